@@ -1,0 +1,73 @@
+# A thin front to the CMake presets.
+#
+#   make run [ARGS=...]         play a sample duel
+#   make build                  the optimised program, build/release/duel
+#   make test                   all tests
+#     FAMILY="a b"              only these families' cards and tests
+#     ONLY="tests/x/y_test.cpp" only these test files, with no cards unless FAMILY is given
+#     FILTER="Suite.*"          only the tests that match
+#   make sanitize               as `make test`, under the address and undefined-behaviour sanitizers
+#   make sweep [FAMILY="a b"] [ARGS=...]
+#   make bench [ARGS=...]       (`make build-bench` only builds it)
+#   make format [ALL=1]         format the files changed since the last commit, or all
+#   make check-format
+#   make clean
+#
+# JOBS=n limits the processes, PRESET=dev|release|sanitize picks another build, and CMAKE_ARGS=...
+# adds arguments to the configure step.
+
+JOBS ?= $(shell nproc)
+
+test sweep: PRESET = dev
+run build bench build-bench: PRESET = release
+sanitize: PRESET = sanitize
+
+export JOBS
+export ASAN_OPTIONS ?= detect_stack_use_after_return=1
+export UBSAN_OPTIONS ?= print_stacktrace=1
+
+OUT = build/$(PRESET)
+BUILD = FAMILY="$(FAMILY)" ONLY="$(ONLY)" tools/build $(PRESET)
+SWEEPER = $(if $(FAMILY),selected_duel,duel)
+RUN_FILTER = $(if $(FILTER),GTEST_FILTER='$(FILTER)')
+
+.PHONY: run build test sanitize sweep bench build-bench format check-format clean deps
+.NOTPARALLEL:
+.SILENT:
+
+run: build
+	$(OUT)/duel play $(ARGS)
+
+build: deps
+	$(BUILD) duel $(CMAKE_ARGS)
+
+test sanitize: deps
+ifeq ($(strip $(FAMILY)$(ONLY)),)
+	$(BUILD) all $(CMAKE_ARGS)
+	$(RUN_FILTER) ctest --preset $(PRESET) -j $(JOBS) --progress $(if $(FILTER),-L gtest)
+else
+	$(BUILD) selected_tests $(CMAKE_ARGS)
+	cd $(OUT) && $(RUN_FILTER) ./selected_tests --gtest_brief=1
+endif
+
+sweep: deps
+	$(BUILD) $(SWEEPER) $(CMAKE_ARGS)
+	$(OUT)/$(SWEEPER) sweep $(FAMILY) $(ARGS)
+
+bench: build-bench
+	$(OUT)/duel_bench $(ARGS)
+
+build-bench: deps
+	$(BUILD) duel_bench $(CMAKE_ARGS)
+
+format: deps
+	tools/format $(if $(ALL),all,changed)
+
+check-format: deps
+	tools/format check
+
+clean:
+	rm -rf build compile_commands.json
+
+deps:
+	tools/install-deps

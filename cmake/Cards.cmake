@@ -1,0 +1,105 @@
+# Sorts the card files into families by the data file that holds their row, and compiles each
+# family as one translation unit, or a few if it is large. Sets:
+#   card_families     every family's name
+#   codes_of_<family> the passcodes of its scripts
+#   all_cards         the object libraries of all scripts and of their table
+
+set(cards_per_unit 60)
+
+# Adds the object library cards_<family>.
+function(add_family family)
+  list(LENGTH codes_of_${family} count)
+  math(EXPR unit_count "(${count} + ${cards_per_unit} - 1) / ${cards_per_unit}")
+  set(units "")
+  foreach(unit RANGE 1 ${unit_count})
+    math(EXPR begin "${count} * (${unit} - 1) / ${unit_count}")
+    math(EXPR length "${count} * ${unit} / ${unit_count} - ${begin}")
+    list(SUBLIST codes_of_${family} ${begin} ${length} codes)
+    set(text "")
+    foreach(code IN LISTS codes)
+      string(APPEND text "#include \"${folder_of_${code}}/c${code}.cpp\"\n")
+    endforeach()
+    generate_file(cards/${family}.${unit}.cpp "${text}")
+    list(APPEND units "${generated_dir}/cards/${family}.${unit}.cpp")
+  endforeach()
+  add_objects(cards_${family} SOURCES ${units} USES families)
+endfunction()
+
+# Adds the object library `table`, which defines BundledScripts() for the families that follow, and
+# sets `out` to all that a program must link to have those cards.
+function(add_card_set out table)
+  set(codes "")
+  set(targets ${table})
+  foreach(family IN LISTS ARGN)
+    if(codes_of_${family})
+      list(APPEND codes ${codes_of_${family}})
+      list(APPEND targets cards_${family})
+    endif()
+  endforeach()
+  list(SORT codes COMPARE NATURAL)
+
+  if(codes)
+    list(JOIN codes "\n" lines)
+    string(REGEX REPLACE "[0-9]+" "namespace c\\0 { Module Load(); }" declarations "${lines}")
+    string(REGEX REPLACE "[0-9]+" "    {\\0, c\\0::Load}," entries "${lines}")
+    set(text "${declarations}
+
+static const ScriptEntry scripts[] = {
+${entries}
+};
+
+std::span<const ScriptEntry> BundledScripts() { return scripts; }")
+  else()
+    set(text "std::span<const ScriptEntry> BundledScripts() { return {}; }")
+  endif()
+  generate_file(${table}.cpp "#include <span>\n\n#include \"script_set.h\"\n\n${text}\n")
+
+  find_files(header api/script_set.h)
+  if(header)
+    add_objects(${table} SOURCES "${generated_dir}/${table}.cpp" USES api)
+  else()
+    add_objects(${table})
+  endif()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+find_files(data_files data/cards/*.tsv)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${data_files})
+set(card_families "")
+foreach(data_file IN LISTS data_files)
+  cmake_path(GET data_file STEM family)
+  list(APPEND card_families ${family})
+  file(READ ${data_file} rows)
+  string(REGEX MATCHALL "\n[0-9]+" first_column "\n${rows}")
+  string(REPLACE "\n" "" codes "${first_column}")
+  foreach(code IN LISTS codes)
+    set(family_of_${code} ${family})
+  endforeach()
+endforeach()
+
+find_files(card_files defaults/script/official/*.cpp defaults/script/goat/*.cpp)
+foreach(card_file IN LISTS card_files)
+  if(NOT card_file MATCHES "/([a-z]+)/c([1-9][0-9]*)\\.cpp$")
+    message(FATAL_ERROR "${card_file}: a card file is named c<passcode>.cpp, with no leading zero.")
+  endif()
+  set(code ${CMAKE_MATCH_2})
+  if(NOT DEFINED family_of_${code})
+    message(FATAL_ERROR "${card_file} has no data row: add ${code} to data/cards/<family>.tsv.")
+  elseif(DEFINED folder_of_${code})
+    message(FATAL_ERROR "${card_file}: ${code} also has a script in ${folder_of_${code}}/.")
+  endif()
+  set(folder_of_${code} ${CMAKE_MATCH_1})
+  list(APPEND codes_of_${family_of_${code}} ${code})
+endforeach()
+
+foreach(family IN LISTS card_families)
+  if(codes_of_${family})
+    add_family(${family})
+  endif()
+endforeach()
+add_card_set(all_cards script_table ${card_families})
+
+# Linked into nothing: it gives editors a compile command for each card file.
+if(CMAKE_EXPORT_COMPILE_COMMANDS)
+  add_objects(single_cards SOURCES ${card_files} USES families)
+endif()

@@ -1,0 +1,34 @@
+# Run by ctest: with a card's compiler flags, no engine header can be included, neither by its
+# name nor by a path that leads to it.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(ENGINE_DIR IN_LIST INCLUDES)
+  message(FATAL_ERROR "engine/ is on the include path of cards.")
+endif()
+
+list(TRANSFORM INCLUDES PREPEND -I)
+list(TRANSFORM DEFINITIONS PREPEND -D)
+
+function(try_include header)
+  execute_process(
+    COMMAND "${COMPILER}" -std=c++20 ${INCLUDES} ${DEFINITIONS} -include "${header}"
+            -fsyntax-only -Wfatal-errors -x c++ /dev/null
+    RESULT_VARIABLE failed ERROR_VARIABLE errors)
+  set(failed "${failed}" PARENT_SCOPE)
+  set(errors "${errors}" PARENT_SCOPE)
+endfunction()
+
+try_include(cstddef)
+if(failed)
+  message(FATAL_ERROR "The compiler rejects even a standard header:\n${errors}")
+endif()
+
+file(GLOB_RECURSE headers "${ENGINE_DIR}/*.h")
+foreach(header IN LISTS headers)
+  try_include("${header}")
+  if(NOT failed)
+    message(SEND_ERROR
+      "A card can include ${header}: it must #error unless DUELWRIGHT_ENGINE_ACCESS is defined.")
+  endif()
+endforeach()

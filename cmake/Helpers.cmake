@@ -1,0 +1,49 @@
+set(generated_dir "${PROJECT_BINARY_DIR}/generated")
+
+# Writes a generated file, leaving it untouched if it already has this content.
+function(generate_file name content)
+  file(CONFIGURE OUTPUT "${generated_dir}/${name}" CONTENT "@content@" @ONLY)
+endfunction()
+
+# The files that match the patterns, relative to the repository.
+function(find_files out)
+  file(GLOB files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" ${ARGN})
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# The same, subfolders included.
+function(find_files_below out)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" ${ARGN})
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# add_objects(name SOURCES ... [FOLDER include-folder] [USES target ...])
+# An object library, compiled only when a program that is being built needs it.
+function(add_objects name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" FOLDER "SOURCES;USES")
+  if(NOT arg_SOURCES)
+    # CMake wants a source even where there are only headers.
+    generate_file(empty.cpp "")
+    set(arg_SOURCES "${generated_dir}/empty.cpp")
+  endif()
+  add_library(${name} OBJECT EXCLUDE_FROM_ALL ${arg_SOURCES})
+  if(arg_FOLDER)
+    target_include_directories(${name} PUBLIC ${arg_FOLDER})
+  endif()
+  target_link_libraries(${name} PUBLIC ${arg_USES})
+endfunction()
+
+# As add_objects, for code that is worth optimising in every build.
+function(add_layer name)
+  add_objects(${name} ${ARGN})
+  target_compile_options(${name} PRIVATE ${layer_options})
+endfunction()
+
+# add_program(name [EXCLUDE_FROM_ALL] OBJECTS target ... [LIBRARIES library ...])
+# A program made of every layer and the given object libraries. The layers come first, so that the
+# linker keeps their optimised copies of inline functions.
+function(add_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "OBJECTS;LIBRARIES")
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${layers} ${arg_OBJECTS} ${arg_LIBRARIES})
+endfunction()

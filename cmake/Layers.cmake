@@ -1,0 +1,40 @@
+# constants <- api <- chain <- library <- shared <- families <- cards
+#              api <- engine <- runner
+#
+# A layer sees the headers of the layers below it. They are object libraries because a member that
+# api/ declares may be defined in any layer above it.
+
+find_files(script_sources defaults/script/*.cpp)
+find_files(constants_sources defaults/script/*constant*.cpp)
+find_files(chain_sources defaults/script/chain*.cpp)
+list(REMOVE_ITEM chain_sources ${constants_sources})
+list(REMOVE_ITEM script_sources ${constants_sources} ${chain_sources})
+find_files_below(specific_sources defaults/script/cards_specific_functions/*.cpp)
+find_files_below(families_sources defaults/script/families/*.cpp)
+find_files_below(api_sources api/*.cpp)
+find_files_below(library_sources library/*.cpp)
+find_files_below(engine_sources engine/*.cpp)
+find_files_below(runner_sources runner/*.cpp)
+list(REMOVE_ITEM runner_sources runner/main.cpp)
+
+# The one unit that depends on where the checkout is.
+generate_file(data_dir.cpp "#include \"data_dir.h\"
+
+#define DUELWRIGHT_DATA_DIR R\"path(${PROJECT_SOURCE_DIR}/data)path\"
+
+const char* BundledDataDir() { return DUELWRIGHT_DATA_DIR; }
+")
+list(APPEND engine_sources "${generated_dir}/data_dir.cpp")
+
+add_layer(constants SOURCES ${constants_sources} FOLDER defaults/script)
+add_layer(api SOURCES ${api_sources} FOLDER api USES constants)
+add_layer(chain SOURCES ${chain_sources} USES api)
+add_layer(library SOURCES ${library_sources} FOLDER library USES chain)
+add_layer(shared SOURCES ${script_sources} ${specific_sources} USES library)
+add_objects(families SOURCES ${families_sources} USES shared)
+
+add_layer(engine SOURCES ${engine_sources} FOLDER engine USES api)
+target_compile_definitions(engine PUBLIC DUELWRIGHT_ENGINE_ACCESS)
+add_layer(runner SOURCES ${runner_sources} FOLDER runner USES engine Threads::Threads)
+
+set(layers engine runner api constants chain library shared families)

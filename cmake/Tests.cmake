@@ -1,0 +1,61 @@
+# The test programs, the other ctest checks and the benchmark.
+
+find_package(GTest REQUIRED)
+
+find_files(fixture_sources tests/*.cpp)
+add_objects(fixture SOURCES ${fixture_sources} FOLDER tests USES runner families GTest::gtest)
+
+# Each test file is an object library of its own, so that a selection can link it without
+# compiling it again. This gives that library's name.
+function(test_target out file)
+  string(REPLACE "/" "." name "${file}")
+  set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+# One program from the files below tests/<folder>, which ctest runs in `shards` processes.
+function(add_test_program name folder shards)
+  find_files_below(files tests/${folder}/*.cpp)
+  if(NOT files)
+    return()
+  endif()
+  set(objects "")
+  foreach(file IN LISTS files)
+    test_target(target ${file})
+    add_objects(${target} SOURCES ${file} USES fixture)
+    list(APPEND objects ${target})
+  endforeach()
+  add_program(${name} OBJECTS fixture ${objects} ${all_cards} LIBRARIES GTest::gtest_main)
+
+  foreach(shard RANGE 1 ${shards})
+    math(EXPR index "${shard} - 1")
+    add_test(NAME ${name}.${shard} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name}.${shard} PROPERTIES
+      LABELS gtest ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+  endforeach()
+endfunction()
+
+# The longest runs are listed first, so that they start first.
+if(TARGET duel)
+  add_test(NAME duel_sweep COMMAND duel sweep --rounds 2)
+  add_test(NAME duel_play COMMAND duel play --duels 100 --quiet)
+endif()
+add_test_program(runner_tests runner 4)
+add_test_program(card_tests cards 8)
+add_test_program(script_tests script 2)
+add_test_program(engine_tests engine 2)
+add_test_program(library_tests library 2)
+
+add_test(NAME cards_cannot_include_engine COMMAND "${CMAKE_COMMAND}"
+  "-DCOMPILER=${CMAKE_CXX_COMPILER}"
+  "-DINCLUDES=$<TARGET_PROPERTY:families,INCLUDE_DIRECTORIES>"
+  "-DDEFINITIONS=$<TARGET_PROPERTY:families,COMPILE_DEFINITIONS>"
+  "-DENGINE_DIR=${PROJECT_SOURCE_DIR}/engine"
+  -P "${PROJECT_SOURCE_DIR}/cmake/CheckEngineHidden.cmake")
+
+find_files_below(bench_sources bench/*.cpp)
+if(bench_sources AND CMAKE_BUILD_TYPE STREQUAL "Release")
+  find_package(benchmark REQUIRED)
+  add_objects(bench_objects SOURCES ${bench_sources} USES fixture benchmark::benchmark)
+  add_program(duel_bench OBJECTS fixture bench_objects ${all_cards}
+              LIBRARIES benchmark::benchmark_main)
+endif()

@@ -1,0 +1,50 @@
+# Compiler and linker settings.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # Raised falsely inside std::string's operator+ when optimising.
+  add_compile_options(-Wno-restrict)
+endif()
+
+# Outside release builds, cards and tests are compiled as cheaply as possible, and only the layers
+# in which a duel spends its time get `layer_options`.
+set(layer_options "")
+if(CMAKE_BUILD_TYPE MATCHES "^(Dev|Sanitize)$")
+  set(layer_options -O1 -g1)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer -g1)
+  add_link_options(-fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The instrumentation misleads this analysis; the other builds still make it.
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
+endif()
+
+# Objects hold repository-relative paths only, so that all checkouts share one compiler cache.
+add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE_PROGRAM}")
+  # ccache hands the compiler paths that are relative to the build folder.
+  file(RELATIVE_PATH source_from_build "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}")
+  string(REGEX REPLACE "/$" "" source_from_build "${source_from_build}")
+  add_compile_options("-ffile-prefix-map=${source_from_build}/=")
+endif()
+
+find_program(LLD_PROGRAM ld.lld)
+if(CMAKE_EXE_LINKER_FLAGS MATCHES "unresolved-symbols")
+  # A program with missing symbols starts only if the linker makes them null, which lld does not.
+  add_link_options(-fuse-ld=bfd -no-pie)
+elseif(LLD_PROGRAM)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+find_package(Threads REQUIRED)
