@@ -26,6 +26,20 @@ const char* BundledDataDir() { return DUELWRIGHT_DATA_DIR; }
 ")
 list(APPEND engine_sources "${generated_dir}/data_dir.cpp")
 
+# CONSTANT(name) for every enumerator and named passcode, so that no list of them is kept by hand.
+set(constant_list "")
+foreach(header constant.h card_counter_constants.h archetype_setcode_constants.h)
+  set(header "${PROJECT_SOURCE_DIR}/defaults/script/${header}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${header}")
+  file(READ "${header}" text)
+  string(REGEX MATCHALL "\n(  |constexpr Passcode )[A-Z][A-Za-z0-9_]*( =|,)" names "${text}")
+  list(TRANSFORM names REPLACE "^.* ([A-Za-z0-9_]+)( =|,)$" "CONSTANT(\\1)\n")
+  string(APPEND constant_list ${names})
+endforeach()
+generate_file(constant_list.inc "${constant_list}")
+set_source_files_properties(defaults/script/constant_rules.cpp engine/constant_names.cpp
+                            PROPERTIES INCLUDE_DIRECTORIES "${generated_dir}")
+
 add_layer(constants SOURCES ${constants_sources} FOLDER defaults/script)
 add_layer(api SOURCES ${api_sources} FOLDER api USES constants)
 add_layer(chain SOURCES ${chain_sources} USES api)

@@ -49,7 +49,18 @@ constexpr Passcode CARD_FAIRY_TALE_PROLOGUE = 43236494;
 constexpr Passcode CARD_FLAME_SWORDSMAN = 45231177;
 constexpr Passcode CARD_FOSSIL_FUSION = 59419719;
 constexpr Passcode CARD_GAIA_CHAMPION = 66889139;
+constexpr Passcode CARD_MEMENTOAL_TECUHTLICA = 23288411;
+constexpr Passcode CARD_OBELISK = 10000000;
+constexpr Passcode CARD_POLYMERIZATION = 24094653;
 constexpr Passcode CARD_PRINCE_OF_FAIRIES = 10000120;
+constexpr Passcode CARD_RA = 10000010;
+constexpr Passcode CARD_REVEALER_ICEBARRIER = 18319762;
+constexpr Passcode CARD_SALAMANGREAT_SANCTUARY = 1295111;
+constexpr Passcode CARD_SLIFER = 10000020;
+constexpr Passcode CARD_SPIRIT_ELIMINATION = 69832741;
+constexpr Passcode CARD_SUMMON_GATE = 29724053;
+constexpr Passcode CARD_VIJAM = 15610297;
+constexpr Passcode CARD_ZARC = 13331639;
 
 // Own values
 constexpr Passcode CARD_GALAXYEYES_P_DRAGON = 900000100;
@@ -72,7 +83,6 @@ constexpr Passcode CARD_LIGHT_BARRIER = 900001700;
 constexpr Passcode CARD_MAGICAL_MIDBREAKER = 900001800;
 constexpr Passcode CARD_MAX_METALMORPH = 900001900;
 constexpr Passcode CARD_MEDIUS_THE_PURE = 900002000;
-constexpr Passcode CARD_MEMENTOAL_TECUHTLICA = 900002100;
 constexpr Passcode CARD_MILLENNIUM_CROSS = 900002200;
 constexpr Passcode CARD_MONSTER_REBORN = 900002300;
 constexpr Passcode CARD_MYSTICAL_SPACE_TYPHOON = 900002400;
@@ -81,52 +91,44 @@ constexpr Passcode CARD_MYUTANT_BEAST = 900002600;
 constexpr Passcode CARD_MYUTANT_MIST = 900002700;
 constexpr Passcode CARD_NECROVALLEY = 900002800;
 constexpr Passcode CARD_NEOS = 900002900;
-constexpr Passcode CARD_OBELISK = 900003000;
 constexpr Passcode CARD_OBSIDIM_ASHENED_CITY = 900003100;
 constexpr Passcode CARD_ORCUSTRATED_BABEL = 900003200;
-constexpr Passcode CARD_POLYMERIZATION = 900003300;
 constexpr Passcode CARD_PSYFRAME_DRIVER = 900003400;
 constexpr Passcode CARD_PSYFRAME_LAMBDA = 900003500;
 constexpr Passcode CARD_QUEEN_KNIGHT = 900003600;
-constexpr Passcode CARD_RA = 900003700;
 constexpr Passcode CARD_REDEYES_B_DRAGON = 900003800;
 constexpr Passcode CARD_RED_DRAGON_ARCHFIEND = 900003900;
 constexpr Passcode CARD_REGULUS_THE_PRINCE_OF_ENDYMION = 900004000;
-constexpr Passcode CARD_REVEALER_ICEBARRIER = 900004100;
 constexpr Passcode CARD_REVERSAL_OF_FATE = 900004200;
 constexpr Passcode CARD_RIKKA_KONKON = 900004300;
 constexpr Passcode CARD_R_ACE_HYDRANT = 900004400;
-constexpr Passcode CARD_SALAMANGREAT_SANCTUARY = 900004500;
 constexpr Passcode CARD_SANCTUARY_SKY = 900004600;
 constexpr Passcode CARD_SANGA_OF_THE_THUNDER = 900004700;
 constexpr Passcode CARD_SHINING_SARCOPHAGUS = 900004800;
 constexpr Passcode CARD_SKULL_SERVANT = 900004900;
-constexpr Passcode CARD_SLIFER = 900005000;
-constexpr Passcode CARD_SPIRIT_ELIMINATION = 900005100;
 constexpr Passcode CARD_STARDUST_DRAGON = 900005200;
 constexpr Passcode CARD_STROMBERG = 900005300;
 constexpr Passcode CARD_SUIJIN = 900005400;
 constexpr Passcode CARD_SUMMONED_SKULL = 900005500;
-constexpr Passcode CARD_SUMMON_GATE = 900005600;
 constexpr Passcode CARD_SUPER_POLYMERIZATION = 900005700;
 constexpr Passcode CARD_SUSHIP_SHARI = 900005800;
 constexpr Passcode CARD_UMI = 900005900;
 constexpr Passcode CARD_URSARCTIC_BIG_DIPPER = 900006000;
 constexpr Passcode CARD_VALIANTS_KOENIGWISSEN = 900006100;
-constexpr Passcode CARD_VIJAM = 900006200;
 constexpr Passcode CARD_VISAS_STARFROST = 900006300;
 constexpr Passcode CARD_YUBEL = 900006400;
-constexpr Passcode CARD_ZARC = 900006500;
 
 constexpr Passcode CARDS_SANGA_KAZEJIN_SUIJIN[3] = {CARD_SANGA_OF_THE_THUNDER, CARD_KAZEJIN,
                                                     CARD_SUIJIN};
+
+// Tokens
+constexpr Passcode TOKEN_HIPPO = 18027139;
 
 // Tokens with own values
 constexpr Passcode TOKEN_ADVENTURER = 910000100;
 constexpr Passcode TOKEN_BOMB = 910000200;
 constexpr Passcode TOKEN_DUAL_AVATAR_SPIRIT = 910000300;
 constexpr Passcode TOKEN_FIREBALL = 910000400;
-constexpr Passcode TOKEN_HIPPO = 910000500;
 constexpr Passcode TOKEN_IGNISTER = 910000600;
 constexpr Passcode TOKEN_MECHA_PHANTOM_BEAST = 910000700;
 constexpr Passcode TOKEN_MECHA_PHANTOM_BEAST_DRACOSSACK = 910000800;

@@ -1,0 +1,129 @@
+#include "card_database.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "data_dir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kHeader =
+    "passcode alias type setcodes attribute race level atk def scales markers\n";
+const std::string kSpell = "1000 - TYPE_SPELL - - - - - - - -\n";
+
+class CardDatabaseTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = testing::TempDir() + "cards_XXXXXX";
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    folder = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // Spaces stand for tabs.
+  fs::path Write(const std::string& name, std::string text) {
+    std::ranges::replace(text, ' ', '\t');
+    std::ofstream(folder / name) << text;
+    return folder / name;
+  }
+
+  static std::string ErrorOf(const fs::path& path) {
+    try {
+      CardDatabase::Load(path);
+    } catch (const DataError& error) {
+      return error.what();
+    }
+    return "no error";
+  }
+
+  fs::path folder;
+};
+
+TEST_F(CardDatabaseTest, ReadsEveryColumn) {
+  auto database = CardDatabase::Load(Write(
+      "a.tsv", "# comment\n\n" + kHeader +
+                   "2000 1000 TYPE_MONSTER|TYPE_LINK SET_HERO|0x54b ATTRIBUTE_DARK RACE_FISH 2 ? "
+                   "1200 4/5 LINK_MARKER_TOP|LINK_MARKER_LEFT\r\n"
+                   "3000 CARD_ALBAZ TYPES_TOKEN - - - - 300 ? 7 -"));
+  ASSERT_EQ(database.All().size(), 2u);
+  const PrintedData& link = database.All()[0];
+  EXPECT_EQ(link.alias, 1000);
+  EXPECT_EQ(link.type, TYPE_MONSTER | TYPE_LINK);
+  EXPECT_EQ(link.setcodes, (std::vector{SET_HERO, Archetype{0x54b}}));
+  EXPECT_EQ(link.attribute, ATTRIBUTE_DARK);
+  EXPECT_EQ(link.race, RACE_FISH);
+  EXPECT_EQ(link.markers, LINK_MARKER_TOP | LINK_MARKER_LEFT);
+  auto numbers = [](const PrintedData& card) {
+    return std::vector{card.level, card.attack, card.defense, card.lscale, card.rscale};
+  };
+  EXPECT_EQ(numbers(link), (std::vector{2, UNKNOWN_STAT, 1200, 4, 5}));
+
+  const PrintedData& token = database.All()[1];
+  EXPECT_EQ(token.alias, 68468459);
+  EXPECT_TRUE(token.setcodes.empty());
+  EXPECT_EQ(numbers(token), (std::vector{0, 300, UNKNOWN_STAT, 7, 7}));
+}
+
+TEST_F(CardDatabaseTest, AFolderIsMergedByPasscodeAndKeepsFamilies) {
+  Write("early.tsv", kHeader + "3000 - TYPE_TRAP - - - - - - - -\n");
+  Write("late.tsv", kHeader + kSpell);
+  Write("README.md", "not data");
+  auto database = CardDatabase::Load(folder);
+  ASSERT_EQ(database.All().size(), 2u);
+  EXPECT_EQ(database.Find(1000), &database.All()[0]);
+  EXPECT_EQ(database.FamilyOf(1000), "late");
+  EXPECT_EQ(database.FamilyOf(3000), "early");
+  EXPECT_EQ(database.Find(2000), nullptr);
+  EXPECT_EQ(database.FamilyOf(4000), "");
+}
+
+TEST_F(CardDatabaseTest, AMalformedRowIsReportedWithItsPlace) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"2000 - TYPE_SPELL", "expected 11 tab-separated columns, found 3"},
+      {"- - TYPE_SPELL - - - - - - - -", "bad passcode \"-\""},
+      {"1000000000 - TYPE_SPELL - - - - - - - -", "bad passcode \"1000000000\""},
+      {"2000 CARD_NOBODY TYPE_SPELL - - - - - - - -", "unknown alias \"CARD_NOBODY\""},
+      {"2000 - - - - - - - - - -", "bad type \"-\""},
+      {"2000 - TYPE_SPELL| - - - - - - - -", "unknown type \"\""},
+      {"2000 - TYPE_SPELL 0x10000 - - - - - - -", "bad set code \"0x10000\""},
+      {"2000 - TYPE_MONSTER - RACE_FISH - - - - - -", "unknown attribute \"RACE_FISH\""},
+      {"2000 - TYPE_MONSTER - - - ? - - - -", "bad level \"?\""},
+      {"2000 - TYPE_MONSTER - - - - -2 - - -", "bad atk \"-2\""},
+      {"2000 - TYPE_MONSTER - - - - - 10x - -", "bad def \"10x\""},
+      {"2000 - TYPE_MONSTER - - - - - - 1/2/3 -", "bad scales \"1/2/3\""},
+  };
+  for (const auto& [row, message] : cases) {
+    fs::path file = Write("a.tsv", "#\n" + kHeader + kSpell + row);
+    EXPECT_EQ(ErrorOf(file), file.string() + ":4: " + message);
+  }
+}
+
+TEST_F(CardDatabaseTest, ARepeatedPasscodeNamesBothPlaces) {
+  fs::path first = Write("a.tsv", kHeader + kSpell);
+  fs::path second = Write("b.tsv", kHeader + "\n" + kSpell);
+  EXPECT_EQ(ErrorOf(folder),
+            second.string() + ":3: passcode 1000 is already at " + first.string() + ":2");
+}
+
+TEST_F(CardDatabaseTest, MissingDataIsAnError) {
+  EXPECT_THROW(CardDatabase::Load(folder), DataError);
+  EXPECT_THROW(CardDatabase::Load(folder / "absent.tsv"), DataError);
+  EXPECT_THROW(CardDatabase::Load(Write("empty.tsv", "")), DataError);
+  EXPECT_THROW(CardDatabase::Load(Write("headless.tsv", kSpell)), DataError);
+}
+
+TEST(BundledCards, LoadAndAgreeWithTheNamedPasscodes) {
+  auto database = CardDatabase::Load(fs::path(BundledDataDir()) / "cards");
+  for (Passcode code : {CARD_ALBAZ, CARD_UMI, CARD_YUBEL, TOKEN_OJAMA + 2, TOKEN_SWORDSOUL}) {
+    EXPECT_NE(database.Find(code), nullptr) << code;
+  }
+}
+
+}  // namespace
+}  // namespace engine
