@@ -77,7 +77,7 @@ int ParseStat(std::string_view cell, std::string_view what) {
 
 template <class Family>
 Family ParseName(std::string_view name, std::string_view what) {
-  if (auto value = ValueOf<Family>(name)) return *value;
+  if (auto value = ValueNamed<Family>(name)) return *value;
   throw Malformed{"unknown " + std::string(what) + " \"" + std::string(name) + "\""};
 }
 

@@ -85,17 +85,17 @@ std::string BitSetName(Family set) {
 }  // namespace
 
 template <class Family>
-std::optional<Family> ValueOf(std::string_view name) {
+std::optional<Family> ValueNamed(std::string_view name) {
   auto value = NamesOf<Family>().Value(name);
   return value ? std::optional(static_cast<Family>(*value)) : std::nullopt;
 }
 
-template std::optional<CardType> ValueOf(std::string_view);
-template std::optional<Attribute> ValueOf(std::string_view);
-template std::optional<Race> ValueOf(std::string_view);
-template std::optional<LinkMarker> ValueOf(std::string_view);
-template std::optional<Archetype> ValueOf(std::string_view);
-template std::optional<Passcode> ValueOf(std::string_view);
+template std::optional<CardType> ValueNamed(std::string_view);
+template std::optional<Attribute> ValueNamed(std::string_view);
+template std::optional<Race> ValueNamed(std::string_view);
+template std::optional<LinkMarker> ValueNamed(std::string_view);
+template std::optional<Archetype> ValueNamed(std::string_view);
+template std::optional<Passcode> ValueNamed(std::string_view);
 
 std::string NameOf(Location location) { return BitSetName(location); }
 std::string NameOf(Position position) { return BitSetName(position); }

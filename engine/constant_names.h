@@ -12,7 +12,7 @@ namespace engine {
 // The constant of that full name, if it is of that family. For CardType, Attribute, Race,
 // LinkMarker, Archetype, and Passcode (the CARD_ and TOKEN_ names).
 template <class Family>
-std::optional<Family> ValueOf(std::string_view name);
+std::optional<Family> ValueNamed(std::string_view name);
 
 // A bit set with no name of its own is its members joined by "|", with unnamed bits in hexadecimal.
 std::string NameOf(Location location);

@@ -1,0 +1,193 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "group.h"
+
+// What a condition, cost, target or operation is called with. A script may build one, or change a
+// copy, to run another effect's callback.
+struct Call {
+  Effect e;
+  Player tp;  // who uses the effect
+  // The event: its cards, player and value, and the effect, reason and player behind it.
+  Group eg = {};
+  Player ep = PLAYER_NONE;
+  int ev = 0;
+  Effect re = {};
+  Reason r = REASON_NONE;
+  Player rp = PLAYER_NONE;
+  int chk = 1;          // 0 asks a cost or target whether it could be carried out
+  Card chkc = {};       // asks a target whether this card is a valid target
+  Card c = {};          // the card of a summon procedure
+  std::any extra = {};  // one further argument, by agreement between caller and callback
+
+  bool IsProbe() const { return chk == 0; }
+  Card Handler() const { return e.GetHandler(); }
+  Player Opponent() const { return tp.Opponent(); }
+  Call AsProbe() const;
+  Call With(Effect effect) const;
+};
+
+// One argument of a callback. `kKind<T>` is the letter that stands for its type in a shape.
+class Argument {
+ public:
+  template <class T>
+  static constexpr char kKind = std::is_same_v<T, Call>            ? '*'
+                                : std::is_same_v<T, Effect>        ? 'E'
+                                : std::is_same_v<T, Card>          ? 'C'
+                                : std::is_same_v<T, Group>         ? 'G'
+                                : std::is_same_v<T, Player>        ? 'P'
+                                : std::is_same_v<T, Reason>        ? 'R'
+                                : std::is_same_v<T, SummonType>    ? 'S'
+                                : std::is_same_v<T, Position>      ? 'O'
+                                : std::is_convertible_v<T, Number> ? 'N'
+                                                                   : 'X';
+
+  // Refers to an object rather than copying it, so it lasts only for the call.
+  template <class T>
+  Argument(const T& value) : kind_(kKind<T>) {
+    if constexpr (std::is_convertible_v<T, Number>) {
+      number_ = value;
+    } else {
+      object_ = &value;
+      if constexpr (kKind<T> == 'X') type_ = &typeid(T);
+    }
+  }
+
+  char kind() const { return kind_; }
+
+  template <class T>
+  decltype(auto) As() const {
+    if constexpr (std::is_convertible_v<T, Number>) {
+      return number_.As<T>();
+    } else {
+      if constexpr (kKind<T> == 'X') {
+        if (*type_ != typeid(T)) ThrowScriptError("a callback takes an argument of another type");
+      }
+      return *static_cast<const T*>(object_);
+    }
+  }
+
+ private:
+  char kind_;
+  Number number_;
+  const void* object_ = nullptr;
+  const std::type_info* type_ = nullptr;
+};
+
+// What a callback answered: a number, or an object such as a Group or a struct of several results.
+struct Answer {
+  Number number = {};
+  std::any object = {};
+
+  explicit operator bool() const { return number.value != 0; }
+  int Int() const { return number.As<int>(); }
+  template <class T>
+  T As() const {
+    return number.As<T>();
+  }
+  template <class T>
+  const T* Object() const {
+    return std::any_cast<T>(&object);
+  }
+};
+
+// What a cost is known to do, for the cards that ask.
+enum CostTag : unsigned {
+  COST_UNTAGGED = 0,
+  COST_SELF_DISCARD = 0x1,
+  COST_SELF_TOGRAVE = 0x2,
+  COST_SELF_CHANGE_POSITION = 0x4,
+  COST_DETACH = 0x8,
+};
+
+// An effect's condition, cost, target, operation or value: absent, a number, or a function.
+//
+// A function's parameter types are its shape. It may leave off trailing parameters of the shape
+// that it is called with, and `(Effect)` serves wherever a Call is passed. Any other mismatch is a
+// ScriptError. A lambda captures by value, and names its parameter types (no `auto`).
+class Callback {
+ public:
+  Callback() = default;
+
+  template <class T>
+  requires std::is_convertible_v<T, Number> Callback(T number) : number_(number), constant_(true) {}
+
+  template <class F>
+  requires(!std::is_same_v<F, Callback> && requires(F f) { std::function{f}; })
+      Callback(F function, SourceLine where = SourceLine::Here())
+      : where_(where) {
+    if constexpr (requires { function.tags; }) tags_ = function.tags;
+    Hold(std::function{std::move(function)});
+  }
+
+  explicit operator bool() const { return constant_ || function_; }
+  bool IsFunction() const { return function_ != nullptr; }
+  bool Answers() const { return answers_; }  // false for a function that returns nothing
+  const char* shape() const { return shape_; }
+  bool Accepts(const char* shape) const;
+  SourceLine where() const { return where_; }
+  unsigned tags() const { return tags_; }
+  Callback WithTags(unsigned tags) const;
+
+  // An absent callback answers 0, a number answers itself.
+  Answer Run(std::span<const Argument> arguments) const;
+  template <class... Ts>
+  Answer operator()(const Ts&... values) const {
+    const Argument arguments[] = {values...};
+    return Run(arguments);
+  }
+
+ private:
+  template <class R, class... Ps, std::size_t... I>
+  static Answer Apply(const std::function<R(Ps...)>& function, [[maybe_unused]] const Argument* in,
+                      std::index_sequence<I...>) {
+    if constexpr (std::is_void_v<R>) {
+      function(in[I].template As<std::remove_cvref_t<Ps>>()...);
+      return {};
+    } else if constexpr (std::is_same_v<R, Answer>) {
+      return function(in[I].template As<std::remove_cvref_t<Ps>>()...);
+    } else if constexpr (std::is_convertible_v<R, Number>) {
+      return {function(in[I].template As<std::remove_cvref_t<Ps>>()...)};
+    } else {
+      return {1, function(in[I].template As<std::remove_cvref_t<Ps>>()...)};
+    }
+  }
+
+  template <class R, class... Ps>
+  void Hold(std::function<R(Ps...)> function) {
+    using Function = decltype(function);
+    static_assert(!std::is_same_v<R, Effect> && !std::is_same_v<R, Verdict>, "return a bool");
+    static constexpr char kShape[] = {Argument::kKind<std::remove_cvref_t<Ps>>..., '\0'};
+    if (!function) return;
+    shape_ = kShape;
+    answers_ = !std::is_void_v<R>;
+    function_ = std::make_shared<Function>(std::move(function));
+    apply_ = [](const void* held, const Argument* in) {
+      return Apply(*static_cast<const Function*>(held), in, std::index_sequence_for<Ps...>{});
+    };
+  }
+
+  std::shared_ptr<const void> function_;
+  Answer (*apply_)(const void*, const Argument*) = nullptr;
+  const char* shape_ = "";
+  Number number_;
+  SourceLine where_;
+  unsigned tags_ = COST_UNTAGGED;
+  bool constant_ = false;
+  bool answers_ = true;
+};
+
+// A shape in words, for messages: "(Effect, Card)".
+std::string DescribeShape(const char* shape);
+
+// A category, a property, a target and an operation that belong together. See Effect::Does.
+struct Action {
+  Category category = CATEGORY_NONE;
+  EffectFlag property = EFFECT_FLAG_NONE;
+  Callback target = {};
+  Callback operation = {};
+};

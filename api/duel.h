@@ -1,0 +1,359 @@
+// The running duel, as scripts see it. A chain link number 0 means the current link.
+#pragma once
+
+#include <any>
+#include <optional>
+
+#include "callback.h"
+#include "chain_info.h"
+#include "module.h"
+#include "query.h"
+
+// How free zones are counted.
+struct ZoneOptions {
+  Player user = PLAYER_NONE;  // who would use the zone; the acting player when not given
+  LocationReason reason = LOCATION_REASON_TOFIELD;
+  Zones zones = ZONES_ALL;
+};
+
+// Which monsters a player is to Tribute, other than for a Tribute Summon.
+struct TributeOptions {
+  Filter filter = {};
+  int min = 1;
+  int max = 0;  // 0: as min
+  bool from_hand = false;
+  GroupCheck check = {};
+  Group except = {};
+};
+
+// One of the choices of Duel::SelectEffect.
+struct EffectChoice {
+  bool available;
+  StringId description;
+};
+
+// Ends, with its own life, the assumptions that Card::AssumeProperty makes during it.
+class AssumptionScope {
+ public:
+  AssumptionScope();
+  AssumptionScope(const AssumptionScope&) = delete;
+  ~AssumptionScope();
+
+ private:
+  std::size_t kept_;
+};
+
+namespace Duel {
+
+// ---- Scripts and their state
+Module* GetMetatable(Passcode code);  // null when the card has no script
+void LoadCardScript(Passcode code);
+std::any& StateSlot(const std::type_info& type);
+// The duel's one T, made on first use. A card declares a struct of its own for its state.
+template <class T>
+T& State() {
+  std::any& slot = StateSlot(typeid(T));
+  return slot.has_value() ? *std::any_cast<T>(&slot) : slot.emplace<T>();
+}
+bool IsDuelType(DuelFlag flags);
+void EnableGlobalFlag(GlobalFlag flag);
+
+// ---- Players' effects and flags
+void RegisterEffect(Effect effect, Player player);
+Effect GetReasonEffect();  // the effect being applied
+Player GetReasonPlayer();
+Effect IsPlayerAffectedByEffect(Player player, Code code);  // the first, or an empty one
+std::vector<Effect> GetPlayerEffect(Player player, Code code);
+Effect RegisterFlagEffect(Player player, Passcode code, ResetFlags reset,
+                          const FlagOptions& options = {});
+int GetFlagEffect(Player player, Passcode code);
+bool HasFlagEffect(Player player, Passcode code, int at_least = 1);
+std::optional<int> GetFlagEffectLabel(Player player, Passcode code);
+bool SetFlagEffectLabel(Player player, Passcode code, Number label);
+void ResetFlagEffect(Player player, Passcode code);
+
+// ---- Finding cards
+Group GetMatchingGroup(const Query& query);
+int GetMatchingGroupCount(const Query& query);
+Card GetFirstMatchingCard(const Query& query);
+bool IsExistingMatchingCard(const Query& query, int count = 1);
+Group GetFieldGroup(Player player, Location own, Location opposing = LOCATION_NONE);
+int GetFieldGroupCount(Player player, Location own, Location opposing = LOCATION_NONE);
+Card GetFieldCard(Player player, Location location, int sequence);
+bool IsEnvironment(Passcode code, Player player = PLAYER_ALL, Location places = LOCATION_NONE);
+
+// ---- Choices. Bounds clamp to what exists, and a max of 0 is the min.
+void Hint(HintKind kind, Player player, Number value);
+void HintSelection(const Group& cards);
+void ConfirmCards(Player viewer, const Group& cards);
+void GoatConfirm(Player searcher, Location places);
+Group SelectMatchingCard(Player chooser, const Query& query, int min = 1, int max = 0);
+bool SelectYesNo(Player player, StringId question);
+bool SelectEffectYesNo(Player player, Card card, StringId question = STRING_NONE);
+int SelectOption(Player player, const std::vector<StringId>& options);  // from 0
+// From 1, counting the unavailable choices too; 0 when none is available.
+int SelectEffect(Player player, const std::vector<EffectChoice>& choices);
+Position SelectPosition(Player player, Card card, Position allowed);
+bool AskAny(StringId question);
+bool AskEveryone(StringId question);
+
+// ---- Declarations and chance
+int AnnounceNumber(Player player, const std::vector<int>& numbers);
+int AnnounceNumberRange(Player player, int min, int max, const std::vector<int>& except = {});
+int AnnounceLevel(Player player, int min = 1, int max = 12, const std::vector<int>& except = {});
+Attribute AnnounceAttribute(Player player, int count, Attribute allowed);
+Race AnnounceRace(Player player, int count, Race allowed);
+Attribute AnnounceAnotherAttribute(const Group& cards, Player player);
+Race AnnounceAnotherRace(const Group& cards, Player player);
+Passcode AnnounceCard(Player player, const std::vector<std::int64_t>& postfix_filter = {});
+std::vector<int> TossCoin(Player player, int count);
+bool CallCoin(Player player);  // the player calls one toss; true when the call was right
+int CountHeads(const std::vector<int>& tosses);
+int CountTails(const std::vector<int>& tosses);
+std::vector<int> TossDice(Player player, int count, int opponents_count = 0);
+
+// ---- Zones
+int GetLocationCount(Player player, Location location, const ZoneOptions& options = {});
+// Free Main Monster Zones, as if `leaving` had left the field.
+int GetMZoneCount(Player player, const Group& leaving = {}, const ZoneOptions& options = {});
+// Zones in which `monster` (any, when empty) could arrive from the Extra Deck.
+int GetLocationCountFromEx(Player player, const Group& leaving = {}, Card monster = {},
+                           const ZoneOptions& options = {});
+int GetUsableMZoneCount(Player player);
+bool CheckLocation(Player player, Location location, int sequence);
+bool CheckPendulumZones(Player player);
+Zones GetZoneWithLinkedCount(int count, Player player);
+Zones SelectDisableField(Player player, int count, Location own, Location opposing,
+                         Zones excluded = 0);
+Zones SelectFieldZone(Player player, int count, Location own, Location opposing,
+                      Zones excluded = 0);
+
+// ---- Moves. Each returns how many cards it moved, and GetOperatedGroup() gives them.
+Group GetOperatedGroup();
+int Destroy(const Group& cards, Reason reason, Location destination = LOCATION_GRAVE);
+int Release(const Group& cards, Reason reason);
+int Remove(const Group& cards, Position position, Reason reason, Player by = PLAYER_NONE);
+int SendtoGrave(const Group& cards, Reason reason, Player by = PLAYER_NONE);
+// `to` is the owner when not given, and `by` the acting player.
+int SendtoHand(const Group& cards, Reason reason, Player to = PLAYER_NONE, Player by = PLAYER_NONE);
+int SendtoDeck(const Group& cards, DeckSequence place, Reason reason, Player to = PLAYER_NONE,
+               Player by = PLAYER_NONE);
+int SendtoExtraP(const Group& cards, Reason reason, Player to = PLAYER_NONE);
+int DiscardHand(Player player, const Filter& filter, int min, int max, Reason reason,
+                const Group& except = {});
+bool IsPlayerCanRemove(Player player, Card card = {});
+bool IsPlayerCanRelease(Player player, Card card = {});
+
+// ---- The Deck and the hand
+int Draw(Player player, int count, Reason reason);
+bool IsPlayerCanDraw(Player player, int count = 0);
+int DiscardDeck(Player player, int count, Reason reason);
+bool IsPlayerCanDiscardDeck(Player player, int count);
+bool IsPlayerCanDiscardDeckAsCost(Player player, int count);
+Group GetDecktopGroup(Player player, int count);  // the top card first
+void ConfirmDecktop(Player player, int count);
+void SortDecktop(Player sorter, Player owner, int count);
+void SortDeckbottom(Player sorter, Player owner, int count);
+void MoveToDeckTop(const Group& cards);
+void MoveToDeckBottom(const Group& cards);
+void MoveToDeckBottom(int count, Player player);  // from the top
+void ShuffleDeck(Player player);
+void ShuffleHand(Player player);
+void ShuffleExtra(Player player);
+void DisableShuffleCheck(bool disable = true);
+void SwapDeckAndGrave(Player player);
+
+// ---- Placing cards on the field
+struct Placement {
+  Player to = PLAYER_NONE;  // the mover's own field when not given
+  Location location = LOCATION_SZONE;
+  Position position = POS_FACEUP;
+  bool enabled = true;  // its effects apply at once
+  Zones zones = ZONES_ALL;
+};
+bool MoveToField(Card card, Player mover, const Placement& placement);
+bool ReturnToField(Card card, Position position = POS_NONE, Zones zones = ZONES_ALL);
+int SSet(Player player, const Group& cards, Player to = PLAYER_NONE, bool confirm = true);
+void MoveSequence(Card card, int sequence);
+void SwapSequence(Card a, Card b);
+void ShuffleSetCard(const Group& cards);
+
+// ---- Positions and control
+struct PositionChange {  // what each position becomes; POS_NONE leaves it
+  Position faceup_attack = POS_NONE;
+  Position facedown_attack = POS_NONE;
+  Position faceup_defense = POS_NONE;
+  Position facedown_defense = POS_NONE;
+  bool no_flip_effect = false;
+};
+int ChangePosition(const Group& cards, Position position);
+int ChangePosition(const Group& cards, const PositionChange& change);
+struct ControlOptions {
+  Phase until = PHASE_NONE;  // for good when not given
+  int count = 1;
+  Zones zones = ZONES_ALL;
+};
+int GetControl(const Group& cards, Player player, const ControlOptions& options = {});
+bool SwapControl(const Group& a, const Group& b, const ControlOptions& options = {});
+
+// ---- Equip cards and Xyz materials
+struct EquipOptions {
+  bool face_up = true;  // false keeps the card's present face
+  bool step = false;    // one of several, closed by EquipComplete()
+};
+bool Equip(Player player, Card equip, Card monster, const EquipOptions& options = {});
+void EquipComplete();
+void Overlay(Card xyz, const Group& cards, bool their_materials_to_grave = false);
+Group GetOverlayGroup(Player player, Side sides);
+int GetOverlayCount(Player player, Side sides);
+bool CheckRemoveOverlayCard(Player player, Side sides, int count, Reason reason);
+int RemoveOverlayCard(Player player, Side sides, int min, int max, Reason reason);
+
+// ---- Counters on the field
+int GetCounter(Player player, Side sides, CounterKind kind);
+bool IsCanAddCounter(Player player, CounterKind kind, int count, Card card);
+bool IsCanRemoveCounter(Player player, Side sides, CounterKind kind, int count, Reason reason);
+bool RemoveCounter(Player player, Side sides, CounterKind kind, int count, Reason reason);
+
+// ---- Life Points. With `step`, the events wait for RDComplete().
+int GetLP(Player player);
+void SetLP(Player player, int points);
+int Damage(Player player, int amount, Reason reason, bool step = false);
+int Recover(Player player, int amount, Reason reason, bool step = false);
+void RDComplete();
+bool CheckLPCost(Player player, int cost);
+void PayLPCost(Player player, int cost);
+void Win(Player winner, WinReason reason);
+
+// ---- Special Summons
+int SpecialSummon(const Group& cards, Player player, const SummonOptions& options = {});
+bool SpecialSummonStep(Card card, Player player, const SummonOptions& options = {});
+int SpecialSummonComplete();
+bool IsPlayerCanSpecialSummon(Player player);
+bool IsPlayerCanSpecialSummonCount(Player player, int count);
+struct MonsterData {  // a token or a Trap Monster, before it exists
+  Passcode code = 0;
+  Archetype setcode = {};
+  CardType type = TYPES_TOKEN;
+  int attack = 0;
+  int defense = 0;
+  int level = 0;
+  Race race = RACE_NONE;
+  Attribute attribute = ATTRIBUTE_NONE;
+};
+bool IsPlayerCanSpecialSummonMonster(Player player, const MonsterData& monster,
+                                     const SummonOptions& options = {});
+Card CreateToken(Player player, Passcode code);
+
+// ---- Normal Summons and Tributes
+void Summon(Player player, Card card, const NormalSummonOptions& options = {});
+void MSet(Player player, Card card, const NormalSummonOptions& options = {});
+void SummonOrSet(Player player, Card card, const NormalSummonOptions& options = {});
+bool IsPlayerCanSummon(Player player);
+bool IsPlayerCanAdditionalSummon(Player player);
+bool CheckSummonedCount();
+void IncreaseSummonedCount();
+bool IsSummonCancelable();
+void NegateSummon(const Group& cards);
+Group GetReleaseGroup(Player player, bool from_hand = false);
+bool CheckReleaseGroup(Player player, const TributeOptions& options = {});
+Group SelectReleaseGroup(Player player, const TributeOptions& options = {});
+// Defined by the library.
+bool CheckReleaseGroupCost(Player player, const TributeOptions& options = {});
+Group SelectReleaseGroupCost(Player player, const TributeOptions& options = {});
+
+// ---- What the players did this turn
+int GetActivityCount(Player player, Activity activity);
+// Counts the activities that `allowed` rejects. It takes (Card), or for ACTIVITY_CHAIN
+// (Effect, Player, int chain_id).
+void AddCustomActivityCounter(Passcode code, Activity activity, Callback allowed);
+int GetCustomActivityCount(Passcode code, Player player, Activity activity);
+bool CheckPhaseActivity();
+
+// ---- Targets and declarations of the current link
+bool IsExistingTarget(const Query& query, int count = 1);
+Group GetTargetGroup(const Query& query);
+int GetTargetCount(const Query& query);
+Group SelectTarget(Player chooser, const Query& query, int min = 1, int max = 0);
+void SetTargetCard(const Group& cards);
+void SetTargetPlayer(Player player);
+void SetTargetParam(Number param);
+void ClearTargetCard();
+Card GetFirstTarget();
+Group GetTargetCards(Effect effect);  // those still related to it
+void SetOperationInfo(Category category, const OperationInfo& info, int link = 0);
+void SetPossibleOperationInfo(Category category, const OperationInfo& info, int link = 0);
+std::optional<OperationInfo> GetOperationInfo(int link, Category category);
+std::optional<OperationInfo> GetPossibleOperationInfo(int link, Category category);
+void ClearOperationInfo(int link = 0);
+
+// ---- The chain
+int GetCurrentChain();
+LinkInfo GetChainInfo(int link = 0);
+bool IsChainSolving();
+bool IsChainNegatable(int link);
+bool IsChainDisablable(int link);
+bool NegateActivation(int link);
+bool NegateEffect(int link);
+void NegateRelatedChain(Card card, ResetFlags reset);
+bool CheckChainTarget(int link, Card card);
+bool CheckChainUniqueness();
+void ChangeTargetCard(int link, const Group& cards);
+void ChangeTargetPlayer(int link, Player player);
+void ChangeTargetParam(int link, Number param);
+void ChangeChainOperation(int link, Callback operation);
+// `allowed` takes (Effect response, Player limiting, Player responding).
+void SetChainLimit(Callback allowed);
+void SetChainLimitTillChainEnd(Callback allowed);
+void Activate(Effect effect);
+
+// ---- Events
+struct Event {
+  EventCode code = EVENT_NONE;
+  Group eg = {};
+  Player ep = PLAYER_NONE;
+  int ev = 0;
+  Effect re = {};
+  Reason r = REASON_NONE;
+  Player rp = PLAYER_NONE;
+};
+void RaiseEvent(const Event& event);
+void RaiseSingleEvent(Card card, const Event& event);
+std::optional<Event> CheckEvent(EventCode code);  // among those that can be answered now
+void BreakEffect();
+void AdjustInstantly(Card card = {});
+void Readjust();
+
+// ---- Turns and phases
+Player GetTurnPlayer();
+bool IsTurnPlayer(Player player);
+int GetTurnCount();
+int GetTurnCount(Player player);
+Phase GetCurrentPhase();
+bool IsPhase(Phase phases);
+bool IsStandbyPhase(Player turn_player = PLAYER_NONE);
+bool IsMainPhase(Player turn_player = PLAYER_NONE);
+bool IsMainPhase2(Player turn_player = PLAYER_NONE);
+bool IsBattlePhase(Player turn_player = PLAYER_NONE);
+bool IsDamageStep();
+bool IsAbleToEnterBP();
+int GetDrawCount(Player player);
+void SkipPhase(Player player, Phase phase, ResetFlags reset, int reset_count = 1, int value = 0);
+
+// ---- Battle
+Card GetAttacker();
+Card GetAttackTarget();
+Card GetBattleMonster(Player player);  // the one that this player controls
+int GetBattleDamage(Player player);
+int GetBattledCount(Player player);
+bool IsDamageCalculated();
+bool NegateAttack();
+void ChainAttack(Card target = {});
+bool ChangeAttackTarget(Card target);  // an empty card makes it a direct attack
+void ChangeBattleDamage(Player player, int amount);
+void CalculateDamage(Card attacker, Card target);
+void ForceAttack(Card attacker, Card target);
+int IsAttackCostPaid();
+void AttackCostPaid(int state = 1);
+
+}  // namespace Duel

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <any>
+#include <typeinfo>
+
+#include "basics.h"
+
+struct Action;
+
+// The code of a count limit: none, a passcode, or `{passcode, slot}` for a card's further counts.
+struct CountCode {
+  Passcode code = 0;
+  int slot = 0;
+
+  constexpr CountCode() = default;
+  constexpr CountCode(Passcode code, int slot = 0) : code(code), slot(slot) {}
+  friend constexpr bool operator==(CountCode, CountCode) = default;
+};
+
+// A handle to an effect record, valid for the whole duel even after the effect is reset.
+// Setters return the effect, so that they chain.
+class Effect {
+ public:
+  Effect() = default;
+  explicit Effect(engine::EffectState* state) : state_(state) {}
+
+  explicit operator bool() const { return state_ != nullptr; }
+  friend bool operator==(Effect, Effect) = default;
+
+  // The record itself, which only an engine can look into.
+  engine::EffectState* operator->() const {
+    if (!state_) ThrowScriptError("an empty Effect was used");
+    return state_;
+  }
+
+  // ---- Life cycle
+  static Effect CreateEffect(Card owner);
+  static Effect GlobalEffect();  // has no owner card
+  Effect Clone() const;          // an unregistered copy
+  Effect Register() const;       // on its owner
+  Effect RegisterOn(Card card) const;
+  Effect RegisterFor(Player player) const;
+  void Reset() const;
+  bool IsDeleted() const;
+
+  // ---- Setters
+  Effect SetDescription(StringId description) const;
+  Effect SetType(EffectType type) const;
+  Effect SetCode(Code code) const;
+  Effect SetCategory(Category category) const;
+  Effect AddCategory(Category category) const;
+  Effect SetProperty(EffectFlag flags, EffectFlag2 flags2 = EFFECT_FLAG2_NONE) const;
+  Effect AddProperty(EffectFlag flags, EffectFlag2 flags2 = EFFECT_FLAG2_NONE) const;
+  Effect SetRange(Location range) const;
+  Effect WhileIn(Location range) const;  // a single effect's range, with EFFECT_FLAG_SINGLE_RANGE
+  Effect SetTargetRange(Location own, Location opposing) const;
+  Effect SetTargetRange(Side players) const;
+  Effect SetTargetRange(Position position, Side field) const;  // with EFFECT_FLAG_SPSUM_PARAM
+  Effect SetAbsoluteRange(Player player, Location own, Location opposing) const;
+  Effect SetAbsoluteRange(Player player, Side players) const;
+  Effect SetCountLimit(int count, CountCode code = {},
+                       CountKind kind = EFFECT_COUNT_CODE_NONE) const;
+  Effect SetHintTiming(Timing own_turn, Timing opponents_turn) const;
+  Effect SetHintTiming(Timing either_turn) const;
+  Effect SetReset(ResetFlags reset, int count = 1) const;
+  Effect SetOwnerPlayer(Player player) const;
+  Effect SetCondition(Callback condition) const;
+  Effect SetCost(Callback cost) const;
+  Effect SetTarget(Callback target) const;
+  Effect SetOperation(Callback operation) const;
+  Effect SetValue(Callback value) const;
+  Effect Does(const Action& action) const;  // adds its category and property, sets its callbacks
+
+  // ---- Labels: a list of numbers (0 where unset) and one object
+  Effect SetLabel(Number label) const;
+  Effect SetLabel(std::initializer_list<Number> labels) const;
+  Effect SetLabels(const std::vector<int>& labels) const;
+  template <class T = int>
+  T GetLabel(int index = 0) const {
+    return LabelAt(index).As<T>();
+  }
+  std::vector<int> GetLabels() const;
+  Effect SetLabelObject(Card card) const;
+  Effect SetLabelObject(Group group) const;
+  Effect SetLabelObject(Effect effect) const;
+  Effect ClearLabelObject() const;
+  Effect CopyLabelsFrom(Effect other) const;  // the numbers and the object
+  bool HasLabelObject() const;
+  // T is Card, Group or Effect. Empty when there is none; an object of another kind is an error.
+  template <class T>
+  T GetLabelObject() const;
+
+  // ---- Getters
+  StringId GetDescription() const;
+  EffectType GetType() const;
+  Code GetCode() const;
+  Category GetCategory() const;
+  EffectFlag GetProperty() const;
+  EffectFlag2 GetProperty2() const;
+  Location GetRange() const;
+  int GetFieldID() const;
+  Callback GetCondition() const;
+  Callback GetCost() const;
+  Callback GetTarget() const;
+  Callback GetOperation() const;
+  Callback GetValue() const;
+  Card GetOwner() const;    // the card that made it
+  Card GetHandler() const;  // the card that bears it; the owner, for a player's effect
+  Player GetOwnerPlayer() const;
+  Player GetHandlerPlayer() const;
+  bool IsHasType(EffectType type) const;
+  bool IsHasCategory(Category category) const;
+  bool IsHasProperty(EffectFlag flags, EffectFlag2 flags2 = EFFECT_FLAG2_NONE) const;
+  bool IsGlobalEffect() const;
+  bool HasSelfDiscardCost() const;
+  bool HasSelfChangePositionCost() const;
+
+  // ---- Count limits
+  bool CheckCountLimit(Player player) const;
+  void UseCountLimit(Player player, int uses = 1) const;
+
+  // ---- Activation
+  bool IsActivated() const;  // it is of a kind that starts a chain link
+  struct Ignoring {
+    bool location = false;
+    bool target = false;
+  };
+  bool IsActivatable(Player player) const;
+  bool IsActivatable(Player player, Ignoring ignoring) const;
+  Location GetActivateLocation() const;
+  int GetActivateSequence() const;
+  CardType GetActiveType() const;  // the kind of card that it was activated as
+  bool IsActiveType(CardType type) const;
+  bool IsMonsterEffect() const;
+  bool IsSpellEffect() const;
+  bool IsTrapEffect() const;
+  bool IsSpellTrapEffect() const;
+
+  // ---- Defined by the chain layer
+  // This effect's own T on a chain link (0: the current one), made on first use.
+  template <class T>
+  T& GetChainData(int link = 0, SourceLine where = SourceLine::Here()) const {
+    std::any& slot = ChainDataSlot(link, typeid(T), where);
+    return slot.has_value() ? *std::any_cast<T>(&slot) : slot.emplace<T>();
+  }
+
+ private:
+  Number LabelAt(int index) const;
+  std::any& ChainDataSlot(int link, const std::type_info& type, SourceLine where) const;
+
+  engine::EffectState* state_ = nullptr;
+};
+
+template <>
+Card Effect::GetLabelObject<Card>() const;
+template <>
+Group Effect::GetLabelObject<Group>() const;
+template <>
+Effect Effect::GetLabelObject<Effect>() const;

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "filter.h"
+
+// A set of cards, in the order in which they were added. Copies share the set, so `const` is only
+// about the handle; Clone() makes a separate one. A card converts to a group of one, an empty card
+// to an empty group, which also makes a card a valid exception.
+class Group {
+ public:
+  Group();
+  Group(Card card);
+  explicit Group(std::vector<Card> distinct_cards);
+  Group(const Group& other) : body_(other.body_) { ++body_->handles; }
+  Group& operator=(const Group& other);
+  ~Group();
+
+  static Group FromCards(std::initializer_list<Card> cards);
+  Group Clone() const;
+
+  // ---- Contents. A loop may go on safely while the group changes.
+  struct End {};
+  struct Iterator {
+    const std::vector<Card>* cards;
+    std::size_t index;
+
+    Card operator*() const { return (*cards)[index]; }
+    void operator++() { ++index; }
+    bool operator!=(End) const { return index < cards->size(); }
+  };
+  Iterator begin() const { return {&body_->cards, 0}; }
+  End end() const { return {}; }
+  const std::vector<Card>& cards() const { return body_->cards; }
+  int size() const { return static_cast<int>(body_->cards.size()); }
+  bool empty() const { return body_->cards.empty(); }
+  Card operator[](int index) const;  // empty past the end
+  Card GetFirst() const { return (*this)[0]; }
+  bool IsContains(Card card) const;
+  bool Includes(const Group& other) const;
+  bool Equal(const Group& other) const;
+
+  // ---- Changes, in place. Each returns this group.
+  Group AddCard(Card card) const;
+  Group RemoveCard(Card card) const;
+  Group Merge(const Group& other) const;
+  Group Sub(const Group& other) const;
+  Group Match(const ::Filter& filter) const;   // keeps the cards that pass
+  Group Remove(const ::Filter& filter) const;  // drops the cards that pass
+  Group Clear() const;
+
+  // ---- Filtering
+  Group Filter(const ::Filter& filter) const;
+  int FilterCount(const ::Filter& filter) const;
+  bool IsExists(const ::Filter& filter, int count = 1) const;
+  Card Find(const ::Filter& filter) const;
+  std::pair<Group, Group> Split(const ::Filter& filter) const;  // those that pass, the rest
+
+  // ---- Measures
+  int GetSum(const Measure& measure) const;
+  std::int64_t GetBitwiseOr(const Measure& measure) const;
+  std::vector<int> GetClass(const Measure& measure) const;  // the distinct values
+  int GetClassCount(const Measure& measure) const;
+  int GetBinClassCount(const Measure& measure) const;  // the distinct bits
+  struct Extreme;
+  Extreme GetMaxGroup(const Measure& measure) const;
+  Extreme GetMinGroup(const Measure& measure) const;
+  bool CheckSameProperty(const Measure& bits) const;  // some bit is common to all
+  bool CheckDifferentProperty(const Measure& measure) const;
+  bool CheckDifferentPropertyBinary(const Measure& bits) const;  // each can have a bit of its own
+
+  // ---- Choices. The bounds clamp to what the group holds.
+  Group Select(Player player, int min = 1, int max = 0) const;  // max 0: as min
+  Group FilterSelect(Player player, const ::Filter& filter, int min = 1, int max = 0) const;
+  Group RandomSelect(Player player, int count = 1) const;
+  // One step of a selection: a card of this group to add, or one of `selected` to take back.
+  // Empty when the player stops, which `may_stop` allows.
+  Card SelectUnselect(const Group& selected, Player player, bool may_stop) const;
+
+  // ---- Defined by the library: sums
+  bool CheckWithSumEqual(const Measure& measure, int sum, int min, int max) const;
+  bool CheckWithSumGreater(const Measure& measure, int sum) const;
+  Group SelectWithSumEqual(Player player, const Measure& measure, int sum, int min, int max) const;
+  Group SelectWithSumGreater(Player player, const Measure& measure, int sum) const;
+
+ private:
+  struct Body {
+    std::vector<Card> cards;
+    int handles = 1;
+  };
+  Body* body_;
+};
+
+// New groups: the union, the difference and the intersection.
+Group operator+(const Group& a, const Group& b);
+Group operator-(const Group& a, const Group& b);
+Group operator&(const Group& a, const Group& b);
+
+struct Group::Extreme {
+  Group cards;
+  int value = 0;
+};
+
+struct Card::AttackTargets {
+  Group monsters;
+  bool direct = false;
+};
+
+// What a check says of a selection. `hopeless` adds that no larger selection can pass either.
+struct Verdict {
+  bool ok;
+  bool hopeless;
+
+  Verdict(bool ok, bool hopeless = false) : ok(ok), hopeless(hopeless) {}
+  explicit operator bool() const { return ok; }
+};
+
+// A test of a whole selection; a lambda may return a plain bool. An empty one accepts all.
+using GroupCheck = std::function<Verdict(const Group& selection)>;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "group.h"
+
+// Which cards are meant: places on each side, a filter and exceptions. A card states it once, for
+// its target test, its probe and its selection.
+struct Query {
+  Player player;
+  Location own = LOCATION_NONE;
+  Location opposing = LOCATION_NONE;
+  Filter filter = {};
+  std::vector<Card> exceptions = {};
+
+  // A narrower query. Several filters must all pass, in the order given.
+  Query Where(Filter test) const;
+  Query Except(Card card) const;
+  Query Except(const Group& cards) const;
+
+  bool Matches(Card card) const;
+};
+
+Query Own(Player player, Location places);
+Query Opposing(Player player, Location places);  // those of the player's opponent
+Query Both(Location places);
+Query Places(Player player, Location own, Location opposing);

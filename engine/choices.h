@@ -1,0 +1,17 @@
+// Putting questions to the players.
+#pragma once
+
+#include "chooser.h"
+
+namespace engine {
+
+// The picked indices. Clamps the bounds to the options, and uses up the pending selection hint.
+std::vector<int> Ask(Question question);
+// The index of one picked option; -1 when there is none, or `optional` and the player declines.
+int AskOne(Question::Kind kind, Player player, std::vector<Option> options, bool optional = false);
+// One bit of a zone mask, for `card` to be put in.
+Zones AskZone(Player player, Card card, Zones zones);
+// The cards in the order that the player gives them.
+Cards AskOrder(Player player, Cards cards);
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// Count limits. Effect::CheckCountLimit and Effect::UseCountLimit are the way in.
+#pragma once
+
+#include "state.h"
+
+namespace engine {
+
+struct CountLimits {
+  struct Shared {
+    Player player;  // none for a count of one card
+    CountCode code;
+    CountKind kind;
+    Card card;
+    int used;
+  };
+  std::vector<Shared> shared;
+  Effects used;  // effects with a count of their own that is partly used
+};
+
+// The activation was negated: a count of the oath kind is given back.
+void RefundOath(Effect effect, Player player);
+void RenewCountsForTurn();
+void RenewCountsForChain();
+// The card moved or was turned face-down, so its effects' own counts start anew.
+void RenewCountsOf(Card card);
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+// The effect index: which effects exist, and which of them apply now. No answer is ever cached.
+// The lists returned are snapshots, in order of registration, so callbacks may add and reset
+// effects while one is walked.
+#pragma once
+
+#include <unordered_map>
+
+#include "state.h"
+
+namespace engine {
+
+inline constexpr EffectType kActivatedTypes =
+    EFFECT_TYPE_ACTIVATE | EFFECT_TYPE_FLIP | EFFECT_TYPE_IGNITION | EFFECT_TYPE_TRIGGER_O |
+    EFFECT_TYPE_QUICK_O | EFFECT_TYPE_TRIGGER_F | EFFECT_TYPE_QUICK_F;
+
+// Codes under which effects without an event of their own are also listed.
+inline constexpr Code kIgnitionEffects = 380;
+inline constexpr Code kGrantEffects = 381;
+
+class EffectIndex {
+ public:
+  // Every live effect of a code or event, wherever its card is. Copy it before running a callback.
+  const Effects& operator[](Code code) const {
+    return static_cast<std::uint32_t>(code.value) < kDense ? dense_[code.value] : Sparse(code);
+  }
+  void Add(Code code, Effect effect);
+  void Remove(Code code, Effect effect);
+
+  Effects timed;  // those that end at a phase or with the chain, flags included
+  Effects of_players;
+
+ private:
+  static constexpr std::uint32_t kDense = 512;
+  const Effects& Sparse(Code code) const;
+
+  std::array<Effects, kDense> dense_;
+  std::unordered_map<std::int32_t, Effects> sparse_;
+};
+
+// Registers without asking about immunity, and without the shared layer's hook.
+void Attach(Effect effect, Card bearer);
+void Attach(Effect effect, Player player);
+void Remove(Effect effect);
+
+// The card that the effect works from: its bearer, or the Xyz monster that it is lent to. Empty for
+// a player's effect, and for a lent one whose card is not a material.
+Card SourceOf(Effect effect);
+bool IsInRange(Effect effect);
+// Its card is negated or forbidden, and the effect is one that this stops.
+bool IsSuppressed(Effect effect);
+// A lasting effect is live, in range, on a face-up and enabled card and not suppressed.
+bool IsStanding(Effect effect);
+// Standing, and its condition (e) holds.
+bool IsInForce(Effect effect);
+// The card lies within a field effect's target range and passes its target (e, c).
+bool Covers(Effect effect, Card card);
+bool ReachesPlayer(Effect effect, Player player);
+bool IsImmune(Card card, Effect effect);
+
+// The single, equip and field effects of a code that apply to the card now.
+Effects EffectsOn(Card card, Code code);
+Effect FirstEffectOn(Card card, Code code);
+// The player-target effects of a code that apply to the player now. Their targets are not asked.
+Effects EffectsOn(Player player, Code code);
+Effect FirstEffectOn(Player player, Code code);
+// All lasting effects of a code that are in force, whatever they reach.
+Effects EffectsInForce(Code code);
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// Cards changing place.
+#pragma once
+
+#include "state.h"
+
+namespace engine {
+
+struct MoveState {
+  Group operated;
+};
+
+// The one road of every change of location, whoever decided on it: keeps the previous place and
+// properties, resets effects, ends relations, equips and counters, disposes of Xyz materials,
+// gives new field ids, and raises EVENT_MOVE, EVENT_LEAVE_FIELD and EVENT_LEAVE_GRAVE where they
+// apply. The caller sets card->cause before, and STATUS_EFFECT_ENABLED and its own events after.
+// A move within the Monster Zones or within the Spell & Trap Zones (a change of zone or of control)
+// keeps all that the card has. `host` is for LOCATION_OVERLAY.
+void Relocate(Card card, Place to, Card host = {});
+
+// Shuffles the Decks and hands that were searched, shown or added to since the last call.
+void ShuffleWhatIsDue();
+// Notes that hidden cards were seen, so that their Deck or hand is due for a shuffle.
+void NoteSeen(const Group& cards);
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "state.h"
+
+namespace engine {
+
+// A ScriptError that was caught at the edge of a callback.
+struct Fault {
+  Passcode passcode = 0;
+  std::string effect;
+  std::string message;
+  SourceLine where;
+
+  std::string Text() const;
+};
+
+// Whoever watches a duel: the log printer, the sweep, the tests.
+class Observer {
+ public:
+  virtual ~Observer() = default;
+  virtual bool WantsLog() const { return false; }
+  virtual void Logged(const std::string& /*line*/) {}
+  virtual void Faulted(const Fault&) {}
+  virtual void Shown(Player /*viewer*/, const Group&) {}
+  virtual void Hinted(HintKind, Player, Number) {}
+  virtual void Messaged(const std::string& /*text*/) {}  // Debug::Message and stack traces
+  virtual void Activated(Effect) {}                      // its link is complete
+  virtual void Resolved(Effect) {}                       // its link resolved and was not negated
+};
+
+}  // namespace engine

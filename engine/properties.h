@@ -1,0 +1,17 @@
+// A card's present properties, negation, and what is tied to it.
+#pragma once
+
+#include "state.h"
+
+namespace engine {
+
+struct PropertyState {};
+
+// Brings STATUS_DISABLED, `forbidden` and granted effects up to date for all cards, with the resets
+// that follow. True when anything changed.
+bool RefreshNegationAndGrants();
+// The card left its place or was turned face-down: its counters and its card targets, in both
+// directions, are gone.
+void DropCountersAndTargets(Card card);
+
+}  // namespace engine

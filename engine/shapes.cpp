@@ -1,0 +1,96 @@
+#include "shapes.h"
+
+#include <array>
+#include <string>
+
+#include "effects.h"
+
+namespace engine {
+namespace {
+
+// One letter for each parameter: * Call, E Effect, C Card, G Group, P Player, R Reason,
+// S SummonType, O Position, N a number or another constant, X another type.
+struct Shapes {
+  const char* value = "EC";
+  const char* target = "EC";
+  const char* condition = "E";
+  const char* cost = "";
+  const char* operation = "*";
+};
+
+struct Row {
+  std::initializer_list<EffectCode> codes;
+  Shapes shapes;
+};
+
+constexpr std::size_t kEngineCodes = 256;
+
+std::array<Shapes, kEngineCodes> MakeTable() {
+  const Row rows[] = {
+      // Properties
+      {{EFFECT_SYNCHRO_LEVEL}, {.value = "EC"}},
+
+      // Moves and Life Points
+      {{EFFECT_INDESTRUCTABLE_EFFECT}, {.value = "EEPC"}},
+
+      // The field
+      {{EFFECT_EQUIP_LIMIT}, {.value = "EC"}},
+
+      // Chains
+      {{EFFECT_IMMUNE_EFFECT}, {.value = "EEC"}},
+      {{EFFECT_CANNOT_BE_EFFECT_TARGET, EFFECT_CANNOT_ACTIVATE}, {.value = "EEP"}},
+
+      // Summons
+      {{EFFECT_SPSUMMON_CONDITION}, {.value = "EEPSOP"}},
+      {{EFFECT_CANNOT_SPECIAL_SUMMON}, {.target = "ECPSOPE"}},
+
+      // Battle and turns
+      {{EFFECT_CANNOT_BE_BATTLE_TARGET}, {.value = "EC"}},
+
+      // Synchro, Xyz and Link materials
+      {{EFFECT_CANNOT_BE_MATERIAL}, {.value = "ECSP"}},
+
+      // Fusion and Ritual materials
+      {{EFFECT_FUSION_SUBSTITUTE}, {.value = "EC"}},
+  };
+  std::array<Shapes, kEngineCodes> table;
+  for (const Row& row : rows) {
+    for (EffectCode code : row.codes) table.at(code) = row.shapes;
+  }
+  return table;
+}
+
+// Null for a code that scripts define among themselves, whose shapes are checked at each call.
+const Shapes* ShapesOf(Effect effect) {
+  static const std::array<Shapes, kEngineCodes> table = MakeTable();
+  static constexpr Shapes kActing = {nullptr, "*", "*", "*", "*"};
+  if (effect->type & EFFECT_TYPE_ACTIONS) return &kActing;
+  auto code = static_cast<std::size_t>(effect->code.value);
+  return code < kEngineCodes ? &table[code] : nullptr;
+}
+
+void Check(const char* role, const Callback& callback, const char* shape, bool must_answer) {
+  if (!shape || !callback.IsFunction()) return;
+  if (!callback.Accepts(shape)) {
+    throw ScriptError(std::string("this effect's ") + role + " is called with " +
+                          DescribeShape(shape) + ", not " + DescribeShape(callback.shape()),
+                      callback.where());
+  }
+  if (must_answer && !callback.Answers()) {
+    throw ScriptError(std::string("this effect's ") + role + " must answer", callback.where());
+  }
+}
+
+}  // namespace
+
+void CheckShapes(Effect effect) {
+  const Shapes* shapes = ShapesOf(effect);
+  if (!shapes) return;
+  Check("condition", effect->condition, shapes->condition, true);
+  Check("cost", effect->cost, shapes->cost, true);
+  Check("target", effect->target, shapes->target, true);
+  Check("operation", effect->operation, shapes->operation, false);
+  Check("value", effect->value, shapes->value, false);
+}
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+// The records behind the Card and Effect handles. The engine reaches them with `->`.
+#pragma once
+
+#ifndef DUELWRIGHT_ENGINE_ACCESS
+#error "Scripts see an engine only through api/."
+#endif
+
+#include <array>
+#include <variant>
+#include <vector>
+
+#include "printed_data.h"
+#include "script_api.h"
+
+namespace engine {
+
+using Cards = std::vector<Card>;
+using Effects = std::vector<Effect>;
+
+// One T for each player.
+template <class T>
+class PerPlayer {
+ public:
+  T& operator[](Player player) { return items_[Checked(player)]; }
+  const T& operator[](Player player) const { return items_[Checked(player)]; }
+
+ private:
+  static int Checked(Player player) {
+    if (!player.IsReal()) ThrowScriptError("one of the two players was expected");
+    return player.Index();
+  }
+
+  std::array<T, 2> items_{};
+};
+
+// Where a card is. Monster Zones are 0-4 and the Extra Monster Zones 5-6; Spell & Trap Zones are
+// 0-4, the Field Zone 5 and the separate Pendulum Zones 6-7. In a pile, 0 is the bottom.
+struct Place {
+  Player controler;
+  Location location = LOCATION_NONE;  // one real place; none for a token that is not on the field
+  int sequence = 0;
+  Position position = POS_NONE;
+  bool pendulum_zone = false;  // placed there as a Pendulum card
+};
+
+// Why a card last moved.
+struct Cause {
+  Reason reason = REASON_NONE;
+  Player player;
+  Effect effect;
+  Card card;
+};
+
+struct CardState {
+  int serial = 0;  // from 1, in order of creation
+  PrintedData printed;
+  Module* module = nullptr;
+  Player owner;
+
+  Place place;
+  Place previous;
+  CardSnapshot previous_on_field;  // as it last was on the field
+  Cause cause;
+  Status status = STATUS_NONE;
+  int field_id = 0;
+  int real_field_id = 0;
+  int turn_id = 0;
+  int turn_counter = 0;
+
+  Effects effects;  // registered on it, in order
+  Effects flags;
+
+  // ---- Properties and negation
+  bool forbidden = false;
+  struct Counters {
+    CounterKind kind;
+    int count;
+  };
+  std::vector<Counters> counters;
+
+  // ---- Relations
+  struct CardRelation {
+    Card card;
+    ResetFlags reset;
+  };
+  std::vector<CardRelation> card_relations;
+  Cards card_targets;
+  Cards targeted_by;
+
+  // ---- Moves
+  Location destination = LOCATION_NONE;
+
+  // ---- Field: positions, control, equip cards and Xyz materials
+  Card equip_target;
+  Card previous_equip_target;
+  Cards equips;
+  Card overlay_target;
+  Cards overlays;
+
+  // ---- Chain
+  struct EffectRelation {
+    Effect effect;
+    int chain_id;  // 0 when a script made it
+  };
+  std::vector<EffectRelation> effect_relations;
+
+  // ---- Summons
+  bool being_summoned = false;  // has arrived, and the summon can still be negated
+  SummonType summon_type = SUMMON_TYPE_NONE;
+  Location summon_location = LOCATION_NONE;
+  Player summon_player;
+  Cards materials;
+
+  // ---- Battle
+};
+
+struct CountLimit {
+  int max = 0;
+  int used = 0;  // of a count without a code
+  CountCode code;
+  CountKind kind = EFFECT_COUNT_CODE_NONE;
+};
+
+struct EffectState {
+  int id = 0;  // rises in order of registration; 0 until registered
+  Card owner;
+  Card bearer;          // the card it is registered on; empty for a player's effect
+  Player owner_player;  // none: whoever controls the owner
+  bool deleted = false;
+  bool cloned = false;  // it served as a model
+  bool is_flag = false;
+
+  StringId description = STRING_NONE;
+  EffectType type = EFFECT_TYPE_NONE;
+  Code code;
+  Category category = CATEGORY_NONE;
+  EffectFlag flags = EFFECT_FLAG_NONE;
+  EffectFlag2 flags2 = EFFECT_FLAG2_NONE;
+  Location range = LOCATION_NONE;
+  // Places on each side, or 1 and 0 for players, or a position and a side for a summon procedure.
+  std::uint32_t own_range = 0;
+  std::uint32_t opposing_range = 0;
+  Timing hint_timing[2] = {};
+  CountLimit count;
+  ResetFlags reset = RESET_NONE;
+  int reset_count = 1;
+
+  Callback condition, cost, target, operation, value;
+  std::vector<Number> labels;
+  std::variant<std::monostate, Card, Group, Effect> label_object;
+
+  int copy_id = 0;         // of the Card::CopyEffect that made it
+  int owner_field_id = 0;  // the owner's real field id at registration
+  Effect sworn_by;         // for an oath: the effect whose activation made it
+  bool condition_running = false;
+
+  // ---- Its last activation
+  CardType active_type = TYPE_NONE;
+  Location active_location = LOCATION_NONE;
+  int active_sequence = 0;
+};
+
+struct PlayerState {
+  int life_points = 8000;
+  std::array<Card, 7> monsters;
+  std::array<Card, 8> spells;
+  Cards deck, hand, grave, banished, extra;
+  Effects flags;
+};
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+// The whole script library.
+#pragma once
+
+#include "makers.h"
+#include "subsets.h"

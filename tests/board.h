@@ -1,0 +1,172 @@
+// The test fixture: lays cards straight onto a board, then plays through the real engine.
+//
+// It is strict. A choice with more than one answer that nobody scripted, a scripted answer that
+// goes unused, an illegal move and any ScriptError fail the test, and a failure prints the log.
+// Only these have standing answers, which a script may override: a chain window is passed, a card
+// takes the first free zone and the first allowed position, and things keep the order offered.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "card_script.h"
+#include "printed_data.h"
+#include "script_set.h"
+
+inline constexpr Player me = PLAYER_0;
+inline constexpr Player opponent = PLAYER_1;
+
+// A card made on the spot. What is left out makes a Level 4 EARTH Warrior with 1000 ATK and DEF; a
+// Spell or Trap has none of these. TYPE_MONSTER is implied, and with nothing else TYPE_NORMAL.
+struct Plain {
+  Passcode code = 0;  // a new one when not given; no script is loaded for it
+  Passcode alias = 0;
+  CardType type = TYPE_NONE;
+  std::vector<Archetype> setcodes = {};
+  Attribute attribute = ATTRIBUTE_EARTH;
+  Race race = RACE_WARRIOR;
+  int level = 4;  // or Rank, or Link Rating
+  int attack = 1000;
+  int defense = 1000;
+  int scale = 0;
+  LinkMarker markers = LINK_MARKER_NONE;
+};
+
+// How a card lies. Unless told otherwise it takes the first free zone or the top of its pile; a
+// monster is in face-up Attack Position; a Spell or Trap with an activation of its own is Set (in
+// an earlier turn) and any other is face-up; an Extra Deck or Ritual monster was properly summoned.
+struct Lying {
+  Position position = POS_NONE;
+  int sequence = -1;
+  Player owner = PLAYER_NONE;
+  SummonType summoned = SUMMON_TYPE_NONE;
+};
+
+struct BoardOptions {
+  DuelFlag mode = DUEL_MODE_MR5;
+  Player turn_player = me;
+  int turn = 3;
+  int deck = 5;  // plain Spells at the bottom of each Deck, so that turns can pass
+  std::uint64_t seed = 1;
+  std::span<const ScriptEntry> scripts = {};  // in place of the bundled ones; sorted
+};
+
+// One of a card's effects: the only one on offer, or the one with its description `n`.
+struct Which {
+  static constexpr int kOnly = -1;
+  Which(int n = kOnly) : n(n) {}
+  Which(Effect effect) : effect(effect) {}
+  int n = kOnly;
+  Effect effect;
+};
+
+class Board;
+
+// A move and the answers to the questions that follow it, for both players, in the order asked.
+// Nothing happens until Resolve(). An answer to a question that has only one may be left out.
+class [[nodiscard]] Play {
+ public:
+  [[nodiscard]] Play& Choose(const Group& cards);  // a whole selection, or an attack target
+  [[nodiscard]] Play& Choose(std::initializer_list<Card> cards);
+  [[nodiscard]] Play& ChooseNothing();  // or cancel
+  [[nodiscard]] Play& ChooseAny(int count = 1);
+  [[nodiscard]] Play& Yes();
+  [[nodiscard]] Play& No();
+  [[nodiscard]] Play& Option(int index);  // among those on offer, from 0
+  [[nodiscard]] Play& Option(StringId description);
+  [[nodiscard]] Play& Announce(Number value);  // a number, attributes, races or a passcode
+  [[nodiscard]] Play& InPosition(Position position);
+  [[nodiscard]] Play& InZone(int sequence);  // where the next card is put
+  [[nodiscard]] Play& ChooseZones(Zones zones);
+  [[nodiscard]] Play& First(Card card);  // the next in an ordering
+
+  // Activates it, as a response or an optional trigger, at the first chance.
+  [[nodiscard]] Play& Respond(Card card, Which which = {});
+  [[nodiscard]] Play& Trigger(Card card, Which which = {}) { return Respond(card, which); }
+  // The same, but only when `moment` holds: `[] { return Duel::IsDamageStep(); }`.
+  [[nodiscard]] Play& RespondWhen(std::function<bool()> moment, Card card, Which which = {});
+  [[nodiscard]] Play& Decline(Card card);  // its optional trigger must be offered
+
+  // At this point of the script the answer must be among (or not among) those offered.
+  [[nodiscard]] Play& Offering(std::initializer_list<Card> exactly);
+  // The card is not offered as a response at any time during this play.
+  [[nodiscard]] Play& NeverOffering(Card card);
+  // Once the chain is built and before it resolves, runs `action` as an effect of the last link's
+  // opponent would: to take a target away, say.
+  [[nodiscard]] Play& Meanwhile(std::function<void()> action);
+  // Looks at the duel once the next link is on the chain: at its declarations, say.
+  [[nodiscard]] Play& Inspect(std::function<void()> look);
+
+  // Plays on until the duel rests again.
+  void Resolve(SourceLine where = SourceLine::Here());
+
+ private:
+  friend class Board;
+  struct Script;
+  Play(Board& board, std::function<void()> move);
+
+  Board& board_;
+  std::shared_ptr<Script> script_;
+};
+
+class Board {
+ public:
+  // Main Phase 1 of my turn, with 8000 Life Points each.
+  explicit Board(const BoardOptions& options = {});
+  ~Board();
+
+  // ---- Laying out. No event is raised. LOCATION_FZONE, _PZONE and _EMZONE may be given.
+  Card Place(Player player, Location location, Passcode code, const Lying& lying = {});
+  Card Place(Player player, Location location, const Plain& plain = {}, const Lying& lying = {});
+  Group Fill(Player player, Location location, int count, const Plain& plain = {},
+             const Lying& lying = {});
+  Card Attach(Card xyz, Passcode code);
+  Card Attach(Card xyz, const Plain& plain = {});
+  // Puts the player under a code, such as CARD_BLUEEYES_SPIRIT, or gives a card one.
+  Effect Affect(Player player, Code code, Callback value = {});
+  Effect Affect(Card card, Code code, Callback value = {});
+  // The next tosses and rolls, in order, in place of the seed's.
+  void Rig(std::initializer_list<int> results);
+
+  // ---- Moves. The opponent's quick effects can be activated too, as the turn player passes.
+  Play Activate(Card card, Which which = {});
+  Play Summon(Card card);
+  Play Set(Card card);
+  Play SpecialSummon(Card card, Which which = {});  // by its procedure, or a scale's
+  Play Reposition(Card card);                       // or Flip Summon
+  // From Main Phase 1 this first enters the Battle Phase. Without a target it attacks directly.
+  Play Attack(Card attacker, Card target = {});
+  Play ToBattlePhase();
+  Play ToMainPhase2();
+  Play EndTurn();  // and on to the next turn's Main Phase 1
+  // Runs `action` as the effect of a plain card of that type, which the player activates.
+  Play Do(Player player, std::function<void(const Call&)> action, CardType type = TYPE_SPELL);
+  Play Destroy(Player by, const Group& cards);  // by such an effect
+  Play SummonByEffect(Card card, const SummonOptions& options = {});
+
+  // ---- What a player would see
+  bool CanActivate(Card card, Which which = {});
+  bool CanSummon(Card card);
+  bool CanSet(Card card);
+  bool CanSpecialSummon(Card card, Which which = {});
+  bool CanReposition(Card card);
+  bool CanAttack(Card attacker);  // in the Battle Phase
+  bool CanEnterBattlePhase();
+  bool WasShown(Card card) const;
+  bool WasHinted(HintKind kind, Number value) const;
+  std::optional<Player> Winner() const;  // PLAYER_NONE for a draw
+  const std::vector<std::string>& Messages() const;
+  const std::vector<std::string>& Log() const;
+  // The ScriptErrors so far, which then no longer fail the test.
+  std::vector<std::string> TakeFaults();
+
+ private:
+  friend class Play;
+  class Table;
+  std::unique_ptr<Table> table_;
+};
+
+void PrintTo(Card card, std::ostream* out);
+void PrintTo(Player player, std::ostream* out);
