@@ -17,6 +17,12 @@ struct MoveState {
 // keeps all that the card has. `host` is for LOCATION_OVERLAY.
 void Relocate(Card card, Place to, Card host = {});
 
+// Of the monsters that lost a battle, whose cause is set, those that no
+// EFFECT_INDESTRUCTABLE_COUNT, substitute or replacement saves.
+Cards ConfirmBattleDestruction(Cards cards);
+// Sends them away, with redirects and the events of a destruction.
+void SendBattleDestroyed(Cards cards);
+
 // Shuffles the Decks and hands that were searched, shown or added to since the last call.
 void ShuffleWhatIsDue();
 // Notes that hidden cards were seen, so that their Deck or hand is due for a shuffle.
