@@ -364,6 +364,8 @@ class Card {
   int GetMaterialCount() const;
   void SetMaterial(Group materials) const;  // and runs its EFFECT_MATERIAL_CHECK effects
   void CompleteProcedure() const;
+  bool IsGeminiStatus() const;  // it was Normal Summoned a second time, or counts as if it was
+  void EnableGeminiStatus() const;
 
   // ---- Summoning it
   bool IsSummonableCard() const;
@@ -376,6 +378,9 @@ class Card {
   TributeRequirement GetTributeRequirement() const;
   bool IsCanBeSpecialSummoned(Effect effect, Player player,
                               const SummonOptions& options = {}) const;
+  // Whether one of its Special Summon procedures of that kind could be used now. `extra` is the
+  // third argument of their conditions. SUMMON_TYPE_SPECIAL stands for every kind.
+  bool CanUseProcedure(SummonType kind, const std::any& extra = {}) const;
   bool CheckUniqueOnField(Player player) const;
   void EnableReviveLimit() const;
   void EnableUnsummonable() const;

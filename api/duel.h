@@ -229,6 +229,9 @@ void Win(Player winner, WinReason reason);
 int SpecialSummon(const Group& cards, Player player, const SummonOptions& options = {});
 bool SpecialSummonStep(Card card, Player player, const SummonOptions& options = {});
 int SpecialSummonComplete();
+// By one of the card's procedures of that kind, whose target and operation find `extra` in their
+// call. During a chain, the summon takes place when the chain has ended.
+void ProcedureSummon(Player player, Card card, SummonType kind, std::any extra = {});
 bool IsPlayerCanSpecialSummon(Player player);
 bool IsPlayerCanSpecialSummonCount(Player player, int count);
 struct MonsterData {  // a token or a Trap Monster, before it exists
