@@ -2,4 +2,5 @@
 #pragma once
 
 #include "makers.h"
+#include "materials.h"
 #include "subsets.h"

@@ -3,14 +3,19 @@
 
 #include "script_api.h"
 
-// Which selections from a pool are wanted.
+// Which selections from a pool are wanted. The checks must not depend on the order of the cards.
+//
+// A check that can fail for every selection from a large pool has to help the search: with a
+// `hopeless` Verdict, with `viable` or with `kind`. A search that runs away is a ScriptError.
 struct Pick {
   int min = 1;
   int max = 0;            // 0: as min
-  GroupCheck check = {};  // of a whole selection
+  GroupCheck check = {};  // of a whole selection; it also sees those still short of `min`
   // Of a partial selection: false when no selection that holds it can pass. It prunes the search.
   GroupCheck viable = {};
-  Group required = {};  // cards that every selection holds
+  // Cards of equal kind are alike to both checks, so that only one of them need be tried.
+  std::optional<Measure> kind = {};
+  Group required = {};  // cards that every selection holds; they count towards the bounds
   // Only for a selection by a player:
   StringId hint = STRING_NONE;
   GroupCheck finish = {};  // must also hold for the player to stop early
@@ -25,5 +30,18 @@ bool CanSelectGroup(const Group& pool, const Pick& pick);
 // The player picks one card at a time, and is never offered one that cannot lead to a valid
 // selection. Empty when there is none, or the player cancels.
 Group SelectUnselectGroup(Player chooser, const Group& pool, const Pick& pick);
+
+// ---- Group checks. Given directly as `check` or `viable`, they tell the search their own `kind`.
+// Once the selection has left the field, the player has that many free Main Monster Zones.
+GroupCheck ChkfMMZ(Player player, int zones = 1);
+Verdict dncheck(const Group& selection);  // different names
+GroupCheck dpcheck(Measure property);     // different values
+GroupCheck ReleaseCheckMMZ(Player player);
+GroupCheck ReleaseCheckTarget(Group targets);  // the Tributes leave at least one of them
+
+// The monsters that the player can Tribute without the leave of an EFFECT_EXTRA_RELEASE_NONSUM.
+Filter ReleaseCostFilter(Player player);
+// One bit for each of the archetypes that a card belongs to, for CheckDifferentPropertyBinary.
+Measure PropertyTableFilter(std::vector<Archetype> archetypes);
 
 }  // namespace aux

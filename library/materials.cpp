@@ -1,0 +1,77 @@
+#include "materials.h"
+
+namespace {
+
+template <class T>
+std::vector<T> Kept(AnyOf<T> values) {
+  return {values.begin(), values.end()};
+}
+
+}  // namespace
+
+MaterialFilter::MaterialFilter(Filter test) {
+  if (test) test_ = [test](Card card, const AsMaterial&) { return test(card); };
+}
+
+MaterialFilter operator&(MaterialFilter a, MaterialFilter b) {
+  return [a, b](Card c, const AsMaterial& as) { return a(c, as) && b(c, as); };
+}
+
+namespace material {
+
+MaterialFilter OfRace(Race race) {
+  return [race](Card c, const AsMaterial& as) { return c.IsRace(race, as); };
+}
+
+MaterialFilter OfAttribute(Attribute attribute) {
+  return [attribute](Card c, const AsMaterial& as) { return c.IsAttribute(attribute, as); };
+}
+
+MaterialFilter OfType(CardType type) {
+  return [type](Card c, const AsMaterial& as) { return c.IsType(type, as); };
+}
+
+MaterialFilter NotOfType(CardType type) {
+  return [type](Card c, const AsMaterial& as) { return !c.IsType(type, as); };
+}
+
+MaterialFilter OfArchetype(AnyOf<Archetype> archetypes) {
+  return [list = Kept(archetypes)](Card c, const AsMaterial& as) { return c.IsSetCard(list, as); };
+}
+
+MaterialFilter Named(AnyOf<Passcode> codes) {
+  return [list = Kept(codes)](Card c, const AsMaterial& as) { return c.IsSummonCode(list, as); };
+}
+
+bool IsBanned(Card card, EffectCode ban, const AsMaterial& as) {
+  for (Effect effect : card.GetCardEffect(ban)) {
+    if (effect.GetValue()(effect, as.summoned, as.type, as.player)) return true;
+  }
+  for (Effect effect : card.GetCardEffect(EFFECT_CANNOT_BE_MATERIAL)) {
+    if (effect.GetValue()(effect, as.summoned, as.type, as.player)) return true;
+  }
+  return false;
+}
+
+}  // namespace material
+
+namespace aux {
+
+Callback cannotmatfilter(AnyOf<SummonType> kinds) {
+  return [list = Kept(kinds)](Effect, Card, SummonType type) {
+    for (SummonType kind : list) {
+      if ((type & kind) == kind) return true;
+    }
+    return false;
+  };
+}
+
+Group GetMustBeMaterialGroup(Player player, Reason kind, Card summoned) {
+  Group forced;
+  for (Effect rule : Duel::GetPlayerEffect(player, EFFECT_MUST_BE_MATERIAL)) {
+    if (rule.GetValue()(rule, summoned).As<Reason>() & kind) forced.Merge(rule.GetHandler());
+  }
+  return forced;
+}
+
+}  // namespace aux

@@ -1,0 +1,56 @@
+// What the material rules of all kinds of summon share.
+#pragma once
+
+#include "script_api.h"
+
+// A test of a card as material: `(Card, const AsMaterial&)`, or any Filter. An empty one accepts
+// all.
+class MaterialFilter {
+ public:
+  MaterialFilter() = default;
+  MaterialFilter(bool (Card::*test)() const) : MaterialFilter(Filter(test)) {}
+  template <class F>
+  requires(!std::is_same_v<F, MaterialFilter> &&
+           std::is_invocable_r_v<bool, const F&, Card, const AsMaterial&>) MaterialFilter(F test)
+      : test_(std::move(test)) {}
+  template <class F>
+  requires(!std::is_member_pointer_v<F> && std::is_invocable_r_v<bool, const F&, Card>)
+      MaterialFilter(F test)
+      : MaterialFilter(Filter(std::move(test))) {}
+  MaterialFilter(Filter test);
+
+  explicit operator bool() const { return static_cast<bool>(test_); }
+  bool operator()(Card card, const AsMaterial& as) const { return !test_ || test_(card, as); }
+
+ private:
+  std::function<bool(Card, const AsMaterial&)> test_;
+};
+
+// The usual material filters. Each asks what the card counts as for that summon.
+namespace material {
+
+MaterialFilter OfRace(Race race);
+MaterialFilter OfAttribute(Attribute attribute);
+MaterialFilter OfType(CardType type);
+MaterialFilter NotOfType(CardType type);
+MaterialFilter OfArchetype(AnyOf<Archetype> archetypes);
+MaterialFilter Named(AnyOf<Passcode> codes);
+
+// Whether an effect of `ban` (EFFECT_CANNOT_BE_XYZ_MATERIAL...) or an EFFECT_CANNOT_BE_MATERIAL
+// keeps the card from that summon.
+bool IsBanned(Card card, EffectCode ban, const AsMaterial& as);
+
+}  // namespace material
+
+MaterialFilter operator&(MaterialFilter a, MaterialFilter b);
+
+namespace aux {
+
+// The value of an EFFECT_CANNOT_BE_MATERIAL that bans these kinds of summon.
+Callback cannotmatfilter(AnyOf<SummonType> kinds);
+// The cards that the player must use for a summon of that kind (REASON_SYNCHRO...): those whose
+// EFFECT_MUST_BE_MATERIAL is on the player. Its value is a set of such reasons, or takes (Effect,
+// Card summoned) and gives one.
+Group GetMustBeMaterialGroup(Player player, Reason kind, Card summoned = {});
+
+}  // namespace aux

@@ -1,0 +1,69 @@
+// Tributes paid as a cost. One of them may be an opposing monster that has an
+// EFFECT_EXTRA_RELEASE_NONSUM, which uses up that effect's count.
+#include "subsets.h"
+
+namespace {
+
+Effect LeaveToTribute(Player player, Card monster) {
+  for (Effect leave : monster.GetCardEffect(EFFECT_EXTRA_RELEASE_NONSUM)) {
+    if (leave.CheckCountLimit(player)) return leave;
+  }
+  return {};
+}
+
+Group Tributes(Player player, const TributeOptions& options) {
+  return Duel::GetReleaseGroup(player, options.from_hand).Sub(options.except).Match([&](Card c) {
+    return (c.IsControler(player) || LeaveToTribute(player, c)) && options.filter(c);
+  });
+}
+
+Pick PickOf(Player player, const Group& pool, const TributeOptions& options) {
+  Pick pick = {.min = options.min, .max = options.max, .check = options.check};
+  pick.hint = HINTMSG_RELEASE;
+  Group borrowed = pool.Split(aux::ReleaseCostFilter(player)).second;
+  if (borrowed.size() > 1) {
+    pick.viable = [borrowed](const Group& chosen) { return (chosen & borrowed).size() <= 1; };
+  }
+  return pick;
+}
+
+}  // namespace
+
+bool Duel::CheckReleaseGroupCost(Player player, const TributeOptions& options) {
+  Group pool = Tributes(player, options);
+  return aux::CanSelectGroup(pool, PickOf(player, pool, options));
+}
+
+Group Duel::SelectReleaseGroupCost(Player player, const TributeOptions& options) {
+  Group pool = Tributes(player, options);
+  Group chosen = aux::SelectUnselectGroup(player, pool, PickOf(player, pool, options));
+  for (Card monster : chosen) {
+    Effect leave = monster.IsControler(player) ? Effect() : LeaveToTribute(player, monster);
+    if (!leave) continue;
+    leave.UseCountLimit(player);
+    if (Card source = leave.GetHandler()) Duel::Hint(HINT_CARD, player, source.GetOriginalCode());
+  }
+  return chosen;
+}
+
+namespace aux {
+
+GroupCheck ReleaseCheckMMZ(Player player) { return ChkfMMZ(player, 1); }
+
+// An Equip Card goes with the monster that wears it.
+GroupCheck ReleaseCheckTarget(Group targets) {
+  return [targets](const Group& tributes) {
+    bool one_left = targets.IsExists([&](Card c) {
+      return !tributes.IsContains(c) && !tributes.IsContains(c.GetEquipTarget());
+    });
+    return Verdict(one_left, !one_left);
+  };
+}
+
+Filter ReleaseCostFilter(Player player) {
+  return [player](Card c) {
+    return c.IsControler(player) || !c.IsHasEffect(EFFECT_EXTRA_RELEASE_NONSUM);
+  };
+}
+
+}  // namespace aux
