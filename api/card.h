@@ -288,6 +288,7 @@ class Card {
   bool IsDiscardable() const;  // as a cost
   bool IsDiscardable(Reason reason) const;
   bool IsReleasable() const;  // as a cost
+  bool IsReleasable(Player player) const;
   bool IsReleasableByEffect() const;
   Location GetDestination() const;  // of the move under way
   void ReverseInDeck() const;

@@ -128,13 +128,15 @@ Zones SelectDisableField(Player player, int count, Location own, Location opposi
 Zones SelectFieldZone(Player player, int count, Location own, Location opposing,
                       Zones excluded = 0);
 
-// ---- Moves. Each returns how many cards it moved, and GetOperatedGroup() gives them.
+// ---- Moves. Each returns how many cards it moved, and GetOperatedGroup() gives them. `by` is the
+// reason player; when not given it is the acting player, or nobody for a move with REASON_RULE.
 Group GetOperatedGroup();
 int Destroy(const Group& cards, Reason reason, Location destination = LOCATION_GRAVE);
-int Release(const Group& cards, Reason reason);
+int Release(const Group& cards, Reason reason, Player by = PLAYER_NONE);
+// With POS_NONE each card keeps its face.
 int Remove(const Group& cards, Position position, Reason reason, Player by = PLAYER_NONE);
 int SendtoGrave(const Group& cards, Reason reason, Player by = PLAYER_NONE);
-// `to` is the owner when not given, and `by` the acting player.
+// `to` is the owner when not given.
 int SendtoHand(const Group& cards, Reason reason, Player to = PLAYER_NONE, Player by = PLAYER_NONE);
 int SendtoDeck(const Group& cards, DeckSequence place, Reason reason, Player to = PLAYER_NONE,
                Player by = PLAYER_NONE);
@@ -152,6 +154,7 @@ bool IsPlayerCanDiscardDeck(Player player, int count);
 bool IsPlayerCanDiscardDeckAsCost(Player player, int count);
 Group GetDecktopGroup(Player player, int count);  // the top card first
 void ConfirmDecktop(Player player, int count);
+// The sorter names the cards from the uppermost down.
 void SortDecktop(Player sorter, Player owner, int count);
 void SortDeckbottom(Player sorter, Player owner, int count);
 void MoveToDeckTop(const Group& cards);

@@ -7,6 +7,14 @@ namespace engine {
 
 struct MoveState {
   Group operated;
+  Effects replacing;  // replacements that are running, and so cannot answer their own moves
+
+  // ---- Until the next ShuffleWhatIsDue()
+  PerPlayer<bool> deck_due;
+  PerPlayer<bool> hand_due;
+  bool keep_deck_order = false;
+  Cards excavated;      // seen on top of a Deck, which tells nothing about the rest of it
+  Cards added_to_hand;  // other than by drawing, and not yet shown
 };
 
 // The one road of every change of location, whoever decided on it: keeps the previous place and
@@ -27,5 +35,7 @@ void SendBattleDestroyed(Cards cards);
 void ShuffleWhatIsDue();
 // Notes that hidden cards were seen, so that their Deck or hand is due for a shuffle.
 void NoteSeen(const Group& cards);
+// The cards were shown: EVENT_TOHAND_CONFIRM, for those that were just added to a hand.
+void NoteShown(const Group& cards);
 
 }  // namespace engine

@@ -31,7 +31,14 @@ std::array<Shapes, kEngineCodes> MakeTable() {
       {{EFFECT_SYNCHRO_LEVEL}, {.value = "EC"}},
 
       // Moves and Life Points
-      {{EFFECT_INDESTRUCTABLE_EFFECT}, {.value = "EEPC"}},
+      {{EFFECT_INDESTRUCTABLE_EFFECT, EFFECT_UNRELEASABLE_EFFECT}, {.value = "EEPC"}},
+      {{EFFECT_INDESTRUCTABLE_COUNT, EFFECT_DESTROY_SUBSTITUTE}, {.value = "EERP"}},
+      {{EFFECT_CANNOT_REMOVE, EFFECT_CANNOT_TO_HAND, EFFECT_CANNOT_TO_GRAVE}, {.target = "ECPRE"}},
+      {{EFFECT_CANNOT_RELEASE}, {.target = "ECP"}},
+      {{EFFECT_CHANGE_DAMAGE, EFFECT_NO_EFFECT_DAMAGE, EFFECT_REFLECT_DAMAGE}, {.value = "EENRPC"}},
+      {{EFFECT_REVERSE_DAMAGE}, {.value = "EERPC"}},
+      {{EFFECT_REVERSE_RECOVER}, {.value = "ERP"}},
+      {{EFFECT_LPCOST_CHANGE}, {.value = "EEPN"}},
 
       // The field
       {{EFFECT_EQUIP_LIMIT}, {.value = "EC"}},

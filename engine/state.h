@@ -89,6 +89,13 @@ struct CardState {
 
   // ---- Moves
   Location destination = LOCATION_NONE;
+  bool departing = false;   // its move has been announced, and no other can take it away
+  bool keeps_ties = false;  // has left, but its card targets and equip bonds are still readable
+  struct Survival {
+    Effect effect;
+    int turn;
+  };
+  std::vector<Survival> survivals;  // owed to an EFFECT_INDESTRUCTABLE_COUNT without a count limit
 
   // ---- Field: positions, control, equip cards and Xyz materials
   Card equip_target;

@@ -1,0 +1,174 @@
+// What a change of place does to a card.
+#include <algorithm>
+
+#include "game.h"
+#include "log.h"
+#include "piles.h"
+#include "resets.h"
+#include "sending.h"
+
+namespace engine {
+namespace {
+
+constexpr Status kStatusOfTheTurn =
+    STATUS_SUMMON_TURN | STATUS_FLIP_SUMMON_TURN | STATUS_SPSUMMON_TURN | STATUS_SET_TURN;
+constexpr Status kStatusOnField =
+    kStatusOfTheTurn | STATUS_EFFECT_ENABLED | STATUS_BATTLE_DESTROYED | STATUS_LEAVE_CONFIRMED |
+    STATUS_ACTIVATE_DISABLED | STATUS_ACT_FROM_HAND | STATUS_ATTACK_CANCELED;
+
+bool IsField(Location location) { return (location & LOCATION_ONFIELD) != 0; }
+
+bool StaysInItsRow(const Place& from, const Place& to) {
+  return IsField(from.location) && from.location == to.location;
+}
+
+ResetFlags ResetOnArrival(Card card) {
+  switch (card->place.location) {
+    case LOCATION_HAND:
+      return RESET_TOHAND;
+    case LOCATION_DECK:
+    case LOCATION_EXTRA:
+      return RESET_TODECK;
+    case LOCATION_GRAVE:
+      return RESET_TOGRAVE;
+    case LOCATION_REMOVED:
+      return card->cause.reason & REASON_TEMPORARY ? RESET_TEMP_REMOVE : RESET_REMOVE;
+    case LOCATION_OVERLAY:
+      return RESET_OVERLAY;
+    case LOCATION_MZONE:
+    case LOCATION_SZONE:
+      return RESET_TOFIELD;
+    default:
+      return RESET_NONE;
+  }
+}
+
+ResetFlags ResetsOfMove(Card card) {
+  Location from = card->previous.location;
+  Location to = card->place.location;
+  ResetFlags resets = ResetOnArrival(card);
+  if (IsField(from) && to != LOCATION_MZONE) resets |= RESET_LEAVE;
+  if (IsField(from) && IsField(to)) resets |= RESET_MSCHANGE;
+  return resets;
+}
+
+// How a monster was summoned stays readable in the place that it leaves the field for.
+void ForgetSummon(Card card) {
+  const Place& place = card->place;
+  bool hidden = place.location & (LOCATION_HAND | LOCATION_DECK) ||
+                (place.location == LOCATION_EXTRA && place.position & POS_FACEDOWN);
+  if (hidden) card->status &= ~STATUS_PROC_COMPLETE;
+  if (place.location == LOCATION_MZONE) return;
+  card->being_summoned = false;
+  if (card->previous.location == LOCATION_MZONE) return;
+  card->summon_type = SUMMON_TYPE_NONE;
+  card->summon_location = LOCATION_NONE;
+  card->summon_player = PLAYER_NONE;
+  card->materials.clear();
+}
+
+void ForgetFormerPlace(Card card) {
+  card->real_field_id = card->field_id = game().NextFieldId();
+  card->turn_id = game().turn.count;
+  card->destination = LOCATION_NONE;
+  card->departing = false;
+  card->status &= ~(STATUS_DISABLED | STATUS_DESTROY_CONFIRMED);
+  card->effect_relations.clear();
+  card->survivals.clear();
+  card->counters.clear();
+  card->keeps_ties = true;
+  if (IsField(card->previous.location)) {
+    card->status &= ~kStatusOnField;
+    card->turn_counter = 0;
+  }
+  if (card->previous.location == LOCATION_MZONE) ForgetBattles(card);
+  ForgetSummon(card);
+  RenewCountsOf(card);
+  ResetByEvent(card, ResetsOfMove(card));
+}
+
+void NoteShufflesDue(Card card) {
+  MoveState& moves = game().moves;
+  if (card->cause.reason & REASON_DRAW && card->place.location == LOCATION_HAND) return;
+  if (card->previous.location == LOCATION_DECK && !moves.keep_deck_order) {
+    moves.deck_due[card->previous.controler] = true;
+  }
+  if (card->place.location == LOCATION_HAND) {
+    moves.hand_due[card->place.controler] = true;
+    moves.added_to_hand.push_back(card);
+  }
+}
+
+void DisposeOfMaterials(Card xyz) {
+  Cards materials = xyz->overlays;
+  for (Card material : materials) {
+    material->cause = {REASON_RULE | REASON_LOST_TARGET, PLAYER_NONE, {}, {}};
+    ChangePlace(material, PlaceAt(material, FinalRoute(material, {})));
+    Log(material, " goes from under ", xyz, " to ", material->place.location);
+  }
+  RaiseRelocation(materials);
+  RaiseArrivals(materials);
+}
+
+}  // namespace
+
+bool StandsOnField(Card card) { return IsField(card->place.location) && !card->being_summoned; }
+
+void NoteStateOnField(Card card) {
+  if (IsField(card->place.location)) card->previous_on_field = CardSnapshot::Of(card);
+}
+
+void ChangePlace(Card card, Place to, Card host) {
+  CutTies(card);
+  card->previous = card->place;
+  // A monster whose summon was negated never was on the field.
+  if (card->being_summoned && !IsField(to.location)) card->previous.location = LOCATION_NONE;
+  Put(card, to, host);
+  if (StaysInItsRow(card->previous, to)) return;
+  if (card->previous.location == LOCATION_NONE) card->status &= ~kStatusOnField;
+  ForgetFormerPlace(card);
+  NoteShufflesDue(card);
+  if (!card->overlays.empty() && to.location != LOCATION_MZONE) DisposeOfMaterials(card);
+}
+
+Cards CutTies(Card card) {
+  if (!std::exchange(card->keeps_ties, false)) return {};
+  Cards equips = card->equips;
+  if (card->equip_target) Unequip(card);
+  for (Card equip : equips) Unequip(equip);
+  DropCountersAndTargets(card);
+  return equips;
+}
+
+void RaiseAbout(const Cards& cards, EventCode code, int value, Player player) {
+  if (cards.empty()) return;
+  auto about = [&](Group group, const Cause& cause) {
+    Player event_player = player.IsReal() ? player : cause.player;
+    return Event{code, group, event_player, value, cause.effect, cause.reason, cause.player};
+  };
+  for (Card card : cards) RaiseOn(card, about(card, card->cause));
+  Raise(about(Group(cards), cards.front()->cause));
+}
+
+void RaiseRelocation(const Cards& cards) {
+  Cards left_field;
+  Cards left_grave;
+  for (Card card : cards) {
+    // Becoming Xyz material does not count as leaving the field.
+    bool stays = card->place.location & (LOCATION_ONFIELD | LOCATION_OVERLAY);
+    if (IsField(card->previous.location) && !stays) left_field.push_back(card);
+    if (card->previous.location == LOCATION_GRAVE) left_grave.push_back(card);
+  }
+  RaiseAbout(left_field, EVENT_LEAVE_FIELD);
+  RaiseAbout(left_grave, EVENT_LEAVE_GRAVE);
+  RaiseAbout(cards, EVENT_MOVE);
+}
+
+void Relocate(Card card, Place to, Card host) {
+  if (!StaysInItsRow(card->place, to)) NoteStateOnField(card);
+  ChangePlace(card, to, host);
+  CutTies(card);
+  RaiseRelocation({card});
+}
+
+}  // namespace engine
