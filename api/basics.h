@@ -115,6 +115,40 @@ struct NormalSummonOptions {
   Zones zones = ZONES_ALL;
 };
 
+// What the Normal Summon or Set at hand asks of a procedure. It is the last argument of the
+// procedure's condition, and the `extra` of the call of its target and operation.
+struct SummonTerms {
+  int min_tributes = 0;
+  Zones zones = ZONES_ALL;          // where the monster may be put
+  Zones tribute_zones = ZONES_ALL;  // where its Tributes may stand
+  bool set = false;
+};
+
+// The value of an EFFECT_EXTRA_SUMMON_COUNT or EFFECT_EXTRA_SET_COUNT that restricts its summon.
+struct ExtraSummon {
+  int min_tributes = 0;
+  Zones zones = ZONES_ALL;
+  Zones tribute_zones = ZONES_ALL;
+};
+
+// The value of a Special Summon procedure that confines its monster to some zones.
+struct ProcedureValue {
+  SummonType type = SUMMON_TYPE_NONE;
+  Zones zones = ZONES_ALL;
+};
+
+// A token or a Trap Monster, before it exists.
+struct MonsterData {
+  Passcode code = 0;
+  Archetype setcode = {};
+  CardType type = TYPES_TOKEN;
+  int attack = 0;
+  int defense = 0;
+  int level = 0;
+  Race race = RACE_NONE;
+  Attribute attribute = ATTRIBUTE_NONE;
+};
+
 // What a flag effect carries besides its code and reset.
 struct FlagOptions {
   EffectFlag property = EFFECT_FLAG_NONE;

@@ -370,8 +370,11 @@ class Card {
 
   // ---- Summoning it
   bool IsSummonableCard() const;
+  bool IsSummonable() const;
   bool IsSummonable(const NormalSummonOptions& options) const;
+  bool IsMSetable() const;
   bool IsMSetable(const NormalSummonOptions& options) const;
+  bool CanSummonOrSet() const;
   bool CanSummonOrSet(const NormalSummonOptions& options) const;
   struct TributeRequirement {
     int min, max;
@@ -383,6 +386,14 @@ class Card {
   // third argument of their conditions. SUMMON_TYPE_SPECIAL stands for every kind.
   bool CanUseProcedure(SummonType kind, const std::any& extra = {}) const;
   bool CheckUniqueOnField(Player player) const;
+  // While this card is face-up in those places, only one card of that name, or that passes the
+  // filter, may be face-up on those sides of the field.
+  void SetUniqueOnField(Side sides, Passcode code, Location places = LOCATION_ONFIELD) const;
+  void SetUniqueOnField(Side sides, Filter filter, Location places = LOCATION_ONFIELD) const;
+  // Makes a Trap a monster of those types, before its summon step; without TYPE_TRAP among them it
+  // stops being a Trap. What `monster` leaves at 0 is as printed. The second call follows the step.
+  void AddMonsterAttribute(CardType type, const MonsterData& monster = {}) const;
+  void AddMonsterAttributeComplete() const;
   void EnableReviveLimit() const;
   void EnableUnsummonable() const;
   void SetSPSummonOnce(Passcode code) const;

@@ -24,6 +24,22 @@ struct TributeOptions {
   bool from_hand = false;
   GroupCheck check = {};
   Group except = {};
+  // For a summon procedure:
+  Card summoned = {};       // must have a zone once the Tributes are gone
+  Player to = PLAYER_NONE;  // on this field; the player's own when not given
+  Zones zones = ZONES_ALL;
+  bool opposing = false;  // the opponent's monsters may be Tributed too
+  bool cancelable = false;
+};
+
+// Which cards are to be Tributed for a Tribute Summon.
+struct SummonTributes {
+  int min = 1;
+  int max = 0;  // 0: as min
+  Filter filter = {};
+  Player to = PLAYER_NONE;  // the field that gives them and gets the monster, if not the summoner's
+  SummonTerms terms = {};
+  bool cancelable = false;
 };
 
 // One of the choices of Duel::SelectEffect.
@@ -236,17 +252,10 @@ int SpecialSummonComplete();
 // call. During a chain, the summon takes place when the chain has ended.
 void ProcedureSummon(Player player, Card card, SummonType kind, std::any extra = {});
 bool IsPlayerCanSpecialSummon(Player player);
+// Asks only about the player's locks, not about the card's own conditions.
+bool IsPlayerCanSpecialSummon(Player player, Card card, const SummonOptions& options = {});
 bool IsPlayerCanSpecialSummonCount(Player player, int count);
-struct MonsterData {  // a token or a Trap Monster, before it exists
-  Passcode code = 0;
-  Archetype setcode = {};
-  CardType type = TYPES_TOKEN;
-  int attack = 0;
-  int defense = 0;
-  int level = 0;
-  Race race = RACE_NONE;
-  Attribute attribute = ATTRIBUTE_NONE;
-};
+using ::MonsterData;
 bool IsPlayerCanSpecialSummonMonster(Player player, const MonsterData& monster,
                                      const SummonOptions& options = {});
 Card CreateToken(Player player, Passcode code);
@@ -256,14 +265,21 @@ void Summon(Player player, Card card, const NormalSummonOptions& options = {});
 void MSet(Player player, Card card, const NormalSummonOptions& options = {});
 void SummonOrSet(Player player, Card card, const NormalSummonOptions& options = {});
 bool IsPlayerCanSummon(Player player);
+bool IsPlayerCanSummon(Player player, SummonType type, Card card);
 bool IsPlayerCanAdditionalSummon(Player player);
 bool CheckSummonedCount();
 void IncreaseSummonedCount();
 bool IsSummonCancelable();
 void NegateSummon(const Group& cards);
+bool CheckTribute(Card monster, const SummonTributes& tributes);
+Group SelectTribute(Player player, Card monster, const SummonTributes& tributes);
+int GetTributeCount(Card monster);  // what all that could be Tributed for it counts as
 Group GetReleaseGroup(Player player, bool from_hand = false);
 bool CheckReleaseGroup(Player player, const TributeOptions& options = {});
 Group SelectReleaseGroup(Player player, const TributeOptions& options = {});
+// The same, from the hand as well as the field.
+bool CheckReleaseGroupEx(Player player, TributeOptions options = {});
+Group SelectReleaseGroupEx(Player player, TributeOptions options = {});
 // Defined by the library.
 bool CheckReleaseGroupCost(Player player, const TributeOptions& options = {});
 Group SelectReleaseGroupCost(Player player, const TributeOptions& options = {});

@@ -49,7 +49,16 @@ std::array<Shapes, kEngineCodes> MakeTable() {
 
       // Summons
       {{EFFECT_SPSUMMON_CONDITION}, {.value = "EEPSOP"}},
-      {{EFFECT_CANNOT_SPECIAL_SUMMON}, {.target = "ECPSOPE"}},
+      {{EFFECT_CANNOT_SPECIAL_SUMMON, EFFECT_CANNOT_SUMMON, EFFECT_CANNOT_MSET,
+        EFFECT_CANNOT_FLIP_SUMMON, EFFECT_FORCE_SPSUMMON_POSITION},
+       {.target = "ECPSOPE"}},
+      {{EFFECT_SPSUMMON_PROC, EFFECT_SPSUMMON_PROC_GROUP}, {.target = "*", .condition = "ECX"}},
+      // The target of a single effect selects, that of a field effect says whom it serves.
+      {{EFFECT_SUMMON_PROC, EFFECT_SET_PROC, EFFECT_LIMIT_SUMMON_PROC, EFFECT_LIMIT_SET_PROC},
+       {.target = nullptr, .condition = "ECNX"}},
+      {{EFFECT_SUMMON_COST, EFFECT_SPSUMMON_COST}, {.cost = "ECPS"}},
+      {{EFFECT_LEFT_SPSUMMON_COUNT}, {.value = "EEP"}},
+      {{EFFECT_SET_SUMMON_COUNT_LIMIT}, {.value = "E"}},
 
       // Battle and turns
       {{EFFECT_CANNOT_BE_BATTLE_TARGET}, {.value = "EC"}},

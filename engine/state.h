@@ -117,6 +117,10 @@ struct CardState {
   Location summon_location = LOCATION_NONE;
   Player summon_player;
   Cards materials;
+  bool materials_unused = false;  // they were set for a summon that is still to come
+  bool summon_negated = false;
+  Passcode special_summon_once = 0;
+  Effect monster_form;  // what makes a Trap a monster
 
   // ---- Battle
 };

@@ -5,7 +5,25 @@
 
 namespace engine {
 
-struct SummonState {};
+// A card that allows only one of its kind on the field.
+struct UniquenessRule {
+  Card card;
+  Side sides;
+  Filter kind;
+  Location places;
+};
+
+struct SummonState {
+  // ---- This turn
+  PerPlayer<int> normal_summons;  // and Sets, apart from the additional one
+  PerPlayer<bool> additional_summon_made;
+  PerPlayer<std::vector<Passcode>> summoned_once;
+
+  Cards steps;              // placed by Duel::SpecialSummonStep, and not yet completed
+  bool cancelable = false;  // the summon under way is the player's own choice
+  std::vector<UniquenessRule> uniqueness;
+  CardState stand_in;  // shown to summon locks in place of a monster that does not exist yet
+};
 
 // The Summon, SetMonster and SpecialSummon options of the turn player in a Main Phase.
 void ListSummons(Player player, std::vector<Option>& into);
@@ -17,6 +35,10 @@ void FlipSummon(Player player, Card card);
 void CloseOpenSummons();
 // Sends away the cards that break a rule of uniqueness. True when there were any.
 bool EnforceUniqueness();
+// Trap Monsters that are face-down or negated as Traps go back to the Spell & Trap Zone. True when
+// there were any.
+bool ReturnTrapMonsters();
+// Starts the turn's summons and activity counts anew.
 void RenewSummonsForTurn();
 
 }  // namespace engine

@@ -3,4 +3,5 @@
 
 #include "makers.h"
 #include "materials.h"
+#include "normal_summon.h"
 #include "subsets.h"

@@ -1,0 +1,350 @@
+// Normal Summons and Sets, with or without Tributes, and Flip Summons.
+#include <algorithm>
+
+#include "choices.h"
+#include "log.h"
+#include "summon_stages.h"
+#include "tributes.h"
+
+namespace engine {
+namespace {
+
+// The right to Normal Summon that a summon uses: the turn's own, or the additional one of `extra`.
+struct Allowance {
+  Effect extra;
+  SummonTerms terms;
+};
+
+bool HasNormalSummonLeft(Player player) {
+  if (game().Has(DUEL_UNLIMITED_SUMMONS)) return true;
+  int limit = 1;
+  for (Effect effect : EffectsOn(player, EFFECT_SET_SUMMON_COUNT_LIMIT)) {
+    limit = std::max(limit, ValueOf(effect).Int());
+  }
+  return game().summons.normal_summons[player] < limit;
+}
+
+bool IsOnField(Card card) { return card->place.location == LOCATION_MZONE; }
+
+bool AwaitsSecondSummon(Card card) {
+  return card.IsFaceup() && card.IsType(TYPE_GEMINI) && !card.IsGeminiStatus();
+}
+
+bool IsCandidate(Card card, Player player, bool set) {
+  if (card->forbidden) return false;
+  if (IsOnField(card)) return !set && AwaitsSecondSummon(card);
+  if (card->place.location != LOCATION_HAND || !card.IsSummonableCard()) return false;
+  return set ? !MustStayFaceup(card, player) : card.CheckUniqueOnField(player);
+}
+
+// ---- The ways to summon a card. Each is a procedure; the empty one is the usual Tribute rule.
+
+Effects ProceduresFor(Card card, EffectCode code) {
+  Effects procedures;
+  for (Effect effect : game().index[code]) {
+    if ((effect->type & EFFECT_TYPE_FIELD) || effect->bearer == card) procedures.push_back(effect);
+  }
+  std::erase_if(procedures, [card](Effect effect) {
+    return !IsStanding(effect) || ((effect->type & EFFECT_TYPE_FIELD) && !Covers(effect, card));
+  });
+  return procedures;
+}
+
+SummonTributes UsualTributes(Card card, const SummonTerms& terms) {
+  auto [min, max] = card.GetTributeRequirement();
+  return {.min = std::max(min, terms.min_tributes), .max = max, .terms = terms};
+}
+
+Summoning Plan(Card card, Player player, Effect procedure, const SummonTerms& terms) {
+  Summoning s{card, player, player, SUMMON_TYPE_NORMAL, POS_FACEUP_ATTACK, terms.zones, procedure};
+  if (terms.set) {
+    s.positions = POS_FACEDOWN_DEFENSE;
+  } else if (MustStayFaceup(card, player)) {
+    s.positions = POS_FACEUP;
+  }
+  if (procedure) {
+    s.type |= ValueOf(procedure, card).As<SummonType>();
+    ApplyProcedureParameters(procedure, s);
+  } else if (!IsOnField(card) && UsualTributes(card, terms).min > 0) {
+    s.type = SUMMON_TYPE_TRIBUTE;
+  }
+  return s;
+}
+
+bool IsOpen(Effect procedure, Card card, Player player, const SummonTerms& terms) {
+  if (procedure) {
+    if (!procedure.CheckCountLimit(player)) return false;
+    if (!Passes(procedure, procedure->condition, card, terms.min_tributes, terms)) return false;
+  } else if (IsOnField(card) ? terms.min_tributes > 0
+                             : !CanTributeFor(card, player, UsualTributes(card, terms))) {
+    return false;
+  }
+  Summoning s = Plan(card, player, procedure, terms);
+  if (terms.set) return !IsLocked(EFFECT_CANNOT_MSET, s);
+  return !IsLocked(EFFECT_CANNOT_SUMMON, s) && CanPaySummonCosts(EFFECT_SUMMON_COST, s);
+}
+
+Effects AllWays(Card card, bool set) {
+  if (IsOnField(card)) return {Effect()};
+  Effects ways = ProceduresFor(card, set ? EFFECT_LIMIT_SET_PROC : EFFECT_LIMIT_SUMMON_PROC);
+  if (!ways.empty()) return ways;
+  ways = ProceduresFor(card, set ? EFFECT_SET_PROC : EFFECT_SUMMON_PROC);
+  ways.insert(ways.begin(), Effect());
+  return ways;
+}
+
+Effects OpenWays(Card card, Player player, const SummonTerms& terms) {
+  Effects ways = AllWays(card, terms.set);
+  std::erase_if(ways, [&](Effect way) { return !IsOpen(way, card, player, terms); });
+  return ways;
+}
+
+SummonTerms UnderExtra(Effect extra, Card card, SummonTerms terms) {
+  Answer value = ValueOf(extra, card);
+  if (const auto* limits = value.Object<ExtraSummon>()) {
+    terms.min_tributes = std::max(terms.min_tributes, limits->min_tributes);
+    terms.zones &= limits->zones;
+    terms.tribute_zones &= limits->tribute_zones;
+  }
+  return terms;
+}
+
+// Those under which the card can be summoned in some way.
+std::vector<Allowance> AllowancesFor(Card card, Player player, bool set,
+                                     const NormalSummonOptions& options) {
+  std::vector<Allowance> allowances;
+  if (!IsCandidate(card, player, set)) return allowances;
+  SummonTerms terms{.min_tributes = options.min_tributes, .zones = options.zones, .set = set};
+  if (options.ignore_count || HasNormalSummonLeft(player)) allowances.push_back({{}, terms});
+  if (!options.ignore_count && Duel::IsPlayerCanAdditionalSummon(player)) {
+    for (Effect extra : EffectsOn(card, set ? EFFECT_EXTRA_SET_COUNT : EFFECT_EXTRA_SUMMON_COUNT)) {
+      allowances.push_back({extra, UnderExtra(extra, card, terms)});
+    }
+  }
+  std::erase_if(allowances, [&](const Allowance& allowance) {
+    return OpenWays(card, player, allowance.terms).empty();
+  });
+  return allowances;
+}
+
+bool CanNormalSummon(Card card, Player player, bool set, const NormalSummonOptions& options) {
+  return !AllowancesFor(card, player, set, options).empty();
+}
+
+// ---- Carrying it out
+
+// The player chooses by the effects' descriptions; an empty effect stands for the ordinary case.
+int ChooseAmong(Player player, Card card, const Effects& effects) {
+  if (effects.size() == 1) return 0;
+  std::vector<Option> options;
+  for (Effect effect : effects) {
+    options.push_back({card, effect, effect ? effect->description : STRING_NONE});
+  }
+  return AskOne(Question::Kind::Option, player, std::move(options));
+}
+
+Allowance ChooseAllowance(Player player, Card card, const std::vector<Allowance>& allowances) {
+  Effects extras;
+  for (const Allowance& allowance : allowances) extras.push_back(allowance.extra);
+  return allowances[ChooseAmong(player, card, extras)];
+}
+
+void Spend(const Allowance& allowance, Player player) {
+  if (allowance.extra) {
+    game().summons.additional_summon_made[player] = true;
+  } else {
+    ++game().summons.normal_summons[player];
+  }
+}
+
+void PayUsualTributes(Summoning& s, const SummonTerms& terms) {
+  SummonTributes wanted = UsualTributes(s.card, terms);
+  if (wanted.max == 0) return;
+  Group tributes = ChooseTributesFor(s.card, s.player, wanted);
+  UseTributeReductions(s.card, s.player);
+  if (tributes.empty()) return;
+  s.type = SUMMON_TYPE_TRIBUTE;
+  s.card.SetMaterial(tributes);
+  Acting summoner({}, s.player);
+  Duel::Release(tributes, REASON_SUMMON | REASON_MATERIAL);
+}
+
+// Gives up what the way asks for. False when the player backs out.
+bool Pay(Summoning& s, const SummonTerms& terms) {
+  Effect procedure = s.effect;
+  Call call{.e = procedure, .tp = s.player, .c = s.card, .extra = terms};
+  bool selects = procedure && !(procedure->type & EFFECT_TYPE_FIELD);
+  if (selects && !SelectForProcedure(call)) return false;
+  game().summons.cancelable = false;
+  if (!terms.set) PaySummonCosts(EFFECT_SUMMON_COST, s);
+  if (procedure) {
+    procedure.UseCountLimit(s.player);
+    Perform(procedure->operation, call);
+  } else if (!IsOnField(s.card)) {
+    PayUsualTributes(s, terms);
+  }
+  return true;
+}
+
+void FinishSet(const Summoning& s) {
+  s.card->status |= STATUS_SET_TURN;
+  Log(s.player, " Sets ", s.card);
+  CountActivity(s.player, ACTIVITY_NORMALSUMMON, s.card);
+  Succeed({s.card}, s.player, EVENT_MSET, s.effect);
+}
+
+// Whether the summon came through. Under the older rules it is counted even if it is negated.
+bool SurvivesNegation(Card card, Player player, EventCode event, Effect procedure) {
+  bool survives = !OfferNegation({card}, player, event, procedure).empty();
+  if (!survives && !game().Has(DUEL_CANNOT_SUMMON_OATH_OLD)) return false;
+  if (event == EVENT_FLIP_SUMMON) {
+    CountActivity(player, ACTIVITY_FLIPSUMMON, card);
+  } else {
+    CountActivity(player, ACTIVITY_SUMMON, card);
+    CountActivity(player, ACTIVITY_NORMALSUMMON, card);
+  }
+  return survives;
+}
+
+void FinishSummon(const Summoning& s) {
+  s.card->status |= STATUS_SUMMON_TURN;
+  Log(s.player, s.card.IsTributeSummoned() ? " Tribute Summons " : " Normal Summons ", s.card);
+  if (!SurvivesNegation(s.card, s.player, EVENT_SUMMON, s.effect)) return;
+  if (s.card.IsSummonLocation(LOCATION_MZONE)) s.card.EnableGeminiStatus();
+  Succeed({s.card}, s.player, EVENT_SUMMON_SUCCESS, s.effect);
+}
+
+void SummonAfterChain(const char* operation, Player player, Card card, Position positions,
+                      const NormalSummonOptions& options) {
+  RequireMayAct(operation);
+  if (!card || !player.IsReal()) ThrowScriptError("a summon needs a player and a card");
+  AfterChain([=] {
+    Position open = POS_NONE;
+    if (CanNormalSummon(card, player, false, options)) open |= POS_FACEUP_ATTACK;
+    if (CanNormalSummon(card, player, true, options)) open |= POS_FACEDOWN_DEFENSE;
+    if (!(open & positions)) return;
+    bool set = Duel::SelectPosition(player, card, open & positions) == POS_FACEDOWN_DEFENSE;
+    PerformNormalSummon(player, card, set, options);
+  });
+}
+
+}  // namespace
+
+void ListNormalSummons(Player player, std::vector<Option>& into) {
+  const EffectIndex& index = game().index;
+  bool no_extra = index[EFFECT_EXTRA_SUMMON_COUNT].empty() && index[EFFECT_EXTRA_SET_COUNT].empty();
+  if (no_extra && !HasNormalSummonLeft(player)) return;
+  Cards cards = game().players[player].hand;
+  for (Card card : game().players[player].monsters) {
+    if (card) cards.push_back(card);
+  }
+  for (Card card : cards) {
+    for (Command command : {Command::Summon, Command::SetMonster}) {
+      if (CanNormalSummon(card, player, command == Command::SetMonster, {.ignore_count = false})) {
+        into.push_back({.card = card, .command = command});
+      }
+    }
+  }
+}
+
+void PerformNormalSummon(Player player, Card card, bool set, const NormalSummonOptions& options) {
+  std::vector<Allowance> allowances = AllowancesFor(card, player, set, options);
+  if (allowances.empty()) return;
+  Allowance allowance = ChooseAllowance(player, card, allowances);
+  Effects ways = OpenWays(card, player, allowance.terms);
+  if (ways.empty()) return;
+  Effect way = ways[ChooseAmong(player, card, ways)];
+
+  Location from = card->place.location;
+  Summoning summoning = Plan(card, player, way, allowance.terms);
+  card->materials_unused = false;
+  if (!Pay(summoning, allowance.terms)) return;
+  if (!options.ignore_count) Spend(allowance, player);
+  if (card->place.location != from) return;
+  if (card->materials_unused) Duel::BreakEffect();
+
+  if (from == LOCATION_MZONE) {
+    RecordSummon(summoning, from);
+  } else if (!Arrive(summoning, REASON_SUMMON)) {
+    return;
+  }
+  set ? FinishSet(summoning) : FinishSummon(summoning);
+}
+
+bool CanFlipSummon(Player player, Card card) {
+  if (!IsOnField(card) || !card.IsControler(player) || !card.IsFacedown()) return false;
+  if (card->forbidden || !card.CheckUniqueOnField(player)) return false;
+  constexpr Status kNew = STATUS_SUMMON_TURN | STATUS_SPSUMMON_TURN | STATUS_FLIP_SUMMON_TURN;
+  bool just_set = card.IsStatus(STATUS_SET_TURN) && card->turn_id == game().turn.count;
+  if (card.IsStatus(kNew) || just_set || card.GetAttackAnnouncedCount() > 0) return false;
+  if (FirstEffectOn(card, EFFECT_CANNOT_CHANGE_POSITION)) return false;
+  return !IsLocked(EFFECT_CANNOT_FLIP_SUMMON,
+                   {card, player, player, SUMMON_TYPE_NONE, POS_FACEUP_ATTACK});
+}
+
+void FlipSummon(Player player, Card card) {
+  card->previous.position = std::exchange(card->place.position, POS_FACEUP_ATTACK);
+  card->field_id = game().NextFieldId();
+  card->summon_player = player;
+  card->status |= STATUS_FLIP_SUMMON_TURN;
+  Log(player, " Flip Summons ", card);
+  if (!SurvivesNegation(card, player, EVENT_FLIP_SUMMON, {})) return;
+  for (EventCode code : {EVENT_FLIP, EVENT_CHANGE_POS}) {
+    Event event{.code = code, .eg = card, .ep = player, .rp = player};
+    RaiseOn(card, event);
+    Raise(event);
+  }
+  Succeed({card}, player, EVENT_FLIP_SUMMON_SUCCESS, {});
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+bool Card::IsSummonable() const { return IsSummonable({}); }
+bool Card::IsMSetable() const { return IsMSetable({}); }
+bool Card::CanSummonOrSet() const { return CanSummonOrSet({}); }
+
+bool Card::IsSummonable(const NormalSummonOptions& options) const {
+  return CanNormalSummon(*this, GetControler(), false, options);
+}
+
+bool Card::IsMSetable(const NormalSummonOptions& options) const {
+  return CanNormalSummon(*this, GetControler(), true, options);
+}
+
+bool Card::CanSummonOrSet(const NormalSummonOptions& options) const {
+  return IsSummonable(options) || IsMSetable(options);
+}
+
+void Duel::Summon(Player player, Card card, const NormalSummonOptions& options) {
+  SummonAfterChain("Summon", player, card, POS_FACEUP, options);
+}
+
+void Duel::MSet(Player player, Card card, const NormalSummonOptions& options) {
+  SummonAfterChain("MSet", player, card, POS_FACEDOWN, options);
+}
+
+void Duel::SummonOrSet(Player player, Card card, const NormalSummonOptions& options) {
+  SummonAfterChain("SummonOrSet", player, card, POS_FACEUP | POS_FACEDOWN, options);
+}
+
+bool Duel::IsPlayerCanSummon(Player player) {
+  return !IsWhollyLocked(EFFECT_CANNOT_SUMMON, player);
+}
+
+bool Duel::IsPlayerCanSummon(Player player, SummonType type, Card card) {
+  return !IsLocked(EFFECT_CANNOT_SUMMON,
+                   {card, player, player, type | SUMMON_TYPE_NORMAL, POS_FACEUP_ATTACK});
+}
+
+bool Duel::IsPlayerCanAdditionalSummon(Player player) {
+  return !game().summons.additional_summon_made[player];
+}
+
+bool Duel::CheckSummonedCount() { return HasNormalSummonLeft(GetReasonPlayer()); }
+
+void Duel::IncreaseSummonedCount() {
+  RequireMayAct("IncreaseSummonedCount");
+  ++game().summons.normal_summons[GetReasonPlayer()];
+}

@@ -1,0 +1,330 @@
+// Special Summons: by an effect, in one go or in steps, and by a card's own procedure.
+#include <algorithm>
+
+#include "choices.h"
+#include "log.h"
+#include "summon_stages.h"
+#include "zones.h"
+
+namespace engine {
+namespace {
+
+Summoning Plan(Card card, Effect effect, Player player, const SummonOptions& options) {
+  return {.card = card,
+          .player = player,
+          .to = options.to.IsReal() ? options.to : player,
+          .type = options.type | SUMMON_TYPE_SPECIAL,
+          .positions = options.position,
+          .zones = options.zones,
+          .effect = effect};
+}
+
+// ---- What is allowed
+
+Position PositionsItCanTake(const Summoning& s) {
+  Position positions = s.positions & (POS_FACEUP | POS_FACEDOWN_DEFENSE);
+  if ((positions & POS_FACEDOWN) && MustStayFaceup(s.card, s.player)) {
+    positions = (positions & POS_FACEUP) | POS_FACEUP_DEFENSE;
+  }
+  if (s.card->printed.type & TYPE_TOKEN) positions &= POS_FACEUP;
+  if (s.card->printed.type & TYPE_LINK) positions &= POS_FACEUP_ATTACK;
+  return positions;
+}
+
+// Narrows the positions to those that the player's locks leave. False when none is left.
+bool PlayerMay(Summoning& s) {
+  s.positions = PositionsItCanTake(s);
+  for (Effect force : EffectsOn(s.player, EFFECT_FORCE_SPSUMMON_POSITION)) {
+    if (Concerns(force, s)) s.positions &= ValueOf(force, s.card).As<Position>();
+  }
+  return s.positions && !IsLocked(EFFECT_CANNOT_SPECIAL_SUMMON, s);
+}
+
+bool CanComeFromItsPlace(Card card) {
+  const Place& place = card->place;
+  if (place.location == LOCATION_REMOVED) return place.position & POS_FACEUP;
+  return place.location != LOCATION_MZONE;
+}
+
+bool WasSummonedOnce(Card card, Player player) {
+  return card->special_summon_once &&
+         std::ranges::count(game().summons.summoned_once[player], card->special_summon_once);
+}
+
+// The rules that no summon can ignore. Narrows the positions.
+bool RulesAllow(Summoning& s) {
+  if (!CanComeFromItsPlace(s.card) || s.card->forbidden) return false;
+  if (WasSummonedOnce(s.card, s.player)) return false;
+  if (!s.card.CheckUniqueOnField(s.to)) s.positions &= POS_FACEDOWN;
+  return PlayerMay(s) && CanPaySummonCosts(EFFECT_SPSUMMON_COST, s);
+}
+
+// The limit does not hold a face-down card of the Extra Deck. In the hand and the Decks it is only
+// a summoning condition, so what ignores those gets past it.
+bool IsHeldByReviveLimit(Card card, const SummonOptions& options) {
+  if (options.ignore_revive_limit || (card->status & STATUS_PROC_COMPLETE)) return false;
+  const Place& place = card->place;
+  if (place.location == LOCATION_EXTRA && !(place.position & POS_FACEUP)) return false;
+  bool in_hand_or_deck = place.location & (LOCATION_HAND | LOCATION_DECK | LOCATION_EXTRA);
+  if (in_hand_or_deck && options.ignore_conditions) return false;
+  return static_cast<bool>(FirstEffectOn(card, EFFECT_REVIVE_LIMIT));
+}
+
+bool MeetsConditions(const Summoning& s) {
+  return std::ranges::all_of(EffectsOn(s.card, EFFECT_SPSUMMON_CONDITION), [&](Effect condition) {
+    return static_cast<bool>(ValueOf(condition, s.effect, s.player, s.type, s.positions, s.to));
+  });
+}
+
+bool EffectMaySummon(Summoning& s, const SummonOptions& options) {
+  if (IsHeldByReviveLimit(s.card, options)) return false;
+  return RulesAllow(s) && (options.ignore_conditions || MeetsConditions(s));
+}
+
+bool IsMonsterInAnyWay(Card card) {
+  return (card->printed.type & TYPE_MONSTER) || card.IsMonster();
+}
+
+bool HasZone(const Summoning& s) {
+  return FreeZones(s.to, LOCATION_MZONE, s.card, {.user = s.player, .zones = s.zones}) != 0;
+}
+
+// ---- Carrying it out
+
+bool PlaceMonster(const Summoning& s) {
+  if (!Arrive(s, s.effect && s.effect.IsActivated() ? REASON_EFFECT : REASON_RULE)) return false;
+  s.card->status |= STATUS_SPSUMMON_TURN;
+  Log(s.player, " Special Summons ", s.card, " in ", s.card->place.position);
+  return true;
+}
+
+bool PlaceByEffect(Card card, Effect effect, Player player, const SummonOptions& options) {
+  // An effect that ignores the conditions may bring out a Spell or Trap and make it a monster.
+  if (!options.ignore_conditions && !IsMonsterInAnyWay(card)) return false;
+  Summoning s = Plan(card, effect, player, options);
+  if (!EffectMaySummon(s, options) || !HasZone(s)) return false;
+  PaySummonCosts(EFFECT_SPSUMMON_COST, s);
+  return CanComeFromItsPlace(card) && PlaceMonster(s);
+}
+
+// Monsters from the Extra Deck have fewer zones to choose from, so they go first.
+Cards PlaceAll(Cards cards, Effect effect, Player player, const SummonOptions& options) {
+  std::ranges::stable_partition(cards, [](Card c) { return c->place.location == LOCATION_EXTRA; });
+  Cards placed;
+  for (Card card : cards) {
+    if (PlaceByEffect(card, effect, player, options)) placed.push_back(card);
+  }
+  return placed;
+}
+
+void CountSummons(const Cards& monsters) {
+  for (Player player : BOTH_PLAYERS) {
+    Cards own = monsters;
+    std::erase_if(own, [player](Card card) { return card->summon_player != player; });
+    if (!own.empty()) CountActivity(player, ACTIVITY_SPSUMMON, own);
+  }
+}
+
+void NoteSummonedOnce(const Cards& monsters) {
+  for (Card card : monsters) {
+    if (!card->special_summon_once) continue;
+    game().summons.summoned_once[card->summon_player].push_back(card->special_summon_once);
+  }
+}
+
+int Complete(Cards monsters) {
+  std::erase_if(monsters, [](Card card) { return card->place.location != LOCATION_MZONE; });
+  if (!monsters.empty()) {
+    CountSummons(monsters);
+    NoteSummonedOnce(monsters);
+    Card first = monsters.front();
+    Succeed(monsters, first->summon_player, EVENT_SPSUMMON_SUCCESS, first->cause.effect);
+  }
+  game().moves.operated = Group(monsters);
+  return static_cast<int>(monsters.size());
+}
+
+// ---- Procedures
+
+bool SummonsAGroup(Effect procedure) { return procedure->code == EFFECT_SPSUMMON_PROC_GROUP; }
+
+Summoning PlanProcedure(Effect procedure, Card card, Player player) {
+  Answer value = ValueOf(procedure, card);
+  SummonOptions options{.type = value.As<SummonType>()};
+  if (const auto* confined = value.Object<ProcedureValue>()) {
+    options = {.type = confined->type, .zones = confined->zones};
+  }
+  Summoning summoning = Plan(card, procedure, player, options);
+  ApplyProcedureParameters(procedure, summoning);
+  return summoning;
+}
+
+// A card's own procedure is not held back by its summoning conditions or its revive limit.
+bool CanUse(Effect procedure, Player player, SummonType kind, const std::any& extra) {
+  if (!IsStanding(procedure) || !procedure.CheckCountLimit(player)) return false;
+  Card card = SourceOf(procedure);
+  Summoning summoning = PlanProcedure(procedure, card, player);
+  if ((summoning.type & kind) != kind) return false;
+  if (SummonsAGroup(procedure) ? !Duel::IsPlayerCanSpecialSummon(player) : !RulesAllow(summoning)) {
+    return false;
+  }
+  if (!procedure->condition) return true;
+  const Argument arguments[] = {procedure, card, extra};
+  return static_cast<bool>(
+      Invoke(Purpose::Consult, {procedure, player}, procedure->condition, arguments));
+}
+
+Effects UsableProcedures(Card card, Player player, SummonType kind, const std::any& extra) {
+  Effects procedures;
+  for (Effect effect : card->effects) {
+    if (effect->code == EFFECT_SPSUMMON_PROC || SummonsAGroup(effect)) procedures.push_back(effect);
+  }
+  std::erase_if(procedures, [&](Effect e) { return !CanUse(e, player, kind, extra); });
+  return procedures;
+}
+
+Cards PlaceGroup(const Call& call) {
+  Answer answer = Perform(call.e->operation, call);
+  const Group* chosen = answer.Object<Group>();
+  if (!chosen || chosen->empty()) return {};
+  call.e.UseCountLimit(call.tp);
+  Summoning s = PlanProcedure(call.e, call.c, call.tp);
+  return PlaceAll(chosen->cards(), call.e, call.tp,
+                  {.type = s.type, .to = s.to, .position = s.positions, .zones = s.zones});
+}
+
+Cards PlaceOwnCard(const Call& call) {
+  // Planned before the materials leave, as the summon was offered with them in place.
+  Summoning s = PlanProcedure(call.e, call.c, call.tp);
+  if (!RulesAllow(s)) return {};
+  call.e.UseCountLimit(call.tp);
+  PaySummonCosts(EFFECT_SPSUMMON_COST, s);
+  Perform(call.e->operation, call);
+  if (!CanComeFromItsPlace(s.card)) return {};
+  Duel::BreakEffect();
+  if (!PlaceMonster(s)) return {};
+  s.card.CompleteProcedure();
+  return {s.card};
+}
+
+// Under the older rules an attempt counts even if it is negated.
+void CountNegated(const Cards& monsters, Effect procedure, Player player) {
+  if (game().Has(DUEL_SPSUMMON_ONCE_OLD_NEGATE)) NoteSummonedOnce(monsters);
+  if (game().Has(DUEL_CANNOT_SUMMON_OATH_OLD)) {
+    CountSummons(monsters);
+  } else {
+    RefundOath(procedure, player);
+  }
+}
+
+}  // namespace
+
+void ListSummonProcedures(Player player, std::vector<Option>& into) {
+  for (EffectCode code : {EFFECT_SPSUMMON_PROC, EFFECT_SPSUMMON_PROC_GROUP}) {
+    for (Effect procedure : Effects(game().index[code])) {
+      Card card = SourceOf(procedure);
+      if (!card || card->place.controler != player) continue;
+      if (CanUse(procedure, player, SUMMON_TYPE_SPECIAL, {})) {
+        into.push_back({.card = card, .effect = procedure, .command = Command::SpecialSummon});
+      }
+    }
+  }
+}
+
+void PerformSummonProcedure(Player player, Effect procedure, const std::any& extra) {
+  Call call{.e = procedure, .tp = player, .c = SourceOf(procedure), .extra = extra};
+  if (!SelectForProcedure(call)) return;
+  Cards placed = SummonsAGroup(procedure) ? PlaceGroup(call) : PlaceOwnCard(call);
+  if (placed.empty()) return;
+  Cards summoned = OfferNegation(placed, player, EVENT_SPSUMMON, procedure);
+  if (summoned.empty()) CountNegated(placed, procedure, player);
+  Complete(summoned);
+}
+
+void CloseOpenSummons() {
+  if (!game().summons.steps.empty()) Complete(std::exchange(game().summons.steps, {}));
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+bool Card::IsCanBeSpecialSummoned(Effect effect, Player player,
+                                  const SummonOptions& options) const {
+  if (!IsMonsterInAnyWay(*this)) return false;
+  Summoning summoning = Plan(*this, effect, player, options);
+  if (options.zones != ZONES_ALL && !HasZone(summoning)) return false;
+  return EffectMaySummon(summoning, options);
+}
+
+bool Card::CanUseProcedure(SummonType kind, const std::any& extra) const {
+  return !UsableProcedures(*this, GetControler(), kind, extra).empty();
+}
+
+int Duel::SpecialSummon(const Group& cards, Player player, const SummonOptions& options) {
+  RequireMayAct("SpecialSummon");
+  return Complete(PlaceAll(cards.cards(), game().actor.effect, player, options));
+}
+
+bool Duel::SpecialSummonStep(Card card, Player player, const SummonOptions& options) {
+  RequireMayAct("SpecialSummonStep");
+  if (!PlaceByEffect(card, game().actor.effect, player, options)) return false;
+  game().summons.steps.push_back(card);
+  return true;
+}
+
+int Duel::SpecialSummonComplete() {
+  RequireMayAct("SpecialSummonComplete");
+  return Complete(std::exchange(game().summons.steps, {}));
+}
+
+void Duel::ProcedureSummon(Player player, Card card, SummonType kind, std::any extra) {
+  RequireMayAct("ProcedureSummon");
+  if (!card || !player.IsReal()) ThrowScriptError("a summon needs a player and a card");
+  AfterChain([player, card, kind, extra = std::move(extra)] {
+    std::vector<Option> ways;
+    for (Effect procedure : UsableProcedures(card, player, kind, extra)) {
+      ways.push_back({.card = card, .effect = procedure, .value = procedure->description});
+    }
+    if (ways.empty()) return;
+    int way = ways.size() > 1 ? AskOne(Question::Kind::Option, player, ways) : 0;
+    PerformSummonProcedure(player, ways[way].effect, extra);
+  });
+}
+
+bool Duel::IsPlayerCanSpecialSummon(Player player) {
+  return !IsWhollyLocked(EFFECT_CANNOT_SPECIAL_SUMMON, player);
+}
+
+bool Duel::IsPlayerCanSpecialSummon(Player player, Card card, const SummonOptions& options) {
+  Summoning summoning = Plan(card, game().actor.effect, player, options);
+  return PlayerMay(summoning);
+}
+
+bool Duel::IsPlayerCanSpecialSummonCount(Player player, int count) {
+  Effect asking = game().actor.effect;
+  return std::ranges::all_of(EffectsOn(player, EFFECT_LEFT_SPSUMMON_COUNT), [&](Effect left) {
+    return ValueOf(left, asking, player).Int() >= count;
+  });
+}
+
+bool Duel::IsPlayerCanSpecialSummonMonster(Player player, const MonsterData& monster,
+                                           const SummonOptions& options) {
+  CardState& stand_in = game().summons.stand_in;
+  stand_in.printed = {.code = monster.code,
+                      .type = monster.type,
+                      .attribute = monster.attribute,
+                      .race = monster.race,
+                      .level = monster.level,
+                      .attack = monster.attack,
+                      .defense = monster.defense};
+  if (monster.setcode) stand_in.printed.setcodes = {monster.setcode};
+  stand_in.module = &game().ModuleOf(monster.code);
+  stand_in.owner = stand_in.place.controler = player;
+  return IsPlayerCanSpecialSummon(player, Card(&stand_in), options);
+}
+
+Card Duel::CreateToken(Player player, Passcode code) {
+  if (!player.IsReal()) ThrowScriptError("a token is made for one of the two players");
+  return game().NewCard(player, code);
+}

@@ -1,0 +1,215 @@
+#include "summon_stages.h"
+
+#include <algorithm>
+
+#include "log.h"
+#include "zones.h"
+
+namespace engine {
+namespace {
+
+constexpr Status kSummonedThisTurn =
+    STATUS_SUMMON_TURN | STATUS_FLIP_SUMMON_TURN | STATUS_SPSUMMON_TURN;
+
+// Marks, for a scope, whether the summon under way can be backed out of.
+class Cancelable {
+ public:
+  Cancelable() { game().summons.cancelable = true; }
+  Cancelable(const Cancelable&) = delete;
+  ~Cancelable() { game().summons.cancelable = false; }
+};
+
+// REASON_NONE for a summon whose materials get no event.
+Reason MaterialReason(Card monster) {
+  static constexpr std::pair<SummonType, Reason> kKinds[] = {
+      {SUMMON_TYPE_TRIBUTE, REASON_SUMMON}, {SUMMON_TYPE_FUSION, REASON_FUSION},
+      {SUMMON_TYPE_RITUAL, REASON_RITUAL},  {SUMMON_TYPE_SYNCHRO, REASON_SYNCHRO},
+      {SUMMON_TYPE_XYZ, REASON_XYZ},        {SUMMON_TYPE_LINK, REASON_LINK},
+  };
+  for (auto [type, reason] : kKinds) {
+    if (monster.IsSummonType(type)) return reason;
+  }
+  return REASON_NONE;
+}
+
+void RaiseMaterialEvents(Card monster, Effect by) {
+  Reason reason = MaterialReason(monster);
+  if (monster->materials.empty() || !reason) return;
+  Player player = monster->summon_player;
+  Event event{EVENT_BE_MATERIAL, monster.GetMaterial(), player, 0, by, reason, player};
+  for (Card material : event.eg) RaiseOn(material, event);
+  Raise(event);
+}
+
+bool CanBeNegated(Card monster, EventCode event) {
+  if (event == EVENT_FLIP_SUMMON) return true;
+  return !FirstEffectOn(monster, event == EVENT_SUMMON ? EFFECT_CANNOT_DISABLE_SUMMON
+                                                       : EFFECT_CANNOT_DISABLE_SPSUMMON);
+}
+
+// A monster whose summon was negated goes to the Graveyard, unless the negation took it elsewhere.
+void DisposeOfNegated(const Cards& negated, Player player, EventCode event, Effect by) {
+  Group left_behind = Group(negated).Filter([](Card card) { return card->being_summoned; });
+  if (!left_behind.empty()) Duel::SendtoGrave(left_behind, REASON_RULE);
+  for (Card card : negated) card->being_summoned = false;
+  if (event != EVENT_SPSUMMON) return;
+  Event negation{EVENT_SPSUMMON_NEGATED, Group(negated), player, 0, by, REASON_NONE, player};
+  for (Card card : negated) RaiseOn(card, negation);
+  Raise(negation);
+  FlushEvents();
+}
+
+}  // namespace
+
+bool Concerns(Effect lock, const Summoning& s) {
+  return Passes(lock, lock->target, s.card, s.player, s.type, s.positions, s.to, s.effect);
+}
+
+bool IsLocked(EffectCode lock, const Summoning& summoning) {
+  if (game().index[lock].empty()) return false;
+  for (Effect effect : EffectsOn(summoning.player, lock)) {
+    if (Concerns(effect, summoning)) return true;
+  }
+  return static_cast<bool>(FirstEffectOn(summoning.card, lock));
+}
+
+bool IsWhollyLocked(EffectCode lock, Player player) {
+  return std::ranges::any_of(EffectsOn(player, lock), [](Effect e) { return !e->target; });
+}
+
+bool CanPaySummonCosts(EffectCode cost, const Summoning& s) {
+  if (game().index[cost].empty()) return true;
+  return std::ranges::all_of(EffectsOn(s.card, cost), [&](Effect effect) {
+    return Passes(effect, effect->cost, s.card, s.player, s.type);
+  });
+}
+
+void PaySummonCosts(EffectCode cost, const Summoning& s) {
+  for (Effect effect : EffectsOn(s.card, cost)) {
+    Perform(effect->operation, {.e = effect, .tp = s.player, .c = s.card});
+  }
+}
+
+bool MustStayFaceup(Card card, Player player) {
+  return !game().index[EFFECT_LIGHT_OF_INTERVENTION].empty() &&
+         (FirstEffectOn(player, EFFECT_LIGHT_OF_INTERVENTION) ||
+          FirstEffectOn(card, EFFECT_LIGHT_OF_INTERVENTION));
+}
+
+void ApplyProcedureParameters(Effect procedure, Summoning& summoning) {
+  if (!(procedure->flags & EFFECT_FLAG_SPSUM_PARAM)) return;
+  summoning.positions = Position(procedure->own_range);
+  if (procedure->opposing_range) summoning.to = summoning.player.Opponent();
+}
+
+bool SelectForProcedure(const Call& call) {
+  bool selected = static_cast<bool>(Perform(call.e->target, call));
+  game().summons.cancelable = false;
+  return selected;
+}
+
+bool Arrive(const Summoning& s, Reason reason) {
+  if (!FreeZones(s.to, LOCATION_MZONE, s.card, {.user = s.player, .zones = s.zones})) return false;
+  Position position = Duel::SelectPosition(s.player, s.card, s.positions);
+  int sequence = ChooseZone(s.player, s.to, LOCATION_MZONE, s.card, s.zones);
+  if (sequence < 0) return false;
+  Location from = s.card->place.location;
+  s.card->cause = {reason, s.player, s.effect, {}};
+  Relocate(s.card, {s.to, LOCATION_MZONE, sequence, position});
+  s.card->status &= ~(STATUS_EFFECT_ENABLED | STATUS_LEAVE_CONFIRMED);
+  RecordSummon(s, from);
+  return true;
+}
+
+void RecordSummon(const Summoning& s, Location from) {
+  Card card = s.card;
+  card->summon_type = s.type;
+  card->summon_location = from;
+  card->summon_player = s.player;
+  if (!card->materials_unused) card->materials.clear();
+  card->materials_unused = false;
+  for (Card material : card->materials) material->cause.card = card;
+}
+
+Cards OfferNegation(const Cards& monsters, Player player, EventCode event, Effect by) {
+  // A summon made in the middle of an effect cannot be answered.
+  bool answerable = game().frames.empty() && Duel::GetCurrentChain() == 0;
+  if (!answerable || game().index[event].empty()) return monsters;
+  Group exposed = Group(monsters).Filter([event](Card c) { return CanBeNegated(c, event); });
+  if (exposed.empty()) return monsters;
+
+  for (Card card : monsters) card->being_summoned = true;
+  OpenNegationWindow({event, exposed, player, 0, by, REASON_NONE, player});
+
+  Cards summoned, negated;
+  for (Card card : monsters) {
+    if (std::exchange(card->summon_negated, false)) {
+      negated.push_back(card);
+    } else if (std::exchange(card->being_summoned, false)) {
+      summoned.push_back(card);
+    }
+  }
+  if (!negated.empty()) DisposeOfNegated(negated, player, event, by);
+  return summoned;
+}
+
+void Succeed(const Cards& monsters, Player player, EventCode success, Effect by) {
+  Cards faceup;
+  for (Card card : monsters) {
+    if (!card.IsFaceup()) continue;
+    card->status |= STATUS_EFFECT_ENABLED;
+    faceup.push_back(card);
+  }
+  RefreshNegationAndGrants();
+  if (success != EVENT_FLIP_SUMMON_SUCCESS) {
+    for (Card card : monsters) RaiseMaterialEvents(card, by);
+  }
+  Event event{success, Group(monsters), player, 0, by, REASON_NONE, player};
+  for (Card card : faceup) RaiseOn(card, event);
+  Raise(event);
+  FlushEvents();
+}
+
+void ListSummons(Player player, std::vector<Option>& into) {
+  ListNormalSummons(player, into);
+  ListSummonProcedures(player, into);
+}
+
+void PerformSummon(Player player, const Option& option) {
+  Cancelable own_choice;
+  if (option.command == Command::SpecialSummon) {
+    PerformSummonProcedure(player, option.effect, {});
+  } else {
+    bool set = option.command == Command::SetMonster;
+    PerformNormalSummon(player, option.card, set, {.ignore_count = false});
+  }
+}
+
+void RenewSummonsForTurn() {
+  SummonState& summons = game().summons;
+  summons.normal_summons = {};
+  summons.additional_summon_made = {};
+  summons.summoned_once = {};
+  for (Player player : BOTH_PLAYERS) {
+    for (Card card : game().players[player].monsters) {
+      if (card) card->status &= ~(kSummonedThisTurn | STATUS_SET_TURN);
+    }
+  }
+  RenewActivitiesForTurn();
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+bool Duel::IsSummonCancelable() { return game().summons.cancelable; }
+
+void Duel::NegateSummon(const Group& cards) {
+  RequireMayAct("NegateSummon");
+  for (Card card : cards) {
+    if (!card->being_summoned || card->summon_negated) continue;
+    card->summon_negated = true;
+    card->status &= ~STATUS_PROC_COMPLETE;
+    Log("The summon of ", card, " is negated");
+  }
+}
