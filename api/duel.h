@@ -132,15 +132,19 @@ std::vector<int> TossDice(Player player, int count, int opponents_count = 0);
 int GetLocationCount(Player player, Location location, const ZoneOptions& options = {});
 // Free Main Monster Zones, as if `leaving` had left the field.
 int GetMZoneCount(Player player, const Group& leaving = {}, const ZoneOptions& options = {});
-// Zones in which `monster` (any, when empty) could arrive from the Extra Deck.
+// Zones in which `monster` could arrive from the Extra Deck; without one, those that suit all kinds.
 int GetLocationCountFromEx(Player player, const Group& leaving = {}, Card monster = {},
                            const ZoneOptions& options = {});
-int GetUsableMZoneCount(Player player);
+int GetLocationCountFromEx(Player player, const Group& leaving, CardType kinds,
+                           const ZoneOptions& options = {});
+int GetUsableMZoneCount(Player player);  // for monsters of every origin together
 bool CheckLocation(Player player, Location location, int sequence);
 bool CheckPendulumZones(Player player);
 Zones GetZoneWithLinkedCount(int count, Player player);
+// Among the free zones; the Extra Monster Zones only with `extra_zones`. 0 when there is none.
 Zones SelectDisableField(Player player, int count, Location own, Location opposing,
-                         Zones excluded = 0);
+                         Zones excluded = 0, bool extra_zones = false);
+// Among all zones, occupied or not.
 Zones SelectFieldZone(Player player, int count, Location own, Location opposing,
                       Zones excluded = 0);
 
@@ -193,8 +197,9 @@ struct Placement {
 bool MoveToField(Card card, Player mover, const Placement& placement);
 bool ReturnToField(Card card, Position position = POS_NONE, Zones zones = ZONES_ALL);
 int SSet(Player player, const Group& cards, Player to = PLAYER_NONE, bool confirm = true);
-void MoveSequence(Card card, int sequence);
-void SwapSequence(Card a, Card b);
+// To a free zone of the card's own row; in a Deck, to SEQ_DECKTOP or SEQ_DECKBOTTOM.
+bool MoveSequence(Card card, int sequence);
+bool SwapSequence(Card a, Card b);
 void ShuffleSetCard(const Group& cards);
 
 // ---- Positions and control

@@ -5,10 +5,41 @@
 
 namespace engine {
 
-struct FieldState {};
+struct FieldState {
+  Cards equip_steps;  // equipped, and waiting for Duel::EquipComplete()
+  bool adjusting = false;
+  bool adjust_again = false;
+};
+
+// The card came to a Monster Zone from `from`, which is not one.
+void NoteMonsterArrival(Card card, const Place& from);
+
+struct Shift {
+  Card card;
+  Place to;
+};
+// Moves cards within their rows at one time, so that one may take the zone that another leaves.
+void RelocateTogether(const std::vector<Shift>& shifts);
+
+// The effect being applied, if there is one, cannot touch the card.
+bool ResistsActor(Card card);
+// Raises an event of the acting effect and player, on each of the cards and on the field.
+void RaiseOnAll(EventCode code, const Cards& cards);
+
+// Turns a card on the field face-down and makes it forget what a face-down card does not keep.
+void TurnFaceDown(Card card);
+// Puts a Trap Monster back into a Spell & Trap Zone, or into the Graveyard when none is free.
+void ReturnTrapMonster(Card card, Position position);
+
 
 // Ends the card's bond with the monster that it is equipped to.
 void Unequip(Card equip);
+
+// The steps of Adjust(). Each is true when it changed something.
+bool EnforceControl();
+bool EnforceEquips();
+bool EnforcePositions();
+
 // Applies what follows from the state of the duel until nothing more does: negation, control,
 // lost equip targets, self-destruction, uniqueness, forced positions, EVENT_ADJUST, and the
 // winning conditions. Throws DuelOver when the duel has ended.

@@ -41,7 +41,9 @@ std::array<Shapes, kEngineCodes> MakeTable() {
       {{EFFECT_LPCOST_CHANGE}, {.value = "EEPN"}},
 
       // The field
-      {{EFFECT_EQUIP_LIMIT}, {.value = "EC"}},
+      {{EFFECT_DISABLE_FIELD}, {.value = "EP", .operation = "EP"}},
+      {{EFFECT_MAX_MZONE, EFFECT_MAX_SZONE, EFFECT_FORCE_MZONE}, {.value = "EPPN"}},
+      {{EFFECT_CANNOT_SSET, EFFECT_CANNOT_TURN_SET}, {.target = "ECP"}},
 
       // Chains
       {{EFFECT_IMMUNE_EFFECT}, {.value = "EEC"}},

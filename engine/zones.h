@@ -13,7 +13,17 @@ Zones FreeZones(Player player, Location location, Card card, const ZoneOptions& 
 // Lets `chooser` pick one of the free zones; its sequence, or -1 when there is none.
 int ChooseZone(Player chooser, Player player, Location location, Card card,
                Zones zones = ZONES_ALL);
-// Sends away the Field Spells that a new one of this player replaces.
+// Sends away the player's Field Spell, to make room for a new one.
 void VacateFieldZone(Player player);
+
+// How many more cards fit there. Negative when an effect allows fewer than there are.
+int RoomIn(Player player, Location location, Card card, const ZoneOptions& options = {},
+           const Group& leaving = {});
+// The zone exists, is empty and is not disabled. `location` is LOCATION_MZONE or LOCATION_SZONE.
+bool IsZoneOpen(Player player, Location location, int sequence);
+// The sequence of the left (0) or right (1) Pendulum Zone; -1 when the rules have none.
+int PendulumSequence(int side);
+// The sequence of a mask's lowest zone.
+int SequenceOf(Zones zones);
 
 }  // namespace engine

@@ -1,0 +1,148 @@
+// What follows from the state of the duel without anybody acting.
+#include <algorithm>
+
+#include "game.h"
+#include "log.h"
+#include "piles.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMostRounds = 200;
+
+// A cheap test that rules out the effects of cards that are still in the Deck or hand.
+bool MayApplyOnField(Code code) {
+  return std::ranges::any_of(game().index[code], [](Effect effect) {
+    return !effect->bearer || (effect->bearer->place.location & LOCATION_ONFIELD) ||
+           !(effect->type & EFFECT_TYPE_SINGLE);
+  });
+}
+
+void CheckWinner() {
+  Game& duel = game();
+  bool lost[] = {duel.players[PLAYER_0].life_points <= 0, duel.players[PLAYER_1].life_points <= 0};
+  if (!duel.result && (lost[0] || lost[1])) {
+    Player winner = lost[0] && lost[1] ? PLAYER_NONE : lost[0] ? PLAYER_1 : PLAYER_0;
+    duel.result = Result{winner, Result::By::LifePoints};
+  }
+  if (duel.result) throw DuelOver{};
+}
+
+// Where only one Field Spell may be active, the newer one destroys the other.
+bool EnforceOneField() {
+  if (!game().Has(DUEL_1_FIELD)) return false;
+  Card a = Slot(PLAYER_0, LOCATION_SZONE, 5), b = Slot(PLAYER_1, LOCATION_SZONE, 5);
+  auto active = [](Card c) { return c && c.IsFaceup() && c.IsStatus(STATUS_EFFECT_ENABLED); };
+  if (!active(a) || !active(b)) return false;
+  return Duel::Destroy(a->field_id < b->field_id ? a : b, REASON_RULE) > 0;
+}
+
+bool ReturnNegatedTrapMonsters() {
+  if (game().index[EFFECT_DISABLE_TRAPMONSTER].empty()) return false;
+  bool changed = false;
+  for (Card card : FieldCards()) {
+    if (card->place.location != LOCATION_MZONE || !card.IsType(TYPE_TRAPMONSTER)) continue;
+    if (!FirstEffectOn(card, EFFECT_DISABLE_TRAPMONSTER)) continue;
+    ReturnTrapMonster(card, POS_FACEUP);
+    changed = true;
+  }
+  if (changed) FlushEvents();
+  return changed;
+}
+
+// For EFFECT_SELF_DESTROY or EFFECT_SELF_TOGRAVE. All that are due go, each by its own effect.
+bool RemoveSelves(EffectCode code) {
+  if (!MayApplyOnField(code)) return false;
+  std::vector<std::pair<Card, Effect>> due;
+  for (Card card : FieldCards()) {
+    if (!card.IsFaceup() || card.IsStatus(STATUS_BATTLE_DESTROYED)) continue;
+    if (Effect effect = FirstEffectOn(card, code)) due.emplace_back(card, effect);
+  }
+  int removed = 0;
+  for (auto [card, effect] : due) {
+    if (!card.IsOnField()) continue;
+    Acting acting(effect, effect.GetHandlerPlayer());
+    removed += code == EFFECT_SELF_DESTROY ? Duel::Destroy(card, REASON_EFFECT)
+                                           : Duel::SendtoGrave(card, REASON_EFFECT);
+  }
+  return removed > 0;
+}
+
+bool EnforceOneRule() {
+  return RefreshNegationAndGrants() || EnforceEquips() || EnforceControl() ||
+         ReturnNegatedTrapMonsters() || EnforceOneField() || EnforceUniqueness() ||
+         RemoveSelves(EFFECT_SELF_DESTROY) ||
+         ((game().global_flags & GLOBALFLAG_SELF_TOGRAVE) && RemoveSelves(EFFECT_SELF_TOGRAVE)) ||
+         EnforcePositions();
+}
+
+void Settle() {
+  for (int round = 0; round < kMostRounds; ++round) {
+    CheckWinner();
+    if (!EnforceOneRule()) return;
+  }
+  throw EndlessLoop{"the rules of the field"};
+}
+
+// EVENT_ADJUST bypasses the event queue, so that it never counts as the last thing that happened.
+bool RunAdjustEffects() {
+  if (game().index[EVENT_ADJUST].empty()) return false;
+  bool ran = false;
+  for (Effect effect : ContinuousEffects(EVENT_ADJUST)) {
+    Player player = effect.GetHandlerPlayer();
+    if (effect->deleted || !IsInRange(effect) || !effect.CheckCountLimit(player)) continue;
+    Call call = CallFor(effect, player, {.code = EVENT_ADJUST});
+    if (!Passes(effect->condition, call)) continue;
+    effect.UseCountLimit(player);
+    Perform(effect->operation, call);
+    ran = true;
+  }
+  return ran;
+}
+
+// The rules act, not the effect that was running, and its operated cards are left as they were.
+class AdjustingScope {
+ public:
+  AdjustingScope() { game().field.adjusting = true; }
+  ~AdjustingScope() {
+    game().field.adjusting = false;
+    game().moves.operated = operated_;
+  }
+
+ private:
+  Acting rule_{{}, PLAYER_NONE};
+  Group operated_ = game().moves.operated;
+};
+
+}  // namespace
+
+void Adjust() {
+  FieldState& field = game().field;
+  if (field.adjusting) return;
+  AdjustingScope scope;
+  Settle();
+  for (int round = 0; round < kMostRounds; ++round) {
+    field.adjust_again = false;
+    if (!RunAdjustEffects()) return;
+    Settle();
+    if (!field.adjust_again) return;
+  }
+  throw EndlessLoop{"EVENT_ADJUST"};
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+void Duel::AdjustInstantly(Card) {
+  for (int round = 0; round < kMostRounds; ++round) {
+    if (!RefreshNegationAndGrants()) return;
+  }
+  throw EndlessLoop{"AdjustInstantly"};
+}
+
+void Duel::Readjust() {
+  RequireMayAct("Readjust");
+  game().field.adjust_again = true;
+  Adjust();
+}

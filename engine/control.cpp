@@ -1,0 +1,205 @@
+// Who controls a monster. Every change leaves an EFFECT_SET_CONTROL on it, and the latest one that
+// applies decides; when none does, the monster goes back to its home controller.
+#include <algorithm>
+
+#include "choices.h"
+#include "game.h"
+#include "log.h"
+#include "resets.h"
+#include "zones.h"
+
+namespace engine {
+namespace {
+
+ZoneOptions ForControl(Zones zones = ZONES_ALL) {
+  return {.reason = LOCATION_REASON_CONTROL, .zones = zones};
+}
+
+bool HoldsSpellZone(Card card) {
+  return !game().Has(DUEL_TRAP_MONSTERS_NOT_USE_ZONE) && card.IsType(TYPE_TRAPMONSTER);
+}
+
+// The zones of the other player that could take the monster once `leaving` has left them.
+Zones ZonesAcross(Card card, Zones zones, const Group& leaving = {}) {
+  Player taker = card->place.controler.Opponent();
+  if (HoldsSpellZone(card) && !FreeZones(taker, LOCATION_SZONE, card, ForControl(), leaving)) return 0;
+  return FreeZones(taker, LOCATION_MZONE, card, ForControl(zones), leaving);
+}
+
+Shift Across(Card card, Zones zones) {
+  Place place = card->place;
+  place.controler = place.controler.Opponent();
+  place.sequence = SequenceOf(AskZone(place.controler, card, zones));
+  return {card, place};
+}
+
+void Hand(const std::vector<Shift>& shifts) {
+  for (const Shift& shift : shifts) {
+    Card card = shift.card;
+    if (!card->home_controler.IsReal()) card->home_controler = card->place.controler;
+    Log(shift.to.controler, " takes control of ", card);
+  }
+  RelocateTogether(shifts);
+  for (const Shift& shift : shifts) {
+    for (Card material : shift.card->overlays) material->place.controler = shift.to.controler;
+    ForgetBattles(shift.card);
+    ResetByEvent(shift.card, RESET_CONTROL);
+  }
+}
+
+// Makes the card's present controller its rightful one, for good or until a phase.
+void RecordControl(Card card, const Duel::ControlOptions& options) {
+  Player player = card->place.controler;
+  ResetFlags reset =
+      RESET_EVENT | (RESETS_STANDARD & ~(RESET_TOFIELD | RESET_TEMP_REMOVE | RESET_TURN_SET));
+  if (options.until) {
+    reset = reset | RESET_PHASE | options.until;
+  } else {
+    card->home_controler = player;
+  }
+  Effect reason = game().actor.effect;
+  Card source = reason ? reason.GetHandler() : Card();
+  Attach(Effect::CreateEffect(source ? source : card)
+             .SetType(EFFECT_TYPE_SINGLE)
+             .SetCode(EFFECT_SET_CONTROL)
+             .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_IGNORE_IMMUNE |
+                          EFFECT_FLAG_SET_AVAILABLE)
+             .SetOwnerPlayer(player)
+             .SetValue(player)
+             .SetReset(reset, options.count),
+         card);
+}
+
+void Announce(const Cards& changed) {
+  if (!changed.empty()) RefreshNegationAndGrants();
+  RaiseOnAll(EVENT_CONTROL_CHANGED, changed);
+  FlushEvents();
+  game().moves.operated = Group(changed);
+}
+
+bool CanBeTaken(Card card) { return card.IsAbleToChangeControler() && !ResistsActor(card); }
+
+bool CanAllBeTakenFrom(const Group& cards, Player player) {
+  return std::ranges::all_of(cards.cards(), [player](Card card) {
+    return card.IsControler(player) && CanBeTaken(card);
+  });
+}
+
+bool FitsAcross(const Group& cards, const Group& leaving, Zones zones) {
+  Player taker = cards.GetFirst()->place.controler.Opponent();
+  return RoomIn(taker, LOCATION_MZONE, {}, ForControl(zones), leaving) >= cards.size() &&
+         std::ranges::all_of(cards.cards(), [&](Card c) { return ZonesAcross(c, zones, leaving); });
+}
+
+void PlanAcross(const Group& cards, const Group& leaving, Zones zones, std::vector<Shift>& into) {
+  Player taker = cards.GetFirst()->place.controler.Opponent();
+  Zones free = FreeZones(taker, LOCATION_MZONE, {}, ForControl(zones), leaving);
+  for (Card card : cards) {
+    into.push_back(Across(card, free));
+    free &= ~(1u << into.back().to.sequence);
+  }
+}
+
+// An equip card's effect dates from when the card was equipped.
+int Recency(Effect effect) {
+  return effect->type & EFFECT_TYPE_EQUIP ? std::max(effect->id, effect->bearer->equipped_at)
+                                          : effect->id;
+}
+
+Player RightfulControler(Card card) {
+  Effects effects = EffectsOn(card, EFFECT_SET_CONTROL);
+  if (effects.empty()) return card->home_controler;
+  return ValueOf(*std::ranges::max_element(effects, {}, Recency), card).As<Player>();
+}
+
+}  // namespace
+
+bool EnforceControl() {
+  bool any_effect = !game().index[EFFECT_SET_CONTROL].empty();
+  Cards due;
+  for (Player player : BOTH_PLAYERS) {
+    for (Card card : game().players[player].monsters) {
+      if (!card || card->being_summoned) continue;
+      Player rightful = any_effect ? RightfulControler(card) : card->home_controler;
+      if (rightful == player.Opponent() && card.IsAbleToChangeControler()) due.push_back(card);
+    }
+  }
+  if (due.empty()) return false;
+
+  // One monster's departure may make room for another, so those without a zone try again.
+  Cards changed;
+  for (int pass = 0; pass < 2; ++pass) {
+    std::erase_if(due, [&](Card card) {
+      Zones zones = ZonesAcross(card, ZONES_ALL);
+      if (!zones) return false;
+      Hand({Across(card, zones)});
+      changed.push_back(card);
+      return true;
+    });
+  }
+  if (due.size() == 2 && due[0]->place.controler != due[1]->place.controler &&
+      FitsAcross(due[0], due[1], ZONES_ALL) && FitsAcross(due[1], due[0], ZONES_ALL)) {
+    std::vector<Shift> shifts;
+    PlanAcross(due[0], due[1], ZONES_ALL, shifts);
+    PlanAcross(due[1], due[0], ZONES_ALL, shifts);
+    Hand(shifts);
+    changed.insert(changed.end(), due.begin(), due.end());
+    due.clear();
+  }
+  Announce(changed);
+  int destroyed = due.empty() ? 0 : Duel::Destroy(Group(due), REASON_RULE);
+  return !changed.empty() || destroyed > 0;
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+int Duel::GetControl(const Group& cards, Player player, const ControlOptions& options) {
+  RequireMayAct("GetControl");
+  Group wanted = cards.Filter([player](Card card) {
+    return card.IsControler(player.Opponent()) && CanBeTaken(card);
+  });
+  int room = RoomIn(player, LOCATION_MZONE, {}, ForControl(options.zones));
+  if (room > 0 && room < wanted.size()) {
+    Hint(HINT_SELECTMSG, player, HINTMSG_CONTROL);
+    wanted = wanted.Select(player, room);
+  }
+  Cards taken;
+  for (Card card : wanted) {
+    Zones zones = ZonesAcross(card, options.zones);
+    if (!zones) continue;
+    Hand({Across(card, zones)});
+    RecordControl(card, options);
+    taken.push_back(card);
+  }
+  Announce(taken);
+  return static_cast<int>(taken.size());
+}
+
+bool Duel::SwapControl(const Group& a, const Group& b, const ControlOptions& options) {
+  RequireMayAct("SwapControl");
+  game().moves.operated = Group();
+  if (a.empty() || a.size() != b.size()) return false;
+  Player first = a.GetFirst().GetControler();
+  if (!CanAllBeTakenFrom(a, first) || !CanAllBeTakenFrom(b, first.Opponent())) return false;
+  if (!FitsAcross(a, b, options.zones) || !FitsAcross(b, a, options.zones)) return false;
+  std::vector<Shift> shifts;
+  PlanAcross(a, b, options.zones, shifts);
+  PlanAcross(b, a, options.zones, shifts);
+  Hand(shifts);
+  Cards changed = (a + b).cards();
+  for (Card card : changed) RecordControl(card, options);
+  Announce(changed);
+  return true;
+}
+
+bool Card::IsAbleToChangeControler() const {
+  return IsLocation(LOCATION_MZONE) && !FirstEffectOn(*this, EFFECT_CANNOT_CHANGE_CONTROL);
+}
+
+bool Card::IsControlerCanBeChanged() const { return IsControlerCanBeChanged(false); }
+
+bool Card::IsControlerCanBeChanged(bool ignore_zone, Zones zones) const {
+  return IsAbleToChangeControler() && (ignore_zone || ZonesAcross(*this, zones));
+}

@@ -1,0 +1,132 @@
+// Equip cards and their bond with a monster.
+#include <algorithm>
+
+#include "game.h"
+#include "log.h"
+#include "zones.h"
+
+namespace engine {
+namespace {
+
+bool CanCarryEquips(Card monster) {
+  return monster->place.location == LOCATION_MZONE && monster.IsFaceup();
+}
+
+// A card that is already equipped stays on its own side of the field.
+bool IsInPlaceToEquip(Card equip, Player player) {
+  const Place& place = equip->place;
+  return place.location == LOCATION_SZONE && place.sequence < 5 && !place.pendulum_zone &&
+         (place.controler == player || equip->equip_target);
+}
+
+bool BringToSpellZone(Card equip, Player player, Position position) {
+  if (equip->forbidden || (equip.IsOnField() && ResistsActor(equip))) return false;
+  int sequence = ChooseZone(player, player, LOCATION_SZONE, equip);
+  if (sequence < 0) return false;
+  equip->cause = {REASON_EFFECT, player, game().actor.effect, {}};
+  Relocate(equip, {player, LOCATION_SZONE, sequence, position});
+  return true;
+}
+
+void Bind(Card equip, Card monster) {
+  Unequip(equip);
+  equip->lost_target_as = 0;
+  equip->equipped_at = game().NextFieldId();
+  equip->equip_target = monster;
+  monster->equips.push_back(equip);
+  equip.SetCardTarget(monster);
+}
+
+bool HasLostTarget(Card card) {
+  if (card->equip_target) return !CanCarryEquips(card->equip_target);
+  return card->lost_target_as != 0 && card->lost_target_as == card->real_field_id;
+}
+
+}  // namespace
+
+void Unequip(Card equip) {
+  Card monster = equip->equip_target;
+  if (!monster) return;
+  std::erase(monster->equips, equip);
+  equip->equip_target = {};
+  equip->previous_equip_target = monster;
+  equip->lost_target_as = equip->real_field_id;
+  equip.CancelCardTarget(monster);
+}
+
+bool EnforceEquips() {
+  if (!game().field.equip_steps.empty()) Duel::EquipComplete();
+  Cards lost, misplaced;
+  for (Player player : BOTH_PLAYERS) {
+    for (Card card : game().players[player].spells) {
+      if (!card) continue;
+      if (HasLostTarget(card)) {
+        lost.push_back(card);
+      } else if (card->equip_target && !card.CheckEquipTarget(card->equip_target)) {
+        misplaced.push_back(card);
+      }
+    }
+  }
+  int destroyed = 0;
+  if (!lost.empty()) destroyed += Duel::Destroy(Group(lost), REASON_RULE | REASON_LOST_TARGET);
+  if (!misplaced.empty()) destroyed += Duel::Destroy(Group(misplaced), REASON_RULE);
+  return destroyed > 0;
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+bool Duel::Equip(Player player, Card equip, Card monster, const EquipOptions& options) {
+  RequireMayAct("Equip");
+  if (equip == monster || !CanCarryEquips(monster) || equip->equip_target == monster) return false;
+  bool hidden = equip.IsFacedown() && equip.IsLocation(LOCATION_ONFIELD | LOCATION_REMOVED);
+  Position position = hidden && !options.face_up ? POS_FACEDOWN : POS_FACEUP;
+  if (!IsInPlaceToEquip(equip, player) && !BringToSpellZone(equip, player, position)) return false;
+  if (equip.IsFacedown() && position == POS_FACEUP) equip->field_id = game().NextFieldId();
+  equip->place.position = position;
+  equip.SetStatus(STATUS_EFFECT_ENABLED, position == POS_FACEUP);
+  equip.CancelToGrave();
+  Bind(equip, monster);
+  Log(player, " equips ", equip, " to ", monster);
+  game().field.equip_steps.push_back(equip);
+  if (!options.step) EquipComplete();
+  return true;
+}
+
+void Duel::EquipComplete() {
+  RequireMayAct("EquipComplete");
+  Group equipped;
+  Group monsters;
+  for (Card equip : std::exchange(game().field.equip_steps, {})) {
+    if (!equip->equip_target) continue;
+    equipped.AddCard(equip);
+    monsters.AddCard(equip->equip_target);
+  }
+  if (equipped.empty()) return;
+  RefreshNegationAndGrants();
+  auto [effect, player] = game().actor;
+  auto event = [effect, player](Group cards) {
+    return Event{EVENT_EQUIP, cards, player, 0, effect, REASON_EFFECT, player};
+  };
+  for (Card monster : monsters) RaiseOn(monster, event(equipped & monster.GetEquipGroup()));
+  Raise(event(equipped));
+  FlushEvents();
+}
+
+Card Card::GetEquipTarget() const { return (*this)->equip_target; }
+Card Card::GetPreviousEquipTarget() const { return (*this)->previous_equip_target; }
+Group Card::GetEquipGroup() const { return Group((*this)->equips); }
+int Card::GetEquipCount() const { return static_cast<int>((*this)->equips.size()); }
+bool Card::HasEquipCard() const { return !(*this)->equips.empty(); }
+
+// Negating an equip card does not take its limit away.
+bool Card::CheckEquipTarget(Card monster) const {
+  const Effects& effects = (*this)->effects;
+  for (std::size_t i = 0; i < effects.size(); ++i) {
+    Effect limit = effects[i];
+    if (limit->code != Code(EFFECT_EQUIP_LIMIT)) continue;
+    if ((IsSuppressed(limit) || IsInForce(limit)) && ValueOf(limit, monster)) return true;
+  }
+  return false;
+}

@@ -1,0 +1,168 @@
+// Changes of battle position by effects: flipping, and turning face-down.
+#include <algorithm>
+
+#include "game.h"
+#include "log.h"
+#include "piles.h"
+#include "resets.h"
+
+namespace engine {
+namespace {
+
+Player TurningPlayer(Card card) {
+  return game().actor.player.IsReal() ? game().actor.player : card->place.controler;
+}
+
+bool MayTurnFaceDown(Card card) {
+  if (card.IsType(TYPE_TOKEN | TYPE_LINK)) return false;
+  if (card->place.location == LOCATION_SZONE && (card->printed.type & TYPE_MONSTER)) return false;
+  if (game().index[EFFECT_CANNOT_TURN_SET].empty()) return true;
+  if (FirstEffectOn(card, EFFECT_CANNOT_TURN_SET)) return false;
+  Player player = TurningPlayer(card);
+  return std::ranges::none_of(EffectsOn(player, EFFECT_CANNOT_TURN_SET), [&](Effect lock) {
+    return Passes(lock, lock->target, card, player);
+  });
+}
+
+bool MustStayFaceUp(Card card) {
+  return FirstEffectOn(card, EFFECT_LIGHT_OF_INTERVENTION) ||
+         FirstEffectOn(TurningPlayer(card), EFFECT_LIGHT_OF_INTERVENTION);
+}
+
+// Of several positions, a monster takes the one that differs least from its own.
+Position NearestPosition(Position now, Position wanted) {
+  Position same_face = now & POS_FACEUP ? POS_FACEUP : POS_FACEDOWN;
+  Position same_stance = now & POS_ATTACK ? POS_ATTACK : POS_DEFENSE;
+  for (Position near : {now, same_face, same_stance}) {
+    if (wanted & near) return wanted & near;
+  }
+  return wanted;
+}
+
+// The position that the card would take; POS_NONE when it stays as it is.
+Position NewPosition(Card card, Position wanted) {
+  wanted &= POS_FACEUP | POS_FACEDOWN;
+  if (!wanted || !card.IsOnField()) return POS_NONE;
+  Position now = card->place.position;
+  bool monster = card->place.location == LOCATION_MZONE;
+  if (!monster) {
+    if (static_cast<bool>(wanted & POS_FACEUP) == card.IsFaceup()) return POS_NONE;
+    wanted = wanted & POS_FACEUP ? POS_FACEUP : POS_FACEDOWN;
+  } else {
+    if (wanted == POS_FACEDOWN && card.IsFaceup()) wanted = POS_FACEDOWN_DEFENSE;
+    wanted = NearestPosition(now, wanted);
+  }
+  if (card.IsFaceup() && (wanted & POS_FACEDOWN)) {
+    if (!MayTurnFaceDown(card)) return POS_NONE;
+    if (monster && MustStayFaceUp(card)) wanted = POS_FACEUP_DEFENSE;
+  }
+  if (wanted == now || ResistsActor(card)) return POS_NONE;
+  if (monster && card.IsType(TYPE_LINK)) return POS_NONE;
+  if (monster && game().actor.effect && !card.IsCanChangePosition()) return POS_NONE;
+  return wanted;
+}
+
+Position WantedOf(Card card, const Duel::PositionChange& change) {
+  if (card.IsFaceup()) return card.IsAttackPos() ? change.faceup_attack : change.faceup_defense;
+  return card.IsAttackPos() ? change.facedown_attack : change.facedown_defense;
+}
+
+void Turn(Card card, Position position) {
+  Position old = card->place.position;
+  if (card.IsFaceup() && (position & POS_FACEDOWN)) TurnFaceDown(card);
+  if (card.IsFacedown() && (position & POS_FACEUP)) {
+    card->field_id = game().NextFieldId();
+    card.SetStatus(STATUS_EFFECT_ENABLED, true);
+  }
+  card->previous.position = old;
+  card->place.position = position;
+  Log(card, " changes to ", position);
+}
+
+}  // namespace
+
+void TurnFaceDown(Card card) {
+  bool monster = card->place.location == LOCATION_MZONE;
+  card->previous.position = card->place.position;
+  card->place.position = monster ? POS_FACEDOWN_DEFENSE : POS_FACEDOWN;
+  card.SetStatus(STATUS_EFFECT_ENABLED, false);
+  if (monster) {
+    ForgetBattles(card);
+    for (Card equip : Cards(card->equips)) Unequip(equip);
+  } else {
+    card.SetStatus(STATUS_SET_TURN, true);
+    Unequip(card);
+    card->lost_target_as = 0;
+  }
+  ResetByEvent(card, RESET_TURN_SET);
+  DropCountersAndTargets(card);
+}
+
+bool EnforcePositions() {
+  if (game().index[EFFECT_SET_POSITION].empty()) return false;
+  bool changed = false;
+  for (Card card : FieldCards()) {
+    if (card->place.location != LOCATION_MZONE) continue;
+    Effects effects = EffectsOn(card, EFFECT_SET_POSITION);
+    if (effects.empty()) continue;
+    Effect latest = effects.back();
+    auto position = ValueOf(latest, card).As<Position>();
+    if (card->place.position & position) continue;
+    Acting acting(latest, latest.GetHandlerPlayer());
+    changed |= Duel::ChangePosition(card, position) > 0;
+  }
+  return changed;
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+int Duel::ChangePosition(const Group& cards, Position position) {
+  return ChangePosition(cards, {position, position, position, position});
+}
+
+int Duel::ChangePosition(const Group& cards, const PositionChange& change) {
+  RequireMayAct("ChangePosition");
+  struct Step {
+    Card card;
+    Position position;
+    bool flips, leaves;
+  };
+  std::vector<Step> steps;
+  for (Card card : cards.Clone()) {
+    Position wanted = WantedOf(card, change);
+    Position position = NewPosition(card, wanted);
+    if (!position) continue;
+    bool monster = card->place.location == LOCATION_MZONE;
+    bool silent = change.no_flip_effect || (wanted & NO_FLIP_EFFECT);
+    steps.push_back({card, position,
+                     monster && !silent && card.IsFacedown() && (position & POS_FACEUP),
+                     monster && (position & POS_FACEDOWN) && card.IsType(TYPE_TRAPMONSTER)});
+  }
+  Cards changed, flipped;
+  for (const Step& step : steps) {
+    Turn(step.card, step.position);
+    changed.push_back(step.card);
+    if (step.flips) flipped.push_back(step.card);
+  }
+  for (const Step& step : steps) {
+    if (step.leaves && step.card.IsLocation(LOCATION_MZONE)) ReturnTrapMonster(step.card, POS_FACEDOWN);
+  }
+  if (!changed.empty()) RefreshNegationAndGrants();
+  RaiseOnAll(EVENT_FLIP, flipped);
+  RaiseOnAll(EVENT_CHANGE_POS, changed);
+  FlushEvents();
+  game().moves.operated = Group(changed);
+  return static_cast<int>(changed.size());
+}
+
+bool Card::IsCanChangePosition() const {
+  return IsLocation(LOCATION_MZONE) && !IsType(TYPE_LINK) &&
+         !FirstEffectOn(*this, EFFECT_CANNOT_CHANGE_POS_E);
+}
+
+bool Card::IsCanTurnSet() const {
+  if (!IsOnField() || !IsFaceup() || !MayTurnFaceDown(*this)) return false;
+  return !IsLocation(LOCATION_MZONE) || IsCanChangePosition();
+}

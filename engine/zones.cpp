@@ -1,0 +1,314 @@
+#include "zones.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "choices.h"
+#include "game.h"
+#include "links.h"
+#include "piles.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSpellShift = 8;
+constexpr int kOpponentShift = 16;
+constexpr int kFieldSequence = 5;
+constexpr Zones kFieldZone = 1u << (kSpellShift + kFieldSequence);
+constexpr Zones kOwnSide = 0xffff;
+
+int CountOf(Zones zones) { return std::popcount(zones); }
+Zones LowestOf(Zones zones) { return zones & -zones; }
+
+// ---- The zones that the rules provide
+
+Zones MainZones() { return game().Has(DUEL_3_COLUMNS_FIELD) ? 0xe : ZONES_MMZ; }
+Zones ExtraZones() { return game().Has(DUEL_EMZONE) ? ZONES_EMZ : 0; }
+Zones SpellZones() { return MainZones() << kSpellShift; }
+
+Zones PendulumZones() {
+  if (PendulumSequence(0) < 0) return 0;
+  return (1u << PendulumSequence(0) | 1u << PendulumSequence(1)) << kSpellShift;
+}
+
+Zones ZonesIn(Location places) {
+  Zones zones = 0;
+  if (places & (LOCATION_MZONE | LOCATION_MMZONE)) zones |= MainZones();
+  if (places & (LOCATION_MZONE | LOCATION_EMZONE)) zones |= ExtraZones();
+  if (places & (LOCATION_SZONE | LOCATION_STZONE)) zones |= SpellZones();
+  if (places & LOCATION_PZONE) zones |= PendulumZones();
+  if (places & LOCATION_FZONE) zones |= kFieldZone;
+  return zones;
+}
+
+// The same Extra Monster Zones, as the other player numbers them.
+Zones Facing(Zones zones) { return (zones & 0x20) << 1 | (zones & 0x40) >> 1; }
+
+// ---- What takes them
+
+Zones Occupied(Player player, const Group& leaving) {
+  const PlayerState& side = game().players[player];
+  Zones zones = 0;
+  auto note = [&](const auto& row, int shift) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (row[i] && (leaving.empty() || !leaving.IsContains(row[i]))) zones |= 1u << (i + shift);
+    }
+  };
+  note(side.monsters, 0);
+  note(side.spells, kSpellShift);
+  return zones;
+}
+
+bool LeavesWith(Effect effect, const Group& leaving) {
+  return effect->bearer && leaving.IsContains(effect->bearer);
+}
+
+Zones Disabled(Player player, const Group& leaving) {
+  if (game().index[EFFECT_DISABLE_FIELD].empty()) return 0;
+  Zones zones = 0;
+  for (Effect effect : EffectsInForce(EFFECT_DISABLE_FIELD)) {
+    if (LeavesWith(effect, leaving)) continue;
+    Player holder = effect.GetHandlerPlayer();
+    Zones mask = Consult(effect, effect->value ? effect->value : effect->operation, holder).As<Zones>();
+    if (holder != player) mask = std::rotl(mask, kOpponentShift);
+    zones |= (mask & kOwnSide) | Facing(mask >> kOpponentShift);
+  }
+  return zones;
+}
+
+// Under the older rules each Trap Monster also holds a Spell & Trap Zone: its own, or else another.
+Zones HeldByTrapMonsters(Player player, Zones taken, const Group& leaving) {
+  if (game().Has(DUEL_TRAP_MONSTERS_NOT_USE_ZONE)) return 0;
+  Zones held = 0;
+  for (Card card : game().players[player].monsters) {
+    if (!card || !(card->printed.type & TYPE_TRAP) || leaving.IsContains(card)) continue;
+    if (!card.IsType(TYPE_TRAPMONSTER)) continue;
+    Zones open = SpellZones() & ~taken & ~held;
+    Zones own = 1u << (kSpellShift + card->last_spell_zone);
+    held |= open & own ? own : LowestOf(open);
+  }
+  return held;
+}
+
+// The player's zones of every kind that hold no card and are not disabled.
+Zones OpenZones(Player player, const Group& leaving) {
+  Zones taken = Occupied(player, leaving) | Disabled(player, leaving);
+  taken |= Facing(Occupied(player.Opponent(), leaving));
+  return kOwnSide & ~(taken | HeldByTrapMonsters(player, taken, leaving));
+}
+
+// ---- What limits them
+
+// Whose field is asked about, for whom and why.
+struct Request {
+  Player player;
+  const ZoneOptions& options;
+  const Group& leaving;
+
+  template <class Use>
+  void ForEachValue(EffectCode code, Use use) const {
+    if (game().index[code].empty() || options.reason == LOCATION_REASON_COUNT) return;
+    Player user = options.user.IsReal() ? options.user : game().actor.player;
+    if (!user.IsReal()) user = player;
+    for (Effect effect : EffectsOn(player, code)) {
+      if (!LeavesWith(effect, leaving)) use(ValueOf(effect, player, user, options.reason));
+    }
+  }
+
+  // How many of `zones` EFFECT_MAX_MZONE or EFFECT_MAX_SZONE lets the player fill.
+  int Room(Zones zones, Location location) const {
+    bool monsters = location & (LOCATION_MZONE | LOCATION_MMZONE | LOCATION_EMZONE);
+    int room = CountOf(zones);
+    if (!monsters && !(location & (LOCATION_SZONE | LOCATION_STZONE))) return room;
+    ForEachValue(monsters ? EFFECT_MAX_MZONE : EFFECT_MAX_SZONE, [&](const Answer& limit) {
+      Zones row = monsters ? ZONES_MMZ | ZONES_EMZ : ~Zones{0xff};
+      room = std::min(room, limit.Int() - CountOf(Occupied(player, leaving) & row));
+    });
+    return room;
+  }
+
+  Zones ForMonster(Zones candidates) const {
+    Zones zones = candidates & options.zones & OpenZones(player, leaving);
+    ForEachValue(EFFECT_FORCE_MZONE, [&](const Answer& mask) { zones &= mask.As<Zones>(); });
+    return zones;
+  }
+
+  // A mask for this row may number its zones from bit 0 or from bit 8.
+  Zones ForSpell(Zones candidates) const {
+    Zones low = (options.zones & 0xff) << kSpellShift, high = options.zones & 0xff00;
+    return candidates & (low && high ? low & high : low | high) & OpenZones(player, leaving);
+  }
+
+  // A player who holds one Extra Monster Zone may take the other only by an Extra Link.
+  Zones UsableExtraZones(Card card) const {
+    Zones held = Occupied(player, leaving) & ZONES_EMZ;
+    if (!held) return ExtraZones();
+    Zones other = ExtraZones() & ~held;
+    return other && card && WouldExtraLink(card, player, SequenceOf(other), leaving) ? other : 0;
+  }
+
+  Zones FromExtraDeck(bool needs_link, Card card) const {
+    Zones main = MainZones();
+    if (game().Has(DUEL_EMZONE) && (needs_link || !game().Has(DUEL_FSX_MMZONE))) {
+      main &= ZonesPointedTo(player, leaving);
+    }
+    return ForMonster(main | UsableExtraZones(card));
+  }
+
+  Zones For(Location location, Card card) const {
+    if (location == LOCATION_MZONE) {
+      bool from_extra = card && card->place.location == LOCATION_EXTRA;
+      return from_extra ? FromExtraDeck(NeedsLink(card), card) : ForMonster(MainZones());
+    }
+    Zones zones = ZonesIn(location);
+    return zones & 0xff ? ForMonster(zones) : ForSpell(zones);
+  }
+
+  // The two free Extra Monster Zones are room for one monster.
+  int Count(Zones zones, Location location) const {
+    if ((zones & ZONES_EMZ) == ZONES_EMZ) zones &= ~Zones{0x40};
+    return Room(zones, location);
+  }
+
+  static bool NeedsLink(Card card) {
+    CardType type = card->printed.type;
+    return (type & TYPE_LINK) || ((type & TYPE_PENDULUM) && card.IsFaceup());
+  }
+};
+
+Zones AskZones(Player player, int count, Zones zones) {
+  // An Extra Monster Zone is offered once, under the player's own number for it.
+  zones &= ~(Facing(zones) << kOpponentShift);
+  Question question = {Question::Kind::ZoneChoice, player, {}, count, count};
+  for (; zones; zones &= zones - 1) question.options.push_back({.value = LowestOf(zones)});
+  if (question.options.empty() || count <= 0) return 0;
+  Zones chosen = 0;
+  for (int index : Ask(question)) chosen |= static_cast<Zones>(question.options[index].value);
+  return chosen;
+}
+
+}  // namespace
+
+int PendulumSequence(int side) {
+  if (game().Has(DUEL_SEPARATE_PZONE)) return side == 0 ? 6 : 7;
+  if (!game().Has(DUEL_PZONE)) return -1;
+  if (game().Has(DUEL_3_COLUMNS_FIELD)) return side == 0 ? 1 : 3;
+  return side == 0 ? 0 : 4;
+}
+
+int SequenceOf(Zones zones) { return std::countr_zero(zones) % kSpellShift; }
+
+Zones FreeZones(Player player, Location location, Card card, const ZoneOptions& options,
+                const Group& leaving) {
+  Request request = {player, options, leaving};
+  Zones zones = request.For(location, card);
+  return zones && request.Room(zones, location) > 0 ? zones : 0;
+}
+
+int RoomIn(Player player, Location location, Card card, const ZoneOptions& options,
+           const Group& leaving) {
+  Request request = {player, options, leaving};
+  return request.Count(request.For(location, card), location);
+}
+
+bool IsZoneOpen(Player player, Location location, int sequence) {
+  if (sequence < 0 || sequence >= kSpellShift) return false;
+  bool monster = location == LOCATION_MZONE;
+  Zones zone = 1u << (sequence + (monster ? 0 : kSpellShift));
+  Location row = monster ? LOCATION_MZONE : LOCATION_SZONE | LOCATION_FZONE | LOCATION_PZONE;
+  return zone & ZonesIn(row) & OpenZones(player, {});
+}
+
+int ChooseZone(Player chooser, Player player, Location location, Card card, Zones zones) {
+  Zones free = FreeZones(player, location, card, {.user = chooser, .zones = zones});
+  if (!free) return -1;
+  return SequenceOf(AskZone(chooser, card, chooser == player ? free : free << kOpponentShift));
+}
+
+void VacateFieldZone(Player player) {
+  Card old = Slot(player, LOCATION_SZONE, kFieldSequence);
+  if (!old) return;
+  Acting rule({}, player);
+  if (game().Has(DUEL_1_FIELD)) {
+    Duel::Destroy(old, REASON_RULE);
+  } else {
+    Duel::SendtoGrave(old, REASON_RULE);
+  }
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+int Duel::GetLocationCount(Player player, Location location, const ZoneOptions& options) {
+  return RoomIn(player, location, {}, options);
+}
+
+int Duel::GetMZoneCount(Player player, const Group& leaving, const ZoneOptions& options) {
+  return RoomIn(player, LOCATION_MZONE, {}, options, leaving);
+}
+
+int Duel::GetLocationCountFromEx(Player player, const Group& leaving, Card monster,
+                                 const ZoneOptions& options) {
+  if (monster && monster->place.location != LOCATION_EXTRA) {
+    return GetMZoneCount(player, leaving, options);
+  }
+  Request request = {player, options, leaving};
+  bool needs_link = !monster || Request::NeedsLink(monster);
+  return request.Count(request.FromExtraDeck(needs_link, monster), LOCATION_MZONE);
+}
+
+int Duel::GetLocationCountFromEx(Player player, const Group& leaving, CardType kinds,
+                                 const ZoneOptions& options) {
+  Request request = {player, options, leaving};
+  bool needs_link = kinds & (TYPE_LINK | TYPE_PENDULUM);
+  return request.Count(request.FromExtraDeck(needs_link, {}), LOCATION_MZONE);
+}
+
+int Duel::GetUsableMZoneCount(Player player) {
+  const ZoneOptions options;
+  const Group nobody;
+  Request request = {player, options, nobody};
+  Zones zones = request.ForMonster(MainZones() | request.UsableExtraZones({}));
+  return request.Count(zones, LOCATION_MZONE);
+}
+
+bool Duel::CheckLocation(Player player, Location location, int sequence) {
+  switch (location) {
+    case LOCATION_MZONE:
+    case LOCATION_SZONE:
+      return IsZoneOpen(player, location, sequence);
+    case LOCATION_MMZONE:
+      return sequence < 5 && IsZoneOpen(player, LOCATION_MZONE, sequence);
+    case LOCATION_STZONE:
+      return sequence < 5 && IsZoneOpen(player, LOCATION_SZONE, sequence);
+    case LOCATION_EMZONE:
+      return (sequence == 0 || sequence == 1) && IsZoneOpen(player, LOCATION_MZONE, 5 + sequence);
+    case LOCATION_FZONE:
+      return sequence == 0 && IsZoneOpen(player, LOCATION_SZONE, kFieldSequence);
+    case LOCATION_PZONE:
+      return (sequence == 0 || sequence == 1) &&
+             IsZoneOpen(player, LOCATION_SZONE, PendulumSequence(sequence));
+    default:
+      return false;
+  }
+}
+
+bool Duel::CheckPendulumZones(Player player) { return FreeZones(player, LOCATION_PZONE, {}) != 0; }
+
+Zones Duel::SelectDisableField(Player player, int count, Location own, Location opposing,
+                               Zones excluded, bool extra_zones) {
+  RequireMayAct("SelectDisableField");
+  auto open = [extra_zones](Player side, Location places) {
+    return ZonesIn(places) & OpenZones(side, {}) & (extra_zones ? kOwnSide : ~ZONES_EMZ);
+  };
+  Zones zones = open(player, own);
+  zones |= open(player.Opponent(), opposing) << kOpponentShift;
+  return AskZones(player, count, zones & ~excluded);
+}
+
+Zones Duel::SelectFieldZone(Player player, int count, Location own, Location opposing,
+                            Zones excluded) {
+  RequireMayAct("SelectFieldZone");
+  return AskZones(player, count, (ZonesIn(own) | ZonesIn(opposing) << kOpponentShift) & ~excluded);
+}
