@@ -31,8 +31,13 @@ bool ResistsActor(Card card) {
 void RaiseOnAll(EventCode code, const Cards& cards) {
   if (cards.empty()) return;
   auto [effect, player] = game().actor;
-  Event event = {code, Group(cards), player, 0, effect, effect ? REASON_EFFECT : REASON_RULE, player};
-  for (Card card : cards) RaiseOn(card, event);
+  Event event = {code,  Group(cards), player, 0, effect, effect ? REASON_EFFECT : REASON_RULE,
+                 player};
+  for (Card card : cards) {
+    Event own = event;
+    own.eg = card;
+    RaiseOn(card, own);
+  }
   Raise(event);
 }
 

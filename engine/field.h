@@ -31,9 +31,11 @@ void TurnFaceDown(Card card);
 // Puts a Trap Monster back into a Spell & Trap Zone, or into the Graveyard when none is free.
 void ReturnTrapMonster(Card card, Position position);
 
-
 // Ends the card's bond with the monster that it is equipped to.
 void Unequip(Card equip);
+
+// EVENT_DETACH_MATERIAL, for the monsters that these cards were under before they moved.
+void RaiseDetaching(const Cards& moved);
 
 // The steps of Adjust(). Each is true when it changed something.
 bool EnforceControl();

@@ -50,10 +50,12 @@ int Replace(int available, Player player, int count, Reason reason) {
   Effects effects = Replacements(player, count, reason);
   for (Effect effect : effects) {
     bool forced = available < count && effect == effects.back();
-    if (!forced && !Duel::SelectEffectYesNo(player, effect.GetHandler(), effect->description)) continue;
+    if (!forced && !Duel::SelectEffectYesNo(player, effect.GetHandler(), effect->description))
+      continue;
     Player user = effect.GetHandlerPlayer();
     effect.UseCountLimit(user);
-    return Perform(effect->operation, CallFor(effect, user, Detaching(player, count, reason))).Int();
+    return Perform(effect->operation, CallFor(effect, user, Detaching(player, count, reason)))
+        .Int();
   }
   return 0;
 }
@@ -71,6 +73,24 @@ int Detach(const Cards& materials, Player player, int min, int max, Reason reaso
 }
 
 }  // namespace
+
+void RaiseDetaching(const Cards& moved) {
+  if (!(game().global_flags & GLOBALFLAG_DETACH_EVENT)) return;
+  Group hosts;
+  Cause cause;
+  for (Card card : moved) {
+    Card host = card->previous_overlay_target;
+    if (!host || card->overlay_target || !host.IsLocation(LOCATION_MZONE)) continue;
+    hosts.AddCard(host);
+    cause = card->cause;
+  }
+  if (hosts.empty()) return;
+  Event event = {EVENT_DETACH_MATERIAL, hosts,        cause.player, 0,
+                 cause.effect,          cause.reason, cause.player};
+  for (Card host : hosts) RaiseOn(host, event);
+  Raise(event);
+}
+
 }  // namespace engine
 
 using namespace engine;

@@ -123,8 +123,10 @@ void ChangePlace(Card card, Place to, Card host) {
   card->previous = card->place;
   // A monster whose summon was negated never was on the field.
   if (card->being_summoned && !IsField(to.location)) card->previous.location = LOCATION_NONE;
+  card->previous_overlay_target = card->overlay_target;
   Put(card, to, host);
   if (StaysInItsRow(card->previous, to)) return;
+  if (to.location == LOCATION_MZONE) NoteMonsterArrival(card, card->previous);
   if (card->previous.location == LOCATION_NONE) card->status &= ~kStatusOnField;
   ForgetFormerPlace(card);
   NoteShufflesDue(card);
@@ -162,6 +164,7 @@ void RaiseRelocation(const Cards& cards) {
   RaiseAbout(left_field, EVENT_LEAVE_FIELD);
   RaiseAbout(left_grave, EVENT_LEAVE_GRAVE);
   RaiseAbout(cards, EVENT_MOVE);
+  RaiseDetaching(cards);
 }
 
 void Relocate(Card card, Place to, Card host) {

@@ -98,14 +98,15 @@ struct CardState {
   std::vector<Survival> survivals;  // owed to an EFFECT_INDESTRUCTABLE_COUNT without a count limit
 
   // ---- Field: positions, control, equip cards and Xyz materials
-  Player home_controler;     // who controls it without EFFECT_SET_CONTROL; none: where it stands
-  int last_spell_zone = 0;   // the zone that it came from as a Trap Monster
-  int equipped_at = 0;       // a field id, to order its effects among later ones
-  int lost_target_as = 0;    // its real field id when its bond with a monster ended
+  Player home_controler;    // who controls it without EFFECT_SET_CONTROL; none: where it stands
+  int last_spell_zone = 0;  // the zone that it came from as a Trap Monster
+  int equipped_at = 0;      // a field id, to order its effects among later ones
+  int lost_target_as = 0;   // its real field id when its bond with a monster ended
   Card equip_target;
   Card previous_equip_target;
   Cards equips;
   Card overlay_target;
+  Card previous_overlay_target;
   Cards overlays;
 
   // ---- Chain

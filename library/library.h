@@ -4,4 +4,5 @@
 #include "makers.h"
 #include "materials.h"
 #include "normal_summon.h"
+#include "placement.h"
 #include "subsets.h"
