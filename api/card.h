@@ -399,8 +399,13 @@ class Card {
   void SetSPSummonOnce(Passcode code) const;
 
   // ---- Battle
-  bool CanAttack() const;
-  bool CanChainAttack(int limit = 2, bool monsters_only = false) const;
+  bool CanAttack() const;  // whether or not it has an attack left
+  struct ChainAttackOptions {
+    int limit = 2;  // of attacks in this Battle Phase; 0 for none
+    bool monsters_only = false;
+  };
+  bool CanChainAttack() const;
+  bool CanChainAttack(const ChainAttackOptions& options) const;
   struct AttackTargets;
   AttackTargets GetAttackableTarget() const;
   Card GetBattleTarget() const;

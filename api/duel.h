@@ -365,7 +365,13 @@ bool IsBattlePhase(Player turn_player = PLAYER_NONE);
 bool IsDamageStep();
 bool IsAbleToEnterBP();
 int GetDrawCount(Player player);
-void SkipPhase(Player player, Phase phase, ResetFlags reset, int reset_count = 1, int value = 0);
+struct SkipOptions {
+  int reset_count = 1;
+  bool end_step_too = false;  // a Battle Phase under way ends without its closing step
+};
+// Until the reset the player skips that phase, and the rest of it if it is under way.
+void SkipPhase(Player player, Phase phase, ResetFlags reset);
+void SkipPhase(Player player, Phase phase, ResetFlags reset, const SkipOptions& options);
 
 // ---- Battle
 Card GetAttacker();
@@ -375,12 +381,14 @@ int GetBattleDamage(Player player);
 int GetBattledCount(Player player);
 bool IsDamageCalculated();
 bool NegateAttack();
-void ChainAttack(Card target = {});
+void ChainAttack(Card target = {});    // the attacker attacks again once this attack is over
 bool ChangeAttackTarget(Card target);  // an empty card makes it a direct attack
-void ChangeBattleDamage(Player player, int amount);
+void ChangeBattleDamage(Player player, int amount);  // at EVENT_PRE_BATTLE_DAMAGE
+// The two battle at once, in place of any attack under way. The loser leaves when the chain ends.
 void CalculateDamage(Card attacker, Card target);
-void ForceAttack(Card attacker, Card target);
-int IsAttackCostPaid();
-void AttackCostPaid(int state = 1);
+void ForceAttack(Card attacker, Card target);     // a whole attack, when the chain has ended
+enum class AttackCost { Unpaid, Paid, Refused };  // a refusal calls the attack off
+AttackCost IsAttackCostPaid();
+void AttackCostPaid(AttackCost state = AttackCost::Paid);
 
 }  // namespace Duel

@@ -63,7 +63,11 @@ std::array<Shapes, kEngineCodes> MakeTable() {
       {{EFFECT_SET_SUMMON_COUNT_LIMIT}, {.value = "E"}},
 
       // Battle and turns
-      {{EFFECT_CANNOT_BE_BATTLE_TARGET}, {.value = "EC"}},
+      {{EFFECT_ATTACK_COST}, {.cost = "ECP"}},
+      {{EFFECT_CHANGE_BATTLE_DAMAGE}, {.value = "EP"}},
+      {{EFFECT_EXTRA_ATTACK, EFFECT_EXTRA_ATTACK_MONSTER, EFFECT_DEFENSE_ATTACK, EFFECT_PIERCE,
+        EFFECT_DRAW_COUNT, EFFECT_HAND_LIMIT, EFFECT_SKIP_BP},
+       {.value = "E"}},
 
       // Synchro, Xyz and Link materials
       {{EFFECT_CANNOT_BE_MATERIAL}, {.value = "ECSP"}},

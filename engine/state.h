@@ -128,6 +128,16 @@ struct CardState {
   Effect monster_form;  // what makes a Trap a monster
 
   // ---- Battle
+  struct Battles {  // of this turn
+    int announced = 0;
+    int attacked = 0;  // attacks that reached the Damage Step
+    bool attacked_directly = false;
+    std::vector<int> opponents;  // real field ids
+    // The finished attacks of this Battle Phase: each target's real field id, 0 for a direct one.
+    std::vector<int> used_attacks;
+  } battles;
+  Position battle_position = POS_NONE;
+  int position_fixed_as = 0;  // its real field id when it attacked or was repositioned this turn
 };
 
 struct CountLimit {

@@ -11,6 +11,8 @@ struct TurnState {
   Player player = PLAYER_0;
   Phase phase = PHASE_NONE;
   PerPlayer<int> turns_of;
+  int battle_phases = 0;  // entered this turn
+  bool acted = false;     // something has been done in this phase
 };
 
 // Shuffles, draws the opening hands and plays to the first open state.
@@ -24,5 +26,14 @@ std::vector<Option> LegalCommands();
 void Execute(const Option& command);
 // Asks the turn player for a command and executes it.
 void PlayOneCommand();
+
+// The EFFECT_SKIP_* code of a phase or of a step of the Battle Phase; none for the End Phase.
+EffectCode SkipCodeOf(Phase phase);
+// The turn player is to skip that phase, or what is left of it.
+bool IsSkipped(Phase phase);
+// Leaves the open state by ToBattlePhase, ToMainPhase2 or EndTurn, unless the opponent steps in.
+void ChangePhase(Command command);
+// Plays on for as long as the turn player has nothing to decide in the current phase.
+void PassSkippedPhases();
 
 }  // namespace engine

@@ -1,0 +1,302 @@
+// The Damage Step: its start, before, during and after damage calculation, and its end.
+#include <algorithm>
+#include <utility>
+
+#include "log.h"
+#include "resets.h"
+
+namespace engine {
+namespace {
+
+Battle& battle() { return game().battle.current; }
+
+Cards Fighters() {
+  Cards cards{battle().attacker.card};
+  if (battle().target.card) cards.push_back(battle().target.card);
+  return cards;
+}
+
+Fighter OpponentOf(Card card) {
+  return card == battle().attacker.card ? battle().target : battle().attacker;
+}
+
+bool TargetStays() { return !battle().target.card || battle().target.HoldsItsSide(); }
+bool BattleGoesOn() { return AttackGoesOn() && TargetStays(); }
+
+Event BattleEvent(EventCode code, const Cards& cards) {
+  const Player player = battle().attacker.controler;
+  return {.code = code, .eg = Group(cards), .ep = player, .r = REASON_BATTLE, .rp = player};
+}
+
+void RaiseBattleEvent(EventCode code, const Cards& cards) {
+  if (cards.empty()) return;
+  Event event = BattleEvent(code, cards);
+  Raise(event);
+  for (Card card : cards) {
+    if (code == EVENT_BATTLE_DESTROYED) event.rp = card->cause.player;
+    RaiseOn(card, event);
+  }
+}
+
+void AnswerEvents(Timing timing = TIMING_DAMAGE_STEP) {
+  FlushEvents();
+  Adjust();
+  OpenWindow(timing);
+}
+
+void NoteBattlePositions() {
+  for (Card card : Fighters()) card->battle_position = card->place.position;
+}
+
+void EnterDamageStep() {
+  game().turn.phase = PHASE_DAMAGE;
+  battle().in_damage_step = true;
+  NoteBattlePositions();
+  const auto [attacker, target] = std::pair(battle().attacker, battle().target);
+  ++attacker.card->battles.attacked;
+  if (!target.card) {
+    attacker.card->battles.attacked_directly = true;
+  } else if (target.controler != attacker.controler) {
+    for (Card card : Fighters()) card->status |= STATUS_OPPO_BATTLE;
+  }
+}
+
+// Its flip effects wait until after damage calculation.
+void FlipTarget() {
+  NoteBattlePositions();
+  const Card target = battle().target.card;
+  if (!target || target.IsFaceup()) return;
+  const Acting rule({}, battle().attacker.controler);
+  battle().target_flipped = Duel::ChangePosition(target, {.facedown_attack = POS_FACEUP_ATTACK,
+                                                          .facedown_defense = POS_FACEUP_DEFENSE,
+                                                          .no_flip_effect = true}) > 0;
+}
+
+void RecordBattle() {
+  for (Player player : BOTH_PLAYERS) {
+    if (Duel::GetBattleMonster(player)) ++game().battle.battles_this_turn[player];
+  }
+  if (!battle().target.card) return;
+  for (Card card : Fighters()) {
+    std::vector<int>& opponents = card->battles.opponents;
+    const int opponent = OpponentOf(card).real_field_id;
+    if (std::ranges::count(opponents, opponent) == 0) opponents.push_back(opponent);
+  }
+}
+
+// ---- Battle damage
+
+Card DealerOfDamageTo(Player player) {
+  const bool attacking = battle().attacker.controler == player;
+  return attacking && battle().target.card ? battle().target.card : battle().attacker.card;
+}
+
+void RaiseDamageEvent(EventCode code, Player player, int amount) {
+  const Card dealer = DealerOfDamageTo(player);
+  const Event event{.code = code,
+                    .eg = dealer,
+                    .ep = player,
+                    .ev = amount,
+                    .r = REASON_BATTLE,
+                    .rp = dealer->place.controler};
+  RaiseOn(dealer, event);
+  Raise(event);
+}
+
+void AnnounceDamage() {
+  for (Player player : BOTH_PLAYERS) {
+    const int amount = Duel::GetBattleDamage(player);
+    if (amount > 0) RaiseDamageEvent(EVENT_PRE_BATTLE_DAMAGE, player, amount);
+  }
+  FlushEvents();
+}
+
+void DealDamage() {
+  for (Player player : BOTH_PLAYERS) {
+    const int amount = Duel::GetBattleDamage(player);
+    if (amount <= 0) continue;
+    const Acting rule({}, DealerOfDamageTo(player)->place.controler);
+    const int dealt = Duel::Damage(player, amount, REASON_BATTLE, true);
+    if (dealt > 0) RaiseDamageEvent(EVENT_BATTLE_DAMAGE, player, dealt);
+  }
+  Duel::RDComplete();
+}
+
+// ---- Destruction by battle
+
+void BlameOpponent(Card loser) {
+  const Fighter winner = OpponentOf(loser);
+  loser->cause = {REASON_BATTLE | REASON_DESTROY, winner.controler, {}, winner.card};
+}
+
+void MarkDestroyed(const Outcome& outcome) {
+  Cards losers;
+  std::vector<Cause> earlier_causes;
+  for (Card card : Fighters()) {
+    const bool loses =
+        card == battle().attacker.card ? outcome.attacker_loses : outcome.target_loses;
+    if (!loses || !card.IsRelateToBattle()) continue;
+    if (HoldsAgainst(card, EFFECT_INDESTRUCTABLE_BATTLE, OpponentOf(card).card)) continue;
+    losers.push_back(card);
+    earlier_causes.push_back(card->cause);
+    BlameOpponent(card);
+  }
+  if (losers.empty()) return;
+  const Cards destroyed = ConfirmBattleDestruction(losers);
+  for (std::size_t i = 0; i < losers.size(); ++i) {
+    const Card card = losers[i];
+    if (!card.IsRelateToBattle()) continue;
+    if (std::ranges::count(destroyed, card) == 0) {
+      card->cause = earlier_causes[i];
+      continue;
+    }
+    Log(card, " is destroyed by battle");
+    card->status |= STATUS_BATTLE_DESTROYED;
+    battle().destroyed.push_back(Fighter::Of(card));
+  }
+}
+
+void SendDestroyed() {
+  Cards destroyed, destroyers;
+  for (const Fighter& loser : battle().destroyed) {
+    if (!loser.Stays()) continue;
+    BlameOpponent(loser.card);
+    destroyed.push_back(loser.card);
+    destroyers.push_back(OpponentOf(loser.card).card);
+  }
+  if (!destroyed.empty()) SendBattleDestroyed(destroyed);
+  for (const Fighter& loser : battle().destroyed) loser.card->status &= ~STATUS_BATTLE_DESTROYED;
+  RaiseBattleEvent(EVENT_BATTLE_DESTROYING, destroyers);
+  RaiseBattleEvent(EVENT_BATTLE_DESTROYED, destroyed);
+}
+
+// ---- The steps
+
+void StartCalculation() {
+  game().turn.phase = PHASE_DAMAGE_CAL;
+  RecordBattle();
+}
+
+Outcome FixOutcome() {
+  const Outcome outcome = CalculateOutcome();
+  battle().damage = outcome.damage;
+  AnnounceDamage();
+  return outcome;
+}
+
+void ApplyOutcome(const Outcome& outcome) {
+  MarkDestroyed(outcome);
+  DealDamage();
+  battle().calculated = true;
+}
+
+void EndCalculation() {
+  ResetAtPhase(PHASE_DAMAGE_CAL);
+  game().turn.phase = PHASE_DAMAGE;
+}
+
+void PlayCalculation() {
+  StartCalculation();
+  RaiseBattleEvent(EVENT_PRE_DAMAGE_CALCULATE, Fighters());
+  AnswerEvents(TIMING_DAMAGE_CAL);
+  if (BattleGoesOn()) {
+    const Outcome outcome = FixOutcome();
+    if (Duel::GetCurrentChain() > 0) AnswerEvents(TIMING_DAMAGE_CAL);
+    ApplyOutcome(outcome);
+  }
+  EndCalculation();
+}
+
+void PlayAfterCalculation() {
+  const Fighter target = battle().target;
+  const bool flipped = battle().target_flipped && target.Stays() && target.card.IsFaceup();
+  if (flipped) RaiseBattleEvent(EVENT_FLIP, {target.card});
+  if (battle().calculated) RaiseBattleEvent(EVENT_BATTLED, Fighters());
+  if (flipped || battle().calculated) AnswerEvents();
+}
+
+void PlayEndOfDamageStep() {
+  SendDestroyed();
+  if (game().Has(DUEL_6_STEP_BATLLE_STEP) && !battle().destroyed.empty()) AnswerEvents();
+  RaiseBattleEvent(EVENT_DAMAGE_STEP_END, Fighters());
+  AnswerEvents();
+  ResetAtPhase(PHASE_DAMAGE);
+}
+
+// Nothing can be activated while a chain resolves, so only continuous effects see this event.
+void RunContinuousEffects(const Event& event) {
+  Effects effects = ContinuousEffects(event.code);
+  for (Card card : event.eg) {
+    for (Effect effect : ContinuousEffects(event.code, card)) effects.push_back(effect);
+  }
+  for (Effect effect : effects) {
+    const Call call = CallFor(effect, effect.GetHandlerPlayer(), event);
+    if (effect->deleted || !effect.CheckCountLimit(call.tp)) continue;
+    if (!Passes(effect->condition, call)) continue;
+    effect.UseCountLimit(call.tp);
+    Perform(effect->operation, call);
+  }
+}
+
+void CalculateAtOnce() {
+  EnterDamageStep();
+  FlipTarget();
+  StartCalculation();
+  RunContinuousEffects(BattleEvent(EVENT_PRE_DAMAGE_CALCULATE, Fighters()));
+  if (battle().attacker.Stays() && TargetStays()) ApplyOutcome(FixOutcome());
+  EndCalculation();
+}
+
+void FinishAfterChain() {
+  const Phase phase = std::exchange(game().turn.phase, PHASE_DAMAGE);
+  PlayAfterCalculation();
+  PlayEndOfDamageStep();
+  EndBattle();
+  game().turn.phase = phase;
+}
+
+}  // namespace
+
+void PlayDamageStep() {
+  EnterDamageStep();
+  RaiseBattleEvent(EVENT_BATTLE_START, Fighters());
+  AnswerEvents();
+  if (BattleGoesOn()) {
+    FlipTarget();
+    RaiseBattleEvent(EVENT_BATTLE_CONFIRM, Fighters());
+    AnswerEvents();
+  }
+  if (BattleGoesOn()) PlayCalculation();
+  PlayAfterCalculation();
+  PlayEndOfDamageStep();
+  game().turn.phase = PHASE_BATTLE_STEP;
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+void Duel::CalculateDamage(Card attacker, Card target) {
+  RequireMayAct("CalculateDamage");
+  if (battle().in_damage_step || attacker == target || !attacker.IsLocation(LOCATION_MZONE)) return;
+  if (target && !target.IsLocation(LOCATION_MZONE)) return;
+  EndBattle();
+  battle().attacker = Fighter::Of(attacker);
+  battle().target = Fighter::Of(target);
+  if (target) Log(attacker, " battles ", target);
+  const Phase phase = game().turn.phase;
+  CalculateAtOnce();
+  game().turn.phase = phase;
+  AfterChain(FinishAfterChain);
+}
+
+int Duel::GetBattleDamage(Player player) {
+  if (battle().damage) return (*battle().damage)[player];
+  if (!battle().declared || !BattleGoesOn()) return 0;
+  return CalculateOutcome().damage[player];
+}
+
+void Duel::ChangeBattleDamage(Player player, int amount) {
+  RequireMayAct("ChangeBattleDamage");
+  if (battle().damage && !battle().calculated) (*battle().damage)[player] = std::max(amount, 0);
+}

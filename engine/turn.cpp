@@ -1,0 +1,248 @@
+// The course of a turn, from phase to phase.
+#include <algorithm>
+
+#include "log.h"
+#include "piles.h"
+#include "resets.h"
+
+namespace engine {
+namespace {
+
+constexpr int kHandLimit = 6;
+constexpr int kMostSkippedTurns = 1000;
+constexpr Status kTurnStatus =
+    STATUS_SUMMON_TURN | STATUS_FLIP_SUMMON_TURN | STATUS_SPSUMMON_TURN | STATUS_SET_TURN;
+
+TurnState& turn() { return game().turn; }
+
+// Most of the turn's events have no listener, and then cost neither an event nor a window.
+void Announce(EventCode code) {
+  if (game().index[code].empty()) return;
+  Raise({.code = code, .ep = turn().player, .rp = turn().player});
+  FlushEvents();
+  Adjust();
+  OpenWindow();
+}
+
+void SetPhase(Phase phase) {
+  turn().phase = phase;
+  turn().acted = false;
+}
+
+void StartPhase(Phase phase) {
+  SetPhase(phase);
+  Log(phase);
+  Adjust();
+  Announce(EVENT_PHASE_START + phase);
+}
+
+// A skipped phase ends too: what lasts until then, the skip itself above all, is over.
+void EndPhase(Phase phase) {
+  ResetAtPhase(phase);
+  Adjust();
+}
+
+// ---- The phases in which the turn player gives no commands
+
+void PlayDrawPhase() {
+  if (!IsSkipped(PHASE_DRAW)) {
+    StartPhase(PHASE_DRAW);
+    Announce(EVENT_PREDRAW);
+  }
+  if (!IsSkipped(PHASE_DRAW)) {
+    if (const int count = Duel::GetDrawCount(turn().player); count > 0) {
+      Duel::Draw(turn().player, count, REASON_RULE);
+      Adjust();
+    }
+    OpenPhaseWindow(PHASE_DRAW);
+  }
+  EndPhase(PHASE_DRAW);
+}
+
+void PlayStandbyPhase() {
+  if (!IsSkipped(PHASE_STANDBY)) {
+    StartPhase(PHASE_STANDBY);
+    OpenPhaseWindow(PHASE_STANDBY);
+  }
+  EndPhase(PHASE_STANDBY);
+}
+
+void DiscardToHandLimit() {
+  if (game().Has(DUEL_NO_HAND_LIMIT)) return;
+  const Player player = turn().player;
+  const Effects limits = EffectsOn(player, EFFECT_HAND_LIMIT);
+  const int limit = limits.empty() ? kHandLimit : std::max(0, ValueOf(limits.back()).Int());
+  const int excess = static_cast<int>(Pile(player, LOCATION_HAND).size()) - limit;
+  if (excess <= 0) return;
+  Duel::Hint(HINT_SELECTMSG, player, HINTMSG_DISCARD);
+  const Group discarded = Group(Pile(player, LOCATION_HAND)).Select(player, excess);
+  Duel::SendtoGrave(discarded, REASON_RULE | REASON_ADJUST | REASON_DISCARD, player);
+  Adjust();
+  OpenWindow();
+}
+
+void PlayEndPhase() {
+  StartPhase(PHASE_END);
+  OpenPhaseWindow(PHASE_END);
+  DiscardToHandLimit();
+}
+
+// ---- The open phases
+
+void EnterMainPhase(Phase phase) {
+  if (IsSkipped(phase)) return SetPhase(phase);
+  StartPhase(phase);
+  if (!game().index[EVENT_PHASE + phase].empty()) OpenPhaseWindow(phase);
+}
+
+void EnterBattlePhase() {
+  ++turn().battle_phases;
+  CountActivity(turn().player, ACTIVITY_BATTLE_PHASE);
+  RenewAttacksForBattlePhase();
+  StartPhase(PHASE_BATTLE_START);
+  OpenPhaseWindow(PHASE_BATTLE_START);
+  EndPhase(PHASE_BATTLE_START);
+  turn().phase = PHASE_BATTLE_STEP;
+  Announce(EVENT_PHASE_START + PHASE_BATTLE_STEP);
+  if (!game().index[EVENT_PHASE + PHASE_BATTLE_STEP].empty()) OpenPhaseWindow(PHASE_BATTLE_STEP);
+}
+
+bool IsEndStepSkipped() {
+  return std::ranges::any_of(EffectsOn(turn().player, EFFECT_SKIP_BP),
+                             [](Effect skip) { return ValueOf(skip).Int() != 0; });
+}
+
+// True when a second Battle Phase follows.
+bool CloseBattlePhase() {
+  turn().phase = PHASE_BATTLE;
+  if (!IsEndStepSkipped()) {
+    Announce(EVENT_PHASE_START + PHASE_BATTLE);
+    OpenPhaseWindow(PHASE_BATTLE);
+  }
+  const bool twice = turn().battle_phases == 1 && FirstEffectOn(turn().player, EFFECT_BP_TWICE);
+  ResetAtPhase(PHASE_BATTLE_STEP);
+  EndPhase(PHASE_BATTLE);
+  return twice && !IsSkipped(PHASE_BATTLE) && !FirstEffectOn(turn().player, EFFECT_CANNOT_BP);
+}
+
+// ---- Turns
+
+void SetTurn(Player player, int count) {
+  turn().player = player;
+  turn().count = count;
+  ++turn().turns_of[player];
+  turn().battle_phases = 0;
+  SetPhase(PHASE_DRAW);
+  for (CardState& card : game().cards) card.status &= ~kTurnStatus;
+  RenewCountsForTurn();
+  RenewSummonsForTurn();
+  RenewBattlesForTurn();
+}
+
+void CloseTurn() {
+  SetPhase(PHASE_END);
+  Announce(EVENT_TURN_END);
+  EndPhase(PHASE_END);
+}
+
+// Plays to Main Phase 1 of the next turn that is not skipped.
+void StartTurn(Player player) {
+  for (int skipped = 0; skipped < kMostSkippedTurns; ++skipped, player = player.Opponent()) {
+    SetTurn(player, turn().count + 1);
+    const Acting rule({}, player);
+    Log("turn ", turn().count, ": ", player);
+    if (!FirstEffectOn(player, EFFECT_SKIP_TURN)) {
+      PlayDrawPhase();
+      PlayStandbyPhase();
+      return EnterMainPhase(PHASE_MAIN1);
+    }
+    Log(player, " skips the turn");
+    CloseTurn();
+  }
+  throw EndlessLoop{"skipped turns"};
+}
+
+void FinishTurn() {
+  PlayEndPhase();
+  CloseTurn();
+  StartTurn(turn().player.Opponent());
+}
+
+void LeaveMainPhase1(Command command) {
+  EndPhase(PHASE_MAIN1);
+  if (command == Command::ToBattlePhase) return EnterBattlePhase();
+  if (IsSkipped(PHASE_BATTLE)) {
+    for (Phase step : {PHASE_BATTLE_START, PHASE_BATTLE_STEP, PHASE_BATTLE}) EndPhase(step);
+  }
+  FinishTurn();
+}
+
+void LeaveMainPhase2() {
+  EndPhase(PHASE_MAIN2);
+  FinishTurn();
+}
+
+void LeaveBattleStep(Command command) {
+  if (CloseBattlePhase()) return EnterBattlePhase();
+  if (command == Command::ToMainPhase2) return EnterMainPhase(PHASE_MAIN2);
+  LeaveMainPhase2();
+}
+
+void LeavePhase(Command command) {
+  switch (turn().phase) {
+    case PHASE_MAIN1:
+      return LeaveMainPhase1(command);
+    case PHASE_MAIN2:
+      return LeaveMainPhase2();
+    default:
+      return LeaveBattleStep(command);
+  }
+}
+
+// Nothing answers these draws.
+void DealOpeningHand(Player player) {
+  Duel::ShuffleDeck(player);
+  const Cards& deck = Pile(player, LOCATION_DECK);
+  for (int i = 0; i < game().rules.opening_hand && !deck.empty(); ++i) {
+    Put(deck.back(), {player, LOCATION_HAND, kOnTop, POS_FACEDOWN});
+  }
+  Log(player, " starts with ", Group(Pile(player, LOCATION_HAND)));
+}
+
+}  // namespace
+
+void StartDuel() {
+  try {
+    for (Player player : BOTH_PLAYERS) DealOpeningHand(player);
+    StartTurn(PLAYER_0);
+    PassSkippedPhases();
+  } catch (const DuelOver&) {
+  }
+}
+
+void StartInMainPhase(Player player, int count) {
+  turn() = {};
+  turn().player = player;
+  turn().count = count;
+  turn().phase = PHASE_MAIN1;
+  turn().turns_of[player] = (count + 1) / 2;
+  turn().turns_of[player.Opponent()] = count / 2;
+}
+
+void ChangePhase(Command command) {
+  const Timing timing =
+      turn().phase == PHASE_BATTLE_STEP ? TIMING_BATTLE_STEP_END : TIMING_MAIN_END;
+  if (IsSkipped(turn().phase) || !OfferPriority(timing)) LeavePhase(command);
+}
+
+void PassSkippedPhases() {
+  for (int skipped = 0; skipped < kMostSkippedTurns; ++skipped) {
+    if (!IsSkipped(turn().phase)) return;
+    // Even without Main Phase 1 the player decides whether to battle.
+    if (turn().phase == PHASE_MAIN1 && Duel::IsAbleToEnterBP()) return;
+    LeavePhase(turn().phase == PHASE_BATTLE_STEP ? Command::ToMainPhase2 : Command::EndTurn);
+  }
+  throw EndlessLoop{"skipped phases"};
+}
+
+}  // namespace engine
