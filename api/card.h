@@ -39,8 +39,10 @@ class Card {
   // ---- Names and archetypes
   Passcode GetCode() const;
   std::vector<Passcode> GetCodes() const;  // the name, then a second name if it has one
+  std::vector<Passcode> GetCodes(const AsMaterial& as) const;
   Passcode GetOriginalCode() const;
   Passcode GetOriginalCodeRule() const;  // the printed name: the alias where there is one
+  std::vector<Passcode> GetOriginalCodesRule() const;  // with the second name that it always has
   bool IsCode(AnyOf<Passcode> codes) const;
   bool IsSummonCode(AnyOf<Passcode> codes, const AsMaterial& as) const;
   bool IsOriginalCode(AnyOf<Passcode> codes) const;
@@ -57,9 +59,11 @@ class Card {
   CardType GetMainCardType() const;
   bool IsType(CardType type) const;
   bool IsType(CardType type, const AsMaterial& as) const;
+  bool IsCompositeType(CardType type) const;  // has every bit of it
+  bool IsExactType(CardType type) const;
   bool IsOriginalType(CardType type) const;
   bool IsMonster() const;
-  bool IsMonsterCard() const;
+  bool IsMonsterCard() const;  // by its printed kind, like IsSpellCard and IsTrapCard
   bool IsEffectMonster() const;
   bool IsNonEffectMonster() const;
   bool IsRitualMonster() const;
@@ -68,8 +72,9 @@ class Card {
   bool IsXyzMonster() const;
   bool IsPendulumMonster() const;
   bool IsLinkMonster() const;
-  bool IsTrapMonster() const;
+  bool IsTrapMonster() const;  // a Trap with a monster's printed data, wherever it is
   bool IsSpell() const;
+  bool IsSpellCard() const;
   bool IsTrap() const;
   bool IsTrapCard() const;
   bool IsSpellTrap() const;
@@ -128,6 +133,8 @@ class Card {
   int GetLeftScale() const;
   int GetRightScale() const;
   bool IsScale(AnyOf<int> scales) const;
+  bool IsEvenScale() const;
+  bool IsOddScale() const;
 
   // ---- ATK and DEF
   int GetAttack() const;
@@ -145,6 +152,7 @@ class Card {
   bool IsDefense(AnyOf<int> values) const;
   bool IsDefenseAbove(int value) const;
   bool IsDefenseBelow(int value) const;
+  bool IsBaseDefense(AnyOf<int> values) const;
   bool HasNonZeroDefense() const;
 
   // ---- Place
@@ -341,7 +349,7 @@ class Card {
   int GetCounter(CounterKind kind) const;
   bool HasCounter(CounterKind kind) const;
   bool IsCanAddCounter(CounterKind kind, int count) const;
-  bool AddCounter(CounterKind kind, int count) const;
+  bool AddCounter(CounterKind kind, int count) const;  // as many as its limit leaves room for
   bool IsCanRemoveCounter(Player player, CounterKind kind, int count, Reason reason) const;
   bool RemoveCounter(Player player, CounterKind kind, int count, Reason reason) const;
 

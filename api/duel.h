@@ -96,6 +96,9 @@ bool IsExistingMatchingCard(const Query& query, int count = 1);
 Group GetFieldGroup(Player player, Location own, Location opposing = LOCATION_NONE);
 int GetFieldGroupCount(Player player, Location own, Location opposing = LOCATION_NONE);
 Card GetFieldCard(Player player, Location location, int sequence);
+// The name that the field has: that of a face-up Field Spell, or one that an effect gives it; or 0.
+Passcode GetEnvironment(Player player = PLAYER_ALL);
+// `places` are those in which a card of that name counts; the Field Zone when not given.
 bool IsEnvironment(Passcode code, Player player = PLAYER_ALL, Location places = LOCATION_NONE);
 
 // ---- Choices. Bounds clamp to what exists, and a max of 0 is the min.
@@ -235,6 +238,7 @@ int RemoveOverlayCard(Player player, Side sides, int min, int max, Reason reason
 
 // ---- Counters on the field
 int GetCounter(Player player, Side sides, CounterKind kind);
+// Whether the card could hold them once it is face-up on the field.
 bool IsCanAddCounter(Player player, CounterKind kind, int count, Card card);
 bool IsCanRemoveCounter(Player player, Side sides, CounterKind kind, int count, Reason reason);
 bool RemoveCounter(Player player, Side sides, CounterKind kind, int count, Reason reason);

@@ -5,7 +5,17 @@
 
 namespace engine {
 
-struct PropertyState {};
+struct PropertyState {
+  Cards negated;
+  Cards forbidden;
+  struct Grant {
+    Effect giver;
+    Card receiver;
+    Effect copy;  // of the giver's label object, on the receiver
+  };
+  std::vector<Grant> grants;
+  int last_copy_id = 0;
+};
 
 // Brings STATUS_DISABLED, `forbidden` and granted effects up to date for all cards, with the resets
 // that follow. True when anything changed.
@@ -13,5 +23,7 @@ bool RefreshNegationAndGrants();
 // The card left its place or was turned face-down: its counters and its card targets, in both
 // directions, are gone.
 void DropCountersAndTargets(Card card);
+// Takes off the counters that a negated card cannot keep.
+void DropFragileCounters(Card card);
 
 }  // namespace engine

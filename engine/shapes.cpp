@@ -28,7 +28,12 @@ constexpr std::size_t kEngineCodes = 256;
 std::array<Shapes, kEngineCodes> MakeTable() {
   const Row rows[] = {
       // Properties
-      {{EFFECT_SYNCHRO_LEVEL}, {.value = "EC"}},
+      {{EFFECT_XYZ_LEVEL}, {.value = "ECC"}},
+      {{EFFECT_ADD_CODE, EFFECT_CHANGE_CODE, EFFECT_ADD_SETCODE, EFFECT_ADD_TYPE,
+        EFFECT_CHANGE_TYPE, EFFECT_REMOVE_TYPE, EFFECT_ADD_ATTRIBUTE, EFFECT_CHANGE_ATTRIBUTE,
+        EFFECT_REMOVE_ATTRIBUTE, EFFECT_CHANGE_RACE, EFFECT_REMOVE_RACE},
+       {.operation = "CSP"}},
+      {{EFFECT_CHANGE_ENVIRONMENT}, {.value = "E"}},
 
       // Moves and Life Points
       {{EFFECT_INDESTRUCTABLE_EFFECT, EFFECT_UNRELEASABLE_EFFECT}, {.value = "EEPC"}},

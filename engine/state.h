@@ -51,6 +51,8 @@ struct Cause {
   Card card;
 };
 
+class Derivation;
+
 struct CardState {
   int serial = 0;  // from 1, in order of creation
   PrintedData printed;
@@ -75,8 +77,10 @@ struct CardState {
   struct Counters {
     CounterKind kind;
     int count;
+    int fragile;  // how many of them are lost when the card is negated
   };
   std::vector<Counters> counters;
+  Derivation* derivations = nullptr;  // the properties being worked out, innermost first
 
   // ---- Relations
   struct CardRelation {

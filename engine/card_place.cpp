@@ -1,0 +1,159 @@
+// Where a card is and was, why it moved, and its status and marks.
+#include "derivation.h"
+#include "log.h"
+#include "piles.h"
+
+using namespace engine;
+
+namespace {
+
+bool LiesIn(const Place& place, Location places) {
+  if (place.location & places) return true;
+  return (place.location & LOCATION_ONFIELD) && (LocationsOf(place) & places);
+}
+
+// The narrowest name of the place: the symbolic one where it has one.
+Location SymbolicLocation(const Place& place) {
+  for (Location part :
+       {LOCATION_FZONE, LOCATION_PZONE, LOCATION_STZONE, LOCATION_MMZONE, LOCATION_EMZONE}) {
+    if (LiesIn(place, part)) return part;
+  }
+  return place.location;
+}
+
+// The sequence counted within the symbolic place.
+int SymbolicSequence(Location symbolic, int sequence) {
+  if (symbolic == LOCATION_PZONE) return IsRightPendulumZone(sequence) ? 1 : 0;
+  return symbolic == LOCATION_FZONE || symbolic == LOCATION_EMZONE ? sequence - 5 : sequence;
+}
+
+const char* NameOf(CardHint kind) {
+  switch (kind) {
+    case CHINT_CARD:
+      return "card ";
+    case CHINT_ATTRIBUTE:
+      return "attribute ";
+    case CHINT_RACE:
+      return "race ";
+    default:
+      return "number ";
+  }
+}
+
+}  // namespace
+
+CardSnapshot CardSnapshot::Of(Card card) {
+  const Place place = card->place;
+  const Location symbolic = SymbolicLocation(place);
+  const std::vector<Passcode> names = card.GetCodes();
+  return {.code = names.front(),
+          .code2 = names.size() > 1 ? names[1] : 0,
+          .setcodes = card.GetSetCard(),
+          .controler = place.controler,
+          .location = place.location,
+          .location_symbolic = symbolic,
+          .sequence = place.sequence,
+          .sequence_symbolic = SymbolicSequence(symbolic, place.sequence),
+          .position = place.position,
+          .type = card.GetType(),
+          .attribute = card.GetAttribute(),
+          .race = card.GetRace(),
+          .level = card.GetLevel(),
+          .rank = card.GetRank(),
+          .lscale = card.GetLeftScale(),
+          .link = card.GetLink(),
+          .attack = card.GetAttack(),
+          .defense = card.GetDefense(),
+          .status = card->status,
+          .summon_location = card->summon_location,
+          .summon_type = card->summon_type,
+          .summon_proc_complete = card.IsStatus(STATUS_PROC_COMPLETE)};
+}
+
+// ---- Place
+
+Player Card::GetOwner() const { return (*this)->owner; }
+Player Card::GetControler() const { return (*this)->place.controler; }
+Location Card::GetLocation() const { return (*this)->place.location; }
+int Card::GetSequence() const { return (*this)->place.sequence; }
+Position Card::GetPosition() const { return (*this)->place.position; }
+int Card::GetFieldID() const { return (*this)->field_id; }
+int Card::GetRealFieldID() const { return (*this)->real_field_id; }
+int Card::GetTurnID() const { return (*this)->turn_id; }
+
+bool Card::IsOwner(Player player) const { return GetOwner() == player; }
+bool Card::IsControler(Player player) const { return GetControler() == player; }
+bool Card::IsLocation(Location location) const { return LiesIn((*this)->place, location); }
+bool Card::IsSequence(AnyOf<int> sequences) const { return sequences.Has(GetSequence()); }
+bool Card::IsPosition(Position position) const { return GetPosition() & position; }
+bool Card::IsOnField() const { return GetLocation() & LOCATION_ONFIELD; }
+bool Card::IsFaceup() const { return IsPosition(POS_FACEUP); }
+bool Card::IsFacedown() const { return IsPosition(POS_FACEDOWN); }
+bool Card::IsAttackPos() const { return IsPosition(POS_ATTACK); }
+bool Card::IsDefensePos() const { return IsPosition(POS_DEFENSE); }
+bool Card::IsInMainMZone() const { return IsLocation(LOCATION_MMZONE); }
+bool Card::IsInMainMZone(Player player) const { return IsInMainMZone() && IsControler(player); }
+bool Card::IsInExtraMZone() const { return IsLocation(LOCATION_EMZONE); }
+bool Card::IsInExtraMZone(Player player) const { return IsInExtraMZone() && IsControler(player); }
+
+bool Card::IsPublic() const {
+  if (IsFaceup() || (IsLocation(LOCATION_HAND) && IsStatus(STATUS_CHAINING))) return true;
+  return static_cast<bool>(FirstEffectOn(*this, EFFECT_PUBLIC));
+}
+
+// ---- Before its last move
+
+Player Card::GetPreviousControler() const { return (*this)->previous.controler; }
+Location Card::GetPreviousLocation() const { return (*this)->previous.location; }
+int Card::GetPreviousSequence() const { return (*this)->previous.sequence; }
+Position Card::GetPreviousPosition() const { return (*this)->previous.position; }
+Passcode Card::GetPreviousCodeOnField() const { return (*this)->previous_on_field.code; }
+CardType Card::GetPreviousTypeOnField() const { return (*this)->previous_on_field.type; }
+Attribute Card::GetPreviousAttributeOnField() const { return (*this)->previous_on_field.attribute; }
+Race Card::GetPreviousRaceOnField() const { return (*this)->previous_on_field.race; }
+int Card::GetPreviousLevelOnField() const { return (*this)->previous_on_field.level; }
+int Card::GetPreviousRankOnField() const { return (*this)->previous_on_field.rank; }
+int Card::GetPreviousAttackOnField() const { return (*this)->previous_on_field.attack; }
+int Card::GetPreviousDefenseOnField() const { return (*this)->previous_on_field.defense; }
+
+bool Card::IsPreviousControler(Player player) const { return GetPreviousControler() == player; }
+bool Card::IsPreviousLocation(Location location) const {
+  return LiesIn((*this)->previous, location);
+}
+bool Card::IsPreviousPosition(Position position) const { return GetPreviousPosition() & position; }
+bool Card::IsPreviousTypeOnField(CardType type) const { return GetPreviousTypeOnField() & type; }
+bool Card::IsPreviousRaceOnField(Race race) const { return GetPreviousRaceOnField() & race; }
+
+bool Card::IsPreviousAttributeOnField(Attribute attribute) const {
+  return GetPreviousAttributeOnField() & attribute;
+}
+
+// ---- Why it moved
+
+Reason Card::GetReason() const { return (*this)->cause.reason; }
+Card Card::GetReasonCard() const { return (*this)->cause.card; }
+Effect Card::GetReasonEffect() const { return (*this)->cause.effect; }
+Player Card::GetReasonPlayer() const { return (*this)->cause.player; }
+bool Card::IsReason(Reason reason) const { return GetReason() & reason; }
+bool Card::IsReasonCard(Card card) const { return card && GetReasonCard() == card; }
+bool Card::IsReasonPlayer(Player player) const { return GetReasonPlayer() == player; }
+
+// ---- Status and marks
+
+bool Card::IsStatus(Status status) const { return (*this)->status & status; }
+
+void Card::SetStatus(Status status, bool on) const {
+  Status& held = (*this)->status;
+  held = on ? held | status : held & ~status;
+}
+
+int Card::GetTurnCounter() const { return (*this)->turn_counter; }
+
+void Card::SetTurnCounter(int turns) const {
+  (*this)->turn_counter = turns;
+  Log(*this, " has counted ", turns, " turns");
+}
+
+void Card::SetHint(CardHint kind, Number value) const {
+  Log(*this, " is marked with ", NameOf(kind), value.As<int>());
+}

@@ -1,0 +1,64 @@
+// The bonds between two cards: relations, and the targets that a card keeps.
+#include <algorithm>
+
+#include "log.h"
+
+using namespace engine;
+
+namespace {
+
+bool Holds(const Cards& cards, Card card) {
+  return std::find(cards.begin(), cards.end(), card) != cards.end();
+}
+
+}  // namespace
+
+void engine::DropCountersAndTargets(Card card) {
+  card->counters.clear();
+  while (!card->card_targets.empty()) card.CancelCardTarget(card->card_targets.back());
+  while (!card->targeted_by.empty()) card->targeted_by.back().CancelCardTarget(card);
+}
+
+// ---- Relations
+
+bool Card::IsRelateToCard(Card card) const {
+  const auto& relations = (*this)->card_relations;
+  return std::any_of(relations.begin(), relations.end(),
+                     [card](const auto& relation) { return relation.card == card; });
+}
+
+void Card::CreateRelation(Card card, ResetFlags reset) const {
+  if (!card) ThrowScriptError("a relation needs a card");
+  ReleaseRelation(card);
+  (*this)->card_relations.push_back({card, reset});
+}
+
+void Card::ReleaseRelation(Card card) const {
+  std::erase_if((*this)->card_relations,
+                [card](const auto& relation) { return relation.card == card; });
+}
+
+// ---- Card targets
+
+void Card::SetCardTarget(Card target) const {
+  if (IsHasCardTarget(target)) return;
+  target->targeted_by.push_back(*this);
+  (*this)->card_targets.push_back(target);
+  Log(*this, " keeps ", target, " as its target");
+}
+
+void Card::CancelCardTarget(Card target) const {
+  std::erase(target->targeted_by, *this);
+  std::erase((*this)->card_targets, target);
+}
+
+Card Card::GetFirstCardTarget() const {
+  const Cards& targets = (*this)->card_targets;
+  return targets.empty() ? Card() : targets.front();
+}
+
+Group Card::GetCardTarget() const { return Group((*this)->card_targets); }
+int Card::GetCardTargetCount() const { return static_cast<int>((*this)->card_targets.size()); }
+bool Card::IsHasCardTarget(Card target) const { return Holds((*this)->card_targets, target); }
+Group Card::GetOwnerTarget() const { return Group((*this)->targeted_by); }
+int Card::GetOwnerTargetCount() const { return static_cast<int>((*this)->targeted_by.size()); }

@@ -1,0 +1,77 @@
+#include "derivation.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// When the effect began to apply, on the clock of the field ids.
+int StartOf(Effect effect) {
+  Card source = IsLingering(effect) ? Card() : SourceOf(effect);
+  return source ? std::max(effect->id, source->field_id) : effect->id;
+}
+
+bool BeganEarlier(Effect a, Effect b) {
+  return std::pair(StartOf(a), a->id) < std::pair(StartOf(b), b->id);
+}
+
+bool AppliesToMaterial(Effect effect, const AsMaterial& as) {
+  const Argument arguments[] = {as.summoned, as.type, as.player};
+  Actor actor = {effect, effect.GetHandlerPlayer()};
+  return static_cast<bool>(Invoke(Purpose::Consult, actor, effect->operation, arguments));
+}
+
+}  // namespace
+
+std::optional<std::int64_t> Derivation::Pending(Card card, Property property) {
+  for (Derivation* running = card->derivations; running; running = running->outer_) {
+    if (running->property_ != property) continue;
+    running->was_read = true;
+    return running->so_far;
+  }
+  return std::nullopt;
+}
+
+Effects ChangesTo(Card card, EffectCodes codes) {
+  Effects changes;
+  for (EffectCode code : codes) {
+    if (!AnyExists({code})) continue;
+    Effects more = EffectsOn(card, code);
+    if (changes.empty()) {
+      changes = std::move(more);
+    } else {
+      changes.insert(changes.end(), more.begin(), more.end());
+    }
+  }
+  if (!std::is_sorted(changes.begin(), changes.end(), BeganEarlier)) {
+    std::stable_sort(changes.begin(), changes.end(), BeganEarlier);
+  }
+  return changes;
+}
+
+Effects IdentityChangesTo(Card card, EffectCodes codes, const AsMaterial* as) {
+  Effects changes = ChangesTo(card, codes);
+  std::erase_if(changes, [as](Effect effect) {
+    return effect->operation && !(as && AppliesToMaterial(effect, *as));
+  });
+  return changes;
+}
+
+bool IsLingering(Effect effect) {
+  return (effect->type & EFFECT_TYPE_SINGLE) && effect->reset != RESET_NONE && effect->copy_id == 0;
+}
+
+std::optional<Number> Assumed(Card card, Assume kind) {
+  const auto& assumptions = game().assumptions;
+  for (auto made = assumptions.rbegin(); made != assumptions.rend(); ++made) {
+    if (made->card == card && made->kind == kind) return made->value;
+  }
+  return std::nullopt;
+}
+
+}  // namespace engine
+
+void Card::AssumeProperty(Assume kind, Number value) const {
+  if (!*this) ThrowScriptError("an empty Card was used");
+  engine::game().assumptions.push_back({*this, kind, value});
+}

@@ -1,0 +1,81 @@
+// What the getters share that work out a property from printed data and lasting effects.
+#pragma once
+
+#include <optional>
+
+#include "game.h"
+
+namespace engine {
+
+enum class Property {
+  Name,
+  Archetypes,
+  Type,
+  Attribute,
+  Race,
+  Level,
+  Rank,
+  LeftScale,
+  RightScale,
+  BaseAttack,
+  BaseDefense,
+  Attack,
+  Defense,
+};
+
+// One property of one card while it is being worked out. An effect that reads the very property
+// that it changes gets the value so far, which ends the recursion.
+class Derivation {
+ public:
+  Derivation(Card card, Property property, std::int64_t start)
+      : so_far(start), card_(card), property_(property), outer_(card->derivations) {
+    card->derivations = this;
+  }
+  Derivation(const Derivation&) = delete;
+  ~Derivation() { card_->derivations = outer_; }
+
+  // The value so far, when that property is being worked out.
+  static std::optional<std::int64_t> Pending(Card card, Property property);
+
+  std::int64_t so_far;
+  bool was_read = false;
+
+ private:
+  Card card_;
+  Property property_;
+  Derivation* outer_;
+};
+
+// A code that is EFFECT_NONE stands for a kind of change that the property does not have.
+using EffectCodes = std::initializer_list<EffectCode>;
+
+// Whether any card or player has an effect of one of the codes.
+inline bool AnyExists(EffectCodes codes) {
+  const EffectIndex& index = game().index;
+  for (EffectCode code : codes) {
+    if (code != EFFECT_NONE && !index[code].empty()) return true;
+  }
+  return false;
+}
+
+// The effects of those codes that apply to the card, in the order in which they began to.
+Effects ChangesTo(Card card, EffectCodes codes);
+// The same for names, types and the like, where an effect with an operation applies only to a
+// material, of the summons that the operation accepts. `as` may be null.
+Effects IdentityChangesTo(Card card, EffectCodes codes, const AsMaterial* as);
+
+// Left on a card by something that happened, as opposed to holding while its source does.
+bool IsLingering(Effect effect);
+
+// What Card::AssumeProperty last said of it.
+std::optional<Number> Assumed(Card card, Assume kind);
+
+// It is a monster, or a monster card that is treated as something else.
+inline bool HasMonsterData(Card card) {
+  return (card->printed.type & TYPE_MONSTER) || card.IsMonster();
+}
+
+// Of the two Pendulum Zones, on a field of any size and whether or not they are separate.
+inline bool IsRightPendulumZone(int sequence) { return sequence > 2 && sequence != 6; }
+
+}  // namespace engine

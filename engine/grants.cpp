@@ -1,0 +1,125 @@
+#include "grants.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "log.h"
+
+namespace engine {
+namespace {
+
+using Grant = PropertyState::Grant;
+
+// The real places, on either side, that hold all the cards in a field effect's target range.
+Location PlacesInReach(Effect effect) {
+  if (effect->flags & EFFECT_FLAG_IGNORE_RANGE) return LOCATION_ALL;
+  auto places = static_cast<Location>(effect->own_range | effect->opposing_range);
+  if (places & (LOCATION_FZONE | LOCATION_PZONE | LOCATION_STZONE)) places |= LOCATION_SZONE;
+  if (places & (LOCATION_MMZONE | LOCATION_EMZONE)) places |= LOCATION_MZONE;
+  return places;
+}
+
+Effect ModelOf(Effect giver) {
+  const Effect* model = std::get_if<Effect>(&giver->label_object);
+  return model ? *model : Effect();
+}
+
+// The grants that should hold now, still without their copies.
+std::vector<Grant> DueGrants() {
+  std::vector<Grant> due;
+  Cards candidates;
+  for (Effect giver : EffectsInForce(kGrantEffects)) {
+    if (!ModelOf(giver)) continue;
+    candidates.clear();
+    CollectCandidates(giver, candidates);
+    for (Card card : candidates) {
+      if (Covers(giver, card) && !IsImmune(card, giver)) due.push_back({giver, card, {}});
+    }
+  }
+  return due;
+}
+
+// A copy that has been reset fulfils nothing, so it is made anew.
+bool Fulfils(const Grant& held, const Grant& due) {
+  return held.giver == due.giver && held.receiver == due.receiver && held.copy &&
+         !held.copy->deleted;
+}
+
+// While it lives, the effects that the card registers count as one copy, with its reset.
+class Copying {
+ public:
+  explicit Copying(const Game::Initialising& copy)
+      : card_(copy.card),
+        was_copying_(card_.IsStatus(STATUS_COPYING_EFFECT)),
+        outer_(std::exchange(game().initialising, copy)) {
+    card_.SetStatus(STATUS_COPYING_EFFECT, true);
+  }
+  Copying(const Copying&) = delete;
+  ~Copying() {
+    card_.SetStatus(STATUS_COPYING_EFFECT, was_copying_);
+    game().initialising = outer_;
+  }
+
+ private:
+  Card card_;
+  bool was_copying_;
+  Game::Initialising outer_;
+};
+
+}  // namespace
+
+void CollectCandidates(Effect effect, Cards& into) {
+  if (effect->type & EFFECT_TYPE_FIELD) {
+    if (!IsStanding(effect)) return;
+    const Location places = PlacesInReach(effect);
+    for (CardState& card : game().cards) {
+      if (card.place.location & places) into.emplace_back(&card);
+    }
+    return;
+  }
+  Card source = SourceOf(effect);
+  if (!source) return;
+  if (effect->type & EFFECT_TYPE_TARGET) {
+    into.insert(into.end(), source->card_targets.begin(), source->card_targets.end());
+  } else if (effect->type & EFFECT_TYPE_EQUIP) {
+    if (source->equip_target) into.push_back(source->equip_target);
+  } else {
+    into.push_back(source);
+  }
+}
+
+bool RefreshGrants() {
+  std::vector<Grant>& held = game().properties.grants;
+  if (held.empty() && game().index[kGrantEffects].empty()) return false;
+  std::vector<Grant> due = DueGrants();
+  if (std::equal(held.begin(), held.end(), due.begin(), due.end(), Fulfils)) return false;
+
+  std::vector<Grant> ended = std::exchange(held, {});
+  for (Grant& grant : due) {
+    auto kept = std::find_if(ended.begin(), ended.end(),
+                             [&](const Grant& old) { return Fulfils(old, grant); });
+    if (kept != ended.end()) {
+      grant.copy = kept->copy;
+      ended.erase(kept);
+    } else {
+      grant.copy = ModelOf(grant.giver).Clone();
+      Attach(grant.copy, grant.receiver);
+    }
+    held.push_back(grant);
+  }
+  for (const Grant& grant : ended) grant.copy.Reset();
+  return true;
+}
+
+}  // namespace engine
+
+int Card::CopyEffect(Passcode code, ResetFlags reset, int reset_count) const {
+  using namespace engine;
+  if (reset == RESET_NONE) reset = RESET_EVENT | RESETS_STANDARD;
+  const Module& module = game().ModuleOf(code);
+  const int copy_id = ++game().properties.last_copy_id;
+  Copying copying({*this, copy_id, reset, reset_count});
+  game().RunInitialEffect(module, *this);
+  Log(*this, " copies the effects of ", code);
+  return copy_id;
+}

@@ -1,0 +1,125 @@
+// Negated and forbidden cards. Both are kept as marks on the card, because every lasting effect
+// asks about them, and both are brought up to date by RefreshNegationAndGrants().
+#include <algorithm>
+
+#include "grants.h"
+#include "log.h"
+#include "resets.h"
+
+namespace engine {
+namespace {
+
+bool Holds(const Cards& cards, Card card) {
+  return std::find(cards.begin(), cards.end(), card) != cards.end();
+}
+
+// The cards that bear the mark now or might get it from that code. The latest arrival comes first,
+// so that of two cards that negate each other, the one that was there before prevails.
+Cards CandidatesFor(Code code, const Cards& marked) {
+  Cards cards = marked;
+  for (Effect effect : game().index[code]) CollectCandidates(effect, cards);
+  if (cards.size() < 2) return cards;
+  std::stable_sort(cards.begin(), cards.end(), [](Card a, Card b) {
+    return std::pair(a->field_id, a->serial) > std::pair(b->field_id, b->serial);
+  });
+  cards.erase(std::unique(cards.begin(), cards.end()), cards.end());
+  return cards;
+}
+
+// A mark that effects of one code put on cards.
+struct Mark {
+  EffectCode code;
+  EffectCode protection;
+  bool (*is_on)(Card);
+  void (*set)(Card, bool);
+};
+
+constexpr Mark kNegated = {EFFECT_DISABLE, EFFECT_CANNOT_DISABLE,
+                           [](Card card) { return card.IsDisabled(); },
+                           [](Card card, bool on) { card.SetStatus(STATUS_DISABLED, on); }};
+constexpr Mark kForbidden = {EFFECT_FORBIDDEN, EFFECT_NONE,
+                             [](Card card) { return card->forbidden; },
+                             [](Card card, bool on) { card->forbidden = on; }};
+
+// The mark silences the card's own effects, but must not end the one that it came from.
+bool MarksItself(const Mark& mark, Card card) {
+  mark.set(card, false);
+  Effects effects = EffectsOn(card, mark.code);
+  mark.set(card, true);
+  return std::any_of(effects.begin(), effects.end(),
+                     [card](Effect effect) { return SourceOf(effect) == card; });
+}
+
+bool IsDue(const Mark& mark, Card card) {
+  if (mark.protection != EFFECT_NONE && FirstEffectOn(card, mark.protection)) return false;
+  return FirstEffectOn(card, mark.code) || (mark.is_on(card) && MarksItself(mark, card));
+}
+
+// Marks and unmarks cards until that has no further consequence, and returns those that ended up
+// changed. A card is freed at most once, which ends any circle of cards that negate one another.
+Cards Settle(const Mark& mark, Cards& marked) {
+  Cards changed;
+  if (marked.empty() && game().index[mark.code].empty()) return changed;
+  Cards freed;
+  for (bool again = true; again;) {
+    again = false;
+    for (Card card : CandidatesFor(mark.code, marked)) {
+      const bool is_on = mark.is_on(card);
+      if ((is_on && Holds(freed, card)) || IsDue(mark, card) == is_on) continue;
+      mark.set(card, !is_on);
+      if (is_on) freed.push_back(card);
+      if (!Holds(marked, card)) marked.push_back(card);
+      if (std::erase(changed, card) == 0) changed.push_back(card);
+      again = true;
+    }
+  }
+  std::erase_if(marked, [&](Card card) { return !mark.is_on(card); });
+  return changed;
+}
+
+bool RefreshForbidden() { return !Settle(kForbidden, game().properties.forbidden).empty(); }
+
+bool RefreshNegation() {
+  const Cards changed = Settle(kNegated, game().properties.negated);
+  for (Card card : changed) {
+    if (card.IsOnField()) Log(card, card.IsDisabled() ? " is negated" : " is no longer negated");
+    if (!card.IsDisabled()) continue;
+    ResetByEvent(card, RESET_DISABLE);
+    DropFragileCounters(card);
+  }
+  return !changed.empty();
+}
+
+// Face-up, not negated yet, and not protected from it.
+bool IsOpenToNegation(Card card) {
+  return card.IsFaceup() && !card.IsDisabled() && !FirstEffectOn(card, EFFECT_CANNOT_DISABLE);
+}
+
+bool HasMonsterEffects(Card card) {
+  return card.IsMonster() && (card.IsType(TYPE_EFFECT) || card.IsOriginalType(TYPE_EFFECT));
+}
+
+}  // namespace
+
+bool RefreshNegationAndGrants() {
+  const bool forbidden = RefreshForbidden();
+  const bool negated = RefreshNegation();
+  const bool granted = RefreshGrants();
+  return forbidden || negated || granted;
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+bool Card::IsDisabled() const { return IsStatus(STATUS_DISABLED); }
+bool Card::IsForbidden() const { return (*this)->forbidden; }
+bool Card::IsNegatable() const { return IsNegatableMonster() || IsNegatableSpellTrap(); }
+bool Card::IsNegatableMonster() const {
+  return IsOpenToNegation(*this) && HasMonsterEffects(*this);
+}
+bool Card::IsNegatableSpellTrap() const { return IsOpenToNegation(*this) && IsSpellTrap(); }
+
+bool Card::IsCanBeDisabledByEffect(Effect effect) const {
+  return IsNegatable() && !IsImmune(*this, effect);
+}
