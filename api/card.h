@@ -6,6 +6,7 @@
 #include "effect.h"
 
 struct AsMaterial;
+struct FusionRequest;
 
 // A handle to a card of the duel, valid for the whole duel. Using an empty one is a ScriptError.
 //
@@ -454,7 +455,14 @@ class Card {
 
   // ---- Defined by the library: Synchro, Xyz and Link materials
 
-  // ---- Defined by the library: Fusion and Ritual materials, Union and Gemini monsters
+  // ---- Defined by the library: Fusion and Ritual materials, and Union monsters
+  bool IsCanBeFusionMaterial() const;
+  bool IsCanBeFusionMaterial(const AsMaterial& as) const;
+  bool CheckFusionSubstitute(Card fusion) const;  // may replace a material that it names
+  bool CheckFusionMaterial() const;               // may be Fusion Summoned without materials
+  bool CheckFusionMaterial(const Group& pool, const FusionRequest& request) const;
+  bool IsCanBeRitualMaterial(Card ritual, Player player) const;
+  bool CheckUnionTarget(Card monster) const;
 
   // ---- Defined by the archetype routines
 

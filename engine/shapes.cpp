@@ -79,6 +79,9 @@ std::array<Shapes, kEngineCodes> MakeTable() {
 
       // Fusion and Ritual materials
       {{EFFECT_FUSION_SUBSTITUTE}, {.value = "EC"}},
+      {{EFFECT_CANNOT_BE_FUSION_MATERIAL}, {.value = "ECSP"}},
+      {{EFFECT_EXTRA_FUSION_MATERIAL}, {.operation = "*GC"}},
+      {{EFFECT_EXTRA_RITUAL_MATERIAL}, {.operation = "EGC"}},
   };
   std::array<Shapes, kEngineCodes> table;
   for (const Row& row : rows) {

@@ -1,0 +1,52 @@
+// Finding the Tributes of a Ritual Summon. Only the library includes this.
+#pragma once
+
+#include "ritual.h"
+#include "subsets.h"
+
+namespace Ritual {
+
+// The cards that one effect could Tribute now.
+struct Pool {
+  Pool(const Call& call, const Options& options);
+
+  Group cards;
+  Group granted;  // further ones, which an EFFECT_EXTRA_RITUAL_MATERIAL opens for some monsters
+};
+
+// The search for one monster's Tributes.
+class Tributes {
+ public:
+  Tributes(const Call& call, const Options& options, const Pool& pool, Card monster);
+
+  bool IsPossible() const;
+  Group Select() const;
+  // Uses up the effects that opened any of the chosen cards.
+  void UseGrants(const Group& chosen) const;
+
+ private:
+  struct Candidate {
+    Card card;
+    int value;
+    bool whole;  // may be the entire Tribute
+    Effect grant;
+  };
+
+  void Consider(Card card, Effect grant);
+  const Candidate* Find(Card card) const;
+  std::vector<Effect> GrantsBehind(const Group& chosen) const;
+  bool CanReachTotal() const;
+  bool LeavesZone(const Group& leaving) const;
+  Verdict JudgeTotal(const Group& chosen) const;
+  Verdict Judge(const Group& chosen) const;
+  Pick MakePick() const;
+
+  const Call& call_;
+  const Options& options_;
+  Card monster_;
+  int needed_;
+  std::vector<Candidate> candidates_;
+  Group cards_;
+};
+
+}  // namespace Ritual
