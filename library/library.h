@@ -5,11 +5,8 @@
 #include "fusion.h"
 #include "makers.h"
 #include "materials.h"
+#include "monster_kinds.h"
 #include "normal_summon.h"
 #include "placement.h"
-== == == =
-#include "monster_kinds.h"
 #include "ritual.h"
-             >>>>>>>
-             01445eb(Add the Fusion, Ritual, equip, persistent, Union, Gemini and Spirit procedures)
 #include "subsets.h"
