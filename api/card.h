@@ -7,6 +7,7 @@
 
 struct AsMaterial;
 struct FusionRequest;
+struct MaterialOptions;
 
 // A handle to a card of the duel, valid for the whole duel. Using an empty one is a ScriptError.
 //
@@ -454,6 +455,20 @@ class Card {
   Effect AddMustBeRitualSummoned() const;
 
   // ---- Defined by the library: Synchro, Xyz and Link materials
+  // The player is the controller of the monster to be summoned, when not given.
+  bool IsCanBeSynchroMaterial() const;
+  bool IsCanBeSynchroMaterial(Card synchro, Player player = PLAYER_NONE) const;
+  bool IsCanBeXyzMaterial() const;
+  // With REASON_EFFECT: whether an effect can attach it, which no ban on summons prevents.
+  bool IsCanBeXyzMaterial(Card xyz, Player player = PLAYER_NONE, Reason reason = REASON_XYZ) const;
+  bool IsCanBeLinkMaterial() const;
+  bool IsCanBeLinkMaterial(Card link, Player player = PLAYER_NONE) const;
+  bool IsSynchroSummonable() const;
+  bool IsSynchroSummonable(const MaterialOptions& options) const;
+  bool IsXyzSummonable() const;
+  bool IsXyzSummonable(const MaterialOptions& options) const;
+  bool IsLinkSummonable() const;
+  bool IsLinkSummonable(const MaterialOptions& options) const;
 
   // ---- Defined by the library: Fusion and Ritual materials, and Union monsters
   bool IsCanBeFusionMaterial() const;

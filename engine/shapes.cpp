@@ -75,7 +75,13 @@ std::array<Shapes, kEngineCodes> MakeTable() {
        {.value = "E"}},
 
       // Synchro, Xyz and Link materials
-      {{EFFECT_CANNOT_BE_MATERIAL}, {.value = "ECSP"}},
+      {{EFFECT_CANNOT_BE_MATERIAL, EFFECT_CANNOT_BE_SYNCHRO_MATERIAL, EFFECT_CANNOT_BE_XYZ_MATERIAL,
+        EFFECT_CANNOT_BE_LINK_MATERIAL},
+       {.value = "ECSP"}},
+      {{EFFECT_NONTUNER, EFFECT_SYNCHRO_MATERIAL, EFFECT_EQUIP_SPELL_XYZ_MAT}, {.value = "ECP"}},
+      {{EFFECT_HAND_SYNCHRO, EFFECT_SYNCHRO_MAT_FROM_HAND}, {.value = "ECC"}},
+      {{EFFECT_SYNCHRO_MATERIAL_CUSTOM}, {.operation = "EGCP"}},
+      {{EFFECT_EXTRA_MATERIAL}, {.value = "EX", .operation = "EGGC"}},
 
       // Fusion and Ritual materials
       {{EFFECT_FUSION_SUBSTITUTE}, {.value = "EC"}},

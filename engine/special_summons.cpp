@@ -107,12 +107,23 @@ bool PlaceByEffect(Card card, Effect effect, Player player, const SummonOptions&
   return CanComeFromItsPlace(card) && PlaceMonster(s);
 }
 
+// When the Main Monster Zones cannot hold all the monsters that wait to be placed.
+bool MustTakeExtraZone(Summoning s, int waiting) {
+  if (waiting < 2 || s.card->place.location != LOCATION_EXTRA) return false;
+  int main = Duel::GetLocationCount(s.to, LOCATION_MZONE, {.user = s.player, .zones = s.zones});
+  s.zones &= ZONES_EMZ;
+  return main < waiting && HasZone(s);
+}
+
 // Monsters from the Extra Deck have fewer zones to choose from, so they go first.
 Cards PlaceAll(Cards cards, Effect effect, Player player, const SummonOptions& options) {
   std::ranges::stable_partition(cards, [](Card c) { return c->place.location == LOCATION_EXTRA; });
   Cards placed;
+  int waiting = static_cast<int>(cards.size());
   for (Card card : cards) {
-    if (PlaceByEffect(card, effect, player, options)) placed.push_back(card);
+    SummonOptions own = options;
+    if (MustTakeExtraZone(Plan(card, effect, player, options), waiting--)) own.zones &= ZONES_EMZ;
+    if (PlaceByEffect(card, effect, player, own)) placed.push_back(card);
   }
   return placed;
 }

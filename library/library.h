@@ -1,7 +1,9 @@
 // The whole script library.
 #pragma once
 
+#include "detach_costs.h"
 #include "equip_procedures.h"
+#include "extra_deck.h"
 #include "fusion.h"
 #include "makers.h"
 #include "materials.h"

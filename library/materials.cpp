@@ -43,6 +43,12 @@ MaterialFilter Named(AnyOf<Passcode> codes) {
   return [list = Kept(codes)](Card c, const AsMaterial& as) { return c.IsSummonCode(list, as); };
 }
 
+MaterialSetCheck Including(MaterialFilter filter) {
+  return [filter](const Group& materials, const AsMaterial& as) {
+    return materials.IsExists([&](Card c) { return filter(c, as); });
+  };
+}
+
 bool IsBanned(Card card, EffectCode ban, const AsMaterial& as) {
   for (Effect effect : card.GetCardEffect(ban)) {
     if (effect.GetValue()(effect, as.summoned, as.type, as.player)) return true;

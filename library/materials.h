@@ -26,6 +26,25 @@ class MaterialFilter {
   std::function<bool(Card, const AsMaterial&)> test_;
 };
 
+// A test of a summon's materials as a whole: `(const Group&, const AsMaterial&)`, or of the group
+// alone. An empty one accepts all.
+class MaterialSetCheck {
+ public:
+  MaterialSetCheck() = default;
+  template <class F>
+  requires(!std::is_same_v<F, MaterialSetCheck> &&
+           std::is_invocable_v<const F&, const Group&, const AsMaterial&>) MaterialSetCheck(F test)
+      : test_(std::move(test)) {}
+  template <class F>
+  requires std::is_invocable_v<const F&, const Group&> MaterialSetCheck(F test)
+      : test_([test](const Group& g, const AsMaterial&) { return test(g); }) {}
+
+  bool operator()(const Group& g, const AsMaterial& as) const { return !test_ || test_(g, as).ok; }
+
+ private:
+  std::function<Verdict(const Group&, const AsMaterial&)> test_;
+};
+
 // The usual material filters. Each asks what the card counts as for that summon.
 namespace material {
 
@@ -35,6 +54,7 @@ MaterialFilter OfType(CardType type);
 MaterialFilter NotOfType(CardType type);
 MaterialFilter OfArchetype(AnyOf<Archetype> archetypes);
 MaterialFilter Named(AnyOf<Passcode> codes);
+MaterialSetCheck Including(MaterialFilter filter);  // at least one that passes
 
 // Whether an effect of `ban` (EFFECT_CANNOT_BE_XYZ_MATERIAL...) or an EFFECT_CANNOT_BE_MATERIAL
 // keeps the card from that summon.

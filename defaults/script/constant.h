@@ -939,6 +939,9 @@ enum StringId : std::int64_t {
   DECLTYPE_SPELL = 71,
   DECLTYPE_TRAP = 72,
 
+  // Options (own)
+  STRING_PENDULUM_SUMMON = 199,
+
   // Prompts (own)
   HINTMSG_APPLYTO = 200,
   HINTMSG_ATKDEF,

@@ -1,0 +1,218 @@
+// Synchro Summons: Tuners and other monsters whose Levels add up to the monster's own.
+#include <algorithm>
+
+#include "gathering.h"
+#include "makers.h"
+
+namespace {
+
+using gathering::Attempt;
+using gathering::Permits;
+
+// The value of an EFFECT_HAND_SYNCHRO may put marks of this code on the card that it admits. Their
+// targets, `(Effect, Card admitted, Group other_materials)`, must then accept the selection.
+constexpr EffectCode kHandMark = EFFECT_HAND_SYNCHRO + EFFECT_SYNCHRO_CHECK;
+
+// Leave to use a card from the hand, given by a monster on the field that is used with it.
+struct Invitation {
+  Card host;
+  std::vector<Effect> marks;
+};
+
+struct Candidate {
+  Card card;
+  int levels = 0;  // a second one above bit 16
+  bool as_tuner = false;
+  bool as_other = false;
+  Effect own_leave = {};                     // its EFFECT_SYNCHRO_MAT_FROM_HAND
+  std::vector<Invitation> invitations = {};  // it needs one of these, if there are any
+};
+
+class Synchronizer {
+ public:
+  Synchronizer(const Attempt& attempt, const Synchro::Materials& wanted)
+      : attempt_(attempt), as_(attempt.as), wanted_(wanted), level_(as_.summoned.GetLevel()) {
+    Group cards = attempt.Candidates();
+    if (!attempt.options.pool) {
+      cards.Merge(
+          Duel::GetFieldGroup(as_.player, LOCATION_NONE, LOCATION_MZONE).Match(&Card::IsFaceup));
+    }
+    for (Card card : cards) {
+      if (!card.IsOnField() || card.IsControler(as_.player) ||
+          Permits(card, EFFECT_SYNCHRO_MATERIAL, as_)) {
+        Consider({card});
+      }
+    }
+    if (!attempt.options.pool) ConsiderHand();
+  }
+
+  bool IsPossible() const {
+    return std::ranges::any_of(candidates_, &Candidate::as_tuner) &&
+           attempt_.CanGather(pool_, Rule());
+  }
+
+  Group Choose() const {
+    Group materials = attempt_.Gather(pool_, Rule());
+    for (Card card : materials) {
+      if (Effect leave = Find(card).own_leave) leave.UseCountLimit(as_.player);
+    }
+    return materials;
+  }
+
+ private:
+  void Consider(Candidate candidate) {
+    Card card = candidate.card;
+    if (!card.IsCanBeSynchroMaterial(as_.summoned, as_.player)) return;
+    bool tuner = card.IsType(TYPE_TUNER, as_) || Permits(card, EFFECT_CAN_BE_TUNER, as_);
+    candidate.as_tuner = (tuner && wanted_.tuner(card, as_)) ||
+                         (wanted_.tuner_substitute && wanted_.tuner_substitute(card, as_));
+    candidate.as_other = wanted_.others(card, as_);
+    if (!candidate.as_tuner && !candidate.as_other) return;
+    candidate.levels = card.GetSynchroLevel(as_.summoned);
+    candidates_.push_back(std::move(candidate));
+    pool_.AddCard(card);
+  }
+
+  void ConsiderHand() {
+    Group hosts =
+        pool_.Filter([](Card c) { return c.IsOnField() && c.IsHasEffect(EFFECT_HAND_SYNCHRO); });
+    for (Card card : Duel::GetFieldGroup(as_.player, LOCATION_HAND)) {
+      if (pool_.IsContains(card)) continue;
+      Candidate candidate = {.card = card, .own_leave = OwnLeave(card)};
+      if (!candidate.own_leave) candidate.invitations = Invitations(hosts, card);
+      if (candidate.own_leave || !candidate.invitations.empty()) Consider(std::move(candidate));
+    }
+  }
+
+  Effect OwnLeave(Card card) const {
+    for (Effect leave : card.GetCardEffect(EFFECT_SYNCHRO_MAT_FROM_HAND)) {
+      Callback value = leave.GetValue();
+      if (!leave.CheckCountLimit(as_.player)) continue;
+      if (!value || value(leave, card, as_.summoned)) return leave;
+    }
+    return {};
+  }
+
+  // The marks are taken off again at once, or every probe would leave one more.
+  std::vector<Invitation> Invitations(const Group& hosts, Card card) const {
+    std::vector<Invitation> invitations;
+    for (Card host : hosts) {
+      for (Effect effect : host.GetCardEffect(EFFECT_HAND_SYNCHRO)) {
+        if (!effect.GetValue()(effect, card, as_.summoned)) continue;
+        invitations.push_back({host, card.GetCardEffect(kHandMark)});
+        for (Effect mark : invitations.back().marks) mark.Reset();
+      }
+    }
+    return invitations;
+  }
+
+  const Candidate& Find(Card card) const {
+    return *std::ranges::find(candidates_, card, &Candidate::card);
+  }
+
+  Pick Rule() const {
+    return {.min = wanted_.min_tuners + wanted_.min_others,
+            .max = wanted_.max_tuners + wanted_.max_others,
+            .check = [this](const Group& materials) { return Judge(materials); },
+            .hint = HINTMSG_SMATERIAL};
+  }
+
+  Verdict Judge(const Group& materials) const {
+    gathering::Totals levels;
+    int only_tuners = 0, only_others = 0;
+    for (Card card : materials) {
+      const Candidate& candidate = Find(card);
+      levels.Add(candidate.levels & 0xffff, candidate.levels >> 16);
+      only_tuners += !candidate.as_other;
+      only_others += !candidate.as_tuner;
+    }
+    if (only_tuners > wanted_.max_tuners || only_others > wanted_.max_others) return {false, true};
+
+    int count = materials.size();
+    int fewest_tuners = std::max({only_tuners, wanted_.min_tuners, count - wanted_.max_others});
+    int most_tuners =
+        std::min({count - only_others, wanted_.max_tuners, count - wanted_.min_others});
+    bool ok = levels.Has(level_) && fewest_tuners <= most_tuners && AcceptEachOther(materials) &&
+              HaveHosts(materials, 0, materials);
+    return {ok, !levels.HasBelow(level_)};
+  }
+
+  bool AcceptEachOther(const Group& materials) const {
+    for (Card card : materials) {
+      for (Effect restriction : card.GetCardEffect(EFFECT_SYNCHRO_MAT_RESTRICTION)) {
+        for (Card other : materials) {
+          if (other != card && !restriction.GetValue()(restriction, other)) return false;
+        }
+      }
+      for (Effect custom : card.GetCardEffect(EFFECT_SYNCHRO_MATERIAL_CUSTOM)) {
+        if (!custom.GetOperation()(custom, materials.Clone(), as_.summoned, as_.player))
+          return false;
+      }
+    }
+    return true;
+  }
+
+  // Whether each invited material from `index` on can have a host of its own.
+  bool HaveHosts(const Group& materials, int index, const Group& free_hosts) const {
+    if (index == materials.size()) return true;
+    const Candidate& guest = Find(materials[index]);
+    if (guest.invitations.empty()) return HaveHosts(materials, index + 1, free_hosts);
+    auto accepts = [&](Effect mark) {
+      Callback target = mark.GetTarget();
+      return !target || target(mark, guest.card, materials - guest.card);
+    };
+    return std::ranges::any_of(guest.invitations, [&](const Invitation& invitation) {
+      return free_hosts.IsContains(invitation.host) &&
+             std::ranges::all_of(invitation.marks, accepts) &&
+             HaveHosts(materials, index + 1, free_hosts - invitation.host);
+    });
+  }
+
+  const Attempt& attempt_;
+  const AsMaterial& as_;
+  const Synchro::Materials& wanted_;
+  int level_;
+  std::vector<Candidate> candidates_;
+  Group pool_;
+};
+
+}  // namespace
+
+MaterialFilter Synchro::NonTuner(MaterialFilter filter) {
+  return [filter](Card c, const AsMaterial& as) {
+    return (!c.IsType(TYPE_TUNER, as) || Permits(c, EFFECT_NONTUNER, as)) && filter(c, as);
+  };
+}
+
+Effect Synchro::AddProcedure(Card c, const Materials& materials) {
+  return gathering::AddProcedure(
+      c, REASON_SYNCHRO,
+      {.is_possible = [=](const Attempt& a) { return Synchronizer(a, materials).IsPossible(); },
+       .choose = [=](const Attempt& a) { return Synchronizer(a, materials).Choose(); }});
+}
+
+Effect Synchro::AddHandMaterialEffect(Card c, Passcode id, Filter filter) {
+  return SingleEffect(c, EFFECT_HAND_SYNCHRO)
+      .WhileIn(LOCATION_MZONE)
+      .SetLabel(id)
+      .SetValue([filter](Effect, Card candidate) { return filter(candidate); })
+      .Register();
+}
+
+bool Card::IsCanBeSynchroMaterial() const { return IsCanBeSynchroMaterial({}); }
+
+bool Card::IsCanBeSynchroMaterial(Card synchro, Player player) const {
+  return IsMonster() && (HasLevel() || IsHasEffect(EFFECT_SYNCHRO_LEVEL)) && !IsForbidden() &&
+         !material::IsBanned(*this, EFFECT_CANNOT_BE_SYNCHRO_MATERIAL,
+                             gathering::As(synchro, REASON_SYNCHRO, player));
+}
+
+bool Card::IsSynchroSummonable() const { return CanUseProcedure(SUMMON_TYPE_SYNCHRO); }
+
+bool Card::IsSynchroSummonable(const MaterialOptions& options) const {
+  return CanUseProcedure(SUMMON_TYPE_SYNCHRO, options);
+}
+
+void Duel::SynchroSummon(Player player, Card synchro, const MaterialOptions& options) {
+  ProcedureSummon(player, synchro, SUMMON_TYPE_SYNCHRO, options);
+}
