@@ -168,7 +168,7 @@ bool Card::IsPreviousSetCard(AnyOf<Archetype> archetypes) const {
 Module& Card::GetMetatable() const { return *(*this)->module; }
 
 bool Card::ListsCode(AnyOf<Passcode> codes) const {
-  return Shares(GetMetatable().listed_names, codes) || ListsCodeAsMaterial(codes);
+  return Shares(GetMetatable().listed_names, codes);
 }
 
 bool Card::ListsCodeAsMaterial(AnyOf<Passcode> codes) const {
@@ -197,7 +197,7 @@ bool Card::ListsCardType(CardType type) const {
 }
 
 bool Card::ListsCounter(CounterKind kind) const {
-  return Shares<CounterKind>(GetMetatable().counter_list, kind) || PlacesCounter(kind);
+  return Shares<CounterKind>(GetMetatable().counter_list, kind);
 }
 
 bool Card::PlacesCounter(CounterKind kind) const {

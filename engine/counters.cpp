@@ -40,11 +40,6 @@ int RoomFor(Card card, CounterKind kind) {
   return limit - card.GetCounter(kind);
 }
 
-bool ResistsActor(Card card) {
-  Effect acting = game().actor.effect;
-  return acting && IsImmune(card, acting);
-}
-
 int Removable(Card card, CounterKind kind, Reason reason) {
   int held = card.GetCounter(kind);
   return held > 0 && (reason & REASON_EFFECT) && ResistsActor(card) ? 0 : held;
