@@ -28,6 +28,11 @@ struct CardSnapshot {
   bool summon_proc_complete = false;
 
   static CardSnapshot Of(Card card);
+
+  std::vector<Passcode> codes() const {
+    return code2 ? std::vector{code, code2} : std::vector{code};
+  }
+  Location all_locations() const { return location | location_symbolic; }
 };
 
 // What the engine knows of a chain link: one member for each CHAININFO_* selector, those of

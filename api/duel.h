@@ -320,6 +320,7 @@ void ClearOperationInfo(int link = 0);
 
 // ---- The chain
 int GetCurrentChain();
+int GetCompletedLinkCount();  // leaves out a link whose cost or target is running
 LinkInfo GetChainInfo(int link = 0);
 bool IsChainSolving();
 bool IsChainNegatable(int link);
@@ -333,9 +334,10 @@ void ChangeTargetCard(int link, const Group& cards);
 void ChangeTargetPlayer(int link, Player player);
 void ChangeTargetParam(int link, Number param);
 void ChangeChainOperation(int link, Callback operation);
-// `allowed` takes (Effect response, Player limiting, Player responding).
+// `allowed` takes (Effect response, Player responding, Player limiting).
 void SetChainLimit(Callback allowed);
 void SetChainLimitTillChainEnd(Callback allowed);
+// Starts a chain with the effect and plays it out: at once, or after the chain that is under way.
 void Activate(Effect effect);
 
 // ---- Events

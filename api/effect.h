@@ -1,9 +1,11 @@
 #pragma once
 
 #include <any>
+#include <optional>
 #include <typeinfo>
 
 #include "basics.h"
+#include "card_properties.h"
 
 struct Action;
 
@@ -143,6 +145,19 @@ class Effect {
     std::any& slot = ChainDataSlot(link, typeid(T), where);
     return slot.has_value() ? *std::any_cast<T>(&slot) : slot.emplace<T>();
   }
+
+  // The card behind this effect: GetCardLevel(), IsCardSetcode(SET_HERO) and so on for every
+  // property. A player's effect remembers the card whose effect registered it, and the effect of
+  // the current link answers as Chain::GetLevel() does; any other describes its owner as it is now.
+#define DUELWRIGHT_DECLARE(Name, Value, Wanted, ...) \
+  std::optional<Value> GetCard##Name() const;        \
+  bool IsCard##Name(Wanted wanted) const;
+  DUELWRIGHT_CARD_PROPERTIES(DUELWRIGHT_DECLARE)
+#undef DUELWRIGHT_DECLARE
+  bool IsCardRaceExcept(Race race) const;
+  bool IsCardAttributeExcept(Attribute attribute) const;
+  bool IsCardCompositeType(CardType type) const;  // holds every bit of it
+  bool IsCardExactType(CardType type) const;
 
  private:
   Number LabelAt(int index) const;

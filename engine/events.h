@@ -1,13 +1,51 @@
 // Events: what happened, the continuous effects that run on it, and the triggers that wait for it.
 #pragma once
 
+#include <memory>
+
 #include "state.h"
 
 namespace engine {
 
 using Duel::Event;
 
-struct EventState {};
+// An event that players can answer with an activation.
+struct Occurrence {
+  Event event;
+  int moment = 0;
+  bool timely = true;  // nothing happened between it and its window
+  Effects answered_by = {};
+};
+using Occurrences = std::vector<std::shared_ptr<Occurrence>>;
+
+// An effect whose event has happened, and which has yet to be activated or run.
+struct Trigger {
+  Effect effect;
+  Player player;
+  Event event;
+  int moment = 0;
+  int chain_id = 0;  // of the link that it will become; its card is related under this id
+};
+
+struct QueuedEvent {
+  Event event;
+  Card card;  // for a card's own effects
+};
+
+struct EventState {
+  std::vector<QueuedEvent> queue;
+  int flush_depth = 0;
+  int moment = 0;
+
+  Occurrences recent;     // since the last window opened
+  Occurrences in_window;  // what the open window answers
+  Occurrences of_link;    // the activation of the last link, and its targeting
+  Occurrences of_phase;   // the phase whose window is open
+
+  std::vector<Trigger> triggers;
+  std::vector<Trigger> delayed;  // continuous effects that wait for the resolving link
+  const Event free_chain = {.code = EVENT_FREE_CHAIN};
+};
 
 // Queues an event for the field effects that answer it.
 void Raise(Event event);
@@ -16,12 +54,27 @@ void RaiseOn(Card card, Event event);
 // Runs the continuous effects of the queued events and notes their trigger effects. An operation
 // calls it once, when all that it does at one time is done.
 void FlushEvents();
+// What follows is later than all that happened so far, which is then no longer "the last thing to
+// happen": only effects with EFFECT_FLAG_DELAY can still answer it.
+void BeginMoment();
+// All the events that an activation could answer now, those of the last link first.
+Occurrences Answerable();
 
 // The effect's call for that event.
 Call CallFor(Effect effect, Player player, const Event& event);
+// Who uses the effect on that event.
+Player UserOf(Effect effect, const Event& event);
+// Whether the effect answers events on `card`, or with no card the events of the whole field.
+bool ListensTo(Effect effect, Card card);
+
 // The continuous effects of a code (an event, or a replacement such as EFFECT_DESTROY_REPLACE)
 // that could run now, their conditions aside: the single ones of `card`, with those that its equip
 // cards give it, or the field ones when it is empty.
 Effects ContinuousEffects(Code code, Card card = {});
+// Its card, its count limit, its condition and its probes all allow it.
+bool CanRunContinuous(Effect effect, Player player, const Event& event);
+void RunContinuous(Effect effect, Player player, const Event& event);
+void RunContinuousEffectsOf(const QueuedEvent& queued);
+void RunDelayedContinuousEffects();
 
 }  // namespace engine

@@ -53,6 +53,8 @@ std::array<Shapes, kEngineCodes> MakeTable() {
       // Chains
       {{EFFECT_IMMUNE_EFFECT}, {.value = "EEC"}},
       {{EFFECT_CANNOT_BE_EFFECT_TARGET, EFFECT_CANNOT_ACTIVATE}, {.value = "EEP"}},
+      {{EFFECT_CANNOT_INACTIVATE, EFFECT_CANNOT_DISEFFECT}, {.value = "EN"}},
+      {{EFFECT_ACTIVATE_COST}, {.target = "EEP", .cost = "EEP"}},
 
       // Summons
       {{EFFECT_SPSUMMON_CONDITION}, {.value = "EEPSOP"}},

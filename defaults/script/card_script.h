@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "chain.h"
 #include "constant.h"
 #include "library.h"
 #include "script_api.h"

@@ -1,0 +1,129 @@
+// What happens to a Spell or Trap card from its activation to the end of the chain.
+#include <algorithm>
+#include <utility>
+
+#include "activation_rules.h"
+#include "choices.h"
+#include "game.h"
+#include "chain_links.h"
+#include "zones.h"
+
+namespace engine {
+namespace {
+
+constexpr CardType kLastingTypes = TYPE_CONTINUOUS | TYPE_FIELD | TYPE_EQUIP | TYPE_PENDULUM;
+constexpr int kFieldZone = 5;
+
+Effect ChoosePermission(Player player, const Effects& permissions) {
+  Effects distinct;
+  std::vector<StringId> descriptions;
+  for (Effect permission : permissions) {
+    if (std::count(descriptions.begin(), descriptions.end(), permission->description)) continue;
+    distinct.push_back(permission);
+    descriptions.push_back(permission->description);
+  }
+  return distinct[distinct.size() == 1 ? 0 : Duel::SelectOption(player, descriptions)];
+}
+
+void UsePermission(Card card, Player player) {
+  std::optional<Effects> permissions = PermissionsFor(card, player);
+  if (!permissions || permissions->empty()) return;
+  Effect permission = ChoosePermission(player, *permissions);
+  permission.UseCountLimit(player);
+  ValueOf(permission, card);  // how the card learns which permission was used
+}
+
+void BringFromHand(Effect effect, Player player, const Event& event) {
+  Card card = effect.GetHandler();
+  Location row = RowOf(card);
+  if (row == LOCATION_FZONE) VacateFieldZone(player);
+  int sequence = row == LOCATION_FZONE
+                     ? kFieldZone
+                     : ChooseZone(player, player, row, card, ZonesAllowed(effect, player, event));
+  if (sequence < 0 || Duel::GetFieldCard(player, LOCATION_SZONE, sequence)) return;
+  card->cause = {REASON_RULE, player, effect, {}};
+  Relocate(card, {player, LOCATION_SZONE, sequence, POS_FACEUP, row == LOCATION_PZONE});
+  card->status |= STATUS_ACT_FROM_HAND;
+}
+
+bool IsFaceupInRow(Card card) {
+  return card->place.location == LOCATION_SZONE && (card->place.position & POS_FACEUP);
+}
+
+ActivatedCard& EntryOf(Card card) {
+  std::vector<ActivatedCard>& entries = game().chain.activated_cards;
+  for (ActivatedCard& entry : entries) {
+    if (entry.card == card) return entry;
+  }
+  return entries.emplace_back(ActivatedCard{card});
+}
+
+bool RemainsBeyondTheChain(Card card) {
+  Effects holds = EffectsOn(card, EFFECT_REMAIN_FIELD);
+  return std::any_of(holds.begin(), holds.end(),
+                     [](Effect hold) { return !(hold->reset & RESET_CHAIN); });
+}
+
+bool IsSpent(const ActivatedCard& entry) {
+  Card card = entry.card;
+  if (!IsFaceupInRow(card) || card->equip_target) return false;
+  if (card->status & STATUS_LEAVE_CONFIRMED) return true;
+  // An Equip Spell that found no monster, or a card that was only held for the chain.
+  return !entry.kept && (card->status & STATUS_CHAINING) &&
+         !(card->printed.type & kLastingTypes & ~TYPE_EQUIP) && !RemainsBeyondTheChain(card);
+}
+
+}  // namespace
+
+void PlaceActivatedCard(Effect effect, Player player, const Event& event) {
+  Card card = effect.GetHandler();
+  UsePermission(card, player);
+  if (card->place.location == LOCATION_HAND) {
+    BringFromHand(effect, player, event);
+  } else if (card->place.location == LOCATION_SZONE) {
+    card->place.position = POS_FACEUP;
+    card->field_id = game().NextFieldId();
+  }
+  card->status &= ~STATUS_EFFECT_ENABLED;
+}
+
+void NoteActivatedCard(ChainLink& link) {
+  Card card = link.card;
+  if (!IsFaceupInRow(card) || !IsRelated(card, link.info.chain_id)) return;
+  link.needs_its_card = card->printed.type & kLastingTypes;
+  if (EntryOf(card).kept || link.needs_its_card) return;
+  if (!FirstEffectOn(card, EFFECT_REMAIN_FIELD)) ConfirmLeaving(card);
+}
+
+void ConfirmLeaving(Card card) {
+  if (!IsFaceupInRow(card)) return;
+  card->status |= STATUS_LEAVE_CONFIRMED;
+  EntryOf(card).kept = false;
+}
+
+void SendAwaySpentCards() {
+  if (game().chain.activated_cards.empty()) return;
+  const std::vector<ActivatedCard> entries = std::exchange(game().chain.activated_cards, {});
+  Group spent;
+  for (const ActivatedCard& entry : entries) {
+    if (IsSpent(entry)) spent.AddCard(entry.card);
+  }
+  if (!spent.empty()) {
+    Acting by_rule({}, PLAYER_NONE);
+    Duel::SendtoGrave(spent, REASON_RULE);
+  }
+  for (const ActivatedCard& entry : entries) {
+    entry.card->status &= ~(STATUS_LEAVE_CONFIRMED | STATUS_ACTIVATE_DISABLED);
+  }
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+void Card::CancelToGrave(bool cancel) const {
+  if (!cancel) return ConfirmLeaving(*this);
+  if ((*this)->place.location != LOCATION_SZONE) return;
+  (*this)->status &= ~STATUS_LEAVE_CONFIRMED;
+  EntryOf(*this).kept = true;
+}

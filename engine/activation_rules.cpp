@@ -1,0 +1,253 @@
+#include "activation_rules.h"
+
+#include <algorithm>
+
+#include "game.h"
+#include "zones.h"
+
+namespace engine {
+namespace {
+
+bool IsBeingExamined(Effect effect) {
+  const Effects& examined = game().chain.examined;
+  return std::find(examined.begin(), examined.end(), effect) != examined.end();
+}
+
+// While it lives, the effect describes the activation in question and not its last one.
+class Examination {
+ public:
+  explicit Examination(Effect effect) { examined_.push_back(effect); }
+  Examination(const Examination&) = delete;
+  ~Examination() { examined_.pop_back(); }
+
+ private:
+  Effects& examined_ = game().chain.examined;
+};
+
+bool DescribesItsLastActivation(Effect effect) {
+  return effect->active_type != TYPE_NONE && !IsBeingExamined(effect);
+}
+
+bool IsCardActivation(Effect effect) { return effect->type & EFFECT_TYPE_ACTIVATE; }
+
+bool MayActivateCard(Card card, Player player) {
+  CardType type = card->printed.type;
+  if (card->place.location == LOCATION_HAND) {
+    if (!(type & TYPE_TRAP)) {
+      return (type & (TYPE_SPELL | TYPE_PENDULUM)) && player == game().turn.player;
+    }
+  } else {
+    bool is_set = card->place.location == LOCATION_SZONE && !(card->place.position & POS_FACEUP);
+    if (!is_set || (type & TYPE_MONSTER)) return false;
+    if (type & TYPE_QUICKPLAY) return !(card->status & STATUS_SET_TURN);
+  }
+  std::optional<Effects> permissions = PermissionsFor(card, player);
+  return !permissions || !permissions->empty();
+}
+
+bool HasZoneFor(Effect effect, Player player, const Event& event) {
+  Card card = effect.GetHandler();
+  if (card->place.location != LOCATION_HAND) return true;
+  Location row = RowOf(card);
+  if (row == LOCATION_FZONE) return true;
+  return FreeZones(player, row, card,
+                   {.user = player, .zones = ZonesAllowed(effect, player, event)}) != 0;
+}
+
+bool IsLocked(Effect effect, Player player) {
+  Card card = effect.GetHandler();
+  if (SourceOf(effect) && (card->forbidden || FirstEffectOn(card, EFFECT_CANNOT_TRIGGER))) {
+    return true;
+  }
+  if (IsCardActivation(effect) && !card.CheckUniqueOnField(player)) return true;
+  for (Effect lock : EffectsOn(player, EFFECT_CANNOT_ACTIVATE)) {
+    if (Passes(lock, lock->value, effect, player)) return true;
+  }
+  for (Effect toll : ActivationCosts(effect, player)) {
+    if (!Passes(toll, toll->cost, effect, player)) return true;
+  }
+  return false;
+}
+
+bool PassesProbes(Effect effect, Player player, const Event& event, Probes probes) {
+  if (!effect->condition && !effect->cost && !effect->target) return true;
+  Call call = CallFor(effect, player, event);
+  if (probes.condition && !Passes(effect->condition, call)) return false;
+  call.chk = 0;
+  return (!probes.cost || Passes(effect->cost, call)) &&
+         (!probes.target || Passes(effect->target, call));
+}
+
+bool PassesAll(const std::vector<ChainLimit>& limits, Effect effect, Player player) {
+  for (const ChainLimit& limit : std::vector(limits)) {
+    const Argument arguments[] = {effect, player, limit.setter.player};
+    if (!Invoke(Purpose::Consult, limit.setter, limit.allowed, arguments)) return false;
+  }
+  return true;
+}
+
+bool AnswersADamageStepEvent(Effect effect) {
+  return effect->code.value >= EVENT_BATTLE_START && effect->code.value <= EVENT_DAMAGE_STEP_END;
+}
+
+std::optional<Event> EventFor(Effect effect) {
+  if (effect->code == EVENT_FREE_CHAIN) return game().events.free_chain;
+  return Duel::CheckEvent(static_cast<EventCode>(effect->code.value));
+}
+
+}  // namespace
+
+int SpellSpeed(Effect effect) {
+  if (effect->type & (EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F)) return 2;
+  if (!IsCardActivation(effect)) return 1;
+  Card card = effect.GetHandler();
+  if (card->printed.type & TYPE_COUNTER) return 3;
+  if (card->printed.type & (TYPE_TRAP | TYPE_QUICKPLAY)) return 2;
+  return FirstEffectOn(card, EFFECT_BECOME_QUICK) ? 2 : 1;
+}
+
+CardType TypeOnActivation(Effect effect) {
+  bool by_its_bearer = effect->type & (kActivatedTypes | EFFECT_TYPE_XMATERIAL);
+  Card card = by_its_bearer ? effect.GetHandler() : effect->owner;
+  if (!card) return TYPE_NONE;
+  if (IsCardActivation(effect) && RowOf(card) == LOCATION_PZONE) return TYPE_SPELL | TYPE_PENDULUM;
+  CardType type = card.GetType();
+  return (type & TYPE_MONSTER) ? type & ~TYPE_TRAP : type;
+}
+
+bool WorksFromItsPlace(Effect effect) {
+  if (effect->flags & EFFECT_FLAG_FIELD_ONLY) return static_cast<bool>(effect->owner);
+  Card card = SourceOf(effect);
+  if (!card || card->being_summoned || !IsInRange(effect)) return false;
+  if (!(card->place.location & (LOCATION_ONFIELD | LOCATION_REMOVED | LOCATION_EXTRA))) return true;
+  if (!(card->place.position & POS_FACEUP)) {
+    return (effect->flags & EFFECT_FLAG_SET_AVAILABLE) ||
+           (card->place.location == LOCATION_EXTRA && !(card->printed.type & TYPE_PENDULUM));
+  }
+  return !(card->place.location & LOCATION_ONFIELD) || (card->status & STATUS_EFFECT_ENABLED);
+}
+
+bool IsAtHand(Effect effect, Player player) {
+  if (effect->deleted) return false;
+  if (IsCardActivation(effect)) {
+    Card card = effect->bearer;
+    return card && card->place.controler == player && MayActivateCard(card, player);
+  }
+  if (!WorksFromItsPlace(effect)) return false;
+  if (effect.GetHandler()->status & STATUS_BATTLE_DESTROYED) return false;
+  return (effect->flags & EFFECT_FLAG_BOTH_SIDE) || effect.GetHandlerPlayer() == player;
+}
+
+bool SuitsTheBattleStep(Effect effect) {
+  Phase phase = game().turn.phase;
+  if (!(phase & (PHASE_DAMAGE | PHASE_DAMAGE_CAL)) || AnswersADamageStepEvent(effect)) return true;
+  if (effect->type & (EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP | EFFECT_TYPE_TRIGGER_F)) return true;
+  if (effect->type & EFFECT_TYPE_TRIGGER_O) {
+    return effect->flags & (EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
+  }
+  if (IsCardActivation(effect) && (effect.GetHandler()->printed.type & TYPE_COUNTER)) return true;
+  return effect->flags & (phase == PHASE_DAMAGE ? EFFECT_FLAG_DAMAGE_STEP : EFFECT_FLAG_DAMAGE_CAL);
+}
+
+bool PassesChainLimits(Effect effect, Player player) {
+  const ChainState& chain = game().chain;
+  if (chain.link_limits.empty() && chain.chain_limits.empty()) return true;
+  Examination examination(effect);
+  return PassesAll(chain.link_limits, effect, player) &&
+         PassesAll(chain.chain_limits, effect, player);
+}
+
+bool CanBeActivated(Effect effect, Player player, const Event& event, Probes probes) {
+  if (IsBeingExamined(effect) || !effect.CheckCountLimit(player)) return false;
+  Examination examination(effect);
+  Acting acting(effect, player);
+  if (IsLocked(effect, player)) return false;
+  if (probes.zone && IsCardActivation(effect) && !HasZoneFor(effect, player, event)) return false;
+  return PassesProbes(effect, player, event, probes);
+}
+
+Zones ZonesAllowed(Effect effect, Player player, const Event& event) {
+  if (!(effect->flags & EFFECT_FLAG_LIMIT_ZONE)) return ZONES_ALL;
+  const Call call = CallFor(effect, player, event);
+  const Argument arguments[] = {call};
+  return Invoke(Purpose::Consult, {effect, player}, effect->value, arguments).As<Zones>();
+}
+
+Location RowOf(Card card) {
+  if (card->printed.type & TYPE_PENDULUM) return LOCATION_PZONE;
+  return (card->printed.type & TYPE_FIELD) ? LOCATION_FZONE : LOCATION_SZONE;
+}
+
+std::optional<Effects> PermissionsFor(Card card, Player player) {
+  bool from_hand = card->place.location == LOCATION_HAND;
+  if (!(card->printed.type & TYPE_TRAP) || !(from_hand || (card->status & STATUS_SET_TURN))) {
+    return std::nullopt;
+  }
+  Effects permissions =
+      EffectsOn(card, from_hand ? EFFECT_TRAP_ACT_IN_HAND : EFFECT_TRAP_ACT_IN_SET_TURN);
+  std::erase_if(permissions, [&](Effect effect) { return !effect.CheckCountLimit(player); });
+  return permissions;
+}
+
+Effects ActivationCosts(Effect effect, Player player) {
+  Effects tolls = EffectsOn(player, EFFECT_ACTIVATE_COST);
+  std::erase_if(tolls, [&](Effect toll) { return !Passes(toll, toll->target, effect, player); });
+  return tolls;
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+bool Effect::IsActivated() const { return (*this)->type & kActivatedTypes; }
+
+bool Effect::IsActivatable(Player player) const { return IsActivatable(player, {}); }
+
+bool Effect::IsActivatable(Player player, Ignoring ignoring) const {
+  if (!IsActivated() || !GetHandler() || !player.IsReal()) return false;
+  if (!ignoring.location && !IsAtHand(*this, player)) return false;
+  return CanBeActivated(*this, player, EventFor(*this).value_or(Event{}),
+                        {.zone = !ignoring.location, .target = !ignoring.target});
+}
+
+Location Effect::GetActivateLocation() const {
+  if (DescribesItsLastActivation(*this)) return (*this)->active_location;
+  return GetHandler() ? GetHandler()->place.location : LOCATION_NONE;
+}
+
+int Effect::GetActivateSequence() const {
+  if (DescribesItsLastActivation(*this)) return (*this)->active_sequence;
+  return GetHandler() ? GetHandler()->place.sequence : 0;
+}
+
+CardType Effect::GetActiveType() const {
+  return DescribesItsLastActivation(*this) ? (*this)->active_type : TypeOnActivation(*this);
+}
+
+bool Effect::IsActiveType(CardType type) const { return GetActiveType() & type; }
+bool Effect::IsMonsterEffect() const { return IsActiveType(TYPE_MONSTER); }
+bool Effect::IsSpellEffect() const { return IsActiveType(TYPE_SPELL); }
+bool Effect::IsTrapEffect() const { return IsActiveType(TYPE_TRAP); }
+bool Effect::IsSpellTrapEffect() const { return IsActiveType(TYPE_SPELL | TYPE_TRAP); }
+
+Effect Card::GetActivateEffect() const {
+  for (Effect effect : (*this)->effects) {
+    if (IsCardActivation(effect)) return effect;
+  }
+  return {};
+}
+
+std::optional<Call> Card::CheckActivateEffect(ActivationCheck check) const {
+  Player player = game().actor.player.IsReal() ? game().actor.player : GetControler();
+  for (Effect effect : Effects((*this)->effects)) {
+    if (!IsCardActivation(effect) || IsBeingExamined(effect)) continue;
+    std::optional<Event> event = EventFor(effect);
+    if (!event && check.ignore_condition) event.emplace();
+    if (!event || !effect.CheckCountLimit(player)) continue;
+    Examination examination(effect);
+    Probes probes = {.condition = !check.ignore_condition, .cost = !check.ignore_cost};
+    if (!PassesProbes(effect, player, *event, probes)) continue;
+    return CallFor(effect, player, check.copy_event ? *event : Event{});
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,38 @@
+// Whether an effect can be activated. Priority and the events on offer are the windows' concern.
+#pragma once
+
+#include "events.h"
+
+namespace engine {
+
+int SpellSpeed(Effect effect);
+// The kind of card whose effect it would be, if it were activated now.
+CardType TypeOnActivation(Effect effect);
+
+// The player is one who may use the effect, and its card lies where and as it must.
+bool IsAtHand(Effect effect, Player player);
+// The card is in the effect's range, and not face-down or yet to take effect there.
+bool WorksFromItsPlace(Effect effect);
+bool SuitsTheBattleStep(Effect effect);
+bool PassesChainLimits(Effect effect, Player player);
+
+// The questions to put to the scripts. Count limits and locks are always looked at.
+struct Probes {
+  bool zone = true;
+  bool condition = true;
+  bool cost = true;
+  bool target = true;
+};
+bool CanBeActivated(Effect effect, Player player, const Event& event, Probes probes = {});
+
+// The zones of the Spell & Trap row, from bit 0, that an activation allows its card.
+Zones ZonesAllowed(Effect effect, Player player, const Event& event);
+// LOCATION_SZONE, LOCATION_FZONE or LOCATION_PZONE.
+Location RowOf(Card card);
+// The effects that let a Trap be activated from the hand or in the turn it was Set. Nothing when
+// the card needs none.
+std::optional<Effects> PermissionsFor(Card card, Player player);
+// The EFFECT_ACTIVATE_COST effects that the activation must pay.
+Effects ActivationCosts(Effect effect, Player player);
+
+}  // namespace engine

@@ -1,0 +1,243 @@
+// Building a chain link by link, and resolving it.
+#include <utility>
+
+#include "activation_rules.h"
+#include "game.h"
+#include "chain_links.h"
+#include "log.h"
+#include "resets.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLongestChain = 500;
+
+bool IsCardActivation(const ChainLink& link) {
+  return link.info.triggering_effect->type & EFFECT_TYPE_ACTIVATE;
+}
+
+Event EventOfLink(EventCode code, const ChainLink& link, int number) {
+  Player player = link.info.triggering_player;
+  return {code, link.card, player, number, link.info.triggering_effect, REASON_NONE, player};
+}
+
+void Announce(EventCode code, const ChainLink& link, int number) {
+  Raise(EventOfLink(code, link, number));
+  FlushEvents();
+}
+
+// Only a negation that was put on the card itself follows its effect off the field.
+void NoteSilence(ChainLink& link) {
+  for (Effect negation : EffectsOn(link.card, EFFECT_DISABLE_EFFECT)) {
+    if (!(negation->type & EFFECT_TYPE_SINGLE)) continue;
+    link.silence = {ValueOf(negation, link.card).As<ResetFlags>(), link.card->field_id};
+  }
+}
+
+ChainLink& OpenLink(Effect effect, Player player, const Event& event, int chain_id) {
+  Card card = effect.GetHandler();
+  effect->active_type = TypeOnActivation(effect);
+  effect->active_location = card->place.location;
+  effect->active_sequence = card->place.sequence;
+  LinkInfo info;
+  info.chain_id = chain_id ? chain_id : NewChainId();
+  info.triggering_effect = effect;
+  info.triggering_player = player;
+  info.triggering = CardSnapshot::Of(card);
+  int speed = SpellSpeed(effect);
+
+  ChainState& chain = game().chain;
+  ChainLink& link = chain.links.emplace_back(ChainLink{std::move(info), card, event, speed});
+  // The card of a trigger effect that moved while it waited stays unrelated.
+  if (!chain_id || IsRelated(card, chain_id)) Relate(card, link);
+  if (SourceOf(effect)) NoteSilence(link);
+  card->status |= STATUS_CHAINING;
+  chain.chaining.push_back(card);
+  return link;
+}
+
+void PayActivationCosts(const Effects& tolls, Player player, const Event& event) {
+  for (Effect toll : tolls) Perform(toll->operation, CallFor(toll, player, event));
+}
+
+void RunStep(const Callback& step, const ChainLink& link) {
+  if (!step) return;
+  Perform(step, CallFor(link.info.triggering_effect, link.info.triggering_player, link.event));
+  Settle();
+}
+
+void CollectOaths(ChainLink& link, std::size_t first_new_effect) {
+  std::deque<EffectState>& effects = game().effects;
+  for (std::size_t i = first_new_effect; i < effects.size(); ++i) {
+    if (effects[i].flags & EFFECT_FLAG_OATH) link.oaths.emplace_back(&effects[i]);
+  }
+}
+
+void ShowIfHidden(Card card) {
+  if (!(card->place.location & (LOCATION_HAND | LOCATION_DECK))) return;
+  game().observer.Shown(card->place.controler.Opponent(), card);
+}
+
+void RunOperation(const ChainLink& link, int number) {
+  Effect effect = link.info.triggering_effect;
+  if (IsEffectNegated(link, number)) return Log("link ", number, " resolves, negated");
+  if (link.needs_its_card && !link.changed_operation &&
+      !(IsRelated(link.card, link.info.chain_id) && link.card.IsFaceup())) {
+    return Log("link ", number, " does not resolve without its card");
+  }
+  Log("link ", number, " resolves: ", effect);
+  RunStep(link.changed_operation.value_or(effect->operation), link);
+  game().observer.Resolved(effect);
+}
+
+void EnableActivatedCard(const ChainLink& link) {
+  if (!IsCardActivation(link) || !IsRelated(link.card, link.info.chain_id)) return;
+  if (!link.card.IsFaceup()) return;
+  link.card->status |= STATUS_EFFECT_ENABLED;
+  Duel::AdjustInstantly();
+}
+
+void ResolveLink(const ChainLink& link, int number) {
+  if (link.activation_negated) {
+    Announce(EVENT_CHAIN_NEGATED, link, number);
+  } else {
+    BeginMoment();
+    Announce(EVENT_CHAIN_SOLVING, link, number);
+    EnableActivatedCard(link);
+    RunOperation(link, number);
+    RunDelayedContinuousEffects();
+    Announce(EVENT_CHAIN_SOLVED, link, number);
+  }
+  RunDelayedContinuousEffects();
+  Settle();
+  EndRelations(link);
+}
+
+void EndChain() {
+  ChainState& chain = game().chain;
+  chain.link_limits.clear();
+  chain.chain_limits.clear();
+  SendAwaySpentCards();
+  for (Card card : std::exchange(chain.chaining, {})) {
+    card->status &= ~(STATUS_CHAINING | STATUS_ACT_FROM_HAND);
+  }
+  Raise({.code = EVENT_CHAIN_END});
+  FlushEvents();
+  ResetAtChainEnd();
+  RenewCountsForChain();
+  Settle();
+  for (const auto& action : std::exchange(chain.after_chain, {})) action();
+}
+
+void AddLimit(std::vector<ChainLimit>& limits, Callback allowed) {
+  if (!allowed || (allowed.IsFunction() && !allowed.Accepts("EPP"))) {
+    throw ScriptError("a chain limit is called with " + DescribeShape("EPP"), allowed.where());
+  }
+  if (game().consulting == 0) limits.push_back({game().actor, std::move(allowed)});
+}
+
+}  // namespace
+
+int NewChainId() { return ++game().chain.last_id; }
+
+void Settle() {
+  CloseOpenSummons();
+  FlushEvents();
+  ShuffleWhatIsDue();
+  Adjust();
+}
+
+void AddLink(Effect effect, Player player, const Event& event, int chain_id) {
+  int number = Duel::GetCurrentChain() + 1;
+  if (number > kLongestChain) throw EndlessLoop{"a chain"};
+  Acting acting(effect, player);
+  game().chain.link_limits.clear();
+  std::size_t first_new_effect = game().effects.size();
+
+  Log(player, " activates ", effect, " as link ", number);
+  if (effect->type & EFFECT_TYPE_ACTIVATE) PlaceActivatedCard(effect, player, event);
+  ChainLink& link = OpenLink(effect, player, event, chain_id);
+  ShowIfHidden(link.card);
+  effect.UseCountLimit(player);
+  CountActivation(player, effect, link.info.chain_id);
+  FlushEvents();
+
+  PayActivationCosts(ActivationCosts(effect, player), player, event);
+  RunStep(Callback(effect->cost), link);
+  RunStep(Callback(effect->target), link);
+  CollectOaths(link, first_new_effect);
+  if (IsCardActivation(link)) NoteActivatedCard(link);
+  link.complete = true;
+  game().observer.Activated(effect);
+
+  game().events.of_link.clear();
+  RaiseTargeting(link, number);
+  Announce(EVENT_CHAINING, link, number);
+  Settle();
+}
+
+void ResolveChain() {
+  ChainState& chain = game().chain;
+  chain.resolving = true;
+  while (!chain.links.empty()) {
+    game().events.of_link.clear();
+    ResolveLink(chain.links.back(), Duel::GetCurrentChain());
+    chain.links.pop_back();
+  }
+  chain.resolving = false;
+  game().events.of_link.clear();
+  game().events.in_window.clear();
+  EndChain();
+}
+
+void AfterChain(std::function<void()> action) {
+  if (game().chain.links.empty()) return action();
+  game().chain.after_chain.push_back(std::move(action));
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+int Duel::GetCurrentChain() { return static_cast<int>(game().chain.links.size()); }
+
+int Duel::GetCompletedLinkCount() {
+  const std::deque<ChainLink>& links = game().chain.links;
+  return GetCurrentChain() - (!links.empty() && !links.back().complete);
+}
+
+LinkInfo Duel::GetChainInfo(int link) {
+  const ChainLink* found = FindLink(link);
+  if (!found) return {};
+  LinkInfo info = found->info;
+  info.target_cards = info.target_cards.Clone();
+  return info;
+}
+
+bool Duel::IsChainSolving() { return game().chain.resolving; }
+
+bool Duel::CheckChainUniqueness() {
+  const std::deque<ChainLink>& links = game().chain.links;
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    for (std::size_t earlier = 0; earlier < i; ++earlier) {
+      if (links[earlier].info.triggering.code == links[i].info.triggering.code) return false;
+    }
+  }
+  return true;
+}
+
+void Duel::ChangeChainOperation(int link, Callback operation) {
+  RequireMayAct("ChangeChainOperation");
+  ChainLink* found = FindLink(link);
+  if (!found) return;
+  found->changed_operation = std::move(operation);
+  Log("the effect of link ", link, " is replaced");
+}
+
+void Duel::SetChainLimit(Callback allowed) {
+  AddLimit(game().chain.link_limits, std::move(allowed));
+}
+
+void Duel::SetChainLimitTillChainEnd(Callback allowed) {
+  AddLimit(game().chain.chain_limits, std::move(allowed));
+}

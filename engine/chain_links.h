@@ -1,0 +1,45 @@
+// The links of a chain: finding, making and resolving them.
+#pragma once
+
+#include "chain.h"
+
+namespace engine {
+
+// Link 0 is the current one. Null when there is no such link.
+ChainLink* FindLink(int number);
+int NewChainId();
+
+// Relates the card to the link's effect until the link has resolved or the card moves.
+void Relate(Card card, ChainLink& link);
+bool IsRelated(Card card, int chain_id);
+void EndRelation(Card card, int chain_id);
+void EndRelations(const ChainLink& link);
+// Queues EVENT_BECOME_TARGET, if the link is one that targets.
+void RaiseTargeting(const ChainLink& link, int number);
+
+// Gives a continuous effect, for a scope, somewhere to keep targets that is no link of the chain.
+class UnchainedLink {
+ public:
+  UnchainedLink(Effect effect, Player player);
+  UnchainedLink(const UnchainedLink&) = delete;
+  ~UnchainedLink();
+};
+
+// Activates the effect as a new link. A trigger effect brings the chain id that it waited under.
+void AddLink(Effect effect, Player player, const Event& event, int chain_id = 0);
+// Resolves the links, the last first, and ends the chain.
+void ResolveChain();
+// Whether the link that is about to resolve does so without effect.
+bool IsEffectNegated(const ChainLink& link, int number);
+// Finishes what a cost, target or operation left open, and applies what follows from it.
+void Settle();
+
+// ---- The card of a Spell or Trap activation
+// Turns it face-up, or brings it from the hand into a zone.
+void PlaceActivatedCard(Effect effect, Player player, const Event& event);
+// Once cost and target have run: decides whether it is to leave when the chain ends.
+void NoteActivatedCard(ChainLink& link);
+void ConfirmLeaving(Card card);
+void SendAwaySpentCards();
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "events.h"
+
+#include <utility>
+
+#include "game.h"
+#include "triggers.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDeepestNesting = 64;
+
+class NestedFlush {
+ public:
+  NestedFlush() {
+    if (depth_ >= kDeepestNesting) throw EndlessLoop{"continuous effects"};
+    ++depth_;
+  }
+  NestedFlush(const NestedFlush&) = delete;
+  ~NestedFlush() { --depth_; }
+
+ private:
+  int& depth_ = game().events.flush_depth;
+};
+
+// These are over before any ordinary window opens.
+bool IsFleeting(EventCode code) {
+  switch (code) {
+    case EVENT_ADJUST:
+    case EVENT_BREAK_EFFECT:
+    case EVENT_CHAIN_SOLVING:
+    case EVENT_LEAVE_FIELD_P:
+    case EVENT_SUMMON:
+    case EVENT_FLIP_SUMMON:
+    case EVENT_SPSUMMON:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Record(const Event& event) {
+  if (IsFleeting(event.code)) return;
+  EventState& events = game().events;
+  bool of_link = event.code == EVENT_CHAINING || event.code == EVENT_BECOME_TARGET;
+  (of_link ? events.of_link : events.recent)
+      .push_back(std::make_shared<Occurrence>(Occurrence{event, events.moment}));
+}
+
+Event Detached(Event event) {
+  event.eg = event.eg.Clone();
+  return event;
+}
+
+}  // namespace
+
+void Raise(Event event) {
+  if (IsFleeting(event.code) && game().index[event.code].empty()) return;
+  game().events.queue.push_back({std::move(event), {}});
+}
+
+void RaiseOn(Card card, Event event) {
+  if (game().index[event.code].empty()) return;
+  game().events.queue.push_back({std::move(event), card});
+}
+
+void FlushEvents() {
+  if (game().events.queue.empty() || game().consulting > 0) return;
+  NestedFlush nested;
+  const std::vector<QueuedEvent> batch = std::exchange(game().events.queue, {});
+  for (const QueuedEvent& queued : batch) {
+    if (!queued.card) Record(queued.event);
+  }
+  for (const QueuedEvent& queued : batch) RunContinuousEffectsOf(queued);
+  NoteTriggers(batch);
+}
+
+void BeginMoment() { ++game().events.moment; }
+
+Occurrences Answerable() {
+  const EventState& events = game().events;
+  Occurrences all = events.of_link;
+  all.insert(all.end(), events.in_window.begin(), events.in_window.end());
+  all.insert(all.end(), events.of_phase.begin(), events.of_phase.end());
+  return all;
+}
+
+Call CallFor(Effect effect, Player player, const Event& event) {
+  // A group of its own, so that a script that narrows it in place misleads no other.
+  return {effect, player, event.eg.Clone(), event.ep, event.ev, event.re, event.r, event.rp};
+}
+
+Player UserOf(Effect effect, const Event& event) {
+  bool events_player = (effect->flags & EFFECT_FLAG_EVENT_PLAYER) && event.ep.IsReal();
+  return events_player ? event.ep : effect.GetHandlerPlayer();
+}
+
+bool ListensTo(Effect effect, Card card) {
+  if (effect->type & (EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP)) {
+    return card && SourceOf(effect) == card;
+  }
+  if (effect->type & EFFECT_TYPE_EQUIP) {
+    Card equip = SourceOf(effect);
+    return card && equip && equip->equip_target == card && !IsImmune(card, effect);
+  }
+  return !card;
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+void Duel::RaiseEvent(const Event& event) {
+  Raise(Detached(event));
+  FlushEvents();
+}
+
+void Duel::RaiseSingleEvent(Card card, const Event& event) {
+  if (!card) ThrowScriptError("an event was raised on an empty Card");
+  Event own = Detached(event);
+  if (own.eg.empty()) own.eg.AddCard(card);
+  RaiseOn(card, own);
+  FlushEvents();
+}
+
+std::optional<Duel::Event> Duel::CheckEvent(EventCode code) {
+  for (const auto& occurrence : Answerable()) {
+    if (occurrence->timely && occurrence->event.code == code) return Detached(occurrence->event);
+  }
+  const EventState& events = game().events;
+  for (const auto& occurrence : events.recent) {
+    if (occurrence->moment == events.moment && occurrence->event.code == code) {
+      return Detached(occurrence->event);
+    }
+  }
+  return std::nullopt;
+}
+
+void Duel::BreakEffect() {
+  RequireMayAct("BreakEffect");
+  FlushEvents();
+  BeginMoment();
+  Raise({.code = EVENT_BREAK_EFFECT});
+  FlushEvents();
+  AdjustInstantly();
+}
