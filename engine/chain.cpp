@@ -2,8 +2,8 @@
 #include <utility>
 
 #include "activation_rules.h"
-#include "game.h"
 #include "chain_links.h"
+#include "game.h"
 #include "log.h"
 #include "resets.h"
 
@@ -63,7 +63,7 @@ void PayActivationCosts(const Effects& tolls, Player player, const Event& event)
 void RunStep(const Callback& step, const ChainLink& link) {
   if (!step) return;
   Perform(step, CallFor(link.info.triggering_effect, link.info.triggering_player, link.event));
-  Settle();
+  WrapUp();
 }
 
 void CollectOaths(ChainLink& link, std::size_t first_new_effect) {
@@ -109,7 +109,7 @@ void ResolveLink(const ChainLink& link, int number) {
     Announce(EVENT_CHAIN_SOLVED, link, number);
   }
   RunDelayedContinuousEffects();
-  Settle();
+  WrapUp();
   EndRelations(link);
 }
 
@@ -125,7 +125,7 @@ void EndChain() {
   FlushEvents();
   ResetAtChainEnd();
   RenewCountsForChain();
-  Settle();
+  WrapUp();
   for (const auto& action : std::exchange(chain.after_chain, {})) action();
 }
 
@@ -140,7 +140,7 @@ void AddLimit(std::vector<ChainLimit>& limits, Callback allowed) {
 
 int NewChainId() { return ++game().chain.last_id; }
 
-void Settle() {
+void WrapUp() {
   CloseOpenSummons();
   FlushEvents();
   ShuffleWhatIsDue();
@@ -173,7 +173,7 @@ void AddLink(Effect effect, Player player, const Event& event, int chain_id) {
   game().events.of_link.clear();
   RaiseTargeting(link, number);
   Announce(EVENT_CHAINING, link, number);
-  Settle();
+  WrapUp();
 }
 
 void ResolveChain() {

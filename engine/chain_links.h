@@ -32,7 +32,7 @@ void ResolveChain();
 // Whether the link that is about to resolve does so without effect.
 bool IsEffectNegated(const ChainLink& link, int number);
 // Finishes what a cost, target or operation left open, and applies what follows from it.
-void Settle();
+void WrapUp();
 
 // ---- The card of a Spell or Trap activation
 // Turns it face-up, or brings it from the hand into a zone.

@@ -2,9 +2,9 @@
 #include <optional>
 #include <utility>
 
+#include "chain_links.h"
 #include "events.h"
 #include "game.h"
-#include "chain_links.h"
 
 namespace engine {
 namespace {
@@ -78,7 +78,7 @@ void RunDelayedContinuousEffects() {
     for (const Trigger& waiting : std::exchange(game().events.delayed, {})) {
       if (!IsReady(waiting.effect, waiting.player)) continue;
       RunContinuous(waiting.effect, waiting.player, waiting.event);
-      Settle();
+      WrapUp();
     }
   }
 }

@@ -1,6 +1,7 @@
 // Effects that do something else in place of a destruction or a move.
 #include <algorithm>
 
+#include "chain_links.h"
 #include "game.h"
 #include "log.h"
 #include "sending.h"
@@ -25,6 +26,7 @@ void Offer(Effect effect, Batch& batch, const Cards& cards, bool own) {
   if (effect->deleted || std::find(running.begin(), running.end(), effect) != running.end()) return;
   running.push_back(effect);
   Call call = CallFor(effect, effect.GetHandlerPlayer(), EventOf(cards));
+  UnchainedLink link(effect, call.tp);
   if (IsUsed(call)) {
     effect.UseCountLimit(call.tp);
     Cards saved = cards;

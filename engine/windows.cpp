@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "activation_rules.h"
+#include "chain_links.h"
 #include "choices.h"
 #include "game.h"
-#include "chain_links.h"
 #include "triggers.h"
 
 namespace engine {
@@ -132,7 +132,7 @@ void Take(const Offer& offer, Player player) {
   if (offer.occurrence) offer.occurrence->answered_by.push_back(offer.effect);
   if (offer.effect->type & EFFECT_TYPE_CONTINUOUS) {
     RunContinuous(offer.effect, player, offer.event());
-    Settle();
+    WrapUp();
   } else {
     AddLink(offer.effect, player, offer.event());
   }
@@ -219,7 +219,7 @@ bool PlayWindow() {
   Occurrences carried_over;
   for (int rounds = 0;; CountRound(rounds)) {
     SendAwaySpentCards();
-    Settle();
+    WrapUp();
     game().events.in_window = carried_over;
     AdmitRecentEvents();
     if (game().Has(DUEL_USE_TRAPS_IN_NEW_CHAIN) && !chained) carried_over = game().events.in_window;
@@ -270,7 +270,9 @@ void OpenNegationWindow(const Event& event) {
   if (IsChainOpen()) return;
   FlushEvents();
   BeginMoment();
-  if (game().index[event.code].empty()) return;
+  for (Card monster : event.eg) RaiseOn(monster, event);
+  Raise(event);
+  FlushEvents();
   EventState& events = game().events;
   Occurrences phase = std::exchange(events.of_phase, {});
   events.in_window = {std::make_shared<Occurrence>(Occurrence{event})};
@@ -284,7 +286,7 @@ void OpenPhaseWindow(Phase phase) {
   PhaseRecord done;
   game().events.of_phase = {std::make_shared<Occurrence>(Occurrence{event})};
   for (int rounds = 0;; CountRound(rounds)) {
-    Settle();
+    WrapUp();
     if (IsSomethingWaiting()) PlayWindow();
     if (!TakeNextPhaseEffect(event, done)) {
       if (!PlayWindow()) break;
