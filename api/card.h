@@ -222,12 +222,14 @@ class Card {
   // False when the card is immune to the effect being applied and `forced` is not set.
   bool RegisterEffect(Effect effect, bool forced = false) const;
   Effect IsHasEffect(Code code) const;  // the first that applies to the card, or an empty one
+  Effect IsHasEffect(Code code, Player user) const;  // whose count that player has not used up
   std::vector<Effect> GetCardEffect(Code code) const;
   int GetEffectCount(Code code) const;
   std::vector<Effect> GetOwnEffects() const;
   bool IsImmuneToEffect(Effect effect) const;
-  // Ends the card's effects of a code (RESET_CODE) or of one CopyEffect (RESET_COPY).
-  void ResetEffect(int code_or_copy, ResetFlags kind) const;
+  // Ends the card's effects of a code (RESET_CODE), of one CopyEffect (RESET_COPY), or those that
+  // the given card events would end (RESET_EVENT).
+  void ResetEffect(Number which, ResetFlags kind) const;
   int CopyEffect(Passcode code, ResetFlags reset, int reset_count = 1) const;
 
   // ---- Flag effects

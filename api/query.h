@@ -12,11 +12,13 @@ struct Query {
   std::vector<Card> exceptions = {};
 
   // A narrower query. Several filters must all pass, in the order given.
-  Query Where(Filter test) const;
+  Query Where(Filter test) const&;
+  Query Where(Filter test) &&;
   Query Except(Card card) const;
   Query Except(const Group& cards) const;
 
   bool Matches(Card card) const;
+  bool Accepts(Card card) const;  // wherever it is
 };
 
 Query Own(Player player, Location places);

@@ -12,6 +12,7 @@ struct CountLimits {
     CountKind kind;
     Card card;
     int used;
+    bool outlasts_turn = false;
   };
   std::vector<Shared> shared;
   Effects used;  // effects with a count of their own that is partly used

@@ -56,7 +56,7 @@ class Game {
 
   // A new card, nowhere yet, with its initial effects. An unknown passcode is a ScriptError.
   Card NewCard(Player owner, Passcode code);
-  Card NewCard(Player owner, const PrintedData& printed);
+  Card NewCard(Player owner, const PrintedData& printed);  // one without a script
   // Lays a new card in its place as if it had been there since an earlier turn. Raises no event.
   void LayOut(Card card, Place place, Card host = {});
   // Adds a card to the player's Deck or, by its type, Extra Deck.
@@ -77,6 +77,7 @@ class Game {
   Observer& observer;
   const bool logging;
   Random random;
+  std::deque<int> rigged_results;  // of the next coins and dice, in place of chance
   GlobalFlag global_flags = {};
   std::optional<Result> result;
   std::int64_t decisions = 0;  // questions with more than one answer
@@ -124,9 +125,12 @@ class Game {
   TurnState turn;
 
  private:
+  Card NewCard(Player owner, const PrintedData& printed, Module& module);
+
   Game* outer_;
   int last_field_id_ = 0;
   std::map<Passcode, Module> modules_;
+  std::deque<Module> blank_modules_;
 };
 
 extern constinit thread_local Game* running_game;

@@ -174,6 +174,7 @@ struct EffectState {
   CountLimit count;
   ResetFlags reset = RESET_NONE;
   int reset_count = 1;
+  Player reset_player;  // whose turns RESET_SELF_TURN means
 
   Callback condition, cost, target, operation, value;
   std::vector<Number> labels;

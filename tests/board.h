@@ -36,10 +36,11 @@ struct Plain {
 
 // How a card lies. Unless told otherwise it takes the first free zone or the top of its pile; a
 // monster is in face-up Attack Position; a Spell or Trap with an activation of its own is Set (in
-// an earlier turn) and any other is face-up; an Extra Deck or Ritual monster was properly summoned.
+// an earlier turn), and a Field Spell or any other is face-up; an Extra Deck or Ritual monster was
+// properly summoned.
 struct Lying {
   Position position = POS_NONE;
-  int sequence = -1;
+  int sequence = -1;  // in the Pendulum and Extra Monster Zones: 0 or 1
   Player owner = PLAYER_NONE;
   SummonType summoned = SUMMON_TYPE_NONE;
 };
@@ -63,6 +64,7 @@ struct Which {
 };
 
 class Board;
+struct ScriptStep;
 
 // A move and the answers to the questions that follow it, for both players, in the order asked.
 // Nothing happens until Resolve(). An answer to a question that has only one may be left out.
@@ -80,7 +82,7 @@ class [[nodiscard]] Play {
   [[nodiscard]] Play& InPosition(Position position);
   [[nodiscard]] Play& InZone(int sequence);  // where the next card is put
   [[nodiscard]] Play& ChooseZones(Zones zones);
-  [[nodiscard]] Play& First(Card card);  // the next in an ordering
+  [[nodiscard]] Play& First(Card card, Which which = {});  // the next in an ordering
 
   // Activates it, as a response or an optional trigger, at the first chance.
   [[nodiscard]] Play& Respond(Card card, Which which = {});
@@ -89,7 +91,7 @@ class [[nodiscard]] Play {
   [[nodiscard]] Play& RespondWhen(std::function<bool()> moment, Card card, Which which = {});
   [[nodiscard]] Play& Decline(Card card);  // its optional trigger must be offered
 
-  // At this point of the script the answer must be among (or not among) those offered.
+  // The next selection of cards offers exactly these.
   [[nodiscard]] Play& Offering(std::initializer_list<Card> exactly);
   // The card is not offered as a response at any time during this play.
   [[nodiscard]] Play& NeverOffering(Card card);
@@ -102,9 +104,11 @@ class [[nodiscard]] Play {
   // Plays on until the duel rests again.
   void Resolve(SourceLine where = SourceLine::Here());
 
+  struct Script;
+
  private:
   friend class Board;
-  struct Script;
+  Play& Add(const ScriptStep& step);
   Play(Board& board, std::function<void()> move);
 
   Board& board_;
@@ -141,7 +145,9 @@ class Board {
   Play ToBattlePhase();
   Play ToMainPhase2();
   Play EndTurn();  // and on to the next turn's Main Phase 1
-  // Runs `action` as the effect of a plain card of that type, which the player activates.
+  Play Settle();   // lets the rules act on what was laid out: self-destruction, control...
+  // Runs `action` in a chain link of the player, as the effect of a plain card of that type that is
+  // nowhere on the board.
   Play Do(Player player, std::function<void(const Call&)> action, CardType type = TYPE_SPELL);
   Play Destroy(Player by, const Group& cards);  // by such an effect
   Play SummonByEffect(Card card, const SummonOptions& options = {});
@@ -152,7 +158,7 @@ class Board {
   bool CanSet(Card card);
   bool CanSpecialSummon(Card card, Which which = {});
   bool CanReposition(Card card);
-  bool CanAttack(Card attacker);  // in the Battle Phase
+  bool CanAttack(Card attacker);  // first enters the Battle Phase, as Attack() does
   bool CanEnterBattlePhase();
   bool WasShown(Card card) const;
   bool WasHinted(HintKind kind, Number value) const;

@@ -1,0 +1,70 @@
+#include "callback.h"
+
+#include <string_view>
+
+void ThrowScriptError(const char* message, SourceLine where) { throw ScriptError(message, where); }
+
+Call Call::AsProbe() const {
+  Call probe = *this;
+  probe.chk = 0;
+  return probe;
+}
+
+Call Call::With(Effect effect) const {
+  Call other = *this;
+  other.e = effect;
+  return other;
+}
+
+bool Callback::Accepts(const char* shape) const {
+  std::string_view offered = shape, taken = shape_;
+  return offered.starts_with(taken) || (taken == "E" && offered.starts_with('*'));
+}
+
+Callback Callback::WithTags(unsigned tags) const {
+  Callback tagged = *this;
+  tagged.tags_ |= tags;
+  return tagged;
+}
+
+Answer Callback::Run(std::span<const Argument> arguments) const {
+  if (!function_) return {number_};
+  // The function may replace itself on its effect while it runs.
+  std::shared_ptr<const void> function = function_;
+  std::size_t matched = 0;
+  while (matched < arguments.size() && shape_[matched] == arguments[matched].kind()) ++matched;
+  if (shape_[matched] == '\0') return apply_(function.get(), arguments.data());
+
+  std::string offered;
+  for (const Argument& argument : arguments) offered += argument.kind();
+  if (!Accepts(offered.c_str())) {
+    throw ScriptError("a callback that takes " + DescribeShape(shape_) + " is called with " +
+                          DescribeShape(offered.c_str()),
+                      where_);
+  }
+  Argument effect = arguments[0].As<Call>().e;
+  return apply_(function.get(), &effect);
+}
+
+namespace {
+
+const char* NameOfKind(char kind) {
+  constexpr std::pair<char, const char*> kNames[] = {
+      {'*', "Call"},   {'E', "Effect"},     {'C', "Card"},     {'G', "Group"}, {'P', "Player"},
+      {'R', "Reason"}, {'S', "SummonType"}, {'O', "Position"}, {'N', "number"}};
+  for (auto [letter, name] : kNames) {
+    if (letter == kind) return name;
+  }
+  return "object";
+}
+
+}  // namespace
+
+std::string DescribeShape(const char* shape) {
+  std::string text = "(";
+  for (const char* kind = shape; *kind; ++kind) {
+    if (kind != shape) text += ", ";
+    text += NameOfKind(*kind);
+  }
+  return text + ")";
+}

@@ -1,0 +1,195 @@
+#include "group.h"
+
+#include <algorithm>
+#include <bit>
+
+Group::Group() : body_(new Body) {}
+
+Group::Group(Card card) : Group() {
+  if (card) body_->cards.push_back(card);
+}
+
+Group::Group(std::vector<Card> distinct_cards) : body_(new Body{std::move(distinct_cards)}) {}
+
+Group& Group::operator=(const Group& other) {
+  Group kept = other;
+  std::swap(body_, kept.body_);
+  return *this;
+}
+
+Group::~Group() {
+  if (--body_->handles == 0) delete body_;
+}
+
+Group Group::FromCards(std::initializer_list<Card> cards) {
+  Group group;
+  for (Card card : cards) group.AddCard(card);
+  return group;
+}
+
+Group Group::Clone() const { return Group(cards()); }
+
+Card Group::operator[](int index) const {
+  return index >= 0 && index < size() ? cards()[index] : Card();
+}
+
+bool Group::IsContains(Card card) const {
+  return std::ranges::find(cards(), card) != cards().end();
+}
+
+bool Group::Includes(const Group& other) const {
+  return std::ranges::all_of(other.cards(), [this](Card card) { return IsContains(card); });
+}
+
+bool Group::Equal(const Group& other) const { return size() == other.size() && Includes(other); }
+
+Group Group::AddCard(Card card) const {
+  if (card && !IsContains(card)) body_->cards.push_back(card);
+  return *this;
+}
+
+Group Group::RemoveCard(Card card) const {
+  std::erase(body_->cards, card);
+  return *this;
+}
+
+Group Group::Merge(const Group& other) const {
+  for (Card card : other) AddCard(card);
+  return *this;
+}
+
+Group Group::Sub(const Group& other) const {
+  return Remove([&other](Card card) { return other.IsContains(card); });
+}
+
+Group Group::Match(const ::Filter& filter) const {
+  body_->cards = Filter(filter).cards();
+  return *this;
+}
+
+Group Group::Remove(const ::Filter& filter) const {
+  body_->cards = Split(filter).second.cards();
+  return *this;
+}
+
+Group Group::Clear() const {
+  body_->cards.clear();
+  return *this;
+}
+
+Group Group::Filter(const ::Filter& filter) const {
+  Group passing;
+  for (Card card : *this) {
+    if (filter(card)) passing.body_->cards.push_back(card);
+  }
+  return passing;
+}
+
+int Group::FilterCount(const ::Filter& filter) const {
+  int count = 0;
+  for (Card card : *this) count += filter(card);
+  return count;
+}
+
+bool Group::IsExists(const ::Filter& filter, int count) const {
+  for (Card card : *this) {
+    if (count <= 0) break;
+    count -= filter(card);
+  }
+  return count <= 0;
+}
+
+Card Group::Find(const ::Filter& filter) const {
+  for (Card card : *this) {
+    if (filter(card)) return card;
+  }
+  return {};
+}
+
+std::pair<Group, Group> Group::Split(const ::Filter& filter) const {
+  Group passing, rest;
+  for (Card card : *this) (filter(card) ? passing : rest).body_->cards.push_back(card);
+  return {passing, rest};
+}
+
+int Group::GetSum(const Measure& measure) const {
+  std::int64_t sum = 0;
+  for (Card card : *this) sum += measure(card);
+  return static_cast<int>(sum);
+}
+
+std::int64_t Group::GetBitwiseOr(const Measure& measure) const {
+  std::int64_t bits = 0;
+  for (Card card : *this) bits |= measure(card);
+  return bits;
+}
+
+std::vector<int> Group::GetClass(const Measure& measure) const {
+  std::vector<int> values;
+  for (Card card : *this) {
+    int value = static_cast<int>(measure(card));
+    if (std::ranges::find(values, value) == values.end()) values.push_back(value);
+  }
+  return values;
+}
+
+int Group::GetClassCount(const Measure& measure) const {
+  return static_cast<int>(GetClass(measure).size());
+}
+
+int Group::GetBinClassCount(const Measure& measure) const {
+  return std::popcount(static_cast<std::uint64_t>(GetBitwiseOr(measure)));
+}
+
+Group::Extreme Group::GetMaxGroup(const Measure& measure) const {
+  Extreme best;
+  for (Card card : *this) {
+    int value = static_cast<int>(measure(card));
+    if (best.cards.empty() || value > best.value) best = {Group(), value};
+    if (value == best.value) best.cards.AddCard(card);
+  }
+  return best;
+}
+
+Group::Extreme Group::GetMinGroup(const Measure& measure) const {
+  Extreme best = GetMaxGroup([&measure](Card card) { return -measure(card); });
+  return {best.cards, -best.value};
+}
+
+bool Group::CheckSameProperty(const Measure& bits) const {
+  std::int64_t common = -1;
+  for (Card card : *this) common &= bits(card);
+  return common != 0;
+}
+
+bool Group::CheckDifferentProperty(const Measure& measure) const {
+  return GetClassCount(measure) == size();
+}
+
+namespace {
+
+bool EachHasOwnBit(const std::vector<std::uint64_t>& sets, std::size_t next, std::uint64_t taken) {
+  if (next == sets.size()) return true;
+  for (std::uint64_t free = sets[next] & ~taken; free != 0; free &= free - 1) {
+    if (EachHasOwnBit(sets, next + 1, taken | (free & -free))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Group::CheckDifferentPropertyBinary(const Measure& bits) const {
+  std::vector<std::uint64_t> sets;
+  for (Card card : *this) sets.push_back(bits(card));
+  return EachHasOwnBit(sets, 0, 0);
+}
+
+Group operator+(const Group& a, const Group& b) { return a.Clone().Merge(b); }
+
+Group operator-(const Group& a, const Group& b) {
+  return a.Filter([&b](Card card) { return !b.IsContains(card); });
+}
+
+Group operator&(const Group& a, const Group& b) {
+  return a.Filter([&b](Card card) { return b.IsContains(card); });
+}

@@ -1,0 +1,98 @@
+#include "callbacks.h"
+
+#include "log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kDeepestNesting = 150;
+
+// The state of the engine while one callback runs.
+class Running {
+ public:
+  Running(Purpose purpose, Actor actor, SourceLine where)
+      : game_(game()), outer_(game_.actor), consults_(purpose == Purpose::Consult) {
+    game_.actor = actor;
+    game_.consulting += consults_;
+    game_.frames.push_back({actor.effect, where});
+  }
+  Running(const Running&) = delete;
+  ~Running() {
+    game_.frames.pop_back();
+    game_.consulting -= consults_;
+    game_.actor = outer_;
+  }
+
+ private:
+  Game& game_;
+  Actor outer_;
+  bool consults_;
+  AssumptionScope assumptions_;
+};
+
+}  // namespace
+
+Acting::Acting(Effect effect, Player player) : outer_(game().actor) {
+  game().actor = {effect, player};
+}
+
+Acting::~Acting() { running_game->actor = outer_; }
+
+Answer Invoke(Purpose purpose, Actor actor, const Callback& callback,
+              std::span<const Argument> arguments) {
+  if (game().frames.size() > kDeepestNesting) throw EndlessLoop{"callbacks that call each other"};
+  SourceLine where = callback.where();
+  try {
+    Running running(purpose, actor, where);
+    return callback.Run(arguments);
+  } catch (const ScriptError& error) {
+    ReportFault(actor.effect, error, where);
+    return {};
+  }
+}
+
+bool Passes(const Callback& test, const Call& call) {
+  const Argument argument = call;
+  return !test || Invoke(Purpose::Consult, {call.e, call.tp}, test, {&argument, 1});
+}
+
+Answer Perform(const Callback& callback, const Call& call) {
+  if (!callback) return {true};
+  const Argument argument = call;
+  return Invoke(Purpose::Perform, {call.e, call.tp}, callback, {&argument, 1});
+}
+
+void RequireMayAct(const char* operation) {
+  if (game().consulting > 0) {
+    throw ScriptError(std::string(operation) + " in a probe, a condition or a value");
+  }
+}
+
+void ReportFault(Effect effect, const ScriptError& error, SourceLine callback) {
+  Card card = effect ? effect->owner : game().initialising.card;
+  Fault fault = {.passcode = card ? card->printed.code : 0,
+                 .effect = effect ? Describe(effect) : "initial_effect",
+                 .message = error.what(),
+                 .where = error.where().file ? error.where() : callback};
+  Log("error: ", fault.Text());
+  game().observer.Faulted(fault);
+}
+
+std::string Fault::Text() const {
+  std::string text = "c" + std::to_string(passcode) + ", " + effect + ": " + message;
+  if (where.file) text += std::string(" (") + where.file + ":" + std::to_string(where.line) + ")";
+  return text;
+}
+
+}  // namespace engine
+
+AssumptionScope::AssumptionScope() : kept_(engine::game().assumptions.size()) {}
+
+AssumptionScope::~AssumptionScope() {
+  auto& assumptions = engine::running_game->assumptions;
+  if (assumptions.size() > kept_) assumptions.resize(kept_);
+}
+
+Effect Duel::GetReasonEffect() { return engine::game().actor.effect; }
+
+Player Duel::GetReasonPlayer() { return engine::game().actor.player; }

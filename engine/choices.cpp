@@ -1,0 +1,182 @@
+#include "choices.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "constant_names.h"
+#include "log.h"
+
+namespace engine {
+namespace {
+
+using Kind = Question::Kind;
+
+void RequireValid(const Question& question, std::vector<int> picks) {
+  int count = static_cast<int>(picks.size());
+  std::ranges::sort(picks);
+  bool valid =
+      count >= question.min && count <= question.max &&
+      std::ranges::adjacent_find(picks) == picks.end() &&
+      (picks.empty() || (picks.front() >= 0 && picks.back() < std::ssize(question.options)));
+  if (!valid) throw std::logic_error("a Chooser gave an answer that its question does not allow");
+}
+
+std::vector<Option> OptionsFor(const Cards& cards, int value = 0) {
+  std::vector<Option> options;
+  options.reserve(cards.size());
+  for (Card card : cards) options.push_back({.card = card, .value = value});
+  return options;
+}
+
+bool AskYesNo(Player player, Card card, StringId question) {
+  game().selection_hint[player] = question;
+  return AskOne(Kind::YesNo, player, {{.card = card, .value = 1}, {.card = card}}) == 0;
+}
+
+}  // namespace
+
+std::vector<int> Ask(Question question) {
+  RequireMayAct("A choice");
+  Game& duel = game();
+  int offered = static_cast<int>(question.options.size());
+  question.max = std::clamp(question.max, 0, offered);
+  question.min = std::clamp(question.min, 0, question.max);
+  question.prompt = std::exchange(duel.selection_hint[question.player], STRING_NONE);
+  bool forced = question.min == offered || question.max == 0;
+  if (forced && (offered == 0 || !duel.chooser.AsksEverything())) {
+    std::vector<int> all(question.min);
+    std::iota(all.begin(), all.end(), 0);
+    return all;
+  }
+  duel.decisions += !forced;
+  std::vector<int> picks = duel.chooser.Choose(question);
+  RequireValid(question, picks);
+  return picks;
+}
+
+int AskOne(Kind kind, Player player, std::vector<Option> options, bool optional) {
+  std::vector<int> picks = Ask({kind, player, std::move(options), optional ? 0 : 1, 1});
+  return picks.empty() ? -1 : picks[0];
+}
+
+Zones AskZone(Player player, Card card, Zones zones) {
+  std::vector<Option> options;
+  for (; zones != 0; zones &= zones - 1) options.push_back({.card = card, .value = zones & -zones});
+  int pick = AskOne(Kind::Zone, player, options);
+  return pick < 0 ? 0 : static_cast<Zones>(options[pick].value);
+}
+
+Cards AskOrder(Player player, Cards cards) {
+  for (auto next = cards.begin(); cards.end() - next > 1; ++next) {
+    int pick = AskOne(Kind::Order, player, OptionsFor({next, cards.end()}));
+    std::rotate(next, next + pick, next + pick + 1);
+  }
+  return cards;
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+Group Group::Select(Player player, int min, int max) const {
+  Cards offered = cards(), chosen;
+  for (int pick : Ask({Kind::Cards, player, OptionsFor(offered), min, max == 0 ? min : max})) {
+    chosen.push_back(offered[pick]);
+  }
+  return Group(std::move(chosen));
+}
+
+Group Group::FilterSelect(Player player, const ::Filter& filter, int min, int max) const {
+  return Filter(filter).Select(player, min, max);
+}
+
+Group Group::RandomSelect(Player, int count) const {
+  RequireMayAct("RandomSelect");
+  Cards chosen = cards();
+  game().random.Shuffle(chosen);
+  chosen.resize(std::clamp(count, 0, size()));
+  return Group(std::move(chosen));
+}
+
+Card Group::SelectUnselect(const Group& selected, Player player, bool may_stop) const {
+  std::vector<Option> options = OptionsFor((*this - selected).cards());
+  for (Card card : selected) options.push_back({.card = card, .value = 1});
+  int pick = AskOne(Kind::Toggle, player, options, may_stop);
+  return pick < 0 ? Card() : options[pick].card;
+}
+
+Group Duel::SelectMatchingCard(Player chooser, const Query& query, int min, int max) {
+  Group offered = GetMatchingGroup(query);
+  Group chosen = offered.Select(chooser, min, max);
+  NoteSeen(offered.Filter([](Card card) { return card->place.location == LOCATION_DECK; }));
+  return chosen;
+}
+
+void Duel::Hint(HintKind kind, Player player, Number value) {
+  if (kind == HINT_SELECTMSG) game().selection_hint[player] = value.As<StringId>();
+  game().observer.Hinted(kind, player, value);
+}
+
+void Duel::HintSelection(const Group& cards) {
+  if (cards.empty()) return;
+  Log(cards, " is pointed out");
+  game().observer.Shown(PLAYER_ALL, cards);
+}
+
+void Duel::ConfirmCards(Player viewer, const Group& cards) {
+  RequireMayAct("ConfirmCards");
+  if (cards.empty()) return;
+  Log(viewer, " is shown ", cards);
+  game().observer.Shown(viewer, cards);
+}
+
+void Duel::GoatConfirm(Player searcher, Location places) {
+  ConfirmCards(searcher.Opponent(), GetFieldGroup(searcher, places));
+}
+
+bool Duel::SelectYesNo(Player player, StringId question) { return AskYesNo(player, {}, question); }
+
+bool Duel::SelectEffectYesNo(Player player, Card card, StringId question) {
+  return AskYesNo(player, card, question);
+}
+
+int Duel::SelectOption(Player player, const std::vector<StringId>& options) {
+  if (options.empty()) ThrowScriptError("SelectOption is given no options");
+  std::vector<Option> offered;
+  for (StringId text : options) offered.push_back({.value = text});
+  int pick = AskOne(Kind::Option, player, std::move(offered));
+  if (game().logging) Log(player, " chooses option ", NameOf(options[pick]));
+  Hint(HINT_OPSELECTED, player.Opponent(), options[pick]);
+  return pick;
+}
+
+int Duel::SelectEffect(Player player, const std::vector<EffectChoice>& choices) {
+  std::vector<StringId> texts;
+  std::vector<int> numbers;
+  for (int i = 0; i < std::ssize(choices); ++i) {
+    if (!choices[i].available) continue;
+    texts.push_back(choices[i].description);
+    numbers.push_back(i + 1);
+  }
+  return texts.empty() ? 0 : numbers[SelectOption(player, texts)];
+}
+
+Position Duel::SelectPosition(Player player, Card card, Position allowed) {
+  std::vector<Option> options;
+  for (Position position :
+       {POS_FACEUP_ATTACK, POS_FACEUP_DEFENSE, POS_FACEDOWN_DEFENSE, POS_FACEDOWN_ATTACK}) {
+    if (allowed & position) options.push_back({.card = card, .value = position});
+  }
+  if (options.empty()) ThrowScriptError("SelectPosition is given no position");
+  return static_cast<Position>(options[AskOne(Kind::Position, player, options)].value);
+}
+
+bool Duel::AskAny(StringId question) {
+  return SelectYesNo(GetTurnPlayer(), question) ||
+         SelectYesNo(GetTurnPlayer().Opponent(), question);
+}
+
+bool Duel::AskEveryone(StringId question) {
+  return SelectYesNo(GetTurnPlayer(), question) &&
+         SelectYesNo(GetTurnPlayer().Opponent(), question);
+}

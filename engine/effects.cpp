@@ -1,0 +1,262 @@
+#include "effects.h"
+
+#include <algorithm>
+
+#include "game.h"
+#include "piles.h"
+
+namespace engine {
+namespace {
+
+// Marks a test of an effect on a card as running, so that it does not ask itself.
+class RunningTest {
+ public:
+  RunningTest(Effect effect, Card card) : tests_(game().running_tests) {
+    is_first_ = std::ranges::find(tests_, std::pair(effect, card)) == tests_.end();
+    tests_.emplace_back(effect, card);
+  }
+  RunningTest(const RunningTest&) = delete;
+  ~RunningTest() { tests_.pop_back(); }
+
+  bool is_first() const { return is_first_; }
+
+ private:
+  std::vector<std::pair<Effect, Card>>& tests_;
+  bool is_first_;
+};
+
+bool IsNegated(Card card) { return (card->status & STATUS_DISABLED) || card->forbidden; }
+
+// Face-up and, on the field, done arriving.
+bool IsActive(Card card) {
+  const Place& place = card->place;
+  if (!(place.location & (LOCATION_ONFIELD | LOCATION_REMOVED))) return true;
+  if (!(place.position & POS_FACEUP)) return false;
+  return place.location == LOCATION_REMOVED || (card->status & STATUS_EFFECT_ENABLED);
+}
+
+bool ConditionHolds(Effect effect) {
+  if (!effect->condition) return true;
+  if (effect->condition_running) return false;
+  effect->condition_running = true;
+  bool holds = Passes(effect, effect->condition);
+  effect->condition_running = false;
+  return holds;
+}
+
+bool IsOwnSide(Effect effect, Player player) {
+  return player ==
+         (effect->flags & EFFECT_FLAG_ABSOLUTE_TARGET ? PLAYER_0 : effect.GetHandlerPlayer());
+}
+
+bool IsInTargetRange(Effect effect, Card card) {
+  if (effect->flags & (EFFECT_FLAG_PLAYER_TARGET | EFFECT_FLAG_SPSUM_PARAM)) return false;
+  const Place& place = card->place;
+  bool hidden = (place.location & LOCATION_ONFIELD) && !(place.position & POS_FACEUP);
+  if (hidden && !(effect->flags & EFFECT_FLAG_SET_AVAILABLE)) return false;
+  if (effect->flags & EFFECT_FLAG_IGNORE_RANGE) return true;
+  if (card->being_summoned && !(effect->flags & EFFECT_FLAG_SET_AVAILABLE)) return false;
+  return LocationsOf(place) &
+         (IsOwnSide(effect, place.controler) ? effect->own_range : effect->opposing_range);
+}
+
+bool PassesTarget(Effect effect, Card card) {
+  if (!effect->target) return true;
+  RunningTest test(effect, card);
+  return test.is_first() && Passes(effect, effect->target, card);
+}
+
+// What can be told without running a script.
+bool MayReach(Effect effect, Card card) {
+  EffectType type = effect->type;
+  if (type & EFFECT_TYPE_ACTIONS) return false;
+  if (type & EFFECT_TYPE_FIELD) return IsStanding(effect) && IsInTargetRange(effect, card);
+  Card source = SourceOf(effect);
+  if (!source) return false;
+  if (type & EFFECT_TYPE_EQUIP) return source->equip_target == card && IsStanding(effect);
+  if (type & EFFECT_TYPE_TARGET) {
+    return std::ranges::count(source->card_targets, card) > 0 && IsStanding(effect);
+  }
+  return source == card && IsStanding(effect);
+}
+
+// An effect that a card was given once stays on it; one that keeps reaching for it can be resisted.
+bool IsResisted(Effect effect, Card card) {
+  bool reaches = effect->type & (EFFECT_TYPE_FIELD | EFFECT_TYPE_EQUIP | EFFECT_TYPE_TARGET);
+  if (!reaches && !(effect->flags & EFFECT_FLAG_OWNER_RELATE)) return false;
+  return effect->code != EFFECT_IMMUNE_EFFECT && IsImmune(card, effect);
+}
+
+bool Applies(Effect effect, Card card) {
+  bool selects = effect->type & (EFFECT_TYPE_FIELD | EFFECT_TYPE_TARGET);
+  return !effect->deleted && ConditionHolds(effect) && (!selects || PassesTarget(effect, card)) &&
+         !IsResisted(effect, card);
+}
+
+template <class Test>
+Effects Candidates(Code code, Test test) {
+  Effects found;
+  for (Effect effect : game().index[code]) {
+    if (test(effect)) found.push_back(effect);
+  }
+  return found;
+}
+
+Effects CandidatesFor(Card card, Code code) {
+  return Candidates(code, [card](Effect effect) { return MayReach(effect, card); });
+}
+
+Effects CandidatesFor(Player player, Code code) {
+  return Candidates(code, [player](Effect effect) {
+    return IsStanding(effect) && ReachesPlayer(effect, player);
+  });
+}
+
+}  // namespace
+
+const Effects& EffectIndex::Sparse(Code code) const {
+  static const Effects kNone;
+  auto entry = sparse_.find(code.value);
+  return entry == sparse_.end() ? kNone : entry->second;
+}
+
+void EffectIndex::Add(Code code, Effect effect) {
+  bool dense = static_cast<std::uint32_t>(code.value) < kDense;
+  (dense ? dense_[code.value] : sparse_[code.value]).push_back(effect);
+}
+
+void EffectIndex::Remove(Code code, Effect effect) {
+  bool dense = static_cast<std::uint32_t>(code.value) < kDense;
+  std::erase(dense ? dense_[code.value] : sparse_[code.value], effect);
+}
+
+Card SourceOf(Effect effect) {
+  Card bearer = effect->bearer;
+  return bearer && (effect->type & EFFECT_TYPE_XMATERIAL) ? bearer->overlay_target : bearer;
+}
+
+bool IsInRange(Effect effect) {
+  if (!effect->bearer) return true;
+  Card source = SourceOf(effect);
+  if (!source) return false;
+  bool ranged = (effect->flags & EFFECT_FLAG_SINGLE_RANGE) ||
+                (effect->type & (EFFECT_TYPE_FIELD | EFFECT_TYPE_ACTIVATE | EFFECT_TYPE_IGNITION |
+                                 EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F));
+  return !ranged || (LocationsOf(source->place) & effect->range);
+}
+
+bool IsSuppressed(Effect effect) {
+  if (effect->flags & EFFECT_FLAG_CANNOT_DISABLE) return false;
+  if ((effect->flags & EFFECT_FLAG_OWNER_RELATE) && effect->owner && IsNegated(effect->owner)) {
+    return true;
+  }
+  Card source = SourceOf(effect);
+  if (!source || !IsNegated(source)) return false;
+  if (effect->type & (EFFECT_TYPE_FIELD | EFFECT_TYPE_EQUIP | EFFECT_TYPE_TARGET |
+                      EFFECT_TYPE_XMATERIAL | EFFECT_TYPE_ACTIONS)) {
+    return true;
+  }
+  // What another card put on it is not its own effect, and a card can negate itself.
+  bool negates = effect->code == EFFECT_DISABLE || effect->code == EFFECT_DISABLE_EFFECT;
+  return effect->owner == source && !negates;
+}
+
+bool IsStanding(Effect effect) {
+  if (effect->deleted) return false;
+  if ((effect->flags & EFFECT_FLAG_OWNER_RELATE) && effect->owner &&
+      effect->owner->real_field_id != effect->owner_field_id) {
+    return false;
+  }
+  if (!effect->bearer) return true;
+  if (!IsInRange(effect)) return false;
+  bool needs_active =
+      (effect->type & (EFFECT_TYPE_FIELD | EFFECT_TYPE_EQUIP | EFFECT_TYPE_TARGET)) ||
+      ((effect->flags & EFFECT_FLAG_SINGLE_RANGE) && !(effect->flags & EFFECT_FLAG_SET_AVAILABLE));
+  return (!needs_active || IsActive(SourceOf(effect))) && !IsSuppressed(effect);
+}
+
+bool IsInForce(Effect effect) { return IsStanding(effect) && ConditionHolds(effect); }
+
+bool Covers(Effect effect, Card card) {
+  return IsInTargetRange(effect, card) && PassesTarget(effect, card);
+}
+
+bool ReachesPlayer(Effect effect, Player player) {
+  return (effect->flags & EFFECT_FLAG_PLAYER_TARGET) && !(effect->type & EFFECT_TYPE_ACTIONS) &&
+         player.IsReal() &&
+         (IsOwnSide(effect, player) ? effect->own_range : effect->opposing_range);
+}
+
+bool IsImmune(Card card, Effect effect) {
+  if (!effect || (effect->flags & EFFECT_FLAG_IGNORE_IMMUNE)) return false;
+  for (Effect immunity : EffectsOn(card, EFFECT_IMMUNE_EFFECT)) {
+    RunningTest test(immunity, card);
+    if (test.is_first() && ValueOf(immunity, effect, card)) return true;
+  }
+  return false;
+}
+
+Effects EffectsOn(Card card, Code code) {
+  Effects effects = CandidatesFor(card, code);
+  std::erase_if(effects, [card](Effect effect) { return !Applies(effect, card); });
+  return effects;
+}
+
+Effect FirstEffectOn(Card card, Code code) {
+  for (Effect effect : CandidatesFor(card, code)) {
+    if (Applies(effect, card)) return effect;
+  }
+  return {};
+}
+
+Effects EffectsOn(Player player, Code code) {
+  Effects effects = CandidatesFor(player, code);
+  std::erase_if(effects, [](Effect effect) { return !ConditionHolds(effect); });
+  return effects;
+}
+
+Effect FirstEffectOn(Player player, Code code) {
+  for (Effect effect : CandidatesFor(player, code)) {
+    if (ConditionHolds(effect)) return effect;
+  }
+  return {};
+}
+
+Effects EffectsInForce(Code code) {
+  Effects effects = Candidates(code, IsStanding);
+  std::erase_if(effects, [](Effect effect) { return !ConditionHolds(effect); });
+  return effects;
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+Effect Card::IsHasEffect(Code code) const { return FirstEffectOn(*this, code); }
+
+Effect Card::IsHasEffect(Code code, Player user) const {
+  for (Effect effect : EffectsOn(*this, code)) {
+    if (effect.CheckCountLimit(user)) return effect;
+  }
+  return {};
+}
+
+Effects Card::GetCardEffect(Code code) const { return EffectsOn(*this, code); }
+
+int Card::GetEffectCount(Code code) const {
+  return static_cast<int>(EffectsOn(*this, code).size());
+}
+
+Effects Card::GetOwnEffects() const {
+  Effects own = (*this)->effects;
+  std::erase_if(own, [](Effect effect) { return !(effect->flags & EFFECT_FLAG_INITIAL); });
+  return own;
+}
+
+bool Card::IsImmuneToEffect(Effect effect) const { return IsImmune(*this, effect); }
+
+Effect Duel::IsPlayerAffectedByEffect(Player player, Code code) {
+  return FirstEffectOn(player, code);
+}
+
+Effects Duel::GetPlayerEffect(Player player, Code code) { return EffectsOn(player, code); }

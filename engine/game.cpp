@@ -1,0 +1,117 @@
+#include "game.h"
+
+#include <algorithm>
+
+#include "card_database.h"
+#include "piles.h"
+
+namespace engine {
+
+constinit thread_local Game* running_game = nullptr;
+
+namespace {
+
+const ScriptEntry* FindScript(const ScriptSet& scripts, Passcode code) {
+  auto entry = std::ranges::lower_bound(scripts.cards, code, {}, &ScriptEntry::code);
+  return entry != scripts.cards.end() && entry->code == code ? &*entry : nullptr;
+}
+
+}  // namespace
+
+Game::Game(const Rules& rules, const CardDatabase& database, const ScriptSet& scripts,
+           Chooser& chooser, Observer& observer)
+    : rules(rules),
+      database(database),
+      scripts(scripts),
+      chooser(chooser),
+      observer(observer),
+      logging(observer.WantsLog()),
+      random(rules.seed),
+      outer_(running_game) {
+  running_game = this;
+  for (Player player : BOTH_PLAYERS) players[player].life_points = rules.life_points;
+  if (scripts.on_field_load) scripts.on_field_load();
+}
+
+Game::~Game() { running_game = outer_; }
+
+Card Game::NewCard(Player owner, Passcode code) {
+  const PrintedData* printed = database.Find(code);
+  if (!printed) throw ScriptError("no card has the passcode " + std::to_string(code));
+  return NewCard(owner, *printed, ModuleOf(code));
+}
+
+Card Game::NewCard(Player owner, const PrintedData& printed) {
+  return NewCard(owner, printed, blank_modules_.emplace_back(Module{.id = printed.code}));
+}
+
+Card Game::NewCard(Player owner, const PrintedData& printed, Module& module) {
+  CardState& state = cards.emplace_back();
+  state.serial = static_cast<int>(cards.size());
+  state.printed = printed;
+  state.module = &module;
+  state.owner = state.place.controler = state.previous.controler = owner;
+  state.field_id = state.real_field_id = NextFieldId();
+  Card card(&state);
+  RunInitialEffect(module, card);
+  return card;
+}
+
+void Game::LayOut(Card card, Place place, Card host) {
+  Put(card, place, host);
+  bool in_play = !(place.location & LOCATION_ONFIELD) || (place.position & POS_FACEUP);
+  if (in_play) card->status |= STATUS_EFFECT_ENABLED;
+}
+
+Card Game::AddToDeck(Player owner, Passcode code) {
+  Card card = NewCard(owner, code);
+  CardType type = card->printed.type;
+  CardType extra = Has(DUEL_EXTRA_DECK_RITUAL) ? TYPE_EXTRA | TYPE_RITUAL : TYPE_EXTRA;
+  Location pile = (type & TYPE_MONSTER) && (type & extra) ? LOCATION_EXTRA : LOCATION_DECK;
+  LayOut(card, {owner, pile, kOnTop, POS_FACEDOWN_DEFENSE});
+  return card;
+}
+
+Module& Game::ModuleOf(Passcode code) {
+  auto [entry, is_new] = modules_.try_emplace(code);
+  Module& module = entry->second;
+  if (!is_new) return module;
+  module.id = code;
+  if (const ScriptEntry* script = FindScript(scripts, code)) module = script->load();
+  if (Passcode other = module.alias_of) {
+    module = ModuleOf(other);
+    module.id = code;
+    module.alias_of = other;
+  }
+  return module;
+}
+
+void Game::RunInitialEffect(const Module& module, Card card) {
+  if (!module.initial_effect) return;
+  // A token may be made while another card is being initialised or copied.
+  Initialising outer = initialising;
+  if (initialising.card != card) initialising = {card};
+  Acting nobody({}, PLAYER_NONE);
+  try {
+    module.initial_effect(card);
+  } catch (const ScriptError& error) {
+    ReportFault({}, error);
+  }
+  initialising = outer;
+}
+
+}  // namespace engine
+
+using engine::game;
+
+Module* Duel::GetMetatable(Passcode code) {
+  return engine::FindScript(game().scripts, code) ? &game().ModuleOf(code) : nullptr;
+}
+
+void Duel::LoadCardScript(Passcode code) { game().ModuleOf(code); }
+
+std::any& Duel::StateSlot(const std::type_info& type) { return game().script_state[type]; }
+
+bool Duel::IsDuelType(DuelFlag flags) { return (game().rules.flags & flags) == flags; }
+
+void Duel::EnableGlobalFlag(GlobalFlag flag) { game().global_flags |= flag; }

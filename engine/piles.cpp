@@ -1,0 +1,83 @@
+#include "piles.h"
+
+#include "game.h"
+
+namespace engine {
+namespace {
+
+void TakeOut(Card card) {
+  const Place& place = card->place;
+  if (place.location == LOCATION_NONE) return;
+  if (place.location & LOCATION_ONFIELD) {
+    Card& slot = Slot(place.controler, place.location, place.sequence);
+    if (slot == card) slot = {};
+    return;
+  }
+  Cards& pile = place.location == LOCATION_OVERLAY ? card->overlay_target->overlays
+                                                   : Pile(place.controler, place.location);
+  std::erase(pile, card);
+  Renumber(pile);
+  card->overlay_target = {};
+}
+
+}  // namespace
+
+Cards& Pile(Player player, Location location) {
+  PlayerState& side = game().players[player];
+  if (location == LOCATION_DECK) return side.deck;
+  if (location == LOCATION_HAND) return side.hand;
+  if (location == LOCATION_GRAVE) return side.grave;
+  if (location == LOCATION_REMOVED) return side.banished;
+  if (location == LOCATION_EXTRA) return side.extra;
+  ThrowScriptError("that place is not a pile of cards");
+}
+
+Card& Slot(Player player, Location location, int sequence) {
+  PlayerState& side = game().players[player];
+  auto index = static_cast<std::size_t>(sequence);
+  if (location == LOCATION_MZONE && index < side.monsters.size()) return side.monsters[index];
+  if (location == LOCATION_SZONE && index < side.spells.size()) return side.spells[index];
+  ThrowScriptError("there is no such zone");
+}
+
+void Put(Card card, Place place, Card host) {
+  TakeOut(card);
+  card->place = place;
+  if (place.location == LOCATION_NONE) return;
+  if (place.location & LOCATION_ONFIELD) {
+    Slot(place.controler, place.location, place.sequence) = card;
+    return;
+  }
+  if (place.location == LOCATION_OVERLAY) card->overlay_target = host;
+  Cards& pile = card->overlay_target ? host->overlays : Pile(place.controler, place.location);
+  bool inside = static_cast<std::size_t>(place.sequence) < pile.size();
+  pile.insert(inside ? pile.begin() + place.sequence : pile.end(), card);
+  Renumber(pile);
+}
+
+void Renumber(Cards& pile) {
+  int sequence = 0;
+  for (Card card : pile) card->place.sequence = sequence++;
+}
+
+Location LocationsOf(const Place& place) {
+  if (place.location == LOCATION_MZONE) {
+    return LOCATION_MZONE | (place.sequence < 5 ? LOCATION_MMZONE : LOCATION_EMZONE);
+  }
+  if (place.location != LOCATION_SZONE) return place.location;
+  Location locations = LOCATION_SZONE;
+  if (place.sequence < 5) locations |= LOCATION_STZONE;
+  if (place.sequence == 5) locations |= LOCATION_FZONE;
+  if (place.pendulum_zone) locations |= LOCATION_PZONE;
+  return locations;
+}
+
+Cards FieldCards() {
+  Cards cards;
+  Player first = game().turn.player;
+  CollectCards(first, LOCATION_ONFIELD, cards);
+  CollectCards(first.Opponent(), LOCATION_ONFIELD, cards);
+  return cards;
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+// Finding cards by place and filter.
+#include "game.h"
+#include "piles.h"
+
+namespace engine {
+namespace {
+
+// Visits the cards in a player's places until `visit` answers true, which it then answers too.
+template <class Visit>
+bool AnyCardIn(Player player, Location places, Visit&& visit) {
+  if (places == LOCATION_NONE) return false;
+  PlayerState& side = game().players[player];
+  auto in_zones = [&](const auto& zones) {
+    for (Card card : zones) {
+      if (card && !card->being_summoned && (LocationsOf(card->place) & places) && visit(card)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  auto in_pile = [&](Location location, const Cards& pile) {
+    if (!(places & location)) return false;
+    for (std::size_t i = 0; i < pile.size(); ++i) {
+      if (visit(pile[i])) return true;
+    }
+    return false;
+  };
+  constexpr Location kMonsterZones = LOCATION_MZONE | LOCATION_MMZONE | LOCATION_EMZONE;
+  constexpr Location kSpellZones =
+      LOCATION_SZONE | LOCATION_STZONE | LOCATION_FZONE | LOCATION_PZONE;
+  return ((places & kMonsterZones) && in_zones(side.monsters)) ||
+         ((places & kSpellZones) && in_zones(side.spells)) || in_pile(LOCATION_HAND, side.hand) ||
+         in_pile(LOCATION_DECK, side.deck) || in_pile(LOCATION_GRAVE, side.grave) ||
+         in_pile(LOCATION_REMOVED, side.banished) || in_pile(LOCATION_EXTRA, side.extra);
+}
+
+template <class Visit>
+bool AnyMatch(const Query& query, Visit visit) {
+  auto& assumptions = game().assumptions;
+  std::size_t assumed = assumptions.size();
+  auto visit_match = [&](Card card) {
+    bool matches = query.Accepts(card);
+    if (assumptions.size() > assumed) assumptions.resize(assumed);
+    return matches && visit(card);
+  };
+  return AnyCardIn(query.player, query.own, visit_match) ||
+         AnyCardIn(query.player.Opponent(), query.opposing, visit_match);
+}
+
+}  // namespace
+
+void CollectCards(Player player, Location places, Cards& into) {
+  AnyCardIn(player, places, [&into](Card card) { return into.push_back(card), false; });
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+Group Duel::GetMatchingGroup(const Query& query) {
+  Cards cards;
+  AnyMatch(query, [&cards](Card card) { return cards.push_back(card), false; });
+  return Group(std::move(cards));
+}
+
+int Duel::GetMatchingGroupCount(const Query& query) {
+  int count = 0;
+  AnyMatch(query, [&count](Card) { return ++count, false; });
+  return count;
+}
+
+Card Duel::GetFirstMatchingCard(const Query& query) {
+  Card first;
+  AnyMatch(query, [&first](Card card) { return first = card, true; });
+  return first;
+}
+
+bool Duel::IsExistingMatchingCard(const Query& query, int count) {
+  return count <= 0 || AnyMatch(query, [&count](Card) { return --count == 0; });
+}
+
+Group Duel::GetFieldGroup(Player player, Location own, Location opposing) {
+  return GetMatchingGroup({player, own, opposing});
+}
+
+int Duel::GetFieldGroupCount(Player player, Location own, Location opposing) {
+  return GetMatchingGroupCount({player, own, opposing});
+}
+
+Card Duel::GetFieldCard(Player player, Location location, int sequence) {
+  // The Field Zone and the two Pendulum Zones have sequences of their own.
+  return GetFirstMatchingCard(Own(player, location).Where([location, sequence](Card card) {
+    int at = card->place.sequence;
+    if (location == LOCATION_FZONE) return sequence == 0;
+    if (location == LOCATION_PZONE) return sequence == (at > 2 && at != 6);
+    if (location == LOCATION_EMZONE && sequence < 5) return sequence == at - 5;
+    return sequence == at;
+  }));
+}

@@ -1,0 +1,233 @@
+// Effects and flag effects entering and leaving the duel.
+#include <algorithm>
+
+#include "game.h"
+#include "shapes.h"
+
+namespace engine {
+namespace {
+
+// The code under which the index lists an effect.
+Code ListingOf(Effect effect) {
+  if (effect->type & EFFECT_TYPE_GRANT) return kGrantEffects;
+  return effect->type & EFFECT_TYPE_IGNITION ? kIgnitionEffects : effect->code;
+}
+
+bool IsTimed(Effect effect) { return effect->reset & (RESET_PHASE | RESET_CHAIN); }
+
+Effects& ListHolding(Effect effect) {
+  if (effect->bearer) return effect->is_flag ? effect->bearer->flags : effect->bearer->effects;
+  return effect->is_flag ? game().players[effect->reset_player].flags : game().index.of_players;
+}
+
+void Enter(Effect effect) {
+  Game& duel = game();
+  effect->id = ++duel.index.last_id;
+  if (effect->owner) effect->owner_field_id = effect->owner->real_field_id;
+  if (effect->flags & EFFECT_FLAG_OATH) effect->sworn_by = duel.actor.effect;
+  ListHolding(effect).push_back(effect);
+  if (!effect->is_flag) duel.index.Add(ListingOf(effect), effect);
+  if (IsTimed(effect)) duel.index.timed.push_back(effect);
+}
+
+void RequireRegistrable(Effect effect) {
+  if (effect->id != 0) ThrowScriptError("an effect is registered twice");
+  CheckShapes(effect);
+}
+
+// Marks what initial_effect registers. False for an effect that a copy does not take over.
+bool AdoptInitialEffect(Effect effect) {
+  const Game::Initialising& initialising = game().initialising;
+  if (initialising.copy_id == 0) {
+    effect->flags |= EFFECT_FLAG_INITIAL;
+    return true;
+  }
+  effect->copy_id = initialising.copy_id;
+  effect.SetReset(initialising.reset, initialising.reset_count);
+  return !(effect->flags & EFFECT_FLAG_UNCOPYABLE);
+}
+
+Effect MakeFlag(Card owner, Passcode code, ResetFlags reset, const FlagOptions& options) {
+  Effect flag = owner ? Effect::CreateEffect(owner) : Effect::GlobalEffect();
+  flag->is_flag = true;
+  return flag.SetCode(code)
+      .SetProperty(options.property | EFFECT_FLAG_CANNOT_DISABLE)
+      .SetDescription(options.description)
+      .SetReset(reset, options.reset_count)
+      .SetLabel(options.label);
+}
+
+int CountFlags(const Effects& flags, Passcode code) {
+  return static_cast<int>(std::ranges::count(flags, Code(code), &Effect::GetCode));
+}
+
+Effect FindFlag(const Effects& flags, Passcode code) {
+  auto flag = std::ranges::find(flags, Code(code), &Effect::GetCode);
+  return flag == flags.end() ? Effect() : *flag;
+}
+
+std::optional<int> LabelOf(Effect flag) {
+  return flag ? std::optional(flag.GetLabel()) : std::nullopt;
+}
+
+void RemoveFlags(const Effects& flags, Passcode code) {
+  while (Effect flag = FindFlag(flags, code)) Remove(flag);
+}
+
+}  // namespace
+
+void Attach(Effect effect, Card bearer) {
+  RequireRegistrable(effect);
+  Player acting = game().actor.player;
+  effect->bearer = bearer;
+  if (game().initialising.card == bearer && !AdoptInitialEffect(effect)) {
+    effect->deleted = true;
+    return;
+  }
+  effect->reset_player = effect->owner_player.IsReal() ? effect->owner_player
+                         : acting.IsReal()             ? acting
+                                                       : effect.GetOwnerPlayer();
+  Enter(effect);
+}
+
+void Attach(Effect effect, Player player) {
+  RequireRegistrable(effect);
+  if (!player.IsReal()) ThrowScriptError("an effect is registered for neither player");
+  effect->flags |= EFFECT_FLAG_FIELD_ONLY;
+  effect->owner_player = effect->reset_player = player;
+  Enter(effect);
+}
+
+void Remove(Effect effect) {
+  if (effect->deleted) return;
+  effect->deleted = true;
+  if (effect->id == 0) return;
+  std::erase(ListHolding(effect), effect);
+  if (!effect->is_flag) game().index.Remove(ListingOf(effect), effect);
+  if (IsTimed(effect)) std::erase(game().index.timed, effect);
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+bool Card::RegisterEffect(Effect effect, bool forced) const {
+  bool resistible =
+      !forced && effect->owner != *this && !(effect->flags & EFFECT_FLAG_IGNORE_IMMUNE);
+  if (resistible && IsImmune(*this, game().actor.effect)) {
+    Remove(effect);
+    return false;
+  }
+  Attach(effect, *this);
+  return true;
+}
+
+void Duel::RegisterEffect(Effect effect, Player player) {
+  if (auto hook = game().scripts.before_register) hook(effect);
+  Attach(effect, player);
+}
+
+Effect Effect::Register() const { return RegisterOn(GetOwner()); }
+
+Effect Effect::RegisterOn(Card card) const {
+  card.RegisterEffect(*this);
+  return *this;
+}
+
+Effect Effect::RegisterFor(Player player) const {
+  Duel::RegisterEffect(*this, player);
+  return *this;
+}
+
+void Effect::Reset() const { Remove(*this); }
+
+Effect Card::RegisterFlagEffect(Passcode code, ResetFlags reset, const FlagOptions& options) const {
+  Effect flag = MakeFlag(*this, code, reset, options).SetType(EFFECT_TYPE_SINGLE);
+  Attach(flag, *this);
+  return flag;
+}
+
+int Card::GetFlagEffect(Passcode code) const { return CountFlags((*this)->flags, code); }
+
+bool Card::HasFlagEffect(Passcode code, int at_least) const {
+  return GetFlagEffect(code) >= at_least;
+}
+
+std::optional<int> Card::GetFlagEffectLabel(Passcode code) const {
+  return LabelOf(FindFlag((*this)->flags, code));
+}
+
+std::vector<int> Card::GetFlagEffectLabels(Passcode code) const {
+  std::vector<int> labels;
+  for (Effect flag : (*this)->flags) {
+    if (flag->code == code) labels.push_back(flag.GetLabel());
+  }
+  return labels;
+}
+
+bool Card::SetFlagEffectLabel(Passcode code, Number label) const {
+  Effect flag = FindFlag((*this)->flags, code);
+  return flag && flag.SetLabel(label);
+}
+
+void Card::ResetFlagEffect(Passcode code) const { RemoveFlags((*this)->flags, code); }
+
+Effect Duel::RegisterFlagEffect(Player player, Passcode code, ResetFlags reset,
+                                const FlagOptions& options) {
+  Effect flag = MakeFlag({}, code, reset, options).SetType(EFFECT_TYPE_FIELD);
+  Attach(flag, player);
+  return flag;
+}
+
+int Duel::GetFlagEffect(Player player, Passcode code) {
+  return CountFlags(game().players[player].flags, code);
+}
+
+bool Duel::HasFlagEffect(Player player, Passcode code, int at_least) {
+  return GetFlagEffect(player, code) >= at_least;
+}
+
+std::optional<int> Duel::GetFlagEffectLabel(Player player, Passcode code) {
+  return LabelOf(FindFlag(game().players[player].flags, code));
+}
+
+bool Duel::SetFlagEffectLabel(Player player, Passcode code, Number label) {
+  Effect flag = FindFlag(game().players[player].flags, code);
+  return flag && flag.SetLabel(label);
+}
+
+void Duel::ResetFlagEffect(Player player, Passcode code) {
+  RemoveFlags(game().players[player].flags, code);
+}
+
+// A registered effect moves in the index when its type, code or reset changes.
+
+Effect Effect::SetType(EffectType type) const {
+  if (state_ && state_->id != 0) ThrowScriptError("a registered effect cannot change its type");
+  if (type & (kActivatedTypes | EFFECT_TYPE_CONTINUOUS)) type |= EFFECT_TYPE_ACTIONS;
+  if (type & EFFECT_TYPE_FLIP) {
+    type |= EFFECT_TYPE_SINGLE;
+    if (!(type & EFFECT_TYPE_TRIGGER_O)) type |= EFFECT_TYPE_TRIGGER_F;
+    (*this)->code = EVENT_FLIP;
+  }
+  if (type & EFFECT_TYPE_ACTIVATE) (*this)->range = LOCATION_HAND | LOCATION_SZONE;
+  (*this)->type = type;
+  return *this;
+}
+
+Effect Effect::SetCode(Code code) const {
+  bool listed = (*this)->id != 0 && !state_->deleted && !state_->is_flag;
+  if (listed) game().index.Remove(ListingOf(*this), *this);
+  state_->code = code;
+  if (listed) game().index.Add(ListingOf(*this), *this);
+  return *this;
+}
+
+Effect Effect::SetReset(ResetFlags reset, int count) const {
+  bool listed = (*this)->id != 0 && !state_->deleted;
+  if (listed) std::erase(game().index.timed, *this);
+  state_->reset = reset;
+  state_->reset_count = std::max(count, 1);
+  if (listed && IsTimed(*this)) game().index.timed.push_back(*this);
+  return *this;
+}

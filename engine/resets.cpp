@@ -1,0 +1,58 @@
+#include "resets.h"
+
+#include "game.h"
+
+namespace engine {
+namespace {
+
+template <class Test>
+void RemoveIf(const Effects& effects, Test ends) {
+  Effects ending;
+  for (Effect effect : effects) {
+    if (ends(effect)) ending.push_back(effect);
+  }
+  for (Effect effect : ending) Remove(effect);
+}
+
+bool CountsThisTurn(Effect effect) {
+  ResetFlags turns = effect->reset & (RESET_SELF_TURN | RESET_OPPO_TURN);
+  bool own_turn = game().turn.player == effect->reset_player;
+  return !turns || (turns & (own_turn ? RESET_SELF_TURN : RESET_OPPO_TURN));
+}
+
+}  // namespace
+
+void ResetByEvent(Card card, ResetFlags happened) {
+  happened &= ~RESET_EVENT;
+  auto ends = [happened](Effect effect) {
+    return (effect->reset & RESET_EVENT) && (effect->reset & happened);
+  };
+  RemoveIf(card->effects, ends);
+  RemoveIf(card->flags, ends);
+  std::erase_if(card->card_relations,
+                [happened](auto& relation) { return relation.reset & happened; });
+}
+
+void ResetAtPhase(Phase phase) {
+  RemoveIf(game().index.timed, [phase](Effect effect) {
+    return (effect->reset & RESET_PHASE) && (effect->reset & phase) && CountsThisTurn(effect) &&
+           --effect->reset_count <= 0;
+  });
+}
+
+void ResetAtChainEnd() {
+  RemoveIf(game().index.timed, [](Effect effect) { return effect->reset & RESET_CHAIN; });
+}
+
+}  // namespace engine
+
+void Card::ResetEffect(Number which, ResetFlags kind) const {
+  if (kind == RESET_EVENT) return engine::ResetByEvent(*this, which.As<ResetFlags>());
+  if (kind != RESET_CODE && kind != RESET_COPY) {
+    ThrowScriptError("ResetEffect takes RESET_CODE, RESET_COPY or RESET_EVENT");
+  }
+  engine::RemoveIf((*this)->effects, [which, kind](Effect effect) {
+    int key = kind == RESET_CODE ? effect->code.value : effect->copy_id;
+    return key != 0 && key == which.value;
+  });
+}

@@ -1,0 +1,451 @@
+#include "board.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "card_database.h"
+#include "data_dir.h"
+#include "log.h"
+#include "piles.h"
+#include "scripted_player.h"
+
+using engine::Command;
+using engine::Describe;
+using Step = ScriptStep::Kind;
+
+namespace {
+
+constexpr Passcode kFirstPlainCode = 990000001;
+
+const engine::CardDatabase& Database() {
+  static const auto database =
+      engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
+  return database;
+}
+
+ScriptSet ScriptsFor(const BoardOptions& options) {
+  ScriptSet scripts = StandardScripts();
+  if (!options.scripts.empty()) scripts.cards = options.scripts;
+  return scripts;
+}
+
+int FailuresSoFar() {
+  return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
+PrintedData PrintedDataOf(const Plain& plain, Passcode code) {
+  PrintedData data = {
+      .code = code, .alias = plain.alias, .type = plain.type, .setcodes = plain.setcodes};
+  if (plain.type & (TYPE_SPELL | TYPE_TRAP)) return data;
+  data.type |= (plain.type & ~TYPE_MONSTER) ? TYPE_MONSTER : TYPE_MONSTER | TYPE_NORMAL;
+  data.attribute = plain.attribute;
+  data.race = plain.race;
+  data.level = plain.level;
+  data.attack = plain.attack;
+  data.defense = plain.type & TYPE_LINK ? 0 : plain.defense;
+  data.lscale = data.rscale = plain.scale;
+  data.markers = plain.markers;
+  return data;
+}
+
+int FirstFreeZone(Player player, Location location, std::initializer_list<int> sequences) {
+  for (int sequence : sequences) {
+    if (!engine::Slot(player, location, sequence)) return sequence;
+  }
+  throw std::logic_error("the board has no free zone there");
+}
+
+Position UsualPosition(Card card, Location location) {
+  if (location == LOCATION_MZONE) return POS_FACEUP_ATTACK;
+  if (location & (LOCATION_DECK | LOCATION_HAND | LOCATION_EXTRA)) return POS_FACEDOWN_DEFENSE;
+  bool activates = std::ranges::any_of(
+      card->effects, [](Effect effect) { return effect.IsHasType(EFFECT_TYPE_ACTIVATE); });
+  bool lasting = card->printed.type & (TYPE_MONSTER | TYPE_FIELD);
+  return location == LOCATION_SZONE && activates && !lasting ? POS_FACEDOWN : POS_FACEUP;
+}
+
+engine::Place PlaceFor(Card card, Player player, Location location, const Lying& lying) {
+  engine::Place place = {player, location, lying.sequence, lying.position};
+  auto zone = [&](Location row, std::initializer_list<int> sequences) {
+    place.location = row;
+    bool counts_from_zero = static_cast<std::size_t>(lying.sequence) < sequences.size();
+    if (counts_from_zero) place.sequence = sequences.begin()[lying.sequence];
+    place.sequence = place.sequence < 0 ? FirstFreeZone(player, row, sequences)
+                                        : FirstFreeZone(player, row, {place.sequence});
+  };
+  if (location & (LOCATION_MZONE | LOCATION_MMZONE)) zone(LOCATION_MZONE, {0, 1, 2, 3, 4});
+  if (location & (LOCATION_SZONE | LOCATION_STZONE)) zone(LOCATION_SZONE, {0, 1, 2, 3, 4});
+  if (location == LOCATION_EMZONE) zone(LOCATION_MZONE, {5, 6});
+  if (location == LOCATION_FZONE) zone(LOCATION_SZONE, {5});
+  if (location == LOCATION_PZONE) {
+    Duel::IsDuelType(DUEL_SEPARATE_PZONE) ? zone(LOCATION_SZONE, {6, 7})
+                                          : zone(LOCATION_SZONE, {0, 4});
+    place.pendulum_zone = true;
+  }
+  if (place.position == POS_NONE) place.position = UsualPosition(card, place.location);
+  return place;
+}
+
+SummonType ProperSummonOf(CardType type) {
+  if (!(type & TYPE_MONSTER)) return SUMMON_TYPE_NONE;
+  for (auto [kind, summon] : {std::pair(TYPE_FUSION, SUMMON_TYPE_FUSION),
+                              {TYPE_RITUAL, SUMMON_TYPE_RITUAL},
+                              {TYPE_SYNCHRO, SUMMON_TYPE_SYNCHRO},
+                              {TYPE_XYZ, SUMMON_TYPE_XYZ},
+                              {TYPE_LINK, SUMMON_TYPE_LINK}}) {
+    if (type & kind) return summon;
+  }
+  return SUMMON_TYPE_NONE;
+}
+
+void GiveSummonHistory(Card card, SummonType summoned) {
+  if (!(card->place.location & (LOCATION_MZONE | LOCATION_GRAVE | LOCATION_REMOVED))) return;
+  SummonType proper = ProperSummonOf(card->printed.type);
+  if (proper != SUMMON_TYPE_NONE) card->status |= STATUS_PROC_COMPLETE;
+  if (card->place.location != LOCATION_MZONE) return;
+  if (summoned == SUMMON_TYPE_NONE) summoned = proper ? proper : SUMMON_TYPE_NORMAL;
+  card->summon_type = summoned;
+  card->summon_player = card->place.controler;
+  card->summon_location = card->printed.type & TYPE_EXTRA ? LOCATION_EXTRA : LOCATION_HAND;
+}
+
+std::vector<engine::Option> CommandsOf(Command command) {
+  engine::RefreshNegationAndGrants();
+  std::vector<engine::Option> options = engine::LegalCommands();
+  std::erase_if(options, [command](auto& option) { return option.command != command; });
+  return options;
+}
+
+bool IsLegal(Command command, Card card = {}, const Which& which = {}) {
+  return std::ranges::any_of(CommandsOf(command),
+                             [&](auto& option) { return IsMeant(option, card, which); });
+}
+
+void Give(Command command, const char* name, Card card = {}, const Which& which = {}) {
+  std::vector<engine::Option> options = CommandsOf(command);
+  int pick = FindMeant(options, card, which);
+  if (pick < 0) throw OffScript{std::string(name) + "(" + Describe(card) + ") is not a legal move"};
+  engine::Execute(options[pick]);
+}
+
+}  // namespace
+
+class Board::Table : public engine::Observer {
+ public:
+  explicit Table(const BoardOptions& options)
+      : game({.flags = options.mode, .seed = options.seed}, Database(), ScriptsFor(options), player,
+             *this) {}
+
+  bool WantsLog() const override { return true; }
+  void Logged(const std::string& line) override { log.push_back(line); }
+  void Faulted(const engine::Fault& fault) override { faults.push_back(fault.Text()); }
+  void Shown(Player, const Group& cards) override { shown.Merge(cards); }
+  void Hinted(HintKind kind, Player, Number value) override {
+    hints.emplace_back(kind, value.value);
+  }
+  void Messaged(const std::string& text) override { messages.push_back(text); }
+  void Activated(Effect) override {
+    if (auto step = player.Take(Step::Inspect)) step->action();
+  }
+
+  Card NewPlain(Player owner, const Plain& plain) {
+    return game.NewCard(owner, PrintedDataOf(plain, plain.code ? plain.code : next_code++));
+  }
+
+  Card Lay(Card card, Player side, Location location, const Lying& lying) {
+    game.LayOut(card, PlaceFor(card, side, location, lying));
+    GiveSummonHistory(card, lying.summoned);
+    engine::RefreshNegationAndGrants();
+    return card;
+  }
+
+  Card LayUnder(Card xyz, Card card) {
+    game.LayOut(card, {xyz.GetControler(), LOCATION_OVERLAY, engine::kOnTop, POS_FACEUP}, xyz);
+    return card;
+  }
+
+  // A watcher that runs the Meanwhile steps as a chain begins to resolve.
+  void WatchForMeanwhile() {
+    if (std::exchange(watching, true)) return;
+    for (Player side : BOTH_PLAYERS) {
+      DuelWatcher(NewPlain(side, {.type = TYPE_TRAP}), EVENT_CHAIN_SOLVING)
+          .SetCondition([](const Call& call) {
+            return Duel::GetChainInfo(call.ev).triggering_player != call.tp;
+          })
+          .SetOperation([this](const Call&) {
+            while (auto step = player.Take(Step::Meanwhile)) step->action();
+          })
+          .RegisterFor(side);
+    }
+  }
+
+  int failures_before = FailuresSoFar();
+  Passcode next_code = kFirstPlainCode;
+  bool watching = false;
+  std::vector<std::string> log, faults, messages;
+  std::vector<std::pair<HintKind, std::int64_t>> hints;
+  Group shown;
+  ScriptedPlayer player;
+  engine::Game game;
+};
+
+Board::Board(const BoardOptions& options) : table_(std::make_unique<Table>(options)) {
+  for (Player player : BOTH_PLAYERS)
+    Fill(player, LOCATION_DECK, options.deck, {.type = TYPE_SPELL});
+  engine::StartInMainPhase(options.turn_player, options.turn);
+}
+
+Board::~Board() {
+  for (const std::string& fault : table_->faults) ADD_FAILURE() << "ScriptError: " << fault;
+  if (FailuresSoFar() == table_->failures_before && std::uncaught_exceptions() == 0) return;
+  std::cout << "The duel's log:\n";
+  for (const std::string& line : table_->log) std::cout << "  " << line << "\n";
+}
+
+Card Board::Place(Player player, Location location, Passcode code, const Lying& lying) {
+  Card card = table_->game.NewCard(lying.owner.IsReal() ? lying.owner : player, code);
+  return table_->Lay(card, player, location, lying);
+}
+
+Card Board::Place(Player player, Location location, const Plain& plain, const Lying& lying) {
+  Card card = table_->NewPlain(lying.owner.IsReal() ? lying.owner : player, plain);
+  return table_->Lay(card, player, location, lying);
+}
+
+Group Board::Fill(Player player, Location location, int count, const Plain& plain,
+                  const Lying& lying) {
+  Group cards;
+  for (int i = 0; i < count; ++i) cards.AddCard(Place(player, location, plain, lying));
+  return cards;
+}
+
+Card Board::Attach(Card xyz, Passcode code) {
+  return table_->LayUnder(xyz, table_->game.NewCard(xyz.GetControler(), code));
+}
+
+Card Board::Attach(Card xyz, const Plain& plain) {
+  return table_->LayUnder(xyz, table_->NewPlain(xyz.GetControler(), plain));
+}
+
+Effect Board::Affect(Player player, Code code, Callback value) {
+  Card source = table_->NewPlain(player, {.type = TYPE_SPELL});
+  return PlayerEffect(source, code, Side::You).SetValue(value).RegisterFor(player);
+}
+
+Effect Board::Affect(Card card, Code code, Callback value) {
+  Card source = table_->NewPlain(card.GetControler(), {.type = TYPE_SPELL});
+  Effect effect = SingleEffect(source, code).SetValue(value).RegisterOn(card);
+  engine::RefreshNegationAndGrants();
+  return effect;
+}
+
+void Board::Rig(std::initializer_list<int> results) { table_->game.rigged_results = results; }
+
+Play Board::Activate(Card card, Which which) {
+  return {
+      *this, [=, this] {
+        if (card.IsControler(Duel::GetTurnPlayer()) || IsLegal(Command::Activate, card, which)) {
+          return Give(Command::Activate, "Activate", card, which);
+        }
+        table_->player.script->steps.push_front({Step::Respond, card, 0, which});
+        engine::OfferPriority(TIMING_NONE);
+      }};
+}
+
+Play Board::Summon(Card card) {
+  return {*this, [=] { Give(Command::Summon, "Summon", card); }};
+}
+
+Play Board::Set(Card card) {
+  return {*this, [=] {
+            bool monster = IsLegal(Command::SetMonster, card);
+            Give(monster ? Command::SetMonster : Command::SetSpellTrap, "Set", card);
+          }};
+}
+
+Play Board::SpecialSummon(Card card, Which which) {
+  return {*this, [=] { Give(Command::SpecialSummon, "SpecialSummon", card, which); }};
+}
+
+Play Board::Reposition(Card card) {
+  return {*this, [=] { Give(Command::Reposition, "Reposition", card); }};
+}
+
+Play Board::Attack(Card attacker, Card target) {
+  return {*this, [=, this] {
+            if (Duel::IsPhase(PHASE_MAIN1)) Give(Command::ToBattlePhase, "ToBattlePhase");
+            Card::AttackTargets targets = attacker.GetAttackableTarget();
+            if (target ? !targets.monsters.IsContains(target) : !targets.direct) {
+              throw OffScript{Describe(attacker) + " cannot attack " + Describe(target)};
+            }
+            table_->player.script->attack_target = target;
+            Give(Command::Attack, "Attack", attacker);
+          }};
+}
+
+Play Board::ToBattlePhase() {
+  return {*this, [] { Give(Command::ToBattlePhase, "ToBattlePhase"); }};
+}
+
+Play Board::ToMainPhase2() {
+  return {*this, [] {
+            if (Duel::IsPhase(PHASE_MAIN1)) Give(Command::ToBattlePhase, "ToBattlePhase");
+            Give(Command::ToMainPhase2, "ToMainPhase2");
+          }};
+}
+
+Play Board::EndTurn() {
+  return {*this, [] { Give(Command::EndTurn, "EndTurn"); }};
+}
+
+Play Board::Settle() {
+  return {*this, [] {
+            engine::Adjust();
+            engine::OpenWindow();
+          }};
+}
+
+Play Board::Do(Player player, std::function<void(const Call&)> action, CardType type) {
+  return {*this, [=, this] {
+            Effect effect = Ignition(table_->NewPlain(player, {.type = type}), LOCATION_NONE)
+                                .SetCondition(false)
+                                .SetOperation(action)
+                                .RegisterFor(player);
+            engine::RefreshNegationAndGrants();
+            engine::ActivateFromOpenState(player, effect);
+            effect.Reset();
+          }};
+}
+
+Play Board::Destroy(Player by, const Group& cards) {
+  return Do(by, [cards](const Call&) { Duel::Destroy(cards, REASON_EFFECT); });
+}
+
+Play Board::SummonByEffect(Card card, const SummonOptions& options) {
+  return Do(card.GetControler(),
+            [=](const Call& call) { Duel::SpecialSummon(card, call.tp, options); });
+}
+
+bool Board::CanActivate(Card card, Which which) {
+  if (IsLegal(Command::Activate, card, which)) return true;
+  if (card.IsControler(Duel::GetTurnPlayer())) return false;
+  Play pass(*this, [] { engine::OfferPriority(TIMING_NONE); });
+  pass.Resolve();
+  return std::ranges::any_of(pass.script_->offered,
+                             [&](auto& option) { return IsMeant(option, card, which); });
+}
+
+bool Board::CanSummon(Card card) { return IsLegal(Command::Summon, card); }
+
+bool Board::CanSet(Card card) {
+  return IsLegal(Command::SetMonster, card) || IsLegal(Command::SetSpellTrap, card);
+}
+
+bool Board::CanSpecialSummon(Card card, Which which) {
+  return IsLegal(Command::SpecialSummon, card, which);
+}
+
+bool Board::CanReposition(Card card) { return IsLegal(Command::Reposition, card); }
+
+bool Board::CanAttack(Card attacker) {
+  if (Duel::IsPhase(PHASE_MAIN1) && CanEnterBattlePhase()) ToBattlePhase().Resolve();
+  return IsLegal(Command::Attack, attacker);
+}
+
+bool Board::CanEnterBattlePhase() { return IsLegal(Command::ToBattlePhase); }
+
+bool Board::WasShown(Card card) const { return table_->shown.IsContains(card); }
+
+bool Board::WasHinted(HintKind kind, Number value) const {
+  return std::ranges::count(table_->hints, std::pair(kind, value.value)) > 0;
+}
+
+std::optional<Player> Board::Winner() const {
+  const auto& result = table_->game.result;
+  return result ? std::optional(result->winner) : std::nullopt;
+}
+
+const std::vector<std::string>& Board::Messages() const { return table_->messages; }
+
+const std::vector<std::string>& Board::Log() const { return table_->log; }
+
+std::vector<std::string> Board::TakeFaults() { return std::exchange(table_->faults, {}); }
+
+Play::Play(Board& board, std::function<void()> move)
+    : board_(board), script_(std::make_shared<Script>()) {
+  script_->move = std::move(move);
+}
+
+Play& Play::Add(const ScriptStep& step) {
+  script_->steps.push_back(step);
+  return *this;
+}
+
+Play& Play::Choose(const Group& cards) { return Add({Step::Choose, cards.Clone()}); }
+Play& Play::Choose(std::initializer_list<Card> cards) { return Choose(Group::FromCards(cards)); }
+Play& Play::ChooseNothing() { return Add({Step::Choose}); }
+Play& Play::ChooseAny(int count) { return Add({Step::ChooseAny, {}, count}); }
+Play& Play::Yes() { return Add({Step::YesNo, {}, 1}); }
+Play& Play::No() { return Add({Step::YesNo, {}, 0}); }
+Play& Play::Option(int index) { return Add({Step::OptionAt, {}, index}); }
+Play& Play::Option(StringId description) { return Add({Step::Option, {}, description}); }
+Play& Play::Announce(Number value) { return Add({Step::Announce, {}, value.value}); }
+Play& Play::InPosition(Position position) { return Add({Step::Position, {}, position}); }
+Play& Play::InZone(int sequence) { return Add({Step::Zone, {}, sequence}); }
+Play& Play::ChooseZones(Zones zones) { return Add({Step::Zones, {}, zones}); }
+Play& Play::First(Card card, Which which) { return Add({Step::First, card, 0, which}); }
+Play& Play::Respond(Card card, Which which) { return Add({Step::Respond, card, 0, which}); }
+Play& Play::Decline(Card card) { return Add({Step::Decline, card}); }
+
+Play& Play::RespondWhen(std::function<bool()> moment, Card card, Which which) {
+  return Add({Step::Respond, card, 0, which, std::move(moment)});
+}
+
+Play& Play::Offering(std::initializer_list<Card> exactly) {
+  return Add({Step::Offering, Group::FromCards(exactly)});
+}
+
+Play& Play::NeverOffering(Card card) {
+  script_->never_offered.AddCard(card);
+  return *this;
+}
+
+Play& Play::Meanwhile(std::function<void()> action) {
+  board_.table_->WatchForMeanwhile();
+  return Add({.kind = Step::Meanwhile, .action = std::move(action)});
+}
+
+Play& Play::Inspect(std::function<void()> look) {
+  return Add({.kind = Step::Inspect, .action = std::move(look)});
+}
+
+void Play::Resolve(SourceLine where) {
+  ScriptedPlayer& player = board_.table_->player;
+  player.script = script_.get();
+  std::string failure;
+  try {
+    script_->move();
+  } catch (const engine::DuelOver&) {
+    // The result is in the game.
+  } catch (const engine::EndlessLoop& loop) {
+    failure = std::string("the duel loops without end in ") + loop.where;
+  } catch (const OffScript& off_script) {
+    failure = off_script.why;
+  }
+  player.script = nullptr;
+  std::erase_if(script_->steps, [](const ScriptStep& step) { return step.begun; });
+  if (failure.empty() && !script_->steps.empty()) {
+    failure = "the script's " + script_->steps.front().Text() + " was not used";
+  }
+  if (failure.empty()) return;
+  // The duel may have stopped in mid-move, so the test cannot go on.
+  ADD_FAILURE_AT(where.file, where.line) << failure;
+  throw testing::AssertionException(
+      {testing::TestPartResult::kFatalFailure, where.file, where.line, ""});
+}
+
+void PrintTo(Card card, std::ostream* out) {
+  *out << (engine::running_game ? Describe(card) : "a card");
+}
+
+void PrintTo(Player player, std::ostream* out) { *out << Describe(player); }

@@ -1,0 +1,82 @@
+// The fixture's Chooser: answers from a Play's script, and objects to everything else.
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "board.h"
+#include "chooser.h"
+
+// Ends a play that left its script.
+struct OffScript {
+  std::string why;
+};
+
+struct ScriptStep {
+  enum class Kind {
+    Choose,
+    ChooseAny,
+    YesNo,
+    OptionAt,
+    Option,
+    Announce,
+    Position,
+    Zone,
+    Zones,
+    First,
+    Respond,
+    Decline,
+    Offering,
+    Meanwhile,
+    Inspect,
+  };
+
+  Kind kind;
+  Group cards = {};
+  std::int64_t value = 0;
+  Which which = {};
+  std::function<bool()> moment = {};
+  std::function<void()> action = {};
+  bool begun = false;  // a selection that is being made one card at a time
+
+  std::string Text() const;
+};
+
+struct Play::Script {
+  std::function<void()> move;
+  std::deque<ScriptStep> steps;
+  Group never_offered;
+  std::optional<Card> attack_target;
+  Group declined;
+  std::vector<engine::Option> offered;  // every response on offer so far
+};
+
+// Whether the option is that card's effect.
+bool IsMeant(const engine::Option& option, Card card, const Which& which);
+// The index of the option that is meant, or -1. Several different effects are OffScript.
+int FindMeant(const std::vector<engine::Option>& options, Card card, const Which& which);
+
+class ScriptedPlayer : public engine::Chooser {
+ public:
+  std::vector<int> Choose(const engine::Question& question) override;
+  bool AsksEverything() const override { return true; }
+
+  // Takes the next step when it is of that kind.
+  std::optional<ScriptStep> Take(ScriptStep::Kind kind);
+
+  Play::Script* script = nullptr;
+
+ private:
+  using Picks = std::optional<std::vector<int>>;
+
+  ScriptStep* Next(ScriptStep::Kind kind);
+  void CheckOffer(const engine::Question& question);
+  Picks Scripted(const engine::Question& question);
+  Picks Activation(const engine::Question& question);
+  Picks Selection(const engine::Question& question);
+  Picks Toggle(const engine::Question& question);
+  Picks AttackTarget(const engine::Question& question);
+  Picks Matching(const engine::Question& question, ScriptStep::Kind kind);
+
+  bool selection_done_ = false;
+};
