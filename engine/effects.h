@@ -28,7 +28,6 @@ class EffectIndex {
 
   Effects timed;  // those that end at a phase or with the chain, flags included
   Effects of_players;
-  int last_id = 0;
 
  private:
   static constexpr std::uint32_t kDense = 512;

@@ -22,7 +22,7 @@ Effects& ListHolding(Effect effect) {
 
 void Enter(Effect effect) {
   Game& duel = game();
-  effect->id = ++duel.index.last_id;
+  effect->id = duel.NextFieldId();
   if (effect->owner) effect->owner_field_id = effect->owner->real_field_id;
   if (effect->flags & EFFECT_FLAG_OATH) effect->sworn_by = duel.actor.effect;
   ListHolding(effect).push_back(effect);

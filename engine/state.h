@@ -152,7 +152,7 @@ struct CountLimit {
 };
 
 struct EffectState {
-  int id = 0;  // rises in order of registration; 0 until registered
+  int id = 0;  // a field id, taken at registration; 0 until then
   Card owner;
   Card bearer;          // the card it is registered on; empty for a player's effect
   Player owner_player;  // none: whoever controls the owner
