@@ -69,7 +69,7 @@ static_assert((Bits<Phase>() & (Bits<ResetFlags>() | +EVENT_PHASE | +EVENT_PHASE
 // Effect codes, events, passcodes and the sums made of them share one space. Ascending, it holds
 // the engine's effect codes, one private sum, the plain events, the passcodes, and then each base
 // with room for its sums.
-static_assert(CountBetween<EffectCode>(1, 255) == 180 && CountBetween<EffectCode>(256, 511) == 0);
+static_assert(CountBetween<EffectCode>(1, 255) == 184 && CountBetween<EffectCode>(256, 511) == 0);
 static_assert(EFFECT_HAND_SYNCHRO + EFFECT_SYNCHRO_CHECK > 255);
 static_assert(EFFECT_HAND_SYNCHRO + EFFECT_SYNCHRO_CHECK < 384);
 static_assert(CountBetween<EventCode>(1, 383) == 0);
