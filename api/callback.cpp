@@ -16,6 +16,12 @@ Call Call::With(Effect effect) const {
   return other;
 }
 
+Callback Callback::OfAnyShape(Forwarding function) {
+  Callback callback;
+  callback.function_ = std::make_shared<Forwarding>(std::move(function));
+  return callback;
+}
+
 bool Callback::Accepts(const char* shape) const {
   std::string_view offered = shape, taken = shape_;
   return offered.starts_with(taken) || (taken == "E" && offered.starts_with('*'));
@@ -31,6 +37,7 @@ Answer Callback::Run(std::span<const Argument> arguments) const {
   if (!function_) return {number_};
   // The function may replace itself on its effect while it runs.
   std::shared_ptr<const void> function = function_;
+  if (!apply_) return {(*static_cast<const Forwarding*>(function.get()))(arguments)};
   std::size_t matched = 0;
   while (matched < arguments.size() && shape_[matched] == arguments[matched].kind()) ++matched;
   if (shape_[matched] == '\0') return apply_(function.get(), arguments.data());

@@ -124,6 +124,10 @@ class Callback {
     Hold(std::function{std::move(function)});
   }
 
+  // One that takes whatever it is called with, to hand it on.
+  using Forwarding = std::function<bool(std::span<const Argument>)>;
+  static Callback OfAnyShape(Forwarding function);
+
   explicit operator bool() const { return constant_ || function_; }
   bool IsFunction() const { return function_ != nullptr; }
   bool Answers() const { return answers_; }  // false for a function that returns nothing
@@ -172,7 +176,7 @@ class Callback {
   }
 
   std::shared_ptr<const void> function_;
-  Answer (*apply_)(const void*, const Argument*) = nullptr;
+  Answer (*apply_)(const void*, const Argument*) = nullptr;  // null for a Forwarding
   const char* shape_ = "";
   Number number_;
   SourceLine where_;

@@ -135,7 +135,8 @@ std::vector<int> TossDice(Player player, int count, int opponents_count = 0);
 int GetLocationCount(Player player, Location location, const ZoneOptions& options = {});
 // Free Main Monster Zones, as if `leaving` had left the field.
 int GetMZoneCount(Player player, const Group& leaving = {}, const ZoneOptions& options = {});
-// Zones in which `monster` could arrive from the Extra Deck; without one, those that suit all kinds.
+// Zones in which `monster` could arrive from the Extra Deck; without one, those that suit all
+// kinds.
 int GetLocationCountFromEx(Player player, const Group& leaving = {}, Card monster = {},
                            const ZoneOptions& options = {});
 int GetLocationCountFromEx(Player player, const Group& leaving, CardType kinds,

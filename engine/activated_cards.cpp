@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "activation_rules.h"
+#include "chain_links.h"
 #include "choices.h"
 #include "game.h"
-#include "chain_links.h"
 #include "zones.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 // Negating the activation or the effect of a chain link.
-#include "game.h"
 #include "chain_links.h"
+#include "game.h"
 #include "log.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "game.h"
 #include "chain_links.h"
+#include "game.h"
 #include "log.h"
 
 namespace engine {

@@ -22,7 +22,8 @@ bool HoldsSpellZone(Card card) {
 // The zones of the other player that could take the monster once `leaving` has left them.
 Zones ZonesAcross(Card card, Zones zones, const Group& leaving = {}) {
   Player taker = card->place.controler.Opponent();
-  if (HoldsSpellZone(card) && !FreeZones(taker, LOCATION_SZONE, card, ForControl(), leaving)) return 0;
+  if (HoldsSpellZone(card) && !FreeZones(taker, LOCATION_SZONE, card, ForControl(), leaving))
+    return 0;
   return FreeZones(taker, LOCATION_MZONE, card, ForControl(zones), leaving);
 }
 
@@ -80,9 +81,8 @@ void Announce(const Cards& changed) {
 bool CanBeTaken(Card card) { return card.IsAbleToChangeControler() && !ResistsActor(card); }
 
 bool CanAllBeTakenFrom(const Group& cards, Player player) {
-  return std::ranges::all_of(cards.cards(), [player](Card card) {
-    return card.IsControler(player) && CanBeTaken(card);
-  });
+  return std::ranges::all_of(
+      cards.cards(), [player](Card card) { return card.IsControler(player) && CanBeTaken(card); });
 }
 
 bool FitsAcross(const Group& cards, const Group& leaving, Zones zones) {
@@ -157,9 +157,8 @@ using namespace engine;
 
 int Duel::GetControl(const Group& cards, Player player, const ControlOptions& options) {
   RequireMayAct("GetControl");
-  Group wanted = cards.Filter([player](Card card) {
-    return card.IsControler(player.Opponent()) && CanBeTaken(card);
-  });
+  Group wanted = cards.Filter(
+      [player](Card card) { return card.IsControler(player.Opponent()) && CanBeTaken(card); });
   int room = RoomIn(player, LOCATION_MZONE, {}, ForControl(options.zones));
   if (room > 0 && room < wanted.size()) {
     Hint(HINT_SELECTMSG, player, HINTMSG_CONTROL);

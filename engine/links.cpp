@@ -29,8 +29,9 @@ struct Arrow {
   int right, up;
 };
 constexpr Arrow kArrows[] = {
-    {LINK_MARKER_BOTTOM_LEFT, -1, -1}, {LINK_MARKER_BOTTOM, 0, -1}, {LINK_MARKER_BOTTOM_RIGHT, 1, -1},
-    {LINK_MARKER_LEFT, -1, 0},         {LINK_MARKER_RIGHT, 1, 0},   {LINK_MARKER_TOP_LEFT, -1, 1},
+    {LINK_MARKER_BOTTOM_LEFT, -1, -1}, {LINK_MARKER_BOTTOM, 0, -1},
+    {LINK_MARKER_BOTTOM_RIGHT, 1, -1}, {LINK_MARKER_LEFT, -1, 0},
+    {LINK_MARKER_RIGHT, 1, 0},         {LINK_MARKER_TOP_LEFT, -1, 1},
     {LINK_MARKER_TOP, 0, 1},           {LINK_MARKER_TOP_RIGHT, 1, 1},
 };
 
@@ -161,7 +162,8 @@ Zones ZonesPointedTo(Player viewer, const Group& leaving) {
 
 bool WouldExtraLink(Card card, Player player, int sequence, const Group& leaving) {
   LinkMarker markers = card.GetLinkMarker();
-  return markers && SpansExtraZones({card, player, MonsterCell(player, sequence), markers}, leaving);
+  return markers &&
+         SpansExtraZones({card, player, MonsterCell(player, sequence), markers}, leaving);
 }
 
 }  // namespace engine
@@ -187,7 +189,8 @@ Zones Card::GetColumnZone(Location location, int left, int right, Player player)
   Zones zones = 0;
   for (int column = 0; column < kColumns; ++column) {
     if (!IsInColumns(*this, {column, kSpellRow}, left, right)) continue;
-    for (int row = 0; row <= kLastRow; ++row) zones |= ZoneOf({column, row}, ViewerOf(*this, player));
+    for (int row = 0; row <= kLastRow; ++row)
+      zones |= ZoneOf({column, row}, ViewerOf(*this, player));
   }
   if (!(location & LOCATION_MZONE)) zones &= ~kMonsterBits;
   if (!(location & LOCATION_SZONE)) zones &= kMonsterBits;

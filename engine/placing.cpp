@@ -25,7 +25,8 @@ Location ZoneKindFor(Card card, Location location) {
 }
 
 // The place that `chooser` picks, once a Field Spell that is in the way has gone.
-std::optional<Place> MakeRoom(Card card, Player chooser, Player player, Location kind, Zones zones) {
+std::optional<Place> MakeRoom(Card card, Player chooser, Player player, Location kind,
+                              Zones zones) {
   if (kind == LOCATION_FZONE) VacateFieldZone(player);
   int sequence = ChooseZone(chooser, player, kind, card, zones);
   if (sequence < 0) return {};
@@ -261,7 +262,8 @@ bool Duel::SwapSequence(Card a, Card b) {
       first.controler != second.controler) {
     return false;
   }
-  if (first.location == LOCATION_SZONE && std::max(first.sequence, second.sequence) > 4) return false;
+  if (first.location == LOCATION_SZONE && std::max(first.sequence, second.sequence) > 4)
+    return false;
   if (ResistsActor(a) || ResistsActor(b)) return false;
   Log(a, " and ", b, " swap zones");
   RelocateTogether({ToZone(a, second.sequence), ToZone(b, first.sequence)});

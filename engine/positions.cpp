@@ -147,7 +147,8 @@ int Duel::ChangePosition(const Group& cards, const PositionChange& change) {
     if (step.flips) flipped.push_back(step.card);
   }
   for (const Step& step : steps) {
-    if (step.leaves && step.card.IsLocation(LOCATION_MZONE)) ReturnTrapMonster(step.card, POS_FACEDOWN);
+    if (step.leaves && step.card.IsLocation(LOCATION_MZONE))
+      ReturnTrapMonster(step.card, POS_FACEDOWN);
   }
   if (!changed.empty()) RefreshNegationAndGrants();
   RaiseOnAll(EVENT_FLIP, flipped);

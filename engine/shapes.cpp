@@ -51,6 +51,7 @@ std::array<Shapes, kEngineCodes> MakeTable() {
       {{EFFECT_CANNOT_SSET, EFFECT_CANNOT_TURN_SET}, {.target = "ECP"}},
 
       // Chains
+      {{EFFECT_COST_REPLACE}, {.value = "E*", .operation = "E*"}},
       {{EFFECT_IMMUNE_EFFECT}, {.value = "EEC"}},
       {{EFFECT_CANNOT_BE_EFFECT_TARGET, EFFECT_CANNOT_ACTIVATE}, {.value = "EEP"}},
       {{EFFECT_CANNOT_INACTIVATE, EFFECT_CANNOT_DISEFFECT}, {.value = "EN"}},

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "activation_rules.h"
+#include "chain_links.h"
 #include "choices.h"
 #include "game.h"
-#include "chain_links.h"
 
 namespace engine {
 namespace {

@@ -69,7 +69,8 @@ Zones Disabled(Player player, const Group& leaving) {
   for (Effect effect : EffectsInForce(EFFECT_DISABLE_FIELD)) {
     if (LeavesWith(effect, leaving)) continue;
     Player holder = effect.GetHandlerPlayer();
-    Zones mask = Consult(effect, effect->value ? effect->value : effect->operation, holder).As<Zones>();
+    Zones mask =
+        Consult(effect, effect->value ? effect->value : effect->operation, holder).As<Zones>();
     if (holder != player) mask = std::rotl(mask, kOpponentShift);
     zones |= (mask & kOwnSide) | Facing(mask >> kOpponentShift);
   }

@@ -1,6 +1,9 @@
 // The whole script library.
 #pragma once
 
+#include "actions.h"
+#include "auxiliary.h"
+#include "costs.h"
 #include "detach_costs.h"
 #include "equip_procedures.h"
 #include "extra_deck.h"
@@ -11,4 +14,5 @@
 #include "normal_summon.h"
 #include "placement.h"
 #include "ritual.h"
+#include "steps.h"
 #include "subsets.h"

@@ -218,10 +218,12 @@ bool IsTriggeringEffect(int link, Effect effect) {
 
 // ---- The card behind a link
 
-#define DUELWRIGHT_DEFINE(Name, Value, Wanted, ...)                                                \
-  std::optional<Value> GetTriggering##Name(int link) { return Read##Name(Triggering(link)); }      \
-  bool IsTriggering##Name(int link, Wanted wanted) { return Test##Name(Triggering(link), wanted); } \
-  std::optional<Value> Get##Name(int link) { return Read##Name(OfLink(link, Lists::FirstOnly)); }  \
+#define DUELWRIGHT_DEFINE(Name, Value, Wanted, ...)                                               \
+  std::optional<Value> GetTriggering##Name(int link) { return Read##Name(Triggering(link)); }     \
+  bool IsTriggering##Name(int link, Wanted wanted) {                                              \
+    return Test##Name(Triggering(link), wanted);                                                  \
+  }                                                                                               \
+  std::optional<Value> Get##Name(int link) { return Read##Name(OfLink(link, Lists::FirstOnly)); } \
   bool Is##Name(int link, Wanted wanted) { return Test##Name(OfLink(link), wanted); }
 DUELWRIGHT_CARD_PROPERTIES(DUELWRIGHT_DEFINE)
 #undef DUELWRIGHT_DEFINE

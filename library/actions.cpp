@@ -1,0 +1,157 @@
+#include "actions.h"
+
+#include "steps.h"
+
+namespace action {
+namespace {
+
+Action OnTarget(Category category, StringId prompt, QueryOf targets, Filter movable,
+                std::function<void(const Call&, Card)> act) {
+  auto target = [=](const Call& call) {
+    return step::TargetAndDeclare(call, category, prompt, targets(call).Where(movable));
+  };
+  auto operation = [act](const Call& call) {
+    if (Card card = step::RelatedTarget(call)) act(call, card);
+  };
+  return {category, EFFECT_FLAG_CARD_TARGET, target, operation};
+}
+
+// The target function of an action that chooses one card at resolution.
+bool ProbeOrDeclare(const Call& call, Category category, const Query& query) {
+  if (call.IsProbe()) return Duel::IsExistingMatchingCard(query);
+  Player whose = query.own ? query.player : query.player.Opponent();
+  if (query.own && query.opposing) whose = PLAYER_EITHER;
+  Duel::SetOperationInfo(category, CardsFrom(1, whose, query.own | query.opposing));
+  return true;
+}
+
+bool HasRoomFor(const Call& call, const SummonOptions& options) {
+  return step::HasRoom(options.to.IsReal() ? options.to : call.tp);
+}
+
+}  // namespace
+
+Action DamageOpponent(int amount) {
+  auto target = [amount](const Call& call) {
+    return call.IsProbe() || step::AimAtPlayer(CATEGORY_DAMAGE, call.Opponent(), amount);
+  };
+  return {CATEGORY_DAMAGE, EFFECT_FLAG_PLAYER_TARGET, target, step::DamageTargetPlayer};
+}
+
+Action Recover(int amount) {
+  auto target = [amount](const Call& call) {
+    return call.IsProbe() || step::AimAtPlayer(CATEGORY_RECOVER, call.tp, amount);
+  };
+  return {CATEGORY_RECOVER, EFFECT_FLAG_PLAYER_TARGET, target, step::RecoverTargetPlayer};
+}
+
+Action Draw(int count) {
+  auto target = [count](const Call& call) {
+    if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, count);
+    return step::AimAtPlayer(CATEGORY_DRAW, call.tp, count);
+  };
+  return {CATEGORY_DRAW, EFFECT_FLAG_PLAYER_TARGET, target, step::DrawTargetPlayer};
+}
+
+Action DestroyTarget(QueryOf targets) {
+  return OnTarget(CATEGORY_DESTROY, HINTMSG_DESTROY, targets, {},
+                  [](const Call&, Card c) { Duel::Destroy(c, REASON_EFFECT); });
+}
+
+Action BanishTarget(QueryOf targets) {
+  return OnTarget(CATEGORY_REMOVE, HINTMSG_REMOVE, targets, &Card::IsAbleToRemove,
+                  [](const Call&, Card c) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); });
+}
+
+Action ReturnTargetToHand(QueryOf targets) {
+  return OnTarget(CATEGORY_TOHAND, HINTMSG_RTOHAND, targets, &Card::IsAbleToHand,
+                  [](const Call&, Card c) { Duel::SendtoHand(c, REASON_EFFECT); });
+}
+
+Action AddTargetToHand(QueryOf targets) {
+  return OnTarget(CATEGORY_TOHAND, HINTMSG_ATOHAND, targets, &Card::IsAbleToHand,
+                  [](const Call& call, Card c) { step::AddToHand(call.tp, c); });
+}
+
+Action ShuffleTargetIntoDeck(QueryOf targets) {
+  return OnTarget(CATEGORY_TODECK, HINTMSG_TODECK, targets, &Card::IsAbleToDeck,
+                  [](const Call&, Card c) { Duel::SendtoDeck(c, SEQ_DECKSHUFFLE, REASON_EFFECT); });
+}
+
+Action SummonTarget(QueryOf targets, const SummonOptions& options) {
+  auto target = [=](const Call& call) {
+    if (call.IsProbe() && !call.chkc && !HasRoomFor(call, options)) return false;
+    return step::TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON,
+                                  targets(call).Where(step::Summonable(call, options)));
+  };
+  auto operation = [options](const Call& call) {
+    if (Card monster = step::RelatedTarget(call)) Duel::SpecialSummon(monster, call.tp, options);
+  };
+  return {CATEGORY_SPECIAL_SUMMON, EFFECT_FLAG_CARD_TARGET, target, operation};
+}
+
+Action Search(QueryOf cards) {
+  auto query = [cards](const Call& call) { return cards(call).Where(&Card::IsAbleToHand); };
+  return {CATEGORY_TOHAND | CATEGORY_SEARCH, EFFECT_FLAG_NONE,
+          [query](const Call& call) { return ProbeOrDeclare(call, CATEGORY_TOHAND, query(call)); },
+          [query](const Call& call) { step::AddToHand(call.tp, query(call)); }};
+}
+
+Action SendToGrave(QueryOf cards) {
+  auto query = [cards](const Call& call) { return cards(call).Where(&Card::IsAbleToGrave); };
+  auto operation = [query](const Call& call) {
+    Card card = step::SelectOne(call.tp, HINTMSG_TOGRAVE, query(call));
+    if (card) Duel::SendtoGrave(card, REASON_EFFECT);
+  };
+  return {CATEGORY_TOGRAVE, EFFECT_FLAG_NONE,
+          [query](const Call& call) { return ProbeOrDeclare(call, CATEGORY_TOGRAVE, query(call)); },
+          operation};
+}
+
+Action Summon(QueryOf monsters, const SummonOptions& options) {
+  auto target = [=](const Call& call) {
+    if (call.IsProbe() && !HasRoomFor(call, options)) return false;
+    return ProbeOrDeclare(call, CATEGORY_SPECIAL_SUMMON,
+                          monsters(call).Where(step::Summonable(call, options)));
+  };
+  return {CATEGORY_SPECIAL_SUMMON, EFFECT_FLAG_NONE, target,
+          [=](const Call& call) { step::SummonOne(call, monsters(call), options); }};
+}
+
+Action DestroyAll(QueryOf cards) {
+  auto target = [cards](const Call& call) {
+    if (call.IsProbe()) return Duel::IsExistingMatchingCard(cards(call));
+    Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(Duel::GetMatchingGroup(cards(call))));
+    return true;
+  };
+  return {CATEGORY_DESTROY, EFFECT_FLAG_NONE, target, [cards](const Call& call) {
+            Duel::Destroy(Duel::GetMatchingGroup(cards(call)), REASON_EFFECT);
+          }};
+}
+
+Action SummonSelf(const SummonOptions& options) {
+  auto target = [options](const Call& call) {
+    if (call.IsProbe()) return step::CanSummonSelf(call, options);
+    return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON);
+  };
+  return {CATEGORY_SPECIAL_SUMMON, EFFECT_FLAG_NONE, target,
+          [options](const Call& call) { step::SummonSelfWith(call, options); }};
+}
+
+Action ReturnSelfToHand() {
+  auto target = [](const Call& call) {
+    return call.IsProbe() ? call.Handler().IsAbleToHand()
+                          : step::DeclareSelf(call, CATEGORY_TOHAND);
+  };
+  auto operation = [](const Call& call) {
+    if (Card c = step::RelatedSelf(call)) Duel::SendtoHand(c, REASON_EFFECT);
+  };
+  return {CATEGORY_TOHAND, EFFECT_FLAG_NONE, target, operation};
+}
+
+Action NegateAndDestroy() {
+  return {CATEGORY_NEGATE | CATEGORY_DESTROY, EFFECT_FLAG_NONE, step::DeclareNegateAndDestroy,
+          step::NegateAndDestroy};
+}
+
+}  // namespace action

@@ -1,0 +1,37 @@
+// Actions: a category, a property, a target and an operation that belong together. A card that
+// differs from one in its re-checks or its declarations spells that part out.
+#pragma once
+
+#include "query_of.h"
+
+namespace action {
+
+// ---- On a player, with EFFECT_FLAG_PLAYER_TARGET; the player and the amount are the link's target
+Action DamageOpponent(int amount);
+Action Recover(int amount);
+Action Draw(int count);
+
+// ---- On 1 target that can be so moved, if it is still related
+Action DestroyTarget(QueryOf targets);
+Action BanishTarget(QueryOf targets);  // face-up
+Action ReturnTargetToHand(QueryOf targets);
+Action AddTargetToHand(QueryOf targets);  // and shows it
+Action ShuffleTargetIntoDeck(QueryOf targets);
+Action SummonTarget(QueryOf targets, const SummonOptions& options = {});  // the probe asks for room
+
+// ---- On 1 card that can be so moved, chosen at resolution
+Action Search(QueryOf cards);  // to the hand, shown
+Action SendToGrave(QueryOf cards);
+Action Summon(QueryOf monsters, const SummonOptions& options = {});  // asks for room both times
+
+// ---- On all that match at resolution; the probe asks for one
+Action DestroyAll(QueryOf cards);
+
+// ---- On the card itself, if it is still related
+Action SummonSelf(const SummonOptions& options = {});
+Action ReturnSelfToHand();
+
+// ---- On the answered link
+Action NegateAndDestroy();
+
+}  // namespace action

@@ -1,0 +1,133 @@
+// The members of Card that put a lasting change or a summoning condition on it.
+#include "auxiliary.h"
+#include "makers.h"
+
+namespace {
+
+// A card's change to itself is one of its effects, so it ends when the card is negated.
+ResetFlags ResetOrUsual(ResetFlags reset, Card card, Card source) {
+  if (reset != RESET_NONE) return reset;
+  return RESET_EVENT | (card == source ? RESETS_STANDARD_DISABLE : RESETS_STANDARD);
+}
+
+int Update(Card card, EffectCode code, int (Card::*read)() const, int amount, ResetFlags reset,
+           Card source) {
+  int before = (card.*read)();
+  SingleEffect(source, code)
+      .SetProperty(card == source ? EFFECT_FLAG_COPY_INHERIT : EFFECT_FLAG_CANNOT_DISABLE)
+      .SetValue(amount)
+      .SetReset(ResetOrUsual(reset, card, source))
+      .RegisterOn(card);
+  return (card.*read)() - before;
+}
+
+Effect AddRule(Card card, EffectCode code, Callback value = {}) {
+  return SingleEffect(card, code)
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_UNCOPYABLE)
+      .SetValue(value)
+      .Register();
+}
+
+}  // namespace
+
+int Card::UpdateAttack(int amount, ResetFlags reset, Card source) const {
+  return Update(*this, EFFECT_UPDATE_ATTACK, &Card::GetAttack, amount, reset, source);
+}
+
+int Card::UpdateDefense(int amount, ResetFlags reset, Card source) const {
+  return Update(*this, EFFECT_UPDATE_DEFENSE, &Card::GetDefense, amount, reset, source);
+}
+
+int Card::UpdateLevel(int amount, ResetFlags reset, Card source) const {
+  return Update(*this, EFFECT_UPDATE_LEVEL, &Card::GetLevel, amount, reset, source);
+}
+
+int Card::UpdateRank(int amount, ResetFlags reset, Card source) const {
+  return Update(*this, EFFECT_UPDATE_RANK, &Card::GetRank, amount, reset, source);
+}
+
+int Card::UpdateScale(int amount, ResetFlags reset, Card source) const {
+  Update(*this, EFFECT_UPDATE_RSCALE, &Card::GetRightScale, amount, reset, source);
+  return Update(*this, EFFECT_UPDATE_LSCALE, &Card::GetLeftScale, amount, reset, source);
+}
+
+int Card::UpdateAttack(int amount, ResetFlags reset) const {
+  return UpdateAttack(amount, reset, *this);
+}
+
+int Card::UpdateDefense(int amount, ResetFlags reset) const {
+  return UpdateDefense(amount, reset, *this);
+}
+
+int Card::UpdateLevel(int amount, ResetFlags reset) const {
+  return UpdateLevel(amount, reset, *this);
+}
+
+int Card::UpdateRank(int amount, ResetFlags reset) const {
+  return UpdateRank(amount, reset, *this);
+}
+
+int Card::UpdateScale(int amount, ResetFlags reset) const {
+  return UpdateScale(amount, reset, *this);
+}
+
+void Card::NegateEffects(Card source, ResetFlags reset, bool spells_and_traps,
+                         int reset_count) const {
+  Duel::NegateRelatedChain(*this, RESET_TURN_SET);
+  Effect negation = SingleEffect(source, EFFECT_DISABLE)
+                        .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
+                        .SetReset(RESET_EVENT | RESETS_STANDARD | reset, reset_count)
+                        .RegisterOn(*this);
+  negation.Clone().SetCode(EFFECT_DISABLE_EFFECT).SetValue(RESET_TURN_SET).RegisterOn(*this);
+  if (spells_and_traps && IsType(TYPE_TRAPMONSTER)) {
+    negation.Clone().SetCode(EFFECT_DISABLE_TRAPMONSTER).RegisterOn(*this);
+  }
+}
+
+void Card::AddSetcodesRule(AnyOf<Archetype> archetypes) const {
+  for (Archetype archetype : archetypes) AddRule(*this, EFFECT_ADD_SETCODE, archetype);
+}
+
+Attribute Card::AnnounceAnotherAttribute(Player player) const {
+  return Duel::AnnounceAnotherAttribute(*this, player);
+}
+
+Race Card::AnnounceAnotherRace(Player player) const {
+  return Duel::AnnounceAnotherRace(*this, player);
+}
+
+Effect Card::AddCannotBeNormalSummoned() const {
+  AddRule(*this, EFFECT_CANNOT_MSET);
+  return AddRule(*this, EFFECT_CANNOT_SUMMON);
+}
+
+Effect Card::AddCannotBeSpecialSummoned() const {
+  return AddRule(*this, EFFECT_SPSUMMON_CONDITION, false);
+}
+
+// Its own procedure, and its own effects that ignore conditions, are the ways left.
+Effect Card::AddMustBeSpecialSummoned() const {
+  return AddRule(*this, EFFECT_SPSUMMON_CONDITION, false);
+}
+
+Effect Card::AddMustBeSpecialSummonedByCardEffect() const {
+  return AddRule(*this, EFFECT_SPSUMMON_CONDITION, [](Effect, Effect summoning) {
+    return summoning && summoning.IsHasType(EFFECT_TYPE_ACTIONS);
+  });
+}
+
+Effect Card::AddMustBeFusionSummoned() const {
+  return AddRule(*this, EFFECT_SPSUMMON_CONDITION, aux::fuslimit);
+}
+
+Effect Card::AddMustFirstBeFusionSummoned() const {
+  return AddRule(*this, EFFECT_SPSUMMON_CONDITION,
+                 [](Effect e, Effect summoning, Player player, SummonType type) {
+                   return e.GetHandler().IsStatus(STATUS_PROC_COMPLETE) ||
+                          aux::fuslimit(e, summoning, player, type);
+                 });
+}
+
+Effect Card::AddMustBeRitualSummoned() const {
+  return AddRule(*this, EFFECT_SPSUMMON_CONDITION, aux::ritlimit);
+}

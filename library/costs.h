@@ -1,0 +1,69 @@
+// Ready-made costs. Each answers the probe, and pays when called for real.
+#pragma once
+
+#include "query_of.h"
+
+namespace Cost {
+
+// A cost that other cards can recognise.
+struct Tagged {
+  bool (*pay)(const Call&);
+  unsigned tags;
+
+  bool operator()(const Call& call) const { return pay(call); }
+};
+
+// ---- Paid with the card itself
+bool SelfTribute(const Call& call);
+bool SelfRelease(const Call& call);  // the same
+bool SelfBanish(const Call& call);
+bool SelfToHand(const Call& call);
+bool SelfToDeck(const Call& call);
+bool SelfToExtra(const Call& call);
+bool SelfReveal(const Call& call);
+extern const Tagged SelfToGrave;
+extern const Tagged SelfDiscard;
+extern const Tagged SelfDiscardToGrave;
+Callback SelfChangePosition(Position position);
+
+// ---- Life Points and counters
+Callback PayLP(int amount);
+bool PayHalfLP(const Call& call);  // rounded down
+Callback RemoveCounterFromSelf(CounterKind kind, int count);
+Callback RemoveCounterFromField(CounterKind kind, int count);  // your own
+
+// ---- Paid with cards that the player picks. Each also asks that the card can be moved as a cost.
+Callback Tribute(int count, Filter filter = {});
+Callback TributeOther(int count, Filter filter = {});  // not this card
+Callback Discard(Filter filter = {}, int count = 1);
+Callback DiscardOther(Filter filter = {}, int count = 1);  // not this card
+Callback ToGrave(QueryOf cards, int count = 1);
+Callback Banish(QueryOf cards, int count = 1);  // face-up
+Callback Mill(int count);
+struct Revealing {
+  int min = 1;
+  int max = 0;  // 0: as min
+  std::function<void(const Call&, const Group& revealed)> then = {};
+};
+Callback Reveal(QueryOf cards, const Revealing& revealing = {});  // ones not yet public
+
+// ---- Limits and notices
+Callback HardOncePerChain(Passcode code);   // for the player
+Callback SoftOncePerBattle(Passcode code);  // for this card
+bool HintSelectedEffect(const Call& call);
+// For a cost that its target pays: sets the label to kCostMark, in the probe too.
+inline constexpr int kCostMark = 100;
+bool Mark(const Call& call);
+
+// ---- Combinations
+Callback AND(std::vector<Callback> parts);  // paid in order
+// An EFFECT_COST_REPLACE effect of the player may pay instead. Its condition takes (Effect); its
+// value and its operation take (Effect replacement, const Call& cost), and only when `also`, of the
+// same shape, holds is it asked at all.
+Callback Replaceable(Callback cost, Callback also = {});
+
+}  // namespace Cost
+
+namespace aux {
+inline constexpr auto bfgcost = Cost::SelfBanish;
+}

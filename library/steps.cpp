@@ -1,0 +1,227 @@
+#include "steps.h"
+
+#include <algorithm>
+
+#include "auxiliary.h"
+#include "makers.h"
+
+namespace step {
+namespace {
+
+constexpr StringId kBanishedOnLeavingText = aux::SystemString(3300);
+
+Card IfRelated(Card card, const Call& call) {
+  return card && card.IsRelateToEffect(call.e) ? card : Card();
+}
+
+Card IfFaceup(Card card) { return card && card.IsFaceup() ? card : Card(); }
+
+Player Receiver(Player summoner, const SummonOptions& options) {
+  return options.to.IsReal() ? options.to : summoner;
+}
+
+}  // namespace
+
+Group Select(Player chooser, StringId prompt, const Query& query, int min, int max) {
+  Duel::Hint(HINT_SELECTMSG, chooser, prompt);
+  return Duel::SelectMatchingCard(chooser, query, min, max);
+}
+
+Group Select(Player chooser, StringId prompt, const Group& cards, int min, int max) {
+  Duel::Hint(HINT_SELECTMSG, chooser, prompt);
+  return cards.Select(chooser, min, max);
+}
+
+Card SelectOne(Player chooser, StringId prompt, const Query& query) {
+  return Select(chooser, prompt, query).GetFirst();
+}
+
+Card SelectOne(Player chooser, StringId prompt, const Group& cards) {
+  return Select(chooser, prompt, cards).GetFirst();
+}
+
+Query GraveGuarded(const Call& call, const Query& query) {
+  return call.IsProbe() ? query : query.Where(aux::NecroValleyFilter());
+}
+
+bool AskFollowUp(Player player, StringId question) {
+  if (!Duel::SelectYesNo(player, question)) return false;
+  Duel::BreakEffect();
+  return true;
+}
+
+bool CanTarget(const Call& call, const Query& query, int count) {
+  return call.chkc ? query.Matches(call.chkc) : Duel::IsExistingTarget(query, count);
+}
+
+Group Target(Player chooser, StringId prompt, const Query& query, int min, int max) {
+  Duel::Hint(HINT_SELECTMSG, chooser, prompt);
+  return Duel::SelectTarget(chooser, query, min, max);
+}
+
+bool TargetAndDeclare(const Call& call, Category category, StringId prompt, const Query& query,
+                      int min, int max) {
+  if (call.IsProbe()) return CanTarget(call, query, min);
+  Group targets = Target(call.tp, prompt, query, min, max);
+  if (category != CATEGORY_NONE) Duel::SetOperationInfo(category, TheCards(targets));
+  return true;
+}
+
+bool AimAtPlayer(Category category, Player player, int amount) {
+  Duel::SetTargetPlayer(player);
+  Duel::SetTargetParam(amount);
+  Duel::SetOperationInfo(category, Amount(player, amount));
+  return true;
+}
+
+bool DeclareSelf(const Call& call, Category category) {
+  Duel::SetOperationInfo(category, TheCards(call.Handler()));
+  return true;
+}
+
+Card RelatedTarget(const Call& call) { return IfRelated(Duel::GetFirstTarget(), call); }
+
+Card FaceupTarget(const Call& call) { return IfFaceup(RelatedTarget(call)); }
+
+Card RelatedSelf(const Call& call) { return IfRelated(call.Handler(), call); }
+
+Card FaceupSelf(const Call& call) { return IfFaceup(RelatedSelf(call)); }
+
+int DamageTargetPlayer() {
+  LinkInfo link = Duel::GetChainInfo();
+  return Duel::Damage(link.target_player, link.target_param, REASON_EFFECT);
+}
+
+int RecoverTargetPlayer() {
+  LinkInfo link = Duel::GetChainInfo();
+  return Duel::Recover(link.target_player, link.target_param, REASON_EFFECT);
+}
+
+int DrawTargetPlayer() {
+  LinkInfo link = Duel::GetChainInfo();
+  return Duel::Draw(link.target_player, link.target_param, REASON_EFFECT);
+}
+
+int AddToHand(Player player, const Query& query, int min, int max) {
+  return AddToHand(player, Select(player, HINTMSG_ATOHAND, query, min, max));
+}
+
+int AddToHand(Player player, const Group& cards) {
+  if (cards.empty()) return 0;
+  int moved = Duel::SendtoHand(cards, REASON_EFFECT);
+  Duel::ConfirmCards(player.Opponent(), cards);
+  return moved;
+}
+
+bool HasRoom(Player player, int monsters) {
+  return Duel::GetLocationCount(player, LOCATION_MZONE) >= monsters;
+}
+
+bool CanSummonAtOnce(Player player, int monsters) {
+  return MostAtOnce(player, monsters) == monsters;
+}
+
+int MostAtOnce(Player player, int wanted) {
+  int most = std::min(wanted, Duel::GetLocationCount(player, LOCATION_MZONE));
+  return most > 1 && Duel::IsPlayerAffectedByEffect(player, CARD_BLUEEYES_SPIRIT) ? 1 : most;
+}
+
+Filter Summonable(const Call& call, const SummonOptions& options) {
+  return [e = call.e, tp = call.tp, options](Card c) {
+    return c.IsCanBeSpecialSummoned(e, tp, options);
+  };
+}
+
+bool CanSummonSelf(const Call& call, const SummonOptions& options) {
+  return HasRoom(Receiver(call.tp, options)) &&
+         call.Handler().IsCanBeSpecialSummoned(call.e, call.tp, options);
+}
+
+bool SummonSelf(const Call& call) { return SummonSelfWith(call, {}); }
+
+bool SummonSelfWith(const Call& call, const SummonOptions& options) {
+  return RelatedSelf(call) && Duel::SpecialSummon(call.Handler(), call.tp, options) > 0;
+}
+
+Card SummonOne(const Call& call, const Query& query, const SummonOptions& options) {
+  if (!HasRoom(Receiver(call.tp, options))) return {};
+  Card monster = SelectOne(call.tp, HINTMSG_SPSUMMON, query.Where(Summonable(call, options)));
+  return monster && Duel::SpecialSummon(monster, call.tp, options) > 0 ? monster : Card();
+}
+
+bool CanMakeTokens(Player player, const Duel::MonsterData& token, int count,
+                   const SummonOptions& options) {
+  return (count < 2 || !Duel::IsPlayerAffectedByEffect(player, CARD_BLUEEYES_SPIRIT)) &&
+         HasRoom(Receiver(player, options), count) &&
+         Duel::IsPlayerCanSpecialSummonMonster(player, token, options);
+}
+
+void DeclareTokens(Player player, int count) {
+  Duel::SetOperationInfo(CATEGORY_TOKEN, {.count = count, .player = player});
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, {.count = count, .player = player});
+}
+
+int MakeTokens(Player player, Passcode token, int count, const SummonOptions& options,
+               const std::function<void(Card)>& each) {
+  for (int i = 0; i < count; ++i) {
+    Card made = Duel::CreateToken(player, token);
+    if (Duel::SpecialSummonStep(made, player, options) && each) each(made);
+  }
+  return Duel::SpecialSummonComplete();
+}
+
+Effect Give(Card source, Card card, Code code, Callback value, ResetFlags reset,
+            EffectFlag property) {
+  return SingleEffect(source, code)
+      .SetProperty(property)
+      .SetValue(value)
+      .SetReset(reset)
+      .RegisterOn(card);
+}
+
+void NegateMonster(Card source, Card monster, ResetFlags reset) {
+  Give(source, monster, EFFECT_DISABLE, {}, reset);
+  Give(source, monster, EFFECT_DISABLE_EFFECT, {}, reset);
+}
+
+Effect BanishOnLeaving(Card source, Card monster) {
+  Effect redirect = SingleEffect(source, EFFECT_LEAVE_FIELD_REDIRECT)
+                        .SetDescription(kBanishedOnLeavingText)
+                        .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_CLIENT_HINT)
+                        .SetValue(LOCATION_REMOVED)
+                        .SetReset(RESET_EVENT | RESETS_REDIRECT);
+  monster.RegisterEffect(redirect, /*forced=*/true);
+  return redirect;
+}
+
+Effect LockPlayer(const Call& call, Code code, StringId description, EffectFlag property) {
+  if (description != STRING_NONE) property |= EFFECT_FLAG_CLIENT_HINT;
+  return PlayerEffect(call.Handler(), code, Side::You)
+      .SetDescription(description)
+      .AddProperty(property)
+      .SetReset(RESET_PHASE | PHASE_END)
+      .RegisterFor(call.tp);
+}
+
+Effect LockSpecialSummons(const Call& call, Filter forbidden, StringId description,
+                          EffectFlag property) {
+  return LockPlayer(call, EFFECT_CANNOT_SPECIAL_SUMMON, description, property)
+      .SetTarget(aux::TargetBoolFunction(forbidden));
+}
+
+bool DeclareNegateAndDestroy(const Call& call) {
+  if (call.IsProbe()) return true;
+  Duel::SetOperationInfo(CATEGORY_NEGATE, TheCards(call.eg));
+  Card activated = call.re.GetHandler();
+  if (activated.IsDestructable() && activated.IsRelateToEffect(call.re)) {
+    Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(call.eg));
+  }
+  return true;
+}
+
+bool NegateAndDestroy(const Call& call) {
+  return Duel::NegateActivation(call.ev) && call.re.GetHandler().IsRelateToEffect(call.re) &&
+         Duel::Destroy(call.eg, REASON_EFFECT) > 0;
+}
+
+}  // namespace step

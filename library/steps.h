@@ -1,0 +1,85 @@
+// Steps: what handwritten targets and operations share. "You" are the call's player.
+#pragma once
+
+#include "query_of.h"
+
+namespace step {
+
+// ---- Selecting, under a prompt. A max of 0 is the min.
+Group Select(Player chooser, StringId prompt, const Query& query, int min = 1, int max = 0);
+Group Select(Player chooser, StringId prompt, const Group& cards, int min = 1, int max = 0);
+Card SelectOne(Player chooser, StringId prompt, const Query& query);
+Card SelectOne(Player chooser, StringId prompt, const Group& cards);
+// The bare query in a probe, and otherwise the query under aux::NecroValleyFilter.
+Query GraveGuarded(const Call& call, const Query& query);
+// Asks about an optional follow-up; on yes, breaks the effect.
+bool AskFollowUp(Player player, StringId question);
+
+// ---- Targeting
+// The answer to a target test or a probe: `if (call.IsProbe()) return step::CanTarget(...)`.
+bool CanTarget(const Call& call, const Query& query, int count = 1);
+Group Target(Player chooser, StringId prompt, const Query& query, int min = 1, int max = 0);
+// A whole target function: the test, the probe, or the selection with its declaration (unless the
+// category is CATEGORY_NONE).
+bool TargetAndDeclare(const Call& call, Category category, StringId prompt, const Query& query,
+                      int min = 1, int max = 0);
+// Makes a player and an amount the link's target, and declares them. Answers true.
+bool AimAtPlayer(Category category, Player player, int amount);
+// Declares that the effect acts on its own card. Answers true.
+bool DeclareSelf(const Call& call, Category category);
+
+// ---- At resolution. Each gives an empty card when the re-check fails.
+Card RelatedTarget(const Call& call);
+Card FaceupTarget(const Call& call);  // related and face-up
+Card RelatedSelf(const Call& call);
+Card FaceupSelf(const Call& call);  // related and face-up
+// For the player and the amount of AimAtPlayer.
+int DamageTargetPlayer();
+int RecoverTargetPlayer();
+int DrawTargetPlayer();
+
+// ---- To the hand, shown to the opponent. Returns how many were moved.
+int AddToHand(Player player, const Query& query, int min = 1, int max = 0);  // selected
+int AddToHand(Player player, const Group& cards);
+
+// ---- Special Summons to your field
+bool HasRoom(Player player, int monsters = 1);
+// Room for them, and no CARD_BLUEEYES_SPIRIT in the way when there are several.
+bool CanSummonAtOnce(Player player, int monsters);
+// How many monsters the player can summon at once, up to `wanted`.
+int MostAtOnce(Player player, int wanted);
+Filter Summonable(const Call& call, const SummonOptions& options = {});
+bool CanSummonSelf(const Call& call, const SummonOptions& options = {});  // and there is room
+bool SummonSelf(const Call& call);                                        // when still related
+bool SummonSelfWith(const Call& call, const SummonOptions& options);
+// With room left, selects a monster that matches and can be summoned, and summons it. Gives it back
+// when it was summoned.
+Card SummonOne(const Call& call, const Query& query, const SummonOptions& options = {});
+bool CanMakeTokens(Player player, const Duel::MonsterData& token, int count = 1,
+                   const SummonOptions& options = {});
+void DeclareTokens(Player player, int count);
+// Summons them together, running `each` on a token between its step and the completion.
+int MakeTokens(Player player, Passcode token, int count = 1, const SummonOptions& options = {},
+               const std::function<void(Card)>& each = {});
+
+// ---- Lasting effects that `source` puts on a card
+Effect Give(Card source, Card card, Code code, Callback value,
+            ResetFlags reset = RESET_EVENT | RESETS_STANDARD,
+            EffectFlag property = EFFECT_FLAG_NONE);
+// EFFECT_DISABLE with EFFECT_DISABLE_EFFECT, and no more; Card::NegateEffects also reaches links.
+void NegateMonster(Card source, Card monster, ResetFlags reset = RESET_EVENT | RESETS_STANDARD);
+Effect BanishOnLeaving(Card source, Card monster);
+
+// ---- Rules for you until the end of the turn, shown as a hint when there is a description
+Effect LockPlayer(const Call& call, Code code, StringId description = STRING_NONE,
+                  EffectFlag property = EFFECT_FLAG_NONE);
+Effect LockSpecialSummons(const Call& call, Filter forbidden, StringId description = STRING_NONE,
+                          EffectFlag property = EFFECT_FLAG_NONE);
+
+// ---- Answering a chain link
+// Declares the negation of the answered activation, and the destruction of its card if it can be.
+bool DeclareNegateAndDestroy(const Call& call);
+// True when the activation was negated and its card destroyed.
+bool NegateAndDestroy(const Call& call);
+
+}  // namespace step
