@@ -128,6 +128,8 @@ void Duel::ConfirmCards(Player viewer, const Group& cards) {
   if (cards.empty()) return;
   Log(viewer, " is shown ", cards);
   game().observer.Shown(viewer, cards);
+  NoteSeen(cards);
+  NoteShown(cards);
 }
 
 void Duel::GoatConfirm(Player searcher, Location places) {

@@ -34,6 +34,7 @@ void Stack(Cards cards, DeckSequence end) {
   if (end == SEQ_DECKTOP) std::reverse(cards.begin(), cards.end());
   for (Card card : cards) {
     if (card->place.location != LOCATION_DECK) continue;
+    PrepareToStack(card, card->place.controler);
     Cards& deck = Pile(card->place.controler, LOCATION_DECK);
     std::erase(deck, card);
     deck.insert(end == SEQ_DECKTOP ? deck.end() : deck.begin(), card);
@@ -69,6 +70,11 @@ void ShuffleWhatIsDue() {
   moves.keep_deck_order = false;
   moves.excavated.clear();
   moves.added_to_hand.clear();
+}
+
+void PrepareToStack(Card card, Player player) {
+  if (game().moves.deck_due[player]) Duel::ShuffleDeck(player);
+  game().moves.excavated.push_back(card);
 }
 
 void NoteSeen(const Group& cards) {

@@ -103,6 +103,7 @@ Effects Candidates(Code code, Test test) {
 }
 
 Effects CandidatesFor(Card card, Code code) {
+  if (code == EFFECT_NECRO_VALLEY && FirstEffectOn(card, EFFECT_NECRO_VALLEY_IM)) return {};
   return Candidates(code, [card](Effect effect) { return MayReach(effect, card); });
 }
 

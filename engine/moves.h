@@ -13,7 +13,7 @@ struct MoveState {
   PerPlayer<bool> deck_due;
   PerPlayer<bool> hand_due;
   bool keep_deck_order = false;
-  Cards excavated;      // seen on top of a Deck, which tells nothing about the rest of it
+  Cards excavated;      // seen or put at an end of a Deck, which tells nothing about the rest of it
   Cards added_to_hand;  // other than by drawing, and not yet shown
 };
 

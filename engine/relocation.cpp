@@ -90,7 +90,9 @@ void ForgetFormerPlace(Card card) {
 void NoteShufflesDue(Card card) {
   MoveState& moves = game().moves;
   if (card->cause.reason & REASON_DRAW && card->place.location == LOCATION_HAND) return;
-  if (card->previous.location == LOCATION_DECK && !moves.keep_deck_order) {
+  bool left_deck =
+      card->previous.location == LOCATION_DECK && card->place.location != LOCATION_DECK;
+  if (left_deck && !moves.keep_deck_order) {
     moves.deck_due[card->previous.controler] = true;
   }
   if (card->place.location == LOCATION_HAND) {

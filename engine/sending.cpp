@@ -76,6 +76,14 @@ bool PlaceInSpellZone(Card card) {
   return true;
 }
 
+void PutInPile(Card card, const Route& route) {
+  Place place = PlaceAt(card, route);
+  if (route.location == LOCATION_DECK && route.order != SEQ_DECKSHUFFLE) {
+    PrepareToStack(card, place.controler);
+  }
+  ChangePlace(card, place);
+}
+
 const char* VerbFor(Reason reason) {
   if (reason & REASON_DESTROY) return " is destroyed and";
   if (reason & REASON_RELEASE) return " is Tributed and";
@@ -86,7 +94,7 @@ const char* VerbFor(Reason reason) {
 void Travel(Trip& trip) {
   Card card = trip.card;
   if (trip.route.placed_by && !PlaceInSpellZone(card)) trip.route.placed_by = {};
-  if (!trip.route.placed_by) ChangePlace(card, PlaceAt(card, trip.route));
+  if (!trip.route.placed_by) PutInPile(card, trip.route);
   if (card->place.location == LOCATION_NONE) {
     Log(card, VerbFor(card->cause.reason), " vanishes");
   } else {

@@ -84,6 +84,11 @@ bool MayGo(Card card, const Route& route, const Cause& cause);
 bool MayBeTributed(Card card, const Cause& cause);
 bool MayBeDestroyed(Card card, const Cause& cause);
 
+// ---- deck.cpp
+// The card is about to be put on the top or bottom of that Deck, and no pending shuffle may undo
+// it.
+void PrepareToStack(Card card, Player player);
+
 // ---- replacements.cpp
 // Offers EFFECT_DESTROY_REPLACE or EFFECT_SEND_REPLACE: each card's own first, then the field's.
 void OfferReplacements(EffectCode code, Batch& batch);

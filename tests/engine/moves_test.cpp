@@ -1,0 +1,411 @@
+#include "board.h"
+
+namespace {
+
+constexpr CardType kContinuousSpell = TYPE_SPELL | TYPE_CONTINUOUS;
+
+// Runs `action` as the effect of one of my Spells.
+void Apply(Board& board, std::function<void()> action) {
+  board.Do(me, [=](const Call&) { action(); }).Resolve();
+}
+
+void Watch(Card owner, EventCode event, std::function<void(const Call&)> look) {
+  DuelWatcher(owner, event).SetOperation(look).RegisterFor(me);
+}
+
+Card EquipTo(Board& board, Card monster) {
+  Card equip = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_EQUIP});
+  SingleEffect(equip, EFFECT_EQUIP_LIMIT).SetValue(1).Register();
+  Apply(board, [=] { Duel::Equip(me, equip, monster); });
+  return equip;
+}
+
+TEST(Moves, WhereACardEndsUp) {
+  auto destroy = [](Card c) { return Duel::Destroy(c, REASON_EFFECT); };
+  auto bounce = [](Card c) { return Duel::SendtoHand(c, REASON_EFFECT); };
+  auto spin = [](Card c) { return Duel::SendtoDeck(c, SEQ_DECKTOP, REASON_EFFECT); };
+  struct Case {
+    const char* name;
+    CardType type;
+    Location from;
+    int (*move)(Card);
+    Location to;
+    EffectCode code = EFFECT_NONE;
+    Location value = LOCATION_NONE;
+  };
+  const Case cases[] = {
+      {"token", TYPES_TOKEN, LOCATION_MZONE, bounce, LOCATION_NONE},
+      {"Fusion to the hand", TYPE_FUSION, LOCATION_GRAVE, bounce, LOCATION_EXTRA},
+      {"Pendulum from the field", TYPE_PENDULUM, LOCATION_MZONE, destroy, LOCATION_EXTRA},
+      {"Pendulum from the hand", TYPE_PENDULUM, LOCATION_HAND, destroy, LOCATION_GRAVE},
+      {"redirected Pendulum", TYPE_PENDULUM, LOCATION_MZONE, destroy, LOCATION_REMOVED,
+       EFFECT_TO_GRAVE_REDIRECT, LOCATION_REMOVED},
+      {"leaving the field", TYPE_NONE, LOCATION_MZONE, bounce, LOCATION_REMOVED,
+       EFFECT_LEAVE_FIELD_REDIRECT, LOCATION_REMOVED},
+      {"not from the field", TYPE_NONE, LOCATION_GRAVE, bounce, LOCATION_HAND,
+       EFFECT_LEAVE_FIELD_REDIRECT, LOCATION_REMOVED},
+      {"hand for Deck", TYPE_NONE, LOCATION_GRAVE, spin, LOCATION_HAND, EFFECT_TO_DECK_REDIRECT,
+       LOCATION_HAND},
+      {"Synchro redirected to the Deck", TYPE_SYNCHRO, LOCATION_MZONE, destroy, LOCATION_EXTRA,
+       EFFECT_LEAVE_FIELD_REDIRECT, LOCATION_DECKBOT},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Board board;
+    Card card = board.Place(me, row.from, {.type = row.type}, {.owner = me});
+    if (row.code) board.Affect(card, row.code, row.value);
+    Apply(board, [&] { EXPECT_EQ(row.move(card), 1); });
+    EXPECT_EQ(card.GetLocation(), row.to);
+  }
+}
+
+TEST(Moves, ProtectionsStopOnlyTheirOwnKindOfMove) {
+  const std::function<int(Card)> moves[] = {
+      [](Card c) { return Duel::Destroy(c, REASON_EFFECT); },
+      [](Card c) { return Duel::Release(c, REASON_EFFECT); },
+      [](Card c) { return Duel::Release(c, REASON_COST); },
+      [](Card c) { return Duel::Remove(c, POS_FACEUP, REASON_EFFECT); },
+      [](Card c) { return Duel::SendtoHand(c, REASON_EFFECT); },
+      [](Card c) { return Duel::SendtoGrave(c, REASON_RULE); },
+  };
+  struct Case {
+    EffectCode code;
+    bool on_player;
+    std::string moved;  // by each of the moves above
+  };
+  const Case cases[] = {
+      {EFFECT_IMMUNE_EFFECT, false, "001001"},
+      {EFFECT_INDESTRUCTABLE_EFFECT, false, "011111"},
+      {EFFECT_UNRELEASABLE_EFFECT, false, "101111"},
+      {EFFECT_UNRELEASABLE_NONSUM, false, "100111"},
+      {EFFECT_CANNOT_TO_HAND, false, "111101"},
+      {EFFECT_CANNOT_RELEASE, true, "100111"},
+      {EFFECT_CANNOT_REMOVE, true, "111011"},
+  };
+  for (const Case& row : cases) {
+    std::string moved;
+    for (const auto& move : moves) {
+      Board board;
+      Card card = board.Place(me, LOCATION_MZONE);
+      row.on_player ? board.Affect(me, row.code, 1) : board.Affect(card, row.code, 1);
+      Apply(board, [&] { moved += std::to_string(move(card)); });
+    }
+    EXPECT_EQ(moved, row.moved) << "code " << row.code;
+  }
+}
+
+TEST(Moves, ACostMustReachThePlaceThatItNames) {
+  Board board;
+  Card token = board.Place(me, LOCATION_MZONE, {.type = TYPES_TOKEN});
+  Card pendulum = board.Place(me, LOCATION_MZONE, {.type = TYPE_PENDULUM});
+  Card fusion = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION});
+  Card held = board.Place(me, LOCATION_HAND);
+  board.Affect(held, EFFECT_TO_GRAVE_REDIRECT, LOCATION_REMOVED);
+  for (Card card : {token, pendulum, held}) {
+    EXPECT_TRUE(card.IsAbleToGrave());
+    EXPECT_FALSE(card.IsAbleToGraveAsCost());
+  }
+  EXPECT_TRUE(held.IsDiscardable());
+  EXPECT_FALSE(fusion.IsAbleToHandAsCost() || fusion.IsAbleToDeckAsCost());
+  EXPECT_TRUE(fusion.IsAbleToExtraAsCost());
+  EXPECT_TRUE(token.IsAbleToRemoveAsCost());
+  EXPECT_FALSE(token.IsAbleToRemoveAsCost(POS_FACEDOWN));
+}
+
+TEST(Moves, WhatCanBeReadAtEachStepOfLeaving) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ}, {.summoned = SUMMON_TYPE_XYZ});
+  Card material = board.Attach(monster);
+  Card bound = board.Place(opponent, LOCATION_MZONE);
+  Card equip = EquipTo(board, monster);
+  monster.SetCardTarget(bound);
+  SingleEffect(monster, EFFECT_UPDATE_ATTACK)
+      .SetValue(500)
+      .SetReset(RESET_EVENT | RESETS_STANDARD)
+      .Register();
+  std::string steps;
+  Watcher(monster, EVENT_LEAVE_FIELD_P)
+      .SetOperation([&](const Call&) {
+        steps += "before ";
+        EXPECT_TRUE(monster.IsOnField() && monster.IsReason(REASON_DESTROY));
+        EXPECT_EQ(monster.GetOverlayCount(), 1);
+        EXPECT_EQ(Duel::SendtoHand(monster, REASON_EFFECT), 0);
+      })
+      .Register();
+  Watcher(monster, EVENT_LEAVE_FIELD)
+      .SetOperation([&](const Call&) {
+        steps += "after";
+        EXPECT_EQ(monster.GetFirstCardTarget(), bound);
+        EXPECT_EQ(equip.GetEquipTarget(), monster);
+      })
+      .Register();
+  Apply(board, [&] {
+    EXPECT_EQ(Duel::Destroy(monster, REASON_EFFECT), 1);
+    EXPECT_TRUE(Duel::GetOperatedGroup().Equal(monster));
+  });
+  EXPECT_EQ(steps, "before after");
+  EXPECT_FALSE(monster.GetFirstCardTarget());
+  EXPECT_EQ(monster.GetAttack(), 1000);
+  EXPECT_EQ(monster.GetPreviousAttackOnField(), 1500);
+  EXPECT_TRUE(monster.IsXyzSummoned());
+  EXPECT_TRUE(material.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE) && equip.IsReason(REASON_LOST_TARGET));
+  EXPECT_EQ(equip.GetPreviousEquipTarget(), monster);
+}
+
+TEST(Moves, CardsThatMoveTogetherShareOneEvent) {
+  Board board;
+  Group monsters = board.Fill(opponent, LOCATION_MZONE, 2);
+  Card token = board.Place(opponent, LOCATION_MZONE, {.type = TYPES_TOKEN});
+  std::vector<int> destroyed, buried;
+  Watch(token, EVENT_DESTROYED, [&](const Call& call) { destroyed.push_back(call.eg.size()); });
+  Watch(token, EVENT_TO_GRAVE, [&](const Call& call) {
+    if (call.r & REASON_DESTROY && call.rp == me) buried.push_back(call.eg.size());
+  });
+  board.Destroy(me, monsters + token).Resolve();
+  EXPECT_EQ(destroyed, std::vector{3});
+  EXPECT_EQ(buried, std::vector{2});
+}
+
+TEST(Moves, ARedirectMakesATemporaryBanishmentLast) {
+  for (bool redirected : {false, true}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE);
+    monster.RegisterFlagEffect(7, RESET_EVENT | RESET_REMOVE);
+    if (redirected) board.Affect(monster, EFFECT_LEAVE_FIELD_REDIRECT, LOCATION_REMOVED);
+    Apply(board, [&] { Duel::Remove(monster, POS_NONE, REASON_EFFECT | REASON_TEMPORARY); });
+    EXPECT_EQ(monster.HasFlagEffect(7), !redirected);
+    Apply(board, [&] { EXPECT_EQ(Duel::ReturnToField(monster), !redirected); });
+  }
+}
+
+TEST(Moves, AMonsterCanBePlacedAsASpellInsteadOfGoingToTheGraveyard) {
+  for (int taken : {0, 5}) {
+    Board board;
+    board.Fill(opponent, LOCATION_SZONE, taken, {.type = kContinuousSpell});
+    Card monster = board.Place(opponent, LOCATION_MZONE);
+    SingleEffect(monster, EFFECT_TO_GRAVE_REDIRECT_CB)
+        .SetOperation([](const Call& call) {
+          SingleEffect(call.Handler(), EFFECT_CHANGE_TYPE).SetValue(kContinuousSpell).Register();
+        })
+        .Register();
+    Play play = board.Destroy(me, monster);
+    (taken ? play : play.Yes()).Resolve();
+    EXPECT_EQ(monster.GetLocation(), taken ? LOCATION_GRAVE : LOCATION_SZONE);
+    EXPECT_EQ(monster.IsContinuousSpell(), !taken);
+  }
+}
+
+TEST(Destruction, OneReplacementSavesABatchOnce) {
+  Board board;
+  Group guarded = board.Fill(opponent, LOCATION_MZONE, 2);
+  Card other = board.Place(me, LOCATION_MZONE);
+  Card guard = board.Place(opponent, LOCATION_GRAVE);
+  int paid = 0;
+  Watcher(guard, LOCATION_GRAVE, EFFECT_DESTROY_REPLACE)
+      .SetCountLimit(1)
+      .SetTarget([](const Call& call) { return call.eg.GetFirst().IsReason(REASON_DESTROY); })
+      .SetValue([](Effect e, Card c) { return c.IsControler(e.GetHandlerPlayer()); })
+      .SetOperation([&](const Call&) { ++paid; })
+      .Register();
+  Apply(board, [&] { EXPECT_EQ(Duel::Destroy(guarded + other, REASON_EFFECT), 1); });
+  for (Card card : guarded) {
+    EXPECT_FALSE(card.IsReason(REASON_DESTROY) || card.IsStatus(STATUS_DESTROY_CONFIRMED));
+  }
+  Apply(board, [&] { EXPECT_EQ(Duel::Destroy(guarded, REASON_EFFECT), 2); });
+  EXPECT_EQ(paid, 1);
+}
+
+TEST(Destruction, ASurvivalCountIsSharedOnlyWhenTheEffectHasALimit) {
+  for (bool limited : {false, true}) {
+    Board board;
+    Group monsters = board.Fill(me, LOCATION_MZONE, 2);
+    Effect shield = FieldEffect(monsters[0], EFFECT_INDESTRUCTABLE_COUNT)
+                        .SetTargetRange(LOCATION_MZONE, LOCATION_NONE)
+                        .SetValue(1);
+    if (limited) shield.SetCountLimit(1);
+    shield.RegisterFor(me);
+    Apply(board, [&] { EXPECT_EQ(Duel::Destroy(monsters, REASON_EFFECT), limited ? 1 : 0); });
+    board.EndTurn().Resolve();
+    board.Destroy(opponent, monsters[0]).Resolve();
+    EXPECT_TRUE(monsters[0].IsOnField());
+    board.Destroy(opponent, monsters[0]).Resolve();
+    EXPECT_FALSE(monsters[0].IsOnField());
+  }
+}
+
+TEST(Destruction, ASubstituteTakesOneBattleAndARedirectTheNext) {
+  Board board({.turn_player = opponent});
+  Card monster = board.Place(me, LOCATION_MZONE);
+  Card equip = EquipTo(board, monster);
+  EquipEffect(equip, EFFECT_DESTROY_SUBSTITUTE)
+      .SetValue([](Effect, Effect, Reason r) { return (r & REASON_BATTLE) != 0; })
+      .Register();
+  Group attackers = board.Fill(opponent, LOCATION_MZONE, 2, {.attack = 1500});
+  board.Affect(attackers[1], EFFECT_BATTLE_DESTROY_REDIRECT, LOCATION_REMOVED);
+  board.Attack(attackers[0], monster).Resolve();
+  EXPECT_TRUE(monster.IsOnField());
+  EXPECT_FALSE(monster.IsReason(REASON_BATTLE));
+  EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE) && equip.IsReason(REASON_REPLACE));
+  board.Attack(attackers[1], monster).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(monster.GetReasonCard(), attackers[1]);
+}
+
+TEST(Destruction, ASendReplacementMovesTheCardItself) {
+  Board board;
+  Card monster = board.Place(opponent, LOCATION_MZONE);
+  Watcher(monster, EFFECT_SEND_REPLACE)
+      .SetTarget([](const Call& call) { return call.Handler().GetDestination() == LOCATION_GRAVE; })
+      .SetOperation(
+          [](const Call& call) { Duel::SendtoDeck(call.Handler(), SEQ_DECKTOP, REASON_EFFECT); })
+      .Register();
+  board.Destroy(me, monster).Resolve();
+  EXPECT_EQ(Duel::GetDecktopGroup(opponent, 1).GetFirst(), monster);
+}
+
+TEST(Deck, OnlyASearchShufflesIt) {
+  struct Case {
+    std::function<void(Card top)> take;
+    bool shuffled;
+  };
+  const Case cases[] = {
+      {[](Card top) { Duel::SendtoHand(top, REASON_EFFECT); }, true},
+      {[](Card) { Duel::Draw(me, 1, REASON_EFFECT); }, false},
+      {[](Card) { Duel::DiscardDeck(me, 1, REASON_EFFECT); }, false},
+      {[](Card top) {
+         Duel::ConfirmCards(opponent, Duel::GetDecktopGroup(me, 1));
+         Duel::DisableShuffleCheck();
+         Duel::SendtoGrave(top, REASON_EFFECT);
+       },
+       false},
+  };
+  for (const Case& row : cases) {
+    Board board({.deck = 20});
+    Group before = Duel::GetDecktopGroup(me, 20);
+    Apply(board, [&] { row.take(before[0]); });
+    EXPECT_EQ(Duel::GetDecktopGroup(me, 20).cards() != (before - before[0]).cards(), row.shuffled);
+  }
+}
+
+TEST(Deck, TheShuffleAfterASearchLeavesAStackedCardInPlace) {
+  Board board({.deck = 20});
+  Card held = board.Place(me, LOCATION_HAND);
+  Apply(board, [&] {
+    Duel::SendtoHand(Duel::GetFieldCard(me, LOCATION_DECK, 3), REASON_EFFECT);
+    Duel::SendtoDeck(held, SEQ_DECKTOP, REASON_EFFECT);
+    Duel::ConfirmCards(opponent, held);
+  });
+  EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), held);
+  EXPECT_FALSE(held.IsPublic());
+  board.Affect(me, EFFECT_REVERSE_DECK);
+  EXPECT_TRUE(Duel::GetFieldGroup(me, LOCATION_DECK).Filter(&Card::IsPublic).Equal(held));
+}
+
+TEST(Deck, CardsKeepTheOrderThatThePlayerGivesThem) {
+  Board board;
+  Group deck = Duel::GetDecktopGroup(me, 5);
+  auto arrange = [](const Call&) {
+    Duel::MoveToDeckBottom(2, me);
+    Duel::SortDeckbottom(me, me, 2);
+    Duel::SortDecktop(me, me, 2);
+  };
+  board.Do(me, arrange).First(deck[1]).First(deck[3]).Resolve();
+  EXPECT_EQ(Duel::GetDecktopGroup(me, 5).cards(),
+            (std::vector{deck[3], deck[2], deck[4], deck[1], deck[0]}));
+}
+
+TEST(Deck, ShowingASearchedCardIsAnEventButShowingADrawnOneIsNot) {
+  Board board;
+  Card searched = board.Place(me, LOCATION_DECK);
+  std::vector<Card> confirmed;
+  Watch(searched, EVENT_TOHAND_CONFIRM, [&](const Call& call) { confirmed = call.eg.cards(); });
+  Apply(board, [&] {
+    Duel::SendtoHand(searched, REASON_EFFECT);
+    Duel::Draw(me, 1, REASON_EFFECT);
+    Duel::ConfirmCards(opponent, Duel::GetFieldGroup(me, LOCATION_HAND));
+  });
+  EXPECT_EQ(confirmed, std::vector{searched});
+}
+
+TEST(Deck, AnExchangeWithTheGraveyardReturnsExtraDeckMonsters) {
+  Board board;
+  Card plain = board.Place(opponent, LOCATION_GRAVE);
+  Card fusion = board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_FUSION});
+  Apply(board, [] { Duel::SwapDeckAndGrave(opponent); });
+  EXPECT_TRUE(Duel::GetFieldGroup(opponent, LOCATION_DECK).Equal(plain));
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_GRAVE), 5);
+}
+
+TEST(Winning, EachWayToEndADuel) {
+  struct Case {
+    std::function<void()> action;
+    std::optional<Player> winner;
+  };
+  const Case cases[] = {
+      {[] { Duel::Draw(me, 5, REASON_EFFECT); }, std::nullopt},
+      {[] { Duel::Draw(me, 6, REASON_EFFECT); }, opponent},
+      {[] {
+         for (Player player : BOTH_PLAYERS) Duel::Draw(player, 6, REASON_EFFECT);
+       },
+       PLAYER_NONE},
+      {[] { Duel::Damage(opponent, 9000, REASON_EFFECT); }, me},
+      {[] {
+         for (Player player : BOTH_PLAYERS) Duel::Damage(player, 8000, REASON_EFFECT, true);
+         Duel::RDComplete();
+       },
+       PLAYER_NONE},
+      {[] { Duel::Win(me, WIN_REASON_EXODIA); }, me},
+  };
+  for (const Case& row : cases) {
+    Board board;
+    Apply(board, row.action);
+    EXPECT_EQ(board.Winner(), row.winner) << "case " << &row - cases;
+  }
+}
+
+TEST(LifePoints, EffectsChangeDamageRecoveryAndCosts) {
+  auto damage = [] { return Duel::Damage(me, 1000, REASON_EFFECT); };
+  auto recover = [] { return Duel::Recover(me, 1000, REASON_EFFECT); };
+  auto pay = [] { return Duel::PayLPCost(me, 1000), 0; };
+  struct Case {
+    EffectCode code;
+    Callback value;
+    int (*action)();
+    int returned, mine, theirs;
+  };
+  const Case cases[] = {
+      {EFFECT_CHANGE_DAMAGE, [](Effect, Effect, int n) { return n / 2; }, damage, 500, 7500, 8000},
+      {EFFECT_NO_EFFECT_DAMAGE, {}, damage, 0, 8000, 8000},
+      {EFFECT_REFLECT_DAMAGE, 1, damage, 0, 8000, 7000},
+      {EFFECT_REVERSE_DAMAGE, 1, damage, 0, 9000, 8000},
+      {EFFECT_REVERSE_RECOVER, 1, recover, 0, 7000, 8000},
+      {EFFECT_CHANGE_DAMAGE, 0, pay, 0, 7000, 8000},
+      {EFFECT_LPCOST_CHANGE, [](Effect, Effect, Player, int n) { return n / 4; }, pay, 0, 7750,
+       8000},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(&row - cases);
+    Board board;
+    board.Affect(me, row.code, row.value);
+    Apply(board, [&] { EXPECT_EQ(row.action(), row.returned); });
+    EXPECT_EQ(Duel::GetLP(me), row.mine);
+    EXPECT_EQ(Duel::GetLP(opponent), row.theirs);
+  }
+}
+
+TEST(LifePoints, AWaivedCostNeedNotBeAffordable) {
+  Board board;
+  Card field = board.Place(me, LOCATION_SZONE, {.type = kContinuousSpell});
+  Watcher(field, LOCATION_SZONE, EFFECT_LPCOST_REPLACE)
+      .SetCondition([](const Call& call) { return call.ep == me; })
+      .Register();
+  EXPECT_TRUE(Duel::CheckLPCost(me, 9000));
+  EXPECT_TRUE(Duel::CheckLPCost(opponent, 8000));
+  EXPECT_FALSE(Duel::CheckLPCost(opponent, 8001));
+  Apply(board, [] { Duel::PayLPCost(me, 9000); });
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+}  // namespace
