@@ -261,7 +261,7 @@ void PerformNormalSummon(Player player, Card card, bool set, const NormalSummonO
   if (!Pay(summoning, allowance.terms)) return;
   if (!options.ignore_count) Spend(allowance, player);
   if (card->place.location != from) return;
-  if (card->materials_unused) Duel::BreakEffect();
+  if (card->materials_unused) BeginMoment();
 
   if (from == LOCATION_MZONE) {
     RecordSummon(summoning, from);
@@ -274,10 +274,6 @@ void PerformNormalSummon(Player player, Card card, bool set, const NormalSummonO
 bool CanFlipSummon(Player player, Card card) {
   if (!IsOnField(card) || !card.IsControler(player) || !card.IsFacedown()) return false;
   if (card->forbidden || !card.CheckUniqueOnField(player)) return false;
-  constexpr Status kNew = STATUS_SUMMON_TURN | STATUS_SPSUMMON_TURN | STATUS_FLIP_SUMMON_TURN;
-  bool just_set = card.IsStatus(STATUS_SET_TURN) && card->turn_id == game().turn.count;
-  if (card.IsStatus(kNew) || just_set || card.GetAttackAnnouncedCount() > 0) return false;
-  if (FirstEffectOn(card, EFFECT_CANNOT_CHANGE_POSITION)) return false;
   return !IsLocked(EFFECT_CANNOT_FLIP_SUMMON,
                    {card, player, player, SUMMON_TYPE_NONE, POS_FACEUP_ATTACK});
 }

@@ -58,13 +58,13 @@ void ForgetSummon(Card card) {
   bool hidden = place.location & (LOCATION_HAND | LOCATION_DECK) ||
                 (place.location == LOCATION_EXTRA && place.position & POS_FACEDOWN);
   if (hidden) card->status &= ~STATUS_PROC_COMPLETE;
-  if (place.location == LOCATION_MZONE) return;
-  card->being_summoned = false;
-  if (card->previous.location == LOCATION_MZONE) return;
+  if (place.location != LOCATION_MZONE) card->being_summoned = false;
+  bool returns = place.location == LOCATION_MZONE && card->previous.location == LOCATION_REMOVED;
+  if (returns || card->previous.location == LOCATION_MZONE) return;
   card->summon_type = SUMMON_TYPE_NONE;
   card->summon_location = LOCATION_NONE;
   card->summon_player = PLAYER_NONE;
-  card->materials.clear();
+  if (place.location != LOCATION_MZONE) card->materials.clear();
 }
 
 void ForgetFormerPlace(Card card) {

@@ -196,6 +196,7 @@ Effects UsableProcedures(Card card, Player player, SummonType kind, const std::a
 
 Cards PlaceGroup(const Call& call) {
   Answer answer = Perform(call.e->operation, call);
+  game().summons.cancelable = false;
   const Group* chosen = answer.Object<Group>();
   if (!chosen || chosen->empty()) return {};
   call.e.UseCountLimit(call.tp);
@@ -205,6 +206,7 @@ Cards PlaceGroup(const Call& call) {
 }
 
 Cards PlaceOwnCard(const Call& call) {
+  if (!SelectForProcedure(call)) return {};
   // Planned before the materials leave, as the summon was offered with them in place.
   Summoning s = PlanProcedure(call.e, call.c, call.tp);
   if (!RulesAllow(s)) return {};
@@ -212,7 +214,7 @@ Cards PlaceOwnCard(const Call& call) {
   PaySummonCosts(EFFECT_SPSUMMON_COST, s);
   Perform(call.e->operation, call);
   if (!CanComeFromItsPlace(s.card)) return {};
-  Duel::BreakEffect();
+  BeginMoment();
   if (!PlaceMonster(s)) return {};
   s.card.CompleteProcedure();
   return {s.card};
@@ -244,7 +246,6 @@ void ListSummonProcedures(Player player, std::vector<Option>& into) {
 
 void PerformSummonProcedure(Player player, Effect procedure, const std::any& extra) {
   Call call{.e = procedure, .tp = player, .c = SourceOf(procedure), .extra = extra};
-  if (!SelectForProcedure(call)) return;
   Cards placed = SummonsAGroup(procedure) ? PlaceGroup(call) : PlaceOwnCard(call);
   if (placed.empty()) return;
   Cards summoned = OfferNegation(placed, player, EVENT_SPSUMMON, procedure);

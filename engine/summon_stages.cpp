@@ -8,9 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr Status kSummonedThisTurn =
-    STATUS_SUMMON_TURN | STATUS_FLIP_SUMMON_TURN | STATUS_SPSUMMON_TURN;
-
 // Marks, for a scope, whether the summon under way can be backed out of.
 class Cancelable {
  public:
@@ -116,7 +113,7 @@ bool Arrive(const Summoning& s, Reason reason) {
   Location from = s.card->place.location;
   s.card->cause = {reason, s.player, s.effect, {}};
   Relocate(s.card, {s.to, LOCATION_MZONE, sequence, position});
-  s.card->status &= ~(STATUS_EFFECT_ENABLED | STATUS_LEAVE_CONFIRMED);
+  s.card->status &= ~STATUS_EFFECT_ENABLED;
   RecordSummon(s, from);
   return true;
 }
@@ -190,11 +187,6 @@ void RenewSummonsForTurn() {
   summons.normal_summons = {};
   summons.additional_summon_made = {};
   summons.summoned_once = {};
-  for (Player player : BOTH_PLAYERS) {
-    for (Card card : game().players[player].monsters) {
-      if (card) card->status &= ~(kSummonedThisTurn | STATUS_SET_TURN);
-    }
-  }
   RenewActivitiesForTurn();
 }
 

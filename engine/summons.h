@@ -29,15 +29,13 @@ struct SummonState {
 void ListSummons(Player player, std::vector<Option>& into);
 // Carries one out, up to its success or negation. The caller opens the window that follows.
 void PerformSummon(Player player, const Option& option);
+// Leaves out the rules that hold for every change of position.
 bool CanFlipSummon(Player player, Card card);
 void FlipSummon(Player player, Card card);
 // Completes summon steps that a callback left open.
 void CloseOpenSummons();
 // Sends away the cards that break a rule of uniqueness. True when there were any.
 bool EnforceUniqueness();
-// Trap Monsters that are face-down or negated as Traps go back to the Spell & Trap Zone. True when
-// there were any.
-bool ReturnTrapMonsters();
 // Starts the turn's summons and activity counts anew.
 void RenewSummonsForTurn();
 

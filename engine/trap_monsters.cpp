@@ -1,6 +1,5 @@
 // Traps that are summoned as monsters.
-#include "log.h"
-#include "zones.h"
+#include "game.h"
 
 namespace engine {
 namespace {
@@ -21,46 +20,7 @@ void EndForm(Card card) {
   if (Effect form = std::exchange(card->monster_form, {})) form.Reset();
 }
 
-bool HasLapsed(Card card) {
-  Effect form = card->monster_form;
-  if (!form || form->deleted || !(ValueOf(form, card).As<CardType>() & TYPE_TRAPMONSTER)) {
-    return false;
-  }
-  return card.IsFacedown() || FirstEffectOn(card, EFFECT_DISABLE_TRAPMONSTER);
-}
-
-void ReturnToRow(Card card) {
-  Player player = card->place.controler;
-  Position position = card.IsFacedown() ? POS_FACEDOWN : POS_FACEUP;
-  EndForm(card);
-  int sequence = ChooseZone(player, player, LOCATION_SZONE, card);
-  if (sequence < 0) {
-    Acting rules({}, PLAYER_NONE);
-    Duel::SendtoGrave(card, REASON_RULE);
-    return;
-  }
-  Log(card, " stops being a monster");
-  card->cause = {REASON_RULE, PLAYER_NONE, {}, {}};
-  Relocate(card, {player, LOCATION_SZONE, sequence, position});
-  card->status |= position == POS_FACEUP ? STATUS_EFFECT_ENABLED : STATUS_SET_TURN;
-  FlushEvents();
-}
-
 }  // namespace
-
-bool ReturnTrapMonsters() {
-  if (game().index[EFFECT_CHANGE_TYPE].empty()) return false;
-  bool any = false;
-  for (Player player : BOTH_PLAYERS) {
-    for (Card card : game().players[player].monsters) {
-      if (!card || !HasLapsed(card)) continue;
-      ReturnToRow(card);
-      any = true;
-    }
-  }
-  return any;
-}
-
 }  // namespace engine
 
 using namespace engine;
