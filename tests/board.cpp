@@ -203,6 +203,7 @@ Board::~Board() {
 }
 
 Card Board::Place(Player player, Location location, Passcode code, const Lying& lying) {
+  if (code == 0) return Place(player, location, Plain{}, lying);  // `{}` selects this overload
   Card card = table_->game.NewCard(lying.owner.IsReal() ? lying.owner : player, code);
   return table_->Lay(card, player, location, lying);
 }
