@@ -51,10 +51,7 @@ void AddAlternative(Card c, const MaterialFilter& filter, StringId description, 
     Group base = attempt.Gather(Monsters(attempt, filter, 0), OneMonster());
     return base.empty() || !cost || cost(CostCall(attempt)) ? base : Group();
   };
-  auto use = [](Card xyz, const Group& base) {
-    Duel::Overlay(xyz, base.GetFirst().GetOverlayGroup());
-    Duel::Overlay(xyz, base);
-  };
+  auto use = [](Card xyz, const Group& base) { Duel::Overlay(xyz, base); };
   gathering::AddProcedure(c, REASON_XYZ, {is_possible, choose, use}).SetDescription(description);
 }
 

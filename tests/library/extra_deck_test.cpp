@@ -1,0 +1,377 @@
+#include "board.h"
+
+namespace {
+
+Plain Level(int level) { return {.level = level}; }
+Plain Tuner(int level) { return {.type = TYPE_EFFECT | TYPE_TUNER, .level = level}; }
+Plain LinkOf(int rating) { return {.type = TYPE_LINK, .level = rating}; }
+
+Group PlaceAll(Board& board, const std::vector<Plain>& monsters, Location place = LOCATION_MZONE) {
+  Group cards;
+  for (const Plain& monster : monsters) cards.AddCard(board.Place(me, place, monster));
+  return cards;
+}
+
+Card SynchroMonster(Board& board, int level, const Synchro::Materials& materials = {}) {
+  Card c = board.Place(me, LOCATION_EXTRA, Plain{.type = TYPE_SYNCHRO, .level = level});
+  Synchro::AddProcedure(c, materials);
+  return c;
+}
+
+Card XyzMonster(Board& board, const Xyz::Materials& materials) {
+  Card c = board.Place(me, LOCATION_EXTRA, Plain{.type = TYPE_XYZ});
+  Xyz::AddProcedure(c, materials);
+  return c;
+}
+
+Card LinkMonster(Board& board, int rating, const Link::Materials& materials) {
+  Card c = board.Place(me, LOCATION_EXTRA, LinkOf(rating));
+  Link::AddProcedure(c, materials);
+  return c;
+}
+
+// ---- Synchro
+
+TEST(Synchro, MaterialsMustFillTheSlotsAndAddUp) {
+  struct Case {
+    const char* name;
+    std::vector<Plain> field;
+    Synchro::Materials materials;
+    bool possible;
+  };
+  const Case cases[] = {
+      {"exact", {Tuner(3), Level(4)}, {}, true},
+      {"some of them", {Tuner(3), Level(5), Level(2), Level(2)}, {}, true},
+      {"too high", {Tuner(4), Level(4)}, {}, false},
+      {"no Tuner", {Level(3), Level(4)}, {}, false},
+      {"two Tuners", {Tuner(3), Tuner(2), Level(2)}, {}, false},
+      {"two Tuners wanted", {Tuner(3), Tuner(2), Level(2)}, {.max_tuners = 2}, true},
+      {"Tuner alone", {Tuner(7)}, {}, false},
+      {"too many", {Tuner(3), Level(2), Level(2)}, {.max_others = 1}, false},
+      {"too few", {Tuner(3), Level(4)}, {.min_others = 2}, false},
+      {"wrong Tuner", {Tuner(3), Level(4)}, {.tuner = material::OfRace(RACE_FISH)}, false},
+      {"a Rank", {Tuner(3), {.type = TYPE_XYZ}}, {}, false},
+      {"substitute", {Level(3), Level(4)}, {.tuner_substitute = &Card::IsFaceup}, true},
+  };
+  for (const Case& row : cases) {
+    Board board;
+    PlaceAll(board, row.field);
+    EXPECT_EQ(board.CanSpecialSummon(SynchroMonster(board, 7, row.materials)), row.possible)
+        << row.name;
+  }
+}
+
+TEST(Synchro, EffectsOnAMaterialChangeItsRole) {
+  struct Case {
+    Plain first, second;
+    EffectCode code;  // on the second
+    Callback value;
+    bool possible;
+  };
+  const Case cases[] = {
+      {Tuner(3), Tuner(4), EFFECT_NONTUNER, {}, true},
+      {Tuner(3), Tuner(4), EFFECT_NONTUNER, [](Effect, Card c) { return c.IsLevel(8); }, false},
+      {Level(3), Level(4), EFFECT_CAN_BE_TUNER, {}, true},
+      {Tuner(3), Level(1), EFFECT_SYNCHRO_LEVEL, 4 << 16 | 1, true},
+      {Tuner(3), Level(4), EFFECT_CANNOT_BE_SYNCHRO_MATERIAL, 1, false},
+      {Tuner(3), Level(4), EFFECT_CANNOT_BE_MATERIAL, aux::cannotmatfilter(SUMMON_TYPE_SYNCHRO),
+       false},
+      {Tuner(3), Level(4), EFFECT_CANNOT_BE_MATERIAL, aux::cannotmatfilter(SUMMON_TYPE_XYZ), true},
+      {Tuner(3), Level(4), EFFECT_SYNCHRO_MAT_RESTRICTION,
+       [](Effect, Card c) { return c.IsLevel(3); }, true},
+      {Tuner(3), Level(4), EFFECT_SYNCHRO_MAT_RESTRICTION,
+       [](Effect, Card c) { return c.IsLevel(4); }, false},
+  };
+  for (const Case& row : cases) {
+    Board board;
+    board.Affect(PlaceAll(board, {row.first, row.second})[1], row.code, row.value);
+    EXPECT_EQ(board.CanSpecialSummon(SynchroMonster(board, 7)), row.possible) << &row - cases;
+  }
+}
+
+TEST(Synchro, MaterialsLeaveWithTheirReasonAndMakeRoom) {
+  Board board;
+  Group g = PlaceAll(board, {Tuner(3), Level(4), Level(4), Level(1), Level(8)});
+  Card synchro = SynchroMonster(board, 7);
+  Reason told = REASON_NONE;
+  Watcher(g[0], EVENT_BE_MATERIAL)
+      .SetOperation([&](const Call& call) { told = call.r; })
+      .Register();
+
+  board.SpecialSummon(synchro).ChooseNothing().Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
+  board.SpecialSummon(synchro).Offering({g[0], g[1], g[2]}).Choose({g[0], g[2]}).Resolve();
+  EXPECT_EQ(synchro.GetSummonType(), SUMMON_TYPE_SYNCHRO);
+  EXPECT_TRUE(synchro.GetMaterial().Equal(g[0] + g[2]));
+  EXPECT_TRUE(g[2].IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(g[2].GetReason(), REASON_MATERIAL | REASON_SYNCHRO);
+  EXPECT_EQ(g[2].GetReasonCard(), synchro);
+  EXPECT_EQ(told, REASON_SYNCHRO);
+}
+
+TEST(Synchro, MaterialsFromElsewhereNeedLeave) {
+  Board board;
+  Card tuner = board.Place(me, LOCATION_MZONE, Tuner(3));
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Level(5));
+  Group hand = PlaceAll(board, {Level(2), Level(2), Level(6)}, LOCATION_HAND);
+  Card five = SynchroMonster(board, 5), seven = SynchroMonster(board, 7);
+  Card eight = SynchroMonster(board, 8), nine = SynchroMonster(board, 9);
+  for (Card c : {five, seven, eight, nine}) EXPECT_FALSE(c.IsSynchroSummonable());
+
+  board.Affect(theirs, EFFECT_SYNCHRO_MATERIAL);
+  EXPECT_TRUE(eight.IsSynchroSummonable());
+  Synchro::AddHandMaterialEffect(tuner, 1, [](Card c) { return c.IsLevel(2); });
+  EXPECT_TRUE(five.IsSynchroSummonable());
+  EXPECT_FALSE(seven.IsSynchroSummonable()) << "one host brings one card";
+  Effect leave = board.Affect(hand[2], EFFECT_SYNCHRO_MAT_FROM_HAND).SetCountLimit(1, 77);
+  board.SpecialSummon(nine).Choose({tuner, hand[2]}).Resolve();
+  EXPECT_TRUE(nine.IsSynchroSummoned());
+  EXPECT_FALSE(leave.CheckCountLimit(me));
+}
+
+TEST(Synchro, MarksAndCustomRulesJudgeTheWholeSelection) {
+  Board board;
+  Group g = PlaceAll(board, {Tuner(3), Level(1)});
+  Card guest = board.Place(me, LOCATION_HAND, Level(2));
+  Card five = SynchroMonster(board, 5), six = SynchroMonster(board, 6);
+  constexpr EffectCode mark = EFFECT_HAND_SYNCHRO + EFFECT_SYNCHRO_CHECK;
+  board.Affect(g[0], EFFECT_HAND_SYNCHRO, [](Effect e, Card c) {
+    SingleEffect(e.GetHandler(), mark)
+        .SetTarget([](Effect, Card, Group others) { return others.size() < 2; })
+        .RegisterOn(c);
+    return true;
+  });
+  EXPECT_TRUE(five.IsSynchroSummonable());
+  EXPECT_FALSE(six.IsSynchroSummonable());
+  EXPECT_FALSE(guest.IsHasEffect(mark));
+  SingleEffect(g[0], EFFECT_SYNCHRO_MATERIAL_CUSTOM)
+      .SetOperation([](Effect, Group materials) { return materials.size() == 3; })
+      .Register();
+  EXPECT_FALSE(five.IsSynchroSummonable());
+}
+
+TEST(Synchro, AnEffectNarrowsTheMaterials) {
+  Board board;
+  Group g = PlaceAll(board, {Tuner(3), Level(4), Level(4), Level(1)});
+  Card buried = board.Place(me, LOCATION_GRAVE, Level(4));
+  Card synchro = SynchroMonster(board, 7);
+  EXPECT_FALSE(synchro.IsSynchroSummonable({.required = g[3]}));
+  EXPECT_FALSE(synchro.IsSynchroSummonable({.pool = g[1] + g[2]}));
+  EXPECT_FALSE(synchro.IsSynchroSummonable({.check = [](const Group&) { return false; }}));
+  EXPECT_TRUE(synchro.IsSynchroSummonable({.pool = g[0] + buried}));
+
+  board.Do(me, [&](const Call&) { Duel::SynchroSummon(me, synchro, {.required = g[2]}); })
+      .Choose(g[0])
+      .Resolve();
+  EXPECT_TRUE(synchro.GetMaterial().Equal(g[0] + g[2]));
+}
+
+// ---- Xyz
+
+TEST(Xyz, MaterialsShareALevel) {
+  struct Case {
+    const char* name;
+    std::vector<Plain> field;
+    Xyz::Materials materials;
+    bool possible;
+  };
+  const Plain xyz = {.type = TYPE_XYZ};
+  const Case cases[] = {
+      {"two", {Level(4), Level(3), Level(4)}, {.level = 4}, true},
+      {"too few", {Level(4), Level(4)}, {.level = 4, .count = 3}, false},
+      {"a token", {Level(4), {.type = TYPES_TOKEN}}, {.level = 4}, false},
+      {"a Rank", {Level(4), xyz}, {.level = 4}, false},
+      {"no Level asked", {xyz, xyz}, {.filter = material::OfType(TYPE_XYZ)}, true},
+      {"check",
+       {Level(4), Level(4)},
+       {.level = 4, .check = material::Including(&Card::IsXyzMonster)},
+       false},
+  };
+  for (const Case& row : cases) {
+    Board board;
+    PlaceAll(board, row.field);
+    EXPECT_EQ(board.CanSpecialSummon(XyzMonster(board, row.materials)), row.possible) << row.name;
+  }
+}
+
+TEST(Xyz, MaterialsAreAttachedAndTheirOwnAreLost) {
+  Board board;
+  Group g = PlaceAll(board, {Level(4), Level(4), {.type = TYPE_XYZ}, Level(4)});
+  Card old = board.Attach(g[2]);
+  board.Affect(g[2], EFFECT_XYZ_LEVEL, 4);
+  Card xyz = XyzMonster(board, {.level = 4, .max = Xyz::InfiniteMats});
+  EXPECT_FALSE(xyz.IsXyzSummonable({.min = 5}));
+  board.SpecialSummon(xyz).Choose(g - g[3]).Resolve();
+  EXPECT_TRUE(xyz.IsXyzSummoned());
+  EXPECT_TRUE(xyz.GetOverlayGroup().Equal(g - g[3]));
+  EXPECT_TRUE(g[0].IsReason(REASON_XYZ));
+  EXPECT_EQ(g[0].GetReasonCard(), xyz);
+  EXPECT_TRUE(old.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Xyz, TheAlternativeTakesOverMaterialsAndPaysItsCost) {
+  Board board;
+  Card base = board.Place(me, LOCATION_MZONE, Plain{.type = TYPE_XYZ});
+  Card old = board.Attach(base);
+  auto once = [](const Call& call) {
+    if (call.IsProbe()) return !Duel::HasFlagEffect(call.tp, 77);
+    return static_cast<bool>(Duel::RegisterFlagEffect(call.tp, 77, RESET_PHASE | PHASE_END));
+  };
+  Xyz::Materials materials = {.level = 5, .alternative = material::OfType(TYPE_XYZ), .cost = once};
+  Card first = XyzMonster(board, materials), second = XyzMonster(board, materials);
+  EXPECT_FALSE(first.IsXyzSummonable({.min = 2}));
+  board.SpecialSummon(first).Choose(base).Resolve();
+  EXPECT_TRUE(first.GetOverlayGroup().Equal(base + old));
+  EXPECT_FALSE(board.CanSpecialSummon(second));
+}
+
+TEST(Xyz, DetachCostsTellWhatTheyDetached) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, Plain{.type = TYPE_XYZ});
+  Group g;
+  for (int i = 0; i < 4; ++i) g.AddCard(board.Attach(xyz));
+  Group seen;
+  auto paid_by = [&](Callback cost) {
+    return Ignition(xyz, LOCATION_MZONE)
+        .SetCost(cost)
+        .SetOperation([&](const Call& call) { seen = Cost::Detached(call.e); })
+        .Register();
+  };
+  Effect two = paid_by(Cost::DetachFromSelf(2));
+  Effect choice = paid_by(Cost::DetachChoiceFromSelf([](const Call&) {
+    return std::vector{1, 3, 5};
+  }));
+  EXPECT_FALSE(
+      board.CanActivate(xyz, paid_by(Cost::DetachFromSelf(1, [](const Call&) { return 0; }))));
+
+  board.Activate(xyz, choice).Announce(3).Choose(g - g[1]).Resolve();
+  EXPECT_TRUE(seen.Equal(g - g[1]));
+  EXPECT_TRUE(g[0].IsReason(REASON_COST));
+  EXPECT_FALSE(board.CanActivate(xyz, two));
+}
+
+// ---- Link
+
+TEST(Link, ALinkMonsterCountsAsOneOrAsItsRating) {
+  struct Case {
+    std::vector<Plain> field;
+    int rating;
+    Link::Materials materials;
+    bool possible;
+  };
+  const Case cases[] = {
+      {{Level(1), Level(2)}, 2, {.min = 2}, true},
+      {{Level(1), Level(2)}, 3, {.min = 2}, false},
+      {{LinkOf(2), Level(2)}, 3, {.min = 2}, true},
+      {{LinkOf(2), Level(2)}, 3, {.min = 3}, false},
+      {{LinkOf(3), Level(2)}, 2, {.min = 2}, true},
+      {{LinkOf(3), Level(2)}, 3, {.min = 2}, false},
+      {{Level(1), Level(2), Level(3)}, 3, {.min = 2, .max = 2}, false},
+      {{Plain{.code = 900}, Plain{.code = 900}}, 2, {.min = 2, .check = aux::dncheck}, false},
+      {{Level(1)}, 1, {.condition = [](Effect) { return false; }}, false},
+  };
+  for (const Case& row : cases) {
+    Board board;
+    PlaceAll(board, row.field);
+    EXPECT_EQ(board.CanSpecialSummon(LinkMonster(board, row.rating, row.materials)), row.possible)
+        << &row - cases;
+  }
+}
+
+TEST(Link, TheMaterialsMustLeaveAZoneAndHoldTheForcedCards) {
+  Board board;
+  Card blocker = board.Place(me, LOCATION_EMZONE, Plain{.type = TYPE_FUSION});
+  Card other = board.Place(me, LOCATION_MZONE);
+  Card link = LinkMonster(board, 1, {});
+  EXPECT_FALSE(link.IsLinkSummonable({.required = other}));
+  Effect forced = PlayerEffect(other, LOCATION_MZONE, EFFECT_MUST_BE_MATERIAL, Side::You)
+                      .SetValue(REASON_LINK)
+                      .Register();
+  EXPECT_FALSE(link.IsLinkSummonable());
+  forced.Reset();
+  board.SpecialSummon(link).Offering({blocker}).Choose(blocker).Resolve();
+  EXPECT_TRUE(link.IsLinkSummoned() && link.IsInExtraMZone());
+}
+
+TEST(Link, AnExtraMaterialIsOfferedJudgedUsedAndWithdrawn) {
+  Board board;
+  Group g = PlaceAll(board, {Level(1), Level(2)});
+  Card helper = board.Place(me, LOCATION_HAND);
+  int open_offers = 0;
+  Group used;
+  PlayerEffect(helper, LOCATION_HAND, EFFECT_EXTRA_MATERIAL, Side::You)
+      .SetValue([&](Effect e, const ExtraMaterial& ask) {
+        if (ask.stage == ExtraMaterial::kOffer) ++open_offers;
+        if (ask.stage == ExtraMaterial::kUsed) used = ask.used;
+        if (ask.stage == ExtraMaterial::kDone) --open_offers;
+        return Group(e.GetHandler());
+      })
+      .SetOperation([&](Effect, Group materials) { return materials.IsContains(g[1]); })
+      .Register();
+  Card link = LinkMonster(board, 2, {.min = 2});
+  EXPECT_FALSE(link.IsLinkSummonable({.required = g[0], .check = [&](const Group& materials) {
+                                        return materials.IsContains(helper);
+                                      }}));
+  board.SpecialSummon(link).Choose({helper, g[1]}).Resolve();
+  EXPECT_TRUE(helper.IsLocation(LOCATION_GRAVE) && helper.IsReason(REASON_LINK));
+  EXPECT_TRUE(used.Equal(helper));
+  EXPECT_EQ(open_offers, 0);
+}
+
+// ---- Pendulum
+
+Card Scale(Board& board, int scale, Location place = LOCATION_PZONE) {
+  Card c = board.Place(me, place, Plain{.type = TYPE_EFFECT | TYPE_PENDULUM, .scale = scale});
+  Pendulum::AddProcedure(c);
+  return c;
+}
+
+TEST(Pendulum, OncePerTurnBetweenTheScalesUnlessGrantedMore) {
+  Board board;
+  Card scale = Scale(board, 6);
+  Card second = Scale(board, 2, LOCATION_HAND);
+  Group g =
+      PlaceAll(board, {Level(2), Level(3), Level(4), Level(5), Level(5), Level(6)}, LOCATION_HAND);
+  EXPECT_FALSE(board.CanSpecialSummon(scale));
+  board.Activate(second).Resolve();
+  ASSERT_TRUE(second.IsLocation(LOCATION_PZONE));
+
+  board.SpecialSummon(scale).Offering({g[1], g[2], g[3], g[4]}).Choose({g[1], g[3]}).Resolve();
+  EXPECT_TRUE(g[1].IsPendulumSummoned() && g[3].IsPendulumSummoned());
+  EXPECT_FALSE(board.CanSpecialSummon(scale));
+
+  auto grant = [&] {
+    Pendulum::GrantAdditionalPendulumSummon(
+        scale, me, {.filter = [](Card c) { return c.IsLevel(5); }, .id = 77});
+  };
+  grant();
+  board.SpecialSummon(scale).Offering({g[4]}).Choose(g[4]).Resolve();
+  board.Place(me, LOCATION_HAND, Level(5));
+  grant();
+  EXPECT_FALSE(board.CanSpecialSummon(scale));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanSpecialSummon(scale));
+}
+
+TEST(Pendulum, MonstersFromTheExtraDeckNeedTheirOwnZones) {
+  Board board;
+  Card scale = Scale(board, 1);
+  Scale(board, 8);
+  board.Place(me, LOCATION_MZONE, Plain{.type = TYPE_LINK, .level = 1, .markers = LINK_MARKER_LEFT},
+              {.sequence = 1});
+  for (int sequence : {2, 3, 4}) board.Place(me, LOCATION_MZONE, Plain{}, {.sequence = sequence});
+  Plain pendulum = {.type = TYPE_EFFECT | TYPE_PENDULUM};
+  Group extra = board.Fill(me, LOCATION_EXTRA, 2, pendulum, {.position = POS_FACEUP_DEFENSE});
+  board.Place(me, LOCATION_EXTRA, Plain{.type = TYPE_FUSION | TYPE_PENDULUM});
+  Card held = board.Place(me, LOCATION_HAND);
+
+  board.SpecialSummon(scale)
+      .Offering({held, extra[0], extra[1]})
+      .Choose({held, extra[0]})
+      .Resolve();
+  EXPECT_TRUE(extra[0].IsInExtraMZone());
+  EXPECT_TRUE(held.IsInMainMZone());
+}
+
+}  // namespace

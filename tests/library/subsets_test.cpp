@@ -1,0 +1,98 @@
+#include "board.h"
+
+namespace {
+
+Group PlaceLevels(Board& board, Location location, const std::vector<int>& levels) {
+  Group cards;
+  for (int level : levels) cards.AddCard(board.Place(me, location, Plain{.level = level}));
+  return cards;
+}
+
+bool AnySubsetPasses(const Group& pool, const Pick& pick) {
+  for (int bits = 1; bits < 1 << pool.size(); ++bits) {
+    Group subset;
+    for (int i = 0; i < pool.size(); ++i) {
+      if (bits >> i & 1) subset.AddCard(pool[i]);
+    }
+    if (subset.size() >= pick.min && subset.size() <= pick.max && pick.check(subset)) return true;
+  }
+  return false;
+}
+
+TEST(Subsets, TheSearchAgreesWithTryingEverySubset) {
+  Board board;
+  Group pool = PlaceLevels(board, LOCATION_GRAVE, {7, 2, 2, 4, 2, 9, 4});
+  for (int sum = 1; sum <= 31; ++sum) {
+    for (auto [min, max] : {std::pair{1, 1}, {2, 2}, {1, 7}, {3, 4}, {5, 99}}) {
+      Pick pick = {min, max, [sum](const Group& g) { return g.GetSum(&Card::GetLevel) == sum; }};
+      bool expected = AnySubsetPasses(pool, pick);
+      EXPECT_EQ(aux::CanSelectGroup(pool, pick), expected) << sum << " " << min << " " << max;
+      EXPECT_EQ(pool.CheckWithSumEqual(&Card::GetLevel, sum, min, max), expected) << sum;
+    }
+  }
+}
+
+TEST(Subsets, StockChecksRefuseLargePoolsWithoutRunningAway) {
+  Board board;
+  Group field = board.Fill(me, LOCATION_MZONE, 5);
+  Group grave;
+  for (int i = 0; i < 30; ++i) {
+    grave.AddCard(
+        board.Place(me, LOCATION_GRAVE, Plain{.code = 900 + i % 9, .level = 2 + i % 6 * 2}));
+  }
+  EXPECT_FALSE(aux::CanSelectGroup(grave, {.min = 10, .check = aux::ChkfMMZ(me)}));
+  EXPECT_TRUE(aux::CanSelectGroup(grave + field, {.min = 10, .check = aux::ChkfMMZ(me, 2)}));
+  EXPECT_FALSE(aux::CanSelectGroup(grave, {.min = 10, .check = aux::dncheck}));
+  EXPECT_TRUE(aux::CanSelectGroup(grave, {.min = 9, .check = aux::dncheck}));
+  EXPECT_FALSE(aux::CanSelectGroup(grave, {.min = 7, .check = aux::dpcheck(&Card::GetLevel)}));
+  EXPECT_FALSE(grave.CheckWithSumEqual(&Card::GetLevel, 41, 1, 99));
+}
+
+TEST(Subsets, OnlyPicksThatCanBeCompletedAreOffered) {
+  Board board;
+  Group g = PlaceLevels(board, LOCATION_GRAVE, {1, 5, 3, 7, 8});
+  Group chosen;
+  board.Do(me, [&](const Call&) { chosen = g.SelectWithSumEqual(me, &Card::GetLevel, 8, 2, 2); })
+      .Offering({g[0], g[1], g[2], g[3]})
+      .Choose({g[1], g[2]})
+      .Resolve();
+  EXPECT_TRUE(chosen.Equal(g[1] + g[2]));
+
+  board.Do(me, [&](const Call&) { chosen = g.SelectWithSumGreater(me, &Card::GetLevel, 24); })
+      .Choose(g)
+      .Resolve();
+  EXPECT_EQ(chosen.size(), 5);
+}
+
+TEST(Subsets, RequiredCardsCountAndCancellingGivesNothing) {
+  Board board;
+  Group g = board.Fill(me, LOCATION_GRAVE, 4);
+  Group chosen;
+  auto select = [&](const Call&) {
+    chosen =
+        aux::SelectUnselectGroup(me, g, {.min = 2, .max = 4, .required = g[0], .cancelable = true});
+  };
+  board.Do(me, select).Choose(g[2]).Resolve();
+  EXPECT_TRUE(chosen.Equal(g[0] + g[2]));
+  board.Do(me, select).ChooseNothing().Resolve();
+  EXPECT_TRUE(chosen.empty());
+}
+
+TEST(TributeCosts, AnOpposingMonsterNeedsLeaveAndUsesItUp) {
+  Board board;
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 2);
+  EXPECT_FALSE(Duel::CheckReleaseGroupCost(me, {.min = 2}));
+  FieldEffect(mine, LOCATION_MZONE, EFFECT_EXTRA_RELEASE_NONSUM)
+      .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
+      .SetCountLimit(1)
+      .Register();
+  EXPECT_TRUE(Duel::CheckReleaseGroupCost(me, {.min = 2}));
+  EXPECT_FALSE(Duel::CheckReleaseGroupCost(me, {.min = 3}));
+  EXPECT_FALSE(Duel::CheckReleaseGroupCost(me, {.min = 2, .check = aux::ReleaseCheckTarget(mine)}));
+
+  board.Do(me, [](const Call&) { Duel::SelectReleaseGroupCost(me); }).Choose(theirs[1]).Resolve();
+  EXPECT_FALSE(Duel::CheckReleaseGroupCost(me, {.min = 2}));
+}
+
+}  // namespace
