@@ -57,6 +57,7 @@ struct BoardOptions {
 // One of a card's effects: the only one on offer, or the one with its description `n`.
 struct Which {
   static constexpr int kOnly = -1;
+  static constexpr int kStandard = -2;  // has no text of the card's: an ordinary Xyz Summon, say
   Which(int n = kOnly) : n(n) {}
   Which(Effect effect) : effect(effect) {}
   int n = kOnly;

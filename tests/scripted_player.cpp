@@ -108,7 +108,7 @@ bool IsMeant(const Option& option, Card card, const Which& which) {
   if (which.effect) return option.effect == which.effect;
   if (which.n == Which::kOnly) return true;
   StringId text = option.effect ? option.effect.GetDescription() : STRING_NONE;
-  return text > 0xffff && (text & 0xff) == which.n;
+  return which.n == (text > 0xffff ? text & 0xff : Which::kStandard);
 }
 
 int FindMeant(const std::vector<Option>& options, Card card, const Which& which) {

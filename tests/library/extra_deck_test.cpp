@@ -217,12 +217,18 @@ TEST(Xyz, TheAlternativeTakesOverMaterialsAndPaysItsCost) {
     if (call.IsProbe()) return !Duel::HasFlagEffect(call.tp, 77);
     return static_cast<bool>(Duel::RegisterFlagEffect(call.tp, 77, RESET_PHASE | PHASE_END));
   };
-  Xyz::Materials materials = {.level = 5, .alternative = material::OfType(TYPE_XYZ), .cost = once};
+  Xyz::Materials materials = {.level = 5,
+                              .alternative = material::OfType(TYPE_XYZ),
+                              .description = StringId(7700 << 8),
+                              .cost = once};
   Card first = XyzMonster(board, materials), second = XyzMonster(board, materials);
   EXPECT_FALSE(first.IsXyzSummonable({.min = 2}));
   board.SpecialSummon(first).Choose(base).Resolve();
   EXPECT_TRUE(first.GetOverlayGroup().Equal(base + old));
   EXPECT_FALSE(board.CanSpecialSummon(second));
+  PlaceAll(board, {Level(5), Level(5)});
+  EXPECT_TRUE(board.CanSpecialSummon(second, Which::kStandard));
+  EXPECT_FALSE(board.CanSpecialSummon(second, 0));
 }
 
 TEST(Xyz, DetachCostsTellWhatTheyDetached) {
