@@ -168,6 +168,7 @@ void AddLink(Effect effect, Player player, const Event& event, int chain_id) {
   CollectOaths(link, first_new_effect);
   if (IsCardActivation(link)) NoteActivatedCard(link);
   link.complete = true;
+  game().turn.acted = true;
   game().observer.Activated(effect);
 
   game().events.of_link.clear();

@@ -162,10 +162,12 @@ void SendDestroyed() {
     if (!loser.Stays()) continue;
     BlameOpponent(loser.card);
     destroyed.push_back(loser.card);
-    destroyers.push_back(OpponentOf(loser.card).card);
   }
   if (!destroyed.empty()) SendBattleDestroyed(destroyed);
-  for (const Fighter& loser : battle().destroyed) loser.card->status &= ~STATUS_BATTLE_DESTROYED;
+  // A replacement can still keep a loser on the field.
+  for (Card card : destroyed) card->status &= ~STATUS_BATTLE_DESTROYED;
+  std::erase_if(destroyed, [](Card card) { return card.IsRelateToBattle(); });
+  for (Card card : destroyed) destroyers.push_back(OpponentOf(card).card);
   RaiseBattleEvent(EVENT_BATTLE_DESTROYING, destroyers);
   RaiseBattleEvent(EVENT_BATTLE_DESTROYED, destroyed);
 }
@@ -177,14 +179,10 @@ void StartCalculation() {
   RecordBattle();
 }
 
-Outcome FixOutcome() {
+void Calculate() {
   const Outcome outcome = CalculateOutcome();
   battle().damage = outcome.damage;
   AnnounceDamage();
-  return outcome;
-}
-
-void ApplyOutcome(const Outcome& outcome) {
   MarkDestroyed(outcome);
   DealDamage();
   battle().calculated = true;
@@ -199,11 +197,7 @@ void PlayCalculation() {
   StartCalculation();
   RaiseBattleEvent(EVENT_PRE_DAMAGE_CALCULATE, Fighters());
   AnswerEvents(TIMING_DAMAGE_CAL);
-  if (BattleGoesOn()) {
-    const Outcome outcome = FixOutcome();
-    if (Duel::GetCurrentChain() > 0) AnswerEvents(TIMING_DAMAGE_CAL);
-    ApplyOutcome(outcome);
-  }
+  if (BattleGoesOn()) Calculate();
   EndCalculation();
 }
 
@@ -225,17 +219,8 @@ void PlayEndOfDamageStep() {
 
 // Nothing can be activated while a chain resolves, so only continuous effects see this event.
 void RunContinuousEffects(const Event& event) {
-  Effects effects = ContinuousEffects(event.code);
-  for (Card card : event.eg) {
-    for (Effect effect : ContinuousEffects(event.code, card)) effects.push_back(effect);
-  }
-  for (Effect effect : effects) {
-    const Call call = CallFor(effect, effect.GetHandlerPlayer(), event);
-    if (effect->deleted || !effect.CheckCountLimit(call.tp)) continue;
-    if (!Passes(effect->condition, call)) continue;
-    effect.UseCountLimit(call.tp);
-    Perform(effect->operation, call);
-  }
+  for (Card card : event.eg) RunContinuousEffectsOf({event, card});
+  RunContinuousEffectsOf({event, {}});
 }
 
 void CalculateAtOnce() {
@@ -243,7 +228,7 @@ void CalculateAtOnce() {
   FlipTarget();
   StartCalculation();
   RunContinuousEffects(BattleEvent(EVENT_PRE_DAMAGE_CALCULATE, Fighters()));
-  if (battle().attacker.Stays() && TargetStays()) ApplyOutcome(FixOutcome());
+  if (battle().attacker.Stays() && TargetStays()) Calculate();
   EndCalculation();
 }
 

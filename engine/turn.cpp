@@ -21,7 +21,10 @@ void Announce(EventCode code) {
   Raise({.code = code, .ep = turn().player, .rp = turn().player});
   FlushEvents();
   Adjust();
-  OpenWindow();
+  const auto is_activated = [](Effect effect) { return effect.IsActivated(); };
+  if (std::ranges::any_of(game().index[code], is_activated) || !game().events.triggers.empty()) {
+    OpenWindow();
+  }
 }
 
 void SetPhase(Phase phase) {
@@ -133,7 +136,7 @@ void SetTurn(Player player, int count) {
   ++turn().turns_of[player];
   turn().battle_phases = 0;
   SetPhase(PHASE_DRAW);
-  for (CardState& card : game().cards) card.status &= ~kTurnStatus;
+  for (Card card : FieldCards()) card->status &= ~kTurnStatus;
   RenewCountsForTurn();
   RenewSummonsForTurn();
   RenewBattlesForTurn();

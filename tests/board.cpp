@@ -128,6 +128,18 @@ void Give(Command command, const char* name, Card card = {}, const Which& which 
   engine::Execute(options[pick]);
 }
 
+// The opponent may step in before a phase ends. The turn player then goes on as meant, if possible.
+void MoveOn(Command command, const char* name) {
+  const auto now = [] {
+    const engine::TurnState& turn = engine::game().turn;
+    return std::tuple(turn.count, turn.phase, turn.battle_phases);
+  };
+  const auto start = now();
+  do {
+    Give(command, name);
+  } while (now() == start && !CommandsOf(command).empty());
+}
+
 }  // namespace
 
 class Board::Table : public engine::Observer {
@@ -274,7 +286,7 @@ Play Board::Reposition(Card card) {
 
 Play Board::Attack(Card attacker, Card target) {
   return {*this, [=, this] {
-            if (Duel::IsPhase(PHASE_MAIN1)) Give(Command::ToBattlePhase, "ToBattlePhase");
+            if (Duel::IsPhase(PHASE_MAIN1)) MoveOn(Command::ToBattlePhase, "ToBattlePhase");
             Card::AttackTargets targets = attacker.GetAttackableTarget();
             if (target ? !targets.monsters.IsContains(target) : !targets.direct) {
               throw OffScript{Describe(attacker) + " cannot attack " + Describe(target)};
@@ -285,18 +297,18 @@ Play Board::Attack(Card attacker, Card target) {
 }
 
 Play Board::ToBattlePhase() {
-  return {*this, [] { Give(Command::ToBattlePhase, "ToBattlePhase"); }};
+  return {*this, [] { MoveOn(Command::ToBattlePhase, "ToBattlePhase"); }};
 }
 
 Play Board::ToMainPhase2() {
   return {*this, [] {
-            if (Duel::IsPhase(PHASE_MAIN1)) Give(Command::ToBattlePhase, "ToBattlePhase");
-            Give(Command::ToMainPhase2, "ToMainPhase2");
+            if (Duel::IsPhase(PHASE_MAIN1)) MoveOn(Command::ToBattlePhase, "ToBattlePhase");
+            MoveOn(Command::ToMainPhase2, "ToMainPhase2");
           }};
 }
 
 Play Board::EndTurn() {
-  return {*this, [] { Give(Command::EndTurn, "EndTurn"); }};
+  return {*this, [] { MoveOn(Command::EndTurn, "EndTurn"); }};
 }
 
 Play Board::Settle() {

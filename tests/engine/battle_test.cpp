@@ -1,0 +1,485 @@
+#include <functional>
+#include <vector>
+
+#include "board.h"
+#include "turn.h"
+
+namespace {
+
+Card Monster(Board& board, Player player, int attack, Position position = POS_FACEUP_ATTACK) {
+  return board.Place(player, LOCATION_MZONE, {.attack = attack, .defense = attack},
+                     {.position = position});
+}
+
+// A Set Trap of the opponent's that answers an attack.
+Card Answer(Board& board, std::function<void()> action) {
+  Card trap =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(trap, EVENT_ATTACK_ANNOUNCE).SetOperation([action] { action(); }).Register();
+  return trap;
+}
+
+TEST(Battle, DamageAndDestruction) {
+  struct Rule {
+    bool on_attacker;
+    EffectCode code;
+    int value = 1;
+  };
+  struct Case {
+    const char* name;
+    int attacker, target;
+    Position position;
+    std::vector<Rule> rules;
+    int my_damage, their_damage;
+    bool attacker_dies, target_dies;
+  };
+  constexpr Position kAttack = POS_FACEUP_ATTACK, kDefense = POS_FACEDOWN_DEFENSE;
+  // clang-format off
+  const Case cases[] = {
+      {"stronger", 1500, 1000, kAttack, {}, 0, 500, false, true},
+      {"weaker", 1000, 1500, kAttack, {}, 500, 0, true, false},
+      {"equal", 1000, 1000, kAttack, {}, 0, 0, true, true},
+      {"both without ATK", 0, 0, kAttack, {}, 0, 0, false, false},
+      {"over DEF", 1500, 1000, kDefense, {}, 0, 0, false, true},
+      {"under DEF", 1000, 1500, kDefense, {}, 500, 0, false, false},
+      {"equal to DEF", 1000, 1000, kDefense, {}, 0, 0, false, false},
+      {"piercing", 1500, 1000, kDefense, {{true, EFFECT_PIERCE}}, 0, 500, false, true},
+      {"double piercing", 1500, 1000, kDefense, {{true, EFFECT_PIERCE, DOUBLE_DAMAGE}}, 0, 1000, false, true},
+      {"indestructible", 1500, 1000, kAttack, {{false, EFFECT_INDESTRUCTABLE_BATTLE}}, 0, 500, false, false},
+      {"avoided", 1500, 1000, kAttack, {{false, EFFECT_AVOID_BATTLE_DAMAGE}}, 0, 0, false, true},
+      {"avoided by the winner", 1500, 1000, kAttack, {{true, EFFECT_AVOID_BATTLE_DAMAGE}}, 0, 500, false, true},
+      {"none dealt", 1500, 1000, kAttack, {{true, EFFECT_NO_BATTLE_DAMAGE}}, 0, 0, false, true},
+      {"reflected", 1500, 1000, kAttack, {{false, EFFECT_REFLECT_BATTLE_DAMAGE}}, 500, 0, false, true},
+      {"shared and halved", 1501, 1000, kAttack,
+       {{true, EFFECT_BOTH_BATTLE_DAMAGE}, {true, EFFECT_CHANGE_BATTLE_DAMAGE, HALF_DAMAGE}}, 251, 251, false, true},
+      {"fixed, not doubled", 1500, 1000, kAttack,
+       {{true, EFFECT_CHANGE_BATTLE_DAMAGE, 400}, {true, EFFECT_CHANGE_BATTLE_DAMAGE, DOUBLE_DAMAGE}}, 0, 400, false, true},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Board board;
+    Card attacker = Monster(board, me, c.attacker);
+    Card target = Monster(board, opponent, c.target, c.position);
+    for (Rule rule : c.rules)
+      board.Affect(rule.on_attacker ? attacker : target, rule.code, rule.value);
+    board.Attack(attacker, target).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 8000 - c.my_damage);
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - c.their_damage);
+    EXPECT_EQ(attacker.IsLocation(LOCATION_GRAVE), c.attacker_dies);
+    EXPECT_EQ(target.IsLocation(LOCATION_GRAVE), c.target_dies);
+    EXPECT_TRUE(target.IsFaceup());
+  }
+}
+
+TEST(Battle, EventsComeInOrderAndTheLoserStaysUntilTheEnd) {
+  Board board;
+  Card attacker = Monster(board, me, 1500);
+  Card target = Monster(board, opponent, 1000, POS_FACEDOWN_DEFENSE);
+  board.Affect(attacker, EFFECT_PIERCE);
+  struct Seen {
+    EventCode event;
+    Phase phase;
+    bool faceup, calculated, on_field;
+    bool operator==(const Seen&) const = default;
+  };
+  const std::vector<Seen> expected = {
+      {EVENT_ATTACK_ANNOUNCE, PHASE_BATTLE_STEP, false, false, true},
+      {EVENT_BE_BATTLE_TARGET, PHASE_BATTLE_STEP, false, false, true},
+      {EVENT_BATTLE_START, PHASE_DAMAGE, false, false, true},
+      {EVENT_BATTLE_CONFIRM, PHASE_DAMAGE, true, false, true},
+      {EVENT_PRE_DAMAGE_CALCULATE, PHASE_DAMAGE_CAL, true, false, true},
+      {EVENT_PRE_BATTLE_DAMAGE, PHASE_DAMAGE_CAL, true, false, true},
+      {EVENT_BATTLE_DAMAGE, PHASE_DAMAGE_CAL, true, false, true},
+      {EVENT_FLIP, PHASE_DAMAGE, true, true, true},
+      {EVENT_BATTLED, PHASE_DAMAGE, true, true, true},
+      {EVENT_BATTLE_DESTROYING, PHASE_DAMAGE, true, true, false},
+      {EVENT_BATTLE_DESTROYED, PHASE_DAMAGE, true, true, false},
+      {EVENT_DAMAGE_STEP_END, PHASE_DAMAGE, true, true, false},
+  };
+  std::vector<Seen> seen;
+  for (const Seen& step : expected) {
+    DuelWatcher(attacker, step.event)
+        .SetOperation([&seen, event = step.event, target] {
+          seen.push_back({event, Duel::GetCurrentPhase(), target.IsFaceup(),
+                          Duel::IsDamageCalculated(), target.IsOnField()});
+        })
+        .RegisterFor(me);
+  }
+  board.Attack(attacker, target).Resolve();
+  EXPECT_EQ(seen, expected);
+  EXPECT_TRUE(target.IsBattleDestroyed());
+  EXPECT_EQ(target.GetReasonCard(), attacker);
+  EXPECT_EQ(target.GetBattlePosition(), POS_FACEDOWN_DEFENSE);
+  EXPECT_FALSE(Duel::GetAttacker());
+}
+
+// None of them has a delay flag or a Damage Step flag.
+TEST(Battle, OptionalTriggersOfEachMomentAreOffered) {
+  struct Case {
+    EventCode event;
+    bool of_attacker;
+  };
+  for (auto [event, of_attacker] : {Case{EVENT_ATTACK_ANNOUNCE, true},
+                                    {EVENT_BE_BATTLE_TARGET, false},
+                                    {EVENT_BATTLE_START, true},
+                                    {EVENT_BATTLE_CONFIRM, true},
+                                    {EVENT_PRE_DAMAGE_CALCULATE, true},
+                                    {EVENT_BATTLE_DAMAGE, true},
+                                    {EVENT_FLIP, false},
+                                    {EVENT_BATTLED, false},
+                                    {EVENT_BATTLE_DESTROYING, true},
+                                    {EVENT_BATTLE_DESTROYED, false},
+                                    {EVENT_DESTROYED, false},
+                                    {EVENT_TO_GRAVE, false},
+                                    {EVENT_DAMAGE_STEP_END, true}}) {
+    SCOPED_TRACE(+event);
+    Board board;
+    Card attacker = Monster(board, me, 1500);
+    Card target = Monster(board, opponent, 1000,
+                          event == EVENT_FLIP ? POS_FACEDOWN_DEFENSE : POS_FACEUP_DEFENSE);
+    board.Affect(attacker, EFFECT_PIERCE);
+    Card card = of_attacker ? attacker : target;
+    int runs = 0;
+    OptionalTrigger(card, event)
+        .SetCondition([card] { return card.GetBattleTarget() && Duel::GetAttacker().IsOnField(); })
+        .SetOperation([&runs] { ++runs; })
+        .Register();
+    board.Attack(attacker, target).Trigger(card).Resolve();
+    EXPECT_EQ(runs, 1);
+  }
+}
+
+TEST(Battle, WhatCanBeAttacked) {
+  struct Case {
+    const char* name;
+    EffectCode on_attacker, on_first, on_second;
+    bool first, second, direct;
+  };
+  constexpr EffectCode kNo = EFFECT_NONE, kShield = EFFECT_CANNOT_BE_BATTLE_TARGET,
+                       kIgnored = EFFECT_IGNORE_BATTLE_TARGET;
+  const Case cases[] = {
+      {"plain", kNo, kNo, kNo, true, true, false},
+      {"direct", EFFECT_DIRECT_ATTACK, kNo, kNo, true, true, true},
+      {"shielded", kNo, kShield, kShield, false, false, false},
+      {"ignored", kNo, kIgnored, kIgnored, false, false, true},
+      {"never direct", EFFECT_CANNOT_DIRECT_ATTACK, kIgnored, kIgnored, false, false, false},
+      {"lure", kNo, kNo, EFFECT_ONLY_BE_ATTACKED, false, true, false},
+      {"cannot select", EFFECT_CANNOT_SELECT_BATTLE_TARGET, kNo, kNo, false, true, false},
+      {"only", EFFECT_ONLY_ATTACK_MONSTER, kNo, kNo, true, false, false},
+      {"only a shielded one", EFFECT_ONLY_ATTACK_MONSTER, kShield, kNo, false, false, false},
+      {"must", EFFECT_MUST_ATTACK_MONSTER, kNo, kNo, true, false, false},
+      {"must a shielded one", EFFECT_MUST_ATTACK_MONSTER, kShield, kNo, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Board board;
+    Card attacker = Monster(board, me, 1500);
+    Card first = Monster(board, opponent, 1000);
+    Card second = Monster(board, opponent, 1000);
+    if (c.on_attacker)
+      board.Affect(attacker, c.on_attacker, [first](Effect, Card card) { return card == first; });
+    if (c.on_first) board.Affect(first, c.on_first, 1);
+    if (c.on_second) board.Affect(second, c.on_second, 1);
+    const auto [monsters, direct] = attacker.GetAttackableTarget();
+    EXPECT_EQ(monsters.IsContains(first), c.first);
+    EXPECT_EQ(monsters.IsContains(second), c.second);
+    EXPECT_EQ(direct, c.direct);
+  }
+}
+
+TEST(Battle, HowOftenAMonsterAttacks) {
+  struct Case {
+    EffectCode code;
+    int value, monsters, attacks;
+  };
+  for (auto [code, value, monsters, attacks] : {Case{EFFECT_PIERCE, 1, 2, 1},
+                                                {EFFECT_EXTRA_ATTACK, 2, 1, 3},
+                                                {EFFECT_EXTRA_ATTACK_MONSTER, 2, 2, 2},
+                                                {EFFECT_EXTRA_ATTACK_MONSTER, 1, 3, 2},
+                                                {EFFECT_ATTACK_ALL, 1, 3, 3},
+                                                {EFFECT_CANNOT_ATTACK, 1, 0, 0},
+                                                {EFFECT_CANNOT_ATTACK_ANNOUNCE, 1, 0, 0}}) {
+    Board board;
+    Card attacker = Monster(board, me, 1500);
+    Group targets = board.Fill(opponent, LOCATION_MZONE, monsters);
+    board.Affect(attacker, code, value);
+    board.ToBattlePhase().Resolve();
+    for (int i = 0; i < 5 && board.CanAttack(attacker); ++i)
+      board.Attack(attacker, targets[i]).Resolve();
+    EXPECT_EQ(attacker.GetAttackedCount(), attacks) << code;
+  }
+}
+
+TEST(Battle, AnAttackEndsWhenItIsNegatedOrItsAttackerIsStopped) {
+  const std::function<void()> answers[] = {
+      [] {
+        EXPECT_TRUE(Duel::NegateAttack());
+        EXPECT_FALSE(Duel::NegateAttack());
+      },
+      [] { Duel::ChangePosition(Duel::GetAttacker(), POS_FACEUP_DEFENSE); },
+      [] { Duel::Destroy(Duel::GetAttacker(), REASON_EFFECT); },
+      [] { Duel::GetControl(Duel::GetAttacker(), opponent); },
+      [] { Duel::SkipPhase(me, PHASE_BATTLE, RESET_PHASE | PHASE_BATTLE_STEP); },
+  };
+  for (const auto& answer : answers) {
+    Board board;
+    Card attacker = Monster(board, me, 1500);
+    board.Attack(attacker).Respond(Answer(board, answer)).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_EQ(attacker.GetAttackedCount(), 0);
+    EXPECT_FALSE(board.CanAttack(attacker));
+  }
+}
+
+TEST(Battle, ALostTargetBringsAReplay) {
+  struct Case {
+    DuelFlag mode;
+    bool goes_on;
+    int life;
+    bool attack_left;
+  };
+  for (auto [mode, goes_on, life, attack_left] : {Case{DUEL_MODE_MR5, true, 6500, false},
+                                                  {DUEL_MODE_MR5, false, 8000, false},
+                                                  {DUEL_MODE_GOAT, false, 8000, true}}) {
+    Board board({.mode = mode});
+    Card attacker = Monster(board, me, 1500);
+    Card target = Monster(board, opponent, 1000);
+    Card trap = Answer(board, [target] { Duel::SendtoHand(target, REASON_EFFECT); });
+    Play play = board.Attack(attacker, target);
+    (goes_on ? play.Respond(trap).Yes() : play.Respond(trap).No()).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), life);
+    EXPECT_EQ(board.CanAttack(attacker), attack_left);
+    EXPECT_EQ(attacker.GetAttackAnnouncedCount(), 1);
+  }
+}
+
+TEST(Battle, ANewMonsterIsFoughtWithoutAReplayWhenAnEffectSaysSo) {
+  const std::function<void(Card)> ways[] = {
+      [](Card wall) { Duel::ChangeAttackTarget(wall); },
+      [](Card wall) { Duel::CalculateDamage(Duel::GetAttacker(), wall); },
+      [](Card wall) { Duel::ForceAttack(Duel::GetAttacker(), wall); },
+  };
+  for (const auto& way : ways) {
+    Board board;
+    Card attacker = Monster(board, me, 1500);
+    Card wall = board.Place(opponent, LOCATION_HAND, {.attack = 2000});
+    int destroyed = 0;
+    ForcedTrigger(wall, EVENT_BATTLE_DESTROYING)
+        .SetCondition(
+            [wall] { return wall.IsRelateToBattle() && wall.IsStatus(STATUS_OPPO_BATTLE); })
+        .SetOperation([&destroyed] { ++destroyed; })
+        .Register();
+    Card trap = Answer(board, [=] {
+      Duel::SpecialSummon(wall, opponent, {.position = POS_FACEUP_ATTACK});
+      way(wall);
+    });
+    board.Attack(attacker).Respond(trap).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 7500);
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(Duel::GetCurrentPhase(), PHASE_BATTLE_STEP);
+  }
+}
+
+TEST(Battle, AChainAttackFollowsAtOnceAndOnlyOnce) {
+  Board board;
+  Card attacker = Monster(board, me, 1500);
+  Group targets = board.Fill(opponent, LOCATION_MZONE, 3);
+  ForcedTrigger(attacker, EVENT_BATTLE_DESTROYING)
+      .SetCondition([attacker] { return attacker.CanChainAttack(); })
+      .SetOperation([] { Duel::ChainAttack(); })
+      .Register();
+  board.Attack(attacker, targets[0]).Choose(targets[2]).Resolve();
+  EXPECT_EQ(attacker.GetBattledGroupCount(), 2);
+  EXPECT_TRUE(targets[1].IsOnField());
+  EXPECT_FALSE(board.CanAttack(attacker));
+}
+
+TEST(Battle, EachAttackCostIsCheckedAndPaid) {
+  Board board;
+  Group attackers = board.Fill(me, LOCATION_MZONE, 2);
+  for (int copy = 0; copy < 2; ++copy) {
+    PlayerEffect(attackers[0], EFFECT_ATTACK_COST, Side::You)
+        .SetCost([](Effect, Card, Player player) { return Duel::CheckLPCost(player, 3000); })
+        .SetOperation([](const Call& call) {
+          Duel::PayLPCost(call.tp, 3000);
+          Duel::AttackCostPaid();
+        })
+        .RegisterFor(me);
+  }
+  board.Attack(attackers[0]).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 2000);
+  EXPECT_FALSE(board.CanAttack(attackers[1]));
+}
+
+TEST(Battle, ACardActivatedJustBeforeTheDamageResolvesFirst) {
+  Board board;
+  Card attacker = Monster(board, me, 9000);
+  Card trap =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Effect rescue = Activation(trap)
+                      .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL)
+                      .SetOperation([] { Duel::Recover(opponent, 4000, REASON_EFFECT); })
+                      .Register();
+  DuelWatcher(trap, EVENT_PRE_BATTLE_DAMAGE)
+      .SetOperation([rescue] {
+        Duel::ChangeBattleDamage(opponent, Duel::GetBattleDamage(opponent) + 500);
+        Duel::Activate(rescue);
+      })
+      .RegisterFor(me);
+  board.Attack(attacker).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 2500);
+  EXPECT_FALSE(board.Winner());
+}
+
+// ---- Turns
+
+TEST(Turn, PhaseEffectsRunInOrderBeforeTheirPhasesResets) {
+  Board board;
+  Card card = Monster(board, me, 1000);
+  std::vector<Phase> seen;
+  const std::vector<Phase> phases = {PHASE_BATTLE_START, PHASE_BATTLE, PHASE_END, PHASE_DRAW,
+                                     PHASE_STANDBY};
+  for (Phase phase : phases) {
+    DuelWatcher(card, EVENT_PHASE + phase)
+        .SetOperation([&seen] { seen.push_back(Duel::GetCurrentPhase()); })
+        .SetReset(RESET_PHASE | phase)
+        .RegisterFor(me);
+  }
+  board.ToBattlePhase().Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_EQ(seen, phases);
+  EXPECT_EQ(Duel::GetTurnCount(), 5);
+  EXPECT_EQ(Duel::GetTurnCount(me), 3);
+}
+
+TEST(Turn, TheDrawAndTheHandLimit) {
+  struct Case {
+    EffectCode code;
+    int value, hand, kept_and_drawn;
+  };
+  for (auto [code, value, hand, kept_and_drawn] : {Case{EFFECT_DRAW_COUNT, 2, 0, 2},
+                                                   {EFFECT_DRAW_COUNT, 0, 0, 0},
+                                                   {EFFECT_SKIP_DP, 1, 8, 6},
+                                                   {EFFECT_HAND_LIMIT, 7, 8, 8}}) {
+    Board board;
+    board.Fill(me, LOCATION_HAND, hand);
+    board.Affect(me, code, value);
+    Play play = board.EndTurn();
+    const int discards = hand - (code == EFFECT_HAND_LIMIT ? value : 6);
+    (discards > 0 ? play.ChooseAny(discards) : play).Resolve();
+    board.EndTurn().Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), kept_and_drawn) << code;
+  }
+}
+
+TEST(Turn, ADuelEndsOnAnEmptyDeckOrOnBattleDamage) {
+  {
+    Board board({.deck = 0});
+    board.EndTurn().Resolve();
+    EXPECT_EQ(board.Winner(), me);
+  }
+  Board board;
+  board.Attack(Monster(board, me, 8000)).Resolve();
+  EXPECT_EQ(board.Winner(), me);
+}
+
+TEST(Turn, SkipsAreUsedUpByWhatTheySkip) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND);
+  Duel::SkipPhase(me, PHASE_BATTLE, RESET_PHASE | PHASE_BATTLE);
+  PlayerEffect(card, EFFECT_SKIP_TURN, Side::Opponent)
+      .SetReset(RESET_PHASE | PHASE_END | RESET_OPPO_TURN)
+      .RegisterFor(me);
+  EXPECT_FALSE(board.CanEnterBattlePhase());
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetTurnPlayer(), me);
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 0);
+
+  board.Do(me, [](const Call&) { Duel::SkipPhase(me, PHASE_MAIN1, RESET_PHASE | PHASE_END); })
+      .Resolve();
+  EXPECT_FALSE(board.CanSummon(card));
+  EXPECT_TRUE(board.CanEnterBattlePhase());
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetTurnPlayer(), opponent);
+}
+
+TEST(Turn, TheOpponentMayActBeforeAPhaseEnds) {
+  Board board;
+  Card trap =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(trap).SetCondition([] { return Duel::IsMainPhase(me); }).Register();
+  board.EndTurn().Respond(trap).Resolve();
+  EXPECT_TRUE(Duel::IsMainPhase(opponent));
+}
+
+TEST(Turn, AMonsterThatMustAttackHoldsTheBattlePhaseOpen) {
+  Board board;
+  Card attacker = Monster(board, me, 1000);
+  board.Affect(attacker, EFFECT_MUST_ATTACK);
+  board.ToBattlePhase().Resolve();
+  EXPECT_EQ(engine::LegalCommands().size(), 1u);
+  board.Attack(attacker).Resolve();
+  board.EndTurn().Resolve();
+}
+
+TEST(Turn, TheFirstTurnHasNoBattlePhaseAndADrawOnlyUnderOlderRules) {
+  for (auto [mode, hand] : {std::pair{DUEL_MODE_MR5, 5}, {DUEL_MODE_MR2, 6}}) {
+    Board board({.mode = mode, .turn = 0, .deck = 10});
+    engine::StartDuel();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 5);
+    EXPECT_TRUE(Duel::IsMainPhase(me));
+    EXPECT_FALSE(board.CanEnterBattlePhase());
+  }
+}
+
+TEST(Turn, ASecondBattlePhaseRenewsAttacks) {
+  Board board;
+  Card attacker = Monster(board, me, 1000);
+  board.Affect(me, EFFECT_BP_TWICE);
+  for (int phase = 0; phase < 2; ++phase) {
+    board.Attack(attacker).Resolve();
+    board.ToMainPhase2().Resolve();
+  }
+  EXPECT_EQ(Duel::GetLP(opponent), 6000);
+  EXPECT_TRUE(Duel::IsMainPhase2(me));
+}
+
+TEST(Turn, AMonsterChangesPositionOnceAndNotAfterArrivingOrAttacking) {
+  Board board;
+  Card attacker = Monster(board, me, 1000);
+  Card idle = Monster(board, me, 1000);
+  Card held = Monster(board, me, 1000);
+  Card newcomer = board.Place(me, LOCATION_HAND);
+  board.Affect(held, EFFECT_CANNOT_CHANGE_POSITION);
+  board.Set(newcomer).Resolve();
+  board.Attack(attacker).Resolve();
+  board.ToMainPhase2().Resolve();
+  board.Reposition(idle).Resolve();
+  EXPECT_TRUE(idle.IsDefensePos());
+  for (Card card : {attacker, idle, held, newcomer}) EXPECT_FALSE(board.CanReposition(card));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  for (Card card : {attacker, idle, newcomer}) EXPECT_TRUE(board.CanReposition(card));
+}
+
+TEST(Turn, AnActivationCountsAsPhaseActivityOnceItsLinkIsComplete) {
+  Board board;
+  Card card = Monster(board, me, 1000);
+  std::vector<bool> seen;
+  Ignition(card, LOCATION_MZONE)
+      .SetTarget([&seen](const Call& call) {
+        if (!call.IsProbe()) seen.push_back(Duel::CheckPhaseActivity());
+        return true;
+      })
+      .SetOperation([&seen] { seen.push_back(Duel::CheckPhaseActivity()); })
+      .Register();
+  board.Activate(card).Resolve();
+  EXPECT_EQ(seen, (std::vector{false, true}));
+}
+
+}  // namespace
