@@ -69,7 +69,7 @@ void RunStep(const Callback& step, const ChainLink& link) {
 void CollectOaths(ChainLink& link, std::size_t first_new_effect) {
   std::deque<EffectState>& effects = game().effects;
   for (std::size_t i = first_new_effect; i < effects.size(); ++i) {
-    if (effects[i].flags & EFFECT_FLAG_OATH) link.oaths.emplace_back(&effects[i]);
+    if (effects[i].sworn_by == link.info.triggering_effect) link.oaths.emplace_back(&effects[i]);
   }
 }
 
@@ -80,7 +80,13 @@ void ShowIfHidden(Card card) {
 
 void RunOperation(const ChainLink& link, int number) {
   Effect effect = link.info.triggering_effect;
-  if (IsEffectNegated(link, number)) return Log("link ", number, " resolves, negated");
+  bool negated = IsEffectNegated(link, number);
+  // Only its own effect would have kept such a card on the field.
+  if ((negated || link.changed_operation) && IsCardActivation(link) && !link.needs_its_card &&
+      IsRelated(link.card, link.info.chain_id)) {
+    ConfirmLeaving(link.card);
+  }
+  if (negated) return Log("link ", number, " resolves, negated");
   if (link.needs_its_card && !link.changed_operation &&
       !(IsRelated(link.card, link.info.chain_id) && link.card.IsFaceup())) {
     return Log("link ", number, " does not resolve without its card");
@@ -108,8 +114,8 @@ void ResolveLink(const ChainLink& link, int number) {
     RunDelayedContinuousEffects();
     Announce(EVENT_CHAIN_SOLVED, link, number);
   }
-  RunDelayedContinuousEffects();
   WrapUp();
+  RunDelayedContinuousEffects();
   EndRelations(link);
 }
 

@@ -13,6 +13,8 @@ namespace {
 
 using Triggers = std::vector<Trigger>;
 
+constexpr EffectType kTriggerTypes = EFFECT_TYPE_TRIGGER_F | EFFECT_TYPE_TRIGGER_O;
+
 bool IsForced(Effect effect) { return !(effect->type & EFFECT_TYPE_TRIGGER_O); }
 
 bool IsOwnTrigger(Effect effect) { return effect->type & (EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP); }
@@ -172,7 +174,7 @@ bool IsDone(const PhaseRecord& done, Effect effect, Player player) {
 
 bool RunContinuousOfPhase(const Event& phase, PhaseRecord& done) {
   for (Effect effect : Effects(game().index[phase.code])) {
-    if (!(effect->type & EFFECT_TYPE_CONTINUOUS)) continue;
+    if (!(effect->type & EFFECT_TYPE_CONTINUOUS) || !ListensTo(effect, {})) continue;
     Player player = UserOf(effect, phase);
     if (IsDone(done, effect, PLAYER_ALL) || !CanRunContinuous(effect, player, phase)) continue;
     done.emplace_back(effect, PLAYER_ALL);
@@ -185,7 +187,7 @@ bool RunContinuousOfPhase(const Event& phase, PhaseRecord& done) {
 
 // Related for the time of the question, as the card of any other trigger is when it is probed.
 bool CanPlaceInPhase(Effect effect, Player player, const Event& phase) {
-  if (effect->deleted || !WorksFromItsPlace(effect)) return false;
+  if (effect->deleted || !ListensTo(effect, {}) || !WorksFromItsPlace(effect)) return false;
   if (UserOf(effect, phase) != player && !IsOpenToBoth(effect)) return false;
   Card card = effect.GetHandler();
   int chain_id = NewChainId();

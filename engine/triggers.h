@@ -5,9 +5,6 @@
 
 namespace engine {
 
-inline constexpr EffectType kForcedTriggers = EFFECT_TYPE_TRIGGER_F | EFFECT_TYPE_FLIP;
-inline constexpr EffectType kTriggerTypes = kForcedTriggers | EFFECT_TYPE_TRIGGER_O;
-
 // Notes the trigger effects that answer events which happened at one time. This is the one time
 // that their conditions are asked.
 void NoteTriggers(const std::vector<QueuedEvent>& batch);

@@ -99,18 +99,6 @@ bool aux::PersistentTargetFilter(Effect e, Card card) {
 }
 
 bool aux::RemainFieldCost(const Call& call) {
-  if (call.IsProbe() || !call.e.IsHasType(EFFECT_TYPE_ACTIVATE)) return true;
-  Card c = call.Handler();
-  c.CancelToGrave();
-  auto leave_if_negated = [c, id = Duel::GetChainInfo().chain_id](const Call& solved) {
-    LinkInfo link = Duel::GetChainInfo(solved.ev);
-    if (link.chain_id == id && link.disable_reason && c.IsLocation(LOCATION_SZONE)) {
-      c.CancelToGrave(false);
-    }
-  };
-  DuelWatcher(c, EVENT_CHAIN_SOLVED)
-      .SetOperation(leave_if_negated)
-      .SetReset(RESET_CHAIN)
-      .RegisterFor(call.tp);
+  if (!call.IsProbe() && call.e.IsHasType(EFFECT_TYPE_ACTIVATE)) call.Handler().CancelToGrave();
   return true;
 }

@@ -1,0 +1,452 @@
+#include "board.h"
+
+namespace {
+
+constexpr CardType kQuickPlay = TYPE_SPELL | TYPE_QUICKPLAY;
+constexpr CardType kCounterTrap = TYPE_TRAP | TYPE_COUNTER;
+
+// Effects that write a letter when they resolve.
+struct Table : Board {
+  using Board::Board;
+
+  Callback Writes(char letter) {
+    return [this, letter](const Call&) { resolved += letter; };
+  }
+
+  Card SpellOrTrap(Player player, Location place, CardType type, Callback operation = {},
+                   EventCode event = EVENT_FREE_CHAIN) {
+    Card card = Place(player, place, {.type = type}, {.position = POS_FACEDOWN});
+    Activation(card, event).SetOperation(operation).Register();
+    return card;
+  }
+
+  Card Monster(Player player, Location place = LOCATION_MZONE) {
+    return Place(player, place, {.type = TYPE_EFFECT});
+  }
+
+  std::string resolved;
+};
+
+void NegatesActivation(const Call& call) { Duel::NegateActivation(call.ev); }
+void NegatesEffect(const Call& call) { Duel::NegateEffect(call.ev); }
+void Draws(const Call& call) { Duel::Draw(call.tp, 1, REASON_EFFECT); }
+
+TEST(Activation, FollowsTheKindOfCardItsPlaceAndTheTurn) {
+  struct Case {
+    CardType type;
+    Player holder;
+    Location place;
+    bool set_this_turn, possible;
+  };
+  const Case cases[] = {
+      {TYPE_SPELL, me, LOCATION_HAND, false, true},
+      {TYPE_SPELL, me, LOCATION_SZONE, true, true},
+      {TYPE_SPELL, me, LOCATION_GRAVE, false, false},
+      {TYPE_SPELL, opponent, LOCATION_SZONE, false, false},
+      {kQuickPlay, me, LOCATION_HAND, false, true},
+      {kQuickPlay, me, LOCATION_SZONE, true, false},
+      {kQuickPlay, opponent, LOCATION_HAND, false, false},
+      {kQuickPlay, opponent, LOCATION_SZONE, false, true},
+      {TYPE_TRAP, me, LOCATION_HAND, false, false},
+      {TYPE_TRAP, me, LOCATION_SZONE, true, false},
+      {TYPE_TRAP, opponent, LOCATION_SZONE, false, true},
+  };
+  for (const Case& c : cases) {
+    Table table;
+    Card card = table.SpellOrTrap(c.holder, c.place, c.type);
+    card.SetStatus(STATUS_SET_TURN, c.set_this_turn);
+    EXPECT_EQ(table.CanActivate(card), c.possible) << "case " << &c - cases;
+  }
+}
+
+TEST(Activation, TheCardGoesWhereItsKindBelongs) {
+  const std::pair<CardType, Location> cases[] = {
+      {TYPE_SPELL, LOCATION_GRAVE},
+      {TYPE_SPELL | TYPE_EQUIP, LOCATION_GRAVE},  // it equips nothing
+      {TYPE_SPELL | TYPE_CONTINUOUS, LOCATION_STZONE},
+      {TYPE_SPELL | TYPE_FIELD, LOCATION_FZONE},
+      {TYPE_PENDULUM | TYPE_EFFECT, LOCATION_PZONE},
+  };
+  for (auto [type, place] : cases) {
+    Table table;
+    Card card = table.SpellOrTrap(me, LOCATION_HAND, type, [&](const Call& call) {
+      table.resolved += call.e.IsSpellEffect() && !call.e.IsMonsterEffect() ? 's' : '?';
+    });
+    table.Activate(card).Resolve();
+    EXPECT_EQ(table.resolved, "s");
+    EXPECT_TRUE(card.IsLocation(place)) << type;
+  }
+}
+
+TEST(Activation, NeedsAZoneThatItAllows) {
+  Table table;
+  Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL | TYPE_CONTINUOUS);
+  Effect activation = spell.GetActivateEffect().SetProperty(EFFECT_FLAG_LIMIT_ZONE);
+  table.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL}, {.sequence = 0});
+  activation.SetValue(0x1);
+  EXPECT_FALSE(table.CanActivate(spell));
+  activation.SetValue(0x9);
+  table.Activate(spell).Resolve();
+  EXPECT_EQ(spell.GetSequence(), 3);
+}
+
+TEST(Activation, APermissionIsToldAndUsedUp) {
+  Table table;
+  Card first = table.SpellOrTrap(me, LOCATION_HAND, TYPE_TRAP);
+  Card second = table.SpellOrTrap(me, LOCATION_HAND, TYPE_TRAP);
+  Effect permission = FieldEffect(table.Monster(me), EFFECT_TRAP_ACT_IN_HAND)
+                          .SetTargetRange(LOCATION_HAND, LOCATION_NONE)
+                          .SetCountLimit(1)
+                          .SetValue([](Effect e) { e.SetLabel(1); })
+                          .RegisterFor(me);
+  table.Activate(first)
+      .Inspect([&] { EXPECT_TRUE(first.IsStatus(STATUS_ACT_FROM_HAND)); })
+      .Resolve();
+  EXPECT_EQ(permission.GetLabel(), 1);
+  EXPECT_FALSE(table.CanActivate(second));
+}
+
+TEST(Activation, LocksAndTollsApply) {
+  Table table;
+  Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL);
+  Card monster = table.Monster(me);
+  Ignition(monster, LOCATION_MZONE).Register();
+  table.Affect(me, EFFECT_CANNOT_ACTIVATE, [](Effect, Effect re) { return re.IsSpellEffect(); });
+  EXPECT_FALSE(table.CanActivate(spell));
+
+  table.Affect(me, EFFECT_ACTIVATE_COST)
+      .SetCost([](Effect, Effect, Player tp) { return Duel::CheckLPCost(tp, 5000); })
+      .SetOperation([](const Call& call) { Duel::PayLPCost(call.tp, 5000); });
+  table.Activate(monster).Resolve();
+  EXPECT_FALSE(table.CanActivate(monster));
+  Duel::SetLP(me, 8000);
+  table.Affect(monster, EFFECT_CANNOT_TRIGGER);
+  EXPECT_FALSE(table.CanActivate(monster));
+}
+
+TEST(Chains, ResolveBackwardsAndAdmitNothingSlower) {
+  Table table;
+  Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, table.Writes('a'));
+  Card counter = table.SpellOrTrap(opponent, LOCATION_SZONE, kCounterTrap, table.Writes('b'));
+  Card trap = table.SpellOrTrap(me, LOCATION_SZONE, TYPE_TRAP, table.Writes('c'));
+  spell.GetActivateEffect().SetOperation([&](const Call&) {
+    table.resolved += 'a';
+    EXPECT_TRUE(counter.IsOnField()) << "until the chain ends";
+  });
+  table.Activate(spell).Respond(counter).Respond(trap).Resolve();
+  EXPECT_EQ(table.resolved, "bac") << "the Trap had to wait for a chain of its own";
+}
+
+TEST(Chains, ALimitHoldsForOneLinkOrForTheChain) {
+  for (bool till_the_end : {false, true}) {
+    Table table;
+    Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, table.Writes('a'));
+    spell.GetActivateEffect().SetTarget([=](const Call& call) {
+      auto only_me = [](Effect, Player responding, Player limiting) {
+        return responding == limiting;
+      };
+      if (call.IsProbe()) return true;
+      till_the_end ? Duel::SetChainLimitTillChainEnd(only_me) : Duel::SetChainLimit(only_me);
+      return true;
+    });
+    Card mine = table.SpellOrTrap(me, LOCATION_SZONE, TYPE_TRAP, table.Writes('b'));
+    Card theirs = table.SpellOrTrap(opponent, LOCATION_SZONE, TYPE_TRAP, table.Writes('c'));
+    table.Activate(spell).Respond(mine).Respond(theirs).Resolve();
+    EXPECT_EQ(table.resolved, till_the_end ? "bac" : "cba");
+  }
+}
+
+TEST(Chains, AContinuousCardNeedsToStayToResolve) {
+  for (CardType type : {TYPE_SPELL, TYPE_SPELL | TYPE_CONTINUOUS}) {
+    Table table;
+    Card spell = table.SpellOrTrap(me, LOCATION_HAND, type, table.Writes('a'));
+    table.Activate(spell).Meanwhile([&] { Duel::Destroy(spell, REASON_EFFECT); }).Resolve();
+    EXPECT_EQ(table.resolved, type == TYPE_SPELL ? "a" : "");
+  }
+}
+
+TEST(Negation, OnlyANegatedActivationIsTakenBack) {
+  for (bool activation : {true, false}) {
+    Table table;
+    Card spell =
+        table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL | TYPE_CONTINUOUS, table.Writes('a'));
+    Effect effect = spell.GetActivateEffect().SetCountLimit(1, 77, EFFECT_COUNT_CODE_OATH);
+    effect.SetCost([](const Call& call) {
+      if (call.IsProbe()) return true;
+      PlayerEffect(call.Handler(), EFFECT_CANNOT_BP, Side::You)
+          .AddProperty(EFFECT_FLAG_OATH)
+          .RegisterFor(call.tp);
+      return true;
+    });
+    DuelWatcher(spell, EVENT_CHAIN_NEGATED).SetOperation(table.Writes('n')).RegisterFor(me);
+    DuelWatcher(spell, EVENT_CHAIN_SOLVED).SetOperation(table.Writes('s')).RegisterFor(me);
+    Card trap = table.SpellOrTrap(opponent, LOCATION_SZONE, kCounterTrap,
+                                  activation ? NegatesActivation : NegatesEffect, EVENT_CHAINING);
+    table.Activate(spell).Respond(trap).Resolve();
+    EXPECT_EQ(table.resolved, activation ? "sn" : "ss");
+    EXPECT_EQ(spell.IsLocation(LOCATION_GRAVE), activation);
+    EXPECT_EQ(effect.CheckCountLimit(me), activation);
+    EXPECT_EQ(table.CanEnterBattlePhase(), activation);
+  }
+}
+
+TEST(Negation, EachProtectionStopsItsOwnKind) {
+  for (EffectCode code : {EFFECT_CANNOT_INACTIVATE, EFFECT_CANNOT_DISEFFECT}) {
+    for (bool activation : {true, false}) {
+      Table table;
+      Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, table.Writes('a'));
+      table.Affect(me, code, [](Effect, int link) { return link == 1; });
+      Card trap = table.SpellOrTrap(opponent, LOCATION_SZONE, kCounterTrap,
+                                    activation ? NegatesActivation : NegatesEffect, EVENT_CHAINING);
+      table.Activate(spell).Respond(trap).Resolve();
+      EXPECT_EQ(table.resolved, activation == (code == EFFECT_CANNOT_INACTIVATE) ? "a" : "");
+    }
+  }
+}
+
+TEST(Negation, FollowsAMonsterOffTheFieldOnlyIfItWasPutOnIt) {
+  struct Case {
+    bool on_the_card, leaves;
+    const char* resolved;
+  };
+  for (Case c : {Case{false, false, ""}, {false, true, "a"}, {true, true, ""}}) {
+    Table table;
+    Card monster = table.Monster(me);
+    Ignition(monster, LOCATION_MZONE)
+        .SetCost([=](const Call& call) {
+          return call.IsProbe() || !c.leaves || Duel::Release(monster, REASON_COST);
+        })
+        .SetOperation(table.Writes('a'))
+        .Register();
+    if (c.on_the_card) {
+      table.Affect(monster, EFFECT_DISABLE);
+      table.Affect(monster, EFFECT_DISABLE_EFFECT, RESET_TURN_SET);
+    } else {
+      FieldEffect(table.Monster(opponent), EFFECT_DISABLE)
+          .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
+          .RegisterFor(opponent);
+    }
+    table.Activate(monster).Resolve();
+    EXPECT_EQ(table.resolved, c.resolved);
+  }
+}
+
+TEST(Targets, AreGuardedAnnouncedAndChanged) {
+  Table table;
+  Card first = table.Monster(opponent), second = table.Monster(opponent);
+  Card guarded = table.Monster(opponent);
+  table.Affect(guarded, EFFECT_CANNOT_BE_EFFECT_TARGET, 1);
+  Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, [](const Call& call) {
+    Duel::Destroy(Duel::GetTargetCards(call.e), REASON_EFFECT);
+  });
+  spell.GetActivateEffect().SetProperty(EFFECT_FLAG_CARD_TARGET).SetTarget([](const Call& call) {
+    Query targets = Opposing(call.tp, LOCATION_MZONE);
+    if (call.chkc) return targets.Matches(call.chkc);
+    return call.IsProbe() || !Duel::SelectTarget(call.tp, targets).empty();
+  });
+  auto deflect = [=](const Call& call) {
+    EXPECT_TRUE(call.eg.Equal(first));
+    EXPECT_TRUE(Duel::CheckChainTarget(call.ev, second));
+    EXPECT_FALSE(Duel::CheckChainTarget(call.ev, guarded));
+    Duel::ChangeTargetCard(call.ev, second);
+  };
+  Card trap = table.SpellOrTrap(opponent, LOCATION_SZONE, TYPE_TRAP, deflect, EVENT_BECOME_TARGET);
+  table.Activate(spell).Offering({first, second}).Choose(first).Respond(trap).Resolve();
+  EXPECT_TRUE(first.IsOnField());
+  EXPECT_FALSE(second.IsOnField());
+}
+
+TEST(Targets, AProbeOrAWatcherDoesNotWriteOnAnotherLink) {
+  Table table;
+  auto scribble = [](const Call&) {
+    Duel::SetTargetParam(9);
+    Duel::SetOperationInfo(CATEGORY_DRAW, {});
+    return true;
+  };
+  Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, [&](const Call&) {
+    bool clean =
+        Duel::GetChainInfo().target_param == 0 && !Duel::GetOperationInfo(0, CATEGORY_DRAW);
+    table.resolved = clean ? "clean" : "written on";
+  });
+  table.SpellOrTrap(opponent, LOCATION_SZONE, TYPE_TRAP).GetActivateEffect().SetTarget(scribble);
+  DuelWatcher(spell, EVENT_CHAINING).SetOperation(scribble).RegisterFor(me);
+  DuelWatcher(spell, EVENT_CHAINING).SetTarget(scribble).RegisterFor(me);
+  table.Activate(spell).Resolve();
+  EXPECT_EQ(table.resolved, "clean");
+}
+
+TEST(Triggers, OnlyAPlainOptionalOneMissesItsTiming) {
+  struct Case {
+    bool forced, delayed, something_follows, activates;
+  };
+  const Case cases[] = {{false, false, false, true},
+                        {false, false, true, false},
+                        {false, true, true, true},
+                        {true, false, true, true}};
+  for (const Case& c : cases) {
+    Table table;
+    Card monster = table.Monster(me);
+    (c.forced ? ForcedTrigger(monster, EVENT_TO_GRAVE) : OptionalTrigger(monster, EVENT_TO_GRAVE))
+        .SetProperty(c.delayed ? EFFECT_FLAG_DELAY : EFFECT_FLAG_NONE)
+        .SetOperation(table.Writes('t'))
+        .Register();
+    Play play = table.Do(me, [&](const Call& call) {
+      Duel::Destroy(monster, REASON_EFFECT);
+      if (c.something_follows) Duel::BreakEffect();
+      Draws(call);
+    });
+    (c.activates && !c.forced ? play.Trigger(monster) : play).Resolve();
+    EXPECT_EQ(table.resolved, c.activates ? "t" : "") << "case " << &c - cases;
+  }
+}
+
+TEST(Triggers, GoOnTheChainByKindAndPlayerAfterContinuousEffects) {
+  Table table;
+  auto add = [&](Player player, Location place, bool forced, char letter) {
+    Card card = table.Monster(player, place);
+    (forced ? ForcedTrigger(card, place, EVENT_DRAW) : OptionalTrigger(card, place, EVENT_DRAW))
+        .SetOperation(table.Writes(letter))
+        .Register();
+    return card;
+  };
+  Card hidden = add(me, LOCATION_HAND, false, '5');
+  Card theirs = add(opponent, LOCATION_MZONE, false, '4');
+  Card mine = add(me, LOCATION_MZONE, false, '3');
+  add(opponent, LOCATION_MZONE, true, '2');
+  add(me, LOCATION_MZONE, true, '1');
+  Watcher(mine, LOCATION_MZONE, EVENT_DRAW)
+      .SetProperty(EFFECT_FLAG_DELAY)
+      .SetOperation(table.Writes('d'))
+      .Register();
+  Watcher(mine, LOCATION_MZONE, EVENT_DRAW).SetOperation(table.Writes('c')).Register();
+  auto draw = [&](const Call& call) {
+    Draws(call);
+    table.resolved += '.';
+  };
+  table.Do(me, draw).Trigger(mine).Trigger(theirs).Trigger(hidden).Resolve();
+  EXPECT_EQ(table.resolved, "c.d54321");
+}
+
+TEST(Triggers, ACardThatMovedOnTriggersOnlyUnderTheOlderRules) {
+  for (DuelFlag mode : {DUEL_MODE_MR5, DUEL_MODE_MR4}) {
+    Table table({.mode = mode});
+    Card monster = table.Monster(me);
+    ForcedTrigger(monster, EVENT_TO_GRAVE).SetOperation(table.Writes('t')).Register();
+    auto send_on = [&](const Call&) {
+      Duel::Destroy(monster, REASON_EFFECT);
+      Duel::Remove(monster, POS_FACEUP, REASON_EFFECT);
+    };
+    table.Do(me, send_on).Resolve();
+    EXPECT_EQ(table.resolved, mode == DUEL_MODE_MR4 ? "t" : "");
+  }
+}
+
+TEST(Triggers, ACardCanBeMadeToIgnoreTheEventThatBroughtIt) {
+  for (EffectFlag2 flag : {EFFECT_FLAG2_NONE, EFFECT_FLAG2_CHECK_SIMULTANEOUS}) {
+    Table table;
+    Card monster = table.Monster(me);
+    ForcedTrigger(monster, LOCATION_GRAVE, EVENT_DESTROYED)
+        .SetProperty(EFFECT_FLAG_DELAY, flag)
+        .SetOperation(table.Writes('t'))
+        .Register();
+    table.Destroy(opponent, monster).Resolve();
+    table.Destroy(opponent, table.Monster(me)).Resolve();
+    EXPECT_EQ(table.resolved, flag ? "t" : "tt");
+  }
+}
+
+TEST(Triggers, AskTheirConditionOnceAndCanBelongToTheEventsPlayer) {
+  Table table;
+  ForcedTrigger(table.Monster(me), LOCATION_MZONE, EVENT_DRAW)
+      .SetProperty(EFFECT_FLAG_EVENT_PLAYER)
+      .SetCondition([&](const Call&) { return !(table.resolved += '?').empty(); })
+      .SetOperation([&](const Call& call) { table.resolved += call.tp == me ? 'm' : 'o'; })
+      .Register();
+  table.Do(opponent, Draws).Resolve();
+  EXPECT_EQ(table.resolved, "?o");
+}
+
+TEST(Triggers, AForcedQuickEffectAnswersEachLinkOnce) {
+  Table table;
+  ForcedQuick(table.Monster(opponent), LOCATION_MZONE, EVENT_CHAINING)
+      .SetCondition([](const Call& call) { return call.re.IsSpellEffect(); })
+      .SetOperation(table.Writes('q'))
+      .Register();
+  table.Activate(table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, table.Writes('a'))).Resolve();
+  EXPECT_EQ(table.resolved, "qa");
+}
+
+TEST(Windows, EachPhaseEffectHasOneTurn) {
+  Table table;
+  Card monster = table.Monster(me), declined = table.Monster(opponent);
+  constexpr EventCode kEnd = EVENT_PHASE + PHASE_END;
+  Effect optional =
+      OptionalTrigger(monster, LOCATION_MZONE, kEnd).SetOperation(table.Writes('o')).Register();
+  ForcedTrigger(monster, LOCATION_MZONE, kEnd).SetOperation(table.Writes('f')).Register();
+  OptionalTrigger(declined, LOCATION_MZONE, kEnd).SetOperation(table.Writes('x')).Register();
+  DuelWatcher(monster, kEnd)
+      .SetReset(RESET_PHASE | PHASE_END)
+      .SetOperation(table.Writes('c'))
+      .RegisterFor(me);
+  table.EndTurn().Trigger(monster, optional).Decline(declined).Resolve();
+  EXPECT_EQ(table.resolved, "cfo");
+}
+
+TEST(Windows, TheDamageStepAdmitsOnlyWhatIsMeantForIt) {
+  struct Case {
+    CardType type;
+    EffectFlag flags;
+    bool in_step, in_calculation;
+  };
+  const Case cases[] = {{TYPE_TRAP, EFFECT_FLAG_NONE, false, false},
+                        {TYPE_TRAP, EFFECT_FLAG_DAMAGE_STEP, true, false},
+                        {TYPE_TRAP, EFFECT_FLAG_DAMAGE_CAL, false, true},
+                        {kCounterTrap, EFFECT_FLAG_NONE, true, true}};
+  for (const Case& c : cases) {
+    Table table;
+    Phase asked_in = PHASE_NONE;
+    table.SpellOrTrap(opponent, LOCATION_SZONE, c.type)
+        .GetActivateEffect()
+        .SetProperty(c.flags)
+        .SetCondition([&](const Call&) { return (asked_in |= Duel::GetCurrentPhase()) != 0; });
+    table.Attack(table.Monster(me)).Resolve();
+    EXPECT_EQ((asked_in & PHASE_DAMAGE) != 0, c.in_step) << "case " << &c - cases;
+    EXPECT_EQ((asked_in & PHASE_DAMAGE_CAL) != 0, c.in_calculation) << "case " << &c - cases;
+  }
+}
+
+TEST(Windows, ASummonIsFirstOpenToNegationAlone) {
+  Table table;
+  Card monster = table.Monster(me, LOCATION_HAND);
+  auto negate = [](const Call& call) { Duel::NegateSummon(call.eg); };
+  Card negator = table.SpellOrTrap(opponent, LOCATION_SZONE, kCounterTrap, negate, EVENT_SUMMON);
+  Card late = table.SpellOrTrap(opponent, LOCATION_SZONE, TYPE_TRAP, {}, EVENT_SUMMON_SUCCESS);
+  table.Summon(monster).Respond(negator).NeverOffering(late).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Windows, TheOldestRulesGiveAnIgnitionEffectPriority) {
+  for (DuelFlag mode : {DUEL_MODE_MR5, DUEL_MODE_MR1}) {
+    Table table({.mode = mode});
+    Card monster = table.Monster(me, LOCATION_HAND);
+    Ignition(monster, LOCATION_MZONE).SetCountLimit(1).Register();
+    Play play = table.Summon(monster);
+    (mode == DUEL_MODE_MR1 ? play.Respond(monster) : play.NeverOffering(monster)).Resolve();
+  }
+}
+
+TEST(Windows, AWatcherCanStartAChainOfItsOwn) {
+  Table table;
+  Card trap = table.SpellOrTrap(opponent, LOCATION_SZONE, TYPE_TRAP, [](const Call& call) {
+    Duel::SetLP(call.tp, 2 * Duel::GetLP(call.tp));
+  });
+  Effect activation = trap.GetActivateEffect().SetProperty(EFFECT_FLAG_DAMAGE_CAL);
+  DuelWatcher(trap, EVENT_PRE_BATTLE_DAMAGE)
+      .SetOperation([=](const Call&) { Duel::Activate(activation); })
+      .RegisterFor(opponent);
+  table.Attack(table.Monster(me)).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 15000);
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+}
+
+}  // namespace
