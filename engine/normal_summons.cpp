@@ -193,17 +193,19 @@ void FinishSet(const Summoning& s) {
   Succeed({s.card}, s.player, EVENT_MSET, s.effect);
 }
 
-// Whether the summon came through. Under the older rules it is counted even if it is negated.
+void CountSummon(Card card, Player player, EventCode event) {
+  if (event == EVENT_FLIP_SUMMON) return CountActivity(player, ACTIVITY_FLIPSUMMON, card);
+  CountActivity(player, ACTIVITY_SUMMON, card);
+  CountActivity(player, ACTIVITY_NORMALSUMMON, card);
+}
+
+// Under the older rules an attempt counts even if it is negated.
 bool SurvivesNegation(Card card, Player player, EventCode event, Effect procedure) {
-  bool survives = !OfferNegation({card}, player, event, procedure).empty();
-  if (!survives && !game().Has(DUEL_CANNOT_SUMMON_OATH_OLD)) return false;
-  if (event == EVENT_FLIP_SUMMON) {
-    CountActivity(player, ACTIVITY_FLIPSUMMON, card);
-  } else {
-    CountActivity(player, ACTIVITY_SUMMON, card);
-    CountActivity(player, ACTIVITY_NORMALSUMMON, card);
-  }
-  return survives;
+  bool attempt_counts = game().Has(DUEL_CANNOT_SUMMON_OATH_OLD);
+  if (attempt_counts) CountSummon(card, player, event);
+  if (OfferNegation({card}, player, event, procedure).empty()) return false;
+  if (!attempt_counts) CountSummon(card, player, event);
+  return true;
 }
 
 void FinishSummon(const Summoning& s) {

@@ -220,16 +220,6 @@ Cards PlaceOwnCard(const Call& call) {
   return {s.card};
 }
 
-// Under the older rules an attempt counts even if it is negated.
-void CountNegated(const Cards& monsters, Effect procedure, Player player) {
-  if (game().Has(DUEL_SPSUMMON_ONCE_OLD_NEGATE)) NoteSummonedOnce(monsters);
-  if (game().Has(DUEL_CANNOT_SUMMON_OATH_OLD)) {
-    CountSummons(monsters);
-  } else {
-    RefundOath(procedure, player);
-  }
-}
-
 }  // namespace
 
 void ListSummonProcedures(Player player, std::vector<Option>& into) {
@@ -248,9 +238,19 @@ void PerformSummonProcedure(Player player, Effect procedure, const std::any& ext
   Call call{.e = procedure, .tp = player, .c = SourceOf(procedure), .extra = extra};
   Cards placed = SummonsAGroup(procedure) ? PlaceGroup(call) : PlaceOwnCard(call);
   if (placed.empty()) return;
+
+  // Under the older rules an attempt counts even if it is negated.
+  bool attempt_counts = game().Has(DUEL_CANNOT_SUMMON_OATH_OLD);
+  if (attempt_counts) CountSummons(placed);
+  if (game().Has(DUEL_SPSUMMON_ONCE_OLD_NEGATE)) NoteSummonedOnce(placed);
   Cards summoned = OfferNegation(placed, player, EVENT_SPSUMMON, procedure);
-  if (summoned.empty()) CountNegated(placed, procedure, player);
-  Complete(summoned);
+  if (summoned.empty()) {
+    if (!attempt_counts) RefundOath(procedure, player);
+    return;
+  }
+  if (!attempt_counts) CountSummons(summoned);
+  NoteSummonedOnce(summoned);
+  Succeed(summoned, player, EVENT_SPSUMMON_SUCCESS, procedure);
 }
 
 void CloseOpenSummons() {

@@ -1,0 +1,380 @@
+#include "board.h"
+
+namespace {
+
+constexpr Plain kSpell = {.type = TYPE_SPELL | TYPE_CONTINUOUS};
+
+// Counts the times that the card's own event is raised, in its label.
+Effect Tally(Card card, EventCode event) {
+  return Watcher(card, event)
+      .SetOperation([](const Call& call) {
+        call.e.SetLabel({call.e.GetLabel() + 1, call.r});
+      })
+      .Register();
+}
+
+// A Set Counter Trap of the opponent's that negates a summon and destroys its monsters.
+Card Negator(Board& board, EventCode event) {
+  Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_COUNTER},
+                          {.position = POS_FACEDOWN});
+  Activation(trap, event)
+      .SetOperation([](const Call& call) {
+        Duel::NegateSummon(call.eg);
+        Duel::Destroy(call.eg, REASON_EFFECT);
+      })
+      .Register();
+  return trap;
+}
+
+TEST(NormalSummon, NeedsTributesByLevelAndAZone) {
+  struct Case {
+    int level, monsters;
+    EffectCode on_monsters;
+    bool offered;
+  };
+  for (Case c : {Case{4, 0, EFFECT_NONE, true},
+                 {4, 5, EFFECT_NONE, false},
+                 {5, 0, EFFECT_NONE, false},
+                 {6, 5, EFFECT_NONE, true},
+                 {7, 1, EFFECT_NONE, false},
+                 {7, 2, EFFECT_NONE, true},
+                 {7, 1, EFFECT_DOUBLE_TRIBUTE, true},
+                 {5, 1, EFFECT_DOUBLE_TRIBUTE, true},
+                 {7, 1, EFFECT_TRIPLE_TRIBUTE, false},
+                 {5, 1, EFFECT_UNRELEASABLE_SUM, false}}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_HAND, {.level = c.level});
+    for (Card monster : board.Fill(me, LOCATION_MZONE, c.monsters)) {
+      if (c.on_monsters) board.Affect(monster, c.on_monsters, 1);
+    }
+    EXPECT_EQ(board.CanSummon(card), c.offered) << c.level << " with " << c.monsters;
+    EXPECT_EQ(board.CanSet(card), c.offered) << c.level << " with " << c.monsters;
+  }
+}
+
+TEST(NormalSummon, TributesBecomeItsMaterialsAndTheTurnsSummonIsUsed) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, {.level = 7});
+  Card next = board.Place(me, LOCATION_HAND);
+  Group field = board.Fill(me, LOCATION_MZONE, 3);
+  Effect as_material = Tally(field[0], EVENT_BE_MATERIAL);
+  Effect check = SingleEffect(card, EFFECT_MATERIAL_CHECK)
+                     .SetValue([](Effect e, Card c) {
+                       e.SetLabel(c.GetMaterial().FilterCount(&Card::IsOnField));
+                     })
+                     .Register();
+  board.Summon(card).Choose({field[0], field[2]}).Resolve();
+  EXPECT_TRUE(card.IsTributeSummoned() && card.IsSummonLocation(LOCATION_HAND));
+  EXPECT_EQ(check.GetLabel(), 2);
+  EXPECT_TRUE(field[0].IsLocation(LOCATION_GRAVE) && field[0].IsReasonCard(card));
+  EXPECT_EQ(field[0].GetReasonPlayer(), me);
+  EXPECT_EQ(as_material.GetLabel<Reason>(1), REASON_SUMMON);
+  EXPECT_FALSE(board.CanSet(next));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanSet(next));
+}
+
+TEST(NormalSummon, OnlyTributesThatMakeRoomAreOffered) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, {.level = 5});
+  Group field = board.Fill(me, LOCATION_MZONE, 5);
+  board.Place(me, LOCATION_EMZONE, {.type = TYPE_FUSION});
+  board.Summon(card)
+      .Offering({field[0], field[1], field[2], field[3], field[4]})
+      .Choose(field[3])
+      .Resolve();
+  EXPECT_EQ(card.GetSequence(), 3);
+}
+
+TEST(NormalSummon, ExtraTributesServeOnlyThePositionsOfTheirPermission) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, {.level = 5});
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell);
+  SingleEffect(card, EFFECT_ADD_EXTRA_TRIBUTE)
+      .SetTargetRange(LOCATION_SZONE, LOCATION_NONE)
+      .SetValue(POS_FACEUP)
+      .Register();
+  EXPECT_FALSE(board.CanSet(card));
+  board.Summon(card).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE) && card.IsTributeSummoned());
+}
+
+TEST(NormalSummon, AReductionServesOneSummon) {
+  Board board;
+  Group hand = board.Fill(me, LOCATION_HAND, 2, {.level = 7});
+  board.Place(me, LOCATION_MZONE);
+  board.Affect(me, EFFECT_SET_SUMMON_COUNT_LIMIT, 2);
+  FieldEffect(hand[0], EFFECT_DECREASE_TRIBUTE)
+      .SetTargetRange(LOCATION_HAND, LOCATION_NONE)
+      .SetCountLimit(1)
+      .SetValue(1)
+      .RegisterFor(me);
+  board.Summon(hand[0]).Resolve();
+  EXPECT_TRUE(hand[0].IsTributeSummoned());
+  EXPECT_FALSE(board.CanSummon(hand[1]));
+  EXPECT_TRUE(board.CanSummon(board.Place(me, LOCATION_HAND)));
+}
+
+TEST(NormalSummon, ProceduresStandBesideOrInPlaceOfTheUsualWay) {
+  Board board;
+  Card god = board.Place(me, LOCATION_HAND, {.level = 10});
+  Card small = board.Place(me, LOCATION_HAND, {.level = 8});
+  aux::AddNormalSummonProcedure(god, {.min = 3, .only_way = true});
+  aux::AddNormalSummonProcedure(small, {.min = 1, .description = StringId{300}});
+  Group field = board.Fill(me, LOCATION_MZONE, 2);
+  EXPECT_FALSE(board.CanSummon(god));
+  board.Summon(small).Option(StringId{300}).Choose(field[1]).Resolve();
+  EXPECT_EQ(small.GetMaterialCount(), 1);
+  board.Place(me, LOCATION_MZONE);
+  EXPECT_FALSE(god.IsSummonable({.min_tributes = 4}));
+  board.Do(me, [god](const Call& call) { Duel::Summon(call.tp, god); }).Resolve();
+  EXPECT_EQ(god.GetMaterialCount(), 3);
+}
+
+TEST(NormalSummon, OneAdditionalSummonATurnHoweverManyEffectsGiveIt) {
+  Board board;
+  Group hand = board.Fill(me, LOCATION_HAND, 3);
+  board.Summon(hand[0]).Resolve();
+  for (Card spell : board.Fill(me, LOCATION_SZONE, 2, kSpell)) {
+    FieldEffect(spell, LOCATION_SZONE, EFFECT_EXTRA_SUMMON_COUNT)
+        .SetTargetRange(LOCATION_HAND, LOCATION_NONE)
+        .SetValue([](Effect) { return ExtraSummon{.zones = 0x8}; })
+        .Register();
+  }
+  EXPECT_FALSE(board.CanSet(hand[1]));
+  board.Summon(hand[1]).Option(0).Resolve();
+  EXPECT_EQ(hand[1].GetSequence(), 3);
+  EXPECT_FALSE(hand[2].IsSummonable({.ignore_count = false}));
+}
+
+TEST(NormalSummon, AGeminiMonsterIsSummonedAgainWhereItStands) {
+  Board board;
+  Card gemini = board.Place(me, LOCATION_MZONE, {.type = TYPE_GEMINI | TYPE_EFFECT, .level = 7});
+  Effect summoned = Tally(gemini, EVENT_SUMMON_SUCCESS);
+  board.Summon(gemini).Resolve();
+  EXPECT_TRUE(gemini.IsGeminiStatus());
+  EXPECT_EQ(summoned.GetLabel(), 1);
+  EXPECT_FALSE(gemini.IsSummonable());
+  board.Destroy(opponent, gemini).Resolve();
+  EXPECT_FALSE(gemini.IsGeminiStatus());
+}
+
+TEST(FlipSummon, WaitsATurnAndRaisesItsEvents) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND);
+  Effect flipped = Tally(card, EVENT_FLIP);
+  Effect summoned = Tally(card, EVENT_FLIP_SUMMON_SUCCESS);
+  board.Set(card).Resolve();
+  EXPECT_FALSE(board.CanReposition(card));
+  EXPECT_EQ(Duel::GetActivityCount(me, ACTIVITY_SUMMON), 0);
+  EXPECT_EQ(Duel::GetActivityCount(me, ACTIVITY_NORMALSUMMON), 1);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Reposition(card).Resolve();
+  EXPECT_TRUE(card.IsPosition(POS_FACEUP_ATTACK));
+  EXPECT_EQ(flipped.GetLabel() + summoned.GetLabel(), 2);
+  EXPECT_FALSE(board.CanReposition(card));
+}
+
+TEST(SummonNegation, TheMonsterNeverWasOnTheFieldAndCountsOnlyUnderOlderRules) {
+  for (DuelFlag mode : {DUEL_MODE_MR5, DUEL_MODE_MR3}) {
+    Board board({.mode = mode});
+    Group copies = board.Fill(me, LOCATION_HAND, 2);
+    for (Card copy : copies) {
+      SummonProcedure(copy, LOCATION_HAND).Register();
+      copy.SetSPSummonOnce(1);
+    }
+    Effect success = Tally(copies[0], EVENT_SPSUMMON_SUCCESS);
+    Card trap = Negator(board, EVENT_SPSUMMON);
+    board.SpecialSummon(copies[0]).Respond(trap).Resolve();
+    EXPECT_TRUE(copies[0].IsLocation(LOCATION_GRAVE));
+    EXPECT_FALSE(copies[0].IsPreviousLocation(LOCATION_ONFIELD));
+    EXPECT_FALSE(copies[0].IsStatus(STATUS_PROC_COMPLETE));
+    EXPECT_EQ(success.GetLabel(), 0);
+    EXPECT_EQ(Duel::GetActivityCount(me, ACTIVITY_SPSUMMON), mode == DUEL_MODE_MR3);
+    EXPECT_EQ(board.CanSpecialSummon(copies[1]), mode == DUEL_MODE_MR5);
+  }
+}
+
+TEST(SummonNegation, NoWindowForAProtectedSummonOrOneByAnEffect) {
+  Board board;
+  Group hand = board.Fill(me, LOCATION_HAND, 2);
+  board.Affect(hand[0], EFFECT_CANNOT_DISABLE_SUMMON);
+  Card of_normal = Negator(board, EVENT_SUMMON);
+  Card of_special = Negator(board, EVENT_SPSUMMON);
+  board.Summon(hand[0]).NeverOffering(of_normal).Resolve();
+  board.SummonByEffect(hand[1]).NeverOffering(of_special).Resolve();
+  EXPECT_EQ(hand.FilterCount(&Card::IsOnField), 2);
+}
+
+TEST(SummonNegation, TriggersOfTheTributesWaitForTheSummon) {
+  for (bool delayed : {true, false}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_HAND, {.level = 5});
+    Card tribute = board.Place(me, LOCATION_MZONE);
+    Negator(board, EVENT_SUMMON);
+    OptionalTrigger(tribute, EVENT_TO_GRAVE)
+        .SetProperty(delayed ? EFFECT_FLAG_DELAY : EFFECT_FLAG_NONE)
+        .SetOperation([card](const Call&) { EXPECT_TRUE(card.IsOnField()); })
+        .Register();
+    if (delayed) {
+      board.Summon(card).Trigger(tribute).Resolve();
+    } else {
+      board.Summon(card).NeverOffering(tribute).Resolve();
+    }
+  }
+}
+
+TEST(SpecialSummon, ReviveLimitAndConditions) {
+  struct Case {
+    Location place;
+    bool properly_summoned, condition;
+    SummonOptions options;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {LOCATION_GRAVE, false, false, {}, false},
+      {LOCATION_GRAVE, true, false, {}, true},
+      {LOCATION_GRAVE, false, false, {.ignore_conditions = true}, false},
+      {LOCATION_GRAVE, false, false, {.ignore_revive_limit = true}, true},
+      {LOCATION_GRAVE, true, true, {}, false},
+      {LOCATION_HAND, false, false, {}, false},
+      {LOCATION_DECK, false, true, {.ignore_conditions = true}, true},
+      {LOCATION_EXTRA, false, false, {}, true},
+  };
+  for (const Case& c : cases) {
+    Board board;
+    Card card = board.Place(me, c.place);
+    card.EnableReviveLimit();
+    if (c.properly_summoned) card.CompleteProcedure();
+    if (c.condition) SingleEffect(card, EFFECT_SPSUMMON_CONDITION).Register();
+    EXPECT_EQ(card.IsCanBeSpecialSummoned({}, me, c.options), c.allowed) << &c - cases;
+  }
+}
+
+TEST(SpecialSummon, AProcedureGivesTypeZoneSideAndPositionAndMayBeCancelled) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND);
+  card.EnableReviveLimit();
+  SingleEffect(card, EFFECT_SPSUMMON_CONDITION).Register();
+  SummonProcedure(card, LOCATION_HAND)
+      .AddProperty(EFFECT_FLAG_SPSUM_PARAM)
+      .SetTargetRange(POS_FACEUP_DEFENSE, Side::Opponent)
+      .SetCountLimit(1)
+      .SetTarget([](const Call& call) { return Duel::SelectYesNo(call.tp, STRING_NONE); })
+      .SetValue([](Effect) {
+        return ProcedureValue{SUMMON_TYPE_NONE + 1, ZONE_CENTER_MMZ};
+      })
+      .Register();
+  EXPECT_FALSE(board.CanSummon(card));
+  board.SpecialSummon(card).No().Resolve();
+  board.SpecialSummon(card).Yes().Resolve();
+  EXPECT_EQ(Duel::GetFieldCard(opponent, LOCATION_MZONE, 2), card);
+  EXPECT_TRUE(card.IsPosition(POS_FACEUP_DEFENSE) && card.IsStatus(STATUS_PROC_COMPLETE));
+  EXPECT_EQ(card.GetSummonType(), SUMMON_TYPE_SPECIAL + 1);
+  EXPECT_EQ(card.GetSummonPlayer(), me);
+}
+
+TEST(SpecialSummon, StepsMakeOneSummonAndEffectsGivenMeanwhileSeeIt) {
+  Board board;
+  Group cards = board.Fill(me, LOCATION_GRAVE, 3);
+  board.Fill(me, LOCATION_MZONE, 3);
+  Duel::AddCustomActivityCounter(1, ACTIVITY_SPSUMMON, [&](Card c) { return c != cards[1]; });
+  Duel::AddCustomActivityCounter(2, ACTIVITY_SPSUMMON, [&](Card c) { return c != cards[2]; });
+  Effect seen;
+  auto summon = [&](const Call& call) {
+    for (Card card : cards) Duel::SpecialSummonStep(card, call.tp);
+    seen = Tally(cards[0], EVENT_SPSUMMON_SUCCESS);
+    EXPECT_EQ(Duel::SpecialSummonComplete(), 2);
+  };
+  board.Do(me, summon).Resolve();
+  EXPECT_EQ(seen.GetLabel(), 1);
+  EXPECT_TRUE(cards[2].IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetActivityCount(me, ACTIVITY_SPSUMMON), 1);
+  EXPECT_EQ(Duel::GetCustomActivityCount(1, me, ACTIVITY_SPSUMMON), 1);
+  EXPECT_EQ(Duel::GetCustomActivityCount(2, me, ACTIVITY_SPSUMMON), 0);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetCustomActivityCount(1, me, ACTIVITY_SPSUMMON), 0);
+}
+
+TEST(SpecialSummon, LocksSeeMonstersThatDoNotExistYet) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND);
+  PlayerEffect(card, EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
+      .SetTarget([](Effect, Card c) { return !c.IsRace(RACE_FISH) || c.IsLevelAbove(3); })
+      .RegisterFor(me);
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummonMonster(me, {.level = 2, .race = RACE_FISH}));
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummonMonster(me, {.level = 3, .race = RACE_FISH}));
+  EXPECT_FALSE(card.IsCanBeSpecialSummoned({}, me));
+
+  board.Affect(opponent, EFFECT_FORCE_SPSUMMON_POSITION, POS_FACEDOWN);
+  EXPECT_FALSE(card.IsCanBeSpecialSummoned({}, opponent));
+  EXPECT_TRUE(card.IsCanBeSpecialSummoned({}, opponent, {.position = POS_DEFENSE}));
+}
+
+TEST(SpecialSummon, AProcedureTributesOnlyWhatMakesRoom) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND);
+  board.Fill(me, LOCATION_MZONE, 5);
+  board.Place(opponent, LOCATION_MZONE, {.race = RACE_FISH});
+  TributeOptions fish{.filter = [](Card c) { return c.IsRace(RACE_FISH); }};
+  EXPECT_FALSE(Duel::CheckReleaseGroup(me, fish));
+  fish.opposing = true;
+  EXPECT_TRUE(Duel::CheckReleaseGroup(me, fish));
+  fish.summoned = card;
+  EXPECT_FALSE(Duel::CheckReleaseGroup(me, fish));
+}
+
+TEST(Uniqueness, BarsASecondCopyAndDestroysOneThatComesAnyway) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, {.code = 77});
+  Card second = board.Place(me, LOCATION_HAND, {.code = 77});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.code = 77});
+  for (Card card : {first, second, theirs}) card.SetUniqueOnField(Side::You, 77);
+  EXPECT_FALSE(board.CanSummon(second));
+  EXPECT_FALSE(second.IsCanBeSpecialSummoned({}, me));
+  EXPECT_TRUE(board.CanSet(second));
+  board.Do(me, [theirs](const Call& call) { Duel::GetControl(theirs, call.tp); }).Resolve();
+  EXPECT_TRUE(first.IsOnField());
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+}
+
+Card SummonTrapMonster(Board& board, CardType subtype, CardType as) {
+  Card trap =
+      board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP | subtype}, {.position = POS_FACEDOWN});
+  Activation(trap)
+      .SetOperation([as](const Call& call) {
+        Card c = call.Handler();
+        c.AddMonsterAttribute(as, {.attack = 1600, .level = 4, .race = RACE_REPTILE});
+        Duel::SpecialSummonStep(c, call.tp, {.ignore_conditions = true});
+        c.AddMonsterAttributeComplete();
+        Duel::SpecialSummonComplete();
+      })
+      .Register();
+  board.Activate(trap).Resolve();
+  return trap;
+}
+
+TEST(TrapMonster, IsAMonsterOnlyWhileItStandsAsOne) {
+  Board board;
+  Card trap = SummonTrapMonster(board, TYPE_CONTINUOUS, TYPE_NORMAL | TYPE_TRAP);
+  Card former = SummonTrapMonster(board, TYPE_NONE, TYPE_NORMAL);
+  for (Card card : {trap, former}) {
+    EXPECT_TRUE(card.IsLocation(LOCATION_MZONE) && card.IsMonster() && card.IsRace(RACE_REPTILE));
+    EXPECT_EQ(card.GetAttack(), 1600);
+    EXPECT_EQ(card.GetLevel(), 4);
+    EXPECT_EQ(card.IsTrap(), card == trap);
+  }
+  auto turn_down = [&](const Call&) {
+    Duel::ChangePosition(Group::FromCards({trap, former}), POS_FACEDOWN_DEFENSE);
+  };
+  board.Do(opponent, turn_down).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown() && !trap.IsMonster());
+  EXPECT_TRUE(former.IsLocation(LOCATION_MZONE) && former.IsMonster());
+  board.Destroy(opponent, former).Resolve();
+  EXPECT_FALSE(former.IsMonster() || former.IsRace(RACE_REPTILE) || former.IsLevel(4));
+}
+
+}  // namespace
