@@ -68,6 +68,18 @@ bool RemoveSelves(EffectCode code) {
   return removed > 0;
 }
 
+// A card that lies face-up in a Deck is seen when it comes to the top.
+void ShowReversedDeckTops() {
+  if (!(game().global_flags & GLOBALFLAG_DECK_REVERSE_CHECK)) return;
+  for (Player player : BOTH_PLAYERS) {
+    const Cards& deck = game().players[player].deck;
+    Card top = !deck.empty() && deck.back().IsFaceup() ? deck.back() : Card();
+    if (std::exchange(game().field.shown_deck_top[player], top) == top || !top) continue;
+    Log(top, " lies face-up on the Deck of ", player);
+    for (Player viewer : BOTH_PLAYERS) game().observer.Shown(viewer, top);
+  }
+}
+
 bool EnforceOneRule() {
   return RefreshNegationAndGrants() || EnforceEquips() || EnforceControl() ||
          ReturnNegatedTrapMonsters() || EnforceOneField() || EnforceUniqueness() ||
@@ -79,7 +91,7 @@ bool EnforceOneRule() {
 void Settle() {
   for (int round = 0; round < kMostRounds; ++round) {
     CheckWinner();
-    if (!EnforceOneRule()) return;
+    if (!EnforceOneRule()) return ShowReversedDeckTops();
   }
   throw EndlessLoop{"the rules of the field"};
 }
@@ -136,7 +148,7 @@ using namespace engine;
 
 void Duel::AdjustInstantly(Card) {
   for (int round = 0; round < kMostRounds; ++round) {
-    if (!RefreshNegationAndGrants()) return;
+    if (!RefreshNegationAndGrants()) return StopHinderedAttack();
   }
   throw EndlessLoop{"AdjustInstantly"};
 }

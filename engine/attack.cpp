@@ -162,6 +162,10 @@ bool AttackGoesOn() {
   return !battle().stopped && attacker.HoldsItsSide() && attacker.card.CanAttack();
 }
 
+void StopHinderedAttack() {
+  if (battle().declared && !battle().in_damage_step && !AttackGoesOn()) StopAttack();
+}
+
 void Attack(Card attacker) {
   game().battle.next = {};
   AttackOnce(attacker, Allowance::Own);

@@ -80,6 +80,8 @@ bool ListAttacks(Player player, std::vector<Option>& into);
 void Attack(Card attacker);
 // The attacker is still there and nothing has stopped it.
 bool AttackGoesOn();
+// Stops a declared attack that could not go on now, even if the obstacle later ends.
+void StopHinderedAttack();
 void EndBattle();
 
 // ---- The Damage Step

@@ -11,6 +11,11 @@
 namespace engine {
 namespace {
 
+struct Shift {
+  Card card;
+  Place to;
+};
+
 ZoneOptions ForControl(Zones zones = ZONES_ALL) {
   return {.reason = LOCATION_REASON_CONTROL, .zones = zones};
 }
@@ -34,13 +39,14 @@ Shift Across(Card card, Zones zones) {
   return {card, place};
 }
 
-void Hand(const std::vector<Shift>& shifts) {
+// All at one time, so that a monster may take the zone that another leaves.
+void HandOver(const std::vector<Shift>& shifts) {
   for (const Shift& shift : shifts) {
     Card card = shift.card;
     if (!card->home_controler.IsReal()) card->home_controler = card->place.controler;
     Log(shift.to.controler, " takes control of ", card);
+    Relocate(card, shift.to);
   }
-  RelocateTogether(shifts);
   for (const Shift& shift : shifts) {
     for (Card material : shift.card->overlays) material->place.controler = shift.to.controler;
     ForgetBattles(shift.card);
@@ -132,7 +138,7 @@ bool EnforceControl() {
     std::erase_if(due, [&](Card card) {
       Zones zones = ZonesAcross(card, ZONES_ALL);
       if (!zones) return false;
-      Hand({Across(card, zones)});
+      HandOver({Across(card, zones)});
       changed.push_back(card);
       return true;
     });
@@ -142,7 +148,7 @@ bool EnforceControl() {
     std::vector<Shift> shifts;
     PlanAcross(due[0], due[1], ZONES_ALL, shifts);
     PlanAcross(due[1], due[0], ZONES_ALL, shifts);
-    Hand(shifts);
+    HandOver(shifts);
     changed.insert(changed.end(), due.begin(), due.end());
     due.clear();
   }
@@ -168,7 +174,7 @@ int Duel::GetControl(const Group& cards, Player player, const ControlOptions& op
   for (Card card : wanted) {
     Zones zones = ZonesAcross(card, options.zones);
     if (!zones) continue;
-    Hand({Across(card, zones)});
+    HandOver({Across(card, zones)});
     RecordControl(card, options);
     taken.push_back(card);
   }
@@ -186,7 +192,7 @@ bool Duel::SwapControl(const Group& a, const Group& b, const ControlOptions& opt
   std::vector<Shift> shifts;
   PlanAcross(a, b, options.zones, shifts);
   PlanAcross(b, a, options.zones, shifts);
-  Hand(shifts);
+  HandOver(shifts);
   Cards changed = (a + b).cards();
   for (Card card : changed) RecordControl(card, options);
   Announce(changed);

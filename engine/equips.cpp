@@ -37,9 +37,17 @@ void Bind(Card equip, Card monster) {
   equip.SetCardTarget(monster);
 }
 
+// Under this flag an Equip Spell that resolved without a monster is destroyed at once, rather than
+// sent to the Graveyard with the chain.
+bool MissedItsTarget(Card card) {
+  return game().Has(DUEL_EQUIP_NOT_SENT_IF_MISSING_TARGET) && card.IsStatus(STATUS_CHAINING) &&
+         card.IsStatus(STATUS_EFFECT_ENABLED) && (card->printed.type & TYPE_EQUIP);
+}
+
 bool HasLostTarget(Card card) {
   if (card->equip_target) return !CanCarryEquips(card->equip_target);
-  return card->lost_target_as != 0 && card->lost_target_as == card->real_field_id;
+  return (card->lost_target_as != 0 && card->lost_target_as == card->real_field_id) ||
+         MissedItsTarget(card);
 }
 
 }  // namespace
@@ -86,7 +94,7 @@ bool Duel::Equip(Player player, Card equip, Card monster, const EquipOptions& op
   if (equip.IsFacedown() && position == POS_FACEUP) equip->field_id = game().NextFieldId();
   equip->place.position = position;
   equip.SetStatus(STATUS_EFFECT_ENABLED, position == POS_FACEUP);
-  equip.CancelToGrave();
+  equip.SetStatus(STATUS_LEAVE_CONFIRMED, false);
   Bind(equip, monster);
   Log(player, " equips ", equip, " to ", monster);
   game().field.equip_steps.push_back(equip);
@@ -126,7 +134,8 @@ bool Card::CheckEquipTarget(Card monster) const {
   for (std::size_t i = 0; i < effects.size(); ++i) {
     Effect limit = effects[i];
     if (limit->code != Code(EFFECT_EQUIP_LIMIT)) continue;
-    if ((IsSuppressed(limit) || IsInForce(limit)) && ValueOf(limit, monster)) return true;
+    bool outlasts = !(limit->flags & EFFECT_FLAG_OWNER_RELATE) && IsSuppressed(limit);
+    if ((outlasts || IsInForce(limit)) && ValueOf(limit, monster)) return true;
   }
   return false;
 }

@@ -7,19 +7,13 @@ namespace engine {
 
 struct FieldState {
   Cards equip_steps;  // equipped, and waiting for Duel::EquipComplete()
+  PerPlayer<Card> shown_deck_top;
   bool adjusting = false;
   bool adjust_again = false;
 };
 
 // The card came to a Monster Zone from `from`, which is not one.
 void NoteMonsterArrival(Card card, const Place& from);
-
-struct Shift {
-  Card card;
-  Place to;
-};
-// Moves cards within their rows at one time, so that one may take the zone that another leaves.
-void RelocateTogether(const std::vector<Shift>& shifts);
 
 // The effect being applied, if there is one, cannot touch the card.
 bool ResistsActor(Card card);

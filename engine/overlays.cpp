@@ -3,6 +3,7 @@
 
 #include "game.h"
 #include "log.h"
+#include "piles.h"
 
 namespace engine {
 namespace {
@@ -22,7 +23,7 @@ Cards MaterialsOn(Player player, Side sides) {
 void AttachOne(Card xyz, Card card) {
   card->cause = {REASON_XYZ | REASON_MATERIAL, game().actor.player, game().actor.effect, xyz};
   Log(card, " is attached to ", xyz);
-  Relocate(card, {xyz->place.controler, LOCATION_OVERLAY, 0, POS_FACEUP}, xyz);
+  Relocate(card, {xyz->place.controler, LOCATION_OVERLAY, kOnTop, POS_FACEUP}, xyz);
 }
 
 Event Detaching(Player player, int count, Reason reason) {

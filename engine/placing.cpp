@@ -120,11 +120,11 @@ Zones AdjacentZones(Card card) {
   return location == LOCATION_MZONE ? zones : zones << 8;
 }
 
-Shift ToZone(Card card, int sequence) {
+void MoveInRow(Card card, int sequence) {
   Place place = card->place;
   place.sequence = sequence;
   place.pendulum_zone = false;
-  return {card, place};
+  Relocate(card, place);
 }
 
 void ShuffleRow(const Group& cards, Player player, Location location) {
@@ -250,7 +250,7 @@ bool Duel::MoveSequence(Card card, int sequence) {
   if (place.location == LOCATION_SZONE && (place.sequence == 5 || sequence > 4)) return false;
   if (!IsZoneOpen(place.controler, place.location, sequence)) return false;
   Log(card, " moves to zone ", sequence);
-  Relocate(card, ToZone(card, sequence).to);
+  MoveInRow(card, sequence);
   FlushEvents();
   return true;
 }
@@ -266,7 +266,8 @@ bool Duel::SwapSequence(Card a, Card b) {
     return false;
   if (ResistsActor(a) || ResistsActor(b)) return false;
   Log(a, " and ", b, " swap zones");
-  RelocateTogether({ToZone(a, second.sequence), ToZone(b, first.sequence)});
+  MoveInRow(a, second.sequence);
+  MoveInRow(b, first.sequence);
   FlushEvents();
   return true;
 }

@@ -1,7 +1,7 @@
 // Zones and Link markers as card texts speak of them, Field Spells, and banishing for a while.
 #pragma once
 
-#include "script_api.h"
+#include "auxiliary.h"
 
 namespace Duel {
 
@@ -30,5 +30,13 @@ Group zptgroup(const Group& cards, const Filter& filter, Card link);
 bool zptgroupcon(const Group& cards, const Filter& filter, Card link);
 // A condition: the event's cards hold such a one for the effect's card.
 Callback zptcon(Filter filter = {});
+
+// Banishes the cards until the delay ends; then its operation, by default DefaultFieldReturnOp,
+// gets those still banished. Returns the effect that waits, or none when nothing was banished.
+// POS_NONE keeps each card's face.
+Effect RemoveUntil(const Group& cards, Reason reason, const Call& call, Delay delay,
+                   Position position = POS_NONE);
+// Returns the cards to the field. A player with too few zones picks which of them come back.
+void DefaultFieldReturnOp(const Group& cards, const Call& call);
 
 }  // namespace aux

@@ -1,0 +1,369 @@
+#include "board.h"
+
+namespace {
+
+constexpr Plain kSpell = {.type = TYPE_SPELL | TYPE_CONTINUOUS};
+constexpr Plain kFieldSpell = {.type = TYPE_SPELL | TYPE_FIELD};
+
+Plain LinkMonster(LinkMarker markers) {
+  return {.type = TYPE_LINK | TYPE_EFFECT, .level = 2, .markers = markers};
+}
+
+void Act(Board& board, std::function<void()> action) {
+  board
+      .Do(
+          me, [action](const Call&) { action(); }, TYPE_MONSTER)
+      .Resolve();
+}
+
+// Counts the card's own events of a kind in the label of the returned effect.
+Effect Counter(Card card, EventCode event) {
+  return Watcher(card, event)
+      .SetProperty(EFFECT_FLAG_SET_AVAILABLE)
+      .SetOperation([](const Call& call) { call.e.SetLabel(call.e.GetLabel() + 1); })
+      .Register();
+}
+
+// Equips a new Equip Spell that admits Warriors.
+Card EquipTo(Board& board, Card monster) {
+  Card equip = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_EQUIP});
+  board.Affect(equip, EFFECT_EQUIP_LIMIT, [](Effect, Card c) { return c.IsRace(RACE_WARRIOR); });
+  Act(board, [=] { EXPECT_TRUE(Duel::Equip(me, equip, monster)); });
+  return equip;
+}
+
+TEST(Zones, EachRuleSetHasItsOwnLayout) {
+  struct Case {
+    DuelFlag mode;
+    int main, fusion, link, usable, pendulum, spells_beside_a_scale;
+  };
+  for (const Case& c : {Case{DUEL_MODE_MR5, 5, 6, 1, 6, 2, 4},
+                        {DUEL_MODE_MR4, 5, 1, 1, 6, 2, 4},
+                        {DUEL_MODE_MR3, 5, 5, 5, 5, 2, 5},
+                        {DUEL_MODE_SPEED, 3, 3, 3, 3, 0, 3}}) {
+    SCOPED_TRACE(c.mode);
+    Board board({.mode = c.mode});
+    Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+    Card scale = board.Place(me, LOCATION_HAND, {.type = TYPE_PENDULUM});
+    EXPECT_EQ(Duel::GetMZoneCount(me), c.main);
+    EXPECT_EQ(Duel::GetLocationCountFromEx(me, {}, fusion), c.fusion);
+    EXPECT_EQ(Duel::GetLocationCountFromEx(me, {}, TYPE_LINK), c.link);
+    EXPECT_EQ(Duel::GetUsableMZoneCount(me), c.usable);
+    EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_PZONE), c.pendulum);
+    Act(board, [=] { Duel::MoveToField(scale, me, {.location = LOCATION_PZONE}); });
+    EXPECT_EQ(scale.IsLocation(LOCATION_PZONE), c.pendulum > 0);
+    EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_SZONE), c.spells_beside_a_scale);
+  }
+}
+
+TEST(Zones, EffectsDisableCapAndBarZones) {
+  Board board;
+  Card lock = board.Place(opponent, LOCATION_SZONE, kSpell);
+  Group mine = board.Fill(me, LOCATION_MZONE, 2);
+  FieldEffect(lock, LOCATION_SZONE, EFFECT_DISABLE_FIELD)
+      .SetOperation([](Effect, Player) { return Zones{1} << (16 + 4); })
+      .Register();
+  EXPECT_FALSE(Duel::CheckLocation(me, LOCATION_MZONE, 4));
+  EXPECT_TRUE(Duel::CheckLocation(opponent, LOCATION_MZONE, 4));
+  EXPECT_EQ(Duel::GetMZoneCount(me, mine, {.zones = 0x15}), 2);
+
+  board.Affect(me, EFFECT_FORCE_MZONE, [](Effect, Player, Player, LocationReason reason) {
+    return reason == LOCATION_REASON_CONTROL ? ZONES_ALL : ~Zones{0x8};
+  });
+  EXPECT_EQ(Duel::GetMZoneCount(me), 1);
+  EXPECT_EQ(Duel::GetMZoneCount(me, {}, {.reason = LOCATION_REASON_CONTROL}), 2);
+
+  board.Affect(me, EFFECT_MAX_MZONE, 1);
+  EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_MZONE), -1);
+  EXPECT_EQ(Duel::GetMZoneCount(me, mine), 1);
+}
+
+TEST(Links, MarkersAndColumnsAreMirroredForTheOpponent) {
+  Board board;
+  Card link = board.Place(opponent, LOCATION_MZONE,
+                          LinkMonster(LINK_MARKER_TOP_LEFT | LINK_MARKER_BOTTOM), {.sequence = 5});
+  Card pointed = board.Place(me, LOCATION_MZONE, Plain{}, {.sequence = 4});
+  Card facing = board.Place(me, LOCATION_SZONE, kSpell, {.sequence = 3});
+  EXPECT_EQ(link.GetLinkedZone(me), Zones{1} << 4 | Zones{1} << (16 + 1));
+  EXPECT_TRUE(link.GetLinkedGroup().Equal(pointed));
+  EXPECT_TRUE(pointed.IsLinked());
+  EXPECT_EQ(aux::GetMMZonesPointedTo(me), Zones{0x10});
+  EXPECT_TRUE(link.GetColumnGroup().Equal(facing));
+  EXPECT_TRUE(facing.GetColumnGroup(0, 1).Equal(Group::FromCards({link, pointed})));
+  EXPECT_TRUE(facing.IsColumn(1, opponent, LOCATION_SZONE));
+  EXPECT_FALSE(Duel::CheckLocation(me, LOCATION_MZONE, 6));
+}
+
+TEST(Links, TheSecondExtraMonsterZoneNeedsAnExtraLink) {
+  Board board;
+  Card first =
+      board.Place(me, LOCATION_MZONE, LinkMonster(LINK_MARKER_BOTTOM_RIGHT), {.sequence = 5});
+  Card bridge =
+      board.Place(me, LOCATION_MZONE, LinkMonster(LINK_MARKER_TOP_LEFT | LINK_MARKER_TOP_RIGHT),
+                  {.sequence = 2});
+  Card joins = board.Place(me, LOCATION_EXTRA, LinkMonster(LINK_MARKER_BOTTOM_LEFT));
+  Card stray = board.Place(me, LOCATION_EXTRA, LinkMonster(LINK_MARKER_BOTTOM));
+  EXPECT_EQ(Duel::GetLocationCountFromEx(me, {}, stray), 0);
+  EXPECT_EQ(Duel::GetLocationCountFromEx(me, first, stray), 1);
+  EXPECT_EQ(Duel::GetLocationCountFromEx(me, bridge, joins, {.zones = ZONES_EMZ}), 0);
+  EXPECT_FALSE(first.IsExtraLinked());
+  board.SummonByEffect(joins, {.ignore_revive_limit = true}).Resolve();
+  EXPECT_EQ(joins.GetSequence(), 6);
+  EXPECT_TRUE(first.IsExtraLinked());
+  EXPECT_EQ(bridge.GetMutualLinkedGroupCount(), 2);
+}
+
+TEST(Placing, AFieldSpellReplacesItsOwnSidesAndUnderOldRulesBoth) {
+  for (DuelFlag mode : {DUEL_MODE_MR5, DUEL_MODE_MR2}) {
+    Board board({.mode = mode});
+    Card mine = board.Place(me, LOCATION_FZONE, kFieldSpell);
+    Card theirs = board.Place(opponent, LOCATION_FZONE, kFieldSpell, {.position = POS_FACEDOWN});
+    Card next = board.Place(me, LOCATION_DECK, kFieldSpell);
+    Act(board, [=] {
+      Duel::ChangePosition(theirs, POS_FACEUP);
+      Duel::PlaceFieldSpell(next, me);
+    });
+    EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(next.IsLocation(LOCATION_FZONE));
+    EXPECT_EQ(theirs.IsOnField(), mode == DUEL_MODE_MR5);
+  }
+}
+
+TEST(Placing, SettingObeysLocksAndTurnsAMonsterIntoASpell) {
+  Board board;
+  Card toy = board.Place(me, LOCATION_HAND);
+  Card trap = board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP});
+  EXPECT_FALSE(toy.IsSSetable());
+  board.Affect(toy, EFFECT_MONSTER_SSET, TYPE_SPELL);
+  Act(board, [=] { EXPECT_EQ(Duel::SSet(me, toy), 1); });
+  EXPECT_EQ(toy.GetType(), TYPE_SPELL);
+  EXPECT_TRUE(toy.IsFacedown() && toy.IsStatus(STATUS_SET_TURN) && board.WasShown(toy));
+  EXPECT_TRUE(board.CanSet(trap));
+  board.Affect(me, EFFECT_CANNOT_SSET);
+  EXPECT_FALSE(board.CanSet(trap));
+}
+
+TEST(Placing, ABanishedMonsterReturnsToItsZoneOrAnotherOrIsLost) {
+  for (int newcomers : {0, 2, 5}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, Plain{}, {POS_FACEUP_DEFENSE, 1});
+    Act(board, [=] {
+      aux::RemoveUntil(card, REASON_EFFECT, {Duel::GetReasonEffect(), me}, {.flag = 1234});
+    });
+    ASSERT_TRUE(card.IsLocation(LOCATION_REMOVED));
+    board.Fill(me, LOCATION_MZONE, newcomers);
+    board.EndTurn().Resolve();
+    EXPECT_EQ(card.GetLocation(), newcomers == 5 ? LOCATION_GRAVE : LOCATION_MZONE);
+    if (newcomers == 5) continue;
+    EXPECT_EQ(card.GetSequence(), newcomers == 0 ? 1 : 2);
+    EXPECT_EQ(card.GetPosition(), POS_FACEUP_DEFENSE);
+  }
+}
+
+TEST(Placing, ChangingZonesKeepsWhatTheCardsHave) {
+  Board board;
+  Card a = board.Place(me, LOCATION_MZONE), b = board.Place(me, LOCATION_MZONE);
+  Card equip = EquipTo(board, a);
+  EXPECT_FALSE(a.CheckAdjacent());
+  Act(board, [=] {
+    EXPECT_FALSE(Duel::MoveSequence(a, 1));
+    EXPECT_TRUE(Duel::SwapSequence(a, b));
+    a.MoveAdjacent(me);
+  });
+  EXPECT_EQ(Duel::GetFieldCard(me, LOCATION_MZONE, 0), b);
+  EXPECT_EQ(Duel::GetFieldCard(me, LOCATION_MZONE, 2), a);
+  EXPECT_EQ(equip.GetEquipTarget(), a);
+}
+
+TEST(Positions, TurningFaceDownForgetsAndFlippingRaisesItsEvent) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE);
+  Card equip = EquipTo(board, card);
+  Effect flips = Counter(card, EVENT_FLIP);
+  card.RegisterFlagEffect(1234, RESET_EVENT | RESETS_STANDARD);
+  Act(board, [=] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); });
+  EXPECT_FALSE(card.HasFlagEffect(1234));
+  EXPECT_TRUE(equip.IsReason(REASON_LOST_TARGET));
+  EXPECT_EQ(equip.GetPreviousEquipTarget(), card);
+  Act(board, [=] {
+    Duel::ChangePosition(card, POS_FACEUP_ATTACK | NO_FLIP_EFFECT);
+    Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE);
+    Duel::ChangePosition(card, POS_FACEUP_DEFENSE);
+  });
+  EXPECT_EQ(flips.GetLabel(), 1);
+  EXPECT_EQ(card.GetPreviousPosition(), POS_FACEDOWN_DEFENSE);
+}
+
+TEST(Positions, SomeMonstersCannotBeTurnedFaceDown) {
+  struct Case {
+    CardType type;
+    Code code;
+    Position result;
+  };
+  for (const Case& c : {Case{TYPES_TOKEN, 1234, POS_FACEUP_ATTACK},
+                        {TYPE_LINK, 1234, POS_FACEUP_ATTACK},
+                        {TYPE_NONE, EFFECT_CANNOT_CHANGE_POS_E, POS_FACEUP_ATTACK},
+                        {TYPE_NONE, EFFECT_CANNOT_TURN_SET, POS_FACEUP_ATTACK},
+                        {TYPE_NONE, EFFECT_LIGHT_OF_INTERVENTION, POS_FACEUP_DEFENSE},
+                        {TYPE_NONE, EFFECT_CANNOT_CHANGE_POSITION, POS_FACEDOWN_DEFENSE}}) {
+    Board board;
+    Card card = board.Place(opponent, LOCATION_MZONE, {.type = c.type});
+    board.Affect(card, c.code);
+    Act(board, [=] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); });
+    EXPECT_EQ(card.GetPosition(), c.result) << c.code.value;
+  }
+}
+
+TEST(Positions, ATrapMonsterGoesBackWhenTurnedFaceDownOrNegated) {
+  for (bool negated : {false, true}) {
+    Board board({.mode = DUEL_MODE_MR3});
+    Card trap =
+        board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS}, {.sequence = 3});
+    Act(board, [=] {
+      trap.AddMonsterAttribute(TYPE_NORMAL | TYPE_TRAP);
+      Duel::SpecialSummonStep(trap, me, {.ignore_conditions = true});
+      trap.AddMonsterAttributeComplete();
+      Duel::SpecialSummonComplete();
+    });
+    ASSERT_TRUE(trap.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_SZONE), 4);
+    EXPECT_FALSE(Duel::CheckLocation(me, LOCATION_SZONE, 3));
+    if (negated) board.Affect(trap, EFFECT_DISABLE_TRAPMONSTER);
+    Act(board, [=] { Duel::ChangePosition(trap, negated ? POS_NONE : POS_FACEDOWN_DEFENSE); });
+    EXPECT_EQ(Duel::GetFieldCard(me, LOCATION_SZONE, 3), trap);
+    EXPECT_EQ(trap.IsFaceup(), negated);
+    EXPECT_FALSE(trap.IsMonster());
+  }
+}
+
+TEST(Control, TemporaryControlEndsWithThePhaseOrInTheGraveyard) {
+  for (bool room : {true, false}) {
+    Board board;
+    Card card = board.Place(opponent, LOCATION_MZONE);
+    Effect changes = Counter(card, EVENT_CONTROL_CHANGED);
+    Act(board, [=] { EXPECT_EQ(Duel::GetControl(card, me, {.until = PHASE_END}), 1); });
+    EXPECT_EQ(card.GetControler(), me);
+    board.Fill(opponent, LOCATION_MZONE, room ? 4 : 5);
+    board.EndTurn().Resolve();
+    EXPECT_EQ(card.GetControler(), opponent);
+    EXPECT_EQ(card.IsOnField(), room);
+    EXPECT_EQ(changes.GetLabel(), room ? 2 : 1);
+  }
+}
+
+TEST(Control, FullFieldsCanSwapAndSwapBack) {
+  Board board;
+  Card mine = board.Fill(me, LOCATION_MZONE, 5)[1];
+  Card theirs = board.Fill(opponent, LOCATION_MZONE, 5)[3];
+  EXPECT_FALSE(theirs.IsControlerCanBeChanged());
+  Act(board, [=] { EXPECT_TRUE(Duel::SwapControl(mine, theirs, {.until = PHASE_END})); });
+  EXPECT_EQ(Duel::GetFieldCard(me, LOCATION_MZONE, 1), theirs);
+  EXPECT_EQ(Duel::GetFieldCard(opponent, LOCATION_MZONE, 3), mine);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetFieldCard(me, LOCATION_MZONE, 1), mine);
+  board.Affect(theirs, EFFECT_CANNOT_CHANGE_CONTROL);
+  EXPECT_FALSE(theirs.IsControlerCanBeChanged(true));
+}
+
+TEST(Control, AnEquipCardOverridesEarlierControlWhileItLasts) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE);
+  Card equip = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_EQUIP});
+  board.Affect(equip, EFFECT_EQUIP_LIMIT, 1);
+  EquipEffect(equip, EFFECT_SET_CONTROL).SetValue(me).Register();
+  Act(board, [=] { Duel::GetControl(card, opponent); });
+  Act(board, [=] { Duel::Equip(me, equip, card); });
+  EXPECT_EQ(card.GetControler(), me);
+  board.Destroy(me, equip).Resolve();
+  EXPECT_EQ(card.GetControler(), opponent);
+}
+
+TEST(Equips, ACardStaysOnlyWhileItsLimitAdmitsTheMonster) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE);
+  Effect equips = Counter(card, EVENT_EQUIP);
+  Card equip = EquipTo(board, card);
+  EXPECT_EQ(equips.GetLabel(), 1);
+  EXPECT_TRUE(equip.IsHasCardTarget(card));
+  Act(board, [&] { board.Affect(equip, EFFECT_DISABLE); });
+  EXPECT_EQ(equip.GetEquipTarget(), card);
+  Act(board, [&] { board.Affect(card, EFFECT_CHANGE_RACE, RACE_FISH); });
+  EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(equip.IsReason(REASON_LOST_TARGET));
+}
+
+TEST(XyzMaterials, AnAttachedMonsterBringsOrLosesItsOwn) {
+  for (bool to_grave : {false, true}) {
+    Board board;
+    Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
+    Card base = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_XYZ});
+    Card material = board.Attach(base);
+    Card equip = EquipTo(board, base);
+    Act(board, [=] { Duel::Overlay(xyz, base, to_grave); });
+    EXPECT_EQ(base.GetOverlayTarget(), xyz);
+    EXPECT_EQ(material.GetLocation(), to_grave ? LOCATION_GRAVE : LOCATION_OVERLAY);
+    EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+TEST(XyzMaterials, AReplacementStandsInForOneMaterial) {
+  Board board;
+  Duel::EnableGlobalFlag(GLOBALFLAG_DETACH_EVENT);
+  Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
+  board.Attach(xyz);
+  Effect detachings = Counter(xyz, EVENT_DETACH_MATERIAL);
+  Card spare = board.Place(me, LOCATION_SZONE, kSpell);
+  Watcher(spare, LOCATION_SZONE, EFFECT_OVERLAY_REMOVE_REPLACE)
+      .SetCondition([xyz](const Call& call) { return xyz.GetOverlayCount() >= call.ev - 1; })
+      .SetOperation([](const Call& call) { return Duel::SendtoGrave(call.Handler(), REASON_COST); })
+      .Register();
+  Act(board, [=] {
+    EXPECT_FALSE(xyz.CheckRemoveOverlayCard(me, 3, REASON_COST));
+    EXPECT_EQ(xyz.RemoveOverlayCard(me, 2, 2, REASON_COST), 2);
+  });
+  EXPECT_TRUE(spare.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(xyz.GetOverlayCount(), 0);
+  EXPECT_EQ(detachings.GetLabel(), 1);
+}
+
+TEST(Adjusting, ConsequencesFollowOneAnother) {
+  Board board;
+  Duel::EnableGlobalFlag(GLOBALFLAG_SELF_TOGRAVE);
+  Card first = board.Place(me, LOCATION_MZONE), second = board.Place(me, LOCATION_MZONE);
+  Card ruler = board.Place(me, LOCATION_SZONE, kSpell);
+  Effect doom = SingleEffect(first, EFFECT_SELF_DESTROY)
+                    .WhileIn(LOCATION_MZONE)
+                    .SetCondition([](Effect e) { return e.GetHandler().IsDefensePos(); })
+                    .Register();
+  SingleEffect(second, EFFECT_SELF_TOGRAVE)
+      .WhileIn(LOCATION_MZONE)
+      .SetCondition([first](Effect) { return !first.IsOnField(); })
+      .Register();
+  Act(board, [=] {
+    FieldEffect(ruler, LOCATION_SZONE, EFFECT_SET_POSITION)
+        .SetTargetRange(LOCATION_MZONE, LOCATION_NONE)
+        .SetValue(POS_FACEUP_DEFENSE)
+        .Register();
+  });
+  EXPECT_EQ(first.GetReasonEffect(), doom);
+  EXPECT_TRUE(first.IsReason(REASON_DESTROY));
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE) && !second.IsReason(REASON_DESTROY));
+}
+
+TEST(Adjusting, ReadjustRunsTheWatchersAgain) {
+  Board board;
+  Card ruler = board.Place(me, LOCATION_SZONE, kSpell);
+  board.Fill(opponent, LOCATION_MZONE, 4);
+  Act(board, [=] {
+    Watcher(ruler, LOCATION_SZONE, EVENT_ADJUST)
+        .SetOperation([](const Call&) {
+          Group theirs = Duel::GetFieldGroup(opponent, LOCATION_MZONE);
+          if (theirs.size() > 1 && Duel::SendtoGrave(theirs[0], REASON_RULE)) Duel::Readjust();
+        })
+        .Register();
+    Duel::Readjust();
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
+  });
+}
+
+}  // namespace
