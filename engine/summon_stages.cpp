@@ -33,8 +33,11 @@ void RaiseMaterialEvents(Card monster, Effect by) {
   Reason reason = MaterialReason(monster);
   if (monster->materials.empty() || !reason) return;
   Player player = monster->summon_player;
-  Event event{EVENT_BE_MATERIAL, monster.GetMaterial(), player, 0, by, reason, player};
-  for (Card material : event.eg) RaiseOn(material, event);
+  // A material's own effects are told the monster, and the effects of other cards the materials.
+  Event event{EVENT_BE_MATERIAL, monster, player, 0, by, reason, player};
+  Group materials = monster.GetMaterial();
+  for (Card material : materials) RaiseOn(material, event);
+  event.eg = materials;
   Raise(event);
 }
 
