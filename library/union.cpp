@@ -1,3 +1,4 @@
+#include "auxiliary.h"
 #include "makers.h"
 #include "monster_kinds.h"
 #include "procedure_codes.h"
@@ -59,8 +60,7 @@ void ReturnOperation(const Call& call) {
 
 void aux::AddUnionProcedure(Card c, Filter filter, UnionProcedure procedure) {
   auto description = [&](int n) {
-    return procedure.own_descriptions ? StringId(std::int64_t{c.GetOriginalCode()} << 8 | n)
-                                      : STRING_NONE;
+    return procedure.own_descriptions ? Stringid(c.GetOriginalCode(), n) : STRING_NONE;
   };
   Ignition(c, LOCATION_MZONE)
       .SetDescription(description(0))

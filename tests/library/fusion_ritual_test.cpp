@@ -1,0 +1,308 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kA = 900000001, kB = 900000002, kC = 900000003;
+constexpr Passcode kSubstitute = 900000004, kBanned = 900000005;
+
+Card PlaceFusion(Board& board) {
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  fusion.EnableReviveLimit();
+  return fusion;
+}
+
+Card PlaceFusionSpell(Board& board, const Fusion::Options& options = {}) {
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Fusion::RegisterSummonEff(spell, options);
+  return spell;
+}
+
+Group Graveyard(const Call& call) { return Duel::GetFieldGroup(call.tp, LOCATION_GRAVE); }
+
+bool DifferentNames(Card card, const AsMaterial& as, const Group& chosen) {
+  return !(chosen - card).IsExists([&](Card other) {
+    return other.IsSummonCode(card.GetCode(), as);
+  });
+}
+
+TEST(FusionMaterials, ProceduresAcceptOnlyTheirOwnSets) {
+  auto named = [](Card c) { Fusion::AddProcMix(c, {kA, kB}); };
+  auto strict = [](Card c) { Fusion::AddProcMix(c, {kA, kB}, {.substitutes = false}); };
+  auto either = [](Card c) { Fusion::AddProcMix(c, {{kA, kB}, kC}); };
+  auto overlapping = [](Card c) { Fusion::AddProcMix(c, {material::OfRace(RACE_WARRIOR), kA}); };
+  auto dragon = [](Card c) {
+    Fusion::AddProcMixN(c, {{kA, 2}, {material::OfRace(RACE_DRAGON), 1}});
+  };
+  auto different = [](Card c) { Fusion::AddProcMixN(c, DifferentNames, 3); };
+  auto repeated = [](Card c) { Fusion::AddProcMixRep(c, &Card::IsMonster, 2, 99, {kA}); };
+  struct Case {
+    const char* name;
+    void (*procedure)(Card);
+    std::vector<Passcode> hand;
+    bool possible;
+  };
+  const Case cases[] = {
+      {"both names", named, {kA, kB}, true},
+      {"one name twice", named, {kA, kA}, false},
+      {"one substitute", named, {kSubstitute, kB}, true},
+      {"two substitutes", named, {kSubstitute, kSubstitute}, false},
+      {"no substitutes allowed", strict, {kSubstitute, kB}, false},
+      {"a list fills one material", either, {kA, kB}, false},
+      {"one of a list", either, {kB, kC}, true},
+      {"a card that fits both goes where needed", overlapping, {kA, kB}, true},
+      {"one card cannot be both", overlapping, {kA}, false},
+      {"a banned card", overlapping, {kA, kBanned}, false},
+      {"a substitute replaces only a name", dragon, {kA, kA, kSubstitute}, false},
+      {"a repeated name", different, {kA, kB, kA}, false},
+      {"three names", different, {kA, kA, kB, kC}, true},
+      {"too few to repeat", repeated, {kA, kB}, false},
+      {"enough to repeat", repeated, {kB, kC, kA}, true},
+      {"a large pool without the fixed one", repeated, std::vector<Passcode>(40, kB), false},
+  };
+  for (const Case& c : cases) {
+    Board board;
+    c.procedure(PlaceFusion(board));
+    for (Passcode code : c.hand) {
+      Card card = board.Place(me, LOCATION_HAND, Plain{.code = code});
+      if (code == kSubstitute) board.Affect(card, EFFECT_FUSION_SUBSTITUTE);
+      if (code == kBanned) board.Affect(card, EFFECT_CANNOT_BE_FUSION_MATERIAL, 1);
+    }
+    EXPECT_EQ(board.CanActivate(PlaceFusionSpell(board)), c.possible) << c.name;
+  }
+}
+
+TEST(FusionSummon, MaterialsLeaveAndTheStagesRunInOrder) {
+  Board board;
+  Card fusion = PlaceFusion(board);
+  Fusion::AddProcMix(fusion, {kA, kB});
+  Card a = board.Place(me, LOCATION_HAND, Plain{.code = kA});
+  Card b = board.Place(me, LOCATION_MZONE, Plain{.code = kB});
+  std::string steps;
+  Watcher(a, EVENT_BE_MATERIAL)
+      .SetOperation([&](const Call& call) {
+        if (call.r == REASON_FUSION && call.eg.Equal(fusion)) steps += "material ";
+      })
+      .Register();
+  Card spell =
+      PlaceFusionSpell(board, {.on_arrival = [&](const Call&, Card) { steps += "arrival "; },
+                               .on_summoned = [&](const Call&, Card) { steps += "done "; },
+                               .at_end = [&](const Call&) { steps += "end"; }});
+  board.Activate(spell).Choose({a, b}).Resolve();
+
+  EXPECT_EQ(steps, "arrival material done end");
+  EXPECT_TRUE(fusion.IsFusionSummoned() && fusion.IsStatus(STATUS_PROC_COMPLETE));
+  EXPECT_TRUE(fusion.GetMaterial().Equal(a + b));
+  EXPECT_TRUE(fusion.ListsCodeAsMaterial(kA));
+  EXPECT_FALSE(a.ListsCodeAsMaterial(kA));
+  for (Card card : {a, b}) {
+    EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(card.GetReason(), REASON_EFFECT | REASON_MATERIAL | REASON_FUSION);
+    EXPECT_EQ(card.GetReasonCard(), fusion);
+  }
+}
+
+TEST(FusionSummon, OptionsNarrowOrWidenTheMaterials) {
+  auto one_from_grave = [](const Call&, const Group& chosen, Card) {
+    return chosen.FilterCount([](Card c) { return c.IsLocation(LOCATION_GRAVE); }) <= 1;
+  };
+  struct Case {
+    Fusion::Options options;
+    Location a, b;
+    bool possible;
+  };
+  const Case cases[] = {
+      {{}, LOCATION_HAND, LOCATION_GRAVE, false},
+      {{.matfilter = Fusion::OnFieldMat()}, LOCATION_HAND, LOCATION_MZONE, false},
+      {{.matfilter = Fusion::OnFieldMat(), .extrafil = Graveyard},
+       LOCATION_GRAVE,
+       LOCATION_MZONE,
+       true},
+      {{.extrafil = Graveyard, .check = one_from_grave}, LOCATION_GRAVE, LOCATION_GRAVE, false},
+      {{.extrafil = Graveyard, .check = one_from_grave}, LOCATION_GRAVE, LOCATION_HAND, true},
+      {{.with_handler = true}, LOCATION_HAND, LOCATION_HAND, false},
+      {{.count = 3}, LOCATION_HAND, LOCATION_HAND, false},
+      {{.fusfilter = &Card::IsSpell}, LOCATION_HAND, LOCATION_HAND, false},
+  };
+  for (const Case& c : cases) {
+    Board board;
+    Fusion::AddProcMix(PlaceFusion(board), {kA, kB});
+    board.Place(me, c.a, Plain{.code = kA});
+    board.Place(me, c.b, Plain{.code = kB});
+    EXPECT_EQ(board.CanActivate(PlaceFusionSpell(board, c.options)), c.possible) << &c - cases;
+  }
+}
+
+TEST(FusionSummon, AFullFieldNeedsAMaterialThatMakesRoom) {
+  for (Location place : {LOCATION_HAND, LOCATION_MZONE}) {
+    Board board({.mode = DUEL_MODE_MR3});
+    Fusion::AddProcMix(PlaceFusion(board), {kA, kB});
+    board.Place(me, LOCATION_HAND, Plain{.code = kA});
+    board.Place(me, place, Plain{.code = kB});
+    board.Fill(me, LOCATION_MZONE, Duel::GetLocationCount(me, LOCATION_MZONE));
+    EXPECT_EQ(board.CanActivate(PlaceFusionSpell(board)), place == LOCATION_MZONE);
+  }
+}
+
+TEST(FusionSummon, GrantedMaterialsLeaveByTheGrantAndUseItUp) {
+  Board board;
+  Card fusion = PlaceFusion(board);
+  Fusion::AddProcMix(fusion, {kA, kB});
+  Card a = board.Place(me, LOCATION_GRAVE, Plain{.code = kA});
+  Card b = board.Place(me, LOCATION_HAND, Plain{.code = kB});
+  FieldEffect(fusion, EFFECT_EXTRA_FUSION_MATERIAL)
+      .SetTargetRange(LOCATION_GRAVE, LOCATION_NONE)
+      .SetCountLimit(1)
+      .SetOperation(Fusion::BanishMaterial)
+      .SetValue(1)
+      .RegisterFor(me);
+  board.Activate(PlaceFusionSpell(board)).Choose({a, b}).Resolve();
+  EXPECT_TRUE(a.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(b.IsLocation(LOCATION_GRAVE));
+
+  Fusion::AddProcMix(PlaceFusion(board), {kA, kB});
+  board.Place(me, LOCATION_HAND, Plain{.code = kA});
+  EXPECT_FALSE(board.CanActivate(PlaceFusionSpell(board)));
+}
+
+TEST(FusionSummon, ThePlayerPicksBetweenTwoProcedures) {
+  Board board;
+  Card fusion = PlaceFusion(board);
+  Fusion::AddProcMix(fusion, {kA, kB});
+  Fusion::AddProcMix(fusion, {kA, kC});
+  Card a = board.Place(me, LOCATION_HAND, Plain{.code = kA});
+  board.Place(me, LOCATION_HAND, Plain{.code = kB});
+  Card c = board.Place(me, LOCATION_HAND, Plain{.code = kC});
+  board.Activate(PlaceFusionSpell(board)).Option(1).Choose({a, c}).Resolve();
+  EXPECT_TRUE(fusion.GetMaterial().Equal(a + c));
+}
+
+TEST(ContactFusion, IsTheOnlyWayUnlessAnEffectIgnoresTheCondition) {
+  Board board;
+  Card fusion = PlaceFusion(board);
+  Fusion::AddProcMix(fusion, {kA, kB});
+  Fusion::AddContactProc(
+      fusion, [](Player tp) { return Duel::GetFieldGroup(tp, LOCATION_MZONE); },
+      Fusion::BanishAsCost);
+  Card a = board.Place(me, LOCATION_MZONE, Plain{.code = kA});
+  board.Affect(board.Place(me, LOCATION_MZONE), EFFECT_FUSION_SUBSTITUTE);
+  EXPECT_FALSE(board.CanSpecialSummon(fusion));
+  Card b = board.Place(me, LOCATION_MZONE, Plain{.code = kB});
+  EXPECT_FALSE(board.CanActivate(PlaceFusionSpell(board)));
+  EXPECT_TRUE(board.CanActivate(PlaceFusionSpell(board, {.flags = FUSPROC_NOLIMIT})));
+
+  board.SpecialSummon(fusion).ChooseNothing().Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
+  board.SpecialSummon(fusion).Choose({a, b}).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE) && !fusion.IsFusionSummoned());
+  EXPECT_TRUE(fusion.GetMaterial().Equal(a + b));
+  EXPECT_TRUE(a.IsLocation(LOCATION_REMOVED));
+}
+
+Card PlaceRitual(Board& board, int level) {
+  Card ritual = board.Place(me, LOCATION_HAND, {.type = TYPE_RITUAL, .level = level});
+  ritual.EnableReviveLimit();
+  return ritual;
+}
+
+Card PlaceRitualSpell(Board& board, const Ritual::Options& options = {}) {
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_RITUAL});
+  Ritual::CreateProc(spell, options).Register();
+  return spell;
+}
+
+TEST(RitualSummon, TributesMustMakeUpTheTotal) {
+  auto single = [](const Call&, const Group& chosen, Card) { return chosen.size() == 1; };
+  struct Case {
+    Ritual::Options options;
+    std::vector<int> levels;
+    bool possible;
+  };
+  const Case cases[] = {
+      {{}, {}, false},  // the monster is not its own Tribute
+      {{}, {2, 3}, false},
+      {{}, {4, 3}, true},
+      {{.lvtype = RITPROC_EQUAL}, {4, 3}, false},
+      {{.lvtype = RITPROC_EQUAL}, {4, 3, 2}, true},
+      {{.lvtype = RITPROC_EQUAL, .lv = 11}, std::vector<int>(40, 2), false},
+      {{.lv = 3}, {3}, true},
+      {{.lvfunc = &Card::GetAttack, .requirementfunc = &Card::GetAttack}, {1}, true},
+      {{.location = LOCATION_DECK}, {6}, false},
+      {{.matfilter = &Card::IsOnField}, {6}, false},
+      {{.forcedselection = single}, {3, 3}, false},
+  };
+  for (const Case& c : cases) {
+    Board board;
+    PlaceRitual(board, 6);
+    for (int level : c.levels) board.Place(me, LOCATION_HAND, Plain{.level = level});
+    EXPECT_EQ(board.CanActivate(PlaceRitualSpell(board, c.options)), c.possible) << &c - cases;
+  }
+}
+
+TEST(RitualSummon, AWholeTributeServesAloneForItsOwnKind) {
+  for (int level : {7, 8}) {
+    Board board;
+    PlaceRitual(board, level);
+    Card tribute = board.Place(me, LOCATION_HAND, Plain{.level = 1});
+    Ritual::AddWholeLevelTribute(tribute, [](Card monster) { return monster.IsLevel(8); });
+    EXPECT_EQ(board.CanActivate(PlaceRitualSpell(board, {.lvtype = RITPROC_EQUAL})), level == 8);
+  }
+}
+
+TEST(RitualSummon, AFullFieldOffersOnlyTributesThatMakeRoom) {
+  Board board;
+  Card ritual = PlaceRitual(board, 4);
+  board.Place(me, LOCATION_HAND);
+  Group field = board.Fill(me, LOCATION_MZONE, 5);
+  board.Activate(PlaceRitualSpell(board))
+      .Choose(ritual)
+      .Offering({field[0], field[1], field[2], field[3], field[4]})
+      .Choose(field[2])
+      .Resolve();
+  EXPECT_EQ(ritual.GetSequence(), 2);
+}
+
+TEST(RitualSummon, EachMaterialLeavesAsItsPlaceDemands) {
+  Board board;
+  Card ritual = PlaceRitual(board, 12);
+  Card hand = board.Place(me, LOCATION_HAND);
+  Card grave = board.Place(me, LOCATION_GRAVE);
+  Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
+  Card attached = board.Attach(xyz);
+  board.Affect(grave, EFFECT_EXTRA_RITUAL_MATERIAL, 1);
+  FieldEffect(xyz, LOCATION_MZONE, EFFECT_EXTRA_RITUAL_MATERIAL)
+      .AddProperty(EFFECT_FLAG_IGNORE_RANGE)
+      .SetCountLimit(1)
+      .SetTarget([](Effect e, Card c) { return e.GetHandler().GetOverlayGroup().IsContains(c); })
+      .SetValue(1)
+      .Register();
+  Reason reported = REASON_NONE;
+  Watcher(hand, EVENT_BE_MATERIAL)
+      .SetOperation([&](const Call& call) { reported = call.r; })
+      .Register();
+  int seen = 0;
+  auto count = [&](const Call&, const Group& materials, Card) { seen = materials.size(); };
+  board.Activate(PlaceRitualSpell(board, {.stage2 = count}))
+      .Choose({hand, grave, attached})
+      .Resolve();
+
+  EXPECT_TRUE(ritual.IsRitualSummoned() && ritual.IsStatus(STATUS_PROC_COMPLETE));
+  EXPECT_EQ(seen, 3);
+  EXPECT_EQ(reported, REASON_RITUAL);
+  EXPECT_TRUE(hand.IsLocation(LOCATION_GRAVE) && hand.IsReason(REASON_RELEASE));
+  EXPECT_TRUE(grave.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(attached.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(Duel::HasFlagEffect(me, xyz.GetOriginalCode()));
+}
+
+TEST(RitualSummon, APendulumCardSummonsItselfFromItsZone) {
+  Board board;
+  Card card = board.Place(me, LOCATION_PZONE, {.type = TYPE_RITUAL | TYPE_PENDULUM});
+  board.Place(me, LOCATION_HAND);
+  Ignition(card, LOCATION_PZONE)
+      .Does(Ritual::Summon({.lv = 1, .location = LOCATION_PZONE, .self = true}))
+      .Register();
+  board.Activate(card).Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_MZONE) && card.IsRitualSummoned());
+}
+
+}  // namespace
