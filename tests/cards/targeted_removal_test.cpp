@@ -1,0 +1,133 @@
+#include "board.h"
+
+namespace {
+
+constexpr Lying kSet = {.position = POS_FACEDOWN};
+
+TEST(TargetedRemoval, HandActivationNeedsAnEmptyRowAgainstTwoCards) {
+  struct Case {
+    int mine, theirs;
+    bool offered;
+  };
+  for (auto [mine, theirs, offered] : {Case{0, 2, true}, {0, 1, false}, {1, 2, false}}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_HAND, 14883228);
+    board.Fill(me, LOCATION_SZONE, mine, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    board.Fill(opponent, LOCATION_SZONE, theirs, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    EXPECT_EQ(board.CanActivate(trap), offered) << mine << " against " << theirs;
+  }
+}
+
+TEST(TargetedRemoval, ATrapAnswersASpellByDestroyingIt) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 15103313);
+  Card monster = board.Place(me, LOCATION_MZONE);
+  Card trap = board.Place(opponent, LOCATION_SZONE, 14883228);
+  EXPECT_FALSE(board.CanActivate(trap));
+  board.Activate(spell).Respond(trap).Offering({spell}).Resolve();
+  EXPECT_TRUE(spell.IsReason(REASON_DESTROY));
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(TargetedRemoval, ATargetThatChangedControlStays) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 15103313);
+  Card monster = board.Place(me, LOCATION_MZONE);
+  board.Activate(spell).Meanwhile([&] { Duel::GetControl(monster, opponent); }).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+}
+
+TEST(TargetedRemoval, TheReturnCannotBeNegated) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 15866454);
+  Card set = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, kSet);
+  board.Activate(spell)
+      .Meanwhile([] { EXPECT_FALSE(Duel::NegateActivation(1) || Duel::NegateEffect(1)); })
+      .Resolve();
+  EXPECT_TRUE(set.IsLocation(LOCATION_HAND));
+}
+
+TEST(TargetedRemoval, TheSpellGoesBackToTheDeckOnlyAfterResolving) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 16437822);
+  Card set_copy = board.Place(me, LOCATION_SZONE, 16437822);
+  Card monster = board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(spell));
+  board.Equip(board.Place(me, LOCATION_SZONE, 75560629), monster);
+  board.Activate(spell).Trigger(spell).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_DECK));
+  board.Destroy(opponent, set_copy).NeverOffering(set_copy).Resolve();
+}
+
+TEST(TargetedRemoval, BanishedCardsReturnOnlyInTradeForGraveyardCards) {
+  for (bool targets_stay : {true, false}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, 11110218);
+    Group grave = board.Fill(opponent, LOCATION_GRAVE, 2);
+    board.Place(opponent, LOCATION_GRAVE);
+    Group banished = board.Fill(opponent, LOCATION_REMOVED, 2);
+    board.Activate(spell)
+        .Choose(grave)
+        .Meanwhile([&] { Duel::SendtoHand(targets_stay ? Group() : grave, REASON_EFFECT); })
+        .Resolve();
+    EXPECT_EQ(grave[1].IsLocation(LOCATION_REMOVED), targets_stay);
+    EXPECT_EQ(banished[1].IsLocation(LOCATION_GRAVE), targets_stay);
+  }
+}
+
+TEST(TargetedRemoval, EachModeHasItsOwnCostAndEffect) {
+  for (int mode : {0, 1}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, 17151328);
+    Card water = board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_WATER});
+    Card fire = board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_FIRE});
+    Card monster = board.Place(opponent, LOCATION_MZONE);
+    Play play = board.Activate(spell).Option(mode);
+    (mode == 0 ? play : play.Yes()).Resolve();
+    EXPECT_EQ(water.IsReason(REASON_DISCARD), mode == 0);
+    EXPECT_EQ(monster.IsReason(REASON_DESTROY), mode == 0);
+    EXPECT_EQ(fire.IsReason(REASON_DESTROY), mode == 1);
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1 + mode);
+  }
+}
+
+TEST(TargetedRemoval, TheGraveyardEffectRevivesOntoAnEmptyField) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, 17151328);
+  Card big = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_FIRE, .level = 8});
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_FIRE, .level = 6});
+  EXPECT_FALSE(board.CanActivate(spell));
+  board.Place(opponent, LOCATION_MZONE);
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(big.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(TargetedRemoval, ThePrintedAttackOfTheTributeBoundsTheTargets) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 17427333);
+  Card weak = board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE, .attack = 999});
+  board.Affect(weak, EFFECT_UPDATE_ATTACK, 2000);
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 2);
+  EXPECT_FALSE(board.CanActivate(trap));
+  Card strong = board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE, .attack = 2900});
+  board.Activate(trap).Choose(theirs).Resolve();
+  EXPECT_TRUE(strong.IsReason(REASON_RELEASE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 0);
+}
+
+TEST(TargetedRemoval, OnlyATrapTakesItsCopiesWithIt) {
+  for (CardType type : {TYPE_TRAP, TYPE_SPELL}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, 17449108);
+    Card set = board.Place(opponent, LOCATION_SZONE, {.code = 500, .type = type}, kSet);
+    Card copy = board.Place(me, LOCATION_DECK, {.code = 500, .type = type});
+    board.Activate(spell).Resolve();
+    EXPECT_TRUE(set.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(copy.IsLocation(LOCATION_REMOVED), type == TYPE_TRAP);
+    EXPECT_EQ(board.WasShown(copy), type == TYPE_TRAP);
+  }
+}
+
+}  // namespace
