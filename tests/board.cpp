@@ -240,6 +240,17 @@ Card Board::Attach(Card xyz, const Plain& plain) {
   return table_->LayUnder(xyz, table_->NewPlain(xyz.GetControler(), plain));
 }
 
+Card Board::Equip(Card equip, Card monster) {
+  equip->place.position = POS_FACEUP;
+  equip->status |= STATUS_EFFECT_ENABLED;
+  equip->equip_target = monster;
+  monster->equips.push_back(equip);
+  equip.SetCardTarget(monster);
+  if (!equip.IsHasEffect(EFFECT_EQUIP_LIMIT)) Affect(equip, EFFECT_EQUIP_LIMIT, true);
+  engine::RefreshNegationAndGrants();
+  return equip;
+}
+
 Effect Board::Affect(Player player, Code code, Callback value) {
   Card source = table_->NewPlain(player, {.type = TYPE_SPELL});
   return PlayerEffect(source, code, Side::You).SetValue(value).RegisterFor(player);

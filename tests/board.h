@@ -129,6 +129,9 @@ class Board {
              const Lying& lying = {});
   Card Attach(Card xyz, Passcode code);
   Card Attach(Card xyz, const Plain& plain = {});
+  // Equips a card that lies in a Spell & Trap Zone, face-up; with a limit of any monster if it has
+  // none.
+  Card Equip(Card equip, Card monster);
   // Puts the player under a code, such as CARD_BLUEEYES_SPIRIT, or gives a card one.
   Effect Affect(Player player, Code code, Callback value = {});
   Effect Affect(Card card, Code code, Callback value = {});
