@@ -33,9 +33,25 @@ function(add_objects name)
   target_link_libraries(${name} PUBLIC ${arg_USES})
 endfunction()
 
-# As add_objects, for code that is worth optimising in every build.
+# One generated unit that includes the files, which costs a tenth of compiling them one by one.
+# Their file-local names must not clash. The paths are relative, so that checkouts share a cache.
+function(join_sources out name)
+  file(RELATIVE_PATH root "${generated_dir}" "${PROJECT_SOURCE_DIR}")
+  string(REGEX REPLACE "/$" "" root "${root}")
+  set(text "")
+  foreach(file IN LISTS ARGN)
+    string(APPEND text "#include \"${root}/${file}\"\n")
+  endforeach()
+  generate_file(${name}_unit.cpp "${text}")
+  set(${out} "${generated_dir}/${name}_unit.cpp" PARENT_SCOPE)
+endfunction()
+
+# As add_objects, for code that is worth optimising in every build. The SOURCES are joined into one
+# unit, and those given as APART are not.
 function(add_layer name)
-  add_objects(${name} ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" FOLDER "SOURCES;APART;USES")
+  join_sources(unit ${name} ${arg_SOURCES})
+  add_objects(${name} SOURCES ${unit} ${arg_APART} FOLDER ${arg_FOLDER} USES ${arg_USES})
   target_compile_options(${name} PRIVATE ${layer_options})
 endfunction()
 

@@ -24,7 +24,10 @@ generate_file(data_dir.cpp "#include \"data_dir.h\"
 
 const char* BundledDataDir() { return DUELWRIGHT_DATA_DIR; }
 ")
-list(APPEND engine_sources "${generated_dir}/data_dir.cpp")
+
+# These depend on little, so they are seldom rebuilt.
+set(data_sources engine/card_database.cpp engine/constant_names.cpp)
+list(REMOVE_ITEM engine_sources ${data_sources})
 
 # CONSTANT(name) for every enumerator and named passcode, so that no list of them is kept by hand.
 set(constant_list "")
@@ -40,14 +43,15 @@ generate_file(constant_list.inc "${constant_list}")
 set_source_files_properties(defaults/script/constant_rules.cpp engine/constant_names.cpp
                             PROPERTIES INCLUDE_DIRECTORIES "${generated_dir}")
 
-add_layer(constants SOURCES ${constants_sources} FOLDER defaults/script)
+add_layer(constants APART ${constants_sources} FOLDER defaults/script)
 add_layer(api SOURCES ${api_sources} FOLDER api USES constants)
 add_layer(chain SOURCES ${chain_sources} USES api)
 add_layer(library SOURCES ${library_sources} FOLDER library USES chain)
 add_layer(shared SOURCES ${script_sources} ${specific_sources} USES library)
 add_objects(families SOURCES ${families_sources} USES shared)
 
-add_layer(engine SOURCES ${engine_sources} FOLDER engine USES api)
+add_layer(engine SOURCES ${engine_sources} APART ${data_sources} "${generated_dir}/data_dir.cpp"
+          FOLDER engine USES api)
 target_compile_definitions(engine PUBLIC DUELWRIGHT_ENGINE_ACCESS)
 add_layer(runner SOURCES ${runner_sources} FOLDER runner USES engine Threads::Threads)
 

@@ -3,7 +3,8 @@
 find_package(GTest REQUIRED)
 
 find_files(fixture_sources tests/*.cpp)
-add_objects(fixture SOURCES ${fixture_sources} FOLDER tests USES runner families GTest::gtest)
+join_sources(fixture_unit fixture ${fixture_sources})
+add_objects(fixture SOURCES ${fixture_unit} FOLDER tests USES runner families GTest::gtest)
 
 # Each test file is an object library of its own, so that a selection can link it without
 # compiling it again. This gives that library's name.

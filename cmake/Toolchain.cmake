@@ -4,6 +4,8 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
+# Joined units include their sources, which makes them look like headers to -Wsubobject-linkage.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # Raised falsely inside std::string's operator+ when optimising.
@@ -14,7 +16,7 @@ endif()
 # in which a duel spends its time get `layer_options`.
 set(layer_options "")
 if(CMAKE_BUILD_TYPE MATCHES "^(Dev|Sanitize)$")
-  set(layer_options -O1 -g1)
+  set(layer_options -Og -g1)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
@@ -38,6 +40,7 @@ if(CCACHE_PROGRAM)
   string(REGEX REPLACE "/$" "" source_from_build "${source_from_build}")
   add_compile_options("-ffile-prefix-map=${source_from_build}/=")
 endif()
+add_compile_options(-ffile-prefix-map=generated/../../../=)
 
 find_program(LLD_PROGRAM ld.lld)
 if(CMAKE_EXE_LINKER_FLAGS MATCHES "unresolved-symbols")

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr int kMostRounds = 200;
+constexpr int kMostAdjustments = 200;
 
 // A cheap test that rules out the effects of cards that are still in the Deck or hand.
 bool MayApplyOnField(Code code) {
@@ -89,7 +89,7 @@ bool EnforceOneRule() {
 }
 
 void Settle() {
-  for (int round = 0; round < kMostRounds; ++round) {
+  for (int round = 0; round < kMostAdjustments; ++round) {
     CheckWinner();
     if (!EnforceOneRule()) return ShowReversedDeckTops();
   }
@@ -133,7 +133,7 @@ void Adjust() {
   if (field.adjusting) return;
   AdjustingScope scope;
   Settle();
-  for (int round = 0; round < kMostRounds; ++round) {
+  for (int round = 0; round < kMostAdjustments; ++round) {
     field.adjust_again = false;
     if (!RunAdjustEffects()) return;
     Settle();
@@ -147,7 +147,7 @@ void Adjust() {
 using namespace engine;
 
 void Duel::AdjustInstantly(Card) {
-  for (int round = 0; round < kMostRounds; ++round) {
+  for (int round = 0; round < kMostAdjustments; ++round) {
     if (!RefreshNegationAndGrants()) return StopHinderedAttack();
   }
   throw EndlessLoop{"AdjustInstantly"};

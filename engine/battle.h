@@ -48,6 +48,8 @@ struct BattleState {
   PerPlayer<int> battles_this_turn;
 };
 
+Battle& CurrentBattle();
+
 // The card left the Monster Zone, changed control or was turned face-down.
 void ForgetBattles(Card card);
 void RenewAttacksForBattlePhase();

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kDeepestNesting = 150;
+constexpr std::size_t kDeepestCallbacks = 150;
 
 // The state of the engine while one callback runs.
 class Running {
@@ -40,7 +40,7 @@ Acting::~Acting() { running_game->actor = outer_; }
 
 Answer Invoke(Purpose purpose, Actor actor, const Callback& callback,
               std::span<const Argument> arguments) {
-  if (game().frames.size() > kDeepestNesting) throw EndlessLoop{"callbacks that call each other"};
+  if (game().frames.size() > kDeepestCallbacks) throw EndlessLoop{"callbacks that call each other"};
   SourceLine where = callback.where();
   try {
     Running running(purpose, actor, where);

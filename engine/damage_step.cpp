@@ -8,23 +8,21 @@
 namespace engine {
 namespace {
 
-Battle& battle() { return game().battle.current; }
-
 Cards Fighters() {
-  Cards cards{battle().attacker.card};
-  if (battle().target.card) cards.push_back(battle().target.card);
+  Cards cards{CurrentBattle().attacker.card};
+  if (CurrentBattle().target.card) cards.push_back(CurrentBattle().target.card);
   return cards;
 }
 
 Fighter OpponentOf(Card card) {
-  return card == battle().attacker.card ? battle().target : battle().attacker;
+  return card == CurrentBattle().attacker.card ? CurrentBattle().target : CurrentBattle().attacker;
 }
 
-bool TargetStays() { return !battle().target.card || battle().target.HoldsItsSide(); }
+bool TargetStays() { return !CurrentBattle().target.card || CurrentBattle().target.HoldsItsSide(); }
 bool BattleGoesOn() { return AttackGoesOn() && TargetStays(); }
 
 Event BattleEvent(EventCode code, const Cards& cards) {
-  const Player player = battle().attacker.controler;
+  const Player player = CurrentBattle().attacker.controler;
   return {.code = code, .eg = Group(cards), .ep = player, .r = REASON_BATTLE, .rp = player};
 }
 
@@ -50,9 +48,9 @@ void NoteBattlePositions() {
 
 void EnterDamageStep() {
   game().turn.phase = PHASE_DAMAGE;
-  battle().in_damage_step = true;
+  CurrentBattle().in_damage_step = true;
   NoteBattlePositions();
-  const auto [attacker, target] = std::pair(battle().attacker, battle().target);
+  const auto [attacker, target] = std::pair(CurrentBattle().attacker, CurrentBattle().target);
   ++attacker.card->battles.attacked;
   if (!target.card) {
     attacker.card->battles.attacked_directly = true;
@@ -64,19 +62,20 @@ void EnterDamageStep() {
 // Its flip effects wait until after damage calculation.
 void FlipTarget() {
   NoteBattlePositions();
-  const Card target = battle().target.card;
+  const Card target = CurrentBattle().target.card;
   if (!target || target.IsFaceup()) return;
-  const Acting rule({}, battle().attacker.controler);
-  battle().target_flipped = Duel::ChangePosition(target, {.facedown_attack = POS_FACEUP_ATTACK,
-                                                          .facedown_defense = POS_FACEUP_DEFENSE,
-                                                          .no_flip_effect = true}) > 0;
+  const Acting rule({}, CurrentBattle().attacker.controler);
+  CurrentBattle().target_flipped =
+      Duel::ChangePosition(target, {.facedown_attack = POS_FACEUP_ATTACK,
+                                    .facedown_defense = POS_FACEUP_DEFENSE,
+                                    .no_flip_effect = true}) > 0;
 }
 
 void RecordBattle() {
   for (Player player : BOTH_PLAYERS) {
     if (Duel::GetBattleMonster(player)) ++game().battle.battles_this_turn[player];
   }
-  if (!battle().target.card) return;
+  if (!CurrentBattle().target.card) return;
   for (Card card : Fighters()) {
     std::vector<int>& opponents = card->battles.opponents;
     const int opponent = OpponentOf(card).real_field_id;
@@ -87,8 +86,9 @@ void RecordBattle() {
 // ---- Battle damage
 
 Card DealerOfDamageTo(Player player) {
-  const bool attacking = battle().attacker.controler == player;
-  return attacking && battle().target.card ? battle().target.card : battle().attacker.card;
+  const bool attacking = CurrentBattle().attacker.controler == player;
+  return attacking && CurrentBattle().target.card ? CurrentBattle().target.card
+                                                  : CurrentBattle().attacker.card;
 }
 
 void RaiseDamageEvent(EventCode code, Player player, int amount) {
@@ -134,7 +134,7 @@ void MarkDestroyed(const Outcome& outcome) {
   std::vector<Cause> earlier_causes;
   for (Card card : Fighters()) {
     const bool loses =
-        card == battle().attacker.card ? outcome.attacker_loses : outcome.target_loses;
+        card == CurrentBattle().attacker.card ? outcome.attacker_loses : outcome.target_loses;
     if (!loses || !card.IsRelateToBattle()) continue;
     if (HoldsAgainst(card, EFFECT_INDESTRUCTABLE_BATTLE, OpponentOf(card).card)) continue;
     losers.push_back(card);
@@ -152,13 +152,13 @@ void MarkDestroyed(const Outcome& outcome) {
     }
     Log(card, " is destroyed by battle");
     card->status |= STATUS_BATTLE_DESTROYED;
-    battle().destroyed.push_back(Fighter::Of(card));
+    CurrentBattle().destroyed.push_back(Fighter::Of(card));
   }
 }
 
 void SendDestroyed() {
   Cards destroyed, destroyers;
-  for (const Fighter& loser : battle().destroyed) {
+  for (const Fighter& loser : CurrentBattle().destroyed) {
     if (!loser.Stays()) continue;
     BlameOpponent(loser.card);
     destroyed.push_back(loser.card);
@@ -181,11 +181,11 @@ void StartCalculation() {
 
 void Calculate() {
   const Outcome outcome = CalculateOutcome();
-  battle().damage = outcome.damage;
+  CurrentBattle().damage = outcome.damage;
   AnnounceDamage();
   MarkDestroyed(outcome);
   DealDamage();
-  battle().calculated = true;
+  CurrentBattle().calculated = true;
 }
 
 void EndCalculation() {
@@ -202,16 +202,16 @@ void PlayCalculation() {
 }
 
 void PlayAfterCalculation() {
-  const Fighter target = battle().target;
-  const bool flipped = battle().target_flipped && target.Stays() && target.card.IsFaceup();
+  const Fighter target = CurrentBattle().target;
+  const bool flipped = CurrentBattle().target_flipped && target.Stays() && target.card.IsFaceup();
   if (flipped) RaiseBattleEvent(EVENT_FLIP, {target.card});
-  if (battle().calculated) RaiseBattleEvent(EVENT_BATTLED, Fighters());
-  if (flipped || battle().calculated) AnswerEvents();
+  if (CurrentBattle().calculated) RaiseBattleEvent(EVENT_BATTLED, Fighters());
+  if (flipped || CurrentBattle().calculated) AnswerEvents();
 }
 
 void PlayEndOfDamageStep() {
   SendDestroyed();
-  if (game().Has(DUEL_6_STEP_BATLLE_STEP) && !battle().destroyed.empty()) AnswerEvents();
+  if (game().Has(DUEL_6_STEP_BATLLE_STEP) && !CurrentBattle().destroyed.empty()) AnswerEvents();
   RaiseBattleEvent(EVENT_DAMAGE_STEP_END, Fighters());
   AnswerEvents();
   ResetAtPhase(PHASE_DAMAGE);
@@ -228,7 +228,7 @@ void CalculateAtOnce() {
   FlipTarget();
   StartCalculation();
   RunContinuousEffects(BattleEvent(EVENT_PRE_DAMAGE_CALCULATE, Fighters()));
-  if (battle().attacker.Stays() && TargetStays()) Calculate();
+  if (CurrentBattle().attacker.Stays() && TargetStays()) Calculate();
   EndCalculation();
 }
 
@@ -263,11 +263,12 @@ using namespace engine;
 
 void Duel::CalculateDamage(Card attacker, Card target) {
   RequireMayAct("CalculateDamage");
-  if (battle().in_damage_step || attacker == target || !attacker.IsLocation(LOCATION_MZONE)) return;
+  if (CurrentBattle().in_damage_step || attacker == target || !attacker.IsLocation(LOCATION_MZONE))
+    return;
   if (target && !target.IsLocation(LOCATION_MZONE)) return;
   EndBattle();
-  battle().attacker = Fighter::Of(attacker);
-  battle().target = Fighter::Of(target);
+  CurrentBattle().attacker = Fighter::Of(attacker);
+  CurrentBattle().target = Fighter::Of(target);
   if (target) Log(attacker, " battles ", target);
   const Phase phase = game().turn.phase;
   CalculateAtOnce();
@@ -276,12 +277,13 @@ void Duel::CalculateDamage(Card attacker, Card target) {
 }
 
 int Duel::GetBattleDamage(Player player) {
-  if (battle().damage) return (*battle().damage)[player];
-  if (!battle().declared || !BattleGoesOn()) return 0;
+  if (CurrentBattle().damage) return (*CurrentBattle().damage)[player];
+  if (!CurrentBattle().declared || !BattleGoesOn()) return 0;
   return CalculateOutcome().damage[player];
 }
 
 void Duel::ChangeBattleDamage(Player player, int amount) {
   RequireMayAct("ChangeBattleDamage");
-  if (battle().damage && !battle().calculated) (*battle().damage)[player] = std::max(amount, 0);
+  if (CurrentBattle().damage && !CurrentBattle().calculated)
+    (*CurrentBattle().damage)[player] = std::max(amount, 0);
 }

@@ -21,7 +21,7 @@ bool IsUsed(const Call& call) {
 }
 
 // A card's own replacement saves that card; one of the field saves those that its value accepts.
-void Offer(Effect effect, Batch& batch, const Cards& cards, bool own) {
+void OfferReplacement(Effect effect, Batch& batch, const Cards& cards, bool own) {
   Effects& running = game().moves.replacing;
   if (effect->deleted || std::find(running.begin(), running.end(), effect) != running.end()) return;
   running.push_back(effect);
@@ -46,13 +46,13 @@ void OfferReplacements(EffectCode code, Batch& batch) {
   if (game().index[code].empty()) return;
   for (Card card : batch.cards()) {
     for (Effect effect : ContinuousEffects(code, card)) {
-      if (batch.Holds(card)) Offer(effect, batch, {card}, true);
+      if (batch.Holds(card)) OfferReplacement(effect, batch, {card}, true);
     }
   }
   for (Effect effect : ContinuousEffects(code)) {
     Cards cards = batch.cards();
     // An earlier replacement may have taken this one's card away.
-    if (!cards.empty() && IsInRange(effect)) Offer(effect, batch, cards, false);
+    if (!cards.empty() && IsInRange(effect)) OfferReplacement(effect, batch, cards, false);
   }
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr int kSpellShift = 8;
 constexpr int kOpponentShift = 16;
 constexpr int kFieldSequence = 5;
-constexpr Zones kFieldZone = 1u << (kSpellShift + kFieldSequence);
+constexpr Zones kFieldZoneBit = 1u << (kSpellShift + kFieldSequence);
 constexpr Zones kOwnSide = 0xffff;
 
 int CountOf(Zones zones) { return std::popcount(zones); }
@@ -37,7 +37,7 @@ Zones ZonesIn(Location places) {
   if (places & (LOCATION_MZONE | LOCATION_EMZONE)) zones |= ExtraZones();
   if (places & (LOCATION_SZONE | LOCATION_STZONE)) zones |= SpellZones();
   if (places & LOCATION_PZONE) zones |= PendulumZones();
-  if (places & LOCATION_FZONE) zones |= kFieldZone;
+  if (places & LOCATION_FZONE) zones |= kFieldZoneBit;
   return zones;
 }
 
