@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine_only.h"
 #include "printed_data.h"
 
 namespace engine {

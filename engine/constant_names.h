@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "constant.h"
+#include "engine_only.h"
 
 namespace engine {
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#ifndef DUELWRIGHT_ENGINE_ACCESS
-#error "Scripts reach the engine only through api/."
-#endif
+#include "engine_only.h"
 
 // The absolute path of data/ in the checkout that this program was built from. The build generates
 // the definition.

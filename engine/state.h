@@ -1,14 +1,11 @@
 // The records behind the Card and Effect handles. The engine reaches them with `->`.
 #pragma once
 
-#ifndef DUELWRIGHT_ENGINE_ACCESS
-#error "Scripts see an engine only through api/."
-#endif
-
 #include <array>
 #include <variant>
 #include <vector>
 
+#include "engine_only.h"
 #include "printed_data.h"
 #include "script_api.h"
 
