@@ -482,6 +482,20 @@ class Card {
   bool CheckUnionTarget(Card monster) const;
 
   // ---- Defined by the archetype routines
+  bool IsNouvellesSummoned() const;
+  bool IsRikkaReleasable(Player player) const;
+  bool IsReincarnationSummoned() const;  // needs aux::EnableCheckReincarnation
+  Effect AddMustBeSpecialSummonedByDarkFusion() const;
+  // Equips a card to this monster by `e`, under EquipByEffectLimit and with a flag effect of that
+  // code, if any. Without `face_up` a Set card, or one from the Deck, is equipped face-down.
+  bool EquipByEffectAndLimitRegister(Effect e, Player player, Card equip) const;
+  bool EquipByEffectAndLimitRegister(Effect e, Player player, Card equip, Passcode flag,
+                                     bool face_up = true) const;
+  // An equip limit: on the effect's owner, while that holds the effect in the label object.
+  static bool EquipByEffectLimit(Effect e, Card monster);
+
+  // ---- Retired: see deprecated_functions.h
+  [[noreturn]] bool IsDifferentAttribute(Attribute, SourceLine where = SourceLine::Here()) const;
 
  private:
   engine::CardState* state_ = nullptr;

@@ -96,8 +96,6 @@ bool IsExistingMatchingCard(const Query& query, int count = 1);
 Group GetFieldGroup(Player player, Location own, Location opposing = LOCATION_NONE);
 int GetFieldGroupCount(Player player, Location own, Location opposing = LOCATION_NONE);
 Card GetFieldCard(Player player, Location location, int sequence);
-// The name that the field has: that of a face-up Field Spell, or one that an effect gives it; or 0.
-Passcode GetEnvironment(Player player = PLAYER_ALL);
 // `places` are those in which a card of that name counts; the Field Zone when not given.
 bool IsEnvironment(Passcode code, Player player = PLAYER_ALL, Location places = LOCATION_NONE);
 
@@ -228,6 +226,7 @@ bool SwapControl(const Group& a, const Group& b, const ControlOptions& options =
 struct EquipOptions {
   bool face_up = true;  // false keeps the card's present face
   bool step = false;    // one of several, closed by EquipComplete()
+  bool unseen = false;  // without `face_up`: a card from the Deck stays face-down too
 };
 bool Equip(Player player, Card equip, Card monster, const EquipOptions& options = {});
 void EquipComplete();
@@ -283,7 +282,6 @@ bool IsSummonCancelable();
 void NegateSummon(const Group& cards);
 bool CheckTribute(Card monster, const SummonTributes& tributes);
 Group SelectTribute(Player player, Card monster, const SummonTributes& tributes);
-int GetTributeCount(Card monster);  // what all that could be Tributed for it counts as
 Group GetReleaseGroup(Player player, bool from_hand = false);
 bool CheckReleaseGroup(Player player, const TributeOptions& options = {});
 Group SelectReleaseGroup(Player player, const TributeOptions& options = {});
@@ -397,5 +395,12 @@ void ForceAttack(Card attacker, Card target);     // a whole attack, when the ch
 enum class AttackCost { Unpaid, Paid, Refused };  // a refusal calls the attack off
 AttackCost IsAttackCostPaid();
 void AttackCostPaid(AttackCost state = AttackCost::Paid);
+
+// ---- Retired. Scripts reach these through deprecated_functions.h, which warns.
+namespace unwrapped {
+// The name that the field has: that of a face-up Field Spell, or one that an effect gives it; or 0.
+Passcode GetEnvironment(Player player = PLAYER_ALL);
+int GetTributeCount(Card monster);  // what all that could be Tributed for it counts as
+}  // namespace unwrapped
 
 }  // namespace Duel

@@ -3,11 +3,13 @@
 #include <any>
 #include <optional>
 #include <typeinfo>
+#include <utility>
 
 #include "basics.h"
 #include "card_properties.h"
 
 struct Action;
+struct RunickEffect;
 
 // The code of a count limit: none, a passcode, or `{passcode, slot}` for a card's further counts.
 struct CountCode {
@@ -158,6 +160,14 @@ class Effect {
   bool IsCardAttributeExcept(Attribute attribute) const;
   bool IsCardCompositeType(CardType type) const;  // holds every bit of it
   bool IsCardExactType(CardType type) const;
+
+  // ---- Defined by the archetype routines
+  // The unregistered activation of a Runick Spell: its own effect, or a summon from the Extra Deck.
+  static Effect CreateMysteruneQPEffect(Card c, Passcode id, const RunickEffect& own);
+  // Where the own effect answers an event, the two are separate activations, in that order.
+  static std::pair<Effect, Effect> CreateMysteruneQPEffect(Card c, Passcode id,
+                                                           const RunickEffect& own,
+                                                           EventCode event);
 
  private:
   Number LabelAt(int index) const;

@@ -28,7 +28,7 @@ std::vector<Passcode> EnvironmentNames(Player player, Location places) {
 
 }  // namespace
 
-Passcode Duel::GetEnvironment(Player player) {
+Passcode Duel::unwrapped::GetEnvironment(Player player) {
   std::vector<Passcode> names = EnvironmentNames(player, LOCATION_FZONE);
   return names.empty() ? 0 : names.front();
 }

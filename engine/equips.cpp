@@ -89,6 +89,7 @@ bool Duel::Equip(Player player, Card equip, Card monster, const EquipOptions& op
   RequireMayAct("Equip");
   if (equip == monster || !CanCarryEquips(monster) || equip->equip_target == monster) return false;
   bool hidden = equip.IsFacedown() && equip.IsLocation(LOCATION_ONFIELD | LOCATION_REMOVED);
+  hidden |= options.unseen && equip.IsLocation(LOCATION_DECK);
   Position position = hidden && !options.face_up ? POS_FACEDOWN : POS_FACEUP;
   if (!IsInPlaceToEquip(equip, player) && !BringToSpellZone(equip, player, position)) return false;
   if (equip.IsFacedown() && position == POS_FACEUP) equip->field_id = game().NextFieldId();

@@ -262,7 +262,7 @@ Group Duel::SelectTribute(Player player, Card monster, const SummonTributes& tri
   return ChooseTributesFor(monster, player, WithMax(tributes));
 }
 
-int Duel::GetTributeCount(Card monster) {
+int Duel::unwrapped::GetTributeCount(Card monster) {
   return TotalWorthFor(TributesFor(monster, monster.GetControler(), {}), monster);
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "cards_specific_functions.h"
 #include "chain.h"
 #include "constant.h"
 #include "library.h"
