@@ -1,5 +1,5 @@
 # constants <- api <- chain <- library <- shared <- families <- cards
-#              api <- engine <- runner
+#              api <- engine <- runner (which makes up cards of its own with the library)
 #
 # A layer sees the headers of the layers below it. They are object libraries because a member that
 # api/ declares may be defined in any layer above it.
@@ -53,6 +53,6 @@ add_objects(families SOURCES ${families_sources} USES shared)
 add_layer(engine SOURCES ${engine_sources} APART ${data_sources} "${generated_dir}/data_dir.cpp"
           FOLDER engine USES api)
 target_compile_definitions(engine PUBLIC DUELWRIGHT_ENGINE_ACCESS)
-add_layer(runner SOURCES ${runner_sources} FOLDER runner USES engine Threads::Threads)
+add_layer(runner SOURCES ${runner_sources} FOLDER runner USES engine library Threads::Threads)
 
 set(layers engine runner api constants chain library shared families)

@@ -1,0 +1,168 @@
+#include "command_line.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <thread>
+
+#include "data_dir.h"
+#include "play.h"
+#include "sweep/sweep.h"
+
+namespace runner {
+namespace {
+
+constexpr char kHelp[] = R"(Usage:
+  duel play [DECK DECK] [--seed N] [--duels N] [--mode MODE] [--cards PATH] [--quiet]
+  duel sweep [PASSCODE|FAMILY ...] [--seed N] [--rounds N] [--jobs N] [--cards PATH]
+  duel --help
+
+play   Plays whole duels between two players who choose at random, and prints their log.
+       A DECK is a file of passcodes, one a line; # begins a comment. Extra Deck cards are known
+       by their type. Without decks, two sample decks play. The last line counts the duels, the
+       decisions (questions with two answers or more) and the errors.
+         --duels N     how many duels; each takes the next seed (default 1)
+         --mode MODE   mr1, mr2, mr3, mr4, mr5, speed, rush or goat (default mr5)
+         --quiet       print only the errors and the last line
+
+sweep  Plays short duels from boards generated around each card that has a script, or around the
+       cards and families named, and lists the activated effects that never resolved. A sweep of
+       one card also prints the log of its last duel with an error.
+         --rounds N    the most duels for one card; after the first few, a card gets more only
+                       while it has unresolved effects (default 400)
+         --jobs N      how many threads (default: one for each core)
+
+Both:    --seed N      the same seed gives the same output (default 1)
+         --cards PATH  a file or folder of printed card data, in place of the bundled data
+
+An error is a ScriptError, a broken invariant or a duel that runs on without end. Each comes with
+the command that replays it.
+Exit status: 0 with no errors, 1 with errors, 2 for bad usage or input.
+)";
+
+// One command's operands and options.
+class Arguments {
+ public:
+  Arguments(const std::vector<std::string>& words, std::vector<std::string_view> valued,
+            std::vector<std::string_view> switches) {
+    for (auto word = words.begin() + 2; word != words.end(); ++word) {
+      if (!word->starts_with('-')) {
+        operands.push_back(*word);
+      } else if (std::ranges::count(switches, *word)) {
+        options_[*word];
+      } else if (!std::ranges::count(valued, *word)) {
+        throw InputError("unknown option " + Quoted(*word) + " for " + words[1]);
+      } else if (word + 1 == words.end()) {
+        throw InputError(*word + " needs a value");
+      } else {
+        options_[*word] = word[1];
+        ++word;
+      }
+    }
+  }
+
+  bool Has(const std::string& option) const { return options_.contains(option); }
+
+  std::string Text(const std::string& option, std::string otherwise) const {
+    return Has(option) ? options_.at(option) : otherwise;
+  }
+
+  template <class T>
+  T Count(const std::string& option, T min, T max, T otherwise) const {
+    if (!Has(option)) return otherwise;
+    if (auto number = ParseNumber(options_.at(option), min, max)) return static_cast<T>(*number);
+    throw InputError(option + " takes a number from " + std::to_string(min) + " to " +
+                     std::to_string(max) + ", not " + Quoted(options_.at(option)));
+  }
+
+  std::uint64_t Seed() const { return Count<std::uint64_t>("--seed", 0, UINT64_MAX, 1); }
+
+  std::vector<std::string> operands;
+
+ private:
+  std::map<std::string, std::string> options_;
+};
+
+std::string ShellWord(const std::string& word) {
+  const auto is_plain = [](unsigned char letter) {
+    return std::isalnum(letter) || std::string_view("/._-+").find(letter) != std::string::npos;
+  };
+  if (!word.empty() && std::ranges::all_of(word, is_plain)) return word;
+  std::string quoted = "'";
+  for (char letter : word) quoted += letter == '\'' ? "'\\''" : std::string(1, letter);
+  return quoted + "'";
+}
+
+// The words with which every replay of this command begins.
+std::string ReplayStem(const std::vector<std::string>& words, const Arguments& arguments) {
+  std::string stem = ShellWord(words[0]) + " " + words[1];
+  for (const std::string option : {"--cards", "--mode"}) {
+    if (arguments.Has(option)) stem += " " + option + " " + ShellWord(arguments.Text(option, ""));
+  }
+  return stem;
+}
+
+std::filesystem::path Bundled(const char* name) {
+  return std::filesystem::path(BundledDataDir()) / name;
+}
+
+engine::CardDatabase LoadCards(const Arguments& arguments) {
+  return engine::CardDatabase::Load(arguments.Text("--cards", Bundled("cards")));
+}
+
+bool RunPlay(const std::vector<std::string>& words, const ScriptSet& scripts, std::ostream& out) {
+  const Arguments arguments(words, {"--seed", "--duels", "--mode", "--cards"}, {"--quiet"});
+  PlayOptions options = {.rules = ModeNamed(arguments.Text("--mode", "mr5")).rules,
+                         .duels = arguments.Count("--duels", 1, 100'000'000, 1),
+                         .quiet = arguments.Has("--quiet"),
+                         .replay = ReplayStem(words, arguments)};
+  options.rules.seed = arguments.Seed();
+
+  std::vector<std::string> files = arguments.operands;
+  for (const std::string& file : files) options.replay += " " + ShellWord(file);
+  if (files.empty()) files = {Bundled("decks/first.txt"), Bundled("decks/second.txt")};
+  if (files.size() != 2) {
+    throw InputError("play takes two decks or none, not " + std::to_string(files.size()));
+  }
+  const engine::CardDatabase database = LoadCards(arguments);
+  options.decks = {ReadDeck(files[0], database), ReadDeck(files[1], database)};
+  return Play({database, scripts}, options, out).errors == 0;
+}
+
+bool RunSweep(const std::vector<std::string>& words, const ScriptSet& scripts, std::ostream& out,
+              std::ostream& err) {
+  const Arguments arguments(words, {"--seed", "--rounds", "--jobs", "--cards"}, {});
+  const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  const bool on_terminal = &err == &std::cerr && isatty(STDERR_FILENO);
+  const SweepOptions options = {.wanted = arguments.operands,
+                                .seed = arguments.Seed(),
+                                .rounds = arguments.Count("--rounds", 1, 1'000'000, 400),
+                                .jobs = arguments.Count("--jobs", 1, 256, cores),
+                                .replay = ReplayStem(words, arguments),
+                                .progress = on_terminal ? &err : nullptr};
+  const engine::CardDatabase database = LoadCards(arguments);
+  return Sweep({database, scripts}, options, out).errors == 0;
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
+                   const ScriptSet& scripts) {
+  if (std::ranges::count(words, "--help")) {
+    out << kHelp;
+    return 0;
+  }
+  try {
+    if (words.size() < 2) throw InputError("a command is needed: play or sweep (see --help)");
+    if (words[1] == "play") return RunPlay(words, scripts, out) ? 0 : 1;
+    if (words[1] == "sweep") return RunSweep(words, scripts, out, err) ? 0 : 1;
+    throw InputError("unknown command " + Quoted(words[1]) + " (see --help)");
+  } catch (const std::runtime_error& error) {  // an InputError or a DataError above all
+    err << "duel: " << error.what() << "\n";
+    return 2;
+  }
+}
+
+}  // namespace runner

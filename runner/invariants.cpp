@@ -1,0 +1,111 @@
+#include "invariants.h"
+
+#include <algorithm>
+
+#include "log.h"
+#include "piles.h"
+#include "zones.h"
+
+namespace runner {
+namespace {
+
+using namespace engine;
+
+struct Broken {
+  std::string what;
+};
+
+void Require(bool holds, Card card, const char* otherwise) {
+  if (!holds) throw Broken{Describe(card) + " " + otherwise};
+}
+
+// Returns how many cards it met: this one and its Xyz materials. As each card names one place, no
+// card can pass in two.
+int CheckPlace(Card card, Player player, Location location, int sequence) {
+  const Place& place = card->place;
+  Require(place.controler == player && place.location == location && place.sequence == sequence,
+          card, "lies in one place and names another");
+  Require(!(card->printed.type & TYPE_TOKEN) || card.IsOnField(), card,
+          "is a token that outlived the field");
+  Require(card->overlays.empty() || card.IsOnField(), card, "kept Xyz materials off the field");
+  int count = 0;
+  for (Card material : card->overlays) {
+    Require(material->place.location == LOCATION_OVERLAY && material->overlay_target == card &&
+                material->place.sequence == count++,
+            material, "is an Xyz material and names another place");
+  }
+  return 1 + count;
+}
+
+bool ZoneExists(Location row, int sequence) {
+  if (sequence < 5) return !game().Has(DUEL_3_COLUMNS_FIELD) || (sequence != 0 && sequence != 4);
+  if (row == LOCATION_MZONE) return game().Has(DUEL_EMZONE);
+  return sequence == 5 || game().Has(DUEL_SEPARATE_PZONE);
+}
+
+void CheckEquips(Card card) {
+  for (Card equip : card->equips) {
+    Require(equip->equip_target == card && equip->place.location == LOCATION_SZONE, equip,
+            "is listed as an equip card and is none");
+  }
+  if (Card monster = card->equip_target) {
+    Require(monster->place.location == LOCATION_MZONE && monster.IsFaceup() &&
+                std::ranges::count(monster->equips, card) == 1,
+            card, "is an equip card that lost its target");
+  } else if (card->place.location == LOCATION_SZONE && card.IsFaceup()) {
+    Require(!(card->printed.type & TYPE_EQUIP), card, "is an Equip Spell without a target");
+  }
+}
+
+int CheckRow(Player player, Location row, std::span<const Card> zones) {
+  int count = 0;
+  for (int sequence = 0; sequence < std::ssize(zones); ++sequence) {
+    const Card card = zones[sequence];
+    if (!card) continue;
+    count += CheckPlace(card, player, row, sequence);
+    Require(ZoneExists(row, sequence), card, "is in a zone that these rules do not have");
+    Require(row != LOCATION_MZONE || sequence < 5 || !Slot(player.Opponent(), row, 11 - sequence),
+            card, "shares an Extra Monster Zone");
+    Require(!card->being_summoned, card, "is still being summoned");
+    CheckEquips(card);
+  }
+  return count;
+}
+
+void CheckCards() {
+  std::ptrdiff_t found = 0;
+  for (Player player : BOTH_PLAYERS) {
+    found += CheckRow(player, LOCATION_MZONE, game().players[player].monsters);
+    found += CheckRow(player, LOCATION_SZONE, game().players[player].spells);
+    for (Location pile :
+         {LOCATION_DECK, LOCATION_HAND, LOCATION_GRAVE, LOCATION_REMOVED, LOCATION_EXTRA}) {
+      int sequence = 0;
+      for (Card card : Pile(player, pile)) found += CheckPlace(card, player, pile, sequence++);
+    }
+  }
+  const auto is_placed = [](const CardState& card) { return card.place.location != LOCATION_NONE; };
+  if (found != std::ranges::count_if(game().cards, is_placed)) {
+    throw Broken{"a card names a place that does not hold it"};
+  }
+}
+
+void CheckNothingIsOpen() {
+  const Game& duel = game();
+  if (!duel.chain.links.empty() || duel.chain.resolving) throw Broken{"a chain was left open"};
+  if (!duel.summons.steps.empty()) throw Broken{"a summon was left open"};
+  if (!duel.field.equip_steps.empty()) throw Broken{"an equip step was left open"};
+}
+
+}  // namespace
+
+std::optional<std::string> BrokenInvariant() {
+  try {
+    CheckNothingIsOpen();
+    CheckCards();
+    return std::nullopt;
+  } catch (const Broken& broken) {
+    return broken.what;
+  }
+}
+
+}  // namespace runner

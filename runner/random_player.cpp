@@ -1,0 +1,64 @@
+#include "random_player.h"
+
+#include <numeric>
+
+#include "game.h"
+
+namespace runner {
+
+using engine::Command;
+using engine::Question;
+
+constexpr int kMostQuestionsInATurn = 20'000;
+
+std::vector<int> RandomPlayer::Choose(const Question& question) {
+  if (std::exchange(turn_, engine::game().turn.count) != engine::game().turn.count) {
+    questions_this_turn_ = 0;
+  }
+  if (++questions_this_turn_ > kMostQuestionsInATurn) throw engine::EndlessLoop{"one turn"};
+
+  std::vector<int> weights;
+  weights.reserve(question.options.size() + 1);
+  for (const engine::Option& option : question.options) weights.push_back(Weight(question, option));
+  if (question.min == 0) weights.push_back(WeightOfPassing(question));
+
+  std::vector<int> picks;
+  for (int left = dice_.Between(std::max(question.min, 1), question.max); left > 0; --left) {
+    const int pick = Draw(weights);
+    if (pick == std::ssize(question.options)) break;
+    picks.push_back(pick);
+    weights[pick] = 0;
+  }
+  return picks;
+}
+
+int RandomPlayer::Weight(const Question& question, const engine::Option& option) {
+  if (question.kind == Question::Kind::Toggle && option.value == 1) return 2;
+  if (question.kind == Question::Kind::YesNo && option.value == 0) return 35;
+  switch (option.command) {
+    case Command::SetMonster:
+    case Command::SetSpellTrap:
+    case Command::ToBattlePhase:
+      return 40;
+    case Command::Reposition:
+    case Command::ToMainPhase2:
+      return 20;
+    case Command::EndTurn:
+      return 8;
+    default:
+      return kUsualWeight;
+  }
+}
+
+int RandomPlayer::WeightOfPassing(const Question& question) {
+  return question.kind == Question::Kind::Response ? 80 : 25;
+}
+
+int RandomPlayer::Draw(const std::vector<int>& weights) {
+  int left = dice_.Below(std::reduce(weights.begin(), weights.end()));
+  int pick = 0;
+  while (left >= weights[pick]) left -= weights[pick++];
+  return pick;
+}
+
+}  // namespace runner

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "chooser.h"
+#include "dice.h"
+
+namespace runner {
+
+// Answers for both players at random, leaning to act rather than pass. Throws EndlessLoop when a
+// turn's questions do not end.
+class RandomPlayer : public engine::Chooser {
+ public:
+  explicit RandomPlayer(Dice dice) : dice_(dice) {}
+
+  std::vector<int> Choose(const engine::Question& question) override;
+
+ protected:
+  static constexpr int kUsualWeight = 100;
+
+  // How likely an answer is beside the others; above 0.
+  virtual int Weight(const engine::Question& question, const engine::Option& option);
+  virtual int WeightOfPassing(const engine::Question& question);
+
+ private:
+  int Draw(const std::vector<int>& weights);
+
+  Dice dice_;
+  int turn_ = 0;
+  int questions_this_turn_ = 0;
+};
+
+}  // namespace runner

@@ -1,0 +1,264 @@
+#include "scene.h"
+
+#include <algorithm>
+
+#include "laying.h"
+#include "piles.h"
+#include "plain_cards.h"
+#include "stock_effects.h"
+
+namespace runner {
+namespace {
+
+using engine::game;
+
+// Where a card has to be for the event to happen to it.
+Location PlacesBefore(EventCode event) {
+  switch (event) {
+    case EVENT_SUMMON_SUCCESS:
+    case EVENT_MSET:
+    case EVENT_SSET:
+    case EVENT_DISCARD:
+      return LOCATION_HAND;
+    case EVENT_SPSUMMON_SUCCESS:
+      return LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE;
+    case EVENT_DRAW:
+      return LOCATION_DECK;
+    case EVENT_TO_HAND:
+      return LOCATION_DECK | LOCATION_GRAVE | LOCATION_MZONE;
+    case EVENT_TO_GRAVE:
+    case EVENT_BE_MATERIAL:
+      return LOCATION_ONFIELD | LOCATION_HAND | LOCATION_DECK | LOCATION_OVERLAY;
+    case EVENT_REMOVE:
+    case EVENT_TO_DECK:
+    case EVENT_MOVE:
+      return LOCATION_MZONE | LOCATION_HAND | LOCATION_GRAVE;
+    case EVENT_DESTROYED:
+    case EVENT_LEAVE_FIELD:
+      return LOCATION_ONFIELD;
+    default:
+      return LOCATION_MZONE;
+  }
+}
+
+class SceneBuilder {
+ public:
+  SceneBuilder(const Subject& subject, const ActivatedEffect* focus, Dice& dice)
+      : subject_(subject), focus_(focus), dice_(dice), plain_(subject, dice) {}
+
+  Scene Build() {
+    ChooseCues();
+    LaySubject();
+    for (Player player : BOTH_PLAYERS) {
+      for (int left = dice_.OneOf({0, 1, 2, 3}); left > 0; --left) LayCue(player);
+    }
+    LayNamedCards();
+    for (Player player : BOTH_PLAYERS) Fill(player);
+    for (Card card : engine::FieldCards()) Adorn(card);
+    for (Player player : BOTH_PLAYERS) {
+      if (dice_.Percent(40)) {
+        game().players[player].life_points =
+            dice_.OneOf({100, 1000, 2000, 3000, 4000, 6000, 12000});
+      }
+    }
+    StackDecks();
+    return scene_;
+  }
+
+ private:
+  // ---- Making cards
+
+  Card Furnish(Card card, const Deed* deed) {
+    if (card->module->initial_effect) return card;
+    GiveStockEffects(card, deed, dice_, near_);
+    for (CounterKind kind : subject_.counters) card.EnableCounterPermit(kind);
+    return card;
+  }
+
+  const Deed* AnyDeed() {
+    return dice_.Percent(60) ? &Deeds()[dice_.Below(std::ssize(Deeds()))] : nullptr;
+  }
+
+  Card Real(Player owner, Passcode code) {
+    const Card card = game().NewCard(owner, code);
+    if (code == subject_.printed.code) scene_.copies.push_back(card);
+    return Furnish(card, AnyDeed());
+  }
+
+  Card MadeUp(Player owner, const PrintedData& printed, const Deed* deed) {
+    const Card card = game().NewCard(owner, printed);
+    if (dice_.Percent(30)) {
+      card->module->listed_names = subject_.named;
+      card->module->listed_names.push_back(subject_.printed.code);
+      card->module->listed_series = subject_.archetypes;
+      if (printed.type & TYPE_FUSION) card->module->material = card->module->listed_names;
+    }
+    return Furnish(card, deed);
+  }
+
+  PrintedData PlainFor(Location place) {
+    if (place == LOCATION_SZONE) {
+      return dice_.Percent(15) ? plain_.Monster(TYPE_EFFECT | TYPE_PENDULUM) : plain_.SpellOrTrap();
+    }
+    if (place == LOCATION_EXTRA) {
+      return dice_.Percent(12) ? plain_.Monster(TYPE_EFFECT | TYPE_PENDULUM)
+                               : plain_.ExtraDeckMonster();
+    }
+    if ((place & LOCATION_PUBLIC) && dice_.Percent(25)) return plain_.ExtraDeckMonster();
+    if (place != LOCATION_MZONE) return dice_.Percent(35) ? plain_.SpellOrTrap() : plain_.Monster();
+    return dice_.Percent(5) ? plain_.Monster(TYPE_NORMAL | TYPE_TOKEN) : plain_.Monster();
+  }
+
+  // A relative, a card of any family, a second copy of the last card, or a new made-up one.
+  Card AnyCardFor(Player owner, Location place) {
+    const int share = owner == kSubjectsOwner ? relatives_ : relatives_ / 3;
+    Passcode code = 0;
+    if (dice_.Percent(share)) {
+      const auto& relatives = dice_.Percent(70) ? subject_.kin : subject_.family;
+      if (!relatives.empty()) code = dice_.OneOf(relatives);
+    } else if (dice_.Percent(2)) {
+      code = dice_.OneOf(game().scripts.cards).code;
+    }
+    const PrintedData* real = game().database.Find(code);
+    if (real && CanLieIn(real->type, place)) return Real(owner, code);
+    if (!CanLieIn(last_plain_.type, place) || dice_.Percent(90)) last_plain_ = PlainFor(place);
+    return MadeUp(owner, last_plain_, AnyDeed());
+  }
+
+  // ---- The subject and what concerns it
+
+  void ChooseCues() {
+    std::vector<EventCode> events = subject_.events;
+    if (focus_ && dice_.Percent(85)) events = {focus_->event};
+    for (const Deed& deed : Deeds()) {
+      if (std::ranges::find_first_of(deed.causes, events) != deed.causes.end()) {
+        cue_deeds_.push_back(&deed);
+      }
+    }
+  }
+
+  Location PlaceForFocus() {
+    if (!focus_ || dice_.Percent(10)) return AnyPlace();
+    const CardType type = subject_.printed.type;
+    if (focus_->type & EFFECT_TYPE_XMATERIAL) return LOCATION_OVERLAY;
+    if (focus_->type & EFFECT_TYPE_ACTIVATE) {
+      const bool is_set = (type & TYPE_TRAP) || ((type & TYPE_QUICKPLAY) && dice_.Percent(70));
+      return is_set ? LOCATION_SZONE : LOCATION_HAND;
+    }
+    if (!focus_->range) return dice_.BitOf(PlacesBefore(focus_->event));
+    // Some effects ask how or when the card came to where they work.
+    if (dice_.Percent(25)) return dice_.OneOf({LOCATION_HAND, LOCATION_MZONE});
+    return dice_.BitOf(focus_->range);
+  }
+
+  Location AnyPlace() {
+    return dice_.OneOf({LOCATION_HAND, LOCATION_HAND, LOCATION_MZONE, LOCATION_MZONE,
+                        LOCATION_GRAVE, LOCATION_DECK, LOCATION_REMOVED});
+  }
+
+  void LaySubject() {
+    const Card card = Real(kSubjectsOwner, subject_.printed.code);
+    const Location place = PlaceForFocus();
+    if (card.IsMonsterCard() && (place == LOCATION_OVERLAY || NeedsHost(card, place))) {
+      const CardType kind = place == LOCATION_OVERLAY ? TYPE_XYZ | TYPE_EFFECT : TYPE_EFFECT;
+      const Card host = MadeUp(kSubjectsOwner, plain_.Monster(kind), AnyDeed());
+      LayWithHost(card, host, place, dice_);
+    } else {
+      const bool flips =
+          focus_ && (focus_->event == EVENT_FLIP || focus_->event == EVENT_FLIP_SUMMON_SUCCESS);
+      Lay(card, place, dice_, flips ? 90 : 4);
+    }
+    near_ = card->place.location;
+    for (int left = dice_.OneOf({0, 0, 1, 2, 3}); left > 0; --left) {
+      const Location elsewhere = AnyPlace();
+      Lay(Real(kSubjectsOwner, subject_.printed.code), elsewhere, dice_);
+    }
+    if (dice_.Percent(50)) Lay(Real(kSubjectsOwner, subject_.printed.code), LOCATION_DECK, dice_);
+  }
+
+  void LayCue(Player player) {
+    if (cue_deeds_.empty()) return;
+    const Deed* deed = dice_.OneOf(cue_deeds_);
+    const CardType type =
+        dice_.OneOf({TYPE_EFFECT, TYPE_SPELL, TYPE_SPELL | TYPE_QUICKPLAY, TYPE_TRAP});
+    const Card card =
+        MadeUp(player, type == TYPE_EFFECT ? plain_.Monster(type) : plain_.SpellOrTrap(type), deed);
+    Lay(card, type == TYPE_SPELL ? LOCATION_HAND : LOCATION_MZONE, dice_, 0);
+    scene_.cues.push_back(card);
+  }
+
+  void LayNamedCards() {
+    for (Passcode code : subject_.named) {
+      for (Location place : {LOCATION_MZONE, LOCATION_HAND, LOCATION_GRAVE, LOCATION_DECK}) {
+        if (dice_.Percent(place == LOCATION_DECK ? 85 : 45)) {
+          Lay(Real(kSubjectsOwner, code), place, dice_);
+        }
+      }
+    }
+  }
+
+  // ---- The rest of the board
+
+  void Fill(Player player) {
+    const bool is_owner = player == kSubjectsOwner;
+    const auto fill = [&](Location place, std::initializer_list<int> counts) {
+      for (int left = dice_.OneOf(counts); left > 0; --left) {
+        Lay(AnyCardFor(player, place), place, dice_);
+      }
+    };
+    fill(LOCATION_MZONE, {0, 0, 1, 1, 2, 2, 3, 3, 4, 5});
+    fill(LOCATION_SZONE, {0, 0, 0, 1, 1, 2, 4});
+    fill(LOCATION_HAND, {0, 1, 2, 3, 4, 6});
+    fill(LOCATION_GRAVE, {0, 1, 3, 6, 10, is_owner ? 20 : 5});
+    fill(LOCATION_REMOVED, {0, 0, 2, is_owner ? 8 : 3});
+    fill(LOCATION_EXTRA, {is_owner ? 6 : 0, 2, is_owner ? 12 : 4});
+    fill(LOCATION_DECK, {is_owner ? 20 : 8, is_owner ? 30 : 12});
+  }
+
+  // Xyz materials, counters and equip cards.
+  void Adorn(Card card) {
+    if (!card.IsFaceup()) return;
+    const Player owner = card->owner;
+    for (CounterKind kind : subject_.counters) {
+      if (dice_.Percent(60)) card.AddCounter(kind, dice_.OneOf({1, 2, 3, 4, 6, 12}));
+    }
+    if (card->place.location != LOCATION_MZONE) return;
+    if (card->printed.type & TYPE_XYZ) {
+      for (int left = dice_.OneOf({0, 1, 2, 2, 3, 5}); left > 0; --left) {
+        LayUnder(AnyCardFor(owner, LOCATION_OVERLAY), card);
+      }
+    }
+    if (dice_.Percent(card->printed.code == subject_.printed.code ? 15 : 5)) {
+      const PrintedData equip = plain_.SpellOrTrap(TYPE_SPELL | TYPE_EQUIP);
+      LayEquipped(MadeUp(owner, equip, nullptr), card, dice_);
+    }
+  }
+
+  void StackDecks() {
+    for (Player player : BOTH_PLAYERS) {
+      engine::Cards& deck = engine::Pile(player, LOCATION_DECK);
+      dice_.Shuffle(deck);
+      const auto copy = std::ranges::find(deck, scene_.copies.front());
+      if (copy != deck.end()) std::iter_swap(copy, deck.end() - 1);
+      engine::Renumber(deck);
+    }
+  }
+
+  const Subject& subject_;
+  const ActivatedEffect* focus_;
+  Dice& dice_;
+  PlainCards plain_;
+  const int relatives_ = dice_.OneOf({5, 25, 60});  // their share of the owner's cards
+  PrintedData last_plain_;
+  Location near_ = LOCATION_NONE;
+  std::vector<const Deed*> cue_deeds_;
+  Scene scene_;
+};
+
+}  // namespace
+
+Scene LayOutScene(const Subject& subject, const ActivatedEffect* focus, Dice& dice) {
+  return SceneBuilder(subject, focus, dice).Build();
+}
+
+}  // namespace runner

@@ -1,0 +1,68 @@
+#include "stock_effects.h"
+
+#include "game.h"
+#include "library.h"
+
+namespace runner {
+namespace {
+
+void AddMonsterProcedures(Card card) {
+  const CardType type = card->printed.type;
+  const int level = card->printed.level;
+  if (type & (TYPE_EXTRA | TYPE_RITUAL)) card.EnableReviveLimit();
+  if (type & TYPE_FUSION) Fusion::AddProcMixN(card, &Card::IsMonsterCard, 2);
+  if (type & TYPE_SYNCHRO) Synchro::AddProcedure(card);
+  if (type & TYPE_XYZ) Xyz::AddProcedure(card, {.level = level});
+  if (type & TYPE_LINK) Link::AddProcedure(card, {.min = std::min(level, 2)});
+  if (type & TYPE_PENDULUM) Pendulum::AddProcedure(card);
+  if (type & TYPE_GEMINI) Gemini::AddProcedure(card);
+  if (type & TYPE_UNION) aux::AddUnionProcedure(card, {});
+}
+
+Effect NewMonsterEffect(Card card, const Deed& deed, Dice& dice) {
+  const Location range = dice.OneOf({LOCATION_MZONE, LOCATION_MZONE, LOCATION_MZONE | LOCATION_HAND,
+                                     LOCATION_MZONE | LOCATION_GRAVE});
+  if (deed.answers) return Quick(card, range, deed.answers);
+  if (card->printed.type & TYPE_FLIP) return FlipEffect(card);
+  return dice.Percent(60) ? Ignition(card, range) : Quick(card, range);
+}
+
+// A Spell or Trap that stays on the field does its deed from there, and any other as it is
+// activated. Empty when the card's type rules out the deed.
+Effect NewSpellOrTrapEffect(Card card, const Deed* deed) {
+  const CardType type = card->printed.type;
+  const bool is_fast = type & (TYPE_TRAP | TYPE_QUICKPLAY);
+  if (deed && deed->answers && !is_fast) deed = nullptr;
+  const EventCode event = deed && deed->answers ? deed->answers : EVENT_FREE_CHAIN;
+  if (type & TYPE_RITUAL) {
+    Ritual::AddProcGreater(card);
+  } else if (type & TYPE_EQUIP) {
+    aux::AddEquipProcedure(card);
+  } else if (!deed || (type & (TYPE_CONTINUOUS | TYPE_FIELD))) {
+    Activation(card).Register();
+    if (deed) return is_fast ? Quick(card, LOCATION_SZONE, event) : Ignition(card, LOCATION_SZONE);
+  } else {
+    return Activation(card, event);
+  }
+  return {};
+}
+
+}  // namespace
+
+void GiveStockEffects(Card card, const Deed* deed, Dice& dice, Location near) {
+  engine::game().initialising = {card};
+  Effect effect;
+  if (card->printed.type & TYPE_MONSTER) {
+    AddMonsterProcedures(card);
+    if (deed && (card->printed.type & TYPE_EFFECT)) effect = NewMonsterEffect(card, *deed, dice);
+  } else {
+    effect = NewSpellOrTrapEffect(card, deed);
+  }
+  if (effect) {
+    deed->fit(effect, dice, near);
+    effect.SetCountLimit(1).Register();
+  }
+  engine::game().initialising = {};
+}
+
+}  // namespace runner

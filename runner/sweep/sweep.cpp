@@ -1,0 +1,129 @@
+#include "sweep.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "input.h"
+#include "round.h"
+
+namespace runner {
+namespace {
+
+// Even a card with nothing left to resolve gets these, for its lasting effects.
+constexpr int kFewestRounds = 8;
+
+struct CardReport {
+  struct Error {
+    DuelError error;
+    int round;
+  };
+  int effects = 0;
+  std::vector<std::string> unresolved;
+  std::vector<Error> errors;
+  std::string log;  // of its last round with a new error
+};
+
+std::vector<Passcode> CardsMeantBy(const std::string& name, const CardPool& pool) {
+  const std::optional<Passcode> passcode = ParsePasscode(name);
+  std::vector<Passcode> codes;
+  for (const ScriptEntry& script : pool.scripts.cards) {
+    if (!pool.database.Find(script.code)) continue;
+    if (script.code == passcode || pool.database.FamilyOf(script.code) == name) {
+      codes.push_back(script.code);
+    }
+  }
+  if (!codes.empty()) return codes;
+  if (!passcode) throw InputError("no family with scripts is called " + Quoted(name));
+  throw InputError(pool.database.Find(*passcode) ? name + " has no script"
+                                                 : "unknown passcode " + name);
+}
+
+std::vector<Passcode> WantedCards(const CardPool& pool, const std::vector<std::string>& names) {
+  std::set<Passcode> codes;
+  for (const std::string& name : names) {
+    for (Passcode code : CardsMeantBy(name, pool)) codes.insert(code);
+  }
+  for (const ScriptEntry& script : pool.scripts.cards) {
+    if (names.empty() && pool.database.Find(script.code)) codes.insert(script.code);
+  }
+  return {codes.begin(), codes.end()};
+}
+
+CardReport SweepCard(const CardPool& pool, Passcode code, const SweepOptions& options,
+                     bool keeps_log) {
+  Subject subject = Study(pool, code);
+  CardReport report = {.effects = static_cast<int>(subject.effects.size())};
+  Dice seeds(options.seed, code);
+  for (int round = 1; round <= options.rounds; ++round) {
+    if (round > kFewestRounds && subject.Unresolved().empty()) break;
+    std::ostringstream log;
+    for (DuelError& error : PlayRound(pool, subject, seeds.Next(), keeps_log ? &log : nullptr)) {
+      const auto is_known = [&](auto& known) { return known.error.cause == error.cause; };
+      if (std::ranges::any_of(report.errors, is_known)) continue;
+      report.errors.push_back({std::move(error), round});
+      report.log = log.str();
+    }
+  }
+  for (const ActivatedEffect* effect : subject.Unresolved()) {
+    report.unresolved.push_back(effect->Text());
+  }
+  return report;
+}
+
+std::vector<CardReport> SweepCards(const CardPool& pool, const std::vector<Passcode>& codes,
+                                   const SweepOptions& options) {
+  std::vector<CardReport> reports(codes.size());
+  std::atomic<std::size_t> next = 0;
+  std::mutex progress_lock;
+  int done = 0;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < codes.size(); i = next++) {
+      reports[i] = SweepCard(pool, codes[i], options, codes.size() == 1);
+      if (!options.progress) continue;
+      const std::lock_guard lock(progress_lock);
+      *options.progress << "\rsweeping: " << ++done << " of " << codes.size() << std::flush;
+    }
+  };
+  std::vector<std::jthread> helpers;
+  for (int job = 1; job < options.jobs; ++job) helpers.emplace_back(work);
+  work();
+  helpers.clear();
+  if (options.progress) *options.progress << "\r\033[K" << std::flush;
+  return reports;
+}
+
+}  // namespace
+
+SweepTotals Sweep(const CardPool& pool, const SweepOptions& options, std::ostream& out) {
+  const std::vector<Passcode> codes = WantedCards(pool, options.wanted);
+  const std::vector<CardReport> reports = SweepCards(pool, codes, options);
+
+  SweepTotals totals;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    totals.effects += reports[i].effects;
+    totals.resolved += reports[i].effects - static_cast<int>(reports[i].unresolved.size());
+    for (const std::string& effect : reports[i].unresolved) {
+      out << "unresolved: " << codes[i] << " (" << pool.database.FamilyOf(codes[i]) << ") "
+          << effect << "\n";
+    }
+  }
+  std::set<std::string> causes;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    out << reports[i].log;
+    for (const auto& [error, round] : reports[i].errors) {
+      if (!causes.insert(error.cause).second) continue;
+      ++totals.errors;
+      out << "error: " << error.text << "\n  replay: " << options.replay << " " << codes[i]
+          << " --seed " << options.seed << " --rounds " << round << "\n";
+    }
+  }
+  out << "sweep: " << codes.size() << " cards, " << totals.effects << " activated effects, "
+      << totals.resolved << " resolved, " << totals.errors << " errors\n";
+  return totals;
+}
+
+}  // namespace runner

@@ -1,0 +1,30 @@
+// `duel sweep`: short duels around each card, to make its activated effects resolve.
+//
+// A Subject is what can be read from the card. Each round (round.h) takes one of its unresolved
+// effects, lays out a scene for it (scene.h) from relatives and made-up cards (plain_cards.h) that
+// do generic things (stock_effects.h), and lets two players who lean toward the card play it out.
+#pragma once
+
+#include "referee.h"
+
+namespace runner {
+
+struct SweepOptions {
+  std::vector<std::string> wanted = {};  // passcodes and families; none: every card with a script
+  std::uint64_t seed = 1;
+  int rounds = 1;
+  int jobs = 1;
+  std::string replay = "duel sweep";
+  std::ostream* progress = nullptr;
+};
+
+struct SweepTotals {
+  int effects = 0;
+  int resolved = 0;
+  int errors = 0;
+};
+
+// The output does not depend on the number of jobs. Throws InputError for what is wanted in vain.
+SweepTotals Sweep(const CardPool& pool, const SweepOptions& options, std::ostream& out);
+
+}  // namespace runner

@@ -1,0 +1,124 @@
+// Loads every script in the build and checks its form.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "card_database.h"
+#include "data_dir.h"
+#include "game.h"
+#include "random_player.h"
+
+namespace {
+
+using Faults = std::vector<std::string>;
+
+constexpr EffectType kTriggers = EFFECT_TYPE_TRIGGER_O | EFFECT_TYPE_TRIGGER_F;
+constexpr EffectType kQuick = EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F;
+constexpr EffectType kReaches =
+    EFFECT_TYPE_SINGLE | EFFECT_TYPE_FIELD | EFFECT_TYPE_EQUIP | EFFECT_TYPE_TARGET;
+
+class Inspection : public engine::Observer {
+ public:
+  Inspection(const engine::CardDatabase& database, ScriptSet scripts)
+      : duel_({}, database, scripts, players_, *this) {}
+
+  Faults Of(const ScriptEntry& script) {
+    Expect(script.load().id == script.code, "its id is not its file's");
+    if (!duel_.database.Find(script.code)) return {"it has no data row"};
+    const std::size_t first_effect = duel_.effects.size();
+    const Card card = duel_.NewCard(PLAYER_0, script.code);
+    CheckRow(card->printed);
+    CheckModule(*card->module);
+    for (std::size_t i = first_effect; i < duel_.effects.size(); ++i) {
+      const Effect effect(&duel_.effects[i]);
+      subject_ = "effect " + std::to_string(i - first_effect + 1) + " in order of creation: ";
+      Expect(IsUsed(effect), "it is created and then left unused");
+      if (effect->id != 0 && !effect->is_flag) CheckEffect(effect, card->printed.type);
+    }
+    return faults_;
+  }
+
+ private:
+  // The engine itself checks the shapes of an effect's callbacks as it is registered.
+  void Faulted(const engine::Fault& fault) override { faults_.push_back(fault.Text()); }
+
+  void Expect(bool holds, const std::string& otherwise) {
+    if (!holds) faults_.push_back(subject_ + otherwise);
+  }
+
+  void CheckRow(const PrintedData& row) {
+    const CardType kind = row.type & (TYPE_MONSTER | TYPE_SPELL | TYPE_TRAP);
+    Expect(std::has_single_bit(+kind), "its row is not one of monster, Spell and Trap");
+    if (kind != TYPE_MONSTER) return;
+    Expect(row.race && row.attribute, "its row lacks a race or an attribute");
+    Expect(std::popcount(+row.markers) == (row.type & TYPE_LINK ? row.level : 0),
+           "its row's markers do not match its Link Rating");
+  }
+
+  void CheckModule(const Module& module) {
+    Expect(module.initial_effect, "it has no initial_effect");
+    for (const auto& codes : {module.listed_names,
+                              module.material,
+                              module.fit_monster,
+                              {module.material_trap, module.assault_mode}}) {
+      for (Passcode code : codes) {
+        Expect(code == 0 || duel_.database.Find(code),
+               "it lists " + std::to_string(code) + ", which has no data row");
+      }
+    }
+  }
+
+  bool IsUsed(Effect effect) const {
+    const auto holds_it = [effect](const engine::EffectState& other) {
+      const Effect* held = std::get_if<Effect>(&other.label_object);
+      return held && *held == effect;
+    };
+    return effect->id != 0 || effect->cloned || effect->deleted ||
+           std::ranges::any_of(duel_.effects, holds_it);
+  }
+
+  void CheckEffect(Effect effect, CardType card) {
+    const EffectType type = effect->type;
+    const bool on_card = static_cast<bool>(effect->bearer);
+    Expect(type & (kReaches | engine::kActivatedTypes | EFFECT_TYPE_XMATERIAL), "it has no type");
+    if (!(type & (EFFECT_TYPE_IGNITION | EFFECT_TYPE_GRANT))) {
+      Expect(effect->code != Code(), "it has no code");
+    }
+    if (type & (kTriggers | kQuick | EFFECT_TYPE_ACTIVATE)) {
+      Expect(effect->code.value >= EVENT_FREE_CHAIN, "its code is not an event");
+    }
+    const bool needs_range = (type & (EFFECT_TYPE_FIELD | EFFECT_TYPE_IGNITION | kQuick)) ||
+                             (effect->flags & EFFECT_FLAG_SINGLE_RANGE);
+    if (on_card && needs_range && !(type & EFFECT_TYPE_SINGLE && type & EFFECT_TYPE_ACTIONS)) {
+      Expect(effect->range, "it has no range");
+    }
+    if (type & EFFECT_TYPE_GRANT) {
+      Expect(std::holds_alternative<Effect>(effect->label_object), "it grants no effect");
+    }
+    if (type & EFFECT_TYPE_ACTIVATE) {
+      Expect(card & (TYPE_SPELL | TYPE_TRAP | TYPE_PENDULUM), "a monster's row for an activation");
+    }
+    if (type & EFFECT_TYPE_FLIP) {
+      Expect(card & (TYPE_MONSTER | TYPE_TRAP), "a Spell's row for a Flip effect");
+    }
+    if (effect->range == LOCATION_PZONE) Expect(card & TYPE_PENDULUM, "its row is no Pendulum's");
+    if (effect->range == LOCATION_FZONE) Expect(card & TYPE_FIELD, "its row is no Field Spell's");
+  }
+
+  runner::RandomPlayer players_{runner::Dice(1, 0)};
+  Faults faults_;
+  std::string subject_;
+  engine::Game duel_;
+};
+
+TEST(WellFormed, EveryScriptInTheBuild) {
+  const auto database =
+      engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
+  for (const ScriptEntry& script : BundledScripts()) {
+    for (const std::string& fault : Inspection(database, StandardScripts()).Of(script)) {
+      ADD_FAILURE() << "c" << script.code << ": " << fault;
+    }
+  }
+}
+
+}  // namespace
