@@ -66,13 +66,6 @@ void RunStep(const Callback& step, const ChainLink& link) {
   WrapUp();
 }
 
-void CollectOaths(ChainLink& link, std::size_t first_new_effect) {
-  std::deque<EffectState>& effects = game().effects;
-  for (std::size_t i = first_new_effect; i < effects.size(); ++i) {
-    if (effects[i].sworn_by == link.info.triggering_effect) link.oaths.emplace_back(&effects[i]);
-  }
-}
-
 void ShowIfHidden(Card card) {
   if (!(card->place.location & (LOCATION_HAND | LOCATION_DECK))) return;
   game().observer.Shown(card->place.controler.Opponent(), card);
@@ -158,7 +151,6 @@ void AddLink(Effect effect, Player player, const Event& event, int chain_id) {
   if (number > kLongestChain) throw EndlessLoop{"a chain"};
   Acting acting(effect, player);
   game().chain.link_limits.clear();
-  std::size_t first_new_effect = game().effects.size();
 
   Log(player, " activates ", effect, " as link ", number);
   if (effect->type & EFFECT_TYPE_ACTIVATE) PlaceActivatedCard(effect, player, event);
@@ -171,7 +163,6 @@ void AddLink(Effect effect, Player player, const Event& event, int chain_id) {
   PayActivationCosts(ActivationCosts(effect, player), player, event);
   RunStep(Callback(effect->cost), link);
   RunStep(Callback(effect->target), link);
-  CollectOaths(link, first_new_effect);
   if (IsCardActivation(link)) NoteActivatedCard(link);
   link.complete = true;
   game().turn.acted = true;

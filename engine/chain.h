@@ -24,7 +24,6 @@ struct ChainLink {
   };
   std::vector<Declaration> declarations = {};
   std::optional<Callback> changed_operation = {};
-  Effects oaths = {};
   Cards related = {};
 
   bool activation_negated = false;

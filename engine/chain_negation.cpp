@@ -38,11 +38,10 @@ void NoteNegator(ChainLink& link) {
   link.info.disable_player = game().actor.player;
 }
 
+// What the player took on by activating, an oath or a count of the oath kind, stays.
 void TakeBackActivation(const ChainLink& link) {
   Effect effect = link.info.triggering_effect;
   Player player = link.info.triggering_player;
-  for (Effect oath : link.oaths) oath.Reset();
-  RefundOath(effect, player);
   CountActivation(player, effect, link.info.chain_id, true);
   if ((effect->type & EFFECT_TYPE_ACTIVATE) && HasItsCard(link)) {
     link.card->status |= STATUS_ACTIVATE_DISABLED;

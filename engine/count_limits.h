@@ -18,7 +18,7 @@ struct CountLimits {
   Effects used;  // effects with a count of their own that is partly used
 };
 
-// The activation was negated: a count of the oath kind is given back.
+// The summon was negated: its procedure's count of the oath kind is given back.
 void RefundOath(Effect effect, Player player);
 void RenewCountsForTurn();
 void RenewCountsForChain();

@@ -33,7 +33,6 @@ Effect Effect::Clone() const {
   EffectState& copy = game().effects.emplace_back(*state_);
   copy.id = copy.copy_id = copy.count.used = 0;
   copy.bearer = {};
-  copy.sworn_by = {};
   copy.deleted = copy.cloned = copy.condition_running = false;
   copy.flags &= ~(EFFECT_FLAG_INITIAL | EFFECT_FLAG_FIELD_ONLY);
   return Effect(&copy);

@@ -24,7 +24,6 @@ void Enter(Effect effect) {
   Game& duel = game();
   effect->id = duel.NextFieldId();
   if (effect->owner) effect->owner_field_id = effect->owner->real_field_id;
-  if (effect->flags & EFFECT_FLAG_OATH) effect->sworn_by = duel.actor.effect;
   ListHolding(effect).push_back(effect);
   if (!effect->is_flag) duel.index.Add(ListingOf(effect), effect);
   if (IsTimed(effect)) duel.index.timed.push_back(effect);

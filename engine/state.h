@@ -179,7 +179,6 @@ struct EffectState {
 
   int copy_id = 0;         // of the Card::CopyEffect that made it
   int owner_field_id = 0;  // the owner's real field id at registration
-  Effect sworn_by;         // for an oath: the effect whose activation made it
   bool condition_running = false;
 
   // ---- Its last activation

@@ -165,7 +165,7 @@ TEST(Chains, AContinuousCardNeedsToStayToResolve) {
   }
 }
 
-TEST(Negation, OnlyANegatedActivationIsTakenBack) {
+TEST(Negation, ANegatedActivationLosesItsCardButKeepsItsOaths) {
   for (bool activation : {true, false}) {
     Table table;
     Card spell =
@@ -185,8 +185,8 @@ TEST(Negation, OnlyANegatedActivationIsTakenBack) {
     table.Activate(spell).Respond(trap).Resolve();
     EXPECT_EQ(table.resolved, activation ? "sn" : "ss");
     EXPECT_EQ(spell.IsLocation(LOCATION_GRAVE), activation);
-    EXPECT_EQ(effect.CheckCountLimit(me), activation);
-    EXPECT_EQ(table.CanEnterBattlePhase(), activation);
+    EXPECT_FALSE(effect.CheckCountLimit(me));
+    EXPECT_FALSE(table.CanEnterBattlePhase());
   }
 }
 
