@@ -1,0 +1,22 @@
+// If this card attacks directly, it gains 500 ATK during the Damage Step only.
+#include "card_script.h"
+
+namespace c11460577 {
+
+constexpr Passcode id = 11460577;
+
+static bool condition(Effect e) {
+  return Duel::IsDamageStep() && Duel::GetAttacker() == e.GetHandler() && !Duel::GetAttackTarget();
+}
+
+static void initial_effect(Card c) {
+  SingleEffect(c, EFFECT_UPDATE_ATTACK)
+      .WhileIn(LOCATION_MZONE)
+      .SetCondition(condition)
+      .SetValue(500)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c11460577

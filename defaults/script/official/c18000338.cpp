@@ -1,0 +1,26 @@
+// If this card battles a monster in an Extra Monster Zone, it gains 800 ATK and DEF during the
+// Damage Step only.
+#include "card_script.h"
+
+namespace c18000338 {
+
+constexpr Passcode id = 18000338;
+
+static bool condition(Effect e) {
+  Card c = e.GetHandler();
+  Card bc = c.GetBattleTarget();
+  return Duel::IsDamageStep() && c.IsRelateToBattle() && bc && bc.IsInExtraMZone();
+}
+
+static void initial_effect(Card c) {
+  Effect boost = SingleEffect(c, EFFECT_UPDATE_ATTACK)
+                     .WhileIn(LOCATION_MZONE)
+                     .SetCondition(condition)
+                     .SetValue(800)
+                     .Register();
+  boost.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c18000338

@@ -1,0 +1,22 @@
+// All monsters on the field lose 300 ATK and DEF for each of their Levels or Ranks.
+#include "card_script.h"
+
+namespace c25795273 {
+
+constexpr Passcode id = 25795273;
+
+static int value(Effect, Card c) {
+  return -300 * (c.IsType(TYPE_XYZ) ? c.GetRank() : c.GetLevel());
+}
+
+static void initial_effect(Card c) {
+  Effect loss = FieldEffect(c, LOCATION_MZONE, EFFECT_UPDATE_ATTACK)
+                    .SetTargetRange(LOCATION_MZONE, LOCATION_MZONE)
+                    .SetValue(value)
+                    .Register();
+  loss.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c25795273
