@@ -97,11 +97,14 @@ void EnableActivatedCard(const ChainLink& link) {
 }
 
 void ResolveLink(const ChainLink& link, int number) {
+  if (!link.activation_negated) {
+    BeginMoment();
+    Announce(EVENT_CHAIN_SOLVING, link, number);
+  }
+  // A continuous effect may have negated it just now.
   if (link.activation_negated) {
     Announce(EVENT_CHAIN_NEGATED, link, number);
   } else {
-    BeginMoment();
-    Announce(EVENT_CHAIN_SOLVING, link, number);
     EnableActivatedCard(link);
     RunOperation(link, number);
     RunDelayedContinuousEffects();
