@@ -1,0 +1,105 @@
+// The costly questions about one board: the legal moves, and whether materials can be found.
+#include <benchmark/benchmark.h>
+
+#include "card_database.h"
+#include "card_script.h"
+#include "game.h"
+#include "random_player.h"
+#include "sweep/laying.h"
+#include "sweep/stock_effects.h"
+
+namespace {
+
+// Both players have a full field, a hand of 6, 30 cards in the Graveyard and 15 in the Extra Deck.
+class CrowdedBoard {
+ public:
+  CrowdedBoard() {
+    engine::StartInMainPhase(PLAYER_0, 3);
+    for (Player player : BOTH_PLAYERS) {
+      for (int i = 0; i < 5; ++i) {
+        Add(player, LOCATION_MZONE, Monster(i < 2 ? TYPE_TUNER : TYPE_NONE, 2 + i / 2));
+        Add(player, LOCATION_SZONE, {.type = TYPE_TRAP});
+      }
+      for (int i = 0; i < 3; ++i) {
+        Add(player, LOCATION_HAND, Monster(TYPE_NONE, 4 + 2 * i));
+        Add(player, LOCATION_HAND, {.type = TYPE_SPELL});
+      }
+      for (int i = 0; i < 30; ++i) {
+        Add(player, LOCATION_GRAVE, Monster(i % 5 ? TYPE_NONE : TYPE_TUNER, 2 + i % 4 * 2));
+        Add(player, LOCATION_DECK, Monster(TYPE_NONE, 4));
+      }
+      for (int i = 1; i <= 5; ++i) {
+        Add(player, LOCATION_EXTRA, Monster(TYPE_SYNCHRO, 2 + 2 * i));
+        Add(player, LOCATION_EXTRA, Monster(TYPE_XYZ, 1 + i));
+        Add(player, LOCATION_EXTRA, Monster(TYPE_LINK, i));
+      }
+    }
+  }
+
+  Card AddToExtraDeck(CardType kind, int level) {
+    const Card card = duel_.NewCard(PLAYER_0, Monster(kind, level));
+    runner::Lay(card, LOCATION_EXTRA, dice_);
+    return card;
+  }
+
+ private:
+  static PrintedData Monster(CardType kind, int level) {
+    return {.type = TYPE_MONSTER | TYPE_EFFECT | kind,
+            .attribute = ATTRIBUTE_DARK,
+            .race = RACE_FIEND,
+            .level = level,
+            .attack = 1500};
+  }
+
+  void Add(Player owner, Location place, PrintedData printed) {
+    printed.code = ++last_code_;
+    const Card card = duel_.NewCard(owner, printed);
+    const runner::Deed& deed = runner::Deeds()[last_code_ % runner::Deeds().size()];
+    runner::GiveStockEffects(card, &deed, dice_, LOCATION_NONE);
+    runner::Lay(card, place, dice_, 0);
+  }
+
+  Passcode last_code_ = 0;
+  runner::Dice dice_{1, 0};
+  runner::RandomPlayer players_{dice_};
+  engine::Observer nobody_;
+  engine::CardDatabase no_data_;
+  engine::Game duel_{{}, no_data_, StandardScripts(), players_, nobody_};
+};
+
+Group FieldAndGraveyard() { return Duel::GetFieldGroup(PLAYER_0, LOCATION_MZONE | LOCATION_GRAVE); }
+
+void LegalMoves(benchmark::State& state) {
+  CrowdedBoard board;
+  for (auto _ : state) benchmark::DoNotOptimize(engine::LegalCommands());
+  state.counters["moves"] = static_cast<double>(engine::LegalCommands().size());
+}
+BENCHMARK(LegalMoves)->Unit(benchmark::kMicrosecond);
+
+// The argument is the monster's Level: 12 can be made and 1 cannot; 11 only with one of the field's
+// two odd Levels.
+void SynchroMaterials(benchmark::State& state) {
+  CrowdedBoard board;
+  const Card synchro = board.AddToExtraDeck(TYPE_SYNCHRO, static_cast<int>(state.range()));
+  Synchro::AddProcedure(synchro);
+  const MaterialOptions options = {.pool = FieldAndGraveyard()};
+  for (auto _ : state) benchmark::DoNotOptimize(synchro.IsSynchroSummonable(options));
+  state.counters["found"] = synchro.IsSynchroSummonable(options);
+}
+BENCHMARK(SynchroMaterials)->Arg(12)->Arg(11)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The argument is how many of its materials must be Level 3, of which there are two.
+void FusionMaterials(benchmark::State& state) {
+  CrowdedBoard board;
+  const Card fusion = board.AddToExtraDeck(TYPE_FUSION, 8);
+  const auto is_level_3 = [](Card card) { return card.IsLevel(3); };
+  Fusion::AddProcMixN(
+      fusion, {{material::OfRace(RACE_FIEND), 3}, {is_level_3, static_cast<int>(state.range())}});
+  const Group pool = FieldAndGraveyard();
+  const FusionRequest request = {.player = PLAYER_0};
+  for (auto _ : state) benchmark::DoNotOptimize(fusion.CheckFusionMaterial(pool, request));
+  state.counters["found"] = fusion.CheckFusionMaterial(pool, request);
+}
+BENCHMARK(FusionMaterials)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,46 @@
+// Whole duels between the sample decks, and setting one up.
+#include <benchmark/benchmark.h>
+
+#include "data_dir.h"
+#include "play.h"
+#include "random_player.h"
+
+namespace {
+
+struct Samples {
+  std::filesystem::path data = BundledDataDir();
+  engine::CardDatabase database = engine::CardDatabase::Load(data / "cards");
+  runner::PlayOptions options = {.decks = {runner::ReadDeck(data / "decks/first.txt", database),
+                                           runner::ReadDeck(data / "decks/second.txt", database)},
+                                 .quiet = true};
+};
+
+void WholeDuel(benchmark::State& state) {
+  Samples samples;
+  std::ostream nowhere(nullptr);
+  double decisions = 0;
+  for (auto _ : state) {
+    const auto totals =
+        runner::Play({samples.database, StandardScripts()}, samples.options, nowhere);
+    decisions += static_cast<double>(totals.decisions);
+    ++samples.options.rules.seed;
+  }
+  state.counters["decisions"] = {decisions, benchmark::Counter::kIsRate};
+}
+BENCHMARK(WholeDuel)->Unit(benchmark::kMicrosecond);
+
+void DuelSetUp(benchmark::State& state) {
+  const Samples samples;
+  for (auto _ : state) {
+    runner::RandomPlayer players(runner::Dice(1, 0));
+    engine::Observer nobody;
+    engine::Game duel({}, samples.database, StandardScripts(), players, nobody);
+    for (Player player : BOTH_PLAYERS) {
+      for (Passcode code : samples.options.decks[player.Index()]) duel.AddToDeck(player, code);
+    }
+    engine::StartDuel();
+  }
+}
+BENCHMARK(DuelSetUp)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "card_script.h"
+#include "piles.h"
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+// ---- One script for each way of going wrong
+
+Module Sound() {
+  return {1, [](Card c) {
+            Ignition(c, LOCATION_GRAVE).SetCountLimit(1).Does(action::Recover(100)).Register();
+            OptionalTrigger(c, EVENT_REMOVE).Does(action::SummonSelf()).Register();
+            Ignition(c, LOCATION_MZONE).SetCondition(false).Register();
+          }};
+}
+
+Module UsesAnEmptyCard() {
+  return {2, [](Card c) {
+            Ignition(c, LOCATION_HAND)
+                .SetCountLimit(1)
+                .SetOperation([](const Call&) { Card().GetLevel(); })
+                .Register();
+          }};
+}
+
+Module NeverStops() {
+  return {3, [](Card c) {
+            Ignition(c, LOCATION_HAND)
+                .SetOperation([](const Call& call) {
+                  while (true) Duel::SelectYesNo(call.tp, STRING_NONE);
+                })
+                .Register();
+          }};
+}
+
+Module LiesInTwoPlaces() {
+  return {4, [](Card c) {
+            Ignition(c, LOCATION_HAND)
+                .SetOperation([](const Call& call) {
+                  engine::Pile(call.tp, LOCATION_GRAVE).push_back(call.Handler());
+                })
+                .Register();
+          }};
+}
+
+constexpr ScriptEntry kScripts[] = {
+    {1, Sound}, {2, UsesAnEmptyCard}, {3, NeverStops}, {4, LiesInTwoPlaces}};
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+bool Holds(const std::string& text, const std::string& part) {
+  return text.find(part) != text.npos;
+}
+
+class CommandLine : public testing::Test {
+ protected:
+  CommandLine() {
+    std::filesystem::create_directories(folder_);
+    std::string rows =
+        "passcode\talias\ttype\tsetcodes\tattribute\trace\tlevel\tatk\tdef\tscales\tmarkers\n";
+    for (char code = '1'; code <= '5'; ++code) {
+      rows += code;
+      rows += "\t-\tTYPE_MONSTER|TYPE_EFFECT\t-\tATTRIBUTE_DARK\tRACE_FISH\t4\t1500\t900\t-\t-\n";
+    }
+    cards_ = Write("shoal.tsv", rows);
+  }
+  ~CommandLine() override { std::filesystem::remove_all(folder_); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    std::ofstream(folder_ / name) << text;
+    return folder_ / name;
+  }
+
+  std::string DeckOf(Passcode code) {
+    std::string text = "# Twenty of one card\r\n\n";
+    for (int i = 0; i < 20; ++i) text += " " + std::to_string(code) + "\t# a copy\r\n";
+    return Write("deck" + std::to_string(code), text);
+  }
+
+  static Outcome Run(Words words, std::span<const ScriptEntry> cards = kScripts) {
+    words.insert(words.begin(), "duel");
+    ScriptSet scripts = StandardScripts();
+    scripts.cards = cards;
+    std::ostringstream out, err;
+    const int status = runner::RunCommandLine(words, out, err, scripts);
+    return {status, out.str(), err.str()};
+  }
+
+  // The words after "duel" in the first replay command.
+  static Words ReplayIn(const std::string& out) {
+    const std::string mark = "replay: duel ";
+    const std::size_t start = out.find(mark) + mark.size();
+    std::istringstream line(out.substr(start, out.find('\n', start) - start));
+    return {std::istream_iterator<std::string>(line), {}};
+  }
+
+  std::filesystem::path folder_ =
+      std::filesystem::path(testing::TempDir()) / ("duel_test_" + std::to_string(getpid()));
+  std::string cards_;
+};
+
+TEST_F(CommandLine, BadUsageOrInputIsOneLineThatNamesIt) {
+  const auto with_deck = [&](const std::string& deck) {
+    return Words{"play", DeckOf(1), deck, "--cards", cards_};
+  };
+  const std::pair<Words, std::string> cases[] = {
+      {{}, "play or sweep"},
+      {{"shuffle"}, "'shuffle'"},
+      {{"play", "--rounds", "1"}, "'--rounds'"},
+      {{"sweep", "--quiet"}, "'--quiet'"},
+      {{"play", "--seed"}, "--seed"},
+      {{"play", "--seed", "99999999999999999999999"}, "'99999999999999999999999'"},
+      {{"play", "--duels", "0"}, "--duels"},
+      {{"play", "--duels", "-3"}, "'-3'"},
+      {{"sweep", "--jobs", "100000"}, "--jobs"},
+      {{"sweep", "--rounds", "2x"}, "'2x'"},
+      {{"play", "--mode", "mr\n6"}, "'mr?6'"},
+      {{"play", DeckOf(1)}, "two decks"},
+      {{"play", "--cards", "no_such_data"}, "no_such_data"},
+      {{"sweep", "--cards", Write("bad.tsv", "nonsense\n")}, "bad.tsv:1"},
+      {with_deck("no_such_deck"), "no_such_deck"},
+      {with_deck(folder_), folder_},
+      {with_deck(Write("empty", "# nothing\n")), "empty"},
+      {with_deck(Write("words", "1\n1 2\n")), "words:2: '1 2'"},
+      {with_deck(Write("unknown", "1\n\n77\n")), "unknown:3: unknown passcode 77"},
+      {{"sweep", "77", "--cards", cards_}, "unknown passcode 77"},
+      {{"sweep", "5", "--cards", cards_}, "5 has no script"},
+      {{"sweep", "herd", "--cards", cards_}, "'herd'"},
+  };
+  for (const auto& [words, named] : cases) {
+    const Outcome outcome = Run(words);
+    SCOPED_TRACE(named);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_TRUE(Holds(outcome.err, named)) << outcome.err;
+    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1);
+  }
+}
+
+TEST_F(CommandLine, HelpAndTheSampleDuelSucceed) {
+  const Outcome help = Run({"sweep", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(Holds(help.out, "Exit status"));
+
+  const Outcome sample = Run({"play"}, BundledScripts());
+  EXPECT_EQ(sample.status, 0) << sample.out << sample.err;
+  for (const char* part : {"\nturn 2: P2\n", "Main Phase 1", " wins: ", "\nplay: 1 duels, "}) {
+    EXPECT_TRUE(Holds(sample.out, part)) << part;
+  }
+}
+
+TEST_F(CommandLine, TheSweepListsWhatNeverResolved) {
+  const Outcome outcome = Run({"sweep", "1", "--cards", cards_}, std::span(kScripts, 1));
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out,
+            "unresolved: 1 (shoal) effect 3: ignition in LOCATION_MZONE\n"
+            "sweep: 1 cards, 3 activated effects, 2 resolved, 0 errors\n");
+}
+
+TEST_F(CommandLine, EachKindOfErrorIsReportedWithACommandThatReplaysIt) {
+  const std::pair<Passcode, std::string> cases[] = {
+      {2, "an empty Card"}, {3, "without end"}, {4, "broken invariant"}};
+  for (const auto& [code, what] : cases) {
+    const std::span script(kScripts + code - 1, 1);
+    for (const Words& words :
+         {Words{"play", DeckOf(code), DeckOf(5), "--duels", "3", "--quiet", "--cards", cards_},
+          Words{"sweep", "shoal", "--seed", "9", "--cards", cards_}}) {
+      SCOPED_TRACE(words[0] + ": " + what);
+      const Outcome outcome = Run(words, script);
+      EXPECT_EQ(outcome.status, 1);
+      ASSERT_TRUE(Holds(outcome.out, what)) << outcome.out << outcome.err;
+      const Outcome replay = Run(ReplayIn(outcome.out), script);
+      EXPECT_EQ(replay.status, 1);
+      EXPECT_TRUE(Holds(replay.out, what));
+      EXPECT_EQ(ReplayIn(replay.out), ReplayIn(outcome.out));
+    }
+  }
+}
+
+TEST_F(CommandLine, TheSweepsOutputDoesNotDependOnTheJobs) {
+  const auto sweep = [&](const char* jobs) {
+    return Run({"sweep", "--rounds", "10", "--jobs", jobs, "--cards", cards_}).out;
+  };
+  EXPECT_EQ(sweep("1"), sweep("3"));
+}
+
+}  // namespace
