@@ -35,6 +35,13 @@ bool IsActive(Card card) {
   return place.location == LOCATION_REMOVED || (card->status & STATUS_EFFECT_ENABLED);
 }
 
+// A rule for fixed players that another card has tied to this one. It is no effect of its bearer,
+// so it holds while that card is face-down or negated.
+bool IsImposedRule(Effect effect) {
+  constexpr EffectFlag kFixedPlayers = EFFECT_FLAG_PLAYER_TARGET | EFFECT_FLAG_ABSOLUTE_TARGET;
+  return (effect->flags & kFixedPlayers) == kFixedPlayers && effect->owner != effect->bearer;
+}
+
 bool ConditionHolds(Effect effect) {
   if (!effect->condition) return true;
   if (effect->condition_running) return false;
@@ -152,7 +159,7 @@ bool IsSuppressed(Effect effect) {
     return true;
   }
   Card source = SourceOf(effect);
-  if (!source || !IsNegated(source)) return false;
+  if (!source || !IsNegated(source) || IsImposedRule(effect)) return false;
   if (effect->type & (EFFECT_TYPE_FIELD | EFFECT_TYPE_EQUIP | EFFECT_TYPE_TARGET |
                       EFFECT_TYPE_XMATERIAL | EFFECT_TYPE_ACTIONS)) {
     return true;
@@ -170,6 +177,7 @@ bool IsStanding(Effect effect) {
   }
   if (!effect->bearer) return true;
   if (!IsInRange(effect)) return false;
+  if (IsImposedRule(effect) && SourceOf(effect).IsFacedown()) return !IsSuppressed(effect);
   bool needs_active =
       (effect->type & (EFFECT_TYPE_FIELD | EFFECT_TYPE_EQUIP | EFFECT_TYPE_TARGET)) ||
       ((effect->flags & EFFECT_FLAG_SINGLE_RANGE) && !(effect->flags & EFFECT_FLAG_SET_AVAILABLE));
