@@ -1,0 +1,113 @@
+#include "board.h"
+
+namespace {
+
+TEST(IgnitionRules, ADirectAttackIsGrantedOnceAndBeforeBattle) {
+  for (Passcode code : {255998, 30190809}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, code);
+    Card copy = board.Place(me, LOCATION_MZONE, code);
+    board.Place(opponent, LOCATION_MZONE);
+    board.Activate(monster).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), code == 30190809 ? 7200 : 8000);
+    EXPECT_FALSE(board.CanActivate(monster));
+    EXPECT_TRUE(board.CanActivate(copy));
+    board.Attack(monster).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - monster.GetAttack());
+    board.ToMainPhase2().Resolve();
+    EXPECT_FALSE(board.CanActivate(copy));
+  }
+}
+
+TEST(IgnitionRules, TheOthersCannotAttackEvenIfTheDirectAttackerLeft) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 255998);
+  Card other = board.Place(me, LOCATION_MZONE);
+  board.Activate(monster).Meanwhile([&] { Duel::Destroy(monster, REASON_EFFECT); }).Resolve();
+  EXPECT_FALSE(board.CanAttack(other));
+}
+
+TEST(IgnitionRules, TheSecondAttackDoesNotStack) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 29618570);
+  Group hand = board.Fill(me, LOCATION_HAND, 2);
+  board.Activate(monster).Choose(hand[0]).Resolve();
+  EXPECT_TRUE(hand[0].IsReason(REASON_DISCARD));
+  EXPECT_FALSE(board.CanActivate(monster));
+  board.Attack(monster).Resolve();
+  board.Attack(monster).Resolve();
+  EXPECT_FALSE(board.CanAttack(monster));
+}
+
+TEST(IgnitionRules, SpellsAndTrapsAreLockedForBothPlayersThisTurn) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 11760174);
+  Card other = board.Place(me, LOCATION_MZONE, 23168060);
+  Card spell = board.Place(me, LOCATION_HAND, 10282757);
+  Card trap = board.Place(opponent, LOCATION_SZONE, 17814387);
+  EXPECT_TRUE(board.CanActivate(spell) && board.CanActivate(trap));
+  board.Activate(monster).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7200);
+  for (Card card : {monster, spell, trap}) EXPECT_FALSE(board.CanActivate(card));
+  EXPECT_TRUE(board.CanActivate(other));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(trap));
+}
+
+TEST(IgnitionRules, TheDeclaredNameIsForbiddenThroughTheOpponentsTurn) {
+  constexpr Passcode kDeclared = 17814387;
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 29417188);
+  Card set = board.Place(opponent, LOCATION_SZONE, kDeclared);
+  Card held = board.Place(me, LOCATION_HAND, kDeclared);
+  board.Place(me, LOCATION_MZONE);
+  board.Activate(monster).Announce(kDeclared).Resolve();
+  board.Destroy(opponent, monster).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(held.IsForbidden());
+  EXPECT_FALSE(board.CanActivate(set));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(set));
+}
+
+TEST(IgnitionRules, TheMoverSurvivesASummonOnlyInTheCentre) {
+  for (bool normal : {true, false}) {
+    for (int zone : {1, 2}) {
+      Board board;
+      Card mover = board.Place(me, LOCATION_HAND, 24521754);
+      (normal ? board.Summon(mover) : board.SummonByEffect(mover)).InZone(zone).Resolve();
+      EXPECT_EQ(mover.IsLocation(LOCATION_GRAVE), zone != 2);
+      EXPECT_EQ(mover.GetAttack() - mover.GetBaseAttack(), zone == 2 ? 3000 : 0);
+    }
+  }
+}
+
+TEST(IgnitionRules, TheMoverClearsTheColumnsThatItCrosses) {
+  for (auto [from, to] : {std::pair{0, 3}, {4, 2}}) {
+    Board board;
+    Card mover = board.Place(me, LOCATION_MZONE, 24521754, {.sequence = from});
+    Group mine = board.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    Group theirs = board.Fill(opponent, LOCATION_MZONE, 5);
+    board.Activate(mover).ChooseZones(1u << to).Resolve();
+    EXPECT_TRUE(mover.IsOnField() && mover.IsSequence(to));
+    for (int column = 0; column < 5; ++column) {
+      bool crossed = column >= std::min(from, to) && column <= std::max(from, to);
+      EXPECT_EQ(mine[column].IsLocation(LOCATION_GRAVE), crossed) << column;
+      EXPECT_EQ(theirs[4 - column].IsLocation(LOCATION_GRAVE), crossed) << column;
+    }
+  }
+}
+
+TEST(IgnitionRules, TheMoverStaysWhenItsZoneWasTaken) {
+  Board board;
+  Card mover = board.Place(me, LOCATION_MZONE, 24521754, {.sequence = 2});
+  Card facing = board.Place(opponent, LOCATION_MZONE, {}, {.sequence = 2});
+  board.Activate(mover)
+      .ChooseZones(1)
+      .Meanwhile([&] { board.Place(me, LOCATION_MZONE); })
+      .Resolve();
+  EXPECT_TRUE(mover.IsSequence(2));
+  EXPECT_TRUE(facing.IsOnField());
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+#include "board.h"
+
+namespace {
+
+constexpr Lying kSetMonster = {.position = POS_FACEDOWN_DEFENSE};
+constexpr Passcode kBoost = 17814387;  // a Trap: a face-up monster gains 500 ATK
+constexpr Passcode kBearer = 57116033;
+
+// Whether an effect of that player, of a card of that type, fails to touch the monster.
+bool Resists(Board& board, Card monster, Player player, CardType type) {
+  bool immune = false;
+  auto look = [&](const Call& call) { immune = monster.IsImmuneToEffect(call.e); };
+  board.Do(player, look, type).Resolve();
+  return immune;
+}
+
+TEST(StatisticChanges, ABoostTurnsABattleFromTheDamageStepAndEndsWithTheTurn) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kBoost);
+  Card attacker = board.Place(me, LOCATION_MZONE);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
+  board.Attack(attacker, defender).RespondWhen(Duel::IsDamageStep, trap).Choose(attacker).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7700);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(attacker.GetAttack(), 1000);
+}
+
+TEST(StatisticChanges, ATargetTurnedFaceDownIsLeftAlone) {
+  for (Passcode code : {kBoost, 18190572, 14731897}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, code);
+    Card monster = board.Place(me, LOCATION_MZONE);
+    board.Activate(trap)
+        .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+        .Resolve();
+    EXPECT_EQ(monster.GetAttack() + monster.GetDefense(), 2000) << code;
+  }
+}
+
+TEST(StatisticChanges, EachMonsterGainsForItsOwnMaterials) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 11224934);
+  Group xyz = board.Fill(me, LOCATION_MZONE, 2, {.type = TYPE_XYZ});
+  EXPECT_FALSE(board.CanActivate(trap));
+  for (Card holder : {xyz[0], xyz[1], xyz[1]}) board.Attach(holder);
+  board.Activate(trap).Resolve();
+  EXPECT_EQ(xyz[0].GetAttack(), 1300);
+  EXPECT_EQ(xyz[1].GetAttack(), 1600);
+}
+
+TEST(StatisticChanges, BeastsAreCountedOnceAtResolution) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 1689516);
+  Group beasts = board.Fill(me, LOCATION_MZONE, 3, {.race = RACE_BEAST});
+  board.Place(opponent, LOCATION_MZONE, {.race = RACE_BEAST});
+  board.Activate(spell).Resolve();
+  Card late = board.Place(me, LOCATION_MZONE, {.race = RACE_BEAST});
+  for (Card beast : beasts) EXPECT_EQ(beast.GetAttack(), 1600);
+  EXPECT_EQ(late.GetAttack(), 1000);
+}
+
+TEST(StatisticChanges, DefenseBecomesTheTotalAndThenZero) {
+  Board board;
+  Card total = board.Place(me, LOCATION_SZONE, 14731897);
+  Card zero = board.Place(opponent, LOCATION_SZONE, 18190572);
+  Card wall = board.Place(me, LOCATION_MZONE, {.defense = 1200});
+  Card helper = board.Place(me, LOCATION_MZONE, {.defense = 800});
+  Card unknown = board.Place(me, LOCATION_MZONE, {.defense = UNKNOWN_STAT});
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_LINK, .level = 1});
+  board.Place(me, LOCATION_MZONE, {}, kSetMonster);
+  board.Activate(total).Offering({wall, helper, unknown}).Choose(wall).Resolve();
+  board.Destroy(opponent, helper).Resolve();
+  EXPECT_EQ(wall.GetDefense(), 2000);
+  board.Activate(zero).Offering({wall, unknown}).Choose(wall).Resolve();
+  EXPECT_EQ(wall.GetDefense(), 0);
+}
+
+TEST(StatisticChanges, TheBearerTakesThePrintedValuesOfTheBanishedMonster) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 15471265);
+  Card bearer = board.Place(me, LOCATION_MZONE, kBearer);
+  Card spent = board.Place(me, LOCATION_GRAVE, {.attack = 2400, .defense = UNKNOWN_STAT});
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(spent.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(bearer.GetAttack(), 2400);
+  board.Do(me, [&](const Call&) { bearer.UpdateDefense(500); }).Resolve();
+  EXPECT_EQ(bearer.GetDefense(), 500);
+}
+
+TEST(StatisticChanges, ACostPaidFromTheFieldSparesTheOnlyBearer) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 15471265);
+  Card bearer = board.Place(me, LOCATION_MZONE, kBearer);
+  board.Place(me, LOCATION_GRAVE);
+  board.Affect(me, 69832741);
+  EXPECT_FALSE(board.CanActivate(spell));
+  board.Affect(board.Place(me, LOCATION_MZONE, {.attack = 1700}), EFFECT_UPDATE_ATTACK, 500);
+  board.Activate(spell).Resolve();
+  EXPECT_EQ(bearer.GetAttack(), 1700);
+}
+
+TEST(StatisticChanges, TheDieWeakensOnlyTheOpponentsMonsters) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 126218);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 2);
+  board.Rig({4});
+  board.Activate(trap).Resolve();
+  for (Card monster : theirs) EXPECT_TRUE(monster.IsAttack(600) && monster.IsDefense(600));
+  EXPECT_EQ(mine.GetAttack(), 1000);
+}
+
+TEST(StatisticChanges, EachSideGainsForItsOwnLevels) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 18752707);
+  board.Place(me, LOCATION_MZONE, {.level = 3});
+  Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.level = 7});
+  EXPECT_FALSE(board.CanActivate(spell));
+  board.Place(opponent, LOCATION_MZONE, {}, kSetMonster);
+  board.Activate(spell).Resolve();
+  EXPECT_EQ(xyz.GetAttack(), 1300);
+  EXPECT_EQ(theirs.GetAttack(), 1700);
+}
+
+TEST(StatisticChanges, TheRankRulesCoverLaterMonsters) {
+  Board board;
+  board.Activate(board.Place(me, LOCATION_HAND, 10282757)).Resolve();
+  Card low = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_XYZ, .level = 3});
+  Card high = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ, .level = 4});
+  Card plain = board.Place(me, LOCATION_MZONE);
+  EXPECT_TRUE(low.IsAttack(1500) && low.IsDefense(1500));
+  EXPECT_TRUE(high.IsAttack(1000) && plain.IsAttack(1000));
+  EXPECT_FALSE(board.CanAttack(high));
+  EXPECT_TRUE(board.CanAttack(plain));
+}
+
+TEST(StatisticChanges, PrintedMachinesAndRocksResistTheOpponentsOtherMonsters) {
+  Board board;
+  Card machine = board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE});
+  Card rock = board.Place(opponent, LOCATION_MZONE, {.race = RACE_ROCK});
+  Card convert = board.Place(me, LOCATION_MZONE);
+  board.Affect(convert, EFFECT_CHANGE_RACE, RACE_MACHINE);
+  board.Activate(board.Place(me, LOCATION_HAND, 17841166)).Resolve();
+  EXPECT_TRUE(Resists(board, machine, opponent, TYPE_MONSTER));
+  EXPECT_TRUE(Resists(board, rock, opponent, TYPE_MONSTER));
+  EXPECT_FALSE(Resists(board, convert, opponent, TYPE_MONSTER));
+  EXPECT_FALSE(Resists(board, machine, opponent, TYPE_SPELL));
+  EXPECT_FALSE(Resists(board, machine, me, TYPE_MONSTER));
+  EXPECT_FALSE(rock.IsImmuneToEffect(Ignition(rock, LOCATION_MZONE).Register()));
+}
+
+TEST(StatisticChanges, TheOpponentsTrapsAreShutOffEvenWithoutTheSisters) {
+  for (bool stays : {true, false}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, 12181376);
+    Card sisters = board.Place(me, LOCATION_MZONE, CARD_HARPIE_LADY_SISTERS);
+    Card mine = board.Place(me, LOCATION_SZONE, kBoost);
+    Card theirs = board.Place(opponent, LOCATION_SZONE, kBoost);
+    Card lasting = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+    board.Place(opponent, LOCATION_MZONE);
+    board.Activate(spell)
+        .Meanwhile([&] { Duel::Destroy(stays ? Card() : sisters, REASON_EFFECT); })
+        .Resolve();
+    EXPECT_EQ(sisters.IsAttack(2700), stays);
+    EXPECT_TRUE(lasting.IsDisabled());
+    EXPECT_FALSE(board.CanActivate(theirs));
+    EXPECT_TRUE(board.CanActivate(mine));
+  }
+}
+
+TEST(StatisticChanges, TheTiersFollowTheCountAtResolution) {
+  for (int count : {1, 2, 3}) {
+    SCOPED_TRACE(count);
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, 111280);
+    Card caster =
+        board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK, .race = RACE_SPELLCASTER});
+    Card set = board.Place(me, LOCATION_SZONE, kBoost);
+    Card answer = board.Place(opponent, LOCATION_SZONE, 18190572);
+    EXPECT_FALSE(board.CanActivate(spell));
+    for (int i = 0; i < count; ++i) board.Place(me, LOCATION_GRAVE, CARD_DARK_MAGICIAN);
+    Card leaving = board.Place(opponent, LOCATION_GRAVE, CARD_DARK_MAGICIAN_GIRL);
+    board.Activate(spell)
+        .Meanwhile([&] { Duel::Remove(leaving, POS_FACEUP, REASON_EFFECT); })
+        .Resolve();
+    EXPECT_EQ(caster.GetAttack(), 2000);
+    EXPECT_EQ(Resists(board, caster, opponent, TYPE_SPELL), count == 3);
+    EXPECT_FALSE(Resists(board, caster, me, TYPE_SPELL));
+    board.Destroy(opponent, set).Resolve();
+    EXPECT_EQ(set.IsOnField(), count >= 2);
+    board.Activate(board.Place(me, LOCATION_HAND, 10282757))
+        .Respond(answer)
+        .Inspect([&] { EXPECT_EQ(Duel::GetCurrentChain(), count == 1 ? 2 : 1); })
+        .Resolve();
+  }
+}
+
+TEST(StatisticChanges, TheXyzMonsterReturnsOnlyAfterARiseAndWhenFreeToLeave) {
+  enum Obstacle { kNone, kImmune, kValley };
+  for (Obstacle obstacle : {kNone, kImmune, kValley}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, 11228035);
+    Card xyz = board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_XYZ, .level = 4});
+    EXPECT_FALSE(board.CanActivate(trap));
+    Card monster = board.Place(me, LOCATION_MZONE);
+    if (obstacle == kImmune) board.Affect(monster, EFFECT_IMMUNE_EFFECT, true);
+    if (obstacle == kValley) board.Affect(xyz, EFFECT_NECRO_VALLEY);
+    Play play = board.Activate(trap);
+    (obstacle == kNone ? play.Yes() : play).Resolve();
+    EXPECT_EQ(monster.GetAttack(), obstacle == kImmune ? 1000 : 1800);
+    EXPECT_EQ(xyz.IsLocation(LOCATION_EXTRA), obstacle == kNone);
+  }
+}
+
+TEST(StatisticChanges, ATunerPassesOnItsLevelOnlyIfBothTargetsStay) {
+  enum Leaving { kNeither, kTuner, kMonster };
+  for (Leaving leaving : {kNeither, kTuner, kMonster}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, 12743620);
+    Card copy = board.Place(me, LOCATION_HAND, 12743620);
+    Group tuners = board.Fill(opponent, LOCATION_GRAVE, 2, {.type = TYPE_TUNER, .level = 2});
+    Card monster = board.Place(opponent, LOCATION_MZONE);
+    EXPECT_FALSE(board.CanActivate(spell));
+    board.Place(me, LOCATION_MZONE);
+    const Card taken[] = {Card(), tuners[0], monster};
+    board.Activate(spell)
+        .Choose(tuners[0])
+        .Choose(monster)
+        .Meanwhile([&] { Duel::SendtoHand(taken[leaving], REASON_EFFECT); })
+        .Resolve();
+    EXPECT_EQ(tuners[0].IsLocation(LOCATION_REMOVED), leaving != kTuner);
+    EXPECT_EQ(monster.GetLevel(), leaving == kNeither ? 2 : 4);
+    EXPECT_EQ(monster.IsType(TYPE_TUNER), leaving == kNeither);
+    EXPECT_FALSE(board.CanActivate(copy));
+  }
+}
+
+TEST(StatisticChanges, LoweredLevelsFollowMonstersFromTheHandToTheField) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 164710);
+  Card mine = board.Place(me, LOCATION_HAND, {.level = 5});
+  Card theirs = board.Place(opponent, LOCATION_HAND, {.level = 5});
+  Card drawn = board.Place(opponent, LOCATION_DECK, {.level = 5});
+  board.Activate(trap).Resolve();
+  board.Summon(mine).Resolve();
+  board.Do(opponent, [](const Call&) { Duel::Draw(opponent, 1, REASON_EFFECT); }).Resolve();
+  for (Card monster : {mine, theirs, drawn}) EXPECT_EQ(monster.GetLevel(), 4);
+  board.Activate(trap).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(mine.IsLevel(4) && theirs.IsLevel(3));
+  board.EndTurn().Resolve();
+  for (Card monster : {mine, theirs, drawn}) EXPECT_EQ(monster.GetLevel(), 5);
+}
+
+}  // namespace
