@@ -81,7 +81,7 @@ void PlaceActivatedCard(Effect effect, Player player, const Event& event) {
   if (card->place.location == LOCATION_HAND) {
     BringFromHand(effect, player, event);
   } else if (card->place.location == LOCATION_SZONE) {
-    card->place.position = POS_FACEUP;
+    card->previous.position = std::exchange(card->place.position, POS_FACEUP);
     card->field_id = game().NextFieldId();
   }
   card->status &= ~STATUS_EFFECT_ENABLED;
