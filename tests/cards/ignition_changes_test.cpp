@@ -99,7 +99,7 @@ TEST(IgnitionChanges, TheRevealedLevelOutlastsItsSource) {
   Card revealed = board.Place(me, LOCATION_HAND, {.level = 7});
   Card monster = board.Place(opponent, LOCATION_MZONE);
   board.Place(opponent, LOCATION_MZONE, {.level = 7});
-  board.Activate(source).Offering({source, monster}).Choose(monster).Resolve();
+  board.Activate(source).Choose(revealed).Offering({source, monster}).Choose(monster).Resolve();
   EXPECT_TRUE(board.WasShown(revealed));
   board.Destroy(opponent, source).Resolve();
   EXPECT_EQ(monster.GetLevel(), 7);
