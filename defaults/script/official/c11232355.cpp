@@ -1,0 +1,49 @@
+// Pay 1000 Life Points, then target 1 Set card in the opponent's Spell & Trap Zone: destroy it. In
+// the End Phase, if you control no other Psychic monster: destroy this card.
+#include "card_script.h"
+
+namespace c11232355 {
+
+constexpr Passcode id = 11232355;
+
+static void desop(const Call& call) {
+  Card tc = step::RelatedTarget(call);
+  if (tc && tc.IsFacedown()) Duel::Destroy(tc, REASON_EFFECT);
+}
+
+static bool is_psychic(Card c) { return c.IsFaceup() && c.IsRace(RACE_PSYCHIC); }
+
+static bool selfdescon(const Call& call) {
+  return !Duel::IsExistingMatchingCard(
+      Own(call.tp, LOCATION_MZONE).Where(is_psychic).Except(call.Handler()));
+}
+
+static bool selfdestg(const Call& call) {
+  return call.IsProbe() || step::DeclareSelf(call, CATEGORY_DESTROY);
+}
+
+static void selfdesop(const Call& call) {
+  if (Card c = step::FaceupSelf(call)) Duel::Destroy(c, REASON_EFFECT);
+}
+
+static void initial_effect(Card c) {
+  Ignition(c, LOCATION_MZONE)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCost(Cost::PayLP(1000))
+      .Does(action::DestroyTarget(Theirs(LOCATION_SZONE, &Card::IsFacedown)))
+      .SetOperation(desop)
+      .Register();
+
+  ForcedTrigger(c, LOCATION_MZONE, EVENT_PHASE + PHASE_END)
+      .SetDescription(aux::Stringid(id, 1))
+      .SetCategory(CATEGORY_DESTROY)
+      .SetCountLimit(1)
+      .SetCondition(selfdescon)
+      .SetTarget(selfdestg)
+      .SetOperation(selfdesop)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c11232355

@@ -1,0 +1,99 @@
+// Must be Special Summoned by another card's effect. Once per turn: send 1 card from the hand to
+// the Graveyard, then target 1 card the opponent controls: destroy it. Once in each of the
+// opponent's turns, when they summon monsters or Set cards: destroy those, and if you do, the
+// opponent takes 800 damage.
+#include "card_script.h"
+
+namespace c16898077 {
+
+constexpr Passcode id = 16898077;
+constexpr int kDamage = 800;
+
+// Ties all the event's cards to the link, and declares the destruction of the doomed ones.
+static bool declare(const Call& call, const Group& doomed) {
+  Duel::SetTargetCard(call.eg);
+  Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(doomed));
+  Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(call.Opponent(), kDamage));
+  return true;
+}
+
+static void destroy_and_damage(const Call& call, const Group& doomed) {
+  Group related = doomed.Filter([&call](Card c) { return c.IsRelateToEffect(call.e); });
+  if (step::RelatedSelf(call) && Duel::Destroy(related, REASON_EFFECT) > 0) {
+    Duel::Damage(call.Opponent(), kDamage, REASON_EFFECT);
+  }
+}
+
+static bool summoncon(const Call& call) { return Duel::IsTurnPlayer(call.Opponent()); }
+
+static Group summoned_by_opponent(const Call& call) {
+  return call.eg.Filter([&call](Card c) { return c.IsSummonPlayer(call.Opponent()); });
+}
+
+static bool summontg(const Call& call) {
+  Group summoned = summoned_by_opponent(call);
+  return call.IsProbe() ? !summoned.empty() : declare(call, summoned);
+}
+
+static void summonop(const Call& call) { destroy_and_damage(call, summoned_by_opponent(call)); }
+
+static bool setcon(const Call& call) {
+  return Duel::IsTurnPlayer(call.Opponent()) && call.rp != call.tp;
+}
+
+static bool settg(const Call& call) { return call.IsProbe() || declare(call, call.eg); }
+
+// Of several cards Set together, only the first is destroyed.
+static void setop(const Call& call) { destroy_and_damage(call, call.eg.GetFirst()); }
+
+static bool postg(const Call& call) {
+  Group turned = call.eg.Filter(&Card::IsFacedown);
+  return call.IsProbe() ? !turned.empty() : declare(call, turned);
+}
+
+static void posop(const Call& call) { destroy_and_damage(call, call.eg.Filter(&Card::IsFacedown)); }
+
+static Effect punishment(Card c, EventCode event) {
+  return OptionalTrigger(c, LOCATION_MZONE, event)
+      .SetCategory(CATEGORY_DESTROY | CATEGORY_DAMAGE)
+      .SetCountLimit(1, {}, EFFECT_COUNT_CODE_SINGLE);
+}
+
+static void initial_effect(Card c) {
+  c.EnableReviveLimit();
+  c.AddMustBeSpecialSummoned();
+
+  Ignition(c, LOCATION_MZONE)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCountLimit(1)
+      .SetCost(Cost::ToGrave(Yours(LOCATION_HAND)))
+      .Does(action::DestroyTarget(Theirs(LOCATION_ONFIELD)))
+      .Register();
+
+  for (EventCode event : {EVENT_SUMMON_SUCCESS, EVENT_SPSUMMON_SUCCESS}) {
+    punishment(c, event)
+        .SetDescription(aux::Stringid(id, 1))
+        .SetCondition(summoncon)
+        .SetTarget(summontg)
+        .SetOperation(summonop)
+        .Register();
+  }
+  for (EventCode event : {EVENT_MSET, EVENT_SSET}) {
+    punishment(c, event)
+        .SetDescription(aux::Stringid(id, 2))
+        .SetCondition(setcon)
+        .SetTarget(settg)
+        .SetOperation(setop)
+        .Register();
+  }
+  punishment(c, EVENT_CHANGE_POS)
+      .SetDescription(aux::Stringid(id, 2))
+      .SetCondition(setcon)
+      .SetTarget(postg)
+      .SetOperation(posop)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c16898077

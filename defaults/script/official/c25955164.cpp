@@ -1,0 +1,39 @@
+// Once while on the field, at damage calculation when this card is attacked in the opponent's turn:
+// the attacker's ATK becomes 0 for that damage calculation.
+#include "card_script.h"
+
+namespace c25955164 {
+
+constexpr Passcode id = 25955164;
+
+static bool condition(const Call& call) {
+  return Duel::IsTurnPlayer(call.Opponent()) && Duel::GetAttackTarget() == call.Handler();
+}
+
+static bool target(const Call& call) {
+  if (call.IsProbe()) return Duel::GetAttacker().IsCanBeEffectTarget(call.e);
+  Duel::SetTargetCard(Duel::GetAttacker());
+  return true;
+}
+
+static void operation(const Call& call) {
+  if (Card tc = step::RelatedTarget(call)) {
+    step::Give(call.Handler(), tc, EFFECT_SET_ATTACK_FINAL, 0, RESET_PHASE | PHASE_DAMAGE_CAL);
+  }
+}
+
+static void initial_effect(Card c) {
+  Quick(c, LOCATION_MZONE, EVENT_PRE_DAMAGE_CALCULATE)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_ATKCHANGE)
+      .SetProperty(EFFECT_FLAG_NO_TURN_RESET)
+      .SetCountLimit(1)
+      .SetCondition(condition)
+      .SetTarget(target)
+      .SetOperation(operation)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c25955164

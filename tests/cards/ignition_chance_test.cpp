@@ -1,0 +1,85 @@
+#include "board.h"
+
+namespace {
+
+TEST(IgnitionChance, PairsAndTriplesAddToTheGain) {
+  struct Case {
+    int a, b, c;
+    bool guarded, draws, direct;
+  };
+  for (auto [a, b, c, guarded, draws, direct] : {Case{1, 2, 5, false, false, false},
+                                                 {2, 6, 2, true, false, false},
+                                                 {3, 3, 6, false, true, false},
+                                                 {1, 5, 5, false, false, true},
+                                                 {6, 6, 6, true, true, true}}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, 15744417);
+    board.Place(opponent, LOCATION_MZONE);
+    board.Rig({a, b, c});
+    board.Activate(monster).Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), draws ? 2 : 0);
+    EXPECT_EQ(monster.GetAttackableTarget().direct, direct);
+    board.EndTurn().Resolve();
+    EXPECT_FALSE(monster.IsHasEffect(EFFECT_DIRECT_ATTACK));
+    EXPECT_EQ(monster.GetAttack(), monster.GetTextAttack() + 100 * (a + b + c));
+    EXPECT_EQ(monster.GetDefense(), monster.GetTextDefense() + 100 * (a + b + c));
+    board.Destroy(opponent, monster).Resolve();
+    EXPECT_EQ(monster.IsOnField(), guarded);
+    board.EndTurn().Resolve();
+    EXPECT_EQ(monster.GetAttack(), monster.GetTextAttack());
+  }
+}
+
+TEST(IgnitionChance, TheRolledLevelIsLockedWhileTheRollerStays) {
+  Board board;
+  Card roller = board.Place(me, LOCATION_MZONE, 17530001);
+  Card four = board.Place(me, LOCATION_HAND);
+  Card three = board.Place(me, LOCATION_HAND, {.level = 3});
+  Card theirs = board.Place(opponent, LOCATION_GRAVE);
+  board.Rig({4});
+  board.Activate(roller).Resolve();
+  board.Affect(roller, EFFECT_DISABLE);
+  board.Settle().Resolve();
+  EXPECT_FALSE(board.CanSummon(four));
+  EXPECT_TRUE(board.CanSummon(three));
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(opponent, theirs));
+  board.Destroy(opponent, roller).Resolve();
+  EXPECT_TRUE(board.CanSummon(four));
+}
+
+TEST(IgnitionChance, EachNumberOfHeadsHasItsOwnVictims) {
+  for (int heads : {0, 1, 2, 3}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, 2196767);
+    board.Fill(me, LOCATION_HAND, 2);
+    board.Fill(opponent, LOCATION_HAND, 2);
+    board.Fill(opponent, LOCATION_MZONE, 2, {}, {.position = POS_FACEDOWN_DEFENSE});
+    board.Rig({heads > 0, heads > 1, heads > 2});
+    board.Activate(monster).Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), heads == 0 ? 0 : 2);
+    EXPECT_EQ(monster.IsReason(REASON_DESTROY), heads == 1);
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), heads == 2 ? 1 : 2);
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), heads == 3 ? 0 : 2);
+  }
+}
+
+TEST(IgnitionChance, TwoHeadsDestroyATargetThatIsStillTheOpponents) {
+  struct Case {
+    int heads;
+    bool taken, destroyed;
+  };
+  for (Case test : {Case{1, false, false}, {2, false, true}, {3, true, false}}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, 25551951);
+    Card target = board.Place(opponent, LOCATION_MZONE);
+    board.Rig({test.heads > 0, test.heads > 1, test.heads > 2});
+    board.Activate(monster)
+        .Meanwhile([&] {
+          if (test.taken) Duel::GetControl(target, me);
+        })
+        .Resolve();
+    EXPECT_EQ(target.IsReason(REASON_DESTROY), test.destroyed);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,299 @@
+#include "board.h"
+
+namespace {
+
+constexpr Plain kFaceupSpell = {.type = TYPE_SPELL | TYPE_CONTINUOUS};
+constexpr Plain kTrap = {.type = TYPE_TRAP};
+constexpr Plain kLight = {.attribute = ATTRIBUTE_LIGHT};
+constexpr Plain kPsychic = {.race = RACE_PSYCHIC};
+constexpr Lying kSet = {.position = POS_FACEDOWN};
+constexpr Lying kSetMonster = {.position = POS_FACEDOWN_DEFENSE};
+
+bool Destroyed(Card card) { return card.IsReason(REASON_DESTROY); }
+
+Play SummonTogether(Board& board, Player player, const Group& monsters) {
+  return board.Do(player, [monsters](const Call& call) { Duel::SpecialSummon(monsters, call.tp); });
+}
+
+TEST(IgnitionDestruction, TheNamedCardAllowsTheSummonAndAnEquipPays) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_HAND, 10755153);
+  Card set_copy = board.Place(me, LOCATION_MZONE, 10755153, kSetMonster);
+  Card buried_copy = board.Place(me, LOCATION_GRAVE, 10755153);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanSummon(monster));
+  EXPECT_FALSE(board.CanReposition(set_copy));
+  EXPECT_FALSE(buried_copy.IsCanBeSpecialSummoned({}, me));
+  board.Equip(board.Place(me, LOCATION_SZONE, 95638658), theirs);
+  EXPECT_TRUE(board.CanReposition(set_copy));
+  EXPECT_TRUE(buried_copy.IsCanBeSpecialSummoned({}, me));
+  board.Summon(monster).Resolve();
+  EXPECT_FALSE(board.CanActivate(monster));
+  Card equip =
+      board.Equip(board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}), monster);
+  board.Activate(monster).Resolve();
+  EXPECT_TRUE(equip.IsReason(REASON_COST));
+  EXPECT_TRUE(Destroyed(theirs));
+}
+
+TEST(IgnitionDestruction, TheMoverSurvivesOnlyInTheMiddleAndMovesFromThere) {
+  Board board;
+  Card misplaced = board.Place(me, LOCATION_GRAVE, 10852583);
+  Card mover = board.Place(me, LOCATION_HAND, 10852583);
+  board.SummonByEffect(misplaced).InZone(1).Resolve();
+  EXPECT_TRUE(Destroyed(misplaced));
+  board.Summon(mover).InZone(2).Resolve();
+  board.Activate(mover).ChooseZones(1 << 3).Resolve();
+  EXPECT_EQ(mover.GetSequence(), 3);
+}
+
+TEST(IgnitionDestruction, TheMoverStepsTowardASummonAndClearsItsColumn) {
+  struct Case {
+    int their_zone, blocked_zone, ends_in;
+  };
+  for (auto [their_zone, blocked_zone, ends_in] :
+       {Case{1, 0, 3}, {4, 0, 1}, {2, 0, 2}, {1, 3, 2}}) {
+    Board board({.turn_player = opponent});
+    Card mover = board.Place(me, LOCATION_MZONE, 10852583, {.sequence = 2});
+    board.Place(me, LOCATION_MZONE, {}, {.sequence = blocked_zone});
+    Card own_spell = board.Place(me, LOCATION_SZONE, kFaceupSpell, {.sequence = ends_in});
+    Card summoned = board.Place(opponent, LOCATION_HAND);
+    board.Summon(summoned).InZone(their_zone).Resolve();
+    EXPECT_EQ(mover.GetSequence(), ends_in);
+    EXPECT_EQ(Destroyed(own_spell), ends_in != 2);
+    EXPECT_EQ(Destroyed(summoned), ends_in == 3);
+  }
+}
+
+TEST(IgnitionDestruction, FiveLevelsBuyTheOpponentsWholeField) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 11020863);
+  board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_SZONE, kFaceupSpell);
+  for (Passcode code : {CARD_JACK_KNIGHT, CARD_QUEEN_KNIGHT, CARD_KING_KNIGHT})
+    board.Place(me, LOCATION_GRAVE, code);
+  Group five;
+  for (int level : {1, 2, 3, 4}) five.AddCard(board.Place(me, LOCATION_DECK, {.level = level}));
+  board.Fill(me, LOCATION_DECK, 20);
+  board.Place(me, LOCATION_DECK, {.level = 6});
+  EXPECT_FALSE(board.CanActivate(monster));
+  five.AddCard(board.Place(me, LOCATION_HAND, {.level = 5}));
+  board.Activate(monster).Choose(five).Resolve();
+  EXPECT_TRUE(Duel::GetFieldGroup(me, LOCATION_GRAVE).Includes(five));
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_ONFIELD), 0);
+}
+
+TEST(IgnitionDestruction, ALostBattleRevivesWarriorsUnlessOnlyOneMayCome) {
+  for (bool locked : {false, true}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, 11020863);
+    Group warriors = board.Fill(me, LOCATION_GRAVE, 3, kLight);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 5000});
+    board.Attack(monster, theirs)
+        .Trigger(monster)
+        .Offering({warriors[0], warriors[1], warriors[2]})
+        .Choose(warriors)
+        .Meanwhile([&] {
+          if (locked) board.Affect(me, CARD_BLUEEYES_SPIRIT);
+        })
+        .Resolve();
+    EXPECT_EQ(warriors.FilterCount(&Card::IsOnField), locked ? 0 : 3);
+  }
+}
+
+TEST(IgnitionDestruction, ASetTargetMustStayFacedown) {
+  for (Passcode code : {11232355, 20193924}) {
+    for (bool flipped : {false, true}) {
+      Board board;
+      Card monster = board.Place(me, LOCATION_MZONE, code);
+      Card own = board.Place(me, LOCATION_SZONE, kTrap, kSet);
+      Card theirs =
+          board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS}, kSet);
+      Play play = board.Activate(monster);
+      (code == 20193924 ? play.Offering({own, theirs}).Choose(theirs) : play)
+          .Meanwhile([&] {
+            if (flipped) Duel::ChangePosition(theirs, POS_FACEUP);
+          })
+          .Resolve();
+      EXPECT_EQ(Destroyed(theirs), !flipped);
+      EXPECT_EQ(Duel::GetLP(me), code == 11232355 ? 7000 : 8000);
+    }
+  }
+}
+
+TEST(IgnitionDestruction, OnlyAnotherFaceupPsychicSavesItInTheEndPhase) {
+  for (Position position : {POS_FACEUP_ATTACK, POS_FACEDOWN_DEFENSE}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, 11232355);
+    board.Place(me, LOCATION_MZONE, kPsychic, {.position = position});
+    board.EndTurn().Resolve();
+    EXPECT_EQ(Destroyed(monster), position == POS_FACEDOWN_DEFENSE);
+  }
+}
+
+TEST(IgnitionDestruction, EachOpposingSpecialSummonPaysForOneDestruction) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 13478040);
+  Group theirs = board.Fill(opponent, LOCATION_GRAVE, 2);
+  SummonTogether(board, me, board.Place(me, LOCATION_GRAVE)).Resolve();
+  SummonTogether(board, opponent, theirs).Resolve();
+  board.Activate(monster).Choose(theirs[0]).Resolve();
+  EXPECT_TRUE(Destroyed(theirs[0]));
+  EXPECT_FALSE(board.CanActivate(monster));
+}
+
+TEST(IgnitionDestruction, PsychicsAreCountedAgainAtResolution) {
+  for (int psychics : {0, 2, 4}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, 16191953);
+    EXPECT_FALSE(board.CanActivate(monster));
+    Group theirs = board.Fill(opponent, LOCATION_MZONE, 3);
+    Play play = board.Activate(monster).Meanwhile([&] {
+      if (psychics == 0) {
+        Duel::SendtoHand(monster, REASON_EFFECT);
+      } else {
+        board.Fill(me, LOCATION_MZONE, psychics - 1, kPsychic);
+      }
+    });
+    (psychics == 2 ? play.ChooseAny(2) : play).Resolve();
+    EXPECT_EQ(theirs.FilterCount(Destroyed), psychics == 2 ? 2 : 0);
+    EXPECT_EQ(Duel::GetLP(me), 7000);
+  }
+}
+
+TEST(IgnitionDestruction, TheTargetMustStayTheStrongerMonster) {
+  for (int gain : {0, 100}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, 16556849);
+    Card stronger = board.Place(opponent, LOCATION_MZONE, {.attack = monster.GetAttack() + 100});
+    board.Place(me, LOCATION_MZONE, kLight);
+    board.Place(me, LOCATION_GRAVE, kLight);
+    EXPECT_FALSE(board.CanActivate(monster));
+    board.Place(me, LOCATION_GRAVE, kLight);
+    board.Activate(monster)
+        .Meanwhile([&] { board.Affect(monster, EFFECT_UPDATE_ATTACK, gain); })
+        .Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 2);
+    EXPECT_EQ(Destroyed(stronger), gain == 0);
+  }
+}
+
+TEST(IgnitionDestruction, ACardFromTheHandPaysOncePerTurn) {
+  for (Passcode code : {16898077, 16956455}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, code);
+    Group hand = board.Fill(me, LOCATION_HAND, 2, {.type = TYPE_SPELL});
+    Group theirs = board.Fill(opponent, LOCATION_SZONE, 2, kFaceupSpell);
+    board.Activate(monster).Choose(hand[0]).Choose(theirs[0]).Resolve();
+    EXPECT_TRUE(hand[0].IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(hand[0].IsReason(REASON_DISCARD), code == 16956455);
+    EXPECT_TRUE(Destroyed(theirs[0]));
+    EXPECT_FALSE(board.CanActivate(monster));
+  }
+}
+
+TEST(IgnitionDestruction, TheFivePunishmentsShareOneUse) {
+  struct Case {
+    Location place;
+    Plain plain;
+    std::function<Play(Board&, Card)> move;
+  };
+  const Case cases[] = {
+      {LOCATION_HAND, {}, &Board::Summon},
+      {LOCATION_HAND, {}, [](Board& board, Card c) { return SummonTogether(board, opponent, c); }},
+      {LOCATION_HAND, {}, &Board::Set},
+      {LOCATION_HAND, kTrap, &Board::Set},
+      {LOCATION_MZONE,
+       {},
+       [](Board& board, Card c) {
+         return board.Do(opponent,
+                         [c](const Call&) { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); });
+       }},
+  };
+  for (const Case& test : cases) {
+    Board board({.turn_player = opponent});
+    Card monster = board.Place(me, LOCATION_MZONE, 16898077);
+    Card victim = board.Place(opponent, test.place, test.plain);
+    test.move(board, victim).Trigger(monster).Resolve();
+    EXPECT_TRUE(Destroyed(victim));
+    EXPECT_EQ(Duel::GetLP(opponent), 7200);
+    board.Set(board.Place(opponent, LOCATION_HAND, kTrap)).NeverOffering(monster).Resolve();
+  }
+}
+
+TEST(IgnitionDestruction, OnlyTheOpponentsOwnSummonsInTheirTurnArePunished) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 16898077);
+  SummonTogether(board, opponent, board.Place(opponent, LOCATION_GRAVE))
+      .NeverOffering(monster)
+      .Resolve();
+  board.EndTurn().Resolve();
+  SummonTogether(board, me, board.Place(me, LOCATION_GRAVE)).NeverOffering(monster).Resolve();
+  Card sturdy = board.Place(opponent, LOCATION_HAND);
+  board.Affect(sturdy, EFFECT_INDESTRUCTABLE_EFFECT, 1);
+  board.Summon(sturdy).Trigger(monster).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
+TEST(IgnitionDestruction, DarkMonstersInTheGraveyardSetItsStage) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 19357125);
+  Group hidden = board.Fill(opponent, LOCATION_MZONE, 2, {}, kSetMonster);
+  Card faceup = board.Place(opponent, LOCATION_MZONE);
+  for (int change : {-400, 400, 400, 400, 0}) {
+    board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK});
+    EXPECT_EQ(monster.GetAttack(), monster.GetTextAttack() + change);
+    EXPECT_EQ(board.CanActivate(monster), change == 0);
+  }
+  board.Activate(monster).Resolve();
+  EXPECT_EQ(hidden.FilterCount(Destroyed), 2);
+  EXPECT_TRUE(faceup.IsOnField());
+}
+
+TEST(IgnitionDestruction, SpellCountersArePricedByAttack) {
+  for (auto [attack, price] : {std::pair{0, 1}, {700, 1}, {1400, 2}, {1401, 3}}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, 21051146);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = attack});
+    board.Place(opponent, LOCATION_MZONE, {.attack = 2101});
+    for (int i = 0; i < 3; ++i) {
+      Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+      Activation(spell).Register();
+      board.Activate(spell).Resolve();
+    }
+    board.Activate(monster).Offering({monster, theirs}).Choose(theirs).Resolve();
+    EXPECT_TRUE(Destroyed(theirs));
+    EXPECT_EQ(monster.GetCounter(COUNTER_SPELL), 3 - price);
+  }
+}
+
+TEST(IgnitionDestruction, AnotherDinosaurShieldsItUntilItIsDestroyed) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 24454387);
+  Card dinosaur = board.Place(me, LOCATION_MZONE, {.race = RACE_DINOSAUR});
+  Card attacker = board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(attacker.GetAttackableTarget().monsters.IsContains(monster));
+  board.Activate(monster).Resolve();
+  EXPECT_TRUE(Destroyed(dinosaur));
+  EXPECT_TRUE(attacker.GetAttackableTarget().monsters.IsContains(monster));
+}
+
+TEST(IgnitionDestruction, MonstersWeakenedBelowItAreSweptAway) {
+  for (bool stays : {true, false}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, 27012717);
+    Card equal = board.Place(opponent, LOCATION_MZONE, {.attack = monster.GetTextAttack() + 500});
+    Card weaker = board.Place(opponent, LOCATION_MZONE, {.attack = monster.GetTextAttack()});
+    Card own = board.Place(me, LOCATION_MZONE);
+    board.Activate(monster)
+        .Meanwhile([&] {
+          if (!stays) Duel::SendtoHand(monster, REASON_EFFECT);
+        })
+        .Resolve();
+    EXPECT_FALSE(Destroyed(equal));
+    EXPECT_EQ(Destroyed(weaker), stays);
+    EXPECT_EQ(Destroyed(own), stays);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "board.h"
+
+namespace {
+
+constexpr Plain kInsect = {.type = TYPE_EFFECT, .race = RACE_INSECT};
+constexpr Lying kNormalSummoned = {.summoned = SUMMON_TYPE_NORMAL};
+
+TEST(QuickMonsters, TheLevelGainOutlastsTheTurn) {
+  Board board({.turn_player = opponent});
+  Card monster = board.Place(me, LOCATION_MZONE, 14812659);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_XYZ});
+  board.Activate(monster).Offering({monster, theirs}).Choose(theirs).Resolve();
+  EXPECT_FALSE(board.CanActivate(monster));
+  board.EndTurn().Resolve();
+  EXPECT_EQ(theirs.GetLevel(), 5);
+}
+
+TEST(QuickMonsters, AnAttackerIsDisarmedForOneCalculationOnlyOnce) {
+  Board board({.turn_player = opponent});
+  Card guard = board.Place(me, LOCATION_MZONE, 25955164, {.position = POS_FACEUP_DEFENSE});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, guard).Respond(guard).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - guard.GetDefense());
+  EXPECT_EQ(attacker.GetAttack(), 3000);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Attack(attacker, guard).NeverOffering(guard).Resolve();
+  EXPECT_TRUE(guard.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(QuickMonsters, AllTheInsectsComeBackNegatedOrJustOne) {
+  for (bool crowded : {false, true}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, 13302026, kNormalSummoned);
+    Group insects = board.Fill(me, LOCATION_GRAVE, 3, kInsect);
+    Play play = board.Activate(monster).Choose(insects);
+    (crowded ? play.Meanwhile([&] { board.Fill(me, LOCATION_MZONE, 2); }).Choose(insects[1]) : play)
+        .Resolve();
+    EXPECT_EQ(monster.GetAttack(), 0);
+    EXPECT_EQ(insects.FilterCount(&Card::IsOnField), crowded ? 1 : 3);
+    EXPECT_TRUE(insects[1].IsDisabled());
+  }
+}
+
+TEST(QuickMonsters, TheInsectsNeedANormalSummonAndAttackToLose) {
+  Board board;
+  Card revived = board.Place(me, LOCATION_MZONE, 13302026, {.summoned = SUMMON_TYPE_SPECIAL});
+  Card monster = board.Place(me, LOCATION_MZONE, 13302026, kNormalSummoned);
+  Card insect = board.Place(me, LOCATION_GRAVE, kInsect);
+  EXPECT_FALSE(board.CanActivate(revived));
+  board.Activate(monster)
+      .Meanwhile([&] { board.Affect(monster, EFFECT_UPDATE_ATTACK, -5000); })
+      .Resolve();
+  EXPECT_TRUE(insect.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(QuickMonsters, PaidLifePointsWeakenTheOpposingMonsterThisTurn) {
+  struct Case {
+    int life, paid;
+    bool asked;
+  };
+  for (auto [life, paid, asked] : {Case{8000, 500, true}, {450, 400, true}, {200, 100, false}}) {
+    Board board;
+    Card psychic = board.Place(me, LOCATION_MZONE, 21454943);
+    int defense = psychic.GetAttack() + paid;
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1800, .defense = defense},
+                              {.position = POS_FACEUP_DEFENSE});
+    Duel::SetLP(me, life);
+    Play play = board.Attack(psychic, theirs).Respond(psychic);
+    (asked ? play.Announce(paid) : play)
+        .Inspect([&] { EXPECT_FALSE(Duel::GetChainInfo().triggering_effect.IsActivatable(me)); })
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(me), life - paid);
+    EXPECT_EQ(theirs.GetAttack(), 1800 - paid);
+    EXPECT_EQ(theirs.GetDefense(), defense - paid);
+    board.EndTurn().Resolve();
+    EXPECT_EQ(theirs.GetAttack(), 1800);
+  }
+}
+
+TEST(QuickMonsters, OnlyAPsychicsBattleWithAMonsterCanBePaidFor) {
+  Board board({.turn_player = opponent});
+  Card psychic = board.Place(me, LOCATION_MZONE, 21454943);
+  Card warrior = board.Place(me, LOCATION_MZONE);
+  Group attackers = board.Fill(opponent, LOCATION_MZONE, 2, {.attack = psychic.GetAttack()});
+  board.Attack(attackers[0], warrior).NeverOffering(psychic).Resolve();
+  board.Attack(attackers[1], psychic).Respond(psychic).Announce(100).Resolve();
+  EXPECT_TRUE(psychic.IsOnField());
+  board.Destroy(me, attackers[0]).Resolve();
+  board.EndTurn().Resolve();
+  board.Attack(psychic).NeverOffering(psychic).Resolve();
+}
+
+TEST(QuickMonsters, NeitherSideOfItsBattleIsDestroyed) {
+  for (int attack : {100, 3000}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, 28954097);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = attack});
+    board.Attack(monster, theirs).Resolve();
+    EXPECT_TRUE(monster.IsOnField() && theirs.IsOnField());
+  }
+}
+
+TEST(QuickMonsters, ItsTributeMakesRoomForAMonsterThatListsTheFusionSpell) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 28954097);
+  board.Fill(me, LOCATION_MZONE, 4);
+  board.Place(me, LOCATION_DECK, 28954097);
+  Card wanted = board.Place(me, LOCATION_DECK, 14812659);
+  EXPECT_FALSE(board.CanActivate(monster));
+  wanted.GetMetatable().listed_names = {CARD_CHIMERA_FUSION};
+  board.Activate(monster).Resolve();
+  EXPECT_TRUE(wanted.IsOnField());
+}
+
+TEST(QuickMonsters, ItNegatesFromFieldOrGraveyardBesideTheFusionMonster) {
+  for (Location place : {LOCATION_MZONE, LOCATION_GRAVE}) {
+    Board board;
+    Card monster = board.Place(me, place, 28954097);
+    Card first = board.Place(opponent, LOCATION_MZONE, 14812659);
+    Card second = board.Place(opponent, LOCATION_MZONE, 14812659);
+    board.Activate(first).Choose(first).NeverOffering(monster).Resolve();
+    board.Place(me, LOCATION_MZONE, CARD_CHIMERA_MYTHICAL_BEAST);
+    board.Activate(second).Choose(second).Respond(monster, 1).Resolve();
+    EXPECT_TRUE(monster.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(second.GetLevel(), second.GetOriginalLevel());
+  }
+}
+
+}  // namespace
