@@ -26,8 +26,10 @@ class Observer {
   virtual void Shown(Player /*viewer*/, const Group&) {}
   virtual void Hinted(HintKind, Player, Number) {}
   virtual void Messaged(const std::string& /*text*/) {}  // Debug::Message and stack traces
-  virtual void Activated(Effect) {}                      // its link is complete
-  virtual void Resolved(Effect) {}                       // its link resolved and was not negated
+  // The acting effect looked for that many cards, or for all (0), and found too few, or none.
+  virtual void Missed(const Query&, int /*wanted*/) {}
+  virtual void Activated(Effect) {}  // its link is complete
+  virtual void Resolved(Effect) {}   // its link resolved and was not negated
 };
 
 }  // namespace engine

@@ -60,12 +60,14 @@ using namespace engine;
 Group Duel::GetMatchingGroup(const Query& query) {
   Cards cards;
   AnyMatch(query, [&cards](Card card) { return cards.push_back(card), false; });
+  if (cards.empty()) game().observer.Missed(query, 0);
   return Group(std::move(cards));
 }
 
 int Duel::GetMatchingGroupCount(const Query& query) {
   int count = 0;
   AnyMatch(query, [&count](Card) { return ++count, false; });
+  if (count == 0) game().observer.Missed(query, 0);
   return count;
 }
 
@@ -76,7 +78,10 @@ Card Duel::GetFirstMatchingCard(const Query& query) {
 }
 
 bool Duel::IsExistingMatchingCard(const Query& query, int count) {
-  return count <= 0 || AnyMatch(query, [&count](Card) { return --count == 0; });
+  int lacking = count;
+  if (count <= 0 || AnyMatch(query, [&lacking](Card) { return --lacking == 0; })) return true;
+  game().observer.Missed(query, count);
+  return false;
 }
 
 Group Duel::GetFieldGroup(Player player, Location own, Location opposing) {

@@ -73,8 +73,23 @@ PrintedData PlainCards::SpellOrTrap() { return SpellOrTrap(dice_.OneOf(kSpellAnd
 
 PrintedData PlainCards::SpellOrTrap(CardType type) { return Blank(type); }
 
+PrintedData PlainCards::For(Location place) {
+  if (place == LOCATION_PZONE) return Monster(TYPE_EFFECT | TYPE_PENDULUM);
+  if (place == LOCATION_FZONE) return SpellOrTrap(TYPE_SPELL | TYPE_FIELD);
+  if (place & (LOCATION_MMZONE | LOCATION_EMZONE)) place = LOCATION_MZONE;
+  if (place & (LOCATION_SZONE | LOCATION_STZONE)) {
+    return dice_.Percent(15) ? Monster(TYPE_EFFECT | TYPE_PENDULUM) : SpellOrTrap();
+  }
+  if (place == LOCATION_EXTRA) {
+    return dice_.Percent(12) ? Monster(TYPE_EFFECT | TYPE_PENDULUM) : ExtraDeckMonster();
+  }
+  if ((place & LOCATION_PUBLIC) && dice_.Percent(25)) return ExtraDeckMonster();
+  if (place != LOCATION_MZONE) return dice_.Percent(35) ? SpellOrTrap() : Monster();
+  return dice_.Percent(5) ? Monster(TYPE_NORMAL | TYPE_TOKEN) : Monster();
+}
+
 PrintedData PlainCards::Blank(CardType type) {
-  PrintedData card = {.code = next_code_++, .type = type};
+  PrintedData card = {.code = NewCode(), .type = type};
   if (!subject_.archetypes.empty() && dice_.Percent(kinship_)) {
     card.setcodes = {dice_.OneOf(subject_.archetypes)};
     if (dice_.Percent(15)) card.setcodes = subject_.archetypes;

@@ -17,6 +17,8 @@ class PlainCards {
   PrintedData ExtraDeckMonster();
   PrintedData SpellOrTrap();
   PrintedData SpellOrTrap(CardType type);
+  PrintedData For(Location place);  // of any kind that can lie there
+  Passcode NewCode() { return next_code_++; }
 
  private:
   PrintedData Blank(CardType type);

@@ -5,6 +5,7 @@
 #include "input.h"
 #include "random_player.h"
 #include "scene.h"
+#include "wishes.h"
 
 namespace runner {
 namespace {
@@ -45,14 +46,27 @@ class Cast {
 
 class Scorer : public Referee {
  public:
-  Scorer(const Cast& cast, std::ostream* log) : Referee(log), cast_(cast) {}
+  Scorer(const Cast& cast, WishFinder& wishes, std::ostream* log)
+      : Referee(log), cast_(cast), wishes_(wishes) {}
 
   void Resolved(Effect effect) override {
     if (ActivatedEffect* known = cast_.Find(effect)) known->resolved = true;
   }
 
+  void Missed(const Query& query, int wanted) override {
+    const Effect effect = engine::game().actor.effect;
+    if (!effect || !cast_.IsCopy(effect->bearer)) return;
+    const ActivatedEffect* known = cast_.Find(effect);
+    if (known || effect->code == EFFECT_SPSUMMON_PROC) wishes_.Consider(known, query, wanted);
+  }
+
+  void Faulted(const engine::Fault& fault) override {
+    if (!wishes_.is_pretending()) Referee::Faulted(fault);
+  }
+
  private:
   const Cast& cast_;
+  WishFinder& wishes_;
 };
 
 bool IsAboutBattle(EventCode event) {
@@ -135,8 +149,8 @@ class LeaningPlayers : public RandomPlayer {
 std::vector<DuelError> PlayRound(const CardPool& pool, Subject& subject, std::uint64_t seed,
                                  std::ostream* log) {
   Dice dice(seed, 0);
-  const std::vector<const ActivatedEffect*> open = subject.Unresolved();
-  const ActivatedEffect* focus = open.empty() ? nullptr : dice.OneOf(open);
+  const std::vector<ActivatedEffect*> open = subject.Unresolved();
+  ActivatedEffect* focus = open.empty() ? nullptr : dice.OneOf(open);
   engine::Rules rules = dice.Percent(12) ? dice.OneOf(Modes()).rules : engine::Rules();
   rules.seed = seed;
   const Player first = dice.Percent(60) ? kSubjectsOwner : kSubjectsOwner.Opponent();
@@ -145,7 +159,8 @@ std::vector<DuelError> PlayRound(const CardPool& pool, Subject& subject, std::ui
 
   Cast cast;
   LeaningPlayers players(cast, focus, dice);
-  Scorer scorer(cast, log);
+  WishFinder wishes(subject, focus, Dice(seed, 1));
+  Scorer scorer(cast, wishes, log);
   engine::Game duel(rules, pool.database, pool.scripts, players, scorer);
   const auto begin = [&] {
     engine::StartInMainPhase(first, first_turn);

@@ -49,6 +49,7 @@ class SceneBuilder {
   Scene Build() {
     ChooseCues();
     LaySubject();
+    if (focus_ && dice_.Percent(70)) GrantWishes();
     for (Player player : BOTH_PLAYERS) {
       for (int left = dice_.OneOf({0, 1, 2, 3}); left > 0; --left) LayCue(player);
     }
@@ -96,19 +97,6 @@ class SceneBuilder {
     return Furnish(card, deed);
   }
 
-  PrintedData PlainFor(Location place) {
-    if (place == LOCATION_SZONE) {
-      return dice_.Percent(15) ? plain_.Monster(TYPE_EFFECT | TYPE_PENDULUM) : plain_.SpellOrTrap();
-    }
-    if (place == LOCATION_EXTRA) {
-      return dice_.Percent(12) ? plain_.Monster(TYPE_EFFECT | TYPE_PENDULUM)
-                               : plain_.ExtraDeckMonster();
-    }
-    if ((place & LOCATION_PUBLIC) && dice_.Percent(25)) return plain_.ExtraDeckMonster();
-    if (place != LOCATION_MZONE) return dice_.Percent(35) ? plain_.SpellOrTrap() : plain_.Monster();
-    return dice_.Percent(5) ? plain_.Monster(TYPE_NORMAL | TYPE_TOKEN) : plain_.Monster();
-  }
-
   // A relative, a card of any family, a second copy of the last card, or a new made-up one.
   Card AnyCardFor(Player owner, Location place) {
     const int share = owner == kSubjectsOwner ? relatives_ : relatives_ / 3;
@@ -121,7 +109,7 @@ class SceneBuilder {
     }
     const PrintedData* real = game().database.Find(code);
     if (real && CanLieIn(real->type, place)) return Real(owner, code);
-    if (!CanLieIn(last_plain_.type, place) || dice_.Percent(90)) last_plain_ = PlainFor(place);
+    if (!CanLieIn(last_plain_.type, place) || dice_.Percent(90)) last_plain_ = plain_.For(place);
     return MadeUp(owner, last_plain_, AnyDeed());
   }
 
@@ -174,6 +162,19 @@ class SceneBuilder {
       Lay(Real(kSubjectsOwner, subject_.printed.code), elsewhere, dice_);
     }
     if (dice_.Percent(50)) Lay(Real(kSubjectsOwner, subject_.printed.code), LOCATION_DECK, dice_);
+  }
+
+  void GrantWishes() {
+    for (Wish wish : focus_->wishes) {
+      if (dice_.Percent(25)) continue;
+      const bool is_real = game().database.Find(wish.card.code);
+      for (int left = wish.count ? wish.count : dice_.OneOf({1, 2, 3, 5}); left > 0; --left) {
+        if (!is_real) wish.card.code = plain_.NewCode();
+        const Card card =
+            is_real ? Real(wish.side, wish.card.code) : MadeUp(wish.side, wish.card, AnyDeed());
+        Lay(card, wish.place, dice_, 5);
+      }
+    }
   }
 
   void LayCue(Player player) {

@@ -77,9 +77,9 @@ std::string ActivatedEffect::Text() const {
   return text;
 }
 
-std::vector<const ActivatedEffect*> Subject::Unresolved() const {
-  std::vector<const ActivatedEffect*> open;
-  for (const ActivatedEffect& effect : effects) {
+std::vector<ActivatedEffect*> Subject::Unresolved() {
+  std::vector<ActivatedEffect*> open;
+  for (ActivatedEffect& effect : effects) {
     if (!effect.resolved) open.push_back(&effect);
   }
   return open;

@@ -5,6 +5,14 @@
 
 namespace runner {
 
+// A card that one of the subject's effects looked for in vain.
+struct Wish {
+  Player side;
+  Location place;
+  PrintedData card;  // made up, unless the database has its passcode
+  int count;         // 0 when the effect did not say
+};
+
 // An activated effect that the card registers on itself when it is made.
 struct ActivatedEffect {
   int number = 0;  // among all the card's effects, from 1, as the log counts them
@@ -13,6 +21,7 @@ struct ActivatedEffect {
   Location range = LOCATION_NONE;
   StringId description = STRING_NONE;
   bool resolved = false;
+  std::vector<Wish> wishes = {};
 
   std::string Text() const;
 };
@@ -28,7 +37,7 @@ struct Subject {
   std::vector<Passcode> kin;  // cards of those archetypes, and cards that name it
   std::vector<Passcode> family;
 
-  std::vector<const ActivatedEffect*> Unresolved() const;
+  std::vector<ActivatedEffect*> Unresolved();
 };
 
 Subject Study(const CardPool& pool, Passcode code);

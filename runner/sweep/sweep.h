@@ -3,6 +3,7 @@
 // A Subject is what can be read from the card. Each round (round.h) takes one of its unresolved
 // effects, lays out a scene for it (scene.h) from relatives and made-up cards (plain_cards.h) that
 // do generic things (stock_effects.h), and lets two players who lean toward the card play it out.
+// What the effect looks for in vain is supplied in later rounds (wishes.h).
 #pragma once
 
 #include "referee.h"

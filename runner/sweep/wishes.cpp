@@ -1,0 +1,93 @@
+#include "wishes.h"
+
+#include <algorithm>
+
+#include "laying.h"
+#include "plain_cards.h"
+
+namespace runner {
+namespace {
+
+constexpr int kThemesTried = 12;
+constexpr int kCardsTriedPerTheme = 16;
+constexpr int kMostWishesPerPlace = 2;
+constexpr int kMostCardsPerWish = 12;
+
+engine::Place PretendedPlace(const Wish& wish) {
+  engine::Place place = {wish.side, wish.place, 0, POS_FACEUP};
+  if (wish.place & (LOCATION_MZONE | LOCATION_MMZONE | LOCATION_EMZONE)) {
+    place = {wish.side, LOCATION_MZONE, wish.place == LOCATION_EMZONE ? 5 : 2, POS_FACEUP_ATTACK};
+  } else if (wish.place & (LOCATION_SZONE | LOCATION_STZONE | LOCATION_FZONE | LOCATION_PZONE)) {
+    place.location = LOCATION_SZONE;
+    place.sequence = wish.card.type & TYPE_FIELD ? 5 : 0;
+    place.pendulum_zone = wish.card.type & TYPE_PENDULUM;
+  } else if (!(wish.place & LOCATION_PUBLIC)) {
+    const bool is_faceup = wish.place == LOCATION_EXTRA && !(wish.card.type & TYPE_EXTRA);
+    if (!is_faceup) place.position = POS_FACEDOWN_DEFENSE;
+  }
+  return place;
+}
+
+}  // namespace
+
+void WishFinder::Consider(const ActivatedEffect* asker, const Query& query, int wanted) {
+  if (pretending_ || !focus_ || focus_->resolved || (asker && asker != focus_)) return;
+  const std::pair places(query.own, query.opposing);
+  if (!(query.own | query.opposing) || std::ranges::count(searched_, places) > 0) return;
+  if (engine::game().consulting == 0 || !query.player.IsReal()) return;
+  searched_.push_back(places);
+
+  pretending_ = true;
+  if (!dummy_) dummy_ = engine::game().NewCard(PLAYER_0, PrintedData{});
+  const std::optional<Wish> wish = Search(query, std::min(wanted, kMostCardsPerWish));
+  pretending_ = false;
+  if (wish) Remember(*wish);
+}
+
+std::optional<Wish> WishFinder::Search(const Query& query, int wanted) {
+  for (int theme = 0; theme < kThemesTried; ++theme) {
+    PlainCards plain(subject_, dice_);
+    for (int tried = 0; tried < kCardsTriedPerTheme; ++tried) {
+      const bool is_own = !query.opposing || (query.own && dice_.Percent(50));
+      const Location place = dice_.BitOf(is_own ? query.own : query.opposing);
+      Wish wish = {is_own ? query.player : query.player.Opponent(), place, plain.For(place),
+                   wanted};
+      const auto& relatives = tried == 0 ? subject_.named : subject_.kin;
+      if (tried < 3 && !relatives.empty()) {
+        wish.card = *engine::game().database.Find(dice_.OneOf(relatives));
+      }
+      if (tried == 3) wish.card = subject_.printed;
+      if (CanLieIn(wish.card.type, place) && Satisfies(wish, query)) return wish;
+    }
+  }
+  return std::nullopt;
+}
+
+// The dummy names the place for a moment, and is never put there.
+bool WishFinder::Satisfies(const Wish& wish, const Query& query) {
+  const AssumptionScope assumptions;
+  dummy_->printed = wish.card;
+  dummy_->owner = wish.side;
+  dummy_->place = PretendedPlace(wish);
+  bool accepted = false;
+  try {
+    accepted = query.Accepts(dummy_);
+  } catch (const ScriptError&) {
+  }
+  dummy_->place = {wish.side};
+  return accepted;
+}
+
+// A newer wish for a place pushes out the oldest.
+void WishFinder::Remember(const Wish& wish) {
+  std::vector<Wish>& wishes = focus_->wishes;
+  const auto is_rival = [&](const Wish& old) {
+    return old.side == wish.side && old.place == wish.place;
+  };
+  if (std::ranges::count_if(wishes, is_rival) == kMostWishesPerPlace) {
+    wishes.erase(std::ranges::find_if(wishes, is_rival));
+  }
+  wishes.push_back(wish);
+}
+
+}  // namespace runner
