@@ -1,0 +1,137 @@
+#include "board.h"
+
+namespace {
+
+constexpr Lying kSetMonster = {.position = POS_FACEDOWN_DEFENSE};
+
+TEST(IgnitionControl, AMonsterIsBorrowedForATurnWithoutSummonsOrBattle) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 12836042);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card other = board.Place(me, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(card));
+  board.Destroy(opponent, other).Resolve();
+  board.Activate(card).Resolve();
+  EXPECT_TRUE(theirs.IsControler(me) && card.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanEnterBattlePhase());
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, other));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(theirs.IsControler(opponent));
+}
+
+TEST(IgnitionControl, NothingIsBorrowedAfterASpecialSummonOrABattlePhase) {
+  for (bool summoned : {true, false}) {
+    Board board;
+    Card card = board.Place(me, summoned ? LOCATION_HAND : LOCATION_MZONE, 12836042);
+    board.Place(opponent, LOCATION_MZONE);
+    if (summoned) {
+      board.SummonByEffect(card).Resolve();
+    } else {
+      board.ToBattlePhase().Resolve();
+      board.ToMainPhase2().Resolve();
+    }
+    EXPECT_FALSE(board.CanActivate(card));
+  }
+}
+
+TEST(IgnitionControl, ASetMonsterIsForcedIntoAttackPosition) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 14344682);
+  board.Place(opponent, LOCATION_MZONE);
+  Card set = board.Place(opponent, LOCATION_MZONE, {}, kSetMonster);
+  board.Activate(card).Resolve();
+  EXPECT_EQ(set.GetPosition(), POS_FACEUP_ATTACK);
+}
+
+TEST(IgnitionControl, ItHidesOnceATurnEvenIfFlippedAgain) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 14261867);
+  board.Activate(card).Resolve();
+  EXPECT_EQ(card.GetPosition(), POS_FACEDOWN_DEFENSE);
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(card, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_FALSE(board.CanActivate(card));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(card));
+}
+
+TEST(IgnitionControl, ItHas2400AttackOnlyAgainstASetMonster) {
+  for (Position position : {POS_FACEDOWN_DEFENSE, POS_FACEUP_DEFENSE}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, 14261867);
+    Card wall = board.Place(opponent, LOCATION_MZONE, {.defense = 2500}, {.position = position});
+    board.Attack(card, wall).Resolve();
+    int attack = position == POS_FACEDOWN_DEFENSE ? 2400 : card.GetTextAttack();
+    EXPECT_EQ(Duel::GetLP(me), 8000 - (2500 - attack));
+    EXPECT_EQ(card.GetAttack(), card.GetTextAttack());
+  }
+}
+
+TEST(IgnitionControl, MovingTurnsTheNewColumnFaceDownOnceATurn) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, 12612470);
+  Card first = board.Place(opponent, LOCATION_MZONE, {}, {.sequence = 4});
+  Card second = board.Place(opponent, LOCATION_MZONE, {}, {.sequence = 3});
+  board.Summon(card).Resolve();
+  EXPECT_TRUE(first.IsFaceup());
+  board.Activate(card).Resolve();
+  EXPECT_EQ(second.GetPosition(), POS_FACEDOWN_DEFENSE);
+  EXPECT_FALSE(board.CanActivate(card));
+  board.Do(me, [&](const Call&) { Duel::MoveSequence(card, 0); }).Resolve();
+  EXPECT_TRUE(first.IsFaceup() && card.IsFaceup());
+}
+
+TEST(IgnitionControl, SetCardsAreLockedOnlyInItsColumn) {
+  for (int sequence : {4, 3}) {
+    Board board({.turn_player = opponent});
+    board.Place(me, LOCATION_MZONE, 12612470, {.sequence = 0});
+    Card monster = board.Place(opponent, LOCATION_MZONE, {},
+                               {.position = POS_FACEDOWN_DEFENSE, .sequence = sequence});
+    Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP},
+                            {.position = POS_FACEDOWN, .sequence = sequence});
+    Activation(trap).Register();
+    EXPECT_EQ(board.CanReposition(monster), sequence != 4);
+    EXPECT_EQ(board.CanActivate(trap), sequence != 4);
+  }
+}
+
+TEST(IgnitionControl, OnlyARightGuessTakesAMonsterForGood) {
+  for (Passcode guess : {14344682, 14261867}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, 24413299);
+    Card monster = board.Place(opponent, LOCATION_MZONE);
+    EXPECT_FALSE(board.CanActivate(card));
+    Card held = board.Place(opponent, LOCATION_HAND, 14344682);
+    board.Activate(card).Announce(guess).Resolve();
+    EXPECT_TRUE(board.WasShown(held));
+    board.EndTurn().Resolve();
+    EXPECT_EQ(monster.IsControler(me), held.IsCode(guess));
+  }
+}
+
+TEST(IgnitionControl, TheDestroyedCardIsSetWhereThereIsAZoneForIt) {
+  struct Case {
+    Location zone;
+    int my_spells;
+    bool bounced, set;
+  };
+  for (auto [zone, my_spells, bounced, set] : {Case{LOCATION_SZONE, 4, false, true},
+                                               {LOCATION_SZONE, 5, false, false},
+                                               {LOCATION_FZONE, 5, false, true},
+                                               {LOCATION_SZONE, 0, true, false}}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, 24413299);
+    board.Fill(me, LOCATION_SZONE, my_spells, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    board.Place(opponent, LOCATION_HAND, 14344682);
+    Card spell =
+        board.Place(opponent, zone,
+                    {.type = TYPE_SPELL | (zone == LOCATION_FZONE ? TYPE_FIELD : TYPE_CONTINUOUS)});
+    if (bounced) board.Affect(spell, EFFECT_LEAVE_FIELD_REDIRECT, LOCATION_HAND);
+    Play play = board.Activate(card).Announce(14344682);
+    (set ? play.Yes() : play).Resolve();
+    EXPECT_EQ(spell.IsOnField(), set);
+    EXPECT_EQ(spell.IsControler(me) && spell.IsFacedown(), set);
+  }
+}
+
+}  // namespace

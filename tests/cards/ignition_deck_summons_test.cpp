@@ -1,0 +1,180 @@
+#include "board.h"
+
+namespace {
+
+const Plain kBeast = {.type = TYPE_EFFECT, .race = RACE_BEAST, .level = 3};
+const Plain kPsychic = {.race = RACE_PSYCHIC, .level = 3};
+
+int Count(Passcode code) {
+  return Duel::GetFieldGroup(me, LOCATION_MZONE).FilterCount([=](Card c) {
+    return c.IsCode(code);
+  });
+}
+
+TEST(IgnitionDeckSummons, TheBeastsAreNegatedAndDestroyedUnlessTheyLeftInBetween) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 14878871);
+  board.Fill(me, LOCATION_MZONE, 3);
+  Group beasts = board.Fill(me, LOCATION_DECK, 2, kBeast);
+  board.Activate(card).Resolve();
+  EXPECT_TRUE(beasts.IsExists(&Card::IsDisabled, 2));
+  board.Destroy(opponent, beasts[0]).Resolve();
+  board.SummonByEffect(beasts[0]).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(beasts[0].IsOnField());
+  EXPECT_TRUE(beasts[1].IsLocation(LOCATION_GRAVE));
+}
+
+TEST(IgnitionDeckSummons, ABeastThatCouldNotBeSummonedIsNotDestroyedInTheDeck) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 14878871);
+  Group beasts = board.Fill(me, LOCATION_DECK, 2, kBeast);
+  for (Card beast : beasts)
+    beast.SetUniqueOnField(Side::You, [](Card c) { return !c.IsCode(14878871); });
+  board.Activate(card).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_EQ(beasts.FilterCount([](Card c) { return c.IsLocation(LOCATION_DECK); }), 1);
+}
+
+TEST(IgnitionDeckSummons, TheSingleSummonLockStopsPairsEvenAtResolution) {
+  for (Passcode code : {14878871, 1834753, 30327674}) {
+    for (bool in_response : {false, true}) {
+      Board board;
+      Card card = board.Place(me, LOCATION_MZONE, code);
+      board.Fill(me, LOCATION_DECK, 2, kBeast);
+      board.Fill(me, LOCATION_DECK, 2, kPsychic);
+      auto lock = [&] { board.Affect(me, CARD_BLUEEYES_SPIRIT); };
+      if (in_response) {
+        board.Activate(card).Meanwhile(lock).Resolve();
+        EXPECT_TRUE((Duel::GetFieldGroup(me, LOCATION_MZONE) - card).empty()) << code;
+      } else {
+        lock();
+        EXPECT_FALSE(board.CanActivate(card)) << code;
+      }
+    }
+  }
+}
+
+TEST(IgnitionDeckSummons, ThePsychicsComeOnceWhileItStays) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 1834753);
+  Group psychics = board.Fill(me, LOCATION_DECK, 2, kPsychic);
+  board.Activate(card).Resolve();
+  EXPECT_TRUE(psychics.IsExists(&Card::IsOnField, 2));
+  EXPECT_EQ(Duel::GetLP(me), 6000);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Fill(me, LOCATION_DECK, 2, kPsychic);
+  EXPECT_FALSE(board.CanActivate(card));
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SendtoHand(card, REASON_EFFECT);
+            EXPECT_FALSE(card.IsCanBeSpecialSummoned(call.e, me));
+          })
+      .Resolve();
+  board.Summon(card).Resolve();
+  EXPECT_TRUE(board.CanActivate(card));
+}
+
+TEST(IgnitionDeckSummons, ADiscardBringsTheNamedMonster) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 21362970);
+  Card paid = board.Place(me, LOCATION_HAND);
+  board.Place(me, LOCATION_DECK);
+  board.Place(me, LOCATION_DECK, 94878265);
+  board.Activate(card).Resolve();
+  EXPECT_TRUE(paid.IsReason(REASON_DISCARD));
+  EXPECT_EQ(Count(94878265), 1);
+}
+
+TEST(IgnitionDeckSummons, OneOfEachComponentCombinesDespiteSummoningConditions) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 22666164);
+  Card combined = board.Place(me, LOCATION_DECK, 58054262);
+  combined.AddCannotBeSpecialSummoned();
+  Card first = board.Place(me, LOCATION_MZONE, 60999392);
+  board.Place(me, LOCATION_MZONE, 60999392);
+  Card second = board.Place(me, LOCATION_MZONE, 23782705);
+  EXPECT_FALSE(board.CanActivate(card));
+  Card third = board.Place(me, LOCATION_MZONE, 96384007);
+  board.Activate(card).Choose({first, second, third}).Resolve();
+  EXPECT_TRUE(combined.IsOnField());
+  EXPECT_TRUE(third.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(IgnitionDeckSummons, TheDragonHasTheSumOfTheLevelsAtResolution) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 23379054);
+  Card fusion = board.Place(me, LOCATION_GRAVE, {.type = TYPE_FUSION, .level = 5});
+  Card seven =
+      board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .race = RACE_DRAGON, .level = 7});
+  Card eight =
+      board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .race = RACE_DRAGON, .level = 8});
+  EXPECT_FALSE(board.CanActivate(card));
+  board.Place(opponent, LOCATION_MZONE);
+  board.Activate(card).Meanwhile([&] { board.Affect(card, EFFECT_UPDATE_LEVEL, 1); }).Resolve();
+  EXPECT_TRUE(eight.IsOnField());
+  EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED) && fusion.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, seven));
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, fusion));
+}
+
+TEST(IgnitionDeckSummons, AnEarlierSummonThatBreaksTheOathBarsTheEffect) {
+  struct Case {
+    Passcode code;
+    Location from;
+    Plain monster;
+    bool offered;
+  };
+  for (const auto& [code, from, monster, offered] :
+       {Case{23379054, LOCATION_HAND, {.race = RACE_DRAGON}, true},
+        {23379054, LOCATION_HAND, {}, false},
+        {30327674, LOCATION_HAND, {}, true},
+        {30327674, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .attribute = ATTRIBUTE_DARK}, true},
+        {30327674, LOCATION_EXTRA, {.type = TYPE_SYNCHRO}, false}}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, code);
+    board.Place(opponent, LOCATION_MZONE);
+    board.Place(me, LOCATION_GRAVE, {.type = TYPE_FUSION, .level = 5});
+    board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .race = RACE_DRAGON, .level = 7});
+    Card earlier = board.Place(me, from, monster);
+    board.SummonByEffect(earlier).Resolve();
+    board.Destroy(opponent, earlier).Resolve();
+    EXPECT_EQ(board.CanActivate(card), offered) << code;
+  }
+}
+
+TEST(IgnitionDeckSummons, TheTwoTokenEffectsShareOneUseATurn) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 30327674);
+  Card in_hand = board.Place(me, LOCATION_HAND, 30327674);
+  Card light =
+      board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .attribute = ATTRIBUTE_LIGHT});
+  Card earth = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO});
+  auto banish = [&](Card c) {
+    return board.Do(opponent, [c](const Call&) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); });
+  };
+  board.Activate(card).Resolve();
+  EXPECT_EQ(Count(30327675), 2);
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, light));
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, earth));
+  EXPECT_TRUE(earth.IsHasEffect(CARD_CLOCK_LIZARD) && !light.IsHasEffect(CARD_CLOCK_LIZARD));
+  banish(in_hand).NeverOffering(in_hand).Resolve();
+  board.EndTurn().Resolve();
+  Card on_field = board.Place(me, LOCATION_MZONE, 30327674);
+  banish(on_field).NeverOffering(on_field).Resolve();
+  banish(card).Trigger(card).Resolve();
+  EXPECT_EQ(Count(30327676), 2);
+}
+
+TEST(IgnitionDeckSummons, NoLoneTokenComesWhenTheTributeHasTakenItsZoneBack) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 30327674);
+  board.Fill(me, LOCATION_MZONE, 3);
+  board.Activate(card).Meanwhile([&] { Duel::SpecialSummon(card, me); }).Resolve();
+  EXPECT_TRUE(card.IsOnField());
+  EXPECT_EQ(Count(30327675), 0);
+}
+
+}  // namespace
