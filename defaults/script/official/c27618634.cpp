@@ -1,0 +1,54 @@
+// Cannot be destroyed by battle while in face-up Attack Position. The opponent's monsters that
+// battled it in that position cannot attack or change their battle position for as long as it stays
+// so.
+#include "card_script.h"
+
+namespace c27618634 {
+
+constexpr Passcode id = 27618634;
+constexpr Passcode kRemembering = id;  // a flag on this card
+constexpr Passcode kBattled = id + 1;  // a flag on the monsters that it battled
+
+static void remember(const Call& call) {
+  Card c = call.Handler();
+  Card monster = c.GetBattleTarget();
+  if (!monster || !c.IsPosition(POS_FACEUP_ATTACK)) return;
+  Group battled = call.e.GetLabelObject<Group>();
+  if (!c.HasFlagEffect(kRemembering)) {
+    c.RegisterFlagEffect(kRemembering, RESET_EVENT | RESETS_STANDARD);
+    battled.Clear();
+  }
+  battled.AddCard(monster);
+  monster.RegisterFlagEffect(kBattled, RESET_EVENT | RESETS_STANDARD);
+}
+
+static bool is_remembered(Effect e, Card monster) {
+  return e.GetLabelObject<Group>().IsContains(monster) && monster.HasFlagEffect(kBattled);
+}
+
+static void forget(const Call& call) { call.Handler().ResetFlagEffect(kRemembering); }
+
+static void initial_effect(Card c) {
+  SingleEffect(c, EFFECT_INDESTRUCTABLE_BATTLE)
+      .SetCondition([](Effect e) { return e.GetHandler().IsPosition(POS_FACEUP_ATTACK); })
+      .SetValue(1)
+      .Register();
+
+  Group battled;
+  Watcher(c, EVENT_BATTLED).SetLabelObject(battled).SetOperation(remember).Register();
+
+  Effect lock =
+      FieldEffect(c, LOCATION_MZONE, EFFECT_CANNOT_ATTACK)
+          .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
+          .SetLabelObject(battled)
+          .SetCondition([](Effect e) { return e.GetHandler().HasFlagEffect(kRemembering); })
+          .SetTarget(is_remembered)
+          .Register();
+  lock.Clone().SetCode(EFFECT_CANNOT_CHANGE_POSITION).Register();
+
+  Watcher(c, EVENT_CHANGE_POS).SetOperation(forget).Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c27618634
