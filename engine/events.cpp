@@ -60,7 +60,8 @@ void Raise(Event event) {
 }
 
 void RaiseOn(Card card, Event event) {
-  if (game().index[event.code].empty()) return;
+  // An event ahead of this one may yet give the card an effect that listens.
+  if (game().index[event.code].empty() && game().events.queue.empty()) return;
   game().events.queue.push_back({std::move(event), card});
 }
 
