@@ -16,15 +16,6 @@ Action OnTarget(Category category, StringId prompt, QueryOf targets, Filter mova
   return {category, EFFECT_FLAG_CARD_TARGET, target, operation};
 }
 
-// The target function of an action that chooses one card at resolution.
-bool ProbeOrDeclare(const Call& call, Category category, const Query& query) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(query);
-  Player whose = query.own ? query.player : query.player.Opponent();
-  if (query.own && query.opposing) whose = PLAYER_EITHER;
-  Duel::SetOperationInfo(category, CardsFrom(1, whose, query.own | query.opposing));
-  return true;
-}
-
 bool HasRoomFor(const Call& call, const SummonOptions& options) {
   return step::HasRoom(options.to.IsReal() ? options.to : call.tp);
 }
@@ -81,8 +72,7 @@ Action ShuffleTargetIntoDeck(QueryOf targets) {
 Action SummonTarget(QueryOf targets, const SummonOptions& options) {
   auto target = [=](const Call& call) {
     if (call.IsProbe() && !call.chkc && !HasRoomFor(call, options)) return false;
-    return step::TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON,
-                                  targets(call).Where(step::Summonable(call, options)));
+    return step::TargetToSummon(call, targets(call), options);
   };
   auto operation = [options](const Call& call) {
     if (Card monster = step::RelatedTarget(call)) Duel::SpecialSummon(monster, call.tp, options);
@@ -92,9 +82,10 @@ Action SummonTarget(QueryOf targets, const SummonOptions& options) {
 
 Action Search(QueryOf cards) {
   auto query = [cards](const Call& call) { return cards(call).Where(&Card::IsAbleToHand); };
-  return {CATEGORY_TOHAND | CATEGORY_SEARCH, EFFECT_FLAG_NONE,
-          [query](const Call& call) { return ProbeOrDeclare(call, CATEGORY_TOHAND, query(call)); },
-          [query](const Call& call) { step::AddToHand(call.tp, query(call)); }};
+  return {
+      CATEGORY_TOHAND | CATEGORY_SEARCH, EFFECT_FLAG_NONE,
+      [query](const Call& call) { return step::FindOrDeclare(call, CATEGORY_TOHAND, query(call)); },
+      [query](const Call& call) { step::AddToHand(call.tp, query(call)); }};
 }
 
 Action SendToGrave(QueryOf cards) {
@@ -104,15 +95,17 @@ Action SendToGrave(QueryOf cards) {
     if (card) Duel::SendtoGrave(card, REASON_EFFECT);
   };
   return {CATEGORY_TOGRAVE, EFFECT_FLAG_NONE,
-          [query](const Call& call) { return ProbeOrDeclare(call, CATEGORY_TOGRAVE, query(call)); },
+          [query](const Call& call) {
+            return step::FindOrDeclare(call, CATEGORY_TOGRAVE, query(call));
+          },
           operation};
 }
 
 Action Summon(QueryOf monsters, const SummonOptions& options) {
   auto target = [=](const Call& call) {
     if (call.IsProbe() && !HasRoomFor(call, options)) return false;
-    return ProbeOrDeclare(call, CATEGORY_SPECIAL_SUMMON,
-                          monsters(call).Where(step::Summonable(call, options)));
+    return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON,
+                               monsters(call).Where(step::Summonable(call, options)));
   };
   return {CATEGORY_SPECIAL_SUMMON, EFFECT_FLAG_NONE, target,
           [=](const Call& call) { step::SummonOne(call, monsters(call), options); }};

@@ -67,6 +67,23 @@ bool TargetAndDeclare(const Call& call, Category category, StringId prompt, cons
   return true;
 }
 
+bool TargetToSummon(const Call& call, const Query& query, const SummonOptions& options) {
+  return TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON,
+                          query.Where(Summonable(call, options)));
+}
+
+bool FindOrDeclare(const Call& call, Category category, const Query& query) {
+  if (call.IsProbe()) return Duel::IsExistingMatchingCard(query);
+  Player whose = query.own ? query.player : query.player.Opponent();
+  if (query.own && query.opposing) whose = PLAYER_EITHER;
+  return Declare(call, category, CardsFrom(1, whose, query.own | query.opposing));
+}
+
+bool Declare(const Call& call, Category category, const OperationInfo& info) {
+  if (!call.IsProbe()) Duel::SetOperationInfo(category, info);
+  return true;
+}
+
 bool AimAtPlayer(Category category, Player player, int amount) {
   Duel::SetTargetPlayer(player);
   Duel::SetTargetParam(amount);
@@ -141,6 +158,11 @@ bool SummonSelf(const Call& call) { return SummonSelfWith(call, {}); }
 
 bool SummonSelfWith(const Call& call, const SummonOptions& options) {
   return RelatedSelf(call) && Duel::SpecialSummon(call.Handler(), call.tp, options) > 0;
+}
+
+bool SummonTarget(const Call& call) {
+  Card monster = RelatedTarget(call);
+  return monster && Duel::SpecialSummon(monster, call.tp) > 0;
 }
 
 Card SummonOne(const Call& call, const Query& query, const SummonOptions& options) {

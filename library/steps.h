@@ -23,6 +23,13 @@ Group Target(Player chooser, StringId prompt, const Query& query, int min = 1, i
 // category is CATEGORY_NONE).
 bool TargetAndDeclare(const Call& call, Category category, StringId prompt, const Query& query,
                       int min = 1, int max = 0);
+// A whole target function for a monster to summon, where the cost makes room for it.
+bool TargetToSummon(const Call& call, const Query& query, const SummonOptions& options = {});
+// A whole target function for one card that is chosen at resolution: the probe asks for a match,
+// and the declaration names the query's player and places.
+bool FindOrDeclare(const Call& call, Category category, const Query& query);
+// A whole target function whose probe asks nothing.
+bool Declare(const Call& call, Category category, const OperationInfo& info);
 // Makes a player and an amount the link's target, and declares them. Answers true.
 bool AimAtPlayer(Category category, Player player, int amount);
 // Declares that the effect acts on its own card. Answers true.
@@ -52,6 +59,7 @@ Filter Summonable(const Call& call, const SummonOptions& options = {});
 bool CanSummonSelf(const Call& call, const SummonOptions& options = {});  // and there is room
 bool SummonSelf(const Call& call);                                        // when still related
 bool SummonSelfWith(const Call& call, const SummonOptions& options);
+bool SummonTarget(const Call& call);  // when still related
 // With room left, selects a monster that matches and can be summoned, and summons it. Gives it back
 // when it was summoned.
 Card SummonOne(const Call& call, const Query& query, const SummonOptions& options = {});
