@@ -206,6 +206,12 @@ void NegateMonster(Card source, Card monster, ResetFlags reset) {
   Give(source, monster, EFFECT_DISABLE_EFFECT, {}, reset);
 }
 
+void NegateWithLinks(Card source, Card monster, ResetFlags reset) {
+  Duel::NegateRelatedChain(monster, RESET_TURN_SET);
+  Give(source, monster, EFFECT_DISABLE, {}, reset);
+  Give(source, monster, EFFECT_DISABLE_EFFECT, RESET_TURN_SET, reset);
+}
+
 Effect BanishOnLeaving(Card source, Card monster) {
   Effect redirect = SingleEffect(source, EFFECT_LEAVE_FIELD_REDIRECT)
                         .SetDescription(kBanishedOnLeavingText)

@@ -76,6 +76,9 @@ Effect Give(Card source, Card card, Code code, Callback value,
             EffectFlag property = EFFECT_FLAG_NONE);
 // EFFECT_DISABLE with EFFECT_DISABLE_EFFECT, and no more; Card::NegateEffects also reaches links.
 void NegateMonster(Card source, Card monster, ResetFlags reset = RESET_EVENT | RESETS_STANDARD);
+// The same, and its links on the chain too, unless it is turned face-down. Unlike those of
+// Card::NegateEffects, the two effects have no EFFECT_FLAG_CANNOT_DISABLE.
+void NegateWithLinks(Card source, Card monster, ResetFlags reset = RESET_EVENT | RESETS_STANDARD);
 Effect BanishOnLeaving(Card source, Card monster);
 
 // ---- Rules for you until the end of the turn, shown as a hint when there is a description

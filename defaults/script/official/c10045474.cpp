@@ -75,9 +75,7 @@ static void activate(const Call& call) {
   Card c = call.Handler();
   Card tc = step::FaceupTarget(call);
   if (!tc || !tc.IsCanBeDisabledByEffect(call.e)) return;
-  Duel::NegateRelatedChain(tc, RESET_TURN_SET);
-  step::Give(c, tc, EFFECT_DISABLE, {}, RESETS_STANDARD_PHASE_END);
-  step::Give(c, tc, EFFECT_DISABLE_EFFECT, RESET_TURN_SET, RESETS_STANDARD_PHASE_END);
+  step::NegateWithLinks(c, tc, RESETS_STANDARD_PHASE_END);
   if (!c.IsRelateToEffect(call.e) || Duel::GetChainInfo().target_param != POS_FACEDOWN) return;
   Duel::BreakEffect();
   negate_column(c, call.tp);
