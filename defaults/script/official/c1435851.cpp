@@ -1,0 +1,18 @@
+// Equip only to a Dragon monster. It gains 300 ATK and DEF.
+#include "card_script.h"
+
+namespace c1435851 {
+
+constexpr Passcode id = 1435851;
+
+static bool filter(Card c) { return c.IsRace(RACE_DRAGON); }
+
+static void initial_effect(Card c) {
+  aux::AddEquipProcedure(c, filter);
+  EquipEffect(c, EFFECT_UPDATE_ATTACK).SetValue(300).Register();
+  EquipEffect(c, EFFECT_UPDATE_DEFENSE).SetValue(300).Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c1435851

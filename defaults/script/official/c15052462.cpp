@@ -1,0 +1,18 @@
+// Equip only to a Zombie monster. It gains 300 ATK and DEF.
+#include "card_script.h"
+
+namespace c15052462 {
+
+constexpr Passcode id = 15052462;
+
+static bool filter(Card c) { return c.IsRace(RACE_ZOMBIE); }
+
+static void initial_effect(Card c) {
+  aux::AddEquipProcedure(c, filter);
+  EquipEffect(c, EFFECT_UPDATE_ATTACK).SetValue(300).Register();
+  EquipEffect(c, EFFECT_UPDATE_DEFENSE).SetValue(300).Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c15052462

@@ -1,0 +1,18 @@
+// Equip only to a FIRE monster. It gains 400 ATK and loses 200 DEF.
+#include "card_script.h"
+
+namespace c18937875 {
+
+constexpr Passcode id = 18937875;
+
+static bool filter(Card c) { return c.IsAttribute(ATTRIBUTE_FIRE); }
+
+static void initial_effect(Card c) {
+  aux::AddEquipProcedure(c, filter);
+  EquipEffect(c, EFFECT_UPDATE_ATTACK).SetValue(400).Register();
+  EquipEffect(c, EFFECT_UPDATE_DEFENSE).SetValue(-200).Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c18937875
