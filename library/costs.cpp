@@ -212,6 +212,15 @@ Callback SoftOncePerBattle(Passcode code) {
               [=](const Call& call) { call.Handler().RegisterFlagEffect(code, kBattle); });
 }
 
+Callback ForgoBattlePhase(StringId hint) {
+  return [hint](const Call& call) {
+    if (call.IsProbe()) return Duel::GetActivityCount(call.tp, ACTIVITY_BATTLE_PHASE) == 0;
+    step::LockPlayer(call, EFFECT_CANNOT_BP, STRING_NONE, EFFECT_FLAG_OATH);
+    aux::RegisterClientHint(call.Handler(), call.tp, hint);
+    return true;
+  };
+}
+
 bool HintSelectedEffect(const Call& call) {
   if (!call.IsProbe()) Duel::Hint(HINT_OPSELECTED, call.Opponent(), call.e.GetDescription());
   return true;

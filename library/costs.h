@@ -50,6 +50,8 @@ Callback Reveal(QueryOf cards, const Revealing& revealing = {});  // ones not ye
 // ---- Limits and notices
 Callback HardOncePerChain(Passcode code);   // for the player
 Callback SoftOncePerBattle(Passcode code);  // for this card
+// "You cannot conduct your Battle Phase the turn you activate this", shown by the hint.
+Callback ForgoBattlePhase(StringId hint);
 bool HintSelectedEffect(const Call& call);
 // For a cost that its target pays: sets the label to kCostMark, in the probe too.
 inline constexpr int kCostMark = 100;
