@@ -99,11 +99,14 @@ std::optional<Place> PlaceToReturnTo(Card card, Zones zones) {
   Place left = card->previous;
   Player player = left.controler;
   Location kind = left.pendulum_zone ? LOCATION_PZONE : ZoneKindFor(card, left.location);
+  // The card is on its way: a zone that is locked only while it is banished is open to it.
+  card->place.location = LOCATION_NONE;
   Zones free = FreeZones(player, kind, card, {.user = player, .zones = zones});
   if (kind == LOCATION_MZONE && left.sequence >= 5) {
     bool holds_other = static_cast<bool>(Slot(player, LOCATION_MZONE, 11 - left.sequence));
     if (!holds_other && IsZoneOpen(player, kind, left.sequence)) free |= zones & ZONES_EMZ;
   }
+  card->place.location = LOCATION_REMOVED;
   if (free & 0x101u << left.sequence) return left;
   return MakeRoom(card, player, player, kind, zones);
 }
