@@ -149,7 +149,8 @@ class SceneBuilder {
     const Location place = PlaceForFocus();
     if (card.IsMonsterCard() && (place == LOCATION_OVERLAY || NeedsHost(card, place))) {
       const CardType kind = place == LOCATION_OVERLAY ? TYPE_XYZ | TYPE_EFFECT : TYPE_EFFECT;
-      const Card host = MadeUp(kSubjectsOwner, plain_.Monster(kind), AnyDeed());
+      const PrintedData printed = plain_.Monster(kind);
+      const Card host = MadeUp(kSubjectsOwner, printed, AnyDeed());
       LayWithHost(card, host, place, dice_);
     } else {
       const bool flips =
