@@ -1,6 +1,7 @@
 // Putting cards on the field without a summon, Setting Spells and Traps, and changing zones.
 #include <algorithm>
 
+#include "chain_links.h"
 #include "choices.h"
 #include "game.h"
 #include "log.h"
@@ -181,6 +182,8 @@ bool Duel::MoveToField(Card card, Player mover, const Placement& placement) {
       kind == LOCATION_MZONE ? SelectPosition(mover, card, allowed) : FaceOf(placement.position);
   Log(mover, " places ", card, " in ", kind, " of ", player);
   Arrive(card, *place, mover, placement.enabled);
+  // Like an activated Equip Spell, it stays beyond the chain only if it finds a monster.
+  if (card->printed.type & TYPE_EQUIP) ConfirmLeaving(card);
   FlushEvents();
   return true;
 }

@@ -292,6 +292,19 @@ TEST(Equips, ACardStaysOnlyWhileItsLimitAdmitsTheMonster) {
   EXPECT_FALSE(equip.IsReason(REASON_LOST_TARGET));
 }
 
+TEST(Equips, AnEquipSpellPlacedByAnEffectStaysOnlyWithAMonster) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE);
+  Group spells = board.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_SPELL | TYPE_EQUIP});
+  Act(board, [&] {
+    for (Card spell : spells) Duel::MoveToField(spell, me, {});
+    board.Affect(spells[0], EFFECT_EQUIP_LIMIT, 1);
+    Duel::Equip(me, spells[0], monster);
+  });
+  EXPECT_EQ(spells[0].GetEquipTarget(), monster);
+  EXPECT_TRUE(spells[1].IsLocation(LOCATION_GRAVE));
+}
+
 TEST(XyzMaterials, AnAttachedMonsterBringsOrLosesItsOwn) {
   for (bool to_grave : {false, true}) {
     Board board;
