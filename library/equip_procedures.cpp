@@ -102,3 +102,14 @@ bool aux::RemainFieldCost(const Call& call) {
   if (!call.IsProbe() && call.e.IsHasType(EFFECT_TYPE_ACTIVATE)) call.Handler().CancelToGrave();
   return true;
 }
+
+Effect SelfEquipActivation(Card c, EventCode event) {
+  return Activation(c, event)
+      .SetCategory(CATEGORY_EQUIP)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .SetCost(aux::RemainFieldCost);
+}
+
+Effect WhileEquipped(Card c, Code code) {
+  return EquipEffect(c, code).SetReset(RESET_EVENT | RESETS_STANDARD);
+}

@@ -36,3 +36,8 @@ bool PersistentTargetFilter(Effect e, Card card);
 bool RemainFieldCost(const Call& call);
 
 }  // namespace aux
+
+// Makers for a card that equips itself by its own operation: the activation, which targets and
+// has RemainFieldCost, and an equip effect that ends when the card leaves.
+Effect SelfEquipActivation(Card c, EventCode event = EVENT_FREE_CHAIN);
+Effect WhileEquipped(Card c, Code code);

@@ -222,6 +222,35 @@ Effect BanishOnLeaving(Card source, Card monster) {
   return redirect;
 }
 
+bool TargetToEquipSelf(const Call& call, const Query& monsters) {
+  if (call.chkc) return monsters.Matches(call.chkc);
+  if (call.IsProbe()) {
+    return call.e.IsHasType(EFFECT_TYPE_ACTIVATE) && Duel::IsExistingTarget(monsters);
+  }
+  Target(call.tp, HINTMSG_EQUIP, monsters);
+  return DeclareSelf(call, CATEGORY_EQUIP);
+}
+
+Card EquipSelfToTarget(const Call& call, const Filter& still_fits) {
+  Card c = RelatedSelf(call);
+  if (!c || !c.IsLocation(LOCATION_SZONE) || c.IsStatus(STATUS_LEAVE_CONFIRMED)) return {};
+  Card monster = FaceupTarget(call);
+  if (monster && still_fits(monster) && Duel::Equip(call.tp, c, monster)) return monster;
+  c.CancelToGrave(false);
+  return {};
+}
+
+Effect LimitEquip(Card equip, Callback admits) {
+  return Give(equip, equip, EFFECT_EQUIP_LIMIT, admits, RESET_EVENT | RESETS_STANDARD,
+              EFFECT_FLAG_CANNOT_DISABLE);
+}
+
+Effect LimitEquipTo(Card equip, Card monster) {
+  auto is_owner = [](Effect e, Card c) { return c == e.GetOwner(); };
+  return Give(monster, equip, EFFECT_EQUIP_LIMIT, is_owner, RESET_EVENT | RESETS_STANDARD,
+              EFFECT_FLAG_CANNOT_DISABLE);
+}
+
 Effect LockPlayer(const Call& call, Code code, StringId description, EffectFlag property) {
   if (description != STRING_NONE) property |= EFFECT_FLAG_CLIENT_HINT;
   return PlayerEffect(call.Handler(), code, Side::You)

@@ -81,6 +81,17 @@ void NegateMonster(Card source, Card monster, ResetFlags reset = RESET_EVENT | R
 void NegateWithLinks(Card source, Card monster, ResetFlags reset = RESET_EVENT | RESETS_STANDARD);
 Effect BanishOnLeaving(Card source, Card monster);
 
+// ---- Cards that equip themselves by their own operation
+// A whole target function of a SelfEquipActivation. A copy of the effect fails the probe.
+bool TargetToEquipSelf(const Call& call, const Query& monsters);
+// Equips this card to its target and gives that back. The card goes to the Graveyard after all
+// unless the target is still related, is face-up and passes the filter.
+Card EquipSelfToTarget(const Call& call, const Filter& still_fits = {});
+// The EFFECT_EQUIP_LIMIT that must follow an equip: a value (Effect, Card), or that one monster,
+// which then owns the effect.
+Effect LimitEquip(Card equip, Callback admits = true);
+Effect LimitEquipTo(Card equip, Card monster);
+
 // ---- Rules for you until the end of the turn, shown as a hint when there is a description
 Effect LockPlayer(const Call& call, Code code, StringId description = STRING_NONE,
                   EffectFlag property = EFFECT_FLAG_NONE);

@@ -1,0 +1,44 @@
+// Equip only to a LIGHT Warrior. After damage calculation, if it battled a monster: banish that
+// monster.
+#include "card_script.h"
+#include "families/equip_triggers.h"
+
+namespace c11471117 {
+
+constexpr Passcode id = 11471117;
+
+static bool eqfilter(Card c) { return c.IsAttribute(ATTRIBUTE_LIGHT) && c.IsRace(RACE_WARRIOR); }
+
+static bool condition(const Call& call) {
+  Card ec = call.Handler().GetEquipTarget();
+  Card attacked = Duel::GetAttackTarget();
+  return attacked && (ec == attacked || ec == Duel::GetAttacker());
+}
+
+static bool target(const Call& call) {
+  if (call.IsProbe()) return true;
+  Card tc = equip_triggers::BattleTargetOfEquipped(call);
+  Duel::SetTargetCard(tc);
+  Duel::SetOperationInfo(CATEGORY_REMOVE, TheCards(tc));
+  return true;
+}
+
+static void operation(const Call& call) {
+  if (Card tc = step::RelatedTarget(call)) Duel::Remove(tc, POS_FACEUP, REASON_EFFECT);
+}
+
+static void initial_effect(Card c) {
+  aux::AddEquipProcedure(c, eqfilter);
+
+  ForcedTrigger(c, LOCATION_SZONE, EVENT_BATTLED)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_REMOVE)
+      .SetCondition(condition)
+      .SetTarget(target)
+      .SetOperation(operation)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c11471117

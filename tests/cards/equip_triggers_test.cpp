@@ -1,0 +1,213 @@
+#include "board.h"
+
+namespace {
+
+constexpr Lying kDefending = {.position = POS_FACEUP_DEFENSE};
+constexpr Lying kSpecialSummoned = {.summoned = SUMMON_TYPE_SPECIAL};
+
+Card PlayOn(Board& board, Passcode code, Card monster) {
+  Card spell = board.Place(me, LOCATION_HAND, code);
+  board.Activate(spell).Choose(monster).Resolve();
+  EXPECT_EQ(spell.GetEquipTarget(), monster);
+  return spell;
+}
+
+TEST(EquipTriggers, EachFitsOnlyItsKindOfMonster) {
+  struct Case {
+    Passcode code;
+    Plain fits, misfits;
+    int attack;
+  };
+  const Case cases[] = {
+      {11471117,
+       {.attribute = ATTRIBUTE_LIGHT},
+       {.attribute = ATTRIBUTE_LIGHT, .race = RACE_FAIRY},
+       1000},
+      {12174035, {.attribute = ATTRIBUTE_WATER, .level = 3}, {.attribute = ATTRIBUTE_WATER}, 1000},
+      {17589298, {.attribute = ATTRIBUTE_DARK}, {}, 1400},
+      {28106077, {.race = RACE_FAIRY}, {}, 1500},
+  };
+  for (const Case& each : cases) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, each.code);
+    board.Place(me, LOCATION_MZONE, each.misfits);
+    EXPECT_FALSE(board.CanActivate(spell)) << each.code;
+    Card monster = board.Place(opponent, LOCATION_MZONE, each.fits);
+    board.Activate(spell).Resolve();
+    EXPECT_EQ(monster.GetAttack(), each.attack) << each.code;
+  }
+}
+
+TEST(EquipTriggers, TheBattleTargetIsBanishedEvenIfTheSpellHasLeft) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT});
+  Card wall = board.Place(opponent, LOCATION_MZONE, {.defense = 2000}, kDefending);
+  Card spell = PlayOn(board, 11471117, monster);
+  board.Attack(monster, wall).Meanwhile([&] { Duel::Destroy(spell, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(wall.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(EquipTriggers, AVictorySendsARandomCardFromTheHand) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER, .level = 3});
+  Card prey = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Group hand = board.Fill(opponent, LOCATION_HAND, 2);
+  PlayOn(board, 12174035, monster);
+  board.Attack(monster, prey).Resolve();
+  Group sent = hand.Filter([](Card c) { return c.IsLocation(LOCATION_GRAVE); });
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_EQ(sent[0].GetReason(), REASON_EFFECT);
+}
+
+TEST(EquipTriggers, TheOpposingMonsterIsNegatedForTheBattlePhaseWhileTheSpellStays) {
+  for (bool spell_leaves : {false, true}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT}, kDefending);
+    Quick(foe, LOCATION_MZONE).SetCountLimit(1).Does(action::Recover(500)).Register();
+    Card spell = PlayOn(board, 12735388, monster);
+    board.Attack(monster, foe).RespondWhen([] { return !!Duel::GetAttackTarget(); }, foe).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_TRUE(foe.IsDisabled());
+    (spell_leaves ? board.Destroy(me, spell) : board.ToMainPhase2()).Resolve();
+    EXPECT_FALSE(foe.IsDisabled());
+  }
+}
+
+TEST(EquipTriggers, ASpecialSummonedFoeLosesTheBaseAttackForOneCalculation) {
+  for (bool special : {true, false}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, {}, {.summoned = SUMMON_TYPE_NORMAL});
+    board.Affect(monster, EFFECT_UPDATE_ATTACK, 500);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.defense = 2800},
+                           {.position = POS_FACEUP_DEFENSE,
+                            .summoned = special ? SUMMON_TYPE_SPECIAL : SUMMON_TYPE_NORMAL});
+    PlayOn(board, 12760674, monster);
+    board.Attack(monster, foe).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), special ? 7700 : 6700);
+    EXPECT_EQ(foe.GetDefense(), 2800);
+  }
+}
+
+TEST(EquipTriggers, ANormalSummonedMonsterResistsOnlySpecialSummonedOpponents) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 12760674);
+  Card own = board.Place(me, LOCATION_MZONE, {}, kSpecialSummoned);
+  Card normal = board.Place(opponent, LOCATION_MZONE, {}, {.summoned = SUMMON_TYPE_NORMAL});
+  Card special = board.Place(opponent, LOCATION_MZONE, {}, kSpecialSummoned);
+  EXPECT_FALSE(board.CanActivate(spell));
+  Card monster = board.Place(me, LOCATION_MZONE, {}, {.summoned = SUMMON_TYPE_NORMAL});
+  board.Activate(spell).Resolve();
+  for (Card source : {own, normal, special}) {
+    EXPECT_EQ(monster.IsImmuneToEffect(Ignition(source, LOCATION_MZONE).Register()),
+              source == special);
+  }
+  EXPECT_FALSE(
+      monster.IsImmuneToEffect(FieldEffect(special, LOCATION_MZONE, EFFECT_DISABLE).Register()));
+}
+
+TEST(EquipTriggers, TheSpellReturnsOnlyWhenItsMonsterIsTributed) {
+  for (bool tributed : {true, false}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
+    Card big = board.Place(me, LOCATION_HAND, {.level = 5});
+    Card spell = PlayOn(board, 17589298, monster);
+    (tributed ? board.Summon(big) : board.Destroy(opponent, monster)).Resolve();
+    EXPECT_EQ(spell.GetLocation(), tributed ? LOCATION_HAND : LOCATION_GRAVE);
+    EXPECT_EQ(board.WasShown(spell), tributed);
+  }
+}
+
+TEST(EquipTriggers, TheMonsterOutdoesOnlyAMonsterOfTheSpellsOpponent) {
+  for (bool on_mine : {true, false}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, {.attack = 1200});
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.defense = 2500});
+    PlayOn(board, 19508728, on_mine ? monster : foe);
+    Play attack = board.Attack(monster, foe);
+    (on_mine ? attack : attack.Option(0)).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), on_mine ? 6400 : 7800);
+    EXPECT_EQ(monster.GetAttack(), 1200);
+  }
+}
+
+TEST(EquipTriggers, TheSpellGoesToEitherEndOfTheDeckIfItsPriceCanBePaid) {
+  for (int option : {0, 1}) {
+    Board board;
+    Card spell = PlayOn(board, 19508728, board.Place(me, LOCATION_MZONE));
+    board.Destroy(opponent, spell).Option(option).Resolve();
+    EXPECT_TRUE(spell.IsLocation(LOCATION_DECK));
+    EXPECT_EQ(spell.GetSequence(), option == 0 ? 5 : 0);
+    EXPECT_EQ(Duel::GetLP(me), 7500);
+  }
+  Board board;
+  Card set = board.Place(me, LOCATION_SZONE, 19508728);
+  Card spell = PlayOn(board, 19508728, board.Place(me, LOCATION_MZONE));
+  board.Destroy(opponent, set).Resolve();
+  Duel::SetLP(me, 400);
+  board.Destroy(opponent, spell).Resolve();
+  EXPECT_TRUE(set.IsLocation(LOCATION_GRAVE) && spell.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(EquipTriggers, TheStandbyDamageFollowsTheMonstersControllerAtResolution) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  PlayOn(board, 19578592, monster);
+  EXPECT_EQ(monster.GetAttack(), 2000);
+  EXPECT_TRUE(monster.IsDisabled());
+  board.EndTurn().Resolve();
+  board.EndTurn().Meanwhile([&] { Duel::GetControl(monster, opponent); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+}
+
+TEST(EquipTriggers, TheNewControllerTakesTheBaseAttack) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, {.attack = 1700});
+  Card other = board.Place(me, LOCATION_MZONE);
+  board.Affect(monster, EFFECT_UPDATE_ATTACK, 500);
+  PlayOn(board, 21702241, monster);
+  for (Card taken : {other, monster}) {
+    board.Do(opponent, [&](const Call&) { Duel::GetControl(taken, opponent); }).Resolve();
+  }
+  EXPECT_EQ(Duel::GetLP(opponent), 6300);
+}
+
+TEST(EquipTriggers, AMonsterLostInBattleCostsItsAttackInTheGraveyard) {
+  for (bool by_battle : {true, false}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1300}, kDefending);
+    board.Affect(foe, EFFECT_UPDATE_ATTACK, 500).SetReset(RESET_EVENT | RESETS_STANDARD);
+    board.Activate(board.Place(me, LOCATION_HAND, 23842445)).Resolve();
+    (by_battle ? board.Attack(monster, foe) : board.Destroy(me, foe)).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), by_battle ? 6700 : 8000);
+  }
+}
+
+TEST(EquipTriggers, TheAttackerSurvivesAndWeakensItsTargetForTheTurn) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+  PlayOn(board, 27863269, monster);
+  board.Attack(monster, foe).Resolve();
+  EXPECT_TRUE(monster.IsOnField());
+  EXPECT_EQ(foe.GetAttack(), 1500);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(foe.GetAttack(), 2500);
+  board.Attack(foe, monster).Resolve();
+  EXPECT_FALSE(monster.IsOnField());
+}
+
+TEST(EquipTriggers, OnlyBattleDamageToTheOpponentIsRecovered) {
+  for (Player holder : {me, opponent}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, {.race = RACE_FAIRY});
+    board.Equip(board.Place(holder, LOCATION_SZONE, 28106077), monster);
+    board.Attack(monster).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 6500);
+    EXPECT_EQ(Duel::GetLP(me), holder == me ? 9500 : 8000);
+  }
+}
+
+}  // namespace
