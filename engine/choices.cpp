@@ -128,7 +128,11 @@ void Duel::ConfirmCards(Player viewer, const Group& cards) {
   if (cards.empty()) return;
   Log(viewer, " is shown ", cards);
   game().observer.Shown(viewer, cards);
-  NoteSeen(cards);
+  // Showing some of a Deck's cards, its top or bottom for instance, does not give its order away.
+  NoteSeen(cards.Filter([&](Card card) {
+    return !card.IsLocation(LOCATION_DECK) ||
+           cards.Includes(GetFieldGroup(card.GetControler(), LOCATION_DECK));
+  }));
   NoteShown(cards);
 }
 

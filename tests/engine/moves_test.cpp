@@ -279,6 +279,16 @@ TEST(Deck, OnlyASearchShufflesIt) {
          Duel::SendtoGrave(top, REASON_EFFECT);
        },
        false},
+      {[](Card) {
+         Duel::ConfirmCards(opponent, Duel::GetDecktopGroup(me, 3));
+         Duel::Draw(me, 1, REASON_EFFECT);
+       },
+       false},
+      {[](Card) {
+         Duel::GoatConfirm(me, LOCATION_DECK);
+         Duel::Draw(me, 1, REASON_EFFECT);
+       },
+       true},
   };
   for (const Case& row : cases) {
     Board board({.deck = 20});
