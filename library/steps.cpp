@@ -8,6 +8,7 @@
 namespace step {
 namespace {
 
+constexpr StringId kNoDirectAttackText = aux::SystemString(3207);
 constexpr StringId kBanishedOnLeavingText = aux::SystemString(3300);
 
 Card IfRelated(Card card, const Call& call) {
@@ -264,6 +265,35 @@ Effect LockSpecialSummons(const Call& call, Filter forbidden, StringId descripti
                           EffectFlag property) {
   return LockPlayer(call, EFFECT_CANNOT_SPECIAL_SUMMON, description, property)
       .SetTarget(aux::TargetBoolFunction(forbidden));
+}
+
+Effect SwearOnlyAttacker(const Call& call, Card monster) {
+  return FieldEffect(call.Handler(), EFFECT_CANNOT_ATTACK)
+      .SetProperty(EFFECT_FLAG_OATH)
+      .SetTargetRange(LOCATION_MZONE, LOCATION_NONE)
+      .SetLabel(monster.GetFieldID())
+      .SetTarget([](Effect e, Card other) { return other.GetFieldID() != e.GetLabel(); })
+      .SetReset(RESET_PHASE | PHASE_END)
+      .RegisterFor(call.tp);
+}
+
+Effect ForbidDirectAttack(Card source, Card monster) {
+  return SingleEffect(source, EFFECT_CANNOT_DIRECT_ATTACK)
+      .SetDescription(kNoDirectAttackText)
+      .SetProperty(EFFECT_FLAG_CLIENT_HINT)
+      .SetReset(RESETS_STANDARD_PHASE_END)
+      .RegisterOn(monster);
+}
+
+void EndBattlePhase(Player turn_player) {
+  Duel::SkipPhase(turn_player, PHASE_BATTLE, RESET_PHASE | PHASE_BATTLE_STEP);
+}
+
+Effect ForNextPhase(Effect rule, ResetFlags reset, bool under_way) {
+  if (!under_way) return rule.SetReset(reset);
+  return rule.SetLabel(Duel::GetTurnCount())
+      .SetCondition([](Effect e) { return Duel::GetTurnCount() != e.GetLabel(); })
+      .SetReset(reset, 2);
 }
 
 bool DeclareNegateAndDestroy(const Call& call) {

@@ -98,6 +98,15 @@ Effect LockPlayer(const Call& call, Code code, StringId description = STRING_NON
 Effect LockSpecialSummons(const Call& call, Filter forbidden, StringId description = STRING_NONE,
                           EffectFlag property = EFFECT_FLAG_NONE);
 
+// ---- Battle and phases
+// An oath: this turn no monster of yours but this one, while it stays, can attack.
+Effect SwearOnlyAttacker(const Call& call, Card monster);
+Effect ForbidDirectAttack(Card source, Card monster);  // for this turn, shown as a hint
+void EndBattlePhase(Player turn_player);
+// Makes an unregistered rule last through the next phase that `reset` counts. If such a phase is
+// `under_way`, the rule sleeps through this turn and serves the one after.
+Effect ForNextPhase(Effect rule, ResetFlags reset, bool under_way);
+
 // ---- Answering a chain link
 // Declares the negation of the answered activation, and the destruction of its card if it can be.
 bool DeclareNegateAndDestroy(const Call& call);
