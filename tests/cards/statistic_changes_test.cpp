@@ -253,4 +253,167 @@ TEST(StatisticChanges, LoweredLevelsFollowMonstersFromTheHandToTheField) {
   for (Card monster : {mine, theirs, drawn}) EXPECT_EQ(monster.GetLevel(), 5);
 }
 
+TEST(StatisticChanges, DoubledDefenseFallsToNothingWhenTheTurnEnds) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 19254117);
+  Card second = board.Place(me, LOCATION_SZONE, 19254117);
+  Card wall = board.Place(me, LOCATION_MZONE, {.defense = 1500});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_LINK, .level = 1});
+  board.Activate(trap).Resolve();
+  EXPECT_EQ(wall.GetDefense(), 3000);
+  EXPECT_FALSE(board.CanActivate(second));
+  EXPECT_FALSE(board.CanActivate(trap));
+  board.EndTurn().Resolve();
+  EXPECT_EQ(wall.GetDefense(), 0);
+
+  Card decoy = board.Place(me, LOCATION_MZONE, Plain{}, kSetMonster);
+  board.Activate(trap).Choose(decoy).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(attacker.GetAttackableTarget().monsters.Equal(decoy));
+  board.Destroy(opponent, decoy).Resolve();
+  EXPECT_FALSE(board.CanAttack(attacker));
+}
+
+TEST(StatisticChanges, DefenseIsAddedToTheAttackOfTheTurnsOnlyAttacker) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 20501450);
+  Group monsters = board.Fill(me, LOCATION_MZONE, 2, {.defense = 700});
+  board.Affect(monsters[1], EFFECT_EXTRA_ATTACK, 1);
+  for (int i = 0; i < 2; ++i) board.Attack(monsters[1]).Resolve();
+  board.Activate(trap)
+      .Inspect([&] {
+        EXPECT_TRUE(Duel::CheckChainTarget(1, monsters[1]));
+        EXPECT_FALSE(Duel::CheckChainTarget(1, monsters[0]));
+      })
+      .Meanwhile([&] { monsters[1].UpdateDefense(100, RESETS_STANDARD_PHASE_END); })
+      .Resolve();
+  EXPECT_EQ(monsters[1].GetAttack(), 1800);
+  EXPECT_FALSE(board.CanAttack(monsters[0]));
+}
+
+TEST(StatisticChanges, TwoAttackersBarTheDefenseBoostForTheTurnButNotItsCopy) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 20501450);
+  Group monsters = board.Fill(me, LOCATION_MZONE, 3);
+  for (int i = 0; i < 2; ++i) board.Attack(monsters[i]).Resolve();
+  EXPECT_FALSE(board.CanActivate(trap));
+  auto copy = [&](const Call& call) {
+    std::optional<Call> found = trap.CheckActivateEffect({.ignore_cost = true});
+    ASSERT_TRUE(found);
+    found->e.GetTarget()(call);
+  };
+  board.Do(me, copy).Choose(monsters[0]).Resolve();
+  EXPECT_TRUE(board.CanAttack(monsters[2]));
+  for (int i = 0; i < 2; ++i) board.EndTurn().Resolve();
+  board.Activate(trap).Choose(monsters[2]).Resolve();
+  EXPECT_EQ(monsters[2].GetAttack(), 2000);
+}
+
+TEST(StatisticChanges, EveryMonsterCountsButOnlyFaceupOnesGain) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 2099841);
+  Group hidden = board.Fill(opponent, LOCATION_MZONE, 2, {}, kSetMonster);
+  EXPECT_FALSE(board.CanActivate(spell));
+  Group faceup = board.Fill(me, LOCATION_MZONE, 2) + board.Place(opponent, LOCATION_MZONE);
+  board.Activate(spell).Resolve();
+  for (Card monster : faceup) EXPECT_EQ(monster.GetAttack(), 1500);
+  EXPECT_EQ(hidden[0].GetAttack(), 1000);
+}
+
+TEST(StatisticChanges, BoostsOfYourMonsterLastAsLongAsTheySay) {
+  struct Case {
+    Passcode code;
+    int attack, defense, turns;
+  };
+  for (Case test :
+       {Case{25005816, 1700, 1000, 1}, {22346472, 2000, 2000, 2}, {27753563, 2000, 1000, 2}}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, test.code);
+    Card monster = board.Place(me, LOCATION_MZONE);
+    board.Place(opponent, LOCATION_MZONE);
+    board.Activate(card).Resolve();
+    for (int turn = 0; turn < test.turns; ++turn) {
+      EXPECT_EQ(monster.GetAttack(), test.attack) << test.code;
+      EXPECT_EQ(monster.GetDefense(), test.defense) << test.code;
+      board.EndTurn().Resolve();
+    }
+    EXPECT_EQ(monster.GetAttack() + monster.GetDefense(), 2000) << test.code;
+  }
+}
+
+TEST(StatisticChanges, OnlyMachinesThatWereDoubledAndStayedAreDestroyed) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 23171610);
+  Group machines = board.Fill(me, LOCATION_MZONE, 3, {.race = RACE_MACHINE});
+  Card doubled = machines[0], immune = machines[1], returning = machines[2];
+  Card warrior = board.Place(me, LOCATION_MZONE);
+  Effect immunity = board.Affect(immune, EFFECT_IMMUNE_EFFECT, true);
+  board.Activate(spell).Resolve();
+  EXPECT_EQ(doubled.GetAttack(), 2000);
+  immunity.Reset();
+  for (Card other : {immune, warrior}) EXPECT_EQ(other.GetAttack(), 1000);
+  board.Destroy(me, returning).Resolve();
+  board.SummonByEffect(returning).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(machines.Filter(&Card::IsOnField).Equal(machines - doubled));
+}
+
+TEST(StatisticChanges, LifePointsBuyDoubleAttackForAMonsterThatHasNotAttackedDirectly) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 26773909);
+  Group monsters = board.Fill(me, LOCATION_MZONE, 2);
+  board.Place(me, LOCATION_MZONE, {.attack = 8000});
+  EXPECT_FALSE(board.CanActivate(spell));
+  board.Attack(monsters[0]).Resolve();
+  board.Activate(spell)
+      .Meanwhile([&] { monsters[1].UpdateAttack(500, RESETS_STANDARD_PHASE_END); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 6500);
+  EXPECT_EQ(monsters[1].GetAttack(), 3000);
+  EXPECT_FALSE(board.CanAttack(monsters[1]));
+}
+
+TEST(StatisticChanges, TheBoostedVictorDrawsForADragonAtTheBottomOfTheDeck) {
+  struct Case {
+    Race race;
+    int attack, place, drawn;
+  };
+  for (Case test : {Case{RACE_DRAGON, 2500, 0, 2},
+                    {RACE_WYRM, 1000, 1, 1},
+                    {RACE_DRAGON, 900, 0, 0},
+                    {RACE_FISH, 2500, 1, 0}}) {
+    Board board({.deck = 0});
+    Card spell = board.Place(me, LOCATION_HAND, 27753563);
+    Card bottom = board.Place(me, LOCATION_DECK, {.race = test.race, .attack = test.attack});
+    board.Fill(me, LOCATION_DECK, 9);
+    Group mine = board.Fill(me, LOCATION_MZONE, 2, {.attack = 1500});
+    Group theirs = board.Fill(opponent, LOCATION_MZONE, 2);
+    board.Activate(spell).Choose(mine[0]).Resolve();
+    board.Attack(mine[1], theirs[1]).NeverOffering(spell).Resolve();
+    board.Attack(mine[0], theirs[0]).Trigger(spell).Option(test.place).Resolve();
+    EXPECT_TRUE(board.WasShown(bottom));
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), test.drawn);
+    EXPECT_EQ(Duel::GetLP(me), 7000 + 1000 * test.drawn);
+    if (test.place == 0 && test.drawn > 0) {
+      EXPECT_TRUE(bottom.IsLocation(LOCATION_HAND));
+    } else {
+      EXPECT_EQ(Duel::GetFieldCard(me, LOCATION_DECK, test.place == 0 ? 9 : 0), bottom);
+    }
+  }
+}
+
+TEST(StatisticChanges, ASynchroSummonedMonsterGainsForEachMaterial) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 30123142);
+  Card synchro = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 6});
+  Synchro::AddProcedure(synchro);
+  Group materials = board.Fill(me, LOCATION_MZONE, 2, {.level = 2}) +
+                    board.Place(me, LOCATION_MZONE, {.type = TYPE_TUNER, .level = 2});
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO}, {.summoned = SUMMON_TYPE_SPECIAL});
+  EXPECT_FALSE(board.CanActivate(trap));
+  board.SpecialSummon(synchro).Choose(materials).Resolve();
+  board.Activate(trap).Resolve();
+  EXPECT_EQ(synchro.GetAttack(), 2500);
+}
+
 }  // namespace

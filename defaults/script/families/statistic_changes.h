@@ -1,4 +1,4 @@
-// Spells and Traps that change monsters for the rest of the turn.
+// Spells and Traps that change monsters for a time.
 #pragma once
 
 #include "card_script.h"
@@ -11,6 +11,11 @@ inline Effect CombatActivation(Card c) {
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
       .SetHintTiming(TIMING_DAMAGE_STEP)
       .SetCondition(aux::StatChangeDamageStepCondition);
+}
+
+inline bool TargetYourFaceupMonster(const Call& call) {
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP,
+                                Own(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup));
 }
 
 // Changes the monster until the end of the turn.

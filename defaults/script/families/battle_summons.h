@@ -1,0 +1,24 @@
+// Monsters that Special Summon themselves in answer to an attack or its outcome.
+#pragma once
+
+#include "card_script.h"
+
+namespace battle_summons {
+
+// The card's first effect: an optional trigger in the hand that Special Summons it.
+inline Effect SummonFromHand(Card c, Passcode id, EventCode event,
+                             const SummonOptions& options = {}) {
+  return OptionalTrigger(c, LOCATION_HAND, event)
+      .SetDescription(aux::Stringid(id, 0))
+      .Does(action::SummonSelf(options));
+}
+
+inline bool OpponentAttacks(const Call& call) {
+  return Duel::GetAttacker().IsControler(call.Opponent());
+}
+
+inline bool OpponentAttacksDirectly(const Call& call) {
+  return OpponentAttacks(call) && !Duel::GetAttackTarget();
+}
+
+}  // namespace battle_summons
