@@ -95,7 +95,9 @@ void TurnFaceDown(Card card) {
     card->lost_target_as = 0;
   }
   ResetByEvent(card, RESET_TURN_SET);
-  DropCountersAndTargets(card);
+  card->counters.clear();
+  // It lets go of its own card targets, but remains that of others until it leaves the field.
+  for (Card target : card.GetCardTarget()) card.CancelCardTarget(target);
 }
 
 bool EnforcePositions() {

@@ -20,8 +20,7 @@ struct PropertyState {
 // Brings STATUS_DISABLED, `forbidden` and granted effects up to date for all cards, with the resets
 // that follow. True when anything changed.
 bool RefreshNegationAndGrants();
-// The card left its place or was turned face-down: its counters and its card targets, in both
-// directions, are gone.
+// The card left its place: its counters and its card targets, in both directions, are gone.
 void DropCountersAndTargets(Card card);
 // Takes off the counters that a negated card cannot keep.
 void DropFragileCounters(Card card);

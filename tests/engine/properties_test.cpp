@@ -368,6 +368,17 @@ TEST(Counters, ThePlayerPicksTheCardOfEachCounterRemovedFromTheField) {
   EXPECT_EQ(theirs.GetCounter(COUNTER_A), 2);
 }
 
+TEST(CardTargets, OutlastTheTargetsTurningFaceDownButNotTheHolders) {
+  Board board;
+  Group monsters = board.Fill(me, LOCATION_MZONE, 2);
+  monsters[0].SetCardTarget(monsters[1]);
+  for (int turned : {1, 0}) {
+    board.Do(me, [&](const Call&) { Duel::ChangePosition(monsters[turned], POS_FACEDOWN_DEFENSE); })
+        .Resolve();
+    EXPECT_EQ(monsters[0].IsHasCardTarget(monsters[1]), turned == 1);
+  }
+}
+
 TEST(CardTargets, AreStillReadableAsEitherCardLeavesAndThenEnd) {
   for (bool target_leaves : {false, true}) {
     Board board;
