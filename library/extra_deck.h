@@ -15,9 +15,12 @@ struct MaterialOptions {
 
 // The options that reached a procedure: its condition's third argument, or its `call.extra`.
 MaterialOptions MaterialOptionsIn(const std::any& extra);
+// The same options, except that a card they name is no material once it has moved.
+MaterialOptions WhileInPlace(MaterialOptions options);
 
 namespace Duel {
 
+// Each takes place when the chain has ended, with the materials that are still in place.
 void SynchroSummon(Player player, Card synchro, const MaterialOptions& options = {});
 void XyzSummon(Player player, Card xyz, const MaterialOptions& options = {});
 void LinkSummon(Player player, Card link, const MaterialOptions& options = {});

@@ -143,5 +143,5 @@ bool Card::IsLinkSummonable(const MaterialOptions& options) const {
 }
 
 void Duel::LinkSummon(Player player, Card link, const MaterialOptions& options) {
-  ProcedureSummon(player, link, SUMMON_TYPE_LINK, options);
+  ProcedureSummon(player, link, SUMMON_TYPE_LINK, WhileInPlace(options));
 }

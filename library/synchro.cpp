@@ -214,5 +214,5 @@ bool Card::IsSynchroSummonable(const MaterialOptions& options) const {
 }
 
 void Duel::SynchroSummon(Player player, Card synchro, const MaterialOptions& options) {
-  ProcedureSummon(player, synchro, SUMMON_TYPE_SYNCHRO, options);
+  ProcedureSummon(player, synchro, SUMMON_TYPE_SYNCHRO, WhileInPlace(options));
 }

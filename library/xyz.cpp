@@ -92,5 +92,5 @@ bool Card::IsXyzSummonable(const MaterialOptions& options) const {
 }
 
 void Duel::XyzSummon(Player player, Card xyz, const MaterialOptions& options) {
-  ProcedureSummon(player, xyz, SUMMON_TYPE_XYZ, options);
+  ProcedureSummon(player, xyz, SUMMON_TYPE_XYZ, WhileInPlace(options));
 }

@@ -166,6 +166,20 @@ TEST(Synchro, AnEffectNarrowsTheMaterials) {
   EXPECT_TRUE(synchro.GetMaterial().Equal(g[0] + g[2]));
 }
 
+TEST(Synchro, AMaterialThatLeavesBeforeTheChainEndsIsNotUsed) {
+  Board board;
+  Group g = PlaceAll(board, {Tuner(3), Level(4)});
+  Card synchro = SynchroMonster(board, 7);
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SynchroSummon(me, synchro, {.pool = g});
+            Duel::SendtoHand(g[1], REASON_EFFECT);
+          })
+      .Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
+}
+
 // ---- Xyz
 
 TEST(Xyz, MaterialsShareALevel) {
