@@ -1,0 +1,24 @@
+// Target 1 monster the opponent controls: it cannot change its battle position or attack. When it
+// is destroyed, destroy this card.
+#include "card_script.h"
+#include "families/bound_cards.h"
+
+namespace c18807108 {
+
+constexpr Passcode id = 18807108;
+
+static void initial_effect(Card c) {
+  aux::AddPersistentProcedure(c, {.side = Side::Opponent}).SetCategory(CATEGORY_POSITION);
+
+  Effect lock = bound_cards::BoundEffect(c, EFFECT_CANNOT_CHANGE_POSITION)
+                    .SetProperty(EFFECT_FLAG_SET_AVAILABLE)
+                    .Register();
+  lock.Clone().SetCode(EFFECT_CANNOT_ATTACK).Register();
+
+  bound_cards::DestroyWhenBoundCardLeaves(
+      c, {.unless_doomed = true, .by_destruction = true, .while_related = true});
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c18807108
