@@ -1,0 +1,80 @@
+// 2 or more Level 3 LIGHT Insects. Once per turn, in either turn: detach 2 materials and target 1
+// opponent's monster; change its battle position and negate its effects until the end of the turn.
+// Once per turn, when this card destroys a monster by battle and sends it to the Graveyard: you can
+// attach that monster to this card.
+#include "card_script.h"
+
+namespace c12615446 {
+
+constexpr Passcode id = 12615446;
+
+static bool postg(const Call& call) {
+  Query monsters = Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsCanChangePosition);
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_TARGET, monsters);
+}
+
+static void posop(const Call& call) {
+  constexpr Duel::PositionChange kTurn = {.faceup_attack = POS_FACEUP_DEFENSE,
+                                          .facedown_attack = POS_FACEDOWN_DEFENSE,
+                                          .faceup_defense = POS_FACEUP_ATTACK,
+                                          .facedown_defense = POS_FACEUP_ATTACK};
+  Card tc = step::RelatedTarget(call);
+  if (!tc || Duel::ChangePosition(tc, kTurn) == 0) return;
+  bool trap_monster = tc.IsType(TYPE_TRAPMONSTER);
+  if (!trap_monster && (tc.IsFacedown() || tc.IsDisabled())) return;
+  step::NegateWithLinks(call.Handler(), tc, RESETS_STANDARD_PHASE_END);
+  if (trap_monster)
+    step::Give(call.Handler(), tc, EFFECT_DISABLE_TRAPMONSTER, {}, RESETS_STANDARD_PHASE_END);
+}
+
+static bool attachcon(const Call& call) {
+  Card c = call.Handler();
+  if (!c.IsRelateToBattle() || c.IsFacedown()) return false;
+  Card foe = c.GetBattleTarget();
+  call.e.SetLabelObject(foe);
+  return foe.IsLocation(LOCATION_GRAVE) && foe.IsMonster() && foe.IsReason(REASON_BATTLE);
+}
+
+static bool attachtg(const Call& call) {
+  if (call.IsProbe()) return call.Handler().IsType(TYPE_XYZ);
+  Card foe = call.e.GetLabelObject<Card>();
+  Duel::SetTargetCard(foe);
+  return step::Declare(call, CATEGORY_LEAVE_GRAVE, TheCards(foe));
+}
+
+static void attachop(const Call& call) {
+  Card tc = step::RelatedTarget(call);
+  if (tc && step::FaceupSelf(call)) Duel::Overlay(call.Handler(), tc);
+}
+
+static void initial_effect(Card c) {
+  Xyz::AddProcedure(
+      c, {.filter = material::OfRace(RACE_INSECT) & material::OfAttribute(ATTRIBUTE_LIGHT),
+          .level = 3,
+          .count = 2,
+          .max = Xyz::InfiniteMats});
+  c.EnableReviveLimit();
+
+  Quick(c, LOCATION_MZONE)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_POSITION | CATEGORY_DISABLE)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .SetHintTiming(TIMING_NONE, TIMINGS_CHECK_MONSTER)
+      .SetCountLimit(1)
+      .SetCost(Cost::DetachFromSelf(2))
+      .SetTarget(postg)
+      .SetOperation(posop)
+      .Register();
+
+  OptionalTrigger(c, EVENT_BATTLE_DESTROYING)
+      .SetDescription(aux::Stringid(id, 1))
+      .SetCountLimit(1)
+      .SetCondition(attachcon)
+      .SetTarget(attachtg)
+      .SetOperation(attachop)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c12615446

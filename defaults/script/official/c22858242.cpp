@@ -1,0 +1,43 @@
+// 1 DARK Tuner + 1 Beast non-Tuner. While this card attacks, the opponent cannot activate Spell or
+// Trap Cards. When an opponent's monster declares an attack: send 1 monster from your hand or field
+// to the Graveyard and target the attacker; negate the attack.
+#include "card_script.h"
+
+namespace c22858242 {
+
+constexpr Passcode id = 22858242;
+
+static bool condition(const Call& call) { return call.eg.GetFirst().IsControler(call.Opponent()); }
+
+static bool target(const Call& call) {
+  Card attacker = Duel::GetAttacker();
+  if (call.chkc) return call.chkc == attacker;
+  if (call.IsProbe()) return attacker.IsOnField() && attacker.IsCanBeEffectTarget(call.e);
+  Duel::SetTargetCard(attacker);
+  return true;
+}
+
+static void initial_effect(Card c) {
+  Synchro::AddProcedure(c, {.tuner = material::OfAttribute(ATTRIBUTE_DARK),
+                            .others = Synchro::NonTuner(material::OfRace(RACE_BEAST)),
+                            .max_others = 1});
+  c.EnableReviveLimit();
+
+  PlayerEffect(c, LOCATION_MZONE, EFFECT_CANNOT_ACTIVATE, Side::Opponent)
+      .SetCondition([](Effect e) { return Duel::GetAttacker() == e.GetHandler(); })
+      .SetValue([](Effect, Effect re) { return re.IsHasType(EFFECT_TYPE_ACTIVATE); })
+      .Register();
+
+  OptionalTrigger(c, LOCATION_MZONE, EVENT_ATTACK_ANNOUNCE)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .SetCondition(condition)
+      .SetCost(Cost::ToGrave(Yours(LOCATION_HAND | LOCATION_MZONE, &Card::IsMonster)))
+      .SetTarget(target)
+      .SetOperation([](const Call&) { Duel::NegateAttack(); })
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c22858242

@@ -1,0 +1,268 @@
+#include "board.h"
+
+namespace {
+
+constexpr BoardOptions kTheirTurn = {.turn_player = opponent};
+constexpr Plain kGiant = {.race = RACE_ROCK, .attack = 3000};
+
+TEST(SynchroBattle, EachProcedureTakesOnlyItsOwnMaterials) {
+  // The Tuner is Level 2; the other materials make up the rest of the Level.
+  struct Case {
+    Passcode code;
+    Plain tuner = {}, other = {};
+    bool picky_tuner = false, picky_other = false, several_others = true;
+  };
+  const Plain dark = {.attribute = ATTRIBUTE_DARK}, light = {.attribute = ATTRIBUTE_LIGHT};
+  const Case cases[] = {
+      {12954226},
+      {15028680},
+      {23693634},
+      {29143726},
+      {21435914, dark, {.race = RACE_DRAGON}, true, true, false},
+      {22858242, dark, {.race = RACE_BEAST}, true, true, false},
+      {2405631, {.race = RACE_FISH}, {}, true},
+      {13995824, {.race = RACE_BEAST}, {}, true},
+      {25958491, light, {}, true},
+      {25132288, {}, light, false, true},
+      {25373678, {}, {.race = RACE_WINGEDBEAST}, false, true},
+  };
+  for (const Case& c : cases) {
+    auto summons = [&c](Plain tuner, Plain other, int others) {
+      Board board;
+      Card synchro = board.Place(me, LOCATION_EXTRA, c.code);
+      tuner.type = TYPE_TUNER;
+      tuner.level = 2;
+      Group materials = board.Place(me, LOCATION_MZONE, tuner);
+      other.level = 1;
+      materials.Merge(board.Fill(me, LOCATION_MZONE, others - 1, other));
+      other.level = synchro.GetLevel() - 1 - others;
+      materials.AddCard(board.Place(me, LOCATION_MZONE, other));
+      if (board.CanSpecialSummon(synchro)) board.SpecialSummon(synchro).Choose(materials).Resolve();
+      return synchro.IsSynchroSummoned();
+    };
+    SCOPED_TRACE(c.code);
+    EXPECT_TRUE(summons(c.tuner, c.other, 1));
+    EXPECT_EQ(summons(c.tuner, c.other, 2), c.several_others);
+    EXPECT_EQ(summons({}, c.other, 1), !c.picky_tuner);
+    EXPECT_EQ(summons(c.tuner, {}, 1), !c.picky_other);
+  }
+}
+
+TEST(SynchroBattle, OnlyTheFishCanBeRevivedWithoutAProperSummon) {
+  for (Passcode code : {2405631, 15028680}) {
+    Board board;
+    Card synchro = board.Place(me, LOCATION_EXTRA, code);
+    board
+        .Do(me,
+            [&](const Call& call) {
+              Duel::SendtoGrave(synchro, REASON_EFFECT);
+              EXPECT_EQ(synchro.IsCanBeSpecialSummoned(call.e, me), code == 2405631);
+            })
+        .Resolve();
+  }
+}
+
+TEST(SynchroBattle, AnInsectGetsASecondSummonAndDrainsWhatItDestroys) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, 12954226);
+  Group warriors = board.Fill(me, LOCATION_HAND, 2);
+  Card insect = board.Place(me, LOCATION_HAND, {.race = RACE_INSECT, .attack = 1500});
+  Group prey = board.Fill(opponent, LOCATION_MZONE, 2, {.attack = 800});
+  Card harmless = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  board.Summon(warriors[0]).Resolve();
+  EXPECT_FALSE(board.CanSummon(warriors[1]));
+  board.Summon(insect).Resolve();
+  board.Attack(warriors[0], prey[0]).NeverOffering(synchro).Resolve();
+  board.Attack(synchro, harmless).NeverOffering(synchro).Resolve();
+  int before = Duel::GetLP(opponent);
+  board.Attack(insect, prey[1]).Trigger(synchro).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), before - 700 - 400);
+  EXPECT_EQ(Duel::GetLP(me), 8400);
+}
+
+TEST(SynchroBattle, AfterMutualDestructionEitherMonsterFeedsTheDrain) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, 12954226);
+  Card insect = board.Place(me, LOCATION_MZONE, {.race = RACE_INSECT});
+  board.Affect(insect, EFFECT_UPDATE_ATTACK, 600).SetReset(RESET_EVENT | RESETS_STANDARD);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1600});
+  board.Attack(insect, foe).Trigger(synchro).Offering({insect, foe}).Choose(insect).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7200);
+  EXPECT_EQ(Duel::GetLP(me), 8800);
+}
+
+TEST(SynchroBattle, BothFightersAreBanishedButNotAfterADirectAttack) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, 15028680);
+  board.Attack(synchro).NeverOffering(synchro).Resolve();
+  board.EndTurn().Resolve();
+  Card giant = board.Place(opponent, LOCATION_MZONE, kGiant);
+  board.Attack(giant, synchro).Trigger(synchro).Resolve();
+  EXPECT_TRUE(giant.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(SynchroBattle, TheSecondAttackNeedsAMonsterAndThereIsNoThird) {
+  for (int count : {1, 3}) {
+    Board board;
+    Card dragon = board.Place(me, LOCATION_MZONE, 21435914);
+    Group foes = board.Fill(opponent, LOCATION_MZONE, count);
+    Play play = board.Attack(dragon, foes[0]);
+    (count == 1 ? play.NeverOffering(dragon) : play.Trigger(dragon).Choose(foes[1])).Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_GRAVE), count == 1 ? 1 : 2);
+    EXPECT_FALSE(board.CanAttack(dragon));
+  }
+}
+
+TEST(SynchroBattle, TheDragonSurvivesBattleAndHalvesAMonsterInYourStandbyPhase) {
+  Board board(kTheirTurn);
+  Card dragon = board.Place(me, LOCATION_MZONE, 21435914);
+  Card giant = board.Place(opponent, LOCATION_MZONE, kGiant);
+  board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  board.Attack(giant, dragon).Resolve();
+  board.EndTurn().Trigger(dragon).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 6500);
+  board.EndTurn().NeverOffering(dragon).Resolve();
+  EXPECT_EQ(giant.GetAttack(), 1500);
+}
+
+TEST(SynchroBattle, TheBeastSilencesTrapsWhileAttackingAndMayPayWithItselfToStopAnAttack) {
+  Board board;
+  Card beast = board.Place(me, LOCATION_MZONE, 22858242);
+  Card spare = board.Place(me, LOCATION_HAND);
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Card trap =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(trap, EVENT_ATTACK_ANNOUNCE).Register();
+  Card ally = board.Place(me, LOCATION_MZONE);
+  board.Attack(beast).NeverOffering(trap).NeverOffering(beast).Resolve();
+  board.Attack(ally).Respond(trap).Resolve();
+  board.EndTurn().Resolve();
+  Card giant = board.Place(opponent, LOCATION_MZONE, kGiant);
+  board.Attack(giant, ally).Trigger(beast).Offering({beast, spare, ally}).Choose(beast).Resolve();
+  EXPECT_TRUE(beast.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+TEST(SynchroBattle, TheFishBanishesItsBattleOpponentBeforeDamage) {
+  Board board;
+  Card fish = board.Place(me, LOCATION_MZONE, 2405631);
+  Card giant = board.Place(opponent, LOCATION_MZONE, kGiant);
+  board.Attack(fish, giant).Trigger(fish).Resolve();
+  EXPECT_TRUE(giant.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+TEST(SynchroBattle, TheFishBringsBackAllOfItsMaterialsOrNone) {
+  enum Obstacle { kNone, kOneLeft, kTwoZones, kOneAtATime };
+  for (Obstacle obstacle : {kNone, kOneLeft, kTwoZones, kOneAtATime}) {
+    SCOPED_TRACE(obstacle);
+    Board board;
+    Card fish = board.Place(me, LOCATION_EXTRA, 2405631);
+    Group materials = board.Fill(me, LOCATION_MZONE, 2, {.level = 2});
+    materials.AddCard(
+        board.Place(me, LOCATION_MZONE, {.type = TYPE_TUNER, .race = RACE_FISH, .level = 3}));
+    board.SpecialSummon(fish).Choose(materials).Resolve();
+    if (obstacle == kOneLeft) {
+      board.Do(me, [&](const Call&) { Duel::SendtoHand(materials[0], REASON_EFFECT); }).Resolve();
+    }
+    if (obstacle == kTwoZones) board.Fill(me, LOCATION_MZONE, 3);
+    if (obstacle == kOneAtATime) board.Affect(me, CARD_BLUEEYES_SPIRIT);
+    Play play = board.EndTurn().Trigger(fish);
+    (obstacle == kNone ? play.Yes() : play).Resolve();
+    EXPECT_TRUE(fish.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(materials.FilterCount(&Card::IsOnField), obstacle == kNone ? 3 : 0);
+    if (obstacle != kNone) continue;
+    board.Destroy(opponent, materials[1]).Resolve();
+    EXPECT_TRUE(materials[1].IsLocation(LOCATION_REMOVED));
+  }
+}
+
+TEST(SynchroBattle, TheOwnLossLastsAndTheOpponentsEndsWithTheTurn) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, 25132288);
+  Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 3000, .defense = 3200},
+                          {.position = POS_FACEUP_DEFENSE});
+  board.Attack(synchro, wall).Trigger(synchro).Resolve();
+  EXPECT_EQ(wall.GetAttack(), 1500);
+  EXPECT_EQ(wall.GetDefense(), 1700);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(wall.GetDefense(), 3200);
+  EXPECT_EQ(synchro.GetAttack(), 1700);
+  // The 400 DEF that are left are too few.
+  board.Attack(board.Place(opponent, LOCATION_MZONE), synchro).NeverOffering(synchro).Resolve();
+}
+
+TEST(SynchroBattle, AReversedLossLeavesTheAttackerUnchanged) {
+  Board board(kTheirTurn);
+  Card synchro = board.Place(me, LOCATION_MZONE, 25132288);
+  board.Affect(synchro, EFFECT_REVERSE_UPDATE);
+  Card giant = board.Place(opponent, LOCATION_MZONE, kGiant);
+  board.Attack(giant, synchro).Trigger(synchro).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000 - (3000 - 2700));
+}
+
+TEST(SynchroBattle, BothDecksAreMilledOnlyWhenTheOpponentDestroysIt) {
+  for (Player by : BOTH_PLAYERS) {
+    Board board({.deck = 10});
+    board.Destroy(by, board.Place(me, LOCATION_MZONE, 13995824)).Resolve();
+    for (Player p : BOTH_PLAYERS)
+      EXPECT_EQ(Duel::GetFieldGroupCount(p, LOCATION_DECK), by == me ? 10 : 3);
+  }
+}
+
+TEST(SynchroBattle, TheWarriorCountsBothGraveyardsAndMayReviveItself) {
+  Board board;
+  Card warrior = board.Place(me, LOCATION_MZONE, 23693634);
+  Card mine = board.Place(me, LOCATION_GRAVE), theirs = board.Place(opponent, LOCATION_GRAVE);
+  board.Place(me, LOCATION_GRAVE, kGiant);
+  EXPECT_EQ(warrior.GetAttack(), 2600);
+  board.Attack(warrior, board.Place(opponent, LOCATION_MZONE, kGiant))
+      .Trigger(warrior)
+      .Offering({warrior, mine, theirs})
+      .Choose(warrior)
+      .Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_MZONE));
+}
+
+TEST(SynchroBattle, TheFallenBirdCallsASmallOneFromTheDeck) {
+  Board board;
+  Card bird = board.Place(me, LOCATION_MZONE, 25373678);
+  Card small = board.Place(me, LOCATION_DECK, {.race = RACE_WINGEDBEAST});
+  board.Place(me, LOCATION_DECK, {.race = RACE_WINGEDBEAST, .level = 5});
+  board.Place(me, LOCATION_DECK);
+  board.Attack(bird, board.Place(opponent, LOCATION_MZONE, kGiant)).Trigger(bird).Resolve();
+  EXPECT_TRUE(small.IsLocation(LOCATION_MZONE));
+}
+
+TEST(SynchroBattle, AttackFollowsTheLifePointsThatItsRevivalCosts) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, 25958491);
+  Duel::SetLP(opponent, 7500);
+  EXPECT_EQ(synchro.GetAttack(), 2500);
+  board.Attack(synchro, board.Place(opponent, LOCATION_MZONE, kGiant)).Trigger(synchro).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 6500);
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(synchro.GetAttack(), 1000);
+}
+
+TEST(SynchroBattle, TheTwoRevivalsShareOneUseAndSkipItsOwnName) {
+  for (bool battle_first : {true, false}) {
+    Board board;
+    Card own_doing = board.Place(me, LOCATION_MZONE, 29143726);
+    Card destroyed = board.Place(me, LOCATION_MZONE, 29143726);
+    Card fighter = board.Place(me, LOCATION_MZONE, 29143726);
+    Card giant = board.Place(opponent, LOCATION_MZONE, kGiant);
+    Group dead = board.Fill(opponent, LOCATION_GRAVE, 2);
+    board.Destroy(me, own_doing).NeverOffering(own_doing).Resolve();
+    Play battle = board.Attack(fighter, giant), effect = board.Destroy(opponent, destroyed);
+    (battle_first ? battle.Trigger(fighter) : effect.Trigger(destroyed))
+        .Offering({dead[0], dead[1]})
+        .Choose(dead[0])
+        .Resolve();
+    EXPECT_TRUE(dead[0].IsControler(me));
+    (battle_first ? effect.NeverOffering(destroyed) : battle.NeverOffering(fighter)).Resolve();
+  }
+}
+
+}  // namespace
