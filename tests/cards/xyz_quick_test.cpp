@@ -1,0 +1,212 @@
+#include "xyz_fixture.h"
+
+namespace {
+
+// A Spell in the player's hand that destroys 1 target.
+Card PlaceRemoval(Board& board, Player player, QueryOf targets) {
+  Card spell = board.Place(player, LOCATION_HAND, {.type = TYPE_SPELL});
+  Activation(spell).Does(action::DestroyTarget(targets)).Register();
+  return spell;
+}
+
+TEST(XyzQuick, EachIsSummonedOnlyWithItsMaterials) {
+  const XyzRecipe recipes[] = {{10678778, 8, 2}, {14152862, 6, 2, RACE_SPELLCASTER},
+                               {15914410, 3, 2}, {1639384, 8, 2},
+                               {21044178, 4, 2}, {21501505, 4, 2},
+                               {23672629, 5, 2}, {27240101, 1, 2}};
+  for (const XyzRecipe& recipe : recipes) ExpectSummonedOnlyBy(recipe);
+}
+
+TEST(XyzQuick, AnExtraDeckMonsterLendsItsAttackAndReturnsToDestroyItsKind) {
+  Board board;
+  Card xyz = PlaceXyz(board, 10678778);
+  Card hidden = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .attack = 2800});
+  board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_PENDULUM}, {.position = POS_FACEUP_DEFENSE});
+  Card fusion = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION});
+  board.Activate(xyz, 0).Resolve();
+  EXPECT_TRUE(hidden.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(xyz.GetAttack(), 2800);
+  EXPECT_FALSE(board.CanActivate(xyz, 1));
+  Card synchro = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO});
+  board.Activate(xyz, 1).Resolve();
+  EXPECT_TRUE(hidden.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(fusion.IsOnField());
+}
+
+TEST(XyzQuick, OnlyTheOpponentsCardActivationsAreNegated) {
+  Board board({.turn_player = opponent});
+  Card xyz = PlaceXyz(board, 14152862);
+  Card lasting = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Ignition(lasting, LOCATION_SZONE).Register();
+  board.Activate(lasting).NeverOffering(xyz).Resolve();
+  board.Activate(PlaceIdleTrap(board, me)).NeverOffering(xyz).Resolve();
+  Card spell = PlaceRemoval(board, opponent, Theirs(LOCATION_MZONE));
+  board.Activate(spell).Respond(xyz).Resolve();
+  EXPECT_TRUE(xyz.IsOnField());
+  EXPECT_TRUE(spell.IsReason(REASON_DESTROY));
+}
+
+TEST(XyzQuick, TheNegationWorksInTheDamageStep) {
+  Board board;
+  Card xyz = PlaceXyz(board, 14152862);
+  Card trap = PlaceIdleTrap(board, opponent);
+  trap.GetActivateEffect().SetProperty(EFFECT_FLAG_DAMAGE_STEP);
+  board.Attack(xyz).RespondWhen(Duel::IsDamageStep, trap).Respond(xyz).Resolve();
+  EXPECT_TRUE(trap.IsReason(REASON_DESTROY));
+}
+
+TEST(XyzQuick, TheShieldHoldsForTheTurnEvenIfThePositionDoesNotChange) {
+  for (bool already_turned : {false, true}) {
+    Board board({.turn_player = opponent});
+    Card xyz = PlaceXyz(board, 15914410);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(attacker, xyz)
+        .Respond(xyz)
+        .Meanwhile([&] {
+          if (already_turned) Duel::ChangePosition(xyz, POS_FACEUP_DEFENSE);
+        })
+        .Resolve();
+    board.Destroy(opponent, xyz).Resolve();
+    EXPECT_TRUE(xyz.IsOnField() && xyz.IsDefensePos());
+    board.EndTurn().Resolve();
+    board.Destroy(opponent, xyz).Resolve();
+    EXPECT_FALSE(xyz.IsOnField());
+  }
+}
+
+TEST(XyzQuick, ANegatedMonsterLosesItsLinkAndIsUnaffectedForTheTurn) {
+  Board board({.turn_player = opponent});
+  Card xyz = PlaceXyz(board, 1639384);
+  Card monster = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Ignition(monster, LOCATION_MZONE).Does(action::DamageOpponent(500)).Register();
+  board.Activate(monster)
+      .Respond(xyz)
+      .ChooseAny()
+      .Offering({xyz, monster})
+      .Choose(monster)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  board.Destroy(me, monster).Resolve();
+  EXPECT_TRUE(monster.IsOnField() && monster.IsDisabled());
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(monster.IsDisabled());
+  board.Destroy(me, monster).Resolve();
+  EXPECT_FALSE(monster.IsOnField());
+}
+
+TEST(XyzQuick, TheWaterMaterialBoostsUntilItPaysForTheGraveyardLock) {
+  Board board({.turn_player = opponent});
+  Card xyz = PlaceXyz(board, 21044178);
+  Card water = board.Attach(xyz, {.attribute = ATTRIBUTE_WATER});
+  Card earth = board.Place(me, LOCATION_MZONE);
+  Card theirs = board.Place(opponent, LOCATION_GRAVE);
+  Card mine = board.Place(me, LOCATION_GRAVE);
+  for (Card card : {theirs, mine}) Quick(card, LOCATION_GRAVE).Register();
+  Card trap = PlaceIdleTrap(board, opponent);
+  EXPECT_EQ(xyz.GetAttack(), 2300);
+  EXPECT_EQ(earth.GetAttack(), 1000);
+  board.Activate(xyz).Choose(water).Resolve();
+  EXPECT_EQ(xyz.GetAttack(), 1800);
+  board.Destroy(opponent, xyz).Resolve();
+  EXPECT_FALSE(board.CanActivate(theirs));
+  EXPECT_TRUE(board.CanActivate(trap));
+  EXPECT_TRUE(board.CanActivate(mine));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(theirs));
+}
+
+TEST(XyzQuick, ATargetIsRedirectedOnlyOnTheFieldAndToAnotherValidCard) {
+  Board board({.turn_player = opponent});
+  Card xyz = PlaceXyz(board, 21501505, 2);
+  Card first = board.Place(me, LOCATION_MZONE);
+  Card second = board.Place(me, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE);
+  Card fallen = board.Place(me, LOCATION_GRAVE);
+  Card from_afar = PlaceRemoval(board, opponent, Theirs(LOCATION_MZONE | LOCATION_GRAVE));
+  board.Activate(from_afar).Choose(fallen).NeverOffering(xyz).Resolve();
+  board.Activate(PlaceRemoval(board, opponent, Yours(LOCATION_MZONE))).NeverOffering(xyz).Resolve();
+
+  board.Place(opponent, LOCATION_MZONE);
+  board.Activate(PlaceRemoval(board, opponent, Theirs(LOCATION_MZONE)))
+      .Choose(first)
+      .Respond(xyz)
+      .ChooseAny()
+      .Offering({xyz, second})
+      .Choose(second)
+      .Resolve();
+  EXPECT_TRUE(first.IsOnField());
+  EXPECT_FALSE(second.IsOnField());
+}
+
+TEST(XyzQuick, ARedirectedRedirectionMustSuitTheFirstEffect) {
+  Board board({.turn_player = opponent});
+  Card mine = PlaceXyz(board, 21501505);
+  Card theirs = PlaceXyz(board, 21501505, 1, opponent);
+  Group monsters = board.Fill(me, LOCATION_MZONE, 2);
+  board.Activate(PlaceRemoval(board, opponent, Theirs(LOCATION_MZONE)))
+      .Choose(monsters[0])
+      .Respond(mine)
+      .Choose(monsters[1])
+      .Respond(theirs)
+      .ChooseAny()
+      .Offering({mine, monsters[0]})
+      .Choose(mine)
+      .Resolve();
+  EXPECT_EQ(monsters.FilterCount(&Card::IsOnField), 2);
+  EXPECT_FALSE(mine.IsOnField());
+}
+
+constexpr Plain kWaterXyz = {.type = TYPE_XYZ, .attribute = ATTRIBUTE_WATER};
+
+TEST(XyzQuick, TheDestructionIsQuickOnlyBesideAnotherWaterXyz) {
+  Board board({.turn_player = opponent});
+  Card xyz = PlaceXyz(board, 23672629);
+  Group monsters = board.Fill(opponent, LOCATION_MZONE, 2);
+  EXPECT_FALSE(board.CanActivate(xyz));
+  Card ally = board.Place(me, LOCATION_MZONE, kWaterXyz);
+  Card material = board.Attach(ally);
+  board.Activate(xyz).Choose(monsters[0]).Choose(material).Resolve();
+  EXPECT_FALSE(monsters[0].IsOnField());
+  EXPECT_TRUE(material.IsLocation(LOCATION_GRAVE) && material.IsReason(REASON_EFFECT));
+}
+
+TEST(XyzQuick, WithNoMaterialLeftNothingIsDestroyedAndBothFormsAreSpent) {
+  Board board;
+  Card xyz = PlaceXyz(board, 23672629, 0);
+  Card monster = board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(xyz));
+  Card material = board.Attach(xyz);
+  board.Activate(xyz).Meanwhile([&] { Duel::SendtoGrave(material, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(monster.IsOnField());
+  board.Attach(board.Place(me, LOCATION_MZONE, kWaterXyz));
+  EXPECT_FALSE(board.CanActivate(xyz));
+}
+
+TEST(XyzQuick, ADestroyedWaterXyzStacksASpell) {
+  Board board;
+  Card xyz = PlaceXyz(board, 23672629, 0);
+  Card spell = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+  board.Fill(me, LOCATION_DECK, 10);
+  board.Destroy(me, board.Place(opponent, LOCATION_MZONE, kWaterXyz)).NeverOffering(xyz).Resolve();
+  board.Destroy(me, board.Place(me, LOCATION_MZONE, kWaterXyz))
+      .Trigger(xyz)
+      .Choose(spell)
+      .Resolve();
+  EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), spell);
+  EXPECT_TRUE(board.WasShown(spell));
+}
+
+TEST(XyzQuick, AnUnaffectedMonsterPaysTwoMaterialsToShrugOffBattle) {
+  Board board({.turn_player = opponent});
+  Card xyz = PlaceXyz(board, 27240101);
+  Card attacker = board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(xyz));
+  board.Destroy(opponent, xyz).Resolve();
+  board.Attach(xyz);
+  board.Attack(attacker, xyz).Respond(xyz).Resolve();
+  EXPECT_TRUE(xyz.IsOnField());
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+}  // namespace
