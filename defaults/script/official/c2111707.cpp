@@ -1,0 +1,31 @@
+// Must first be Special Summoned by banishing its two materials from your field, and cannot be
+// Special Summoned from the Graveyard. Discard 1 card, then target 1 face-up Spell or Trap your
+// opponent controls: destroy it.
+#include "card_script.h"
+#include "families/contact_fusions.h"
+
+namespace c2111707 {
+
+constexpr Passcode id = 2111707;
+
+static void operation(const Call& call) {
+  if (Card tc = step::FaceupTarget(call)) Duel::Destroy(tc, REASON_EFFECT);
+}
+
+static void initial_effect(Card c) {
+  c.EnableReviveLimit();
+  Fusion::AddProcMix(c, {62651957, 65622692});
+  Fusion::AddContactProc(c, contact_fusions::OnField, Fusion::BanishAsCost,
+                         contact_fusions::NotFrom(LOCATION_EXTRA | LOCATION_GRAVE));
+
+  Ignition(c, LOCATION_MZONE)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCost(Cost::Discard())
+      .Does(action::DestroyTarget(Theirs(LOCATION_ONFIELD, aux::FaceupFilter(&Card::IsSpellTrap))))
+      .SetOperation(operation)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c2111707

@@ -1,0 +1,75 @@
+// Ritual Summon the listed monster by Tributing monsters whose Levels total exactly 6. After that
+// summon: banish this card from your Graveyard, then target 1 of those Tributes in your Graveyard;
+// return it to the hand.
+#include "card_script.h"
+
+namespace c27383110 {
+
+constexpr Passcode id = 27383110;
+constexpr Passcode kRitualMonster = 44665365;
+
+static bool ritfilter(Card c) { return c.IsCode(kRitualMonster) && c.IsRitualMonster(); }
+
+// A card that applies this activation as its own effect may hold another label object.
+static void remember(const Call& call, const Group&, Card summoned) {
+  Effect watcher = call.e.GetLabelObject<Effect>();
+  if (!watcher || watcher.GetCode() != EVENT_CHAIN_END) return;
+  watcher.SetLabelObject(summoned);
+  watcher.GetHandler().RegisterFlagEffect(id, RESET_CHAIN);
+}
+
+// Without the flag, the monster is left over from a chain that ended with this card elsewhere.
+static bool has_summoned(Effect e) {
+  return e.HasLabelObject() && e.GetHandler().HasFlagEffect(id);
+}
+
+static void announce_summon(const Call& call) {
+  Duel::RaiseEvent({.code = EVENT_CUSTOM + id,
+                    .eg = call.e.GetLabelObject<Card>(),
+                    .ep = call.tp,
+                    .re = call.e,
+                    .rp = call.tp});
+  call.e.ClearLabelObject();
+}
+
+static bool thcon(const Call& call) { return call.re.GetHandler() == call.Handler(); }
+
+static bool thcost(const Call& call) {
+  return (!call.IsProbe() || call.Handler().IsLocation(LOCATION_GRAVE)) && Cost::SelfBanish(call);
+}
+
+static Query tributes(const Call& call) {
+  Group materials = call.eg.GetFirst().GetMaterial();
+  return Own(call.tp, LOCATION_GRAVE).Where([materials, e = call.e](Card c) {
+    return materials.IsContains(c) && c.IsCanBeEffectTarget(e);
+  });
+}
+
+static void thop(const Call& call) { step::AddToHand(call.tp, step::RelatedTarget(call)); }
+
+static void initial_effect(Card c) {
+  Effect ritual = Ritual::AddProcEqual(c, {.filter = ritfilter, .lv = 6, .stage2 = remember});
+
+  OptionalTrigger(c, LOCATION_GRAVE, EVENT_CUSTOM + id)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCondition(thcon)
+      .SetCost(thcost)
+      .Does(action::ReturnTargetToHand(tributes))
+      .SetOperation(thop)
+      .Register();
+
+  Effect watcher = Watcher(c, LOCATION_GRAVE, EVENT_CHAIN_END)
+                       .SetCondition(has_summoned)
+                       .SetOperation(announce_summon)
+                       .Register();
+  ritual.SetLabelObject(watcher);
+}
+
+Module Load() {
+  return {.id = id,
+          .initial_effect = initial_effect,
+          .listed_names = {kRitualMonster},
+          .fit_monster = {kRitualMonster}};
+}
+
+}  // namespace c27383110

@@ -1,0 +1,238 @@
+#include "board.h"
+
+namespace {
+
+constexpr Plain kWind = {.attribute = ATTRIBUTE_WIND};
+
+// It summons any Ritual Monster from the hand.
+Card PlaceRitualSpell(Board& board) {
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_RITUAL});
+  Ritual::AddProcGreater(spell);
+  return spell;
+}
+
+Play Bounce(Board& board, Card card) {
+  return board.Do(me, [card](const Call&) { Duel::SendtoHand(card, REASON_EFFECT); });
+}
+
+TEST(RitualSummons, NamedSpellsAskForTheirMonsterAndTheirTotal) {
+  struct Case {
+    Passcode spell, monster;
+    std::vector<int> levels;
+    int level;  // of the summoned monster; 0 when the summon is refused
+  };
+  const Case cases[] = {{23965037, 99414168, {2}, 0},    {23965037, 99414168, {4}, 3},
+                        {27383110, 44665365, {4, 3}, 0}, {27383110, 44665365, {4, 2}, 6},
+                        {17888577, 34072799, {4, 1}, 0}, {17888577, 34072799, {4, 5}, 9},
+                        {23965037, 34072799, {6}, 0},    {27383110, 34072799, {6}, 0},
+                        {17888577, 44665365, {6}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.spell << " for " << c.monster);
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, c.spell);
+    Card monster = board.Place(me, LOCATION_HAND, c.monster);
+    Group tributes;
+    for (int level : c.levels) tributes.AddCard(board.Place(me, LOCATION_HAND, {.level = level}));
+    ASSERT_EQ(board.CanActivate(spell), c.level != 0);
+    if (c.level == 0) continue;
+    Play play = board.Activate(spell).Choose(tributes);
+    (c.spell == 27383110 ? play.Decline(spell) : play).Resolve();
+    EXPECT_TRUE(monster.IsRitualSummoned());
+    EXPECT_EQ(monster.GetLevel(), c.level);
+  }
+}
+
+TEST(RitualSummons, PlainRitualMonstersMustBeRitualSummonedFirst) {
+  for (Passcode code : {26932788, 30208479, 30243636}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_HAND, code);
+    Group tributes = board.Fill(me, LOCATION_MZONE, 2);
+    EXPECT_FALSE(board.CanSummon(monster));
+    board.Do(me, [&](const Call&) { EXPECT_EQ(Duel::SpecialSummon(monster, me), 0); }).Resolve();
+    board.Activate(PlaceRitualSpell(board)).Choose(tributes).Resolve();
+    EXPECT_TRUE(monster.IsRitualSummoned());
+  }
+}
+
+TEST(RitualSummons, TheGraveyardRitualBanishesAnExactTotalForOneTurn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 12157563);
+  Card monster = board.Place(me, LOCATION_GRAVE, {.type = TYPE_RITUAL, .level = 6});
+  Card four = board.Place(me, LOCATION_GRAVE, {.level = 4});
+  board.Place(me, LOCATION_GRAVE, {.level = 3});
+  board.Place(me, LOCATION_MZONE, {.level = 2});
+  EXPECT_FALSE(board.CanActivate(spell));
+  Card two = board.Place(me, LOCATION_GRAVE, {.level = 2});
+  Effect closed = board.Affect(me, CARD_SPIRIT_ELIMINATION);
+  EXPECT_FALSE(board.CanActivate(spell));
+  closed.Reset();
+  board.Activate(spell).Choose({four, two}).Resolve();
+  EXPECT_TRUE(monster.IsRitualSummoned() && four.IsLocation(LOCATION_REMOVED));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(RitualSummons, GraveyardTributesServeOnceEvenAfterTheSpellWasActivated) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 12157563);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_RITUAL, .level = 1});
+  Card tribute = board.Place(me, LOCATION_GRAVE, {.level = 1});
+  board.Activate(spell).Choose(tribute).Resolve();
+
+  Card first = PlaceRitualSpell(board), second = PlaceRitualSpell(board);
+  Card monster = board.Place(me, LOCATION_HAND, {.type = TYPE_RITUAL, .level = 8});
+  Group buried = board.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_RITUAL, .level = 12});
+  board.Place(me, LOCATION_GRAVE, {.level = 12});
+  EXPECT_FALSE(board.CanActivate(first));
+  board.Activate(spell).Resolve();
+  board.Activate(first)
+      .Choose(monster)
+      .Offering({buried[0], buried[1]})
+      .Choose(buried[0])
+      .Resolve();
+  EXPECT_TRUE(monster.IsRitualSummoned() && buried[0].IsLocation(LOCATION_REMOVED));
+  board.Place(me, LOCATION_HAND, {.type = TYPE_RITUAL, .level = 12});
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+TEST(RitualSummons, TheFieldSummonsFromTheDeckWithSpiritsAndTokens) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, 15306543);
+  Card monster = board.Place(me, LOCATION_DECK,
+                             {.type = TYPE_RITUAL, .attribute = ATTRIBUTE_WIND, .level = 7});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL, .level = 4});
+  Card spirit = board.Place(me, LOCATION_MZONE, {.type = TYPE_SPIRIT});
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPIRIT});
+  board.Place(me, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(field));
+  Card token = board.Place(me, LOCATION_MZONE, TOKEN_SHINOBIRD);
+  board.Activate(field).Choose({spirit, token}).Resolve();
+  EXPECT_TRUE(monster.IsRitualSummoned());
+}
+
+TEST(RitualSummons, TheFieldAnswersYourFaceUpWindMonstersTwiceATurn) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, 15306543);
+  Bounce(board, board.Place(me, LOCATION_MZONE, kWind)).NeverOffering(field).Resolve();
+  Card spirit = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPIRIT});
+  Card ritual = board.Place(me, LOCATION_REMOVED, {.type = TYPE_SPELL | TYPE_RITUAL});
+  Card trap = board.Place(me, LOCATION_DECK, {.alias = 20417688, .type = TYPE_TRAP});
+  for (Card other : {board.Place(me, LOCATION_MZONE), board.Place(opponent, LOCATION_MZONE, kWind),
+                     board.Place(me, LOCATION_MZONE, kWind, {.position = POS_FACEDOWN_DEFENSE})}) {
+    Bounce(board, other).NeverOffering(field).Resolve();
+  }
+  Group winds = board.Fill(me, LOCATION_MZONE, 3, kWind);
+  Bounce(board, winds[0])
+      .Trigger(field)
+      .Option(0)
+      .Offering({spirit, ritual})
+      .Choose(ritual)
+      .Resolve();
+  EXPECT_TRUE(ritual.IsLocation(LOCATION_HAND));
+  Bounce(board, winds[1]).Trigger(field).Option(1).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown());
+  Bounce(board, winds[2]).NeverOffering(field).Resolve();
+}
+
+TEST(RitualSummons, TheFieldKeepsTwoChoicesInOneChainApart) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, 15306543);
+  Card spirit = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPIRIT});
+  Card trap = board.Place(me, LOCATION_DECK, {.alias = 20417688, .type = TYPE_TRAP});
+  Group winds = board.Fill(me, LOCATION_MZONE, 2, kWind);
+  auto one_by_one = [&](const Call&) {
+    for (Card wind : winds) {
+      Duel::BreakEffect();
+      Duel::SendtoHand(wind, REASON_EFFECT);
+    }
+  };
+  board.Do(me, one_by_one).Trigger(field).Option(0).Trigger(field).Option(1).Resolve();
+  EXPECT_TRUE(spirit.IsLocation(LOCATION_HAND) && trap.IsLocation(LOCATION_SZONE));
+}
+
+TEST(RitualSummons, TheSpentSpellSendsAKindredRitualMonsterFromTheDeck) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, 17888577);
+  Card target = board.Place(me, LOCATION_MZONE, {.type = TYPE_RITUAL});
+  board.Place(me, LOCATION_DECK);
+  board.Place(me, LOCATION_DECK,
+              {.type = TYPE_RITUAL, .attribute = ATTRIBUTE_FIRE, .race = RACE_FISH});
+  EXPECT_FALSE(board.CanActivate(spell));
+  Card by_race = board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL, .attribute = ATTRIBUTE_FIRE});
+  Card by_attribute = board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL, .race = RACE_FISH});
+  board.Activate(spell).Choose(target).Offering({by_race, by_attribute}).Choose(by_race).Resolve();
+  EXPECT_TRUE(by_race.IsLocation(LOCATION_GRAVE) && spell.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(RitualSummons, ThePendulumSummonsItselfThenServesAsAWholeTribute) {
+  Board board;
+  Card pendulum = board.Place(me, LOCATION_HAND, 18988396);
+  Card spell = PlaceRitualSpell(board);
+  Card large = board.Place(me, LOCATION_HAND, {.type = TYPE_RITUAL, .level = 10});
+  Card tribute = board.Place(me, LOCATION_MZONE, {.level = 1});
+  Card searched = board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL});
+  board.Activate(pendulum).Resolve();
+  board.Activate(pendulum, 0).Choose(tribute).Resolve();
+  EXPECT_TRUE(pendulum.IsRitualSummoned());
+  board.Destroy(opponent, pendulum).Resolve();
+  EXPECT_TRUE(pendulum.IsLocation(LOCATION_MZONE));
+  board.Activate(spell).Choose(pendulum).Trigger(pendulum).Resolve();
+  EXPECT_TRUE(large.IsRitualSummoned() && searched.IsLocation(LOCATION_HAND));
+}
+
+TEST(RitualSummons, ThePendulumIsNoWholeTributeInTheHandAndSearchesOnlyForARitual) {
+  Board board;
+  Card pendulum = board.Place(me, LOCATION_HAND, 18988396);
+  Card spell = board.Place(me, LOCATION_HAND, 23965037);
+  board.Place(me, LOCATION_HAND, 99414168);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL});
+  EXPECT_FALSE(board.CanActivate(spell));
+  board.Do(me, [&](const Call&) { Duel::Release(pendulum, REASON_EFFECT); })
+      .NeverOffering(pendulum)
+      .Resolve();
+}
+
+struct ExactSix : testing::Test {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 27383110);
+  Card monster = board.Place(me, LOCATION_HAND, 44665365);
+  Group tributes = board.Fill(me, LOCATION_MZONE, 2, {.level = 3});
+};
+
+TEST_F(ExactSix, ReturnsATributeOnceTheChainHasEnded) {
+  board.Place(me, LOCATION_GRAVE);
+  Card copy = board.Place(me, LOCATION_GRAVE, 27383110);
+  board.Activate(spell)
+      .Choose(tributes)
+      .NeverOffering(copy)
+      .Trigger(spell)
+      .Offering({tributes[0], tributes[1]})
+      .Choose(tributes[0])
+      .Resolve();
+  EXPECT_TRUE(tributes[0].IsLocation(LOCATION_HAND) && spell.IsLocation(LOCATION_REMOVED));
+}
+
+TEST_F(ExactSix, ReturnsNothingWhenItReachesTheGraveyardLater) {
+  board.Activate(spell)
+      .Meanwhile([&] { Duel::Remove(spell, POS_FACEUP, REASON_EFFECT); })
+      .Choose(tributes)
+      .Resolve();
+  EXPECT_TRUE(monster.IsRitualSummoned());
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(spell, REASON_EFFECT); })
+      .NeverOffering(spell)
+      .Resolve();
+}
+
+TEST_F(ExactSix, StillWorksAfterAnotherCardAppliedItsActivation) {
+  Effect activation = spell.GetActivateEffect();
+  auto apply = [&](const Call& call) {
+    call.e.SetLabelObject(activation);
+    activation.GetOperation()(call);
+  };
+  board.Do(me, apply).Choose(tributes).Resolve();
+  board.Place(me, LOCATION_HAND, 44665365);
+  board.Activate(spell).Choose(monster).Trigger(spell).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
+}
+
+}  // namespace
