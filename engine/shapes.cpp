@@ -67,6 +67,7 @@ std::array<Shapes, kEngineCodes> MakeTable() {
       {{EFFECT_SUMMON_PROC, EFFECT_SET_PROC, EFFECT_LIMIT_SUMMON_PROC, EFFECT_LIMIT_SET_PROC},
        {.target = nullptr, .condition = "ECNX"}},
       {{EFFECT_SUMMON_COST, EFFECT_SPSUMMON_COST}, {.cost = "ECPS"}},
+      {{EFFECT_MATERIAL_CHECK}, {.operation = "EC"}},
       {{EFFECT_LEFT_SPSUMMON_COUNT}, {.value = "EEP"}},
       {{EFFECT_SET_SUMMON_COUNT_LIMIT}, {.value = "E"}},
 

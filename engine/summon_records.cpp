@@ -41,7 +41,13 @@ void Card::SetMaterial(Group materials) const {
   (*this)->materials = materials.cards();
   (*this)->materials_unused = (*this)->place.location != LOCATION_MZONE;
   for (Card material : materials) material->cause.card = *this;
-  for (Effect check : EffectsOn(*this, EFFECT_MATERIAL_CHECK)) ValueOf(check, *this);
+  for (Effect check : EffectsOn(*this, EFFECT_MATERIAL_CHECK)) {
+    ValueOf(check, *this);
+    if (!check->operation) continue;
+    // Unlike the value, the operation may ask a player.
+    const Argument arguments[] = {check, *this};
+    Invoke(Purpose::Perform, {check, check.GetHandlerPlayer()}, check->operation, arguments);
+  }
 }
 
 void Card::CompleteProcedure() const { (*this)->status |= STATUS_PROC_COMPLETE; }
