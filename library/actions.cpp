@@ -147,4 +147,11 @@ Action NegateAndDestroy() {
           step::NegateAndDestroy};
 }
 
+Action Forced(Action action) {
+  action.target = [target = action.target](const Call& call) {
+    return (call.IsProbe() && !call.chkc) || target(call);
+  };
+  return action;
+}
+
 }  // namespace action

@@ -34,4 +34,7 @@ Action ReturnSelfToHand();
 // ---- On the answered link
 Action NegateAndDestroy();
 
+// ---- For a forced effect, which starts even when it will find nothing to act on
+Action Forced(Action action);  // its probe passes; a target test is still answered
+
 }  // namespace action
