@@ -1,0 +1,61 @@
+// 1 Tuner + 1 or more non-Tuners. If Synchro Summoned: discard 1 card; Special Summon 1 of this
+// card's materials from your Graveyard as a Tuner. In the Graveyard: discard 2 cards; Special
+// Summon this card, but banish it when it leaves the field. Each once per turn.
+#include "card_script.h"
+#include "families/synchro_triggers.h"
+
+namespace c15123983 {
+
+constexpr Passcode id = 15123983;
+
+static bool matcon(const Call& call) {
+  return call.Handler().IsSynchroSummoned() && call.Handler().GetMaterialCount() > 0;
+}
+
+static Query materials(const Call& call) {
+  return Own(call.tp, LOCATION_GRAVE).Where([synchro = call.Handler()](Card c) {
+    return c.IsMonster() && c.IsReason(REASON_SYNCHRO) && c.IsReason(REASON_MATERIAL) &&
+           c.IsReasonCard(synchro);
+  });
+}
+
+static void matop(const Call& call) {
+  if (!step::RelatedSelf(call) || !step::HasRoom(call.tp)) return;
+  Card monster =
+      step::SelectOne(call.tp, HINTMSG_SPSUMMON, materials(call).Where(step::Summonable(call)));
+  if (monster && Duel::SpecialSummonStep(monster, call.tp)) {
+    synchro_triggers::MakeTuner(call.Handler(), monster, RESET_EVENT | RESETS_STANDARD);
+  }
+  Duel::SpecialSummonComplete();
+}
+
+static void spop(const Call& call) {
+  if (step::SummonSelf(call)) step::BanishOnLeaving(call.Handler(), call.Handler());
+}
+
+static void initial_effect(Card c) {
+  c.EnableReviveLimit();
+  Synchro::AddProcedure(c);
+
+  OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetProperty(EFFECT_FLAG_DELAY)
+      .SetCountLimit(1, id)
+      .SetCondition(matcon)
+      .SetCost(Cost::Discard())
+      .Does(action::Summon(materials))
+      .SetOperation(matop)
+      .Register();
+
+  Ignition(c, LOCATION_GRAVE)
+      .SetDescription(aux::Stringid(id, 1))
+      .SetCountLimit(1, {id, 1})
+      .SetCost(Cost::Discard({}, 2))
+      .Does(action::SummonSelf())
+      .SetOperation(spop)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c15123983

@@ -1,0 +1,455 @@
+#include "board.h"
+
+namespace {
+
+const Plain kTuner = {.type = TYPE_TUNER | TYPE_EFFECT, .level = 2};
+const Plain kDragonSynchro = {.type = TYPE_SYNCHRO, .race = RACE_DRAGON, .attack = 1500};
+
+// A Synchro Monster in my Extra Deck, with a Level 2 Tuner and a non-Tuner that make up its Level.
+struct Ready {
+  Ready(Board& board, Passcode code) : board(board), card(board.Place(me, LOCATION_EXTRA, code)) {
+    tuner = board.Place(me, LOCATION_MZONE,
+                        {.type = TYPE_TUNER | TYPE_EFFECT,
+                         .attribute = card.GetAttribute(),
+                         .race = card.GetRace(),
+                         .level = 2});
+    other = board.Place(me, LOCATION_MZONE, {.race = card.GetRace(), .level = card.GetLevel() - 2});
+  }
+  Play Summon() { return board.SpecialSummon(card).Choose({tuner, other}); }
+
+  Board& board;
+  Card card, tuner, other;
+};
+
+bool MaySummon(Card card) { return Duel::IsPlayerCanSpecialSummon(me, card); }
+
+TEST(SynchroTriggers, WrongMaterialsAreRefused) {
+  struct Case {
+    Passcode code;
+    std::vector<Plain> field;
+    bool allowed;
+  };
+  const Plain dragon_tuner = {.type = TYPE_TUNER, .race = RACE_DRAGON};
+  const Plain fire_tuner = {.type = TYPE_TUNER, .attribute = ATTRIBUTE_FIRE, .level = 2};
+  const Case cases[] = {
+      {15123983, {kTuner, {.level = 2}, {.level = 2}}, true},
+      {15123983, {{.level = 2}, {}}, false},
+      {15123983, {kTuner, {.type = TYPE_TUNER}}, false},
+      {15123983, {kTuner, {.level = 5}}, false},
+      {25472513, {kTuner, {.level = 2}, {.level = 2}}, false},
+      {18969888, {dragon_tuner, {}}, false},
+      {18969888, {{.type = TYPE_TUNER}, {.race = RACE_DRAGON}}, false},
+      {25165047, {kTuner, {.level = 6}}, false},
+      {25165047, {kTuner, {.code = 2403771}, {.alias = 2403771, .level = 2}}, false},
+      {26304459, {fire_tuner, {}}, false},
+      {26304459, {kTuner, {.race = RACE_PYRO}}, false},
+      {27315304, {kTuner, {.level = 6}}, false},
+  };
+  for (const Case& c : cases) {
+    Board board;
+    for (const Plain& monster : c.field) board.Place(me, LOCATION_MZONE, monster);
+    EXPECT_EQ(board.CanSpecialSummon(board.Place(me, LOCATION_EXTRA, c.code)), c.allowed)
+        << "case " << &c - cases;
+  }
+}
+
+TEST(SynchroTriggers, ARevivalIsNoSynchroSummon) {
+  for (Passcode code : {25200959, 25472513, 29053656, 12948099, 16926971, 18969888, 21915012,
+                        25165047, 26304459, 27315304}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card synchro = board.Place(me, LOCATION_GRAVE, code);
+    board.Place(me, LOCATION_GRAVE, {.type = TYPE_TUNER, .race = RACE_CYBERSE});
+    board.Place(me, LOCATION_GRAVE, {.level = 2});
+    board.Place(me, LOCATION_GRAVE, kDragonSynchro);
+    board.Place(opponent, LOCATION_HAND);
+    Card buried = board.Place(opponent, LOCATION_GRAVE);
+    Card xyz =
+        board.Place(opponent, LOCATION_MZONE, {.type = TYPE_XYZ}, {.position = POS_FACEUP_DEFENSE});
+    board.SummonByEffect(synchro).NeverOffering(synchro).Resolve();
+    EXPECT_TRUE(synchro.IsOnField() && xyz.IsOnField() && buried.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+TEST(SynchroTriggers, AMaterialComesBackAsATuner) {
+  Board board;
+  Ready s(board, 15123983);
+  Card discarded = board.Place(me, LOCATION_HAND);
+  s.Summon()
+      .Trigger(s.card)
+      .Choose(discarded)
+      .Offering({s.tuner, s.other})
+      .Choose(s.other)
+      .Resolve();
+  EXPECT_TRUE(discarded.IsReason(REASON_DISCARD));
+  EXPECT_TRUE(s.other.IsOnField() && s.other.IsType(TYPE_TUNER));
+
+  board.Destroy(opponent, s.card).Resolve();
+  board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(s.card));
+  board.Place(me, LOCATION_HAND);
+  board.Activate(s.card).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+  board.Destroy(opponent, s.card).Resolve();
+  EXPECT_TRUE(s.card.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(SynchroTriggers, ThePsychicMayGainALevelAndTheTunerServesAsANonTuner) {
+  for (bool raise : {true, false}) {
+    Board board;
+    Ready s(board, 16246535);
+    Card psychic =
+        board.Place(me, LOCATION_REMOVED, {.type = TYPE_TUNER, .race = RACE_PSYCHIC, .level = 1});
+    board.Place(me, LOCATION_REMOVED, {.race = RACE_PSYCHIC}, {.position = POS_FACEDOWN});
+    Play play = s.Summon().Trigger(s.card).Offering({s.tuner, s.other, psychic}).Choose(psychic);
+    (raise ? play.Yes() : play.No()).Resolve();
+    EXPECT_EQ(psychic.GetLevel(), raise ? 2 : 1);
+    for (Race race : {RACE_PSYCHIC, RACE_WARRIOR}) {
+      Card next =
+          board.Place(me, LOCATION_EXTRA,
+                      {.type = TYPE_SYNCHRO, .race = race, .level = 6 + psychic.GetLevel()});
+      Synchro::AddProcedure(next);
+      EXPECT_EQ(board.CanSpecialSummon(next), race == RACE_PSYCHIC);
+      EXPECT_EQ(!next.IsHasEffect(CARD_CLOCK_LIZARD), race == RACE_PSYCHIC);
+    }
+  }
+}
+
+TEST(SynchroTriggers, ThePsychicLockFollowsAnySummonEvenWithoutItsTarget) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_GRAVE, 16246535);
+  Card psychic = board.Place(me, LOCATION_GRAVE, {.race = RACE_PSYCHIC});
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  board.SummonByEffect(synchro)
+      .Trigger(synchro)
+      .Meanwhile([&] { Duel::SendtoHand(psychic, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(psychic.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(MaySummon(fusion));
+  EXPECT_TRUE(MaySummon(board.Place(me, LOCATION_HAND)));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(MaySummon(fusion));
+}
+
+TEST(SynchroTriggers, ACyberseTunerIsSummonedAndOnlyTheSynchroSummonedCardDraws) {
+  Board board;
+  Ready s(board, 25200959);
+  Card in_hand = board.Place(me, LOCATION_HAND, {.type = TYPE_TUNER, .race = RACE_CYBERSE});
+  Card warrior = board.Place(me, LOCATION_HAND, kTuner);
+  Card revived = board.Place(me, LOCATION_MZONE, 25200959, {.summoned = SUMMON_TYPE_SPECIAL});
+  s.Summon().Trigger(s.card).Offering({s.tuner, in_hand}).Choose(in_hand).Resolve();
+  EXPECT_EQ(in_hand.GetPosition(), POS_FACEUP_DEFENSE);
+  EXPECT_TRUE(MaySummon(s.other) && !MaySummon(warrior));
+  board.Destroy(opponent, revived).NeverOffering(revived).Resolve();
+  board.Destroy(opponent, s.card).Trigger(s.card).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 2);
+}
+
+TEST(SynchroTriggers, FourLevelTwosArriveNegated) {
+  Board board;
+  Ready s(board, 25472513);
+  Group small = board.Fill(me, LOCATION_HAND, 2, {.type = TYPE_EFFECT, .level = 2}) +
+                board.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_EFFECT, .level = 2});
+  board.Affect(board.Place(me, LOCATION_GRAVE, {.level = 2}), EFFECT_NECRO_VALLEY);
+  s.Summon()
+      .Trigger(s.card)
+      .Offering({small[0], small[1], small[2], small[3]})
+      .Choose(small)
+      .Resolve();
+  for (Card c : small) EXPECT_TRUE(c.IsOnField() && c.IsDefensePos() && c.IsDisabled());
+  EXPECT_TRUE(MaySummon(board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO})));
+  EXPECT_FALSE(MaySummon(board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ})));
+}
+
+TEST(SynchroTriggers, AsManyDragonsAsFitAreRevivedAndLendTheirAttack) {
+  for (int count : {2, 1}) {
+    Board board;
+    Ready s(board, 29053656);
+    board.Fill(me, LOCATION_MZONE, 2);
+    Group dragons = board.Fill(me, LOCATION_GRAVE, 3, kDragonSynchro);
+    if (count == 1) board.Affect(me, CARD_BLUEEYES_SPIRIT);
+    s.Summon().Trigger(s.card).ChooseAny(count).Resolve();
+    EXPECT_EQ(dragons.FilterCount(&Card::IsOnField), count);
+    EXPECT_EQ(s.card.GetAttack(), 2600 + 1500 * count);
+    EXPECT_FALSE(MaySummon(s.tuner));
+  }
+}
+
+TEST(SynchroTriggers, AnotherDragonReturnsToNegateAMonsterEffect) {
+  Board board({.turn_player = opponent});
+  Card synchro = board.Place(me, LOCATION_MZONE, 29053656);
+  Card burner = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Ignition(burner, LOCATION_MZONE).Does(action::DamageOpponent(500)).Register();
+  board.Activate(burner).NeverOffering(synchro).Resolve();
+  Card dragon = board.Place(me, LOCATION_MZONE, kDragonSynchro);
+  board.Activate(burner).Respond(synchro).Resolve();
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_EXTRA));
+  EXPECT_EQ(Duel::GetLP(me), 7500);
+}
+
+TEST(SynchroTriggers, EachNormalMonsterInTheGraveyardAllowsAnotherTarget) {
+  Board board;
+  Ready s(board, 10515412);
+  Group traps = board.Fill(opponent, LOCATION_SZONE, 3, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+  s.Summon().Trigger(s.card).ChooseAny(2).Resolve();
+  EXPECT_EQ(traps.FilterCount(&Card::IsOnField), 1);
+}
+
+TEST(SynchroTriggers, TheSetCardNeedsANormalMonsterOnlyUntilItIsActivated) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, 10515412);
+  Card spell = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Activation(spell).Register();
+  Effect later = Ignition(spell, LOCATION_SZONE).Does(action::Recover(100)).Register();
+  board.Destroy(opponent, synchro).Trigger(synchro).Resolve();
+  EXPECT_TRUE(spell.IsOnField() && spell.IsFacedown());
+  EXPECT_FALSE(board.CanActivate(spell));
+  Card normal = board.Place(me, LOCATION_MZONE);
+  board.Activate(spell).Resolve();
+  board.Destroy(opponent, normal).Resolve();
+  EXPECT_TRUE(board.CanActivate(spell, later));
+  board.Destroy(opponent, spell).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(SynchroTriggers, RankFoursReturnAndTheNextXyzMonsterDraws) {
+  Board board;
+  Ready s(board, 12948099);
+  Card mine = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_XYZ});
+  Card rank_five = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_XYZ, .level = 5});
+  s.Summon().Trigger(s.card).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_EXTRA) && theirs.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(rank_five.IsOnField());
+
+  Card partner = board.Place(me, LOCATION_MZONE, {.level = 6});
+  Card xyz = board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ, .level = 6});
+  Xyz::AddProcedure(xyz, {.level = 6});
+  board.SpecialSummon(xyz).Choose({s.card, partner}).Resolve();
+  EXPECT_TRUE(xyz.IsType(TYPE_EFFECT));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+}
+
+TEST(SynchroTriggers, TheFusionMaterialDraws) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, 12948099);
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  board
+      .Do(me,
+          [&](const Call&) {
+            fusion.SetMaterial(synchro);
+            Duel::SendtoGrave(synchro, REASON_EFFECT | REASON_MATERIAL | REASON_FUSION);
+            Duel::SpecialSummon(fusion, me, {.type = SUMMON_TYPE_FUSION});
+          })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+}
+
+TEST(SynchroTriggers, TheCyberseRecoversCopiesALevelAndSearchesAsLinkMaterial) {
+  Board board;
+  Ready s(board, 16926971);
+  Card banished = board.Place(me, LOCATION_REMOVED, {.race = RACE_CYBERSE});
+  s.Summon().Trigger(s.card).Offering({s.tuner, s.other, banished}).Choose(banished).Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_HAND));
+
+  Card same_level = board.Place(me, LOCATION_MZONE, {.race = RACE_CYBERSE, .level = 6});
+  EXPECT_FALSE(board.CanActivate(s.card));
+  board.Place(me, LOCATION_MZONE, {.race = RACE_CYBERSE, .level = 3});
+  board.Activate(s.card).Resolve();
+  EXPECT_EQ(s.card.GetLevel(), 3);
+
+  Card spell = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_AI}});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_AI}});
+  Card link = board.Place(me, LOCATION_EXTRA, {.type = TYPE_LINK, .level = 2});
+  Link::AddProcedure(link, {.min = 2, .max = 2});
+  board.SpecialSummon(link).Choose({s.card, same_level}).Trigger(s.card).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+}
+
+TEST(SynchroTriggers, TheDragonForcesBattleAndSilencesTheOpponentDuringIt) {
+  Board board;
+  Ready s(board, 18969888);
+  Card hidden = board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
+  s.Summon().Trigger(s.card).Resolve();
+  EXPECT_EQ(hidden.GetPosition(), POS_FACEUP_ATTACK);
+  EXPECT_TRUE(hidden.IsHasEffect(EFFECT_MUST_ATTACK) && !s.card.IsHasEffect(EFFECT_MUST_ATTACK));
+  Quick(hidden, LOCATION_MZONE).Does(action::Recover(100)).Register();
+  EXPECT_TRUE(board.CanActivate(hidden));
+  board.ToBattlePhase().Resolve();
+  board.Attack(s.card, hidden).NeverOffering(hidden).Resolve();
+}
+
+TEST(SynchroTriggers, ThreeAttacksReviveOneDragonInADuel) {
+  Board board;
+  Card dragon = board.Place(me, LOCATION_GRAVE, 18969888);
+  Card copy = board.Place(me, LOCATION_GRAVE, 18969888);
+  Group attackers = board.Fill(me, LOCATION_MZONE, 3, {.attack = 100});
+  Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+  auto attack_with = [&](int count) {
+    for (int i = 0; i < count; ++i) board.Attack(attackers[i]).Resolve();
+  };
+  auto next_turn = [&] {
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+  };
+  for (int turn = 0; turn < 2; ++turn) {
+    attack_with(2);
+    EXPECT_FALSE(board.CanActivate(dragon));
+    next_turn();
+  }
+  attack_with(3);
+  board.Activate(dragon).Yes().Choose(trap).Resolve();
+  EXPECT_TRUE(dragon.IsOnField() && trap.IsLocation(LOCATION_GRAVE));
+  next_turn();
+  attack_with(3);
+  EXPECT_FALSE(board.CanActivate(copy));
+}
+
+TEST(SynchroTriggers, TheLevelMovesByThatOfTheMonsterUsedAsTuner) {
+  constexpr Passcode kCode = 21915012;
+  struct Case {
+    Code on_small, on_large;  // the Level 2 and the Level 4 material, both Tuners
+    bool asks;
+    int option, level;
+  };
+  const Case cases[] = {
+      {{}, EFFECT_NONTUNER, false, 0, 8},
+      {EFFECT_NONTUNER, {}, false, 1, 2},
+      {EFFECT_NONTUNER, EFFECT_NONTUNER, true, 0, 10},
+  };
+  for (const Case& c : cases) {
+    Board board;
+    Card synchro = board.Place(me, LOCATION_EXTRA, kCode);
+    Card small = board.Place(me, LOCATION_MZONE, kTuner);
+    Card large = board.Place(me, LOCATION_MZONE, {.type = TYPE_TUNER});
+    if (c.on_small != Code()) board.Affect(small, c.on_small);
+    if (c.on_large != Code()) board.Affect(large, c.on_large);
+    Play play = board.SpecialSummon(synchro).Choose({small, large});
+    (c.asks ? play.Choose(large) : play).Option(c.option).Resolve();
+    EXPECT_EQ(synchro.GetLevel(), c.level);
+    EXPECT_EQ(synchro.GetAttack(), 200 + 400 * c.level);
+  }
+}
+
+TEST(SynchroTriggers, ATunerWithTwoLevelsCountsAsTheOneUsed) {
+  for (int used : {1, 3}) {
+    Board board;
+    Card synchro = board.Place(me, LOCATION_EXTRA, 21915012);
+    Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+    Card other = board.Place(me, LOCATION_MZONE, {.level = 6 - used});
+    board.Affect(tuner, EFFECT_SYNCHRO_LEVEL, 3 << 16 | 1);
+    board.SpecialSummon(synchro).Choose({tuner, other}).Option(0).Resolve();
+    EXPECT_EQ(synchro.GetLevel(), 6 + used);
+  }
+}
+
+TEST(SynchroTriggers, WithoutATunerTheLevelStays) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_EXTRA, 21915012);
+  Card material = board.Place(me, LOCATION_GRAVE);
+  board
+      .Do(me,
+          [&](const Call&) {
+            synchro.SetMaterial(material);
+            Duel::SpecialSummon(synchro, me, {.type = SUMMON_TYPE_SYNCHRO});
+          })
+      .Resolve();
+  EXPECT_TRUE(synchro.IsOnField() && synchro.IsLevel(6));
+}
+
+TEST(SynchroTriggers, TheSynchroMaterialBurnsAndSearchesAfterRealDamage) {
+  for (bool shielded : {false, true}) {
+    Board board;
+    Card material = board.Place(me, LOCATION_MZONE, 21915012, {.summoned = SUMMON_TYPE_SYNCHRO});
+    Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+    Card next = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 8});
+    Synchro::AddProcedure(next);
+    Card wanted = board.Place(me, LOCATION_DECK, {.level = 8, .defense = 600});
+    board.Place(me, LOCATION_DECK, {.level = 9, .defense = 600});
+    if (shielded) board.Place(opponent, LOCATION_MZONE, 25165047);
+    Play play = board.SpecialSummon(next).Choose({material, tuner});
+    (shielded ? play : play.Yes()).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), shielded ? 8000 : 7200);
+    EXPECT_EQ(wanted.IsLocation(LOCATION_HAND), !shielded);
+  }
+}
+
+TEST(SynchroTriggers, ThreeMaterialsSendTwoAndThePlantIsATunerForTheTurn) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_EXTRA, 24634594);
+  Group materials =
+      board.Fill(me, LOCATION_MZONE, 2, {.level = 2}) + board.Place(me, LOCATION_MZONE, kTuner);
+  Card insect = board.Place(me, LOCATION_DECK, {.race = RACE_INSECT});
+  Card plant = board.Place(me, LOCATION_DECK, {.race = RACE_PLANT});
+  board.Place(me, LOCATION_DECK);
+  board.SpecialSummon(synchro)
+      .Choose(materials)
+      .Trigger(synchro)
+      .Offering({insect, plant})
+      .Choose({insect, plant})
+      .Resolve();
+  EXPECT_TRUE(insect.IsLocation(LOCATION_GRAVE) && plant.IsLocation(LOCATION_GRAVE));
+  Card revived = board.Place(me, LOCATION_MZONE, 24634594, {.summoned = SUMMON_TYPE_SPECIAL});
+  EXPECT_FALSE(board.CanActivate(revived));
+  board.Activate(synchro).Choose(synchro).Resolve();
+  EXPECT_TRUE(synchro.IsType(TYPE_TUNER));
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(synchro.IsType(TYPE_TUNER));
+}
+
+TEST(SynchroTriggers, LifePointsAreSetAndTwoTunersLeaveAMarkForTheTurn) {
+  for (CardType type : {TYPE_SYNCHRO, TYPE_SYNCHRO | TYPE_TUNER}) {
+    Board board;
+    Card synchro = board.Place(me, LOCATION_EXTRA, 25165047);
+    Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+    Card named = board.Place(me, LOCATION_MZONE, {.code = 2403771, .type = type, .level = 6});
+    board.SpecialSummon(synchro).Choose({tuner, named}).Trigger(synchro).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 4000);
+    EXPECT_EQ(!synchro.IsHasEffect(EFFECT_MULTIPLE_TUNERS), type == TYPE_SYNCHRO);
+    board.EndTurn().Resolve();
+    EXPECT_FALSE(synchro.IsHasEffect(EFFECT_MULTIPLE_TUNERS));
+  }
+}
+
+TEST(SynchroTriggers, AnEquipSpellMayBeBanishedInPlaceOfTheDragon) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, 25165047);
+  Group equips = board.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_SPELL | TYPE_EQUIP});
+  Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(synchro, wall).Yes().Choose(equips[0]).Resolve();
+  EXPECT_TRUE(synchro.IsOnField() && equips[0].IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetLP(me), 7700);
+  board.Destroy(opponent, synchro).No().Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE) && equips[1].IsLocation(LOCATION_GRAVE));
+}
+
+TEST(SynchroTriggers, TheOpponentsHandBoundsTheBanishing) {
+  for (int hand : {0, 2}) {
+    Board board;
+    Ready s(board, 26304459);
+    board.Fill(opponent, LOCATION_HAND, hand);
+    board.Place(opponent, LOCATION_MZONE);
+    Group grave = board.Fill(opponent, LOCATION_GRAVE, 3);
+    Play play = s.Summon();
+    (hand ? play.Offering({grave[0], grave[1], grave[2]}).ChooseAny(hand) : play).Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_REMOVED), hand);
+    EXPECT_EQ(s.card.GetAttack(), 2000 + 200 * hand);
+  }
+}
+
+TEST(SynchroTriggers, ThreeOpposingCardsReturnToTheHand) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_EXTRA, 27315304);
+  Group materials =
+      board.Fill(me, LOCATION_MZONE, 2, {.level = 3}) + board.Place(me, LOCATION_MZONE, kTuner);
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 2) +
+                 board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+  board.SpecialSummon(synchro)
+      .Choose(materials)
+      .Offering({theirs[0], theirs[1], theirs[2]})
+      .Choose(theirs)
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 3);
+}
+
+}  // namespace
