@@ -4,6 +4,7 @@
 
 #include "auxiliary.h"
 #include "makers.h"
+#include "subsets.h"
 
 namespace step {
 namespace {
@@ -66,6 +67,16 @@ bool TargetAndDeclare(const Call& call, Category category, StringId prompt, cons
   Group targets = Target(call.tp, prompt, query, min, max);
   if (category != CATEGORY_NONE) Duel::SetOperationInfo(category, TheCards(targets));
   return true;
+}
+
+bool TargetOneOnEachSide(const Call& call, Category category, StringId prompt, const Query& query) {
+  if (call.chkc) return false;
+  Group candidates = Duel::GetTargetGroup(query);
+  Pick pair = {.min = 2, .check = aux::dpcheck(&Card::GetControler), .hint = prompt};
+  if (call.IsProbe()) return aux::CanSelectGroup(candidates, pair);
+  Group targets = aux::SelectUnselectGroup(call.tp, candidates, pair);
+  Duel::SetTargetCard(targets);
+  return Declare(call, category, TheCards(targets));
 }
 
 bool TargetToSummon(const Call& call, const Query& query, const SummonOptions& options) {

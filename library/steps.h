@@ -23,6 +23,8 @@ Group Target(Player chooser, StringId prompt, const Query& query, int min = 1, i
 // category is CATEGORY_NONE).
 bool TargetAndDeclare(const Call& call, Category category, StringId prompt, const Query& query,
                       int min = 1, int max = 0);
+// The same for one card of each player's. Neither target can be exchanged for another.
+bool TargetOneOnEachSide(const Call& call, Category category, StringId prompt, const Query& query);
 // A whole target function for a monster to summon, where the cost makes room for it.
 bool TargetToSummon(const Call& call, const Query& query, const SummonOptions& options = {});
 // A whole target function for one card that is chosen at resolution: the probe asks for a match,
