@@ -1,0 +1,204 @@
+#include "fusion_board.h"
+
+namespace {
+
+constexpr Passcode kName = 990000001;
+const Plain kGiant = {.attack = 5000};
+
+TEST(BattleFusions, Materials) {
+  const LaidMaterial light = {{.attribute = ATTRIBUTE_LIGHT}, LOCATION_MZONE};
+  ExpectMaterials({
+      {13023431, {{{.level = 5}}, {}}, true},
+      {13023431, {{}, {}}, false},
+      {13023431, {{{.race = RACE_ROCK, .level = 5}}, {}}, false},
+      {24232799, {{{.code = 12275533}}, {{.race = RACE_MACHINE}}}, true},
+      {24232799, {{{.code = 99733359}}, {{.race = RACE_DINOSAUR}}}, true},
+      {24232799, {{{.code = 12275533}}, {{.code = 99733359}}}, false},
+      {12890860, {light, {}, {}}, true},
+      {12890860, {light, {}, {{}, LOCATION_MZONE}}, false},
+      {12890860, {light, {}, {{}, LOCATION_GRAVE}}, false},
+      {1412158, {{{.code = 92421852}}, {{.code = 38916461}}}, true},
+      {1412158, {{{.code = 92421852}}, {}}, false},
+      {13756293, {{{.code = 17985575}}, {{.code = 62113340}}}, true},
+      {13756293, {{}, {{.code = 62113340}}}, false},
+      {11765832, {{}, {}}, true},
+      {11765832, {{{.code = kName}}, {{.code = kName}}}, false},
+      {11765832, {{}, {{.race = RACE_ROCK}}}, false},
+      {11765832, {{}, light}, false},
+      {26050548, {{{}, LOCATION_MZONE}, {{}, LOCATION_MZONE}}, false},
+  });
+}
+
+TEST(BattleFusions, TheWarriorIsImmuneOnlyToTheOpponentInTheMainPhase) {
+  Board board;
+  Group warriors =
+      board.Place(me, LOCATION_MZONE, 13023431) + board.Place(opponent, LOCATION_MZONE, 13023431);
+  board.Destroy(opponent, warriors).Resolve();
+  EXPECT_TRUE(warriors[0].IsOnField());
+  EXPECT_FALSE(warriors[1].IsOnField());
+  board.ToBattlePhase().Resolve();
+  board.Destroy(opponent, warriors[0]).Resolve();
+  EXPECT_FALSE(warriors[0].IsOnField());
+}
+
+TEST(BattleFusions, AttacksMustGoToTheStrongest) {
+  Board board;
+  board.Place(opponent, LOCATION_MZONE, 13023431);
+  Group strongest = board.Fill(opponent, LOCATION_MZONE, 2, kGiant);
+  Card attacker = board.Place(me, LOCATION_MZONE);
+  board.ToBattlePhase().Resolve();
+  EXPECT_TRUE(attacker.IsHasEffect(EFFECT_MUST_ATTACK));
+  EXPECT_TRUE(attacker.GetAttackableTarget().monsters.Equal(strongest));
+}
+
+TEST(BattleFusions, AnotherEarthWarriorsVictoryRevivesOne) {
+  for (int attack : {1500, 1000}) {  // with 1000 it falls too
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, 13023431);
+    Card rock = board.Place(me, LOCATION_MZONE, {.race = RACE_ROCK, .attack = 1500});
+    Card warrior = board.Place(me, LOCATION_MZONE, {.attack = attack});
+    Card banished = board.Place(me, LOCATION_REMOVED);
+    Group foes = board.Fill(opponent, LOCATION_MZONE, 3);
+    board.Attack(fusion, foes[0]).NeverOffering(fusion).Resolve();
+    board.Attack(rock, foes[1]).NeverOffering(fusion).Resolve();
+    board.Attack(warrior, foes[2]).Trigger(fusion).Choose(banished).Resolve();
+    EXPECT_TRUE(banished.IsLocation(LOCATION_MZONE));
+  }
+}
+
+TEST(BattleFusions, ASummonFromTheHandCostsEachSideACard) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, 24232799);
+  Card mine = board.Place(me, LOCATION_HAND);
+  board.SummonByEffect(mine).NeverOffering(fusion).Resolve();
+  Card theirs = board.Place(opponent, LOCATION_GRAVE);
+  board.SummonByEffect(theirs).NeverOffering(fusion).Resolve();
+  board.SummonByEffect(board.Place(opponent, LOCATION_HAND))
+      .Trigger(fusion)
+      .Choose({mine, theirs})
+      .Resolve();
+  EXPECT_TRUE(mine.IsReason(REASON_DESTROY) && theirs.IsReason(REASON_DESTROY));
+}
+
+TEST(BattleFusions, ARevivedMonsterProtectsItInBattle) {
+  for (bool revived : {true, false}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, 24232799);
+    Card giant = board.Place(opponent, revived ? LOCATION_GRAVE : LOCATION_MZONE, kGiant);
+    if (revived) board.SummonByEffect(giant).Resolve();
+    board.Attack(fusion, giant).Resolve();
+    EXPECT_EQ(fusion.IsOnField(), revived);
+  }
+}
+
+TEST(BattleFusions, ANamesakePaysForBanishingButEndsTheProtection) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, 12890860, {.summoned = SUMMON_TYPE_FUSION});
+  Card ally = board.Place(me, LOCATION_MZONE);
+  Card giant = board.Place(opponent, LOCATION_MZONE, kGiant);
+  Card other = board.Place(opponent, LOCATION_MZONE);
+  Card buried = board.Place(opponent, LOCATION_GRAVE, Plain{.code = kName});
+  board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_SPELL});
+  board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(fusion));
+  Card namesake = board.Place(me, LOCATION_DECK, Plain{.code = kName});
+  board.Destroy(opponent, ally).Resolve();
+  EXPECT_TRUE(ally.IsOnField());
+  board.Activate(fusion).Choose(namesake).Offering({giant, other, buried}).Choose(other).Resolve();
+  EXPECT_TRUE(namesake.IsLocation(LOCATION_GRAVE) && other.IsLocation(LOCATION_REMOVED));
+  board.Destroy(opponent, ally).Resolve();
+  EXPECT_FALSE(ally.IsOnField());
+  board.Place(me, LOCATION_HAND, Plain{.code = kName});
+  EXPECT_TRUE(board.CanActivate(fusion));
+  board.Attack(fusion, giant).Resolve();
+  EXPECT_TRUE(fusion.IsOnField());
+}
+
+TEST(BattleFusions, TheMachineGainsOnlyAgainstAMonster) {
+  for (bool direct : {true, false}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, 1412158);
+    board.Attack(fusion, direct ? Card() : board.Place(opponent, LOCATION_MZONE, {.attack = 300}))
+        .Resolve();
+    EXPECT_EQ(8000 - Duel::GetLP(opponent), fusion.GetBaseAttack() + (direct ? 0 : 700));
+  }
+}
+
+TEST(BattleFusions, OnlyItsOwnerExchangesTheMachineAndNotAtOnce) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_GRAVE, 1412158);
+  Card borrowed = board.Place(me, LOCATION_MZONE, 1412158, {.owner = opponent});
+  Card counterpart = board.Place(me, LOCATION_EXTRA, 75923050);
+  board.Fill(me, LOCATION_MZONE, 3);
+  board.SummonByEffect(fusion).Resolve();
+  EXPECT_FALSE(board.CanActivate(fusion));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(board.CanActivate(borrowed));
+  board.Activate(fusion).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA) && counterpart.IsLocation(LOCATION_MZONE));
+}
+
+TEST(BattleFusions, DragonsAreSummonedAndHiddenFromTheOpponent) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, 13756293);
+  Card warrior = board.Place(me, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE, {.race = RACE_DRAGON});
+  Group dragons = board.Fill(me, LOCATION_HAND, 2, {.race = RACE_DRAGON});
+  board.Place(me, LOCATION_HAND);
+  board.Activate(fusion).Offering({dragons[0], dragons[1]}).Choose(dragons[0]).Resolve();
+  EXPECT_TRUE(dragons[0].IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(fusion));
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            EXPECT_TRUE(Duel::GetTargetGroup(Both(LOCATION_MZONE)).Equal(warrior));
+          })
+      .Resolve();
+  board.Do(me, [](const Call&) { EXPECT_EQ(Duel::GetTargetCount(Both(LOCATION_MZONE)), 4); })
+      .Resolve();
+}
+
+TEST(BattleFusions, DoubleDamageAndOneDrawFromAnywhere) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, 11765832);
+  Card unsummoned = board.Place(me, LOCATION_EXTRA, 11765832);
+  board.Attack(fusion).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2 * fusion.GetAttack());
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(unsummoned, REASON_EFFECT); })
+      .Trigger(unsummoned)
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+  board.Destroy(opponent, fusion).NeverOffering(fusion).Resolve();
+}
+
+TEST(BattleFusions, TheKindsOfItsMaterialsLoseTheirAttackUntilItLeaves) {
+  Board board;
+  Group materials;
+  for (CardType kind : {TYPE_FUSION, TYPE_SYNCHRO, TYPE_SYNCHRO}) {
+    materials.AddCard(board.Place(me, LOCATION_EXTRA, {.type = kind | TYPE_EFFECT}));
+  }
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(materials, me); }).Resolve();
+  Card fusion = board.Place(me, LOCATION_EXTRA, 26050548);
+  Card their_fusion = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION});
+  Card their_synchro = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO});
+  Card their_xyz = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT});
+  board.Activate(PlaceWideFusionSpell(board)).Choose(materials).Resolve();
+  EXPECT_TRUE(their_fusion.IsAttack(0) && their_synchro.IsAttack(0) && their_xyz.IsAttack(1000));
+  board.Destroy(opponent, fusion).Resolve();
+  board.SummonByEffect(fusion).Resolve();
+  EXPECT_TRUE(their_fusion.IsAttack(1000));
+}
+
+TEST(BattleFusions, OneCardForEveryThousandOfBattleDamage) {
+  for (auto [damage, drawn] : {std::pair{999, 0}, {1000, 1}, {2500, 2}}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, 26050548);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = fusion.GetAttack() - damage});
+    Play attack = board.Attack(fusion, foe);
+    (drawn ? attack.Trigger(fusion) : attack.NeverOffering(fusion)).Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), drawn);
+  }
+}
+
+}  // namespace
