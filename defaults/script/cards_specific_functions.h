@@ -13,6 +13,8 @@ inline constexpr Location kEveryPlace = static_cast<Location>(0xff);
 inline constexpr Passcode kBanishFromFieldInstead = 69832741;
 // The card negates Traps or their effects.
 inline constexpr Passcode kNegatesTraps = 3682106;
+// The card may share its name with another material where different names are asked for.
+inline constexpr Passcode kMayRepeatName = 511002961;
 
 struct SpElimOptions {
   bool faceup = false;        // a monster on the field must be face-up

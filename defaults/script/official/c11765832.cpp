@@ -5,8 +5,6 @@
 namespace c11765832 {
 
 constexpr Passcode id = 11765832;
-// The code of an effect that exempts a material from the test of names.
-constexpr Passcode kMayRepeatName = 511002961;
 
 static bool matfilter(Card c, const AsMaterial& as, const Group& chosen) {
   Group others = chosen - c;

@@ -9,14 +9,11 @@ namespace c15661378 {
 
 constexpr Passcode id = 15661378;
 
-// A material with an effect of this code does not keep others of its name from being used.
-constexpr Passcode kSharesItsName = 511002961;
-
 static bool different_name(Card c, const AsMaterial& as, const Group& chosen) {
   AsMaterial for_fusion = {as.summoned, SUMMON_TYPE_FUSION, as.player};
   Passcode name = c.GetCodes(as).front();
   return !(chosen - c).IsExists([&](Card other) {
-    return other.IsSummonCode(name, for_fusion) && !other.IsHasEffect(kSharesItsName);
+    return other.IsSummonCode(name, for_fusion) && !other.IsHasEffect(kMayRepeatName);
   });
 }
 
