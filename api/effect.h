@@ -44,6 +44,8 @@ class Effect {
   Effect Register() const;       // on its owner
   Effect RegisterOn(Card card) const;
   Effect RegisterFor(Player player) const;
+  // Register(), and then a clone under each of the codes. Defined by the library.
+  Effect RegisterWithClones(std::initializer_list<Code> codes) const;
   void Reset() const;
   bool IsDeleted() const;
 

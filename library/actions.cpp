@@ -111,6 +111,14 @@ Action Summon(QueryOf monsters, const SummonOptions& options) {
           [=](const Call& call) { step::SummonOne(call, monsters(call), options); }};
 }
 
+Action SummonWith(QueryOf monsters, step::Arrival arrival, const SummonOptions& options) {
+  Action summon = Summon(monsters, options);
+  summon.operation = [=](const Call& call) {
+    step::SummonOneWith(call, monsters(call), arrival, options);
+  };
+  return summon;
+}
+
 Action DestroyAll(QueryOf cards) {
   auto target = [cards](const Call& call) {
     if (call.IsProbe()) return Duel::IsExistingMatchingCard(cards(call));

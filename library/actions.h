@@ -2,7 +2,7 @@
 // differs from one in its re-checks or its declarations spells that part out.
 #pragma once
 
-#include "query_of.h"
+#include "steps.h"
 
 namespace action {
 
@@ -23,6 +23,8 @@ Action SummonTarget(QueryOf targets, const SummonOptions& options = {});  // the
 Action Search(QueryOf cards);  // to the hand, shown
 Action SendToGrave(QueryOf cards);
 Action Summon(QueryOf monsters, const SummonOptions& options = {});  // asks for room both times
+// The same, with what the monster gets as it arrives: `step::NegateOnArrival`, say.
+Action SummonWith(QueryOf monsters, step::Arrival arrival, const SummonOptions& options = {});
 
 // ---- On all that match at resolution; the probe asks for one
 Action DestroyAll(QueryOf cards);

@@ -8,6 +8,12 @@ Effect Make(Card c, EffectType type, Code code, Location range = LOCATION_NONE) 
 
 }  // namespace
 
+Effect Effect::RegisterWithClones(std::initializer_list<Code> codes) const {
+  Register();
+  for (Code code : codes) Clone().SetCode(code).Register();
+  return *this;
+}
+
 Effect Activation(Card c, EventCode event) { return Make(c, EFFECT_TYPE_ACTIVATE, event); }
 
 Effect Ignition(Card c, Location range) { return Make(c, EFFECT_TYPE_IGNITION, {}, range); }

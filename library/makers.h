@@ -1,4 +1,5 @@
-// Makers begin an effect owned by `c`. Register(), RegisterOn() or RegisterFor() ends it.
+// Makers begin an effect owned by `c`. Register(), RegisterWithClones(), RegisterOn() or
+// RegisterFor() ends it.
 #pragma once
 
 #include "script_api.h"

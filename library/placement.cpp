@@ -1,7 +1,7 @@
 #include "placement.h"
 
-bool Duel::PlaceFieldSpell(Card card, Player player) {
-  return card && MoveToField(card, player, {.location = LOCATION_FZONE});
+bool Duel::PlaceFieldSpell(Card card, Player player, Player to) {
+  return card && MoveToField(card, player, {.to = to, .location = LOCATION_FZONE});
 }
 
 bool Duel::ActivateFieldSpell(Card card, const Call& call) {

@@ -52,6 +52,17 @@ bool AskFollowUp(Player player, StringId question) {
   return true;
 }
 
+Card SelectFollowUp(Player chooser, StringId prompt, const Query& query) {
+  Card card = SelectOne(chooser, prompt, query);
+  if (card) Duel::BreakEffect();
+  return card;
+}
+
+Card OfferFollowUp(Player chooser, StringId question, StringId prompt, const Query& query) {
+  if (!Duel::IsExistingMatchingCard(query) || !Duel::SelectYesNo(chooser, question)) return {};
+  return SelectFollowUp(chooser, prompt, query);
+}
+
 bool CanTarget(const Call& call, const Query& query, int count) {
   return call.chkc ? query.Matches(call.chkc) : Duel::IsExistingTarget(query, count);
 }
@@ -142,6 +153,29 @@ int AddToHand(Player player, const Group& cards) {
   return moved;
 }
 
+Card SearchOne(Player player, const Query& query) {
+  Card card = SelectOne(player, HINTMSG_ATOHAND, query);
+  if (!card || Duel::SendtoHand(card, REASON_EFFECT) == 0) return {};
+  if (!card.IsLocation(LOCATION_HAND)) return {};
+  Duel::ConfirmCards(player.Opponent(), card);
+  return card;
+}
+
+Filter AbleToHandOrSummon(const Call& call, const SummonOptions& options) {
+  return [room = HasRoom(Receiver(call.tp, options)), summonable = Summonable(call, options)](
+             Card c) { return c.IsAbleToHand() || (room && summonable(c)); };
+}
+
+bool ToHandOrSummon(const Call& call, Card card, StringId summon_text,
+                    const SummonOptions& options) {
+  auto possible = [&](Card c) {
+    return HasRoom(Receiver(call.tp, options)) &&
+           c.IsCanBeSpecialSummoned(call.e, call.tp, options);
+  };
+  auto summon = [&](Card c) { Duel::SpecialSummon(c, call.tp, options); };
+  return aux::ToHandOrElse(card, call.tp, {possible, summon, summon_text});
+}
+
 bool HasRoom(Player player, int monsters) {
   return Duel::GetLocationCount(player, LOCATION_MZONE) >= monsters;
 }
@@ -183,6 +217,21 @@ Card SummonOne(const Call& call, const Query& query, const SummonOptions& option
   return monster && Duel::SpecialSummon(monster, call.tp, options) > 0 ? monster : Card();
 }
 
+int SummonTogether(const Call& call, const Group& monsters, const Arrival& arrival,
+                   const SummonOptions& options) {
+  for (Card monster : monsters) {
+    if (Duel::SpecialSummonStep(monster, call.tp, options)) arrival(call.Handler(), monster);
+  }
+  return Duel::SpecialSummonComplete();
+}
+
+Card SummonOneWith(const Call& call, const Query& query, const Arrival& arrival,
+                   const SummonOptions& options) {
+  if (!HasRoom(Receiver(call.tp, options))) return {};
+  Card monster = SelectOne(call.tp, HINTMSG_SPSUMMON, query.Where(Summonable(call, options)));
+  return SummonTogether(call, monster, arrival, options) > 0 ? monster : Card();
+}
+
 bool CanMakeTokens(Player player, const Duel::MonsterData& token, int count,
                    const SummonOptions& options) {
   return (count < 2 || !Duel::IsPlayerAffectedByEffect(player, CARD_BLUEEYES_SPIRIT)) &&
@@ -222,6 +271,15 @@ void NegateWithLinks(Card source, Card monster, ResetFlags reset) {
   Duel::NegateRelatedChain(monster, RESET_TURN_SET);
   Give(source, monster, EFFECT_DISABLE, {}, reset);
   Give(source, monster, EFFECT_DISABLE_EFFECT, RESET_TURN_SET, reset);
+}
+
+void NegateOnArrival(Card source, Card monster) { NegateMonster(source, monster); }
+
+void ForceNegateOnArrival(Card source, Card monster) {
+  for (EffectCode code : {EFFECT_DISABLE, EFFECT_DISABLE_EFFECT}) {
+    monster.RegisterEffect(SingleEffect(source, code).SetReset(RESET_EVENT | RESETS_STANDARD),
+                           /*forced=*/true);
+  }
 }
 
 Effect BanishOnLeaving(Card source, Card monster) {

@@ -14,6 +14,10 @@ Card SelectOne(Player chooser, StringId prompt, const Group& cards);
 Query GraveGuarded(const Call& call, const Query& query);
 // Asks about an optional follow-up; on yes, breaks the effect.
 bool AskFollowUp(Player player, StringId question);
+// Selects the card of a follow-up, and breaks the effect if there is one.
+Card SelectFollowUp(Player chooser, StringId prompt, const Query& query);
+// The same, but only if a card matches and the player says yes.
+Card OfferFollowUp(Player chooser, StringId question, StringId prompt, const Query& query);
 
 // ---- Targeting
 // The answer to a target test or a probe: `if (call.IsProbe()) return step::CanTarget(...)`.
@@ -50,6 +54,13 @@ int DrawTargetPlayer();
 // ---- To the hand, shown to the opponent. Returns how many were moved.
 int AddToHand(Player player, const Query& query, int min = 1, int max = 0);  // selected
 int AddToHand(Player player, const Group& cards);
+// A search that a follow-up depends on: the card is shown and given back only if it is in the hand.
+Card SearchOne(Player player, const Query& query);
+// The card can be added to the hand, or there is room now and it can be Special Summoned.
+Filter AbleToHandOrSummon(const Call& call, const SummonOptions& options = {});
+// aux::ToHandOrElse with that summon as the alternative. True when the card went to the hand.
+bool ToHandOrSummon(const Call& call, Card card, StringId summon_text,
+                    const SummonOptions& options = {});
 
 // ---- Special Summons to your field
 bool HasRoom(Player player, int monsters = 1);
@@ -65,6 +76,15 @@ bool SummonTarget(const Call& call);  // when still related
 // With room left, selects a monster that matches and can be summoned, and summons it. Gives it back
 // when it was summoned.
 Card SummonOne(const Call& call, const Query& query, const SummonOptions& options = {});
+// What `source` puts on a monster between its summon step and the completion: NegateOnArrival,
+// ForceNegateOnArrival, BanishOnLeaving or a function of the card's own.
+using Arrival = std::function<void(Card source, Card monster)>;
+// Summons them at the same time. Returns how many arrived.
+int SummonTogether(const Call& call, const Group& monsters, const Arrival& arrival,
+                   const SummonOptions& options = {});
+// SummonOne, with an arrival.
+Card SummonOneWith(const Call& call, const Query& query, const Arrival& arrival,
+                   const SummonOptions& options = {});
 bool CanMakeTokens(Player player, const Duel::MonsterData& token, int count = 1,
                    const SummonOptions& options = {});
 void DeclareTokens(Player player, int count);
@@ -81,6 +101,9 @@ void NegateMonster(Card source, Card monster, ResetFlags reset = RESET_EVENT | R
 // The same, and its links on the chain too, unless it is turned face-down. Unlike those of
 // Card::NegateEffects, the two effects have no EFFECT_FLAG_CANNOT_DISABLE.
 void NegateWithLinks(Card source, Card monster, ResetFlags reset = RESET_EVENT | RESETS_STANDARD);
+// NegateMonster as an Arrival. The forced form reaches an immune monster too.
+void NegateOnArrival(Card source, Card monster);
+void ForceNegateOnArrival(Card source, Card monster);
 Effect BanishOnLeaving(Card source, Card monster);
 
 // ---- Cards that equip themselves by their own operation
@@ -99,6 +122,7 @@ Effect LockPlayer(const Call& call, Code code, StringId description = STRING_NON
                   EffectFlag property = EFFECT_FLAG_NONE);
 Effect LockSpecialSummons(const Call& call, Filter forbidden, StringId description = STRING_NONE,
                           EffectFlag property = EFFECT_FLAG_NONE);
+// LockExtraDeckExcept is with the markers, in cards_specific_functions.h.
 
 // ---- Battle and phases
 // An oath: this turn no monster of yours but this one, while it stays, can attack.

@@ -58,6 +58,24 @@ void DoubleSnareValidity(Card c, Location range, EffectFlag property = EFFECT_FL
 
 }  // namespace aux
 
+namespace step {
+
+// A kind of monster: one that has each of the traits that are given.
+struct Traits {
+  CardType type = TYPE_NONE;
+  Attribute attribute = ATTRIBUTE_NONE;
+  Race race = RACE_NONE;
+  std::optional<Archetype> archetype = {};
+};
+// This turn, no Special Summons from the Extra Deck except of that kind, with the CARD_CLOCK_LIZARD
+// marker, which goes by printed data. Any other lock is LockSpecialSummons with
+// aux::addTempLizardCheck.
+Effect LockExtraDeckExcept(const Call& call, const Traits& allowed,
+                           StringId description = STRING_NONE,
+                           EffectFlag property = EFFECT_FLAG_NONE);
+
+}  // namespace step
+
 // ======== Equips
 
 // The codes under which a monster publishes that it equips cards to itself, or itself to another.

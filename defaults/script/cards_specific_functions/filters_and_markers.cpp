@@ -102,3 +102,34 @@ void DoubleSnareValidity(Card c, Location range, EffectFlag property) {
 }
 
 }  // namespace aux
+
+namespace step {
+namespace {
+
+bool HasTraits(Card c, const Traits& traits) {
+  return (!traits.type || c.IsType(traits.type)) &&
+         (!traits.attribute || c.IsAttribute(traits.attribute)) &&
+         (!traits.race || c.IsRace(traits.race)) &&
+         (!traits.archetype || c.IsSetCard(*traits.archetype));
+}
+
+bool HasPrintedTraits(Card c, const Traits& traits) {
+  return (!traits.type || c.IsOriginalType(traits.type)) &&
+         (!traits.attribute || c.IsOriginalAttribute(traits.attribute)) &&
+         (!traits.race || c.IsOriginalRace(traits.race)) &&
+         (!traits.archetype || c.IsOriginalSetCard(*traits.archetype));
+}
+
+}  // namespace
+
+Effect LockExtraDeckExcept(const Call& call, const Traits& allowed, StringId description,
+                           EffectFlag property) {
+  Effect lock = LockSpecialSummons(
+      call, [allowed](Card c) { return c.IsLocation(LOCATION_EXTRA) && !HasTraits(c, allowed); },
+      description, property);
+  aux::addTempLizardCheck(call.Handler(), call.tp,
+                          [allowed](Card c) { return !HasPrintedTraits(c, allowed); });
+  return lock;
+}
+
+}  // namespace step
