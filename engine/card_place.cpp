@@ -65,7 +65,7 @@ CardSnapshot CardSnapshot::Of(Card card) {
           .attack = card.GetAttack(),
           .defense = card.GetDefense(),
           .status = card->status,
-          .summon_location = card->summon_location,
+          .summon_location = card.GetSummonLocation(),
           .summon_type = card->summon_type,
           .summon_proc_complete = card.IsStatus(STATUS_PROC_COMPLETE)};
 }

@@ -120,7 +120,7 @@ struct CardState {
   // ---- Summons
   bool being_summoned = false;  // has arrived, and the summon can still be negated
   SummonType summon_type = SUMMON_TYPE_NONE;
-  Location summon_location = LOCATION_NONE;
+  Location summon_location = LOCATION_NONE;  // with the symbolic places that it was part of
   Player summon_player;
   Cards materials;
   bool materials_unused = false;  // they were set for a summon that is still to come

@@ -17,11 +17,13 @@ void RegisterRule(Card card, EffectCode code, ResetFlags reset = RESET_NONE) {
 }  // namespace
 
 SummonType Card::GetSummonType() const { return (*this)->summon_type; }
-Location Card::GetSummonLocation() const { return (*this)->summon_location; }
+Location Card::GetSummonLocation() const {
+  return (*this)->summon_location & ~(LOCATION_FZONE | LOCATION_PZONE | LOCATION_STZONE);
+}
 Player Card::GetSummonPlayer() const { return (*this)->summon_player; }
 
 bool Card::IsSummonType(SummonType type) const { return (GetSummonType() & type) == type; }
-bool Card::IsSummonLocation(Location location) const { return GetSummonLocation() & location; }
+bool Card::IsSummonLocation(Location location) const { return (*this)->summon_location & location; }
 bool Card::IsSummonPlayer(Player player) const { return GetSummonPlayer() == player; }
 
 bool Card::IsNormalSummoned() const { return IsSummonType(SUMMON_TYPE_NORMAL); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "log.h"
+#include "piles.h"
 #include "zones.h"
 
 namespace engine {
@@ -113,7 +114,7 @@ bool Arrive(const Summoning& s, Reason reason) {
   Position position = Duel::SelectPosition(s.player, s.card, s.positions);
   int sequence = ChooseZone(s.player, s.to, LOCATION_MZONE, s.card, s.zones);
   if (sequence < 0) return false;
-  Location from = s.card->place.location;
+  Location from = LocationsOf(s.card->place);
   s.card->cause = {reason, s.player, s.effect, {}};
   Relocate(s.card, {s.to, LOCATION_MZONE, sequence, position});
   s.card->status &= ~STATUS_EFFECT_ENABLED;

@@ -226,6 +226,15 @@ TEST(SummonNegation, TriggersOfTheTributesWaitForTheSummon) {
   }
 }
 
+TEST(SpecialSummon, ItsOriginAnswersToSymbolicPlacesToo) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, Plain{}, {.position = POS_FACEUP, .sequence = 2});
+  board.SummonByEffect(card).Resolve();
+  EXPECT_EQ(card.GetSummonLocation(), LOCATION_SZONE);
+  EXPECT_TRUE(card.IsSummonLocation(LOCATION_STZONE));
+  EXPECT_FALSE(card.IsSummonLocation(LOCATION_FZONE | LOCATION_PZONE));
+}
+
 TEST(SpecialSummon, ReviveLimitAndConditions) {
   struct Case {
     Location place;
