@@ -80,6 +80,23 @@ Action SummonTarget(QueryOf targets, const SummonOptions& options) {
   return {CATEGORY_SPECIAL_SUMMON, EFFECT_FLAG_CARD_TARGET, target, operation};
 }
 
+Action TurnTargetFacedown(QueryOf targets) {
+  auto target = [targets](const Call& call) {
+    Query monsters = targets(call).Where([](Card c) { return c.IsFaceup() && c.IsCanTurnSet(); });
+    if (call.IsProbe()) return step::CanTarget(call, monsters);
+    Group monster = step::Target(call.tp, HINTMSG_FACEUP, monsters);
+    return step::Declare(call, CATEGORY_POSITION,
+                         {.cards = monster,
+                          .count = monster.size(),
+                          .player = call.tp,
+                          .param = POS_FACEDOWN_DEFENSE});
+  };
+  auto operation = [](const Call& call) {
+    if (Card c = step::FaceupTarget(call)) Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE);
+  };
+  return {CATEGORY_POSITION | CATEGORY_SET, EFFECT_FLAG_CARD_TARGET, target, operation};
+}
+
 Action Search(QueryOf cards) {
   auto query = [cards](const Call& call) { return cards(call).Where(&Card::IsAbleToHand); };
   return {
@@ -148,6 +165,46 @@ Action ReturnSelfToHand() {
     if (Card c = step::RelatedSelf(call)) Duel::SendtoHand(c, REASON_EFFECT);
   };
   return {CATEGORY_TOHAND, EFFECT_FLAG_NONE, target, operation};
+}
+
+Action GainAttack(int amount, ResetFlags reset) {
+  auto operation = [=](const Call& call) {
+    if (Card c = step::FaceupSelf(call)) step::Give(c, c, EFFECT_UPDATE_ATTACK, amount, reset);
+  };
+  return {CATEGORY_ATKCHANGE, EFFECT_FLAG_NONE, {}, operation};
+}
+
+Action MakeTokens(const MonsterData& token, int count, const SummonOptions& options) {
+  auto target = [=](const Call& call) {
+    if (call.IsProbe()) return step::CanMakeTokens(call.tp, token, count, options);
+    step::DeclareTokens(call.tp, count);
+    return true;
+  };
+  auto operation = [=](const Call& call) {
+    if (!step::CanMakeTokens(call.tp, token, count, options)) return;
+    step::MakeTokens(call.tp, token.code, count, options);
+  };
+  return {CATEGORY_SPECIAL_SUMMON | CATEGORY_TOKEN, EFFECT_FLAG_NONE, target, operation};
+}
+
+Action SummonBattleTarget(Position position) {
+  SummonOptions options = {.position = position};
+  auto target = [options](const Call& call) {
+    Card victim = call.Handler().GetBattleTarget();
+    if (call.IsProbe()) {
+      return victim && step::HasRoom(call.tp) && step::Summonable(call, options)(victim);
+    }
+    Duel::SetTargetCard(victim);
+    return step::Declare(call, CATEGORY_SPECIAL_SUMMON, TheCards(victim));
+  };
+  auto operation = [options](const Call& call) {
+    if (Card victim = step::RelatedTarget(call)) Duel::SpecialSummon(victim, call.tp, options);
+  };
+  return {CATEGORY_SPECIAL_SUMMON, EFFECT_FLAG_NONE, target, operation};
+}
+
+Action AttackAgain() {
+  return {CATEGORY_NONE, EFFECT_FLAG_NONE, {}, [] { Duel::ChainAttack(); }};
 }
 
 Action NegateAndDestroy() {

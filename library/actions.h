@@ -18,6 +18,7 @@ Action ReturnTargetToHand(QueryOf targets);
 Action AddTargetToHand(QueryOf targets);  // and shows it
 Action ShuffleTargetIntoDeck(QueryOf targets);
 Action SummonTarget(QueryOf targets, const SummonOptions& options = {});  // the probe asks for room
+Action TurnTargetFacedown(QueryOf targets);                               // if it is still face-up
 
 // ---- On 1 card that can be so moved, chosen at resolution
 Action Search(QueryOf cards);  // to the hand, shown
@@ -32,6 +33,17 @@ Action DestroyAll(QueryOf cards);
 // ---- On the card itself, if it is still related
 Action SummonSelf(const SummonOptions& options = {});
 Action ReturnSelfToHand();
+// If it is still face-up. There is no target function.
+Action GainAttack(int amount, ResetFlags reset = RESET_EVENT | RESETS_STANDARD_DISABLE);
+
+// ---- Tokens for your field. Room and permission are asked both times.
+Action MakeTokens(const MonsterData& token, int count = 1, const SummonOptions& options = {});
+
+// ---- After a battle
+// The monster that this card destroyed becomes the link's target, without EFFECT_FLAG_CARD_TARGET,
+// and is summoned to your field if it is still related. The probe asks for room.
+Action SummonBattleTarget(Position position = POS_FACEUP);
+Action AttackAgain();  // no target function; the condition must ask Card::CanChainAttack
 
 // ---- On the answered link
 Action NegateAndDestroy();

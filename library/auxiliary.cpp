@@ -93,6 +93,10 @@ bool bdgcon(const Call& call) { return bdcon(call) && SentItsOpponentToGrave(cal
 
 bool bdogcon(const Call& call) { return bdocon(call) && SentItsOpponentToGrave(call.Handler()); }
 
+bool SentToGraveByBattle(const Call& call) {
+  return call.Handler().IsLocation(LOCATION_GRAVE) && call.Handler().IsReason(REASON_BATTLE);
+}
+
 bool dogcon(const Call& call) {
   Card c = call.Handler();
   return c.IsPreviousControler(call.tp) && c.IsReason(REASON_DESTROY) && call.rp == call.Opponent();

@@ -37,6 +37,8 @@ bool bdogcon(const Call& call);  // an opponent's, and sent it to the Graveyard
 bool dogcon(const Call& call);   // the opponent destroyed this card, which you controlled
 bool exccon(const Call& call);   // not in the turn in which this card was sent to the Graveyard
 bool damcon1(const Call& call);  // the answered link would inflict damage on you
+// This card is in the Graveyard, and a battle sent it there.
+bool SentToGraveByBattle(const Call& call);
 // Gives the card flag effect 1 while the answered link is on the chain.
 void chainreg(const Call& call);
 

@@ -90,6 +90,15 @@ bool TargetOneOnEachSide(const Call& call, Category category, StringId prompt, c
   return Declare(call, category, TheCards(targets));
 }
 
+bool TargetIfAny(const Call& call, Category category, StringId prompt, const Query& query) {
+  if (call.IsProbe()) return !call.chkc || query.Matches(call.chkc);
+  Group target = Target(call.tp, prompt, query);
+  if (category != CATEGORY_NONE && !target.empty()) {
+    Duel::SetOperationInfo(category, TheCards(target));
+  }
+  return true;
+}
+
 bool TargetToSummon(const Call& call, const Query& query, const SummonOptions& options) {
   return TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON,
                           query.Where(Summonable(call, options)));
@@ -178,6 +187,10 @@ bool ToHandOrSummon(const Call& call, Card card, StringId summon_text,
 
 bool HasRoom(Player player, int monsters) {
   return Duel::GetLocationCount(player, LOCATION_MZONE) >= monsters;
+}
+
+bool HasRoomWithoutSelf(const Call& call) {
+  return HasRoom(call.tp, call.Handler().IsInMainMZone() ? 0 : 1);
 }
 
 bool CanSummonAtOnce(Player player, int monsters) {

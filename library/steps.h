@@ -29,6 +29,9 @@ bool TargetAndDeclare(const Call& call, Category category, StringId prompt, cons
                       int min = 1, int max = 0);
 // The same for one card of each player's. Neither target can be exchanged for another.
 bool TargetOneOnEachSide(const Call& call, Category category, StringId prompt, const Query& query);
+// The same for the one target of a forced effect, which starts without one and then declares
+// nothing.
+bool TargetIfAny(const Call& call, Category category, StringId prompt, const Query& query);
 // A whole target function for a monster to summon, where the cost makes room for it.
 bool TargetToSummon(const Call& call, const Query& query, const SummonOptions& options = {});
 // A whole target function for one card that is chosen at resolution: the probe asks for a match,
@@ -64,6 +67,8 @@ bool ToHandOrSummon(const Call& call, Card card, StringId summon_text,
 
 // ---- Special Summons to your field
 bool HasRoom(Player player, int monsters = 1);
+// For a cost that takes this card from your Monster Zone: a Main Monster Zone that it frees counts.
+bool HasRoomWithoutSelf(const Call& call);
 // Room for them, and no CARD_BLUEEYES_SPIRIT in the way when there are several.
 bool CanSummonAtOnce(Player player, int monsters);
 // How many monsters the player can summon at once, up to `wanted`.

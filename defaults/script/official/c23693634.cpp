@@ -1,6 +1,6 @@
 // Gains 100 ATK for each Warrior in the Graveyards. When destroyed by battle and sent to the
 // Graveyard: target 1 Warrior in either Graveyard; Special Summon it.
-#include "families/synchro_battle.h"
+#include "card_script.h"
 
 namespace c23693634 {
 
@@ -20,7 +20,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_BATTLE_DESTROYED)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCondition(synchro_battle::SentToGraveByBattle)
+      .SetCondition(aux::SentToGraveByBattle)
       .Does(action::SummonTarget(Anyones(LOCATION_GRAVE, is_warrior)))
       .Register();
 }

@@ -1,6 +1,6 @@
 // 1 Tuner + 1 or more Winged Beast non-Tuners. When destroyed by battle and sent to the Graveyard:
 // you can Special Summon 1 Level 4 or lower Winged Beast from the Deck.
-#include "families/synchro_battle.h"
+#include "card_script.h"
 
 namespace c25373678 {
 
@@ -14,7 +14,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_BATTLE_DESTROYED)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCondition(synchro_battle::SentToGraveByBattle)
+      .SetCondition(aux::SentToGraveByBattle)
       .Does(action::Summon(Yours(LOCATION_DECK, spfilter)))
       .Register();
 }

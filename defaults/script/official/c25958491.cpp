@@ -1,7 +1,7 @@
 // 1 LIGHT Tuner + 1 or more non-Tuners. Gains ATK by as much as your Life Points exceed the
 // opponent's, and loses it by as much as they fall short. When destroyed by battle and sent to the
 // Graveyard: pay 1000 Life Points; Special Summon this card.
-#include "families/synchro_battle.h"
+#include "card_script.h"
 
 namespace c25958491 {
 
@@ -24,7 +24,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_BATTLE_DESTROYED)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCondition(synchro_battle::SentToGraveByBattle)
+      .SetCondition(aux::SentToGraveByBattle)
       .SetCost(Cost::PayLP(1000))
       .Does(action::SummonSelf())
       .SetOperation(spop)

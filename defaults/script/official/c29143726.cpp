@@ -1,7 +1,7 @@
 // Once per turn by name, if this card that you control is sent to the Graveyard by the opponent's
 // effect or destroyed by battle: target 1 monster of another name in either Graveyard; Special
 // Summon it.
-#include "families/synchro_battle.h"
+#include "card_script.h"
 
 namespace c29143726 {
 
@@ -26,10 +26,7 @@ static void initial_effect(Card c) {
                       .SetCondition(spcon)
                       .Does(action::SummonTarget(Anyones(LOCATION_GRAVE, spfilter)))
                       .Register();
-  revive.Clone()
-      .SetCode(EVENT_BATTLE_DESTROYED)
-      .SetCondition(synchro_battle::SentToGraveByBattle)
-      .Register();
+  revive.Clone().SetCode(EVENT_BATTLE_DESTROYED).SetCondition(aux::SentToGraveByBattle).Register();
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect, .listed_names = {id}}; }

@@ -1,0 +1,19 @@
+// When this card destroys an opponent's monster by battle and sends it to the Graveyard: you can
+// Special Summon that monster to your field in Defense Position.
+#include "card_script.h"
+
+namespace c13386503 {
+
+constexpr Passcode id = 13386503;
+
+static void initial_effect(Card c) {
+  OptionalTrigger(c, EVENT_BATTLE_DESTROYING)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCondition(aux::bdogcon)
+      .Does(action::SummonBattleTarget(POS_FACEUP_DEFENSE))
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c13386503

@@ -1,0 +1,275 @@
+#include "board.h"
+
+namespace {
+
+constexpr Plain kDragon = {.race = RACE_DRAGON};
+constexpr Lying kSet = {.position = POS_FACEDOWN_DEFENSE};
+constexpr Lying kDefending = {.position = POS_FACEUP_DEFENSE};
+
+// My monster faces a weaker one in Defense Position, so that the battle deals no damage.
+struct Victory : Board {
+  explicit Victory(Passcode code, const Plain& victim = {}, const Lying& lying = {})
+      : card(Place(me, LOCATION_MZONE, code, lying)),
+        prey(Place(opponent, LOCATION_MZONE, victim, kDefending)) {}
+
+  Play Win() { return Attack(card, prey); }
+  void BanishTheLoser() { Affect(prey, EFFECT_LEAVE_FIELD_REDIRECT, LOCATION_REMOVED); }
+
+  Card card, prey;
+};
+
+Card MyToken() {
+  return Duel::GetFirstMatchingCard(
+      Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsType(TYPE_TOKEN); }));
+}
+
+TEST(BattleVictors, SomeNeedTheVictimToReachTheGraveyard) {
+  const std::pair<Passcode, bool> cases[] = {
+      {13386503, true},  {17185260, true},  {17706537, true},  {22587018, true},
+      {23297235, true},  {12079734, false}, {13518809, false}, {18905769, false},
+      {28736826, false}, {29311166, false}};
+  for (auto [code, needs_grave] : cases) {
+    SCOPED_TRACE(code);
+    Victory duel(code);
+    duel.BanishTheLoser();
+    duel.Place(opponent, LOCATION_MZONE);
+    duel.Place(me, LOCATION_DECK, code);
+    duel.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .defense = 0});
+    duel.Place(me, LOCATION_GRAVE, kDragon);
+    Play play = duel.Win();
+    (needs_grave ? play.NeverOffering(duel.card) : play.Decline(duel.card)).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  }
+}
+
+TEST(BattleVictors, ACopyComesWithoutAChoice) {
+  Victory duel(22587018);
+  duel.Place(me, LOCATION_DECK, 22587018);
+  duel.Place(me, LOCATION_DECK, 22587018);
+  duel.Win().Trigger(duel.card).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
+}
+
+TEST(BattleVictors, AFireMonsterOfAnotherNameComesFromTheDeck) {
+  Victory duel(23297235);
+  Card fire = duel.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .defense = 200});
+  duel.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .defense = 300});
+  duel.Place(me, LOCATION_DECK, {.defense = 200});
+  duel.Place(me, LOCATION_DECK, 23297235);
+  duel.Win().Trigger(duel.card).Resolve();
+  EXPECT_TRUE(fire.IsLocation(LOCATION_MZONE));
+}
+
+TEST(BattleVictors, TheTributeMakesRoomOnlyInAMainMonsterZone) {
+  for (Location zone : {LOCATION_MZONE, LOCATION_EMZONE}) {
+    Board board;
+    Card card = board.Place(me, zone, 29311166);
+    board.Fill(me, LOCATION_MZONE, Duel::GetLocationCount(me, LOCATION_MZONE));
+    Card buried = board.Place(me, LOCATION_GRAVE, kDragon);
+    Card held = board.Place(me, LOCATION_HAND, kDragon);
+    Play play = board.Attack(card, board.Place(opponent, LOCATION_MZONE));
+    if (zone == LOCATION_EMZONE) {
+      play.NeverOffering(card).Resolve();
+      continue;
+    }
+    play.Trigger(card).Offering({buried, held}).Choose(buried).Resolve();
+    EXPECT_TRUE(card.IsReason(REASON_RELEASE));
+    EXPECT_TRUE(buried.IsLocation(LOCATION_MZONE));
+  }
+}
+
+TEST(BattleVictors, TheVictimChangesSidesUnlessItLeftTheGraveyard) {
+  for (bool left : {false, true}) {
+    Victory duel(13386503);
+    duel.Win()
+        .Trigger(duel.card)
+        .Meanwhile([&] { Duel::SendtoHand(left ? duel.prey : Card(), REASON_EFFECT); })
+        .Resolve();
+    EXPECT_EQ(duel.prey.IsInMainMZone(me) && duel.prey.IsPosition(POS_FACEUP_DEFENSE), !left);
+  }
+  Victory crowded(13386503);
+  crowded.Fill(me, LOCATION_MZONE, 4);
+  crowded.Win().NeverOffering(crowded.card).Resolve();
+}
+
+TEST(BattleVictors, TheMachineTokenIsNoTributeForASummon) {
+  Victory duel(14089428);
+  Card large = duel.Place(me, LOCATION_HAND, {.level = 7});
+  duel.Win().Resolve();
+  duel.ToMainPhase2().Resolve();
+  EXPECT_EQ(MyToken().GetCode(), 14089429);
+  EXPECT_FALSE(duel.CanSummon(large));
+  EXPECT_TRUE(MyToken().IsReleasable(me));
+}
+
+TEST(BattleVictors, TheDragonGrowsWithItsTokenAndTributeSummonsOnce) {
+  Victory duel(18905769);
+  duel.Place(opponent, LOCATION_MZONE, kDragon);
+  duel.Place(me, LOCATION_MZONE, kDragon, kSet);
+  duel.Place(me, LOCATION_HAND, kDragon);
+  duel.Place(me, LOCATION_HAND, {.level = 6});
+  Group large = duel.Fill(me, LOCATION_HAND, 2, {.race = RACE_DRAGON, .level = 6});
+  EXPECT_FALSE(duel.CanActivate(duel.card));
+  duel.Win().Trigger(duel.card, 0).Resolve();
+  EXPECT_EQ(duel.card.GetAttack(), duel.card.GetBaseAttack() + 800);
+  duel.Activate(duel.card)
+      .Offering({large[0], large[1]})
+      .Choose(large[0])
+      .Choose(MyToken())
+      .Resolve();
+  EXPECT_TRUE(large[0].IsTributeSummoned());
+  duel.ToMainPhase2().Resolve();
+  EXPECT_FALSE(duel.CanActivate(duel.card));
+  EXPECT_TRUE(duel.CanSummon(large[1]));
+}
+
+TEST(BattleVictors, DamageIsFixedOrTheVictimsOriginalAttack) {
+  struct Case {
+    Passcode code;
+    int attack, damage;
+  };
+  for (Case c : {Case{17706537, 1200, 400}, {13518809, 1200, 1200}, {13518809, -2, 0}}) {
+    Victory duel(c.code, {.attack = c.attack});
+    duel.Affect(duel.prey, EFFECT_UPDATE_ATTACK, 700);
+    Play play = duel.Win();
+    (c.code == 13518809 ? play.Trigger(duel.card) : play).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - c.damage);
+  }
+}
+
+TEST(BattleVictors, TheRitualMonsterIsRenamedAndGuardsOnlyAfterARitualSummon) {
+  for (SummonType summoned : {SUMMON_TYPE_RITUAL, SUMMON_TYPE_SPECIAL}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, 13518809, {.summoned = summoned});
+    Card ally = board.Place(me, LOCATION_MZONE, {.type = TYPE_RITUAL});
+    Group others = Group::FromCards({board.Place(me, LOCATION_MZONE),
+                                     board.Place(opponent, LOCATION_MZONE, {.type = TYPE_RITUAL})});
+    Card held = board.Place(me, LOCATION_HAND, 13518809);
+    EXPECT_TRUE(card.IsCode(46427957) && held.IsCode(46427957));
+    board.Destroy(opponent, others + ally + held).Resolve();
+    EXPECT_EQ(ally.IsOnField(), summoned == SUMMON_TYPE_RITUAL);
+    EXPECT_FALSE(others.IsExists(&Card::IsOnField));
+    EXPECT_EQ(held.GetCode(), 13518809);
+  }
+}
+
+TEST(BattleVictors, OnlyRitualMaterialsGiveTheSecondAttack) {
+  for (auto [rituals, others] : {std::pair{2, 0}, {1, 1}, {0, 0}}) {
+    Victory duel(13518809, {}, {.summoned = SUMMON_TYPE_RITUAL});
+    Group materials = duel.Fill(me, LOCATION_GRAVE, rituals, {.type = TYPE_RITUAL});
+    duel.card.SetMaterial(materials + duel.Fill(me, LOCATION_GRAVE, others));
+    duel.Win().Decline(duel.card).Resolve();
+    EXPECT_EQ(duel.CanAttack(duel.card), rituals == 2);
+  }
+}
+
+TEST(BattleVictors, AnotherOpposingMonsterIsTurnedFacedown) {
+  Victory duel(17185260);
+  Card other = duel.Place(opponent, LOCATION_MZONE);
+  duel.Place(opponent, LOCATION_MZONE, {}, kSet);
+  duel.Place(opponent, LOCATION_MZONE, {.type = TYPE_TOKEN});
+  duel.Win().Trigger(duel.card).Resolve();
+  EXPECT_EQ(other.GetPosition(), POS_FACEDOWN_DEFENSE);
+}
+
+TEST(BattleVictors, TheGainsAddUpUntilItIsNegated) {
+  Victory duel(28736826);
+  Card second = duel.Place(opponent, LOCATION_MZONE);
+  duel.Affect(duel.card, EFFECT_EXTRA_ATTACK, 1);
+  duel.Win().Trigger(duel.card).Resolve();
+  duel.Attack(duel.card, second).Trigger(duel.card).Resolve();
+  EXPECT_EQ(duel.card.GetAttack(), duel.card.GetBaseAttack() + 2000);
+  duel.Do(opponent,
+          [&](const Call& call) {
+            step::NegateMonster(call.Handler(), duel.card, RESETS_STANDARD_PHASE_END);
+          })
+      .Resolve();
+  duel.EndTurn().Resolve();
+  EXPECT_EQ(duel.card.GetAttack(), duel.card.GetBaseAttack());
+}
+
+TEST(BattleVictors, TheOpponentsSpellsAreLockedInTheNextTurnOnly) {
+  Victory duel(26669055);
+  auto set = [&](Player player, CardType type) {
+    Card card = duel.Place(player, LOCATION_SZONE, {.type = type}, {.position = POS_FACEDOWN});
+    Activation(card).Register();
+    return card;
+  };
+  Card theirs = set(opponent, TYPE_SPELL | TYPE_QUICKPLAY);
+  Card mine = set(me, TYPE_SPELL | TYPE_QUICKPLAY);
+  Card trap = set(opponent, TYPE_TRAP);
+  duel.Win().Resolve();
+  duel.Destroy(opponent, duel.card).Resolve();
+  EXPECT_TRUE(duel.CanActivate(theirs));
+  duel.EndTurn().Resolve();
+  EXPECT_FALSE(duel.CanActivate(theirs));
+  EXPECT_TRUE(duel.CanActivate(mine));
+  EXPECT_TRUE(duel.CanActivate(trap));
+  duel.EndTurn().Resolve();
+  EXPECT_TRUE(duel.CanActivate(theirs));
+}
+
+TEST(BattleVictors, ASecondAttackFollowsButNoThird) {
+  struct Case {
+    Passcode code;
+    Attribute attribute;
+    bool again;
+  };
+  const Case cases[] = {{17313545, ATTRIBUTE_LIGHT, true},
+                        {17313545, ATTRIBUTE_WIND, false},
+                        {30314994, ATTRIBUTE_WIND, true},
+                        {30314994, ATTRIBUTE_LIGHT, false}};
+  for (const Case& c : cases) {
+    Victory duel(c.code, {.attribute = c.attribute});
+    Group rest = duel.Fill(opponent, LOCATION_MZONE, 2, {.attribute = c.attribute});
+    Play play = duel.Win();
+    (c.again ? play.Trigger(duel.card).Choose(rest[0]) : play.NeverOffering(duel.card)).Resolve();
+    EXPECT_EQ(rest.FilterCount(&Card::IsOnField), c.again ? 1 : 2);
+  }
+}
+
+TEST(BattleVictors, LightEffectMonstersOfBothSidesAreNegated) {
+  Victory duel(17313545, {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_LIGHT});
+  Card mine = duel.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_LIGHT});
+  Card earth = duel.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  duel.Settle().Resolve();
+  EXPECT_TRUE(duel.prey.IsDisabled() && mine.IsDisabled());
+  EXPECT_FALSE(earth.IsDisabled());
+}
+
+TEST(BattleVictors, AFaceupFireMonsterGives500) {
+  Victory duel(30314994);
+  duel.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE}, kSet);
+  EXPECT_EQ(duel.card.GetAttack(), duel.card.GetBaseAttack());
+  duel.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
+  EXPECT_EQ(duel.card.GetAttack(), duel.card.GetBaseAttack() + 500);
+}
+
+TEST(BattleVictors, AUnionMonsterThatFitsIsEquippedFromTheGraveyard) {
+  Victory duel(12079734);
+  Group unions = duel.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_EFFECT | TYPE_UNION});
+  aux::AddUnionProcedure(unions[0], [](Card c) { return c.IsRace(RACE_MACHINE); });
+  aux::AddUnionProcedure(unions[1], [](Card c) { return c.IsRace(RACE_FISH); });
+  duel.Win().Trigger(duel.card).Option(aux::Stringid(12079734, 1)).Resolve();
+  EXPECT_EQ(unions[0].GetEquipTarget(), duel.card);
+  EXPECT_TRUE(unions[0].IsFaceup() && unions[0].IsHasEffect(EFFECT_UNION_STATUS));
+}
+
+TEST(BattleVictors, AMachineThatReachesEitherDeckDrawsACard) {
+  for (CardType type : {TYPE_NORMAL, TYPE_FUSION, TYPE_TOKEN}) {
+    Victory duel(12079734);
+    Card machine = duel.Place(me, LOCATION_MZONE,
+                              {.type = type, .attribute = ATTRIBUTE_LIGHT, .race = RACE_MACHINE});
+    duel.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE});
+    duel.Win()
+        .Trigger(duel.card)
+        .Option(aux::Stringid(12079734, 2))
+        .Offering({duel.card, machine})
+        .Choose(machine)
+        .Resolve();
+    EXPECT_FALSE(machine.IsOnField());
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), type == TYPE_TOKEN ? 0 : 1);
+  }
+}
+
+}  // namespace
