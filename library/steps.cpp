@@ -266,6 +266,13 @@ int MakeTokens(Player player, Passcode token, int count, const SummonOptions& op
   return Duel::SpecialSummonComplete();
 }
 
+int SwitchPosition(const Group& monsters) {
+  return Duel::ChangePosition(monsters, {.faceup_attack = POS_FACEUP_DEFENSE,
+                                         .facedown_attack = POS_FACEUP_ATTACK,
+                                         .faceup_defense = POS_FACEUP_ATTACK,
+                                         .facedown_defense = POS_FACEUP_ATTACK});
+}
+
 Effect Give(Card source, Card card, Code code, Callback value, ResetFlags reset,
             EffectFlag property) {
   return SingleEffect(source, code)

@@ -97,6 +97,10 @@ void DeclareTokens(Player player, int count);
 int MakeTokens(Player player, Passcode token, int count = 1, const SummonOptions& options = {},
                const std::function<void(Card)>& each = {});
 
+// ---- Positions
+// Face-up Attack Position becomes face-up Defense Position, and any other face-up Attack Position.
+int SwitchPosition(const Group& monsters);
+
 // ---- Lasting effects that `source` puts on a card
 Effect Give(Card source, Card card, Code code, Callback value,
             ResetFlags reset = RESET_EVENT | RESETS_STANDARD,

@@ -149,12 +149,12 @@ enum CounterKind : std::int32_t {
   COUNTER_SPELL = 0x301,
   COUNTER_BUSHIDO = 0x302,
   COUNTER_EC = 0x303,
-  COUNTER_FEATHER = 0x304,
   COUNTER_KAIJU = 0x305,
   COUNTER_RESONANCE = 0x306,
   COUNTER_A = 0x1301,
   COUNTER_FOG = 0x1302,
   COUNTER_PREDATOR = 0x1303,
+  COUNTER_FEATHER = 0x1304,  // the card that holds them has no script to give it a permit
 
   // Not a kind: joined to one when placing counters that last only while the card is not negated.
   COUNTER_NEED_ENABLE = 0x8000,
