@@ -1,0 +1,66 @@
+// Pendulum effect, when you Pendulum Summon Zombies: you can keep them from being destroyed by
+// battle or by effects this turn. Monster effect, when this card destroys a monster by battle: you
+// can target 1 Pendulum monster in your Graveyard; add it to your hand.
+#include "families/pendulums.h"
+
+namespace c13760677 {
+
+constexpr Passcode id = 13760677;
+constexpr StringId kIndestructibleText = aux::SystemString(3008);
+
+static Group zombies(const Call& call) {
+  return call.eg.Filter([&](Card c) {
+    return c.IsRace(RACE_ZOMBIE) && c.IsSummonPlayer(call.tp) && c.IsPendulumSummoned();
+  });
+}
+
+static bool indcon(const Call& call) { return !zombies(call).empty(); }
+
+static bool indtg(const Call& call) {
+  if (!call.IsProbe()) Duel::SetTargetCard(call.eg);
+  return true;
+}
+
+static void indop(const Call& call) {
+  if (!step::RelatedSelf(call)) return;
+  for (Card zombie : zombies(call)) {
+    if (!zombie.IsRelateToEffect(call.e)) continue;
+    Effect protection = SingleEffect(call.Handler(), EFFECT_INDESTRUCTABLE_BATTLE)
+                            .SetDescription(kIndestructibleText)
+                            .SetProperty(EFFECT_FLAG_CLIENT_HINT)
+                            .SetValue(1)
+                            .SetReset(RESETS_STANDARD_PHASE_END)
+                            .RegisterOn(zombie);
+    protection.Clone().SetCode(EFFECT_INDESTRUCTABLE_EFFECT).RegisterOn(zombie);
+  }
+}
+
+static bool thcon(const Call& call) {
+  Card destroyed = call.Handler().GetBattleTarget();
+  return call.Handler().IsRelateToBattle() && destroyed && destroyed.IsMonster();
+}
+
+static void thop(const Call& call) { Duel::SendtoHand(step::RelatedTarget(call), REASON_EFFECT); }
+
+static void initial_effect(Card c) {
+  Pendulum::AddProcedure(c);
+
+  OptionalTrigger(c, LOCATION_PZONE, EVENT_SPSUMMON_SUCCESS)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCondition(indcon)
+      .SetTarget(indtg)
+      .SetOperation(indop)
+      .Register();
+
+  OptionalTrigger(c, EVENT_BATTLE_DESTROYING)
+      .SetDescription(aux::Stringid(id, 1))
+      .SetCategory(CATEGORY_SEARCH)
+      .SetCondition(thcon)
+      .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE, pendulums::IsPendulum)))
+      .SetOperation(thop)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c13760677

@@ -1,0 +1,429 @@
+#include "board.h"
+
+namespace {
+
+constexpr Lying kFaceup = {.position = POS_FACEUP};
+constexpr Lying kSet = {.position = POS_FACEDOWN_DEFENSE};
+constexpr Passcode kScaleOne = 17390179, kScaleFour = 28363749, kScaleEight = 19474136;
+
+Plain OfLevel(int level) { return {.type = TYPE_PENDULUM, .level = level}; }
+Plain OfScale(int scale) { return {.type = TYPE_PENDULUM, .scale = scale}; }
+
+Group PlaceScales(Board& board, int left, int right, Player player = me) {
+  Card first = board.Place(player, LOCATION_PZONE, OfScale(left));
+  return first + board.Place(player, LOCATION_PZONE, OfScale(right));
+}
+
+// Plays a card of that type that does nothing.
+void PlayBlank(Board& board, CardType type) {
+  Card card =
+      board.Place(me, LOCATION_SZONE, {.type = type}, {.position = POS_FACEDOWN, .sequence = 2});
+  Activation(card).Register();
+  board.Activate(card).Resolve();
+}
+
+TEST(Pendulums, EveryMonsterCanBeActivatedAsAScaleAndSummonWithIt) {
+  for (Passcode code : {10239627, 15936370, 17241941, 17390179, 18210764, 19474136, 26638543,
+                        28363749, 13760677, 21970285, 23220863, 2396042}) {
+    SCOPED_TRACE(code);
+    Board board;
+    board.Place(me, LOCATION_PZONE, OfScale(12));
+    Card scale = board.Place(me, LOCATION_HAND, code);
+    Card monster = board.Place(me, LOCATION_HAND, {.level = 11});
+    board.Activate(scale).Resolve();
+    EXPECT_TRUE(scale.IsLocation(LOCATION_PZONE));
+    board.SpecialSummon(scale).Choose(monster).Resolve();
+    EXPECT_TRUE(monster.IsPendulumSummoned());
+  }
+}
+
+TEST(Pendulums, ASummonTakesOnlyLevelsBetweenTheScalesOncePerTurn) {
+  Board board;
+  Card left = board.Place(me, LOCATION_PZONE, kScaleOne);
+  Card from_hand = board.Place(me, LOCATION_HAND, kScaleFour);
+  Card from_extra = board.Place(me, LOCATION_EXTRA, 2396042, kFaceup);
+  Card spare = board.Place(me, LOCATION_HAND, OfLevel(7));
+  for (int level : {1, 8}) board.Place(me, LOCATION_HAND, OfLevel(level));
+  EXPECT_FALSE(board.CanSpecialSummon(left));
+  board.Place(me, LOCATION_PZONE, kScaleEight);
+  board.SpecialSummon(left)
+      .Offering({from_hand, from_extra, spare})
+      .Choose({from_hand, from_extra})
+      .Resolve();
+  EXPECT_TRUE(from_hand.IsPendulumSummoned() && from_extra.IsPendulumSummoned());
+  EXPECT_FALSE(board.CanSpecialSummon(left));
+}
+
+TEST(Pendulums, ThreeSpellCardsPayForTheSearchOfEitherZone) {
+  for (Location zone : {LOCATION_PZONE, LOCATION_MZONE}) {
+    Board board;
+    Card card = board.Place(me, zone, 10239627);
+    Card pendulum = board.Place(me, LOCATION_DECK, OfLevel(1));
+    Card caster = board.Place(me, LOCATION_DECK, {.race = RACE_SPELLCASTER, .level = 1});
+    board.Place(me, LOCATION_DECK, {.race = RACE_SPELLCASTER, .level = 2});
+    Card field = board.Place(me, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
+    Ignition(field, LOCATION_FZONE).Register();
+    board.Activate(field).Resolve();
+    for (CardType type : {TYPE_SPELL, TYPE_TRAP, TYPE_SPELL}) PlayBlank(board, type);
+    EXPECT_EQ(card.GetAttack(), card.GetTextAttack() + (zone == LOCATION_MZONE ? 200 : 0));
+    EXPECT_FALSE(board.CanActivate(card));
+    PlayBlank(board, TYPE_SPELL);
+    board.Activate(card).Resolve();
+    EXPECT_TRUE(board.WasShown(zone == LOCATION_PZONE ? pendulum : caster));
+    EXPECT_EQ(card.GetCounter(COUNTER_SPELL), 0);
+  }
+}
+
+TEST(Pendulums, OnlyTheMonsterSearchOutlivesItsCard) {
+  for (Location zone : {LOCATION_PZONE, LOCATION_MZONE}) {
+    Board board;
+    Card card = board.Place(me, zone, 10239627);
+    Card wanted = board.Place(me, LOCATION_DECK,
+                              {.type = TYPE_PENDULUM, .race = RACE_SPELLCASTER, .level = 1});
+    card.AddCounter(COUNTER_SPELL, 3);
+    board.Activate(card).Meanwhile([&] { Duel::Destroy(card, REASON_EFFECT); }).Resolve();
+    EXPECT_EQ(wanted.IsLocation(LOCATION_HAND), zone == LOCATION_MZONE);
+  }
+}
+
+TEST(Pendulums, ItsOwnActivationGivesNoCounter) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, 10239627);
+  board.Activate(card).Resolve();
+  EXPECT_EQ(card.GetCounter(COUNTER_SPELL), 0);
+}
+
+TEST(Pendulums, AScaleTakesThePlaceOfTheOneThatItDestroyed) {
+  for (bool survives : {false, true}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_PZONE, 15936370);
+    Group theirs = PlaceScales(board, 1, 2, opponent);
+    if (survives) board.Affect(theirs[1], EFFECT_INDESTRUCTABLE_EFFECT, true);
+    board.Activate(card).Choose(theirs[1]).Resolve();
+    EXPECT_EQ(Duel::GetFieldCard(opponent, LOCATION_PZONE, 1), survives ? theirs[1] : card);
+    EXPECT_EQ(card.IsControler(me), survives);
+  }
+}
+
+TEST(Pendulums, AnyCardInTheExtraDeckStopsTheMoveAndTheDoubleDraw) {
+  for (int extra : {0, 1}) {
+    Board board({.turn_player = opponent});
+    Card scale = board.Place(me, LOCATION_PZONE, 15936370);
+    board.Place(me, LOCATION_MZONE, 15936370);
+    board.Place(opponent, LOCATION_PZONE, OfScale(1));
+    board.Fill(me, LOCATION_EXTRA, extra, {.type = TYPE_FUSION});
+    board.EndTurn().Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 2 - extra);
+    EXPECT_EQ(board.CanActivate(scale), extra == 0);
+  }
+}
+
+TEST(Pendulums, AScaleTurnsAMonsterOnEachSide) {
+  Board board;
+  Card card = board.Place(me, LOCATION_PZONE, 17241941);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEUP_DEFENSE});
+  board.Place(opponent, LOCATION_MZONE, {}, kSet);
+  board.Place(me, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(card));
+  Card mine = board.Place(me, LOCATION_MZONE, OfLevel(4));
+  board.Activate(card).Resolve();
+  EXPECT_TRUE(mine.IsDefensePos() && theirs.IsAttackPos());
+}
+
+TEST(Pendulums, ANormalSummonTurnsItAndTheTurnDestroysASpell) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, 17241941);
+  Card scale = board.Place(opponent, LOCATION_PZONE, OfScale(1));
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  board.Summon(card).Trigger(card, 0).Trigger(card, 1).Offering({scale}).Resolve();
+  EXPECT_EQ(card.GetPosition(), POS_FACEUP_DEFENSE);
+  EXPECT_TRUE(scale.IsReason(REASON_DESTROY));
+}
+
+TEST(Pendulums, SynchroMaterialFromTheExtraDeckIsBanished) {
+  struct Case {
+    Location from;
+    bool material;
+    Location to;
+  };
+  for (auto [from, material, to] : {Case{LOCATION_EXTRA, true, LOCATION_REMOVED},
+                                    {LOCATION_HAND, true, LOCATION_EXTRA},
+                                    {LOCATION_EXTRA, false, LOCATION_EXTRA}}) {
+    Board board;
+    Card card = board.Place(me, from, 17241941, from == LOCATION_EXTRA ? kFaceup : Lying{});
+    Card scale = board.Place(me, LOCATION_PZONE, kScaleOne);
+    board.Place(me, LOCATION_PZONE, kScaleEight);
+    Card other = board.Place(me, LOCATION_MZONE);
+    Card synchro =
+        board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = card.GetLevel() + 4});
+    Synchro::AddProcedure(synchro);
+    board.SpecialSummon(scale).Choose(card).Resolve();
+    if (material) {
+      board.SpecialSummon(synchro).Choose({card, other}).Resolve();
+    } else {
+      board.Destroy(opponent, card).NeverOffering(card).Resolve();
+    }
+    EXPECT_EQ(card.GetLocation(), to);
+  }
+}
+
+TEST(Pendulums, DestroyedAsAScaleItReturnsTheOther) {
+  Board board;
+  Card card = board.Place(me, LOCATION_PZONE, 17241941);
+  Card other = board.Place(me, LOCATION_PZONE, kScaleOne);
+  board.Destroy(opponent, card).Trigger(card).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
+}
+
+TEST(Pendulums, TheExtraDeckIsRefilledOnlyInTheTurnOfTheActivation) {
+  Board board;
+  Card placed = board.Place(me, LOCATION_PZONE, 18210764);
+  Card card = board.Place(me, LOCATION_HAND, 18210764);
+  Card buried = board.Place(me, LOCATION_GRAVE, OfLevel(4));
+  Card banished = board.Place(me, LOCATION_REMOVED, OfLevel(4));
+  board.Place(me, LOCATION_REMOVED, OfLevel(4), {.position = POS_FACEDOWN});
+  board.Place(me, LOCATION_GRAVE, 18210764);
+  board.Activate(card).Resolve();
+  EXPECT_FALSE(board.CanActivate(placed));
+  board.Activate(card)
+      .Offering({buried, banished})
+      .Choose(buried)
+      .Inspect([] { EXPECT_TRUE(Duel::GetOperationInfo(1, CATEGORY_LEAVE_GRAVE)); })
+      .Resolve();
+  EXPECT_TRUE(buried.IsLocation(LOCATION_EXTRA) && buried.IsFaceup());
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(board.CanActivate(card));
+}
+
+TEST(Pendulums, ALevelOneFromTheExtraDeckIsBanishedWhenItLeaves) {
+  for (bool normal : {true, false}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_HAND, 18210764);
+    Card wanted = board.Place(me, LOCATION_EXTRA, OfLevel(1), kFaceup);
+    board.Place(me, LOCATION_EXTRA, OfLevel(2), kFaceup);
+    board.Place(me, LOCATION_EXTRA, 18210764, kFaceup);
+    (normal ? board.Summon(card) : board.SummonByEffect(card))
+        .Trigger(card)
+        .Offering({wanted})
+        .Resolve();
+    board.Do(opponent, [&](const Call&) { Duel::SendtoHand(wanted, REASON_EFFECT); }).Resolve();
+    EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED));
+  }
+}
+
+TEST(Pendulums, CopiedScalesAreThoseOfTheResolutionAndEndWithTheTurn) {
+  Board board;
+  Card card = board.Place(me, LOCATION_PZONE, 26638543);
+  int printed = card.GetLeftScale();
+  board.Place(me, LOCATION_PZONE, OfScale(printed));
+  Card model = board.Place(opponent, LOCATION_PZONE, OfScale(9));
+  board.Activate(card)
+      .Offering({model})
+      .Meanwhile([&] { step::Give(model, model, EFFECT_CHANGE_RSCALE, 2); })
+      .Resolve();
+  board.Destroy(me, model).Resolve();
+  EXPECT_EQ(card.GetLeftScale(), 9);
+  EXPECT_EQ(card.GetRightScale(), 2);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(card.GetLeftScale(), printed);
+}
+
+TEST(Pendulums, MatchingScalesGiveADirectAttackThatDestroysEveryScale) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 26638543);
+  board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_PZONE, OfScale(1));
+  Group scales = PlaceScales(board, 4, 5);
+  EXPECT_EQ(card.GetAttack(), card.GetTextAttack());
+  EXPECT_FALSE(card.IsHasEffect(EFFECT_DIRECT_ATTACK));
+  step::Give(scales[1], scales[1], EFFECT_CHANGE_RSCALE, 4);
+  EXPECT_EQ(card.GetDefense(), card.GetTextDefense() + 400);
+  board.Attack(card).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - card.GetTextAttack() - 400);
+  EXPECT_FALSE(Duel::IsExistingMatchingCard(Both(LOCATION_PZONE)));
+  EXPECT_EQ(card.GetAttack(), card.GetTextAttack());
+}
+
+TEST(Pendulums, OnlyPendulumSummonedZombiesAreProtected) {
+  Board board;
+  Card card = board.Place(me, LOCATION_PZONE, 13760677);
+  board.Place(me, LOCATION_PZONE, kScaleEight);
+  Group zombies = board.Fill(me, LOCATION_HAND, 2, {.race = RACE_ZOMBIE});
+  Card warrior = board.Place(me, LOCATION_HAND);
+  Card giant = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.SummonByEffect(zombies[0]).NeverOffering(card).Resolve();
+  board.SpecialSummon(card).Choose({zombies[1], warrior}).Trigger(card).Resolve();
+  board.Destroy(opponent, zombies + warrior).Resolve();
+  board.Attack(zombies[1], giant).Resolve();
+  EXPECT_TRUE(Duel::GetFieldGroup(me, LOCATION_MZONE).Equal(zombies[1]));
+}
+
+TEST(Pendulums, AWonBattleRecoversAPendulumMonster) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 13760677);
+  Card wanted = board.Place(me, LOCATION_GRAVE, OfLevel(4));
+  board.Place(me, LOCATION_GRAVE);
+  Card victim = board.Place(opponent, LOCATION_MZONE);
+  board.Attack(card, victim).Trigger(card).Offering({wanted}).Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+}
+
+TEST(Pendulums, TheScaleDifferenceDecidesWhichLevelsAreSearched) {
+  for (int difference : {1, 3, 4, 6}) {
+    SCOPED_TRACE(difference);
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, 17885118);
+    PlaceScales(board, 8, 8 - difference);
+    Group deck;
+    for (int level : {1, 2, 4, 5, 7, 8})
+      deck.AddCard(board.Place(me, LOCATION_DECK, OfLevel(level)));
+    int first = difference <= 3 ? 1 : 3;
+    board.Activate(spell).Offering({deck[first], deck[first + 1]}).Choose(deck[first]).Resolve();
+    EXPECT_TRUE(deck[first].IsLocation(LOCATION_HAND));
+    EXPECT_TRUE(board.WasHinted(HINT_OPSELECTED, aux::Stringid(17885118, difference <= 3 ? 2 : 3)));
+  }
+}
+
+TEST(Pendulums, ScalesThatAreEqualAtResolutionDestroyTwoCards) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 17885118);
+  EXPECT_FALSE(board.CanActivate(spell));
+  Group scales = PlaceScales(board, 1, 8);
+  Card set = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  board.Activate(spell)
+      .Meanwhile([&] { scales[0].UpdateScale(7); })
+      .Offering({scales[0], scales[1], set})
+      .Choose({scales[0], set})
+      .Resolve();
+  EXPECT_TRUE(scales[0].IsReason(REASON_DESTROY) && set.IsReason(REASON_DESTROY));
+}
+
+TEST(Pendulums, WideScalesReturnAndOneMayBeSummonedIfThereIsRoom) {
+  for (bool room : {true, false}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, 17885118);
+    Group scales = PlaceScales(board, 1, 8);
+    board.Fill(me, LOCATION_MZONE, room ? 0 : 5);
+    Play play = board.Activate(spell).Choose(scales);
+    (room ? play.Yes().Choose(scales[0]) : play).Resolve();
+    EXPECT_EQ(scales[0].GetLocation(), room ? LOCATION_MZONE : LOCATION_HAND);
+    EXPECT_TRUE(scales[1].IsLocation(LOCATION_HAND));
+  }
+}
+
+TEST(Pendulums, MonstersBecomeScalesWhileTheyFitAndZonesLast) {
+  enum Change { kNone, kZoneFilled, kFirstTurnedDown, kFirstTaken };
+  for (Change change : {kNone, kZoneFilled, kFirstTurnedDown, kFirstTaken}) {
+    SCOPED_TRACE(change);
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, 19501924);
+    Card filler = board.Place(me, LOCATION_HAND, OfScale(1));
+    Group monsters = board.Fill(me, LOCATION_MZONE, 2, OfLevel(4));
+    board.Activate(spell)
+        .InZone(2)
+        .Choose(monsters)
+        .Meanwhile([&] {
+          if (change == kZoneFilled) Duel::MoveToField(filler, me, {.location = LOCATION_PZONE});
+          if (change == kFirstTurnedDown) Duel::ChangePosition(monsters[0], POS_FACEDOWN_DEFENSE);
+          if (change == kFirstTaken) Duel::GetControl(monsters[0], opponent);
+        })
+        .Resolve();
+    EXPECT_EQ(monsters[0].IsLocation(LOCATION_PZONE), change == kNone || change == kZoneFilled);
+    EXPECT_EQ(monsters[1].IsLocation(LOCATION_PZONE), change != kZoneFilled);
+  }
+}
+
+TEST(Pendulums, FromTheHandTheMoveNeedsAZoneBesideThePendulumZone) {
+  Board board;
+  Card in_hand = board.Place(me, LOCATION_HAND, 19501924);
+  Card set = board.Place(me, LOCATION_SZONE, 19501924, {.sequence = 1});
+  board.Place(me, LOCATION_MZONE, OfLevel(4));
+  board.Fill(me, LOCATION_SZONE, 3, {.type = TYPE_TRAP});
+  EXPECT_FALSE(board.CanActivate(in_hand));
+  EXPECT_TRUE(board.CanActivate(set));
+  board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP});
+  EXPECT_FALSE(board.CanActivate(set));
+}
+
+TEST(Pendulums, AllNormalMonstersGainAttackButOnlyYouAreSparedDamage) {
+  Board board;
+  board.Place(me, LOCATION_PZONE, 21970285);
+  Card weak = board.Place(me, LOCATION_MZONE, {.attack = 500});
+  Card strong = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 2000});
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  EXPECT_EQ(weak.GetAttack(), 700);
+  board.Attack(weak, theirs).Resolve();
+  board.Attack(strong, theirs).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_EQ(Duel::GetLP(opponent), 7200);
+}
+
+TEST(Pendulums, ImmunityStopsOnlyActivatedEffectsOfOtherKindsOfMonster) {
+  constexpr CardType kMonster = TYPE_MONSTER | TYPE_EFFECT;
+  for (CardType type : {kMonster, kMonster | TYPE_PENDULUM, TYPE_SPELL, TYPE_TRAP}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, 23220863);
+    FieldEffect(board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT}), LOCATION_MZONE,
+                EFFECT_UPDATE_ATTACK)
+        .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
+        .SetValue(-100)
+        .Register();
+    EXPECT_EQ(card.GetAttack(), card.GetTextAttack() - 100);
+    board
+        .Do(
+            opponent, [&](const Call&) { Duel::Destroy(card, REASON_EFFECT); }, type)
+        .Resolve();
+    EXPECT_EQ(card.IsOnField(), type == kMonster);
+  }
+}
+
+TEST(Pendulums, DestroyingBothScalesLeavesOnlyPendulumSummons) {
+  for (bool one_gone : {false, true}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, 2359348, {.sequence = 2});
+    Group scales = PlaceScales(board, 1, 8);
+    EXPECT_FALSE(board.CanActivate(trap));
+    board.Place(me, LOCATION_MZONE, OfLevel(4));
+    Card hidden = board.Place(me, LOCATION_MZONE, OfLevel(4), kSet);
+    EXPECT_FALSE(board.CanActivate(trap));
+    board.Reposition(hidden).Resolve();
+    board.Activate(trap)
+        .Meanwhile([&] {
+          if (one_gone) Duel::SendtoHand(scales[0], REASON_EFFECT);
+        })
+        .Resolve();
+    EXPECT_EQ(scales[1].IsOnField(), one_gone);
+    for (Player player : {me, opponent}) {
+      Card monster = board.Place(player, LOCATION_HAND);
+      EXPECT_EQ(Duel::IsPlayerCanSpecialSummon(player, monster), one_gone);
+      EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(player, monster, {.type = SUMMON_TYPE_PENDULUM}));
+    }
+  }
+}
+
+TEST(Pendulums, ItIsHalvedOnlyWhileItBattlesAFaceupPendulumMonster) {
+  for (bool faceup : {true, false}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, 2396042);
+    Card wall = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_PENDULUM, .defense = 3000},
+                            faceup ? Lying{.position = POS_FACEUP_DEFENSE} : kSet);
+    board.Attack(card, wall).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 5000 + card.GetTextAttack() / (faceup ? 2 : 1));
+    EXPECT_EQ(card.GetAttack(), card.GetTextAttack());
+  }
+}
+
+TEST(Pendulums, OneMonsterATurnGoesFromTheDeckToTheExtraDeck) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 26237713);
+  Card copy = board.Place(me, LOCATION_HAND, 26237713);
+  board.Place(me, LOCATION_DECK);
+  EXPECT_FALSE(board.CanActivate(spell));
+  Group monsters = board.Fill(me, LOCATION_DECK, 2, OfLevel(4));
+  board.Activate(spell).Choose(monsters[0]).Resolve();
+  EXPECT_TRUE(monsters[0].IsLocation(LOCATION_EXTRA) && monsters[0].IsFaceup());
+  EXPECT_FALSE(board.CanActivate(copy));
+}
+
+}  // namespace
