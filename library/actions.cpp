@@ -97,6 +97,12 @@ Action TurnTargetFacedown(QueryOf targets) {
   return {CATEGORY_POSITION | CATEGORY_SET, EFFECT_FLAG_CARD_TARGET, target, operation};
 }
 
+Action SummonTargetWith(QueryOf targets, step::Arrival arrival, const SummonOptions& options) {
+  Action summon = SummonTarget(targets, options);
+  summon.operation = [=](const Call& call) { step::SummonTargetWith(call, arrival, options); };
+  return summon;
+}
+
 Action Search(QueryOf cards) {
   auto query = [cards](const Call& call) { return cards(call).Where(&Card::IsAbleToHand); };
   return {

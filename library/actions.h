@@ -18,7 +18,8 @@ Action ReturnTargetToHand(QueryOf targets);
 Action AddTargetToHand(QueryOf targets);  // and shows it
 Action ShuffleTargetIntoDeck(QueryOf targets);
 Action SummonTarget(QueryOf targets, const SummonOptions& options = {});  // the probe asks for room
-Action TurnTargetFacedown(QueryOf targets);                               // if it is still face-up
+Action SummonTargetWith(QueryOf targets, step::Arrival arrival, const SummonOptions& options = {});
+Action TurnTargetFacedown(QueryOf targets);  // if it is still face-up
 
 // ---- On 1 card that can be so moved, chosen at resolution
 Action Search(QueryOf cards);  // to the hand, shown

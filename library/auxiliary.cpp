@@ -57,6 +57,8 @@ Filter NecroValleyFilter(Filter filter) {
   };
 }
 
+bool ArrivedThisTurn(Card c) { return c.GetTurnID() == Duel::GetTurnCount(); }
+
 Callback TargetBoolFunction(Filter filter) {
   return [filter = std::move(filter)](Effect, Card c) { return filter(c); };
 }
@@ -153,6 +155,12 @@ void AddValuesReset(std::function<void()> reset) {
       .SetCode(EVENT_TURN_END)
       .SetOperation(std::move(reset))
       .RegisterFor(PLAYER_0);
+}
+
+void AddStatChange(Card c, Location range, Side players, Filter covered, Callback attack,
+                   Callback defense) {
+  MonstersEffect(c, range, EFFECT_UPDATE_ATTACK, players, covered).SetValue(attack).Register();
+  MonstersEffect(c, range, EFFECT_UPDATE_DEFENSE, players, covered).SetValue(defense).Register();
 }
 
 Effect RegisterClientHint(Card source, Player player, StringId text, const ClientHint& hint) {

@@ -18,6 +18,7 @@ std::vector<StringId> GetAttributeStrings(Attribute attributes);
 Filter FaceupFilter(Filter filter);
 // Also refuses a card under EFFECT_NECRO_VALLEY while the current link can be negated.
 Filter NecroValleyFilter(Filter filter = {});
+bool ArrivedThisTurn(Card c);  // in the place where it is now
 // A filter as the target of a field effect.
 Callback TargetBoolFunction(Filter filter);
 // Of conditions, targets or values of any shape.
@@ -68,6 +69,11 @@ void GlobalCheck(Passcode id, const std::function<void()>& setup);
 void AddValuesReset(std::function<void()> reset);
 
 // ---- Services
+// Registers a MonstersEffect that updates ATK, then one for DEF. Each amount is a number or a
+// function (Effect, Card).
+void AddStatChange(Card c, Location range, Side players, Filter covered, Callback attack,
+                   Callback defense);
+
 struct ClientHint {
   Side players = Side::You;
   EffectFlag property = EFFECT_FLAG_NONE;

@@ -72,6 +72,14 @@ Effect PlayerEffect(Card c, Code code, Side players) {
   return PlayerEffect(c, LOCATION_NONE, code, players);
 }
 
+Effect MonstersEffect(Card c, Location range, Code code, Side players, Filter covered) {
+  Effect effect = FieldEffect(c, range, code)
+                      .SetTargetRange(players == Side::Opponent ? LOCATION_NONE : LOCATION_MZONE,
+                                      players == Side::You ? LOCATION_NONE : LOCATION_MZONE);
+  if (covered) effect.SetTarget([covered](Effect, Card monster) { return covered(monster); });
+  return effect;
+}
+
 Effect SummonProcedure(Card c, Location range) {
   return FieldEffect(c, range, EFFECT_SPSUMMON_PROC).SetProperty(EFFECT_FLAG_UNCOPYABLE);
 }

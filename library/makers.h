@@ -28,6 +28,8 @@ Effect FieldEffect(Card c, Location range, Code code);
 Effect FieldEffect(Card c, Code code);
 Effect PlayerEffect(Card c, Location range, Code code, Side players);
 Effect PlayerEffect(Card c, Code code, Side players);
+// A field effect on the monsters in those players' Monster Zones that pass the filter.
+Effect MonstersEffect(Card c, Location range, Code code, Side players, Filter covered = {});
 
 // The card's own Special Summon procedure, from that place.
 Effect SummonProcedure(Card c, Location range);

@@ -67,6 +67,10 @@ bool CanTarget(const Call& call, const Query& query, int count) {
   return call.chkc ? query.Matches(call.chkc) : Duel::IsExistingTarget(query, count);
 }
 
+bool CanTargetWithRoom(const Call& call, const Query& query, int count) {
+  return (call.chkc || CanSummonAtOnce(call.tp, count)) && CanTarget(call, query, count);
+}
+
 Group Target(Player chooser, StringId prompt, const Query& query, int min, int max) {
   Duel::Hint(HINT_SELECTMSG, chooser, prompt);
   return Duel::SelectTarget(chooser, query, min, max);
@@ -131,6 +135,11 @@ bool DeclareSelf(const Call& call, Category category) {
 Card RelatedTarget(const Call& call) { return IfRelated(Duel::GetFirstTarget(), call); }
 
 Card FaceupTarget(const Call& call) { return IfFaceup(RelatedTarget(call)); }
+
+Card DeclaredTarget(const Call& call, Category category) {
+  std::optional<OperationInfo> declared = Duel::GetOperationInfo(0, category);
+  return declared ? IfRelated(declared->cards.GetFirst(), call) : Card();
+}
 
 Card RelatedSelf(const Call& call) { return IfRelated(call.Handler(), call); }
 
@@ -243,6 +252,20 @@ Card SummonOneWith(const Call& call, const Query& query, const Arrival& arrival,
   if (!HasRoom(Receiver(call.tp, options))) return {};
   Card monster = SelectOne(call.tp, HINTMSG_SPSUMMON, query.Where(Summonable(call, options)));
   return SummonTogether(call, monster, arrival, options) > 0 ? monster : Card();
+}
+
+bool SummonTargetWith(const Call& call, const Arrival& arrival, const SummonOptions& options) {
+  return SummonTogether(call, RelatedTarget(call), arrival, options) > 0;
+}
+
+bool CanSummonOne(const Call& call, const Query& query, const SummonOptions& options) {
+  return HasRoom(Receiver(call.tp, options)) &&
+         Duel::IsExistingMatchingCard(query.Where(Summonable(call, options)));
+}
+
+Group TargetsWithRoom(const Call& call) {
+  Group targets = Duel::GetTargetCards(call.e);
+  return CanSummonAtOnce(call.tp, targets.size()) ? targets : Group();
 }
 
 bool CanMakeTokens(Player player, const Duel::MonsterData& token, int count,

@@ -22,6 +22,8 @@ Card OfferFollowUp(Player chooser, StringId question, StringId prompt, const Que
 // ---- Targeting
 // The answer to a target test or a probe: `if (call.IsProbe()) return step::CanTarget(...)`.
 bool CanTarget(const Call& call, const Query& query, int count = 1);
+// The same where the probe, but not the target test, asks that `count` can be summoned at once.
+bool CanTargetWithRoom(const Call& call, const Query& query, int count = 1);
 Group Target(Player chooser, StringId prompt, const Query& query, int min = 1, int max = 0);
 // A whole target function: the test, the probe, or the selection with its declaration (unless the
 // category is CATEGORY_NONE).
@@ -47,6 +49,8 @@ bool DeclareSelf(const Call& call, Category category);
 // ---- At resolution. Each gives an empty card when the re-check fails.
 Card RelatedTarget(const Call& call);
 Card FaceupTarget(const Call& call);  // related and face-up
+// Of targets with different fates: the first that was declared under the category, if related.
+Card DeclaredTarget(const Call& call, Category category);
 Card RelatedSelf(const Call& call);
 Card FaceupSelf(const Call& call);  // related and face-up
 // For the player and the amount of AimAtPlayer.
@@ -90,6 +94,12 @@ int SummonTogether(const Call& call, const Group& monsters, const Arrival& arriv
 // SummonOne, with an arrival.
 Card SummonOneWith(const Call& call, const Query& query, const Arrival& arrival,
                    const SummonOptions& options = {});
+// SummonTarget, with an arrival.
+bool SummonTargetWith(const Call& call, const Arrival& arrival, const SummonOptions& options = {});
+// The probe of SummonOne: there is room, and a monster that matches can be summoned.
+bool CanSummonOne(const Call& call, const Query& query, const SummonOptions& options = {});
+// The targets that are still related; none unless you have room to summon them all at once.
+Group TargetsWithRoom(const Call& call);
 bool CanMakeTokens(Player player, const Duel::MonsterData& token, int count = 1,
                    const SummonOptions& options = {});
 void DeclareTokens(Player player, int count);
