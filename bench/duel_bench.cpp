@@ -10,8 +10,8 @@ namespace {
 struct Samples {
   std::filesystem::path data = BundledDataDir();
   engine::CardDatabase database = engine::CardDatabase::Load(data / "cards");
-  runner::PlayOptions options = {.decks = {runner::ReadDeck(data / "decks/first.txt", database),
-                                           runner::ReadDeck(data / "decks/second.txt", database)},
+  runner::PlayOptions options = {.decks = {runner::ReadDeck(data / "decks/blackwing.txt", database),
+                                           runner::ReadDeck(data / "decks/generic.txt", database)},
                                  .quiet = true};
 };
 

@@ -122,7 +122,7 @@ bool RunPlay(const std::vector<std::string>& words, const ScriptSet& scripts, st
 
   std::vector<std::string> files = arguments.operands;
   for (const std::string& file : files) options.replay += " " + ShellWord(file);
-  if (files.empty()) files = {Bundled("decks/first.txt"), Bundled("decks/second.txt")};
+  if (files.empty()) files = {Bundled("decks/blackwing.txt"), Bundled("decks/generic.txt")};
   if (files.size() != 2) {
     throw InputError("play takes two decks or none, not " + std::to_string(files.size()));
   }
