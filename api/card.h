@@ -312,7 +312,8 @@ class Card {
   bool IsControlerCanBeChanged() const;  // and there is a zone for it
   bool IsControlerCanBeChanged(bool ignore_zone, Zones zones = ZONES_ALL) const;
   bool IsSSetable() const;
-  bool IsSSetable(bool ignore_zone) const;
+  // By that player; by the one whose effect is being applied, when not given.
+  bool IsSSetable(bool ignore_zone, Player player = PLAYER_NONE) const;
 
   // ---- Columns and Link markers. Masks are seen from the given player, or from the controller.
   Group GetColumnGroup(int left = 0, int right = 0) const;

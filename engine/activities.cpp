@@ -1,5 +1,7 @@
 #include "activities.h"
 
+#include <algorithm>
+
 #include "game.h"
 
 namespace engine {
@@ -26,11 +28,12 @@ bool Allows(Callback filter, Player player, const Ts&... values) {
   return static_cast<bool>(Invoke(Purpose::Consult, {{}, player}, filter, arguments));
 }
 
-void ShowToCounters(Player player, Activity activity, Card card) {
+void ShowToCounters(Player player, Activity activity, const Cards& cards) {
   auto& counters = game().activities.counters;
   for (std::size_t i = 0; i < counters.size(); ++i) {
-    if (counters[i].activity != activity || counters[i].happened[player]) continue;
-    if (!Allows(counters[i].allowed, player, card)) counters[i].happened[player] = true;
+    if (counters[i].activity != activity) continue;
+    auto allowed = [&](Card card) { return Allows(counters[i].allowed, player, card); };
+    if (!std::ranges::all_of(cards, allowed)) ++counters[i].count[player];
   }
 }
 
@@ -38,12 +41,12 @@ void ShowToCounters(Player player, Activity activity, Card card) {
 
 void CountActivity(Player player, Activity activity, Card card) {
   ++CountOf(player, activity);
-  if (card) ShowToCounters(player, activity, card);
+  if (card) ShowToCounters(player, activity, {card});
 }
 
 void CountActivity(Player player, Activity activity, const Cards& cards) {
   ++CountOf(player, activity);
-  for (Card card : cards) ShowToCounters(player, activity, card);
+  ShowToCounters(player, activity, cards);
 }
 
 void CountActivation(Player player, Effect effect, int chain_id, bool negated) {
@@ -61,7 +64,7 @@ void CountActivation(Player player, Effect effect, int chain_id, bool negated) {
 void RenewActivitiesForTurn() {
   game().activities.counts = {};
   for (auto& counter : game().activities.counters) {
-    counter.happened = {};
+    counter.count = {};
     counter.chain_ids = {};
   }
 }
@@ -89,5 +92,5 @@ int Duel::GetCustomActivityCount(Passcode code, Player player, Activity activity
   const ActivityState::Counter* counter = FindCounter(code, activity);
   if (!counter) return 0;
   if (activity == ACTIVITY_CHAIN) return static_cast<int>(counter->chain_ids[player].size());
-  return counter->happened[player];
+  return counter->count[player];
 }

@@ -10,7 +10,7 @@ struct ActivityState {
     Passcode code;
     Activity activity;
     Callback allowed;
-    PerPlayer<bool> happened = {};
+    PerPlayer<int> count = {};
     PerPlayer<std::vector<int>> chain_ids = {};  // of the activations counted
   };
 
