@@ -153,6 +153,18 @@ Action DestroyAll(QueryOf cards) {
           }};
 }
 
+Action BanishAll(QueryOf cards) {
+  auto all = [cards](const Call& call) {
+    return Duel::GetMatchingGroup(cards(call).Where(&Card::IsAbleToRemove));
+  };
+  auto target = [all](const Call& call) {
+    if (call.IsProbe()) return !all(call).empty();
+    return step::Declare(call, CATEGORY_REMOVE, TheCards(all(call)));
+  };
+  return {CATEGORY_REMOVE, EFFECT_FLAG_NONE, target,
+          [all](const Call& call) { Duel::Remove(all(call), POS_FACEUP, REASON_EFFECT); }};
+}
+
 Action SummonSelf(const SummonOptions& options) {
   auto target = [options](const Call& call) {
     if (call.IsProbe()) return step::CanSummonSelf(call, options);

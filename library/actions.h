@@ -30,6 +30,7 @@ Action SummonWith(QueryOf monsters, step::Arrival arrival, const SummonOptions& 
 
 // ---- On all that match at resolution; the probe asks for one
 Action DestroyAll(QueryOf cards);
+Action BanishAll(QueryOf cards);  // those that can be, face-up
 
 // ---- On the card itself, if it is still related
 Action SummonSelf(const SummonOptions& options = {});

@@ -116,8 +116,14 @@ bool SelfToExtra(const Call& call) {
 
 bool SelfReveal(const Call& call) {
   return PayWithSelf(
-      call, [](Card c) { return !c.IsPublic(); },
+      call, [](Card c) { return c.IsLocation(LOCATION_HAND) && !c.IsPublic(); },
       [&call](Card c) { Duel::ConfirmCards(call.Opponent(), c); });
+}
+
+bool SelfNotPublic(const Call& call) { return !call.IsProbe() || !call.Handler().IsPublic(); }
+
+bool SelfToGraveAsDiscard(const Call& call) {
+  return PayWithSelf(call, &Card::IsAbleToGraveAsCost, DiscardCards);
 }
 
 Callback SelfChangePosition(Position position) {

@@ -20,7 +20,10 @@ bool SelfBanish(const Call& call);
 bool SelfToHand(const Call& call);
 bool SelfToDeck(const Call& call);
 bool SelfToExtra(const Call& call);
-bool SelfReveal(const Call& call);
+bool SelfReveal(const Call& call);     // in the hand
+bool SelfNotPublic(const Call& call);  // asks only that, and shows nothing
+// A discard that asks only whether the card can go to the Graveyard, and that has no tag.
+bool SelfToGraveAsDiscard(const Call& call);
 extern const Tagged SelfToGrave;
 extern const Tagged SelfDiscard;
 extern const Tagged SelfDiscardToGrave;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "actions.h"
+#include "answers.h"
 #include "auxiliary.h"
 #include "costs.h"
 #include "detach_costs.h"
@@ -14,5 +15,6 @@
 #include "normal_summon.h"
 #include "placement.h"
 #include "ritual.h"
+#include "self_summons.h"
 #include "steps.h"
 #include "subsets.h"

@@ -49,6 +49,8 @@ Effect addLizardCheck(Card c);
 Effect createTempLizardCheck(Card c, Filter forbidden = {}, const LizardCheck& check = {});
 Effect addTempLizardCheck(Card c, Player player, Filter forbidden = {},
                           const LizardCheck& check = {});
+// addTempLizardCheck as the part of a Cost::AND that follows Cost::SummonFromExtraOnly.
+Callback LizardCheckCost(Filter forbidden = {});
 Effect createContinuousLizardCheck(Card c, Location range, Filter forbidden = {},
                                    const LizardCheck& check = {});
 Effect addContinuousLizardCheck(Card c, Location range, Filter forbidden = {},

@@ -83,6 +83,13 @@ Effect addTempLizardCheck(Card c, Player player, Filter forbidden, const LizardC
   return createTempLizardCheck(c, forbidden, check).RegisterFor(player);
 }
 
+Callback LizardCheckCost(Filter forbidden) {
+  return [forbidden](const Call& call) {
+    if (!call.IsProbe()) addTempLizardCheck(call.Handler(), call.tp, forbidden);
+    return true;
+  };
+}
+
 Effect createContinuousLizardCheck(Card c, Location range, Filter forbidden,
                                    const LizardCheck& check) {
   return LizardMarker(c, forbidden, check).SetRange(range);

@@ -1,0 +1,115 @@
+#include "answers.h"
+
+#include "steps.h"
+
+namespace {
+
+Card IfBattling(Card monster) { return monster && monster.IsRelateToBattle() ? monster : Card(); }
+
+Action NegateAnsweredLink(Category category, bool (*negate)(int link)) {
+  return {category, EFFECT_FLAG_NONE,
+          [category](const Call& call) { return step::Declare(call, category, TheCards(call.eg)); },
+          [negate](const Call& call) { return negate(call.ev); }};
+}
+
+}  // namespace
+
+namespace aux {
+
+bool InOpponentsTurn(const Call& call) { return Duel::IsTurnPlayer(call.Opponent()); }
+
+bool OpponentAttacks(const Call& call) {
+  Card attacker = Duel::GetAttacker();
+  return attacker && attacker.IsControler(call.Opponent());
+}
+
+bool OpponentAttacksDirectly(const Call& call) {
+  return OpponentAttacks(call) && !Duel::GetAttackTarget();
+}
+
+Callback YoursIsAttacked(Filter filter) {
+  return [filter](const Call& call) {
+    Card attacked = Duel::GetAttackTarget();
+    return attacked && attacked.IsControler(call.tp) && filter(attacked);
+  };
+}
+
+bool CanNegateCard(const Call& call) {
+  return call.re.IsHasType(EFFECT_TYPE_ACTIVATE) && Duel::IsChainNegatable(call.ev);
+}
+
+bool CanNegateSpellCard(const Call& call) { return call.re.IsSpellEffect() && CanNegateCard(call); }
+
+bool CanNegateTrapCard(const Call& call) { return call.re.IsTrapEffect() && CanNegateCard(call); }
+
+bool CanNegateMonsterEffect(const Call& call) {
+  return call.re.IsMonsterEffect() && Duel::IsChainNegatable(call.ev);
+}
+
+bool CanNegateCardOrMonsterEffect(const Call& call) {
+  return CanNegateCard(call) || CanNegateMonsterEffect(call);
+}
+
+Callback ByOpponent(Callback condition) {
+  return [condition](const Call& call) { return call.rp == call.Opponent() && condition(call); };
+}
+
+}  // namespace aux
+
+namespace step {
+
+bool TargetAttacker(const Call& call, Category category, const Filter& filter) {
+  Card attacker = Duel::GetAttacker();
+  if (call.chkc) return call.chkc == attacker;
+  if (call.IsProbe()) {
+    return attacker && attacker.IsOnField() && filter(attacker) &&
+           attacker.IsCanBeEffectTarget(call.e);
+  }
+  Duel::SetTargetCard(attacker);
+  if (category != CATEGORY_NONE) Duel::SetOperationInfo(category, TheCards(attacker));
+  return true;
+}
+
+bool NegateTargetsAttack(const Call& call) { return RelatedTarget(call) && Duel::NegateAttack(); }
+
+Card AttackingTarget(const Call& call) {
+  Card monster = RelatedTarget(call);
+  return monster && monster.CanAttack() && !monster.IsStatus(STATUS_ATTACK_CANCELED) ? monster
+                                                                                     : Card();
+}
+
+Card BattlingAttacker() { return IfBattling(Duel::GetAttacker()); }
+
+Card BattlingDefender() { return IfBattling(Duel::GetAttackTarget()); }
+
+Card AnsweredCard(const Call& call) {
+  Card card = call.re.GetHandler();
+  return card.IsRelateToEffect(call.re) ? card : Card();
+}
+
+Group AnsweredTargets(const Call& call) {
+  if (!call.re.IsHasProperty(EFFECT_FLAG_CARD_TARGET)) return {};
+  return Duel::GetChainInfo(call.ev).target_cards;
+}
+
+bool DeclareNegateAndDestroyAnyway(const Call& call) {
+  if (call.IsProbe()) return true;
+  Duel::SetOperationInfo(CATEGORY_NEGATE, TheCards(call.eg));
+  if (AnsweredCard(call)) Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(call.eg));
+  return true;
+}
+
+}  // namespace step
+
+namespace action {
+
+Action NegateAttack() {
+  return {CATEGORY_NONE, EFFECT_FLAG_CARD_TARGET,
+          [](const Call& call) { return step::TargetAttacker(call); }, step::NegateTargetsAttack};
+}
+
+Action NegateActivation() { return NegateAnsweredLink(CATEGORY_NEGATE, Duel::NegateActivation); }
+
+Action NegateEffect() { return NegateAnsweredLink(CATEGORY_DISABLE, Duel::NegateEffect); }
+
+}  // namespace action

@@ -1,0 +1,72 @@
+// What the effects that answer an attack or a chain link share. "You" are the call's player.
+#pragma once
+
+#include "script_api.h"
+
+// ======== Answering an attack
+
+namespace aux {
+
+// Conditions. The second and third are false while nothing attacks.
+bool InOpponentsTurn(const Call& call);
+bool OpponentAttacks(const Call& call);
+bool OpponentAttacksDirectly(const Call& call);
+// The attack target is a monster of yours that passes the filter, face-up or not.
+Callback YoursIsAttacked(Filter filter = {});
+
+}  // namespace aux
+
+namespace step {
+
+// A whole target function whose only valid target is the attacker, which must also pass the
+// filter. It is declared under the category, unless that is CATEGORY_NONE.
+bool TargetAttacker(const Call& call, Category category = CATEGORY_NONE, const Filter& filter = {});
+// Negates the attack if the link's target is still related. True when it was negated.
+bool NegateTargetsAttack(const Call& call);
+// The link's target, while it is related and its attack can go on. Otherwise an empty card.
+Card AttackingTarget(const Call& call);
+// For an effect that ties nothing to its link: each is empty once it is out of the battle.
+Card BattlingAttacker();
+Card BattlingDefender();
+
+}  // namespace step
+
+namespace action {
+
+Action NegateAttack();  // targets the attacker
+
+}  // namespace action
+
+// ======== Answering a chain link, at EVENT_CHAINING
+
+namespace aux {
+
+// Conditions. Each asks that the answered activation can be negated, and that it is of that kind.
+bool CanNegateCard(const Call& call);  // a Spell or Trap Card's, not that of one of its effects
+bool CanNegateSpellCard(const Call& call);
+bool CanNegateTrapCard(const Call& call);
+bool CanNegateMonsterEffect(const Call& call);
+bool CanNegateCardOrMonsterEffect(const Call& call);
+// The condition, when the opponent caused the event: `ByOpponent(aux::CanNegateTrapCard)`.
+Callback ByOpponent(Callback condition);
+
+}  // namespace aux
+
+namespace step {
+
+// The card of the answered link, while it is related to its effect. Otherwise an empty card.
+Card AnsweredCard(const Call& call);
+// The targets of the answered link; none unless its effect has EFFECT_FLAG_CARD_TARGET.
+Group AnsweredTargets(const Call& call);
+// As DeclareNegateAndDestroy, without asking whether the card can be destroyed.
+bool DeclareNegateAndDestroyAnyway(const Call& call);
+
+}  // namespace step
+
+namespace action {
+
+// These leave the card where it is. To destroy it too, there is NegateAndDestroy.
+Action NegateActivation();
+Action NegateEffect();
+
+}  // namespace action
