@@ -13,12 +13,4 @@ inline Effect SummonFromHand(Card c, Passcode id, EventCode event,
       .Does(action::SummonSelf(options));
 }
 
-inline bool OpponentAttacks(const Call& call) {
-  return Duel::GetAttacker().IsControler(call.Opponent());
-}
-
-inline bool OpponentAttacksDirectly(const Call& call) {
-  return OpponentAttacks(call) && !Duel::GetAttackTarget();
-}
-
 }  // namespace battle_summons

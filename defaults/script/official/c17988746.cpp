@@ -8,7 +8,7 @@ constexpr Passcode id = 17988746;
 
 static bool condition(const Call& call) {
   return call.ep == call.tp && call.rp != call.tp && (call.r & REASON_BATTLE) &&
-         battle_summons::OpponentAttacks(call);
+         aux::OpponentAttacks(call);
 }
 
 static void operation(const Call& call) {

@@ -20,7 +20,7 @@ static void operation(const Call& call) {
 
 static void initial_effect(Card c) {
   battle_summons::SummonFromHand(c, id, EVENT_ATTACK_ANNOUNCE)
-      .SetCondition(battle_summons::OpponentAttacksDirectly)
+      .SetCondition(aux::OpponentAttacksDirectly)
       .SetOperation(operation)
       .Register();
 }

@@ -18,7 +18,7 @@ static void spop(const Call& call) {
 static bool defcon(const Call& call) {
   Card defender = Duel::GetAttacker().GetBattleTarget();
   call.e.SetLabelObject(defender);
-  return battle_summons::OpponentAttacks(call) && defender && defender.IsDefensePos() &&
+  return aux::OpponentAttacks(call) && defender && defender.IsDefensePos() &&
          defender.IsControler(call.tp) && defender != call.Handler();
 }
 

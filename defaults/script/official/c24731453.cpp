@@ -12,7 +12,7 @@ static Group back_row(Player tp) {
 }
 
 static bool spcon(const Call& call) {
-  return battle_summons::OpponentAttacksDirectly(call) && !back_row(call.tp).empty();
+  return aux::OpponentAttacksDirectly(call) && !back_row(call.tp).empty();
 }
 
 static bool sptg(const Call& call) {

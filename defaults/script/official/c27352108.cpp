@@ -61,7 +61,7 @@ static void thop(const Call& call) {
 
 static void initial_effect(Card c) {
   battle_summons::SummonFromHand(c, id, EVENT_ATTACK_ANNOUNCE, kInAttackPosition)
-      .SetCondition(battle_summons::OpponentAttacksDirectly)
+      .SetCondition(aux::OpponentAttacksDirectly)
       .SetOperation(spop)
       .Register();
 

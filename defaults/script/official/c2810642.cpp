@@ -10,7 +10,7 @@ constexpr Passcode id = 2810642;
 constexpr Location kDriverPlaces = LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE;
 
 static bool condition(const Call& call) {
-  return battle_summons::OpponentAttacks(call) &&
+  return aux::OpponentAttacks(call) &&
          (Duel::GetFieldGroupCount(call.tp, LOCATION_MZONE) == 0 ||
           Duel::IsPlayerAffectedByEffect(call.tp, CARD_PSYFRAME_LAMBDA));
 }
