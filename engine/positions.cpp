@@ -76,7 +76,8 @@ void Turn(Card card, Position position) {
   }
   card->previous.position = old;
   card->place.position = position;
-  Log(card, " changes to ", position);
+  bool flipped = (old & POS_FACEDOWN) && (position & POS_FACEUP);
+  Log(card, flipped ? " is flipped into " : " changes to ", position);
 }
 
 }  // namespace

@@ -91,10 +91,19 @@ bool HasZone(const Summoning& s) {
 
 // ---- Carrying it out
 
+const char* KindOfSummon(Card card) {
+  if (card.IsFusionSummoned()) return "Fusion";
+  if (card.IsRitualSummoned()) return "Ritual";
+  if (card.IsSynchroSummoned()) return "Synchro";
+  if (card.IsXyzSummoned()) return "Xyz";
+  if (card.IsPendulumSummoned()) return "Pendulum";
+  return card.IsLinkSummoned() ? "Link" : "Special";
+}
+
 bool PlaceMonster(const Summoning& s) {
   if (!Arrive(s, s.effect && s.effect.IsActivated() ? REASON_EFFECT : REASON_RULE)) return false;
   s.card->status |= STATUS_SPSUMMON_TURN;
-  Log(s.player, " Special Summons ", s.card, " in ", s.card->place.position);
+  Log(s.player, " ", KindOfSummon(s.card), " Summons ", s.card, " in ", s.card->place.position);
   return true;
 }
 
