@@ -13,6 +13,7 @@
 #include "materials.h"
 #include "monster_kinds.h"
 #include "normal_summon.h"
+#include "own_procedures.h"
 #include "placement.h"
 #include "ritual.h"
 #include "self_summons.h"

@@ -1,0 +1,34 @@
+#include "board.h"
+
+namespace {
+
+TEST(OwnProcedures, APriceFromTheExtraDeckMayUseAnExtraMonsterZone) {
+  Board board;
+  board.Fill(me, LOCATION_MZONE, 5);
+  Card payment = board.Place(me, LOCATION_GRAVE);
+  Card in_hand = board.Place(me, LOCATION_HAND);
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  Group paid;
+  Price price = price::Banish(Yours(LOCATION_GRAVE)).Then([paid](const Call& call, const Group& g) {
+    EXPECT_TRUE(g[0].IsLocation(LOCATION_REMOVED) && !call.c.IsOnField());
+    paid.Merge(g);
+  });
+  PaidProcedure(in_hand, LOCATION_HAND, price).Register();
+  PaidProcedure(fusion, LOCATION_EXTRA, price).Register();
+  EXPECT_FALSE(board.CanSpecialSummon(in_hand));
+  board.SpecialSummon(fusion).Choose(payment).Resolve();
+  EXPECT_TRUE(fusion.IsInExtraMZone());
+  EXPECT_TRUE(paid.Equal(payment));
+}
+
+TEST(OwnProcedures, ASummonWithoutTributesKeepsToTheTermsOfTheSummon) {
+  Board board;
+  board.Place(me, LOCATION_MZONE);
+  Card monster = board.Place(me, LOCATION_HAND, {.level = 8});
+  NoTributeProcedure(monster).Register();
+  EXPECT_TRUE(monster.IsSummonable({.zones = 0x2}));
+  EXPECT_FALSE(monster.IsSummonable({.zones = 0x1}));
+  EXPECT_FALSE(monster.IsSummonable({.min_tributes = 1}));
+}
+
+}  // namespace
