@@ -146,6 +146,8 @@ bool SuitsTheBattleStep(Effect effect) {
     return effect->flags & (EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
   }
   if (IsCardActivation(effect) && (effect.GetHandler()->printed.type & TYPE_COUNTER)) return true;
+  // In the older Damage Step, what is allowed during damage calculation is allowed around it too.
+  if (game().Has(DUEL_6_STEP_BATLLE_STEP) && (effect->flags & EFFECT_FLAG_DAMAGE_CAL)) return true;
   return effect->flags & (phase == PHASE_DAMAGE ? EFFECT_FLAG_DAMAGE_STEP : EFFECT_FLAG_DAMAGE_CAL);
 }
 

@@ -136,8 +136,15 @@ void Duel::ConfirmCards(Player viewer, const Group& cards) {
   NoteShown(cards);
 }
 
+// Nothing is shuffled afterwards, so the cards are shown by passcode rather than as they lie.
 void Duel::GoatConfirm(Player searcher, Location places) {
-  ConfirmCards(searcher.Opponent(), GetFieldGroup(searcher, places));
+  RequireMayAct("GoatConfirm");
+  Cards cards = GetFieldGroup(searcher, places).cards();
+  if (cards.empty()) return;
+  std::ranges::stable_sort(cards, {}, &Card::GetOriginalCode);
+  const Group shown(std::move(cards));
+  Log(searcher.Opponent(), " is shown ", shown);
+  game().observer.Shown(searcher.Opponent(), shown);
 }
 
 bool Duel::SelectYesNo(Player player, StringId question) { return AskYesNo(player, {}, question); }

@@ -397,13 +397,15 @@ TEST(Windows, TheDamageStepAdmitsOnlyWhatIsMeantForIt) {
     CardType type;
     EffectFlag flags;
     bool in_step, in_calculation;
+    DuelFlag mode = DUEL_MODE_MR5;
   };
   const Case cases[] = {{TYPE_TRAP, EFFECT_FLAG_NONE, false, false},
                         {TYPE_TRAP, EFFECT_FLAG_DAMAGE_STEP, true, false},
                         {TYPE_TRAP, EFFECT_FLAG_DAMAGE_CAL, false, true},
+                        {TYPE_TRAP, EFFECT_FLAG_DAMAGE_CAL, true, true, DUEL_MODE_GOAT},
                         {kCounterTrap, EFFECT_FLAG_NONE, true, true}};
   for (const Case& c : cases) {
-    Table table;
+    Table table({.mode = c.mode});
     Phase asked_in = PHASE_NONE;
     table.SpellOrTrap(opponent, LOCATION_SZONE, c.type)
         .GetActivateEffect()

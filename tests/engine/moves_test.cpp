@@ -285,10 +285,15 @@ TEST(Deck, OnlyASearchShufflesIt) {
        },
        false},
       {[](Card) {
-         Duel::GoatConfirm(me, LOCATION_DECK);
+         Duel::ConfirmCards(opponent, Duel::GetFieldGroup(me, LOCATION_DECK));
          Duel::Draw(me, 1, REASON_EFFECT);
        },
        true},
+      {[](Card) {
+         Duel::GoatConfirm(me, LOCATION_DECK);
+         Duel::Draw(me, 1, REASON_EFFECT);
+       },
+       false},
   };
   for (const Case& row : cases) {
     Board board({.deck = 20});
