@@ -152,6 +152,9 @@ std::vector<DuelError> PlayRound(const CardPool& pool, Subject& subject, std::ui
   const std::vector<ActivatedEffect*> open = subject.Unresolved();
   ActivatedEffect* focus = open.empty() ? nullptr : dice.OneOf(open);
   engine::Rules rules = dice.Percent(12) ? dice.OneOf(Modes()).rules : engine::Rules();
+  if (pool.database.FamilyOf(subject.printed.code).starts_with("goat_")) {
+    rules = ModeNamed("goat").rules;
+  }
   rules.seed = seed;
   const Player first = dice.Percent(60) ? kSubjectsOwner : kSubjectsOwner.Opponent();
   const int first_turn = dice.Between(2, 5);
