@@ -1,0 +1,66 @@
+// The rules of the GOAT mode that the variants carry out themselves, for all goat_* families.
+#pragma once
+
+#include "card_script.h"
+
+namespace goat {
+
+// ---- Searches, which may be activated with nothing to find
+
+// After a search of the query's player's own places that failed: shows the other player the hand
+// and the Deck, as far as they were searched.
+inline void RevealSearched(const Query& searched) {
+  Duel::GoatConfirm(searched.player, searched.own & (LOCATION_HAND | LOCATION_DECK));
+}
+
+// The query's player selects one of their own cards. If there is none, the places are revealed.
+inline Card SelectOrReveal(StringId prompt, const Query& cards) {
+  Card found = step::SelectOne(cards.player, prompt, cards);
+  if (!found) RevealSearched(cards);
+  return found;
+}
+
+inline void AddToHandOrReveal(const Query& cards) {
+  step::AddToHand(cards.player, SelectOrReveal(HINTMSG_ATOHAND, cards.Where(&Card::IsAbleToHand)));
+}
+
+inline void SendToGraveOrReveal(const Query& cards) {
+  Duel::SendtoGrave(SelectOrReveal(HINTMSG_TOGRAVE, cards.Where(&Card::IsAbleToGrave)),
+                    REASON_EFFECT);
+}
+
+// As action::Search, but the probe asks nothing.
+inline Action Search(QueryOf cards) {
+  auto target = [cards](const Call& call) {
+    return step::Declare(call, CATEGORY_TOHAND, CardsFrom(1, call.tp, cards(call).own));
+  };
+  return {CATEGORY_TOHAND | CATEGORY_SEARCH, EFFECT_FLAG_NONE, target,
+          [cards](const Call& call) { AddToHandOrReveal(cards(call)); }};
+}
+
+// ---- The Damage Step
+
+// An activation that is also allowed in the Damage Step, up to and during damage calculation.
+inline Effect CombatActivation(Card c) {
+  return Activation(c)
+      .SetProperty(EFFECT_FLAG_DAMAGE_CAL)
+      .SetHintTiming(TIMING_DAMAGE_STEP)
+      .SetCondition(aux::StatChangeDamageStepCondition);
+}
+
+// At EVENT_BATTLED: the monster that this card battled, if the battle destroyed it. It is still on
+// the field.
+inline Card DestroyedBattleTarget(const Call& call) {
+  Card monster = call.Handler().GetBattleTarget();
+  return monster && monster.IsBattleDestroyed() ? monster : Card();
+}
+
+// ---- Attack costs
+
+// How the operation of an EFFECT_ATTACK_COST begins: the attack has not been called off, and the
+// card is still in the zone that it works from.
+inline bool AttackCostIsDue(const Call& call, Location zone) {
+  return Duel::IsAttackCostPaid() != Duel::AttackCost::Refused && call.Handler().IsLocation(zone);
+}
+
+}  // namespace goat

@@ -1,0 +1,129 @@
+// GOAT variants that answer the destruction of the monster that they battled.
+#pragma once
+
+#include <algorithm>
+
+#include "families/goat.h"
+
+namespace goat_victors {
+
+inline bool DestroyedOpposingMonster(const Call& call) {
+  Card destroyed = goat::DestroyedBattleTarget(call);
+  return destroyed && destroyed.IsControler(call.Opponent());
+}
+
+inline bool DestroyedDefender(const Call& call) {
+  Card destroyed = goat::DestroyedBattleTarget(call);
+  return destroyed && destroyed.IsPosition(POS_DEFENSE);
+}
+
+// An operation: this card's ATK changes for as long as it is face-up and not negated.
+inline Callback ChangeOwnAttack(int amount) {
+  return [amount](const Call& call) {
+    step::Give(call.Handler(), call.Handler(), EFFECT_UPDATE_ATTACK, amount,
+               RESET_EVENT | RESETS_STANDARD_DISABLE);
+  };
+}
+
+// ---- Attacking again
+
+inline bool IsAnyFaceup(Attribute attribute) {
+  return Duel::IsExistingMatchingCard(Both(LOCATION_MZONE).Where([attribute](Card c) {
+    return c.IsFaceup() && c.IsAttribute(attribute);
+  }));
+}
+
+inline bool IsAnyWindFaceup() { return IsAnyFaceup(ATTRIBUTE_WIND); }
+
+// When this card's attack destroys an opponent's monster and `requirement` holds, it can attack
+// once more in a row.
+inline Effect ChainAttackTrigger(Card c, Callback requirement) {
+  return OptionalTrigger(c, EVENT_BATTLED)
+      .SetCondition([requirement](const Call& call) {
+        return Duel::GetAttacker() == call.Handler() && DestroyedOpposingMonster(call) &&
+               call.Handler().CanChainAttack() && requirement(call);
+      })
+      .SetOperation([] { Duel::ChainAttack(); });
+}
+
+// ---- Summoned from the hand by banishing two monsters of those Attributes from the Graveyard
+
+inline Effect BanishPairProcedure(Card c, Attribute attributes, GroupCheck fits = {}) {
+  auto pool = [attributes](Player player) {
+    return Duel::GetMatchingGroup(
+        Own(player, LOCATION_MZONE | LOCATION_GRAVE).Where([attributes](Card monster) {
+          return monster.IsAttribute(attributes) && monster.IsAbleToRemoveAsCost() &&
+                 aux::SpElimFilter(monster, {.faceup = true});
+        }));
+  };
+  auto pair = [fits](Player player) {
+    auto check = [fits, room = aux::ChkfMMZ(player)](const Group& chosen) {
+      return room(chosen) && (!fits || fits(chosen));
+    };
+    return Pick{.min = 2, .check = check, .hint = HINTMSG_REMOVE, .cancelable = true};
+  };
+  return SummonProcedure(c, LOCATION_HAND)
+      .SetCondition([pool, pair](Effect e) {
+        Player player = e.GetHandlerPlayer();
+        return Duel::GetLocationCount(player, LOCATION_MZONE) > -2 &&
+               aux::CanSelectGroup(pool(player), pair(player));
+      })
+      .SetTarget([pool, pair](const Call& call) {
+        Group chosen = aux::SelectUnselectGroup(call.tp, pool(call.tp), pair(call.tp));
+        call.e.SetLabelObject(chosen);
+        return !chosen.empty();
+      })
+      .SetOperation([](const Call& call) {
+        Duel::Remove(call.e.GetLabelObject<Group>(), POS_FACEUP, REASON_COST);
+        call.e.ClearLabelObject();
+      });
+}
+
+// ---- The two monsters that are summoned for Life Points
+
+constexpr Passcode kSummoningCard = 53569894;
+constexpr int kSummoningCost = 500;
+
+inline bool CanPayForSummon(Effect, Card c) {
+  Player player = c.GetControler();
+  return step::HasRoom(player) && Duel::CheckLPCost(player, kSummoningCost) &&
+         Duel::IsExistingMatchingCard(Both(LOCATION_ONFIELD).Where([](Card other) {
+           return other.IsFaceup() && other.IsCode(kSummoningCard);
+         }));
+}
+
+inline void ForbidAttackThisTurn(const Call& call) {
+  step::Give(call.Handler(), call.Handler(), EFFECT_CANNOT_ATTACK, {}, RESETS_STANDARD_PHASE_END);
+}
+
+// All their effects. When `condition` holds, the opponent takes half the battle target's statistic.
+inline void AddPaidMonsterEffects(Card c, Passcode id, Callback condition, Measure statistic) {
+  SingleEffect(c, EFFECT_SPSUMMON_CONDITION)
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_UNCOPYABLE)
+      .WhileIn(LOCATION_GRAVE)
+      .Register();
+
+  SummonProcedure(c, LOCATION_HAND)
+      .SetCondition(CanPayForSummon)
+      .SetOperation([](const Call& call) { Duel::PayLPCost(call.tp, kSummoningCost); })
+      .Register();
+
+  ForcedTrigger(c, EVENT_BATTLED)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_DAMAGE)
+      .SetProperty(EFFECT_FLAG_PLAYER_TARGET)
+      .SetCondition(condition)
+      .SetTarget([statistic](const Call& call) {
+        if (call.IsProbe()) return true;
+        int half = static_cast<int>(statistic(call.Handler().GetBattleTarget())) / 2;
+        return step::AimAtPlayer(CATEGORY_DAMAGE, call.Opponent(), std::max(half, 0));
+      })
+      .SetOperation(step::DamageTargetPlayer)
+      .Register();
+
+  Watcher(c, EVENT_SUMMON_SUCCESS)
+      .SetOperation(ForbidAttackThisTurn)
+      .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
+}
+
+}  // namespace goat_victors

@@ -1,0 +1,32 @@
+// When this card destroys a monster by battle: banish that monster.
+#include "families/goat.h"
+
+namespace c504700079 {
+
+constexpr Passcode id = 504700079;
+
+static bool target(const Call& call) {
+  if (call.IsProbe()) {
+    Card destroyed = goat::DestroyedBattleTarget(call);
+    return destroyed && destroyed.IsRelateToBattle();
+  }
+  return step::Declare(call, CATEGORY_REMOVE, TheCards(call.Handler().GetBattleTarget()));
+}
+
+static void operation(const Call& call) {
+  Card battled = call.Handler().GetBattleTarget();
+  if (battled && battled.IsRelateToBattle()) Duel::Remove(battled, POS_FACEUP, REASON_EFFECT);
+}
+
+static void initial_effect(Card c) {
+  ForcedTrigger(c, EVENT_BATTLED)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_REMOVE)
+      .SetTarget(target)
+      .SetOperation(operation)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c504700079
