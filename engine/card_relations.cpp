@@ -30,7 +30,10 @@ bool Card::IsRelateToCard(Card card) const {
 void Card::CreateRelation(Card card, ResetFlags reset) const {
   if (!card) ThrowScriptError("a relation needs a card");
   ReleaseRelation(card);
-  (*this)->card_relations.push_back({card, reset});
+  Player acting = game().actor.player;
+  (*this)->card_relations.push_back({card, reset, acting.IsReal() ? acting : GetControler()});
+  Cards& timed = game().index.with_timed_relations;
+  if ((reset & (RESET_PHASE | RESET_CHAIN)) && !Holds(timed, *this)) timed.push_back(*this);
 }
 
 void Card::ReleaseRelation(Card card) const {

@@ -27,6 +27,7 @@ class EffectIndex {
   void Remove(Code code, Effect effect);
 
   Effects timed;  // those that end at a phase or with the chain, flags included
+  Cards with_timed_relations;
   Effects of_players;
 
  private:

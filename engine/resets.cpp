@@ -14,9 +14,17 @@ void RemoveIf(const Effects& effects, Test ends) {
   for (Effect effect : ending) Remove(effect);
 }
 
-bool CountsThisTurn(Effect effect) {
-  ResetFlags turns = effect->reset & (RESET_SELF_TURN | RESET_OPPO_TURN);
-  bool own_turn = game().turn.player == effect->reset_player;
+template <class Test>
+void EndTimedRelations(Test ends) {
+  Cards& holders = game().index.with_timed_relations;
+  for (Card card : holders) std::erase_if(card->card_relations, ends);
+  std::erase_if(holders, [](Card card) { return card->card_relations.empty(); });
+}
+
+bool CountsPhase(ResetFlags reset, Player player, Phase phase) {
+  if (!(reset & RESET_PHASE) || !(reset & phase)) return false;
+  ResetFlags turns = reset & (RESET_SELF_TURN | RESET_OPPO_TURN);
+  bool own_turn = game().turn.player == player;
   return !turns || (turns & (own_turn ? RESET_SELF_TURN : RESET_OPPO_TURN));
 }
 
@@ -35,13 +43,16 @@ void ResetByEvent(Card card, ResetFlags happened) {
 
 void ResetAtPhase(Phase phase) {
   RemoveIf(game().index.timed, [phase](Effect effect) {
-    return (effect->reset & RESET_PHASE) && (effect->reset & phase) && CountsThisTurn(effect) &&
-           --effect->reset_count <= 0;
+    return CountsPhase(effect->reset, effect->reset_player, phase) && --effect->reset_count <= 0;
+  });
+  EndTimedRelations([phase](const auto& relation) {
+    return CountsPhase(relation.reset, relation.reset_player, phase);
   });
 }
 
 void ResetAtChainEnd() {
   RemoveIf(game().index.timed, [](Effect effect) { return effect->reset & RESET_CHAIN; });
+  EndTimedRelations([](const auto& relation) { return relation.reset & RESET_CHAIN; });
 }
 
 }  // namespace engine

@@ -83,6 +83,7 @@ struct CardState {
   struct CardRelation {
     Card card;
     ResetFlags reset;
+    Player reset_player;  // whose turns RESET_SELF_TURN means
   };
   std::vector<CardRelation> card_relations;
   Cards card_targets;
