@@ -37,6 +37,15 @@ int* FindUses(Effect effect, Player player) {
   return nullptr;
 }
 
+bool EndsWithTurn(const CountLimits::Shared& count) {
+  return !(count.kind & EFFECT_COUNT_CODE_DUEL) && !count.outlasts_turn;
+}
+
+bool IsRenewedEachTurn(Effect effect) {
+  return !(effect->flags & EFFECT_FLAG_NO_TURN_RESET) &&
+         !(effect->count.kind & EFFECT_COUNT_CODE_DUEL);
+}
+
 template <class Test>
 void RenewOwnCounts(Test renewed) {
   std::erase_if(game().counts.used, [&renewed](Effect effect) {
@@ -54,13 +63,14 @@ void RefundOath(Effect effect, Player player) {
 }
 
 void RenewCountsForTurn() {
-  std::erase_if(game().counts.shared, [](const CountLimits::Shared& count) {
-    return !(count.kind & EFFECT_COUNT_CODE_DUEL) && !count.outlasts_turn;
-  });
-  RenewOwnCounts([](Effect effect) {
-    return !(effect->flags & EFFECT_FLAG_NO_TURN_RESET) &&
-           !(effect->count.kind & EFFECT_COUNT_CODE_DUEL);
-  });
+  std::erase_if(game().counts.shared, EndsWithTurn);
+  RenewOwnCounts(IsRenewedEachTurn);
+}
+
+void RenewTurnCountsOf(Card card) {
+  std::erase_if(game().counts.shared,
+                [card](const auto& count) { return count.card == card && EndsWithTurn(count); });
+  RenewOwnCounts([card](Effect e) { return e->bearer == card && IsRenewedEachTurn(e); });
 }
 
 void RenewCountsForChain() {

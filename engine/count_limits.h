@@ -22,7 +22,9 @@ struct CountLimits {
 void RefundOath(Effect effect, Player player);
 void RenewCountsForTurn();
 void RenewCountsForChain();
-// The card moved or was turned face-down, so its effects' own counts start anew.
+// The card moved, so its effects' own counts start anew.
 void RenewCountsOf(Card card);
+// The card was turned face-down, which renews those of its own counts that a new turn would.
+void RenewTurnCountsOf(Card card);
 
 }  // namespace engine

@@ -95,6 +95,7 @@ void TurnFaceDown(Card card) {
     Unequip(card);
     card->lost_target_as = 0;
   }
+  RenewTurnCountsOf(card);
   ResetByEvent(card, RESET_TURN_SET);
   card->counters.clear();
   // It lets go of its own card targets, but remains that of others until it leaves the field.
