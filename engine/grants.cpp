@@ -45,6 +45,19 @@ bool Fulfils(const Grant& held, const Grant& due) {
          !held.copy->deleted;
 }
 
+// This runs outside any callback of the giver, so a faulty model is reported here. It ends the
+// grant.
+Effect GiveCopy(const Grant& grant) {
+  Effect copy = ModelOf(grant.giver).Clone();
+  try {
+    if (!grant.giver->deleted) Attach(copy, grant.receiver);
+  } catch (const ScriptError& error) {
+    ReportFault(copy, error);
+    Remove(grant.giver);
+  }
+  return copy;
+}
+
 // While it lives, the effects that the card registers count as one copy, with its reset.
 class Copying {
  public:
@@ -102,8 +115,7 @@ bool RefreshGrants() {
       grant.copy = kept->copy;
       ended.erase(kept);
     } else {
-      grant.copy = ModelOf(grant.giver).Clone();
-      Attach(grant.copy, grant.receiver);
+      grant.copy = GiveCopy(grant);
     }
     held.push_back(grant);
   }

@@ -263,6 +263,7 @@ void PerformSummonProcedure(Player player, Effect procedure, const std::any& ext
 }
 
 void CloseOpenSummons() {
+  for (Card trap : std::exchange(game().summons.forms, {})) trap.AddMonsterAttributeComplete();
   if (!game().summons.steps.empty()) Complete(std::exchange(game().summons.steps, {}));
 }
 

@@ -20,6 +20,7 @@ struct SummonState {
   PerPlayer<std::vector<Passcode>> summoned_once;
 
   Cards steps;              // placed by Duel::SpecialSummonStep, and not yet completed
+  Cards forms;              // given Card::AddMonsterAttribute, and not yet its completion
   bool cancelable = false;  // the summon under way is the player's own choice
   std::vector<UniquenessRule> uniqueness;
   CardState stand_in;  // shown to summon locks in place of a monster that does not exist yet
@@ -32,7 +33,7 @@ void PerformSummon(Player player, const Option& option);
 // Leaves out the rules that hold for every change of position.
 bool CanFlipSummon(Player player, Card card);
 void FlipSummon(Player player, Card card);
-// Completes summon steps that a callback left open.
+// Completes the summon steps and Trap Monsters that a callback left open.
 void CloseOpenSummons();
 // Sends away the cards that break a rule of uniqueness. True when there were any.
 bool EnforceUniqueness();

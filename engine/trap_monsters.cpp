@@ -39,9 +39,11 @@ void Card::AddMonsterAttribute(CardType type, const MonsterData& monster) const 
                               .SetValue(type)
                               .SetReset(kFormEnds);
   Attach((*this)->monster_form, *this);
+  game().summons.forms.push_back(*this);
 }
 
 void Card::AddMonsterAttributeComplete() const {
+  std::erase(game().summons.forms, *this);
   if ((*this)->place.location != LOCATION_MZONE) return EndForm(*this);
   if (Effect form = (*this)->monster_form) form->reset |= RESET_LEAVE | RESET_MSCHANGE;
 }
