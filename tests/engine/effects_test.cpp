@@ -1,0 +1,445 @@
+// The life of an effect: count limits, resets, flags, the module that makes it, and its faults.
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kMark = 777000;
+constexpr Plain kEffectMonster = {.type = TYPE_EFFECT};
+
+void PassTurns(Board& board, int turns) {
+  for (int i = 0; i < turns; ++i) board.EndTurn().Resolve();
+}
+
+void Let(Board& board, std::function<void()> action) {
+  board.Do(me, [=](const Call&) { action(); }).Resolve();
+}
+
+// ---- Count limits
+
+TEST(CountLimits, EachKindIsSharedAndRenewedInItsOwnWay) {
+  struct Case {
+    CountCode code;
+    CountKind kind;
+    EffectFlag flags;
+    // After one use, which of these can be used: i the effect itself, s its clone on the same card,
+    // c the effect of another card, o that of the opponent's; then itself t in the next turn,
+    // f after being turned face-down and up again, m after leaving the field and returning.
+    std::string usable;
+  };
+  const Case cases[] = {
+      {{}, EFFECT_COUNT_CODE_NONE, EFFECT_FLAG_NONE, "scotfm"},
+      {{}, EFFECT_COUNT_CODE_NONE, EFFECT_FLAG_NO_TURN_RESET, "scom"},
+      {kMark, EFFECT_COUNT_CODE_NONE, EFFECT_FLAG_NONE, "ot"},
+      {kMark, EFFECT_COUNT_CODE_OATH, EFFECT_FLAG_NONE, "ot"},
+      {kMark, EFFECT_COUNT_CODE_DUEL, EFFECT_FLAG_NONE, "o"},
+      {{}, EFFECT_COUNT_CODE_SINGLE, EFFECT_FLAG_NONE, "cotfm"},
+      {{}, EFFECT_COUNT_CODE_SINGLE, EFFECT_FLAG_NO_TURN_RESET, "com"},
+      {{}, EFFECT_COUNT_CODE_CHAIN, EFFECT_FLAG_NONE, "iscotfm"},
+  };
+  for (const Case& c : cases) {
+    std::string usable;
+    for (char question : std::string("iscotfm")) {
+      Board board;
+      auto place = [&](Player player) {
+        Card card = board.Place(player, LOCATION_MZONE, kEffectMonster);
+        return Quick(card, LOCATION_MZONE).AddProperty(c.flags).SetCountLimit(1, c.code, c.kind);
+      };
+      Effect used = place(me).Register();
+      Card card = used.GetHandler();
+      Effect asked = used;
+      if (question == 's') asked = used.Clone().Register();
+      if (question == 'c') asked = place(me).Register();
+      if (question == 'o') asked = place(opponent).Register();
+      board.Activate(card, used).Resolve();
+      if (question == 't') PassTurns(board, 1);
+      if (question == 'f') {
+        Let(board, [=] {
+          Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE);
+          Duel::ChangePosition(card, POS_FACEUP_ATTACK);
+        });
+      }
+      if (question == 'm') {
+        board.Destroy(me, card).Resolve();
+        board.SummonByEffect(card).Resolve();
+      }
+      if (board.CanActivate(asked.GetHandler(), asked)) usable += question;
+    }
+    EXPECT_EQ(usable, c.usable) << "case " << &c - cases;
+  }
+}
+
+TEST(CountLimits, SlotsCountApartAndAChainCountHoldsWithinItsChain) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kEffectMonster);
+  Effect twice = Quick(card, LOCATION_MZONE).SetCountLimit(2, kMark).Register();
+  Effect slot = Quick(card, LOCATION_MZONE).SetCountLimit(1, {kMark, 1}).Register();
+  board.Activate(card, twice).Respond(card, twice).Resolve();
+  EXPECT_FALSE(board.CanActivate(card, twice));
+  EXPECT_TRUE(board.CanActivate(card, slot));
+
+  Card other = board.Place(me, LOCATION_MZONE, kEffectMonster);
+  Effect per_chain =
+      Quick(other, LOCATION_MZONE).SetCountLimit(1, 0, EFFECT_COUNT_CODE_CHAIN).Register();
+  board.Activate(other).Inspect([=] { EXPECT_FALSE(per_chain.CheckCountLimit(me)); }).Resolve();
+}
+
+// ---- Resets
+
+TEST(Resets, PhasesAreCountedAlikeForEffectsFlagsAndRelations) {
+  struct Case {
+    ResetFlags reset;
+    int count;
+    int turns;  // that end before it is gone, beginning with mine
+  };
+  constexpr ResetFlags kEnd = RESET_PHASE | PHASE_END;
+  constexpr ResetFlags kStandby = RESET_PHASE | PHASE_STANDBY;
+  const Case cases[] = {
+      {RESET_CHAIN, 1, 0},
+      {kEnd, 0, 1},
+      {kEnd, 1, 1},
+      {kEnd, 3, 3},
+      {kEnd | RESET_SELF_TURN, 1, 1},
+      {kEnd | RESET_SELF_TURN, 2, 3},
+      {kEnd | RESET_OPPO_TURN, 1, 2},
+      {kEnd | RESET_OPPO_TURN, 2, 4},
+      {kEnd | RESET_SELF_TURN | RESET_OPPO_TURN, 2, 2},
+      {kStandby | RESET_SELF_TURN, 1, 2},
+      {kStandby | PHASE_END, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    Board board;
+    // The turns are those of the player who applies it, not of the card's controller.
+    Card card = board.Place(opponent, LOCATION_MZONE);
+    Card source = board.Place(me, LOCATION_MZONE);
+    Let(board, [&] {
+      SingleEffect(source, kMark).SetReset(c.reset, c.count).RegisterOn(card);
+      PlayerEffect(source, kMark, Side::You).SetReset(c.reset, c.count).RegisterFor(me);
+      card.RegisterFlagEffect(kMark, c.reset, {.reset_count = c.count});
+      Duel::RegisterFlagEffect(me, kMark, c.reset, {.reset_count = c.count});
+      card.CreateRelation(source, c.reset);
+    });
+    for (int turn = 0; turn <= c.turns; ++turn) {
+      if (turn > 0) PassTurns(board, 1);
+      int left = turn < c.turns;
+      EXPECT_EQ(card.GetEffectCount(kMark), left);
+      EXPECT_EQ(std::ssize(Duel::GetPlayerEffect(me, kMark)), left);
+      EXPECT_EQ(card.GetFlagEffect(kMark), left);
+      EXPECT_EQ(Duel::GetFlagEffect(me, kMark), left);
+      if (c.count <= 1) {
+        EXPECT_EQ(card.IsRelateToCard(source), left);
+      }
+    }
+  }
+}
+
+TEST(Resets, EachChangeToACardEndsWhatNamesItAndNothingElse) {
+  const std::pair<void (*)(Card), ResetFlags> cases[] = {
+      {[](Card c) { Duel::SendtoGrave(c, REASON_EFFECT); }, RESET_LEAVE | RESET_TOGRAVE},
+      {[](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }, RESET_LEAVE | RESET_TOHAND},
+      {[](Card c) { Duel::SendtoDeck(c, SEQ_DECKTOP, REASON_EFFECT); }, RESET_LEAVE | RESET_TODECK},
+      {[](Card c) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); }, RESET_LEAVE | RESET_REMOVE},
+      {[](Card c) {
+         Duel::Remove(c, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+         Duel::ReturnToField(c);
+       },
+       RESET_LEAVE | RESET_TEMP_REMOVE | RESET_TOFIELD},
+      {[](Card c) { Duel::Overlay(Duel::GetFieldCard(me, LOCATION_MZONE, 0), c); },
+       RESET_LEAVE | RESET_OVERLAY},
+      {[](Card c) { Duel::MoveToField(c, me, {}); }, RESET_LEAVE | RESET_TOFIELD | RESET_MSCHANGE},
+      {[](Card c) { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); }, RESET_TURN_SET},
+      {[](Card c) { Duel::GetControl(c, opponent); }, RESET_CONTROL},
+      {[](Card c) { c.NegateEffects(c); }, RESET_DISABLE},
+      {[](Card c) { Duel::MoveSequence(c, 4); }, RESET_NONE},
+  };
+  constexpr ResetFlags kEvents[] = {RESET_TOFIELD, RESET_LEAVE,       RESET_TODECK,
+                                    RESET_TOHAND,  RESET_TEMP_REMOVE, RESET_REMOVE,
+                                    RESET_TOGRAVE, RESET_TURN_SET,    RESET_DISABLE,
+                                    RESET_CONTROL, RESET_OVERLAY,     RESET_MSCHANGE};
+  for (const auto& c : cases) {
+    Board board;
+    board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
+    Card card = board.Place(me, LOCATION_MZONE, kEffectMonster);
+    std::vector<Effect> effects;
+    for (ResetFlags event : kEvents) {
+      effects.push_back(
+          SingleEffect(card, kMark).SetReset(RESET_EVENT | event).SetLabel(event).Register());
+    }
+    Let(board, [&] { c.first(card); });
+    ResetFlags ended = RESET_NONE;
+    for (Effect effect : effects) {
+      if (effect.IsDeleted()) ended |= effect.GetLabel<ResetFlags>();
+    }
+    EXPECT_EQ(ended, c.second) << "case " << &c - cases;
+  }
+}
+
+TEST(Resets, AWatcherMayAddAndResetOthersOfTheSameEvent) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE);
+  std::string ran;
+  auto watch = [&](char letter) {
+    return DuelWatcher(card, EVENT_TO_GRAVE).SetOperation([&ran, letter](const Call&) {
+      ran += letter;
+    });
+  };
+  Effect doomed = watch('d'), added = watch('a');
+  DuelWatcher(card, EVENT_TO_GRAVE)
+      .SetOperation([=](const Call& call) {
+        call.e.Reset();
+        doomed.Reset();
+        added.RegisterFor(me);
+      })
+      .RegisterFor(me);
+  doomed.RegisterFor(me);
+  watch('k').RegisterFor(me);
+  board.Destroy(me, card).Resolve();
+  board.Destroy(me, board.Place(me, LOCATION_MZONE)).Resolve();
+  EXPECT_EQ(ran, "kka");
+}
+
+TEST(Flags, AreCountedByCodeKeepLabelsAndOutlastNegation) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kEffectMonster);
+  EXPECT_FALSE(card.GetFlagEffectLabel(kMark) || card.SetFlagEffectLabel(kMark, 1));
+  Effect first = card.RegisterFlagEffect(kMark, RESET_NONE, {.label = 4});
+  card.RegisterFlagEffect(kMark, RESET_NONE, {.label = 5});
+  card.RegisterFlagEffect(EFFECT_CANNOT_ATTACK, RESET_NONE);
+  Duel::RegisterFlagEffect(opponent, kMark, RESET_NONE, {.label = 6});
+  board.Affect(card, EFFECT_DISABLE);
+
+  EXPECT_FALSE(card.IsHasEffect(EFFECT_CANNOT_ATTACK));  // a flag is no effect of its code
+  EXPECT_TRUE(card.HasFlagEffect(kMark, 2) && !card.HasFlagEffect(kMark, 3));
+  card.SetFlagEffectLabel(kMark, 9);
+  EXPECT_EQ(card.GetFlagEffectLabels(kMark), (std::vector{9, 5}));
+  first.Reset();
+  EXPECT_EQ(card.GetFlagEffectLabel(kMark), 5);
+  card.ResetFlagEffect(kMark);
+  EXPECT_FALSE(card.HasFlagEffect(kMark) || Duel::HasFlagEffect(me, kMark));
+  EXPECT_TRUE(card.HasFlagEffect(EFFECT_CANNOT_ATTACK));
+  EXPECT_EQ(Duel::GetFlagEffectLabel(opponent, kMark), 6);
+}
+
+// ---- Modules. Their passcodes are any that the database has a row for.
+
+constexpr Passcode kModel = 10204849, kAlias = 15717011, kLoader = 22959079, kBroken = 24094653;
+constexpr Passcode kNoScript = 29301450;
+
+struct Calls {
+  int loads = 0;
+  int initialised = 0;
+  int set_up = 0;
+};
+
+Module LoadModel() {
+  ++Duel::State<Calls>().loads;
+  auto initial_effect = [](Card c) {
+    ++Duel::State<Calls>().initialised;
+    aux::GlobalCheck(kModel, [] { ++Duel::State<Calls>().set_up; });
+    SingleEffect(c, kMark).Register();
+  };
+  return {.id = kModel, .initial_effect = initial_effect, .listed_names = {kMark}};
+}
+
+Module LoadAlias() { return {.id = kAlias, .alias_of = kModel}; }
+
+Module LoadLoader() {
+  Duel::LoadCardScript(kModel);
+  return {.id = kLoader, .xyz_number = 0};
+}
+
+Module LoadBroken() {
+  auto initial_effect = [](Card c) {
+    SingleEffect(c, kMark).Register();
+    SingleEffect(c, EFFECT_UPDATE_ATTACK).SetValue([](Player) { return 1; }).Register();
+  };
+  return {.id = kBroken, .initial_effect = initial_effect};
+}
+constexpr int kBrokenLine = __LINE__ - 4;
+
+constexpr ScriptEntry kScripts[] = {
+    {kModel, LoadModel}, {kAlias, LoadAlias}, {kLoader, LoadLoader}, {kBroken, LoadBroken}};
+
+TEST(Modules, LoadOncePerDuelOnFirstNeedAndSetUpEachCard) {
+  for (Passcode first : {kModel, kAlias, kLoader}) {
+    Board board({.scripts = kScripts});
+    const Calls& calls = Duel::State<Calls>();
+    EXPECT_EQ(calls.loads, 0);
+    EXPECT_EQ(Duel::GetMetatable(first)->id, first);
+    EXPECT_EQ(calls.loads, 1);
+    EXPECT_EQ(calls.initialised, 0);
+    for (Passcode code : {kModel, kModel, kAlias}) {
+      Card card = board.Place(me, LOCATION_HAND, code);
+      EXPECT_EQ(card.GetEffectCount(kMark), 1);
+      EXPECT_TRUE(card.ListsCode(kMark) && card.IsOriginalCode(code));
+    }
+    EXPECT_EQ(std::tuple(calls.loads, calls.initialised, calls.set_up), std::tuple(1, 3, 1));
+  }
+}
+
+TEST(Modules, WhatIsAbsentIsNoError) {
+  Board board({.scripts = kScripts});
+  Duel::LoadCardScript(kNoScript);
+  EXPECT_EQ(Duel::GetMetatable(kNoScript), nullptr);
+  for (Passcode code : {kNoScript, kLoader}) {
+    Card card = board.Place(me, LOCATION_GRAVE, code);
+    EXPECT_FALSE(card.ListsCode(kMark) || card.ListsCodeAsMaterial(kMark));
+    EXPECT_EQ(card.GetMetatable().xyz_number.has_value(), code == kLoader);
+  }
+}
+
+// ---- Faults
+
+void ExpectOneFault(Board& board, Card card, std::string_view words, int line = 0) {
+  std::vector<std::string> faults = board.TakeFaults();
+  ASSERT_EQ(faults.size(), 1u);
+  std::string place = "effects_test.cpp:" + (line ? std::to_string(line) + ")" : "");
+  EXPECT_TRUE(faults[0].starts_with("c" + std::to_string(card.GetOriginalCode()) + ", ") &&
+              faults[0].find(words) != std::string::npos &&
+              faults[0].find(place) != std::string::npos)
+      << faults[0];
+}
+
+void ExpectTheDuelGoesOn(Board& board) {
+  EXPECT_EQ(Duel::GetCurrentChain(), 0);
+  EXPECT_FALSE(Duel::GetReasonEffect());
+  Card monster = board.Place(me, LOCATION_HAND);
+  board.Summon(monster).Resolve();
+  board.Destroy(me, monster).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+}
+
+bool UsesAnEmptyCard(Effect) { return Card().IsFaceup(); }
+
+TEST(Faults, AWrongShapeEndsTheSetUpOfItsCardOnly) {
+  Board board({.scripts = kScripts});
+  Card card = board.Place(me, LOCATION_HAND, kBroken);
+  ExpectOneFault(board, card, "initial_effect: this effect's value", kBrokenLine);
+  EXPECT_TRUE(card.IsHasEffect(kMark) && !card.IsHasEffect(EFFECT_UPDATE_ATTACK));
+  ExpectTheDuelGoesOn(board);
+}
+
+TEST(Faults, AWrongShapeInAGrantedEffectIsReportedOnce) {
+  Board board;
+  Card giver = board.Place(me, LOCATION_HAND, kEffectMonster);
+  Effect model = SingleEffect(giver, EFFECT_UPDATE_ATTACK).SetValue([](Player) { return 1; });
+  Effect::CreateEffect(giver)
+      .SetType(EFFECT_TYPE_FIELD | EFFECT_TYPE_GRANT)
+      .SetRange(LOCATION_MZONE)
+      .SetTargetRange(LOCATION_MZONE, LOCATION_NONE)
+      .SetLabelObject(model)
+      .Register();
+  SummonProcedure(giver, LOCATION_HAND).Register();
+  board.SpecialSummon(giver).Resolve();
+  ExpectTheDuelGoesOn(board);
+  ExpectOneFault(board, giver, "this effect's value");
+}
+
+TEST(Faults, AQuestionMayKeepNotesButNotAct) {
+  const std::function<void(Card)> actions[] = {
+      [](Card c) { Duel::Destroy(c, REASON_EFFECT); },
+      [](Card c) { Duel::ChangePosition(c, POS_FACEUP_DEFENSE); },
+      [](Card) { Duel::Draw(me, 1, REASON_EFFECT); },
+      [](Card) { Duel::PayLPCost(me, 100); },
+      [](Card) { Duel::Damage(me, 100, REASON_EFFECT); },
+      [](Card) { Duel::SelectYesNo(me, STRING_NONE); },
+      [](Card c) { Group(c).Select(me); },
+  };
+  for (auto set : {&Effect::SetCondition, &Effect::SetCost, &Effect::SetTarget}) {
+    for (const auto& action : actions) {
+      Board board;
+      Card card = board.Place(me, LOCATION_MZONE, kEffectMonster);
+      Effect effect = Ignition(card, LOCATION_MZONE).Register();
+      (effect.*set)([=](const Call& call) {
+        call.e.SetLabel(1);
+        card.RegisterFlagEffect(kMark, RESET_NONE).Reset();
+        action(card);
+        return true;
+      });
+      EXPECT_FALSE(board.CanActivate(card));
+      ExpectOneFault(board, card, "in a probe");
+      EXPECT_EQ(effect.GetLabel(), 1);
+      EXPECT_TRUE(card.IsOnField() && card.IsAttackPos());
+      EXPECT_EQ(Duel::GetLP(me), 8000);
+      effect.Reset();
+      ExpectTheDuelGoesOn(board);
+    }
+  }
+}
+
+TEST(Faults, ASummonThatWasBegunIsCompleted) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Card monster = board.Place(me, LOCATION_GRAVE, kEffectMonster);
+  ForcedTrigger(monster, EVENT_SPSUMMON_SUCCESS)
+      .SetOperation([](const Call&) { Duel::Recover(me, 500, REASON_EFFECT); })
+      .Register();
+  auto operation = [=](const Call& call) {
+    Duel::SpecialSummonStep(monster, me);
+    UsesAnEmptyCard(call.e);
+    Duel::SpecialSummonComplete();
+  };
+  Activation(spell).SetDescription(aux::Stringid(kMark, 2)).SetOperation(operation).Register();
+  const int line = __LINE__ - 1;
+  board.Activate(spell).Resolve();
+  ExpectOneFault(board, spell, "an empty Card", line);
+  EXPECT_TRUE(monster.IsStatus(STATUS_EFFECT_ENABLED) && spell.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 8500);
+  ExpectTheDuelGoesOn(board);
+}
+
+TEST(Faults, ATrapIsNoMonsterUnlessItsSummonGotItThere) {
+  for (bool arrives : {false, true}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
+                            {.position = POS_FACEDOWN});
+    auto operation = [=](const Call& call) {
+      trap.AddMonsterAttribute(TYPE_NORMAL | TYPE_TRAP, {.level = 4});
+      if (arrives) Duel::SpecialSummonStep(trap, me, {.ignore_conditions = true});
+      UsesAnEmptyCard(call.e);
+    };
+    Activation(trap).SetOperation(operation).Register();
+    board.Activate(trap).Resolve();
+    ExpectOneFault(board, trap, "an empty Card");
+    EXPECT_EQ(trap.IsMonster(), arrives);
+    if (arrives) Let(board, [=] { Duel::ChangePosition(trap, POS_FACEDOWN_DEFENSE); });
+    EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && !trap.IsMonster());
+  }
+}
+
+TEST(Faults, AMoveGoesOnWithoutTheEffectThatFailed) {
+  Effect (*const makers[])(Card) = {
+      [](Card c) { return Watcher(c, EFFECT_DESTROY_REPLACE).SetTarget(UsesAnEmptyCard); },
+      [](Card c) { return Watcher(c, EVENT_DESTROY).SetOperation(UsesAnEmptyCard); },
+      [](Card c) { return Watcher(c, EFFECT_SEND_REPLACE).SetTarget(UsesAnEmptyCard); },
+      [](Card c) { return SingleEffect(c, EFFECT_LEAVE_FIELD_REDIRECT).SetValue(UsesAnEmptyCard); },
+      [](Card c) { return Watcher(c, EVENT_LEAVE_FIELD_P).SetOperation(UsesAnEmptyCard); },
+      [](Card c) { return ForcedTrigger(c, EVENT_TO_GRAVE).SetCondition(UsesAnEmptyCard); },
+  };
+  for (const auto& make : makers) {
+    SCOPED_TRACE(&make - makers);
+    Board board;
+    Group cards = board.Fill(me, LOCATION_MZONE, 2, kEffectMonster);
+    make(cards[0]).Register();
+    int destroyed = 0;
+    Let(board, [&] { destroyed = Duel::Destroy(cards, REASON_EFFECT); });
+    ExpectOneFault(board, cards[0], "an empty Card");
+    EXPECT_EQ(destroyed, 2);
+    for (Card card : cards) {
+      EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE) && !card.IsStatus(STATUS_DESTROY_CONFIRMED));
+    }
+    ExpectTheDuelGoesOn(board);
+  }
+}
+
+TEST(Faults, AMoveToNobodyLeavesTheCardWhereItIs) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_GRAVE);
+  Let(board, [=] { Duel::SpecialSummon(monster, PLAYER_NONE); });
+  EXPECT_EQ(board.TakeFaults().size(), 1u);
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+  board.SummonByEffect(monster).Resolve();
+  EXPECT_TRUE(monster.IsOnField());
+}
+
+}  // namespace
