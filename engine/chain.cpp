@@ -36,6 +36,7 @@ void NoteSilence(ChainLink& link) {
 
 ChainLink& OpenLink(Effect effect, Player player, const Event& event, int chain_id) {
   Card card = effect.GetHandler();
+  if (effect->type & EFFECT_TYPE_XMATERIAL) effect->active_holder = card;
   effect->active_type = TypeOnActivation(effect);
   effect->active_location = card->place.location;
   effect->active_sequence = card->place.sequence;

@@ -256,6 +256,8 @@ Callback Effect::GetValue() const { return (*this)->value; }
 
 Card Effect::GetHandler() const {
   if (Card source = SourceOf(*this)) return source;
+  // A lent effect stays with the monster that used it, though its cost may detach the lender.
+  if (state_->active_holder) return state_->active_holder;
   return state_->bearer ? state_->bearer : state_->owner;
 }
 

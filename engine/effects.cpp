@@ -147,6 +147,7 @@ bool IsInRange(Effect effect) {
   if (!effect->bearer) return true;
   Card source = SourceOf(effect);
   if (!source) return false;
+  if ((effect->type & EFFECT_TYPE_XMATERIAL) && !effect->range) return true;
   bool ranged = (effect->flags & EFFECT_FLAG_SINGLE_RANGE) ||
                 (effect->type & (EFFECT_TYPE_FIELD | EFFECT_TYPE_ACTIVATE | EFFECT_TYPE_IGNITION |
                                  EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F));

@@ -183,6 +183,7 @@ struct EffectState {
   bool condition_running = false;
 
   // ---- Its last activation
+  Card active_holder;  // of an effect that an Xyz material lends
   CardType active_type = TYPE_NONE;
   Location active_location = LOCATION_NONE;
   int active_sequence = 0;
