@@ -39,7 +39,10 @@ Card ChooseTarget(const Targets& targets) {
   for (Card monster : targets.monsters) options.push_back({.card = monster});
   if (targets.direct) options.push_back({});
   Player chooser = CurrentBattle().attacker.controler;
-  if (FirstEffectOn(chooser, EFFECT_PATRICIAN_OF_DARKNESS)) chooser = chooser.Opponent();
+  if (FirstEffectOn(chooser, EFFECT_PATRICIAN_OF_DARKNESS)) {
+    chooser = chooser.Opponent();
+    Log(chooser, " chooses the attack target");
+  }
   return options[AskOne(Question::Kind::AttackTarget, chooser, options)].card;
 }
 

@@ -482,4 +482,29 @@ TEST(Turn, AnActivationCountsAsPhaseActivityOnceItsLinkIsComplete) {
   EXPECT_EQ(seen, (std::vector{false, true}));
 }
 
+TEST(Attacks, AMonsterWithLeaveAttacksFromDefensePosition) {
+  for (auto [value, life] : {std::pair{-1, 8000}, {0, 7500}, {1, 6000}}) {
+    Board board;
+    Card wall = board.Place(me, LOCATION_MZONE, {.attack = 1500, .defense = 3000},
+                            {.position = POS_FACEUP_DEFENSE});
+    Card target = board.Place(opponent, LOCATION_MZONE);
+    if (value >= 0) board.Affect(wall, EFFECT_DEFENSE_ATTACK, value);
+    if (board.CanAttack(wall)) board.Attack(wall, target).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), life);
+    EXPECT_EQ(target.IsOnField(), value < 0);
+    EXPECT_TRUE(wall.IsDefensePos());
+  }
+}
+
+TEST(Attacks, ThePlayerUnderThePatricianLosesTheChoiceOfTarget) {
+  for (Player affected : BOTH_PLAYERS) {
+    Board board;
+    board.Affect(affected, EFFECT_PATRICIAN_OF_DARKNESS);
+    Group targets = board.Fill(opponent, LOCATION_MZONE, 2);
+    board.Attack(board.Place(me, LOCATION_MZONE), targets[1]).Resolve();
+    std::string line = testing::PrintToString(opponent) + " chooses the attack target";
+    EXPECT_EQ(std::ranges::count(board.Log(), line), affected == me);
+  }
+}
+
 }  // namespace

@@ -451,4 +451,23 @@ TEST(Windows, AWatcherCanStartAChainOfItsOwn) {
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
 }
 
+TEST(Activation, IsCountedPerPlayerAndTurnUnlessAllowedOrNegated) {
+  Table table;
+  Duel::AddCustomActivityCounter(1, ACTIVITY_CHAIN, [](Effect e) { return !e.IsMonsterEffect(); });
+  auto count = [](Player player) {
+    return Duel::GetCustomActivityCount(1, player, ACTIVITY_CHAIN);
+  };
+  Card monster = table.Monster(me);
+  Ignition(monster, LOCATION_MZONE).Register();
+  table.Activate(monster).Resolve();
+  for (auto negation : {NegatesEffect, NegatesActivation}) {
+    Card trap = table.SpellOrTrap(opponent, LOCATION_SZONE, TYPE_TRAP, negation, EVENT_CHAINING);
+    table.Activate(monster).Respond(trap).Resolve();
+  }
+  EXPECT_EQ(count(me), 2);
+  EXPECT_EQ(count(opponent), 0);
+  table.EndTurn().Resolve();
+  EXPECT_EQ(count(me), 0);
+}
+
 }  // namespace

@@ -379,4 +379,24 @@ TEST(Adjusting, ReadjustRunsTheWatchersAgain) {
   });
 }
 
+TEST(Placing, AFieldSpellActivatedByAnEffectPaysCountsAndApplies) {
+  Board board;
+  Card old = board.Place(me, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
+  Card field = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL | TYPE_FIELD});
+  Effect activation = Activation(field).SetCountLimit(1, 1).SetCost(Cost::PayLP(500)).Register();
+  FieldEffect(field, LOCATION_FZONE, EFFECT_UPDATE_ATTACK)
+      .SetTargetRange(LOCATION_MZONE, LOCATION_NONE)
+      .SetValue(300)
+      .Register();
+  auto activate = [=](const Call& call) {
+    EXPECT_TRUE(activation.IsActivatable(me, {.location = true, .target = true}));
+    Duel::ActivateFieldSpell(field, call);
+  };
+  board.Do(me, activate).Resolve();
+  EXPECT_TRUE(field.IsLocation(LOCATION_FZONE) && old.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(board.Place(me, LOCATION_MZONE).GetAttack(), 1300);
+  EXPECT_EQ(Duel::GetLP(me), 7500);
+  EXPECT_FALSE(activation.CheckCountLimit(me));
+}
+
 }  // namespace

@@ -423,4 +423,18 @@ TEST(LifePoints, AWaivedCostNeedNotBeAffordable) {
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
+TEST(Moves, TheSealOnTheGraveyardPassesOverAnExemptCard) {
+  Board board;
+  Group cards = board.Fill(me, LOCATION_GRAVE, 2);
+  FieldEffect(board.Place(opponent, LOCATION_MZONE), LOCATION_MZONE, EFFECT_NECRO_VALLEY)
+      .SetTargetRange(LOCATION_GRAVE, LOCATION_GRAVE)
+      .Register();
+  SingleEffect(cards[1], EFFECT_NECRO_VALLEY_IM).Register();
+  auto recover = [=](const Call&) {
+    Duel::SendtoHand(cards.Filter(aux::NecroValleyFilter()), REASON_EFFECT);
+  };
+  board.Do(me, recover).Resolve();
+  EXPECT_TRUE(cards[0].IsLocation(LOCATION_GRAVE) && cards[1].IsLocation(LOCATION_HAND));
+}
+
 }  // namespace

@@ -386,4 +386,53 @@ TEST(TrapMonster, IsAMonsterOnlyWhileItStandsAsOne) {
   EXPECT_FALSE(former.IsMonster() || former.IsRace(RACE_REPTILE) || former.IsLevel(4));
 }
 
+TEST(NormalSummon, ATributeLimitNarrowsTheTributes) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, Plain{.level = 6});
+  board.Affect(card, EFFECT_TRIBUTE_LIMIT,
+               [](Effect, Card tribute) { return !tribute.IsAttribute(ATTRIBUTE_DARK); });
+  board.Place(me, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanSummon(card) || board.CanSet(card));
+  Group dark = board.Fill(me, LOCATION_MZONE, 2, {.attribute = ATTRIBUTE_DARK});
+  board.Summon(card).Offering({dark[0], dark[1]}).Choose(dark[1]).Resolve();
+  EXPECT_TRUE(card.IsTributeSummoned());
+}
+
+TEST(SummonCosts, AreCheckedAndPaidForTheirOwnKindOfSummon) {
+  enum Way { kNormal, kSet, kProcedure, kEffect };
+  for (EffectCode code : {EFFECT_SUMMON_COST, EFFECT_SPSUMMON_COST}) {
+    for (Way way : {kNormal, kSet, kProcedure, kEffect}) {
+      SCOPED_TRACE(testing::Message() << code << ", way " << way);
+      Board board;
+      Card card = board.Place(me, LOCATION_HAND);
+      Effect procedure = SummonProcedure(card, LOCATION_HAND).Register();
+      SingleEffect(card, code)
+          .SetCost([](Effect, Card, Player tp) { return Duel::CheckLPCost(tp, 500); })
+          .SetOperation([](const Call& call) { Duel::PayLPCost(call.tp, 500); })
+          .Register();
+      bool applies = code == EFFECT_SUMMON_COST ? way == kNormal : way >= kProcedure;
+      Duel::SetLP(me, 400);
+      const bool possible[] = {board.CanSummon(card), board.CanSet(card),
+                               board.CanSpecialSummon(card),
+                               card.IsCanBeSpecialSummoned(procedure, me)};
+      EXPECT_EQ(possible[way], !applies);
+      Duel::SetLP(me, 8000);
+      Play plays[] = {board.Summon(card), board.Set(card), board.SpecialSummon(card),
+                      board.SummonByEffect(card)};
+      plays[way].Resolve();
+      EXPECT_EQ(Duel::GetLP(me), applies ? 7500 : 8000);
+    }
+  }
+}
+
+TEST(NormalSummon, MonstersThatMustStayFaceUpAreNeverSet) {
+  Board board;
+  board.Affect(me, EFFECT_LIGHT_OF_INTERVENTION);
+  Group cards = board.Fill(me, LOCATION_HAND, 2);
+  EXPECT_FALSE(board.CanSet(cards[0]));
+  board.Summon(cards[0]).InPosition(POS_FACEUP_DEFENSE).Resolve();
+  board.SummonByEffect(cards[1], {.position = POS_FACEDOWN_DEFENSE}).Resolve();
+  for (Card card : cards) EXPECT_TRUE(card.IsPosition(POS_FACEUP_DEFENSE));
+}
+
 }  // namespace

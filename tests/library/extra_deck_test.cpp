@@ -394,4 +394,17 @@ TEST(Pendulum, MonstersFromTheExtraDeckNeedTheirOwnZones) {
   EXPECT_TRUE(held.IsInMainMZone());
 }
 
+TEST(Xyz, AnEquipCardWithLeaveIsMaterialBesideItsMonster) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ});
+  Xyz::AddProcedure(xyz, {.level = 4});
+  Card monster = board.Place(me, LOCATION_MZONE);
+  Card equip = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP});
+  board.Equip(equip, monster);
+  EXPECT_FALSE(board.CanSpecialSummon(xyz));
+  board.Affect(equip, EFFECT_EQUIP_SPELL_XYZ_MAT);
+  board.SpecialSummon(xyz).Choose({monster, equip}).Resolve();
+  EXPECT_TRUE(xyz.GetOverlayGroup().Equal(monster + Group(equip)));
+}
+
 }  // namespace

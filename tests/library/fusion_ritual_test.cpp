@@ -305,4 +305,37 @@ TEST(RitualSummon, APendulumCardSummonsItselfFromItsZone) {
   EXPECT_TRUE(card.IsLocation(LOCATION_MZONE) && card.IsRitualSummoned());
 }
 
+TEST(RitualSummon, TheMonstersOwnRulesNarrowItsTributes) {
+  Board board;
+  Card ritual = PlaceRitual(board, 8);
+  ritual.GetMetatable().mat_filter = [](Card c) { return c.IsAttribute(ATTRIBUTE_EARTH); };
+  ritual.GetMetatable().ritual_custom_check = [](Effect, Player, const Group& chosen, Card) {
+    return Verdict(chosen.size() == 2, chosen.size() > 2);
+  };
+  Card spell = PlaceRitualSpell(board, {.lvtype = RITPROC_EQUAL});
+  board.Place(me, LOCATION_HAND, Plain{.level = 8});
+  board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_DARK});
+  Card first = board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(spell));
+  Card second = board.Place(me, LOCATION_HAND);
+  board.Activate(spell).Choose(ritual).Offering({first, second}).Choose({first, second}).Resolve();
+  EXPECT_TRUE(ritual.IsRitualSummoned());
+}
+
+TEST(RitualSummon, ACardsOwnStepReplacesTheTributeOrTheSummonToo) {
+  auto banish = [](const Call&, const Group& materials, Card) {
+    Duel::Remove(materials, POS_FACEUP, REASON_EFFECT | REASON_MATERIAL | REASON_RITUAL);
+  };
+  for (bool whole : {false, true}) {
+    Board board;
+    Card ritual = PlaceRitual(board, 4);
+    Card tribute = board.Place(me, LOCATION_HAND);
+    Ritual::Options options;
+    (whole ? options.customoperation : options.extraop) = banish;
+    board.Activate(PlaceRitualSpell(board, options)).Resolve();
+    EXPECT_TRUE(tribute.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(ritual.IsRitualSummoned(), !whole);
+  }
+}
+
 }  // namespace
