@@ -33,7 +33,7 @@ void ShowToCounters(Player player, Activity activity, const Cards& cards) {
   for (std::size_t i = 0; i < counters.size(); ++i) {
     if (counters[i].activity != activity) continue;
     auto allowed = [&](Card card) { return Allows(counters[i].allowed, player, card); };
-    if (!std::ranges::all_of(cards, allowed)) ++counters[i].count[player];
+    if (!std::ranges::all_of(cards, allowed)) counters[i].happened[player] = true;
   }
 }
 
@@ -64,7 +64,7 @@ void CountActivation(Player player, Effect effect, int chain_id, bool negated) {
 void RenewActivitiesForTurn() {
   game().activities.counts = {};
   for (auto& counter : game().activities.counters) {
-    counter.count = {};
+    counter.happened = {};
     counter.chain_ids = {};
   }
 }
@@ -92,5 +92,5 @@ int Duel::GetCustomActivityCount(Passcode code, Player player, Activity activity
   const ActivityState::Counter* counter = FindCounter(code, activity);
   if (!counter) return 0;
   if (activity == ACTIVITY_CHAIN) return static_cast<int>(counter->chain_ids[player].size());
-  return counter->count[player];
+  return counter->happened[player];
 }

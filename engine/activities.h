@@ -10,7 +10,7 @@ struct ActivityState {
     Passcode code;
     Activity activity;
     Callback allowed;
-    PerPlayer<int> count = {};
+    PerPlayer<bool> happened = {};
     PerPlayer<std::vector<int>> chain_ids = {};  // of the activations counted
   };
 

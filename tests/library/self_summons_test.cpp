@@ -230,7 +230,7 @@ TEST(SummonGate, ClosesForTheTurnAfterYourOwnForbiddenSummon) {
   EXPECT_TRUE(board.CanActivate(c));
 
   for (Card warrior : board.Fill(me, LOCATION_GRAVE, 2)) board.SummonByEffect(warrior).Resolve();
-  EXPECT_EQ(Duel::GetCustomActivityCount(kName, me, ACTIVITY_SPSUMMON), 2);
+  EXPECT_EQ(Duel::GetCustomActivityCount(kName, me, ACTIVITY_SPSUMMON), 1);
   Card late = board.Place(me, LOCATION_HAND, kCopy);
   OwnEffect(late).SetCost(Cost::SummonOnly(kName, IsFairy));
   EXPECT_FALSE(board.CanActivate(c));
