@@ -49,34 +49,12 @@ inline Effect ChainAttackTrigger(Card c, Callback requirement) {
 // ---- Summoned from the hand by banishing two monsters of those Attributes from the Graveyard
 
 inline Effect BanishPairProcedure(Card c, Attribute attributes, GroupCheck fits = {}) {
-  auto pool = [attributes](Player player) {
-    return Duel::GetMatchingGroup(
-        Own(player, LOCATION_MZONE | LOCATION_GRAVE).Where([attributes](Card monster) {
-          return monster.IsAttribute(attributes) && monster.IsAbleToRemoveAsCost() &&
-                 aux::SpElimFilter(monster, {.faceup = true});
-        }));
+  auto candidate = [attributes](Card monster) {
+    return monster.IsAttribute(attributes) && aux::SpElimFilter(monster, {.faceup = true});
   };
-  auto pair = [fits](Player player) {
-    auto check = [fits, room = aux::ChkfMMZ(player)](const Group& chosen) {
-      return room(chosen) && (!fits || fits(chosen));
-    };
-    return Pick{.min = 2, .check = check, .hint = HINTMSG_REMOVE, .cancelable = true};
-  };
-  return SummonProcedure(c, LOCATION_HAND)
-      .SetCondition([pool, pair](Effect e) {
-        Player player = e.GetHandlerPlayer();
-        return Duel::GetLocationCount(player, LOCATION_MZONE) > -2 &&
-               aux::CanSelectGroup(pool(player), pair(player));
-      })
-      .SetTarget([pool, pair](const Call& call) {
-        Group chosen = aux::SelectUnselectGroup(call.tp, pool(call.tp), pair(call.tp));
-        call.e.SetLabelObject(chosen);
-        return !chosen.empty();
-      })
-      .SetOperation([](const Call& call) {
-        Duel::Remove(call.e.GetLabelObject<Group>(), POS_FACEUP, REASON_COST);
-        call.e.ClearLabelObject();
-      });
+  return PaidProcedure(c, LOCATION_HAND,
+                       price::Banish(Yours(LOCATION_MZONE | LOCATION_GRAVE, candidate),
+                                     {.min = 2, .check = fits, .cancelable = true}));
 }
 
 // ---- The two monsters that are summoned for Life Points

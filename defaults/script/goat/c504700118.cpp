@@ -8,13 +8,8 @@ namespace c504700118 {
 
 constexpr Passcode id = 504700118;
 
+static bool is_light(Card c) { return c.IsAttribute(ATTRIBUTE_LIGHT); }
 static bool is_dark(Card c) { return c.IsAttribute(ATTRIBUTE_DARK); }
-
-static bool light_and_dark(const Group& pair) {
-  return pair.IsExists([&pair](Card c) {
-    return c.IsAttribute(ATTRIBUTE_LIGHT) && (pair - c).FilterCount(is_dark) == 1;
-  });
-}
 
 static bool rmcost(const Call& call) {
   Card c = call.Handler();
@@ -31,7 +26,8 @@ static bool has_not_banished(const Call& call) { return !call.Handler().HasFlagE
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
-  goat_victors::BanishPairProcedure(c, ATTRIBUTE_LIGHT | ATTRIBUTE_DARK, light_and_dark)
+  goat_victors::BanishPairProcedure(c, ATTRIBUTE_LIGHT | ATTRIBUTE_DARK,
+                                    price::OneOfEach(is_light, is_dark))
       .SetDescription(aux::Stringid(id, 0))
       .Register();
 
