@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "card_database.h"
-#include "derivation.h"
+#include "property_changes.h"
 
 using namespace engine;
 

@@ -1,5 +1,5 @@
 // A card's type, attribute and race.
-#include "derivation.h"
+#include "property_changes.h"
 
 using namespace engine;
 

@@ -1,5 +1,5 @@
 // What the rules about the field share.
-#include "field.h"
+#include "adjust.h"
 
 #include "game.h"
 

@@ -7,16 +7,16 @@
 #include <typeindex>
 
 #include "activities.h"
+#include "adjust.h"
 #include "battle.h"
 #include "callbacks.h"
 #include "chain.h"
 #include "count_limits.h"
 #include "effects.h"
 #include "events.h"
-#include "field.h"
 #include "moves.h"
+#include "negation.h"
 #include "observer.h"
-#include "properties.h"
 #include "random.h"
 #include "script_set.h"
 #include "summons.h"

@@ -8,7 +8,7 @@
 // - Continuous final settings come after everything else, those with EFFECT_FLAG_REPEAT last.
 #include <algorithm>
 
-#include "derivation.h"
+#include "property_changes.h"
 
 using namespace engine;
 

@@ -4,8 +4,8 @@
 #include <bit>
 
 #include "choices.h"
+#include "field_grid.h"
 #include "game.h"
-#include "links.h"
 #include "piles.h"
 
 namespace engine {

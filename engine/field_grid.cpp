@@ -1,4 +1,4 @@
-#include "links.h"
+#include "field_grid.h"
 
 #include <algorithm>
 #include <bit>

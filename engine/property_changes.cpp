@@ -1,4 +1,4 @@
-#include "derivation.h"
+#include "property_changes.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Where a card is and was, why it moved, and its status and marks.
-#include "derivation.h"
 #include "log.h"
 #include "piles.h"
+#include "property_changes.h"
 
 using namespace engine;
 
