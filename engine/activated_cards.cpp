@@ -12,13 +12,12 @@ namespace engine {
 namespace {
 
 constexpr CardType kLastingTypes = TYPE_CONTINUOUS | TYPE_FIELD | TYPE_EQUIP | TYPE_PENDULUM;
-constexpr int kFieldZone = 5;
 
 Effect ChoosePermission(Player player, const Effects& permissions) {
   Effects distinct;
   std::vector<StringId> descriptions;
   for (Effect permission : permissions) {
-    if (std::count(descriptions.begin(), descriptions.end(), permission->description)) continue;
+    if (Contains(descriptions, permission->description)) continue;
     distinct.push_back(permission);
     descriptions.push_back(permission->description);
   }
@@ -46,9 +45,7 @@ void BringFromHand(Effect effect, Player player, const Event& event) {
   card->status |= STATUS_ACT_FROM_HAND;
 }
 
-bool IsFaceupInRow(Card card) {
-  return card->place.location == LOCATION_SZONE && (card->place.position & POS_FACEUP);
-}
+bool IsFaceupInRow(Card card) { return card->place.location == LOCATION_SZONE && card.IsFaceup(); }
 
 ActivatedCard& EntryOf(Card card) {
   std::vector<ActivatedCard>& entries = game().chain.activated_cards;

@@ -3,32 +3,18 @@
 #include <algorithm>
 
 #include "game.h"
+#include "locks.h"
 #include "zones.h"
 
 namespace engine {
 namespace {
 
-bool IsBeingExamined(Effect effect) {
-  const Effects& examined = game().chain.examined;
-  return std::find(examined.begin(), examined.end(), effect) != examined.end();
-}
+bool IsBeingExamined(Effect effect) { return Contains(game().chain.examined, effect); }
 
-// While it lives, the effect describes the activation in question and not its last one.
-class Examination {
- public:
-  explicit Examination(Effect effect) { examined_.push_back(effect); }
-  Examination(const Examination&) = delete;
-  ~Examination() { examined_.pop_back(); }
-
- private:
-  Effects& examined_ = game().chain.examined;
-};
-
+// While it is examined, an effect describes the activation in question instead.
 bool DescribesItsLastActivation(Effect effect) {
   return effect->active_type != TYPE_NONE && !IsBeingExamined(effect);
 }
-
-bool IsCardActivation(Effect effect) { return effect->type & EFFECT_TYPE_ACTIVATE; }
 
 bool MayActivateCard(Card card, Player player) {
   CardType type = card->printed.type;
@@ -37,7 +23,7 @@ bool MayActivateCard(Card card, Player player) {
       return (type & (TYPE_SPELL | TYPE_PENDULUM)) && player == game().turn.player;
     }
   } else {
-    bool is_set = card->place.location == LOCATION_SZONE && !(card->place.position & POS_FACEUP);
+    bool is_set = card->place.location == LOCATION_SZONE && !card.IsFaceup();
     if (!is_set || (type & TYPE_MONSTER)) return false;
     if (type & TYPE_QUICKPLAY) return !(card->status & STATUS_SET_TURN);
   }
@@ -54,28 +40,17 @@ bool HasZoneFor(Effect effect, Player player, const Event& event) {
                    {.user = player, .zones = ZonesAllowed(effect, player, event)}) != 0;
 }
 
-bool IsLocked(Effect effect, Player player) {
+bool IsActivationBarred(Effect effect, Player player) {
   Card card = effect.GetHandler();
   if (SourceOf(effect) && (card->forbidden || FirstEffectOn(card, EFFECT_CANNOT_TRIGGER))) {
     return true;
   }
   if (IsCardActivation(effect) && !card.CheckUniqueOnField(player)) return true;
-  for (Effect lock : EffectsOn(player, EFFECT_CANNOT_ACTIVATE)) {
-    if (Passes(lock, lock->value, effect, player)) return true;
-  }
+  if (AnyHolds(player, EFFECT_CANNOT_ACTIVATE, effect, player)) return true;
   for (Effect toll : ActivationCosts(effect, player)) {
     if (!Passes(toll, toll->cost, effect, player)) return true;
   }
   return false;
-}
-
-bool PassesProbes(Effect effect, Player player, const Event& event, Probes probes) {
-  if (!effect->condition && !effect->cost && !effect->target) return true;
-  Call call = CallFor(effect, player, event);
-  if (probes.condition && !Passes(effect->condition, call)) return false;
-  call.chk = 0;
-  return (!probes.cost || Passes(effect->cost, call)) &&
-         (!probes.target || Passes(effect->target, call));
 }
 
 bool PassesAll(const std::vector<ChainLimit>& limits, Effect effect, Player player) {
@@ -120,7 +95,7 @@ bool WorksFromItsPlace(Effect effect) {
   Card card = SourceOf(effect);
   if (!card || card->being_summoned || !IsInRange(effect)) return false;
   if (!(card->place.location & (LOCATION_ONFIELD | LOCATION_REMOVED | LOCATION_EXTRA))) return true;
-  if (!(card->place.position & POS_FACEUP)) {
+  if (!card.IsFaceup()) {
     return (effect->flags & EFFECT_FLAG_SET_AVAILABLE) ||
            (card->place.location == LOCATION_EXTRA && !(card->printed.type & TYPE_PENDULUM));
   }
@@ -154,16 +129,25 @@ bool SuitsTheBattleStep(Effect effect) {
 bool PassesChainLimits(Effect effect, Player player) {
   const ChainState& chain = game().chain;
   if (chain.link_limits.empty() && chain.chain_limits.empty()) return true;
-  Examination examination(effect);
+  const ScopedPush examination(game().chain.examined, effect);
   return PassesAll(chain.link_limits, effect, player) &&
          PassesAll(chain.chain_limits, effect, player);
 }
 
+bool PassesProbes(Effect effect, Player player, const Event& event, Probes probes) {
+  if (!effect->condition && !effect->cost && !effect->target) return true;
+  Call call = CallFor(effect, player, event);
+  if (probes.condition && !Passes(effect->condition, call)) return false;
+  call.chk = 0;
+  return (!probes.cost || Passes(effect->cost, call)) &&
+         (!probes.target || Passes(effect->target, call));
+}
+
 bool CanBeActivated(Effect effect, Player player, const Event& event, Probes probes) {
   if (IsBeingExamined(effect) || !effect.CheckCountLimit(player)) return false;
-  Examination examination(effect);
+  const ScopedPush examination(game().chain.examined, effect);
   Acting acting(effect, player);
-  if (IsLocked(effect, player)) return false;
+  if (IsActivationBarred(effect, player)) return false;
   if (probes.zone && IsCardActivation(effect) && !HasZoneFor(effect, player, event)) return false;
   return PassesProbes(effect, player, event, probes);
 }
@@ -185,10 +169,8 @@ std::optional<Effects> PermissionsFor(Card card, Player player) {
   if (!(card->printed.type & TYPE_TRAP) || !(from_hand || (card->status & STATUS_SET_TURN))) {
     return std::nullopt;
   }
-  Effects permissions =
-      EffectsOn(card, from_hand ? EFFECT_TRAP_ACT_IN_HAND : EFFECT_TRAP_ACT_IN_SET_TURN);
-  std::erase_if(permissions, [&](Effect effect) { return !effect.CheckCountLimit(player); });
-  return permissions;
+  return UsableEffectsOn(card, from_hand ? EFFECT_TRAP_ACT_IN_HAND : EFFECT_TRAP_ACT_IN_SET_TURN,
+                         player);
 }
 
 Effects ActivationCosts(Effect effect, Player player) {
@@ -240,13 +222,13 @@ Effect Card::GetActivateEffect() const {
 }
 
 std::optional<Call> Card::CheckActivateEffect(ActivationCheck check) const {
-  Player player = game().actor.player.IsReal() ? game().actor.player : GetControler();
+  Player player = ActingPlayerOr(GetControler());
   for (Effect effect : Effects((*this)->effects)) {
     if (!IsCardActivation(effect) || IsBeingExamined(effect)) continue;
     std::optional<Event> event = EventFor(effect);
     if (!event && check.ignore_condition) event.emplace();
     if (!event || !effect.CheckCountLimit(player)) continue;
-    Examination examination(effect);
+    const ScopedPush examination(game().chain.examined, effect);
     Probes probes = {.condition = !check.ignore_condition, .cost = !check.ignore_cost};
     if (!PassesProbes(effect, player, *event, probes)) continue;
     return CallFor(effect, player, check.copy_event ? *event : Event{});

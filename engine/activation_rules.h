@@ -5,6 +5,8 @@
 
 namespace engine {
 
+inline bool IsCardActivation(Effect effect) { return effect->type & EFFECT_TYPE_ACTIVATE; }
+
 int SpellSpeed(Effect effect);
 // The kind of card whose effect it would be, if it were activated now.
 CardType TypeOnActivation(Effect effect);
@@ -23,6 +25,9 @@ struct Probes {
   bool cost = true;
   bool target = true;
 };
+// The condition, the cost probe and the target probe, in that order.
+bool PassesProbes(Effect effect, Player player, const Event& event, Probes probes = {});
+
 bool CanBeActivated(Effect effect, Player player, const Event& event, Probes probes = {});
 
 // The zones of the Spell & Trap row, from bit 0, that an activation allows its card.

@@ -31,7 +31,8 @@ void CheckWinner() {
 // Where only one Field Spell may be active, the newer one destroys the other.
 bool EnforceOneField() {
   if (!game().Has(DUEL_1_FIELD)) return false;
-  Card a = Slot(PLAYER_0, LOCATION_SZONE, 5), b = Slot(PLAYER_1, LOCATION_SZONE, 5);
+  Card a = Slot(PLAYER_0, LOCATION_SZONE, kFieldZone),
+       b = Slot(PLAYER_1, LOCATION_SZONE, kFieldZone);
   auto active = [](Card c) { return c && c.IsFaceup() && c.IsStatus(STATUS_EFFECT_ENABLED); };
   if (!active(a) || !active(b)) return false;
   return Duel::Destroy(a->field_id < b->field_id ? a : b, REASON_RULE) > 0;

@@ -15,11 +15,6 @@ struct FieldState {
 // The card came to a Monster Zone from `from`, which is not one.
 void NoteMonsterArrival(Card card, const Place& from);
 
-// The effect being applied, if there is one, cannot touch the card.
-bool ResistsActor(Card card);
-// Raises an event of the acting effect and player, on each of the cards and on the field.
-void RaiseOnAll(EventCode code, const Cards& cards);
-
 // Turns a card on the field face-down and makes it forget what a face-down card does not keep.
 void TurnFaceDown(Card card);
 // Puts a Trap Monster back into a Spell & Trap Zone, or into the Graveyard when none is free.

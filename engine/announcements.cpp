@@ -77,7 +77,7 @@ int Duel::AnnounceNumber(Player player, const std::vector<int>& numbers) {
 int Duel::AnnounceNumberRange(Player player, int min, int max, const std::vector<int>& except) {
   std::vector<int> numbers;
   for (int number = min; number <= max; ++number) {
-    if (std::ranges::count(except, number) == 0) numbers.push_back(number);
+    if (!Contains(except, number)) numbers.push_back(number);
   }
   return AnnounceNumber(player, numbers);
 }

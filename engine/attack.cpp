@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "choices.h"
+#include "locks.h"
 #include "log.h"
 
 namespace engine {
@@ -21,9 +22,7 @@ std::vector<Fighter> DefendersNow() {
 
 void RaiseAttackEvent(EventCode code, Card card) {
   const Player player = CurrentBattle().attacker.controler;
-  const Event event{.code = code, .eg = card, .ep = player, .rp = player};
-  RaiseOn(card, event);
-  Raise(event);
+  RaiseOnAll({.code = code, .eg = card, .ep = player, .rp = player});
 }
 
 void PayAttackCosts(Card attacker) {
@@ -65,12 +64,6 @@ void Declare(Card attacker, Card target) {
   Aim(target);
 }
 
-void AnswerAttack() {
-  FlushEvents();
-  Adjust();
-  OpenWindow(TIMING_ATTACK | TIMING_BATTLE_PHASE);
-}
-
 bool TargetIsLost() {
   return CurrentBattle().target.card && !CurrentBattle().target.HoldsItsSide();
 }
@@ -86,7 +79,7 @@ bool Replay(const Targets& targets) {
   const Card attacker = CurrentBattle().attacker.card;
   Log("the attack of ", attacker, " is replayed");
   if (targets.empty()) return false;
-  if (RulesOn(attacker, EFFECT_MUST_ATTACK).empty() &&
+  if (!IsUnder(attacker, EFFECT_MUST_ATTACK) &&
       !Duel::SelectEffectYesNo(CurrentBattle().attacker.controler, attacker, HINTMSG_ATTACK)) {
     return false;
   }
@@ -107,7 +100,7 @@ Targets TargetsFor(Card attacker, AttackAllowance allowance) {
 std::optional<int> CarryOut(AttackAllowance allowance) {
   for (int replays = 0; replays < kMostAttacksInARow; ++replays) {
     const int declared_target = CurrentBattle().target.real_field_id;
-    AnswerAttack();
+    AnswerEvents();
     if (!AttackGoesOn() || IsSkipped(PHASE_BATTLE)) return declared_target;
     const int target = CurrentBattle().target.real_field_id;
     if (!NeedsReplay()) {
@@ -131,7 +124,7 @@ void AttackOnce(Card card, AttackAllowance allowance, Card wanted = {}) {
   const Targets targets = paid ? TargetsFor(card, allowance) : Targets{};
   if (targets.empty()) {
     EndBattle();
-    OpenWindow(TIMING_BATTLE_PHASE);
+    OpenWindow();
     return;
   }
   const Card target = wanted && targets.Has(wanted) ? wanted : ChooseTarget(targets);
@@ -145,13 +138,12 @@ void AttackByForce(Fighter attacker, Fighter target) {
   if (CurrentBattle().in_damage_step || !attacker.HoldsItsSide() || !target.HoldsItsSide()) return;
   if (!attacker.card.CanAttack()) return;
   EndBattle();
-  const Phase phase = std::exchange(game().turn.phase, PHASE_BATTLE_STEP);
+  const ScopedValue phase(game().turn.phase, PHASE_BATTLE_STEP);
   CurrentBattle().attacker = attacker;
   Declare(attacker.card, target.card);
-  AnswerAttack();
+  AnswerEvents();
   if (AttackGoesOn() && !TargetIsLost()) PlayDamageStep();
   EndBattle();
-  game().turn.phase = phase;
 }
 
 void StopAttack() {
@@ -207,17 +199,15 @@ bool Duel::NegateAttack() {
   if (!CurrentBattle().declared || CurrentBattle().damage || !AttackGoesOn()) return false;
   const Card attacker = CurrentBattle().attacker.card;
   const auto [effect, player] = game().actor;
-  if (effect && IsImmune(attacker, effect)) return false;
+  if (ResistsActor(attacker)) return false;
   StopAttack();
   Log("the attack of ", attacker, " is negated");
-  const Event event{.code = EVENT_ATTACK_DISABLED,
-                    .eg = attacker,
-                    .ep = CurrentBattle().attacker.controler,
-                    .re = effect,
-                    .r = REASON_EFFECT,
-                    .rp = player};
-  RaiseOn(attacker, event);
-  Raise(event);
+  RaiseOnAll({.code = EVENT_ATTACK_DISABLED,
+              .eg = attacker,
+              .ep = CurrentBattle().attacker.controler,
+              .re = effect,
+              .r = REASON_EFFECT,
+              .rp = player});
   FlushEvents();
   return true;
 }

@@ -2,11 +2,10 @@
 #include <algorithm>
 
 #include "game.h"
+#include "locks.h"
 
 namespace engine {
 namespace {
-
-bool IsUnder(Card monster, Code code) { return !RulesOn(monster, code).empty(); }
 
 int HighestValue(Card monster, Code code) {
   int highest = 0;
@@ -50,28 +49,12 @@ void ApplyMustAttackRules(Card attacker, Targets& targets) {
 }
 
 bool HasAttacked(Card attacker, int real_field_id) {
-  return std::ranges::count(attacker->battles.used_attacks, real_field_id) > 0;
+  return Contains(attacker->battles.used_attacks, real_field_id);
 }
 
 }  // namespace
 
-bool Targets::Has(Card target) const {
-  return target ? std::ranges::count(monsters, target) > 0 : direct;
-}
-
-Effects RulesOn(Card monster, Code code) {
-  if (game().index[code].empty()) return {};
-  Effects rules = EffectsOn(monster, code);
-  for (Effect effect : EffectsOn(monster->place.controler, code)) {
-    if (Passes(effect, effect->target, monster)) rules.push_back(effect);
-  }
-  return rules;
-}
-
-bool HoldsAgainst(Card monster, Code code, Card other) {
-  return std::ranges::any_of(RulesOn(monster, code),
-                             [&](Effect effect) { return Passes(effect, effect->value, other); });
-}
+bool Targets::Has(Card target) const { return target ? Contains(monsters, target) : direct; }
 
 Targets TargetsInReach(Card attacker) {
   Targets targets{Defenders(attacker)};

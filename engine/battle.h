@@ -70,10 +70,6 @@ Targets TargetsInReach(Card attacker);
 Targets TargetsLeft(Card attacker);
 // No effect forbids the declaration, and its costs can be paid.
 bool MayDeclareAttack(Card attacker);
-// The effects of a code on the monster, and those on its controller whose target accepts it.
-Effects RulesOn(Card monster, Code code);
-// One of the monster's effects of a code holds for `other`: its value says so, or it has none.
-bool HoldsAgainst(Card monster, Code code, Card other);
 // Adds the Command::Attack options. True when one of those monsters must attack.
 bool ListAttacks(Player player, std::vector<Option>& into);
 

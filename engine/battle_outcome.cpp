@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game.h"
+#include "locks.h"
 
 namespace engine {
 namespace {
@@ -66,15 +67,13 @@ Outcome CompareMonsters(Card attacker, Card target) {
 
 // The code lies on the player's monster, or on the player, who need not have one in the battle.
 bool Shields(const View& view, Code code) {
-  if (view.own && HoldsAgainst(view.own, code, view.opposing)) return true;
-  return !view.own && std::ranges::any_of(EffectsOn(view.player, code), [&](Effect effect) {
-    return Passes(effect, effect->value, view.opposing);
-  });
+  return view.own ? HoldsAgainst(view.own, code, view.opposing)
+                  : AnyHolds(view.player, code, view.opposing);
 }
 
 bool IsShared(const View& view) {
   for (Card monster : {view.own, view.opposing}) {
-    if (monster && !RulesOn(monster, EFFECT_BOTH_BATTLE_DAMAGE).empty()) return true;
+    if (monster && IsUnder(monster, EFFECT_BOTH_BATTLE_DAMAGE)) return true;
   }
   return false;
 }

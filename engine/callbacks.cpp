@@ -38,6 +38,13 @@ Acting::Acting(Effect effect, Player player) : outer_(game().actor) {
 
 Acting::~Acting() { running_game->actor = outer_; }
 
+Player ActingPlayerOr(Player usual) { return RealOr(game().actor.player, usual); }
+
+Cause CauseOfActor() {
+  const auto [effect, player] = game().actor;
+  return {effect ? REASON_EFFECT : REASON_RULE, player, effect, {}};
+}
+
 Answer Invoke(Purpose purpose, Actor actor, const Callback& callback,
               std::span<const Argument> arguments) {
   if (game().frames.size() > kDeepestCallbacks) throw EndlessLoop{"callbacks that call each other"};

@@ -23,6 +23,11 @@ class Acting {
   Actor outer_;
 };
 
+// The acting player, or `usual` while the rules act.
+Player ActingPlayerOr(Player usual);
+// REASON_EFFECT with the acting effect, or REASON_RULE when there is none.
+Cause CauseOfActor();
+
 enum class Purpose {
   Consult,  // only answers: moving a card, changing Life Points or asking a player is an error
   Perform,

@@ -21,12 +21,6 @@ Location SymbolicLocation(const Place& place) {
   return place.location;
 }
 
-// The sequence counted within the symbolic place.
-int SymbolicSequence(Location symbolic, int sequence) {
-  if (symbolic == LOCATION_PZONE) return IsRightPendulumZone(sequence) ? 1 : 0;
-  return symbolic == LOCATION_FZONE || symbolic == LOCATION_EMZONE ? sequence - 5 : sequence;
-}
-
 const char* NameOf(CardHint kind) {
   switch (kind) {
     case CHINT_CARD:
@@ -53,7 +47,7 @@ CardSnapshot CardSnapshot::Of(Card card) {
           .location = place.location,
           .location_symbolic = symbolic,
           .sequence = place.sequence,
-          .sequence_symbolic = SymbolicSequence(symbolic, place.sequence),
+          .sequence_symbolic = SequenceWithin(symbolic, place.sequence),
           .position = place.position,
           .type = card.GetType(),
           .attribute = card.GetAttribute(),

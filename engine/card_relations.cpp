@@ -5,14 +5,6 @@
 
 using namespace engine;
 
-namespace {
-
-bool Holds(const Cards& cards, Card card) {
-  return std::find(cards.begin(), cards.end(), card) != cards.end();
-}
-
-}  // namespace
-
 void engine::DropCountersAndTargets(Card card) {
   card->counters.clear();
   while (!card->card_targets.empty()) card.CancelCardTarget(card->card_targets.back());
@@ -62,6 +54,6 @@ Card Card::GetFirstCardTarget() const {
 
 Group Card::GetCardTarget() const { return Group((*this)->card_targets); }
 int Card::GetCardTargetCount() const { return static_cast<int>((*this)->card_targets.size()); }
-bool Card::IsHasCardTarget(Card target) const { return Holds((*this)->card_targets, target); }
+bool Card::IsHasCardTarget(Card target) const { return Contains((*this)->card_targets, target); }
 Group Card::GetOwnerTarget() const { return Group((*this)->targeted_by); }
 int Card::GetOwnerTargetCount() const { return static_cast<int>((*this)->targeted_by.size()); }

@@ -12,13 +12,9 @@ namespace {
 
 constexpr int kLongestChain = 500;
 
-bool IsCardActivation(const ChainLink& link) {
-  return link.info.triggering_effect->type & EFFECT_TYPE_ACTIVATE;
-}
-
 Event EventOfLink(EventCode code, const ChainLink& link, int number) {
-  Player player = link.info.triggering_player;
-  return {code, link.card, player, number, link.info.triggering_effect, REASON_NONE, player};
+  Player player = link.player();
+  return {code, link.card, player, number, link.effect(), REASON_NONE, player};
 }
 
 void Announce(EventCode code, const ChainLink& link, int number) {
@@ -63,7 +59,7 @@ void PayActivationCosts(const Effects& tolls, Player player, const Event& event)
 
 void RunStep(const Callback& step, const ChainLink& link) {
   if (!step) return;
-  Perform(step, CallFor(link.info.triggering_effect, link.info.triggering_player, link.event));
+  Perform(step, CallFor(link.effect(), link.player(), link.event));
   WrapUp();
 }
 
@@ -73,11 +69,11 @@ void ShowIfHidden(Card card) {
 }
 
 void RunOperation(const ChainLink& link, int number) {
-  Effect effect = link.info.triggering_effect;
+  Effect effect = link.effect();
   bool negated = IsEffectNegated(link, number);
   // Only its own effect would have kept such a card on the field.
-  if ((negated || link.changed_operation) && IsCardActivation(link) && !link.needs_its_card &&
-      IsRelated(link.card, link.info.chain_id)) {
+  if ((negated || link.changed_operation) && IsCardActivation(link.effect()) &&
+      !link.needs_its_card && IsRelated(link.card, link.info.chain_id)) {
     ConfirmLeaving(link.card);
   }
   if (negated) return Log("link ", number, " resolves, negated");
@@ -91,7 +87,7 @@ void RunOperation(const ChainLink& link, int number) {
 }
 
 void EnableActivatedCard(const ChainLink& link) {
-  if (!IsCardActivation(link) || !IsRelated(link.card, link.info.chain_id)) return;
+  if (!IsCardActivation(link.effect()) || !IsRelated(link.card, link.info.chain_id)) return;
   if (!link.card.IsFaceup()) return;
   link.card->status |= STATUS_EFFECT_ENABLED;
   Duel::AdjustInstantly();
@@ -157,7 +153,7 @@ void AddLink(Effect effect, Player player, const Event& event, int chain_id) {
   game().chain.link_limits.clear();
 
   Log(player, " activates ", effect, " as link ", number);
-  if (effect->type & EFFECT_TYPE_ACTIVATE) PlaceActivatedCard(effect, player, event);
+  if (IsCardActivation(effect)) PlaceActivatedCard(effect, player, event);
   ChainLink& link = OpenLink(effect, player, event, chain_id);
   ShowIfHidden(link.card);
   effect.UseCountLimit(player);
@@ -167,7 +163,7 @@ void AddLink(Effect effect, Player player, const Event& event, int chain_id) {
   PayActivationCosts(ActivationCosts(effect, player), player, event);
   RunStep(Callback(effect->cost), link);
   RunStep(Callback(effect->target), link);
-  if (IsCardActivation(link)) NoteActivatedCard(link);
+  if (IsCardActivation(effect)) NoteActivatedCard(link);
   link.complete = true;
   game().turn.acted = true;
   game().observer.Activated(effect);

@@ -35,6 +35,9 @@ struct ChainLink {
     int field_id;
   };
   std::optional<Silence> silence = {};
+
+  Effect effect() const { return info.triggering_effect; }
+  Player player() const { return info.triggering_player; }
 };
 
 struct ChainLimit {
@@ -72,13 +75,16 @@ void ActivateFromOpenState(Player player, Effect effect);
 // respond, and the chain resolves; and so on until both players pass. The events raised since the
 // last window can be answered in it, and are then forgotten. True when a chain was made.
 // No window opens inside a chain: there the events wait for the one that follows it.
-bool OpenWindow(Timing timing = TIMING_NONE);
-// The same where a summon can be negated: only what answers the event is offered.
+bool OpenWindow();
+// What follows a step of play: its events run, the rules adjust the field, and a window opens.
+void AnswerEvents();
+
+// A window in which a summon can be negated: only what answers the event is offered.
 void OpenNegationWindow(const Event& event);
 // The window of a phase: its EVENT_PHASE effects, each at most once, and free activations.
 void OpenPhaseWindow(Phase phase);
 // The turn player wants to go on, so the opponent may act first. True when a chain was made.
-bool OfferPriority(Timing timing);
+bool OfferPriority();
 // Runs `action` when the current chain has ended, before the next window; at once without a chain.
 void AfterChain(std::function<void()> action);
 

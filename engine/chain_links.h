@@ -7,6 +7,8 @@ namespace engine {
 
 // Link 0 is the current one. Null when there is no such link.
 ChainLink* FindLink(int number);
+// The same as a number, where 0 is always the last link of the chain.
+inline int LinkNumber(int link) { return link == 0 ? Duel::GetCurrentChain() : link; }
 int NewChainId();
 
 // Relates the card to the link's effect until the link has resolved or the card moves.

@@ -6,19 +6,17 @@
 namespace engine {
 namespace {
 
-int NumberOf(int link) { return link == 0 ? Duel::GetCurrentChain() : link; }
-
 bool IsProtected(const ChainLink& link, int number, EffectCode code) {
   for (Effect guard : EffectsInForce(code)) {
     bool for_players = guard->flags & EFFECT_FLAG_PLAYER_TARGET;
-    if (for_players && !ReachesPlayer(guard, link.info.triggering_player)) continue;
+    if (for_players && !ReachesPlayer(guard, link.player())) continue;
     if (Passes(guard, guard->value, number)) return true;
   }
   return false;
 }
 
 bool HasItsCard(const ChainLink& link) {
-  return SourceOf(link.info.triggering_effect) && IsRelated(link.card, link.info.chain_id);
+  return SourceOf(link.effect()) && IsRelated(link.card, link.info.chain_id);
 }
 
 bool IsSilenced(const ChainLink& link) {
@@ -40,8 +38,8 @@ void NoteNegator(ChainLink& link) {
 
 // What the player took on by activating, an oath or a count of the oath kind, stays.
 void TakeBackActivation(const ChainLink& link) {
-  Effect effect = link.info.triggering_effect;
-  Player player = link.info.triggering_player;
+  Effect effect = link.effect();
+  Player player = link.player();
   CountActivation(player, effect, link.info.chain_id, true);
   if ((effect->type & EFFECT_TYPE_ACTIVATE) && HasItsCard(link)) {
     link.card->status |= STATUS_ACTIVATE_DISABLED;
@@ -61,46 +59,44 @@ bool IsEffectNegated(const ChainLink& link, int number) {
 using namespace engine;
 
 bool Duel::IsChainNegatable(int link) {
-  const ChainLink* found = FindLink(NumberOf(link));
-  return found && !(found->info.triggering_effect->flags & EFFECT_FLAG_CANNOT_INACTIVATE) &&
-         !IsProtected(*found, NumberOf(link), EFFECT_CANNOT_INACTIVATE);
+  const ChainLink* found = FindLink(LinkNumber(link));
+  return found && !(found->effect()->flags & EFFECT_FLAG_CANNOT_INACTIVATE) &&
+         !IsProtected(*found, LinkNumber(link), EFFECT_CANNOT_INACTIVATE);
 }
 
 bool Duel::IsChainDisablable(int link) {
   constexpr EffectFlag kProof = EFFECT_FLAG_CANNOT_NEGATE | EFFECT_FLAG_CANNOT_DISABLE;
-  const ChainLink* found = FindLink(NumberOf(link));
-  return found && !(found->info.triggering_effect->flags & kProof) &&
-         !IsProtected(*found, NumberOf(link), EFFECT_CANNOT_DISEFFECT);
+  const ChainLink* found = FindLink(LinkNumber(link));
+  return found && !(found->effect()->flags & kProof) &&
+         !IsProtected(*found, LinkNumber(link), EFFECT_CANNOT_DISEFFECT);
 }
 
 bool Duel::NegateActivation(int link) {
   RequireMayAct("NegateActivation");
-  ChainLink* found = FindLink(NumberOf(link));
+  ChainLink* found = FindLink(LinkNumber(link));
   if (!found || found->activation_negated || !IsChainNegatable(link)) return false;
   found->activation_negated = true;
   NoteNegator(*found);
   TakeBackActivation(*found);
-  Log("the activation of link ", NumberOf(link), " is negated");
+  Log("the activation of link ", LinkNumber(link), " is negated");
   return true;
 }
 
 bool Duel::NegateEffect(int link) {
   RequireMayAct("NegateEffect");
-  ChainLink* found = FindLink(NumberOf(link));
+  ChainLink* found = FindLink(LinkNumber(link));
   if (!found || found->activation_negated || found->effect_negated) return false;
   if (!IsChainDisablable(link)) return false;
-  Effect negator = game().actor.effect;
-  if (negator && HasItsCard(*found) && IsImmune(found->card, negator)) return false;
+  if (HasItsCard(*found) && ResistsActor(found->card)) return false;
   found->effect_negated = true;
   NoteNegator(*found);
-  Log("the effect of link ", NumberOf(link), " is negated");
+  Log("the effect of link ", LinkNumber(link), " is negated");
   return true;
 }
 
 void Duel::NegateRelatedChain(Card card, ResetFlags reset) {
-  Effect negator = game().actor.effect;
   int field_id = card->field_id;
-  if (negator && IsImmune(card, negator)) return;
+  if (ResistsActor(card)) return;
   for (ChainLink& link : game().chain.links) {
     if (link.card == card && HasItsCard(link)) link.silence = {reset, field_id};
   }

@@ -4,6 +4,7 @@
 
 #include "chain_links.h"
 #include "game.h"
+#include "locks.h"
 #include "log.h"
 
 namespace engine {
@@ -13,8 +14,7 @@ using Relation = CardState::EffectRelation;
 
 ChainLink* RunningUnchainedLink() {
   std::deque<ChainLink>& unchained = game().chain.unchained;
-  bool running =
-      !unchained.empty() && unchained.back().info.triggering_effect == game().actor.effect;
+  bool running = !unchained.empty() && unchained.back().effect() == game().actor.effect;
   return running ? &unchained.back() : nullptr;
 }
 
@@ -62,17 +62,6 @@ std::optional<OperationInfo> Declared(Category category, bool certain, int numbe
   return std::nullopt;
 }
 
-class LinkInQuestion {
- public:
-  explicit LinkInQuestion(int number) : outer_(std::exchange(current_, number)) {}
-  LinkInQuestion(const LinkInQuestion&) = delete;
-  ~LinkInQuestion() { current_ = outer_; }
-
- private:
-  int& current_ = game().chain.link_in_question;
-  int outer_;
-};
-
 }  // namespace
 
 ChainLink* FindLink(int number) {
@@ -93,7 +82,7 @@ bool IsRelated(Card card, int chain_id) {
 void Relate(Card card, ChainLink& link) {
   link.related.push_back(card);
   if (IsRelated(card, link.info.chain_id)) return;
-  card->effect_relations.push_back({link.info.triggering_effect, link.info.chain_id});
+  card->effect_relations.push_back({link.effect(), link.info.chain_id});
 }
 
 void EndRelation(Card card, int chain_id) {
@@ -106,14 +95,12 @@ void EndRelations(const ChainLink& link) {
 }
 
 void RaiseTargeting(const ChainLink& link, int number) {
-  Effect effect = link.info.triggering_effect;
-  Player player = link.info.triggering_player;
+  Effect effect = link.effect();
+  Player player = link.player();
   if (link.info.target_cards.empty() || !(effect->flags & EFFECT_FLAG_CARD_TARGET)) return;
   Group targets = link.info.target_cards.Clone();
   Log("link ", number, " targets ", targets);
-  Event event = {EVENT_BECOME_TARGET, targets, player, number, effect, REASON_NONE, player};
-  for (Card target : targets) RaiseOn(target, event);
-  Raise(event);
+  RaiseOnAll({EVENT_BECOME_TARGET, targets, player, number, effect, REASON_NONE, player});
 }
 
 UnchainedLink::UnchainedLink(Effect effect, Player player) {
@@ -147,7 +134,7 @@ void Card::CreateEffectRelation(Effect effect) const {
   if (!effect) ThrowScriptError("a card was related to an empty Effect");
   std::deque<ChainLink>& links = game().chain.links;
   for (auto link = links.rbegin(); link != links.rend(); ++link) {
-    if (link->info.triggering_effect == effect) return Relate(*this, *link);
+    if (link->effect() == effect) return Relate(*this, *link);
   }
   if (!IsRelateToEffect(effect)) (*this)->effect_relations.push_back({effect, 0});
 }
@@ -166,11 +153,8 @@ bool Card::IsCanBeEffectTarget() const { return IsCanBeEffectTarget(game().actor
 bool Card::IsCanBeEffectTarget(Effect effect) const {
   if ((*this)->being_summoned || ((*this)->status & STATUS_BATTLE_DESTROYED)) return false;
   if (!effect) return true;
-  Player player = game().actor.player.IsReal() ? game().actor.player : effect.GetHandlerPlayer();
-  for (Effect guard : EffectsOn(*this, EFFECT_CANNOT_BE_EFFECT_TARGET)) {
-    if (Passes(guard, guard->value, effect, player)) return false;
-  }
-  return true;
+  Player player = ActingPlayerOr(effect.GetHandlerPlayer());
+  return !AnyHolds(*this, EFFECT_CANNOT_BE_EFFECT_TARGET, effect, player);
 }
 
 bool Duel::IsExistingTarget(const Query& query, int count) {
@@ -215,13 +199,13 @@ Group Duel::GetTargetCards(Effect effect) {
 }
 
 bool Duel::CheckChainTarget(int link, Card card) {
-  int number = link == 0 ? GetCurrentChain() : link;
+  int number = LinkNumber(link);
   const ChainLink* found = FindLink(number);
-  if (!found || !found->info.triggering_effect->target) return false;
-  Call call = CallFor(found->info.triggering_effect, found->info.triggering_player, found->event);
+  if (!found || !found->effect()->target) return false;
+  Call call = CallFor(found->effect(), found->player(), found->event);
   call.chk = 0;
   call.chkc = card;
-  LinkInQuestion in_question(number);
+  const ScopedValue in_question(game().chain.link_in_question, number);
   Acting acting(call.e, call.tp);
   return card.IsCanBeEffectTarget(call.e) && Passes(call.e->target, call);
 }
@@ -235,7 +219,7 @@ void Duel::ChangeTargetCard(int link, const Group& cards) {
   }
   found->info.target_cards.Clear();
   AddTargets(*found, cards);
-  RaiseTargeting(*found, link == 0 ? GetCurrentChain() : link);
+  RaiseTargeting(*found, LinkNumber(link));
   FlushEvents();
 }
 

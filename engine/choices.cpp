@@ -59,6 +59,15 @@ int AskOne(Kind kind, Player player, std::vector<Option> options, bool optional)
   return picks.empty() ? -1 : picks[0];
 }
 
+int AskWay(Player player, Card card, const Effects& effects) {
+  if (effects.size() == 1) return 0;
+  std::vector<Option> options;
+  for (Effect effect : effects) {
+    options.push_back({card, effect, effect ? effect->description : STRING_NONE});
+  }
+  return AskOne(Question::Kind::Option, player, std::move(options));
+}
+
 Zones AskZone(Player player, Card card, Zones zones) {
   std::vector<Option> options;
   for (; zones != 0; zones &= zones - 1) options.push_back({.card = card, .value = zones & -zones});

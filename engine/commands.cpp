@@ -1,21 +1,21 @@
 // What the turn player can do in an open state, and doing it.
 #include "choices.h"
 #include "game.h"
+#include "locks.h"
 
 namespace engine {
 namespace {
 
 bool ArrivedThisTurn(Player player, Card monster) {
   if (game().Has(DUEL_CAN_REPOS_IF_NON_SUMPLAYER) && monster->summon_player != player) return false;
-  return monster->status &
-         (STATUS_SUMMON_TURN | STATUS_FLIP_SUMMON_TURN | STATUS_SPSUMMON_TURN | STATUS_SET_TURN);
+  return monster->status & kArrivalStatus;
 }
 
 bool CanReposition(Player player, Card monster) {
   if (ArrivedThisTurn(player, monster)) return false;
   if (monster->position_fixed_as == monster->real_field_id || monster.IsType(TYPE_LINK))
     return false;
-  if (!RulesOn(monster, EFFECT_CANNOT_CHANGE_POSITION).empty()) return false;
+  if (IsUnder(monster, EFFECT_CANNOT_CHANGE_POSITION)) return false;
   return monster.IsFaceup() || CanFlipSummon(player, monster);
 }
 
@@ -56,11 +56,6 @@ void ListBattleStepCommands(Player player, std::vector<Option>& into) {
   into.push_back({.command = Command::EndTurn});
 }
 
-void AnswerAction(Timing timing) {
-  Adjust();
-  OpenWindow(timing);
-}
-
 void CarryOut(Player player, const Option& option) {
   const auto act = [] { game().turn.acted = true; };
   switch (option.command) {
@@ -72,16 +67,15 @@ void CarryOut(Player player, const Option& option) {
     case Command::SpecialSummon:
       act();
       PerformSummon(player, option);
-      return AnswerAction(option.command == Command::SpecialSummon ? TIMING_SPSUMMON
-                                                                   : TIMING_SUMMON);
+      return AnswerEvents();
     case Command::SetSpellTrap:
       act();
       Duel::SSet(player, option.card, player, false);
-      return AnswerAction(TIMING_SSET);
+      return AnswerEvents();
     case Command::Reposition:
       act();
       Reposition(player, option.card);
-      return AnswerAction(TIMING_NONE);
+      return AnswerEvents();
     case Command::Attack:
       act();
       Attack(option.card);

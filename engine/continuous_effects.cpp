@@ -2,6 +2,7 @@
 #include <optional>
 #include <utility>
 
+#include "activation_rules.h"
 #include "chain_links.h"
 #include "events.h"
 #include "game.h"
@@ -32,12 +33,7 @@ Effects ContinuousEffects(Code code, Card card) {
 }
 
 bool CanRunContinuous(Effect effect, Player player, const Event& event) {
-  if (!IsReady(effect, player)) return false;
-  if (!effect->condition && !effect->cost && !effect->target) return true;
-  Call call = CallFor(effect, player, event);
-  if (!Passes(effect->condition, call)) return false;
-  call.chk = 0;
-  return Passes(effect->cost, call) && Passes(effect->target, call);
+  return IsReady(effect, player) && PassesProbes(effect, player, event);
 }
 
 void RunContinuous(Effect effect, Player player, const Event& event) {

@@ -79,9 +79,9 @@ void RecordControl(Card card, const Duel::ControlOptions& options) {
 
 void Announce(const Cards& changed) {
   if (!changed.empty()) RefreshNegationAndGrants();
-  RaiseOnAll(EVENT_CONTROL_CHANGED, changed);
+  RaiseAboutActor(changed, EVENT_CONTROL_CHANGED);
   FlushEvents();
-  game().moves.operated = Group(changed);
+  SetOperated(changed);
 }
 
 bool CanBeTaken(Card card) { return card.IsAbleToChangeControler() && !ResistsActor(card); }
@@ -102,7 +102,7 @@ void PlanAcross(const Group& cards, const Group& leaving, Zones zones, std::vect
   Zones free = FreeZones(taker, LOCATION_MZONE, {}, ForControl(zones), leaving);
   for (Card card : cards) {
     into.push_back(Across(card, free));
-    free &= ~(1u << into.back().to.sequence);
+    free &= ~ZoneBit(LOCATION_MZONE, into.back().to.sequence);
   }
 }
 
@@ -184,7 +184,7 @@ int Duel::GetControl(const Group& cards, Player player, const ControlOptions& op
 
 bool Duel::SwapControl(const Group& a, const Group& b, const ControlOptions& options) {
   RequireMayAct("SwapControl");
-  game().moves.operated = Group();
+  SetOperated({});
   if (a.empty() || a.size() != b.size()) return false;
   Player first = a.GetFirst().GetControler();
   if (!CanAllBeTakenFrom(a, first) || !CanAllBeTakenFrom(b, first.Opponent())) return false;

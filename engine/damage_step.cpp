@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "locks.h"
 #include "log.h"
 #include "resets.h"
 
@@ -34,12 +35,6 @@ void RaiseBattleEvent(EventCode code, const Cards& cards) {
     if (code == EVENT_BATTLE_DESTROYED) event.rp = card->cause.player;
     RaiseOn(card, event);
   }
-}
-
-void AnswerEvents(Timing timing = TIMING_DAMAGE_STEP) {
-  FlushEvents();
-  Adjust();
-  OpenWindow(timing);
 }
 
 void NoteBattlePositions() {
@@ -79,7 +74,7 @@ void RecordBattle() {
   for (Card card : Fighters()) {
     std::vector<int>& opponents = card->battles.opponents;
     const int opponent = OpponentOf(card).real_field_id;
-    if (std::ranges::count(opponents, opponent) == 0) opponents.push_back(opponent);
+    if (!Contains(opponents, opponent)) opponents.push_back(opponent);
   }
 }
 
@@ -93,14 +88,12 @@ Card DealerOfDamageTo(Player player) {
 
 void RaiseDamageEvent(EventCode code, Player player, int amount) {
   const Card dealer = DealerOfDamageTo(player);
-  const Event event{.code = code,
-                    .eg = dealer,
-                    .ep = player,
-                    .ev = amount,
-                    .r = REASON_BATTLE,
-                    .rp = dealer->place.controler};
-  RaiseOn(dealer, event);
-  Raise(event);
+  RaiseOnAll({.code = code,
+              .eg = dealer,
+              .ep = player,
+              .ev = amount,
+              .r = REASON_BATTLE,
+              .rp = dealer->place.controler});
 }
 
 void AnnounceDamage() {
@@ -146,7 +139,7 @@ void MarkDestroyed(const Outcome& outcome) {
   for (std::size_t i = 0; i < losers.size(); ++i) {
     const Card card = losers[i];
     if (!card.IsRelateToBattle()) continue;
-    if (std::ranges::count(destroyed, card) == 0) {
+    if (!Contains(destroyed, card)) {
       card->cause = earlier_causes[i];
       continue;
     }
@@ -196,7 +189,7 @@ void EndCalculation() {
 void PlayCalculation() {
   StartCalculation();
   RaiseBattleEvent(EVENT_PRE_DAMAGE_CALCULATE, Fighters());
-  AnswerEvents(TIMING_DAMAGE_CAL);
+  AnswerEvents();
   if (BattleGoesOn()) Calculate();
   EndCalculation();
 }
@@ -224,6 +217,7 @@ void RunContinuousEffects(const Event& event) {
 }
 
 void CalculateAtOnce() {
+  const ScopedValue phase(game().turn.phase, PHASE_DAMAGE);
   EnterDamageStep();
   FlipTarget();
   StartCalculation();
@@ -233,11 +227,10 @@ void CalculateAtOnce() {
 }
 
 void FinishAfterChain() {
-  const Phase phase = std::exchange(game().turn.phase, PHASE_DAMAGE);
+  const ScopedValue phase(game().turn.phase, PHASE_DAMAGE);
   PlayAfterCalculation();
   PlayEndOfDamageStep();
   EndBattle();
-  game().turn.phase = phase;
 }
 
 }  // namespace
@@ -270,9 +263,7 @@ void Duel::CalculateDamage(Card attacker, Card target) {
   CurrentBattle().attacker = Fighter::Of(attacker);
   CurrentBattle().target = Fighter::Of(target);
   if (target) Log(attacker, " battles ", target);
-  const Phase phase = game().turn.phase;
   CalculateAtOnce();
-  game().turn.phase = phase;
   AfterChain(FinishAfterChain);
 }
 

@@ -25,10 +25,6 @@ Cards BottomCards(Player player, int count) {
   return Cards(deck.rend() - Available(deck, count), deck.rend());
 }
 
-bool Contains(const Cards& cards, Card card) {
-  return std::find(cards.begin(), cards.end(), card) != cards.end();
-}
-
 // Puts cards, given with the uppermost first, at one end of the Decks that they are in.
 void Stack(Cards cards, DeckSequence end) {
   if (end == SEQ_DECKTOP) std::reverse(cards.begin(), cards.end());

@@ -45,10 +45,8 @@ bool IsImposedRule(Effect effect) {
 bool ConditionHolds(Effect effect) {
   if (!effect->condition) return true;
   if (effect->condition_running) return false;
-  effect->condition_running = true;
-  bool holds = Passes(effect, effect->condition);
-  effect->condition_running = false;
-  return holds;
+  const ScopedValue running(effect->condition_running, true);
+  return Passes(effect, effect->condition);
 }
 
 bool IsOwnSide(Effect effect, Player player) {
@@ -82,7 +80,7 @@ bool MayReach(Effect effect, Card card) {
   if (!source) return false;
   if (type & EFFECT_TYPE_EQUIP) return source->equip_target == card && IsStanding(effect);
   if (type & EFFECT_TYPE_TARGET) {
-    return std::ranges::count(source->card_targets, card) > 0 && IsStanding(effect);
+    return Contains(source->card_targets, card) && IsStanding(effect);
   }
   return source == card && IsStanding(effect);
 }
@@ -205,6 +203,8 @@ bool IsImmune(Card card, Effect effect) {
   }
   return false;
 }
+
+bool ResistsActor(Card card) { return IsImmune(card, game().actor.effect); }
 
 Effects EffectsOn(Card card, Code code) {
   Effects effects = CandidatesFor(card, code);

@@ -56,7 +56,10 @@ bool IsInForce(Effect effect);
 // The card lies within a field effect's target range and passes its target (e, c).
 bool Covers(Effect effect, Card card);
 bool ReachesPlayer(Effect effect, Player player);
+// No card is immune to an empty effect, which stands for the rules.
 bool IsImmune(Card card, Effect effect);
+// The effect being applied cannot touch the card.
+bool ResistsActor(Card card);
 
 // The single, equip and field effects of a code that apply to the card now.
 Effects EffectsOn(Card card, Code code);

@@ -15,7 +15,7 @@ bool CanCarryEquips(Card monster) {
 // A card that is already equipped stays on its own side of the field.
 bool IsInPlaceToEquip(Card equip, Player player) {
   const Place& place = equip->place;
-  return place.location == LOCATION_SZONE && place.sequence < 5 && !place.pendulum_zone &&
+  return place.location == LOCATION_SZONE && IsMainZone(place.sequence) && !place.pendulum_zone &&
          (place.controler == player || equip->equip_target);
 }
 

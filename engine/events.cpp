@@ -10,19 +10,6 @@ namespace {
 
 constexpr int kDeepestNesting = 64;
 
-class NestedFlush {
- public:
-  NestedFlush() {
-    if (depth_ >= kDeepestNesting) throw EndlessLoop{"continuous effects"};
-    ++depth_;
-  }
-  NestedFlush(const NestedFlush&) = delete;
-  ~NestedFlush() { --depth_; }
-
- private:
-  int& depth_ = game().events.flush_depth;
-};
-
 // These are over before any ordinary window opens.
 bool IsFleeting(EventCode code) {
   switch (code) {
@@ -52,7 +39,18 @@ Event Detached(Event event) {
   return event;
 }
 
+template <class MakeEvent>
+void RaiseSingly(const Cards& cards, MakeEvent event_about) {
+  if (cards.empty()) return;
+  for (Card card : cards) RaiseOn(card, event_about(card));
+  Raise(event_about(Group(cards)));
+}
+
 }  // namespace
+
+Event EventOf(EventCode code, const Group& cards, const Cause& cause) {
+  return {code, cards, cause.player, 0, cause.effect, cause.reason, cause.player};
+}
 
 void Raise(Event event) {
   if (IsFleeting(event.code) && game().index[event.code].empty()) return;
@@ -65,9 +63,30 @@ void RaiseOn(Card card, Event event) {
   game().events.queue.push_back({std::move(event), card});
 }
 
+void RaiseOnAll(const Event& event) {
+  for (Card card : event.eg) RaiseOn(card, event);
+  Raise(event);
+}
+
+void RaiseAbout(const Cards& cards, EventCode code, int value, Player player) {
+  RaiseSingly(cards, [&](const Group& group) {
+    Event event = EventOf(code, group, group.GetFirst()->cause);
+    event.ep = RealOr(player, event.ep);
+    event.ev = value;
+    return event;
+  });
+}
+
+void RaiseAboutActor(const Cards& cards, EventCode code) {
+  const Cause cause = CauseOfActor();
+  RaiseSingly(cards, [&](const Group& group) { return EventOf(code, group, cause); });
+}
+
 void FlushEvents() {
   if (game().events.queue.empty() || game().consulting > 0) return;
-  NestedFlush nested;
+  int& depth = game().events.flush_depth;
+  if (depth >= kDeepestNesting) throw EndlessLoop{"continuous effects"};
+  const ScopedValue nested(depth, depth + 1);
   const std::vector<QueuedEvent> batch = std::exchange(game().events.queue, {});
   for (const QueuedEvent& queued : batch) {
     if (!queued.card) Record(queued.event);

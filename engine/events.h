@@ -47,10 +47,20 @@ struct EventState {
   const Event free_chain = {.code = EVENT_FREE_CHAIN};
 };
 
+Event EventOf(EventCode code, const Group& cards, const Cause& cause);
+
 // Queues an event for the field effects that answer it.
 void Raise(Event event);
 // Queues an event for the card's own single effects.
 void RaiseOn(Card card, Event event);
+// Queues it for each card of its group, and then for the field.
+void RaiseOnAll(const Event& event);
+// The same, but each card is told of itself alone, and of why it moved. `player`, when given, takes
+// the place of the mover as the event's player.
+void RaiseAbout(const Cards& cards, EventCode code, int value = 0, Player player = PLAYER_NONE);
+// Likewise for what the acting effect did to cards without moving them.
+void RaiseAboutActor(const Cards& cards, EventCode code);
+
 // Runs the continuous effects of the queued events and notes their trigger effects. An operation
 // calls it once, when all that it does at one time is done.
 void FlushEvents();

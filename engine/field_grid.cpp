@@ -17,12 +17,12 @@ struct Cell {
   friend bool operator==(Cell, Cell) = default;
 };
 
-constexpr int kColumns = 5;
 constexpr int kSpellRow = 0;
 constexpr int kMainRow = 1;
 constexpr int kExtraRow = 2;
 constexpr int kLastRow = 4;
-constexpr int kMonsterZones = 7;
+constexpr int kLeftExtraColumn = 1;
+constexpr int kRightExtraColumn = 3;
 
 struct Arrow {
   LinkMarker marker;
@@ -44,9 +44,10 @@ Cell Turned(Cell cell, Player player) {
 std::optional<Cell> CellOf(Player player, Location location, int sequence) {
   if (!(location & LOCATION_ONFIELD) || sequence < 0) return {};
   bool monster = location & LOCATION_MZONE;
-  if (sequence < kColumns) return Turned({sequence, monster ? kMainRow : kSpellRow}, player);
-  if (!monster || sequence >= kMonsterZones) return {};
-  return Turned({sequence == 5 ? 1 : 3, kExtraRow}, player);
+  if (IsMainZone(sequence)) return Turned({sequence, monster ? kMainRow : kSpellRow}, player);
+  if (!monster || sequence >= kMonsterZoneCount) return {};
+  return Turned({sequence == kLeftExtraZone ? kLeftExtraColumn : kRightExtraColumn, kExtraRow},
+                player);
 }
 
 std::optional<Cell> CellOf(Card card) {
@@ -59,18 +60,19 @@ Cell MonsterCell(Player player, int sequence) { return *CellOf(player, LOCATION_
 Zones OwnZone(Cell cell, Player player) {
   auto [column, row] = Turned(cell, player);
   if (column < 0 || column >= kColumns) return 0;
-  if (row == kSpellRow) return 0x100u << column;
-  if (row == kMainRow) return 1u << column;
+  if (row == kSpellRow) return ZoneBit(LOCATION_SZONE, column);
+  if (row == kMainRow) return ZoneBit(LOCATION_MZONE, column);
   if (row != kExtraRow || !game().Has(DUEL_EMZONE)) return 0;
-  return column == 1 ? 0x20 : column == 3 ? 0x40 : 0;
+  if (column == kLeftExtraColumn) return ZoneBit(LOCATION_MZONE, kLeftExtraZone);
+  return column == kRightExtraColumn ? ZoneBit(LOCATION_MZONE, kRightExtraZone) : 0;
 }
 
 // An Extra Monster Zone has a bit on both sides.
 Zones ZoneOf(Cell cell, Player viewer) {
-  return OwnZone(cell, viewer) | OwnZone(cell, viewer.Opponent()) << 16;
+  return OwnZone(cell, viewer) | OwnZone(cell, viewer.Opponent()) << kOpponentShift;
 }
 
-constexpr Zones kMonsterBits = (ZONES_MMZ | ZONES_EMZ) * 0x10001;
+constexpr Zones kMonsterBits = kMonsterRowBits | kMonsterRowBits << kOpponentShift;
 
 // A monster where it stands, or where it might.
 struct Node {
@@ -146,9 +148,7 @@ bool IsInColumns(Card card, Cell cell, int left, int right) {
   return offset >= -left && offset <= right;
 }
 
-Player ViewerOf(Card card, Player player) {
-  return player.IsReal() ? player : card->place.controler;
-}
+Player ViewerOf(Card card, Player player) { return RealOr(player, card->place.controler); }
 
 }  // namespace
 
@@ -224,7 +224,7 @@ Zones Card::GetToBeLinkedZone(Card target, Player player) const {
   auto self = NodeOf(*this);
   if (!self) return 0;
   Zones zones = 0;
-  for (int sequence = 0; sequence < kMonsterZones; ++sequence) {
+  for (int sequence = 0; sequence < kMonsterZoneCount; ++sequence) {
     Node there = {target, player, MonsterCell(player, sequence), target.GetLinkMarker()};
     if (there.PointsTo(*self) || self->PointsTo(there)) zones |= OwnZone(there.cell, player);
   }
@@ -255,7 +255,7 @@ Zones Duel::GetZoneWithLinkedCount(int count, Player player) {
     }
   });
   Zones zones = 0;
-  for (int bit = 0; bit < kMonsterZones; ++bit) {
+  for (int bit = 0; bit < kMonsterZoneCount; ++bit) {
     if (markers[bit] >= count) zones |= 1u << bit;
   }
   return zones;

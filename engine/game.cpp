@@ -4,6 +4,7 @@
 
 #include "card_database.h"
 #include "piles.h"
+#include "sending.h"
 
 namespace engine {
 
@@ -65,9 +66,7 @@ void Game::LayOut(Card card, Place place, Card host) {
 
 Card Game::AddToDeck(Player owner, Passcode code) {
   Card card = NewCard(owner, code);
-  CardType type = card->printed.type;
-  CardType extra = Has(DUEL_EXTRA_DECK_RITUAL) ? TYPE_EXTRA | TYPE_RITUAL : TYPE_EXTRA;
-  Location pile = (type & TYPE_MONSTER) && (type & extra) ? LOCATION_EXTRA : LOCATION_DECK;
+  Location pile = BelongsInExtraDeck(card) ? LOCATION_EXTRA : LOCATION_DECK;
   LayOut(card, {owner, pile, kOnTop, POS_FACEDOWN_DEFENSE});
   return card;
 }
@@ -89,15 +88,14 @@ Module& Game::ModuleOf(Passcode code) {
 void Game::RunInitialEffect(const Module& module, Card card) {
   if (!module.initial_effect) return;
   // A token may be made while another card is being initialised or copied.
-  Initialising outer = initialising;
-  if (initialising.card != card) initialising = {card};
+  const ScopedValue scope(initialising,
+                          initialising.card == card ? initialising : Initialising{card});
   Acting nobody({}, PLAYER_NONE);
   try {
     module.initial_effect(card);
   } catch (const ScriptError& error) {
     ReportFault({}, error);
   }
-  initialising = outer;
 }
 
 }  // namespace engine

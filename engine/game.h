@@ -18,6 +18,7 @@
 #include "negation.h"
 #include "observer.h"
 #include "random.h"
+#include "scopes.h"
 #include "script_set.h"
 #include "summons.h"
 #include "turn.h"

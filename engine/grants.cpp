@@ -14,8 +14,8 @@ using Grant = PropertyState::Grant;
 Location PlacesInReach(Effect effect) {
   if (effect->flags & EFFECT_FLAG_IGNORE_RANGE) return LOCATION_ALL;
   auto places = static_cast<Location>(effect->own_range | effect->opposing_range);
-  if (places & (LOCATION_FZONE | LOCATION_PZONE | LOCATION_STZONE)) places |= LOCATION_SZONE;
-  if (places & (LOCATION_MMZONE | LOCATION_EMZONE)) places |= LOCATION_MZONE;
+  if (places & kSpellPlaces) places |= LOCATION_SZONE;
+  if (places & kMonsterPlaces) places |= LOCATION_MZONE;
   return places;
 }
 

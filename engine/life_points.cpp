@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game.h"
+#include "locks.h"
 #include "log.h"
 
 namespace engine {
@@ -30,14 +31,6 @@ Cause CauseFor(Player player, Reason reason) {
 
 void RaiseChange(EventCode code, Player player, int amount, const Cause& cause) {
   Raise({code, cause.card, player, amount, cause.effect, cause.reason, cause.player});
-}
-
-template <class... Ts>
-bool AnyApplies(Player player, EffectCode code, const Ts&... arguments) {
-  for (Effect effect : EffectsOn(player, code)) {
-    if (Passes(effect, effect->value, arguments...)) return true;
-  }
-  return false;
 }
 
 int ChangedDamage(Player player, int amount, const Cause& cause) {
@@ -76,9 +69,9 @@ int Gain(Player player, int amount, const Cause& cause) {
 // Damage is reflected once, then may become a gain, and only then is its amount changed.
 int Inflict(Player player, int amount, const Cause& cause) {
   auto [reason, by, effect, card] = cause;
-  bool reflected = AnyApplies(player, EFFECT_REFLECT_DAMAGE, effect, amount, reason, by, card);
+  bool reflected = AnyHolds(player, EFFECT_REFLECT_DAMAGE, effect, amount, reason, by, card);
   Player victim = reflected ? player.Opponent() : player;
-  if (AnyApplies(victim, EFFECT_REVERSE_DAMAGE, effect, reason, by, card)) {
+  if (AnyHolds(victim, EFFECT_REVERSE_DAMAGE, effect, reason, by, card)) {
     Gain(victim, amount, cause);
     return 0;
   }
@@ -87,7 +80,7 @@ int Inflict(Player player, int amount, const Cause& cause) {
 }
 
 int Restore(Player player, int amount, const Cause& cause) {
-  if (!AnyApplies(player, EFFECT_REVERSE_RECOVER, cause.reason, cause.player)) {
+  if (!AnyHolds(player, EFFECT_REVERSE_RECOVER, cause.reason, cause.player)) {
     return Gain(player, amount, cause);
   }
   Lose(player, amount, cause);
@@ -169,5 +162,5 @@ void Duel::PayLPCost(Player player, int cost) {
 void Duel::Win(Player winner, WinReason reason) {
   RequireMayAct("Win");
   if (game().result) return;
-  game().result = Result{winner.IsReal() ? winner : PLAYER_NONE, Result::By::Card, reason};
+  game().result = Result{RealOr(winner, PLAYER_NONE), Result::By::Card, reason};
 }

@@ -1,5 +1,6 @@
 // Whether a card can be moved, Tributed or destroyed.
 #include "game.h"
+#include "locks.h"
 #include "piles.h"
 #include "sending.h"
 
@@ -8,35 +9,9 @@ namespace {
 
 constexpr Location kOutOfPlay = LOCATION_GRAVE | LOCATION_REMOVED | LOCATION_OVERLAY;
 
-Player MoverOf(Card card, const Cause& cause) {
-  return cause.player.IsReal() ? cause.player : card->place.controler;
-}
-
-// A lock lies on the card, or on the player for the cards that its target accepts.
-bool IsLocked(EffectCode code, Card card, const Cause& cause) {
-  if (game().index[code].empty()) return false;
-  if (FirstEffectOn(card, code)) return true;
-  Player player = MoverOf(card, cause);
-  for (Effect lock : EffectsOn(player, code)) {
-    if (Passes(lock, lock->target, card, player, cause.reason, cause.effect)) return true;
-  }
-  return false;
-}
-
-bool IsLockedForEveryCard(EffectCode code, Player player) {
-  for (Effect lock : EffectsOn(player, code)) {
-    if (!lock->target) return true;
-  }
-  return false;
-}
-
-template <class... Ts>
-bool IsProtected(Card card, EffectCode code, const Ts&... arguments) {
-  if (game().index[code].empty()) return false;
-  for (Effect protection : EffectsOn(card, code)) {
-    if (Passes(protection, protection->value, arguments...)) return true;
-  }
-  return false;
+bool IsMoveLocked(EffectCode code, Card card, const Cause& cause) {
+  return IsLocked(code, card, RealOr(cause.player, card.GetControler()), cause.reason,
+                  cause.effect);
 }
 
 bool IsByEffect(const Cause& cause) {
@@ -61,16 +36,14 @@ bool CanBeSent(Card card, Location destination, Player by = PLAYER_NONE) {
 bool ArrivesAsCost(Card card, const Route& route, Location arrival) {
   Cause cause = CauseOfMove(REASON_COST);
   if (!MayGo(card, route, cause)) return false;
-  Cause earlier = std::exchange(card->cause, cause);
-  Location reached = FinalRoute(card, route).location;
-  card->cause = earlier;
-  return reached == arrival;
+  const ScopedValue as_if_paid(card->cause, cause);
+  return FinalRoute(card, route).location == arrival;
 }
 
 }  // namespace
 
 bool IsUnaffected(Card card, const Cause& cause) {
-  return IsByEffect(cause) && cause.effect && IsImmune(card, cause.effect);
+  return IsByEffect(cause) && IsImmune(card, cause.effect);
 }
 
 bool MayGo(Card card, const Route& route, const Cause& cause) {
@@ -80,14 +53,14 @@ bool MayGo(Card card, const Route& route, const Cause& cause) {
   bool spent = card->status & STATUS_LEAVE_CONFIRMED && !by_rule;
   switch (route.location) {
     case LOCATION_GRAVE:
-      return by_rule || !IsLocked(EFFECT_CANNOT_TO_GRAVE, card, cause);
+      return by_rule || !IsMoveLocked(EFFECT_CANNOT_TO_GRAVE, card, cause);
     case LOCATION_REMOVED:
       if (IsToken(card) && route.position != POS_NONE && !(route.position & POS_FACEUP)) {
         return false;
       }
-      return !IsLocked(EFFECT_CANNOT_REMOVE, card, cause);
+      return !IsMoveLocked(EFFECT_CANNOT_REMOVE, card, cause);
     case LOCATION_HAND:
-      return !spent && (by_rule || !IsLocked(EFFECT_CANNOT_TO_HAND, card, cause));
+      return !spent && (by_rule || !IsMoveLocked(EFFECT_CANNOT_TO_HAND, card, cause));
     case LOCATION_EXTRA:
       return !spent && card->printed.type & TYPE_PENDULUM;
     default:
@@ -99,13 +72,13 @@ bool MayBeTributed(Card card, const Cause& cause) {
   Location location = card->place.location;
   if (location == LOCATION_NONE || location & kOutOfPlay) return false;
   if (!(location & LOCATION_ONFIELD) && !(card->printed.type & TYPE_MONSTER)) return false;
-  if (IsLocked(EFFECT_CANNOT_RELEASE, card, cause)) return false;
+  if (IsMoveLocked(EFFECT_CANNOT_RELEASE, card, cause)) return false;
   // What a Tribute Summon may take is that rule's business.
   if (cause.reason & REASON_SUMMON) return true;
-  if (IsProtected(card, EFFECT_UNRELEASABLE_NONSUM, card)) return false;
+  if (AnyHolds(card, EFFECT_UNRELEASABLE_NONSUM, card)) return false;
   if (!IsByEffect(cause)) return true;
   return !IsUnaffected(card, cause) &&
-         !IsProtected(card, EFFECT_UNRELEASABLE_EFFECT, cause.effect, cause.player, card);
+         !AnyHolds(card, EFFECT_UNRELEASABLE_EFFECT, cause.effect, cause.player, card);
 }
 
 bool MayBeDestroyed(Card card, const Cause& cause) {
@@ -113,7 +86,7 @@ bool MayBeDestroyed(Card card, const Cause& cause) {
   if (location == LOCATION_NONE || location & kOutOfPlay) return false;
   if (!IsByEffect(cause) || !cause.effect) return true;
   return !IsUnaffected(card, cause) &&
-         !IsProtected(card, EFFECT_INDESTRUCTABLE_EFFECT, cause.effect, cause.player, card);
+         !AnyHolds(card, EFFECT_INDESTRUCTABLE_EFFECT, cause.effect, cause.player, card);
 }
 
 }  // namespace engine
@@ -189,13 +162,13 @@ bool Card::IsReleasableByEffect() const { return MayBeTributed(*this, CauseOfMov
 Location Card::GetDestination() const { return (*this)->destination; }
 
 bool Duel::IsPlayerCanRemove(Player player, Card card) {
-  return card ? !IsLocked(EFFECT_CANNOT_REMOVE, card, CauseOfMove(REASON_EFFECT, player))
-              : !IsLockedForEveryCard(EFFECT_CANNOT_REMOVE, player);
+  return card ? !IsMoveLocked(EFFECT_CANNOT_REMOVE, card, CauseOfMove(REASON_EFFECT, player))
+              : !IsWhollyLocked(EFFECT_CANNOT_REMOVE, player);
 }
 
 bool Duel::IsPlayerCanRelease(Player player, Card card) {
-  return card ? !IsLocked(EFFECT_CANNOT_RELEASE, card, CauseOfMove(REASON_COST, player))
-              : !IsLockedForEveryCard(EFFECT_CANNOT_RELEASE, player);
+  return card ? !IsMoveLocked(EFFECT_CANNOT_RELEASE, card, CauseOfMove(REASON_COST, player))
+              : !IsWhollyLocked(EFFECT_CANNOT_RELEASE, player);
 }
 
 bool Duel::IsPlayerCanDiscardDeck(Player player, int count) {

@@ -25,6 +25,9 @@ struct MoveState {
 // keeps all that the card has. `host` is for LOCATION_OVERLAY.
 void Relocate(Card card, Place to, Card host = {});
 
+// Makes them the operated group, and counts them.
+int SetOperated(Cards cards);
+
 // Of the monsters that lost a battle, whose cause is set, those that no
 // EFFECT_INDESTRUCTABLE_COUNT, substitute or replacement saves.
 Cards ConfirmBattleDestruction(Cards cards);

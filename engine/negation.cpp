@@ -9,10 +9,6 @@
 namespace engine {
 namespace {
 
-bool Holds(const Cards& cards, Card card) {
-  return std::find(cards.begin(), cards.end(), card) != cards.end();
-}
-
 // The cards that bear the mark now or might get it from that code. The latest arrival comes first,
 // so that of two cards that negate each other, the one that was there before prevails.
 Cards CandidatesFor(Code code, const Cards& marked) {
@@ -65,10 +61,10 @@ Cards Settle(const Mark& mark, Cards& marked) {
     again = false;
     for (Card card : CandidatesFor(mark.code, marked)) {
       const bool is_on = mark.is_on(card);
-      if ((is_on && Holds(freed, card)) || IsDue(mark, card) == is_on) continue;
+      if ((is_on && Contains(freed, card)) || IsDue(mark, card) == is_on) continue;
       mark.set(card, !is_on);
       if (is_on) freed.push_back(card);
-      if (!Holds(marked, card)) marked.push_back(card);
+      if (!Contains(marked, card)) marked.push_back(card);
       if (std::erase(changed, card) == 0) changed.push_back(card);
       again = true;
     }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "choices.h"
+#include "locks.h"
 #include "log.h"
 #include "summon_stages.h"
 #include "tributes.h"
@@ -24,7 +25,7 @@ bool HasNormalSummonLeft(Player player) {
   return game().summons.normal_summons[player] < limit;
 }
 
-bool IsOnField(Card card) { return card->place.location == LOCATION_MZONE; }
+bool IsInMonsterZone(Card card) { return card->place.location == LOCATION_MZONE; }
 
 bool AwaitsSecondSummon(Card card) {
   return card.IsFaceup() && card.IsType(TYPE_GEMINI) && !card.IsGeminiStatus();
@@ -32,7 +33,7 @@ bool AwaitsSecondSummon(Card card) {
 
 bool IsCandidate(Card card, Player player, bool set) {
   if (card->forbidden) return false;
-  if (IsOnField(card)) return !set && AwaitsSecondSummon(card);
+  if (IsInMonsterZone(card)) return !set && AwaitsSecondSummon(card);
   if (card->place.location != LOCATION_HAND || !card.IsSummonableCard()) return false;
   return set ? !MustStayFaceup(card, player) : card.CheckUniqueOnField(player);
 }
@@ -65,7 +66,7 @@ Summoning Plan(Card card, Player player, Effect procedure, const SummonTerms& te
   if (procedure) {
     s.type |= ValueOf(procedure, card).As<SummonType>();
     ApplyProcedureParameters(procedure, s);
-  } else if (!IsOnField(card) && UsualTributes(card, terms).min > 0) {
+  } else if (!IsInMonsterZone(card) && UsualTributes(card, terms).min > 0) {
     s.type = SUMMON_TYPE_TRIBUTE;
   }
   return s;
@@ -75,17 +76,17 @@ bool IsOpen(Effect procedure, Card card, Player player, const SummonTerms& terms
   if (procedure) {
     if (!procedure.CheckCountLimit(player)) return false;
     if (!Passes(procedure, procedure->condition, card, terms.min_tributes, terms)) return false;
-  } else if (IsOnField(card) ? terms.min_tributes > 0
-                             : !CanTributeFor(card, player, UsualTributes(card, terms))) {
+  } else if (IsInMonsterZone(card) ? terms.min_tributes > 0
+                                   : !CanTributeFor(card, player, UsualTributes(card, terms))) {
     return false;
   }
   Summoning s = Plan(card, player, procedure, terms);
-  if (terms.set) return !IsLocked(EFFECT_CANNOT_MSET, s);
-  return !IsLocked(EFFECT_CANNOT_SUMMON, s) && CanPaySummonCosts(EFFECT_SUMMON_COST, s);
+  if (terms.set) return !IsSummonLocked(EFFECT_CANNOT_MSET, s);
+  return !IsSummonLocked(EFFECT_CANNOT_SUMMON, s) && CanPaySummonCosts(EFFECT_SUMMON_COST, s);
 }
 
 Effects AllWays(Card card, bool set) {
-  if (IsOnField(card)) return {Effect()};
+  if (IsInMonsterZone(card)) return {Effect()};
   Effects ways = ProceduresFor(card, set ? EFFECT_LIMIT_SET_PROC : EFFECT_LIMIT_SUMMON_PROC);
   if (!ways.empty()) return ways;
   ways = ProceduresFor(card, set ? EFFECT_SET_PROC : EFFECT_SUMMON_PROC);
@@ -133,20 +134,10 @@ bool CanNormalSummon(Card card, Player player, bool set, const NormalSummonOptio
 
 // ---- Carrying it out
 
-// The player chooses by the effects' descriptions; an empty effect stands for the ordinary case.
-int ChooseAmong(Player player, Card card, const Effects& effects) {
-  if (effects.size() == 1) return 0;
-  std::vector<Option> options;
-  for (Effect effect : effects) {
-    options.push_back({card, effect, effect ? effect->description : STRING_NONE});
-  }
-  return AskOne(Question::Kind::Option, player, std::move(options));
-}
-
 Allowance ChooseAllowance(Player player, Card card, const std::vector<Allowance>& allowances) {
   Effects extras;
   for (const Allowance& allowance : allowances) extras.push_back(allowance.extra);
-  return allowances[ChooseAmong(player, card, extras)];
+  return allowances[AskWay(player, card, extras)];
 }
 
 void Spend(const Allowance& allowance, Player player) {
@@ -180,7 +171,7 @@ bool Pay(Summoning& s, const SummonTerms& terms) {
   if (procedure) {
     procedure.UseCountLimit(s.player);
     Perform(procedure->operation, call);
-  } else if (!IsOnField(s.card)) {
+  } else if (!IsInMonsterZone(s.card)) {
     PayUsualTributes(s, terms);
   }
   return true;
@@ -255,7 +246,7 @@ void PerformNormalSummon(Player player, Card card, bool set, const NormalSummonO
   Allowance allowance = ChooseAllowance(player, card, allowances);
   Effects ways = OpenWays(card, player, allowance.terms);
   if (ways.empty()) return;
-  Effect way = ways[ChooseAmong(player, card, ways)];
+  Effect way = ways[AskWay(player, card, ways)];
 
   Location from = card->place.location;
   Summoning summoning = Plan(card, player, way, allowance.terms);
@@ -274,10 +265,10 @@ void PerformNormalSummon(Player player, Card card, bool set, const NormalSummonO
 }
 
 bool CanFlipSummon(Player player, Card card) {
-  if (!IsOnField(card) || !card.IsControler(player) || !card.IsFacedown()) return false;
+  if (!IsInMonsterZone(card) || !card.IsControler(player) || !card.IsFacedown()) return false;
   if (card->forbidden || !card.CheckUniqueOnField(player)) return false;
-  return !IsLocked(EFFECT_CANNOT_FLIP_SUMMON,
-                   {card, player, player, SUMMON_TYPE_NONE, POS_FACEUP_ATTACK});
+  return !IsSummonLocked(EFFECT_CANNOT_FLIP_SUMMON,
+                         {card, player, player, SUMMON_TYPE_NONE, POS_FACEUP_ATTACK});
 }
 
 void FlipSummon(Player player, Card card) {
@@ -288,9 +279,7 @@ void FlipSummon(Player player, Card card) {
   Log(player, " Flip Summons ", card);
   if (!SurvivesNegation(card, player, EVENT_FLIP_SUMMON, {})) return;
   for (EventCode code : {EVENT_FLIP, EVENT_CHANGE_POS}) {
-    Event event{.code = code, .eg = card, .ep = player, .rp = player};
-    RaiseOn(card, event);
-    Raise(event);
+    RaiseOnAll({.code = code, .eg = card, .ep = player, .rp = player});
   }
   Succeed({card}, player, EVENT_FLIP_SUMMON_SUCCESS, {});
 }
@@ -332,8 +321,8 @@ bool Duel::IsPlayerCanSummon(Player player) {
 }
 
 bool Duel::IsPlayerCanSummon(Player player, SummonType type, Card card) {
-  return !IsLocked(EFFECT_CANNOT_SUMMON,
-                   {card, player, player, type | SUMMON_TYPE_NORMAL, POS_FACEUP_ATTACK});
+  return !IsSummonLocked(EFFECT_CANNOT_SUMMON,
+                         {card, player, player, type | SUMMON_TYPE_NORMAL, POS_FACEUP_ATTACK});
 }
 
 bool Duel::IsPlayerCanAdditionalSummon(Player player) {

@@ -86,10 +86,7 @@ void RaiseDetaching(const Cards& moved) {
     cause = card->cause;
   }
   if (hosts.empty()) return;
-  Event event = {EVENT_DETACH_MATERIAL, hosts,        cause.player, 0,
-                 cause.effect,          cause.reason, cause.player};
-  for (Card host : hosts) RaiseOn(host, event);
-  Raise(event);
+  RaiseOnAll(EventOf(EVENT_DETACH_MATERIAL, hosts, cause));
 }
 
 }  // namespace engine

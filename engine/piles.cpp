@@ -62,12 +62,12 @@ void Renumber(Cards& pile) {
 
 Location LocationsOf(const Place& place) {
   if (place.location == LOCATION_MZONE) {
-    return LOCATION_MZONE | (place.sequence < 5 ? LOCATION_MMZONE : LOCATION_EMZONE);
+    return LOCATION_MZONE | (IsMainZone(place.sequence) ? LOCATION_MMZONE : LOCATION_EMZONE);
   }
   if (place.location != LOCATION_SZONE) return place.location;
   Location locations = LOCATION_SZONE;
-  if (place.sequence < 5) locations |= LOCATION_STZONE;
-  if (place.sequence == 5) locations |= LOCATION_FZONE;
+  if (IsMainZone(place.sequence)) locations |= LOCATION_STZONE;
+  if (place.sequence == kFieldZone) locations |= LOCATION_FZONE;
   if (place.pendulum_zone) locations |= LOCATION_PZONE;
   return locations;
 }

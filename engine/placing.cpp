@@ -4,16 +4,13 @@
 #include "chain_links.h"
 #include "choices.h"
 #include "game.h"
+#include "locks.h"
 #include "log.h"
 #include "piles.h"
 #include "zones.h"
 
 namespace engine {
 namespace {
-
-Player ActingPlayerOr(Player fallback) {
-  return game().actor.player.IsReal() ? game().actor.player : fallback;
-}
 
 Position FaceOf(Position position) { return position & POS_FACEUP ? POS_FACEUP : POS_FACEDOWN; }
 
@@ -38,8 +35,8 @@ std::optional<Place> MakeRoom(Card card, Player chooser, Player player, Location
 }
 
 void Arrive(Card card, const Place& place, Player mover, bool enabled = true) {
-  Effect effect = game().actor.effect;
-  card->cause = {effect ? REASON_EFFECT : REASON_RULE, mover, effect, {}};
+  card->cause = CauseOfActor();
+  card->cause.player = mover;
   Relocate(card, place);
   card.SetStatus(STATUS_EFFECT_ENABLED, enabled && card.IsFaceup());
   if (card.IsFacedown() && place.location == LOCATION_SZONE) card.SetStatus(STATUS_SET_TURN, true);
@@ -52,11 +49,7 @@ bool MaySet(Player player, Card card) {
   bool spell_or_trap = card->printed.type & (TYPE_SPELL | TYPE_TRAP);
   if (!spell_or_trap && !FirstEffectOn(card, EFFECT_MONSTER_SSET)) return false;
   if (card->place.location == LOCATION_SZONE && card.IsFacedown()) return false;
-  if (game().index[EFFECT_CANNOT_SSET].empty()) return true;
-  if (FirstEffectOn(card, EFFECT_CANNOT_SSET)) return false;
-  return std::ranges::none_of(EffectsOn(player, EFFECT_CANNOT_SSET), [&](Effect lock) {
-    return Passes(lock, lock->target, card, player);
-  });
+  return !IsLocked(EFFECT_CANNOT_SSET, card, player);
 }
 
 bool LiesInSpellZoneOf(Card card, Player player) {
@@ -95,33 +88,37 @@ bool SetOne(Card card, Player setter, Player player) {
 
 // ---- Coming back
 
-// The zone that the card left if it can be used, or else one that its controller picks.
-std::optional<Place> PlaceToReturnTo(Card card, Zones zones) {
-  Place left = card->previous;
-  Player player = left.controler;
-  Location kind = left.pendulum_zone ? LOCATION_PZONE : ZoneKindFor(card, left.location);
+bool IsOldZoneFree(Card card, Location kind, Zones zones) {
+  const Place left = card->previous;
+  const Player player = left.controler;
   // The card is on its way: a zone that is locked only while it is banished is open to it.
-  card->place.location = LOCATION_NONE;
+  const ScopedValue on_its_way(card->place.location, LOCATION_NONE);
   Zones free = FreeZones(player, kind, card, {.user = player, .zones = zones});
-  if (kind == LOCATION_MZONE && left.sequence >= 5) {
-    bool holds_other = static_cast<bool>(Slot(player, LOCATION_MZONE, 11 - left.sequence));
+  if (kind == LOCATION_MZONE && !IsMainZone(left.sequence)) {
+    bool holds_other = static_cast<bool>(Slot(player, kind, OtherExtraZone(left.sequence)));
     if (!holds_other && IsZoneOpen(player, kind, left.sequence)) free |= zones & ZONES_EMZ;
   }
-  card->place.location = LOCATION_REMOVED;
-  if (free & 0x101u << left.sequence) return left;
-  return MakeRoom(card, player, player, kind, zones);
+  return free & ZoneBit(left.location, left.sequence);
+}
+
+// The zone that the card left if it can be used, or else one that its controller picks.
+std::optional<Place> PlaceToReturnTo(Card card, Zones zones) {
+  const Place left = card->previous;
+  Location kind = left.pendulum_zone ? LOCATION_PZONE : ZoneKindFor(card, left.location);
+  if (IsOldZoneFree(card, kind, zones)) return left;
+  return MakeRoom(card, left.controler, left.controler, kind, zones);
 }
 
 // ---- Changing zones
 
 Zones AdjacentZones(Card card) {
   auto [player, location, sequence, position, pendulum] = card->place;
-  if (!(location & LOCATION_ONFIELD) || sequence > 4) return 0;
+  if (!(location & LOCATION_ONFIELD) || !IsMainZone(sequence)) return 0;
   Zones zones = 0;
   for (int next : {sequence - 1, sequence + 1}) {
-    if (next <= 4 && IsZoneOpen(player, location, next)) zones |= 1u << next;
+    if (IsMainZone(next) && IsZoneOpen(player, location, next)) zones |= ZoneBit(location, next);
   }
-  return location == LOCATION_MZONE ? zones : zones << 8;
+  return zones;
 }
 
 void MoveInRow(Card card, int sequence) {
@@ -137,7 +134,7 @@ void ShuffleRow(const Group& cards, Player player, Location location) {
   for (Card card : cards) {
     const Place& place = card->place;
     if (place.controler != player || place.location != location) continue;
-    if (place.sequence > 4) continue;
+    if (!IsMainZone(place.sequence)) continue;
     row.push_back(card);
     places.push_back(place);
   }
@@ -158,7 +155,7 @@ void ReturnTrapMonster(Card card, Position position) {
     Duel::SendtoGrave(card, REASON_RULE);
     return;
   }
-  Zones own = free & 0x100u << card->last_spell_zone;
+  Zones own = free & ZoneBit(LOCATION_SZONE, card->last_spell_zone);
   bool held = own && !game().Has(DUEL_TRAP_MONSTERS_NOT_USE_ZONE);
   int sequence = SequenceOf(held ? own : AskZone(player, card, free));
   Log(card, " goes back to the Spell & Trap Zone");
@@ -172,7 +169,7 @@ using namespace engine;
 bool Duel::MoveToField(Card card, Player mover, const Placement& placement) {
   RequireMayAct("MoveToField");
   if (card->forbidden || (card.IsOnField() && ResistsActor(card))) return false;
-  Player player = placement.to.IsReal() ? placement.to : mover;
+  Player player = RealOr(placement.to, mover);
   Location kind = ZoneKindFor(card, placement.location);
   if (kind == LOCATION_FZONE && card == GetFieldCard(player, LOCATION_FZONE, 0)) return false;
   auto place = MakeRoom(card, mover, player, kind, placement.zones);
@@ -225,11 +222,10 @@ int Duel::SSet(Player player, const Group& cards, Player to, bool confirm) {
   if (!set.empty()) {
     if (effect && confirm) ConfirmCards(player.Opponent(), Group(set));
     Acting setter(effect, player);
-    RaiseOnAll(EVENT_SSET, set);
+    RaiseAboutActor(set, EVENT_SSET);
     FlushEvents();
   }
-  game().moves.operated = Group(set);
-  return static_cast<int>(set.size());
+  return SetOperated(set);
 }
 
 bool Card::IsSSetable() const { return IsSSetable(false); }
@@ -253,7 +249,8 @@ bool Duel::MoveSequence(Card card, int sequence) {
     return true;
   }
   if (!(place.location & LOCATION_ONFIELD)) return false;
-  if (place.location == LOCATION_SZONE && (place.sequence == 5 || sequence > 4)) return false;
+  if (place.location == LOCATION_SZONE && (place.sequence == kFieldZone || !IsMainZone(sequence)))
+    return false;
   if (!IsZoneOpen(place.controler, place.location, sequence)) return false;
   Log(card, " moves to zone ", sequence);
   MoveInRow(card, sequence);
@@ -268,7 +265,7 @@ bool Duel::SwapSequence(Card a, Card b) {
       first.controler != second.controler) {
     return false;
   }
-  if (first.location == LOCATION_SZONE && std::max(first.sequence, second.sequence) > 4)
+  if (first.location == LOCATION_SZONE && !IsMainZone(std::max(first.sequence, second.sequence)))
     return false;
   if (ResistsActor(a) || ResistsActor(b)) return false;
   Log(a, " and ", b, " swap zones");
@@ -294,7 +291,7 @@ void Card::MoveAdjacent(Player player) const {
   if (!zones) return;
   Player chooser = player.IsReal() ? player : GetControler();
   Location row = GetLocation();
-  if (!IsControler(chooser)) zones <<= 16;
+  if (!IsControler(chooser)) zones <<= kOpponentShift;
   Duel::Hint(HINT_SELECTMSG, chooser, HINTMSG_TOZONE);
   Duel::MoveSequence(*this, SequenceOf(Duel::SelectDisableField(chooser, 1, row, row, ~zones)));
 }

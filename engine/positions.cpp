@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game.h"
+#include "locks.h"
 #include "log.h"
 #include "piles.h"
 #include "resets.h"
@@ -9,24 +10,15 @@
 namespace engine {
 namespace {
 
-Player TurningPlayer(Card card) {
-  return game().actor.player.IsReal() ? game().actor.player : card->place.controler;
-}
-
 bool MayTurnFaceDown(Card card) {
   if (card.IsType(TYPE_TOKEN | TYPE_LINK)) return false;
   if (card->place.location == LOCATION_SZONE && (card->printed.type & TYPE_MONSTER)) return false;
-  if (game().index[EFFECT_CANNOT_TURN_SET].empty()) return true;
-  if (FirstEffectOn(card, EFFECT_CANNOT_TURN_SET)) return false;
-  Player player = TurningPlayer(card);
-  return std::ranges::none_of(EffectsOn(player, EFFECT_CANNOT_TURN_SET), [&](Effect lock) {
-    return Passes(lock, lock->target, card, player);
-  });
+  return !IsLocked(EFFECT_CANNOT_TURN_SET, card, ActingPlayerOr(card.GetControler()));
 }
 
 bool MustStayFaceUp(Card card) {
   return FirstEffectOn(card, EFFECT_LIGHT_OF_INTERVENTION) ||
-         FirstEffectOn(TurningPlayer(card), EFFECT_LIGHT_OF_INTERVENTION);
+         FirstEffectOn(ActingPlayerOr(card.GetControler()), EFFECT_LIGHT_OF_INTERVENTION);
 }
 
 // Of several positions, a monster takes the one that differs least from its own.
@@ -155,11 +147,10 @@ int Duel::ChangePosition(const Group& cards, const PositionChange& change) {
       ReturnTrapMonster(step.card, POS_FACEDOWN);
   }
   if (!changed.empty()) RefreshNegationAndGrants();
-  RaiseOnAll(EVENT_FLIP, flipped);
-  RaiseOnAll(EVENT_CHANGE_POS, changed);
+  RaiseAboutActor(flipped, EVENT_FLIP);
+  RaiseAboutActor(changed, EVENT_CHANGE_POS);
   FlushEvents();
-  game().moves.operated = Group(changed);
-  return static_cast<int>(changed.size());
+  return SetOperated(changed);
 }
 
 bool Card::IsCanChangePosition() const {

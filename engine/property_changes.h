@@ -75,7 +75,4 @@ inline bool HasMonsterData(Card card) {
   return (card->printed.type & TYPE_MONSTER) || card.IsMonster();
 }
 
-// Of the two Pendulum Zones, on a field of any size and whether or not they are separate.
-inline bool IsRightPendulumZone(int sequence) { return sequence > 2 && sequence != 6; }
-
 }  // namespace engine

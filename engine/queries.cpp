@@ -25,11 +25,8 @@ bool AnyCardIn(Player player, Location places, Visit&& visit) {
     }
     return false;
   };
-  constexpr Location kMonsterZones = LOCATION_MZONE | LOCATION_MMZONE | LOCATION_EMZONE;
-  constexpr Location kSpellZones =
-      LOCATION_SZONE | LOCATION_STZONE | LOCATION_FZONE | LOCATION_PZONE;
-  return ((places & kMonsterZones) && in_zones(side.monsters)) ||
-         ((places & kSpellZones) && in_zones(side.spells)) || in_pile(LOCATION_HAND, side.hand) ||
+  return ((places & kMonsterPlaces) && in_zones(side.monsters)) ||
+         ((places & kSpellPlaces) && in_zones(side.spells)) || in_pile(LOCATION_HAND, side.hand) ||
          in_pile(LOCATION_DECK, side.deck) || in_pile(LOCATION_GRAVE, side.grave) ||
          in_pile(LOCATION_REMOVED, side.banished) || in_pile(LOCATION_EXTRA, side.extra);
 }
@@ -93,12 +90,10 @@ int Duel::GetFieldGroupCount(Player player, Location own, Location opposing) {
 }
 
 Card Duel::GetFieldCard(Player player, Location location, int sequence) {
-  // The Field Zone and the two Pendulum Zones have sequences of their own.
-  return GetFirstMatchingCard(Own(player, location).Where([location, sequence](Card card) {
-    int at = card->place.sequence;
-    if (location == LOCATION_FZONE) return sequence == 0;
-    if (location == LOCATION_PZONE) return sequence == (at > 2 && at != 6);
-    if (location == LOCATION_EMZONE && sequence < 5) return sequence == at - 5;
-    return sequence == at;
+  // An Extra Monster Zone answers to its sequence in the whole row as well.
+  const Location numbering =
+      location == LOCATION_EMZONE && !IsMainZone(sequence) ? LOCATION_MZONE : location;
+  return GetFirstMatchingCard(Own(player, location).Where([numbering, sequence](Card card) {
+    return SequenceWithin(numbering, card->place.sequence) == sequence;
   }));
 }

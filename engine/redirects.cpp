@@ -56,7 +56,7 @@ bool IsPendulumCardOnField(Card card) {
 
 Position BanishedPosition(Card card, Position asked) {
   if (asked != POS_NONE) return asked & POS_FACEUP ? POS_FACEUP : POS_FACEDOWN;
-  bool set = card->place.location & LOCATION_ONFIELD && card->place.position & POS_FACEDOWN;
+  bool set = card.IsOnField() && card.IsFacedown();
   return set ? POS_FACEDOWN : POS_FACEUP;
 }
 
@@ -88,7 +88,7 @@ Effect PlacementInsteadOfGrave(Card card) {
 }
 
 Place PlaceAt(Card card, const Route& route) {
-  Place place = {route.to.IsReal() ? route.to : card->owner, route.location, kOnTop, POS_FACEUP};
+  Place place = {RealOr(route.to, card->owner), route.location, kOnTop, POS_FACEUP};
   switch (route.location) {
     case LOCATION_DECK:
       if (route.order == SEQ_DECKBOTTOM) place.sequence = 0;

@@ -77,15 +77,12 @@ void RemoveFlags(const Effects& flags, Passcode code) {
 
 void Attach(Effect effect, Card bearer) {
   RequireRegistrable(effect);
-  Player acting = game().actor.player;
   effect->bearer = bearer;
   if (game().initialising.card == bearer && !AdoptInitialEffect(effect)) {
     effect->deleted = true;
     return;
   }
-  effect->reset_player = effect->owner_player.IsReal() ? effect->owner_player
-                         : acting.IsReal()             ? acting
-                                                       : effect.GetOwnerPlayer();
+  effect->reset_player = RealOr(effect->owner_player, ActingPlayerOr(effect.GetOwnerPlayer()));
   Enter(effect);
 }
 
@@ -113,7 +110,7 @@ using namespace engine;
 bool Card::RegisterEffect(Effect effect, bool forced) const {
   bool resistible =
       !forced && effect->owner != *this && !(effect->flags & EFFECT_FLAG_IGNORE_IMMUNE);
-  if (resistible && IsImmune(*this, game().actor.effect)) {
+  if (resistible && ResistsActor(*this)) {
     Remove(effect);
     return false;
   }

@@ -10,11 +10,9 @@
 namespace engine {
 namespace {
 
-constexpr Status kStatusOfTheTurn =
-    STATUS_SUMMON_TURN | STATUS_FLIP_SUMMON_TURN | STATUS_SPSUMMON_TURN | STATUS_SET_TURN;
-constexpr Status kStatusOnField =
-    kStatusOfTheTurn | STATUS_EFFECT_ENABLED | STATUS_BATTLE_DESTROYED | STATUS_LEAVE_CONFIRMED |
-    STATUS_ACTIVATE_DISABLED | STATUS_ACT_FROM_HAND | STATUS_ATTACK_CANCELED | STATUS_NO_LEVEL;
+constexpr Status kStatusOnField = kArrivalStatus | STATUS_EFFECT_ENABLED | STATUS_BATTLE_DESTROYED |
+                                  STATUS_LEAVE_CONFIRMED | STATUS_ACTIVATE_DISABLED |
+                                  STATUS_ACT_FROM_HAND | STATUS_ATTACK_CANCELED | STATUS_NO_LEVEL;
 
 bool IsField(Location location) { return (location & LOCATION_ONFIELD) != 0; }
 
@@ -142,16 +140,6 @@ Cards CutTies(Card card) {
   for (Card equip : equips) Unequip(equip);
   DropCountersAndTargets(card);
   return equips;
-}
-
-void RaiseAbout(const Cards& cards, EventCode code, int value, Player player) {
-  if (cards.empty()) return;
-  auto about = [&](Group group, const Cause& cause) {
-    Player event_player = player.IsReal() ? player : cause.player;
-    return Event{code, group, event_player, value, cause.effect, cause.reason, cause.player};
-  };
-  for (Card card : cards) RaiseOn(card, about(card, card->cause));
-  Raise(about(Group(cards), cards.front()->cause));
 }
 
 void RaiseRelocation(const Cards& cards) {

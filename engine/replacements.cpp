@@ -9,11 +9,6 @@
 namespace engine {
 namespace {
 
-Event EventOf(const Cards& cards) {
-  const Cause& cause = cards.front()->cause;
-  return {EVENT_NONE, Group(cards), cause.player, 0, cause.effect, cause.reason, cause.player};
-}
-
 // The probe says whether the replacement is possible; the real call whether it is used.
 bool IsUsed(const Call& call) {
   return call.e.CheckCountLimit(call.tp) && Passes(call.e->condition, call) &&
@@ -23,21 +18,20 @@ bool IsUsed(const Call& call) {
 // A card's own replacement saves that card; one of the field saves those that its value accepts.
 void OfferReplacement(Effect effect, Batch& batch, const Cards& cards, bool own) {
   Effects& running = game().moves.replacing;
-  if (effect->deleted || std::find(running.begin(), running.end(), effect) != running.end()) return;
-  running.push_back(effect);
-  Call call = CallFor(effect, effect.GetHandlerPlayer(), EventOf(cards));
+  if (effect->deleted || Contains(running, effect)) return;
+  const ScopedPush replacing(running, effect);
+  Call call = CallFor(effect, effect.GetHandlerPlayer(),
+                      EventOf(EVENT_NONE, Group(cards), cards.front()->cause));
   UnchainedLink link(effect, call.tp);
-  if (IsUsed(call)) {
-    effect.UseCountLimit(call.tp);
-    Cards saved = cards;
-    if (!own) std::erase_if(saved, [&](Card card) { return !ValueOf(effect, card); });
-    for (Card card : saved) {
-      Log(effect, " saves ", card);
-      batch.Spare(card);
-    }
-    Perform(effect->operation, call);
+  if (!IsUsed(call)) return;
+  effect.UseCountLimit(call.tp);
+  Cards saved = cards;
+  if (!own) std::erase_if(saved, [&](Card card) { return !ValueOf(effect, card); });
+  for (Card card : saved) {
+    Log(effect, " saves ", card);
+    batch.Spare(card);
   }
-  running.pop_back();
+  Perform(effect->operation, call);
 }
 
 }  // namespace

@@ -102,6 +102,12 @@ void Travel(Trip& trip) {
   }
 }
 
+void TravelAll(std::vector<Trip>& trips, const Route& asked) {
+  bool& keep_deck_order = game().moves.keep_deck_order;
+  const ScopedValue keeping(keep_deck_order, keep_deck_order || asked.keep_deck_order);
+  for (Trip& trip : trips) Travel(trip);
+}
+
 void ShuffleReceivingDecks(const std::vector<Trip>& trips) {
   for (Player player : BOTH_PLAYERS) {
     auto shuffled_in = [&](const Trip& trip) {
@@ -115,8 +121,7 @@ void ShuffleReceivingDecks(const std::vector<Trip>& trips) {
 void RunPlacements(const std::vector<Trip>& trips) {
   for (const auto& [card, route] : trips) {
     if (!route.placed_by || card->place.location != LOCATION_SZONE) continue;
-    const Cause& cause = card->cause;
-    Event event = {EVENT_NONE, card, cause.player, 0, cause.effect, cause.reason, cause.player};
+    const Event event = EventOf(EVENT_NONE, card, card->cause);
     Perform(route.placed_by->operation, CallFor(route.placed_by, card->place.controler, event));
   }
 }
@@ -205,10 +210,7 @@ Cards Dispatch(Batch& batch, const Route& route) {
   moved = batch.cards();
 
   for (Card card : moved) NoteStateOnField(card);
-  bool& keep_deck_order = game().moves.keep_deck_order;
-  bool kept_before = std::exchange(keep_deck_order, keep_deck_order || route.keep_deck_order);
-  for (Trip& trip : trips) Travel(trip);
-  keep_deck_order = kept_before;
+  TravelAll(trips, route);
   ShuffleReceivingDecks(trips);
   RunPlacements(trips);
   RefreshNegationAndGrants();

@@ -53,7 +53,6 @@ Cards Dispatch(Batch& batch, const Route& route);
 int Send(const Cards& cards, const Cause& cause, const Route& route);
 // Queues the events of the cards' arrival in their piles.
 void RaiseArrivals(const Cards& cards);
-int SetOperated(Cards cards);
 
 // ---- relocation.cpp
 // False for a monster whose summon can still be negated, or was.
@@ -64,8 +63,6 @@ void ChangePlace(Card card, Place to, Card host = {});
 void RaiseRelocation(const Cards& cards);
 // Ends the card targets and equip bonds of a card that has left. Returns its former equip cards.
 Cards CutTies(Card card);
-// Queues an event that carries the cards' cause, for each of them and for the field.
-void RaiseAbout(const Cards& cards, EventCode code, int value = 0, Player player = PLAYER_NONE);
 
 // ---- redirects.cpp
 bool IsToken(Card card);

@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "choices.h"
+#include "locks.h"
 #include "log.h"
+#include "property_changes.h"
 #include "summon_stages.h"
 #include "zones.h"
 
@@ -12,7 +14,7 @@ namespace {
 Summoning Plan(Card card, Effect effect, Player player, const SummonOptions& options) {
   return {.card = card,
           .player = player,
-          .to = options.to.IsReal() ? options.to : player,
+          .to = RealOr(options.to, player),
           .type = options.type | SUMMON_TYPE_SPECIAL,
           .positions = options.position,
           .zones = options.zones,
@@ -37,7 +39,7 @@ bool PlayerMay(Summoning& s) {
   for (Effect force : EffectsOn(s.player, EFFECT_FORCE_SPSUMMON_POSITION)) {
     if (Concerns(force, s)) s.positions &= ValueOf(force, s.card).As<Position>();
   }
-  return s.positions && !IsLocked(EFFECT_CANNOT_SPECIAL_SUMMON, s);
+  return s.positions && !IsSummonLocked(EFFECT_CANNOT_SPECIAL_SUMMON, s);
 }
 
 bool CanComeFromItsPlace(Card card) {
@@ -48,7 +50,7 @@ bool CanComeFromItsPlace(Card card) {
 
 bool WasSummonedOnce(Card card, Player player) {
   return card->special_summon_once &&
-         std::ranges::count(game().summons.summoned_once[player], card->special_summon_once);
+         Contains(game().summons.summoned_once[player], card->special_summon_once);
 }
 
 // The rules that no summon can ignore. Narrows the positions.
@@ -81,10 +83,6 @@ bool EffectMaySummon(Summoning& s, const SummonOptions& options) {
   return RulesAllow(s) && (options.ignore_conditions || MeetsConditions(s));
 }
 
-bool IsMonsterInAnyWay(Card card) {
-  return (card->printed.type & TYPE_MONSTER) || card.IsMonster();
-}
-
 bool HasZone(const Summoning& s) {
   return FreeZones(s.to, LOCATION_MZONE, s.card, {.user = s.player, .zones = s.zones}) != 0;
 }
@@ -109,7 +107,7 @@ bool PlaceMonster(const Summoning& s) {
 
 bool PlaceByEffect(Card card, Effect effect, Player player, const SummonOptions& options) {
   // An effect that ignores the conditions may bring out a Spell or Trap and make it a monster.
-  if (!options.ignore_conditions && !IsMonsterInAnyWay(card)) return false;
+  if (!options.ignore_conditions && !HasMonsterData(card)) return false;
   Summoning s = Plan(card, effect, player, options);
   if (!EffectMaySummon(s, options) || !HasZone(s)) return false;
   PaySummonCosts(EFFECT_SPSUMMON_COST, s);
@@ -160,8 +158,7 @@ int Complete(Cards monsters) {
     Card first = monsters.front();
     Succeed(monsters, first->summon_player, EVENT_SPSUMMON_SUCCESS, first->cause.effect);
   }
-  game().moves.operated = Group(monsters);
-  return static_cast<int>(monsters.size());
+  return SetOperated(monsters);
 }
 
 // ---- Procedures
@@ -273,7 +270,7 @@ using namespace engine;
 
 bool Card::IsCanBeSpecialSummoned(Effect effect, Player player,
                                   const SummonOptions& options) const {
-  if (!IsMonsterInAnyWay(*this)) return false;
+  if (!HasMonsterData(*this)) return false;
   Summoning summoning = Plan(*this, effect, player, options);
   if (options.zones != ZONES_ALL && !HasZone(summoning)) return false;
   return EffectMaySummon(summoning, options);
@@ -304,13 +301,8 @@ void Duel::ProcedureSummon(Player player, Card card, SummonType kind, std::any e
   RequireMayAct("ProcedureSummon");
   if (!card || !player.IsReal()) ThrowScriptError("a summon needs a player and a card");
   AfterChain([player, card, kind, extra = std::move(extra)] {
-    std::vector<Option> ways;
-    for (Effect procedure : UsableProcedures(card, player, kind, extra)) {
-      ways.push_back({.card = card, .effect = procedure, .value = procedure->description});
-    }
-    if (ways.empty()) return;
-    int way = ways.size() > 1 ? AskOne(Question::Kind::Option, player, ways) : 0;
-    PerformSummonProcedure(player, ways[way].effect, extra);
+    const Effects ways = UsableProcedures(card, player, kind, extra);
+    if (!ways.empty()) PerformSummonProcedure(player, ways[AskWay(player, card, ways)], extra);
   });
 }
 

@@ -1,6 +1,7 @@
 // The records behind the Card and Effect handles. The engine reaches them with `->`.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <variant>
 #include <vector>
@@ -8,11 +9,20 @@
 #include "engine_only.h"
 #include "printed_data.h"
 #include "script_api.h"
+#include "zone_layout.h"
 
 namespace engine {
 
 using Cards = std::vector<Card>;
 using Effects = std::vector<Effect>;
+
+template <class T>
+bool Contains(const std::vector<T>& items, const T& wanted) {
+  return std::find(items.begin(), items.end(), wanted) != items.end();
+}
+
+// For the many arguments in which PLAYER_NONE means "the usual one".
+inline Player RealOr(Player player, Player usual) { return player.IsReal() ? player : usual; }
 
 // One T for each player.
 template <class T>
@@ -30,8 +40,7 @@ class PerPlayer {
   std::array<T, 2> items_{};
 };
 
-// Where a card is. Monster Zones are 0-4 and the Extra Monster Zones 5-6; Spell & Trap Zones are
-// 0-4, the Field Zone 5 and the separate Pendulum Zones 6-7. In a pile, 0 is the bottom.
+// Where a card is. zone_layout.h numbers the zones; in a pile, 0 is the bottom.
 struct Place {
   Player controler;
   Location location = LOCATION_NONE;  // one real place; none for a token that is not on the field
@@ -47,6 +56,10 @@ struct Cause {
   Effect effect;
   Card card;
 };
+
+// The status bits that say how a card came to the field in this turn.
+inline constexpr Status kArrivalStatus =
+    STATUS_SUMMON_TURN | STATUS_FLIP_SUMMON_TURN | STATUS_SPSUMMON_TURN | STATUS_SET_TURN;
 
 class Derivation;
 
@@ -191,8 +204,8 @@ struct EffectState {
 
 struct PlayerState {
   int life_points = 8000;
-  std::array<Card, 7> monsters;
-  std::array<Card, 8> spells;
+  std::array<Card, kMonsterZoneCount> monsters;
+  std::array<Card, kSpellZoneCount> spells;
   Cards deck, hand, grave, banished, extra;
   Effects flags;
 };

@@ -2,20 +2,13 @@
 
 #include <algorithm>
 
+#include "locks.h"
 #include "log.h"
 #include "piles.h"
 #include "zones.h"
 
 namespace engine {
 namespace {
-
-// Marks, for a scope, whether the summon under way can be backed out of.
-class Cancelable {
- public:
-  Cancelable() { game().summons.cancelable = true; }
-  Cancelable(const Cancelable&) = delete;
-  ~Cancelable() { game().summons.cancelable = false; }
-};
 
 // REASON_NONE for a summon whose materials get no event.
 Reason MaterialReason(Card monster) {
@@ -54,9 +47,7 @@ void DisposeOfNegated(const Cards& negated, Player player, EventCode event, Effe
   if (!left_behind.empty()) Duel::SendtoGrave(left_behind, REASON_RULE);
   for (Card card : negated) card->being_summoned = false;
   if (event != EVENT_SPSUMMON) return;
-  Event negation{EVENT_SPSUMMON_NEGATED, Group(negated), player, 0, by, REASON_NONE, player};
-  for (Card card : negated) RaiseOn(card, negation);
-  Raise(negation);
+  RaiseOnAll({EVENT_SPSUMMON_NEGATED, Group(negated), player, 0, by, REASON_NONE, player});
   FlushEvents();
 }
 
@@ -66,16 +57,8 @@ bool Concerns(Effect lock, const Summoning& s) {
   return Passes(lock, lock->target, s.card, s.player, s.type, s.positions, s.to, s.effect);
 }
 
-bool IsLocked(EffectCode lock, const Summoning& summoning) {
-  if (game().index[lock].empty()) return false;
-  for (Effect effect : EffectsOn(summoning.player, lock)) {
-    if (Concerns(effect, summoning)) return true;
-  }
-  return static_cast<bool>(FirstEffectOn(summoning.card, lock));
-}
-
-bool IsWhollyLocked(EffectCode lock, Player player) {
-  return std::ranges::any_of(EffectsOn(player, lock), [](Effect e) { return !e->target; });
+bool IsSummonLocked(EffectCode lock, const Summoning& s) {
+  return IsLocked(lock, s.card, s.player, s.type, s.positions, s.to, s.effect);
 }
 
 bool CanPaySummonCosts(EffectCode cost, const Summoning& s) {
@@ -177,7 +160,7 @@ void ListSummons(Player player, std::vector<Option>& into) {
 }
 
 void PerformSummon(Player player, const Option& option) {
-  Cancelable own_choice;
+  const ScopedValue own_choice(game().summons.cancelable, true);
   if (option.command == Command::SpecialSummon) {
     PerformSummonProcedure(player, option.effect, {});
   } else {

@@ -19,9 +19,7 @@ struct Summoning {
 // Whether a lock's target, or that of another effect of its shape, takes in the summon.
 bool Concerns(Effect lock, const Summoning& summoning);
 // Whether an EFFECT_CANNOT_* of the player or of the card forbids it.
-bool IsLocked(EffectCode lock, const Summoning& summoning);
-// Whether the player is under such a lock that makes no exception.
-bool IsWhollyLocked(EffectCode lock, Player player);
+bool IsSummonLocked(EffectCode lock, const Summoning& summoning);
 bool CanPaySummonCosts(EffectCode cost, const Summoning& summoning);
 void PaySummonCosts(EffectCode cost, const Summoning& summoning);
 // Under EFFECT_LIGHT_OF_INTERVENTION a monster takes face-up Defense Position instead of being Set.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game.h"
+#include "locks.h"
 #include "piles.h"
 #include "zones.h"
 
@@ -75,7 +76,8 @@ struct Destination {
 // ---- Tribute Summons
 
 Zones ZoneOf(Card card, Player viewer) {
-  return Zones{1} << (card->place.sequence + (card->place.controler == viewer ? 0 : 16));
+  const Zones zone = ZoneBit(LOCATION_MZONE, card->place.sequence);
+  return card.IsControler(viewer) ? zone : zone << kOpponentShift;
 }
 
 bool CanBeTributedFor(Card tribute, Card monster, Player player, const SummonTerms& terms) {
@@ -84,9 +86,7 @@ bool CanBeTributedFor(Card tribute, Card monster, Player player, const SummonTer
       !(ZoneOf(tribute, player) & terms.tribute_zones)) {
     return false;
   }
-  for (Effect ban : EffectsOn(tribute, EFFECT_UNRELEASABLE_SUM)) {
-    if (Passes(ban, ban->value, monster)) return false;
-  }
+  if (AnyHolds(tribute, EFFECT_UNRELEASABLE_SUM, monster)) return false;
   for (Effect limit : EffectsOn(monster, EFFECT_TRIBUTE_LIMIT)) {
     if (ValueOf(limit, tribute)) return false;
   }
@@ -102,16 +102,14 @@ void AddExtraTributes(Effect permission, Card monster, Player player, bool set, 
   CollectCards(player.Opponent(), Location(permission->opposing_range), reached);
   for (Card card : reached) {
     if (card.IsOnField() && !(card->place.position & positions)) continue;
-    if (std::ranges::count(pool, card) || !Passes(permission, permission->target, card)) continue;
+    if (Contains(pool, card) || !Passes(permission, permission->target, card)) continue;
     pool.push_back(card);
   }
 }
 
-Player FieldOf(Player to, Player player) { return to.IsReal() ? to : player; }
-
 Cards TributesFor(Card monster, Player player, const SummonTributes& tributes) {
   Cards pool;
-  CollectCards(FieldOf(tributes.to, player), LOCATION_MZONE, pool);
+  CollectCards(RealOr(tributes.to, player), LOCATION_MZONE, pool);
   for (Effect permission : EffectsOn(monster, EFFECT_ADD_EXTRA_TRIBUTE)) {
     AddExtraTributes(permission, monster, player, tributes.terms.set, pool);
   }
@@ -123,12 +121,8 @@ Cards TributesFor(Card monster, Player player, const SummonTributes& tributes) {
 
 // How many Tributes the card can count as; it can always count as one.
 int WorthFor(Card tribute, Card monster) {
-  for (auto [code, worth] : {std::pair{EFFECT_TRIPLE_TRIBUTE, 3}, {EFFECT_DOUBLE_TRIBUTE, 2}}) {
-    for (Effect effect : EffectsOn(tribute, code)) {
-      if (Passes(effect, effect->value, monster)) return worth;
-    }
-  }
-  return 1;
+  if (AnyHolds(tribute, EFFECT_TRIPLE_TRIBUTE, monster)) return 3;
+  return AnyHolds(tribute, EFFECT_DOUBLE_TRIBUTE, monster) ? 2 : 1;
 }
 
 int TotalWorthFor(const Cards& tributes, Card monster) {
@@ -147,7 +141,7 @@ bool CanCountAs(const Group& tributes, Card monster, int min, int max) {
 }
 
 Destination DestinationOf(Card monster, Player player, const SummonTributes& tributes) {
-  return {monster, FieldOf(tributes.to, player), {.user = player, .zones = tributes.terms.zones}};
+  return {monster, RealOr(tributes.to, player), {.user = player, .zones = tributes.terms.zones}};
 }
 
 int LeastOf(const SummonTributes& tributes) {
@@ -161,9 +155,7 @@ Offering OfferingFor(Card monster, Cards pool, Destination destination, int min,
 }
 
 Effects TributeReductions(Card monster, Player player) {
-  Effects reductions = EffectsOn(monster, EFFECT_DECREASE_TRIBUTE);
-  std::erase_if(reductions, [player](Effect effect) { return !effect.CheckCountLimit(player); });
-  return reductions;
+  return UsableEffectsOn(monster, EFFECT_DECREASE_TRIBUTE, player);
 }
 
 template <class Options>
@@ -176,10 +168,7 @@ Options WithMax(Options options) {
 
 // The effect that lets the player Tribute this monster of the opponent's, if any.
 Effect PermissionToTribute(Card card, Player player) {
-  for (Effect effect : EffectsOn(card, EFFECT_EXTRA_RELEASE_NONSUM)) {
-    if (effect.CheckCountLimit(player)) return effect;
-  }
-  return {};
+  return card.IsHasEffect(EFFECT_EXTRA_RELEASE_NONSUM, player);
 }
 
 Cards Releasable(Player player, const TributeOptions& options) {
@@ -196,7 +185,7 @@ Cards Releasable(Player player, const TributeOptions& options) {
 }
 
 Destination DestinationOf(Player player, const TributeOptions& options) {
-  return {options.summoned, FieldOf(options.to, player), {.user = player, .zones = options.zones}};
+  return {options.summoned, RealOr(options.to, player), {.user = player, .zones = options.zones}};
 }
 
 // `options` must outlive the result.

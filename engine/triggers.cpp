@@ -30,7 +30,7 @@ bool CanAnswerOwnEvent(Effect effect) {
   Card card = effect.GetHandler();
   if ((effect->flags & EFFECT_FLAG_SINGLE_RANGE) && !IsInRange(effect)) return false;
   if (effect->flags & EFFECT_FLAG_SET_AVAILABLE) return true;
-  bool face_up = card->place.position & POS_FACEUP;
+  bool face_up = card.IsFaceup();
   switch (card->place.location) {
     case LOCATION_DECK:
     case LOCATION_EXTRA:
@@ -148,7 +148,7 @@ bool PlaceOneOf(Triggers& peers) {
   Effects offered;
   std::vector<std::size_t> indices;
   for (std::size_t i = 0; i < peers.size(); ++i) {
-    if (std::count(offered.begin(), offered.end(), peers[i].effect)) continue;
+    if (Contains(offered, peers[i].effect)) continue;
     if (!CanPlace(peers[i])) continue;
     offered.push_back(peers[i].effect);
     indices.push_back(i);
@@ -169,7 +169,7 @@ void Forget(const Trigger& trigger) {
 // ---- Phases
 
 bool IsDone(const PhaseRecord& done, Effect effect, Player player) {
-  return std::count(done.begin(), done.end(), std::pair{effect, player}) > 0;
+  return Contains(done, std::pair{effect, player});
 }
 
 bool RunContinuousOfPhase(const Event& phase, PhaseRecord& done) {

@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kHandLimit = 6;
 constexpr int kMostSkippedTurns = 1000;
-constexpr Status kTurnStatus =
-    STATUS_SUMMON_TURN | STATUS_FLIP_SUMMON_TURN | STATUS_SPSUMMON_TURN | STATUS_SET_TURN;
 
 TurnState& turn() { return game().turn; }
 
@@ -136,7 +134,7 @@ void SetTurn(Player player, int count) {
   ++turn().turns_of[player];
   turn().battle_phases = 0;
   SetPhase(PHASE_DRAW);
-  for (Card card : FieldCards()) card->status &= ~kTurnStatus;
+  for (Card card : FieldCards()) card->status &= ~kArrivalStatus;
   RenewCountsForTurn();
   RenewSummonsForTurn();
   RenewBattlesForTurn();
@@ -233,9 +231,7 @@ void StartInMainPhase(Player player, int count) {
 }
 
 void ChangePhase(Command command) {
-  const Timing timing =
-      turn().phase == PHASE_BATTLE_STEP ? TIMING_BATTLE_STEP_END : TIMING_MAIN_END;
-  if (IsSkipped(turn().phase) || !OfferPriority(timing)) LeavePhase(command);
+  if (IsSkipped(turn().phase) || !OfferPriority()) LeavePhase(command);
 }
 
 void PassSkippedPhases() {

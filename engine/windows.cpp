@@ -70,9 +70,8 @@ Effects Candidates(Code code, EffectType types, Player player) {
 }
 
 bool MayAnswer(Effect effect, const Occurrence& occurrence) {
-  const Effects& earlier = occurrence.answered_by;
   return (occurrence.timely || (effect->flags & EFFECT_FLAG_DELAY)) &&
-         std::find(earlier.begin(), earlier.end(), effect) == earlier.end();
+         !Contains(occurrence.answered_by, effect);
 }
 
 void AddAnswers(Player player, EffectType types, Offers& offers) {
@@ -158,7 +157,7 @@ bool PlaceForcedQuickEffect() {
 }
 
 Player NextToAct() {
-  if (IsChainOpen()) return game().chain.links.back().info.triggering_player.Opponent();
+  if (IsChainOpen()) return game().chain.links.back().player().Opponent();
   Player turn_player = game().turn.player;
   return game().Has(DUEL_INVERTED_QUICK_PRIORITY) ? turn_player.Opponent() : turn_player;
 }
@@ -261,17 +260,22 @@ void ActivateFromOpenState(Player player, Effect effect) {
   PlayOn();
 }
 
-bool OpenWindow(Timing) {
+bool OpenWindow() {
   FlushEvents();
   return !IsChainOpen() && PlayWindow();
+}
+
+void AnswerEvents() {
+  FlushEvents();
+  Adjust();
+  OpenWindow();
 }
 
 void OpenNegationWindow(const Event& event) {
   if (IsChainOpen()) return;
   FlushEvents();
   BeginMoment();
-  for (Card monster : event.eg) RaiseOn(monster, event);
-  Raise(event);
+  RaiseOnAll(event);
   FlushEvents();
   EventState& events = game().events;
   Occurrences phase = std::exchange(events.of_phase, {});
@@ -297,7 +301,7 @@ void OpenPhaseWindow(Phase phase) {
   game().events.of_phase.clear();
 }
 
-bool OfferPriority(Timing) {
+bool OfferPriority() {
   if (IsChainOpen() || !LetRespond(game().turn.player.Opponent(), Opening::Fast)) return false;
   PlayOn();
   return true;

@@ -11,24 +11,23 @@
 namespace engine {
 namespace {
 
-constexpr int kSpellShift = 8;
-constexpr int kOpponentShift = 16;
-constexpr int kFieldSequence = 5;
-constexpr Zones kFieldZoneBit = 1u << (kSpellShift + kFieldSequence);
-constexpr Zones kOwnSide = 0xffff;
-
 int CountOf(Zones zones) { return std::popcount(zones); }
 Zones LowestOf(Zones zones) { return zones & -zones; }
 
 // ---- The zones that the rules provide
 
-Zones MainZones() { return game().Has(DUEL_3_COLUMNS_FIELD) ? 0xe : ZONES_MMZ; }
+constexpr Zones kInnerColumns = 0b01110;
+constexpr Zones kLeftExtraBit = ZoneBit(LOCATION_MZONE, kLeftExtraZone);
+constexpr Zones kRightExtraBit = ZoneBit(LOCATION_MZONE, kRightExtraZone);
+
+Zones MainZones() { return game().Has(DUEL_3_COLUMNS_FIELD) ? kInnerColumns : ZONES_MMZ; }
 Zones ExtraZones() { return game().Has(DUEL_EMZONE) ? ZONES_EMZ : 0; }
 Zones SpellZones() { return MainZones() << kSpellShift; }
 
 Zones PendulumZones() {
   if (PendulumSequence(0) < 0) return 0;
-  return (1u << PendulumSequence(0) | 1u << PendulumSequence(1)) << kSpellShift;
+  return ZoneBit(LOCATION_SZONE, PendulumSequence(0)) |
+         ZoneBit(LOCATION_SZONE, PendulumSequence(1));
 }
 
 Zones ZonesIn(Location places) {
@@ -37,12 +36,12 @@ Zones ZonesIn(Location places) {
   if (places & (LOCATION_MZONE | LOCATION_EMZONE)) zones |= ExtraZones();
   if (places & (LOCATION_SZONE | LOCATION_STZONE)) zones |= SpellZones();
   if (places & LOCATION_PZONE) zones |= PendulumZones();
-  if (places & LOCATION_FZONE) zones |= kFieldZoneBit;
+  if (places & LOCATION_FZONE) zones |= ZoneBit(LOCATION_SZONE, kFieldZone);
   return zones;
 }
 
 // The same Extra Monster Zones, as the other player numbers them.
-Zones Facing(Zones zones) { return (zones & 0x20) << 1 | (zones & 0x40) >> 1; }
+Zones Facing(Zones zones) { return (zones & kLeftExtraBit) << 1 | (zones & kRightExtraBit) >> 1; }
 
 // ---- What takes them
 
@@ -72,7 +71,7 @@ Zones Disabled(Player player, const Group& leaving) {
     Zones mask =
         Consult(effect, effect->value ? effect->value : effect->operation, holder).As<Zones>();
     if (holder != player) mask = std::rotl(mask, kOpponentShift);
-    zones |= (mask & kOwnSide) | Facing(mask >> kOpponentShift);
+    zones |= (mask & kOwnSideBits) | Facing(mask >> kOpponentShift);
   }
   return zones;
 }
@@ -85,7 +84,7 @@ Zones HeldByTrapMonsters(Player player, Zones taken, const Group& leaving) {
     if (!card || !(card->printed.type & TYPE_TRAP) || leaving.IsContains(card)) continue;
     if (!card.IsType(TYPE_TRAPMONSTER)) continue;
     Zones open = SpellZones() & ~taken & ~held;
-    Zones own = 1u << (kSpellShift + card->last_spell_zone);
+    Zones own = ZoneBit(LOCATION_SZONE, card->last_spell_zone);
     held |= open & own ? own : LowestOf(open);
   }
   return held;
@@ -95,7 +94,7 @@ Zones HeldByTrapMonsters(Player player, Zones taken, const Group& leaving) {
 Zones OpenZones(Player player, const Group& leaving) {
   Zones taken = Occupied(player, leaving) | Disabled(player, leaving);
   taken |= Facing(Occupied(player.Opponent(), leaving));
-  return kOwnSide & ~(taken | HeldByTrapMonsters(player, taken, leaving));
+  return kOwnSideBits & ~(taken | HeldByTrapMonsters(player, taken, leaving));
 }
 
 // ---- What limits them
@@ -109,8 +108,7 @@ struct Request {
   template <class Use>
   void ForEachValue(EffectCode code, Use use) const {
     if (game().index[code].empty() || options.reason == LOCATION_REASON_COUNT) return;
-    Player user = options.user.IsReal() ? options.user : game().actor.player;
-    if (!user.IsReal()) user = player;
+    Player user = RealOr(options.user, ActingPlayerOr(player));
     for (Effect effect : EffectsOn(player, code)) {
       if (!LeavesWith(effect, leaving)) use(ValueOf(effect, player, user, options.reason));
     }
@@ -118,11 +116,11 @@ struct Request {
 
   // How many of `zones` EFFECT_MAX_MZONE or EFFECT_MAX_SZONE lets the player fill.
   int Room(Zones zones, Location location) const {
-    bool monsters = location & (LOCATION_MZONE | LOCATION_MMZONE | LOCATION_EMZONE);
+    bool monsters = location & kMonsterPlaces;
     int room = CountOf(zones);
     if (!monsters && !(location & (LOCATION_SZONE | LOCATION_STZONE))) return room;
     ForEachValue(monsters ? EFFECT_MAX_MZONE : EFFECT_MAX_SZONE, [&](const Answer& limit) {
-      Zones row = monsters ? ZONES_MMZ | ZONES_EMZ : ~Zones{0xff};
+      Zones row = monsters ? ZONES_MMZ | ZONES_EMZ : kSpellRowBits;
       room = std::min(room, limit.Int() - CountOf(Occupied(player, leaving) & row));
     });
     return room;
@@ -136,7 +134,8 @@ struct Request {
 
   // A mask for this row may number its zones from bit 0 or from bit 8.
   Zones ForSpell(Zones candidates) const {
-    Zones low = (options.zones & 0xff) << kSpellShift, high = options.zones & 0xff00;
+    Zones low = (options.zones & kMonsterRowBits) << kSpellShift,
+          high = options.zones & kSpellRowBits;
     return candidates & (low && high ? low & high : low | high) & OpenZones(player, leaving);
   }
 
@@ -162,12 +161,12 @@ struct Request {
       return from_extra ? FromExtraDeck(NeedsLink(card), card) : ForMonster(MainZones());
     }
     Zones zones = ZonesIn(location);
-    return zones & 0xff ? ForMonster(zones) : ForSpell(zones);
+    return zones & kMonsterRowBits ? ForMonster(zones) : ForSpell(zones);
   }
 
   // The two free Extra Monster Zones are room for one monster.
   int Count(Zones zones, Location location) const {
-    if ((zones & ZONES_EMZ) == ZONES_EMZ) zones &= ~Zones{0x40};
+    if ((zones & ZONES_EMZ) == ZONES_EMZ) zones &= ~kRightExtraBit;
     return Room(zones, location);
   }
 
@@ -191,13 +190,13 @@ Zones AskZones(Player player, int count, Zones zones) {
 }  // namespace
 
 int PendulumSequence(int side) {
-  if (game().Has(DUEL_SEPARATE_PZONE)) return side == 0 ? 6 : 7;
+  if (game().Has(DUEL_SEPARATE_PZONE)) {
+    return side == 0 ? kLeftSeparatePendulumZone : kRightSeparatePendulumZone;
+  }
   if (!game().Has(DUEL_PZONE)) return -1;
-  if (game().Has(DUEL_3_COLUMNS_FIELD)) return side == 0 ? 1 : 3;
-  return side == 0 ? 0 : 4;
+  const int leftmost = SequenceOf(MainZones());
+  return side == 0 ? leftmost : kColumns - 1 - leftmost;
 }
-
-int SequenceOf(Zones zones) { return std::countr_zero(zones) % kSpellShift; }
 
 Zones FreeZones(Player player, Location location, Card card, const ZoneOptions& options,
                 const Group& leaving) {
@@ -212,12 +211,13 @@ int RoomIn(Player player, Location location, Card card, const ZoneOptions& optio
   return request.Count(request.For(location, card), location);
 }
 
-bool IsZoneOpen(Player player, Location location, int sequence) {
-  if (sequence < 0 || sequence >= kSpellShift) return false;
-  bool monster = location == LOCATION_MZONE;
-  Zones zone = 1u << (sequence + (monster ? 0 : kSpellShift));
-  Location row = monster ? LOCATION_MZONE : LOCATION_SZONE | LOCATION_FZONE | LOCATION_PZONE;
-  return zone & ZonesIn(row) & OpenZones(player, {});
+bool ZoneExists(Location row, int sequence) {
+  if (sequence < 0 || sequence >= kSpellZoneCount) return false;
+  return ZoneBit(row, sequence) & ZonesIn(row == LOCATION_MZONE ? kMonsterPlaces : kSpellPlaces);
+}
+
+bool IsZoneOpen(Player player, Location row, int sequence) {
+  return ZoneExists(row, sequence) && (ZoneBit(row, sequence) & OpenZones(player, {}));
 }
 
 int ChooseZone(Player chooser, Player player, Location location, Card card, Zones zones) {
@@ -227,7 +227,7 @@ int ChooseZone(Player chooser, Player player, Location location, Card card, Zone
 }
 
 void VacateFieldZone(Player player) {
-  Card old = Slot(player, LOCATION_SZONE, kFieldSequence);
+  Card old = Slot(player, LOCATION_SZONE, kFieldZone);
   if (!old) return;
   Acting rule({}, player);
   if (game().Has(DUEL_1_FIELD)) {
@@ -280,13 +280,14 @@ bool Duel::CheckLocation(Player player, Location location, int sequence) {
     case LOCATION_SZONE:
       return IsZoneOpen(player, location, sequence);
     case LOCATION_MMZONE:
-      return sequence < 5 && IsZoneOpen(player, LOCATION_MZONE, sequence);
+      return IsMainZone(sequence) && IsZoneOpen(player, LOCATION_MZONE, sequence);
     case LOCATION_STZONE:
-      return sequence < 5 && IsZoneOpen(player, LOCATION_SZONE, sequence);
+      return IsMainZone(sequence) && IsZoneOpen(player, LOCATION_SZONE, sequence);
     case LOCATION_EMZONE:
-      return (sequence == 0 || sequence == 1) && IsZoneOpen(player, LOCATION_MZONE, 5 + sequence);
+      return (sequence == 0 || sequence == 1) &&
+             IsZoneOpen(player, LOCATION_MZONE, kLeftExtraZone + sequence);
     case LOCATION_FZONE:
-      return sequence == 0 && IsZoneOpen(player, LOCATION_SZONE, kFieldSequence);
+      return sequence == 0 && IsZoneOpen(player, LOCATION_SZONE, kFieldZone);
     case LOCATION_PZONE:
       return (sequence == 0 || sequence == 1) &&
              IsZoneOpen(player, LOCATION_SZONE, PendulumSequence(sequence));
@@ -301,7 +302,7 @@ Zones Duel::SelectDisableField(Player player, int count, Location own, Location 
                                Zones excluded, bool extra_zones) {
   RequireMayAct("SelectDisableField");
   auto open = [extra_zones](Player side, Location places) {
-    return ZonesIn(places) & OpenZones(side, {}) & (extra_zones ? kOwnSide : ~ZONES_EMZ);
+    return ZonesIn(places) & OpenZones(side, {}) & (extra_zones ? kOwnSideBits : ~ZONES_EMZ);
   };
   Zones zones = open(player, own);
   zones |= open(player.Opponent(), opposing) << kOpponentShift;

@@ -19,11 +19,11 @@ void VacateFieldZone(Player player);
 // How many more cards fit there. Negative when an effect allows fewer than there are.
 int RoomIn(Player player, Location location, Card card, const ZoneOptions& options = {},
            const Group& leaving = {});
-// The zone exists, is empty and is not disabled. `location` is LOCATION_MZONE or LOCATION_SZONE.
-bool IsZoneOpen(Player player, Location location, int sequence);
+// The rules of this duel provide the zone. `row` is LOCATION_MZONE or LOCATION_SZONE.
+bool ZoneExists(Location row, int sequence);
+// It exists, is empty and is not disabled.
+bool IsZoneOpen(Player player, Location row, int sequence);
 // The sequence of the left (0) or right (1) Pendulum Zone; -1 when the rules have none.
 int PendulumSequence(int side);
-// The sequence of a mask's lowest zone.
-int SequenceOf(Zones zones);
 
 }  // namespace engine

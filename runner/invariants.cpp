@@ -37,12 +37,6 @@ int CheckPlace(Card card, Player player, Location location, int sequence) {
   return 1 + count;
 }
 
-bool ZoneExists(Location row, int sequence) {
-  if (sequence < 5) return !game().Has(DUEL_3_COLUMNS_FIELD) || (sequence != 0 && sequence != 4);
-  if (row == LOCATION_MZONE) return game().Has(DUEL_EMZONE);
-  return sequence == 5 || game().Has(DUEL_SEPARATE_PZONE);
-}
-
 void CheckEquips(Card card) {
   for (Card equip : card->equips) {
     Require(equip->equip_target == card && equip->place.location == LOCATION_SZONE, equip,
@@ -64,7 +58,8 @@ int CheckRow(Player player, Location row, std::span<const Card> zones) {
     if (!card) continue;
     count += CheckPlace(card, player, row, sequence);
     Require(ZoneExists(row, sequence), card, "is in a zone that these rules do not have");
-    Require(row != LOCATION_MZONE || sequence < 5 || !Slot(player.Opponent(), row, 11 - sequence),
+    Require(row != LOCATION_MZONE || IsMainZone(sequence) ||
+                !Slot(player.Opponent(), row, OtherExtraZone(sequence)),
             card, "shares an Extra Monster Zone");
     Require(!card->being_summoned, card, "is still being summoned");
     CheckEquips(card);

@@ -272,7 +272,7 @@ Play Board::Activate(Card card, Which which) {
           return Give(Command::Activate, "Activate", card, which);
         }
         table_->player.script->steps.push_front({Step::Respond, card, 0, which});
-        engine::OfferPriority(TIMING_NONE);
+        engine::OfferPriority();
       }};
 }
 
@@ -353,7 +353,7 @@ Play Board::SummonByEffect(Card card, const SummonOptions& options) {
 bool Board::CanActivate(Card card, Which which) {
   if (IsLegal(Command::Activate, card, which)) return true;
   if (card.IsControler(Duel::GetTurnPlayer())) return false;
-  Play pass(*this, [] { engine::OfferPriority(TIMING_NONE); });
+  Play pass(*this, [] { engine::OfferPriority(); });
   pass.Resolve();
   return std::ranges::any_of(pass.script_->offered,
                              [&](auto& option) { return IsMeant(option, card, which); });

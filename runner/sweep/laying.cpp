@@ -9,10 +9,10 @@ namespace runner {
 namespace {
 
 using engine::game;
+using engine::kMonsterPlaces;
+using engine::kSpellPlaces;
 
-constexpr int kFieldZone = 5;
-constexpr Location kSpellRow = LOCATION_SZONE | LOCATION_STZONE | LOCATION_FZONE | LOCATION_PZONE;
-constexpr Location kMonsterRow = LOCATION_MZONE | LOCATION_MMZONE | LOCATION_EMZONE;
+std::vector<int> MainZones() { return {0, 1, 2, 3, 4}; }
 
 bool IsOfExtraDeck(CardType type) { return (type & TYPE_MONSTER) && (type & TYPE_EXTRA); }
 
@@ -54,9 +54,9 @@ bool LayMonster(Card card, Dice& dice, int hidden) {
   if (type & TYPE_LINK) position = POS_FACEUP_ATTACK;
   const engine::Place place = {card->owner, LOCATION_MZONE, 0, position};
   // Each player keeps to the same one of the two Extra Monster Zones.
-  const bool in_extra_zone =
-      IsOfExtraDeck(type) && dice.Percent(35) && PutInAZone(card, place, {5}, dice);
-  if (!in_extra_zone && !PutInAZone(card, place, {0, 1, 2, 3, 4}, dice)) return false;
+  const bool in_extra_zone = IsOfExtraDeck(type) && dice.Percent(35) &&
+                             PutInAZone(card, place, {engine::kLeftExtraZone}, dice);
+  if (!in_extra_zone && !PutInAZone(card, place, MainZones(), dice)) return false;
 
   card->status |= STATUS_PROC_COMPLETE;
   card->summon_type = SomeSummonOf(card->printed, dice);
@@ -84,8 +84,8 @@ bool LayInSpellRow(Card card, Dice& dice) {
                       dice);
   }
   if (!CanBeginFaceup(card) || dice.Percent(25)) place.position = POS_FACEDOWN;
-  return PutInAZone(card, place,
-                    type & TYPE_FIELD ? std::vector{kFieldZone} : std::vector{0, 1, 2, 3, 4}, dice);
+  return PutInAZone(card, place, type & TYPE_FIELD ? std::vector{engine::kFieldZone} : MainZones(),
+                    dice);
 }
 
 void LayInPile(Card card, Location pile) {
@@ -101,18 +101,19 @@ void LayInPile(Card card, Location pile) {
 
 bool CanLieIn(CardType type, Location place) {
   if (type == TYPE_NONE) return false;
-  if (place & kMonsterRow) return type & TYPE_MONSTER;
+  if (place & kMonsterPlaces) return type & TYPE_MONSTER;
   if (type & TYPE_TOKEN) return false;
-  if (place & kSpellRow) return type & (TYPE_SPELL | TYPE_TRAP | TYPE_PENDULUM);
+  if (place & kSpellPlaces) return type & (TYPE_SPELL | TYPE_TRAP | TYPE_PENDULUM);
   if (place == LOCATION_OVERLAY) return type & TYPE_MONSTER;
   if (place == LOCATION_EXTRA) return IsOfExtraDeck(type) || (type & TYPE_PENDULUM);
   return (place & LOCATION_PUBLIC) || !IsOfExtraDeck(type);
 }
 
 void Lay(Card card, Location place, Dice& dice, int hidden) {
-  if (!(place & (kMonsterRow | kSpellRow | LOCATION_OVERLAY))) return LayInPile(card, place);
+  if (!(place & (kMonsterPlaces | kSpellPlaces | LOCATION_OVERLAY))) return LayInPile(card, place);
   const CardType type = card->printed.type;
-  const bool as_monster = (type & TYPE_MONSTER) && !((place & kSpellRow) && (type & TYPE_PENDULUM));
+  const bool as_monster =
+      (type & TYPE_MONSTER) && !((place & kSpellPlaces) && (type & TYPE_PENDULUM));
   if (as_monster ? LayMonster(card, dice, hidden) : LayInSpellRow(card, dice)) return;
   LayInPile(card, LOCATION_DECK);
 }
@@ -122,7 +123,7 @@ void LayUnder(Card material, Card xyz) {
 }
 
 void LayEquipped(Card equip, Card monster, Dice& dice) {
-  if (!PutInAZone(equip, {equip->owner, LOCATION_SZONE, 0, POS_FACEUP}, {0, 1, 2, 3, 4}, dice)) {
+  if (!PutInAZone(equip, {equip->owner, LOCATION_SZONE, 0, POS_FACEUP}, MainZones(), dice)) {
     return LayInPile(equip, LOCATION_DECK);
   }
   if (equip->printed.type & TYPE_MONSTER) step::Give(monster, equip, EFFECT_EQUIP_LIMIT, true);

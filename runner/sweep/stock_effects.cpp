@@ -50,7 +50,7 @@ Effect NewSpellOrTrapEffect(Card card, const Deed* deed) {
 }  // namespace
 
 void GiveStockEffects(Card card, const Deed* deed, Dice& dice, Location near) {
-  engine::game().initialising = {card};
+  const engine::ScopedValue initialising(engine::game().initialising, {card});
   Effect effect;
   if (card->printed.type & TYPE_MONSTER) {
     AddMonsterProcedures(card);
@@ -62,7 +62,6 @@ void GiveStockEffects(Card card, const Deed* deed, Dice& dice, Location near) {
     deed->fit(effect, dice, near);
     effect.SetCountLimit(1).Register();
   }
-  engine::game().initialising = {};
 }
 
 }  // namespace runner

@@ -15,11 +15,12 @@ constexpr int kMostCardsPerWish = 12;
 
 engine::Place PretendedPlace(const Wish& wish) {
   engine::Place place = {wish.side, wish.place, 0, POS_FACEUP};
-  if (wish.place & (LOCATION_MZONE | LOCATION_MMZONE | LOCATION_EMZONE)) {
-    place = {wish.side, LOCATION_MZONE, wish.place == LOCATION_EMZONE ? 5 : 2, POS_FACEUP_ATTACK};
-  } else if (wish.place & (LOCATION_SZONE | LOCATION_STZONE | LOCATION_FZONE | LOCATION_PZONE)) {
+  if (wish.place & engine::kMonsterPlaces) {
+    const int zone = wish.place == LOCATION_EMZONE ? engine::kLeftExtraZone : engine::kColumns / 2;
+    place = {wish.side, LOCATION_MZONE, zone, POS_FACEUP_ATTACK};
+  } else if (wish.place & engine::kSpellPlaces) {
     place.location = LOCATION_SZONE;
-    place.sequence = wish.card.type & TYPE_FIELD ? 5 : 0;
+    place.sequence = wish.card.type & TYPE_FIELD ? engine::kFieldZone : 0;
     place.pendulum_zone = wish.card.type & TYPE_PENDULUM;
   } else if (!(wish.place & LOCATION_PUBLIC)) {
     const bool is_faceup = wish.place == LOCATION_EXTRA && !(wish.card.type & TYPE_EXTRA);
