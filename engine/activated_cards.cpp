@@ -6,6 +6,7 @@
 #include "chain_links.h"
 #include "choices.h"
 #include "game.h"
+#include "positions.h"
 #include "zones.h"
 
 namespace engine {
@@ -78,8 +79,7 @@ void PlaceActivatedCard(Effect effect, Player player, const Event& event) {
   if (card->place.location == LOCATION_HAND) {
     BringFromHand(effect, player, event);
   } else if (card->place.location == LOCATION_SZONE) {
-    card->previous.position = std::exchange(card->place.position, POS_FACEUP);
-    card->field_id = game().NextFieldId();
+    TurnFaceUp(card, POS_FACEUP);
   }
   card->status &= ~STATUS_EFFECT_ENABLED;
 }

@@ -1,9 +1,15 @@
-// What follows from the state of the duel without anybody acting.
+#include "adjust.h"
+
 #include <algorithm>
 
+#include "control.h"
+#include "equips.h"
 #include "game.h"
 #include "log.h"
 #include "piles.h"
+#include "positions.h"
+#include "trap_monsters.h"
+#include "winning.h"
 
 namespace engine {
 namespace {
@@ -18,16 +24,6 @@ bool MayApplyOnField(Code code) {
   });
 }
 
-void CheckWinner() {
-  Game& duel = game();
-  bool lost[] = {duel.players[PLAYER_0].life_points <= 0, duel.players[PLAYER_1].life_points <= 0};
-  if (!duel.result && (lost[0] || lost[1])) {
-    Player winner = lost[0] && lost[1] ? PLAYER_NONE : lost[0] ? PLAYER_1 : PLAYER_0;
-    duel.result = Result{winner, Result::By::LifePoints};
-  }
-  if (duel.result) throw DuelOver{};
-}
-
 // Where only one Field Spell may be active, the newer one destroys the other.
 bool EnforceOneField() {
   if (!game().Has(DUEL_1_FIELD)) return false;
@@ -36,19 +32,6 @@ bool EnforceOneField() {
   auto active = [](Card c) { return c && c.IsFaceup() && c.IsStatus(STATUS_EFFECT_ENABLED); };
   if (!active(a) || !active(b)) return false;
   return Duel::Destroy(a->field_id < b->field_id ? a : b, REASON_RULE) > 0;
-}
-
-bool ReturnNegatedTrapMonsters() {
-  if (game().index[EFFECT_DISABLE_TRAPMONSTER].empty()) return false;
-  bool changed = false;
-  for (Card card : FieldCards()) {
-    if (card->place.location != LOCATION_MZONE || !card.IsType(TYPE_TRAPMONSTER)) continue;
-    if (!FirstEffectOn(card, EFFECT_DISABLE_TRAPMONSTER)) continue;
-    ReturnTrapMonster(card, POS_FACEUP);
-    changed = true;
-  }
-  if (changed) FlushEvents();
-  return changed;
 }
 
 // For EFFECT_SELF_DESTROY or EFFECT_SELF_TOGRAVE. All that are due go, each by its own effect.
@@ -75,7 +58,7 @@ void ShowReversedDeckTops() {
   for (Player player : BOTH_PLAYERS) {
     const Cards& deck = game().players[player].deck;
     Card top = !deck.empty() && deck.back().IsFaceup() ? deck.back() : Card();
-    if (std::exchange(game().field.shown_deck_top[player], top) == top || !top) continue;
+    if (std::exchange(game().adjust.shown_deck_top[player], top) == top || !top) continue;
     Log(top, " lies face-up on the Deck of ", player);
     for (Player viewer : BOTH_PLAYERS) game().observer.Shown(viewer, top);
   }
@@ -116,9 +99,9 @@ bool RunAdjustEffects() {
 // The rules act, not the effect that was running, and its operated cards are left as they were.
 class AdjustingScope {
  public:
-  AdjustingScope() { game().field.adjusting = true; }
+  AdjustingScope() { game().adjust.adjusting = true; }
   ~AdjustingScope() {
-    game().field.adjusting = false;
+    game().adjust.adjusting = false;
     game().moves.operated = operated_;
   }
 
@@ -130,15 +113,15 @@ class AdjustingScope {
 }  // namespace
 
 void Adjust() {
-  FieldState& field = game().field;
-  if (field.adjusting) return;
+  AdjustState& state = game().adjust;
+  if (state.adjusting) return;
   AdjustingScope scope;
   Settle();
   for (int round = 0; round < kMostAdjustments; ++round) {
-    field.adjust_again = false;
+    state.adjust_again = false;
     if (!RunAdjustEffects()) return;
     Settle();
-    if (!field.adjust_again) return;
+    if (!state.adjust_again) return;
   }
   throw EndlessLoop{"EVENT_ADJUST"};
 }
@@ -156,6 +139,6 @@ void Duel::AdjustInstantly(Card) {
 
 void Duel::Readjust() {
   RequireMayAct("Readjust");
-  game().field.adjust_again = true;
+  game().adjust.adjust_again = true;
   Adjust();
 }

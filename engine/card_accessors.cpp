@@ -1,7 +1,6 @@
 // Where a card is and was, why it moved, and its status and marks.
 #include "log.h"
 #include "piles.h"
-#include "property_changes.h"
 
 using namespace engine;
 
@@ -10,15 +9,6 @@ namespace {
 bool LiesIn(const Place& place, Location places) {
   if (place.location & places) return true;
   return (place.location & LOCATION_ONFIELD) && (LocationsOf(place) & places);
-}
-
-// The narrowest name of the place: the symbolic one where it has one.
-Location SymbolicLocation(const Place& place) {
-  for (Location part :
-       {LOCATION_FZONE, LOCATION_PZONE, LOCATION_STZONE, LOCATION_MMZONE, LOCATION_EMZONE}) {
-    if (LiesIn(place, part)) return part;
-  }
-  return place.location;
 }
 
 const char* NameOf(CardHint kind) {
@@ -35,34 +25,6 @@ const char* NameOf(CardHint kind) {
 }
 
 }  // namespace
-
-CardSnapshot CardSnapshot::Of(Card card) {
-  const Place place = card->place;
-  const Location symbolic = SymbolicLocation(place);
-  const std::vector<Passcode> names = card.GetCodes();
-  return {.code = names.front(),
-          .code2 = names.size() > 1 ? names[1] : 0,
-          .setcodes = card.GetSetCard(),
-          .controler = place.controler,
-          .location = place.location,
-          .location_symbolic = symbolic,
-          .sequence = place.sequence,
-          .sequence_symbolic = SequenceWithin(symbolic, place.sequence),
-          .position = place.position,
-          .type = card.GetType(),
-          .attribute = card.GetAttribute(),
-          .race = card.GetRace(),
-          .level = card.GetLevel(),
-          .rank = card.GetRank(),
-          .lscale = card.GetLeftScale(),
-          .link = card.GetLink(),
-          .attack = card.GetAttack(),
-          .defense = card.GetDefense(),
-          .status = card->status,
-          .summon_location = card.GetSummonLocation(),
-          .summon_type = card->summon_type,
-          .summon_proc_complete = card.IsStatus(STATUS_PROC_COMPLETE)};
-}
 
 // ---- Place
 

@@ -5,12 +5,6 @@
 
 using namespace engine;
 
-void engine::DropCountersAndTargets(Card card) {
-  card->counters.clear();
-  while (!card->card_targets.empty()) card.CancelCardTarget(card->card_targets.back());
-  while (!card->targeted_by.empty()) card->targeted_by.back().CancelCardTarget(card);
-}
-
 // ---- Relations
 
 bool Card::IsRelateToCard(Card card) const {
@@ -22,10 +16,9 @@ bool Card::IsRelateToCard(Card card) const {
 void Card::CreateRelation(Card card, ResetFlags reset) const {
   if (!card) ThrowScriptError("a relation needs a card");
   ReleaseRelation(card);
-  Player acting = game().actor.player;
-  (*this)->card_relations.push_back({card, reset, acting.IsReal() ? acting : GetControler()});
+  (*this)->card_relations.push_back({card, reset, ActingPlayerOr(GetControler())});
   Cards& timed = game().index.with_timed_relations;
-  if ((reset & (RESET_PHASE | RESET_CHAIN)) && !Holds(timed, *this)) timed.push_back(*this);
+  if ((reset & (RESET_PHASE | RESET_CHAIN)) && !Contains(timed, *this)) timed.push_back(*this);
 }
 
 void Card::ReleaseRelation(Card card) const {

@@ -137,7 +137,7 @@ void AddLimit(std::vector<ChainLimit>& limits, Callback allowed) {
 
 }  // namespace
 
-int NewChainId() { return ++game().chain.last_id; }
+bool IsChainOpen() { return !game().chain.links.empty(); }
 
 void WrapUp() {
   CloseOpenSummons();

@@ -66,6 +66,8 @@ struct ChainState {
   std::vector<std::function<void()>> after_chain;
 };
 
+bool IsChainOpen();
+
 // The Command::Activate options of a player while nothing else is going on.
 void ListActivations(Player player, std::vector<Option>& into);
 // Activates one of them, and plays on until no chain is left and both players have passed.

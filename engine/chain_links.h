@@ -9,6 +9,9 @@ namespace engine {
 ChainLink* FindLink(int number);
 // The same as a number, where 0 is always the last link of the chain.
 inline int LinkNumber(int link) { return link == 0 ? Duel::GetCurrentChain() : link; }
+// The link that a script may write to. A probe has none yet, and the last link of the chain is no
+// business of a continuous effect.
+ChainLink* LinkToWrite(int number = 0);
 int NewChainId();
 
 // Relates the card to the link's effect until the link has resolved or the card moves.

@@ -1,6 +1,4 @@
-// A link's targets and declarations, and the relation of cards to effects.
-#include <algorithm>
-#include <utility>
+// A link's target cards, player and parameter.
 
 #include "chain_links.h"
 #include "game.h"
@@ -9,24 +7,6 @@
 
 namespace engine {
 namespace {
-
-using Relation = CardState::EffectRelation;
-
-ChainLink* RunningUnchainedLink() {
-  std::deque<ChainLink>& unchained = game().chain.unchained;
-  bool running = !unchained.empty() && unchained.back().effect() == game().actor.effect;
-  return running ? &unchained.back() : nullptr;
-}
-
-// The link that a script may write to. A probe has none yet, and the last link of the chain is no
-// business of a continuous effect.
-ChainLink* LinkToWrite(int number = 0) {
-  if (number != 0) return FindLink(number);
-  if (game().consulting > 0) return nullptr;
-  Effect acting = game().actor.effect;
-  if (acting && (acting->type & EFFECT_TYPE_CONTINUOUS)) return RunningUnchainedLink();
-  return FindLink(0);
-}
 
 Query Targetable(const Query& query) {
   return query.Where([actor = game().actor](Card card) {
@@ -42,57 +22,7 @@ void AddTargets(ChainLink& link, const Group& cards) {
   }
 }
 
-void Declare(Category category, bool certain, const OperationInfo& info, int number) {
-  ChainLink* link = LinkToWrite(number);
-  if (!link) return;
-  std::erase_if(link->declarations, [&](const ChainLink::Declaration& earlier) {
-    return earlier.category == category && earlier.certain == certain;
-  });
-  link->declarations.push_back(
-      {category, certain, {info.cards.Clone(), info.count, info.player, info.param}});
-}
-
-std::optional<OperationInfo> Declared(Category category, bool certain, int number) {
-  const ChainLink* link = FindLink(number);
-  if (!link) return std::nullopt;
-  for (const auto& [its_category, its_certainty, info] : link->declarations) {
-    if (its_category != category || its_certainty != certain) continue;
-    return OperationInfo{info.cards.Clone(), info.count, info.player, info.param};
-  }
-  return std::nullopt;
-}
-
 }  // namespace
-
-ChainLink* FindLink(int number) {
-  ChainState& chain = game().chain;
-  int count = static_cast<int>(chain.links.size());
-  if (number == 0) {
-    if (ChainLink* own = RunningUnchainedLink()) return own;
-    number = chain.link_in_question ? chain.link_in_question : count;
-  }
-  return number >= 1 && number <= count ? &chain.links[number - 1] : nullptr;
-}
-
-bool IsRelated(Card card, int chain_id) {
-  return std::any_of(card->effect_relations.begin(), card->effect_relations.end(),
-                     [&](const Relation& relation) { return relation.chain_id == chain_id; });
-}
-
-void Relate(Card card, ChainLink& link) {
-  link.related.push_back(card);
-  if (IsRelated(card, link.info.chain_id)) return;
-  card->effect_relations.push_back({link.effect(), link.info.chain_id});
-}
-
-void EndRelation(Card card, int chain_id) {
-  std::erase_if(card->effect_relations,
-                [&](const Relation& relation) { return relation.chain_id == chain_id; });
-}
-
-void EndRelations(const ChainLink& link) {
-  for (Card card : link.related) EndRelation(card, link.info.chain_id);
-}
 
 void RaiseTargeting(const ChainLink& link, int number) {
   Effect effect = link.effect();
@@ -103,50 +33,9 @@ void RaiseTargeting(const ChainLink& link, int number) {
   RaiseOnAll({EVENT_BECOME_TARGET, targets, player, number, effect, REASON_NONE, player});
 }
 
-UnchainedLink::UnchainedLink(Effect effect, Player player) {
-  ChainLink& link = game().chain.unchained.emplace_back();
-  link.info.chain_id = NewChainId();
-  link.info.triggering_effect = effect;
-  link.info.triggering_player = player;
-  link.card = effect.GetHandler();
-  if (link.card) Relate(link.card, link);
-}
-
-UnchainedLink::~UnchainedLink() {
-  std::deque<ChainLink>& unchained = game().chain.unchained;
-  EndRelations(unchained.back());
-  unchained.pop_back();
-}
-
 }  // namespace engine
 
 using namespace engine;
-
-// ---- Relations
-
-bool Card::IsRelateToEffect(Effect effect) const {
-  const std::vector<Relation>& relations = (*this)->effect_relations;
-  return std::any_of(relations.begin(), relations.end(),
-                     [&](const Relation& relation) { return relation.effect == effect; });
-}
-
-void Card::CreateEffectRelation(Effect effect) const {
-  if (!effect) ThrowScriptError("a card was related to an empty Effect");
-  std::deque<ChainLink>& links = game().chain.links;
-  for (auto link = links.rbegin(); link != links.rend(); ++link) {
-    if (link->effect() == effect) return Relate(*this, *link);
-  }
-  if (!IsRelateToEffect(effect)) (*this)->effect_relations.push_back({effect, 0});
-}
-
-void Card::ReleaseEffectRelation(Effect effect) const {
-  std::erase_if((*this)->effect_relations,
-                [&](const Relation& relation) { return relation.effect == effect; });
-}
-
-void Card::ClearEffectRelation() const { (*this)->effect_relations.clear(); }
-
-// ---- Targets
 
 bool Card::IsCanBeEffectTarget() const { return IsCanBeEffectTarget(game().actor.effect); }
 
@@ -229,26 +118,4 @@ void Duel::ChangeTargetPlayer(int link, Player player) {
 
 void Duel::ChangeTargetParam(int link, Number param) {
   if (ChainLink* found = LinkToWrite(link)) found->info.target_param = param.As<int>();
-}
-
-// ---- Declarations
-
-void Duel::SetOperationInfo(Category category, const OperationInfo& info, int link) {
-  Declare(category, true, info, link);
-}
-
-void Duel::SetPossibleOperationInfo(Category category, const OperationInfo& info, int link) {
-  Declare(category, false, info, link);
-}
-
-std::optional<OperationInfo> Duel::GetOperationInfo(int link, Category category) {
-  return Declared(category, true, link);
-}
-
-std::optional<OperationInfo> Duel::GetPossibleOperationInfo(int link, Category category) {
-  return Declared(category, false, link);
-}
-
-void Duel::ClearOperationInfo(int link) {
-  if (ChainLink* found = LinkToWrite(link)) found->declarations.clear();
 }

@@ -1,5 +1,7 @@
 // Who controls a monster. Every change leaves an EFFECT_SET_CONTROL on it, and the latest one that
 // applies decides; when none does, the monster goes back to its home controller.
+#include "control.h"
+
 #include <algorithm>
 
 #include "choices.h"

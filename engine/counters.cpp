@@ -1,4 +1,5 @@
-// Counters on cards.
+#include "counters.h"
+
 #include <algorithm>
 
 #include "log.h"

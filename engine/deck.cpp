@@ -6,6 +6,7 @@
 #include "log.h"
 #include "piles.h"
 #include "sending.h"
+#include "winning.h"
 
 namespace engine {
 namespace {
@@ -42,17 +43,6 @@ void Stack(Cards cards, DeckSequence end) {
 void Shuffle(Cards& pile) {
   game().random.Shuffle(pile);
   Renumber(pile);
-}
-
-// When both players run out of cards in one effect, nobody wins.
-void LoseByEmptyDeck(Player player) {
-  std::optional<Result>& result = game().result;
-  Log(player, " cannot draw");
-  if (!result) {
-    result = Result{player.Opponent(), Result::By::EmptyDeck};
-  } else if (result->by == Result::By::EmptyDeck && result->winner == player) {
-    result->winner = PLAYER_NONE;
-  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Equip cards and their bond with a monster.
+#include "equips.h"
+
 #include <algorithm>
 
 #include "game.h"
@@ -63,7 +64,7 @@ void Unequip(Card equip) {
 }
 
 bool EnforceEquips() {
-  if (!game().field.equip_steps.empty()) Duel::EquipComplete();
+  if (!game().equip_steps.empty()) Duel::EquipComplete();
   Cards lost, misplaced;
   for (Player player : BOTH_PLAYERS) {
     for (Card card : game().players[player].spells) {
@@ -98,7 +99,7 @@ bool Duel::Equip(Player player, Card equip, Card monster, const EquipOptions& op
   equip.SetStatus(STATUS_LEAVE_CONFIRMED, false);
   Bind(equip, monster);
   Log(player, " equips ", equip, " to ", monster);
-  game().field.equip_steps.push_back(equip);
+  game().equip_steps.push_back(equip);
   if (!options.step) EquipComplete();
   return true;
 }
@@ -107,7 +108,7 @@ void Duel::EquipComplete() {
   RequireMayAct("EquipComplete");
   Group equipped;
   Group monsters;
-  for (Card equip : std::exchange(game().field.equip_steps, {})) {
+  for (Card equip : std::exchange(game().equip_steps, {})) {
     if (!equip->equip_target) continue;
     equipped.AddCard(equip);
     monsters.AddCard(equip->equip_target);

@@ -14,6 +14,7 @@
 #include "count_limits.h"
 #include "effects.h"
 #include "events.h"
+#include "grants.h"
 #include "moves.h"
 #include "negation.h"
 #include "observer.h"
@@ -115,9 +116,12 @@ class Game {
 
   // ---- Each rule's state
   CountLimits counts;
-  PropertyState properties;
+  NegationState negation;
+  std::vector<Grant> grants;
+  int last_copy_id = 0;
   MoveState moves;
-  FieldState field;
+  AdjustState adjust;
+  Cards equip_steps;  // equipped, and waiting for Duel::EquipComplete()
   EventState events;
   ChainState chain;
   SummonState summons;

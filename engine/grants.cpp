@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-using Grant = PropertyState::Grant;
-
 // The real places, on either side, that hold all the cards in a field effect's target range.
 Location PlacesInReach(Effect effect) {
   if (effect->flags & EFFECT_FLAG_IGNORE_RANGE) return LOCATION_ALL;
@@ -58,27 +56,6 @@ Effect GiveCopy(const Grant& grant) {
   return copy;
 }
 
-// While it lives, the effects that the card registers count as one copy, with its reset.
-class Copying {
- public:
-  explicit Copying(const Game::Initialising& copy)
-      : card_(copy.card),
-        was_copying_(card_.IsStatus(STATUS_COPYING_EFFECT)),
-        outer_(std::exchange(game().initialising, copy)) {
-    card_.SetStatus(STATUS_COPYING_EFFECT, true);
-  }
-  Copying(const Copying&) = delete;
-  ~Copying() {
-    card_.SetStatus(STATUS_COPYING_EFFECT, was_copying_);
-    game().initialising = outer_;
-  }
-
- private:
-  Card card_;
-  bool was_copying_;
-  Game::Initialising outer_;
-};
-
 }  // namespace
 
 void CollectCandidates(Effect effect, Cards& into) {
@@ -102,7 +79,7 @@ void CollectCandidates(Effect effect, Cards& into) {
 }
 
 bool RefreshGrants() {
-  std::vector<Grant>& held = game().properties.grants;
+  std::vector<Grant>& held = game().grants;
   if (held.empty() && game().index[kGrantEffects].empty()) return false;
   std::vector<Grant> due = DueGrants();
   if (std::equal(held.begin(), held.end(), due.begin(), due.end(), Fulfils)) return false;
@@ -124,14 +101,3 @@ bool RefreshGrants() {
 }
 
 }  // namespace engine
-
-int Card::CopyEffect(Passcode code, ResetFlags reset, int reset_count) const {
-  using namespace engine;
-  if (reset == RESET_NONE) reset = RESET_EVENT | RESETS_STANDARD;
-  const Module& module = game().ModuleOf(code);
-  const int copy_id = ++game().properties.last_copy_id;
-  Copying copying({*this, copy_id, reset, reset_count});
-  game().RunInitialEffect(module, *this);
-  Log(*this, " copies the effects of ", code);
-  return copy_id;
-}

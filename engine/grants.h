@@ -1,9 +1,15 @@
-// Effects that a card has from another: by EFFECT_TYPE_GRANT, or by Card::CopyEffect.
+// Effects that a card has from another, by EFFECT_TYPE_GRANT.
 #pragma once
 
 #include "state.h"
 
 namespace engine {
+
+struct Grant {
+  Effect giver;
+  Card receiver;
+  Effect copy;  // of the giver's label object, on the receiver
+};
 
 // Gives each card that a grant covers its own copy of the granted effect, and takes back the
 // copies that are no longer due. True when anything changed.

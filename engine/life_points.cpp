@@ -1,4 +1,4 @@
-// Damage, recovery, Life Point costs and winning by an effect.
+// Damage, recovery and Life Point costs.
 #include <algorithm>
 
 #include "game.h"
@@ -157,10 +157,4 @@ void Duel::PayLPCost(Player player, int cost) {
   Log(player, " pays ", cost, " and has ", left, " Life Points");
   RaiseChange(EVENT_PAY_LPCOST, player, cost, {REASON_COST, player, game().actor.effect, {}});
   FlushEvents();
-}
-
-void Duel::Win(Player winner, WinReason reason) {
-  RequireMayAct("Win");
-  if (game().result) return;
-  game().result = Result{RealOr(winner, PLAYER_NONE), Result::By::Card, reason};
 }

@@ -1,7 +1,10 @@
 // Negated and forbidden cards. Both are kept as marks on the card, because every lasting effect
 // asks about them, and both are brought up to date by RefreshNegationAndGrants().
+#include "negation.h"
+
 #include <algorithm>
 
+#include "counters.h"
 #include "grants.h"
 #include "log.h"
 #include "resets.h"
@@ -73,10 +76,10 @@ Cards Settle(const Mark& mark, Cards& marked) {
   return changed;
 }
 
-bool RefreshForbidden() { return !Settle(kForbidden, game().properties.forbidden).empty(); }
+bool RefreshForbidden() { return !Settle(kForbidden, game().negation.forbidden).empty(); }
 
 bool RefreshNegation() {
-  const Cards changed = Settle(kNegated, game().properties.negated);
+  const Cards changed = Settle(kNegated, game().negation.negated);
   for (Card card : changed) {
     if (card.IsOnField()) Log(card, card.IsDisabled() ? " is negated" : " is no longer negated");
     if (!card.IsDisabled()) continue;

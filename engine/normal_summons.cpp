@@ -1,9 +1,10 @@
-// Normal Summons and Sets, with or without Tributes, and Flip Summons.
+// Normal Summons and Sets, with or without Tributes.
 #include <algorithm>
 
 #include "choices.h"
 #include "locks.h"
 #include "log.h"
+#include "positions.h"
 #include "summon_stages.h"
 #include "tributes.h"
 
@@ -184,25 +185,16 @@ void FinishSet(const Summoning& s) {
   Succeed({s.card}, s.player, EVENT_MSET, s.effect);
 }
 
-void CountSummon(Card card, Player player, EventCode event) {
-  if (event == EVENT_FLIP_SUMMON) return CountActivity(player, ACTIVITY_FLIPSUMMON, card);
-  CountActivity(player, ACTIVITY_SUMMON, card);
-  CountActivity(player, ACTIVITY_NORMALSUMMON, card);
-}
-
-// Under the older rules an attempt counts even if it is negated.
-bool SurvivesNegation(Card card, Player player, EventCode event, Effect procedure) {
-  bool attempt_counts = game().Has(DUEL_CANNOT_SUMMON_OATH_OLD);
-  if (attempt_counts) CountSummon(card, player, event);
-  if (OfferNegation({card}, player, event, procedure).empty()) return false;
-  if (!attempt_counts) CountSummon(card, player, event);
-  return true;
+void CountNormalSummon(const Cards& monsters) {
+  for (Activity activity : {ACTIVITY_SUMMON, ACTIVITY_NORMALSUMMON}) {
+    CountActivity(monsters.front()->summon_player, activity, monsters);
+  }
 }
 
 void FinishSummon(const Summoning& s) {
   s.card->status |= STATUS_SUMMON_TURN;
   Log(s.player, s.card.IsTributeSummoned() ? " Tribute Summons " : " Normal Summons ", s.card);
-  if (!SurvivesNegation(s.card, s.player, EVENT_SUMMON, s.effect)) return;
+  if (Attempt({s.card}, s.player, EVENT_SUMMON, s.effect, CountNormalSummon).empty()) return;
   if (s.card.IsSummonLocation(LOCATION_MZONE)) s.card.EnableGeminiStatus();
   Succeed({s.card}, s.player, EVENT_SUMMON_SUCCESS, s.effect);
 }
@@ -262,26 +254,6 @@ void PerformNormalSummon(Player player, Card card, bool set, const NormalSummonO
     return;
   }
   set ? FinishSet(summoning) : FinishSummon(summoning);
-}
-
-bool CanFlipSummon(Player player, Card card) {
-  if (!IsInMonsterZone(card) || !card.IsControler(player) || !card.IsFacedown()) return false;
-  if (card->forbidden || !card.CheckUniqueOnField(player)) return false;
-  return !IsSummonLocked(EFFECT_CANNOT_FLIP_SUMMON,
-                         {card, player, player, SUMMON_TYPE_NONE, POS_FACEUP_ATTACK});
-}
-
-void FlipSummon(Player player, Card card) {
-  card->previous.position = std::exchange(card->place.position, POS_FACEUP_ATTACK);
-  card->field_id = game().NextFieldId();
-  card->summon_player = player;
-  card->status |= STATUS_FLIP_SUMMON_TURN;
-  Log(player, " Flip Summons ", card);
-  if (!SurvivesNegation(card, player, EVENT_FLIP_SUMMON, {})) return;
-  for (EventCode code : {EVENT_FLIP, EVENT_CHANGE_POS}) {
-    RaiseOnAll({.code = code, .eg = card, .ep = player, .rp = player});
-  }
-  Succeed({card}, player, EVENT_FLIP_SUMMON_SUCCESS, {});
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// Xyz materials: attaching and detaching.
+#include "overlays.h"
+
 #include <algorithm>
 
 #include "game.h"

@@ -1,11 +1,14 @@
-// Changes of battle position by effects: flipping, and turning face-down.
+#include "positions.h"
+
 #include <algorithm>
 
+#include "equips.h"
 #include "game.h"
 #include "locks.h"
 #include "log.h"
 #include "piles.h"
 #include "resets.h"
+#include "trap_monsters.h"
 
 namespace engine {
 namespace {
@@ -16,14 +19,9 @@ bool MayTurnFaceDown(Card card) {
   return !IsLocked(EFFECT_CANNOT_TURN_SET, card, ActingPlayerOr(card.GetControler()));
 }
 
-bool MustStayFaceUp(Card card) {
-  return FirstEffectOn(card, EFFECT_LIGHT_OF_INTERVENTION) ||
-         FirstEffectOn(ActingPlayerOr(card.GetControler()), EFFECT_LIGHT_OF_INTERVENTION);
-}
-
 // Of several positions, a monster takes the one that differs least from its own.
 Position NearestPosition(Position now, Position wanted) {
-  Position same_face = now & POS_FACEUP ? POS_FACEUP : POS_FACEDOWN;
+  Position same_face = FaceOf(now);
   Position same_stance = now & POS_ATTACK ? POS_ATTACK : POS_DEFENSE;
   for (Position near : {now, same_face, same_stance}) {
     if (wanted & near) return wanted & near;
@@ -39,14 +37,15 @@ Position NewPosition(Card card, Position wanted) {
   bool monster = card->place.location == LOCATION_MZONE;
   if (!monster) {
     if (static_cast<bool>(wanted & POS_FACEUP) == card.IsFaceup()) return POS_NONE;
-    wanted = wanted & POS_FACEUP ? POS_FACEUP : POS_FACEDOWN;
+    wanted = FaceOf(wanted);
   } else {
     if (wanted == POS_FACEDOWN && card.IsFaceup()) wanted = POS_FACEDOWN_DEFENSE;
     wanted = NearestPosition(now, wanted);
   }
   if (card.IsFaceup() && (wanted & POS_FACEDOWN)) {
     if (!MayTurnFaceDown(card)) return POS_NONE;
-    if (monster && MustStayFaceUp(card)) wanted = POS_FACEUP_DEFENSE;
+    if (monster && MustStayFaceup(card, ActingPlayerOr(card.GetControler())))
+      wanted = POS_FACEUP_DEFENSE;
   }
   if (wanted == now || ResistsActor(card)) return POS_NONE;
   if (monster && card.IsType(TYPE_LINK)) return POS_NONE;
@@ -59,11 +58,33 @@ Position WantedOf(Card card, const Duel::PositionChange& change) {
   return card.IsAttackPos() ? change.facedown_attack : change.facedown_defense;
 }
 
+struct Turning {
+  Card card;
+  Position position;
+  bool flips;   // with an EVENT_FLIP
+  bool leaves;  // a Trap Monster cannot stay face-down in a Monster Zone
+};
+
+std::vector<Turning> PlanTurnings(const Group& cards, const Duel::PositionChange& change) {
+  std::vector<Turning> steps;
+  for (Card card : cards.Clone()) {
+    Position wanted = WantedOf(card, change);
+    Position position = NewPosition(card, wanted);
+    if (!position) continue;
+    bool monster = card->place.location == LOCATION_MZONE;
+    bool silent = change.no_flip_effect || (wanted & NO_FLIP_EFFECT);
+    steps.push_back({card, position,
+                     monster && !silent && card.IsFacedown() && (position & POS_FACEUP),
+                     monster && (position & POS_FACEDOWN) && card.IsType(TYPE_TRAPMONSTER)});
+  }
+  return steps;
+}
+
 void Turn(Card card, Position position) {
   Position old = card->place.position;
   if (card.IsFaceup() && (position & POS_FACEDOWN)) TurnFaceDown(card);
   if (card.IsFacedown() && (position & POS_FACEUP)) {
-    card->field_id = game().NextFieldId();
+    TurnFaceUp(card, position);
     card.SetStatus(STATUS_EFFECT_ENABLED, true);
   }
   card->previous.position = old;
@@ -73,6 +94,17 @@ void Turn(Card card, Position position) {
 }
 
 }  // namespace
+
+bool MustStayFaceup(Card card, Player player) {
+  return !game().index[EFFECT_LIGHT_OF_INTERVENTION].empty() &&
+         (FirstEffectOn(player, EFFECT_LIGHT_OF_INTERVENTION) ||
+          FirstEffectOn(card, EFFECT_LIGHT_OF_INTERVENTION));
+}
+
+void TurnFaceUp(Card card, Position position) {
+  card->previous.position = std::exchange(card->place.position, position);
+  card->field_id = game().NextFieldId();
+}
 
 void TurnFaceDown(Card card) {
   bool monster = card->place.location == LOCATION_MZONE;
@@ -120,29 +152,14 @@ int Duel::ChangePosition(const Group& cards, Position position) {
 
 int Duel::ChangePosition(const Group& cards, const PositionChange& change) {
   RequireMayAct("ChangePosition");
-  struct Step {
-    Card card;
-    Position position;
-    bool flips, leaves;
-  };
-  std::vector<Step> steps;
-  for (Card card : cards.Clone()) {
-    Position wanted = WantedOf(card, change);
-    Position position = NewPosition(card, wanted);
-    if (!position) continue;
-    bool monster = card->place.location == LOCATION_MZONE;
-    bool silent = change.no_flip_effect || (wanted & NO_FLIP_EFFECT);
-    steps.push_back({card, position,
-                     monster && !silent && card.IsFacedown() && (position & POS_FACEUP),
-                     monster && (position & POS_FACEDOWN) && card.IsType(TYPE_TRAPMONSTER)});
-  }
+  const std::vector<Turning> steps = PlanTurnings(cards, change);
   Cards changed, flipped;
-  for (const Step& step : steps) {
+  for (const Turning& step : steps) {
     Turn(step.card, step.position);
     changed.push_back(step.card);
     if (step.flips) flipped.push_back(step.card);
   }
-  for (const Step& step : steps) {
+  for (const Turning& step : steps) {
     if (step.leaves && step.card.IsLocation(LOCATION_MZONE))
       ReturnTrapMonster(step.card, POS_FACEDOWN);
   }

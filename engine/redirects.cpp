@@ -1,6 +1,7 @@
 // Where a card that is sent somewhere really goes.
 #include "game.h"
 #include "piles.h"
+#include "positions.h"
 #include "sending.h"
 #include "zones.h"
 
@@ -55,7 +56,7 @@ bool IsPendulumCardOnField(Card card) {
 }
 
 Position BanishedPosition(Card card, Position asked) {
-  if (asked != POS_NONE) return asked & POS_FACEUP ? POS_FACEUP : POS_FACEDOWN;
+  if (asked != POS_NONE) return FaceOf(asked);
   bool set = card.IsOnField() && card.IsFacedown();
   return set ? POS_FACEDOWN : POS_FACEUP;
 }

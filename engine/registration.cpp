@@ -1,4 +1,4 @@
-// Effects and flag effects entering and leaving the duel.
+// Effects entering and leaving the duel.
 #include <algorithm>
 
 #include "game.h"
@@ -44,33 +44,6 @@ bool AdoptInitialEffect(Effect effect) {
   effect->copy_id = initialising.copy_id;
   effect.SetReset(initialising.reset, initialising.reset_count);
   return !(effect->flags & EFFECT_FLAG_UNCOPYABLE);
-}
-
-Effect MakeFlag(Card owner, Passcode code, ResetFlags reset, const FlagOptions& options) {
-  Effect flag = owner ? Effect::CreateEffect(owner) : Effect::GlobalEffect();
-  flag->is_flag = true;
-  return flag.SetCode(code)
-      .SetProperty(options.property | EFFECT_FLAG_CANNOT_DISABLE)
-      .SetDescription(options.description)
-      .SetReset(reset, options.reset_count)
-      .SetLabel(options.label);
-}
-
-int CountFlags(const Effects& flags, Passcode code) {
-  return static_cast<int>(std::ranges::count(flags, Code(code), &Effect::GetCode));
-}
-
-Effect FindFlag(const Effects& flags, Passcode code) {
-  auto flag = std::ranges::find(flags, Code(code), &Effect::GetCode);
-  return flag == flags.end() ? Effect() : *flag;
-}
-
-std::optional<int> LabelOf(Effect flag) {
-  return flag ? std::optional(flag.GetLabel()) : std::nullopt;
-}
-
-void RemoveFlags(const Effects& flags, Passcode code) {
-  while (Effect flag = FindFlag(flags, code)) Remove(flag);
 }
 
 }  // namespace
@@ -136,65 +109,6 @@ Effect Effect::RegisterFor(Player player) const {
 }
 
 void Effect::Reset() const { Remove(*this); }
-
-Effect Card::RegisterFlagEffect(Passcode code, ResetFlags reset, const FlagOptions& options) const {
-  Effect flag = MakeFlag(*this, code, reset, options).SetType(EFFECT_TYPE_SINGLE);
-  Attach(flag, *this);
-  return flag;
-}
-
-int Card::GetFlagEffect(Passcode code) const { return CountFlags((*this)->flags, code); }
-
-bool Card::HasFlagEffect(Passcode code, int at_least) const {
-  return GetFlagEffect(code) >= at_least;
-}
-
-std::optional<int> Card::GetFlagEffectLabel(Passcode code) const {
-  return LabelOf(FindFlag((*this)->flags, code));
-}
-
-std::vector<int> Card::GetFlagEffectLabels(Passcode code) const {
-  std::vector<int> labels;
-  for (Effect flag : (*this)->flags) {
-    if (flag->code == code) labels.push_back(flag.GetLabel());
-  }
-  return labels;
-}
-
-bool Card::SetFlagEffectLabel(Passcode code, Number label) const {
-  Effect flag = FindFlag((*this)->flags, code);
-  return flag && flag.SetLabel(label);
-}
-
-void Card::ResetFlagEffect(Passcode code) const { RemoveFlags((*this)->flags, code); }
-
-Effect Duel::RegisterFlagEffect(Player player, Passcode code, ResetFlags reset,
-                                const FlagOptions& options) {
-  Effect flag = MakeFlag({}, code, reset, options).SetType(EFFECT_TYPE_FIELD);
-  Attach(flag, player);
-  return flag;
-}
-
-int Duel::GetFlagEffect(Player player, Passcode code) {
-  return CountFlags(game().players[player].flags, code);
-}
-
-bool Duel::HasFlagEffect(Player player, Passcode code, int at_least) {
-  return GetFlagEffect(player, code) >= at_least;
-}
-
-std::optional<int> Duel::GetFlagEffectLabel(Player player, Passcode code) {
-  return LabelOf(FindFlag(game().players[player].flags, code));
-}
-
-bool Duel::SetFlagEffectLabel(Player player, Passcode code, Number label) {
-  Effect flag = FindFlag(game().players[player].flags, code);
-  return flag && flag.SetLabel(label);
-}
-
-void Duel::ResetFlagEffect(Player player, Passcode code) {
-  RemoveFlags(game().players[player].flags, code);
-}
 
 // A registered effect moves in the index when its type, code or reset changes.
 

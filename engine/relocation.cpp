@@ -1,8 +1,10 @@
 // What a change of place does to a card.
 #include <algorithm>
 
+#include "equips.h"
 #include "game.h"
 #include "log.h"
+#include "overlays.h"
 #include "piles.h"
 #include "resets.h"
 #include "sending.h"
@@ -85,6 +87,17 @@ void ForgetFormerPlace(Card card) {
   ResetByEvent(card, ResetsOfMove(card));
 }
 
+void NoteMonsterArrival(Card card) {
+  card->home_controler = PLAYER_NONE;
+  card->last_spell_zone = card->previous.location == LOCATION_SZONE ? card->previous.sequence : 0;
+}
+
+void DropCountersAndTargets(Card card) {
+  card->counters.clear();
+  while (!card->card_targets.empty()) card.CancelCardTarget(card->card_targets.back());
+  while (!card->targeted_by.empty()) card->targeted_by.back().CancelCardTarget(card);
+}
+
 void NoteShufflesDue(Card card) {
   MoveState& moves = game().moves;
   if (card->cause.reason & REASON_DRAW && card->place.location == LOCATION_HAND) return;
@@ -126,7 +139,7 @@ void ChangePlace(Card card, Place to, Card host) {
   card->previous_overlay_target = card->overlay_target;
   Put(card, to, host);
   if (StaysInItsRow(card->previous, to)) return;
-  if (to.location == LOCATION_MZONE) NoteMonsterArrival(card, card->previous);
+  if (to.location == LOCATION_MZONE) NoteMonsterArrival(card);
   if (card->previous.location == LOCATION_NONE) card->status &= ~kStatusOnField;
   ForgetFormerPlace(card);
   NoteShufflesDue(card);

@@ -4,6 +4,7 @@
 #include "choices.h"
 #include "locks.h"
 #include "log.h"
+#include "positions.h"
 #include "property_changes.h"
 #include "summon_stages.h"
 #include "zones.h"
@@ -245,16 +246,12 @@ void PerformSummonProcedure(Player player, Effect procedure, const std::any& ext
   Cards placed = SummonsAGroup(procedure) ? PlaceGroup(call) : PlaceOwnCard(call);
   if (placed.empty()) return;
 
-  // Under the older rules an attempt counts even if it is negated.
-  bool attempt_counts = game().Has(DUEL_CANNOT_SUMMON_OATH_OLD);
-  if (attempt_counts) CountSummons(placed);
   if (game().Has(DUEL_SPSUMMON_ONCE_OLD_NEGATE)) NoteSummonedOnce(placed);
-  Cards summoned = OfferNegation(placed, player, EVENT_SPSUMMON, procedure);
+  Cards summoned = Attempt(placed, player, EVENT_SPSUMMON, procedure, CountSummons);
   if (summoned.empty()) {
-    if (!attempt_counts) RefundOath(procedure, player);
+    if (!game().Has(DUEL_CANNOT_SUMMON_OATH_OLD)) RefundOath(procedure, player);
     return;
   }
-  if (!attempt_counts) CountSummons(summoned);
   NoteSummonedOnce(summoned);
   Succeed(summoned, player, EVENT_SPSUMMON_SUCCESS, procedure);
 }

@@ -51,6 +51,28 @@ void DisposeOfNegated(const Cards& negated, Player player, EventCode event, Effe
   FlushEvents();
 }
 
+Cards OfferNegation(const Cards& monsters, Player player, EventCode event, Effect by) {
+  // A summon made in the middle of an effect cannot be answered.
+  bool answerable = game().frames.empty() && Duel::GetCurrentChain() == 0;
+  if (!answerable || game().index[event].empty()) return monsters;
+  Group exposed = Group(monsters).Filter([event](Card c) { return CanBeNegated(c, event); });
+  if (exposed.empty()) return monsters;
+
+  for (Card card : monsters) card->being_summoned = true;
+  OpenNegationWindow({event, exposed, player, 0, by, REASON_NONE, player});
+
+  Cards summoned, negated;
+  for (Card card : monsters) {
+    if (std::exchange(card->summon_negated, false)) {
+      negated.push_back(card);
+    } else if (std::exchange(card->being_summoned, false)) {
+      summoned.push_back(card);
+    }
+  }
+  if (!negated.empty()) DisposeOfNegated(negated, player, event, by);
+  return summoned;
+}
+
 }  // namespace
 
 bool Concerns(Effect lock, const Summoning& s) {
@@ -72,12 +94,6 @@ void PaySummonCosts(EffectCode cost, const Summoning& s) {
   for (Effect effect : EffectsOn(s.card, cost)) {
     Perform(effect->operation, {.e = effect, .tp = s.player, .c = s.card});
   }
-}
-
-bool MustStayFaceup(Card card, Player player) {
-  return !game().index[EFFECT_LIGHT_OF_INTERVENTION].empty() &&
-         (FirstEffectOn(player, EFFECT_LIGHT_OF_INTERVENTION) ||
-          FirstEffectOn(card, EFFECT_LIGHT_OF_INTERVENTION));
 }
 
 void ApplyProcedureParameters(Effect procedure, Summoning& summoning) {
@@ -115,25 +131,12 @@ void RecordSummon(const Summoning& s, Location from) {
   for (Card material : card->materials) material->cause.card = card;
 }
 
-Cards OfferNegation(const Cards& monsters, Player player, EventCode event, Effect by) {
-  // A summon made in the middle of an effect cannot be answered.
-  bool answerable = game().frames.empty() && Duel::GetCurrentChain() == 0;
-  if (!answerable || game().index[event].empty()) return monsters;
-  Group exposed = Group(monsters).Filter([event](Card c) { return CanBeNegated(c, event); });
-  if (exposed.empty()) return monsters;
-
-  for (Card card : monsters) card->being_summoned = true;
-  OpenNegationWindow({event, exposed, player, 0, by, REASON_NONE, player});
-
-  Cards summoned, negated;
-  for (Card card : monsters) {
-    if (std::exchange(card->summon_negated, false)) {
-      negated.push_back(card);
-    } else if (std::exchange(card->being_summoned, false)) {
-      summoned.push_back(card);
-    }
-  }
-  if (!negated.empty()) DisposeOfNegated(negated, player, event, by);
+Cards Attempt(const Cards& monsters, Player player, EventCode event, Effect by,
+              void (*count)(const Cards&)) {
+  const bool attempt_counts = game().Has(DUEL_CANNOT_SUMMON_OATH_OLD);
+  if (attempt_counts) count(monsters);
+  const Cards summoned = OfferNegation(monsters, player, event, by);
+  if (!attempt_counts && !summoned.empty()) count(summoned);
   return summoned;
 }
 

@@ -22,8 +22,6 @@ bool Concerns(Effect lock, const Summoning& summoning);
 bool IsSummonLocked(EffectCode lock, const Summoning& summoning);
 bool CanPaySummonCosts(EffectCode cost, const Summoning& summoning);
 void PaySummonCosts(EffectCode cost, const Summoning& summoning);
-// Under EFFECT_LIGHT_OF_INTERVENTION a monster takes face-up Defense Position instead of being Set.
-bool MustStayFaceup(Card card, Player player);
 
 // Applies the position and side that a procedure with EFFECT_FLAG_SPSUM_PARAM gives.
 void ApplyProcedureParameters(Effect procedure, Summoning& summoning);
@@ -34,8 +32,10 @@ bool SelectForProcedure(const Call& call);
 bool Arrive(const Summoning& summoning, Reason reason);
 // Notes how the monster was summoned, and drops the materials of any earlier summon.
 void RecordSummon(const Summoning& summoning, Location from);
-// Lets the players negate the summon, by answering `event`. Gives the monsters that come through.
-Cards OfferNegation(const Cards& monsters, Player player, EventCode event, Effect by);
+// Lets the players negate the summon, by answering `event`, and gives the monsters that come
+// through. `count` records the activity: for those, or under the older rules for the attempt.
+Cards Attempt(const Cards& monsters, Player player, EventCode event, Effect by,
+              void (*count)(const Cards&));
 // The monsters' effects begin to apply, and the events of their materials and `success` are raised.
 void Succeed(const Cards& monsters, Player player, EventCode success, Effect by);
 

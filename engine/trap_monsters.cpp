@@ -1,5 +1,11 @@
-// Traps that are summoned as monsters.
+#include "trap_monsters.h"
+
+#include "choices.h"
 #include "game.h"
+#include "log.h"
+#include "piles.h"
+#include "placing.h"
+#include "zones.h"
 
 namespace engine {
 namespace {
@@ -21,6 +27,35 @@ void EndForm(Card card) {
 }
 
 }  // namespace
+
+void ReturnTrapMonster(Card card, Position position) {
+  Player player = card->place.controler;
+  Zones free = FreeZones(player, LOCATION_SZONE, card, {.user = player}, card);
+  if (!free) {
+    Acting rule({}, PLAYER_NONE);
+    Duel::SendtoGrave(card, REASON_RULE);
+    return;
+  }
+  Zones own = free & ZoneBit(LOCATION_SZONE, card->last_spell_zone);
+  bool held = own && !game().Has(DUEL_TRAP_MONSTERS_NOT_USE_ZONE);
+  int sequence = SequenceOf(held ? own : AskZone(player, card, free));
+  Log(card, " goes back to the Spell & Trap Zone");
+  PlaceOnField(card, {player, LOCATION_SZONE, sequence, position}, player);
+}
+
+bool ReturnNegatedTrapMonsters() {
+  if (game().index[EFFECT_DISABLE_TRAPMONSTER].empty()) return false;
+  bool changed = false;
+  for (Card card : FieldCards()) {
+    if (card->place.location != LOCATION_MZONE || !card.IsType(TYPE_TRAPMONSTER)) continue;
+    if (!FirstEffectOn(card, EFFECT_DISABLE_TRAPMONSTER)) continue;
+    ReturnTrapMonster(card, POS_FACEUP);
+    changed = true;
+  }
+  if (changed) FlushEvents();
+  return changed;
+}
+
 }  // namespace engine
 
 using namespace engine;

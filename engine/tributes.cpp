@@ -5,75 +5,10 @@
 #include "game.h"
 #include "locks.h"
 #include "piles.h"
-#include "zones.h"
+#include "tribute_search.h"
 
 namespace engine {
 namespace {
-
-// ---- Finding and picking a set of Tributes
-
-// The cards that may be Tributed, and which sets of them will do.
-struct Offering {
-  Cards pool;
-  int most;  // cards in a set
-  GroupCheck accepts;
-};
-
-// Whether cards of the pool, from `next` on, can be added to `chosen` so that it will do.
-bool CanComplete(const Offering& offering, const Group& chosen, std::size_t next = 0) {
-  Verdict verdict = offering.accepts(chosen);
-  if (verdict.ok) return true;
-  if (verdict.hopeless || chosen.size() >= offering.most) return false;
-  for (std::size_t i = next; i < offering.pool.size(); ++i) {
-    Card card = offering.pool[i];
-    if (chosen.IsContains(card)) continue;
-    bool possible = CanComplete(offering, chosen.AddCard(card), i + 1);
-    chosen.RemoveCard(card);
-    if (possible) return true;
-  }
-  return false;
-}
-
-Group Continuations(const Offering& offering, const Group& chosen) {
-  if (chosen.size() >= offering.most) return {};
-  return Group(offering.pool).Filter([&](Card card) {
-    return !chosen.IsContains(card) && CanComplete(offering, chosen + card);
-  });
-}
-
-// One card at a time, never offering one that leads nowhere.
-Group PickOneByOne(Player player, const Offering& offering, bool cancelable) {
-  constexpr int kMostSteps = 10'000;
-  Group chosen;
-  for (int step = 0; step < kMostSteps; ++step) {
-    Group open = Continuations(offering, chosen);
-    if (open.empty()) return chosen;
-    bool may_stop = offering.accepts(chosen).ok || (cancelable && chosen.empty());
-    Duel::Hint(HINT_SELECTMSG, player, HINTMSG_RELEASE);
-    Card card = open.SelectUnselect(chosen, player, may_stop);
-    if (!card) return chosen;
-    chosen.IsContains(card) ? chosen.RemoveCard(card) : chosen.AddCard(card);
-  }
-  throw EndlessLoop{"a choice of Tributes"};
-}
-
-Group PickAny(Player player, const Cards& pool, int min, int max) {
-  Duel::Hint(HINT_SELECTMSG, player, HINTMSG_RELEASE);
-  return Group(pool).Select(player, min, max);
-}
-
-// Where the monster is to go that the Tributes are for.
-struct Destination {
-  Card monster;
-  Player field;
-  ZoneOptions options;
-
-  bool IsFreeWithout(const Group& leaving) const {
-    return !monster || FreeZones(field, LOCATION_MZONE, monster, options, leaving) != 0;
-  }
-};
-
-// ---- Tribute Summons
 
 Zones ZoneOf(Card card, Player viewer) {
   const Zones zone = ZoneBit(LOCATION_MZONE, card->place.sequence);
@@ -158,46 +93,6 @@ Effects TributeReductions(Card monster, Player player) {
   return UsableEffectsOn(monster, EFFECT_DECREASE_TRIBUTE, player);
 }
 
-template <class Options>
-Options WithMax(Options options) {
-  options.max = std::max(options.min, options.max);
-  return options;
-}
-
-// ---- Other Tributes
-
-// The effect that lets the player Tribute this monster of the opponent's, if any.
-Effect PermissionToTribute(Card card, Player player) {
-  return card.IsHasEffect(EFFECT_EXTRA_RELEASE_NONSUM, player);
-}
-
-Cards Releasable(Player player, const TributeOptions& options) {
-  Cards pool;
-  CollectCards(player, options.from_hand ? LOCATION_MZONE | LOCATION_HAND : LOCATION_MZONE, pool);
-  CollectCards(player.Opponent(), LOCATION_MZONE, pool);
-  std::erase_if(pool, [&](Card card) {
-    bool theirs = card->place.controler != player;
-    if (theirs && !options.opposing && !PermissionToTribute(card, player)) return true;
-    if (options.except.IsContains(card) || !card.IsMonster()) return true;
-    return !card.IsReleasable() || !options.filter(card);
-  });
-  return pool;
-}
-
-Destination DestinationOf(Player player, const TributeOptions& options) {
-  return {options.summoned, RealOr(options.to, player), {.user = player, .zones = options.zones}};
-}
-
-// `options` must outlive the result.
-Offering OfferingOf(Player player, const TributeOptions& options) {
-  Destination destination = DestinationOf(player, options);
-  return {Releasable(player, options), WithMax(options).max,
-          [&options, destination](const Group& chosen) -> Verdict {
-            if (chosen.size() < options.min || !destination.IsFreeWithout(chosen)) return false;
-            return options.check ? options.check(chosen) : Verdict(true);
-          }};
-}
-
 }  // namespace
 
 bool CanTributeFor(Card monster, Player player, const SummonTributes& tributes) {
@@ -253,37 +148,4 @@ Group Duel::SelectTribute(Player player, Card monster, const SummonTributes& tri
 
 int Duel::unwrapped::GetTributeCount(Card monster) {
   return TotalWorthFor(TributesFor(monster, monster.GetControler(), {}), monster);
-}
-
-Group Duel::GetReleaseGroup(Player player, bool from_hand) {
-  return Group(Releasable(player, {.from_hand = from_hand}));
-}
-
-bool Duel::CheckReleaseGroup(Player player, const TributeOptions& options) {
-  Offering offering = OfferingOf(player, options);
-  return std::ssize(offering.pool) >= options.min && CanComplete(offering, {});
-}
-
-Group Duel::SelectReleaseGroup(Player player, const TributeOptions& options) {
-  RequireMayAct("SelectReleaseGroup");
-  Offering offering = OfferingOf(player, options);
-  bool any_will_do = !options.check && DestinationOf(player, options).IsFreeWithout({});
-  Group chosen = any_will_do && !options.cancelable
-                     ? PickAny(player, offering.pool, options.min, offering.most)
-                     : PickOneByOne(player, offering, options.cancelable);
-  for (Card card : chosen) {
-    if (options.opposing || card.IsControler(player)) continue;
-    if (Effect permission = PermissionToTribute(card, player)) permission.UseCountLimit(player);
-  }
-  return chosen;
-}
-
-bool Duel::CheckReleaseGroupEx(Player player, TributeOptions options) {
-  options.from_hand = true;
-  return CheckReleaseGroup(player, options);
-}
-
-Group Duel::SelectReleaseGroupEx(Player player, TributeOptions options) {
-  options.from_hand = true;
-  return SelectReleaseGroup(player, options);
 }

@@ -1,4 +1,4 @@
-// Which cards can be Tributed, for a Tribute Summon and otherwise.
+// The Tributes of a Tribute Summon.
 #pragma once
 
 #include "state.h"

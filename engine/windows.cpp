@@ -1,11 +1,11 @@
-// Priority: who may activate what, and when.
+// Priority: the windows in which the players take turns to build a chain.
 #include <algorithm>
 #include <utility>
 
-#include "activation_rules.h"
 #include "chain_links.h"
 #include "choices.h"
 #include "game.h"
+#include "offers.h"
 #include "triggers.h"
 
 namespace engine {
@@ -13,116 +13,8 @@ namespace {
 
 constexpr int kMostRounds = 1000;
 
-// What may start a chain. Once it has a link, any effect that is fast enough may join it.
-enum class Opening {
-  Nothing,
-  AnswersOnly,  // to the event of the window
-  Fast,
-  FastOrIgnition,  // the older rules' priority of the turn player
-  Anything,
-};
-
-struct Offer {
-  Effect effect;
-  std::shared_ptr<Occurrence> occurrence = {};  // none for a free activation
-
-  const Event& event() const { return occurrence ? occurrence->event : game().events.free_chain; }
-};
-using Offers = std::vector<Offer>;
-
-bool IsChainOpen() { return !game().chain.links.empty(); }
-
-bool IsOwnMainPhase(Player player) {
-  return player == game().turn.player && (game().turn.phase & (PHASE_MAIN1 | PHASE_MAIN2));
-}
-
 void CountRound(int& rounds) {
   if (++rounds > kMostRounds) throw EndlessLoop{"a chain window"};
-}
-
-// ---- What is on offer
-
-int SpeedNeeded(bool slow_will_do) {
-  if (IsChainOpen()) return std::max(2, game().chain.links.back().speed);
-  return slow_will_do ? 1 : 2;
-}
-
-bool IsOffered(const Offer& offer, Player player, int speed_needed) {
-  Effect effect = offer.effect;
-  return IsAtHand(effect, player) && SpellSpeed(effect) >= speed_needed &&
-         SuitsTheBattleStep(effect) && PassesChainLimits(effect, player) &&
-         CanBeActivated(effect, player, offer.event());
-}
-
-// The effects of a code and of some types whose cards are not plainly out of reach. It runs no
-// script, and spares most effects of a duel, those in the Decks, any closer look.
-Effects Candidates(Code code, EffectType types, Player player) {
-  Effects found;
-  for (Effect effect : game().index[code]) {
-    if (!(effect->type & types)) continue;
-    if (Card card = effect->bearer; card && !(effect->type & EFFECT_TYPE_XMATERIAL)) {
-      if (card->place.location == LOCATION_DECK && !(effect->range & LOCATION_DECK)) continue;
-      if (card->place.controler != player && !(effect->flags & EFFECT_FLAG_BOTH_SIDE)) continue;
-    }
-    found.push_back(effect);
-  }
-  return found;
-}
-
-bool MayAnswer(Effect effect, const Occurrence& occurrence) {
-  return (occurrence.timely || (effect->flags & EFFECT_FLAG_DELAY)) &&
-         !Contains(occurrence.answered_by, effect);
-}
-
-void AddAnswers(Player player, EffectType types, Offers& offers) {
-  // A Spell of speed 1 that names an event could never be activated but in answer to it.
-  int speed_needed = SpeedNeeded(player == game().turn.player);
-  for (const auto& occurrence : Answerable()) {
-    for (Effect effect : Candidates(occurrence->event.code, types, player)) {
-      auto same_effect = [&](const Offer& offer) { return offer.effect == effect; };
-      if (std::any_of(offers.begin(), offers.end(), same_effect)) continue;
-      Offer offer = {effect, occurrence};
-      if (MayAnswer(effect, *occurrence) && IsOffered(offer, player, speed_needed)) {
-        offers.push_back(offer);
-      }
-    }
-  }
-}
-
-bool OffersFreeContinuous(Effect effect, Player player) {
-  if (IsChainOpen() || Duel::IsDamageStep()) return false;
-  return ((effect->flags & EFFECT_FLAG_BOTH_SIDE) || effect.GetHandlerPlayer() == player) &&
-         CanRunContinuous(effect, player, game().events.free_chain);
-}
-
-void AddFreeActivations(Player player, int speed_needed, Offers& offers) {
-  constexpr EffectType kTypes = EFFECT_TYPE_ACTIVATE | EFFECT_TYPE_QUICK_O | EFFECT_TYPE_CONTINUOUS;
-  for (Effect effect : Candidates(EVENT_FREE_CHAIN, kTypes, player)) {
-    bool offered = (effect->type & EFFECT_TYPE_CONTINUOUS)
-                       ? OffersFreeContinuous(effect, player)
-                       : IsOffered({effect}, player, speed_needed);
-    if (offered) offers.push_back({effect});
-  }
-}
-
-void AddIgnitions(Player player, Opening opening, Offers& offers) {
-  bool from_anywhere = opening == Opening::Anything || game().Has(DUEL_VOSK_FAST_EFFECT_IGNITION);
-  for (Effect effect : Candidates(kIgnitionEffects, EFFECT_TYPE_IGNITION, player)) {
-    if (!from_anywhere && effect.GetHandler()->place.location != LOCATION_MZONE) continue;
-    if (IsOffered({effect}, player, 1)) offers.push_back({effect});
-  }
-}
-
-Offers OffersTo(Player player, Opening opening) {
-  Offers offers;
-  if (IsChainOpen()) opening = Opening::Fast;
-  if (opening == Opening::Nothing) return offers;
-  AddAnswers(player, EFFECT_TYPE_ACTIVATE | EFFECT_TYPE_QUICK_O, offers);
-  if (opening == Opening::AnswersOnly) return offers;
-  bool main_phase = IsOwnMainPhase(player);
-  AddFreeActivations(player, SpeedNeeded(main_phase && opening == Opening::Anything), offers);
-  if (main_phase && opening != Opening::Fast) AddIgnitions(player, opening, offers);
-  return offers;
 }
 
 // ---- Taking turns
@@ -149,9 +41,7 @@ bool LetChoose(Player player, const Offers& offers, Question::Kind kind) {
 
 bool PlaceForcedQuickEffect() {
   for (Player player : {game().turn.player, game().turn.player.Opponent()}) {
-    Offers offers;
-    AddAnswers(player, EFFECT_TYPE_QUICK_F, offers);
-    if (LetChoose(player, offers, Question::Kind::Order)) return true;
+    if (LetChoose(player, ForcedOffersTo(player), Question::Kind::Order)) return true;
   }
   return false;
 }

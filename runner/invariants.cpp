@@ -88,7 +88,7 @@ void CheckNothingIsOpen() {
   const Game& duel = game();
   if (!duel.chain.links.empty() || duel.chain.resolving) throw Broken{"a chain was left open"};
   if (!duel.summons.steps.empty()) throw Broken{"a summon was left open"};
-  if (!duel.field.equip_steps.empty()) throw Broken{"an equip step was left open"};
+  if (!duel.equip_steps.empty()) throw Broken{"an equip step was left open"};
 }
 
 }  // namespace

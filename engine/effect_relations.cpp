@@ -1,0 +1,58 @@
+// The relation of a card to an effect, which lasts while the card stays where it is.
+#include <algorithm>
+
+#include "chain_links.h"
+#include "game.h"
+
+namespace engine {
+namespace {
+
+using Relation = CardState::EffectRelation;
+
+}  // namespace
+
+bool IsRelated(Card card, int chain_id) {
+  return std::any_of(card->effect_relations.begin(), card->effect_relations.end(),
+                     [&](const Relation& relation) { return relation.chain_id == chain_id; });
+}
+
+void Relate(Card card, ChainLink& link) {
+  link.related.push_back(card);
+  if (IsRelated(card, link.info.chain_id)) return;
+  card->effect_relations.push_back({link.effect(), link.info.chain_id});
+}
+
+void EndRelation(Card card, int chain_id) {
+  std::erase_if(card->effect_relations,
+                [&](const Relation& relation) { return relation.chain_id == chain_id; });
+}
+
+void EndRelations(const ChainLink& link) {
+  for (Card card : link.related) EndRelation(card, link.info.chain_id);
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+bool Card::IsRelateToEffect(Effect effect) const {
+  const std::vector<Relation>& relations = (*this)->effect_relations;
+  return std::any_of(relations.begin(), relations.end(),
+                     [&](const Relation& relation) { return relation.effect == effect; });
+}
+
+void Card::CreateEffectRelation(Effect effect) const {
+  if (!effect) ThrowScriptError("a card was related to an empty Effect");
+  std::deque<ChainLink>& links = game().chain.links;
+  for (auto link = links.rbegin(); link != links.rend(); ++link) {
+    if (link->effect() == effect) return Relate(*this, *link);
+  }
+  if (!IsRelateToEffect(effect)) (*this)->effect_relations.push_back({effect, 0});
+}
+
+void Card::ReleaseEffectRelation(Effect effect) const {
+  std::erase_if((*this)->effect_relations,
+                [&](const Relation& relation) { return relation.effect == effect; });
+}
+
+void Card::ClearEffectRelation() const { (*this)->effect_relations.clear(); }
