@@ -1,22 +1,19 @@
 // Fusion Monsters that summon themselves from the Extra Deck.
 #include "fusion.h"
 #include "makers.h"
+#include "own_procedures.h"
 
 Effect Fusion::AddContactProc(Card c, std::function<Group(Player)> pool, MaterialsStep dispose,
                               Callback condition) {
-  auto is_possible = [pool](Effect, Card monster) {
-    Player tp = monster.GetControler();
-    return monster.CheckFusionMaterial(pool(tp), {.player = tp, .flags = FUSPROC_CONTACTFUS});
+  auto payable = [pool](const Call& call) {
+    FusionRequest request = {.player = call.tp, .flags = FUSPROC_CONTACTFUS};
+    return call.c.CheckFusionMaterial(pool(call.tp), request);
   };
-  auto choose = [pool](const Call& call) {
+  auto pick = [pool](const Call& call) {
     FusionRequest request = {.player = call.tp, .flags = FUSPROC_CONTACTFUS | FUSPROC_CANCELABLE};
-    Group materials = Duel::SelectFusionMaterial(call.tp, call.c, pool(call.tp), request);
-    call.e.SetLabelObject(materials);
-    return !materials.empty();
+    return Duel::SelectFusionMaterial(call.tp, call.c, pool(call.tp), request);
   };
-  auto pay = [dispose](const Call& call) {
-    Group materials = call.e.GetLabelObject<Group>();
-    call.e.ClearLabelObject();
+  auto pay = [dispose](const Call& call, const Group& materials) {
     call.c.SetMaterial(materials);
     dispose(call, materials, call.c);
   };
@@ -24,11 +21,7 @@ Effect Fusion::AddContactProc(Card c, std::function<Group(Player)> pool, Materia
       .AddProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_UNCOPYABLE)
       .SetValue(std::move(condition))
       .Register();
-  return SummonProcedure(c, LOCATION_EXTRA)
-      .SetCondition(is_possible)
-      .SetTarget(choose)
-      .SetOperation(pay)
-      .Register();
+  return PaidProcedure(c, LOCATION_EXTRA, {payable, pick, pay}).Register();
 }
 
 void Fusion::BanishAsCost(const Call&, const Group& materials, Card) {

@@ -138,8 +138,8 @@ bool Card::IsCanBeFusionMaterial() const { return IsCanBeFusionMaterial(AsMateri
 bool Card::IsCanBeFusionMaterial(const AsMaterial& given) const {
   AsMaterial as = {given.summoned, given.type ? given.type : SUMMON_TYPE_FUSION | MATERIAL_FUSION,
                    given.player.IsReal() ? given.player : GetControler()};
-  return (IsMonsterCard() || IsMonster()) && !IsForbidden() &&
-         !material::IsBanned(*this, EFFECT_CANNOT_BE_FUSION_MATERIAL, as);
+  return (IsMonsterCard() || IsMonster()) &&
+         material::IsAllowed(*this, EFFECT_CANNOT_BE_FUSION_MATERIAL, as);
 }
 
 bool Card::CheckFusionSubstitute(Card fusion) const {

@@ -1,5 +1,4 @@
 // The effects that Fusion Summon.
-
 #include "fusion.h"
 #include "makers.h"
 
@@ -58,10 +57,7 @@ class Attempt {
 
   // The EFFECT_EXTRA_FUSION_MATERIAL that lets this card be used for that monster, if any does.
   Effect GrantFor(Card card, Card fusion) const {
-    for (Effect grant : card.GetCardEffect(EFFECT_EXTRA_FUSION_MATERIAL)) {
-      if (grant.CheckCountLimit(call_.tp) && grant.GetValue()(grant, fusion)) return grant;
-    }
-    return {};
+    return material::GrantFor(card, EFFECT_EXTRA_FUSION_MATERIAL, fusion, call_.tp);
   }
 
   Group PoolFor(Card fusion) const {

@@ -30,10 +30,9 @@ std::optional<Pick> Narrow(const Attempt& attempt, const Group& pool, Pick rule)
 
   rule.check = [&attempt, &as, min = rule.min, check = rule.check](const Group& materials) {
     Verdict verdict = check(materials);
-    verdict.ok =
-        verdict.ok && materials.size() >= min &&
-        (!attempt.options.check || attempt.options.check(materials)) &&
-        Duel::GetLocationCountFromEx(as.player, materials, as.summoned, {.user = as.player}) > 0;
+    verdict.ok = verdict.ok && materials.size() >= min &&
+                 (!attempt.options.check || attempt.options.check(materials)) &&
+                 material::LeavesZone(materials, as.summoned, as.player);
     return verdict;
   };
   return rule;
@@ -113,22 +112,3 @@ void Totals::Add(int value, int other_value) {
 bool Totals::HasBelow(int total) const { return bits_ != 0 && std::countr_zero(bits_) < total; }
 
 }  // namespace gathering
-
-MaterialOptions MaterialOptionsIn(const std::any& extra) {
-  const auto* options = std::any_cast<MaterialOptions>(&extra);
-  return options ? *options : MaterialOptions{};
-}
-
-MaterialOptions WhileInPlace(MaterialOptions options) {
-  std::vector<std::pair<Card, int>> places;
-  for (Card card : options.required + options.pool.value_or(Group())) {
-    places.emplace_back(card, card.GetRealFieldID());
-  }
-  options.check = [places, check = options.check](const Group& materials) -> Verdict {
-    for (auto [card, field_id] : places) {
-      if (card.GetRealFieldID() != field_id && materials.IsContains(card)) return {false, true};
-    }
-    return check ? check(materials) : true;
-  };
-  return options;
-}

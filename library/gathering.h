@@ -1,7 +1,7 @@
 // How the Synchro, Xyz and Link procedures gather their materials. Not for cards.
 #pragma once
 
-#include "extra_deck.h"
+#include "material_options.h"
 #include "subsets.h"
 
 namespace gathering {

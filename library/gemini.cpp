@@ -1,5 +1,6 @@
+#include "gemini.h"
+
 #include "makers.h"
-#include "monster_kinds.h"
 
 void Gemini::AddProcedure(Card c) {
   Effect normal = SingleEffect(c, EFFECT_ADD_TYPE)

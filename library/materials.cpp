@@ -7,6 +7,13 @@ std::vector<T> Kept(AnyOf<T> values) {
   return {values.begin(), values.end()};
 }
 
+bool IsBannedBy(EffectCode ban, Card card, const AsMaterial& as) {
+  for (Effect effect : card.GetCardEffect(ban)) {
+    if (effect.GetValue()(effect, as.summoned, as.type, as.player)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 MaterialFilter::MaterialFilter(Filter test) {
@@ -49,14 +56,22 @@ MaterialSetCheck Including(MaterialFilter filter) {
   };
 }
 
-bool IsBanned(Card card, EffectCode ban, const AsMaterial& as) {
-  for (Effect effect : card.GetCardEffect(ban)) {
-    if (effect.GetValue()(effect, as.summoned, as.type, as.player)) return true;
+bool IsAllowed(Card card, EffectCode ban, const AsMaterial& as) {
+  return !card.IsForbidden() && (ban == EFFECT_NONE || !IsBannedBy(ban, card, as)) &&
+         !IsBannedBy(EFFECT_CANNOT_BE_MATERIAL, card, as);
+}
+
+Effect GrantFor(Card card, EffectCode code, Card summoned, Player player) {
+  for (Effect grant : card.GetCardEffect(code)) {
+    if (grant.CheckCountLimit(player) && grant.GetValue()(grant, summoned)) return grant;
   }
-  for (Effect effect : card.GetCardEffect(EFFECT_CANNOT_BE_MATERIAL)) {
-    if (effect.GetValue()(effect, as.summoned, as.type, as.player)) return true;
-  }
-  return false;
+  return {};
+}
+
+bool LeavesZone(const Group& leaving, Card summoned, Player player) {
+  return summoned.IsLocation(LOCATION_EXTRA)
+             ? Duel::GetLocationCountFromEx(player, leaving, summoned, {.user = player}) > 0
+             : Duel::GetMZoneCount(player, leaving, {.user = player}) > 0;
 }
 
 }  // namespace material

@@ -56,9 +56,15 @@ MaterialFilter OfArchetype(AnyOf<Archetype> archetypes);
 MaterialFilter Named(AnyOf<Passcode> codes);
 MaterialSetCheck Including(MaterialFilter filter);  // at least one that passes
 
-// Whether an effect of `ban` (EFFECT_CANNOT_BE_XYZ_MATERIAL...) or an EFFECT_CANNOT_BE_MATERIAL
-// keeps the card from that summon.
-bool IsBanned(Card card, EffectCode ban, const AsMaterial& as);
+// ---- For the procedures
+// Whether the card may serve for that summon: it is not forbidden, and neither an effect of `ban`
+// (EFFECT_CANNOT_BE_XYZ_MATERIAL..., or EFFECT_NONE) nor an EFFECT_CANNOT_BE_MATERIAL keeps it out.
+bool IsAllowed(Card card, EffectCode ban, const AsMaterial& as);
+// The card's first effect of that code whose value, (Effect, Card summoned), accepts the monster
+// and whose count the player has not used up.
+Effect GrantFor(Card card, EffectCode code, Card summoned, Player player);
+// Whether the player has a zone for the monster, from where it is now, once those cards have left.
+bool LeavesZone(const Group& leaving, Card summoned, Player player);
 
 }  // namespace material
 

@@ -11,8 +11,9 @@ constexpr SummonOptions kRitualSummon = {.type = SUMMON_TYPE_RITUAL, .ignore_rev
 // The printed type counts, since a monster in a Pendulum Zone is a Spell there.
 Group Summonable(const Call& call, const Options& options) {
   Location places = options.location;
-  if (Duel::IsDuelType(DUEL_EXTRA_DECK_RITUAL) && (places & LOCATION_HAND))
+  if (Duel::IsDuelType(DUEL_EXTRA_DECK_RITUAL) && (places & LOCATION_HAND)) {
     places |= LOCATION_EXTRA;
+  }
   return Duel::GetMatchingGroup(Own(call.tp, places).Where([&](Card card) {
     return card.IsMonsterCard() && card.IsOriginalType(TYPE_RITUAL) &&
            (options.self || card != call.Handler()) && options.filter(card, call) &&

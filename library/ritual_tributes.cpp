@@ -12,14 +12,6 @@ namespace {
 
 constexpr Location kGrantablePlaces = LOCATION_GRAVE | LOCATION_EXTRA;
 
-// The first effect of that code on the card which the player can use for that monster.
-Effect FirstFor(Card monster, Card card, EffectCode code, Player player) {
-  for (Effect e : card.GetCardEffect(code)) {
-    if (e.CheckCountLimit(player) && e.GetValue()(e, monster)) return e;
-  }
-  return {};
-}
-
 int TotalFor(Card monster, const Options& options) {
   if (options.lvfunc) return static_cast<int>((*options.lvfunc)(monster));
   return options.lv ? options.lv : monster.GetLevel();
@@ -51,7 +43,7 @@ Tributes::Tributes(const Call& call, const Options& options, const Pool& pool, C
     : call_(call), options_(options), monster_(monster), needed_(TotalFor(monster, options)) {
   for (Card card : pool.cards) Consider(card, {});
   for (Card card : pool.granted) {
-    if (Effect grant = FirstFor(monster, card, EFFECT_EXTRA_RITUAL_MATERIAL, call.tp)) {
+    if (Effect grant = material::GrantFor(card, EFFECT_EXTRA_RITUAL_MATERIAL, monster, call.tp)) {
       Consider(card, grant);
     }
   }
@@ -64,7 +56,7 @@ void Tributes::Consider(Card card, Effect grant) {
   }
   int value = options_.requirementfunc ? static_cast<int>((*options_.requirementfunc)(card))
                                        : card.GetLevel();
-  bool whole = FirstFor(monster_, card, kWholeRitualTribute, call_.tp) != Effect();
+  bool whole = material::GrantFor(card, kWholeRitualTribute, monster_, call_.tp) != Effect();
   if (value <= 0 && !whole) return;
   candidates_.push_back({card, std::max(value, 0), whole, grant});
   cards_.AddCard(card);
@@ -105,12 +97,6 @@ bool Tributes::CanReachTotal() const {
   return reachable[needed_];
 }
 
-bool Tributes::LeavesZone(const Group& leaving) const {
-  return monster_.IsLocation(LOCATION_EXTRA)
-             ? Duel::GetLocationCountFromEx(call_.tp, leaving, monster_) > 0
-             : Duel::GetMZoneCount(call_.tp, leaving) > 0;
-}
-
 Verdict Tributes::JudgeTotal(const Group& chosen) const {
   int sum = 0;
   int least = INT_MAX;
@@ -139,7 +125,7 @@ Verdict Tributes::Judge(const Group& chosen) const {
   if (options_.forcedselection) {
     verdict = verdict & options_.forcedselection(call_, chosen, monster_);
   }
-  return {verdict.ok && LeavesZone(chosen), verdict.hopeless};
+  return {verdict.ok && material::LeavesZone(chosen, monster_, call_.tp), verdict.hopeless};
 }
 
 Pick Tributes::MakePick() const {
@@ -150,7 +136,7 @@ Pick Tributes::MakePick() const {
 }
 
 bool Tributes::IsPossible() const {
-  return needed_ > 0 && CanReachTotal() && LeavesZone(cards_) &&
+  return needed_ > 0 && CanReachTotal() && material::LeavesZone(cards_, monster_, call_.tp) &&
          aux::CanSelectGroup(cards_, MakePick());
 }
 
@@ -173,10 +159,7 @@ Effect AddWholeLevelTribute(Card c, Filter monsters) {
 }  // namespace Ritual
 
 bool Card::IsCanBeRitualMaterial(Card ritual, Player player) const {
-  for (Effect ban : GetCardEffect(EFFECT_CANNOT_BE_MATERIAL)) {
-    if (ban.GetValue()(ban, ritual, SUMMON_TYPE_RITUAL, player)) return false;
-  }
-  return !IsForbidden();
+  return material::IsAllowed(*this, EFFECT_NONE, {ritual, SUMMON_TYPE_RITUAL, player});
 }
 
 void Duel::ReleaseRitualMaterial(const Group& materials) {

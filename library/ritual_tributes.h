@@ -36,7 +36,6 @@ class Tributes {
   const Candidate* Find(Card card) const;
   std::vector<Effect> GrantsBehind(const Group& chosen) const;
   bool CanReachTotal() const;
-  bool LeavesZone(const Group& leaving) const;
   Verdict JudgeTotal(const Group& chosen) const;
   Verdict Judge(const Group& chosen) const;
   Pick MakePick() const;

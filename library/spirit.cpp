@@ -1,5 +1,6 @@
+#include "spirit.h"
+
 #include "makers.h"
-#include "monster_kinds.h"
 #include "procedure_codes.h"
 
 namespace {

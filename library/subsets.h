@@ -36,11 +36,7 @@ Group SelectUnselectGroup(Player chooser, const Group& pool, const Pick& pick);
 GroupCheck ChkfMMZ(Player player, int zones = 1);
 Verdict dncheck(const Group& selection);  // different names
 GroupCheck dpcheck(Measure property);     // different values
-GroupCheck ReleaseCheckMMZ(Player player);
-GroupCheck ReleaseCheckTarget(Group targets);  // the Tributes leave at least one of them
 
-// The monsters that the player can Tribute without the leave of an EFFECT_EXTRA_RELEASE_NONSUM.
-Filter ReleaseCostFilter(Player player);
 // One bit for each of the archetypes that a card belongs to, for CheckDifferentPropertyBinary.
 Measure PropertyTableFilter(std::vector<Archetype> archetypes);
 

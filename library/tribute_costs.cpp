@@ -1,14 +1,11 @@
-// Tributes paid as a cost. One of them may be an opposing monster that has an
-// EFFECT_EXTRA_RELEASE_NONSUM, which uses up that effect's count.
+#include "tribute_costs.h"
+
 #include "subsets.h"
 
 namespace {
 
 Effect LeaveToTribute(Player player, Card monster) {
-  for (Effect leave : monster.GetCardEffect(EFFECT_EXTRA_RELEASE_NONSUM)) {
-    if (leave.CheckCountLimit(player)) return leave;
-  }
-  return {};
+  return monster.IsHasEffect(EFFECT_EXTRA_RELEASE_NONSUM, player);
 }
 
 Group Tributes(Player player, const TributeOptions& options) {
@@ -47,6 +44,12 @@ Group Duel::SelectReleaseGroupCost(Player player, const TributeOptions& options)
 }
 
 namespace aux {
+
+bool PayWithTributes(const Call& call, const TributeOptions& options) {
+  if (call.IsProbe()) return Duel::CheckReleaseGroupCost(call.tp, options);
+  Duel::Release(Duel::SelectReleaseGroupCost(call.tp, options), REASON_COST);
+  return true;
+}
 
 GroupCheck ReleaseCheckMMZ(Player player) { return ChkfMMZ(player, 1); }
 

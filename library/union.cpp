@@ -1,6 +1,7 @@
+#include "union.h"
+
 #include "auxiliary.h"
 #include "makers.h"
-#include "monster_kinds.h"
 #include "procedure_codes.h"
 
 namespace {

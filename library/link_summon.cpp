@@ -1,4 +1,5 @@
-// Link Summons: as many monsters as the Link Rating, a Link Monster counting as one or as its own.
+#include "link_summon.h"
+
 #include <algorithm>
 
 #include "gathering.h"
@@ -73,7 +74,8 @@ class Linker {
   // All sponsors are settled first, since one that has been used may answer differently.
   void UseOffers(const Group& materials) const {
     std::vector<Offer> uses;
-    for (Card card : materials& extra_) {
+    Group offered = materials & extra_;
+    for (Card card : offered) {
       Effect sponsor = SponsorOf(card, materials);
       auto use = std::ranges::find(uses, sponsor, &Offer::effect);
       if (use == uses.end()) {
@@ -131,9 +133,8 @@ Effect Link::AddProcedure(Card c, const Materials& materials) {
 bool Card::IsCanBeLinkMaterial() const { return IsCanBeLinkMaterial({}); }
 
 bool Card::IsCanBeLinkMaterial(Card link, Player player) const {
-  return IsMonster() && !IsForbidden() &&
-         !material::IsBanned(*this, EFFECT_CANNOT_BE_LINK_MATERIAL,
-                             gathering::As(link, REASON_LINK, player));
+  return IsMonster() && material::IsAllowed(*this, EFFECT_CANNOT_BE_LINK_MATERIAL,
+                                            gathering::As(link, REASON_LINK, player));
 }
 
 bool Card::IsLinkSummonable() const { return CanUseProcedure(SUMMON_TYPE_LINK); }

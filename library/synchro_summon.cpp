@@ -1,4 +1,5 @@
-// Synchro Summons: Tuners and other monsters whose Levels add up to the monster's own.
+#include "synchro_summon.h"
+
 #include <algorithm>
 
 #include "gathering.h"
@@ -145,8 +146,9 @@ class Synchronizer {
         }
       }
       for (Effect custom : card.GetCardEffect(EFFECT_SYNCHRO_MATERIAL_CUSTOM)) {
-        if (!custom.GetOperation()(custom, materials.Clone(), as_.summoned, as_.player))
+        if (!custom.GetOperation()(custom, materials.Clone(), as_.summoned, as_.player)) {
           return false;
+        }
       }
     }
     return true;
@@ -202,8 +204,8 @@ Effect Synchro::AddHandMaterialEffect(Card c, Passcode id, Filter filter) {
 bool Card::IsCanBeSynchroMaterial() const { return IsCanBeSynchroMaterial({}); }
 
 bool Card::IsCanBeSynchroMaterial(Card synchro, Player player) const {
-  return IsMonster() && (HasLevel() || IsHasEffect(EFFECT_SYNCHRO_LEVEL)) && !IsForbidden() &&
-         !material::IsBanned(*this, EFFECT_CANNOT_BE_SYNCHRO_MATERIAL,
+  return IsMonster() && (HasLevel() || IsHasEffect(EFFECT_SYNCHRO_LEVEL)) &&
+         material::IsAllowed(*this, EFFECT_CANNOT_BE_SYNCHRO_MATERIAL,
                              gathering::As(synchro, REASON_SYNCHRO, player));
 }
 

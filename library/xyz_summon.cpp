@@ -1,4 +1,5 @@
-// Xyz Summons: monsters of one Level, which are attached to the monster.
+#include "xyz_summon.h"
+
 #include "gathering.h"
 
 namespace {
@@ -81,8 +82,8 @@ bool Card::IsCanBeXyzMaterial() const { return IsCanBeXyzMaterial({}); }
 bool Card::IsCanBeXyzMaterial(Card xyz, Player player, Reason reason) const {
   if (*this == xyz || IsType(TYPE_TOKEN)) return false;
   if (reason & REASON_EFFECT) return true;
-  return !IsForbidden() && !material::IsBanned(*this, EFFECT_CANNOT_BE_XYZ_MATERIAL,
-                                               gathering::As(xyz, REASON_XYZ, player));
+  return material::IsAllowed(*this, EFFECT_CANNOT_BE_XYZ_MATERIAL,
+                             gathering::As(xyz, REASON_XYZ, player));
 }
 
 bool Card::IsXyzSummonable() const { return CanUseProcedure(SUMMON_TYPE_XYZ); }

@@ -1,8 +1,9 @@
-// Pendulum Summons: once per turn, any number of monsters whose Levels lie between two scales.
+#include "pendulum_summon.h"
+
 #include <algorithm>
 
-#include "extra_deck.h"
 #include "makers.h"
+#include "materials.h"
 #include "subsets.h"
 
 namespace {
@@ -35,11 +36,6 @@ int PendulumLevel(Card c) {
   return stated > 0 ? stated : c.GetLevel();
 }
 
-bool HasZone(Player player, Card c) {
-  return FromExtraDeck(c) ? Duel::GetLocationCountFromEx(player, {}, c, {.user = player}) > 0
-                          : Duel::GetLocationCount(player, LOCATION_MZONE, {.user = player}) > 0;
-}
-
 Group Candidates(Effect e, Player player, const Pendulum::AdditionalSummon& terms) {
   Card left = Duel::GetFieldCard(player, LOCATION_PZONE, 0);
   Card right = Duel::GetFieldCard(player, LOCATION_PZONE, 1);
@@ -52,7 +48,7 @@ Group Candidates(Effect e, Player player, const Pendulum::AdditionalSummon& term
       return false;
     }
     int level = PendulumLevel(c);
-    return low < level && level < high && terms.filter(c) && HasZone(player, c) &&
+    return low < level && level < high && terms.filter(c) && material::LeavesZone({}, c, player) &&
            c.IsCanBeSpecialSummoned(e, player, {.type = SUMMON_TYPE_PENDULUM});
   });
 }
