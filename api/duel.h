@@ -64,6 +64,7 @@ namespace Duel {
 // ---- Scripts and their state
 Module* GetMetatable(Passcode code);  // null when the card has no script
 void LoadCardScript(Passcode code);
+CardType GetCardTypeFromCode(Passcode code);  // as printed; TYPE_NONE for an unknown passcode
 std::any& StateSlot(const std::type_info& type);
 // The duel's one T, made on first use. A card declares a struct of its own for its state.
 template <class T>

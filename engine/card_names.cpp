@@ -93,8 +93,8 @@ bool HasArchetype(Card card, AnyOf<Archetype> wanted, const AsMaterial* as) {
 }
 
 // "This card is always treated as ...".
-bool GivesPermanentName(Effect effect) {
-  return effect->code == EFFECT_ADD_CODE && (effect->type & EFFECT_TYPE_SINGLE) &&
+bool IsPermanent(Effect effect, EffectCode addition) {
+  return effect->code == addition && (effect->type & EFFECT_TYPE_SINGLE) &&
          (effect->flags & EFFECT_FLAG_UNCOPYABLE) && !(effect->flags & EFFECT_FLAG_SINGLE_RANGE) &&
          effect->reset == RESET_NONE && !effect->condition && !effect->operation;
 }
@@ -102,6 +102,14 @@ bool GivesPermanentName(Effect effect) {
 }  // namespace
 
 // ---- Names
+
+CardType Duel::GetCardTypeFromCode(Passcode code) {
+  if (const PrintedData* printed = game().database.Find(code)) return printed->type;
+  for (const CardState& card : game().cards) {
+    if (card.printed.code == code) return card.printed.type;
+  }
+  return TYPE_NONE;
+}
 
 Passcode Card::GetCode() const {
   Names names = ChangedNames(*this, nullptr);
@@ -117,7 +125,8 @@ Names Card::GetOriginalCodesRule() const {
   Names names = {GetOriginalCodeRule()};
   if (!AnyExists({EFFECT_ADD_CODE})) return names;
   for (Effect effect : Effects((*this)->effects)) {
-    if (GivesPermanentName(effect)) names.push_back(ValueOf(effect, *this).As<Passcode>());
+    if (IsPermanent(effect, EFFECT_ADD_CODE))
+      names.push_back(ValueOf(effect, *this).As<Passcode>());
   }
   return names;
 }
@@ -155,7 +164,15 @@ bool Card::IsSetCard(AnyOf<Archetype> archetypes, const AsMaterial& as) const {
 }
 
 bool Card::IsOriginalSetCard(AnyOf<Archetype> archetypes) const {
-  return AnyBelongsTo((*this)->printed.setcodes, archetypes);
+  if (AnyBelongsTo((*this)->printed.setcodes, archetypes)) return true;
+  if (!AnyExists({EFFECT_ADD_SETCODE})) return false;
+  Archetypes added;
+  for (Effect effect : Effects((*this)->effects)) {
+    if (IsPermanent(effect, EFFECT_ADD_SETCODE)) {
+      added.push_back(ValueOf(effect, *this).As<Archetype>());
+    }
+  }
+  return AnyBelongsTo(added, archetypes);
 }
 
 bool Card::IsPreviousSetCard(AnyOf<Archetype> archetypes) const {
