@@ -36,6 +36,8 @@ Bits AnnounceAnother(const Group& cards, Player player, Bits (Card::*read)() con
   return AnnounceBits(player, 1, allowed);
 }
 
+Passcode NameBorneBy(const PrintedData& card) { return card.alias ? card.alias : card.code; }
+
 bool PassesFilter(const PrintedData& card, const std::vector<std::int64_t>& postfix) {
   std::vector<std::int64_t> stack;
   auto pop = [&stack] {
@@ -48,7 +50,7 @@ bool PassesFilter(const PrintedData& card, const std::vector<std::int64_t>& post
     if (item == OPCODE_ISTYPE) {
       item = (card.type & pop()) != 0;
     } else if (item == OPCODE_ISCODE) {
-      item = card.code == pop();
+      item = NameBorneBy(card) == pop();
     } else if (item == OPCODE_ISSETCARD) {
       auto wanted = static_cast<Archetype>(pop());
       item = std::ranges::any_of(card.setcodes, [=](auto held) { return BelongsTo(held, wanted); });
@@ -109,7 +111,7 @@ Passcode Duel::AnnounceCard(Player player, const std::vector<std::int64_t>& post
   std::map<Passcode, Card> names;
   auto offer = [&](const PrintedData& printed, Card card) {
     if (!(printed.type & TYPE_TOKEN) && PassesFilter(printed, postfix_filter)) {
-      names.emplace(printed.alias ? printed.alias : printed.code, card);
+      names.emplace(NameBorneBy(printed), card);
     }
   };
   for (CardState& card : game().cards) offer(card.printed, Card(&card));

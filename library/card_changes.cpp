@@ -28,6 +28,12 @@ Effect AddRule(Card card, EffectCode code, Callback value = {}) {
       .Register();
 }
 
+// For a card that has them all, any one is a change.
+template <class Bits>
+Bits OtherThan(Bits held, Bits all) {
+  return all & ~held ? all & ~held : all;
+}
+
 }  // namespace
 
 int Card::UpdateAttack(int amount, ResetFlags reset, Card source) const {
@@ -89,11 +95,13 @@ void Card::AddSetcodesRule(AnyOf<Archetype> archetypes) const {
 }
 
 Attribute Card::AnnounceAnotherAttribute(Player player) const {
-  return Duel::AnnounceAnotherAttribute(*this, player);
+  Duel::Hint(HINT_SELECTMSG, player, HINTMSG_ATTRIBUTE);
+  return Duel::AnnounceAttribute(player, 1, OtherThan(GetAttribute(), ATTRIBUTE_ALL));
 }
 
 Race Card::AnnounceAnotherRace(Player player) const {
-  return Duel::AnnounceAnotherRace(*this, player);
+  Duel::Hint(HINT_SELECTMSG, player, HINTMSG_RACE);
+  return Duel::AnnounceRace(player, 1, OtherThan(GetRace(), RACE_ALL));
 }
 
 Effect Card::AddCannotBeNormalSummoned() const {
