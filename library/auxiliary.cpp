@@ -1,5 +1,6 @@
 #include "auxiliary.h"
 
+#include <memory>
 #include <set>
 
 #include "makers.h"
@@ -187,15 +188,21 @@ Effect DelayedOperation(const Group& cards, const Call& call, const Delay& delay
     for (Effect mark : marks) staying.AddCard(mark.IsDeleted() ? Card() : mark.GetHandler());
     return staying;
   };
+  // The engine asks again after each other effect of the phase, and a condition may count phases.
+  auto refused_in_turn = std::make_shared<int>(0);
+  auto is_due = [=, condition = delay.condition](const Call& due) {
+    if (*refused_in_turn == Duel::GetTurnCount() || marked().empty()) return false;
+    if (!condition || condition(marked(), due)) return true;
+    *refused_in_turn = Duel::GetTurnCount();
+    return false;
+  };
   return DuelWatcher(call.Handler(), EVENT_PHASE + delay.phase)
       .SetDescription(delay.description)
       .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
       .SetCountLimit(1)
       .SetReset(reset, delay.reset_count)
       .SetLabelObject(cards.Clone())
-      .SetCondition([marked, condition = delay.condition](const Call& due) {
-        return !marked().empty() && (!condition || condition(marked(), due));
-      })
+      .SetCondition(is_due)
       .SetOperation([marked, marks, operation = delay.operation](const Call& due) {
         Group staying = marked();
         for (Effect mark : marks) mark.Reset();
