@@ -61,10 +61,15 @@ Callback PayTributes(int count, Filter filter, bool others) {
   };
 }
 
-std::vector<Effect> Replacements(const Call& call, const Callback& also) {
+// Travels in the `extra` of the call that a replacement is given.
+struct ReplacementTerms {
+  Callback also;
+};
+
+std::vector<Effect> Replacements(const Call& call) {
   std::vector<Effect> usable;
   for (Effect effect : Duel::GetPlayerEffect(call.tp, EFFECT_COST_REPLACE)) {
-    if (effect.CheckCountLimit(call.tp) && (!also || also(effect, call)) &&
+    if (effect.CheckCountLimit(call.tp) && AllowsSpending(effect, call, {}) &&
         effect.GetValue()(effect, call)) {
       usable.push_back(effect);
     }
@@ -252,15 +257,22 @@ Callback AND(std::vector<Callback> parts) {
 Callback Replaceable(Callback cost, Callback also) {
   Callback replaceable = [=](const Call& call) {
     bool can_pay = static_cast<bool>(cost(call.AsProbe()));
-    if (call.IsProbe()) return can_pay || !Replacements(call, also).empty();
-    Effect replacement = ChooseReplacement(call.tp, Replacements(call, also), can_pay);
+    Call replaced = call;
+    replaced.extra = ReplacementTerms{also};
+    if (call.IsProbe()) return can_pay || !Replacements(replaced).empty();
+    Effect replacement = ChooseReplacement(call.tp, Replacements(replaced), can_pay);
     if (!replacement) return static_cast<bool>(cost(call));
     Duel::Hint(HINT_CARD, call.tp, replacement.GetHandler().GetOriginalCode());
     replacement.UseCountLimit(call.tp);
-    replacement.GetOperation()(replacement, call);
+    replacement.GetOperation()(replacement, replaced);
     return true;
   };
   return replaceable.WithTags(cost.tags());
+}
+
+bool AllowsSpending(Effect replacement, const Call& cost, Card spent) {
+  const auto* terms = std::any_cast<ReplacementTerms>(&cost.extra);
+  return !terms || !terms->also || terms->also(replacement, cost, spent);
 }
 
 }  // namespace Cost

@@ -63,9 +63,11 @@ bool Mark(const Call& call);
 // ---- Combinations
 Callback AND(std::vector<Callback> parts);  // paid in order
 // An EFFECT_COST_REPLACE effect of the player may pay instead. Its condition takes (Effect); its
-// value and its operation take (Effect replacement, const Call& cost), and only when `also`, of the
-// same shape, holds is it asked at all.
+// value and its operation take (Effect replacement, const Call& cost). It is asked only when `also`
+// holds, which takes those two and then the card that the replacement would spend, if it names one.
 Callback Replaceable(Callback cost, Callback also = {});
+// For the value or operation of a replacement: whether the cost's `also` lets it spend that card.
+bool AllowsSpending(Effect replacement, const Call& cost, Card spent);
 
 }  // namespace Cost
 

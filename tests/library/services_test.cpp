@@ -1,0 +1,135 @@
+// Delayed operations, replaceable costs, declarations and rules tied to their owner.
+#include "board.h"
+
+namespace {
+
+void BanishThem(const Group& cards, const Call&) { Duel::Remove(cards, POS_FACEUP, REASON_EFFECT); }
+
+TEST(DelayedOperation, RunsInTheFirstPhaseThatSuitsItWhileItsCountLasts) {
+  auto in_turn = [](int turn) {
+    return [turn](const Group&, const Call&) { return Duel::GetTurnCount() == turn; };
+  };
+  struct Case {
+    aux::Delay delay;
+    int turn_ends_needed;  // 0: never
+  };
+  const Case cases[] = {
+      {{.reset_count = 0}, 1},
+      {{.reset_count = 2}, 1},
+      {{.condition = in_turn(4), .reset_count = 2}, 2},
+      {{.condition = in_turn(5), .reset_count = 2}, 0},
+      {{.phase = PHASE_STANDBY, .condition = in_turn(5), .reset_count = 2}, 2},
+  };
+  for (Case one : cases) {
+    Board board;
+    Card stays = board.Place(me, LOCATION_MZONE);
+    Card leaves = board.Place(me, LOCATION_MZONE);
+    one.delay.operation = BanishThem;
+    board.Do(me, [&](const Call& call) { aux::DelayedOperation(stays + leaves, call, one.delay); })
+        .Resolve();
+    board.Destroy(opponent, leaves).Resolve();
+    for (int ends = 1; ends <= 3; ++ends) {
+      board.EndTurn().Resolve();
+      EXPECT_EQ(stays.IsLocation(LOCATION_REMOVED),
+                one.turn_ends_needed != 0 && ends >= one.turn_ends_needed);
+    }
+    EXPECT_TRUE(leaves.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+TEST(DelayedOperation, AConditionCanCountPhasesAmidOtherEffects) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE);
+  auto second_of_theirs = [](const Group&, const Call& due) {
+    if (Duel::IsTurnPlayer(due.tp)) return false;
+    return due.e.SetLabel(due.e.GetLabel() + 1).GetLabel() == 2;
+  };
+  aux::Delay delay = {.condition = second_of_theirs,
+                      .reset = RESET_PHASE | PHASE_END | RESET_OPPO_TURN,
+                      .reset_count = 2};
+  board.Do(me, [&](const Call& call) { aux::RemoveUntil(monster, REASON_EFFECT, call, delay); })
+      .Resolve();
+  DuelWatcher(monster, EVENT_PHASE + PHASE_END).SetOperation([](const Call&) {}).RegisterFor(me);
+  for (int ends = 1; ends <= 4; ++ends) {
+    board.EndTurn().Resolve();
+    EXPECT_EQ(monster.IsOnField(), ends == 4) << ends;
+  }
+}
+
+TEST(Costs, AReplacementSpendsOnlyACardThatTheCostCanSpare) {
+  Board board;
+  Card user = board.Place(me, LOCATION_MZONE);
+  Card needed = board.Place(me, LOCATION_DECK);
+  auto monsters = [] { return Own(me, LOCATION_DECK).Where(&Card::IsMonster); };
+  auto spares = [=](Effect, const Call&, Card spent) {
+    return Duel::IsExistingMatchingCard(
+        monsters().Where([=](Card c) { return c == needed; }).Except(spent));
+  };
+  auto spendable = [=](Effect e, const Call& cost) {
+    return Duel::GetMatchingGroup(monsters()).Match([&](Card c) {
+      return Cost::AllowsSpending(e, cost, c);
+    });
+  };
+  Ignition(user, LOCATION_MZONE).SetCost(Cost::Replaceable(Cost::Discard(), spares)).Register();
+  PlayerEffect(user, LOCATION_MZONE, EFFECT_COST_REPLACE, Side::You)
+      .SetValue([=](Effect e, const Call& cost) { return !spendable(e, cost).empty(); })
+      .SetOperation(
+          [=](Effect e, const Call& cost) { Duel::SendtoGrave(spendable(e, cost), REASON_COST); })
+      .Register();
+  EXPECT_FALSE(board.CanActivate(user));
+
+  Card spare = board.Place(me, LOCATION_DECK);
+  board.Activate(user).Resolve();
+  EXPECT_TRUE(spare.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(needed.IsLocation(LOCATION_DECK));
+}
+
+TEST(Declarations, ACardWithSeveralAttributesIsOfferedNoneOfThem) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_ALL & ~ATTRIBUTE_WIND});
+  board
+      .Do(me, [&](const Call&) { EXPECT_EQ(monster.AnnounceAnotherAttribute(me), ATTRIBUTE_WIND); })
+      .Resolve();
+}
+
+TEST(Declarations, AFilterOfNamesJudgesAVariantByItsAlias) {
+  Board board;
+  Card original = board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP});
+  Card variant = board.Place(me, LOCATION_HAND, {.alias = original.GetCode(), .type = TYPE_TRAP});
+  EXPECT_EQ(Duel::GetCardTypeFromCode(variant.GetCode()), TYPE_TRAP);
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::AnnounceCard(me, {variant.GetOriginalCode(), OPCODE_ISCODE});
+          })
+      .Resolve();
+  EXPECT_EQ(board.TakeFaults().size(), 1u);
+}
+
+TEST(CardRules, AnArchetypeGivenByRuleCountsAsPrinted) {
+  Board board;
+  Card by_rule = board.Place(me, LOCATION_DECK);
+  Card for_a_turn = board.Place(me, LOCATION_MZONE);
+  by_rule.AddSetcodesRule(SET_UTOPIA);
+  board.Affect(for_a_turn, EFFECT_ADD_SETCODE, SET_UTOPIA).SetReset(RESETS_STANDARD_PHASE_END);
+  EXPECT_TRUE(by_rule.IsSetCard(SET_UTOPIA) && by_rule.IsOriginalSetCard(SET_UTOPIA));
+  EXPECT_TRUE(for_a_turn.IsSetCard(SET_UTOPIA) && !for_a_turn.IsOriginalSetCard(SET_UTOPIA));
+}
+
+TEST(CardRules, AnEffectTiedToItsOwnerLastsUntilTheOwnerLeaves) {
+  Board board;
+  Card owner = board.Place(me, LOCATION_MZONE);
+  Card bearer = board.Place(me, LOCATION_MZONE);
+  SingleEffect(owner, EFFECT_UPDATE_ATTACK)
+      .SetProperty(EFFECT_FLAG_OWNER_RELATE)
+      .SetValue(500)
+      .RegisterOn(bearer);
+  board.Do(me, [&](const Call&) { Duel::MoveSequence(owner, 4); }).Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::GetControl(owner, opponent); }).Resolve();
+  EXPECT_EQ(bearer.GetAttack(), 1500);
+  board.Destroy(opponent, owner).Resolve();
+  board.SummonByEffect(owner).Resolve();
+  EXPECT_EQ(bearer.GetAttack(), 1000);
+}
+
+}  // namespace
