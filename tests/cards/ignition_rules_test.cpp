@@ -2,6 +2,8 @@
 
 namespace {
 
+constexpr Lying kSet = {.position = POS_FACEDOWN};
+
 TEST(IgnitionRules, ADirectAttackIsGrantedOnceAndBeforeBattle) {
   for (Passcode code : {255998, 30190809}) {
     Board board;
@@ -42,9 +44,10 @@ TEST(IgnitionRules, TheSecondAttackDoesNotStack) {
 TEST(IgnitionRules, SpellsAndTrapsAreLockedForBothPlayersThisTurn) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 11760174);
-  Card other = board.Place(me, LOCATION_MZONE, 23168060);
-  Card spell = board.Place(me, LOCATION_HAND, 10282757);
-  Card trap = board.Place(opponent, LOCATION_SZONE, 17814387);
+  Card other = board.Place(me, LOCATION_MZONE, 29417188);
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, kSet);
+  for (Card card : {spell, trap}) Activation(card).Register();
   EXPECT_TRUE(board.CanActivate(spell) && board.CanActivate(trap));
   board.Activate(monster).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 7200);
@@ -55,13 +58,14 @@ TEST(IgnitionRules, SpellsAndTrapsAreLockedForBothPlayersThisTurn) {
 }
 
 TEST(IgnitionRules, TheDeclaredNameIsForbiddenThroughTheOpponentsTurn) {
-  constexpr Passcode kDeclared = 17814387;
+  const Plain kDeclared = {.code = 900000001, .type = TYPE_TRAP};
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 29417188);
-  Card set = board.Place(opponent, LOCATION_SZONE, kDeclared);
+  Card set = board.Place(opponent, LOCATION_SZONE, kDeclared, kSet);
+  Activation(set).Register();
   Card held = board.Place(me, LOCATION_HAND, kDeclared);
   board.Place(me, LOCATION_MZONE);
-  board.Activate(monster).Announce(kDeclared).Resolve();
+  board.Activate(monster).Announce(kDeclared.code).Resolve();
   board.Destroy(opponent, monster).Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(held.IsForbidden());
