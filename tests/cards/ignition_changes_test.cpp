@@ -148,7 +148,11 @@ TEST(IgnitionChanges, OtherZombiesBecomeLevelTwoMaterialForZombies) {
   Card zombie = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .race = RACE_ZOMBIE});
   Card warrior = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO});
   EXPECT_TRUE(source.IsCode(33420078));
-  board.Activate(source).Offering({zombies[0], zombies[1]}).Choose(zombies).Resolve();
+  board.Activate(source)
+      .Offering({zombies[0], zombies[1]})
+      .Choose(zombies)
+      .Inspect([&] { EXPECT_TRUE(Duel::CheckChainTarget(1, source)); })
+      .Resolve();
   for (Card changed : zombies) {
     EXPECT_EQ(changed.GetLevel(), 2);
     EXPECT_TRUE(changed.IsCanBeSynchroMaterial(zombie));
@@ -192,7 +196,13 @@ TEST(IgnitionChanges, CountersOnBothSidesAddAttack) {
   Card monster = board.Place(me, LOCATION_MZONE, 24661486);
   Card theirs = board.Place(opponent, LOCATION_MZONE);
   board.Fill(me, LOCATION_HAND, 2);
-  board.Activate(monster).ChooseAny().Choose(theirs).Resolve();
+  Card spell = board.Place(me, LOCATION_SZONE, kLastingSpell, {.position = POS_FACEUP});
+  board.Activate(monster)
+      .ChooseAny()
+      .Offering({monster, theirs})
+      .Choose(theirs)
+      .Inspect([&] { EXPECT_TRUE(Duel::CheckChainTarget(1, spell)); })
+      .Resolve();
   board.Activate(monster).Choose(monster).Resolve();
   EXPECT_EQ(monster.GetAttack(), monster.GetBaseAttack() + 600);
   board.Destroy(me, theirs).Resolve();

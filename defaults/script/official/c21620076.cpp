@@ -12,7 +12,9 @@ static bool lvfilter(Card c) {
 }
 
 static bool lvtg(const Call& call) {
-  Query zombies = Own(call.tp, LOCATION_MZONE).Where(lvfilter).Except(call.Handler());
+  Query zombies = Own(call.tp, LOCATION_MZONE).Where(lvfilter);
+  // This card cannot be selected, but another effect can make it the target.
+  if (!call.chkc) zombies = zombies.Except(call.Handler());
   return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP, zombies, 1, 2);
 }
 

@@ -10,8 +10,9 @@ constexpr CounterKind kCounter{0x1015};
 static bool takes_counter(Card c) { return c.IsCanAddCounter(kCounter, 1); }
 
 static bool target(const Call& call) {
+  if (call.chkc) return takes_counter(call.chkc);
   Query monsters = Both(LOCATION_MZONE).Where(takes_counter);
-  if (call.IsProbe()) return step::CanTarget(call, monsters);
+  if (call.IsProbe()) return Duel::IsExistingTarget(monsters);
   step::Target(call.tp, HINTMSG_FACEUP, monsters);
   Duel::SetOperationInfo(CATEGORY_COUNTER, {.count = 1});
   return true;
