@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "probe_scope.h"
+
 void ThrowScriptError(const char* message, SourceLine where) { throw ScriptError(message, where); }
 
 Call Call::AsProbe() const {
@@ -37,6 +39,10 @@ Answer Callback::Run(std::span<const Argument> arguments) const {
   if (!function_) return {number_};
   // The function may replace itself on its effect while it runs.
   std::shared_ptr<const void> function = function_;
+  std::optional<ProbeScope> probing;
+  if (!arguments.empty() && arguments[0].kind() == '*' && arguments[0].As<Call>().IsProbe()) {
+    probing.emplace();
+  }
   if (!apply_) return {(*static_cast<const Forwarding*>(function.get()))(arguments)};
   std::size_t matched = 0;
   while (matched < arguments.size() && shape_[matched] == arguments[matched].kind()) ++matched;

@@ -1,6 +1,7 @@
 #include "callbacks.h"
 
 #include "log.h"
+#include "probe_scope.h"
 
 namespace engine {
 namespace {
@@ -92,6 +93,10 @@ std::string Fault::Text() const {
 }
 
 }  // namespace engine
+
+ProbeScope::ProbeScope() { ++engine::game().consulting; }
+
+ProbeScope::~ProbeScope() { --engine::running_game->consulting; }
 
 AssumptionScope::AssumptionScope() : kept_(engine::game().assumptions.size()) {}
 

@@ -367,6 +367,14 @@ TEST(Faults, AQuestionMayKeepNotesButNotAct) {
   }
 }
 
+TEST(Faults, AProbeThatAnOperationRunsMayNotActEither) {
+  Board board;
+  Callback target = [](const Call&) { return Duel::Damage(me, 500, REASON_EFFECT) > 0; };
+  board.Do(me, [&](const Call& call) { target(call.AsProbe()); }).Resolve();
+  EXPECT_EQ(board.TakeFaults().size(), 1u);
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
 TEST(Faults, ASummonThatWasBegunIsCompleted) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
