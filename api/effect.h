@@ -12,12 +12,15 @@ struct Action;
 struct RunickEffect;
 
 // The code of a count limit: none, a passcode, or `{passcode, slot}` for a card's further counts.
+// The plain passcode shares its count with no slot, not even slot 0.
 struct CountCode {
+  static constexpr int kNoSlot = -1;
+
   Passcode code = 0;
-  int slot = 0;
+  int slot = kNoSlot;
 
   constexpr CountCode() = default;
-  constexpr CountCode(Passcode code, int slot = 0) : code(code), slot(slot) {}
+  constexpr CountCode(Passcode code, int slot = kNoSlot) : code(code), slot(slot) {}
   friend constexpr bool operator==(CountCode, CountCode) = default;
 };
 

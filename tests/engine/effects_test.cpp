@@ -72,7 +72,7 @@ TEST(CountLimits, SlotsCountApartAndAChainCountHoldsWithinItsChain) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kEffectMonster);
   Effect twice = Quick(card, LOCATION_MZONE).SetCountLimit(2, kMark).Register();
-  Effect slot = Quick(card, LOCATION_MZONE).SetCountLimit(1, {kMark, 1}).Register();
+  Effect slot = Quick(card, LOCATION_MZONE).SetCountLimit(1, {kMark, 0}).Register();
   board.Activate(card, twice).Respond(card, twice).Resolve();
   EXPECT_FALSE(board.CanActivate(card, twice));
   EXPECT_TRUE(board.CanActivate(card, slot));

@@ -31,13 +31,12 @@ static void destroy_later(const Call& call, const Group&, Card summoned) {
       {.phase = PHASE_END, .flag = id, .operation = desop, .hint = aux::Stringid(id, 2)});
 }
 
-// The Ritual Summon sets the player's flag when it uses these Tributes. Their count has a slot of
-// its own, or having activated this card would already have used it up.
+// The Ritual Summon sets the player's flag when it uses these Tributes.
 static void open_graveyard(const Call& call) {
   aux::RegisterClientHint(call.Handler(), call.tp, aux::Stringid(id, 3));
   FieldEffect(call.Handler(), EFFECT_EXTRA_RITUAL_MATERIAL)
       .SetTargetRange(LOCATION_GRAVE, LOCATION_NONE)
-      .SetCountLimit(1, {id, 2})
+      .SetCountLimit(1, id)
       .SetCondition([](Effect e) { return !Duel::HasFlagEffect(e.GetHandlerPlayer(), id); })
       .SetTarget([](Effect, Card c) { return c.IsRitualMonster() && c.IsAbleToRemove(); })
       .SetValue(1)
