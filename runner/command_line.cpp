@@ -21,8 +21,9 @@ constexpr char kHelp[] = R"(Usage:
 
 play   Plays whole duels between two players who choose at random, and prints their log.
        A DECK is a file of passcodes, one a line; # begins a comment. Extra Deck cards are known
-       by their type. Without decks, two sample decks play. The last line counts the duels, the
-       decisions (questions with two answers or more) and the errors.
+       by their type. Without decks, two sample decks play, or in goat mode the GOAT sample deck
+       against itself. The last line counts the duels, the decisions (questions with two answers
+       or more) and the errors.
          --duels N     how many duels; each takes the next seed (default 1)
          --mode MODE   mr1, mr2, mr3, mr4, mr5, speed, rush or goat (default mr5)
          --quiet       print only the errors and the last line
@@ -114,7 +115,8 @@ engine::CardDatabase LoadCards(const Arguments& arguments) {
 
 bool RunPlay(const std::vector<std::string>& words, const ScriptSet& scripts, std::ostream& out) {
   const Arguments arguments(words, {"--seed", "--duels", "--mode", "--cards"}, {"--quiet"});
-  PlayOptions options = {.rules = ModeNamed(arguments.Text("--mode", "mr5")).rules,
+  const Mode& mode = ModeNamed(arguments.Text("--mode", "mr5"));
+  PlayOptions options = {.rules = mode.rules,
                          .duels = arguments.Count("--duels", 1, 100'000'000, 1),
                          .quiet = arguments.Has("--quiet"),
                          .replay = ReplayStem(words, arguments)};
@@ -122,7 +124,11 @@ bool RunPlay(const std::vector<std::string>& words, const ScriptSet& scripts, st
 
   std::vector<std::string> files = arguments.operands;
   for (const std::string& file : files) options.replay += " " + ShellWord(file);
-  if (files.empty()) files = {Bundled("decks/blackwing.txt"), Bundled("decks/generic.txt")};
+  if (files.empty() && mode.name == "goat") {
+    files = {Bundled("decks/goat.txt"), Bundled("decks/goat.txt")};
+  } else if (files.empty()) {
+    files = {Bundled("decks/blackwing.txt"), Bundled("decks/generic.txt")};
+  }
   if (files.size() != 2) {
     throw InputError("play takes two decks or none, not " + std::to_string(files.size()));
   }

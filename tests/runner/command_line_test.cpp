@@ -160,6 +160,11 @@ TEST_F(CommandLine, HelpAndTheSampleDuelSucceed) {
   for (const char* part : {"\nturn 2: P2\n", "Main Phase 1", " wins: ", "\nplay: 1 duels, "}) {
     EXPECT_TRUE(Holds(sample.out, part)) << part;
   }
+  EXPECT_FALSE(Holds(sample.out, "5047"));
+
+  const Outcome goat = Run({"play", "--mode", "goat"}, BundledScripts());
+  EXPECT_EQ(goat.status, 0) << goat.out << goat.err;
+  EXPECT_TRUE(Holds(goat.out, "5047")) << goat.out;
 }
 
 TEST_F(CommandLine, TheSweepListsWhatNeverResolved) {
