@@ -170,6 +170,16 @@ TEST(MaterialRules, TheLinkMaterialChangesSidesTwiceATurnAndRevealsTheHand) {
   }
 }
 
+TEST(MaterialRules, TheLinkMaterialThatLeftTheGraveyardStaysWhereItWent) {
+  Board board;
+  Card material = board.Place(me, LOCATION_MZONE, 2992467);
+  board.SpecialSummon(LinkMonster(board))
+      .Choose(material)
+      .Meanwhile([&] { Duel::Remove(material, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(material.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(MaterialRules, OneExtraDeckCardATurnServesARitualSummon) {
   Board board;
   board.Place(me, LOCATION_MZONE, 20560620);

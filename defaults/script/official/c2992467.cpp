@@ -14,9 +14,9 @@ static bool sptg(const Call& call) {
   return call.IsProbe() || step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON);
 }
 
-// The card is summoned even if it has left the Graveyard since.
 static void spop(const Call& call) {
-  Card c = call.Handler();
+  Card c = step::RelatedSelf(call);
+  if (!c) return;
   SummonOptions across = {.to = call.rp.Opponent(), .position = POS_FACEUP_DEFENSE};
   if (Duel::SpecialSummonStep(c, call.tp, across)) {
     c.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
