@@ -7,7 +7,10 @@ constexpr Passcode id = 15103313;
 
 static bool target(const Call& call) {
   Query monsters = Own(call.tp, LOCATION_MZONE).Where(&Card::IsAbleToGrave);
-  return step::TargetAndDeclare(call, CATEGORY_TOGRAVE, HINTMSG_TOGRAVE, monsters);
+  if (call.IsProbe()) return step::CanTarget(call, monsters);
+  Group chosen = step::Target(call.tp, HINTMSG_TOGRAVE, monsters);
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE, TheCards(chosen, call.tp));
+  return true;
 }
 
 static void activate(const Call& call) {

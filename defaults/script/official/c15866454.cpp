@@ -6,6 +6,16 @@ namespace c15866454 {
 
 constexpr Passcode id = 15866454;
 
+static bool filter(Card c) { return c.IsSpellTrap() && c.IsAbleToHand(); }
+
+static bool target(const Call& call) {
+  Query cards = Opposing(call.tp, LOCATION_ONFIELD).Where(filter);
+  if (call.IsProbe()) return step::CanTarget(call, cards);
+  Group chosen = step::Target(call.tp, HINTMSG_RTOHAND, cards);
+  Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(chosen, call.tp));
+  return true;
+}
+
 static void activate(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (tc && tc.IsControler(call.Opponent())) Duel::SendtoHand(tc, REASON_EFFECT);
@@ -14,9 +24,10 @@ static void activate(const Call& call) {
 static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_CANNOT_NEGATE |
-                   EFFECT_FLAG_CANNOT_INACTIVATE)
-      .Does(action::ReturnTargetToHand(Theirs(LOCATION_ONFIELD, &Card::IsSpellTrap)))
+      .SetCategory(CATEGORY_TOHAND)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_CANNOT_DISABLE |
+                   EFFECT_FLAG_CANNOT_NEGATE | EFFECT_FLAG_CANNOT_INACTIVATE)
+      .SetTarget(target)
       .SetOperation(activate)
       .Register();
 }

@@ -5,11 +5,20 @@ namespace c24623598 {
 
 constexpr Passcode id = 24623598;
 
+static bool target(const Call& call) {
+  Query cards = Opposing(call.tp, LOCATION_GRAVE).Where(&Card::IsAbleToRemove);
+  if (call.IsProbe()) return step::CanTarget(call, cards);
+  Group chosen = step::Target(call.tp, HINTMSG_REMOVE, cards);
+  Duel::SetOperationInfo(CATEGORY_REMOVE, TheCards(chosen, call.tp));
+  return true;
+}
+
 static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
       .SetHintTiming(TIMING_NONE, TIMING_STANDBY_PHASE | TIMING_MAIN_END | TIMINGS_CHECK_MONSTER_E)
       .Does(action::BanishTarget(Theirs(LOCATION_GRAVE)))
+      .SetTarget(target)
       .Register();
 }
 

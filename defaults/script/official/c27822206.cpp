@@ -45,6 +45,12 @@ static bool thcon(const Call& call) {
   });
 }
 
+static bool thtg(const Call& call) {
+  if (call.IsProbe()) return call.Handler().IsAbleToHand();
+  Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(call.Handler(), call.tp));
+  return true;
+}
+
 static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
@@ -59,6 +65,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCondition(thcon)
       .Does(action::ReturnSelfToHand())
+      .SetTarget(thtg)
       .Register();
 
   aux::GlobalCheck(

@@ -11,11 +11,24 @@ static bool condition(const Call& call) {
   return Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_MZONE).Where(cfilter));
 }
 
+static Query victims(const Call& call) {
+  return Opposing(call.tp, LOCATION_ONFIELD).Where(&Card::IsFacedown);
+}
+
+// The declaration names the activating player.
+static bool target(const Call& call) {
+  if (call.IsProbe()) return Duel::IsExistingMatchingCard(victims(call));
+  Duel::SetOperationInfo(CATEGORY_DESTROY,
+                         TheCards(Duel::GetMatchingGroup(victims(call)), call.tp));
+  return true;
+}
+
 static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
       .SetCondition(condition)
-      .Does(action::DestroyAll(Theirs(LOCATION_ONFIELD, &Card::IsFacedown)))
+      .Does(action::DestroyAll(victims))
+      .SetTarget(target)
       .Register();
 }
 
