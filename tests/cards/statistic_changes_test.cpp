@@ -373,6 +373,20 @@ TEST(StatisticChanges, LifePointsBuyDoubleAttackForAMonsterThatHasNotAttackedDir
   EXPECT_FALSE(board.CanAttack(monsters[1]));
 }
 
+TEST(StatisticChanges, APaymentThatOutgrewTheLifePointsLeavesNoneAndLoses) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 26773909);
+  Card attacker = board.Place(me, LOCATION_MZONE);
+  Card monster = board.Place(me, LOCATION_MZONE);
+  board.Attack(attacker).Resolve();
+  Duel::SetLP(me, 1500);
+  board.Activate(spell)
+      .Meanwhile([&] { monster.UpdateAttack(1000, RESETS_STANDARD_PHASE_END); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 0);
+  EXPECT_EQ(board.Winner(), opponent);
+}
+
 TEST(StatisticChanges, TheBoostedVictorDrawsForADragonAtTheBottomOfTheDeck) {
   struct Case {
     Race race;
