@@ -74,6 +74,7 @@ TEST(IgnitionChanges, AnEquippedFishIsDestroyedInPlaceOfItsHostWhichEquipsOnlyOn
   Card host = board.Place(me, LOCATION_MZONE, 22842214);
   Card fish = board.Place(me, LOCATION_REMOVED, kFish);
   board.Activate(host).Resolve();
+  EXPECT_EQ(host.GetAttack(), host.GetBaseAttack() + 1000);
   board.Destroy(opponent, host).Yes().Resolve();
   EXPECT_TRUE(host.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(fish.IsLocation(LOCATION_GRAVE) && fish.IsReason(REASON_REPLACE));
