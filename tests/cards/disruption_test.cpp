@@ -10,7 +10,10 @@ constexpr Plain kLastingSpell = {.type = TYPE_SPELL | TYPE_CONTINUOUS};
 TEST(Disruption, FromTheHandOnlyTheMonsterIsNegated) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_HAND, kColumnTrap);
-  Card monster = board.Place(opponent, LOCATION_MZONE, 23168060);
+  Card monster = board.Place(opponent, LOCATION_MZONE, kEffectMonster);
+  Ignition(monster, LOCATION_MZONE)
+      .SetOperation([](const Call& call) { call.Handler().UpdateLevel(-1); })
+      .Register();
   Group spells = board.Fill(opponent, LOCATION_SZONE, 5, kLastingSpell);
   Card mine = board.Place(me, LOCATION_MZONE);
   EXPECT_FALSE(board.CanActivate(trap));
