@@ -52,7 +52,9 @@ static bool target(const Call& call) {
   if (call.IsProbe()) return has_mode;
   if (call.e.GetChainData<Chosen>().choice == kDestroyMonster) {
     call.e.SetCategory(CATEGORY_DESTROY).SetProperty(EFFECT_FLAG_CARD_TARGET);
-    return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY, monsters(call));
+    Group chosen = step::Target(call.tp, HINTMSG_DESTROY, monsters(call));
+    Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(chosen, call.tp));
+    return true;
   }
   call.e.SetCategory(CATEGORY_DESTROY | CATEGORY_DRAW).SetProperty(EFFECT_FLAG_NONE);
   Duel::SetOperationInfo(CATEGORY_DESTROY, CardsFrom(1, call.tp, LOCATION_HAND));
@@ -81,6 +83,15 @@ static bool spfilter(Card c) {
   return c.IsLevel({7, 8}) && c.IsAttribute(ATTRIBUTE_WATER | ATTRIBUTE_FIRE);
 }
 
+static bool sptg(const Call& call) {
+  Query monsters = Own(call.tp, LOCATION_GRAVE).Where(spfilter).Where(step::Summonable(call));
+  if (call.IsProbe())
+    return (call.chkc || step::HasRoom(call.tp)) && step::CanTarget(call, monsters);
+  Group chosen = step::Target(call.tp, HINTMSG_SPSUMMON, monsters);
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(chosen, call.tp));
+  return true;
+}
+
 static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
@@ -96,6 +107,7 @@ static void initial_effect(Card c) {
       .SetCondition(spcon)
       .SetCost(Cost::SelfBanish)
       .Does(action::SummonTarget(Yours(LOCATION_GRAVE, spfilter)))
+      .SetTarget(sptg)
       .Register();
 }
 

@@ -51,7 +51,11 @@ static bool negcon(const Call& call) {
 }
 
 static bool negtg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_DISABLE, HINTMSG_NEGATE, negatable(call.tp));
+  Query cards = negatable(call.tp);
+  if (call.IsProbe()) return step::CanTarget(call, cards);
+  Group chosen = step::Target(call.tp, HINTMSG_NEGATE, cards);
+  Duel::SetOperationInfo(CATEGORY_DISABLE, TheCards(chosen, call.tp));
+  return true;
 }
 
 static void negop(const Call& call) {
