@@ -356,6 +356,19 @@ TEST(Turn, PhaseEffectsRunInOrderBeforeTheirPhasesResets) {
   EXPECT_EQ(Duel::GetTurnCount(me), 3);
 }
 
+TEST(Turn, TheBattlePhasesOwnEventComesAfterItsAttacks) {
+  Board board;
+  Card attacker = Monster(board, me, 1500);
+  std::vector<std::pair<Phase, int>> seen;
+  DuelWatcher(attacker, EVENT_PHASE + PHASE_BATTLE)
+      .SetOperation([&seen] { seen.push_back({Duel::GetCurrentPhase(), Duel::GetLP(opponent)}); })
+      .RegisterFor(me);
+  board.Attack(attacker).Resolve();
+  EXPECT_TRUE(seen.empty());
+  board.ToMainPhase2().Resolve();
+  EXPECT_EQ(seen, (std::vector<std::pair<Phase, int>>{{PHASE_BATTLE, 6500}}));
+}
+
 TEST(Turn, TheDrawAndTheHandLimit) {
   struct Case {
     EffectCode code;

@@ -90,6 +90,19 @@ TEST(Activation, NeedsAZoneThatItAllows) {
   EXPECT_EQ(spell.GetSequence(), 3);
 }
 
+TEST(Activation, AsksTheConditionThenTheProbesAndNotTheConditionAgain) {
+  Table table;
+  Card monster = table.Monster(me);
+  Ignition(monster, LOCATION_MZONE)
+      .SetCondition([&](const Call&) { return !(table.resolved += 'c').empty(); })
+      .SetCost([&](const Call& call) { return !(table.resolved += call.IsProbe() ? 'k' : 'K').empty(); })
+      .SetTarget([&](const Call& call) { return !(table.resolved += call.IsProbe() ? 't' : 'T').empty(); })
+      .SetOperation(table.Writes('o'))
+      .Register();
+  table.Activate(monster).Resolve();
+  EXPECT_EQ(table.resolved, "cktKTo");
+}
+
 TEST(Activation, APermissionIsToldAndUsedUp) {
   Table table;
   Card first = table.SpellOrTrap(me, LOCATION_HAND, TYPE_TRAP);
@@ -254,6 +267,31 @@ TEST(Targets, AreGuardedAnnouncedAndChanged) {
   table.Activate(spell).Offering({first, second}).Choose(first).Respond(trap).Resolve();
   EXPECT_TRUE(first.IsOnField());
   EXPECT_FALSE(second.IsOnField());
+}
+
+TEST(Targets, ARelationIsToOneEffectWhetherTheCardWasTargetedOrNot) {
+  Table table;
+  Card targeted = table.Monster(opponent), named = table.Monster(opponent);
+  Card moved = table.Monster(opponent);
+  Card trap = table.SpellOrTrap(opponent, LOCATION_SZONE, TYPE_TRAP, [&](const Call& call) {
+    table.resolved += targeted.IsRelateToEffect(call.e) ? 'T' : 't';
+    Duel::SendtoHand(moved, REASON_EFFECT);
+  });
+  Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, [&](const Call& call) {
+    for (Card c : {targeted, named, moved}) table.resolved += c.IsRelateToEffect(call.e) ? '1' : '0';
+    table.resolved += named.IsRelateToEffect(trap.GetActivateEffect()) ? 'N' : 'n';
+  });
+  spell.GetActivateEffect().SetProperty(EFFECT_FLAG_CARD_TARGET).SetTarget([=](const Call& call) {
+    if (call.IsProbe()) return true;
+    Duel::SelectTarget(call.tp, Opposing(call.tp, LOCATION_MZONE).Where([=](Card c) {
+      return c == targeted;
+    }));
+    named.CreateEffectRelation(call.e);
+    moved.CreateEffectRelation(call.e);
+    return true;
+  });
+  table.Activate(spell).Respond(trap).Resolve();
+  EXPECT_EQ(table.resolved, "t110n");
 }
 
 TEST(Targets, AProbeOrAWatcherDoesNotWriteOnAnotherLink) {

@@ -196,6 +196,9 @@ TEST(Resets, AWatcherMayAddAndResetOthersOfTheSameEvent) {
   board.Destroy(me, card).Resolve();
   board.Destroy(me, board.Place(me, LOCATION_MZONE)).Resolve();
   EXPECT_EQ(ran, "kka");
+  EXPECT_EQ(doomed.GetHandler(), card);  // a reset effect can still be read
+  EXPECT_EQ(doomed.GetCode(), EVENT_TO_GRAVE);
+  EXPECT_EQ(doomed.GetOwnerPlayer(), me);
 }
 
 TEST(Flags, AreCountedByCodeKeepLabelsAndOutlastNegation) {

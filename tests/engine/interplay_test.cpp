@@ -96,6 +96,19 @@ TEST(Callbacks, AForcedTriggerSelectsWhatThereIsEvenNothing) {
 
 // ---- Statistics that read statistics
 
+TEST(Choices, BoundsShrinkToWhatThereIsAndNothingMayBeChosen) {
+  Board board;
+  Group two = board.Fill(me, LOCATION_GRAVE, 2);
+  Group picked;
+  board.Do(me, [&](const Call&) { picked = two.Select(me, 3, 5); }).Resolve();
+  EXPECT_TRUE(picked.Equal(two));
+  board.Do(me, [&](const Call&) { picked = Duel::SelectMatchingCard(me, Own(me, LOCATION_REMOVED)); })
+      .Resolve();
+  EXPECT_TRUE(picked.empty());
+  board.Do(me, [&](const Call&) { picked = two.Select(me, 0, 1); }).ChooseNothing().Resolve();
+  EXPECT_TRUE(picked.empty());
+}
+
 TEST(Statistics, ARepeatedValueStaysAboveAllOthersAndHasTheLastWord) {
   Board board;
   auto above_all = [](Effect) {

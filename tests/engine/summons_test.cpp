@@ -307,6 +307,28 @@ TEST(SpecialSummon, StepsMakeOneSummonAndEffectsGivenMeanwhileSeeIt) {
   EXPECT_EQ(Duel::GetCustomActivityCount(1, me, ACTIVITY_SPSUMMON), 0);
 }
 
+TEST(SpecialSummon, AnEquipAndAnEffectGivenBeforeTheSummonIsCompleteStay) {
+  Board board;
+  Card card = board.Place(me, LOCATION_GRAVE);
+  Card equip = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP},
+                           {.position = POS_FACEUP});
+  board.Affect(equip, EFFECT_EQUIP_LIMIT, 1);
+  int attack_seen = 0;
+  Watcher(card, EVENT_SPSUMMON_SUCCESS).SetOperation([&](Effect e) {
+    attack_seen = e.GetHandler().GetAttack();
+  }).Register();
+  board.Do(me, [&](const Call& call) {
+    Duel::SpecialSummonStep(card, call.tp);
+    EXPECT_TRUE(Duel::Equip(call.tp, equip, card));
+    SingleEffect(card, EFFECT_UPDATE_ATTACK).SetValue(500).SetReset(RESET_EVENT | RESETS_STANDARD).Register();
+    Duel::SpecialSummonComplete();
+  }).Resolve();
+  EXPECT_EQ(attack_seen, 1500);
+  EXPECT_EQ(card.GetAttack(), 1500);
+  EXPECT_EQ(equip.GetEquipTarget(), card);
+  EXPECT_TRUE(equip.IsHasCardTarget(card));
+}
+
 TEST(SpecialSummon, LocksSeeMonstersThatDoNotExistYet) {
   Board board;
   Card card = board.Place(me, LOCATION_HAND);
