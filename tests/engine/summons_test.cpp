@@ -132,6 +132,26 @@ TEST(NormalSummon, ProceduresStandBesideOrInPlaceOfTheUsualWay) {
   EXPECT_EQ(god.GetMaterialCount(), 3);
 }
 
+TEST(NormalSummon, AnEffectCanAskForAndUseUpItsPlayersSummonOfTheTurn) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_HAND);
+  std::string seen;
+  auto use = [&](const Call&) {
+    seen += Duel::CheckSummonedCount() ? 'y' : 'n';
+    Duel::IncreaseSummonedCount();
+    seen += Duel::CheckSummonedCount() ? 'y' : 'n';
+  };
+  board.Do(opponent, use).Resolve();
+  EXPECT_TRUE(board.CanSummon(monster));
+  board.Do(me, use).Resolve();
+  EXPECT_EQ(seen, "ynyn");
+  EXPECT_FALSE(board.CanSummon(monster) || board.CanSet(monster));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Do(me, [&](const Call&) { seen += Duel::CheckSummonedCount() ? 'y' : 'n'; }).Resolve();
+  EXPECT_EQ(seen, "ynyny");
+}
+
 TEST(NormalSummon, OneAdditionalSummonATurnHoweverManyEffectsGiveIt) {
   Board board;
   Group hand = board.Fill(me, LOCATION_HAND, 3);
