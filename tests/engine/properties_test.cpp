@@ -76,6 +76,82 @@ TEST(Statistics, AttackChangesCombineByKindAndOrder) {
   }
 }
 
+TEST(Statistics, TheOtherNumbersChangeInTheSameWays) {
+  using Getter = int (Card::*)() const;
+  struct Case {
+    const char* rule;
+    Plain printed;
+    std::vector<std::pair<EffectCode, int>> changes;  // lingering, in this order
+    Getter number;
+    int expected;
+  };
+  const Plain monster = {.attack = 1000, .defense = 600};
+  const Plain xyz = {.type = TYPE_XYZ, .level = 4};
+  const Plain pendulum = {.type = TYPE_PENDULUM, .scale = 3};
+  const Case cases[] = {
+      {"a DEF setting cancels earlier updates",
+       monster,
+       {{EFFECT_UPDATE_DEFENSE, 300}, {EFFECT_SET_DEFENSE, 2000}, {EFFECT_UPDATE_DEFENSE, 100}},
+       &Card::GetDefense,
+       2100},
+      {"a new base DEF keeps updates",
+       monster,
+       {{EFFECT_UPDATE_DEFENSE, 300}, {EFFECT_SET_BASE_DEFENSE, 50}},
+       &Card::GetDefense,
+       350},
+      {"a final DEF cancels all before it",
+       monster,
+       {{EFFECT_UPDATE_DEFENSE, 300}, {EFFECT_SET_DEFENSE_FINAL, 2000}},
+       &Card::GetDefense,
+       2000},
+      {"a swapped ATK is final",
+       monster,
+       {{EFFECT_UPDATE_ATTACK, 300}, {EFFECT_SWAP_ATTACK_FINAL, 600}},
+       &Card::GetAttack,
+       600},
+      {"a swapped DEF is final",
+       monster,
+       {{EFFECT_UPDATE_DEFENSE, 300}, {EFFECT_SWAP_DEFENSE_FINAL, 1000}, {EFFECT_UPDATE_DEFENSE, 5}},
+       &Card::GetDefense,
+       1005},
+      {"a Level change cancels earlier updates",
+       {},
+       {{EFFECT_UPDATE_LEVEL, 1}, {EFFECT_CHANGE_LEVEL, 7}, {EFFECT_UPDATE_LEVEL, 1}},
+       &Card::GetLevel,
+       8},
+      {"a final Level is built on",
+       {},
+       {{EFFECT_UPDATE_LEVEL, 2}, {EFFECT_CHANGE_LEVEL_FINAL, 2}, {EFFECT_UPDATE_LEVEL, 1}},
+       &Card::GetLevel,
+       3},
+      {"a Level stays above 0", {}, {{EFFECT_UPDATE_LEVEL, -9}}, &Card::GetLevel, 1},
+      {"a Rank change cancels earlier updates",
+       xyz,
+       {{EFFECT_UPDATE_RANK, 2}, {EFFECT_CHANGE_RANK, 3}},
+       &Card::GetRank,
+       3},
+      {"a Rank is updated", xyz, {{EFFECT_CHANGE_RANK, 3}, {EFFECT_UPDATE_RANK, 2}}, &Card::GetRank, 5},
+      {"a left scale is updated", pendulum, {{EFFECT_UPDATE_LSCALE, 2}}, &Card::GetLeftScale, 5},
+      {"the right scale is apart", pendulum, {{EFFECT_UPDATE_LSCALE, 2}}, &Card::GetRightScale, 3},
+      {"a left scale is changed",
+       pendulum,
+       {{EFFECT_UPDATE_LSCALE, 4}, {EFFECT_CHANGE_LSCALE, 1}, {EFFECT_UPDATE_LSCALE, 1}},
+       &Card::GetLeftScale,
+       2},
+      {"a right scale is changed and updated",
+       pendulum,
+       {{EFFECT_CHANGE_RSCALE, 8}, {EFFECT_UPDATE_RSCALE, -2}},
+       &Card::GetRightScale,
+       6},
+  };
+  for (const Case& one : cases) {
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, one.printed);
+    for (auto [code, value] : one.changes) Linger(card, code, value);
+    EXPECT_EQ((card.*one.number)(), one.expected) << one.rule;
+  }
+}
+
 TEST(Statistics, AContinuousEffectDatesFromItsCardsArrival) {
   Board board;
   Card booster = board.Place(me, LOCATION_HAND);
@@ -152,6 +228,40 @@ TEST(Identity, ArchetypesFollowTheName) {
   EXPECT_TRUE(card.IsCode(70) && card.IsSetCard(SET_HERO));
   EXPECT_TRUE(card.IsPreviousCodeOnField(72) && card.IsPreviousSetCard(SET_GENEX));
   EXPECT_FALSE(card.IsPreviousSetCard(SET_HERO));
+}
+
+TEST(Identity, TypesAttributesAndRacesAreChangedAddedToAndTakenFrom) {
+  struct Case {
+    std::vector<std::pair<EffectCode, std::int64_t>> changes;
+    CardType type;
+    Attribute attribute;
+    Race race;
+  };
+  constexpr CardType kPrinted = TYPE_MONSTER | TYPE_EFFECT;
+  constexpr Attribute kLightEarth = ATTRIBUTE_LIGHT | ATTRIBUTE_EARTH;
+  const Case cases[] = {
+      {{{EFFECT_ADD_TYPE, TYPE_TUNER}}, kPrinted | TYPE_TUNER, ATTRIBUTE_EARTH, RACE_WARRIOR},
+      {{{EFFECT_REMOVE_TYPE, TYPE_EFFECT}}, TYPE_MONSTER, ATTRIBUTE_EARTH, RACE_WARRIOR},
+      {{{EFFECT_CHANGE_TYPE, TYPE_MONSTER | TYPE_NORMAL}, {EFFECT_ADD_TYPE, TYPE_TUNER}},
+       TYPE_MONSTER | TYPE_NORMAL | TYPE_TUNER, ATTRIBUTE_EARTH, RACE_WARRIOR},
+      {{{EFFECT_ADD_ATTRIBUTE, ATTRIBUTE_LIGHT}}, kPrinted, kLightEarth, RACE_WARRIOR},
+      {{{EFFECT_ADD_ATTRIBUTE, ATTRIBUTE_LIGHT}, {EFFECT_REMOVE_ATTRIBUTE, ATTRIBUTE_EARTH}},
+       kPrinted, ATTRIBUTE_LIGHT, RACE_WARRIOR},
+      {{{EFFECT_ADD_ATTRIBUTE, ATTRIBUTE_LIGHT}, {EFFECT_CHANGE_ATTRIBUTE, ATTRIBUTE_DARK}},
+       kPrinted, ATTRIBUTE_DARK, RACE_WARRIOR},
+      {{{EFFECT_CHANGE_RACE, RACE_ZOMBIE | RACE_FIEND}, {EFFECT_REMOVE_RACE, RACE_FIEND}},
+       kPrinted, ATTRIBUTE_EARTH, RACE_ZOMBIE},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(&one - cases);
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    for (auto [code, value] : one.changes) Linger(card, code, Callback(value));
+    EXPECT_EQ(card.GetType(), one.type);
+    EXPECT_EQ(card.GetAttribute(), one.attribute);
+    EXPECT_EQ(card.GetRace(), one.race);
+    EXPECT_EQ(card.GetOriginalAttribute(), ATTRIBUTE_EARTH);
+  }
 }
 
 TEST(Identity, AChangeWithAnOperationHoldsOnlyForTheSummonsItAccepts) {
