@@ -34,13 +34,27 @@ Position PositionsItCanTake(const Summoning& s) {
   return positions;
 }
 
+// How many more monsters the player may Special Summon for that effect, when a rule says so.
+bool HasSummonsLeft(Player player, Effect asking, int count) {
+  return std::ranges::all_of(EffectsOn(player, EFFECT_LEFT_SPSUMMON_COUNT), [&](Effect left) {
+    return ValueOf(left, asking, player).Int() >= count;
+  });
+}
+
+// The monsters that the player is summoning in steps and has yet to complete.
+int PendingSteps(Player player) {
+  return static_cast<int>(std::ranges::count_if(
+      game().summons.steps, [player](Card card) { return card->summon_player == player; }));
+}
+
 // Narrows the positions to those that the player's locks leave. False when none is left.
 bool PlayerMay(Summoning& s) {
   s.positions = PositionsItCanTake(s);
   for (Effect force : EffectsOn(s.player, EFFECT_FORCE_SPSUMMON_POSITION)) {
     if (Concerns(force, s)) s.positions &= ValueOf(force, s.card).As<Position>();
   }
-  return s.positions && !IsSummonLocked(EFFECT_CANNOT_SPECIAL_SUMMON, s);
+  return s.positions && !IsSummonLocked(EFFECT_CANNOT_SPECIAL_SUMMON, s) &&
+         HasSummonsLeft(s.player, s.effect, PendingSteps(s.player) + 1);
 }
 
 bool CanComeFromItsPlace(Card card) {
@@ -183,7 +197,9 @@ bool CanUse(Effect procedure, Player player, SummonType kind, const std::any& ex
   Card card = SourceOf(procedure);
   Summoning summoning = PlanProcedure(procedure, card, player);
   if ((summoning.type & kind) != kind) return false;
-  if (SummonsAGroup(procedure) ? !Duel::IsPlayerCanSpecialSummon(player) : !RulesAllow(summoning)) {
+  if (SummonsAGroup(procedure)
+          ? !Duel::IsPlayerCanSpecialSummon(player) || !HasSummonsLeft(player, procedure, 1)
+          : !RulesAllow(summoning)) {
     return false;
   }
   if (!procedure->condition) return true;
@@ -206,6 +222,7 @@ Cards PlaceGroup(const Call& call) {
   game().summons.cancelable = false;
   const Group* chosen = answer.Object<Group>();
   if (!chosen || chosen->empty()) return {};
+  if (!HasSummonsLeft(call.tp, call.e, static_cast<int>(chosen->size()))) return {};
   call.e.UseCountLimit(call.tp);
   Summoning s = PlanProcedure(call.e, call.c, call.tp);
   return PlaceAll(chosen->cards(), call.e, call.tp,
@@ -279,6 +296,10 @@ bool Card::CanUseProcedure(SummonType kind, const std::any& extra) const {
 
 int Duel::SpecialSummon(const Group& cards, Player player, const SummonOptions& options) {
   RequireMayAct("SpecialSummon");
+  // Monsters summoned together need as many summons left; otherwise none of them arrives.
+  if (!HasSummonsLeft(player, game().actor.effect, static_cast<int>(cards.size()))) {
+    return Complete({});
+  }
   return Complete(PlaceAll(cards.cards(), game().actor.effect, player, options));
 }
 
@@ -304,7 +325,8 @@ void Duel::ProcedureSummon(Player player, Card card, SummonType kind, std::any e
 }
 
 bool Duel::IsPlayerCanSpecialSummon(Player player) {
-  return !IsWhollyLocked(EFFECT_CANNOT_SPECIAL_SUMMON, player);
+  return !IsWhollyLocked(EFFECT_CANNOT_SPECIAL_SUMMON, player) &&
+         HasSummonsLeft(player, game().actor.effect, 1);
 }
 
 bool Duel::IsPlayerCanSpecialSummon(Player player, Card card, const SummonOptions& options) {
@@ -313,10 +335,7 @@ bool Duel::IsPlayerCanSpecialSummon(Player player, Card card, const SummonOption
 }
 
 bool Duel::IsPlayerCanSpecialSummonCount(Player player, int count) {
-  Effect asking = game().actor.effect;
-  return std::ranges::all_of(EffectsOn(player, EFFECT_LEFT_SPSUMMON_COUNT), [&](Effect left) {
-    return ValueOf(left, asking, player).Int() >= count;
-  });
+  return HasSummonsLeft(player, game().actor.effect, count);
 }
 
 bool Duel::IsPlayerCanSpecialSummonMonster(Player player, const MonsterData& monster,

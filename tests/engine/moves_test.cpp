@@ -81,6 +81,7 @@ TEST(Moves, ProtectionsStopOnlyTheirOwnKindOfMove) {
       {EFFECT_CANNOT_TO_HAND, false, "111101"},
       {EFFECT_CANNOT_RELEASE, true, "100111"},
       {EFFECT_CANNOT_REMOVE, true, "111011"},
+      {EFFECT_CANNOT_TO_GRAVE, false, "000111"},
   };
   for (const Case& row : cases) {
     std::string moved;

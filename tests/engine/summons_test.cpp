@@ -168,6 +168,79 @@ TEST(NormalSummon, OneAdditionalSummonATurnHoweverManyEffectsGiveIt) {
   EXPECT_FALSE(hand[2].IsSummonable({.ignore_count = false}));
 }
 
+TEST(NormalSummon, AnAdditionalSetIsNoSummon) {
+  Board board;
+  Group hand = board.Fill(me, LOCATION_HAND, 3);
+  board.Summon(hand[0]).Resolve();
+  FieldEffect(board.Place(me, LOCATION_SZONE, kSpell), LOCATION_SZONE, EFFECT_EXTRA_SET_COUNT)
+      .SetTargetRange(LOCATION_HAND, LOCATION_NONE)
+      .Register();
+  EXPECT_FALSE(board.CanSummon(hand[1]));
+  board.Set(hand[1]).Resolve();
+  EXPECT_TRUE(hand[1].IsFacedown());
+  EXPECT_FALSE(board.CanSet(hand[2]));
+}
+
+TEST(SummonLocks, EachStopsItsOwnKindForTheMonstersItNames) {
+  struct Case {
+    EffectCode code;
+    Race race;         // of the monsters it names
+    std::string open;  // Normal Summon, Set, Flip Summon, Special Summon
+  };
+  const Case cases[] = {
+      {EFFECT_CANNOT_SUMMON, RACE_WARRIOR, "0111"},
+      {EFFECT_CANNOT_MSET, RACE_WARRIOR, "1011"},
+      {EFFECT_CANNOT_FLIP_SUMMON, RACE_WARRIOR, "1101"},
+      {EFFECT_CANNOT_SPECIAL_SUMMON, RACE_WARRIOR, "1110"},
+      {EFFECT_CANNOT_SUMMON, RACE_FISH, "1111"},
+      {EFFECT_CANNOT_FLIP_SUMMON, RACE_FISH, "1111"},
+      {EFFECT_CANNOT_SPECIAL_SUMMON, RACE_FISH, "1111"},
+  };
+  for (const Case& c : cases) {
+    Board board;
+    Card hand = board.Place(me, LOCATION_HAND);
+    Card down = board.Place(me, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
+    Card grave = board.Place(me, LOCATION_GRAVE);
+    SummonProcedure(grave, LOCATION_GRAVE).Register();
+    Race race = c.race;
+    PlayerEffect(board.Place(me, LOCATION_SZONE, kSpell), c.code, Side::You)
+        .SetTarget([race](Effect, Card card) { return card.IsRace(race); })
+        .RegisterFor(me);
+    std::string open;
+    for (bool can : {board.CanSummon(hand), board.CanSet(hand), board.CanReposition(down),
+                     board.CanSpecialSummon(grave)}) {
+      open += can ? '1' : '0';
+    }
+    EXPECT_EQ(open, c.open) << c.code << " on race " << c.race;
+  }
+}
+
+TEST(SummonLocks, ALimitOnSpecialSummonsHoldsForSummonsTogetherAndInSteps) {
+  Board board;
+  Group grave = board.Fill(me, LOCATION_GRAVE, 4);
+  Card own = board.Place(me, LOCATION_HAND);
+  SummonProcedure(own, LOCATION_HAND).Register();
+  Effect left = board.Affect(me, EFFECT_LEFT_SPSUMMON_COUNT, 1);
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummonCount(me, 1));
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummonCount(me, 2));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummonCount(opponent, 2));
+  EXPECT_TRUE(board.CanSpecialSummon(own));
+  board
+      .Do(me,
+          [&](const Call& call) {
+            EXPECT_EQ(Duel::SpecialSummon(grave[0] + grave[1], call.tp), 0);
+            EXPECT_TRUE(Duel::SpecialSummonStep(grave[2], call.tp));
+            EXPECT_FALSE(Duel::SpecialSummonStep(grave[3], call.tp));
+            EXPECT_EQ(Duel::SpecialSummonComplete(), 1);
+          })
+      .Resolve();
+  EXPECT_EQ(Duel::GetMatchingGroupCount(Own(me, LOCATION_MZONE)), 1);
+  left.SetValue(0);
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me));
+  EXPECT_FALSE(grave[0].IsCanBeSpecialSummoned({}, me));
+  EXPECT_FALSE(board.CanSpecialSummon(own));
+}
+
 TEST(NormalSummon, AGeminiMonsterIsSummonedAgainWhereItStands) {
   Board board;
   Card gemini = board.Place(me, LOCATION_MZONE, {.type = TYPE_GEMINI | TYPE_EFFECT, .level = 7});
@@ -330,19 +403,25 @@ TEST(SpecialSummon, StepsMakeOneSummonAndEffectsGivenMeanwhileSeeIt) {
 TEST(SpecialSummon, AnEquipAndAnEffectGivenBeforeTheSummonIsCompleteStay) {
   Board board;
   Card card = board.Place(me, LOCATION_GRAVE);
-  Card equip = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP},
-                           {.position = POS_FACEUP});
+  Card equip =
+      board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}, {.position = POS_FACEUP});
   board.Affect(equip, EFFECT_EQUIP_LIMIT, 1);
   int attack_seen = 0;
-  Watcher(card, EVENT_SPSUMMON_SUCCESS).SetOperation([&](Effect e) {
-    attack_seen = e.GetHandler().GetAttack();
-  }).Register();
-  board.Do(me, [&](const Call& call) {
-    Duel::SpecialSummonStep(card, call.tp);
-    EXPECT_TRUE(Duel::Equip(call.tp, equip, card));
-    SingleEffect(card, EFFECT_UPDATE_ATTACK).SetValue(500).SetReset(RESET_EVENT | RESETS_STANDARD).Register();
-    Duel::SpecialSummonComplete();
-  }).Resolve();
+  Watcher(card, EVENT_SPSUMMON_SUCCESS)
+      .SetOperation([&](Effect e) { attack_seen = e.GetHandler().GetAttack(); })
+      .Register();
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SpecialSummonStep(card, call.tp);
+            EXPECT_TRUE(Duel::Equip(call.tp, equip, card));
+            SingleEffect(card, EFFECT_UPDATE_ATTACK)
+                .SetValue(500)
+                .SetReset(RESET_EVENT | RESETS_STANDARD)
+                .Register();
+            Duel::SpecialSummonComplete();
+          })
+      .Resolve();
   EXPECT_EQ(attack_seen, 1500);
   EXPECT_EQ(card.GetAttack(), 1500);
   EXPECT_EQ(equip.GetEquipTarget(), card);
