@@ -95,8 +95,10 @@ TEST(Activation, AsksTheConditionThenTheProbesAndNotTheConditionAgain) {
   Card monster = table.Monster(me);
   Ignition(monster, LOCATION_MZONE)
       .SetCondition([&](const Call&) { return !(table.resolved += 'c').empty(); })
-      .SetCost([&](const Call& call) { return !(table.resolved += call.IsProbe() ? 'k' : 'K').empty(); })
-      .SetTarget([&](const Call& call) { return !(table.resolved += call.IsProbe() ? 't' : 'T').empty(); })
+      .SetCost(
+          [&](const Call& call) { return !(table.resolved += call.IsProbe() ? 'k' : 'K').empty(); })
+      .SetTarget(
+          [&](const Call& call) { return !(table.resolved += call.IsProbe() ? 't' : 'T').empty(); })
       .SetOperation(table.Writes('o'))
       .Register();
   table.Activate(monster).Resolve();
@@ -117,6 +119,19 @@ TEST(Activation, APermissionIsToldAndUsedUp) {
       .Resolve();
   EXPECT_EQ(permission.GetLabel(), 1);
   EXPECT_FALSE(table.CanActivate(second));
+}
+
+TEST(Activation, AQuickenedSpellRespondsAndATrapMayGoOffInTheTurnItWasSet) {
+  Table table;
+  Card first = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, table.Writes('a'));
+  Card quickened = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, table.Writes('q'));
+  Card trap = table.SpellOrTrap(me, LOCATION_SZONE, TYPE_TRAP, table.Writes('t'));
+  trap.SetStatus(STATUS_SET_TURN, true);
+  EXPECT_FALSE(table.CanActivate(trap));
+  table.Affect(quickened, EFFECT_BECOME_QUICK);
+  SingleEffect(trap, EFFECT_TRAP_ACT_IN_SET_TURN).SetProperty(EFFECT_FLAG_SET_AVAILABLE).Register();
+  table.Activate(first).Respond(quickened).Respond(trap).Resolve();
+  EXPECT_EQ(table.resolved, "tqa");
 }
 
 TEST(Activation, LocksAndTollsApply) {
@@ -278,14 +293,14 @@ TEST(Targets, ARelationIsToOneEffectWhetherTheCardWasTargetedOrNot) {
     Duel::SendtoHand(moved, REASON_EFFECT);
   });
   Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, [&](const Call& call) {
-    for (Card c : {targeted, named, moved}) table.resolved += c.IsRelateToEffect(call.e) ? '1' : '0';
+    for (Card c : {targeted, named, moved})
+      table.resolved += c.IsRelateToEffect(call.e) ? '1' : '0';
     table.resolved += named.IsRelateToEffect(trap.GetActivateEffect()) ? 'N' : 'n';
   });
   spell.GetActivateEffect().SetProperty(EFFECT_FLAG_CARD_TARGET).SetTarget([=](const Call& call) {
     if (call.IsProbe()) return true;
-    Duel::SelectTarget(call.tp, Opposing(call.tp, LOCATION_MZONE).Where([=](Card c) {
-      return c == targeted;
-    }));
+    Duel::SelectTarget(
+        call.tp, Opposing(call.tp, LOCATION_MZONE).Where([=](Card c) { return c == targeted; }));
     named.CreateEffectRelation(call.e);
     moved.CreateEffectRelation(call.e);
     return true;
