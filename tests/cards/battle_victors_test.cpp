@@ -90,6 +90,13 @@ TEST(BattleVictors, TheVictimChangesSidesUnlessItLeftTheGraveyard) {
   Victory crowded(13386503);
   crowded.Fill(me, LOCATION_MZONE, 4);
   crowded.Win().NeverOffering(crowded.card).Resolve();
+  // The zones are not counted again at resolution: without room the victim stays where it is.
+  Victory filled(13386503);
+  filled.Win()
+      .Trigger(filled.card)
+      .Meanwhile([&] { filled.Fill(me, LOCATION_MZONE, 4); })
+      .Resolve();
+  EXPECT_TRUE(filled.prey.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(BattleVictors, TheMachineTokenIsNoTributeForASummon) {

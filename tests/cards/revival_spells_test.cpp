@@ -181,6 +181,16 @@ TEST(RevivalSpells, BothPlayersFallenNormalMonstersComeToYourField) {
   }
 }
 
+TEST(RevivalSpells, WithoutRoomAtResolutionNoFallenMonsterComesAndTheCostStaysPaid) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 23282832);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  board.Attack(mine, board.Place(opponent, LOCATION_MZONE)).Resolve();
+  board.Activate(trap).Meanwhile([&] { board.Fill(me, LOCATION_MZONE, 5); }).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 7500);
+}
+
 TEST(RevivalSpells, TheRevivalAndTheBanishmentEachStandAlone) {
   for (Player loser : BOTH_PLAYERS) {
     Board board;
