@@ -56,6 +56,7 @@ constexpr Passcode CARD_PRINCE_OF_FAIRIES = 10000120;
 constexpr Passcode CARD_RA = 10000010;
 constexpr Passcode CARD_REVEALER_ICEBARRIER = 18319762;
 constexpr Passcode CARD_SALAMANGREAT_SANCTUARY = 1295111;
+constexpr Passcode CARD_SEVENTH_BARIANS = 39513225;
 constexpr Passcode CARD_SLIFER = 10000020;
 constexpr Passcode CARD_SPIRIT_ELIMINATION = 69832741;
 constexpr Passcode CARD_SUMMON_GATE = 29724053;
