@@ -96,7 +96,7 @@ bool ColumnTarget(Effect e, Card card) {
 
 }  // namespace SForce
 
-// ---- The Drytron monsters' cost: a Tribute, and no summons of monsters that can be Normal Summoned.
+// ---- The Drytron cost: a Tribute, and no summons of monsters that can be Normal Summoned.
 
 namespace Drytron {
 namespace {
