@@ -76,6 +76,11 @@ TEST(Zones, EffectsDisableCapAndBarZones) {
   board.Affect(me, EFFECT_MAX_MZONE, 1);
   EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_MZONE), -1);
   EXPECT_EQ(Duel::GetMZoneCount(me, mine), 1);
+
+  board.Place(me, LOCATION_SZONE, kSpell);
+  board.Affect(me, EFFECT_MAX_SZONE, 2);
+  EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_SZONE), 1);
+  EXPECT_EQ(Duel::GetLocationCount(opponent, LOCATION_SZONE), 4);
 }
 
 TEST(Links, MarkersAndColumnsAreMirroredForTheOpponent) {

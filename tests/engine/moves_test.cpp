@@ -265,6 +265,25 @@ TEST(Destruction, ASendReplacementMovesTheCardItself) {
   EXPECT_EQ(Duel::GetDecktopGroup(opponent, 1).GetFirst(), monster);
 }
 
+TEST(Deck, APlayerMayBeBarredFromDrawingOrSendingFromTheDeck) {
+  Board board;
+  board.Affect(opponent, EFFECT_CANNOT_DRAW);
+  board.Affect(me, EFFECT_CANNOT_DISCARD_DECK);
+  EXPECT_FALSE(Duel::IsPlayerCanDraw(opponent, 1));
+  EXPECT_TRUE(Duel::IsPlayerCanDraw(me, 1));
+  EXPECT_FALSE(Duel::IsPlayerCanDiscardDeck(me, 1));
+  EXPECT_TRUE(Duel::IsPlayerCanDiscardDeck(opponent, 1));
+  board.Do(me, [](const Call&) {
+    EXPECT_EQ(Duel::Draw(opponent, 1, REASON_EFFECT), 0);
+    EXPECT_EQ(Duel::DiscardDeck(me, 1, REASON_EFFECT), 0);
+    EXPECT_EQ(Duel::DiscardDeck(opponent, 1, REASON_EFFECT), 1);
+  }).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 0);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 0);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 0) << "nor in the Draw Phase";
+}
+
 TEST(Deck, OnlyASearchShufflesIt) {
   struct Case {
     std::function<void(Card top)> take;

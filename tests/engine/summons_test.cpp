@@ -299,6 +299,11 @@ TEST(SummonNegation, NoWindowForAProtectedSummonOrOneByAnEffect) {
   board.Summon(hand[0]).NeverOffering(of_normal).Resolve();
   board.SummonByEffect(hand[1]).NeverOffering(of_special).Resolve();
   EXPECT_EQ(hand.FilterCount(&Card::IsOnField), 2);
+  Card own = board.Place(me, LOCATION_HAND);
+  SummonProcedure(own, LOCATION_HAND).Register();
+  board.Affect(own, EFFECT_CANNOT_DISABLE_SPSUMMON);
+  board.SpecialSummon(own).NeverOffering(of_special).Resolve();
+  EXPECT_TRUE(own.IsOnField());
 }
 
 TEST(SummonNegation, TriggersOfTheTributesWaitForTheSummon) {

@@ -208,6 +208,27 @@ TEST(Xyz, MaterialsShareALevel) {
   }
 }
 
+TEST(Xyz, ABannedMonsterIsNoMaterialOfThatKind) {
+  struct Case {
+    EffectCode ban;
+    bool xyz, link;  // can be summoned
+  };
+  const Case cases[] = {
+      {EFFECT_NONE, true, true},
+      {EFFECT_CANNOT_BE_XYZ_MATERIAL, false, true},
+      {EFFECT_CANNOT_BE_LINK_MATERIAL, true, false},
+  };
+  for (const Case& row : cases) {
+    Board board;
+    Group field = PlaceAll(board, {Level(4), Level(4)});
+    if (row.ban != EFFECT_NONE) board.Affect(field[0], row.ban, 1);
+    EXPECT_EQ(board.CanSpecialSummon(XyzMonster(board, {.level = 4})), row.xyz) << row.ban;
+    EXPECT_EQ(board.CanSpecialSummon(LinkMonster(board, 2, {.min = 2})), row.link) << row.ban;
+    EXPECT_EQ(field[0].IsCanBeXyzMaterial({}, me), row.xyz);
+    EXPECT_EQ(field[0].IsCanBeLinkMaterial({}, me), row.link);
+  }
+}
+
 TEST(Xyz, MaterialsAreAttachedAndTheirOwnAreLost) {
   Board board;
   Group g = PlaceAll(board, {Level(4), Level(4), {.type = TYPE_XYZ}, Level(4)});
