@@ -225,10 +225,17 @@ TEST(Battle, AnAttackEndsWhenItIsNegatedOrItsAttackerIsStopped) {
   for (const auto& answer : answers) {
     Board board;
     Card attacker = Monster(board, me, 1500);
+    int negated = 0;
+    DuelWatcher(attacker, EVENT_ATTACK_DISABLED)
+        .SetOperation([&negated, attacker](const Call& call) {
+          negated += call.eg.IsContains(attacker) && call.rp == opponent;
+        })
+        .RegisterFor(me);
     board.Attack(attacker).Respond(Answer(board, answer)).Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), 8000);
     EXPECT_EQ(attacker.GetAttackedCount(), 0);
     EXPECT_FALSE(board.CanAttack(attacker));
+    EXPECT_EQ(negated, &answer == answers ? 1 : 0) << "only a negation is announced";
   }
 }
 
@@ -361,12 +368,32 @@ TEST(Turn, TheBattlePhasesOwnEventComesAfterItsAttacks) {
   Card attacker = Monster(board, me, 1500);
   std::vector<std::pair<Phase, int>> seen;
   DuelWatcher(attacker, EVENT_PHASE + PHASE_BATTLE)
-      .SetOperation([&seen] { seen.push_back({Duel::GetCurrentPhase(), Duel::GetLP(opponent)}); })
+      .SetOperation([&seen] {
+        seen.push_back({Duel::GetCurrentPhase(), Duel::GetLP(opponent)});
+      })
       .RegisterFor(me);
   board.Attack(attacker).Resolve();
   EXPECT_TRUE(seen.empty());
   board.ToMainPhase2().Resolve();
   EXPECT_EQ(seen, (std::vector<std::pair<Phase, int>>{{PHASE_BATTLE, 6500}}));
+}
+
+TEST(Turn, ATurnIsAnnouncedAtItsEndAndBeforeItsDraw) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE);
+  std::string seen;
+  auto note = [&seen](char mark) {
+    return [&seen, mark](const Call&) {
+      seen += mark;
+      seen += std::to_string(Duel::GetFieldGroupCount(Duel::GetTurnPlayer(), LOCATION_HAND));
+    };
+  };
+  DuelWatcher(card, EVENT_TURN_END).SetOperation(note('e')).RegisterFor(me);
+  DuelWatcher(card, EVENT_PREDRAW).SetOperation(note('p')).RegisterFor(me);
+  DuelWatcher(card, EVENT_DRAW).SetOperation(note('d')).RegisterFor(me);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(seen, "e0p0d1");
+  EXPECT_EQ(Duel::GetTurnPlayer(), opponent);
 }
 
 TEST(Turn, TheDrawAndTheHandLimit) {

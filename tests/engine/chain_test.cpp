@@ -165,6 +165,30 @@ TEST(Chains, ResolveBackwardsAndAdmitNothingSlower) {
   EXPECT_EQ(table.resolved, "bac") << "the Trap had to wait for a chain of its own";
 }
 
+TEST(Chains, ALinkIsAnnouncedAsItBeginsAndEndsToResolveAndAtEachBreak) {
+  Table table;
+  Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, [&](const Call&) {
+    table.resolved += 'a';
+    Duel::BreakEffect();
+    table.resolved += 'b';
+  });
+  Card trap = table.SpellOrTrap(opponent, LOCATION_SZONE, TYPE_TRAP, table.Writes('t'));
+  const std::pair<EventCode, char> events[] = {{EVENT_CHAIN_SOLVING, '<'},
+                                               {EVENT_BREAK_EFFECT, '|'},
+                                               {EVENT_CHAIN_SOLVED, '>'},
+                                               {EVENT_CHAIN_END, '.'}};
+  for (auto [event, mark] : events) {
+    DuelWatcher(spell, event)
+        .SetOperation([&table, mark](const Call& call) {
+          table.resolved += mark;
+          if (call.ev) table.resolved += std::to_string(call.ev);
+        })
+        .RegisterFor(me);
+  }
+  table.Activate(spell).Respond(trap).Resolve();
+  EXPECT_EQ(table.resolved, "<2t>2<1a|b>1.");
+}
+
 TEST(Chains, ALimitHoldsForOneLinkOrForTheChain) {
   for (bool till_the_end : {false, true}) {
     Table table;

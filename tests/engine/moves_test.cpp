@@ -168,6 +168,58 @@ TEST(Moves, CardsThatMoveTogetherShareOneEvent) {
   EXPECT_EQ(buried, std::vector{2});
 }
 
+TEST(Moves, EachKindOfMoveRaisesItsOwnEvents) {
+  const std::pair<EventCode, char> events[] = {
+      {EVENT_RELEASE, 'R'},     {EVENT_REMOVE, 'B'},  {EVENT_TO_DECK, 'D'},
+      {EVENT_TO_GRAVE, 'G'},    {EVENT_TO_HAND, 'H'}, {EVENT_LEAVE_FIELD, 'L'},
+      {EVENT_LEAVE_GRAVE, 'Y'}, {EVENT_MOVE, 'M'},    {EVENT_CHANGE_POS, 'P'},
+      {EVENT_DESTROYED, 'X'},   {EVENT_MSET, 'S'},    {EVENT_SSET, 'T'},
+  };
+  struct Case {
+    const char* name;
+    Plain printed;
+    Location from;
+    int (*move)(Card);
+    std::string raised;  // in alphabetical order
+  };
+  const Plain monster = {}, trap = {.type = TYPE_TRAP};
+  const Case cases[] = {
+      {"Tributed", monster, LOCATION_MZONE, [](Card c) { return Duel::Release(c, REASON_EFFECT); },
+       "GLMR"},
+      {"destroyed", monster, LOCATION_MZONE, [](Card c) { return Duel::Destroy(c, REASON_EFFECT); },
+       "GLMX"},
+      {"banished from the Graveyard", monster, LOCATION_GRAVE,
+       [](Card c) { return Duel::Remove(c, POS_FACEUP, REASON_EFFECT); }, "BMY"},
+      {"shuffled into the Deck", monster, LOCATION_MZONE,
+       [](Card c) { return Duel::SendtoDeck(c, SEQ_DECKSHUFFLE, REASON_EFFECT); }, "DLM"},
+      {"added from the Graveyard", monster, LOCATION_GRAVE,
+       [](Card c) { return Duel::SendtoHand(c, REASON_EFFECT); }, "HMY"},
+      {"turned to Defense", monster, LOCATION_MZONE,
+       [](Card c) { return Duel::ChangePosition(c, POS_FACEUP_DEFENSE); }, "P"},
+      {"Set as a monster", monster, LOCATION_HAND,
+       [](Card c) {
+         Duel::MSet(me, c);
+         return 1;
+       },
+       "MS"},
+      {"Set as a Trap", trap, LOCATION_HAND, [](Card c) { return Duel::SSet(me, c); }, "MT"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Board board;
+    Card card = board.Place(me, row.from, row.printed);
+    std::string raised;
+    for (auto [event, letter] : events) {
+      Watch(card, event, [&raised, letter, card](const Call& call) {
+        if (call.eg.IsContains(card)) raised += letter;
+      });
+    }
+    Apply(board, [&] { EXPECT_EQ(row.move(card), 1); });
+    std::ranges::sort(raised);
+    EXPECT_EQ(raised, row.raised);
+  }
+}
+
 TEST(Moves, ARedirectMakesATemporaryBanishmentLast) {
   for (bool redirected : {false, true}) {
     Board board;
@@ -273,11 +325,14 @@ TEST(Deck, APlayerMayBeBarredFromDrawingOrSendingFromTheDeck) {
   EXPECT_TRUE(Duel::IsPlayerCanDraw(me, 1));
   EXPECT_FALSE(Duel::IsPlayerCanDiscardDeck(me, 1));
   EXPECT_TRUE(Duel::IsPlayerCanDiscardDeck(opponent, 1));
-  board.Do(me, [](const Call&) {
-    EXPECT_EQ(Duel::Draw(opponent, 1, REASON_EFFECT), 0);
-    EXPECT_EQ(Duel::DiscardDeck(me, 1, REASON_EFFECT), 0);
-    EXPECT_EQ(Duel::DiscardDeck(opponent, 1, REASON_EFFECT), 1);
-  }).Resolve();
+  board
+      .Do(me,
+          [](const Call&) {
+            EXPECT_EQ(Duel::Draw(opponent, 1, REASON_EFFECT), 0);
+            EXPECT_EQ(Duel::DiscardDeck(me, 1, REASON_EFFECT), 0);
+            EXPECT_EQ(Duel::DiscardDeck(opponent, 1, REASON_EFFECT), 1);
+          })
+      .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 0);
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 0);
   board.EndTurn().Resolve();
@@ -398,6 +453,26 @@ TEST(Winning, EachWayToEndADuel) {
     Apply(board, row.action);
     EXPECT_EQ(board.Winner(), row.winner) << "case " << &row - cases;
   }
+}
+
+TEST(LifePoints, EachChangeIsAnnouncedWithItsPlayerAndAmount) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE);
+  std::vector<std::tuple<EventCode, Player, int, Reason>> seen;
+  for (EventCode event : {EVENT_DAMAGE, EVENT_RECOVER, EVENT_PAY_LPCOST}) {
+    Watch(card, event, [&seen, event](const Call& call) {
+      seen.push_back({event, call.ep, call.ev, call.r});
+    });
+  }
+  Apply(board, [] {
+    Duel::Damage(opponent, 300, REASON_EFFECT);
+    Duel::Recover(me, 200, REASON_EFFECT);
+    Duel::PayLPCost(me, 100);
+  });
+  EXPECT_EQ(seen, (std::vector<std::tuple<EventCode, Player, int, Reason>>{
+                      {EVENT_DAMAGE, opponent, 300, REASON_EFFECT},
+                      {EVENT_RECOVER, me, 200, REASON_EFFECT},
+                      {EVENT_PAY_LPCOST, me, 100, REASON_COST}}));
 }
 
 TEST(LifePoints, EffectsChangeDamageRecoveryAndCosts) {

@@ -257,6 +257,7 @@ TEST(FlipSummon, WaitsATurnAndRaisesItsEvents) {
   Board board;
   Card card = board.Place(me, LOCATION_HAND);
   Effect flipped = Tally(card, EVENT_FLIP);
+  Effect summoning = Tally(card, EVENT_FLIP_SUMMON);
   Effect summoned = Tally(card, EVENT_FLIP_SUMMON_SUCCESS);
   board.Set(card).Resolve();
   EXPECT_FALSE(board.CanReposition(card));
@@ -266,7 +267,7 @@ TEST(FlipSummon, WaitsATurnAndRaisesItsEvents) {
   board.EndTurn().Resolve();
   board.Reposition(card).Resolve();
   EXPECT_TRUE(card.IsPosition(POS_FACEUP_ATTACK));
-  EXPECT_EQ(flipped.GetLabel() + summoned.GetLabel(), 2);
+  EXPECT_EQ(flipped.GetLabel() + summoning.GetLabel() + summoned.GetLabel(), 3);
   EXPECT_FALSE(board.CanReposition(card));
 }
 
@@ -279,8 +280,10 @@ TEST(SummonNegation, TheMonsterNeverWasOnTheFieldAndCountsOnlyUnderOlderRules) {
       copy.SetSPSummonOnce(1);
     }
     Effect success = Tally(copies[0], EVENT_SPSUMMON_SUCCESS);
+    Effect negated = Tally(copies[0], EVENT_SPSUMMON_NEGATED);
     Card trap = Negator(board, EVENT_SPSUMMON);
     board.SpecialSummon(copies[0]).Respond(trap).Resolve();
+    EXPECT_EQ(negated.GetLabel(), 1);
     EXPECT_TRUE(copies[0].IsLocation(LOCATION_GRAVE));
     EXPECT_FALSE(copies[0].IsPreviousLocation(LOCATION_ONFIELD));
     EXPECT_FALSE(copies[0].IsStatus(STATUS_PROC_COMPLETE));
