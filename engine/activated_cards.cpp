@@ -66,9 +66,11 @@ bool IsSpent(const ActivatedCard& entry) {
   Card card = entry.card;
   if (!IsFaceupInRow(card) || card->equip_target) return false;
   if (card->status & STATUS_LEAVE_CONFIRMED) return true;
-  // An Equip Spell that found no monster, or a card that was only held for the chain.
-  return !entry.kept && (card->status & STATUS_CHAINING) &&
-         !(card->printed.type & kLastingTypes & ~TYPE_EQUIP) && !RemainsBeyondTheChain(card);
+  if (!(card->status & STATUS_CHAINING) || RemainsBeyondTheChain(card)) return false;
+  // An Equip Spell that found no monster goes even if it kept itself for an effect that was
+  // negated; any other card goes unless it was kept or lasts by its kind.
+  if (card->printed.type & TYPE_EQUIP) return true;
+  return !entry.kept && !(card->printed.type & kLastingTypes);
 }
 
 }  // namespace

@@ -242,6 +242,24 @@ TEST(Negation, ANegatedActivationLosesItsCardButKeepsItsOaths) {
   }
 }
 
+TEST(Negation, AnEquipSpellThatKeptItselfLeavesWhenItsEffectIsNegated) {
+  Table table;
+  Card monster = table.Monster(me);
+  Card equip = table.Place(me, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_EQUIP});
+  Activation(equip)
+      .SetCost([](const Call& call) {
+        if (!call.IsProbe()) call.Handler().CancelToGrave();
+        return true;
+      })
+      .SetOperation([=](const Call& call) { Duel::Equip(call.tp, call.Handler(), monster); })
+      .Register();
+  Card trap =
+      table.SpellOrTrap(opponent, LOCATION_SZONE, kCounterTrap, NegatesEffect, EVENT_CHAINING);
+  table.Activate(equip).Respond(trap).Resolve();
+  EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(monster.GetEquipGroup().GetFirst());
+}
+
 TEST(Negation, EachProtectionStopsItsOwnKind) {
   for (EffectCode code : {EFFECT_CANNOT_INACTIVATE, EFFECT_CANNOT_DISEFFECT}) {
     for (bool activation : {true, false}) {
