@@ -106,6 +106,30 @@ TEST(SummonGate, TheSmallestLimitCounts) {
   EXPECT_FALSE(aux::CheckSummonGate(me, 2));
 }
 
+TEST(SummonMark, IsAFlagUnderTheMonstersOwnPasscodeThatEndsWhenItLeaves) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE);
+  monster.RegisterFlagEffect(monster.GetOriginalCode() + 1, RESET_EVENT | RESETS_STANDARD_DISABLE);
+  EXPECT_FALSE(monster.IsNouvellesSummoned());
+  monster.RegisterFlagEffect(monster.GetOriginalCode(), RESET_EVENT | RESETS_STANDARD_DISABLE);
+  EXPECT_TRUE(monster.IsNouvellesSummoned());
+  board.Destroy(opponent, monster).Resolve();
+  EXPECT_FALSE(monster.IsNouvellesSummoned());
+}
+
+TEST(RikkaTribute, TakesAnyPlantAndOnlyTheOpponentsMarkedMonsters) {
+  Board board;
+  Card plant = board.Place(me, LOCATION_MZONE, {.race = RACE_PLANT});
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card marked = board.Place(opponent, LOCATION_MZONE);
+  Card unmarked = board.Place(opponent, LOCATION_MZONE);
+  for (Card c : {mine, marked}) board.Affect(c, CARD_RIKKA_KONKON);
+  auto rikka = [](Card c) { return c.IsRikkaReleasable(me); };
+  EXPECT_EQ(Group::FromCards({plant, mine, marked, unmarked}).Filter(rikka).cards(),
+            (std::vector{plant, marked}));
+  EXPECT_TRUE(mine.IsRikkaReleasable(opponent));
+}
+
 TEST(Markers, AreFoundOnTheirCardsWhileTheyApply) {
   Board board;
   Card source = board.Place(me, LOCATION_MZONE);
