@@ -110,6 +110,10 @@ static_assert(PLAYER_NONE != PLAYER_ALL && PLAYER_ALL != PLAYER_EITHER &&
 
 static_assert(CountBetween<Opcode>(0, UINT32_MAX) == 0);
 static_assert(CountBetween<CounterKind>(COUNTER_NEED_ENABLE, INT32_MAX) == 1);
+// Kinds of our own lie clear of those that cards write as literals; the one named kind among
+// those is a stated value.
+static_assert(CountBetween<CounterKind>(0, 0x2ff) == 0);
+static_assert(CountBetween<CounterKind>(0x1000, 0x12ff) == 1 && COUNTER_VENOM == 0x1009);
 
 // No named archetype falls under a set code that is free or that cards write as a literal.
 constexpr bool UnnamedBasesAreClear() {
