@@ -238,13 +238,18 @@ TEST(Chance, CoinsAndDiceFollowTheSeedAndAreAnnounced) {
     Card card = board.Place(me, LOCATION_MZONE);
     for (EventCode event : {EVENT_TOSS_COIN, EVENT_TOSS_DICE}) {
       DuelWatcher(card, event)
-          .SetOperation([&seen](const Call& call) { seen.events.push_back({call.ep, call.ev}); })
+          .SetOperation([&seen](const Call& call) {
+            seen.events.push_back({call.ep, call.ev});
+          })
           .RegisterFor(me);
     }
-    board.Do(opponent, [&](const Call&) {
-      seen.coins = Duel::TossCoin(opponent, 12);
-      seen.dice = Duel::TossDice(me, 8, 4);
-    }).Resolve();
+    board
+        .Do(opponent,
+            [&](const Call&) {
+              seen.coins = Duel::TossCoin(opponent, 12);
+              seen.dice = Duel::TossDice(me, 8, 4);
+            })
+        .Resolve();
     return seen;
   };
   Throws first = throws(7), again = throws(7), other = throws(8);
@@ -253,7 +258,8 @@ TEST(Chance, CoinsAndDiceFollowTheSeedAndAreAnnounced) {
   EXPECT_TRUE(first.coins != other.coins || first.dice != other.dice);
   EXPECT_EQ(first.events, (std::vector<std::pair<Player, int>>{{opponent, 12}, {me, 8 | 4 << 16}}));
   ASSERT_EQ(first.dice.size(), 12u);
-  EXPECT_TRUE(std::ranges::all_of(first.coins, [](int c) { return c == COIN_HEADS || c == COIN_TAILS; }));
+  EXPECT_TRUE(
+      std::ranges::all_of(first.coins, [](int c) { return c == COIN_HEADS || c == COIN_TAILS; }));
   EXPECT_TRUE(std::ranges::all_of(first.dice, [](int d) { return d >= 1 && d <= 6; }));
   int heads = Duel::CountHeads(first.coins);
   EXPECT_TRUE(heads > 0 && heads < 12) << "twelve tosses alike";

@@ -102,7 +102,9 @@ TEST(Choices, BoundsShrinkToWhatThereIsAndNothingMayBeChosen) {
   Group picked;
   board.Do(me, [&](const Call&) { picked = two.Select(me, 3, 5); }).Resolve();
   EXPECT_TRUE(picked.Equal(two));
-  board.Do(me, [&](const Call&) { picked = Duel::SelectMatchingCard(me, Own(me, LOCATION_REMOVED)); })
+  board
+      .Do(me,
+          [&](const Call&) { picked = Duel::SelectMatchingCard(me, Own(me, LOCATION_REMOVED)); })
       .Resolve();
   EXPECT_TRUE(picked.empty());
   board.Do(me, [&](const Call&) { picked = two.Select(me, 0, 1); }).ChooseNothing().Resolve();
