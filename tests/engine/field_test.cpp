@@ -219,17 +219,23 @@ TEST(Positions, SomeMonstersCannotBeTurnedFaceDown) {
   }
 }
 
+// A Continuous Trap in my fourth Spell & Trap Zone that has become a Normal monster.
+Card TrapMonster(Board& board) {
+  Card trap =
+      board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS}, {.sequence = 3});
+  Act(board, [=] {
+    trap.AddMonsterAttribute(TYPE_NORMAL | TYPE_TRAP);
+    Duel::SpecialSummonStep(trap, me, {.ignore_conditions = true});
+    trap.AddMonsterAttributeComplete();
+    Duel::SpecialSummonComplete();
+  });
+  return trap;
+}
+
 TEST(Positions, ATrapMonsterGoesBackWhenTurnedFaceDownOrNegated) {
   for (bool negated : {false, true}) {
     Board board({.mode = DUEL_MODE_MR3});
-    Card trap =
-        board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS}, {.sequence = 3});
-    Act(board, [=] {
-      trap.AddMonsterAttribute(TYPE_NORMAL | TYPE_TRAP);
-      Duel::SpecialSummonStep(trap, me, {.ignore_conditions = true});
-      trap.AddMonsterAttributeComplete();
-      Duel::SpecialSummonComplete();
-    });
+    Card trap = TrapMonster(board);
     ASSERT_TRUE(trap.IsLocation(LOCATION_MZONE));
     EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_SZONE), 4);
     EXPECT_FALSE(Duel::CheckLocation(me, LOCATION_SZONE, 3));
@@ -238,6 +244,17 @@ TEST(Positions, ATrapMonsterGoesBackWhenTurnedFaceDownOrNegated) {
     EXPECT_EQ(Duel::GetFieldCard(me, LOCATION_SZONE, 3), trap);
     EXPECT_EQ(trap.IsFaceup(), negated);
     EXPECT_FALSE(trap.IsMonster());
+  }
+}
+
+TEST(Positions, UnderTheNewestRulesATrapMonsterLeavesItsSpellZoneFree) {
+  for (DuelFlag mode : {DUEL_MODE_MR3, DUEL_MODE_MR5}) {
+    Board board({.mode = mode});
+    Card trap = TrapMonster(board);
+    ASSERT_TRUE(trap.IsLocation(LOCATION_MZONE));
+    bool frees = mode == DUEL_MODE_MR5;
+    EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_SZONE), frees ? 5 : 4);
+    EXPECT_EQ(Duel::CheckLocation(me, LOCATION_SZONE, 3), frees);
   }
 }
 

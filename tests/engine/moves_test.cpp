@@ -447,6 +447,7 @@ TEST(Winning, EachWayToEndADuel) {
        },
        PLAYER_NONE},
       {[] { Duel::Win(me, WIN_REASON_EXODIA); }, me},
+      {[] { Duel::Win(PLAYER_NONE, WIN_REASON_LAST_TURN); }, PLAYER_NONE},
   };
   for (const Case& row : cases) {
     Board board;
