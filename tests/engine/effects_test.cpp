@@ -225,6 +225,19 @@ TEST(Flags, AreCountedByCodeKeepLabelsAndOutlastNegation) {
   EXPECT_EQ(Duel::GetFlagEffectLabel(opponent, kMark), 6);
 }
 
+TEST(Resets, ReloadingTheFieldDropsThePlayersEffectsButNotTheCards) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kEffectMonster);
+  board.Affect(me, kMark);
+  board.Affect(opponent, kMark);
+  board.Affect(card, kMark);
+  Debug::ReloadFieldBegin();
+  EXPECT_TRUE(Duel::GetPlayerEffect(me, kMark).empty() && Duel::GetPlayerEffect(opponent, kMark).empty());
+  EXPECT_TRUE(card.IsHasEffect(kMark));
+  board.Affect(me, kMark);
+  EXPECT_EQ(Duel::GetPlayerEffect(me, kMark).size(), 1u);
+}
+
 // ---- Chance
 
 TEST(Chance, CoinsAndDiceFollowTheSeedAndAreAnnounced) {
