@@ -106,6 +106,59 @@ TEST(Declarations, AFilterOfNamesJudgesAVariantByItsAlias) {
   EXPECT_EQ(board.TakeFaults().size(), 1u);
 }
 
+TEST(Values, ProtectionsAnswerOnlyTheOpponentOrTheAttackersTheyCanReach) {
+  Board board;
+  Card holder = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Effect e = board.Affect(holder, EFFECT_CANNOT_BE_EFFECT_TARGET);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card immune = board.Place(opponent, LOCATION_MZONE);
+  board.Affect(immune, EFFECT_IMMUNE_EFFECT, 1);
+  EXPECT_TRUE(aux::tgoval(e, {}, opponent) && !aux::tgoval(e, {}, me));
+  EXPECT_TRUE(aux::indoval(e, {}, opponent) && !aux::indoval(e, {}, me));
+  EXPECT_TRUE(aux::imval1(e, theirs) && aux::imval1(e, mine) && !aux::imval1(e, immune));
+  EXPECT_TRUE(aux::imval2(e, theirs) && !aux::imval2(e, mine) && !aux::imval2(e, immune));
+}
+
+TEST(Values, CombinationsAndBitsAnswerAsTheirPartsDo) {
+  Board board;
+  Card faceup = board.Place(me, LOCATION_MZONE, {.race = RACE_FISH});
+  Card facedown =
+      board.Place(me, LOCATION_MZONE, {.race = RACE_FISH}, {.position = POS_FACEDOWN_DEFENSE});
+  Card other = board.Place(me, LOCATION_MZONE);
+  Filter fish = [](Card c) { return c.IsRace(RACE_FISH); };
+  Filter shown_fish = aux::FaceupFilter(fish);
+  EXPECT_TRUE(shown_fish(faceup) && !shown_fish(facedown) && !shown_fish(other));
+  Callback target = aux::TargetBoolFunction(fish);
+  Effect e = board.Affect(faceup, EFFECT_UPDATE_ATTACK);
+  EXPECT_TRUE(target(e, faceup) && !target(e, other));
+  Callback attack = [](Effect, Card c) { return c.IsAttackPos(); };
+  for (Card c : {faceup, facedown, other}) {
+    bool is_fish = c != other, attacking = c.IsAttackPos();
+    EXPECT_EQ(static_cast<bool>(aux::AND(target, attack)(e, c)), is_fish && attacking);
+    EXPECT_EQ(static_cast<bool>(aux::OR(target, attack)(e, c)), is_fish || attacking);
+    EXPECT_EQ(static_cast<bool>(aux::NOT(target)(e, c)), !is_fish);
+  }
+  EXPECT_EQ(aux::BitSplit(0x29), (std::vector<std::uint64_t>{0x1, 0x8, 0x20}));
+  EXPECT_TRUE(aux::BitSplit(0).empty());
+  EXPECT_NE(aux::GetCoinEffectHintString(COIN_HEADS), aux::GetCoinEffectHintString(COIN_TAILS));
+}
+
+TEST(ModuleState, AValuesResetRunsAtTheEndOfEveryTurn) {
+  Board board;
+  int count = 5, resets = 0;
+  aux::AddValuesReset([&] {
+    count = 0;
+    ++resets;
+  });
+  board.EndTurn().Resolve();
+  EXPECT_EQ(count, 0);
+  count = 3;
+  board.EndTurn().Resolve();
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(resets, 2);
+}
+
 TEST(CardRules, AnArchetypeGivenByRuleCountsAsPrinted) {
   Board board;
   Card by_rule = board.Place(me, LOCATION_DECK);
