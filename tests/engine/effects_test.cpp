@@ -232,7 +232,8 @@ TEST(Resets, ReloadingTheFieldDropsThePlayersEffectsButNotTheCards) {
   board.Affect(opponent, kMark);
   board.Affect(card, kMark);
   Debug::ReloadFieldBegin();
-  EXPECT_TRUE(Duel::GetPlayerEffect(me, kMark).empty() && Duel::GetPlayerEffect(opponent, kMark).empty());
+  EXPECT_TRUE(Duel::GetPlayerEffect(me, kMark).empty() &&
+              Duel::GetPlayerEffect(opponent, kMark).empty());
   EXPECT_TRUE(card.IsHasEffect(kMark));
   board.Affect(me, kMark);
   EXPECT_EQ(Duel::GetPlayerEffect(me, kMark).size(), 1u);
