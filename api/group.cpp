@@ -1,15 +1,65 @@
 #include "group.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
-Group::Group() : body_(new Body) {}
+namespace {
+
+// A decision makes and drops groups by the hundred, so the bodies of dropped groups are kept for
+// new ones, with the room that their lists had grown. Each thread keeps its own, and frees them
+// when it ends.
+template <class Body>
+class SpareBodies {
+ public:
+  static Body* Take() {
+    if (count_ == 0) return new Body;
+    Body* body = bodies_[--count_];
+    body->handles = 1;
+    return body;
+  }
+
+  static void Keep(Body* body) {
+    static thread_local Release release;
+    if (closed_ || count_ == kMost || body->cards.capacity() > kLargest) {
+      delete body;
+      return;
+    }
+    body->cards.clear();
+    bodies_[count_++] = body;
+  }
+
+ private:
+#ifdef __SANITIZE_ADDRESS__
+  static constexpr int kMost = 0;  // so that the sanitizer still sees a body used after its end
+#else
+  static constexpr int kMost = 128;
+#endif
+  static constexpr std::size_t kLargest = 64;
+
+  struct Release {
+    ~Release() {
+      while (count_ > 0) delete bodies_[--count_];
+      closed_ = true;
+    }
+  };
+
+  static constinit thread_local inline std::array<Body*, kMost> bodies_ = {};
+  static constinit thread_local inline int count_ = 0;
+  static constinit thread_local inline bool closed_ = false;
+};
+
+}  // namespace
+
+Group::Group() : body_(SpareBodies<Body>::Take()) {}
 
 Group::Group(Card card) : Group() {
   if (card) body_->cards.push_back(card);
 }
 
-Group::Group(std::vector<Card> distinct_cards) : body_(new Body{std::move(distinct_cards)}) {}
+Group::Group(std::vector<Card> distinct_cards) : Group() {
+  body_->cards = std::move(distinct_cards);
+}
 
 Group& Group::operator=(const Group& other) {
   Group kept = other;
@@ -18,7 +68,7 @@ Group& Group::operator=(const Group& other) {
 }
 
 Group::~Group() {
-  if (--body_->handles == 0) delete body_;
+  if (--body_->handles == 0) SpareBodies<Body>::Keep(body_);
 }
 
 Group Group::FromCards(std::initializer_list<Card> cards) {
@@ -27,7 +77,11 @@ Group Group::FromCards(std::initializer_list<Card> cards) {
   return group;
 }
 
-Group Group::Clone() const { return Group(cards()); }
+Group Group::Clone() const {
+  Group copy;
+  copy.body_->cards = cards();
+  return copy;
+}
 
 Card Group::operator[](int index) const {
   return index >= 0 && index < size() ? cards()[index] : Card();
