@@ -300,6 +300,10 @@ TEST(SelfCosts, EachMovesTheCardItsOwnWayUnlessHindered) {
         {Cost::SelfBanish, kGrave, LOCATION_REMOVED, REASON_COST, EFFECT_CANNOT_REMOVE},
         {Cost::SelfTribute, kField, kGrave, REASON_COST | REASON_RELEASE,
          EFFECT_UNRELEASABLE_NONSUM},
+        {Cost::SelfRelease, kField, kGrave, REASON_COST | REASON_RELEASE,
+         EFFECT_UNRELEASABLE_NONSUM},
+        {Cost::SelfToHand, kGrave, kHand, REASON_COST, EFFECT_CANNOT_TO_HAND},
+        {Cost::SelfToDeck, kField, LOCATION_DECK, REASON_COST, EFFECT_TO_DECK_REDIRECT},
         {Cost::SelfReveal, kHand, kHand, REASON_NONE, EFFECT_PUBLIC},
         {Cost::SelfNotPublic, kHand, kHand, REASON_NONE, EFFECT_PUBLIC}}) {
     Board board;
