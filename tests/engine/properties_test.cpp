@@ -158,6 +158,19 @@ TEST(Statistics, TheOtherNumbersChangeInTheSameWays) {
   }
 }
 
+TEST(Statistics, AValueIsAskedAgainEachTimeTheNumberIsRead) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE);
+  Effect gain = Linger(monster, EFFECT_UPDATE_ATTACK, [](Effect e) {
+    e.SetLabel(e.GetLabel() + 1);
+    return 100 * e.GetLabel();
+  });
+  EXPECT_EQ(monster.GetAttack(), 1100);
+  EXPECT_EQ(monster.GetAttack(), 1200);
+  EXPECT_TRUE(monster.IsAttackAbove(1300));
+  EXPECT_EQ(gain.GetLabel(), 3);
+}
+
 TEST(Statistics, AContinuousEffectDatesFromItsCardsArrival) {
   Board board;
   Card booster = board.Place(me, LOCATION_HAND);
