@@ -176,6 +176,26 @@ TEST(Resets, EachChangeToACardEndsWhatNamesItAndNothingElse) {
   }
 }
 
+TEST(Resets, ACardCanEndItsEffectsOfOneCodeOrAsOnAnEvent) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kEffectMonster);
+  Effect marked = SingleEffect(card, kMark).Register();
+  Effect attack = SingleEffect(card, EFFECT_UPDATE_ATTACK).SetValue(100).Register();
+  Effect negatable = SingleEffect(card, EFFECT_UPDATE_DEFENSE)
+                         .SetValue(100)
+                         .SetReset(RESET_EVENT | RESET_DISABLE)
+                         .Register();
+  card.ResetEffect(kMark, RESET_CODE);
+  EXPECT_TRUE(marked.IsDeleted());
+  EXPECT_FALSE(attack.IsDeleted() || negatable.IsDeleted());
+  card.ResetEffect(RESET_TURN_SET, RESET_EVENT);
+  EXPECT_FALSE(negatable.IsDeleted());
+  card.ResetEffect(RESET_DISABLE, RESET_EVENT);
+  EXPECT_TRUE(negatable.IsDeleted());
+  EXPECT_FALSE(attack.IsDeleted());
+  EXPECT_EQ(card.GetAttack(), 1100);
+}
+
 TEST(Resets, AWatcherMayAddAndResetOthersOfTheSameEvent) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE);
