@@ -84,6 +84,13 @@ bool TargetAndDeclare(const Call& call, Category category, StringId prompt, cons
   return true;
 }
 
+bool TargetAndDeclareForPlayer(const Call& call, Category category, StringId prompt,
+                               const Query& query) {
+  if (call.IsProbe()) return CanTarget(call, query);
+  Duel::SetOperationInfo(category, TheCards(Target(call.tp, prompt, query), call.tp));
+  return true;
+}
+
 bool TargetOneOnEachSide(const Call& call, Category category, StringId prompt, const Query& query) {
   if (call.chkc) return false;
   Group candidates = Duel::GetTargetGroup(query);

@@ -29,6 +29,9 @@ Group Target(Player chooser, StringId prompt, const Query& query, int min = 1, i
 // category is CATEGORY_NONE).
 bool TargetAndDeclare(const Call& call, Category category, StringId prompt, const Query& query,
                       int min = 1, int max = 0);
+// The same for one target, declared with the activating player as its player.
+bool TargetAndDeclareForPlayer(const Call& call, Category category, StringId prompt,
+                               const Query& query);
 // The same for one card of each player's. Neither target can be exchanged for another.
 bool TargetOneOnEachSide(const Call& call, Category category, StringId prompt, const Query& query);
 // The same for the one target of a forced effect, which starts without one and then declares

@@ -159,6 +159,28 @@ TEST(ModuleState, AValuesResetRunsAtTheEndOfEveryTurn) {
   EXPECT_EQ(resets, 2);
 }
 
+TEST(Declarations, ATargetIsDeclaredWithTheActivatingPlayerWhenAsked) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+  Activation(spell)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .SetTarget([](const Call& call) {
+        return step::TargetAndDeclareForPlayer(call, CATEGORY_DESTROY, HINTMSG_DESTROY,
+                                               Both(LOCATION_MZONE));
+      })
+      .Register();
+  EXPECT_FALSE(board.CanActivate(spell));
+  Card monster = board.Place(me, LOCATION_MZONE);
+  board.Activate(spell)
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_DESTROY);
+        ASSERT_TRUE(info);
+        EXPECT_TRUE(info->cards.Equal(monster));
+        EXPECT_EQ(info->player, opponent);
+      })
+      .Resolve();
+}
+
 TEST(CardRules, AnArchetypeGivenByRuleCountsAsPrinted) {
   Board board;
   Card by_rule = board.Place(me, LOCATION_DECK);
