@@ -7,10 +7,7 @@ constexpr Passcode id = 15103313;
 
 static bool target(const Call& call) {
   Query monsters = Own(call.tp, LOCATION_MZONE).Where(&Card::IsAbleToGrave);
-  if (call.IsProbe()) return step::CanTarget(call, monsters);
-  Group chosen = step::Target(call.tp, HINTMSG_TOGRAVE, monsters);
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, TheCards(chosen, call.tp));
-  return true;
+  return step::TargetAndDeclareForPlayer(call, CATEGORY_TOGRAVE, HINTMSG_TOGRAVE, monsters);
 }
 
 static void activate(const Call& call) {

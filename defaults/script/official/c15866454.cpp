@@ -10,10 +10,7 @@ static bool filter(Card c) { return c.IsSpellTrap() && c.IsAbleToHand(); }
 
 static bool target(const Call& call) {
   Query cards = Opposing(call.tp, LOCATION_ONFIELD).Where(filter);
-  if (call.IsProbe()) return step::CanTarget(call, cards);
-  Group chosen = step::Target(call.tp, HINTMSG_RTOHAND, cards);
-  Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(chosen, call.tp));
-  return true;
+  return step::TargetAndDeclareForPlayer(call, CATEGORY_TOHAND, HINTMSG_RTOHAND, cards);
 }
 
 static void activate(const Call& call) {

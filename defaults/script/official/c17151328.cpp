@@ -52,9 +52,7 @@ static bool target(const Call& call) {
   if (call.IsProbe()) return has_mode;
   if (call.e.GetChainData<Chosen>().choice == kDestroyMonster) {
     call.e.SetCategory(CATEGORY_DESTROY).SetProperty(EFFECT_FLAG_CARD_TARGET);
-    Group chosen = step::Target(call.tp, HINTMSG_DESTROY, monsters(call));
-    Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(chosen, call.tp));
-    return true;
+    return step::TargetAndDeclareForPlayer(call, CATEGORY_DESTROY, HINTMSG_DESTROY, monsters(call));
   }
   call.e.SetCategory(CATEGORY_DESTROY | CATEGORY_DRAW).SetProperty(EFFECT_FLAG_NONE);
   Duel::SetOperationInfo(CATEGORY_DESTROY, CardsFrom(1, call.tp, LOCATION_HAND));
@@ -85,11 +83,8 @@ static bool spfilter(Card c) {
 
 static bool sptg(const Call& call) {
   Query monsters = Own(call.tp, LOCATION_GRAVE).Where(spfilter).Where(step::Summonable(call));
-  if (call.IsProbe())
-    return (call.chkc || step::HasRoom(call.tp)) && step::CanTarget(call, monsters);
-  Group chosen = step::Target(call.tp, HINTMSG_SPSUMMON, monsters);
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(chosen, call.tp));
-  return true;
+  if (call.IsProbe() && !call.chkc && !step::HasRoom(call.tp)) return false;
+  return step::TargetAndDeclareForPlayer(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON, monsters);
 }
 
 static void initial_effect(Card c) {

@@ -7,10 +7,7 @@ constexpr Passcode id = 24623598;
 
 static bool target(const Call& call) {
   Query cards = Opposing(call.tp, LOCATION_GRAVE).Where(&Card::IsAbleToRemove);
-  if (call.IsProbe()) return step::CanTarget(call, cards);
-  Group chosen = step::Target(call.tp, HINTMSG_REMOVE, cards);
-  Duel::SetOperationInfo(CATEGORY_REMOVE, TheCards(chosen, call.tp));
-  return true;
+  return step::TargetAndDeclareForPlayer(call, CATEGORY_REMOVE, HINTMSG_REMOVE, cards);
 }
 
 static void initial_effect(Card c) {

@@ -51,11 +51,8 @@ static bool negcon(const Call& call) {
 }
 
 static bool negtg(const Call& call) {
-  Query cards = negatable(call.tp);
-  if (call.IsProbe()) return step::CanTarget(call, cards);
-  Group chosen = step::Target(call.tp, HINTMSG_NEGATE, cards);
-  Duel::SetOperationInfo(CATEGORY_DISABLE, TheCards(chosen, call.tp));
-  return true;
+  return step::TargetAndDeclareForPlayer(call, CATEGORY_DISABLE, HINTMSG_NEGATE,
+                                         negatable(call.tp));
 }
 
 static void negop(const Call& call) {
