@@ -91,18 +91,37 @@ TEST(Activation, NeedsAZoneThatItAllows) {
 }
 
 TEST(Activation, AsksTheConditionThenTheProbesAndNotTheConditionAgain) {
+  for (bool spell : {false, true}) {
+    Table table;
+    Card card = spell ? table.Place(me, LOCATION_HAND, {.type = TYPE_SPELL}) : table.Monster(me);
+    Effect effect = spell ? Activation(card) : Ignition(card, LOCATION_MZONE);
+    effect.SetCondition([&](const Call&) { return !(table.resolved += 'c').empty(); })
+        .SetCost([&](const Call& call) {
+          return !(table.resolved += call.IsProbe() ? 'k' : 'K').empty();
+        })
+        .SetTarget([&](const Call& call) {
+          return !(table.resolved += call.IsProbe() ? 't' : 'T').empty();
+        })
+        .SetOperation(table.Writes('o'))
+        .Register();
+    table.Activate(card).Resolve();
+    EXPECT_EQ(table.resolved, "cktKTo") << (spell ? "a Spell" : "an ignition effect");
+  }
+}
+
+TEST(Activation, AResponseIsAskedOnceInItsWindowAndActivatedWithoutAskingAgain) {
   Table table;
-  Card monster = table.Monster(me);
-  Ignition(monster, LOCATION_MZONE)
+  Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, table.Writes('a'));
+  Card monster = table.Monster(opponent);
+  Quick(monster, LOCATION_MZONE, EVENT_CHAINING)
+      .SetCountLimit(1)
       .SetCondition([&](const Call&) { return !(table.resolved += 'c').empty(); })
-      .SetCost(
-          [&](const Call& call) { return !(table.resolved += call.IsProbe() ? 'k' : 'K').empty(); })
       .SetTarget(
           [&](const Call& call) { return !(table.resolved += call.IsProbe() ? 't' : 'T').empty(); })
-      .SetOperation(table.Writes('o'))
+      .SetOperation(table.Writes('q'))
       .Register();
-  table.Activate(monster).Resolve();
-  EXPECT_EQ(table.resolved, "cktKTo");
+  table.Activate(spell).Respond(monster).Resolve();
+  EXPECT_EQ(table.resolved, "ctTqa");
 }
 
 TEST(Activation, APermissionIsToldAndUsedUp) {
