@@ -49,19 +49,19 @@ static void carry_out(const Call& call, Card spell, Effect copied) {
   for (Card card : targets + spell) card.ReleaseEffectRelation(copied);
 }
 
-static void take_on(Effect e, Effect model) {
-  e.SetCategory(model.GetCategory()).SetProperty(model.GetProperty(), model.GetProperty2());
-}
-
+// The copied Spell's category and property hold while it resolves; this card's own come back for
+// its next activation.
 static void activate(const Call& call) {
   Card spell = step::RelatedTarget(call);
   Effect copied = spell ? spell.GetActivateEffect() : Effect();
   if (!copied) return;
-  Effect original = call.e.Clone();
-  take_on(call.e, copied);
+  Category category = call.e.GetCategory();
+  EffectFlag property = call.e.GetProperty();
+  EffectFlag2 property2 = call.e.GetProperty2();
+  call.e.SetCategory(copied.GetCategory()).SetProperty(copied.GetProperty(), copied.GetProperty2());
   Duel::ClearTargetCard();
   if (place(spell, call.tp)) carry_out(call, spell, copied);
-  take_on(call.e, original);
+  call.e.SetCategory(category).SetProperty(property, property2);
 }
 
 static void initial_effect(Card c) {
