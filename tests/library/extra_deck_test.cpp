@@ -229,6 +229,27 @@ TEST(Xyz, ABannedMonsterIsNoMaterialOfThatKind) {
   }
 }
 
+TEST(Xyz, XyzAndLinkMaterialsAreToldTheirKindAlone) {
+  for (bool xyz : {true, false}) {
+    Board board;
+    Group g = PlaceAll(board, {Level(4), Level(4)});
+    Card summoned = xyz ? XyzMonster(board, {.level = 4}) : LinkMonster(board, 2, {.min = 2});
+    Reason told = REASON_NONE;
+    Card by;
+    Watcher(g[0], EVENT_BE_MATERIAL)
+        .SetOperation([&](const Call& call) {
+          told = call.r;
+          by = call.eg.GetFirst();
+        })
+        .Register();
+    board.SpecialSummon(summoned).Choose(g).Resolve();
+    EXPECT_EQ(told, xyz ? REASON_XYZ : REASON_LINK);
+    EXPECT_EQ(by, summoned);
+    EXPECT_EQ(g[0].GetReasonCard(), summoned);
+    EXPECT_TRUE(g[0].IsReason(REASON_MATERIAL));
+  }
+}
+
 TEST(Xyz, MaterialsAreAttachedAndTheirOwnAreLost) {
   Board board;
   Group g = PlaceAll(board, {Level(4), Level(4), {.type = TYPE_XYZ}, Level(4)});
