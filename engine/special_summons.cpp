@@ -34,7 +34,8 @@ Position PositionsItCanTake(const Summoning& s) {
   return positions;
 }
 
-// How many more monsters the player may Special Summon for that effect, when a rule says so.
+// Whether the rules that count what a player may still Special Summon leave `count` more for that
+// effect.
 bool HasSummonsLeft(Player player, Effect asking, int count) {
   return std::ranges::all_of(EffectsOn(player, EFFECT_LEFT_SPSUMMON_COUNT), [&](Effect left) {
     return ValueOf(left, asking, player).Int() >= count;
