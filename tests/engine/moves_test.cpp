@@ -174,6 +174,7 @@ TEST(Moves, EachKindOfMoveRaisesItsOwnEvents) {
       {EVENT_TO_GRAVE, 'G'},    {EVENT_TO_HAND, 'H'}, {EVENT_LEAVE_FIELD, 'L'},
       {EVENT_LEAVE_GRAVE, 'Y'}, {EVENT_MOVE, 'M'},    {EVENT_CHANGE_POS, 'P'},
       {EVENT_DESTROYED, 'X'},   {EVENT_MSET, 'S'},    {EVENT_SSET, 'T'},
+      {EVENT_DISCARD, 'Z'},
   };
   struct Case {
     const char* name;
@@ -192,6 +193,8 @@ TEST(Moves, EachKindOfMoveRaisesItsOwnEvents) {
        [](Card c) { return Duel::Remove(c, POS_FACEUP, REASON_EFFECT); }, "BMY"},
       {"shuffled into the Deck", monster, LOCATION_MZONE,
        [](Card c) { return Duel::SendtoDeck(c, SEQ_DECKSHUFFLE, REASON_EFFECT); }, "DLM"},
+      {"discarded", monster, LOCATION_HAND,
+       [](Card c) { return Duel::SendtoGrave(c, REASON_EFFECT | REASON_DISCARD); }, "GMZ"},
       {"added from the Graveyard", monster, LOCATION_GRAVE,
        [](Card c) { return Duel::SendtoHand(c, REASON_EFFECT); }, "HMY"},
       {"turned to Defense", monster, LOCATION_MZONE,
