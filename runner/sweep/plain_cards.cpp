@@ -71,7 +71,19 @@ PrintedData PlainCards::ExtraDeckMonster() {
 
 PrintedData PlainCards::SpellOrTrap() { return SpellOrTrap(dice_.OneOf(kSpellAndTrapTypes)); }
 
-PrintedData PlainCards::SpellOrTrap(CardType type) { return Blank(type); }
+PrintedData PlainCards::SpellOrTrap(CardType type) {
+  PrintedData card = Blank(type);
+  // Some Continuous Traps print what they are as monsters.
+  if (type == (TYPE_TRAP | TYPE_CONTINUOUS) && dice_.Percent(30)) {
+    const PrintedData monster = Monster(TYPE_EFFECT);
+    card.race = monster.race;
+    card.attribute = monster.attribute;
+    card.level = monster.level;
+    card.attack = monster.attack;
+    card.defense = monster.defense;
+  }
+  return card;
+}
 
 PrintedData PlainCards::For(Location place) {
   if (place == LOCATION_PZONE) return Monster(TYPE_EFFECT | TYPE_PENDULUM);

@@ -189,12 +189,12 @@ class SceneBuilder {
     scene_.cues.push_back(card);
   }
 
+  // Mostly the owner's, but some cards answer what the opponent does with a named card.
   void LayNamedCards() {
     for (Passcode code : subject_.named) {
+      const Player owner = dice_.Percent(80) ? kSubjectsOwner : kSubjectsOwner.Opponent();
       for (Location place : {LOCATION_MZONE, LOCATION_HAND, LOCATION_GRAVE, LOCATION_DECK}) {
-        if (dice_.Percent(place == LOCATION_DECK ? 85 : 45)) {
-          Lay(Real(kSubjectsOwner, code), place, dice_);
-        }
+        if (dice_.Percent(place == LOCATION_DECK ? 85 : 45)) Lay(Real(owner, code), place, dice_);
       }
     }
   }
@@ -213,7 +213,7 @@ class SceneBuilder {
     fill(LOCATION_HAND, {0, 1, 2, 3, 4, 6});
     fill(LOCATION_GRAVE, {0, 1, 3, 6, 10, is_owner ? 20 : 5});
     fill(LOCATION_REMOVED, {0, 0, 2, is_owner ? 8 : 3});
-    fill(LOCATION_EXTRA, {is_owner ? 6 : 0, 2, is_owner ? 12 : 4});
+    fill(LOCATION_EXTRA, {is_owner ? 6 : 0, 0, 2, is_owner ? 12 : 4});
     fill(LOCATION_DECK, {is_owner ? 20 : 8, is_owner ? 30 : 12});
   }
 

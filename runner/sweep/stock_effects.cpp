@@ -24,6 +24,10 @@ Effect NewMonsterEffect(Card card, const Deed& deed, Dice& dice) {
                                      LOCATION_MZONE | LOCATION_GRAVE});
   if (deed.answers) return Quick(card, range, deed.answers);
   if (card->printed.type & TYPE_FLIP) return FlipEffect(card);
+  // Many monsters do their deed as they arrive, and some cards answer just that.
+  if (dice.Percent(20)) {
+    return OptionalTrigger(card, dice.OneOf({EVENT_SUMMON_SUCCESS, EVENT_SPSUMMON_SUCCESS}));
+  }
   return dice.Percent(60) ? Ignition(card, range) : Quick(card, range);
 }
 

@@ -4,6 +4,7 @@
 
 #include "laying.h"
 #include "plain_cards.h"
+#include "scopes.h"
 
 namespace runner {
 namespace {
@@ -60,6 +61,26 @@ std::optional<Wish> WishFinder::Search(const Query& query, int wanted) {
       if (tried == 3) wish.card = subject_.printed;
       if (CanLieIn(wish.card.type, place) && Satisfies(wish, query)) return wish;
     }
+  }
+  return SearchScripted(query, wanted);
+}
+
+// A filter that no made-up card passes may ask for a text that only scripts have: a name, or the
+// counters that a card places. Tries each scripted card once, from a place chosen at random.
+std::optional<Wish> WishFinder::SearchScripted(const Query& query, int wanted) {
+  const std::span<const ScriptEntry> scripts = engine::game().scripts.cards;
+  if (scripts.empty()) return std::nullopt;
+  const std::size_t start = dice_.Below(std::ssize(scripts));
+  for (std::size_t i = 0; i < scripts.size(); ++i) {
+    const Passcode code = scripts[(start + i) % scripts.size()].code;
+    const PrintedData* printed = engine::game().database.Find(code);
+    if (!printed || code == subject_.printed.code) continue;
+    const bool is_own = !query.opposing || (query.own && dice_.Percent(50));
+    const Location place = dice_.BitOf(is_own ? query.own : query.opposing);
+    const Wish wish = {is_own ? query.player : query.player.Opponent(), place, *printed, wanted};
+    if (!CanLieIn(printed->type, place)) continue;
+    const engine::ScopedValue module(dummy_->module, &engine::game().ModuleOf(code));
+    if (Satisfies(wish, query)) return wish;
   }
   return std::nullopt;
 }
