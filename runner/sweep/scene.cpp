@@ -110,6 +110,13 @@ class SceneBuilder {
     const PrintedData* real = game().database.Find(code);
     if (real && CanLieIn(real->type, place)) return Real(owner, code);
     if (!CanLieIn(last_plain_.type, place) || dice_.Percent(90)) last_plain_ = plain_.For(place);
+    // Both players may play the same card.
+    if (owner == kSubjectsOwner) {
+      owners_plain_.push_back(last_plain_);
+    } else if (!owners_plain_.empty() && dice_.Percent(15)) {
+      const PrintedData& shared = dice_.OneOf(owners_plain_);
+      if (CanLieIn(shared.type, place)) last_plain_ = shared;
+    }
     return MadeUp(owner, last_plain_, AnyDeed());
   }
 
@@ -252,6 +259,7 @@ class SceneBuilder {
   PlainCards plain_;
   const int relatives_ = dice_.OneOf({5, 25, 60});  // their share of the owner's cards
   PrintedData last_plain_;
+  std::vector<PrintedData> owners_plain_;
   Location near_ = LOCATION_NONE;
   std::vector<const Deed*> cue_deeds_;
   Scene scene_;
