@@ -96,6 +96,8 @@ PrintedData PlainCards::For(Location place) {
     return dice_.Percent(12) ? Monster(TYPE_EFFECT | TYPE_PENDULUM) : ExtraDeckMonster();
   }
   if ((place & LOCATION_PUBLIC) && dice_.Percent(25)) return ExtraDeckMonster();
+  // An Extra Deck monster becomes a material when another Xyz monster is summoned on top of it.
+  if (place == LOCATION_OVERLAY && dice_.Percent(20)) return ExtraDeckMonster();
   if (place != LOCATION_MZONE) return dice_.Percent(35) ? SpellOrTrap() : Monster();
   return dice_.Percent(5) ? Monster(TYPE_NORMAL | TYPE_TOKEN) : Monster();
 }
