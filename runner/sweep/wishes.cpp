@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kThemesTried = 12;
 constexpr int kCardsTriedPerTheme = 16;
-constexpr int kMostWishesPerPlace = 2;
+constexpr int kMostWishesPerPlace = 3;
 constexpr int kMostCardsPerWish = 12;
 
 engine::Place PretendedPlace(const Wish& wish) {
@@ -62,24 +62,24 @@ std::optional<Wish> WishFinder::Search(const Query& query, int wanted) {
       if (CanLieIn(wish.card.type, place) && Satisfies(wish, query)) return wish;
     }
   }
-  return SearchScripted(query, wanted);
+  return SearchDatabase(query, wanted);
 }
 
-// A filter that no made-up card passes may ask for a text that only scripts have: a name, or the
-// counters that a card places. Tries each scripted card once, from a place chosen at random.
-std::optional<Wish> WishFinder::SearchScripted(const Query& query, int wanted) {
-  const std::span<const ScriptEntry> scripts = engine::game().scripts.cards;
-  if (scripts.empty()) return std::nullopt;
-  const std::size_t start = dice_.Below(std::ssize(scripts));
-  for (std::size_t i = 0; i < scripts.size(); ++i) {
-    const Passcode code = scripts[(start + i) % scripts.size()].code;
-    const PrintedData* printed = engine::game().database.Find(code);
-    if (!printed || code == subject_.printed.code) continue;
+// A filter that no made-up card passes may ask for what only real cards have: a name, or the
+// counters that a script places. Tries each card of the database once, from a place chosen at
+// random.
+std::optional<Wish> WishFinder::SearchDatabase(const Query& query, int wanted) {
+  const std::vector<PrintedData>& cards = engine::game().database.All();
+  if (cards.empty()) return std::nullopt;
+  const std::size_t start = dice_.Below(std::ssize(cards));
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const PrintedData& printed = cards[(start + i) % cards.size()];
+    if (printed.code == subject_.printed.code) continue;
     const bool is_own = !query.opposing || (query.own && dice_.Percent(50));
     const Location place = dice_.BitOf(is_own ? query.own : query.opposing);
-    const Wish wish = {is_own ? query.player : query.player.Opponent(), place, *printed, wanted};
-    if (!CanLieIn(printed->type, place)) continue;
-    const engine::ScopedValue module(dummy_->module, &engine::game().ModuleOf(code));
+    const Wish wish = {is_own ? query.player : query.player.Opponent(), place, printed, wanted};
+    if (!CanLieIn(printed.type, place)) continue;
+    const engine::ScopedValue module(dummy_->module, &engine::game().ModuleOf(printed.code));
     if (Satisfies(wish, query)) return wish;
   }
   return std::nullopt;

@@ -19,7 +19,7 @@ class WishFinder {
 
  private:
   std::optional<Wish> Search(const Query& query, int wanted);
-  std::optional<Wish> SearchScripted(const Query& query, int wanted);
+  std::optional<Wish> SearchDatabase(const Query& query, int wanted);
   bool Satisfies(const Wish& wish, const Query& query);
   void Remember(const Wish& wish);
 
