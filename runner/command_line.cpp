@@ -30,7 +30,8 @@ play   Plays whole duels between two players who choose at random, and prints th
 
 sweep  Plays short duels from boards generated around each card that has a script, or around the
        cards and families named, and lists the activated effects that never resolved. A sweep of
-       one card also prints the log of its last duel with an error.
+       one card also prints the log of its last duel with an error. On a terminal, it shows its
+       progress on the standard error.
          --rounds N    the most duels for one card; after the first few, a card gets more only
                        while it has unresolved effects (default 400)
          --jobs N      how many threads (default: one for each core)
