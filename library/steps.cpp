@@ -152,6 +152,14 @@ Card RelatedSelf(const Call& call) { return IfRelated(call.Handler(), call); }
 
 Card FaceupSelf(const Call& call) { return IfFaceup(RelatedSelf(call)); }
 
+int DestroyTargets(const Call& call) {
+  return Duel::Destroy(Duel::GetTargetCards(call.e), REASON_EFFECT);
+}
+
+int SendTargetsToHand(const Call& call) {
+  return Duel::SendtoHand(Duel::GetTargetCards(call.e), REASON_EFFECT);
+}
+
 int DamageTargetPlayer() {
   LinkInfo link = Duel::GetChainInfo();
   return Duel::Damage(link.target_player, link.target_param, REASON_EFFECT);

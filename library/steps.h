@@ -56,6 +56,10 @@ Card FaceupTarget(const Call& call);  // related and face-up
 Card DeclaredTarget(const Call& call, Category category);
 Card RelatedSelf(const Call& call);
 Card FaceupSelf(const Call& call);  // related and face-up
+// Moves all the targets that are still related, and returns how many were moved. Each serves as a
+// whole operation: `.SetOperation(step::DestroyTargets)`.
+int DestroyTargets(const Call& call);
+int SendTargetsToHand(const Call& call);
 // For the player and the amount of AimAtPlayer.
 int DamageTargetPlayer();
 int RecoverTargetPlayer();
