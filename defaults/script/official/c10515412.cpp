@@ -16,8 +16,6 @@ static bool destg(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY, cards, 1, most);
 }
 
-static void desop(const Call& call) { Duel::Destroy(Duel::GetTargetCards(call.e), REASON_EFFECT); }
-
 static bool setcon(const Call& call) {
   return call.Handler().IsReason(REASON_BATTLE | REASON_EFFECT);
 }
@@ -78,7 +76,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetTarget(destg)
-      .SetOperation(desop)
+      .SetOperation(step::DestroyTargets)
       .Register();
 
   OptionalTrigger(c, EVENT_DESTROYED)

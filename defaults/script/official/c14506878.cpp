@@ -7,16 +7,11 @@ constexpr Passcode id = 14506878;
 
 static bool filter(Card c) { return c.IsLevel(4); }
 
-// The card is not shown.
-static void operation(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   FlipEffect(c)
       .SetDescription(aux::Stringid(id, 0))
       .Does(action::Forced(action::AddTargetToHand(Yours(LOCATION_GRAVE, filter))))
-      .SetOperation(operation)
+      .SetOperation(step::SendTargetsToHand)  // without showing it
       .Register();
 }
 

@@ -14,8 +14,6 @@ static bool destg(const Call& call) {
                                 Opposing(call.tp, LOCATION_ONFIELD), 1, others);
 }
 
-static void desop(const Call& call) { Duel::Destroy(Duel::GetTargetCards(call.e), REASON_EFFECT); }
-
 static void initial_effect(Card c) {
   Synchro::AddProcedure(c);
   c.EnableReviveLimit();
@@ -26,7 +24,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCountLimit(1)
       .SetTarget(destg)
-      .SetOperation(desop)
+      .SetOperation(step::DestroyTargets)
       .Register();
 }
 

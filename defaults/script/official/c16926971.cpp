@@ -11,11 +11,6 @@ constexpr Passcode id = 16926971;
 
 static bool is_cyberse(Card c) { return c.IsFaceup() && c.IsRace(RACE_CYBERSE) && c.IsMonster(); }
 
-// The card is not shown.
-static void thop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static bool lvtg(const Call& call) {
   Card c = call.Handler();
   if (call.IsProbe() && !call.chkc && !c.HasLevel()) return false;
@@ -46,7 +41,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, {id, 0})
       .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE | LOCATION_REMOVED, is_cyberse)))
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)  // without showing it
       .Register();
 
   Ignition(c, LOCATION_MZONE)

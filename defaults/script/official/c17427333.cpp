@@ -24,10 +24,6 @@ static bool target(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY, targets(call), 1, most);
 }
 
-static void activate(const Call& call) {
-  Duel::Destroy(Duel::GetTargetCards(call.e), REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Activation(c)
       .SetCategory(CATEGORY_DESTROY)
@@ -35,7 +31,7 @@ static void initial_effect(Card c) {
       .SetHintTiming(TIMING_ATTACK, TIMINGS_CHECK_MONSTER_E | TIMING_ATTACK)
       .SetCost(Cost::Mark)
       .SetTarget(target)
-      .SetOperation(activate)
+      .SetOperation(step::DestroyTargets)
       .Register();
 }
 

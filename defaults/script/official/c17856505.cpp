@@ -36,10 +36,6 @@ static bool thtg(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_RTOHAND, cards, 1, 2);
 }
 
-static void thop(const Call& call) {
-  Duel::SendtoHand(Duel::GetTargetCards(call.e), REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Xyz::AddProcedure(c, {.filter = material::OfRace(RACE_ZOMBIE), .level = 6, .count = 2});
@@ -66,7 +62,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 1})
       .SetCost(Cost::DetachFromSelf(1))
       .SetTarget(thtg)
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 

@@ -28,10 +28,6 @@ static bool spelltraptg(const Call& call) {
   return announce_and_target(call, Both(LOCATION_ONFIELD).Where(&Card::IsSpellTrap));
 }
 
-static void spelltrapop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::Destroy(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Effect destroy = Quick(c, LOCATION_MZONE, EVENT_CHAINING)
@@ -46,7 +42,7 @@ static void initial_effect(Card c) {
   destroy.Clone()
       .SetDescription(aux::Stringid(id, 1))
       .SetTarget(spelltraptg)
-      .SetOperation(spelltrapop)
+      .SetOperation(step::DestroyTargets)
       .Register();
 }
 

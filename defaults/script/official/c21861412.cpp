@@ -28,10 +28,6 @@ static bool thtg(const Call& call) {
   return step::TargetOneOnEachSide(call, CATEGORY_TOHAND, HINTMSG_RTOHAND, cards);
 }
 
-static void thop(const Call& call) {
-  Duel::SendtoHand(Duel::GetTargetCards(call.e), REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Fusion::AddProcMix(c, {matfilter, material::OfRace(RACE_ROCK)});
@@ -53,7 +49,7 @@ static void initial_effect(Card c) {
       .SetHintTiming(TIMING_NONE, TIMING_STANDBY_PHASE | TIMING_MAIN_END | TIMINGS_CHECK_MONSTER_E)
       .SetCost(Cost::HardOncePerChain(id))
       .SetTarget(thtg)
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 

@@ -56,8 +56,6 @@ static bool destg(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY, Both(LOCATION_ONFIELD), 2);
 }
 
-static void desop(const Call& call) { Duel::Destroy(Duel::GetTargetCards(call.e), REASON_EFFECT); }
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Link::AddProcedure(c, {.filter = material::OfType(TYPE_EFFECT),
@@ -81,7 +79,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCondition(descon)
       .SetTarget(destg)
-      .SetOperation(desop)
+      .SetOperation(step::DestroyTargets)
       .Register();
 }
 

@@ -17,10 +17,6 @@ static bool thfilter(Card c) {
   return fusion_support::IsUsedMaterial(c) && c.GetTurnID() == Duel::GetTurnCount();
 }
 
-static void thop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Activation(c).Register();
 
@@ -35,7 +31,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1)
       .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter)))
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 

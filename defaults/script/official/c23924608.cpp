@@ -11,10 +11,6 @@ static bool target(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY, cards, 1, 2);
 }
 
-static void activate(const Call& call) {
-  Duel::Destroy(Duel::GetTargetCards(call.e), REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Activation(c)
       .SetCategory(CATEGORY_DESTROY)
@@ -22,7 +18,7 @@ static void initial_effect(Card c) {
       .SetHintTiming(TIMING_NONE, TIMING_END_PHASE | TIMING_EQUIP)
       .SetCost(Cost::ForgoBattlePhase(aux::Stringid(id, 1)))
       .SetTarget(target)
-      .SetOperation(activate)
+      .SetOperation(step::DestroyTargets)
       .Register();
 }
 

@@ -22,8 +22,6 @@ static bool destg(const Call& call) {
   return step::TargetOneOnEachSide(call, CATEGORY_DESTROY, HINTMSG_DESTROY, Both(LOCATION_ONFIELD));
 }
 
-static void desop(const Call& call) { Duel::Destroy(Duel::GetTargetCards(call.e), REASON_EFFECT); }
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Fusion::AddProcMix(
@@ -38,7 +36,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCondition(descon)
       .SetTarget(destg)
-      .SetOperation(desop)
+      .SetOperation(step::DestroyTargets)
       .Register();
 }
 

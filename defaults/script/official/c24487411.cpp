@@ -43,10 +43,6 @@ static bool destg(const Call& call) {
   return !tc || declare_destruction(tc);
 }
 
-static void desop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::Destroy(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Link::AddProcedure(c, {.filter = material::OfRace(RACE_CYBERSE), .min = 2, .max = 3});
@@ -66,7 +62,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1)
       .SetCost(descost)
       .SetTarget(destg)
-      .SetOperation(desop)
+      .SetOperation(step::DestroyTargets)
       .Register();
 }
 

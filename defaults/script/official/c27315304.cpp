@@ -13,10 +13,6 @@ static bool target(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_RTOHAND, cards, 1, 3);
 }
 
-static void operation(const Call& call) {
-  Duel::SendtoHand(Duel::GetTargetCards(call.e), REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Synchro::AddProcedure(c, {.min_others = 2});
   c.EnableReviveLimit();
@@ -27,7 +23,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCondition(synchro_triggers::WasSynchroSummoned)
       .SetTarget(target)
-      .SetOperation(operation)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 

@@ -11,17 +11,13 @@ static bool target(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_RTOHAND, monsters, 1, 3);
 }
 
-static void operation(const Call& call) {
-  Duel::SendtoHand(Duel::GetTargetCards(call.e), REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   flip_monsters::OptionalFlip(c)
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_TOHAND)
       .AddProperty(EFFECT_FLAG_CARD_TARGET)
       .SetTarget(target)
-      .SetOperation(operation)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 
