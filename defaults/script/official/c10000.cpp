@@ -36,12 +36,11 @@ static void initial_effect(Card c) {
       .SetOperation(spop)
       .Register();
 
-  Effect attack = SingleEffect(c, EFFECT_SET_ATTACK)
-                      .WhileIn(LOCATION_MZONE)
-                      .SetCondition(atkcon)
-                      .SetValue(10000)
-                      .Register();
-  attack.Clone().SetCode(EFFECT_SET_DEFENSE).Register();
+  SingleEffect(c, EFFECT_SET_ATTACK)
+      .WhileIn(LOCATION_MZONE)
+      .SetCondition(atkcon)
+      .SetValue(10000)
+      .RegisterWithClones({EFFECT_SET_DEFENSE});
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

@@ -20,11 +20,10 @@ static void initial_effect(Card c) {
       .SetOperation(detach)
       .Register();
 
-  Effect boost = FieldEffect(c, LOCATION_MZONE, EFFECT_UPDATE_ATTACK)
-                     .SetTargetRange(LOCATION_MZONE, LOCATION_NONE)
-                     .SetValue(xyz_materials::PerMaterial(200))
-                     .Register();
-  boost.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  FieldEffect(c, LOCATION_MZONE, EFFECT_UPDATE_ATTACK)
+      .SetTargetRange(LOCATION_MZONE, LOCATION_NONE)
+      .SetValue(xyz_materials::PerMaterial(200))
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

@@ -47,11 +47,10 @@ static void desop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Effect misplaced = Watcher(c, EVENT_SUMMON_SUCCESS)
-                         .SetCondition(is_off_center)
-                         .SetOperation(destroy_self)
-                         .Register();
-  misplaced.Clone().SetCode(EVENT_SPSUMMON_SUCCESS).Register();
+  Watcher(c, EVENT_SUMMON_SUCCESS)
+      .SetCondition(is_off_center)
+      .SetOperation(destroy_self)
+      .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
@@ -60,14 +59,13 @@ static void initial_effect(Card c) {
       .SetOperation(aux::seqmovop)
       .Register();
 
-  Effect chase = ForcedTrigger(c, LOCATION_MZONE, EVENT_SUMMON_SUCCESS)
-                     .SetDescription(aux::Stringid(id, 1))
-                     .SetCategory(CATEGORY_DESTROY)
-                     .SetCondition(descon)
-                     .SetTarget(destg)
-                     .SetOperation(desop)
-                     .Register();
-  chase.Clone().SetCode(EVENT_SPSUMMON_SUCCESS).Register();
+  ForcedTrigger(c, LOCATION_MZONE, EVENT_SUMMON_SUCCESS)
+      .SetDescription(aux::Stringid(id, 1))
+      .SetCategory(CATEGORY_DESTROY)
+      .SetCondition(descon)
+      .SetTarget(destg)
+      .SetOperation(desop)
+      .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

@@ -53,16 +53,15 @@ static void initial_effect(Card c) {
       .Does(action::SummonSelf())
       .Register();
 
-  Effect draw = OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
-                    .SetDescription(aux::Stringid(id, 2))
-                    .SetCategory(CATEGORY_DRAW)
-                    .SetProperty(EFFECT_FLAG_DELAY)
-                    .SetCondition(drcon)
-                    .SetCost(drcost)
-                    .SetTarget(drtg)
-                    .SetOperation(drop)
-                    .Register();
-  draw.Clone().SetCode(EVENT_SPSUMMON_SUCCESS).Register();
+  OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
+      .SetDescription(aux::Stringid(id, 2))
+      .SetCategory(CATEGORY_DRAW)
+      .SetProperty(EFFECT_FLAG_DELAY)
+      .SetCondition(drcon)
+      .SetCost(drcost)
+      .SetTarget(drtg)
+      .SetOperation(drop)
+      .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
   aux::GlobalCheck(
       id, [c] { DuelWatcher(c, EVENT_TO_HAND).SetOperation(note_searches).RegisterFor(PLAYER_0); });

@@ -58,14 +58,13 @@ static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Link::AddProcedure(c, {.filter = material::OfType(TYPE_LINK), .min = 1});
 
-  Effect wipe = ForcedTrigger(c, EVENT_SPSUMMON_SUCCESS)
-                    .SetDescription(aux::Stringid(id, 0))
-                    .SetCategory(CATEGORY_DESTROY | CATEGORY_DAMAGE)
-                    .SetCondition(link_monsters::WasLinkSummoned)
-                    .SetTarget(destg)
-                    .SetOperation(desop)
-                    .Register();
-  wipe.Clone().SetCode(EVENT_DAMAGE_STEP_END).Register();
+  ForcedTrigger(c, EVENT_SPSUMMON_SUCCESS)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_DESTROY | CATEGORY_DAMAGE)
+      .SetCondition(link_monsters::WasLinkSummoned)
+      .SetTarget(destg)
+      .SetOperation(desop)
+      .RegisterWithClones({EVENT_DAMAGE_STEP_END});
 
   SingleEffect(c, EFFECT_ADD_ATTRIBUTE)
       .WhileIn(LOCATION_MZONE)

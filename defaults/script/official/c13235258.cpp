@@ -66,12 +66,11 @@ static void activate(const Call& call) {
       .SetReset(kWhileOnField)
       .Register();
 
-  Effect on_summon = Watcher(c, LOCATION_SZONE, EVENT_SUMMON_SUCCESS)
-                         .SetCondition(summoncon)
-                         .SetOperation(place_counters)
-                         .SetReset(kWhileOnField)
-                         .Register();
-  on_summon.Clone().SetCode(EVENT_SPSUMMON_SUCCESS).Register();
+  Watcher(c, LOCATION_SZONE, EVENT_SUMMON_SUCCESS)
+      .SetCondition(summoncon)
+      .SetOperation(place_counters)
+      .SetReset(kWhileOnField)
+      .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
   Watcher(c, LOCATION_SZONE, EVENT_CHAINING)
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)

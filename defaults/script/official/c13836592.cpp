@@ -39,14 +39,13 @@ static void initial_effect(Card c) {
   aux::AddNormalSummonProcedure(c, one);
   aux::AddNormalSetProcedure(c, one);
 
-  Effect recovery = OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
-                        .SetDescription(aux::Stringid(id, 1))
-                        .SetCategory(CATEGORY_TOHAND | CATEGORY_ATKCHANGE)
-                        .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DELAY)
-                        .SetTarget(thtg)
-                        .SetOperation(thop)
-                        .Register();
-  recovery.Clone().SetCode(EVENT_SPSUMMON_SUCCESS).Register();
+  OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
+      .SetDescription(aux::Stringid(id, 1))
+      .SetCategory(CATEGORY_TOHAND | CATEGORY_ATKCHANGE)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DELAY)
+      .SetTarget(thtg)
+      .SetOperation(thop)
+      .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
   SingleEffect(c, EFFECT_IMMUNE_EFFECT)
       .WhileIn(LOCATION_MZONE)

@@ -34,12 +34,11 @@ static void desop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Effect summon = NoTributeProcedure(c)
-                      .SetDescription(aux::Stringid(id, 0))
-                      .AddProperty(EFFECT_FLAG_CANNOT_DISABLE)
-                      .SetOperation(ntop)
-                      .Register();
-  summon.Clone().SetCode(EFFECT_SET_PROC).Register();
+  NoTributeProcedure(c)
+      .SetDescription(aux::Stringid(id, 0))
+      .AddProperty(EFFECT_FLAG_CANNOT_DISABLE)
+      .SetOperation(ntop)
+      .RegisterWithClones({EFFECT_SET_PROC});
 
   Quick(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 1))

@@ -74,12 +74,11 @@ static void initial_effect(Card c) {
       .SetOperation(record)
       .Register();
 
-  Effect protection = SingleEffect(c, EFFECT_INDESTRUCTABLE_BATTLE)
-                          .WhileIn(LOCATION_MZONE)
-                          .SetCondition(xyz_materials::HoldsAtLeast(2))
-                          .SetValue(1)
-                          .Register();
-  protection.Clone().SetCode(EFFECT_INDESTRUCTABLE_EFFECT).Register();
+  SingleEffect(c, EFFECT_INDESTRUCTABLE_BATTLE)
+      .WhileIn(LOCATION_MZONE)
+      .SetCondition(xyz_materials::HoldsAtLeast(2))
+      .SetValue(1)
+      .RegisterWithClones({EFFECT_INDESTRUCTABLE_EFFECT});
 
   FieldEffect(c, LOCATION_MZONE, EFFECT_CANNOT_BE_EFFECT_TARGET)
       .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)

@@ -20,12 +20,11 @@ static bool actlimit(Effect e, Effect re) {
 }
 
 static void initial_effect(Card c) {
-  Effect boost = SingleEffect(c, EFFECT_UPDATE_ATTACK)
-                     .WhileIn(LOCATION_MZONE)
-                     .SetCondition(leftmost)
-                     .SetValue(1000)
-                     .Register();
-  boost.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  SingleEffect(c, EFFECT_UPDATE_ATTACK)
+      .WhileIn(LOCATION_MZONE)
+      .SetCondition(leftmost)
+      .SetValue(1000)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 
   SingleEffect(c, EFFECT_EXTRA_ATTACK_MONSTER)
       .WhileIn(LOCATION_MZONE)

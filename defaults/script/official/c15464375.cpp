@@ -22,9 +22,10 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
       .Register();
 
-  Effect boost =
-      SingleEffect(c, EFFECT_UPDATE_ATTACK).WhileIn(LOCATION_MZONE).SetValue(atkval).Register();
-  boost.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  SingleEffect(c, EFFECT_UPDATE_ATTACK)
+      .WhileIn(LOCATION_MZONE)
+      .SetValue(atkval)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))

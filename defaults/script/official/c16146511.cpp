@@ -14,14 +14,13 @@ static bool filter(Card c) {
 static void initial_effect(Card c) {
   Gemini::AddProcedure(c);
 
-  Effect revival = OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
-                       .SetDescription(aux::Stringid(id, 0))
-                       .SetProperty(EFFECT_FLAG_DELAY)
-                       .SetCountLimit(1, id)
-                       .SetCondition(Gemini::EffectStatusCondition)
-                       .Does(action::SummonTarget(Yours(LOCATION_GRAVE, filter)))
-                       .Register();
-  revival.Clone().SetCode(EVENT_SPSUMMON_SUCCESS).Register();
+  OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetProperty(EFFECT_FLAG_DELAY)
+      .SetCountLimit(1, id)
+      .SetCondition(Gemini::EffectStatusCondition)
+      .Does(action::SummonTarget(Yours(LOCATION_GRAVE, filter)))
+      .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect, .listed_names = {id}}; }

@@ -12,11 +12,10 @@ static void initial_effect(Card c) {
   Spirit::AddProcedure(c, {EVENT_SUMMON_SUCCESS, EVENT_FLIP});
   c.AddCannotBeSpecialSummoned();
 
-  Effect search = OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
-                      .SetDescription(aux::Stringid(id, 0))
-                      .Does(action::Search(Yours(LOCATION_DECK, filter)))
-                      .Register();
-  search.Clone().SetCode(EVENT_FLIP).Register();
+  OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
+      .SetDescription(aux::Stringid(id, 0))
+      .Does(action::Search(Yours(LOCATION_DECK, filter)))
+      .RegisterWithClones({EVENT_FLIP});
 }
 
 Module Load() {

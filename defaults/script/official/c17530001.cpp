@@ -17,13 +17,12 @@ static void operation(const Call& call) {
   Card c = step::FaceupSelf(call);
   if (!c) return;
   int level = Duel::TossDice(call.tp, 1)[0];
-  Effect lock = PlayerEffect(c, LOCATION_MZONE, EFFECT_CANNOT_SUMMON, Side::Both)
-                    .AddProperty(EFFECT_FLAG_CANNOT_DISABLE)
-                    .SetLabel(level)
-                    .SetTarget(has_rolled_level)
-                    .SetReset(RESET_EVENT | RESETS_STANDARD)
-                    .Register();
-  lock.Clone().SetCode(EFFECT_CANNOT_SPECIAL_SUMMON).Register();
+  PlayerEffect(c, LOCATION_MZONE, EFFECT_CANNOT_SUMMON, Side::Both)
+      .AddProperty(EFFECT_FLAG_CANNOT_DISABLE)
+      .SetLabel(level)
+      .SetTarget(has_rolled_level)
+      .SetReset(RESET_EVENT | RESETS_STANDARD)
+      .RegisterWithClones({EFFECT_CANNOT_SPECIAL_SUMMON});
 }
 
 static void initial_effect(Card c) {

@@ -13,12 +13,11 @@ static bool condition(Effect e) {
 }
 
 static void initial_effect(Card c) {
-  Effect boost = SingleEffect(c, EFFECT_UPDATE_ATTACK)
-                     .WhileIn(LOCATION_MZONE)
-                     .SetCondition(condition)
-                     .SetValue(800)
-                     .Register();
-  boost.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  SingleEffect(c, EFFECT_UPDATE_ATTACK)
+      .WhileIn(LOCATION_MZONE)
+      .SetCondition(condition)
+      .SetValue(800)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

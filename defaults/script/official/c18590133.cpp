@@ -24,9 +24,10 @@ static void initial_effect(Card c) {
       .SetValue(aux::imval1)
       .Register();
 
-  Effect attack =
-      SingleEffect(c, EFFECT_SET_ATTACK).WhileIn(LOCATION_MZONE).SetValue(value).Register();
-  attack.Clone().SetCode(EFFECT_SET_DEFENSE).Register();
+  SingleEffect(c, EFFECT_SET_ATTACK)
+      .WhileIn(LOCATION_MZONE)
+      .SetValue(value)
+      .RegisterWithClones({EFFECT_SET_DEFENSE});
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

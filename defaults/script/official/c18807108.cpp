@@ -10,10 +10,9 @@ constexpr Passcode id = 18807108;
 static void initial_effect(Card c) {
   aux::AddPersistentProcedure(c, {.side = Side::Opponent}).SetCategory(CATEGORY_POSITION);
 
-  Effect lock = bound_cards::BoundEffect(c, EFFECT_CANNOT_CHANGE_POSITION)
-                    .SetProperty(EFFECT_FLAG_SET_AVAILABLE)
-                    .Register();
-  lock.Clone().SetCode(EFFECT_CANNOT_ATTACK).Register();
+  bound_cards::BoundEffect(c, EFFECT_CANNOT_CHANGE_POSITION)
+      .SetProperty(EFFECT_FLAG_SET_AVAILABLE)
+      .RegisterWithClones({EFFECT_CANNOT_ATTACK});
 
   bound_cards::DestroyWhenBoundCardLeaves(
       c, {.unless_doomed = true, .by_destruction = true, .while_related = true});

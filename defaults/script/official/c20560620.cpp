@@ -18,9 +18,10 @@ static bool forced_replacement(Effect, const Group& chosen) {
 }
 
 static void initial_effect(Card c) {
-  Effect no_tribute =
-      SingleEffect(c, EFFECT_UNRELEASABLE_SUM).WhileIn(LOCATION_MZONE).SetValue(1).Register();
-  no_tribute.Clone().SetCode(EFFECT_UNRELEASABLE_NONSUM).Register();
+  SingleEffect(c, EFFECT_UNRELEASABLE_SUM)
+      .WhileIn(LOCATION_MZONE)
+      .SetValue(1)
+      .RegisterWithClones({EFFECT_UNRELEASABLE_NONSUM});
 
   FieldEffect(c, LOCATION_MZONE, EFFECT_EXTRA_RITUAL_MATERIAL)
       .SetTargetRange(LOCATION_EXTRA, LOCATION_NONE)

@@ -66,16 +66,14 @@ static void initial_effect(Card c) {
       .Does(action::NegateAndDestroy())
       .Register();
 
-  Effect negate_summon = Quick(c, LOCATION_MZONE, EVENT_SUMMON)
-                             .SetDescription(aux::Stringid(id, 1))
-                             .SetCategory(CATEGORY_DISABLE_SUMMON | CATEGORY_DESTROY)
-                             .SetCondition(sumcon)
-                             .SetCost(cost)
-                             .SetTarget(sumtg)
-                             .SetOperation(sumop)
-                             .Register();
-  negate_summon.Clone().SetCode(EVENT_FLIP_SUMMON).Register();
-  negate_summon.Clone().SetCode(EVENT_SPSUMMON).Register();
+  Quick(c, LOCATION_MZONE, EVENT_SUMMON)
+      .SetDescription(aux::Stringid(id, 1))
+      .SetCategory(CATEGORY_DISABLE_SUMMON | CATEGORY_DESTROY)
+      .SetCondition(sumcon)
+      .SetCost(cost)
+      .SetTarget(sumtg)
+      .SetOperation(sumop)
+      .RegisterWithClones({EVENT_FLIP_SUMMON, EVENT_SPSUMMON});
 
   Quick(c, LOCATION_MZONE, EVENT_ATTACK_ANNOUNCE)
       .SetDescription(aux::Stringid(id, 2))

@@ -59,16 +59,15 @@ static void initial_effect(Card c) {
       .SetOperation(activate)
       .Register();
 
-  Effect set = OptionalTrigger(c, LOCATION_GRAVE, EVENT_SPSUMMON_SUCCESS)
-                   .SetDescription(aux::Stringid(id, 0))
-                   .SetCategory(CATEGORY_SET)
-                   .SetProperty(EFFECT_FLAG_DELAY)
-                   .SetCountLimit(1, id)
-                   .SetCondition(setcon)
-                   .SetTarget(settg)
-                   .SetOperation(setop)
-                   .Register();
-  set.Clone().SetCode(EVENT_SUMMON_SUCCESS).Register();
+  OptionalTrigger(c, LOCATION_GRAVE, EVENT_SPSUMMON_SUCCESS)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_SET)
+      .SetProperty(EFFECT_FLAG_DELAY)
+      .SetCountLimit(1, id)
+      .SetCondition(setcon)
+      .SetTarget(settg)
+      .SetOperation(setop)
+      .RegisterWithClones({EVENT_SUMMON_SUCCESS});
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

@@ -7,8 +7,7 @@ constexpr Passcode id = 23265594;
 
 static void initial_effect(Card c) {
   aux::AddUnionProcedure(c, [](Card monster) { return monster.IsRace(RACE_MACHINE); });
-  Effect boost = EquipEffect(c, EFFECT_UPDATE_ATTACK).SetValue(500).Register();
-  boost.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  EquipEffect(c, EFFECT_UPDATE_ATTACK).SetValue(500).RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

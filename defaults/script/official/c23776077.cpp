@@ -24,12 +24,11 @@ static void initial_effect(Card c) {
       .Does(action::BanishTarget(Theirs(LOCATION_MZONE | LOCATION_GRAVE, rmfilter)))
       .Register();
 
-  Effect boost = SingleEffect(c, EFFECT_UPDATE_ATTACK)
-                     .WhileIn(LOCATION_MZONE)
-                     .SetCondition(xyz_materials::HoldsAtLeast(3))
-                     .SetValue(xyz_materials::PerMaterial(200))
-                     .Register();
-  boost.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  SingleEffect(c, EFFECT_UPDATE_ATTACK)
+      .WhileIn(LOCATION_MZONE)
+      .SetCondition(xyz_materials::HoldsAtLeast(3))
+      .SetValue(xyz_materials::PerMaterial(200))
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 
   SingleEffect(c, EFFECT_CANNOT_BE_EFFECT_TARGET)
       .WhileIn(LOCATION_MZONE)

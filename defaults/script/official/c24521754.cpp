@@ -42,9 +42,10 @@ static void seqop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Effect off_centre =
-      Watcher(c, EVENT_SUMMON_SUCCESS).SetCondition(descon).SetOperation(desop).Register();
-  off_centre.Clone().SetCode(EVENT_SPSUMMON_SUCCESS).Register();
+  Watcher(c, EVENT_SUMMON_SUCCESS)
+      .SetCondition(descon)
+      .SetOperation(desop)
+      .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))

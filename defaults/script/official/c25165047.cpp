@@ -35,9 +35,9 @@ static void initial_effect(Card c) {
       .SetOperation([](const Call& call) { Duel::SetLP(call.tp, 4000); })
       .Register();
 
-  Effect no_damage =
-      PlayerEffect(c, LOCATION_MZONE, EFFECT_CHANGE_DAMAGE, Side::You).SetValue(damval).Register();
-  no_damage.Clone().SetCode(EFFECT_NO_EFFECT_DAMAGE).Register();
+  PlayerEffect(c, LOCATION_MZONE, EFFECT_CHANGE_DAMAGE, Side::You)
+      .SetValue(damval)
+      .RegisterWithClones({EFFECT_NO_EFFECT_DAMAGE});
 
   Watcher(c, EFFECT_DESTROY_REPLACE).WhileIn(LOCATION_MZONE).SetTarget(reptg).Register();
 

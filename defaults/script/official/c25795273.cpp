@@ -10,11 +10,10 @@ static int value(Effect, Card c) {
 }
 
 static void initial_effect(Card c) {
-  Effect loss = FieldEffect(c, LOCATION_MZONE, EFFECT_UPDATE_ATTACK)
-                    .SetTargetRange(LOCATION_MZONE, LOCATION_MZONE)
-                    .SetValue(value)
-                    .Register();
-  loss.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  FieldEffect(c, LOCATION_MZONE, EFFECT_UPDATE_ATTACK)
+      .SetTargetRange(LOCATION_MZONE, LOCATION_MZONE)
+      .SetValue(value)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

@@ -10,9 +10,10 @@ static int value(Effect, Card c) {
 }
 
 static void initial_effect(Card c) {
-  Effect boost =
-      SingleEffect(c, EFFECT_UPDATE_ATTACK).WhileIn(LOCATION_MZONE).SetValue(value).Register();
-  boost.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  SingleEffect(c, EFFECT_UPDATE_ATTACK)
+      .WhileIn(LOCATION_MZONE)
+      .SetValue(value)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

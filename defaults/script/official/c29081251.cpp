@@ -57,15 +57,14 @@ static void xyzop(const Call& call) {
 static void initial_effect(Card c) {
   NoTributeProcedure(c, {}, /*least_level=*/4).SetDescription(aux::Stringid(id, 0)).Register();
 
-  Effect send = OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
-                    .SetDescription(aux::Stringid(id, 1))
-                    .SetCategory(CATEGORY_TOGRAVE | CATEGORY_TOHAND)
-                    .SetProperty(EFFECT_FLAG_DELAY)
-                    .SetCountLimit(1, {id, 0})
-                    .SetTarget(tgtg)
-                    .SetOperation(tgop)
-                    .Register();
-  send.Clone().SetCode(EVENT_SPSUMMON_SUCCESS).Register();
+  OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
+      .SetDescription(aux::Stringid(id, 1))
+      .SetCategory(CATEGORY_TOGRAVE | CATEGORY_TOHAND)
+      .SetProperty(EFFECT_FLAG_DELAY)
+      .SetCountLimit(1, {id, 0})
+      .SetTarget(tgtg)
+      .SetOperation(tgop)
+      .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
   OptionalTrigger(c, LOCATION_MZONE, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 2))

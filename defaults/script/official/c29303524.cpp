@@ -29,12 +29,11 @@ static void ctop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Effect summon = NoTributeProcedure(c)
-                      .SetDescription(aux::Stringid(id, 0))
-                      .SetProperty(EFFECT_FLAG_NONE)
-                      .SetOperation(ntop)
-                      .Register();
-  summon.Clone().SetCode(EFFECT_SET_PROC).Register();
+  NoTributeProcedure(c)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetProperty(EFFECT_FLAG_NONE)
+      .SetOperation(ntop)
+      .RegisterWithClones({EFFECT_SET_PROC});
 
   Quick(c, LOCATION_MZONE)
       .SetCategory(CATEGORY_TOHAND | CATEGORY_CONTROL)

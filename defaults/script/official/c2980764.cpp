@@ -17,9 +17,9 @@ static void initial_effect(Card c) {
       .SetTarget(dark)
       .Register();
 
-  Effect lock =
-      PlayerEffect(c, LOCATION_MZONE, EFFECT_CANNOT_SUMMON, Side::Both).SetTarget(dark).Register();
-  lock.Clone().SetCode(EFFECT_CANNOT_SPECIAL_SUMMON).Register();
+  PlayerEffect(c, LOCATION_MZONE, EFFECT_CANNOT_SUMMON, Side::Both)
+      .SetTarget(dark)
+      .RegisterWithClones({EFFECT_CANNOT_SPECIAL_SUMMON});
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

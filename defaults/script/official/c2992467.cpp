@@ -30,9 +30,10 @@ static void initial_effect(Card c) {
       .SetValue(aux::cannotmatfilter({SUMMON_TYPE_FUSION, SUMMON_TYPE_SYNCHRO, SUMMON_TYPE_XYZ}))
       .Register();
 
-  Effect no_tribute =
-      SingleEffect(c, EFFECT_UNRELEASABLE_SUM).WhileIn(LOCATION_MZONE).SetValue(1).Register();
-  no_tribute.Clone().SetCode(EFFECT_UNRELEASABLE_NONSUM).Register();
+  SingleEffect(c, EFFECT_UNRELEASABLE_SUM)
+      .WhileIn(LOCATION_MZONE)
+      .SetValue(1)
+      .RegisterWithClones({EFFECT_UNRELEASABLE_NONSUM});
 
   ForcedTrigger(c, EVENT_BE_MATERIAL)
       .SetDescription(aux::Stringid(id, 0))
