@@ -29,10 +29,6 @@ static void matop(const Call& call) {
   Duel::SpecialSummonComplete();
 }
 
-static void spop(const Call& call) {
-  if (step::SummonSelf(call)) step::BanishOnLeaving(call.Handler(), call.Handler());
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Synchro::AddProcedure(c);
@@ -51,8 +47,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1, {id, 1})
       .SetCost(Cost::Discard({}, 2))
-      .Does(action::SummonSelf())
-      .SetOperation(spop)
+      .Does(action::SummonSelfBanishedOnLeaving())
       .Register();
 }
 

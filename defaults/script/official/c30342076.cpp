@@ -18,10 +18,6 @@ static bool condition(const Call& call) {
   return summoned.IsRace(RACE_CYBERSE) && summoned.GetBaseAttack() >= 2300;
 }
 
-static void operation(const Call& call) {
-  if (step::SummonSelf(call)) step::BanishOnLeaving(call.Handler(), call.Handler());
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Link::AddProcedure(c, {.filter = matfilter, .min = 1, .max = 1});
@@ -31,8 +27,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(condition)
-      .Does(action::SummonSelf())
-      .SetOperation(operation)
+      .Does(action::SummonSelfBanishedOnLeaving())
       .Register();
 }
 
