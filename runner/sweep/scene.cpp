@@ -170,6 +170,9 @@ class SceneBuilder {
       Lay(Real(kSubjectsOwner, subject_.printed.code), elsewhere, dice_);
     }
     if (dice_.Percent(50)) Lay(Real(kSubjectsOwner, subject_.printed.code), LOCATION_DECK, dice_);
+    if (!subject_.equips.empty() && dice_.Percent(40)) {
+      Lay(Real(kSubjectsOwner, dice_.OneOf(subject_.equips)), LOCATION_HAND, dice_);
+    }
   }
 
   void GrantWishes() {

@@ -63,6 +63,28 @@ void FindRelatives(const engine::CardDatabase& database, Subject& subject) {
   }
 }
 
+// Equip Spells that admit the subject but not any monster: those meant for its kind, say.
+void FindOwnEquips(const CardPool& pool, Card card, Subject& subject) {
+  if (!(subject.printed.type & TYPE_MONSTER)) return;
+  const Card anyone =
+      engine::game().NewCard(PLAYER_0, PrintedData{.type = TYPE_MONSTER | TYPE_NORMAL,
+                                                   .attribute = ATTRIBUTE_EARTH,
+                                                   .race = RACE_WARRIOR,
+                                                   .level = 4,
+                                                   .attack = 1000,
+                                                   .defense = 1000});
+  for (const ScriptEntry& script : pool.scripts.cards) {
+    const PrintedData* printed = pool.database.Find(script.code);
+    if (!printed || (printed->type & (TYPE_SPELL | TYPE_EQUIP)) != (TYPE_SPELL | TYPE_EQUIP)) {
+      continue;
+    }
+    const Card equip = engine::game().NewCard(PLAYER_0, script.code);
+    if (equip.CheckEquipTarget(card) && !equip.CheckEquipTarget(anyone)) {
+      subject.equips.push_back(script.code);
+    }
+  }
+}
+
 }  // namespace
 
 std::string ActivatedEffect::Text() const {
@@ -94,6 +116,7 @@ Subject Study(const CardPool& pool, Passcode code) {
   StudyEffects(card, subject);
   StudyModule(*card->module, subject);
   FindRelatives(pool.database, subject);
+  FindOwnEquips(pool, card, subject);
   return subject;
 }
 

@@ -36,6 +36,7 @@ struct Subject {
   std::vector<Passcode> named;
   std::vector<Passcode> kin;  // cards of those archetypes, and cards that name it
   std::vector<Passcode> family;
+  std::vector<Passcode> equips;  // Equip Spells meant for such monsters
 
   std::vector<ActivatedEffect*> Unresolved();
 };
