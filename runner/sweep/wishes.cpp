@@ -85,16 +85,24 @@ std::optional<Wish> WishFinder::SearchDatabase(const Query& query, int wanted) {
   return std::nullopt;
 }
 
-// The dummy names the place for a moment, and is never put there.
+// The dummy names the place for a moment, and is never put there. A monster is tried in Attack
+// Position and then in Defense Position.
 bool WishFinder::Satisfies(const Wish& wish, const Query& query) {
   const AssumptionScope assumptions;
   dummy_->printed = wish.card;
   dummy_->owner = wish.side;
   dummy_->place = PretendedPlace(wish);
-  bool accepted = false;
-  try {
-    accepted = query.Accepts(dummy_);
-  } catch (const ScriptError&) {
+  const auto accepts = [&] {
+    try {
+      return query.Accepts(dummy_);
+    } catch (const ScriptError&) {
+      return false;
+    }
+  };
+  bool accepted = accepts();
+  if (!accepted && dummy_->place.position == POS_FACEUP_ATTACK) {
+    dummy_->place.position = POS_FACEUP_DEFENSE;
+    accepted = accepts();
   }
   dummy_->place = {wish.side};
   return accepted;
