@@ -136,6 +136,8 @@ class SceneBuilder {
     if (!focus_ || dice_.Percent(10)) return AnyPlace();
     const CardType type = subject_.printed.type;
     if (focus_->type & EFFECT_TYPE_XMATERIAL) return LOCATION_OVERLAY;
+    // A card that does something as it is drawn may be needed for what follows.
+    if (std::ranges::count(subject_.events, EVENT_DRAW) && dice_.Percent(30)) return LOCATION_DECK;
     if (focus_->type & EFFECT_TYPE_ACTIVATE) {
       const bool is_set = (type & TYPE_TRAP) || ((type & TYPE_QUICKPLAY) && dice_.Percent(70));
       return is_set ? LOCATION_SZONE : LOCATION_HAND;
