@@ -183,6 +183,7 @@ class SceneBuilder {
       const bool is_real = game().database.Find(wish.card.code);
       for (int left = wish.count ? wish.count : dice_.OneOf({1, 2, 3, 5}); left > 0; --left) {
         if (!is_real) wish.card.code = plain_.NewCode();
+        if (!wish.alternatives.empty()) wish.card.code = dice_.OneOf(wish.alternatives);
         const Card card =
             is_real ? Real(wish.side, wish.card.code) : MadeUp(wish.side, wish.card, AnyDeed());
         Lay(card, wish.place, dice_, 5);

@@ -9,8 +9,9 @@ namespace runner {
 struct Wish {
   Player side;
   Location place;
-  PrintedData card;  // made up, unless the database has its passcode
-  int count;         // 0 when the effect did not say
+  PrintedData card;                         // made up, unless the database has its passcode
+  int count;                                // 0 when the effect did not say
+  std::vector<Passcode> alternatives = {};  // real cards that serve as well, this one among them
 };
 
 // An activated effect that the card registers on itself when it is made.

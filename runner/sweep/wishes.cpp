@@ -59,30 +59,47 @@ std::optional<Wish> WishFinder::Search(const Query& query, int wanted) {
         wish.card = *engine::game().database.Find(dice_.OneOf(relatives));
       }
       if (tried == 3) wish.card = subject_.printed;
-      if (CanLieIn(wish.card.type, place) && Satisfies(wish, query)) return wish;
+      if (!CanLieIn(wish.card.type, place) || !Satisfies(wish, query)) continue;
+      if (engine::game().database.Find(wish.card.code)) AddAlternatives(wish, query);
+      return wish;
     }
   }
   return SearchDatabase(query, wanted);
 }
 
 // A filter that no made-up card passes may ask for what only real cards have: a name, or the
-// counters that a script places. Tries each card of the database once, from a place chosen at
-// random.
+// counters that a script places. Tries each card of the database, from a place chosen at random.
 std::optional<Wish> WishFinder::SearchDatabase(const Query& query, int wanted) {
   const std::vector<PrintedData>& cards = engine::game().database.All();
-  if (cards.empty()) return std::nullopt;
-  const std::size_t start = dice_.Below(std::ssize(cards));
+  const std::size_t start = cards.empty() ? 0 : dice_.Below(std::ssize(cards));
   for (std::size_t i = 0; i < cards.size(); ++i) {
     const PrintedData& printed = cards[(start + i) % cards.size()];
-    if (printed.code == subject_.printed.code) continue;
     const bool is_own = !query.opposing || (query.own && dice_.Percent(50));
     const Location place = dice_.BitOf(is_own ? query.own : query.opposing);
-    const Wish wish = {is_own ? query.player : query.player.Opponent(), place, printed, wanted};
-    if (!CanLieIn(printed.type, place)) continue;
+    Wish wish = {is_own ? query.player : query.player.Opponent(), place, printed, wanted};
+    if (printed.code == subject_.printed.code || !CanLieIn(printed.type, place)) continue;
     const engine::ScopedValue module(dummy_->module, &engine::game().ModuleOf(printed.code));
-    if (Satisfies(wish, query)) return wish;
+    if (!Satisfies(wish, query)) continue;
+    AddAlternatives(wish, query);
+    return wish;
   }
   return std::nullopt;
+}
+
+// Notes the other real cards that pass in the same place, as an effect may want several names.
+void WishFinder::AddAlternatives(Wish& wish, const Query& query) {
+  wish.alternatives = {wish.card.code};
+  for (const PrintedData& printed : engine::game().database.All()) {
+    if (std::ssize(wish.alternatives) == kMostCardsPerWish) return;
+    if (printed.code == wish.card.code || printed.code == subject_.printed.code ||
+        !CanLieIn(printed.type, wish.place)) {
+      continue;
+    }
+    Wish other = wish;
+    other.card = printed;
+    const engine::ScopedValue module(dummy_->module, &engine::game().ModuleOf(printed.code));
+    if (Satisfies(other, query)) wish.alternatives.push_back(printed.code);
+  }
 }
 
 // The dummy names the place for a moment, and is never put there. A monster is tried in Attack

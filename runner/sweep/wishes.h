@@ -20,6 +20,7 @@ class WishFinder {
  private:
   std::optional<Wish> Search(const Query& query, int wanted);
   std::optional<Wish> SearchDatabase(const Query& query, int wanted);
+  void AddAlternatives(Wish& wish, const Query& query);
   bool Satisfies(const Wish& wish, const Query& query);
   void Remember(const Wish& wish);
 
