@@ -12,6 +12,9 @@ struct ScriptEntry {
 
 // Every card script in the build, sorted by passcode. Generated from the file names.
 std::span<const ScriptEntry> BundledScripts();
+// The passcodes that have a script in the tree but not in this build, which holds only some
+// families. Empty in a full build.
+std::span<const Passcode> ScriptsLeftOut();
 
 struct ScriptSet {
   std::span<const ScriptEntry> cards = {};  // sorted by passcode

@@ -38,6 +38,21 @@ function(add_card_set out table)
   endforeach()
   list(SORT codes COMPARE NATURAL)
 
+  # The scripts that the tree has and this set leaves out, so that a test can tell a card whose
+  # family is not built from a card that has no script.
+  set(left_out "")
+  foreach(family IN LISTS card_families)
+    if(NOT family IN_LIST ARGN)
+      list(APPEND left_out ${codes_of_${family}})
+    endif()
+  endforeach()
+  list(SORT left_out COMPARE NATURAL)
+  list(JOIN left_out ", " left_out)
+  set(left_out_text "
+static const Passcode left_out[] = {0, ${left_out}};
+
+std::span<const Passcode> ScriptsLeftOut() { return std::span(left_out).subspan(1); }")
+
   if(codes)
     list(JOIN codes "\n" lines)
     string(REGEX REPLACE "[0-9]+" "namespace c\\0 { Module Load(); }" declarations "${lines}")
@@ -52,6 +67,7 @@ std::span<const ScriptEntry> BundledScripts() { return scripts; }")
   else()
     set(text "std::span<const ScriptEntry> BundledScripts() { return {}; }")
   endif()
+  string(APPEND text "${left_out_text}")
   generate_file(${table}.cpp "#include <span>\n\n#include \"script_set.h\"\n\n${text}\n")
 
   find_files(header api/script_set.h)

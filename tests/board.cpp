@@ -160,6 +160,15 @@ class Board::Table : public engine::Observer {
     if (auto step = player.Take(Step::Inspect)) step->action();
   }
 
+  // A card whose family this build leaves out would lie there without its effects.
+  Card NewCard(Player owner, Passcode code) {
+    if (std::ranges::binary_search(ScriptsLeftOut(), code) &&
+        !std::ranges::binary_search(game.scripts.cards, code, {}, &ScriptEntry::code)) {
+      ADD_FAILURE() << code << " has a script that this build leaves out: add its family to FAMILY";
+    }
+    return game.NewCard(owner, code);
+  }
+
   Card NewPlain(Player owner, const Plain& plain) {
     return game.NewCard(owner, PrintedDataOf(plain, plain.code ? plain.code : next_code++));
   }
@@ -216,7 +225,7 @@ Board::~Board() {
 
 Card Board::Place(Player player, Location location, Passcode code, const Lying& lying) {
   if (code == 0) return Place(player, location, Plain{}, lying);  // `{}` selects this overload
-  Card card = table_->game.NewCard(lying.owner.IsReal() ? lying.owner : player, code);
+  Card card = table_->NewCard(lying.owner.IsReal() ? lying.owner : player, code);
   return table_->Lay(card, player, location, lying);
 }
 
@@ -233,7 +242,7 @@ Group Board::Fill(Player player, Location location, int count, const Plain& plai
 }
 
 Card Board::Attach(Card xyz, Passcode code) {
-  return table_->LayUnder(xyz, table_->game.NewCard(xyz.GetControler(), code));
+  return table_->LayUnder(xyz, table_->NewCard(xyz.GetControler(), code));
 }
 
 Card Board::Attach(Card xyz, const Plain& plain) {
