@@ -8,7 +8,7 @@
 
 namespace engine {
 
-std::string Describe(Card card);  // "11384280#7": the passcode and which card of the duel it is
+std::string Describe(Card card);  // "<passcode>#<n>": the passcode and which card of the duel it is
 std::string Describe(const Group& cards);
 std::string Describe(Effect effect);
 std::string Describe(Player player);
