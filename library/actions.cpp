@@ -16,10 +16,6 @@ Action OnTarget(Category category, StringId prompt, QueryOf targets, Filter mova
   return {category, EFFECT_FLAG_CARD_TARGET, target, operation};
 }
 
-bool HasRoomFor(const Call& call, const SummonOptions& options) {
-  return step::HasRoom(options.to.IsReal() ? options.to : call.tp);
-}
-
 }  // namespace
 
 Action DamageOpponent(int amount) {
@@ -71,7 +67,7 @@ Action ShuffleTargetIntoDeck(QueryOf targets) {
 
 Action SummonTarget(QueryOf targets, const SummonOptions& options) {
   auto target = [=](const Call& call) {
-    if (call.IsProbe() && !call.chkc && !HasRoomFor(call, options)) return false;
+    if (call.IsProbe() && !call.chkc && !step::HasRoomFor(call, options)) return false;
     return step::TargetToSummon(call, targets(call), options);
   };
   auto operation = [options](const Call& call) {
@@ -126,7 +122,7 @@ Action SendToGrave(QueryOf cards) {
 
 Action Summon(QueryOf monsters, const SummonOptions& options) {
   auto target = [=](const Call& call) {
-    if (call.IsProbe() && !HasRoomFor(call, options)) return false;
+    if (call.IsProbe() && !step::HasRoomFor(call, options)) return false;
     return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON,
                                monsters(call).Where(step::Summonable(call, options)));
   };

@@ -4,6 +4,7 @@
 
 #include "makers.h"
 #include "materials.h"
+#include "steps.h"
 #include "subsets.h"
 
 namespace {
@@ -80,8 +81,7 @@ Pick FittingTheZones(Player player, const Group& candidates) {
     int from_extra = monsters.FilterCount(FromExtraDeck);
     return from_extra <= linked + beyond && monsters.size() - from_extra <= main;
   };
-  bool one_only = static_cast<bool>(Duel::IsPlayerAffectedByEffect(player, CARD_BLUEEYES_SPIRIT));
-  return {.max = one_only ? 1 : main + beyond,
+  return {.max = step::IsOneAtATime(player) ? 1 : main + beyond,
           .viable = fits,
           .kind = FromExtraDeck,
           .hint = HINTMSG_SPSUMMON,

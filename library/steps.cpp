@@ -18,10 +18,6 @@ Card IfRelated(Card card, const Call& call) {
 
 Card IfFaceup(Card card) { return card && card.IsFaceup() ? card : Card(); }
 
-Player Receiver(Player summoner, const SummonOptions& options) {
-  return options.to.IsReal() ? options.to : summoner;
-}
-
 }  // namespace
 
 Group Select(Player chooser, StringId prompt, const Query& query, int min, int max) {
@@ -195,15 +191,15 @@ Card SearchOne(Player player, const Query& query) {
 }
 
 Filter AbleToHandOrSummon(const Call& call, const SummonOptions& options) {
-  return [room = HasRoom(Receiver(call.tp, options)), summonable = Summonable(call, options)](
-             Card c) { return c.IsAbleToHand() || (room && summonable(c)); };
+  return [room = HasRoomFor(call, options), summonable = Summonable(call, options)](Card c) {
+    return c.IsAbleToHand() || (room && summonable(c));
+  };
 }
 
 bool ToHandOrSummon(const Call& call, Card card, StringId summon_text,
                     const SummonOptions& options) {
   auto possible = [&](Card c) {
-    return HasRoom(Receiver(call.tp, options)) &&
-           c.IsCanBeSpecialSummoned(call.e, call.tp, options);
+    return HasRoomFor(call, options) && c.IsCanBeSpecialSummoned(call.e, call.tp, options);
   };
   auto summon = [&](Card c) { Duel::SpecialSummon(c, call.tp, options); };
   return aux::ToHandOrElse(card, call.tp, {possible, summon, summon_text});
@@ -211,6 +207,14 @@ bool ToHandOrSummon(const Call& call, Card card, StringId summon_text,
 
 bool HasRoom(Player player, int monsters) {
   return Duel::GetLocationCount(player, LOCATION_MZONE) >= monsters;
+}
+
+bool HasRoomFor(const Call& call, const SummonOptions& options) {
+  return HasRoom(options.to.IsReal() ? options.to : call.tp);
+}
+
+bool IsOneAtATime(Player player) {
+  return static_cast<bool>(Duel::IsPlayerAffectedByEffect(player, CARD_BLUEEYES_SPIRIT));
 }
 
 bool HasRoomWithoutSelf(const Call& call) {
@@ -223,7 +227,7 @@ bool CanSummonAtOnce(Player player, int monsters) {
 
 int MostAtOnce(Player player, int wanted) {
   int most = std::min(wanted, Duel::GetLocationCount(player, LOCATION_MZONE));
-  return most > 1 && Duel::IsPlayerAffectedByEffect(player, CARD_BLUEEYES_SPIRIT) ? 1 : most;
+  return most > 1 && IsOneAtATime(player) ? 1 : most;
 }
 
 Filter Summonable(const Call& call, const SummonOptions& options) {
@@ -233,7 +237,7 @@ Filter Summonable(const Call& call, const SummonOptions& options) {
 }
 
 bool CanSummonSelf(const Call& call, const SummonOptions& options) {
-  return HasRoom(Receiver(call.tp, options)) &&
+  return HasRoomFor(call, options) &&
          call.Handler().IsCanBeSpecialSummoned(call.e, call.tp, options);
 }
 
@@ -249,7 +253,7 @@ bool SummonTarget(const Call& call) {
 }
 
 Card SummonOne(const Call& call, const Query& query, const SummonOptions& options) {
-  if (!HasRoom(Receiver(call.tp, options))) return {};
+  if (!HasRoomFor(call, options)) return {};
   Card monster = SelectOne(call.tp, HINTMSG_SPSUMMON, query.Where(Summonable(call, options)));
   return monster && Duel::SpecialSummon(monster, call.tp, options) > 0 ? monster : Card();
 }
@@ -264,7 +268,7 @@ int SummonTogether(const Call& call, const Group& monsters, const Arrival& arriv
 
 Card SummonOneWith(const Call& call, const Query& query, const Arrival& arrival,
                    const SummonOptions& options) {
-  if (!HasRoom(Receiver(call.tp, options))) return {};
+  if (!HasRoomFor(call, options)) return {};
   Card monster = SelectOne(call.tp, HINTMSG_SPSUMMON, query.Where(Summonable(call, options)));
   return SummonTogether(call, monster, arrival, options) > 0 ? monster : Card();
 }
@@ -274,7 +278,7 @@ bool SummonTargetWith(const Call& call, const Arrival& arrival, const SummonOpti
 }
 
 bool CanSummonOne(const Call& call, const Query& query, const SummonOptions& options) {
-  return HasRoom(Receiver(call.tp, options)) &&
+  return HasRoomFor(call, options) &&
          Duel::IsExistingMatchingCard(query.Where(Summonable(call, options)));
 }
 
@@ -285,8 +289,8 @@ Group TargetsWithRoom(const Call& call) {
 
 bool CanMakeTokens(Player player, const Duel::MonsterData& token, int count,
                    const SummonOptions& options) {
-  return (count < 2 || !Duel::IsPlayerAffectedByEffect(player, CARD_BLUEEYES_SPIRIT)) &&
-         HasRoom(Receiver(player, options), count) &&
+  return (count < 2 || !IsOneAtATime(player)) &&
+         HasRoom(options.to.IsReal() ? options.to : player, count) &&
          Duel::IsPlayerCanSpecialSummonMonster(player, token, options);
 }
 

@@ -79,6 +79,10 @@ bool ToHandOrSummon(const Call& call, Card card, StringId summon_text,
 
 // ---- Special Summons to your field
 bool HasRoom(Player player, int monsters = 1);
+// Room for one monster on the field that the options summon to: the call's player's, or `to`.
+bool HasRoomFor(const Call& call, const SummonOptions& options);
+// The player is under CARD_BLUEEYES_SPIRIT, and so may Special Summon only one monster at a time.
+bool IsOneAtATime(Player player);
 // For a cost that takes this card from your Monster Zone: a Main Monster Zone that it frees counts.
 bool HasRoomWithoutSelf(const Call& call);
 // Room for them, and no CARD_BLUEEYES_SPIRIT in the way when there are several.
