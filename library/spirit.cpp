@@ -2,6 +2,7 @@
 
 #include "makers.h"
 #include "procedure_codes.h"
+#include "steps.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ Effect AddReturn(Effect trigger, bool may_stay, Callback target) {
            static_cast<bool>(c.IsHasEffect(EFFECT_SPIRIT_MAYNOT_RETURN)) == may_stay;
   };
   auto return_to_hand = [](const Call& call) {
-    Card c = call.Handler();
-    if (c.IsRelateToEffect(call.e) && c.IsFaceup()) Duel::SendtoHand(c, REASON_EFFECT);
+    if (Card c = step::FaceupSelf(call)) Duel::SendtoHand(c, REASON_EFFECT);
   };
   return trigger.SetCategory(CATEGORY_TOHAND)
       .SetCondition(is_due)

@@ -3,6 +3,7 @@
 #include "auxiliary.h"
 #include "makers.h"
 #include "procedure_codes.h"
+#include "steps.h"
 
 namespace {
 
@@ -43,19 +44,13 @@ void EquipOperation(const Call& call) {
 }
 
 bool ReturnTarget(const Call& call) {
-  Card c = call.Handler();
-  if (call.IsProbe()) {
-    return Duel::GetLocationCount(call.tp, LOCATION_MZONE) > 0 &&
-           c.IsCanBeSpecialSummoned(call.e, call.tp);
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(c));
-  MarkMoved(c);
+  if (call.IsProbe()) return step::CanSummonSelf(call);
+  step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON);
+  MarkMoved(call.Handler());
   return true;
 }
 
-void ReturnOperation(const Call& call) {
-  if (call.Handler().IsRelateToEffect(call.e)) Duel::SpecialSummon(call.Handler(), call.tp);
-}
+void ReturnOperation(const Call& call) { step::SummonSelf(call); }
 
 }  // namespace
 
