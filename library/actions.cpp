@@ -221,11 +221,6 @@ Action AttackAgain() {
   return {CATEGORY_NONE, EFFECT_FLAG_NONE, {}, [] { Duel::ChainAttack(); }};
 }
 
-Action NegateAndDestroy() {
-  return {CATEGORY_NEGATE | CATEGORY_DESTROY, EFFECT_FLAG_NONE, step::DeclareNegateAndDestroy,
-          step::NegateAndDestroy};
-}
-
 Action Forced(Action action) {
   action.target = [target = action.target](const Call& call) {
     return (call.IsProbe() && !call.chkc) || target(call);

@@ -47,9 +47,6 @@ Action MakeTokens(const MonsterData& token, int count = 1, const SummonOptions& 
 Action SummonBattleTarget(Position position = POS_FACEUP);
 Action AttackAgain();  // no target function; the condition must ask Card::CanChainAttack
 
-// ---- On the answered link
-Action NegateAndDestroy();
-
 // ---- For a forced effect, which starts even when it will find nothing to act on
 Action Forced(Action action);  // its probe passes; a target test is still answered
 

@@ -92,6 +92,20 @@ Group AnsweredTargets(const Call& call) {
   return Duel::GetChainInfo(call.ev).target_cards;
 }
 
+bool DeclareNegateAndDestroy(const Call& call) {
+  if (call.IsProbe()) return true;
+  Duel::SetOperationInfo(CATEGORY_NEGATE, TheCards(call.eg));
+  if (call.re.GetHandler().IsDestructable() && AnsweredCard(call)) {
+    Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(call.eg));
+  }
+  return true;
+}
+
+bool NegateAndDestroy(const Call& call) {
+  return Duel::NegateActivation(call.ev) && AnsweredCard(call) &&
+         Duel::Destroy(call.eg, REASON_EFFECT) > 0;
+}
+
 bool DeclareNegateAndDestroyAnyway(const Call& call) {
   if (call.IsProbe()) return true;
   Duel::SetOperationInfo(CATEGORY_NEGATE, TheCards(call.eg));
@@ -106,6 +120,11 @@ namespace action {
 Action NegateAttack() {
   return {CATEGORY_NONE, EFFECT_FLAG_CARD_TARGET,
           [](const Call& call) { return step::TargetAttacker(call); }, step::NegateTargetsAttack};
+}
+
+Action NegateAndDestroy() {
+  return {CATEGORY_NEGATE | CATEGORY_DESTROY, EFFECT_FLAG_NONE, step::DeclareNegateAndDestroy,
+          step::NegateAndDestroy};
 }
 
 Action NegateActivation() { return NegateAnsweredLink(CATEGORY_NEGATE, Duel::NegateActivation); }

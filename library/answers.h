@@ -58,6 +58,10 @@ namespace step {
 Card AnsweredCard(const Call& call);
 // The targets of the answered link; none unless its effect has EFFECT_FLAG_CARD_TARGET.
 Group AnsweredTargets(const Call& call);
+// Declares the negation of the answered activation, and the destruction of its card if it can be.
+bool DeclareNegateAndDestroy(const Call& call);
+// True when the activation was negated and its card destroyed.
+bool NegateAndDestroy(const Call& call);
 // As DeclareNegateAndDestroy, without asking whether the card can be destroyed.
 bool DeclareNegateAndDestroyAnyway(const Call& call);
 
@@ -65,7 +69,8 @@ bool DeclareNegateAndDestroyAnyway(const Call& call);
 
 namespace action {
 
-// These leave the card where it is. To destroy it too, there is NegateAndDestroy.
+Action NegateAndDestroy();
+// These leave the card where it is.
 Action NegateActivation();
 Action NegateEffect();
 

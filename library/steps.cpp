@@ -427,19 +427,4 @@ Effect ForNextPhase(Effect rule, ResetFlags reset, bool under_way) {
       .SetReset(reset, 2);
 }
 
-bool DeclareNegateAndDestroy(const Call& call) {
-  if (call.IsProbe()) return true;
-  Duel::SetOperationInfo(CATEGORY_NEGATE, TheCards(call.eg));
-  Card activated = call.re.GetHandler();
-  if (activated.IsDestructable() && activated.IsRelateToEffect(call.re)) {
-    Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(call.eg));
-  }
-  return true;
-}
-
-bool NegateAndDestroy(const Call& call) {
-  return Duel::NegateActivation(call.ev) && call.re.GetHandler().IsRelateToEffect(call.re) &&
-         Duel::Destroy(call.eg, REASON_EFFECT) > 0;
-}
-
 }  // namespace step

@@ -164,10 +164,4 @@ void EndBattlePhase(Player turn_player);
 // `under_way`, the rule sleeps through this turn and serves the one after.
 Effect ForNextPhase(Effect rule, ResetFlags reset, bool under_way);
 
-// ---- Answering a chain link
-// Declares the negation of the answered activation, and the destruction of its card if it can be.
-bool DeclareNegateAndDestroy(const Call& call);
-// True when the activation was negated and its card destroyed.
-bool NegateAndDestroy(const Call& call);
-
 }  // namespace step
