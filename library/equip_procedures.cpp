@@ -1,6 +1,7 @@
 #include "equip_procedures.h"
 
 #include "makers.h"
+#include "steps.h"
 
 namespace {
 
@@ -17,18 +18,15 @@ bool TargetOneMonster(const Call& call, const Query& monsters, StringId hint,
                       const TargetStep& further) {
   if (call.chkc) return monsters.Matches(call.chkc);
   if (call.IsProbe()) return Duel::IsExistingTarget(monsters) && (!further || further(call, {}));
-  Duel::Hint(HINT_SELECTMSG, call.tp, hint);
-  Card monster = Duel::SelectTarget(call.tp, monsters).GetFirst();
+  Card monster = step::Target(call.tp, hint, monsters).GetFirst();
   if (monster && further) further(call, monster);
   return true;
 }
 
 // The link's target, while both it and the activated card are still related to the effect.
 Card TargetToTie(const Call& call) {
-  Card monster = Duel::GetFirstTarget();
-  bool related =
-      monster && monster.IsRelateToEffect(call.e) && call.Handler().IsRelateToEffect(call.e);
-  return related ? monster : Card();
+  Card monster = step::RelatedTarget(call);
+  return monster && step::RelatedSelf(call) ? monster : Card();
 }
 
 void EquipToTarget(const Call& call) {
