@@ -99,10 +99,6 @@ bool EffectMaySummon(Summoning& s, const SummonOptions& options) {
   return RulesAllow(s) && (options.ignore_conditions || MeetsConditions(s));
 }
 
-bool HasZone(const Summoning& s) {
-  return FreeZones(s.to, LOCATION_MZONE, s.card, {.user = s.player, .zones = s.zones}) != 0;
-}
-
 // ---- Carrying it out
 
 const char* KindOfSummon(Card card) {

@@ -108,8 +108,12 @@ bool SelectForProcedure(const Call& call) {
   return selected;
 }
 
+bool HasZone(const Summoning& s) {
+  return FreeZones(s.to, LOCATION_MZONE, s.card, {.user = s.player, .zones = s.zones}) != 0;
+}
+
 bool Arrive(const Summoning& s, Reason reason) {
-  if (!FreeZones(s.to, LOCATION_MZONE, s.card, {.user = s.player, .zones = s.zones})) return false;
+  if (!HasZone(s)) return false;
   Position position = Duel::SelectPosition(s.player, s.card, s.positions);
   int sequence = ChooseZone(s.player, s.to, LOCATION_MZONE, s.card, s.zones);
   if (sequence < 0) return false;

@@ -28,6 +28,8 @@ void ApplyProcedureParameters(Effect procedure, Summoning& summoning);
 // Runs the procedure's target. False when the player backs out.
 bool SelectForProcedure(const Call& call);
 
+// A zone of the receiving field is free for the monster, among those that the summon allows.
+bool HasZone(const Summoning& summoning);
 // Puts the monster on the field, its effects not yet applying. False when there is no zone.
 bool Arrive(const Summoning& summoning, Reason reason);
 // Notes how the monster was summoned, and drops the materials of any earlier summon.
