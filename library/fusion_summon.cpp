@@ -1,6 +1,7 @@
 // The effects that Fusion Summon.
 #include "fusion.h"
 #include "makers.h"
+#include "steps.h"
 
 namespace Fusion {
 namespace {
@@ -30,8 +31,7 @@ class Attempt {
   void Perform() const {
     Group monsters = Duel::GetMatchingGroup(Monsters());
     if (monsters.empty()) return;
-    Duel::Hint(HINT_SELECTMSG, call_.tp, HINTMSG_SPSUMMON);
-    Card fusion = monsters.Select(call_.tp).GetFirst();
+    Card fusion = step::SelectOne(call_.tp, HINTMSG_SPSUMMON, monsters);
     Group materials =
         Duel::SelectFusionMaterial(call_.tp, fusion, PoolFor(fusion), RequestFor(fusion));
     if (materials.empty()) return;

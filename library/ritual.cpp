@@ -2,6 +2,7 @@
 
 #include "makers.h"
 #include "ritual_tributes.h"
+#include "steps.h"
 
 namespace Ritual {
 namespace {
@@ -44,8 +45,7 @@ void Perform(const Call& call, const Options& options) {
   Pool pool(call, options);
   Group monsters = Summonable(call, options).Match(HasTributes(call, options, pool));
   if (monsters.empty()) return;
-  Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_SPSUMMON);
-  Card monster = monsters.Select(call.tp).GetFirst();
+  Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, monsters);
   Tributes tributes(call, options, pool, monster);
   Group materials = tributes.Select();
   if (materials.empty()) return;

@@ -1,5 +1,7 @@
 #include "temporary_banishment.h"
 
+#include "steps.h"
+
 namespace aux {
 
 Effect RemoveUntil(const Group& cards, Reason reason, const Call& call, Delay delay,
@@ -19,8 +21,9 @@ void DefaultFieldReturnOp(const Group& cards, const Call&) {
     });
     int room = Duel::GetLocationCount(player, LOCATION_MZONE, {.user = player});
     if (room <= 0 || room >= monsters.size()) continue;
-    Duel::Hint(HINT_SELECTMSG, player, HINTMSG_TOFIELD);
-    for (Card card : monsters.Select(player, room)) Duel::ReturnToField(card);
+    for (Card card : step::Select(player, HINTMSG_TOFIELD, monsters, room)) {
+      Duel::ReturnToField(card);
+    }
   }
   for (Card card : cards) Duel::ReturnToField(card);
 }

@@ -25,9 +25,8 @@ bool EquipTarget(const Call& call) {
   if (call.IsProbe()) {
     return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 && Duel::IsExistingTarget(carriers);
   }
-  Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_EQUIP);
-  Duel::SelectTarget(call.tp, carriers);
-  Duel::SetOperationInfo(CATEGORY_EQUIP, TheCards(c));
+  step::Target(call.tp, HINTMSG_EQUIP, carriers);
+  step::DeclareSelf(call, CATEGORY_EQUIP);
   MarkMoved(c);
   return true;
 }
@@ -35,8 +34,8 @@ bool EquipTarget(const Call& call) {
 void EquipOperation(const Call& call) {
   Card c = call.Handler();
   if (!c.IsRelateToEffect(call.e) || c.IsFacedown()) return;
-  Card monster = Duel::GetFirstTarget();
-  if (!monster || !monster.IsRelateToEffect(call.e) || !CanCarry(monster, c)) {
+  Card monster = step::RelatedTarget(call);
+  if (!monster || !CanCarry(monster, c)) {
     Duel::SendtoGrave(c, REASON_RULE);
   } else if (Duel::Equip(call.tp, c, monster)) {
     aux::SetUnionState(c);
