@@ -70,7 +70,6 @@ Effect AddProcMixRep(Card c, const Material& repeated, int min, int max,
 Effect AddContactProc(Card c, std::function<Group(Player)> pool, MaterialsStep dispose,
                       Callback condition = {});
 void BanishAsCost(const Call& call, const Group& materials, Card monster);
-void TributeAsCost(const Call& call, const Group& materials, Card monster);
 
 // ---- Effects that Fusion Summon
 

@@ -27,7 +27,3 @@ Effect Fusion::AddContactProc(Card c, std::function<Group(Player)> pool, Materia
 void Fusion::BanishAsCost(const Call&, const Group& materials, Card) {
   Duel::Remove(materials, POS_FACEUP, REASON_COST | REASON_MATERIAL);
 }
-
-void Fusion::TributeAsCost(const Call&, const Group& materials, Card) {
-  Duel::Release(materials, REASON_COST | REASON_MATERIAL);
-}
