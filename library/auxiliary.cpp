@@ -164,6 +164,11 @@ void AddStatChange(Card c, Location range, Side players, Filter covered, Callbac
   MonstersEffect(c, range, EFFECT_UPDATE_DEFENSE, players, covered).SetValue(defense).Register();
 }
 
+void AddEquipStatChange(Card c, Callback attack, Callback defense) {
+  EquipEffect(c, EFFECT_UPDATE_ATTACK).SetValue(attack).Register();
+  EquipEffect(c, EFFECT_UPDATE_DEFENSE).SetValue(defense).Register();
+}
+
 Effect RegisterClientHint(Card source, Player player, StringId text, const ClientHint& hint) {
   return Effect::CreateEffect(source)
       .SetDescription(text)

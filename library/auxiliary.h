@@ -73,6 +73,8 @@ void AddValuesReset(std::function<void()> reset);
 // function (Effect, Card).
 void AddStatChange(Card c, Location range, Side players, Filter covered, Callback attack,
                    Callback defense);
+// The same for the monster that the card is equipped to: an EquipEffect for ATK, then for DEF.
+void AddEquipStatChange(Card c, Callback attack, Callback defense);
 
 struct ClientHint {
   Side players = Side::You;
