@@ -9,8 +9,7 @@ static bool filter(Card c) { return c.IsRace(RACE_ZOMBIE); }
 
 static void initial_effect(Card c) {
   aux::AddEquipProcedure(c, filter);
-  EquipEffect(c, EFFECT_UPDATE_ATTACK).SetValue(300).Register();
-  EquipEffect(c, EFFECT_UPDATE_DEFENSE).SetValue(300).Register();
+  aux::AddEquipStatChange(c, 300, 300);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

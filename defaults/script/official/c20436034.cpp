@@ -12,8 +12,7 @@ static bool is_equipped(Effect e) { return static_cast<bool>(e.GetHandler().GetE
 
 static void initial_effect(Card c) {
   aux::AddEquipProcedure(c, {.side = Side::You, .limit = is_yours});
-  EquipEffect(c, EFFECT_UPDATE_ATTACK).SetValue(-500).Register();
-  EquipEffect(c, EFFECT_UPDATE_DEFENSE).SetValue(-500).Register();
+  aux::AddEquipStatChange(c, -500, -500);
   EquipEffect(c, EFFECT_ONLY_BE_ATTACKED).Register();
   FieldEffect(c, LOCATION_SZONE, EFFECT_ONLY_ATTACK_MONSTER)
       .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)

@@ -9,8 +9,7 @@ static bool filter(Card c) { return c.IsAttribute(ATTRIBUTE_WATER); }
 
 static void initial_effect(Card c) {
   aux::AddEquipProcedure(c, filter);
-  EquipEffect(c, EFFECT_UPDATE_ATTACK).SetValue(400).Register();
-  EquipEffect(c, EFFECT_UPDATE_DEFENSE).SetValue(-200).Register();
+  aux::AddEquipStatChange(c, 400, -200);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

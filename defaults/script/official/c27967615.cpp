@@ -9,8 +9,7 @@ static bool filter(Card c) { return c.IsType(TYPE_FUSION) && c.IsLevelBelow(6); 
 
 static void initial_effect(Card c) {
   aux::AddEquipProcedure(c, filter);
-  EquipEffect(c, EFFECT_UPDATE_ATTACK).SetValue(1500).Register();
-  EquipEffect(c, EFFECT_UPDATE_DEFENSE).SetValue(1500).Register();
+  aux::AddEquipStatChange(c, 1500, 1500);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
