@@ -57,7 +57,9 @@ Group::Group(Card card) : Group() {
   if (card) body_->cards.push_back(card);
 }
 
-Group::Group(std::vector<Card> distinct_cards) : Group() {
+Group::Group(const std::vector<Card>& distinct_cards) : Group() { body_->cards = distinct_cards; }
+
+Group::Group(std::vector<Card>&& distinct_cards) : Group() {
   body_->cards = std::move(distinct_cards);
 }
 

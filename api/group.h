@@ -9,7 +9,8 @@ class Group {
  public:
   Group();
   Group(Card card);
-  explicit Group(std::vector<Card> distinct_cards);
+  explicit Group(const std::vector<Card>& distinct_cards);
+  explicit Group(std::vector<Card>&& distinct_cards);
   Group(const Group& other) : body_(other.body_) { ++body_->handles; }
   Group& operator=(const Group& other);
   ~Group();
