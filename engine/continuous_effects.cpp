@@ -52,9 +52,9 @@ void RunContinuous(Effect effect, Player player, const Event& event) {
 
 void RunContinuousEffectsOf(const QueuedEvent& queued) {
   const Event& event = queued.event;
-  Effects listeners;
+  KeptList<Effect> listeners;
   for (Effect effect : game().index[event.code]) {
-    if (effect->type & EFFECT_TYPE_CONTINUOUS) listeners.push_back(effect);
+    if (effect->type & EFFECT_TYPE_CONTINUOUS) listeners->push_back(effect);
   }
   for (Effect effect : listeners) {
     if (!ListensTo(effect, queued.card)) continue;

@@ -99,7 +99,9 @@ void BeginMoment() { ++game().events.moment; }
 
 Occurrences Answerable() {
   const EventState& events = game().events;
-  Occurrences all = events.of_link;
+  Occurrences all;
+  all.reserve(events.of_link.size() + events.in_window.size() + events.of_phase.size());
+  all.insert(all.end(), events.of_link.begin(), events.of_link.end());
   all.insert(all.end(), events.in_window.begin(), events.in_window.end());
   all.insert(all.end(), events.of_phase.begin(), events.of_phase.end());
   return all;

@@ -26,15 +26,15 @@ bool IsOffered(const Offer& offer, Player player, int speed_needed) {
 
 // The effects of a code and of some types whose cards are not plainly out of reach. It runs no
 // script, and spares most effects of a duel, those in the Decks, any closer look.
-Effects Candidates(Code code, EffectType types, Player player) {
-  Effects found;
+KeptList<Effect> Candidates(Code code, EffectType types, Player player) {
+  KeptList<Effect> found;
   for (Effect effect : game().index[code]) {
     if (!(effect->type & types)) continue;
     if (Card card = effect->bearer; card && !(effect->type & EFFECT_TYPE_XMATERIAL)) {
       if (card->place.location == LOCATION_DECK && !(effect->range & LOCATION_DECK)) continue;
       if (card->place.controler != player && !(effect->flags & EFFECT_FLAG_BOTH_SIDE)) continue;
     }
-    found.push_back(effect);
+    found->push_back(effect);
   }
   return found;
 }

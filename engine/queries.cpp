@@ -55,10 +55,10 @@ void CollectCards(Player player, Location places, Cards& into) {
 using namespace engine;
 
 Group Duel::GetMatchingGroup(const Query& query) {
-  Cards cards;
-  AnyMatch(query, [&cards](Card card) { return cards.push_back(card), false; });
-  if (cards.empty()) game().observer.Missed(query, 0);
-  return Group(std::move(cards));
+  KeptList<Card> cards;
+  AnyMatch(query, [&cards](Card card) { return cards->push_back(card), false; });
+  if (cards->empty()) game().observer.Missed(query, 0);
+  return Group(*cards);
 }
 
 int Duel::GetMatchingGroupCount(const Query& query) {

@@ -35,4 +35,47 @@ class ScopedPush {
   std::vector<T>& stack_;
 };
 
+// A list for one scope, which hands its room on to the next: for the snapshots and collections
+// that each decision makes by the hundred. Each thread keeps a few.
+template <class T>
+class KeptList {
+ public:
+  KeptList() {
+    auto& spares = Spares();
+    if (!spares.empty()) {
+      items_ = std::move(spares.back());
+      spares.pop_back();
+    }
+  }
+  KeptList(KeptList&& other) : items_(std::move(other.items_)) {}
+  KeptList(const KeptList&) = delete;
+  ~KeptList() {
+    auto& spares = Spares();
+    if (items_.capacity() == 0 || items_.capacity() > kLargest || spares.size() == kMost) return;
+    items_.clear();
+    spares.push_back(std::move(items_));
+  }
+
+  std::vector<T>& operator*() { return items_; }
+  std::vector<T>* operator->() { return &items_; }
+  auto begin() const { return items_.begin(); }
+  auto end() const { return items_.end(); }
+
+ private:
+#ifdef __SANITIZE_ADDRESS__
+  static constexpr std::size_t kMost =
+      0;  // so that the sanitizer still sees a list used after its end
+#else
+  static constexpr std::size_t kMost = 32;
+#endif
+  static constexpr std::size_t kLargest = 256;
+
+  static std::vector<std::vector<T>>& Spares() {
+    static thread_local std::vector<std::vector<T>> spares;
+    return spares;
+  }
+
+  std::vector<T> items_;
+};
+
 }  // namespace engine

@@ -71,9 +71,9 @@ void Note(Effect effect, Player player, const Event& event) {
 }
 
 void NoteTriggersOf(const QueuedEvent& queued, const std::vector<QueuedEvent>& batch) {
-  Effects listeners;
+  KeptList<Effect> listeners;
   for (Effect effect : game().index[queued.event.code]) {
-    if (effect->type & kTriggerTypes) listeners.push_back(effect);
+    if (effect->type & kTriggerTypes) listeners->push_back(effect);
   }
   for (Effect effect : listeners) {
     if (!ListensTo(effect, queued.card) || !CanTriggerFromItsPlace(effect)) continue;
