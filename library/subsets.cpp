@@ -40,6 +40,7 @@ class Search {
     selection_ = start.cards();
     trials_ = 0;
     free_.clear();
+    free_.reserve(entries_.size());
     for (const Entry& entry : entries_) {
       if (!start.IsContains(entry.card)) free_.push_back(entry);
     }
@@ -97,6 +98,8 @@ class Search {
     std::optional<Measure> first = pick_.kind ? pick_.kind : KindSeenBy(pick_.check);
     std::optional<Measure> second = pick_.kind ? KindSeenBy({}) : KindSeenBy(pick_.viable);
     std::vector<std::pair<std::int64_t, std::int64_t>> keys;
+    if (first && second) keys.reserve(cards.size());
+    entries_.reserve(cards.size());
     for (Card card : cards) {
       std::size_t kind = entries_.size();
       if (first && second) {

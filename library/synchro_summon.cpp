@@ -38,6 +38,7 @@ class Synchronizer {
       cards.Merge(
           Duel::GetFieldGroup(as_.player, LOCATION_NONE, LOCATION_MZONE).Match(&Card::IsFaceup));
     }
+    candidates_.reserve(cards.size());
     for (Card card : cards) {
       if (!card.IsOnField() || card.IsControler(as_.player) ||
           Permits(card, EFFECT_SYNCHRO_MATERIAL, as_)) {
