@@ -108,6 +108,16 @@ void PlanAcross(const Group& cards, const Group& leaving, Zones zones, std::vect
   }
 }
 
+// Each group takes the other's place, if both fit.
+bool Exchange(const Group& a, const Group& b, Zones zones) {
+  if (!FitsAcross(a, b, zones) || !FitsAcross(b, a, zones)) return false;
+  std::vector<Shift> shifts;
+  PlanAcross(a, b, zones, shifts);
+  PlanAcross(b, a, zones, shifts);
+  HandOver(shifts);
+  return true;
+}
+
 // An equip card's effect dates from when the card was equipped.
 int Recency(Effect effect) {
   return effect->type & EFFECT_TYPE_EQUIP ? std::max(effect->id, effect->bearer->equipped_at)
@@ -120,9 +130,8 @@ Player RightfulControler(Card card) {
   return ValueOf(*std::ranges::max_element(effects, {}, Recency), card).As<Player>();
 }
 
-}  // namespace
-
-bool EnforceControl() {
+// The monsters that should go over to the other player and can.
+Cards DueToChangeSides() {
   bool any_effect = !game().index[EFFECT_SET_CONTROL].empty();
   Cards due;
   for (Player player : BOTH_PLAYERS) {
@@ -132,6 +141,13 @@ bool EnforceControl() {
       if (rightful == player.Opponent() && card.IsAbleToChangeControler()) due.push_back(card);
     }
   }
+  return due;
+}
+
+}  // namespace
+
+bool EnforceControl() {
+  Cards due = DueToChangeSides();
   if (due.empty()) return false;
 
   // One monster's departure may make room for another, so those without a zone try again.
@@ -146,11 +162,7 @@ bool EnforceControl() {
     });
   }
   if (due.size() == 2 && due[0]->place.controler != due[1]->place.controler &&
-      FitsAcross(due[0], due[1], ZONES_ALL) && FitsAcross(due[1], due[0], ZONES_ALL)) {
-    std::vector<Shift> shifts;
-    PlanAcross(due[0], due[1], ZONES_ALL, shifts);
-    PlanAcross(due[1], due[0], ZONES_ALL, shifts);
-    HandOver(shifts);
+      Exchange(due[0], due[1], ZONES_ALL)) {
     changed.insert(changed.end(), due.begin(), due.end());
     due.clear();
   }
@@ -190,11 +202,7 @@ bool Duel::SwapControl(const Group& a, const Group& b, const ControlOptions& opt
   if (a.empty() || a.size() != b.size()) return false;
   Player first = a.GetFirst().GetControler();
   if (!CanAllBeTakenFrom(a, first) || !CanAllBeTakenFrom(b, first.Opponent())) return false;
-  if (!FitsAcross(a, b, options.zones) || !FitsAcross(b, a, options.zones)) return false;
-  std::vector<Shift> shifts;
-  PlanAcross(a, b, options.zones, shifts);
-  PlanAcross(b, a, options.zones, shifts);
-  HandOver(shifts);
+  if (!Exchange(a, b, options.zones)) return false;
   Cards changed = (a + b).cards();
   for (Card card : changed) RecordControl(card, options);
   Announce(changed);
