@@ -25,6 +25,19 @@ bool SentItsOpponentToGrave(Card winner) {
   return loser && loser.IsLocation(LOCATION_GRAVE) && loser.IsMonster();
 }
 
+// The marks of a delayed operation, which end when their cards move or the wait is over.
+std::vector<Effect> MarkForLater(const Group& cards, const aux::Delay& delay, ResetFlags reset) {
+  std::vector<Effect> marks;
+  for (Card card : cards) {
+    marks.push_back(card.RegisterFlagEffect(
+        delay.flag, RESET_EVENT | RESETS_STANDARD | reset,
+        {.property = delay.hint != STRING_NONE ? EFFECT_FLAG_CLIENT_HINT : EFFECT_FLAG_NONE,
+         .reset_count = delay.reset_count,
+         .description = delay.hint}));
+  }
+  return marks;
+}
+
 bool Declares(int link, Category category, Player player) {
   std::optional<OperationInfo> info = Duel::GetOperationInfo(link, category);
   return info && (info->player == player || info->player == PLAYER_ALL);
@@ -180,14 +193,7 @@ Effect RegisterClientHint(Card source, Player player, StringId text, const Clien
 
 Effect DelayedOperation(const Group& cards, const Call& call, const Delay& delay) {
   ResetFlags reset = delay.reset != RESET_NONE ? delay.reset : RESET_PHASE | delay.phase;
-  std::vector<Effect> marks;
-  for (Card card : cards) {
-    marks.push_back(card.RegisterFlagEffect(
-        delay.flag, RESET_EVENT | RESETS_STANDARD | reset,
-        {.property = delay.hint != STRING_NONE ? EFFECT_FLAG_CLIENT_HINT : EFFECT_FLAG_NONE,
-         .reset_count = delay.reset_count,
-         .description = delay.hint}));
-  }
+  std::vector<Effect> marks = MarkForLater(cards, delay, reset);
   auto marked = [marks] {
     Group staying;
     for (Effect mark : marks) staying.AddCard(mark.IsDeleted() ? Card() : mark.GetHandler());
