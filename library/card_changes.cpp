@@ -114,9 +114,7 @@ Effect Card::AddCannotBeSpecialSummoned() const {
 }
 
 // Its own procedure, and its own effects that ignore conditions, are the ways left.
-Effect Card::AddMustBeSpecialSummoned() const {
-  return AddRule(*this, EFFECT_SPSUMMON_CONDITION, false);
-}
+Effect Card::AddMustBeSpecialSummoned() const { return AddCannotBeSpecialSummoned(); }
 
 Effect Card::AddMustBeSpecialSummonedByCardEffect() const {
   return AddRule(*this, EFFECT_SPSUMMON_CONDITION, [](Effect, Effect summoning) {
