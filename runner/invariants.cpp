@@ -15,8 +15,13 @@ struct Broken {
   std::string what;
 };
 
+// Kept apart, so that the checks that run after every command stay small enough to inline.
+[[noreturn]] void Fail(Card card, const char* otherwise) {
+  throw Broken{Describe(card) + " " + otherwise};
+}
+
 void Require(bool holds, Card card, const char* otherwise) {
-  if (!holds) throw Broken{Describe(card) + " " + otherwise};
+  if (!holds) Fail(card, otherwise);
 }
 
 // Returns how many cards it met: this one and its Xyz materials. As each card names one place, no
