@@ -97,13 +97,12 @@ void FlushEvents() {
 
 void BeginMoment() { ++game().events.moment; }
 
-Occurrences Answerable() {
+KeptList<std::shared_ptr<Occurrence>> Answerable() {
   const EventState& events = game().events;
-  Occurrences all;
-  all.reserve(events.of_link.size() + events.in_window.size() + events.of_phase.size());
-  all.insert(all.end(), events.of_link.begin(), events.of_link.end());
-  all.insert(all.end(), events.in_window.begin(), events.in_window.end());
-  all.insert(all.end(), events.of_phase.begin(), events.of_phase.end());
+  KeptList<std::shared_ptr<Occurrence>> all;
+  all->insert(all->end(), events.of_link.begin(), events.of_link.end());
+  all->insert(all->end(), events.in_window.begin(), events.in_window.end());
+  all->insert(all->end(), events.of_phase.begin(), events.of_phase.end());
   return all;
 }
 

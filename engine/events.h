@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "scopes.h"
 #include "state.h"
 
 namespace engine {
@@ -68,7 +69,7 @@ void FlushEvents();
 // happen": only effects with EFFECT_FLAG_DELAY can still answer it.
 void BeginMoment();
 // All the events that an activation could answer now, those of the last link first.
-Occurrences Answerable();
+KeptList<std::shared_ptr<Occurrence>> Answerable();
 
 // The effect's call for that event.
 Call CallFor(Effect effect, Player player, const Event& event);
