@@ -3,12 +3,21 @@
 
 #include "card_database.h"
 #include "card_script.h"
+#include "dice.h"
 #include "game.h"
-#include "random_player.h"
 #include "sweep/laying.h"
 #include "sweep/stock_effects.h"
 
 namespace {
+
+// Takes the first option offered, and stops as soon as it may.
+class FirstChoice : public engine::Chooser {
+ public:
+  std::vector<int> Choose(const engine::Question& question) override {
+    if (question.min == 0) return {};
+    return {0};
+  }
+};
 
 // Both players have a full field, a hand of 6, 30 cards in the Graveyard and 15 in the Extra Deck.
 class CrowdedBoard {
@@ -61,7 +70,7 @@ class CrowdedBoard {
 
   Passcode last_code_ = 0;
   runner::Dice dice_{1, 0};
-  runner::RandomPlayer players_{dice_};
+  FirstChoice players_;
   engine::Observer nobody_;
   engine::CardDatabase no_data_;
   engine::Game duel_{{}, no_data_, StandardScripts(), players_, nobody_};
@@ -101,5 +110,29 @@ void FusionMaterials(benchmark::State& state) {
   state.counters["found"] = fusion.CheckFusionMaterial(pool, request);
 }
 BENCHMARK(FusionMaterials)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// The search behind a selection by a player, who picks one card at a time and is offered only those
+// that can still lead to a valid choice. Here any cards of the field and the Graveyard whose Levels
+// add up to the argument, told apart by nothing but their Levels; 25 cannot be reached.
+Pick LevelsAddingUpTo(int sum) {
+  auto check = [sum](const Group& selection) {
+    int total = selection.GetSum(&Card::GetLevel);
+    return Verdict(total == sum, total > sum);
+  };
+  return {.min = 2, .max = 3, .check = check};
+}
+
+void SelectionSearch(benchmark::State& state) {
+  CrowdedBoard board;
+  const Pick pick = LevelsAddingUpTo(static_cast<int>(state.range()));
+  const Group pool = FieldAndGraveyard();
+  Group chosen;
+  for (auto _ : state) {
+    chosen = aux::SelectUnselectGroup(PLAYER_0, pool, pick);
+    benchmark::DoNotOptimize(chosen);
+  }
+  state.counters["chosen"] = chosen.size();
+}
+BENCHMARK(SelectionSearch)->Arg(12)->Arg(25)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
