@@ -45,6 +45,13 @@ Action DestroyTarget(QueryOf targets) {
                   [](const Call&, Card c) { Duel::Destroy(c, REASON_EFFECT); });
 }
 
+Action DestroyFacedownTarget(QueryOf targets) {
+  return OnTarget(CATEGORY_DESTROY, HINTMSG_DESTROY, targets, &Card::IsFacedown,
+                  [](const Call&, Card c) {
+                    if (c.IsFacedown()) Duel::Destroy(c, REASON_EFFECT);
+                  });
+}
+
 Action BanishTarget(QueryOf targets) {
   return OnTarget(CATEGORY_REMOVE, HINTMSG_REMOVE, targets, &Card::IsAbleToRemove,
                   [](const Call&, Card c) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); });

@@ -13,7 +13,8 @@ Action Draw(int count);
 
 // ---- On 1 target that can be so moved, if it is still related
 Action DestroyTarget(QueryOf targets);
-Action BanishTarget(QueryOf targets);  // face-up
+Action DestroyFacedownTarget(QueryOf targets);  // if it is still face-down
+Action BanishTarget(QueryOf targets);           // face-up
 Action ReturnTargetToHand(QueryOf targets);
 Action AddTargetToHand(QueryOf targets);  // and shows it
 Action ShuffleTargetIntoDeck(QueryOf targets);
