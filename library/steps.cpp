@@ -324,6 +324,19 @@ Effect Give(Card source, Card card, Code code, Callback value, ResetFlags reset,
       .RegisterOn(card);
 }
 
+void MakeIndestructible(Card source, Card card, StringId hint, ResetFlags reset,
+                        EffectFlag property) {
+  SingleEffect(source, EFFECT_INDESTRUCTABLE_BATTLE)
+      .SetDescription(hint)
+      .SetProperty(property | EFFECT_FLAG_CLIENT_HINT)
+      .SetValue(1)
+      .SetReset(reset)
+      .RegisterOn(card)
+      .Clone()
+      .SetCode(EFFECT_INDESTRUCTABLE_EFFECT)
+      .RegisterOn(card);
+}
+
 void NegateMonster(Card source, Card monster, ResetFlags reset) {
   Give(source, monster, EFFECT_DISABLE, {}, reset);
   Give(source, monster, EFFECT_DISABLE_EFFECT, {}, reset);

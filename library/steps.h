@@ -127,6 +127,10 @@ int SwitchPosition(const Group& monsters);
 Effect Give(Card source, Card card, Code code, Callback value,
             ResetFlags reset = RESET_EVENT | RESETS_STANDARD,
             EffectFlag property = EFFECT_FLAG_NONE);
+// "It cannot be destroyed by battle or card effects": the two effects, shown with the hint.
+void MakeIndestructible(Card source, Card card, StringId hint,
+                        ResetFlags reset = RESETS_STANDARD_PHASE_END,
+                        EffectFlag property = EFFECT_FLAG_NONE);
 // EFFECT_DISABLE with EFFECT_DISABLE_EFFECT, and no more; Card::NegateEffects also reaches links.
 void NegateMonster(Card source, Card monster, ResetFlags reset = RESET_EVENT | RESETS_STANDARD);
 // The same, and its links on the chain too, unless it is turned face-down. Unlike those of
