@@ -39,13 +39,7 @@ static void indop(const Call& call) {
   // The flag stays when the monster leaves, as the cost of its own effect, say.
   monster.RegisterFlagEffect(
       id, RESET_EVENT | RESET_TURN_SET | RESET_TOFIELD | RESET_PHASE | PHASE_END);
-  Effect shield = SingleEffect(call.Handler(), EFFECT_INDESTRUCTABLE_BATTLE)
-                      .SetDescription(aux::Stringid(id, 2))
-                      .SetProperty(EFFECT_FLAG_CLIENT_HINT)
-                      .SetValue(1)
-                      .SetReset(RESETS_STANDARD_PHASE_END)
-                      .RegisterOn(monster);
-  shield.Clone().SetCode(EFFECT_INDESTRUCTABLE_EFFECT).RegisterOn(monster);
+  step::MakeIndestructible(call.Handler(), monster, aux::Stringid(id, 2));
   PlayerEffect(call.Handler(), EFFECT_CANNOT_DISEFFECT, Side::Both)
       .SetValue(is_shielded)
       .SetReset(RESET_PHASE | PHASE_END)

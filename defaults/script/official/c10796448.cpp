@@ -56,12 +56,11 @@ static void initial_effect(Card c) {
       .SetValue(atkval)
       .Register();
 
-  Effect protection = SingleEffect(c, EFFECT_INDESTRUCTABLE_BATTLE)
-                          .WhileIn(LOCATION_MZONE)
-                          .SetCondition([](Effect e) { return e.GetHandler().IsDefensePos(); })
-                          .SetValue(1)
-                          .Register();
-  protection.Clone().SetCode(EFFECT_INDESTRUCTABLE_EFFECT).Register();
+  SingleEffect(c, EFFECT_INDESTRUCTABLE_BATTLE)
+      .WhileIn(LOCATION_MZONE)
+      .SetCondition([](Effect e) { return e.GetHandler().IsDefensePos(); })
+      .SetValue(1)
+      .RegisterWithClones({EFFECT_INDESTRUCTABLE_EFFECT});
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect, .listed_names = {id}}; }

@@ -6,11 +6,6 @@ namespace c11232355 {
 
 constexpr Passcode id = 11232355;
 
-static void desop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (tc && tc.IsFacedown()) Duel::Destroy(tc, REASON_EFFECT);
-}
-
 static bool is_psychic(Card c) { return c.IsFaceup() && c.IsRace(RACE_PSYCHIC); }
 
 static bool selfdescon(const Call& call) {
@@ -30,8 +25,7 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCost(Cost::PayLP(1000))
-      .Does(action::DestroyTarget(Theirs(LOCATION_SZONE, &Card::IsFacedown)))
-      .SetOperation(desop)
+      .Does(action::DestroyFacedownTarget(Theirs(LOCATION_SZONE)))
       .Register();
 
   ForcedTrigger(c, LOCATION_MZONE, EVENT_PHASE + PHASE_END)

@@ -83,14 +83,12 @@ static void activate(const Call& call) {
       .SetReset(kWhileOnField)
       .Register();
 
-  Effect weaken =
-      FieldEffect(c, LOCATION_SZONE, EFFECT_UPDATE_ATTACK)
-          .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
-          .SetCondition(IsEquipped)
-          .SetValue([](Effect, Card monster) { return -100 * monster.GetCounter(kCounter); })
-          .SetReset(kWhileOnField)
-          .Register();
-  weaken.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  FieldEffect(c, LOCATION_SZONE, EFFECT_UPDATE_ATTACK)
+      .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
+      .SetCondition(IsEquipped)
+      .SetValue([](Effect, Card monster) { return -100 * monster.GetCounter(kCounter); })
+      .SetReset(kWhileOnField)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 }
 
 static void initial_effect(Card c) {

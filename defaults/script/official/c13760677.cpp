@@ -25,13 +25,7 @@ static void indop(const Call& call) {
   if (!step::RelatedSelf(call)) return;
   for (Card zombie : zombies(call)) {
     if (!zombie.IsRelateToEffect(call.e)) continue;
-    Effect protection = SingleEffect(call.Handler(), EFFECT_INDESTRUCTABLE_BATTLE)
-                            .SetDescription(kIndestructibleText)
-                            .SetProperty(EFFECT_FLAG_CLIENT_HINT)
-                            .SetValue(1)
-                            .SetReset(RESETS_STANDARD_PHASE_END)
-                            .RegisterOn(zombie);
-    protection.Clone().SetCode(EFFECT_INDESTRUCTABLE_EFFECT).RegisterOn(zombie);
+    step::MakeIndestructible(call.Handler(), zombie, kIndestructibleText);
   }
 }
 

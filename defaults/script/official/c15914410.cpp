@@ -18,13 +18,8 @@ static void operation(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (!tc) return;
   Duel::ChangePosition(tc, POS_FACEUP_DEFENSE);
-  Effect shield = SingleEffect(call.Handler(), EFFECT_INDESTRUCTABLE_BATTLE)
-                      .SetDescription(aux::SystemString(3008))
-                      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_CLIENT_HINT)
-                      .SetValue(1)
-                      .SetReset(RESETS_STANDARD_PHASE_END)
-                      .RegisterOn(tc);
-  shield.Clone().SetCode(EFFECT_INDESTRUCTABLE_EFFECT).RegisterOn(tc);
+  step::MakeIndestructible(call.Handler(), tc, aux::SystemString(3008), RESETS_STANDARD_PHASE_END,
+                           EFFECT_FLAG_CANNOT_DISABLE);
 }
 
 static void initial_effect(Card c) {

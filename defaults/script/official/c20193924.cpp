@@ -5,19 +5,13 @@ namespace c20193924 {
 
 constexpr Passcode id = 20193924;
 
-static void operation(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (tc && tc.IsFacedown()) Duel::Destroy(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   c.AddCannotBeSpecialSummoned();
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1)
-      .Does(action::DestroyTarget(Anyones(LOCATION_ONFIELD, &Card::IsFacedown)))
-      .SetOperation(operation)
+      .Does(action::DestroyFacedownTarget(Anyones(LOCATION_ONFIELD)))
       .Register();
 }
 

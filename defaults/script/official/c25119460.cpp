@@ -8,11 +8,6 @@ namespace c25119460 {
 
 constexpr Passcode id = 25119460;
 
-static void operation(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (tc && tc.IsFacedown()) Duel::Destroy(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Fusion::AddProcMix(c, {65622692, 64500000});
@@ -22,8 +17,7 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCost(Cost::Discard())
-      .Does(action::DestroyTarget(Theirs(LOCATION_MZONE, &Card::IsFacedown)))
-      .SetOperation(operation)
+      .Does(action::DestroyFacedownTarget(Theirs(LOCATION_MZONE)))
       .Register();
 }
 

@@ -37,14 +37,12 @@ static void initial_effect(Card c) {
   Group battled;
   Watcher(c, EVENT_BATTLED).SetLabelObject(battled).SetOperation(remember).Register();
 
-  Effect lock =
-      FieldEffect(c, LOCATION_MZONE, EFFECT_CANNOT_ATTACK)
-          .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
-          .SetLabelObject(battled)
-          .SetCondition([](Effect e) { return e.GetHandler().HasFlagEffect(kRemembering); })
-          .SetTarget(is_remembered)
-          .Register();
-  lock.Clone().SetCode(EFFECT_CANNOT_CHANGE_POSITION).Register();
+  FieldEffect(c, LOCATION_MZONE, EFFECT_CANNOT_ATTACK)
+      .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
+      .SetLabelObject(battled)
+      .SetCondition([](Effect e) { return e.GetHandler().HasFlagEffect(kRemembering); })
+      .SetTarget(is_remembered)
+      .RegisterWithClones({EFFECT_CANNOT_CHANGE_POSITION});
 
   Watcher(c, EVENT_CHANGE_POS).SetOperation(forget).Register();
 }

@@ -38,13 +38,11 @@ static void desop(const Call& call) {
   });
   Duel::Destroy(Duel::GetMatchingGroup(doomed), REASON_EFFECT);
   if (!step::RelatedSelf(call)) return;
-  Effect lock =
-      PlayerEffect(call.Handler(), LOCATION_MZONE, EFFECT_CANNOT_SUMMON, Side::Opponent)
-          .SetLabel(declared)
-          .SetTarget([](Effect e, Card c) { return c.IsAttribute(e.GetLabel<Attribute>()); })
-          .SetReset(RESET_EVENT | RESETS_STANDARD)
-          .Register();
-  lock.Clone().SetCode(EFFECT_CANNOT_SPECIAL_SUMMON).Register();
+  PlayerEffect(call.Handler(), LOCATION_MZONE, EFFECT_CANNOT_SUMMON, Side::Opponent)
+      .SetLabel(declared)
+      .SetTarget([](Effect e, Card c) { return c.IsAttribute(e.GetLabel<Attribute>()); })
+      .SetReset(RESET_EVENT | RESETS_STANDARD)
+      .RegisterWithClones({EFFECT_CANNOT_SPECIAL_SUMMON});
 }
 
 static void watch(EventCode event, Callback operation) {
