@@ -118,13 +118,14 @@ Group Group::Sub(const Group& other) const {
   return Remove([&other](Card card) { return other.IsContains(card); });
 }
 
+// The filtered list is new and seen by no other group, so it takes the place of ours.
 Group Group::Match(const ::Filter& filter) const {
-  body_->cards = Filter(filter).cards();
+  body_->cards.swap(Filter(filter).body_->cards);
   return *this;
 }
 
 Group Group::Remove(const ::Filter& filter) const {
-  body_->cards = Split(filter).second.cards();
+  body_->cards.swap(Split(filter).second.body_->cards);
   return *this;
 }
 
