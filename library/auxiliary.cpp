@@ -1,6 +1,5 @@
 #include "auxiliary.h"
 
-#include <memory>
 #include <set>
 
 #include "makers.h"
@@ -23,19 +22,6 @@ bool Holds(SummonType type, SummonType kind) { return (type & kind) == kind; }
 bool SentItsOpponentToGrave(Card winner) {
   Card loser = winner.GetBattleTarget();
   return loser && loser.IsLocation(LOCATION_GRAVE) && loser.IsMonster();
-}
-
-// The marks of a delayed operation, which end when their cards move or the wait is over.
-std::vector<Effect> MarkForLater(const Group& cards, const aux::Delay& delay, ResetFlags reset) {
-  std::vector<Effect> marks;
-  for (Card card : cards) {
-    marks.push_back(card.RegisterFlagEffect(
-        delay.flag, RESET_EVENT | RESETS_STANDARD | reset,
-        {.property = delay.hint != STRING_NONE ? EFFECT_FLAG_CLIENT_HINT : EFFECT_FLAG_NONE,
-         .reset_count = delay.reset_count,
-         .description = delay.hint}));
-  }
-  return marks;
 }
 
 bool Declares(int link, Category category, Player player) {
@@ -189,38 +175,6 @@ Effect RegisterClientHint(Card source, Player player, StringId text, const Clien
       .SetTargetRange(hint.players)
       .SetReset(hint.reset, hint.reset_count)
       .RegisterFor(player);
-}
-
-Effect DelayedOperation(const Group& cards, const Call& call, const Delay& delay) {
-  ResetFlags reset = delay.reset != RESET_NONE ? delay.reset : RESET_PHASE | delay.phase;
-  std::vector<Effect> marks = MarkForLater(cards, delay, reset);
-  auto marked = [marks] {
-    Group staying;
-    for (Effect mark : marks) staying.AddCard(mark.IsDeleted() ? Card() : mark.GetHandler());
-    return staying;
-  };
-  // The engine asks again after each other effect of the phase, and a condition may count phases.
-  auto refused_in_turn = std::make_shared<int>(0);
-  auto is_due = [=, condition = delay.condition](const Call& due) {
-    if (*refused_in_turn == Duel::GetTurnCount() || marked().empty()) return false;
-    if (!condition || condition(marked(), due)) return true;
-    *refused_in_turn = Duel::GetTurnCount();
-    return false;
-  };
-  return DuelWatcher(call.Handler(), EVENT_PHASE + delay.phase)
-      .SetDescription(delay.description)
-      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-      .SetCountLimit(1)
-      .SetReset(reset, delay.reset_count)
-      .SetLabelObject(cards.Clone())
-      .SetCondition(is_due)
-      .SetOperation([marked, marks, operation = delay.operation](const Call& due) {
-        Group staying = marked();
-        for (Effect mark : marks) mark.Reset();
-        due.e.Reset();
-        if (operation) operation(staying, due);
-      })
-      .RegisterFor(call.tp);
 }
 
 bool ToHandOrElse(const Group& cards, Player player, const Alternative& alternative) {

@@ -85,21 +85,6 @@ struct ClientHint {
 // Shows the players a rule that another effect imposes.
 Effect RegisterClientHint(Card source, Player player, StringId text, const ClientHint& hint = {});
 
-struct Delay {
-  Phase phase = PHASE_END;
-  Passcode flag = 0;  // the code of the mark on the cards
-  // Given the marked cards that have stayed in place.
-  std::function<void(const Group& cards, const Call& call)> operation = {};
-  // Asked once in each such phase. The labels of `call.e` are free for it to use.
-  std::function<bool(const Group& cards, const Call& call)> condition = {};
-  ResetFlags reset = RESET_NONE;  // RESET_PHASE with the phase, when not given
-  int reset_count = 1;            // how many such phases it waits through at most
-  StringId hint = STRING_NONE;    // shown on the cards
-  StringId description = STRING_NONE;
-};
-// Marks the cards, and runs the operation once, in a later phase, for the call's player.
-Effect DelayedOperation(const Group& cards, const Call& call, const Delay& delay);
-
 struct Alternative {
   Filter possible = {};  // able to go to the Graveyard, when neither this nor the action is given
   std::function<void(Card)> action = {};  // sending it there, when not given

@@ -6,6 +6,7 @@
 #include "auxiliary.h"
 #include "card_zones.h"
 #include "costs.h"
+#include "delayed_operations.h"
 #include "detach_costs.h"
 #include "equip_procedures.h"
 #include "field_spells.h"

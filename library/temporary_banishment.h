@@ -1,7 +1,7 @@
 // Banishing cards for a while.
 #pragma once
 
-#include "auxiliary.h"
+#include "delayed_operations.h"
 
 namespace aux {
 

@@ -1,0 +1,23 @@
+// Operations that wait for a later phase, and then act on the cards that have stayed in place.
+#pragma once
+
+#include "script_api.h"
+
+namespace aux {
+
+struct Delay {
+  Phase phase = PHASE_END;
+  Passcode flag = 0;  // the code of the mark on the cards
+  // Given the marked cards that have stayed in place.
+  std::function<void(const Group& cards, const Call& call)> operation = {};
+  // Asked once in each such phase. The labels of `call.e` are free for it to use.
+  std::function<bool(const Group& cards, const Call& call)> condition = {};
+  ResetFlags reset = RESET_NONE;  // RESET_PHASE with the phase, when not given
+  int reset_count = 1;            // how many such phases it waits through at most
+  StringId hint = STRING_NONE;    // shown on the cards
+  StringId description = STRING_NONE;
+};
+// Marks the cards, and runs the operation once, in a later phase, for the call's player.
+Effect DelayedOperation(const Group& cards, const Call& call, const Delay& delay);
+
+}  // namespace aux
