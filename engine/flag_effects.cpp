@@ -29,6 +29,11 @@ std::optional<int> LabelOf(Effect flag) {
   return flag ? std::optional(flag.GetLabel()) : std::nullopt;
 }
 
+bool Relabel(const Effects& flags, Passcode code, Number label) {
+  Effect flag = FindFlag(flags, code);
+  return flag && flag.SetLabel(label);
+}
+
 void RemoveFlags(const Effects& flags, Passcode code) {
   while (Effect flag = FindFlag(flags, code)) Remove(flag);
 }
@@ -63,8 +68,7 @@ std::vector<int> Card::GetFlagEffectLabels(Passcode code) const {
 }
 
 bool Card::SetFlagEffectLabel(Passcode code, Number label) const {
-  Effect flag = FindFlag((*this)->flags, code);
-  return flag && flag.SetLabel(label);
+  return Relabel((*this)->flags, code, label);
 }
 
 void Card::ResetFlagEffect(Passcode code) const { RemoveFlags((*this)->flags, code); }
@@ -89,8 +93,7 @@ std::optional<int> Duel::GetFlagEffectLabel(Player player, Passcode code) {
 }
 
 bool Duel::SetFlagEffectLabel(Player player, Passcode code, Number label) {
-  Effect flag = FindFlag(game().players[player].flags, code);
-  return flag && flag.SetLabel(label);
+  return Relabel(game().players[player].flags, code, label);
 }
 
 void Duel::ResetFlagEffect(Player player, Passcode code) {
