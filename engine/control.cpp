@@ -8,6 +8,7 @@
 #include "game.h"
 #include "log.h"
 #include "resets.h"
+#include "trap_monsters.h"
 #include "zones.h"
 
 namespace engine {
@@ -20,10 +21,6 @@ struct Shift {
 
 ZoneOptions ForControl(Zones zones = ZONES_ALL) {
   return {.reason = LOCATION_REASON_CONTROL, .zones = zones};
-}
-
-bool HoldsSpellZone(Card card) {
-  return !game().Has(DUEL_TRAP_MONSTERS_NOT_USE_ZONE) && card.IsType(TYPE_TRAPMONSTER);
 }
 
 // The zones of the other player that could take the monster once `leaving` has left them.

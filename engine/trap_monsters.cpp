@@ -28,6 +28,11 @@ void EndForm(Card card) {
 
 }  // namespace
 
+bool HoldsSpellZone(Card card) {
+  return !game().Has(DUEL_TRAP_MONSTERS_NOT_USE_ZONE) && (card->printed.type & TYPE_TRAP) &&
+         card.IsType(TYPE_TRAPMONSTER);
+}
+
 void ReturnTrapMonster(Card card, Position position) {
   Player player = card->place.controler;
   Zones free = FreeZones(player, LOCATION_SZONE, card, {.user = player}, card);

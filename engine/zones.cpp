@@ -7,6 +7,7 @@
 #include "field_grid.h"
 #include "game.h"
 #include "piles.h"
+#include "trap_monsters.h"
 
 namespace engine {
 namespace {
@@ -78,11 +79,9 @@ Zones Disabled(Player player, const Group& leaving) {
 
 // Under the older rules each Trap Monster also holds a Spell & Trap Zone: its own, or else another.
 Zones HeldByTrapMonsters(Player player, Zones taken, const Group& leaving) {
-  if (game().Has(DUEL_TRAP_MONSTERS_NOT_USE_ZONE)) return 0;
   Zones held = 0;
   for (Card card : game().players[player].monsters) {
-    if (!card || !(card->printed.type & TYPE_TRAP) || leaving.IsContains(card)) continue;
-    if (!card.IsType(TYPE_TRAPMONSTER)) continue;
+    if (!card || leaving.IsContains(card) || !HoldsSpellZone(card)) continue;
     Zones open = SpellZones() & ~taken & ~held;
     Zones own = ZoneBit(LOCATION_SZONE, card->last_spell_zone);
     held |= open & own ? own : LowestOf(open);
