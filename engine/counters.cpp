@@ -1,6 +1,7 @@
 #include "counters.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "log.h"
 #include "piles.h"
@@ -8,6 +9,13 @@
 using namespace engine;
 
 namespace {
+
+// "1 counter of kind 0x1002", "3 counters of kind 0x1f"
+std::string CountersOf(int count, CounterKind kind) {
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "%#x", static_cast<unsigned>(+kind));
+  return std::to_string(count) + (count == 1 ? " counter" : " counters") + " of kind " + hex;
+}
 
 constexpr int kNeedsNoPermit = 0x1000;
 constexpr int kMostCounters = 0xffff;
@@ -57,7 +65,7 @@ void TakeOff(Card card, CounterKind kind, int count) {
   count = std::min(count, held->count);
   held->count -= count;
   held->fragile = std::max(held->fragile - count, 0);
-  Log(card, " loses ", count, " counters of kind ", +held->kind);
+  Log(card, " loses ", CountersOf(count, held->kind));
   DropEmptyKinds(card);
 }
 
@@ -128,7 +136,7 @@ bool Card::AddCounter(CounterKind kind, int count) const {
   CardState::Counters& held = *Find(*this, kind);
   held.count += count;
   if ((kind & COUNTER_NEED_ENABLE) || !(kind & kNeedsNoPermit)) held.fragile += count;
-  Log(*this, " gains ", count, " counters of kind ", +held.kind);
+  Log(*this, " gains ", CountersOf(count, held.kind));
   return true;
 }
 
