@@ -45,6 +45,7 @@ add_test_program(card_tests cards 8)
 add_test_program(script_tests script 2)
 add_test_program(engine_tests engine 2)
 add_test_program(library_tests library 2)
+add_test_program(fixture_tests fixture 1)
 
 add_test(NAME cards_cannot_include_engine COMMAND "${CMAKE_COMMAND}"
   "-DCOMPILER=${CMAKE_CXX_COMPILER}"

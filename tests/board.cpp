@@ -1,7 +1,9 @@
 #include "board.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #include "card_database.h"
 #include "data_dir.h"
@@ -27,6 +29,12 @@ ScriptSet ScriptsFor(const BoardOptions& options) {
   ScriptSet scripts = StandardScripts();
   if (!options.scripts.empty()) scripts.cards = options.scripts;
   return scripts;
+}
+
+// DUEL_LOG=1 prints the log of a test that passes too.
+bool LogWanted() {
+  const char* wanted = std::getenv("DUEL_LOG");
+  return wanted && *wanted && std::string_view(wanted) != "0";
 }
 
 int FailuresSoFar() {
@@ -218,7 +226,8 @@ Board::Board(const BoardOptions& options) : table_(std::make_unique<Table>(optio
 
 Board::~Board() {
   for (const std::string& fault : table_->faults) ADD_FAILURE() << "ScriptError: " << fault;
-  if (FailuresSoFar() == table_->failures_before && std::uncaught_exceptions() == 0) return;
+  bool passed = FailuresSoFar() == table_->failures_before && std::uncaught_exceptions() == 0;
+  if (passed && !LogWanted()) return;
   std::cout << "The duel's log:\n";
   for (const std::string& line : table_->log) std::cout << "  " << line << "\n";
 }
@@ -270,6 +279,18 @@ Effect Board::Affect(Card card, Code code, Callback value) {
   Effect effect = SingleEffect(source, code).SetValue(value).RegisterOn(card);
   engine::RefreshNegationAndGrants();
   return effect;
+}
+
+Card Board::PlaceQuick(Player player, CardType type, const Action& action) {
+  if (type & TYPE_MONSTER) {
+    Card card = Place(player, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    Quick(card, LOCATION_MZONE).Does(action).Register();
+    return card;
+  }
+  CardType kind = type & TYPE_SPELL ? TYPE_SPELL | TYPE_QUICKPLAY : TYPE_TRAP;
+  Card card = Place(player, LOCATION_SZONE, {.type = kind}, {.position = POS_FACEDOWN});
+  Activation(card).Does(action).Register();
+  return card;
 }
 
 void Board::Rig(std::initializer_list<int> results) { table_->game.rigged_results = results; }
@@ -411,6 +432,9 @@ Play::Play(Board& board, std::function<void()> move)
 
 Play& Play::Add(const ScriptStep& step) {
   script_->steps.push_back(step);
+  ScriptStep& added = script_->steps.back();
+  added.not_yet = std::exchange(script_->not_yet, {});
+  if (script_->by) added.player = *std::exchange(script_->by, std::nullopt);
   return *this;
 }
 
@@ -429,6 +453,17 @@ Play& Play::ChooseZones(Zones zones) { return Add({Step::Zones, {}, zones}); }
 Play& Play::First(Card card, Which which) { return Add({Step::First, card, 0, which}); }
 Play& Play::Respond(Card card, Which which) { return Add({Step::Respond, card, 0, which}); }
 Play& Play::Decline(Card card) { return Add({Step::Decline, card}); }
+Play& Play::Forced(Card card, Which which) { return Add({Step::Forced, card, 0, which}); }
+
+Play& Play::NotYet(Card card) {
+  script_->not_yet.AddCard(card);
+  return *this;
+}
+
+Play& Play::By(Player player) {
+  script_->by = player;
+  return *this;
+}
 
 Play& Play::RespondWhen(std::function<bool()> moment, Card card, Which which) {
   return Add({Step::Respond, card, 0, which, std::move(moment)});
@@ -457,6 +492,8 @@ void Play::Resolve(SourceLine where) {
   player.script = script_.get();
   std::string failure;
   try {
+    if (!script_->not_yet.empty()) throw OffScript{"NotYet has no step after it"};
+    if (script_->by) throw OffScript{"By has no step after it"};
     script_->move();
   } catch (const engine::DuelOver&) {
     // The result is in the game.

@@ -2,6 +2,7 @@
 //
 // It is strict. A choice with more than one answer that nobody scripted, a scripted answer that
 // goes unused, an illegal move and any ScriptError fail the test, and a failure prints the log.
+// With DUEL_LOG=1 in the environment a passing test prints it too.
 // Only these have standing answers, which a script may override: a chain window is passed, a card
 // takes the first free zone and the first allowed position, and things keep the order offered.
 #pragma once
@@ -91,6 +92,14 @@ class [[nodiscard]] Play {
   // The same, but only when `moment` holds: `[] { return Duel::IsDamageStep(); }`.
   [[nodiscard]] Play& RespondWhen(std::function<bool()> moment, Card card, Which which = {});
   [[nodiscard]] Play& Decline(Card card);  // its optional trigger must be offered
+  // Its forced effect goes on the chain by itself, asked nothing; among several that wait together,
+  // this one first.
+  [[nodiscard]] Play& Forced(Card card, Which which = {});
+  // The card is not offered to activate, nor its forced effect placed, until the next step is used:
+  // `.NotYet(card).RespondWhen(moment, card)`.
+  [[nodiscard]] Play& NotYet(Card card);
+  // The next answer is that player's and answers only that player's question.
+  [[nodiscard]] Play& By(Player player);
 
   // The next selection of cards offers exactly these.
   [[nodiscard]] Play& Offering(std::initializer_list<Card> exactly);
@@ -132,6 +141,10 @@ class Board {
   // Equips a card that lies in a Spell & Trap Zone, face-up; with a limit of any monster if it has
   // none.
   Card Equip(Card equip, Card monster);
+  // A plain card of the player whose effect can be used at any time, to answer a move, say: a Set
+  // Trap, a Set Quick-Play Spell (TYPE_SPELL) or a face-up monster with a quick effect
+  // (TYPE_MONSTER). It does what the action does; with none, nothing.
+  Card PlaceQuick(Player player, CardType type = TYPE_TRAP, const Action& action = {});
   // Puts the player under a code, such as CARD_BLUEEYES_SPIRIT, or gives a card one.
   Effect Affect(Player player, Code code, Callback value = {});
   Effect Affect(Card card, Code code, Callback value = {});

@@ -82,23 +82,13 @@ bool IsActivation(Asked kind) { return kind == Asked::Response || kind == Asked:
 }  // namespace
 
 std::string ScriptStep::Text() const {
-  constexpr const char* kNames[] = {"Choose",
-                                    "ChooseAny",
-                                    "Yes or No",
-                                    "Option",
-                                    "Option",
-                                    "Announce",
-                                    "InPosition",
-                                    "InZone",
-                                    "ChooseZones",
-                                    "First",
-                                    "Respond or Trigger",
-                                    "Decline",
-                                    "Offering",
-                                    "Meanwhile",
-                                    "Inspect"};
-  return std::string(kNames[static_cast<int>(kind)]) + "(" +
-         (cards.empty() ? std::to_string(value) : Describe(cards)) + ")";
+  constexpr const char* kNames[] = {"Choose",      "ChooseAny", "Yes or No",          "Option",
+                                    "Option",      "Announce",  "InPosition",         "InZone",
+                                    "ChooseZones", "First",     "Respond or Trigger", "Decline",
+                                    "Forced",      "Offering",  "Meanwhile",          "Inspect"};
+  std::string text = std::string(kNames[static_cast<int>(kind)]) + "(" +
+                     (cards.empty() ? std::to_string(value) : Describe(cards)) + ")";
+  return player.IsReal() ? text + " by " + Describe(player) : text;
 }
 
 bool IsMeant(const Option& option, Card card, const Which& which) {
@@ -125,6 +115,7 @@ int FindMeant(const std::vector<Option>& options, Card card, const Which& which)
 }
 
 std::vector<int> ScriptedPlayer::Choose(const Question& question) {
+  asked_ = question.player;
   if (script) {
     // A selection ends by itself when nothing is left to decide.
     if (ScriptStep* step = Next(Step::Choose);
@@ -145,8 +136,14 @@ std::vector<int> ScriptedPlayer::Choose(const Question& question) {
 }
 
 ScriptStep* ScriptedPlayer::Next(Step kind) {
-  bool is_next = script && !script->steps.empty() && script->steps.front().kind == kind;
+  bool is_next = script && !script->steps.empty() && script->steps.front().kind == kind &&
+                 Answers(script->steps.front());
   return is_next ? &script->steps.front() : nullptr;
+}
+
+// A step that names its player answers only that player's questions.
+bool ScriptedPlayer::Answers(const ScriptStep& step) const {
+  return !step.player.IsReal() || !asked_.IsReal() || step.player == asked_;
 }
 
 std::optional<ScriptStep> ScriptedPlayer::Take(Step kind) {
@@ -164,6 +161,15 @@ void ScriptedPlayer::CheckOffer(const Question& question) {
     if (!(offered & script->never_offered).empty()) {
       throw OffScript{Text(question) + ", though " + Describe(script->never_offered) +
                       " must not be"};
+    }
+  }
+  if (IsActivation(question.kind) ||
+      (question.kind == Asked::Order && question.options[0].effect)) {
+    for (const ScriptStep& step : script->steps) {
+      if (!(offered & step.not_yet).empty()) {
+        throw OffScript{Text(question) + ", though " + Describe(step.not_yet) +
+                        " must not be before " + step.Text()};
+      }
     }
   }
   bool of_cards = question.kind == Asked::Cards || question.kind == Asked::Toggle ||
@@ -186,6 +192,7 @@ ScriptedPlayer::Picks ScriptedPlayer::Scripted(const Question& question) {
       return Activation(question);
     case Asked::Order:
       if (Picks picks = Matching(question, Step::First)) return picks;
+      if (Picks picks = Forced(question)) return picks;
       return question.options[0].effect ? Activation(question) : Picks();
     case Asked::Cards:
       return Selection(question);
@@ -246,6 +253,16 @@ ScriptedPlayer::Picks ScriptedPlayer::Activation(const Question& question) {
   };
   if (question.min > 0 || !std::ranges::all_of(question.options, is_declined)) return {};
   return std::vector<int>();
+}
+
+// A forced effect that the script expects goes on the chain, before any other that waits with it.
+ScriptedPlayer::Picks ScriptedPlayer::Forced(const Question& question) {
+  ScriptStep* step = Next(Step::Forced);
+  if (!step || !question.options[0].effect) return {};
+  int pick = FindMeant(question.options, step->cards.GetFirst(), step->which);
+  if (pick < 0) return {};
+  script->steps.pop_front();
+  return std::vector{pick};
 }
 
 ScriptedPlayer::Picks ScriptedPlayer::Selection(const Question& question) {

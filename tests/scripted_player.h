@@ -26,6 +26,7 @@ struct ScriptStep {
     First,
     Respond,
     Decline,
+    Forced,
     Offering,
     Meanwhile,
     Inspect,
@@ -37,7 +38,9 @@ struct ScriptStep {
   Which which = {};
   std::function<bool()> moment = {};
   std::function<void()> action = {};
-  bool begun = false;  // a selection that is being made one card at a time
+  Player player = PLAYER_NONE;  // who answers; anyone, when none is named
+  Group not_yet = {};           // cards that must not be offered before this step is used
+  bool begun = false;           // a selection that is being made one card at a time
 
   std::string Text() const;
 };
@@ -46,6 +49,8 @@ struct Play::Script {
   std::function<void()> move;
   std::deque<ScriptStep> steps;
   Group never_offered;
+  Group not_yet;             // for the step that is added next
+  std::optional<Player> by;  // the same
   std::optional<Card> attack_target;
   Group declined;
   std::vector<engine::Option> offered;  // every response on offer so far
@@ -70,6 +75,7 @@ class ScriptedPlayer : public engine::Chooser {
   using Picks = std::optional<std::vector<int>>;
 
   ScriptStep* Next(ScriptStep::Kind kind);
+  bool Answers(const ScriptStep& step) const;
   void CheckOffer(const engine::Question& question);
   Picks Scripted(const engine::Question& question);
   Picks Activation(const engine::Question& question);
@@ -77,6 +83,8 @@ class ScriptedPlayer : public engine::Chooser {
   Picks Toggle(const engine::Question& question);
   Picks AttackTarget(const engine::Question& question);
   Picks Matching(const engine::Question& question, ScriptStep::Kind kind);
+  Picks Forced(const engine::Question& question);
 
   bool selection_done_ = false;
+  Player asked_ = PLAYER_NONE;  // the player of the question being answered
 };

@@ -212,14 +212,9 @@ TEST(BattleDestroyed, TheDieNamesTheLevelOfTheFairy) {
 }
 
 TEST(BattleDestroyed, TwoSetCardsAreLockedWhileItStaysInTheGraveyard) {
-  auto set_trap = [](Defeat& duel) {
-    Card trap =
-        duel.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
-    Activation(trap).Register();
-    return trap;
-  };
   Defeat duel(18489208);
-  Card first = set_trap(duel), second = set_trap(duel), free = set_trap(duel);
+  Card first = duel.PlaceQuick(opponent), second = duel.PlaceQuick(opponent),
+       free = duel.PlaceQuick(opponent);
   duel.Lose().Choose({first, second}).Resolve();
   EXPECT_FALSE(duel.CanActivate(first));
   EXPECT_FALSE(duel.CanActivate(second));

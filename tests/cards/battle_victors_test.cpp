@@ -197,14 +197,9 @@ TEST(BattleVictors, TheGainsAddUpUntilItIsNegated) {
 
 TEST(BattleVictors, TheOpponentsSpellsAreLockedInTheNextTurnOnly) {
   Victory duel(26669055);
-  auto set = [&](Player player, CardType type) {
-    Card card = duel.Place(player, LOCATION_SZONE, {.type = type}, {.position = POS_FACEDOWN});
-    Activation(card).Register();
-    return card;
-  };
-  Card theirs = set(opponent, TYPE_SPELL | TYPE_QUICKPLAY);
-  Card mine = set(me, TYPE_SPELL | TYPE_QUICKPLAY);
-  Card trap = set(opponent, TYPE_TRAP);
+  Card theirs = duel.PlaceQuick(opponent, TYPE_SPELL);
+  Card mine = duel.PlaceQuick(me, TYPE_SPELL);
+  Card trap = duel.PlaceQuick(opponent);
   duel.Win().Resolve();
   duel.Destroy(opponent, duel.card).Resolve();
   EXPECT_TRUE(duel.CanActivate(theirs));

@@ -147,8 +147,7 @@ TEST(FewerTributes, EachTributeBuysOneCoinToss) {
       .Resolve();
   EXPECT_EQ(monster.GetCounter(kCounter), 3);
 
-  Card enemy = board.Place(opponent, LOCATION_MZONE);
-  Quick(enemy, LOCATION_MZONE).Does(action::DamageOpponent(100)).Register();
+  Card enemy = board.PlaceQuick(opponent, TYPE_MONSTER, action::DamageOpponent(100));
   board.Rig({COIN_HEADS, COIN_TAILS, COIN_TAILS});
   for (int i = 0; i < 3; ++i) board.Activate(enemy).Respond(monster).Announce(COIN_HEADS).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 7800);
@@ -255,13 +254,7 @@ TEST(FewerTributes, OneSpellcasterIsEnoughAndLocksOpposingSpellsAndTraps) {
   board.Destroy(opponent, warrior).Resolve();
   board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER}, kSetMonster);
   EXPECT_FALSE(board.CanSet(monster));
-  auto place_trap = [&](Player player) {
-    Card trap =
-        board.Place(player, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
-    Activation(trap).Register();
-    return trap;
-  };
-  Card mine = place_trap(me), theirs = place_trap(opponent);
+  Card mine = board.PlaceQuick(me), theirs = board.PlaceQuick(opponent);
   Card faceup = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
   Quick(faceup, LOCATION_SZONE).Register();
   board.Summon(monster).Resolve();

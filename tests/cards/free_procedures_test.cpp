@@ -162,8 +162,7 @@ TEST(FreeProcedures, ItsDamageGrowsWithTheChainAndGuardsItForThatChain) {
   Quick(in_grave, LOCATION_GRAVE).Register();
   board.Activate(in_grave).NeverOffering(monster).Resolve();
 
-  Card enemy = board.Place(opponent, LOCATION_MZONE);
-  Quick(enemy, LOCATION_MZONE).Does(action::DestroyAll(Theirs(LOCATION_MZONE))).Register();
+  Card enemy = board.PlaceQuick(opponent, TYPE_MONSTER, action::DestroyAll(Theirs(LOCATION_MZONE)));
   board.Activate(in_grave).Respond(enemy).Respond(monster).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7100);
   EXPECT_TRUE(monster.IsOnField());

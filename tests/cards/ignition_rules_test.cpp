@@ -46,8 +46,8 @@ TEST(IgnitionRules, SpellsAndTrapsAreLockedForBothPlayersThisTurn) {
   Card monster = board.Place(me, LOCATION_MZONE, 11760174);
   Card other = board.Place(me, LOCATION_MZONE, 29417188);
   Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
-  Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, kSet);
-  for (Card card : {spell, trap}) Activation(card).Register();
+  Activation(spell).Register();
+  Card trap = board.PlaceQuick(opponent);
   EXPECT_TRUE(board.CanActivate(spell) && board.CanActivate(trap));
   board.Activate(monster).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 7200);

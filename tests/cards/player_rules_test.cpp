@@ -73,9 +73,7 @@ TEST(PlayerRules, ABanishedNameIsLockedForBothPlayersForGood) {
   Card trap = board.Place(me, LOCATION_SZONE, 28493337);
   Card mine = board.Place(me, LOCATION_SZONE, kSkip);
   Card theirs = board.Place(opponent, LOCATION_SZONE, kSkip);
-  Card other =
-      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
-  Activation(other).Register();
+  Card other = board.PlaceQuick(opponent);
   EXPECT_FALSE(board.CanActivate(trap));
   Card banished = board.Place(me, LOCATION_HAND, kSkip);
   board.Activate(trap).Resolve();

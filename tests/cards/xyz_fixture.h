@@ -48,13 +48,6 @@ inline void ExpectSummonedOnlyBy(const XyzRecipe& recipe) {
   EXPECT_TRUE(copy.IsLocation(LOCATION_GRAVE));
 }
 
-// A Set Trap that can be activated at any time and does nothing.
-inline Card PlaceIdleTrap(Board& board, Player player) {
-  Card trap = board.Place(player, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
-  Activation(trap).Register();
-  return trap;
-}
-
 // Whether an effect of that player, of a card of that type, could target the card.
 inline bool CanBeTargeted(Board& board, Card card, Player by, CardType type = TYPE_SPELL) {
   bool can = false;

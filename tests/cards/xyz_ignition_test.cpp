@@ -126,8 +126,8 @@ TEST(XyzIgnition, TheFieldIsClearedAndOnlyItsPlayerMayRespond) {
   Board board;
   Card xyz = PlaceXyz(board, 19684740);
   Card monster = board.Place(me, LOCATION_MZONE);
-  Card mine = PlaceIdleTrap(board, me);
-  Card theirs = PlaceIdleTrap(board, opponent);
+  Card mine = board.PlaceQuick(me);
+  Card theirs = board.PlaceQuick(opponent);
   EXPECT_FALSE(board.CanActivate(xyz));
   board.Attach(xyz);
   board.Activate(xyz).NeverOffering(theirs).Resolve();
@@ -135,7 +135,7 @@ TEST(XyzIgnition, TheFieldIsClearedAndOnlyItsPlayerMayRespond) {
   EXPECT_TRUE(xyz.IsOnField());
 
   Card second = PlaceXyz(board, 19684740, 2);
-  Card response = PlaceIdleTrap(board, me);
+  Card response = board.PlaceQuick(me);
   board.Activate(second)
       .RespondWhen([] { return Duel::GetCurrentChain() == 1; }, response)
       .Resolve();

@@ -40,7 +40,7 @@ TEST(XyzQuick, OnlyTheOpponentsCardActivationsAreNegated) {
   Card lasting = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   Ignition(lasting, LOCATION_SZONE).Register();
   board.Activate(lasting).NeverOffering(xyz).Resolve();
-  board.Activate(PlaceIdleTrap(board, me)).NeverOffering(xyz).Resolve();
+  board.Activate(board.PlaceQuick(me)).NeverOffering(xyz).Resolve();
   Card spell = PlaceRemoval(board, opponent, Theirs(LOCATION_MZONE));
   board.Activate(spell).Respond(xyz).Resolve();
   EXPECT_TRUE(xyz.IsOnField());
@@ -50,7 +50,7 @@ TEST(XyzQuick, OnlyTheOpponentsCardActivationsAreNegated) {
 TEST(XyzQuick, TheNegationWorksInTheDamageStep) {
   Board board;
   Card xyz = PlaceXyz(board, 14152862);
-  Card trap = PlaceIdleTrap(board, opponent);
+  Card trap = board.PlaceQuick(opponent);
   trap.GetActivateEffect().SetProperty(EFFECT_FLAG_DAMAGE_STEP);
   board.Attack(xyz).RespondWhen(Duel::IsDamageStep, trap).Respond(xyz).Resolve();
   EXPECT_TRUE(trap.IsReason(REASON_DESTROY));
@@ -103,7 +103,7 @@ TEST(XyzQuick, TheWaterMaterialBoostsUntilItPaysForTheGraveyardLock) {
   Card theirs = board.Place(opponent, LOCATION_GRAVE);
   Card mine = board.Place(me, LOCATION_GRAVE);
   for (Card card : {theirs, mine}) Quick(card, LOCATION_GRAVE).Register();
-  Card trap = PlaceIdleTrap(board, opponent);
+  Card trap = board.PlaceQuick(opponent);
   EXPECT_EQ(xyz.GetAttack(), 2300);
   EXPECT_EQ(earth.GetAttack(), 1000);
   board.Activate(xyz).Choose(water).Resolve();
