@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <climits>
 
 namespace {
 
@@ -170,9 +171,10 @@ std::pair<Group, Group> Group::Split(const ::Filter& filter) const {
 }
 
 int Group::GetSum(const Measure& measure) const {
+  // Cards keep the total in an int, so a larger one stops at the largest.
   std::int64_t sum = 0;
   for (Card card : *this) sum += measure(card);
-  return static_cast<int>(sum);
+  return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
 }
 
 std::int64_t Group::GetBitwiseOr(const Measure& measure) const {

@@ -31,6 +31,10 @@ enum Column {
 };
 constexpr std::string_view kNone = "-";
 constexpr int kMaxPasscode = 999'999'999;
+// Levels, Ranks, Link Ratings and Pendulum Scales run from 0 to 13.
+constexpr int kMaxLevel = 13;
+// The highest ATK or DEF: the engine holds no statistic above it, whatever effects add.
+constexpr int kMaxStat = 99'999'999;
 
 // What is wrong with a line. ReadFile adds the place.
 struct Malformed {
@@ -65,14 +69,22 @@ std::optional<int> ToNumber(std::string_view text, unsigned max, int base = 10) 
   return value;
 }
 
-int ParseNumber(std::string_view cell, std::string_view what) {
+int ParseNumber(std::string_view cell, std::string_view what, int max) {
   if (cell == kNone) return 0;
-  if (auto number = ToNumber(cell, kMaxPasscode)) return *number;
-  throw Bad(what, cell);
+  if (auto number = ToNumber(cell, max)) return *number;
+  Malformed fault = Bad(what, cell);
+  if (cell.find_first_not_of("0123456789") == cell.npos) {
+    fault.message += ": the most is " + std::to_string(max);
+  }
+  throw fault;
+}
+
+Passcode ParsePasscode(std::string_view cell, std::string_view what) {
+  return ParseNumber(cell, what, kMaxPasscode);
 }
 
 int ParseStat(std::string_view cell, std::string_view what) {
-  return cell == "?" ? UNKNOWN_STAT : ParseNumber(cell, what);
+  return cell == "?" ? UNKNOWN_STAT : ParseNumber(cell, what, kMaxStat);
 }
 
 template <class Family>
@@ -90,7 +102,7 @@ Family ParseBitSet(std::string_view cell, std::string_view what) {
 
 Passcode ParseAlias(std::string_view cell) {
   bool named = cell.starts_with("CARD_") || cell.starts_with("TOKEN_");
-  return named ? ParseName<Passcode>(cell, "alias") : ParseNumber(cell, "alias");
+  return named ? ParseName<Passcode>(cell, "alias") : ParsePasscode(cell, "alias");
 }
 
 Archetype ParseSetcode(std::string_view text) {
@@ -107,7 +119,7 @@ PrintedData ParseRow(std::string_view line) {
                     std::to_string(cells.size())};
   }
   PrintedData card;
-  card.code = ParseNumber(cells[kPasscode], "passcode");
+  card.code = ParsePasscode(cells[kPasscode], "passcode");
   if (card.code == 0) throw Bad("passcode", cells[kPasscode]);
   card.alias = ParseAlias(cells[kAlias]);
   card.type = ParseBitSet<CardType>(cells[kType], "type");
@@ -117,13 +129,13 @@ PrintedData ParseRow(std::string_view line) {
   }
   card.attribute = ParseBitSet<Attribute>(cells[kAttribute], "attribute");
   card.race = ParseBitSet<Race>(cells[kRace], "race");
-  card.level = ParseNumber(cells[kLevel], "level");
+  card.level = ParseNumber(cells[kLevel], "level", kMaxLevel);
   card.attack = ParseStat(cells[kAtk], "atk");
   card.defense = ParseStat(cells[kDef], "def");
   auto scales = Split(cells[kScales], '/');
   if (scales.size() > 2) throw Bad("scales", cells[kScales]);
-  card.lscale = ParseNumber(scales.front(), "scale");
-  card.rscale = ParseNumber(scales.back(), "scale");
+  card.lscale = ParseNumber(scales.front(), "scale", kMaxLevel);
+  card.rscale = ParseNumber(scales.back(), "scale", kMaxLevel);
   card.markers = ParseBitSet<LinkMarker>(cells[kMarkers], "marker");
   return card;
 }

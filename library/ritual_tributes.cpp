@@ -80,7 +80,7 @@ std::vector<Effect> Tributes::GrantsBehind(const Group& chosen) const {
 
 // Spares the search the pools that have no subset with the right total, on which it is slowest.
 bool Tributes::CanReachTotal() const {
-  int sum = 0;
+  std::int64_t sum = 0;
   for (const Candidate& candidate : candidates_) {
     if (candidate.whole) return true;
     sum += candidate.value;
@@ -98,7 +98,7 @@ bool Tributes::CanReachTotal() const {
 }
 
 Verdict Tributes::JudgeTotal(const Group& chosen) const {
-  int sum = 0;
+  std::int64_t sum = 0;
   int least = INT_MAX;
   for (Card card : chosen) {
     const Candidate* candidate = Find(card);

@@ -87,7 +87,8 @@ TEST_F(CardDatabaseTest, AMalformedRowIsReportedWithItsPlace) {
   const std::pair<std::string, std::string> cases[] = {
       {"2000 - TYPE_SPELL", "expected 11 tab-separated columns, found 3"},
       {"- - TYPE_SPELL - - - - - - - -", "bad passcode \"-\""},
-      {"1000000000 - TYPE_SPELL - - - - - - - -", "bad passcode \"1000000000\""},
+      {"1000000000 - TYPE_SPELL - - - - - - - -",
+       "bad passcode \"1000000000\": the most is 999999999"},
       {"2000 CARD_NOBODY TYPE_SPELL - - - - - - - -", "unknown alias \"CARD_NOBODY\""},
       {"2000 - - - - - - - - - -", "bad type \"-\""},
       {"2000 - TYPE_SPELL| - - - - - - - -", "unknown type \"\""},
@@ -97,11 +98,27 @@ TEST_F(CardDatabaseTest, AMalformedRowIsReportedWithItsPlace) {
       {"2000 - TYPE_MONSTER - - - - -2 - - -", "bad atk \"-2\""},
       {"2000 - TYPE_MONSTER - - - - - 10x - -", "bad def \"10x\""},
       {"2000 - TYPE_MONSTER - - - - - - 1/2/3 -", "bad scales \"1/2/3\""},
+      // Numbers beyond what the game holds, which would overflow the sums that cards make.
+      {"2000 - TYPE_MONSTER - - - 14 - - - -", "bad level \"14\": the most is 13"},
+      {"2000 - TYPE_MONSTER - - - 999999999 - - - -", "bad level \"999999999\": the most is 13"},
+      {"2000 - TYPE_MONSTER - - - - 100000000 - - -",
+       "bad atk \"100000000\": the most is 99999999"},
+      {"2000 - TYPE_MONSTER - - - - - 4294967296 - -",
+       "bad def \"4294967296\": the most is 99999999"},
+      {"2000 - TYPE_MONSTER - - - - - - 4/14 -", "bad scale \"14\": the most is 13"},
   };
   for (const auto& [row, message] : cases) {
     fs::path file = Write("a.tsv", "#\n" + kHeader + kSpell + row);
     EXPECT_EQ(ErrorOf(file), file.string() + ":4: " + message);
   }
+}
+
+TEST_F(CardDatabaseTest, TheHighestNumbersAreRead) {
+  auto database = CardDatabase::Load(
+      Write("a.tsv", kHeader + "2000 - TYPE_MONSTER|TYPE_PENDULUM - - - 13 99999999 ? 0/13 -\n"));
+  const PrintedData& card = database.All().at(0);
+  EXPECT_EQ(std::vector({card.level, card.attack, card.defense, card.lscale, card.rscale}),
+            std::vector({13, 99'999'999, UNKNOWN_STAT, 0, 13}));
 }
 
 TEST_F(CardDatabaseTest, ARepeatedPasscodeNamesBothPlaces) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "board.h"
 
 namespace {
@@ -218,6 +220,21 @@ TEST(Statistics, WhatACardLacksPassesNoTest) {
   EXPECT_FALSE(spell.IsAttackBelow(5000));
   EXPECT_FALSE(unknown.IsAttackBelow(5000));
   EXPECT_EQ(unknown.GetAttack(), 0);
+}
+
+TEST(Statistics, NoAmountOfChangesOrCardsOverflowsTheirSums) {
+  Board board;
+  Card raised = board.Place(me, LOCATION_MZONE, {.level = 12, .attack = 99'999'999});
+  for (int i = 0; i < 3; ++i) {
+    Linger(raised, EFFECT_UPDATE_ATTACK, INT_MAX);
+    Linger(raised, EFFECT_UPDATE_LEVEL, INT_MAX);
+  }
+  EXPECT_EQ(raised.GetAttack(), 99'999'999);
+  EXPECT_EQ(raised.GetLevel(), 99'999'999);
+
+  Group graveyard = board.Fill(me, LOCATION_GRAVE, 30, {.attack = 99'999'999});
+  EXPECT_EQ(graveyard.GetSum(&Card::GetAttack), INT_MAX);
+  EXPECT_EQ(graveyard.GetSum([](Card card) { return -card.GetAttack(); }), INT_MIN);
 }
 
 TEST(Statistics, AMaterialCanHaveTwoLevels) {
