@@ -35,14 +35,24 @@ constexpr int kMaxPasscode = 999'999'999;
 constexpr int kMaxLevel = 13;
 // The highest ATK or DEF: the engine holds no statistic above it, whatever effects add.
 constexpr int kMaxStat = 99'999'999;
+constexpr std::size_t kLongestQuote = 60;
 
 // What is wrong with a line. ReadFile adds the place.
 struct Malformed {
   std::string message;
 };
 
+// A cell in quotes, cut short and made printable, since the data may hold anything.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  for (char letter : text.substr(0, kLongestQuote)) {
+    quoted += letter >= ' ' && letter <= '~' ? letter : '?';
+  }
+  return quoted + (text.size() > kLongestQuote ? "...\"" : "\"");
+}
+
 Malformed Bad(std::string_view what, std::string_view text) {
-  return {"bad " + std::string(what) + " \"" + std::string(text) + "\""};
+  return {"bad " + std::string(what) + " " + Quoted(text)};
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -90,7 +100,7 @@ int ParseStat(std::string_view cell, std::string_view what) {
 template <class Family>
 Family ParseName(std::string_view name, std::string_view what) {
   if (auto value = ValueNamed<Family>(name)) return *value;
-  throw Malformed{"unknown " + std::string(what) + " \"" + std::string(name) + "\""};
+  throw Malformed{"unknown " + std::string(what) + " " + Quoted(name)};
 }
 
 template <class Family>

@@ -113,6 +113,21 @@ TEST_F(CardDatabaseTest, AMalformedRowIsReportedWithItsPlace) {
   }
 }
 
+TEST_F(CardDatabaseTest, ABadCellIsQuotedCutShortAndPrintable) {
+  const std::string prefix = Write("a.tsv", kHeader).string() + ":2: ";
+  const std::string sixty(60, '7');
+  const std::pair<std::string, std::string> cases[] = {
+      {"2000 - TYPE_\x1b]0;owned\a - - - - - - - -", "unknown type \"TYPE_?]0;owned?\""},
+      {"2000 - TYPE_MONSTER - - - - " + std::string(10'000'000, '7') + " - - -",
+       "bad atk \"" + sixty + "...\": the most is 99999999"},
+      {"2000 CARD_" + std::string(10'000'000, 'X') + " TYPE_SPELL - - - - - - - -",
+       "unknown alias \"CARD_" + std::string(55, 'X') + "...\""},
+  };
+  for (const auto& [row, message] : cases) {
+    EXPECT_EQ(ErrorOf(Write("a.tsv", kHeader + row)), prefix + message);
+  }
+}
+
 TEST_F(CardDatabaseTest, TheHighestNumbersAreRead) {
   auto database = CardDatabase::Load(
       Write("a.tsv", kHeader + "2000 - TYPE_MONSTER|TYPE_PENDULUM - - - 13 99999999 ? 0/13 -\n"));
