@@ -30,6 +30,8 @@ enum Column {
   kColumnCount
 };
 constexpr std::string_view kNone = "-";
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+constexpr std::size_t kPasscodeDigits = 9;
 constexpr int kMaxPasscode = 999'999'999;
 // Levels, Ranks, Link Ratings and Pendulum Scales run from 0 to 13.
 constexpr int kMaxLevel = 13;
@@ -90,7 +92,10 @@ int ParseNumber(std::string_view cell, std::string_view what, int max) {
 }
 
 Passcode ParsePasscode(std::string_view cell, std::string_view what) {
-  return ParseNumber(cell, what, kMaxPasscode);
+  Passcode code = ParseNumber(cell, what, kMaxPasscode);
+  if (cell.size() > kPasscodeDigits)
+    throw Malformed{Bad(what, cell).message + ": nine digits at most"};
+  return code;
 }
 
 int ParseStat(std::string_view cell, std::string_view what) {
@@ -166,6 +171,7 @@ void ReadFile(const fs::path& path, std::size_t file, std::vector<Row>& rows) {
   int number = 0;
   for (std::string line; std::getline(in, line);) {
     ++number;
+    if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     if (line.ends_with('\r')) line.pop_back();
     if (line.starts_with('#') || line.find_first_not_of(" \t") == line.npos) continue;
     try {
@@ -184,12 +190,26 @@ void ReadFile(const fs::path& path, std::size_t file, std::vector<Row>& rows) {
   if (!has_header) throw DataError(Place(path, number + 1) + ": the header line is missing");
 }
 
+// Only a regular file is read: a pipe or a device could keep the load waiting for ever.
+void CheckIsRegularFile(const fs::path& path) {
+  std::error_code absent;
+  fs::file_status status = fs::status(path, absent);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    throw DataError(path.string() + ": not a regular file");
+  }
+}
+
 std::vector<fs::path> DataFiles(const fs::path& file_or_folder) {
   std::vector<fs::path> files;
   try {
-    if (!fs::is_directory(file_or_folder)) return {file_or_folder};
+    if (!fs::is_directory(file_or_folder)) {
+      CheckIsRegularFile(file_or_folder);
+      return {file_or_folder};
+    }
     for (const fs::path& path : fs::directory_iterator(file_or_folder)) {
-      if (path.extension() == ".tsv") files.push_back(path);
+      if (path.extension() != ".tsv") continue;
+      CheckIsRegularFile(path);
+      files.push_back(path);
     }
   } catch (const fs::filesystem_error& error) {
     throw DataError(file_or_folder.string() + ": " + error.code().message());
@@ -217,6 +237,16 @@ CardDatabase CardDatabase::Load(const fs::path& file_or_folder) {
     throw DataError(Place(files[repeat.file], repeat.line) + ": passcode " +
                     std::to_string(repeat.card.code) + " is already at " +
                     Place(files[first->file], first->line));
+  }
+
+  // An alias, by number or by name, is the passcode of another card of the data.
+  for (const Row& row : rows) {
+    const Passcode alias = row.card.alias;
+    if (alias == 0) continue;
+    const bool known = std::ranges::binary_search(rows, alias, {}, passcode);
+    if (alias != row.card.code && known) continue;
+    throw DataError(Place(files[row.file], row.line) + ": alias " + std::to_string(alias) +
+                    (known ? " is the card's own passcode" : " is the passcode of no card"));
   }
 
   for (Row& row : rows) {

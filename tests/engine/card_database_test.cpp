@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -47,12 +48,13 @@ class CardDatabaseTest : public testing::Test {
 
 TEST_F(CardDatabaseTest, ReadsEveryColumn) {
   auto database = CardDatabase::Load(Write(
-      "a.tsv", "# comment\n\n" + kHeader +
+      "a.tsv", "\xef\xbb\xbf# comment\n\n" + kHeader + kSpell +
                    "2000 1000 TYPE_MONSTER|TYPE_LINK SET_HERO|0x54b ATTRIBUTE_DARK RACE_FISH 2 ? "
                    "1200 4/5 LINK_MARKER_TOP|LINK_MARKER_LEFT\r\n"
-                   "3000 CARD_ALBAZ TYPES_TOKEN - - - - 300 ? 7 -"));
-  ASSERT_EQ(database.All().size(), 2u);
-  const PrintedData& link = database.All()[0];
+                   "3000 CARD_ALBAZ TYPES_TOKEN - - - - 300 ? 7 -\n"
+                   "68468459 - TYPE_MONSTER - - - 8 - - - -"));
+  ASSERT_EQ(database.All().size(), 4u);
+  const PrintedData& link = database.All()[1];
   EXPECT_EQ(link.alias, 1000);
   EXPECT_EQ(link.type, TYPE_MONSTER | TYPE_LINK);
   EXPECT_EQ(link.setcodes, (std::vector{SET_HERO, Archetype{0x54b}}));
@@ -64,7 +66,7 @@ TEST_F(CardDatabaseTest, ReadsEveryColumn) {
   };
   EXPECT_EQ(numbers(link), (std::vector{2, UNKNOWN_STAT, 1200, 4, 5}));
 
-  const PrintedData& token = database.All()[1];
+  const PrintedData& token = database.All()[2];
   EXPECT_EQ(token.alias, 68468459);
   EXPECT_TRUE(token.setcodes.empty());
   EXPECT_EQ(numbers(token), (std::vector{0, 300, UNKNOWN_STAT, 7, 7}));
@@ -89,7 +91,14 @@ TEST_F(CardDatabaseTest, AMalformedRowIsReportedWithItsPlace) {
       {"- - TYPE_SPELL - - - - - - - -", "bad passcode \"-\""},
       {"1000000000 - TYPE_SPELL - - - - - - - -",
        "bad passcode \"1000000000\": the most is 999999999"},
+      {"0123456789 - TYPE_SPELL - - - - - - - -",
+       "bad passcode \"0123456789\": nine digits at most"},
       {"2000 CARD_NOBODY TYPE_SPELL - - - - - - - -", "unknown alias \"CARD_NOBODY\""},
+      {"2000 CARD_ALBAZ TYPE_SPELL - - - - - - - -", "alias 68468459 is the passcode of no card"},
+      {"2000 3000 TYPE_SPELL - - - - - - - -", "alias 3000 is the passcode of no card"},
+      {"2000 2000 TYPE_SPELL - - - - - - - -", "alias 2000 is the card's own passcode"},
+      {"2000 0000001000 TYPE_SPELL - - - - - - - -",
+       "bad alias \"0000001000\": nine digits at most"},
       {"2000 - - - - - - - - - -", "bad type \"-\""},
       {"2000 - TYPE_SPELL| - - - - - - - -", "unknown type \"\""},
       {"2000 - TYPE_SPELL 0x10000 - - - - - - -", "bad set code \"0x10000\""},
@@ -141,6 +150,20 @@ TEST_F(CardDatabaseTest, ARepeatedPasscodeNamesBothPlaces) {
   fs::path second = Write("b.tsv", kHeader + "\n" + kSpell);
   EXPECT_EQ(ErrorOf(folder),
             second.string() + ":3: passcode 1000 is already at " + first.string() + ":2");
+}
+
+TEST_F(CardDatabaseTest, OnlyRegularFilesAreRead) {
+  Write("a.tsv", kHeader + kSpell);
+  const fs::path pipe = folder / "pipe.tsv";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(ErrorOf(folder), pipe.string() + ": not a regular file");
+  EXPECT_EQ(ErrorOf(pipe), pipe.string() + ": not a regular file");
+  fs::remove(pipe);
+  fs::create_directory(folder / "inner.tsv");
+  EXPECT_EQ(ErrorOf(folder), (folder / "inner.tsv").string() + ": not a regular file");
+  fs::remove(folder / "inner.tsv");
+  fs::create_symlink(folder / "a.tsv", folder / "b.tsv");
+  EXPECT_EQ(ErrorOf(folder / "b.tsv"), "no error");
 }
 
 TEST_F(CardDatabaseTest, MissingDataIsAnError) {
