@@ -50,6 +50,7 @@ std::vector<Passcode> WantedCards(const CardPool& pool, const std::vector<std::s
   for (const ScriptEntry& script : pool.scripts.cards) {
     if (names.empty() && pool.database.Find(script.code)) codes.insert(script.code);
   }
+  if (codes.empty()) throw InputError("no card of the printed data has a script: nothing to sweep");
   return {codes.begin(), codes.end()};
 }
 

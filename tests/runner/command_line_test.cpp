@@ -65,16 +65,18 @@ bool Holds(const std::string& text, const std::string& part) {
   return text.find(part) != text.npos;
 }
 
+const std::string kHeader =
+    "passcode\talias\ttype\tsetcodes\tattribute\trace\tlevel\tatk\tdef\tscales\tmarkers\n";
+// A row without its passcode.
+const std::string kEffectMonster =
+    "\t-\tTYPE_MONSTER|TYPE_EFFECT\t-\tATTRIBUTE_DARK\tRACE_FISH\t4\t1500\t900\t-\t-\n";
+
 class CommandLine : public testing::Test {
  protected:
   CommandLine() {
     std::filesystem::create_directories(folder_);
-    std::string rows =
-        "passcode\talias\ttype\tsetcodes\tattribute\trace\tlevel\tatk\tdef\tscales\tmarkers\n";
-    for (char code = '1'; code <= '5'; ++code) {
-      rows += code;
-      rows += "\t-\tTYPE_MONSTER|TYPE_EFFECT\t-\tATTRIBUTE_DARK\tRACE_FISH\t4\t1500\t900\t-\t-\n";
-    }
+    std::string rows = kHeader;
+    for (char code = '1'; code <= '5'; ++code) rows += code + kEffectMonster;
     cards_ = Write("shoal.tsv", rows);
   }
   ~CommandLine() override { std::filesystem::remove_all(folder_); }
@@ -139,6 +141,8 @@ TEST_F(CommandLine, BadUsageOrInputIsOneLineThatNamesIt) {
       {{"sweep", "77", "--cards", cards_}, "unknown passcode 77"},
       {{"sweep", "5", "--cards", cards_}, "5 has no script"},
       {{"sweep", "herd", "--cards", cards_}, "'herd'"},
+      {{"sweep", "--cards", Write("unscripted.tsv", kHeader + "5" + kEffectMonster)},
+       "nothing to sweep"},
   };
   for (const auto& [words, named] : cases) {
     const Outcome outcome = Run(words);
