@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "data_dir.h"
@@ -21,9 +22,10 @@ constexpr char kHelp[] = R"(Usage:
 
 play   Plays whole duels between two players who choose at random, and prints their log.
        A DECK is a file of passcodes, one a line; # begins a comment. Extra Deck cards are known
-       by their type. Without decks, two sample decks play, or in goat mode the GOAT sample deck
-       against itself. The last line counts the duels, the decisions (questions with two answers
-       or more) and the errors.
+       by their type. A deck card without a script plays without effects, and is warned of unless
+       it is a Normal Monster, not a Pendulum one. Without decks, two sample decks play, or in
+       goat mode the GOAT sample deck against itself. The last line counts the duels, the
+       decisions (questions with two answers or more) and the errors.
          --duels N     how many duels; each takes the next seed (default 1)
          --mode MODE   mr1, mr2, mr3, mr4, mr5, speed, rush or goat (default mr5)
          --quiet       print only the errors and the last line
@@ -114,7 +116,30 @@ engine::CardDatabase LoadCards(const Arguments& arguments) {
   return engine::CardDatabase::Load(arguments.Text("--cards", Bundled("cards")));
 }
 
-bool RunPlay(const std::vector<std::string>& words, const ScriptSet& scripts, std::ostream& out) {
+// Only a Normal Monster that is not a Pendulum Monster is whole without a script; any other card
+// without one plays as a blank, which the user should know of.
+void WarnOfCardsWithoutScripts(const std::vector<std::string>& files,
+                               const std::array<Deck, 2>& decks,
+                               const engine::CardDatabase& database, const ScriptSet& scripts,
+                               std::ostream& err) {
+  std::set<Passcode> warned;
+  for (std::size_t deck = 0; deck < decks.size(); ++deck) {
+    for (Passcode code : decks[deck]) {
+      const CardType type = database.Find(code)->type;
+      if ((type & TYPE_NORMAL) && !(type & TYPE_PENDULUM)) continue;
+      if (std::ranges::binary_search(scripts.cards, code, {}, &ScriptEntry::code)) continue;
+      if (!warned.insert(code).second) continue;
+      const bool left_out = std::ranges::binary_search(ScriptsLeftOut(), code);
+      err << "duel: warning: " << files[deck] << ": " << code
+          << (left_out ? " has no script in this build, which leaves out its family"
+                       : " has no script")
+          << ", so it plays without effects\n";
+    }
+  }
+}
+
+bool RunPlay(const std::vector<std::string>& words, const ScriptSet& scripts, std::ostream& out,
+             std::ostream& err) {
   const Arguments arguments(words, {"--seed", "--duels", "--mode", "--cards"}, {"--quiet"});
   const Mode& mode = ModeNamed(arguments.Text("--mode", "mr5"));
   PlayOptions options = {.rules = mode.rules,
@@ -135,6 +160,7 @@ bool RunPlay(const std::vector<std::string>& words, const ScriptSet& scripts, st
   }
   const engine::CardDatabase database = LoadCards(arguments);
   options.decks = {ReadDeck(files[0], database), ReadDeck(files[1], database)};
+  WarnOfCardsWithoutScripts(files, options.decks, database, scripts, err);
   return Play({database, scripts}, options, out).errors == 0;
 }
 
@@ -163,7 +189,7 @@ int RunCommandLine(const std::vector<std::string>& words, std::ostream& out, std
   }
   try {
     if (words.size() < 2) throw InputError("a command is needed: play or sweep (see --help)");
-    if (words[1] == "play") return RunPlay(words, scripts, out) ? 0 : 1;
+    if (words[1] == "play") return RunPlay(words, scripts, out, err) ? 0 : 1;
     if (words[1] == "sweep") return RunSweep(words, scripts, out, err) ? 0 : 1;
     throw InputError("unknown command " + Quoted(words[1]) + " (see --help)");
   } catch (const std::runtime_error& error) {  // an InputError or a DataError above all

@@ -165,10 +165,35 @@ TEST_F(CommandLine, HelpAndTheSampleDuelSucceed) {
     EXPECT_TRUE(Holds(sample.out, part)) << part;
   }
   EXPECT_FALSE(Holds(sample.out, "5047"));
+  if (ScriptsLeftOut().empty()) {
+    EXPECT_EQ(sample.err, "");
+  }
 
   const Outcome goat = Run({"play", "--mode", "goat"}, BundledScripts());
   EXPECT_EQ(goat.status, 0) << goat.out << goat.err;
   EXPECT_TRUE(Holds(goat.out, "5047")) << goat.out;
+}
+
+TEST_F(CommandLine, PlayWarnsOnceOfEachDeckCardThatHasNoScript) {
+  const std::string cards =
+      Write("mixed.tsv",
+            kHeader + "1" + kEffectMonster + "5" + kEffectMonster +
+                "6\t-\tTYPE_MONSTER|TYPE_NORMAL\t-\t-\t-\t4\t1500\t900\t-\t-\n"
+                "7\t-\tTYPE_TRAP\t-\t-\t-\t-\t-\t-\t-\t-\n"
+                "8\t-\tTYPE_MONSTER|TYPE_NORMAL|TYPE_PENDULUM\t-\t-\t-\t4\t1500\t900\t3\t-\n");
+  std::string first, second;
+  for (int copies = 0; copies < 10; ++copies) {
+    first += "5\n6\n7\n";
+    second += "1\n8\n5\n";
+  }
+  const std::string first_deck = Write("first", first), second_deck = Write("second", second);
+  const Outcome outcome = Run({"play", first_deck, second_deck, "--cards", cards, "--quiet"});
+  EXPECT_EQ(outcome.status, 0) << outcome.out;
+  EXPECT_EQ(
+      outcome.err,
+      "duel: warning: " + first_deck + ": 5 has no script, so it plays without effects\n" +
+          "duel: warning: " + first_deck + ": 7 has no script, so it plays without effects\n" +
+          "duel: warning: " + second_deck + ": 8 has no script, so it plays without effects\n");
 }
 
 TEST_F(CommandLine, TheSweepListsWhatNeverResolved) {
