@@ -18,7 +18,7 @@ namespace {
 constexpr char kHelp[] = R"(Usage:
   duel play [DECK DECK] [--seed N] [--duels N] [--mode MODE] [--cards PATH] [--quiet]
   duel sweep [PASSCODE|FAMILY ...] [--seed N] [--rounds N] [--jobs N] [--cards PATH]
-  duel --help
+  duel --help, duel -h
 
 play   Plays whole duels between two players who choose at random, and prints their log.
        A DECK is a file of passcodes, one a line; # begins a comment. Extra Deck cards are known
@@ -40,25 +40,42 @@ sweep  Plays short duels from boards generated around each card that has a scrip
 
 Both:    --seed N      the same seed gives the same output (default 1)
          --cards PATH  a file or folder of printed card data, in place of the bundled data
+         --help, -h    this text
+An option is given once at most, and an option's value cannot be an option.
 
 An error is a ScriptError, a broken invariant or a duel that runs on without end. Each comes with
 the command that replays it.
 Exit status: 0 with no errors, 1 with errors, 2 for bad usage or input.
 )";
 
-// One command's operands and options.
+bool IsHelp(std::string_view word) { return word == "--help" || word == "-h"; }
+
+// One command's operands and options. Each option is given once, and an option's value is no
+// option.
 class Arguments {
  public:
   Arguments(const std::vector<std::string>& words, std::vector<std::string_view> valued,
             std::vector<std::string_view> switches) {
+    const auto is_option = [&](const std::string& word) {
+      return IsHelp(word) || std::ranges::count(valued, word) || std::ranges::count(switches, word);
+    };
     for (auto word = words.begin() + 2; word != words.end(); ++word) {
+      if (IsHelp(*word)) {
+        help = true;
+        return;
+      }
       if (!word->starts_with('-')) {
         operands.push_back(*word);
-      } else if (std::ranges::count(switches, *word)) {
-        options_[*word];
-      } else if (!std::ranges::count(valued, *word)) {
+        continue;
+      }
+      const bool is_switch = std::ranges::count(switches, *word);
+      if (!is_switch && !std::ranges::count(valued, *word)) {
         throw InputError("unknown option " + Quoted(*word) + " for " + words[1]);
-      } else if (word + 1 == words.end()) {
+      }
+      if (Has(*word)) throw InputError(*word + " is given twice");
+      if (is_switch) {
+        options_[*word];
+      } else if (word + 1 == words.end() || is_option(word[1])) {
         throw InputError(*word + " needs a value");
       } else {
         options_[*word] = word[1];
@@ -84,6 +101,7 @@ class Arguments {
   std::uint64_t Seed() const { return Count<std::uint64_t>("--seed", 0, UINT64_MAX, 1); }
 
   std::vector<std::string> operands;
+  bool help = false;  // --help or -h was given: nothing else counts
 
  private:
   std::map<std::string, std::string> options_;
@@ -138,9 +156,18 @@ void WarnOfCardsWithoutScripts(const std::vector<std::string>& files,
   }
 }
 
-bool RunPlay(const std::vector<std::string>& words, const ScriptSet& scripts, std::ostream& out,
-             std::ostream& err) {
+// The exit status of a run that is under way.
+int Status(std::int64_t errors) { return errors == 0 ? 0 : 1; }
+
+int Help(std::ostream& out) {
+  out << kHelp;
+  return 0;
+}
+
+int RunPlay(const std::vector<std::string>& words, const ScriptSet& scripts, std::ostream& out,
+            std::ostream& err) {
   const Arguments arguments(words, {"--seed", "--duels", "--mode", "--cards"}, {"--quiet"});
+  if (arguments.help) return Help(out);
   const Mode& mode = ModeNamed(arguments.Text("--mode", "mr5"));
   PlayOptions options = {.rules = mode.rules,
                          .duels = arguments.Count("--duels", 1, 100'000'000, 1),
@@ -161,12 +188,13 @@ bool RunPlay(const std::vector<std::string>& words, const ScriptSet& scripts, st
   const engine::CardDatabase database = LoadCards(arguments);
   options.decks = {ReadDeck(files[0], database), ReadDeck(files[1], database)};
   WarnOfCardsWithoutScripts(files, options.decks, database, scripts, err);
-  return Play({database, scripts}, options, out).errors == 0;
+  return Status(Play({database, scripts}, options, out).errors);
 }
 
-bool RunSweep(const std::vector<std::string>& words, const ScriptSet& scripts, std::ostream& out,
-              std::ostream& err) {
+int RunSweep(const std::vector<std::string>& words, const ScriptSet& scripts, std::ostream& out,
+             std::ostream& err) {
   const Arguments arguments(words, {"--seed", "--rounds", "--jobs", "--cards"}, {});
+  if (arguments.help) return Help(out);
   const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
   const bool on_terminal = &err == &std::cerr && isatty(STDERR_FILENO);
   const SweepOptions options = {.wanted = arguments.operands,
@@ -176,21 +204,18 @@ bool RunSweep(const std::vector<std::string>& words, const ScriptSet& scripts, s
                                 .replay = ReplayStem(words, arguments),
                                 .progress = on_terminal ? &err : nullptr};
   const engine::CardDatabase database = LoadCards(arguments);
-  return Sweep({database, scripts}, options, out).errors == 0;
+  return Status(Sweep({database, scripts}, options, out).errors);
 }
 
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
                    const ScriptSet& scripts) {
-  if (std::ranges::count(words, "--help")) {
-    out << kHelp;
-    return 0;
-  }
   try {
     if (words.size() < 2) throw InputError("a command is needed: play or sweep (see --help)");
-    if (words[1] == "play") return RunPlay(words, scripts, out, err) ? 0 : 1;
-    if (words[1] == "sweep") return RunSweep(words, scripts, out, err) ? 0 : 1;
+    if (IsHelp(words[1])) return Help(out);
+    if (words[1] == "play") return RunPlay(words, scripts, out, err);
+    if (words[1] == "sweep") return RunSweep(words, scripts, out, err);
     throw InputError("unknown command " + Quoted(words[1]) + " (see --help)");
   } catch (const std::runtime_error& error) {  // an InputError or a DataError above all
     err << "duel: " << error.what() << "\n";

@@ -124,6 +124,11 @@ TEST_F(CommandLine, BadUsageOrInputIsOneLineThatNamesIt) {
       {{"play", "--rounds", "1"}, "'--rounds'"},
       {{"sweep", "--quiet"}, "'--quiet'"},
       {{"play", "--seed"}, "--seed"},
+      {{"play", "--seed", "5", "--seed", "6"}, "--seed is given twice"},
+      {{"play", "--quiet", "--quiet"}, "--quiet is given twice"},
+      {{"play", "--cards", "--help"}, "--cards needs a value"},
+      {{"sweep", "--jobs", "-h"}, "--jobs needs a value"},
+      {{"play", "--seed", "--duels", "3"}, "--seed needs a value"},
       {{"play", "--seed", "99999999999999999999999"}, "'99999999999999999999999'"},
       {{"play", "--duels", "0"}, "--duels"},
       {{"play", "--duels", "-3"}, "'-3'"},
@@ -155,9 +160,12 @@ TEST_F(CommandLine, BadUsageOrInputIsOneLineThatNamesIt) {
 }
 
 TEST_F(CommandLine, HelpAndTheSampleDuelSucceed) {
-  const Outcome help = Run({"sweep", "--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_TRUE(Holds(help.out, "Exit status"));
+  for (const Words& words : {Words{"--help"}, Words{"-h", "play"}, Words{"sweep", "--help"},
+                             Words{"play", "--quiet", "--seed", "3", "-h"}}) {
+    const Outcome help = Run(words);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(Holds(help.out, "Exit status")) << words[0];
+  }
 
   const Outcome sample = Run({"play"}, BundledScripts());
   EXPECT_EQ(sample.status, 0) << sample.out << sample.err;
