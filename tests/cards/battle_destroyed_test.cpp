@@ -103,18 +103,26 @@ TEST(BattleDestroyed, CopiesComeTogetherUnlessSummonsAreLimitedToOne) {
       Play play = duel.Lose();
       (code == 22873798 ? play.Trigger(duel.card) : play.Yes()).ChooseAny(count).Resolve();
       EXPECT_EQ(CountIn(LOCATION_MZONE, copies), count);
+      EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), count);
       EXPECT_EQ(copies.Find(&Card::IsOnField).IsFacedown(), code == 22567609);
       EXPECT_EQ(Duel::GetLP(me), code == 22567609 ? 9000 : 8000);
     }
   }
 }
 
-TEST(BattleDestroyed, NoCopiesWithoutTheLifePoints) {
-  Defeat duel(22567609);
-  Group copies = duel.Copies(1);
-  duel.Affect(me, EFFECT_REVERSE_RECOVER, 1);
-  duel.Lose().Resolve();
-  EXPECT_EQ(CountIn(LOCATION_DECK, copies), 1);
+TEST(BattleDestroyed, NoCopiesWithoutTheLifePointsOrWithoutRoom) {
+  for (bool crowded : {false, true}) {
+    Defeat duel(22567609);
+    Group copies = duel.Copies(1);
+    if (!crowded) duel.Affect(me, EFFECT_REVERSE_RECOVER, 1);
+    duel.Lose()
+        .Meanwhile([&] {
+          if (crowded) duel.FillMyZones();
+        })
+        .Resolve();
+    EXPECT_EQ(CountIn(LOCATION_DECK, copies), 1);
+    EXPECT_EQ(Duel::GetLP(me), crowded ? 9000 : 7000);
+  }
 }
 
 TEST(BattleDestroyed, ThreeCopiesGoToTheHandUnseen) {
@@ -287,6 +295,7 @@ TEST(BattleDestroyed, TheLoserClingsToItsDestroyerIfAZoneIsFree) {
     Defeat duel(2584136);
     Card other = duel.Place(opponent, LOCATION_MZONE);
     duel.Fill(me, LOCATION_SZONE, room ? 4 : 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    duel.Fill(opponent, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
     duel.Lose().Trigger(duel.card).Resolve();
     EXPECT_EQ(duel.card.GetLocation(), room ? LOCATION_SZONE : LOCATION_GRAVE);
     EXPECT_EQ(duel.foe.GetAttack(), room ? 0 : 3000);
