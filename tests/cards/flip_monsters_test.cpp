@@ -85,6 +85,19 @@ TEST(FlipMonsters, ControlIsSwitchedForGood) {
   }
 }
 
+TEST(FlipMonsters, NoSwitchOnceTheFlipMonsterHasLeftTheField) {
+  Board board;
+  Card flip = SetMonster(board, 3056267);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Reposition(flip)
+      .Meanwhile([&] {
+        Duel::Remove(flip, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+        Duel::ReturnToField(flip);
+      })
+      .Resolve();
+  EXPECT_TRUE(flip.IsControler(me) && theirs.IsControler(opponent));
+}
+
 TEST(FlipMonsters, WhatAnAttackLeavesOfTheEffectsThatMoveTheCardItself) {
   struct Case {
     Passcode code;
@@ -250,13 +263,20 @@ TEST(FlipMonsters, ThreeMonstersReturnUnlessTheyLeft) {
   Board board;
   Card flip = SetMonster(board, 28357177);
   Group theirs = board.Fill(opponent, LOCATION_MZONE, 3);
+  board.Affect(board.Place(opponent, LOCATION_MZONE), EFFECT_CANNOT_BE_EFFECT_TARGET, true);
+  int targeted = 0;
+  Watcher(theirs[1], EVENT_BECOME_TARGET)
+      .SetOperation([&targeted](const Call&) { ++targeted; })
+      .Register();
   board.Reposition(flip)
       .Trigger(flip)
+      .Offering({flip, theirs[0], theirs[1], theirs[2]})
       .Choose({flip, theirs[0], theirs[1]})
       .Meanwhile([&] { Duel::Destroy(theirs[0], REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(flip.IsLocation(LOCATION_HAND) && theirs[1].IsLocation(LOCATION_HAND));
   EXPECT_TRUE(theirs[0].IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(targeted, 1);
 }
 
 TEST(FlipMonsters, TheOpponentsFaceupMonstersChangePosition) {
