@@ -34,6 +34,16 @@ TEST(BattleSpells, TheChosenMonsterAttacksForEveryMonsterButNeverDirectly) {
   }
 }
 
+TEST(BattleSpells, TheChosenMonsterAloneGainsNothing) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 19394153);
+  Card chosen = board.Place(me, LOCATION_MZONE, 21844576);
+  board.Activate(spell).Resolve();
+  board.Attack(chosen).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - chosen.GetAttack());
+  EXPECT_FALSE(board.CanAttack(chosen));
+}
+
 TEST(BattleSpells, AChosenMonsterThatLeftAndReturnedIsLockedToo) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 19394153);
