@@ -133,6 +133,12 @@ TEST(ContactFusions, TheDragonMadeOfDragonsBanishesThreeCards) {
       .Resolve();
   EXPECT_TRUE(Duel::GetFieldGroup(me, LOCATION_REMOVED).Equal(dragons + mine));
   EXPECT_TRUE(Duel::GetFieldGroup(opponent, LOCATION_REMOVED).Equal(top + extra[1]));
+
+  Card second = board.Place(me, LOCATION_EXTRA, 15661378);
+  board.SummonByEffect(second, {.ignore_conditions = true, .ignore_revive_limit = true})
+      .NeverOffering(second)
+      .Resolve();
+  EXPECT_TRUE(second.IsOnField());
 }
 
 TEST(ContactFusions, TheCannonsDestroyATargetThatKeptItsFace) {
