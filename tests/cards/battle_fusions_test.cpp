@@ -58,11 +58,14 @@ TEST(BattleFusions, AnotherEarthWarriorsVictoryRevivesOne) {
     Card rock = board.Place(me, LOCATION_MZONE, {.race = RACE_ROCK, .attack = 1500});
     Card warrior = board.Place(me, LOCATION_MZONE, {.attack = attack});
     Card banished = board.Place(me, LOCATION_REMOVED);
-    Group foes = board.Fill(opponent, LOCATION_MZONE, 3);
+    Card once_a_turn = board.Place(me, LOCATION_MZONE, {.attack = 1500});
+    board.Place(me, LOCATION_GRAVE);
+    Group foes = board.Fill(opponent, LOCATION_MZONE, 4);
     board.Attack(fusion, foes[0]).NeverOffering(fusion).Resolve();
     board.Attack(rock, foes[1]).NeverOffering(fusion).Resolve();
     board.Attack(warrior, foes[2]).Trigger(fusion).Choose(banished).Resolve();
     EXPECT_TRUE(banished.IsLocation(LOCATION_MZONE));
+    board.Attack(once_a_turn, foes[3]).NeverOffering(fusion).Resolve();
   }
 }
 
@@ -139,6 +142,16 @@ TEST(BattleFusions, OnlyItsOwnerExchangesTheMachineAndNotAtOnce) {
   EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA) && counterpart.IsLocation(LOCATION_MZONE));
 }
 
+TEST(BattleFusions, NoExchangeOnceTheMachineIsFaceDown) {
+  Board board({.turn = 4});
+  Card fusion = board.Place(me, LOCATION_MZONE, 1412158);
+  Card counterpart = board.Place(me, LOCATION_EXTRA, 75923050);
+  board.Activate(fusion)
+      .Meanwhile([&] { Duel::ChangePosition(fusion, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(fusion.IsOnField() && counterpart.IsLocation(LOCATION_EXTRA));
+}
+
 TEST(BattleFusions, DragonsAreSummonedAndHiddenFromTheOpponent) {
   Board board;
   Card fusion = board.Place(me, LOCATION_MZONE, 13756293);
@@ -165,6 +178,7 @@ TEST(BattleFusions, DoubleDamageAndOneDrawFromAnywhere) {
   Card unsummoned = board.Place(me, LOCATION_EXTRA, 11765832);
   board.Attack(fusion).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2 * fusion.GetAttack());
+  board.Affect(opponent, EFFECT_CANNOT_DRAW);
   board.Do(me, [&](const Call&) { Duel::SendtoGrave(unsummoned, REASON_EFFECT); })
       .Trigger(unsummoned)
       .Resolve();
