@@ -177,16 +177,29 @@ TEST(FewerTributes, TheBlastTakesNoStrongerMonstersFromTheMainZones) {
   board.Affect(sturdy, EFFECT_INDESTRUCTABLE_EFFECT, true);
   board.Activate(sturdy).Resolve();
   EXPECT_TRUE(mine.IsOnField());
+  EXPECT_FALSE(board.CanActivate(sturdy));
 }
 
-TEST(FewerTributes, TheLoserOfABattleReturnsAsATuner) {
+TEST(FewerTributes, NoBlastOnceTurnedFaceDown) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 15066114, {.summoned = SUMMON_TYPE_NORMAL});
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(monster)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(monster.IsOnField() && theirs.IsOnField());
+}
+
+TEST(FewerTributes, TheLoserOfABattleReturnsAsATunerOnceATurn) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 27103517);
-  board.Attack(monster, board.Place(opponent, LOCATION_MZONE, {.attack = 3000}))
-      .Trigger(monster)
-      .Resolve();
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(monster, foe).Trigger(monster).Resolve();
   EXPECT_TRUE(monster.IsOnField() && monster.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_TRUE(monster.IsType(TYPE_TUNER));
+  Card second = board.Place(me, LOCATION_MZONE, 27103517);
+  board.Attack(second, foe).NeverOffering(second).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(FewerTributes, TheZombieSendsRecoversAndAnswersARevivalWithAnXyzSummon) {
@@ -209,6 +222,12 @@ TEST(FewerTributes, TheZombieSendsRecoversAndAnswersARevivalWithAnXyzSummon) {
       .Choose({monster, sent})
       .Resolve();
   EXPECT_TRUE(xyz.IsXyzSummoned());
+
+  Card copy = board.Place(me, LOCATION_MZONE, 29081251);
+  Card another =
+      board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ, .race = RACE_ZOMBIE, .level = 6});
+  Xyz::AddProcedure(another, {.level = 6});
+  board.SummonByEffect(board.Place(me, LOCATION_GRAVE, big)).NeverOffering(copy).Resolve();
 }
 
 TEST(FewerTributes, ReturningToTheHandBorrowsAMonsterForTheTurn) {
