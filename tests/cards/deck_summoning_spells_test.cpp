@@ -112,6 +112,9 @@ TEST(DeckSummoningSpells, TheDestroyedMonsterMakesRoomForALesserStranger) {
   EXPECT_TRUE(stranger.IsInMainMZone(me));
   EXPECT_TRUE(stranger.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_TRUE(stranger.IsDisabled());
+  Card second = board.Place(me, LOCATION_HAND, 21570001);
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER, .race = RACE_FISH, .level = 1});
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 TEST(DeckSummoningSpells, TheFishsNamesakeIsSummonedOnlyWithASynchroAtActivation) {
@@ -128,6 +131,9 @@ TEST(DeckSummoningSpells, TheFishsNamesakeIsSummonedOnlyWithASynchroAtActivation
     (in_time ? play.Option(aux::Stringid(21579049, 3)) : play.Meanwhile(add_synchro)).Resolve();
     EXPECT_TRUE(fish.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(namesake.GetLocation(), in_time ? LOCATION_MZONE : LOCATION_HAND);
+    Card second = board.Place(me, LOCATION_HAND, 21579049);
+    board.Place(me, LOCATION_DECK, kFish);
+    EXPECT_FALSE(board.CanActivate(second));
   }
 }
 
@@ -166,6 +172,17 @@ TEST(DeckSummoningSpells, TheFireBeastIsDestroyedInEachEndPhaseUnlessTurnedDown)
     board.EndTurn().Resolve();
     EXPECT_EQ(beast.IsOnField(), turned_down);
   }
+}
+
+TEST(DeckSummoningSpells, OnlyOneFireBeastSpellATurn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 22993208);
+  Card second = board.Place(me, LOCATION_HAND, 22993208);
+  Group beasts = board.Fill(me, LOCATION_DECK, 2, kFireBeast);
+  board.Place(opponent, LOCATION_MZONE);
+  board.Activate(spell).Choose(beasts[0]).Resolve();
+  board.Destroy(opponent, beasts[0]).Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 TEST(DeckSummoningSpells, TheLevelThreeTargetIsDestroyedWhetherOrNotItsNamesakeCame) {
