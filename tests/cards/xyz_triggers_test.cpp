@@ -75,6 +75,19 @@ TEST(XyzTriggers, TwoWinsRaiseAttackAndTheThirdDrawsThree) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 3);
 }
 
+TEST(XyzTriggers, AWinnerThatLeftAndReturnedCountsNothing) {
+  Board board;
+  Card xyz = PlaceXyz(board, 15185344, 0);
+  board.Attack(xyz, board.Place(opponent, LOCATION_MZONE))
+      .Meanwhile([&] {
+        Duel::Remove(xyz, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+        Duel::ReturnToField(xyz);
+      })
+      .Resolve();
+  EXPECT_EQ(xyz.GetCounter(CounterKind{0x21c}), 0);
+  EXPECT_EQ(xyz.GetAttack(), 1800);
+}
+
 TEST(XyzTriggers, AnySpecialSummonStandsTheDefendersUp) {
   Board board;
   Card xyz = board.Place(me, LOCATION_GRAVE, 15778492);
@@ -176,7 +189,18 @@ TEST(XyzTriggers, ASetCardGoesUnderTheDeckAndAFaceupOneOnTop) {
     Group deck = Duel::GetDecktopGroup(opponent, 7);
     EXPECT_EQ(deck[0], faceup);
     EXPECT_EQ(deck[6], flipped ? Card() : set);
+    EXPECT_FALSE(board.CanActivate(xyz));
   }
+}
+
+TEST(XyzTriggers, ACardTurnedFaceDownStaysOnTheField) {
+  Board board;
+  Card xyz = PlaceXyz(board, 22653490);
+  Card faceup = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(xyz)
+      .Meanwhile([&] { Duel::ChangePosition(faceup, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(faceup.IsOnField());
 }
 
 TEST(XyzTriggers, DamageCountsTheHandAtResolutionAndLeavingTheFieldDraws) {
@@ -205,6 +229,9 @@ TEST(XyzTriggers, APyroGoesFromTheDeckToTheHandOrTheGraveyard) {
     board.Place(me, LOCATION_DECK);
     board.Activate(xyz).Option(option).Resolve();
     EXPECT_TRUE(pyro.IsLocation(option == 0 ? LOCATION_HAND : LOCATION_GRAVE));
+    board.Attach(xyz);
+    board.Place(me, LOCATION_DECK, {.race = RACE_PYRO});
+    EXPECT_FALSE(board.CanActivate(xyz));
   }
 }
 
