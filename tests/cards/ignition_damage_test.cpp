@@ -81,12 +81,14 @@ TEST(IgnitionDamage, ALevelOneDrawEarnsAnother) {
   for (auto [level, drawn] : {std::pair(1, 2), {2, 1}}) {
     Board board;
     Card mage = board.Place(me, LOCATION_MZONE, 14198496);
+    Card copy = board.Place(me, LOCATION_MZONE, 14198496);
     Card second = board.Place(me, LOCATION_DECK);
     Card top = board.Place(me, LOCATION_DECK, {.level = level});
     board.Activate(mage).Resolve();
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), drawn) << level;
     EXPECT_TRUE(board.WasShown(top));
     EXPECT_FALSE(board.WasShown(second));
+    EXPECT_FALSE(board.CanActivate(copy));
   }
 }
 
@@ -111,6 +113,17 @@ TEST(IgnitionDamage, MilledCardsBecomeLevelsForTheTurn) {
   EXPECT_EQ(sprout.GetLevel(), 3);
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 2);
   board.EndTurn().Resolve();
+  EXPECT_EQ(sprout.GetLevel(), 1);
+}
+
+TEST(IgnitionDamage, NoLevelsOnceTurnedFaceDown) {
+  Board board;
+  Card sprout = board.Place(me, LOCATION_MZONE, 11851647);
+  board.Activate(sprout)
+      .Announce(2)
+      .Meanwhile([&] { Duel::ChangePosition(sprout, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(sprout, POS_FACEUP_ATTACK); }).Resolve();
   EXPECT_EQ(sprout.GetLevel(), 1);
 }
 
