@@ -163,6 +163,10 @@ TEST(ChainAnswers, ASpecialSummonedMonsterIsNegatedButStays) {
     EXPECT_TRUE(bait.card.IsOnField());
     EXPECT_EQ(Duel::GetLP(opponent), summoned == SUMMON_TYPE_SPECIAL ? 8000 : 8000 + kGain);
   }
+  Board board;
+  Card answer = board.Place(me, LOCATION_MZONE, 26842483);
+  Bait(board, opponent, TYPE_MONSTER, SUMMON_TYPE_SPECIAL).Provoke(board, answer, true);
+  Bait(board, opponent, TYPE_MONSTER, SUMMON_TYPE_SPECIAL).Provoke(board, answer, false);
 }
 
 TEST(ChainAnswers, ADestroyedSpellBurnsItsPlayerAndStillResolves) {
