@@ -27,24 +27,29 @@ TEST(XyzQuick, AnExtraDeckMonsterLendsItsAttackAndReturnsToDestroyItsKind) {
   EXPECT_TRUE(hidden.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(xyz.GetAttack(), 2800);
   EXPECT_FALSE(board.CanActivate(xyz, 1));
-  Card synchro = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO});
-  board.Activate(xyz, 1).Resolve();
+  board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  EXPECT_FALSE(board.CanActivate(xyz, 0));
+  Group synchros = board.Fill(opponent, LOCATION_MZONE, 2, {.type = TYPE_SYNCHRO});
+  board.Activate(xyz, 1).Choose(synchros[1]).Resolve();
   EXPECT_TRUE(hidden.IsLocation(LOCATION_EXTRA));
-  EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(synchros[1].IsLocation(LOCATION_GRAVE) && synchros[0].IsOnField());
   EXPECT_TRUE(fusion.IsOnField());
 }
 
 TEST(XyzQuick, OnlyTheOpponentsCardActivationsAreNegated) {
   Board board({.turn_player = opponent});
-  Card xyz = PlaceXyz(board, 14152862);
+  Card xyz = PlaceXyz(board, 14152862, 2);
   Card lasting = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   Ignition(lasting, LOCATION_SZONE).Register();
   board.Activate(lasting).NeverOffering(xyz).Resolve();
   board.Activate(board.PlaceQuick(me)).NeverOffering(xyz).Resolve();
   Card spell = PlaceRemoval(board, opponent, Theirs(LOCATION_MZONE));
-  board.Activate(spell).Respond(xyz).Resolve();
+  board.Activate(spell).Respond(xyz).ChooseAny().Resolve();
   EXPECT_TRUE(xyz.IsOnField());
   EXPECT_TRUE(spell.IsReason(REASON_DESTROY));
+  board.Activate(PlaceRemoval(board, opponent, Theirs(LOCATION_MZONE)))
+      .NeverOffering(xyz)
+      .Resolve();
 }
 
 TEST(XyzQuick, TheNegationWorksInTheDamageStep) {
@@ -73,6 +78,15 @@ TEST(XyzQuick, TheShieldHoldsForTheTurnEvenIfThePositionDoesNotChange) {
     board.Destroy(opponent, xyz).Resolve();
     EXPECT_FALSE(xyz.IsOnField());
   }
+}
+
+TEST(XyzQuick, OneShieldATurn) {
+  Board board;
+  Card xyz = PlaceXyz(board, 15914410, 2);
+  board.Place(me, LOCATION_MZONE);
+  board.Activate(xyz).ChooseAny().Choose(xyz).Resolve();
+  EXPECT_TRUE(xyz.IsDefensePos());
+  EXPECT_FALSE(board.CanActivate(xyz));
 }
 
 TEST(XyzQuick, ANegatedMonsterLosesItsLinkAndIsUnaffectedForTheTurn) {
@@ -108,6 +122,7 @@ TEST(XyzQuick, TheWaterMaterialBoostsUntilItPaysForTheGraveyardLock) {
   EXPECT_EQ(earth.GetAttack(), 1000);
   board.Activate(xyz).Choose(water).Resolve();
   EXPECT_EQ(xyz.GetAttack(), 1800);
+  EXPECT_FALSE(board.CanActivate(xyz));
   board.Destroy(opponent, xyz).Resolve();
   EXPECT_FALSE(board.CanActivate(theirs));
   EXPECT_TRUE(board.CanActivate(trap));
@@ -189,7 +204,14 @@ TEST(XyzQuick, ADestroyedWaterXyzStacksASpell) {
   Card spell = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
   board.Fill(me, LOCATION_DECK, 10);
   board.Destroy(me, board.Place(opponent, LOCATION_MZONE, kWaterXyz)).NeverOffering(xyz).Resolve();
-  board.Destroy(me, board.Place(me, LOCATION_MZONE, kWaterXyz))
+  Card ally = board.Place(me, LOCATION_MZONE, kWaterXyz);
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::Destroy(ally, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Damage(me, 100, REASON_EFFECT);
+          })
       .Trigger(xyz)
       .Choose(spell)
       .Resolve();
@@ -207,6 +229,9 @@ TEST(XyzQuick, AnUnaffectedMonsterPaysTwoMaterialsToShrugOffBattle) {
   board.Attack(attacker, xyz).Respond(xyz).Resolve();
   EXPECT_TRUE(xyz.IsOnField());
   EXPECT_EQ(Duel::GetLP(me), 8000);
+  board.Attach(xyz);
+  board.Attach(xyz);
+  EXPECT_FALSE(board.CanActivate(xyz));
 }
 
 }  // namespace
