@@ -68,9 +68,12 @@ TEST(MonsterStates, TheSecondOfAMatchingPairTakesTheLevelOfTheFirst) {
     board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
     EXPECT_FALSE(board.CanActivate(spell));
     Card first = board.Place(me, LOCATION_MZONE);
+    Card other = board.Place(me, LOCATION_MZONE, {.level = 5});
     board.Activate(spell)
-        .Offering({second, first})
+        .Offering({second, first, other})
         .Choose(first)
+        .Offering({second, other})
+        .Choose(second)
         .Meanwhile([&] { Duel::Destroy(first_stays ? Card() : first, REASON_EFFECT); })
         .Resolve();
     EXPECT_EQ(second.GetLevel(), first_stays ? 4 : 6);

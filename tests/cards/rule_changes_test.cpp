@@ -63,6 +63,13 @@ TEST(RuleChanges, AnOpposingMonsterIsBorrowedAsSynchroMaterial) {
 }
 
 TEST(RuleChanges, DecksAndGraveyardsAreExchangedOncePerDuel) {
+  {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, 17484499);
+    board.Fill(me, LOCATION_GRAVE, 14);
+    board.Fill(opponent, LOCATION_GRAVE, 15);
+    EXPECT_FALSE(board.CanActivate(trap));
+  }
   Board board({.deck = 20});
   Card trap = board.Place(me, LOCATION_SZONE, 17484499);
   Card copy = board.Place(me, LOCATION_SZONE, 17484499);
