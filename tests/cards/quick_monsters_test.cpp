@@ -67,6 +67,10 @@ TEST(QuickMonsters, PaidLifePointsWeakenTheOpposingMonsterThisTurn) {
     Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1800, .defense = defense},
                               {.position = POS_FACEUP_DEFENSE});
     Duel::SetLP(me, life);
+    int targeted = 0;
+    Watcher(theirs, EVENT_BECOME_TARGET)
+        .SetOperation([&targeted](const Call&) { ++targeted; })
+        .Register();
     Play play = board.Attack(psychic, theirs).Respond(psychic);
     (asked ? play.Announce(paid) : play)
         .Inspect([&] { EXPECT_FALSE(Duel::GetChainInfo().triggering_effect.IsActivatable(me)); })
@@ -74,6 +78,7 @@ TEST(QuickMonsters, PaidLifePointsWeakenTheOpposingMonsterThisTurn) {
     EXPECT_EQ(Duel::GetLP(me), life - paid);
     EXPECT_EQ(theirs.GetAttack(), 1800 - paid);
     EXPECT_EQ(theirs.GetDefense(), defense - paid);
+    EXPECT_EQ(targeted, 1);
     board.EndTurn().Resolve();
     EXPECT_EQ(theirs.GetAttack(), 1800);
   }
@@ -118,13 +123,16 @@ TEST(QuickMonsters, ItNegatesFromFieldOrGraveyardBesideTheFusionMonster) {
   for (Location place : {LOCATION_MZONE, LOCATION_GRAVE}) {
     Board board;
     Card monster = board.Place(me, place, 28954097);
+    Card copy = board.Place(me, place, 28954097);
     Card first = board.Place(opponent, LOCATION_MZONE, 14812659);
     Card second = board.Place(opponent, LOCATION_MZONE, 14812659);
-    board.Activate(first).Choose(first).NeverOffering(monster).Resolve();
+    Card third = board.Place(opponent, LOCATION_MZONE, 14812659);
+    board.Activate(first).Choose(first).NeverOffering(monster).NeverOffering(copy).Resolve();
     board.Place(me, LOCATION_MZONE, CARD_CHIMERA_MYTHICAL_BEAST);
     board.Activate(second).Choose(second).Respond(monster, 1).Resolve();
     EXPECT_TRUE(monster.IsLocation(LOCATION_REMOVED));
     EXPECT_EQ(second.GetLevel(), second.GetOriginalLevel());
+    board.Activate(third).Choose(third).NeverOffering(copy).Resolve();
   }
 }
 
