@@ -68,6 +68,16 @@ TEST(LifePointSpells, HalfTheOriginalAttackIsDealtInPlaceOfAttacking) {
   }
 }
 
+TEST(LifePointSpells, NoDamageFromATargetTurnedFaceDown) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 1036974);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Activate(spell)
+      .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
 TEST(LifePointSpells, OnlyAFaceupMonsterThatIsDestroyedGivesItsCurrentAttack) {
   struct Case {
     Position position;
