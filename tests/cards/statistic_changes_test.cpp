@@ -14,6 +14,14 @@ bool Resists(Board& board, Card monster, Player player, CardType type) {
   return immune;
 }
 
+// An opponent's Set Trap that can only answer a card becoming the target of an effect.
+Card TargetingAnswer(Board& board) {
+  Card trap =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(trap, EVENT_BECOME_TARGET).Register();
+  return trap;
+}
+
 TEST(StatisticChanges, ABoostTurnsABattleFromTheDamageStepAndEndsWithTheTurn) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kBoost);
@@ -23,6 +31,15 @@ TEST(StatisticChanges, ABoostTurnsABattleFromTheDamageStepAndEndsWithTheTurn) {
   EXPECT_EQ(Duel::GetLP(opponent), 7700);
   board.EndTurn().Resolve();
   EXPECT_EQ(attacker.GetAttack(), 1000);
+}
+
+TEST(StatisticChanges, TheMonsterIsTargeted) {
+  for (Passcode code : {kBoost, 18190572, 25005816, 22346472}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, code);
+    board.Place(me, LOCATION_MZONE);
+    board.Activate(card).Respond(TargetingAnswer(board)).Resolve();
+  }
 }
 
 TEST(StatisticChanges, ATargetTurnedFaceDownIsLeftAlone) {
@@ -51,8 +68,9 @@ TEST(StatisticChanges, EachMonsterGainsForItsOwnMaterials) {
 TEST(StatisticChanges, BeastsAreCountedOnceAtResolution) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 1689516);
-  Group beasts = board.Fill(me, LOCATION_MZONE, 3, {.race = RACE_BEAST});
   board.Place(opponent, LOCATION_MZONE, {.race = RACE_BEAST});
+  EXPECT_FALSE(board.CanActivate(spell));
+  Group beasts = board.Fill(me, LOCATION_MZONE, 3, {.race = RACE_BEAST});
   board.Activate(spell).Resolve();
   Card late = board.Place(me, LOCATION_MZONE, {.race = RACE_BEAST});
   for (Card beast : beasts) EXPECT_EQ(beast.GetAttack(), 1600);
@@ -103,6 +121,8 @@ TEST(StatisticChanges, TheDieWeakensOnlyTheOpponentsMonsters) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, 126218);
   Card mine = board.Place(me, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE, {}, kSetMonster);
+  EXPECT_FALSE(board.CanActivate(trap));
   Group theirs = board.Fill(opponent, LOCATION_MZONE, 2);
   board.Rig({4});
   board.Activate(trap).Resolve();
@@ -361,6 +381,7 @@ TEST(StatisticChanges, OnlyMachinesThatWereDoubledAndStayedAreDestroyed) {
 TEST(StatisticChanges, LifePointsBuyDoubleAttackForAMonsterThatHasNotAttackedDirectly) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 26773909);
+  Card copy = board.Place(me, LOCATION_HAND, 26773909);
   Group monsters = board.Fill(me, LOCATION_MZONE, 2);
   board.Place(me, LOCATION_MZONE, {.attack = 8000});
   EXPECT_FALSE(board.CanActivate(spell));
@@ -370,6 +391,7 @@ TEST(StatisticChanges, LifePointsBuyDoubleAttackForAMonsterThatHasNotAttackedDir
       .Resolve();
   EXPECT_EQ(Duel::GetLP(me), 6500);
   EXPECT_EQ(monsters[1].GetAttack(), 3000);
+  EXPECT_FALSE(board.CanActivate(copy));
   EXPECT_FALSE(board.CanAttack(monsters[1]));
 }
 
@@ -426,6 +448,7 @@ TEST(StatisticChanges, ASynchroSummonedMonsterGainsForEachMaterial) {
   board.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO}, {.summoned = SUMMON_TYPE_SPECIAL});
   EXPECT_FALSE(board.CanActivate(trap));
   board.SpecialSummon(synchro).Choose(materials).Resolve();
+  board.Do(me, [=](const Call&) { Duel::GetControl(synchro, opponent); }).Resolve();
   board.Activate(trap).Resolve();
   EXPECT_EQ(synchro.GetAttack(), 2500);
 }
