@@ -25,9 +25,9 @@ const Recruiter kFromTheHand[] = {
 };
 
 TEST(SummonRecruiters, EachSummonsItsKindFromTheHandWhileThereIsRoom) {
-  enum Room { kFree, kFullAtOnce, kFullInResponse };
+  enum Room { kFree, kDeclined, kFullAtOnce, kFullInResponse };
   for (const Recruiter& row : kFromTheHand) {
-    for (Room room : {kFree, kFullAtOnce, kFullInResponse}) {
+    for (Room room : {kFree, kDeclined, kFullAtOnce, kFullInResponse}) {
       SCOPED_TRACE(row.code);
       Board board;
       Card c = board.Place(me, LOCATION_HAND, row.code);
@@ -36,6 +36,11 @@ TEST(SummonRecruiters, EachSummonsItsKindFromTheHandWhileThereIsRoom) {
       board.Fill(me, LOCATION_MZONE, room == kFullAtOnce ? 4 : 3);
       if (room == kFullAtOnce) {
         board.Summon(c).NeverOffering(c).Resolve();
+        continue;
+      }
+      if (room == kDeclined) {
+        board.Summon(c).Decline(c).Resolve();
+        EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
         continue;
       }
       board.Summon(c)
@@ -58,6 +63,10 @@ TEST(SummonRecruiters, ANamesakeFollowsOnlyASpecialSummon) {
   board.Summon(first).NeverOffering(first).Resolve();
   board.SummonByEffect(second).Trigger(second).Resolve();
   EXPECT_TRUE(third.IsLocation(LOCATION_MZONE));
+  Card fourth = board.Place(me, LOCATION_GRAVE, 29116732);
+  Card fifth = board.Place(me, LOCATION_HAND, 29116732);
+  board.SummonByEffect(fourth).Decline(fourth).Resolve();
+  EXPECT_TRUE(fifth.IsLocation(LOCATION_HAND));
 }
 
 TEST(SummonRecruiters, TheCyberseRecruitsOncePerTurnWhicheverSummonItWas) {
@@ -144,10 +153,10 @@ TEST(SummonRecruiters, ThreeWaterMonstersComeTogetherOrNotAtAll) {
 }
 
 TEST(SummonRecruiters, OnlyOneOfThePairStillNeedsItsCompanionAtResolution) {
-  enum Companion { kAbsent, kStays, kLeaves };
+  enum Companion { kAbsent, kStays, kLeaves, kDeclined };
   for (auto [code, recruit, companion] :
        {std::array{22754505, 58843503, 25247218}, {23915499, 87526784, 50319138}}) {
-    for (Companion state : {kAbsent, kStays, kLeaves}) {
+    for (Companion state : {kAbsent, kStays, kLeaves, kDeclined}) {
       Board board;
       Card c = board.Place(me, LOCATION_HAND, code);
       Card partner =
@@ -157,6 +166,11 @@ TEST(SummonRecruiters, OnlyOneOfThePairStillNeedsItsCompanionAtResolution) {
           board.Fill(me, LOCATION_DECK, negating ? 1 : 2, {.alias = recruit, .type = TYPE_EFFECT});
       if (state == kAbsent) {
         board.Summon(c).NeverOffering(c).Resolve();
+        continue;
+      }
+      if (state == kDeclined) {
+        board.Summon(c).Decline(c).Resolve();
+        EXPECT_EQ(recruits.FilterCount(&Card::IsOnField), 0);
         continue;
       }
       board.Summon(c)
