@@ -45,6 +45,7 @@ TEST(IgnitionDestruction, TheMoverSurvivesOnlyInTheMiddleAndMovesFromThere) {
   board.Summon(mover).InZone(2).Resolve();
   board.Activate(mover).ChooseZones(1 << 3).Resolve();
   EXPECT_EQ(mover.GetSequence(), 3);
+  EXPECT_FALSE(board.CanActivate(mover));
 }
 
 TEST(IgnitionDestruction, TheMoverStepsTowardASummonAndClearsItsColumn) {
@@ -117,6 +118,9 @@ TEST(IgnitionDestruction, ASetTargetMustStayFacedown) {
           .Resolve();
       EXPECT_EQ(Destroyed(theirs), !flipped);
       EXPECT_EQ(Duel::GetLP(me), code == 11232355 ? 7000 : 8000);
+      if (code == 20193924) {
+        EXPECT_FALSE(board.CanActivate(monster));
+      }
     }
   }
 }
@@ -129,6 +133,10 @@ TEST(IgnitionDestruction, OnlyAnotherFaceupPsychicSavesItInTheEndPhase) {
     board.EndTurn().Resolve();
     EXPECT_EQ(Destroyed(monster), position == POS_FACEDOWN_DEFENSE);
   }
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 11232355);
+  board.EndTurn().Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); }).Resolve();
+  EXPECT_TRUE(monster.IsOnField());
 }
 
 TEST(IgnitionDestruction, EachOpposingSpecialSummonPaysForOneDestruction) {
@@ -213,6 +221,13 @@ TEST(IgnitionDestruction, TheFivePunishmentsShareOneUse) {
   for (const Case& test : cases) {
     Board board({.turn_player = opponent});
     Card monster = board.Place(me, LOCATION_MZONE, 16898077);
+    Card spared = board.Place(opponent, test.place, test.plain);
+    test.move(board, spared).Decline(monster).Resolve();
+    EXPECT_FALSE(Destroyed(spared));
+  }
+  for (const Case& test : cases) {
+    Board board({.turn_player = opponent});
+    Card monster = board.Place(me, LOCATION_MZONE, 16898077);
     Card victim = board.Place(opponent, test.place, test.plain);
     test.move(board, victim).Trigger(monster).Resolve();
     EXPECT_TRUE(Destroyed(victim));
@@ -278,6 +293,18 @@ TEST(IgnitionDestruction, AnotherDinosaurShieldsItUntilItIsDestroyed) {
   EXPECT_TRUE(attacker.GetAttackableTarget().monsters.IsContains(monster));
 }
 
+TEST(IgnitionDestruction, TheDinosaurDestroysOnceATurnWhicheverCopyIsUsed) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 24454387);
+  Card copy = board.Place(me, LOCATION_MZONE, 24454387);
+  Card spell = board.Place(me, LOCATION_SZONE, kFaceupSpell);
+  board.Activate(monster).Choose(spell).Resolve();
+  EXPECT_TRUE(Destroyed(spell));
+  EXPECT_FALSE(board.CanActivate(copy));
+  for (int i = 0; i < 2; ++i) board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(copy));
+}
+
 TEST(IgnitionDestruction, MonstersWeakenedBelowItAreSweptAway) {
   for (bool stays : {true, false}) {
     Board board;
@@ -293,6 +320,9 @@ TEST(IgnitionDestruction, MonstersWeakenedBelowItAreSweptAway) {
     EXPECT_FALSE(Destroyed(equal));
     EXPECT_EQ(Destroyed(weaker), stays);
     EXPECT_EQ(Destroyed(own), stays);
+    if (!stays) continue;
+    board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+    EXPECT_FALSE(board.CanActivate(monster));
   }
 }
 
