@@ -128,22 +128,26 @@ TEST(LinkNegation, ANegatedCardIsSentButANegatedMonsterStays) {
 }
 
 TEST(LinkNegation, DestroyedWhileSetItSummonsFromTheExtraDeck) {
+  enum Offer { kTaken, kDeclined, kNotOffered };
   struct Case {
     Player by;
     Position position;
-    bool triggers;
+    Offer offer;
   };
-  for (const Case& c : {Case{opponent, POS_FACEDOWN, true},
-                        {opponent, POS_FACEUP, false},
-                        {me, POS_FACEDOWN, false}}) {
+  for (const Case& c : {Case{opponent, POS_FACEDOWN, kTaken},
+                        {opponent, POS_FACEDOWN, kDeclined},
+                        {opponent, POS_FACEUP, kNotOffered},
+                        {me, POS_FACEDOWN, kNotOffered}}) {
     Board board;
     board.Fill(me, LOCATION_MZONE, 5, {.type = TYPE_EFFECT});
     Card trap = board.Place(me, LOCATION_SZONE, 21834870, {.position = c.position});
     Card wanted = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
     board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT});
     Play play = board.Destroy(c.by, trap);
-    (c.triggers ? play.Trigger(trap) : play.NeverOffering(trap)).Resolve();
-    EXPECT_EQ(wanted.IsOnField(), c.triggers);
+    if (c.offer == kTaken) play.Trigger(trap).Resolve();
+    if (c.offer == kDeclined) play.Decline(trap).Resolve();
+    if (c.offer == kNotOffered) play.NeverOffering(trap).Resolve();
+    EXPECT_EQ(wanted.IsOnField(), c.offer == kTaken);
   }
 }
 
@@ -172,7 +176,14 @@ TEST(LinkNegation, TheTrapIsSetAgainAndTrapsAreShutForTheTurn) {
     board.Fill(me, LOCATION_SZONE, 4, {.type = kLastingSpell});  // my room does not matter
     Lure lure(board, opponent, TYPE_TRAP);
     Card fetched = board.Place(opponent, LOCATION_DECK, {.type = TYPE_TRAP});
+    Player setter = PLAYER_NONE;
+    DuelWatcher(answer, EVENT_SSET)
+        .SetOperation([&setter, trap = lure.card](const Call& call) {
+          if (call.eg.IsContains(trap)) setter = call.rp;
+        })
+        .RegisterFor(me);
     board.Activate(lure.card).Respond(answer).Yes().Resolve();
+    EXPECT_EQ(setter, me);
     EXPECT_EQ(Duel::GetLP(me), from == LOCATION_HAND ? 4000 : 8000);
     for (Card c : {lure.card, fetched})
       EXPECT_TRUE(c.IsLocation(LOCATION_SZONE) && c.IsFacedown() && c.IsControler(opponent));
@@ -223,7 +234,7 @@ TEST(LinkNegation, AChainOfThreeLosesItsCardsAndMonsterEffects) {
 
   Lure mine(board, me, TYPE_TRAP), theirs(board, opponent, TYPE_MONSTER);
   Lure standing(board.Place(me, LOCATION_SZONE, {.type = kLastingSpell}));
-  board.Activate(mine.card).Respond(theirs.card).Respond(standing.card).Respond(answer).Resolve();
+  board.Activate(mine.card).Respond(standing.card).Respond(theirs.card).Respond(answer).Resolve();
   for (const Lure& lure : {mine, theirs})
     EXPECT_TRUE(!lure.Resolved() && lure.card.IsReason(REASON_DESTROY));
   EXPECT_TRUE(standing.Resolved() && standing.card.IsOnField());
