@@ -5,6 +5,14 @@ namespace {
 constexpr Plain kFish = {.race = RACE_FISH};
 constexpr Plain kLastingSpell = {.type = TYPE_SPELL | TYPE_CONTINUOUS};
 
+// An opponent's Set Trap that can only answer a card becoming the target of an effect.
+Card TargetingAnswer(Board& board) {
+  Card trap =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(trap, EVENT_BECOME_TARGET).Register();
+  return trap;
+}
+
 TEST(IgnitionChanges, AStolenMonsterLendsItsPrintedAttackAndIsSummonedInTheEndPhase) {
   for (int printed : {1800, UNKNOWN_STAT}) {
     Board board;
@@ -25,6 +33,20 @@ TEST(IgnitionChanges, AStolenMonsterLendsItsPrintedAttackAndIsSummonedInTheEndPh
   }
 }
 
+TEST(IgnitionChanges, TheEndPhaseSummonMayWaitAndComesOnceATurn) {
+  Board board;
+  Card thief = board.Place(me, LOCATION_MZONE, 16255173);
+  Group prey = board.Fill(opponent, LOCATION_MZONE, 2);
+  board.Fill(me, LOCATION_HAND, 4);
+  board.Activate(thief).ChooseAny(2).Choose(prey[0]).Resolve();
+  for (int i = 0; i < 2; ++i) board.EndTurn().Decline(thief).Resolve();
+  EXPECT_EQ(prey[0].GetEquipTarget(), thief);
+  board.Activate(thief).ChooseAny(2).Resolve();
+  board.EndTurn().Trigger(thief).Choose(prey[0]).Resolve();
+  EXPECT_TRUE(prey[0].IsLocation(LOCATION_MZONE) && prey[0].IsControler(me));
+  EXPECT_EQ(prey[1].GetEquipTarget(), thief);
+}
+
 TEST(IgnitionChanges, OnlyOneUnionMonsterIsHeldAtATime) {
   Board board;
   Card thief = board.Place(me, LOCATION_MZONE, 11743119);
@@ -42,6 +64,8 @@ TEST(IgnitionChanges, OnlyOneUnionMonsterIsHeldAtATime) {
       .Meanwhile([&] { Duel::ChangePosition(unions[1], POS_FACEDOWN_DEFENSE); })
       .Resolve();
   EXPECT_TRUE(unions[1].IsLocation(LOCATION_MZONE));
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_UNION});
+  EXPECT_FALSE(board.CanActivate(thief));
 }
 
 TEST(IgnitionChanges, BanishedTargetsThatFindNoZoneGoToTheGraveyard) {
@@ -115,11 +139,17 @@ TEST(IgnitionChanges, OnlyYourOwnTributeRecoversAMonster) {
     Card theirs = board.Place(opponent, place);
     Card mine = board.Place(me, place);
     Card spent = board.Place(me, LOCATION_GRAVE);
+    Card answer = TargetingAnswer(board);
+    // Something happens after the Tribute, which the trigger does not miss.
     auto tribute = [&](Card c) {
-      return board.Do(me, [c](const Call&) { Duel::Release(c, REASON_EFFECT); });
+      return board.Do(me, [c](const Call& call) {
+        Duel::Release(c, REASON_EFFECT);
+        Duel::BreakEffect();
+        Duel::Draw(call.tp, 1, REASON_EFFECT);
+      });
     };
     tribute(theirs).NeverOffering(source).Resolve();
-    tribute(mine).Trigger(source).Choose(spent).Resolve();
+    tribute(mine).Trigger(source).Choose(spent).Respond(answer).Resolve();
     EXPECT_TRUE(spent.IsLocation(LOCATION_HAND));
   }
 }
@@ -139,6 +169,8 @@ TEST(IgnitionChanges, BanishingRaisesTheLevelThatDecidesImmunity) {
   EXPECT_TRUE(resists({.level = 7}));
   EXPECT_TRUE(resists({.type = TYPE_XYZ, .level = 1}));
   EXPECT_FALSE(resists({.type = TYPE_SPELL}));
+  board.Place(me, LOCATION_GRAVE);
+  EXPECT_FALSE(board.CanActivate(monster));
 }
 
 TEST(IgnitionChanges, OtherZombiesBecomeLevelTwoMaterialForZombies) {
@@ -159,6 +191,8 @@ TEST(IgnitionChanges, OtherZombiesBecomeLevelTwoMaterialForZombies) {
     EXPECT_TRUE(changed.IsCanBeSynchroMaterial(zombie));
     EXPECT_FALSE(changed.IsCanBeSynchroMaterial(warrior));
   }
+  board.Place(me, LOCATION_MZONE, {.race = RACE_ZOMBIE});
+  EXPECT_FALSE(board.CanActivate(source));
 }
 
 TEST(IgnitionChanges, LevelThreeIsTakenOnlyFromAnotherLevel) {
@@ -169,6 +203,9 @@ TEST(IgnitionChanges, LevelThreeIsTakenOnlyFromAnotherLevel) {
   three.Reset();
   board.Activate(monster).Resolve();
   EXPECT_EQ(monster.GetLevel(), 3);
+  board.Affect(monster, EFFECT_UPDATE_LEVEL, 1);
+  ASSERT_EQ(monster.GetLevel(), 4);
+  EXPECT_FALSE(board.CanActivate(monster));
 }
 
 TEST(IgnitionChanges, DoubledAttackEndsInDestruction) {
@@ -177,8 +214,17 @@ TEST(IgnitionChanges, DoubledAttackEndsInDestruction) {
   board.Affect(monster, EFFECT_UPDATE_ATTACK, 300);
   board.Activate(monster).Resolve();
   EXPECT_EQ(monster.GetAttack(), monster.GetBaseAttack() * 2);
+  EXPECT_FALSE(board.CanActivate(monster));
   board.EndTurn().Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE) && monster.IsReason(REASON_DESTROY));
+}
+
+TEST(IgnitionChanges, TheDoubledMonsterEscapesDestructionByLeaving) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 23289281);
+  board.Activate(monster).Resolve();
+  board.EndTurn().Meanwhile([&] { Duel::SendtoHand(monster, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
 }
 
 TEST(IgnitionChanges, EachTributeAddsAttackForTheTurn) {
@@ -189,6 +235,19 @@ TEST(IgnitionChanges, EachTributeAddsAttackForTheTurn) {
   EXPECT_EQ(monster.GetAttack(), monster.GetBaseAttack() + 1400);
   EXPECT_FALSE(board.CanActivate(monster));
   board.EndTurn().Resolve();
+  EXPECT_EQ(monster.GetAttack(), monster.GetBaseAttack());
+}
+
+TEST(IgnitionChanges, ATributeGivesNothingToAMonsterTurnedFacedown) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 25109950);
+  Card other = board.Place(me, LOCATION_MZONE);
+  board.Activate(monster)
+      .Choose(other)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); })
+      .Resolve();
   EXPECT_EQ(monster.GetAttack(), monster.GetBaseAttack());
 }
 
