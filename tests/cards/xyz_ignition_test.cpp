@@ -40,6 +40,9 @@ TEST(XyzIgnition, ABanishedHandCardBuysAMonsterForTheTurnOrARevivalForGood) {
     EXPECT_TRUE(paid.IsLocation(LOCATION_REMOVED));
     EXPECT_EQ(xyz.GetOverlayCount(), 0);
     EXPECT_EQ(living.IsControler(me), option == 1);
+    board.Attach(xyz);
+    board.Place(me, LOCATION_HAND);
+    EXPECT_FALSE(board.CanActivate(xyz));
     board.EndTurn().Resolve();
     EXPECT_TRUE(living.IsControler(opponent));
     EXPECT_EQ(fallen.IsInMainMZone(me), option == 2);
@@ -82,6 +85,26 @@ TEST(XyzIgnition, Level1MonstersGainADirectAttackInMainPhase1) {
   EXPECT_EQ(Duel::GetLP(opponent), 7000);
   board.ToMainPhase2().Resolve();
   EXPECT_FALSE(board.CanActivate(xyz));
+}
+
+TEST(XyzIgnition, AMonsterTurnedFacedownMeanwhileGainsNothing) {
+  struct Case {
+    Passcode code;
+    Player side;
+  };
+  for (auto [code, side] : {Case{12533811, me}, {13183454, opponent}}) {
+    Board board;
+    Card xyz = PlaceXyz(board, code);
+    Card monster = board.Place(side, LOCATION_MZONE, {.level = 1});
+    board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+    board.Activate(xyz)
+        .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+        .Resolve();
+    board.Do(side, [&](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); })
+        .Resolve();
+    EXPECT_FALSE(monster.GetAttackableTarget().direct) << code;
+    EXPECT_EQ(monster.GetAttack(), 1000) << code;
+  }
 }
 
 TEST(XyzIgnition, AttackFallsToZeroForGood) {
@@ -133,6 +156,10 @@ TEST(XyzIgnition, TheFieldIsClearedAndOnlyItsPlayerMayRespond) {
   board.Activate(xyz).NeverOffering(theirs).Resolve();
   for (Card card : {monster, mine, theirs}) EXPECT_TRUE(card.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(xyz.IsOnField());
+  board.Attach(xyz);
+  board.Attach(xyz);
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(xyz));
 
   Card second = PlaceXyz(board, 19684740, 2);
   Card response = board.PlaceQuick(me);
@@ -171,11 +198,14 @@ TEST(XyzIgnition, ALevel5MonsterIsRevivedToAFieldWithRoom) {
   for (bool full : {false, true}) {
     Board board;
     Card xyz = PlaceXyz(board, 29510428);
-    Card fallen = board.Place(me, LOCATION_GRAVE, {.level = 5});
-    if (full) board.Fill(me, LOCATION_MZONE, 4);
+    Card copy = PlaceXyz(board, 29510428);
+    Card fallen = board.Place(full ? opponent : me, LOCATION_GRAVE, {.level = 5});
+    if (full) board.Fill(me, LOCATION_MZONE, 3);
     Play play = board.Activate(xyz);
     (full ? play : play.Option(aux::Stringid(29510428, 2))).Resolve();
     EXPECT_TRUE(fallen.IsInMainMZone(full ? opponent : me));
+    board.Place(opponent, LOCATION_GRAVE, {.level = 5});
+    EXPECT_FALSE(board.CanActivate(copy));
   }
 }
 
@@ -207,6 +237,9 @@ TEST(XyzIgnition, EachMonsterSentFromTheDeckAllowsOneDestruction) {
     (monsters > 0 ? play.ChooseAny().ChooseAny(monsters) : play).Resolve();
     EXPECT_EQ(cards.FilterCount(&Card::IsOnField), 4 - monsters);
     EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_GRAVE), 3 + monsters);
+    board.Attach(xyz);
+    board.Fill(opponent, LOCATION_DECK, 3);
+    EXPECT_FALSE(board.CanActivate(xyz));
   }
 }
 
