@@ -25,6 +25,15 @@ TEST(IgnitionDeckSummons, TheBeastsAreNegatedAndDestroyedUnlessTheyLeftInBetween
   EXPECT_TRUE(beasts[1].IsLocation(LOCATION_GRAVE));
 }
 
+TEST(IgnitionDeckSummons, TheBeastsComeOnceATurnWhicheverCopyCallsThem) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 14878871);
+  Card copy = board.Place(me, LOCATION_MZONE, 14878871);
+  board.Fill(me, LOCATION_DECK, 4, kBeast);
+  board.Activate(card).ChooseAny(2).Resolve();
+  EXPECT_FALSE(board.CanActivate(copy));
+}
+
 TEST(IgnitionDeckSummons, ABeastThatCouldNotBeSummonedIsNotDestroyedInTheDeck) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, 14878871);
@@ -86,6 +95,9 @@ TEST(IgnitionDeckSummons, ADiscardBringsTheNamedMonster) {
   board.Activate(card).Resolve();
   EXPECT_TRUE(paid.IsReason(REASON_DISCARD));
   EXPECT_EQ(Count(94878265), 1);
+  board.Place(me, LOCATION_HAND);
+  board.Place(me, LOCATION_DECK, 94878265);
+  EXPECT_FALSE(board.CanActivate(card));
 }
 
 TEST(IgnitionDeckSummons, OneOfEachComponentCombinesDespiteSummoningConditions) {
@@ -118,6 +130,11 @@ TEST(IgnitionDeckSummons, TheDragonHasTheSumOfTheLevelsAtResolution) {
   EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED) && fusion.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, seven));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, fusion));
+  Card copy = board.Place(me, LOCATION_HAND, 23379054);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_FUSION, .level = 5});
+  board.Destroy(opponent, eight).Resolve();
+  board.Summon(copy).Resolve();
+  EXPECT_FALSE(board.CanActivate(copy));
 }
 
 TEST(IgnitionDeckSummons, AnEarlierSummonThatBreaksTheOathBarsTheEffect) {
