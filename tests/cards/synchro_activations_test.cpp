@@ -93,6 +93,18 @@ TEST(SynchroActivations, ItTradesItselfEvenOnAFullField) {
   EXPECT_TRUE(theirs.IsControler(me));
 }
 
+TEST(SynchroActivations, OnlyOnePartingSwapATurn) {
+  Board board;
+  Group copies;
+  for (int i = 0; i < 2; ++i)
+    copies.AddCard(board.Place(me, LOCATION_MZONE, 12172567, {.summoned = SUMMON_TYPE_SYNCHRO}));
+  Group mine = board.Fill(me, LOCATION_MZONE, 2);
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 2);
+  board.Destroy(opponent, copies[0]).Trigger(copies[0]).Choose({mine[0], theirs[0]}).Resolve();
+  board.Destroy(opponent, copies[1]).NeverOffering(copies[1]).Resolve();
+  EXPECT_TRUE(theirs[1].IsControler(opponent));
+}
+
 TEST(SynchroActivations, ThePartingSwapNeedsASynchroSummonAndATargetOnEachSide) {
   struct Case {
     SummonType summoned;
@@ -134,6 +146,15 @@ TEST(SynchroActivations, TheGuardianTakesItsPartnersAlongOnlyWithACounter) {
   }
 }
 
+TEST(SynchroActivations, TheGuardianSurvivesOnlyTheFirstDestructionOfTheTurn) {
+  Board board;
+  Card guardian = board.Place(me, LOCATION_MZONE, 12501230);
+  board.Destroy(opponent, guardian).Resolve();
+  EXPECT_TRUE(guardian.IsOnField());
+  board.Destroy(opponent, guardian).Resolve();
+  EXPECT_TRUE(guardian.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(SynchroActivations, TheControllerOfADestroyedTargetIsBurned) {
   for (Player controller : BOTH_PLAYERS) {
     for (bool survives : {false, true}) {
@@ -143,6 +164,8 @@ TEST(SynchroActivations, TheControllerOfADestroyedTargetIsBurned) {
       if (survives) board.Affect(target, EFFECT_INDESTRUCTABLE_EFFECT, 1);
       board.Activate(synchro).Choose(target).Resolve();
       EXPECT_EQ(Duel::GetLP(controller), survives ? 8000 : 7100);
+      board.Place(opponent, LOCATION_MZONE);
+      EXPECT_FALSE(board.CanActivate(synchro));
     }
   }
 }
@@ -154,6 +177,8 @@ TEST(SynchroActivations, AttackAndEffectsAreGoneForTheTurn) {
   board.Place(opponent, LOCATION_MZONE, {.attack = 0});
   board.Activate(synchro).Resolve();
   EXPECT_TRUE(target.IsAttack(0) && target.IsDisabled());
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(synchro));
   board.EndTurn().Resolve();
   EXPECT_TRUE(target.IsAttack(1000) && !target.IsDisabled());
 }
@@ -256,6 +281,8 @@ TEST(SynchroActivations, ASummonCostsTheBattlePhaseAndAFieldSpellIsTradedForAnot
   board.Activate(fairy).Resolve();
   EXPECT_TRUE(small.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanEnterBattlePhase());
+  board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(fairy, 0));
   Card field = board.Place(opponent, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
   board.Place(me, LOCATION_DECK, {.alias = field.GetCode(), .type = TYPE_SPELL | TYPE_FIELD});
   Card other = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL | TYPE_FIELD});
@@ -305,6 +332,15 @@ TEST(SynchroActivations, ItEquipsOrUnequipsOnceATurnAndBurnsForItsWearersKill) {
   EXPECT_TRUE(arm.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(wearer.GetAttack(), 1000);
   EXPECT_FALSE(board.CanActivate(arm));
+}
+
+TEST(SynchroActivations, TurnedFacedownItDoesNotEquip) {
+  Board board;
+  Card arm = board.Place(me, LOCATION_MZONE, 29071332);
+  Card wearer = board.Place(me, LOCATION_MZONE);
+  board.Activate(arm).Meanwhile([&] { Duel::ChangePosition(arm, POS_FACEDOWN_DEFENSE); }).Resolve();
+  EXPECT_TRUE(arm.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(wearer.GetAttack(), 1000);
 }
 
 TEST(SynchroActivations, WithoutItsTargetTheEquipGoesToTheGraveyard) {
