@@ -93,6 +93,16 @@ TEST(FreeProcedures, TheUniqueMonsterAnswersASharedAttributeAndNegatesForATurn) 
   EXPECT_FALSE(victim.IsDisabled());
 }
 
+TEST(FreeProcedures, TheOpponentsUniqueMonsterKeepsOursAway) {
+  for (bool theirs : {false, true}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_HAND, 17573739);
+    board.Fill(opponent, LOCATION_MZONE, 2);
+    if (theirs) board.Place(opponent, LOCATION_MZONE, 17573739);
+    EXPECT_EQ(board.CanSpecialSummon(monster), !theirs);
+  }
+}
+
 TEST(FreeProcedures, TheLoneMonsterSurvivesOneOpposingEffect) {
   Board board;
   Card monster = board.Place(me, LOCATION_HAND, 20011655);
@@ -113,19 +123,28 @@ TEST(FreeProcedures, EquipSpellsCanTargetNoOtherMonster) {
   Card lure = board.Place(opponent, LOCATION_MZONE, 20011655);
   Card set = board.Place(me, LOCATION_MZONE, {}, kSetMonster);
   Card buried = board.Place(me, LOCATION_GRAVE);
+  Card banished = board.Place(me, LOCATION_REMOVED);
+  Card hidden = board.Place(me, LOCATION_REMOVED, {}, {.position = POS_FACEDOWN});
   auto place_spell = [&](CardType type) {
     Card spell = board.Place(me, LOCATION_HAND, {.type = type});
     Activation(spell)
         .SetProperty(EFFECT_FLAG_CARD_TARGET)
         .SetTarget([](const Call& call) {
-          Query monsters = Both(LOCATION_MZONE | LOCATION_GRAVE).Where(&Card::IsMonster);
+          Query monsters =
+              Both(LOCATION_MZONE | LOCATION_GRAVE | LOCATION_REMOVED).Where(&Card::IsMonster);
           return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_TARGET, monsters);
         })
         .Register();
     return spell;
   };
-  board.Activate(place_spell(TYPE_SPELL | TYPE_EQUIP)).Offering({lure}).Resolve();
-  board.Activate(place_spell(TYPE_SPELL)).Offering({lure, set, buried}).Choose(set).Resolve();
+  board.Activate(place_spell(TYPE_SPELL | TYPE_EQUIP))
+      .Offering({lure, hidden})
+      .Choose(lure)
+      .Resolve();
+  board.Activate(place_spell(TYPE_SPELL))
+      .Offering({lure, set, buried, banished, hidden})
+      .Choose(set)
+      .Resolve();
 }
 
 TEST(FreeProcedures, FaceupSpellsGiveStatisticsAndPayForTheSend) {
@@ -151,6 +170,9 @@ TEST(FreeProcedures, TheOutnumberedMonsterAttacksDirectly) {
   EXPECT_FALSE(board.CanSpecialSummon(monster));
   board.Place(opponent, LOCATION_MZONE, {}, kSetMonster);
   board.SpecialSummon(monster).Resolve();
+  Card copy = board.Place(me, LOCATION_HAND, 18861006);
+  board.Fill(opponent, LOCATION_MZONE, 2, {}, kSetMonster);
+  EXPECT_FALSE(board.CanSpecialSummon(copy));
   board.Attack(monster).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - monster.GetAttack());
 }
