@@ -12,6 +12,8 @@ TEST(FieldSpellRules, StatisticsChangeOnBothSidesWhileTheSpellStays) {
   };
   const Case cases[] = {
       {22702055, {.race = RACE_THUNDER}, 200, 200},
+      {22702055, {.race = RACE_AQUA}, 200, 200},
+      {22702055, {.race = RACE_SEASERPENT}, 200, 200},
       {22702055, {.race = RACE_PYRO}, -200, -200},
       {22702055, {.race = RACE_FISH | RACE_MACHINE}, 200, 200},
       {22702055, {}, 0, 0},
@@ -128,6 +130,9 @@ TEST(FieldSpellRules, TwoCyberseLinksLockEveryCyberse) {
     EXPECT_TRUE(board.CanAttack(link));
     EXPECT_EQ(link.GetAttackableTarget().monsters.IsContains(theirs), !locked);
     EXPECT_TRUE(link.GetAttackableTarget().monsters.IsContains(set));
+    if (!locked) continue;
+    board.EndTurn().Resolve();
+    EXPECT_FALSE(board.CanAttack(theirs));
   }
 }
 
