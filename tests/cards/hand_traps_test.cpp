@@ -234,6 +234,15 @@ TEST(HandTraps, TheFetcherArrivesOnAnAttackAndWeakensTheAttacker) {
   EXPECT_TRUE(attacker.IsReason(REASON_BATTLE));
 }
 
+TEST(HandTraps, OnlyOneFetcherArrivesATurn) {
+  Board board({.turn_player = opponent});
+  Card answer = board.Place(me, LOCATION_HAND, 14965712);
+  Card copy = board.Place(me, LOCATION_HAND, 14965712);
+  Lure(board, opponent, TYPE_MONSTER).Provoke(board, answer, true);
+  EXPECT_TRUE(answer.IsOnField());
+  board.Attack(board.Place(opponent, LOCATION_MZONE), answer).NeverOffering(copy).Resolve();
+}
+
 TEST(HandTraps, WithoutRoomTheFetcherSearchesOnceForBothEvents) {
   Board board({.turn_player = opponent});
   Card answer = board.Place(me, LOCATION_HAND, 14965712);
