@@ -192,9 +192,11 @@ TEST(BattleRules, EachAttackCostsLifePoints) {
   Board board;
   Card first = board.Place(me, LOCATION_MZONE, 21417692);
   Card second = board.Place(me, LOCATION_MZONE, 21417692);
-  Duel::SetLP(me, 1999);
+  Duel::SetLP(me, 2000);
   board.Attack(first).Resolve();
-  EXPECT_EQ(Duel::GetLP(me), 999);
+  EXPECT_EQ(Duel::GetLP(me), 1000);
+  EXPECT_TRUE(board.CanAttack(second)) << "with just enough to pay";
+  Duel::SetLP(me, 999);
   EXPECT_FALSE(board.CanAttack(second));
 }
 

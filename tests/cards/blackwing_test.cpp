@@ -14,8 +14,13 @@ Plain Tuner(int level) { return {.type = TYPE_TUNER, .attribute = ATTRIBUTE_DARK
 // ---- Main Deck monsters
 
 TEST(Blackwing, ASummonWithoutTributeNeedsAFaceupMemberAndTurnsAMonster) {
-  for (auto [from, to] : {std::pair{POS_FACEUP_ATTACK, POS_FACEUP_DEFENSE},
-                          {POS_FACEDOWN_DEFENSE, POS_FACEUP_ATTACK}}) {
+  struct Case {
+    Position from, to;
+    bool taken;
+  };
+  for (auto [from, to, taken] : {Case{POS_FACEUP_ATTACK, POS_FACEUP_DEFENSE, true},
+                                 {POS_FACEDOWN_DEFENSE, POS_FACEUP_ATTACK, true},
+                                 {POS_FACEUP_ATTACK, POS_FACEUP_ATTACK, false}}) {
     Board board;
     Card card = board.Place(me, LOCATION_HAND, 11613567);
     Card theirs = board.Place(opponent, LOCATION_MZONE, kMember, {.position = from});
@@ -23,7 +28,8 @@ TEST(Blackwing, ASummonWithoutTributeNeedsAFaceupMemberAndTurnsAMonster) {
     board.Affect(hidden, EFFECT_UNRELEASABLE_SUM, true);
     EXPECT_FALSE(board.CanSummon(card));
     Card member = board.Place(me, LOCATION_MZONE, kMember);
-    board.Summon(card).Option(aux::Stringid(11613567, 0)).Trigger(card).Resolve();
+    Play play = board.Summon(card).Option(aux::Stringid(11613567, 0));
+    (taken ? play.Trigger(card) : play.Decline(card)).Resolve();
     EXPECT_TRUE(member.IsOnField());
     EXPECT_FALSE(card.IsTributeSummoned());
     EXPECT_EQ(theirs.GetPosition(), to);
@@ -181,9 +187,11 @@ TEST(Blackwing, OnlyTheOpponentsDirectAttackSummonsTheGuard) {
   Card card = board.Place(me, LOCATION_HAND, 26775203);
   Card theirs = board.Place(opponent, LOCATION_HAND, 26775203);
   Card blocker = board.Place(me, LOCATION_MZONE, {.attack = 0});
-  Group attackers = board.Fill(opponent, LOCATION_MZONE, 2);
+  Group attackers = board.Fill(opponent, LOCATION_MZONE, 3);
   board.Attack(attackers[0], blocker).NeverOffering(card).Resolve();
-  board.Attack(attackers[1]).NeverOffering(theirs).Trigger(card).No().Resolve();
+  board.Attack(attackers[1]).Decline(card).Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_HAND));
+  board.Attack(attackers[2]).NeverOffering(theirs).Trigger(card).No().Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
 }
 
@@ -313,6 +321,18 @@ TEST(Blackwing, ItTakesTheLevelOfTheMemberThatReachesTheGraveyard) {
     if (redirected) board.Affect(sent, EFFECT_TO_GRAVE_REDIRECT, LOCATION_REMOVED);
     SynchroSummon(board, synchro).Trigger(synchro).Offering({sent}).Resolve();
     EXPECT_EQ(synchro.GetLevel(), redirected ? synchro.GetOriginalLevel() : 1);
+  }
+}
+
+TEST(Blackwing, TheTriggersOfItsSynchroSummonMayBeDeclined) {
+  for (auto [code, from] : {std::pair{10602628, LOCATION_DECK}, {17377751, LOCATION_HAND}}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card synchro = board.Place(me, LOCATION_EXTRA, code);
+    Card member = board.Place(me, from, Member(1));
+    SynchroSummon(board, synchro).Decline(synchro).Resolve();
+    EXPECT_TRUE(member.IsLocation(from));
+    EXPECT_EQ(synchro.GetLevel(), synchro.GetOriginalLevel());
   }
 }
 

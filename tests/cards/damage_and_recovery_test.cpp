@@ -117,8 +117,12 @@ TEST(DamageAndRecovery, TheChainLinkDecidesWhereTheGainGoes) {
   EXPECT_EQ(Duel::GetLP(me), 10500);
 }
 
-TEST(DamageAndRecovery, ABlastCanEndTheDuelInADraw) {
-  for (Passcode code : {kOwnBlast, kCounterBlast}) {
+TEST(DamageAndRecovery, ABlastHurtsBothAndCanEndTheDuelInADraw) {
+  for (auto [code, life] : {std::pair{kOwnBlast, 1000},
+                            {kCounterBlast, 1000},
+                            {kOwnBlast, 8000},
+                            {kCounterBlast, 8000}}) {
+    SCOPED_TRACE(code);
     Board board;
     Card trap = board.Place(me, LOCATION_SZONE, code);
     board.Place(opponent, LOCATION_MZONE);
@@ -128,12 +132,13 @@ TEST(DamageAndRecovery, ABlastCanEndTheDuelInADraw) {
         .Do(me,
             [&](const Call&) {
               monster.AddCounter(COUNTER_A, 1);
-              for (Player player : {me, opponent}) Duel::SetLP(player, 1000);
+              for (Player player : {me, opponent}) Duel::SetLP(player, life);
             })
         .Resolve();
     board.Activate(trap).Resolve();
     EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
-    EXPECT_EQ(board.Winner(), PLAYER_NONE);
+    EXPECT_EQ(LifePoints(), std::pair(life - 1000, life - 1000));
+    EXPECT_EQ(board.Winner(), life == 1000 ? std::optional(PLAYER_NONE) : std::nullopt);
   }
 }
 
@@ -189,6 +194,19 @@ TEST(DamageAndRecovery, TheGiftPassesFromTheFieldToTheOpponentOncePerDuel) {
   board.Activate(second).Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(DamageAndRecovery, AGiftThatLeftTheGraveyardStaysWhereItWent) {
+  Board board;
+  Card gift = board.Place(me, LOCATION_SZONE, kGift);
+  Card remover = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Quick(remover, LOCATION_MZONE)
+      .SetOperation([gift](const Call&) { Duel::Remove(gift, POS_FACEUP, REASON_EFFECT); })
+      .Register();
+  board.Destroy(opponent, gift)
+      .RespondWhen([&] { return gift.IsLocation(LOCATION_GRAVE); }, remover)
+      .Resolve();
+  EXPECT_TRUE(gift.IsLocation(LOCATION_REMOVED));
 }
 
 }  // namespace

@@ -88,6 +88,11 @@ TEST(SweepingRemoval, ASweepPaidWithAttacksComesBeforeThemAndForbidsThem) {
       EXPECT_EQ(Destroyed(victims), 2);
       EXPECT_FALSE(board.CanAttack(dragon));
       EXPECT_EQ(board.CanAttack(other), code == 17655904);
+      if (code == 17655904) {
+        // The price is shown as a hint on the player who paid it.
+        EXPECT_EQ(Duel::GetPlayerEffect(me, Code{}).size(), 1u);
+        EXPECT_TRUE(Duel::GetPlayerEffect(opponent, Code{}).empty());
+      }
     }
   }
 }
@@ -279,6 +284,18 @@ TEST(SweepingRemoval, FourAttributesGiveOneOfFourEffects) {
               option == 2 ? 2 : 0);
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), option == 3 ? 2 : 0);
   }
+}
+
+TEST(SweepingRemoval, TheFourAttributesNeedSomethingToApply) {
+  Board board({.deck = 1});
+  Card trap = board.Place(me, LOCATION_SZONE, 1781310);
+  for (Attribute attribute : {ATTRIBUTE_WIND, ATTRIBUTE_WATER, ATTRIBUTE_FIRE, ATTRIBUTE_EARTH}) {
+    board.Place(me, LOCATION_MZONE, {.attribute = attribute});
+  }
+  board.Place(opponent, LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(trap));
+  board.Place(opponent, LOCATION_HAND);
+  EXPECT_TRUE(board.CanActivate(trap));
 }
 
 }  // namespace

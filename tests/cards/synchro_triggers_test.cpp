@@ -23,6 +23,8 @@ struct Ready {
 
 bool MaySummon(Card card) { return Duel::IsPlayerCanSpecialSummon(me, card); }
 
+void TurnFaceDown(Card card) { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); }
+
 TEST(SynchroTriggers, WrongMaterialsAreRefused) {
   struct Case {
     Passcode code;
@@ -131,6 +133,26 @@ TEST(SynchroTriggers, ThePsychicLockFollowsAnySummonEvenWithoutItsTarget) {
   EXPECT_TRUE(MaySummon(fusion));
 }
 
+TEST(SynchroTriggers, ASpecialSummonTriggersEvenWhenMoreWasDoneAfterIt) {
+  for (Passcode code : {16246535, 10515412}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card synchro = board.Place(me, LOCATION_GRAVE, code);
+    board.Place(me, LOCATION_GRAVE, {.race = RACE_PSYCHIC});
+    board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+    Card discarded = board.Place(me, LOCATION_HAND);
+    board
+        .Do(me,
+            [&](const Call&) {
+              Duel::SpecialSummon(synchro, me);
+              Duel::BreakEffect();
+              Duel::SendtoGrave(discarded, REASON_EFFECT);
+            })
+        .Decline(synchro)
+        .Resolve();
+  }
+}
+
 TEST(SynchroTriggers, ACyberseTunerIsSummonedAndOnlyTheSynchroSummonedCardDraws) {
   Board board;
   Ready s(board, 25200959);
@@ -159,6 +181,37 @@ TEST(SynchroTriggers, FourLevelTwosArriveNegated) {
   for (Card c : small) EXPECT_TRUE(c.IsOnField() && c.IsDefensePos() && c.IsDisabled());
   EXPECT_TRUE(MaySummon(board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO})));
   EXPECT_FALSE(MaySummon(board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ})));
+}
+
+TEST(SynchroTriggers, WithNoZoneLeftTheSwarmStopsBeforeItsLock) {
+  Board board;
+  Ready s(board, 25472513);
+  board.Fill(me, LOCATION_MZONE, 3);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card small = board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT, .level = 2});
+  s.Summon().Trigger(s.card).Meanwhile([&] { Duel::GetControl(theirs, me); }).Resolve();
+  EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_MZONE), 0);
+  EXPECT_TRUE(small.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(MaySummon(board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ})));
+}
+
+TEST(SynchroTriggers, DeclinedSummonTriggersChangeNothing) {
+  {
+    Board board;
+    Ready s(board, 25472513);
+    Card small = board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT, .level = 2});
+    s.Summon().Decline(s.card).Resolve();
+    EXPECT_TRUE(small.IsLocation(LOCATION_HAND));
+    EXPECT_TRUE(MaySummon(board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ})));
+  }
+  {
+    Board board;
+    Card synchro = board.Place(me, LOCATION_EXTRA, 25165047);
+    Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+    Card named = board.Place(me, LOCATION_MZONE, {.code = 2403771, .level = 6});
+    board.SpecialSummon(synchro).Choose({tuner, named}).Decline(synchro).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
 }
 
 TEST(SynchroTriggers, AsManyDragonsAsFitAreRevivedAndLendTheirAttack) {
@@ -331,6 +384,27 @@ TEST(SynchroTriggers, TheLevelMovesByThatOfTheMonsterUsedAsTuner) {
   }
 }
 
+TEST(SynchroTriggers, LevelsChangeOnlyOnAFaceupCard) {
+  {
+    Board board;
+    Card synchro = board.Place(me, LOCATION_EXTRA, 21915012);
+    Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+    Card other = board.Place(me, LOCATION_MZONE);
+    board.SpecialSummon(synchro)
+        .Choose({tuner, other})
+        .Meanwhile([&] { TurnFaceDown(synchro); })
+        .Resolve();
+    EXPECT_EQ(synchro.GetLevel(), 6);
+  }
+  {
+    Board board;
+    Card synchro = board.Place(me, LOCATION_MZONE, 16926971, {.summoned = SUMMON_TYPE_SYNCHRO});
+    board.Place(me, LOCATION_MZONE, {.race = RACE_CYBERSE, .level = 3});
+    board.Activate(synchro).Meanwhile([&] { TurnFaceDown(synchro); }).Resolve();
+    EXPECT_EQ(synchro.GetLevel(), synchro.GetOriginalLevel());
+  }
+}
+
 TEST(SynchroTriggers, ATunerWithTwoLevelsCountsAsTheOneUsed) {
   for (int used : {1, 3}) {
     Board board;
@@ -395,6 +469,22 @@ TEST(SynchroTriggers, ThreeMaterialsSendTwoAndThePlantIsATunerForTheTurn) {
   EXPECT_TRUE(synchro.IsType(TYPE_TUNER));
   board.EndTurn().Resolve();
   EXPECT_FALSE(synchro.IsType(TYPE_TUNER));
+}
+
+TEST(SynchroTriggers, ASingleMaterialLeavesNothingToSend) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_EXTRA, 24634594);
+  Card material = board.Place(me, LOCATION_GRAVE);
+  board.Place(me, LOCATION_DECK, {.race = RACE_INSECT});
+  board
+      .Do(me,
+          [&](const Call&) {
+            synchro.SetMaterial(material);
+            Duel::SpecialSummon(synchro, me, {.type = SUMMON_TYPE_SYNCHRO});
+          })
+      .NeverOffering(synchro)
+      .Resolve();
+  EXPECT_TRUE(synchro.IsOnField());
 }
 
 TEST(SynchroTriggers, LifePointsAreSetAndTwoTunersLeaveAMarkForTheTurn) {
