@@ -266,6 +266,11 @@ TEST(XyzMaterials, OnlyWhatTheOpponentSummonedIsDestroyed) {
   Card theirs = board.Place(opponent, LOCATION_HAND);
   board.Destroy(opponent, xyz).Resolve();
   board.SummonByEffect(mine[0]).NeverOffering(xyz).Resolve();
+  Card spared = board.Place(opponent, LOCATION_HAND);
+  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(spared, opponent); })
+      .Decline(xyz)
+      .Resolve();
+  EXPECT_TRUE(spared.IsOnField());
   board
       .Do(me,
           [&](const Call&) {
@@ -298,6 +303,18 @@ TEST(XyzMaterials, TheFireMonsterBanishesAndKeepsWhatItsRemainingMaterialsGive) 
   }
 }
 
+TEST(XyzMaterials, WhatFollowsAKillMayBeDeclined) {
+  for (Passcode code : {12615446, 25853045}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card xyz = PlaceXyz(board, code, 0);
+    Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    Card foe = board.Place(opponent, LOCATION_MZONE);
+    board.Attack(xyz, foe).Decline(xyz).Resolve();
+    EXPECT_TRUE(spell.IsOnField() && foe.IsLocation(LOCATION_GRAVE));
+  }
+}
+
 TEST(XyzMaterials, AllMaterialsStandInForTheWaterMonsterWhoseKillDestroysASpell) {
   Board board;
   Card xyz = PlaceXyz(board, 25853045, 3);
@@ -322,6 +339,29 @@ TEST(XyzMaterials, TheBoostedMachineAttacksAloneOnceMoreForEachMaterial) {
   EXPECT_FALSE(board.CanAttack(xyz));
 }
 
+TEST(XyzMaterials, TheMachineTurnedFaceDownGainsNothingButStillHoldsTheOthersBack) {
+  Board board;
+  Card xyz = PlaceXyz(board, 26096328, 1);
+  board.Activate(xyz).Meanwhile([&] { Duel::ChangePosition(xyz, POS_FACEDOWN_DEFENSE); }).Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(xyz, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_EQ(xyz.GetAttack(), xyz.GetBaseAttack());
+  EXPECT_FALSE(board.CanAttack(board.Place(me, LOCATION_MZONE)));
+}
+
+TEST(XyzMaterials, OncePerTurnEffectsWaitForTheNextTurn) {
+  for (auto [code, cost] : {std::pair{2191144, 1}, {26096328, 1}, {12615446, 2}}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card xyz = PlaceXyz(board, code, 4);
+    board.Place(opponent, LOCATION_MZONE);
+    board.Activate(xyz).ChooseAny(cost).Resolve();
+    EXPECT_FALSE(board.CanActivate(xyz));
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(board.CanActivate(xyz));
+  }
+}
+
 TEST(XyzMaterials, DamageIsDoubledOnlyAgainstAMonsterAndWithoutMaterials) {
   struct Case {
     int materials;
@@ -338,7 +378,7 @@ TEST(XyzMaterials, DamageIsDoubledOnlyAgainstAMonsterAndWithoutMaterials) {
 }
 
 TEST(XyzMaterials, TheDinosaurFetchesABanishedOneAndReturnsForANormalMonster) {
-  for (bool sealed : {false, true}) {
+  for (auto [taken, sealed] : {std::pair{true, false}, {true, true}, {false, false}}) {
     Board board;
     Card xyz = PlaceXyz(board, 30128445, 0);
     Card normal = board.Attach(xyz);
@@ -347,10 +387,14 @@ TEST(XyzMaterials, TheDinosaurFetchesABanishedOneAndReturnsForANormalMonster) {
     board.Activate(xyz).Resolve();
     EXPECT_TRUE(dinosaur.IsOnField());
     if (sealed) board.Affect(xyz, EFFECT_NECRO_VALLEY);
-    Play play = board.Destroy(opponent, xyz).Trigger(xyz);
-    (sealed ? play : play.Yes()).Resolve();
-    EXPECT_TRUE(normal.IsLocation(LOCATION_DECK));
-    EXPECT_EQ(xyz.IsOnField(), !sealed);
+    Play play = board.Destroy(opponent, xyz);
+    if (!taken) {
+      play.Decline(xyz).Resolve();
+    } else {
+      (sealed ? play.Trigger(xyz) : play.Trigger(xyz).Yes()).Resolve();
+    }
+    EXPECT_EQ(normal.IsLocation(LOCATION_DECK), taken);
+    EXPECT_EQ(xyz.IsOnField(), taken && !sealed);
   }
 }
 
