@@ -189,6 +189,14 @@ TEST(BoundCards, TheSpellsControllerTakesDamageInMyStandbyPhaseOnly) {
   }
 }
 
+TEST(BoundCards, ASpellTurnedFaceDownIsNotBound) {
+  Board board;
+  Card spell = board.Place(opponent, LOCATION_SZONE, kContinuousSpell);
+  Card card = board.Place(me, LOCATION_SZONE, 20765952);
+  board.Activate(card).Meanwhile([&] { Duel::ChangePosition(spell, POS_FACEDOWN); }).Resolve();
+  EXPECT_FALSE(card.GetFirstCardTarget());
+}
+
 TEST(BoundCards, ARevivedSynchroIsNegatedAndWaitsATurnToAttack) {
   Board board;
   Card synchro = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SYNCHRO | TYPE_EFFECT});
@@ -243,6 +251,21 @@ TEST(BoundCards, APlantMakesRoomForOneUpToThreeLevelsHigher) {
     Bounce(board, monster_leaves ? in_deck : spell);
     EXPECT_TRUE((monster_leaves ? spell : in_deck).IsReason(REASON_DESTROY));
   }
+}
+
+TEST(BoundCards, AnOpposingPlantIsTributedOnlyFaceUp) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 28529976);
+  board.Place(me, LOCATION_DECK, {.race = RACE_PLANT, .level = 5});
+  Card lender = board.Place(me, LOCATION_SZONE, kContinuousSpell);
+  FieldEffect(lender, LOCATION_SZONE, EFFECT_EXTRA_RELEASE_NONSUM)
+      .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
+      .Register();
+  Card seed = board.Place(opponent, LOCATION_MZONE, {.race = RACE_PLANT, .level = 2}, kSetMonster);
+  EXPECT_FALSE(board.CanActivate(spell));
+  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(seed, POS_FACEUP_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(board.CanActivate(spell));
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ TEST(GoatVictors, OnlyADestroyedDefenderGivesHalfItsBaseStatisticAsDamage) {
     Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 1800}, kDefending);
     board.Affect(defender, EFFECT_UPDATE_ATTACK, 200);
     board.Affect(defender, EFFECT_UPDATE_DEFENSE, 200);
-    Card equal = board.Place(opponent, LOCATION_MZONE, {.attack = second.GetAttack()});
+    Card equal =
+        board.Place(opponent, LOCATION_MZONE, {.attack = second.GetAttack(), .defense = 600});
     board.Attack(first, defender).Resolve();
     board.Attack(second, equal).Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), 8000 - damage);
@@ -133,8 +134,9 @@ TEST(GoatVictors, FireGivesAttackAndWaterLocksControl) {
   EXPECT_EQ(gainer.GetAttack(), gainer.GetBaseAttack());
   EXPECT_TRUE(locked.IsAbleToChangeControler());
   board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
-  board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
   EXPECT_EQ(gainer.GetAttack(), gainer.GetBaseAttack() + 500);
+  EXPECT_TRUE(locked.IsAbleToChangeControler());
+  board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
   EXPECT_FALSE(locked.IsAbleToChangeControler());
 }
 
