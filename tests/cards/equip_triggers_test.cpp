@@ -149,6 +149,20 @@ TEST(EquipTriggers, TheSpellGoesToEitherEndOfTheDeckIfItsPriceCanBePaid) {
   EXPECT_TRUE(set.IsLocation(LOCATION_GRAVE) && spell.IsLocation(LOCATION_GRAVE));
 }
 
+TEST(EquipTriggers, ASpellThatLeftTheGraveyardStaysWhereItWent) {
+  Board board;
+  Card spell = PlayOn(board, 19508728, board.Place(me, LOCATION_MZONE));
+  Card remover = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Quick(remover, LOCATION_MZONE)
+      .SetOperation([spell](const Call&) { Duel::Remove(spell, POS_FACEUP, REASON_EFFECT); })
+      .Register();
+  board.Destroy(opponent, spell)
+      .Option(0)
+      .RespondWhen([&] { return spell.IsLocation(LOCATION_GRAVE); }, remover)
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(EquipTriggers, TheStandbyDamageFollowsTheMonstersControllerAtResolution) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
