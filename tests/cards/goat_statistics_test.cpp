@@ -7,6 +7,16 @@ constexpr BoardOptions kGoat = {.mode = DUEL_MODE_GOAT};
 bool BeforeCalculation() { return Duel::IsPhase(PHASE_DAMAGE) && !Duel::IsDamageCalculated(); }
 bool InCalculation() { return Duel::IsPhase(PHASE_DAMAGE_CAL); }
 
+// A face-up card of the player's that answers a card becoming a target: the player gains 100.
+Card TargetWatcher(Board& board, Player player) {
+  Card watcher = board.Place(player, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+  Quick(watcher, LOCATION_SZONE, EVENT_BECOME_TARGET)
+      .Does(action::Recover(100))
+      .AddProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL)
+      .Register();
+  return watcher;
+}
+
 TEST(GoatStatistics, AChangeLastsUntilTheEndOfTheTurn) {
   struct Case {
     Passcode code;
@@ -26,10 +36,13 @@ TEST(GoatStatistics, AChangeLastsUntilTheEndOfTheTurn) {
     board.Fill(me, LOCATION_GRAVE, 2);
     board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
     board.Place(opponent, LOCATION_GRAVE);
+    Card watcher = TargetWatcher(board, opponent);
     Play play = board.Activate(board.Place(me, LOCATION_SZONE, code));
     (code == 504700090 ? play.Offering({monster}) : play.Offering({monster, theirs}))
         .Choose(monster)
+        .Respond(watcher)
         .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8100) << "the target was taken";
     EXPECT_EQ(monster.GetAttack(), attack);
     EXPECT_EQ(monster.GetDefense(), defense);
     board.EndTurn().Resolve();
@@ -75,9 +88,10 @@ TEST(GoatStatistics, TheAttackerOfEitherPlayerIsWeakenedForTheTurn) {
     Card attacker = board.Place(me, LOCATION_MZONE);
     board.Place(me, LOCATION_MZONE);
     Card trap = board.Place(owner, LOCATION_SZONE, 504700094);
+    Card watcher = TargetWatcher(board, owner.Opponent());
     EXPECT_FALSE(board.CanActivate(trap));
-    board.Attack(attacker).RespondWhen(InCalculation, trap).Resolve();
-    EXPECT_EQ(Duel::GetLP(opponent), 7700);
+    board.Attack(attacker).RespondWhen(InCalculation, trap).Respond(watcher).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), owner == me ? 7800 : 7700);
     EXPECT_EQ(attacker.GetAttack(), 300);
   }
 }
@@ -96,6 +110,20 @@ TEST(GoatStatistics, AttackIsLentToTheAttackedMonsterForOneCalculation) {
   EXPECT_EQ(Duel::GetLP(me), 7700);
   EXPECT_EQ(attacked.GetAttack(), 1000);
   EXPECT_EQ(lender.GetAttack(), 800);
+}
+
+TEST(GoatStatistics, ALenderTurnedFaceDownLendsNothing) {
+  Board board(kGoat);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1500});
+  Card attacked = board.Place(opponent, LOCATION_MZONE);
+  Card lender = board.Place(opponent, LOCATION_MZONE, {.attack = 800});
+  Card trap = board.Place(opponent, LOCATION_SZONE, 504700127);
+  board.Attack(attacker, attacked)
+      .Respond(trap)
+      .Meanwhile([&] { Duel::ChangePosition(lender, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(attacked.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(attacker.IsOnField());
 }
 
 TEST(GoatStatistics, AttackIsNotLentInYourOwnAttackOrADirectOne) {
