@@ -12,6 +12,8 @@ Play Send(Board& board, Group cards) {
   return board.Do(me, [=](const Call&) { Duel::SendtoGrave(cards, REASON_EFFECT); });
 }
 
+void TurnFaceDown(Card monster) { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); }
+
 TEST(FlipCycle, TurnsItselfDownOncePerTurnAndStay) {
   for (Passcode code : {15383415, 16509093, 2326738, 2694423}) {
     SCOPED_TRACE(code);
@@ -64,6 +66,13 @@ TEST(FlipCycle, FlippedByAnAttackItGrowsForTheTurn) {
   EXPECT_EQ(monster.GetAttack(), monster.GetBaseAttack());
 }
 
+TEST(FlipCycle, TurnedDownAgainBeforeItGrowsItGetsNothing) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 16509093, kSet);
+  board.Reposition(monster).Meanwhile([&] { TurnFaceDown(monster); }).Resolve();
+  EXPECT_FALSE(monster.IsHasEffect(EFFECT_UPDATE_ATTACK));
+}
+
 TEST(FlipCycle, ARecruitedCopyDamagesItsTargetsController) {
   Board board({.turn_player = opponent});
   Card monster = board.Place(me, LOCATION_MZONE, 10110717, {.position = POS_FACEUP_DEFENSE});
@@ -89,6 +98,23 @@ TEST(FlipCycle, SummonsItselfWhenSentFromTheHandOrDeck) {
     EXPECT_EQ(monster.IsOnField() && monster.IsFacedown() && board.WasShown(monster),
               from != LOCATION_MZONE);
   }
+}
+
+TEST(FlipCycle, OneSummonsItselfATurnAndNotOnceItLeftTheGraveyard) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, 11024707);
+  Card second = board.Place(me, LOCATION_HAND, 11024707);
+  Card remover = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Quick(remover, LOCATION_MZONE)
+      .SetOperation([first](const Call&) { Duel::Remove(first, POS_FACEUP, REASON_EFFECT); })
+      .Register();
+  Send(board, first)
+      .Trigger(first)
+      .RespondWhen([&] { return first.IsLocation(LOCATION_GRAVE); }, remover)
+      .Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_REMOVED));
+  Send(board, second).NeverOffering(second).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(FlipCycle, OnceFlippedItSummonsAMonsterSentInThisChain) {
@@ -151,6 +177,8 @@ TEST(FlipCycle, TheLevelChangeUsesUpTheTurnsSynchroSummon) {
   EXPECT_EQ(tuner.GetLevel(), level + 1);
   PlaceSynchro(board, tuner);
   EXPECT_FALSE(board.CanActivate(tuner));
+  board.Do(me, [=](const Call&) { TurnFaceDown(tuner); }).Resolve();
+  Flip(board, tuner).NeverOffering(tuner).Resolve();
   board.EndTurn().Resolve();
   EXPECT_EQ(tuner.GetLevel(), level);
   EXPECT_TRUE(board.CanActivate(tuner));
