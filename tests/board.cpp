@@ -297,7 +297,7 @@ void Board::Rig(std::initializer_list<int> results) { table_->game.rigged_result
 
 Play Board::Activate(Card card, Which which) {
   return {
-      *this, [=, this] {
+      *this, card.GetControler(), [=, this] {
         if (card.IsControler(Duel::GetTurnPlayer()) || IsLegal(Command::Activate, card, which)) {
           return Give(Command::Activate, "Activate", card, which);
         }
@@ -307,26 +307,27 @@ Play Board::Activate(Card card, Which which) {
 }
 
 Play Board::Summon(Card card) {
-  return {*this, [=] { Give(Command::Summon, "Summon", card); }};
+  return {*this, card.GetControler(), [=] { Give(Command::Summon, "Summon", card); }};
 }
 
 Play Board::Set(Card card) {
-  return {*this, [=] {
+  return {*this, card.GetControler(), [=] {
             bool monster = IsLegal(Command::SetMonster, card);
             Give(monster ? Command::SetMonster : Command::SetSpellTrap, "Set", card);
           }};
 }
 
 Play Board::SpecialSummon(Card card, Which which) {
-  return {*this, [=] { Give(Command::SpecialSummon, "SpecialSummon", card, which); }};
+  return {*this, card.GetControler(),
+          [=] { Give(Command::SpecialSummon, "SpecialSummon", card, which); }};
 }
 
 Play Board::Reposition(Card card) {
-  return {*this, [=] { Give(Command::Reposition, "Reposition", card); }};
+  return {*this, card.GetControler(), [=] { Give(Command::Reposition, "Reposition", card); }};
 }
 
 Play Board::Attack(Card attacker, Card target) {
-  return {*this, [=, this] {
+  return {*this, attacker.GetControler(), [=, this] {
             if (Duel::IsPhase(PHASE_MAIN1)) MoveOn(Command::ToBattlePhase, "ToBattlePhase");
             Card::AttackTargets targets = attacker.GetAttackableTarget();
             if (target ? !targets.monsters.IsContains(target) : !targets.direct) {
@@ -338,29 +339,29 @@ Play Board::Attack(Card attacker, Card target) {
 }
 
 Play Board::ToBattlePhase() {
-  return {*this, [] { MoveOn(Command::ToBattlePhase, "ToBattlePhase"); }};
+  return {*this, Duel::GetTurnPlayer(), [] { MoveOn(Command::ToBattlePhase, "ToBattlePhase"); }};
 }
 
 Play Board::ToMainPhase2() {
-  return {*this, [] {
+  return {*this, Duel::GetTurnPlayer(), [] {
             if (Duel::IsPhase(PHASE_MAIN1)) MoveOn(Command::ToBattlePhase, "ToBattlePhase");
             MoveOn(Command::ToMainPhase2, "ToMainPhase2");
           }};
 }
 
 Play Board::EndTurn() {
-  return {*this, [] { MoveOn(Command::EndTurn, "EndTurn"); }};
+  return {*this, Duel::GetTurnPlayer(), [] { MoveOn(Command::EndTurn, "EndTurn"); }};
 }
 
 Play Board::Settle() {
-  return {*this, [] {
+  return {*this, Duel::GetTurnPlayer(), [] {
             engine::Adjust();
             engine::OpenWindow();
           }};
 }
 
 Play Board::Do(Player player, std::function<void(const Call&)> action, CardType type) {
-  return {*this, [=, this] {
+  return {*this, player, [=, this] {
             Effect effect = Ignition(table_->NewPlain(player, {.type = type}), LOCATION_NONE)
                                 .SetCondition(false)
                                 .SetOperation(action)
@@ -383,7 +384,7 @@ Play Board::SummonByEffect(Card card, const SummonOptions& options) {
 bool Board::CanActivate(Card card, Which which) {
   if (IsLegal(Command::Activate, card, which)) return true;
   if (card.IsControler(Duel::GetTurnPlayer())) return false;
-  Play pass(*this, [] { engine::OfferPriority(); });
+  Play pass(*this, Duel::GetTurnPlayer(), [] { engine::OfferPriority(); });
   pass.Resolve();
   return std::ranges::any_of(pass.script_->offered,
                              [&](auto& option) { return IsMeant(option, card, which); });
@@ -425,16 +426,28 @@ const std::vector<std::string>& Board::Log() const { return table_->log; }
 
 std::vector<std::string> Board::TakeFaults() { return std::exchange(table_->faults, {}); }
 
-Play::Play(Board& board, std::function<void()> move)
+Play::Play(Board& board, Player mover, std::function<void()> move)
     : board_(board), script_(std::make_shared<Script>()) {
   script_->move = std::move(move);
+  script_->answerer = mover;
 }
 
 Play& Play::Add(const ScriptStep& step) {
   script_->steps.push_back(step);
   ScriptStep& added = script_->steps.back();
   added.not_yet = std::exchange(script_->not_yet, {});
-  if (script_->by) added.player = *std::exchange(script_->by, std::nullopt);
+  if (added.kind == Step::Meanwhile || added.kind == Step::Inspect) return *this;
+  // An answer that names a card's effect is for whoever is offered it, unless By() comes just
+  // before it. Any other is the answerer's: the mover, the player that By() last named, or after an
+  // activation, the controller of its card.
+  if (std::exchange(script_->by_named, false) || !added.NamesAnEffect()) {
+    added.player = script_->answerer;
+  }
+  bool activates =
+      added.kind == Step::Respond || added.kind == Step::Trigger || added.kind == Step::Forced;
+  if (activates && !added.player.IsReal()) {
+    script_->answerer = added.cards.GetFirst().GetControler();
+  }
   return *this;
 }
 
@@ -452,6 +465,7 @@ Play& Play::InZone(int sequence) { return Add({Step::Zone, {}, sequence}); }
 Play& Play::ChooseZones(Zones zones) { return Add({Step::Zones, {}, zones}); }
 Play& Play::First(Card card, Which which) { return Add({Step::First, card, 0, which}); }
 Play& Play::Respond(Card card, Which which) { return Add({Step::Respond, card, 0, which}); }
+Play& Play::Trigger(Card card, Which which) { return Add({Step::Trigger, card, 0, which}); }
 Play& Play::Decline(Card card) { return Add({Step::Decline, card}); }
 Play& Play::Forced(Card card, Which which) { return Add({Step::Forced, card, 0, which}); }
 
@@ -461,7 +475,8 @@ Play& Play::NotYet(Card card) {
 }
 
 Play& Play::By(Player player) {
-  script_->by = player;
+  script_->answerer = player;
+  script_->by_named = true;
   return *this;
 }
 
@@ -493,7 +508,6 @@ void Play::Resolve(SourceLine where) {
   std::string failure;
   try {
     if (!script_->not_yet.empty()) throw OffScript{"NotYet has no step after it"};
-    if (script_->by) throw OffScript{"By has no step after it"};
     script_->move();
   } catch (const engine::DuelOver&) {
     // The result is in the game.

@@ -69,7 +69,8 @@ class Board;
 struct ScriptStep;
 
 // A move and the answers to the questions that follow it, for both players, in the order asked.
-// Nothing happens until Resolve(). An answer to a question that has only one may be left out.
+// Nothing happens until Resolve(). An answer to a question that has only one may be left out. An
+// answer is one player's: see By().
 class [[nodiscard]] Play {
  public:
   [[nodiscard]] Play& Choose(const Group& cards);  // a whole selection, or an attack target
@@ -86,9 +87,11 @@ class [[nodiscard]] Play {
   [[nodiscard]] Play& ChooseZones(Zones zones);
   [[nodiscard]] Play& First(Card card, Which which = {});  // the next in an ordering
 
-  // Activates it, as a response or an optional trigger, at the first chance.
+  // Activates it in a chain window, at the first chance.
   [[nodiscard]] Play& Respond(Card card, Which which = {});
-  [[nodiscard]] Play& Trigger(Card card, Which which = {}) { return Respond(card, which); }
+  // Activates its optional trigger, at the first chance. A forced trigger that is scripted so fails
+  // the test: it needs nothing, or Forced.
+  [[nodiscard]] Play& Trigger(Card card, Which which = {});
   // The same, but only when `moment` holds: `[] { return Duel::IsDamageStep(); }`.
   [[nodiscard]] Play& RespondWhen(std::function<bool()> moment, Card card, Which which = {});
   [[nodiscard]] Play& Decline(Card card);  // its optional trigger must be offered
@@ -98,7 +101,12 @@ class [[nodiscard]] Play {
   // The card is not offered to activate, nor its forced effect placed, until the next step is used:
   // `.NotYet(card).RespondWhen(moment, card)`.
   [[nodiscard]] Play& NotYet(Card card);
-  // The next answer is that player's and answers only that player's question.
+  // The answers that follow are that player's. An answer is for one player and answers only that
+  // player's question: by default the player who made the move (the card's controller, the player
+  // of Do or Destroy, the turn player for a change of phase), and after a Respond, Trigger or
+  // Forced the controller of that card, until By() names another. Those that name a card's effect
+  // (Respond, Trigger, Decline, Forced, First) are for whoever is offered it, or for the player of
+  // a By() just before them.
   [[nodiscard]] Play& By(Player player);
 
   // The next selection of cards offers exactly these.
@@ -119,7 +127,7 @@ class [[nodiscard]] Play {
  private:
   friend class Board;
   Play& Add(const ScriptStep& step);
-  Play(Board& board, std::function<void()> move);
+  Play(Board& board, Player mover, std::function<void()> move);
 
   Board& board_;
   std::shared_ptr<Script> script_;

@@ -82,13 +82,28 @@ bool IsActivation(Asked kind) { return kind == Asked::Response || kind == Asked:
 }  // namespace
 
 std::string ScriptStep::Text() const {
-  constexpr const char* kNames[] = {"Choose",      "ChooseAny", "Yes or No",          "Option",
-                                    "Option",      "Announce",  "InPosition",         "InZone",
-                                    "ChooseZones", "First",     "Respond or Trigger", "Decline",
-                                    "Forced",      "Offering",  "Meanwhile",          "Inspect"};
+  constexpr const char* kNames[] = {
+      "Choose",     "ChooseAny", "Yes or No",   "Option",    "Option",  "Announce",
+      "InPosition", "InZone",    "ChooseZones", "First",     "Respond", "Trigger",
+      "Decline",    "Forced",    "Offering",    "Meanwhile", "Inspect"};
   std::string text = std::string(kNames[static_cast<int>(kind)]) + "(" +
                      (cards.empty() ? std::to_string(value) : Describe(cards)) + ")";
   return player.IsReal() ? text + " by " + Describe(player) : text;
+}
+
+bool ScriptStep::NamesAnEffect() const {
+  switch (kind) {
+    case Step::First:
+    case Step::Respond:
+    case Step::Trigger:
+    case Step::Decline:
+    case Step::Forced:
+    case Step::Meanwhile:
+    case Step::Inspect:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool IsMeant(const Option& option, Card card, const Which& which) {
@@ -193,7 +208,8 @@ ScriptedPlayer::Picks ScriptedPlayer::Scripted(const Question& question) {
     case Asked::Order:
       if (Picks picks = Matching(question, Step::First)) return picks;
       if (Picks picks = Forced(question)) return picks;
-      return question.options[0].effect ? Activation(question) : Picks();
+      if (question.options[0].effect) WrongActivation(question);
+      return {};
     case Asked::Cards:
       return Selection(question);
     case Asked::Toggle:
@@ -242,17 +258,35 @@ ScriptedPlayer::Picks ScriptedPlayer::Activation(const Question& question) {
     script->declined.Merge(step->cards);
     script->steps.pop_front();
   }
-  if (ScriptStep* step = Next(Step::Respond); step && (!step->moment || step->moment())) {
+  Step kind = question.kind == Asked::Trigger ? Step::Trigger : Step::Respond;
+  if (ScriptStep* step = Next(kind); step && (!step->moment || step->moment())) {
     if (int pick = FindMeant(question.options, step->cards.GetFirst(), step->which); pick >= 0) {
       script->steps.pop_front();
       return std::vector{pick};
     }
   }
+  WrongActivation(question);
   auto is_declined = [this](const Option& option) {
     return script->declined.IsContains(option.card);
   };
   if (question.min > 0 || !std::ranges::all_of(question.options, is_declined)) return {};
   return std::vector<int>();
+}
+
+// Fails a script that activates a forced effect as if it were optional, or an optional trigger as
+// a response. (A card offered as a response may still have a trigger to come.)
+void ScriptedPlayer::WrongActivation(const Question& question) {
+  Step wrong = question.kind == Asked::Order ? Step::Trigger : Step::Respond;
+  ScriptStep* step = Next(question.kind == Asked::Order ? Step::Respond : wrong);
+  if (!step) step = Next(wrong);
+  if (question.kind == Asked::Response || !step ||
+      FindMeant(question.options, step->cards.GetFirst(), step->which) < 0) {
+    return;
+  }
+  throw OffScript{Text(question) + ", but the script goes on with " + step->Text() +
+                  (question.kind == Asked::Order
+                       ? ": that effect is forced and needs no answer, or Forced"
+                       : ": an optional trigger needs Trigger")};
 }
 
 // A forced effect that the script expects goes on the chain, before any other that waits with it.

@@ -25,6 +25,7 @@ struct ScriptStep {
     Zones,
     First,
     Respond,
+    Trigger,
     Decline,
     Forced,
     Offering,
@@ -43,15 +44,17 @@ struct ScriptStep {
   bool begun = false;           // a selection that is being made one card at a time
 
   std::string Text() const;
+  bool NamesAnEffect() const;
 };
 
 struct Play::Script {
   std::function<void()> move;
   std::deque<ScriptStep> steps;
   Group never_offered;
-  Group not_yet;             // for the step that is added next
-  std::optional<Player> by;  // the same
+  Group not_yet;          // for the step that is added next
+  bool by_named = false;  // By() names the player of the step that is added next
   std::optional<Card> attack_target;
+  Player answerer = PLAYER_NONE;  // whose are the answers that do not say
   Group declined;
   std::vector<engine::Option> offered;  // every response on offer so far
 };
@@ -84,6 +87,7 @@ class ScriptedPlayer : public engine::Chooser {
   Picks AttackTarget(const engine::Question& question);
   Picks Matching(const engine::Question& question, ScriptStep::Kind kind);
   Picks Forced(const engine::Question& question);
+  void WrongActivation(const engine::Question& question);
 
   bool selection_done_ = false;
   Player asked_ = PLAYER_NONE;  // the player of the question being answered

@@ -81,7 +81,7 @@ TEST(AttackNegation, DamageForEachFaceupSeaMonster) {
 TEST(AttackNegation, TheLockedAttackersPlayerChoosesWhoProfits) {
   for (int option : {0, 1}) {
     Ambush a(24673894);
-    a.board.Attack(a.attacker).Respond(a.trap).Option(option).Resolve();
+    a.board.Attack(a.attacker).Respond(a.trap).By(opponent).Option(option).Resolve();
     EXPECT_EQ(a.attacker.GetPosition(), POS_FACEUP_DEFENSE);
     EXPECT_EQ(Duel::GetLP(opponent), option == 0 ? 8901 : 8000);
     EXPECT_EQ(Duel::GetLP(me), option == 0 ? 8000 : 7099);
@@ -152,7 +152,8 @@ TEST(AttackNegation, ARevealedMonsterSavesTheAttacker) {
     Play play = a.board.Attack(a.attacker);
     Play& sprung = play.Respond(a.trap).Inspect(
         [] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_DESTROY)); });
-    (way <= kDeclines ? sprung.Option(aux::SystemString(1213 + way)) : sprung).Resolve();
+    (way <= kDeclines ? sprung.By(opponent).Option(aux::SystemString(1213 + way)) : sprung)
+        .Resolve();
     EXPECT_EQ(a.board.WasShown(held), way == kReveals);
     EXPECT_EQ(a.attacker.IsOnField(), way == kReveals);
     EXPECT_EQ(Duel::IsBattlePhase(), way == kReveals);

@@ -101,7 +101,7 @@ TEST(BattleDestroyed, CopiesComeTogetherUnlessSummonsAreLimitedToOne) {
       Group copies = duel.Copies(count == 1 ? 2 : count);
       if (count == 1) duel.Affect(me, CARD_BLUEEYES_SPIRIT);
       Play play = duel.Lose();
-      (code == 22873798 ? play.Trigger(duel.card) : play.Yes()).ChooseAny(count).Resolve();
+      (code == 22873798 ? play.Trigger(duel.card) : play.By(me).Yes()).ChooseAny(count).Resolve();
       EXPECT_EQ(CountIn(LOCATION_MZONE, copies), count);
       EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), count);
       EXPECT_EQ(copies.Find(&Card::IsOnField).IsFacedown(), code == 22567609);
@@ -214,7 +214,7 @@ TEST(BattleDestroyed, TheDieNamesTheLevelOfTheFairy) {
     duel.Place(me, LOCATION_GRAVE, {.level = 3});
     duel.Rig({roll});
     Play play = duel.Lose();
-    (level ? play.Yes() : play).Resolve();
+    (level ? play.By(me).Yes() : play).Resolve();
     EXPECT_EQ(fairies.Filter(&Card::IsOnField).GetSum(&Card::GetLevel), level);
   }
 }
@@ -223,7 +223,7 @@ TEST(BattleDestroyed, TwoSetCardsAreLockedWhileItStaysInTheGraveyard) {
   Defeat duel(18489208);
   Card first = duel.PlaceQuick(opponent), second = duel.PlaceQuick(opponent),
        free = duel.PlaceQuick(opponent);
-  duel.Lose().Choose({first, second}).Resolve();
+  duel.Lose().By(me).Choose({first, second}).Resolve();
   EXPECT_FALSE(duel.CanActivate(first));
   EXPECT_FALSE(duel.CanActivate(second));
   EXPECT_TRUE(duel.CanActivate(free));
@@ -284,7 +284,7 @@ TEST(BattleDestroyed, AnEffectThatDestroysItOnTheFieldReturnsAFireMonster) {
 TEST(BattleDestroyed, AttackIsHalvedForTheTurn) {
   Defeat duel(24025620);
   Card other = duel.Place(opponent, LOCATION_MZONE, {.attack = 1500});
-  duel.Lose().Choose(other).Resolve();
+  duel.Lose().By(me).Choose(other).Resolve();
   EXPECT_EQ(other.GetAttack(), 750);
   duel.EndTurn().Resolve();
   EXPECT_EQ(other.GetAttack(), 1500);
@@ -327,6 +327,7 @@ TEST(BattleDestroyed, AFishIsSentAndACopyFollowsIfThereIsRoom) {
     Card fish = duel.Place(me, LOCATION_DECK, {.race = RACE_FISH});
     duel.Place(me, LOCATION_DECK);
     Play play = duel.Lose()
+                    .By(me)
                     .Meanwhile([&] {
                       if (!room) duel.FillMyZones();
                     })

@@ -177,13 +177,14 @@ TEST(BattleRules, AnotherPlantIsDestroyedInstead) {
   board.Place(me, LOCATION_MZONE, {.race = RACE_PLANT}, kSetMonster);
   // The copy, being a replacement itself, is offered none.
   board.Destroy(opponent, monster + plants[0])
+      .By(me)
       .Yes()
       .Offering({copy, plants[1]})
       .Choose(copy)
       .Resolve();
   EXPECT_TRUE(monster.IsOnField());
   EXPECT_TRUE(copy.IsLocation(LOCATION_GRAVE) && copy.IsReason(REASON_REPLACE));
-  board.Destroy(opponent, monster).No().Resolve();
+  board.Destroy(opponent, monster).By(me).No().Resolve();
   EXPECT_FALSE(monster.IsOnField());
   EXPECT_TRUE(plants[1].IsOnField());
 }

@@ -46,7 +46,7 @@ TEST_F(BattleSummons, WithoutTheSummonTheBattlePhaseGoesOn) {
 
 TEST_F(BattleSummons, TheSurvivorStandsForTheTurnAtHalfDamage) {
   Card monster = board.Place(me, LOCATION_HAND, kSurvivor);
-  board.Attack(attacker).Trigger(monster).Yes().Resolve();
+  board.Attack(attacker).Trigger(monster).By(opponent).Yes().Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetLP(me), 8000 - 700);
   board.EndTurn().Resolve();
@@ -66,7 +66,7 @@ TEST(BattleSummonsAsMaterial, BothPlayersMayRecoverAMonster) {
     Card theirs = board.Place(opponent, LOCATION_GRAVE);
     board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_SPELL});
     Play summon = board.SpecialSummon(link).Choose(material).Trigger(material);
-    (accepted ? summon.Yes() : summon.No()).Resolve();
+    (accepted ? summon.By(opponent).Yes() : summon.By(opponent).No()).Resolve();
     EXPECT_TRUE(dark.IsLocation(LOCATION_HAND));
     EXPECT_EQ(theirs.IsLocation(LOCATION_HAND), accepted);
   }
@@ -80,6 +80,7 @@ TEST_F(BattleSummons, TheBackRowIsBurnedButNotTheFieldSpell) {
   board.Attack(attacker)
       .Trigger(monster)
       .Inspect([&] { EXPECT_TRUE(Duel::GetOperationInfo(1, CATEGORY_DESTROY)->cards.Equal(row)); })
+      .By(opponent)
       .No()
       .Resolve();
   EXPECT_FALSE(row.IsExists(&Card::IsOnField));

@@ -191,7 +191,7 @@ TEST(Blackwing, OnlyTheOpponentsDirectAttackSummonsTheGuard) {
   board.Attack(attackers[0], blocker).NeverOffering(card).Resolve();
   board.Attack(attackers[1]).Decline(card).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_HAND));
-  board.Attack(attackers[2]).NeverOffering(theirs).Trigger(card).No().Resolve();
+  board.Attack(attackers[2]).NeverOffering(theirs).Trigger(card).By(opponent).No().Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
 }
 

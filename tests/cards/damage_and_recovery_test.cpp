@@ -170,7 +170,7 @@ TEST(DamageAndRecovery, TheOpponentDecidesBetweenTheGiftAndTheDestruction) {
       Card trap = board.Place(me, LOCATION_SZONE, kGift);
       Card copy = board.Place(opponent, place, kGift);
       Card monster = board.Place(opponent, LOCATION_MZONE);
-      Play play = board.Activate(trap);
+      Play play = board.Activate(trap).By(opponent);
       (reveals ? play.Yes() : play.No()).Resolve();
       EXPECT_EQ(board.WasShown(copy), reveals);
       EXPECT_EQ(monster.IsOnField(), reveals);

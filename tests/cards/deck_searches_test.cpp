@@ -115,7 +115,7 @@ TEST(DeckSearches, OnlyARevealedNormalDrawSearchesAndOnlyInMainPhase1) {
     board.Fill(opponent, LOCATION_MZONE, course == kFewMonsters ? 2 : 3);
     if (course == kOwnCard) board.Place(me, LOCATION_MZONE);
     bool revealed = course <= kWait;
-    Play turn = board.EndTurn();
+    Play turn = board.EndTurn().By(me);
     (revealed ? turn.Yes() : course == kKeepHidden ? turn.No() : turn).Resolve();
     EXPECT_EQ(spell.IsPublic(), revealed);
     EXPECT_EQ(board.CanActivate(spell), revealed);

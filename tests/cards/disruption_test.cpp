@@ -95,7 +95,7 @@ TEST(Disruption, ANormalMonsterIsSwappedIfItIsStillThere) {
     Group theirs = board.Fill(opponent, LOCATION_MZONE, 2, kEffectMonster);
     Play play = board.Activate(spell).Meanwhile(
         [&] { Duel::ChangePosition(stays ? Card() : normal, POS_FACEDOWN_DEFENSE); });
-    (stays ? play.Choose(theirs[1]) : play).Resolve();
+    (stays ? play.By(opponent).Choose(theirs[1]) : play).Resolve();
     EXPECT_EQ(normal.IsControler(opponent), stays);
     EXPECT_EQ(theirs[1].IsControler(me), stays);
   }

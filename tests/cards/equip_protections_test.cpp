@@ -159,7 +159,7 @@ TEST(EquipProtections, TheDragonsSpellMayFallInItsPlaceUnlessDoomedToo) {
     Card dragon = board.Place(me, LOCATION_MZONE, kBigDragon);
     Card spell = PlayOn(board, 25231813, dragon);
     Play play = board.Destroy(opponent, answer == kNotAsked ? Group(dragon) + spell : dragon);
-    (answer == kYes ? play.Yes() : answer == kNo ? play.No() : play).Resolve();
+    (answer == kYes ? play.By(me).Yes() : answer == kNo ? play.By(me).No() : play).Resolve();
     EXPECT_EQ(dragon.IsOnField(), answer == kYes);
     EXPECT_EQ(spell.IsReason(REASON_REPLACE), answer == kYes);
   }
@@ -196,7 +196,7 @@ TEST(EquipProtections, TheSpellIsBanishedToSaveOnlyYourFaceupTraps) {
   Card faceup = board.Place(me, LOCATION_SZONE, kLastingTrap);
   Card set = board.Place(me, LOCATION_SZONE, kLastingTrap, {.position = POS_FACEDOWN});
   Card theirs = board.Place(opponent, LOCATION_SZONE, kLastingTrap);
-  board.Destroy(opponent, Group::FromCards({faceup, set, theirs})).Yes().Resolve();
+  board.Destroy(opponent, Group::FromCards({faceup, set, theirs})).By(me).Yes().Resolve();
   EXPECT_TRUE(faceup.IsOnField() && spell.IsLocation(LOCATION_REMOVED));
   EXPECT_FALSE(set.IsOnField() || theirs.IsOnField());
 }

@@ -135,7 +135,7 @@ TEST(EquipTriggers, TheSpellGoesToEitherEndOfTheDeckIfItsPriceCanBePaid) {
   for (int option : {0, 1}) {
     Board board;
     Card spell = PlayOn(board, 19508728, board.Place(me, LOCATION_MZONE));
-    board.Destroy(opponent, spell).Option(option).Resolve();
+    board.Destroy(opponent, spell).By(me).Option(option).Resolve();
     EXPECT_TRUE(spell.IsLocation(LOCATION_DECK));
     EXPECT_EQ(spell.GetSequence(), option == 0 ? 5 : 0);
     EXPECT_EQ(Duel::GetLP(me), 7500);

@@ -81,7 +81,7 @@ TEST(FlipCycle, ARecruitedCopyDamagesItsTargetsController) {
   Card second = board.Place(opponent, LOCATION_MZONE);
   board.Attack(first, monster).Trigger(monster).Resolve();
   EXPECT_TRUE(copy.IsPosition(POS_FACEDOWN_DEFENSE) && board.WasShown(copy));
-  board.Attack(second, copy).Choose(first).NeverOffering(copy).Resolve();
+  board.Attack(second, copy).By(me).Choose(first).NeverOffering(copy).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7500);
   board.EndTurn().Resolve();
   Card own = board.Place(me, LOCATION_MZONE, 10110717, kSet);

@@ -79,7 +79,12 @@ TEST(FlipMonsters, ControlIsSwitchedForGood) {
     Card flip = SetMonster(board, code);
     Group theirs = board.Fill(opponent, LOCATION_MZONE, 2);
     board.Affect(board.Place(opponent, LOCATION_MZONE), EFFECT_CANNOT_CHANGE_CONTROL);
-    board.Reposition(flip).Offering({theirs[0], theirs[1]}).Choose(theirs[1]).Resolve();
+    // One has the opponent give a monster, the other targets one.
+    Play play = board.Reposition(flip);
+    (code == 13532663 ? play.By(opponent) : play)
+        .Offering({theirs[0], theirs[1]})
+        .Choose(theirs[1])
+        .Resolve();
     board.EndTurn().Resolve();
     EXPECT_TRUE(flip.IsControler(opponent) && theirs[1].IsControler(me)) << code;
   }

@@ -194,7 +194,8 @@ TEST(HandTraps, TheRevealedKindDecidesTheFateOfTheTargetingMonster) {
       lure.Aims(mine);
       Play play = by_attack ? board.Attack(lure.card, mine) : board.Activate(lure.card);
       Play& answered = play.Respond(answer).Yes();
-      (by_attack && kind == TYPE_SPELL ? answered.No() : answered).Resolve();  // no replay
+      (by_attack && kind == TYPE_SPELL ? answered.By(opponent).No() : answered)
+          .Resolve();  // no replay
       EXPECT_TRUE(answer.IsOnField() && board.WasShown(revealed));
       EXPECT_EQ(lure.card.GetPosition() == POS_FACEUP_DEFENSE, kind == TYPE_MONSTER);
       EXPECT_EQ(lure.card.GetAttack(), kind == TYPE_SPELL ? 2000 : 1000);
@@ -225,6 +226,7 @@ TEST(HandTraps, TheFetcherArrivesOnAnAttackAndWeakensTheAttacker) {
   Card attacker = board.Place(opponent, LOCATION_MZONE);
   board.Attack(attacker)
       .Respond(answer)
+      .By(opponent)
       .Yes()
       .Respond(answer)
       .Option(aux::Stringid(14965712, 3))

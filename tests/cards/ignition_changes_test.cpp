@@ -99,7 +99,7 @@ TEST(IgnitionChanges, AnEquippedFishIsDestroyedInPlaceOfItsHostWhichEquipsOnlyOn
   Card fish = board.Place(me, LOCATION_REMOVED, kFish);
   board.Activate(host).Resolve();
   EXPECT_EQ(host.GetAttack(), host.GetBaseAttack() + 1000);
-  board.Destroy(opponent, host).Yes().Resolve();
+  board.Destroy(opponent, host).By(me).Yes().Resolve();
   EXPECT_TRUE(host.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(fish.IsLocation(LOCATION_GRAVE) && fish.IsReason(REASON_REPLACE));
   EXPECT_EQ(host.GetAttack(), host.GetBaseAttack());

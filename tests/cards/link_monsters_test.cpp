@@ -277,9 +277,9 @@ TEST(LinkMonsters, OneLinkedMonsterDiesForAllYourCards) {
   board.Place(opponent, LOCATION_EMZONE, LinkOf(1), At(1));
   Group spells = board.Fill(me, LOCATION_SZONE, 2, kContinuousSpell);
   Card theirs = board.Place(opponent, LOCATION_MZONE);
-  board.Destroy(opponent, spells[0]).No().Resolve();
+  board.Destroy(opponent, spells[0]).By(me).No().Resolve();
   EXPECT_FALSE(spells[0].IsOnField());
-  board.Destroy(opponent, Group::FromCards({link, spells[1], theirs})).Yes().Resolve();
+  board.Destroy(opponent, Group::FromCards({link, spells[1], theirs})).By(me).Yes().Resolve();
   EXPECT_TRUE(link.IsOnField() && spells[1].IsOnField());
   EXPECT_FALSE(theirs.IsOnField());
   EXPECT_TRUE(substitute.IsLocation(LOCATION_GRAVE) && substitute.IsReason(REASON_REPLACE));
@@ -572,7 +572,7 @@ TEST(LinkMonsters, ItPaysAttackInsteadOfBeingDestroyedWhileItCan) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, 13203964);
   for (int left : {1600, 600}) {
-    board.Destroy(opponent, link).Yes().Resolve();
+    board.Destroy(opponent, link).By(me).Yes().Resolve();
     EXPECT_EQ(link.GetAttack(), left);
   }
   board.Destroy(opponent, link).Resolve();

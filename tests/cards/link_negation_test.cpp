@@ -182,7 +182,7 @@ TEST(LinkNegation, TheTrapIsSetAgainAndTrapsAreShutForTheTurn) {
           if (call.eg.IsContains(trap)) setter = call.rp;
         })
         .RegisterFor(me);
-    board.Activate(lure.card).Respond(answer).Yes().Resolve();
+    board.Activate(lure.card).Respond(answer).By(opponent).Yes().Resolve();
     EXPECT_EQ(setter, me);
     EXPECT_EQ(Duel::GetLP(me), from == LOCATION_HAND ? 4000 : 8000);
     for (Card c : {lure.card, fetched})

@@ -57,6 +57,7 @@ TEST(ReturningSpells, EachPlayerPutsBackAsManyCardsAsReachedTheirHand) {
       .Offering({mine, theirs})
       .Choose({mine, theirs})
       .Choose(my_spare)
+      .By(opponent)
       .Choose(their_spare)
       .Resolve();
   EXPECT_TRUE(mine.IsLocation(LOCATION_HAND) && theirs.IsLocation(LOCATION_HAND));
@@ -110,7 +111,7 @@ TEST(ReturningSpells, ThePlayersTradeMonstersAndATrapIsReadyAtOnce) {
   board.Place(me, LOCATION_GRAVE, {.code = CARD_EXCHANGE_SPIRIT, .type = TYPE_TRAP});
   Card next = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP});
   Activation(next).Does(action::Recover(100)).Register();
-  board.Activate(trap).Yes().Choose(theirs).Yes().Choose(mine).Yes().Resolve();
+  board.Activate(trap).Yes().Choose(theirs).By(opponent).Yes().Choose(mine).By(me).Yes().Resolve();
   EXPECT_TRUE(Duel::GetFieldGroup(me, LOCATION_MZONE).Equal(theirs));
   EXPECT_TRUE(Duel::GetFieldGroup(opponent, LOCATION_MZONE).Equal(mine));
   EXPECT_TRUE(board.CanActivate(next));
@@ -123,7 +124,7 @@ TEST(ReturningSpells, NoTrapIsSetWithoutASummon) {
   board.Place(opponent, LOCATION_GRAVE);  // out of reach: nothing is sent to this Graveyard
   board.Place(me, LOCATION_GRAVE, {.code = CARD_EXCHANGE_SPIRIT, .type = TYPE_TRAP});
   Card next = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP});
-  board.Activate(trap).No().Resolve();
+  board.Activate(trap).By(opponent).No().Resolve();
   EXPECT_TRUE(mine[0].IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(next.IsLocation(LOCATION_DECK));
 }

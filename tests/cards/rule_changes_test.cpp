@@ -24,6 +24,7 @@ TEST(RuleChanges, TheAttackerHalvesTheirMonstersOrEndsTheBattlePhase) {
     EXPECT_FALSE(board.CanActivate(trap));
     board.Attack(monster)
         .RespondWhen([] { return bool(Duel::GetAttacker()); }, trap)
+        .By(opponent)
         .Option(aux::Stringid(15552258, option))
         .Resolve();
     EXPECT_EQ(Duel::GetLP(me), option == 0 ? 7250 : 8000);

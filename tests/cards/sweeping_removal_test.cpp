@@ -224,7 +224,7 @@ TEST(SweepingRemoval, TheOpponentBanishesTheExcessAtTheEndOfBattle) {
     if (banned) board.Affect(opponent, Passcode{30459350});
     board.ToBattlePhase().NeverOffering(trap).Resolve();
     Play play = board.ToMainPhase2();
-    (lost ? play.Respond(trap).ChooseAny(lost) : play.NeverOffering(trap)).Resolve();
+    (lost ? play.Respond(trap).By(opponent).ChooseAny(lost) : play.NeverOffering(trap)).Resolve();
     EXPECT_EQ(opposing.FilterCount([](Card c) {
       return c.IsLocation(LOCATION_REMOVED) && c.IsFacedown() && c.IsReasonPlayer(opponent);
     }),

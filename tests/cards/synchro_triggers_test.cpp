@@ -509,7 +509,7 @@ TEST(SynchroTriggers, AnEquipSpellMayBeBanishedInPlaceOfTheDragon) {
   board.Attack(synchro, wall).Yes().Choose(equips[0]).Resolve();
   EXPECT_TRUE(synchro.IsOnField() && equips[0].IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(Duel::GetLP(me), 7700);
-  board.Destroy(opponent, synchro).No().Resolve();
+  board.Destroy(opponent, synchro).By(me).No().Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE) && equips[1].IsLocation(LOCATION_GRAVE));
 }
 

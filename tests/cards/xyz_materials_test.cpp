@@ -202,7 +202,7 @@ TEST(XyzMaterials, AMonsterFromTheDeckIsAttachedAndEachEndPhaseTakesItsToll) {
   board.SpecialSummon(xyz).Choose(materials).Trigger(xyz).Resolve();
   board.EndTurn().Option(0).Choose(from_deck).Resolve();
   EXPECT_TRUE(from_deck.IsLocation(LOCATION_GRAVE));
-  board.EndTurn().Option(1).Resolve();
+  board.EndTurn().By(me).Option(1).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 5000);
   board.Do(me, [&](const Call&) { Duel::SendtoGrave(materials, REASON_EFFECT); }).Resolve();
   board.EndTurn().Resolve();
@@ -240,9 +240,9 @@ TEST(XyzMaterials, OneMaterialMayStandInForTheCardAndTheBoostShrinks) {
   Card xyz = PlaceXyz(board, 10002346, 2);
   Card ally = board.Place(me, LOCATION_MZONE);
   EXPECT_EQ(ally.GetAttack(), 1400);
-  board.Destroy(opponent, xyz).Yes().ChooseAny().Resolve();
+  board.Destroy(opponent, xyz).By(me).Yes().ChooseAny().Resolve();
   EXPECT_EQ(ally.GetDefense(), 1200);
-  board.Destroy(opponent, xyz).No().Resolve();
+  board.Destroy(opponent, xyz).By(me).No().Resolve();
   EXPECT_TRUE(xyz.IsLocation(LOCATION_GRAVE));
 }
 
@@ -320,7 +320,7 @@ TEST(XyzMaterials, AllMaterialsStandInForTheWaterMonsterWhoseKillDestroysASpell)
   Card xyz = PlaceXyz(board, 25853045, 3);
   Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   EXPECT_EQ(xyz.GetAttack(), 2600);
-  board.Destroy(opponent, xyz).Yes().Resolve();
+  board.Destroy(opponent, xyz).By(me).Yes().Resolve();
   EXPECT_EQ(xyz.GetAttack(), 2000);
   board.Attack(xyz, board.Place(opponent, LOCATION_MZONE)).Trigger(xyz).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));

@@ -254,7 +254,7 @@ TEST(Battle, ALostTargetBringsAReplay) {
     Card target = Monster(board, opponent, 1000);
     Card trap = Answer(board, [target] { Duel::SendtoHand(target, REASON_EFFECT); });
     Play play = board.Attack(attacker, target);
-    (goes_on ? play.Respond(trap).Yes() : play.Respond(trap).No()).Resolve();
+    (goes_on ? play.Respond(trap).By(me).Yes() : play.Respond(trap).By(me).No()).Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), life);
     EXPECT_EQ(board.CanAttack(attacker), attack_left);
     EXPECT_EQ(attacker.GetAttackAnnouncedCount(), 1);

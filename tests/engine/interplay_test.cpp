@@ -252,7 +252,7 @@ TEST(OtherLinks, SpellsBecomeShuffledDecoysForARewrittenEffect) {
     };
     Card trap = SetTrap(board, opponent, EVENT_CHAINING).SetOperation(hide).GetHandler();
     Card spell = DestroyingItsTarget(SpellInHand(board)).GetHandler();
-    board.Activate(spell).Respond(trap).Choose(decoys[0]).Resolve();
+    board.Activate(spell).Respond(trap).By(me).Choose(decoys[0]).Resolve();
 
     EXPECT_TRUE(decoys[0].IsLocation(LOCATION_GRAVE) && decoys[0].IsSpell());
     EXPECT_TRUE(decoys[1].IsLevel(8) && decoys[1].IsRace(RACE_SPELLCASTER) &&

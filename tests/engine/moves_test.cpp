@@ -246,7 +246,7 @@ TEST(Moves, AMonsterCanBePlacedAsASpellInsteadOfGoingToTheGraveyard) {
         })
         .Register();
     Play play = board.Destroy(me, monster);
-    (taken ? play : play.Yes()).Resolve();
+    (taken ? play : play.By(opponent).Yes()).Resolve();
     EXPECT_EQ(monster.GetLocation(), taken ? LOCATION_GRAVE : LOCATION_SZONE);
     EXPECT_EQ(monster.IsContinuousSpell(), !taken);
   }
