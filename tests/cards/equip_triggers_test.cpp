@@ -157,6 +157,7 @@ TEST(EquipTriggers, ASpellThatLeftTheGraveyardStaysWhereItWent) {
       .SetOperation([spell](const Call&) { Duel::Remove(spell, POS_FACEUP, REASON_EFFECT); })
       .Register();
   board.Destroy(opponent, spell)
+      .By(me)
       .Option(0)
       .RespondWhen([&] { return spell.IsLocation(LOCATION_GRAVE); }, remover)
       .Resolve();
