@@ -39,6 +39,8 @@ endfunction()
 if(TARGET duel)
   add_test(NAME duel_sweep COMMAND duel sweep --rounds 2)
   add_test(NAME duel_play COMMAND duel play --duels 100 --quiet)
+  add_test(NAME duel_interrupted
+           COMMAND "${PROJECT_SOURCE_DIR}/tests/runner/interruption_test.sh" $<TARGET_FILE:duel>)
 endif()
 add_test_program(runner_tests runner 4)
 add_test_program(card_tests cards 8)

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "data_dir.h"
+#include "interruption.h"
 #include "play.h"
 #include "sweep/sweep.h"
 
@@ -25,7 +26,8 @@ play   Plays whole duels between two players who choose at random, and prints th
        by their type. A deck card without a script plays without effects, and is warned of unless
        it is a Normal Monster, not a Pendulum one. Without decks, two sample decks play, or in
        goat mode the GOAT sample deck against itself. The last line counts the duels, the
-       decisions (questions with two answers or more) and the errors.
+       decisions (questions with two answers or more) and the errors. On a terminal, unless the
+       log goes there too, it shows its progress on the standard error.
          --duels N     how many duels; each takes the next seed (default 1)
          --mode MODE   mr1, mr2, mr3, mr4, mr5, speed, rush or goat (default mr5)
          --quiet       print only the errors and the last line
@@ -45,7 +47,10 @@ An option is given once at most, and an option's value cannot be an option.
 
 An error is a ScriptError, a broken invariant or a duel that runs on without end. Each comes with
 the command that replays it.
-Exit status: 0 with no errors, 1 with errors, 2 for bad usage or input.
+On SIGINT or SIGTERM, either command stops at the next step of its duel and prints what it found
+so far: its errors and its last line, which counts only the duels or cards that were finished.
+Exit status: 0 with no errors, 1 with errors, 2 for bad usage or input, and 128 and the signal's
+number after SIGINT or SIGTERM.
 )";
 
 bool IsHelp(std::string_view word) { return word == "--help" || word == "-h"; }
@@ -156,8 +161,15 @@ void WarnOfCardsWithoutScripts(const std::vector<std::string>& files,
   }
 }
 
-// The exit status of a run that is under way.
-int Status(std::int64_t errors) { return errors == 0 ? 0 : 1; }
+// The exit status of a run that has begun.
+int Status(std::int64_t errors, int interruption) {
+  if (interruption) return 128 + interruption;
+  return errors == 0 ? 0 : 1;
+}
+
+// Whether the stream is the standard error, and that is a terminal; the progress of a long run is
+// shown there.
+bool IsTerminal(const std::ostream& err) { return &err == &std::cerr && isatty(STDERR_FILENO); }
 
 int Help(std::ostream& out) {
   out << kHelp;
@@ -188,7 +200,11 @@ int RunPlay(const std::vector<std::string>& words, const ScriptSet& scripts, std
   const engine::CardDatabase database = LoadCards(arguments);
   options.decks = {ReadDeck(files[0], database), ReadDeck(files[1], database)};
   WarnOfCardsWithoutScripts(files, options.decks, database, scripts, err);
-  return Status(Play({database, scripts}, options, out).errors);
+  // The log would mix with the progress on one terminal.
+  const bool log_on_terminal = !options.quiet && &out == &std::cout && isatty(STDOUT_FILENO);
+  if (IsTerminal(err) && !log_on_terminal) options.progress = &err;
+  const PlayTotals totals = Play({database, scripts}, options, out);
+  return Status(totals.errors, totals.interruption);
 }
 
 int RunSweep(const std::vector<std::string>& words, const ScriptSet& scripts, std::ostream& out,
@@ -196,15 +212,15 @@ int RunSweep(const std::vector<std::string>& words, const ScriptSet& scripts, st
   const Arguments arguments(words, {"--seed", "--rounds", "--jobs", "--cards"}, {});
   if (arguments.help) return Help(out);
   const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-  const bool on_terminal = &err == &std::cerr && isatty(STDERR_FILENO);
   const SweepOptions options = {.wanted = arguments.operands,
                                 .seed = arguments.Seed(),
                                 .rounds = arguments.Count("--rounds", 1, 1'000'000, 400),
                                 .jobs = arguments.Count("--jobs", 1, 256, cores),
                                 .replay = ReplayStem(words, arguments),
-                                .progress = on_terminal ? &err : nullptr};
+                                .progress = IsTerminal(err) ? &err : nullptr};
   const engine::CardDatabase database = LoadCards(arguments);
-  return Status(Sweep({database, scripts}, options, out).errors);
+  const SweepTotals totals = Sweep({database, scripts}, options, out);
+  return Status(totals.errors, totals.interruption);
 }
 
 }  // namespace
@@ -214,6 +230,7 @@ int RunCommandLine(const std::vector<std::string>& words, std::ostream& out, std
   try {
     if (words.size() < 2) throw InputError("a command is needed: play or sweep (see --help)");
     if (IsHelp(words[1])) return Help(out);
+    const InterruptionWatch watch;
     if (words[1] == "play") return RunPlay(words, scripts, out, err);
     if (words[1] == "sweep") return RunSweep(words, scripts, out, err);
     throw InputError("unknown command " + Quoted(words[1]) + " (see --help)");

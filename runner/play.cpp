@@ -1,8 +1,19 @@
 #include "play.h"
 
+#include <chrono>
+
+#include "interruption.h"
 #include "random_player.h"
 
 namespace runner {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How often a long run's progress is shown.
+constexpr auto kProgressEvery = std::chrono::milliseconds(200);
+
+}  // namespace
 
 PlayTotals Play(const CardPool& pool, const PlayOptions& options, std::ostream& out) {
   const auto begin = [&] {
@@ -14,22 +25,39 @@ PlayTotals Play(const CardPool& pool, const PlayOptions& options, std::ostream& 
 
   PlayTotals totals;
   engine::Rules rules = options.rules;
-  for (int number = 1; number <= options.duels; ++number, ++rules.seed) {
+  Clock::time_point shown;
+  for (int number = 1; number <= options.duels && !Interruption(); ++number, ++rules.seed) {
     if (!options.quiet) out << "duel " << number << ", seed " << rules.seed << "\n";
     RandomPlayer players(Dice(rules.seed, 0));
     Referee referee(options.quiet ? nullptr : &out);
     engine::Game duel(rules, pool.database, pool.scripts, players, referee);
-    referee.Run(begin, [] { return true; });
+    bool cut = false;
+    referee.Run(begin, [&] { return !(cut = Interruption() != 0); });
 
     totals.decisions += duel.decisions;
     for (const DuelError& error : referee.errors()) {
       ++totals.errors;
       out << "error: " << error.text << "\n  replay: " << options.replay << " --seed " << rules.seed
-          << "\n";
+          << "\n"
+          << std::flush;
+    }
+    if (cut) break;
+    ++totals.duels;
+    if (options.progress && (number == 1 || Clock::now() - shown >= kProgressEvery)) {
+      *options.progress << "\rplaying: " << number << " of " << options.duels << " duels"
+                        << std::flush;
+      shown = Clock::now();
     }
   }
-  out << "play: " << options.duels << " duels, " << totals.decisions << " decisions, "
-      << totals.errors << " errors\n";
+  if (totals.duels < options.duels) totals.interruption = Interruption();
+  if (options.progress && totals.duels > 0) *options.progress << "\r\033[K" << std::flush;
+  if (totals.interruption) {
+    out << "interrupted by " << SignalName(totals.interruption) << " after " << totals.duels
+        << " of " << options.duels << " duels\n";
+  }
+  out << "play: " << totals.duels << " duels, " << totals.decisions << " decisions, "
+      << totals.errors << " errors\n"
+      << std::flush;
   return totals;
 }
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "input.h"
+#include "interruption.h"
 #include "round.h"
 
 namespace runner {
@@ -24,7 +25,8 @@ struct CardReport {
   int effects = 0;
   std::vector<std::string> unresolved;
   std::vector<Error> errors;
-  std::string log;  // of its last round with a new error
+  std::string log;     // of its last round with a new error
+  bool whole = false;  // not cut short by an interruption
 };
 
 std::vector<Passcode> CardsMeantBy(const std::string& name, const CardPool& pool) {
@@ -61,6 +63,7 @@ CardReport SweepCard(const CardPool& pool, Passcode code, const SweepOptions& op
   Dice seeds(options.seed, code);
   for (int round = 1; round <= options.rounds; ++round) {
     if (round > kFewestRounds && subject.Unresolved().empty()) break;
+    if (Interruption()) return report;
     std::ostringstream log;
     for (DuelError& error : PlayRound(pool, subject, seeds.Next(), keeps_log ? &log : nullptr)) {
       const auto is_known = [&](auto& known) { return known.error.cause == error.cause; };
@@ -72,6 +75,7 @@ CardReport SweepCard(const CardPool& pool, Passcode code, const SweepOptions& op
   for (const ActivatedEffect* effect : subject.Unresolved()) {
     report.unresolved.push_back(effect->Text());
   }
+  report.whole = true;
   return report;
 }
 
@@ -82,7 +86,7 @@ std::vector<CardReport> SweepCards(const CardPool& pool, const std::vector<Passc
   std::mutex progress_lock;
   int done = 0;
   const auto work = [&] {
-    for (std::size_t i = next++; i < codes.size(); i = next++) {
+    for (std::size_t i = next++; i < codes.size() && !Interruption(); i = next++) {
       reports[i] = SweepCard(pool, codes[i], options, codes.size() == 1);
       if (!options.progress) continue;
       const std::lock_guard lock(progress_lock);
@@ -105,6 +109,8 @@ SweepTotals Sweep(const CardPool& pool, const SweepOptions& options, std::ostrea
 
   SweepTotals totals;
   for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (!reports[i].whole) continue;
+    ++totals.cards;
     totals.effects += reports[i].effects;
     totals.resolved += reports[i].effects - static_cast<int>(reports[i].unresolved.size());
     for (const std::string& effect : reports[i].unresolved) {
@@ -112,6 +118,7 @@ SweepTotals Sweep(const CardPool& pool, const SweepOptions& options, std::ostrea
           << effect << "\n";
     }
   }
+  // A card cut short still has its errors, each of which its replay finds again.
   std::set<std::string> causes;
   for (std::size_t i = 0; i < codes.size(); ++i) {
     out << reports[i].log;
@@ -122,8 +129,14 @@ SweepTotals Sweep(const CardPool& pool, const SweepOptions& options, std::ostrea
           << " --seed " << options.seed << " --rounds " << round << "\n";
     }
   }
-  out << "sweep: " << codes.size() << " cards, " << totals.effects << " activated effects, "
-      << totals.resolved << " resolved, " << totals.errors << " errors\n";
+  if (totals.cards < static_cast<int>(codes.size())) {
+    totals.interruption = Interruption();
+    out << "interrupted by " << SignalName(totals.interruption) << " after " << totals.cards
+        << " of " << codes.size() << " cards\n";
+  }
+  out << "sweep: " << totals.cards << " cards, " << totals.effects << " activated effects, "
+      << totals.resolved << " resolved, " << totals.errors << " errors\n"
+      << std::flush;
   return totals;
 }
 

@@ -20,12 +20,15 @@ struct SweepOptions {
 };
 
 struct SweepTotals {
+  int cards = 0;         // swept to the end
+  int interruption = 0;  // the signal that cut the sweep short, if one did
   int effects = 0;
   int resolved = 0;
   int errors = 0;
 };
 
 // The output does not depend on the number of jobs. Throws InputError for what is wanted in vain.
+// On Interruption(), reports the cards swept so far and the errors found in the others.
 SweepTotals Sweep(const CardPool& pool, const SweepOptions& options, std::ostream& out);
 
 }  // namespace runner

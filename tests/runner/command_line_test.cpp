@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,7 +9,9 @@
 #include <sstream>
 
 #include "card_script.h"
+#include "interruption.h"
 #include "piles.h"
+#include "play.h"
 
 namespace {
 
@@ -48,6 +51,18 @@ Module LiesInTwoPlaces() {
             Ignition(c, LOCATION_HAND)
                 .SetOperation([](const Call& call) {
                   engine::Pile(call.tp, LOCATION_GRAVE).push_back(call.Handler());
+                })
+                .Register();
+          }};
+}
+
+// Interrupts the run, as SIGINT from outside would, and then faults.
+Module Interrupts() {
+  return {6, [](Card c) {
+            Ignition(c, LOCATION_HAND)
+                .SetOperation([](const Call&) {
+                  if (!runner::Interruption()) raise(SIGINT);
+                  Card().GetLevel();
                 })
                 .Register();
           }};
@@ -230,6 +245,60 @@ TEST_F(CommandLine, EachKindOfErrorIsReportedWithACommandThatReplaysIt) {
       EXPECT_EQ(ReplayIn(replay.out), ReplayIn(outcome.out));
     }
   }
+}
+
+TEST_F(CommandLine, AnInterruptedRunReportsWhatItFoundAndTheSignal) {
+  const std::string cards =
+      Write("interrupting.tsv", kHeader + "5" + kEffectMonster + "6" + kEffectMonster);
+  constexpr ScriptEntry kInterrupting[] = {{6, Interrupts}};
+  const auto last_lines = [](const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return std::vector(lines.end() - std::min<std::size_t>(lines.size(), 4), lines.end());
+  };
+  const std::string replay =
+      "  replay: duel play --cards " + cards + " " + DeckOf(6) + " " + DeckOf(5);
+  for (const bool quiet : {true, false}) {
+    Words words = {"play", DeckOf(6), DeckOf(5), "--duels", "1000", "--cards", cards};
+    if (quiet) words.push_back("--quiet");
+    const Outcome outcome = Run(words, kInterrupting);
+    EXPECT_EQ(outcome.status, 128 + SIGINT);
+    const std::vector<std::string> lines = last_lines(outcome.out);
+    ASSERT_EQ(lines.size(), 4u) << outcome.out;
+    EXPECT_TRUE(lines[0].starts_with("error: ") && Holds(lines[0], "an empty Card")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with(replay + " --seed ")) << lines[1];
+    const std::string duels = lines[1].substr(lines[1].rfind(' ') + 1);
+    const std::string finished = std::to_string(std::stoi(duels) - 1);
+    EXPECT_EQ(lines[2], "interrupted by SIGINT after " + finished + " of 1000 duels");
+    EXPECT_TRUE(lines[3].starts_with("play: " + finished + " duels, ")) << lines[3];
+    EXPECT_TRUE(lines[3].ends_with(", 1 errors")) << lines[3];
+  }
+
+  const Outcome sweep = Run({"sweep", "--cards", cards, "--jobs", "2"}, kInterrupting);
+  EXPECT_EQ(sweep.status, 128 + SIGINT);
+  const std::vector<std::string> lines = last_lines(sweep.out);
+  ASSERT_EQ(lines.size(), 4u) << sweep.out;
+  EXPECT_TRUE(Holds(lines[0], "an empty Card")) << lines[0];
+  EXPECT_TRUE(
+      lines[1].starts_with("  replay: duel sweep --cards " + cards + " 6 --seed 1 --rounds "));
+  EXPECT_EQ(lines[2], "interrupted by SIGINT after 0 of 1 cards");
+  EXPECT_EQ(lines[3], "sweep: 0 cards, 0 activated effects, 0 resolved, 1 errors");
+}
+
+TEST_F(CommandLine, PlayShowsItsProgressAndClearsItAtTheEnd) {
+  const auto database = engine::CardDatabase::Load(cards_);
+  std::ostringstream log, progress;
+  const runner::PlayOptions options = {
+      .decks = {runner::ReadDeck(DeckOf(1), database), runner::ReadDeck(DeckOf(5), database)},
+      .duels = 3,
+      .quiet = true,
+      .progress = &progress};
+  ScriptSet scripts = StandardScripts();
+  scripts.cards = kScripts;
+  EXPECT_EQ(runner::Play({database, scripts}, options, log).duels, 3);
+  EXPECT_TRUE(progress.str().starts_with("\rplaying: 1 of 3 duels")) << progress.str();
+  EXPECT_TRUE(progress.str().ends_with("\r\033[K"));
 }
 
 TEST_F(CommandLine, TheSweepsOutputDoesNotDependOnTheJobs) {

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Usage: interruption_test.sh DUEL
+# Interrupts long runs of the duel program whose output goes to a file, as `timeout` or a user
+# would, and checks that the file holds what the run found so far in whole lines, and that the exit
+# status tells of the signal.
+set -uo pipefail
+duel=$1
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+
+# interrupt SIGNAL TOTAL_PATTERN WORDS...
+interrupt() {
+  local signal=$1 totals=$2
+  shift 2
+  timeout --preserve-status -s "$signal" 1 "$duel" "$@" >"$out"
+  local status=$?
+  local expected=$((128 + $(kill -l "$signal")))
+  if [[ $status != "$expected" ]] || [[ -n $(tail -c 1 "$out") ]] ||
+    ! tail -n 2 "$out" | head -n 1 | grep -Eq "^interrupted by SIG$signal after [0-9]+ of " ||
+    ! tail -n 1 "$out" | grep -Eq "$totals"; then
+    echo "duel $* after SIG$signal: status $status, not $expected; the output ends with:"
+    tail -n 3 "$out"
+    exit 1
+  fi
+}
+
+interrupt INT '^play: [0-9]+ duels, [0-9]+ decisions, [0-9]+ errors$' play --duels 100000000 --quiet
+interrupt TERM '^play: [0-9]+ duels, ' play --duels 100000000
+interrupt INT '^sweep: [0-9]+ cards, ' sweep --rounds 1000000 --jobs 2
