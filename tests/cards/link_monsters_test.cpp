@@ -210,6 +210,9 @@ TEST(LinkMonsters, ADragonIsRevivedWhereTwoMarkersMeet) {
         .Resolve();
     EXPECT_EQ(Duel::GetFieldCard(me, LOCATION_MZONE, 2), marker_stays ? banished : Card());
     EXPECT_EQ(banished.IsOnField(), marker_stays);
+    if (!marker_stays) continue;
+    board.Destroy(opponent, banished).Resolve();  // the zone is free and a Dragon lies in the GY
+    EXPECT_FALSE(board.CanActivate(link));
   }
 }
 
@@ -250,6 +253,7 @@ TEST(LinkMonsters, ACoLinkedMonsterIsTradedForTokens) {
              : board.Place(opponent, LOCATION_EMZONE, LinkOf(rating, LINK_MARKER_TOP), At(1));
     board.Fill(me, LOCATION_MZONE, Duel::GetLocationCount(me, LOCATION_MZONE) - free_zones);
     if (one_at_a_time) board.Affect(me, CARD_BLUEEYES_SPIRIT);
+    board.Affect(opponent, EFFECT_CANNOT_SPECIAL_SUMMON);  // which is no matter
     EXPECT_EQ(link.GetAttack(), 1800 + 300);
     ASSERT_EQ(board.CanActivate(link), tokens.has_value());
     if (!tokens) continue;
@@ -314,7 +318,10 @@ TEST(LinkMonsters, ItsBattlesDependOnTheExtraMonsterZones) {
   }
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, 23656668);
-  Card theirs = board.Place(opponent, LOCATION_EMZONE, kStrong);
+  Card theirs = board.Place(opponent, LOCATION_EMZONE, {.type = TYPE_FUSION, .attack = 0});
+  board.Affect(link, EFFECT_EXTRA_ATTACK, 1);
+  board.Affect(theirs, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+  board.Attack(link, theirs).Decline(link).Resolve();
   board.Attack(link, theirs).Trigger(link).Resolve();
   EXPECT_TRUE(link.IsLocation(LOCATION_EXTRA) && theirs.IsLocation(LOCATION_EXTRA));
 }
@@ -336,8 +343,10 @@ TEST(LinkMonsters, TheRitualSearchUnlocksTheRevival) {
   board.SummonByEffect(held[2]).InZone(2).Trigger(link).Resolve();
   EXPECT_TRUE(cost.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND) && ritual.IsLocation(LOCATION_HAND));
-  board.Activate(link).Resolve();
+  board.Activate(link).Choose(small).Resolve();
   EXPECT_TRUE(small.IsOnField());
+  board.Destroy(opponent, small).Resolve();
+  EXPECT_FALSE(board.CanActivate(link));
 }
 
 TEST(LinkMonsters, AFusionFromTheFieldCallsASmallMonster) {
@@ -443,10 +452,13 @@ TEST(LinkMonsters, DestroyedItRevivesASmallLinkAndThenAvengesIt) {
 TEST(LinkMonsters, EachBattleWonMakesADefendingToken) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, 22953211);
-  board.Affect(link, EFFECT_EXTRA_ATTACK, 1);
+  board.Affect(link, EFFECT_EXTRA_ATTACK, 2);
   for (Card victim : board.Fill(opponent, LOCATION_MZONE, 2))
     board.Attack(link, victim).Trigger(link).Resolve();
   EXPECT_EQ(Monsters(me, 22953212).FilterCount(&Card::IsDefensePos), 2);
+
+  board.Place(me, LOCATION_MZONE, 13143275);  // only Dragons may be Special Summoned
+  board.Attack(link, board.Place(opponent, LOCATION_MZONE)).NeverOffering(link).Resolve();
 }
 
 TEST(LinkMonsters, ACountersPinMonstersDownAndPayForAReptile) {
@@ -465,6 +477,9 @@ TEST(LinkMonsters, ACountersPinMonstersDownAndPayForAReptile) {
   board.Activate(link).Resolve();
   EXPECT_TRUE(placer.IsOnField() && placer.IsNormalSummoned());
   EXPECT_TRUE(board.CanActivate(theirs));
+  board.Place(me, LOCATION_HAND, kReptile);
+  board.Do(me, [&](const Call&) { theirs.AddCounter(COUNTER_A, 2); }).Resolve();
+  EXPECT_FALSE(board.CanActivate(link));
 }
 
 // ---- Protection and removal
@@ -635,6 +650,9 @@ TEST(LinkMonsters, ItSetsATrapMonsterAndAnswersSummonsFromThatRow) {
   EXPECT_FALSE(link.IsCanBeLinkMaterial());
 
   board.SummonByEffect(board.Place(me, LOCATION_GRAVE)).NeverOffering(link).Resolve();
+  Card declined =
+      board.Place(opponent, LOCATION_SZONE, kEffect, {.position = POS_FACEUP, .sequence = 1});
+  board.SummonByEffect(declined).Decline(link).Resolve();
   Card theirs =
       board.Place(opponent, LOCATION_SZONE, kEffect, {.position = POS_FACEUP, .sequence = 2});
   board.SummonByEffect(theirs).Trigger(link).Resolve();
@@ -718,6 +736,18 @@ TEST(LinkMonsters, BothPhaseTriggersComeInTheOpponentsTurn) {
   board.EndTurn().NeverOffering(link).Resolve();
 }
 
+TEST(LinkMonsters, ATargetTurnedFaceDownCallsNoMonster) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, 30163008, At(1));
+  Card machine = board.Place(me, LOCATION_MZONE, kMachine, At(0));
+  Card held = board.Place(me, LOCATION_HAND, kMachine);
+  board.EndTurn()
+      .Trigger(link)
+      .Meanwhile([&] { Duel::ChangePosition(machine, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_HAND));
+}
+
 TEST(LinkMonsters, TheAttackFromItsMaterialsIsLostToNegation) {
   Board board;
   Card link = board.Place(me, LOCATION_EXTRA, 23971061);
@@ -771,6 +801,15 @@ TEST(LinkMonsters, TwoMonstersAreBanishedUntilTheEndPhaseOrNeither) {
     EXPECT_TRUE(link.IsOnField());
     EXPECT_EQ(theirs.IsOnField(), both_stay);
   }
+  {
+    Board board;
+    Card link = board.Place(me, LOCATION_MZONE, 29301450);
+    Card mine = board.Place(me, LOCATION_MZONE);
+    Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, kSet);
+    Activation(trap).Register();
+    board.Activate(trap).Respond(link).Choose({link, mine}).Resolve();
+    EXPECT_TRUE(link.IsLocation(LOCATION_REMOVED) && mine.IsLocation(LOCATION_REMOVED));
+  }
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, 29301450);
   board.Affect(link, EFFECT_CANNOT_BE_EFFECT_TARGET);
@@ -792,6 +831,15 @@ TEST(LinkMonsters, AMaterialOfAStrongCyberseComesBackOnce) {
     if (attack < 2300) continue;
     board.Destroy(opponent, used).Resolve();
     EXPECT_TRUE(used.IsLocation(LOCATION_REMOVED));
+
+    board.Destroy(opponent, link).Resolve();  // which frees the Extra Monster Zone
+    Card copy = board.Place(me, LOCATION_MZONE, 30342076);
+    Card again =
+        board.Place(me, LOCATION_EXTRA,
+                    {.type = TYPE_LINK, .race = RACE_CYBERSE, .level = 1, .attack = attack});
+    Link::AddProcedure(again, {});
+    board.SpecialSummon(again).Choose(copy).NeverOffering(copy).Resolve();
+    EXPECT_TRUE(copy.IsLocation(LOCATION_GRAVE));
   }
 }
 
@@ -828,10 +876,17 @@ TEST(LinkMonsters, OnlyALinkedMonsterPaysForTheDestruction) {
 TEST(LinkMonsters, AWeakMonsterAttacksTwiceAndDoublesDamageAgainstMonsters) {
   Board board;
   Card weak = board.Place(me, LOCATION_MZONE, LinkOf(1, LINK_MARKER_RIGHT), At(0));
+  Card as_strong = board.Place(me, LOCATION_MZONE, {.attack = 1500}, At(2));
+  board.Place(me, LOCATION_MZONE, {.attack = 1600}, At(3));
   Card unlinked = board.Place(me, LOCATION_GRAVE, 25919316);
   Card link = board.Place(me, LOCATION_GRAVE, 25919316);
   board.SummonByEffect(unlinked).InZone(4).NeverOffering(unlinked).Resolve();
-  board.SummonByEffect(link).InZone(1).Trigger(link).Resolve();
+  board.SummonByEffect(link)
+      .InZone(1)
+      .Trigger(link)
+      .Offering({weak, as_strong})
+      .Choose(weak)
+      .Resolve();
   board.Attack(weak, board.Place(opponent, LOCATION_MZONE, {.attack = 700})).Resolve();
   board.Attack(weak).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 600 - 1000);
@@ -852,6 +907,12 @@ TEST(LinkMonsters, ItReturnsOnlyInTheTurnAfterItsDestruction) {
 
 TEST(LinkMonsters, EachRaceInTheGraveyardsHasItsOwnEffect) {
   constexpr Plain kSerpent = {.race = RACE_SEASERPENT};
+  {
+    Board board;
+    Card link = board.Place(me, LOCATION_EXTRA, 2411269);
+    LinkSummon(board, link, {kDragon, kDragon}).Trigger(link).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - 200);
+  }
   Board board;
   Card idle = board.Place(me, LOCATION_EXTRA, 2411269);
   LinkSummon(board, idle, {kSerpent, kSerpent}).NeverOffering(idle).Resolve();
