@@ -103,6 +103,14 @@ TEST(Pendulums, AScaleTakesThePlaceOfTheOneThatItDestroyed) {
     EXPECT_EQ(Duel::GetFieldCard(opponent, LOCATION_PZONE, 1), survives ? theirs[1] : card);
     EXPECT_EQ(card.IsControler(me), survives);
   }
+  Board board;
+  Card card = board.Place(me, LOCATION_PZONE, 15936370);
+  Group theirs = PlaceScales(board, 1, 2, opponent);
+  board.Activate(card)
+      .Choose(theirs[1])
+      .Meanwhile([&] { Duel::SendtoHand(card, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(theirs[1].IsOnField());
 }
 
 TEST(Pendulums, AnyCardInTheExtraDeckStopsTheMoveAndTheDoubleDraw) {
@@ -135,9 +143,17 @@ TEST(Pendulums, ANormalSummonTurnsItAndTheTurnDestroysASpell) {
   Card card = board.Place(me, LOCATION_HAND, 17241941);
   Card scale = board.Place(opponent, LOCATION_PZONE, OfScale(1));
   board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
-  board.Summon(card).Trigger(card, 0).Trigger(card, 1).Offering({scale}).Resolve();
+  board.Summon(card).Trigger(card, 0).Decline(card).Resolve();
   EXPECT_EQ(card.GetPosition(), POS_FACEUP_DEFENSE);
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(card, POS_FACEUP_ATTACK); })
+      .Trigger(card)
+      .Offering({scale})
+      .Resolve();
   EXPECT_TRUE(scale.IsReason(REASON_DESTROY));
+  board.Place(opponent, LOCATION_PZONE, OfScale(1));
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(card, POS_FACEUP_DEFENSE); })
+      .NeverOffering(card)
+      .Resolve();
 }
 
 TEST(Pendulums, SynchroMaterialFromTheExtraDeckIsBanished) {
@@ -173,6 +189,9 @@ TEST(Pendulums, DestroyedAsAScaleItReturnsTheOther) {
   Card other = board.Place(me, LOCATION_PZONE, kScaleOne);
   board.Destroy(opponent, card).Trigger(card).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
+  Card copy = board.Place(me, LOCATION_PZONE, 17241941);
+  board.Place(me, LOCATION_PZONE, kScaleOne);
+  board.Destroy(opponent, copy).NeverOffering(copy).Resolve();
 }
 
 TEST(Pendulums, TheExtraDeckIsRefilledOnlyInTheTurnOfTheActivation) {
@@ -210,6 +229,12 @@ TEST(Pendulums, ALevelOneFromTheExtraDeckIsBanishedWhenItLeaves) {
     board.Do(opponent, [&](const Call&) { Duel::SendtoHand(wanted, REASON_EFFECT); }).Resolve();
     EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED));
   }
+  Board board;  // with the Extra Monster Zones taken, no monster can come from the Extra Deck
+  Card card = board.Place(me, LOCATION_HAND, 18210764);
+  board.Place(me, LOCATION_EXTRA, OfLevel(1), kFaceup);
+  board.Place(me, LOCATION_EMZONE);
+  board.Place(opponent, LOCATION_EMZONE);
+  board.Summon(card).NeverOffering(card).Resolve();
 }
 
 TEST(Pendulums, CopiedScalesAreThoseOfTheResolutionAndEndWithTheTurn) {
@@ -259,6 +284,20 @@ TEST(Pendulums, OnlyPendulumSummonedZombiesAreProtected) {
   EXPECT_TRUE(Duel::GetFieldGroup(me, LOCATION_MZONE).Equal(zombies[1]));
 }
 
+TEST(Pendulums, AScaleThatLeftProtectsNoZombie) {
+  Board board;
+  Card card = board.Place(me, LOCATION_PZONE, 13760677);
+  board.Place(me, LOCATION_PZONE, kScaleEight);
+  Card zombie = board.Place(me, LOCATION_HAND, {.race = RACE_ZOMBIE});
+  board.SpecialSummon(card)
+      .Choose(zombie)
+      .Trigger(card)
+      .Meanwhile([&] { Duel::Destroy(card, REASON_EFFECT); })
+      .Resolve();
+  board.Destroy(opponent, zombie).Resolve();
+  EXPECT_FALSE(zombie.IsOnField());
+}
+
 TEST(Pendulums, AWonBattleRecoversAPendulumMonster) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, 13760677);
@@ -274,6 +313,7 @@ TEST(Pendulums, TheScaleDifferenceDecidesWhichLevelsAreSearched) {
     SCOPED_TRACE(difference);
     Board board;
     Card spell = board.Place(me, LOCATION_HAND, 17885118);
+    Card copy = board.Place(me, LOCATION_HAND, 17885118);
     PlaceScales(board, 8, 8 - difference);
     Group deck;
     for (int level : {1, 2, 4, 5, 7, 8})
@@ -282,6 +322,7 @@ TEST(Pendulums, TheScaleDifferenceDecidesWhichLevelsAreSearched) {
     board.Activate(spell).Offering({deck[first], deck[first + 1]}).Choose(deck[first]).Resolve();
     EXPECT_TRUE(deck[first].IsLocation(LOCATION_HAND));
     EXPECT_TRUE(board.WasHinted(HINT_OPSELECTED, aux::Stringid(17885118, difference <= 3 ? 2 : 3)));
+    EXPECT_FALSE(board.CanActivate(copy));  // though the other Level is still in the Deck
   }
 }
 
@@ -344,6 +385,16 @@ TEST(Pendulums, FromTheHandTheMoveNeedsAZoneBesideThePendulumZone) {
   EXPECT_TRUE(board.CanActivate(set));
   board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP});
   EXPECT_FALSE(board.CanActivate(set));
+}
+
+TEST(Pendulums, OnlyOneCardOfTheNameMovesMonstersATurn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 19501924);
+  Card copy = board.Place(me, LOCATION_HAND, 19501924);
+  Group monsters = board.Fill(me, LOCATION_MZONE, 2, OfLevel(4));
+  board.Activate(spell).Choose(monsters[0]).Resolve();
+  EXPECT_TRUE(monsters[0].IsLocation(LOCATION_PZONE));
+  EXPECT_FALSE(board.CanActivate(copy));
 }
 
 TEST(Pendulums, AllNormalMonstersGainAttackButOnlyYouAreSparedDamage) {
