@@ -139,15 +139,22 @@ TEST(DestroyingSpells, AFullRowIsDestroyedWithoutTheFieldZone) {
 }
 
 TEST(DestroyingSpells, TheVictimSharesTheTargetsAttributeButNotItsName) {
-  Board board;
-  Card trap = board.Place(me, LOCATION_SZONE, 2994495);
-  Group twins = board.Fill(opponent, LOCATION_MZONE, 2, {.code = 77});
-  board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
-  EXPECT_FALSE(board.CanActivate(trap));
-  Card mine = board.Place(me, LOCATION_MZONE);
-  board.Activate(trap).Choose(twins[0]).Resolve();
-  EXPECT_TRUE(Destroyed(mine));
-  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 3);
+  for (bool turned_down : {false, true}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, 2994495);
+    Group twins = board.Fill(opponent, LOCATION_MZONE, 2, {.code = 77});
+    board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
+    EXPECT_FALSE(board.CanActivate(trap));
+    Card mine = board.Place(me, LOCATION_MZONE);
+    board.Activate(trap)
+        .Choose(twins[0])
+        .Meanwhile([&] {
+          if (turned_down) Duel::ChangePosition(twins[0], POS_FACEDOWN_DEFENSE);
+        })
+        .Resolve();
+    EXPECT_EQ(Destroyed(mine), !turned_down);
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 3);
+  }
 }
 
 // Plays on to my next Main Phase 1.
@@ -159,13 +166,20 @@ int CardsDrawnNextTurn(Board& board) {
 }
 
 TEST(DestroyingSpells, OneDrawIsSkippedEvenIfTheTargetIsGone) {
-  Board board;
-  Card spell = board.Place(me, LOCATION_HAND, 19230407);
-  Card monster = board.Place(opponent, LOCATION_MZONE);
-  board.Activate(spell).Meanwhile([&] { Duel::SendtoHand(monster, REASON_EFFECT); }).Resolve();
-  EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
-  EXPECT_EQ(CardsDrawnNextTurn(board), 0);
-  EXPECT_EQ(CardsDrawnNextTurn(board), 1);
+  for (bool gone : {true, false}) {  // to the hand, or face-down
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, 19230407);
+    Card monster = board.Place(opponent, LOCATION_MZONE);
+    board.Activate(spell)
+        .Meanwhile([&] {
+          if (gone) Duel::SendtoHand(monster, REASON_EFFECT);
+          if (!gone) Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE);
+        })
+        .Resolve();
+    EXPECT_EQ(monster.GetLocation(), gone ? LOCATION_HAND : LOCATION_MZONE);
+    EXPECT_EQ(CardsDrawnNextTurn(board), 0);
+    EXPECT_EQ(CardsDrawnNextTurn(board), 1);
+  }
 }
 
 TEST(DestroyingSpells, TheDrawPhaseUnderWayIsNotTheOneSkipped) {
