@@ -37,6 +37,28 @@ TEST(RevivalSpells, NoneIsOfferedWithoutTheZonesThatItNeeds) {
   }
 }
 
+TEST(RevivalSpells, EachNameIsActivatedOnceATurn) {
+  struct Case {
+    Passcode code;
+    Plain monster;
+    int targets = 1;
+    int picks = 1;  // and the namesake to banish
+  };
+  for (const Case& c :
+       {Case{10971759, kInsect, 2}, {19942835, kZombie, 1, 2}, {20899496, {}}, {28958464, {}}}) {
+    SCOPED_TRACE(c.code);
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, c.code);
+    Card copy = board.Place(me, LOCATION_SZONE, c.code);
+    for (Player p : BOTH_PLAYERS) board.Fill(p, LOCATION_GRAVE, 4, c.monster);
+    board.Fill(me, LOCATION_DECK, 2, kZombie);
+    Play play = board.Activate(card).ChooseAny(c.targets);
+    (c.picks > 1 ? play.ChooseAny() : play).Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), c.targets);
+    EXPECT_FALSE(board.CanActivate(copy));
+  }
+}
+
 TEST(RevivalSpells, TheRevivedXyzTakesOneOfTheOpponentsMaterials) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, 10275411);
@@ -265,6 +287,7 @@ TEST(RevivalSpells, AWaterMonsterMakesWayOnTheOwnersFieldAndLaterComesBack) {
   Group set = board.Fill(opponent, LOCATION_MZONE, 4, kWater, {POS_FACEDOWN_DEFENSE});
   EXPECT_FALSE(board.CanActivate(spell));
   Card water = board.Place(opponent, LOCATION_MZONE, kWater);
+  board.Affect(opponent, EFFECT_CANNOT_SPECIAL_SUMMON);  // the summon is mine
   board.Activate(spell).Resolve();
   EXPECT_TRUE(water.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(fallen.IsInMainMZone(opponent) && fallen.IsPosition(POS_FACEUP_DEFENSE));
