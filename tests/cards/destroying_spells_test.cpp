@@ -90,7 +90,7 @@ TEST(DestroyingSpells, TheStrongestAttackerFallsAndTiesAreChosen) {
     Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = tied ? 2000 : 1900});
     Card mine = board.Place(me, LOCATION_MZONE, {.attack = 2000});
     Play play = board.Activate(spell);
-    (tied ? play.Offering({mine, theirs}).Choose(theirs) : play).Resolve();
+    (tied ? play.Offering({mine, theirs}).By(me).Choose(theirs) : play).Resolve();
     EXPECT_EQ(Destroyed(theirs), tied);
     EXPECT_EQ(Destroyed(mine), !tied);
   }

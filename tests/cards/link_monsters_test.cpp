@@ -807,7 +807,7 @@ TEST(LinkMonsters, TwoMonstersAreBanishedUntilTheEndPhaseOrNeither) {
     Card mine = board.Place(me, LOCATION_MZONE);
     Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, kSet);
     Activation(trap).Register();
-    board.Activate(trap).Respond(link).Choose({link, mine}).Resolve();
+    board.Activate(trap).Respond(link).By(me).Choose({link, mine}).Resolve();
     EXPECT_TRUE(link.IsLocation(LOCATION_REMOVED) && mine.IsLocation(LOCATION_REMOVED));
   }
   Board board;

@@ -220,11 +220,14 @@ TEST(Pendulums, ALevelOneFromTheExtraDeckIsBanishedWhenItLeaves) {
     Board board;
     Card card = board.Place(me, LOCATION_HAND, 18210764);
     Card wanted = board.Place(me, LOCATION_EXTRA, OfLevel(1), kFaceup);
+    Card other = board.Place(me, LOCATION_EXTRA, OfLevel(1), kFaceup);
     board.Place(me, LOCATION_EXTRA, OfLevel(2), kFaceup);
     board.Place(me, LOCATION_EXTRA, 18210764, kFaceup);
     (normal ? board.Summon(card) : board.SummonByEffect(card))
         .Trigger(card)
-        .Offering({wanted})
+        .Offering({wanted, other})
+        .By(me)
+        .Choose(wanted)
         .Resolve();
     board.Do(opponent, [&](const Call&) { Duel::SendtoHand(wanted, REASON_EFFECT); }).Resolve();
     EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED));
