@@ -71,6 +71,7 @@ TEST(SynchroBattle, AnInsectGetsASecondSummonAndDrainsWhatItDestroys) {
   Card harmless = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
   board.Summon(warriors[0]).Resolve();
   EXPECT_FALSE(board.CanSummon(warriors[1]));
+  EXPECT_TRUE(board.CanSummon(board.Place(me, LOCATION_HAND, {.race = RACE_PLANT})));
   board.Summon(insect).Resolve();
   board.Attack(warriors[0], prey[0]).NeverOffering(synchro).Resolve();
   board.Attack(synchro, harmless).NeverOffering(synchro).Resolve();
@@ -78,6 +79,10 @@ TEST(SynchroBattle, AnInsectGetsASecondSummonAndDrainsWhatItDestroys) {
   board.Attack(insect, prey[1]).Trigger(synchro).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), before - 700 - 400);
   EXPECT_EQ(Duel::GetLP(me), 8400);
+  Card second = board.Place(me, LOCATION_MZONE, {.race = RACE_INSECT, .attack = 1500});
+  board.Attack(second, board.Place(opponent, LOCATION_MZONE, {.attack = 800}))
+      .NeverOffering(synchro)
+      .Resolve();
 }
 
 TEST(SynchroBattle, AfterMutualDestructionEitherMonsterFeedsTheDrain) {
@@ -97,6 +102,10 @@ TEST(SynchroBattle, BothFightersAreBanishedButNotAfterADirectAttack) {
   board.Attack(synchro).NeverOffering(synchro).Resolve();
   board.EndTurn().Resolve();
   Card giant = board.Place(opponent, LOCATION_MZONE, kGiant);
+  Card declined = board.Place(me, LOCATION_MZONE, 15028680);
+  board.Attack(giant, declined).Decline(declined).Resolve();
+  EXPECT_TRUE(giant.IsOnField());
+  board.Affect(giant, EFFECT_EXTRA_ATTACK, 1);
   board.Attack(giant, synchro).Trigger(synchro).Resolve();
   EXPECT_TRUE(giant.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(synchro.IsLocation(LOCATION_REMOVED));
@@ -124,6 +133,12 @@ TEST(SynchroBattle, TheDragonSurvivesBattleAndHalvesAMonsterInYourStandbyPhase) 
   EXPECT_EQ(Duel::GetLP(opponent), 6500);
   board.EndTurn().NeverOffering(dragon).Resolve();
   EXPECT_EQ(giant.GetAttack(), 1500);
+  board.EndTurn()
+      .Trigger(dragon)
+      .Choose(giant)
+      .Meanwhile([&] { Duel::ChangePosition(giant, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 6500);
 }
 
 TEST(SynchroBattle, TheBeastSilencesTrapsWhileAttackingAndMayPayWithItselfToStopAnAttack) {
@@ -147,10 +162,21 @@ TEST(SynchroBattle, TheBeastSilencesTrapsWhileAttackingAndMayPayWithItselfToStop
 TEST(SynchroBattle, TheFishBanishesItsBattleOpponentBeforeDamage) {
   Board board;
   Card fish = board.Place(me, LOCATION_MZONE, 2405631);
+  Card copy = board.Place(me, LOCATION_MZONE, 2405631);
   Card giant = board.Place(opponent, LOCATION_MZONE, kGiant);
   board.Attack(fish, giant).Trigger(fish).Resolve();
   EXPECT_TRUE(giant.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(Duel::GetLP(me), 8000);
+  board.Attack(copy, board.Place(opponent, LOCATION_MZONE)).NeverOffering(copy).Resolve();
+}
+
+TEST(SynchroBattle, OnlyOneFishIsBanishedInAStandbyPhase) {
+  Board board;
+  Card fish = board.Place(me, LOCATION_MZONE, 2405631);
+  Card copy = board.Place(me, LOCATION_MZONE, 2405631);
+  board.EndTurn().Trigger(fish).Resolve();
+  EXPECT_TRUE(fish.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(copy.IsOnField());
 }
 
 TEST(SynchroBattle, TheFishBringsBackAllOfItsMaterialsOrNone) {
@@ -193,6 +219,18 @@ TEST(SynchroBattle, TheOwnLossLastsAndTheOpponentsEndsWithTheTurn) {
   board.Attack(board.Place(opponent, LOCATION_MZONE), synchro).NeverOffering(synchro).Resolve();
 }
 
+TEST(SynchroBattle, TurnedFaceDownItLowersNothing) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, 25132288);
+  Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 3000, .defense = 3200},
+                          {.position = POS_FACEUP_DEFENSE});
+  board.Attack(synchro, wall)
+      .Trigger(synchro)
+      .Meanwhile([&] { Duel::ChangePosition(synchro, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(wall.GetAttack(), 3000);
+}
+
 TEST(SynchroBattle, AReversedLossLeavesTheAttackerUnchanged) {
   Board board(kTheirTurn);
   Card synchro = board.Place(me, LOCATION_MZONE, 25132288);
@@ -226,13 +264,16 @@ TEST(SynchroBattle, TheWarriorCountsBothGraveyardsAndMayReviveItself) {
 }
 
 TEST(SynchroBattle, TheFallenBirdCallsASmallOneFromTheDeck) {
-  Board board;
-  Card bird = board.Place(me, LOCATION_MZONE, 25373678);
-  Card small = board.Place(me, LOCATION_DECK, {.race = RACE_WINGEDBEAST});
-  board.Place(me, LOCATION_DECK, {.race = RACE_WINGEDBEAST, .level = 5});
-  board.Place(me, LOCATION_DECK);
-  board.Attack(bird, board.Place(opponent, LOCATION_MZONE, kGiant)).Trigger(bird).Resolve();
-  EXPECT_TRUE(small.IsLocation(LOCATION_MZONE));
+  for (bool wanted : {true, false}) {
+    Board board;
+    Card bird = board.Place(me, LOCATION_MZONE, 25373678);
+    Card small = board.Place(me, LOCATION_DECK, {.race = RACE_WINGEDBEAST});
+    board.Place(me, LOCATION_DECK, {.race = RACE_WINGEDBEAST, .level = 5});
+    board.Place(me, LOCATION_DECK);
+    Play play = board.Attack(bird, board.Place(opponent, LOCATION_MZONE, kGiant));
+    (wanted ? play.Trigger(bird) : play.Decline(bird)).Resolve();
+    EXPECT_EQ(small.IsLocation(LOCATION_MZONE), wanted);
+  }
 }
 
 TEST(SynchroBattle, AttackFollowsTheLifePointsThatItsRevivalCosts) {
@@ -244,6 +285,26 @@ TEST(SynchroBattle, AttackFollowsTheLifePointsThatItsRevivalCosts) {
   EXPECT_EQ(Duel::GetLP(me), 6500);
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(synchro.GetAttack(), 1000);
+  board.EndTurn().Resolve();
+  board.Attack(board.Place(opponent, LOCATION_MZONE, kGiant), synchro).Decline(synchro).Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 6500 - 2000);  // the battle damage, and no 1000 paid
+}
+
+TEST(SynchroBattle, SentByAnEffectThatGoesOnItStillRevives) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, 29143726);
+  Card dead = board.Place(opponent, LOCATION_GRAVE);
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::SendtoGrave(synchro, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Damage(me, 100, REASON_EFFECT);
+          })
+      .Trigger(synchro)
+      .Resolve();
+  EXPECT_TRUE(dead.IsControler(me) && dead.IsOnField());
 }
 
 TEST(SynchroBattle, TheTwoRevivalsShareOneUseAndSkipItsOwnName) {
