@@ -112,6 +112,12 @@ TEST(MaterialRules, ASpellcasterSynchroStacksASpell) {
       .Choose({first, others[0]})
       .NeverOffering(first)
       .Resolve();
+  Card declined = board.Place(me, LOCATION_MZONE, 25531465);
+  board.SpecialSummon(SynchroMonster(board, 7, RACE_SPELLCASTER))
+      .Choose({declined, board.Place(me, LOCATION_MZONE)})
+      .Decline(declined)
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
   board.SpecialSummon(SynchroMonster(board, 7, RACE_SPELLCASTER))
       .Choose({second, others[1]})
       .Trigger(second)
@@ -157,6 +163,7 @@ TEST(MaterialRules, TheXyzMaterialHasTwoLevelsAndGrantsADraw) {
 TEST(MaterialRules, TheLinkMaterialChangesSidesTwiceATurnAndRevealsTheHand) {
   Board board;
   Card mine = board.Place(me, LOCATION_HAND), theirs = board.Place(opponent, LOCATION_HAND);
+  board.Affect(opponent, EFFECT_CANNOT_SPECIAL_SUMMON);  // the summon is its owner's
   for (int use = 1; use <= 3; ++use) {
     Card material = board.Place(me, LOCATION_MZONE, 2992467);
     EXPECT_FALSE(material.IsCanBeFusionMaterial() || material.IsCanBeSynchroMaterial() ||
