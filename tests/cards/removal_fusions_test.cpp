@@ -41,20 +41,26 @@ TEST(RemovalFusions, Materials) {
 }
 
 TEST(RemovalFusions, TheBombBurnsOnlyWhenBothReachTheGraveyard) {
-  enum Twist { kNone, kBanished, kTaken };
-  for (Twist twist : {kNone, kBanished, kTaken}) {
+  enum Twist { kNone, kBanished, kTaken, kBombGone, kDeclined };
+  for (Twist twist : {kNone, kBanished, kTaken, kBombGone, kDeclined}) {
+    SCOPED_TRACE(twist);
     Board board;
     Card bomb = board.Place(me, LOCATION_EXTRA, 10365322);
     Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1700});
     if (twist == kBanished) board.Affect(foe, EFFECT_TO_GRAVE_REDIRECT, LOCATION_REMOVED);
-    FuseFromHand(board, {kMachine, kPyro})
-        .Trigger(bomb)
-        .Meanwhile([&] {
-          if (twist == kTaken) Duel::GetControl(foe, me);
-        })
-        .Resolve();
-    EXPECT_EQ(bomb.IsOnField(), twist == kTaken);
-    EXPECT_EQ(foe.IsOnField(), twist == kTaken);
+    Play play = FuseFromHand(board, {kMachine, kPyro});
+    if (twist == kDeclined) {
+      play.Decline(bomb).Resolve();
+    } else {
+      play.Trigger(bomb)
+          .Meanwhile([&] {
+            if (twist == kTaken) Duel::GetControl(foe, me);
+            if (twist == kBombGone) Duel::SendtoDeck(bomb, SEQ_DECKTOP, REASON_EFFECT);
+          })
+          .Resolve();
+    }
+    EXPECT_EQ(bomb.IsOnField(), twist == kTaken || twist == kDeclined);
+    EXPECT_EQ(foe.IsOnField(), twist >= kTaken);
     EXPECT_EQ(Duel::GetLP(opponent), twist == kNone ? 6300 : 8000);
   }
 }
@@ -70,6 +76,8 @@ TEST(RemovalFusions, AMonsterThatSummonsItselfGetsItsWholeTypeBanished) {
   EXPECT_TRUE(fish.IsLocation(LOCATION_REMOVED) && theirs.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(set.IsOnField());
   EXPECT_EQ(fusion.GetAttack(), fusion.GetBaseAttack() - 100);
+  Card rock = board.Place(me, LOCATION_HAND, kRock);
+  board.Activate(Summoning(rock, rock)).NeverOffering(fusion).Resolve();
 }
 
 TEST(RemovalFusions, OnlyThisChainsSummonsByAMonsterOfTheSameTypeAreCandidates) {
@@ -120,7 +128,7 @@ TEST(RemovalFusions, TheRevivedMonsterIsBanishedWhenItsSummonerLeaves) {
     Card small = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT});
     board.Place(me, LOCATION_GRAVE, {.level = 5});
     board.SummonByEffect(fusion).Trigger(fusion).Resolve();
-    EXPECT_TRUE(small.IsLocation(LOCATION_MZONE) && small.IsDisabled());
+    EXPECT_TRUE(small.IsLocation(LOCATION_MZONE) && small.IsControler(me) && small.IsDisabled());
     if (twist == kNegated) {
       board.Do(opponent, [&](const Call& call) { fusion.NegateEffects(call.Handler()); }).Resolve();
     } else if (twist == kRevivedAgain) {
@@ -134,6 +142,11 @@ TEST(RemovalFusions, TheRevivedMonsterIsBanishedWhenItsSummonerLeaves) {
     }
     EXPECT_EQ(small.GetLocation(), twist <= kReturned ? LOCATION_REMOVED : LOCATION_MZONE) << twist;
   }
+  Board board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, 17412721);
+  Card small = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT});
+  board.SummonByEffect(fusion).Decline(fusion).Resolve();
+  EXPECT_TRUE(small.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(RemovalFusions, TheRockSummonsAndReturnsButNotInOneChain) {
@@ -154,6 +167,8 @@ TEST(RemovalFusions, TheRockSummonsAndReturnsButNotInOneChain) {
   EXPECT_TRUE(rock.IsLocation(LOCATION_MZONE));
   board.Activate(fusion).Offering({fusion, rock, trap}).Choose({rock, trap}).Resolve();
   EXPECT_TRUE(rock.IsLocation(LOCATION_HAND) && trap.IsLocation(LOCATION_HAND));
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(fusion));
 }
 
 TEST(RemovalFusions, CountersWeakenAllButDarkDragonsFromBothZones) {
@@ -172,6 +187,7 @@ TEST(RemovalFusions, CountersWeakenAllButDarkDragonsFromBothZones) {
   EXPECT_TRUE(fusion.IsLocation(LOCATION_PZONE));
   board.Activate(fusion).Resolve();
   EXPECT_TRUE(ally.IsAttack(600) && foes[1].GetCounter(kCounter) == 1);
+  EXPECT_FALSE(board.CanActivate(fusion));
   board.Destroy(opponent, fusion).NeverOffering(fusion).Resolve();
   board.EndTurn().Resolve();
   EXPECT_FALSE(foes[0].IsDisabled());
@@ -194,6 +210,15 @@ TEST(RemovalFusions, TheCoinDecidesOnlyWhoTakesTheDamage) {
   }
 }
 
+TEST(RemovalFusions, TheCoinIsCalledOnceATurnEvenByASurvivor) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, 26273196, {.summoned = SUMMON_TYPE_FUSION});
+  board.Affect(fusion, EFFECT_INDESTRUCTABLE_EFFECT, 1);
+  board.Activate(fusion).Announce(COIN_HEADS).Resolve();
+  EXPECT_TRUE(fusion.IsOnField());
+  EXPECT_FALSE(board.CanActivate(fusion));
+}
+
 TEST(RemovalFusions, WithNothingLeftToDestroyTheCoinHurtsNobody) {
   Board board;
   Card fusion = board.Place(me, LOCATION_MZONE, 26273196, {.summoned = SUMMON_TYPE_FUSION});
@@ -212,6 +237,10 @@ TEST(RemovalFusions, TheFiendBuriesOneAndReturnsForTwoOfOneAttribute) {
   FuseFromHand(board, {kFiend, kFiend}).Trigger(fusion).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
   board.Destroy(opponent, fusion).Resolve();
+  Card copy = board.Place(me, LOCATION_EXTRA, 28143384);
+  board.Place(me, LOCATION_DECK, high);
+  FuseFromHand(board, {kFiend, kFiend}).NeverOffering(copy).Resolve();
+  board.Destroy(opponent, copy).Resolve();
   board.Place(me, LOCATION_GRAVE, kFiend);
   board.Place(me, LOCATION_MZONE, high);
   board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK, .race = RACE_FIEND, .level = 6});
