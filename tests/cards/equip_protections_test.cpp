@@ -113,14 +113,22 @@ TEST(EquipProtections, TheRevivedMonsterFallsWithTheSpellUnlessThatWasNegated) {
 }
 
 TEST(EquipProtections, TheRevivingSpellMovesOnToASynchroMonsterThatItDoesNotDoom) {
-  Board board;
-  Card synchro = board.Place(me, LOCATION_MZONE, kBigDragon);
-  Card monster = board.Place(me, LOCATION_GRAVE, {.level = 1});
-  Card spell = PlayOn(board, 10204849, monster);
-  board.Destroy(opponent, monster).Trigger(spell).Resolve();
-  EXPECT_EQ(synchro.GetAttack(), 1700);
-  board.Destroy(opponent, spell).NeverOffering(spell).Resolve();
-  EXPECT_TRUE(synchro.IsOnField());
+  for (bool banished : {false, true}) {  // before it moves on
+    Board board;
+    Card synchro = board.Place(me, LOCATION_MZONE, kBigDragon);
+    Card monster = board.Place(me, LOCATION_GRAVE, {.level = 1});
+    Card spell = PlayOn(board, 10204849, monster);
+    board.Destroy(opponent, monster)
+        .Trigger(spell)
+        .Meanwhile([&] {
+          if (banished) Duel::Remove(spell, POS_FACEUP, REASON_EFFECT);
+        })
+        .Resolve();
+    EXPECT_EQ(synchro.GetAttack(), banished ? 1000 : 1700);
+    if (banished) continue;
+    board.Destroy(opponent, spell).NeverOffering(spell).Resolve();
+    EXPECT_TRUE(synchro.IsOnField());
+  }
 }
 
 TEST(EquipProtections, TheSpiritMayStay) {
@@ -237,6 +245,16 @@ TEST(EquipProtections, TheDestroyedCyberseSpellShieldsAllYourCyberseForTheTurn) 
   board.EndTurn().Resolve();
   board.Destroy(opponent, mine).Resolve();
   EXPECT_EQ(mine.FilterCount(&Card::IsOnField), 0);
+}
+
+TEST(EquipProtections, TheShieldOfTheDestroyedCyberseSpellMayBeDeclined) {
+  Board board;
+  Card cyberse = board.Place(me, LOCATION_MZONE, {.race = RACE_CYBERSE});
+  Card spell = board.Place(me, LOCATION_HAND, 30552375);
+  board.Activate(spell).Resolve();
+  board.Destroy(opponent, spell).Decline(spell).Resolve();
+  board.Destroy(opponent, cyberse).Resolve();
+  EXPECT_FALSE(cyberse.IsOnField());
 }
 
 }  // namespace
