@@ -31,6 +31,8 @@ TEST(IgnitionSearch, OnlyATargetThatIsStillADragonComesBack) {
     EXPECT_TRUE(price.IsReason(REASON_DISCARD));
     EXPECT_EQ(dragon.IsLocation(LOCATION_HAND), still_dragon);
     EXPECT_FALSE(board.WasShown(dragon));
+    board.Place(me, LOCATION_GRAVE, {.race = RACE_DRAGON});
+    EXPECT_FALSE(board.CanActivate(monster));  // once per turn, with a card still to discard
   }
 }
 
@@ -44,6 +46,8 @@ TEST(IgnitionSearch, AWaterDiscardReturnsAnyCardOnTheField) {
   board.Activate(monster).Choose(water).Offering({monster, spell}).Choose(spell).Resolve();
   EXPECT_TRUE(water.IsReason(REASON_DISCARD));
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_WATER});
+  EXPECT_FALSE(board.CanActivate(monster));
 }
 
 TEST(IgnitionSearch, TheTributeMustLeaveAMonsterToReturn) {
@@ -54,6 +58,9 @@ TEST(IgnitionSearch, TheTributeMustLeaveAMonsterToReturn) {
   board.Activate(monster).Resolve();
   EXPECT_TRUE(monster.IsReason(REASON_RELEASE));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
+  Card copy = board.Place(me, LOCATION_MZONE, 28565527);
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(copy));
 }
 
 TEST(IgnitionSearch, AReturnedCyberseIsReplacedByAnotherOfItsLevel) {
@@ -61,18 +68,23 @@ TEST(IgnitionSearch, AReturnedCyberseIsReplacedByAnotherOfItsLevel) {
     Board board;
     Card monster = board.Place(me, LOCATION_MZONE, 11801343);
     Card returned = board.Place(me, LOCATION_MZONE, {.code = 500, .race = RACE_CYBERSE});
-    board.Fill(me, LOCATION_MZONE, 3);
+    board.Fill(me, LOCATION_MZONE, 2);
+    board.Place(me, LOCATION_MZONE, {.race = RACE_CYBERSE, .level = 2});
     board.Place(me, LOCATION_DECK, {.code = 500, .race = RACE_CYBERSE});
     board.Place(me, LOCATION_DECK, {.race = RACE_CYBERSE, .level = 3});
     EXPECT_FALSE(board.CanActivate(monster));
     Card partner = board.Place(me, LOCATION_DECK, {.race = RACE_CYBERSE});
+    board.Place(me, LOCATION_DECK, {.race = RACE_CYBERSE, .level = 2});
     board.Activate(monster)
+        .By(me)
+        .Choose(returned)
         .Meanwhile([&] {
           if (!target_stays) Duel::SendtoHand(returned, REASON_EFFECT);
         })
         .Resolve();
     EXPECT_TRUE(returned.IsLocation(LOCATION_HAND));
     EXPECT_EQ(partner.IsOnField(), target_stays);
+    EXPECT_FALSE(board.CanActivate(monster));
   }
 }
 
@@ -98,6 +110,7 @@ TEST(IgnitionSearch, TheTopCardLeavesTheTopWithoutAShuffle) {
     EXPECT_TRUE(top.IsLocation(ends_in));
     EXPECT_EQ(top.IsReason(REASON_RULE), barred);
     EXPECT_EQ(Duel::GetDecktopGroup(me, 5).cards(), below.cards());
+    EXPECT_FALSE(board.CanActivate(monster));
   }
 }
 
@@ -137,19 +150,24 @@ TEST(IgnitionSearch, ABanishedLightMonsterGivesAttackThroughTheNextTurn) {
 }
 
 TEST(IgnitionSearch, ThePrintedTotalOfTheTributeIsSearched) {
-  Board board;
-  Card monster = board.Place(me, LOCATION_MZONE, 19307353);
-  Card wanted = board.Place(me, LOCATION_DECK, {.attack = 2700, .defense = 0});
-  board.Place(me, LOCATION_DECK, {.attack = 2700 - UNKNOWN_STAT, .defense = UNKNOWN_STAT});
-  board.Place(me, LOCATION_DECK, {.attack = 2000, .defense = 1200});
-  board.Place(me, LOCATION_MZONE, {.type = TYPE_LINK, .level = 1, .attack = 2700, .defense = 0});
-  board.Place(me, LOCATION_MZONE, {.attack = UNKNOWN_STAT, .defense = 2700 - UNKNOWN_STAT});
-  EXPECT_FALSE(board.CanActivate(monster));
-  Card tribute = board.Place(me, LOCATION_MZONE, {.attack = 1500, .defense = 1200});
-  board.Affect(tribute, EFFECT_UPDATE_ATTACK, 500);
-  board.Activate(monster).Resolve();
-  EXPECT_TRUE(tribute.IsReason(REASON_RELEASE));
-  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  for (int attack : {1500, 0}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, 19307353);
+    Card wanted = board.Place(me, LOCATION_DECK, {.attack = 2700, .defense = 0});
+    board.Place(me, LOCATION_DECK, {.attack = 2700 - UNKNOWN_STAT, .defense = UNKNOWN_STAT});
+    board.Place(me, LOCATION_DECK, {.attack = 2000, .defense = 1200});
+    board.Place(me, LOCATION_MZONE, {.type = TYPE_LINK, .level = 1, .attack = 2700, .defense = 0});
+    board.Place(me, LOCATION_MZONE, {.attack = UNKNOWN_STAT, .defense = 2700 - UNKNOWN_STAT});
+    EXPECT_FALSE(board.CanActivate(monster));
+    Card tribute = board.Place(me, LOCATION_MZONE, {.attack = attack, .defense = 2700 - attack});
+    board.Affect(tribute, EFFECT_UPDATE_ATTACK, 500);
+    board.Activate(monster).Resolve();
+    EXPECT_TRUE(tribute.IsReason(REASON_RELEASE));
+    EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+    board.Place(me, LOCATION_DECK, {.attack = 2700, .defense = 0});
+    board.Place(me, LOCATION_MZONE, {.attack = 2700, .defense = 0});
+    EXPECT_FALSE(board.CanActivate(monster));  // once per turn
+  }
 }
 
 }  // namespace
