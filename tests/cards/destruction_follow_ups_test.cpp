@@ -57,6 +57,9 @@ TEST(DestructionFollowUps, DestroyingYourMonsterNegatesForTheTurn) {
         .Resolve();
     EXPECT_EQ(Destroyed(mine), !stolen);
     EXPECT_EQ(theirs.IsDisabled(), !stolen);
+    Card copy = board.Place(me, LOCATION_SZONE, 26116996);
+    board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    EXPECT_FALSE(board.CanActivate(copy));  // once per turn by name
     board.EndTurn().Resolve();
     EXPECT_FALSE(theirs.IsDisabled());
   }
@@ -71,6 +74,21 @@ TEST(DestructionFollowUps, OnlyTheSetTrapNegatesForGoodWhenLost) {
   board.Destroy(opponent, set).Trigger(set, 1).Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(theirs.IsDisabled());
+}
+
+TEST(DestructionFollowUps, TheLostTrapNegatesOnlyAFaceupCardAndOnceATurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_SZONE, 26116996);
+  Card second = board.Place(me, LOCATION_SZONE, 26116996);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Destroy(opponent, first)
+      .Trigger(first, 1)
+      .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(theirs, POS_FACEUP_ATTACK); })
+      .Resolve();
+  EXPECT_FALSE(theirs.IsDisabled());
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
 }
 
 TEST(DestructionFollowUps, TheGapAtResolutionBoundsEitherMode) {
@@ -97,10 +115,13 @@ TEST(DestructionFollowUps, TheGapAtResolutionBoundsEitherMode) {
 }
 
 TEST(DestructionFollowUps, TheAdventurerEquipsOnlyAfterADestruction) {
-  for (bool indestructible : {false, true}) {
+  enum Case { kEquips, kIndestructible, kNoZone };
+  for (Case c : {kEquips, kIndestructible, kNoZone}) {
     const Plain gear = {.type = TYPE_SPELL | TYPE_EQUIP};
+    bool indestructible = c == kIndestructible;
     Board board;
     Card trap = board.Place(me, LOCATION_SZONE, 27623932);
+    if (c == kNoZone) board.Fill(me, LOCATION_SZONE, 3, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
     Card champion = board.Place(me, LOCATION_MZONE, {.attack = 2000});
     Card worn = board.Equip(board.Place(me, LOCATION_SZONE, gear), champion);
     Card held = board.Place(me, LOCATION_HAND, gear);
@@ -114,10 +135,15 @@ TEST(DestructionFollowUps, TheAdventurerEquipsOnlyAfterADestruction) {
     EXPECT_FALSE(board.CanActivate(trap));
     Card token = board.Place(me, LOCATION_MZONE, TOKEN_ADVENTURER);
     Play play = board.Activate(trap);
-    (indestructible ? play : play.Yes().Offering({held, buried}).Choose(buried).Choose(token))
+    (c != kEquips ? play : play.Yes().Offering({held, buried}).Choose(buried).Choose(token))
         .Resolve();
     EXPECT_TRUE(stronger.IsOnField());
-    EXPECT_EQ(buried.GetEquipTarget(), indestructible ? Card() : token);
+    EXPECT_EQ(equal.IsOnField(), indestructible);
+    EXPECT_EQ(buried.GetEquipTarget(), c == kEquips ? token : Card());
+    if (c != kEquips) continue;
+    Card copy = board.Place(me, LOCATION_SZONE, 27623932);
+    board.Place(opponent, LOCATION_MZONE);
+    EXPECT_FALSE(board.CanActivate(copy));  // one card of the name a turn
   }
 }
 
@@ -144,7 +170,8 @@ TEST(DestructionFollowUps, TheMonstersFallWithOrWithoutTheWeapon) {
     board.Equip(board.Place(me, LOCATION_SZONE, 48568432), board.Place(me, LOCATION_MZONE));
     EXPECT_FALSE(board.CanActivate(trap));
     Card bearer = board.Place(me, LOCATION_MZONE, {.code = 12079734});
-    Card weapon = board.Equip(board.Place(me, LOCATION_SZONE, 48568432), bearer);
+    // the weapon may be the opponent's, as long as the bearer is mine
+    Card weapon = board.Equip(board.Place(gone ? me : opponent, LOCATION_SZONE, 48568432), bearer);
     board.Activate(trap)
         .Meanwhile([&] { Duel::SendtoHand(gone ? weapon : Card(), REASON_EFFECT); })
         .Resolve();
