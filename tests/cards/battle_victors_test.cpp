@@ -42,6 +42,21 @@ TEST(BattleVictors, SomeNeedTheVictimToReachTheGraveyard) {
   }
 }
 
+// Declined, each of these leaves the board as the battle left it.
+TEST(BattleVictors, TheOptionalTriggersCanBeDeclined) {
+  for (Passcode code : {13386503, 17185260, 17313545, 22587018, 23297235, 30314994}) {
+    SCOPED_TRACE(code);
+    Victory duel(code, {.attribute = ATTRIBUTE_LIGHT});
+    Card wind = duel.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_WIND});
+    duel.Place(me, LOCATION_DECK, code);
+    duel.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .defense = 0});
+    duel.Win().Decline(duel.card).Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
+    EXPECT_TRUE(duel.prey.IsLocation(LOCATION_GRAVE) && wind.IsFaceup());
+    EXPECT_FALSE(duel.CanAttack(duel.card));
+  }
+}
+
 TEST(BattleVictors, ACopyComesWithoutAChoice) {
   Victory duel(22587018);
   duel.Place(me, LOCATION_DECK, 22587018);
@@ -107,6 +122,17 @@ TEST(BattleVictors, TheMachineTokenIsNoTributeForASummon) {
   EXPECT_EQ(MyToken().GetCode(), 14089429);
   EXPECT_FALSE(duel.CanSummon(large));
   EXPECT_TRUE(MyToken().IsReleasable(me));
+}
+
+TEST(BattleVictors, OnlyALockOnMachinesStopsTheToken) {
+  for (Race locked : {RACE_MACHINE, RACE_DRAGON}) {
+    Victory duel(14089428);
+    duel.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget([locked](Effect, Card c) {
+      return c.IsRace(locked);
+    });
+    duel.Win().Resolve();
+    EXPECT_EQ(static_cast<bool>(MyToken()), locked != RACE_MACHINE);
+  }
 }
 
 TEST(BattleVictors, TheDragonGrowsWithItsTokenAndTributeSummonsOnce) {
