@@ -108,6 +108,9 @@ TEST(RitualSummons, TheFieldSummonsFromTheDeckWithSpiritsAndTokens) {
   Card token = board.Place(me, LOCATION_MZONE, TOKEN_SHINOBIRD);
   board.Activate(field).Choose({spirit, token}).Resolve();
   EXPECT_TRUE(monster.IsRitualSummoned());
+  board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL, .attribute = ATTRIBUTE_WIND, .level = 1});
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_SPIRIT});
+  EXPECT_FALSE(board.CanActivate(field));
 }
 
 TEST(RitualSummons, TheFieldAnswersYourFaceUpWindMonstersTwiceATurn) {
@@ -160,8 +163,21 @@ TEST(RitualSummons, TheSpentSpellSendsAKindredRitualMonsterFromTheDeck) {
   EXPECT_FALSE(board.CanActivate(spell));
   Card by_race = board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL, .attribute = ATTRIBUTE_FIRE});
   Card by_attribute = board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL, .race = RACE_FISH});
+  Card copy = board.Place(me, LOCATION_GRAVE, 17888577);
   board.Activate(spell).Choose(target).Offering({by_race, by_attribute}).Choose(by_race).Resolve();
   EXPECT_TRUE(by_race.IsLocation(LOCATION_GRAVE) && spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(board.CanActivate(copy));
+}
+
+TEST(RitualSummons, TheSpentSpellSendsNothingForATargetTurnedFaceDown) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, 17888577);
+  Card target = board.Place(me, LOCATION_MZONE, {.type = TYPE_RITUAL});
+  Card kindred = board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL});
+  board.Activate(spell)
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(kindred.IsLocation(LOCATION_DECK));
 }
 
 TEST(RitualSummons, ThePendulumSummonsItselfThenServesAsAWholeTribute) {
@@ -178,6 +194,25 @@ TEST(RitualSummons, ThePendulumSummonsItselfThenServesAsAWholeTribute) {
   EXPECT_TRUE(pendulum.IsLocation(LOCATION_MZONE));
   board.Activate(spell).Choose(pendulum).Trigger(pendulum).Resolve();
   EXPECT_TRUE(large.IsRitualSummoned() && searched.IsLocation(LOCATION_HAND));
+}
+
+TEST(RitualSummons, ThePendulumTributedForARitualSearchesWhenAskedOnceATurn) {
+  Board board;
+  Group pendulums;
+  for (int i = 0; i < 3; ++i) pendulums.AddCard(board.Place(me, LOCATION_MZONE, 18988396));
+  Card searched = board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL});
+  Card left = board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL});
+  Card large;
+  auto ritual = [&] {
+    large = board.Place(me, LOCATION_HAND, {.type = TYPE_RITUAL, .level = 10});
+    return board.Activate(PlaceRitualSpell(board));
+  };
+  ritual().Choose(pendulums[0]).Decline(pendulums[0]).Resolve();
+  EXPECT_TRUE(large.IsRitualSummoned() && searched.IsLocation(LOCATION_DECK));
+  ritual().Choose(pendulums[1]).Trigger(pendulums[1]).Choose(searched).Resolve();
+  EXPECT_TRUE(large.IsRitualSummoned() && searched.IsLocation(LOCATION_HAND));
+  ritual().Choose(large).Choose(pendulums[2]).NeverOffering(pendulums[2]).Resolve();
+  EXPECT_TRUE(large.IsRitualSummoned() && left.IsLocation(LOCATION_DECK));
 }
 
 TEST(RitualSummons, ThePendulumIsNoWholeTributeInTheHandAndSearchesOnlyForARitual) {
