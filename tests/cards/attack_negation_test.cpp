@@ -143,18 +143,21 @@ TEST(AttackNegation, WithNoDefenderLeftTheAttackGoesOn) {
 }
 
 TEST(AttackNegation, ARevealedMonsterSavesTheAttacker) {
-  enum { kReveals, kDeclines, kOnlyPublic, kCannotNegate };
-  for (int way : {kReveals, kDeclines, kOnlyPublic, kCannotNegate}) {
+  enum { kReveals, kDeclines, kOnlyPublic, kCannotNegate, kEmptyHand };
+  for (int way : {kReveals, kDeclines, kOnlyPublic, kCannotNegate, kEmptyHand}) {
+    SCOPED_TRACE(way);
     Ambush a(22047978);
-    Card held = a.board.Place(opponent, LOCATION_HAND);
+    Card held = way == kEmptyHand ? Card() : a.board.Place(opponent, LOCATION_HAND);
     if (way == kOnlyPublic) a.board.Affect(held, EFFECT_PUBLIC);
     if (way == kCannotNegate) a.board.Affect(me, EFFECT_CANNOT_DISEFFECT, true);
     Play play = a.board.Attack(a.attacker);
-    Play& sprung = play.Respond(a.trap).Inspect(
-        [] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_DESTROY)); });
+    // Only an empty hand lets the destruction be declared.
+    Play& sprung = play.Respond(a.trap).Inspect([way] {
+      EXPECT_EQ(static_cast<bool>(Duel::GetOperationInfo(1, CATEGORY_DESTROY)), way == kEmptyHand);
+    });
     (way <= kDeclines ? sprung.By(opponent).Option(aux::SystemString(1213 + way)) : sprung)
         .Resolve();
-    EXPECT_EQ(a.board.WasShown(held), way == kReveals);
+    EXPECT_EQ(held && a.board.WasShown(held), way == kReveals);
     EXPECT_EQ(a.attacker.IsOnField(), way == kReveals);
     EXPECT_EQ(Duel::IsBattlePhase(), way == kReveals);
   }
