@@ -69,6 +69,44 @@ TEST(SummonSearchers, EachAnswersItsKindsOfSummonWithinItsLimit) {
   }
 }
 
+TEST(SummonSearchers, EachSearchOnANormalSummonCanBeDeclined) {
+  std::vector<std::pair<Passcode, Plain>> cases = {{21291696, {.alias = 58680635}},
+                                                   {26523337, {.race = RACE_FISH}}};
+  for (const Searcher& row : kSearchers) cases.emplace_back(row.code, row.wanted);
+  for (const auto& [code, wanted] : cases) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card card = board.Place(me, LOCATION_HAND, code);
+    Card kept = board.Place(me, LOCATION_DECK, wanted);
+    board.Summon(card).Decline(card).Resolve();
+    EXPECT_TRUE(kept.IsLocation(LOCATION_DECK));
+  }
+}
+
+// "If summoned" answers also a summon that was not the last thing to happen.
+TEST(SummonSearchers, TheDelayedOnesAnswerASummonFollowedByMore) {
+  const std::pair<Passcode, Plain> cases[] = {{16188701, {.race = RACE_CYBERSE, .level = 3}},
+                                              {23076639, {.race = RACE_FIEND, .level = 5}},
+                                              {26523337, {.race = RACE_FISH}},
+                                              {27877771, {.alias = 27877771}}};
+  for (const auto& [code, wanted] : cases) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card card = board.Place(me, LOCATION_HAND, code);
+    Card other = board.Place(me, LOCATION_HAND);
+    board.Place(me, LOCATION_DECK, wanted);
+    board
+        .Do(me,
+            [&](const Call& call) {
+              Duel::SpecialSummon(card, call.tp);
+              Duel::BreakEffect();
+              Duel::SendtoGrave(other, REASON_EFFECT);
+            })
+        .Decline(card)
+        .Resolve();
+  }
+}
+
 TEST(SummonSearchers, CardsThatMentionTheSwordsmanAreSearchedOrSent) {
   Board board;
   auto mentioning = [&](CardType type) {
@@ -82,8 +120,18 @@ TEST(SummonSearchers, CardsThatMentionTheSwordsmanAreSearchedOrSent) {
   Card c = board.Place(me, LOCATION_HAND, 1047075);
   board.SummonByEffect(c).Trigger(c).Offering({trap, spell}).Choose(trap).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
-  board.Destroy(opponent, c).Trigger(c).Offering({ally, swordsman}).Choose(swordsman).Resolve();
+  board.Destroy(opponent, c).Decline(c).Resolve();
+  // Declined, the sending is still to be had this turn, by a copy, but only once.
+  Card copy = board.Place(me, LOCATION_MZONE, 1047075);
+  board.Destroy(opponent, copy)
+      .Trigger(copy)
+      .Offering({ally, swordsman})
+      .Choose(swordsman)
+      .Resolve();
   EXPECT_TRUE(swordsman.IsLocation(LOCATION_GRAVE));
+  Card third = board.Place(me, LOCATION_MZONE, 1047075);
+  board.Destroy(opponent, third).NeverOffering(third).Resolve();
+  EXPECT_TRUE(ally.IsLocation(LOCATION_DECK));
 }
 
 TEST(SummonSearchers, AnExcavatedFireDragonGivesAttackForEachNamesake) {
@@ -176,14 +224,15 @@ TEST(SummonSearchers, ADifferentThunderLevelIsCopiedForTheTurn) {
 }
 
 TEST(SummonSearchers, OnlyFusionMaterialInTheGraveyardSearchesAnIllusion) {
-  for (auto [type, banished] : {std::pair{SUMMON_TYPE_FUSION, false},
-                                {SUMMON_TYPE_FUSION, true},
-                                {SUMMON_TYPE_SYNCHRO, false}}) {
+  enum { kSearches, kDeclined, kBanished, kSynchro };
+  for (int way : {kSearches, kDeclined, kBanished, kSynchro}) {
+    SummonType type = way == kSynchro ? SUMMON_TYPE_SYNCHRO : SUMMON_TYPE_FUSION;
+    bool banished = way == kBanished;
     Board board;
     Card c = board.Place(me, LOCATION_MZONE, 23076639);
     Card illusion = board.Place(me, LOCATION_DECK, {.race = RACE_ILLUSION});
     Card made = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
-    Play summon = board.Do(me, [&, type = type, banished = banished](const Call&) {
+    Play summon = board.Do(me, [&](const Call&) {
       made.SetMaterial(c);
       if (banished) {
         Duel::Remove(c, POS_FACEUP, REASON_EFFECT | REASON_MATERIAL);
@@ -192,9 +241,12 @@ TEST(SummonSearchers, OnlyFusionMaterialInTheGraveyardSearchesAnIllusion) {
       }
       Duel::SpecialSummon(made, me, {.type = type});
     });
-    bool searches = type == SUMMON_TYPE_FUSION && !banished;
-    (searches ? summon.Trigger(c) : summon.NeverOffering(c)).Resolve();
-    EXPECT_EQ(illusion.IsLocation(LOCATION_HAND), searches);
+    if (way == kSearches) {
+      summon.Trigger(c).Resolve();
+    } else {
+      (way == kDeclined ? summon.Decline(c) : summon.NeverOffering(c)).Resolve();
+    }
+    EXPECT_EQ(illusion.IsLocation(LOCATION_HAND), way == kSearches);
   }
 }
 
