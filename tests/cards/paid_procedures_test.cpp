@@ -116,6 +116,8 @@ TEST(PaidProcedures, TwoSpellsOrTrapsPayAndTheDestructionCostsTheAttack) {
   board.Activate(monster).Resolve();
   EXPECT_TRUE(theirs.IsReason(REASON_DESTROY));
   EXPECT_FALSE(board.CanAttack(monster));
+  board.Place(opponent, LOCATION_SZONE, kTrap);
+  EXPECT_FALSE(board.CanActivate(monster));
 }
 
 TEST(PaidProcedures, SentCardsNeedAZoneThatIsFreeAlready) {
@@ -176,6 +178,9 @@ TEST(PaidProcedures, ASmallDarkMonsterPaysOnlyForTheSend) {
   board.Summon(monster).Resolve();
   board.Activate(monster).Resolve();
   EXPECT_TRUE(small.IsReason(REASON_DISCARD) && in_deck.IsLocation(LOCATION_GRAVE));
+  board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_DARK});
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK});
+  EXPECT_FALSE(board.CanActivate(monster));
 }
 
 }  // namespace
