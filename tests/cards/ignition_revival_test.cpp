@@ -18,6 +18,41 @@ TEST(IgnitionRevival, ASecondLevelTwoOfAnotherAttributeFollowsIfThereIsRoom) {
   }
 }
 
+// After one use in the turn, the card cannot use its effect again, nor can a copy where the limit
+// is by name.
+TEST(IgnitionRevival, TheEffectIsUsedOncePerTurn) {
+  struct Case {
+    Passcode code;
+    Plain revived;
+    bool by_name;
+    Plain held = {};  // pays the cost, or is summoned
+  };
+  const Case cases[] = {{13382806, {.level = 2}, true},
+                        {24096499, {.race = RACE_BEAST, .level = 2}, true},
+                        {30587695, {.race = RACE_INSECT}, true},
+                        {1409474, {.attribute = ATTRIBUTE_FIRE}, true},
+                        {17259470, {.race = RACE_ZOMBIE}, false},
+                        {17201174, {}, false, {.attribute = ATTRIBUTE_WATER, .level = 3}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, c.code);
+    Card copy = board.Place(me, LOCATION_MZONE, c.code);
+    auto supply = [&] {
+      board.Place(me, LOCATION_GRAVE, c.revived);
+      board.Place(me, LOCATION_HAND, c.held);
+      board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+      board.Place(me, LOCATION_DECK);
+    };
+    supply();
+    Play play = board.Activate(card);
+    (c.code == 1409474 ? play.Option(DECLTYPE_TRAP) : play).Resolve();
+    supply();
+    EXPECT_FALSE(card.IsOnField() && board.CanActivate(card));
+    EXPECT_EQ(board.CanActivate(copy), !c.by_name);
+  }
+}
+
 TEST(IgnitionRevival, TheMilledMonsterIsSummonedOnlyAfterTheRightDeclaration) {
   for (StringId declared : {DECLTYPE_MONSTER, DECLTYPE_SPELL, DECLTYPE_TRAP}) {
     Board board;
@@ -48,6 +83,16 @@ TEST(IgnitionRevival, TheLevelIsLostEvenWithoutASummon) {
     board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_WATER, .level = 3});
     EXPECT_EQ(card.GetLevel(), 1);
     EXPECT_FALSE(board.CanActivate(card));
+  }
+}
+
+TEST(IgnitionRevival, TheWaterMonsterNeedsAZoneOfYourOwn) {
+  for (Player full : {me, opponent}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, 17201174);
+    board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_WATER, .level = 3});
+    board.Fill(full, LOCATION_MZONE, Duel::GetLocationCount(full, LOCATION_MZONE));
+    EXPECT_EQ(board.CanActivate(card), full == opponent);
   }
 }
 
@@ -151,7 +196,7 @@ TEST(IgnitionRevival, AFaceUpSpellPaysForAnInsectOnlyWithAZoneFree) {
   board.Destroy(opponent, others[0]).Resolve();
   board.Activate(card).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
-  EXPECT_TRUE(insect.IsOnField() && insect.GetPosition() == POS_FACEUP_DEFENSE);
+  EXPECT_TRUE(insect.IsInMainMZone(me) && insect.GetPosition() == POS_FACEUP_DEFENSE);
 }
 
 }  // namespace
