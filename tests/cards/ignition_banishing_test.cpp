@@ -27,6 +27,34 @@ TEST(IgnitionBanishing, MonstersAreBanishedFromTheGraveyardOrInsteadFromTheField
   }
 }
 
+TEST(IgnitionBanishing, ACounterElsewhereBuysNoSecondBanishingThisTurn) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 20630765);
+  Card copy = board.Place(me, LOCATION_MZONE, 20630765);
+  for (Card c : {card, copy}) c.AddCounter(kCounter, 1);
+  board.Place(opponent, LOCATION_GRAVE, kSpell);
+  board.Activate(card).Choose(card).Resolve();
+  board.Place(opponent, LOCATION_GRAVE, kSpell);
+  EXPECT_FALSE(board.CanActivate(card));
+  EXPECT_TRUE(board.CanActivate(copy));
+}
+
+TEST(IgnitionBanishing, ASpentCounterIsNotReplacedInTheSameTurn) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 20630765);
+  board.Place(opponent, LOCATION_GRAVE, kSpell);
+  auto resolve = [&] {
+    board
+        .Do(
+            me, [](const Call&) {}, TYPE_MONSTER | TYPE_EFFECT)
+        .Resolve();
+  };
+  resolve();
+  board.Activate(card).Resolve();
+  resolve();
+  EXPECT_EQ(card.GetCounter(kCounter), 0);
+}
+
 TEST(IgnitionBanishing, AnotherMonstersEffectPlacesOneCounterATurn) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, 20630765);
@@ -59,10 +87,29 @@ TEST(IgnitionBanishing, TheGainedAttackLastsUntilTheSecondStandbyPhase) {
   board.Place(me, LOCATION_GRAVE, {.attack = 1700});
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT});
   board.Activate(card).Resolve();
+  board.Place(me, LOCATION_GRAVE);
+  EXPECT_FALSE(board.CanActivate(card));
   board.EndTurn().Resolve();
   EXPECT_EQ(card.GetAttack(), card.GetBaseAttack() + 1700);
   board.EndTurn().Resolve();
   EXPECT_EQ(card.GetAttack(), card.GetBaseAttack());
+}
+
+TEST(IgnitionBanishing, ACardTurnedFaceDownGainsNothingFromTheBanishment) {
+  for (Passcode code : {10789972, 30312361}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, code);
+    CardType type = code == 10789972 ? TYPE_NORMAL : TYPE_EFFECT;
+    Card banished = board.Place(me, LOCATION_GRAVE, {.type = type, .attack = 1700});
+    board.Activate(card)
+        .Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); })
+        .Resolve();
+    EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
+    board.Do(me, [&](const Call&) { Duel::ChangePosition(card, POS_FACEUP_ATTACK); }).Resolve();
+    EXPECT_EQ(card.GetCode(), code);
+    EXPECT_EQ(card.GetAttack(), card.GetTextAttack());
+  }
 }
 
 TEST(IgnitionBanishing, TheExtraDeckIsEmptiedAsOftenAsItCanBePaidFor) {
@@ -100,6 +147,8 @@ TEST(IgnitionBanishing, OnlyAFieldSpellIsShuffledBack) {
   Card field = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_FIELD});
   board.Activate(card).Resolve();
   EXPECT_TRUE(field.IsLocation(LOCATION_DECK));
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_FIELD});
+  EXPECT_FALSE(board.CanActivate(card));
 }
 
 TEST(IgnitionBanishing, OnlyASpellLostToTheOpponentThisTurnGoesUnderTheDeck) {
