@@ -89,7 +89,10 @@ TEST(DeckSearches, TheGraveyardEffectMakesATunerForTheTurn) {
 }
 
 TEST(DeckSearches, TheWaterSummonFollowsOnlyWithUmiOnEitherField) {
-  for (bool umi : {true, false}) {
+  enum { kNowhere, kTheirFieldZone, kTheirMonsterZone };
+  for (int where : {kNowhere, kTheirFieldZone, kTheirMonsterZone}) {
+    SCOPED_TRACE(where);
+    bool umi = where != kNowhere;
     Board board;
     Card spell = board.Place(me, LOCATION_HAND, 22819092);
     Card small = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER, .level = 7});
@@ -97,7 +100,8 @@ TEST(DeckSearches, TheWaterSummonFollowsOnlyWithUmiOnEitherField) {
     Card mentions = board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT});
     mentions.GetMetatable().listed_names = {CARD_UMI};
     board.Place(me, LOCATION_DECK, 22819092);
-    if (umi) board.Place(opponent, LOCATION_FZONE, CARD_UMI);
+    if (where == kTheirFieldZone) board.Place(opponent, LOCATION_FZONE, CARD_UMI);
+    if (where == kTheirMonsterZone) board.Place(opponent, LOCATION_MZONE, {.alias = CARD_UMI});
     Play play = board.Activate(spell).Offering({small, mentions}).Choose(small);
     (umi ? play.Yes() : play).Resolve();
     EXPECT_TRUE(small.IsLocation(LOCATION_HAND) && board.WasShown(small));
@@ -193,6 +197,9 @@ TEST(DeckSearches, ThePyroSearchNeedsACardInTheOpponentsFieldZone) {
     EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, small));
     EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND)));
     EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_DECK)));
+    board.Place(me, LOCATION_DECK,
+                {.alias = CARD_OBSIDIM_ASHENED_CITY, .type = TYPE_SPELL | TYPE_FIELD});
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, 30453613)));
   }
 }
 
