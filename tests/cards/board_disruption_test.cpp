@@ -117,6 +117,9 @@ TEST(BoardDisruption, TheNamedCardIsNeededOnlyToActivateTheMassNegation) {
     board.Activate(spell).Meanwhile([&] { Duel::Destroy(named, REASON_EFFECT); }).Resolve();
     EXPECT_EQ(theirs.FilterCount(&Card::IsDisabled), 2);
     EXPECT_FALSE(mine.IsDisabled());
+    board.Place(me, LOCATION_MZONE, name);
+    board.Place(opponent, LOCATION_MZONE, kEffectMonster);
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, 22634473)));
     board.EndTurn().Resolve();
     EXPECT_EQ(theirs.FilterCount(&Card::IsDisabled), 0);
   }
@@ -260,6 +263,19 @@ TEST(BoardDisruption, ATributeSummonedMonsterTradesItsEffectsForImmunity) {
   board.Destroy(opponent, monster).Resolve();
   EXPECT_TRUE(monster.IsOnField());
   EXPECT_TRUE(monster.IsDisabled());
+}
+
+TEST(BoardDisruption, AMonsterTurnedFaceDownGetsNeitherNegationNorImmunity) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 26822796);
+  Card monster = board.Place(me, LOCATION_MZONE, kEffectMonster, {.summoned = SUMMON_TYPE_TRIBUTE});
+  board.Activate(trap)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_FALSE(monster.IsDisabled());
+  board.Destroy(opponent, monster).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(BoardDisruption, EqualSidesOfUpToFiveAreSwappedForGood) {
