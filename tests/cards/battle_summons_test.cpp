@@ -151,12 +151,15 @@ TEST_F(BattleSummons, TheWallGainsTheDamageAndLendsItsDefense) {
   Card wall = board.Place(me, LOCATION_HAND, 2414168);
   board.Attack(attacker).Trigger(wall).Resolve();
   EXPECT_EQ(wall.GetAttack(), 1800);
+  Card spare = board.Place(me, LOCATION_MZONE, Plain{}, {.position = POS_FACEUP_DEFENSE});
   Card defender = board.Place(me, LOCATION_MZONE, Plain{}, {.position = POS_FACEUP_DEFENSE});
-  Group more = board.Fill(opponent, LOCATION_MZONE, 2, {.attack = 2000});
-  board.Attack(more[0], defender).Trigger(wall).Resolve();
+  Group more = board.Fill(opponent, LOCATION_MZONE, 3, {.attack = 2000});
+  board.Attack(more[0], spare).Decline(wall).Resolve();
+  EXPECT_TRUE(spare.IsLocation(LOCATION_GRAVE));
+  board.Attack(more[1], defender).Trigger(wall).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7600);
   EXPECT_EQ(defender.GetDefense(), 1000);
-  board.Attack(more[1], defender).NeverOffering(wall).Resolve();
+  board.Attack(more[2], defender).NeverOffering(wall).Resolve();
   EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
 }
 
