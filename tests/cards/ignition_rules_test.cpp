@@ -41,6 +41,21 @@ TEST(IgnitionRules, TheSecondAttackDoesNotStack) {
   EXPECT_FALSE(board.CanAttack(monster));
 }
 
+TEST(IgnitionRules, ACardTurnedFaceDownMeanwhileGainsNoAttack) {
+  for (auto [code, gain] :
+       {std::pair{255998, EFFECT_DIRECT_ATTACK}, {29618570, EFFECT_EXTRA_ATTACK}}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, code);
+    board.Place(me, LOCATION_HAND);
+    board.Activate(monster)
+        .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+        .Resolve();
+    board.Do(me, [&](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); }).Resolve();
+    EXPECT_FALSE(monster.IsHasEffect(gain));
+  }
+}
+
 TEST(IgnitionRules, SpellsAndTrapsAreLockedForBothPlayersThisTurn) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 11760174);
@@ -66,6 +81,7 @@ TEST(IgnitionRules, TheDeclaredNameIsForbiddenThroughTheOpponentsTurn) {
   Card held = board.Place(me, LOCATION_HAND, kDeclared);
   board.Place(me, LOCATION_MZONE);
   board.Activate(monster).Announce(kDeclared.code).Resolve();
+  EXPECT_FALSE(board.CanActivate(monster));
   board.Destroy(opponent, monster).Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(held.IsForbidden());
@@ -94,6 +110,7 @@ TEST(IgnitionRules, TheMoverClearsTheColumnsThatItCrosses) {
     Group theirs = board.Fill(opponent, LOCATION_MZONE, 5);
     board.Activate(mover).ChooseZones(1u << to).Resolve();
     EXPECT_TRUE(mover.IsOnField() && mover.IsSequence(to));
+    EXPECT_FALSE(board.CanActivate(mover));
     for (int column = 0; column < 5; ++column) {
       bool crossed = column >= std::min(from, to) && column <= std::max(from, to);
       EXPECT_EQ(mine[column].IsLocation(LOCATION_GRAVE), crossed) << column;
