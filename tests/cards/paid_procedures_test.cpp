@@ -115,9 +115,9 @@ TEST(PaidProcedures, TwoSpellsOrTrapsPayAndTheDestructionCostsTheAttack) {
   EXPECT_TRUE(paid[0].IsLocation(LOCATION_GRAVE) && paid[1].IsLocation(LOCATION_GRAVE));
   board.Activate(monster).Resolve();
   EXPECT_TRUE(theirs.IsReason(REASON_DESTROY));
-  EXPECT_FALSE(board.CanAttack(monster));
   board.Place(opponent, LOCATION_SZONE, kTrap);
   EXPECT_FALSE(board.CanActivate(monster));
+  EXPECT_FALSE(board.CanAttack(monster));
 }
 
 TEST(PaidProcedures, SentCardsNeedAZoneThatIsFreeAlready) {
