@@ -157,6 +157,18 @@ TEST(IgnitionRevival, AMachineInTheExtraMonsterZoneServesAsThisCardFreesAZone) {
   EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED) && machine.IsLocation(LOCATION_REMOVED));
 }
 
+TEST(IgnitionRevival, TheMachinesBanishOnlyOncePerTurnByName) {
+  Board board;
+  Group copies;
+  for (int i = 0; i < 3; ++i) copies.AddCard(board.Place(me, LOCATION_MZONE, 23850421));
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK});
+  board.Activate(copies[0]).Choose(copies[1]).Resolve();
+  EXPECT_TRUE(copies[1].IsLocation(LOCATION_REMOVED));
+  board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE});
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK});
+  EXPECT_FALSE(board.CanActivate(copies[2]));
+}
+
 TEST(IgnitionRevival, ABeastOfAnotherNameMayBeSet) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, 24096499);
