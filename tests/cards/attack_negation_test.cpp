@@ -125,6 +125,7 @@ TEST(AttackNegation, TheWeakestMonstersBattleInstead) {
   a.board.Attack(a.attacker, victim)
       .Respond(a.trap)
       .Offering({weak[0], weak[1]})
+      .By(me)
       .Choose(weak[1])
       .Resolve();
   EXPECT_TRUE(wall.IsReason(REASON_BATTLE) && wall.IsReasonCard(weak[1]));
