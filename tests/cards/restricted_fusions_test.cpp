@@ -84,6 +84,7 @@ TEST(RestrictedFusions, FossilsSearchFromTheGraveyard) {
   Card for_monster = board.Place(me, LOCATION_GRAVE, 10040267);
   Card for_spell = board.Place(me, LOCATION_GRAVE, 12015000);
   Card second = board.Place(me, LOCATION_GRAVE, 12015000);
+  Card second_for_monster = board.Place(me, LOCATION_GRAVE, 10040267);
   Card monster = board.Place(me, LOCATION_DECK);
   EXPECT_FALSE(board.CanActivate(for_monster) || board.CanActivate(for_spell));
   monster.GetMetatable().listed_names = {CARD_FOSSIL_FUSION};
@@ -94,6 +95,8 @@ TEST(RestrictedFusions, FossilsSearchFromTheGraveyard) {
   EXPECT_EQ(spells.FilterCount([](Card c) { return c.IsLocation(LOCATION_HAND); }), 1);
   EXPECT_TRUE(for_monster.IsLocation(LOCATION_REMOVED) && for_spell.IsLocation(LOCATION_REMOVED));
   EXPECT_FALSE(board.CanActivate(second));
+  board.Place(me, LOCATION_DECK).GetMetatable().listed_names = {CARD_FOSSIL_FUSION};
+  EXPECT_FALSE(board.CanActivate(second_for_monster));
 }
 
 TEST(RestrictedFusions, SmallFossilsBurnAndPierce) {
@@ -118,6 +121,13 @@ TEST(RestrictedFusions, TheLargeFossilSwitchesStatisticsAndDoublesDamage) {
     EXPECT_EQ(Duel::GetLP(opponent), 8000 - factor * (fossil.GetAttack() - 500));
     EXPECT_TRUE(wall.IsAttack(500) && wall.IsDefense(4000));
   }
+  Board declined;
+  Card fossil = declined.Place(me, LOCATION_MZONE, 21225115);
+  Card wall =
+      declined.Place(opponent, LOCATION_MZONE, {.attack = 500, .defense = 4000}, kDefending);
+  declined.Attack(fossil, wall).Decline(fossil).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  EXPECT_TRUE(wall.IsDefense(4000));
   for (const Plain& foe : {Plain{}, Plain{.type = TYPE_LINK, .level = 1, .defense = 0}}) {
     Board board;
     Card fossil = board.Place(me, LOCATION_MZONE, 21225115);
@@ -164,6 +174,10 @@ TEST(RestrictedFusions, ABanishedSynchroDragonIsCopiedForTheTurn) {
     EXPECT_EQ(model.IsLocation(LOCATION_REMOVED), stays);
     EXPECT_EQ(fusion.IsCode(19652159), stays);
     EXPECT_EQ(fusion.IsAttribute(ATTRIBUTE_DARK), stays);
+    if (stays) {
+      board.Affect(board.Place(me, LOCATION_GRAVE, 19652159), EFFECT_ADD_TYPE, TYPE_SYNCHRO);
+      EXPECT_FALSE(board.CanActivate(fusion));
+    }
     board.EndTurn().Resolve();
     EXPECT_TRUE(fusion.IsCode(14017402) && !fusion.IsAttribute(ATTRIBUTE_DARK));
   }
@@ -264,6 +278,16 @@ TEST(RestrictedFusions, AnAttackerAndASetMonsterReviveItOnceATurn) {
   board.Destroy(opponent, fusion).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(board.CanActivate(fusion));
+}
+
+TEST(RestrictedFusions, ItsRevivalNeedsNoRoomOnTheOpponentsField) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_GRAVE, 10796448);
+  Card attacker = board.Place(me, LOCATION_MZONE);
+  Card set = board.Place(me, LOCATION_MZONE, {}, kSet);
+  board.Fill(opponent, LOCATION_MZONE, 5);
+  board.Activate(fusion).Choose({attacker, set}).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
 }
 
 TEST(RestrictedFusions, InDefensePositionItCannotBeDestroyed) {
