@@ -120,6 +120,7 @@ TEST(FusionSpells, TheQuickSummonIsDestroyedUnlessItWasTurnedDown) {
     }
     board.EndTurn().Resolve();
     EXPECT_EQ(fusion.IsLocation(LOCATION_MZONE), turned_down);
+    EXPECT_TRUE(turned_down || fusion.GetReasonPlayer() == me);
   }
 }
 
