@@ -62,12 +62,14 @@ TEST(CostlyDestruction, MonstersThatBattledFallAtTheEndOfTheBattlePhase) {
   EXPECT_EQ((mine + wall).FilterCount(&Card::IsOnField), 4);
   board.ToMainPhase2().Resolve();
   EXPECT_TRUE((mine + wall).Filter(&Card::IsOnField).Equal(mine[2]));
+  EXPECT_EQ(wall.GetReasonPlayer(), me);
 }
 
 TEST(CostlyDestruction, TheSummonLockLastsThroughYourNextTurn) {
   for (Player turn_player : {me, opponent}) {
     Board board({.turn_player = turn_player});
     Card trap = board.Place(me, LOCATION_SZONE, 25573115);
+    Card copy = board.Place(me, LOCATION_SZONE, 25573115);
     Card held = board.Place(me, LOCATION_HAND);
     Card special = board.Place(me, LOCATION_MZONE, Plain{}, {.summoned = SUMMON_TYPE_SPECIAL});
     Card other = board.Place(opponent, LOCATION_MZONE, Plain{}, {.summoned = SUMMON_TYPE_NORMAL});
@@ -76,6 +78,8 @@ TEST(CostlyDestruction, TheSummonLockLastsThroughYourNextTurn) {
     board.Activate(trap).Resolve();
     EXPECT_FALSE(special.IsOnField());
     EXPECT_TRUE(normal.IsOnField() && other.IsOnField());
+    board.Place(opponent, LOCATION_MZONE, Plain{}, {.summoned = SUMMON_TYPE_SPECIAL});
+    EXPECT_FALSE(board.CanActivate(copy));
     for (bool free : {false, true}) {
       do board.EndTurn().Resolve();
       while (!Duel::IsTurnPlayer(me));
