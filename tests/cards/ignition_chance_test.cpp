@@ -38,6 +38,7 @@ TEST(IgnitionChance, TheRolledLevelIsLockedWhileTheRollerStays) {
   Card theirs = board.Place(opponent, LOCATION_GRAVE);
   board.Rig({4});
   board.Activate(roller).Resolve();
+  EXPECT_FALSE(board.CanActivate(roller));
   board.Affect(roller, EFFECT_DISABLE);
   board.Settle().Resolve();
   EXPECT_FALSE(board.CanSummon(four));
@@ -60,6 +61,9 @@ TEST(IgnitionChance, EachNumberOfHeadsHasItsOwnVictims) {
     EXPECT_EQ(monster.IsReason(REASON_DESTROY), heads == 1);
     EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), heads == 2 ? 1 : 2);
     EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), heads == 3 ? 0 : 2);
+    if (heads != 1) {
+      EXPECT_FALSE(board.CanActivate(monster));
+    }
   }
 }
 
@@ -79,6 +83,8 @@ TEST(IgnitionChance, TwoHeadsDestroyATargetThatIsStillTheOpponents) {
         })
         .Resolve();
     EXPECT_EQ(target.IsReason(REASON_DESTROY), test.destroyed);
+    board.Place(opponent, LOCATION_MZONE);
+    EXPECT_FALSE(board.CanActivate(monster));
   }
 }
 
