@@ -56,6 +56,10 @@ TEST(Spirits, SearchesAnotherSpiritOnEitherEvent) {
   board.Summon(summoned).Trigger(summoned).Choose(wanted[0]).Resolve();
   board.Reposition(flipped).Trigger(flipped).Resolve();
   EXPECT_TRUE(Duel::GetFieldGroup(me, LOCATION_HAND).Equal(wanted));
+  Card declined = board.Place(me, LOCATION_MZONE, 16889337, kSet);
+  board.Place(me, LOCATION_DECK, kSpirit);
+  board.Reposition(declined).Decline(declined).Resolve();
+  EXPECT_TRUE(Duel::GetFieldGroup(me, LOCATION_HAND).Equal(wanted));
 }
 
 TEST(Spirits, AttacksEachMonsterOnce) {
