@@ -4,6 +4,13 @@ namespace {
 
 constexpr Lying kSet = {.position = POS_FACEDOWN};
 
+// A face-up card of the opponent's that answers a card becoming a target: the opponent gains 100.
+Card TargetWatcher(Board& board) {
+  Card watcher = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+  Quick(watcher, LOCATION_SZONE, EVENT_BECOME_TARGET).Does(action::Recover(100)).Register();
+  return watcher;
+}
+
 TEST(TargetedRemoval, HandActivationNeedsAnEmptyRowAgainstTwoCards) {
   struct Case {
     int mine, theirs;
@@ -41,23 +48,46 @@ TEST(TargetedRemoval, TheReturnCannotBeNegated) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 15866454);
   Card set = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, kSet);
+  Card watcher = TargetWatcher(board);
   board.Activate(spell)
+      .Choose(set)
+      .Respond(watcher)
       .Meanwhile([] { EXPECT_FALSE(Duel::NegateActivation(1) || Duel::NegateEffect(1)); })
       .Resolve();
   EXPECT_TRUE(set.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it was targeted";
 }
 
-TEST(TargetedRemoval, TheSpellGoesBackToTheDeckOnlyAfterResolving) {
-  Board board;
-  Card spell = board.Place(me, LOCATION_HAND, 16437822);
-  Card set_copy = board.Place(me, LOCATION_SZONE, 16437822);
-  Card monster = board.Place(opponent, LOCATION_MZONE);
-  EXPECT_FALSE(board.CanActivate(spell));
-  board.Equip(board.Place(me, LOCATION_SZONE, 75560629), monster);
-  board.Activate(spell).Trigger(spell).Resolve();
-  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
-  EXPECT_TRUE(spell.IsLocation(LOCATION_DECK));
-  board.Destroy(opponent, set_copy).NeverOffering(set_copy).Resolve();
+TEST(TargetedRemoval, TheSpellMayGoBackToTheDeckOnlyAfterResolving) {
+  enum Return { kTaken, kDeclined, kLeftTheGraveyard };
+  for (Return how : {kTaken, kDeclined, kLeftTheGraveyard}) {
+    SCOPED_TRACE(how);
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, 16437822);
+    Card set_copy = board.Place(me, LOCATION_SZONE, 16437822);
+    Card monster = board.Place(opponent, LOCATION_MZONE);
+    Card remover = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    Quick(remover, LOCATION_MZONE)
+        .SetOperation([spell](const Call&) { Duel::Remove(spell, POS_FACEUP, REASON_EFFECT); })
+        .Register();
+    EXPECT_FALSE(board.CanActivate(spell));
+    board.Equip(board.Place(me, LOCATION_SZONE, 75560629), monster);
+    Play play = board.Activate(spell);
+    if (how == kDeclined) {
+      play.Decline(spell).Resolve();
+    } else if (how == kTaken) {
+      play.Trigger(spell).Resolve();
+    } else {
+      play.Trigger(spell)
+          .RespondWhen([&] { return spell.IsLocation(LOCATION_GRAVE); }, remover)
+          .Resolve();
+    }
+    EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(spell.GetLocation(), how == kTaken      ? LOCATION_DECK
+                                   : how == kDeclined ? LOCATION_GRAVE
+                                                      : LOCATION_REMOVED);
+    board.Destroy(opponent, set_copy).NeverOffering(set_copy).Resolve();
+  }
 }
 
 TEST(TargetedRemoval, BanishedCardsReturnOnlyInTradeForGraveyardCards) {
@@ -73,6 +103,7 @@ TEST(TargetedRemoval, BanishedCardsReturnOnlyInTradeForGraveyardCards) {
         .Resolve();
     EXPECT_EQ(grave[1].IsLocation(LOCATION_REMOVED), targets_stay);
     EXPECT_EQ(banished[1].IsLocation(LOCATION_GRAVE), targets_stay);
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, 11110218))) << "a second copy";
   }
 }
 
@@ -84,11 +115,12 @@ TEST(TargetedRemoval, EachModeHasItsOwnCostAndEffect) {
     Card fire = board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_FIRE});
     Card monster = board.Place(opponent, LOCATION_MZONE);
     Play play = board.Activate(spell).Option(mode);
-    (mode == 0 ? play : play.Yes()).Resolve();
+    (mode == 0 ? play : play.By(me).Yes()).Resolve();
     EXPECT_EQ(water.IsReason(REASON_DISCARD), mode == 0);
     EXPECT_EQ(monster.IsReason(REASON_DESTROY), mode == 0);
     EXPECT_EQ(fire.IsReason(REASON_DESTROY), mode == 1);
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1 + mode);
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, 17151328))) << "a second copy";
   }
 }
 
@@ -111,6 +143,9 @@ TEST(TargetedRemoval, ThePrintedAttackOfTheTributeBoundsTheTargets) {
   board.Affect(weak, EFFECT_UPDATE_ATTACK, 2000);
   Group theirs = board.Fill(opponent, LOCATION_MZONE, 2);
   EXPECT_FALSE(board.CanActivate(trap));
+  Card exact = board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE, .attack = 1000});
+  EXPECT_TRUE(board.CanActivate(trap));
+  board.Destroy(opponent, exact).Resolve();
   Card strong = board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE, .attack = 2900});
   board.Activate(trap).Choose(theirs).Resolve();
   EXPECT_TRUE(strong.IsReason(REASON_RELEASE));
