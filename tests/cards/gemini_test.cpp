@@ -65,6 +65,17 @@ TEST(GeminiMonsters, RecoversAnEquipSpellInItsOwnEndPhase) {
   board.EndTurn().NeverOffering(monster).Resolve();
 }
 
+TEST(GeminiMonsters, OnlyOneCopyRecoversATurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, 15767889);
+  Card second = board.Place(me, LOCATION_MZONE, 15767889);
+  first.EnableGeminiStatus();
+  second.EnableGeminiStatus();
+  Group equips = board.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_SPELL | TYPE_EQUIP});
+  board.EndTurn().Trigger(first).Choose(equips[0]).Resolve();
+  EXPECT_TRUE(equips[0].IsLocation(LOCATION_HAND) && equips[1].IsLocation(LOCATION_GRAVE));
+}
+
 TEST(GeminiMonsters, ARevivedMonsterHasItsEffectsAtOnce) {
   Board board;
   Card reviver = board.Place(me, LOCATION_MZONE, 16984449);
@@ -78,6 +89,14 @@ TEST(GeminiMonsters, ARevivedMonsterHasItsEffectsAtOnce) {
   EXPECT_TRUE(monster.IsGeminiStatus() && monster.HasFlagEffect(0));
   EXPECT_TRUE(reviver.IsOnField());
   EXPECT_FALSE(reviver.IsGeminiStatus());
+}
+
+TEST(GeminiMonsters, TheRevivalMayBeDeclined) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 16146511);
+  Card warrior = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_FIRE});
+  board.Summon(monster).Decline(monster).Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(GeminiMonsters, BothSummonTriggersShareOneUse) {

@@ -39,8 +39,10 @@ TEST(IgnitionControl, ASetMonsterIsForcedIntoAttackPosition) {
   Card card = board.Place(me, LOCATION_MZONE, 14344682);
   board.Place(opponent, LOCATION_MZONE);
   Card set = board.Place(opponent, LOCATION_MZONE, {}, kSetMonster);
-  board.Activate(card).Resolve();
+  board.Place(opponent, LOCATION_MZONE, {}, kSetMonster);
+  board.Activate(card).Choose(set).Resolve();
   EXPECT_EQ(set.GetPosition(), POS_FACEUP_ATTACK);
+  EXPECT_FALSE(board.CanActivate(card)) << "a second time in the turn";
 }
 
 TEST(IgnitionControl, ItHidesOnceATurnEvenIfFlippedAgain) {
@@ -104,6 +106,7 @@ TEST(IgnitionControl, OnlyARightGuessTakesAMonsterForGood) {
     Card held = board.Place(opponent, LOCATION_HAND, 14344682);
     board.Activate(card).Announce(guess).Resolve();
     EXPECT_TRUE(board.WasShown(held));
+    EXPECT_FALSE(board.CanActivate(card)) << "a second time in the turn";
     board.EndTurn().Resolve();
     EXPECT_EQ(monster.IsControler(me), held.IsCode(guess));
   }

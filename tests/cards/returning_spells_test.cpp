@@ -9,9 +9,16 @@ TEST(ReturningSpells, OneOfTheTwoExtraDeckMonstersIsEnoughAtResolution) {
   Card fusion = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION});
   EXPECT_FALSE(board.CanActivate(trap));
   Card synchro = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO});
-  board.Activate(trap).Meanwhile([&] { Duel::SendtoGrave(synchro, REASON_EFFECT); }).Resolve();
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_XYZ});
+  board.Activate(trap)
+      .By(me)
+      .Choose({fusion, synchro})
+      .Meanwhile([&] { Duel::SendtoGrave(synchro, REASON_EFFECT); })
+      .Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION});
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, 22373487))) << "a second copy";
 }
 
 TEST(ReturningSpells, TheCostNamesTheKindsAndOpposingMonstersCannotAnswer) {
@@ -93,7 +100,10 @@ TEST(ReturningSpells, TheReturnNeedsBothWindMonsters) {
     board.Place(me, LOCATION_GRAVE);
     EXPECT_FALSE(board.CanActivate(spell));
     Card monster = board.Place(opponent, LOCATION_MZONE);
+    board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_WIND});
     board.Activate(spell)
+        .By(me)
+        .Choose(winds)
         .Meanwhile([&] { Duel::SendtoHand(one_left ? winds[0] : Card(), REASON_EFFECT); })
         .Resolve();
     EXPECT_EQ(winds[1].IsLocation(LOCATION_DECK), !one_left);

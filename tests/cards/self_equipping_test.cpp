@@ -132,6 +132,17 @@ TEST(SelfEquipping, ASummonedFoeGainsAttackAndCostsItsControllerEachTurn) {
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
+TEST(SelfEquipping, ItsPlayerPicksWhichOfTheSummonedFoesToEquip) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 15684835);
+  Group pair = board.Fill(opponent, LOCATION_HAND, 2);
+  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(pair, opponent); })
+      .Respond(trap)
+      .Choose(pair[1])
+      .Resolve();
+  EXPECT_EQ(trap.GetEquipTarget(), pair[1]);
+}
+
 TEST(SelfEquipping, ASummonedFoeThatHasAlreadyLeftIsNoTarget) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, 15684835);

@@ -115,7 +115,7 @@ TEST(TargetedRemoval, EachModeHasItsOwnCostAndEffect) {
     Card fire = board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_FIRE});
     Card monster = board.Place(opponent, LOCATION_MZONE);
     Play play = board.Activate(spell).Option(mode);
-    (mode == 0 ? play : play.By(me).Yes()).Resolve();
+    (mode == 0 ? play : play.Yes()).Resolve();
     EXPECT_EQ(water.IsReason(REASON_DISCARD), mode == 0);
     EXPECT_EQ(monster.IsReason(REASON_DESTROY), mode == 0);
     EXPECT_EQ(fire.IsReason(REASON_DESTROY), mode == 1);
