@@ -27,6 +27,12 @@ struct Defeat : Board {
     }
   }
 
+  // Takes the loser away and puts it back, as a new card that the trigger no longer knows.
+  void Recycle() {
+    Duel::Remove(card, POS_FACEUP, REASON_EFFECT);
+    Duel::SendtoGrave(card, REASON_EFFECT);
+  }
+
   Card card, foe;
 };
 
@@ -230,6 +236,12 @@ TEST(BattleDestroyed, TwoSetCardsAreLockedWhileItStaysInTheGraveyard) {
   duel.Do(opponent, [&](const Call&) { Duel::Remove(duel.card, POS_FACEUP, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(duel.CanActivate(first));
+
+  Defeat recycled(18489208);
+  Card trap = recycled.PlaceQuick(opponent), other = recycled.PlaceQuick(opponent);
+  recycled.Lose().Choose({trap, other}).Meanwhile([&] { recycled.Recycle(); }).Resolve();
+  EXPECT_TRUE(recycled.card.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(recycled.CanActivate(trap));
 }
 
 TEST(BattleDestroyed, TheDestroyerFallsEvenIfItsVictimIsBanishedInResponse) {
@@ -281,13 +293,29 @@ TEST(BattleDestroyed, AnEffectThatDestroysItOnTheFieldReturnsAFireMonster) {
   }
 }
 
-TEST(BattleDestroyed, AttackIsHalvedForTheTurn) {
-  Defeat duel(24025620);
-  Card other = duel.Place(opponent, LOCATION_MZONE, {.attack = 1500});
-  duel.Lose().By(me).Choose(other).Resolve();
-  EXPECT_EQ(other.GetAttack(), 750);
-  duel.EndTurn().Resolve();
-  EXPECT_EQ(other.GetAttack(), 1500);
+TEST(BattleDestroyed, AttackIsHalvedForTheTurnIfTheTargetStaysFaceup) {
+  for (bool turned : {false, true}) {
+    Defeat duel(24025620);
+    Card other = duel.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+    duel.Lose()
+        .By(me)
+        .Choose(other)
+        .Meanwhile([&] {
+          if (turned) Duel::ChangePosition(other, POS_FACEDOWN_DEFENSE);
+        })
+        .Resolve();
+    if (turned) Duel::ChangePosition(other, POS_FACEUP_ATTACK);
+    EXPECT_EQ(other.GetAttack(), turned ? 1500 : 750);
+    duel.EndTurn().Resolve();
+    EXPECT_EQ(other.GetAttack(), 1500);
+  }
+}
+
+TEST(BattleDestroyed, ALoserThatLeftTheGraveyardDoesNotCling) {
+  Defeat duel(2584136);
+  duel.Lose().Trigger(duel.card).Meanwhile([&] { duel.Recycle(); }).Resolve();
+  EXPECT_TRUE(duel.card.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(duel.foe.GetAttack(), 3000);
 }
 
 TEST(BattleDestroyed, TheLoserClingsToItsDestroyerIfAZoneIsFree) {
