@@ -91,16 +91,18 @@ TEST(FlipMonsters, ControlIsSwitchedForGood) {
 }
 
 TEST(FlipMonsters, NoSwitchOnceTheFlipMonsterHasLeftTheField) {
-  Board board;
-  Card flip = SetMonster(board, 3056267);
-  Card theirs = board.Place(opponent, LOCATION_MZONE);
-  board.Reposition(flip)
-      .Meanwhile([&] {
-        Duel::Remove(flip, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
-        Duel::ReturnToField(flip);
-      })
-      .Resolve();
-  EXPECT_TRUE(flip.IsControler(me) && theirs.IsControler(opponent));
+  for (Passcode code : {3056267, 13532663}) {
+    Board board;
+    Card flip = SetMonster(board, code);
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    board.Reposition(flip)
+        .Meanwhile([&] {
+          Duel::Remove(flip, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+          Duel::ReturnToField(flip);
+        })
+        .Resolve();
+    EXPECT_TRUE(flip.IsControler(me) && theirs.IsControler(opponent)) << code;
+  }
 }
 
 TEST(FlipMonsters, WhatAnAttackLeavesOfTheEffectsThatMoveTheCardItself) {
@@ -145,8 +147,13 @@ TEST(FlipMonsters, TheFusionMonsterLastsUntilTheEndPhaseUnlessSpared) {
     Group others = board.Fill(me, LOCATION_MZONE, 3);
     board.Affect(others[2], EFFECT_UNRELEASABLE_EFFECT, true);
     Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+    board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
     board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO});
-    board.Reposition(flip).Offering({others[0], others[1]}).Choose(others[0]).Resolve();
+    board.Reposition(flip)
+        .Offering({others[0], others[1]})
+        .Choose(others[0])
+        .Choose(fusion)
+        .Resolve();
     EXPECT_TRUE(others[0].IsReason(REASON_RELEASE) && fusion.IsOnField());
     if (spared) board.Affect(fusion, Passcode{66235877});
     board.EndTurn().Resolve();
@@ -199,13 +206,13 @@ TEST(FlipMonsters, TheSearchReachesTheHandOnlyUnderTheFieldSpellAndByChoice) {
 }
 
 TEST(FlipMonsters, TheDamageCostsTwoRandomCards) {
-  for (int hand : {1, 3}) {
+  for (int hand : {1, 2, 3}) {
     Board board;
     Card flip = SetMonster(board, 27132350);
     board.Fill(me, LOCATION_HAND, hand);
     board.Reposition(flip).Resolve();
-    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), hand == 3 ? 2 : 0);
-    EXPECT_EQ(Duel::GetLP(opponent), hand == 3 ? 7200 : 8000);
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), hand >= 2 ? 2 : 0);
+    EXPECT_EQ(Duel::GetLP(opponent), hand >= 2 ? 7200 : 8000);
   }
 }
 
@@ -298,6 +305,8 @@ TEST(FlipMonsters, TheOpponentsFaceupMonstersChangePosition) {
 TEST(FlipMonsters, TheTokenBurnsItsControllerOnlyWhenDestroyed) {
   for (bool destroyed : {true, false}) {
     Board board;
+    // Only the one who makes the token must be free to summon.
+    board.Affect(opponent, EFFECT_CANNOT_SPECIAL_SUMMON);
     board.Reposition(SetMonster(board, 30069398)).Resolve();
     Card token = Duel::GetFieldGroup(opponent, LOCATION_MZONE).GetFirst();
     ASSERT_TRUE(token && token.IsCode(30069399) && token.IsDefensePos());
