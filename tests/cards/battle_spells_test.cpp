@@ -110,6 +110,8 @@ TEST(BattleSpells, TheSpellReturnsWhenYourMonsterGoesBackToADeck) {
     shuffle_in(board.Place(me, LOCATION_GRAVE)).NeverOffering(spell).Resolve();
     shuffle_in(board.Place(me, LOCATION_MZONE, {.type = type})).Trigger(spell).Resolve();
     EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+    Card copy = board.Place(me, LOCATION_GRAVE, kOwnDoubleBattle);
+    shuffle_in(board.Place(me, LOCATION_MZONE)).NeverOffering(copy).Resolve();
   }
 }
 

@@ -69,6 +69,9 @@ TEST(ContactFusions, TheTripleTakesEquippedAndGraveyardMaterials) {
   EXPECT_FALSE(board.CanActivate(fusion, 1));
   board.Activate(fusion, 0).Choose(target).Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_REMOVED) && discarded.IsLocation(LOCATION_GRAVE));
+  board.Place(me, LOCATION_HAND);
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(fusion, 0));
 }
 
 TEST(ContactFusions, TheTripleSplitsIntoThreeNamesAndBuriesWhatFindsNoZone) {
