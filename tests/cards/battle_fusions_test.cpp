@@ -76,11 +76,16 @@ TEST(BattleFusions, ASummonFromTheHandCostsEachSideACard) {
   board.SummonByEffect(mine).NeverOffering(fusion).Resolve();
   Card theirs = board.Place(opponent, LOCATION_GRAVE);
   board.SummonByEffect(theirs).NeverOffering(fusion).Resolve();
+  int targeted = 0;
+  Watcher(theirs, EVENT_BECOME_TARGET)
+      .SetOperation([&targeted](const Call&) { ++targeted; })
+      .Register();
   board.SummonByEffect(board.Place(opponent, LOCATION_HAND))
       .Trigger(fusion)
       .Choose({mine, theirs})
       .Resolve();
   EXPECT_TRUE(mine.IsReason(REASON_DESTROY) && theirs.IsReason(REASON_DESTROY));
+  EXPECT_EQ(targeted, 1);
 }
 
 TEST(BattleFusions, ARevivedMonsterProtectsItInBattle) {

@@ -122,6 +122,19 @@ TEST(FewerTributes, TheBeastLosesAttackOnlyForARecoveryAndGrowsInYourEndPhase) {
   }
 }
 
+TEST(FewerTributes, TheBeastTurnedFaceDownLosesNoAttack) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_HAND, 13836592);
+  Card beast = board.Place(me, LOCATION_MZONE, {.race = RACE_BEAST});
+  board.Summon(monster)
+      .Trigger(monster)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(beast.IsLocation(LOCATION_HAND));
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_EQ(monster.GetAttack(), monster.GetTextAttack());
+}
+
 TEST(FewerTributes, NormalSummonedItIgnoresSpecialSummonedMonsters) {
   for (SummonType mine : {SUMMON_TYPE_TRIBUTE, SUMMON_TYPE_SPECIAL}) {
     for (SummonType theirs : {SUMMON_TYPE_NORMAL, SUMMON_TYPE_SPECIAL}) {
