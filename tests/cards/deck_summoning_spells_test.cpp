@@ -65,6 +65,20 @@ TEST(DeckSummoningSpells, TheTargetsLevelAtResolutionBoundsTheEarthWarrior) {
   EXPECT_TRUE(five.IsOnField());
 }
 
+TEST(DeckSummoningSpells, ATargetTurnedFaceDownSummonsNothing) {
+  for (Passcode code : {1607603, 23269426}) {
+    Board board;
+    Card spell = board.Place(me, code == 1607603 ? LOCATION_SZONE : LOCATION_HAND, code);
+    Plain three = {.code = 700, .type = TYPE_EFFECT, .level = 3};
+    Card leader = board.Place(me, LOCATION_MZONE, three);
+    Card follower = board.Place(me, LOCATION_GRAVE, three);
+    Play play = board.Activate(spell);
+    if (code == 1607603) (void)play.Option(aux::Stringid(1607603, 2));
+    play.Meanwhile([&] { Duel::ChangePosition(leader, POS_FACEDOWN_DEFENSE); }).Resolve();
+    EXPECT_TRUE(follower.IsLocation(LOCATION_GRAVE)) << code;
+  }
+}
+
 TEST(DeckSummoningSpells, OnlyAnInsectFromTheDeckCostsAMonsterAndTheLockAlwaysFollows) {
   for (Location from : {LOCATION_HAND, LOCATION_DECK}) {
     for (bool room : {true, false}) {
@@ -150,6 +164,9 @@ TEST(DeckSummoningSpells, OneOfTwoFishOfANameGoesUnderTheDeckForTheOther) {
     (both_stay ? play.Choose(first) : play.Meanwhile(take_one)).Resolve();
     EXPECT_EQ(Duel::GetFieldCard(me, LOCATION_DECK, 0) == first, both_stay);
     EXPECT_EQ(second.GetLocation(), both_stay ? LOCATION_MZONE : LOCATION_GRAVE);
+    Card copy = board.Place(me, LOCATION_GRAVE, 21579049);
+    board.Fill(me, LOCATION_GRAVE, 2, kFish);
+    EXPECT_FALSE(board.CanActivate(copy));
   }
 }
 
@@ -221,6 +238,11 @@ TEST(DeckSummoningSpells, ALargeAndASmallMachineComeIfOnlyMachinesAttack) {
     if (obstacle != kNone) continue;
     board.Activate(trap).Choose(machines).Resolve();
     for (Card c : machines) EXPECT_TRUE(c.IsOnField() && c.IsDefensePos() && c.IsDisabled());
+    Card copy = board.Place(me, LOCATION_SZONE, 25274141);
+    for (int level : {4, 5}) {
+      board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_MACHINE, .level = level});
+    }
+    EXPECT_FALSE(board.CanActivate(copy));
     Card attacker = board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE});
     EXPECT_TRUE(board.CanAttack(attacker));
     EXPECT_FALSE(board.CanAttack(warrior));
@@ -254,6 +276,7 @@ TEST(DeckSummoningSpells, EachOptionOfTheDinosaurSpellServesOnceATurn) {
                    {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_FIRE, .race = race, .level = 6});
     board.Fill(me, LOCATION_MZONE, 4);
     board.Place(opponent, LOCATION_MZONE);
+    board.Affect(opponent, EFFECT_CANNOT_SPECIAL_SUMMON);  // it is not the one who summons
     board.Activate(spells[0])
         .Option(aux::Stringid(28653611, 1))
         .Choose(dinosaurs[0])
