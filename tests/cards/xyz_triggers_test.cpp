@@ -156,8 +156,9 @@ TEST(XyzTriggers, TheFaceupTrapGuardsZombiesFromOpposingMonsterEffects) {
   EXPECT_TRUE(CanBeTargeted(board, xyz, opponent, TYPE_SPELL));
   EXPECT_TRUE(CanBeTargeted(board, xyz, me, TYPE_EFFECT));
   EXPECT_TRUE(CanBeTargeted(board, warrior, opponent, TYPE_EFFECT));
-  board.Activate(xyz).Choose({trap, warrior}).Resolve();
-  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND) && warrior.IsLocation(LOCATION_HAND));
+  Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Activate(xyz).Choose({trap, theirs}).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND) && theirs.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(CanBeTargeted(board, xyz, opponent, TYPE_EFFECT));
 }
 
@@ -249,6 +250,8 @@ TEST(XyzTriggers, BanishedBesideAPyroItReturnsStrongerForTheTurn) {
   banish(xyz).Trigger(xyz).Resolve();
   EXPECT_TRUE(xyz.IsOnField());
   EXPECT_EQ(xyz.GetAttack(), 2200 + 200);
+  Card again = PlaceXyz(board, 29423048, 0);
+  banish(again).NeverOffering(again).Resolve();
   board.EndTurn().Resolve();
   EXPECT_EQ(xyz.GetAttack(), 2200);
 }
