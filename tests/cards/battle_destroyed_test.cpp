@@ -239,7 +239,7 @@ TEST(BattleDestroyed, TwoSetCardsAreLockedWhileItStaysInTheGraveyard) {
 
   Defeat recycled(18489208);
   Card trap = recycled.PlaceQuick(opponent), other = recycled.PlaceQuick(opponent);
-  recycled.Lose().Choose({trap, other}).Meanwhile([&] { recycled.Recycle(); }).Resolve();
+  recycled.Lose().By(me).Choose({trap, other}).Meanwhile([&] { recycled.Recycle(); }).Resolve();
   EXPECT_TRUE(recycled.card.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(recycled.CanActivate(trap));
 }
