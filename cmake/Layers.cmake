@@ -17,16 +17,17 @@ find_files_below(engine_sources engine/*.cpp)
 find_files_below(runner_sources runner/*.cpp)
 list(REMOVE_ITEM runner_sources runner/main.cpp)
 
-# The one unit that depends on where the checkout is.
-generate_file(data_dir.cpp "#include \"data_dir.h\"
+# The one unit that depends on where the checkout is. The programs of this project are made in its
+# binary folder, from which data/ is found again when the checkout moves along with its builds.
+file(RELATIVE_PATH data_from_programs "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}/data")
+generate_file(data_places.cpp "#include \"data_dir.h\"
 
-#define DUELWRIGHT_DATA_DIR R\"path(${PROJECT_SOURCE_DIR}/data)path\"
-
-const char* BundledDataDir() { return DUELWRIGHT_DATA_DIR; }
+const char* DataDirBuiltAt() { return R\"path(${PROJECT_SOURCE_DIR}/data)path\"; }
+const char* DataDirFromPrograms() { return R\"path(${data_from_programs})path\"; }
 ")
 
 # These depend on little, so they are seldom rebuilt.
-set(data_sources engine/card_database.cpp engine/constant_names.cpp)
+set(data_sources engine/card_database.cpp engine/constant_names.cpp engine/data_dir.cpp)
 list(REMOVE_ITEM engine_sources ${data_sources})
 
 # CONSTANT(name) for every enumerator and named passcode, so that no list of them is kept by hand.
@@ -50,7 +51,7 @@ add_layer(library SOURCES ${library_sources} FOLDER library USES chain)
 add_layer(shared SOURCES ${script_sources} ${specific_sources} USES library)
 add_objects(families SOURCES ${families_sources} USES shared)
 
-add_layer(engine SOURCES ${engine_sources} APART ${data_sources} "${generated_dir}/data_dir.cpp"
+add_layer(engine SOURCES ${engine_sources} APART ${data_sources} "${generated_dir}/data_places.cpp"
           FOLDER engine USES api)
 target_compile_definitions(engine PUBLIC DUELWRIGHT_ENGINE_ACCESS)
 add_layer(runner SOURCES ${runner_sources} FOLDER runner USES engine library Threads::Threads)

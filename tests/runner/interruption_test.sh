@@ -4,7 +4,7 @@
 # would, and checks that the file holds what the run found so far in whole lines, and that the exit
 # status tells of the signal.
 set -uo pipefail
-duel=$1
+duel=$(realpath "$1")
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
