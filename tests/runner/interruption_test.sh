@@ -12,7 +12,8 @@ trap 'rm -f "$out"' EXIT
 interrupt() {
   local signal=$1 totals=$2
   shift 2
-  timeout --preserve-status -s "$signal" 1 "$duel" "$@" >"$out"
+  # Long enough for the program to start, even under the sanitizers on a loaded machine.
+  timeout --preserve-status -s "$signal" 2 "$duel" "$@" >"$out"
   local status=$?
   local expected=$((128 + $(kill -l "$signal")))
   if [[ $status != "$expected" ]] || [[ -n $(tail -c 1 "$out") ]] ||
