@@ -12,6 +12,7 @@ using Clock = std::chrono::steady_clock;
 
 // How often a long run's progress is shown.
 constexpr auto kProgressEvery = std::chrono::milliseconds(200);
+constexpr char kClearLine[] = "\r\033[K";
 
 }  // namespace
 
@@ -35,6 +36,8 @@ PlayTotals Play(const CardPool& pool, const PlayOptions& options, std::ostream& 
     referee.Run(begin, [&] { return !(cut = Interruption() != 0); });
 
     totals.decisions += duel.decisions;
+    // An error may go to the terminal that shows the progress.
+    if (options.progress && !referee.errors().empty()) *options.progress << kClearLine;
     for (const DuelError& error : referee.errors()) {
       ++totals.errors;
       out << "error: " << error.text << "\n  replay: " << options.replay << " --seed " << rules.seed
@@ -50,7 +53,7 @@ PlayTotals Play(const CardPool& pool, const PlayOptions& options, std::ostream& 
     }
   }
   if (totals.duels < options.duels) totals.interruption = Interruption();
-  if (options.progress && totals.duels > 0) *options.progress << "\r\033[K" << std::flush;
+  if (options.progress && totals.duels > 0) *options.progress << kClearLine << std::flush;
   if (totals.interruption) {
     out << "interrupted by " << SignalName(totals.interruption) << " after " << totals.duels
         << " of " << options.duels << " duels\n";
