@@ -34,12 +34,17 @@ TEST(QuickMonsters, AllTheInsectsComeBackNegatedOrJustOne) {
     Board board;
     Card monster = board.Place(me, LOCATION_MZONE, 13302026, kNormalSummoned);
     Group insects = board.Fill(me, LOCATION_GRAVE, 3, kInsect);
+    int targeted = 0;
+    Watcher(insects[0], EVENT_BECOME_TARGET)
+        .SetOperation([&targeted](const Call&) { ++targeted; })
+        .Register();
     Play play = board.Activate(monster).Choose(insects);
     (crowded ? play.Meanwhile([&] { board.Fill(me, LOCATION_MZONE, 2); }).Choose(insects[1]) : play)
         .Resolve();
     EXPECT_EQ(monster.GetAttack(), 0);
     EXPECT_EQ(insects.FilterCount(&Card::IsOnField), crowded ? 1 : 3);
     EXPECT_TRUE(insects[1].IsDisabled());
+    EXPECT_EQ(targeted, 1);
   }
 }
 
