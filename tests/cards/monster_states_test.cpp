@@ -39,6 +39,18 @@ TEST(MonsterStates, ADeclaredLevelLasts) {
   EXPECT_EQ(monster.GetLevel(), 3);
 }
 
+TEST(MonsterStates, ATargetTurnedFaceDownKeepsItsLevel) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 26099457);
+  Card monster = board.Place(me, LOCATION_MZONE, {.level = 2});
+  board.Activate(spell)
+      .Announce(3)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(monster, POS_FACEUP_ATTACK);
+  EXPECT_EQ(monster.GetLevel(), 2);
+}
+
 TEST(MonsterStates, AnAwakenedGeminiReturnsToTheHandUnlessItWasTurnedDown) {
   for (bool turned : {false, true}) {
     Board board;
@@ -118,7 +130,8 @@ TEST(MonsterStates, TheCounterGoesOnAnOpposingFaceupMonster) {
   board.Place(me, LOCATION_MZONE);
   board.Place(opponent, LOCATION_MZONE, Plain{}, kSetMonster);
   Card theirs = board.Place(opponent, LOCATION_MZONE);
-  board.Activate(spell).Resolve();
+  board.Place(opponent, LOCATION_MZONE);
+  board.Activate(spell).Choose(theirs).Resolve();
   EXPECT_EQ(theirs.GetCounter(COUNTER_A), 1);
 }
 
