@@ -140,4 +140,15 @@ TEST(RuleChanges, TwoRanksAddUpAndTheOpponentIsSparedDamageEitherWay) {
   }
 }
 
+TEST(RuleChanges, ATrapThatLeftTheFieldIsNotAttached) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 11109820);
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ, .level = 4});
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ, .level = 3});
+  Card seven = board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ, .level = 7});
+  board.Activate(trap).ChooseAny().Meanwhile([&] { Duel::Destroy(trap, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(seven.IsOnField());
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+}
+
 }  // namespace
