@@ -84,6 +84,7 @@ TEST(IgnitionDamage, ALevelOneDrawEarnsAnother) {
     Card copy = board.Place(me, LOCATION_MZONE, 14198496);
     Card second = board.Place(me, LOCATION_DECK);
     Card top = board.Place(me, LOCATION_DECK, {.level = level});
+    board.Affect(opponent, EFFECT_CANNOT_DRAW);  // only its own player draws
     board.Activate(mage).Resolve();
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), drawn) << level;
     EXPECT_TRUE(board.WasShown(top));
@@ -100,6 +101,7 @@ TEST(IgnitionDamage, DamageCostsTheBattlePhaseAndTheGraveyardSearchesOnce) {
   board.Activate(train).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7500);
   EXPECT_FALSE(board.CanEnterBattlePhase());
+  EXPECT_FALSE(board.CanActivate(train));
   board.Destroy(opponent, Group::FromCards({train, copy})).Resolve();
   board.EndTurn().Trigger(copy).Choose(wanted[0]).Resolve();
   EXPECT_TRUE(wanted[0].IsLocation(LOCATION_HAND));
@@ -109,9 +111,11 @@ TEST(IgnitionDamage, DamageCostsTheBattlePhaseAndTheGraveyardSearchesOnce) {
 TEST(IgnitionDamage, MilledCardsBecomeLevelsForTheTurn) {
   Board board;
   Card sprout = board.Place(me, LOCATION_MZONE, 11851647);
+  Card copy = board.Place(me, LOCATION_MZONE, 11851647);
   board.Activate(sprout).Announce(2).Resolve();
   EXPECT_EQ(sprout.GetLevel(), 3);
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 2);
+  EXPECT_FALSE(board.CanActivate(copy));
   board.EndTurn().Resolve();
   EXPECT_EQ(sprout.GetLevel(), 1);
 }
@@ -132,6 +136,8 @@ TEST(IgnitionDamage, LifePointsComeOnlyFromDestructionOnTheField) {
     Board board;
     board.Destroy(opponent, board.Place(me, place, 11851647)).Resolve();
     EXPECT_EQ(Duel::GetLP(me), points);
+    board.Destroy(opponent, board.Place(me, LOCATION_MZONE, 11851647)).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 9500);
   }
 }
 
