@@ -58,8 +58,10 @@ class Effect {
   Effect SetCode(Code code) const;
   Effect SetCategory(Category category) const;
   Effect AddCategory(Category category) const;
+  // Replaces the flags. Dropping one that Does gave is a ScriptError: RemoveProperty says so.
   Effect SetProperty(EffectFlag flags, EffectFlag2 flags2 = EFFECT_FLAG2_NONE) const;
   Effect AddProperty(EffectFlag flags, EffectFlag2 flags2 = EFFECT_FLAG2_NONE) const;
+  Effect RemoveProperty(EffectFlag flags) const;
   Effect SetRange(Location range) const;
   Effect WhileIn(Location range) const;  // a single effect's range, with EFFECT_FLAG_SINGLE_RANGE
   Effect SetTargetRange(Location own, Location opposing) const;

@@ -1,4 +1,6 @@
 // The fields of an effect record.
+#include <cstdio>
+
 #include "game.h"
 
 using namespace engine;
@@ -53,6 +55,14 @@ Effect Effect::AddCategory(Category category) const {
 }
 
 Effect Effect::SetProperty(EffectFlag flags, EffectFlag2 flags2) const {
+  if (EffectFlag dropped = (*this)->action_flags & ~flags) {
+    char bits[24];
+    std::snprintf(bits, sizeof bits, "0x%llx", static_cast<unsigned long long>(+dropped));
+    std::string message =
+        std::string("SetProperty drops the flags ") + bits +
+        " that its action gave: add flags with AddProperty, or say RemoveProperty";
+    ThrowScriptError(message.c_str());
+  }
   (*this)->flags = (GetProperty() & kEngineFlags) | (flags & ~kEngineFlags);
   (*this)->flags2 = flags2;
   return *this;
@@ -60,6 +70,11 @@ Effect Effect::SetProperty(EffectFlag flags, EffectFlag2 flags2) const {
 
 Effect Effect::AddProperty(EffectFlag flags, EffectFlag2 flags2) const {
   return SetProperty(GetProperty() | flags, GetProperty2() | flags2);
+}
+
+Effect Effect::RemoveProperty(EffectFlag flags) const {
+  (*this)->action_flags = (*this)->action_flags & ~flags;
+  return SetProperty(GetProperty() & ~flags, GetProperty2());
 }
 
 Effect Effect::SetRange(Location range) const {
@@ -150,10 +165,9 @@ Effect Effect::SetValue(Callback value) const {
 }
 
 Effect Effect::Does(const Action& action) const {
-  return AddCategory(action.category)
-      .AddProperty(action.property)
-      .SetTarget(action.target)
-      .SetOperation(action.operation);
+  AddProperty(action.property);
+  (*this)->action_flags = (*this)->action_flags | action.property;
+  return AddCategory(action.category).SetTarget(action.target).SetOperation(action.operation);
 }
 
 Effect Effect::SetLabel(Number label) const { return SetLabel({label}); }

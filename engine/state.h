@@ -177,6 +177,7 @@ struct EffectState {
   Category category = CATEGORY_NONE;
   EffectFlag flags = EFFECT_FLAG_NONE;
   EffectFlag2 flags2 = EFFECT_FLAG2_NONE;
+  EffectFlag action_flags = EFFECT_FLAG_NONE;  // what Does gave, which SetProperty may not drop
   Location range = LOCATION_NONE;
   // Places on each side, or 1 and 0 for players, or a position and a side for a summon procedure.
   std::uint32_t own_range = 0;

@@ -398,6 +398,20 @@ TEST(Faults, AWrongShapeEndsTheSetUpOfItsCardOnly) {
   ExpectTheDuelGoesOn(board);
 }
 
+TEST(Faults, SetPropertyMayNotDropTheFlagsOfAnAction) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kEffectMonster);
+  Effect effect =
+      Ignition(card, LOCATION_MZONE).Does(action::DestroyTarget(Theirs(LOCATION_MZONE)));
+  EXPECT_THROW(effect.SetProperty(EFFECT_FLAG_DELAY), ScriptError);
+  EXPECT_TRUE(effect.IsHasProperty(EFFECT_FLAG_CARD_TARGET));
+  effect.SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DELAY);
+  effect.RemoveProperty(EFFECT_FLAG_CARD_TARGET);
+  EXPECT_FALSE(effect.IsHasProperty(EFFECT_FLAG_CARD_TARGET));
+  effect.SetProperty(EFFECT_FLAG_NONE);
+  EXPECT_FALSE(effect.IsHasProperty(EFFECT_FLAG_DELAY));
+}
+
 TEST(Faults, AWrongShapeInAGrantedEffectIsReportedOnce) {
   Board board;
   Card giver = board.Place(me, LOCATION_HAND, kEffectMonster);

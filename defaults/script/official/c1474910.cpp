@@ -22,7 +22,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCost(cost)
       .Does(action::Draw(2))
-      .SetProperty(EFFECT_FLAG_NONE)
+      .RemoveProperty(EFFECT_FLAG_PLAYER_TARGET)
       .Register();
 }
 

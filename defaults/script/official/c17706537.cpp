@@ -11,7 +11,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCondition(aux::bdogcon)
       .Does(action::DamageOpponent(400))
-      .SetProperty(EFFECT_FLAG_NONE)
+      .RemoveProperty(EFFECT_FLAG_PLAYER_TARGET)
       .Register();
 }
 

@@ -36,7 +36,8 @@ static void initial_effect(Card c) {
       .SetCondition(drcon)
       .SetCost(Cost::SelfChangePosition(POS_FACEUP_DEFENSE))
       .Does(action::Draw(1))
-      .SetProperty(EFFECT_FLAG_SET_AVAILABLE)
+      .RemoveProperty(EFFECT_FLAG_PLAYER_TARGET)
+      .AddProperty(EFFECT_FLAG_SET_AVAILABLE)
       .Register();
 
   ForcedTrigger(c, EVENT_FLIP)

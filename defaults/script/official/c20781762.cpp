@@ -13,7 +13,7 @@ static void initial_effect(Card c) {
       .SetHintTiming(TIMING_NONE, TIMING_END_PHASE)
       .SetCost(Cost::ToGrave(Yours(LOCATION_DECK, is_rock)))
       .Does(action::DamageOpponent(500))
-      .SetProperty(EFFECT_FLAG_NONE)
+      .RemoveProperty(EFFECT_FLAG_PLAYER_TARGET)
       .Register();
 }
 

@@ -21,7 +21,7 @@ static void initial_effect(Card c) {
       .SetCondition(condition)
       .SetCost(Cost::PayLP(1000))
       .Does(action::Draw(1))
-      .SetProperty(EFFECT_FLAG_NONE)
+      .RemoveProperty(EFFECT_FLAG_PLAYER_TARGET)
       .Register();
 }
 

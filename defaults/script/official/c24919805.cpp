@@ -33,7 +33,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1)
       .SetCost(damcost)
       .Does(action::DamageOpponent(500))
-      .SetProperty(EFFECT_FLAG_NONE)
+      .RemoveProperty(EFFECT_FLAG_PLAYER_TARGET)
       .Register();
 
   Watcher(c, EVENT_TO_GRAVE)

@@ -43,7 +43,8 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 1})
       .SetCondition(drcon)
       .Does(action::Draw(1))
-      .SetProperty(EFFECT_FLAG_DELAY)
+      .RemoveProperty(EFFECT_FLAG_PLAYER_TARGET)
+      .AddProperty(EFFECT_FLAG_DELAY)
       .Register();
 }
 
