@@ -72,10 +72,11 @@ Action ShuffleTargetIntoDeck(QueryOf targets) {
                   [](const Call&, Card c) { Duel::SendtoDeck(c, SEQ_DECKSHUFFLE, REASON_EFFECT); });
 }
 
-Action SummonTarget(QueryOf targets, const SummonOptions& options) {
+Action SummonTarget(QueryOf targets, const SummonOptions& options, Declared declared) {
   auto target = [=](const Call& call) {
     if (call.IsProbe() && !call.chkc && !step::HasRoomFor(call, options)) return false;
-    return step::TargetToSummon(call, targets(call), options);
+    Player player = declared == Declared::kActivatingPlayer ? call.tp : PLAYER_0;
+    return step::TargetToSummon(call, targets(call), options, player);
   };
   auto operation = [options](const Call& call) {
     if (Card monster = step::RelatedTarget(call)) Duel::SpecialSummon(monster, call.tp, options);
@@ -171,7 +172,7 @@ Action BanishAll(QueryOf cards) {
 Action SummonSelf(const SummonOptions& options) {
   auto target = [options](const Call& call) {
     if (call.IsProbe()) return step::CanSummonSelf(call, options);
-    return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON);
+    return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
   };
   return {CATEGORY_SPECIAL_SUMMON, EFFECT_FLAG_NONE, target,
           [options](const Call& call) { step::SummonSelfWith(call, options); }};
@@ -180,7 +181,7 @@ Action SummonSelf(const SummonOptions& options) {
 Action ReturnSelfToHand() {
   auto target = [](const Call& call) {
     return call.IsProbe() ? call.Handler().IsAbleToHand()
-                          : step::DeclareSelf(call, CATEGORY_TOHAND);
+                          : step::DeclareSelf(call, CATEGORY_TOHAND, PLAYER_0);
   };
   auto operation = [](const Call& call) {
     if (Card c = step::RelatedSelf(call)) Duel::SendtoHand(c, REASON_EFFECT);

@@ -18,7 +18,11 @@ Action BanishTarget(QueryOf targets);           // face-up
 Action ReturnTargetToHand(QueryOf targets);
 Action AddTargetToHand(QueryOf targets);  // and shows it
 Action ShuffleTargetIntoDeck(QueryOf targets);
-Action SummonTarget(QueryOf targets, const SummonOptions& options = {});  // the probe asks for room
+// Whom a declaration names: player 0, or the activating player.
+enum class Declared { kPlayer0, kActivatingPlayer };
+// The probe asks for room.
+Action SummonTarget(QueryOf targets, const SummonOptions& options = {},
+                    Declared declared = Declared::kPlayer0);
 Action SummonTargetWith(QueryOf targets, step::Arrival arrival, const SummonOptions& options = {});
 Action TurnTargetFacedown(QueryOf targets);  // if it is still face-up
 

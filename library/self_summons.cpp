@@ -30,7 +30,7 @@ Action action::SummonSelfIntoFreedZone(const SummonOptions& options) {
   Action summon = SummonSelf(options);
   summon.target = [options](const Call& call) {
     if (call.IsProbe()) return call.Handler().IsCanBeSpecialSummoned(call.e, call.tp, options);
-    return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON);
+    return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
   };
   return summon;
 }

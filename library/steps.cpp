@@ -73,10 +73,10 @@ Group Target(Player chooser, StringId prompt, const Query& query, int min, int m
 }
 
 bool TargetAndDeclare(const Call& call, Category category, StringId prompt, const Query& query,
-                      int min, int max) {
+                      int min, int max, Player declared) {
   if (call.IsProbe()) return CanTarget(call, query, min);
   Group targets = Target(call.tp, prompt, query, min, max);
-  if (category != CATEGORY_NONE) Duel::SetOperationInfo(category, TheCards(targets));
+  if (category != CATEGORY_NONE) Duel::SetOperationInfo(category, TheCards(targets, declared));
   return true;
 }
 
@@ -97,18 +97,20 @@ bool TargetOneOnEachSide(const Call& call, Category category, StringId prompt, c
   return Declare(call, category, TheCards(targets));
 }
 
-bool TargetIfAny(const Call& call, Category category, StringId prompt, const Query& query) {
+bool TargetIfAny(const Call& call, Category category, StringId prompt, const Query& query,
+                 Player declared) {
   if (call.IsProbe()) return !call.chkc || query.Matches(call.chkc);
   Group target = Target(call.tp, prompt, query);
   if (category != CATEGORY_NONE && !target.empty()) {
-    Duel::SetOperationInfo(category, TheCards(target));
+    Duel::SetOperationInfo(category, TheCards(target, declared));
   }
   return true;
 }
 
-bool TargetToSummon(const Call& call, const Query& query, const SummonOptions& options) {
+bool TargetToSummon(const Call& call, const Query& query, const SummonOptions& options,
+                    Player declared) {
   return TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON,
-                          query.Where(Summonable(call, options)));
+                          query.Where(Summonable(call, options)), 1, 0, declared);
 }
 
 bool FindOrDeclare(const Call& call, Category category, const Query& query) {
@@ -130,8 +132,8 @@ bool AimAtPlayer(Category category, Player player, int amount) {
   return true;
 }
 
-bool DeclareSelf(const Call& call, Category category) {
-  Duel::SetOperationInfo(category, TheCards(call.Handler()));
+bool DeclareSelf(const Call& call, Category category, Player player) {
+  Duel::SetOperationInfo(category, TheCards(call.Handler(), player));
   return true;
 }
 
@@ -373,7 +375,7 @@ bool TargetToEquipSelf(const Call& call, const Query& monsters) {
     return call.e.IsHasType(EFFECT_TYPE_ACTIVATE) && Duel::IsExistingTarget(monsters);
   }
   Target(call.tp, HINTMSG_EQUIP, monsters);
-  return DeclareSelf(call, CATEGORY_EQUIP);
+  return DeclareSelf(call, CATEGORY_EQUIP, PLAYER_0);
 }
 
 Card EquipSelfToTarget(const Call& call, const Filter& still_fits) {

@@ -26,9 +26,9 @@ bool CanTarget(const Call& call, const Query& query, int count = 1);
 bool CanTargetWithRoom(const Call& call, const Query& query, int count = 1);
 Group Target(Player chooser, StringId prompt, const Query& query, int min = 1, int max = 0);
 // A whole target function: the test, the probe, or the selection with its declaration (unless the
-// category is CATEGORY_NONE).
+// category is CATEGORY_NONE), which names the player `declared`.
 bool TargetAndDeclare(const Call& call, Category category, StringId prompt, const Query& query,
-                      int min = 1, int max = 0);
+                      int min = 1, int max = 0, Player declared = PLAYER_0);
 // The same for one target, declared with the activating player as its player.
 bool TargetAndDeclareForPlayer(const Call& call, Category category, StringId prompt,
                                const Query& query);
@@ -36,9 +36,11 @@ bool TargetAndDeclareForPlayer(const Call& call, Category category, StringId pro
 bool TargetOneOnEachSide(const Call& call, Category category, StringId prompt, const Query& query);
 // The same for the one target of a forced effect, which starts without one and then declares
 // nothing.
-bool TargetIfAny(const Call& call, Category category, StringId prompt, const Query& query);
+bool TargetIfAny(const Call& call, Category category, StringId prompt, const Query& query,
+                 Player declared = PLAYER_0);
 // A whole target function for a monster to summon, where the cost makes room for it.
-bool TargetToSummon(const Call& call, const Query& query, const SummonOptions& options = {});
+bool TargetToSummon(const Call& call, const Query& query, const SummonOptions& options = {},
+                    Player declared = PLAYER_0);
 // A whole target function for one card that is chosen at resolution: the probe asks for a match,
 // and the declaration names the query's player and places.
 bool FindOrDeclare(const Call& call, Category category, const Query& query);
@@ -46,8 +48,9 @@ bool FindOrDeclare(const Call& call, Category category, const Query& query);
 bool Declare(const Call& call, Category category, const OperationInfo& info);
 // Makes a player and an amount the link's target, and declares them. Answers true.
 bool AimAtPlayer(Category category, Player player, int amount);
-// Declares that the effect acts on its own card. Answers true.
-bool DeclareSelf(const Call& call, Category category);
+// Declares that the effect acts on its own card, naming the player that the card's text gives
+// (PLAYER_0 where it names none). Answers true.
+bool DeclareSelf(const Call& call, Category category, Player player);
 
 // ---- At resolution. Each gives an empty card when the re-check fails.
 Card RelatedTarget(const Call& call);

@@ -26,7 +26,7 @@ bool EquipTarget(const Call& call) {
     return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 && Duel::IsExistingTarget(carriers);
   }
   step::Target(call.tp, HINTMSG_EQUIP, carriers);
-  step::DeclareSelf(call, CATEGORY_EQUIP);
+  step::DeclareSelf(call, CATEGORY_EQUIP, PLAYER_0);
   MarkMoved(c);
   return true;
 }
@@ -44,7 +44,7 @@ void EquipOperation(const Call& call) {
 
 bool ReturnTarget(const Call& call) {
   if (call.IsProbe()) return step::CanSummonSelf(call);
-  step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON);
+  step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
   MarkMoved(call.Handler());
   return true;
 }

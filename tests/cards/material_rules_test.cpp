@@ -177,6 +177,20 @@ TEST(MaterialRules, TheLinkMaterialChangesSidesTwiceATurnAndRevealsTheHand) {
   }
 }
 
+TEST(MaterialRules, TheLinkMaterialDeclaresItsSummonForItsPlayer) {
+  Board board({.turn_player = opponent});
+  Card material = board.Place(opponent, LOCATION_MZONE, 2992467);
+  Card link = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_LINK, .level = 1});
+  Link::AddProcedure(link, {.min = 1, .max = 1});
+  board.SpecialSummon(link)
+      .Choose(material)
+      .Forced(material)
+      .Inspect(
+          [] { EXPECT_EQ(Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON)->player, opponent); })
+      .Resolve();
+  EXPECT_TRUE(material.IsControler(me));
+}
+
 TEST(MaterialRules, TheLinkMaterialThatLeftTheGraveyardStaysWhereItWent) {
   Board board;
   Card material = board.Place(me, LOCATION_MZONE, 2992467);

@@ -34,7 +34,7 @@ bool NeosReturnCondition2(Effect e) { return !NeosReturnCondition1(e); }
 Callback NeosReturnTarget(Callback declare) {
   return [declare](const Call& call) {
     if (call.IsProbe()) return true;
-    step::DeclareSelf(call, CATEGORY_TODECK);
+    step::DeclareSelf(call, CATEGORY_TODECK, PLAYER_0);
     declare(call);
     return true;
   };

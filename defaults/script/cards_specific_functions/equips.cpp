@@ -150,7 +150,7 @@ bool eqtg(const Call& call) {
     return call.e.IsHasType(EFFECT_TYPE_ACTIVATE) && Duel::IsExistingTarget(Riders(call.tp));
   }
   step::Target(call.tp, HINTMSG_EQUIP, Riders(call.tp));
-  return step::DeclareSelf(call, CATEGORY_EQUIP);
+  return step::DeclareSelf(call, CATEGORY_EQUIP, PLAYER_0);
 }
 
 bool eqlim(Effect e, Card monster) {

@@ -15,7 +15,7 @@ static bool sptg(const Call& call) {
   if (call.chkc) return monsters.Matches(call.chkc);
   if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingTarget(monsters);
   step::TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON, monsters);
-  return step::DeclareSelf(call, CATEGORY_EQUIP);
+  return step::DeclareSelf(call, CATEGORY_EQUIP, PLAYER_0);
 }
 
 static void spop(const Call& call) {
@@ -53,8 +53,8 @@ static bool eqtg(const Call& call) {
     return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 &&
            Duel::IsExistingMatchingCard(synchros(call.tp));
   }
-  step::DeclareSelf(call, CATEGORY_EQUIP);
-  return step::DeclareSelf(call, CATEGORY_LEAVE_GRAVE);
+  step::DeclareSelf(call, CATEGORY_EQUIP, PLAYER_0);
+  return step::DeclareSelf(call, CATEGORY_LEAVE_GRAVE, PLAYER_0);
 }
 
 static void eqop(const Call& call) {

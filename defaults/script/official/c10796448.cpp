@@ -29,7 +29,7 @@ static bool spcost(const Call& call) {
 // The cost makes room, so the probe asks for no free zone.
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return call.Handler().IsCanBeSpecialSummoned(call.e, call.tp);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON);
+  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
 }
 
 static int atkval(Effect e) {

@@ -14,7 +14,7 @@ static bool selfdescon(const Call& call) {
 }
 
 static bool selfdestg(const Call& call) {
-  return call.IsProbe() || step::DeclareSelf(call, CATEGORY_DESTROY);
+  return call.IsProbe() || step::DeclareSelf(call, CATEGORY_DESTROY, PLAYER_0);
 }
 
 static void selfdesop(const Call& call) {

@@ -19,7 +19,7 @@ static bool target(const Call& call) {
   });
   if (call.IsProbe()) return step::CanTarget(call, insects);
   step::Target(call.tp, HINTMSG_EQUIP, insects);
-  return step::DeclareSelf(call, CATEGORY_EQUIP);
+  return step::DeclareSelf(call, CATEGORY_EQUIP, PLAYER_0);
 }
 
 static bool shieldcon(Effect e) {

@@ -31,7 +31,7 @@ static bool sptg(const Call& call) {
     return c.IsOwner(call.tp) && c.IsAbleToExtra() &&
            Duel::IsExistingMatchingCard(counterparts(call));
   }
-  step::DeclareSelf(call, CATEGORY_TODECK);
+  step::DeclareSelf(call, CATEGORY_TODECK, PLAYER_0);
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
   return true;
 }

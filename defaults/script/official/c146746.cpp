@@ -36,7 +36,7 @@ static Query selfcost_cards(const Call& call) {
 // The cost makes room, so the probe asks for no free zone.
 static bool selftg(const Call& call) {
   if (call.IsProbe()) return call.Handler().IsCanBeSpecialSummoned(call.e, call.tp);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON);
+  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
 }
 
 static void initial_effect(Card c) {

@@ -19,7 +19,7 @@ static bool cost(const Call& call) {
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return call.Handler().IsCanBeSpecialSummoned(call.e, call.tp);
-  step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON);
+  step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
   return step::Declare(call, CATEGORY_DAMAGE, Amount(call.tp, kDamage));
 }
 

@@ -21,7 +21,7 @@ static bool negcon(const Call& call) {
 
 static bool negtg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonSelf(call);
-  step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON);
+  step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
   Duel::SetOperationInfo(CATEGORY_DISABLE, TheCards(call.eg));
   return true;
 }

@@ -15,7 +15,7 @@ static bool eqtg(const Call& call) {
   if (call.chkc) return monsters.IsContains(call.chkc);
   if (call.IsProbe()) return call.e.IsHasType(EFFECT_TYPE_ACTIVATE) && !monsters.empty();
   Duel::SetTargetCard(step::Select(call.tp, HINTMSG_EQUIP, monsters));
-  return step::DeclareSelf(call, CATEGORY_EQUIP);
+  return step::DeclareSelf(call, CATEGORY_EQUIP, PLAYER_0);
 }
 
 static void damop(const Call& call) {

@@ -39,9 +39,9 @@ static bool sptg(const Call& call) {
     return step::HasRoom(call.tp) && Duel::IsExistingTarget(revivable(call));
   // No Level matches where the current link is not the one that detached.
   int level = Cost::Detached(call.e).size();
-  return step::TargetAndDeclare(
-      call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON,
-      revivable(call).Where([level](Card c) { return c.IsLevel(level); }));
+  return step::TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON,
+                                revivable(call).Where([level](Card c) { return c.IsLevel(level); }),
+                                1, 0, call.tp);
 }
 
 static void initial_effect(Card c) {

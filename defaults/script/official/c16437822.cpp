@@ -23,7 +23,8 @@ static void note_leaving(const Call& call) {
 static bool tdcon(const Call& call) { return call.e.GetLabelObject<Effect>().GetLabel() == 1; }
 
 static bool tdtg(const Call& call) {
-  return call.IsProbe() ? call.Handler().IsAbleToDeck() : step::DeclareSelf(call, CATEGORY_TODECK);
+  return call.IsProbe() ? call.Handler().IsAbleToDeck()
+                        : step::DeclareSelf(call, CATEGORY_TODECK, PLAYER_0);
 }
 
 static void tdop(const Call& call) {

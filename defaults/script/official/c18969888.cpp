@@ -37,7 +37,7 @@ static bool spcon(const Call&) {
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonSelf(call);
-  step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON);
+  step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
   Duel::SetPossibleOperationInfo(CATEGORY_DESTROY, CardsFrom(1, PLAYER_EITHER, LOCATION_ONFIELD));
   return true;
 }

@@ -33,7 +33,7 @@ static bool tdtg(const Call& call) {
   if (call.IsProbe()) return true;
   int option = Duel::SelectOption(call.tp, {aux::Stringid(id, 0), aux::Stringid(id, 1)});
   call.e.SetLabel(option == 0 ? SEQ_DECKTOP : SEQ_DECKBOTTOM);
-  return step::DeclareSelf(call, CATEGORY_TODECK);
+  return step::DeclareSelf(call, CATEGORY_TODECK, PLAYER_0);
 }
 
 static void tdop(const Call& call) {

@@ -47,7 +47,7 @@ static bool settg(const Call& call) {
     return call.Handler().IsSSetable() && Duel::IsExistingMatchingCard(banished_zombies(call.tp));
   }
   Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, call.tp, LOCATION_REMOVED));
-  return step::DeclareSelf(call, CATEGORY_LEAVE_GRAVE);
+  return step::DeclareSelf(call, CATEGORY_LEAVE_GRAVE, PLAYER_0);
 }
 
 static void setop(const Call& call) {

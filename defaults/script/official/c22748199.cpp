@@ -39,7 +39,7 @@ static bool setcon(const Call& call) {
 
 static bool settg(const Call& call) {
   if (call.IsProbe()) return call.Handler().IsSSetable();
-  return step::DeclareSelf(call, CATEGORY_LEAVE_GRAVE);
+  return step::DeclareSelf(call, CATEGORY_LEAVE_GRAVE, PLAYER_0);
 }
 
 static void setop(const Call& call) {

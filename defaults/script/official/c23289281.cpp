@@ -7,7 +7,7 @@ namespace c23289281 {
 constexpr Passcode id = 23289281;
 
 static bool destg(const Call& call) {
-  return call.IsProbe() || step::DeclareSelf(call, CATEGORY_DESTROY);
+  return call.IsProbe() || step::DeclareSelf(call, CATEGORY_DESTROY, PLAYER_0);
 }
 
 static void desop(const Call& call) {

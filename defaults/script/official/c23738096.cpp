@@ -18,7 +18,7 @@ static bool spcon(const Call& call) {
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonSelf(call);
-  step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON);
+  step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
   if (call.rp == call.Opponent()) Duel::SetOperationInfo(CATEGORY_DISABLE, TheCards(call.eg));
   return true;
 }

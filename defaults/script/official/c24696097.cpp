@@ -69,7 +69,7 @@ static bool rmtg(const Call& call) {
            !c.IsStatus(STATUS_CHAINING);
   }
   Duel::SetTargetCard(attacker);
-  return step::DeclareSelf(call, CATEGORY_REMOVE);
+  return step::DeclareSelf(call, CATEGORY_REMOVE, PLAYER_0);
 }
 
 static void rmop(const Call& call) {
@@ -81,7 +81,7 @@ static void rmop(const Call& call) {
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return call.Handler().HasFlagEffect(id) && step::CanSummonSelf(call);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON);
+  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
 }
 
 static void mark_multiple_tuners(Effect, Card c) {

@@ -17,7 +17,7 @@ static bool spcon(const Call& call) {
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonSelf(call);
-  step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON);
+  step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(back_row(call.tp)));
   return true;
 }

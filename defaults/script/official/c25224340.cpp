@@ -20,7 +20,7 @@ static bool sptg(const Call& call) {
   if (!call.IsProbe()) {
     Duel::SetPossibleOperationInfo(CATEGORY_REMOVE, CardsFrom(1, call.tp, LOCATION_MZONE));
   }
-  return step::TargetToSummon(call, Opposing(call.tp, LOCATION_GRAVE));
+  return step::TargetToSummon(call, Opposing(call.tp, LOCATION_GRAVE), {}, call.tp);
 }
 
 static void banish(const Group& cards, const Call&) {

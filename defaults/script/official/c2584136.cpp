@@ -16,8 +16,8 @@ static bool eqcon(const Call& call) {
 
 static bool eqtg(const Call& call) {
   if (call.IsProbe()) return true;
-  step::DeclareSelf(call, CATEGORY_EQUIP);
-  return step::DeclareSelf(call, CATEGORY_LEAVE_GRAVE);
+  step::DeclareSelf(call, CATEGORY_EQUIP, PLAYER_0);
+  return step::DeclareSelf(call, CATEGORY_LEAVE_GRAVE, PLAYER_0);
 }
 
 static void eqop(const Call& call) {

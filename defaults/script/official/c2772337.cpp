@@ -32,7 +32,7 @@ static bool destg(const Call& call) {
   Group pair = aux::SelectUnselectGroup(call.tp, monsters, pick);
   Duel::SetTargetCard(pair);
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(pair));
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON);
+  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
 }
 
 static void desop(const Call& call) {

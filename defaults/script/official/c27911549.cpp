@@ -9,7 +9,7 @@ constexpr Passcode id = 27911549;
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return call.Handler().IsRelateToEffect(call.e);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON);
+  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
 }
 
 static void spop(const Call& call) {

@@ -28,7 +28,7 @@ static bool eqtg(const Call& call) {
   }
   use_up_turn(c);
   step::Target(call.tp, HINTMSG_EQUIP, monsters);
-  return step::DeclareSelf(call, CATEGORY_EQUIP);
+  return step::DeclareSelf(call, CATEGORY_EQUIP, PLAYER_0);
 }
 
 static bool eqlimit(Effect e, Card monster) { return monster == e.GetLabelObject<Card>(); }
@@ -58,7 +58,7 @@ static bool sptg(const Call& call) {
            step::CanSummonSelf(call, kInAttack);
   }
   use_up_turn(c);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON);
+  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
 }
 
 static bool damcon(const Call& call) {

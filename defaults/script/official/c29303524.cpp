@@ -19,7 +19,7 @@ static bool cttg(const Call& call) {
   });
   if (call.IsProbe()) return step::CanTarget(call, monsters) && (call.chkc || self.IsAbleToHand());
   step::TargetAndDeclare(call, CATEGORY_CONTROL, HINTMSG_CONTROL, monsters);
-  return step::DeclareSelf(call, CATEGORY_TOHAND);
+  return step::DeclareSelf(call, CATEGORY_TOHAND, PLAYER_0);
 }
 
 static void ctop(const Call& call) {

@@ -23,7 +23,7 @@ static void thop(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  if (!call.IsProbe()) return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON);
+  if (!call.IsProbe()) return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
   Query pyros = Own(call.tp, LOCATION_MZONE).Where(aux::FaceupFilter(is_pyro));
   return step::CanSummonSelf(call) && Duel::IsExistingMatchingCard(pyros);
 }

@@ -11,7 +11,7 @@ constexpr Passcode id = 2992467;
 static bool spcon(const Call& call) { return material_rules::SentToGraveFor(call, REASON_LINK); }
 
 static bool sptg(const Call& call) {
-  return call.IsProbe() || step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON);
+  return call.IsProbe() || step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, call.tp);
 }
 
 static void spop(const Call& call) {

@@ -52,7 +52,8 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
       .SetCost(Cost::DetachFromSelf(1))
-      .Does(action::SummonTarget(Yours(LOCATION_REMOVED, spfilter)))
+      .Does(action::SummonTarget(Yours(LOCATION_REMOVED, spfilter), {},
+                                 action::Declared::kActivatingPlayer))
       .Register();
 
   OptionalTrigger(c, EVENT_DESTROYED)

@@ -24,7 +24,7 @@ static Action exchange(Water water) {
       return (water == Water::Destroyed || c.IsAttribute(ATTRIBUTE_WATER)) &&
              Duel::IsExistingMatchingCard(in_the_way_of(c, water));
     });
-    return step::TargetToSummon(call, monsters, {.position = POS_FACEUP_DEFENSE});
+    return step::TargetToSummon(call, monsters, {.position = POS_FACEUP_DEFENSE}, call.tp);
   };
   auto operation = [water](const Call& call) {
     Card tc = step::RelatedTarget(call);
