@@ -36,12 +36,4 @@ inline void RecordFlips(Card c, Passcode id, ResetFlags reset,
       .Register();
 }
 
-// A targeting action for a forced effect, which starts even when it has no target.
-inline Action Forced(Action action) {
-  action.target = [target = action.target](const Call& call) {
-    return (call.IsProbe() && !call.chkc) || target(call);
-  };
-  return action;
-}
-
 }  // namespace flip_cycle

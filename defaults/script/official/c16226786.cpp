@@ -19,14 +19,14 @@ static bool thfilter(Card c) { return c.IsMonster() && c.IsType(TYPE_FLIP) && !c
 static void initial_effect(Card c) {
   FlipEffect(c)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(flip_cycle::Forced(action::DestroyTarget(Theirs(LOCATION_MZONE))))
+      .Does(action::Forced(action::DestroyTarget(Theirs(LOCATION_MZONE))))
       .SetOperation(desop)
       .Register();
 
   ForcedTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
       .SetCondition(thcon)
-      .Does(flip_cycle::Forced(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter))))
+      .Does(action::Forced(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter))))
       .Register();
 }
 

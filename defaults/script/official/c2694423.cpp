@@ -12,7 +12,7 @@ static void initial_effect(Card c) {
 
   ForcedTrigger(c, EVENT_FLIP_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(flip_cycle::Forced(action::DestroyTarget(Theirs(LOCATION_MZONE))))
+      .Does(action::Forced(action::DestroyTarget(Theirs(LOCATION_MZONE))))
       .Register();
 }
 
