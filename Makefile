@@ -3,7 +3,7 @@
 #   make run [ARGS=...]         play a sample duel
 #   make build                  the optimised program, build/release/duel
 #   make test                   all tests
-#     FAMILY="a b"              only these families' cards and tests
+#     FAMILY="a b"              only these families' cards and tests; it says what it leaves out
 #     ONLY="tests/x/y_test.cpp" only these test files, with no cards unless FAMILY is given
 #     FILTER="Suite.*"          only the tests that match
 #   make sanitize               as `make test`, under the address and undefined-behaviour sanitizers
@@ -27,6 +27,9 @@ export ASAN_OPTIONS ?= detect_stack_use_after_return=1
 export UBSAN_OPTIONS ?= print_stacktrace=1
 
 OUT = build/$(PRESET)
+FAMILIES = $(patsubst data/cards/%.tsv,%,$(wildcard data/cards/*.tsv))
+UNOWNED = $(filter-out $(FAMILIES:%=tests/cards/%_test.cpp),$(wildcard tests/cards/*_test.cpp))
+UNTESTED = $(filter-out $(patsubst tests/cards/%_test.cpp,%,$(wildcard tests/cards/*_test.cpp)),$(FAMILY))
 BUILD = FAMILY="$(FAMILY)" ONLY="$(ONLY)" tools/build $(PRESET)
 SWEEPER = $(if $(FAMILY),selected_duel,duel)
 RUN_FILTER = $(if $(FILTER),GTEST_FILTER='$(FILTER)')
@@ -47,6 +50,11 @@ ifeq ($(strip $(FAMILY)$(ONLY)),)
 	$(RUN_FILTER) ctest --preset $(PRESET) -j $(JOBS) --progress $(if $(FILTER),-L gtest)
 else
 	$(BUILD) selected_tests $(CMAKE_ARGS)
+ifeq ($(strip $(ONLY)),)
+	echo "Not run with FAMILY: the tests of tests/{engine,library,runner,script,fixture}, which no family owns (make test runs them)."
+	$(if $(UNOWNED),echo "Owned by no family and not run with FAMILY: $(UNOWNED). A card test file is named for its data/cards file; make test runs it.")
+	$(if $(UNTESTED),echo "These families have no test file: $(UNTESTED).")
+endif
 	cd $(OUT) && $(RUN_FILTER) ./selected_tests --gtest_brief=1
 endif
 
