@@ -35,6 +35,22 @@ TEST(UnionMonsters, OnlyTheCarriersVictoryBringsAToken) {
   EXPECT_EQ(Duel::GetMatchingGroupCount(tokens), 1);
 }
 
+TEST(UnionMonsters, TheTokenIsAnEarthPlantForTheRulesThatAsk) {
+  Board board;
+  Card unit = board.Place(me, LOCATION_MZONE, 12965761);
+  Card carrier = board.Place(me, LOCATION_MZONE, 46571052);
+  Card gate = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  PlayerEffect(gate, LOCATION_SZONE, EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
+      .SetTarget(
+          [](Effect, Card c) { return !c.IsRace(RACE_PLANT) || !c.IsAttribute(ATTRIBUTE_EARTH); })
+      .Register();
+  board.Activate(unit).Resolve();
+  board.Attack(carrier, board.Place(opponent, LOCATION_MZONE, {.attack = 0})).Resolve();
+  EXPECT_EQ(Duel::GetMatchingGroupCount(
+                Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(12965762); })),
+            1);
+}
+
 TEST(UnionMonsters, TheBoostLastsUntilTheUnitReturns) {
   Board board;
   Card unit = board.Place(me, LOCATION_MZONE, 23265594);
@@ -64,6 +80,16 @@ TEST(UnionMonsters, TheCarrierResistsMonstersAndTheFallenUnitFetchesAnother) {
   EXPECT_TRUE(carrier.IsOnField());
   board.Do(opponent, destroy).Trigger(unit).Offering({other, in_hand}).Choose(other).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND) && board.WasShown(other));
+}
+
+TEST(UnionMonsters, TheFallenUnitMayFetchNothing) {
+  Board board;
+  Card unit = board.Place(me, LOCATION_MZONE, 30012506);
+  board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT, .race = RACE_MACHINE});
+  Card other = board.Place(me, LOCATION_GRAVE, 23265594);
+  board.Activate(unit).Resolve();
+  board.Destroy(opponent, unit).Decline(unit).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
 }
 
 }  // namespace
