@@ -128,6 +128,10 @@ TEST(BanishingProcedures, TheDinosaurTurnsMonstersDownAndSendsEachAway) {
     EXPECT_EQ(monster.GetReason(), REASON_EFFECT);
   }
   EXPECT_EQ(Duel::GetLP(opponent), 6000);
+  board.ToMainPhase2().Resolve();
+  board.Place(me, LOCATION_HAND);
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(dinosaur, 0));  // once per turn
 }
 
 TEST(BanishingProcedures, TheDinosaursFollowUpsNeedTheirFirstStep) {
@@ -200,6 +204,8 @@ TEST(BanishingProcedures, ThePlantRisesOnceATurnAndSparesItsKin) {
   board.Activate(plant).Resolve();
   EXPECT_TRUE(insect.IsOnField());
   EXPECT_FALSE(others.IsExists(&Card::IsOnField));
+  board.Place(me, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(plant));  // once per turn
   EXPECT_FALSE(board.CanAttack(plant));
 }
 
