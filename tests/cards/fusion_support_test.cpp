@@ -28,6 +28,7 @@ TEST(FusionSupport, ANamedMaterialIsAddedAndItsNameLockedForTheTurn) {
   EXPECT_FALSE(board.CanSummon(king) || board.CanSet(king) || board.CanActivate(copy));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, king));
   EXPECT_TRUE(board.CanSummon(other));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, 17194258)));  // though Jack is left
   board.EndTurn().Resolve();
   EXPECT_TRUE(board.CanActivate(copy) && Duel::IsPlayerCanSpecialSummon(me, king));
 }
@@ -41,6 +42,7 @@ TEST(FusionSupport, ASmallFusionComesWithoutMaterialsForOneTurn) {
   fusion.EnableReviveLimit();
   board.Activate(spell).Resolve();
   EXPECT_TRUE(fusion.IsFusionSummoned() && fusion.IsStatus(STATUS_PROC_COMPLETE));
+  EXPECT_TRUE(fusion.IsControler(me));
   EXPECT_EQ(Duel::GetLP(me), 7000);
   EXPECT_FALSE(board.CanAttack(fusion));
   board.EndTurn().Resolve();
