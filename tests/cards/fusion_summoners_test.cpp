@@ -19,18 +19,27 @@ Card PlaceBurner(Board& board, Player player, Race race, EffectFlag flags = EFFE
 }
 
 TEST(FusionSummoners, ThreeOfAKindSummonItAndItChangesItsTypeForTheTurn) {
-  Board board;
-  Card monster = board.Place(me, LOCATION_HAND, 17350692);
-  Group traps = board.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_TRAP});
-  Card spell = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
-  EXPECT_FALSE(board.CanSpecialSummon(monster));
-  traps.AddCard(board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP | TYPE_COUNTER}));
-  board.SpecialSummon(monster).Choose(traps).Trigger(monster).Announce(RACE_FISH).Resolve();
-  EXPECT_TRUE(Duel::GetFieldGroup(me, LOCATION_GRAVE).Equal(spell));
-  EXPECT_TRUE(traps[0].IsLocation(LOCATION_DECK));
-  EXPECT_EQ(monster.GetRace(), RACE_FISH);
-  board.EndTurn().Resolve();
-  EXPECT_EQ(monster.GetRace(), monster.GetOriginalRace());
+  for (bool turned_down : {false, true}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_HAND, 17350692);
+    Group traps = board.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_TRAP});
+    Card spell = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
+    EXPECT_FALSE(board.CanSpecialSummon(monster));
+    traps.AddCard(board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP | TYPE_COUNTER}));
+    board.SpecialSummon(monster)
+        .Choose(traps)
+        .Trigger(monster)
+        .Announce(RACE_FISH)
+        .Meanwhile([&] {
+          if (turned_down) Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE);
+        })
+        .Resolve();
+    EXPECT_TRUE(Duel::GetFieldGroup(me, LOCATION_GRAVE).Equal(spell));
+    EXPECT_TRUE(traps[0].IsLocation(LOCATION_DECK));
+    EXPECT_EQ(monster.GetRace(), turned_down ? monster.GetOriginalRace() : RACE_FISH);
+    board.EndTurn().Resolve();
+    EXPECT_EQ(monster.GetRace(), monster.GetOriginalRace());
+  }
 }
 
 TEST(FusionSummoners, ItFusesItselfWithAFaceUpOpposingMonster) {
@@ -50,9 +59,13 @@ TEST(FusionSummoners, TheInsectNegatesOnlyTheOpponentAndLocksThroughYourNextTurn
     Board board({.turn_player = user});
     Card insect = board.Place(me, LOCATION_HAND, 23738096);
     Card fish = PlaceFusion(board, RACE_FISH);
+    Card copy = board.Place(me, LOCATION_HAND, 23738096);
     board.Activate(PlaceBurner(board, user, RACE_INSECT)).Respond(insect).Resolve();
     EXPECT_TRUE(insect.IsLocation(LOCATION_MZONE));
     EXPECT_EQ(Duel::GetLP(user.Opponent()), user == me ? 7500 : 8000);
+    if (user == opponent) {
+      board.Activate(PlaceBurner(board, user, RACE_INSECT)).NeverOffering(copy).Resolve();
+    }
     for (int turns = user == me ? 3 : 2; turns > 0; --turns) {
       EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, fish));
       board.EndTurn().Resolve();
@@ -97,6 +110,10 @@ TEST(FusionSummoners, TheWarriorArrivesWeakenedAndFusesInTheBattlePhase) {
   board.Activate(warrior).Choose({warrior, hand[1]}).Resolve();
   EXPECT_TRUE(fusion.IsFusionSummoned());
   EXPECT_EQ(Duel::GetLP(me), 7500);
+  Card another = board.Place(me, LOCATION_MZONE, 30118701);
+  board.Place(me, LOCATION_HAND);
+  PlaceFusion(board, RACE_WARRIOR);
+  EXPECT_FALSE(board.CanActivate(another));  // once per turn by name
 }
 
 TEST(FusionSummoners, TheSubstituteIsTributedAsACostForAPlainSummon) {
