@@ -272,6 +272,8 @@ TEST(LinkMonsters, TheRatingIsLockedEvenWhenTheTributeGotAway) {
   EXPECT_TRUE(Monsters(me, 13536607).empty());
   EXPECT_FALSE(CanBeRevived(board, partner));
   EXPECT_TRUE(CanBeRevived(board, board.Place(me, LOCATION_GRAVE, LinkOf(3))));
+  board.Place(me, LOCATION_MZONE, LinkOf(2, LINK_MARKER_LEFT), At(2));
+  EXPECT_FALSE(board.CanActivate(link));  // once per turn, with a new partner
 }
 
 TEST(LinkMonsters, OneLinkedMonsterDiesForAllYourCards) {
@@ -289,6 +291,17 @@ TEST(LinkMonsters, OneLinkedMonsterDiesForAllYourCards) {
   EXPECT_TRUE(substitute.IsLocation(LOCATION_GRAVE) && substitute.IsReason(REASON_REPLACE));
   board.Destroy(opponent, link).Resolve();
   EXPECT_FALSE(link.IsOnField());
+}
+
+TEST(LinkMonsters, YouPickWhichLinkedMonsterDiesInstead) {
+  Board board;
+  board.Place(me, LOCATION_MZONE, 22862454, At(1));
+  Card beside = board.Place(me, LOCATION_MZONE, {}, At(2));
+  Card above = board.Place(me, LOCATION_EMZONE, {}, At(0));
+  Card spell = board.Place(me, LOCATION_SZONE, kContinuousSpell);
+  board.Destroy(opponent, spell).By(me).Yes().By(me).Choose(above).Resolve();
+  EXPECT_TRUE(spell.IsOnField() && beside.IsOnField());
+  EXPECT_TRUE(above.IsReason(REASON_REPLACE));
 }
 
 TEST(LinkMonsters, AnExtraZoneMonsterBecomesALinkThatMustWaitATurn) {
@@ -671,6 +684,12 @@ TEST(LinkMonsters, TheDiscardedSpellComesBackInTheEndPhase) {
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
   LinkSummon(board, link, {{}, {}}).Trigger(link).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  Card copy = board.Place(me, LOCATION_EXTRA, 13117073);
+  board.Place(me, LOCATION_HAND);
+  board.SpecialSummon(copy)
+      .Choose({link, board.Place(me, LOCATION_MZONE)})
+      .NeverOffering(copy)
+      .Resolve();  // once per turn by name
   board.EndTurn().Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
 }
@@ -890,6 +909,15 @@ TEST(LinkMonsters, AWeakMonsterAttacksTwiceAndDoublesDamageAgainstMonsters) {
   board.Attack(weak, board.Place(opponent, LOCATION_MZONE, {.attack = 700})).Resolve();
   board.Attack(weak).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 600 - 1000);
+}
+
+TEST(LinkMonsters, OnlyOneCopyReturnsInAStandbyPhase) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, 25919316);
+  Card second = board.Place(me, LOCATION_MZONE, 25919316);
+  board.Destroy(opponent, Group::FromCards({first, second})).Resolve();
+  board.EndTurn().Trigger(first).Resolve();
+  EXPECT_TRUE(first.IsOnField() && second.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(LinkMonsters, ItReturnsOnlyInTheTurnAfterItsDestruction) {
