@@ -71,6 +71,10 @@ TEST(Pendulums, ThreeSpellCardsPayForTheSearchOfEitherZone) {
     board.Activate(card).Resolve();
     EXPECT_TRUE(board.WasShown(zone == LOCATION_PZONE ? pendulum : caster));
     EXPECT_EQ(card.GetCounter(COUNTER_SPELL), 0);
+    board.Do(me, [&](const Call&) { card.AddCounter(COUNTER_SPELL, 3); }).Resolve();
+    board.Place(me, LOCATION_DECK,
+                zone == LOCATION_PZONE ? OfLevel(1) : Plain{.race = RACE_SPELLCASTER, .level = 1});
+    EXPECT_FALSE(board.CanActivate(card));  // once per turn
   }
 }
 
@@ -210,6 +214,7 @@ TEST(Pendulums, TheExtraDeckIsRefilledOnlyInTheTurnOfTheActivation) {
       .Inspect([] { EXPECT_TRUE(Duel::GetOperationInfo(1, CATEGORY_LEAVE_GRAVE)); })
       .Resolve();
   EXPECT_TRUE(buried.IsLocation(LOCATION_EXTRA) && buried.IsFaceup());
+  EXPECT_FALSE(board.CanActivate(card));  // once per turn, with the banished one still there
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   EXPECT_FALSE(board.CanActivate(card));
@@ -253,6 +258,8 @@ TEST(Pendulums, CopiedScalesAreThoseOfTheResolutionAndEndWithTheTurn) {
   board.Destroy(me, model).Resolve();
   EXPECT_EQ(card.GetLeftScale(), 9);
   EXPECT_EQ(card.GetRightScale(), 2);
+  board.Place(opponent, LOCATION_PZONE, OfScale(5));
+  EXPECT_FALSE(board.CanActivate(card));  // once per turn
   board.EndTurn().Resolve();
   EXPECT_EQ(card.GetLeftScale(), printed);
 }
@@ -466,6 +473,13 @@ TEST(Pendulums, ItIsHalvedOnlyWhileItBattlesAFaceupPendulumMonster) {
     EXPECT_EQ(Duel::GetLP(me), 5000 + card.GetTextAttack() / (faceup ? 2 : 1));
     EXPECT_EQ(card.GetAttack(), card.GetTextAttack());
   }
+  Board board({.turn_player = opponent});  // turned face-down before it resolves, it keeps its DEF
+  Card card = board.Place(me, LOCATION_MZONE, 2396042);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_PENDULUM, .attack = 1000});
+  board.Attack(attacker, card)
+      .Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(card.IsOnField());
 }
 
 TEST(Pendulums, OneMonsterATurnGoesFromTheDeckToTheExtraDeck) {
