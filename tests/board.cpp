@@ -159,7 +159,11 @@ class Board::Table : public engine::Observer {
   bool WantsLog() const override { return true; }
   void Logged(const std::string& line) override { log.push_back(line); }
   void Faulted(const engine::Fault& fault) override { faults.push_back(fault.Text()); }
-  void Shown(Player, const Group& cards) override { shown.Merge(cards); }
+  void Shown(Player viewer, const Group& cards) override {
+    shown.Merge(cards);
+    for (Player p : BOTH_PLAYERS)
+      if (viewer == p || viewer == PLAYER_ALL) shown_to[p.Index()].Merge(cards);
+  }
   void Hinted(HintKind kind, Player, Number value) override {
     hints.emplace_back(kind, value.value);
   }
@@ -214,6 +218,7 @@ class Board::Table : public engine::Observer {
   std::vector<std::string> log, faults, messages;
   std::vector<std::pair<HintKind, std::int64_t>> hints;
   Group shown;
+  Group shown_to[2];  // by player
   ScriptedPlayer player;
   engine::Game game;
 };
@@ -409,7 +414,9 @@ bool Board::CanAttack(Card attacker) {
 
 bool Board::CanEnterBattlePhase() { return IsLegal(Command::ToBattlePhase); }
 
-bool Board::WasShown(Card card) const { return table_->shown.IsContains(card); }
+bool Board::WasShown(Card card, Player to) const {
+  return (to.IsReal() ? table_->shown_to[to.Index()] : table_->shown).IsContains(card);
+}
 
 bool Board::WasHinted(HintKind kind, Number value) const {
   return std::ranges::count(table_->hints, std::pair(kind, value.value)) > 0;

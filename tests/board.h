@@ -185,7 +185,7 @@ class Board {
   bool CanReposition(Card card);
   bool CanAttack(Card attacker);  // first enters the Battle Phase, as Attack() does
   bool CanEnterBattlePhase();
-  bool WasShown(Card card) const;
+  bool WasShown(Card card, Player to = PLAYER_NONE) const;  // to that player, or to either
   bool WasHinted(HintKind kind, Number value) const;
   std::optional<Player> Winner() const;  // PLAYER_NONE for a draw
   const std::vector<std::string>& Messages() const;
