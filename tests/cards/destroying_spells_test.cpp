@@ -21,7 +21,7 @@ TEST(DestroyingSpells, ASetCardIsLookedAtAndDestroyedOnlyIfItIsASpell) {
         .Choose(set)
         .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_DESTROY)); })
         .Resolve();
-    EXPECT_TRUE(board.WasShown(set));
+    EXPECT_TRUE(board.WasShown(set, me) && !board.WasShown(set, opponent));
     EXPECT_EQ(Destroyed(set), type == TYPE_SPELL);
   }
 }
@@ -146,12 +146,11 @@ TEST(DestroyingSpells, TheVictimSharesTheTargetsAttributeButNotItsName) {
     board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
     EXPECT_FALSE(board.CanActivate(trap));
     Card mine = board.Place(me, LOCATION_MZONE);
-    board.Activate(trap)
-        .Choose(twins[0])
-        .Meanwhile([&] {
-          if (turned_down) Duel::ChangePosition(twins[0], POS_FACEDOWN_DEFENSE);
-        })
-        .Resolve();
+    board.Place(me, LOCATION_MZONE);  // another victim, so that the player picks
+    Play play = board.Activate(trap).Choose(twins[0]).Meanwhile([&] {
+      if (turned_down) Duel::ChangePosition(twins[0], POS_FACEDOWN_DEFENSE);
+    });
+    (turned_down ? play : play.By(me).Choose(mine)).Resolve();
     EXPECT_EQ(Destroyed(mine), !turned_down);
     EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 3);
   }

@@ -62,7 +62,7 @@ TEST(FusionSupport, RecoveryNeedsBothTargetsButAddsWhicheverStays) {
           if (!both_stay) Duel::Remove(basic, POS_FACEUP, REASON_EFFECT);
         })
         .Resolve();
-    EXPECT_TRUE(material.IsLocation(LOCATION_HAND));
+    EXPECT_TRUE(material.IsLocation(LOCATION_HAND) && board.WasShown(material, opponent));
     EXPECT_EQ(basic.IsLocation(LOCATION_HAND), both_stay);
   }
 }
