@@ -44,8 +44,11 @@ TEST(RevivalSpells, EachNameIsActivatedOnceATurn) {
     int targets = 1;
     int picks = 1;  // and the namesake to banish
   };
-  for (const Case& c :
-       {Case{10971759, kInsect, 2}, {19942835, kZombie, 1, 2}, {20899496, {}}, {28958464, {}}}) {
+  for (const Case& c : {Case{10971759, kInsect, 2},
+                        {19885332, {.race = RACE_FISH}},
+                        {19942835, kZombie, 1, 2},
+                        {20899496, {}},
+                        {28958464, {}}}) {
     SCOPED_TRACE(c.code);
     Board board;
     Card card = board.Place(me, LOCATION_SZONE, c.code);
@@ -109,6 +112,7 @@ TEST(RevivalSpells, InsectsTakeTheBanishedRankForTheTurn) {
   EXPECT_TRUE(xyz.IsLocation(LOCATION_REMOVED) && trap.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(insect.GetLevel(), 6);
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, warrior));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, kInsect)));
   board.EndTurn().Resolve();
   EXPECT_EQ(insect.GetLevel(), 3);
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, warrior));
@@ -194,6 +198,7 @@ TEST(RevivalSpells, BothPlayersFallenNormalMonstersComeToYourField) {
     Card mine = board.Place(me, LOCATION_MZONE);
     Card theirs = board.Place(opponent, LOCATION_MZONE);
     board.Attack(mine, theirs).Resolve();
+    board.Fill(opponent, LOCATION_MZONE, 5);  // only the player's zones count
     if (one_at_a_time) board.Affect(me, CARD_BLUEEYES_SPIRIT);
     Play play = board.Activate(trap);
     (one_at_a_time ? play.Choose(theirs) : play).Resolve();
@@ -224,7 +229,7 @@ TEST(RevivalSpells, TheRevivalAndTheBanishmentEachStandAlone) {
     board.Activate(spell)
         .Meanwhile([&] { Duel::SendtoHand(loser == me ? zombie : theirs, REASON_EFFECT); })
         .Resolve();
-    EXPECT_EQ(zombie.IsOnField(), loser != me);
+    EXPECT_EQ(zombie.IsInMainMZone(me), loser != me);
     EXPECT_EQ(theirs.IsLocation(LOCATION_REMOVED), loser == me);
   }
 }
@@ -251,6 +256,7 @@ TEST(RevivalSpells, OnlyThePsychicsThatCameDealDamage) {
   for (Case c : {Case{false, 0, 900}, {true, 0, 300}, {false, 4, 0}}) {
     Board board;
     Card trap = board.Place(me, LOCATION_SZONE, 28741524);
+    board.Fill(opponent, LOCATION_MZONE, 5);  // only the player's zones count
     Card one = board.Place(me, LOCATION_GRAVE, {.race = RACE_PSYCHIC, .level = 1});
     Card two = board.Place(me, LOCATION_GRAVE, {.race = RACE_PSYCHIC, .level = 2});
     board.Activate(trap)
@@ -291,6 +297,9 @@ TEST(RevivalSpells, AWaterMonsterMakesWayOnTheOwnersFieldAndLaterComesBack) {
   board.Activate(spell).Resolve();
   EXPECT_TRUE(water.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(fallen.IsInMainMZone(opponent) && fallen.IsPosition(POS_FACEUP_DEFENSE));
+  Card copy = board.Place(me, LOCATION_HAND, 30339825);
+  board.Place(me, LOCATION_GRAVE);        // my own WATER monster could make way for it
+  EXPECT_FALSE(board.CanActivate(copy));  // once per turn by name
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   board.Place(opponent, LOCATION_GRAVE);
