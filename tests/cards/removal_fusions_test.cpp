@@ -80,6 +80,18 @@ TEST(RemovalFusions, AMonsterThatSummonsItselfGetsItsWholeTypeBanished) {
   board.Activate(Summoning(rock, rock)).NeverOffering(fusion).Resolve();
 }
 
+TEST(RemovalFusions, ATargetTurnedFaceDownTakesNoneOfItsTypeAway) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, 13735899);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kFish);
+  Card fish = board.Place(me, LOCATION_HAND, kFish);
+  board.Activate(Summoning(fish, fish))
+      .Trigger(fusion)
+      .Meanwhile([&] { Duel::ChangePosition(fish, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(fish.IsOnField() && theirs.IsOnField());
+}
+
 TEST(RemovalFusions, OnlyThisChainsSummonsByAMonsterOfTheSameTypeAreCandidates) {
   Board board;
   Card fusion = board.Place(opponent, LOCATION_MZONE, 13735899);
@@ -145,8 +157,20 @@ TEST(RemovalFusions, TheRevivedMonsterIsBanishedWhenItsSummonerLeaves) {
   Board board;
   Card fusion = board.Place(me, LOCATION_EXTRA, 17412721);
   Card small = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT});
+  Card other = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT});
   board.SummonByEffect(fusion).Decline(fusion).Resolve();
   EXPECT_TRUE(small.IsLocation(LOCATION_GRAVE));
+  Card copy = board.Place(me, LOCATION_EXTRA, 17412721);
+  board.SummonByEffect(copy)
+      .Trigger(copy)
+      .Choose(small)
+      .Meanwhile([&] { Duel::ChangePosition(copy, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Destroy(opponent, copy).Resolve();
+  EXPECT_TRUE(small.IsOnField());  // face-down, the copy tied nothing to itself
+  Card third = board.Place(me, LOCATION_EXTRA, 17412721);
+  board.SummonByEffect(third).NeverOffering(third).Resolve();  // once per turn
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(RemovalFusions, TheRockSummonsAndReturnsButNotInOneChain) {
