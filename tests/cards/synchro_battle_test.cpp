@@ -279,14 +279,16 @@ TEST(SynchroBattle, TheFallenBirdCallsASmallOneFromTheDeck) {
 TEST(SynchroBattle, AttackFollowsTheLifePointsThatItsRevivalCosts) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, 25958491);
+  board.Fill(opponent, LOCATION_MZONE, 4);  // only the player's zones count
   Duel::SetLP(opponent, 7500);
   EXPECT_EQ(synchro.GetAttack(), 2500);
-  board.Attack(synchro, board.Place(opponent, LOCATION_MZONE, kGiant)).Trigger(synchro).Resolve();
+  Card giant = board.Place(opponent, LOCATION_MZONE, kGiant);
+  board.Attack(synchro, giant).Trigger(synchro).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 6500);
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(synchro.GetAttack(), 1000);
   board.EndTurn().Resolve();
-  board.Attack(board.Place(opponent, LOCATION_MZONE, kGiant), synchro).Decline(synchro).Resolve();
+  board.Attack(giant, synchro).Decline(synchro).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 6500 - 2000);  // the battle damage, and no 1000 paid
 }
