@@ -11,6 +11,16 @@ Plain Member(int level, CardType type = TYPE_NONE) {
 
 Plain Tuner(int level) { return {.type = TYPE_TUNER, .attribute = ATTRIBUTE_DARK, .level = level}; }
 
+// A face-up card of the opponent's that answers a card becoming a target: the opponent gains 100.
+Card TargetWatcher(Board& board) {
+  Card watcher = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+  Quick(watcher, LOCATION_SZONE, EVENT_BECOME_TARGET)
+      .Does(action::Recover(100))
+      .AddProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .Register();
+  return watcher;
+}
+
 // ---- Main Deck monsters
 
 TEST(Blackwing, ASummonWithoutTributeNeedsAFaceupMemberAndTurnsAMonster) {
@@ -439,11 +449,36 @@ TEST(Blackwing, ATributeLendsItsCurrentAttackToASynchroInTheDamageStep) {
   Card member = board.Place(me, LOCATION_MZONE, kMember);
   member.UpdateAttack(500);
   EXPECT_FALSE(card.CheckActivateEffect({.ignore_cost = true}));
-  board.Attack(synchro).RespondWhen(Duel::IsDamageStep, card).Resolve();
+  Card watcher = TargetWatcher(board);
+  board.Attack(synchro).RespondWhen(Duel::IsDamageStep, card).Respond(watcher).Resolve();
   EXPECT_TRUE(member.IsReason(REASON_RELEASE));
-  EXPECT_EQ(Duel::GetLP(opponent), 5500);
+  EXPECT_EQ(Duel::GetLP(opponent), 5500 + 100) << "the Synchro was targeted";
   board.EndTurn().Resolve();
   EXPECT_EQ(synchro.GetAttack(), 1000);
+}
+
+TEST(Blackwing, ATargetTurnedFaceDownGetsNothing) {
+  struct Case {
+    Passcode code;
+    Location from;
+    Player holder;
+    Code given;
+  };
+  for (auto [code, from, holder, given] :
+       {Case{2009101, LOCATION_MZONE, opponent, EFFECT_SET_ATTACK_FINAL},
+        {16516630, LOCATION_GRAVE, me, EFFECT_INDESTRUCTABLE_BATTLE},
+        {25435080, LOCATION_SZONE, me, EFFECT_UPDATE_ATTACK}}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card card = board.Place(me, from, code);
+    Card target = board.Place(holder, LOCATION_MZONE, Member(6, TYPE_SYNCHRO));
+    board.Place(me, LOCATION_MZONE, kMember);
+    Play play = board.Activate(card);
+    (code == 16516630 ? play.Choose(target) : play)
+        .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+        .Resolve();
+    EXPECT_FALSE(target.IsHasEffect(given));
+  }
 }
 
 }  // namespace

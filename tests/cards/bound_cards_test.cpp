@@ -111,6 +111,7 @@ TEST(BoundCards, NegatesEveryEffectMonsterUntilItBecomesMaterial) {
 TEST(BoundCards, TheSummonLockFollowsTheDragonsBaseAttack) {
   Board board;
   board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON, .defense = 2600});
+  board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON, .attack = 2501});
   Card dragon = board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON, .attack = 2000});
   Bind(board, 16278116);
   board.Affect(dragon, EFFECT_UPDATE_ATTACK, 500);

@@ -86,7 +86,8 @@ TEST(DamageAndRecovery, ASentMonsterGivesItsPrintedAttack) {
     Card trap = board.Place(me, LOCATION_SZONE, kSacrificialGain);
     Card monster = board.Place(me, LOCATION_MZONE, {.attack = printed});
     board.Affect(monster, EFFECT_UPDATE_ATTACK, 500);
-    board.Activate(trap).Resolve();
+    board.Place(me, LOCATION_MZONE);
+    board.Activate(trap).Choose(monster).Resolve();
     EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(Duel::GetLP(me), 8000 + gain);
   }

@@ -137,6 +137,8 @@ TEST(ReturningSpells, NoTrapIsSetWithoutASummon) {
   board.Activate(trap).By(opponent).No().Resolve();
   EXPECT_TRUE(mine[0].IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(next.IsLocation(LOCATION_DECK));
+  board.Fill(me, LOCATION_MZONE, 3, {.race = RACE_FAIRY});
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, 25209168))) << "a second copy";
 }
 
 }  // namespace

@@ -250,10 +250,11 @@ TEST(SweepingRemoval, TheDeclaredAttributeSparesEquippedMonsters) {
 }
 
 TEST(SweepingRemoval, TheRevivedMonsterGoesToEitherFieldWithRoom) {
-  for (bool full : {false, true}) {
+  for (auto [full, race] :
+       {std::pair{false, RACE_SEASERPENT}, {true, RACE_SEASERPENT}, {false, RACE_AQUA}}) {
     Board board;
     Card trap = board.Place(me, LOCATION_GRAVE, 16938770);
-    Card fish = board.Place(me, LOCATION_GRAVE, {.race = RACE_SEASERPENT});
+    Card fish = board.Place(me, LOCATION_GRAVE, {.race = race});
     Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
     board.Fill(me, LOCATION_MZONE, full ? 4 : 0);
     EXPECT_FALSE(board.CanActivate(trap));

@@ -84,7 +84,7 @@ TEST(SynchroTriggers, AMaterialComesBackAsATuner) {
       .Choose(s.other)
       .Resolve();
   EXPECT_TRUE(discarded.IsReason(REASON_DISCARD));
-  EXPECT_TRUE(s.other.IsOnField() && s.other.IsType(TYPE_TUNER));
+  EXPECT_TRUE(s.other.IsControler(me) && s.other.IsType(TYPE_TUNER));
 
   board.Destroy(opponent, s.card).Resolve();
   board.Place(me, LOCATION_HAND);
@@ -159,6 +159,7 @@ TEST(SynchroTriggers, ACyberseTunerIsSummonedAndOnlyTheSynchroSummonedCardDraws)
   Card in_hand = board.Place(me, LOCATION_HAND, {.type = TYPE_TUNER, .race = RACE_CYBERSE});
   Card warrior = board.Place(me, LOCATION_HAND, kTuner);
   Card revived = board.Place(me, LOCATION_MZONE, 25200959, {.summoned = SUMMON_TYPE_SPECIAL});
+  board.Fill(opponent, LOCATION_MZONE, 5);  // only my own zones count
   s.Summon().Trigger(s.card).Offering({s.tuner, in_hand}).Choose(in_hand).Resolve();
   EXPECT_EQ(in_hand.GetPosition(), POS_FACEUP_DEFENSE);
   EXPECT_TRUE(MaySummon(s.other) && !MaySummon(warrior));
@@ -193,6 +194,20 @@ TEST(SynchroTriggers, WithNoZoneLeftTheSwarmStopsBeforeItsLock) {
   EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_MZONE), 0);
   EXPECT_TRUE(small.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(MaySummon(board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ})));
+}
+
+TEST(SynchroTriggers, ASecondCopySummonedInTheTurnTriggersNothing) {
+  for (Passcode code : {25472513, 24634594}) {
+    SCOPED_TRACE(code);
+    Board board;
+    board.Fill(me, LOCATION_HAND, 2, {.type = TYPE_EFFECT, .level = 2});
+    board.Fill(me, LOCATION_DECK, 2, {.race = RACE_INSECT});
+    Ready first(board, code);
+    first.Summon().Trigger(first.card).ChooseAny(1).Resolve();
+    Ready second(board, code);
+    second.Summon().NeverOffering(second.card).Resolve();
+    EXPECT_TRUE(second.card.IsOnField());
+  }
 }
 
 TEST(SynchroTriggers, DeclinedSummonTriggersChangeNothing) {
@@ -467,6 +482,8 @@ TEST(SynchroTriggers, ThreeMaterialsSendTwoAndThePlantIsATunerForTheTurn) {
   EXPECT_FALSE(board.CanActivate(revived));
   board.Activate(synchro).Choose(synchro).Resolve();
   EXPECT_TRUE(synchro.IsType(TYPE_TUNER));
+  board.Place(me, LOCATION_MZONE, {.race = RACE_PLANT});
+  EXPECT_FALSE(board.CanActivate(synchro)) << "a second time in the turn";
   board.EndTurn().Resolve();
   EXPECT_FALSE(synchro.IsType(TYPE_TUNER));
 }

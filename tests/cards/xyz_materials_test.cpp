@@ -8,6 +8,13 @@ Card PlaceXyz(Board& board, Passcode code, int materials) {
   return xyz;
 }
 
+// A face-up card of the opponent's that answers a card becoming a target: the opponent gains 100.
+Card TargetWatcher(Board& board) {
+  Card watcher = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+  Quick(watcher, LOCATION_SZONE, EVENT_BECOME_TARGET).Does(action::Recover(100)).Register();
+  return watcher;
+}
+
 bool CanTarget(Board& board, Player player, Card card) {
   bool can = false;
   board.Do(player, [&](const Call& call) { can = card.IsCanBeEffectTarget(call.e); }).Resolve();
@@ -101,6 +108,28 @@ TEST(XyzMaterials, TheInsectTurnsAndNegatesAMonsterThenAttachesIt) {
   EXPECT_TRUE(insect.GetOverlayGroup().Equal(foe));
 }
 
+TEST(XyzMaterials, TheInsectAttachesOnceATurnAndOnlyWhileFaceUp) {
+  {
+    Board board;
+    Card insect = PlaceXyz(board, 12615446, 0);
+    board.Affect(insect, EFFECT_EXTRA_ATTACK, 1);
+    Group foes = board.Fill(opponent, LOCATION_MZONE, 2);
+    board.Attack(insect, foes[0]).Trigger(insect).Resolve();
+    board.Attack(insect, foes[1]).NeverOffering(insect).Resolve();
+    EXPECT_TRUE(insect.GetOverlayGroup().Equal(foes[0]));
+  }
+  {
+    Board board;
+    Card insect = PlaceXyz(board, 12615446, 0);
+    Card foe = board.Place(opponent, LOCATION_MZONE);
+    board.Attack(insect, foe)
+        .Trigger(insect)
+        .Meanwhile([&] { Duel::ChangePosition(insect, POS_FACEDOWN_DEFENSE); })
+        .Resolve();
+    EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
+  }
+}
+
 TEST(XyzMaterials, AVictimThatIsBanishedIsNotAttached) {
   Board board;
   Card insect = PlaceXyz(board, 12615446, 0);
@@ -137,8 +166,10 @@ TEST(XyzMaterials, TheGathererGainsAnAbilityAtTwoThreeAndFourMaterials) {
     Board board;
     Card xyz = PlaceXyz(board, 15415552, count);
     Card dead = board.Place(opponent, LOCATION_GRAVE);
+    Card mine = board.Place(me, LOCATION_GRAVE);
     Card foe = board.Place(opponent, LOCATION_MZONE);
     EXPECT_EQ(CanTarget(board, opponent, dead), count < 3);
+    EXPECT_EQ(CanTarget(board, opponent, mine), count < 3);
     EXPECT_TRUE(CanTarget(board, me, dead));
     EXPECT_EQ(board.CanActivate(xyz), count == 4);
     board.Destroy(opponent, xyz).Resolve();
@@ -159,7 +190,14 @@ TEST(XyzMaterials, ABanishedTrapIsAttachedAtTheSummonOrWhenYourOwnIsBanishedFace
     Card trap = board.Place(owner, LOCATION_GRAVE, {.type = TYPE_TRAP});
     return board.Do(me, [=](const Call&) { Duel::Remove(trap, position, REASON_EFFECT); });
   };
-  board.SpecialSummon(xyz).Choose(materials).Trigger(xyz).Choose(banished[0]).Resolve();
+  Card watcher = TargetWatcher(board);
+  board.SpecialSummon(xyz)
+      .Choose(materials)
+      .Trigger(xyz)
+      .Choose(banished[0])
+      .Respond(watcher)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "the Trap was targeted";
   banish_trap(me, POS_FACEUP).NeverOffering(xyz).Resolve();
   board.EndTurn().Resolve();
   banish_trap(me, POS_FACEDOWN).NeverOffering(xyz).Resolve();
@@ -298,6 +336,7 @@ TEST(XyzMaterials, TheFireMonsterBanishesAndKeepsWhatItsRemainingMaterialsGive) 
     EXPECT_TRUE(dead.IsLocation(LOCATION_REMOVED));
     EXPECT_EQ(xyz.GetDefense(), 1800 + (left >= 3 ? 200 * left : 0));
     EXPECT_EQ(CanTarget(board, opponent, xyz), left < 4);
+    EXPECT_FALSE(board.CanActivate(xyz)) << "a second time in the turn";
     board.Destroy(opponent, xyz).Resolve();
     EXPECT_EQ(xyz.IsOnField(), left == 5);
   }
@@ -335,6 +374,8 @@ TEST(XyzMaterials, TheBoostedMachineAttacksAloneOnceMoreForEachMaterial) {
   board.Activate(xyz).ChooseAny().Resolve();
   EXPECT_EQ(xyz.GetAttack(), 5300);
   EXPECT_FALSE(board.CanAttack(board.Place(me, LOCATION_MZONE)));
+  EXPECT_EQ(Duel::GetPlayerEffect(me, Code{}).size(), 1u) << "the ban is shown to its player";
+  EXPECT_TRUE(Duel::GetPlayerEffect(opponent, Code{}).empty());
   for (int i = 0; i < 3; ++i) board.Attack(xyz, foes[i]).Resolve();
   EXPECT_FALSE(board.CanAttack(xyz));
 }
@@ -378,9 +419,19 @@ TEST(XyzMaterials, DamageIsDoubledOnlyAgainstAMonsterAndWithoutMaterials) {
 }
 
 TEST(XyzMaterials, TheDinosaurFetchesABanishedOneAndReturnsForANormalMonster) {
-  for (auto [taken, sealed] : {std::pair{true, false}, {true, true}, {false, false}}) {
+  struct Case {
+    bool taken, sealed, gone;
+  };
+  for (auto [taken, sealed, gone] : {Case{true, false, false},
+                                     {true, true, false},
+                                     {false, false, false},
+                                     {true, false, true}}) {
     Board board;
     Card xyz = PlaceXyz(board, 30128445, 0);
+    Card remover = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    Quick(remover, LOCATION_MZONE)
+        .SetOperation([xyz](const Call&) { Duel::Remove(xyz, POS_FACEUP, REASON_EFFECT); })
+        .Register();
     Card normal = board.Attach(xyz);
     Card dinosaur = board.Place(me, LOCATION_REMOVED, {.race = RACE_DINOSAUR});
     board.Place(me, LOCATION_REMOVED);
@@ -390,11 +441,15 @@ TEST(XyzMaterials, TheDinosaurFetchesABanishedOneAndReturnsForANormalMonster) {
     Play play = board.Destroy(opponent, xyz);
     if (!taken) {
       play.Decline(xyz).Resolve();
+    } else if (gone) {
+      play.Trigger(xyz)
+          .RespondWhen([&] { return xyz.IsLocation(LOCATION_GRAVE); }, remover)
+          .Resolve();
     } else {
       (sealed ? play.Trigger(xyz) : play.Trigger(xyz).Yes()).Resolve();
     }
     EXPECT_EQ(normal.IsLocation(LOCATION_DECK), taken);
-    EXPECT_EQ(xyz.IsOnField(), taken && !sealed);
+    EXPECT_EQ(xyz.IsOnField() && xyz.IsControler(me), taken && !sealed && !gone);
   }
 }
 
