@@ -35,6 +35,15 @@ Callback Callback::WithTags(unsigned tags) const {
   return tagged;
 }
 
+bool Callback::IsLike(const Callback& other) const {
+  if (constant_ != other.constant_ || number_.value != other.number_.value) return false;
+  if (!function_ || !other.function_) return !function_ && !other.function_;
+  return where_.file && other.where_.file && where_.line == other.where_.line &&
+         (where_.file == other.where_.file || std::string_view(where_.file) == other.where_.file) &&
+         shape_ == other.shape_ && apply_ == other.apply_ && tags_ == other.tags_ &&
+         answers_ == other.answers_;
+}
+
 Answer Callback::Run(std::span<const Argument> arguments) const {
   if (!function_) return {number_};
   // The function may replace itself on its effect while it runs.

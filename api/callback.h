@@ -136,6 +136,9 @@ class Callback {
   SourceLine where() const { return where_; }
   unsigned tags() const { return tags_; }
   Callback WithTags(unsigned tags) const;
+  // Made at the same place of the same kind, with the same number: what two copies of a card get.
+  // A function that is not known by its source line is like no other.
+  bool IsLike(const Callback& other) const;
 
   // An absent callback answers 0, a number answers itself.
   Answer Run(std::span<const Argument> arguments) const;

@@ -43,4 +43,19 @@ void DuelSetUp(benchmark::State& state) {
 }
 BENCHMARK(DuelSetUp)->Unit(benchmark::kMicrosecond);
 
+// The first turn's legal moves with the Synchro sample deck on both sides: most of their cost is
+// the Extra Deck's procedures, three copies of each.
+void ExtraDeckProcedures(benchmark::State& state) {
+  const Samples samples;
+  runner::RandomPlayer players(runner::Dice(1, 0));
+  engine::Observer nobody;
+  engine::Game duel({}, samples.database, StandardScripts(), players, nobody);
+  for (Player player : BOTH_PLAYERS) {
+    for (Passcode code : samples.options.decks[0]) duel.AddToDeck(player, code);
+  }
+  engine::StartDuel();
+  for (auto _ : state) benchmark::DoNotOptimize(engine::LegalCommands());
+}
+BENCHMARK(ExtraDeckProcedures)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -83,6 +83,7 @@ void ReportFault(Effect effect, const ScriptError& error, SourceLine callback) {
                  .message = error.what(),
                  .where = error.where().file ? error.where() : callback};
   Log("error: ", fault.Text());
+  ++game().faults;
   game().observer.Faulted(fault);
 }
 

@@ -33,8 +33,14 @@ Player Card::GetControler() const { return (*this)->place.controler; }
 Location Card::GetLocation() const { return (*this)->place.location; }
 int Card::GetSequence() const { return (*this)->place.sequence; }
 Position Card::GetPosition() const { return (*this)->place.position; }
-int Card::GetFieldID() const { return (*this)->field_id; }
-int Card::GetRealFieldID() const { return (*this)->real_field_id; }
+int Card::GetFieldID() const {
+  (*this)->ids_read = true;
+  return (*this)->field_id;
+}
+int Card::GetRealFieldID() const {
+  (*this)->ids_read = true;
+  return (*this)->real_field_id;
+}
 int Card::GetTurnID() const { return (*this)->turn_id; }
 
 bool Card::IsOwner(Player player) const { return GetOwner() == player; }

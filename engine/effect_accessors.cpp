@@ -195,11 +195,13 @@ std::vector<int> Effect::GetLabels() const {
 
 Effect Effect::SetLabelObject(Card card) const {
   if (!card) return ClearLabelObject();
+  card->kept_in_label = true;
   (*this)->label_object = card;
   return *this;
 }
 
 Effect Effect::SetLabelObject(Group group) const {
+  for (Card card : group) card->kept_in_label = true;
   (*this)->label_object = group;
   return *this;
 }

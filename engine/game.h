@@ -71,6 +71,7 @@ class Game {
 
   bool Has(DuelFlag flag) const { return (rules.flags & flag) != 0; }
   int NextFieldId() { return ++last_field_id_; }
+  int LastFieldId() const { return last_field_id_; }
 
   const Rules rules;
   const CardDatabase& database;
@@ -83,6 +84,7 @@ class Game {
   GlobalFlag global_flags = {};
   std::optional<Result> result;
   std::int64_t decisions = 0;  // questions with more than one answer
+  int faults = 0;              // ScriptErrors reported
 
   std::deque<CardState> cards;
   std::deque<EffectState> effects;

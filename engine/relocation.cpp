@@ -69,6 +69,7 @@ void ForgetSummon(Card card) {
 
 void ForgetFormerPlace(Card card) {
   card->real_field_id = card->field_id = game().NextFieldId();
+  card->ids_read = false;
   card->turn_id = game().turn.count;
   card->destination = LOCATION_NONE;
   card->departing = false;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "choices.h"
+#include "likeness.h"
 #include "locks.h"
 #include "log.h"
 #include "positions.h"
@@ -243,12 +244,43 @@ Cards PlaceOwnCard(const Call& call) {
 
 }  // namespace
 
+// A procedure of a copy that nothing tells apart from one already asked has that one's answer, as
+// long as asking changed nothing: no effect was made or moved and no fault was reported.
 void ListSummonProcedures(Player player, std::vector<Option>& into) {
+  struct Asked {
+    Card card;
+    Effect procedure;
+    bool usable;
+    int last_field_id;
+    int faults;
+  };
+  KeptList<Asked> asked;
+  const auto known = [&](Card card, Effect procedure) -> const Asked* {
+    for (const Asked& answer : asked) {
+      if (answer.card->module == card->module && answer.last_field_id == game().LastFieldId() &&
+          answer.faults == game().faults && CounterpartOn(card, answer.procedure) == procedure &&
+          AreLikeCopies(answer.card, card)) {
+        return &answer;
+      }
+    }
+    return nullptr;
+  };
   for (EffectCode code : {EFFECT_SPSUMMON_PROC, EFFECT_SPSUMMON_PROC_GROUP}) {
     for (Effect procedure : Effects(game().index[code])) {
       Card card = SourceOf(procedure);
       if (!card || card->place.controler != player) continue;
-      if (CanUse(procedure, player, SUMMON_TYPE_SPECIAL, {})) {
+      bool usable;
+      if (const Asked* answer = known(card, procedure)) {
+        usable = answer->usable;
+      } else {
+        const int field_id = game().LastFieldId(), faults = game().faults;
+        usable = CanUse(procedure, player, SUMMON_TYPE_SPECIAL, {});
+        if (field_id == game().LastFieldId() && faults == game().faults &&
+            procedure->bearer == card && !(card->place.location & LOCATION_ONFIELD)) {
+          asked->push_back({card, procedure, usable, field_id, faults});
+        }
+      }
+      if (usable) {
         into.push_back({.card = card, .effect = procedure, .command = Command::SpecialSummon});
       }
     }

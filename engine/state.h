@@ -81,6 +81,10 @@ struct CardState {
 
   Effects effects;  // registered on it, in order
   Effects flags;
+  // What lets a script hold it apart from its copies: it has read the card's field ids since they
+  // were last renewed, or kept the card in a label.
+  bool ids_read = false;
+  bool kept_in_label = false;
 
   // ---- Properties and negation
   bool forbidden = false;

@@ -1,0 +1,62 @@
+// Copies of a card that nothing tells apart are asked once for a listing, and each copy that
+// differs is asked for itself.
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kCopied = 17994645;  // any Extra Deck monster of the database
+
+struct Asked {
+  int conditions = 0;
+};
+
+// Its procedure is usable while the card bears its flag or the procedure's label is 1.
+Module LoadCopied() {
+  auto initial_effect = [](Card c) {
+    SummonProcedure(c, LOCATION_EXTRA)
+        .SetCondition([](Effect e, Card card) {
+          ++Duel::State<Asked>().conditions;
+          return card.GetFlagEffect(kCopied) > 0 || e.GetLabel() == 1;
+        })
+        .Register();
+  };
+  return {.id = kCopied, .initial_effect = initial_effect};
+}
+
+constexpr ScriptEntry kScripts[] = {{kCopied, LoadCopied}};
+
+Effect ProcedureOf(Card card) { return card.GetOwnEffects().front(); }
+
+void Nothing(Card) {}
+
+TEST(Copies, ShareAnAnswerOnlyWhileNothingTellsThemApart) {
+  struct Case {
+    const char* what;
+    void (*make_differ)(Card);
+    bool same_answer;  // the copy that differs answers as the others do
+  };
+  const Case cases[] = {
+      {"nothing", Nothing, true},
+      {"a flag", [](Card c) { c.RegisterFlagEffect(kCopied, RESET_EVENT | RESETS_STANDARD); },
+       false},
+      {"a label", [](Card c) { ProcedureOf(c).SetLabel(1); }, false},
+      // The condition ignores these, so the copy answers alike, but is asked for itself.
+      {"a field id read", [](Card c) { (void)c.GetFieldID(); }, true},
+      {"a label object", [](Card c) { ProcedureOf(c).SetLabelObject(c); }, true},
+      {"a counted use", [](Card c) { ProcedureOf(c).SetCountLimit(2); }, true},
+  };
+  for (const Case& c : cases) {
+    Board board({.scripts = kScripts});
+    const Card copies[] = {board.Place(me, LOCATION_EXTRA, kCopied),
+                           board.Place(me, LOCATION_EXTRA, kCopied),
+                           board.Place(me, LOCATION_EXTRA, kCopied)};
+    c.make_differ(copies[1]);
+    const int before = Duel::State<Asked>().conditions;
+    EXPECT_FALSE(board.CanSpecialSummon(copies[0])) << c.what;
+    EXPECT_EQ(Duel::State<Asked>().conditions - before, c.make_differ == Nothing ? 1 : 2) << c.what;
+    EXPECT_EQ(board.CanSpecialSummon(copies[1]), !c.same_answer) << c.what;
+    EXPECT_FALSE(board.CanSpecialSummon(copies[2])) << c.what;
+  }
+}
+
+}  // namespace
