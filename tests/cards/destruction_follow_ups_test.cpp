@@ -19,6 +19,10 @@ TEST(DestructionFollowUps, EveryFourFogCountersDrawACard) {
     EXPECT_FALSE(board.CanActivate(spell));
     monster.AddCounter(COUNTER_FOG, counters - 3);
     if (indestructible) board.Affect(monster, EFFECT_INDESTRUCTABLE_EFFECT, 1);
+    Effect no_draw = board.Affect(me, EFFECT_CANNOT_DRAW);
+    board.Affect(opponent, EFFECT_CANNOT_DRAW);  // which is no matter
+    EXPECT_FALSE(board.CanActivate(spell));
+    no_draw.Reset();
     board.Activate(spell).Resolve();
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), drawn) << counters;
   }
@@ -29,11 +33,14 @@ TEST(DestructionFollowUps, TheGiftTakesTheZoneOfTheDestroyedMonster) {
     Board board;
     Card spell = board.Place(me, LOCATION_HAND, 25774450);
     Card gift = board.Place(me, LOCATION_MZONE);
+    board.Place(me, LOCATION_MZONE);  // kept
     Group row = board.Fill(opponent, LOCATION_MZONE, 5);
     board.Place(opponent, LOCATION_EMZONE, {.type = TYPE_FUSION});
     board.Activate(spell)
         .Offering({row[0], row[1], row[2], row[3], row[4]})
         .Choose(row[2])
+        .By(me)
+        .Choose(gift)
         .Meanwhile([&] { Duel::SendtoHand(escapes ? row[2] : Card(), REASON_EFFECT); })
         .Resolve();
     board.EndTurn().Resolve();

@@ -116,14 +116,13 @@ TEST(EquipProtections, TheRevivingSpellMovesOnToASynchroMonsterThatItDoesNotDoom
   for (bool banished : {false, true}) {  // before it moves on
     Board board;
     Card synchro = board.Place(me, LOCATION_MZONE, kBigDragon);
+    board.Place(me, LOCATION_MZONE, kBigDragon);
     Card monster = board.Place(me, LOCATION_GRAVE, {.level = 1});
     Card spell = PlayOn(board, 10204849, monster);
-    board.Destroy(opponent, monster)
-        .Trigger(spell)
-        .Meanwhile([&] {
-          if (banished) Duel::Remove(spell, POS_FACEUP, REASON_EFFECT);
-        })
-        .Resolve();
+    Play play = board.Destroy(opponent, monster).Trigger(spell).Meanwhile([&] {
+      if (banished) Duel::Remove(spell, POS_FACEUP, REASON_EFFECT);
+    });
+    (banished ? play : play.By(me).Choose(synchro)).Resolve();
     EXPECT_EQ(synchro.GetAttack(), banished ? 1000 : 1700);
     if (banished) continue;
     board.Destroy(opponent, spell).NeverOffering(spell).Resolve();

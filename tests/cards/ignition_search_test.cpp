@@ -130,6 +130,9 @@ TEST(IgnitionSearch, TheSearchedWarriorMayItselfBeGivenUp) {
       .Resolve();
   EXPECT_TRUE(dark.IsReason(REASON_RELEASE));
   EXPECT_TRUE(warrior.IsLocation(LOCATION_GRAVE));
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT});
+  board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
+  EXPECT_FALSE(board.CanActivate(monster, 0));  // once per turn
 }
 
 TEST(IgnitionSearch, ABanishedLightMonsterGivesAttackThroughTheNextTurn) {
