@@ -187,6 +187,9 @@ TEST(BanishingProcedures, TwoDragonsPayToBanishFromAGraveyard) {
       .Choose(spell)
       .Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON});
+  board.Place(me, LOCATION_DECK, {.race = RACE_DRAGON});
+  EXPECT_FALSE(board.CanActivate(monster));  // once per turn
 }
 
 TEST(BanishingProcedures, ThePlantRisesOnceATurnAndSparesItsKin) {

@@ -43,6 +43,8 @@ TEST(FusionSupport, ASmallFusionComesWithoutMaterialsForOneTurn) {
   board.Activate(spell).Resolve();
   EXPECT_TRUE(fusion.IsFusionSummoned() && fusion.IsStatus(STATUS_PROC_COMPLETE));
   EXPECT_TRUE(fusion.IsControler(me));
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .level = 5});
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, 1845204)));  // one a turn
   EXPECT_EQ(Duel::GetLP(me), 7000);
   EXPECT_FALSE(board.CanAttack(fusion));
   board.EndTurn().Resolve();
@@ -54,10 +56,13 @@ TEST(FusionSupport, RecoveryNeedsBothTargetsButAddsWhicheverStays) {
     Board board;
     Card spell = board.Place(me, LOCATION_HAND, 18511384);
     Card basic = board.Place(me, LOCATION_GRAVE, kBasicSpell);
+    board.Place(me, LOCATION_GRAVE, kBasicSpell);
     Spend(board, REASON_SYNCHRO | REASON_MATERIAL);
     EXPECT_FALSE(board.CanActivate(spell));
     Card material = Spend(board);
     board.Activate(spell)
+        .By(me)
+        .Choose(basic)
         .Meanwhile([&] {
           if (!both_stay) Duel::Remove(basic, POS_FACEUP, REASON_EFFECT);
         })
