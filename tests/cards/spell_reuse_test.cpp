@@ -88,6 +88,9 @@ TEST(SpellReuse, AnEquipSpellIsLentUntilTheEndPhaseAtThePriceOfSpecialSummons) {
   EXPECT_EQ(equip.GetEquipTarget(), fish);
   EXPECT_TRUE(equip.IsControler(me));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, warrior));
+  Card other = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_EQUIP});
+  aux::AddEquipProcedure(other);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kLender)));  // one a turn
   board.EndTurn().Resolve();
   EXPECT_TRUE(equip.IsReason(REASON_DESTROY) && equip.IsReason(REASON_EFFECT));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, warrior));
