@@ -173,7 +173,7 @@ TEST(DamageAndRecovery, TheOpponentDecidesBetweenTheGiftAndTheDestruction) {
       Card monster = board.Place(opponent, LOCATION_MZONE);
       Play play = board.Activate(trap).By(opponent);
       (reveals ? play.Yes() : play.No()).Resolve();
-      EXPECT_EQ(board.WasShown(copy), reveals);
+      EXPECT_EQ(board.WasShown(copy, me), reveals);
       EXPECT_EQ(monster.IsOnField(), reveals);
       EXPECT_EQ(LifePoints(), reveals ? std::pair(10000, 10000) : std::pair(8000, 8000));
     }

@@ -114,7 +114,7 @@ TEST(EquipTriggers, TheSpellReturnsOnlyWhenItsMonsterIsTributed) {
     Card spell = PlayOn(board, 17589298, monster);
     (tributed ? board.Summon(big) : board.Destroy(opponent, monster)).Resolve();
     EXPECT_EQ(spell.GetLocation(), tributed ? LOCATION_HAND : LOCATION_GRAVE);
-    EXPECT_EQ(board.WasShown(spell), tributed);
+    EXPECT_EQ(board.WasShown(spell, opponent), tributed);
   }
 }
 

@@ -80,7 +80,7 @@ TEST(FlipCycle, ARecruitedCopyDamagesItsTargetsController) {
   Card first = board.Place(opponent, LOCATION_MZONE);
   Card second = board.Place(opponent, LOCATION_MZONE);
   board.Attack(first, monster).Trigger(monster).Resolve();
-  EXPECT_TRUE(copy.IsPosition(POS_FACEDOWN_DEFENSE) && board.WasShown(copy));
+  EXPECT_TRUE(copy.IsPosition(POS_FACEDOWN_DEFENSE) && board.WasShown(copy, opponent));
   board.Attack(second, copy).By(me).Choose(first).NeverOffering(copy).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7500);
   board.EndTurn().Resolve();
@@ -95,7 +95,7 @@ TEST(FlipCycle, SummonsItselfWhenSentFromTheHandOrDeck) {
     Card monster = board.Place(me, from, 11024707);
     Play play = Send(board, monster);
     (from == LOCATION_MZONE ? play.NeverOffering(monster) : play.Trigger(monster)).Resolve();
-    EXPECT_EQ(monster.IsOnField() && monster.IsFacedown() && board.WasShown(monster),
+    EXPECT_EQ(monster.IsOnField() && monster.IsFacedown() && board.WasShown(monster, opponent),
               from != LOCATION_MZONE);
   }
 }
@@ -137,7 +137,7 @@ TEST(FlipCycle, OnceFlippedItSummonsAMonsterSentInThisChain) {
       .Offering({hand[1], in_deck})
       .Choose(in_deck)
       .Resolve();
-  EXPECT_TRUE(in_deck.IsOnField() && in_deck.IsFacedown() && board.WasShown(in_deck));
+  EXPECT_TRUE(in_deck.IsOnField() && in_deck.IsFacedown() && board.WasShown(in_deck, opponent));
   Send(board, hand[2]).NeverOffering(monster).Resolve();
 }
 
@@ -156,7 +156,7 @@ TEST(FlipCycle, SentFromTheHandItRecoversAnotherFlipMonster) {
   Send(board, board.Place(me, LOCATION_DECK, 16226786)).Resolve();
   EXPECT_TRUE(flip.IsLocation(LOCATION_GRAVE));
   Send(board, board.Place(me, LOCATION_HAND, 16226786)).Resolve();
-  EXPECT_TRUE(flip.IsLocation(LOCATION_HAND) && board.WasShown(flip));
+  EXPECT_TRUE(flip.IsLocation(LOCATION_HAND) && board.WasShown(flip, opponent));
 }
 
 // A Synchro Monster for the flipped Tuner and a Level 4 monster.

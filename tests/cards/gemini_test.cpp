@@ -61,7 +61,7 @@ TEST(GeminiMonsters, RecoversAnEquipSpellInItsOwnEndPhase) {
   board.EndTurn().Resolve();
   board.Summon(monster).Resolve();
   board.EndTurn().Trigger(monster).Choose(equips[0]).Resolve();
-  EXPECT_TRUE(equips[0].IsLocation(LOCATION_HAND) && board.WasShown(equips[0]));
+  EXPECT_TRUE(equips[0].IsLocation(LOCATION_HAND) && board.WasShown(equips[0], opponent));
   board.EndTurn().NeverOffering(monster).Resolve();
 }
 

@@ -105,7 +105,7 @@ TEST(IgnitionControl, OnlyARightGuessTakesAMonsterForGood) {
     EXPECT_FALSE(board.CanActivate(card));
     Card held = board.Place(opponent, LOCATION_HAND, 14344682);
     board.Activate(card).Announce(guess).Resolve();
-    EXPECT_TRUE(board.WasShown(held));
+    EXPECT_TRUE(board.WasShown(held, me));
     EXPECT_FALSE(board.CanActivate(card)) << "a second time in the turn";
     board.EndTurn().Resolve();
     EXPECT_EQ(monster.IsControler(me), held.IsCode(guess));

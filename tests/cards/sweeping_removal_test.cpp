@@ -53,7 +53,7 @@ TEST(SweepingRemoval, EachSweepPaysAndTakesItsOwnClass) {
     EXPECT_EQ(gone, victims);
     EXPECT_EQ(Destroyed(spell), 0);
     EXPECT_EQ(core.IsReason(REASON_DISCARD), discards > 0);
-    EXPECT_EQ(board.WasShown(core), reveals);
+    EXPECT_EQ(board.WasShown(core, opponent), reveals);
   }
 }
 

@@ -161,7 +161,7 @@ TEST(TargetedRemoval, OnlyATrapTakesItsCopiesWithIt) {
     board.Activate(spell).Resolve();
     EXPECT_TRUE(set.IsLocation(LOCATION_REMOVED));
     EXPECT_EQ(copy.IsLocation(LOCATION_REMOVED), type == TYPE_TRAP);
-    EXPECT_EQ(board.WasShown(copy), type == TYPE_TRAP);
+    EXPECT_EQ(board.WasShown(copy, opponent), type == TYPE_TRAP);
   }
 }
 
