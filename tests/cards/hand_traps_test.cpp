@@ -265,9 +265,10 @@ TEST(HandTraps, TheShieldKeepsATargetedFiendAndItsFieldEffectsForTheTurn) {
   Card answer = board.Place(me, LOCATION_HAND, 1035143);
   Card spell = board.Place(me, LOCATION_DECK, {.code = CARD_POLYMERIZATION, .type = TYPE_SPELL});
   Card fiend = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .race = RACE_FIEND});
+  Card other = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION});
   Lure lure(board, opponent, TYPE_MONSTER);
-  lure.Aims(Group::FromCards({fiend, board.Place(me, LOCATION_MZONE)}));
-  lure.Provoke(board, answer, true);
+  lure.Aims(Group::FromCards({fiend, other, board.Place(me, LOCATION_MZONE)}));
+  board.Activate(lure.card).Respond(answer).Offering({fiend, other}).Choose(fiend).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_DECK));  // a cost starts no search
   board.Destroy(opponent, fiend).Resolve();
   ASSERT_TRUE(fiend.IsOnField());

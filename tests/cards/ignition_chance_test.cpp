@@ -55,8 +55,11 @@ TEST(IgnitionChance, EachNumberOfHeadsHasItsOwnVictims) {
     board.Fill(me, LOCATION_HAND, 2);
     board.Fill(opponent, LOCATION_HAND, 2);
     board.Fill(opponent, LOCATION_MZONE, 2, {}, {.position = POS_FACEDOWN_DEFENSE});
+    Card spell = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
     board.Rig({heads > 0, heads > 1, heads > 2});
-    board.Activate(monster).Resolve();
+    Play play = board.Activate(monster);
+    (heads == 1 ? play.Choose(monster) : play).Resolve();
+    EXPECT_TRUE(spell.IsOnField());
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), heads == 0 ? 0 : 2);
     EXPECT_EQ(monster.IsReason(REASON_DESTROY), heads == 1);
     EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), heads == 2 ? 1 : 2);

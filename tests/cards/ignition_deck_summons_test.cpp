@@ -123,9 +123,15 @@ TEST(IgnitionDeckSummons, TheDragonHasTheSumOfTheLevelsAtResolution) {
       board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .race = RACE_DRAGON, .level = 7});
   Card eight =
       board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .race = RACE_DRAGON, .level = 8});
+  Card twin =
+      board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .race = RACE_DRAGON, .level = 8});
   EXPECT_FALSE(board.CanActivate(card));
   board.Place(opponent, LOCATION_MZONE);
-  board.Activate(card).Meanwhile([&] { board.Affect(card, EFFECT_UPDATE_LEVEL, 1); }).Resolve();
+  board.Activate(card)
+      .Meanwhile([&] { board.Affect(card, EFFECT_UPDATE_LEVEL, 1); })
+      .Offering({eight, twin})
+      .Choose(eight)
+      .Resolve();
   EXPECT_TRUE(eight.IsOnField());
   EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED) && fusion.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, seven));
