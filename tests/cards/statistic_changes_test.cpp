@@ -34,7 +34,7 @@ TEST(StatisticChanges, ABoostTurnsABattleFromTheDamageStepAndEndsWithTheTurn) {
 }
 
 TEST(StatisticChanges, TheMonsterIsTargeted) {
-  for (Passcode code : {kBoost, 18190572, 25005816, 22346472}) {
+  for (Passcode code : {kBoost, 18190572, 25005816, 22346472, 19254117, 20501450}) {
     Board board;
     Card card = board.Place(me, LOCATION_SZONE, code);
     board.Place(me, LOCATION_MZONE);
@@ -43,7 +43,7 @@ TEST(StatisticChanges, TheMonsterIsTargeted) {
 }
 
 TEST(StatisticChanges, ATargetTurnedFaceDownIsLeftAlone) {
-  for (Passcode code : {kBoost, 18190572, 14731897}) {
+  for (Passcode code : {kBoost, 18190572, 14731897, 25005816, 20501450}) {
     Board board;
     Card trap = board.Place(me, LOCATION_SZONE, code);
     Card monster = board.Place(me, LOCATION_MZONE);
@@ -178,12 +178,24 @@ TEST(StatisticChanges, TheOpponentsTrapsAreShutOffEvenWithoutTheSisters) {
     Card mine = board.Place(me, LOCATION_SZONE, kBoost);
     Card theirs = board.Place(opponent, LOCATION_SZONE, kBoost);
     Card lasting = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+    Card risen = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+    board
+        .Do(opponent,
+            [=](const Call&) {
+              risen.AddMonsterAttribute(TYPE_NORMAL | TYPE_TRAP);
+              Duel::SpecialSummonStep(risen, opponent, {.ignore_conditions = true});
+              risen.AddMonsterAttributeComplete();
+              Duel::SpecialSummonComplete();
+            })
+        .Resolve();
+    ASSERT_TRUE(risen.IsLocation(LOCATION_MZONE));
     board.Place(opponent, LOCATION_MZONE);
     board.Activate(spell)
         .Meanwhile([&] { Duel::Destroy(stays ? Card() : sisters, REASON_EFFECT); })
         .Resolve();
     EXPECT_EQ(sisters.IsAttack(2700), stays);
     EXPECT_TRUE(lasting.IsDisabled());
+    EXPECT_TRUE(risen.IsLocation(LOCATION_SZONE));
     EXPECT_FALSE(board.CanActivate(theirs));
     EXPECT_TRUE(board.CanActivate(mine));
   }
@@ -279,7 +291,8 @@ TEST(StatisticChanges, DoubledDefenseFallsToNothingWhenTheTurnEnds) {
   Card second = board.Place(me, LOCATION_SZONE, 19254117);
   Card wall = board.Place(me, LOCATION_MZONE, {.defense = 1500});
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_LINK, .level = 1});
-  board.Activate(trap).Resolve();
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(trap).Offering({wall, theirs}).Choose(wall).Resolve();
   EXPECT_EQ(wall.GetDefense(), 3000);
   EXPECT_FALSE(board.CanActivate(second));
   EXPECT_FALSE(board.CanActivate(trap));
