@@ -139,13 +139,12 @@ TEST(SummonRecruiters, ThreeWaterMonstersComeTogetherOrNotAtAll) {
       board.Summon(c).Choose(tribute).NeverOffering(c).Resolve();
       continue;
     }
-    board.Summon(c)
-        .Choose(tribute)
-        .Trigger(c)
-        .Meanwhile([&] {
-          if (row.spoiled) Duel::SendtoGrave(recruits[0], REASON_EFFECT);
-        })
-        .Resolve();
+    Card spare = row.spoiled ? Card() : board.Place(me, LOCATION_DECK, water);
+    Play play = board.Summon(c).Choose(tribute).Trigger(c).Meanwhile([&] {
+      if (row.spoiled) Duel::SendtoGrave(recruits[0], REASON_EFFECT);
+    });
+    (row.spoiled ? play : play.Choose(recruits)).Resolve();
+    EXPECT_TRUE(row.spoiled || spare.IsLocation(LOCATION_DECK));
     EXPECT_TRUE(c.IsReason(REASON_RELEASE));
     EXPECT_EQ(recruits.FilterCount(&Card::IsOnField), row.spoiled ? 0 : 3);
     EXPECT_EQ(recruits.FilterCount(&Card::IsDisabled), row.spoiled ? 0 : 3);
@@ -179,7 +178,8 @@ TEST(SummonRecruiters, OnlyOneOfThePairStillNeedsItsCompanionAtResolution) {
             if (state == kLeaves) Duel::Destroy(partner, REASON_EFFECT);
           })
           .Resolve();
-      EXPECT_EQ(recruits.FilterCount(&Card::IsOnField), negating || state == kStays ? 1 : 0);
+      EXPECT_EQ(recruits.FilterCount([](Card c) { return c.IsOnField() && c.IsControler(me); }),
+                negating || state == kStays ? 1 : 0);
       EXPECT_EQ(recruits.IsExists(&Card::IsDisabled), negating);
     }
   }
