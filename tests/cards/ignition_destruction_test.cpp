@@ -82,6 +82,10 @@ TEST(IgnitionDestruction, FiveLevelsBuyTheOpponentsWholeField) {
   board.Activate(monster).Choose(five).Resolve();
   EXPECT_TRUE(Duel::GetFieldGroup(me, LOCATION_GRAVE).Includes(five));
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_ONFIELD), 0);
+  Card copy = board.Place(me, LOCATION_MZONE, 11020863);
+  for (int level : {1, 2, 3, 4, 5}) board.Place(me, LOCATION_HAND, {.level = level});
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(copy));
 }
 
 TEST(IgnitionDestruction, ALostBattleRevivesWarriorsUnlessOnlyOneMayCome) {
@@ -169,8 +173,9 @@ TEST(IgnitionDestruction, PsychicsAreCountedAgainAtResolution) {
   }
 }
 
-TEST(IgnitionDestruction, TheTargetMustStayTheStrongerMonster) {
-  for (int gain : {0, 100}) {
+TEST(IgnitionDestruction, TheTargetMustStayStrongerThanAFaceupCard) {
+  enum Meanwhile { kNothing, kGains, kTurnedFacedown };
+  for (Meanwhile meanwhile : {kNothing, kGains, kTurnedFacedown}) {
     Board board;
     Card monster = board.Place(me, LOCATION_MZONE, 16556849);
     Card stronger = board.Place(opponent, LOCATION_MZONE, {.attack = monster.GetAttack() + 100});
@@ -179,10 +184,13 @@ TEST(IgnitionDestruction, TheTargetMustStayTheStrongerMonster) {
     EXPECT_FALSE(board.CanActivate(monster));
     board.Place(me, LOCATION_GRAVE, kLight);
     board.Activate(monster)
-        .Meanwhile([&] { board.Affect(monster, EFFECT_UPDATE_ATTACK, gain); })
+        .Meanwhile([&] {
+          if (meanwhile == kGains) board.Affect(monster, EFFECT_UPDATE_ATTACK, 100);
+          if (meanwhile == kTurnedFacedown) Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE);
+        })
         .Resolve();
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 2);
-    EXPECT_EQ(Destroyed(stronger), gain == 0);
+    EXPECT_EQ(Destroyed(stronger), meanwhile == kNothing);
   }
 }
 
