@@ -176,14 +176,14 @@ TEST(LinkNegation, TheTrapIsSetAgainAndTrapsAreShutForTheTurn) {
     board.Fill(me, LOCATION_SZONE, 4, {.type = kLastingSpell});  // my room does not matter
     Lure lure(board, opponent, TYPE_TRAP);
     Card fetched = board.Place(opponent, LOCATION_DECK, {.type = TYPE_TRAP});
-    Player setter = PLAYER_NONE;
+    std::pair<Player, Player> setter = {PLAYER_NONE, PLAYER_NONE};
     DuelWatcher(answer, EVENT_SSET)
         .SetOperation([&setter, trap = lure.card](const Call& call) {
-          if (call.eg.IsContains(trap)) setter = call.rp;
+          if (call.eg.IsContains(trap)) setter = {call.rp, call.ep};
         })
         .RegisterFor(me);
     board.Activate(lure.card).Respond(answer).By(opponent).Yes().Resolve();
-    EXPECT_EQ(setter, me);
+    EXPECT_EQ(setter, std::pair(me, me));
     EXPECT_EQ(Duel::GetLP(me), from == LOCATION_HAND ? 4000 : 8000);
     for (Card c : {lure.card, fetched})
       EXPECT_TRUE(c.IsLocation(LOCATION_SZONE) && c.IsFacedown() && c.IsControler(opponent));
