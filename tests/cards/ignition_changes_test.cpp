@@ -33,6 +33,15 @@ TEST(IgnitionChanges, AStolenMonsterLendsItsPrintedAttackAndIsSummonedInTheEndPh
   }
 }
 
+TEST(IgnitionChanges, NothingIsStolenWithoutAFreeSpellZone) {
+  Board board;
+  Card thief = board.Place(me, LOCATION_MZONE, 16255173);
+  board.Place(opponent, LOCATION_MZONE);
+  board.Fill(me, LOCATION_HAND, 2);
+  board.Fill(me, LOCATION_SZONE, 5, kLastingSpell);
+  EXPECT_FALSE(board.CanActivate(thief));
+}
+
 TEST(IgnitionChanges, TheEndPhaseSummonMayWaitAndComesOnceATurn) {
   Board board;
   Card thief = board.Place(me, LOCATION_MZONE, 16255173);

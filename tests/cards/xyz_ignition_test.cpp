@@ -70,6 +70,9 @@ TEST(XyzIgnition, ACardIsShuffledBackOnlyWhenTheMonsterReachedTheHand) {
     (type == TYPE_NORMAL ? play.Offering({held, fallen}).Choose(fallen) : play).Resolve();
     EXPECT_TRUE(fallen.IsLocation(type == TYPE_NORMAL ? LOCATION_DECK : LOCATION_EXTRA));
     EXPECT_TRUE(held.IsLocation(LOCATION_HAND));
+    board.Attach(xyz);
+    board.Place(me, LOCATION_GRAVE);
+    EXPECT_FALSE(board.CanActivate(xyz));
   }
 }
 
@@ -178,6 +181,8 @@ TEST(XyzIgnition, MonstersOnBothSidesWeakenUnlessEarth) {
   board.Activate(xyz).Resolve();
   for (Card card : {mine, theirs}) EXPECT_TRUE(card.IsAttack(500) && card.IsDefense(500));
   EXPECT_EQ(earth.GetAttack(), 1000);
+  board.Attach(xyz);
+  EXPECT_FALSE(board.CanActivate(xyz));
 }
 
 TEST(XyzIgnition, OtherRevivedMonstersCannotBeTargetedByTheOpponent) {
@@ -192,6 +197,8 @@ TEST(XyzIgnition, OtherRevivedMonstersCannotBeTargetedByTheOpponent) {
   EXPECT_FALSE(CanBeTargeted(board, theirs, opponent));
   EXPECT_TRUE(CanBeTargeted(board, theirs, me));
   EXPECT_TRUE(CanBeTargeted(board, xyz, opponent));
+  board.Attach(xyz);
+  EXPECT_FALSE(board.CanActivate(xyz));
 }
 
 TEST(XyzIgnition, ALevel5MonsterIsRevivedToAFieldWithRoom) {
@@ -216,7 +223,14 @@ TEST(XyzIgnition, ALostLevel5MonsterIsReplacedUnlessItsPlayerRemovedIt) {
   Group reserves = board.Fill(me, LOCATION_DECK, 2, {.level = 5});
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
   board.Destroy(me, monsters[0]).NeverOffering(xyz).Resolve();
-  board.Destroy(opponent, monsters[1])
+  // Something happens after the destruction, which the trigger does not miss.
+  board
+      .Do(opponent,
+          [=](const Call& call) {
+            Duel::Destroy(monsters[1], REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          })
       .Trigger(xyz)
       .Choose(reserves[0])
       .Option(aux::Stringid(29510428, 5))
