@@ -69,7 +69,7 @@ TEST(IgnitionDeckSummons, ThePsychicsComeOnceWhileItStays) {
   Card card = board.Place(me, LOCATION_MZONE, 1834753);
   Group psychics = board.Fill(me, LOCATION_DECK, 2, kPsychic);
   board.Activate(card).Resolve();
-  EXPECT_TRUE(psychics.IsExists(&Card::IsOnField, 2));
+  EXPECT_TRUE(psychics.IsExists([](Card c) { return c.IsOnField() && c.IsControler(me); }, 2));
   EXPECT_EQ(Duel::GetLP(me), 6000);
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
@@ -141,6 +141,17 @@ TEST(IgnitionDeckSummons, TheDragonHasTheSumOfTheLevelsAtResolution) {
   board.Destroy(opponent, eight).Resolve();
   board.Summon(copy).Resolve();
   EXPECT_FALSE(board.CanActivate(copy));
+}
+
+TEST(IgnitionDeckSummons, NoDragonComesIfTheCardLeftMeanwhile) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 23379054);
+  Card fusion = board.Place(me, LOCATION_GRAVE, {.type = TYPE_FUSION, .level = 5});
+  Card seven =
+      board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .race = RACE_DRAGON, .level = 7});
+  board.Place(opponent, LOCATION_MZONE);
+  board.Activate(card).Meanwhile([&] { Duel::SendtoHand(card, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(seven.IsLocation(LOCATION_EXTRA) && fusion.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(IgnitionDeckSummons, AnEarlierSummonThatBreaksTheOathBarsTheEffect) {
