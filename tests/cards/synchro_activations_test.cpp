@@ -183,6 +183,18 @@ TEST(SynchroActivations, AttackAndEffectsAreGoneForTheTurn) {
   EXPECT_TRUE(target.IsAttack(1000) && !target.IsDisabled());
 }
 
+TEST(SynchroActivations, ATargetTurnedFacedownKeepsItsAttack) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, 15240238);
+  Card target = PlaceBurner(board);
+  board.Activate(synchro)
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(target, POS_FACEUP_ATTACK); })
+      .Resolve();
+  EXPECT_TRUE(target.IsAttack(1000) && !target.IsDisabled());
+}
+
 TEST(SynchroActivations, ItLeavesUntilTheEndPhaseToNegateAnActivationOrAnySummon) {
   enum Move { kEffect, kNormal, kFlip, kSpecial };
   for (Move move : {kEffect, kNormal, kFlip, kSpecial}) {
@@ -273,6 +285,18 @@ TEST(SynchroActivations, OnlyTheCopyThatDodgedAnAttackComesBack) {
   EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
 }
 
+TEST(SynchroActivations, ADragonThatLeftMeanwhileDodgesNothing) {
+  Board board(kTheirTurn);
+  Card dragon = board.Place(me, LOCATION_MZONE, 24696097);
+  board.Attack(board.Place(opponent, LOCATION_MZONE), dragon)
+      .Trigger(dragon)
+      .Meanwhile([&] { Duel::SendtoHand(dragon, REASON_EFFECT); })
+      .By(opponent)
+      .No()
+      .Resolve();
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_EXTRA));
+}
+
 TEST(SynchroActivations, ASummonCostsTheBattlePhaseAndAFieldSpellIsTradedForAnotherName) {
   Board board;
   Card fairy = board.Place(me, LOCATION_MZONE, 25862681);
@@ -302,6 +326,8 @@ TEST(SynchroActivations, TheOwnerOfTheShuffledCardDecidesBetweenDestructionAndNe
     EXPECT_TRUE(banished.IsLocation(LOCATION_DECK));
     EXPECT_EQ(foe.IsLocation(LOCATION_GRAVE), owner == me);
     EXPECT_EQ(Duel::GetLP(me), owner == me ? 7500 : 8000);
+    board.Place(owner, LOCATION_REMOVED);
+    board.Activate(PlaceBurner(board)).NeverOffering(dragon).Resolve();
   }
 }
 
@@ -341,6 +367,15 @@ TEST(SynchroActivations, TurnedFacedownItDoesNotEquip) {
   board.Activate(arm).Meanwhile([&] { Duel::ChangePosition(arm, POS_FACEDOWN_DEFENSE); }).Resolve();
   EXPECT_TRUE(arm.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(wearer.GetAttack(), 1000);
+}
+
+TEST(SynchroActivations, ItEquipsAnOpponentsMonsterToo) {
+  Board board;
+  Card arm = board.Place(me, LOCATION_MZONE, 29071332);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(arm).Resolve();
+  EXPECT_EQ(arm.GetEquipTarget(), theirs);
+  EXPECT_EQ(theirs.GetAttack(), 2000);
 }
 
 TEST(SynchroActivations, WithoutItsTargetTheEquipGoesToTheGraveyard) {
