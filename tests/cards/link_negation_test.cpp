@@ -165,7 +165,7 @@ TEST(LinkNegation, TheNamesakeMayComeBackEvenIfTheNegationFailed) {
         .Yes()
         .Resolve();
     EXPECT_EQ(lure.Resolved(), fails);
-    EXPECT_TRUE(namesake.IsLocation(LOCATION_HAND) && board.WasShown(namesake));
+    EXPECT_TRUE(namesake.IsLocation(LOCATION_HAND) && board.WasShown(namesake, opponent));
   }
 }
 
@@ -290,7 +290,7 @@ TEST(LinkNegation, EveryCopyOfTheNegatedSpellIsSentAndTheDiscardCanBeWaived) {
     lure.Provoke(board, board.Place(me, LOCATION_SZONE, 29735721), true);
     for (Card c : hand) EXPECT_EQ(c.IsReason(REASON_DISCARD), !waived);
     for (Card c : copies) EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
-    EXPECT_TRUE(other.IsLocation(LOCATION_HAND) && board.WasShown(other));
+    EXPECT_TRUE(other.IsLocation(LOCATION_HAND) && board.WasShown(other, me));
   }
 }
 

@@ -91,8 +91,9 @@ TEST(RestrictedFusions, FossilsSearchFromTheGraveyard) {
   Group spells = board.Fill(me, LOCATION_DECK, 2, {.code = CARD_FOSSIL_FUSION, .type = TYPE_SPELL});
   board.Activate(for_monster).Resolve();
   board.Activate(for_spell).Resolve();
-  EXPECT_TRUE(monster.IsLocation(LOCATION_HAND) && board.WasShown(monster));
-  EXPECT_EQ(spells.FilterCount([](Card c) { return c.IsLocation(LOCATION_HAND); }), 1);
+  EXPECT_TRUE(monster.IsLocation(LOCATION_HAND) && board.WasShown(monster, opponent));
+  Group fetched = spells.Filter([](Card c) { return c.IsLocation(LOCATION_HAND); });
+  EXPECT_TRUE(fetched.size() == 1 && board.WasShown(fetched.GetFirst(), opponent));
   EXPECT_TRUE(for_monster.IsLocation(LOCATION_REMOVED) && for_spell.IsLocation(LOCATION_REMOVED));
   EXPECT_FALSE(board.CanActivate(second));
   board.Place(me, LOCATION_DECK).GetMetatable().listed_names = {CARD_FOSSIL_FUSION};

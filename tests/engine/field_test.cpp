@@ -142,7 +142,8 @@ TEST(Placing, SettingObeysLocksAndTurnsAMonsterIntoASpell) {
   board.Affect(toy, EFFECT_MONSTER_SSET, TYPE_SPELL);
   Act(board, [=] { EXPECT_EQ(Duel::SSet(me, toy), 1); });
   EXPECT_EQ(toy.GetType(), TYPE_SPELL);
-  EXPECT_TRUE(toy.IsFacedown() && toy.IsStatus(STATUS_SET_TURN) && board.WasShown(toy));
+  EXPECT_TRUE(toy.IsFacedown() && toy.IsStatus(STATUS_SET_TURN));
+  EXPECT_TRUE(board.WasShown(toy, opponent) && !board.WasShown(toy, me));
   EXPECT_TRUE(board.CanSet(trap));
   board.Affect(me, EFFECT_CANNOT_SSET);
   EXPECT_FALSE(board.CanSet(trap));
