@@ -98,6 +98,7 @@ TEST(FusionSpells, OnlyTheDarkCallingIgnoresAClosedGraveyard) {
   fusion.AddMustBeSpecialSummonedByDarkFusion();
   Card held = board.Place(me, LOCATION_HAND, kDragon);
   board.Place(me, LOCATION_MZONE, kDragon);
+  board.Place(me, LOCATION_DECK, kDragon);
   board.Activate(calling)
       .Choose(fusion)
       .Offering({held, buried[0], buried[1]})

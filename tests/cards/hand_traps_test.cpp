@@ -143,6 +143,29 @@ TEST(HandTraps, ThePairNeedsAnEmptyFieldOrItsLinkAndRoomForTwo) {
   }
 }
 
+TEST(HandTraps, ThePartnerComesFromTheHandTheDeckOrTheGraveyard) {
+  for (Location place : {LOCATION_HAND, LOCATION_DECK, LOCATION_GRAVE}) {
+    Board board;
+    Card answer = board.Place(me, LOCATION_HAND, 1697104);
+    Card partner = board.Place(me, place, CARD_PSYFRAME_DRIVER);
+    Lure(board, opponent, TYPE_TRAP).Provoke(board, answer, true);
+    EXPECT_TRUE(answer.IsOnField() && partner.IsOnField()) << +place;
+  }
+}
+
+TEST(HandTraps, ThePairStaysAwayIfTheCardLeftTheHandMeanwhile) {
+  Board board;
+  Card answer = board.Place(me, LOCATION_HAND, 1697104);
+  Card partner = board.Place(me, LOCATION_DECK, CARD_PSYFRAME_DRIVER);
+  Lure lure(board, opponent, TYPE_TRAP);
+  board.Activate(lure.card)
+      .Respond(answer)
+      .Meanwhile([&] { Duel::SendtoGrave(answer, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(answer.IsLocation(LOCATION_GRAVE) && partner.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(lure.Resolved());
+}
+
 TEST(HandTraps, OneOfThePairThatDidNotArriveIsNotBanished) {
   Board board;
   Card answer = board.Place(me, LOCATION_HAND, 1697104);
@@ -171,6 +194,16 @@ TEST(HandTraps, TheGustReturnsTheKindOfCardThatWasActivated) {
     EXPECT_EQ(wind.IsLocation(LOCATION_HAND), type == TYPE_MONSTER);
     EXPECT_EQ(set.IsLocation(LOCATION_HAND), type == TYPE_TRAP);
   }
+}
+
+TEST(HandTraps, OnlyOneGustArrivesATurn) {
+  Board board;
+  Card answer = board.Place(me, LOCATION_HAND, 12197223);
+  Card copy = board.Place(me, LOCATION_HAND, 12197223);
+  board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WIND});
+  Lure(board, opponent, TYPE_MONSTER).Provoke(board, answer, true);
+  board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WIND});
+  Lure(board, opponent, TYPE_MONSTER).Provoke(board, copy, false);
 }
 
 TEST(HandTraps, TheGustSurvivesOneBattleEachTurn) {
@@ -202,6 +235,19 @@ TEST(HandTraps, TheRevealedKindDecidesTheFateOfTheTargetingMonster) {
       EXPECT_EQ(lure.card.IsLocation(LOCATION_REMOVED), kind == TYPE_TRAP);
     }
   }
+}
+
+TEST(HandTraps, OnlyOneRevealerArrivesATurn) {
+  Board board({.turn_player = opponent});
+  Card answer = board.Place(me, LOCATION_HAND, 19743887);
+  Card copy = board.Place(me, LOCATION_HAND, 19743887);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Lure first(board, opponent, TYPE_MONSTER), second(board, opponent, TYPE_MONSTER);
+  first.Aims(mine);
+  second.Aims(mine);
+  board.Activate(first.card).Respond(answer).No().Resolve();
+  EXPECT_TRUE(answer.IsOnField());
+  second.Provoke(board, copy, false);
 }
 
 TEST(HandTraps, NothingIsAskedWithoutACardOfAUsableKind) {
@@ -295,9 +341,12 @@ TEST(HandTraps, TheShieldAnswersAnAttackOnAFusionMonster) {
 TEST(HandTraps, SentFromTheHandByAnEffectTheShieldSearches) {
   Board board;
   Card shield = board.Place(me, LOCATION_HAND, 1035143);
+  Card copy = board.Place(me, LOCATION_HAND, 1035143);
   Card spell = board.Place(me, LOCATION_GRAVE, {.code = CARD_POLYMERIZATION, .type = TYPE_SPELL});
-  board.Destroy(opponent, shield).Trigger(shield).Resolve();
+  board.Place(me, LOCATION_DECK, {.code = CARD_POLYMERIZATION, .type = TYPE_SPELL});
+  board.Destroy(opponent, shield).Trigger(shield).Choose(spell).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  board.Destroy(opponent, copy).NeverOffering(copy).Resolve();
 }
 
 }  // namespace
