@@ -105,6 +105,17 @@ TEST(CostlyDestruction, TheTargetsAttackIsMeasuredAgainstDefense) {
   EXPECT_FALSE(board.CanEnterBattlePhase());
 }
 
+TEST(CostlyDestruction, ATargetTurnedFacedownMeasuresNothing) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 27827272);
+  Card thunder = board.Place(me, LOCATION_MZONE, {.race = RACE_THUNDER, .attack = 1200});
+  Card weak = board.Place(opponent, LOCATION_MZONE, {.defense = 500});
+  board.Activate(spell)
+      .Meanwhile([&] { Duel::ChangePosition(thunder, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(weak.IsOnField());
+}
+
 TEST(CostlyDestruction, TheTributeMustLeaveAMonsterSummonedThisTurn) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, 29876529);

@@ -17,6 +17,7 @@ TEST(IgnitionChance, PairsAndTriplesAddToTheGain) {
     board.Place(opponent, LOCATION_MZONE);
     board.Rig({a, b, c});
     board.Activate(monster).Resolve();
+    EXPECT_FALSE(board.CanActivate(monster));
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), draws ? 2 : 0);
     EXPECT_EQ(monster.GetAttackableTarget().direct, direct);
     board.EndTurn().Resolve();
@@ -45,6 +46,18 @@ TEST(IgnitionChance, TheRolledLevelIsLockedWhileTheRollerStays) {
   EXPECT_TRUE(board.CanSummon(three));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(opponent, theirs));
   board.Destroy(opponent, roller).Resolve();
+  EXPECT_TRUE(board.CanSummon(four));
+}
+
+TEST(IgnitionChance, ARollerTurnedFacedownLocksNothing) {
+  Board board;
+  Card roller = board.Place(me, LOCATION_MZONE, 17530001);
+  Card four = board.Place(me, LOCATION_HAND);
+  board.Rig({4});
+  board.Activate(roller)
+      .Meanwhile([&] { Duel::ChangePosition(roller, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(roller, POS_FACEUP_ATTACK); }).Resolve();
   EXPECT_TRUE(board.CanSummon(four));
 }
 
