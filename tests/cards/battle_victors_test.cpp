@@ -61,7 +61,13 @@ TEST(BattleVictors, ACopyComesWithoutAChoice) {
   Victory duel(22587018);
   duel.Place(me, LOCATION_DECK, 22587018);
   duel.Place(me, LOCATION_DECK, 22587018);
-  duel.Win().Trigger(duel.card).Resolve();
+  // A full field on the other side does not stop it.
+  duel.Win()
+      .Trigger(duel.card)
+      .Meanwhile([&] {
+        duel.Fill(opponent, LOCATION_MZONE, Duel::GetLocationCount(opponent, LOCATION_MZONE));
+      })
+      .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
 }
 
@@ -124,14 +130,18 @@ TEST(BattleVictors, TheMachineTokenIsNoTributeForASummon) {
   EXPECT_TRUE(MyToken().IsReleasable(me));
 }
 
-TEST(BattleVictors, OnlyALockOnMachinesStopsTheToken) {
-  for (Race locked : {RACE_MACHINE, RACE_DRAGON}) {
+// The token is asked for as a Level 4 LIGHT Machine with 1500 ATK and DEF.
+TEST(BattleVictors, OnlyALockThatFitsTheTokenStopsIt) {
+  const std::pair<bool (*)(Effect, Card), bool> cases[] = {
+      {[](Effect, Card c) { return c.IsRace(RACE_MACHINE); }, false},
+      {[](Effect, Card c) { return c.IsRace(RACE_DRAGON); }, true},
+      {[](Effect, Card c) { return c.IsDefenseAbove(1501); }, true},
+      {[](Effect, Card c) { return c.IsDefenseAbove(1500); }, false}};
+  for (auto [lock, comes] : cases) {
     Victory duel(14089428);
-    duel.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget([locked](Effect, Card c) {
-      return c.IsRace(locked);
-    });
+    duel.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget(lock);
     duel.Win().Resolve();
-    EXPECT_EQ(static_cast<bool>(MyToken()), locked != RACE_MACHINE);
+    EXPECT_EQ(static_cast<bool>(MyToken()), comes);
   }
 }
 
