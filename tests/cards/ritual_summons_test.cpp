@@ -196,6 +196,19 @@ TEST(RitualSummons, ThePendulumSummonsItselfThenServesAsAWholeTribute) {
   EXPECT_TRUE(large.IsRitualSummoned() && searched.IsLocation(LOCATION_HAND));
 }
 
+TEST(RitualSummons, ThePendulumThatFoundNoTributeIsDoneForTheTurn) {
+  Board board;
+  Card pendulum = board.Place(me, LOCATION_HAND, 18988396);
+  Card tribute = board.Place(me, LOCATION_MZONE, {.level = 1});
+  board.Activate(pendulum).Resolve();
+  board.Activate(pendulum, 0)
+      .Meanwhile([&] { Duel::SendtoGrave(tribute, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(pendulum.IsLocation(LOCATION_PZONE));
+  board.Place(me, LOCATION_MZONE, {.level = 1});
+  EXPECT_FALSE(board.CanActivate(pendulum, 0));
+}
+
 TEST(RitualSummons, ThePendulumTributedForARitualSearchesWhenAskedOnceATurn) {
   Board board;
   Group pendulums;
