@@ -36,10 +36,11 @@ TEST(DeckSearches, AnotherSpellIsGivenAwayBeforeTheSearch) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 18809562);
   Card dark = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .level = 8});
+  Card seven = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .level = 7});
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .level = 9});
   EXPECT_FALSE(board.CanActivate(spell));
   Card gift = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
-  board.Activate(spell).Resolve();
+  board.Activate(spell).Choose(gift).Offering({dark, seven}).Choose(dark).Resolve();
   EXPECT_TRUE(gift.IsLocation(LOCATION_HAND) && gift.IsControler(opponent));
   EXPECT_TRUE(dark.IsLocation(LOCATION_HAND) && board.WasShown(dark));
 }
@@ -75,6 +76,30 @@ TEST(DeckSearches, AddingOrSummoningIsAChoiceOnlyWhenBothArePossible) {
       EXPECT_TRUE(wanted.IsLocation(row.result));
     }
   }
+}
+
+TEST(DeckSearches, ThePlayerPicksWhichMonsterIsTaken) {
+  for (Passcode code : {20065322, 27285068}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, code);
+    board.Place(me, LOCATION_MZONE, {.alias = CARD_MEDIUS_THE_PURE});
+    Group wanted =
+        board.Fill(me, LOCATION_DECK, 2, {.alias = CARD_KURIBOH, .attack = 300, .defense = 200});
+    board.Activate(spell).Choose(wanted[1]).Option(0).Resolve();
+    EXPECT_TRUE(wanted[1].IsLocation(LOCATION_HAND));
+  }
+}
+
+TEST(DeckSearches, AMonsterTurnedFaceDownMeanwhileIsNoTuner) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, 27285068);
+  Card monster = board.Place(me, LOCATION_MZONE);
+  board.Activate(spell)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_FALSE(monster.IsType(TYPE_TUNER));
 }
 
 TEST(DeckSearches, TheGraveyardEffectMakesATunerForTheTurn) {
@@ -144,6 +169,14 @@ TEST(DeckSearches, WyrmsAreSearchedOrTradedForOneCardMore) {
   Card fielded = board.Place(me, LOCATION_MZONE, {.race = RACE_WYRM});
   board.Activate(draw, 1).Offering({wyrm, fielded}).Choose({wyrm, fielded}).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 3);
+}
+
+TEST(DeckSearches, WyrmsAreTradedOnlyByAPlayerWhoCanDraw) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 23068051);
+  board.Place(me, LOCATION_HAND, {.race = RACE_WYRM});
+  board.Affect(me, EFFECT_CANNOT_DRAW);
+  EXPECT_FALSE(board.CanActivate(trap, 1));
 }
 
 TEST(DeckSearches, NoMoreWyrmsAreSentThanTheDeckCanAnswer) {
