@@ -134,6 +134,8 @@ TEST(IgnitionBanishing, TheOtherAttributeIsSentAndItsNameLocked) {
   Card sent = board.Place(me, LOCATION_DECK, kDark);
   board.Activate(card).Offering({light, dark}).Choose(light).Resolve();
   EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  Card copy = board.Place(me, LOCATION_MZONE, 18859369);
+  EXPECT_FALSE(board.CanActivate(card) || board.CanActivate(copy));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, sent));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, dark));
   board.EndTurn().Resolve();
