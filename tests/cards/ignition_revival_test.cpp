@@ -67,6 +67,25 @@ TEST(IgnitionRevival, TheMilledMonsterIsSummonedOnlyAfterTheRightDeclaration) {
   }
 }
 
+TEST(IgnitionRevival, AfterTheRightDeclarationAFireMonsterMayComeFromTheHand) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 1409474);
+  board.Place(me, LOCATION_DECK);
+  Card held = board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_FIRE});
+  board.Activate(card).Option(DECLTYPE_MONSTER).Yes().Resolve();
+  EXPECT_TRUE(held.IsOnField());
+}
+
+TEST(IgnitionRevival, NoWaterMonsterComesWhileThisCardIsFaceDown) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 17201174);
+  Card water = board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_WATER, .level = 3});
+  board.Activate(card)
+      .Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(water.IsLocation(LOCATION_HAND));
+}
+
 TEST(IgnitionRevival, TheLevelIsLostEvenWithoutASummon) {
   for (bool stays : {true, false}) {
     Board board;
@@ -143,6 +162,8 @@ TEST(IgnitionRevival, AThunderOfAnotherNameIsNormalSummonedInAddition) {
   board.Summon(card).Resolve();
   board.Activate(card).Resolve();
   EXPECT_TRUE(thunder.IsOnField() && thunder.IsNormalSummoned());
+  board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_LIGHT, .race = RACE_THUNDER});
+  EXPECT_FALSE(board.CanActivate(card));
 }
 
 TEST(IgnitionRevival, AMachineInTheExtraMonsterZoneServesAsThisCardFreesAZone) {
@@ -174,6 +195,7 @@ TEST(IgnitionRevival, ABeastOfAnotherNameMayBeSet) {
   Card card = board.Place(me, LOCATION_MZONE, 24096499);
   board.Place(me, LOCATION_HAND, 24096499);
   Card beast = board.Place(me, LOCATION_GRAVE, {.race = RACE_BEAST, .level = 2});
+  board.Fill(opponent, LOCATION_MZONE, 5);
   board.Activate(card).InPosition(POS_FACEDOWN_DEFENSE).Resolve();
   EXPECT_TRUE(beast.IsOnField() && beast.IsFacedown());
 }
