@@ -120,7 +120,17 @@ TEST(SummonSearchers, CardsThatMentionTheSwordsmanAreSearchedOrSent) {
   Card c = board.Place(me, LOCATION_HAND, 1047075);
   board.SummonByEffect(c).Trigger(c).Offering({trap, spell}).Choose(trap).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
-  board.Destroy(opponent, c).Decline(c).Resolve();
+  // Offered also when more happened after it was sent.
+  Card later = board.Place(me, LOCATION_HAND);
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::Destroy(c, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::SendtoGrave(later, REASON_EFFECT);
+          })
+      .Decline(c)
+      .Resolve();
   // Declined, the sending is still to be had this turn, by a copy, but only once.
   Card copy = board.Place(me, LOCATION_MZONE, 1047075);
   board.Destroy(opponent, copy)
@@ -259,6 +269,14 @@ TEST(SummonSearchers, TheFishCanBanishItselfAndReturnForTheOneItAdded) {
   EXPECT_TRUE(board.WasShown(fish));
   EXPECT_TRUE(fish.IsLocation(LOCATION_REMOVED) && fish.IsReason(REASON_COST));
   EXPECT_TRUE(c.IsLocation(LOCATION_MZONE) && c.IsSpecialSummoned());
+  // Both are spent for the turn, for a copy too.
+  Card copy = board.Place(me, LOCATION_HAND, 26523337);
+  board.Place(me, LOCATION_DECK, {.race = RACE_FISH});
+  board.Place(me, LOCATION_GRAVE, {.race = RACE_FISH});
+  board.SummonByEffect(copy).NeverOffering(copy).Resolve();
+  board.Do(me, [&](const Call&) { Duel::Remove(copy, POS_FACEUP, REASON_EFFECT); })
+      .NeverOffering(copy)
+      .Resolve();
 }
 
 }  // namespace
