@@ -72,6 +72,40 @@ TEST(BattleSummonsAsMaterial, BothPlayersMayRecoverAMonster) {
   }
 }
 
+TEST(BattleSummonsAsMaterial, TheDarkMonsterIsTargetedOnceATurnByName) {
+  Board board;
+  Group materials = Group::FromCards(
+      {board.Place(me, LOCATION_MZONE, kSurvivor), board.Place(me, LOCATION_MZONE, kSurvivor)});
+  Group links = board.Fill(me, LOCATION_EXTRA, 2, {.type = TYPE_LINK, .level = 1});
+  for (Card link : links) Link::AddProcedure(link, {.min = 1, .max = 1});
+  Card dark = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK});
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK});
+  Group targeted;
+  DuelWatcher(dark, EVENT_BECOME_TARGET)
+      .SetOperation([&](const Call& call) { targeted = call.eg; })
+      .RegisterFor(me);
+  board.SpecialSummon(links[0]).Choose(materials[0]).Trigger(materials[0]).Choose(dark).Resolve();
+  EXPECT_TRUE(targeted.IsContains(dark) && dark.IsLocation(LOCATION_HAND));
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(links[0], REASON_EFFECT); }).Resolve();
+  board.SpecialSummon(links[1]).Choose(materials[1]).NeverOffering(materials[1]).Resolve();
+}
+
+TEST_F(BattleSummons, AFaceDownDefenderCallsNoMachine) {
+  Card monster = board.Place(me, LOCATION_GRAVE, 10642488);
+  Card hidden = board.Place(me, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Attack(attacker, hidden).NeverOffering(monster).Resolve();
+}
+
+TEST_F(BattleSummons, ThePairStaysAwayIfThisCardLeftTheHand) {
+  Card monster = board.Place(me, LOCATION_HAND, kPairSummoner);
+  Card driver = board.Place(me, LOCATION_DECK, CARD_PSYFRAME_DRIVER);
+  board.Attack(attacker)
+      .Trigger(monster)
+      .Meanwhile([&] { Duel::SendtoGrave(monster, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(driver.IsLocation(LOCATION_DECK) && attacker.IsOnField());
+}
+
 TEST_F(BattleSummons, TheBackRowIsBurnedButNotTheFieldSpell) {
   Card monster = board.Place(me, LOCATION_HAND, kBackRowBurner);
   Card field = board.Place(me, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
