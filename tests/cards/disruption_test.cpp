@@ -86,6 +86,25 @@ TEST(Disruption, TheLocksBindOnlyTheOpponentWhileTheMonsterStays) {
   }
 }
 
+TEST(Disruption, TheActivatingPlayerPicksTheMonsterTurnedFaceDown) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kTurnDown);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(spell).Choose(theirs).Resolve();
+  EXPECT_TRUE(theirs.IsFacedown() && mine.IsFaceup());
+}
+
+TEST(Disruption, EachPlayerPicksTheirOwnMonsterToSwap) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 15305240);
+  Group mine = board.Fill(me, LOCATION_MZONE, 2);
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 2);
+  board.Activate(spell).Choose(mine[1]).By(opponent).Choose(theirs[0]).Resolve();
+  EXPECT_TRUE(mine[1].IsControler(opponent) && theirs[0].IsControler(me));
+  EXPECT_TRUE(mine[0].IsControler(me) && theirs[1].IsControler(opponent));
+}
+
 TEST(Disruption, ANormalMonsterIsSwappedIfItIsStillThere) {
   for (bool stays : {true, false}) {
     Board board;
