@@ -89,6 +89,9 @@ TEST(BoardDisruption, ADoubleOfTheSameNameNegatesUntilControlChanges) {
   Card monster = board.Place(opponent, LOCATION_MZONE, kEffectMonster);
   board.Place(me, LOCATION_DECK, {.alias = monster.GetCode()});
   board.Activate(board.Place(me, LOCATION_SZONE, kDouble)).Resolve();
+  board.Place(opponent, LOCATION_MZONE, kEffectMonster);
+  board.Place(me, LOCATION_DECK, kEffectMonster);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kDouble)));
   board.EndTurn().Resolve();
   EXPECT_TRUE(monster.IsControler(me) && monster.IsDisabled());
   board.Do(opponent, [&](const Call&) { Duel::GetControl(monster, opponent); }).Resolve();
