@@ -119,6 +119,17 @@ TEST(IgnitionRules, TheMoverClearsTheColumnsThatItCrosses) {
   }
 }
 
+TEST(IgnitionRules, AMoverThatLeftMeanwhileClearsNothing) {
+  Board board;
+  Card mover = board.Place(me, LOCATION_MZONE, 24521754, {.sequence = 2});
+  Card facing = board.Place(opponent, LOCATION_MZONE, {}, {.sequence = 2});
+  board.Activate(mover)
+      .ChooseZones(1)
+      .Meanwhile([&] { Duel::SendtoHand(mover, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(facing.IsOnField());
+}
+
 TEST(IgnitionRules, TheMoverStaysWhenItsZoneWasTaken) {
   Board board;
   Card mover = board.Place(me, LOCATION_MZONE, 24521754, {.sequence = 2});
