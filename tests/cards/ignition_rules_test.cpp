@@ -119,14 +119,19 @@ TEST(IgnitionRules, TheMoverClearsTheColumnsThatItCrosses) {
   }
 }
 
+// Back on the field, it is another card to the effect.
 TEST(IgnitionRules, AMoverThatLeftMeanwhileClearsNothing) {
   Board board;
   Card mover = board.Place(me, LOCATION_MZONE, 24521754, {.sequence = 2});
   Card facing = board.Place(opponent, LOCATION_MZONE, {}, {.sequence = 2});
   board.Activate(mover)
       .ChooseZones(1)
-      .Meanwhile([&] { Duel::SendtoHand(mover, REASON_EFFECT); })
+      .Meanwhile([&] {
+        Duel::Remove(mover, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+        Duel::ReturnToField(mover);
+      })
       .Resolve();
+  EXPECT_TRUE(mover.IsOnField() && mover.IsSequence(2));
   EXPECT_TRUE(facing.IsOnField());
 }
 
