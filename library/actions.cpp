@@ -169,10 +169,11 @@ Action BanishAll(QueryOf cards) {
           [all](const Call& call) { Duel::Remove(all(call), POS_FACEUP, REASON_EFFECT); }};
 }
 
-Action SummonSelf(const SummonOptions& options) {
-  auto target = [options](const Call& call) {
+Action SummonSelf(const SummonOptions& options, Declared declared) {
+  auto target = [options, declared](const Call& call) {
     if (call.IsProbe()) return step::CanSummonSelf(call, options);
-    return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
+    Player player = declared == Declared::kActivatingPlayer ? call.tp : PLAYER_0;
+    return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, player);
   };
   return {CATEGORY_SPECIAL_SUMMON, EFFECT_FLAG_NONE, target,
           [options](const Call& call) { step::SummonSelfWith(call, options); }};

@@ -38,7 +38,7 @@ Action DestroyAll(QueryOf cards);
 Action BanishAll(QueryOf cards);  // those that can be, face-up
 
 // ---- On the card itself, if it is still related
-Action SummonSelf(const SummonOptions& options = {});
+Action SummonSelf(const SummonOptions& options = {}, Declared declared = Declared::kPlayer0);
 Action ReturnSelfToHand();
 // If it is still face-up. There is no target function.
 Action GainAttack(int amount, ResetFlags reset = RESET_EVENT | RESETS_STANDARD_DISABLE);

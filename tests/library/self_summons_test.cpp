@@ -102,6 +102,21 @@ TEST(SelfSummon, AsksForRoomOnTheReceivingFieldAndKeepsItsOptions) {
   EXPECT_EQ(gift.GetPosition(), POS_FACEDOWN_DEFENSE);
 }
 
+TEST(SelfSummon, DeclaresPlayer0OrTheActivatingPlayerAsItsCardSays) {
+  for (action::Declared declared :
+       {action::Declared::kPlayer0, action::Declared::kActivatingPlayer}) {
+    Board board({.turn_player = opponent});
+    Card card = board.Place(opponent, LOCATION_HAND, kCopy);
+    OwnEffect(card, action::SummonSelf({}, declared));
+    Player named = declared == action::Declared::kPlayer0 ? PLAYER_0 : opponent;
+    board.Activate(card)
+        .Inspect(
+            [=] { EXPECT_EQ(Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON)->player, named); })
+        .Resolve();
+    EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
+  }
+}
+
 TEST(SelfSummon, ACostMayFreeTheZone) {
   Board board;
   Group full = board.Fill(me, LOCATION_MZONE, 5);

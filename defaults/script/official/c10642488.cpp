@@ -21,7 +21,8 @@ static bool atktg(Effect e, Card c) {
 }
 
 static void initial_effect(Card c) {
-  battle_summons::SummonFromHand(c, id, EVENT_ATTACK_ANNOUNCE)
+  battle_summons::SummonFromHand(c, id, EVENT_ATTACK_ANNOUNCE, {},
+                                 action::Declared::kActivatingPlayer)
       .AddCategory(CATEGORY_REMOVE)
       .SetRange(LOCATION_HAND | LOCATION_GRAVE)
       .SetCountLimit(1, id)

@@ -50,7 +50,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_DRAW)
       .SetDescription(aux::Stringid(id, 0))
       .SetCost(Cost::SelfReveal)
-      .Does(action::SummonSelf())
+      .Does(action::SummonSelf({}, action::Declared::kActivatingPlayer))
       .Register();
 
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)

@@ -18,7 +18,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_REMOVE)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::SummonSelf(kInDefense))
+      .Does(action::SummonSelf(kInDefense, action::Declared::kActivatingPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .Register();

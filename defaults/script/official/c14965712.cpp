@@ -52,7 +52,7 @@ static void initial_effect(Card c) {
                       .SetDescription(aux::Stringid(id, 0))
                       .SetCountLimit(1, id)
                       .SetCondition(spcon)
-                      .Does(action::SummonSelf())
+                      .Does(action::SummonSelf({}, action::Declared::kActivatingPlayer))
                       .Register();
   summon.Clone().SetCode(EVENT_ATTACK_ANNOUNCE).SetCondition(aux::OpponentAttacks).Register();
 

@@ -60,7 +60,8 @@ static void thop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  battle_summons::SummonFromHand(c, id, EVENT_ATTACK_ANNOUNCE, kInAttackPosition)
+  battle_summons::SummonFromHand(c, id, EVENT_ATTACK_ANNOUNCE, kInAttackPosition,
+                                 action::Declared::kActivatingPlayer)
       .SetCondition(aux::OpponentAttacksDirectly)
       .SetOperation(spop)
       .Register();
