@@ -177,9 +177,11 @@ bool IsStanding(Effect effect) {
   if (!effect->bearer) return true;
   if (!IsInRange(effect)) return false;
   if (IsImposedRule(effect) && SourceOf(effect).IsFacedown()) return !IsSuppressed(effect);
-  bool needs_active =
-      (effect->type & (EFFECT_TYPE_FIELD | EFFECT_TYPE_EQUIP | EFFECT_TYPE_TARGET)) ||
-      ((effect->flags & EFFECT_FLAG_SINGLE_RANGE) && !(effect->flags & EFFECT_FLAG_SET_AVAILABLE));
+  // A face-down Equip Card keeps reaching its monster only through what is marked so.
+  bool set_available = effect->flags & EFFECT_FLAG_SET_AVAILABLE;
+  bool needs_active = (effect->type & (EFFECT_TYPE_FIELD | EFFECT_TYPE_TARGET)) ||
+                      ((effect->type & EFFECT_TYPE_EQUIP) && !set_available) ||
+                      ((effect->flags & EFFECT_FLAG_SINGLE_RANGE) && !set_available);
   return (!needs_active || IsActive(SourceOf(effect))) && !IsSuppressed(effect);
 }
 

@@ -315,6 +315,26 @@ TEST(Equips, ACardStaysOnlyWhileItsLimitAdmitsTheMonster) {
   EXPECT_FALSE(equip.IsReason(REASON_LOST_TARGET));
 }
 
+TEST(Equips, OnlyWhatIsMarkedSoReachesTheMonsterFromAFaceDownCard) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, {.attack = 1000, .defense = 1000});
+  Card equip = board.Place(me, LOCATION_DECK);
+  EquipEffect(equip, EFFECT_UPDATE_ATTACK)
+      .SetProperty(EFFECT_FLAG_SET_AVAILABLE)
+      .SetValue(500)
+      .Register();
+  EquipEffect(equip, EFFECT_UPDATE_DEFENSE).SetValue(500).Register();
+  Act(board, [&] {
+    board.Affect(equip, EFFECT_EQUIP_LIMIT, 1);
+    Duel::Equip(me, equip, monster, {.face_up = false, .unseen = true});
+  });
+  ASSERT_TRUE(equip.IsFacedown());
+  EXPECT_EQ(monster.GetAttack(), 1500);
+  EXPECT_EQ(monster.GetDefense(), 1000);
+  Act(board, [&] { Duel::ChangePosition(equip, POS_FACEUP); });
+  EXPECT_EQ(monster.GetDefense(), 1500);
+}
+
 TEST(Equips, AnEquipSpellPlacedByAnEffectStaysOnlyWithAMonster) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE);
