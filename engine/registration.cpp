@@ -81,9 +81,10 @@ void Remove(Effect effect) {
 using namespace engine;
 
 bool Card::RegisterEffect(Effect effect, bool forced) const {
-  bool resistible =
-      !forced && effect->owner != *this && !(effect->flags & EFFECT_FLAG_IGNORE_IMMUNE);
-  if (resistible && ResistsActor(*this)) {
+  bool resistible = !forced && !(effect->flags & EFFECT_FLAG_IGNORE_IMMUNE);
+  // What a card gives itself it refuses only when it is unaffected by that very effect.
+  bool resists = effect->owner != *this ? ResistsActor(*this) : IsImmune(*this, effect);
+  if (resistible && resists) {
     Remove(effect);
     return false;
   }

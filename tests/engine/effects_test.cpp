@@ -245,6 +245,22 @@ TEST(Flags, AreCountedByCodeKeepLabelsAndOutlastNegation) {
   EXPECT_EQ(Duel::GetFlagEffectLabel(opponent, kMark), 6);
 }
 
+TEST(Immunity, ACardRefusesWhatItGivesItselfOnlyWhenUnaffectedByThatEffect) {
+  for (bool by_own : {true, false}) {
+    SCOPED_TRACE(by_own);
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, kEffectMonster);
+    board.Affect(card, EFFECT_IMMUNE_EFFECT, [by_own](Effect e, Effect te) {
+      return by_own || te.GetOwner() != e.GetHandler();
+    });
+    Let(board, [&] {
+      EXPECT_EQ(card.RegisterEffect(SingleEffect(card, EFFECT_UPDATE_ATTACK).SetValue(500)),
+                !by_own);
+    });
+    EXPECT_EQ(card.GetAttack(), by_own ? 1000 : 1500);
+  }
+}
+
 TEST(Resets, ReloadingTheFieldDropsThePlayersEffectsButNotTheCards) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kEffectMonster);
