@@ -1,6 +1,8 @@
 // Whole duels between the sample decks, and setting one up.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "data_dir.h"
 #include "play.h"
 #include "random_player.h"
@@ -57,5 +59,20 @@ void ExtraDeckProcedures(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(engine::LegalCommands());
 }
 BENCHMARK(ExtraDeckProcedures)->Unit(benchmark::kMicrosecond);
+
+// The small blocks that a decision makes and drops by the dozen: lists of cards and effects, the
+// bodies of groups and copied callbacks, some dropped at once and some a while later.
+void SmallBlocks(benchmark::State& state) {
+  std::vector<std::unique_ptr<char[]>> kept(64);
+  std::size_t turn = 0;
+  for (auto _ : state) {
+    for (std::size_t size = 8; size <= 256; size += 8) {
+      auto block = std::make_unique_for_overwrite<char[]>(size);
+      benchmark::DoNotOptimize(block.get());
+      kept[++turn % kept.size()] = std::make_unique_for_overwrite<char[]>(size * 3 % 200 + 8);
+    }
+  }
+}
+BENCHMARK(SmallBlocks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

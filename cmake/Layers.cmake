@@ -15,7 +15,8 @@ find_files_below(api_sources api/*.cpp)
 find_files_below(library_sources library/*.cpp)
 find_files_below(engine_sources engine/*.cpp)
 find_files_below(runner_sources runner/*.cpp)
-list(REMOVE_ITEM runner_sources runner/main.cpp)
+# Only the programs take the allocator: a program that links the library keeps its own.
+list(REMOVE_ITEM runner_sources runner/main.cpp runner/small_blocks.cpp)
 
 # The one unit that depends on where the checkout is. The programs of this project are made in its
 # binary folder, from which data/ is found again when the checkout moves along with its builds.

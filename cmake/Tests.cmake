@@ -61,7 +61,8 @@ add_test(NAME cards_cannot_include_engine COMMAND "${CMAKE_COMMAND}"
 find_files_below(bench_sources bench/*.cpp)
 if(bench_sources AND CMAKE_BUILD_TYPE STREQUAL "Release")
   find_package(benchmark REQUIRED)
-  add_objects(bench_objects SOURCES ${bench_sources} USES fixture benchmark::benchmark)
+  add_objects(bench_objects SOURCES ${bench_sources} runner/small_blocks.cpp
+              USES fixture benchmark::benchmark)
   add_program(duel_bench OBJECTS fixture bench_objects ${all_cards}
               LIBRARIES benchmark::benchmark_main)
 endif()

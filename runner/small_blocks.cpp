@@ -1,0 +1,172 @@
+// The programs' allocator for small blocks, which a duel makes and drops by the thousand: a list of
+// free blocks for each size, kept by each thread. Larger blocks, and all under the sanitizers, are
+// left to malloc.
+//
+// Blocks are cut from slabs that are never given back, so memory stays at the most that was ever in
+// use. A block freed by another thread than the one that made it joins the freeing thread's lists.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+
+#include <sys/mman.h>
+
+namespace {
+
+constexpr std::size_t kStep = 16;
+constexpr std::size_t kLargest = 256;
+constexpr std::size_t kSizes = kLargest / kStep;
+constexpr int kSlabBits = 16;  // 64 KiB, aligned to their size
+constexpr std::size_t kSlabSize = std::size_t{1} << kSlabBits;
+
+// Which slabs are ours, and of which size: a byte for each slab of the 48-bit address space, in
+// leaves of 2^16 slabs that are made on first need. 0 is none of ours.
+constexpr int kLeafBits = 16;
+constexpr int kRootBits = 48 - kSlabBits - kLeafBits;
+using Leaf = std::atomic<std::uint8_t>[std::size_t{1} << kLeafBits];
+constinit std::atomic<Leaf*> roots[std::size_t{1} << kRootBits] = {};
+
+std::uintptr_t SlabOf(const void* block) {
+  return reinterpret_cast<std::uintptr_t>(block) >> kSlabBits;
+}
+
+// The size class of the block's slab, from 1; 0 when malloc made it.
+unsigned ClassOf(const void* block) {
+  const std::uintptr_t slab = SlabOf(block);
+  const std::uintptr_t root = slab >> kLeafBits;
+  if (root >= std::size(roots)) return 0;
+  const Leaf* leaf = roots[root].load(std::memory_order_acquire);
+  return leaf ? (*leaf)[slab & ((1u << kLeafBits) - 1)].load(std::memory_order_relaxed) : 0;
+}
+
+bool Mark(const void* slab_start, unsigned size_class) {
+  const std::uintptr_t slab = SlabOf(slab_start);
+  std::atomic<Leaf*>& root = roots[slab >> kLeafBits];
+  Leaf* leaf = root.load(std::memory_order_acquire);
+  if (!leaf) {
+    auto* made = static_cast<Leaf*>(std::calloc(1, sizeof(Leaf)));
+    if (!made) return false;
+    if (root.compare_exchange_strong(leaf, made, std::memory_order_acq_rel)) {
+      leaf = made;
+    } else {
+      std::free(made);
+    }
+  }
+  (*leaf)[slab & ((1u << kLeafBits) - 1)].store(static_cast<std::uint8_t>(size_class),
+                                                std::memory_order_release);
+  return true;
+}
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+struct SizeList {
+  FreeBlock* free = nullptr;
+  char* unused = nullptr;  // the rest of the last slab
+  char* end = nullptr;
+};
+
+constinit thread_local SizeList lists[kSizes] = {};
+
+// Slabs are cut from runs of address space that the system maps on first touch, so that the unused
+// end of a slab costs no memory.
+constexpr std::size_t kRunSize = 64 * kSlabSize;
+std::mutex run_lock;
+char* run_next = nullptr;
+char* run_end = nullptr;
+
+void* NewSlab() {
+  const std::lock_guard lock(run_lock);
+  if (run_next == run_end) {
+    void* mapped = mmap(nullptr, kRunSize + kSlabSize, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return nullptr;
+    auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + kSlabSize - 1) & ~(kSlabSize - 1);
+    if (aligned > start) munmap(mapped, aligned - start);
+    const std::uintptr_t tail = start + kRunSize + kSlabSize - (aligned + kRunSize);
+    if (tail > 0) munmap(reinterpret_cast<void*>(aligned + kRunSize), tail);
+    run_next = reinterpret_cast<char*>(aligned);
+    run_end = run_next + kRunSize;
+  }
+  void* slab = run_next;
+  run_next += kSlabSize;
+  return slab;
+}
+
+void* FromNewSlab(SizeList& list, unsigned size_class) {
+  void* slab = NewSlab();
+  if (!slab || !Mark(slab, size_class)) return nullptr;
+  list.unused = static_cast<char*>(slab);
+  list.end = list.unused + kSlabSize;
+  void* block = list.unused;
+  list.unused += size_class * kStep;
+  return block;
+}
+
+void* Allocate(std::size_t size) {
+  if (size > kLargest) return std::malloc(size);
+  const unsigned size_class = size == 0 ? 1 : static_cast<unsigned>((size + kStep - 1) / kStep);
+  SizeList& list = lists[size_class - 1];
+  if (FreeBlock* block = list.free) {
+    list.free = block->next;
+    return block;
+  }
+  const std::size_t bytes = size_class * kStep;
+  if (static_cast<std::size_t>(list.end - list.unused) >= bytes) {
+    void* block = list.unused;
+    list.unused += bytes;
+    return block;
+  }
+  return FromNewSlab(list, size_class);
+}
+
+void Release(void* block) {
+  if (!block) return;
+  const unsigned size_class = ClassOf(block);
+  if (size_class == 0) return std::free(block);
+  SizeList& list = lists[size_class - 1];
+  auto* freed = static_cast<FreeBlock*>(block);
+  freed->next = list.free;
+  list.free = freed;
+}
+
+void* AllocateOrThrow(std::size_t size) {
+  for (;;) {
+    if (void* block = Allocate(size)) return block;
+    std::new_handler handler = std::get_new_handler();
+    if (!handler) throw std::bad_alloc();
+    handler();
+  }
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return AllocateOrThrow(size); }
+void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return AllocateOrThrow(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return AllocateOrThrow(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void operator delete(void* block) noexcept { Release(block); }
+void operator delete[](void* block) noexcept { Release(block); }
+void operator delete(void* block, std::size_t) noexcept { Release(block); }
+void operator delete[](void* block, std::size_t) noexcept { Release(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { Release(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { Release(block); }
+
+#endif
