@@ -298,6 +298,15 @@ Card Board::PlaceQuick(Player player, CardType type, const Action& action) {
   return card;
 }
 
+Card Board::PlaceTargetWatcher(Player player) {
+  Card watcher = Place(player, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+  Quick(watcher, LOCATION_SZONE, EVENT_BECOME_TARGET)
+      .Does(action::Recover(100))
+      .AddProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL)
+      .Register();
+  return watcher;
+}
+
 void Board::Rig(std::initializer_list<int> results) { table_->game.rigged_results = results; }
 
 Play Board::Activate(Card card, Which which) {
@@ -447,6 +456,7 @@ Play& Play::Add(const ScriptStep& step) {
   // An answer that names a card's effect is for whoever is offered it, unless By() comes just
   // before it. Any other is the answerer's: the mover, the player that By() last named, or after an
   // activation, the controller of its card.
+  added.answerer = script_->answerer;
   if (std::exchange(script_->by_named, false) || !added.NamesAnEffect()) {
     added.player = script_->answerer;
   }

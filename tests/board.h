@@ -153,6 +153,9 @@ class Board {
   // Trap, a Set Quick-Play Spell (TYPE_SPELL) or a face-up monster with a quick effect
   // (TYPE_MONSTER). It does what the action does; with none, nothing.
   Card PlaceQuick(Player player, CardType type = TYPE_TRAP, const Action& action = {});
+  // A face-up card of the player's that answers a card becoming the target of an effect, in the
+  // Damage Step too, by gaining its player 100 Life Points: it shows that an effect targets.
+  Card PlaceTargetWatcher(Player player);
   // Puts the player under a code, such as CARD_BLUEEYES_SPIRIT, or gives a card one.
   Effect Affect(Player player, Code code, Callback value = {});
   Effect Affect(Card card, Code code, Callback value = {});

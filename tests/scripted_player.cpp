@@ -238,6 +238,10 @@ ScriptedPlayer::Picks ScriptedPlayer::Scripted(const Question& question) {
 ScriptedPlayer::Picks ScriptedPlayer::Matching(const Question& question, Step kind) {
   ScriptStep* step = Next(kind);
   if (!step) return {};
+  // An ordering of cards, such as the top of a Deck, is the answerer's, as any other choice is.
+  bool orders_cards = kind == Step::First && !question.options[0].effect;
+  if (orders_cards && !step->player.IsReal() && asked_.IsReal() && step->answerer != asked_)
+    return {};
   std::vector<int> picks = Where(question, [&](const Option& option) {
     if (kind == Step::First) return IsMeant(option, step->cards.GetFirst(), step->which);
     if (kind == Step::OptionAt) return &option - question.options.data() == step->value;

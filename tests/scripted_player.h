@@ -39,9 +39,10 @@ struct ScriptStep {
   Which which = {};
   std::function<bool()> moment = {};
   std::function<void()> action = {};
-  Player player = PLAYER_NONE;  // who answers; anyone, when none is named
-  Group not_yet = {};           // cards that must not be offered before this step is used
-  bool begun = false;           // a selection that is being made one card at a time
+  Player player = PLAYER_NONE;    // who answers; anyone, when none is named
+  Player answerer = PLAYER_NONE;  // who answers a First that orders cards rather than effects
+  Group not_yet = {};             // cards that must not be offered before this step is used
+  bool begun = false;             // a selection that is being made one card at a time
 
   std::string Text() const;
   bool NamesAnEffect() const;

@@ -11,16 +11,6 @@ Plain Member(int level, CardType type = TYPE_NONE) {
 
 Plain Tuner(int level) { return {.type = TYPE_TUNER, .attribute = ATTRIBUTE_DARK, .level = level}; }
 
-// A face-up card of the opponent's that answers a card becoming a target: the opponent gains 100.
-Card TargetWatcher(Board& board) {
-  Card watcher = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
-  Quick(watcher, LOCATION_SZONE, EVENT_BECOME_TARGET)
-      .Does(action::Recover(100))
-      .AddProperty(EFFECT_FLAG_DAMAGE_STEP)
-      .Register();
-  return watcher;
-}
-
 // ---- Main Deck monsters
 
 TEST(Blackwing, ASummonWithoutTributeNeedsAFaceupMemberAndTurnsAMonster) {
@@ -449,7 +439,7 @@ TEST(Blackwing, ATributeLendsItsCurrentAttackToASynchroInTheDamageStep) {
   Card member = board.Place(me, LOCATION_MZONE, kMember);
   member.UpdateAttack(500);
   EXPECT_FALSE(card.CheckActivateEffect({.ignore_cost = true}));
-  Card watcher = TargetWatcher(board);
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.Attack(synchro).RespondWhen(Duel::IsDamageStep, card).Respond(watcher).Resolve();
   EXPECT_TRUE(member.IsReason(REASON_RELEASE));
   EXPECT_EQ(Duel::GetLP(opponent), 5500 + 100) << "the Synchro was targeted";

@@ -7,16 +7,6 @@ constexpr BoardOptions kGoat = {.mode = DUEL_MODE_GOAT};
 bool BeforeCalculation() { return Duel::IsPhase(PHASE_DAMAGE) && !Duel::IsDamageCalculated(); }
 bool InCalculation() { return Duel::IsPhase(PHASE_DAMAGE_CAL); }
 
-// A face-up card of the player's that answers a card becoming a target: the player gains 100.
-Card TargetWatcher(Board& board, Player player) {
-  Card watcher = board.Place(player, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
-  Quick(watcher, LOCATION_SZONE, EVENT_BECOME_TARGET)
-      .Does(action::Recover(100))
-      .AddProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL)
-      .Register();
-  return watcher;
-}
-
 TEST(GoatStatistics, AChangeLastsUntilTheEndOfTheTurn) {
   struct Case {
     Passcode code;
@@ -36,7 +26,7 @@ TEST(GoatStatistics, AChangeLastsUntilTheEndOfTheTurn) {
     board.Fill(me, LOCATION_GRAVE, 2);
     board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
     board.Place(opponent, LOCATION_GRAVE);
-    Card watcher = TargetWatcher(board, opponent);
+    Card watcher = board.PlaceTargetWatcher(opponent);
     Play play = board.Activate(board.Place(me, LOCATION_SZONE, code));
     (code == 504700090 ? play.Offering({monster}) : play.Offering({monster, theirs}))
         .Choose(monster)
@@ -88,7 +78,7 @@ TEST(GoatStatistics, TheAttackerOfEitherPlayerIsWeakenedForTheTurn) {
     Card attacker = board.Place(me, LOCATION_MZONE);
     board.Place(me, LOCATION_MZONE);
     Card trap = board.Place(owner, LOCATION_SZONE, 504700094);
-    Card watcher = TargetWatcher(board, owner.Opponent());
+    Card watcher = board.PlaceTargetWatcher(owner.Opponent());
     EXPECT_FALSE(board.CanActivate(trap));
     board.Attack(attacker).RespondWhen(InCalculation, trap).Respond(watcher).Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), owner == me ? 7800 : 7700);

@@ -76,7 +76,7 @@ TEST(ReturningSpells, TwoCardsOnTheBottomAreArranged) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 2729965);
   Group theirs = board.Fill(opponent, LOCATION_MZONE, 2);
-  board.Activate(spell).Choose(theirs).First(theirs[1]).Resolve();
+  board.Activate(spell).Choose(theirs).By(opponent).First(theirs[1]).Resolve();
   EXPECT_EQ(Duel::GetFieldCard(opponent, LOCATION_DECK, 0), theirs[0]);
   EXPECT_EQ(Duel::GetFieldCard(opponent, LOCATION_DECK, 1), theirs[1]);
 }

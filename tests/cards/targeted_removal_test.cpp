@@ -4,13 +4,6 @@ namespace {
 
 constexpr Lying kSet = {.position = POS_FACEDOWN};
 
-// A face-up card of the opponent's that answers a card becoming a target: the opponent gains 100.
-Card TargetWatcher(Board& board) {
-  Card watcher = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
-  Quick(watcher, LOCATION_SZONE, EVENT_BECOME_TARGET).Does(action::Recover(100)).Register();
-  return watcher;
-}
-
 TEST(TargetedRemoval, HandActivationNeedsAnEmptyRowAgainstTwoCards) {
   struct Case {
     int mine, theirs;
@@ -48,7 +41,7 @@ TEST(TargetedRemoval, TheReturnCannotBeNegated) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 15866454);
   Card set = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, kSet);
-  Card watcher = TargetWatcher(board);
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.Activate(spell)
       .Choose(set)
       .Respond(watcher)

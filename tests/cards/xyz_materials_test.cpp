@@ -8,13 +8,6 @@ Card PlaceXyz(Board& board, Passcode code, int materials) {
   return xyz;
 }
 
-// A face-up card of the opponent's that answers a card becoming a target: the opponent gains 100.
-Card TargetWatcher(Board& board) {
-  Card watcher = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
-  Quick(watcher, LOCATION_SZONE, EVENT_BECOME_TARGET).Does(action::Recover(100)).Register();
-  return watcher;
-}
-
 bool CanTarget(Board& board, Player player, Card card) {
   bool can = false;
   board.Do(player, [&](const Call& call) { can = card.IsCanBeEffectTarget(call.e); }).Resolve();
@@ -190,7 +183,7 @@ TEST(XyzMaterials, ABanishedTrapIsAttachedAtTheSummonOrWhenYourOwnIsBanishedFace
     Card trap = board.Place(owner, LOCATION_GRAVE, {.type = TYPE_TRAP});
     return board.Do(me, [=](const Call&) { Duel::Remove(trap, position, REASON_EFFECT); });
   };
-  Card watcher = TargetWatcher(board);
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.SpecialSummon(xyz)
       .Choose(materials)
       .Trigger(xyz)
