@@ -1,0 +1,352 @@
+#include <algorithm>
+#include <string>
+
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kDestroyer = 13215230, kWaterSender = 14771222, kShuffler = 28725004;
+constexpr Passcode kReturner = 29380133, kBeast = 14957440, kBeastToken = 14957441;
+constexpr Passcode kDiscarder = 18654201, kSearchPunisher = 22530212, kBouncer = 27416701;
+constexpr Passcode kWindSender = 27632240, kDeckWatcher = 29424328;
+constexpr CounterKind kBeastCounter{0x59};
+const Plain kWaterMonster = {.attribute = ATTRIBUTE_WATER};
+const Plain kWindMonster = {.attribute = ATTRIBUTE_WIND};
+
+int Activations(const Board& board, Passcode code) {
+  std::string card = " of " + std::to_string(code) + "#";
+  return static_cast<int>(std::ranges::count_if(board.Log(), [&](const std::string& line) {
+    return line.find("activates") != std::string::npos && line.find(card) != std::string::npos;
+  }));
+}
+
+void ChangeTo(Board& board, Card card, Position position, Passcode optional = 0,
+              bool offered = false) {
+  Play play = board.Do(opponent, [=](const Call&) { Duel::ChangePosition(card, position); });
+  if (!optional) {
+    play.Resolve();
+  } else if (offered) {
+    play.Trigger(card).ChooseAny().Resolve();
+  } else {
+    play.NeverOffering(card).Resolve();
+  }
+}
+
+TEST(MovesAndPositions, EachPositionTriggerAnswersOnlyItsOwnKindOfChange) {
+  struct Change {
+    Position from, to;
+  };
+  const Change changes[] = {{POS_FACEUP_ATTACK, POS_FACEUP_DEFENSE},
+                            {POS_FACEUP_ATTACK, POS_FACEDOWN_DEFENSE},
+                            {POS_FACEUP_DEFENSE, POS_FACEUP_ATTACK},
+                            {POS_FACEDOWN_DEFENSE, POS_FACEUP_ATTACK}};
+  struct Row {
+    Passcode code;
+    bool answers[4];
+  };
+  // A card turned face-down cannot activate its effects at all.
+  for (Row row : {Row{kDestroyer, {true, false, false, false}},
+                  {kWaterSender, {true, false, true, false}},
+                  {kShuffler, {true, false, false, false}},
+                  {kReturner, {true, false, false, false}}}) {
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(testing::Message() << row.code << " change " << i);
+      Board board;
+      Card card = board.Place(me, LOCATION_MZONE, row.code, {.position = changes[i].from});
+      board.Place(opponent, LOCATION_MZONE);
+      board.Place(me, LOCATION_DECK, kWaterMonster);
+      board.Place(me, LOCATION_HAND);
+      ChangeTo(board, card, changes[i].to, row.code == kReturner ? row.code : 0, row.answers[i]);
+      EXPECT_EQ(Activations(board, row.code), row.answers[i] ? 1 : 0);
+    }
+  }
+}
+
+TEST(MovesAndPositions, TheDestroyerTakesAnyOpposingMonsterOrNothing) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kDestroyer);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card set = board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  Card other = board.Place(opponent, LOCATION_MZONE);
+  board.Reposition(card).Offering({set, other}).Choose(set).Resolve();
+  EXPECT_TRUE(set.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(mine.IsOnField() && other.IsOnField());
+
+  Board empty;
+  Card alone = empty.Place(me, LOCATION_MZONE, kDestroyer);
+  empty.Reposition(alone).Resolve();
+  EXPECT_EQ(Activations(empty, kDestroyer), 1);
+}
+
+TEST(MovesAndPositions, TheWaterSenderSendsAWaterMonsterOncePerTurn) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kWaterSender);
+  Card water = board.Place(me, LOCATION_DECK, kWaterMonster);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE});
+  board.Reposition(card).Resolve();
+  EXPECT_TRUE(water.IsLocation(LOCATION_GRAVE));
+  Card again = board.Place(me, LOCATION_DECK, kWaterMonster);
+  ChangeTo(board, card, POS_FACEUP_ATTACK);
+  EXPECT_TRUE(again.IsLocation(LOCATION_DECK));
+  board.EndTurn().Resolve();
+  ChangeTo(board, card, POS_FACEUP_DEFENSE);
+  EXPECT_TRUE(again.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(MovesAndPositions, TheReturnerPutsChosenHandCardsAtTheBottomOfTheDeck) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kReturner);
+  Card first = board.Place(me, LOCATION_HAND);
+  Card second = board.Place(me, LOCATION_HAND);
+  Card kept = board.Place(me, LOCATION_HAND);
+  board.Reposition(card).Trigger(card).Choose({first, second}).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_DECK) && second.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
+  EXPECT_LT(std::max(first.GetSequence(), second.GetSequence()), 2);
+
+  Board declined;
+  Card other = declined.Place(me, LOCATION_MZONE, kReturner);
+  Card hand = declined.Place(me, LOCATION_HAND);
+  declined.Reposition(other).Decline(other).Resolve();
+  EXPECT_TRUE(hand.IsLocation(LOCATION_HAND));
+  Board empty;
+  Card alone = empty.Place(me, LOCATION_MZONE, kReturner);
+  empty.Reposition(alone).NeverOffering(alone).Resolve();
+}
+
+TEST(MovesAndPositions, TheBeastGrowsACounterAndTokensForEachOpposingMonsterSent) {
+  Board board;
+  Card beast = board.Place(me, LOCATION_MZONE, kBeast);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Destroy(me, theirs).Resolve();
+  EXPECT_EQ(beast.GetCounter(kBeastCounter), 1);
+  Group tokens = Duel::GetMatchingGroup(
+      Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kBeastToken); }));
+  ASSERT_EQ(tokens.size(), 1);
+  EXPECT_EQ(tokens.GetFirst().GetLevel(), 2);
+  EXPECT_EQ(tokens.GetFirst().GetAttack(), 1000);
+  EXPECT_EQ(tokens.GetFirst().GetDefense(), 1000);
+  board.Destroy(me, board.Place(opponent, LOCATION_MZONE)).Resolve();
+  EXPECT_EQ(beast.GetCounter(kBeastCounter), 1);
+}
+
+TEST(MovesAndPositions, TheBeastLetsThePlayerDeclareHowManyTokens) {
+  for (bool one_at_a_time : {false, true}) {
+    Board board;
+    Card beast = board.Place(me, LOCATION_MZONE, kBeast);
+    beast.AddCounter(kBeastCounter, 2);
+    board.Fill(me, LOCATION_MZONE, 2);
+    if (one_at_a_time) board.Affect(me, CARD_BLUEEYES_SPIRIT);
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    Play play = board.Do(opponent, [=](const Call&) { Duel::SendtoGrave(theirs, REASON_EFFECT); });
+    if (one_at_a_time) {
+      play.Resolve();
+    } else {
+      play.By(me).Announce(2).Resolve();
+    }
+    Group tokens = Duel::GetMatchingGroup(
+        Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kBeastToken); }));
+    ASSERT_EQ(tokens.size(), one_at_a_time ? 1 : 2);
+    for (Card token : tokens) {
+      EXPECT_EQ(token.GetLevel(), 4);
+      EXPECT_EQ(token.GetAttack(), 2000);
+      EXPECT_EQ(token.GetDefense(), 2000);
+    }
+  }
+}
+
+TEST(MovesAndPositions, TheBeastIgnoresYourOwnMonstersAndKeepsItsCounterWithoutRoom) {
+  Board board;
+  Card beast = board.Place(me, LOCATION_MZONE, kBeast);
+  board.Destroy(me, board.Place(me, LOCATION_MZONE)).Resolve();
+  EXPECT_EQ(beast.GetCounter(kBeastCounter), 0);
+  board.Fill(me, LOCATION_MZONE, 4);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Do(opponent, [=](const Call&) { Duel::Release(theirs, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(beast.GetCounter(kBeastCounter), 1);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 5);
+}
+
+TEST(MovesAndPositions, TheBeastCannotBeAttackedWhileItsPlayerHasAMonsterThatIsNotAFaceupTuner) {
+  for (auto [plain, shielded] : {std::pair(Plain{}, true), {Plain{.type = TYPE_TUNER}, false}}) {
+    Board board;
+    Card beast = board.Place(me, LOCATION_MZONE, kBeast);
+    board.Place(me, LOCATION_MZONE, plain);
+    Card attacker = board.Place(opponent, LOCATION_MZONE);
+    board.EndTurn().Resolve();
+    board.ToBattlePhase().Resolve();
+    EXPECT_EQ(attacker.GetAttackableTarget().monsters.IsContains(beast), !shielded);
+  }
+}
+
+TEST(MovesAndPositions, TheDiscarderMakesEachPlayerWhoseMonsterCameBackDiscard) {
+  Board board;
+  board.Place(me, LOCATION_MZONE, kDiscarder);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card my_hand = board.Place(me, LOCATION_HAND);
+  Card their_hand = board.Place(opponent, LOCATION_HAND);
+  board.Do(opponent, [=](const Call&) { Duel::SendtoHand(mine + theirs, REASON_EFFECT); })
+      .By(me)
+      .Choose(my_hand)
+      .By(opponent)
+      .Choose(their_hand)
+      .Resolve();
+  EXPECT_TRUE(my_hand.IsLocation(LOCATION_GRAVE) && their_hand.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(mine.IsLocation(LOCATION_HAND) && theirs.IsLocation(LOCATION_HAND));
+
+  Board one;
+  one.Place(me, LOCATION_MZONE, kDiscarder);
+  Card bounced = one.Place(opponent, LOCATION_MZONE);
+  Card kept = one.Place(me, LOCATION_HAND);
+  Card searched = one.Place(opponent, LOCATION_DECK);
+  one.Do(me, [=](const Call&) { Duel::SendtoHand(searched, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1);
+  one.Do(me, [=](const Call&) { Duel::SendtoHand(bounced, REASON_EFFECT); })
+      .By(opponent)
+      .Choose(searched)
+      .Resolve();
+  EXPECT_TRUE(searched.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
+}
+
+TEST(MovesAndPositions, TheSearchPunisherAnswersOneOpposingSearchWhileItStays) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kSearchPunisher);
+  Card mine = board.Place(me, LOCATION_DECK);
+  board.Do(me, [=](const Call&) { Duel::SendtoHand(mine, REASON_EFFECT); })
+      .NeverOffering(card)
+      .Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Activations(board, kSearchPunisher), 0);
+  Card first = board.Place(opponent, LOCATION_DECK);
+  board.Do(opponent, [=](const Call&) { Duel::SendtoHand(first, REASON_EFFECT); })
+      .Decline(card)
+      .Resolve();
+  Card second = board.Place(opponent, LOCATION_DECK);
+  board.Do(opponent, [=](const Call&) { Duel::SendtoHand(second, REASON_EFFECT); })
+      .Trigger(card)
+      .Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(first.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(opponent), 7200);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  Card third = board.Place(opponent, LOCATION_DECK);
+  board.Do(opponent, [=](const Call&) { Duel::SendtoHand(third, REASON_EFFECT); })
+      .NeverOffering(card)
+      .Resolve();
+}
+
+TEST(MovesAndPositions, TheSearchPunisherDealsNoDamageWhenNothingReachesTheGraveyard) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(me, LOCATION_MZONE, kSearchPunisher);
+  Card searched = board.Place(opponent, LOCATION_DECK);
+  board.Do(opponent, [=](const Call&) { Duel::SendtoHand(searched, REASON_EFFECT); })
+      .Trigger(card)
+      .Meanwhile([&] { Duel::SendtoDeck(searched, SEQ_DECKSHUFFLE, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
+TEST(MovesAndPositions, TheBouncerGoesBackToTheHandWhenAnyCardIsDestroyed) {
+  Board board;
+  Card bouncer = board.Place(me, LOCATION_MZONE, kBouncer);
+  board.Attack(bouncer, board.Place(opponent, LOCATION_MZONE, {.attack = 3000})).Resolve();
+  EXPECT_TRUE(bouncer.IsOnField());
+  board.Destroy(opponent, board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP})).Resolve();
+  EXPECT_TRUE(bouncer.IsLocation(LOCATION_HAND));
+
+  Board battle;
+  Card other = battle.Place(me, LOCATION_MZONE, kBouncer);
+  battle
+      .Attack(battle.Place(me, LOCATION_MZONE, {.attack = 2000}),
+              battle.Place(opponent, LOCATION_MZONE))
+      .Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
+  Card again = battle.Place(me, LOCATION_MZONE, kBouncer);
+  Card sent = battle.Place(opponent, LOCATION_MZONE);
+  battle.Do(me, [=](const Call&) { Duel::SendtoGrave(sent, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(again.IsOnField());
+  battle.Destroy(me, battle.Place(opponent, LOCATION_MZONE))
+      .Meanwhile([&] { Duel::ChangePosition(again, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(again.IsOnField());
+}
+
+TEST(MovesAndPositions, TheWindSenderAnswersAReturnToTheHandOrMainDeckOnceATurn) {
+  Board board;
+  board.Place(me, LOCATION_MZONE, kWindSender);
+  Card wind = board.Place(me, LOCATION_DECK, kWindMonster);
+  Card near_miss = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER});
+  Card fusion = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION});
+  board.Do(me, [=](const Call&) { Duel::SendtoDeck(fusion, SEQ_DECKSHUFFLE, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
+  EXPECT_EQ(Activations(board, kWindSender), 0);
+  Card to_hand = board.Place(opponent, LOCATION_MZONE);
+  board.Do(me, [=](const Call&) { Duel::SendtoHand(to_hand, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(wind.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(near_miss.IsLocation(LOCATION_DECK));
+  Card to_deck = board.Place(me, LOCATION_MZONE);
+  board.Place(me, LOCATION_DECK, kWindMonster);
+  board.Do(me, [=](const Call&) { Duel::SendtoDeck(to_deck, SEQ_DECKSHUFFLE, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Activations(board, kWindSender), 1);
+  board.EndTurn().Resolve();
+  Card later = board.Place(me, LOCATION_MZONE);
+  board.Do(opponent, [=](const Call&) { Duel::SendtoDeck(later, SEQ_DECKTOP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Activations(board, kWindSender), 2);
+}
+
+TEST(MovesAndPositions, TheWindSenderTurnedFaceDownSendsNothing) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kWindSender);
+  Card wind = board.Place(me, LOCATION_DECK, kWindMonster);
+  Card bounced = board.Place(opponent, LOCATION_MZONE);
+  board.Do(me, [=](const Call&) { Duel::SendtoHand(bounced, REASON_EFFECT); })
+      .Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(wind.IsLocation(LOCATION_DECK));
+}
+
+TEST(MovesAndPositions, TheDeckWatcherLooksAtTheOpponentsTopCardInTheirDrawPhase) {
+  for (int option : {0, 1}) {
+    Board board;
+    board.Place(me, LOCATION_MZONE, kDeckWatcher);
+    Card top = board.Place(opponent, LOCATION_DECK);
+    board.Place(opponent, LOCATION_DECK, {}, {.sequence = 0});
+    board.EndTurn().By(me).Option(option).Resolve();
+    EXPECT_TRUE(board.WasShown(top, me));
+    EXPECT_EQ(top.IsLocation(LOCATION_HAND), option == 0);
+    board.EndTurn().Resolve();
+    EXPECT_EQ(Activations(board, kDeckWatcher), 1);
+  }
+}
+
+TEST(MovesAndPositions, TheDeckWatcherDoesNothingBesideAnEmptyDeck) {
+  Board board({.deck = 0});
+  board.Place(me, LOCATION_MZONE, kDeckWatcher);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Activations(board, kDeckWatcher), 0);
+}
+
+TEST(MovesAndPositions, TheDeckWatcherIsTributeSummonedWithDarkMonstersOnly) {
+  for (auto [attribute, allowed] : {std::pair(ATTRIBUTE_DARK, true), {ATTRIBUTE_LIGHT, false}}) {
+    Board board;
+    Card watcher = board.Place(me, LOCATION_HAND, kDeckWatcher);
+    board.Place(me, LOCATION_MZONE, {.attribute = attribute});
+    EXPECT_EQ(board.CanSummon(watcher), allowed);
+  }
+  Board board;
+  Card watcher = board.Place(me, LOCATION_HAND, kDeckWatcher);
+  board.SummonByEffect(watcher).Resolve();
+  EXPECT_TRUE(watcher.IsLocation(LOCATION_HAND));
+  Card fielded = board.Place(me, LOCATION_MZONE, kDeckWatcher);
+  EXPECT_FALSE(fielded.IsReleasableByEffect());
+  EXPECT_TRUE(fielded.IsReleasable());
+}
+
+}  // namespace
