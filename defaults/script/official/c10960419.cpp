@@ -1,0 +1,134 @@
+// Cannot be Special Summoned. When this card is Special Summoned: target 1 other face-up monster on
+// the field; equip this card to it. At the start of each battle involving the equipped monster: you
+// can roll a die and banish its battle opponent; it returns to the field in the Standby Phase of
+// the turn that the die names, counting one turn at the start of each Draw Phase.
+#include "card_script.h"
+
+namespace c10960419 {
+
+constexpr Passcode id = 10960419;
+// The code of the hook through which another card can move the count on by one turn.
+constexpr Passcode kCountdownHook = 1082946;
+
+static bool eqtg(const Call& call) {
+  Query others = Both(LOCATION_MZONE).Except(call.Handler()).Where(&Card::IsFaceup);
+  return step::TargetIfAny(call, CATEGORY_NONE, HINTMSG_EQUIP, others);
+}
+
+static bool only_label(Effect e, Card monster) { return monster == e.GetLabelObject<Card>(); }
+
+static bool rmcon(const Call& call) { return static_cast<bool>(call.Handler().GetEquipTarget()); }
+
+static Card battle_opponent(Card c) {
+  Card monster = c.GetEquipTarget();
+  return monster ? monster.GetBattleTarget() : Card();
+}
+
+static bool rmtg(const Call& call) {
+  Card b = battle_opponent(call.Handler());
+  if (call.IsProbe()) return b && b.IsAbleToRemove();
+  Duel::SetOperationInfo(CATEGORY_REMOVE, TheCards(b));
+  Duel::SetOperationInfo(CATEGORY_DICE, {.player = call.tp, .param = 1});
+  return true;
+}
+
+static void count_step(Effect draw) {
+  Card b = draw.GetLabelObject<Card>();
+  b.SetTurnCounter(b.GetTurnCounter() + 1);
+  if (b.GetTurnCounter() > draw.GetLabel()) draw.Reset();
+}
+
+static bool marked(Effect e) { return e.GetLabelObject<Card>().GetFlagEffect(id) != 0; }
+
+// A count that has passed the die, moved on after a Standby Phase, still brings the monster back.
+static bool may_return(Effect e) {
+  return e.GetLabelObject<Card>().GetTurnCounter() >= e.GetLabel();
+}
+
+static void hook(const Call& call) {
+  Effect draw = call.e.GetLabelObject<Effect>();
+  if (!draw) {
+    call.e.Reset();
+    return;
+  }
+  count_step(draw);
+}
+
+static void rmop(const Call& call) {
+  Card c = step::RelatedSelf(call);
+  if (!c) return;
+  Card b = battle_opponent(c);
+  if (!b || !b.IsRelateToBattle()) return;
+  int d = Duel::TossDice(call.tp, 1).front();
+  if (Duel::Remove(b, POS_NONE, REASON_EFFECT | REASON_TEMPORARY) == 0) return;
+  b.SetTurnCounter(0);
+  b.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
+  Effect draw = DuelWatcher(c, EVENT_PHASE_START + PHASE_DRAW)
+                    .SetCountLimit(1)
+                    .SetLabel(d)
+                    .SetLabelObject(b)
+                    .SetCondition(marked)
+                    .SetOperation([](Effect e) { count_step(e); })
+                    .SetReset(RESET_PHASE | PHASE_STANDBY, d)
+                    .RegisterFor(call.tp);
+  draw.Clone()
+      .SetCode(EVENT_PHASE + PHASE_STANDBY)
+      .SetCondition(may_return)
+      .SetOperation([](Effect e) { Duel::ReturnToField(e.GetLabelObject<Card>()); })
+      .RegisterFor(call.tp);
+  SingleEffect(c, kCountdownHook)
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_UNCOPYABLE | EFFECT_FLAG_IGNORE_IMMUNE |
+                   EFFECT_FLAG_SET_AVAILABLE)
+      .SetOwnerPlayer(call.tp)
+      .SetLabelObject(draw)
+      .SetOperation(hook)
+      .SetReset(RESET_PHASE | PHASE_STANDBY, d)
+      .Register();
+}
+
+static void eqop(const Call& call) {
+  Card tc = Duel::GetFirstTarget();
+  if (!tc) return;
+  Card c = call.Handler();
+  if (!c.IsRelateToEffect(call.e) || c.IsLocation(LOCATION_SZONE) || c.IsFacedown()) return;
+  if (Duel::GetLocationCount(call.tp, LOCATION_SZONE) <= 0 || tc.IsFacedown() ||
+      !tc.IsRelateToEffect(call.e)) {
+    Duel::SendtoGrave(c, REASON_EFFECT);
+    return;
+  }
+  Duel::Equip(call.tp, c, tc);
+  SingleEffect(c, EFFECT_EQUIP_LIMIT)
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
+      .SetLabelObject(tc)
+      .SetValue(only_label)
+      .SetReset(RESET_EVENT | RESETS_STANDARD)
+      .Register();
+  OptionalTrigger(c, LOCATION_SZONE, EVENT_BATTLE_START)
+      .SetCategory(CATEGORY_REMOVE | CATEGORY_DICE)
+      .SetCondition(rmcon)
+      .SetTarget(rmtg)
+      .SetOperation(rmop)
+      .SetReset(RESET_EVENT | RESETS_STANDARD)
+      .Register();
+}
+
+static void initial_effect(Card c) {
+  c.EnableReviveLimit();
+  c.AddCannotBeSpecialSummoned();
+
+  ForcedTrigger(c, EVENT_SPSUMMON_SUCCESS)
+      .SetCategory(CATEGORY_EQUIP)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .SetTarget(eqtg)
+      .SetOperation(eqop)
+      .Register();
+}
+
+Module Load() {
+  return {.id = id,
+          .initial_effect = initial_effect,
+          .roll_dice = true,
+          .material_race = RACE_SPELLCASTER};
+}
+
+}  // namespace c10960419
