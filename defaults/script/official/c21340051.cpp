@@ -1,0 +1,36 @@
+// If this card is Normal Summoned: destroy it. Loses 1000 ATK while the opponent controls a
+// monster.
+#include "card_script.h"
+
+namespace c21340051 {
+
+constexpr Passcode id = 21340051;
+
+static bool destg(const Call& call) {
+  return call.IsProbe() || step::DeclareSelf(call, CATEGORY_DESTROY, PLAYER_0);
+}
+
+static void desop(const Call& call) {
+  if (Card c = step::RelatedSelf(call)) Duel::Destroy(c, REASON_EFFECT);
+}
+
+static bool atkcon(Effect e) {
+  return Duel::GetFieldGroupCount(e.GetHandlerPlayer().Opponent(), LOCATION_MZONE) > 0;
+}
+
+static void initial_effect(Card c) {
+  ForcedTrigger(c, EVENT_SUMMON_SUCCESS)
+      .SetCategory(CATEGORY_DESTROY)
+      .SetTarget(destg)
+      .SetOperation(desop)
+      .Register();
+  SingleEffect(c, EFFECT_UPDATE_ATTACK)
+      .WhileIn(LOCATION_MZONE)
+      .SetCondition(atkcon)
+      .SetValue(-1000)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c21340051
