@@ -50,6 +50,13 @@ TEST(SummonDestroyers, TheSelfDestroyersFallOnlyToTheirNormalSummonAndWeakenByTh
     board.Place(opponent, LOCATION_MZONE);
     board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
     EXPECT_EQ(special.GetAttack(), with_two);
+    Board again;
+    Card bounced = again.Place(me, LOCATION_HAND, code);
+    again.Summon(bounced)
+        .Forced(bounced)
+        .Meanwhile([&] { Duel::SendtoHand(bounced, REASON_EFFECT); })
+        .Resolve();
+    EXPECT_TRUE(bounced.IsLocation(LOCATION_HAND));
   }
 }
 
@@ -97,6 +104,17 @@ TEST(SummonDestroyers, TheDeclaredAttributesDoomTheAttackedMonster) {
     board.Attack(c, target).Resolve();
     EXPECT_EQ(target.IsLocation(LOCATION_GRAVE), destroyed);
   }
+}
+
+TEST(SummonDestroyers, TheDeclarerTurnedFaceDownDeclaresNothing) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, 15595052);
+  board.Place(me, LOCATION_GRAVE, 15595052);
+  board.Summon(c)
+      .Forced(c)
+      .Meanwhile([&] { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_FALSE(c.IsHasEffect(EVENT_BATTLE_START));
 }
 
 TEST(SummonDestroyers, TheDeclarerDestroysNothingWhenItIsAttacked) {
@@ -296,6 +314,19 @@ TEST(SummonDestroyers, TheDoubledMonsterFallsInTheNextEndPhaseUnlessTurnedFaceDo
     EXPECT_EQ(target.IsLocation(LOCATION_GRAVE), !turned);
     EXPECT_EQ(Duel::GetLP(opponent), turned ? 8000 : 8000 - 625);
   }
+}
+
+TEST(SummonDestroyers, ATargetTurnedFaceDownIsNeitherDoubledNorMarked) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, 12527118);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1250});
+  board.Summon(c)
+      .Trigger(c)
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(target.GetFlagEffect(12527118), 0);
+  Duel::ChangePosition(target, POS_FACEUP_ATTACK);
+  EXPECT_EQ(target.GetAttack(), 1250);
 }
 
 TEST(SummonDestroyers, TheTributeInTheOpponentsBattlePhaseStopsDirectAttacks) {
