@@ -147,8 +147,9 @@ TEST(SummonDestroyers, TheChainGoesOnFromWhatWasDestroyedOnly) {
   EXPECT_TRUE(b.IsOnField() && right.IsOnField() && c.IsOnField());
   // Once per turn.
   Duel::SendtoHand(c, REASON_RULE);
+  Card late = board.Place(me, LOCATION_MZONE, kBoth, {.sequence = 1});
   board.SummonByEffect(c).Resolve();
-  EXPECT_TRUE(b.IsOnField());
+  EXPECT_TRUE(late.IsOnField());
 }
 
 TEST(SummonDestroyers, TheFireBanisherDestroysAsManySpellsAndTrapsAsItBanished) {
@@ -229,12 +230,12 @@ TEST(SummonDestroyers, TheDragonSlayerDestroysAFaceupDragonOfEitherPlayer) {
     Board board;
     Card c = board.Place(me, flip ? LOCATION_MZONE : LOCATION_HAND, 28563545,
                          {.position = flip ? POS_FACEDOWN_DEFENSE : POS_NONE});
-    Card mine = board.Place(me, LOCATION_MZONE, kDragon);
+    Card dragon = board.Place(flip ? opponent : me, LOCATION_MZONE, kDragon);
     board.Place(opponent, LOCATION_MZONE, kDragon, {.position = POS_FACEDOWN_DEFENSE});
     board.Place(opponent, LOCATION_MZONE);
     Play play = flip ? board.Reposition(c) : board.Summon(c);
-    play.Forced(c).Offering({mine}).Choose(mine).Resolve();
-    EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+    play.Forced(c).Offering({dragon}).Choose(dragon).Resolve();
+    EXPECT_TRUE(dragon.IsLocation(LOCATION_GRAVE));
   }
   Board board;
   Card c = board.Place(me, LOCATION_HAND, 28563545);

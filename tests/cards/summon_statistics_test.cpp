@@ -128,7 +128,12 @@ TEST(SummonStatistics, TheWaterSentFromTheHandStillLendsAThousand) {
   Card water = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
   board.Place(me, LOCATION_MZONE);
   board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
-  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(c, REASON_EFFECT); })
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::SendtoGrave(c, REASON_EFFECT);
+            Duel::Recover(opponent, 100, REASON_EFFECT);
+          })
       .Trigger(c)
       .Offering({water})
       .Resolve();
@@ -180,6 +185,16 @@ TEST(SummonStatistics, TheChosenOptionRaisesTheLevelUntilTheEndOfTurn) {
     board.EndTurn().Resolve();
     EXPECT_EQ(theirs.GetLevel(), 4);
   }
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, 25788011);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.SummonByEffect(c)
+      .Trigger(c)
+      .Choose(theirs)
+      .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(theirs, POS_FACEUP_ATTACK);
+  EXPECT_EQ(theirs.GetLevel(), 4);
 }
 
 TEST(SummonStatistics, TheCopierKeepsTheBaseValuesAfterTheModelLeaves) {
@@ -220,7 +235,7 @@ TEST(SummonStatistics, TheRevivedZombieDetachesAndStrengthensAZombie) {
   }
 }
 
-TEST(SummonStatistics, TheMaterialIsDetachedEvenWhenTheZombieIsGone) {
+TEST(SummonStatistics, TheMaterialIsDetachedEvenWhenTheZombieIsNoLongerFaceup) {
   Board board;
   Card c = board.Place(me, LOCATION_GRAVE, 30494314);
   Card reviver = Reviver(board, c, RACE_ZOMBIE);
@@ -229,9 +244,12 @@ TEST(SummonStatistics, TheMaterialIsDetachedEvenWhenTheZombieIsGone) {
   board.Activate(reviver)
       .Trigger(c)
       .Choose(c)
-      .Meanwhile([&] { Duel::SendtoHand(c, REASON_EFFECT); })
+      .Meanwhile([&] { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   EXPECT_EQ(xyz.GetOverlayCount(), 0);
+  Duel::ChangePosition(c, POS_FACEUP_ATTACK);
+  EXPECT_EQ(c.GetLevel(), 4);
+  EXPECT_EQ(c.GetAttack(), 1600);
 }
 
 TEST(SummonStatistics, TheGlimpseOfTheExtraDeckGivesAttackOrLifePoints) {
