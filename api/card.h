@@ -383,6 +383,7 @@ class Card {
 
   // ---- Summoning it
   bool IsSummonableCard() const;
+  // Of a card in the Deck, the Graveyard or banishment: whether it could be, once in the hand.
   bool IsSummonable() const;
   bool IsSummonable(const NormalSummonOptions& options) const;
   bool IsMSetable() const;

@@ -32,10 +32,16 @@ bool AwaitsSecondSummon(Card card) {
   return card.IsFaceup() && card.IsType(TYPE_GEMINI) && !card.IsGeminiStatus();
 }
 
-bool IsCandidate(Card card, Player player, bool set) {
+// Where a script may ask about a card that would first have to reach the hand: a search, say, that
+// is to be followed by the summon.
+constexpr Location kBeforeTheHand = LOCATION_DECK | LOCATION_GRAVE | LOCATION_REMOVED;
+
+bool IsCandidate(Card card, Player player, bool set, bool as_if_in_hand) {
   if (card->forbidden) return false;
   if (IsInMonsterZone(card)) return !set && AwaitsSecondSummon(card);
-  if (card->place.location != LOCATION_HAND || !card.IsSummonableCard()) return false;
+  bool in_hand = card->place.location == LOCATION_HAND ||
+                 (as_if_in_hand && (card->place.location & kBeforeTheHand));
+  if (!in_hand || !card.IsSummonableCard()) return false;
   return set ? !MustStayFaceup(card, player) : card.CheckUniqueOnField(player);
 }
 
@@ -113,9 +119,10 @@ SummonTerms UnderExtra(Effect extra, Card card, SummonTerms terms) {
 
 // Those under which the card can be summoned in some way.
 std::vector<Allowance> AllowancesFor(Card card, Player player, bool set,
-                                     const NormalSummonOptions& options) {
+                                     const NormalSummonOptions& options,
+                                     bool as_if_in_hand = false) {
   std::vector<Allowance> allowances;
-  if (!IsCandidate(card, player, set)) return allowances;
+  if (!IsCandidate(card, player, set, as_if_in_hand)) return allowances;
   SummonTerms terms{.min_tributes = options.min_tributes, .zones = options.zones, .set = set};
   if (options.ignore_count || HasNormalSummonLeft(player)) allowances.push_back({{}, terms});
   if (!options.ignore_count && Duel::IsPlayerCanAdditionalSummon(player)) {
@@ -129,8 +136,9 @@ std::vector<Allowance> AllowancesFor(Card card, Player player, bool set,
   return allowances;
 }
 
-bool CanNormalSummon(Card card, Player player, bool set, const NormalSummonOptions& options) {
-  return !AllowancesFor(card, player, set, options).empty();
+bool CanNormalSummon(Card card, Player player, bool set, const NormalSummonOptions& options,
+                     bool as_if_in_hand = false) {
+  return !AllowancesFor(card, player, set, options, as_if_in_hand).empty();
 }
 
 // ---- Carrying it out
@@ -264,12 +272,13 @@ bool Card::IsSummonable() const { return IsSummonable({}); }
 bool Card::IsMSetable() const { return IsMSetable({}); }
 bool Card::CanSummonOrSet() const { return CanSummonOrSet({}); }
 
+// A card in the Deck, the Graveyard or banishment is asked about as if it were in its hand.
 bool Card::IsSummonable(const NormalSummonOptions& options) const {
-  return CanNormalSummon(*this, GetControler(), false, options);
+  return CanNormalSummon(*this, GetControler(), false, options, /*as_if_in_hand=*/true);
 }
 
 bool Card::IsMSetable(const NormalSummonOptions& options) const {
-  return CanNormalSummon(*this, GetControler(), true, options);
+  return CanNormalSummon(*this, GetControler(), true, options, /*as_if_in_hand=*/true);
 }
 
 bool Card::CanSummonOrSet(const NormalSummonOptions& options) const {

@@ -132,6 +132,21 @@ TEST(NormalSummon, ProceduresStandBesideOrInPlaceOfTheUsualWay) {
   EXPECT_EQ(god.GetMaterialCount(), 3);
 }
 
+TEST(NormalSummon, ACardOnItsWayToTheHandIsAskedAboutAsIfItWereThere) {
+  Board board;
+  Card five = board.Place(me, LOCATION_DECK, {.level = 5});
+  Card four = board.Place(me, LOCATION_GRAVE);
+  Card unsummonable = board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_SPSUMMON});
+  EXPECT_FALSE(five.CanSummonOrSet({.min_tributes = 1}));
+  EXPECT_TRUE(four.IsSummonable() && four.IsMSetable());
+  EXPECT_FALSE(unsummonable.CanSummonOrSet());
+  board.Place(me, LOCATION_MZONE);
+  EXPECT_TRUE(five.IsSummonable({.min_tributes = 1}));
+  EXPECT_FALSE(four.IsSummonable({.min_tributes = 1}));
+  board.Do(me, [five](const Call& call) { Duel::Summon(call.tp, five); }).Resolve();
+  EXPECT_TRUE(five.IsLocation(LOCATION_DECK));  // the summon itself takes it only from the hand
+}
+
 TEST(NormalSummon, AnEffectCanAskForAndUseUpItsPlayersSummonOfTheTurn) {
   Board board;
   Card monster = board.Place(me, LOCATION_HAND);
