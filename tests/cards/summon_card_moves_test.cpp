@@ -11,7 +11,15 @@ TEST(SummonCardMoves, TheInsectTurnsToDefenseAndMillsOneForEachInsect) {
   board.Place(me, LOCATION_MZONE, kInsect);
   board.Place(me, LOCATION_MZONE, kInsect, {.position = POS_FACEDOWN_DEFENSE});
   board.Place(me, LOCATION_MZONE, {.race = RACE_BEAST});
-  board.Summon(c).Resolve();
+  board.Place(opponent, LOCATION_MZONE, kInsect);
+  board.Summon(c)
+      .Inspect([] {
+        auto info = Duel::GetOperationInfo(0, CATEGORY_DECKDES);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->player, opponent);
+        EXPECT_EQ(info->param, 3);
+      })
+      .Resolve();
   EXPECT_TRUE(c.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_GRAVE), 3);
 }
@@ -65,6 +73,18 @@ TEST(SummonCardMoves, AWrongCallAgainstAnEmptyHandDoesNothing) {
   g.board.Summon(g.c).Resolve();
   Duel::SendtoGrave(g.kept, REASON_RULE);
   g.board.EndTurn().By(opponent).Option(0).Resolve();
+  EXPECT_TRUE(g.c.IsLocation(LOCATION_MZONE));
+}
+
+TEST(SummonCardMoves, OnlyOneGamblerIsCalledInAnEndPhase) {
+  Gambler g;
+  Card second = g.board.Place(me, LOCATION_HAND, 15947754);
+  Card under = g.board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP});
+  g.board.SummonByEffect(second).Resolve();
+  g.board.Summon(g.c).Resolve();
+  EXPECT_TRUE(under.GetEquipTarget() == second && g.top.GetEquipTarget() == g.c);
+  g.board.EndTurn().First(second).By(opponent).Option(2).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(g.c.IsLocation(LOCATION_MZONE));
 }
 
@@ -187,6 +207,8 @@ TEST(SummonCardMoves, TheSeerTakesTheTopCardAndSkipsItsNextDrawPhase) {
   board.Summon(c).Trigger(c).Option(aux::Stringid(27995943, 2)).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 7500);
   EXPECT_TRUE(top.IsLocation(LOCATION_HAND) && board.WasShown(top));
+  Card copy = board.Place(me, LOCATION_HAND, 27995943);
+  board.SummonByEffect(copy).NeverOffering(copy).Resolve();
   int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
@@ -241,6 +263,16 @@ TEST(SummonCardMoves, BanishedCardsGoBackToTheirDecksForAttack) {
   board.Place(me, LOCATION_REMOVED);
   board.SummonByEffect(special).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 1);
+}
+
+TEST(SummonCardMoves, TheShufflerTurnedFaceDownGainsNothing) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, 28297833);
+  board.Fill(me, LOCATION_REMOVED, 2);
+  board.Summon(c).Meanwhile([&] { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); }).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 0);
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(c, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_EQ(c.GetAttack(), c.GetBaseAttack());
 }
 
 TEST(SummonCardMoves, BanishedItBanishesFiveFromTheTopOfEachDeck) {
