@@ -170,4 +170,88 @@ TEST(SummonTokens, TheFishTokensComeOncePerTurn) {
   EXPECT_EQ(Tokens(me, 27882994).size(), 1);
 }
 
+struct Maker {
+  Passcode code;
+  bool on_normal_summon;
+  MonsterData token;
+};
+
+const Maker kMakers[] = {
+    {1799464, false, {.level = 3, .race = RACE_INSECT, .attribute = ATTRIBUTE_EARTH}},
+    {21830679, true, {.level = 1, .race = RACE_CYBERSE, .attribute = ATTRIBUTE_WIND}},
+    {27450400, true, {.level = 1, .race = RACE_MACHINE, .attribute = ATTRIBUTE_EARTH}},
+};
+
+// Forbids the player's Special Summons of the monsters that `forbidden` names.
+void Lock(Board& board, std::function<bool(Card)> forbidden) {
+  Card source = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                            {.position = POS_FACEUP});
+  PlayerEffect(source, LOCATION_SZONE, EFFECT_CANNOT_SPECIAL_SUMMON, Side::Opponent)
+      .SetTarget([forbidden](Effect, Card c) { return forbidden(c); })
+      .Register();
+}
+
+TEST(SummonTokens, ThePermissionIsAskedForTheTokensOwnProperties) {
+  for (const Maker& row : kMakers) {
+    for (bool allowed : {true, false}) {
+      SCOPED_TRACE(row.code);
+      Board board;
+      Card c = board.Place(me, LOCATION_HAND, row.code);
+      board.Place(opponent, LOCATION_MZONE);
+      MonsterData t = row.token;
+      Lock(board, [t, allowed](Card m) {
+        if (!m.IsType(TYPE_TOKEN)) return false;
+        bool same = m.IsLevel(t.level) && m.IsRace(t.race) && m.IsAttribute(t.attribute) &&
+                    m.GetAttack() == 0 && m.GetDefense() == 0;
+        return same != allowed;
+      });
+      Play play = row.on_normal_summon ? board.Summon(c) : board.SummonByEffect(c);
+      if (allowed) {
+        play.Trigger(c).Resolve();
+        EXPECT_EQ(Tokens(me, row.code + 1).size(), 1);
+      } else {
+        play.NeverOffering(c).Resolve();
+      }
+    }
+  }
+  for (bool allowed : {true, false}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, 27882993);
+    Lock(board, [allowed](Card m) {
+      if (!m.IsType(TYPE_TOKEN)) return false;
+      bool same = m.IsLevel(1) && m.IsRace(RACE_FISH) && m.IsAttribute(ATTRIBUTE_WATER);
+      return same != allowed;
+    });
+    Play play = board.Destroy(opponent, c);
+    if (allowed) {
+      play.Trigger(c).No().Resolve();
+    } else {
+      play.NeverOffering(c).Resolve();
+    }
+  }
+}
+
+TEST(SummonTokens, TheLaterTriggersAnswerASummonOrDestructionFollowedByMore) {
+  for (Passcode code : {1799464, 21830679, 27882993}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card c = board.Place(me, code == 27882993 ? LOCATION_MZONE : LOCATION_HAND, code);
+    Card other = board.Place(me, LOCATION_HAND);
+    board
+        .Do(opponent,
+            [&](const Call&) {
+              if (code == 27882993) {
+                Duel::Destroy(c, REASON_EFFECT);
+              } else {
+                Duel::SpecialSummon(c, me);
+              }
+              Duel::BreakEffect();
+              Duel::SendtoGrave(other, REASON_EFFECT);
+            })
+        .By(me)
+        .Decline(c)
+        .Resolve();
+  }
+}
+
 }  // namespace
