@@ -231,6 +231,17 @@ TEST(SummonTokens, ThePermissionIsAskedForTheTokensOwnProperties) {
   }
 }
 
+TEST(SummonTokens, TheMachineAsksForThePermissionAgainAtResolution) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, 27450400);
+  board.Place(opponent, LOCATION_MZONE);
+  board.Summon(c)
+      .Trigger(c)
+      .Meanwhile([&] { Lock(board, [](Card m) { return m.IsType(TYPE_TOKEN); }); })
+      .Resolve();
+  EXPECT_TRUE(Tokens(me, 27450401).empty());
+}
+
 TEST(SummonTokens, TheLaterTriggersAnswerASummonOrDestructionFollowedByMore) {
   for (Passcode code : {1799464, 21830679, 27882993}) {
     SCOPED_TRACE(code);
