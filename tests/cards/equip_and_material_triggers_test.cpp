@@ -60,6 +60,20 @@ TEST(EquipAndMaterialTriggers, TheCountdownRunAfterTheStandbyPhaseStillBringsItB
   EXPECT_TRUE(b.foe.IsLocation(LOCATION_MZONE));
 }
 
+TEST(EquipAndMaterialTriggers, TheWardenGoneBeforeItsBanishmentBanishesNothing) {
+  Board board;
+  Card warden = board.Place(me, LOCATION_HAND, kWarden);
+  Card ally = board.Place(me, LOCATION_MZONE);
+  Card foe =
+      board.Place(opponent, LOCATION_MZONE, {.defense = 2000}, {.position = POS_FACEUP_DEFENSE});
+  board.SummonByEffect(warden, {.ignore_conditions = true}).Choose(ally).Resolve();
+  board.Attack(ally, foe)
+      .Trigger(warden)
+      .Meanwhile([&] { Duel::Destroy(warden, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(foe.IsLocation(LOCATION_MZONE));
+}
+
 TEST(EquipAndMaterialTriggers, TheWardenIsOfferedNoBanishmentForADirectAttack) {
   Board board;
   Card warden = board.Place(me, LOCATION_HAND, kWarden);

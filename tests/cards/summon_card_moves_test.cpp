@@ -44,7 +44,13 @@ struct Gambler {
 
 TEST(SummonCardMoves, TheGamblerEquipsItsTopCardFaceDownForAttack) {
   Gambler g;
-  g.board.Summon(g.c).Resolve();
+  g.board.Summon(g.c)
+      .Inspect([] {
+        auto info = Duel::GetOperationInfo(0, CATEGORY_EQUIP);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->places(), LOCATION_DECK);
+      })
+      .Resolve();
   EXPECT_EQ(g.top.GetEquipTarget(), g.c);
   EXPECT_TRUE(g.top.IsFacedown());
   EXPECT_FALSE(g.board.WasShown(g.top));
@@ -216,6 +222,21 @@ TEST(SummonCardMoves, TheSeerTakesTheTopCardAndSkipsItsNextDrawPhase) {
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
+}
+
+TEST(SummonCardMoves, TheSeerAnswersASummonFollowedByMore) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, 27995943);
+  Card other = board.Place(me, LOCATION_HAND);
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SpecialSummon(c, call.tp);
+            Duel::BreakEffect();
+            Duel::SendtoGrave(other, REASON_EFFECT);
+          })
+      .Decline(c)
+      .Resolve();
 }
 
 TEST(SummonCardMoves, TheSeerCanPutTheTopCardOnTheBottomAndOnlyThatIfItCannotBeTaken) {

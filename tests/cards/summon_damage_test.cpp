@@ -36,6 +36,15 @@ TEST(SummonDamage, TheChooserWithFourCopiesGainsAllThreeAndAttacksAgain) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1300 - 1200 - 2500);
 }
 
+TEST(SummonDamage, TheChooserTurnedFaceDownGainsNothing) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kChooser);
+  board.Place(me, LOCATION_GRAVE, kChooser);
+  board.Summon(c).Meanwhile([&] { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); }).Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(c, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_EQ(c.GetAttack(), c.GetBaseAttack());
+}
+
 TEST(SummonDamage, TheChoosersDamageNeedsTheDestroyedMonsterInTheGraveyard) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, kChooser);
