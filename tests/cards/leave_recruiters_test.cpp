@@ -32,6 +32,12 @@ TEST(LeaveRecruiters, TheRockDefendsAndBurnsOnlyWhenItCanChangePosition) {
   Card c = board.Place(me, LOCATION_HAND, kRocker);
   board.Summon(c).Decline(c).Resolve();
   EXPECT_TRUE(c.IsAttackPos());
+  Board bounced;
+  Card rocker = bounced.Place(me, LOCATION_HAND, kRocker);
+  bounced.Summon(rocker)
+      .Trigger(rocker)
+      .Meanwhile([&] { Duel::SendtoHand(rocker, REASON_EFFECT); })
+      .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 

@@ -38,6 +38,17 @@ TEST(SummonStatistics, TheDeclaredTypeLendsAttackOnlyInBattleWithIt) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1500);
 }
 
+TEST(SummonStatistics, TheTypeDeclarerTurnedFaceDownGetsNoBattleTrigger) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, 1525329);
+  board.Summon(c)
+      .Forced(c)
+      .Announce(RACE_DRAGON)
+      .Meanwhile([&] { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_FALSE(c.IsHasEffect(EVENT_PRE_DAMAGE_CALCULATE));
+}
+
 TEST(SummonStatistics, ADefenderOfEitherPlayerIsTurnedFaceupAttack) {
   for (Player owner : {me, opponent}) {
     Board board;
@@ -140,6 +151,19 @@ TEST(SummonStatistics, TheWaterSentFromTheHandStillLendsAThousand) {
   EXPECT_EQ(water.GetAttack(), 2000);
 }
 
+TEST(SummonStatistics, AWaterMonsterTurnedFaceDownGainsNothing) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, 2102065);
+  Card water = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(c, REASON_EFFECT); })
+      .By(me)
+      .Trigger(c)
+      .Meanwhile([&] { Duel::ChangePosition(water, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(water, POS_FACEUP_ATTACK);
+  EXPECT_EQ(water.GetAttack(), 1000);
+}
+
 TEST(SummonStatistics, TheDragonTributeLendsHalfItsPrintedAttack) {
   struct Case {
     Plain tribute;
@@ -159,6 +183,16 @@ TEST(SummonStatistics, TheDragonTributeLendsHalfItsPrintedAttack) {
     }
     EXPECT_EQ(c.GetAttack(), 2000 + gained);
   }
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, 23770284);
+  Card dragon = board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON, .attack = 2400});
+  board.Summon(c)
+      .Choose(dragon)
+      .Forced(c)
+      .Meanwhile([&] { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(c, POS_FACEUP_ATTACK);
+  EXPECT_EQ(c.GetAttack(), 2000);
 }
 
 TEST(SummonStatistics, TheDragonSurvivesAnEvenBattleAndPierces) {
@@ -221,15 +255,21 @@ TEST(SummonStatistics, TheRevivedZombieDetachesAndStrengthensAZombie) {
     Card c = board.Place(me, which == kFromHand ? LOCATION_HAND : LOCATION_GRAVE, 30494314);
     Card reviver = Reviver(board, c, which == kNotZombie ? RACE_WARRIOR : RACE_ZOMBIE);
     Card xyz = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_XYZ});
-    if (which != kNoMaterial) board.Attach(xyz, Plain{});
+    Card material = which != kNoMaterial ? board.Attach(xyz, Plain{}) : Card();
+    Card kept = which == kRevived ? board.Attach(xyz, Plain{}) : Card();
     Card zombie = board.Place(me, LOCATION_MZONE, {.race = RACE_ZOMBIE});
     board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ, .race = RACE_ZOMBIE});
     if (which != kRevived) {
       board.Activate(reviver).NeverOffering(c).Resolve();
       continue;
     }
-    board.Activate(reviver).Trigger(c).Offering({reviver, zombie, c}).Choose(zombie).Resolve();
-    EXPECT_EQ(xyz.GetOverlayCount(), 0);
+    board.Activate(reviver)
+        .Trigger(c)
+        .Offering({reviver, zombie, c})
+        .Choose(zombie)
+        .Choose(material)
+        .Resolve();
+    EXPECT_TRUE(material.IsLocation(LOCATION_GRAVE) && kept.IsLocation(LOCATION_OVERLAY));
     EXPECT_EQ(zombie.GetLevel(), 5);
     EXPECT_EQ(zombie.GetAttack(), 1300);
   }
@@ -266,6 +306,15 @@ TEST(SummonStatistics, TheGlimpseOfTheExtraDeckGivesAttackOrLifePoints) {
     EXPECT_EQ(c.GetAttack(), attack);
     EXPECT_EQ(Duel::GetLP(me), lp);
   }
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, 21088856);
+  board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 2500});
+  board.Summon(c)
+      .Forced(c)
+      .Meanwhile([&] { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(c, POS_FACEUP_ATTACK);
+  EXPECT_EQ(c.GetAttack(), 1300);
 }
 
 }  // namespace
