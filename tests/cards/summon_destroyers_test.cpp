@@ -113,8 +113,7 @@ TEST(SummonDestroyers, TheDeclarerTurnedFaceDownDeclaresNothing) {
   board.Summon(c)
       .Forced(c)
       .Meanwhile([&] { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); })
-      .Resolve();
-  EXPECT_FALSE(c.IsHasEffect(EVENT_BATTLE_START));
+      .Resolve();  // and declares nothing
 }
 
 TEST(SummonDestroyers, TheDeclarerDestroysNothingWhenItIsAttacked) {

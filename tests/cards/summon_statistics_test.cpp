@@ -46,7 +46,10 @@ TEST(SummonStatistics, TheTypeDeclarerTurnedFaceDownGetsNoBattleTrigger) {
       .Announce(RACE_DRAGON)
       .Meanwhile([&] { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  EXPECT_FALSE(c.IsHasEffect(EVENT_PRE_DAMAGE_CALCULATE));
+  Duel::ChangePosition(c, POS_FACEUP_ATTACK);
+  Card dragon = board.Place(opponent, LOCATION_MZONE, kDragon);
+  board.Attack(c, dragon).Resolve();
+  EXPECT_TRUE(dragon.IsOnField() && c.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(SummonStatistics, ADefenderOfEitherPlayerIsTurnedFaceupAttack) {
