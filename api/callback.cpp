@@ -35,13 +35,9 @@ Callback Callback::WithTags(unsigned tags) const {
   return tagged;
 }
 
-bool Callback::IsLike(const Callback& other) const {
-  if (constant_ != other.constant_ || number_.value != other.number_.value) return false;
-  if (!function_ || !other.function_) return !function_ && !other.function_;
-  return where_.file && other.where_.file && where_.line == other.where_.line &&
-         (where_.file == other.where_.file || std::string_view(where_.file) == other.where_.file) &&
-         shape_ == other.shape_ && apply_ == other.apply_ && tags_ == other.tags_ &&
-         answers_ == other.answers_;
+bool Callback::SameFile(const Callback& other) const {
+  if (!where_.file || !other.where_.file) return false;
+  return where_.file == other.where_.file || std::string_view(where_.file) == other.where_.file;
 }
 
 Answer Callback::Run(std::span<const Argument> arguments) const {

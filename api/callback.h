@@ -138,7 +138,14 @@ class Callback {
   Callback WithTags(unsigned tags) const;
   // Made at the same place of the same kind, with the same number: what two copies of a card get.
   // A function that is not known by its source line is like no other.
-  bool IsLike(const Callback& other) const;
+  bool IsLike(const Callback& other) const {
+    if (!function_ || !other.function_) {
+      return !function_ && !other.function_ && constant_ == other.constant_ &&
+             number_.value == other.number_.value;
+    }
+    return where_.line == other.where_.line && apply_ == other.apply_ && shape_ == other.shape_ &&
+           tags_ == other.tags_ && SameFile(other);
+  }
 
   // An absent callback answers 0, a number answers itself.
   Answer Run(std::span<const Argument> arguments) const;
@@ -177,6 +184,8 @@ class Callback {
       return Apply(*static_cast<const Function*>(held), in, std::index_sequence_for<Ps...>{});
     };
   }
+
+  bool SameFile(const Callback& other) const;
 
   std::shared_ptr<const void> function_;
   Answer (*apply_)(const void*, const Argument*) = nullptr;  // null for a Forwarding
