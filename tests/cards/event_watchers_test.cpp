@@ -300,6 +300,24 @@ TEST(EventWatchers, TheCyberseIgnoresItsOwnArrivalAndTheOpponentsCyberse) {
   board.Summon(board.Place(me, LOCATION_HAND, kCyberseMonster)).NeverOffering(cyberse).Resolve();
 }
 
+TEST(EventWatchers, TheCyberseTokenIsALightCyberseThatALockCanStop) {
+  for (auto [lock, offered] :
+       {std::pair<Callback, bool>([](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_LIGHT); },
+                                  false),
+        {[](Effect, Card c) { return c.IsRace(RACE_CYBERSE) && c.IsLevel(1); }, false},
+        {[](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_DARK); }, true}}) {
+    Board board;
+    Card cyberse = board.Place(me, LOCATION_MZONE, kCyberse);
+    board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget(lock);
+    Card summoned = board.Place(me, LOCATION_HAND, kCyberseMonster);
+    if (offered) {
+      board.Summon(summoned).Trigger(cyberse).Resolve();
+    } else {
+      board.Summon(summoned).NeverOffering(cyberse).Resolve();
+    }
+  }
+}
+
 TEST(EventWatchers, TheDeckWatcherHurtsTheOpponentForEachSummonFromTheDeck) {
   Board board;
   board.Place(me, LOCATION_MZONE, kDeckWatcher);

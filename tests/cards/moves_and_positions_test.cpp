@@ -58,6 +58,10 @@ TEST(MovesAndPositions, EachPositionTriggerAnswersOnlyItsOwnKindOfChange) {
       board.Place(me, LOCATION_HAND);
       ChangeTo(board, card, changes[i].to, row.code == kReturner ? row.code : 0, row.answers[i]);
       EXPECT_EQ(Activations(board, row.code), row.answers[i] ? 1 : 0);
+      if (row.code == kShuffler && row.answers[i]) {
+        EXPECT_NE(std::ranges::find(board.Log(), "P1 shuffles the Deck"), board.Log().end());
+        EXPECT_EQ(std::ranges::find(board.Log(), "P2 shuffles the Deck"), board.Log().end());
+      }
     }
   }
 }
@@ -131,28 +135,49 @@ TEST(MovesAndPositions, TheBeastGrowsACounterAndTokensForEachOpposingMonsterSent
   EXPECT_EQ(beast.GetCounter(kBeastCounter), 1);
 }
 
-TEST(MovesAndPositions, TheBeastLetsThePlayerDeclareHowManyTokens) {
-  for (bool one_at_a_time : {false, true}) {
+TEST(MovesAndPositions, TheBeastLetsThePlayerDeclareHowManyTokensUpToItsFreeZones) {
+  struct Case {
+    int others;
+    bool one_at_a_time;
+    int tokens;
+  };
+  for (Case each : {Case{2, false, 2}, {2, true, 1}, {3, false, 1}}) {
+    SCOPED_TRACE(testing::Message() << each.others << " " << each.one_at_a_time);
     Board board;
     Card beast = board.Place(me, LOCATION_MZONE, kBeast);
     beast.AddCounter(kBeastCounter, 2);
-    board.Fill(me, LOCATION_MZONE, 2);
-    if (one_at_a_time) board.Affect(me, CARD_BLUEEYES_SPIRIT);
+    board.Fill(me, LOCATION_MZONE, each.others);
+    if (each.one_at_a_time) board.Affect(me, CARD_BLUEEYES_SPIRIT);
     Card theirs = board.Place(opponent, LOCATION_MZONE);
     Play play = board.Do(opponent, [=](const Call&) { Duel::SendtoGrave(theirs, REASON_EFFECT); });
-    if (one_at_a_time) {
-      play.Resolve();
+    if (each.tokens > 1) {
+      play.By(me).Announce(each.tokens).Resolve();
     } else {
-      play.By(me).Announce(2).Resolve();
+      play.Resolve();
     }
     Group tokens = Duel::GetMatchingGroup(
         Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kBeastToken); }));
-    ASSERT_EQ(tokens.size(), one_at_a_time ? 1 : 2);
+    ASSERT_EQ(tokens.size(), each.tokens);
     for (Card token : tokens) {
       EXPECT_EQ(token.GetLevel(), 4);
       EXPECT_EQ(token.GetAttack(), 2000);
       EXPECT_EQ(token.GetDefense(), 2000);
     }
+  }
+}
+
+TEST(MovesAndPositions, TheBeastsTokenIsAnEarthBeastThatALockCanStop) {
+  for (auto [lock, comes] :
+       {std::pair<Callback, bool>([](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_EARTH); },
+                                  false),
+        {[](Effect, Card c) { return c.IsRace(RACE_BEAST); }, false},
+        {[](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_WATER); }, true}}) {
+    Board board;
+    Card beast = board.Place(me, LOCATION_MZONE, kBeast);
+    board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget(lock);
+    board.Destroy(me, board.Place(opponent, LOCATION_MZONE)).Resolve();
+    EXPECT_EQ(beast.GetCounter(kBeastCounter), 1);
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), comes ? 2 : 1);
   }
 }
 
