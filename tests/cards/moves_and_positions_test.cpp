@@ -171,7 +171,8 @@ TEST(MovesAndPositions, TheBeastsTokenIsAnEarthBeastThatALockCanStop) {
        {std::pair<Callback, bool>([](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_EARTH); },
                                   false),
         {[](Effect, Card c) { return c.IsRace(RACE_BEAST); }, false},
-        {[](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_WATER); }, true}}) {
+        {[](Effect, Card c) { return !c.IsAttribute(ATTRIBUTE_EARTH); }, true},
+        {[](Effect, Card c) { return !c.IsRace(RACE_BEAST) || !c.IsLevel(1); }, true}}) {
     Board board;
     Card beast = board.Place(me, LOCATION_MZONE, kBeast);
     board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget(lock);
