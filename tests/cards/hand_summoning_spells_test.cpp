@@ -39,8 +39,9 @@ TEST(HandSummoningSpells, TheBanishedCopySearchesAndTributeSummonsOncePerTurn) {
   Card second = board.Place(me, LOCATION_GRAVE, kAnyWay);
   Card five = board.Place(me, LOCATION_DECK, kFive);
   board.Place(me, LOCATION_DECK, {.level = 4});
+  Card five_too = board.Place(me, LOCATION_DECK, kFive);
   Card tribute = board.Place(me, LOCATION_MZONE);
-  board.Activate(first, 1).Choose(five).Resolve();
+  board.Activate(first, 1).Offering({five, five_too}).Choose(five).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(board.WasShown(five, opponent));
   EXPECT_TRUE(five.IsOnField());
@@ -108,7 +109,23 @@ TEST(HandSummoningSpells, TheBattlePhaseSummonIsOnlyForTheBattlePhase) {
   EXPECT_FALSE(board.CanActivate(spell));
   board.ToBattlePhase().Resolve();
   board.Activate(spell).Resolve();
-  EXPECT_TRUE(monster.IsFaceup() && monster.IsOnField());
+  EXPECT_TRUE(monster.IsFaceup() && monster.IsControler(me) && monster.IsOnField());
+}
+
+TEST(HandSummoningSpells, OnlyOneOfEachNameIsActivatedInATurn) {
+  for (Passcode code : {kShared, kMidBattle, kMatching, kFacing}) {
+    Board board;
+    Location where = code == kShared ? LOCATION_HAND : LOCATION_SZONE;
+    Card first = board.Place(me, where, code), second = board.Place(me, where, code);
+    board.Fill(me, LOCATION_HAND, 2, code == kShared ? kFive : Plain{.level = 2});
+    board.Fill(opponent, LOCATION_MZONE, 2);
+    if (code == kMidBattle) board.ToBattlePhase().Resolve();
+    Play play = board.Activate(first);
+    if (code == kFacing) (void)play.ChooseZones(Zones{1});
+    if (code == kShared) (void)play.ChooseAny();
+    play.ChooseAny().Resolve();
+    EXPECT_FALSE(board.CanActivate(second)) << code;
+  }
 }
 
 TEST(HandSummoningSpells, ThePlainSummonsFilterTheirMonsters) {
@@ -216,6 +233,7 @@ TEST(HandSummoningSpells, TheFairyArrivesAtHalfItsAttackAndFallsInTheEndPhase) {
   board.Place(me, LOCATION_HAND, {.race = RACE_WARRIOR});
   Card fairy = board.Place(me, LOCATION_HAND, {.race = RACE_FAIRY, .attack = 1900});
   board.Activate(spell).Resolve();
+  EXPECT_TRUE(fairy.IsControler(me));
   EXPECT_EQ(fairy.GetAttack(), 950);
   board.EndTurn().Resolve();
   EXPECT_TRUE(fairy.IsLocation(LOCATION_GRAVE));
@@ -256,7 +274,7 @@ TEST(HandSummoningSpells, TheDesperateSummonLocksMeShieldsThemAndReturnsInTheirE
     Card theirs = board.Place(opponent, LOCATION_MZONE);
     Card monster = board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_SPSUMMON});
     board.Activate(trap).Resolve();
-    ASSERT_TRUE(monster.IsOnField());
+    ASSERT_TRUE(monster.IsOnField() && monster.IsControler(me));
     EXPECT_FALSE(board.CanSummon(board.Place(me, LOCATION_HAND)));
     // My own other cards cannot touch it.
     board.Destroy(me, monster).Resolve();
