@@ -50,7 +50,7 @@ TEST(PaidSummoningSpells, OnlyAReptilePaysForTheDinosaur) {
     Card spell = board.Place(me, LOCATION_HAND, kReptile);
     Card dinosaur = board.Place(me, LOCATION_HAND, {.race = RACE_DINOSAUR});
     board.Place(me, LOCATION_HAND, {.race = RACE_REPTILE});
-    Card paid = board.Place(me, LOCATION_MZONE, {.race = race});
+    Card paid = board.Place(me, LOCATION_MZONE, {.race = race}, {.position = POS_FACEDOWN_DEFENSE});
     ASSERT_EQ(board.CanActivate(spell), race == RACE_REPTILE);
     if (race != RACE_REPTILE) continue;
     board.Activate(spell).Choose(paid).Offering({dinosaur}).Resolve();
@@ -66,6 +66,13 @@ TEST(PaidSummoningSpells, TheNamedMonsterIgnoresItsConditionsAndIsProperlySummon
   summoned.AddCannotBeSpecialSummoned();
   board.Place(me, LOCATION_MZONE);
   EXPECT_FALSE(board.CanActivate(spell));
+  // The opponent's may pay only face-up, where a rule lets it be Tributed at all.
+  Card theirs = board.Place(opponent, LOCATION_MZONE, 62107981, {.position = POS_FACEDOWN_DEFENSE});
+  board.Affect(theirs, EFFECT_EXTRA_RELEASE_NONSUM);
+  EXPECT_FALSE(board.CanActivate(spell));
+  Duel::ChangePosition(theirs, POS_FACEUP_ATTACK);
+  EXPECT_TRUE(board.CanActivate(spell));
+  Duel::SendtoGrave(theirs, REASON_RULE);
   Card paid = board.Place(me, LOCATION_MZONE, 62107981);
   board.Activate(spell).Resolve();
   EXPECT_TRUE(paid.IsLocation(LOCATION_GRAVE));
@@ -151,6 +158,16 @@ TEST(PaidSummoningSpells, TheLevelOneMonsterCannotAlsoBeTheOneSent) {
   EXPECT_TRUE(one.IsOnField());
 }
 
+TEST(PaidSummoningSpells, TheLevelOneMonsterMayComeFromTheDeck) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kLevelOne);
+  Card one = board.Place(me, LOCATION_DECK, {.level = 1});
+  Card sent = board.Place(me, LOCATION_HAND, {.level = 1});
+  board.Activate(spell).Choose(sent).Choose(one).Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(one.IsOnField());
+}
+
 TEST(PaidSummoningSpells, TheNamedTrioNeedsTheFirstOnTheFieldAndTwoHandCards) {
   for (Location first : {LOCATION_MZONE, LOCATION_HAND}) {
     Board board;
@@ -173,9 +190,10 @@ TEST(PaidSummoningSpells, TheBanishedDragonBringsAnotherFromTheGraveyard) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kDragon);
   Card target = board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON});
+  board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON});
   Card revived = board.Place(me, LOCATION_GRAVE, {.race = RACE_DRAGON});
   board.Place(me, LOCATION_GRAVE, {.race = RACE_WARRIOR});
-  board.Activate(trap).Choose(revived).Resolve();
+  board.Activate(trap).Choose(target).Choose(revived).Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(revived.IsOnField());
 }
@@ -220,6 +238,16 @@ TEST(PaidSummoningSpells, EverythingIsBanishedFaceDownForUpToThreeWhiteDragons) 
   }
 }
 
+TEST(PaidSummoningSpells, TheWhiteDragonTrapGoneBanishesNothing) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kWhiteDragons);
+  Card dragon = board.Place(me, LOCATION_DECK, {.code = CARD_BLUEEYES_W_DRAGON});
+  Card held = board.Place(me, LOCATION_HAND);
+  board.Activate(trap).Meanwhile([&] { Duel::Destroy(trap, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_HAND) && trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_DECK));
+}
+
 TEST(PaidSummoningSpells, AnotherSummonThisTurnKeepsTheWhiteDragonsAway) {
   for (bool white : {true, false}) {
     Board board;
@@ -246,6 +274,15 @@ TEST(PaidSummoningSpells, AStrandedMonsterCardGoesBackToItsOwner) {
       EXPECT_TRUE(board.WasShown(stranded, opponent));
     }
   }
+}
+
+TEST(PaidSummoningSpells, OnlyOneStrandedMonsterIsSavedInATurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_SZONE, kStranded);
+  Card second = board.Place(me, LOCATION_SZONE, kStranded);
+  Group stranded = board.Fill(me, LOCATION_SZONE, 2, {}, {.position = POS_FACEUP});
+  board.Activate(first).Choose(stranded[0]).Option(aux::Stringid(kStranded, 2)).Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 TEST(PaidSummoningSpells, AStrandedMonsterDestroyedMayTakeALesserOneAlong) {
