@@ -215,6 +215,24 @@ TEST(EquipAndMaterialTriggers, TheTunerUsedForASynchroSearchesAFusionSpell) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND) && board.WasShown(spell));
 }
 
+// As material for a Synchro Summon made by an effect that goes on afterwards.
+TEST(EquipAndMaterialTriggers, TheTunersSearchAnswersAUseFollowedByMore) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, 15839054);
+  Card other = board.Place(me, LOCATION_HAND);
+  board.Place(me, LOCATION_DECK, kFusionSpell);
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SendtoGrave(c, REASON_SYNCHRO | REASON_MATERIAL);
+            Duel::RaiseSingleEvent(c, {.code = EVENT_BE_MATERIAL, .eg = c, .r = REASON_SYNCHRO});
+            Duel::BreakEffect();
+            Duel::SendtoGrave(other, REASON_EFFECT);
+          })
+      .Decline(c)
+      .Resolve();
+}
+
 TEST(EquipAndMaterialTriggers, TheTunerSentOtherwiseSearchesNothing) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, 15839054);

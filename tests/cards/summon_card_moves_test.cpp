@@ -60,7 +60,15 @@ TEST(SummonCardMoves, TheGamblerEquipsItsTopCardFaceDownForAttack) {
 TEST(SummonCardMoves, ARightCallSendsTheGamblerToTheGraveyard) {
   Gambler g;
   g.board.Summon(g.c).Resolve();
-  g.board.EndTurn().By(opponent).Option(2).Resolve();
+  g.board.EndTurn()
+      .Inspect([] {
+        auto info = Duel::GetPossibleOperationInfo(0, CATEGORY_TOHAND);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->player, me);
+      })
+      .By(opponent)
+      .Option(2)
+      .Resolve();
   EXPECT_TRUE(g.board.WasShown(g.top));
   EXPECT_TRUE(g.c.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(g.kept.IsLocation(LOCATION_HAND));
@@ -194,6 +202,10 @@ TEST(SummonCardMoves, BanishedItSummonsABanishedFiendOrZombieOfLevelFourOrLower)
       .Choose(zombie)
       .Resolve();
   EXPECT_TRUE(zombie.IsLocation(LOCATION_MZONE));
+  Card copy = board.Place(me, LOCATION_MZONE, 21960890);
+  board.Do(opponent, [&](const Call&) { Duel::Remove(copy, POS_FACEUP, REASON_EFFECT); })
+      .NeverOffering(copy)
+      .Resolve();
 }
 
 TEST(SummonCardMoves, BanishedWithoutAFreeZoneItSummonsNothing) {

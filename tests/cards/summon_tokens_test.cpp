@@ -16,6 +16,7 @@ TEST(SummonTokens, TheInsectTokenLocksTheExtraDeckWhileItStays) {
   board.SummonByEffect(c).Trigger(c).Resolve();
   Group token = Tokens(me, 1799465);
   ASSERT_EQ(token.size(), 1);
+  EXPECT_EQ(token.GetFirst().GetOwner(), me);
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, fusion));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, insect));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(opponent, theirs));
@@ -61,6 +62,16 @@ TEST(SummonTokens, TheCyberseHalvesItsAttackEvenWhenTheZonesFillUp) {
       .Meanwhile([&] { Duel::SpecialSummon(board.Place(me, LOCATION_HAND), me); })
       .Resolve();
   EXPECT_EQ(c.GetAttack(), 900);
+  EXPECT_TRUE(Tokens(me, 21830680).empty());
+}
+
+TEST(SummonTokens, TheCyberseTurnedFaceDownMakesNoToken) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, 21830679);
+  board.Summon(c)
+      .Trigger(c)
+      .Meanwhile([&] { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
   EXPECT_TRUE(Tokens(me, 21830680).empty());
 }
 
@@ -243,15 +254,21 @@ TEST(SummonTokens, TheMachineAsksForThePermissionAgainAtResolution) {
 }
 
 TEST(SummonTokens, TheLaterTriggersAnswerASummonOrDestructionFollowedByMore) {
-  for (Passcode code : {1799464, 21830679, 27882993}) {
-    SCOPED_TRACE(code);
+  struct Case {
+    Passcode code;
+    bool destroyed;  // or summoned
+  };
+  for (Case row :
+       {Case{1799464, false}, Case{21830679, false}, Case{27882993, false}, Case{27882993, true}}) {
+    SCOPED_TRACE(row.code);
     Board board;
-    Card c = board.Place(me, code == 27882993 ? LOCATION_MZONE : LOCATION_HAND, code);
+    board.Place(me, LOCATION_DECK, {.race = RACE_FISH});
+    Card c = board.Place(me, row.destroyed ? LOCATION_MZONE : LOCATION_HAND, row.code);
     Card other = board.Place(me, LOCATION_HAND);
     board
         .Do(opponent,
             [&](const Call&) {
-              if (code == 27882993) {
+              if (row.destroyed) {
                 Duel::Destroy(c, REASON_EFFECT);
               } else {
                 Duel::SpecialSummon(c, me);
