@@ -36,6 +36,12 @@ TEST(SummonStatistics, TheDeclaredTypeLendsAttackOnlyInBattleWithIt) {
   board.Summon(c).Forced(c).Announce(RACE_DRAGON).Resolve();
   board.Attack(c).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1500);
+  Board battle;
+  Card declarer = battle.Place(me, LOCATION_HAND, 1525329);
+  Card dragon = battle.Place(opponent, LOCATION_MZONE, kDragon);
+  battle.Summon(declarer).Forced(declarer).Announce(RACE_DRAGON).Resolve();
+  battle.Attack(declarer, dragon).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 500);
 }
 
 TEST(SummonStatistics, TheTypeDeclarerTurnedFaceDownGetsNoBattleTrigger) {
@@ -89,6 +95,15 @@ TEST(SummonStatistics, TheLevelRaiserReachesOnlyAnotherMonsterWithALevel) {
   EXPECT_EQ(theirs.GetLevel(), 6);
   board.EndTurn().Resolve();
   EXPECT_EQ(theirs.GetLevel(), 4);
+  Board turned;
+  Card raiser = turned.Place(me, LOCATION_HAND, 16719802);
+  Card target = turned.Place(opponent, LOCATION_MZONE);
+  turned.Summon(raiser)
+      .Trigger(raiser)
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(target, POS_FACEUP_ATTACK);
+  EXPECT_EQ(target.GetLevel(), 4);
 }
 
 TEST(SummonStatistics, TheFishLowersEveryLevelFourFishItselfIncludedForGood) {
@@ -245,6 +260,14 @@ TEST(SummonStatistics, TheCopierKeepsTheBaseValuesAfterTheModelLeaves) {
   board.EndTurn().Resolve();
   EXPECT_EQ(c.GetAttack(), 2000);
   EXPECT_EQ(c.GetDefense(), 1500);
+  Board turned;
+  Card copier = turned.Place(me, LOCATION_HAND, 26376390);
+  Card hidden = turned.Place(opponent, LOCATION_MZONE, {.attack = 2000, .defense = 1500});
+  turned.Summon(copier)
+      .Forced(copier)
+      .Meanwhile([&] { Duel::ChangePosition(hidden, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(copier.GetAttack(), 0);
   Board alone;
   Card lone = alone.Place(me, LOCATION_HAND, 26376390);
   alone.Summon(lone).Forced(lone).Resolve();
