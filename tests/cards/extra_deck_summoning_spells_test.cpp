@@ -1,0 +1,343 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kReturnSynchro = 10723472, kPsychics = 11047543, kTrapFusion = 11082056;
+constexpr Passcode kNamesake = 1759808, kMagicianFusion = 22283204, kDinosaur = 23969415;
+constexpr Passcode kLinkUp = 28827503;
+
+constexpr Plain kTuner = {.type = TYPE_EFFECT | TYPE_TUNER, .level = 2};
+
+constexpr Passcode kNamedTrap = 701;
+
+// A Fusion monster whose script names the Trap as its material.
+Card TrapFusion(Board& board) {
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_FUSION, .level = 6});
+  fusion.GetMetatable().material_trap = kNamedTrap;
+  return fusion;
+}
+
+// A Fusion monster whose script lists the two Spellcasters as its materials.
+Card MagicianFusion(Board& board) {
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_FUSION, .level = 6});
+  fusion.GetMetatable().material = {CARD_DARK_MAGICIAN, CARD_DARK_MAGICIAN_GIRL};
+  return fusion;
+}
+
+Card SynchroOfLevel(Board& board, int level) {
+  Card synchro =
+      board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = level});
+  Synchro::AddProcedure(synchro);
+  return synchro;
+}
+
+TEST(ExtraDeckSummoningSpells, TheReturnNeedsALargeSynchroAndAnotherCardAndASynchroToMake) {
+  struct Row {
+    int leader;
+    Passcode in_grave;
+    bool offered;
+  };
+  for (auto [leader, in_grave, offered] :
+       {Row{8, 0, true}, Row{7, 0, false}, Row{8, kReturnSynchro, false}}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kReturnSynchro);
+    board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = leader});
+    board.Place(me, LOCATION_MZONE, kTuner);
+    board.Place(me, LOCATION_MZONE);
+    SynchroOfLevel(board, 6);
+    if (in_grave) {
+      board.Place(me, LOCATION_GRAVE, in_grave);
+    } else {
+      board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
+    }
+    EXPECT_EQ(board.CanActivate(trap), offered) << leader << " " << in_grave;
+  }
+}
+
+TEST(ExtraDeckSummoningSpells, TheReturnSynchroSummonsAndShieldsSynchrosFromTheOpponent) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kReturnSynchro);
+  Card leader = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = 8});
+  Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+  Card other = board.Place(me, LOCATION_MZONE);
+  Card synchro = SynchroOfLevel(board, 6);
+  Card returned = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
+  board.Activate(trap).Choose({tuner, other}).Resolve();
+  EXPECT_TRUE(returned.IsLocation(LOCATION_HAND) && board.WasShown(returned, opponent));
+  ASSERT_TRUE(synchro.IsSynchroSummoned());
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_SYNCHRO});
+  auto targetable = [](Player by, Card c) {
+    Effect probe = Effect::CreateEffect(c);
+    probe.SetOwnerPlayer(by);
+    return c.IsCanBeEffectTarget(probe);
+  };
+  EXPECT_FALSE(targetable(opponent, leader) || targetable(opponent, synchro));
+  EXPECT_TRUE(targetable(me, leader));
+  EXPECT_TRUE(targetable(me, theirs));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(targetable(opponent, leader));
+}
+
+TEST(ExtraDeckSummoningSpells, ThePsychicsReturnForASynchroOfTheirLevelsAtResolution) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kPsychics);
+  Card tuner = board.Place(me, LOCATION_REMOVED,
+                           {.type = TYPE_EFFECT | TYPE_TUNER, .race = RACE_PSYCHIC, .level = 2});
+  Card other = board.Place(me, LOCATION_REMOVED, {.race = RACE_PSYCHIC});
+  board.Place(me, LOCATION_REMOVED, {.race = RACE_WARRIOR, .level = 3});
+  board.Place(me, LOCATION_EXTRA,
+              {.type = TYPE_EFFECT | TYPE_SYNCHRO, .race = RACE_PSYCHIC, .level = 6});
+  Card seven = board.Place(me, LOCATION_EXTRA,
+                           {.type = TYPE_EFFECT | TYPE_SYNCHRO, .race = RACE_PSYCHIC, .level = 7});
+  board.Place(me, LOCATION_EXTRA,
+              {.type = TYPE_EFFECT | TYPE_SYNCHRO, .race = RACE_WARRIOR, .level = 7});
+  board.Activate(spell)
+      .Choose(tuner)
+      .Choose(other)
+      .Meanwhile([&] { other.UpdateLevel(1, RESET_EVENT | RESETS_STANDARD); })
+      .Resolve();
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_GRAVE) && other.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(seven.IsOnField() && seven.IsPosition(POS_FACEUP_DEFENSE));
+}
+
+TEST(ExtraDeckSummoningSpells, ThePsychicsMustBeATunerAndAnotherPsychic) {
+  struct Row {
+    Plain other;
+    bool offered;
+  };
+  for (auto [other, offered] :
+       {Row{{.race = RACE_PSYCHIC}, true}, Row{{.race = RACE_WARRIOR}, false},
+        Row{{.type = TYPE_EFFECT | TYPE_TUNER, .race = RACE_PSYCHIC}, false}}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kPsychics);
+    board.Place(me, LOCATION_REMOVED,
+                {.type = TYPE_EFFECT | TYPE_TUNER, .race = RACE_PSYCHIC, .level = 2});
+    board.Place(me, LOCATION_REMOVED, other);
+    board.Place(me, LOCATION_EXTRA,
+                {.type = TYPE_EFFECT | TYPE_SYNCHRO, .race = RACE_PSYCHIC, .level = 6});
+    EXPECT_EQ(board.CanActivate(spell), offered);
+  }
+}
+
+TEST(ExtraDeckSummoningSpells, TheTrapBecomesTheFusionThatNamesIt) {
+  for (Position position : {POS_FACEDOWN, POS_FACEUP}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kTrapFusion);
+    Card trap = board.Place(me, LOCATION_SZONE, {.code = kNamedTrap, .type = TYPE_TRAP},
+                            {.position = position});
+    Card fusion = TrapFusion(board);
+    fusion.AddMustBeFusionSummoned();
+    board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_FUSION, .level = 6});
+    board.Activate(spell).Resolve();
+    EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(board.WasShown(trap, opponent), position == POS_FACEDOWN);
+    ASSERT_TRUE(fusion.IsOnField());
+    EXPECT_TRUE(fusion.IsStatus(STATUS_PROC_COMPLETE));
+  }
+}
+
+TEST(ExtraDeckSummoningSpells, AFaceupTrapIsMatchedByItsNameOnTheField) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kTrapFusion);
+  Card trap = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
+                          {.position = POS_FACEUP});
+  Effect named = SingleEffect(trap, EFFECT_CHANGE_CODE).SetValue(kNamedTrap).Register();
+  Card fusion = TrapFusion(board);
+  EXPECT_TRUE(board.CanActivate(spell));
+  named.SetRange(LOCATION_ONFIELD).AddProperty(EFFECT_FLAG_SINGLE_RANGE);
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(fusion.IsOnField());
+}
+
+TEST(ExtraDeckSummoningSpells, TheSpellBearsItsSecondNameEverywhere) {
+  Board board;
+  for (Location where : {LOCATION_HAND, LOCATION_GRAVE, LOCATION_DECK}) {
+    EXPECT_TRUE(board.Place(me, where, kTrapFusion).IsCode(10000060)) << where;
+  }
+}
+
+TEST(ExtraDeckSummoningSpells, TheNamesakeComesFromTheExtraDeckAndLeavesNextTurn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kNamesake);
+  Plain named = {.code = 710, .type = TYPE_EFFECT | TYPE_FUSION, .level = 6};
+  board.Place(opponent, LOCATION_MZONE, named);
+  Card copy = board.Place(me, LOCATION_EXTRA, named);
+  Card from_deck = board.Place(me, LOCATION_DECK);
+  board.Activate(spell).Resolve();
+  ASSERT_TRUE(copy.IsOnField());
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, from_deck));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(copy.IsOnField());
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_EXTRA));
+}
+
+TEST(ExtraDeckSummoningSpells, WithoutRoomTheNamesakeAndTheLockAreSkipped) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kNamesake);
+  board.Place(opponent, LOCATION_MZONE, {.code = 711});
+  Card copy = board.Place(me, LOCATION_DECK, {.code = 711});
+  board.Activate(spell).Meanwhile([&] { board.Fill(me, LOCATION_MZONE, 5); }).Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, copy));
+}
+
+TEST(ExtraDeckSummoningSpells, AFaceDownTargetBringsNoNamesakeButTheLockHolds) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kNamesake);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.code = 712});
+  Card copy = board.Place(me, LOCATION_DECK, {.code = 712});
+  board.Activate(spell)
+      .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_DECK));
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, copy));
+}
+
+TEST(ExtraDeckSummoningSpells, TheMagicianAloneMakesTheFusionWhichIsBanishedNextTurn) {
+  for (Location where : {LOCATION_GRAVE, LOCATION_MZONE}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kMagicianFusion);
+    Card magician =
+        board.Place(me, where, {.code = CARD_DARK_MAGICIAN_GIRL, .race = RACE_SPELLCASTER});
+    Card fusion = MagicianFusion(board);
+    board.Activate(spell).Resolve();
+    EXPECT_TRUE(magician.IsLocation(LOCATION_DECK));
+    ASSERT_TRUE(fusion.IsFusionSummoned()) << where;
+    EXPECT_EQ(fusion.GetMaterial().GetFirst(), magician);
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(fusion.IsOnField());
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(fusion.IsLocation(LOCATION_REMOVED) && fusion.IsFaceup());
+  }
+}
+
+TEST(ExtraDeckSummoningSpells, AFusionThatMustUseAnotherMaterialIsNotOffered) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kMagicianFusion);
+  board.Place(me, LOCATION_GRAVE, {.code = CARD_DARK_MAGICIAN, .race = RACE_SPELLCASTER});
+  MagicianFusion(board);
+  Card other = board.Place(me, LOCATION_MZONE);
+  EXPECT_TRUE(board.CanActivate(spell));
+  // The player must use the other monster as Fusion material.
+  PlayerEffect(other, LOCATION_MZONE, EFFECT_MUST_BE_MATERIAL, Side::You)
+      .SetValue(REASON_FUSION)
+      .Register();
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
+TEST(ExtraDeckSummoningSpells, TwoTributesBuyADinosaurAtLeastAsStrong) {
+  struct Row {
+    int attack;
+    bool summoned;
+  };
+  for (auto [attack, summoned] : {Row{2000, true}, Row{1999, false}}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kDinosaur);
+    Card dinosaur = board.Place(me, LOCATION_MZONE, {.race = RACE_DINOSAUR});
+    Card other = board.Place(me, LOCATION_MZONE);
+    Card bought =
+        board.Place(me, LOCATION_DECK, {.race = RACE_DINOSAUR, .level = 5, .attack = attack});
+    ASSERT_EQ(board.CanActivate(spell), summoned) << attack;
+    if (!summoned) continue;
+    // The bound was fixed when they were Tributed.
+    board.Activate(spell)
+        .Choose({dinosaur, other})
+        .Meanwhile([&] { bought.UpdateAttack(-100, RESET_EVENT | RESETS_STANDARD); })
+        .Resolve();
+    EXPECT_TRUE(dinosaur.IsLocation(LOCATION_GRAVE) && other.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(bought.IsLocation(LOCATION_DECK));
+  }
+}
+
+TEST(ExtraDeckSummoningSpells, TheDinosaurLockLetsFourRacesOutOfTheExtraDeck) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kDinosaur);
+  Card held = board.Place(me, LOCATION_HAND, {.race = RACE_DINOSAUR});
+  Card other = board.Place(me, LOCATION_MZONE);
+  Card bought = board.Place(
+      me, LOCATION_EXTRA,
+      {.type = TYPE_EFFECT | TYPE_FUSION, .race = RACE_DINOSAUR, .level = 8, .attack = 2000});
+  board.Activate(spell).Choose({held, other}).Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(bought.IsOnField());
+  for (auto [race, allowed] : {std::pair(RACE_WYRM, true),
+                               {RACE_SEASERPENT, true},
+                               {RACE_DRAGON, true},
+                               {RACE_WARRIOR, false}}) {
+    Card extra = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_FUSION, .race = race});
+    EXPECT_EQ(Duel::IsPlayerCanSpecialSummon(me, extra), allowed) << race;
+  }
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND)));
+}
+
+TEST(ExtraDeckSummoningSpells, TheDinosaurTributesNeedADinosaur) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kDinosaur);
+  board.Fill(me, LOCATION_MZONE, 2, {.race = RACE_DRAGON});
+  board.Place(me, LOCATION_DECK, {.race = RACE_DINOSAUR, .level = 5, .attack = 3000});
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
+Card LinkOfOne(Board& board) {
+  Card link = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_LINK, .level = 1});
+  Link::AddProcedure(link, {.min = 1, .max = 1});
+  return link;
+}
+
+TEST(ExtraDeckSummoningSpells, TheHandMonsterBecomesALinkThatNobodyElseAnswers) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kLinkUp);
+  Card monster = board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT});
+  Card link = LinkOfOne(board);
+  board.Place(me, LOCATION_MZONE);
+  // The opponent's answer to a Link Summon.
+  Card answer = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  Activation(answer, EVENT_SPSUMMON_SUCCESS)
+      .SetCondition([](const Call& call) { return call.eg.IsExists(&Card::IsLinkMonster); })
+      .Register();
+  board.Activate(spell).Choose(monster).NeverOffering(answer).Resolve();
+  EXPECT_TRUE(link.IsLinkSummoned());
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(link.GetMaterial().IsContains(monster));
+}
+
+TEST(ExtraDeckSummoningSpells, TheLinkSummonNeedsTwoMoreSummons) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kLinkUp);
+  board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT});
+  LinkOfOne(board);
+  EXPECT_TRUE(board.CanActivate(spell));
+  board.Affect(me, EFFECT_LEFT_SPSUMMON_COUNT, 1);
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
+TEST(ExtraDeckSummoningSpells, AFallenLinkFetchesAMonsterOfItsType) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kLinkUp);
+  Card link = board.Place(me, LOCATION_MZONE,
+                          {.type = TYPE_EFFECT | TYPE_LINK, .race = RACE_CYBERSE, .level = 1},
+                          {.summoned = SUMMON_TYPE_LINK});
+  Card fetched = board.Place(me, LOCATION_GRAVE, {.race = RACE_CYBERSE});
+  board.Place(me, LOCATION_GRAVE, {.race = RACE_WARRIOR});
+  board.Destroy(opponent, link).Trigger(spell).Choose(fetched).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(fetched.IsLocation(LOCATION_HAND) && board.WasShown(fetched, opponent));
+}
+
+TEST(ExtraDeckSummoningSpells, OnlyALinkOfMineFetches) {
+  for (bool mine : {true, false}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_GRAVE, kLinkUp);
+    Player owner = mine ? me : opponent;
+    Card fallen =
+        board.Place(owner, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_XYZ, .race = RACE_CYBERSE});
+    board.Place(me, LOCATION_GRAVE, {.race = RACE_CYBERSE});
+    Card theirs = board.Place(opponent, LOCATION_MZONE,
+                              {.type = TYPE_EFFECT | TYPE_LINK, .race = RACE_CYBERSE, .level = 1});
+    board.Destroy(me, Group(fallen) + theirs).NeverOffering(spell).Resolve();
+    EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+}  // namespace
