@@ -312,6 +312,24 @@ TEST(ExtraDeckSummoningSpells, TheLinkSummonNeedsTwoMoreSummons) {
   EXPECT_FALSE(board.CanActivate(spell));
 }
 
+TEST(ExtraDeckSummoningSpells, AFallenLinkFetchesEvenAfterOtherThingsHappened) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kLinkUp);
+  Card link = board.Place(me, LOCATION_MZONE,
+                          {.type = TYPE_EFFECT | TYPE_LINK, .race = RACE_CYBERSE, .level = 1});
+  Card fetched = board.Place(me, LOCATION_GRAVE, {.race = RACE_CYBERSE});
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::Destroy(link, REASON_EFFECT);
+            Duel::Draw(opponent, 1, REASON_EFFECT);
+          })
+      .Trigger(spell)
+      .Choose(fetched)
+      .Resolve();
+  EXPECT_TRUE(fetched.IsLocation(LOCATION_HAND));
+}
+
 TEST(ExtraDeckSummoningSpells, AFallenLinkFetchesAMonsterOfItsType) {
   Board board;
   Card spell = board.Place(me, LOCATION_GRAVE, kLinkUp);
@@ -337,6 +355,69 @@ TEST(ExtraDeckSummoningSpells, OnlyALinkOfMineFetches) {
                               {.type = TYPE_EFFECT | TYPE_LINK, .race = RACE_CYBERSE, .level = 1});
     board.Destroy(me, Group(fallen) + theirs).NeverOffering(spell).Resolve();
     EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+// Each is set up for two activations; the second copy is refused.
+TEST(ExtraDeckSummoningSpells, OnlyOneOfEachNameIsActivatedInATurn) {
+  struct Row {
+    Passcode code;
+    std::function<Play(Board&, Card)> first;
+  };
+  const Row rows[] = {
+      {kReturnSynchro,
+       [](Board& board, Card trap) {
+         board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = 8});
+         Group tuners = board.Fill(me, LOCATION_MZONE, 2, kTuner);
+         Group others = board.Fill(me, LOCATION_MZONE, 2);
+         SynchroOfLevel(board, 6);
+         SynchroOfLevel(board, 6);
+         board.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_SPELL});
+         return board.Activate(trap).ChooseAny().ChooseAny().Choose({tuners[0], others[0]});
+       }},
+      {kTrapFusion,
+       [](Board& board, Card spell) {
+         board.Fill(me, LOCATION_HAND, 2, {.code = kNamedTrap, .type = TYPE_TRAP});
+         TrapFusion(board);
+         TrapFusion(board);
+         return board.Activate(spell).ChooseAny().ChooseAny();
+       }},
+      {kNamesake,
+       [](Board& board, Card spell) {
+         board.Place(opponent, LOCATION_MZONE, {.code = 720});
+         board.Fill(me, LOCATION_DECK, 2, {.code = 720});
+         return board.Activate(spell).Meanwhile([&board] { board.Fill(me, LOCATION_MZONE, 5); });
+       }},
+      {kMagicianFusion,
+       [](Board& board, Card spell) {
+         board.Fill(me, LOCATION_GRAVE, 2, {.code = CARD_DARK_MAGICIAN, .race = RACE_SPELLCASTER});
+         MagicianFusion(board);
+         MagicianFusion(board);
+         return board.Activate(spell).ChooseAny().ChooseAny();
+       }},
+      {kDinosaur,
+       [](Board& board, Card spell) {
+         Group paid = board.Fill(me, LOCATION_MZONE, 4, {.race = RACE_DINOSAUR});
+         board.Fill(me, LOCATION_DECK, 2, {.race = RACE_DINOSAUR, .level = 5, .attack = 3000});
+         return board.Activate(spell).Choose({paid[0], paid[1]}).ChooseAny();
+       }},
+      {kLinkUp,
+       [](Board& board, Card spell) {
+         board.Fill(me, LOCATION_HAND, 2, {.type = TYPE_EFFECT});
+         LinkOfOne(board);
+         LinkOfOne(board);
+         return board.Activate(spell).ChooseAny().ChooseAny();
+       }},
+  };
+  for (const Row& row : rows) {
+    Board board;
+    Location where =
+        board.Place(me, LOCATION_DECK, row.code).IsType(TYPE_TRAP) ? LOCATION_SZONE : LOCATION_HAND;
+    Card first = board.Place(me, where, row.code), second = board.Place(me, where, row.code);
+    row.first(board, first).Resolve();
+    if (row.code == kNamesake)
+      Duel::SendtoGrave(Duel::GetFieldCard(me, LOCATION_MZONE, 0), REASON_RULE);
+    EXPECT_FALSE(board.CanActivate(second)) << row.code;
   }
 }
 
