@@ -280,7 +280,9 @@ TEST(ExtraDeckSummoningSpells, TheDinosaurTributesNeedADinosaur) {
 }
 
 Card LinkOfOne(Board& board) {
-  Card link = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_LINK, .level = 1});
+  Card link =
+      board.Place(me, LOCATION_EXTRA,
+                  {.type = TYPE_EFFECT | TYPE_LINK, .level = 1, .markers = LINK_MARKER_BOTTOM});
   Link::AddProcedure(link, {.min = 1, .max = 1});
   return link;
 }
@@ -315,15 +317,13 @@ TEST(ExtraDeckSummoningSpells, TheLinkSummonNeedsTwoMoreSummons) {
 TEST(ExtraDeckSummoningSpells, AFallenLinkFetchesEvenAfterOtherThingsHappened) {
   Board board;
   Card spell = board.Place(me, LOCATION_GRAVE, kLinkUp);
-  Card link = board.Place(me, LOCATION_MZONE,
-                          {.type = TYPE_EFFECT | TYPE_LINK, .race = RACE_CYBERSE, .level = 1});
+  board.Place(me, LOCATION_MZONE,
+              {.type = TYPE_EFFECT | TYPE_LINK, .race = RACE_CYBERSE, .level = 1});
   Card fetched = board.Place(me, LOCATION_GRAVE, {.race = RACE_CYBERSE});
-  board
-      .Do(opponent,
-          [&](const Call&) {
-            Duel::Destroy(link, REASON_EFFECT);
-            Duel::Draw(opponent, 1, REASON_EFFECT);
-          })
+  // Destroyed by the second link of a chain, whose first then resolves.
+  Card quick = board.PlaceQuick(opponent, TYPE_TRAP, action::DestroyAll(Theirs(LOCATION_MZONE)));
+  board.Do(opponent, [](const Call&) { Duel::Draw(opponent, 1, REASON_EFFECT); })
+      .Respond(quick)
       .Trigger(spell)
       .Choose(fetched)
       .Resolve();
