@@ -47,12 +47,15 @@ bool Mark(const void* slab_start, unsigned size_class) {
   std::atomic<Leaf*>& root = roots[slab >> kLeafBits];
   Leaf* leaf = root.load(std::memory_order_acquire);
   if (!leaf) {
-    auto* made = static_cast<Leaf*>(std::calloc(1, sizeof(Leaf)));
-    if (!made) return false;
+    // Mapped rather than allocated, so that only the pages of slabs in use take memory.
+    void* mapped =
+        mmap(nullptr, sizeof(Leaf), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return false;
+    auto* made = static_cast<Leaf*>(mapped);
     if (root.compare_exchange_strong(leaf, made, std::memory_order_acq_rel)) {
       leaf = made;
     } else {
-      std::free(made);
+      munmap(mapped, sizeof(Leaf));
     }
   }
   (*leaf)[slab & ((1u << kLeafBits) - 1)].store(static_cast<std::uint8_t>(size_class),
