@@ -5,6 +5,7 @@
 #include "card_script.h"
 #include "dice.h"
 #include "game.h"
+#include "offers.h"
 #include "sweep/laying.h"
 #include "sweep/stock_effects.h"
 
@@ -84,6 +85,16 @@ void LegalMoves(benchmark::State& state) {
   state.counters["moves"] = static_cast<double>(engine::LegalCommands().size());
 }
 BENCHMARK(LegalMoves)->Unit(benchmark::kMicrosecond);
+
+// What a chain window offers each player: the turn player anything, the other what is fast.
+void ChainWindowOffers(benchmark::State& state) {
+  CrowdedBoard board;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(engine::OffersTo(PLAYER_0, engine::Opening::Anything));
+    benchmark::DoNotOptimize(engine::OffersTo(PLAYER_1, engine::Opening::Fast));
+  }
+}
+BENCHMARK(ChainWindowOffers)->Unit(benchmark::kMicrosecond);
 
 // The argument is the monster's Level: 12 can be made and 1 cannot; 11 only with one of the field's
 // two odd Levels.
