@@ -187,7 +187,9 @@ TEST(SummonStatistics, TheDragonTributeLendsHalfItsPrintedAttack) {
     Plain tribute;
     int gained;
   };
+  // Half of an odd printed ATK is rounded up, as every halving is.
   for (auto [tribute, gained] : {Case{{.race = RACE_DRAGON, .attack = 2400}, 1200},
+                                 {{.race = RACE_DRAGON, .attack = 1501}, 751},
                                  {{.race = RACE_DRAGON, .attack = -1}, 0},
                                  {{.attack = 2400}, 0}}) {
     Board board;

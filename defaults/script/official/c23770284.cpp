@@ -24,7 +24,7 @@ static void atkop(const Call& call) {
   Card first = c.GetMaterial().GetFirst();
   int printed = first ? std::max(first.GetTextAttack(), 0) : 0;
   if (printed > 0) {
-    step::Give(c, c, EFFECT_UPDATE_ATTACK, printed / 2, RESET_EVENT | RESETS_STANDARD_DISABLE);
+    step::Give(c, c, EFFECT_UPDATE_ATTACK, Half(printed), RESET_EVENT | RESETS_STANDARD_DISABLE);
   }
 }
 
