@@ -17,6 +17,14 @@ inline void ShuffleIn(Player player, const Group& cards) {
   Duel::ShuffleDeck(player);
 }
 
+// The target step of a return from the hand and a draw: the player alone is the link's target.
+inline bool AimReturnAndDraw(const Call& call, int returned, int drawn) {
+  Duel::SetTargetPlayer(call.tp);
+  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(returned, call.tp, LOCATION_HAND));
+  Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, drawn));
+  return true;
+}
+
 // The player draws `count` once the effect breaks.
 inline int DrawAfterwards(Player player, int count) {
   Duel::BreakEffect();

@@ -14,10 +14,7 @@ static bool target(const Call& call) {
            Duel::IsExistingMatchingCard(
                Own(call.tp, LOCATION_HAND).Where(tdfilter).Except(call.Handler()), 2);
   }
-  Duel::SetTargetPlayer(call.tp);
-  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(2, call.tp, LOCATION_HAND));
-  Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 3));
-  return true;
+  return draw_spells::AimReturnAndDraw(call, 2, 3);
 }
 
 static void activate(const Call&) {

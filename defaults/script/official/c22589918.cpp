@@ -12,10 +12,7 @@ static bool target(const Call& call) {
            Duel::IsExistingMatchingCard(
                Own(call.tp, LOCATION_HAND).Where(&Card::IsAbleToDeck).Except(call.Handler()));
   }
-  Duel::SetTargetPlayer(call.tp);
-  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, call.tp, LOCATION_HAND));
-  Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 1));
-  return true;
+  return draw_spells::AimReturnAndDraw(call, 1, 1);
 }
 
 static void activate(const Call&) {

@@ -34,10 +34,7 @@ static bool tdtg(const Call& call) {
     return Duel::IsPlayerCanDraw(call.tp, 1) &&
            Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_HAND).Where(tdfilter));
   }
-  Duel::SetTargetPlayer(call.tp);
-  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, call.tp, LOCATION_HAND));
-  Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 1));
-  return true;
+  return draw_spells::AimReturnAndDraw(call, 1, 1);
 }
 
 static void tdop(const Call&) {
