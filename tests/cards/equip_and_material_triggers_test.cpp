@@ -74,6 +74,17 @@ TEST(EquipAndMaterialTriggers, TheWardenGoneBeforeItsBanishmentBanishesNothing) 
   EXPECT_TRUE(foe.IsLocation(LOCATION_MZONE));
 }
 
+TEST(EquipAndMaterialTriggers, TheWardenRollsADieAndNamesSpellcastersAsMaterial) {
+  Board board;
+  Module* warden = Duel::GetMetatable(kWarden);
+  ASSERT_TRUE(warden);
+  EXPECT_TRUE(warden->roll_dice);
+  EXPECT_EQ(warden->material_race, RACE_SPELLCASTER);
+  Module* tuner = Duel::GetMetatable(15839054);
+  ASSERT_TRUE(tuner);
+  EXPECT_EQ(tuner->listed_series, std::vector<Archetype>{SET_FUSION});
+}
+
 TEST(EquipAndMaterialTriggers, TheWardenIsOfferedNoBanishmentForADirectAttack) {
   Board board;
   Card warden = board.Place(me, LOCATION_HAND, kWarden);
@@ -152,6 +163,25 @@ TEST(EquipAndMaterialTriggers, TheZombieEquipsAMonsterOfItsGraveyardToAFoeForIts
   board.Destroy(opponent, c).Resolve();
   EXPECT_EQ(foe.GetAttack(), 1000);
   EXPECT_TRUE(board.CanActivate(foe));
+}
+
+TEST(EquipAndMaterialTriggers, TheZombieAnswersATributeSummonFollowedByMore) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, 11327848);
+  Card tribute = board.Place(me, LOCATION_MZONE);
+  Card other = board.Place(me, LOCATION_HAND);
+  board.Place(opponent, LOCATION_MZONE);
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::Summon(call.tp, c, {.min_tributes = 1});
+            Duel::BreakEffect();
+            Duel::SendtoGrave(other, REASON_EFFECT);
+          })
+      .Choose(tribute)
+      .Decline(c)
+      .Resolve();
+  EXPECT_TRUE(c.IsTributeSummoned());
 }
 
 TEST(EquipAndMaterialTriggers, TheZombieLocksOnlyMonstersThatBearItsPlayersCards) {

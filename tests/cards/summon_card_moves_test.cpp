@@ -102,6 +102,12 @@ TEST(SummonCardMoves, OnlyOneGamblerIsCalledInAnEndPhase) {
   EXPECT_TRUE(g.c.IsLocation(LOCATION_MZONE));
 }
 
+TEST(SummonCardMoves, TheGamblerTurnedFaceDownEquipsNothing) {
+  Gambler g;
+  g.board.Summon(g.c).Meanwhile([&] { Duel::ChangePosition(g.c, POS_FACEDOWN_DEFENSE); }).Resolve();
+  EXPECT_TRUE(g.top.IsLocation(LOCATION_DECK));
+}
+
 TEST(SummonCardMoves, TheGamblerWithAnEmptyDeckEquipsNothingAndIsNeverCalled) {
   Board board({.deck = 0});
   Card c = board.Place(me, LOCATION_HAND, 15947754);
@@ -167,7 +173,18 @@ TEST(SummonCardMoves, ARitualMonsterSentFromTheHandOffersARitualSpell) {
   board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_RITUAL, .race = RACE_WARRIOR});
   Card spell = board.Place(me, LOCATION_DECK, kRitualSpell);
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
-  board.Summon(c).Trigger(c).Choose(fiend).Yes().Choose(spell).Resolve();
+  board.Summon(c)
+      .Trigger(c)
+      .Inspect([] {
+        auto info = Duel::GetPossibleOperationInfo(0, CATEGORY_TOHAND);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->player, me);
+        EXPECT_EQ(info->places(), LOCATION_DECK);
+      })
+      .Choose(fiend)
+      .Yes()
+      .Choose(spell)
+      .Resolve();
   EXPECT_TRUE(fiend.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(spell));
@@ -196,6 +213,8 @@ TEST(SummonCardMoves, BanishedItSummonsABanishedFiendOrZombieOfLevelFourOrLower)
   board.Place(me, LOCATION_REMOVED, {.race = RACE_WARRIOR});
   board.Place(me, LOCATION_REMOVED, {.race = RACE_FIEND}, {.position = POS_FACEDOWN});
   board.Place(opponent, LOCATION_REMOVED, {.race = RACE_FIEND});
+  Card untargetable = board.Place(me, LOCATION_REMOVED, {.race = RACE_FIEND});
+  board.Affect(untargetable, EFFECT_CANNOT_BE_EFFECT_TARGET, 1);
   board.Do(opponent, [&](const Call&) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); })
       .Trigger(c)
       .Offering({c, zombie})

@@ -196,6 +196,7 @@ TEST(SummonRevivers, TheZombieLordRevivesUpToFourZombiesAndCannotBeSpecialSummon
   Board board;
   Card c = board.Place(me, LOCATION_HAND, 25343280);
   EXPECT_FALSE(c.IsCanBeSpecialSummoned(Effect(), me));
+  board.Fill(opponent, LOCATION_MZONE, 3);
   Group zombies = board.Fill(me, LOCATION_GRAVE, 5, kZombie);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .race = RACE_ZOMBIE, .level = 2});
   board.Place(me, LOCATION_GRAVE, {.race = RACE_ZOMBIE, .level = 3});
