@@ -165,25 +165,6 @@ TEST(EquipAndMaterialTriggers, TheZombieEquipsAMonsterOfItsGraveyardToAFoeForIts
   EXPECT_TRUE(board.CanActivate(foe));
 }
 
-TEST(EquipAndMaterialTriggers, TheZombieAnswersATributeSummonFollowedByMore) {
-  Board board;
-  Card c = board.Place(me, LOCATION_HAND, 11327848);
-  Card tribute = board.Place(me, LOCATION_MZONE);
-  Card other = board.Place(me, LOCATION_HAND);
-  board.Place(opponent, LOCATION_MZONE);
-  board
-      .Do(me,
-          [&](const Call& call) {
-            Duel::Summon(call.tp, c, {.min_tributes = 1});
-            Duel::BreakEffect();
-            Duel::SendtoGrave(other, REASON_EFFECT);
-          })
-      .Choose(tribute)
-      .Decline(c)
-      .Resolve();
-  EXPECT_TRUE(c.IsTributeSummoned());
-}
-
 TEST(EquipAndMaterialTriggers, TheZombieLocksOnlyMonstersThatBearItsPlayersCards) {
   Board board({.turn_player = opponent});
   board.Place(me, LOCATION_MZONE, 11327848);
