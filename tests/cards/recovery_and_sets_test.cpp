@@ -174,6 +174,20 @@ TEST(RecoveryAndSets, OnlyAMonsterLostInBattleThisTurnComesBackAtTheEndPhase) {
   }
 }
 
+TEST(RecoveryAndSets, TheEndPhaseReturnsOneMonsterOnly) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kBattleReturn);
+  board.Place(me, LOCATION_HAND);
+  Group losers = board.Fill(me, LOCATION_MZONE, 2);
+  Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Activate(card).Resolve();
+  board.Attack(losers[0], wall).Resolve();
+  board.Attack(losers[1], wall).Resolve();
+  board.EndTurn().Choose(losers[1]).Resolve();
+  EXPECT_TRUE(losers[1].IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(losers[0].IsLocation(LOCATION_GRAVE));
+}
+
 TEST(RecoveryAndSets, TheReturnedEquipCardStaysLockedThisTurnEvenOnTheField) {
   Board board;
   Card card = board.Place(me, LOCATION_HAND, kEquipReturn);
@@ -216,6 +230,11 @@ TEST(RecoveryAndSets, FromTheGraveyardTheNamedTrapsDamageIsDoubledOnce) {
   board.Activate(named).Respond(card).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(Duel::GetLP(opponent), 6500);
+  Card copy = board.Place(me, LOCATION_GRAVE, kSetter);
+  Card second = board.Place(me, LOCATION_SZONE, kNamedTrap, {.position = POS_FACEDOWN});
+  Activation(second).Does(action::DamageOpponent(500)).Register();
+  board.Activate(second).NeverOffering(copy).Resolve();  // once per turn
+  EXPECT_EQ(Duel::GetLP(opponent), 6000);
 }
 
 TEST(RecoveryAndSets, TheNormalTrapSetAfterTheDestructionNeedsThreeTrapsInTheGraveyard) {
@@ -257,6 +276,7 @@ TEST(RecoveryAndSets, TheDiscardedContinuousTrapIsSetAndMayBeActivatedAtOnce) {
   EXPECT_FALSE(board.CanActivate(card));  // nothing to discard
   Card trap = board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
   Activation(trap).Register();
+  board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP | TYPE_CONTINUOUS});  // not from the Deck
   board.Activate(card).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown());
   EXPECT_TRUE(trap.IsPreviousLocation(LOCATION_GRAVE));
