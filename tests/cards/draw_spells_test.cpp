@@ -135,6 +135,33 @@ TEST(DrawSpells, BothHandsGoUnderTheDecksForThreeHundredACard) {
   }
 }
 
+TEST(DrawSpells, HandsEmptiedBeforeResolutionDrawNothing) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, 14057297);
+  board.Fill(me, LOCATION_HAND, 3);
+  board.Fill(opponent, LOCATION_HAND, 3);
+  board.Activate(spell)
+      .Meanwhile([&] {
+        Duel::SendtoGrave(Duel::GetFieldGroup(me, LOCATION_HAND, LOCATION_HAND), REASON_EFFECT);
+      })
+      .Resolve();
+  EXPECT_EQ(Hand(me) + Hand(opponent), 0);
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+TEST(DrawSpells, OnlyThePlayerMustBeAbleToDraw) {
+  for (Passcode code : {22589918, 22123627, 1475311}) {
+    for (Player barred : BOTH_PLAYERS) {
+      SCOPED_TRACE(code);
+      Board board;
+      Card spell = board.Place(me, LOCATION_SZONE, code);
+      board.Fill(me, LOCATION_HAND, 2, kWater);
+      board.Affect(barred, EFFECT_CANNOT_DRAW);
+      EXPECT_EQ(board.CanActivate(spell), barred == opponent);
+    }
+  }
+}
+
 TEST(DrawSpells, TheDrawBanishesADarkCardOrTakesTheWholeHand) {
   enum Held { kNone, kDarkCard, kUnbanishable };
   for (Held held : {kNone, kDarkCard, kUnbanishable}) {
@@ -178,6 +205,11 @@ TEST(DrawSpells, EachPlayerDiscardsWhatTheOtherPicked) {
 }
 
 TEST(DrawSpells, FromTheFieldOneOtherCardInTheHandIsEnough) {
+  {
+    Board board;
+    board.Place(opponent, LOCATION_HAND);
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, 16435215)));
+  }
   Board board;
   Card set = board.Place(me, LOCATION_SZONE, 16435215);
   board.Place(opponent, LOCATION_HAND);
