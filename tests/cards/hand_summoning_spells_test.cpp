@@ -173,6 +173,15 @@ TEST(HandSummoningSpells, AsManyAsTheOpponentHasMonstersAndOneUnderTheSpirit) {
   }
 }
 
+TEST(HandSummoningSpells, WithTheOpponentsMonstersGoneNothingIsSummoned) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kMatching);
+  Card small = board.Place(me, LOCATION_HAND);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(trap).Meanwhile([&] { Duel::Destroy(theirs, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(small.IsLocation(LOCATION_HAND));
+}
+
 TEST(HandSummoningSpells, TheFacingZoneTakesTheOpponentsMonsterFaceDownShown) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kFacing);
@@ -225,6 +234,8 @@ TEST(HandSummoningSpells, TheGambleNeedsTwoSpellsBesidesItself) {
   EXPECT_FALSE(board.CanActivate(spell));
   board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP});
   EXPECT_TRUE(board.CanActivate(spell));
+  board.Fill(me, LOCATION_MZONE, 5);
+  EXPECT_FALSE(board.CanActivate(spell));
 }
 
 TEST(HandSummoningSpells, TheFairyArrivesAtHalfItsAttackAndFallsInTheEndPhase) {
