@@ -39,7 +39,7 @@ TEST(PaidSummoningSpells, TheLevelSevenMonsterMustBeOneThatCanBeNormalSummoned) 
     ASSERT_EQ(board.CanActivate(spell), offered) << monster.level;
     if (!offered) continue;
     board.Activate(spell).Resolve();
-    EXPECT_TRUE(held.IsOnField());
+    EXPECT_TRUE(held.IsOnField() && held.IsControler(me));
     EXPECT_FALSE(board.CanAttack(held));
   }
 }
@@ -52,7 +52,16 @@ TEST(PaidSummoningSpells, OnlyAReptilePaysForTheDinosaur) {
     board.Place(me, LOCATION_HAND, {.race = RACE_REPTILE});
     Card paid = board.Place(me, LOCATION_MZONE, {.race = race}, {.position = POS_FACEDOWN_DEFENSE});
     ASSERT_EQ(board.CanActivate(spell), race == RACE_REPTILE);
-    if (race != RACE_REPTILE) continue;
+    if (race != RACE_REPTILE) {
+      // The opponent's may pay only face-up, where a rule lets it be Tributed at all.
+      Card theirs = board.Place(opponent, LOCATION_MZONE, {.race = RACE_REPTILE},
+                                {.position = POS_FACEDOWN_DEFENSE});
+      board.Affect(theirs, EFFECT_EXTRA_RELEASE_NONSUM);
+      EXPECT_FALSE(board.CanActivate(spell));
+      Duel::ChangePosition(theirs, POS_FACEUP_ATTACK);
+      EXPECT_TRUE(board.CanActivate(spell));
+      continue;
+    }
     board.Activate(spell).Choose(paid).Offering({dinosaur}).Resolve();
     EXPECT_TRUE(dinosaur.IsOnField());
     EXPECT_TRUE(paid.IsLocation(LOCATION_GRAVE));
@@ -178,6 +187,8 @@ TEST(PaidSummoningSpells, TheNamedTrioNeedsTheFirstOnTheFieldAndTwoHandCards) {
     Group hand = board.Fill(me, LOCATION_HAND, 2, {.type = TYPE_SPELL});
     ASSERT_EQ(board.CanActivate(trap), first == LOCATION_MZONE);
     if (first != LOCATION_MZONE) continue;
+    board.Fill(me, LOCATION_MZONE, 4);  // the named monster frees the zone
+    ASSERT_TRUE(board.CanActivate(trap));
     board.Activate(trap).Choose({named, hand[0], hand[1]}).Resolve();
     EXPECT_TRUE(named.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
