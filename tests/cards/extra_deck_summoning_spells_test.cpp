@@ -212,6 +212,18 @@ TEST(ExtraDeckSummoningSpells, TheMagicianAloneMakesTheFusionWhichIsBanishedNext
   }
 }
 
+TEST(ExtraDeckSummoningSpells, TheFusionNeedsAZoneForAnExtraDeckMonster) {
+  for (Location where : {LOCATION_GRAVE, LOCATION_MZONE}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kMagicianFusion);
+    board.Place(me, LOCATION_EMZONE);
+    board.Fill(me, LOCATION_MZONE, where == LOCATION_MZONE ? 4 : 5);
+    board.Place(me, where, {.code = CARD_DARK_MAGICIAN, .race = RACE_SPELLCASTER});
+    MagicianFusion(board);
+    EXPECT_EQ(board.CanActivate(spell), where == LOCATION_MZONE);  // leaving, it frees one
+  }
+}
+
 TEST(ExtraDeckSummoningSpells, AFusionThatMustUseAnotherMaterialIsNotOffered) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kMagicianFusion);
