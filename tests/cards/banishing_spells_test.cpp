@@ -112,6 +112,7 @@ TEST(BanishingSpells, TheDragonCountsAtActivationForTheSet) {
     board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
     board.Activate(trap).Meanwhile([&] { Duel::Destroy(dragon, REASON_EFFECT); }).Yes().Resolve();
     EXPECT_TRUE(companion.IsLocation(LOCATION_SZONE) && companion.IsFacedown());
+    EXPECT_TRUE(companion.IsControler(me));
   }
 }
 
