@@ -139,7 +139,7 @@ TEST(BattleSummonsOfAPair, TheBattlePhaseEndsOnlyWithTheAttackerAndThePairIsBani
         .Resolve();
     EXPECT_EQ(attacker.IsLocation(LOCATION_GRAVE), attacker_stays);
     EXPECT_EQ(Duel::IsMainPhase2(), attacker_stays);
-    EXPECT_TRUE(monster.IsOnField() && driver.IsOnField());
+    EXPECT_TRUE(monster.IsInMainMZone(me) && driver.IsInMainMZone(me));
     board.EndTurn().Resolve();
     EXPECT_TRUE(monster.IsLocation(LOCATION_REMOVED) && driver.IsLocation(LOCATION_REMOVED));
   }
@@ -179,6 +179,10 @@ TEST(BattleSummonsFromTheGraveyard, TheOtherLightMachinesGainAttack) {
   EXPECT_EQ(monster.GetAttack(), monster.GetBaseAttack());
   board.Destroy(opponent, monster).Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_REMOVED));
+  // Once per turn by name.
+  Card copy = board.Place(me, LOCATION_GRAVE, 10642488);
+  Card third = board.Place(me, LOCATION_MZONE);
+  board.Attack(third, board.Place(opponent, LOCATION_MZONE)).NeverOffering(copy).Resolve();
 }
 
 TEST_F(BattleSummons, TheWallGainsTheDamageAndLendsItsDefense) {
@@ -194,6 +198,16 @@ TEST_F(BattleSummons, TheWallGainsTheDamageAndLendsItsDefense) {
   EXPECT_EQ(Duel::GetLP(opponent), 7600);
   EXPECT_EQ(defender.GetDefense(), 1000);
   board.Attack(more[2], defender).NeverOffering(wall).Resolve();
+  EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
+}
+
+TEST_F(BattleSummons, AWallTurnedFaceDownMeanwhileLendsNothing) {
+  Card wall = board.Place(me, LOCATION_MZONE, 2414168);
+  Card defender = board.Place(me, LOCATION_MZONE, Plain{}, {.position = POS_FACEUP_DEFENSE});
+  board.Attack(attacker, defender)
+      .Trigger(wall)
+      .Meanwhile([&] { Duel::ChangePosition(wall, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
   EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
 }
 
