@@ -123,7 +123,12 @@ TEST(BattleVictors, TheVictimChangesSidesUnlessItLeftTheGraveyard) {
 TEST(BattleVictors, TheMachineTokenIsNoTributeForASummon) {
   Victory duel(14089428);
   Card large = duel.Place(me, LOCATION_HAND, {.level = 7});
-  duel.Win().Resolve();
+  // A full field on the other side does not stop it.
+  duel.Win()
+      .Meanwhile([&] {
+        duel.Fill(opponent, LOCATION_MZONE, Duel::GetLocationCount(opponent, LOCATION_MZONE));
+      })
+      .Resolve();
   duel.ToMainPhase2().Resolve();
   EXPECT_EQ(MyToken().GetCode(), 14089429);
   EXPECT_FALSE(duel.CanSummon(large));
@@ -135,12 +140,28 @@ TEST(BattleVictors, OnlyALockThatFitsTheTokenStopsIt) {
   const std::pair<bool (*)(Effect, Card), bool> cases[] = {
       {[](Effect, Card c) { return c.IsRace(RACE_MACHINE); }, false},
       {[](Effect, Card c) { return c.IsRace(RACE_DRAGON); }, true},
+      {[](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_WIND); }, true},
       {[](Effect, Card c) { return c.IsDefenseAbove(1501); }, true},
       {[](Effect, Card c) { return c.IsDefenseAbove(1500); }, false}};
   for (auto [lock, comes] : cases) {
     Victory duel(14089428);
     duel.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget(lock);
     duel.Win().Resolve();
+    EXPECT_EQ(static_cast<bool>(MyToken()), comes);
+  }
+}
+
+// The Dragon's token is asked for as a Level 1 LIGHT Dragon with 400 ATK and DEF.
+TEST(BattleVictors, OnlyALockThatFitsTheDragonsTokenKeepsTheTriggerBack) {
+  const std::pair<bool (*)(Effect, Card), bool> cases[] = {
+      {[](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_LIGHT); }, false},
+      {[](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_WIND); }, true},
+      {[](Effect, Card c) { return c.IsDefenseAbove(401); }, true}};
+  for (auto [lock, comes] : cases) {
+    Victory duel(18905769);
+    duel.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget(lock);
+    Play play = duel.Win();
+    (comes ? play.Trigger(duel.card, 0) : play.NeverOffering(duel.card)).Resolve();
     EXPECT_EQ(static_cast<bool>(MyToken()), comes);
   }
 }
@@ -291,6 +312,18 @@ TEST(BattleVictors, AUnionMonsterThatFitsIsEquippedFromTheGraveyard) {
   duel.Win().Trigger(duel.card).Option(aux::Stringid(12079734, 1)).Resolve();
   EXPECT_EQ(unions[0].GetEquipTarget(), duel.card);
   EXPECT_TRUE(unions[0].IsFaceup() && unions[0].IsHasEffect(EFFECT_UNION_STATUS));
+}
+
+TEST(BattleVictors, NoUnionIsEquippedToThisCardTurnedFaceDown) {
+  Victory duel(12079734);
+  Card unit = duel.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT | TYPE_UNION});
+  aux::AddUnionProcedure(unit, [](Card) { return true; });
+  duel.Win()
+      .Trigger(duel.card)
+      .Option(aux::Stringid(12079734, 1))
+      .Meanwhile([&] { Duel::ChangePosition(duel.card, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(unit.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(BattleVictors, AMachineThatReachesEitherDeckDrawsACard) {
