@@ -268,6 +268,25 @@ TEST(BoardDisruption, ATributeSummonedMonsterTradesItsEffectsForImmunity) {
   EXPECT_TRUE(monster.IsDisabled());
 }
 
+TEST(BoardDisruption, ATargetTurnedFaceDownMeanwhileIsLeftAlone) {
+  const Plain kWaterEffect = {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_WATER};
+  for (Passcode code : {kFreeze, kDouble}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, code);
+    Card target = board.Place(opponent, LOCATION_MZONE, kWaterEffect);
+    board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+    Card match = board.Place(me, LOCATION_DECK, kWaterEffect);
+    board.Activate(trap)
+        .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+        .Resolve();
+    board.Do(opponent, [&](const Call&) { Duel::ChangePosition(target, POS_FACEUP_ATTACK); })
+        .Resolve();
+    EXPECT_TRUE(target.IsControler(opponent) && match.IsLocation(LOCATION_DECK));
+    EXPECT_FALSE(target.IsDisabled() || target.IsHasEffect(EFFECT_CANNOT_ATTACK));
+  }
+}
+
 TEST(BoardDisruption, AMonsterTurnedFaceDownGetsNeitherNegationNorImmunity) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, 26822796);
