@@ -87,7 +87,7 @@ TEST(DeckSearches, ThePlayerPicksWhichMonsterIsTaken) {
     Group wanted =
         board.Fill(me, LOCATION_DECK, 2, {.alias = CARD_KURIBOH, .attack = 300, .defense = 200});
     board.Activate(spell).Choose(wanted[1]).Option(0).Resolve();
-    EXPECT_TRUE(wanted[1].IsLocation(LOCATION_HAND));
+    EXPECT_TRUE(wanted[1].IsLocation(LOCATION_HAND) && wanted[1].IsControler(me));
   }
 }
 
@@ -109,6 +109,8 @@ TEST(DeckSearches, TheGraveyardEffectMakesATunerForTheTurn) {
   Card monster = board.Place(me, LOCATION_MZONE);
   board.Activate(spell).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED) && monster.IsType(TYPE_TUNER));
+  board.Place(me, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, 27285068)));
   board.EndTurn().Resolve();
   EXPECT_FALSE(monster.IsType(TYPE_TUNER));
 }
@@ -131,6 +133,8 @@ TEST(DeckSearches, TheWaterSummonFollowsOnlyWithUmiOnEitherField) {
     (umi ? play.Yes() : play).Resolve();
     EXPECT_TRUE(small.IsLocation(LOCATION_HAND) && board.WasShown(small));
     EXPECT_EQ(big.IsLocation(LOCATION_MZONE), umi);
+    board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER, .level = 7});
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, 22819092)));
   }
 }
 
@@ -226,7 +230,7 @@ TEST(DeckSearches, ThePyroSearchNeedsACardInTheOpponentsFieldZone) {
     (side == me ? play.Option(0) : play.Option(1).Yes()).Resolve();
     EXPECT_EQ(Duel::GetFieldCard(side, LOCATION_FZONE, 0), city);
     EXPECT_TRUE(replaced.IsLocation(LOCATION_GRAVE));
-    EXPECT_EQ(pyro.IsLocation(LOCATION_HAND), side == opponent);
+    EXPECT_EQ(pyro.IsLocation(LOCATION_HAND) && pyro.IsControler(me), side == opponent);
     EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, small));
     EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND)));
     EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_DECK)));
