@@ -188,8 +188,23 @@ TEST(IgnitionBanishing, TheLevelChangesByOneForEachAttributeBanished) {
   board.Activate(card).Choose({light, dark}).Option(aux::Stringid(30291086, 4)).Resolve();
   EXPECT_TRUE(light.IsLocation(LOCATION_REMOVED) && dark.IsReason(REASON_COST));
   EXPECT_EQ(card.GetLevel(), 2);
+  board.Fill(me, LOCATION_HAND, 2, kLight);
+  Card copy = board.Place(me, LOCATION_MZONE, 30291086);
+  EXPECT_FALSE(board.CanActivate(card) || board.CanActivate(copy));
   board.EndTurn().Resolve();
   EXPECT_EQ(card.GetLevel(), 4);
+}
+
+TEST(IgnitionBanishing, TheLevelOfACardTurnedFaceDownMeanwhileStays) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 30291086);
+  Card light = board.Place(me, LOCATION_HAND, kLight);
+  board.Activate(card)
+      .Choose(light)
+      .Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(card, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_EQ(card.GetLevel(), card.GetOriginalLevel());
 }
 
 TEST(IgnitionBanishing, ReturnedTargetsCanOnlyRaiseALowLevel) {
