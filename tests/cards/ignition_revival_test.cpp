@@ -161,7 +161,7 @@ TEST(IgnitionRevival, AThunderOfAnotherNameIsNormalSummonedInAddition) {
       board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_LIGHT, .race = RACE_THUNDER});
   board.Summon(card).Resolve();
   board.Activate(card).Resolve();
-  EXPECT_TRUE(thunder.IsOnField() && thunder.IsNormalSummoned());
+  EXPECT_TRUE(thunder.IsInMainMZone(me) && thunder.IsNormalSummoned());
   board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_LIGHT, .race = RACE_THUNDER});
   EXPECT_FALSE(board.CanActivate(card));
 }
@@ -174,7 +174,7 @@ TEST(IgnitionRevival, AMachineInTheExtraMonsterZoneServesAsThisCardFreesAZone) {
   EXPECT_FALSE(board.CanActivate(card));
   Card machine = board.Place(me, LOCATION_EMZONE, {.type = TYPE_FUSION, .race = RACE_MACHINE});
   board.Activate(card).Resolve();
-  EXPECT_TRUE(dark.IsOnField());
+  EXPECT_TRUE(dark.IsInMainMZone(me));
   EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED) && machine.IsLocation(LOCATION_REMOVED));
 }
 
