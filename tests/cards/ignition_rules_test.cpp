@@ -79,12 +79,13 @@ TEST(IgnitionRules, TheDeclaredNameIsForbiddenThroughTheOpponentsTurn) {
   Card set = board.Place(opponent, LOCATION_SZONE, kDeclared, kSet);
   Activation(set).Register();
   Card held = board.Place(me, LOCATION_HAND, kDeclared);
+  Card stocked = board.Place(opponent, LOCATION_DECK, kDeclared);
   board.Place(me, LOCATION_MZONE);
   board.Activate(monster).Announce(kDeclared.code).Resolve();
   EXPECT_FALSE(board.CanActivate(monster));
   board.Destroy(opponent, monster).Resolve();
   board.EndTurn().Resolve();
-  EXPECT_TRUE(held.IsForbidden());
+  EXPECT_TRUE(held.IsForbidden() && stocked.IsForbidden());
   EXPECT_FALSE(board.CanActivate(set));
   board.EndTurn().Resolve();
   EXPECT_TRUE(board.CanActivate(set));
