@@ -21,6 +21,7 @@ TEST(PaidProcedures, NoEffectSummonsThoseThatNeedTheirProcedure) {
 TEST(PaidProcedures, TributesTotallingTenThousandGiveAsMuch) {
   Board board;
   Card monster = board.Place(me, LOCATION_HAND, 10000);
+  board.Fill(opponent, LOCATION_MZONE, 5);  // only the player's own zones count
   board.Fill(me, LOCATION_MZONE, 4);
   EXPECT_FALSE(board.CanSpecialSummon(monster));
   Card giant = board.Place(me, LOCATION_MZONE, {.attack = 5000, .defense = 5000});
@@ -56,6 +57,15 @@ TEST(PaidProcedures, TheNamedFieldSpellSweepsAllButItsMonster) {
   EXPECT_TRUE(monster.IsOnField());
 }
 
+TEST(PaidProcedures, ASweeperThatLeftMeanwhileIsSweptToo) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 10485110);
+  board.Place(me, LOCATION_FZONE, {.code = CARD_UMI, .type = TYPE_SPELL | TYPE_FIELD});
+  Card other = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(monster).Meanwhile([&] { Duel::SendtoHand(monster, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE) && other.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(PaidProcedures, TributingEverythingSumsThePrintedAttack) {
   Board board;
   Card monster = board.Place(me, LOCATION_HAND, 12338068);
@@ -89,6 +99,18 @@ TEST(PaidProcedures, TheFurtherNormalSummonLocksOtherTypesAndItsTributeRecovers)
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, normal));
   EXPECT_TRUE(
       Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_GRAVE, {.race = RACE_DRAGON})));
+}
+
+TEST(PaidProcedures, TheFurtherNormalSummonIsOncePerTurnByName) {
+  Board board;
+  board.Affect(me, EFFECT_SET_SUMMON_COUNT_LIMIT, 2);
+  Group copies = Group::FromCards(
+      {board.Place(me, LOCATION_GRAVE, 13224603), board.Place(me, LOCATION_GRAVE, 13224603)});
+  for (Card copy : copies) board.SummonByEffect(copy).Resolve();
+  Group hand = board.Fill(me, LOCATION_HAND, 2);
+  board.Activate(copies[0]).Choose(hand[0]).Resolve();
+  EXPECT_TRUE(hand[0].IsNormalSummoned());
+  EXPECT_FALSE(board.CanActivate(copies[0]) || board.CanActivate(copies[1]));
 }
 
 TEST(PaidProcedures, OtherwiseSummonedItRecoversNothingAndSummonsOnlyThatTurn) {
