@@ -76,7 +76,8 @@ TEST(PlayerRules, ABanishedNameIsLockedForBothPlayersForGood) {
   Card other = board.PlaceQuick(opponent);
   EXPECT_FALSE(board.CanActivate(trap));
   Card banished = board.Place(me, LOCATION_HAND, kSkip);
-  board.Activate(trap).Resolve();
+  board.Place(me, LOCATION_HAND);
+  board.Activate(trap).Choose(banished).Resolve();
   EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
   for (int turn = 0; turn < 2; ++turn) board.EndTurn().Resolve();
   EXPECT_FALSE(board.CanActivate(mine));
@@ -107,6 +108,8 @@ TEST(PlayerRules, TheLastBattleDecidesTheDuel) {
                                     board.Place(opponent, LOCATION_MZONE),
                                     board.Place(opponent, LOCATION_HAND), trap});
     if (test.challenger >= 0) board.Place(opponent, LOCATION_DECK, {.attack = test.challenger});
+    EXPECT_FALSE(board.CanActivate(trap));
+    Duel::SetLP(me, 1001);
     EXPECT_FALSE(board.CanActivate(trap));
     Duel::SetLP(me, 1000);
     board.Activate(trap).Choose(spared).Resolve();
