@@ -85,6 +85,7 @@ TEST(RitualSummons, GraveyardTributesServeOnceEvenAfterTheSpellWasActivated) {
   board.Place(me, LOCATION_GRAVE, {.level = 12});
   EXPECT_FALSE(board.CanActivate(first));
   board.Activate(spell).Resolve();
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, 12157563)));
   board.Activate(first)
       .Choose(monster)
       .Offering({buried[0], buried[1]})
@@ -257,7 +258,8 @@ TEST_F(ExactSix, ReturnsATributeOnceTheChainHasEnded) {
       .Offering({tributes[0], tributes[1]})
       .Choose(tributes[0])
       .Resolve();
-  EXPECT_TRUE(tributes[0].IsLocation(LOCATION_HAND) && spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(tributes[0].IsLocation(LOCATION_HAND) && tributes[0].IsControler(me));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
 }
 
 TEST_F(ExactSix, ReturnsNothingWhenItReachesTheGraveyardLater) {
