@@ -88,13 +88,15 @@ TEST(SummonSearchers, TheDelayedOnesAnswerASummonFollowedByMore) {
   const std::pair<Passcode, Plain> cases[] = {{16188701, {.race = RACE_CYBERSE, .level = 3}},
                                               {23076639, {.race = RACE_FIEND, .level = 5}},
                                               {26523337, {.race = RACE_FISH}},
-                                              {27877771, {.alias = 27877771}}};
+                                              {27877771, {.alias = 27877771}},
+                                              {1047075, {.type = TYPE_SPELL}}};
   for (const auto& [code, wanted] : cases) {
     SCOPED_TRACE(code);
     Board board;
     Card card = board.Place(me, LOCATION_HAND, code);
     Card other = board.Place(me, LOCATION_HAND);
-    board.Place(me, LOCATION_DECK, wanted);
+    Card kept = board.Place(me, LOCATION_DECK, wanted);
+    if (code == 1047075) kept.GetMetatable().listed_names = {CARD_FLAME_SWORDSMAN};
     board
         .Do(me,
             [&](const Call& call) {
@@ -220,6 +222,33 @@ TEST(SummonSearchers, TheExtraDeckIsLockedWhetherOrNotTheSearchFindsItsCard) {
   }
 }
 
+TEST(SummonSearchers, ACopyNormalSummonedByTheSearchSearchesNoMore) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, 21291696);
+  Card copy = board.Place(me, LOCATION_HAND, 21291696);
+  Group named = Group::FromCards(
+      {board.Place(me, LOCATION_DECK, 58680635), board.Place(me, LOCATION_DECK, 58680635)});
+  board.Summon(c)
+      .Trigger(c)
+      .Choose(named[0])
+      .Yes()
+      .Offering({named[0], copy})
+      .Choose(copy)
+      .NeverOffering(copy)
+      .Resolve();
+  EXPECT_TRUE(copy.IsNormalSummoned() && named[1].IsLocation(LOCATION_DECK));
+}
+
+TEST(SummonSearchers, AThunderTurnedFaceDownMeanwhileLendsNoLevel) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, 21291696);
+  Card thunder = board.Place(me, LOCATION_MZONE, {.race = RACE_THUNDER, .level = 7});
+  board.Activate(c)
+      .Meanwhile([&] { Duel::ChangePosition(thunder, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(c.GetLevel(), c.GetOriginalLevel());
+}
+
 TEST(SummonSearchers, ADifferentThunderLevelIsCopiedForTheTurn) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, 21291696);
@@ -229,35 +258,66 @@ TEST(SummonSearchers, ADifferentThunderLevelIsCopiedForTheTurn) {
   board.Place(me, LOCATION_MZONE, {.race = RACE_THUNDER, .level = 7});
   board.Activate(c).Resolve();
   EXPECT_EQ(c.GetLevel(), 7);
+  board.Place(me, LOCATION_MZONE, {.race = RACE_THUNDER, .level = 3});
+  EXPECT_FALSE(board.CanActivate(c));
   board.EndTurn().Resolve();
   EXPECT_EQ(c.GetLevel(), c.GetOriginalLevel());
+}
+
+// Makes a monster of the Extra Deck with the card as its material, and then does something more.
+Play UseAsMaterial(Board& board, Card material, SummonType type, bool banished = false) {
+  Card made = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  Card later = board.Place(me, LOCATION_HAND);
+  return board.Do(me, [=](const Call&) {
+    made.SetMaterial(material);
+    if (banished) {
+      Duel::Remove(material, POS_FACEUP, REASON_EFFECT | REASON_MATERIAL);
+    } else {
+      Duel::SendtoGrave(material, REASON_EFFECT | REASON_MATERIAL);
+    }
+    Duel::SpecialSummon(made, me, {.type = type});
+    Duel::BreakEffect();
+    Duel::SendtoGrave(later, REASON_EFFECT);
+  });
 }
 
 TEST(SummonSearchers, OnlyFusionMaterialInTheGraveyardSearchesAnIllusion) {
   enum { kSearches, kDeclined, kBanished, kSynchro };
   for (int way : {kSearches, kDeclined, kBanished, kSynchro}) {
     SummonType type = way == kSynchro ? SUMMON_TYPE_SYNCHRO : SUMMON_TYPE_FUSION;
-    bool banished = way == kBanished;
     Board board;
     Card c = board.Place(me, LOCATION_MZONE, 23076639);
     Card illusion = board.Place(me, LOCATION_DECK, {.race = RACE_ILLUSION});
-    Card made = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
-    Play summon = board.Do(me, [&](const Call&) {
-      made.SetMaterial(c);
-      if (banished) {
-        Duel::Remove(c, POS_FACEUP, REASON_EFFECT | REASON_MATERIAL);
-      } else {
-        Duel::SendtoGrave(c, REASON_EFFECT | REASON_MATERIAL);
-      }
-      Duel::SpecialSummon(made, me, {.type = type});
-    });
+    Play summon = UseAsMaterial(board, c, type, way == kBanished);
     if (way == kSearches) {
       summon.Trigger(c).Resolve();
     } else {
       (way == kDeclined ? summon.Decline(c) : summon.NeverOffering(c)).Resolve();
     }
     EXPECT_EQ(illusion.IsLocation(LOCATION_HAND), way == kSearches);
+    if (way != kSearches) continue;
+    // Once per turn by name.
+    Card copy = board.Place(me, LOCATION_MZONE, 23076639);
+    board.Place(me, LOCATION_DECK, {.race = RACE_ILLUSION});
+    UseAsMaterial(board, copy, SUMMON_TYPE_FUSION).NeverOffering(copy).Resolve();
   }
+}
+
+TEST(SummonSearchers, TheBanishedFishStaysWhileYouCannotSpecialSummon) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, 26523337);
+  board.Place(me, LOCATION_GRAVE, {.race = RACE_FISH});
+  board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
+  board.Do(me, [&](const Call&) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); })
+      .NeverOffering(c)
+      .Resolve();
+}
+
+TEST(SummonSearchers, NoExcavationForAPlayerWhoCannotSendFromTheDeck) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, 11590299);
+  board.Affect(me, EFFECT_CANNOT_DISCARD_DECK);
+  EXPECT_FALSE(board.CanActivate(c));
 }
 
 TEST(SummonSearchers, TheFishCanBanishItselfAndReturnForTheOneItAdded) {
