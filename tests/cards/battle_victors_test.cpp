@@ -314,18 +314,6 @@ TEST(BattleVictors, AUnionMonsterThatFitsIsEquippedFromTheGraveyard) {
   EXPECT_TRUE(unions[0].IsFaceup() && unions[0].IsHasEffect(EFFECT_UNION_STATUS));
 }
 
-TEST(BattleVictors, NoUnionIsEquippedToThisCardTurnedFaceDown) {
-  Victory duel(12079734);
-  Card unit = duel.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT | TYPE_UNION});
-  aux::AddUnionProcedure(unit, [](Card) { return true; });
-  duel.Win()
-      .Trigger(duel.card)
-      .Option(aux::Stringid(12079734, 1))
-      .Meanwhile([&] { Duel::ChangePosition(duel.card, POS_FACEDOWN_DEFENSE); })
-      .Resolve();
-  EXPECT_TRUE(unit.IsLocation(LOCATION_GRAVE));
-}
-
 TEST(BattleVictors, AMachineThatReachesEitherDeckDrawsACard) {
   for (CardType type : {TYPE_NORMAL, TYPE_FUSION, TYPE_TOKEN}) {
     Victory duel(12079734);

@@ -87,7 +87,7 @@ TEST(DeckSearches, ThePlayerPicksWhichMonsterIsTaken) {
     Group wanted =
         board.Fill(me, LOCATION_DECK, 2, {.alias = CARD_KURIBOH, .attack = 300, .defense = 200});
     board.Activate(spell).Choose(wanted[1]).Option(0).Resolve();
-    EXPECT_TRUE(wanted[1].IsLocation(LOCATION_HAND) && wanted[1].IsControler(me));
+    EXPECT_TRUE(wanted[1].IsLocation(LOCATION_HAND) && board.WasShown(wanted[1], opponent));
   }
 }
 
@@ -230,7 +230,7 @@ TEST(DeckSearches, ThePyroSearchNeedsACardInTheOpponentsFieldZone) {
     (side == me ? play.Option(0) : play.Option(1).Yes()).Resolve();
     EXPECT_EQ(Duel::GetFieldCard(side, LOCATION_FZONE, 0), city);
     EXPECT_TRUE(replaced.IsLocation(LOCATION_GRAVE));
-    EXPECT_EQ(pyro.IsLocation(LOCATION_HAND) && pyro.IsControler(me), side == opponent);
+    EXPECT_EQ(pyro.IsLocation(LOCATION_HAND) && board.WasShown(pyro, opponent), side == opponent);
     EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, small));
     EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND)));
     EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_DECK)));

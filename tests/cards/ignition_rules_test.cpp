@@ -79,7 +79,7 @@ TEST(IgnitionRules, TheDeclaredNameIsForbiddenThroughTheOpponentsTurn) {
   Card set = board.Place(opponent, LOCATION_SZONE, kDeclared, kSet);
   Activation(set).Register();
   Card held = board.Place(me, LOCATION_HAND, kDeclared);
-  Card stocked = board.Place(opponent, LOCATION_DECK, kDeclared);
+  Card stocked = board.Place(me, LOCATION_DECK, kDeclared);
   board.Place(me, LOCATION_MZONE);
   board.Activate(monster).Announce(kDeclared.code).Resolve();
   EXPECT_FALSE(board.CanActivate(monster));

@@ -258,7 +258,7 @@ TEST_F(ExactSix, ReturnsATributeOnceTheChainHasEnded) {
       .Offering({tributes[0], tributes[1]})
       .Choose(tributes[0])
       .Resolve();
-  EXPECT_TRUE(tributes[0].IsLocation(LOCATION_HAND) && tributes[0].IsControler(me));
+  EXPECT_TRUE(tributes[0].IsLocation(LOCATION_HAND) && board.WasShown(tributes[0], opponent));
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
 }
 
