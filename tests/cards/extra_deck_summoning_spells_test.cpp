@@ -35,14 +35,16 @@ TEST(ExtraDeckSummoningSpells, TheReturnNeedsALargeSynchroAndAnotherCardAndASync
   struct Row {
     int leader;
     Passcode in_grave;
+    bool tuner;
     bool offered;
   };
-  for (auto [leader, in_grave, offered] :
-       {Row{8, 0, true}, Row{7, 0, false}, Row{8, kReturnSynchro, false}}) {
+  for (auto [leader, in_grave, tuner, offered] :
+       {Row{8, 0, true, true}, Row{7, 0, true, false}, Row{8, kReturnSynchro, true, false},
+        Row{8, 0, false, false}}) {
     Board board;
     Card trap = board.Place(me, LOCATION_SZONE, kReturnSynchro);
     board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = leader});
-    board.Place(me, LOCATION_MZONE, kTuner);
+    board.Place(me, LOCATION_MZONE, tuner ? kTuner : Plain{.level = 2});
     board.Place(me, LOCATION_MZONE);
     SynchroOfLevel(board, 6);
     if (in_grave) {

@@ -112,6 +112,17 @@ TEST(HandSummoningSpells, TheBattlePhaseSummonIsOnlyForTheBattlePhase) {
   EXPECT_TRUE(monster.IsFaceup() && monster.IsControler(me) && monster.IsOnField());
 }
 
+TEST(HandSummoningSpells, AGeminiMonsterOnTheFieldIsSummonedAgain) {
+  for (Passcode code : {kAnyWay, kMidBattle}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, code);
+    Card gemini = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_GEMINI});
+    if (code == kMidBattle) board.ToBattlePhase().Resolve();
+    board.Activate(card).Resolve();
+    EXPECT_TRUE(gemini.IsGeminiStatus()) << code;
+  }
+}
+
 TEST(HandSummoningSpells, OnlyOneOfEachNameIsActivatedInATurn) {
   for (Passcode code : {kShared, kMidBattle, kMatching, kFacing}) {
     Board board;
