@@ -14,6 +14,54 @@ Group Tokens(Player player) {
       Own(player, LOCATION_MZONE).Where([](Card c) { return c.IsType(TYPE_TOKEN); }));
 }
 
+// Forbids the player's Special Summons of Tokens that have, or that lack, all of these properties.
+void LockTokens(Board& board, const MonsterData& t, bool those_alike) {
+  Card source = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                            {.position = POS_FACEUP});
+  PlayerEffect(source, LOCATION_SZONE, EFFECT_CANNOT_SPECIAL_SUMMON, Side::Opponent)
+      .SetTarget([t, those_alike](Effect, Card m) {
+        if (!m.IsType(TYPE_TOKEN)) return false;
+        bool alike = m.IsLevel(t.level) && m.IsRace(t.race) && m.IsAttribute(t.attribute) &&
+                     m.GetAttack() == t.attack && m.GetDefense() == t.defense;
+        return alike == those_alike;
+      })
+      .Register();
+}
+
+TEST(TokenSpells, ThePermissionIsAskedForTheTokensOwnProperties) {
+  constexpr MonsterData kBeast = {.level = 1, .race = RACE_BEAST, .attribute = ATTRIBUTE_EARTH};
+  struct Case {
+    Passcode code;
+    MonsterData token;
+  };
+  for (const Case& c : {Case{kHippos, kBeast},
+                        {kSwarm,
+                         {.attack = 500,
+                         .defense = 1200,
+                         .level = 4,
+                         .race = RACE_INSECT,
+                         .attribute = ATTRIBUTE_EARTH}},
+                        {kUpkeep, {.level = 1, .race = RACE_FIEND, .attribute = ATTRIBUTE_DARK}}}) {
+    for (bool alike : {true, false}) {
+      SCOPED_TRACE(c.code * 10 + alike);
+      Board board;
+      Card card = board.Place(me, c.code == kHippos ? LOCATION_SZONE : LOCATION_HAND, c.code);
+      board.Place(me, LOCATION_MZONE, kInsect);
+      LockTokens(board, c.token, alike);
+      EXPECT_EQ(board.CanActivate(card), !alike);
+    }
+  }
+  for (bool alike : {true, false}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kHerd);
+    board.Place(me, LOCATION_HAND, kLeader);
+    LockTokens(board, kBeast, alike);
+    Play play = board.Activate(trap);
+    (alike ? play : play.Yes()).Resolve();
+    EXPECT_EQ(Tokens(me).size(), alike ? 0 : 4);
+  }
+}
+
 TEST(TokenSpells, TheLeaderComesThenATokenForEachFreeZone) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kHerd);
@@ -124,6 +172,7 @@ TEST(TokenSpells, TheMirrorTokenCopiesTheSynchrosCurrentValuesAndDealsNoBattleDa
   board.Activate(spell).Resolve();
   ASSERT_EQ(Tokens(me).size(), 1);
   Card token = Tokens(me).GetFirst();
+  EXPECT_EQ(token.GetOwner(), me);
   EXPECT_EQ(token.GetBaseAttack(), 2500);
   EXPECT_EQ(token.GetBaseDefense(), 1500);
   EXPECT_EQ(token.GetLevel(), 7);
