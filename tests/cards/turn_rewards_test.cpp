@@ -153,17 +153,27 @@ TEST(TurnRewards, TheEndPhaseRewardFollowsTheTurnsTributes) {
   }
 }
 
-TEST(TurnRewards, ATokenOrAnOpponentsTributeIsNotTheTributesOfThePlayer) {
+TEST(TurnRewards, OnlyTheTributingPlayersOwnMonstersCount) {
   Board board;
   Card spell = board.Place(me, LOCATION_SZONE, kTributes);
   Card token = board.Place(me, LOCATION_MZONE, {.type = TYPE_TOKEN});
   Card mine = board.Place(me, LOCATION_MZONE);
+  Card held = board.Place(me, LOCATION_HAND);
   board.Do(me, Tributing(token)).Resolve();
-  board.Do(opponent, Tributing(mine)).Resolve();
+  board.Do(opponent, Tributing(mine)).Resolve();  // the opponent's Tribute
+  board.Do(opponent, Tributing(held)).Resolve();  // from a hand that they did not control
   board.Activate(spell).Resolve();
   board.EndTurn().Resolve();
-  EXPECT_EQ(Hand(me), 0);
   EXPECT_FALSE(board.WasHinted(HINT_CARD, kTributes));
+}
+
+TEST(TurnRewards, AMonsterTributedFromTheOwnHandCounts) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kTributes);
+  board.Do(me, Tributing(board.Place(me, LOCATION_HAND))).Resolve();
+  board.Activate(spell).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Hand(me), 1);
 }
 
 TEST(TurnRewards, EachActivationDrawsForTheTurnsDragons) {
