@@ -308,7 +308,7 @@ class Card {
   // ---- Position, control and Setting
   bool IsCanChangePosition() const;
   bool IsCanTurnSet() const;
-  bool IsAbleToChangeControler() const;
+  bool IsAbleToChangeControler() const;  // its own permission, wherever it lies
   bool IsControlerCanBeChanged() const;  // and there is a zone for it
   bool IsControlerCanBeChanged(bool ignore_zone, Zones zones = ZONES_ALL) const;
   bool IsSSetable() const;

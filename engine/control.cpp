@@ -83,7 +83,9 @@ void Announce(const Cards& changed) {
   SetOperated(changed);
 }
 
-bool CanBeTaken(Card card) { return card.IsAbleToChangeControler() && !ResistsActor(card); }
+bool CanBeTaken(Card card) {
+  return card.IsLocation(LOCATION_MZONE) && card.IsAbleToChangeControler() && !ResistsActor(card);
+}
 
 bool CanAllBeTakenFrom(const Group& cards, Player player) {
   return std::ranges::all_of(
@@ -206,12 +208,15 @@ bool Duel::SwapControl(const Group& a, const Group& b, const ControlOptions& opt
   return true;
 }
 
+// A card's own permission, wherever it lies: a monster in a Graveyard may be made another
+// player's material. Taking control of it asks for the Monster Zone besides.
 bool Card::IsAbleToChangeControler() const {
-  return IsLocation(LOCATION_MZONE) && !FirstEffectOn(*this, EFFECT_CANNOT_CHANGE_CONTROL);
+  return !FirstEffectOn(*this, EFFECT_CANNOT_CHANGE_CONTROL);
 }
 
 bool Card::IsControlerCanBeChanged() const { return IsControlerCanBeChanged(false); }
 
 bool Card::IsControlerCanBeChanged(bool ignore_zone, Zones zones) const {
-  return IsAbleToChangeControler() && (ignore_zone || ZonesAcross(*this, zones));
+  return IsLocation(LOCATION_MZONE) && IsAbleToChangeControler() &&
+         (ignore_zone || ZonesAcross(*this, zones));
 }

@@ -274,6 +274,17 @@ TEST(Control, TemporaryControlEndsWithThePhaseOrInTheGraveyard) {
   }
 }
 
+TEST(Control, ThePermissionHoldsOffTheFieldButControlIsTakenOnlyThere) {
+  Board board;
+  Card buried = board.Place(opponent, LOCATION_GRAVE);
+  EXPECT_TRUE(buried.IsAbleToChangeControler());
+  EXPECT_FALSE(buried.IsControlerCanBeChanged());
+  Act(board, [=] { EXPECT_EQ(Duel::GetControl(buried, me), 0); });
+  EXPECT_TRUE(buried.IsLocation(LOCATION_GRAVE) && buried.IsControler(opponent));
+  board.Affect(buried, EFFECT_CANNOT_CHANGE_CONTROL);
+  EXPECT_FALSE(buried.IsAbleToChangeControler());
+}
+
 TEST(Control, FullFieldsCanSwapAndSwapBack) {
   Board board;
   Card mine = board.Fill(me, LOCATION_MZONE, 5)[1];
