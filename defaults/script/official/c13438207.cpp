@@ -1,0 +1,41 @@
+// When a Plant monster you control destroys an opponent's monster by battle and sends it to the
+// Graveyard: inflict damage to your opponent equal to the original ATK of the destroyed monster.
+#include "card_script.h"
+
+namespace c13438207 {
+
+constexpr Passcode id = 13438207;
+
+static bool condition(const Call& call) {
+  Card c = call.eg.GetFirst();
+  if (!c.IsRelateToBattle() || !c.IsStatus(STATUS_OPPO_BATTLE) || !c.IsControler(call.tp) ||
+      !c.IsRace(RACE_PLANT)) {
+    return false;
+  }
+  Card destroyed = c.GetBattleTarget();
+  return destroyed && destroyed.IsLocation(LOCATION_GRAVE) && destroyed.IsMonster() &&
+         destroyed.IsReason(REASON_BATTLE);
+}
+
+static bool target(const Call& call) {
+  int amount = call.eg.GetFirst().GetBattleTarget().GetBaseAttack();
+  if (call.IsProbe()) return amount > 0;
+  return step::AimAtPlayer(CATEGORY_DAMAGE, call.Opponent(), amount);
+}
+
+static void activate(const Call&) { step::DamageTargetPlayer(); }
+
+static void initial_effect(Card c) {
+  Activation(c, EVENT_BATTLE_DESTROYING)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_DAMAGE)
+      .SetProperty(EFFECT_FLAG_PLAYER_TARGET)
+      .SetCondition(condition)
+      .SetTarget(target)
+      .SetOperation(activate)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c13438207

@@ -1,0 +1,59 @@
+// When a monster you control inflicts 1500 or less battle damage to your opponent by a direct
+// attack: discard your entire hand; excavate the top card of your Deck, and if it is a monster,
+// send it to the Graveyard and inflict 500 damage to your opponent, then repeat this until a card
+// that is not a monster is excavated or 8 monsters have been sent. You can only activate 1 card
+// with this name per turn.
+#include "card_script.h"
+
+namespace c15381252 {
+
+constexpr Passcode id = 15381252;
+
+static bool condition(const Call& call) {
+  return call.ep == call.Opponent() && call.eg.GetFirst().IsControler(call.tp) && call.ev <= 1500 &&
+         !Duel::GetAttackTarget();
+}
+
+static bool cost(const Call& call) {
+  Group hand = Duel::GetFieldGroup(call.tp, LOCATION_HAND).RemoveCard(call.Handler());
+  if (call.IsProbe()) {
+    return !hand.empty() && hand.FilterCount(&Card::IsDiscardable) == hand.size();
+  }
+  Duel::SendtoGrave(hand, REASON_COST | REASON_DISCARD);
+  return true;
+}
+
+static bool target(const Call& call) {
+  return !call.IsProbe() || Duel::IsPlayerCanDiscardDeck(call.tp, 1);
+}
+
+static void activate(const Call& call) {
+  Player opponent = call.Opponent();
+  for (int left = 8;
+       left > 0 && Duel::IsPlayerCanDiscardDeck(call.tp, 1) && Duel::GetLP(opponent) > 0;) {
+    if (left < 8) Duel::BreakEffect();
+    Duel::ConfirmDecktop(call.tp, 1);
+    Card top = Duel::GetDecktopGroup(call.tp, 1).GetFirst();
+    if (!top.IsMonster()) return;
+    Duel::DisableShuffleCheck();
+    Duel::SendtoGrave(top, REASON_EFFECT | REASON_EXCAVATE);
+    if (!top.IsLocation(LOCATION_GRAVE)) return;
+    Duel::Damage(opponent, 500, REASON_EFFECT);
+    --left;
+  }
+}
+
+static void initial_effect(Card c) {
+  Activation(c, EVENT_BATTLE_DAMAGE)
+      .SetCategory(CATEGORY_DECKDES)
+      .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
+      .SetCondition(condition)
+      .SetCost(cost)
+      .SetTarget(target)
+      .SetOperation(activate)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c15381252

@@ -1,0 +1,47 @@
+// When a Psychic monster you control with a Level is destroyed by battle with an opponent's
+// attacking monster and sent to the Graveyard: destroy that attacking monster, and if you do,
+// inflict 300 damage to your opponent for each Level the destroyed monster had.
+#include "card_script.h"
+#include "families/battle_aftermath.h"
+
+namespace c16678947 {
+
+constexpr Passcode id = 16678947;
+
+static bool condition(const Call& call) {
+  Card c = call.eg.GetFirst();
+  return c.IsPreviousControler(call.tp) && c.IsLocation(LOCATION_GRAVE) && c.IsRace(RACE_PSYCHIC) &&
+         c.IsPreviousRaceOnField(RACE_PSYCHIC) && c.GetPreviousLevelOnField() > 0 &&
+         battle_aftermath::DestroyedByTheirAttacker(call, c);
+}
+
+static bool target(const Call& call) {
+  if (call.IsProbe()) return battle_aftermath::AimAtAttacker(call);
+  int level = call.eg.GetFirst().GetPreviousLevelOnField();
+  call.e.SetLabel(level);
+  battle_aftermath::AimAtAttacker(call);
+  Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(call.Opponent(), 300 * level));
+  return true;
+}
+
+static void activate(const Call& call) {
+  Card attacker = battle_aftermath::TheirAttacker(call);
+  if (attacker && Duel::Destroy(attacker, REASON_EFFECT) > 0) {
+    Duel::Damage(call.Opponent(), 300 * call.e.GetLabel(), REASON_EFFECT);
+  }
+}
+
+static void initial_effect(Card c) {
+  Activation(c, EVENT_BATTLE_DESTROYED)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_DESTROY | CATEGORY_DAMAGE)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .SetCondition(condition)
+      .SetTarget(target)
+      .SetOperation(activate)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c16678947

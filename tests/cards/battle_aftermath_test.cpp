@@ -1,0 +1,355 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kPlantPayback = 13438207, kPsychicDamage = 16678947, kPsychicGain = 23323812,
+                   kFacedownReplacement = 19590644, kFeedTheXyz = 19272658,
+                   kBanishAllMonsters = 14391920, kExcavation = 15381252, kDirectGain = 22537443,
+                   kBattleRecruit = 28378427, kSpellcasterRecruit = 16964437,
+                   kGrowingGain = 2130625;
+
+constexpr Lying kDefending = {.position = POS_FACEUP_DEFENSE};
+
+// The opponent's turn, with a 2000 ATK attacker of theirs and my Set Trap.
+struct Ambush {
+  Board board{{.turn_player = opponent}};
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Card trap;
+
+  explicit Ambush(Passcode code) : trap(board.Place(me, LOCATION_SZONE, code)) {}
+};
+
+TEST(BattleAftermath, APlantThatDestroysDealsTheOriginalAttack) {
+  enum { kPlays, kZeroAttack, kNotAPlant, kBanished };
+  for (int way : {kPlays, kZeroAttack, kNotAPlant, kBanished}) {
+    SCOPED_TRACE(way);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kPlantPayback);
+    Card plant =
+        board.Place(me, LOCATION_MZONE,
+                    {.race = way == kNotAPlant ? RACE_WARRIOR : RACE_PLANT, .attack = 3000});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = way == kZeroAttack ? 0 : 1200});
+    board.Affect(theirs, EFFECT_UPDATE_ATTACK, 500);
+    if (way == kBanished) board.Affect(theirs, EFFECT_TO_GRAVE_REDIRECT, LOCATION_REMOVED);
+    Play play = board.Attack(plant, theirs);
+    (way == kPlays ? play.Respond(trap) : play.NeverOffering(trap)).Resolve();
+    int battle = 3000 - (way == kZeroAttack ? 500 : 1700);
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - battle - (way == kPlays ? 1200 : 0));
+  }
+}
+
+TEST(BattleAftermath, APsychicDestroyedByTheAttackerStrikesBack) {
+  for (Passcode code : {kPsychicDamage, kPsychicGain}) {
+    SCOPED_TRACE(code);
+    Ambush a(code);
+    Card psychic = a.board.Place(me, LOCATION_MZONE, {.race = RACE_PSYCHIC, .level = 3});
+    a.board.Attack(a.attacker, psychic).Respond(a.trap).Resolve();
+    EXPECT_TRUE(a.attacker.IsReason(REASON_DESTROY) && a.attacker.IsReason(REASON_EFFECT));
+    EXPECT_EQ(Duel::GetLP(opponent), code == kPsychicDamage ? 8000 - 900 : 8000);
+    EXPECT_EQ(Duel::GetLP(me), code == kPsychicGain ? 7000 + 2000 : 7000);
+  }
+}
+
+TEST(BattleAftermath, OnlyTheDamageNeedsALevelAndTheGraveyard) {
+  enum { kNoLevel, kBanished, kNotPsychic, kMyOwnAttack };
+  for (int way : {kNoLevel, kBanished, kNotPsychic, kMyOwnAttack}) {
+    for (Passcode code : {kPsychicDamage, kPsychicGain}) {
+      SCOPED_TRACE(testing::Message() << way << " " << code);
+      Board board({.turn_player = way == kMyOwnAttack ? me : opponent});
+      Card trap = board.Place(me, LOCATION_SZONE, code);
+      Card psychic = board.Place(me, LOCATION_MZONE,
+                                 {.race = way == kNotPsychic ? RACE_FIEND : RACE_PSYCHIC,
+                                  .level = way == kNoLevel ? 0 : 4,
+                                  .attack = way == kMyOwnAttack ? 0 : 1000});
+      Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+      if (way == kBanished) board.Affect(psychic, EFFECT_TO_GRAVE_REDIRECT, LOCATION_REMOVED);
+      Play play =
+          way == kMyOwnAttack ? board.Attack(psychic, theirs) : board.Attack(theirs, psychic);
+      bool offered = code == kPsychicGain && (way == kNoLevel || way == kBanished);
+      (offered ? play.Respond(trap) : play.NeverOffering(trap)).Resolve();
+      EXPECT_EQ(theirs.IsOnField(), !offered);
+    }
+  }
+}
+
+TEST(BattleAftermath, TheGainIsTheAttackAsItWasDestroyed) {
+  Ambush a(kPsychicGain);
+  Card psychic = a.board.Place(me, LOCATION_MZONE, {.race = RACE_PSYCHIC});
+  a.board.Attack(a.attacker, psychic)
+      .Respond(a.trap)
+      .Inspect([] { EXPECT_EQ(Duel::GetOperationInfo(1, CATEGORY_RECOVER)->param, 2000); })
+      .Meanwhile([&] { a.board.Affect(a.attacker, EFFECT_UPDATE_ATTACK, 700); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7000 + 2700);
+}
+
+TEST(BattleAftermath, NothingHappensOnceTheAttackerChangedHands) {
+  for (Passcode code : {kPsychicDamage, kPsychicGain}) {
+    Ambush a(code);
+    Card psychic = a.board.Place(me, LOCATION_MZONE, {.race = RACE_PSYCHIC});
+    a.board.Attack(a.attacker, psychic)
+        .Respond(a.trap)
+        .Meanwhile([&] { Duel::GetControl(a.attacker, me); })
+        .Resolve();
+    EXPECT_TRUE(a.attacker.IsOnField());
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_EQ(Duel::GetLP(me), 7000);
+  }
+}
+
+TEST(BattleAftermath, AReplacementUpToTheDestroyedMonstersAttackIsSetAndShown) {
+  for (int attack : {1000, 1001}) {
+    Ambush a(kFacedownReplacement);
+    Card second = a.board.Place(me, LOCATION_SZONE, kFacedownReplacement);
+    Card replacement = a.board.Place(me, LOCATION_DECK, {.attack = attack});
+    Card mine = a.board.Place(me, LOCATION_MZONE);
+    Play play = a.board.Attack(a.attacker, mine);
+    if (attack > 1000) {
+      play.NeverOffering(a.trap).Resolve();
+      continue;
+    }
+    play.Respond(a.trap).Resolve();
+    EXPECT_EQ(replacement.GetPosition(), POS_FACEDOWN_DEFENSE);
+    EXPECT_TRUE(a.board.WasShown(replacement, opponent));
+    // Only one may be activated in a turn.
+    Card other = a.board.Place(me, LOCATION_MZONE);
+    a.board.Place(me, LOCATION_DECK, {.attack = 0});
+    Card attacker = a.board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    a.board.Attack(attacker, other).NeverOffering(second).Resolve();
+  }
+}
+
+TEST(BattleAftermath, TheReplacementFollowsTheAttackWhereTheMonsterLies) {
+  Ambush a(kFacedownReplacement);
+  Card mine = a.board.Place(me, LOCATION_MZONE);
+  Card strong = a.board.Place(me, LOCATION_DECK, {.attack = 1500});
+  a.board.Place(me, LOCATION_DECK, {.attack = 100});
+  a.board.Attack(a.attacker, mine)
+      .Respond(a.trap)
+      .Meanwhile([&] { a.board.Affect(mine, EFFECT_UPDATE_ATTACK, 500); })
+      .Choose(strong)
+      .Resolve();
+  EXPECT_TRUE(strong.IsLocation(LOCATION_MZONE));
+}
+
+TEST(BattleAftermath, AnOpponentsMonsterSentFromTheFieldFeedsMyXyz) {
+  for (bool by_battle : {true, false}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kFeedTheXyz);
+    Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .attack = 2500});
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    Card buried = board.Place(opponent, LOCATION_GRAVE);
+    board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_SPELL});
+    Play play = by_battle
+                    ? board.Attack(xyz, theirs)
+                    : board.Do(me, [&](const Call&) { Duel::SendtoGrave(theirs, REASON_EFFECT); });
+    play.Respond(trap).Choose(buried).Resolve();
+    EXPECT_EQ(xyz.GetOverlayCount(), 1);
+    EXPECT_TRUE(buried.IsLocation(LOCATION_OVERLAY) || theirs.IsLocation(LOCATION_OVERLAY));
+  }
+}
+
+TEST(BattleAftermath, MyOwnMonstersOrTheirHandDoNotFeedTheXyz) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kFeedTheXyz);
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT});
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card held = board.Place(opponent, LOCATION_HAND);
+  board.Place(opponent, LOCATION_GRAVE);
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(mine, REASON_EFFECT); })
+      .NeverOffering(trap)
+      .Resolve();
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(held, REASON_EFFECT); })
+      .NeverOffering(trap)
+      .Resolve();
+}
+
+TEST(BattleAftermath, FromTheGraveyardItTurnsAMonsterFromTheExtraDeck) {
+  struct Case {
+    Position before, after;
+  };
+  for (const Case& c : {Case{POS_FACEUP_ATTACK, POS_FACEUP_DEFENSE},
+                        {POS_FACEUP_DEFENSE, POS_FACEUP_ATTACK},
+                        {POS_FACEDOWN_DEFENSE, POS_FACEUP_ATTACK}}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_GRAVE, kFeedTheXyz);
+    board.Place(opponent, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_EFFECT});
+    Card fusion =
+        board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION}, {.position = c.before});
+    board.Activate(trap).Resolve();
+    EXPECT_EQ(fusion.GetPosition(), c.after);
+    EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
+  }
+}
+
+TEST(BattleAftermath, EveryMonsterOfTheDecksAndGraveyardsIsBanishedAfterAHeavyHit) {
+  for (int attack : {3000, 2999}) {
+    Ambush a(kBanishAllMonsters);
+    a.board.Affect(a.attacker, EFFECT_UPDATE_ATTACK, attack - 2000);
+    Card decked = a.board.Place(opponent, LOCATION_DECK), mine = a.board.Place(me, LOCATION_DECK);
+    Card buried = a.board.Place(opponent, LOCATION_GRAVE),
+         spell = a.board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
+    Play play = a.board.Attack(a.attacker);
+    if (attack < 3000) {
+      play.NeverOffering(a.trap).Resolve();
+      continue;
+    }
+    play.Respond(a.trap).Resolve();
+    for (Card c : {decked, mine, buried}) EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
+    EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE) && a.attacker.IsOnField());
+  }
+}
+
+TEST(BattleAftermath, UnderTheFieldBanishingRuleTheMonsterZonesAreSwept) {
+  Ambush a(kBanishAllMonsters);
+  a.board.Affect(a.attacker, EFFECT_UPDATE_ATTACK, 1000);
+  a.board.Affect(opponent, CARD_SPIRIT_ELIMINATION);
+  Card buried = a.board.Place(opponent, LOCATION_GRAVE);
+  a.board.Attack(a.attacker).Respond(a.trap).Resolve();
+  EXPECT_TRUE(a.attacker.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(buried.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(BattleAftermath, ExcavatedMonstersDealDamageUntilASpell) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kExcavation);
+  Card held = board.Place(me, LOCATION_HAND);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1500});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+  Group monsters = board.Fill(me, LOCATION_DECK, 2, Plain{});
+  board.Attack(attacker).Respond(trap).Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_GRAVE) && held.IsReason(REASON_DISCARD));
+  for (Card c : monsters) EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1500 - 1000);
+  EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst().GetType(), TYPE_SPELL);
+}
+
+TEST(BattleAftermath, AtMostEightMonstersAreExcavated) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kExcavation);
+  board.Place(me, LOCATION_HAND);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  board.Fill(me, LOCATION_DECK, 9, Plain{});
+  board.Attack(attacker).Respond(trap).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1000 - 4000);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 1 + 8 + 1);
+}
+
+TEST(BattleAftermath, TheExcavationNeedsAWholeDiscardableHandAndALightHit) {
+  enum { kEmptyHand, kUndiscardable, kTooMuch, kAttacked };
+  for (int way : {kEmptyHand, kUndiscardable, kTooMuch, kAttacked}) {
+    SCOPED_TRACE(way);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kExcavation);
+    if (way != kEmptyHand) board.Place(me, LOCATION_HAND);
+    if (way == kUndiscardable) board.Affect(board.Place(me, LOCATION_HAND), EFFECT_CANNOT_TO_GRAVE);
+    Card attacker = board.Place(me, LOCATION_MZONE, {.attack = way == kTooMuch ? 1501 : 1500});
+    Card target = way == kAttacked ? board.Place(opponent, LOCATION_MZONE, {.attack = 0}) : Card();
+    board.Attack(attacker, target).NeverOffering(trap).Resolve();
+  }
+}
+
+TEST(BattleAftermath, ADirectHitOnTheOpponentIsGained) {
+  for (Player attacking : {me, opponent}) {
+    Board board({.turn_player = attacking});
+    Card trap = board.Place(me, LOCATION_SZONE, kDirectGain);
+    Card attacker = board.Place(attacking, LOCATION_MZONE, {.attack = 1300});
+    Play play = board.Attack(attacker);
+    if (attacking == opponent) {
+      play.NeverOffering(trap).Resolve();
+      continue;
+    }
+    play.Respond(trap).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 9300);
+  }
+}
+
+TEST(BattleAftermath, AnAttackOnAMonsterGainsNothing) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kDirectGain);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1300});
+  board.Attack(attacker, board.Place(opponent, LOCATION_MZONE, {.attack = 100}))
+      .NeverOffering(trap)
+      .Resolve();
+}
+
+TEST(BattleAftermath, TheBattleDamageRecruitsAtMostItsOwnAttack) {
+  Ambush a(kBattleRecruit);
+  Card discard = a.board.Place(me, LOCATION_HAND);
+  Card exact = a.board.Place(me, LOCATION_DECK, {.attack = 2000});
+  a.board.Place(me, LOCATION_DECK, {.attack = 2001});
+  a.board.Attack(a.attacker).Respond(a.trap).Resolve();
+  EXPECT_TRUE(discard.IsReason(REASON_DISCARD | REASON_COST));
+  EXPECT_EQ(exact.GetPosition(), POS_FACEUP_ATTACK);
+}
+
+TEST(BattleAftermath, TheRecruitsNeedTheirKind) {
+  enum { kNoDiscard, kEffectDamage, kAllTooStrong };
+  for (int way : {kNoDiscard, kEffectDamage, kAllTooStrong}) {
+    Ambush a(kBattleRecruit);
+    if (way != kNoDiscard) a.board.Place(me, LOCATION_HAND);
+    a.board.Place(me, LOCATION_DECK, {.attack = way == kAllTooStrong ? 2001 : 0});
+    if (way == kEffectDamage) {
+      a.board.Do(opponent, [](const Call&) { Duel::Damage(me, 2000, REASON_EFFECT); })
+          .NeverOffering(a.trap)
+          .Resolve();
+    } else {
+      a.board.Attack(a.attacker).NeverOffering(a.trap).Resolve();
+    }
+  }
+}
+
+TEST(BattleAftermath, AnyDamageRecruitsADarkSpellcaster) {
+  struct Case {
+    Race race;
+    Attribute attribute;
+    int attack;
+    bool summoned;
+  };
+  for (const Case& c : {Case{RACE_SPELLCASTER, ATTRIBUTE_DARK, 800, true},
+                        {RACE_SPELLCASTER, ATTRIBUTE_DARK, 801, false},
+                        {RACE_SPELLCASTER, ATTRIBUTE_LIGHT, 800, false},
+                        {RACE_FIEND, ATTRIBUTE_DARK, 800, false}}) {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kSpellcasterRecruit);
+    Card recruit = board.Place(me, LOCATION_DECK,
+                               {.attribute = c.attribute, .race = c.race, .attack = c.attack});
+    Play play = board.Do(opponent, [](const Call&) { Duel::Damage(me, 800, REASON_EFFECT); });
+    (c.summoned ? play.Respond(trap) : play.NeverOffering(trap)).Resolve();
+    EXPECT_EQ(recruit.IsLocation(LOCATION_MZONE), c.summoned);
+  }
+}
+
+TEST(BattleAftermath, TheSpellcasterComesInTheDamageStepToo) {
+  Ambush a(kSpellcasterRecruit);
+  Card recruit =
+      a.board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .race = RACE_SPELLCASTER});
+  a.board.Attack(a.attacker).Respond(a.trap).Resolve();
+  EXPECT_TRUE(recruit.IsLocation(LOCATION_MZONE));
+}
+
+TEST(BattleAftermath, EachCopyAlreadyInTheGraveyardAddsToTheGain) {
+  for (int copies : {0, 2}) {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kGrowingGain);
+    for (int i = 0; i < copies; ++i) board.Place(me, LOCATION_GRAVE, kGrowingGain);
+    board.Place(opponent, LOCATION_GRAVE, kGrowingGain);
+    board.Do(opponent, [](const Call&) { Duel::Damage(me, 100, REASON_EFFECT); })
+        .Respond(trap)
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 8000 - 100 + 1000 + 500 * copies);
+  }
+}
+
+TEST(BattleAftermath, OnlyTheDamagedPlayerGains) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kGrowingGain);
+  board.Do(me, [](const Call&) { Duel::Damage(opponent, 100, REASON_EFFECT); })
+      .NeverOffering(trap)
+      .Resolve();
+  Ambush a(kGrowingGain);
+  a.board.Attack(a.attacker).Respond(a.trap).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 2000 + 1000);
+}
+
+}  // namespace
