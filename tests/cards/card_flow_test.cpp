@@ -65,12 +65,16 @@ TEST(CardFlow, AHandCardGoesOnTopOrAtTheBottom) {
   }
 }
 
-TEST(CardFlow, TheSpellShufflesItselfIntoTheDeck) {
-  Board board;
-  Card spell = board.Place(me, LOCATION_HAND, kSelfShuffle);
-  board.Activate(spell).Resolve();
-  EXPECT_TRUE(spell.IsLocation(LOCATION_DECK));
-  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 0);
+TEST(CardFlow, TheSpellShufflesItselfIntoTheDeckUnlessItWasDestroyed) {
+  for (bool destroyed : {false, true}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kSelfShuffle);
+    Play play = board.Activate(spell);
+    if (destroyed) (void)play.Meanwhile([&] { Duel::Destroy(spell, REASON_EFFECT); });
+    play.Resolve();
+    EXPECT_EQ(spell.IsLocation(LOCATION_GRAVE), destroyed);
+    EXPECT_EQ(spell.IsLocation(LOCATION_DECK), !destroyed);
+  }
 }
 
 TEST(CardFlow, TheMillIsTheDifferenceBetweenTheDecks) {
@@ -237,10 +241,16 @@ TEST(CardFlow, AFieldSpellFromTheDeckWhileOnlyTheOpponentHasOne) {
   Card spell = board.Place(me, LOCATION_HAND, kFieldFromDeck);
   Card second = board.Place(me, LOCATION_HAND, kFieldFromDeck);
   Card field = board.Place(me, LOCATION_DECK, kFieldSpell);
+  board.Place(me, LOCATION_DECK, kFieldSpell);
   EXPECT_FALSE(board.CanActivate(spell));
   board.Place(opponent, LOCATION_FZONE, kFieldSpell);
-  board.Activate(spell).Resolve();
+  board.Activate(spell)
+      .Inspect([] { EXPECT_TRUE(Duel::HasFlagEffect(me, CARD_MAGICAL_MIDBREAKER)); })
+      .Choose({field})
+      .Resolve();
   EXPECT_TRUE(field.IsLocation(LOCATION_FZONE) && field.IsFaceup());
+  EXPECT_FALSE(Duel::HasFlagEffect(me, CARD_MAGICAL_MIDBREAKER));
+  board.Destroy(opponent, field).Resolve();
   EXPECT_FALSE(board.CanActivate(second));
 }
 
