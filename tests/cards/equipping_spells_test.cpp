@@ -93,7 +93,9 @@ TEST(EquippingSpells, AnOpposingMonsterNoStrongerThanTheXyzBecomesItsMaterial) {
   board.Place(opponent, LOCATION_MZONE, {.attack = 500}, {.position = POS_FACEDOWN_DEFENSE});
   EXPECT_FALSE(board.CanActivate(spell));
   Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
-  board.Activate(spell).Resolve();
+  Card another = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  board.Activate(spell).Choose(weak).Resolve();
+  EXPECT_TRUE(another.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(weak.GetOverlayTarget(), xyz);
   EXPECT_FALSE(board.CanActivate(copy));
 }
@@ -119,13 +121,15 @@ TEST(EquippingSpells, AHandMonsterOfNoHigherLevelComesAndTakesTheGraveyardMonste
   board.Place(me, LOCATION_GRAVE, {.level = 5});
   Card higher = board.Place(me, LOCATION_HAND, {.level = 4});
   EXPECT_FALSE(board.CanActivate(spell));
+  board.Place(me, LOCATION_GRAVE, {.level = 4});
   Card grave = board.Place(me, LOCATION_GRAVE, {.code = 701, .level = 3, .attack = 1600});
   Card lower = board.Place(me, LOCATION_HAND, {.level = 2});
   board.Activate(spell).Choose(grave).Offering({lower}).Choose(lower).Resolve();
   EXPECT_TRUE(higher.IsLocation(LOCATION_HAND));
   EXPECT_EQ(grave.GetEquipTarget(), lower);
   EXPECT_EQ(lower.GetAttack(), 1000 + 800);
-  EXPECT_FALSE(board.CanActivate(copy));
+  board.Place(me, LOCATION_GRAVE, {.level = 3});
+  EXPECT_FALSE(board.CanActivate(copy));  // with the higher Level in hand, there would be one
   Effect lock = Duel::IsPlayerAffectedByEffect(me, EFFECT_CANNOT_ACTIVATE);
   ASSERT_TRUE(lock);
   EXPECT_EQ(lock.GetLabel(), 701);
@@ -174,7 +178,9 @@ TEST(EquippingSpells, TheCardAttachesItselfToAnyonesXyz) {
     Card trap = board.Place(me, LOCATION_SZONE, kSelf);
     EXPECT_FALSE(board.CanActivate(trap));
     Card xyz = board.Place(opponent, LOCATION_MZONE, kXyz);
+    board.Place(me, LOCATION_MZONE, kXyz);
     board.Activate(trap)
+        .Choose(xyz)
         .Meanwhile([&] {
           if (turned) Duel::ChangePosition(xyz, POS_FACEDOWN_DEFENSE);
         })
@@ -193,6 +199,7 @@ TEST(EquippingSpells, TwoNamesakesBindTheMonsterWhileBothStay) {
   EXPECT_FALSE(board.CanActivate(spell));
   Card held = board.Place(me, LOCATION_HAND, kNamed);
   board.Place(me, LOCATION_DECK, kNamed);
+  board.Fill(me, LOCATION_DECK, 2, kNamed);
   board.Activate(spell).Choose({grave, held}).Resolve();
   EXPECT_EQ(grave.GetEquipTarget(), monster);
   EXPECT_EQ(held.GetEquipTarget(), monster);
@@ -221,6 +228,46 @@ TEST(EquippingSpells, WithOneNamesakeLeftNothingIsEquippedButTheLockStands) {
       .Resolve();
   EXPECT_TRUE(monster.GetEquipGroup().empty());
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND)));
+}
+
+TEST(EquippingSpells, WithNoZoneLeftAtResolutionNothingIsPlaced) {
+  constexpr Plain kSpell = {.type = TYPE_SPELL | TYPE_CONTINUOUS};
+  {
+    Board board;
+    Card spell = board.Place(me, LOCATION_SZONE, kUnionSpell);
+    board.Place(me, LOCATION_MZONE, kMachine);
+    Card unit = MachineUnion(board, LOCATION_DECK);
+    board.Fill(me, LOCATION_SZONE, 3, kSpell);
+    board.Activate(spell).Meanwhile([&] { board.Place(me, LOCATION_SZONE, kSpell); }).Resolve();
+    EXPECT_TRUE(unit.IsLocation(LOCATION_DECK));
+  }
+  {
+    Board board;
+    Card spell = board.Place(me, LOCATION_SZONE, kRevive);
+    board.Place(me, LOCATION_GRAVE, {.level = 3});
+    Card monster = board.Place(me, LOCATION_HAND, {.level = 3});
+    board.Fill(me, LOCATION_SZONE, 3, kSpell);
+    board.Activate(spell).Meanwhile([&] { board.Place(me, LOCATION_SZONE, kSpell); }).Resolve();
+    EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
+  }
+  {
+    Board board;
+    Card spell = board.Place(me, LOCATION_SZONE, kUnionChoice);
+    Card unit = MachineUnion(board, LOCATION_MZONE);
+    board.Place(me, LOCATION_MZONE, kMachine);
+    board.Fill(me, LOCATION_SZONE, 3, kSpell);
+    board.Activate(spell).Meanwhile([&] { board.Place(me, LOCATION_SZONE, kSpell); }).Resolve();
+    EXPECT_TRUE(unit.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+TEST(EquippingSpells, TheHandMonsterNeedsAZoneOfMyOwn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kRevive);
+  board.Place(me, LOCATION_GRAVE, {.level = 3});
+  board.Place(me, LOCATION_HAND, {.level = 3});
+  board.Fill(me, LOCATION_MZONE, 5);
+  EXPECT_FALSE(board.CanActivate(spell));
 }
 
 }  // namespace
