@@ -1,0 +1,96 @@
+// When you Special Summon 1 monster with 1500 or less ATK, while your opponent controls a face-up
+// monster: Special Summon every card with its name from your hand, Deck and Graveyard in Attack
+// Position. Then your opponent chooses 1 face-up monster they control, and Special Summons every
+// card with its name from their hand, Deck and Graveyard. Send any that cannot be summoned to the
+// Graveyard.
+#include "card_script.h"
+
+namespace c12247206 {
+
+constexpr Passcode id = 12247206;
+
+static Query copies(Player player, Card monster) {
+  Passcode code = monster.GetCode();
+  return Own(player, LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE).Where([code](Card c) {
+    return c.IsCode(code);
+  });
+}
+
+static bool condition(const Call& call) {
+  if (call.eg.size() != 1) return false;
+  Card tc = call.eg.GetFirst();
+  return tc.IsLocation(LOCATION_MZONE) && tc.IsControler(call.tp) && tc.IsFaceup() &&
+         tc.IsAttackBelow(1500) &&
+         Duel::IsExistingMatchingCard(Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup));
+}
+
+static bool target(const Call& call) {
+  Card tc = call.eg.GetFirst();
+  if (call.IsProbe()) {
+    Group own = Duel::GetMatchingGroup(copies(call.tp, tc));
+    return step::HasRoom(call.tp) && !own.empty() &&
+           own.FilterCount(step::Summonable(call)) == own.size();
+  }
+  tc.CreateEffectRelation(call.e);
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
+                         CardsFrom(1, PLAYER_NONE, LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE));
+  return true;
+}
+
+static int room(Player player) {
+  int free = Duel::GetLocationCount(player, LOCATION_MZONE);
+  return free > 1 && step::IsOneAtATime(player) ? 1 : free;
+}
+
+// Places the copies that there is room for, and adds the others to the leftovers.
+static void place(Player player, Group copies, int room, Position position, Group leftovers) {
+  if (copies.size() > room) {
+    Group chosen = step::Select(player, HINTMSG_SPSUMMON, copies, room);
+    leftovers.Merge(copies.Sub(chosen));
+    copies = chosen;
+  }
+  for (Card copy : copies) Duel::SpecialSummonStep(copy, player, {.position = position});
+}
+
+static void activate(const Call& call) {
+  Player opponent = call.Opponent();
+  Card tc = call.eg.GetFirst();
+  Group leftovers;
+  int own_room = room(call.tp);
+  Group own = Duel::GetMatchingGroup(
+      copies(call.tp, tc).Where(aux::NecroValleyFilter(step::Summonable(call))));
+  if (own_room > 0 && tc.IsFaceup() && tc.IsRelateToEffect(call.e)) {
+    place(call.tp, own, own_room, POS_FACEUP_ATTACK, leftovers);
+  }
+
+  int their_room = room(opponent);
+  Effect e = call.e;
+  Filter theirs_summonable = aux::NecroValleyFilter(
+      [e, opponent](Card c) { return c.IsCanBeSpecialSummoned(e, opponent); });
+  Group chosen = step::Select(
+      opponent, HINTMSG_FACEUP,
+      Own(opponent, LOCATION_MZONE).Where([opponent, theirs_summonable](Card c) {
+        return c.IsFaceup() &&
+               Duel::IsExistingMatchingCard(copies(opponent, c).Where(theirs_summonable));
+      }));
+  if (their_room > 0 && !chosen.empty()) {
+    Group theirs =
+        Duel::GetMatchingGroup(copies(opponent, chosen.GetFirst()).Where(theirs_summonable));
+    if (!theirs.empty()) place(opponent, theirs, their_room, POS_FACEUP, leftovers);
+  }
+  Duel::SpecialSummonComplete();
+  Duel::SendtoGrave(leftovers, REASON_EFFECT);
+}
+
+static void initial_effect(Card c) {
+  Activation(c, EVENT_SPSUMMON_SUCCESS)
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetCondition(condition)
+      .SetTarget(target)
+      .SetOperation(activate)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c12247206

@@ -1,0 +1,313 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kSummonStop = 1637760, kSilence = 11429811, kPurge = 1248895,
+                   kPitfall = 15083728, kDoubleSweep = 30127518, kDinoCall = 11925569,
+                   kDarkCall = 2047519, kCopies = 12247206, kTwins = 23812568, kMimic = 21843307;
+
+// A monster of the player's in the hand that has a Special Summon procedure of its own.
+Card WithProcedure(Board& board, Player player) {
+  Card monster = board.Place(player, LOCATION_HAND, {.attack = 1200});
+  FreeProcedure(monster, LOCATION_HAND).Register();
+  return monster;
+}
+
+TEST(SummonAnswers, SummonStopNegatesTheOpponentsMainPhaseSummon) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kSummonStop);
+  Card monster = WithProcedure(board, opponent);
+  Card other = board.Place(opponent, LOCATION_HAND);
+  int hand = Duel::GetFieldGroupCount(opponent, LOCATION_HAND);
+  board.SpecialSummon(monster).By(me).Respond(trap).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(monster.IsReason(REASON_DESTROY));
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), hand);  // lost 1, drew 1
+  EXPECT_FALSE(board.CanSummon(other));  // the rest of the Main Phase is skipped
+}
+
+TEST(SummonAnswers, SummonStopIsRefusedOnItsOwnTurnOrWhenTheOpponentCannotDraw) {
+  {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kSummonStop);
+    board.SpecialSummon(WithProcedure(board, me)).NeverOffering(trap).Resolve();
+  }
+  {
+    Board board({.turn_player = opponent, .deck = 0});
+    Card trap = board.Place(me, LOCATION_SZONE, kSummonStop);
+    board.SpecialSummon(WithProcedure(board, opponent)).NeverOffering(trap).Resolve();
+  }
+}
+
+TEST(SummonAnswers, SilenceNegatesSummonsOfEitherPlayer) {
+  for (Player summoner : {me, opponent}) {
+    Board board({.turn_player = summoner});
+    Card trap = board.Place(me, LOCATION_SZONE, kSilence);
+    Card monster = board.Place(summoner, LOCATION_HAND, {.type = TYPE_EFFECT});
+    board.Summon(monster).By(me).Respond(trap).Resolve();
+    EXPECT_TRUE(monster.IsDisabled()) << int(summoner == me);
+    EXPECT_TRUE(monster.IsHasEffect(EFFECT_CANNOT_ATTACK)) << int(summoner == me);
+    EXPECT_FALSE(monster.IsCanBeFusionMaterial()) << int(summoner == me);
+  }
+}
+
+TEST(SummonAnswers, SilenceSparesAMonsterTurnedFaceDown) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kSilence);
+  Card monster = board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT});
+  board.Summon(monster)
+      .Respond(trap)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(monster, POS_FACEUP_ATTACK);
+  EXPECT_FALSE(monster.IsHasEffect(EFFECT_CANNOT_ATTACK));
+}
+
+TEST(SummonAnswers, PurgeDestroysEveryCopyInTheControllersHandAndDeck) {
+  for (Player owner : {me, opponent}) {
+    Board board({.turn_player = owner});
+    Card trap = board.Place(me, LOCATION_SZONE, kPurge);
+    Plain named = {.code = 90000001, .attack = 2000};
+    Card monster = board.Place(owner, LOCATION_HAND, named);
+    Card in_hand = board.Place(owner, LOCATION_HAND, named);
+    Card in_deck = board.Place(owner, LOCATION_DECK, named);
+    board.Summon(monster).By(me).Respond(trap).Resolve();
+    EXPECT_TRUE(in_hand.IsLocation(LOCATION_GRAVE) && in_deck.IsLocation(LOCATION_GRAVE))
+        << int(owner == me);
+    EXPECT_TRUE(monster.IsOnField());
+  }
+}
+
+TEST(SummonAnswers, PurgeIsRefused) {
+  struct Case {
+    Plain monster;
+    bool copy_in_deck;
+    bool offered;
+  };
+  // My own monster needs a copy; the opponent's needs a name that a Main Deck can hold.
+  for (auto [owner, c] : {std::pair(me, Case{{.attack = 2000}, false, false}),
+                          {me, Case{{.attack = 2001}, true, false}},
+                          {opponent, Case{{.attack = 2000}, false, true}},
+                          {opponent, Case{{.type = TYPE_FUSION, .attack = 2000}, false, false}}}) {
+    Board board({.turn_player = owner});
+    Card trap = board.Place(me, LOCATION_SZONE, kPurge);
+    c.monster.code = 90000002;
+    Card monster =
+        board.Place(owner, LOCATION_MZONE, c.monster, {.position = POS_FACEDOWN_DEFENSE});
+    if (c.copy_in_deck) board.Place(owner, LOCATION_DECK, c.monster);
+    Play play = board.Reposition(monster).By(me);
+    c.offered ? play.Respond(trap).Resolve() : play.NeverOffering(trap).Resolve();
+  }
+}
+
+TEST(SummonAnswers, PitfallDestroysTheOpponentsWeakSummon) {
+  struct Case {
+    Player summoner;
+    int defense;
+    bool flip;
+    bool offered;
+  };
+  for (Case c : {Case{opponent, 500, false, true},
+                 {opponent, 500, true, true},
+                 {opponent, 501, false, false},
+                 {me, 500, false, false}}) {
+    Board board({.turn_player = c.summoner});
+    Card trap = board.Place(me, LOCATION_SZONE, kPitfall);
+    Card monster = c.flip ? board.Place(c.summoner, LOCATION_MZONE, {.defense = c.defense},
+                                        {.position = POS_FACEDOWN_DEFENSE})
+                          : board.Place(c.summoner, LOCATION_HAND, {.defense = c.defense});
+    Play play = c.flip ? board.Reposition(monster) : board.Summon(monster);
+    if (!c.offered) {
+      play.NeverOffering(trap).Resolve();
+      continue;
+    }
+    play.By(me).Respond(trap).Resolve();
+    EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+TEST(SummonAnswers, PitfallIgnoresSpecialSummonsAndChecksTheDefenseAgain) {
+  {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kPitfall);
+    board.SummonByEffect(board.Place(opponent, LOCATION_HAND, {.defense = 0}))
+        .NeverOffering(trap)
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kPitfall);
+  Card monster = board.Place(opponent, LOCATION_HAND, {.defense = 500});
+  board.Summon(monster)
+      .By(me)
+      .Respond(trap)
+      .Meanwhile([&] { step::Give(monster, monster, EFFECT_UPDATE_DEFENSE, 1); })
+      .Resolve();
+  EXPECT_TRUE(monster.IsOnField());
+}
+
+TEST(SummonAnswers, DoubleSweepSendsTheSummonedAndTheirNamesakes) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kDoubleSweep);
+  Plain named = {.code = 90000003};
+  Group pair = board.Fill(opponent, LOCATION_HAND, 2, named);
+  Card in_deck = board.Place(opponent, LOCATION_DECK, named);
+  Card in_hand = board.Place(opponent, LOCATION_HAND, named);
+  Card mine = board.Place(me, LOCATION_DECK, named);
+  board.Do(opponent, [pair](const Call& call) { Duel::SpecialSummon(pair, call.tp); })
+      .By(me)
+      .Respond(trap)
+      .Resolve();
+  for (Card c : {pair[0], pair[1], in_deck, in_hand}) EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(mine.IsLocation(LOCATION_DECK));
+}
+
+TEST(SummonAnswers, DoubleSweepIsRefusedForOneMonster) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kDoubleSweep);
+  board.SummonByEffect(board.Place(opponent, LOCATION_HAND)).NeverOffering(trap).Resolve();
+}
+
+TEST(SummonAnswers, CallsSummonFromTheHandOnlyTheMonstersNamed) {
+  struct Case {
+    Passcode trap;
+    bool special;
+    Plain monster;
+    bool offered;
+  };
+  for (Case c : {Case{kDinoCall, true, {.race = RACE_DINOSAUR}, true},
+                 {kDinoCall, true, {.race = RACE_DRAGON}, false},
+                 {kDarkCall, false, {.attribute = ATTRIBUTE_DARK, .level = 4}, true},
+                 {kDarkCall, false, {.attribute = ATTRIBUTE_DARK, .level = 5}, false},
+                 {kDarkCall, false, {.attribute = ATTRIBUTE_LIGHT, .level = 4}, false}}) {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, c.trap);
+    Card mine = board.Place(me, LOCATION_HAND, c.monster);
+    Card theirs = board.Place(opponent, LOCATION_HAND);
+    Play play = c.special ? board.SummonByEffect(theirs) : board.Summon(theirs);
+    if (!c.offered) {
+      play.NeverOffering(trap).Resolve();
+      continue;
+    }
+    play.By(me).Respond(trap).Resolve();
+    EXPECT_TRUE(mine.IsOnField()) << c.trap;
+  }
+}
+
+TEST(SummonAnswers, CallsAnswerOnlyTheOpponent) {
+  for (Passcode code : {kDinoCall, kDarkCall}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, code);
+    board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_DARK, .race = RACE_DINOSAUR});
+    Card monster = board.Place(me, LOCATION_HAND);
+    (code == kDinoCall ? board.SummonByEffect(monster) : board.Summon(monster))
+        .NeverOffering(trap)
+        .Resolve();
+  }
+}
+
+TEST(SummonAnswers, DarkCallAnswersAFlipSummon) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kDarkCall);
+  Card mine = board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_DARK});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Reposition(theirs).By(me).Respond(trap).Resolve();
+  EXPECT_TRUE(mine.IsOnField());
+}
+
+// My summoned monster with copies in hand, Deck and Graveyard, and the opponent's with one in hand.
+struct Copies {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kCopies);
+  Plain named = {.code = 90000004, .attack = 1500}, their_named = {.code = 90000005};
+  Card summoned = board.Place(me, LOCATION_HAND, named);
+  Group mine = Group::FromCards({board.Place(me, LOCATION_HAND, named),
+                                 board.Place(me, LOCATION_DECK, named),
+                                 board.Place(me, LOCATION_GRAVE, named)});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, their_named);
+  Card their_copy = board.Place(opponent, LOCATION_HAND, their_named);
+};
+
+TEST(SummonAnswers, CopiesSummonsWhatFitsAndSendsTheRest) {
+  for (bool one_at_a_time : {false, true}) {
+    Copies c;
+    c.board.Fill(me, LOCATION_MZONE, 2);
+    if (one_at_a_time) c.board.Affect(me, CARD_BLUEEYES_SPIRIT);
+    int room = one_at_a_time ? 1 : 2;
+    Group picked = Group::FromCards({c.mine[0], c.mine[2]});
+    Play play = c.board.SummonByEffect(c.summoned).Respond(c.trap);
+    (one_at_a_time ? play.Choose({c.mine[1]}) : play.Choose(picked)).Resolve();
+    EXPECT_EQ(c.mine.FilterCount([](Card x) { return x.IsLocation(LOCATION_MZONE); }), room);
+    EXPECT_EQ(c.mine.FilterCount([](Card x) { return x.IsLocation(LOCATION_GRAVE); }), 3 - room);
+    for (Card x : c.mine.Filter(&Card::IsOnField)) EXPECT_TRUE(x.IsPosition(POS_FACEUP_ATTACK));
+    EXPECT_TRUE(c.their_copy.IsOnField() && c.their_copy.IsFaceup());
+  }
+}
+
+TEST(SummonAnswers, CopiesIsRefused) {
+  for (int blocked : {1, 2}) {
+    Copies c;
+    if (blocked == 1) c.board.Affect(c.mine[1], EFFECT_CANNOT_SPECIAL_SUMMON);
+    if (blocked == 2) Duel::SendtoGrave(c.theirs, REASON_RULE);
+    c.board.SummonByEffect(c.summoned).NeverOffering(c.trap).Resolve();
+  }
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kCopies);
+  Plain strong = {.code = 90000006, .attack = 1501};
+  board.Place(me, LOCATION_DECK, strong);
+  board.Place(opponent, LOCATION_MZONE);
+  board.SummonByEffect(board.Place(me, LOCATION_HAND, strong)).NeverOffering(trap).Resolve();
+}
+
+struct Twins {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTwins);
+  Group fellows = Group::FromCards(
+      {board.Place(me, LOCATION_HAND, kTwins), board.Place(me, LOCATION_DECK, kTwins)});
+  Card seven = board.Place(me, LOCATION_HAND, {.code = 90000007, .level = 7, .attack = 2500});
+  Group namesakes =
+      board.Fill(me, LOCATION_DECK, 2, {.code = 90000007, .level = 7, .attack = 2500});
+};
+
+TEST(SummonAnswers, TwinsSummonsTwoNamesakesAndDealsTheirAttack) {
+  Twins t;
+  t.board.SummonByEffect(t.seven).Respond(t.trap).Resolve();
+  EXPECT_TRUE(t.namesakes[0].IsOnField() && t.namesakes[1].IsOnField());
+  EXPECT_TRUE(t.fellows[0].IsLocation(LOCATION_GRAVE) && t.fellows[1].IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 3000);
+  Card fusion = t.board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  Card second = t.board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, fusion));
+  t.board.SummonByEffect(fusion).Resolve();
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, second));
+}
+
+TEST(SummonAnswers, TwinsIsRefused) {
+  for (int miss : {0, 1, 2}) {
+    Twins t;
+    if (miss == 0) t.board.Fill(me, LOCATION_MZONE, 3);
+    if (miss == 1) Duel::SendtoGrave(t.namesakes[0], REASON_RULE);
+    if (miss == 2) Duel::SendtoGrave(t.fellows[1], REASON_RULE);
+    t.board.SummonByEffect(t.seven).NeverOffering(t.trap).Resolve();
+  }
+}
+
+TEST(SummonAnswers, MimicBecomesTheNormalSummonedWarrior) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kMimic);
+  Card warrior = board.Place(me, LOCATION_HAND, {.code = 90000008, .level = 3});
+  board.Summon(warrior).Respond(trap).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(trap.IsCode(90000008) && trap.IsLevel(3) && trap.IsType(TYPE_TRAP));
+}
+
+TEST(SummonAnswers, MimicIsRefused) {
+  for (auto [summoner, plain] :
+       {std::pair(me, Plain{.level = 5}), {me, Plain{.race = RACE_FIEND}}, {opponent, Plain{}}}) {
+    Board board({.turn_player = summoner});
+    Card trap = board.Place(me, LOCATION_SZONE, kMimic);
+    board.Place(summoner, LOCATION_MZONE);  // a Tribute for the Level 5
+    board.Summon(board.Place(summoner, LOCATION_HAND, plain)).NeverOffering(trap).Resolve();
+  }
+}
+
+}  // namespace
