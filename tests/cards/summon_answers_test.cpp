@@ -78,6 +78,23 @@ TEST(SummonAnswers, PurgeDestroysEveryCopyInTheControllersHandAndDeck) {
   }
 }
 
+TEST(SummonAnswers, PurgeTargetsTheSummonedMonsterThatIChoose) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kPurge);
+  Plain first = {.code = 90000009}, second = {.code = 90000010};
+  Group pair = Group::FromCards(
+      {board.Place(opponent, LOCATION_HAND, first), board.Place(opponent, LOCATION_HAND, second)});
+  Card first_copy = board.Place(opponent, LOCATION_DECK, first);
+  Card second_copy = board.Place(opponent, LOCATION_DECK, second);
+  board.Do(opponent, [pair](const Call& call) { Duel::SpecialSummon(pair, call.tp); })
+      .By(me)
+      .Respond(trap)
+      .Choose({pair[1]})
+      .Resolve();
+  EXPECT_TRUE(first_copy.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(second_copy.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(SummonAnswers, PurgeIsRefused) {
   struct Case {
     Plain monster;
@@ -281,11 +298,22 @@ TEST(SummonAnswers, TwinsSummonsTwoNamesakesAndDealsTheirAttack) {
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, second));
 }
 
+TEST(SummonAnswers, TwinsSummonsNothingOnceItsTargetIsFaceDown) {
+  Twins t;
+  t.board.SummonByEffect(t.seven)
+      .Respond(t.trap)
+      .Meanwhile([&] { Duel::ChangePosition(t.seven, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
 TEST(SummonAnswers, TwinsIsRefused) {
   for (int miss : {0, 1, 2}) {
     Twins t;
     if (miss == 0) t.board.Fill(me, LOCATION_MZONE, 3);
-    if (miss == 1) Duel::SendtoGrave(t.namesakes[0], REASON_RULE);
+    if (miss == 1)
+      Duel::SendtoGrave(Group::FromCards({t.namesakes[0], t.namesakes[1]}), REASON_RULE);
     if (miss == 2) Duel::SendtoGrave(t.fellows[1], REASON_RULE);
     t.board.SummonByEffect(t.seven).NeverOffering(t.trap).Resolve();
   }
@@ -296,7 +324,7 @@ TEST(SummonAnswers, MimicBecomesTheNormalSummonedWarrior) {
   Card trap = board.Place(me, LOCATION_SZONE, kMimic);
   Card warrior = board.Place(me, LOCATION_HAND, {.code = 90000008, .level = 3});
   board.Summon(warrior).Respond(trap).Resolve();
-  EXPECT_TRUE(trap.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(trap.IsLocation(LOCATION_MZONE) && trap.IsControler(me));
   EXPECT_TRUE(trap.IsCode(90000008) && trap.IsLevel(3) && trap.IsType(TYPE_TRAP));
 }
 
