@@ -1,0 +1,74 @@
+// Pay half your Life Points: Special Summon as many of your face-up banished monsters as you have
+// free Main Monster Zones. Banish them during the End Phase.
+#include "card_script.h"
+
+namespace c27174286 {
+
+constexpr Passcode id = 27174286;
+
+static Query banished(const Call& call) {
+  return Own(call.tp, LOCATION_REMOVED).Where(aux::FaceupFilter(step::Summonable(call)));
+}
+
+static bool target(const Call& call) {
+  if (call.IsProbe()) {
+    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(banished(call));
+  }
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_REMOVED));
+  return true;
+}
+
+static bool carries_mark(Effect e, Card c) { return c.GetFlagEffectLabel(id) == e.GetLabel(); }
+
+static bool rmcon(const Call& call) {
+  Group summoned = call.e.GetLabelObject<Group>();
+  Effect e = call.e;
+  if (!summoned.IsExists([e](Card c) { return carries_mark(e, c); })) {
+    call.e.Reset();
+    return false;
+  }
+  return true;
+}
+
+static void rmop(const Call& call) {
+  Effect e = call.e;
+  Group summoned = call.e.GetLabelObject<Group>();
+  Duel::Remove(summoned.Filter([e](Card c) { return carries_mark(e, c); }), POS_FACEUP,
+               REASON_EFFECT);
+}
+
+static void activate(const Call& call) {
+  int count = Duel::GetLocationCount(call.tp, LOCATION_MZONE);
+  if (count == 0) return;
+  if (step::IsOneAtATime(call.tp)) count = 1;
+  Group chosen = step::Select(call.tp, HINTMSG_SPSUMMON, banished(call), count, count);
+  if (chosen.empty()) return;
+  int field_id = call.Handler().GetFieldID();
+  for (Card c : chosen) {
+    if (Duel::SpecialSummonStep(c, call.tp)) {
+      c.RegisterFlagEffect(id, RESETS_STANDARD_PHASE_END, {.label = field_id});
+    }
+  }
+  Duel::SpecialSummonComplete();
+  DuelWatcher(call.Handler(), EVENT_PHASE + PHASE_END)
+      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+      .SetCountLimit(1)
+      .SetLabel(field_id)
+      .SetLabelObject(chosen)
+      .SetCondition(rmcon)
+      .SetOperation(rmop)
+      .RegisterFor(call.tp);
+}
+
+static void initial_effect(Card c) {
+  Activation(c)
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetCost(Cost::PayHalfLP)
+      .SetTarget(target)
+      .SetOperation(activate)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c27174286
