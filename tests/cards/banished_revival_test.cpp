@@ -63,6 +63,7 @@ TEST(BanishedRevival, FromTheGraveyardACardIsTradedForADrawAndAHandCardAtTheEndP
   EXPECT_TRUE(mine.IsLocation(LOCATION_DECK));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), deck);  // one in, one drawn
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 3);
+  board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, {.position = POS_FACEUP});
   EXPECT_FALSE(board.CanActivate(copy));  // once per turn by name
   board.EndTurn().Choose(lost).Resolve();
   EXPECT_TRUE(lost.IsLocation(LOCATION_REMOVED));
@@ -106,6 +107,8 @@ TEST(BanishedRevival, TheGreatLossNeedsEachPlayerToLoseAPrintedLevelSevenFromThe
   board.Affect(lowered, EFFECT_CHANGE_LEVEL, 3);
   board.Destroy(me, lowered).Resolve();
   EXPECT_TRUE(board.CanActivate(trap));
+  Duel::Remove(Duel::GetFieldGroup(me, LOCATION_GRAVE), POS_FACEUP, REASON_RULE);
+  EXPECT_TRUE(board.CanActivate(trap));  // the opponent's Graveyard is enough
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   EXPECT_FALSE(board.CanActivate(trap));  // the record starts again each turn
@@ -128,6 +131,17 @@ TEST(BanishedRevival, TheGreatLossBanishesBothGraveyardsAndRaisesTheHighestSpell
     EXPECT_TRUE(mine.IsLocation(LOCATION_REMOVED));
     EXPECT_EQ(theirs.IsLocation(LOCATION_MZONE) && theirs.IsControler(me), accepted);
   }
+}
+
+TEST(BanishedRevival, TheGreatLossAsksNothingOfAPlayerWhoCannotSummon) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kGreatLoss);
+  Lose(board, me, {.level = 7});
+  Lose(board, opponent, {.level = 7});
+  Card caster = board.Place(opponent, LOCATION_GRAVE, {.race = RACE_SPELLCASTER});
+  board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
+  board.Activate(trap).Resolve();
+  EXPECT_TRUE(caster.IsLocation(LOCATION_REMOVED));
 }
 
 TEST(BanishedRevival, TheGreatLossLetsThePlayerPickAmongEqualSpellcasters) {
@@ -154,7 +168,7 @@ TEST(BanishedRevival, TheDetachedMonsterIsSummonedFaceDownAndShown) {
   board.Attach(xyz);
   board.Activate(spell).Choose(material).Yes().Resolve();
   EXPECT_TRUE(material.IsLocation(LOCATION_MZONE));
-  EXPECT_TRUE(material.IsPosition(POS_FACEDOWN_DEFENSE));
+  EXPECT_TRUE(material.IsPosition(POS_FACEDOWN_DEFENSE) && material.IsControler(me));
   EXPECT_TRUE(board.WasShown(material, opponent));
   EXPECT_FALSE(board.CanActivate(copy));
 }
@@ -213,6 +227,7 @@ TEST(BanishedRevival, TheTallyCountsOnlyTheOpponentsSummons) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kTally);
   board.Place(me, LOCATION_REMOVED, kDarkSynchro);
+  EXPECT_FALSE(board.CanActivate(trap));
   Group mine = board.Fill(me, LOCATION_HAND, 3);
   board.Do(me, [mine](const Call&) { Duel::SpecialSummon(mine, me); }).Resolve();
   EXPECT_FALSE(board.CanActivate(trap));
@@ -229,11 +244,12 @@ TEST(BanishedRevival, OneSummonBringsBackADarkSynchro) {
   board.Place(me, LOCATION_REMOVED, kDarkSynchro, {.position = POS_FACEDOWN});
   board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK});
   Card dragon = board.Place(me, LOCATION_MZONE, CARD_RED_DRAGON_ARCHFIEND);
-  OpponentSummons(board, 2);
+  OpponentSummons(board, 1);
   EXPECT_FALSE(board.CanActivate(trap));
   Card synchro = board.Place(me, LOCATION_GRAVE, kDarkSynchro);
   board.Activate(trap).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
+  board.Place(me, LOCATION_GRAVE, kDarkSynchro);
   EXPECT_FALSE(board.CanActivate(copy));  // once per turn by name
   board.Destroy(opponent, dragon).Resolve();
   EXPECT_TRUE(dragon.IsLocation(LOCATION_GRAVE));  // no immunity below three
@@ -388,6 +404,10 @@ TEST(BanishedRevival, AFusionInTheExtraMonsterZoneNeedsAFreeMainZone) {
   EXPECT_TRUE(board.CanActivate(spell));
   board.Place(me, LOCATION_MZONE);
   EXPECT_FALSE(board.CanActivate(spell));
+  Card main = board.Place(me, LOCATION_HAND, kReturnFusion);
+  Duel::SendtoGrave(Duel::GetFieldCard(me, LOCATION_MZONE, 0), REASON_RULE);
+  board.Place(me, LOCATION_MZONE, kFusion, {.sequence = 0});
+  EXPECT_TRUE(board.CanActivate(main));  // its leaving frees a Main Monster Zone
 }
 
 // ---- Half the Life Points for banished monsters
@@ -446,6 +466,7 @@ TEST(BanishedRevival, TheReturnedLinkGivesBackAMaterialFromYourGraveyard) {
     Card trap = board.Place(me, LOCATION_SZONE, kLinkReturn);
     Card material = board.Place(me, LOCATION_MZONE);
     Card link = LinkSummoned(board, me, material);
+    board.Fill(opponent, LOCATION_MZONE, 5);
     Play play = board.Activate(trap);
     (accepted ? play.Yes() : play.No()).Resolve();
     EXPECT_TRUE(link.IsLocation(LOCATION_EXTRA));
