@@ -80,6 +80,8 @@ TEST(DrawSpells, EachOathCardIsActivatedOncePerTurn) {
     Card first = board.Place(me, LOCATION_SZONE, c.code);
     Card second = board.Place(me, LOCATION_SZONE, c.code);
     board.Activate(first).Resolve();
+    Duel::SendtoDeck(first, SEQ_DECKBOTTOM,
+                     REASON_EFFECT);  // a Spell in the Graveyard would bar one
     EXPECT_FALSE(board.CanActivate(second));
   }
 }
@@ -100,6 +102,14 @@ TEST(DrawSpells, TheLinkRatingIsDrawnAndTwoCardsGoUnderTheDeck) {
   EXPECT_FALSE(board.CanActivate(second));
 }
 
+TEST(DrawSpells, AHandOfOneCardAfterTheDrawKeepsIt) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, 11434258);
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_LINK | TYPE_EFFECT, .level = 1});
+  board.Activate(spell).Resolve();
+  EXPECT_EQ(Hand(me), 1);
+}
+
 TEST(DrawSpells, ALinkTargetThatLeftDrawsNothing) {
   Board board;
   Card spell = board.Place(me, LOCATION_SZONE, 11434258);
@@ -112,9 +122,11 @@ TEST(DrawSpells, BothHandsGoUnderTheDecksForThreeHundredACard) {
   {
     Board board;
     Card spell = board.Place(me, LOCATION_SZONE, 14057297);
+    Card copy = board.Place(me, LOCATION_SZONE, 14057297);
     board.Fill(me, LOCATION_HAND, 3);
     board.Fill(opponent, LOCATION_HAND, 4);
     board.Activate(spell).Resolve();
+    EXPECT_FALSE(board.CanActivate(copy));
     EXPECT_EQ(Duel::GetLP(me), 8000 - 2100);
     EXPECT_EQ(Hand(me), 5);
     EXPECT_EQ(Hand(opponent), 5);
@@ -339,17 +351,17 @@ TEST(DrawSpells, TheLockSparesItsNameAndMonstersAndEndsWithTheTurn) {
   board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
   board.Place(me, LOCATION_HAND);
   Card quick = board.PlaceQuick(me, TYPE_MONSTER);
-  Card theirs = board.Place(opponent, LOCATION_SZONE, 1073952);
-  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+  Card theirs = board.PlaceQuick(opponent);
+  Card mine = board.PlaceQuick(me);
   board.Activate(spell).Resolve();
   EXPECT_EQ(Hand(me), 3);
   EXPECT_FALSE(board.CanActivate(other));
   EXPECT_TRUE(board.CanActivate(quick));
+  EXPECT_FALSE(board.CanActivate(mine));
+  EXPECT_TRUE(board.CanActivate(theirs));
   EXPECT_TRUE(board.CanActivate(spell, 1));  // from the Graveyard, by its own name
   board.EndTurn().Resolve();
-  EXPECT_TRUE(board.CanActivate(theirs));
-  board.EndTurn().Resolve();
-  EXPECT_TRUE(board.CanActivate(other));
+  EXPECT_TRUE(board.CanActivate(mine));
 }
 
 TEST(DrawSpells, FromTheGraveyardAHandMonsterIsExchangedOncePerTurn) {
@@ -404,7 +416,8 @@ TEST(DrawSpells, ASpiritLetsThePlayerDrawTwo) {
   };
   for (Case c : {Case{5, true, 1, 2}, {5, true, 0, 1}, {1, true, -1, 1}, {5, false, -1, 1}}) {
     SCOPED_TRACE(c.deck * 10 + c.option);
-    Board board({.deck = c.deck});
+    Board board;
+    Duel::SendtoGrave(Duel::GetDecktopGroup(me, 5 - c.deck), REASON_EFFECT);  // mine alone
     Card spell = board.Place(me, LOCATION_SZONE, 30461781);
     board.Place(opponent, LOCATION_MZONE,
                 {.type = c.spirit ? TYPE_EFFECT | TYPE_SPIRIT : TYPE_EFFECT});
