@@ -65,6 +65,7 @@ TEST(EquippingSpells, AMachineUnionComesFromTheDeckAndCannotBeSummonedThisTurn) 
   MachineUnion(board, LOCATION_DECK);
   board.Activate(spell).Choose(unit).Resolve();
   EXPECT_EQ(unit.GetEquipTarget(), machine);
+  EXPECT_TRUE(unit.IsControler(me) && unit.IsLocation(LOCATION_SZONE));
   EXPECT_TRUE(unit.IsHasEffect(EFFECT_UNION_STATUS));
   EXPECT_TRUE(unit.IsHasEffect(EFFECT_CANNOT_SPECIAL_SUMMON));
   EXPECT_FALSE(board.CanActivate(copy));
