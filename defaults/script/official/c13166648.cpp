@@ -1,0 +1,57 @@
+// When an opponent's Xyz Monster declares a direct attack: Special Summon 1 LIGHT Dragon Xyz
+// Monster from your Extra Deck in Attack Position; its ATK becomes the attacking monster's, its
+// effects are negated, and damage calculation is performed between them at once. You can only
+// activate 1 card with this name per turn.
+#include "card_script.h"
+
+namespace c13166648 {
+
+constexpr Passcode id = 13166648;
+constexpr SummonOptions kInAttack = {.position = POS_FACEUP_ATTACK};
+
+static bool condition(const Call& call) {
+  Card attacker = call.eg.GetFirst();
+  return attacker.IsType(TYPE_XYZ) && attacker.IsControler(call.Opponent()) &&
+         !Duel::GetAttackTarget();
+}
+
+static Query dragons(const Call& call) {
+  return Own(call.tp, LOCATION_EXTRA)
+      .Where([](Card c) {
+        return c.IsRace(RACE_DRAGON) && c.IsAttribute(ATTRIBUTE_LIGHT) && c.IsType(TYPE_XYZ);
+      })
+      .Where(step::Summonable(call, kInAttack));
+}
+
+static bool target(const Call& call) {
+  if (call.IsProbe()) {
+    return Duel::GetLocationCountFromEx(call.tp) > 0 && Duel::IsExistingMatchingCard(dragons(call));
+  }
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  return true;
+}
+
+static void activate(const Call& call) {
+  if (Duel::GetLocationCountFromEx(call.tp) <= 0) return;
+  Card dragon = step::SelectOne(call.tp, HINTMSG_SPSUMMON, dragons(call));
+  if (!dragon || Duel::SpecialSummon(dragon, call.tp, kInAttack) == 0) return;
+  Card attacker = call.eg.GetFirst();
+  if (!attacker.IsRelateToBattle() || !attacker.IsFaceup()) return;
+  step::Give(call.Handler(), dragon, EFFECT_SET_ATTACK, attacker.GetAttack());
+  step::ForceNegateOnArrival(call.Handler(), dragon);
+  Duel::CalculateDamage(attacker, dragon);
+}
+
+static void initial_effect(Card c) {
+  Activation(c, EVENT_ATTACK_ANNOUNCE)
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
+      .SetCondition(condition)
+      .SetTarget(target)
+      .SetOperation(activate)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c13166648

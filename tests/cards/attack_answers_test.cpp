@@ -1,0 +1,451 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kXyzCounter = 13166648, kLifeWall = 20960340, kGraveSynchro = 24590232,
+                   kSynchroStep = 27503418, kCyberseTokens = 2625939, kSpellThief = 12930501,
+                   kTunerShield = 16674846, kDrawShield = 24268052, kTrapShield = 27923575,
+                   kBigGain = 29389368, kReflection = 20735371, kLifeGap = 25334372,
+                   kPiercing = 30643162, kNegatedGap = 30488793;
+
+constexpr Lying kDefending = {.position = POS_FACEUP_DEFENSE};
+constexpr Plain kTuner = {.type = TYPE_TUNER | TYPE_EFFECT, .level = 2};
+
+// The opponent's turn, with a 2000 ATK attacker of theirs and my Set Trap.
+struct Ambush {
+  Board board{{.turn_player = opponent}};
+  Card attacker;
+  Card trap;
+
+  explicit Ambush(Passcode code, const Plain& attacker = {.attack = 2000})
+      : attacker(board.Place(opponent, LOCATION_MZONE, attacker)),
+        trap(board.Place(me, LOCATION_SZONE, code)) {}
+};
+
+// ---- Summons in answer to an attack
+
+constexpr Plain kTheirXyz = {.type = TYPE_XYZ | TYPE_EFFECT, .attack = 2400};
+constexpr Plain kLightDragonXyz = {.type = TYPE_XYZ | TYPE_EFFECT,
+                                   .attribute = ATTRIBUTE_LIGHT,
+                                   .race = RACE_DRAGON,
+                                   .attack = 3000};
+
+TEST(AttackAnswers, ALightDragonXyzTakesTheAttackersAttackAndBattlesIt) {
+  Ambush a(kXyzCounter, kTheirXyz);
+  Card second = a.board.Place(me, LOCATION_SZONE, kXyzCounter);
+  Card dragon = a.board.Place(me, LOCATION_EXTRA, kLightDragonXyz);
+  a.board.Place(me, LOCATION_EXTRA, kLightDragonXyz);
+  a.board.Affect(a.attacker, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+  a.board.Attack(a.attacker).Respond(a.trap).Choose(dragon).Resolve();
+  // Of equal ATK, the dragon falls and nobody takes damage.
+  EXPECT_TRUE(dragon.IsReason(REASON_BATTLE) && dragon.IsPreviousPosition(POS_FACEUP_ATTACK));
+  EXPECT_EQ(dragon.GetPreviousAttackOnField(), 2400);
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  // One per turn.
+  Card another = a.board.Place(opponent, LOCATION_MZONE, kTheirXyz);
+  a.board.Attack(another).NeverOffering(second).Resolve();
+}
+
+TEST(AttackAnswers, TheXyzCounterNeedsADirectAttackByAnXyzAndALightDragon) {
+  enum { kNotXyz, kAttacksAMonster, kDarkDragon, kMyOwnAttack };
+  for (int way : {kNotXyz, kAttacksAMonster, kDarkDragon, kMyOwnAttack}) {
+    SCOPED_TRACE(way);
+    Board board({.turn_player = way == kMyOwnAttack ? me : opponent});
+    Player attacking = way == kMyOwnAttack ? me : opponent;
+    Card trap = board.Place(me, LOCATION_SZONE, kXyzCounter);
+    Plain dragon = kLightDragonXyz;
+    if (way == kDarkDragon) dragon.attribute = ATTRIBUTE_DARK;
+    board.Place(me, LOCATION_EXTRA, dragon);
+    Plain attacker = kTheirXyz;
+    if (way == kNotXyz) attacker.type = TYPE_EFFECT;
+    Card theirs = board.Place(attacking, LOCATION_MZONE, attacker);
+    Card target = way == kAttacksAMonster ? board.Place(me, LOCATION_MZONE, {.attack = 0}) : Card();
+    board.Attack(theirs, target).NeverOffering(trap).Resolve();
+  }
+}
+
+TEST(AttackAnswers, AnAttackerGoneFaceDownLeavesTheDragonAsItIs) {
+  Ambush a(kXyzCounter, kTheirXyz);
+  Card dragon = a.board.Place(me, LOCATION_EXTRA, kLightDragonXyz);
+  a.board.Attack(a.attacker)
+      .Respond(a.trap)
+      .Meanwhile([&] { Duel::ChangePosition(a.attacker, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(dragon.GetAttack(), 3000);
+  EXPECT_FALSE(dragon.IsDisabled());
+  EXPECT_TRUE(a.attacker.IsOnField());
+}
+
+TEST(AttackAnswers, TheWallTakesTheLifePointsAsAttackAndTheAttack) {
+  Ambush a(kLifeWall, {.attack = 3500});
+  Duel::SetLP(me, 3000);
+  a.board.Attack(a.attacker).Respond(a.trap).Meanwhile([] { Duel::SetLP(me, 2800); }).Resolve();
+  ASSERT_TRUE(a.trap.IsReason(REASON_BATTLE));
+  EXPECT_TRUE(a.trap.IsTrapMonster() || a.trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 2800 - 700);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2800);
+}
+
+TEST(AttackAnswers, TheWallIsSummonedWithoutTheAttackWhenTheAttackerIsGone) {
+  Ambush a(kLifeWall, {.attack = 3500});
+  Duel::SetLP(me, 3000);
+  a.board.Attack(a.attacker)
+      .Respond(a.trap)
+      .Meanwhile([&] { Duel::SendtoGrave(a.attacker, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(a.trap.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(a.trap.GetAttack(), 3000);
+  EXPECT_EQ(a.trap.GetRace(), RACE_WARRIOR);
+  EXPECT_EQ(a.trap.GetLevel(), 4);
+  EXPECT_TRUE(a.trap.IsType(TYPE_TRAP));
+}
+
+TEST(AttackAnswers, TheWallNeedsAnAttackOfAtLeastTheLifePoints) {
+  Ambush a(kLifeWall, {.attack = 2999});
+  Duel::SetLP(me, 3000);
+  a.board.Attack(a.attacker).NeverOffering(a.trap).Resolve();
+}
+
+TEST(AttackAnswers, GraveyardMaterialsWhoseLevelsAddUpMakeTheSynchro) {
+  Ambush a(kGraveSynchro);
+  Card synchro =
+      a.board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = 8});
+  Card tuner = a.board.Place(me, LOCATION_GRAVE, kTuner);
+  Group others = a.board.Fill(me, LOCATION_GRAVE, 2, {.level = 3});
+  a.board.Place(me, LOCATION_GRAVE, {.level = 4});
+  a.board.Attack(a.attacker).Respond(a.trap).Yes().Choose(others).Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE) && synchro.IsSummonType(SUMMON_TYPE_SYNCHRO));
+  for (Card c : others.AddCard(tuner)) EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+TEST(AttackAnswers, NoLevelNineSynchroAndNoQuestionWithoutOne) {
+  for (int level : {9, 8}) {
+    Ambush a(kGraveSynchro);
+    Card synchro = a.board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = level});
+    a.board.Place(me, LOCATION_GRAVE, {.type = TYPE_TUNER | TYPE_EFFECT, .level = 3});
+    a.board.Place(me, LOCATION_GRAVE, {.level = level - 3});
+    level == 9 ? a.board.Attack(a.attacker).Respond(a.trap).Resolve()
+               : a.board.Attack(a.attacker).Respond(a.trap).No().Resolve();
+    EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
+}
+
+TEST(AttackAnswers, TheAttackedSynchroStepsUpWithATunerOfTheDifference) {
+  for (int tuner_level : {2, 3}) {
+    Ambush a(kSynchroStep);
+    Card mine = a.board.Place(me, LOCATION_MZONE, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = 5});
+    Card higher =
+        a.board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = 7});
+    Card tuner =
+        a.board.Place(me, LOCATION_GRAVE, {.type = TYPE_TUNER | TYPE_EFFECT, .level = tuner_level});
+    Play play = a.board.Attack(a.attacker, mine).Respond(a.trap);
+    (tuner_level == 2 ? play.Yes() : play).Resolve();
+    EXPECT_EQ(higher.IsLocation(LOCATION_MZONE), tuner_level == 2);
+    EXPECT_EQ(mine.IsLocation(LOCATION_REMOVED), tuner_level == 2);
+    EXPECT_EQ(tuner.IsLocation(LOCATION_REMOVED), tuner_level == 2);
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
+}
+
+TEST(AttackAnswers, OnlyAnAttackOnMyFaceupSynchroIsAnswered) {
+  for (bool synchro : {false, true}) {
+    Ambush a(kSynchroStep);
+    Plain mine = {.type = synchro ? TYPE_SYNCHRO | TYPE_EFFECT : TYPE_EFFECT, .level = 5};
+    Card attacked = a.board.Place(me, LOCATION_MZONE, mine, {.position = POS_FACEDOWN_DEFENSE});
+    a.board.Attack(a.attacker, attacked).NeverOffering(a.trap).Resolve();
+  }
+}
+
+TEST(AttackAnswers, UpToThreeLockedTokensAfterTheNegation) {
+  Ambush a(kCyberseTokens);
+  a.board.Fill(me, LOCATION_GRAVE, 3, {.race = RACE_CYBERSE});
+  a.board.Attack(a.attacker).Respond(a.trap).Yes().Announce(3).Resolve();
+  Group tokens = Duel::GetFieldGroup(me, LOCATION_MZONE);
+  ASSERT_EQ(tokens.size(), 3);
+  for (Card token : tokens) {
+    EXPECT_TRUE(token.IsCode(2625940) && token.IsPosition(POS_FACEUP_DEFENSE));
+    EXPECT_TRUE(token.IsHasEffect(EFFECT_UNRELEASABLE_SUM));
+  }
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+TEST(AttackAnswers, TheTokensCountFollowsTheRoomAndTheOneAtATimeRule) {
+  enum { kOneZone, kOneAtATime, kDeclined };
+  for (int way : {kOneZone, kOneAtATime, kDeclined}) {
+    SCOPED_TRACE(way);
+    Ambush a(kCyberseTokens);
+    a.board.Fill(me, LOCATION_GRAVE, 3, {.race = RACE_CYBERSE});
+    if (way == kOneZone) {
+      a.board.Fill(me, LOCATION_MZONE, 4, Plain{}, kDefending);
+      a.board.Affect(a.attacker, EFFECT_DIRECT_ATTACK);
+    }
+    if (way == kOneAtATime) a.board.Affect(me, CARD_BLUEEYES_SPIRIT);
+    Play play = a.board.Attack(a.attacker).Respond(a.trap);
+    (way == kDeclined ? play.No() : play.Yes()).Resolve();
+    int tokens = Duel::GetMatchingGroupCount(
+        Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(2625940); }));
+    EXPECT_EQ(tokens, way == kDeclined ? 0 : 1);
+    EXPECT_FALSE(Duel::IsBattlePhase() && Duel::GetAttacker());
+  }
+}
+
+TEST(AttackAnswers, TheTokensNeedThreeCyberseAndADirectAttack) {
+  for (bool direct : {true, false}) {
+    Ambush a(kCyberseTokens);
+    a.board.Fill(me, LOCATION_GRAVE, direct ? 2 : 3, {.race = RACE_CYBERSE});
+    a.board.Place(me, LOCATION_GRAVE, {.race = RACE_MACHINE});
+    Card target = direct ? Card() : a.board.Place(me, LOCATION_MZONE, Plain{}, kDefending);
+    a.board.Attack(a.attacker, target).NeverOffering(a.trap).Resolve();
+  }
+}
+
+TEST(AttackAnswers, AnAttackLetsMeSetASpellFromTheirGraveyard) {
+  Ambush a(kSpellThief);
+  Card spell = a.board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_SPELL});
+  a.board.Place(opponent, LOCATION_GRAVE);
+  a.board.Attack(a.attacker).Respond(a.trap).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE) && spell.IsControler(me) && spell.IsFacedown());
+}
+
+TEST(AttackAnswers, FromTheGraveyardTheRebornBringsBackTheDivineMonsterForOneTurn) {
+  for (bool sends : {true, false}) {
+    Board board;
+    Card thief = board.Place(me, LOCATION_GRAVE, kSpellThief);
+    Card reborn = board.Place(me, LOCATION_SZONE, CARD_MONSTER_REBORN, {.position = POS_FACEDOWN});
+    Card ra = board.Place(me, LOCATION_GRAVE, CARD_RA);
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    Play play = board.Activate(thief);
+    (sends ? play.Yes() : play.No()).Resolve();
+    EXPECT_TRUE(thief.IsLocation(LOCATION_REMOVED) && reborn.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(ra.IsLocation(LOCATION_MZONE) && ra.HasFlagEffect(kSpellThief));
+    EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), sends);
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(ra.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+TEST(AttackAnswers, AFaceupRebornDoesNotPay) {
+  Board board;
+  Card thief = board.Place(me, LOCATION_GRAVE, kSpellThief);
+  board.Place(me, LOCATION_SZONE, CARD_MONSTER_REBORN, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_GRAVE, CARD_RA);
+  EXPECT_FALSE(board.CanActivate(thief));
+  board.Place(me, LOCATION_HAND, CARD_MONSTER_REBORN);
+  EXPECT_TRUE(board.CanActivate(thief));
+}
+
+// ---- Shields against battle damage
+
+TEST(AttackAnswers, TheShieldsTakeTheBattleDamageAway) {
+  for (Passcode code : {kTunerShield, kDrawShield, kTrapShield}) {
+    SCOPED_TRACE(code);
+    Ambush a(code);
+    Card mine = a.board.Place(me, LOCATION_MZONE);
+    int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+    a.board.Attack(a.attacker, mine).Respond(a.trap).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + (code == kDrawShield));
+    a.board.Attack(a.board.Place(opponent, LOCATION_MZONE, {.attack = 1500})).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 6500);
+  }
+}
+
+TEST(AttackAnswers, OnlyTheTrapShieldGuardsInMyOwnTurn) {
+  for (Passcode code : {kTunerShield, kDrawShield, kTrapShield}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, code);
+    Card mine = board.Place(me, LOCATION_MZONE);
+    Play play = board.Attack(mine, board.Place(opponent, LOCATION_MZONE, {.attack = 1500}));
+    (code == kTrapShield ? play.Respond(trap) : play.NeverOffering(trap)).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), code == kTrapShield ? 8000 : 7500);
+  }
+}
+
+TEST(AttackAnswers, TheShieldMayBringBackAWarriorTunerWithLowDefense) {
+  struct Case {
+    Race race;
+    int defense;
+    bool offered;
+  };
+  for (const Case& c :
+       {Case{RACE_WARRIOR, 1500, true}, {RACE_WARRIOR, 1501, false}, {RACE_FIEND, 1500, false}}) {
+    Ambush a(kTunerShield);
+    Card tuner =
+        a.board.Place(me, LOCATION_GRAVE,
+                      {.type = TYPE_TUNER | TYPE_EFFECT, .race = c.race, .defense = c.defense});
+    Play play = a.board.Attack(a.attacker).Respond(a.trap);
+    (c.offered ? play.Yes() : play).Resolve();
+    EXPECT_EQ(tuner.IsLocation(LOCATION_HAND), c.offered);
+    EXPECT_EQ(a.board.WasShown(tuner, opponent), c.offered);
+  }
+}
+
+TEST(AttackAnswers, TheDrawingShieldWaitsForAnUnshieldedPlayer) {
+  for (bool before : {true, false}) {
+    Ambush a(kDrawShield);
+    int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+    auto shield = [&] { a.board.Affect(me, EFFECT_AVOID_BATTLE_DAMAGE); };
+    if (before) {
+      shield();
+      a.board.Attack(a.attacker).NeverOffering(a.trap).Resolve();
+    } else {
+      a.board.Attack(a.attacker).Respond(a.trap).Meanwhile(shield).Resolve();
+    }
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
+}
+
+TEST(AttackAnswers, DestroyedWhileSetByTheOpponentItSetsUpToTwoNormalTraps) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kTrapShield);
+  Group normal = board.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_TRAP});
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+  board.Place(me, LOCATION_GRAVE, kTrapShield);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP});
+  board.Fill(me, LOCATION_SZONE, 2, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Destroy(opponent, trap).Trigger(trap).Choose(normal).Resolve();
+  for (Card c : normal) {
+    EXPECT_TRUE(c.IsLocation(LOCATION_SZONE) && c.IsFacedown());
+    EXPECT_TRUE(c.IsHasEffect(EFFECT_TRAP_ACT_IN_SET_TURN));
+  }
+}
+
+TEST(AttackAnswers, WithOneFreeZoneOnlyOneTrapIsSet) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kTrapShield);
+  board.Fill(me, LOCATION_SZONE, 4, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Group normal = board.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_TRAP});
+  board.Destroy(opponent, trap).Trigger(trap).Choose({normal[1]}).Resolve();
+  EXPECT_TRUE(normal[1].IsLocation(LOCATION_SZONE) && normal[0].IsLocation(LOCATION_GRAVE));
+}
+
+TEST(AttackAnswers, TheTrapsAreSetOnlyAfterTheOpponentDestroysItWhileSet) {
+  enum { kByMe, kFaceup, kSecondCopy };
+  for (int way : {kByMe, kFaceup, kSecondCopy}) {
+    SCOPED_TRACE(way);
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kTrapShield,
+                            {.position = way == kFaceup ? POS_FACEUP : POS_NONE});
+    Card buried = board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP});
+    if (way == kSecondCopy) {
+      Card first = board.Place(me, LOCATION_SZONE, kTrapShield);
+      board.Destroy(opponent, first).By(me).Trigger(first).Resolve();
+      EXPECT_TRUE(buried.IsLocation(LOCATION_SZONE));
+      board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP});
+    }
+    Player by = way == kByMe ? me : opponent;
+    board.Destroy(by, trap).Resolve();
+    if (way != kSecondCopy) {
+      EXPECT_TRUE(buried.IsLocation(LOCATION_GRAVE));
+    }
+  }
+}
+
+TEST(AttackAnswers, ABigHitGivesFourThousandAndStillLands) {
+  for (int attack : {2000, 1999}) {
+    Ambush a(kBigGain, {.attack = attack});
+    Play play = a.board.Attack(a.attacker);
+    (attack == 2000 ? play.Respond(a.trap) : play.NeverOffering(a.trap)).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 8000 - attack + (attack == 2000 ? 4000 : 0));
+  }
+}
+
+// ---- Battle changes
+
+TEST(AttackAnswers, TheAttackedMonsterSurvivesAndTheDamageComesBackTwice) {
+  Ambush a(kReflection);
+  Card second = a.board.Place(me, LOCATION_SZONE, kReflection);
+  Card mine = a.board.Place(me, LOCATION_MZONE, {.attack = 1500});
+  a.board.Attack(a.attacker, mine).Respond(a.trap).Resolve();
+  EXPECT_TRUE(mine.IsOnField());
+  EXPECT_EQ(Duel::GetLP(me), 7500);
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+  Card next = a.board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  a.board.Attack(next, mine).NeverOffering(second).Resolve();
+  EXPECT_FALSE(mine.IsOnField());
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+}
+
+TEST(AttackAnswers, AReflectionThatFoundTheMonsterGoneSetsNoFlag) {
+  Ambush a(kReflection);
+  Card second = a.board.Place(me, LOCATION_SZONE, kReflection);
+  Card mine = a.board.Place(me, LOCATION_MZONE, {.attack = 1500});
+  a.board.Attack(a.attacker, mine)
+      .Respond(a.trap)
+      .Meanwhile([&] { Duel::SendtoGrave(mine, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFlagEffect(me, kReflection), 0);
+  Card other = a.board.Place(me, LOCATION_MZONE, {.attack = 1500});
+  a.board.Attack(a.board.Place(opponent, LOCATION_MZONE, {.attack = 2000}), other)
+      .Respond(second)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+}
+
+TEST(AttackAnswers, TheWeakerAttackerGainsTheGapBetweenTheLifePoints) {
+  for (int gap : {1000, 0}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kLifeGap);
+    Duel::SetLP(me, 8000 - gap);
+    Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+    Play play = board.Attack(mine, theirs);
+    (gap > 0 ? play.Respond(trap) : play.NeverOffering(trap)).Resolve();
+    EXPECT_EQ(theirs.IsOnField(), gap == 0);
+    EXPECT_EQ(mine.GetAttack(), 1000);
+  }
+}
+
+TEST(AttackAnswers, NoGapForAnAttackerThatIsNotWeaker) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kLifeGap);
+  Duel::SetLP(me, 7000);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1500});
+  board.Attack(mine, board.Place(opponent, LOCATION_MZONE, {.attack = 1500}))
+      .NeverOffering(trap)
+      .Resolve();
+}
+
+TEST(AttackAnswers, MyAttackerGainsAttackAndPiercesForTheTurn) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kPiercing);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(mine, board.Place(opponent, LOCATION_MZONE, {.defense = 1200}, kDefending))
+      .Respond(trap)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+  EXPECT_EQ(mine.GetAttack(), 1700);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(mine.GetAttack(), 1000);
+}
+
+TEST(AttackAnswers, TheirAttackerGainsNothing) {
+  Ambush a(kPiercing);
+  a.board.Attack(a.attacker).NeverOffering(a.trap).Resolve();
+}
+
+TEST(AttackAnswers, ANegatedAttackDealsTheGapAtResolution) {
+  for (bool facedown : {false, true}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kNegatedGap);
+    Card negation = board.PlaceQuick(opponent, TYPE_TRAP, action::NegateAttack());
+    Card mine = board.Place(me, LOCATION_MZONE, {.attack = 2500});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+    Play play = board.Attack(mine, theirs).Respond(negation).Respond(trap);
+    play.Meanwhile([&] {
+          if (facedown) {
+            Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE);
+          } else {
+            board.Affect(theirs, EFFECT_UPDATE_ATTACK, 500);
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), facedown ? 8000 : 8000 - 1000);
+  }
+}
+
+}  // namespace
