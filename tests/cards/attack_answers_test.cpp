@@ -101,6 +101,17 @@ TEST(AttackAnswers, TheWallIsSummonedWithoutTheAttackWhenTheAttackerIsGone) {
   EXPECT_TRUE(a.trap.IsType(TYPE_TRAP));
 }
 
+TEST(AttackAnswers, TheWallThatLeftTheFieldStaysAway) {
+  Ambush a(kLifeWall, {.attack = 3500});
+  Duel::SetLP(me, 3000);
+  a.board.Attack(a.attacker)
+      .Respond(a.trap)
+      .Meanwhile([&] { Duel::Destroy(a.trap, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(a.trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 0);
+}
+
 TEST(AttackAnswers, TheWallNeedsAnAttackOfAtLeastTheLifePoints) {
   Ambush a(kLifeWall, {.attack = 2999});
   Duel::SetLP(me, 3000);
@@ -130,6 +141,19 @@ TEST(AttackAnswers, NoLevelNineSynchroAndNoQuestionWithoutOne) {
                : a.board.Attack(a.attacker).Respond(a.trap).No().Resolve();
     EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
     EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
+}
+
+TEST(AttackAnswers, MaterialsThatMustBeUsedStopTheSynchroSummons) {
+  for (Passcode code : {kGraveSynchro, kSynchroStep}) {
+    Ambush a(code);
+    Location where = code == kSynchroStep ? LOCATION_MZONE : LOCATION_GRAVE;
+    Card mine = a.board.Place(me, where, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = 5});
+    Card synchro = a.board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 7});
+    a.board.Place(me, LOCATION_GRAVE, kTuner);
+    a.board.Affect(me, EFFECT_MUST_BE_MATERIAL, REASON_SYNCHRO);
+    a.board.Attack(a.attacker, code == kSynchroStep ? mine : Card()).Respond(a.trap).Resolve();
+    EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
   }
 }
 
@@ -318,6 +342,7 @@ TEST(AttackAnswers, WithOneFreeZoneOnlyOneTrapIsSet) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kTrapShield);
   board.Fill(me, LOCATION_SZONE, 4, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Fill(opponent, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   Group normal = board.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_TRAP});
   board.Destroy(opponent, trap).Trigger(trap).Choose({normal[1]}).Resolve();
   EXPECT_TRUE(normal[1].IsLocation(LOCATION_SZONE) && normal[0].IsLocation(LOCATION_GRAVE));
@@ -400,6 +425,17 @@ TEST(AttackAnswers, TheWeakerAttackerGainsTheGapBetweenTheLifePoints) {
   }
 }
 
+TEST(AttackAnswers, OneGapPerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_SZONE, kLifeGap);
+  Card second = board.Place(me, LOCATION_SZONE, kLifeGap);
+  Duel::SetLP(me, 7000);
+  Group mine = board.Fill(me, LOCATION_MZONE, 2, {.attack = 1000});
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 2, {.attack = 1500});
+  board.Attack(mine[0], theirs[0]).Respond(first).Resolve();
+  board.Attack(mine[1], theirs[1]).NeverOffering(second).Resolve();
+}
+
 TEST(AttackAnswers, NoGapForAnAttackerThatIsNotWeaker) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kLifeGap);
@@ -421,6 +457,17 @@ TEST(AttackAnswers, MyAttackerGainsAttackAndPiercesForTheTurn) {
   EXPECT_EQ(mine.GetAttack(), 1700);
   board.EndTurn().Resolve();
   EXPECT_EQ(mine.GetAttack(), 1000);
+}
+
+TEST(AttackAnswers, AnAttackerTurnedFaceDownGainsNothing) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kPiercing);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(mine)
+      .Respond(trap)
+      .Meanwhile([&] { Duel::ChangePosition(mine, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_FALSE(mine.IsHasEffect(EFFECT_PIERCE));
 }
 
 TEST(AttackAnswers, TheirAttackerGainsNothing) {
