@@ -216,6 +216,9 @@ TEST(MatchedSearches, TheOpponentPicksTheNormalOrTheEffectMonster) {
     EXPECT_TRUE(picked.IsLocation(LOCATION_HAND));
     EXPECT_TRUE((effect_one ? normal : effect).IsLocation(LOCATION_DECK));
     EXPECT_TRUE(board.WasShown(normal, opponent) && board.WasShown(effect, opponent));
+    board.Place(me, LOCATION_DECK, {.level = 3});
+    board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .level = 3});
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kOpponentPicks)));
   }
 }
 
