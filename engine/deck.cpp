@@ -111,7 +111,9 @@ int Duel::Draw(Player player, int count, Reason reason) {
   if (drawn_count < count) LoseByEmptyDeck(player);
   bool opening_hand = game().turn.count == 0;
   if (!opening_hand) {
-    RaiseAbout(drawn, EVENT_DRAW, drawn_count, player);
+    // The draw's own reason, which tells the turn's draw (REASON_RULE) from an effect's: the drawn
+    // cards add REASON_DRAW to it.
+    RaiseAbout(drawn, EVENT_DRAW, drawn_count, player, reason);
     RaiseAbout(drawn, EVENT_TO_HAND, drawn_count, player);
     RaiseRelocation(drawn);
     FlushEvents();

@@ -68,11 +68,12 @@ void RaiseOnAll(const Event& event) {
   Raise(event);
 }
 
-void RaiseAbout(const Cards& cards, EventCode code, int value, Player player) {
+void RaiseAbout(const Cards& cards, EventCode code, int value, Player player, Reason reason) {
   RaiseSingly(cards, [&](const Group& group) {
     Event event = EventOf(code, group, group.GetFirst()->cause);
     event.ep = RealOr(player, event.ep);
     event.ev = value;
+    if (reason != REASON_NONE) event.r = reason;
     return event;
   });
 }

@@ -57,8 +57,9 @@ void RaiseOn(Card card, Event event);
 // Queues it for each card of its group, and then for the field.
 void RaiseOnAll(const Event& event);
 // The same, but each card is told of itself alone, and of why it moved. `player`, when given, takes
-// the place of the mover as the event's player.
-void RaiseAbout(const Cards& cards, EventCode code, int value = 0, Player player = PLAYER_NONE);
+// the place of the mover as the event's player, and `reason` that of the cards' as its reason.
+void RaiseAbout(const Cards& cards, EventCode code, int value = 0, Player player = PLAYER_NONE,
+                Reason reason = REASON_NONE);
 // Likewise for what the acting effect did to cards without moving them.
 void RaiseAboutActor(const Cards& cards, EventCode code);
 

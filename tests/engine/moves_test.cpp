@@ -421,6 +421,19 @@ TEST(Deck, ShowingASearchedCardIsAnEventButShowingADrawnOneIsNot) {
   EXPECT_EQ(confirmed, std::vector{searched});
 }
 
+TEST(Deck, ADrawIsToldWithItsOwnReasonWhileItsCardsAddDrawing) {
+  for (Reason reason : {REASON_RULE, REASON_EFFECT}) {
+    Board board;
+    Card top = board.Place(me, LOCATION_DECK);
+    Reason told = REASON_NONE;
+    Watch(top, EVENT_DRAW, [&](const Call& call) { told = call.r; });
+    reason == REASON_RULE         ? board.EndTurn().Resolve(),
+        board.EndTurn().Resolve() : Apply(board, [] { Duel::Draw(me, 1, REASON_EFFECT); });
+    EXPECT_EQ(told, reason);
+    EXPECT_TRUE(top.IsReason(reason | REASON_DRAW));
+  }
+}
+
 TEST(Deck, AnExchangeWithTheGraveyardReturnsExtraDeckMonsters) {
   Board board;
   Card plain = board.Place(opponent, LOCATION_GRAVE);
