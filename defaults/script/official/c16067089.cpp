@@ -1,0 +1,52 @@
+// When a face-up "72677437" you control is destroyed: Special Summon 1 "8062132" from your Deck or
+// hand, ignoring its Summoning Conditions.
+#include "card_script.h"
+
+namespace c16067089 {
+
+constexpr Passcode id = 16067089;
+constexpr Passcode kFallen = 72677437, kRisen = 8062132;
+
+static bool condition(const Call& call) {
+  Player tp = call.tp;
+  return call.eg.IsExists([tp](Card c) {
+    return c.IsCode(kFallen) && c.IsPreviousControler(tp) && c.IsPreviousPosition(POS_FACEUP) &&
+           c.IsPreviousLocation(LOCATION_ONFIELD);
+  });
+}
+
+constexpr SummonOptions kIgnoring = {.ignore_conditions = true};
+
+static Query candidates(const Call& call) {
+  return Own(call.tp, LOCATION_DECK | LOCATION_HAND)
+      .Where([](Card c) { return c.IsCode(kRisen); })
+      .Where(step::Summonable(call, kIgnoring));
+}
+
+static bool target(const Call& call) {
+  if (call.IsProbe())
+    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(candidates(call));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
+                         CardsFrom(1, PLAYER_0, LOCATION_DECK | LOCATION_HAND));
+  return true;
+}
+
+static void activate(const Call& call) {
+  if (Card monster = step::SummonOne(call, candidates(call), kIgnoring))
+    monster.CompleteProcedure();
+}
+
+static void initial_effect(Card c) {
+  Activation(c, EVENT_DESTROYED)
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetCondition(condition)
+      .SetTarget(target)
+      .SetOperation(activate)
+      .Register();
+}
+
+Module Load() {
+  return {.id = id, .initial_effect = initial_effect, .listed_names = {kFallen, kRisen}};
+}
+
+}  // namespace c16067089

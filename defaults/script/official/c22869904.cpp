@@ -1,0 +1,38 @@
+// When a face-up Spell your opponent controls in a Spell & Trap Zone is sent to the Graveyard:
+// target 1 face-up monster on the field; destroy it.
+#include "card_script.h"
+
+namespace c22869904 {
+
+constexpr Passcode id = 22869904;
+
+static bool condition(const Call& call) {
+  Player opponent = call.Opponent();
+  return call.eg.IsExists([opponent](Card c) {
+    return c.IsSpell() && c.IsPreviousControler(opponent) && c.IsPreviousLocation(LOCATION_SZONE) &&
+           c.IsPreviousPosition(POS_FACEUP) && c.GetPreviousSequence() != 5;
+  });
+}
+
+static bool target(const Call& call) {
+  return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY,
+                                Both(LOCATION_MZONE).Where(&Card::IsFaceup));
+}
+
+static void activate(const Call& call) {
+  if (Card tc = step::FaceupTarget(call)) Duel::Destroy(tc, REASON_EFFECT);
+}
+
+static void initial_effect(Card c) {
+  Activation(c, EVENT_TO_GRAVE)
+      .SetCategory(CATEGORY_DESTROY)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DELAY)
+      .SetCondition(condition)
+      .SetTarget(target)
+      .SetOperation(activate)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c22869904

@@ -1,0 +1,44 @@
+// When your opponent sends a face-up Synchro Monster you control to the Graveyard: target 1 of your
+// banished Spells; add it to your hand.
+#include "card_script.h"
+
+namespace c23327298 {
+
+constexpr Passcode id = 23327298;
+
+static bool condition(const Call& call) {
+  Player tp = call.tp;
+  return call.eg.IsExists([tp](Card c) {
+    return c.IsType(TYPE_SYNCHRO) && c.IsPreviousLocation(LOCATION_ONFIELD) &&
+           c.IsPreviousPosition(POS_FACEUP) && c.IsPreviousControler(tp) && c.IsControler(tp) &&
+           c.GetReasonPlayer() != tp;
+  });
+}
+
+static bool target(const Call& call) {
+  Query spells = Own(call.tp, LOCATION_REMOVED).Where([](Card c) {
+    return c.IsFaceup() && c.IsSpell() && c.IsAbleToHand();
+  });
+  if (call.IsProbe()) return step::CanTarget(call, spells);
+  Group chosen = step::Target(call.tp, HINTMSG_ATOHAND, spells);
+  Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(chosen));
+  return true;
+}
+
+static void activate(const Call& call) {
+  if (Card tc = step::RelatedTarget(call)) step::AddToHand(call.tp, tc);
+}
+
+static void initial_effect(Card c) {
+  Activation(c, EVENT_TO_GRAVE)
+      .SetCategory(CATEGORY_TOHAND)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DAMAGE_STEP)
+      .SetCondition(condition)
+      .SetTarget(target)
+      .SetOperation(activate)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c23327298

@@ -1,0 +1,58 @@
+// When your opponent adds a card from their Deck to their hand, except by drawing it: add 1 card
+// from your Deck to your hand. For the rest of this turn, you cannot activate cards with that
+// card's name. You can only activate 1 card with this name per turn.
+#include "card_script.h"
+
+namespace c2971446 {
+
+constexpr Passcode id = 2971446;
+
+static bool condition(const Call& call) {
+  Player opponent = call.Opponent();
+  return call.rp == opponent && call.eg.IsExists([opponent](Card c) {
+    return c.IsControler(opponent) && c.IsPreviousLocation(LOCATION_DECK) &&
+           !c.IsReason(REASON_DRAW);
+  });
+}
+
+static Query candidates(const Call& call) {
+  return Own(call.tp, LOCATION_DECK).Where([](Card c) {
+    return c.IsAbleToHand() && !c.IsPublic();
+  });
+}
+
+static bool target(const Call& call) {
+  if (call.IsProbe()) return Duel::IsExistingMatchingCard(candidates(call));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  return true;
+}
+
+static bool same_name(Effect e, Effect re) { return re.GetHandler().IsCode(e.GetLabel()); }
+
+static void activate(const Call& call) {
+  Card added = step::SelectOne(call.tp, HINTMSG_ATOHAND, candidates(call));
+  if (!added) return;
+  Duel::ConfirmCards(call.Opponent(), added);
+  Duel::SendtoHand(added, REASON_EFFECT);
+  if (!added.IsLocation(LOCATION_HAND)) return;
+  PlayerEffect(call.Handler(), EFFECT_CANNOT_ACTIVATE, Side::You)
+      .SetLabel(added.GetCode())
+      .SetValue(same_name)
+      .SetReset(RESET_PHASE | PHASE_END)
+      .RegisterFor(call.tp);
+}
+
+static void initial_effect(Card c) {
+  Activation(c, EVENT_TO_HAND)
+      .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
+      .SetProperty(EFFECT_FLAG_DELAY)
+      .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
+      .SetCondition(condition)
+      .SetTarget(target)
+      .SetOperation(activate)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c2971446

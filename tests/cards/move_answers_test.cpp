@@ -1,0 +1,346 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kPeek = 12197543, kDrawPunish = 26557451, kCounterSearch = 2971446,
+                   kHeir = 16067089, kFallen = 72677437, kRisen = 8062132, kRevive = 30585393,
+                   kWeakest = 18271561, kPayback = 20721759, kSpellGone = 22869904,
+                   kSynchroLost = 23327298, kChainBlast = 22205600, kPhaseSkip = 23746827,
+                   kBanishedFall = 17521642;
+
+Play DrawByEffect(Board& board, Player player, int count = 1) {
+  return board.Do(player, [count](const Call& call) { Duel::Draw(call.tp, count, REASON_EFFECT); });
+}
+
+TEST(MoveAnswers, PeekAtTheDrawPhaseDraw) {
+  struct Case {
+    CardType drawn;
+    int option;  // 0: none offered
+  };
+  for (Case c : {Case{TYPE_TRAP, 1}, {TYPE_SPELL, 2}, {TYPE_MONSTER, 0}}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kPeek);
+    Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    Card drawn = board.Place(opponent, LOCATION_DECK, {.type = c.drawn});
+    Play play = board.EndTurn().By(me).Respond(trap);
+    c.option ? play.Option(aux::Stringid(kPeek, c.option)).Resolve() : play.Resolve();
+    EXPECT_TRUE(board.WasShown(drawn, me));
+    EXPECT_EQ(drawn.IsLocation(LOCATION_GRAVE), c.option == 1) << c.option;
+    EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), c.option == 2) << c.option;
+  }
+}
+
+TEST(MoveAnswers, PeekIgnoresADrawByAnEffect) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kPeek);
+  board.Place(opponent, LOCATION_DECK, {.type = TYPE_TRAP});
+  DrawByEffect(board, opponent).NeverOffering(trap).Resolve();
+}
+
+TEST(MoveAnswers, DrawPunishBanishesDrawnMonstersForTheirAttack) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kDrawPunish);
+  Card first = board.Place(opponent, LOCATION_DECK, {.attack = 1000});
+  Card second = board.Place(opponent, LOCATION_DECK, {.attack = 1500});
+  DrawByEffect(board, opponent, 2).By(me).Respond(trap).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 5500);
+  EXPECT_TRUE(first.IsLocation(LOCATION_REMOVED) && second.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(MoveAnswers, DrawPunishOnlyLooksAtSpells) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kDrawPunish);
+  Card drawn = board.Place(opponent, LOCATION_DECK, {.type = TYPE_SPELL});
+  DrawByEffect(board, opponent).By(me).Respond(trap).Resolve();
+  EXPECT_TRUE(board.WasShown(drawn, me) && drawn.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
+TEST(MoveAnswers, DrawPunishAnswersOnlyTheOpponentsOwnEffectOncePerTurn) {
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_SZONE, kDrawPunish);
+  Card second = board.Place(me, LOCATION_SZONE, kDrawPunish);
+  board.Fill(opponent, LOCATION_DECK, 3, {.attack = 100});
+  DrawByEffect(board, me).NeverOffering(first).NeverOffering(second).Resolve();
+  board.Do(opponent, [](const Call& call) { Duel::Draw(call.Opponent(), 1, REASON_EFFECT); })
+      .NeverOffering(first)
+      .Resolve();
+  DrawByEffect(board, opponent).By(me).Respond(first).Resolve();
+  DrawByEffect(board, opponent).NeverOffering(second).Resolve();
+}
+
+TEST(MoveAnswers, CounterSearchAnswersASearchAndLocksTheName) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kCounterSearch);
+  Plain named = {.code = 90000101, .type = TYPE_TRAP};
+  Card wanted = board.Place(me, LOCATION_DECK, named);
+  board.Place(me, LOCATION_DECK);
+  Card sought = board.Place(opponent, LOCATION_DECK);
+  board.Do(opponent, [sought](const Call&) { Duel::SendtoHand(sought, REASON_EFFECT); })
+      .By(me)
+      .Respond(trap)
+      .Choose({wanted})
+      .Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND) && board.WasShown(wanted, opponent));
+  Card set = board.Place(me, LOCATION_SZONE, named, {.position = POS_FACEDOWN});
+  Card other = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  for (Card c : {set, other}) Activation(c).SetOperation({}).Register();
+  EXPECT_FALSE(board.CanActivate(set));
+  EXPECT_TRUE(board.CanActivate(other));
+}
+
+TEST(MoveAnswers, CounterSearchIgnoresDrawsAndTheGraveyard) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kCounterSearch);
+  Card buried = board.Place(opponent, LOCATION_GRAVE);
+  DrawByEffect(board, opponent).NeverOffering(trap).Resolve();
+  board.Do(opponent, [buried](const Call&) { Duel::SendtoHand(buried, REASON_EFFECT); })
+      .NeverOffering(trap)
+      .Resolve();
+}
+
+TEST(MoveAnswers, HeirRisesWhenTheFallenFaceUpCardIsDestroyed) {
+  struct Case {
+    Player owner;
+    Position position;
+    bool offered;
+  };
+  for (Case c : {Case{me, POS_FACEUP_ATTACK, true},
+                 {me, POS_FACEDOWN_DEFENSE, false},
+                 {opponent, POS_FACEUP_ATTACK, false}}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kHeir);
+    Card fallen = board.Place(c.owner, LOCATION_MZONE, kFallen, {.position = c.position});
+    Card risen = board.Place(me, LOCATION_DECK, kRisen);
+    Play play = board.Destroy(opponent, fallen).By(me);
+    if (!c.offered) {
+      play.NeverOffering(trap).Resolve();
+      continue;
+    }
+    play.Respond(trap).Resolve();
+    EXPECT_TRUE(risen.IsOnField());
+  }
+}
+
+TEST(MoveAnswers, ReviveReturnsAMonsterDestroyedByAnEffect) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kRevive);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  board.Destroy(opponent, mine).By(me).Respond(trap).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE) && mine.IsControler(me));
+}
+
+TEST(MoveAnswers, ReviveIsRefused) {
+  for (int miss : {0, 1, 2, 3}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kRevive);
+    Card mine = board.Place(me, LOCATION_MZONE);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    Card second = board.Place(me, LOCATION_MZONE);
+    if (miss == 0) board.Attack(mine, theirs).NeverOffering(trap).Resolve();
+    Group pair = Group::FromCards({mine, second});
+    if (miss == 1) board.Destroy(opponent, pair).NeverOffering(trap).Resolve();
+    if (miss == 2) {
+      board.Do(opponent, [mine](const Call&) { Duel::Destroy(mine, REASON_EFFECT, LOCATION_HAND); })
+          .NeverOffering(trap)
+          .Resolve();
+    }
+    if (miss == 3) board.Destroy(opponent, theirs).NeverOffering(trap).Resolve();
+  }
+}
+
+TEST(MoveAnswers, WeakestIsDestroyedAndBothTakeHalfItsAttack) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kWeakest);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  Card weak = board.Place(me, LOCATION_MZONE, {.attack = 1500});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+  board.Place(opponent, LOCATION_MZONE, {.attack = 0}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Destroy(opponent, mine).By(me).Respond(trap).Resolve();
+  EXPECT_TRUE(weak.IsLocation(LOCATION_GRAVE) && theirs.IsOnField());
+  EXPECT_EQ(Duel::GetLP(me), 7250);
+  EXPECT_EQ(Duel::GetLP(opponent), 7250);
+}
+
+TEST(MoveAnswers, WeakestLetsMeChooseAmongTies) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kWeakest);
+  Card mine = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Group tied = board.Fill(opponent, LOCATION_MZONE, 2, {.attack = 800});
+  board.Destroy(opponent, mine).By(me).Respond(trap).Choose({tied[1]}).Resolve();
+  EXPECT_TRUE(tied[0].IsOnField() && tied[1].IsLocation(LOCATION_GRAVE));
+}
+
+TEST(MoveAnswers, WeakestIgnoresAFaceDownMonster) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kWeakest);
+  Card hidden = board.Place(me, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(me, LOCATION_MZONE);
+  board.Destroy(opponent, hidden).NeverOffering(trap).Resolve();
+}
+
+TEST(MoveAnswers, PaybackSendsAMonsterForItsOriginalAttack) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kPayback);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card theirs =
+      board.Place(opponent, LOCATION_MZONE, {.attack = 1800}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Destroy(opponent, mine).By(me).Respond(trap).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 6200);
+}
+
+TEST(MoveAnswers, PaybackIsRefused) {
+  for (bool own_effect : {true, false}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kPayback);
+    Group mine = board.Fill(me, LOCATION_MZONE, 2);
+    board.Place(opponent, LOCATION_MZONE);
+    own_effect ? board.Destroy(me, mine[0]).NeverOffering(trap).Resolve()
+               : board.Destroy(opponent, mine).NeverOffering(trap).Resolve();
+  }
+}
+
+TEST(MoveAnswers, SpellGoneAnswersTheOpponentsFaceUpSpell) {
+  struct Case {
+    Player owner;
+    Location zone;
+    bool offered;
+  };
+  for (Case c : {Case{opponent, LOCATION_SZONE, true},
+                 {opponent, LOCATION_FZONE, false},
+                 {me, LOCATION_SZONE, false}}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kSpellGone);
+    CardType type = c.zone == LOCATION_FZONE ? TYPE_FIELD : TYPE_CONTINUOUS;
+    Card spell = board.Place(c.owner, c.zone, {.type = TYPE_SPELL | type});
+    Card monster = board.Place(opponent, LOCATION_MZONE);
+    Play play = board.Destroy(me, spell);
+    if (!c.offered) {
+      play.NeverOffering(trap).Resolve();
+      continue;
+    }
+    play.Respond(trap).Resolve();
+    EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+TEST(MoveAnswers, SynchroLostReturnsABanishedSpell) {
+  for (Player by : {opponent, me}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kSynchroLost);
+    Card synchro = board.Place(me, LOCATION_MZONE, {.type = TYPE_SYNCHRO});
+    Card spell = board.Place(me, LOCATION_REMOVED, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
+    board.Place(me, LOCATION_REMOVED, {.type = TYPE_TRAP}, {.position = POS_FACEUP});
+    Play play = board.Destroy(by, synchro).By(me);
+    if (by == me) {
+      play.NeverOffering(trap).Resolve();
+      continue;
+    }
+    play.Respond(trap).Resolve();
+    EXPECT_TRUE(spell.IsLocation(LOCATION_HAND) && board.WasShown(spell, opponent));
+  }
+}
+
+TEST(MoveAnswers, ChainBlastDestroysTwoOtherSpellsOrTraps) {
+  for (int others : {2, 1}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kChainBlast);
+    Group targets =
+        board.Fill(opponent, LOCATION_SZONE, others, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    Card monster = board.Place(opponent, LOCATION_MZONE);
+    Play play = board.Destroy(opponent, monster).By(me);
+    if (others < 2) {
+      play.NeverOffering(trap).Resolve();
+      continue;
+    }
+    play.Respond(trap).Resolve();
+    EXPECT_TRUE(targets[0].IsLocation(LOCATION_GRAVE) && targets[1].IsLocation(LOCATION_GRAVE));
+  }
+}
+
+TEST(MoveAnswers, ChainBlastIgnoresABattle) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kChainBlast);
+  board.Fill(opponent, LOCATION_SZONE, 2, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(board.Place(me, LOCATION_MZONE), theirs).NeverOffering(trap).Resolve();
+}
+
+Play BanishByMonsterEffect(Board& board, Card monster) {
+  return board.Do(
+      opponent, [monster](const Call&) { Duel::Remove(monster, POS_FACEUP, REASON_EFFECT); },
+      TYPE_MONSTER);
+}
+
+TEST(MoveAnswers, PhaseSkipEndsThePhaseOrTheOpponentsNextMainPhase) {
+  {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kPhaseSkip);
+    Card other = board.Place(opponent, LOCATION_HAND);
+    BanishByMonsterEffect(board, board.Place(me, LOCATION_MZONE))
+        .By(me)
+        .Respond(trap)
+        .Option(0)
+        .Resolve();
+    EXPECT_FALSE(board.CanSummon(other));
+  }
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kPhaseSkip);
+  Card other = board.Place(opponent, LOCATION_HAND);
+  BanishByMonsterEffect(board, board.Place(me, LOCATION_MZONE)).Respond(trap).Option(1).Resolve();
+  EXPECT_TRUE(board.CanSummon(board.Place(me, LOCATION_HAND)));
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(board.CanSummon(other));
+}
+
+TEST(MoveAnswers, PhaseSkipIsRefused) {
+  for (int miss : {0, 1, 2}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kPhaseSkip);
+    Card mine = board.Place(me, LOCATION_MZONE);
+    if (miss == 0) {
+      board
+          .Do(
+              opponent,
+              [mine](const Call&) { Duel::Destroy(mine, REASON_EFFECT, LOCATION_REMOVED); },
+              TYPE_MONSTER)
+          .NeverOffering(trap)
+          .Resolve();
+    }
+    if (miss == 1) {
+      board.Do(opponent, [mine](const Call&) { Duel::Remove(mine, POS_FACEUP, REASON_EFFECT); })
+          .NeverOffering(trap)
+          .Resolve();
+    }
+    if (miss == 2) {
+      board.ToBattlePhase().Resolve();
+      BanishByMonsterEffect(board, mine).NeverOffering(trap).Resolve();
+    }
+  }
+}
+
+TEST(MoveAnswers, BanishedFallSetsEveryFaceUpAttackToZero) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kBanishedFall);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+  board.Do(opponent, [mine](const Call&) { Duel::Remove(mine, POS_FACEUP, REASON_EFFECT); })
+      .By(me)
+      .Respond(trap)
+      .Resolve();
+  EXPECT_EQ(theirs.GetAttack(), 0);
+  Card later = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+  EXPECT_EQ(later.GetAttack(), 2500);
+}
+
+TEST(MoveAnswers, BanishedFallNeedsAFaceUpMonster) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kBanishedFall);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  board.Do(opponent, [mine](const Call&) { Duel::Remove(mine, POS_FACEUP, REASON_EFFECT); })
+      .NeverOffering(trap)
+      .Resolve();
+}
+
+}  // namespace
