@@ -76,6 +76,8 @@ TEST(RecoveryAndSets, TheCostsArePaid) {
   Card psychic = board.Place(me, LOCATION_HAND, kPsychicReturn);
   board.Place(me, LOCATION_REMOVED, {.race = RACE_PSYCHIC});
   EXPECT_FALSE(board.CanActivate(psychic));
+  Duel::SetLP(me, 800);
+  EXPECT_TRUE(board.CanActivate(psychic));
 
   Card spells = board.Place(me, LOCATION_HAND, kSpellReturn);
   Card target = board.Place(me, LOCATION_GRAVE, kSpell);
@@ -146,6 +148,7 @@ TEST(RecoveryAndSets, TheWholeHandIsTradedForAsManyLightCards) {
   Card third = board.Place(me, LOCATION_GRAVE, kLight);
   board.Activate(card).Choose({discarded_light, light[0], third}).Resolve();
   EXPECT_TRUE(discarded_light.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(third, opponent));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 3);
   EXPECT_TRUE(light[1].IsLocation(LOCATION_GRAVE));
 }
@@ -251,6 +254,10 @@ TEST(RecoveryAndSets, TheNormalTrapSetAfterTheDestructionNeedsThreeTrapsInTheGra
     EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(normal.IsLocation(LOCATION_SZONE));
     EXPECT_EQ(board.CanActivate(normal), traps == 3);
+    Card copy = board.Place(me, LOCATION_SZONE, kTrapSetter);
+    board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+    board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP});
+    EXPECT_FALSE(board.CanActivate(copy));  // once per turn by name
   }
 }
 
@@ -269,6 +276,20 @@ TEST(RecoveryAndSets, WithEveryZoneFullOnlyADestroyedZoneMakesRoomForTheTrap) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 5);
 }
 
+TEST(RecoveryAndSets, AnyCardPaysForAContinuousTrapInTheGraveyard) {
+  for (Location at : {LOCATION_GRAVE, LOCATION_REMOVED}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_HAND, kContinuousSetter);
+    board.Place(me, LOCATION_HAND);
+    Card trap = board.Place(me, at, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+    EXPECT_EQ(board.CanActivate(card), at == LOCATION_GRAVE);
+    if (at == LOCATION_GRAVE) {
+      board.Activate(card).Resolve();
+      EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE));
+    }
+  }
+}
+
 TEST(RecoveryAndSets, TheDiscardedContinuousTrapIsSetAndMayBeActivatedAtOnce) {
   Board board;
   Card card = board.Place(me, LOCATION_HAND, kContinuousSetter);
@@ -278,7 +299,7 @@ TEST(RecoveryAndSets, TheDiscardedContinuousTrapIsSetAndMayBeActivatedAtOnce) {
   Activation(trap).Register();
   board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP | TYPE_CONTINUOUS});  // not from the Deck
   board.Activate(card).Resolve();
-  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown());
+  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown() && trap.IsControler(me));
   EXPECT_TRUE(trap.IsPreviousLocation(LOCATION_GRAVE));
   EXPECT_TRUE(board.CanActivate(trap));
 }
