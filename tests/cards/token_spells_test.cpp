@@ -220,6 +220,18 @@ TEST(TokenSpells, TheSwarmsTributeMustFreeAZoneWhenOneOrNoneIsFree) {
   }
 }
 
+TEST(TokenSpells, WithOneZoneFreeOnlyTheInsectInAMainZoneIsOffered) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSwarm);
+  board.Fill(me, LOCATION_MZONE, 3);
+  Card main = board.Place(me, LOCATION_MZONE, kInsect);
+  Card extra = board.Place(me, LOCATION_EMZONE, kInsect);
+  board.Activate(spell).Offering({main}).Choose(main).Resolve();
+  EXPECT_TRUE(main.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(extra.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Tokens(me).size(), 2);
+}
+
 TEST(TokenSpells, TheSwarmsTokensCanBeTributedButNotForATributeSummon) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kSwarm);
