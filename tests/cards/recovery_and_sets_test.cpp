@@ -240,6 +240,15 @@ TEST(RecoveryAndSets, FromTheGraveyardTheNamedTrapsDamageIsDoubledOnce) {
   EXPECT_EQ(Duel::GetLP(opponent), 6000);
 }
 
+TEST(RecoveryAndSets, TheOpponentsNamedTrapIsNotAnswered) {
+  Board board;
+  Card card = board.Place(me, LOCATION_GRAVE, kSetter);
+  Card named = board.Place(opponent, LOCATION_SZONE, kNamedTrap, {.position = POS_FACEDOWN});
+  Activation(named).Does(action::DamageOpponent(500)).Register();
+  board.Activate(named).NeverOffering(card).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7500);
+}
+
 TEST(RecoveryAndSets, TheNormalTrapSetAfterTheDestructionNeedsThreeTrapsInTheGraveyard) {
   for (int traps : {2, 3}) {
     SCOPED_TRACE(traps);
