@@ -112,10 +112,13 @@ TEST(AttackAnswers, TheWallThatLeftTheFieldStaysAway) {
   EXPECT_EQ(Duel::GetLP(me), 0);
 }
 
-TEST(AttackAnswers, TheWallNeedsAnAttackOfAtLeastTheLifePoints) {
-  Ambush a(kLifeWall, {.attack = 2999});
-  Duel::SetLP(me, 3000);
-  a.board.Attack(a.attacker).NeverOffering(a.trap).Resolve();
+TEST(AttackAnswers, TheWallNeedsAnAttackOfAtLeastTheLifePointsAndMaySummon) {
+  for (bool locked : {false, true}) {
+    Ambush a(kLifeWall, {.attack = locked ? 3000 : 2999});
+    Duel::SetLP(me, 3000);
+    if (locked) a.board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
+    a.board.Attack(a.attacker).NeverOffering(a.trap).Resolve();
+  }
 }
 
 TEST(AttackAnswers, GraveyardMaterialsWhoseLevelsAddUpMakeTheSynchro) {
@@ -239,9 +242,10 @@ TEST(AttackAnswers, FromTheGraveyardTheRebornBringsBackTheDivineMonsterForOneTur
     Board board;
     Card thief = board.Place(me, LOCATION_GRAVE, kSpellThief);
     Card reborn = board.Place(me, LOCATION_SZONE, CARD_MONSTER_REBORN, {.position = POS_FACEDOWN});
+    board.Place(me, LOCATION_HAND, CARD_MONSTER_REBORN);
     Card ra = board.Place(me, LOCATION_GRAVE, CARD_RA);
     Card theirs = board.Place(opponent, LOCATION_MZONE);
-    Play play = board.Activate(thief);
+    Play play = board.Activate(thief).Choose(reborn);
     (sends ? play.Yes() : play.No()).Resolve();
     EXPECT_TRUE(thief.IsLocation(LOCATION_REMOVED) && reborn.IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(ra.IsLocation(LOCATION_MZONE) && ra.HasFlagEffect(kSpellThief));
@@ -331,7 +335,9 @@ TEST(AttackAnswers, DestroyedWhileSetByTheOpponentItSetsUpToTwoNormalTraps) {
   board.Place(me, LOCATION_GRAVE, kTrapShield);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP});
   board.Fill(me, LOCATION_SZONE, 2, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
-  board.Destroy(opponent, trap).Trigger(trap).Choose(normal).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Destroy(opponent, trap).Trigger(trap).Choose(normal).Respond(watcher).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
   for (Card c : normal) {
     EXPECT_TRUE(c.IsLocation(LOCATION_SZONE) && c.IsFacedown());
     EXPECT_TRUE(c.IsHasEffect(EFFECT_TRAP_ACT_IN_SET_TURN));

@@ -224,6 +224,21 @@ TEST(BattleAftermath, ExcavatedMonstersDealDamageUntilASpell) {
   EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst().GetType(), TYPE_SPELL);
 }
 
+TEST(BattleAftermath, TheExcavationStopsWithTheDeckAndComesOncePerTurn) {
+  Board board({.deck = 0});
+  Card trap = board.Place(me, LOCATION_SZONE, kExcavation);
+  Card second = board.Place(me, LOCATION_SZONE, kExcavation);
+  board.Fill(me, LOCATION_HAND, 2, Plain{});
+  Group attackers = board.Fill(me, LOCATION_MZONE, 2, Plain{});
+  board.Fill(me, LOCATION_DECK, 2, Plain{});
+  board.Attack(attackers[0]).Respond(trap).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1000 - 1000);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 0);
+  board.Place(me, LOCATION_HAND);
+  board.Place(me, LOCATION_DECK);
+  board.Attack(attackers[1]).NeverOffering(second).Resolve();
+}
+
 TEST(BattleAftermath, AtMostEightMonstersAreExcavated) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kExcavation);
