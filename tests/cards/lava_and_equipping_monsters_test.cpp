@@ -85,6 +85,7 @@ TEST(LavaAndEquippingMonsters, TheEquippedDragonPiercesAndTheEquipperDiesInItsPl
   Board board;
   Card equipper = board.Place(me, LOCATION_MZONE, kEquipper);
   Card dragon = board.Place(me, LOCATION_MZONE, kDragon);
+  board.Fill(opponent, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   board.Activate(equipper).Choose(dragon).Resolve();
   EXPECT_EQ(equipper.GetEquipTarget(), dragon);
   EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_MZONE), 4);
