@@ -140,12 +140,14 @@ TEST(BattleAftermath, AnOpponentsMonsterSentFromTheFieldFeedsMyXyz) {
     Card theirs = board.Place(opponent, LOCATION_MZONE);
     Card buried = board.Place(opponent, LOCATION_GRAVE);
     board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_SPELL});
-    Play play = by_battle
-                    ? board.Attack(xyz, theirs)
-                    : board.Do(me, [&](const Call&) { Duel::SendtoGrave(theirs, REASON_EFFECT); });
+    // Sent by an earlier link than the last: only a card that may answer later still can.
+    Card sender = board.PlaceQuick(me, TYPE_TRAP, action::SendToGrave(Theirs(LOCATION_MZONE)));
+    Play play = by_battle ? board.Attack(xyz, theirs)
+                          : board.Do(me, [](const Call&) { Duel::Recover(me, 100, REASON_EFFECT); })
+                                .Respond(sender);
     play.Respond(trap).Choose(buried).Resolve();
     EXPECT_EQ(xyz.GetOverlayCount(), 1);
-    EXPECT_TRUE(buried.IsLocation(LOCATION_OVERLAY) || theirs.IsLocation(LOCATION_OVERLAY));
+    EXPECT_TRUE(buried.IsLocation(LOCATION_OVERLAY));
   }
 }
 
