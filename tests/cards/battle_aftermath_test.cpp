@@ -145,9 +145,11 @@ TEST(BattleAftermath, AnOpponentsMonsterSentFromTheFieldFeedsMyXyz) {
     Play play = by_battle ? board.Attack(xyz, theirs)
                           : board.Do(me, [](const Call&) { Duel::Recover(me, 100, REASON_EFFECT); })
                                 .Respond(sender);
-    play.Respond(trap).Choose(buried).Resolve();
+    Card watcher = board.PlaceTargetWatcher(opponent);
+    play.Respond(trap).Respond(watcher).By(me).Choose(buried).Resolve();
     EXPECT_EQ(xyz.GetOverlayCount(), 1);
     EXPECT_TRUE(buried.IsLocation(LOCATION_OVERLAY));
+    EXPECT_EQ(Duel::GetLP(opponent), (by_battle ? 6500 : 8000) + 100);
   }
 }
 
