@@ -140,6 +140,17 @@ TEST(TrapMonsters, TheGuardianDestroysWhenAnotherTrapRisesAndIsThenShielded) {
   EXPECT_FALSE(targetable());
 }
 
+TEST(TrapMonsters, TheGuardianAnswersATrapThatRoseEarlierInTheChain) {
+  Board board;
+  Card guardian = board.Place(me, LOCATION_SZONE, kGuardian);
+  Card reptile = board.Place(me, LOCATION_SZONE, kReptile);
+  Card first = board.PlaceQuick(me);
+  Card target = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(guardian).Resolve();
+  board.Activate(first).Respond(reptile).Trigger(guardian).Choose({target}).Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(TrapMonsters, TheGuardianSummonedOtherwiseHasNeitherEffect) {
   Board board;
   Card guardian = board.Place(me, LOCATION_HAND, kGuardian);
@@ -176,7 +187,7 @@ TEST(TrapMonsters, TheRockRaisesAContinuousTrapUnderItsName) {
 }
 
 TEST(TrapMonsters, TheFairySetsItselfToNegateATargetingMonsterEffect) {
-  for (int rival : {1000, 2000, 3000}) {
+  for (int rival : {1000, 2000, 2001}) {
     SCOPED_TRACE(rival);
     Board board({.turn_player = opponent});
     Card fairy = board.Place(me, LOCATION_SZONE, kFairy);
@@ -198,6 +209,7 @@ TEST(TrapMonsters, TheFairySetsItselfToNegateATargetingMonsterEffect) {
     EXPECT_TRUE(fairy.IsLocation(LOCATION_SZONE) && fairy.IsFacedown());
     EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
     EXPECT_EQ(theirs.IsLocation(LOCATION_HAND), rival <= 2000);
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kFairy)));
   }
 }
 

@@ -22,14 +22,18 @@ struct Form {
   bool names_player = true;  // the declaration names the activating player, or else player 0
 };
 
+inline MonsterData Data(const Form& form, CardType type) {
+  return {.code = form.code,
+          .type = type,
+          .attack = form.attack,
+          .defense = form.defense,
+          .level = form.level,
+          .race = form.race,
+          .attribute = form.attribute};
+}
+
 inline bool Permitted(Player tp, const Form& form) {
-  MonsterData data = {.code = form.code,
-                      .type = form.tested,
-                      .attack = form.attack,
-                      .defense = form.defense,
-                      .level = form.level,
-                      .race = form.race,
-                      .attribute = form.attribute};
+  MonsterData data = Data(form, form.tested);
   if (!form.full_check) return Duel::IsPlayerCanSpecialSummonMonster(tp, data);
   return Duel::IsPlayerCanSpecialSummonMonster(
       tp, data, {.type = kByItself, .to = tp, .position = POS_FACEUP});
@@ -57,7 +61,7 @@ inline bool Summon(const Call& call, const Form& form, const Grant& before = {},
                    const Grant& after = {}) {
   Card c = step::RelatedSelf(call);
   if (!c || !CanSummon(call.tp, form)) return false;
-  c.AddMonsterAttribute(form.given);
+  c.AddMonsterAttribute(form.given, Data(form, form.given));
   if (!Duel::SpecialSummonStep(c, call.tp,
                                {.type = form.by_itself ? kByItself : SUMMON_TYPE_NONE,
                                 .to = call.tp,
