@@ -56,6 +56,14 @@ TEST(MoveAnswers, DrawPunishOnlyLooksAtSpells) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
+TEST(MoveAnswers, DrawPunishIsRefusedWhileBanishingIsForbidden) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kDrawPunish);
+  board.Place(opponent, LOCATION_DECK);
+  board.Affect(me, Code(30459350));
+  DrawByEffect(board, opponent).NeverOffering(trap).Resolve();
+}
+
 TEST(MoveAnswers, DrawPunishAnswersOnlyTheOpponentsOwnEffectOncePerTurn) {
   Board board({.turn_player = opponent});
   Card first = board.Place(me, LOCATION_SZONE, kDrawPunish);
@@ -89,6 +97,19 @@ TEST(MoveAnswers, CounterSearchAnswersASearchAndLocksTheName) {
   EXPECT_TRUE(board.CanActivate(other));
 }
 
+TEST(MoveAnswers, CounterSearchIsOncePerTurn) {
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_SZONE, kCounterSearch);
+  Card second = board.Place(me, LOCATION_SZONE, kCounterSearch);
+  board.Fill(me, LOCATION_DECK, 2);
+  Group sought = board.Fill(opponent, LOCATION_DECK, 2);
+  for (Card c : sought) {
+    Play play = board.Do(opponent, [c](const Call&) { Duel::SendtoHand(c, REASON_EFFECT); });
+    c == sought[0] ? play.By(me).Respond(first).ChooseAny().Resolve()
+                   : play.NeverOffering(second).Resolve();
+  }
+}
+
 TEST(MoveAnswers, CounterSearchIgnoresDrawsAndTheGraveyard) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kCounterSearch);
@@ -112,6 +133,7 @@ TEST(MoveAnswers, HeirRisesWhenTheFallenFaceUpCardIsDestroyed) {
     Card trap = board.Place(me, LOCATION_SZONE, kHeir);
     Card fallen = board.Place(c.owner, LOCATION_MZONE, kFallen, {.position = c.position});
     Card risen = board.Place(me, LOCATION_DECK, kRisen);
+    board.Fill(opponent, LOCATION_MZONE, c.owner == me ? 5 : 4);
     Play play = board.Destroy(opponent, fallen).By(me);
     if (!c.offered) {
       play.NeverOffering(trap).Resolve();
@@ -126,8 +148,11 @@ TEST(MoveAnswers, ReviveReturnsAMonsterDestroyedByAnEffect) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kRevive);
   Card mine = board.Place(me, LOCATION_MZONE);
-  board.Destroy(opponent, mine).By(me).Respond(trap).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Affect(opponent, EFFECT_CANNOT_SPECIAL_SUMMON);
+  board.Destroy(opponent, mine).By(me).Respond(trap).Respond(watcher).Resolve();
   EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE) && mine.IsControler(me));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it was targeted
 }
 
 TEST(MoveAnswers, ReviveIsRefused) {
@@ -220,8 +245,10 @@ TEST(MoveAnswers, SpellGoneAnswersTheOpponentsFaceUpSpell) {
       play.NeverOffering(trap).Resolve();
       continue;
     }
-    play.Respond(trap).Resolve();
+    Card watcher = board.PlaceTargetWatcher(opponent);
+    play.Respond(trap).Respond(watcher).Resolve();
     EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it was targeted
   }
 }
 
@@ -292,6 +319,15 @@ TEST(MoveAnswers, PhaseSkipEndsThePhaseOrTheOpponentsNextMainPhase) {
   EXPECT_TRUE(board.CanSummon(board.Place(me, LOCATION_HAND)));
   board.EndTurn().Resolve();
   EXPECT_FALSE(board.CanSummon(other));
+}
+
+TEST(MoveAnswers, PhaseSkipIsOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_SZONE, kPhaseSkip);
+  Card second = board.Place(me, LOCATION_SZONE, kPhaseSkip);
+  Group mine = board.Fill(me, LOCATION_MZONE, 2);
+  BanishByMonsterEffect(board, mine[0]).Respond(first).Option(1).Resolve();
+  BanishByMonsterEffect(board, mine[1]).NeverOffering(second).Resolve();
 }
 
 TEST(MoveAnswers, PhaseSkipIsRefused) {
