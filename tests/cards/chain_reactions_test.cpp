@@ -106,7 +106,7 @@ TEST(ChainReactions, TrapReturnBringsMyTrapBackFromTheGraveyard) {
   Card discarded = board.Place(me, LOCATION_HAND);
   board.Activate(mine).Respond(trap).Resolve();
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
-  EXPECT_TRUE(mine.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(mine.IsLocation(LOCATION_HAND) && mine.IsControler(me));
 }
 
 TEST(ChainReactions, TrapReturnIsRefused) {
@@ -147,20 +147,41 @@ TEST(ChainReactions, DamageGuardMakesTheOpponentDiscardAndStopsTheDamage) {
   EXPECT_TRUE(kept.IsLocation(LOCATION_GRAVE));
 }
 
+// A gain for both players.
+Action RecoverBoth() {
+  auto target = [](const Call& call) {
+    if (!call.IsProbe()) Duel::SetOperationInfo(CATEGORY_RECOVER, Amount(PLAYER_ALL, 500));
+    return true;
+  };
+  return {CATEGORY_RECOVER, EFFECT_FLAG_NONE, target, [](const Call&) {
+            for (Player p : {PLAYER_0, PLAYER_1}) Duel::Recover(p, 500, REASON_EFFECT);
+          }};
+}
+
 TEST(ChainReactions, DamageGuardAnswersAGainOnlyWhileItIsReversed) {
-  for (bool reversed : {false, true}) {
+  // Either player's reversal counts for a gain of both.
+  for (auto [reversed, both] :
+       {std::pair(PLAYER_NONE, false), {opponent, false}, {PLAYER_NONE, true}, {me, true}}) {
     Board board({.turn_player = opponent});
     Card trap = board.Place(me, LOCATION_SZONE, kDamageGuard);
     board.Place(opponent, LOCATION_HAND);
-    if (reversed) board.Affect(opponent, EFFECT_REVERSE_RECOVER);
-    Card spell = WithActivation(board, opponent, TYPE_SPELL, action::Recover(500));
-    if (!reversed) {
+    if (reversed.IsReal()) board.Affect(reversed, EFFECT_REVERSE_RECOVER);
+    Card spell =
+        WithActivation(board, opponent, TYPE_SPELL, both ? RecoverBoth() : action::Recover(500));
+    if (!reversed.IsReal()) {
       board.Activate(spell).NeverOffering(trap).Resolve();
       continue;
     }
     board.Activate(spell).By(me).Respond(trap).Resolve();
     EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 0);
   }
+}
+
+TEST(ChainReactions, DamageGuardNeedsACardInTheOpponentsHand) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kDamageGuard);
+  Card spell = WithActivation(board, opponent, TYPE_SPELL, action::DamageOpponent(1000));
+  board.Activate(spell).NeverOffering(trap).Resolve();
 }
 
 TEST(ChainReactions, DamageGuardIgnoresASpellEffectThatIsNoActivation) {
@@ -176,12 +197,13 @@ TEST(ChainReactions, DamageGuardIgnoresASpellEffectThatIsNoActivation) {
 TEST(ChainReactions, DecoyIsDestroyedInPlaceOfMyTraps) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kDecoy);
-  Group mine = board.Fill(me, LOCATION_SZONE, 2, {.type = TYPE_TRAP});
+  Group mine = board.Fill(me, LOCATION_SZONE, 2, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
   Card spell = WithActivation(
       board, opponent, TYPE_SPELL,
       action::DestroyAll(Theirs(LOCATION_SZONE, [](Card c) { return c.GetCode() != kDecoy; })));
   board.Activate(spell).By(me).Respond(trap).Resolve();
   EXPECT_TRUE(mine[0].IsOnField() && mine[1].IsOnField());
+  EXPECT_TRUE(board.WasShown(mine[0], opponent) && board.WasShown(mine[1], opponent));
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE) && trap.IsReason(REASON_REPLACE));
 }
 
