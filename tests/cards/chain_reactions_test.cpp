@@ -51,7 +51,13 @@ TEST(ChainReactions, RedirectMovesTheSpellsTargetToAnyOtherMonster) {
   for (Player side : {opponent, me}) {
     Redirection r;
     Card other = r.board.Place(side, LOCATION_MZONE);
-    r.board.Activate(r.spell).Choose({r.mine}).By(me).Respond(r.trap).Choose({other}).Resolve();
+    r.board.Activate(r.spell)
+        .Choose({r.mine})
+        .By(me)
+        .Respond(r.trap)
+        .By(me)
+        .Choose({other})
+        .Resolve();
     EXPECT_TRUE(r.mine.IsOnField());
     EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
   }
@@ -87,7 +93,7 @@ TEST(ChainReactions, QuickBlastAnswersTheOpponentsQuickPlaySpell) {
       board.Activate(quick).NeverOffering(trap).Resolve();
       continue;
     }
-    board.Activate(quick).By(me).Respond(trap).Choose({quick}).Resolve();
+    board.Activate(quick).By(me).Respond(trap).By(me).Choose({quick}).Resolve();
     EXPECT_TRUE(quick.IsReason(REASON_DESTROY));
   }
 }

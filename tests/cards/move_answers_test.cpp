@@ -87,6 +87,7 @@ TEST(MoveAnswers, CounterSearchAnswersASearchAndLocksTheName) {
   board.Do(opponent, [sought](const Call&) { Duel::SendtoHand(sought, REASON_EFFECT); })
       .By(me)
       .Respond(trap)
+      .By(me)
       .Choose({wanted})
       .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND) && board.WasShown(wanted, opponent));
@@ -105,7 +106,7 @@ TEST(MoveAnswers, CounterSearchIsOncePerTurn) {
   Group sought = board.Fill(opponent, LOCATION_DECK, 2);
   for (Card c : sought) {
     Play play = board.Do(opponent, [c](const Call&) { Duel::SendtoHand(c, REASON_EFFECT); });
-    c == sought[0] ? play.By(me).Respond(first).ChooseAny().Resolve()
+    c == sought[0] ? play.By(me).Respond(first).By(me).ChooseAny().Resolve()
                    : play.NeverOffering(second).Resolve();
   }
 }
@@ -192,7 +193,7 @@ TEST(MoveAnswers, WeakestLetsMeChooseAmongTies) {
   Card trap = board.Place(me, LOCATION_SZONE, kWeakest);
   Card mine = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
   Group tied = board.Fill(opponent, LOCATION_MZONE, 2, {.attack = 800});
-  board.Destroy(opponent, mine).By(me).Respond(trap).Choose({tied[1]}).Resolve();
+  board.Destroy(opponent, mine).By(me).Respond(trap).By(me).Choose({tied[1]}).Resolve();
   EXPECT_TRUE(tied[0].IsOnField() && tied[1].IsLocation(LOCATION_GRAVE));
 }
 
@@ -308,6 +309,7 @@ TEST(MoveAnswers, PhaseSkipEndsThePhaseOrTheOpponentsNextMainPhase) {
     BanishByMonsterEffect(board, board.Place(me, LOCATION_MZONE))
         .By(me)
         .Respond(trap)
+        .By(me)
         .Option(0)
         .Resolve();
     EXPECT_FALSE(board.CanSummon(other));
@@ -315,7 +317,11 @@ TEST(MoveAnswers, PhaseSkipEndsThePhaseOrTheOpponentsNextMainPhase) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kPhaseSkip);
   Card other = board.Place(opponent, LOCATION_HAND);
-  BanishByMonsterEffect(board, board.Place(me, LOCATION_MZONE)).Respond(trap).Option(1).Resolve();
+  BanishByMonsterEffect(board, board.Place(me, LOCATION_MZONE))
+      .Respond(trap)
+      .By(me)
+      .Option(1)
+      .Resolve();
   EXPECT_TRUE(board.CanSummon(board.Place(me, LOCATION_HAND)));
   board.EndTurn().Resolve();
   EXPECT_FALSE(board.CanSummon(other));
@@ -326,7 +332,7 @@ TEST(MoveAnswers, PhaseSkipIsOncePerTurn) {
   Card first = board.Place(me, LOCATION_SZONE, kPhaseSkip);
   Card second = board.Place(me, LOCATION_SZONE, kPhaseSkip);
   Group mine = board.Fill(me, LOCATION_MZONE, 2);
-  BanishByMonsterEffect(board, mine[0]).Respond(first).Option(1).Resolve();
+  BanishByMonsterEffect(board, mine[0]).Respond(first).By(me).Option(1).Resolve();
   BanishByMonsterEffect(board, mine[1]).NeverOffering(second).Resolve();
 }
 

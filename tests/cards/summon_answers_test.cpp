@@ -89,6 +89,7 @@ TEST(SummonAnswers, PurgeTargetsTheSummonedMonsterThatIChoose) {
   board.Do(opponent, [pair](const Call& call) { Duel::SpecialSummon(pair, call.tp); })
       .By(me)
       .Respond(trap)
+      .By(me)
       .Choose({pair[1]})
       .Resolve();
   EXPECT_TRUE(first_copy.IsLocation(LOCATION_DECK));
@@ -251,7 +252,7 @@ TEST(SummonAnswers, CopiesSummonsWhatFitsAndSendsTheRest) {
     if (one_at_a_time) c.board.Affect(me, CARD_BLUEEYES_SPIRIT);
     int room = one_at_a_time ? 1 : 2;
     Group picked = Group::FromCards({c.mine[0], c.mine[2]});
-    Play play = c.board.SummonByEffect(c.summoned).Respond(c.trap);
+    Play play = c.board.SummonByEffect(c.summoned).Respond(c.trap).By(me);
     (one_at_a_time ? play.Choose({c.mine[1]}) : play.Choose(picked)).Resolve();
     EXPECT_EQ(c.mine.FilterCount([](Card x) { return x.IsLocation(LOCATION_MZONE); }), room);
     EXPECT_EQ(c.mine.FilterCount([](Card x) { return x.IsLocation(LOCATION_GRAVE); }), 3 - room);
@@ -282,12 +283,16 @@ struct Twins {
       {board.Place(me, LOCATION_HAND, kTwins), board.Place(me, LOCATION_DECK, kTwins)});
   Card seven = board.Place(me, LOCATION_HAND, {.code = 90000007, .level = 7, .attack = 2500});
   Group namesakes =
-      board.Fill(me, LOCATION_DECK, 2, {.code = 90000007, .level = 7, .attack = 2500});
+      board.Fill(me, LOCATION_DECK, 3, {.code = 90000007, .level = 7, .attack = 2500});
 };
 
 TEST(SummonAnswers, TwinsSummonsTwoNamesakesAndDealsTheirAttack) {
   Twins t;
-  t.board.SummonByEffect(t.seven).Respond(t.trap).Resolve();
+  t.board.SummonByEffect(t.seven)
+      .Respond(t.trap)
+      .By(me)
+      .Choose({t.namesakes[0], t.namesakes[1]})
+      .Resolve();
   EXPECT_TRUE(t.namesakes[0].IsOnField() && t.namesakes[1].IsOnField());
   EXPECT_TRUE(t.fellows[0].IsLocation(LOCATION_GRAVE) && t.fellows[1].IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 3000);
