@@ -98,6 +98,17 @@ TEST(ChainReactions, QuickBlastAnswersTheOpponentsQuickPlaySpell) {
   }
 }
 
+TEST(ChainReactions, QuickBlastAnswersAQuickPlaySpellsOtherEffects) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kQuickBlast);
+  Card quick = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_QUICKPLAY},
+                           {.position = POS_FACEUP});
+  Ignition(quick, LOCATION_SZONE).SetOperation({}).Register();
+  Card monster = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(quick).By(me).Respond(trap).By(me).Choose({monster}).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(ChainReactions, QuickBlastIgnoresOtherSpells) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kQuickBlast);
@@ -141,6 +152,27 @@ TEST(ChainReactions, ArchfiendMirrorReflectsTheDamageDoubled) {
     EXPECT_EQ(Duel::GetLP(me), 8000);
     EXPECT_EQ(Duel::GetLP(opponent), 6000);
   }
+}
+
+TEST(ChainReactions, ArchfiendMirrorLeavesTheChainsOtherDamage) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kArchfiendMirror);
+  board.Place(me, LOCATION_MZONE, CARD_RED_DRAGON_ARCHFIEND);
+  Card spell = WithActivation(board, opponent, TYPE_SPELL, action::DamageOpponent(1000));
+  Card later = board.PlaceQuick(opponent, TYPE_TRAP, action::DamageOpponent(500));
+  board.Activate(spell).By(me).Respond(trap).By(opponent).Respond(later).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7500);
+  EXPECT_EQ(Duel::GetLP(opponent), 6000);
+}
+
+TEST(ChainReactions, DamageGuardAnswersMyOwnLinkToo) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kDamageGuard);
+  Card kept = board.Place(opponent, LOCATION_HAND);
+  Card spell = WithActivation(board, me, TYPE_SPELL, action::DamageOpponent(1000));
+  board.Activate(spell).Respond(trap).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+  EXPECT_TRUE(kept.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(ChainReactions, DamageGuardMakesTheOpponentDiscardAndStopsTheDamage) {
