@@ -201,6 +201,9 @@ TEST(OwnTributeRules, TheInvaderRevealsTheHandToTurnTheOpponentsAttackers) {
   board.Activate(invader).Resolve();
   EXPECT_TRUE(board.WasShown(held, opponent));
   EXPECT_TRUE(attacker.IsPosition(POS_FACEUP_DEFENSE) && defender.IsFacedown());
+  Duel::ChangePosition(attacker, POS_FACEUP_ATTACK);
+  board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(invader));
 }
 
 TEST(OwnTributeRules, TheCollectorIsUnaffectedByTheKindsItTributed) {
@@ -237,10 +240,14 @@ TEST(OwnTributeRules, TheCollectorBanishesAContinuousCardToDestroyAnother) {
   EXPECT_FALSE(board.CanActivate(collector));
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
   Card paid = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card spare = board.Place(opponent, LOCATION_MZONE);
   board.Activate(collector).Choose(target).Resolve();
   EXPECT_TRUE(paid.IsLocation(LOCATION_REMOVED) && target.IsLocation(LOCATION_GRAVE));
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
   EXPECT_FALSE(board.CanActivate(collector));
+  board.EndTurn().Resolve();
+  board.Activate(collector).Choose(spare).Resolve();
+  EXPECT_TRUE(spare.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(OwnTributeRules, TheCollectorSummonedOtherwiseHasNoQuickEffect) {
