@@ -1,0 +1,262 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kObelisk = CARD_OBELISK, kRa = CARD_RA, kSlifer = CARD_SLIFER,
+                   kCreator = 10000040, kSphere = 10000080, kPhoenix = 10000090;
+constexpr Passcode kRebornRule = 41044418;
+
+TEST(DivineBeasts, EachBeastNeedsExactlyThreeTributes) {
+  for (Passcode code : {kObelisk, kRa, kSlifer, kSphere}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card beast = board.Place(me, LOCATION_HAND, code);
+    Group row = board.Fill(me, LOCATION_MZONE, 2);
+    EXPECT_FALSE(board.CanSummon(beast) || board.CanSet(beast));
+    row.AddCard(board.Place(me, LOCATION_MZONE));
+    board.Place(me, LOCATION_MZONE);
+    EXPECT_TRUE(board.CanSet(beast));
+    if (code == kRa) {
+      board.Summon(beast).Choose(row).Decline(beast).Resolve();
+    } else {
+      board.Summon(beast).Choose(row).Resolve();
+    }
+    EXPECT_TRUE(beast.IsOnField());
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 3);
+  }
+}
+
+TEST(DivineBeasts, NothingAnswersTheNormalSummonButRasOwnTrigger) {
+  for (Passcode code : {kObelisk, kSlifer, kRa}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card beast = board.Place(me, LOCATION_HAND, code);
+    Card trap = board.PlaceQuick(opponent);
+    Group row = board.Fill(me, LOCATION_MZONE, 3);
+    if (code == kRa) {  // once its chain has ended, the trap may be used again
+      board.Summon(beast).Choose(row).Trigger(beast).Resolve();
+      EXPECT_EQ(Duel::GetLP(me), 100);
+    } else {
+      board.Summon(beast).Choose(row).NeverOffering(trap).Resolve();
+    }
+    EXPECT_TRUE(beast.IsHasEffect(EFFECT_CANNOT_DISABLE_SUMMON));
+  }
+}
+
+TEST(DivineBeasts, ASpecialSummonedBeastLeavesAtTheEndPhase) {
+  for (Passcode code : {kObelisk, kSlifer}) {
+    for (SummonType summoned : {SUMMON_TYPE_SPECIAL, SUMMON_TYPE_TRIBUTE}) {
+      Board board({.turn_player = opponent});
+      Card beast = board.Place(me, LOCATION_MZONE, code, {.summoned = summoned});
+      if (summoned == SUMMON_TYPE_SPECIAL) {
+        board.EndTurn().Forced(beast).Resolve();
+        EXPECT_TRUE(beast.IsLocation(LOCATION_GRAVE)) << code;
+      } else {
+        board.EndTurn().Resolve();
+        EXPECT_TRUE(beast.IsOnField()) << code;
+      }
+    }
+  }
+}
+
+TEST(DivineBeasts, ObeliskCannotBeTargetedEvenByItsController) {
+  Board board;
+  Card obelisk = board.Place(me, LOCATION_MZONE, kObelisk);
+  Card ra = board.Place(me, LOCATION_MZONE, kRa);
+  board.Activate(ra, 1).Choose(ra).Resolve();  // Obelisk is never offered: Ra is the only target
+  EXPECT_TRUE(ra.IsLocation(LOCATION_GRAVE) && obelisk.IsOnField());
+}
+
+TEST(DivineBeasts, ObeliskTributesTwoToDestroyEveryOpposingMonster) {
+  Board board;
+  Card obelisk = board.Place(me, LOCATION_MZONE, kObelisk);
+  Group row = board.Fill(me, LOCATION_MZONE, 4);
+  EXPECT_FALSE(board.CanActivate(obelisk));
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 2);
+  board.Activate(obelisk).Choose({row[0], row[1]}).Resolve();
+  for (Card card : theirs) EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
+  Card another = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(obelisk).Choose({row[2], row[3]}).Resolve();
+  EXPECT_TRUE(another.IsLocation(LOCATION_GRAVE));
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanAttack(obelisk));
+}
+
+TEST(DivineBeasts, ObeliskThatAttackedCannotDestroy) {
+  Board board;
+  Card obelisk = board.Place(me, LOCATION_MZONE, kObelisk);
+  board.Fill(me, LOCATION_MZONE, 2);
+  Card foe = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE);
+  board.Attack(obelisk, foe).Resolve();
+  board.ToMainPhase2().Resolve();
+  EXPECT_FALSE(board.CanActivate(obelisk));
+}
+
+TEST(DivineBeasts, RaComesBackOnlyByItsOneSummonUnderTheRule) {
+  struct Case {
+    bool rule;
+    SummonType type;
+    bool summoned;
+  };
+  for (Case test : {Case{true, SUMMON_TYPE_SPECIAL + SUMMON_WITH_MONSTER_REBORN, true},
+                    {false, SUMMON_TYPE_SPECIAL + SUMMON_WITH_MONSTER_REBORN, false},
+                    {true, SUMMON_TYPE_SPECIAL, false}}) {
+    Board board;
+    Card ra = board.Place(me, LOCATION_GRAVE, kRa);
+    if (test.rule) board.Affect(me, kRebornRule);
+    board
+        .Do(me,
+            [&](const Call& call) {
+              Duel::SpecialSummon(ra, call.tp, {.type = test.type, .ignore_revive_limit = true});
+            })
+        .Resolve();
+    EXPECT_EQ(ra.IsOnField(), test.summoned) << test.rule << test.type;
+  }
+}
+
+TEST(DivineBeasts, RaTurnsAllButOneHundredLifePointsIntoAttackAndDefense) {
+  Board board;
+  Card ra = board.Place(me, LOCATION_HAND, kRa);
+  board.Summon(ra).Choose(board.Fill(me, LOCATION_MZONE, 3)).Trigger(ra).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 100);
+  EXPECT_EQ(ra.GetAttack(), 7900);
+  EXPECT_EQ(ra.GetDefense(), 7900);
+}
+
+TEST(DivineBeasts, RaOffersNothingAtOneHundredLifePointsAndMayDecline) {
+  for (int lp : {100, 8000}) {
+    Board board;
+    Duel::SetLP(me, lp);
+    Card ra = board.Place(me, LOCATION_HAND, kRa);
+    Group row = board.Fill(me, LOCATION_MZONE, 3);
+    if (lp == 100) {
+      board.Summon(ra).Choose(row).NeverOffering(ra).Resolve();
+    } else {
+      board.Summon(ra).Choose(row).Decline(ra).Resolve();
+    }
+    EXPECT_EQ(Duel::GetLP(me), lp);
+    EXPECT_EQ(ra.GetAttack(), 0);
+  }
+}
+
+TEST(DivineBeasts, RaPaysAThousandToDestroyAMonster) {
+  Board board;
+  Card ra = board.Place(me, LOCATION_MZONE, kRa);
+  Card foe = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(ra, 1).Choose(foe).Resolve();
+  EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 7000);
+}
+
+TEST(DivineBeasts, SliferDrainsTheOpponentsNewAttackers) {
+  struct Case {
+    Player player;
+    Position position;
+    int attack;
+    int left;  // -1: destroyed
+  };
+  for (Case test : {Case{opponent, POS_FACEUP_ATTACK, 1500, -1},
+                    {opponent, POS_FACEUP_ATTACK, 2500, 500},
+                    {opponent, POS_FACEUP_ATTACK, 0, 0},
+                    {opponent, POS_FACEUP_DEFENSE, 1500, 1500},
+                    {me, POS_FACEUP_ATTACK, 1500, 1500}}) {
+    Board board({.turn_player = test.player});
+    Card slifer = board.Place(me, LOCATION_MZONE, kSlifer);
+    Card monster = board.Place(test.player, LOCATION_HAND, {.attack = test.attack});
+    bool hit = test.player == opponent && test.position == POS_FACEUP_ATTACK;
+    if (hit) {
+      board.SummonByEffect(monster, {.position = test.position}).Forced(slifer).Resolve();
+    } else {
+      board.SummonByEffect(monster, {.position = test.position}).NeverOffering(slifer).Resolve();
+    }
+    if (test.left < 0) {
+      EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE)) << test.attack;
+    } else {
+      EXPECT_TRUE(monster.IsOnField()) << test.attack;
+      EXPECT_EQ(monster.GetAttack(), test.left) << test.attack;
+    }
+  }
+}
+
+TEST(DivineBeasts, SliferCountsItsControllersHand) {
+  Board board;
+  Card slifer = board.Place(me, LOCATION_MZONE, kSlifer);
+  EXPECT_EQ(slifer.GetAttack(), 0);
+  board.Fill(me, LOCATION_HAND, 3);
+  board.Fill(opponent, LOCATION_HAND, 2);
+  EXPECT_EQ(slifer.GetAttack(), 3000);
+  EXPECT_EQ(slifer.GetDefense(), 3000);
+}
+
+TEST(DivineBeasts, TheCreatorTributesTheThreeBeastsAndItsSummonerWins) {
+  Board board;
+  Card creator = board.Place(me, LOCATION_HAND, kCreator);
+  Card obelisk = board.Place(me, LOCATION_MZONE, kObelisk);
+  Card ra = board.Place(me, LOCATION_MZONE, kRa);
+  board.Place(me, LOCATION_MZONE, kRa);
+  EXPECT_FALSE(board.CanSpecialSummon(creator));
+  Card slifer = board.Place(me, LOCATION_MZONE, kSlifer);
+  board.SpecialSummon(creator).Choose({obelisk, ra, slifer}).Resolve();
+  EXPECT_EQ(board.Winner(), std::optional<Player>(me));
+}
+
+TEST(DivineBeasts, TheSphereGoesToTheOpponentsFieldAndComesBack) {
+  Board board;
+  Card sphere = board.Place(me, LOCATION_HAND, kSphere);
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 3);
+  board.Summon(sphere).Choose(theirs).Resolve();
+  EXPECT_TRUE(sphere.IsControler(opponent) && sphere.IsPosition(POS_FACEUP_ATTACK));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(sphere.IsControler(opponent));
+  EXPECT_FALSE(board.CanAttack(sphere));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(sphere.IsControler(me));
+}
+
+TEST(DivineBeasts, TheSphereTributesItselfForRaAtFourThousand) {
+  Board board;
+  Card sphere = board.Place(me, LOCATION_MZONE, kSphere);
+  Card ra = board.Place(me, LOCATION_DECK, kRa);
+  board.Activate(sphere).Resolve();
+  EXPECT_TRUE(sphere.IsLocation(LOCATION_GRAVE) && ra.IsOnField());
+  EXPECT_EQ(ra.GetAttack(), 4000);
+  EXPECT_EQ(ra.GetDefense(), 4000);
+}
+
+TEST(DivineBeasts, ThePhoenixRisesWhenRaFallsFromTheField) {
+  enum Fall { kFromField, kFromHand, kOpponents };
+  for (Fall fall : {kFromField, kFromHand, kOpponents}) {
+    Board board;
+    Card phoenix = board.Place(me, LOCATION_GRAVE, kPhoenix);
+    Player owner = fall == kOpponents ? opponent : me;
+    Card ra = board.Place(owner, fall == kFromHand ? LOCATION_HAND : LOCATION_MZONE, kRa);
+    if (fall == kFromField) {
+      board.Destroy(opponent, ra).Forced(phoenix).Resolve();
+    } else {
+      board.Do(me, [&](const Call&) { Duel::SendtoGrave(ra, REASON_EFFECT); }).Resolve();
+    }
+    EXPECT_EQ(phoenix.IsOnField(), fall == kFromField) << fall;
+  }
+}
+
+TEST(DivineBeasts, ThePhoenixIsUnaffectedAndBecomesTheSphereAtTheEndPhase) {
+  Board board;
+  Card phoenix = board.Place(me, LOCATION_MZONE, kPhoenix);
+  Card sphere = board.Place(me, LOCATION_DECK, kSphere);
+  board.Destroy(opponent, phoenix).Resolve();
+  EXPECT_TRUE(phoenix.IsOnField());
+  board.EndTurn().Forced(phoenix).Resolve();
+  EXPECT_TRUE(phoenix.IsLocation(LOCATION_GRAVE) && sphere.IsOnField());
+}
+
+TEST(DivineBeasts, ThePhoenixPaysAThousandToSendAMonsterAway) {
+  Board board;
+  Card phoenix = board.Place(me, LOCATION_MZONE, kPhoenix);
+  Card foe = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(phoenix).Choose(foe).Resolve();
+  EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 7000);
+}
+
+}  // namespace
