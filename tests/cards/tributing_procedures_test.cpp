@@ -104,6 +104,17 @@ TEST(TributingProcedures, OtherDestructionOrAnotherTurnBringsNothingBack) {
   EXPECT_TRUE(earlier.IsOnField() && destroyed.IsLocation(LOCATION_GRAVE));
 }
 
+TEST(TributingProcedures, ABattleLossThatLeftTheGraveyardMeanwhileStaysAway) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 17286057);
+  board.Attack(monster, board.Place(opponent, LOCATION_MZONE, {.attack = 3000})).Resolve();
+  board.EndTurn()
+      .Forced(monster)
+      .Meanwhile([&] { Duel::Remove(monster, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(TributingProcedures, ItAttacksTwiceOnlyWhileTheOpponentHasAMonster) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 17286057);
@@ -150,6 +161,12 @@ TEST(TributingProcedures, WithoutTheNamedMonsterTheSanctuaryIsNotEnough) {
   board.Place(me, LOCATION_FZONE, kField);
   board.Place(me, LOCATION_MZONE);
   EXPECT_FALSE(board.CanSpecialSummon(monster));
+
+  Board facedown;
+  Card other = facedown.Place(me, LOCATION_HAND, 18378582);
+  facedown.Place(me, LOCATION_MZONE, 66073051);
+  facedown.Place(opponent, LOCATION_FZONE, kField, {.position = POS_FACEDOWN});
+  EXPECT_FALSE(facedown.CanSpecialSummon(other));
 }
 
 TEST(TributingProcedures, AWaterDiscardDestroysAFacedownCardThatStayedSo) {
@@ -369,6 +386,12 @@ TEST(TributingProcedures, DestroyedByAnEffectItReturnsToTheHandOncePerTurn) {
   Card third = board.Place(me, LOCATION_MZONE, 18738846);
   board.Attack(battled, third).Resolve();
   EXPECT_TRUE(third.IsLocation(LOCATION_GRAVE));
+  Card gone = board.Place(me, LOCATION_MZONE, 18738846);
+  board.Destroy(opponent, gone)
+      .Trigger(gone)
+      .Meanwhile([&] { Duel::Remove(gone, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(gone.IsLocation(LOCATION_REMOVED));
 }
 
 }  // namespace
