@@ -7,9 +7,15 @@ constexpr Passcode kDestroyedReturn = 10537981, kBanishedNormals = 27001740,
                    kNameLock = 14055212, kReptileMill = 17189677, kFossilSend = 12292422,
                    kNamedDiscard = 15800838, kHandPeek = 17375316, kWaterLook = 10925955,
                    kDeckPeek = 17092736, kFieldFromDeck = 15248873;
-constexpr Passcode kFieldSpell = 269510;
 
 bool InEndPhase() { return Duel::IsPhase(PHASE_END); }
+
+// A Field Spell with an activation of its own, which does nothing more.
+Card PlaceFieldSpell(Board& board, Player player, Location location) {
+  Card field = board.Place(player, location, {.type = TYPE_SPELL | TYPE_FIELD});
+  Activation(field).Register();
+  return field;
+}
 
 TEST(CardFlow, OnlyMonstersDestroyedThisTurnGoBackInTheEndPhase) {
   Board board;
@@ -240,10 +246,10 @@ TEST(CardFlow, AFieldSpellFromTheDeckWhileOnlyTheOpponentHasOne) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kFieldFromDeck);
   Card second = board.Place(me, LOCATION_HAND, kFieldFromDeck);
-  Card field = board.Place(me, LOCATION_DECK, kFieldSpell);
-  board.Place(me, LOCATION_DECK, kFieldSpell);
+  Card field = PlaceFieldSpell(board, me, LOCATION_DECK);
+  PlaceFieldSpell(board, me, LOCATION_DECK);
   EXPECT_FALSE(board.CanActivate(spell));
-  board.Place(opponent, LOCATION_FZONE, kFieldSpell);
+  PlaceFieldSpell(board, opponent, LOCATION_FZONE);
   board.Activate(spell)
       .Inspect([] { EXPECT_TRUE(Duel::HasFlagEffect(me, CARD_MAGICAL_MIDBREAKER)); })
       .Choose({field})
@@ -257,9 +263,9 @@ TEST(CardFlow, AFieldSpellFromTheDeckWhileOnlyTheOpponentHasOne) {
 TEST(CardFlow, NoFieldSpellFromTheDeckBesideYourOwn) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kFieldFromDeck);
-  board.Place(me, LOCATION_DECK, kFieldSpell);
-  board.Place(opponent, LOCATION_FZONE, kFieldSpell);
-  board.Place(me, LOCATION_FZONE, kFieldSpell);
+  PlaceFieldSpell(board, me, LOCATION_DECK);
+  PlaceFieldSpell(board, opponent, LOCATION_FZONE);
+  PlaceFieldSpell(board, me, LOCATION_FZONE);
   EXPECT_FALSE(board.CanActivate(spell));
 }
 
