@@ -164,6 +164,7 @@ TEST(CardFlow, TheOpponentSendsAMonsterOfTheDeclaredTypeAndLevel) {
     EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), level == 4);
     EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
+    board.Place(me, LOCATION_HAND, {.race = RACE_DINOSAUR});
     EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kFossilSend)));
   }
 }
@@ -185,13 +186,14 @@ TEST(CardFlow, EveryCopyOfTheNameIsDiscardedOrElseOneOfYours) {
   for (bool held : {true, false}) {
     Board board;
     Card trap = board.Place(me, LOCATION_SZONE, kNamedDiscard);
+    board.Place(opponent, LOCATION_HAND);
+    EXPECT_FALSE(board.CanActivate(trap));  // nothing in your hand
     Group copies = board.Fill(opponent, LOCATION_HAND, held ? 2 : 0, {.code = kNamed});
-    Card kept = board.Place(opponent, LOCATION_HAND);
     Card mine = board.Place(me, LOCATION_HAND, {.code = kNamed});
     board.Activate(trap).Announce(kNamed).Resolve();
     EXPECT_EQ(copies.Filter([](Card c) { return c.IsLocation(LOCATION_GRAVE); }).size(),
               copies.size());
-    EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1);
     EXPECT_EQ(mine.IsLocation(LOCATION_GRAVE), !held);
   }
 }
