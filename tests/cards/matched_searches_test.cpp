@@ -48,6 +48,9 @@ TEST(MatchedSearches, ARitualSpellAndItsMonsterFromTheGraveyard) {
   board.Activate(spell).Choose({ritual, monster}).Resolve();
   EXPECT_TRUE(ritual.IsLocation(LOCATION_HAND) && monster.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(monster, opponent));
+  board.Place(me, LOCATION_DECK, kRitualSpell);
+  board.Place(me, LOCATION_DECK, kRitualMonster);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSpellAndMonster)));
 }
 
 TEST(MatchedSearches, TheRitualSpellCannotComeFromTheGraveyard) {
@@ -133,7 +136,8 @@ TEST(MatchedSearches, ARevealedRitualMonsterFindsAnotherOfItsLevel) {
   Effect shown = board.Affect(key, EFFECT_PUBLIC);
   EXPECT_FALSE(board.CanActivate(trap));
   shown.Reset();
-  board.Activate(trap).Resolve();
+  board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL | TYPE_EFFECT, .level = 6});
+  board.Activate(trap).Choose({found}).Resolve();
   EXPECT_TRUE(board.WasShown(key, opponent) && found.IsLocation(LOCATION_HAND));
 }
 
@@ -154,10 +158,15 @@ TEST(MatchedSearches, FromTheGraveyardTheTrapBecomesARitualSpellsActivation) {
   Card ritual = board.Place(me, LOCATION_HAND, kLevelThreeSpell);
   Card monster = board.Place(me, LOCATION_HAND, kLevelThreeRitual);
   Card tribute = board.Place(me, LOCATION_MZONE, {.level = 4});
+  Card second = board.Place(me, LOCATION_GRAVE, kSameLevel);
   board.Activate(trap).Choose({ritual}).Choose({tribute}).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED) && ritual.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE) && tribute.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(monster.IsSummonType(SUMMON_TYPE_RITUAL));
+  board.Place(me, LOCATION_HAND, kLevelThreeSpell);
+  board.Place(me, LOCATION_HAND, kLevelThreeRitual);
+  board.Place(me, LOCATION_MZONE, {.level = 4});
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 TEST(MatchedSearches, TheTributesPrintedDataKeysTheSearch) {
@@ -247,6 +256,18 @@ TEST(MatchedSearches, TheCardReturnsWhenARitualMonsterLeavesByAnEffect) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.WasShown(spell, opponent));
   (void)attacker;
+}
+
+TEST(MatchedSearches, TheCardStaysAwayIfItLeftTheGraveyardMeanwhile) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kNamingMonster);
+  Card ritual = board.Place(me, LOCATION_MZONE, {.type = TYPE_RITUAL | TYPE_EFFECT});
+  board.Destroy(opponent, ritual)
+      .By(me)
+      .Trigger(spell)
+      .Meanwhile([&] { Duel::Remove(spell, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
 }
 
 TEST(MatchedSearches, ABattleDestructionIsNoCauseToReturn) {
