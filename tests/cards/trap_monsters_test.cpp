@@ -217,8 +217,14 @@ TEST(TrapMonsters, TheTypeChangerRewritesAMonstersTypeAndAttribute) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kTypeChanger);
   Card theirs = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+  board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER, .race = RACE_DRAGON});
   board.Activate(trap).Resolve();
-  board.Activate(trap).Announce(RACE_DRAGON).Announce(ATTRIBUTE_WATER).Choose({theirs}).Resolve();
+  board.Activate(trap)
+      .Announce(RACE_DRAGON)
+      .Announce(ATTRIBUTE_WATER)
+      .Offering({trap, theirs})
+      .Choose({theirs})
+      .Resolve();
   EXPECT_TRUE(theirs.IsRace(RACE_DRAGON) && theirs.IsAttribute(ATTRIBUTE_WATER));
   EXPECT_FALSE(board.CanActivate(trap));
   board.EndTurn().Resolve();
