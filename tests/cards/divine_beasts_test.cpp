@@ -194,8 +194,9 @@ TEST(DivineBeasts, TheCreatorTributesTheThreeBeastsAndItsSummonerWins) {
   Card creator = board.Place(me, LOCATION_HAND, kCreator);
   Card obelisk = board.Place(me, LOCATION_MZONE, kObelisk);
   Card ra = board.Place(me, LOCATION_MZONE, kRa);
-  board.Place(me, LOCATION_MZONE, kRa);
+  Card second = board.Place(me, LOCATION_MZONE, kRa);
   EXPECT_FALSE(board.CanSpecialSummon(creator));
+  Duel::SendtoGrave(second, REASON_RULE);
   Card slifer = board.Place(me, LOCATION_MZONE, kSlifer);
   board.SpecialSummon(creator).Choose({obelisk, ra, slifer}).Resolve();
   EXPECT_EQ(board.Winner(), std::optional<Player>(me));
@@ -244,9 +245,10 @@ TEST(DivineBeasts, ThePhoenixIsUnaffectedAndBecomesTheSphereAtTheEndPhase) {
   Board board;
   Card phoenix = board.Place(me, LOCATION_MZONE, kPhoenix);
   Card sphere = board.Place(me, LOCATION_DECK, kSphere);
+  board.Place(me, LOCATION_HAND, kSphere);
   board.Destroy(opponent, phoenix).Resolve();
   EXPECT_TRUE(phoenix.IsOnField());
-  board.EndTurn().Forced(phoenix).Resolve();
+  board.EndTurn().Forced(phoenix).Choose(sphere).Resolve();
   EXPECT_TRUE(phoenix.IsLocation(LOCATION_GRAVE) && sphere.IsOnField());
 }
 

@@ -172,7 +172,8 @@ TEST(OwnTributeRules, TheNormalSummonedInvaderNegatesWhatTheOpponentActivatesFro
       board.Activate(card).Respond(invader).Resolve();
       EXPECT_EQ(Duel::GetLP(opponent), 8000);
       EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
-      EXPECT_FALSE(board.CanActivate(invader));
+      board.Activate(HandEffect(board, opponent)).NeverOffering(invader).Resolve();
+      EXPECT_EQ(Duel::GetLP(opponent), 8500);
     } else {
       board.Activate(card).NeverOffering(invader).Resolve();
       EXPECT_EQ(Duel::GetLP(opponent), 8500);
