@@ -1,0 +1,276 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kCountdown = 13599884, kBackToHand = 13945283, kNegateWithWater = 20470500,
+                   kFiendSlayer = 21887179, kEarthWind = 23118924, kTwiceNegating = 23274061,
+                   kBackToDeck = 25773409, kBouncer = 2671330, kCountOn = 1082946;
+
+constexpr Lying kDefending = {.position = POS_FACEUP_DEFENSE};
+
+bool Negated(Card c) { return static_cast<bool>(c.IsHasEffect(EFFECT_DISABLE_EFFECT)); }
+
+TEST(BattleEndings, TheCountdownDestroysTheAttackerAtTheEndOfItsThirdTurn) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(me, LOCATION_MZONE, kCountdown, kDefending);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(foe, card).Resolve();
+  board.EndTurn().Resolve();  // the turn of the battle: 1
+  EXPECT_EQ(card.GetTurnCounter(), 1);
+  board.EndTurn().Resolve();  // mine: no count
+  EXPECT_EQ(card.GetTurnCounter(), 1);
+  board.EndTurn().Resolve();  // 2
+  EXPECT_EQ(card.GetTurnCounter(), 2);
+  EXPECT_TRUE(foe.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();  // 3
+  EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(BattleEndings, TheCountdownMarksNoMachineAndNoMonsterThatCameBack) {
+  for (Race race : {RACE_MACHINE, RACE_WARRIOR}) {
+    Board board({.turn_player = opponent});
+    Card card = board.Place(me, LOCATION_MZONE, kCountdown, kDefending);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.race = race});
+    board.Attack(foe, card).Resolve();
+    EXPECT_EQ(static_cast<bool>(foe.IsHasEffect(kCountdown)), race != RACE_MACHINE);
+    EXPECT_EQ(static_cast<bool>(card.IsHasEffect(kCountOn)), race != RACE_MACHINE);
+  }
+  Board board({.turn_player = opponent});
+  Card card = board.Place(me, LOCATION_MZONE, kCountdown, kDefending);
+  Card foe = board.Place(opponent, LOCATION_MZONE);
+  board.Attack(foe, card).Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(foe, REASON_EFFECT); }).Resolve();
+  EXPECT_FALSE(card.IsHasEffect(kCountOn));  // the hook is gone with the last marked monster
+  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(foe, opponent); }).Resolve();
+  for (int turn = 0; turn < 5; ++turn) board.EndTurn().Resolve();
+  EXPECT_TRUE(foe.IsLocation(LOCATION_MZONE));
+}
+
+TEST(BattleEndings, MovingTheCountOnDestroysOneTurnEarlier) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(me, LOCATION_MZONE, kCountdown, kDefending);
+  Card foe = board.Place(opponent, LOCATION_MZONE);
+  board.Attack(foe, card).Resolve();
+  board.EndTurn().Resolve();  // 1
+  // What the card that moves counts on does with the hook, in my turn: 2.
+  board
+      .Do(me,
+          [&](const Call&) {
+            Effect hook = card.IsHasEffect(kCountOn);
+            hook.GetOperation()(Call{.e = hook, .tp = me, .ev = kCountOn});
+          })
+      .Resolve();
+  EXPECT_EQ(card.GetTurnCounter(), 2);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();  // 3
+  EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(BattleEndings, TwoCountdownsCountTheirOwnMarks) {
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_MZONE, kCountdown, kDefending);
+  Card second = board.Place(me, LOCATION_MZONE, kCountdown, kDefending);
+  Card foe = board.Place(opponent, LOCATION_MZONE);
+  Card other = board.Place(opponent, LOCATION_MZONE);
+  board.Attack(foe, first).Resolve();
+  board.EndTurn().Resolve();  // first's mark: 1
+  board.EndTurn().Resolve();
+  board.Attack(other, second).Resolve();
+  board.EndTurn().Resolve();  // first's: 2, second's: 1
+  EXPECT_EQ(first.GetTurnCounter(), 2);
+  EXPECT_EQ(second.GetTurnCounter(), 1);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();  // first's: 3, second's: 2
+  EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+}
+
+TEST(BattleEndings, TheAttackerGoesBackUnlessItWasDestroyed) {
+  struct Case {
+    Passcode code;
+    Position position;
+    int attack;
+    Location attacker_ends;
+  };
+  const Case cases[] = {
+      {kBackToHand, POS_FACEUP_ATTACK, 3000, LOCATION_HAND},
+      {kBackToHand, POS_FACEUP_ATTACK, 1000, LOCATION_GRAVE},  // destroyed by the battle
+      {kBackToDeck, POS_FACEDOWN_DEFENSE, 500, LOCATION_DECK},
+      {kBackToDeck, POS_FACEUP_DEFENSE, 3000, LOCATION_DECK},
+      {kBackToDeck, POS_FACEUP_ATTACK, 500, LOCATION_MZONE},  // not in Defense Position
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.code);
+    Board board({.turn_player = opponent});
+    Card card = board.Place(me, LOCATION_MZONE, row.code, {.position = row.position});
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = row.attack});
+    if (row.code == kBackToDeck) board.Affect(foe, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+    board.Attack(foe, card).Resolve();
+    EXPECT_TRUE(foe.IsLocation(row.attacker_ends));
+    if (row.attacker_ends == LOCATION_DECK) {
+      EXPECT_EQ(Duel::GetDecktopGroup(opponent, 1).GetFirst(), foe);
+    }
+  }
+}
+
+TEST(BattleEndings, TheAttackingCardsLeaveTheirOwnAttackersAlone) {
+  for (Passcode code : {kBackToHand, kBackToDeck}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, code);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 3000}, kDefending);
+    board.Attack(card, foe).Resolve();
+    EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(foe.IsLocation(LOCATION_MZONE));
+  }
+}
+
+TEST(BattleEndings, AtTheEndOfTheDamageStepTheBattleOpponentLeaves) {
+  struct Case {
+    Passcode code;
+    Race race;
+    Location foe_ends;
+  };
+  const Case cases[] = {
+      {kFiendSlayer, RACE_FIEND, LOCATION_GRAVE},
+      {kFiendSlayer, RACE_ZOMBIE, LOCATION_GRAVE},
+      {kFiendSlayer, RACE_WARRIOR, LOCATION_MZONE},
+      {kBouncer, RACE_WARRIOR, LOCATION_HAND},
+  };
+  for (const Case& row : cases) {
+    for (bool attacking : {true, false}) {
+      SCOPED_TRACE(testing::Message() << row.code << " " << row.race << " " << attacking);
+      Board board({.turn_player = attacking ? me : opponent});
+      Card card = board.Place(me, LOCATION_MZONE, row.code);
+      Card foe = board.Place(opponent, LOCATION_MZONE, {.race = row.race, .attack = 0});
+      board.Affect(foe, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+      board.Affect(card, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+      if (attacking) {
+        board.Attack(card, foe).Resolve();
+      } else {
+        board.Attack(foe, card).Resolve();
+      }
+      EXPECT_TRUE(foe.IsLocation(row.foe_ends));
+    }
+  }
+}
+
+TEST(BattleEndings, AMonsterDestroyedByThisBattleIsNotBouncedFromTheGraveyard) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kBouncer);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  board.Attack(card, foe).Resolve();
+  EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(BattleEndings, TheSecondAttackerNegatesEveryEffectMonsterItBattles) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kTwiceNegating);
+  Card first = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 0});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 0});
+  board.Affect(second, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+  board.Attack(card, first).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(Negated(first));  // it stays negated in the Graveyard
+  board.Attack(card, second).Resolve();
+  EXPECT_TRUE(Negated(second));
+  EXPECT_FALSE(board.CanAttack(card));
+  board.Do(me, [&](const Call&) { Duel::SendtoHand(first, REASON_EFFECT); }).Resolve();
+  EXPECT_FALSE(Negated(first));
+}
+
+TEST(BattleEndings, TheSecondAttackerLeavesAFaceDownMonsterAlone) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kTwiceNegating);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .defense = 3000},
+                         {.position = POS_FACEDOWN_DEFENSE});
+  board.Affect(foe, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+  board.Attack(card, foe)
+      .Meanwhile([&] { Duel::ChangePosition(foe, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_FALSE(Negated(foe));
+}
+
+TEST(BattleEndings, EarthNegatesTheDestroyedAndWindGivesASecondAttack) {
+  struct Case {
+    Attribute beside;
+    bool negated, again;
+  };
+  for (auto [beside, negated, again] :
+       {Case{ATTRIBUTE_EARTH, true, false}, Case{ATTRIBUTE_WIND, false, true},
+        Case{ATTRIBUTE_WATER, false, false}}) {
+    SCOPED_TRACE(beside);
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, kEarthWind);
+    Card other =
+        board.Place(opponent, LOCATION_MZONE, {.attribute = beside, .attack = 0}, kDefending);
+    Card foe = board.Place(opponent, LOCATION_MZONE,
+                           {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_DARK, .attack = 0});
+    Play attack = board.Attack(card, foe);
+    if (again) (void)attack.Trigger(card);
+    attack.Resolve();
+    EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(Negated(foe), negated);
+    EXPECT_EQ(other.IsLocation(LOCATION_GRAVE), again);  // the second attack is made at once
+  }
+}
+
+TEST(BattleEndings, TheEarthWindCardCountsItselfAndTheSecondAttackMayBeDeclined) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kEarthWind);
+  board.Affect(card, EFFECT_CHANGE_ATTRIBUTE, ATTRIBUTE_WIND);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK, .attack = 0});
+  board.Attack(card, foe).Decline(card).Resolve();
+  EXPECT_FALSE(board.CanAttack(card));
+}
+
+TEST(BattleEndings, WaterBesideItNegatesTheBattleOpponent) {
+  struct Case {
+    Plain beside;
+    Lying lying;
+    CardType foe_type;
+    bool negated;
+  };
+  const Case cases[] = {
+      {{.attribute = ATTRIBUTE_WATER}, {}, TYPE_EFFECT, true},
+      {{.attribute = ATTRIBUTE_WATER}, {.position = POS_FACEDOWN_DEFENSE}, TYPE_EFFECT, false},
+      {{.attribute = ATTRIBUTE_FIRE}, {}, TYPE_EFFECT, false},
+      {{.attribute = ATTRIBUTE_WATER}, {}, TYPE_NORMAL, false},
+  };
+  for (const Case& row : cases) {
+    Board board({.turn_player = opponent});
+    Card card = board.Place(me, LOCATION_MZONE, kNegateWithWater);
+    board.Place(me, LOCATION_MZONE, row.beside, row.lying);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.type = row.foe_type, .attack = 3000});
+    board.Affect(card, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+    board.Attack(foe, card).Resolve();
+    EXPECT_EQ(Negated(foe), row.negated);
+  }
+}
+
+TEST(BattleEndings, ALowWaterMonsterMayBeDestroyedInstead) {
+  struct Case {
+    Plain beside;
+    bool yes, replaced;
+  };
+  const Case cases[] = {
+      {{.attribute = ATTRIBUTE_WATER, .level = 3}, true, true},
+      {{.attribute = ATTRIBUTE_WATER, .level = 3}, false, false},
+      {{.attribute = ATTRIBUTE_WATER, .level = 4}, false, false},
+      {{.attribute = ATTRIBUTE_FIRE, .level = 3}, false, false},
+  };
+  for (const Case& row : cases) {
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, kNegateWithWater);
+    Card beside = board.Place(me, LOCATION_MZONE, row.beside);
+    bool asked = row.yes || row.replaced ||
+                 (row.beside.level == 3 && row.beside.attribute == ATTRIBUTE_WATER);
+    Play destroy = board.Destroy(opponent, card);
+    if (asked) (void)(row.yes ? destroy.By(me).Yes() : destroy.By(me).No());
+    destroy.Resolve();
+    EXPECT_EQ(card.IsLocation(LOCATION_MZONE), row.replaced);
+    EXPECT_EQ(beside.IsLocation(LOCATION_GRAVE), row.replaced);
+  }
+}
+
+}  // namespace
