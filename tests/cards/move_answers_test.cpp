@@ -30,6 +30,22 @@ TEST(MoveAnswers, PeekAtTheDrawPhaseDraw) {
   }
 }
 
+TEST(MoveAnswers, PeekLetsMeChooseTheSpellOrTrapToDestroy) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kPeek);
+  Group theirs = board.Fill(opponent, LOCATION_SZONE, 2, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Place(opponent, LOCATION_DECK, {.type = TYPE_SPELL});
+  board.EndTurn()
+      .By(me)
+      .Respond(trap)
+      .By(me)
+      .Option(aux::Stringid(kPeek, 2))
+      .By(me)
+      .Choose({theirs[1]})
+      .Resolve();
+  EXPECT_TRUE(theirs[0].IsOnField() && theirs[1].IsLocation(LOCATION_GRAVE));
+}
+
 TEST(MoveAnswers, PeekIgnoresADrawByAnEffect) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kPeek);
@@ -145,6 +161,15 @@ TEST(MoveAnswers, HeirRisesWhenTheFallenFaceUpCardIsDestroyed) {
   }
 }
 
+TEST(MoveAnswers, HeirSummonsFromTheHandToo) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kHeir);
+  Card fallen = board.Place(me, LOCATION_MZONE, kFallen);
+  Card risen = board.Place(me, LOCATION_HAND, kRisen);
+  board.Destroy(opponent, fallen).By(me).Respond(trap).Resolve();
+  EXPECT_TRUE(risen.IsOnField());
+}
+
 TEST(MoveAnswers, ReviveReturnsAMonsterDestroyedByAnEffect) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kRevive);
@@ -216,6 +241,15 @@ TEST(MoveAnswers, PaybackSendsAMonsterForItsOriginalAttack) {
   EXPECT_EQ(Duel::GetLP(opponent), 6200);
 }
 
+TEST(MoveAnswers, PaybackTargetsTheMonsterIChoose) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kPayback);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 2, {.attack = 1200});
+  board.Destroy(opponent, mine).By(me).Respond(trap).By(me).Choose({theirs[1]}).Resolve();
+  EXPECT_TRUE(theirs[0].IsOnField() && theirs[1].IsLocation(LOCATION_GRAVE));
+}
+
 TEST(MoveAnswers, PaybackIsRefused) {
   for (bool own_effect : {true, false}) {
     Board board;
@@ -251,6 +285,28 @@ TEST(MoveAnswers, SpellGoneAnswersTheOpponentsFaceUpSpell) {
     EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it was targeted
   }
+}
+
+TEST(MoveAnswers, SpellGoneSparesATargetTurnedFaceDown) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kSpellGone);
+  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card monster = board.Place(opponent, LOCATION_MZONE);
+  board.Destroy(me, spell)
+      .Respond(trap)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(monster.IsOnField());
+}
+
+TEST(MoveAnswers, SynchroLostAnswersABattleToo) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kSynchroLost);
+  Card synchro = board.Place(me, LOCATION_MZONE, {.type = TYPE_SYNCHRO, .attack = 1000});
+  Card spell = board.Place(me, LOCATION_REMOVED, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker, synchro).By(me).RespondWhen(Duel::IsDamageStep, trap).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
 }
 
 TEST(MoveAnswers, SynchroLostReturnsABanishedSpell) {

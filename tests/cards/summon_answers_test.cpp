@@ -303,6 +303,22 @@ TEST(SummonAnswers, TwinsSummonsTwoNamesakesAndDealsTheirAttack) {
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, second));
 }
 
+TEST(SummonAnswers, TwinsAnswersASummonThatWasNotTheLastThingToHappen) {
+  Twins t;
+  Card seven = t.seven;
+  t.board
+      .Do(me,
+          [seven](const Call& call) {
+            Duel::SpecialSummon(seven, call.tp);
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          })
+      .Respond(t.trap)
+      .By(me)
+      .Choose({t.namesakes[0], t.namesakes[1]})
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 3000);
+}
+
 TEST(SummonAnswers, TwinsSummonsNothingOnceItsTargetIsFaceDown) {
   Twins t;
   t.board.SummonByEffect(t.seven)
