@@ -114,6 +114,39 @@ TEST(MoveAnswers, CounterSearchAnswersASearchAndLocksTheName) {
   EXPECT_TRUE(board.CanActivate(other));
 }
 
+// A move followed by more of the same effect, after which an answer without a delay is too late.
+Play ThenMore(Board& board, Player player, std::function<void()> move) {
+  return board.Do(player, [move](const Call& call) {
+    move();
+    Duel::BreakEffect();
+    Duel::Recover(call.tp, 100, REASON_EFFECT);
+  });
+}
+
+TEST(MoveAnswers, AnswersWithADelayComeLate) {
+  {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kCounterSearch);
+    board.Place(me, LOCATION_DECK);
+    Card sought = board.Place(opponent, LOCATION_DECK);
+    ThenMore(board, opponent, [sought] { Duel::SendtoHand(sought, REASON_EFFECT); })
+        .By(me)
+        .Respond(trap)
+        .By(me)
+        .ChooseAny()
+        .Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+  }
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kRevive);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  ThenMore(board, opponent, [mine] { Duel::Destroy(mine, REASON_EFFECT); })
+      .By(me)
+      .Respond(trap)
+      .Resolve();
+  EXPECT_TRUE(mine.IsOnField());
+}
+
 TEST(MoveAnswers, CounterSearchIsOncePerTurn) {
   Board board({.turn_player = opponent});
   Card first = board.Place(me, LOCATION_SZONE, kCounterSearch);

@@ -310,13 +310,14 @@ TEST(SummonAnswers, TwinsAnswersASummonThatWasNotTheLastThingToHappen) {
       .Do(me,
           [seven](const Call& call) {
             Duel::SpecialSummon(seven, call.tp);
-            Duel::Draw(call.tp, 1, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
           })
       .Respond(t.trap)
       .By(me)
       .Choose({t.namesakes[0], t.namesakes[1]})
       .Resolve();
-  EXPECT_EQ(Duel::GetLP(me), 3000);
+  EXPECT_EQ(Duel::GetLP(me), 3100);
 }
 
 TEST(SummonAnswers, TwinsSummonsNothingOnceItsTargetIsFaceDown) {
