@@ -237,13 +237,14 @@ TEST(MoveAnswers, WeakestIsDestroyedAndBothTakeHalfItsAttack) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kWeakest);
   Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1000});
-  Card weak = board.Place(me, LOCATION_MZONE, {.attack = 1500});
+  Card weak = board.Place(me, LOCATION_MZONE, {.attack = 1501});
   Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
   board.Place(opponent, LOCATION_MZONE, {.attack = 0}, {.position = POS_FACEDOWN_DEFENSE});
   board.Destroy(opponent, mine).By(me).Respond(trap).Resolve();
   EXPECT_TRUE(weak.IsLocation(LOCATION_GRAVE) && theirs.IsOnField());
-  EXPECT_EQ(Duel::GetLP(me), 7250);
-  EXPECT_EQ(Duel::GetLP(opponent), 7250);
+  // Half of an odd ATK is rounded up, as every halving is.
+  EXPECT_EQ(Duel::GetLP(me), 7249);
+  EXPECT_EQ(Duel::GetLP(opponent), 7249);
 }
 
 TEST(MoveAnswers, WeakestLetsMeChooseAmongTies) {

@@ -29,7 +29,7 @@ static void activate(const Call& call) {
   if (monsters.empty()) return;
   Group weakest = monsters.GetMinGroup(&Card::GetAttack).cards;
   if (weakest.size() > 1) weakest = step::Select(call.tp, HINTMSG_DESTROY, weakest);
-  int half = weakest.GetFirst().GetAttack() / 2;
+  int half = Half(weakest.GetFirst().GetAttack());
   if (Duel::Destroy(weakest, REASON_EFFECT) == 0) return;
   Duel::Damage(call.tp, half, REASON_EFFECT, true);
   Duel::Damage(call.Opponent(), half, REASON_EFFECT, true);
