@@ -15,8 +15,8 @@ constexpr Passcode kWarden = 24731391;
 constexpr Passcode kExile = 30042158;
 
 TEST(DepartureTriggers, TheTwinCallsACopyWhenItLeavesFaceUpButNotForTheDeck) {
-  enum How { kDestroyed, kBanished, kTributed, kShuffled, kFacedown };
-  for (How how : {kDestroyed, kBanished, kTributed, kShuffled, kFacedown}) {
+  enum How { kDestroyed, kBanished, kTributed, kBounced, kShuffled, kFacedown };
+  for (How how : {kDestroyed, kBanished, kTributed, kBounced, kShuffled, kFacedown}) {
     SCOPED_TRACE(how);
     Board board;
     Card c = board.Place(me, LOCATION_MZONE, kTwin,
@@ -30,6 +30,8 @@ TEST(DepartureTriggers, TheTwinCallsACopyWhenItLeavesFaceUpButNotForTheDeck) {
                 Duel::Remove(c, POS_FACEUP, REASON_EFFECT);
               } else if (how == kTributed) {
                 Duel::Release(c, REASON_EFFECT);
+              } else if (how == kBounced) {
+                Duel::SendtoHand(c, REASON_EFFECT);
               } else if (how == kShuffled) {
                 Duel::SendtoDeck(c, SEQ_DECKSHUFFLE, REASON_EFFECT);
               } else {
