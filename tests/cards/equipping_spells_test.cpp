@@ -123,12 +123,12 @@ TEST(EquippingSpells, AHandMonsterOfNoHigherLevelComesAndTakesTheGraveyardMonste
   Card higher = board.Place(me, LOCATION_HAND, {.level = 4});
   EXPECT_FALSE(board.CanActivate(spell));
   board.Place(me, LOCATION_GRAVE, {.level = 4});
-  Card grave = board.Place(me, LOCATION_GRAVE, {.code = 701, .level = 3, .attack = 1600});
+  Card grave = board.Place(me, LOCATION_GRAVE, {.code = 701, .level = 3, .attack = 1601});
   Card lower = board.Place(me, LOCATION_HAND, {.level = 2});
   board.Activate(spell).Choose(grave).Offering({lower}).Choose(lower).Resolve();
   EXPECT_TRUE(higher.IsLocation(LOCATION_HAND));
   EXPECT_EQ(grave.GetEquipTarget(), lower);
-  EXPECT_EQ(lower.GetAttack(), 1000 + 800);
+  EXPECT_EQ(lower.GetAttack(), 1000 + 801);  // half, rounded up
   board.Place(me, LOCATION_GRAVE, {.level = 3});
   EXPECT_FALSE(board.CanActivate(copy));  // with the higher Level in hand, there would be one
   Effect lock = Duel::IsPlayerAffectedByEffect(me, EFFECT_CANNOT_ACTIVATE);

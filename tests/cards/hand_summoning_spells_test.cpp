@@ -253,10 +253,10 @@ TEST(HandSummoningSpells, TheFairyArrivesAtHalfItsAttackAndFallsInTheEndPhase) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kHalved);
   board.Place(me, LOCATION_HAND, {.race = RACE_WARRIOR});
-  Card fairy = board.Place(me, LOCATION_HAND, {.race = RACE_FAIRY, .attack = 1900});
+  Card fairy = board.Place(me, LOCATION_HAND, {.race = RACE_FAIRY, .attack = 1901});
   board.Activate(spell).Resolve();
   EXPECT_TRUE(fairy.IsControler(me));
-  EXPECT_EQ(fairy.GetAttack(), 950);
+  EXPECT_EQ(fairy.GetAttack(), 951);  // half, rounded up
   board.EndTurn().Resolve();
   EXPECT_TRUE(fairy.IsLocation(LOCATION_GRAVE));
 }

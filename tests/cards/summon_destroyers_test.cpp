@@ -304,15 +304,15 @@ TEST(SummonDestroyers, TheDoubledMonsterFallsInTheNextEndPhaseUnlessTurnedFaceDo
   for (bool turned : {false, true}) {
     Board board;
     Card c = board.Place(me, LOCATION_HAND, 12527118);
-    Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1250});
+    Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1251});
     board.Summon(c).Trigger(c).Resolve();
-    EXPECT_EQ(target.GetAttack(), 2500);
+    EXPECT_EQ(target.GetAttack(), 2502);
     board.EndTurn().Resolve();
     EXPECT_TRUE(target.IsOnField());
     if (turned) Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE);
     board.EndTurn().Resolve();
     EXPECT_EQ(target.IsLocation(LOCATION_GRAVE), !turned);
-    EXPECT_EQ(Duel::GetLP(opponent), turned ? 8000 : 8000 - 625);
+    EXPECT_EQ(Duel::GetLP(opponent), turned ? 8000 : 8000 - 626);  // half, rounded up
   }
 }
 

@@ -22,7 +22,7 @@ static void desop(const Call& call) {
   Card tc = call.e.GetLabelObject<Card>();
   if (Duel::Destroy(tc, REASON_EFFECT) == 0) return;
   int base = tc.GetBaseAttack();
-  if (base > 0) Duel::Damage(call.Opponent(), base / 2, REASON_EFFECT);
+  if (base > 0) Duel::Damage(call.Opponent(), Half(base), REASON_EFFECT);
 }
 
 static void atkop(const Call& call) {

@@ -41,7 +41,7 @@ static bool target(const Call& call) {
   return true;
 }
 
-static int half_attack(Effect e) { return std::max(e.GetHandler().GetTextAttack() / 2, 0); }
+static int half_attack(Effect e) { return Half(std::max(e.GetHandler().GetTextAttack(), 0)); }
 
 static void activate(const Call& call) {
   Player tp = call.tp;

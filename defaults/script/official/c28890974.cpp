@@ -30,7 +30,7 @@ static void activate(const Call& call) {
   if (Duel::SpecialSummonStep(tc, call.tp)) {
     Effect halved = SingleEffect(call.Handler(), EFFECT_SET_ATTACK)
                         .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-                        .SetValue(attack / 2)
+                        .SetValue(Half(attack))
                         .SetReset(RESET_EVENT | RESETS_STANDARD);
     tc.RegisterEffect(halved, /*forced=*/true);
     Effect destruction = Watcher(call.Handler(), LOCATION_MZONE, EVENT_PHASE + PHASE_END)
