@@ -189,6 +189,18 @@ TEST(CostlessProcedures, TheGuardianNegatesAnOpponentsAttackAndDestroysYourCard)
   }
 }
 
+TEST(CostlessProcedures, TheGuardianAnswersOnceATurnByName) {
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_GRAVE, kGuardian);
+  Card second = board.Place(me, LOCATION_GRAVE, kGuardian);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card spare = board.Place(me, LOCATION_MZONE);
+  Group attackers = board.Fill(opponent, LOCATION_MZONE, 2);
+  board.Attack(attackers[0], mine).Trigger(first).Choose(spare).Resolve();
+  board.Attack(attackers[1], mine).NeverOffering(second).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(CostlessProcedures, TheGuardianDoesNotAnswerItsOwnPlayersAttack) {
   Board board;
   Card guardian = board.Place(me, LOCATION_GRAVE, kGuardian);
@@ -245,6 +257,12 @@ TEST(CostlessProcedures, TheAvengerGoesBackIntoTheDeckUnlessItCameFromHandOrDeck
   Card held = board.Place(me, LOCATION_HAND, kAvenger);
   board.Destroy(opponent, fielded).Resolve();
   EXPECT_TRUE(fielded.IsLocation(LOCATION_DECK));
+  Card again = board.Place(me, LOCATION_MZONE, kAvenger);
+  board.Destroy(opponent, again)
+      .Forced(again)
+      .Meanwhile([&] { Duel::SendtoHand(again, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(again.IsLocation(LOCATION_HAND));
   board.Do(me, [&](const Call&) { Duel::SendtoGrave(held, REASON_EFFECT | REASON_DISCARD); })
       .Resolve();
   EXPECT_TRUE(held.IsLocation(LOCATION_GRAVE));
@@ -296,6 +314,19 @@ TEST(CostlessProcedures, TheCyberseMakesAMonsterCyberseForTheTurn) {
   board.Summon(cyberse).Trigger(cyberse).Choose(warrior).Resolve();
   EXPECT_TRUE(warrior.IsRace(RACE_CYBERSE));
   board.EndTurn().Resolve();
+  EXPECT_FALSE(warrior.IsRace(RACE_CYBERSE));
+}
+
+TEST(CostlessProcedures, TheCyberseLeavesATargetTurnedFaceDown) {
+  Board board;
+  Card cyberse = board.Place(me, LOCATION_HAND, kCyberse);
+  Card warrior = board.Place(me, LOCATION_MZONE);
+  board.Summon(cyberse)
+      .Trigger(cyberse)
+      .Choose(warrior)
+      .Meanwhile([&] { Duel::ChangePosition(warrior, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(warrior, POS_FACEUP_ATTACK);
   EXPECT_FALSE(warrior.IsRace(RACE_CYBERSE));
 }
 

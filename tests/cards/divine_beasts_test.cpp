@@ -124,6 +124,19 @@ TEST(DivineBeasts, RaTurnsAllButOneHundredLifePointsIntoAttackAndDefense) {
   EXPECT_EQ(ra.GetDefense(), 7900);
 }
 
+TEST(DivineBeasts, RaTurnedFaceDownGainsNothing) {
+  Board board;
+  Card ra = board.Place(me, LOCATION_HAND, kRa);
+  board.Summon(ra)
+      .Choose(board.Fill(me, LOCATION_MZONE, 3))
+      .Trigger(ra)
+      .Meanwhile([&] { Duel::ChangePosition(ra, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(ra, POS_FACEUP_ATTACK);
+  EXPECT_EQ(Duel::GetLP(me), 100);
+  EXPECT_EQ(ra.GetAttack(), 0);
+}
+
 TEST(DivineBeasts, RaOffersNothingAtOneHundredLifePointsAndMayDecline) {
   for (int lp : {100, 8000}) {
     Board board;
@@ -249,7 +262,7 @@ TEST(DivineBeasts, ThePhoenixIsUnaffectedAndBecomesTheSphereAtTheEndPhase) {
   board.Destroy(opponent, phoenix).Resolve();
   EXPECT_TRUE(phoenix.IsOnField());
   board.EndTurn().Forced(phoenix).Choose(sphere).Resolve();
-  EXPECT_TRUE(phoenix.IsLocation(LOCATION_GRAVE) && sphere.IsOnField());
+  EXPECT_TRUE(phoenix.IsLocation(LOCATION_GRAVE) && sphere.IsOnField() && sphere.IsControler(me));
 }
 
 TEST(DivineBeasts, ThePhoenixPaysAThousandToSendAMonsterAway) {

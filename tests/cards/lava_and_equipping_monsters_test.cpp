@@ -118,6 +118,18 @@ TEST(LavaAndEquippingMonsters, TheEquipperGoesToTheGraveyardWhenItsTargetChanged
   }
 }
 
+TEST(LavaAndEquippingMonsters, TheEquipperGoesToTheGraveyardWithoutAZoneLeft) {
+  Board board;
+  Card equipper = board.Place(me, LOCATION_HAND, kEquipper);
+  Card dragon = board.Place(me, LOCATION_MZONE, kDragon);
+  board.Fill(me, LOCATION_SZONE, 4, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Activate(equipper)
+      .Choose(dragon)
+      .Meanwhile([&] { board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}); })
+      .Resolve();
+  EXPECT_TRUE(equipper.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(LavaAndEquippingMonsters, TheEquipperTurnedFaceDownStays) {
   Board board;
   Card equipper = board.Place(me, LOCATION_MZONE, kEquipper);

@@ -286,12 +286,19 @@ TEST(OwnTributeRules, TheToolSummonsASynchroWhenItsPlayerSetsACard) {
   Card tool = board.Place(me, LOCATION_MZONE, kTool, {.summoned = SUMMON_TYPE_SPECIAL});
   const Plain synchro = {.type = TYPE_MONSTER | TYPE_SYNCHRO, .race = RACE_DRAGON, .level = 8};
   Card dragon = board.Place(me, LOCATION_EXTRA, synchro);
+  Card tool_synchro =
+      board.Place(me, LOCATION_EXTRA,
+                  {.type = TYPE_MONSTER | TYPE_SYNCHRO, .setcodes = {SET_POWER_TOOL}, .level = 6});
   board.Place(me, LOCATION_EXTRA,
               {.type = TYPE_MONSTER | TYPE_SYNCHRO, .race = RACE_DRAGON, .level = 6});
   board.Place(me, LOCATION_EXTRA,
               {.type = TYPE_MONSTER | TYPE_FUSION, .race = RACE_DRAGON, .level = 8});
-  board.Set(board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL})).Trigger(tool).Resolve();
+  board.Set(board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL}))
+      .Trigger(tool)
+      .Choose(dragon)
+      .Resolve();
   EXPECT_TRUE(dragon.IsOnField());
+  EXPECT_TRUE(tool_synchro.IsLocation(LOCATION_EXTRA));
   board.Set(board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL})).NeverOffering(tool).Resolve();
 }
 

@@ -225,6 +225,7 @@ TEST(PayingProcedures, TheAbsorberGainsThePrintedStatisticsOfOneMonsterAtATime) 
       .Meanwhile([&] { Duel::ChangePosition(second, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+  board.Place(opponent, LOCATION_MZONE);
   EXPECT_FALSE(board.CanActivate(absorber));
   (void)mine;
 }
