@@ -1,0 +1,321 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kEscapeAndBurn = 10449150, kTemporaryEscape = 22318971, kDuck = 24291651,
+                   kDrawOnAttack = 26046205, kGrowing = 27143874, kRedirect = 2732323,
+                   kBorrow = 11508758, kDelayedTake = 14729426, kFacedownBreaker = 16222645,
+                   kReptileBreaker = 18372968, kWallBreaker = 19612721, kPendulum = 22200403,
+                   kEquipBomb = 26302522, kReflect = 2851070;
+
+// The opponent's turn, in which they attack my monster.
+struct Attacked {
+  Board board{{.turn_player = opponent}};
+  Card mine;
+  Card attacker;
+  Attacked(Passcode code, Position position, const Plain& theirs = {.attack = 0}) {
+    mine = board.Place(me, LOCATION_MZONE, code, {.position = position});
+    attacker = board.Place(opponent, LOCATION_MZONE, theirs);
+  }
+};
+
+TEST(BattleStarters, TheEscapeReturnsAtMyStandbyPhaseAndBurns) {
+  Attacked a(kEscapeAndBurn, POS_FACEUP_ATTACK);
+  a.board.Attack(a.attacker, a.mine).Trigger(a.mine).By(opponent).No().Resolve();
+  EXPECT_TRUE(a.mine.IsLocation(LOCATION_REMOVED));
+  a.board.EndTurn().Resolve();
+  EXPECT_TRUE(a.mine.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+}
+
+TEST(BattleStarters, TheEscapeIsOptionalAndNeedsToBeBanishable) {
+  for (bool can_banish : {true, false}) {
+    Attacked a(kEscapeAndBurn, POS_FACEUP_ATTACK);
+    if (!can_banish) a.board.Affect(a.mine, EFFECT_CANNOT_REMOVE);
+    if (can_banish) {
+      a.board.Attack(a.attacker, a.mine).Decline(a.mine).Resolve();
+    } else {
+      a.board.Attack(a.attacker, a.mine).Resolve();
+    }
+    EXPECT_TRUE(a.mine.IsLocation(LOCATION_MZONE));
+  }
+  // Banished by other means, it stays banished.
+  Board board;
+  Card banished = board.Place(me, LOCATION_REMOVED, kEscapeAndBurn);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(BattleStarters, TheTemporaryEscapeCostsAnotherMonster) {
+  Attacked a(kTemporaryEscape, POS_FACEUP_DEFENSE);
+  Card other = a.board.Place(me, LOCATION_MZONE);
+  a.board.Attack(a.attacker, a.mine).Trigger(a.mine).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(a.mine.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(a.attacker.IsHasEffect(EFFECT_MUST_ATTACK));
+  a.board.EndTurn().Resolve();
+  EXPECT_TRUE(a.mine.IsLocation(LOCATION_MZONE) && a.mine.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(other.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(BattleStarters, TheTemporaryEscapeNeedsFaceupDefenseAndACost) {
+  for (auto [position, with_other] :
+       {std::pair(POS_FACEUP_ATTACK, true), {POS_FACEUP_DEFENSE, false}}) {
+    Attacked a(kTemporaryEscape, position);
+    if (with_other) a.board.Place(me, LOCATION_MZONE);
+    a.board.Attack(a.attacker, a.mine).Resolve();  // not offered
+    EXPECT_TRUE(a.mine.IsLocation(LOCATION_MZONE));
+  }
+}
+
+TEST(BattleStarters, TheDuckTurnsToDefenseOnlyFromAttack) {
+  for (bool take : {true, false}) {
+    Attacked a(kDuck, POS_FACEUP_ATTACK, {.attack = 1550});  // below its 1600 DEF
+    if (take) {
+      a.board.Attack(a.attacker, a.mine).Trigger(a.mine).Resolve();
+    } else {
+      a.board.Attack(a.attacker, a.mine).Decline(a.mine).Resolve();
+    }
+    EXPECT_EQ(Duel::GetLP(me), take ? 8000 : 7950);
+    EXPECT_EQ(a.mine.IsLocation(LOCATION_MZONE), take);
+  }
+  Attacked a(kDuck, POS_FACEUP_DEFENSE);
+  a.board.Attack(a.attacker, a.mine).Resolve();  // not offered
+}
+
+TEST(BattleStarters, TheDrawIsForcedInFaceupAttackOnly) {
+  for (auto [position, draws] : {std::pair(POS_FACEUP_ATTACK, true), {POS_FACEUP_DEFENSE, false}}) {
+    Attacked a(kDrawOnAttack, position);
+    a.board.Attack(a.attacker, a.mine).Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), draws ? 1 : 0);
+  }
+}
+
+TEST(BattleStarters, TheGainsAddUpUntilItAttacks) {
+  Attacked a(kGrowing, POS_FACEUP_ATTACK, {.attack = 3000});
+  Card second = a.board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card third = a.board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  a.board.Attack(a.attacker, a.mine).Resolve();
+  a.board.Attack(second, a.mine).Resolve();
+  a.board.Attack(third, a.mine).Resolve();
+  EXPECT_TRUE(a.mine.IsLocation(LOCATION_MZONE));  // not destroyed by battle
+  EXPECT_EQ(a.mine.GetAttack(), 4000);
+  EXPECT_EQ(a.mine.GetDefense(), 4000);
+  a.board.EndTurn().Resolve();
+  a.board.Attack(a.mine, a.attacker).Resolve();
+  EXPECT_EQ(a.mine.GetAttack(), 1000);
+  EXPECT_EQ(a.mine.GetDefense(), 1000);
+}
+
+TEST(BattleStarters, TheRevivedDragonBattlesTheAttacker) {
+  for (auto [level, race, revived] :
+       {std::tuple(7, RACE_DRAGON, true), {6, RACE_DRAGON, false}, {7, RACE_WYRM, false}}) {
+    Attacked a(kRedirect, POS_FACEUP_ATTACK, {.attack = 2000});
+    Card dragon = a.board.Place(me, LOCATION_GRAVE, {.race = race, .level = level, .attack = 2500});
+    if (revived) {
+      a.board.Attack(a.attacker, a.mine).Forced(a.mine).Resolve();
+    } else {
+      a.board.Attack(a.attacker, a.mine).Forced(a.mine).Resolve();
+    }
+    EXPECT_EQ(dragon.IsLocation(LOCATION_MZONE), revived);
+    EXPECT_EQ(a.attacker.IsLocation(LOCATION_GRAVE), revived);
+    EXPECT_EQ(a.mine.IsLocation(LOCATION_GRAVE), !revived);
+  }
+}
+
+TEST(BattleStarters, TheBorrowedMonsterBattlesAtOnceAndReturns) {
+  Board board;
+  Card fiend = board.Place(me, LOCATION_MZONE, kBorrow);
+  Card attacked = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card borrowed = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(fiend, attacked).Trigger(fiend).Choose({borrowed}).Resolve();
+  EXPECT_TRUE(attacked.IsLocation(LOCATION_GRAVE));  // the borrowed monster destroyed it
+  EXPECT_TRUE(borrowed.IsControler(me));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1500);
+  EXPECT_TRUE(borrowed.IsHasEffect(EFFECT_CANNOT_DIRECT_ATTACK));
+  board.ToMainPhase2().Resolve();
+  EXPECT_TRUE(borrowed.IsControler(opponent));
+}
+
+TEST(BattleStarters, NoBorrowingForADirectAttackOrASingleMonster) {
+  for (int theirs : {0, 1}) {
+    Board board;
+    Card fiend = board.Place(me, LOCATION_MZONE, kBorrow);
+    Card target = theirs ? board.Place(opponent, LOCATION_MZONE, {.attack = 0}) : Card();
+    board.Attack(fiend, target).Resolve();  // not offered
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1600);
+  }
+}
+
+TEST(BattleStarters, TheAttackerIsTakenAtTheEndOfTheBattlePhase) {
+  enum { kTaken, kInDefense, kReturned };
+  for (int way : {kTaken, kInDefense, kReturned}) {
+    Attacked a(kDelayedTake, way == kInDefense ? POS_FACEUP_DEFENSE : POS_FACEUP_ATTACK);
+    a.board.Affect(a.attacker, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+    a.board.Attack(a.attacker, a.mine).Resolve();
+    if (way == kReturned) {
+      a.board
+          .Do(opponent,
+              [&](const Call&) {
+                Duel::Remove(a.attacker, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+                Duel::ReturnToField(a.attacker);
+              })
+          .Resolve();
+    }
+    a.board.ToMainPhase2().Resolve();
+    EXPECT_EQ(a.attacker.IsControler(me), way == kTaken);
+  }
+}
+
+TEST(BattleStarters, FacedownDefendersAreDestroyedAtTheStartOfTheDamageStep) {
+  for (Position position : {POS_FACEDOWN_DEFENSE, POS_FACEUP_DEFENSE, POS_FACEUP_ATTACK}) {
+    Board board;
+    Card machine = board.Place(me, LOCATION_MZONE, kFacedownBreaker);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 3000},
+                              {.position = position});
+    board.Affect(theirs, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+    board.Attack(machine, theirs).Resolve();
+    EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), position == POS_FACEDOWN_DEFENSE);
+  }
+}
+
+TEST(BattleStarters, TheReptileBreakerNeedsAnotherFaceupReptileThroughout) {
+  enum { kDestroys, kNoReptile, kFacedownReptile, kReptileLeaves };
+  for (int way : {kDestroys, kNoReptile, kFacedownReptile, kReptileLeaves}) {
+    Board board;
+    Card reptile = board.Place(me, LOCATION_MZONE, kReptileBreaker);
+    Card other = board.Place(
+        me, LOCATION_MZONE, {.race = way == kNoReptile ? RACE_DINOSAUR : RACE_REPTILE},
+        {.position = way == kFacedownReptile ? POS_FACEDOWN_DEFENSE : POS_FACEUP_ATTACK});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 3000},
+                              {.position = POS_FACEDOWN_DEFENSE});
+    if (way == kReptileLeaves) {
+      board.Attack(reptile, theirs)
+          .Meanwhile([&] { Duel::Destroy(other, REASON_EFFECT); })
+          .Resolve();
+    } else {
+      board.Attack(reptile, theirs).Resolve();
+    }
+    EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), way == kDestroys);
+  }
+}
+
+TEST(BattleStarters, TheWallBreakerNeedsTwoThousandDefense) {
+  for (auto [defense, destroyed] : {std::pair(2000, true), {1999, false}}) {
+    Board board;
+    Card rock = board.Place(me, LOCATION_MZONE, kWallBreaker);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = defense},
+                              {.position = POS_FACEUP_DEFENSE});
+    board.Attack(rock, theirs).Resolve();
+    EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), destroyed);
+    EXPECT_EQ(Duel::GetLP(me), destroyed ? 8000 : 8000 - (defense - 1700));
+  }
+}
+
+// The Pendulum monster placed with as many cards in the Pendulum Zones, split between the players.
+Card PlacePendulum(Board& board, int count) {
+  for (int i = 0; i < count; ++i) {
+    board.Place(i % 2 ? opponent : me, LOCATION_PZONE, {.type = TYPE_PENDULUM, .scale = 1},
+                {.sequence = i / 2});
+  }
+  return board.Place(me, LOCATION_MZONE, kPendulum);
+}
+
+TEST(BattleStarters, ThePendulumCountSwitchesTheStatisticsOn) {
+  for (auto [count, atk] : {std::pair(0, 1800), {1, 2600}}) {
+    Board board;
+    Card machine = PlacePendulum(board, count);
+    EXPECT_EQ(machine.GetAttack(), atk);
+    EXPECT_EQ(machine.GetDefense(), atk - 200);
+  }
+}
+
+TEST(BattleStarters, FromTwoItDestroysAPendulumSummonedOpponent) {
+  for (auto [count, summoned, destroyed] : {std::tuple(2, SUMMON_TYPE_PENDULUM, true),
+                                            {1, SUMMON_TYPE_PENDULUM, false},
+                                            {2, SUMMON_TYPE_SPECIAL, false}}) {
+    Board board;
+    Card machine = PlacePendulum(board, count);
+    Card theirs =
+        board.Place(opponent, LOCATION_MZONE, {.type = TYPE_PENDULUM, .attack = 0, .scale = 1},
+                    {.summoned = summoned});
+    board.Affect(theirs, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+    board.Attack(machine, theirs).Resolve();
+    EXPECT_EQ(theirs.IsOnField(), !destroyed);
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);  // no draw below 4
+  }
+}
+
+TEST(BattleStarters, FromThreeTheOpponentMustAttackIt) {
+  for (int count : {2, 3}) {
+    Board board;
+    Card machine = PlacePendulum(board, count);
+    Card other = board.Place(me, LOCATION_MZONE);
+    board.EndTurn().Resolve();
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    EXPECT_EQ(static_cast<bool>(theirs.IsHasEffect(EFFECT_MUST_ATTACK)), count == 3);
+    Group attackable = theirs.GetAttackableTarget().monsters;
+    EXPECT_TRUE(attackable.IsContains(machine));
+    EXPECT_EQ(attackable.IsContains(other), count < 3);
+  }
+}
+
+TEST(BattleStarters, AtFourItDrawsForEachMonsterItDestroys) {
+  Board board;
+  Card machine = PlacePendulum(board, 4);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  board.Attack(machine, theirs).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+  // By its own effect: the battle-start destruction of a Pendulum Summoned monster.
+  Board second;
+  Card other = PlacePendulum(second, 4);
+  Card pendulum =
+      second.Place(opponent, LOCATION_MZONE, {.type = TYPE_PENDULUM, .attack = 0, .scale = 1},
+                   {.summoned = SUMMON_TYPE_PENDULUM});
+  second.Attack(other, pendulum).Resolve();
+  EXPECT_TRUE(pendulum.IsLocation(LOCATION_EXTRA));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+  // Another card's destruction by effect draws nothing.
+  Board third;
+  PlacePendulum(third, 4);
+  third.Destroy(me, third.Place(opponent, LOCATION_MZONE)).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+}
+
+TEST(BattleStarters, TheBombEquipsItselfAndDestroysItsHolderAtTheirStandbyPhase) {
+  Attacked a(kEquipBomb, POS_FACEDOWN_DEFENSE, {.attack = 1700});
+  a.board.Attack(a.attacker, a.mine).Resolve();
+  EXPECT_EQ(a.mine.GetEquipTarget(), a.attacker);
+  a.board.EndTurn().Resolve();  // my turn: nothing yet
+  EXPECT_TRUE(a.attacker.IsOnField());
+  a.board.EndTurn().Resolve();
+  EXPECT_TRUE(a.attacker.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1700);
+}
+
+TEST(BattleStarters, TheBombDestroysItselfWithoutAZoneOrFacingUpOnly) {
+  enum { kNoZone, kFaceup };
+  for (int way : {kNoZone, kFaceup}) {
+    Attacked a(kEquipBomb, way == kFaceup ? POS_FACEUP_DEFENSE : POS_FACEDOWN_DEFENSE);
+    if (way == kNoZone) a.board.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    a.board.Attack(a.attacker, a.mine).Resolve();
+    EXPECT_FALSE(a.mine.GetEquipTarget());
+    EXPECT_EQ(a.mine.IsLocation(LOCATION_GRAVE), way == kNoZone);
+  }
+}
+
+TEST(BattleStarters, TheReflectionBurnsAndThenDestroysItself) {
+  for (bool prevented : {false, true}) {
+    Attacked a(kReflect, POS_FACEUP_ATTACK, {.attack = 1000});
+    if (prevented) a.board.Affect(opponent, EFFECT_NO_EFFECT_DAMAGE, 1);
+    a.board.Attack(a.attacker, a.mine).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), prevented ? 8000 - 300 : 8000 - 1000 - 300);
+    EXPECT_EQ(a.mine.IsLocation(LOCATION_GRAVE), !prevented);
+  }
+  Attacked a(kReflect, POS_FACEUP_DEFENSE, {.attack = 1000});
+  a.board.Attack(a.attacker, a.mine).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
+}  // namespace
