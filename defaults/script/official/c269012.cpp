@@ -1,0 +1,75 @@
+// Monsters of Level 10 or higher cannot be destroyed or targeted by card effects. If a monster of
+// Level 10 or higher destroys a monster by battle and sends it to the Graveyard: that monster's
+// controller takes 1000 damage. If this card on the field is destroyed by a card effect and sent to
+// the Graveyard: you can add 1 DIVINE monster from your Deck to your hand.
+#include "card_script.h"
+
+namespace c269012 {
+
+constexpr Passcode id = 269012;
+
+static bool target(Card c) { return c.IsLevelAbove(10); }
+
+static bool damcon(const Call& call) {
+  Card destroyed = call.eg.GetFirst();
+  if (!destroyed.IsLocation(LOCATION_GRAVE) || !destroyed.IsMonster()) return false;
+  Card by = destroyed.GetReasonCard();
+  return by && by.IsRelateToBattle() && by.IsLevelAbove(10);
+}
+
+static bool damtg(const Call& call) {
+  if (call.IsProbe()) return true;
+  return step::AimAtPlayer(CATEGORY_DAMAGE, call.eg.GetFirst().GetPreviousControler(), 1000);
+}
+
+static void damop(const Call& call) {
+  if (call.Handler().IsRelateToEffect(call.e)) step::DamageTargetPlayer();
+}
+
+static bool thcon(const Call& call) {
+  return (call.r & (REASON_EFFECT | REASON_DESTROY)) == (REASON_EFFECT | REASON_DESTROY) &&
+         call.Handler().IsPreviousLocation(LOCATION_ONFIELD);
+}
+
+static Query divine(const Call& call) {
+  return Own(call.tp, LOCATION_DECK).Where([](Card c) {
+    return c.IsMonster() && c.IsAttribute(ATTRIBUTE_DIVINE) && c.IsAbleToHand();
+  });
+}
+
+static bool thtg(const Call& call) {
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, divine(call));
+}
+
+static void thop(const Call& call) { step::AddToHand(call.tp, divine(call)); }
+
+static void initial_effect(Card c) {
+  Activation(c).Register();
+  MonstersEffect(c, LOCATION_FZONE, EFFECT_INDESTRUCTABLE_EFFECT, Side::Both, target)
+      .SetValue(1)
+      .Register()
+      .Clone()
+      .SetCode(EFFECT_CANNOT_BE_EFFECT_TARGET)
+      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+      .Register();
+  ForcedTrigger(c, LOCATION_FZONE, EVENT_BATTLE_DESTROYED)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_DAMAGE)
+      .SetProperty(EFFECT_FLAG_PLAYER_TARGET)
+      .SetCondition(damcon)
+      .SetTarget(damtg)
+      .SetOperation(damop)
+      .Register();
+  OptionalTrigger(c, EVENT_TO_GRAVE)
+      .SetDescription(aux::Stringid(id, 1))
+      .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetCondition(thcon)
+      .SetTarget(thtg)
+      .SetOperation(thop)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c269012

@@ -1,0 +1,265 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kXyzDamage = 1127737, kDinosaurField = 17228908, kDinosaurToken = 17228909,
+                   kFusionRevival = 1801154, kThirdSummon = 18114794, kFives = 19162134,
+                   kRedraw = 20216608, kTriad = 26920296, kGiants = 269012;
+constexpr Passcode kFusion = 2111707, kMaterial = 62651957;
+constexpr Plain kXyz = {.type = TYPE_XYZ | TYPE_EFFECT, .level = 4};
+
+int HandOf(Player player) { return Duel::GetFieldGroupCount(player, LOCATION_HAND); }
+
+TEST(FieldSpellTriggers, AnXyzSummonHurtsItsSummonerAndAnXyzHurtsTheTurnPlayerAtTheEnd) {
+  Board board;
+  board.Place(opponent, LOCATION_FZONE, kXyzDamage);
+  Group summoned;
+  summoned.AddCard(board.Place(opponent, LOCATION_EXTRA, kXyz));
+  summoned.AddCard(board.Place(opponent, LOCATION_HAND));
+  board
+      .Do(opponent,
+          [summoned](const Call&) {
+            Duel::SpecialSummon(summoned.GetFirst(), opponent, {.type = SUMMON_TYPE_XYZ});
+          })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+  board.SummonByEffect(board.Place(me, LOCATION_HAND)).Resolve();  // not an Xyz Summon
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+
+  board.EndTurn().Resolve();  // my End Phase: the Xyz is the opponent's
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+}
+
+TEST(FieldSpellTriggers, AMarkedPlayerTakesNoneOfTheXyzDamage) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kXyzDamage);
+  board.Affect(me, Code(37511832));
+  Card xyz = board.Place(me, LOCATION_EXTRA, kXyz);
+  board.Do(me, [xyz](const Call&) { Duel::SpecialSummon(xyz, me, {.type = SUMMON_TYPE_XYZ}); })
+      .Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_FALSE(board.WasHinted(HINT_CARD, kXyzDamage));
+}
+
+TEST(FieldSpellTriggers, ADinosaurGivesTheOpponentATokenOncePerTurn) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kDinosaurField);
+  Card warrior = board.Place(opponent, LOCATION_MZONE);
+  EXPECT_EQ(warrior.GetAttack(), 500);
+  EXPECT_EQ(warrior.GetDefense(), 500);
+  Card dinosaur = board.Place(opponent, LOCATION_HAND, {.race = RACE_DINOSAUR});
+  board.SummonByEffect(dinosaur).By(me).Trigger(field).Resolve();
+  EXPECT_EQ(dinosaur.GetAttack(), 1000);
+  Card token = Duel::GetFirstMatchingCard(
+      Own(opponent, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kDinosaurToken); }));
+  ASSERT_TRUE(token);
+  EXPECT_TRUE(token.IsPosition(POS_FACEUP_DEFENSE));
+  // Once per turn, the Special Summon's clone included.
+  board.Summon(board.Place(me, LOCATION_HAND, {.race = RACE_DINOSAUR})).Resolve();
+  EXPECT_EQ(Duel::GetMatchingGroupCount(Own(opponent, LOCATION_MZONE)), 3);
+}
+
+TEST(FieldSpellTriggers, TheTokenLockHoldsOnlyWhileTheOpponentHasAToken) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kDinosaurField);
+  board.Place(me, LOCATION_MZONE);
+  auto targetable = [&board](Player by) {
+    bool found = false;
+    board
+        .Do(by,
+            [&found](const Call&) {
+              found = Duel::IsExistingTarget(
+                  Both(LOCATION_MZONE).Where([](Card c) { return !c.IsType(TYPE_TOKEN); }));
+            })
+        .Resolve();
+    return found;
+  };
+  EXPECT_TRUE(targetable(opponent));
+  board.Place(opponent, LOCATION_MZONE, kDinosaurToken);
+  EXPECT_FALSE(targetable(opponent));
+  EXPECT_TRUE(targetable(me));
+}
+
+TEST(FieldSpellTriggers, ADinosaurFromTheDeckIsDestroyedInPlaceOfANormalMonster) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kDinosaurField);
+  Card normal = board.Place(opponent, LOCATION_MZONE, {.race = RACE_DINOSAUR});
+  Card dinosaur = board.Place(me, LOCATION_DECK, {.race = RACE_DINOSAUR});
+  board.Destroy(me, normal).Yes().Resolve();
+  EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(dinosaur.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(dinosaur.IsReason(REASON_REPLACE));
+  // Once per turn.
+  board.Destroy(me, normal).Resolve();
+  EXPECT_TRUE(normal.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(FieldSpellTriggers, TwoNormalMonstersNeedTwoDinosaursOrTheReplacementIsNotOffered) {
+  for (int dinosaurs : {1, 2}) {
+    Board board;
+    board.Place(me, LOCATION_FZONE, kDinosaurField);
+    Group normals = board.Fill(me, LOCATION_MZONE, 2);
+    board.Fill(me, LOCATION_HAND, dinosaurs, {.race = RACE_DINOSAUR});
+    if (dinosaurs == 2) {
+      board.Destroy(opponent, normals).By(me).Yes().Resolve();
+      EXPECT_EQ(normals.Filter([](Card c) { return c.IsOnField(); }).size(), 2);
+    } else {
+      board.Destroy(opponent, normals).Resolve();
+      EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 0);
+    }
+  }
+}
+
+TEST(FieldSpellTriggers, ADestroyedFusionsOwnerRevivesOneOfItsMaterials) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kFusionRevival);
+  Card fusion = board.Place(opponent, LOCATION_MZONE, kFusion);
+  Card material = board.Place(opponent, LOCATION_GRAVE, kMaterial);
+  board.Place(opponent, LOCATION_GRAVE);  // not a material
+  board.Destroy(me, fusion).By(opponent).Choose(material).Resolve();
+  EXPECT_TRUE(material.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(material.IsControler(opponent));
+}
+
+TEST(FieldSpellTriggers, TheTurnPlayersThirdSummonInMainPhaseOneEndsTheTurn) {
+  Board board;
+  board.Place(opponent, LOCATION_FZONE, kThirdSummon);
+  board.SummonByEffect(board.Place(opponent, LOCATION_HAND)).Resolve();  // not the turn player's
+  board.Summon(board.Place(me, LOCATION_HAND)).Resolve();
+  board.SummonByEffect(board.Place(me, LOCATION_HAND)).Resolve();
+  EXPECT_TRUE(board.CanEnterBattlePhase());
+  board.SummonByEffect(board.Place(me, LOCATION_HAND)).Resolve();
+  EXPECT_FALSE(board.CanEnterBattlePhase());
+}
+
+TEST(FieldSpellTriggers, AThirdSummonInMainPhaseTwoChangesNothing) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kThirdSummon);
+  board.Summon(board.Place(me, LOCATION_HAND)).Resolve();
+  board.SummonByEffect(board.Place(me, LOCATION_HAND)).Resolve();
+  board.ToMainPhase2().Resolve();
+  board.SummonByEffect(board.Place(me, LOCATION_HAND)).Resolve();
+  EXPECT_EQ(Duel::GetCurrentPhase(), PHASE_MAIN2);
+}
+
+TEST(FieldSpellTriggers, DamageDownTo500DrawsTwoButDownToNothingDoesNot) {
+  for (auto [damage, drawn] : {std::pair(7500, 2), {7501, 2}, {7499, 0}}) {
+    SCOPED_TRACE(damage);
+    Board board;
+    board.Place(opponent, LOCATION_FZONE, kFives);
+    int hand = HandOf(me);
+    board.Do(opponent, [damage](const Call&) { Duel::Damage(me, damage, REASON_EFFECT); })
+        .Resolve();
+    EXPECT_EQ(HandOf(me), hand + drawn);
+  }
+  Board board;
+  board.Place(me, LOCATION_FZONE, kFives);
+  int hand = HandOf(me);
+  board.Do(opponent, [](const Call&) { Duel::Damage(me, 8000, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(HandOf(me), hand);
+}
+
+TEST(FieldSpellTriggers, CoinsAndDiceOfOnePlayerAddUpToOneDrawATurn) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kFives);
+  board.Rig({1, 1, 1, 3, 4});
+  int hand = HandOf(opponent);
+  board.Do(opponent, [](const Call&) { Duel::TossCoin(opponent, 3); }).Resolve();
+  EXPECT_EQ(HandOf(opponent), hand);
+  board.Do(opponent, [](const Call&) { Duel::TossDice(opponent, 2); }).Resolve();
+  EXPECT_EQ(HandOf(opponent), hand + 2);
+  EXPECT_EQ(HandOf(me), 0);
+  board.Rig({1, 1, 1, 1, 1});
+  board.Do(opponent, [](const Call&) { Duel::TossCoin(opponent, 5); }).Resolve();
+  EXPECT_EQ(HandOf(opponent), hand + 2);
+}
+
+TEST(FieldSpellTriggers, ADrawByEffectIsRedrawnForTheSpellItself) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kRedraw);
+  Card top = board.Place(me, LOCATION_DECK);
+  board.Do(me, [](const Call&) { Duel::Draw(me, 1, REASON_EFFECT); }).Trigger(field).Resolve();
+  EXPECT_TRUE(field.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(top.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(board.WasShown(top, opponent));
+  EXPECT_EQ(HandOf(me), 1);
+}
+
+TEST(FieldSpellTriggers, TheNormalDrawIsRedrawnAndTheSpellStays) {
+  Board board({.turn_player = opponent});
+  Card field = board.Place(me, LOCATION_FZONE, kRedraw);
+  Card top = board.Place(me, LOCATION_DECK);
+  board.EndTurn().Trigger(field).Decline(field).Resolve();
+  EXPECT_TRUE(field.IsLocation(LOCATION_FZONE));
+  EXPECT_TRUE(top.IsLocation(LOCATION_DECK));
+  EXPECT_EQ(HandOf(me), 1);
+}
+
+TEST(FieldSpellTriggers, TheHighestLevelsAreDestroyedAtTheEndWhileAnXyzStands) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kTriad);
+  Card xyz = board.Place(opponent, LOCATION_MZONE, kXyz);
+  Group tied = board.Fill(me, LOCATION_MZONE, 1, {.level = 6});
+  tied.AddCard(board.Place(opponent, LOCATION_MZONE, {.level = 6}));
+  Card low = board.Place(me, LOCATION_MZONE, {.level = 5});
+  board.EndTurn().Resolve();
+  EXPECT_EQ(tied.Filter([](Card c) { return c.IsLocation(LOCATION_GRAVE); }).size(), 2);
+  EXPECT_TRUE(low.IsOnField());
+  EXPECT_TRUE(xyz.IsOnField());
+}
+
+TEST(FieldSpellTriggers, SummonsGainALevelWhileASynchroStands) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kTriad);
+  Card monster = board.Place(opponent, LOCATION_HAND);
+  board.SummonByEffect(monster).NeverOffering(field).Resolve();
+  EXPECT_EQ(monster.GetLevel(), 4);  // no Synchro
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = 7});
+  Card next = board.Place(me, LOCATION_HAND);
+  board.Summon(next).Trigger(field).Resolve();
+  EXPECT_EQ(next.GetLevel(), 5);
+}
+
+TEST(FieldSpellTriggers, AMonsterSentByAnEffectDrawsWhileAFusionStands) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kTriad);
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION | TYPE_EFFECT});
+  Group mine = board.Fill(me, LOCATION_HAND, 2);
+  int hand = HandOf(me);
+  board.Do(opponent, [mine](const Call&) { Duel::SendtoGrave(mine.GetFirst(), REASON_EFFECT); })
+      .By(me)
+      .Trigger(field)
+      .Resolve();
+  EXPECT_EQ(HandOf(me), hand);  // one sent, one drawn
+  board.Do(opponent, [mine](const Call&) { Duel::SendtoGrave(mine, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(HandOf(me), hand - 1);
+}
+
+TEST(FieldSpellTriggers, GiantsCannotBeDestroyedByEffectsAndTheirVictimsOwnerTakes1000) {
+  Board board;
+  board.Place(opponent, LOCATION_FZONE, kGiants);
+  Card giant = board.Place(me, LOCATION_MZONE, {.level = 10, .attack = 3000});
+  Card small = board.Place(opponent, LOCATION_MZONE, {.level = 9});
+  board.Destroy(opponent, giant).Resolve();
+  EXPECT_TRUE(giant.IsOnField());
+  board.Attack(giant, small).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2000 - 1000);
+}
+
+TEST(FieldSpellTriggers, TheGiantsSpellSearchesWhenDestroyedOnTheField) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kGiants);
+  Card divine = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DIVINE});
+  board.Destroy(opponent, field).By(me).Trigger(field).Resolve();
+  EXPECT_TRUE(divine.IsLocation(LOCATION_HAND));
+  Board again;
+  Card held = again.Place(me, LOCATION_HAND, kGiants);
+  again.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DIVINE});
+  again.Do(me, [held](const Call&) { Duel::SendtoGrave(held, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_GRAVE));
+}
+
+}  // namespace
