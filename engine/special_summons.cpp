@@ -200,6 +200,8 @@ bool CanUse(Effect procedure, Player player, SummonType kind, const std::any& ex
           : !RulesAllow(summoning)) {
     return false;
   }
+  // A procedure that names its zones is offered only while one of them is free.
+  if (summoning.zones != ZONES_ALL && !HasZone(summoning)) return false;
   if (!procedure->condition) return true;
   const Argument arguments[] = {procedure, card, extra};
   return static_cast<bool>(

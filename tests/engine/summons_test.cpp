@@ -401,6 +401,21 @@ TEST(SpecialSummon, AProcedureGivesTypeZoneSideAndPositionAndMayBeCancelled) {
   EXPECT_EQ(card.GetSummonPlayer(), me);
 }
 
+TEST(SpecialSummon, AProcedureConfinedToTakenZonesIsNotOffered) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND);
+  SummonProcedure(card, LOCATION_HAND)
+      .SetValue([](Effect) {
+        return ProcedureValue{SUMMON_TYPE_NONE, ZONE_CENTER_MMZ};
+      })
+      .Register();
+  Card center = board.Place(me, LOCATION_MZONE, {}, {.sequence = 2});
+  EXPECT_FALSE(board.CanSpecialSummon(card));
+  board.Destroy(opponent, center).Resolve();
+  board.SpecialSummon(card).Resolve();
+  EXPECT_EQ(card.GetSequence(), 2);
+}
+
 TEST(SpecialSummon, StepsMakeOneSummonAndEffectsGivenMeanwhileSeeIt) {
   Board board;
   Group cards = board.Fill(me, LOCATION_GRAVE, 3);
