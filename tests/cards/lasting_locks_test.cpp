@@ -63,18 +63,21 @@ TEST(LastingLocks, TwoSummonsATurnCountThoseBeforeTheCard) {
 }
 
 TEST(LastingLocks, TheSummonCountLeftLimitsASummonOfSeveral) {
-  for (int before : {0, 1, 2}) {
-    SCOPED_TRACE(before);
-    Board board;
-    board.Place(me, LOCATION_SZONE, 23516703, kFaceup);
-    for (int i = 0; i < before; ++i) TrySummon(board, me, board.Place(me, LOCATION_HAND));
-    Group pair(std::vector<Card>{board.Place(me, LOCATION_HAND), board.Place(me, LOCATION_HAND)});
-    Group one(board.Place(me, LOCATION_HAND));
-    board.Do(me, [=](const Call& call) { Duel::SpecialSummon(pair, call.tp); }).Resolve();
-    EXPECT_EQ(pair.IsExists([](Card c) { return c.IsLocation(LOCATION_MZONE); }), before == 0);
-    // A summon of two counts once.
-    board.Do(me, [=](const Call& call) { Duel::SpecialSummon(one, call.tp); }).Resolve();
-    EXPECT_EQ(one.GetFirst().IsLocation(LOCATION_MZONE), before <= 1);
+  for (Player player : BOTH_PLAYERS) {
+    for (int before : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << player.Index() << " " << before);
+      Board board;
+      board.Place(me, LOCATION_SZONE, 23516703, kFaceup);
+      for (int i = 0; i < before; ++i) TrySummon(board, player, board.Place(player, LOCATION_HAND));
+      Group pair(std::vector<Card>{board.Place(player, LOCATION_HAND),
+                                   board.Place(player, LOCATION_HAND)});
+      Group one(board.Place(player, LOCATION_HAND));
+      board.Do(player, [=](const Call& call) { Duel::SpecialSummon(pair, call.tp); }).Resolve();
+      EXPECT_EQ(pair.IsExists([](Card c) { return c.IsLocation(LOCATION_MZONE); }), before == 0);
+      // A summon of two counts once.
+      board.Do(player, [=](const Call& call) { Duel::SpecialSummon(one, call.tp); }).Resolve();
+      EXPECT_EQ(one.GetFirst().IsLocation(LOCATION_MZONE), before <= 1);
+    }
   }
 }
 
@@ -94,7 +97,8 @@ TEST(LastingLocks, ThreeExtraDeckSummonsAPlayerATurn) {
   EXPECT_EQ(aux::CheckSummonGate(me), 0);
   EXPECT_FALSE(TrySummon(board, me, extra(me)));
   EXPECT_TRUE(TrySummon(board, me, board.Place(me, LOCATION_HAND)));
-  EXPECT_TRUE(TrySummon(board, opponent, extra(opponent)));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(TrySummon(board, opponent, extra(opponent)));
+  EXPECT_FALSE(TrySummon(board, opponent, extra(opponent)));
   board.EndTurn().Resolve();
   EXPECT_EQ(aux::CheckSummonGate(me), 3);
   EXPECT_TRUE(TrySummon(board, me, extra(me)));
@@ -258,13 +262,18 @@ TEST(LastingLocks, TrapsNeedTheGuardianAndAreShutOut) {
   EXPECT_FALSE(board.CanActivate(card));
   Card guardian = board.Place(me, LOCATION_MZONE, 2468169);
   Card mine = board.PlaceQuick(me);
-  Card in_hand = board.Place(opponent, LOCATION_HAND, {.type = TYPE_TRAP});
-  Activation(in_hand).Register();
-  board.Affect(in_hand, EFFECT_TRAP_ACT_IN_HAND);
+  std::vector<Card> in_hand;
+  for (Player player : BOTH_PLAYERS) {
+    Card trap = board.Place(player, LOCATION_HAND, {.type = TYPE_TRAP});
+    Activation(trap).Register();
+    board.Affect(trap, EFFECT_TRAP_ACT_IN_HAND);
+    EXPECT_TRUE(board.CanActivate(trap) || player == opponent);
+    in_hand.push_back(trap);
+  }
   board.Activate(card).Resolve();
   EXPECT_FALSE(board.CanActivate(mine));
   EXPECT_FALSE(board.CanActivate(board.PlaceQuick(opponent)));
-  EXPECT_FALSE(board.CanActivate(in_hand));
+  for (Card trap : in_hand) EXPECT_FALSE(board.CanActivate(trap));
   board.Destroy(opponent, theirs).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_SZONE));
   board.Destroy(opponent, guardian).Resolve();
