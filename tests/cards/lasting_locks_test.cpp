@@ -180,11 +180,17 @@ TEST(LastingLocks, PaidLifePointsStopWeakerAttackers) {
 }
 
 TEST(LastingLocks, ThePaidAmountReachesTheHighestThousand) {
+  // The player's own Life Points set the list, not the opponent's.
+  for (auto [mine, theirs, paid] : {std::tuple(2500, 8000, 2000), {5500, 2500, 5000}}) {
+    Board board;
+    Duel::SetLP(me, mine);
+    Duel::SetLP(opponent, theirs);
+    Card card = board.Place(me, LOCATION_HAND, 17078030);
+    board.Activate(card).Announce(paid).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 500);
+  }
   Board board;
-  Duel::SetLP(me, 2500);
-  Card card = board.Place(me, LOCATION_HAND, 17078030);
-  board.Activate(card).Announce(2000).Resolve();
-  EXPECT_EQ(Duel::GetLP(me), 500);
+  board.Place(me, LOCATION_SZONE, 17078030, kFaceup);
   // My own monsters are not stopped.
   EXPECT_TRUE(board.CanAttack(board.Place(me, LOCATION_MZONE, {.attack = 100})));
 }
