@@ -40,6 +40,9 @@ TEST(ContinuousGuards, AttackPositionTokensOfBothSidesGainAndSurviveBattle) {
   Duel::ChangePosition(defending, POS_FACEUP_ATTACK);
   EXPECT_EQ(defending.GetAttack(), 2000);
   Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 2500});
+  board.Attack(mine, guard_token).Resolve();
+  EXPECT_TRUE(guard_token.IsLocation(LOCATION_MZONE));
   board.EndTurn().Resolve();
   board.Attack(strong, token).Resolve();
   EXPECT_TRUE(token.IsLocation(LOCATION_MZONE));
@@ -170,9 +173,10 @@ TEST(ContinuousGuards, MonstersWithoutEffectsIgnoreSpellsOfBothPlayers) {
     for (Player by : BOTH_PLAYERS) {
       Board board;
       Faceup(board, me, kPlainShield);
-      Card monster = board.Place(me, LOCATION_MZONE, {.type = type});
-      board.Destroy(by, monster).Resolve();
-      EXPECT_EQ(monster.IsOnField(), spared);
+      Group monsters = Group(board.Place(me, LOCATION_MZONE, {.type = type})) +
+                       board.Place(opponent, LOCATION_MZONE, {.type = type});
+      board.Destroy(by, monsters).Resolve();
+      for (Card monster : monsters) EXPECT_EQ(monster.IsOnField(), spared);
     }
   }
   Board board;
@@ -218,10 +222,14 @@ TEST(ContinuousGuards, AnotherSpellOrTrapMayBeDestroyedInstead) {
   Board board;
   Card wall = Faceup(board, me, kDefenseWall);
   Card other = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card spare = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   Card field = board.Place(me, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
-  board.Destroy(opponent, wall).By(me).Yes().Resolve();
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Destroy(opponent, wall).By(me).Yes().Offering({other, spare}).Choose({other}).Resolve();
   EXPECT_TRUE(wall.IsOnField());
   EXPECT_FALSE(other.IsOnField());
+  board.Destroy(opponent, wall).By(me).Yes().Resolve();
+  EXPECT_FALSE(spare.IsOnField());
   EXPECT_TRUE(field.IsOnField());
   board.Destroy(opponent, wall).Resolve();
   EXPECT_FALSE(wall.IsOnField());
