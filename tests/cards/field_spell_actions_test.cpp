@@ -1,0 +1,193 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kDice = 11808215, kLinkMoves = 22198672, kPlacing = 24056179, kTuners = 24382602,
+                   kMachines = 24793135, kWater = 26534688;
+constexpr Passcode kDiceSearched = 47292920, kTunersSearched = 17655904;
+
+TEST(FieldSpellActions, TheActivationMaySearchTheListedCard) {
+  for (bool yes : {true, false}) {
+    Board board;
+    Card field = board.Place(me, LOCATION_HAND, kDice);
+    Card searched = board.Place(me, LOCATION_DECK, kDiceSearched);
+    if (yes) {
+      board.Activate(field).Yes().Resolve();
+    } else {
+      board.Activate(field).No().Resolve();
+    }
+    EXPECT_EQ(searched.IsLocation(LOCATION_HAND), yes);
+    EXPECT_EQ(board.WasShown(searched, opponent), yes);
+  }
+}
+
+TEST(FieldSpellActions, TheControllersMonstersTakeTheTurnPlayersRoll) {
+  struct Case {
+    Player turn_player;
+    int first, second;
+    int mine, theirs;
+  };
+  for (Case c : {Case{me, 2, 6, 2000, 2000}, {me, 5, 3, 500, 500}, {opponent, 1, 4, 0, 1500}}) {
+    Board board({.turn_player = c.turn_player});
+    Card field = board.Place(me, LOCATION_FZONE, kDice);
+    Card mine = board.Place(me, LOCATION_MZONE);
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    board.Rig({c.first, c.second});
+    board.ToBattlePhase().Trigger(field).Resolve();
+    EXPECT_EQ(mine.GetAttack(), c.mine);
+    EXPECT_EQ(theirs.GetAttack(), c.theirs);
+  }
+}
+
+TEST(FieldSpellActions, ALinkMonsterMovesIntoAZoneItPointsTo) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kLinkMoves);
+  Card link = board.Place(
+      opponent, LOCATION_MZONE,
+      {.type = TYPE_LINK | TYPE_EFFECT, .level = 1, .markers = LINK_MARKER_RIGHT}, {.sequence = 0});
+  board.Activate(field, 0).Resolve();
+  EXPECT_EQ(link.GetSequence(), 1);
+  EXPECT_TRUE(link.IsControler(opponent));
+  EXPECT_FALSE(board.CanActivate(field, 0));
+}
+
+TEST(FieldSpellActions, TwoLinkMonstersOfOnePlayerSwapZones) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kLinkMoves);
+  constexpr Plain kLink = {.type = TYPE_LINK | TYPE_EFFECT, .level = 1, .markers = LINK_MARKER_TOP};
+  Card left = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 0});
+  Card right = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 3});
+  board.Place(opponent, LOCATION_MZONE, kLink);  // alone on its side
+  board.Activate(field, 1).Choose(left).Resolve();
+  EXPECT_EQ(left.GetSequence(), 3);
+  EXPECT_EQ(right.GetSequence(), 0);
+}
+
+TEST(FieldSpellActions, AGraveyardMonsterBecomesAContinuousSpell) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kPlacing);
+  Card monster = board.Place(me, LOCATION_GRAVE);
+  board.Activate(field, 0).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(monster.IsType(TYPE_SPELL | TYPE_CONTINUOUS));
+  EXPECT_FALSE(monster.IsType(TYPE_MONSTER));
+  EXPECT_FALSE(board.CanActivate(field, 0));
+}
+
+TEST(FieldSpellActions, TheTurnPlayerTradesAMonsterForAHigherOneAtTheEnd) {
+  for (auto [level, summoned] : {std::pair(6, true), {7, true}, {8, false}, {4, false}}) {
+    SCOPED_TRACE(level);
+    Board board({.turn_player = opponent});
+    Card field = board.Place(me, LOCATION_FZONE, kPlacing);
+    Card cost = board.Place(opponent, LOCATION_MZONE, {.race = RACE_MACHINE, .level = 4});
+    Card deck = board.Place(opponent, LOCATION_DECK, {.race = RACE_MACHINE, .level = level});
+    if (summoned) {
+      board.EndTurn().Trigger(field).Resolve();
+      EXPECT_TRUE(cost.IsLocation(LOCATION_GRAVE));
+      EXPECT_TRUE(deck.IsLocation(LOCATION_MZONE) && deck.IsControler(opponent));
+    } else {
+      board.EndTurn().Resolve();
+      EXPECT_TRUE(cost.IsOnField());
+    }
+  }
+}
+
+TEST(FieldSpellActions, ANormalMonsterSentGivesItsLevelTimes100) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kTuners);
+  Card monster = board.Place(me, LOCATION_MZONE);
+  Card normal = board.Place(me, LOCATION_DECK, {.level = 4});
+  board.Activate(field, 1).Resolve();
+  EXPECT_TRUE(normal.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(monster.GetAttack(), 1400);
+  EXPECT_EQ(monster.GetDefense(), 1400);
+  EXPECT_FALSE(board.CanActivate(field, 1));
+}
+
+TEST(FieldSpellActions, ALevelOneLightTunerIsAnExtraNormalSummon) {
+  for (auto [attribute, level, extra] : {std::tuple(ATTRIBUTE_LIGHT, 1, true),
+                                         {ATTRIBUTE_DARK, 1, false},
+                                         {ATTRIBUTE_LIGHT, 2, false}}) {
+    Board board;
+    board.Place(me, LOCATION_FZONE, kTuners);
+    board.Summon(board.Place(me, LOCATION_HAND)).Resolve();
+    Card tuner =
+        board.Place(me, LOCATION_HAND,
+                    {.type = TYPE_TUNER | TYPE_EFFECT, .attribute = attribute, .level = level});
+    EXPECT_EQ(board.CanSummon(tuner), extra);
+  }
+}
+
+TEST(FieldSpellActions, TheBanishedSpellSearchesItsListedCard) {
+  Board board;
+  Card field = board.Place(me, LOCATION_GRAVE, kTuners);
+  Card searched = board.Place(me, LOCATION_DECK, kTunersSearched);
+  board.Activate(field, 2).Resolve();
+  EXPECT_TRUE(field.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
+}
+
+TEST(FieldSpellActions, AnExcavatedEvenMachineMayBeAddedAndTheRestAreBanishedFaceDown) {
+  for (bool yes : {true, false}) {
+    Board board;
+    Card field = board.Place(me, LOCATION_FZONE, kMachines);
+    Card uneven = board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE, .defense = 900});
+    Card even = board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE});
+    board.Place(me, LOCATION_DECK);
+    if (yes) {
+      board.Activate(field).Yes().Resolve();
+    } else {
+      board.Activate(field).No().Resolve();
+    }
+    EXPECT_EQ(even.IsLocation(LOCATION_HAND), yes);
+    EXPECT_TRUE(uneven.IsLocation(LOCATION_REMOVED) && uneven.IsFacedown());
+    EXPECT_FALSE(board.CanActivate(field));
+  }
+}
+
+TEST(FieldSpellActions, EvenMachinesBringCountersAndTenLockUnevenMonsters) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kMachines);
+  board.Summon(board.Place(me, LOCATION_HAND, {.race = RACE_MACHINE})).Resolve();
+  board.SummonByEffect(board.Place(me, LOCATION_HAND, {.race = RACE_MACHINE, .defense = 0}))
+      .Resolve();
+  EXPECT_EQ(field.GetCounter(CounterKind{0x206}), 1);
+  auto quick = [&board](const Plain& plain) {
+    Card monster = board.Place(opponent, LOCATION_MZONE, plain);
+    Quick(monster, LOCATION_MZONE).SetOperation({}).Register();
+    return monster;
+  };
+  Card even = quick({});
+  Card uneven = quick({.defense = 900});
+  Card link = quick({.type = TYPE_LINK | TYPE_EFFECT, .level = 1, .markers = LINK_MARKER_TOP});
+  EXPECT_TRUE(board.CanActivate(uneven));
+  field.AddCounter(CounterKind{0x206}, 8);
+  EXPECT_TRUE(board.CanActivate(uneven));
+  field.AddCounter(CounterKind{0x206}, 1);
+  EXPECT_FALSE(board.CanActivate(uneven));
+  EXPECT_TRUE(board.CanActivate(even));
+  EXPECT_TRUE(board.CanActivate(link));
+}
+
+TEST(FieldSpellActions, AWaterMonsterGainsTheDeclaredLevels) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kWater);
+  Card water = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+  board.Activate(field, 2).Announce(2).Resolve();
+  EXPECT_EQ(water.GetLevel(), 6);
+  EXPECT_FALSE(board.CanActivate(field, 2));
+}
+
+TEST(FieldSpellActions, AWaterSynchroBanishesACardOfTheOpponentsHandUntilTheEndPhase) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kWater);
+  Card held = board.Place(opponent, LOCATION_HAND);
+  Card synchro = board.Place(me, LOCATION_EXTRA,
+                             {.type = TYPE_SYNCHRO | TYPE_EFFECT, .attribute = ATTRIBUTE_WATER});
+  board.SummonByEffect(synchro).Trigger(field).Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_REMOVED));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_HAND));
+}
+
+}  // namespace
