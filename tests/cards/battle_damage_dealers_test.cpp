@@ -193,6 +193,22 @@ TEST(BattleDamageDealers, ItDestroysItselfAfterEveryAttackOnly) {
   EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
 }
 
+TEST(BattleDamageDealers, NeitherGainGoesToACardThatLeftOrTurnedFacedown) {
+  Board board;
+  Card machine = board.Place(me, LOCATION_MZONE, kDirectGain);
+  board.Attack(machine)
+      .Meanwhile([&] { Duel::ChangePosition(machine, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_FALSE(machine.IsHasEffect(EFFECT_UPDATE_ATTACK));
+  // The self-destruction spares a card that has left the field meanwhile.
+  Board bounced;
+  Card fiend = bounced.Place(me, LOCATION_MZONE, kTakeOver);
+  Card wall =
+      bounced.Place(opponent, LOCATION_MZONE, {.attack = 0}, {.position = POS_FACEUP_DEFENSE});
+  bounced.Attack(fiend, wall).Meanwhile([&] { Duel::SendtoHand(fiend, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(fiend.IsLocation(LOCATION_HAND));
+}
+
 TEST(BattleDamageDealers, TheDrawIsOptionalAndNeedsADrawableDeck) {
   for (bool take : {true, false}) {
     Board board;
