@@ -108,6 +108,14 @@ TEST(BattleStarters, TheGainsAddUpUntilItAttacks) {
   EXPECT_EQ(a.mine.GetDefense(), 1000);
 }
 
+TEST(BattleStarters, NoGainForACardTurnedFacedownMeanwhile) {
+  Attacked a(kGrowing, POS_FACEUP_ATTACK);
+  a.board.Attack(a.attacker, a.mine)
+      .Meanwhile([&] { Duel::ChangePosition(a.mine, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(a.mine.GetAttack(), 1000);
+}
+
 TEST(BattleStarters, TheRevivedDragonBattlesTheAttacker) {
   for (auto [level, race, revived] :
        {std::tuple(7, RACE_DRAGON, true), {6, RACE_DRAGON, false}, {7, RACE_WYRM, false}}) {
@@ -135,6 +143,19 @@ TEST(BattleStarters, TheBorrowedMonsterBattlesAtOnceAndReturns) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1500);
   EXPECT_TRUE(borrowed.IsHasEffect(EFFECT_CANNOT_DIRECT_ATTACK));
   board.ToMainPhase2().Resolve();
+  EXPECT_TRUE(borrowed.IsControler(opponent));
+}
+
+TEST(BattleStarters, AMonsterTurnedFacedownMeanwhileIsNotBorrowed) {
+  Board board;
+  Card fiend = board.Place(me, LOCATION_MZONE, kBorrow);
+  Card attacked = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card borrowed = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(fiend, attacked)
+      .Trigger(fiend)
+      .Choose({borrowed})
+      .Meanwhile([&] { Duel::ChangePosition(borrowed, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
   EXPECT_TRUE(borrowed.IsControler(opponent));
 }
 
