@@ -60,7 +60,7 @@ TEST(BattleDamageDealers, TheGainIsTheDamageDealt) {
 TEST(BattleDamageDealers, TwoAtRandomNeedFiveCardsThenAndAtResolution) {
   enum { kFive, kFour, kShrinks };
   for (int way : {kFive, kFour, kShrinks}) {
-    Board board;
+    Board board({.deck = way == kFive ? 0 : 5});  // the opponent's Deck is not their hand
     Card fiend = board.Place(me, LOCATION_MZONE, kTwoAtRandom);
     Group hand = board.Fill(opponent, LOCATION_HAND, way == kFour ? 4 : 5);
     if (way == kShrinks) {
