@@ -126,7 +126,7 @@ TEST(BattleStarters, TheRevivedDragonBattlesTheAttacker) {
     } else {
       a.board.Attack(a.attacker, a.mine).Forced(a.mine).Resolve();
     }
-    EXPECT_EQ(dragon.IsLocation(LOCATION_MZONE), revived);
+    EXPECT_EQ(dragon.IsLocation(LOCATION_MZONE) && dragon.IsControler(me), revived);
     EXPECT_EQ(a.attacker.IsLocation(LOCATION_GRAVE), revived);
     EXPECT_EQ(a.mine.IsLocation(LOCATION_GRAVE), !revived);
   }
@@ -333,6 +333,15 @@ TEST(BattleStarters, TheReflectionBurnsAndThenDestroysItself) {
     a.board.Attack(a.attacker, a.mine).Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), prevented ? 8000 - 300 : 8000 - 1000 - 300);
     EXPECT_EQ(a.mine.IsLocation(LOCATION_GRAVE), !prevented);
+  }
+  // The self-destruction spares a card that has left the field meanwhile.
+  {
+    Attacked a(kReflect, POS_FACEUP_ATTACK, {.attack = 1000});
+    a.board.Attack(a.attacker, a.mine)
+        .Forced(a.mine, 1)
+        .Meanwhile([&] { Duel::SendtoHand(a.mine, REASON_EFFECT); })
+        .Resolve();
+    EXPECT_TRUE(a.mine.IsLocation(LOCATION_HAND));
   }
   Attacked a(kReflect, POS_FACEUP_DEFENSE, {.attack = 1000});
   a.board.Attack(a.attacker, a.mine).Resolve();
