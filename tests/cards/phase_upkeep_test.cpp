@@ -70,9 +70,10 @@ TEST(PhaseUpkeep, TheHostSendsItsGuestToTheOpponentOncePerTurn) {
   Card c = board.Place(me, LOCATION_MZONE, kHost);
   Card copy = board.Place(me, LOCATION_MZONE, kHost);
   Card guest = board.Place(me, LOCATION_DECK, kGuest);
-  board.Place(me, LOCATION_HAND, kGuest);
-  board.Activate(c).Choose({guest}).Resolve();
-  EXPECT_TRUE(guest.IsControler(opponent) && guest.IsPosition(POS_FACEUP_DEFENSE));
+  Card held = board.Place(me, LOCATION_HAND, kGuest);
+  board.Activate(c).Offering({guest, held}).Choose({held}).Resolve();
+  EXPECT_TRUE(held.IsControler(opponent) && held.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_EQ(held.GetSummonPlayer(), me);
   EXPECT_FALSE(board.CanActivate(c) || board.CanActivate(copy));
   // With no room on the opponent's field it is not offered.
   Board full;
@@ -160,11 +161,15 @@ TEST(PhaseUpkeep, TheAcolyteGrowsFiveTimesAtMostWhileItsIdolIsFaceUp) {
 }
 
 TEST(PhaseUpkeep, TheAcolyteGainsNothingWithoutItsIdolOrInTheOpponentsTurn) {
-  Board board({.turn_player = opponent});
-  Card c = board.Place(me, LOCATION_MZONE, kAcolyte);
-  board.Place(me, LOCATION_MZONE, kIdol, {.position = POS_FACEDOWN_DEFENSE});
-  board.EndTurn().Resolve();
-  EXPECT_EQ(c.GetAttack(), 1500);
+  for (Position idol : {POS_FACEUP_ATTACK, POS_FACEDOWN_DEFENSE}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kAcolyte);
+    board.Place(me, LOCATION_MZONE, kIdol, {.position = idol});
+    int before = c.GetAttack();
+    board.EndTurn().Resolve();  // the opponent's Standby Phase
+    if (idol == POS_FACEDOWN_DEFENSE) board.EndTurn().Resolve();
+    EXPECT_EQ(c.GetAttack(), before);
+  }
 }
 
 TEST(PhaseUpkeep, TheRaiderPiercesAndIsAwayUntilItsControllersNextStandbyPhase) {
@@ -236,15 +241,20 @@ TEST(PhaseUpkeep, TheLureDrawsAttacksAwayFromItsControllersOtherFaceUpMonsters) 
 }
 
 TEST(PhaseUpkeep, DestroyedByBattleTheLureJoinsTheOpponentAtTheEndOfTheBattlePhase) {
-  for (bool moved : {false, true}) {
+  enum When { kStays, kMovedBefore, kMovedMeanwhile };
+  for (When when : {kStays, kMovedBefore, kMovedMeanwhile}) {
     Board board;
     Card c = board.Place(me, LOCATION_MZONE, kLure);
     board.Attack(c, board.Place(opponent, LOCATION_MZONE, {.attack = 3000})).Resolve();
     EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
-    if (moved)
-      board.Do(me, [&](const Call&) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); }).Resolve();
-    board.ToMainPhase2().Resolve();
-    EXPECT_EQ(c.IsControler(opponent) && c.IsLocation(LOCATION_MZONE), !moved);
+    auto banish = [c] { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); };
+    if (when == kMovedBefore) board.Do(me, [&](const Call&) { banish(); }).Resolve();
+    Play play = board.ToMainPhase2();
+    (when == kMovedMeanwhile ? play.Meanwhile(banish) : play).Resolve();
+    EXPECT_EQ(c.IsControler(opponent) && c.IsLocation(LOCATION_MZONE), when == kStays);
+    if (when == kStays) {
+      EXPECT_EQ(c.GetSummonPlayer(), me);
+    }
   }
   // A face-up one on the opponent's field keeps it out.
   Board board;
