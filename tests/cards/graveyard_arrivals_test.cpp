@@ -183,8 +183,10 @@ TEST(GraveyardArrivals, TheTurnOrReturnCardTurnsAMonsterFacedown) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kTurnOrReturn);
   Card foe = board.Place(opponent, LOCATION_MZONE);
-  Send(board, me, card).Trigger(card).Resolve();
+  Card other = board.Place(opponent, LOCATION_MZONE);
+  Send(board, opponent, card).By(me).Trigger(card).Choose(foe).Resolve();  // I pick
   EXPECT_TRUE(foe.IsPosition(POS_FACEDOWN_DEFENSE));
+  EXPECT_TRUE(other.IsPosition(POS_FACEUP_ATTACK));
 }
 
 TEST(GraveyardArrivals, TheReturnedCardsNameIsLockedForTheTurnButNotItsEffects) {
@@ -302,8 +304,11 @@ TEST(GraveyardArrivals, TheBanishedRevivalComesBackOnlyFromACardEffectAndLeavesF
   Card card = board.Place(me, LOCATION_MZONE, kBanishedRevival);
   board.Destroy(opponent, card).By(me).Trigger(card).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
-  board.Destroy(opponent, card).Resolve();  // banished, and once per turn
+  board.Destroy(opponent, card).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
+  Card copy = board.Place(me, LOCATION_MZONE, kBanishedRevival);
+  board.Destroy(opponent, copy).Resolve();  // once per turn
+  EXPECT_TRUE(copy.IsLocation(LOCATION_GRAVE));
   Board battle({.turn_player = opponent});
   Card fought = battle.Place(me, LOCATION_MZONE, kBanishedRevival);
   battle.Attack(battle.Place(opponent, LOCATION_MZONE, {.attack = 3000}), fought).Resolve();
@@ -369,6 +374,25 @@ TEST(GraveyardArrivals, TheSearchesAskWhereTheCardCameFromAndHowOften) {
   Board board;  // sent, not Tributed
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WIND});
   Send(board, me, board.Place(me, LOCATION_MZONE, kWindSearch)).Resolve();
+}
+
+TEST(GraveyardArrivals, TheSearchesAreOfferedAfterTheirSendingWasFollowed) {
+  for (Passcode code : {kWindSearch, kSpellcasters}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, code);
+    Card wanted =
+        board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_WIND, .race = RACE_SPELLCASTER});
+    board
+        .Do(me,
+            [card](const Call&) {
+              Duel::Release(card, REASON_EFFECT);
+              Duel::BreakEffect();
+              Duel::Draw(me, 1, REASON_EFFECT);
+            })
+        .Trigger(card)
+        .Resolve();
+    EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  }
 }
 
 TEST(GraveyardArrivals, TheSpellcasterGrantsASecondNormalSummon) {
