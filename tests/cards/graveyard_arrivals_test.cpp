@@ -65,6 +65,7 @@ TEST(GraveyardArrivals, TheFacedownRecruiterSummonsFromTheDeckOrExtraDeckWhenSen
     (void)move.Trigger(card).Choose(fusion);
     move.Resolve();
     EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(fusion.IsControler(me));
   }
   Board board;
   board.Place(me, LOCATION_DECK);
@@ -224,6 +225,47 @@ TEST(GraveyardArrivals, TheTokensNeedTwoZonesAndCannotBeTributed) {
   }
 }
 
+TEST(GraveyardArrivals, TheTokensAreAskedForAsWindPlants) {
+  for (Filter locked : {Filter([](Card c) { return c.IsRace(RACE_INSECT); }),
+                        Filter([](Card c) { return c.IsAttribute(ATTRIBUTE_EARTH); })}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, kTokens);
+    PlayerEffect(board.Place(opponent, LOCATION_MZONE), LOCATION_MZONE,
+                 EFFECT_CANNOT_SPECIAL_SUMMON, Side::Opponent)
+        .SetTarget([locked](Effect, Card c) { return locked(c); })
+        .Register();
+    Send(board, me, card).Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
+  }
+}
+
+TEST(GraveyardArrivals, TheDelayedTriggersAreOfferedAfterALaterMove) {
+  struct Case {
+    Passcode code;
+    Location to;
+  };
+  for (auto [code, to] :
+       {Case{kBanishedRevival, LOCATION_MZONE}, Case{kTurnOrReturn, LOCATION_GRAVE},
+        Case{kTrapFromHand, LOCATION_GRAVE}, Case{kZeroCaller, LOCATION_GRAVE}}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, code);
+    board.Place(me, LOCATION_DECK, {.level = 1, .attack = 0, .defense = 0});
+    board.Place(opponent, LOCATION_MZONE);
+    board
+        .Do(opponent,
+            [card](const Call&) {
+              Duel::Destroy(card, REASON_EFFECT);
+              Duel::BreakEffect();
+              Duel::Draw(opponent, 1, REASON_EFFECT);
+            })
+        .By(me)
+        .Trigger(card)
+        .Resolve();
+    EXPECT_TRUE(card.IsLocation(to));
+  }
+}
+
 TEST(GraveyardArrivals, TheInsectSearchMaySummonANormalInsectAndDestroyOneAsStrong) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kInsectSearch);
@@ -325,7 +367,9 @@ TEST(GraveyardArrivals, FromTheMonsterZoneATrapMayBeActivatedFromTheHand) {
   Send(board, me, card).Trigger(card).Resolve();
   EXPECT_TRUE(board.CanActivate(trap));
   board.Activate(trap).Resolve();
-  EXPECT_FALSE(board.CanActivate(second));  // one Trap
+  EXPECT_FALSE(board.CanActivate(second));                                    // one Trap
+  Send(board, me, board.Place(me, LOCATION_MZONE, kTrapFromHand)).Resolve();  // once per turn
+  EXPECT_FALSE(board.CanActivate(second));
   Board hand;
   Card discarded = hand.Place(me, LOCATION_HAND, kTrapFromHand);
   Send(hand, me, discarded).Resolve();
