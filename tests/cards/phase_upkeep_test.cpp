@@ -58,6 +58,12 @@ TEST(PhaseUpkeep, TheHostGoesBackToTheHandAtTheEndOfEveryBattlePhase) {
   board.ToMainPhase2().Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(c, opponent));
+  // Destroyed before it resolves, it stays in the Graveyard.
+  Board gone;
+  Card fallen = gone.Place(me, LOCATION_MZONE, kHost);
+  gone.ToBattlePhase().Resolve();
+  gone.ToMainPhase2().Meanwhile([fallen] { Duel::Destroy(fallen, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(fallen.IsLocation(LOCATION_GRAVE));
   Board theirs({.turn_player = opponent});
   Card held = theirs.Place(me, LOCATION_MZONE, kHost);
   theirs.ToBattlePhase().Resolve();
@@ -97,6 +103,21 @@ TEST(PhaseUpkeep, SummonedByItsGuestTheHostMakesTheOpponentDrawTwoAndDiscardOne)
     EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), by_guest ? 2 : 1);
     EXPECT_EQ(kept.IsLocation(LOCATION_GRAVE), by_guest);
   }
+  // Once per turn: a second copy summoned so gives nothing.
+  Board board;
+  Card caller = board.Place(me, LOCATION_MZONE, kGuest);
+  Ignition(caller, LOCATION_MZONE)
+      .SetOperation([](const Call& call) {
+        Duel::SpecialSummon(Duel::GetFieldGroup(call.tp, LOCATION_HAND).GetFirst(), call.tp);
+      })
+      .Register();
+  board.Place(me, LOCATION_HAND, kHost);
+  Card kept = board.Place(opponent, LOCATION_HAND);
+  board.Activate(caller).By(opponent).Choose({kept}).Resolve();
+  board.Place(me, LOCATION_HAND, kHost);
+  board.Activate(caller).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 3);
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 2);
 }
 
 TEST(PhaseUpkeep, TheMolePaysToMillAndGrowsByTheMilledMonstersLevel) {

@@ -15,7 +15,8 @@ static bool condition(const Call& call) { return Duel::GetTurnPlayer() == call.O
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return true;
-  return step::Declare(call, CATEGORY_DECKDES, Amount(call.Opponent(), copies(call.tp)));
+  return step::Declare(call, CATEGORY_DECKDES,
+                       {.count = copies(call.tp), .player = call.Opponent()});
 }
 
 static void operation(const Call& call) {

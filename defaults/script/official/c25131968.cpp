@@ -50,7 +50,7 @@ static bool drtg(const Call& call) {
   if (call.IsProbe()) return true;
   Duel::SetTargetPlayer(call.Opponent());
   Duel::SetTargetParam(2);
-  Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.Opponent(), 2));
+  Duel::SetOperationInfo(CATEGORY_DRAW, {.count = 2, .player = call.Opponent()});
   Duel::SetOperationInfo(CATEGORY_HANDES, {.count = 1, .player = call.Opponent()});
   return true;
 }

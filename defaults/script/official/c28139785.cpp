@@ -10,7 +10,7 @@ constexpr Passcode id = 28139785;
 
 static bool tgtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsPlayerCanDiscardDeck(call.tp, 1);
-  return step::Declare(call, CATEGORY_DECKDES, Amount(call.tp, 1));
+  return step::Declare(call, CATEGORY_DECKDES, {.count = 1, .player = call.tp});
 }
 
 static void tgop(const Call& call) {
