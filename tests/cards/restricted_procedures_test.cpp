@@ -60,6 +60,15 @@ TEST(RestrictedProcedures, TheHalvedBaseAttackGoesDirectOncePerTurn) {
   board.Place(opponent, LOCATION_MZONE);
   board.Attack(monster).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1500);
+
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Activate(monster)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(me, [monster](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); })
+      .Resolve();
+  EXPECT_EQ(monster.GetBaseAttack(), 3000);
 }
 
 TEST(RestrictedProcedures, OnlyAZoneThatACyberseLinkPointsToTakesIt) {
@@ -89,14 +98,26 @@ TEST(RestrictedProcedures, ABanishedCyberseLendsItsNameToALinkSummonOnly) {
   board.Place(me, LOCATION_HAND, {.race = RACE_WARRIOR});
   EXPECT_FALSE(board.CanActivate(monster));
   Card banished = board.Place(me, LOCATION_HAND, {.race = RACE_CYBERSE});
-  board.Activate(monster).Resolve();
+  board.Place(me, LOCATION_GRAVE, {.race = RACE_CYBERSE});
+  board.Place(opponent, LOCATION_GRAVE, {.race = RACE_CYBERSE});
+  board.Activate(monster).Choose(banished).Resolve();
   ASSERT_TRUE(banished.IsLocation(LOCATION_REMOVED));
   Passcode name = banished.GetCode();
   EXPECT_FALSE(monster.IsCode(name));
   EXPECT_TRUE(monster.IsSummonCode(name, {.type = SUMMON_TYPE_LINK | MATERIAL_LINK}));
   EXPECT_FALSE(monster.IsSummonCode(name, {.type = SUMMON_TYPE_SYNCHRO | MATERIAL_SYNCHRO}));
-  board.Place(me, LOCATION_HAND, {.race = RACE_CYBERSE});
   EXPECT_FALSE(board.CanActivate(monster));
+
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  Card hidden = board.Place(me, LOCATION_HAND, {.race = RACE_CYBERSE});
+  board.Activate(monster)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Choose(hidden)
+      .Resolve();
+  board.Do(me, [monster](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); })
+      .Resolve();
+  EXPECT_FALSE(monster.IsSummonCode(hidden.GetCode(), {.type = SUMMON_TYPE_LINK | MATERIAL_LINK}));
 }
 
 TEST(RestrictedProcedures, SummonedByItsWayItDestroysAnOwnFireMonster) {
@@ -118,6 +139,7 @@ TEST(RestrictedProcedures, SummonedByItsWayItDestroysAnOwnFireMonster) {
 TEST(RestrictedProcedures, AFireballComesInItsOwnStandbyPhaseOnly) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 23116808);
+  board.Fill(opponent, LOCATION_MZONE, 5);
   board.EndTurn().Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
   board.EndTurn().Forced(monster).Resolve();
@@ -168,6 +190,13 @@ TEST(RestrictedProcedures, TwoMonstersArrivingAtOnceDestroyItOnce) {
   Card again = board.Place(me, LOCATION_MZONE, 263926);
   board.Reposition(flipped).Resolve();
   EXPECT_TRUE(again.IsReason(REASON_DESTROY));
+
+  Card returned = board.Place(me, LOCATION_MZONE, 263926);
+  board.SummonByEffect(board.Place(me, LOCATION_GRAVE))
+      .Forced(returned)
+      .Meanwhile([&] { Duel::SendtoHand(returned, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(returned.IsLocation(LOCATION_HAND));
 }
 
 TEST(RestrictedProcedures, TwentyFiveCardsInEachGraveyardDoEachOwnThing) {
@@ -330,6 +359,8 @@ TEST(RestrictedProcedures, FiveLightNamesBringItAndTheChosenEndOfTheDeckTakesThe
     Card facedown = board.Place(opponent, LOCATION_SZONE, kTrap, {.position = POS_FACEDOWN});
     board.Activate(monster).Choose(spent[option]).Choose(facedown).Option(option).Resolve();
     EXPECT_TRUE(board.WasShown(facedown, me));
+    board.Place(opponent, LOCATION_SZONE, kTrap, {.position = POS_FACEDOWN});
+    EXPECT_FALSE(board.CanActivate(monster));
     Group deck = Duel::GetFieldGroup(opponent, LOCATION_DECK);
     EXPECT_EQ(facedown.GetSequence(), option == 0 ? static_cast<int>(deck.size()) - 1 : 0);
     board.EndTurn().Resolve();
