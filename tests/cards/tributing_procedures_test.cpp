@@ -301,6 +301,20 @@ TEST(TributingProcedures, NoDeclaredNameAmongThemLeavesNoStatistics) {
   EXPECT_EQ(monster.GetDefense(), 0);
 }
 
+TEST(TributingProcedures, TheExcavationStillHappensForACardThatLeftMeanwhile) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 18631392);
+  Group top = board.Fill(me, LOCATION_DECK, 3);
+  board.Activate(monster)
+      .Announce(80208158)
+      .Announce(16796157)
+      .Announce(43791861)
+      .Meanwhile([&] { Duel::SendtoHand(monster, REASON_EFFECT); })
+      .Resolve();
+  for (Card card : top) EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(monster.GetAttack(), 2800);
+}
+
 TEST(TributingProcedures, ThreeMonstersFromTheHandGiveThreeHundredPerLevel) {
   Board board;
   Card monster = board.Place(me, LOCATION_HAND, 23303072);
