@@ -286,6 +286,7 @@ TEST(TributingProcedures, TheDeclaredNamesAmongTheTopThreeGoToTheHandAndSetTheSt
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND) && also.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(wanted, opponent));
   EXPECT_TRUE(other.IsReason(REASON_EXCAVATE) && below.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(board.WasShown(other));
   EXPECT_EQ(monster.GetAttack(), 2000);
   EXPECT_EQ(monster.GetDefense(), 2000);
   EXPECT_FALSE(board.CanActivate(monster));
@@ -385,6 +386,11 @@ TEST(TributingProcedures, RevealedLevelsNegateAsManyOfTheOpponentsCards) {
       .Resolve();
   EXPECT_TRUE(board.WasShown(hand[0], opponent));
   EXPECT_TRUE(second.IsDisabled() && !first.IsDisabled());
+
+  Card copy = board.Place(me, LOCATION_GRAVE, 18738846);
+  board.SummonByEffect(copy).Resolve();  // the negation is once per turn by name
+  EXPECT_FALSE(first.IsDisabled());
+  EXPECT_TRUE(copy.IsOnField());
 }
 
 TEST(TributingProcedures, DestroyedByAnEffectItReturnsToTheHandOncePerTurn) {
