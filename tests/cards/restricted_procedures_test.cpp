@@ -80,9 +80,12 @@ TEST(RestrictedProcedures, OnlyAZoneThatACyberseLinkPointsToTakesIt) {
     board.Place(me, LOCATION_MZONE, link, {.sequence = 1});
     EXPECT_EQ(board.CanSpecialSummon(monster), offered);
     if (!offered) continue;
+    Card second = board.Place(me, LOCATION_HAND, 24521325);
+    board.Place(me, LOCATION_MZONE, CyberseLink(LINK_MARKER_RIGHT), {.sequence = 3});
     board.SpecialSummon(monster).InPosition(POS_FACEUP_DEFENSE).Resolve();
     EXPECT_EQ(monster.GetSequence(), 2);
     EXPECT_TRUE(monster.IsPosition(POS_FACEUP_DEFENSE));
+    EXPECT_FALSE(board.CanSpecialSummon(second));  // once per turn, though zone 4 is pointed to
   }
   Board pointed_at_taken;
   Card monster = pointed_at_taken.Place(me, LOCATION_HAND, 24521325);
@@ -147,6 +150,13 @@ TEST(RestrictedProcedures, AFireballComesInItsOwnStandbyPhaseOnly) {
   ASSERT_EQ(mine.size(), 2u);
   Card token = (mine - monster).GetFirst();
   EXPECT_TRUE(token.IsCode(TOKEN_FIREBALL) && token.IsPosition(POS_FACEUP_DEFENSE));
+
+  PlayerEffect(monster, EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
+      .SetTarget([](Effect, Card c) { return !c.IsAttribute(ATTRIBUTE_FIRE); })
+      .RegisterFor(me);
+  board.EndTurn().Resolve();
+  board.EndTurn().Forced(monster).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 3);  // a FIRE token may still come
 }
 
 TEST(RestrictedProcedures, EachTributedFireMonsterGivesFiveHundred) {
@@ -293,6 +303,7 @@ TEST(RestrictedProcedures, OneTargetExcludesOnlyItsOwnLevel) {
 }
 
 constexpr Passcode kChainAnswerer = 13026402;  // a monster that answers activations on the field
+constexpr Passcode kHandAnswerer = 12197223;   // one that answers them from the hand
 
 TEST(RestrictedProcedures, HalfTheLifePointsRoundedDownBringItFromHandOrGraveyardOnce) {
   Board board;
@@ -320,6 +331,10 @@ TEST(RestrictedProcedures, OnlyTheOpponentsFaceupAnswerersCount) {
     board.Place(test.owner, LOCATION_MZONE, kChainAnswerer, test.lying);
     EXPECT_EQ(board.CanSpecialSummon(monster), test.offered) << test.owner.Index();
   }
+  Board from_hand;
+  Card in_hand = from_hand.Place(me, LOCATION_HAND, 24643913);
+  from_hand.Place(opponent, LOCATION_MZONE, kHandAnswerer);
+  EXPECT_TRUE(from_hand.CanSpecialSummon(in_hand));
   Board board;
   Card monster = board.Place(me, LOCATION_HAND, 24643913);
   Card added = board.Place(opponent, LOCATION_MZONE);
