@@ -230,6 +230,21 @@ TEST(DepartureTriggers, TheTideCallsUpToTwoWatersWhenTheOpponentDestroysIt) {
   board.Do(opponent, [&](const Call&) { Duel::SendtoHand(bounced, REASON_EFFECT); })
       .NeverOffering(bounced)
       .Resolve();
+  // Still offered when more happened after it was destroyed.
+  Card late = board.Place(me, LOCATION_MZONE, kTide), after = board.Place(me, LOCATION_HAND);
+  Card water = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER, .level = 3});
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::Destroy(late, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::SendtoGrave(after, REASON_EFFECT);
+          })
+      .By(me)
+      .Trigger(late)
+      .Choose({water})
+      .Resolve();
+  EXPECT_TRUE(water.IsLocation(LOCATION_MZONE));
 }
 
 TEST(DepartureTriggers, TheSnareBurnsWhoeverDestroysItWhileSet) {
