@@ -89,12 +89,15 @@ TEST(SummonWatchingContinuous, APlainMonsterSummonedLetsYouDestroyAnOpposingCard
   Card theirs = board.Place(opponent, LOCATION_MZONE);
   Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   Card summoned = board.Place(opponent, LOCATION_HAND);
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.SummonByEffect(summoned)
       .Trigger(spell)
-      .Offering({theirs, summoned})
+      .Offering({theirs, summoned, watcher})
       .Choose({theirs})
+      .Respond(watcher)
       .Resolve();
   EXPECT_FALSE(theirs.IsOnField());
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
   EXPECT_TRUE(mine.IsOnField());
   board.SummonByEffect(board.Place(me, LOCATION_HAND)).NeverOffering(spell).Resolve();
   board.SummonByEffect(board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT}))
@@ -108,14 +111,15 @@ TEST(SummonWatchingContinuous, DestroyedByTheOpponentItBringsAPlainMonster) {
     Board board;
     Card spell =
         faceup ? Faceup(board, me, kPlainAvenger) : board.Place(me, LOCATION_SZONE, kPlainAvenger);
-    Card plain = board.Place(me, LOCATION_DECK);
-    board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT});
+    Card plain = board.Place(me, LOCATION_GRAVE);
+    board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT});
+    board.Place(me, LOCATION_REMOVED);
     if (offered) {
       board.Destroy(by, spell).Trigger(spell).Choose({plain}).Resolve();
       EXPECT_TRUE(plain.IsLocation(LOCATION_MZONE));
     } else {
       board.Destroy(by, spell).NeverOffering(spell).Resolve();
-      EXPECT_TRUE(plain.IsLocation(LOCATION_DECK));
+      EXPECT_TRUE(plain.IsLocation(LOCATION_GRAVE));
     }
   }
 }
@@ -130,6 +134,21 @@ TEST(SummonWatchingContinuous, ASingleMonsterFromYourHandDraws) {
   board.SummonByEffect(board.Place(me, LOCATION_HAND)).NeverOffering(spell).Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(spell.IsOnField());
+}
+
+TEST(SummonWatchingContinuous, ASummonFollowedByMoreStillDraws) {
+  Board board;
+  Card spell = Faceup(board, me, kHandDraw);
+  Card monster = board.Place(me, LOCATION_HAND);
+  board
+      .Do(me,
+          [monster](const Call& call) {
+            Duel::SpecialSummon(monster, call.tp);
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
+      .Trigger(spell)
+      .Resolve();
+  EXPECT_EQ(Hand(me), 1);
 }
 
 TEST(SummonWatchingContinuous, NoDrawForTwoAtOnceOrForTheOpponentsField) {
