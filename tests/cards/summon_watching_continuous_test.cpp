@@ -124,6 +124,15 @@ TEST(SummonWatchingContinuous, DestroyedByTheOpponentItBringsAPlainMonster) {
   }
 }
 
+TEST(SummonWatchingContinuous, OnlyOneCopyBringsAMonsterEachTurn) {
+  Board board;
+  Card first = Faceup(board, me, kPlainAvenger), second = Faceup(board, me, kPlainAvenger);
+  board.Fill(me, LOCATION_DECK, 2);
+  board.Destroy(opponent, first).Trigger(first).ChooseAny().Resolve();
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
+}
+
 TEST(SummonWatchingContinuous, ASingleMonsterFromYourHandDraws) {
   Board board;
   Card spell = Faceup(board, me, kHandDraw);
@@ -136,19 +145,27 @@ TEST(SummonWatchingContinuous, ASingleMonsterFromYourHandDraws) {
   EXPECT_TRUE(spell.IsOnField());
 }
 
-TEST(SummonWatchingContinuous, ASummonFollowedByMoreStillDraws) {
-  Board board;
-  Card spell = Faceup(board, me, kHandDraw);
-  Card monster = board.Place(me, LOCATION_HAND);
-  board
-      .Do(me,
-          [monster](const Call& call) {
-            Duel::SpecialSummon(monster, call.tp);
-            Duel::Recover(call.tp, 100, REASON_EFFECT);
-          })
-      .Trigger(spell)
-      .Resolve();
-  EXPECT_EQ(Hand(me), 1);
+TEST(SummonWatchingContinuous, ASummonFollowedByMoreIsStillAnswered) {
+  for (Passcode code : {kBandBreaker, kHandDraw, kNormalRally}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card spell = Faceup(board, me, code);
+    Card monster = board.Place(me, LOCATION_HAND);
+    Card victim = board.Place(opponent, LOCATION_MZONE);
+    auto summon = [monster](const Call& call) {
+      Duel::SpecialSummon(monster, call.tp, {.type = static_cast<SummonType>(150)});
+      Duel::BreakEffect();
+      Duel::Recover(call.tp, 100, REASON_EFFECT);
+    };
+    Play play = board.Do(me, summon).Trigger(spell);
+    if (code == kBandBreaker) {
+      play.Choose({victim}).Resolve();
+      EXPECT_FALSE(victim.IsOnField());
+    } else {
+      play.Resolve();
+      EXPECT_EQ(Hand(me), 1);
+    }
+  }
 }
 
 TEST(SummonWatchingContinuous, NoDrawForTwoAtOnceOrForTheOpponentsField) {
