@@ -37,11 +37,14 @@ TEST(SummonWatchingContinuous, TheBandBreakerIsOnceATurnAndMayBeDeclined) {
   SummonOptions options = {.type = static_cast<SummonType>(160)};
   board.SummonByEffect(board.Place(me, LOCATION_HAND), options).Decline(spell).Resolve();
   EXPECT_TRUE(victim.IsOnField());
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.SummonByEffect(board.Place(me, LOCATION_HAND), options)
       .Trigger(spell)
       .Choose({victim})
+      .Respond(watcher)
       .Resolve();
   EXPECT_FALSE(victim.IsOnField());
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
   board.SummonByEffect(board.Place(me, LOCATION_HAND), options).NeverOffering(spell).Resolve();
 }
 
