@@ -210,7 +210,9 @@ bool PlaceTriggerOfPhase(Player player, bool forced, const Event& phase, PhaseRe
     for (Effect declined : offered) done.emplace_back(declined, player);
     return false;
   }
-  done.emplace_back(offered[picked], player);
+  // A trigger without a count limit is offered again once it has resolved, for as long as it can
+  // be activated: it answers the phase once for each thing that it finds.
+  if (offered[picked]->count.max > 0) done.emplace_back(offered[picked], player);
   AddLink(offered[picked], player, phase);
   return true;
 }

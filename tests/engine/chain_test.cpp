@@ -494,16 +494,39 @@ TEST(Windows, EachPhaseEffectHasOneTurn) {
   Table table;
   Card monster = table.Monster(me), declined = table.Monster(opponent);
   constexpr EventCode kEnd = EVENT_PHASE + PHASE_END;
-  Effect optional =
-      OptionalTrigger(monster, LOCATION_MZONE, kEnd).SetOperation(table.Writes('o')).Register();
-  ForcedTrigger(monster, LOCATION_MZONE, kEnd).SetOperation(table.Writes('f')).Register();
-  OptionalTrigger(declined, LOCATION_MZONE, kEnd).SetOperation(table.Writes('x')).Register();
+  Effect optional = OptionalTrigger(monster, LOCATION_MZONE, kEnd)
+                        .SetCountLimit(1)
+                        .SetOperation(table.Writes('o'))
+                        .Register();
+  ForcedTrigger(monster, LOCATION_MZONE, kEnd)
+      .SetCountLimit(1)
+      .SetOperation(table.Writes('f'))
+      .Register();
+  OptionalTrigger(declined, LOCATION_MZONE, kEnd)
+      .SetCountLimit(1)
+      .SetOperation(table.Writes('x'))
+      .Register();
   DuelWatcher(monster, kEnd)
       .SetReset(RESET_PHASE | PHASE_END)
       .SetOperation(table.Writes('c'))
       .RegisterFor(me);
   table.EndTurn().Trigger(monster, optional).Decline(declined).Resolve();
   EXPECT_EQ(table.resolved, "cfo");
+}
+
+// One without a count limit comes again after it resolves, for as long as it can be activated;
+// once declined, it is not asked again in that phase.
+TEST(Windows, APhaseTriggerWithoutACountLimitComesAgainWhileItCan) {
+  Table table;
+  Card monster = table.Monster(me), other = table.Monster(opponent);
+  constexpr EventCode kEnd = EVENT_PHASE + PHASE_END;
+  ForcedTrigger(monster, LOCATION_MZONE, kEnd)
+      .SetTarget([&](const Call&) { return table.resolved.size() < 3; })
+      .SetOperation(table.Writes('f'))
+      .Register();
+  OptionalTrigger(other, LOCATION_MZONE, kEnd).SetOperation(table.Writes('o')).Register();
+  table.EndTurn().Trigger(other).Decline(other).Resolve();
+  EXPECT_EQ(table.resolved, "fffo");
 }
 
 TEST(Windows, TheDamageStepAdmitsOnlyWhatIsMeantForIt) {

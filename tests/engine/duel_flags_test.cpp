@@ -34,7 +34,8 @@ bool HasNoMainPhase2(Board& board) {
 
 bool HasNoStandbyPhase(Board& board) {
   Card card = board.Place(me, LOCATION_MZONE);
-  Effect upkeep = Counting(ForcedTrigger(card, LOCATION_MZONE, EVENT_PHASE + PHASE_STANDBY));
+  Effect upkeep =
+      Counting(ForcedTrigger(card, LOCATION_MZONE, EVENT_PHASE + PHASE_STANDBY).SetCountLimit(1));
   board.EndTurn().Resolve();
   return upkeep.GetLabel() == 0;
 }
