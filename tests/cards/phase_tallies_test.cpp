@@ -3,9 +3,11 @@
 namespace {
 
 constexpr Passcode kSwitch = 10035717;
+constexpr Passcode kRefund = 14318794;
 constexpr Passcode kPeek = 16227556;
 constexpr Passcode kToll = 24294108;
 constexpr Passcode kMuster = 25578802;
+constexpr Passcode kReplenish = 30353551;
 
 constexpr Lying kFaceup = {.position = POS_FACEUP};
 
@@ -184,6 +186,118 @@ TEST(PhaseTallies, TheMusterSummonsEvenIfItLeftTheField) {
       .Meanwhile([&] { Duel::Destroy(muster, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+}
+
+void Pay(Board& board, Player player, int amount) {
+  board.Do(player, [=](const Call&) { Duel::PayLPCost(player, amount); }).Resolve();
+}
+
+TEST(PhaseTallies, TheRefundReturnsHalfOfEachCostOfTheLastTurnOneAtATimeInOrder) {
+  Board board;
+  Card refund = board.Place(me, LOCATION_SZONE, kRefund, kFaceup);
+  auto gains = std::make_shared<std::vector<int>>();
+  DuelWatcher(board.Place(me, LOCATION_REMOVED), EVENT_RECOVER)
+      .SetOperation([gains](const Call& call) { gains->push_back(call.ev); })
+      .RegisterFor(PLAYER_0);
+  for (int cost : {1000, 500, 301}) Pay(board, me, cost);
+  board.EndTurn().Resolve();
+  Pay(board, me, 600);  // in the opponent's turn: not refunded
+  board.EndTurn().Forced(refund).Resolve();
+  EXPECT_EQ(*gains, (std::vector<int>{500, 250, 151}));
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 1801 - 600 + 901);
+  // The record of that turn is spent: the next Standby Phase refunds nothing.
+  board.EndTurn().Resolve();
+  board.EndTurn().NeverOffering(refund).Resolve();
+  EXPECT_EQ(gains->size(), 3u);
+}
+
+TEST(PhaseTallies, ACopyActivatedAfterThePaymentsStillRefundsThem) {
+  Board board;
+  Card refund = board.Place(me, LOCATION_SZONE, kRefund);
+  Pay(board, me, 1000);
+  board.EndTurn().Resolve();
+  board.Activate(refund).Resolve();
+  board.EndTurn().Forced(refund).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7500);
+}
+
+TEST(PhaseTallies, TheRefundIsItsControllersAndLeavesTheOpponentsCostsAlone) {
+  Board board({.turn_player = opponent});
+  Card refund = board.Place(opponent, LOCATION_SZONE, kRefund, kFaceup);
+  Pay(board, opponent, 1000);
+  board.EndTurn().Resolve();
+  Pay(board, me, 2000);
+  board.EndTurn().Forced(refund).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+  EXPECT_EQ(Duel::GetLP(me), 6000);
+}
+
+class Replenish : public testing::Test {
+ protected:
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kReplenish, kFaceup);
+  Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 2000, .defense = 2000});
+
+  Card Small() { return board.Place(me, LOCATION_MZONE, {.level = 1, .attack = 100}); }
+  void Lose(Card monster) { board.Attack(monster, wall).Resolve(); }
+};
+
+TEST_F(Replenish, EachSmallNormalMonsterLostInBattleIsReplacedFromTheDeck) {
+  Card first = Small(), second = Small();
+  Group reserves = board.Fill(me, LOCATION_DECK, 2, {.level = 2});
+  Lose(first);
+  Lose(second);
+  board.EndTurn().Forced(trap).Resolve();
+  for (Card c : reserves) EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+}
+
+TEST_F(Replenish, WhatFindsNoRoomGoesToTheGraveyard) {
+  Card first = Small(), second = Small();
+  Group reserves = board.Fill(me, LOCATION_DECK, 2, {.level = 1});
+  Lose(first);
+  Lose(second);
+  board.Fill(me, LOCATION_MZONE, 4, {.level = 8});
+  board.EndTurn().Forced(trap).Choose({reserves[1]}).Resolve();
+  EXPECT_TRUE(reserves[1].IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(reserves[0].IsLocation(LOCATION_GRAVE));
+}
+
+TEST_F(Replenish, OnlySmallNormalMonstersCountAndOnlyTheirControllersCount) {
+  Card effect = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .level = 1, .attack = 100});
+  Card third = board.Place(me, LOCATION_MZONE, {.level = 3, .attack = 100});
+  board.Fill(me, LOCATION_DECK, 2, {.level = 1});
+  Lose(effect);
+  Lose(third);
+  board.EndTurn().NeverOffering(trap).Resolve();
+}
+
+TEST_F(Replenish, ABattleThatDestroysBothCountsForEachPlayer) {
+  Card mine = Small();
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.level = 1, .attack = 100, .defense = 100});
+  Card reserve = board.Place(me, LOCATION_DECK, {.level = 1});
+  Card their_reserve = board.Place(opponent, LOCATION_DECK, {.level = 1});
+  board.Attack(mine, theirs).Resolve();
+  board.EndTurn().Forced(trap).Resolve();
+  EXPECT_TRUE(reserve.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(their_reserve.IsLocation(LOCATION_MZONE));
+}
+
+TEST_F(Replenish, UnderTheOneAtATimeRuleTwoLossesDoNotTriggerIt) {
+  board.Affect(me, CARD_BLUEEYES_SPIRIT);
+  Card first = Small(), second = Small();
+  board.Fill(me, LOCATION_DECK, 2, {.level = 1});
+  Lose(first);
+  Lose(second);
+  board.EndTurn().NeverOffering(trap).Resolve();
+}
+
+TEST_F(Replenish, TheCountEndsWithTheTurn) {
+  Card first = Small();
+  Card reserve = board.Place(me, LOCATION_DECK, {.level = 1});
+  board.Place(me, LOCATION_DECK, {.level = 1});
+  Lose(first);
+  board.EndTurn().Forced(trap).Choose({reserve}).Resolve();
+  board.EndTurn().NeverOffering(trap).Resolve();
 }
 
 }  // namespace
