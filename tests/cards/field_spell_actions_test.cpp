@@ -121,7 +121,7 @@ TEST(FieldSpellActions, ALevelOneLightTunerIsAnExtraNormalSummon) {
 TEST(FieldSpellActions, TheBanishedSpellSearchesItsListedCard) {
   Board board;
   Card field = board.Place(me, LOCATION_GRAVE, kTuners);
-  Card searched = board.Place(me, LOCATION_DECK, kTunersSearched);
+  Card searched = board.Place(me, LOCATION_DECK, Plain{.code = kTunersSearched});
   board.Activate(field, 2).Resolve();
   EXPECT_TRUE(field.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
