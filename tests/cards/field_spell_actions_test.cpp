@@ -61,6 +61,19 @@ TEST(FieldSpellActions, TwoLinkMonstersOfOnePlayerSwapZones) {
   board.Activate(field, 1).Choose(left).Resolve();
   EXPECT_EQ(left.GetSequence(), 3);
   EXPECT_EQ(right.GetSequence(), 0);
+  EXPECT_FALSE(board.CanActivate(field, 1));
+}
+
+TEST(FieldSpellActions, TheUserPicksAmongTheZonesTheLinkPointsTo) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kLinkMoves);
+  Card link = board.Place(opponent, LOCATION_MZONE,
+                          {.type = TYPE_LINK | TYPE_EFFECT,
+                           .level = 2,
+                           .markers = LINK_MARKER_LEFT | LINK_MARKER_RIGHT},
+                          {.sequence = 2});
+  board.Activate(field, 0).ChooseZones(Zones{1} << (16 + 3)).Resolve();
+  EXPECT_EQ(link.GetSequence(), 3);
 }
 
 TEST(FieldSpellActions, AGraveyardMonsterBecomesAContinuousSpell) {
@@ -72,6 +85,15 @@ TEST(FieldSpellActions, AGraveyardMonsterBecomesAContinuousSpell) {
   EXPECT_TRUE(monster.IsType(TYPE_SPELL | TYPE_CONTINUOUS));
   EXPECT_FALSE(monster.IsType(TYPE_MONSTER));
   EXPECT_FALSE(board.CanActivate(field, 0));
+}
+
+TEST(FieldSpellActions, TheOpponentPlacesFromTheirOwnGraveyardWithMyCard) {
+  Board board({.turn_player = opponent});
+  Card field = board.Place(me, LOCATION_FZONE, kPlacing);
+  Card theirs = board.Place(opponent, LOCATION_GRAVE);
+  board.Place(me, LOCATION_GRAVE);
+  board.Activate(field, 0).By(opponent).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_SZONE) && theirs.IsControler(opponent));
 }
 
 TEST(FieldSpellActions, TheTurnPlayerTradesAMonsterForAHigherOneAtTheEnd) {
@@ -167,6 +189,16 @@ TEST(FieldSpellActions, EvenMachinesBringCountersAndTenLockUnevenMonsters) {
   EXPECT_FALSE(board.CanActivate(uneven));
   EXPECT_TRUE(board.CanActivate(even));
   EXPECT_TRUE(board.CanActivate(link));
+}
+
+TEST(FieldSpellActions, TheActivationMayPutAWaterCardOnTopOfTheDeck) {
+  Board board;
+  Card field = board.Place(me, LOCATION_HAND, kWater);
+  Card water = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER});
+  board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_WATER});
+  board.Fill(me, LOCATION_DECK, 2);
+  board.Activate(field).Yes().Resolve();
+  EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), water);
 }
 
 TEST(FieldSpellActions, AWaterMonsterGainsTheDeclaredLevels) {

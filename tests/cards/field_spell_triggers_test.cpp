@@ -162,6 +162,17 @@ TEST(FieldSpellTriggers, DamageDownTo500DrawsTwoButDownToNothingDoesNot) {
   EXPECT_EQ(HandOf(me), hand);
 }
 
+TEST(FieldSpellTriggers, EachPlayerDrawsOnlyOnceATurnByLowLifePoints) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kFives);
+  int hand = HandOf(me);
+  for (int i = 0; i < 2; ++i) {
+    board.Do(opponent, [](const Call&) { Duel::Damage(me, 3800, REASON_EFFECT); }).Resolve();
+  }
+  board.Do(opponent, [](const Call&) { Duel::Damage(me, 100, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(HandOf(me), hand + 2);
+}
+
 TEST(FieldSpellTriggers, CoinsAndDiceOfOnePlayerAddUpToOneDrawATurn) {
   Board board;
   board.Place(me, LOCATION_FZONE, kFives);
