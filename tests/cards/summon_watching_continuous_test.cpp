@@ -73,6 +73,15 @@ TEST(SummonWatchingContinuous, AnEffectMonsterInTheChosenZoneGoesBackWithTheCard
   }
 }
 
+TEST(SummonWatchingContinuous, TheZoneMayBeOnEitherSideButMustBeFree) {
+  for (auto [mine, theirs, offered] : {std::tuple(5, 0, true), {0, 5, true}, {5, 5, false}}) {
+    Board board;
+    board.Fill(me, LOCATION_MZONE, mine);
+    board.Fill(opponent, LOCATION_MZONE, theirs);
+    EXPECT_EQ(board.CanActivate(board.Place(me, LOCATION_HAND, kZoneBounce)), offered);
+  }
+}
+
 TEST(SummonWatchingContinuous, TheZoneIsSeenFromItsController) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kZoneBounce);
@@ -125,6 +134,22 @@ TEST(SummonWatchingContinuous, DestroyedByTheOpponentItBringsAPlainMonster) {
       EXPECT_TRUE(plain.IsLocation(LOCATION_GRAVE));
     }
   }
+}
+
+TEST(SummonWatchingContinuous, TheRevivalSurvivesMoreAfterTheDestruction) {
+  Board board;
+  Card spell = Faceup(board, me, kPlainAvenger);
+  Card plain = board.Place(me, LOCATION_DECK);
+  board
+      .Do(opponent,
+          [spell](const Call& call) {
+            Duel::Destroy(spell, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
+      .Trigger(spell)
+      .Resolve();
+  EXPECT_TRUE(plain.IsLocation(LOCATION_MZONE));
 }
 
 TEST(SummonWatchingContinuous, OnlyOneCopyBringsAMonsterEachTurn) {
