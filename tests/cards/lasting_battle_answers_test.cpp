@@ -1,0 +1,373 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kReptileLock = 1683982, kExtraClash = 15462014, kLossDraw = 17626381,
+                   kBounce = 20374520, kGuardianCall = 21558682, kCoinGuard = 21598948,
+                   kInsectWall = 22991179, kSameName = 23611122, kDamageDraw = 28486799,
+                   kFusionReturn = 30548775, kGuardian = 31709826;
+constexpr Plain kFusion = {.type = TYPE_FUSION | TYPE_EFFECT, .level = 6};
+constexpr Lying kFaceup = {.position = POS_FACEUP};
+
+int HandOf(Player player) { return Duel::GetFieldGroupCount(player, LOCATION_HAND); }
+
+TEST(LastingBattleAnswers, TheClashNeedsAnExtraDeckMonsterOnEachSide) {
+  for (auto [theirs_from_extra, offered] : {std::pair(true, true), {false, false}}) {
+    Board board;
+    board.Place(me, LOCATION_MZONE, kFusion);
+    board.Place(opponent, LOCATION_MZONE, theirs_from_extra ? kFusion : Plain{});
+    EXPECT_EQ(board.CanActivate(board.Place(me, LOCATION_SZONE, kExtraClash)), offered);
+  }
+}
+
+TEST(LastingBattleAnswers, TheClashNegatesExtraDeckEffectMonstersAndHurtsBothWhenTheyFall) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kExtraClash, kFaceup);
+  Card mine = board.Place(me, LOCATION_MZONE, kFusion);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kFusion);
+  Card main_deck = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  EXPECT_TRUE(mine.IsDisabled());
+  EXPECT_TRUE(theirs.IsDisabled());
+  EXPECT_FALSE(main_deck.IsDisabled());
+  board.Attack(mine, theirs).Resolve();  // equal ATK: both fall
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 7000);
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+}
+
+TEST(LastingBattleAnswers, TheClashHurtsOnlyTheLoserAndIgnoresMainDeckOpponents) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kExtraClash, kFaceup);
+  Card strong = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION, .attack = 2000});
+  Card weak = board.Place(opponent, LOCATION_MZONE, kFusion);
+  Card plain = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(strong, plain).Resolve();
+  EXPECT_TRUE(trap.IsOnField());
+  EXPECT_EQ(Duel::GetLP(opponent), 6500);
+  board.Attack(board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION, .attack = 2000}), weak)
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_EQ(Duel::GetLP(opponent), 4500);  // 1000 battle damage and 1000 from the card
+}
+
+TEST(LastingBattleAnswers, TheReptileLockStopsOnlyOtherRaces) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, kReptileLock, kFaceup);
+  EXPECT_FALSE(board.CanAttack(board.Place(me, LOCATION_MZONE)));
+  EXPECT_TRUE(board.CanAttack(board.Place(me, LOCATION_MZONE, {.race = RACE_REPTILE})));
+}
+
+TEST(LastingBattleAnswers, ALostReptileCallsALowLevelReptileOncePerTurn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kReptileLock, kFaceup);
+  Card high = board.Place(me, LOCATION_DECK, {.race = RACE_REPTILE, .level = 5});
+  Card low = board.Place(me, LOCATION_DECK, {.race = RACE_REPTILE, .level = 4});
+  Card reptile = board.Place(me, LOCATION_MZONE, {.race = RACE_REPTILE, .attack = 500});
+  board.Attack(reptile, board.Place(opponent, LOCATION_MZONE, {.attack = 2000}))
+      .Trigger(spell)
+      .Offering({low, board.Place(me, LOCATION_DECK, {.race = RACE_REPTILE, .level = 3})})
+      .Choose(low)
+      .Resolve();
+  EXPECT_TRUE(low.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(high.IsLocation(LOCATION_DECK));
+  // Sent away by an effect too, but the turn's use is spent across the three.
+  Card another = board.Place(me, LOCATION_MZONE, {.race = RACE_REPTILE});
+  board.Do(opponent, [another](const Call&) { Duel::SendtoGrave(another, REASON_EFFECT); })
+      .NeverOffering(spell)
+      .Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  Card third = board.Place(me, LOCATION_MZONE, {.race = RACE_REPTILE});
+  board.Do(opponent, [third](const Call&) { Duel::SendtoGrave(third, REASON_EFFECT); })
+      .Decline(spell)
+      .Resolve();
+}
+
+TEST(LastingBattleAnswers, AFaceDownOrForeignReptileCallsNothing) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kReptileLock, kFaceup);
+  board.Place(me, LOCATION_DECK, {.race = RACE_REPTILE});
+  Card hidden =
+      board.Place(me, LOCATION_MZONE, {.race = RACE_REPTILE}, {.position = POS_FACEDOWN_DEFENSE});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.race = RACE_REPTILE});
+  Group both;
+  both.AddCard(hidden);
+  both.AddCard(theirs);
+  board.Destroy(opponent, both).NeverOffering(spell).Resolve();
+}
+
+TEST(LastingBattleAnswers, TheReptileLockDestroyedByAnEffectReturnsTheBanishedReptiles) {
+  for (Position position : {POS_FACEUP, POS_FACEDOWN}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_SZONE, kReptileLock, {.position = position});
+    Card reptile = board.Place(me, LOCATION_REMOVED, {.race = RACE_REPTILE});
+    Card other = board.Place(me, LOCATION_REMOVED);
+    Card theirs = board.Place(opponent, LOCATION_REMOVED, {.race = RACE_REPTILE});
+    board.Destroy(me, spell).Trigger(spell).Resolve();
+    EXPECT_TRUE(reptile.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(reptile.IsReason(REASON_RETURN));
+    EXPECT_TRUE(other.IsLocation(LOCATION_REMOVED));
+    EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
+  }
+}
+
+TEST(LastingBattleAnswers, MyLossesDrawOneCardOncePerTurn) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, kLossDraw, kFaceup);
+  int hand = HandOf(me);
+  board.Destroy(opponent, board.Place(opponent, LOCATION_MZONE)).Resolve();
+  EXPECT_EQ(HandOf(me), hand);
+  Group two;
+  two.AddCard(board.Place(me, LOCATION_MZONE));
+  two.AddCard(board.Place(me, LOCATION_MZONE));
+  board.Destroy(opponent, two).Resolve();
+  EXPECT_EQ(HandOf(me), hand + 1);
+  board.Destroy(opponent, board.Place(me, LOCATION_MZONE)).Resolve();
+  EXPECT_EQ(HandOf(me), hand + 1);
+}
+
+TEST(LastingBattleAnswers, BattleDamageSendsTheMonsterThatDealtItHomeWhoeverItIs) {
+  Board board;
+  Card trap = board.Place(opponent, LOCATION_SZONE, kBounce, kFaceup);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  board.Attack(mine).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+  EXPECT_TRUE(mine.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(trap.IsOnField());
+}
+
+TEST(LastingBattleAnswers, AnOpponentsAttackMayMoveToAnAttackableFaceUpGuardian) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kGuardianCall, kFaceup);
+  Card attacked = board.Place(me, LOCATION_MZONE);
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  board.Place(me, LOCATION_MZONE, kGuardian, {.position = POS_FACEDOWN_DEFENSE});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, attacked).Trigger(trap).Offering({guardian}).Choose(guardian).Resolve();
+  EXPECT_TRUE(guardian.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(attacked.IsOnField());
+}
+
+TEST(LastingBattleAnswers, NoGuardianIsCalledForADirectAttackOrToItself) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kGuardianCall, kFaceup);
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), guardian)
+      .NeverOffering(trap)
+      .Resolve();
+  EXPECT_TRUE(guardian.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(LastingBattleAnswers, TheGuardianIsNotCalledOnceItTurnedFaceDown) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kGuardianCall, kFaceup);
+  Card attacked = board.Place(me, LOCATION_MZONE);
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), attacked)
+      .Trigger(trap)
+      .Meanwhile([&] { Duel::ChangePosition(guardian, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(attacked.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(guardian.IsOnField());
+}
+
+TEST(LastingBattleAnswers, ARightCallZeroesTheOpponentsAttackerForTheBattlePhase) {
+  for (auto [toss, lp] : {std::pair(COIN_HEADS, 8000), {COIN_TAILS, 5000}}) {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kCoinGuard, kFaceup);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.Rig({toss});
+    board.Attack(attacker).Forced(trap).Announce(COIN_HEADS).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), lp);
+    board.ToMainPhase2().Resolve();
+    EXPECT_EQ(attacker.GetAttack(), 3000);
+  }
+}
+
+TEST(LastingBattleAnswers, MyOwnAttacksCallNoCoin) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kCoinGuard, kFaceup);
+  board.Attack(board.Place(me, LOCATION_MZONE)).NeverOffering(trap).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+}
+
+TEST(LastingBattleAnswers, TheCoinGuardCostsFiveHundredInMyStandbyPhases) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kCoinGuard, kFaceup);
+  board.EndTurn().Resolve();  // the opponent's Standby Phase asks nothing
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  board.EndTurn().By(me).Yes().Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7500);
+  EXPECT_TRUE(trap.IsOnField());
+  board.EndTurn().Resolve();
+  board.EndTurn().By(me).No().Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(trap.IsReason(REASON_COST));
+}
+
+TEST(LastingBattleAnswers, ABanishedInsectNegatesAnOpponentsAttack) {
+  for (auto [race, offered] : {std::pair(RACE_INSECT, true), {RACE_BEAST, false}}) {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kInsectWall, kFaceup);
+    Card insect = board.Place(me, LOCATION_GRAVE, {.race = race});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    if (offered) {
+      board.Attack(attacker).Trigger(trap).Resolve();
+      EXPECT_TRUE(insect.IsLocation(LOCATION_REMOVED));
+      EXPECT_EQ(Duel::GetLP(me), 8000);
+    } else {
+      board.Attack(attacker).NeverOffering(trap).Resolve();
+      EXPECT_EQ(Duel::GetLP(me), 5000);
+    }
+  }
+}
+
+TEST(LastingBattleAnswers, TheInsectWallIsDeclinedAndIgnoresMyOwnAttacks) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kInsectWall, kFaceup);
+  Card insect = board.Place(me, LOCATION_GRAVE, {.race = RACE_INSECT});
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000})).Decline(trap).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 5000);
+  EXPECT_TRUE(insect.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(LastingBattleAnswers, ActivatingTheSearcherDiscardsToSetATrapMonsterOncePerTurn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSameName);
+  Card discard = board.Place(me, LOCATION_HAND);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP | TYPE_CONTINUOUS});  // no Trap Monster
+  Card trap =
+      board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP | TYPE_CONTINUOUS | TYPE_TRAPMONSTER});
+  board.Activate(spell).Yes().Choose(discard).Offering({trap}).Choose(trap).Resolve();
+  EXPECT_TRUE(discard.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown());
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSameName)));
+}
+
+TEST(LastingBattleAnswers, WithoutAYesTheSearcherOnlyLands) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSameName);
+  Card discard = board.Place(me, LOCATION_HAND);
+  Card trap =
+      board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP | TYPE_CONTINUOUS | TYPE_TRAPMONSTER});
+  board.Activate(spell).No().Resolve();
+  EXPECT_TRUE(spell.IsOnField());
+  EXPECT_TRUE(discard.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(trap.IsLocation(LOCATION_DECK));
+}
+
+TEST(LastingBattleAnswers, ADestroyedCardOfMineFetchesItsNamesakeOncePerTurn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kSameName, kFaceup);
+  Card first = board.Place(me, LOCATION_MZONE, {.code = 900001});
+  Card second = board.Place(me, LOCATION_MZONE, {.code = 900002});
+  Card lonely = board.Place(me, LOCATION_MZONE);  // no namesake in the Deck
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.code = 900003});
+  Card copy1 = board.Place(me, LOCATION_DECK, {.code = 900001});
+  board.Place(me, LOCATION_DECK, {.code = 900002});
+  board.Place(me, LOCATION_DECK, {.code = 900003});
+  Group all;
+  for (Card c : {first, second, lonely, theirs}) all.AddCard(c);
+  board.Destroy(opponent, all).Trigger(spell).Offering({first, second}).Choose(first).Resolve();
+  EXPECT_TRUE(copy1.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(copy1, opponent));
+  board.Destroy(opponent, board.Place(me, LOCATION_MZONE, {.code = 900002}))
+      .NeverOffering(spell)
+      .Resolve();
+}
+
+TEST(LastingBattleAnswers, TheSearcherIsDeclinedAndForgetsAnEarlierChainsLosses) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kSameName, kFaceup);
+  Card first = board.Place(me, LOCATION_MZONE, {.code = 900001});
+  board.Place(me, LOCATION_DECK, {.code = 900001});
+  Card second = board.Place(me, LOCATION_MZONE, {.code = 900002});
+  Card copy2 = board.Place(me, LOCATION_DECK, {.code = 900002});
+  board.Destroy(opponent, first).Decline(spell).Resolve();
+  // One candidate is taken without a choice: the first one's loss belongs to an earlier chain.
+  board.Destroy(opponent, second).Trigger(spell).Resolve();
+  EXPECT_TRUE(copy2.IsLocation(LOCATION_HAND));
+}
+
+TEST(LastingBattleAnswers, DamageFromTheOpponentDrawsOnePerThousand) {
+  struct Case {
+    Player by;
+    int amount;
+    int drawn;
+  };
+  for (auto [by, amount, drawn] : {Case{opponent, 2999, 2}, {opponent, 999, 0}, {me, 2000, 0}}) {
+    Board board;
+    board.Place(me, LOCATION_SZONE, kDamageDraw, kFaceup);
+    int hand = HandOf(me);
+    board.Do(by, [amount](const Call&) { Duel::Damage(me, amount, REASON_EFFECT); }).Resolve();
+    EXPECT_EQ(HandOf(me), hand + drawn) << amount;
+  }
+}
+
+TEST(LastingBattleAnswers, BattleDamageDrawsOnlyInTheOpponentsAttack) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, kDamageDraw, kFaceup);
+  int hand = HandOf(me);
+  board
+      .Attack(board.Place(me, LOCATION_MZONE, {.attack = 1000}),
+              board.Place(opponent, LOCATION_MZONE, {.attack = 3000}))
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 6000);
+  EXPECT_EQ(HandOf(me), hand);
+  board.EndTurn().Resolve();
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 2500})).Resolve();
+  EXPECT_EQ(HandOf(me), hand + 2);
+}
+
+// A Fusion Monster of `owner`'s, summoned with one material of each player's.
+struct FusionFall {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kFusionReturn, kFaceup);
+  Card material = board.Place(me, LOCATION_HAND);
+  Card theirs = board.Place(opponent, LOCATION_HAND);
+  Card fusion;
+  FusionFall(Player owner, SummonType how) {
+    fusion = board.Place(owner, LOCATION_EXTRA, kFusion);
+    board
+        .Do(owner,
+            [this, owner, how](const Call&) {
+              Group materials = Group(material).AddCard(theirs);
+              if (how == SUMMON_TYPE_FUSION) fusion.SetMaterial(materials);
+              Duel::SendtoGrave(materials, REASON_EFFECT | REASON_MATERIAL | REASON_FUSION);
+              Duel::SpecialSummon(fusion, owner, {.type = how});
+            })
+        .Resolve();
+  }
+};
+
+TEST(LastingBattleAnswers, ADestroyedFusionMonsterReturnsOneOfMyMaterials) {
+  for (Player owner : {me, opponent}) {
+    FusionFall f(owner, SUMMON_TYPE_FUSION);
+    f.board.Destroy(owner.Opponent(), f.fusion).Trigger(f.trap).Offering({f.material}).Resolve();
+    EXPECT_TRUE(f.material.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(f.theirs.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+TEST(LastingBattleAnswers, AFusionMonsterThatWasNotFusionSummonedReturnsNothing) {
+  FusionFall f(me, SUMMON_TYPE_NONE);
+  f.board.Destroy(opponent, f.fusion).NeverOffering(f.trap).Resolve();
+}
+
+TEST(LastingBattleAnswers, TheMaterialIsDeclinedOrStaysWhenItLeftTheGraveyard) {
+  {
+    FusionFall f(me, SUMMON_TYPE_FUSION);
+    f.board.Destroy(opponent, f.fusion).Decline(f.trap).Resolve();
+    EXPECT_TRUE(f.material.IsLocation(LOCATION_GRAVE));
+  }
+  FusionFall f(me, SUMMON_TYPE_FUSION);
+  Card material = f.material;
+  f.board.Destroy(opponent, f.fusion)
+      .Trigger(f.trap)
+      .Meanwhile([material] { Duel::Remove(material, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(material.IsLocation(LOCATION_REMOVED));
+}
+
+}  // namespace
