@@ -112,6 +112,17 @@ TEST(LastingBattleAnswers, TheReptileLockDestroyedByAnEffectReturnsTheBanishedRe
   }
 }
 
+TEST(LastingBattleAnswers, TheBanishedReptilesReturnOncePerTurnAcrossCopies) {
+  Board board;
+  Card first = board.Place(me, LOCATION_SZONE, kReptileLock, kFaceup);
+  Card second = board.Place(me, LOCATION_SZONE, kReptileLock, kFaceup);
+  board.Place(me, LOCATION_REMOVED, {.race = RACE_REPTILE});
+  board.Destroy(me, first).Trigger(first).Resolve();
+  Card later = board.Place(me, LOCATION_REMOVED, {.race = RACE_REPTILE});
+  board.Destroy(me, second).NeverOffering(second).Resolve();
+  EXPECT_TRUE(later.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(LastingBattleAnswers, MyLossesDrawOneCardOncePerTurn) {
   Board board;
   board.Place(me, LOCATION_SZONE, kLossDraw, kFaceup);
@@ -275,6 +286,23 @@ TEST(LastingBattleAnswers, ADestroyedCardOfMineFetchesItsNamesakeOncePerTurn) {
   board.Destroy(opponent, board.Place(me, LOCATION_MZONE, {.code = 900002}))
       .NeverOffering(spell)
       .Resolve();
+}
+
+TEST(LastingBattleAnswers, TheSearcherAnswersALossInTheMiddleOfAnEffect) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kSameName, kFaceup);
+  Card lost = board.Place(me, LOCATION_MZONE, {.code = 900001});
+  Card copy = board.Place(me, LOCATION_DECK, {.code = 900001});
+  board
+      .Do(opponent,
+          [lost](const Call&) {
+            Duel::Destroy(lost, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Recover(opponent, 100, REASON_EFFECT);
+          })
+      .Trigger(spell)
+      .Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_HAND));
 }
 
 TEST(LastingBattleAnswers, TheSearcherIsDeclinedAndForgetsAnEarlierChainsLosses) {
