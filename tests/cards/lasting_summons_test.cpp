@@ -120,3 +120,165 @@ TEST(LastingSummons, TheDragonNeedsAFreeZoneAtResolutionAndTheNameCountsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr Lying kUp = {.position = POS_FACEUP};
+
+TEST(LastingSummons, AWyrmOfTheTributedDragonsOriginalLevelComesOncePerTurn) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, 16960351, kUp);
+  Card dragon = board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON, .level = 4});
+  board.Affect(dragon, EFFECT_UPDATE_LEVEL, 1);
+  board.Place(me, LOCATION_DECK, {.race = RACE_WYRM, .level = 5});
+  Card wyrm = board.Place(me, LOCATION_DECK, {.race = RACE_WYRM, .level = 4, .attack = 2000});
+  board.Activate(card).Resolve();
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(wyrm.IsLocation(LOCATION_MZONE));
+  board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON, .level = 5});
+  EXPECT_FALSE(board.CanActivate(card));
+  // What it destroys by battle is shuffled into the Deck.
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(wyrm, defender).Resolve();
+  EXPECT_TRUE(defender.IsLocation(LOCATION_DECK));
+}
+
+TEST(LastingSummons, TheTributeMustBeADragonWithAWyrmToMatchAndFreeARoomWhenNoneIsFree) {
+  struct Case {
+    Race race;
+    int wyrm_level;
+    bool fill;           // every other Main Monster Zone is taken
+    bool in_extra_zone;  // the Dragon stands in the Extra Monster Zone
+    bool offered;
+  };
+  for (const Case& test : {
+           Case{RACE_DRAGON, 4, false, false, true},
+           Case{RACE_WYRM, 4, false, false, false},
+           Case{RACE_DRAGON, 3, false, false, false},
+           Case{RACE_DRAGON, 4, true, false, true},
+           Case{RACE_DRAGON, 4, true, true, false},
+       }) {
+    SCOPED_TRACE(testing::Message() << test.race << " " << test.wyrm_level << test.fill);
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, 16960351, kUp);
+    board.Place(me, test.in_extra_zone ? LOCATION_EMZONE : LOCATION_MZONE,
+                {.race = test.race, .level = 4});
+    if (test.fill) board.Fill(me, LOCATION_MZONE, test.in_extra_zone ? 5 : 4);
+    board.Place(me, LOCATION_DECK, {.race = RACE_WYRM, .level = test.wyrm_level});
+    EXPECT_EQ(board.CanActivate(card), test.offered);
+  }
+}
+
+TEST(LastingSummons, AnOpposingDragonPaysOnlyFaceUp) {
+  for (bool faceup : {true, false}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, 16960351, kUp);
+    Card dragon = board.Place(opponent, LOCATION_MZONE, {.race = RACE_DRAGON, .level = 4},
+                              {.position = faceup ? POS_FACEUP_ATTACK : POS_FACEDOWN_DEFENSE});
+    board.Affect(dragon, EFFECT_EXTRA_RELEASE_NONSUM);
+    board.Place(me, LOCATION_DECK, {.race = RACE_WYRM, .level = 4});
+    EXPECT_EQ(board.CanActivate(card), faceup);
+  }
+}
+
+constexpr Passcode kGift = 28053763;
+
+TEST(LastingSummons, TwoTokensEachAndNoExtraDeckSummons) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kGift);
+  Card second = board.Place(me, LOCATION_SZONE, kGift, kUp);
+  board.Activate(card).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7000);
+  board.Activate(card).Resolve();
+  Card token = Duel::GetFieldGroup(me, LOCATION_MZONE, LOCATION_NONE).GetFirst();
+  EXPECT_TRUE(token.IsCode(kGift + 1) && token.IsPosition(POS_FACEUP_ATTACK));
+  EXPECT_TRUE(token.IsLevel(1) && token.IsRace(RACE_MACHINE) &&
+              token.IsAttribute(ATTRIBUTE_EARTH) && token.IsAttack(300) && token.IsDefense(300));
+  board.Activate(second).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
+  EXPECT_FALSE(board.CanActivate(card) || board.CanActivate(second));
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  board.Do(me, [=](const Call& call) { Duel::SpecialSummon(fusion, call.tp); }).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 0);
+  board.EndTurn().Resolve();
+  Group gifts = Duel::GetFieldGroup(opponent, LOCATION_MZONE, LOCATION_NONE);
+  EXPECT_EQ(gifts.size(), 2);
+  EXPECT_TRUE(gifts.GetFirst().IsCode(kGift + 1) && gifts.GetFirst().IsControler(opponent) &&
+              gifts.GetFirst().GetOwner() == opponent);
+  // The lock has ended with the turn that it was for.
+  board.EndTurn().Resolve();
+  board.Do(me, [=](const Call& call) { Duel::SpecialSummon(fusion, call.tp); }).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+}
+
+TEST(LastingSummons, TheOpponentsTokenNeedsRoomAndTheLockStandsWithoutAToken) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kGift, kUp);
+  board.Fill(opponent, LOCATION_MZONE, 5);
+  board.Activate(card).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 5);
+
+  Board full;
+  Card other = full.Place(me, LOCATION_SZONE, kGift, kUp);
+  full.Activate(other).Meanwhile([&] { full.Fill(me, LOCATION_MZONE, 5); }).Resolve();
+  Card fusion = full.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  full.Do(me, [=](const Call& call) { Duel::SpecialSummon(fusion, call.tp); }).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
+  full.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 0);  // no token, no gift
+}
+
+constexpr Passcode kSetter = 29762407, kPartner = 89194033;
+
+Card SetTrap(Board& board) {
+  Card trap = board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP});
+  Activation(trap).Register();
+  board.Set(trap).Resolve();
+  return trap;
+}
+
+TEST(LastingSummons, OneTrapATurnByNameIsUsableTheTurnItIsSet) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, kSetter, kUp);
+  Card other = board.Place(me, LOCATION_SZONE, kSetter, kUp);
+  Card first = SetTrap(board), second = SetTrap(board);
+  EXPECT_TRUE(board.CanActivate(first));
+  board.Activate(first).Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
+  Duel::SendtoGrave(other, REASON_RULE);
+  Board without;
+  EXPECT_FALSE(without.CanActivate(SetTrap(without)));
+}
+
+TEST(LastingSummons, BothGoForAMonsterFromTheHandDeckOrAFusionFromTheExtraDeck) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kSetter, kUp);
+  Card partner = board.Place(me, LOCATION_SZONE, kPartner, kUp);
+  Card monster = board.Place(me, LOCATION_DECK);
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO});
+  board.Activate(card).Choose(partner).Offering({monster}).Choose(monster).Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE) && partner.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+}
+
+TEST(LastingSummons, FullZonesLeaveOnlyTheFusion) {
+  for (bool fusion : {false, true}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, kSetter, kUp);
+    board.Place(me, LOCATION_SZONE, kPartner, kUp);
+    board.Place(me, LOCATION_HAND);
+    board.Place(me, LOCATION_DECK);
+    board.Place(me, LOCATION_EXTRA, {.type = fusion ? TYPE_FUSION : TYPE_XYZ});
+    board.Fill(me, LOCATION_MZONE, 5);
+    EXPECT_EQ(board.CanActivate(card), fusion);
+  }
+  Board facedown;
+  Card card = facedown.Place(me, LOCATION_SZONE, kSetter, kUp);
+  facedown.Place(me, LOCATION_SZONE, kPartner, {.position = POS_FACEDOWN});
+  facedown.Place(me, LOCATION_DECK);
+  EXPECT_FALSE(facedown.CanActivate(card));
+}
+
+}  // namespace
