@@ -282,3 +282,81 @@ TEST(LastingSummons, FullZonesLeaveOnlyTheFusion) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr Lying kShown = {.position = POS_FACEUP};
+constexpr Passcode kCourt = 28340377;
+
+TEST(LastingSummons, AKnightComesOnlyToAFieldOfFaceUpKnights) {
+  struct Case {
+    std::optional<Passcode> present;
+    Position position;
+    bool offered;
+  };
+  for (const Case& test : {
+           Case{std::nullopt, POS_FACEUP_ATTACK, true},
+           Case{CARD_KING_KNIGHT, POS_FACEUP_ATTACK, true},
+           Case{CARD_KING_KNIGHT, POS_FACEDOWN_DEFENSE, false},
+           Case{0, POS_FACEUP_ATTACK, false},
+       }) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, kCourt, kShown);
+    if (test.present) {
+      if (*test.present) {
+        board.Place(me, LOCATION_MZONE, *test.present, {.position = test.position});
+      } else {
+        board.Place(me, LOCATION_MZONE);
+      }
+    }
+    Card knight = board.Place(me, LOCATION_GRAVE, CARD_QUEEN_KNIGHT);
+    EXPECT_EQ(board.CanActivate(card, 0), test.offered);
+    if (test.offered) {
+      board.Activate(card, 0).Resolve();
+      EXPECT_TRUE(knight.IsLocation(LOCATION_MZONE));
+      EXPECT_FALSE(board.CanActivate(card, 0) || board.CanActivate(card, 1));  // one of the two
+    }
+  }
+}
+
+TEST(LastingSummons, BanishingKnightsOfDifferentNamesDrawsAsMany) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kCourt, kShown);
+  Card jack = board.Place(me, LOCATION_HAND, CARD_JACK_KNIGHT);
+  Card queen = board.Place(me, LOCATION_HAND, CARD_QUEEN_KNIGHT);
+  Card king = board.Place(me, LOCATION_GRAVE, CARD_KING_KNIGHT);
+  Card twin = board.Place(me, LOCATION_GRAVE, CARD_KING_KNIGHT);
+  board.Fill(me, LOCATION_DECK, 4);
+  board.Activate(card, 1).Choose({jack, queen, king}).Resolve();
+  EXPECT_TRUE(jack.IsLocation(LOCATION_REMOVED) && queen.IsLocation(LOCATION_REMOVED) &&
+              king.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(twin.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 3);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kCourt, kShown), 1));
+}
+
+TEST(LastingSummons, TheDrawNeedsAKnightItCanBanish) {
+  // On the field, a Knight can be banished only where a rule sends such cards there instead.
+  struct Case {
+    std::optional<Passcode> code;
+    Location where;
+    bool offered;
+  };
+  for (const Case& test : {
+           Case{CARD_JACK_KNIGHT, LOCATION_GRAVE, true},
+           Case{std::nullopt, LOCATION_GRAVE, false},
+           Case{CARD_JACK_KNIGHT, LOCATION_MZONE, false},
+       }) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, kCourt, kShown);
+    if (test.code) {
+      board.Place(me, test.where, *test.code);
+    } else {
+      board.Place(me, test.where);
+    }
+    board.Fill(me, LOCATION_DECK, 2);
+    EXPECT_EQ(board.CanActivate(card, 1), test.offered);
+  }
+}
+
+}  // namespace
