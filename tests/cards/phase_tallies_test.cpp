@@ -5,6 +5,7 @@ namespace {
 constexpr Passcode kSwitch = 10035717;
 constexpr Passcode kRefund = 14318794;
 constexpr Passcode kPeek = 16227556;
+constexpr Passcode kSlimes = 21770260;
 constexpr Passcode kToll = 24294108;
 constexpr Passcode kMuster = 25578802;
 constexpr Passcode kReplenish = 30353551;
@@ -298,6 +299,56 @@ TEST_F(Replenish, TheCountEndsWithTheTurn) {
   Lose(first);
   board.EndTurn().Forced(trap).Choose({reserve}).Resolve();
   board.EndTurn().NeverOffering(trap).Resolve();
+}
+
+TEST(PhaseTallies, TheBreederMakesATokenInEachOfItsControllersStandbyPhases) {
+  Board board({.turn_player = opponent});
+  Card breeder = board.Place(me, LOCATION_SZONE, kSlimes, kFaceup);
+  board.EndTurn().Forced(breeder).Resolve();
+  Group tokens = Duel::GetFieldGroup(me, LOCATION_MZONE, LOCATION_NONE);
+  ASSERT_EQ(tokens.size(), 1u);
+  Card token = tokens.GetFirst();
+  EXPECT_TRUE(token.IsCode(TOKEN_SLIME));
+  EXPECT_TRUE(token.IsPosition(POS_FACEUP_ATTACK));
+  EXPECT_EQ(token.GetAttack(), 500);
+  board.EndTurn().NeverOffering(breeder).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE, LOCATION_NONE), 1);
+}
+
+TEST(PhaseTallies, TheBreederMakesNoTokenWithoutRoomOrOnceGone) {
+  {
+    Board board({.turn_player = opponent});
+    Card breeder = board.Place(me, LOCATION_SZONE, kSlimes, kFaceup);
+    board.Fill(me, LOCATION_MZONE, 5);
+    board.EndTurn().Forced(breeder).Resolve();
+    EXPECT_TRUE(Duel::GetFieldGroup(me, LOCATION_MZONE, LOCATION_NONE)
+                    .Filter([](Card c) { return c.IsCode(TOKEN_SLIME); })
+                    .empty());
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card breeder = board.Place(me, LOCATION_SZONE, kSlimes, kFaceup);
+    board.EndTurn()
+        .Forced(breeder)
+        .Meanwhile([&] { Duel::Destroy(breeder, REASON_EFFECT); })
+        .Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE, LOCATION_NONE), 0);
+  }
+}
+
+TEST(PhaseTallies, TheBreedersControllerSummonsNothingElse) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, kSlimes, kFaceup);
+  Card hand = board.Place(me, LOCATION_HAND);
+  Card facedown = board.Place(me, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  EXPECT_FALSE(board.CanSummon(hand));
+  EXPECT_TRUE(board.CanSet(hand));
+  EXPECT_FALSE(board.CanReposition(facedown));
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(hand, me); }).Resolve();
+  EXPECT_TRUE(hand.IsLocation(LOCATION_HAND));
+  Card theirs = board.Place(opponent, LOCATION_HAND);
+  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(theirs, opponent); }).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
 }
 
 }  // namespace
