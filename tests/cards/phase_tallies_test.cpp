@@ -5,6 +5,7 @@ namespace {
 constexpr Passcode kSwitch = 10035717;
 constexpr Passcode kRefund = 14318794;
 constexpr Passcode kPeek = 16227556;
+constexpr Passcode kBinder = 17874674;
 constexpr Passcode kSlimes = 21770260;
 constexpr Passcode kToll = 24294108;
 constexpr Passcode kMuster = 25578802;
@@ -349,6 +350,69 @@ TEST(PhaseTallies, TheBreedersControllerSummonsNothingElse) {
   Card theirs = board.Place(opponent, LOCATION_HAND);
   board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(theirs, opponent); }).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
+}
+
+bool InStandby() { return Duel::GetCurrentPhase() == PHASE_STANDBY; }
+
+class Binder : public testing::Test {
+ protected:
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kBinder);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+};
+
+TEST_F(Binder, ActivatedInTheOpponentsStandbyPhaseItNegatesAtOnceAndOnlyOnce) {
+  board.EndTurn().RespondWhen(InStandby, trap).Yes().Choose({foe}).Resolve();
+  EXPECT_TRUE(foe.IsDisabled());
+  EXPECT_TRUE(trap.IsHasCardTarget(foe));
+  // Its bond ends with the turn, and the negation with it.
+  board.EndTurn().By(me).Yes().Resolve();
+  EXPECT_FALSE(foe.IsDisabled());
+  EXPECT_FALSE(trap.IsHasCardTarget(foe));
+  EXPECT_EQ(Duel::GetLP(me), 7500);
+}
+
+TEST_F(Binder, ActivatedAtAnyOtherTimeItWaitsForTheOpponentsStandbyPhase) {
+  board.Activate(trap).Resolve();
+  EXPECT_FALSE(foe.IsDisabled());
+  board.EndTurn().Forced(trap).Choose({foe}).Resolve();
+  EXPECT_TRUE(foe.IsDisabled());
+}
+
+TEST_F(Binder, ANoInTheStandbyPhaseLeavesTheChoiceToItsTrigger) {
+  board.EndTurn().RespondWhen(InStandby, trap).No().Forced(trap).Choose({foe}).Resolve();
+  EXPECT_TRUE(foe.IsDisabled());
+}
+
+TEST_F(Binder, TheNegationEndsWhenTheTrapLeaves) {
+  board.Activate(trap).Resolve();
+  board.EndTurn().Forced(trap).Choose({foe}).Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::Destroy(trap, REASON_EFFECT); }).Resolve();
+  EXPECT_FALSE(foe.IsDisabled());
+}
+
+TEST_F(Binder, ItsUpkeepIsPaidOrItIsDestroyed) {
+  for (bool pays : {true, false}) {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kBinder, kFaceup);
+    Play play = board.EndTurn().By(me);
+    (pays ? play.Yes() : play.No()).Resolve();
+    EXPECT_EQ(trap.IsLocation(LOCATION_SZONE), pays);
+    EXPECT_EQ(Duel::GetLP(me), pays ? 7500 : 8000);
+  }
+}
+
+TEST_F(Binder, AnAlreadyNegatedCardIsNotBound) {
+  board.Activate(trap).Resolve();
+  board.EndTurn()
+      .Forced(trap)
+      .Choose({foe})
+      .Meanwhile([&] {
+        SingleEffect(foe, EFFECT_DISABLE).RegisterOn(foe);
+        Duel::AdjustInstantly(foe);
+      })
+      .Resolve();
+  EXPECT_FALSE(trap.IsHasCardTarget(foe));
 }
 
 }  // namespace
