@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board.h"
 
 namespace {
@@ -7,6 +9,7 @@ constexpr Passcode kRefund = 14318794;
 constexpr Passcode kPeek = 16227556;
 constexpr Passcode kBinder = 17874674;
 constexpr Passcode kSlimes = 21770260;
+constexpr Passcode kChampion = 24181936;
 constexpr Passcode kToll = 24294108;
 constexpr Passcode kMuster = 25578802;
 constexpr Passcode kReplenish = 30353551;
@@ -413,6 +416,55 @@ TEST_F(Binder, AnAlreadyNegatedCardIsNotBound) {
       })
       .Resolve();
   EXPECT_FALSE(trap.IsHasCardTarget(foe));
+}
+
+class Champion : public testing::Test {
+ protected:
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kChampion, kFaceup);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1000, .defense = 1000});
+};
+
+TEST_F(Champion, TheOpponentPicksItsTargetAndItGainsThatMonstersBaseAttackInTheCalculation) {
+  Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 500, .defense = 500});
+  Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 2000, .defense = 2000});
+  board.ToBattlePhase().Trigger(spell).Resolve();
+  EXPECT_EQ(mine.GetAttack(), 1000);
+  board.Attack(mine, strong).Resolve();
+  const std::vector<std::string>& log = board.Log();
+  EXPECT_NE(std::find(log.begin(), log.end(), "P2 chooses the attack target"), log.end());
+  EXPECT_TRUE(strong.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(weak.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+  EXPECT_EQ(mine.GetAttack(), 1000);
+}
+
+TEST_F(Champion, ADirectAttackChangesNoAttack) {
+  board.ToBattlePhase().Trigger(spell).Resolve();
+  board.Attack(mine).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+}
+
+TEST_F(Champion, DeclinedItLeavesTheAttackAlone) {
+  Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 2000, .defense = 2000});
+  board.ToBattlePhase().Decline(spell).Resolve();
+  board.Attack(mine, strong).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+}
+
+TEST_F(Champion, OnlyOneCopyChoosesEachTurnAndOnlyInItsControllersTurn) {
+  Card second = board.Place(me, LOCATION_SZONE, kChampion, kFaceup);
+  // Both are offered together, but once one is used the other is not asked again.
+  board.ToBattlePhase().Trigger(second).Resolve();
+  board.EndTurn().Resolve();
+  board.Place(opponent, LOCATION_MZONE);
+  board.ToBattlePhase().NeverOffering(spell).NeverOffering(second).Resolve();
+}
+
+TEST_F(Champion, ItTakesOnlyAFaceupMonsterOfItsController) {
+  Duel::ChangePosition(mine, POS_FACEDOWN_DEFENSE);
+  board.Place(opponent, LOCATION_MZONE);
+  board.ToBattlePhase().NeverOffering(spell).Resolve();
 }
 
 }  // namespace
