@@ -72,7 +72,9 @@ TEST(FieldSpellActions, TheUserPicksAmongTheZonesTheLinkPointsTo) {
                            .level = 2,
                            .markers = LINK_MARKER_LEFT | LINK_MARKER_RIGHT},
                           {.sequence = 2});
-  board.Activate(field, 0).ChooseZones(Zones{1} << (16 + 3)).Resolve();
+  board.Place(me, LOCATION_MZONE,
+              {.type = TYPE_LINK | TYPE_EFFECT, .level = 1, .markers = LINK_MARKER_RIGHT});
+  board.Activate(field, 0).Choose(link).ChooseZones(Zones{1} << (16 + 3)).Resolve();
   EXPECT_EQ(link.GetSequence(), 3);
 }
 
@@ -119,7 +121,8 @@ TEST(FieldSpellActions, ANormalMonsterSentGivesItsLevelTimes100) {
   Card field = board.Place(me, LOCATION_FZONE, kTuners);
   Card monster = board.Place(me, LOCATION_MZONE);
   Card normal = board.Place(me, LOCATION_DECK, {.level = 4});
-  board.Activate(field, 1).Resolve();
+  board.Place(me, LOCATION_HAND, {.level = 3});
+  board.Activate(field, 1).Choose(normal).Resolve();
   EXPECT_TRUE(normal.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(monster.GetAttack(), 1400);
   EXPECT_EQ(monster.GetDefense(), 1400);

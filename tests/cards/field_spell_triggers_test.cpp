@@ -173,6 +173,22 @@ TEST(FieldSpellTriggers, EachPlayerDrawsOnlyOnceATurnByLowLifePoints) {
   EXPECT_EQ(HandOf(me), hand + 2);
 }
 
+TEST(FieldSpellTriggers, AMonstersFifthBattleOfTheTurnDrawsItsControllerTwo) {
+  for (auto [earlier, drawn] : {std::pair(4, 2), {5, 0}, {3, 0}}) {
+    SCOPED_TRACE(earlier);
+    Board board;
+    board.Place(opponent, LOCATION_FZONE, kFives);
+    Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1500});
+    for (int i = 0; i < earlier; ++i) {
+      attacker.RegisterFlagEffect(kFives, RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_END);
+    }
+    int mine = HandOf(me), theirs = HandOf(opponent);
+    board.Attack(attacker, board.Place(opponent, LOCATION_MZONE, {.attack = 500})).Resolve();
+    EXPECT_EQ(HandOf(me), mine + drawn);
+    EXPECT_EQ(HandOf(opponent), theirs);
+  }
+}
+
 TEST(FieldSpellTriggers, CoinsAndDiceOfOnePlayerAddUpToOneDrawATurn) {
   Board board;
   board.Place(me, LOCATION_FZONE, kFives);
