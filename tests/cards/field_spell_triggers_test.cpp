@@ -3,8 +3,8 @@
 namespace {
 
 constexpr Passcode kXyzDamage = 1127737, kDinosaurField = 17228908, kDinosaurToken = 17228909,
-                   kFusionRevival = 1801154, kThirdSummon = 18114794, kFives = 19162134,
-                   kRedraw = 20216608, kTriad = 26920296, kGiants = 269012;
+                   kFusionRevival = 1801154, kThirdSummon = 18114794, kFiveCounts = 19162134,
+                   kRedraw = 20216608, kExtraKinds = 26920296, kHighLevels = 269012;
 constexpr Passcode kFusion = 2111707, kMaterial = 62651957;
 constexpr Plain kXyz = {.type = TYPE_XYZ | TYPE_EFFECT, .level = 4};
 
@@ -149,14 +149,14 @@ TEST(FieldSpellTriggers, DamageDownTo500DrawsTwoButDownToNothingDoesNot) {
   for (auto [damage, drawn] : {std::pair(7500, 2), {7501, 2}, {7499, 0}}) {
     SCOPED_TRACE(damage);
     Board board;
-    board.Place(opponent, LOCATION_FZONE, kFives);
+    board.Place(opponent, LOCATION_FZONE, kFiveCounts);
     int hand = HandOf(me);
     board.Do(opponent, [damage](const Call&) { Duel::Damage(me, damage, REASON_EFFECT); })
         .Resolve();
     EXPECT_EQ(HandOf(me), hand + drawn);
   }
   Board board;
-  board.Place(me, LOCATION_FZONE, kFives);
+  board.Place(me, LOCATION_FZONE, kFiveCounts);
   int hand = HandOf(me);
   board.Do(opponent, [](const Call&) { Duel::Damage(me, 8000, REASON_EFFECT); }).Resolve();
   EXPECT_EQ(HandOf(me), hand);
@@ -164,7 +164,7 @@ TEST(FieldSpellTriggers, DamageDownTo500DrawsTwoButDownToNothingDoesNot) {
 
 TEST(FieldSpellTriggers, EachPlayerDrawsOnlyOnceATurnByLowLifePoints) {
   Board board;
-  board.Place(me, LOCATION_FZONE, kFives);
+  board.Place(me, LOCATION_FZONE, kFiveCounts);
   int hand = HandOf(me);
   for (int i = 0; i < 2; ++i) {
     board.Do(opponent, [](const Call&) { Duel::Damage(me, 3800, REASON_EFFECT); }).Resolve();
@@ -177,10 +177,11 @@ TEST(FieldSpellTriggers, AMonstersFifthBattleOfTheTurnDrawsItsControllerTwo) {
   for (auto [earlier, drawn] : {std::pair(4, 2), {5, 0}, {3, 0}}) {
     SCOPED_TRACE(earlier);
     Board board;
-    board.Place(opponent, LOCATION_FZONE, kFives);
+    board.Place(opponent, LOCATION_FZONE, kFiveCounts);
     Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1500});
     for (int i = 0; i < earlier; ++i) {
-      attacker.RegisterFlagEffect(kFives, RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_END);
+      attacker.RegisterFlagEffect(kFiveCounts,
+                                  RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_END);
     }
     int mine = HandOf(me), theirs = HandOf(opponent);
     board.Attack(attacker, board.Place(opponent, LOCATION_MZONE, {.attack = 500})).Resolve();
@@ -191,7 +192,7 @@ TEST(FieldSpellTriggers, AMonstersFifthBattleOfTheTurnDrawsItsControllerTwo) {
 
 TEST(FieldSpellTriggers, CoinsAndDiceOfOnePlayerAddUpToOneDrawATurn) {
   Board board;
-  board.Place(me, LOCATION_FZONE, kFives);
+  board.Place(me, LOCATION_FZONE, kFiveCounts);
   board.Rig({1, 1, 1, 3, 4});
   int hand = HandOf(opponent);
   board.Do(opponent, [](const Call&) { Duel::TossCoin(opponent, 3); }).Resolve();
@@ -227,7 +228,7 @@ TEST(FieldSpellTriggers, TheNormalDrawIsRedrawnAndTheSpellStays) {
 
 TEST(FieldSpellTriggers, TheHighestLevelsAreDestroyedAtTheEndWhileAnXyzStands) {
   Board board;
-  board.Place(me, LOCATION_FZONE, kTriad);
+  board.Place(me, LOCATION_FZONE, kExtraKinds);
   Card xyz = board.Place(opponent, LOCATION_MZONE, kXyz);
   Group tied = board.Fill(me, LOCATION_MZONE, 1, {.level = 6});
   tied.AddCard(board.Place(opponent, LOCATION_MZONE, {.level = 6}));
@@ -238,9 +239,20 @@ TEST(FieldSpellTriggers, TheHighestLevelsAreDestroyedAtTheEndWhileAnXyzStands) {
   EXPECT_TRUE(xyz.IsOnField());
 }
 
+TEST(FieldSpellTriggers, OnlyOneCardOfThisNameIsActivatedATurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kExtraKinds);
+  Card second = board.Place(me, LOCATION_HAND, kExtraKinds);
+  board.Activate(first).Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(second));
+}
+
 TEST(FieldSpellTriggers, SummonsGainALevelWhileASynchroStands) {
   Board board;
-  Card field = board.Place(me, LOCATION_FZONE, kTriad);
+  Card field = board.Place(me, LOCATION_FZONE, kExtraKinds);
   Card monster = board.Place(opponent, LOCATION_HAND);
   board.SummonByEffect(monster).NeverOffering(field).Resolve();
   EXPECT_EQ(monster.GetLevel(), 4);  // no Synchro
@@ -252,7 +264,7 @@ TEST(FieldSpellTriggers, SummonsGainALevelWhileASynchroStands) {
 
 TEST(FieldSpellTriggers, AMonsterSentByAnEffectDrawsWhileAFusionStands) {
   Board board;
-  Card field = board.Place(me, LOCATION_FZONE, kTriad);
+  Card field = board.Place(me, LOCATION_FZONE, kExtraKinds);
   board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION | TYPE_EFFECT});
   Group mine = board.Fill(me, LOCATION_HAND, 2);
   int hand = HandOf(me);
@@ -265,9 +277,9 @@ TEST(FieldSpellTriggers, AMonsterSentByAnEffectDrawsWhileAFusionStands) {
   EXPECT_EQ(HandOf(me), hand - 1);
 }
 
-TEST(FieldSpellTriggers, GiantsCannotBeDestroyedByEffectsAndTheirVictimsOwnerTakes1000) {
+TEST(FieldSpellTriggers, HighLevelsCannotBeDestroyedByEffectsAndTheirVictimsOwnerTakes1000) {
   Board board;
-  board.Place(opponent, LOCATION_FZONE, kGiants);
+  board.Place(opponent, LOCATION_FZONE, kHighLevels);
   Card giant = board.Place(me, LOCATION_MZONE, {.level = 10, .attack = 3000});
   Card small = board.Place(opponent, LOCATION_MZONE, {.level = 9});
   board.Destroy(opponent, giant).Resolve();
@@ -276,16 +288,18 @@ TEST(FieldSpellTriggers, GiantsCannotBeDestroyedByEffectsAndTheirVictimsOwnerTak
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2000 - 1000);
 }
 
-TEST(FieldSpellTriggers, TheGiantsSpellSearchesWhenDestroyedOnTheField) {
+TEST(FieldSpellTriggers, TheHighLevelSpellSearchesWhenDestroyedOnTheField) {
   Board board;
-  Card field = board.Place(me, LOCATION_FZONE, kGiants);
+  Card field = board.Place(me, LOCATION_FZONE, kHighLevels);
   Card divine = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DIVINE});
   board.Destroy(opponent, field).By(me).Trigger(field).Resolve();
   EXPECT_TRUE(divine.IsLocation(LOCATION_HAND));
   Board again;
-  Card held = again.Place(me, LOCATION_HAND, kGiants);
+  Card held = again.Place(me, LOCATION_HAND, kHighLevels);
   again.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DIVINE});
-  again.Do(me, [held](const Call&) { Duel::SendtoGrave(held, REASON_EFFECT); }).Resolve();
+  again.Do(me, [held](const Call&) { Duel::Destroy(held, REASON_EFFECT); })
+      .NeverOffering(held)
+      .Resolve();
   EXPECT_TRUE(held.IsLocation(LOCATION_GRAVE));
 }
 
