@@ -360,3 +360,90 @@ TEST(LastingSummons, TheDrawNeedsAKnightItCanBanish) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr Passcode kGuard = 18634367;
+constexpr Plain kTuner = {.type = TYPE_TUNER, .level = 1};
+
+TEST(LastingSummons, TheGuardStopsOnlyTheOpponentsAttacksAndCostsItsControllerEachEndPhase) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kGuard, {.position = POS_FACEUP});
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  EXPECT_TRUE(board.CanAttack(mine));
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7000);
+  EXPECT_FALSE(board.CanAttack(theirs));
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7000);  // not in the opponent's End Phase
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  Duel::SetLP(me, 900);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 900);
+  EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(board.CanAttack(theirs));
+}
+
+TEST(LastingSummons, TheGuardMayMakeWayForATunerAsItIsActivated) {
+  for (bool yes : {true, false}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, kGuard);
+    board.Place(me, LOCATION_MZONE, CARD_RED_DRAGON_ARCHFIEND);
+    Card tuner = board.Place(me, LOCATION_GRAVE, kTuner);
+    if (yes) {
+      board.Activate(card).Yes().Resolve();
+    } else {
+      board.Activate(card).No().Resolve();
+    }
+    EXPECT_EQ(card.IsLocation(LOCATION_GRAVE), yes);
+    EXPECT_EQ(tuner.IsLocation(LOCATION_MZONE), yes);
+  }
+  Board without;  // no Archfiend: no question
+  Card card = without.Place(me, LOCATION_SZONE, kGuard);
+  without.Place(me, LOCATION_GRAVE, kTuner);
+  without.Activate(card).Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_SZONE));
+}
+
+TEST(LastingSummons, TheGuardsSwapNeedsTheArchfiendAndALevelOneTuner) {
+  struct Case {
+    Player archfiend;
+    Plain tuner;
+    Position position;
+    bool offered;
+  };
+  for (const Case& test : {
+           Case{opponent, kTuner, POS_FACEUP_ATTACK, true},
+           Case{me, kTuner, POS_FACEDOWN_DEFENSE, false},
+           Case{me, {.type = TYPE_TUNER, .level = 2}, POS_FACEUP_ATTACK, false},
+           Case{me, {.type = TYPE_EFFECT, .level = 1}, POS_FACEUP_ATTACK, false},
+       }) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, kGuard, {.position = POS_FACEUP});
+    board.Place(test.archfiend, LOCATION_MZONE, CARD_RED_DRAGON_ARCHFIEND,
+                {.position = test.position});
+    board.Place(me, LOCATION_GRAVE, test.tuner);
+    EXPECT_EQ(board.CanActivate(card), test.offered);
+  }
+}
+
+TEST(LastingSummons, TheGuardsSwapOnceOnTheChainAndOnlyWhileTheArchfiendStays) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kGuard, {.position = POS_FACEUP});
+  Card archfiend = board.Place(me, LOCATION_MZONE, CARD_RED_DRAGON_ARCHFIEND);
+  Card tuner = board.Place(me, LOCATION_GRAVE, kTuner);
+  board.Place(me, LOCATION_GRAVE, kTuner);
+  board.Activate(card)
+      .Choose(tuner)
+      .NeverOffering(card)
+      .Meanwhile([&] { Duel::SendtoGrave(archfiend, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_GRAVE));
+  board.Place(opponent, LOCATION_MZONE, CARD_RED_DRAGON_ARCHFIEND);
+  board.Activate(card).Choose(tuner).Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE) && tuner.IsLocation(LOCATION_MZONE));
+}
+
+}  // namespace
