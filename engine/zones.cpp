@@ -119,7 +119,8 @@ struct Request {
     int room = CountOf(zones);
     if (!monsters && !(location & (LOCATION_SZONE | LOCATION_STZONE))) return room;
     ForEachValue(monsters ? EFFECT_MAX_MZONE : EFFECT_MAX_SZONE, [&](const Answer& limit) {
-      Zones row = monsters ? ZONES_MMZ | ZONES_EMZ : kSpellRowBits;
+      // The Field Zone and separate Pendulum Zones are not among the Spell & Trap Zones counted.
+      Zones row = monsters ? ZONES_MMZ | ZONES_EMZ : Zones{ZONES_MMZ} << kSpellShift;
       room = std::min(room, limit.Int() - CountOf(Occupied(player, leaving) & row));
     });
     return room;

@@ -81,6 +81,9 @@ TEST(Zones, EffectsDisableCapAndBarZones) {
   board.Affect(me, EFFECT_MAX_SZONE, 2);
   EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_SZONE), 1);
   EXPECT_EQ(Duel::GetLocationCount(opponent, LOCATION_SZONE), 4);
+  // A Field Spell takes none of the room that the limit leaves.
+  board.Place(me, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
+  EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_SZONE), 1);
 }
 
 TEST(Links, MarkersAndColumnsAreMirroredForTheOpponent) {
