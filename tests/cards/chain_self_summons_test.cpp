@@ -66,7 +66,15 @@ TEST(ChainSelfSummons, SentToTheGraveyardItReturnsThreeBanishedSpellsAndTrapsAnd
   Card theirs =
       board.Place(opponent, LOCATION_REMOVED, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
   int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
-  board.Destroy(me, c).Trigger(c).First(mine2).Resolve();
+  board
+      .Do(me,
+          [c](const Call&) {
+            Duel::Destroy(c, REASON_EFFECT);
+            Duel::Recover(me, 100, REASON_EFFECT);  // more happened after it went
+          })
+      .Trigger(c)
+      .First(mine2)
+      .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
   EXPECT_TRUE(mine1.IsLocation(LOCATION_DECK) && mine2.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_DECK) && theirs.IsControler(opponent));
@@ -139,6 +147,26 @@ TEST(ChainSelfSummons, CounterFollowerIsDeclinedAndWantsTheCardOfYourCounterTrap
     board.Activate(board.PlaceQuick(me)).Resolve();
     EXPECT_TRUE(c.IsLocation(LOCATION_HAND));
   }
+}
+
+TEST(ChainSelfSummons, CounterFollowerMarkIsClearedByTheNextChain) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kCounterFollower);
+  board.Place(me, LOCATION_MZONE);
+  board.Activate(PlainCounterTrap(board, me)).Decline(c).Resolve();
+  board.Do(me, nothing, TYPE_TRAP).Resolve();  // a chain without a Counter Trap: not offered
+  EXPECT_TRUE(c.IsLocation(LOCATION_HAND));
+}
+
+TEST(ChainSelfSummons, CounterFollowerThatLeftTheHandIsNotSummoned) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kCounterFollower);
+  Card tribute = board.Place(me, LOCATION_MZONE);
+  board.Activate(PlainCounterTrap(board, me))
+      .Trigger(c)
+      .Meanwhile([c] { Duel::SendtoGrave(c, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE) && tribute.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(ChainSelfSummons, NoFairyTributedDestroysNothing) {
