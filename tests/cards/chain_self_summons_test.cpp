@@ -58,6 +58,14 @@ TEST(ChainSelfSummons, ResolvedAnswerSummonsOnlyItselfOncePerTurn) {
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
 }
 
+TEST(ChainSelfSummons, ResolvedAnswerIsOfferedAfterTheWholeChain) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kResolvedAnswer);
+  Card spell = board.PlaceQuick(me, TYPE_SPELL), trap = board.PlaceQuick(me);
+  board.Activate(spell).Respond(trap).Trigger(c).Resolve();  // the Spell resolved after the Trap
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+}
+
 TEST(ChainSelfSummons, SentToTheGraveyardItReturnsThreeBanishedSpellsAndTrapsAndDraws) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kResolvedAnswer);
@@ -156,6 +164,15 @@ TEST(ChainSelfSummons, CounterFollowerMarkIsClearedByTheNextChain) {
   board.Activate(PlainCounterTrap(board, me)).Decline(c).Resolve();
   board.Do(me, nothing, TYPE_TRAP).Resolve();  // a chain without a Counter Trap: not offered
   EXPECT_TRUE(c.IsLocation(LOCATION_HAND));
+}
+
+TEST(ChainSelfSummons, CounterFollowerTributesMakeRoomOnAFullField) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kCounterFollower);
+  Group tributes = board.Fill(me, LOCATION_MZONE, 5);
+  board.Activate(PlainCounterTrap(board, me)).Trigger(c).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 5 + 1);  // and the Counter Trap
 }
 
 TEST(ChainSelfSummons, CounterFollowerThatLeftTheHandIsNotSummoned) {
