@@ -227,12 +227,16 @@ TEST(ChainSelfSummons, NegatedMonsterEffectRevivesAndNegatedTrapDestroys) {
   {
     Board board;
     Card c = board.Place(me, LOCATION_HAND, kNegationFollower);
+    board.Place(me, LOCATION_GRAVE, {.type = TYPE_NORMAL});
     Card dead = board.Place(me, LOCATION_GRAVE, {.type = TYPE_NORMAL});
+    board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_NORMAL});
+    board.Fill(opponent, LOCATION_MZONE, 4);  // only the opponent's field is full
     Card counter = CounterTrap(board, me);
     board.Activate(board.PlaceQuick(opponent, TYPE_MONSTER))
         .By(me)
         .Respond(counter)
         .Trigger(c)
+        .Choose({dead})
         .Resolve();
     EXPECT_TRUE(dead.IsLocation(LOCATION_MZONE));
     EXPECT_EQ(Duel::GetLP(opponent), 8000);
