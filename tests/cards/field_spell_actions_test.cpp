@@ -26,11 +26,16 @@ TEST(FieldSpellActions, TheControllersMonstersTakeTheTurnPlayersRoll) {
     Player turn_player;
     int first, second;
     int mine, theirs;
+    int attack = 1000;  // of my monster
   };
-  for (Case c : {Case{me, 2, 6, 2000, 2000}, {me, 5, 3, 500, 500}, {opponent, 1, 4, 0, 1500}}) {
+  // Half of an odd ATK is rounded up, as every halving is.
+  for (Case c : {Case{me, 2, 6, 2000, 2000},
+                 {me, 5, 3, 500, 500},
+                 {me, 5, 3, 501, 500, 1001},
+                 {opponent, 1, 4, 0, 1500}}) {
     Board board({.turn_player = c.turn_player});
     Card field = board.Place(me, LOCATION_FZONE, kDice);
-    Card mine = board.Place(me, LOCATION_MZONE);
+    Card mine = board.Place(me, LOCATION_MZONE, {.attack = c.attack});
     Card theirs = board.Place(opponent, LOCATION_MZONE);
     board.Rig({c.first, c.second});
     board.ToBattlePhase().Trigger(field).Resolve();

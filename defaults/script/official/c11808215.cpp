@@ -38,7 +38,7 @@ static void atkchange(Card source, Card monster, int result) {
     step::Give(source, monster, EFFECT_UPDATE_ATTACK, kUpdates[result], reset);
   } else {
     int attack = monster.GetAttack();
-    step::Give(source, monster, EFFECT_SET_ATTACK_FINAL, result == 5 ? attack / 2 : attack * 2,
+    step::Give(source, monster, EFFECT_SET_ATTACK_FINAL, result == 5 ? Half(attack) : attack * 2,
                reset);
   }
 }
