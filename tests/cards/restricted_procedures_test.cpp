@@ -53,13 +53,13 @@ TEST(RestrictedProcedures, WithEveryColumnTakenThereIsNoZone) {
 TEST(RestrictedProcedures, TheHalvedBaseAttackGoesDirectOncePerTurn) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 19636995);
-  board.Affect(monster, EFFECT_SET_BASE_ATTACK, 3000);
+  board.Affect(monster, EFFECT_SET_BASE_ATTACK, 3001);
   board.Activate(monster).Resolve();
-  EXPECT_EQ(monster.GetBaseAttack(), 1500);
+  EXPECT_EQ(monster.GetBaseAttack(), 1501);  // half, rounded up
   EXPECT_FALSE(board.CanActivate(monster));
   board.Place(opponent, LOCATION_MZONE);
   board.Attack(monster).Resolve();
-  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1500);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1501);
 
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
@@ -68,7 +68,7 @@ TEST(RestrictedProcedures, TheHalvedBaseAttackGoesDirectOncePerTurn) {
       .Resolve();
   board.Do(me, [monster](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); })
       .Resolve();
-  EXPECT_EQ(monster.GetBaseAttack(), 3000);
+  EXPECT_EQ(monster.GetBaseAttack(), 3001);
 }
 
 TEST(RestrictedProcedures, OnlyAZoneThatACyberseLinkPointsToTakesIt) {

@@ -41,7 +41,7 @@ static void datop(const Call& call) {
   Card c = step::FaceupSelf(call);
   if (!c) return;
   SingleEffect(c, EFFECT_SET_BASE_ATTACK)
-      .SetValue(c.GetBaseAttack() / 2)
+      .SetValue(Half(c.GetBaseAttack()))
       .SetReset(RESETS_STANDARD_PHASE_END)
       .Register();
   SingleEffect(c, EFFECT_DIRECT_ATTACK)
