@@ -447,3 +447,82 @@ TEST(LastingSummons, TheGuardsSwapOnceOnTheChainAndOnlyWhileTheArchfiendStays) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr Passcode kBoost = 13513663;
+constexpr Plain kDragon = {.race = RACE_DRAGON};
+
+TEST(LastingSummons, TheBoostAsItIsActivatedIsAskedForOutsideTheDamageStep) {
+  for (bool yes : {true, false}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, kBoost);
+    Card dragon = board.Place(me, LOCATION_GRAVE, kDragon);
+    Card monster = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+    if (yes) {
+      board.Activate(card).Yes().Resolve();
+    } else {
+      board.Activate(card).No().Resolve();
+    }
+    EXPECT_EQ(dragon.IsLocation(LOCATION_REMOVED), yes);
+    EXPECT_EQ(monster.GetAttack(), yes ? 1700 : 1000);
+    EXPECT_EQ(board.CanActivate(card), !yes);  // once for each copy
+  }
+}
+
+TEST(LastingSummons, InTheDamageStepTheActivationBoostsUnasked) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kBoost);
+  board.Place(me, LOCATION_GRAVE, kDragon);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  board.Attack(attacker, defender).RespondWhen(Duel::IsDamageStep, card).Resolve();
+  EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_MZONE));
+}
+
+TEST(LastingSummons, TheBoostNeedsADragonToBanishAndAFaceUpMonster) {
+  struct Case {
+    Plain banished;
+    Location from;
+    Position position;
+    bool offered;
+  };
+  for (const Case& test : {
+           Case{kDragon, LOCATION_GRAVE, POS_FACEUP_ATTACK, true},
+           Case{{.race = RACE_WYRM}, LOCATION_GRAVE, POS_FACEUP_ATTACK, false},
+           Case{kDragon, LOCATION_GRAVE, POS_FACEDOWN_DEFENSE, false},
+           Case{kDragon, LOCATION_REMOVED, POS_FACEUP_ATTACK, false},
+       }) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, kBoost, {.position = POS_FACEUP});
+    board.Place(me, test.from, test.banished);
+    board.Place(me, LOCATION_MZONE, {}, {.position = test.position});
+    EXPECT_EQ(board.CanActivate(card), test.offered);
+  }
+}
+
+TEST(LastingSummons, ANewCopyBoostsAgainAndTheLeavingOneRecallsABanishedDragon) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kBoost, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_GRAVE, kDragon);
+  board.Place(me, LOCATION_GRAVE, kDragon);
+  Card monster = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  board.Activate(card).ChooseAny().Resolve();
+  EXPECT_FALSE(board.CanActivate(card));
+  Card banished = Duel::GetFieldGroup(me, LOCATION_REMOVED, LOCATION_NONE).GetFirst();
+  board.Destroy(opponent, card).Trigger(card).Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_MZONE));
+  Card next = board.Place(me, LOCATION_SZONE, kBoost, {.position = POS_FACEUP});
+  board.Activate(next).Choose(monster).Resolve();
+  EXPECT_EQ(monster.GetAttack(), 2400);
+  // Declined, or Set when it left: nothing comes back.
+  Duel::Remove(banished, POS_FACEUP, REASON_RULE);
+  board.Destroy(opponent, next).Decline(next).Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
+  Card set = board.Place(me, LOCATION_SZONE, kBoost);
+  board.Destroy(opponent, set).Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
+}
+
+}  // namespace
