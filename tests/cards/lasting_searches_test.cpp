@@ -4,7 +4,10 @@
 
 namespace {
 
+constexpr Passcode kSeaName = 1280391;
 constexpr Passcode kSunSearch = 11587414;
+constexpr Passcode kNamedFinder = 29649320;
+constexpr Passcode kNamed = 44095762;
 constexpr Passcode kCompanion = 10000090;
 constexpr Passcode kShuffler = 12183332;
 constexpr Passcode kScaleDraw = 15582767;
@@ -214,6 +217,121 @@ TEST(LastingSearches, WithTheGodGoneOnlyTheFirstCardIsSent) {
   board.Activate(spell).Meanwhile([&] { Duel::SendtoHand(god, REASON_EFFECT); }).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(god.IsLocation(LOCATION_HAND));
+}
+
+TEST(LastingSearches, TheSeaNameCountsAsTheSeaOnlyOnTheField) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSeaName);
+  EXPECT_FALSE(spell.IsCode(CARD_UMI));
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(spell.IsCode(CARD_UMI));
+}
+
+TEST(LastingSearches, TheSeaNamePlacesTheSeaOrTheCityFromTheDeckOncePerTurn) {
+  for (Passcode code : {CARD_UMI, CARD_ATLANTIS_CITY_OF_THE_SEA_DRAGON}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_SZONE, kSeaName, kFaceup);
+    Card field = board.Place(me, LOCATION_DECK, {.code = code, .type = TYPE_SPELL | TYPE_FIELD});
+    board.Place(me, LOCATION_DECK, {.code = code, .type = TYPE_SPELL | TYPE_FIELD});
+    board.Activate(spell).Choose({field}).Resolve();
+    EXPECT_TRUE(field.IsLocation(LOCATION_FZONE));
+    EXPECT_TRUE(field.IsFaceup());
+    EXPECT_FALSE(board.CanActivate(spell));
+  }
+}
+
+TEST(LastingSearches, TheSeaNameFindsNoOtherFieldSpell) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kSeaName, kFaceup);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL | TYPE_FIELD});
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
+TEST(LastingSearches, TheSeaNameSearchesALevelSevenSeaSerpentWhenSentToTheGraveyardFromAnywhere) {
+  Board board;
+  Card first = board.Place(me, LOCATION_DECK, kSeaName);
+  Card second = board.Place(me, LOCATION_HAND, kSeaName);
+  Card serpent = board.Place(me, LOCATION_DECK, {.race = RACE_SEASERPENT, .level = 7});
+  board.Place(me, LOCATION_DECK, {.race = RACE_SEASERPENT, .level = 6});
+  board.Place(me, LOCATION_DECK, {.race = RACE_AQUA, .level = 7});
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(first, REASON_EFFECT); })
+      .Trigger(first)
+      .Offering({serpent})
+      .Resolve();
+  EXPECT_TRUE(serpent.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(serpent, opponent));
+  board.Place(me, LOCATION_DECK, {.race = RACE_SEASERPENT, .level = 7});
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(second, REASON_DISCARD | REASON_EFFECT); })
+      .NeverOffering(second)
+      .Resolve();
+}
+
+TEST(LastingSearches, TheSeaNamesSearchMayBeDeclined) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kSeaName, kFaceup);
+  Card serpent = board.Place(me, LOCATION_DECK, {.race = RACE_SEASERPENT, .level = 7});
+  board.Destroy(opponent, spell).Decline(spell).Resolve();
+  EXPECT_TRUE(serpent.IsLocation(LOCATION_DECK));
+}
+
+TEST(LastingSearches, TheFinderDiscardsAMonsterInItsOwnMainPhaseForTheNamedTrap) {
+  Board board;
+  Card finder = board.Place(me, LOCATION_SZONE, kNamedFinder, kFaceup);
+  Card monster = board.Place(me, LOCATION_HAND);
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Card named = board.Place(me, LOCATION_GRAVE, kNamed);
+  board.Place(me, LOCATION_DECK, kNamed);
+  board.Activate(finder).Choose({named}).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(named.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(finder));
+}
+
+TEST(LastingSearches, TheFinderNeedsAMonsterToDiscardAndItsOwnMainPhase) {
+  {
+    Board board;
+    Card finder = board.Place(me, LOCATION_SZONE, kNamedFinder, kFaceup);
+    board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    board.Place(me, LOCATION_DECK, kNamed);
+    EXPECT_FALSE(board.CanActivate(finder));
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card finder = board.Place(me, LOCATION_SZONE, kNamedFinder, kFaceup);
+    board.Place(me, LOCATION_HAND);
+    board.Place(me, LOCATION_DECK, kNamed);
+    EXPECT_FALSE(board.CanActivate(finder));
+  }
+}
+
+TEST(LastingSearches, DestroyedSetByTheOpponentsEffectTheFinderSetsItselfWithTheNamedTrap) {
+  Board board;
+  Card finder = board.Place(me, LOCATION_SZONE, kNamedFinder);
+  Card named = board.Place(me, LOCATION_DECK, kNamed);
+  board.Destroy(opponent, finder).By(me).Trigger(finder).Resolve();
+  EXPECT_TRUE(finder.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(named.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(finder.IsFacedown());
+  EXPECT_TRUE(named.IsHasEffect(EFFECT_TRAP_ACT_IN_SET_TURN));
+  EXPECT_TRUE(board.CanActivate(finder));
+}
+
+TEST(LastingSearches, TheFinderSetsNothingUnlessSetAndDestroyedByTheOpponentsEffect) {
+  enum Way { kFaceup, kOwnEffect, kSentAway };
+  for (Way way : {kFaceup, kOwnEffect, kSentAway}) {
+    Board board;
+    Card finder = board.Place(me, LOCATION_SZONE, kNamedFinder,
+                              {.position = way == kFaceup ? POS_FACEUP : POS_FACEDOWN});
+    Card named = board.Place(me, LOCATION_DECK, kNamed);
+    if (way == kSentAway) {
+      board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(finder, REASON_EFFECT); }).Resolve();
+    } else {
+      board.Destroy(way == kOwnEffect ? me : opponent, finder).Resolve();
+    }
+    EXPECT_TRUE(finder.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(named.IsLocation(LOCATION_DECK));
+  }
 }
 
 }  // namespace

@@ -237,6 +237,15 @@ TEST(PhaseTallies, TheRefundIsItsControllersAndLeavesTheOpponentsCostsAlone) {
   EXPECT_EQ(Duel::GetLP(me), 6000);
 }
 
+TEST(PhaseTallies, TheRefundGivesNothingOnceItHasLeft) {
+  Board board;
+  Card refund = board.Place(me, LOCATION_SZONE, kRefund, kFaceup);
+  Pay(board, me, 1000);
+  board.EndTurn().Resolve();
+  board.EndTurn().Forced(refund).Meanwhile([&] { Duel::Destroy(refund, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7000);
+}
+
 class Replenish : public testing::Test {
  protected:
   Board board;
