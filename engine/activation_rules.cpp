@@ -78,7 +78,16 @@ int SpellSpeed(Effect effect) {
   Card card = effect.GetHandler();
   if (card->printed.type & TYPE_COUNTER) return 3;
   if (card->printed.type & (TYPE_TRAP | TYPE_QUICKPLAY)) return 2;
-  return FirstEffectOn(card, EFFECT_BECOME_QUICK) ? 2 : 1;
+  if (FirstEffectOn(card, EFFECT_BECOME_QUICK)) return 2;
+  // A Set Spell's leave to be activated quickly is its own, and works while it lies face-down.
+  if (card.IsFacedown()) {
+    for (Effect quick : game().index[EFFECT_BECOME_QUICK]) {
+      if (quick->bearer == card && (quick->type & EFFECT_TYPE_SINGLE) && HoldsWhileSet(quick)) {
+        return 2;
+      }
+    }
+  }
+  return 1;
 }
 
 CardType TypeOnActivation(Effect effect) {

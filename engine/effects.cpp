@@ -187,6 +187,11 @@ bool IsStanding(Effect effect) {
 
 bool IsInForce(Effect effect) { return IsStanding(effect) && ConditionHolds(effect); }
 
+bool HoldsWhileSet(Effect effect) {
+  return !effect->deleted && effect->bearer && IsInRange(effect) && !IsSuppressed(effect) &&
+         ConditionHolds(effect);
+}
+
 bool Covers(Effect effect, Card card) {
   return IsInTargetRange(effect, card) && PassesTarget(effect, card);
 }

@@ -53,6 +53,8 @@ bool IsSuppressed(Effect effect);
 bool IsStanding(Effect effect);
 // Standing, and its condition (e) holds.
 bool IsInForce(Effect effect);
+// In force on its own card, face-down as the card may be: what a Set card says of itself.
+bool HoldsWhileSet(Effect effect);
 // The card lies within a field effect's target range and passes its target (e, c).
 bool Covers(Effect effect, Card card);
 bool ReachesPlayer(Effect effect, Player player);

@@ -153,6 +153,19 @@ TEST(Activation, AQuickenedSpellRespondsAndATrapMayGoOffInTheTurnItWasSet) {
   EXPECT_EQ(table.resolved, "tqa");
 }
 
+TEST(Activation, ASetSpellsOwnLeaveToBeQuickWorksFaceDown) {
+  Table table;
+  Card first = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, table.Writes('a'));
+  Card set = table.SpellOrTrap(me, LOCATION_SZONE, TYPE_SPELL, table.Writes('s'));
+  Effect quick = SingleEffect(set, EFFECT_BECOME_QUICK).WhileIn(LOCATION_SZONE).Register();
+  table.Activate(first).Respond(set).Resolve();
+  EXPECT_EQ(table.resolved, "sa");
+  // Its condition still rules it.
+  Card again = table.SpellOrTrap(me, LOCATION_SZONE, TYPE_SPELL, table.Writes('b'));
+  quick.Clone().SetCondition([](Effect) { return false; }).RegisterOn(again);
+  table.Activate(table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL)).NeverOffering(again).Resolve();
+}
+
 TEST(Activation, LocksAndTollsApply) {
   Table table;
   Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL);
