@@ -1,0 +1,330 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kReversal = 2606417, kFireStore = 11501629, kAttackTally = 11741041,
+                   kSpellcasterDraw = 17896384, kSearchStore = 24429467, kMachineStore = 25518020,
+                   kLinkStages = 27104921, kCaries = 28531163;
+constexpr Lying kFaceup = {.position = POS_FACEUP};
+
+int HandOf(Player player) { return Duel::GetFieldGroupCount(player, LOCATION_HAND); }
+
+// Counters put there by an effect of the holder's own.
+void GiveCounters(Board& board, Card holder, CounterKind kind, int count) {
+  board.Do(holder.GetControler(), [=](const Call&) { holder.AddCounter(kind, count); }).Resolve();
+}
+
+auto InStandby() {
+  return [] { return Duel::IsPhase(PHASE_STANDBY); };
+}
+
+TEST(CounterCollectors, FireMonstersLostToAnEffectLoadTheStoreOncePerTurn) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kFireStore, kFaceup);
+  Group fires;
+  fires.AddCard(board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE}));
+  fires.AddCard(board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE}));
+  board.Destroy(me, board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER})).Resolve();
+  board.Destroy(opponent, board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE}))
+      .Resolve();
+  EXPECT_EQ(trap.GetCounter(CounterKind{0x2d}), 0);
+  board.Destroy(opponent, fires).Resolve();
+  EXPECT_EQ(trap.GetCounter(CounterKind{0x2d}), 2);
+  board.Destroy(opponent, board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE})).Resolve();
+  EXPECT_EQ(trap.GetCounter(CounterKind{0x2d}), 2);
+  EXPECT_FALSE(board.CanActivate(trap));  // not in the Main Phase
+  board.EndTurn().RespondWhen(InStandby(), trap).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 6000);
+}
+
+TEST(CounterCollectors, BattleLoadsNoFireCounterAndAnEmptyStoreCannotBeSpent) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kFireStore, kFaceup);
+  board
+      .Attack(board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE, .attack = 500}),
+              board.Place(opponent, LOCATION_MZONE, {.attack = 2000}))
+      .Resolve();
+  EXPECT_EQ(trap.GetCounter(CounterKind{0x2d}), 0);
+  board.EndTurn().NeverOffering(trap).Resolve();
+}
+
+TEST(CounterCollectors, MyAttacksTallyAndFourClearTheOpponentsMonsters) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kAttackTally, kFaceup);
+  Card attacker = board.Place(me, LOCATION_MZONE);
+  board.Attack(attacker).Resolve();
+  EXPECT_EQ(trap.GetCounter(CounterKind{0xc}), 1);
+  board.EndTurn().Resolve();
+  board.Attack(board.Place(opponent, LOCATION_MZONE), attacker).Resolve();
+  EXPECT_EQ(trap.GetCounter(CounterKind{0xc}), 1);
+  GiveCounters(board, trap, CounterKind{0xc}, 2);
+  EXPECT_FALSE(board.CanActivate(trap));
+  GiveCounters(board, trap, CounterKind{0xc}, 1);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Activate(trap).Resolve();  // in the opponent's turn
+  EXPECT_TRUE(mine.IsOnField() && spell.IsOnField());
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 0);
+}
+
+TEST(CounterCollectors, SpellcasterLossesCountOncePerEventUpToFourAndDraw) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kSpellcasterDraw, kFaceup);
+  Group three;
+  for (int i = 0; i < 3; ++i)
+    three.AddCard(board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER}));
+  board.Destroy(opponent, three).Resolve();
+  EXPECT_EQ(spell.GetCounter(COUNTER_SPELL), 1);
+  board.Destroy(me, board.Place(opponent, LOCATION_MZONE, {.race = RACE_SPELLCASTER})).Resolve();
+  board
+      .Destroy(me, board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER},
+                               {.position = POS_FACEDOWN_DEFENSE}))
+      .Resolve();
+  EXPECT_EQ(spell.GetCounter(COUNTER_SPELL), 2);
+  GiveCounters(board, spell, COUNTER_SPELL, 5);
+  EXPECT_EQ(spell.GetCounter(COUNTER_SPELL), 4);
+  EXPECT_FALSE(board.CanActivate(spell));  // no Spellcaster to send
+  board.Place(me, LOCATION_MZONE);
+  Card caster = board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER});
+  int hand = HandOf(me);
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(caster.IsLocation(LOCATION_GRAVE) && spell.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(HandOf(me), hand + 4);
+}
+
+TEST(CounterCollectors, AnEmptySpellcasterStoreCannotBeSpent) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kSpellcasterDraw, kFaceup);
+  board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER});
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
+TEST(CounterCollectors, OnlyTheOpponentsResolvedMonsterEffectsLoadTheSearch) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kSearchStore, kFaceup);
+  Card theirs = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
+  Card mine = board.PlaceQuick(me, TYPE_MONSTER, action::Recover(100));
+  Card their_trap = board.PlaceQuick(opponent);
+  board.Activate(theirs).Resolve();
+  EXPECT_EQ(trap.GetCounter(COUNTER_SPELL), 1);
+  board.Activate(mine).Resolve();
+  board.Activate(their_trap).Resolve();
+  EXPECT_EQ(trap.GetCounter(COUNTER_SPELL), 1);
+  GiveCounters(board, trap, COUNTER_SPELL, 4);
+  EXPECT_FALSE(board.CanActivate(trap));
+  board.Activate(theirs).Resolve();
+  Card found = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+  board.Activate(trap).Choose(found).Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND) && board.WasShown(found, opponent));
+}
+
+TEST(CounterCollectors, MachinesGainAndTheirLossesPayForARevivalUpToTheCount) {
+  for (auto [level, offered] : {std::pair(5, true), {6, false}}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_SZONE, kMachineStore, kFaceup);
+    Card mine = board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE});
+    EXPECT_EQ(mine.GetAttack(), 1200);
+    Group two;
+    two.AddCard(board.Place(opponent, LOCATION_MZONE, {.race = RACE_MACHINE}));
+    two.AddCard(board.Place(opponent, LOCATION_MZONE, {.race = RACE_MACHINE}));
+    board.Destroy(me, two).Resolve();
+    EXPECT_EQ(spell.GetCounter(CounterKind{0x1d}), 2);
+    GiveCounters(board, spell, CounterKind{0x1d}, 3);
+    Card machine = board.Place(me, LOCATION_GRAVE, {.race = RACE_MACHINE, .level = level});
+    board.Place(me, LOCATION_GRAVE, {.race = RACE_WARRIOR, .level = 1});
+    EXPECT_EQ(board.CanActivate(spell), offered);
+    if (!offered) continue;
+    board.Activate(spell).Choose(machine).Resolve();
+    EXPECT_TRUE(machine.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(machine.GetAttack(), 1000);  // the card that gave 200 is gone
+  }
+}
+
+constexpr CounterKind kReversalCounter{0x21b};
+
+TEST(CounterCollectors, EveryStandbyPhaseRollsForUpToSixCounters) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kReversal, kFaceup);
+  board.Rig({1});
+  board.EndTurn().Resolve();  // the opponent's Standby Phase too, and no question on a 1
+  EXPECT_EQ(trap.GetCounter(kReversalCounter), 1);
+  board.Rig({6});
+  board.EndTurn().Forced(trap).Announce(6).Resolve();
+  EXPECT_EQ(trap.GetCounter(kReversalCounter), 6);
+}
+
+struct ReversalAnswer {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kReversal, kFaceup);
+  Card wizard = board.Place(me, LOCATION_DECK, {.code = 900011});
+  Card monster = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 2000});
+  ReversalAnswer() {
+    wizard.GetMetatable().listed_names = {CARD_DARK_TIME_WIZARD};
+    Quick(monster, LOCATION_MZONE).Does(action::Recover(100)).Register();
+    GiveCounters(board, trap, kReversalCounter, 2);
+  }
+};
+
+TEST(CounterCollectors, ARightCallBringsAWizardAndStopsTheOpponentsMonsterForTheTurn) {
+  ReversalAnswer a;
+  a.board.Rig({COIN_HEADS});
+  a.board.Activate(a.monster).Respond(a.trap).Announce(COIN_HEADS).Yes().Resolve();
+  EXPECT_EQ(a.trap.GetCounter(kReversalCounter), 1);
+  EXPECT_TRUE(a.wizard.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(a.monster.GetAttack(), 0);
+  EXPECT_TRUE(a.monster.IsDisabled());
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);  // its effect was negated on the chain too
+  a.board.Rig({1});
+  a.board.EndTurn().Resolve();
+  EXPECT_EQ(a.monster.GetAttack(), 2000);
+  EXPECT_FALSE(a.monster.IsDisabled());
+}
+
+TEST(CounterCollectors, AWrongCallOrANoSpendsTheCounterAndChangesNothing) {
+  for (bool right : {false, true}) {
+    ReversalAnswer a;
+    a.board.Rig({right ? COIN_HEADS : COIN_TAILS});
+    if (right) {
+      a.board.Activate(a.monster).Respond(a.trap).Announce(COIN_HEADS).No().Resolve();
+    } else {
+      a.board.Activate(a.monster).Respond(a.trap).Announce(COIN_HEADS).Resolve();
+    }
+    EXPECT_EQ(a.trap.GetCounter(kReversalCounter), 1);
+    EXPECT_TRUE(a.wizard.IsLocation(LOCATION_DECK));
+    EXPECT_EQ(a.monster.GetAttack(), 2000);
+  }
+}
+
+TEST(CounterCollectors, TheReversalIgnoresHandEffectsAndMyOwnMonsters) {
+  ReversalAnswer a;
+  Card in_hand = a.board.Place(opponent, LOCATION_HAND, {.type = TYPE_EFFECT});
+  Quick(in_hand, LOCATION_HAND).Does(action::Recover(100)).Register();
+  a.board.Activate(in_hand).NeverOffering(a.trap).Resolve();
+  Card mine = a.board.PlaceQuick(me, TYPE_MONSTER, action::Recover(100));
+  a.board.Activate(mine).NeverOffering(a.trap).Resolve();
+}
+
+TEST(CounterCollectors, TheReversalAnswersAnOpponentsAttackOncePerBattle) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kReversal, kFaceup);
+  GiveCounters(board, trap, kReversalCounter, 3);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Rig({COIN_TAILS});
+  board.Attack(attacker)
+      .RespondWhen([] { return Duel::IsPhase(PHASE_DAMAGE_CAL); }, trap)
+      .Announce(COIN_HEADS)
+      .Resolve();
+  EXPECT_EQ(trap.GetCounter(kReversalCounter), 2);
+  EXPECT_EQ(Duel::GetLP(me), 6000);
+}
+
+constexpr Plain kLink4 = {.type = TYPE_LINK | TYPE_EFFECT, .level = 4};
+constexpr CounterKind kStage{0x20b};
+
+Play LinkSummon(Board& board, Player player, const Plain& plain,
+                SummonType how = SUMMON_TYPE_LINK) {
+  Card link = board.Place(player, LOCATION_EXTRA, plain);
+  return board.Do(player, [=](const Call&) { Duel::SpecialSummon(link, player, {.type = how}); });
+}
+
+TEST(CounterCollectors, LinkFourSummonsWalkThroughTheThreeStages) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kLinkStages, kFaceup);
+  Card named = board.Place(opponent, LOCATION_MZONE, {.code = 900021, .type = TYPE_EFFECT});
+  LinkSummon(board, opponent, kLink4).Trigger(trap).Yes().Announce(900021).Resolve();
+  EXPECT_EQ(trap.GetCounter(kStage), 1);
+  EXPECT_TRUE(named.IsDisabled());
+  Card revived = board.Place(me, LOCATION_GRAVE, {.level = 4});
+  board.Place(me, LOCATION_GRAVE, {.level = 5});
+  LinkSummon(board, me, kLink4).Trigger(trap).Yes().Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+  Card last = board.Place(me, LOCATION_EXTRA, kLink4);
+  // Room in the Extra Monster Zones for two more.
+  board
+      .Destroy(me, Duel::GetMatchingGroup(
+                       Both(LOCATION_MZONE).Where([](Card c) { return c.IsType(TYPE_LINK); })))
+      .Resolve();
+  LinkSummon(board, opponent, kLink4).Trigger(trap).Yes().Choose(last).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(last.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(named.IsDisabled());
+}
+
+TEST(CounterCollectors, OnlyALinkSummonedLinkFourCountsAndItIsOptional) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kLinkStages, kFaceup);
+  LinkSummon(board, me, {.type = TYPE_LINK | TYPE_EFFECT, .level = 3})
+      .NeverOffering(trap)
+      .Resolve();
+  LinkSummon(board, me, kLink4, SUMMON_TYPE_NONE).NeverOffering(trap).Resolve();
+  LinkSummon(board, opponent, kLink4).Decline(trap).Resolve();
+  EXPECT_EQ(trap.GetCounter(kStage), 0);
+}
+
+TEST(CounterCollectors, TheNameLockNegatesTheNamedCardsEffectsOnTheChain) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kLinkStages, kFaceup);
+  Card later = board.Place(opponent, LOCATION_HAND, {.code = 900022, .type = TYPE_EFFECT});
+  LinkSummon(board, me, kLink4).Trigger(trap).Yes().Announce(900022).Resolve();
+  Quick(later, LOCATION_HAND).Does(action::Recover(100)).Register();
+  board.Activate(later).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  EXPECT_TRUE(board.WasHinted(HINT_CARD, kLinkStages));
+}
+
+constexpr CounterKind kCariesCounter{0x215};
+
+TEST(CounterCollectors, TheCariesCountTheOpponentsCardsOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kCaries);
+  EXPECT_FALSE(board.CanActivate(first));  // the opponent controls nothing
+  board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Place(me, LOCATION_MZONE);
+  board.Activate(first).Resolve();
+  EXPECT_EQ(first.GetCounter(kCariesCounter), 2);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kCaries)));
+}
+
+TEST(CounterCollectors, TheCariesBuyOneOfFourEffectsByTheirCount) {
+  struct Case {
+    int description;
+    int attack;
+    bool disabled;
+    bool destroyed;
+  };
+  for (auto [description, attack, disabled, destroyed] : {Case{2, 1500, false, false},
+                                                          {3, 0, false, false},
+                                                          {4, 2000, true, false},
+                                                          {5, 2000, false, true}}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_SZONE, kCaries, kFaceup);
+    GiveCounters(board, spell, kCariesCounter, 4);
+    Card target = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 2000});
+    board.Activate(spell).Option(aux::Stringid(kCaries, description)).Resolve();
+    EXPECT_EQ(spell.GetCounter(kCariesCounter), 4 - (description - 1)) << description;
+    EXPECT_EQ(target.IsLocation(LOCATION_GRAVE), destroyed);
+    if (destroyed) continue;
+    EXPECT_EQ(target.GetAttack(), attack);
+    EXPECT_EQ(target.IsDisabled(), disabled);
+  }
+}
+
+TEST(CounterCollectors, TheCariesOfferNoZeroingOfZeroAndTakeNoCountersOfTheOpponents) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kCaries, kFaceup);
+  Card theirs = board.Place(opponent, LOCATION_SZONE, kCaries, kFaceup);
+  GiveCounters(board, spell, kCariesCounter, 2);
+  GiveCounters(board, theirs, kCariesCounter, 4);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  board.Activate(spell).Resolve();  // only the first option is left
+  EXPECT_EQ(spell.GetCounter(kCariesCounter), 1);
+  EXPECT_EQ(theirs.GetCounter(kCariesCounter), 4);
+  EXPECT_EQ(target.GetAttack(), 0);
+}
+
+}  // namespace
