@@ -89,8 +89,10 @@ TEST(CounterCollectors, SpellcasterLossesCountOncePerEventUpToFourAndDraw) {
   EXPECT_FALSE(board.CanActivate(spell));  // no Spellcaster to send
   board.Place(me, LOCATION_MZONE);
   Card caster = board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER});
+  Card kept = board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER});
   int hand = HandOf(me);
-  board.Activate(spell).Resolve();
+  board.Activate(spell).Choose(caster).Resolve();
+  EXPECT_TRUE(kept.IsOnField());
   EXPECT_TRUE(caster.IsLocation(LOCATION_GRAVE) && spell.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(HandOf(me), hand + 4);
 }
@@ -130,6 +132,7 @@ TEST(CounterCollectors, MachinesGainAndTheirLossesPayForARevivalUpToTheCount) {
     Group two;
     two.AddCard(board.Place(opponent, LOCATION_MZONE, {.race = RACE_MACHINE}));
     two.AddCard(board.Place(opponent, LOCATION_MZONE, {.race = RACE_MACHINE}));
+    EXPECT_EQ(two.GetFirst().GetAttack(), 1200);  // on both sides
     board.Destroy(me, two).Resolve();
     EXPECT_EQ(spell.GetCounter(CounterKind{0x1d}), 2);
     GiveCounters(board, spell, CounterKind{0x1d}, 3);
@@ -198,6 +201,16 @@ TEST(CounterCollectors, AWrongCallOrANoSpendsTheCounterAndChangesNothing) {
   }
 }
 
+TEST(CounterCollectors, ARightCallWithoutRoomSummonsNothing) {
+  ReversalAnswer a;
+  a.board.Fill(me, LOCATION_MZONE, 5);
+  a.board.Rig({COIN_HEADS});
+  a.board.Activate(a.monster).Respond(a.trap).Announce(COIN_HEADS).Resolve();
+  EXPECT_EQ(a.trap.GetCounter(kReversalCounter), 1);
+  EXPECT_TRUE(a.wizard.IsLocation(LOCATION_DECK));
+  EXPECT_EQ(a.monster.GetAttack(), 2000);
+}
+
 TEST(CounterCollectors, TheReversalIgnoresHandEffectsAndMyOwnMonsters) {
   ReversalAnswer a;
   Card in_hand = a.board.Place(opponent, LOCATION_HAND, {.type = TYPE_EFFECT});
@@ -252,6 +265,16 @@ TEST(CounterCollectors, LinkFourSummonsWalkThroughTheThreeStages) {
   EXPECT_TRUE(last.IsLocation(LOCATION_MZONE));
   board.EndTurn().Resolve();
   EXPECT_FALSE(named.IsDisabled());
+}
+
+TEST(CounterCollectors, TheThirdStageAsksNothingWithoutRoomFromTheExtraDeck) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kLinkStages, kFaceup);
+  GiveCounters(board, trap, kStage, 2);
+  board.Place(me, LOCATION_EXTRA, kLink4);
+  LinkSummon(board, me, kLink4).Trigger(trap).Resolve();  // my Link-4 holds my only way out
+  EXPECT_EQ(trap.GetCounter(kStage), 3);
+  EXPECT_TRUE(trap.IsOnField());
 }
 
 TEST(CounterCollectors, OnlyALinkSummonedLinkFourCountsAndItIsOptional) {
