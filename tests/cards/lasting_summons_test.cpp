@@ -526,3 +526,100 @@ TEST(LastingSummons, ANewCopyBoostsAgainAndTheLeavingOneRecallsABanishedDragon) 
 }
 
 }  // namespace
+
+namespace {
+
+constexpr Passcode kRite = 24749710;
+
+Card Devoted(Board& board, Player player, Location where, const Plain& plain = {}) {
+  Card card = board.Place(player, where, plain);
+  card.GetMetatable().listed_names = {CARD_LIGHT_AND_DARKNESS_RITUAL};
+  return card;
+}
+
+TEST(LastingSummons, TheRiteSearchesADevotedMonsterThenDiscardsOncePerTurnByName) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kRite, {.position = POS_FACEUP});
+  Card second = board.Place(me, LOCATION_SZONE, kRite, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_DECK);
+  Card devoted = Devoted(board, me, LOCATION_DECK);
+  Card kept = board.Place(me, LOCATION_HAND);
+  board.Activate(card, 0).Choose(kept).Resolve();
+  EXPECT_TRUE(devoted.IsLocation(LOCATION_HAND) && board.WasShown(devoted, opponent));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_GRAVE));
+  Devoted(board, me, LOCATION_DECK);
+  EXPECT_FALSE(board.CanActivate(card, 0) || board.CanActivate(second, 0));
+}
+
+TEST(LastingSummons, TheRiteFindsNothingWithoutADevotedMonster) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kRite, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_DECK);
+  Devoted(board, me, LOCATION_GRAVE);
+  EXPECT_FALSE(board.CanActivate(card, 0));
+}
+
+TEST(LastingSummons, TheRiteTradesAHighMonsterForADevotedOneOfAnotherName) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kRite, {.position = POS_FACEUP});
+  Card high = Devoted(board, me, LOCATION_MZONE, {.code = 70000001, .level = 7});
+  Card same = Devoted(board, me, LOCATION_HAND, {.code = 70000001, .level = 7});
+  Card other = Devoted(board, me, LOCATION_HAND, {.level = 8});
+  Card quick = board.PlaceQuick(opponent);
+  EXPECT_FALSE(board.CanActivate(card, 1));  // only in answer to the opponent
+  board.Activate(quick).Respond(card, 1).Resolve();
+  EXPECT_TRUE(high.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(same.IsLocation(LOCATION_HAND));
+}
+
+TEST(LastingSummons, TheRitesTradeNeedsALevelSevenFaceUpMonster) {
+  for (auto [level, offered] : {std::pair(7, true), {6, false}}) {
+    Board again;
+    Card rite = again.Place(me, LOCATION_SZONE, kRite, {.position = POS_FACEUP});
+    Card high = Devoted(again, me, LOCATION_MZONE, {.level = level});
+    Devoted(again, me, LOCATION_HAND);
+    Card trap = again.PlaceQuick(opponent);
+    if (offered) {
+      again.Activate(trap).Respond(rite, 1).Resolve();
+      EXPECT_TRUE(high.IsLocation(LOCATION_HAND));
+    } else {
+      again.Activate(trap).NeverOffering(rite).Resolve();
+      EXPECT_TRUE(high.IsLocation(LOCATION_MZONE));
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LastingSummons, TheRitesTradeBarsItsSearchOnTheSameChainButNotItself) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, 24749710, {.position = POS_FACEUP});
+  for (int level : {7, 8}) {
+    Card high = board.Place(me, LOCATION_MZONE, {.level = level});
+    high.GetMetatable().listed_names = {CARD_LIGHT_AND_DARKNESS_RITUAL};
+    Card low = board.Place(me, LOCATION_HAND, {.level = 1});
+    low.GetMetatable().listed_names = {CARD_LIGHT_AND_DARKNESS_RITUAL};
+  }
+  board.Place(me, LOCATION_DECK).GetMetatable().listed_names = {CARD_LIGHT_AND_DARKNESS_RITUAL};
+  Card first = board.PlaceQuick(opponent), second = board.PlaceQuick(opponent);
+  bool search_offered = true;
+  board.Activate(first)
+      .Respond(card, 1)
+      .ChooseAny()
+      .By(opponent)
+      .Respond(second)
+      .Inspect([&] { search_offered = board.CanActivate(card, 0); })
+      .Respond(card, 1)
+      .ChooseAny()
+      .ChooseAny()
+      .ChooseAny()
+      .Resolve();
+  EXPECT_FALSE(search_offered);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
+  EXPECT_TRUE(board.CanActivate(card, 0));  // the chain is over
+}
+
+}  // namespace
