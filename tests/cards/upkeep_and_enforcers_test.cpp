@@ -1,0 +1,419 @@
+#include "board.h"
+
+namespace {
+
+constexpr Lying kFaceup = {.position = POS_FACEUP};
+constexpr Lying kFacedownDefense = {.position = POS_FACEDOWN_DEFENSE};
+constexpr Lying kSet = {.position = POS_FACEDOWN};
+
+bool InStandby() { return Duel::IsPhase(PHASE_STANDBY); }
+
+// From my Main Phase 1 to my next one, through the opponent's turn.
+void ToMyNextTurn(Board& board) {
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+}
+
+bool TrySummon(Board& board, Player player, Card card, Position position = POS_FACEUP) {
+  board
+      .Do(player,
+          [=](const Call& call) { Duel::SpecialSummon(card, call.tp, {.position = position}); })
+      .Resolve();
+  return card.IsLocation(LOCATION_MZONE);
+}
+
+// ---- Upkeep
+
+TEST(UpkeepAndEnforcers, AnAttackerOfTheOpponentsKeepsHalfItsAttack) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, 22359980);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2001});
+  Card idle = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+  board.Activate(trap).Resolve();
+  board.Attack(attacker).Resolve();
+  EXPECT_EQ(attacker.GetAttack(), 1001);
+  EXPECT_EQ(idle.GetAttack(), 1800);
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 1001);
+  board.EndTurn().By(me).Yes().Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 1001 - 2000);
+  EXPECT_TRUE(trap.IsOnField());
+  EXPECT_EQ(attacker.GetAttack(), 1001);
+  // Turned face-down, it loses the flag and is covered no more.
+  Duel::ChangePosition(attacker, POS_FACEDOWN_DEFENSE);
+  Duel::ChangePosition(attacker, POS_FACEUP_ATTACK);
+  EXPECT_EQ(attacker.GetAttack(), 2001);
+}
+
+TEST(UpkeepAndEnforcers, AnAttackDuringWhichTheTrapIsActivatedIsCovered) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, 22359980);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker).By(me).Respond(trap).Resolve();
+  EXPECT_EQ(attacker.GetAttack(), 1000);
+  // My own attackers are not covered.
+  board.EndTurn().By(me).Yes().Resolve();
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(mine, attacker).Resolve();
+  EXPECT_EQ(mine.GetAttack(), 2000);
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(UpkeepAndEnforcers, AnUnpaidUpkeepDestroysTheCard) {
+  struct Case {
+    Passcode code;
+    bool with_monster;
+    bool pay;
+    bool kept;
+  };
+  for (const Case& test : {Case{22359980, true, true, true}, Case{22359980, true, false, false},
+                           Case{296499, true, true, true}, Case{296499, true, false, false},
+                           Case{296499, false, true, false}}) {
+    SCOPED_TRACE(testing::Message() << test.code << " " << test.pay);
+    Board board({.turn_player = opponent});
+    Card card = board.Place(me, LOCATION_SZONE, test.code, kFaceup);
+    Card monster = test.with_monster ? board.Place(me, LOCATION_MZONE) : Card();
+    if (!test.with_monster) {
+      board.EndTurn().Resolve();
+    } else if (!test.pay) {
+      board.EndTurn().By(me).No().Resolve();
+    } else if (test.code == 296499) {
+      board.EndTurn().By(me).Yes().Choose({monster}).Resolve();
+    } else {
+      board.EndTurn().By(me).Yes().Resolve();
+    }
+    EXPECT_EQ(card.IsOnField(), test.kept);
+    EXPECT_EQ(card.IsReason(REASON_COST), !test.kept);
+    bool paid = test.kept && test.pay;
+    EXPECT_EQ(Duel::GetLP(me), paid && test.code == 22359980 ? 6000 : 8000);
+    if (test.code == 296499 && test.with_monster) {
+      EXPECT_EQ(monster.IsLocation(LOCATION_GRAVE), paid);
+    }
+  }
+}
+
+TEST(UpkeepAndEnforcers, TooFewLifePointsDestroyWithoutAQuestion) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, 22359980, kFaceup);
+  Duel::SetLP(me, 1999);
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(trap.IsOnField());
+  EXPECT_EQ(Duel::GetLP(me), 1999);
+}
+
+TEST(UpkeepAndEnforcers, OnlyMonstersOfExactlyTheDeclaredTypeCannotAttack) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, 296499);
+  board.Activate(spell).Announce(RACE_INSECT).Resolve();
+  Card insect = board.Place(me, LOCATION_MZONE, {.race = RACE_INSECT});
+  Card mixed = board.Place(me, LOCATION_MZONE, {.race = RACE_INSECT | RACE_BEAST});
+  EXPECT_FALSE(board.CanAttack(insect));
+  EXPECT_TRUE(board.CanAttack(mixed));
+  board.EndTurn().Resolve();
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.race = RACE_INSECT});
+  EXPECT_FALSE(board.CanAttack(theirs));
+}
+
+// ---- Countdowns
+
+TEST(UpkeepAndEnforcers, NoCardLeavesEitherDeckForTheHandOrTheField) {
+  for (Player player : BOTH_PLAYERS) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, 1149109);
+    board.Activate(trap).Resolve();
+    Card searched = board.Place(player, LOCATION_DECK);
+    Card summoned = board.Place(player, LOCATION_DECK);
+    Card drawn = board.Place(player, LOCATION_HAND);
+    board.Do(player, [=](const Call&) { Duel::SendtoHand(searched, REASON_EFFECT); }).Resolve();
+    EXPECT_TRUE(searched.IsLocation(LOCATION_DECK));
+    EXPECT_FALSE(TrySummon(board, player, summoned));
+    EXPECT_TRUE(TrySummon(board, player, drawn));
+  }
+}
+
+TEST(UpkeepAndEnforcers, ACountdownEndsInTheSecondOwnStandbyPhase) {
+  for (Passcode code : {1149109, 12923641}) {
+    SCOPED_TRACE(code);
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, code);
+    board.Activate(trap).Resolve();
+    EXPECT_EQ(trap.GetTurnCounter(), 0);
+    board.EndTurn().Resolve();
+    EXPECT_EQ(trap.GetTurnCounter(), 1);
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(trap.IsOnField());
+    board.EndTurn().Resolve();
+    EXPECT_FALSE(trap.IsOnField());
+    EXPECT_TRUE(trap.IsReason(REASON_RULE));
+  }
+}
+
+TEST(UpkeepAndEnforcers, APlacedCardHasNoCountdown) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 1149109, kFaceup);
+  ToMyNextTurn(board);
+  ToMyNextTurn(board);
+  EXPECT_TRUE(trap.IsOnField());
+}
+
+TEST(UpkeepAndEnforcers, TheOpponentsMonstersAreSetAndStaySo) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 12923641);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  board.Activate(trap).Resolve();
+  EXPECT_TRUE(theirs.IsPosition(POS_FACEDOWN_DEFENSE));
+  EXPECT_TRUE(mine.IsPosition(POS_FACEUP_ATTACK));
+  EXPECT_TRUE(board.CanReposition(mine));
+  board.EndTurn().Resolve();
+  Card later = board.Place(opponent, LOCATION_HAND);
+  board.Summon(later).Resolve();
+  EXPECT_FALSE(board.CanReposition(theirs));
+  EXPECT_FALSE(board.CanReposition(later));
+}
+
+TEST(UpkeepAndEnforcers, NothingIsSetWhenTheTrapIsGoneFirst) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 12923641);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(trap).Meanwhile([&] { Duel::Destroy(trap, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(theirs.IsPosition(POS_FACEUP_ATTACK));
+}
+
+TEST(UpkeepAndEnforcers, TheBanishedCardComesBackInTheSecondStandbyPhase) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 11961740);
+  Card wanted = board.Place(me, LOCATION_DECK);
+  board.Activate(spell).Choose({wanted}).Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED) && wanted.IsFacedown());
+  EXPECT_TRUE(spell.IsOnField());
+  ToMyNextTurn(board);
+  EXPECT_EQ(spell.GetTurnCounter(), 1);
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED));
+  ToMyNextTurn(board);
+  EXPECT_FALSE(spell.IsOnField());
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+}
+
+TEST(UpkeepAndEnforcers, TheBanishedCardReturnsOnlyIfBothStayed) {
+  for (bool card_leaves : {true, false}) {
+    SCOPED_TRACE(card_leaves);
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, 11961740);
+    Card wanted = board.Place(me, LOCATION_DECK);
+    board.Activate(spell).Choose({wanted}).Resolve();
+    if (card_leaves) {
+      Duel::SendtoHand(spell, REASON_EFFECT);
+    } else {
+      Duel::SendtoDeck(wanted, SEQ_DECKSHUFFLE, REASON_EFFECT);
+      Duel::Remove(wanted, POS_FACEDOWN, REASON_EFFECT);
+    }
+    ToMyNextTurn(board);
+    ToMyNextTurn(board);
+    EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED));
+  }
+}
+
+TEST(UpkeepAndEnforcers, WithNothingToBanishTheSpellCannotBeActivated) {
+  Board board({.deck = 0});
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, 11961740)));
+}
+
+// ---- Positions
+
+TEST(UpkeepAndEnforcers, EveryPositionTurnsAndThenStaysForTheTurn) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_SZONE, 12470447);
+  Card attack = board.Place(me, LOCATION_MZONE);
+  Card defense = board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEUP_DEFENSE});
+  Card set = board.Place(opponent, LOCATION_MZONE, {}, kFacedownDefense);
+  board.EndTurn().By(me).RespondWhen(InStandby, spell).Resolve();
+  EXPECT_TRUE(attack.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(defense.IsPosition(POS_FACEUP_ATTACK));
+  EXPECT_TRUE(set.IsPosition(POS_FACEUP_ATTACK));
+  EXPECT_FALSE(board.CanReposition(attack));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanReposition(defense));
+}
+
+TEST(UpkeepAndEnforcers, TheSpellIsOnlyForTheStandbyPhase) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, 12470447);
+  board.Place(me, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
+// ---- Enforcers
+
+TEST(UpkeepAndEnforcers, FiveCardsOnTheFieldAtMost) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, 20644748);
+  board.Activate(spell).Resolve();
+  board.Fill(me, LOCATION_MZONE, 3);
+  board.Place(me, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
+  EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_SZONE), 0);
+  board.Fill(opponent, LOCATION_SZONE, 2, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  EXPECT_EQ(Duel::GetLocationCount(opponent, LOCATION_MZONE), 3);
+}
+
+TEST(UpkeepAndEnforcers, AFieldSpellOrPendulumCannotMakeASixth) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, 20644748, kFaceup);
+  board.Fill(me, LOCATION_MZONE, 4);
+  Card field = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_FIELD});
+  Activation(field).Register();
+  EXPECT_FALSE(board.CanActivate(field));
+  EXPECT_FALSE(board.CanSet(field));
+  Card other = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_FIELD});
+  Activation(other).Register();
+  board.Place(opponent, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
+  board.Fill(opponent, LOCATION_MZONE, 4);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(other));
+}
+
+TEST(UpkeepAndEnforcers, TheSurplusIsSentByEachPlayerOfTheirChoice) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, 20644748, kFaceup);
+  Group mine = board.Fill(me, LOCATION_MZONE, 4);
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 5);
+  Card sixth = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Settle().By(opponent).Choose({theirs.GetFirst()}).Resolve();
+  EXPECT_TRUE(theirs.GetFirst().IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(sixth.IsOnField());
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_ONFIELD), 5);
+}
+
+TEST(UpkeepAndEnforcers, OneFaceupMonsterOfEachTypeCanBeSummoned) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, 24207889, kFaceup);
+  board.Place(me, LOCATION_MZONE, {.race = RACE_WARRIOR});
+  Card warrior = board.Place(me, LOCATION_HAND, {.race = RACE_WARRIOR | RACE_BEAST});
+  Card beast = board.Place(me, LOCATION_HAND, {.race = RACE_BEAST});
+  EXPECT_FALSE(board.CanSummon(warrior));
+  EXPECT_TRUE(board.CanSummon(beast));
+  EXPECT_FALSE(TrySummon(board, me, warrior));
+  EXPECT_TRUE(TrySummon(board, me, warrior, POS_FACEUP_ATTACK | POS_FACEDOWN_DEFENSE));
+  EXPECT_TRUE(warrior.IsFacedown());
+  Card flip = board.Place(me, LOCATION_MZONE, {.race = RACE_WARRIOR}, kFacedownDefense);
+  EXPECT_FALSE(board.CanReposition(flip));
+  // The opponent has no Warrior yet.
+  Card theirs = board.Place(opponent, LOCATION_HAND, {.race = RACE_WARRIOR});
+  EXPECT_TRUE(TrySummon(board, opponent, theirs));
+  EXPECT_TRUE(theirs.IsFaceup());
+}
+
+TEST(UpkeepAndEnforcers, TheNewerOfOneTypeIsSentAndTheChosenOfSeveralKept) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 24207889);
+  Card older = board.Place(me, LOCATION_MZONE, {.race = RACE_WARRIOR});
+  Group pair = board.Fill(opponent, LOCATION_MZONE, 2, {.race = RACE_BEAST});
+  board.Activate(trap).By(opponent).Choose({pair.GetFirst()}).Resolve();
+  EXPECT_TRUE(pair.GetFirst().IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(pair[1].IsOnField());
+  Card newer = board.Place(me, LOCATION_MZONE, {.race = RACE_WARRIOR});
+  board.Settle().Resolve();
+  EXPECT_TRUE(newer.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(older.IsOnField());
+}
+
+TEST(UpkeepAndEnforcers, WithNoCopyLeftNothingIsEnforced) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 24207889, kFaceup);
+  board.Place(me, LOCATION_MZONE, {.race = RACE_WARRIOR});
+  Duel::Destroy(trap, REASON_EFFECT);
+  Card second = board.Place(me, LOCATION_MZONE, {.race = RACE_WARRIOR});
+  board.Settle().Resolve();
+  EXPECT_TRUE(second.IsOnField());
+}
+
+// ---- Player rules
+
+TEST(UpkeepAndEnforcers, FiveOtherCardsAreDiscardedForTwoAndEachDrawIsTwo) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 17052477);
+  Group hand = board.Fill(me, LOCATION_HAND, 4);
+  EXPECT_FALSE(board.CanActivate(spell));
+  hand.Merge(board.Fill(me, LOCATION_HAND, 1));
+  board.Activate(spell).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 5);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 2);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 4);
+}
+
+TEST(UpkeepAndEnforcers, OnlyTheOpponentsHandLimitIsFive) {
+  for (Player controller : BOTH_PLAYERS) {
+    Board board({.turn_player = controller.Opponent()});
+    board.Place(controller, LOCATION_SZONE, 26022485, kFaceup);
+    board.Fill(controller.Opponent(), LOCATION_HAND, 7);
+    board.EndTurn().ChooseAny(2).Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(controller.Opponent(), LOCATION_HAND), 5);
+    board.Fill(controller, LOCATION_HAND, 5);  // and the card drawn
+    board.EndTurn().Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(controller, LOCATION_HAND), 6);
+  }
+}
+
+// A Counter Trap of the player's, Set and ready.
+Card CounterTrap(Board& board, Player player) {
+  Card trap = board.Place(player, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_COUNTER}, kSet);
+  Activation(trap).Register();
+  return trap;
+}
+
+TEST(UpkeepAndEnforcers, EachResolvedCounterTrapGivesAToken) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, 16946849, kFaceup);
+  Card normal = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, kSet);
+  Activation(normal).Register();
+  Card mine = CounterTrap(board, me), theirs = CounterTrap(board, opponent);
+  board.Activate(normal).By(opponent).Respond(theirs).By(me).Respond(mine).Resolve();
+  Group tokens = Duel::GetMatchingGroup(
+      Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(16946850); }));
+  ASSERT_EQ(tokens.size(), 2u);
+  Card token = tokens.GetFirst();
+  EXPECT_TRUE(token.IsFaceup() && token.IsLevel(1) && token.IsRace(RACE_FAIRY) &&
+              token.IsAttribute(ATTRIBUTE_LIGHT) && token.GetAttack() == 300 &&
+              token.GetDefense() == 300);
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 0);
+  // The Normal Trap gave none; nor does a Counter Trap when no zone is free.
+  board.Fill(me, LOCATION_MZONE, 3);
+  Card other = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, kSet);
+  Activation(other).Register();
+  board.Activate(other).Respond(CounterTrap(board, me)).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 5);
+}
+
+TEST(UpkeepAndEnforcers, TheNamedMonsterMayComeFromHandOrDeck) {
+  for (bool yes : {true, false}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, 30241314);
+    Card named = board.Place(me, LOCATION_DECK, 54493213);
+    board.Place(me, LOCATION_DECK, {.code = 0});
+    if (yes) {
+      board.Activate(trap).Yes().Resolve();
+    } else {
+      board.Activate(trap).No().Resolve();
+    }
+    EXPECT_EQ(named.IsLocation(LOCATION_MZONE), yes);
+    EXPECT_TRUE(trap.IsOnField());
+  }
+}
+
+TEST(UpkeepAndEnforcers, CardsBoundForEitherGraveyardAreBanished) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, 30241314, kFaceup);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card set = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Card discarded = board.Place(opponent, LOCATION_HAND);
+  board.Destroy(opponent, Group(std::vector<Card>{mine, set})).Resolve();
+  board
+      .Do(opponent,
+          [=](const Call&) { Duel::SendtoGrave(discarded, REASON_EFFECT | REASON_DISCARD); })
+      .Resolve();
+  for (Card card : {mine, set, discarded}) EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
+}
+
+}  // namespace
