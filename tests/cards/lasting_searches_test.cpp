@@ -5,6 +5,7 @@
 namespace {
 
 constexpr Passcode kSeaName = 1280391;
+constexpr Passcode kTrapVault = 10307853;
 constexpr Passcode kSunSearch = 11587414;
 constexpr Passcode kNamedFinder = 29649320;
 constexpr Passcode kNamed = 44095762;
@@ -331,6 +332,70 @@ TEST(LastingSearches, TheFinderSetsNothingUnlessSetAndDestroyedByTheOpponentsEff
     }
     EXPECT_TRUE(finder.IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(named.IsLocation(LOCATION_DECK));
+  }
+}
+
+bool InStandby() { return Duel::GetCurrentPhase() == PHASE_STANDBY; }
+
+Group StockTraps(Board& board, int names, int copies = 1) {
+  Group traps;
+  for (int n = 0; n < names; ++n) {
+    for (int i = 0; i < copies; ++i) {
+      traps.AddCard(board.Place(
+          me, LOCATION_DECK,
+          {.code = static_cast<Passcode>(990200001 + n), .type = TYPE_TRAP | TYPE_CONTINUOUS}));
+    }
+  }
+  return traps;
+}
+
+TEST(LastingSearches, TheVaultRevealsFiveNamesInAStandbyPhaseAndOneIsSetAtRandom) {
+  Board board;
+  Card vault = board.Place(me, LOCATION_SZONE, kTrapVault, kFaceup);
+  Group traps = StockTraps(board, 5);
+  EXPECT_FALSE(board.CanActivate(vault));
+  board.EndTurn().RespondWhen(InStandby, vault).Choose(traps).Resolve();
+  int set = 0;
+  for (Card trap : traps) {
+    EXPECT_TRUE(board.WasShown(trap, opponent));
+    if (trap.IsLocation(LOCATION_SZONE)) {
+      ++set;
+      EXPECT_TRUE(trap.IsFacedown());
+    }
+  }
+  EXPECT_EQ(set, 1);
+}
+
+TEST(LastingSearches, TheVaultNeedsFiveDifferentNames) {
+  Board board;
+  Card vault = board.Place(me, LOCATION_SZONE, kTrapVault, kFaceup);
+  StockTraps(board, 4);
+  StockTraps(board, 2, 1);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP});
+  board.EndTurn().NeverOffering(vault).Resolve();
+}
+
+TEST(LastingSearches, WithAllItsZonesFilledTheVaultHalvesBattleDamageAndLetsOneTrapGoAtOnce) {
+  for (bool filled : {true, false}) {
+    Board board;
+    board.Place(me, LOCATION_SZONE, kTrapVault, kFaceup);
+    board.Fill(me, LOCATION_SZONE, filled ? 2 : 1, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+               {.position = POS_FACEUP});
+    // The first stays on the field once activated, so that the zones stay filled.
+    Card first = board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+    Card second = board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP});
+    for (Card trap : {first, second}) {
+      Activation(trap).SetOperation([](const Call&) {}).Register();
+      board.Set(trap).Resolve();
+    }
+    board.Attack(board.Place(me, LOCATION_MZONE, {.attack = 1000})).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), filled ? 7500 : 7000);
+    EXPECT_EQ(board.CanActivate(first), filled);
+    if (filled) {
+      board.Activate(first).Resolve();
+      EXPECT_TRUE(first.IsLocation(LOCATION_SZONE));
+      EXPECT_FALSE(board.CanActivate(second));
+    }
   }
 }
 
