@@ -145,6 +145,22 @@ TEST(SummonSelfSummons, LockAnswerWantsTwoThousandAttackAndLocksWhileItStays) {
   }
 }
 
+TEST(SummonSelfSummons, LockAnswerOncePerTurnAndOnlyWhileFaceup) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kLockAnswer);
+  Card second = board.Place(me, LOCATION_HAND, kLockAnswer);
+  Card extra = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 2000});
+  board.SummonByEffect(extra)
+      .Trigger(c)
+      .Trigger(c)
+      .Meanwhile([c] { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_FALSE(extra.IsHasEffect(EFFECT_CANNOT_TRIGGER));
+  Card another = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 2000});
+  board.SummonByEffect(another).Resolve();  // the second copy is not offered this turn
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
+}
+
 TEST(SummonSelfSummons, LockAnswerSummonedFromTheGraveyardLocksNothing) {
   Board board;
   Card c = board.Place(me, LOCATION_GRAVE, kLockAnswer);
