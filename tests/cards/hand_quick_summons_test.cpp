@@ -194,10 +194,11 @@ TEST(HandQuickSummons, TheFairyLordsFollowUpsDependOnTheTributes) {
       fairies.AddCard(board.Place(me, LOCATION_MZONE, {.race = RACE_FAIRY}));
     }
     board.Place(me, LOCATION_MZONE);
+    if (row.opposing) board.Place(opponent, LOCATION_MZONE);
     Card theirs = row.opposing ? board.Place(opponent, LOCATION_MZONE) : Card();
     int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND, LOCATION_NONE);
     Play play = board.Activate(c).Choose(fairies);
-    if (row.ask == kDestroyOnly) (void)play.Yes();
+    if (row.ask == kDestroyOnly) (void)play.Yes().Choose({theirs});
     if (row.ask == kDeclineThenDraw) (void)play.No().Yes();
     play.Resolve();
     ASSERT_TRUE(c.IsLocation(LOCATION_MZONE));
@@ -234,11 +235,17 @@ TEST(HandQuickSummons, TheCallerSynchroSummonsWithItselfAndTheTargetInTheOpponen
     Synchro::AddProcedure(synchro);
     Card too_high = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 7});
     Synchro::AddProcedure(too_high);
+    // With these a second copy would have a Synchro Monster to make, but not the turn's use.
+    Card twin = board.Place(me, LOCATION_HAND, kSynchroCaller);
+    board.Place(me, LOCATION_MZONE, {.level = 3});
+    Card five = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 5});
+    Synchro::AddProcedure(five);
     if (turn == me) {
       EXPECT_FALSE(board.CanActivate(c));
       continue;
     }
-    board.Activate(c).Resolve();
+    board.Activate(c).Choose({partner}).Resolve();
+    EXPECT_FALSE(board.CanActivate(twin));
     ASSERT_TRUE(synchro.IsLocation(LOCATION_MZONE) && synchro.IsSynchroSummoned());
     EXPECT_TRUE(synchro.GetMaterial().Equal(Group::FromCards({c, partner})));
     EXPECT_TRUE(too_high.IsLocation(LOCATION_EXTRA));
@@ -278,12 +285,11 @@ TEST(HandQuickSummons, TheHalverAnswersOnlyAnAttackThatWouldHurt) {
 TEST(HandQuickSummons, TheHalverTakesAnotherMonstersLevel) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kHalver);
-  Card other = board.Place(me, LOCATION_MZONE, {.level = 3});
+  board.Place(me, LOCATION_MZONE, {.level = 1});
   board.Place(me, LOCATION_MZONE, {.level = c.GetLevel()});
   board.Activate(c).Resolve();
-  EXPECT_EQ(c.GetLevel(), 3);
+  EXPECT_EQ(c.GetLevel(), 1);
   EXPECT_FALSE(board.CanActivate(c));
-  (void)other;
 }
 
 }  // namespace
