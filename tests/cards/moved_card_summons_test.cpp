@@ -1,0 +1,378 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kFairyFollower = 12332865;
+constexpr Passcode kThunderFollower = 22712877;
+constexpr Passcode kPlantFollower = 29177818;
+constexpr Passcode kAquaFollower = 10132124;
+constexpr Passcode kAvenger = 25206027;
+constexpr Passcode kGuardian = 16223761;
+constexpr Passcode kWindFollower = 19420830;
+constexpr Passcode kBackRowKeeper = 11074235;
+constexpr Passcode kSpiritCaller = 25926710;
+constexpr Passcode kSearchWatcher = 15001619;
+constexpr Passcode kNamedWarrior = 3167573;
+constexpr Plain kSpell = {.type = TYPE_SPELL | TYPE_CONTINUOUS};
+constexpr Plain kTrap = {.type = TYPE_TRAP};
+
+void SendToGrave(Board& board, Player by, Card card, Reason reason = REASON_EFFECT) {
+  board.Do(by, [card, reason](const Call&) { Duel::SendtoGrave(card, reason); }).Resolve();
+}
+
+TEST(MovedCardSummons, PrintedAttributeAndTypeFromTheHandOrMonsterZone) {
+  struct Case {
+    Attribute attribute;
+    Race race;
+    Location from;
+    bool offered;
+  };
+  for (auto [attribute, race, from, offered] : {
+           Case{ATTRIBUTE_EARTH, RACE_FAIRY, LOCATION_HAND, true},
+           Case{ATTRIBUTE_EARTH, RACE_FAIRY, LOCATION_MZONE, true},
+           Case{ATTRIBUTE_EARTH, RACE_FAIRY, LOCATION_DECK, false},
+           Case{ATTRIBUTE_WIND, RACE_FAIRY, LOCATION_HAND, false},
+           Case{ATTRIBUTE_EARTH, RACE_WARRIOR, LOCATION_HAND, false},
+       }) {
+    Board board;
+    Card follower = board.Place(me, LOCATION_HAND, kFairyFollower);
+    Card fairy = board.Place(me, from, {.attribute = attribute, .race = race});
+    Play play = board.Do(me, [fairy](const Call&) { Duel::SendtoGrave(fairy, REASON_EFFECT); });
+    if (offered) (void)play.Trigger(follower);
+    play.Resolve();
+    EXPECT_EQ(follower.IsLocation(LOCATION_MZONE), offered);
+  }
+}
+
+TEST(MovedCardSummons, TheFairyFollowerCountsByPrintedTypeOncePerTurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kFairyFollower);
+  Card second = board.Place(me, LOCATION_HAND, kFairyFollower);
+  Card fairy = board.Place(me, LOCATION_MZONE, {.race = RACE_FAIRY});
+  board.Affect(fairy, EFFECT_CHANGE_RACE, RACE_DRAGON);
+  board.Do(me, [fairy](const Call&) { Duel::SendtoGrave(fairy, REASON_EFFECT); })
+      .Trigger(first)
+      .Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  SendToGrave(board, me, board.Place(me, LOCATION_HAND, {.race = RACE_FAIRY}));
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
+}
+
+TEST(MovedCardSummons, TheOpponentsMonsterOffersNothing) {
+  Board board;
+  Card follower = board.Place(me, LOCATION_HAND, kThunderFollower);
+  SendToGrave(board, opponent, board.Place(opponent, LOCATION_MZONE, {.race = RACE_THUNDER}));
+  SendToGrave(board, me, board.Place(me, LOCATION_DECK, {.race = RACE_THUNDER}));
+  EXPECT_TRUE(follower.IsLocation(LOCATION_HAND));
+  Card thunder = board.Place(me, LOCATION_HAND, {.race = RACE_THUNDER});
+  board.Do(me, [thunder](const Call&) { Duel::SendtoGrave(thunder, REASON_EFFECT); })
+      .Decline(follower)
+      .Resolve();
+  EXPECT_TRUE(follower.IsLocation(LOCATION_HAND));
+}
+
+TEST(MovedCardSummons, AThunderEffectFromTheHandOfEitherPlayerMakesAToken) {
+  for (Player user : {me, opponent}) {
+    Board board;
+    Card follower = board.Place(me, LOCATION_MZONE, kThunderFollower);
+    Card copy = board.Place(user, LOCATION_HAND, kThunderFollower);
+    Card thunder = board.Place(user, LOCATION_HAND, {.race = RACE_THUNDER});
+    board.Do(user, [thunder](const Call&) { Duel::SendtoGrave(thunder, REASON_EFFECT); })
+        .Trigger(copy)
+        .Trigger(follower)
+        .Resolve();
+    EXPECT_TRUE(copy.IsLocation(LOCATION_MZONE));
+    Group tokens = Duel::GetMatchingGroup(
+        Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kThunderFollower + 1); }));
+    ASSERT_EQ(tokens.size(), 1);
+    Card token = tokens.GetFirst();
+    EXPECT_EQ(token.GetLevel(), 1);
+    EXPECT_TRUE(token.IsAttribute(ATTRIBUTE_DARK) && token.IsRace(RACE_THUNDER));
+  }
+}
+
+TEST(MovedCardSummons, TheTokenAnswersOnlyAThunderEffectFromTheHand) {
+  Board board;
+  Card follower = board.Place(me, LOCATION_MZONE, kThunderFollower);
+  Card fairy = board.Place(me, LOCATION_HAND, kFairyFollower);
+  Card copy = board.Place(me, LOCATION_HAND, kThunderFollower);
+  Card earth = board.Place(me, LOCATION_HAND, {.race = RACE_FAIRY});
+  board.Do(me, [earth](const Call&) { Duel::SendtoGrave(earth, REASON_EFFECT); })
+      .Trigger(fairy)
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
+  Card thunder = board.Place(me, LOCATION_HAND, {.race = RACE_THUNDER});
+  board.Do(me, [thunder](const Call&) { Duel::SendtoGrave(thunder, REASON_EFFECT); })
+      .Trigger(copy)
+      .Decline(follower)
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 3);
+}
+
+TEST(MovedCardSummons, TheAvengerAnswersAMonsterDestroyedOnTheField) {
+  Board board;
+  Card avenger = board.Place(me, LOCATION_HAND, kAvenger);
+  SendToGrave(board, me, board.Place(me, LOCATION_MZONE));
+  board.Destroy(me, board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}))
+      .Resolve();
+  board.Destroy(opponent, board.Place(opponent, LOCATION_MZONE)).Resolve();
+  EXPECT_TRUE(avenger.IsLocation(LOCATION_HAND));
+  board.Destroy(me, board.Place(me, LOCATION_MZONE)).Trigger(avenger).Resolve();
+  EXPECT_TRUE(avenger.IsLocation(LOCATION_MZONE));
+  Card second = board.Place(me, LOCATION_HAND, kAvenger);
+  board.Destroy(opponent, board.Place(me, LOCATION_MZONE)).Trigger(second).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+}
+
+TEST(MovedCardSummons, TheAquaFollowerAnswersAFaceupBanishmentFromTheMonsterZone) {
+  struct Case {
+    Race race;
+    Location from;
+    Position position;
+    bool offered;
+  };
+  for (auto [race, from, position, offered] : {
+           Case{RACE_AQUA, LOCATION_MZONE, POS_FACEUP_ATTACK, true},
+           Case{RACE_SEASERPENT, LOCATION_MZONE, POS_FACEUP_ATTACK, true},
+           Case{RACE_FISH, LOCATION_MZONE, POS_FACEUP_ATTACK, true},
+           Case{RACE_PYRO, LOCATION_MZONE, POS_FACEUP_ATTACK, false},
+           Case{RACE_AQUA, LOCATION_MZONE, POS_FACEDOWN_DEFENSE, false},
+           Case{RACE_AQUA, LOCATION_GRAVE, POS_FACEUP, false},
+       }) {
+    Board board;
+    Card follower = board.Place(me, LOCATION_GRAVE, kAquaFollower);
+    Card fish = board.Place(me, from, {.race = race}, {.position = position});
+    Play play =
+        board.Do(opponent, [fish](const Call&) { Duel::Remove(fish, POS_FACEUP, REASON_EFFECT); });
+    if (offered) (void)play.Trigger(follower).By(me);
+    play.Resolve();
+    EXPECT_EQ(follower.IsLocation(LOCATION_MZONE), offered);
+  }
+}
+
+TEST(MovedCardSummons, ThePlantFollowerSharesOneUseBetweenItsEffects) {
+  Board board;
+  Card follower = board.Place(me, LOCATION_HAND, kPlantFollower);
+  Card other = board.Place(me, LOCATION_GRAVE, kPlantFollower);
+  Card plant = board.Place(me, LOCATION_MZONE, {.race = RACE_PLANT});
+  board.Place(opponent, LOCATION_MZONE, {.race = RACE_PLANT});
+  board.Do(me, [plant](const Call&) { Duel::SendtoGrave(plant, REASON_EFFECT); })
+      .Trigger(follower)
+      .Resolve();
+  EXPECT_TRUE(follower.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(other));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Activate(other).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(other, opponent));
+}
+
+TEST(MovedCardSummons, ThePlantFollowerNeedsAFaceupPlant) {
+  Board board;
+  Card follower = board.Place(me, LOCATION_GRAVE, kPlantFollower);
+  EXPECT_FALSE(board.CanActivate(follower));
+  Card plant = board.Place(opponent, LOCATION_MZONE, {.race = RACE_PLANT},
+                           {.position = POS_FACEDOWN_DEFENSE});
+  EXPECT_FALSE(board.CanActivate(follower));
+  Card hand = board.Place(me, LOCATION_HAND, kPlantFollower);
+  board.Do(opponent, [plant](const Call&) { Duel::SendtoGrave(plant, REASON_EFFECT); }).Resolve();
+  SendToGrave(
+      board, me,
+      board.Place(me, LOCATION_MZONE, {.race = RACE_PLANT}, {.position = POS_FACEDOWN_DEFENSE}));
+  EXPECT_TRUE(hand.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_MZONE, {.race = RACE_PLANT});
+  EXPECT_TRUE(board.CanActivate(follower));
+}
+
+TEST(MovedCardSummons, TheGuardianAnswersA1600MonsterDestroyedByTheOpponentOrBattle) {
+  struct Case {
+    int attack, defense;
+    Player by;
+    bool offered;
+  };
+  for (auto [attack, defense, by, offered] : {
+           Case{1600, 1000, opponent, true},
+           Case{1000, 1600, opponent, true},
+           Case{1600, 1000, me, false},
+           Case{1500, 1700, opponent, false},
+       }) {
+    Board board;
+    Card guardian = board.Place(me, LOCATION_HAND, kGuardian);
+    Card spell = board.Place(opponent, LOCATION_SZONE, kSpell);
+    Card monster = board.Place(me, LOCATION_MZONE, {.attack = attack, .defense = defense});
+    board.Affect(monster, EFFECT_UPDATE_ATTACK, 300);
+    Play play = board.Destroy(by, monster);
+    if (offered) (void)play.Trigger(guardian).By(me).Choose(spell);
+    play.Resolve();
+    EXPECT_EQ(guardian.IsLocation(LOCATION_MZONE), offered);
+    EXPECT_EQ(spell.IsLocation(LOCATION_GRAVE), offered);
+  }
+}
+
+TEST(MovedCardSummons, TheGuardianAnswersABattleFromTheGraveyardAndIsBanishedOnLeaving) {
+  Board board{{.turn_player = opponent}};
+  Card guardian = board.Place(me, LOCATION_GRAVE, kGuardian);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker, board.Place(me, LOCATION_MZONE, {.attack = 1600}))
+      .Trigger(guardian)
+      .By(me)
+      .Choose(attacker)
+      .Resolve();
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+  board.Destroy(opponent, guardian).Resolve();
+  EXPECT_TRUE(guardian.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(MovedCardSummons, TheGuardianDoesNotAnswerItsOwnDestruction) {
+  Board board;
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  board.Place(opponent, LOCATION_SZONE, kSpell);
+  Card other = board.Place(me, LOCATION_MZONE, {.attack = 1600});
+  board.Destroy(opponent, Group::FromCards({guardian, other})).Resolve();
+  EXPECT_TRUE(guardian.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(MovedCardSummons, TheWindFollowerPutsASpellOnTopOfItsOwnersDeck) {
+  Board board;
+  Card follower = board.Place(me, LOCATION_HAND, kWindFollower);
+  Card spell = board.Place(opponent, LOCATION_SZONE, kSpell);
+  board.Destroy(me, board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WIND})).Resolve();
+  board.Destroy(opponent, board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER}))
+      .Resolve();
+  EXPECT_TRUE(follower.IsLocation(LOCATION_HAND));
+  board.Destroy(opponent, board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WIND}))
+      .Trigger(follower)
+      .By(me)
+      .Yes()
+      .Choose(spell)
+      .Resolve();
+  EXPECT_TRUE(follower.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetDecktopGroup(opponent, 1).GetFirst(), spell);
+}
+
+TEST(MovedCardSummons, TheBackRowKeeperSetsASpellOrTrapAfterTheOpponentsEffect) {
+  Board board;
+  Card keeper = board.Place(me, LOCATION_GRAVE, kBackRowKeeper);
+  Card trap = board.Place(me, LOCATION_GRAVE, kTrap);
+  Card banished = board.Place(me, LOCATION_REMOVED, kSpell, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_REMOVED, kSpell, {.position = POS_FACEDOWN});
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_FIELD});
+  Card own = board.Place(me, LOCATION_SZONE, kSpell);
+  board.Destroy(me, own).Resolve();
+  EXPECT_TRUE(keeper.IsLocation(LOCATION_GRAVE));
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell);
+  board.Do(opponent, [spell](const Call&) { Duel::Remove(spell, POS_FACEUP, REASON_EFFECT); })
+      .Trigger(keeper)
+      .By(me)
+      .Yes()
+      .Offering({trap, banished, own, spell})
+      .Choose(trap)
+      .Resolve();
+  EXPECT_TRUE(keeper.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown());
+  board.Destroy(opponent, keeper).Resolve();
+  EXPECT_TRUE(keeper.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(MovedCardSummons, TheSpiritCallerReturnsASpecialSummonedMonster) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kSpiritCaller);
+  Card summoned = board.Place(opponent, LOCATION_MZONE, {}, {.summoned = SUMMON_TYPE_SPECIAL});
+  board.Place(opponent, LOCATION_MZONE);
+  Card discard = board.Place(opponent, LOCATION_HAND);
+  board
+      .Do(opponent,
+          [discard](const Call&) { Duel::SendtoGrave(discard, REASON_EFFECT | REASON_DISCARD); })
+      .Trigger(caller)
+      .By(me)
+      .Choose(summoned)
+      .Resolve();
+  EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_HAND));
+}
+
+TEST(MovedCardSummons, TheSpiritCallerMillsBothDecksAndSetsATrap) {
+  Board board{{.deck = 0}};
+  board.Fill(me, LOCATION_DECK, 5);
+  board.Fill(opponent, LOCATION_DECK, 5);
+  board.Place(me, LOCATION_GRAVE, {.code = CARD_EXCHANGE_SPIRIT, .type = TYPE_TRAP});
+  Card trap = board.Place(me, LOCATION_GRAVE, kTrap);
+  Card caller = board.Place(me, LOCATION_HAND, kSpiritCaller);
+  board.Do(me, [caller](const Call&) { Duel::SendtoGrave(caller, REASON_EFFECT); })
+      .Trigger(caller)
+      .Yes()
+      .Choose(trap)
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 0);
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_DECK), 0);
+  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE));
+}
+
+TEST(MovedCardSummons, TheSpiritCallerNeedsFiveCardsInEachDeck) {
+  Board board{{.deck = 0}};
+  board.Fill(me, LOCATION_DECK, 5);
+  board.Fill(opponent, LOCATION_DECK, 4);
+  Card caller = board.Place(me, LOCATION_HAND, kSpiritCaller);
+  SendToGrave(board, me, caller);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 5);
+}
+
+TEST(MovedCardSummons, TheSearchWatcherAnswersASearchButNotADraw) {
+  Board board;
+  Card watcher = board.Place(me, LOCATION_HAND, kSearchWatcher);
+  Card drawn = board.Place(opponent, LOCATION_DECK);
+  board
+      .Do(opponent,
+          [drawn](const Call&) {
+            Duel::Draw(opponent, 1, REASON_EFFECT);
+            Duel::ConfirmCards(me, drawn);
+          })
+      .Resolve();
+  EXPECT_TRUE(drawn.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(watcher.IsLocation(LOCATION_HAND));
+  Card found = board.Place(opponent, LOCATION_DECK);
+  board
+      .Do(opponent,
+          [found](const Call&) {
+            Duel::SendtoHand(found, REASON_EFFECT);
+            Duel::ConfirmCards(me, found);
+          })
+      .Trigger(watcher)
+      .By(me)
+      .Resolve();
+  EXPECT_TRUE(watcher.IsLocation(LOCATION_MZONE));
+}
+
+TEST(MovedCardSummons, TheNamedWarriorGivesEarthWarriors1000AtkUntilTheNextTurnsEnd) {
+  Board board;
+  Card watcher = board.Place(me, LOCATION_HAND, kSearchWatcher);
+  Card named = board.Place(me, LOCATION_GRAVE, kNamedWarrior);
+  board.Place(me, LOCATION_HAND, {.level = 7});
+  Card other = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  Card water = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER, .attack = 1000});
+  board.Summon(watcher).Trigger(watcher).Choose(named).Resolve();
+  EXPECT_TRUE(named.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(named.GetAttack(), 3600);
+  EXPECT_EQ(watcher.GetAttack(), 2800);
+  EXPECT_EQ(other.GetAttack(), 2000);
+  EXPECT_EQ(water.GetAttack(), 1000);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(named.GetAttack(), 3600);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(named.GetAttack(), 2600);
+}
+
+TEST(MovedCardSummons, TheSearchWatchersSummonTriggerIsOncePerTurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kSearchWatcher);
+  Card second = board.Place(me, LOCATION_HAND, kSearchWatcher);
+  Card plain = board.Place(me, LOCATION_HAND, {.level = 7});
+  board.Place(me, LOCATION_HAND, {.level = 7});
+  board.Summon(first).Trigger(first).Choose(plain).Resolve();
+  EXPECT_EQ(plain.GetAttack(), 1000);
+  board.SummonByEffect(second).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+}
+
+}  // namespace
