@@ -375,4 +375,67 @@ TEST(MovedCardSummons, TheSearchWatchersSummonTriggerIsOncePerTurnByName) {
   EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
 }
 
+TEST(MovedCardSummons, TheBackRowKeeperIsOncePerTurnByNameOverBothEvents) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kBackRowKeeper);
+  Card second = board.Place(me, LOCATION_HAND, kBackRowKeeper);
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell);
+  board.Do(opponent, [spell](const Call&) { Duel::Remove(spell, POS_FACEUP, REASON_EFFECT); })
+      .Trigger(first)
+      .By(me)
+      .No()
+      .Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  board.Destroy(opponent, board.Place(me, LOCATION_SZONE, kSpell)).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
+}
+
+TEST(MovedCardSummons, TheGuardianThatLeftTheHandSummonsAndDestroysNothing) {
+  Board board;
+  Card guardian = board.Place(me, LOCATION_HAND, kGuardian);
+  Card spell = board.Place(opponent, LOCATION_SZONE, kSpell);
+  board.Destroy(opponent, board.Place(me, LOCATION_MZONE, {.attack = 1600}))
+      .Trigger(guardian)
+      .Meanwhile([guardian] { Duel::SendtoDeck(guardian, SEQ_DECKTOP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(guardian.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE));
+}
+
+TEST(MovedCardSummons, TheAquaFollowerComesFromTheHandToo) {
+  Board board;
+  Card follower = board.Place(me, LOCATION_HAND, kAquaFollower);
+  Card fish = board.Place(me, LOCATION_MZONE, {.race = RACE_FISH});
+  board.Do(me, [fish](const Call&) { Duel::Remove(fish, POS_FACEUP, REASON_EFFECT); })
+      .Trigger(follower)
+      .Resolve();
+  EXPECT_TRUE(follower.IsLocation(LOCATION_MZONE));
+}
+
+TEST(MovedCardSummons, BattleDestructionOffersTheSummonInTheDamageStep) {
+  for (Passcode code : {kAvenger, kWindFollower}) {
+    Board board{{.turn_player = opponent}};
+    Card follower = board.Place(me, LOCATION_HAND, code);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    board.Attack(attacker, board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WIND}))
+        .Trigger(follower)
+        .Resolve();
+    EXPECT_TRUE(follower.IsLocation(LOCATION_MZONE));
+  }
+}
+
+TEST(MovedCardSummons, TheSpiritCallerSetsNothingWhenTheMillSentNothing) {
+  Board board{{.deck = 0}};
+  Group mine = board.Fill(me, LOCATION_DECK, 5);
+  Group theirs = board.Fill(opponent, LOCATION_DECK, 5);
+  board.Place(me, LOCATION_GRAVE, {.code = CARD_EXCHANGE_SPIRIT, .type = TYPE_TRAP});
+  Card trap = board.Place(me, LOCATION_GRAVE, kTrap);
+  Card caller = board.Place(me, LOCATION_HAND, kSpiritCaller);
+  board.Do(me, [caller](const Call&) { Duel::SendtoGrave(caller, REASON_EFFECT); })
+      .Trigger(caller)
+      .Meanwhile([&] { Duel::Remove(mine + theirs, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+}
+
 }  // namespace
