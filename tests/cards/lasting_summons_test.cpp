@@ -18,10 +18,10 @@ TEST(LastingSummons, TheLoneFairyComesOnlyWhileYouControlNoMonster) {
   // A monster gained before it resolves stops the summon.
   board.Activate(card).Meanwhile([&] { Duel::GetControl(other, me); }).Resolve();
   EXPECT_TRUE(fairy.IsLocation(LOCATION_HAND));
+  Duel::SendtoGrave(other, REASON_RULE);
   EXPECT_FALSE(board.CanActivate(card));  // once per turn
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
-  Duel::SendtoGrave(other, REASON_RULE);
   board.Activate(card).Resolve();
   EXPECT_TRUE(fairy.IsLocation(LOCATION_MZONE));
 }
@@ -620,6 +620,41 @@ TEST(LastingSummons, TheRitesTradeBarsItsSearchOnTheSameChainButNotItself) {
   EXPECT_FALSE(search_offered);
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
   EXPECT_TRUE(board.CanActivate(card, 0));  // the chain is over
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LastingSummons, TheSummonsStopWhenTheCardHasLeft) {
+  struct Case {
+    Passcode code;
+    Location from;
+    Plain monster;
+  };
+  for (const Case& test : {
+           Case{16960351, LOCATION_DECK, {.race = RACE_WYRM, .level = 4}},
+           Case{28340377, LOCATION_GRAVE, {.code = CARD_JACK_KNIGHT}},
+       }) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, test.code, {.position = POS_FACEUP});
+    if (test.code == 16960351) board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON, .level = 4});
+    Card monster = test.monster.code ? board.Place(me, test.from, test.monster.code)
+                                     : board.Place(me, test.from, test.monster);
+    board.Activate(card, 0).Meanwhile([&] { Duel::SendtoHand(card, REASON_EFFECT); }).Resolve();
+    EXPECT_TRUE(monster.IsLocation(test.from));
+  }
+}
+
+TEST(LastingSummons, ThePartnersSummonIsOncePerTurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_SZONE, 29762407, {.position = POS_FACEUP});
+  Card second = board.Place(me, LOCATION_SZONE, 29762407, {.position = POS_FACEUP});
+  Card partner = board.Place(me, LOCATION_SZONE, 89194033, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_SZONE, 89194033, {.position = POS_FACEUP});
+  board.Fill(me, LOCATION_DECK, 2);
+  board.Activate(first).Choose(partner).ChooseAny().Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 }  // namespace
