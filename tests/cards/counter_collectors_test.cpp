@@ -123,6 +123,18 @@ TEST(CounterCollectors, OnlyTheOpponentsResolvedMonsterEffectsLoadTheSearch) {
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND) && board.WasShown(found, opponent));
 }
 
+TEST(CounterCollectors, TheSearchOpensOncePerTurnForAllCopies) {
+  Board board;
+  Card first = board.Place(me, LOCATION_SZONE, kSearchStore, kFaceup);
+  Card second = board.Place(me, LOCATION_SZONE, kSearchStore, kFaceup);
+  GiveCounters(board, first, COUNTER_SPELL, 6);
+  GiveCounters(board, second, COUNTER_SPELL, 6);
+  board.Activate(first).ChooseAny().Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(second));
+}
+
 TEST(CounterCollectors, MachinesGainAndTheirLossesPayForARevivalUpToTheCount) {
   for (auto [level, offered] : {std::pair(5, true), {6, false}}) {
     Board board;

@@ -12,10 +12,14 @@ constexpr Lying kFaceup = {.position = POS_FACEUP};
 int HandOf(Player player) { return Duel::GetFieldGroupCount(player, LOCATION_HAND); }
 
 TEST(LastingBattleAnswers, TheClashNeedsAnExtraDeckMonsterOnEachSide) {
-  for (auto [theirs_from_extra, offered] : {std::pair(true, true), {false, false}}) {
+  struct Case {
+    bool mine_from_extra, theirs_from_extra, offered;
+  };
+  for (auto [mine, theirs, offered] :
+       {Case{true, true, true}, {true, false, false}, {false, true, false}}) {
     Board board;
-    board.Place(me, LOCATION_MZONE, kFusion);
-    board.Place(opponent, LOCATION_MZONE, theirs_from_extra ? kFusion : Plain{});
+    board.Place(me, LOCATION_MZONE, mine ? kFusion : Plain{});
+    board.Place(opponent, LOCATION_MZONE, theirs ? kFusion : Plain{});
     EXPECT_EQ(board.CanActivate(board.Place(me, LOCATION_SZONE, kExtraClash)), offered);
   }
 }
@@ -324,7 +328,8 @@ TEST(LastingBattleAnswers, DamageFromTheOpponentDrawsOnePerThousand) {
     int amount;
     int drawn;
   };
-  for (auto [by, amount, drawn] : {Case{opponent, 2999, 2}, {opponent, 999, 0}, {me, 2000, 0}}) {
+  for (auto [by, amount, drawn] :
+       {Case{opponent, 2999, 2}, {opponent, 3000, 3}, {opponent, 999, 0}, {me, 2000, 0}}) {
     Board board;
     board.Place(me, LOCATION_SZONE, kDamageDraw, kFaceup);
     int hand = HandOf(me);
