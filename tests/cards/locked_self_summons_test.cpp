@@ -1,0 +1,201 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kBanishingSummoner = 15033525, kReturningSummoner = 22382087,
+                   kTributingSummoner = 23099524;
+
+// Fills the rest of the player's Main Monster Zones with plain monsters.
+void FillMainZones(Board& board, Player player) {
+  while (Duel::GetLocationCount(player, LOCATION_MZONE) > 0) board.Place(player, LOCATION_MZONE);
+}
+
+Card ContinuousTrap(Board& board, Player player, Location location, Position position) {
+  return board.Place(player, location, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
+                     {.position = position});
+}
+
+TEST(LockedSelfSummons, TributingSummonerTributesFromAFullFieldOncePerTurnPerName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kTributingSummoner);
+  Card second = board.Place(me, LOCATION_HAND, kTributingSummoner);
+  Card fodder = board.Place(me, LOCATION_MZONE);
+  FillMainZones(board, me);
+  board.Activate(first).Choose({fodder}).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(second, 0));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(second, 0));
+}
+
+TEST(LockedSelfSummons, TributingSummonerGainsForFaceUpContinuousTrapsAnywhere) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kTributingSummoner);
+  ContinuousTrap(board, me, LOCATION_SZONE, POS_FACEUP);
+  ContinuousTrap(board, opponent, LOCATION_SZONE, POS_FACEUP);
+  ContinuousTrap(board, opponent, LOCATION_GRAVE, POS_FACEUP);
+  ContinuousTrap(board, me, LOCATION_SZONE, POS_FACEDOWN);  // not counted
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP});     // not Continuous
+  EXPECT_EQ(c.GetAttack(), 1800 + 900);
+}
+
+TEST(LockedSelfSummons, TributingSummonerSearchesForAFairyFiendOrReptileThenLocks) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kTributingSummoner);
+  Card fiend = board.Place(me, LOCATION_MZONE, {.race = RACE_FIEND});
+  Card fairy = board.Place(me, LOCATION_MZONE, {.race = RACE_FAIRY});
+  board.Place(me, LOCATION_MZONE, {.race = RACE_WARRIOR});
+  Card trap = ContinuousTrap(board, me, LOCATION_DECK, POS_FACEDOWN);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP});
+  Card later = board.Place(me, LOCATION_HAND, {.level = 1});
+  board.Activate(c, 1).Offering({c, fiend, fairy}).Choose({fiend}).Resolve();
+  EXPECT_TRUE(fiend.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(trap, opponent));
+  board.SummonByEffect(later).Resolve();
+  EXPECT_TRUE(later.IsLocation(LOCATION_HAND));
+}
+
+TEST(LockedSelfSummons, TributingSummonerLocksEvenWhenTheSearchFindsNothingAnyMore) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kTributingSummoner);
+  Card trap = ContinuousTrap(board, me, LOCATION_DECK, POS_FACEDOWN);
+  Card later = board.Place(me, LOCATION_HAND, {.level = 1});
+  board.Activate(c, 1)
+      .Choose({c})
+      .Meanwhile([&] { Duel::SendtoGrave(trap, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  board.SummonByEffect(later).Resolve();
+  EXPECT_TRUE(later.IsLocation(LOCATION_HAND));
+}
+
+TEST(LockedSelfSummons, ReturningSummonerNeedsATributeSummonedMonster) {
+  for (auto [summoned, offered] :
+       {std::pair(SUMMON_TYPE_TRIBUTE, true), {SUMMON_TYPE_NORMAL, false}}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kReturningSummoner);
+    board.Place(me, LOCATION_MZONE, {.level = 6}, {.summoned = summoned});
+    FillMainZones(board, me);
+    EXPECT_EQ(board.CanActivate(c), offered);
+  }
+}
+
+TEST(LockedSelfSummons, ReturningSummonerLocksTheExtraDeckOncePerTurnPerName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kReturningSummoner);
+  Card second = board.Place(me, LOCATION_HAND, kReturningSummoner);
+  Card big = board.Place(me, LOCATION_MZONE, {.level = 6}, {.summoned = SUMMON_TYPE_TRIBUTE});
+  board.Place(me, LOCATION_MZONE, {.level = 6}, {.summoned = SUMMON_TYPE_TRIBUTE});
+  FillMainZones(board, me);
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT});
+  Card plain = board.Place(me, LOCATION_HAND);
+  board.Activate(first).Choose({big}).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(big.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.CanActivate(second));
+  Duel::SendtoGrave(Duel::GetFieldGroup(me, LOCATION_MZONE), REASON_RULE);
+  board.SummonByEffect(fusion).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
+  board.SummonByEffect(plain).Resolve();
+  EXPECT_TRUE(plain.IsLocation(LOCATION_MZONE));
+}
+
+TEST(LockedSelfSummons, ReturningSummonerTributedForASummonMaySearch) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kReturningSummoner);
+  Card wanted = board.Place(me, LOCATION_DECK, {.attack = 800, .defense = 1000});
+  board.Place(me, LOCATION_DECK, {.attack = 800, .defense = 1100});  // one off
+  board.Place(me, LOCATION_DECK, kReturningSummoner);                // this name
+  Card big = board.Place(me, LOCATION_HAND, {.level = 5});
+  board.Summon(big).Choose({c}).Trigger(c).Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(wanted, opponent));
+}
+
+TEST(LockedSelfSummons, ReturningSummonerSearchIsOptionalAndOnlyForASummon) {
+  {
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kReturningSummoner);
+    Card wanted = board.Place(me, LOCATION_DECK, {.attack = 800, .defense = 1000});
+    Card big = board.Place(me, LOCATION_HAND, {.level = 5});
+    board.Summon(big).Choose({c}).Decline(c).Resolve();
+    EXPECT_TRUE(wanted.IsLocation(LOCATION_DECK));
+  }
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kReturningSummoner);
+  Card wanted = board.Place(me, LOCATION_DECK, {.attack = 800, .defense = 1000});
+  board.Do(me, [&](const Call&) { Duel::Release(c, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_DECK));
+}
+
+TEST(LockedSelfSummons, BanishingSummonerRisesFromTheGraveyardThenLocksEverySummon) {
+  Board board;
+  Card c = board.Place(me, LOCATION_GRAVE, kBanishingSummoner);
+  Card second = board.Place(me, LOCATION_HAND, kBanishingSummoner);
+  Card field = board.Place(me, LOCATION_MZONE);  // only Graveyard monsters pay
+  Group paid(std::vector<Card>{board.Place(me, LOCATION_GRAVE), board.Place(me, LOCATION_GRAVE),
+                               board.Place(me, LOCATION_GRAVE)});
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});  // not a monster
+  Card later = board.Place(me, LOCATION_HAND, {.level = 1});
+  board.Activate(c, 0).Choose(paid).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(field.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(paid.FilterCount([](Card m) { return m.IsLocation(LOCATION_REMOVED); }), 3);
+  EXPECT_FALSE(board.CanActivate(second, 0));
+  board.SummonByEffect(later).Resolve();
+  EXPECT_TRUE(later.IsLocation(LOCATION_HAND));
+}
+
+TEST(LockedSelfSummons, BanishingSummonerLocksEvenWhenItsSummonFails) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kBanishingSummoner);
+  for (int i = 0; i < 3; ++i) board.Place(me, LOCATION_GRAVE);
+  Card later = board.Place(me, LOCATION_HAND, {.level = 1});
+  board.Activate(c, 0).Meanwhile([&] { Duel::SendtoGrave(c, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+  board.SummonByEffect(later).Resolve();
+  EXPECT_TRUE(later.IsLocation(LOCATION_HAND));
+}
+
+TEST(LockedSelfSummons, BanishingSummonerNeedsThreeOthersAndRoom) {
+  {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kBanishingSummoner);
+    for (int i = 0; i < 2; ++i) board.Place(me, LOCATION_GRAVE);
+    board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});  // not a monster
+    EXPECT_FALSE(board.CanActivate(c, 0));
+  }
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kBanishingSummoner);
+  for (int i = 0; i < 3; ++i) board.Place(me, LOCATION_GRAVE);
+  FillMainZones(board, me);
+  EXPECT_FALSE(board.CanActivate(c, 0));  // Graveyard monsters free no zone
+}
+
+TEST(LockedSelfSummons, BanishingSummonerBurnsForEachMonsterSentInMainPhaseOne) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(opponent, LOCATION_MZONE, kBanishingSummoner);
+  Card a = board.Place(opponent, LOCATION_MZONE), b = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(c, 1).Resolve();
+  EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE) && b.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 1000);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(c, 1));
+}
+
+TEST(LockedSelfSummons, BanishingSummonerBurnsOnlyInMainPhaseOneAndWithOthers) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kBanishingSummoner);
+  EXPECT_FALSE(board.CanActivate(c, 1));
+  board.Place(me, LOCATION_MZONE);
+  board.ToBattlePhase().Resolve();
+  board.ToMainPhase2().Resolve();
+  EXPECT_FALSE(board.CanActivate(c, 1));
+}
+
+}  // namespace
