@@ -115,6 +115,16 @@ TEST(LockedSelfSummons, ReturningSummonerTributedForASummonMaySearch) {
   EXPECT_TRUE(board.WasShown(wanted, opponent));
 }
 
+TEST(LockedSelfSummons, ReturningSummonerSearchesOncePerTurnPerName) {
+  Board board;
+  Card a = board.Place(me, LOCATION_MZONE, kReturningSummoner);
+  Card b = board.Place(me, LOCATION_MZONE, kReturningSummoner);
+  for (int i = 0; i < 2; ++i) board.Place(me, LOCATION_DECK, {.attack = 800, .defense = 1000});
+  Card big = board.Place(me, LOCATION_HAND, {.level = 7});
+  board.Summon(big).Choose({a, b}).Trigger(a).ChooseAny().Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+}
+
 TEST(LockedSelfSummons, ReturningSummonerSearchIsOptionalAndOnlyForASummon) {
   {
     Board board;
