@@ -1,0 +1,218 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kFieldSpellPlacer = 2932235;
+constexpr Passcode kInsectEquip = 14457896;
+constexpr Passcode kDirectStopper = 18964575;
+constexpr Passcode kEffectShield = 20450925;
+constexpr Passcode kSummonDrawer = 23434538;
+constexpr Passcode kGraveBanisher = 24508238;
+constexpr Passcode kBoost = 25727454;
+constexpr Passcode kDarkDrain = 26914168;
+
+void Hurt(Board& board, Player by, int amount) {
+  board.Do(by, [=](const Call&) { Duel::Damage(me, amount, REASON_EFFECT); }).Resolve();
+}
+
+TEST(HandQuickEffects, OnlyTheOpponentsDirectAttackIsStoppedWithTheBattlePhase) {
+  enum Attack { kDirect, kOnAMonster, kMine };
+  for (Attack attack : {kDirect, kOnAMonster, kMine}) {
+    Board board({.turn_player = attack == kMine ? me : opponent});
+    Card c = board.Place(me, LOCATION_HAND, kDirectStopper);
+    Player attacking = attack == kMine ? me : opponent;
+    Card attacker = board.Place(attacking, LOCATION_MZONE, {.attack = 1500});
+    Card next = board.Place(attacking, LOCATION_MZONE, {.attack = 1500});
+    Card defender = attack == kOnAMonster ? board.Place(me, LOCATION_MZONE, {.defense = 2000},
+                                                        {.position = POS_FACEUP_DEFENSE})
+                                          : Card();
+    if (attack != kDirect) {
+      board.Attack(attacker, defender).NeverOffering(c).Resolve();
+      continue;
+    }
+    board.Attack(attacker).Respond(c).Resolve();
+    EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE) && c.IsReason(REASON_DISCARD));
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+    EXPECT_FALSE(board.CanAttack(next));
+  }
+}
+
+TEST(HandQuickEffects, TheBoostGoesToMyBattlingMonsterBeforeDamage) {
+  for (Player turn : {me, opponent}) {
+    Board board({.turn_player = turn});
+    Card c = board.Place(me, LOCATION_HAND, kBoost);
+    Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
+    if (turn == me) {
+      board.Attack(mine, theirs).Respond(c).Resolve();
+    } else {
+      board.Attack(theirs, mine).Respond(c).Resolve();
+    }
+    EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(mine.GetAttack(), 1300);
+    EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(Duel::GetLP(opponent), 7900);
+  }
+}
+
+TEST(HandQuickEffects, TheDrainTakesTheOpposingMonstersWholeAttack) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kDarkDrain);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK, .attack = 1000});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1800, .defense = 3000},
+                            {.position = POS_FACEUP_DEFENSE});
+  board.Attack(mine, theirs).Respond(c).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(theirs.GetAttack(), 0);
+  board
+      .Do(opponent,
+          [=](const Call&) {
+            SingleEffect(theirs, EFFECT_UPDATE_ATTACK).SetValue(500).RegisterOn(theirs);
+          })
+      .Resolve();
+  EXPECT_EQ(theirs.GetAttack(), 500);
+}
+
+TEST(HandQuickEffects, TheDrainNeedsMyDarkMonsterAndAnAttackTarget) {
+  for (Attribute attribute : {ATTRIBUTE_LIGHT, ATTRIBUTE_DARK}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kDarkDrain);
+    Card mine = board.Place(me, LOCATION_MZONE, {.attribute = attribute, .attack = 1000});
+    Card theirs = attribute == ATTRIBUTE_LIGHT
+                      ? board.Place(opponent, LOCATION_MZONE, {.attack = 500})
+                      : Card();
+    board.Attack(mine, theirs).NeverOffering(c).Resolve();
+  }
+}
+
+TEST(HandQuickEffects, TheDrainReturnsToTheHandFromTheField) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kDarkDrain);
+  board.Activate(c).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_HAND));
+}
+
+TEST(HandQuickEffects, TheShieldStopsAllEffectDamageButNotBattleDamage) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kEffectShield);
+  board.Activate(c).Resolve();
+  EXPECT_TRUE(c.IsReason(REASON_DISCARD));
+  Hurt(board, opponent, 500);
+  Hurt(board, me, 500);
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  board.EndTurn().Resolve();
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 700});
+  board.Attack(attacker).Resolve();
+  Hurt(board, opponent, 500);
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 700 - 500);
+}
+
+TEST(HandQuickEffects, TheBanisherTakesOnlyFromTheOpponentsGraveyard) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kGraveBanisher);
+  Card mine = board.Place(me, LOCATION_GRAVE);
+  Card theirs = board.Place(opponent, LOCATION_GRAVE);
+  board.Activate(c).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE) && c.IsReason(REASON_DISCARD));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(HandQuickEffects, TheDrawerDrawsForEachOfTheOpponentsSpecialSummons) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kSummonDrawer);
+  Card twin = board.Place(me, LOCATION_HAND, kSummonDrawer);
+  board.Activate(c).Resolve();
+  EXPECT_FALSE(board.CanActivate(twin));
+  auto hand = [] { return Duel::GetFieldGroupCount(me, LOCATION_HAND, LOCATION_NONE); };
+  int before = hand();
+  Group three;
+  for (int i = 0; i < 3; ++i) three.AddCard(board.Place(opponent, LOCATION_HAND));
+  board.Do(opponent, [=](const Call&) { Duel::SpecialSummon(three, opponent); }).Resolve();
+  EXPECT_EQ(hand(), before + 1);
+  Card a = board.Place(opponent, LOCATION_HAND), b = board.Place(opponent, LOCATION_HAND);
+  board
+      .Do(opponent,
+          [=](const Call&) {
+            Duel::SpecialSummon(a, opponent);
+            Duel::SpecialSummon(b, opponent);
+          })
+      .Resolve();
+  EXPECT_EQ(hand(), before + 3);
+  Card mine = board.Place(me, LOCATION_HAND);
+  board.Do(me, [=](const Call&) { Duel::SpecialSummon(mine, me); }).Resolve();
+  EXPECT_EQ(hand(), before + 3);
+}
+
+TEST(HandQuickEffects, TheDrawerDrawsAtOnceForASummonByProcedure) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kSummonDrawer);
+  board.Activate(c).Resolve();
+  Card tuner = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_TUNER});
+  Card other = board.Place(opponent, LOCATION_MZONE);
+  Card synchro = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 8});
+  Synchro::AddProcedure(synchro);
+  int before = Duel::GetFieldGroupCount(me, LOCATION_HAND, LOCATION_NONE);
+  board.SpecialSummon(synchro).Choose({tuner, other}).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND, LOCATION_NONE), before + 1);
+}
+
+TEST(HandQuickEffects, TheEquipMakesAnInsectAndFoilsItsAttackOnAnInsect) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kInsectEquip);
+  Card insect = board.Place(me, LOCATION_MZONE, {.race = RACE_INSECT, .attack = 500});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker, insect)
+      .RespondWhen([] { return bool(Duel::GetAttacker()); }, c)
+      .Choose({attacker})
+      .Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_SZONE) && c.GetEquipTarget() == attacker);
+  EXPECT_TRUE(attacker.IsRace(RACE_INSECT));
+  EXPECT_TRUE(insect.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+TEST(HandQuickEffects, TheEquipSummonsABigInsectWhenItLeavesTheZone) {
+  for (int level : {7, 6}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kInsectEquip);
+    Card monster = board.Place(me, LOCATION_MZONE);
+    Card insect = board.Place(me, LOCATION_HAND, {.race = RACE_INSECT, .level = level});
+    board.Activate(c).Resolve();
+    ASSERT_EQ(c.GetEquipTarget(), monster);
+    if (level == 6) {
+      board.Destroy(opponent, c).NeverOffering(c).Resolve();
+      continue;
+    }
+    board.Destroy(opponent, c).Trigger(c).Resolve();
+    EXPECT_TRUE(insect.IsLocation(LOCATION_MZONE));
+  }
+}
+
+TEST(HandQuickEffects, ThePlacerSetsTheFieldSpellAndLocksTheExtraDeckTillMyNextTurnEnds) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kFieldSpellPlacer);
+  Card spell = board.Place(me, LOCATION_DECK, 39513225);
+  board.Activate(c).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_FZONE) && spell.IsFaceup());
+  // This turn, the opponent's turn and my next turn.
+  for (bool locked : {true, true, true, false}) {
+    EXPECT_EQ(bool(Duel::IsPlayerAffectedByEffect(me, EFFECT_CANNOT_SPECIAL_SUMMON)), locked);
+    board.EndTurn().Resolve();
+  }
+}
+
+TEST(HandQuickEffects, ThePlacerReturnsForAnXyzAndShieldsOnlyFromMyOwnEffects) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_GRAVE, kFieldSpellPlacer);
+  Card xyz = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_XYZ});
+  board.SummonByEffect(xyz).Trigger(c).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  Hurt(board, me, 500);
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  Hurt(board, opponent, 500);
+  EXPECT_EQ(Duel::GetLP(me), 7500);
+}
+
+}  // namespace
