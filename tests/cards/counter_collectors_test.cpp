@@ -123,6 +123,17 @@ TEST(CounterCollectors, OnlyTheOpponentsResolvedMonsterEffectsLoadTheSearch) {
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND) && board.WasShown(found, opponent));
 }
 
+TEST(CounterCollectors, AChainStartedBeforeTheCardArrivedLoadsNoCounter) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_HAND, kSearchStore);
+  Card theirs = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
+  board.Activate(theirs).Meanwhile([trap] { Duel::MoveToField(trap, me, {}); }).Resolve();
+  ASSERT_TRUE(trap.IsLocation(LOCATION_SZONE));
+  EXPECT_EQ(trap.GetCounter(COUNTER_SPELL), 0);
+  board.Activate(theirs).Resolve();
+  EXPECT_EQ(trap.GetCounter(COUNTER_SPELL), 1);
+}
+
 TEST(CounterCollectors, TheSearchOpensOncePerTurnForAllCopies) {
   Board board;
   Card first = board.Place(me, LOCATION_SZONE, kSearchStore, kFaceup);
