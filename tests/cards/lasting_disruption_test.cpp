@@ -1,0 +1,246 @@
+#include "board.h"
+
+namespace {
+
+constexpr Lying kFaceup = {.position = POS_FACEUP};
+constexpr Attribute kAllButDivine = ATTRIBUTE_ALL & ~ATTRIBUTE_DIVINE;
+
+TEST(LastingDisruption, AMonsterBecomesAMachineOfEveryAttributeButDivine) {
+  struct Case {
+    Race race;
+    Attribute attribute;
+    bool offered;
+  };
+  for (const Case& test : {
+           Case{RACE_MACHINE, kAllButDivine, false},
+           Case{RACE_MACHINE, ATTRIBUTE_LIGHT, true},
+           Case{RACE_WARRIOR, kAllButDivine, true},
+       }) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, 1259814, kFaceup);
+    board.Place(opponent, LOCATION_MZONE, {.attribute = test.attribute, .race = test.race});
+    EXPECT_EQ(board.CanActivate(card), test.offered);
+  }
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, 1259814, kFaceup);
+  Card divine = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_DIVINE});
+  board.Activate(card).Meanwhile([&] { Duel::SendtoHand(card, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(divine.GetAttribute(), ATTRIBUTE_ALL);  // even once the card has left
+  EXPECT_EQ(divine.GetRace(), RACE_MACHINE);
+  Card again = board.Place(me, LOCATION_SZONE, 1259814, kFaceup);
+  board.Place(me, LOCATION_MZONE);
+  EXPECT_TRUE(board.CanActivate(again));  // the count is each copy's own
+  board.Activate(again).ChooseAny().Resolve();
+  EXPECT_FALSE(board.CanActivate(again));
+}
+
+TEST(LastingDisruption, AFaceDownTargetIsLeftAsItIs) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, 1259814, kFaceup);
+  Card monster = board.Place(opponent, LOCATION_MZONE, {.race = RACE_WARRIOR});
+  board.Activate(card)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(monster, POS_FACEUP_ATTACK);
+  EXPECT_EQ(monster.GetRace(), RACE_WARRIOR);
+}
+
+TEST(LastingDisruption, ABanishedFusionPendulumNegatesEveryFusionAndPendulumThisTurn) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, 17722185, kFaceup);
+  Card banished =
+      board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_FUSION | TYPE_PENDULUM});
+  Card fusion = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_FUSION});
+  Card pendulum = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM});
+  Card synchro = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_SYNCHRO});
+  board.Activate(card).Choose(banished).Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(fusion.IsDisabled() && pendulum.IsDisabled());
+  EXPECT_FALSE(synchro.IsDisabled());
+  Card later = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_FUSION});
+  EXPECT_TRUE(later.IsDisabled());
+  EXPECT_FALSE(board.CanActivate(card));
+  Duel::SendtoHand(card, REASON_EFFECT);
+  EXPECT_FALSE(fusion.IsDisabled());
+}
+
+TEST(LastingDisruption, TheNegationNeedsAFaceUpMonsterOfThoseKindsAndTheCardToStay) {
+  struct Case {
+    CardType type;
+    Position position;
+    bool offered;
+  };
+  for (const Case& test : {
+           Case{TYPE_EFFECT | TYPE_RITUAL, POS_FACEUP_ATTACK, true},
+           Case{TYPE_EFFECT | TYPE_XYZ, POS_FACEDOWN_DEFENSE, false},
+           Case{TYPE_EFFECT, POS_FACEUP_ATTACK, false},
+       }) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, 17722185, kFaceup);
+    board.Place(me, LOCATION_MZONE, {.type = test.type}, {.position = test.position});
+    EXPECT_EQ(board.CanActivate(card), test.offered);
+  }
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, 17722185, kFaceup);
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_LINK});
+  Card link = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_LINK});
+  board.Activate(card).Meanwhile([&] { Duel::SendtoHand(card, REASON_EFFECT); }).Resolve();
+  EXPECT_FALSE(link.IsDisabled());
+}
+
+TEST(LastingDisruption, AnEarthTributeBanishesUpToTwoOfTheOpponentsGraveyard) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, 1802450, kFaceup);
+  Card earth = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_EARTH});
+  Card a = board.Place(opponent, LOCATION_GRAVE), b = board.Place(opponent, LOCATION_GRAVE);
+  Card mine = board.Place(me, LOCATION_GRAVE);
+  board.Activate(card)
+      .Choose({a, b})
+      .Meanwhile([&] { Duel::SendtoHand(card, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(earth.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(a.IsLocation(LOCATION_REMOVED) && b.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(LastingDisruption, TheTributeMustBeFaceUpEarthAndItIsOncePerTurn) {
+  struct Case {
+    Attribute attribute;
+    Position position;
+    bool offered;
+  };
+  for (const Case& test : {
+           Case{ATTRIBUTE_EARTH, POS_FACEUP_ATTACK, true},
+           Case{ATTRIBUTE_WIND, POS_FACEUP_ATTACK, false},
+           Case{ATTRIBUTE_EARTH, POS_FACEDOWN_DEFENSE, false},
+       }) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, 1802450, kFaceup);
+    board.Place(me, LOCATION_MZONE, {.attribute = test.attribute}, {.position = test.position});
+    board.Place(opponent, LOCATION_GRAVE);
+    EXPECT_EQ(board.CanActivate(card), test.offered);
+  }
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, 1802450, kFaceup);
+  board.Fill(me, LOCATION_MZONE, 2, {.attribute = ATTRIBUTE_EARTH});
+  board.Fill(opponent, LOCATION_GRAVE, 2);
+  board.Place(me, LOCATION_GRAVE);
+  board.Activate(card).ChooseAny().ChooseAny().Resolve();
+  EXPECT_FALSE(board.CanActivate(card));
+}
+
+TEST(LastingDisruption, EachDiscardedSpellBurnsFiveHundredInEitherTurn) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, 21237481, kFaceup);
+  Card first = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP});
+  board.Activate(card).Choose(first).Resolve();
+  board.Activate(card).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_FALSE(board.CanActivate(card));  // only the Trap is left
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  board.Activate(card).Meanwhile([&] { Duel::SendtoHand(card, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+}
+
+TEST(LastingDisruption, TheBurnInTheOpponentsTurnHitsTheOpponentOfItsController) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(opponent, LOCATION_SZONE, 21237481, kFaceup);
+  board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+  board.Activate(card).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7500);
+  Board mine({.turn_player = opponent});
+  Card other = mine.Place(me, LOCATION_SZONE, 21237481, kFaceup);
+  mine.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Card quick = mine.PlaceQuick(opponent);
+  mine.Activate(quick).Respond(other).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+}
+
+constexpr Passcode kPyre = 21420702, kFuel = 69537999;
+constexpr Plain kPyro = {.race = RACE_PYRO};
+
+TEST(LastingDisruption, ThePyreIsActivatedOnlyByBurningItsFuel) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kPyre);
+  EXPECT_FALSE(board.CanActivate(card));
+  board.Place(me, LOCATION_SZONE, kFuel, {.position = POS_FACEDOWN});
+  EXPECT_FALSE(board.CanActivate(card));
+  Card fuel = board.Place(me, LOCATION_SZONE, kFuel, kFaceup);
+  board.Activate(card).Resolve();
+  EXPECT_TRUE(fuel.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(card.IsLocation(LOCATION_SZONE));
+}
+
+TEST(LastingDisruption, APyroFromTheHandDestroysAMonsterForFiveHundredAndStopsAttacks) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kPyre, kFaceup);
+  Card pyro = board.Place(me, LOCATION_HAND, kPyro);
+  board.Place(me, LOCATION_HAND, {.race = RACE_AQUA});
+  Card target = board.Place(opponent, LOCATION_MZONE);
+  Card attacker = board.Place(me, LOCATION_MZONE);
+  board.Activate(card).Choose(target).Choose(pyro).Resolve();
+  EXPECT_TRUE(pyro.IsLocation(LOCATION_GRAVE) && target.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+  EXPECT_FALSE(board.CanAttack(attacker));
+}
+
+TEST(LastingDisruption, ThePyreNeedsNoAttackYetAndAPyroAtResolution) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kPyre, kFaceup);
+  board.Place(me, LOCATION_HAND, kPyro);
+  Card attacker = board.Place(me, LOCATION_MZONE);
+  board
+      .Attack(attacker, board.Place(opponent, LOCATION_MZONE, {.defense = 0},
+                                    {.position = POS_FACEUP_DEFENSE}))
+      .Resolve();
+  board.ToMainPhase2().Resolve();
+  EXPECT_FALSE(board.CanActivate(card));
+
+  Board gone;
+  Card pyre = gone.Place(me, LOCATION_SZONE, kPyre, kFaceup);
+  Card pyro = gone.Place(me, LOCATION_HAND, kPyro);
+  Card target = gone.Place(opponent, LOCATION_MZONE);
+  gone.Activate(pyre).Meanwhile([&] { Duel::SendtoGrave(pyro, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  EXPECT_FALSE(gone.CanAttack(gone.Place(me, LOCATION_MZONE)));  // the lock stands
+  Board nopyro;
+  Card other = nopyro.Place(me, LOCATION_SZONE, kPyre, kFaceup);
+  nopyro.Place(me, LOCATION_HAND, {.race = RACE_FIEND});
+  nopyro.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(nopyro.CanActivate(other));
+}
+
+constexpr Passcode kFairyGuard = 28903523;
+
+TEST(LastingDisruption, EachFairyDragonLendsDefenseAndAUseOnceAChain) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kFairyGuard, kFaceup);
+  Card mine = board.Place(me, LOCATION_MZONE, {.defense = 1000});
+  EXPECT_EQ(mine.GetDefense(), 1000);
+  Card facedown = board.Place(me, LOCATION_MZONE, CARD_ANCIENT_FAIRY_DRAGON,
+                              {.position = POS_FACEDOWN_DEFENSE});
+  EXPECT_EQ(mine.GetDefense(), 1000);  // a face-down one does not count
+  Duel::SendtoGrave(facedown, REASON_RULE);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1001, .defense = 1001});
+  EXPECT_FALSE(board.CanActivate(card));
+  board.Place(me, LOCATION_MZONE, CARD_ANCIENT_FAIRY_DRAGON);
+  Card named = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  named.GetMetatable().listed_names = {CARD_ANCIENT_FAIRY_DRAGON};
+  EXPECT_EQ(mine.GetDefense(), 2000);
+  EXPECT_EQ(named.GetDefense(), 2000);
+  EXPECT_EQ(Duel::GetFieldGroup(opponent, LOCATION_MZONE, LOCATION_NONE).GetFirst().GetDefense(),
+            1001);
+  Card other = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Activate(card).Choose(theirs).Resolve();
+  board.Activate(card).Choose(other).Resolve();
+  EXPECT_EQ(theirs.GetAttack(), 501);
+  EXPECT_EQ(theirs.GetDefense(), 501);
+  EXPECT_TRUE(theirs.IsDisabled() && other.IsDisabled());
+  EXPECT_FALSE(board.CanActivate(card));  // two uses for two cards
+}
+
+}  // namespace
