@@ -11,8 +11,8 @@ constexpr Passcode kGraveBanisher = 24508238;
 constexpr Passcode kBoost = 25727454;
 constexpr Passcode kDarkDrain = 26914168;
 
-void Hurt(Board& board, Player by, int amount) {
-  board.Do(by, [=](const Call&) { Duel::Damage(me, amount, REASON_EFFECT); }).Resolve();
+void Hurt(Board& board, Player by, int amount, Player hurt = me) {
+  board.Do(by, [=](const Call&) { Duel::Damage(hurt, amount, REASON_EFFECT); }).Resolve();
 }
 
 TEST(HandQuickEffects, OnlyTheOpponentsDirectAttackIsStoppedWithTheBattlePhase) {
@@ -85,11 +85,17 @@ TEST(HandQuickEffects, TheDrainNeedsMyDarkMonsterAndAnAttackTarget) {
   }
 }
 
-TEST(HandQuickEffects, TheDrainReturnsToTheHandFromTheField) {
-  Board board;
-  Card c = board.Place(me, LOCATION_MZONE, kDarkDrain);
-  board.Activate(c).Resolve();
-  EXPECT_TRUE(c.IsLocation(LOCATION_HAND));
+TEST(HandQuickEffects, TheDrainReturnsToTheHandFromTheFieldOnlyFaceUp) {
+  for (bool turned : {false, true}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kDarkDrain);
+    board.Activate(c)
+        .Meanwhile([&] {
+          if (turned) Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE);
+        })
+        .Resolve();
+    EXPECT_EQ(c.IsLocation(LOCATION_HAND), !turned);
+  }
 }
 
 TEST(HandQuickEffects, TheShieldStopsAllEffectDamageButNotBattleDamage) {
@@ -100,6 +106,8 @@ TEST(HandQuickEffects, TheShieldStopsAllEffectDamageButNotBattleDamage) {
   Hurt(board, opponent, 500);
   Hurt(board, me, 500);
   EXPECT_EQ(Duel::GetLP(me), 8000);
+  Hurt(board, opponent, 500, opponent);
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
   board.EndTurn().Resolve();
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 700});
   board.Attack(attacker).Resolve();
@@ -172,6 +180,18 @@ TEST(HandQuickEffects, TheEquipMakesAnInsectAndFoilsItsAttackOnAnInsect) {
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
+TEST(HandQuickEffects, TheEquipGoesToTheGraveyardWithoutAZone) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kInsectEquip);
+  board.Place(me, LOCATION_MZONE);
+  board.Place(me, LOCATION_HAND, {.race = RACE_INSECT, .level = 7});
+  board.Activate(c)
+      .Meanwhile([&] { board.Fill(me, LOCATION_SZONE, 5); })
+      .NeverOffering(c)
+      .Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(HandQuickEffects, TheEquipSummonsABigInsectWhenItLeavesTheZone) {
   for (int level : {7, 6}) {
     Board board;
@@ -193,7 +213,10 @@ TEST(HandQuickEffects, ThePlacerSetsTheFieldSpellAndLocksTheExtraDeckTillMyNextT
   Board board;
   Card c = board.Place(me, LOCATION_HAND, kFieldSpellPlacer);
   Card spell = board.Place(me, LOCATION_DECK, 39513225);
-  board.Activate(c).Resolve();
+  Card twin = board.Place(me, LOCATION_HAND, kFieldSpellPlacer);
+  board.Place(me, LOCATION_DECK, 39513225);
+  board.Activate(c).Choose({spell}).Resolve();
+  EXPECT_FALSE(board.CanActivate(twin));
   EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(spell.IsLocation(LOCATION_FZONE) && spell.IsFaceup());
   // This turn, the opponent's turn and my next turn.
@@ -213,6 +236,8 @@ TEST(HandQuickEffects, ThePlacerReturnsForAnXyzAndShieldsOnlyFromMyOwnEffects) {
   EXPECT_EQ(Duel::GetLP(me), 8000);
   Hurt(board, opponent, 500);
   EXPECT_EQ(Duel::GetLP(me), 7500);
+  Hurt(board, opponent, 500, opponent);
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
 }
 
 }  // namespace
