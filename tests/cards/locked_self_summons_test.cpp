@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr Passcode kBanishingSummoner = 15033525, kReturningSummoner = 22382087,
-                   kTributingSummoner = 23099524;
+constexpr Passcode kBanishingSummoner = 15033525, kFieldMachine = 22106558,
+                   kReturningSummoner = 22382087, kTributingSummoner = 23099524;
 
 // Fills the rest of the player's Main Monster Zones with plain monsters.
 void FillMainZones(Board& board, Player player) {
@@ -206,6 +206,113 @@ TEST(LockedSelfSummons, BanishingSummonerBurnsOnlyInMainPhaseOneAndWithOthers) {
   board.ToBattlePhase().Resolve();
   board.ToMainPhase2().Resolve();
   EXPECT_FALSE(board.CanActivate(c, 1));
+}
+
+TEST(LockedSelfSummons, FieldMachineShiftsTheLevelOfAnotherBattlingMachine) {
+  struct Case {
+    Race race;
+    int level;
+    bool offered, lower;
+    int expected;
+  };
+  for (auto [race, level, offered, lower, expected] : {Case{RACE_MACHINE, 4, true, true, 3},
+                                                       {RACE_MACHINE, 4, true, false, 5},
+                                                       {RACE_MACHINE, 1, true, false, 2},
+                                                       {RACE_WARRIOR, 4, false, false, 4}}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kFieldMachine);
+    Card attacker = board.Place(me, LOCATION_MZONE, {.race = race, .level = level});
+    Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 5000},
+                                {.position = POS_FACEUP_DEFENSE});
+    if (!offered) {
+      board.Attack(attacker, defender).Resolve();
+    } else if (level == 1) {
+      board.Attack(attacker, defender).Trigger(c).Resolve();
+    } else {
+      board.Attack(attacker, defender).Trigger(c).Option(lower ? 1 : 0).Resolve();
+    }
+    EXPECT_EQ(attacker.GetLevel(), expected);
+  }
+}
+
+TEST(LockedSelfSummons, FieldMachineLevelShiftIsOptionalAndNeedsTheMonsterStillYours) {
+  {
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kFieldMachine);
+    Card attacker = board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE});
+    board.Attack(attacker).Decline(c).Resolve();
+    EXPECT_EQ(attacker.GetLevel(), 4);
+  }
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kFieldMachine);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE});
+  board.Attack(attacker)
+      .Trigger(c)
+      .Meanwhile([&] { Duel::GetControl(attacker, opponent); })
+      .Resolve();
+  EXPECT_EQ(attacker.GetLevel(), 4);
+}
+
+TEST(LockedSelfSummons, FieldMachineSummonsItselfWhileAFieldZoneIsTaken) {
+  {
+    Board board;
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kFieldMachine), 1));
+  }
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kFieldMachine);
+  Card second = board.Place(me, LOCATION_HAND, kFieldMachine);
+  board.Place(opponent, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
+  board.Activate(first, 1).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(second, 1));
+}
+
+TEST(LockedSelfSummons, FieldMachineTradesAFaceUpSpellForAWindMachineThenLocks) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kFieldMachine);
+  Card spell = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                           {.position = POS_FACEUP});
+  board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+              {.position = POS_FACEDOWN});
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+              {.position = POS_FACEUP});
+  Card wanted = board.Place(me, LOCATION_DECK,
+                            {.attribute = ATTRIBUTE_WIND, .race = RACE_MACHINE, .attack = 0});
+  board.Place(me, LOCATION_DECK,
+              {.attribute = ATTRIBUTE_WIND, .race = RACE_MACHINE, .attack = 100});
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WIND, .race = RACE_WARRIOR, .attack = 0});
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_EARTH, .race = RACE_MACHINE, .attack = 0});
+  Card other = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT});
+  Card machine =
+      board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT, .race = RACE_MACHINE});
+  board.Activate(c, 2)
+      .Offering({spell})
+      .Choose({spell})
+      .Offering({wanted})
+      .Choose({wanted})
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(wanted, opponent));
+  board.SummonByEffect(other).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_EXTRA));
+  board.SummonByEffect(machine).Resolve();
+  EXPECT_TRUE(machine.IsLocation(LOCATION_MZONE));
+}
+
+TEST(LockedSelfSummons, FieldMachineLocksEvenWhenItsTargetIsGone) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kFieldMachine);
+  Card spell = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                           {.position = POS_FACEUP});
+  Card wanted = board.Place(me, LOCATION_DECK,
+                            {.attribute = ATTRIBUTE_WIND, .race = RACE_MACHINE, .attack = 0});
+  Card other = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT});
+  board.Activate(c, 2).Meanwhile([&] { Duel::SendtoHand(spell, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_DECK));
+  board.SummonByEffect(other).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_EXTRA));
+  EXPECT_FALSE(board.CanActivate(c, 2));
 }
 
 }  // namespace
