@@ -54,6 +54,8 @@ TEST(LockedSelfSummons, TributingSummonerSearchesForAFairyFiendOrReptileThenLock
   EXPECT_TRUE(fiend.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(trap, opponent));
+  ContinuousTrap(board, me, LOCATION_DECK, POS_FACEDOWN);
+  EXPECT_FALSE(board.CanActivate(c, 1));  // once per turn, with a Fairy still there
   board.SummonByEffect(later).Resolve();
   EXPECT_TRUE(later.IsLocation(LOCATION_HAND));
 }
