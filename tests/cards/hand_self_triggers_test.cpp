@@ -1,0 +1,188 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kAttackEquip = 2830693, kDrawnCard = 10611873, kBattleDiscarder = 11449436,
+                   kNegationDamage = 18444902, kFairyRedirect = 28593329;
+
+auto draw_one = [](const Call& call) { Duel::Draw(call.tp, 1, REASON_EFFECT); };
+auto search_one = [](const Call& call) {
+  Duel::SendtoHand(Duel::GetDecktopGroup(me, 1), REASON_EFFECT, me);
+  (void)call;
+};
+
+TEST(HandSelfTriggers, DrawnCardRevealsItselfToArriveAndSendsASpellToTheDeck) {
+  Board board;
+  Card c = board.Place(me, LOCATION_DECK, kDrawnCard);
+  Card set = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  board.Do(me, draw_one).Trigger(c).Trigger(c).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(board.WasShown(c, opponent));
+  EXPECT_TRUE(set.IsLocation(LOCATION_DECK));
+  EXPECT_EQ(set.GetSequence(), 0);
+}
+
+TEST(HandSelfTriggers, DrawnCardSummonedOtherwiseReturnsNothing) {
+  Board board;
+  Card c = board.Place(me, LOCATION_GRAVE, kDrawnCard);
+  Card set = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  board.SummonByEffect(c).Resolve();  // not offered
+  EXPECT_TRUE(set.IsLocation(LOCATION_SZONE));
+}
+
+TEST(HandSelfTriggers, DrawnCardDiscardsItselfToDrawThenForbidsSearches) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kDrawnCard);
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Activate(c).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);
+  board.Do(me, search_one).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);
+  Card second = board.Place(me, LOCATION_HAND, kDrawnCard);
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+TEST(HandSelfTriggers, DrawnCardIsRefusedAfterTheSearchOfItsPlayer) {
+  struct Case {
+    Player searcher;
+    bool allowed;
+  };
+  for (auto [searcher, allowed] : {Case{me, false}, {opponent, true}}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kDrawnCard);
+    // A card from my Deck to my hand, moved by `searcher`'s effect.
+    board.Do(searcher, search_one).Resolve();
+    EXPECT_EQ(board.CanActivate(c), allowed);
+  }
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kDrawnCard);
+  board.Do(me, draw_one).Resolve();  // a draw is no search
+  EXPECT_TRUE(board.CanActivate(c));
+}
+
+TEST(HandSelfTriggers, BattleDiscarderSavesYourNormalMonster) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kBattleDiscarder);
+  Card normal = board.Place(me, LOCATION_MZONE, {.type = TYPE_NORMAL, .attack = 1000},
+                            {.position = POS_FACEUP_ATTACK});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker, normal).By(me).Trigger(c).Choose({c}).Resolve();
+  EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(HandSelfTriggers, BattleDiscarderWantsAFaceupNormalMonster) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_HAND, kBattleDiscarder);
+  Card effect = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 1000},
+                            {.position = POS_FACEUP_ATTACK});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker, effect).Resolve();  // not offered
+  EXPECT_TRUE(effect.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(HandSelfTriggers, BattleDiscarderOnTheFieldRevealsAndDestroysWhatItBattles) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kBattleDiscarder, {.position = POS_FACEUP_ATTACK});
+  Card normal = board.Place(me, LOCATION_HAND, {.type = TYPE_NORMAL});
+  Card theirs =
+      board.Place(opponent, LOCATION_MZONE, {.attack = 3000}, {.position = POS_FACEUP_ATTACK});
+  board.Attack(c, theirs).Trigger(c).Choose({normal}).Choose({normal}).Resolve();
+  EXPECT_TRUE(board.WasShown(normal, opponent));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(normal.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(HandSelfTriggers, NegatedSpellActivationOfYoursDealsDamage) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kNegationDamage);
+  Card counter = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_COUNTER},
+                             {.position = POS_FACEDOWN});
+  Activation(counter, EVENT_CHAINING).Does(action::NegateActivation()).Register();
+  board.Activate(board.PlaceQuick(me, TYPE_SPELL))
+      .By(opponent)
+      .Respond(counter)
+      .Trigger(c)
+      .Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1500);
+}
+
+TEST(HandSelfTriggers, NegatedMonsterEffectOrOpponentsActivationDealsNothing) {
+  for (bool monster : {true, false}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kNegationDamage);
+    Player negator = monster ? opponent : me;
+    Card counter = board.Place(negator, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_COUNTER},
+                               {.position = POS_FACEDOWN});
+    Activation(counter, EVENT_CHAINING).Does(action::NegateActivation()).Register();
+    Card answered =
+        monster ? board.PlaceQuick(me, TYPE_MONSTER) : board.PlaceQuick(opponent, TYPE_SPELL);
+    board.Activate(answered).By(negator).Respond(counter).Resolve();
+    EXPECT_TRUE(c.IsLocation(LOCATION_HAND));
+  }
+}
+
+TEST(HandSelfTriggers, AttackEquipStopsTheAttacker) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kAttackEquip);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 3000}, {.position = POS_FACEUP_ATTACK});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(attacker, mine).By(me).Trigger(c).Resolve();
+  EXPECT_EQ(c.GetEquipTarget(), attacker);
+  EXPECT_TRUE(attacker.IsHasEffect(EFFECT_CANNOT_ATTACK));
+}
+
+TEST(HandSelfTriggers, AttackEquipNeedsAZoneAndGoesToTheGraveyardWithout) {
+  {
+    Board board({.turn_player = opponent});
+    Card c = board.Place(me, LOCATION_HAND, kAttackEquip);
+    board.Fill(me, LOCATION_SZONE, 5);
+    Card attacker = board.Place(opponent, LOCATION_MZONE);
+    board.Attack(attacker).Resolve();  // not offered
+    EXPECT_TRUE(c.IsLocation(LOCATION_HAND));
+  }
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kAttackEquip);
+  board.Fill(me, LOCATION_SZONE, 4);
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Card attacker = board.Place(opponent, LOCATION_MZONE);
+  board.Attack(attacker)
+      .By(me)
+      .Trigger(c)
+      .Meanwhile([spell] { Duel::SSet(me, Group().AddCard(spell)); })
+      .Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(HandSelfTriggers, AttackEquipArrivesFromTheGraveyardAgainstADirectAttack) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_GRAVE, kAttackEquip);
+  Card attacker = board.Place(opponent, LOCATION_MZONE);
+  board.Attack(attacker).By(me).Trigger(c).By(opponent).No().Resolve();  // no attack on it
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  board.Destroy(me, c).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(HandSelfTriggers, FairyRedirectTributesTheFairyAndMovesTheAttack) {
+  for (auto [race, offered] : {std::pair(RACE_FAIRY, true), {RACE_WARRIOR, false}}) {
+    Board board({.turn_player = opponent});
+    Card c = board.Place(me, LOCATION_HAND, kFairyRedirect);
+    Card targeted = board.Place(me, LOCATION_MZONE, {.race = race, .attack = 1200});
+    Card other = board.Place(me, LOCATION_MZONE, {.attack = 1000}, {.position = POS_FACEUP_ATTACK});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    if (!offered) {
+      board.Attack(attacker, targeted).Resolve();
+      EXPECT_TRUE(c.IsLocation(LOCATION_HAND));
+      continue;
+    }
+    board.Attack(attacker, targeted).By(me).Trigger(c).Resolve();
+    EXPECT_TRUE(targeted.IsLocation(LOCATION_GRAVE) && c.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(other.GetAttack(), 2200);
+    EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));  // 2000 against 2200
+  }
+}
+
+}  // namespace
