@@ -156,12 +156,27 @@ TEST(HandSelfTriggers, AttackEquipNeedsAZoneAndGoesToTheGraveyardWithout) {
   EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
 }
 
+TEST(HandSelfTriggers, AttackEquipThatLeftTheHandEquipsNothing) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kAttackEquip);
+  Card attacker = board.Place(opponent, LOCATION_MZONE);
+  board.Attack(attacker)
+      .By(me)
+      .Trigger(c)
+      .Meanwhile([c] { Duel::SendtoGrave(c, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_FALSE(c.GetEquipTarget());
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(HandSelfTriggers, AttackEquipArrivesFromTheGraveyardAgainstADirectAttack) {
   Board board({.turn_player = opponent});
   Card c = board.Place(me, LOCATION_GRAVE, kAttackEquip);
+  Card second = board.Place(me, LOCATION_GRAVE, kAttackEquip);  // once per turn: not offered
   Card attacker = board.Place(opponent, LOCATION_MZONE);
   board.Attack(attacker).By(me).Trigger(c).By(opponent).No().Resolve();  // no attack on it
   EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
   board.Destroy(me, c).Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
 }
