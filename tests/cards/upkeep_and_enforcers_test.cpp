@@ -242,6 +242,14 @@ TEST(UpkeepAndEnforcers, TheSpellIsOnlyForTheStandbyPhase) {
   EXPECT_FALSE(board.CanActivate(spell));
 }
 
+TEST(UpkeepAndEnforcers, AnOpponentsMonsterAloneIsEnoughToTurn) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_SZONE, 12470447);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.EndTurn().By(me).RespondWhen(InStandby, spell).Resolve();
+  EXPECT_TRUE(theirs.IsPosition(POS_FACEUP_DEFENSE));
+}
+
 // ---- Enforcers
 
 TEST(UpkeepAndEnforcers, FiveCardsOnTheFieldAtMost) {
@@ -255,6 +263,17 @@ TEST(UpkeepAndEnforcers, FiveCardsOnTheFieldAtMost) {
   EXPECT_EQ(Duel::GetLocationCount(opponent, LOCATION_MZONE), 3);
 }
 
+TEST(UpkeepAndEnforcers, OnlyWithFiveCardsOrFewerOnEachSide) {
+  for (Player crowded : BOTH_PLAYERS) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, 20644748);
+    board.Fill(crowded, LOCATION_MZONE, 5);
+    EXPECT_TRUE(board.CanActivate(spell));
+    board.Place(crowded, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    EXPECT_FALSE(board.CanActivate(spell));
+  }
+}
+
 TEST(UpkeepAndEnforcers, AFieldSpellOrPendulumCannotMakeASixth) {
   Board board;
   board.Place(me, LOCATION_SZONE, 20644748, kFaceup);
@@ -263,12 +282,17 @@ TEST(UpkeepAndEnforcers, AFieldSpellOrPendulumCannotMakeASixth) {
   Activation(field).Register();
   EXPECT_FALSE(board.CanActivate(field));
   EXPECT_FALSE(board.CanSet(field));
+  Card pendulum = board.Place(me, LOCATION_HAND, {.type = TYPE_PENDULUM | TYPE_EFFECT, .scale = 1});
+  EXPECT_FALSE(board.CanActivate(pendulum));
   Card other = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_FIELD});
   Activation(other).Register();
-  board.Place(opponent, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
+  Card held = board.Place(opponent, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
   board.Fill(opponent, LOCATION_MZONE, 4);
   board.EndTurn().Resolve();
   EXPECT_TRUE(board.CanActivate(other));
+  Duel::SendtoGrave(held, REASON_EFFECT);
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  EXPECT_FALSE(board.CanSet(other));
 }
 
 TEST(UpkeepAndEnforcers, TheSurplusIsSentByEachPlayerOfTheirChoice) {
@@ -296,10 +320,13 @@ TEST(UpkeepAndEnforcers, OneFaceupMonsterOfEachTypeCanBeSummoned) {
   EXPECT_TRUE(warrior.IsFacedown());
   Card flip = board.Place(me, LOCATION_MZONE, {.race = RACE_WARRIOR}, kFacedownDefense);
   EXPECT_FALSE(board.CanReposition(flip));
-  // The opponent has no Warrior yet.
+  // The opponent has no Warrior yet, but a Beast.
   Card theirs = board.Place(opponent, LOCATION_HAND, {.race = RACE_WARRIOR});
   EXPECT_TRUE(TrySummon(board, opponent, theirs));
   EXPECT_TRUE(theirs.IsFaceup());
+  board.Place(opponent, LOCATION_MZONE, {.race = RACE_BEAST});
+  Card second = board.Place(opponent, LOCATION_HAND, {.race = RACE_BEAST});
+  EXPECT_FALSE(TrySummon(board, opponent, second));
 }
 
 TEST(UpkeepAndEnforcers, TheNewerOfOneTypeIsSentAndTheChosenOfSeveralKept) {
@@ -309,10 +336,13 @@ TEST(UpkeepAndEnforcers, TheNewerOfOneTypeIsSentAndTheChosenOfSeveralKept) {
   Group pair = board.Fill(opponent, LOCATION_MZONE, 2, {.race = RACE_BEAST});
   board.Activate(trap).By(opponent).Choose({pair.GetFirst()}).Resolve();
   EXPECT_TRUE(pair.GetFirst().IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(pair.GetFirst().IsReason(REASON_RULE));
+  EXPECT_EQ(pair.GetFirst().GetReasonPlayer(), opponent);
   EXPECT_TRUE(pair[1].IsOnField());
   Card newer = board.Place(me, LOCATION_MZONE, {.race = RACE_WARRIOR});
   board.Settle().Resolve();
   EXPECT_TRUE(newer.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(newer.GetReasonPlayer(), me);
   EXPECT_TRUE(older.IsOnField());
 }
 
@@ -400,6 +430,15 @@ TEST(UpkeepAndEnforcers, TheNamedMonsterMayComeFromHandOrDeck) {
     EXPECT_EQ(named.IsLocation(LOCATION_MZONE), yes);
     EXPECT_TRUE(trap.IsOnField());
   }
+}
+
+TEST(UpkeepAndEnforcers, WithNoFreeZoneNothingIsAsked) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 30241314);
+  Card named = board.Place(me, LOCATION_DECK, 54493213);
+  board.Fill(me, LOCATION_MZONE, 5);
+  board.Activate(trap).Resolve();
+  EXPECT_TRUE(named.IsLocation(LOCATION_DECK));
 }
 
 TEST(UpkeepAndEnforcers, CardsBoundForEitherGraveyardAreBanished) {
