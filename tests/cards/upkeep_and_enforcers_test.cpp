@@ -326,7 +326,8 @@ TEST(UpkeepAndEnforcers, OneFaceupMonsterOfEachTypeCanBeSummoned) {
   EXPECT_TRUE(theirs.IsFaceup());
   board.Place(opponent, LOCATION_MZONE, {.race = RACE_BEAST});
   Card second = board.Place(opponent, LOCATION_HAND, {.race = RACE_BEAST});
-  EXPECT_FALSE(TrySummon(board, opponent, second));
+  EXPECT_TRUE(TrySummon(board, opponent, second, POS_FACEUP_ATTACK | POS_FACEDOWN_DEFENSE));
+  EXPECT_TRUE(second.IsFacedown());
 }
 
 TEST(UpkeepAndEnforcers, TheNewerOfOneTypeIsSentAndTheChosenOfSeveralKept) {
