@@ -290,6 +290,9 @@ TEST(UpkeepAndEnforcers, AFieldSpellOrPendulumCannotMakeASixth) {
   board.Fill(opponent, LOCATION_MZONE, 4);
   board.EndTurn().Resolve();
   EXPECT_TRUE(board.CanActivate(other));
+  Card pendulum_of_theirs =
+      board.Place(opponent, LOCATION_HAND, {.type = TYPE_PENDULUM | TYPE_EFFECT, .scale = 1});
+  EXPECT_FALSE(board.CanActivate(pendulum_of_theirs));
   Duel::SendtoGrave(held, REASON_EFFECT);
   board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   EXPECT_FALSE(board.CanSet(other));
@@ -328,6 +331,25 @@ TEST(UpkeepAndEnforcers, OneFaceupMonsterOfEachTypeCanBeSummoned) {
   Card second = board.Place(opponent, LOCATION_HAND, {.race = RACE_BEAST});
   EXPECT_TRUE(TrySummon(board, opponent, second, POS_FACEUP_ATTACK | POS_FACEDOWN_DEFENSE));
   EXPECT_TRUE(second.IsFacedown());
+}
+
+// The monster itself, face-up, shares its type with a face-up monster of its controller's.
+TEST(UpkeepAndEnforcers, NoFaceupMonsterChangesItsOwnPositionForACost) {
+  for (Player player : BOTH_PLAYERS) {
+    SCOPED_TRACE(player.Index());
+    Board board({.turn_player = player});
+    Card trap = board.Place(me, LOCATION_SZONE, 24207889, kFaceup);
+    Card monster = board.Place(player, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    Ignition(monster, LOCATION_MZONE)
+        .SetCost(Cost::SelfChangePosition(POS_FACEUP_DEFENSE))
+        .Register();
+    Card other = board.Place(player, LOCATION_MZONE, {.type = TYPE_EFFECT, .race = RACE_BEAST});
+    Ignition(other, LOCATION_MZONE).Register();
+    EXPECT_FALSE(board.CanActivate(monster));
+    EXPECT_TRUE(board.CanActivate(other));
+    Duel::Destroy(trap, REASON_EFFECT);
+    EXPECT_TRUE(board.CanActivate(monster));
+  }
 }
 
 TEST(UpkeepAndEnforcers, TheNewerOfOneTypeIsSentAndTheChosenOfSeveralKept) {
