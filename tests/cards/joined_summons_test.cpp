@@ -131,6 +131,8 @@ TEST(JoinedSummons, TheWindCallerShufflesAWindCardIntoTheDeck) {
   board.Activate(caller).Choose(wind).Decline(caller).Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(wind.IsLocation(LOCATION_DECK) && other.IsLocation(LOCATION_GRAVE));
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_WIND});
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kWindCaller)));
 }
 
 TEST(JoinedSummons, TheWindCallerPlacesARevealedMonsterAsTheOpponentsSpellOnce) {
@@ -184,9 +186,11 @@ TEST(JoinedSummons, TheFiendCallerComesBackWhenTheOpponentDestroysIt) {
   Card a = board.Place(opponent, LOCATION_SZONE, kSpell);
   Card b = board.Place(opponent, LOCATION_MZONE);
   board.Destroy(opponent, caller).Resolve();
-  board.Destroy(me, board.Place(me, LOCATION_MZONE, kBanishedFiendCaller)).Resolve();
+  Card own = board.Place(me, LOCATION_MZONE, kBanishedFiendCaller);
+  board.Destroy(me, own).Resolve();
   board.EndTurn().Forced(caller).Yes().Choose(a).Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(own.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE) && b.IsOnField());
 }
 
