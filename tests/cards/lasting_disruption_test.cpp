@@ -244,3 +244,74 @@ TEST(LastingDisruption, EachFairyDragonLendsDefenseAndAUseOnceAChain) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr Passcode kSpiritWard = 276357;
+constexpr Plain kSpirit = {.type = TYPE_EFFECT | TYPE_SPIRIT};
+
+TEST(LastingDisruption, ABanishedSpiritNegatesTheOpponentsAttackAndEndsTheirBattlePhase) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(me, LOCATION_SZONE, kSpiritWard, {.position = POS_FACEUP});
+  Card spirit = board.Place(me, LOCATION_GRAVE, kSpirit);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  board.Attack(attacker).Respond(card).Resolve();
+  EXPECT_TRUE(spirit.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_FALSE(board.CanAttack(second));
+}
+
+TEST(LastingDisruption, TheWardAnswersOnlyTheOpponentsAttacksWithAGraveyardSpirit) {
+  for (auto [where, offered] : {std::pair(LOCATION_GRAVE, true), {LOCATION_MZONE, false}}) {
+    Board board({.turn_player = opponent});
+    Card card = board.Place(me, LOCATION_SZONE, kSpiritWard, {.position = POS_FACEUP});
+    Card spirit = board.Place(me, where, kSpirit);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    if (offered) {
+      board.Attack(attacker).Decline(card).Resolve();
+    } else {
+      board.Attack(attacker, spirit).NeverOffering(card).Resolve();
+    }
+  }
+  Board board;  // my own attack
+  Card card = board.Place(me, LOCATION_SZONE, kSpiritWard, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_GRAVE, kSpirit);
+  board.Attack(board.Place(me, LOCATION_MZONE)).NeverOffering(card).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+}
+
+TEST(LastingDisruption, ASpiritReturningFromTheFieldDestroysAnOpposingCardOncePerTurn) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kSpiritWard, {.position = POS_FACEUP});
+  Card spirit = board.Place(me, LOCATION_MZONE, kSpirit);
+  Card again = board.Place(me, LOCATION_MZONE, kSpirit);
+  Card target = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  board.Do(me, [=](const Call&) { Duel::SendtoHand(spirit, REASON_EFFECT); })
+      .Trigger(card)
+      .Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+  board.Place(opponent, LOCATION_MZONE);
+  board.Do(me, [=](const Call&) { Duel::SendtoHand(again, REASON_EFFECT); })
+      .NeverOffering(card)
+      .Resolve();
+}
+
+TEST(LastingDisruption, ASpiritFromTheDeckOrTheOpponentsFieldIsNoCause) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kSpiritWard, {.position = POS_FACEUP});
+  Card drawn = board.Place(me, LOCATION_DECK, kSpirit);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kSpirit);
+  board.Do(me, [=](const Call&) { Duel::SendtoHand(drawn, REASON_EFFECT); })
+      .NeverOffering(card)
+      .Resolve();
+  board.Do(me, [=](const Call&) { Duel::SendtoHand(theirs, REASON_EFFECT); })
+      .NeverOffering(card)
+      .Resolve();
+  Card mine = board.Place(me, LOCATION_MZONE, kSpirit);
+  board.Place(opponent, LOCATION_MZONE);
+  board.Do(me, [=](const Call&) { Duel::SendtoHand(mine, REASON_EFFECT); }).Decline(card).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_ONFIELD), 1);
+}
+
+}  // namespace
