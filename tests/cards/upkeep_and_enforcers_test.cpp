@@ -44,6 +44,16 @@ TEST(UpkeepAndEnforcers, AnAttackerOfTheOpponentsKeepsHalfItsAttack) {
   EXPECT_EQ(attacker.GetAttack(), 2001);
 }
 
+TEST(UpkeepAndEnforcers, AnAttackBeforeTheTrapWasFaceupIsNotCovered) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, 22359980);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker).Resolve();
+  board.ToMainPhase2().Resolve();
+  board.Activate(trap).Resolve();
+  EXPECT_EQ(attacker.GetAttack(), 2000);
+}
+
 TEST(UpkeepAndEnforcers, AnAttackDuringWhichTheTrapIsActivatedIsCovered) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, 22359980);
@@ -470,12 +480,13 @@ TEST(UpkeepAndEnforcers, CardsBoundForEitherGraveyardAreBanished) {
   Card mine = board.Place(me, LOCATION_MZONE);
   Card set = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
   Card discarded = board.Place(opponent, LOCATION_HAND);
-  board.Destroy(opponent, Group(std::vector<Card>{mine, set})).Resolve();
+  Card field = board.Place(opponent, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
+  board.Destroy(opponent, Group(std::vector<Card>{mine, set, field})).Resolve();
   board
       .Do(opponent,
           [=](const Call&) { Duel::SendtoGrave(discarded, REASON_EFFECT | REASON_DISCARD); })
       .Resolve();
-  for (Card card : {mine, set, discarded}) EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
+  for (Card card : {mine, set, field, discarded}) EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
 }
 
 }  // namespace
