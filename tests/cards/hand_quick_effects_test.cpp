@@ -227,17 +227,24 @@ TEST(HandQuickEffects, ThePlacerSetsTheFieldSpellAndLocksTheExtraDeckTillMyNextT
 }
 
 TEST(HandQuickEffects, ThePlacerReturnsForAnXyzAndShieldsOnlyFromMyOwnEffects) {
-  Board board({.turn_player = opponent});
-  Card c = board.Place(me, LOCATION_GRAVE, kFieldSpellPlacer);
-  Card xyz = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_XYZ});
-  board.SummonByEffect(xyz).Trigger(c).Resolve();
-  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
-  Hurt(board, me, 500);
-  EXPECT_EQ(Duel::GetLP(me), 8000);
-  Hurt(board, opponent, 500);
-  EXPECT_EQ(Duel::GetLP(me), 7500);
-  Hurt(board, opponent, 500, opponent);
-  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+  for (bool gone : {false, true}) {
+    Board board({.turn_player = opponent});
+    Card c = board.Place(me, LOCATION_GRAVE, kFieldSpellPlacer);
+    Card xyz = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_XYZ});
+    board.SummonByEffect(xyz)
+        .Trigger(c)
+        .Meanwhile([&] {
+          if (gone) Duel::Remove(c, POS_FACEUP, REASON_EFFECT);
+        })
+        .Resolve();
+    EXPECT_EQ(c.IsLocation(LOCATION_MZONE), !gone);
+    Hurt(board, me, 500);
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+    Hurt(board, opponent, 500);
+    EXPECT_EQ(Duel::GetLP(me), 7500);
+    Hurt(board, opponent, 500, opponent);
+    EXPECT_EQ(Duel::GetLP(opponent), 7500);
+  }
 }
 
 }  // namespace

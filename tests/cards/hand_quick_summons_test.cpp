@@ -170,10 +170,12 @@ TEST(HandQuickSummons, TheAideNegatesEvenMyOwnActivationWhileIHaveAnAdventurer) 
       board.Activate(trap).NeverOffering(c).Resolve();
       continue;
     }
+    Card twin = board.Place(me, LOCATION_MZONE, kAdventurerAide);
     board.Activate(trap).Respond(c).Resolve();
     EXPECT_TRUE(c.IsLocation(LOCATION_DECK));
     EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE) && trap.IsReason(REASON_DESTROY));
     EXPECT_EQ(Duel::GetLP(me), 8000);
+    board.Activate(board.PlaceQuick(me)).NeverOffering(twin).Resolve();
   }
 }
 
@@ -217,6 +219,7 @@ TEST(HandQuickSummons, TheFairyLordTributesOnlyFairiesOncePerTurn) {
   Card c = board.Place(me, LOCATION_HAND, kFairyLord);
   Card second = board.Place(me, LOCATION_HAND, kFairyLord);
   board.Place(me, LOCATION_MZONE, {.race = RACE_WARRIOR});
+  board.Fill(opponent, LOCATION_MZONE, 5);
   EXPECT_FALSE(board.CanActivate(c));
   Card fairy = board.Place(me, LOCATION_MZONE, {.race = RACE_FAIRY});
   board.Place(me, LOCATION_MZONE, {.race = RACE_FAIRY});
