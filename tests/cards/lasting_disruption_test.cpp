@@ -315,3 +315,72 @@ TEST(LastingDisruption, ASpiritFromTheDeckOrTheOpponentsFieldIsNoCause) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr Passcode kWeb = 26640671;
+constexpr Plain kInsect = {.race = RACE_INSECT, .attack = 500, .defense = 3000};
+
+TEST(LastingDisruption, AttackersOfAnEntangledInsectEndInDefenseAndStayThere) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(me, LOCATION_SZONE, kWeb, {.position = POS_FACEUP});
+  Card insect = board.Place(me, LOCATION_MZONE, kInsect, {.position = POS_FACEUP_DEFENSE});
+  Card plain = board.Place(me, LOCATION_MZONE, {.defense = 3000}, {.position = POS_FACEUP_DEFENSE});
+  card.SetCardTarget(insect);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  Card idle = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(attacker, insect).Resolve();
+  board.Attack(other, plain).Resolve();
+  board.ToMainPhase2().Resolve();
+  EXPECT_TRUE(attacker.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(other.IsAttackPos() && idle.IsAttackPos());
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(board.CanReposition(attacker));
+  EXPECT_TRUE(board.CanReposition(other));
+}
+
+TEST(LastingDisruption, TheWebTakesAFaceUpInsectOncePerTurn) {
+  struct Case {
+    Plain monster;
+    Position position;
+    bool offered;
+  };
+  for (const Case& test : {
+           Case{kInsect, POS_FACEUP_ATTACK, true},
+           Case{{.race = RACE_BEAST}, POS_FACEUP_ATTACK, false},
+           Case{kInsect, POS_FACEDOWN_DEFENSE, false},
+       }) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, kWeb, {.position = POS_FACEUP});
+    board.Place(me, LOCATION_MZONE, test.monster, {.position = test.position});
+    EXPECT_EQ(board.CanActivate(card), test.offered);
+  }
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kWeb, {.position = POS_FACEUP});
+  Card insect = board.Place(me, LOCATION_MZONE, kInsect);
+  board.Place(me, LOCATION_MZONE, kInsect);
+  board.Activate(card).Choose(insect).Resolve();
+  EXPECT_TRUE(card.IsHasCardTarget(insect));
+  EXPECT_FALSE(board.CanActivate(card));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Activate(card).Resolve();  // the one not yet taken
+  EXPECT_EQ(card.GetCardTargetCount(), 2);
+}
+
+TEST(LastingDisruption, ADefenderOfTheOpponentsThatMyInsectAttackedIsLeftInDefense) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kWeb, {.position = POS_FACEUP});
+  Card insect = board.Place(me, LOCATION_MZONE, {.race = RACE_INSECT, .attack = 500});
+  card.SetCardTarget(insect);
+  Card wall =
+      board.Place(opponent, LOCATION_MZONE, {.defense = 3000}, {.position = POS_FACEUP_DEFENSE});
+  board.Attack(insect, wall).Resolve();
+  board.ToMainPhase2().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanReposition(wall));  // it was not in Attack Position: no lock
+}
+
+}  // namespace
