@@ -293,6 +293,7 @@ TEST(UpkeepAndEnforcers, AFieldSpellOrPendulumCannotMakeASixth) {
   EXPECT_FALSE(board.CanActivate(field));
   EXPECT_FALSE(board.CanSet(field));
   Card pendulum = board.Place(me, LOCATION_HAND, {.type = TYPE_PENDULUM | TYPE_EFFECT, .scale = 1});
+  Pendulum::AddProcedure(pendulum);
   EXPECT_FALSE(board.CanActivate(pendulum));
   Card other = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_FIELD});
   Activation(other).Register();
@@ -302,8 +303,10 @@ TEST(UpkeepAndEnforcers, AFieldSpellOrPendulumCannotMakeASixth) {
   EXPECT_TRUE(board.CanActivate(other));
   Card pendulum_of_theirs =
       board.Place(opponent, LOCATION_HAND, {.type = TYPE_PENDULUM | TYPE_EFFECT, .scale = 1});
+  Pendulum::AddProcedure(pendulum_of_theirs);
   EXPECT_FALSE(board.CanActivate(pendulum_of_theirs));
   Duel::SendtoGrave(held, REASON_EFFECT);
+  EXPECT_TRUE(board.CanActivate(pendulum_of_theirs));
   board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   EXPECT_FALSE(board.CanSet(other));
 }
