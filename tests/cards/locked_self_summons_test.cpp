@@ -2,8 +2,9 @@
 
 namespace {
 
-constexpr Passcode kBanishingSummoner = 15033525, kFieldMachine = 22106558,
-                   kReturningSummoner = 22382087, kTributingSummoner = 23099524;
+constexpr Passcode kBanishingSummoner = 15033525, kDefendingTuner = 17315396, kPartner = 78552773,
+                   kFieldMachine = 22106558, kReturningSummoner = 22382087,
+                   kTributingSummoner = 23099524;
 
 // Fills the rest of the player's Main Monster Zones with plain monsters.
 void FillMainZones(Board& board, Player player) {
@@ -315,6 +316,57 @@ TEST(LockedSelfSummons, FieldMachineLocksEvenWhenItsTargetIsGone) {
   board.SummonByEffect(other).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_EXTRA));
   EXPECT_FALSE(board.CanActivate(c, 2));
+}
+
+TEST(LockedSelfSummons, DefendingTunerDiscardsAndMayBringItsPartner) {
+  for (bool yes : {true, false}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kDefendingTuner);
+    Card discarded = board.Place(me, LOCATION_HAND);
+    Card partner = board.Place(me, LOCATION_DECK, kPartner);
+    Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT});
+    Card synchro = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO | TYPE_EFFECT});
+    if (yes) {
+      board.Activate(c).Yes().Resolve();
+    } else {
+      board.Activate(c).No().Resolve();
+    }
+    EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE) && discarded.IsReason(REASON_DISCARD));
+    EXPECT_TRUE(c.IsPosition(POS_FACEUP_DEFENSE));
+    EXPECT_EQ(partner.IsLocation(LOCATION_MZONE), yes);
+    EXPECT_EQ(partner.IsPosition(POS_FACEUP_ATTACK), yes);
+    board.SummonByEffect(fusion).Resolve();
+    EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
+    board.SummonByEffect(synchro).Resolve();
+    EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
+  }
+}
+
+TEST(LockedSelfSummons, DefendingTunerAsksNothingWithoutRoomForThePartner) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kDefendingTuner);
+  Card discarded = board.Place(me, LOCATION_HAND);
+  Card partner = board.Place(me, LOCATION_HAND, kPartner);
+  for (int i = 0; i < 4; ++i) board.Place(me, LOCATION_MZONE);
+  board.Activate(c).Choose({discarded}).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(partner.IsLocation(LOCATION_HAND));
+}
+
+TEST(LockedSelfSummons, DefendingTunerIsGatedByExtraDeckSummonsAndOncePerTurnPerName) {
+  for (auto [type, offered] : {std::pair(TYPE_SYNCHRO, true), {TYPE_FUSION, false}}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kDefendingTuner);
+    board.Place(me, LOCATION_HAND);
+    board.SummonByEffect(board.Place(me, LOCATION_EXTRA, {.type = type | TYPE_EFFECT})).Resolve();
+    EXPECT_EQ(board.CanActivate(c), offered);
+  }
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kDefendingTuner);
+  Card second = board.Place(me, LOCATION_HAND, kDefendingTuner);
+  Card discarded = board.Place(me, LOCATION_HAND);
+  board.Activate(first).Choose({discarded}).Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 }  // namespace
