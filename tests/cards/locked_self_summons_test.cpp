@@ -366,7 +366,11 @@ TEST(LockedSelfSummons, DefendingTunerIsGatedByExtraDeckSummonsAndOncePerTurnPer
   Card second = board.Place(me, LOCATION_HAND, kDefendingTuner);
   Card discarded = board.Place(me, LOCATION_HAND);
   board.Activate(first).Choose({discarded}).Resolve();
+  board.Place(me, LOCATION_HAND);  // something to discard again
   EXPECT_FALSE(board.CanActivate(second));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(second));
 }
 
 }  // namespace
