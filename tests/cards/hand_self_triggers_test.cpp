@@ -134,6 +134,18 @@ TEST(HandSelfTriggers, AttackEquipStopsTheAttacker) {
   EXPECT_TRUE(attacker.IsHasEffect(EFFECT_CANNOT_ATTACK));
 }
 
+TEST(HandSelfTriggers, AttackEquipFromTheHandOncePerTurn) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kAttackEquip);
+  Card second = board.Place(me, LOCATION_HAND, kAttackEquip);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 3000}, {.position = POS_FACEUP_ATTACK});
+  Card first = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  Card next = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(first, mine).By(me).Trigger(c).Resolve();
+  board.Attack(next, mine).Resolve();  // the second copy is not offered
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
+}
+
 TEST(HandSelfTriggers, AttackEquipNeedsAZoneAndGoesToTheGraveyardWithout) {
   {
     Board board({.turn_player = opponent});
