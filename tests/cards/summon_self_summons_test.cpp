@@ -161,6 +161,22 @@ TEST(SummonSelfSummons, LockAnswerOncePerTurnAndOnlyWhileFaceup) {
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
 }
 
+TEST(SummonSelfSummons, LockAnswerLocksOnlyAFaceupTargetOncePerTurn) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kLockAnswer);
+  Card extra = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 2000});
+  board.SummonByEffect(extra)
+      .Trigger(c)
+      .Trigger(c)
+      .Meanwhile([extra] { Duel::ChangePosition(extra, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_FALSE(extra.IsHasEffect(EFFECT_CANNOT_TRIGGER));
+  Card second = board.Place(me, LOCATION_HAND, kLockAnswer);
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION}, {.summoned = SUMMON_TYPE_FUSION});
+  board.SummonByEffect(second).Resolve();  // from the hand, but its lock was used this turn
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+}
+
 TEST(SummonSelfSummons, LockAnswerSummonedFromTheGraveyardLocksNothing) {
   Board board;
   Card c = board.Place(me, LOCATION_GRAVE, kLockAnswer);
@@ -183,6 +199,15 @@ TEST(SummonSelfSummons, FacedownAnswerFlipsInTheEndPhaseAndDestroysTheSpecialSum
   EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
 }
 
+TEST(SummonSelfSummons, FacedownAnswerOncePerTurn) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kFacedownAnswer);
+  Card second = board.Place(me, LOCATION_HAND, kFacedownAnswer);
+  board.SummonByEffect(board.Place(opponent, LOCATION_GRAVE)).Trigger(c).Resolve();
+  board.SummonByEffect(board.Place(opponent, LOCATION_GRAVE)).Resolve();  // not offered again
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
+}
+
 TEST(SummonSelfSummons, FacedownAnswerFlippedOutsideTheEndPhaseDestroysNothing) {
   Board board({.turn_player = opponent});
   Card c = board.Place(me, LOCATION_HAND, kFacedownAnswer);
@@ -199,6 +224,15 @@ TEST(SummonSelfSummons, InsectAnswerGivesBothLevelFiveOrSeven) {
   board.Summon(insect).Trigger(c).Yes().Announce(7).Decline(c).Resolve();
   EXPECT_EQ(c.GetLevel(), 7);
   EXPECT_EQ(insect.GetLevel(), 7);
+}
+
+TEST(SummonSelfSummons, InsectAnswerThatLeftTheHandIsNotSummoned) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kInsectAnswer);
+  Card insect = board.Place(me, LOCATION_HAND, {.race = RACE_INSECT, .level = 3});
+  board.Summon(insect).Trigger(c).Meanwhile([c] { Duel::SendtoGrave(c, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(insect.GetLevel(), 3);
 }
 
 TEST(SummonSelfSummons, InsectAnswerChangesAnInsectsPosition) {
