@@ -309,3 +309,12 @@ namespace DragonRuler {
 Callback SelfDiscardToGraveCost(Attribute attribute);
 Callback SelfDiscardCost(Attribute attribute);  // the other may also be any Dragon
 }  // namespace DragonRuler
+
+// The replacements of the turn player's normal draw made in the current Draw Phase, which every
+// card that replaces the normal draw shares: a card that sets a replacement up writes `max` (the
+// draw count) and starts `count`; each further replacement adds 1 to `count` and does nothing once
+// it exceeds `max`.
+struct DrawReplacements {
+  int count = 0;
+  int max = 0;
+};
