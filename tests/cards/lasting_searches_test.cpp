@@ -7,6 +7,7 @@ namespace {
 constexpr Passcode kSeaName = 1280391;
 constexpr Passcode kTrapVault = 10307853;
 constexpr Passcode kSunSearch = 11587414;
+constexpr Passcode kArmory = 27979109;
 constexpr Passcode kNamedFinder = 29649320;
 constexpr Passcode kNamed = 44095762;
 constexpr Passcode kCompanion = 10000090;
@@ -396,6 +397,78 @@ TEST(LastingSearches, WithAllItsZonesFilledTheVaultHalvesBattleDamageAndLetsOneT
       EXPECT_TRUE(first.IsLocation(LOCATION_SZONE));
       EXPECT_FALSE(board.CanActivate(second));
     }
+  }
+}
+
+int HandOf(Player player) { return Duel::GetFieldGroupCount(player, LOCATION_HAND, LOCATION_NONE); }
+
+TEST(LastingSearches, TheArmoryReplacesTheWholeNormalDrawWithOneEquipCard) {
+  Board board({.turn_player = opponent});
+  Card armory = board.Place(me, LOCATION_SZONE, kArmory, kFaceup);
+  board.Affect(me, EFFECT_DRAW_COUNT, [](Effect) { return 2; });
+  Card equip = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_EQUIP});
+  int hand = HandOf(me);
+  board.EndTurn().Trigger(armory).Resolve();
+  EXPECT_TRUE(equip.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(HandOf(me), hand + 1);
+  const DrawReplacements& tally = Duel::State<DrawReplacements>();
+  EXPECT_EQ(tally.count, 1);
+  EXPECT_EQ(tally.max, 2);
+}
+
+TEST(LastingSearches, TheArmoryMayBeDeclinedAndWorksOnlyInItsControllersDrawPhase) {
+  Board board({.turn_player = opponent});
+  Card armory = board.Place(me, LOCATION_SZONE, kArmory, kFaceup);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL | TYPE_EQUIP});
+  board.Place(opponent, LOCATION_DECK, {.type = TYPE_SPELL | TYPE_EQUIP});
+  int hand = HandOf(me);
+  board.EndTurn().Decline(armory).Resolve();
+  EXPECT_EQ(HandOf(me), hand + 1);  // the normal draw
+  board.EndTurn().NeverOffering(armory).Resolve();
+}
+
+TEST(LastingSearches, TheArmoryReturnsAGeminiOrFireWarriorToDrawWhileAnEquipSpellIsFaceup) {
+  struct Case {
+    Plain plain;
+    bool offered;
+  };
+  for (const Case& c : {Case{{.type = TYPE_EFFECT | TYPE_GEMINI}, true},
+                        Case{{.attribute = ATTRIBUTE_FIRE, .race = RACE_WARRIOR}, true},
+                        Case{{.attribute = ATTRIBUTE_FIRE, .race = RACE_SPELLCASTER}, false},
+                        Case{{.attribute = ATTRIBUTE_WATER, .race = RACE_WARRIOR}, false}}) {
+    Board board;
+    Card armory = board.Place(me, LOCATION_SZONE, kArmory, kFaceup);
+    board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}, kFaceup);
+    Card returned = board.Place(me, LOCATION_GRAVE, c.plain);
+    EXPECT_EQ(board.CanActivate(armory), c.offered);
+    if (!c.offered) continue;
+    int hand = HandOf(me);
+    board.Activate(armory).Resolve();
+    EXPECT_TRUE(returned.IsLocation(LOCATION_DECK));
+    EXPECT_EQ(returned.GetSequence(), 0);
+    EXPECT_EQ(HandOf(me), hand + 1);
+    board.Place(me, LOCATION_GRAVE, c.plain);
+    EXPECT_FALSE(board.CanActivate(armory));
+  }
+}
+
+TEST(LastingSearches, TheArmoryDrawsNothingWithoutAFaceupEquipSpellOrOnceGone) {
+  {
+    Board board;
+    Card armory = board.Place(me, LOCATION_SZONE, kArmory, kFaceup);
+    board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}, {.position = POS_FACEDOWN});
+    board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}, kFaceup);
+    board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT | TYPE_GEMINI});
+    EXPECT_FALSE(board.CanActivate(armory));
+  }
+  {
+    Board board;
+    Card armory = board.Place(me, LOCATION_SZONE, kArmory, kFaceup);
+    board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}, kFaceup);
+    board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT | TYPE_GEMINI});
+    int hand = HandOf(me);
+    board.Activate(armory).Meanwhile([&] { Duel::Destroy(armory, REASON_EFFECT); }).Resolve();
+    EXPECT_EQ(HandOf(me), hand);
   }
 }
 
