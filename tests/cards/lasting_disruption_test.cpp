@@ -384,3 +384,66 @@ TEST(LastingDisruption, ADefenderOfTheOpponentsThatMyInsectAttackedIsLeftInDefen
 }
 
 }  // namespace
+
+namespace {
+
+constexpr Passcode kCommand = 21723081, kLeader = 91998119;
+constexpr Plain kUnion = {.type = TYPE_EFFECT | TYPE_UNION};
+
+TEST(LastingDisruption, InYourTurnABanishedUnionGoesUnderTheDeckForADraw) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kCommand, kFaceup);
+  board.Place(me, LOCATION_MZONE, kLeader);
+  Card unit = board.Place(me, LOCATION_REMOVED, kUnion, kFaceup);
+  board.Fill(me, LOCATION_DECK, 2);
+  board.Activate(card).Resolve();
+  EXPECT_TRUE(unit.IsLocation(LOCATION_DECK) && unit.GetSequence() == 0);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kCommand, kFaceup)));
+}
+
+TEST(LastingDisruption, TheCommandNeedsItsLeaderOrAFusionMadeWithIt) {
+  struct Case {
+    bool leader;
+    bool lists;
+    bool offered;
+  };
+  for (const Case& test :
+       {Case{true, false, true}, Case{false, true, true}, Case{false, false, false}}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, kCommand, kFaceup);
+    if (test.leader) {
+      board.Place(me, LOCATION_MZONE, kLeader);
+    } else {
+      Card fusion = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_FUSION});
+      if (test.lists) fusion.GetMetatable().material = {kLeader};
+    }
+    board.Place(me, LOCATION_REMOVED, kUnion, kFaceup);
+    board.Fill(me, LOCATION_DECK, 2);
+    EXPECT_EQ(board.CanActivate(card), test.offered);
+  }
+  Board board;  // my own turn and no Union: nothing, though the opponent has cards
+  Card card = board.Place(me, LOCATION_SZONE, kCommand, kFaceup);
+  board.Place(me, LOCATION_MZONE, kLeader);
+  board.Place(me, LOCATION_HAND);
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(card));
+}
+
+TEST(LastingDisruption, InTheOpponentsTurnEachDiscardDestroysOneOfTheirCards) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(me, LOCATION_SZONE, kCommand, kFaceup);
+  board.Place(me, LOCATION_MZONE, kLeader);
+  board.Place(me, LOCATION_REMOVED, kUnion, kFaceup);
+  Card a = board.Place(me, LOCATION_HAND), b = board.Place(me, LOCATION_HAND);
+  board.Place(me, LOCATION_HAND);
+  Card x = board.Place(opponent, LOCATION_MZONE), y = board.Place(opponent, LOCATION_MZONE);
+  Card z = board.Place(opponent, LOCATION_MZONE);
+  Card quick = board.PlaceQuick(opponent);
+  board.Activate(quick).Respond(card).Choose({a, b}).Choose({x, y}).Resolve();
+  EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE) && b.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(x.IsLocation(LOCATION_GRAVE) && y.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(z.IsLocation(LOCATION_MZONE));
+}
+
+}  // namespace
