@@ -89,6 +89,18 @@ TEST(ChainSelfSummons, SentToTheGraveyardItReturnsThreeBanishedSpellsAndTrapsAnd
   EXPECT_EQ(theirs.GetSequence(), 0);
 }
 
+TEST(ChainSelfSummons, ReturnOncePerTurn) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kResolvedAnswer);
+  Card second = board.Place(me, LOCATION_MZONE, kResolvedAnswer);
+  for (int i = 0; i < 6; ++i) {
+    board.Place(opponent, LOCATION_REMOVED, {.type = TYPE_TRAP}, {.position = POS_FACEUP});
+  }
+  board.Destroy(me, c).Trigger(c).ChooseAny(3).Resolve();
+  board.Destroy(me, second).Resolve();  // not offered again this turn
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_REMOVED), 3);
+}
+
 TEST(ChainSelfSummons, ReturnNeedsThreeFaceupBanishedSpellsOrTraps) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kResolvedAnswer);
