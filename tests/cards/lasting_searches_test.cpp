@@ -69,6 +69,14 @@ TEST(LastingSearches, TheScaleDrawNeedsItsOwnScaleAndDrawsOnlyIfItWasDestroyed) 
   }
 }
 
+TEST(LastingSearches, TheScaleDrawDoesNothingOnceGone) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kScaleDraw, kFaceup);
+  Card scale = board.Place(me, LOCATION_PZONE, {.type = TYPE_PENDULUM, .scale = 4});
+  board.Activate(spell).Meanwhile([&] { Duel::Destroy(spell, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_PZONE));
+}
+
 class Attacher : public testing::Test {
  protected:
   Board board;
@@ -199,6 +207,12 @@ TEST(LastingSearches, TheSunSearchSendsItselfOrTheCompanionAndThenTheGod) {
     EXPECT_TRUE((itself ? spell : companion).IsLocation(LOCATION_GRAVE));
     EXPECT_FALSE((itself ? companion : spell).IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(god.IsLocation(LOCATION_GRAVE));
+    if (!itself) {
+      // Once a turn.
+      board.Place(me, LOCATION_DECK, {.code = kCompanion, .type = TYPE_EFFECT});
+      board.Place(me, LOCATION_MZONE, {.code = CARD_RA, .type = TYPE_EFFECT});
+      EXPECT_FALSE(board.CanActivate(spell));
+    }
   }
 }
 
@@ -315,6 +329,8 @@ TEST(LastingSearches, DestroyedSetByTheOpponentsEffectTheFinderSetsItselfWithThe
   EXPECT_TRUE(finder.IsLocation(LOCATION_SZONE));
   EXPECT_TRUE(named.IsLocation(LOCATION_SZONE));
   EXPECT_TRUE(finder.IsFacedown());
+  EXPECT_TRUE(finder.IsControler(me));
+  EXPECT_TRUE(named.IsControler(me));
   EXPECT_TRUE(named.IsHasEffect(EFFECT_TRAP_ACT_IN_SET_TURN));
   EXPECT_TRUE(board.CanActivate(finder));
 }
