@@ -10,7 +10,7 @@ constexpr StringId kDecline = aux::SystemString(1214);
 
 static bool target(const Call& call) {
   Card attacker = Duel::GetAttacker();
-  if (call.IsProbe()) return attacker.IsOnField();
+  if (call.IsProbe()) return attacker && attacker.IsOnField();
   Duel::SetTargetCard(attacker);
   if (Duel::GetFieldGroupCount(call.Opponent(), LOCATION_HAND) == 0) {
     Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(attacker));
