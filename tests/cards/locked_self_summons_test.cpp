@@ -3,7 +3,7 @@
 namespace {
 
 constexpr Passcode kBanishingSummoner = 15033525, kDefendingTuner = 17315396, kPartner = 78552773,
-                   kFieldMachine = 22106558, kReturningSummoner = 22382087,
+                   kFieldMachine = 22106558, kReturningSummoner = 22382087, kTokenGiver = 22404675,
                    kTributingSummoner = 23099524;
 
 // Fills the rest of the player's Main Monster Zones with plain monsters.
@@ -371,6 +371,93 @@ TEST(LockedSelfSummons, DefendingTunerIsGatedByExtraDeckSummonsAndOncePerTurnPer
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(board.CanActivate(second));
+}
+
+TEST(LockedSelfSummons, TokenGiverSummonsItselfAndGivesTheOpponentATokenThenLocks) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kTokenGiver);
+  Card second = board.Place(me, LOCATION_HAND, kTokenGiver);
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT});
+  Card plain = board.Place(me, LOCATION_HAND);
+  board.Activate(first).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  Group tokens = Duel::GetFieldGroup(opponent, LOCATION_MZONE);
+  ASSERT_EQ(tokens.size(), 1u);
+  Card token = tokens.GetFirst();
+  EXPECT_TRUE(token.IsCode(kTokenGiver + 1) && token.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_EQ(token.GetAttack(), 800);
+  EXPECT_EQ(token.GetDefense(), 1000);
+  EXPECT_FALSE(board.CanActivate(second));
+  board.SummonByEffect(fusion).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
+  board.SummonByEffect(plain).Resolve();
+  EXPECT_TRUE(plain.IsLocation(LOCATION_MZONE));
+}
+
+TEST(LockedSelfSummons, TokenGiverNeedsAZoneOnEachSide) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kTokenGiver);
+  FillMainZones(board, opponent);
+  EXPECT_FALSE(board.CanActivate(c));
+}
+
+TEST(LockedSelfSummons, TokenGiverGivesNoTokenUnlessItArrivedAndStillLocks) {
+  for (bool own_summon_fails : {true, false}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kTokenGiver);
+    Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT});
+    board.Activate(c)
+        .Meanwhile([&] {
+          if (own_summon_fails) {
+            Duel::SendtoGrave(c, REASON_EFFECT);
+          } else {
+            FillMainZones(board, opponent);
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(c.IsLocation(LOCATION_MZONE), !own_summon_fails);
+    EXPECT_EQ(Duel::GetMatchingGroupCount(
+                  Own(opponent, LOCATION_MZONE).Where([](Card m) { return m.IsType(TYPE_TOKEN); })),
+              0);
+    board.SummonByEffect(fusion).Resolve();
+    EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
+  }
+}
+
+TEST(LockedSelfSummons, TokenGiverTributedForASummonGrantsAnotherTributeSummon) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kTokenGiver);
+  Card fodder = board.Place(me, LOCATION_MZONE);
+  Card big = board.Place(me, LOCATION_HAND, {.level = 5});
+  Card bigger = board.Place(me, LOCATION_HAND, {.level = 6});
+  Card small = board.Place(me, LOCATION_HAND, {.level = 4});
+  board.Summon(big).Choose({c}).Trigger(c).Resolve();
+  EXPECT_FALSE(board.CanSummon(small));  // the added summon needs Tributes
+  board.Summon(bigger).Choose({fodder}).Resolve();
+  EXPECT_TRUE(bigger.IsLocation(LOCATION_MZONE));
+}
+
+TEST(LockedSelfSummons, TokenGiverGrantIsOptionalAndOnlyForASummonInYourTurn) {
+  {
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kTokenGiver);
+    board.Place(me, LOCATION_MZONE);
+    Card big = board.Place(me, LOCATION_HAND, {.level = 5});
+    Card bigger = board.Place(me, LOCATION_HAND, {.level = 6});
+    board.Summon(big).Choose({c}).Decline(c).Resolve();
+    EXPECT_FALSE(board.CanSummon(bigger));
+  }
+  {
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kTokenGiver);
+    board.Do(me, [&](const Call&) { Duel::Release(c, REASON_EFFECT); }).Resolve();
+    EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));  // not offered: no summon
+  }
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_MZONE, kTokenGiver);
+  Card big = board.Place(me, LOCATION_HAND, {.level = 5});
+  board.Do(me, [&](const Call&) { Duel::Summon(me, big); }).Choose({c}).Resolve();
+  EXPECT_TRUE(big.IsLocation(LOCATION_MZONE));  // in the opponent's turn it is not offered
 }
 
 }  // namespace
