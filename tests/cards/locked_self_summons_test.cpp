@@ -394,11 +394,25 @@ TEST(LockedSelfSummons, TokenGiverSummonsItselfAndGivesTheOpponentATokenThenLock
   EXPECT_TRUE(plain.IsLocation(LOCATION_MZONE));
 }
 
-TEST(LockedSelfSummons, TokenGiverNeedsAZoneOnEachSide) {
-  Board board;
-  Card c = board.Place(me, LOCATION_HAND, kTokenGiver);
-  FillMainZones(board, opponent);
-  EXPECT_FALSE(board.CanActivate(c));
+TEST(LockedSelfSummons, TokenGiverNeedsAZoneOnEachSideAndLeaveToSummonTheToken) {
+  {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kTokenGiver);
+    FillMainZones(board, opponent);
+    EXPECT_FALSE(board.CanActivate(c));
+  }
+  for (auto [attribute, offered] : {std::pair(ATTRIBUTE_LIGHT, false), {ATTRIBUTE_WIND, true}}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kTokenGiver);
+    board
+        .Do(me,
+            [attribute](const Call& call) {
+              step::LockSpecialSummons(call,
+                                       [attribute](Card m) { return m.IsAttribute(attribute); });
+            })
+        .Resolve();
+    EXPECT_EQ(board.CanActivate(c), offered);
+  }
 }
 
 TEST(LockedSelfSummons, TokenGiverGivesNoTokenUnlessItArrivedAndStillLocks) {
