@@ -447,3 +447,34 @@ TEST(LastingDisruption, InTheOpponentsTurnEachDiscardDestroysOneOfTheirCards) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LastingDisruption, TargetsThatLeftOrTurnedFaceDownAreSpared) {
+  Board board;
+  Card guard = board.Place(me, LOCATION_SZONE, 28903523, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_MZONE, CARD_ANCIENT_FAIRY_DRAGON);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Activate(guard)
+      .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(theirs, POS_FACEUP_ATTACK);
+  EXPECT_EQ(theirs.GetAttack(), 1000);
+
+  Board pyre;
+  Card card = pyre.Place(me, LOCATION_SZONE, 21420702, {.position = POS_FACEUP});
+  Card pyro = pyre.Place(me, LOCATION_HAND, {.race = RACE_PYRO});
+  Card target = pyre.Place(opponent, LOCATION_MZONE);
+  pyre.Activate(card).Meanwhile([&] { Duel::SendtoHand(target, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(pyro.IsLocation(LOCATION_GRAVE));  // the Pyro goes all the same
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+
+  Board left;
+  Card gone = left.Place(me, LOCATION_SZONE, 21420702, {.position = POS_FACEUP});
+  Card kept = left.Place(me, LOCATION_HAND, {.race = RACE_PYRO});
+  Card spared = left.Place(opponent, LOCATION_MZONE);
+  left.Activate(gone).Meanwhile([&] { Duel::SendtoHand(gone, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_HAND) && spared.IsLocation(LOCATION_MZONE));
+}
+
+}  // namespace
