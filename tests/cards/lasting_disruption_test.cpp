@@ -478,3 +478,30 @@ TEST(LastingDisruption, TargetsThatLeftOrTurnedFaceDownAreSpared) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LastingDisruption, TheHalvingIsOnceAChain) {
+  Board board;
+  Card guard = board.Place(me, LOCATION_SZONE, 28903523, {.position = POS_FACEUP});
+  Card burn = board.Place(me, LOCATION_SZONE, 21237481, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  board.Fill(me, LOCATION_MZONE, 2, {.code = CARD_ANCIENT_FAIRY_DRAGON});
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card quick = board.PlaceQuick(opponent);
+  bool halving = true, burning = false;
+  board.Activate(guard)
+      .By(opponent)
+      .Respond(quick)
+      .Inspect([&] {
+        halving = board.CanActivate(guard);
+        burning = board.CanActivate(burn);
+      })
+      .Resolve();
+  EXPECT_TRUE(burning);  // others are offered meanwhile
+  EXPECT_FALSE(halving);
+  EXPECT_TRUE(theirs.IsDisabled());
+  EXPECT_TRUE(board.CanActivate(guard));  // a second use, on a new chain
+}
+
+}  // namespace
