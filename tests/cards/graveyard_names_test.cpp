@@ -244,17 +244,30 @@ TEST(GraveyardNames, TheTokenMakerAnswersOnlyALeavingOfTheMonsterZone) {
   }
 }
 
+TEST(GraveyardNames, TheTokenMakerMakesItsFirstTokenOncePerTurnForTheName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kTokenMaker);
+  Card second = board.Place(me, LOCATION_MZONE, kTokenMaker);
+  board.Destroy(me, first).Trigger(first).Resolve();
+  board.Destroy(me, second).Resolve();  // not offered again
+  EXPECT_EQ(Duel::GetMatchingGroupCount(
+                Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kToken); })),
+            1);
+}
+
 TEST(GraveyardNames, TheTokenMakerBanishesItselfAndASpellForTwoMoreThenAllowsOnlyTheHand) {
   Board board;
   Card card = board.Place(me, LOCATION_GRAVE, kTokenMaker);
+  Card kept = board.Place(me, LOCATION_HAND, kSpell);
   Card spell = board.Place(me, LOCATION_HAND, kSpell);
   board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP});
   EXPECT_FALSE(board.CanActivate(card));  // no token yet
   Card token = board.Place(me, LOCATION_MZONE, kToken);
   ASSERT_TRUE(board.CanActivate(card));
-  board.Activate(card).Resolve();
+  board.Activate(card).Choose({spell}).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 3);
   Card revived = board.Place(me, LOCATION_GRAVE, {});
   Card held = board.Place(me, LOCATION_HAND, {});
