@@ -49,6 +49,16 @@ TEST(GraveyardNames, TheSpellcasterReturnsASpellOnlyWhenDestroyedFaceUpUnderItsO
   }
 }
 
+TEST(GraveyardNames, TheSpellcasterAnswersADestructionByBattle) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kSpellcasterReturn);
+  Card stronger = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Fill(me, LOCATION_GRAVE, 2, kSpellcaster);
+  Card spell = board.Place(me, LOCATION_GRAVE, kSpell);
+  board.Attack(card, stronger).Trigger(card).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+}
+
 TEST(GraveyardNames, TheSpellcasterCountsAgainAndCannotBeRevived) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kSpellcasterReturn);
