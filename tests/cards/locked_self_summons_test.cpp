@@ -3,7 +3,8 @@
 namespace {
 
 constexpr Passcode kBanishingSummoner = 15033525, kDefendingTuner = 17315396, kPartner = 78552773,
-                   kFieldMachine = 22106558, kReturningSummoner = 22382087, kTokenGiver = 22404675,
+                   kDarkTributer = 12766474, kFieldMachine = 22106558,
+                   kReturningSummoner = 22382087, kTokenGiver = 22404675,
                    kTributingSummoner = 23099524;
 
 // Fills the rest of the player's Main Monster Zones with plain monsters.
@@ -472,6 +473,69 @@ TEST(LockedSelfSummons, TokenGiverGrantIsOptionalAndOnlyForASummonInYourTurn) {
   Card big = board.Place(me, LOCATION_HAND, {.level = 5});
   board.Do(me, [&](const Call&) { Duel::Summon(me, big); }).Choose({c}).Resolve();
   EXPECT_TRUE(big.IsLocation(LOCATION_MZONE));  // in the opponent's turn it is not offered
+}
+
+TEST(LockedSelfSummons, DarkTributerGainsForEachDarkTributeAndBindsToDark) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kDarkTributer);
+  Card second = board.Place(me, LOCATION_HAND, kDarkTributer);
+  Group dark(std::vector<Card>{board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK}),
+                               board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK})});
+  Card light = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT});
+  board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
+  FillMainZones(board, me);
+  Card earth = board.Place(me, LOCATION_HAND, {.level = 1});
+  board.Activate(first).Choose(dark).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(light.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(first.GetAttack(), 1500 + 1000);
+  EXPECT_TRUE(static_cast<bool>(Duel::IsPlayerAffectedByEffect(me, EFFECT_CANNOT_SPECIAL_SUMMON)));
+  EXPECT_FALSE(board.CanActivate(second));
+  board.SummonByEffect(earth).Resolve();
+  EXPECT_TRUE(earth.IsLocation(LOCATION_HAND));
+}
+
+TEST(LockedSelfSummons, DarkTributerNeedsDarkTributesAndNoOtherSummonBefore) {
+  for (auto [attribute, offered] : {std::pair(ATTRIBUTE_DARK, true), {ATTRIBUTE_LIGHT, false}}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kDarkTributer);
+    board.Place(me, LOCATION_MZONE, {.attribute = attribute});
+    EXPECT_EQ(board.CanActivate(c), offered);
+  }
+  for (auto [attribute, offered] : {std::pair(ATTRIBUTE_DARK, true), {ATTRIBUTE_LIGHT, false}}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kDarkTributer);
+    board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
+    board.SummonByEffect(board.Place(me, LOCATION_HAND, {.attribute = attribute})).Resolve();
+    EXPECT_EQ(board.CanActivate(c), offered);
+  }
+}
+
+TEST(LockedSelfSummons, DarkTributerSummonedMayTakeBackAHighLevelDark) {
+  for (bool take : {true, false}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kDarkTributer);
+    Card wanted = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK, .level = 5});
+    board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK, .level = 4});
+    board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_LIGHT, .level = 5});
+    if (take) {
+      board.SummonByEffect(c).Trigger(c).Offering({wanted}).Choose({wanted}).Resolve();
+    } else {
+      board.SummonByEffect(c).Decline(c).Resolve();
+    }
+    EXPECT_EQ(wanted.IsLocation(LOCATION_HAND), take);
+    EXPECT_EQ(static_cast<bool>(Duel::IsPlayerAffectedByEffect(me, EFFECT_CANNOT_SPECIAL_SUMMON)),
+              take);
+  }
+}
+
+TEST(LockedSelfSummons, DarkTributerTakesBackNothingAfterAnotherSummon) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kDarkTributer);
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK, .level = 5});
+  board.SummonByEffect(board.Place(me, LOCATION_HAND)).Resolve();
+  board.SummonByEffect(c).Resolve();  // not offered
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
 }
 
 }  // namespace
