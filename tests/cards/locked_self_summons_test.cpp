@@ -3,7 +3,7 @@
 namespace {
 
 constexpr Passcode kBanishingSummoner = 15033525, kDefendingTuner = 17315396, kPartner = 78552773,
-                   kDarkTributer = 12766474, kFieldMachine = 22106558,
+                   kTwinDragon = 18294799, kDarkTributer = 12766474, kFieldMachine = 22106558,
                    kReturningSummoner = 22382087, kTokenGiver = 22404675,
                    kTributingSummoner = 23099524;
 
@@ -536,6 +536,65 @@ TEST(LockedSelfSummons, DarkTributerTakesBackNothingAfterAnotherSummon) {
   board.SummonByEffect(board.Place(me, LOCATION_HAND)).Resolve();
   board.SummonByEffect(c).Resolve();  // not offered
   EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+}
+
+TEST(LockedSelfSummons, TwinDragonBringsANegatedLevelEightDragonInDefense) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kTwinDragon);
+  Card second = board.Place(me, LOCATION_HAND, kTwinDragon);
+  Card wanted = board.Place(
+      me, LOCATION_DECK,
+      {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_DARK, .race = RACE_DRAGON, .level = 8});
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .race = RACE_DRAGON, .level = 7});
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WIND, .race = RACE_DRAGON, .level = 8});
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .race = RACE_WYRM, .level = 8});
+  board.Place(me, LOCATION_DECK, kTwinDragon);
+  Card fusion =
+      board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT, .race = RACE_DRAGON});
+  Card xyz = board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ | TYPE_EFFECT, .race = RACE_DRAGON});
+  board.Activate(first).Offering({wanted}).Choose({wanted}).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE) && wanted.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(wanted.IsDisabled());
+  EXPECT_FALSE(board.CanActivate(second));
+  board.SummonByEffect(fusion).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
+  board.SummonByEffect(xyz).Resolve();
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE));
+}
+
+TEST(LockedSelfSummons, TwinDragonNeedsAnEmptyFieldOrAStrongOpponent) {
+  struct Case {
+    bool mine;
+    int theirs;  // ATK of the opponent's monster, 0 for none
+    bool offered;
+  };
+  for (auto [mine, theirs, offered] :
+       {Case{false, 0, true}, {true, 2000, true}, {true, 1900, false}, {true, 0, false}}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kTwinDragon);
+    board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT, .race = RACE_DRAGON, .level = 8});
+    if (mine) board.Place(me, LOCATION_MZONE);
+    if (theirs) board.Place(opponent, LOCATION_MZONE, {.attack = theirs});
+    EXPECT_EQ(board.CanActivate(c), offered);
+  }
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kTwinDragon);
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT, .race = RACE_DRAGON, .level = 8});
+  board.SummonByEffect(board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT}))
+      .Resolve();
+  Duel::SendtoGrave(Duel::GetFieldGroup(me, LOCATION_MZONE), REASON_RULE);
+  EXPECT_FALSE(board.CanActivate(c));  // an Extra Deck summon of another kind this turn
+}
+
+TEST(LockedSelfSummons, TwinDragonSummonsOnlyItselfWhenTheDragonIsGone) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kTwinDragon);
+  Card dragon = board.Place(me, LOCATION_DECK,
+                            {.attribute = ATTRIBUTE_LIGHT, .race = RACE_DRAGON, .level = 8});
+  board.Activate(c).Meanwhile([&] { Duel::SendtoGrave(dragon, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_GRAVE));
 }
 
 }  // namespace
