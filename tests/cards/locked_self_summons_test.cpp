@@ -3,8 +3,8 @@
 namespace {
 
 constexpr Passcode kBanishingSummoner = 15033525, kDefendingTuner = 17315396, kPartner = 78552773,
-                   kTwinDragon = 18294799, kDarkTributer = 12766474, kFieldMachine = 22106558,
-                   kReturningSummoner = 22382087, kTokenGiver = 22404675,
+                   kFairyHerald = 12500059, kTwinDragon = 18294799, kDarkTributer = 12766474,
+                   kFieldMachine = 22106558, kReturningSummoner = 22382087, kTokenGiver = 22404675,
                    kTributingSummoner = 23099524;
 
 // Fills the rest of the player's Main Monster Zones with plain monsters.
@@ -595,6 +595,53 @@ TEST(LockedSelfSummons, TwinDragonSummonsOnlyItselfWhenTheDragonIsGone) {
   board.Activate(c).Meanwhile([&] { Duel::SendtoGrave(dragon, REASON_EFFECT); }).Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(dragon.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(LockedSelfSummons, FairyHeraldSummonsItselfBesideFaceUpFairiesAlone) {
+  struct Case {
+    Race race;
+    Position position;  // POS_NONE: no monster
+    bool offered;
+  };
+  for (auto [race, position, offered] : {Case{RACE_FAIRY, POS_NONE, true},
+                                         {RACE_FAIRY, POS_FACEUP_ATTACK, true},
+                                         {RACE_FAIRY, POS_FACEDOWN_DEFENSE, false},
+                                         {RACE_WARRIOR, POS_FACEUP_ATTACK, false}}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kFairyHerald);
+    if (position != POS_NONE)
+      board.Place(me, LOCATION_MZONE, {.race = race}, {.position = position});
+    EXPECT_EQ(board.CanActivate(c, 0), offered);
+  }
+}
+
+TEST(LockedSelfSummons, FairyHeraldTributesFairiesForOneOfTheirTotalLevel) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kFairyHerald);
+  Card other = board.Place(me, LOCATION_MZONE, {.race = RACE_FAIRY, .level = 3});
+  Card wanted = board.Place(me, LOCATION_DECK, {.race = RACE_FAIRY, .level = 5});
+  board.Place(me, LOCATION_DECK, {.race = RACE_FAIRY, .level = 6});
+  board.Place(me, LOCATION_DECK, {.race = RACE_WARRIOR, .level = 5});
+  Card warrior = board.Place(me, LOCATION_HAND, {.level = 1});
+  board.Activate(c, 1).Choose({c, other}).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE) && other.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
+  board.SummonByEffect(warrior).Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_HAND));
+}
+
+TEST(LockedSelfSummons, FairyHeraldTributeNeedsAMatchingFairyAndNoOtherSummonBefore) {
+  for (auto [race, offered] : {std::pair(RACE_FAIRY, true), {RACE_WARRIOR, false}}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kFairyHerald);
+    board.Place(me, LOCATION_DECK, {.race = race, .level = 2});
+    EXPECT_EQ(board.CanActivate(c, 1), offered);
+  }
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kFairyHerald);
+  board.Place(me, LOCATION_DECK, {.race = RACE_FAIRY, .level = 2});
+  board.SummonByEffect(board.Place(me, LOCATION_HAND)).Resolve();
+  EXPECT_FALSE(board.CanActivate(c, 1));
 }
 
 }  // namespace
