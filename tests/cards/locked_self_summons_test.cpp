@@ -221,6 +221,7 @@ TEST(LockedSelfSummons, FieldMachineShiftsTheLevelOfAnotherBattlingMachine) {
   };
   for (auto [race, level, offered, lower, expected] : {Case{RACE_MACHINE, 4, true, true, 3},
                                                        {RACE_MACHINE, 4, true, false, 5},
+                                                       {RACE_MACHINE, 2, true, true, 1},
                                                        {RACE_MACHINE, 1, true, false, 2},
                                                        {RACE_WARRIOR, 4, false, false, 4}}) {
     Board board;
@@ -298,6 +299,9 @@ TEST(LockedSelfSummons, FieldMachineTradesAFaceUpSpellForAWindMachineThenLocks) 
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(wanted, opponent));
+  board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WIND, .race = RACE_MACHINE, .attack = 0});
+  EXPECT_FALSE(board.CanActivate(c, 2));  // once per turn
   board.SummonByEffect(other).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_EXTRA));
   board.SummonByEffect(machine).Resolve();
@@ -529,6 +533,18 @@ TEST(LockedSelfSummons, DarkTributerSummonedMayTakeBackAHighLevelDark) {
   }
 }
 
+TEST(LockedSelfSummons, DarkTributerTakesBackOncePerTurnPerName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kDarkTributer);
+  Card second = board.Place(me, LOCATION_HAND, kDarkTributer);
+  Card taken = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK, .level = 5});
+  Card left = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK, .level = 6});
+  board.SummonByEffect(first).Trigger(first).Choose({taken}).Resolve();
+  board.SummonByEffect(second).Resolve();  // not offered again
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(left.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(LockedSelfSummons, DarkTributerTakesBackNothingAfterAnotherSummon) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, kDarkTributer);
@@ -613,6 +629,15 @@ TEST(LockedSelfSummons, FairyHeraldSummonsItselfBesideFaceUpFairiesAlone) {
       board.Place(me, LOCATION_MZONE, {.race = race}, {.position = position});
     EXPECT_EQ(board.CanActivate(c, 0), offered);
   }
+}
+
+TEST(LockedSelfSummons, FairyHeraldSummonsItselfOncePerTurnPerName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kFairyHerald);
+  Card second = board.Place(me, LOCATION_HAND, kFairyHerald);
+  board.Activate(first, 0).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(second, 0));
 }
 
 TEST(LockedSelfSummons, FairyHeraldTributesFairiesForOneOfTheirTotalLevel) {
