@@ -87,6 +87,15 @@ TEST(LockedSelfSummons, ReturningSummonerNeedsATributeSummonedMonster) {
   }
 }
 
+TEST(LockedSelfSummons, ReturningSummonerIsNotOfferedToALockedPlayer) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kReturningSummoner);
+  board.Place(me, LOCATION_MZONE, {.level = 6}, {.summoned = SUMMON_TYPE_TRIBUTE});
+  board.Do(me, [](const Call& call) { step::LockSpecialSummons(call, [](Card) { return true; }); })
+      .Resolve();
+  EXPECT_FALSE(board.CanActivate(c));
+}
+
 TEST(LockedSelfSummons, ReturningSummonerLocksTheExtraDeckOncePerTurnPerName) {
   Board board;
   Card first = board.Place(me, LOCATION_HAND, kReturningSummoner);
