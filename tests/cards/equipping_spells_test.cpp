@@ -41,7 +41,8 @@ TEST(EquippingSpells, FromTheHandOneMoreZoneIsNeeded) {
                          1}}) {
     for (bool from_hand : {true, false}) {
       for (int free : {c.needed, c.needed - 1}) {
-        SCOPED_TRACE(c.code * 100 + from_hand * 10 + free);
+        SCOPED_TRACE(testing::Message()
+                     << c.code << (from_hand ? " from the hand, " : " Set, ") << free << " free");
         Board board;
         c.setup(board);
         Card spell = board.Place(me, from_hand ? LOCATION_HAND : LOCATION_SZONE, c.code);

@@ -43,7 +43,7 @@ TEST(TokenSpells, ThePermissionIsAskedForTheTokensOwnProperties) {
                          .attribute = ATTRIBUTE_EARTH}},
                         {kUpkeep, {.level = 1, .race = RACE_FIEND, .attribute = ATTRIBUTE_DARK}}}) {
     for (bool alike : {true, false}) {
-      SCOPED_TRACE(c.code * 10 + alike);
+      SCOPED_TRACE(testing::Message() << c.code << (alike ? " alike" : " unlike"));
       Board board;
       Card card = board.Place(me, c.code == kHippos ? LOCATION_SZONE : LOCATION_HAND, c.code);
       board.Place(me, LOCATION_MZONE, kInsect);
