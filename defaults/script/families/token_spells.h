@@ -34,6 +34,16 @@ inline void BindHippo(Card source, Card token, Player tp) {
   token.RegisterEffect(marker, /*forced=*/true);
 }
 
+// Summons together `count` Tokens of the card's passcodes after its own (its passcode plus 1, plus
+// 2...), each bound as a Token that stands for TOKEN_HIPPO.
+inline void SummonHippos(const Call& call, Passcode id, int count) {
+  for (int i = 1; i <= count; ++i) {
+    Card token = Duel::CreateToken(call.tp, id + i);
+    if (Duel::SpecialSummonStep(token, call.tp)) BindHippo(call.Handler(), token, call.tp);
+  }
+  Duel::SpecialSummonComplete();
+}
+
 // For the rest of the turn the opponent's monsters can attack only monsters named TOKEN_HIPPO.
 inline void OnlyHipposAreTargets(const Call& call) {
   FieldEffect(call.Handler(), EFFECT_CANNOT_SELECT_BATTLE_TARGET)

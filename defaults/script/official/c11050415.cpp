@@ -40,12 +40,7 @@ static void activate(const Call& call) {
     return;
   }
   Duel::BreakEffect();
-  for (int i = 1; i <= zones; ++i) {
-    Card token = Duel::CreateToken(call.tp, id + i);
-    if (Duel::SpecialSummonStep(token, call.tp))
-      token_spells::BindHippo(call.Handler(), token, call.tp);
-  }
-  Duel::SpecialSummonComplete();
+  token_spells::SummonHippos(call, id, zones);
   token_spells::OnlyHipposAreTargets(call);
 }
 

@@ -21,15 +21,7 @@ static bool target(const Call& call) {
 }
 
 static void activate(const Call& call) {
-  if (can_make(call.tp)) {
-    for (int i = 1; i <= 3; ++i) {
-      Card token = Duel::CreateToken(call.tp, id + i);
-      if (Duel::SpecialSummonStep(token, call.tp)) {
-        token_spells::BindHippo(call.Handler(), token, call.tp);
-      }
-    }
-    Duel::SpecialSummonComplete();
-  }
+  if (can_make(call.tp)) token_spells::SummonHippos(call, id, 3);
   token_spells::OnlyHipposAreTargets(call);
 }
 
