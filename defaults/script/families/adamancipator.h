@@ -32,4 +32,22 @@ inline void ExcavateAndSummon(const Call& call, const Filter& filter, StringId q
   Duel::SortDeckbottom(call.tp, call.tp, left);
 }
 
+// The monster's effect in the Monster Zone, once per turn: with 5 or more cards in your Deck,
+// excavate as above for a monster that passes the filter. Its question is description 2.
+inline void AddExcavation(Card c, Passcode id, bool (*filter)(Card)) {
+  auto target = [](const Call& call) {
+    if (call.IsProbe()) return Duel::GetFieldGroupCount(call.tp, LOCATION_DECK) >= 5;
+    Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+    return true;
+  };
+  Ignition(c, LOCATION_MZONE)
+      .SetDescription(aux::Stringid(id, 1))
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetCountLimit(1, {id, 1})
+      .SetTarget(target)
+      .SetOperation(
+          [id, filter](const Call& call) { ExcavateAndSummon(call, filter, aux::Stringid(id, 2)); })
+      .Register();
+}
+
 }  // namespace adamancipator

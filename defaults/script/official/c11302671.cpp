@@ -17,16 +17,6 @@ static bool excavfilter(Card c) {
   return c.IsLevelBelow(4) && c.IsRace(RACE_ROCK) && !c.IsType(TYPE_TUNER);
 }
 
-static bool excavtg(const Call& call) {
-  if (call.IsProbe()) return Duel::GetFieldGroupCount(call.tp, LOCATION_DECK) > 4;
-  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
-}
-
-static void excavop(const Call& call) {
-  adamancipator::ExcavateAndSummon(call, excavfilter, aux::Stringid(id, 2));
-}
-
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
@@ -35,13 +25,7 @@ static void initial_effect(Card c) {
       .Does(action::SummonSelf())
       .Register();
 
-  Ignition(c, LOCATION_MZONE)
-      .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetCountLimit(1, {id, 1})
-      .SetTarget(excavtg)
-      .SetOperation(excavop)
-      .Register();
+  adamancipator::AddExcavation(c, id, excavfilter);
 }
 
 Module Load() {

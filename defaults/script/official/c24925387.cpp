@@ -21,16 +21,6 @@ static bool spcost(const Call& call) {
 
 static bool excavspfilter(Card c) { return c.IsLevelBelow(4) && c.IsRace(RACE_ROCK); }
 
-static bool excavtg(const Call& call) {
-  if (call.IsProbe()) return Duel::GetFieldGroupCount(call.tp, LOCATION_DECK) >= 5;
-  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
-}
-
-static void excavop(const Call& call) {
-  adamancipator::ExcavateAndSummon(call, excavspfilter, aux::Stringid(id, 2));
-}
-
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
@@ -39,13 +29,7 @@ static void initial_effect(Card c) {
       .Does(action::SummonSelf({}, action::Declared::kActivatingPlayer))
       .Register();
 
-  Ignition(c, LOCATION_MZONE)
-      .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetCountLimit(1, {id, 1})
-      .SetTarget(excavtg)
-      .SetOperation(excavop)
-      .Register();
+  adamancipator::AddExcavation(c, id, excavspfilter);
 }
 
 Module Load() {
