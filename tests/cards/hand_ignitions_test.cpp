@@ -28,13 +28,17 @@ TEST(HandIgnitions, HeavenlyHeraldIsNotOfferedWithoutTheSanctuaryInTheDeck) {
   EXPECT_FALSE(board.CanActivate(c));
 }
 
-TEST(HandIgnitions, HeavenlyHeraldStaysOnTheFieldOnlyUnderTheSanctuary) {
-  for (Location place : {LOCATION_FZONE, LOCATION_NONE}) {
+TEST(HandIgnitions, HeavenlyHeraldStaysOnTheFieldOnlyUnderAFaceUpSanctuary) {
+  for (auto [position, stays] : {std::pair(POS_FACEUP, true), {POS_FACEDOWN, false}}) {
     Board board;
     Card c = board.Place(me, LOCATION_MZONE, kHeavenlyHerald);
-    if (place) board.Place(opponent, place, CARD_SANCTUARY_SKY);
+    Card sky = board.Place(opponent, LOCATION_FZONE, CARD_SANCTUARY_SKY, {.position = position});
     board.Settle().Resolve();
-    EXPECT_EQ(c.IsLocation(LOCATION_MZONE), place == LOCATION_FZONE);
+    EXPECT_EQ(c.IsLocation(LOCATION_MZONE), stays);
+    if (!stays) continue;
+    Duel::SendtoGrave(sky, REASON_RULE);
+    board.Settle().Resolve();
+    EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
   }
 }
 
@@ -93,15 +97,19 @@ TEST(HandIgnitions, FieldSeekerSearchesOncePerTurnPerName) {
   EXPECT_TRUE(board.CanActivate(second));
 }
 
-TEST(HandIgnitions, SpellSeekerTakesItsSpellFromTheGraveyardToo) {
-  Board board;
-  Card c = board.Place(me, LOCATION_HAND, kSpellSeeker);
-  Card spell = board.Place(me, LOCATION_GRAVE, kSpellSought);
-  board.Place(opponent, LOCATION_GRAVE, kSpellSought);  // not mine
-  board.Activate(c).Resolve();
-  EXPECT_TRUE(c.IsReason(REASON_DISCARD));
-  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
-  EXPECT_TRUE(board.WasShown(spell, opponent));
+TEST(HandIgnitions, SpellSeekerTakesItsSpellFromTheDeckOrGraveyard) {
+  for (Location place : {LOCATION_DECK, LOCATION_GRAVE}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kSpellSeeker);
+    board.Place(me, LOCATION_HAND, kSpellSought);         // already in the hand
+    board.Place(opponent, LOCATION_GRAVE, kSpellSought);  // not mine
+    ASSERT_FALSE(board.CanActivate(c));
+    Card spell = board.Place(me, place, kSpellSought);
+    board.Activate(c).Resolve();
+    EXPECT_TRUE(c.IsReason(REASON_DISCARD));
+    EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+    EXPECT_TRUE(board.WasShown(spell, opponent));
+  }
 }
 
 TEST(HandIgnitions, GreeterGivesBothPlayers300OnlyBeforeAnythingIsDone) {
@@ -194,10 +202,14 @@ TEST(HandIgnitions, ServantMillerRevivesAnotherServantOncePerTurnPerName) {
   Card other = board.Place(me, LOCATION_GRAVE, kServantMiller);
   Card king = board.Place(me, LOCATION_GRAVE, kKing);
   board.Place(me, LOCATION_GRAVE, kLady);
-  board.Activate(c).Offering({other, king}).Choose({king}).Resolve();
+  board.Place(me, LOCATION_GRAVE, CARD_SKULL_SERVANT);
+  board.Activate(c).Choose({king}).Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(king.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(other));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(other));
 }
 
 TEST(HandIgnitions, ThiefTakesAMachineOrDragonUntilTheEndPhase) {
