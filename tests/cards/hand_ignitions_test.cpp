@@ -80,6 +80,17 @@ TEST(HandIgnitions, LevelLowererLowersAnyNonXyzMonsterForTheTurn) {
   EXPECT_EQ(theirs.GetLevel(), 5);
 }
 
+TEST(HandIgnitions, LevelLowererLeavesATargetTurnedFaceDown) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kLevelLowerer);
+  Card monster = board.Place(me, LOCATION_MZONE, {.level = 5});
+  board.Activate(c)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(monster, POS_FACEUP_ATTACK);
+  EXPECT_EQ(monster.GetLevel(), 5);
+}
+
 TEST(HandIgnitions, FieldSeekerSearchesOncePerTurnPerName) {
   Board board;
   Card first = board.Place(me, LOCATION_HAND, kFieldSeeker);
