@@ -1,0 +1,392 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kReturner = 10928224, kQueen = 10979723, kGuard = 15951532, kTrap = 22082163;
+constexpr Passcode kFusion = 23965033, kScale = 24087580, kRecall = 25396150, kThief = 29654737;
+constexpr Passcode kTrainer = 4591250;
+const Plain kMember = {.setcodes = {SET_AMAZONESS}};
+const Plain kMemberFusion = {.type = TYPE_FUSION | TYPE_EFFECT, .setcodes = {SET_AMAZONESS}};
+
+// ---- Monsters that count the family
+
+TEST(Amazoness, TheReturnerComesBackWhenAMemberArrivesOnYourFieldOncePerTurn) {
+  struct Case {
+    Player owner;
+    std::vector<Archetype> setcodes;
+    bool offered;
+  };
+  for (auto [owner, setcodes, offered] :
+       {Case{me, {SET_AMAZONESS}, true}, {me, {}, false}, {opponent, {SET_AMAZONESS}, false}}) {
+    Board board({.turn_player = owner});
+    Card card = board.Place(me, LOCATION_GRAVE, kReturner);
+    Card monster = board.Place(owner, LOCATION_HAND, {.setcodes = setcodes});
+    Play play = board.Summon(monster);
+    if (offered) {
+      play.Trigger(card).Resolve();
+      EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
+    } else {
+      play.Resolve();
+      EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
+    }
+  }
+}
+
+TEST(Amazoness, TheReturnersTwoTriggersShareOneUse) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kReturner);
+  Card copy = board.Place(me, LOCATION_GRAVE, kReturner);
+  board.Summon(board.Place(me, LOCATION_HAND, kMember)).Decline(copy).Trigger(card).Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
+  board.SummonByEffect(board.Place(me, LOCATION_HAND, kMember)).Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Amazoness, TheReturnerBearsTheQueensNameAndCountsTheGraveyard) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kReturner);
+  board.Fill(me, LOCATION_GRAVE, 2, kMember);
+  board.Place(me, LOCATION_GRAVE, {});
+  board.Fill(opponent, LOCATION_GRAVE, 2, kMember);
+  EXPECT_TRUE(card.IsCode(kQueen));
+  EXPECT_EQ(card.GetAttack(), 1500 + 200);
+  Card queen = board.Place(me, LOCATION_HAND, kQueen);
+  EXPECT_FALSE(board.CanSummon(queen)) << "only one of that name on your field";
+}
+
+TEST(Amazoness, TheQueenGrowsWithFaceupMembersAndDrawsTheAttacks) {
+  Board board({.turn_player = opponent});
+  Card queen = board.Place(me, LOCATION_MZONE, kQueen);
+  Card member = board.Place(me, LOCATION_MZONE, kMember);
+  board.Place(me, LOCATION_MZONE, kMember, {.position = POS_FACEDOWN_DEFENSE});
+  Card other = board.Place(me, LOCATION_MZONE, {});
+  EXPECT_EQ(queen.GetAttack(), 1700 + 800);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card::AttackTargets targets = attacker.GetAttackableTarget();
+  EXPECT_TRUE(targets.monsters.IsContains(queen));
+  EXPECT_TRUE(targets.monsters.IsContains(other));
+  EXPECT_FALSE(targets.monsters.IsContains(member));
+}
+
+TEST(Amazoness, TheGuardKeepsOnlyYourMembersFromBattleDestruction) {
+  Board board;
+  board.Place(me, LOCATION_MZONE, kGuard);
+  Card member = board.Place(me, LOCATION_MZONE, kMember);
+  Card other = board.Place(me, LOCATION_MZONE, {});
+  Card theirs =
+      board.Place(opponent, LOCATION_MZONE, {.setcodes = {SET_AMAZONESS}, .attack = 3000});
+  Card weak = board.Place(opponent, LOCATION_MZONE, {.setcodes = {SET_AMAZONESS}, .attack = 100});
+  board.Attack(member, theirs).Resolve();
+  EXPECT_TRUE(member.IsOnField());
+  board.Attack(other, theirs).Resolve();
+  EXPECT_FALSE(other.IsOnField());
+  EXPECT_TRUE(weak.IsOnField());
+  board.Attack(board.Place(me, LOCATION_MZONE, {.attack = 1500}), weak).Resolve();
+  EXPECT_FALSE(weak.IsOnField());
+}
+
+// ---- The bound revival
+
+TEST(Amazoness, TheTrapRevivesAMemberInAttackPositionBoundToIt) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  Card member = board.Place(me, LOCATION_GRAVE, kMember);
+  board.Place(me, LOCATION_GRAVE, {});
+  board.Activate(trap).Choose({member}).Resolve();
+  ASSERT_TRUE(member.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(member.IsPosition(POS_FACEUP_ATTACK));
+  EXPECT_FALSE(board.CanReposition(member));
+  EXPECT_TRUE(member.IsHasEffect(EFFECT_MUST_ATTACK));
+  board.Destroy(opponent, trap).Resolve();
+  EXPECT_TRUE(member.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Amazoness, TheTrapFallsWithItsMonsterButNotWhenItLeavesOtherwise) {
+  for (bool destroyed : {true, false}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+    Card member = board.Place(me, LOCATION_GRAVE, kMember);
+    board.Activate(trap).Resolve();
+    if (destroyed) {
+      board.Destroy(opponent, member).Resolve();
+    } else {
+      board.Do(opponent, [&](const Call&) { Duel::SendtoHand(member, REASON_EFFECT); }).Resolve();
+    }
+    EXPECT_EQ(trap.IsOnField(), !destroyed);
+  }
+}
+
+TEST(Amazoness, TheTrapSummonsNothingIfItsTargetLeftAndBindsNothing) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  Card member = board.Place(me, LOCATION_GRAVE, kMember);
+  board.Activate(trap)
+      .Meanwhile([&] { Duel::Remove(member, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(member.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(trap.GetFirstCardTarget());
+}
+
+// ---- The Fusion Monster
+
+struct FusionBoard {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
+  Card base = board.Place(me, LOCATION_MZONE, kMemberFusion);
+
+  FusionBoard() { Fusion::RegisterSummonEff(spell); }
+};
+
+TEST(Amazoness, TheFusionSummonsAMemberFromTheDeckAndAttacksTwiceWithATrainer) {
+  struct Case {
+    Passcode second;
+    bool twice;
+  };
+  for (auto [second, twice] : {Case{kGuard, true}, {kTrainer, true}, {kQueen, false}}) {
+    FusionBoard fb;
+    Board& board = fb.board;
+    Card partner = board.Place(me, LOCATION_HAND, second);
+    Card recruit = board.Place(me, LOCATION_DECK, kMember);
+    board.Place(me, LOCATION_DECK, {});
+    board.Activate(fb.spell).Choose({fb.base, partner}).Trigger(fb.fusion).Resolve();
+    ASSERT_TRUE(fb.fusion.IsFusionSummoned());
+    EXPECT_TRUE(recruit.IsLocation(LOCATION_MZONE));
+    board.Attack(fb.fusion).Resolve();
+    EXPECT_EQ(board.CanAttack(fb.fusion), twice);
+  }
+}
+
+TEST(Amazoness, TheFusionBroughtBackOtherwiseNeitherSummonsNorAttacksTwice) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_GRAVE, kFusion);
+  board.Place(me, LOCATION_DECK, kMember);
+  board.SummonByEffect(fusion).Resolve();
+  board.Attack(fusion).Resolve();
+  EXPECT_FALSE(board.CanAttack(fusion));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
+}
+
+TEST(Amazoness, TheFusionShieldsYourOtherFaceupMembersFromTheOpponentOnly) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  Card member = board.Place(me, LOCATION_MZONE, kMember);
+  Card card = board.Place(me, LOCATION_SZONE,
+                          {.type = TYPE_SPELL | TYPE_CONTINUOUS, .setcodes = {SET_AMAZONESS}},
+                          {.position = POS_FACEUP});
+  Card hidden = board.Place(me, LOCATION_MZONE, kMember, {.position = POS_FACEDOWN_DEFENSE});
+  Card other = board.Place(me, LOCATION_MZONE, {});
+  board.Destroy(opponent, Group::FromCards({member, card, hidden, other, fusion})).Resolve();
+  EXPECT_TRUE(member.IsOnField());
+  EXPECT_TRUE(card.IsOnField());
+  EXPECT_FALSE(hidden.IsOnField());
+  EXPECT_FALSE(other.IsOnField());
+  EXPECT_FALSE(fusion.IsOnField());
+  board.Destroy(me, member).Resolve();
+  EXPECT_FALSE(member.IsOnField());
+}
+
+TEST(Amazoness, TheFusionsOwnTargetsAreRefusedOnlyForTheOpponent) {
+  Board board;
+  board.Place(me, LOCATION_MZONE, kFusion);
+  Card member = board.Place(me, LOCATION_MZONE, kMember);
+  Effect probe = Effect::CreateEffect(board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}));
+  EXPECT_FALSE(member.IsCanBeEffectTarget(probe));
+  Effect mine = Effect::CreateEffect(board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL}));
+  EXPECT_TRUE(member.IsCanBeEffectTarget(mine));
+}
+
+// ---- The Pendulum monster
+
+TEST(Amazoness, TheScaleRaisesMembersByLevel) {
+  Board board;
+  board.Place(me, LOCATION_PZONE, kScale);
+  Card member = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_AMAZONESS}, .level = 3});
+  Card other = board.Place(me, LOCATION_MZONE, {.level = 3});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.setcodes = {SET_AMAZONESS}});
+  EXPECT_EQ(member.GetAttack(), 1300);
+  EXPECT_EQ(other.GetAttack(), 1000);
+  EXPECT_EQ(theirs.GetAttack(), 1000);
+}
+
+TEST(Amazoness, TheScaleReturnsASpellOrTrapWhenAMemberBattlesOncePerTurn) {
+  struct Case {
+    bool mine_attacks, member, offered;
+  };
+  for (auto [mine_attacks, member, offered] :
+       {Case{true, true, true}, {false, true, true}, {true, false, false}}) {
+    Board board({.turn_player = mine_attacks ? me : opponent});
+    Card scale = board.Place(me, LOCATION_PZONE, kScale);
+    Card trap = board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP, .setcodes = {SET_AMAZONESS}});
+    board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP});
+    board.Place(me, LOCATION_GRAVE, kMember);
+    Card mine = board.Place(me, LOCATION_MZONE, member ? kMember : Plain{},
+                            {.position = POS_FACEUP_DEFENSE});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+    if (mine_attacks) board.Reposition(mine).Resolve();
+    Play play = mine_attacks ? board.Attack(mine, theirs) : board.Attack(theirs, mine);
+    if (offered) {
+      play.Trigger(scale).Resolve();
+      EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
+    } else {
+      play.Resolve();
+      EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+    }
+  }
+}
+
+TEST(Amazoness, TheScaleIgnoresADirectAttack) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_PZONE, kScale);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP, .setcodes = {SET_AMAZONESS}});
+  board.Attack(board.Place(opponent, LOCATION_MZONE, kMember)).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7000);
+}
+
+TEST(Amazoness, TheScaleReturnsToThePendulumZoneWhenDestroyedOrWhenAMemberArrives) {
+  Board board;
+  Card scale = board.Place(me, LOCATION_MZONE, kScale);
+  board.Destroy(opponent, scale).Trigger(scale).Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_PZONE));
+  Card copy = board.Place(me, LOCATION_GRAVE, kScale);
+  board.SummonByEffect(board.Place(me, LOCATION_HAND, {})).Resolve();
+  board.SummonByEffect(board.Place(me, LOCATION_HAND, kMember)).Trigger(copy).Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_PZONE));
+}
+
+TEST(Amazoness, TheScalesGraveyardReturnIgnoresTheOpponentsMembersAndFullZones) {
+  Board board;
+  Card scale = board.Place(me, LOCATION_GRAVE, kScale);
+  board.SummonByEffect(board.Place(opponent, LOCATION_HAND, kMember)).Resolve();
+  board.Place(me, LOCATION_PZONE, {.type = TYPE_PENDULUM | TYPE_EFFECT, .scale = 1});
+  board.Place(me, LOCATION_PZONE, {.type = TYPE_PENDULUM | TYPE_EFFECT, .scale = 8});
+  board.SummonByEffect(board.Place(me, LOCATION_HAND, kMember)).Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Amazoness, TheScaleGoesBackOnceAndNotFromABattleInThePendulumZone) {
+  Board board;
+  Card scale = board.Place(me, LOCATION_MZONE, kScale);
+  Card copy = board.Place(me, LOCATION_MZONE, kScale);
+  board.Destroy(opponent, scale).Trigger(scale).Resolve();
+  board.Destroy(opponent, copy).Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_EXTRA));
+  board.Destroy(opponent, scale).Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA));
+}
+
+// ---- The recall
+
+TEST(Amazoness, TheRecallTakesAMemberToTheHandOrThePendulumZone) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kRecall);
+  Card scale = board.Place(me, LOCATION_EXTRA, kScale, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_EXTRA, kScale, {.position = POS_FACEDOWN});
+  board.Place(me, LOCATION_GRAVE, {});
+  board.Activate(trap)
+      .Yes()
+      .Offering({scale})
+      .Choose({scale})
+      .Option(aux::Stringid(kRecall, 3))
+      .Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_PZONE));
+  EXPECT_TRUE(trap.IsOnField());
+}
+
+TEST(Amazoness, TheRecallMayFindNothingOrBeRefused) {
+  for (bool yes : {true, false}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kRecall);
+    Card member = board.Place(me, LOCATION_GRAVE, kMember);
+    Play play = board.Activate(trap);
+    if (yes)
+      play.Yes().Choose({member}).Option(0).Resolve();
+    else
+      play.No().Resolve();
+    EXPECT_EQ(member.IsLocation(LOCATION_HAND), yes);
+  }
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kRecall);
+  board.Place(me, LOCATION_GRAVE, {});
+  board.Activate(trap).Resolve();
+  EXPECT_TRUE(trap.IsOnField());
+}
+
+TEST(Amazoness, TheRecallGainsTheAtkOfAMonsterTheOpponentSummons) {
+  struct Case {
+    bool member, mine;
+    int attack;
+    bool offered;
+  };
+  for (auto [member, mine, attack, offered] : {Case{true, false, 1800, true},
+                                               {false, false, 1800, false},
+                                               {true, true, 1800, false},
+                                               {true, false, 0, false}}) {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kRecall, {.position = POS_FACEUP});
+    board.Place(me, LOCATION_MZONE, member ? kMember : Plain{});
+    Card monster = board.Place(mine ? me : opponent, LOCATION_HAND, {.attack = attack});
+    Play play = board.SummonByEffect(monster);
+    if (offered) {
+      play.Trigger(trap).Resolve();
+      EXPECT_EQ(Duel::GetLP(me), 8000 + attack);
+    } else {
+      play.Resolve();
+      EXPECT_EQ(Duel::GetLP(me), 8000);
+    }
+  }
+}
+
+TEST(Amazoness, TheRecallsGainIsOncePerTurnAndReadsTheAtkAtResolution) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kRecall, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_MZONE, kMember);
+  Card monster = board.Place(opponent, LOCATION_HAND, {.attack = 1800});
+  board.SummonByEffect(monster)
+      .Trigger(trap)
+      .Meanwhile([&] { monster.UpdateAttack(200); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 10000);
+  board.SummonByEffect(board.Place(opponent, LOCATION_HAND, {})).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 10000);
+}
+
+// ---- The thief
+
+TEST(Amazoness, TheThiefPaysToTakeAMonsterFromTheOpponentsHand) {
+  Board board({.turn_player = opponent});
+  Card thief = board.Place(me, LOCATION_MZONE, kThief);
+  Card monster = board.Place(opponent, LOCATION_HAND, {});
+  Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), thief)
+      .Trigger(thief)
+      .Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_HAND) && monster.IsControler(me));
+  EXPECT_TRUE(spell.IsControler(opponent));
+  EXPECT_TRUE(board.WasShown(spell, me));
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 1800 - 1500);
+}
+
+TEST(Amazoness, TheThiefNeedsAHandAndABattle) {
+  Board board({.turn_player = opponent});
+  Card thief = board.Place(me, LOCATION_MZONE, kThief);
+  Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+  board.Destroy(opponent, thief).Resolve();
+  board.Do(me, [&](const Call& call) { Duel::SpecialSummon(thief, call.tp); }).Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(spell, REASON_EFFECT); }).Resolve();
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), thief).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 6200);
+}
+
+TEST(Amazoness, TheThiefLooksEvenWhenTheHandHoldsNoMonster) {
+  Board board({.turn_player = opponent});
+  Card thief = board.Place(me, LOCATION_MZONE, kThief);
+  Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 1200}), thief)
+      .Trigger(thief)
+      .Resolve();
+  EXPECT_TRUE(board.WasShown(spell, me));
+  EXPECT_EQ(Duel::GetLP(me), 6500);
+}
+
+}  // namespace
