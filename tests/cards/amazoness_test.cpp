@@ -49,7 +49,9 @@ TEST(Amazoness, TheReturnerBearsTheQueensNameAndCountsTheGraveyard) {
   board.Place(me, LOCATION_GRAVE, {});
   board.Fill(opponent, LOCATION_GRAVE, 2, kMember);
   EXPECT_TRUE(card.IsCode(kQueen));
-  EXPECT_EQ(card.GetAttack(), 1500 + 200);
+  EXPECT_TRUE(board.Place(me, LOCATION_GRAVE, kReturner).IsCode(kQueen));
+  EXPECT_FALSE(board.Place(me, LOCATION_REMOVED, kReturner).IsCode(kQueen));
+  EXPECT_EQ(card.GetAttack(), 1500 + 300);
   Card queen = board.Place(me, LOCATION_HAND, kQueen);
   EXPECT_FALSE(board.CanSummon(queen)) << "only one of that name on your field";
 }
@@ -94,6 +96,7 @@ TEST(Amazoness, TheTrapRevivesAMemberInAttackPositionBoundToIt) {
   board.Place(me, LOCATION_GRAVE, {});
   board.Activate(trap).Choose({member}).Resolve();
   ASSERT_TRUE(member.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(member.IsControler(me));
   EXPECT_TRUE(member.IsPosition(POS_FACEUP_ATTACK));
   EXPECT_FALSE(board.CanReposition(member));
   EXPECT_TRUE(member.IsHasEffect(EFFECT_MUST_ATTACK));
@@ -127,6 +130,14 @@ TEST(Amazoness, TheTrapSummonsNothingIfItsTargetLeftAndBindsNothing) {
   EXPECT_FALSE(trap.GetFirstCardTarget());
 }
 
+TEST(Amazoness, TheTrapSummonsNothingIfItLeftTheField) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  Card member = board.Place(me, LOCATION_GRAVE, kMember);
+  board.Activate(trap).Meanwhile([&] { Duel::SendtoHand(trap, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(member.IsLocation(LOCATION_GRAVE));
+}
+
 // ---- The Fusion Monster
 
 struct FusionBoard {
@@ -155,6 +166,24 @@ TEST(Amazoness, TheFusionSummonsAMemberFromTheDeckAndAttacksTwiceWithATrainer) {
     board.Attack(fb.fusion).Resolve();
     EXPECT_EQ(board.CanAttack(fb.fusion), twice);
   }
+}
+
+TEST(Amazoness, TheFusionsSummonIsOncePerTurnAndWaitsForTheSummoningEffectToEnd) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
+  Card copy = board.Place(me, LOCATION_EXTRA, kFusion);
+  board.Fill(me, LOCATION_DECK, 2, kMember);
+  for (Card monster : {fusion, copy}) {
+    Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    Fusion::RegisterSummonEff(
+        spell, {.at_end = [](const Call& call) { Duel::Draw(call.tp, 1, REASON_EFFECT); }});
+    Card base = board.Place(me, LOCATION_HAND, kMemberFusion);
+    Card partner = board.Place(me, LOCATION_HAND, kMember);
+    Play play = board.Activate(spell).Choose({monster}).Choose({base, partner});
+    (monster == fusion ? play.Trigger(monster) : play).Resolve();
+    ASSERT_TRUE(monster.IsFusionSummoned());
+  }
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 3);
 }
 
 TEST(Amazoness, TheFusionBroughtBackOtherwiseNeitherSummonsNorAttacksTwice) {
@@ -233,6 +262,18 @@ TEST(Amazoness, TheScaleReturnsASpellOrTrapWhenAMemberBattlesOncePerTurn) {
       EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
     }
   }
+}
+
+TEST(Amazoness, TheScalesReturnIsOncePerTurn) {
+  Board board;
+  Card scale = board.Place(me, LOCATION_PZONE, kScale);
+  Card first = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_AMAZONESS}});
+  Card second = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_AMAZONESS}});
+  Card a = board.Place(me, LOCATION_MZONE, kMember), b = board.Place(me, LOCATION_MZONE, kMember);
+  board.Attack(a).Trigger(scale).Choose({first}).Resolve();
+  board.Attack(b).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Amazoness, TheScaleIgnoresADirectAttack) {
@@ -349,6 +390,18 @@ TEST(Amazoness, TheRecallsGainIsOncePerTurnAndReadsTheAtkAtResolution) {
   EXPECT_EQ(Duel::GetLP(me), 10000);
   board.SummonByEffect(board.Place(opponent, LOCATION_HAND, {})).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 10000);
+}
+
+TEST(Amazoness, TheRecallGainsNothingFromAMonsterTurnedFacedown) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kRecall, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_MZONE, kMember);
+  Card monster = board.Place(opponent, LOCATION_HAND, {.attack = 1800});
+  board.SummonByEffect(monster)
+      .Trigger(trap)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
 // ---- The thief
