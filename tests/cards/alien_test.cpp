@@ -1,0 +1,237 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kJoiner = 15475415, kSnare = 17490535, kTakeover = 21768554, kMerger = 24082387,
+                   kHunter = 24104865, kInvader = 25920413;
+
+const Plain kMember = {.setcodes = {SET_ALIEN}, .attribute = ATTRIBUTE_LIGHT, .race = RACE_REPTILE};
+
+Card Marked(Board& board, Player player, int counters, Plain plain = {}) {
+  Card card = board.Place(player, LOCATION_MZONE, plain);
+  card.AddCounter(COUNTER_A, counters);
+  return card;
+}
+
+// ---- The joiner
+
+TEST(Alien, TheJoinerFollowsYourAlienNormalSummonAndPlacesTwoCounters) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kJoiner);
+  Card member = board.Place(me, LOCATION_HAND, kMember);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Summon(member).Trigger(card).Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(theirs.GetCounter(COUNTER_A), 2);
+}
+
+TEST(Alien, TheJoinerMayPutBothCountersOnOneOfSeveral) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kJoiner);
+  Card member = board.Place(me, LOCATION_HAND, kMember);
+  Card first = board.Place(opponent, LOCATION_MZONE);
+  Card second = board.Place(opponent, LOCATION_MZONE);
+  board.Summon(member).Trigger(card).Choose(second).Choose(second).Resolve();
+  EXPECT_EQ(second.GetCounter(COUNTER_A), 2);
+  EXPECT_EQ(first.GetCounter(COUNTER_A), 0);
+}
+
+TEST(Alien, TheJoinerAnswersOnlyItsPlayersAlienAndCountsOnlyAfterItsOwnSummon) {
+  Board plain;
+  plain.Place(me, LOCATION_HAND, kJoiner);
+  plain.Summon(plain.Place(me, LOCATION_HAND)).Resolve();  // not an Alien: nothing is offered
+
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kJoiner);
+  Card member = board.Place(me, LOCATION_HAND, kMember);
+  board.Summon(member).Decline(card).Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_HAND));
+
+  Board theirs({.turn_player = opponent});
+  theirs.Place(me, LOCATION_HAND, kJoiner);
+  theirs.Summon(theirs.Place(opponent, LOCATION_HAND, kMember)).Resolve();
+
+  Board other;
+  Card joiner = other.Place(me, LOCATION_HAND, kJoiner);
+  Card target = other.Place(opponent, LOCATION_MZONE);
+  other.SummonByEffect(joiner).Resolve();
+  EXPECT_EQ(target.GetCounter(COUNTER_A), 0);
+}
+
+// ---- The snare
+
+TEST(Alien, TheSnareTakesTheAttackerThatDestroyedAnAttackedReptile) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kSnare);
+  Card reptile = board.Place(me, LOCATION_MZONE, {.race = RACE_REPTILE});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker, reptile).Respond(trap).Resolve();
+  EXPECT_TRUE(attacker.IsControler(me));
+  EXPECT_TRUE(attacker.IsRace(RACE_REPTILE));
+}
+
+TEST(Alien, TheSnareNeedsAnAttackedReptileDestroyedAlone) {
+  for (bool attacking : {true, false}) {
+    Board board({.turn_player = attacking ? me : opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kSnare);
+    Card mine = board.Place(me, LOCATION_MZONE, {.race = attacking ? RACE_REPTILE : RACE_DINOSAUR});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    (attacking ? board.Attack(mine, theirs) : board.Attack(theirs, mine))
+        .NeverOffering(trap)
+        .Resolve();
+    EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(theirs.IsControler(opponent));
+  }
+}
+
+// ---- The takeover
+
+TEST(Alien, TheTakeoverHoldsMarkedMonstersWhileTheyKeepACounter) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTakeover);
+  Card marked = Marked(board, opponent, 1);
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(trap));
+  board.Place(me, LOCATION_MZONE, kMember, {.position = POS_FACEDOWN_DEFENSE});
+  EXPECT_FALSE(board.CanActivate(trap));
+  board.Place(me, LOCATION_MZONE, kMember);
+  board.Activate(trap).Resolve();  // the unmarked monster is no target
+  EXPECT_TRUE(marked.IsControler(me));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(marked.IsControler(opponent)) << "control ends with the card";
+}
+
+TEST(Alien, ControlGoesBackWhenTheCounterIsRemoved) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTakeover);
+  board.Place(me, LOCATION_MZONE, kMember);
+  Card marked = Marked(board, opponent, 1);
+  board.Activate(trap).Resolve();
+  ASSERT_TRUE(marked.IsControler(me));
+  marked.RemoveCounter(me, COUNTER_A, 1, REASON_EFFECT);
+  board.Settle().Resolve();
+  EXPECT_TRUE(marked.IsControler(opponent));
+}
+
+TEST(Alien, WithoutRoomForEveryTargetTheTakeoverTakesNothingAndStays) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTakeover);
+  board.Place(me, LOCATION_MZONE, kMember);
+  board.Fill(me, LOCATION_MZONE, 2);
+  Card first = Marked(board, opponent, 1), second = Marked(board, opponent, 1);
+  board.Activate(trap)
+      .Choose({first, second})
+      .Meanwhile([&] { Duel::SpecialSummon(board.Place(me, LOCATION_HAND), me); })
+      .Resolve();
+  EXPECT_TRUE(first.IsControler(opponent) && second.IsControler(opponent));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(trap.IsOnField());
+}
+
+// ---- The merger
+
+TEST(Alien, TheMergerSummonsAnAlienOfTheTotalOriginalLevel) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kMerger);
+  Card first = board.Place(me, LOCATION_MZONE, {.level = 4});
+  Card second = board.Place(me, LOCATION_MZONE, {.level = 4});
+  first.UpdateLevel(1);
+  Card seven = board.Place(me, LOCATION_DECK, {.setcodes = {SET_ALIEN}, .level = 9});
+  EXPECT_FALSE(board.CanActivate(trap)) << "the sum is of the original Levels";
+  Card eight = board.Place(me, LOCATION_DECK, {.setcodes = {SET_ALIEN}, .level = 8});
+  board.Activate(trap).Choose(first).Choose(second).Resolve();
+  EXPECT_TRUE(eight.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(seven.IsOnField());
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+TEST(Alien, TheMergerHurtsWhenNothingIsSummoned) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kMerger);
+  Card sent = board.Place(me, LOCATION_MZONE, {.level = 3});
+  Card three = board.Place(me, LOCATION_DECK, {.setcodes = {SET_ALIEN}, .level = 3});
+  board.Activate(trap).Meanwhile([&] { Duel::SendtoGrave(three, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 6000);
+}
+
+// ---- The hunter
+
+TEST(Alien, TheHunterTakesTheMarkedMonstersItDestroyedWhileAttacking) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kHunter);
+  Card marked = Marked(board, opponent, 1, {.attack = 500});
+  Card plain = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Affect(card, EFFECT_EXTRA_ATTACK, 1);
+  board.Attack(card, marked).Resolve();
+  board.Attack(card, plain).Resolve();
+  board.ToMainPhase2().Resolve();
+  EXPECT_TRUE(marked.IsLocation(LOCATION_MZONE) && marked.IsControler(me));
+  EXPECT_TRUE(plain.IsLocation(LOCATION_GRAVE));
+  Card other = board.Place(me, LOCATION_MZONE);
+  board.Destroy(opponent, card).Resolve();
+  EXPECT_TRUE(marked.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(other.IsOnField());
+}
+
+TEST(Alien, TheHunterTakesNothingThatItDestroyedWhileAttacked) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(me, LOCATION_MZONE, kHunter);
+  Card marked = Marked(board, opponent, 1, {.attack = 500});
+  board.Attack(marked, card).Resolve();
+  board.ToMainPhase2().Resolve();
+  EXPECT_TRUE(marked.IsLocation(LOCATION_GRAVE));
+}
+
+// ---- The invader
+
+TEST(Alien, TheInvaderGoesToTheOpponentsFieldForALowMonsterWithACounter) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kInvader);
+  Card four = board.Place(opponent, LOCATION_MZONE, {.level = 4});
+  EXPECT_FALSE(board.CanSpecialSummon(card));
+  Card three = board.Place(opponent, LOCATION_MZONE, {.level = 3});
+  Card mine = board.Place(me, LOCATION_HAND);
+  board.SpecialSummon(card).Choose(three).Resolve();
+  EXPECT_TRUE(three.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(card.IsControler(opponent));
+  EXPECT_EQ(card.GetCounter(COUNTER_A), 1);
+  EXPECT_TRUE(four.IsOnField());
+  EXPECT_FALSE(board.CanSummon(mine) || board.CanSet(mine));
+}
+
+TEST(Alien, TheInvaderCannotComeAfterANormalSummonNorCountOtherSummons) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kInvader);
+  board.Place(opponent, LOCATION_MZONE, {.level = 3});
+  board.Summon(board.Place(me, LOCATION_HAND)).Resolve();
+  EXPECT_FALSE(board.CanSpecialSummon(card));
+
+  Board other;
+  Card revived = other.Place(me, LOCATION_GRAVE, kInvader);
+  other.SummonByEffect(revived).Resolve();
+  EXPECT_EQ(revived.GetCounter(COUNTER_A), 0);
+  Card mine = other.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(other.CanSummon(mine)) << "any summon of it locks the Normal Summon";
+}
+
+TEST(Alien, MarkedMonstersLoseStrengthOnlyAgainstAlienMonstersAtDamageCalculation) {
+  for (bool member : {true, false}) {
+    Board board;
+    board.Place(me, LOCATION_MZONE, kInvader);
+    Plain attacker = {.attack = 1500};
+    if (member) attacker.setcodes = {SET_ALIEN};
+    Card mine = board.Place(me, LOCATION_MZONE, attacker);
+    Card marked = Marked(board, opponent, 2, {.attack = 2000, .defense = 2000});
+    board.Attack(mine, marked).Resolve();
+    EXPECT_EQ(marked.IsOnField(), !member);
+    EXPECT_EQ(Duel::GetLP(opponent), member ? 7900 : 8000);
+    if (!member) {
+      EXPECT_EQ(marked.GetAttack(), 2000);
+    }
+  }
+}
+
+}  // namespace
