@@ -128,13 +128,17 @@ int Duel::Destroy(const Group& cards, Reason reason, Location destination) {
   Route route = RouteOfDestroyed(destination);
   Cards doomed = cards.cards();
   std::erase_if(doomed, [&](Card card) { return card->departing || !MayBeDestroyed(card, cause); });
-  // Cards that cannot go where the effect says are destroyed all the same.
-  auto may_go = [&](Card card) { return MayGo(card, route, cause); };
-  if (std::none_of(doomed.begin(), doomed.end(), may_go)) route = {};
-  std::erase_if(doomed, [&](Card card) { return !may_go(card); });
+  // Cards that cannot go where the effect says are destroyed all the same, and go to the
+  // Graveyard, whatever the others do; one that cannot go there either stays.
+  auto place_for = [&](Card card) {
+    if (MayGo(card, route, cause)) return route.location;
+    return MayGo(card, {}, cause) ? LOCATION_GRAVE : LOCATION_NONE;
+  };
 
   Batch batch;
-  for (Card card : doomed) Doom(batch, card, cause, route.location);
+  for (Card card : doomed) {
+    if (Location place = place_for(card)) Doom(batch, card, cause, place);
+  }
   if (!(reason & (REASON_RULE | REASON_COST))) AskSaviours(batch);
   return SetOperated(CarryOut(batch, route));
 }

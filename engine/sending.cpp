@@ -45,8 +45,11 @@ Effect ChosenPlacement(Card card, const Route& asked, const Route& route) {
 std::vector<Trip> PlanTrips(const Cards& cards, const Route& asked) {
   std::vector<Trip> trips;
   for (Card card : cards) {
-    Route route = FinalRoute(card, asked);
-    route.placed_by = ChosenPlacement(card, asked, route);
+    // A card of the batch that cannot go with the others has a place of its own.
+    Route wanted =
+        card->destination == asked.location ? asked : Route{.location = card->destination};
+    Route route = FinalRoute(card, wanted);
+    route.placed_by = ChosenPlacement(card, wanted, route);
     if (route.redirected) {
       card->cause.reason = (card->cause.reason & ~REASON_TEMPORARY) | REASON_REDIRECT;
     }

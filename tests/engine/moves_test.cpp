@@ -308,6 +308,22 @@ TEST(Destruction, ASubstituteTakesOneBattleAndARedirectTheNext) {
   EXPECT_EQ(monster.GetReasonCard(), attackers[1]);
 }
 
+TEST(Destruction, ACardThatCannotGoWhereTheOthersGoIsDestroyedAllTheSame) {
+  Board board;
+  Card fixed = board.Place(opponent, LOCATION_MZONE);
+  board.Affect(fixed, EFFECT_CANNOT_REMOVE);
+  Card other = board.Place(opponent, LOCATION_MZONE);
+  Card kept = board.Place(opponent, LOCATION_MZONE);
+  board.Affect(kept, EFFECT_CANNOT_REMOVE);
+  board.Affect(kept, EFFECT_CANNOT_TO_GRAVE);
+  Apply(board, [&] {
+    EXPECT_EQ(Duel::Destroy(fixed + other + kept, REASON_EFFECT, LOCATION_REMOVED), 2);
+  });
+  EXPECT_TRUE(other.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(fixed.IsLocation(LOCATION_GRAVE) && fixed.IsReason(REASON_DESTROY));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Destruction, ASendReplacementMovesTheCardItself) {
   Board board;
   Card monster = board.Place(opponent, LOCATION_MZONE);
