@@ -32,6 +32,19 @@ TEST(ConditionalSelfSummons, LonerHas2500UntilTheEndOfTheOpponentsNextTurn) {
   EXPECT_EQ(c.GetAttack(), 1000);
 }
 
+TEST(ConditionalSelfSummons, LonerAlreadyAt2500GetsNoFixedAtk) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kLoner);
+  Card booster = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  MonstersEffect(booster, LOCATION_SZONE, EFFECT_UPDATE_ATTACK, Side::You)
+      .SetValue(1500)
+      .Register();
+  board.Activate(c).Resolve();
+  EXPECT_EQ(c.GetAttack(), 2500);
+  Duel::SendtoGrave(booster, REASON_RULE);
+  EXPECT_EQ(c.GetAttack(), 1000);
+}
+
 TEST(ConditionalSelfSummons, LonerSummonedByAnotherEffectKeepsItsAtk) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, kLoner);
@@ -100,6 +113,28 @@ TEST(ConditionalSelfSummons, HauntedZombieSetsTheTrapFromTheGraveyardWhenSentThe
   }
 }
 
+TEST(ConditionalSelfSummons, HauntedZombieSetsOncePerTurnPerNameEvenWhenSentMidway) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kHauntedZombie);
+  Card second = board.Place(me, LOCATION_MZONE, kHauntedZombie);
+  Card trap = board.Place(me, LOCATION_GRAVE, CARD_CALL_OF_THE_HAUNTED);
+  board.Place(me, LOCATION_GRAVE, CARD_CALL_OF_THE_HAUNTED);
+  board
+      .Do(me,
+          [first](const Call&) {
+            Duel::SendtoGrave(first, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Draw(me, 1, REASON_EFFECT);
+          })
+      .Trigger(first)
+      .Choose({trap})
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE));
+  board.Do(me, [second](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
+      .NeverOffering(second)
+      .Resolve();
+}
+
 TEST(ConditionalSelfSummons, SarcophagusFairyGainsForEveryBanishedCard) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, kSarcophagusFairy);
@@ -137,6 +172,21 @@ TEST(ConditionalSelfSummons, SarcophagusFairyBanishesTheFieldAndCallsAStrongerCo
   EXPECT_FALSE(board.CanActivate(c, 1));
 }
 
+TEST(ConditionalSelfSummons, SarcophagusFairyThatLeftMeanwhileIsDestroyedWithTheRest) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kSarcophagusFairy);
+  Card copy = board.Place(me, LOCATION_DECK, kSarcophagusFairy);
+  board.Place(opponent, LOCATION_MZONE);
+  board.Activate(c, 1)
+      .Meanwhile([&] {
+        Duel::SendtoHand(c, REASON_EFFECT);
+        Duel::SpecialSummon(c, me);
+      })
+      .Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(copy.GetLevel(), 7 + 2);
+}
+
 TEST(ConditionalSelfSummons, SarcophagusFairyNeedsAQualifyingDeckMonster) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kSarcophagusFairy);
@@ -153,6 +203,20 @@ TEST(ConditionalSelfSummons, NormalBouncerSummonsWhileNoFaceUpEffectMonsterIsYou
     Effectful(board, opponent);
     Effectful(board, me, LOCATION_MZONE, {.position = position});
     EXPECT_EQ(board.CanActivate(c, 0), offered);
+  }
+}
+
+TEST(ConditionalSelfSummons, NoEffectMonsterSummonersSummonOncePerTurnPerName) {
+  for (Passcode code : {kNormalBouncer, kNormalAvenger}) {
+    Board board;
+    Card first = board.Place(me, LOCATION_HAND, code);
+    Card second = board.Place(me, LOCATION_HAND, code);
+    board.Activate(first, 0).Resolve();
+    Duel::ChangePosition(first, POS_FACEDOWN_DEFENSE);
+    EXPECT_FALSE(board.CanActivate(second, 0));
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(board.CanActivate(second, 0));
   }
 }
 
@@ -188,6 +252,23 @@ TEST(ConditionalSelfSummons, NormalAvengerRevivesADestroyedNormalAndMayDestroy) 
     EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
     EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), destroy);
   }
+}
+
+TEST(ConditionalSelfSummons, NormalAvengerAnswersADestructionThatWasNotTheLastThingDone) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kNormalAvenger);
+  Card normal = board.Place(me, LOCATION_MZONE);
+  board
+      .Do(opponent,
+          [normal](const Call&) {
+            Duel::Destroy(normal, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Draw(opponent, 1, REASON_EFFECT);
+          })
+      .By(me)
+      .Trigger(c)
+      .Resolve();
+  EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
 }
 
 TEST(ConditionalSelfSummons, NormalAvengerAnswersOnlyAFaceUpNormalOfItsOwn) {
@@ -280,6 +361,19 @@ TEST(ConditionalSelfSummons, ZeroCallerDestroysNothingWhenTheTargetLeft) {
   EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
 }
 
+TEST(ConditionalSelfSummons, ZeroCallerThatLeftMeanwhileDestroysNothing) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kZeroCaller);
+  Group xyz = XyzRanks(board, {3, 4, 5});
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(c, 1)
+      .Choose(xyz)
+      .Choose({theirs})
+      .Meanwhile([&] { Duel::SendtoHand(c, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
+}
+
 TEST(ConditionalSelfSummons, ZeroCallerDetachesAndMaySummonAZeroMonster) {
   for (bool summon : {true, false}) {
     Board board;
@@ -297,6 +391,20 @@ TEST(ConditionalSelfSummons, ZeroCallerDetachesAndMaySummonAZeroMonster) {
     EXPECT_EQ(xyz.GetOverlayCount(), 0);
     EXPECT_EQ(zero.IsLocation(LOCATION_MZONE), summon);
   }
+}
+
+TEST(ConditionalSelfSummons, ZeroCallerDetachesOncePerTurnPerName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_GRAVE, kZeroCaller);
+  Card second = board.Place(me, LOCATION_GRAVE, kZeroCaller);
+  Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT});
+  board.Attach(xyz);
+  board.Attach(xyz);
+  board.Activate(first).ChooseAny().Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(second));
 }
 
 TEST(ConditionalSelfSummons, ZeroCallerNeedsAMaterialToDetach) {
@@ -333,12 +441,18 @@ TEST(ConditionalSelfSummons, FieldLinkerBanishesWithALinkMonsterToDestroyOncePer
   EXPECT_FALSE(board.CanActivate(other));
 }
 
-TEST(ConditionalSelfSummons, FieldLinkerNeedsALinkMonster) {
+TEST(ConditionalSelfSummons, FieldLinkerNeedsALinkMonsterAndAnOpponentsCard) {
   Board board;
   Card c = board.Place(me, LOCATION_GRAVE, kFieldLinker);
   board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT});
   board.Place(opponent, LOCATION_MZONE, {.type = TYPE_LINK | TYPE_EFFECT, .level = 1});
   EXPECT_FALSE(board.CanActivate(c));
+
+  Board empty;
+  Card linker = empty.Place(me, LOCATION_GRAVE, kFieldLinker);
+  empty.Place(me, LOCATION_MZONE, {.type = TYPE_LINK | TYPE_EFFECT, .level = 1});
+  empty.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
+  EXPECT_FALSE(empty.CanActivate(linker));
 }
 
 TEST(ConditionalSelfSummons, ReclaimerSummonsWhileTheOpponentHoldsACardItsPlayerOwns) {
@@ -381,6 +495,17 @@ TEST(ConditionalSelfSummons, ReclaimerGoesToTheDeckBottomAndMayTakeBackACard) {
   }
 }
 
+TEST(ConditionalSelfSummons, ReclaimerLeavesOncePerTurnPerName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kReclaimer);
+  Card second = board.Place(me, LOCATION_HAND, kReclaimer);
+  board.SummonByEffect(first).Resolve();
+  board.SummonByEffect(second).Resolve();
+  board.EndTurn().Trigger(first).No().Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+}
+
 TEST(ConditionalSelfSummons, ReclaimerStaysThroughTheEndPhaseOfALaterTurn) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kReclaimer);
@@ -396,6 +521,19 @@ TEST(ConditionalSelfSummons, UnderdogNeedsTheOpponentTwoMonstersAhead) {
     board.Fill(opponent, LOCATION_MZONE, theirs, {}, {.position = POS_FACEDOWN_DEFENSE});
     EXPECT_EQ(board.CanActivate(c), offered);
   }
+}
+
+TEST(ConditionalSelfSummons, UnderdogSummonsOncePerTurnPerName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kUnderdog);
+  Card second = board.Place(me, LOCATION_HAND, kUnderdog);
+  board.Fill(opponent, LOCATION_MZONE, 4);
+  board.Activate(first).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(second));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(second));
 }
 
 TEST(ConditionalSelfSummons, UnderdogNegatesAnOpponentsEffectMonsterAndSurvivesEffects) {
