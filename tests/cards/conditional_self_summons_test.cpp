@@ -103,13 +103,15 @@ TEST(ConditionalSelfSummons, HauntedZombieSetsTheTrapFromTheGraveyardWhenSentThe
     Board board;
     Card c = board.Place(me, LOCATION_MZONE, kHauntedZombie);
     Card trap = board.Place(me, LOCATION_GRAVE, CARD_CALL_OF_THE_HAUNTED);
+    Card watcher = board.PlaceTargetWatcher(opponent);
     Play play = board.Do(me, [c](const Call&) { Duel::SendtoGrave(c, REASON_EFFECT); });
     if (accept) {
-      play.Trigger(c).Resolve();
+      play.Trigger(c).Respond(watcher).Resolve();
     } else {
       play.Decline(c).Resolve();
     }
     EXPECT_EQ(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown(), accept);
+    EXPECT_EQ(Duel::GetLP(opponent), accept ? 8100 : 8000);  // it was targeted
   }
 }
 
