@@ -106,6 +106,7 @@ TEST(Altergeist, TheSynchroReturnsAMemberToNegateASpecialSummonedAttackerOncePer
   Board board({.turn_player = opponent});
   Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
   Card member = board.Place(me, LOCATION_MZONE, Member());
+  board.Place(me, LOCATION_MZONE, Member());
   Card first = board.Place(opponent, LOCATION_MZONE, {.attack = 3000}, kSpecial);
   Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 3000}, kSpecial);
   board.Attack(first, synchro).Trigger(synchro).Choose(member).Resolve();
@@ -186,7 +187,7 @@ TEST(Altergeist, TheStrikerTributesAnotherMonsterForItsAttackOnlyInTheBattlePhas
   EXPECT_FALSE(board.CanActivate(striker));
 }
 
-TEST(Altergeist, TheStrikerDestroysAnotherMonsterToAttackAgain) {
+TEST(Altergeist, TheStrikerDestroysAnotherMonsterToAttackAgainOncePerTurn) {
   Board board;
   Card striker = board.Place(me, LOCATION_MZONE, kLinkStriker);
   Card first = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
@@ -194,6 +195,15 @@ TEST(Altergeist, TheStrikerDestroysAnotherMonsterToAttackAgain) {
   board.Attack(striker, first).Trigger(striker).Choose(second).Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1700 - 2200);  // and it attacked again, directly
+
+  Board twice;
+  Card a = twice.Place(me, LOCATION_MZONE, kLinkStriker);
+  Card m1 = twice.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card m2 = twice.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card m3 = twice.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card m4 = twice.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  twice.Attack(a, m1).Trigger(a).Choose(m2).Choose(m3).Resolve();  // the second attack's target
+  EXPECT_TRUE(m3.IsLocation(LOCATION_GRAVE) && m4.IsLocation(LOCATION_MZONE));
 }
 
 TEST(Altergeist, TheStrikerBanishesAnotherMonsterInsteadOfBeingDestroyed) {
@@ -210,14 +220,16 @@ TEST(Altergeist, TheStrikerBanishesAnotherMonsterInsteadOfBeingDestroyed) {
 
 // ---- The Continuous Trap that answers Traps
 
-TEST(Altergeist, TheTrapAnswerSendsAMemberFromTheHand) {
+TEST(Altergeist, TheTrapAnswerSendsAMemberFromTheHandOncePerTurn) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kTrapAnswer);
+  Card copy = board.Place(me, LOCATION_SZONE, kTrapAnswer);
   Card member = board.Place(me, LOCATION_HAND, Member());
   board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL, .setcodes = {SET_ALTERGEIST}});
   board.Activate(trap).Resolve();
   EXPECT_TRUE(member.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFaceup());
+  EXPECT_FALSE(board.CanActivate(copy));
 }
 
 TEST(Altergeist, TheTrapAnswerNegatesOnlyTheOpponentsTrapCards) {
@@ -300,6 +312,21 @@ TEST(Altergeist, TheCallerSummonsItselfWhenAddedButNotWhenDrawn) {
   EXPECT_TRUE(top.IsLocation(LOCATION_HAND));
 }
 
+TEST(Altergeist, TheCallerRevivesEvenWhenSummonedBeforeTheLastStepOfAnEffect) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kCaller);
+  Card dead = board.Place(me, LOCATION_GRAVE, kDirect);
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SpecialSummon(caller, call.tp);
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          })
+      .Trigger(caller)
+      .Resolve();
+  EXPECT_TRUE(dead.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Altergeist, TheCallerRevivesAMemberOfAnotherNameThatCannotActivate) {
   Board board;
   Card caller = board.Place(me, LOCATION_HAND, kCaller);
@@ -307,7 +334,8 @@ TEST(Altergeist, TheCallerRevivesAMemberOfAnotherNameThatCannotActivate) {
   board.Place(me, LOCATION_GRAVE, kCaller);
   board.Place(me, LOCATION_GRAVE);
   board.Summon(caller).Trigger(caller).Offering({direct}).Choose(direct).Resolve();
-  EXPECT_TRUE(direct.IsLocation(LOCATION_MZONE) && direct.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(direct.IsLocation(LOCATION_MZONE) && direct.IsControler(me));
+  EXPECT_TRUE(direct.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_TRUE(direct.IsHasEffect(EFFECT_CANNOT_TRIGGER));
   Card again = board.Place(me, LOCATION_GRAVE, Member());
   board.SummonByEffect(board.Place(me, LOCATION_HAND, kCaller)).Resolve();  // once per turn

@@ -149,6 +149,16 @@ TEST(Artifact, TheCallDestroysACardWhenTheOpponentDestroysIt) {
   Card again = own.Place(me, LOCATION_SZONE, kCall);
   own.Destroy(opponent, again).Decline(again).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+  // Destroyed before the last step of an effect, it still answers.
+  Card late = own.Place(me, LOCATION_SZONE, kCall);
+  own.Do(opponent,
+         [late](const Call& call) {
+           Duel::Destroy(late, REASON_EFFECT);
+           Duel::Draw(call.tp, 1, REASON_EFFECT);
+         })
+      .Trigger(late)
+      .Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Artifact, TheSwapDestroysASpellOrTrapAndSetsAnArtifactFromTheDeck) {
@@ -161,6 +171,16 @@ TEST(Artifact, TheSwapDestroysASpellOrTrapAndSetsAnArtifactFromTheDeck) {
   board.Activate(swap).Choose(theirs).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(wanted.IsLocation(LOCATION_SZONE) && wanted.IsFacedown());
+
+  Board full;
+  Card last = full.Place(me, LOCATION_SZONE, kSwap);
+  full.Fill(me, LOCATION_SZONE, 3, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card filler = full.Place(me, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card target = full.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  Card kept = full.Place(me, LOCATION_DECK, kShield);
+  full.Activate(last).Choose(target).Meanwhile([&] { Duel::SSet(me, filler); }).Resolve();
+  EXPECT_TRUE(filler.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE) && kept.IsLocation(LOCATION_DECK));
 }
 
 TEST(Artifact, TheSwapFromTheHandWithOneZoneLeftTargetsOnlyYourOwnRow) {
