@@ -1,0 +1,97 @@
+// Sent to the Graveyard in your second Standby Phase after its activation. If you Normal or Special
+// Summon an Ancient Warriors monster during your Main Phase: you can target it; add 1 Ancient
+// Warriors monster of another name from your Deck to your hand. If this card is sent from the
+// Spell & Trap Zone to the Graveyard: you can Special Summon 1 Ancient Warriors monster from your
+// hand. Each once per turn.
+#include "families/ancient_warriors.h"
+
+namespace c11711438 {
+
+constexpr Passcode id = 11711438;
+
+static bool in_your_turn(const Call& call) { return Duel::IsTurnPlayer(call.tp); }
+
+static void count_standby(const Call& call) {
+  Card c = call.Handler();
+  int passed = c.GetTurnCounter() + 1;
+  c.SetTurnCounter(passed);
+  if (passed == 2) Duel::SendtoGrave(c, REASON_RULE);
+}
+
+static bool target(const Call& call) {
+  if (call.IsProbe()) return true;
+  Card c = call.Handler();
+  c.SetTurnCounter(0);
+  Watcher(c, LOCATION_SZONE, EVENT_PHASE + PHASE_STANDBY)
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
+      .SetCountLimit(1)
+      .SetCondition(in_your_turn)
+      .SetOperation(count_standby)
+      .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN, 2)
+      .Register();
+  return true;
+}
+
+static bool thcon(const Call& call) { return Duel::IsTurnPlayer(call.tp) && Duel::IsMainPhase(); }
+
+static Query searchable(Player tp, Passcode other_than) {
+  return Own(tp, LOCATION_DECK).Where([other_than](Card c) {
+    return ancient_warriors::IsMonster(c) && c.IsAbleToHand() && !c.IsCode(other_than);
+  });
+}
+
+static bool summoned(Card c, const Call& call) {
+  return ancient_warriors::IsMember(c) && c.IsSummonPlayer(call.tp) &&
+         c.IsLocation(LOCATION_MZONE) && c.IsCanBeEffectTarget(call.e) &&
+         Duel::IsExistingMatchingCard(searchable(call.tp, c.GetCode()));
+}
+
+static bool thtg(const Call& call) {
+  auto passes = [&call](Card c) { return summoned(c, call); };
+  if (call.chkc) return call.eg.IsContains(call.chkc) && passes(call.chkc);
+  if (call.IsProbe()) return call.eg.IsExists(passes);
+  if (call.eg.size() == 1) {
+    Duel::SetTargetCard(call.eg);
+  } else {
+    Duel::SetTargetCard(step::Select(call.tp, HINTMSG_FACEUP, call.eg.Filter(passes)));
+  }
+  return step::Declare(call, CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+}
+
+static void thop(const Call& call) {
+  Card tc = Duel::GetFirstTarget();
+  Passcode code = tc.GetCode();
+  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!tc.IsFaceup() || !tc.IsRelateToEffect(call.e)) return;
+  step::AddToHand(call.tp, searchable(call.tp, code));
+}
+
+static bool spcon(const Call& call) { return call.Handler().IsPreviousLocation(LOCATION_SZONE); }
+
+static void initial_effect(Card c) {
+  Activation(c).SetTarget(target).Register();
+
+  OptionalTrigger(c, LOCATION_SZONE, EVENT_SUMMON_SUCCESS)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DELAY)
+      .SetCountLimit(1, id)
+      .SetCondition(thcon)
+      .SetTarget(thtg)
+      .SetOperation(thop)
+      .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
+
+  OptionalTrigger(c, EVENT_TO_GRAVE)
+      .SetDescription(aux::Stringid(id, 1))
+      .Does(action::Summon(Yours(LOCATION_HAND, ancient_warriors::IsMember)))
+      .AddProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL | EFFECT_FLAG_DELAY)
+      .SetCountLimit(1, {id, 1})
+      .SetCondition(spcon)
+      .Register();
+}
+
+Module Load() {
+  return {.id = id, .initial_effect = initial_effect, .listed_series = {SET_ANCIENT_WARRIORS}};
+}
+
+}  // namespace c11711438

@@ -1,0 +1,60 @@
+// Trap cards that target this card are negated and destroyed, and so are Trap effects that target
+// it. While this card attacks, the opponent cannot activate Spell or Trap cards. At the end of the
+// Damage Step, if this card attacked: target 1 Spell or Trap the opponent controls; destroy it.
+#include "families/ancient_gear.h"
+
+namespace c1953925 {
+
+constexpr Passcode id = 1953925;
+
+static bool targets_this(Effect e, Card trap) {
+  return trap.IsTrap() && trap.GetCardTargetCount() > 0 &&
+         trap.GetCardTarget().IsContains(e.GetHandler());
+}
+
+static void negop(const Call& call) {
+  Card c = call.Handler();
+  Card trap = call.re.GetHandler();
+  if (!trap.IsTrap() || !call.re.IsHasProperty(EFFECT_FLAG_CARD_TARGET)) return;
+  Group targets = Duel::GetChainInfo(call.ev).target_cards;
+  if (targets.empty() || !targets.IsContains(c)) return;
+  if (Duel::NegateEffect(call.ev) && trap.IsRelateToEffect(call.re)) {
+    Duel::Destroy(trap, REASON_EFFECT);
+  }
+}
+
+static bool descon(const Call& call) { return Duel::GetAttacker() == call.Handler(); }
+
+static bool destg(const Call& call) {
+  Query cards = Opposing(call.tp, LOCATION_ONFIELD).Where(&Card::IsSpellTrap);
+  if (call.IsProbe()) return !call.chkc || cards.Matches(call.chkc);
+  Group target = step::Target(call.tp, HINTMSG_DESTROY, cards);
+  Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(target));
+  return true;
+}
+
+static void initial_effect(Card c) {
+  FieldEffect(c, LOCATION_MZONE, EFFECT_DISABLE)
+      .SetTargetRange(LOCATION_SZONE, LOCATION_SZONE)
+      .SetTarget(targets_this)
+      .RegisterWithClones({EFFECT_SELF_DESTROY});
+
+  Watcher(c, LOCATION_MZONE, EVENT_CHAIN_SOLVING).SetOperation(negop).Register();
+
+  ancient_gear::AddAttackLock(c, ancient_gear::IsSpellTrapCard);
+
+  ForcedTrigger(c, EVENT_DAMAGE_STEP_END)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_DESTROY)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .SetCondition(descon)
+      .SetTarget(destg)
+      .SetOperation(step::DestroyTargets)
+      .Register();
+
+  aux::DoubleSnareValidity(c, LOCATION_MZONE);
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c1953925

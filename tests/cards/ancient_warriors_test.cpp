@@ -1,0 +1,197 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kRiser = 2801664, kCamp = 11711438, kTrader = 13923256;
+constexpr Lying kFaceup = {.position = POS_FACEUP};
+
+Plain Member(CardType type = TYPE_EFFECT) {
+  return {.type = type, .setcodes = {SET_ANCIENT_WARRIORS}};
+}
+
+int Count(Player player, Location location) { return Duel::GetFieldGroupCount(player, location); }
+
+// ---- The monster that rises beside its family
+
+TEST(AncientWarriors, TheRiserSummonsItselfBesideTwoFaceupMembersOncePerTurn) {
+  Board board;
+  Card riser = board.Place(me, LOCATION_HAND, kRiser);
+  Card copy = board.Place(me, LOCATION_HAND, kRiser);
+  board.Place(me, LOCATION_MZONE, Member());
+  board.Place(me, LOCATION_MZONE, Member(), {.position = POS_FACEDOWN_DEFENSE});
+  EXPECT_FALSE(board.CanActivate(riser));
+  board.Place(me, LOCATION_MZONE, Member());
+  board.Activate(riser).Resolve();
+  EXPECT_TRUE(riser.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(copy));
+}
+
+TEST(AncientWarriors, TheRiserGainsForEachOpposingMonsterOnlyInItsControllersTurn) {
+  Board board;
+  Card riser = board.Place(me, LOCATION_MZONE, kRiser);
+  board.Fill(opponent, LOCATION_MZONE, 2);
+  board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  EXPECT_EQ(riser.GetAttack(), 2200 + 900);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(riser.GetAttack(), 2200);
+}
+
+TEST(AncientWarriors, TheRiserAttacksMonstersTwiceWhileOutnumbered) {
+  Board board;
+  Card riser = board.Place(me, LOCATION_MZONE, kRiser);
+  Card first = board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(riser));  // equal numbers
+  Card second = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(riser).Resolve();
+  EXPECT_EQ(riser.GetEffectCount(EFFECT_EXTRA_ATTACK_MONSTER), 1);
+  EXPECT_FALSE(board.CanActivate(riser));
+  board.Attack(riser, first).Resolve();
+  board.Attack(riser, second).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE) && second.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(AncientWarriors, TheRiserCannotTakeASecondAttackItAlreadyHasOrWithoutABattlePhase) {
+  Board board;
+  Card riser = board.Place(me, LOCATION_MZONE, kRiser);
+  board.Fill(opponent, LOCATION_MZONE, 2);
+  board.Affect(riser, EFFECT_EXTRA_ATTACK, 1);
+  EXPECT_FALSE(board.CanActivate(riser));
+
+  Board late;
+  Card other = late.Place(me, LOCATION_MZONE, kRiser);
+  late.Fill(opponent, LOCATION_MZONE, 2);
+  late.ToBattlePhase().Resolve();
+  late.ToMainPhase2().Resolve();
+  EXPECT_FALSE(late.CanActivate(other));
+}
+
+// ---- The Continuous card that stays two Standby Phases
+
+TEST(AncientWarriors, TheCampLeavesInYourSecondStandbyPhaseAndCallsAMember) {
+  // Activated in either turn, it counts only its controller's Standby Phases.
+  for (Player turn : {me, opponent}) {
+    Board board({.turn_player = turn});
+    Card camp = board.Place(me, LOCATION_SZONE, kCamp);
+    Card member = board.Place(me, LOCATION_HAND, Member());
+    board.Place(me, LOCATION_HAND);
+    board.Activate(camp).Resolve();
+    EXPECT_TRUE(camp.IsLocation(LOCATION_SZONE) && camp.IsFaceup());
+    board.EndTurn().Resolve();  // past my first Standby Phase
+    if (turn == me) board.EndTurn().Resolve();
+    EXPECT_EQ(camp.GetTurnCounter(), 1);
+    board.EndTurn().Resolve();
+    board.EndTurn().Trigger(camp).Resolve();
+    EXPECT_TRUE(camp.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(member.IsLocation(LOCATION_MZONE));
+  }
+}
+
+TEST(AncientWarriors, TheCampSearchesAnotherNameForAMemberYouSummonInYourMainPhase) {
+  Board board;
+  Card camp = board.Place(me, LOCATION_SZONE, kCamp, kFaceup);
+  Card member = board.Place(me, LOCATION_HAND, kTrader);
+  board.Place(me, LOCATION_DECK, kTrader);
+  Card wanted = board.Place(me, LOCATION_DECK, kRiser);
+  board.Summon(member).Trigger(camp).Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND) && board.WasShown(wanted, opponent));
+  board.SummonByEffect(board.Place(me, LOCATION_HAND, Member())).Resolve();  // once per turn
+  EXPECT_EQ(Count(me, LOCATION_HAND), 1);
+}
+
+TEST(AncientWarriors, TheCampSearchesNothingOnceTheSummonedMonsterIsGone) {
+  Board board;
+  Card camp = board.Place(me, LOCATION_SZONE, kCamp, kFaceup);
+  Card member = board.Place(me, LOCATION_HAND, Member());
+  Card wanted = board.Place(me, LOCATION_DECK, kRiser);
+  board.Summon(member)
+      .Trigger(camp)
+      .Meanwhile([&] { Duel::ChangePosition(member, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_DECK));
+}
+
+TEST(AncientWarriors, TheCampLeavesTheOpponentsTurnsAndOtherNamesAlone) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_SZONE, kCamp, kFaceup);
+  board.Place(me, LOCATION_DECK, kRiser);
+  board.SummonByEffect(board.Place(me, LOCATION_HAND, Member())).Resolve();
+  EXPECT_EQ(Count(me, LOCATION_HAND), 0);
+
+  Board same;
+  same.Place(me, LOCATION_SZONE, kCamp, kFaceup);
+  same.Place(me, LOCATION_DECK, kRiser);
+  same.SummonByEffect(same.Place(me, LOCATION_HAND, kRiser))
+      .Resolve();  // only its own name is left
+  same.SummonByEffect(same.Place(opponent, LOCATION_HAND, Member())).Resolve();
+  EXPECT_EQ(Count(me, LOCATION_HAND), 0);
+}
+
+TEST(AncientWarriors, TheCampChoosesAmongSeveralSummonedMembers) {
+  Board board;
+  Card camp = board.Place(me, LOCATION_SZONE, kCamp, kFaceup);
+  Card trader = board.Place(me, LOCATION_HAND, kTrader);
+  Card riser = board.Place(me, LOCATION_HAND, kRiser);
+  board.Place(me, LOCATION_DECK, kRiser);
+  Card wanted = board.Place(me, LOCATION_DECK, kTrader);
+  board.Do(me, [&](const Call& call) { Duel::SpecialSummon(trader + riser, call.tp); })
+      .Trigger(camp)
+      .Choose(riser)
+      .Choose(wanted)
+      .Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+}
+
+// ---- The monster that trades Continuous cards
+
+TEST(AncientWarriors, TheTraderSendsAContinuousCardForASpellOrTrapOfAnotherName) {
+  Board board;
+  Card trader = board.Place(me, LOCATION_MZONE, kTrader);
+  Card camp = board.Place(me, LOCATION_SZONE, kCamp, kFaceup);
+  board.Place(me, LOCATION_GRAVE, kCamp);
+  Card wanted = board.Place(me, LOCATION_GRAVE, Member(TYPE_TRAP));
+  board.Place(me, LOCATION_GRAVE, Member());
+  board.Activate(trader).Choose(wanted).Resolve();
+  EXPECT_TRUE(camp.IsLocation(LOCATION_GRAVE) && wanted.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.CanActivate(trader));
+}
+
+TEST(AncientWarriors, TheTraderNeedsAnotherNameAndAddsNothingIfTheCardDoesNotReachTheGraveyard) {
+  Board board;
+  Card trader = board.Place(me, LOCATION_MZONE, kTrader);
+  Card camp = board.Place(me, LOCATION_SZONE, kCamp, kFaceup);
+  board.Place(me, LOCATION_GRAVE, kCamp);
+  EXPECT_FALSE(board.CanActivate(trader));
+  Card other = board.Place(me, LOCATION_GRAVE, Member(TYPE_SPELL));
+  board.Affect(camp, EFFECT_TO_GRAVE_REDIRECT, LOCATION_REMOVED);
+  board.Activate(trader).Resolve();
+  EXPECT_TRUE(camp.IsLocation(LOCATION_REMOVED) && other.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(AncientWarriors, TheTraderDestroysASpellOrTrapWhenAnotherMemberOfYoursActivates) {
+  Board board;
+  Card trader = board.Place(me, LOCATION_MZONE, kTrader);
+  Card riser = board.Place(me, LOCATION_HAND, kRiser);
+  board.Fill(me, LOCATION_MZONE, 2, Member());
+  Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Activate(riser).Trigger(trader).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE) && riser.IsLocation(LOCATION_MZONE));
+
+  Board own;
+  Card alone = own.Place(me, LOCATION_MZONE, kTrader);
+  own.Place(me, LOCATION_SZONE, kCamp, kFaceup);
+  own.Place(me, LOCATION_GRAVE, Member(TYPE_SPELL));
+  Card kept = own.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  own.Activate(alone).Resolve();  // its own effect
+  EXPECT_TRUE(kept.IsLocation(LOCATION_SZONE));
+
+  Board board2({.turn_player = opponent});
+  board2.Place(me, LOCATION_MZONE, kTrader);
+  Card foe = board2.Place(opponent, LOCATION_HAND, kRiser);
+  board2.Fill(opponent, LOCATION_MZONE, 2, Member());
+  Card target =
+      board2.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS}, kFaceup);
+  board2.Activate(foe).Resolve();  // an opponent's member
+  EXPECT_TRUE(target.IsLocation(LOCATION_SZONE));
+}
+
+}  // namespace
