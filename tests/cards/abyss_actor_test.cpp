@@ -239,6 +239,13 @@ TEST(AbyssActor, TheStarShieldsItsControllerAndChangesHandsEachStandbyPhase) {
   EXPECT_TRUE(fresh.IsControler(me));
 }
 
+TEST(AbyssActor, TheStarStaysWhenTurnedFacedownBeforeItChangesHands) {
+  Board board({.turn_player = opponent});
+  Card star = board.Place(me, LOCATION_MZONE, kStar);
+  board.EndTurn().Meanwhile([&] { Duel::ChangePosition(star, POS_FACEDOWN_DEFENSE); }).Resolve();
+  EXPECT_TRUE(star.IsControler(me));
+}
+
 TEST(AbyssActor, TheStarsOwnerMayDestroyASetScriptOfTheirOwnWhenItChangesHands) {
   Board board;
   Card star = board.Place(me, LOCATION_MZONE, kStar);
