@@ -142,12 +142,15 @@ TEST(Artmage, TheExchangeTradesAnArtmageForTheOpponentsMonsterNegated) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kExchange);
   Card member = board.Place(me, LOCATION_MZONE, kMember);
+  board.Place(me, LOCATION_MZONE, kMember, {.position = POS_FACEDOWN_DEFENSE});
   Card theirs = board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_EFFECT});
+  board.Place(opponent, LOCATION_GRAVE, {});
   board.Activate(spell).Choose({theirs}).Resolve();
   EXPECT_TRUE(member.IsLocation(LOCATION_HAND));
   ASSERT_TRUE(theirs.IsLocation(LOCATION_MZONE) && theirs.IsControler(me));
   EXPECT_TRUE(theirs.IsDisabled());
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_EXTRA, kExtraMonster)));
+  board.Place(me, LOCATION_MZONE, kMember);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kExchange)));
 }
 
@@ -329,10 +332,13 @@ TEST(Artmage, TheVeilsGuardIsForYourFusionSummonsAndEndsWithTheTurn) {
 TEST(Artmage, TheVeilFromTheGraveyardReturnsAnArtmageAndDestroys) {
   Board board;
   Card veil = board.Place(me, LOCATION_GRAVE, kVeil);
+  Card copy = board.Place(me, LOCATION_GRAVE, kVeil);
   Card member = board.Place(me, LOCATION_MZONE, kMemberFusion);
+  board.Place(me, LOCATION_MZONE, kMember);
   Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
   board.Place(opponent, LOCATION_MZONE, {});
-  board.Activate(veil).Choose({theirs}).Resolve();
+  board.Activate(veil).Choose({member}).Choose({theirs}).Resolve();
+  EXPECT_FALSE(board.CanActivate(copy));
   EXPECT_TRUE(veil.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(member.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
