@@ -1,0 +1,55 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kCounter = 19204398, kBanisher = 22371016;
+const Plain kLight = {.attribute = ATTRIBUTE_LIGHT, .attack = 500};
+
+TEST(AllyOfJustice, TheSynchroCountsTheLightCardsInItsOpponentsGraveyard) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, kCounter);
+  board.Fill(opponent, LOCATION_GRAVE, 2, kLight);
+  board.Place(opponent, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK});
+  board.Fill(me, LOCATION_GRAVE, 3, kLight);
+  EXPECT_EQ(synchro.GetAttack(), 2400 + 400);
+  board.Do(opponent, [&](const Call&) { Duel::GetControl(synchro, opponent); }).Resolve();
+  EXPECT_EQ(synchro.GetAttack(), 2400 + 600);
+}
+
+TEST(AllyOfJustice, TheBanisherRemovesALightBattleOpponentWhoeverAttacked) {
+  struct Case {
+    bool attacks;
+    Attribute attribute;
+    bool banished;
+  };
+  for (auto [attacks, attribute, banished] :
+       {Case{true, ATTRIBUTE_LIGHT, true}, Case{false, ATTRIBUTE_LIGHT, true},
+        Case{true, ATTRIBUTE_DARK, false}}) {
+    SCOPED_TRACE(testing::Message() << attacks << " " << attribute);
+    Board board({.turn_player = attacks ? me : opponent});
+    Card banisher = board.Place(me, LOCATION_MZONE, kBanisher,
+                                {.position = attacks ? POS_FACEUP_ATTACK : POS_FACEUP_DEFENSE});
+    Card other = board.Place(opponent, LOCATION_MZONE,
+                             {.attribute = attribute, .attack = 500, .defense = 3000});
+    if (attacks) {
+      board.Attack(banisher, other).Resolve();
+    } else {
+      board.Attack(other, banisher).Resolve();
+    }
+    EXPECT_EQ(other.IsLocation(LOCATION_REMOVED), banished);
+  }
+}
+
+TEST(AllyOfJustice, TheBanisherLetsAMonsterGoThatLeftTheBattle) {
+  Board board;
+  Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
+  Card other =
+      board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT, .defense = 3000});
+  board.Attack(banisher, other)
+      .Forced(banisher)
+      .Meanwhile([&] { Duel::SendtoHand(other, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kStar = 21050476;
+const Plain kArgostars = {.type = TYPE_MONSTER | TYPE_EFFECT, .setcodes = {SET_ARGOSTARS}};
+const Plain kStarTrap = {.type = TYPE_TRAP | TYPE_CONTINUOUS, .setcodes = {SET_ARGOSTARS}};
+
+TEST(Argostars, TheStarGainsForEachOtherArgostarsName) {
+  Board board;
+  Card star = board.Place(me, LOCATION_MZONE, kStar);
+  board.Place(me, LOCATION_MZONE, kStar);
+  Plain named = kArgostars;
+  named.code = 900100;
+  board.Fill(me, LOCATION_MZONE, 2, named);
+  board.Place(opponent, LOCATION_MZONE,
+              {.type = TYPE_MONSTER | TYPE_EFFECT, .setcodes = {SET_ARGOSTARS}});
+  board.Place(opponent, LOCATION_MZONE, kArgostars);
+  EXPECT_EQ(star.GetAttack(), 1500 + 1400);
+  EXPECT_EQ(star.GetDefense(), 1500 + 1400);
+}
+
+TEST(Argostars, TheStarTradesAFaceUpArgostarsContinuousTrapForItself) {
+  Board board({.turn_player = opponent});
+  Card star = board.Place(me, LOCATION_HAND, kStar);
+  Card second = board.Place(me, LOCATION_HAND, kStar);
+  Card trap = board.Place(me, LOCATION_SZONE, kStarTrap, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_SZONE, kStarTrap, {.position = POS_FACEUP});
+  board.Activate(star).Choose(trap).Resolve();
+  EXPECT_TRUE(star.IsOnField() && trap.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(star, opponent));
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+TEST(Argostars, TheTradeNeedsAFaceUpArgostarsContinuousTrapThatFreesAZone) {
+  struct Case {
+    Plain trap;
+    Position position;
+    bool crowded;
+    bool offered;
+  };
+  const Case cases[] = {
+      {kStarTrap, POS_FACEUP, false, true},
+      {kStarTrap, POS_FACEDOWN, false, false},
+      {{.type = TYPE_TRAP | TYPE_CONTINUOUS}, POS_FACEUP, false, false},
+      {{.type = TYPE_TRAP, .setcodes = {SET_ARGOSTARS}}, POS_FACEUP, false, false},
+      {kStarTrap, POS_FACEUP, true, false},
+  };
+  for (const Case& c : cases) {
+    Board board;
+    Card star = board.Place(me, LOCATION_HAND, kStar);
+    board.Place(me, LOCATION_SZONE, c.trap, {.position = c.position});
+    if (c.crowded) board.Fill(me, LOCATION_MZONE, 5);
+    EXPECT_EQ(board.CanActivate(star), c.offered);
+  }
+}
+
+TEST(Argostars, TheStarBanishesItselfToSetAContinuousTrapForThisTurn) {
+  Board board;
+  Card star = board.Place(me, LOCATION_MZONE, kStar);
+  Card normal = board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP});
+  EXPECT_FALSE(board.CanActivate(star));
+  Card trap = board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+  board.Activate(star).Resolve();
+  EXPECT_TRUE(star.IsLocation(LOCATION_REMOVED) && trap.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(trap.IsFacedown() && normal.IsLocation(LOCATION_HAND));
+  Effect early = trap.IsHasEffect(EFFECT_TRAP_ACT_IN_SET_TURN);
+  ASSERT_TRUE(early);
+  EXPECT_EQ(early.GetDescription(), aux::Stringid(kStar, 2));
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(trap.IsHasEffect(EFFECT_TRAP_ACT_IN_SET_TURN));
+}
+
+}  // namespace
