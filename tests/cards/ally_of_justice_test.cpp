@@ -2,7 +2,8 @@
 
 namespace {
 
-constexpr Passcode kCounter = 19204398, kBanisher = 22371016;
+constexpr Passcode kCounter = 19204398, kBanisher = 22371016, kFighter = 25771826,
+                   kSlayer = 26593852;
 const Plain kLight = {.attribute = ATTRIBUTE_LIGHT, .attack = 500};
 
 TEST(AllyOfJustice, TheSynchroCountsTheLightCardsInItsOpponentsGraveyard) {
@@ -50,6 +51,57 @@ TEST(AllyOfJustice, TheBanisherLetsAMonsterGoThatLeftTheBattle) {
       .Meanwhile([&] { Duel::SendtoHand(other, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
+}
+
+TEST(AllyOfJustice, TheFighterGainsInTheDamageStepAgainstALightMonster) {
+  struct Case {
+    bool attacks;
+    Attribute attribute;
+    bool fighter_wins;
+  };
+  for (auto [attacks, attribute, fighter_wins] :
+       {Case{true, ATTRIBUTE_LIGHT, true}, Case{false, ATTRIBUTE_LIGHT, true},
+        Case{true, ATTRIBUTE_DARK, false}}) {
+    SCOPED_TRACE(testing::Message() << attacks << " " << attribute);
+    Board board({.turn_player = attacks ? me : opponent});
+    Card fighter = board.Place(me, LOCATION_MZONE, kFighter);
+    Card other = board.Place(opponent, LOCATION_MZONE, {.attribute = attribute, .attack = 1300});
+    EXPECT_EQ(fighter.GetAttack(), 1200);
+    if (attacks) {
+      board.Attack(fighter, other).Resolve();
+    } else {
+      board.Attack(other, fighter).Resolve();
+    }
+    EXPECT_EQ(other.IsLocation(LOCATION_GRAVE), fighter_wins);
+    EXPECT_EQ(fighter.IsLocation(LOCATION_GRAVE), !fighter_wins);
+  }
+}
+
+TEST(AllyOfJustice, TheSlayerDestroysAFaceUpBattleOpponentThatIsNotDark) {
+  struct Case {
+    bool attacks;
+    Attribute attribute;
+    Position position;
+    bool destroyed;
+  };
+  const Case cases[] = {{true, ATTRIBUTE_LIGHT, POS_FACEUP_DEFENSE, true},
+                        {false, ATTRIBUTE_FIRE, POS_FACEUP_ATTACK, true},
+                        {true, ATTRIBUTE_DARK, POS_FACEUP_DEFENSE, false},
+                        {true, ATTRIBUTE_LIGHT, POS_FACEDOWN_DEFENSE, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.attacks << " " << c.attribute);
+    Board board({.turn_player = c.attacks ? me : opponent});
+    Card slayer = board.Place(me, LOCATION_MZONE, kSlayer);
+    Card other = board.Place(opponent, LOCATION_MZONE,
+                             {.attribute = c.attribute, .attack = 100, .defense = 3000},
+                             {.position = c.position});
+    if (c.attacks) {
+      board.Attack(slayer, other).Resolve();
+    } else {
+      board.Attack(other, slayer).Resolve();
+    }
+    EXPECT_EQ(other.IsLocation(LOCATION_GRAVE), c.destroyed);
+  }
 }
 
 }  // namespace
