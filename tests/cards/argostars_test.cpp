@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr Passcode kStar = 21050476;
+constexpr Passcode kStar = 21050476, kArena = 2674965;
 const Plain kArgostars = {.type = TYPE_MONSTER | TYPE_EFFECT, .setcodes = {SET_ARGOSTARS}};
 const Plain kStarTrap = {.type = TYPE_TRAP | TYPE_CONTINUOUS, .setcodes = {SET_ARGOSTARS}};
 
@@ -69,6 +69,63 @@ TEST(Argostars, TheStarBanishesItselfToSetAContinuousTrapForThisTurn) {
   EXPECT_EQ(early.GetDescription(), aux::Stringid(kStar, 2));
   board.EndTurn().Resolve();
   EXPECT_FALSE(trap.IsHasEffect(EFFECT_TRAP_ACT_IN_SET_TURN));
+}
+
+TEST(Argostars, TheArenaBuysBackAFaceUpArgostarsCardOnceATurn) {
+  Board board;
+  Card arena = board.Place(me, LOCATION_FZONE, kArena);
+  board.Place(me, LOCATION_REMOVED, kArgostars, {.position = POS_FACEDOWN});
+  board.Place(opponent, LOCATION_GRAVE, kArgostars);
+  EXPECT_FALSE(board.CanActivate(arena));
+  Card back = board.Place(me, LOCATION_REMOVED, kArgostars);
+  board.Place(me, LOCATION_GRAVE, kStarTrap);
+  board.Activate(arena).Choose(back).Resolve();
+  EXPECT_TRUE(back.IsLocation(LOCATION_HAND) && board.WasShown(back, opponent));
+  EXPECT_EQ(Duel::GetLP(me), 7000);
+  EXPECT_FALSE(board.CanActivate(arena));
+}
+
+// Summons a Continuous Trap of the player's as a monster.
+void SummonTrap(Board& board, Player player, Card trap) {
+  board
+      .Do(player,
+          [=](const Call&) {
+            trap.AddMonsterAttribute(TYPE_NORMAL | TYPE_TRAP);
+            Duel::SpecialSummonStep(trap, player, {.ignore_conditions = true});
+            trap.AddMonsterAttributeComplete();
+            Duel::SpecialSummonComplete();
+          })
+      .Resolve();
+  ASSERT_TRUE(trap.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Argostars, TheArenaBurnsForEachContinuousTrapSummonedToYourField) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kArena);
+  SummonTrap(board, me, board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS}));
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+  SummonTrap(board, opponent,
+             board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS}));
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(board.Place(me, LOCATION_HAND), me); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+TEST(Argostars, TheArenaAnswersYourTrapMonstersEffectByNegatingAnOpponentsCard) {
+  for (bool banished_star : {true, false}) {
+    Board board;
+    Card arena = board.Place(me, LOCATION_FZONE, kArena);
+    Card trap = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+    SummonTrap(board, me, trap);
+    Quick(trap, LOCATION_MZONE).SetOperation({}).Register();
+    if (banished_star) board.Place(me, LOCATION_REMOVED, kArgostars);
+    board.Place(me, LOCATION_REMOVED, kStarTrap);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_EFFECT});
+    Play play = board.Activate(trap);
+    (banished_star ? play.Trigger(arena).Choose(theirs) : play.NeverOffering(arena)).Resolve();
+    EXPECT_EQ(theirs.IsDisabled(), banished_star);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kGarden = 17782288, kRook = 28904860, kShatranga = 42410161;
+const Plain kAngelechy = {.type = TYPE_MONSTER | TYPE_EFFECT | TYPE_SYNCHRO,
+                          .setcodes = {SET_ANGELECHY},
+                          .attribute = ATTRIBUTE_LIGHT,
+                          .race = RACE_FAIRY,
+                          .level = 2};
+
+TEST(Angelechy, TheGardenSummonsALevelTwoAndPlacesAnotherAsAContinuousSpell) {
+  Board board;
+  Card garden = board.Place(me, LOCATION_FZONE, kGarden);
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Card two = board.Place(me, LOCATION_EXTRA, kAngelechy);
+  EXPECT_FALSE(board.CanActivate(garden));
+  Plain three = kAngelechy;
+  three.level = 3;
+  Card other = board.Place(me, LOCATION_EXTRA, three);
+  board.Activate(garden).Resolve();
+  EXPECT_TRUE(two.IsLocation(LOCATION_MZONE) && other.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(other.IsContinuousSpell() && other.IsFaceup());
+  Duel::ChangePosition(other, POS_FACEDOWN);
+  EXPECT_TRUE(other.IsContinuousSpell());
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  board.Place(me, LOCATION_EXTRA, kAngelechy);
+  board.Place(me, LOCATION_EXTRA, kAngelechy);
+  EXPECT_FALSE(board.CanActivate(garden));
+}
+
+TEST(Angelechy, TheGardenNeedsASpellOrTrapToDiscard) {
+  Board board;
+  Card garden = board.Place(me, LOCATION_FZONE, kGarden);
+  board.Fill(me, LOCATION_EXTRA, 2, kAngelechy);
+  board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(garden));
+  board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP});
+  EXPECT_TRUE(board.CanActivate(garden));
+}
+
+struct Placed {
+  Board board;
+  Card garden, summoned, placed;
+
+  explicit Placed(Passcode placed_code = 0) {
+    garden = board.Place(me, LOCATION_FZONE, kGarden);
+    board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    summoned = board.Place(me, LOCATION_EXTRA, kAngelechy);
+    placed = placed_code ? board.Place(me, LOCATION_EXTRA, placed_code)
+                         : board.Place(me, LOCATION_EXTRA, kAngelechy);
+  }
+};
+
+TEST(Angelechy, TheGardenReturnsAPlacedMonsterAfterADestructionAndMaySummonIt) {
+  for (bool summon : {true, false}) {
+    Placed p;
+    p.board.Activate(p.garden).Choose(p.summoned).Resolve();
+    ASSERT_TRUE(p.placed.IsLocation(LOCATION_SZONE));
+    Play play = p.board.Destroy(opponent, p.summoned).Trigger(p.garden).Choose(p.placed);
+    (summon ? play.Yes() : play.No()).Resolve();
+    EXPECT_TRUE(p.placed.IsLocation(summon ? LOCATION_MZONE : LOCATION_EXTRA));
+  }
+  Placed p;
+  p.board.Activate(p.garden).Choose(p.summoned).Resolve();
+  p.board.Destroy(opponent, p.summoned).Decline(p.garden).Resolve();
+  EXPECT_TRUE(p.placed.IsLocation(LOCATION_SZONE));
+}
+
+TEST(Angelechy, TheRookPlacedAsASpellPlacesItsPartnerAndShieldsTheOthers) {
+  Placed p(kRook);
+  Card shatranga = p.board.Place(me, LOCATION_EXTRA, kShatranga);
+  p.board.Activate(p.garden).Choose(p.summoned).Choose(p.placed).Trigger(p.placed).Resolve();
+  EXPECT_TRUE(p.placed.IsLocation(LOCATION_SZONE) && shatranga.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(shatranga.IsContinuousSpell());
+  p.board.Destroy(opponent, p.summoned).Resolve();
+  EXPECT_TRUE(p.summoned.IsOnField());
+  p.board.Destroy(opponent, p.placed).Decline(p.garden).Resolve();
+  EXPECT_TRUE(p.placed.IsLocation(LOCATION_GRAVE));
+  p.board.Destroy(me, p.summoned).Decline(p.garden).Resolve();
+  EXPECT_TRUE(p.summoned.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Angelechy, TheRookMayDeclineToPlaceItsPartner) {
+  Placed p(kRook);
+  Card shatranga = p.board.Place(me, LOCATION_EXTRA, kShatranga);
+  p.board.Activate(p.garden).Choose(p.summoned).Choose(p.placed).Decline(p.placed).Resolve();
+  EXPECT_TRUE(shatranga.IsLocation(LOCATION_EXTRA));
+}
+
+TEST(Angelechy, TheRookBanishesACardInItsColumnOnEitherSide) {
+  Board board;
+  Card rook = board.Place(me, LOCATION_MZONE, kRook, {.sequence = 2});
+  Card second = board.Place(me, LOCATION_MZONE, kRook, {.sequence = 3});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {}, {.sequence = 2});
+  Card mine =
+      board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, {.sequence = 2});
+  board.Place(opponent, LOCATION_MZONE, {}, {.sequence = 1});
+  board.Activate(rook).Offering({theirs, mine}).Choose(theirs).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(board.CanActivate(rook));
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+}  // namespace
