@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr Passcode kQueen = 29925614;
+constexpr Passcode kQueen = 29925614, kFive = 23756165, kThree = 87257460, kSeven = 50140163;
 const Plain kDarkQueen = {.type = TYPE_MONSTER | TYPE_EFFECT,
                           .setcodes = {SET_ALLURE_QUEEN},
                           .attribute = ATTRIBUTE_DARK,
@@ -60,6 +60,66 @@ TEST(AllureQueen, UnderTheGoldenRuleTheQueenEquipsAsAQuickEffectOnly) {
   EXPECT_EQ(taken.GetEquipTarget(), queen);
   golden.Reset();
   EXPECT_FALSE(board.CanActivate(queen));
+}
+
+// The stage below, with an effect that summons the stage 5 from the hand.
+Card PlaceThree(Board& board, Card five) {
+  Card three = board.Place(me, LOCATION_MZONE, kThree);
+  Ignition(three, LOCATION_MZONE)
+      .SetOperation([five](const Call& call) { Duel::SpecialSummon(five, call.tp); })
+      .Register();
+  return three;
+}
+
+TEST(AllureQueen, OnlyTheStageBelowGivesTheFiveItsEquip) {
+  {
+    Board board;
+    Card five = board.Place(me, LOCATION_HAND, kFive);
+    board.Place(opponent, LOCATION_MZONE, {.level = 5});
+    board.SummonByEffect(five).Resolve();
+    EXPECT_FALSE(board.CanActivate(five));
+  }
+  Board board;
+  Card five = board.Place(me, LOCATION_HAND, kFive);
+  Card small = board.Place(opponent, LOCATION_MZONE, {.level = 5});
+  board.Place(opponent, LOCATION_MZONE, {.level = 6});
+  board.Activate(PlaceThree(board, five)).Resolve();
+  ASSERT_TRUE(five.HasFlagEffect(kFive));
+  board.Activate(five).Choose(small).Resolve();
+  EXPECT_EQ(small.GetEquipTarget(), five);
+  EXPECT_FALSE(board.CanActivate(five));
+  board.EndTurn().Resolve();
+  board.Place(opponent, LOCATION_MZONE, {.level = 3});
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(board.CanActivate(five));
+}
+
+TEST(AllureQueen, TheFivesEquipTakesItsPlaceInBattleAndLeadsToTheSeven) {
+  Board board({.turn_player = opponent});
+  Card five = board.Place(me, LOCATION_HAND, kFive);
+  Card small = board.Place(opponent, LOCATION_MZONE, {.level = 4});
+  Card seven = board.Place(me, LOCATION_DECK, kSeven);
+  board.EndTurn().Resolve();
+  board.Activate(PlaceThree(board, five)).Resolve();
+  board.Activate(five).Choose(small).Resolve();
+  board.EndTurn().Resolve();
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, five).Resolve();
+  EXPECT_TRUE(five.IsOnField() && small.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(seven.IsOnField());
+}
+
+TEST(AllureQueen, InYourStandbyPhaseTheFiveGivesWayToTheSeven) {
+  Board board({.turn_player = opponent});
+  Card five = board.Place(me, LOCATION_HAND, kFive);
+  Card small = board.Place(opponent, LOCATION_MZONE, {.level = 4});
+  Card seven = board.Place(me, LOCATION_DECK, kSeven);
+  board.EndTurn().Resolve();
+  board.Activate(PlaceThree(board, five)).Resolve();
+  board.Activate(five).Choose(small).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Trigger(five).Resolve();
+  EXPECT_TRUE(five.IsLocation(LOCATION_GRAVE) && seven.IsOnField());
 }
 
 }  // namespace

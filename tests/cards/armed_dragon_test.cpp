@@ -1,0 +1,108 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kArmed = 19153590, kThunder = 21546416, kThunderName = 46384672,
+                   kTopStage = 73879377;
+const Plain kArmedDragon = {.type = TYPE_MONSTER | TYPE_EFFECT,
+                            .setcodes = {SET_ARMED_DRAGON},
+                            .attribute = ATTRIBUTE_WIND,
+                            .race = RACE_DRAGON,
+                            .level = 6};
+
+TEST(ArmedDragon, TheArmedDragonSummonsItselfForAWindOrHighDragon) {
+  const std::pair<Plain, bool> cases[] = {
+      {{.attribute = ATTRIBUTE_WIND, .race = RACE_DRAGON, .level = 3}, true},
+      {{.attribute = ATTRIBUTE_DARK, .race = RACE_DRAGON, .level = 7}, true},
+      {{.attribute = ATTRIBUTE_DARK, .race = RACE_DRAGON, .level = 6}, false},
+      {{.attribute = ATTRIBUTE_WIND, .race = RACE_WYRM, .level = 8}, false},
+  };
+  for (const auto& [plain, offered] : cases) {
+    Board board;
+    Card armed = board.Place(me, LOCATION_HAND, kArmed);
+    board.Place(me, LOCATION_HAND, plain);
+    EXPECT_EQ(board.CanActivate(armed), offered);
+  }
+  Board board;
+  Card armed = board.Place(me, LOCATION_HAND, kArmed);
+  Card second = board.Place(me, LOCATION_HAND, kArmed);
+  board.Fill(me, LOCATION_HAND, 2, kArmedDragon);
+  board.Activate(armed).ChooseAny().Resolve();
+  EXPECT_TRUE(armed.IsOnField());
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+TEST(ArmedDragon, TheArmedDragonPowersUpAMonsterAndLetsOnlyTheFirstAttackerAttack) {
+  Board board;
+  Card armed = board.Place(me, LOCATION_MZONE, kArmed);
+  Card other = board.Place(me, LOCATION_MZONE);
+  Card sent = board.Place(me, LOCATION_DECK, kArmedDragon);
+  board.Place(me, LOCATION_DECK, kArmed);
+  board.Activate(armed).Choose(sent).Choose(other).Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(other.GetAttack(), 1000 + 1800);
+  EXPECT_TRUE(board.CanAttack(armed));
+  board.Attack(other).Resolve();
+  EXPECT_FALSE(board.CanAttack(armed));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_EQ(other.GetAttack(), 1000);
+  EXPECT_TRUE(board.CanAttack(armed));
+}
+
+TEST(ArmedDragon, TheAttackLockComesEvenWhenTheTargetIsGone) {
+  Board board;
+  Card armed = board.Place(me, LOCATION_MZONE, kArmed);
+  Card other = board.Place(me, LOCATION_MZONE);
+  board.Place(me, LOCATION_HAND, kArmedDragon);
+  board.Activate(armed)
+      .ChooseAny()
+      .Choose(other)
+      .Meanwhile([&] { Duel::SendtoHand(other, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(other.GetAttack(), 1000);
+  Card third = board.Place(me, LOCATION_MZONE);
+  board.Attack(third).Resolve();
+  EXPECT_FALSE(board.CanAttack(armed));
+}
+
+TEST(ArmedDragon, TheThunderBearsItsOtherNameAndTradesItselfForAnArmedDragon) {
+  Board board;
+  Card thunder = board.Place(me, LOCATION_MZONE, kThunder);
+  EXPECT_EQ(thunder.GetCode(), kThunderName);
+  Card top = board.Place(me, LOCATION_DECK, kTopStage);
+  board.Affect(top, EFFECT_SPSUMMON_CONDITION, aux::FALSE);
+  Card paid = board.Place(me, LOCATION_HAND);
+  board.Activate(thunder).Choose(paid).Resolve();
+  EXPECT_TRUE(thunder.IsLocation(LOCATION_GRAVE) && paid.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(top.IsOnField() && top.IsStatus(STATUS_PROC_COMPLETE));
+  EXPECT_EQ(thunder.GetCode(), kThunderName);
+}
+
+TEST(ArmedDragon, TheThunderNeedsAnotherArmedDragonOfLevelSevenOrLower) {
+  for (auto [level, offered] : {std::pair(7, true), {8, false}}) {
+    Board board;
+    Card thunder = board.Place(me, LOCATION_MZONE, kThunder);
+    Plain armed = kArmedDragon;
+    armed.level = level;
+    board.Place(me, LOCATION_HAND, armed);
+    board.Place(me, LOCATION_HAND);
+    EXPECT_EQ(board.CanActivate(thunder), offered);
+  }
+}
+
+TEST(ArmedDragon, TheThunderSearchesWhenADragonsEffectSendsItAsItsCost) {
+  Board board;
+  Card armed = board.Place(me, LOCATION_HAND, kArmed);
+  Card thunder = board.Place(me, LOCATION_HAND, kThunder);
+  Card wanted = board.Place(me, LOCATION_DECK, kArmedDragon);
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WIND, .race = RACE_DRAGON, .level = 4});
+  board.Activate(armed).Choose(thunder).Trigger(thunder).Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND) && armed.IsOnField());
+  Card again = board.Place(me, LOCATION_HAND, kThunder);
+  board.Do(me, [=](const Call&) { Duel::SendtoGrave(again, REASON_EFFECT); })
+      .NeverOffering(again)
+      .Resolve();
+}
+
+}  // namespace
