@@ -74,6 +74,7 @@ TEST(AllyOfJustice, TheFighterGainsInTheDamageStepAgainstALightMonster) {
     }
     EXPECT_EQ(other.IsLocation(LOCATION_GRAVE), fighter_wins);
     EXPECT_EQ(fighter.IsLocation(LOCATION_GRAVE), !fighter_wins);
+    EXPECT_EQ(Duel::GetLP(fighter_wins ? opponent : me), 8000 - 100);
   }
 }
 

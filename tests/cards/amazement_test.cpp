@@ -108,4 +108,13 @@ TEST(Amazement, TheAttractionMayGoInsteadOfYourMonsterOnly) {
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
 }
 
+TEST(Amazement, TheAmazerPaysFromTheHandWhenAZoneIsFree) {
+  Board board;
+  Card amazer = board.Place(me, LOCATION_MZONE, kAmazer);
+  Card set = board.Place(me, LOCATION_DECK, kAttractionTrap);
+  Card held = board.Place(me, LOCATION_HAND, kAttractionTrap);
+  board.Activate(amazer).Offering({held}).Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_GRAVE) && set.IsLocation(LOCATION_SZONE));
+}
+
 }  // namespace
