@@ -14,6 +14,7 @@ TEST(AllureQueen, TheQueenSummonsItselfForALightOrDarkDiscard) {
   Card second = board.Place(me, LOCATION_HAND, kQueen);
   board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_EARTH});
   Card dark = board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_LIGHT});
+  board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_DARK});
   board.Activate(queen).Choose(dark).Resolve();
   EXPECT_TRUE(queen.IsOnField() && dark.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(board.CanActivate(second));
@@ -118,6 +119,8 @@ TEST(AllureQueen, InYourStandbyPhaseTheFiveGivesWayToTheSeven) {
   board.Activate(PlaceThree(board, five)).Resolve();
   board.Activate(five).Choose(small).Resolve();
   board.EndTurn().Resolve();
+  board.Fill(opponent, LOCATION_MZONE, 5);
+  board.Fill(me, LOCATION_MZONE, 3);
   board.EndTurn().Trigger(five).Resolve();
   EXPECT_TRUE(five.IsLocation(LOCATION_GRAVE) && seven.IsOnField());
 }

@@ -57,7 +57,14 @@ TEST(Angelechy, TheGardenReturnsAPlacedMonsterAfterADestructionAndMaySummonIt) {
     Placed p;
     p.board.Activate(p.garden).Choose(p.summoned).Resolve();
     ASSERT_TRUE(p.placed.IsLocation(LOCATION_SZONE));
-    Play play = p.board.Destroy(opponent, p.summoned).Trigger(p.garden).Choose(p.placed);
+    Play play = p.board
+                    .Do(opponent,
+                        [summoned = p.summoned](const Call&) {
+                          Duel::Destroy(summoned, REASON_EFFECT);
+                          Duel::Draw(opponent, 1, REASON_EFFECT);
+                        })
+                    .Trigger(p.garden)
+                    .Choose(p.placed);
     (summon ? play.Yes() : play.No()).Resolve();
     EXPECT_TRUE(p.placed.IsLocation(summon ? LOCATION_MZONE : LOCATION_EXTRA));
   }

@@ -23,11 +23,11 @@ TEST(Ashened, AtTheEndOfYourTurnACopyGoesUnderTheDeckForADraw) {
   Board board;
   Card hearth = board.Place(me, LOCATION_FZONE, kHearth);
   Card copy = board.Place(me, LOCATION_GRAVE, kHearth);
+  board.Place(me, LOCATION_GRAVE, kHearth);
   int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
-  board.EndTurn().Trigger(hearth).Resolve();
+  board.EndTurn().Trigger(hearth).Choose(copy).Resolve();
   EXPECT_TRUE(copy.IsLocation(LOCATION_DECK));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
-  board.Place(me, LOCATION_GRAVE, kHearth);
   board.EndTurn().NeverOffering(hearth).Resolve();
 }
 

@@ -98,6 +98,7 @@ TEST(AssaultMode, TheZombieAssaultRaisesOneAtATimeUnderTheSpirit) {
   Card first = board.Place(me, LOCATION_GRAVE, {.race = RACE_ZOMBIE});
   board.Place(me, LOCATION_GRAVE, {.race = RACE_ZOMBIE});
   board.Affect(me, CARD_BLUEEYES_SPIRIT);
+  board.Affect(opponent, EFFECT_CANNOT_SPECIAL_SUMMON);
   board.SummonByEffect(assault, {.ignore_conditions = true})
       .Forced(assault)
       .Choose(first)
@@ -130,11 +131,23 @@ TEST(AssaultMode, TheWarriorAssaultReturnsItsWarriorAndMaySummonItAsIfBySynchro)
     Board board;
     Card assault = board.Place(me, LOCATION_MZONE, kWarrior);
     Card warrior = board.Place(me, LOCATION_GRAVE, CARD_JUNK_WARRIOR);
-    Play play = board.Destroy(opponent, assault).Trigger(assault);
+    Card watcher = board.PlaceTargetWatcher(opponent);
+    Play play = board.Destroy(opponent, assault).Trigger(assault).Respond(watcher).By(me);
     (summon ? play.Yes() : play.No()).Resolve();
     EXPECT_EQ(warrior.IsSynchroSummoned(), summon);
     EXPECT_TRUE(warrior.IsLocation(summon ? LOCATION_MZONE : LOCATION_EXTRA));
+    EXPECT_EQ(Duel::GetLP(opponent), 8100);
   }
+  Board board;
+  Card assault = board.Place(me, LOCATION_MZONE, kWarrior);
+  Card warrior = board.Place(me, LOCATION_GRAVE, CARD_JUNK_WARRIOR);
+  board.Place(me, LOCATION_EMZONE);
+  board.Fill(me, LOCATION_MZONE, 4);
+  board.Destroy(opponent, assault)
+      .Trigger(assault)
+      .Meanwhile([&] { Duel::SpecialSummon(board.Place(me, LOCATION_HAND), me); })
+      .Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_EXTRA));
 }
 
 }  // namespace
