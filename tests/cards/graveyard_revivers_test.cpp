@@ -278,7 +278,7 @@ TEST(GraveyardRevivers, TheBorrowedNameLowersALevelRevivesAndAllowsOnlyZombies) 
   Card zombie = board.Place(me, LOCATION_HAND, {.race = RACE_ZOMBIE});
   board.Activate(c).Resolve();
   EXPECT_EQ(big.GetLevel(), 4);
-  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE) && c.IsCode(kBorrowed));
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE) && c.IsControler(me) && c.IsCode(kBorrowed));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, warrior));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, zombie));
   EXPECT_FALSE(c.IsHasEffect(EFFECT_LEAVE_FIELD_REDIRECT));
@@ -412,6 +412,29 @@ TEST(GraveyardRevivers, TheSwarmCallerRevivesWhenAPlantOrInsectSynchroArrives) {
       EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
     }
   }
+}
+
+TEST(GraveyardRevivers, TheSwarmCallersTriggersWaitForTheEndOfTheirEvent) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kSwarmCaller);
+  Card gone = board.Place(me, LOCATION_GRAVE, kSwarmCaller);
+  board.Place(me, LOCATION_HAND);
+  Card tuner =
+      board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_TUNER, .race = RACE_PLANT});
+  Card synchro =
+      board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_SYNCHRO, .race = RACE_PLANT});
+  board
+      .Do(me,
+          [c, synchro](const Call&) {
+            Duel::SpecialSummon(c, me);
+            Duel::SpecialSummon(synchro, me);
+            Duel::BreakEffect();
+            Duel::Recover(me, 100, REASON_EFFECT);
+          })
+      .Trigger(c)
+      .Trigger(gone)
+      .Resolve();
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_HAND) && gone.IsLocation(LOCATION_MZONE));
 }
 
 TEST(GraveyardRevivers, TheSwarmCallerRevivesOncePerTurnPerName) {
@@ -625,6 +648,25 @@ TEST(GraveyardRevivers, TheCircuitRunnerAnswersABigLinkOfItsPlayerDestroyed) {
       EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
     }
   }
+}
+
+TEST(GraveyardRevivers, TheCircuitRunnerWaitsForTheEndOfTheDestroyingEffect) {
+  Board board;
+  Card c = board.Place(me, LOCATION_GRAVE, kCircuitRunner);
+  Card link =
+      board.Place(me, LOCATION_MZONE,
+                  {.type = TYPE_EFFECT | TYPE_LINK, .level = 3, .markers = LINK_MARKER_BOTTOM});
+  board
+      .Do(opponent,
+          [link](const Call&) {
+            Duel::Destroy(link, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Recover(opponent, 100, REASON_EFFECT);
+          })
+      .By(me)
+      .Trigger(c)
+      .Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
 }
 
 TEST(GraveyardRevivers, TheCircuitRunnerAnswersABattleOncePerTurnPerName) {

@@ -1,0 +1,72 @@
+// If this card is destroyed by battle with an opponent's monster: you can take control of that
+// monster. It becomes a Zombie and its ATK and DEF become 0. If another Zombie monster you control
+// is destroyed by battle with an opponent's monster while this card is in your Graveyard: you can
+// banish this card; take control of that opponent's monster the same way. You can only use this
+// effect of this card's name once per turn.
+#include "card_script.h"
+
+namespace c30037118 {
+
+constexpr Passcode id = 30037118;
+
+static bool lost_to_takeable(Card c) {
+  Card bc = c.GetBattleTarget();
+  return c.IsStatus(STATUS_OPPO_BATTLE) && bc && bc.IsAbleToChangeControler();
+}
+
+static bool ctlcon(const Call& call) {
+  call.e.SetLabelObject(call.Handler());
+  return lost_to_takeable(call.Handler());
+}
+
+static bool gycon(const Call& call) {
+  Card self = call.Handler();
+  if (call.eg.size() == 0 || call.eg.IsContains(self)) return false;
+  Card first = call.eg.Find([tp = call.tp](Card c) {
+    return c.IsPreviousControler(tp) && c.IsPreviousLocation(LOCATION_MZONE) &&
+           (c.GetPreviousRaceOnField() & RACE_ZOMBIE) && lost_to_takeable(c);
+  });
+  if (first) call.e.SetLabelObject(first);
+  return bool(first);
+}
+
+static bool ctltg(const Call& call) {
+  Card destroyer = call.e.GetLabelObject<Card>().GetReasonCard();
+  if (call.IsProbe()) return destroyer && destroyer.IsRelateToBattle();
+  Duel::SetOperationInfo(CATEGORY_CONTROL, TheCards(destroyer));
+  return true;
+}
+
+static void ctlop(const Call& call) {
+  Card stored = call.e.GetLabelObject<Card>();
+  if (!stored) return;
+  Card tc = stored.GetBattleTarget();
+  if (!tc || !tc.IsControler(call.Opponent()) || Duel::GetControl(tc, call.tp) == 0) return;
+  Card c = call.Handler();
+  step::Give(c, tc, EFFECT_CHANGE_RACE, RACE_ZOMBIE);
+  step::Give(c, tc, EFFECT_SET_ATTACK_FINAL, 0);
+  step::Give(c, tc, EFFECT_SET_DEFENSE_FINAL, 0);
+}
+
+static void initial_effect(Card c) {
+  Effect own = OptionalTrigger(c, EVENT_BATTLE_DESTROYED)
+                   .SetDescription(aux::Stringid(id, 0))
+                   .SetCategory(CATEGORY_CONTROL)
+                   .SetCondition(ctlcon)
+                   .SetTarget(ctltg)
+                   .SetOperation(ctlop)
+                   .Register();
+
+  own.Clone()
+      .SetDescription(aux::Stringid(id, 1))
+      .SetType(EFFECT_TYPE_FIELD | EFFECT_TYPE_TRIGGER_O)
+      .SetRange(LOCATION_GRAVE)
+      .SetCountLimit(1, id)
+      .SetCost(Cost::SelfBanish)
+      .SetCondition(gycon)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c30037118
