@@ -221,6 +221,7 @@ TEST(GraveyardBanishers, TheFireFighterGainsAttackOnlyAgainstFire) {
     board.Attack(c, target).Resolve();
     EXPECT_EQ(target.IsLocation(LOCATION_GRAVE), wins);
     EXPECT_EQ(c.IsLocation(LOCATION_MZONE), wins);
+    EXPECT_EQ(Duel::GetLP(opponent), wins ? 7500 : 8000);
     EXPECT_EQ(c.GetAttack(), 1500);
   }
 }
@@ -326,8 +327,11 @@ TEST(GraveyardBanishers, TheCyberseLinkerReturnsTwoLinksInItsPlayersEndPhase) {
     Card c = board.Place(me, LOCATION_GRAVE, kCyberseLinker);
     Card first = board.Place(me, LOCATION_GRAVE, cyberse);
     Card second = board.Place(me, LOCATION_GRAVE, warrior);
+    Card other = board.Place(me, LOCATION_GRAVE, kCyberseLinker);
+    board.Place(me, LOCATION_GRAVE, cyberse);
+    board.Place(me, LOCATION_GRAVE, cyberse);
     board.EndTurn().Trigger(c).Choose({first, second}).Resolve();
-    EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
+    EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED) && other.IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(first.IsLocation(LOCATION_EXTRA) && second.IsLocation(LOCATION_EXTRA));
   }
   for (auto [what, turn_player, one, two] :
@@ -415,6 +419,8 @@ TEST(GraveyardBanishers, TheMachineSeekerAnswersACardOfItsPlayerDestroyedByAnEff
     if (one.offered) {
       play.Trigger(c).Choose(theirs).Resolve();
       EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED) && theirs.IsLocation(LOCATION_GRAVE));
+      Card second = board.Place(me, LOCATION_GRAVE, kMachineSeeker);
+      board.Destroy(opponent, board.Place(me, LOCATION_MZONE)).NeverOffering(second).Resolve();
     } else {
       play.NeverOffering(c).Resolve();
     }
@@ -439,6 +445,8 @@ TEST(GraveyardBanishers, TheDamageShieldStopsEffectDamageButNotBattleDamage) {
   EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
   board.Do(opponent, [](const Call&) { Duel::Damage(me, 1000, REASON_EFFECT); }).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8000);
+  board.Do(me, [](const Call&) { Duel::Damage(opponent, 500, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
   board.Attack(attacker).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 6800);
@@ -475,11 +483,34 @@ TEST(GraveyardBanishers, TheEvenMachinePutsAnEvenMachineOnTopOfTheDeck) {
 }
 
 TEST(GraveyardBanishers, TheEvenMachineNeedsTwoCardsInTheDeckAndSearchesOncePerTurn) {
-  {
+  for (bool two : {true, false}) {
+    SCOPED_TRACE(two);
     Board board({.deck = 0});
     Card c = board.Place(me, LOCATION_HAND, kEvenMachine);
     board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE, .attack = 800, .defense = 800});
-    board.Summon(c).NeverOffering(c).Resolve();
+    if (two) {
+      board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+      board.Summon(c).Trigger(c).Resolve();
+    } else {
+      board.Summon(c).NeverOffering(c).Resolve();
+    }
+  }
+  {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kEvenMachine);
+    Card machine =
+        board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE, .attack = 800, .defense = 800});
+    Duel::MoveToDeckBottom(machine);
+    board
+        .Do(me,
+            [c](const Call&) {
+              Duel::SpecialSummon(c, me);
+              Duel::BreakEffect();
+              Duel::Recover(me, 100, REASON_EFFECT);
+            })
+        .Trigger(c)
+        .Resolve();
+    EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), machine);
   }
   {
     Board board;
@@ -499,6 +530,7 @@ TEST(GraveyardBanishers, TheEvenMachineSummonsAnotherEvenMachineInDefense) {
     Card machine =
         board.Place(me, LOCATION_GRAVE, {.race = RACE_MACHINE, .attack = 1000, .defense = defense});
     board.Place(me, LOCATION_GRAVE, {.attack = 1000, .defense = 1000});
+    board.Fill(opponent, LOCATION_MZONE, 5);
     EXPECT_EQ(board.CanActivate(c), offered);
     if (!offered) continue;
     board.Activate(c).Resolve();
@@ -526,6 +558,7 @@ TEST(GraveyardBanishers, TheWaterCallerSummonsTwoNegatedAndXyzSummonsWithThem) {
   Card first = board.Place(me, LOCATION_GRAVE, kWaterFive);
   Card second = board.Place(me, LOCATION_GRAVE, kWaterFive);
   Card xyz = WaterXyz(board);
+  board.Affect(opponent, EFFECT_CANNOT_SPECIAL_SUMMON);
   board.Activate(c).Choose({first, second}).Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED) && xyz.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(xyz.GetOverlayCount(), 2);
