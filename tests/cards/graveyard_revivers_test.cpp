@@ -488,6 +488,23 @@ TEST(GraveyardRevivers, TheThornWallComesBackOnlyByItsOwnEffectInYourEndPhase) {
   EXPECT_FALSE(c.IsHasEffect(EFFECT_LEAVE_FIELD_REDIRECT));
 }
 
+TEST(GraveyardRevivers, TheThornWallComesBackOnceInAnEndPhase) {
+  Board board;
+  Card c = board.Place(me, LOCATION_GRAVE, kThornWall);
+  board.Place(me, LOCATION_GRAVE, {.race = RACE_PLANT});
+  board.Place(me, LOCATION_GRAVE, {.race = RACE_PLANT});
+  Action destroy = {.operation = [c](const Call&) { Duel::Destroy(c, REASON_EFFECT); }};
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, destroy);
+  board.EndTurn()
+      .Trigger(c)
+      .ChooseAny()
+      .By(opponent)
+      .RespondWhen([c] { return c.IsOnField(); }, trap)
+      .Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 7200);
+}
+
 TEST(GraveyardRevivers, TheThornWallWaitsForItsOwnEndPhaseAndAnotherPlant) {
   {
     Board board({.turn_player = opponent});
