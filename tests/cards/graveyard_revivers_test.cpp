@@ -16,6 +16,20 @@ constexpr Passcode kHeavyPrice = 25607552;
 constexpr Passcode kCircuitRunner = 29374928;
 constexpr Passcode kBanishFromFieldInstead = 69832741;
 
+// The play offers the card's revival, which is taken, or never offers it. A revived card is
+// banished when it leaves the field.
+void ExpectRevival(Board& board, Play play, Card c, bool offered) {
+  if (!offered) {
+    play.NeverOffering(c).Resolve();
+    EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+    return;
+  }
+  play.By(me).Trigger(c).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  board.Destroy(opponent, c).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
+}
+
 // ---- Banishing a Plant to take its Level
 
 TEST(GraveyardRevivers, TheLevelTakerAddsTheBanishedPlantsLevelOncePerDuel) {
@@ -176,15 +190,7 @@ TEST(GraveyardRevivers, TheAvengerAnswersAMonsterDestroyedFromTheMonsterZone) {
     Play play = one.destroyed
                     ? board.Destroy(me, cards)
                     : board.Do(me, [gone](const Call&) { Duel::SendtoGrave(gone, REASON_EFFECT); });
-    if (one.offered) {
-      play.Trigger(c).Resolve();
-      EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
-      board.Destroy(opponent, c).Resolve();
-      EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
-    } else {
-      play.NeverOffering(c).Resolve();
-      EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
-    }
+    ExpectRevival(board, play, c, one.offered);
   }
 }
 
@@ -402,15 +408,7 @@ TEST(GraveyardRevivers, TheSwarmCallerRevivesWhenAPlantOrInsectSynchroArrives) {
     Location from = one.monster.type & TYPE_SYNCHRO ? LOCATION_EXTRA : LOCATION_HAND;
     Card monster = board.Place(one.summoner, from, one.monster);
     Play play = board.SummonByEffect(monster);
-    if (one.offered) {
-      play.By(me).Trigger(c).Resolve();
-      EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
-      board.Destroy(opponent, c).Resolve();
-      EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
-    } else {
-      play.NeverOffering(c).Resolve();
-      EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
-    }
+    ExpectRevival(board, play, c, one.offered);
   }
 }
 
@@ -655,15 +653,7 @@ TEST(GraveyardRevivers, TheCircuitRunnerAnswersABigLinkOfItsPlayerDestroyed) {
         one.owner, LOCATION_MZONE,
         {.type = TYPE_EFFECT | TYPE_LINK, .level = one.rating, .markers = LINK_MARKER_BOTTOM});
     Play play = board.Destroy(one.by, link);
-    if (one.offered) {
-      play.By(me).Trigger(c).Resolve();
-      EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
-      board.Destroy(opponent, c).Resolve();
-      EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
-    } else {
-      play.NeverOffering(c).Resolve();
-      EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
-    }
+    ExpectRevival(board, play, c, one.offered);
   }
 }
 
