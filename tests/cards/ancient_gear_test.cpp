@@ -150,6 +150,15 @@ TEST(AncientGear, TheFusionBringsBackAGolemEachTimeItIsDestroyed) {
   EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
 }
 
+TEST(AncientGear, TheFusionDestroyedByBattleBringsBackAGolemToo) {
+  Board board({.turn_player = opponent});
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  Card golem = board.Place(me, LOCATION_GRAVE, kGolem);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 5000});
+  board.Attack(attacker, fusion).Trigger(fusion).Resolve();
+  EXPECT_TRUE(golem.IsLocation(LOCATION_MZONE));
+}
+
 // ---- The searcher
 
 TEST(AncientGear, TheSearcherDiscardsToAddTheGolem) {
@@ -160,6 +169,7 @@ TEST(AncientGear, TheSearcherDiscardsToAddTheGolem) {
   board.Place(me, LOCATION_DECK, kCaller);  // a monster that mentions it
   board.Activate(searcher).Resolve();
   EXPECT_TRUE(discard.IsLocation(LOCATION_GRAVE) && golem.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_DECK, kGolem);
   EXPECT_FALSE(board.CanActivate(searcher));
 }
 
@@ -214,8 +224,10 @@ TEST(AncientGear, TheSealerSearchesAnotherNameAndThenForbidsSettingForTheTurn) {
   Card extra = board.Place(me, LOCATION_HAND);
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, extra, {.position = POS_FACEDOWN_DEFENSE}));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, extra, {.position = POS_FACEUP_ATTACK}));
+  Card more = board.Place(me, LOCATION_DECK, kRite);
   Card second = board.Place(me, LOCATION_HAND, kSealer);
   board.SummonByEffect(second).Resolve();  // the turn's search is used
+  EXPECT_TRUE(more.IsLocation(LOCATION_DECK));
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(board.CanSet(monster));

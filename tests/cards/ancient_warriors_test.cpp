@@ -45,9 +45,24 @@ TEST(AncientWarriors, TheRiserAttacksMonstersTwiceWhileOutnumbered) {
   board.Activate(riser).Resolve();
   EXPECT_EQ(riser.GetEffectCount(EFFECT_EXTRA_ATTACK_MONSTER), 1);
   EXPECT_FALSE(board.CanActivate(riser));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kRiser)));  // once per turn
   board.Attack(riser, first).Resolve();
   board.Attack(riser, second).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE) && second.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(AncientWarriors, TheRiserGetsNoSecondAttackOnceItHasLeftTheField) {
+  Board board;
+  Card riser = board.Place(me, LOCATION_MZONE, kRiser);
+  board.Fill(opponent, LOCATION_MZONE, 2);
+  board.Activate(riser)
+      .Meanwhile([&] {
+        Duel::SendtoHand(riser, REASON_EFFECT);
+        Duel::SpecialSummon(riser, opponent, {.to = me});
+      })
+      .Resolve();
+  EXPECT_TRUE(riser.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(riser.GetEffectCount(EFFECT_EXTRA_ATTACK_MONSTER), 0);
 }
 
 TEST(AncientWarriors, TheRiserCannotTakeASecondAttackItAlreadyHasOrWithoutABattlePhase) {
@@ -84,6 +99,30 @@ TEST(AncientWarriors, TheCampLeavesInYourSecondStandbyPhaseAndCallsAMember) {
     EXPECT_TRUE(camp.IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(member.IsLocation(LOCATION_MZONE));
   }
+}
+
+TEST(AncientWarriors, TheCampCallsOncePerTurnAndAlsoInTheDamageStep) {
+  Board board;
+  Card camp = board.Place(me, LOCATION_SZONE, kCamp, kFaceup);
+  Card first = board.Place(me, LOCATION_HAND, Member());
+  Card second = board.Place(me, LOCATION_HAND, Member());
+  Card attacker = board.Place(me, LOCATION_MZONE);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card trap =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(trap)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetOperation([camp](const Call&) { Duel::Destroy(camp, REASON_EFFECT); })
+      .Register();
+  board.Attack(attacker, target)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, trap)
+      .Trigger(camp)
+      .Choose(first)
+      .Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && camp.IsLocation(LOCATION_GRAVE));
+  Card copy = board.Place(me, LOCATION_SZONE, kCamp, kFaceup);
+  board.Destroy(opponent, copy).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
 }
 
 TEST(AncientWarriors, TheCampSearchesAnotherNameForAMemberYouSummonInYourMainPhase) {
@@ -175,6 +214,11 @@ TEST(AncientWarriors, TheTraderDestroysASpellOrTrapWhenAnotherMemberOfYoursActiv
   Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   board.Activate(riser).Trigger(trader).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE) && riser.IsLocation(LOCATION_MZONE));
+  Card more = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card member = board.Place(me, LOCATION_MZONE, Member());
+  Ignition(member, LOCATION_MZONE).SetOperation({}).Register();
+  board.Activate(member).Resolve();  // once per turn
+  EXPECT_TRUE(more.IsLocation(LOCATION_SZONE));
 
   Board own;
   Card alone = own.Place(me, LOCATION_MZONE, kTrader);
