@@ -1,0 +1,367 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kLikenessCaller = 1665819, kLevelStepper = 21147203, kHomunculusMaker = 26364381,
+                   kTwinTokenZombie = 27198001, kEquipEater = 22091647, kDragonHerald = 19438484,
+                   kKnightTwin = 29284413;
+constexpr Passcode kHomunculus = 26364382, kZombieToken = 27198002;
+
+constexpr CardType kEquipSpell = TYPE_SPELL | TYPE_EQUIP;
+
+TEST(PaidSelfSummons, LikenessCallerBanishesALevel7OrHigherCardOncePerTurnPerName) {
+  for (auto [level, offered] : {std::pair(7, true), {6, false}}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kLikenessCaller);
+    Card second = board.Place(me, LOCATION_HAND, kLikenessCaller);
+    Card high = board.Place(me, LOCATION_HAND, {.level = level});
+    board.Place(me, LOCATION_HAND, {.level = level});
+    ASSERT_EQ(board.CanActivate(c, 0), offered);
+    if (!offered) continue;
+    board.Activate(c, 0).Choose({high}).Resolve();
+    EXPECT_TRUE(high.IsLocation(LOCATION_REMOVED) && high.IsFaceup());
+    EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+    EXPECT_FALSE(board.CanActivate(second, 0));
+  }
+}
+
+TEST(PaidSelfSummons, LikenessCallerCallsAMonsterSharingTwoOfLevelAtkAndDef) {
+  struct Case {
+    const char* name;
+    Plain deck;
+    bool summoned;
+  };
+  for (Case row : {Case{"Level and ATK", {.level = 4, .attack = 1000, .defense = 0}, true},
+                   Case{"ATK and DEF", {.level = 3, .attack = 1000, .defense = 1000}, true},
+                   Case{"only the Level", {.level = 4, .attack = 900, .defense = 900}, false}}) {
+    SCOPED_TRACE(row.name);
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kLikenessCaller);
+    Card reference = board.Place(me, LOCATION_MZONE, {.level = 4, .attack = 1000, .defense = 1000});
+    Card deck = board.Place(me, LOCATION_DECK, row.deck);
+    ASSERT_EQ(board.CanActivate(c, 1), row.summoned);
+    if (!row.summoned) continue;
+    board.Activate(c, 1).Choose({reference}).Resolve();
+    EXPECT_TRUE(deck.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(deck.IsHasEffect(EFFECT_CANNOT_TRIGGER));
+    board.EndTurn().Resolve();
+    EXPECT_FALSE(deck.IsHasEffect(EFFECT_CANNOT_TRIGGER));
+  }
+}
+
+TEST(PaidSelfSummons, LikenessCallerNeverCallsTheReferencesOwnName) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kLikenessCaller);
+  board.Place(me, LOCATION_MZONE, {.code = 5550001});
+  board.Place(me, LOCATION_DECK, {.code = 5550001});
+  board.Place(opponent, LOCATION_MZONE);  // a match, but not mine
+  EXPECT_FALSE(board.CanActivate(c, 1));
+}
+
+TEST(PaidSelfSummons, LikenessCallerFindsNoMatchForALinkAndBothStatsForAnXyz) {
+  Plain deck = {.level = 4, .attack = 1000, .defense = 1000};
+  for (auto [type, offered] : {std::pair(TYPE_LINK, false), {TYPE_XYZ, true}}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kLikenessCaller);
+    board.Place(me, LOCATION_MZONE,
+                {.type = type | TYPE_EFFECT, .level = 4, .attack = 1000, .defense = 1000});
+    board.Place(me, LOCATION_DECK, deck);
+    EXPECT_EQ(board.CanActivate(c, 1), offered);
+  }
+}
+
+TEST(PaidSelfSummons, LikenessCallerSummonsNothingForATargetTurnedFaceDown) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kLikenessCaller);
+  Card reference = board.Place(me, LOCATION_MZONE);
+  Card deck = board.Place(me, LOCATION_DECK);
+  board.Activate(c, 1)
+      .Choose({reference})
+      .Meanwhile([&] { Duel::ChangePosition(reference, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(deck.IsLocation(LOCATION_DECK));
+}
+
+TEST(PaidSelfSummons, LevelStepperBanishesAnyOtherCardOfTheHand) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kLevelStepper);
+  Card second = board.Place(me, LOCATION_HAND, kLevelStepper);
+  board.Activate(c, 0).Choose({second}).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+}
+
+TEST(PaidSelfSummons, LevelStepperCallsOneOrTwoLevelsBelowTheOriginalLevel) {
+  for (auto [level, offered] :
+       std::initializer_list<std::pair<int, bool>>{{4, true}, {3, true}, {5, false}, {2, false}}) {
+    SCOPED_TRACE(level);
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kLevelStepper);
+    Card banished = board.Place(me, LOCATION_MZONE, {.level = 5});
+    step::Give(banished, banished, EFFECT_UPDATE_LEVEL, -1);               // now Level 4
+    board.Place(me, LOCATION_DECK, {.race = RACE_FIEND, .level = level});  // another Type
+    Card deck = board.Place(me, LOCATION_DECK, {.level = level});
+    ASSERT_EQ(board.CanActivate(c, 1), offered);
+    if (!offered) continue;
+    board.Activate(c, 1).Resolve();
+    EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
+    EXPECT_TRUE(deck.IsLocation(LOCATION_MZONE));
+    EXPECT_FALSE(board.CanActivate(c, 1));
+  }
+}
+
+TEST(PaidSelfSummons, LevelStepperBanishesNoMonsterAboveLevel4) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kLevelStepper);
+  board.Place(me, LOCATION_MZONE, {.level = 5});
+  board.Place(me, LOCATION_DECK, {.level = 4});
+  EXPECT_FALSE(board.CanActivate(c, 1));
+}
+
+Plain Strong(Race race = RACE_WARRIOR) { return {.race = race, .attack = 2400, .defense = 1000}; }
+
+TEST(PaidSelfSummons, HomunculusMakerSendsFourFromHandDeckAndField) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kHomunculusMaker);
+  Group sent = board.Fill(me, LOCATION_DECK, 2, Strong());
+  sent =
+      sent + board.Place(me, LOCATION_HAND, Strong()) + board.Place(me, LOCATION_MZONE, Strong());
+  board.Place(me, LOCATION_MZONE, Strong(), {.position = POS_FACEDOWN_DEFENSE});  // face-down
+  board.Place(me, LOCATION_DECK, {.attack = 2400, .defense = 1100});              // DEF off
+  board.Place(me, LOCATION_DECK, {.attack = 2300, .defense = 1000});              // ATK off
+  board.Activate(c, 0).Choose(sent).Resolve();
+  for (Card card : sent) EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+}
+
+TEST(PaidSelfSummons, HomunculusMakerNeedsFourOthers) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kHomunculusMaker);
+  board.Fill(me, LOCATION_DECK, 3, Strong());
+  EXPECT_FALSE(board.CanActivate(c, 0));
+  board.Place(me, LOCATION_DECK, Strong());
+  EXPECT_TRUE(board.CanActivate(c, 0));
+}
+
+TEST(PaidSelfSummons, HomunculusMakerTradesASpellOnEachSideForATokenOnEachSide) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kHomunculusMaker);
+  Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
+  Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  board.Activate(c, 0).Choose({mine, theirs}).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE) && theirs.IsLocation(LOCATION_GRAVE));
+  for (Player side : {me, opponent}) {
+    Group tokens = Duel::GetMatchingGroup(
+        Own(side, LOCATION_MZONE).Where([](Card t) { return t.IsCode(kHomunculus); }));
+    ASSERT_EQ(tokens.size(), 1);
+    EXPECT_TRUE(tokens.GetFirst().IsPosition(POS_FACEUP_DEFENSE));
+    EXPECT_TRUE(tokens.GetFirst().IsOwner(me));
+  }
+  EXPECT_EQ(c.GetAttack(), 2500 + 1600);
+  EXPECT_FALSE(board.CanActivate(c, 0));
+}
+
+TEST(PaidSelfSummons, HomunculusMakerNeedsASpellOnEachSideAndNoOneAtATimeRule) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kHomunculusMaker);
+  board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
+  board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
+  EXPECT_FALSE(board.CanActivate(c, 0));
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  EXPECT_TRUE(board.CanActivate(c, 0));
+  board.Affect(me, CARD_BLUEEYES_SPIRIT);
+  EXPECT_FALSE(board.CanActivate(c, 0));
+}
+
+TEST(PaidSelfSummons, HomunculusMakerStillMakesTokensWhenOneTargetIsLeft) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kHomunculusMaker);
+  Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
+  Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  board.Activate(c, 0)
+      .Choose({mine, theirs})
+      .Meanwhile([&] { Duel::SendtoHand(theirs, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
+}
+
+TEST(PaidSelfSummons, TwinTokenZombieTributesTwoFromAFullFieldAndFromTheGraveyard) {
+  Board board;
+  Card c = board.Place(me, LOCATION_GRAVE, kTwinTokenZombie);
+  Card second = board.Place(me, LOCATION_HAND, kTwinTokenZombie);
+  Group fodder = board.Fill(me, LOCATION_MZONE, 5);
+  board.Activate(c).Choose({fodder[0], fodder[1]}).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(fodder[0].IsLocation(LOCATION_GRAVE) && fodder[1].IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+TEST(PaidSelfSummons, TwinTokenZombiePiercesOnlyWhenItCameFromTheGraveyard) {
+  for (Location from : {LOCATION_GRAVE, LOCATION_HAND}) {
+    Board board;
+    Card c = board.Place(me, from, kTwinTokenZombie);
+    Group fodder = board.Fill(me, LOCATION_MZONE, 2);
+    board.Activate(c).Choose(fodder).Resolve();
+    Card wall =
+        board.Place(opponent, LOCATION_MZONE, {.defense = 2000}, {.position = POS_FACEUP_DEFENSE});
+    board.Attack(c, wall).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), from == LOCATION_GRAVE ? 7600 : 8000);
+  }
+}
+
+TEST(PaidSelfSummons, TwinTokenZombieLeavesTwoTokensWhenDestroyed) {
+  for (bool accept : {true, false}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kTwinTokenZombie);
+    Play play = board.Destroy(opponent, c).By(me);
+    if (accept) {
+      play.Trigger(c).Resolve();
+    } else {
+      play.Decline(c).Resolve();
+    }
+    EXPECT_EQ(Duel::GetMatchingGroupCount(Own(me, LOCATION_MZONE).Where([](Card t) {
+                return t.IsCode(kZombieToken) && t.IsFaceup();
+              })),
+              accept ? 2 : 0);
+  }
+}
+
+TEST(PaidSelfSummons, TwinTokenZombieMakesNoTokensWhenSentAwayOrOneAtATime) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kTwinTokenZombie);
+  board.Do(me, [c](const Call&) { Duel::SendtoGrave(c, REASON_EFFECT); })
+      .NeverOffering(c)
+      .Resolve();
+
+  Board locked;
+  Card zombie = locked.Place(me, LOCATION_MZONE, kTwinTokenZombie);
+  locked.Affect(me, CARD_BLUEEYES_SPIRIT);
+  locked.Destroy(opponent, zombie).NeverOffering(zombie).Resolve();
+}
+
+Card FaceupEquipSpell(Board& board, Player player, Card monster) {
+  return board.Equip(board.Place(player, LOCATION_SZONE, {.type = kEquipSpell}), monster);
+}
+
+TEST(PaidSelfSummons, EquipEaterBanishesAnEquipSpellAndMarksItsSummon) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kEquipEater);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});  // not an Equip Spell
+  EXPECT_FALSE(board.CanActivate(c, 0));
+  Card equip = board.Place(me, LOCATION_GRAVE, {.type = kEquipSpell});
+  board.Activate(c, 0).Resolve();
+  EXPECT_TRUE(equip.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(c.IsSummonType(kOwnEffectSummon));
+}
+
+TEST(PaidSelfSummons, EquipEaterAbsorbsAMonsterWhenItAttacksOnlyOneAtATime) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kEquipEater);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(c, theirs).Trigger(c).Choose({other}).Resolve();
+  EXPECT_EQ(other.GetEquipTarget(), c);
+  EXPECT_EQ(c.GetAttack(), 1900 + 500);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Attack(c).NeverOffering(c).Resolve();
+}
+
+TEST(PaidSelfSummons, EquipEaterNegatesAnyMonsterEffectBySendingAnEquipCard) {
+  for (Player activator : {opponent, me}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kEquipEater);
+    Card equip = FaceupEquipSpell(board, me, c);
+    Card quick = board.PlaceQuick(activator, TYPE_MONSTER, action::Recover(500));
+    board.Activate(quick).Respond(c).Resolve();
+    EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(quick.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(Duel::GetLP(activator), 8000);
+  }
+}
+
+TEST(PaidSelfSummons, EquipEaterDoesNotAnswerASpell) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kEquipEater);
+  FaceupEquipSpell(board, me, c);
+  Card spell = board.PlaceQuick(opponent, TYPE_SPELL, action::Recover(500));
+  board.Activate(spell).NeverOffering(c).Resolve();
+}
+
+Card ExtraDragon(Board& board, Passcode code, int attack = 3000) {
+  return board.Place(
+      me, LOCATION_EXTRA,
+      {.code = code, .type = TYPE_FUSION | TYPE_EFFECT, .race = RACE_DRAGON, .attack = attack});
+}
+
+TEST(PaidSelfSummons, DragonHeraldRevealsThreeDragonsOfDifferentNames) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kDragonHerald);
+  Group dragons = ExtraDragon(board, 5550011) + ExtraDragon(board, 5550012);
+  ExtraDragon(board, 5550012);
+  EXPECT_FALSE(board.CanActivate(c));  // two names
+  ExtraDragon(board, 5550013, 2900);
+  EXPECT_FALSE(board.CanActivate(c));  // the third is too weak
+  dragons = dragons + ExtraDragon(board, 5550013);
+  board.Activate(c).Choose(dragons).Resolve();
+  for (Card dragon : dragons) EXPECT_TRUE(board.WasShown(dragon, opponent));
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+}
+
+TEST(PaidSelfSummons, DragonHeraldShieldsAnExtraDeckDragonFromTheOpponent) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kDragonHerald);
+  board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON});  // from the Main Deck
+  Card dragon =
+      board.Place(me, LOCATION_MZONE, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .race = RACE_DRAGON});
+  board.Do(me, [c](const Call&) { Duel::SendtoGrave(c, REASON_EFFECT); }).Trigger(c).Resolve();
+  board
+      .Do(opponent,
+          [dragon](const Call& call) { EXPECT_FALSE(dragon.IsCanBeEffectTarget(call.e)); })
+      .Resolve();
+  board.Do(me, [dragon](const Call& call) { EXPECT_TRUE(dragon.IsCanBeEffectTarget(call.e)); })
+      .Resolve();
+}
+
+TEST(PaidSelfSummons, KnightTwinTakesTheNameOfTheKnightItSent) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kKnightTwin);
+  Card king = board.Place(me, LOCATION_DECK, CARD_KING_KNIGHT);
+  board.Place(me, LOCATION_DECK, CARD_QUEEN_KNIGHT);
+  board.Activate(c, 0).Choose({king}).Resolve();
+  EXPECT_TRUE(king.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(c.IsCode(CARD_KING_KNIGHT));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(c.IsCode(kKnightTwin));
+}
+
+TEST(PaidSelfSummons, KnightTwinTradesALightWarriorForItselfAtTheEndPhase) {
+  for (bool accept : {true, false}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_GRAVE, kKnightTwin);
+    Card warrior = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_LIGHT});
+    board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK});
+    Play play = board.EndTurn();
+    if (accept) {
+      play.Trigger(c).Resolve();
+    } else {
+      play.Decline(c).Resolve();
+    }
+    EXPECT_EQ(c.IsLocation(LOCATION_HAND), accept);
+    EXPECT_EQ(warrior.IsLocation(LOCATION_DECK), accept);
+  }
+}
+
+TEST(PaidSelfSummons, KnightTwinStaysWhenItsTargetDidNotReachTheDeck) {
+  Board board;
+  Card c = board.Place(me, LOCATION_GRAVE, kKnightTwin);
+  Card warrior = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_LIGHT});
+  board.EndTurn()
+      .Trigger(c)
+      .Meanwhile([&] { Duel::Remove(warrior, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+}
+
+}  // namespace
