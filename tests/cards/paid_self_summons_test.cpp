@@ -39,10 +39,13 @@ TEST(PaidSelfSummons, LikenessCallerCallsAMonsterSharingTwoOfLevelAtkAndDef) {
     Card c = board.Place(me, LOCATION_MZONE, kLikenessCaller);
     Card reference = board.Place(me, LOCATION_MZONE, {.level = 4, .attack = 1000, .defense = 1000});
     Card deck = board.Place(me, LOCATION_DECK, row.deck);
+    board.Place(me, LOCATION_DECK, row.deck);
+    board.Fill(opponent, LOCATION_MZONE, 5);  // their zones do not matter
     ASSERT_EQ(board.CanActivate(c, 1), row.summoned);
     if (!row.summoned) continue;
-    board.Activate(c, 1).Choose({reference}).Resolve();
+    board.Activate(c, 1).Choose({reference}).Choose({deck}).Resolve();
     EXPECT_TRUE(deck.IsLocation(LOCATION_MZONE));
+    EXPECT_FALSE(board.CanActivate(c, 1));
     EXPECT_TRUE(deck.IsHasEffect(EFFECT_CANNOT_TRIGGER));
     board.EndTurn().Resolve();
     EXPECT_FALSE(deck.IsHasEffect(EFFECT_CANNOT_TRIGGER));
@@ -101,9 +104,11 @@ TEST(PaidSelfSummons, LevelStepperCallsOneOrTwoLevelsBelowTheOriginalLevel) {
     step::Give(banished, banished, EFFECT_UPDATE_LEVEL, -1);               // now Level 4
     board.Place(me, LOCATION_DECK, {.race = RACE_FIEND, .level = level});  // another Type
     Card deck = board.Place(me, LOCATION_DECK, {.level = level});
+    board.Place(me, LOCATION_DECK, {.level = level});
     ASSERT_EQ(board.CanActivate(c, 1), offered);
     if (!offered) continue;
-    board.Activate(c, 1).Resolve();
+    board.Place(me, LOCATION_MZONE, {.level = 5});  // for a second activation
+    board.Activate(c, 1).Choose({banished}).Choose({deck}).Resolve();
     EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
     EXPECT_TRUE(deck.IsLocation(LOCATION_MZONE));
     EXPECT_FALSE(board.CanActivate(c, 1));
@@ -148,6 +153,8 @@ TEST(PaidSelfSummons, HomunculusMakerTradesASpellOnEachSideForATokenOnEachSide) 
   Card c = board.Place(me, LOCATION_MZONE, kHomunculusMaker);
   Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
   Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});  // for a second activation
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
   board.Activate(c, 0).Choose({mine, theirs}).Resolve();
   EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE) && theirs.IsLocation(LOCATION_GRAVE));
   for (Player side : {me, opponent}) {
@@ -227,6 +234,20 @@ TEST(PaidSelfSummons, TwinTokenZombieLeavesTwoTokensWhenDestroyed) {
   }
 }
 
+TEST(PaidSelfSummons, TwinTokenZombieAsksWhetherFireZombieTokensMayBeSummoned) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kTwinTokenZombie);
+  board
+      .Do(me,
+          [](const Call& call) {
+            step::LockSpecialSummons(call, [](Card m) {
+              return m.IsRace(RACE_ZOMBIE) && m.IsAttribute(ATTRIBUTE_FIRE);
+            });
+          })
+      .Resolve();
+  board.Destroy(opponent, c).NeverOffering(c).Resolve();
+}
+
 TEST(PaidSelfSummons, TwinTokenZombieMakesNoTokensWhenSentAwayOrOneAtATime) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kTwinTokenZombie);
@@ -253,6 +274,20 @@ TEST(PaidSelfSummons, EquipEaterBanishesAnEquipSpellAndMarksItsSummon) {
   board.Activate(c, 0).Resolve();
   EXPECT_TRUE(equip.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(c.IsSummonType(kOwnEffectSummon));
+}
+
+TEST(PaidSelfSummons, EquipEaterPicksItsEquipSpellAndStaysWhenItLeftTheHand) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kEquipEater);
+  Card equip = board.Place(me, LOCATION_GRAVE, {.type = kEquipSpell});
+  Card kept = FaceupEquipSpell(board, me, board.Place(me, LOCATION_MZONE));
+  board.Activate(c, 0)
+      .Choose({equip})
+      .Meanwhile([&] { Duel::SendtoGrave(c, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(equip.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(PaidSelfSummons, EquipEaterAbsorbsAMonsterWhenItAttacksOnlyOneAtATime) {
@@ -315,7 +350,20 @@ TEST(PaidSelfSummons, DragonHeraldShieldsAnExtraDeckDragonFromTheOpponent) {
   board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON});  // from the Main Deck
   Card dragon =
       board.Place(me, LOCATION_MZONE, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .race = RACE_DRAGON});
-  board.Do(me, [c](const Call&) { Duel::SendtoGrave(c, REASON_EFFECT); }).Trigger(c).Resolve();
+  int targeted = 0;
+  DuelWatcher(dragon, EVENT_BECOME_TARGET)
+      .SetOperation([&targeted](const Call&) { ++targeted; })
+      .RegisterFor(me);
+  Card answer = board.Place(opponent, LOCATION_MZONE);  // answers this card's effect alone
+  Quick(answer, LOCATION_MZONE, EVENT_CHAINING)
+      .SetCondition([](const Call& call) { return call.re.GetHandler().IsCode(kDragonHerald); })
+      .Does(action::Recover(100))
+      .Register();
+  board.Do(me, [c](const Call&) { Duel::SendtoGrave(c, REASON_EFFECT); })
+      .Trigger(c)
+      .NeverOffering(answer)
+      .Resolve();
+  EXPECT_EQ(targeted, 1);
   board
       .Do(opponent,
           [dragon](const Call& call) { EXPECT_FALSE(dragon.IsCanBeEffectTarget(call.e)); })
@@ -351,6 +399,18 @@ TEST(PaidSelfSummons, KnightTwinTradesALightWarriorForItselfAtTheEndPhase) {
     EXPECT_EQ(c.IsLocation(LOCATION_HAND), accept);
     EXPECT_EQ(warrior.IsLocation(LOCATION_DECK), accept);
   }
+}
+
+TEST(PaidSelfSummons, KnightTwinThatLeftTheGraveyardIsNotAdded) {
+  Board board;
+  Card c = board.Place(me, LOCATION_GRAVE, kKnightTwin);
+  Card warrior = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_LIGHT});
+  board.EndTurn()
+      .Trigger(c)
+      .Meanwhile([&] { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
 }
 
 TEST(PaidSelfSummons, KnightTwinStaysWhenItsTargetDidNotReachTheDeck) {
