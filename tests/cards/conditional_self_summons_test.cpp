@@ -350,30 +350,21 @@ TEST(ConditionalSelfSummons, ZeroCallerCannotRevealTwoOfOneRank) {
   EXPECT_FALSE(board.CanActivate(c, 1));
 }
 
-TEST(ConditionalSelfSummons, ZeroCallerDestroysNothingWhenTheTargetLeft) {
-  Board board;
-  Card c = board.Place(me, LOCATION_MZONE, kZeroCaller);
-  Group xyz = XyzRanks(board, {3, 4, 5});
-  Card theirs = board.Place(opponent, LOCATION_MZONE);
-  board.Activate(c, 1)
-      .Choose(xyz)
-      .Choose({theirs})
-      .Meanwhile([&] { Duel::SendtoHand(theirs, REASON_EFFECT); })
-      .Resolve();
-  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
-}
-
-TEST(ConditionalSelfSummons, ZeroCallerThatLeftMeanwhileDestroysNothing) {
-  Board board;
-  Card c = board.Place(me, LOCATION_MZONE, kZeroCaller);
-  Group xyz = XyzRanks(board, {3, 4, 5});
-  Card theirs = board.Place(opponent, LOCATION_MZONE);
-  board.Activate(c, 1)
-      .Choose(xyz)
-      .Choose({theirs})
-      .Meanwhile([&] { Duel::SendtoHand(c, REASON_EFFECT); })
-      .Resolve();
-  EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
+TEST(ConditionalSelfSummons, ZeroCallerDestroysNothingWhenEitherCardLeft) {
+  for (bool target_left : {true, false}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kZeroCaller);
+    Group xyz = XyzRanks(board, {3, 4, 5});
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    Card leaving = target_left ? theirs : c;
+    Card staying = target_left ? c : theirs;
+    board.Activate(c, 1)
+        .Choose(xyz)
+        .Choose({theirs})
+        .Meanwhile([&] { Duel::SendtoHand(leaving, REASON_EFFECT); })
+        .Resolve();
+    EXPECT_TRUE(staying.IsLocation(LOCATION_MZONE));
+  }
 }
 
 TEST(ConditionalSelfSummons, ZeroCallerDetachesAndMaySummonAZeroMonster) {

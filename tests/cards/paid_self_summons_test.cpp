@@ -107,7 +107,7 @@ TEST(PaidSelfSummons, LevelStepperCallsOneOrTwoLevelsBelowTheOriginalLevel) {
     board.Place(me, LOCATION_DECK, {.level = level});
     ASSERT_EQ(board.CanActivate(c, 1), offered);
     if (!offered) continue;
-    board.Place(me, LOCATION_MZONE, {.level = 5});  // for a second activation
+    board.Place(me, LOCATION_MZONE, {.level = 4});  // for a second activation
     board.Activate(c, 1).Choose({banished}).Choose({deck}).Resolve();
     EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
     EXPECT_TRUE(deck.IsLocation(LOCATION_MZONE));
@@ -359,7 +359,13 @@ TEST(PaidSelfSummons, DragonHeraldShieldsAnExtraDeckDragonFromTheOpponent) {
       .SetCondition([](const Call& call) { return call.re.GetHandler().IsCode(kDragonHerald); })
       .Does(action::Recover(100))
       .Register();
-  board.Do(me, [c](const Call&) { Duel::SendtoGrave(c, REASON_EFFECT); })
+  board
+      .Do(me,
+          [c](const Call&) {
+            Duel::SendtoGrave(c, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Draw(me, 1, REASON_EFFECT);
+          })
       .Trigger(c)
       .NeverOffering(answer)
       .Resolve();
