@@ -82,9 +82,11 @@ TEST(Adamancipator, TheSeekerSummonsItselfOnlyOntoAnEmptyFieldFacingAMonster) {
     if (theirs) board.Place(opponent, LOCATION_MZONE);
     ASSERT_EQ(board.CanActivate(card), offered);
     if (!offered) continue;
+    Card copy = board.Place(me, LOCATION_HAND, kSeeker);
     board.Activate(card).Resolve();
     EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
-    board.Place(me, LOCATION_MZONE, {.type = TYPE_SPELL});
+    board.Destroy(opponent, card).Resolve();
+    EXPECT_FALSE(board.CanActivate(copy)) << "once per turn";
   }
 }
 
@@ -95,6 +97,7 @@ TEST(Adamancipator, TheDiggerPutsAnotherMemberOnTheDeckToSummonItself) {
   EXPECT_FALSE(board.CanActivate(card));
   Card scheme = board.Place(me, LOCATION_HAND, kScheme);
   Card copy = board.Place(me, LOCATION_HAND, kDigger);
+  board.Place(me, LOCATION_HAND, kDrawer);
   board.Activate(card).Choose(scheme).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), scheme);
@@ -145,6 +148,15 @@ TEST(Adamancipator, TheDrawerSendsBackAWaterSynchroAndGoesOnTopOfTheDeck) {
   EXPECT_TRUE(board.WasShown(card, opponent));
 }
 
+TEST(Adamancipator, TheDrawerGoesOnTheDeckOnlyIfItIsStillInTheGraveyard) {
+  Board board;
+  Card card = board.Place(me, LOCATION_GRAVE, kDrawer);
+  Card synchro = board.Place(me, LOCATION_GRAVE, kWaterSynchro);
+  board.Activate(card).Meanwhile([&] { Duel::Remove(card, POS_FACEUP, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Adamancipator, TheDrawerStaysWhenTheSynchroDoesNotReachTheExtraDeck) {
   Board board;
   Card card = board.Place(me, LOCATION_GRAVE, kDrawer);
@@ -173,6 +185,13 @@ TEST(Adamancipator, TheSpellSearchesAMonsterAndComesBackForACardOnTheDeck) {
   EXPECT_TRUE(card.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.WasShown(card));
   EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), member);
+
+  Board gone;
+  Card spell = gone.Place(me, LOCATION_GRAVE, kScheme);
+  Card paid = gone.Place(me, LOCATION_HAND);
+  gone.Activate(spell).Meanwhile([&] { Duel::Remove(spell, POS_FACEUP, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), paid) << "the cost stays paid";
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST(Aquaactress, LeavingTheFieldItRevivesAnAquaAndLocksOtherSummons) {
   Card other = board.Place(me, LOCATION_HAND, {.race = RACE_FISH});
   Card next = board.Place(me, LOCATION_HAND, {.race = RACE_AQUA});
   board.Destroy(opponent, card).Trigger(card).Resolve();
-  EXPECT_TRUE(aqua.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(aqua.IsLocation(LOCATION_MZONE) && aqua.IsControler(me));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, other));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, next));
 }
