@@ -115,6 +115,15 @@ TEST(Alien, ControlGoesBackWhenTheCounterIsRemoved) {
   EXPECT_TRUE(marked.IsControler(opponent));
 }
 
+TEST(Alien, TheTakeoverTakesNothingOnceItIsGone) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTakeover);
+  board.Place(me, LOCATION_MZONE, kMember);
+  Card marked = Marked(board, opponent, 1);
+  board.Activate(trap).Meanwhile([&] { Duel::Destroy(trap, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(marked.IsControler(opponent));
+}
+
 TEST(Alien, WithoutRoomForEveryTargetTheTakeoverTakesNothingAndStays) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kTakeover);

@@ -78,6 +78,38 @@ TEST(Atlantean, TheDiverDrawsFromTheGraveyardOnlyInTheOpponentsTurn) {
   }
 }
 
+TEST(Atlantean, TheDiversSecondDrawWaitsForTheNextTurn) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(me, LOCATION_GRAVE, kDiver);
+  Card copy = board.Place(me, LOCATION_GRAVE, kDiver);
+  board.Fill(me, LOCATION_HAND, 2);
+  board.Activate(card).Choose(Duel::GetFieldGroup(me, LOCATION_HAND).GetFirst()).Resolve();
+  EXPECT_FALSE(board.CanActivate(copy));
+}
+
+TEST(Atlantean, AnOpposingMonsterPaysOnlyFaceUp) {
+  struct Case {
+    Passcode card;
+    Plain tribute;
+  };
+  for (auto [code, tribute] : {Case{kDiver, kMermail}, {kCaller, {.race = RACE_SEASERPENT}}}) {
+    for (bool faceup : {true, false}) {
+      SCOPED_TRACE(testing::Message() << code << (faceup ? " face-up" : " face-down"));
+      Board board;
+      Card card = board.Place(me, code == kDiver ? LOCATION_HAND : LOCATION_MZONE, code);
+      Card theirs = board.Place(opponent, LOCATION_MZONE, tribute,
+                                {.position = faceup ? POS_FACEUP_ATTACK : POS_FACEDOWN_DEFENSE});
+      board.Affect(theirs, EFFECT_EXTRA_RELEASE_NONSUM);
+      if (code == kDiver) {
+        board.Place(me, LOCATION_DECK, kSevenFish);
+      } else {
+        board.Place(me, LOCATION_DECK, kSerpent);
+      }
+      EXPECT_EQ(board.CanActivate(card), faceup);
+    }
+  }
+}
+
 // ---- The scout
 
 TEST(Atlantean, TheScoutSendsOneMemberAndSearchesAnother) {
@@ -87,10 +119,14 @@ TEST(Atlantean, TheScoutSendsOneMemberAndSearchesAnother) {
   Card sent = board.Place(me, LOCATION_DECK, kCaller);
   EXPECT_FALSE(board.CanActivate(card)) << "the sent card cannot be the one searched";
   Card spell = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_ATLANTEAN}});
-  board.Activate(card).Resolve();
+  Card copy = board.Place(me, LOCATION_MZONE, kScout);
+  board.Place(me, LOCATION_DECK, kCaller);
+  board.Place(me, LOCATION_DECK, kDiver);
+  board.Activate(card).Choose(sent).Choose(spell).Resolve();
   EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(spell, opponent));
+  EXPECT_FALSE(board.CanActivate(copy));
 }
 
 TEST(Atlantean, TheScoutRevivesAMemberWhenAWaterMonstersCostSendsIt) {

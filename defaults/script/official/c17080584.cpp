@@ -35,7 +35,6 @@ static bool thcost(const Call& call) {
   if (call.IsProbe()) {
     return call.Handler().IsReleasable() && Duel::CheckReleaseGroupCost(call.tp, options);
   }
-  Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_RELEASE);
   Group tributes = Duel::SelectReleaseGroupCost(call.tp, options).AddCard(call.Handler());
   Duel::Release(tributes, REASON_COST);
   return true;

@@ -24,7 +24,6 @@ static bool spcost(const Call& call) {
   if (call.IsProbe()) {
     return count > -1 && c.IsReleasable() && Duel::CheckReleaseGroupCost(tp, options);
   }
-  Duel::Hint(HINT_SELECTMSG, tp, HINTMSG_RELEASE);
   Group tributes = Duel::SelectReleaseGroupCost(tp, options).AddCard(c);
   Duel::Release(tributes, REASON_COST);
   return true;
