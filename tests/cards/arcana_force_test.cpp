@@ -101,13 +101,16 @@ TEST(ArcanaForce, OnlyTheBarrierInYourOwnFieldZoneLetsTheRouletteChoose) {
 TEST(ArcanaForce, TheRouletteNormalSummonsAMemberFromTheGraveyard) {
   Board board;
   Card card = board.Place(me, LOCATION_GRAVE, kRoulette);
+  Card copy = board.Place(me, LOCATION_GRAVE, kRoulette);
   board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT});
   EXPECT_FALSE(board.CanActivate(card));
   Card member = board.Place(me, LOCATION_HAND, kFate);
+  board.Place(me, LOCATION_HAND, kFate);
   board.Rig({COIN_TAILS});
-  board.Activate(card).Resolve();
+  board.Activate(card).Choose(member).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(member.IsNormalSummoned());
+  EXPECT_FALSE(board.CanActivate(copy));
 }
 
 // ---- The Fusion Monster

@@ -53,18 +53,30 @@ TEST(Ashtra, TheHeraldSetsAnAshtraSpellOrTrapFromTheDeck) {
 }
 
 TEST(Ashtra, TheHeraldShiftsALevelInTheOpponentsTurnButNeverBelowOne) {
-  Board board({.turn_player = opponent});
-  Card card = board.Place(me, LOCATION_MZONE, kHerald);
-  Card four = board.Place(opponent, LOCATION_MZONE, {.level = 4});
-  board.Activate(card, 2).Choose(four).Option(aux::Stringid(kHerald, 4)).Resolve();
-  EXPECT_EQ(four.GetLevel(), 3);
-  EXPECT_FALSE(board.CanActivate(card, 2));
+  struct Case {
+    int level;
+    bool lower;
+    int after;
+  };
+  for (auto [level, lower, after] : {Case{4, true, 3}, {2, true, 1}, {1, false, 2}}) {
+    SCOPED_TRACE(level);
+    Board board({.turn_player = opponent});
+    Card card = board.Place(me, LOCATION_MZONE, kHerald);
+    Card target = board.Place(opponent, LOCATION_MZONE, {.level = level});
+    Play play = board.Activate(card, 2).Choose(target);
+    (lower ? play.Option(aux::Stringid(kHerald, 4)) : play).Resolve();  // Level 1: raise only
+    EXPECT_EQ(target.GetLevel(), after);
+    EXPECT_FALSE(board.CanActivate(card, 2));
+  }
 
-  Board low({.turn_player = opponent});
-  Card herald = low.Place(me, LOCATION_MZONE, kHerald);
-  Card one = low.Place(me, LOCATION_MZONE, {.level = 1}, {.sequence = 2});
-  low.Activate(herald, 2).Choose(one).Resolve();  // raising is the only choice
-  EXPECT_EQ(one.GetLevel(), 2);
+  Board hidden({.turn_player = opponent});
+  Card herald = hidden.Place(me, LOCATION_MZONE, kHerald);
+  Card target = hidden.Place(opponent, LOCATION_MZONE, {.level = 4});
+  hidden.Activate(herald, 2)
+      .Choose(target)
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(target.GetLevel(), 4);
 
   Board mine;
   EXPECT_FALSE(mine.CanActivate(mine.Place(me, LOCATION_MZONE, kHerald), 2));
@@ -165,6 +177,8 @@ TEST(Ashtra, TheFieldTradesFacedownCardsForAsManyDifferentNames) {
   EXPECT_TRUE(first.IsLocation(LOCATION_HAND) && second.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(second, opponent));
   EXPECT_TRUE(hidden[0].IsLocation(LOCATION_GRAVE) && hidden[1].IsLocation(LOCATION_GRAVE));
+  board.Place(me, LOCATION_SZONE, kTrap, kSetCard);
+  board.Place(me, LOCATION_DECK, kMemberTrap);
   EXPECT_FALSE(board.CanActivate(card));
 }
 
