@@ -48,10 +48,12 @@ TEST(Appliancer, TheSpellReturnsFromTheGraveyardForAnotherAppliancerSpellOrTrap)
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP});
   EXPECT_FALSE(board.CanActivate(card));
   Card trap = board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP, .setcodes = {SET_APPLIANCER}});
-  board.Activate(card).Resolve();
+  Card copy = board.Place(me, LOCATION_GRAVE, kReset);
+  board.Activate(card).Choose(trap).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(card.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(card, opponent));
+  EXPECT_FALSE(board.CanActivate(copy));
 
   Board fresh;  // not in the turn it was sent to the Graveyard
   Card spell = fresh.Place(me, LOCATION_HAND, kReset);

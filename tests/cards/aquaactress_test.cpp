@@ -41,6 +41,16 @@ TEST(Aquaactress, TheSpellNegatesAndShrinksAMonsterThatItsOwnControllerCannotThe
   EXPECT_EQ(theirs.GetAttack(), 2500);
   EXPECT_FALSE(theirs.IsDisabled());
 
+  Board hidden;
+  Card quick = hidden.Place(me, LOCATION_HAND, kSpotlight);
+  hidden.Place(me, LOCATION_GRAVE, kMember);
+  Card turned = hidden.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+  hidden.Activate(quick)
+      .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(turned, POS_FACEUP_ATTACK);
+  EXPECT_EQ(turned.GetAttack(), 2500);
+
   Board mine;
   Card spell = mine.Place(me, LOCATION_HAND, kSpotlight);
   mine.Place(me, LOCATION_GRAVE, kMember);
@@ -113,6 +123,12 @@ TEST(Aquaactress, TheLockComesEvenWhenTheAquaIsGoneAndOnlyFromTheField) {
   Card fish = hand.Place(me, LOCATION_HAND, {.race = RACE_FISH});
   hand.Do(me, [discarded](const Call&) { Duel::SendtoGrave(discarded, REASON_EFFECT); }).Resolve();
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, fish));
+
+  Board full;  // no room: nothing is offered
+  Card crowded = full.Place(me, LOCATION_SZONE, kTank, {.position = POS_FACEUP});
+  full.Place(me, LOCATION_GRAVE, {.race = RACE_AQUA});
+  full.Fill(me, LOCATION_MZONE, 5);
+  full.Destroy(opponent, crowded).Resolve();
 
   Board declined;
   Card tank = declined.Place(me, LOCATION_SZONE, kTank, {.position = POS_FACEUP});

@@ -43,7 +43,8 @@ TEST(Atlantean, ATributeFromTheFieldLetsTheMonsterBeSummonedAndLocksTheExtraDeck
   Card fire = board.Place(me, LOCATION_EXTRA, kFireFusion);
   Card water = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attribute = ATTRIBUTE_WATER});
   board.Place(me, LOCATION_HAND, kMermail);
-  board.Activate(card).Choose(scout).Option(aux::Stringid(kDiver, 3)).Resolve();
+  board.Place(me, LOCATION_DECK, kSevenFish);
+  board.Activate(card).Choose(scout).Choose(fish).Option(aux::Stringid(kDiver, 3)).Resolve();
   EXPECT_TRUE(fish.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, fire));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, water));
@@ -140,6 +141,21 @@ TEST(Atlantean, TheScoutRevivesAMemberWhenAWaterMonstersCostSendsIt) {
     ASSERT_TRUE(scout.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(member.IsLocation(LOCATION_MZONE), attribute == ATTRIBUTE_WATER);
   }
+}
+
+TEST(Atlantean, TheScoutRevivesOncePerTurn) {
+  Board board;
+  Card scouts[] = {board.Place(me, LOCATION_MZONE, kScout),
+                   board.Place(me, LOCATION_MZONE, kScout)};
+  Card payer = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_WATER});
+  Ignition(payer, LOCATION_MZONE).SetCost(Cost::TributeOther(1)).SetOperation({}).Register();
+  Card members[] = {board.Place(me, LOCATION_GRAVE, kCaller),
+                    board.Place(me, LOCATION_GRAVE, kCaller)};
+  board.Activate(payer).Choose(scouts[0]).Choose(members[0]).Resolve();
+  board.Activate(payer).Choose(scouts[1]).Resolve();
+  EXPECT_EQ(Duel::GetMatchingGroupCount(
+                Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kCaller); })),
+            1);
 }
 
 TEST(Atlantean, TheScoutRevivesTheDiverThatTributedIt) {
