@@ -48,6 +48,15 @@ TEST(ArcanaForce, TheKeptResultDecidesAndTheBarrierLetsItBeChosen) {
   EXPECT_TRUE(top.IsLocation(LOCATION_HAND));
 }
 
+TEST(ArcanaForce, AMonsterTurnedFacedownTossesNothing) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kFate);
+  board.Summon(card).Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); }).Resolve();
+  Duel::ChangePosition(card, POS_FACEUP_ATTACK);
+  EXPECT_EQ(Arcana::GetCoinResult(card), std::nullopt);
+  board.EndTurn().Resolve();  // and nothing waits for its phases
+}
+
 TEST(ArcanaForce, AFlipSummonTossesAgain) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kFate, {.position = POS_FACEDOWN_DEFENSE});

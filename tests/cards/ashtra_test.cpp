@@ -47,8 +47,10 @@ TEST(Ashtra, TheHeraldSetsAnAshtraSpellOrTrapFromTheDeck) {
     Card target = board.Place(me, LOCATION_DECK, plain);
     ASSERT_EQ(board.CanActivate(card, 1), offered);
     if (!offered) continue;
-    board.Activate(card, 1).Resolve();
+    board.Place(me, LOCATION_DECK, plain);
+    board.Activate(card, 1).Choose(target).Resolve();
     EXPECT_TRUE(target.IsLocation(LOCATION_SZONE) && target.IsFacedown());
+    EXPECT_FALSE(board.CanActivate(card, 1));
   }
 }
 
