@@ -23,9 +23,9 @@ TEST(AllureQueen, TheQueenSummonsItselfForALightOrDarkDiscard) {
 TEST(AllureQueen, TheQueenEquipsAGraveyardMonsterTakesItsNameAndCallsADarkQueen) {
   Board board;
   Card queen = board.Place(me, LOCATION_MZONE, kQueen);
-  Card taken = board.Place(opponent, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK});
-  Card called = board.Place(me, LOCATION_DECK, kDarkQueen);
-  board.Activate(queen).Choose(taken).Yes().Resolve();
+  Card taken = board.Place(opponent, LOCATION_GRAVE, {.attribute = ATTRIBUTE_LIGHT});
+  Card called = board.Place(me, LOCATION_GRAVE, kDarkQueen);
+  board.Activate(queen).Choose(taken).Yes().Choose(called).Resolve();
   EXPECT_EQ(taken.GetEquipTarget(), queen);
   EXPECT_EQ(queen.GetCode(), taken.GetCode());
   EXPECT_TRUE(called.IsOnField());
@@ -123,6 +123,17 @@ TEST(AllureQueen, InYourStandbyPhaseTheFiveGivesWayToTheSeven) {
   board.Fill(me, LOCATION_MZONE, 3);
   board.EndTurn().Trigger(five).Resolve();
   EXPECT_TRUE(five.IsLocation(LOCATION_GRAVE) && seven.IsOnField());
+}
+
+TEST(AllureQueen, TheFiveEquipsNothingOnceItIsFaceDown) {
+  Board board;
+  Card five = board.Place(me, LOCATION_HAND, kFive);
+  Card small = board.Place(opponent, LOCATION_MZONE, {.level = 5});
+  board.Activate(PlaceThree(board, five)).Resolve();
+  board.Activate(five)
+      .Meanwhile([&] { Duel::ChangePosition(five, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(small.IsLocation(LOCATION_MZONE) && small.IsControler(opponent));
 }
 
 }  // namespace

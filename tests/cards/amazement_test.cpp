@@ -115,6 +115,9 @@ TEST(Amazement, TheAmazerPaysFromTheHandWhenAZoneIsFree) {
   Card held = board.Place(me, LOCATION_HAND, kAttractionTrap);
   board.Activate(amazer).Offering({held}).Resolve();
   EXPECT_TRUE(held.IsLocation(LOCATION_GRAVE) && set.IsLocation(LOCATION_SZONE));
+  board.Place(me, LOCATION_HAND, kAttractionTrap);
+  board.Place(me, LOCATION_DECK, kAttractionTrap);
+  EXPECT_FALSE(board.CanActivate(amazer));
 }
 
 }  // namespace

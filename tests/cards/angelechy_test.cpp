@@ -1,3 +1,4 @@
+#include "families/angelechy.h"
 #include "board.h"
 
 namespace {
@@ -107,6 +108,32 @@ TEST(Angelechy, TheRookBanishesACardInItsColumnOnEitherSide) {
   EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
   EXPECT_FALSE(board.CanActivate(rook));
   EXPECT_FALSE(board.CanActivate(second));
+}
+
+TEST(Angelechy, TheGardensReturnIsOncePerChainButNotOncePerTurn) {
+  Board board;
+  Card garden = board.Place(me, LOCATION_FZONE, kGarden);
+  Group mine = board.Fill(me, LOCATION_MZONE, 3, kAngelechy);
+  Group placed = board.Fill(me, LOCATION_EXTRA, 2, kAngelechy);
+  board
+      .Do(me,
+          [=](const Call& call) {
+            for (Card c : placed) angelechy::PlaceAsContinuousSpell(call.Handler(), me, c);
+          })
+      .Resolve();
+  board
+      .Do(opponent,
+          [=](const Call&) {
+            Duel::Destroy(mine[0], REASON_EFFECT);
+            Duel::Destroy(mine[1], REASON_EFFECT);
+          })
+      .Trigger(garden)
+      .Choose(placed[0])
+      .No()
+      .Resolve();
+  EXPECT_TRUE(placed[0].IsLocation(LOCATION_EXTRA) && placed[1].IsLocation(LOCATION_SZONE));
+  board.Destroy(opponent, mine[2]).Trigger(garden).No().Resolve();
+  EXPECT_TRUE(placed[1].IsLocation(LOCATION_EXTRA));
 }
 
 }  // namespace

@@ -58,11 +58,15 @@ TEST(Argostars, TheTradeNeedsAFaceUpArgostarsContinuousTrapThatFreesAZone) {
 TEST(Argostars, TheStarBanishesItselfToSetAContinuousTrapForThisTurn) {
   Board board;
   Card star = board.Place(me, LOCATION_MZONE, kStar);
+  Card second = board.Place(me, LOCATION_MZONE, kStar);
   Card normal = board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP});
   EXPECT_FALSE(board.CanActivate(star));
   Card trap = board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
-  board.Activate(star).Resolve();
+  board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+  board.Activate(star).Choose(trap).Resolve();
   EXPECT_TRUE(star.IsLocation(LOCATION_REMOVED) && trap.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(trap.IsControler(me));
+  EXPECT_FALSE(board.CanActivate(second));
   EXPECT_TRUE(trap.IsFacedown() && normal.IsLocation(LOCATION_HAND));
   Effect early = trap.IsHasEffect(EFFECT_TRAP_ACT_IN_SET_TURN);
   ASSERT_TRUE(early);
@@ -78,8 +82,7 @@ TEST(Argostars, TheArenaBuysBackAFaceUpArgostarsCardOnceATurn) {
   board.Place(opponent, LOCATION_GRAVE, kArgostars);
   EXPECT_FALSE(board.CanActivate(arena));
   Card back = board.Place(me, LOCATION_REMOVED, kArgostars);
-  board.Place(me, LOCATION_GRAVE, kStarTrap);
-  board.Activate(arena).Choose(back).Resolve();
+  board.Activate(arena).Resolve();
   EXPECT_TRUE(back.IsLocation(LOCATION_HAND) && board.WasShown(back, opponent));
   EXPECT_EQ(Duel::GetLP(me), 7000);
   EXPECT_FALSE(board.CanActivate(arena));

@@ -38,9 +38,11 @@ TEST(ArmedDragon, TheArmedDragonPowersUpAMonsterAndLetsOnlyTheFirstAttackerAttac
   Card other = board.Place(me, LOCATION_MZONE);
   Card sent = board.Place(me, LOCATION_DECK, kArmedDragon);
   board.Place(me, LOCATION_DECK, kArmed);
+  board.Place(me, LOCATION_DECK, kArmedDragon);
   board.Activate(armed).Choose(sent).Choose(other).Resolve();
   EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(other.GetAttack(), 1000 + 1800);
+  EXPECT_FALSE(board.CanActivate(armed));
   EXPECT_TRUE(board.CanAttack(armed));
   board.Attack(other).Resolve();
   EXPECT_FALSE(board.CanAttack(armed));
@@ -103,6 +105,42 @@ TEST(ArmedDragon, TheThunderSearchesWhenADragonsEffectSendsItAsItsCost) {
   board.Do(me, [=](const Call&) { Duel::SendtoGrave(again, REASON_EFFECT); })
       .NeverOffering(again)
       .Resolve();
+}
+
+TEST(ArmedDragon, TheThunderDoesNothingOnceItHasLeftTheField) {
+  Board board;
+  Card thunder = board.Place(me, LOCATION_MZONE, kThunder);
+  Card wanted = board.Place(me, LOCATION_DECK, kArmedDragon);
+  board.Place(me, LOCATION_HAND);
+  board.Activate(thunder).Meanwhile([&] { Duel::SendtoHand(thunder, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(thunder.IsLocation(LOCATION_HAND) && wanted.IsLocation(LOCATION_DECK));
+}
+
+TEST(ArmedDragon, TheThunderSearchesOnceATurn) {
+  Board board;
+  Card thunder = board.Place(me, LOCATION_MZONE, kThunder);
+  Card paid = board.Place(me, LOCATION_HAND, kThunder);
+  Card armed = board.Place(me, LOCATION_HAND, kArmed);
+  Card again = board.Place(me, LOCATION_HAND, kThunder);
+  Card wanted = board.Place(me, LOCATION_DECK, kArmedDragon);
+  Card summoned = board.Place(me, LOCATION_DECK, kArmedDragon);
+  board.Activate(thunder).Choose(paid).Choose(summoned).Trigger(paid).Choose(wanted).Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  board.Activate(armed).Choose(again).NeverOffering(again).Resolve();
+  EXPECT_TRUE(armed.IsOnField() && again.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(ArmedDragon, TheArmedDragonPowersUpOnlyAFaceUpMonster) {
+  Board board;
+  Card armed = board.Place(me, LOCATION_MZONE, kArmed);
+  Card other = board.Place(me, LOCATION_MZONE);
+  board.Place(me, LOCATION_HAND, kArmedDragon);
+  board.Activate(armed)
+      .ChooseAny()
+      .Choose(other)
+      .Meanwhile([&] { Duel::ChangePosition(other, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(other.GetAttack(), 1000);
 }
 
 }  // namespace

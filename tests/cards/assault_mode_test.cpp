@@ -12,9 +12,10 @@ TEST(AssaultMode, TheDrawShufflesAnAssaultModeCardBackForTwoCards) {
   board.Place(me, LOCATION_HAND);
   EXPECT_FALSE(board.CanActivate(spell));
   Card assault = board.Place(me, LOCATION_HAND, kAssault);
-  board.Activate(spell).Resolve();
+  board.Place(me, LOCATION_HAND, kAssault);
+  board.Activate(spell).Choose(assault).Resolve();
   EXPECT_TRUE(board.WasShown(assault, opponent));
-  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 3);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 4);
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 5 + 1 - 2);
 }
 
@@ -67,6 +68,7 @@ TEST(AssaultMode, TheZombieAssaultComesOnlyByIgnoringConditionsAndRaisesZombiesT
   Card mine = board.Place(me, LOCATION_GRAVE, {.race = RACE_ZOMBIE});
   Card theirs = board.Place(opponent, LOCATION_GRAVE, {.race = RACE_ZOMBIE});
   board.Place(me, LOCATION_GRAVE, {.race = RACE_WARRIOR});
+  board.Fill(opponent, LOCATION_MZONE, 5);
   board.Do(me, [&](const Call&) { EXPECT_EQ(Duel::SpecialSummon(assault, me), 0); }).Resolve();
   board.SummonByEffect(assault, {.ignore_conditions = true})
       .Forced(assault)
@@ -131,8 +133,10 @@ TEST(AssaultMode, TheWarriorAssaultReturnsItsWarriorAndMaySummonItAsIfBySynchro)
     Board board;
     Card assault = board.Place(me, LOCATION_MZONE, kWarrior);
     Card warrior = board.Place(me, LOCATION_GRAVE, CARD_JUNK_WARRIOR);
+    board.Place(me, LOCATION_GRAVE, CARD_JUNK_WARRIOR);
     Card watcher = board.PlaceTargetWatcher(opponent);
-    Play play = board.Destroy(opponent, assault).Trigger(assault).Respond(watcher).By(me);
+    Play play =
+        board.Destroy(opponent, assault).Trigger(assault).Choose(warrior).Respond(watcher).By(me);
     (summon ? play.Yes() : play.No()).Resolve();
     EXPECT_EQ(warrior.IsSynchroSummoned(), summon);
     EXPECT_TRUE(warrior.IsLocation(summon ? LOCATION_MZONE : LOCATION_EXTRA));
@@ -148,6 +152,16 @@ TEST(AssaultMode, TheWarriorAssaultReturnsItsWarriorAndMaySummonItAsIfBySynchro)
       .Meanwhile([&] { Duel::SpecialSummon(board.Place(me, LOCATION_HAND), me); })
       .Resolve();
   EXPECT_TRUE(warrior.IsLocation(LOCATION_EXTRA));
+}
+
+TEST(AssaultMode, TheCounterMonsterGetsNoCountersOnceItHasLeft) {
+  Board board;
+  Card assault = board.Place(me, LOCATION_HAND, kCounters);
+  board.SummonByEffect(assault, {.ignore_revive_limit = true})
+      .Forced(assault)
+      .Meanwhile([&] { Duel::SendtoHand(assault, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(assault.GetCounter(COUNTER_SPELL), 0);
 }
 
 }  // namespace
