@@ -26,8 +26,8 @@ TEST(ArmedDragon, TheArmedDragonSummonsItselfForAWindOrHighDragon) {
   Board board;
   Card armed = board.Place(me, LOCATION_HAND, kArmed);
   Card second = board.Place(me, LOCATION_HAND, kArmed);
-  board.Fill(me, LOCATION_HAND, 2, kArmedDragon);
-  board.Activate(armed).ChooseAny().Resolve();
+  Group dragons = board.Fill(me, LOCATION_HAND, 2, kArmedDragon);
+  board.Activate(armed).Choose(dragons[0]).Resolve();
   EXPECT_TRUE(armed.IsOnField());
   EXPECT_FALSE(board.CanActivate(second));
 }
@@ -71,14 +71,18 @@ TEST(ArmedDragon, TheAttackLockComesEvenWhenTheTargetIsGone) {
 TEST(ArmedDragon, TheThunderBearsItsOtherNameAndTradesItselfForAnArmedDragon) {
   Board board;
   Card thunder = board.Place(me, LOCATION_MZONE, kThunder);
+  Card second = board.Place(me, LOCATION_MZONE, kThunder);
+  board.Place(me, LOCATION_HAND);
+  board.Place(me, LOCATION_DECK, kArmedDragon);
   EXPECT_EQ(thunder.GetCode(), kThunderName);
   Card top = board.Place(me, LOCATION_DECK, kTopStage);
   board.Affect(top, EFFECT_SPSUMMON_CONDITION, aux::FALSE);
   Card paid = board.Place(me, LOCATION_HAND);
-  board.Activate(thunder).Choose(paid).Resolve();
+  board.Activate(thunder).Choose(paid).Choose(top).Resolve();
   EXPECT_TRUE(thunder.IsLocation(LOCATION_GRAVE) && paid.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(top.IsOnField() && top.IsStatus(STATUS_PROC_COMPLETE));
   EXPECT_EQ(thunder.GetCode(), kThunderName);
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 TEST(ArmedDragon, TheThunderNeedsAnotherArmedDragonOfLevelSevenOrLower) {
@@ -124,6 +128,7 @@ TEST(ArmedDragon, TheThunderSearchesOnceATurn) {
   Card again = board.Place(me, LOCATION_HAND, kThunder);
   Card wanted = board.Place(me, LOCATION_DECK, kArmedDragon);
   Card summoned = board.Place(me, LOCATION_DECK, kArmedDragon);
+  board.Place(me, LOCATION_DECK, kArmedDragon);
   board.Activate(thunder).Choose(paid).Choose(summoned).Trigger(paid).Choose(wanted).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   board.Activate(armed).Choose(again).NeverOffering(again).Resolve();
