@@ -96,7 +96,14 @@ void FlushEvents() {
   NoteTriggers(batch);
 }
 
-void BeginMoment() { ++game().events.moment; }
+void BeginMoment() {
+  BeginMomentOfOperation();
+  BeginOperation();
+}
+
+void BeginOperation() { ++game().events.operation; }
+
+void BeginMomentOfOperation() { ++game().events.moment; }
 
 KeptList<std::shared_ptr<Occurrence>> Answerable() {
   const EventState& events = game().events;

@@ -37,6 +37,7 @@ struct EventState {
   std::vector<QueuedEvent> queue;
   int flush_depth = 0;
   int moment = 0;
+  int operation = 0;  // what happens in one of them happens at the same time
 
   Occurrences recent;     // since the last window opened
   Occurrences in_window;  // what the open window answers
@@ -69,6 +70,10 @@ void FlushEvents();
 // What follows is later than all that happened so far, which is then no longer "the last thing to
 // happen": only effects with EFFECT_FLAG_DELAY can still answer it.
 void BeginMoment();
+// A summon that pays with its materials and then places its monster makes the placing a later
+// moment of the same operation: the materials left at the same time as the monster arrived.
+void BeginOperation();
+void BeginMomentOfOperation();
 // All the events that an activation could answer now, those of the last link first.
 KeptList<std::shared_ptr<Occurrence>> Answerable();
 

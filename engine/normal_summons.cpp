@@ -251,10 +251,11 @@ void PerformNormalSummon(Player player, Card card, bool set, const NormalSummonO
   Location from = card->place.location;
   Summoning summoning = Plan(card, player, way, allowance.terms);
   card->materials_unused = false;
+  BeginOperation();
   if (!Pay(summoning, allowance.terms)) return;
   if (!options.ignore_count) Spend(allowance, player);
   if (card->place.location != from) return;
-  if (card->materials_unused) BeginMoment();
+  if (card->materials_unused) BeginMomentOfOperation();
 
   if (from == LOCATION_MZONE) {
     RecordSummon(summoning, from);

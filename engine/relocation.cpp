@@ -71,6 +71,7 @@ void ForgetFormerPlace(Card card) {
   card->real_field_id = card->field_id = game().NextFieldId();
   card->ids_read = false;
   card->turn_id = game().turn.count;
+  card->arrived_in = game().events.operation;
   card->destination = LOCATION_NONE;
   card->departing = false;
   card->status &= ~(STATUS_DISABLED | STATUS_DESTROY_CONFIRMED);

@@ -230,6 +230,7 @@ Cards PlaceGroup(const Call& call) {
 }
 
 Cards PlaceOwnCard(const Call& call) {
+  BeginOperation();
   if (!SelectForProcedure(call)) return {};
   // Planned before the materials leave, as the summon was offered with them in place.
   Summoning s = PlanProcedure(call.e, call.c, call.tp);
@@ -238,7 +239,7 @@ Cards PlaceOwnCard(const Call& call) {
   PaySummonCosts(EFFECT_SPSUMMON_COST, s);
   Perform(call.e->operation, call);
   if (!CanComeFromItsPlace(s.card)) return {};
-  BeginMoment();
+  BeginMomentOfOperation();
   if (!PlaceMonster(s)) return {};
   s.card.CompleteProcedure();
   return {s.card};

@@ -77,6 +77,7 @@ struct CardState {
   int field_id = 0;
   int real_field_id = 0;
   int turn_id = 0;
+  int arrived_in = 0;  // the operation in which it reached its place
   int turn_counter = 0;
 
   Effects effects;  // registered on it, in order

@@ -56,7 +56,15 @@ bool IsArrival(EventCode code) {
   return AnyOf<EventCode>(kArrivals).Has(code);
 }
 
-bool ArrivedWith(const std::vector<QueuedEvent>& batch, Card card) {
+// The card reached its place in the operation under way, or in the one that brought the event's
+// cards (a summon that a negation window held up, say), or with an event of this batch.
+bool ArrivedWith(const std::vector<QueuedEvent>& batch, const Event& event, Card card) {
+  if (card->arrived_in == game().events.operation) return true;
+  if (IsArrival(event.code)) {
+    for (Card other : event.eg) {
+      if (other->arrived_in == card->arrived_in) return true;
+    }
+  }
   return std::any_of(batch.begin(), batch.end(), [&](const QueuedEvent& queued) {
     return IsArrival(queued.event.code) && queued.event.eg.IsContains(card);
   });
@@ -78,7 +86,7 @@ void NoteTriggersOf(const QueuedEvent& queued, const std::vector<QueuedEvent>& b
   for (Effect effect : listeners) {
     if (!ListensTo(effect, queued.card) || !CanTriggerFromItsPlace(effect)) continue;
     bool must_have_been_there = effect->flags2 & EFFECT_FLAG2_CHECK_SIMULTANEOUS;
-    if (must_have_been_there && ArrivedWith(batch, effect.GetHandler())) continue;
+    if (must_have_been_there && ArrivedWith(batch, queued.event, effect.GetHandler())) continue;
     Player player = UserOf(effect, queued.event);
     Note(effect, player, queued.event);
     if (IsOpenToBoth(effect)) Note(effect, player.Opponent(), queued.event);

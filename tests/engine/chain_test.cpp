@@ -482,6 +482,66 @@ TEST(Triggers, ACardCanBeMadeToIgnoreTheEventThatBroughtIt) {
   }
 }
 
+TEST(Triggers, ACardThatIgnoresWhatBroughtItIgnoresAllOfThatOperation) {
+  for (bool broken : {false, true}) {
+    Table table;
+    Card card = table.Monster(me);
+    OptionalTrigger(card, LOCATION_GRAVE, EVENT_SPSUMMON_SUCCESS)
+        .SetProperty(EFFECT_FLAG_DELAY, EFFECT_FLAG2_CHECK_SIMULTANEOUS)
+        .SetOperation(table.Writes('t'))
+        .Register();
+    Card monster = table.Monster(me, LOCATION_HAND);
+    Play play = table.Do(me, [=](const Call&) {
+      Duel::SendtoGrave(card, REASON_EFFECT);
+      if (broken) Duel::BreakEffect();
+      Duel::SpecialSummon(monster, me);
+    });
+    if (broken) {
+      play.Trigger(card).Resolve();
+    } else {
+      play.NeverOffering(card).Resolve();
+    }
+    EXPECT_EQ(table.resolved, broken ? "t" : "") << broken;
+  }
+}
+
+TEST(Triggers, AMaterialIgnoresTheSummonThatUsedIt) {
+  Table table;
+  Card material = table.Monster(me);
+  OptionalTrigger(material, LOCATION_GRAVE, EVENT_SPSUMMON_SUCCESS)
+      .SetProperty(EFFECT_FLAG_DELAY, EFFECT_FLAG2_CHECK_SIMULTANEOUS)
+      .SetOperation(table.Writes('t'))
+      .Register();
+  Card link =
+      table.Place(me, LOCATION_EXTRA,
+                  {.type = TYPE_EFFECT | TYPE_LINK, .level = 1, .markers = LINK_MARKER_BOTTOM});
+  Link::AddProcedure(link, {.min = 1, .max = 1});
+  // A window in which the summon could be negated comes between the materials and the success.
+  Card trap = table.SpellOrTrap(opponent, LOCATION_SZONE, TYPE_TRAP, {}, EVENT_SPSUMMON);
+  table.SpecialSummon(link).Choose(material).NeverOffering(material).Resolve();
+  EXPECT_TRUE(trap.IsFacedown());
+  EXPECT_TRUE(link.IsLocation(LOCATION_MZONE) && material.IsLocation(LOCATION_GRAVE));
+  Card other =
+      table.Place(me, LOCATION_EXTRA,
+                  {.type = TYPE_EFFECT | TYPE_LINK, .level = 1, .markers = LINK_MARKER_BOTTOM});
+  Link::AddProcedure(other, {.min = 1, .max = 1});
+  table.SpecialSummon(other).Choose(link).Trigger(material).Resolve();
+  EXPECT_EQ(table.resolved, "t");
+}
+
+TEST(Triggers, ATributeIgnoresTheSummonThatUsedIt) {
+  Table table;
+  Card tribute = table.Monster(me);
+  OptionalTrigger(tribute, LOCATION_GRAVE, EVENT_SUMMON_SUCCESS)
+      .SetProperty(EFFECT_FLAG_DELAY, EFFECT_FLAG2_CHECK_SIMULTANEOUS)
+      .SetOperation(table.Writes('t'))
+      .Register();
+  Card big = table.Place(me, LOCATION_HAND, {.level = 5});
+  table.Summon(big).NeverOffering(tribute).Resolve();
+  EXPECT_TRUE(big.IsLocation(LOCATION_MZONE) && tribute.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(table.resolved, "");
+}
+
 TEST(Triggers, AskTheirConditionOnceAndCanBelongToTheEventsPlayer) {
   Table table;
   ForcedTrigger(table.Monster(me), LOCATION_MZONE, EVENT_DRAW)
