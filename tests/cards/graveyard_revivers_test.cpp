@@ -326,6 +326,14 @@ TEST(GraveyardRevivers, TheBorrowedNameStopsAtATargetTurnedFacedownOrWithoutRoom
     Board board;
     Card c = board.Place(me, LOCATION_GRAVE, kBorrowedName);
     Card big = board.Place(me, LOCATION_MZONE, {.level = 6});
+    board.Activate(c).Meanwhile([big] { step::Give(big, big, EFFECT_UPDATE_LEVEL, -4); }).Resolve();
+    EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(big.GetLevel(), 2);
+  }
+  {
+    Board board;
+    Card c = board.Place(me, LOCATION_GRAVE, kBorrowedName);
+    Card big = board.Place(me, LOCATION_MZONE, {.level = 6});
     board.Fill(me, LOCATION_MZONE, 3);
     Card last = board.Place(me, LOCATION_HAND);
     board.Activate(c).Meanwhile([last] { Duel::SpecialSummon(last, me); }).Resolve();
@@ -433,6 +441,17 @@ TEST(GraveyardRevivers, TheSwarmCallersTriggersWaitForTheEndOfTheirEvent) {
       .Trigger(gone)
       .Resolve();
   EXPECT_TRUE(tuner.IsLocation(LOCATION_HAND) && gone.IsLocation(LOCATION_MZONE));
+}
+
+TEST(GraveyardRevivers, TheSwarmCallerAnswersNoSynchroSummonThatItWasMaterialFor) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kSwarmCaller);
+  Card other = board.Place(me, LOCATION_MZONE, {.level = 2});
+  Card synchro = board.Place(me, LOCATION_EXTRA,
+                             {.type = TYPE_EFFECT | TYPE_SYNCHRO, .race = RACE_PLANT, .level = 4});
+  Synchro::AddProcedure(synchro);
+  board.SpecialSummon(synchro).Choose({c, other}).NeverOffering(c).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE) && synchro.IsLocation(LOCATION_MZONE));
 }
 
 TEST(GraveyardRevivers, TheSwarmCallerRevivesOncePerTurnPerName) {
