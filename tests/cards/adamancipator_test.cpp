@@ -135,6 +135,22 @@ TEST(Adamancipator, TheDrawerDrawsOnlyWhenAMembersEffectSummonsIt) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), before);
 }
 
+TEST(Adamancipator, TheDrawerDrawsEvenWhenTheSummonWasNotTheLastThingDone) {
+  Board board;
+  Card member =
+      board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .setcodes = {SET_ADAMANCIPATOR}});
+  Card drawer = board.Place(me, LOCATION_HAND, kDrawer);
+  Ignition(member, LOCATION_MZONE)
+      .SetOperation([drawer](const Call& call) {
+        Duel::SpecialSummon(drawer, call.tp);
+        Duel::BreakEffect();
+      })
+      .Register();
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Activate(member).Trigger(drawer).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);  // one left, one drawn
+}
+
 TEST(Adamancipator, TheDrawerSendsBackAWaterSynchroAndGoesOnTopOfTheDeck) {
   Board board;
   Card card = board.Place(me, LOCATION_GRAVE, kDrawer);

@@ -124,6 +124,20 @@ TEST(Aquaactress, TheLockComesEvenWhenTheAquaIsGoneAndOnlyFromTheField) {
   hand.Do(me, [discarded](const Call&) { Duel::SendtoGrave(discarded, REASON_EFFECT); }).Resolve();
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, fish));
 
+  Board later;  // the event need not be the last thing its effect did
+  Card tank_later = later.Place(me, LOCATION_SZONE, kTank, {.position = POS_FACEUP});
+  Card revived = later.Place(me, LOCATION_GRAVE, {.race = RACE_AQUA});
+  later
+      .Do(opponent,
+          [tank_later](const Call&) {
+            Duel::Destroy(tank_later, REASON_EFFECT);
+            Duel::BreakEffect();
+          })
+      .By(me)
+      .Trigger(tank_later)
+      .Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+
   Board full;  // no room: nothing is offered
   Card crowded = full.Place(me, LOCATION_SZONE, kTank, {.position = POS_FACEUP});
   full.Place(me, LOCATION_GRAVE, {.race = RACE_AQUA});

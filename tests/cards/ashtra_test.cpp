@@ -225,6 +225,25 @@ TEST(Ashtra, ASetBesideAMemberAndAnotherFacedownCardBouncesACard) {
   }
 }
 
+TEST(Ashtra, TheBounceAnswersASetThatWasNotTheLastThingDone) {
+  Board board;
+  Card card = board.Place(me, LOCATION_FZONE, kDomain);
+  board.Place(me, LOCATION_MZONE, kMember);
+  board.Place(me, LOCATION_SZONE, kTrap, kSetCard);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card trap = board.Place(me, LOCATION_HAND, kTrap);
+  board
+      .Do(me,
+          [trap](const Call&) {
+            Duel::SSet(me, trap);
+            Duel::BreakEffect();
+          })
+      .Trigger(card)
+      .Choose(theirs)
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
+}
+
 TEST(Ashtra, TheBounceNeedsAFacedownCardBesidesThoseJustSetAndComesOncePerTurn) {
   Board board;
   Card card = board.Place(me, LOCATION_FZONE, kDomain);
