@@ -163,6 +163,21 @@ TEST(GraveyardRevivers, AnXyzMadeWithTheLoneDiverAndOnlyWaterSurvivesBattle) {
   }
 }
 
+TEST(GraveyardRevivers, TheLoneDiverProtectsOneXyzATurn) {
+  Board board;
+  Card xyz = Card();
+  for (int made = 0; made < 2; ++made) {
+    Card c = board.Place(me, LOCATION_MZONE, kLoneDiver);
+    Card other = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER, .level = 3});
+    xyz = board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ, .level = 3, .attack = 500});
+    Xyz::AddProcedure(xyz, {.level = 3, .count = 2});
+    board.SpecialSummon(xyz).Choose({c, other}).Resolve();
+  }
+  Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(xyz, strong).Resolve();
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_GRAVE));
+}
+
 // ---- Answering a destruction in the Monster Zone
 
 TEST(GraveyardRevivers, TheAvengerAnswersAMonsterDestroyedFromTheMonsterZone) {
@@ -215,6 +230,17 @@ TEST(GraveyardRevivers, TheAvengerRevivedFromTheGraveyardDestroysAnOpponentsMons
   Card other = board.Place(me, LOCATION_HAND, kAvenger);
   board.SummonByEffect(other).NeverOffering(other).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+}
+
+TEST(GraveyardRevivers, TheAvengerDestroysOncePerTurnPerName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_GRAVE, kAvenger);
+  Card second = board.Place(me, LOCATION_GRAVE, kAvenger);
+  Card target = board.Place(opponent, LOCATION_MZONE);
+  Card left = board.Place(opponent, LOCATION_MZONE);
+  board.SummonByEffect(first).Trigger(first).Choose(target).Decline(second).Resolve();
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE) && left.IsOnField());
 }
 
 TEST(GraveyardRevivers, TheAvengersDestructionMissesATargetThatLeft) {
@@ -596,6 +622,23 @@ TEST(GraveyardRevivers, TheHeavyPriceBanishesACardWhenTheOpponentDestroysIt) {
       board.Destroy(by, c).NeverOffering(c).Resolve();
     }
   }
+}
+
+TEST(GraveyardRevivers, TheHeavyPriceWaitsForTheEndOfTheDestroyingEffect) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kHeavyPrice);
+  Card target = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board
+      .Do(opponent,
+          [c](const Call&) {
+            Duel::Destroy(c, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Recover(opponent, 100, REASON_EFFECT);
+          })
+      .By(me)
+      .Trigger(c)
+      .Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_REMOVED));
 }
 
 TEST(GraveyardRevivers, TheHeavyPriceBanishesOncePerTurnAlsoAfterABattle) {
