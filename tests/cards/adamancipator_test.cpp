@@ -202,6 +202,13 @@ TEST(Adamancipator, TheSpellSearchesAMonsterAndComesBackForACardOnTheDeck) {
   EXPECT_FALSE(board.WasShown(card));
   EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), member);
 
+  Board twice;
+  Card first = twice.Place(me, LOCATION_GRAVE, kScheme);
+  Card second = twice.Place(me, LOCATION_GRAVE, kScheme);
+  Group hand = twice.Fill(me, LOCATION_HAND, 2);
+  twice.Activate(first).Choose(hand[0]).Resolve();
+  EXPECT_FALSE(twice.CanActivate(second));
+
   Board gone;
   Card spell = gone.Place(me, LOCATION_GRAVE, kScheme);
   Card paid = gone.Place(me, LOCATION_HAND);

@@ -49,11 +49,21 @@ TEST(Appliancer, TheSpellReturnsFromTheGraveyardForAnotherAppliancerSpellOrTrap)
   EXPECT_FALSE(board.CanActivate(card));
   Card trap = board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP, .setcodes = {SET_APPLIANCER}});
   Card copy = board.Place(me, LOCATION_GRAVE, kReset);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP, .setcodes = {SET_APPLIANCER}});
   board.Activate(card).Choose(trap).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(card.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(card, opponent));
   EXPECT_FALSE(board.CanActivate(copy));
+
+  Board gone;
+  Card banished = gone.Place(me, LOCATION_GRAVE, kReset);
+  gone.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP, .setcodes = {SET_APPLIANCER}});
+  gone.Activate(banished)
+      .Meanwhile([&] { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(gone.WasShown(banished));
 
   Board fresh;  // not in the turn it was sent to the Graveyard
   Card spell = fresh.Place(me, LOCATION_HAND, kReset);

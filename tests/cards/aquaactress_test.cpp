@@ -60,6 +60,20 @@ TEST(Aquaactress, TheSpellNegatesAndShrinksAMonsterThatItsOwnControllerCannotThe
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
 }
 
+TEST(Aquaactress, TheSpellTurnsABattleInTheDamageStepBeforeDamageIsCalculated) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kSpotlight);
+  board.Place(me, LOCATION_GRAVE, kMember);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1500});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(mine, theirs)
+      .RespondWhen([] { return Duel::IsDamageStep() && !Duel::IsDamageCalculated(); }, card)
+      .Choose(theirs)
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(mine.IsOnField());
+}
+
 // ---- The Continuous Spell
 
 TEST(Aquaactress, WaterMonstersSurviveBattlesWithMonstersThatAreNotWater) {

@@ -13,6 +13,7 @@ const Plain kFireFusion = {.type = TYPE_FUSION, .attribute = ATTRIBUTE_FIRE, .le
 TEST(Atlantean, TheDiverFindsOnlyALevelSevenSeaMonster) {
   for (auto [plain, offered] : {std::pair(kSevenFish, true),
                                 {Plain{.race = RACE_SEASERPENT, .level = 7}, true},
+                                {Plain{.race = RACE_AQUA, .level = 7}, true},
                                 {Plain{.race = RACE_FISH, .level = 6}, false},
                                 {Plain{.race = RACE_WARRIOR, .level = 7}, false}}) {
     Board board;
