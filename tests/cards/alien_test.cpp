@@ -103,6 +103,16 @@ TEST(Alien, TheTakeoverHoldsMarkedMonstersWhileTheyKeepACounter) {
   EXPECT_TRUE(marked.IsControler(opponent)) << "control ends with the card";
 }
 
+TEST(Alien, TheTakeoverIsDestroyedOnlyWhileItStaysOnTheField) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTakeover);
+  board.Place(me, LOCATION_MZONE, kMember);
+  Marked(board, opponent, 1);
+  board.Activate(trap).Resolve();
+  board.EndTurn().Meanwhile([&] { Duel::SendtoHand(trap, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
+}
+
 TEST(Alien, ControlGoesBackWhenTheCounterIsRemoved) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kTakeover);

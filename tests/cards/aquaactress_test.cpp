@@ -66,12 +66,15 @@ TEST(Aquaactress, TheSpellTurnsABattleInTheDamageStepBeforeDamageIsCalculated) {
   board.Place(me, LOCATION_GRAVE, kMember);
   Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1500});
   Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.Attack(mine, theirs)
       .RespondWhen([] { return Duel::IsDamageStep() && !Duel::IsDamageCalculated(); }, card)
       .Choose(theirs)
+      .Respond(watcher)
       .Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(mine.IsOnField());
+  EXPECT_EQ(Duel::GetLP(opponent), 8100 - 1400) << "it targets";
 }
 
 // ---- The Continuous Spell

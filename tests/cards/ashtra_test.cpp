@@ -106,6 +106,25 @@ TEST(Ashtra, TheSynchroPaysWithTrapsForAsManyCardsOnTheField) {
   EXPECT_TRUE(card.IsOnField());
 }
 
+TEST(Ashtra, TheSynchrosBanishmentIsOncePerTurn) {
+  Board board;
+  Card card = board.Place(me, LOCATION_EXTRA, kSynchro);
+  Card copy = board.Place(me, LOCATION_EXTRA, kSynchro);
+  Group tuners = board.Fill(me, LOCATION_MZONE, 2, {.type = TYPE_TUNER, .level = 4});
+  Group others = board.Fill(me, LOCATION_MZONE, 2, {.level = 4});
+  Group traps = board.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_TRAP});
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE);
+  board.SpecialSummon(card)
+      .Choose({tuners[0], others[0]})
+      .Trigger(card)
+      .Choose(traps[0])
+      .Choose(theirs)
+      .Resolve();
+  board.SpecialSummon(copy).Choose({tuners[1], others[1]}).Resolve();  // nothing is offered
+  EXPECT_TRUE(traps[1].IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Ashtra, TheSynchroBanishesNothingWhenFewerCardsRemainThanItPaidFor) {
   Board board;
   Card card = board.Place(me, LOCATION_EXTRA, kSynchro);
@@ -232,6 +251,7 @@ TEST(Ashtra, TheBounceAnswersASetThatWasNotTheLastThingDone) {
   board.Place(me, LOCATION_SZONE, kTrap, kSetCard);
   Card theirs = board.Place(opponent, LOCATION_MZONE);
   Card trap = board.Place(me, LOCATION_HAND, kTrap);
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board
       .Do(me,
           [trap](const Call&) {
@@ -240,8 +260,10 @@ TEST(Ashtra, TheBounceAnswersASetThatWasNotTheLastThingDone) {
           })
       .Trigger(card)
       .Choose(theirs)
+      .Respond(watcher)
       .Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it targets";
 }
 
 TEST(Ashtra, TheBounceNeedsAFacedownCardBesidesThoseJustSetAndComesOncePerTurn) {
