@@ -195,6 +195,20 @@ TEST(Alien, TheHunterTakesTheMarkedMonstersItDestroyedWhileAttacking) {
   EXPECT_TRUE(other.IsOnField());
 }
 
+TEST(Alien, UnderTheSpiritTheHunterTakesOneAtATime) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kHunter);
+  Card first = Marked(board, opponent, 1, {.attack = 500});
+  Card second = Marked(board, opponent, 1, {.attack = 500});
+  board.Affect(card, EFFECT_EXTRA_ATTACK, 1);
+  board.Affect(me, CARD_BLUEEYES_SPIRIT);
+  board.Attack(card, first).Resolve();
+  board.Attack(card, second).Resolve();
+  board.ToMainPhase2().Choose(second).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Alien, TheHunterTakesNothingThatItDestroyedWhileAttacked) {
   Board board({.turn_player = opponent});
   Card card = board.Place(me, LOCATION_MZONE, kHunter);

@@ -161,6 +161,36 @@ TEST(Ashtra, AtTheEndPhaseTheSynchroSetsOrRecoversAndWithTwoReturnsToTheExtraDec
   EXPECT_TRUE(card.IsLocation(LOCATION_EXTRA));
 }
 
+TEST(Ashtra, TwoTrapsThatCannotGoToTheHandNeedTwoFreeZones) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kSynchro);
+  Card first = board.Place(me, LOCATION_GRAVE, kMemberTrap);
+  Card second = board.Place(me, LOCATION_GRAVE, kMemberTrap);
+  board.Affect(first, EFFECT_CANNOT_TO_HAND);
+  board.Affect(second, EFFECT_CANNOT_TO_HAND);
+  board.Fill(me, LOCATION_SZONE, 3, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.EndTurn().Trigger(card).Choose({first, second}).Choose(first).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_SZONE) && second.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(card.IsLocation(LOCATION_EXTRA));
+}
+
+TEST(Ashtra, TheSynchroReturnsOnlyFromTheField) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kSynchro);
+  Card trap = board.Place(me, LOCATION_GRAVE, kMemberTrap);
+  Card monster = board.Place(me, LOCATION_GRAVE, kMember);
+  board.EndTurn()
+      .Trigger(card)
+      .Choose({trap, monster})
+      .Meanwhile([&] { Duel::Remove(card, POS_FACEUP, REASON_EFFECT); })
+      .Choose(trap)
+      .Option(0)
+      .Option(0)
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND) && monster.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Ashtra, WithOneOfTwoTargetsLeftTheSynchroStillReturns) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kSynchro);
