@@ -1,0 +1,7 @@
+#include "board.h"
+
+namespace {
+
+TEST(Aroma, Placeholder) { Board board; }
+
+}  // namespace
