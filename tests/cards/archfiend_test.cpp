@@ -352,9 +352,11 @@ TEST(Archfiend, TheRecyclerNeedsACardThatMentionsTheRitualOtherThanItself) {
 TEST(Archfiend, SentToTheGraveyardTheRecyclerTradesARitualSpellForItsMonster) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kRecycler);
-  Card spell = board.Place(me, LOCATION_DECK, kRitualSpell);
-  Card monster = board.Place(me, LOCATION_DECK, kRitualMonster);
+  Card spell = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL | TYPE_RITUAL});
+  Card monster = board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL | TYPE_EFFECT});
   board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL | TYPE_EFFECT});
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_RITUAL});  // mentions no monster
+  spell.GetMetatable().listed_names = {monster.GetCode()};
   board.Destroy(opponent, card).Trigger(card).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(monster.IsLocation(LOCATION_HAND) && board.WasShown(monster, opponent));

@@ -14,9 +14,6 @@ constexpr Passcode kJudge = 28265983;
 constexpr Passcode kWelcome = 29189613;
 constexpr Passcode kOtherPlaced = 92266279;
 constexpr Passcode kWaiver = 74936480;
-constexpr Passcode kPlantFusion = 2504891;  // of the next two
-constexpr Passcode kFusionFiend = 28725004;
-constexpr Passcode kFusionPlant = 42431843;
 
 const Plain kMember = {.setcodes = {SET_AROMA}, .race = RACE_PLANT};
 const Plain kPlant = {.race = RACE_PLANT};
@@ -322,9 +319,10 @@ TEST(Aroma, ThePlanterFusesFromTheGraveyardWithGraveyardPlantsOnlyWithALead) {
     SCOPED_TRACE(lp);
     Board board;
     Card card = board.Place(me, LOCATION_GRAVE, kPlanter);
-    board.Place(me, LOCATION_EXTRA, kPlantFusion);
-    Card fiend = board.Place(me, LOCATION_HAND, kFusionFiend);
-    Card plant = board.Place(me, LOCATION_GRAVE, kFusionPlant);
+    Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .race = RACE_PLANT});
+    Card fiend = board.Place(me, LOCATION_HAND, {.race = RACE_FIEND});
+    Card plant = board.Place(me, LOCATION_GRAVE, kPlant);
+    Fusion::AddProcMix(fusion, {fiend.GetCode(), plant.GetCode()});
     SetLP(lp, 8000);
     ASSERT_EQ(board.CanActivate(card), lp > 8000);
     if (lp == 8000) continue;
