@@ -101,6 +101,19 @@ TEST(Archfiend, ARitualMonsterInAnExtraMonsterZoneLetsTheSpellNegateACard) {
   }
 }
 
+TEST(Archfiend, ANegationTargetTurnedFacedownKeepsItsEffects) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kNegator, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_EMZONE, kRitual);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Activate(card)
+      .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(theirs, POS_FACEUP_ATTACK); })
+      .Resolve();
+  EXPECT_FALSE(theirs.IsDisabled());
+}
+
 TEST(Archfiend, BanishedFromTheHandTheSpellSearchesButNotFromTheGraveyard) {
   for (Location from : {LOCATION_HAND, LOCATION_GRAVE}) {
     Board board;
@@ -195,7 +208,9 @@ TEST(Archfiend, TheBoostDestroysOnlyWhatHasLowerOriginalAttack) {
   Card member = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_ARCHFIEND}, .attack = 1400});
   Card lower = board.Place(opponent, LOCATION_MZONE, {.attack = 1999});
   Card equal = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
-  board.Activate(card).Yes().Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Activate(card).Respond(watcher).By(me).Yes().Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "the monster was targeted";
   EXPECT_EQ(member.GetAttack(), 2000);
   EXPECT_TRUE(lower.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(equal.IsOnField());
@@ -266,6 +281,10 @@ TEST(Archfiend, InTheBattlePhaseTheSynchroNegatesAnActivationAndGrows) {
       .Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 3500);
+  Card second = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+  Card other = board.Place(me, LOCATION_MZONE, {.attack = 0});
+  board.Attack(other).Respond(second).NeverOffering(synchro).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 3500 + 100);
 }
 
 TEST(Archfiend, OutsideTheBattlePhaseTheSynchroLetsActivationsBe) {
@@ -301,13 +320,16 @@ TEST(Archfiend, TheEquipHalvesTheEquippedAttackRoundedDownOffTheOpponents) {
   EXPECT_EQ(theirs.GetAttack(), 2000);
 }
 
-TEST(Archfiend, TheEquipReturnsToTheHandForLifePoints) {
+TEST(Archfiend, TheEquipReturnsToTheHandForLifePointsOncePerTurn) {
   Board board;
   Card equip = board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP});
+  Card copy = board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP});
   Card monster = board.Place(me, LOCATION_MZONE);
   board.Equip(equip, monster);
-  board.Destroy(opponent, monster).Trigger(equip).Resolve();
+  board.Equip(copy, monster);
+  board.Destroy(opponent, monster).By(me).Trigger(equip).Resolve();
   EXPECT_TRUE(equip.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(copy.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 7000);
 }
 
@@ -465,6 +487,8 @@ TEST(Archfiend, TheSelfReviverMovesALevelByOneAfterSendingAFiendTuner) {
     (level > 1 ? play.Option(option) : play).Resolve();
     EXPECT_TRUE(tuner.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(monster.GetLevel(), result);
+    board.Place(me, LOCATION_DECK, {.type = TYPE_TUNER, .race = RACE_FIEND});
+    EXPECT_FALSE(board.CanActivate(card, 1));
   }
 }
 
@@ -544,6 +568,20 @@ TEST(Archfiend, TheTraderGainsHalfTheOriginalAttackOfTheFiendsItDestroys) {
   EXPECT_EQ(card.GetAttack(), 1700 + 1250);
   EXPECT_FALSE(board.CanActivate(card));
   board.EndTurn().Resolve();
+  EXPECT_EQ(card.GetAttack(), 1700);
+}
+
+TEST(Archfiend, TheTraderTurnedFacedownGainsNothing) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kTrader);
+  Card mine = board.Place(me, LOCATION_MZONE, kFiend);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kFiend);
+  board.Activate(card)
+      .Choose({mine})
+      .Choose({theirs})
+      .Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(card, POS_FACEUP_ATTACK); }).Resolve();
   EXPECT_EQ(card.GetAttack(), 1700);
 }
 

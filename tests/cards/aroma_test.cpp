@@ -50,6 +50,14 @@ TEST(Aroma, TheTrapGainsAThousandForEachDifferentNameThenItsGraveyardUseWaits) {
   EXPECT_TRUE(revived.IsLocation(LOCATION_REMOVED));
 }
 
+TEST(Aroma, TheRevivalNeedsAZoneOfYours) {
+  Board board;
+  Card card = board.Place(me, LOCATION_GRAVE, kBloom);
+  board.Place(me, LOCATION_GRAVE, kMember);
+  board.Fill(me, LOCATION_MZONE, 5);
+  EXPECT_FALSE(board.CanActivate(card));
+}
+
 TEST(Aroma, ARevivalThatFailsGainsNothing) {
   Board board;
   Card card = board.Place(me, LOCATION_GRAVE, kBloom);
@@ -96,13 +104,17 @@ TEST(Aroma, TheTunerTriggerIsForcedEvenWithNoPlantAndOncePerTurn) {
   EXPECT_FALSE(plant.IsType(TYPE_TUNER));
 }
 
-TEST(Aroma, SentToTheGraveyardTheTunerPlantMayGainLifePoints) {
+TEST(Aroma, SentToTheGraveyardTheTunerPlantMayGainLifePointsOncePerTurn) {
   for (bool taken : {true, false}) {
     Board board;
     Card card = board.Place(me, LOCATION_MZONE, kSprout);
-    Play play = board.Destroy(opponent, card);
+    Card copy = board.Place(me, LOCATION_MZONE, kSprout);
+    Play play = board.Destroy(opponent, card).By(me);
     (taken ? play.Trigger(card) : play.Decline(card)).Resolve();
     EXPECT_EQ(Duel::GetLP(me), taken ? 8500 : 8000);
+    Play again = board.Destroy(opponent, copy).By(me);
+    (taken ? again : again.Trigger(copy)).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 8500);
   }
 }
 
@@ -251,8 +263,10 @@ TEST(Aroma, DiscardedTheSeedGainsHalfAnAromaMonstersAttackRoundedUp) {
   board.Place(me, LOCATION_MZONE, kMember, {.position = POS_FACEDOWN_DEFENSE});
   board.Place(me, LOCATION_MZONE, {.attack = 3000});
   board.Place(me, LOCATION_MZONE, Member(1501));
+  Card copy = board.Place(me, LOCATION_HAND, kSeed);
   board.Activate(card).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8751);
+  EXPECT_FALSE(board.CanActivate(copy));
 }
 
 TEST(Aroma, SummonedTheSeedCallsANonTunerAromaMonsterAndLocksOutOtherThanPlants) {
@@ -300,6 +314,18 @@ TEST(Aroma, ThePlanterCannotDiscardTheLastPlaceableCard) {
   EXPECT_FALSE(board.CanActivate(card));
   board.Place(me, LOCATION_DECK, kGarden);
   EXPECT_TRUE(board.CanActivate(card));
+}
+
+TEST(Aroma, ThePlanterPlacesNothingOnceItsLastZoneIsTaken) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kPlanter);
+  board.Fill(me, LOCATION_SZONE, 3, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card discarded = board.Place(me, LOCATION_HAND);
+  Card taker = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card placed = board.Place(me, LOCATION_DECK, kJudge);
+  board.Activate(card).Choose({discarded}).Meanwhile([&] { Duel::SSet(me, taker); }).Resolve();
+  EXPECT_TRUE(taker.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(placed.IsLocation(LOCATION_DECK));
 }
 
 TEST(Aroma, FromTheHandThePlanterNeedsTwoFreeZones) {
@@ -418,7 +444,15 @@ TEST(Aroma, TheWelcomeGainsOnceWhenYouSummonAnAromaMonster) {
   board.SummonByEffect(board.Place(opponent, LOCATION_HAND, kMember)).Resolve();
   board.Summon(board.Place(me, LOCATION_HAND, kPlant)).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8000);
-  board.SummonByEffect(board.Place(me, LOCATION_HAND, kMember)).Trigger(card).Resolve();
+  Card member = board.Place(me, LOCATION_HAND, kMember);
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SpecialSummon(member, me);
+            Duel::Recover(opponent, 100, REASON_EFFECT);  // the summon is not the last thing done
+          })
+      .Trigger(card)
+      .Resolve();
   EXPECT_EQ(Duel::GetLP(me), 9000);
   board.SummonByEffect(board.Place(me, LOCATION_HAND, kMember)).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 9000);

@@ -42,7 +42,7 @@ static bool sptg(const Call& call) {
   if (call.IsProbe()) {
     if (c.GetLinkedZone() == 0 || !tc) return false;
     // The Tribute frees a zone on this side, so only the permission is asked here.
-    return tc.IsCanBeSpecialSummoned(call.e, call.tp) ||
+    return (c.GetLinkedZone(call.tp) != 0 && tc.IsCanBeSpecialSummoned(call.e, call.tp)) ||
            tc.IsCanBeSpecialSummoned(call.e, call.tp, their_side(c, call.tp));
   }
   Duel::SetTargetCard(tc);

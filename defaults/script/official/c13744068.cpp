@@ -57,7 +57,7 @@ static bool atktg(const Call& call) {
   if (call.IsProbe()) {
     return call.Handler().IsRelateToEffect(call.e) && Duel::IsExistingTarget(monsters, call.ev);
   }
-  Group chosen = Duel::SelectTarget(call.tp, monsters, call.ev, call.ev);
+  Group chosen = step::Target(call.tp, HINTMSG_TARGET, monsters, call.ev, call.ev);
   Duel::SetOperationInfo(CATEGORY_ATKCHANGE, {.cards = call.Handler(),
                                               .count = 1,
                                               .player = call.tp,
