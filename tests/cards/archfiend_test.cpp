@@ -120,8 +120,11 @@ TEST(Archfiend, BanishedFromTheHandTheSpellSearchesButNotFromTheGraveyard) {
     Card card = board.Place(me, from, kNegator);
     Card wanted = board.Place(me, LOCATION_DECK, kMember);
     board.Place(me, LOCATION_DECK, kNegator);
-    Play play =
-        board.Do(opponent, [&](const Call&) { Duel::Remove(card, POS_FACEUP, REASON_EFFECT); });
+    Play play = board.Do(opponent, [&](const Call&) {
+      Duel::Remove(card, POS_FACEUP, REASON_EFFECT);
+      Duel::BreakEffect();
+      Duel::Recover(opponent, 100, REASON_EFFECT);  // the banishment is not the last thing done
+    });
     (from == LOCATION_HAND ? play.Trigger(card) : play).Resolve();
     EXPECT_EQ(wanted.IsLocation(LOCATION_HAND), from == LOCATION_HAND);
   }
@@ -257,6 +260,7 @@ TEST(Archfiend, TheSynchroClearsTheFieldAndAloneMayAttack) {
   board.Activate(synchro).Resolve();
   EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE) && theirs.IsLocation(LOCATION_GRAVE));
   board.Summon(later).Resolve();
+  EXPECT_FALSE(board.CanActivate(synchro));
   EXPECT_FALSE(board.CanAttack(later));
   EXPECT_TRUE(board.CanAttack(synchro));
 }

@@ -449,6 +449,7 @@ TEST(Aroma, TheWelcomeGainsOnceWhenYouSummonAnAromaMonster) {
       .Do(me,
           [&](const Call&) {
             Duel::SpecialSummon(member, me);
+            Duel::BreakEffect();
             Duel::Recover(opponent, 100, REASON_EFFECT);  // the summon is not the last thing done
           })
       .Trigger(card)
