@@ -323,6 +323,7 @@ TEST(Aroma, ThePlanterPlacesNothingOnceItsLastZoneIsTaken) {
   Card discarded = board.Place(me, LOCATION_HAND);
   Card taker = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   Card placed = board.Place(me, LOCATION_DECK, kJudge);
+  board.Place(me, LOCATION_DECK, kGarden);
   board.Activate(card).Choose({discarded}).Meanwhile([&] { Duel::SSet(me, taker); }).Resolve();
   EXPECT_TRUE(taker.IsLocation(LOCATION_SZONE));
   EXPECT_TRUE(placed.IsLocation(LOCATION_DECK));
