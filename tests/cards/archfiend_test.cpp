@@ -84,6 +84,18 @@ TEST(Archfiend, OnlyYourRitualMonsterDestroyedByBattleRevivesTheSearcher) {
   }
 }
 
+TEST(Archfiend, TheRevivalIsOncePerTurnForEveryCopy) {
+  Board board;
+  Card card = board.Place(me, LOCATION_GRAVE, kSearcher);
+  Card copy = board.Place(me, LOCATION_GRAVE, kSearcher);
+  Card first = board.Place(me, LOCATION_MZONE, {.type = TYPE_RITUAL | TYPE_EFFECT});
+  Card second = board.Place(me, LOCATION_MZONE, {.type = TYPE_RITUAL | TYPE_EFFECT});
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(first, defender).Trigger(card).Resolve();
+  board.Attack(second, defender).Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_MZONE) && copy.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Archfiend, ARitualMonsterInAnExtraMonsterZoneLetsTheSpellNegateACard) {
   for (bool extra : {true, false}) {
     SCOPED_TRACE(extra);
@@ -221,6 +233,18 @@ TEST(Archfiend, TheBoostDestroysOnlyWhatHasLowerOriginalAttack) {
   EXPECT_EQ(member.GetAttack(), 2000) << "the gain lasts";
 }
 
+TEST(Archfiend, ABoostTargetTurnedFacedownGainsNothing) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kBoost);
+  Card member = board.Place(me, LOCATION_MZONE, kMember);
+  board.Activate(card)
+      .Meanwhile([&] { Duel::ChangePosition(member, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(member, POS_FACEUP_ATTACK); })
+      .Resolve();
+  EXPECT_EQ(member.GetAttack(), 1000);
+}
+
 TEST(Archfiend, TheBoostNeedsAFaceupArchfiend) {
   Board board;
   Card card = board.Place(me, LOCATION_HAND, kBoost);
@@ -291,6 +315,21 @@ TEST(Archfiend, InTheBattlePhaseTheSynchroNegatesAnActivationAndGrows) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 3500 + 100);
 }
 
+TEST(Archfiend, TheSynchroTurnedFacedownNegatesButDoesNotGrow) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+  Card trap = board.PlaceQuick(opponent);
+  board.ToBattlePhase()
+      .RespondWhen([] { return Duel::IsBattlePhase(); }, trap)
+      .Respond(synchro)
+      .Meanwhile([&] { Duel::ChangePosition(synchro, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(synchro, POS_FACEUP_ATTACK); })
+      .Resolve();
+  EXPECT_EQ(synchro.GetAttack(), 3000);
+}
+
 TEST(Archfiend, OutsideTheBattlePhaseTheSynchroLetsActivationsBe) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
@@ -343,6 +382,12 @@ TEST(Archfiend, TheExcavatorAddsTheTopCardOnlyIfItWasDeclared) {
     Board board;
     Card card = board.Place(me, LOCATION_SZONE, kExcavator, {.position = POS_FACEUP});
     Card top = board.Place(me, LOCATION_DECK, {.code = 900100});
+    board
+        .Do(opponent,
+            [](const Call&) {
+              Duel::SendtoGrave(Duel::GetFieldGroup(opponent, LOCATION_DECK), REASON_EFFECT);
+            })
+        .Resolve();  // only your own Deck matters
     board.Activate(card).Announce(named ? 900100 : kExcavator).Resolve();
     EXPECT_EQ(Duel::GetLP(me), 7500);
     EXPECT_TRUE(top.IsLocation(named ? LOCATION_HAND : LOCATION_GRAVE));
@@ -364,6 +409,21 @@ TEST(Archfiend, TheRecyclerReturnsThreeCardsToTheDeckBottomsAndSummonsItself) {
   EXPECT_TRUE(named.IsLocation(LOCATION_DECK) && mine.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_DECK));
   EXPECT_FALSE(board.CanActivate(card));
+}
+
+TEST(Archfiend, TheRecyclerThatLeftItsPlaceIsNotSummoned) {
+  Board board;
+  Card card = board.Place(me, LOCATION_GRAVE, kRecycler);
+  Card named = board.Place(me, LOCATION_GRAVE, kRecycler);
+  Card mine = board.Place(me, LOCATION_GRAVE);
+  Card theirs = board.Place(opponent, LOCATION_GRAVE);
+  board.Activate(card)
+      .Choose({named, mine, theirs})
+      .Meanwhile([&] { Duel::Remove(card, POS_FACEUP, REASON_EFFECT); })
+      .First(mine)
+      .Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_DECK));
 }
 
 TEST(Archfiend, TheRecyclerNeedsACardThatMentionsTheRitualOtherThanItself) {
@@ -426,6 +486,16 @@ TEST(Archfiend, ThePsychicSynchroBringsBackAsManyAsThereIsRoomFor) {
     EXPECT_TRUE(banished[1].IsLocation(LOCATION_MZONE));
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 2);
   }
+}
+
+TEST(Archfiend, WithNoZoneThePsychicSynchroBringsNothingBack) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_EMZONE, kPsychic);
+  Card psychic = board.Place(me, LOCATION_GRAVE, {.race = RACE_PSYCHIC});
+  board.Activate(synchro).Resolve();
+  board.Fill(me, LOCATION_MZONE, 5);
+  board.Destroy(opponent, synchro).Resolve();
+  EXPECT_TRUE(psychic.IsLocation(LOCATION_REMOVED));
 }
 
 TEST(Archfiend, ThePsychicSynchroReturnedToTheHandForgetsWhatItBanished) {
@@ -549,6 +619,15 @@ TEST(Archfiend, TheDoomedFiendIsDestroyedAndHurtsOnlyWhileFaceup) {
     EXPECT_EQ(card.IsLocation(LOCATION_GRAVE), !turned);
     EXPECT_EQ(Duel::GetLP(me), turned ? 8000 : 7000);
   }
+}
+
+TEST(Archfiend, TheDoomedFiendTurnedFacedownInAnswerSurvivesTheEndPhase) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kDoomed);
+  board.Summon(card).Resolve();
+  board.EndTurn().Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); }).Resolve();
+  EXPECT_TRUE(card.IsOnField());
+  EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
 TEST(Archfiend, NoMonsterOfLevelFourIsSummonedWithoutTributes) {

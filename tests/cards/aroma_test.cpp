@@ -184,7 +184,9 @@ TEST(Aroma, TheHealerReturnsWithALeadAndAnAromaMonsterAndIsBanishedLater) {
     SetLP(lp, 8000);
     ASSERT_EQ(board.CanActivate(card), offered);
     if (!offered) continue;
+    Card copy = board.Place(me, LOCATION_GRAVE, kHealer);
     board.Activate(card).Resolve();
+    EXPECT_FALSE(board.CanActivate(copy));
     board.Destroy(opponent, card).Resolve();
     EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
   }
@@ -207,6 +209,17 @@ TEST(Aroma, WithALeadTheLinkPlantAndThePlantsItPointsToSurviveBattle) {
   }
 }
 
+TEST(Aroma, TheLinkPlantIsMadeOfTwoPlants) {
+  for (Race race : {RACE_PLANT, RACE_INSECT}) {
+    SCOPED_TRACE(race);
+    Board board;
+    Card link = board.Place(me, LOCATION_EXTRA, kLink);
+    board.Place(me, LOCATION_MZONE, {.race = race});
+    board.Place(me, LOCATION_MZONE, {.race = race});
+    EXPECT_EQ(board.CanSpecialSummon(link), race == RACE_PLANT);
+  }
+}
+
 TEST(Aroma, TheLinkPlantTributesANeighbourForAPlantInDefense) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 1});
@@ -215,8 +228,9 @@ TEST(Aroma, TheLinkPlantTributesANeighbourForAPlantInDefense) {
   board.Place(me, LOCATION_MZONE, {}, {.sequence = 3});
   board.Place(me, LOCATION_MZONE, {}, {.sequence = 4});
   board.Place(me, LOCATION_DECK);
+  board.Place(me, LOCATION_DECK, kPlant);
   Card plant = board.Place(me, LOCATION_DECK, kPlant);
-  board.Activate(link).Choose({neighbour}).Resolve();
+  board.Activate(link).Choose({neighbour}).Choose({plant}).Resolve();
   EXPECT_TRUE(neighbour.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(plant.IsLocation(LOCATION_MZONE) && plant.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_FALSE(board.CanActivate(link));
@@ -357,6 +371,11 @@ TEST(Aroma, ThePlanterFusesFromTheGraveyardWithGraveyardPlantsOnlyWithALead) {
     EXPECT_TRUE(fiend.IsLocation(LOCATION_REMOVED) && plant.IsLocation(LOCATION_REMOVED));
     EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
+    Card copy = board.Place(me, LOCATION_GRAVE, kPlanter);
+    board.Place(me, LOCATION_EXTRA, {.code = fusion.GetCode()});
+    board.Place(me, LOCATION_HAND, {.code = fiend.GetCode(), .race = RACE_FIEND});
+    board.Place(me, LOCATION_HAND, {.code = plant.GetCode(), .race = RACE_PLANT});
+    EXPECT_FALSE(board.CanActivate(copy));
   }
 }
 
@@ -397,6 +416,20 @@ TEST(Aroma, TheWholeLeadIsPaidToDestroyMonstersWithinIt) {
   EXPECT_EQ(Duel::GetLP(me), 8000);
   EXPECT_TRUE(strong.IsLocation(LOCATION_GRAVE) && none.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(weak.IsOnField());
+}
+
+TEST(Aroma, ThePaidDestructionIsOncePerTurnAndNeedsItsCardToStay) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kJudge, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_MZONE, kMember);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  SetLP(11000, 8000);
+  board.Activate(card, 4).Meanwhile([&] { Duel::Destroy(card, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000) << "paid all the same";
+  EXPECT_TRUE(theirs.IsOnField());
+  Card copy = board.Place(me, LOCATION_SZONE, kJudge, {.position = POS_FACEUP});
+  SetLP(11000, 8000);
+  EXPECT_FALSE(board.CanActivate(copy, 4));
 }
 
 TEST(Aroma, ThePaidDestructionNeedsALeadOfThreeThousandAndAnAromaMonster) {
@@ -458,6 +491,16 @@ TEST(Aroma, TheWelcomeGainsOnceWhenYouSummonAnAromaMonster) {
   EXPECT_EQ(Duel::GetLP(me), 9000);
   board.SummonByEffect(board.Place(me, LOCATION_HAND, kMember)).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 9000);
+}
+
+TEST(Aroma, TheWelcomeGainsNothingOnceItHasLeft) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kWelcome, {.position = POS_FACEUP});
+  board.SummonByEffect(board.Place(me, LOCATION_HAND, kMember))
+      .Trigger(card)
+      .Meanwhile([&] { Duel::Destroy(card, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
 TEST(Aroma, TrailingInLifePointsTheWelcomeCallsAnAromaMonsterWhenTheOpponentAttacks) {
