@@ -372,7 +372,8 @@ TEST(Aroma, ThePlanterFusesFromTheGraveyardWithGraveyardPlantsOnlyWithALead) {
     EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
     Card copy = board.Place(me, LOCATION_GRAVE, kPlanter);
-    board.Place(me, LOCATION_EXTRA, {.code = fusion.GetCode()});
+    Card again = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .race = RACE_PLANT});
+    Fusion::AddProcMix(again, {fiend.GetCode(), plant.GetCode()});
     board.Place(me, LOCATION_HAND, {.code = fiend.GetCode(), .race = RACE_FIEND});
     board.Place(me, LOCATION_HAND, {.code = plant.GetCode(), .race = RACE_PLANT});
     EXPECT_FALSE(board.CanActivate(copy));
