@@ -250,6 +250,7 @@ Cards PlaceOwnCard(const Call& call) {
 // A procedure of a copy that nothing tells apart from one already asked has that one's answer, as
 // long as asking changed nothing: no effect was made or moved and no fault was reported.
 void ListSummonProcedures(Player player, std::vector<Option>& into) {
+  const ScopedValue listing(game().summons.listing, ++game().summons.listings);
   struct Asked {
     Card card;
     Effect procedure;
@@ -384,6 +385,12 @@ bool Duel::IsPlayerCanSpecialSummonMonster(Player player, const MonsterData& mon
   stand_in.module = &game().ModuleOf(monster.code);
   stand_in.owner = stand_in.place.controler = player;
   return IsPlayerCanSpecialSummon(player, Card(&stand_in), options);
+}
+
+Duel::ListingMark Duel::GetListingMark() {
+  const Game& duel = game();
+  if (!duel.summons.listing || duel.observer.WantsMisses()) return {};
+  return {.listing = duel.summons.listing, .field_id = duel.LastFieldId(), .faults = duel.faults};
 }
 
 Card Duel::CreateToken(Player player, Passcode code) {

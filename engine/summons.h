@@ -24,6 +24,9 @@ struct SummonState {
   bool cancelable = false;  // the summon under way is the player's own choice
   std::vector<UniquenessRule> uniqueness;
   CardState stand_in;  // shown to summon locks in place of a monster that does not exist yet
+  // While the procedures of the legal moves are asked, the number of that listing.
+  std::uint64_t listing = 0;
+  std::uint64_t listings = 0;  // so far
 };
 
 // The Summon, SetMonster and SpecialSummon options of the turn player in a Main Phase.

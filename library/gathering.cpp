@@ -45,7 +45,44 @@ AsMaterial As(Card summoned, Reason kind, Player player) {
   return {summoned, SummonTypeOf(kind) | MaterialKindOf(kind), player};
 }
 
+Group CardsIn(Player player, Location own, Location opposing, bool face_up_only) {
+  const auto gather = [&] {
+    Group cards = Duel::GetFieldGroup(player, own, opposing);
+    return face_up_only ? cards.Match(&Card::IsFaceup) : cards;
+  };
+  const Duel::ListingMark mark = Duel::GetListingMark();
+  if (!mark) return gather();
+  struct Found {
+    Player player;
+    Location own, opposing;
+    bool face_up_only;
+    std::vector<Card> cards;
+  };
+  struct Shared {
+    Duel::ListingMark mark;
+    std::vector<Found> found;
+  };
+  Shared& shared = Duel::State<Shared>();
+  if (shared.mark != mark) {
+    shared.mark = mark;
+    shared.found.clear();
+  }
+  for (const Found& known : shared.found) {
+    if (known.player == player && known.own == own && known.opposing == opposing &&
+        known.face_up_only == face_up_only) {
+      return Group(known.cards);
+    }
+  }
+  Group cards = gather();
+  shared.found.push_back({player, own, opposing, face_up_only, cards.cards()});
+  return cards;
+}
+
 Group Attempt::Candidates() const {
+  // The player's face-up monsters, of which only the summoned monster may have to be taken out.
+  if (!options.pool && options.required.empty()) {
+    return CardsIn(as.player, LOCATION_MZONE, LOCATION_NONE, true).RemoveCard(as.summoned);
+  }
   Group cards =
       options.pool ? options.pool->Clone() : Duel::GetFieldGroup(as.player, LOCATION_MZONE);
   return cards.Merge(options.required).RemoveCard(as.summoned).Remove([](Card c) {

@@ -23,6 +23,10 @@ struct Attempt {
 
 AsMaterial As(Card summoned, Reason kind, Player player = PLAYER_NONE);
 
+// Duel::GetFieldGroup, with only the face-up cards if so asked. While the legal moves are listed,
+// the procedures asked in turn share what it found, as long as the listing mark stays the same.
+Group CardsIn(Player player, Location own, Location opposing, bool face_up_only);
+
 // The three steps of a procedure.
 struct Steps {
   std::function<bool(const Attempt&)> is_possible;

@@ -35,8 +35,7 @@ class Synchronizer {
       : attempt_(attempt), as_(attempt.as), wanted_(wanted), level_(as_.summoned.GetLevel()) {
     Group cards = attempt.Candidates();
     if (!attempt.options.pool) {
-      cards.Merge(
-          Duel::GetFieldGroup(as_.player, LOCATION_NONE, LOCATION_MZONE).Match(&Card::IsFaceup));
+      cards.Merge(gathering::CardsIn(as_.player, LOCATION_NONE, LOCATION_MZONE, true));
     }
     candidates_.reserve(cards.size());
     for (Card card : cards) {
@@ -78,7 +77,7 @@ class Synchronizer {
   void ConsiderHand() {
     Group hosts =
         pool_.Filter([](Card c) { return c.IsOnField() && c.IsHasEffect(EFFECT_HAND_SYNCHRO); });
-    for (Card card : Duel::GetFieldGroup(as_.player, LOCATION_HAND)) {
+    for (Card card : gathering::CardsIn(as_.player, LOCATION_HAND, LOCATION_NONE, false)) {
       if (pool_.IsContains(card)) continue;
       Candidate candidate = {.card = card, .own_leave = OwnLeave(card)};
       if (!candidate.own_leave) candidate.invitations = Invitations(hosts, card);

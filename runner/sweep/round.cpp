@@ -53,6 +53,7 @@ class Scorer : public Referee {
     if (ActivatedEffect* known = cast_.Find(effect)) known->resolved = true;
   }
 
+  bool WantsMisses() const override { return true; }
   void Missed(const Query& query, int wanted) override {
     const Effect effect = engine::game().actor.effect;
     if (!effect || !cast_.IsCopy(effect->bearer)) return;

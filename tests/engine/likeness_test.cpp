@@ -59,4 +59,48 @@ TEST(Copies, ShareAnAnswerOnlyWhileNothingTellsThemApart) {
   }
 }
 
+// What the procedures asked in one listing may share: one mark, while nothing is made.
+constexpr Passcode kMarking = 10602628;  // another Extra Deck monster of the database
+
+struct Marks {
+  std::vector<Duel::ListingMark> seen;
+};
+
+// Each copy is asked for itself, as each bears a flag; the second makes one more as it is asked.
+Module LoadMarking() {
+  auto initial_effect = [](Card c) {
+    SummonProcedure(c, LOCATION_EXTRA)
+        .SetCondition([](Effect, Card card) {
+          std::vector<Duel::ListingMark>& seen = Duel::State<Marks>().seen;
+          seen.push_back(Duel::GetListingMark());
+          if (seen.size() == 2) card.RegisterFlagEffect(kMarking, RESET_EVENT | RESETS_STANDARD);
+          return false;
+        })
+        .Register();
+  };
+  return {.id = kMarking, .initial_effect = initial_effect};
+}
+
+constexpr ScriptEntry kMarkingScripts[] = {{kMarking, LoadMarking}};
+
+TEST(ListingMark, StaysWhileNothingIsMadeInOneListing) {
+  Board board({.scripts = kMarkingScripts});
+  for (int i = 0; i < 3; ++i) {
+    board.Place(me, LOCATION_EXTRA, kMarking)
+        .RegisterFlagEffect(kMarking + i, RESET_EVENT | RESETS_STANDARD);
+  }
+  EXPECT_FALSE(Duel::GetListingMark());
+  const Card any = board.Place(me, LOCATION_HAND, Plain{});
+  EXPECT_FALSE(board.CanSpecialSummon(any));
+  const std::vector<Duel::ListingMark> first = Duel::State<Marks>().seen;
+  ASSERT_GE(first.size(), 3u);
+  EXPECT_TRUE(first[0]);
+  EXPECT_EQ(first[0], first[1]);
+  EXPECT_NE(first[1], first[2]);  // the second made a flag
+  EXPECT_EQ(first[2].listing, first[0].listing);
+  EXPECT_FALSE(Duel::GetListingMark());
+  EXPECT_FALSE(board.CanSpecialSummon(any));
+  EXPECT_NE(Duel::State<Marks>().seen.back().listing, first[0].listing);
+}
+
 }  // namespace

@@ -61,6 +61,24 @@ TEST(Synchro, MaterialsMustFillTheSlotsAndAddUp) {
   }
 }
 
+// The monsters asked in one listing share the candidates, and each still finds its own materials
+// among them; a face-down monster and the opponent's are none of them.
+TEST(Synchro, MonstersAskedTogetherEachFindTheirOwnMaterials) {
+  Board board;
+  PlaceAll(board, {Tuner(1), Level(3)});
+  board.Place(me, LOCATION_MZONE, Level(1), {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(opponent, LOCATION_MZONE, Level(2));
+  const Card four = SynchroMonster(board, 4), five = SynchroMonster(board, 5),
+             six = SynchroMonster(board, 6);
+  EXPECT_TRUE(board.CanSpecialSummon(four));
+  EXPECT_FALSE(board.CanSpecialSummon(five));
+  EXPECT_FALSE(board.CanSpecialSummon(six));
+  // The next listing finds the monster that arrived since.
+  board.Place(me, LOCATION_MZONE, Level(2));
+  EXPECT_TRUE(board.CanSpecialSummon(six));
+  EXPECT_TRUE(board.CanSpecialSummon(four));
+}
+
 TEST(Synchro, EffectsOnAMaterialChangeItsRole) {
   struct Case {
     Plain first, second;
