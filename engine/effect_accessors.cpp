@@ -80,6 +80,7 @@ Effect Effect::RemoveProperty(EffectFlag flags) const {
 Effect Effect::SetRange(Location range) const {
   // An activation keeps the range that its type gives it, unless it is given another.
   if (range != LOCATION_NONE || !IsHasType(EFFECT_TYPE_ACTIVATE)) (*this)->range = range;
+  game().index.Touch();
   return *this;
 }
 

@@ -129,11 +129,28 @@ const Effects& EffectIndex::Sparse(Code code) const {
 void EffectIndex::Add(Code code, Effect effect) {
   bool dense = static_cast<std::uint32_t>(code.value) < kDense;
   (dense ? dense_[code.value] : sparse_[code.value]).push_back(effect);
+  Touch();
 }
 
 void EffectIndex::Remove(Code code, Effect effect) {
   bool dense = static_cast<std::uint32_t>(code.value) < kDense;
   std::erase(dense ? dense_[code.value] : sparse_[code.value], effect);
+  Touch();
+}
+
+const Effects& EffectIndex::OutsideTheDecks(Code code) const {
+  bool dense = static_cast<std::uint32_t>(code.value) < kDense;
+  Kept& kept = dense ? dense_outside_[code.value] : sparse_outside_[code.value];
+  if (kept.changes == changes_) return kept.effects;
+  kept.changes = changes_;
+  kept.effects.clear();
+  for (Effect effect : (*this)[code]) {
+    Card card = effect->bearer;
+    bool in_deck = card && !(effect->type & EFFECT_TYPE_XMATERIAL) &&
+                   card->place.location == LOCATION_DECK && !(effect->range & LOCATION_DECK);
+    if (!in_deck) kept.effects.push_back(effect);
+  }
+  return kept.effects;
 }
 
 Card SourceOf(Effect effect) {

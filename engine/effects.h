@@ -1,6 +1,6 @@
-// The effect index: which effects exist, and which of them apply now. No answer is ever cached.
-// The lists returned are snapshots, in order of registration, so callbacks may add and reset
-// effects while one is walked.
+// The effect index: which effects exist, and which of them apply now. No callback's answer is ever
+// cached. The lists returned are snapshots, in order of registration, so callbacks may add and
+// reset effects while one is walked.
 #pragma once
 
 #include <unordered_map>
@@ -25,6 +25,12 @@ class EffectIndex {
   }
   void Add(Code code, Effect effect);
   void Remove(Code code, Effect effect);
+  // The same less the effects of cards in a Deck that do not reach out of it, which is most of
+  // them. Kept until an effect is added or removed, a card enters or leaves a Deck or an effect's
+  // range changes, and copied like the rest before a callback runs.
+  const Effects& OutsideTheDecks(Code code) const;
+  // A card entered or left a Deck, or an effect's range changed.
+  void Touch() { ++changes_; }
 
   Effects timed;  // those that end at a phase or with the chain, flags included
   Cards with_timed_relations;
@@ -36,6 +42,13 @@ class EffectIndex {
 
   std::array<Effects, kDense> dense_;
   std::unordered_map<std::int32_t, Effects> sparse_;
+  struct Kept {
+    std::uint64_t changes = 0;
+    Effects effects;
+  };
+  mutable std::array<Kept, kDense> dense_outside_;
+  mutable std::unordered_map<std::int32_t, Kept> sparse_outside_;
+  std::uint64_t changes_ = 1;
 };
 
 // Registers without asking about immunity, and without the shared layer's hook.

@@ -28,10 +28,9 @@ bool IsOffered(const Offer& offer, Player player, int speed_needed) {
 // script, and spares most effects of a duel, those in the Decks, any closer look.
 KeptList<Effect> Candidates(Code code, EffectType types, Player player) {
   KeptList<Effect> found;
-  for (Effect effect : game().index[code]) {
+  for (Effect effect : game().index.OutsideTheDecks(code)) {
     if (!(effect->type & types)) continue;
     if (Card card = effect->bearer; card && !(effect->type & EFFECT_TYPE_XMATERIAL)) {
-      if (card->place.location == LOCATION_DECK && !(effect->range & LOCATION_DECK)) continue;
       if (card->place.controler != player && !(effect->flags & EFFECT_FLAG_BOTH_SIDE)) continue;
     }
     found->push_back(effect);

@@ -41,6 +41,9 @@ Card& Slot(Player player, Location location, int sequence) {
 }
 
 void Put(Card card, Place place, Card host) {
+  if (card->place.location == LOCATION_DECK || place.location == LOCATION_DECK) {
+    game().index.Touch();
+  }
   TakeOut(card);
   card->place = place;
   if (place.location == LOCATION_NONE) return;

@@ -559,4 +559,23 @@ TEST(Faults, AMoveToNobodyLeavesTheCardWhereItIs) {
   EXPECT_TRUE(monster.IsOnField());
 }
 
+// The offers pass over the effects of cards in a Deck, but not one that reaches out of it, nor one
+// whose card has left it since they were last made.
+TEST(Offers, SkipTheDecksOnlyWhileTheEffectStaysThere) {
+  Board board;
+  const Card card = board.Place(me, LOCATION_DECK, Plain{});
+  int used = 0;
+  const Effect ignition =
+      Ignition(card, LOCATION_HAND).SetOperation([&used](const Call&) { ++used; }).Register();
+  EXPECT_FALSE(board.CanActivate(card));
+  ignition.SetRange(LOCATION_HAND | LOCATION_DECK);
+  EXPECT_TRUE(board.CanActivate(card));
+  ignition.SetRange(LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(card));
+  board.Do(me, [card](const Call&) { Duel::SendtoHand(card, REASON_EFFECT); }).Resolve();
+  ASSERT_TRUE(card.IsLocation(LOCATION_HAND));
+  board.Activate(card).Resolve();
+  EXPECT_EQ(used, 1);
+}
+
 }  // namespace
