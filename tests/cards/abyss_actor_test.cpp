@@ -214,6 +214,15 @@ TEST(AbyssActor, TheStarSwapsNothingWhenATargetLeft) {
   EXPECT_TRUE(star.IsLocation(LOCATION_PZONE));
 }
 
+TEST(AbyssActor, TheStarSwapsNothingOnceItLeftThePendulumZone) {
+  Board board;
+  Card star = board.Place(me, LOCATION_PZONE, kStar);
+  Card actor = board.Place(me, LOCATION_MZONE, kPendulum);
+  board.Place(opponent, LOCATION_MZONE, {});
+  board.Activate(star).Meanwhile([&] { Duel::Destroy(star, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(actor.IsControler(me));
+}
+
 TEST(AbyssActor, TheStarNeedsAFaceupActorPendulum) {
   for (Plain mine : {kActor, Plain{.type = TYPE_EFFECT | TYPE_PENDULUM, .scale = 2}}) {
     Board board;
@@ -250,16 +259,18 @@ TEST(AbyssActor, TheStarsOwnerMayDestroyASetScriptOfTheirOwnWhenItChangesHands) 
   Board board;
   Card star = board.Place(me, LOCATION_MZONE, kStar);
   Card script = board.Place(me, LOCATION_SZONE, kCasting);
+  Card kept = board.Place(me, LOCATION_SZONE, kCurtain);
   board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP, .setcodes = {SET_ABYSS_SCRIPT}});
   board.Place(opponent, LOCATION_SZONE, kCurtain);
   board.Do(opponent, [&](const Call&) { Duel::GetControl(star, opponent); })
       .By(me)
       .Yes()
+      .Offering({script, kept})
       .Choose({script})
       .Resolve();
   EXPECT_FALSE(script.IsOnField());
   board.Do(me, [&](const Call&) { Duel::GetControl(star, me); }).Resolve();
-  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_SZONE), 1) << "once per turn";
+  EXPECT_TRUE(kept.IsOnField()) << "once per turn";
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_SZONE), 1);
 }
 
@@ -366,6 +377,15 @@ TEST(AbyssActor, TheBruiserFetchesAnActorOfAtMostTheDamage) {
   EXPECT_EQ(d.attacker.GetAttack(), 1800);
 }
 
+TEST(AbyssActor, TheBruiserFetchesNothingOnceItLeftThePendulumZone) {
+  Damaged d;
+  d.board.Attack(d.attacker)
+      .Trigger(d.bruiser, 1)
+      .Meanwhile([&] { Duel::Destroy(d.bruiser, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(d.cheap.IsLocation(LOCATION_EXTRA));
+}
+
 TEST(AbyssActor, TheBruiserIgnoresDamageFromItsControllersOwnAttack) {
   Board board;
   board.Place(me, LOCATION_PZONE, kBruiser);
@@ -385,6 +405,10 @@ TEST(AbyssActor, TheBruiserOnTheFieldAnswersDamageToEitherPlayer) {
     play.Trigger(bruiser).Choose({theirs}).Resolve();
     EXPECT_EQ(theirs.GetAttack(), 1800);
     EXPECT_EQ(Duel::GetLP(mine_attacks ? opponent : me), 7300);
+    if (mine_attacks) {
+      board.Attack(board.Place(me, LOCATION_MZONE, {.attack = 2000}), theirs).Resolve();
+      EXPECT_EQ(Duel::GetLP(opponent), 7100) << "once per turn";
+    }
   }
 }
 
@@ -480,6 +504,7 @@ TEST(AbyssActor, TheUsherSetsAScriptThatLeavesAtTheEndPhase) {
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
   board.Activate(usher).Resolve();
   EXPECT_TRUE(script.IsLocation(LOCATION_SZONE) && script.IsFacedown());
+  EXPECT_TRUE(script.IsControler(me));
   EXPECT_FALSE(board.CanActivate(usher));
   board.EndTurn().Resolve();
   EXPECT_TRUE(script.IsLocation(LOCATION_GRAVE));

@@ -32,6 +32,22 @@ TEST(Amazoness, TheReturnerComesBackWhenAMemberArrivesOnYourFieldOncePerTurn) {
   }
 }
 
+TEST(Amazoness, TheReturnerAnswersASummonThatWasNotTheLastThingToHappen) {
+  Board board;
+  Card card = board.Place(me, LOCATION_GRAVE, kReturner);
+  Card member = board.Place(me, LOCATION_HAND, kMember);
+  board
+      .Do(me,
+          [member](const Call& call) {
+            Duel::SpecialSummon(member, call.tp);
+            Duel::BreakEffect();
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          })
+      .Trigger(card)
+      .Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Amazoness, TheReturnersTwoTriggersShareOneUse) {
   Board board;
   Card card = board.Place(me, LOCATION_HAND, kReturner);
@@ -134,7 +150,7 @@ TEST(Amazoness, TheTrapSummonsNothingIfItLeftTheField) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kTrap);
   Card member = board.Place(me, LOCATION_GRAVE, kMember);
-  board.Activate(trap).Meanwhile([&] { Duel::SendtoHand(trap, REASON_EFFECT); }).Resolve();
+  board.Activate(trap).Meanwhile([&] { Duel::Destroy(trap, REASON_EFFECT); }).Resolve();
   EXPECT_TRUE(member.IsLocation(LOCATION_GRAVE));
 }
 
@@ -175,8 +191,10 @@ TEST(Amazoness, TheFusionsSummonIsOncePerTurnAndWaitsForTheSummoningEffectToEnd)
   board.Fill(me, LOCATION_DECK, 2, kMember);
   for (Card monster : {fusion, copy}) {
     Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
-    Fusion::RegisterSummonEff(
-        spell, {.at_end = [](const Call& call) { Duel::Draw(call.tp, 1, REASON_EFFECT); }});
+    Fusion::RegisterSummonEff(spell, {.at_end = [](const Call& call) {
+                                Duel::BreakEffect();
+                                Duel::Draw(call.tp, 1, REASON_EFFECT);
+                              }});
     Card base = board.Place(me, LOCATION_HAND, kMemberFusion);
     Card partner = board.Place(me, LOCATION_HAND, kMember);
     Play play = board.Activate(spell).Choose({monster}).Choose({base, partner});
@@ -276,6 +294,17 @@ TEST(Amazoness, TheScalesReturnIsOncePerTurn) {
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
 }
 
+TEST(Amazoness, TheScaleReturnsNothingOnceItLeftThePendulumZone) {
+  Board board;
+  Card scale = board.Place(me, LOCATION_PZONE, kScale);
+  Card spell = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_AMAZONESS}});
+  board.Attack(board.Place(me, LOCATION_MZONE, kMember))
+      .Trigger(scale)
+      .Meanwhile([&] { Duel::Destroy(scale, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Amazoness, TheScaleIgnoresADirectAttack) {
   Board board({.turn_player = opponent});
   board.Place(me, LOCATION_PZONE, kScale);
@@ -293,6 +322,15 @@ TEST(Amazoness, TheScaleReturnsToThePendulumZoneWhenDestroyedOrWhenAMemberArrive
   board.SummonByEffect(board.Place(me, LOCATION_HAND, {})).Resolve();
   board.SummonByEffect(board.Place(me, LOCATION_HAND, kMember)).Trigger(copy).Resolve();
   EXPECT_TRUE(copy.IsLocation(LOCATION_PZONE));
+}
+
+TEST(Amazoness, OnlyOneScaleReturnsFromTheGraveyardEachTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_GRAVE, kScale);
+  Card second = board.Place(me, LOCATION_GRAVE, kScale);
+  board.SummonByEffect(board.Place(me, LOCATION_HAND, kMember)).Trigger(first).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_PZONE));
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Amazoness, TheScalesGraveyardReturnIgnoresTheOpponentsMembersAndFullZones) {
@@ -383,11 +421,14 @@ TEST(Amazoness, TheRecallsGainIsOncePerTurnAndReadsTheAtkAtResolution) {
   Card trap = board.Place(me, LOCATION_SZONE, kRecall, {.position = POS_FACEUP});
   board.Place(me, LOCATION_MZONE, kMember);
   Card monster = board.Place(opponent, LOCATION_HAND, {.attack = 1800});
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.SummonByEffect(monster)
       .Trigger(trap)
+      .Respond(watcher)
       .Meanwhile([&] { monster.UpdateAttack(200); })
       .Resolve();
   EXPECT_EQ(Duel::GetLP(me), 10000);
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "the monster was targeted";
   board.SummonByEffect(board.Place(opponent, LOCATION_HAND, {})).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 10000);
 }

@@ -145,6 +145,7 @@ TEST(Artmage, TheExchangeTradesAnArtmageForTheOpponentsMonsterNegated) {
   board.Place(me, LOCATION_MZONE, kMember, {.position = POS_FACEDOWN_DEFENSE});
   Card theirs = board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_EFFECT});
   board.Place(opponent, LOCATION_GRAVE, {});
+  board.Fill(opponent, LOCATION_MZONE, 5);
   board.Activate(spell).Choose({theirs}).Resolve();
   EXPECT_TRUE(member.IsLocation(LOCATION_HAND));
   ASSERT_TRUE(theirs.IsLocation(LOCATION_MZONE) && theirs.IsControler(me));
@@ -251,9 +252,12 @@ TEST(Artmage, TheGallerySummonsAnArtmageOfANewNameInDefense) {
   Card fresh = board.Place(me, LOCATION_DECK, kMember);
   board.Fill(opponent, LOCATION_MZONE, 2);
   board.Activate(trap).Offering({fresh}).Resolve();
-  EXPECT_TRUE(fresh.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(fresh.IsPosition(POS_FACEUP_DEFENSE) && fresh.IsControler(me));
   EXPECT_TRUE(named.IsLocation(LOCATION_DECK));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_EXTRA, kExtraMonster)));
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .setcodes = {SET_ARTMAGE}});
+  board.Fill(opponent, LOCATION_MZONE, 2);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kGallery)));
 }
 
 TEST(Artmage, TheGalleryNeedsTheOpponentToHaveMoreMonsters) {
@@ -281,8 +285,10 @@ TEST(Artmage, TheGalleryKnowsTheNamesOfYourSpellsAndTrapsToo) {
 TEST(Artmage, TheVeilSummonsAndGuardsTheTurnsFusionSummons) {
   Board board;
   Card veil = board.Place(me, LOCATION_SZONE, kVeil);
+  Card copy = board.Place(me, LOCATION_SZONE, kVeil);
+  board.Place(me, LOCATION_DECK, kMember);
   Card medius = board.Place(me, LOCATION_DECK, CARD_MEDIUS_THE_PURE);
-  board.Activate(veil).Resolve();
+  board.Activate(veil).Choose({medius}).Resolve();
   EXPECT_TRUE(medius.IsLocation(LOCATION_MZONE));
   Card member = board.Place(me, LOCATION_HAND, kMember);
   Card maestro = board.Place(me, LOCATION_EXTRA, kMaestro);
@@ -298,6 +304,7 @@ TEST(Artmage, TheVeilSummonsAndGuardsTheTurnsFusionSummons) {
   EXPECT_TRUE(maestro.IsFusionSummoned());
   EXPECT_TRUE(board.CanActivate(answer)) << "once that chain has ended";
   EXPECT_FALSE(board.CanActivate(veil)) << "its two effects share one count";
+  EXPECT_FALSE(board.CanActivate(copy));
 }
 
 TEST(Artmage, TheVeilSetsUpItsRulesEvenWithNothingToSummon) {
@@ -384,6 +391,10 @@ TEST(Artmage, TheApprenticeFusesItselfInEitherMainPhase) {
   board.Do(opponent, [](const Call&) {}).Respond(apprentice).Choose({apprentice, medius}).Resolve();
   EXPECT_TRUE(maestro.IsFusionSummoned());
   EXPECT_TRUE(other.IsOnField());
+  Card second = board.Place(me, LOCATION_MZONE, kApprentice);
+  board.Place(me, LOCATION_HAND, CARD_MEDIUS_THE_PURE);
+  board.Place(me, LOCATION_EXTRA, kMaestro);
+  EXPECT_FALSE(board.CanActivate(second)) << "once per turn";
 }
 
 TEST(Artmage, TheApprenticeCannotFuseInTheBattlePhase) {
@@ -452,6 +463,9 @@ TEST(Artmage, TheMaestroNegatesAnActivationOnTheOpponentsField) {
   s.board.Activate(trap).Respond(s.maestro, 1).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  Card another = s.board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
+  s.board.Activate(another).NeverOffering(s.maestro).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8500) << "once per turn";
 }
 
 TEST(Artmage, TheMaestroNeedsThreeTypesAndAnActivationOnTheField) {
