@@ -195,13 +195,17 @@ TEST(AbyssActor, TheCurtainDrawsNothingWithAFullHand) {
 TEST(AbyssActor, TheStarSwapsAnActorForTheOpponentsMonsterAndLeaves) {
   Board board;
   Card star = board.Place(me, LOCATION_PZONE, kStar);
+  Card copy = board.Place(me, LOCATION_PZONE, kStar);
   Card actor = board.Place(me, LOCATION_MZONE, kPendulum);
+  board.Place(me, LOCATION_MZONE, kPendulum);
   board.Place(me, LOCATION_MZONE, kActor);
   Card theirs = board.Place(opponent, LOCATION_MZONE, {});
+  board.Place(opponent, LOCATION_MZONE, {});
   board.Activate(star).Choose({actor}).Choose({theirs}).Resolve();
   EXPECT_TRUE(actor.IsControler(opponent));
   EXPECT_TRUE(theirs.IsControler(me));
   EXPECT_TRUE(star.IsLocation(LOCATION_EXTRA));
+  EXPECT_FALSE(board.CanActivate(copy)) << "once per turn by name";
 }
 
 TEST(AbyssActor, TheStarSwapsNothingWhenATargetLeft) {
@@ -400,6 +404,7 @@ TEST(AbyssActor, TheBruiserOnTheFieldAnswersDamageToEitherPlayer) {
     Card bruiser = board.Place(me, LOCATION_MZONE, kBruiser, {.position = POS_FACEUP_DEFENSE});
     Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
     Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+    board.Place(opponent, LOCATION_MZONE, {.attack = 0}, {.position = POS_FACEUP_DEFENSE});
     Card mine = board.Place(me, LOCATION_MZONE, {.attack = mine_attacks ? 1700 : 300});
     Play play = mine_attacks ? board.Attack(mine, weak) : board.Attack(weak, mine);
     play.Trigger(bruiser).Choose({theirs}).Resolve();

@@ -146,12 +146,22 @@ TEST(Amazoness, TheTrapSummonsNothingIfItsTargetLeftAndBindsNothing) {
   EXPECT_FALSE(trap.GetFirstCardTarget());
 }
 
-TEST(Amazoness, TheTrapSummonsNothingIfItLeftTheField) {
-  Board board;
-  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
-  Card member = board.Place(me, LOCATION_GRAVE, kMember);
-  board.Activate(trap).Meanwhile([&] { Duel::Destroy(trap, REASON_EFFECT); }).Resolve();
-  EXPECT_TRUE(member.IsLocation(LOCATION_GRAVE));
+TEST(Amazoness, TheTrapSummonsNothingIfItLeftTheFieldOrWasTurnedFacedown) {
+  for (bool destroyed : {true, false}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+    Card member = board.Place(me, LOCATION_GRAVE, kMember);
+    board.Activate(trap)
+        .Meanwhile([&] {
+          if (destroyed) {
+            Duel::Destroy(trap, REASON_EFFECT);
+          } else {
+            Duel::ChangePosition(trap, POS_FACEDOWN);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(member.IsLocation(LOCATION_GRAVE));
+  }
 }
 
 // ---- The Fusion Monster
