@@ -420,6 +420,7 @@ TEST(GraveyardBanishers, TheMachineSeekerAnswersACardOfItsPlayerDestroyedByAnEff
       play.Trigger(c).Choose(theirs).Resolve();
       EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED) && theirs.IsLocation(LOCATION_GRAVE));
       Card second = board.Place(me, LOCATION_GRAVE, kMachineSeeker);
+      board.Place(opponent, LOCATION_MZONE);
       board.Destroy(opponent, board.Place(me, LOCATION_MZONE)).NeverOffering(second).Resolve();
     } else {
       play.NeverOffering(c).Resolve();
