@@ -102,6 +102,7 @@ TEST(Adamancipator, TheDiggerPutsAnotherMemberOnTheDeckToSummonItself) {
   EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), scheme);
   EXPECT_TRUE(board.WasShown(scheme, opponent));
+  EXPECT_FALSE(board.WasShown(Duel::GetDecktopGroup(opponent, 1).GetFirst()));
   EXPECT_FALSE(board.CanActivate(copy));
 }
 
@@ -158,10 +159,13 @@ TEST(Adamancipator, TheDrawerSendsBackAWaterSynchroAndGoesOnTopOfTheDeck) {
   board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_WATER});
   EXPECT_FALSE(board.CanActivate(card));
   Card synchro = board.Place(me, LOCATION_MZONE, kWaterSynchro);
-  board.Activate(card).Resolve();
+  Card copy = board.Place(me, LOCATION_GRAVE, kDrawer);
+  board.Place(me, LOCATION_GRAVE, kWaterSynchro);
+  board.Activate(card).Choose(synchro).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
   EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), card);
   EXPECT_TRUE(board.WasShown(card, opponent));
+  EXPECT_FALSE(board.CanActivate(copy));
 }
 
 TEST(Adamancipator, TheDrawerGoesOnTheDeckOnlyIfItIsStillInTheGraveyard) {

@@ -28,7 +28,7 @@ TEST(Appliancer, TheSpellBanishesTheMainZoneLinksAndSummonsAsManyOfTheBanished) 
   board.Activate(card).Yes().Choose(earlier).Resolve();  // only 1: only 1 was banished
   EXPECT_TRUE(main.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(extra.IsOnField() && plain.IsOnField() && stranger.IsOnField());
-  EXPECT_TRUE(earlier.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(earlier.IsLocation(LOCATION_MZONE) && earlier.IsControler(me));
   EXPECT_FALSE(board.CanActivate(copy));
 }
 
@@ -106,7 +106,8 @@ TEST(Appliancer, TheLinkDestroysAMainZoneMonsterOrForAHandCardAnyCardAndOnlyOneO
   EXPECT_TRUE(main.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(extra.IsOnField());
   board.Place(me, LOCATION_HAND);
-  EXPECT_FALSE(board.CanActivate(card, 1));
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(card, 0) || board.CanActivate(card, 1));
 
   Board other;
   Card link = other.Place(me, LOCATION_MZONE, kLink);

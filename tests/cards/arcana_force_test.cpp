@@ -158,9 +158,10 @@ TEST(ArcanaForce, UnderTheBarrierTheFusionChoosesTailsAndLocksTheirFieldMonsters
   Card card = board.Place(me, LOCATION_EXTRA, kFusion);
   Group materials = board.Fill(me, LOCATION_MZONE, 3, kMember);
   Card tosser = board.Place(me, LOCATION_DECK, kRoulette);
+  board.Place(me, LOCATION_DECK, kFate);
   Card quick = board.PlaceQuick(opponent, TYPE_MONSTER);
   board.Affect(me, CARD_LIGHT_BARRIER);
-  board.SpecialSummon(card).Choose(materials).Option(kTails).Resolve();
+  board.SpecialSummon(card).Choose(materials).Option(kTails).Choose(tosser).Resolve();
   EXPECT_TRUE(tosser.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.CanActivate(quick));
   board.Place(opponent, LOCATION_FZONE, CARD_LIGHT_BARRIER);
