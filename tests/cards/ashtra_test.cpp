@@ -174,36 +174,22 @@ TEST(Ashtra, TwoTrapsThatCannotGoToTheHandNeedTwoFreeZones) {
   EXPECT_TRUE(card.IsLocation(LOCATION_EXTRA));
 }
 
-TEST(Ashtra, TheSynchroReturnsOnlyFromTheField) {
-  Board board;
-  Card card = board.Place(me, LOCATION_MZONE, kSynchro);
-  Card trap = board.Place(me, LOCATION_GRAVE, kMemberTrap);
-  Card monster = board.Place(me, LOCATION_GRAVE, kMember);
-  board.EndTurn()
-      .Trigger(card)
-      .Choose({trap, monster})
-      .Meanwhile([&] { Duel::Remove(card, POS_FACEUP, REASON_EFFECT); })
-      .Choose(trap)
-      .Option(0)
-      .Option(0)
-      .Resolve();
-  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND) && monster.IsLocation(LOCATION_HAND));
-  EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
-}
-
-TEST(Ashtra, WithOneOfTwoTargetsLeftTheSynchroStillReturns) {
-  Board board;
-  Card card = board.Place(me, LOCATION_MZONE, kSynchro);
-  Card trap = board.Place(me, LOCATION_GRAVE, kMemberTrap);
-  Card monster = board.Place(me, LOCATION_GRAVE, kMember);
-  board.EndTurn()
-      .Trigger(card)
-      .Choose({trap, monster})
-      .Meanwhile([&] { Duel::Remove(monster, POS_FACEDOWN, REASON_EFFECT); })
-      .Option(0)
-      .Resolve();
-  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
-  EXPECT_TRUE(card.IsLocation(LOCATION_EXTRA));
+TEST(Ashtra, WithTwoTargetsTheSynchroReturnsIfAPassSucceededAndItIsStillThere) {
+  for (bool synchro_gone : {false, true}) {
+    SCOPED_TRACE(synchro_gone ? "the Synchro is gone" : "a target is gone");
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, kSynchro);
+    Card trap = board.Place(me, LOCATION_GRAVE, kMemberTrap);
+    Card monster = board.Place(me, LOCATION_GRAVE, kMember);
+    Card gone = synchro_gone ? card : monster;
+    Play play = board.EndTurn().Trigger(card).Choose({trap, monster}).Meanwhile([gone] {
+      Duel::Remove(gone, POS_FACEDOWN, REASON_EFFECT);
+    });
+    (synchro_gone ? play.Choose(trap).Option(0).Option(0) : play.Option(0)).Resolve();
+    EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
+    EXPECT_EQ(monster.IsLocation(LOCATION_HAND), synchro_gone);
+    EXPECT_TRUE(card.IsLocation(synchro_gone ? LOCATION_REMOVED : LOCATION_EXTRA));
+  }
 
   Board one;
   Card synchro = one.Place(me, LOCATION_MZONE, kSynchro);
