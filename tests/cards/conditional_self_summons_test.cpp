@@ -79,6 +79,19 @@ TEST(ConditionalSelfSummons, LonerAtZeroAtkStaysAtZeroWhateverTheLifePoints) {
   EXPECT_EQ(c.GetAttack(), 0);
 }
 
+TEST(ConditionalSelfSummons, LonerTurnedFaceDownAfterTheDamageKeepsItsAtk) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kLoner);
+  Card theirs =
+      board.Place(opponent, LOCATION_MZONE, {.defense = 1500}, {.position = POS_FACEUP_DEFENSE});
+  board.Attack(c, theirs)
+      .Meanwhile([&] { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7500);
+  Duel::ChangePosition(c, POS_FACEUP_ATTACK);
+  EXPECT_EQ(c.GetAttack(), 1000);
+}
+
 TEST(ConditionalSelfSummons, HauntedZombieRisesFromHandOrGraveyardOncePerTurnPerName) {
   Board board;
   Card in_hand = board.Place(me, LOCATION_HAND, kHauntedZombie);
@@ -86,6 +99,7 @@ TEST(ConditionalSelfSummons, HauntedZombieRisesFromHandOrGraveyardOncePerTurnPer
   Card trap = board.Place(me, LOCATION_SZONE, CARD_CALL_OF_THE_HAUNTED, {.position = POS_FACEDOWN});
   EXPECT_FALSE(board.CanActivate(in_grave, 0));
   Duel::ChangePosition(trap, POS_FACEUP);
+  EXPECT_TRUE(board.CanActivate(in_hand));
   board.Activate(in_grave, 0).Resolve();
   EXPECT_TRUE(in_grave.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(in_hand));
@@ -110,7 +124,7 @@ TEST(ConditionalSelfSummons, HauntedZombieSetsTheTrapFromTheGraveyardWhenSentThe
     } else {
       play.Decline(c).Resolve();
     }
-    EXPECT_EQ(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown(), accept);
+    EXPECT_EQ(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown() && trap.IsControler(me), accept);
     EXPECT_EQ(Duel::GetLP(opponent), accept ? 8100 : 8000);  // it was targeted
   }
 }
@@ -159,12 +173,13 @@ TEST(ConditionalSelfSummons, SarcophagusFairyBanishesTheFieldAndCallsAStrongerCo
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kSarcophagusFairy);
   Card copy = board.Place(me, LOCATION_DECK, kSarcophagusFairy);
+  board.Place(me, LOCATION_DECK, kSarcophagusFairy);
   Card mine = board.Place(me, LOCATION_MZONE);
   Card fixed = board.Place(opponent, LOCATION_MZONE);
   board.Affect(fixed, EFFECT_CANNOT_REMOVE);
   Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
   Duel::SetLP(me, 7999);
-  board.Activate(c, 1).Resolve();
+  board.Activate(c, 1).Choose({copy}).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 4000);
   EXPECT_TRUE(mine.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
@@ -244,6 +259,7 @@ TEST(ConditionalSelfSummons, NormalAvengerRevivesADestroyedNormalAndMayDestroy) 
     Card c = board.Place(me, LOCATION_HAND, kNormalAvenger);
     Card normal = board.Place(me, LOCATION_MZONE);
     Card theirs = board.Place(opponent, LOCATION_MZONE);
+    board.Fill(opponent, LOCATION_MZONE, 4);  // their zones do not matter
     Play play = board.Destroy(opponent, normal).By(me).Trigger(c).Choose({normal});
     if (destroy) {
       play.Yes().Choose({theirs}).Resolve();
@@ -254,6 +270,16 @@ TEST(ConditionalSelfSummons, NormalAvengerRevivesADestroyedNormalAndMayDestroy) 
     EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
     EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), destroy);
   }
+}
+
+TEST(ConditionalSelfSummons, NormalAvengerAnswersOncePerTurnPerName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kNormalAvenger);
+  Card normal = board.Place(me, LOCATION_MZONE);
+  Card other = board.Place(me, LOCATION_MZONE);
+  board.Destroy(opponent, normal).By(me).Trigger(first).Resolve();
+  Card second = board.Place(me, LOCATION_GRAVE, kNormalAvenger);
+  board.Destroy(opponent, other).NeverOffering(second).Resolve();
 }
 
 TEST(ConditionalSelfSummons, NormalAvengerAnswersADestructionThatWasNotTheLastThingDone) {
@@ -373,8 +399,9 @@ TEST(ConditionalSelfSummons, ZeroCallerDetachesAndMaySummonAZeroMonster) {
     Card c = board.Place(me, LOCATION_GRAVE, kZeroCaller);
     Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT});
     board.Attach(xyz);
-    Card zero = board.Place(me, LOCATION_GRAVE, {.defense = 0});
-    board.Place(me, LOCATION_HAND, {.attack = 100, .defense = 100});
+    Card zero = board.Place(me, summon ? LOCATION_HAND : LOCATION_GRAVE, {.defense = 0});
+    board.Place(me, LOCATION_DECK, {.defense = 0});  // not from the Deck
+    board.Place(me, LOCATION_GRAVE, {.attack = 100, .defense = 100});
     Play play = board.Activate(c);
     if (summon) {
       play.Yes().Resolve();
@@ -416,6 +443,19 @@ TEST(ConditionalSelfSummons, FieldLinkerSummonsWhileAFieldSpellIsOnEitherField) 
     board.Place(opponent, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD},
                 {.position = position});
     EXPECT_EQ(board.CanActivate(c), position == POS_FACEUP);
+  }
+}
+
+TEST(ConditionalSelfSummons, FieldLinkerAndReclaimerSummonOncePerTurnPerName) {
+  for (Passcode code : {kFieldLinker, kReclaimer}) {
+    Board board;
+    Card first = board.Place(me, LOCATION_HAND, code);
+    Card second = board.Place(me, LOCATION_HAND, code);
+    board.Place(opponent, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
+    board.Place(opponent, LOCATION_MZONE, {}, {.owner = me});
+    board.Activate(first, Which(code == kReclaimer ? 0 : Which::kOnly)).Resolve();
+    EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+    EXPECT_FALSE(board.CanActivate(second, Which(code == kReclaimer ? 0 : Which::kOnly)));
   }
 }
 

@@ -85,13 +85,16 @@ TEST(PaidSelfSummons, LikenessCallerSummonsNothingForATargetTurnedFaceDown) {
   EXPECT_TRUE(deck.IsLocation(LOCATION_DECK));
 }
 
-TEST(PaidSelfSummons, LevelStepperBanishesAnyOtherCardOfTheHand) {
+TEST(PaidSelfSummons, LevelStepperBanishesAnyOtherCardOfTheHandOncePerTurnPerName) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, kLevelStepper);
   Card second = board.Place(me, LOCATION_HAND, kLevelStepper);
-  board.Activate(c, 0).Choose({second}).Resolve();
-  EXPECT_TRUE(second.IsLocation(LOCATION_REMOVED));
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  board.Activate(c, 0).Choose({spell}).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(second, 0));
 }
 
 TEST(PaidSelfSummons, LevelStepperCallsOneOrTwoLevelsBelowTheOriginalLevel) {
@@ -339,9 +342,11 @@ TEST(PaidSelfSummons, DragonHeraldRevealsThreeDragonsOfDifferentNames) {
   ExtraDragon(board, 5550013, 2900);
   EXPECT_FALSE(board.CanActivate(c));  // the third is too weak
   dragons = dragons + ExtraDragon(board, 5550013);
+  Card second = board.Place(me, LOCATION_HAND, kDragonHerald);
   board.Activate(c).Choose(dragons).Resolve();
   for (Card dragon : dragons) EXPECT_TRUE(board.WasShown(dragon, opponent));
   EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 TEST(PaidSelfSummons, DragonHeraldShieldsAnExtraDeckDragonFromTheOpponent) {
