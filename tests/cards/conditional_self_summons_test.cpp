@@ -53,7 +53,7 @@ TEST(ConditionalSelfSummons, LonerSummonedByAnotherEffectKeepsItsAtk) {
 }
 
 TEST(ConditionalSelfSummons, LonerTakesTheDamageItWouldDealAndThenChangesAtk) {
-  for (auto [lp, atk] : {std::pair(8000, 0), {3500, 5000}}) {
+  for (auto [lp, atk] : {std::pair(8000, 0), {3501, 0}, {3500, 5000}}) {
     Board board;
     Card c = board.Place(me, LOCATION_HAND, kLoner);
     board.Activate(c).Resolve();
@@ -260,6 +260,10 @@ TEST(ConditionalSelfSummons, NormalAvengerRevivesADestroyedNormalAndMayDestroy) 
     Card normal = board.Place(me, LOCATION_MZONE);
     Card theirs = board.Place(opponent, LOCATION_MZONE);
     board.Fill(opponent, LOCATION_MZONE, 4);  // their zones do not matter
+    int targeted = 0;
+    DuelWatcher(normal, EVENT_BECOME_TARGET)
+        .SetOperation([&targeted](const Call&) { ++targeted; })
+        .RegisterFor(me);
     Play play = board.Destroy(opponent, normal).By(me).Trigger(c).Choose({normal});
     if (destroy) {
       play.Yes().Choose({theirs}).Resolve();
@@ -269,6 +273,7 @@ TEST(ConditionalSelfSummons, NormalAvengerRevivesADestroyedNormalAndMayDestroy) 
     EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
     EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
     EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), destroy);
+    EXPECT_EQ(targeted, 1);
   }
 }
 

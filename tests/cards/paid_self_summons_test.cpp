@@ -244,7 +244,8 @@ TEST(PaidSelfSummons, TwinTokenZombieAsksWhetherFireZombieTokensMayBeSummoned) {
       .Do(me,
           [](const Call& call) {
             step::LockSpecialSummons(call, [](Card m) {
-              return m.IsRace(RACE_ZOMBIE) && m.IsAttribute(ATTRIBUTE_FIRE);
+              return m.IsRace(RACE_ZOMBIE) && m.IsAttribute(ATTRIBUTE_FIRE) && m.IsLevel(2) &&
+                     m.IsAttack(500) && m.IsDefense(500);
             });
           })
       .Resolve();
@@ -272,6 +273,7 @@ TEST(PaidSelfSummons, EquipEaterBanishesAnEquipSpellAndMarksItsSummon) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, kEquipEater);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});  // not an Equip Spell
+  board.Place(me, LOCATION_SZONE, {.type = kEquipSpell}, {.position = POS_FACEDOWN});
   EXPECT_FALSE(board.CanActivate(c, 0));
   Card equip = board.Place(me, LOCATION_GRAVE, {.type = kEquipSpell});
   board.Activate(c, 0).Resolve();
@@ -381,16 +383,22 @@ TEST(PaidSelfSummons, DragonHeraldShieldsAnExtraDeckDragonFromTheOpponent) {
       .Resolve();
   board.Do(me, [dragon](const Call& call) { EXPECT_TRUE(dragon.IsCanBeEffectTarget(call.e)); })
       .Resolve();
+  Card second = board.Place(me, LOCATION_MZONE, kDragonHerald);  // once per turn per name
+  board.Do(me, [second](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
+      .NeverOffering(second)
+      .Resolve();
 }
 
 TEST(PaidSelfSummons, KnightTwinTakesTheNameOfTheKnightItSent) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, kKnightTwin);
+  Card second = board.Place(me, LOCATION_HAND, kKnightTwin);
   Card king = board.Place(me, LOCATION_DECK, CARD_KING_KNIGHT);
   board.Place(me, LOCATION_DECK, CARD_QUEEN_KNIGHT);
   board.Activate(c, 0).Choose({king}).Resolve();
   EXPECT_TRUE(king.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(c.IsCode(CARD_KING_KNIGHT));
+  EXPECT_FALSE(board.CanActivate(second, 0));
   board.EndTurn().Resolve();
   EXPECT_TRUE(c.IsCode(kKnightTwin));
 }
