@@ -305,6 +305,9 @@ TEST(Altergeist, TheCallerSummonsItselfWhenAddedButNotWhenDrawn) {
       .Trigger(caller)
       .Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE));
+  Card copy = board.Place(me, LOCATION_DECK, kCaller);
+  board.Do(me, [&](const Call&) { Duel::SendtoHand(copy, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_HAND));  // once per turn
 
   Board drawn;
   Card top = drawn.Place(me, LOCATION_DECK, kCaller);

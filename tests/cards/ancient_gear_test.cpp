@@ -159,6 +159,23 @@ TEST(AncientGear, TheFusionDestroyedByBattleBringsBackAGolemToo) {
   EXPECT_TRUE(golem.IsLocation(LOCATION_MZONE));
 }
 
+TEST(AncientGear, TheFusionDestroyedInTheDamageStepBringsBackAGolem) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  Card golem = board.Place(me, LOCATION_GRAVE, kGolem);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card trap = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(trap)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetOperation([fusion](const Call&) { Duel::Destroy(fusion, REASON_EFFECT); })
+      .Register();
+  board.Attack(fusion, target)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, trap)
+      .Trigger(fusion)
+      .Resolve();
+  EXPECT_TRUE(golem.IsLocation(LOCATION_MZONE));
+}
+
 // ---- The searcher
 
 TEST(AncientGear, TheSearcherDiscardsToAddTheGolem) {
@@ -271,9 +288,14 @@ TEST(AncientGear, TheGuardDestroysASpellOrTrapAfterItAttacks) {
   Board board;
   Card guard = board.Place(me, LOCATION_MZONE, kGuard);
   Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card other = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
-  board.Attack(guard, Duel::GetFieldGroup(opponent, LOCATION_MZONE).GetFirst()).Resolve();
-  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  board.Attack(guard, Duel::GetFieldGroup(opponent, LOCATION_MZONE).GetFirst())
+      .Choose(spell)
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE) && other.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(mine.IsLocation(LOCATION_SZONE));
 
   Board bare;
   Card lone = bare.Place(me, LOCATION_MZONE, kGuard);
