@@ -30,6 +30,7 @@ struct TributeOptions {
   Zones zones = ZONES_ALL;
   bool opposing = false;  // the opponent's monsters may be Tributed too
   bool cancelable = false;
+  StringId prompt = STRING_NONE;  // of the selection; HINTMSG_RELEASE when not given
 };
 
 // Which cards are to be Tributed for a Tribute Summon.

@@ -16,7 +16,7 @@ Group Tributes(Player player, const TributeOptions& options) {
 
 Pick PickOf(Player player, const Group& pool, const TributeOptions& options) {
   Pick pick = {.min = options.min, .max = options.max, .check = options.check};
-  pick.hint = HINTMSG_RELEASE;
+  pick.hint = options.prompt != STRING_NONE ? options.prompt : HINTMSG_RELEASE;
   Group borrowed = pool.Split(aux::ReleaseCostFilter(player)).second;
   if (borrowed.size() > 1) {
     pick.viable = [borrowed](const Group& chosen) { return (chosen & borrowed).size() <= 1; };

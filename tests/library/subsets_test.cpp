@@ -95,4 +95,17 @@ TEST(TributeCosts, AnOpposingMonsterNeedsLeaveAndUsesItUp) {
   EXPECT_FALSE(Duel::CheckReleaseGroupCost(me, {.min = 2}));
 }
 
+TEST(TributeCosts, TheSelectionShowsThePromptItIsGiven) {
+  Board board;
+  Card mine = board.Place(me, LOCATION_MZONE);
+  board.Do(me, [](const Call&) { Duel::SelectReleaseGroupCost(me); }).Resolve();
+  EXPECT_TRUE(board.WasHinted(HINT_SELECTMSG, HINTMSG_RELEASE));
+  EXPECT_FALSE(board.WasHinted(HINT_SELECTMSG, HINTMSG_TRIBUTE));
+  board.Place(me, LOCATION_MZONE);
+  board.Do(me, [](const Call&) { Duel::SelectReleaseGroupCost(me, {.prompt = HINTMSG_TRIBUTE}); })
+      .Choose(mine)
+      .Resolve();
+  EXPECT_TRUE(board.WasHinted(HINT_SELECTMSG, HINTMSG_TRIBUTE));
+}
+
 }  // namespace
