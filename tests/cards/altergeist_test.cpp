@@ -182,6 +182,7 @@ TEST(Altergeist, TheStrikerTributesAnotherMonsterForItsAttackOnlyInTheBattlePhas
   EXPECT_FALSE(board.CanActivate(striker));
   board.ToBattlePhase().Resolve();
   board.Activate(striker).Offering({strong}).Choose(strong).Resolve();
+  EXPECT_TRUE(board.WasHinted(HINT_SELECTMSG, HINTMSG_TRIBUTE));
   EXPECT_EQ(striker.GetAttack(), 3400);
   EXPECT_TRUE(weak.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(striker));

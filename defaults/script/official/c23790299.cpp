@@ -14,7 +14,8 @@ static bool atkcon(const Call&) {
 
 static bool atkcost(const Call& call) {
   Card c = call.Handler();
-  TributeOptions tribute = {.filter = [c](Card m) { return m != c && m.IsAttackAbove(1); }};
+  TributeOptions tribute = {.filter = [c](Card m) { return m != c && m.IsAttackAbove(1); },
+                            .prompt = HINTMSG_TRIBUTE};
   if (call.IsProbe()) return Duel::CheckReleaseGroupCost(call.tp, tribute);
   Group chosen = Duel::SelectReleaseGroupCost(call.tp, tribute);
   call.e.SetLabel(chosen.GetFirst().GetAttack());
