@@ -506,8 +506,9 @@ TEST(AbyssActor, TheUsherSetsAScriptThatLeavesAtTheEndPhase) {
   Board board;
   Card usher = board.Place(me, LOCATION_MZONE, kUsher);
   Card script = board.Place(me, LOCATION_DECK, kScript);
+  board.Place(me, LOCATION_DECK, kScript);
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
-  board.Activate(usher).Resolve();
+  board.Activate(usher).Choose({script}).Resolve();
   EXPECT_TRUE(script.IsLocation(LOCATION_SZONE) && script.IsFacedown());
   EXPECT_TRUE(script.IsControler(me));
   EXPECT_FALSE(board.CanActivate(usher));

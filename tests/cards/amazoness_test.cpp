@@ -198,7 +198,7 @@ TEST(Amazoness, TheFusionsSummonIsOncePerTurnAndWaitsForTheSummoningEffectToEnd)
   Board board;
   Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
   Card copy = board.Place(me, LOCATION_EXTRA, kFusion);
-  board.Fill(me, LOCATION_DECK, 2, kMember);
+  board.Fill(me, LOCATION_DECK, 5, kMember);
   for (Card monster : {fusion, copy}) {
     Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
     Fusion::RegisterSummonEff(spell, {.at_end = [](const Call& call) {
@@ -208,7 +208,7 @@ TEST(Amazoness, TheFusionsSummonIsOncePerTurnAndWaitsForTheSummoningEffectToEnd)
     Card base = board.Place(me, LOCATION_HAND, kMemberFusion);
     Card partner = board.Place(me, LOCATION_HAND, kMember);
     Play play = board.Activate(spell).Choose({monster}).Choose({base, partner});
-    (monster == fusion ? play.Trigger(monster) : play).Resolve();
+    (monster == fusion ? play.Trigger(monster).ChooseAny() : play).Resolve();
     ASSERT_TRUE(monster.IsFusionSummoned());
   }
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 3);
@@ -332,6 +332,16 @@ TEST(Amazoness, TheScaleReturnsToThePendulumZoneWhenDestroyedOrWhenAMemberArrive
   board.SummonByEffect(board.Place(me, LOCATION_HAND, {})).Resolve();
   board.SummonByEffect(board.Place(me, LOCATION_HAND, kMember)).Trigger(copy).Resolve();
   EXPECT_TRUE(copy.IsLocation(LOCATION_PZONE));
+}
+
+TEST(Amazoness, TheScaleIsNotPlacedOnceItLeftTheGraveyard) {
+  Board board;
+  Card scale = board.Place(me, LOCATION_GRAVE, kScale);
+  board.SummonByEffect(board.Place(me, LOCATION_HAND, kMember))
+      .Trigger(scale)
+      .Meanwhile([&] { Duel::Remove(scale, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_REMOVED));
 }
 
 TEST(Amazoness, OnlyOneScaleReturnsFromTheGraveyardEachTurn) {

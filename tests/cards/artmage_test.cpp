@@ -70,12 +70,14 @@ TEST(Artmage, TheCanvasMakesAMonsterAnArtmageOnlyAsFusionMaterial) {
   Board board;
   Card canvas = board.Place(me, LOCATION_SZONE, kCanvas, {.position = POS_FACEUP});
   Card monster = board.Place(me, LOCATION_MZONE, {});
+  board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON});
   board.Place(me, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(opponent, LOCATION_MZONE, {});
   Card medius = board.Place(me, LOCATION_HAND, CARD_MEDIUS_THE_PURE);
   Card maestro = board.Place(me, LOCATION_EXTRA, kMaestro);
   Card spell = FusionSpell(board);
   EXPECT_FALSE(board.CanActivate(spell));
-  board.Activate(canvas, 1).Resolve();
+  board.Activate(canvas, 1).Choose({monster}).Resolve();
   EXPECT_FALSE(monster.IsSetCard(SET_ARTMAGE));
   EXPECT_FALSE(board.CanActivate(canvas, 1));
   board.Activate(spell).Choose({monster, medius}).Resolve();
@@ -412,16 +414,18 @@ TEST(Artmage, TheApprenticeSearchesANewSpellOrTrapWhenItLeavesTheHandOrField) {
   Card apprentice = board.Place(me, LOCATION_HAND, kApprentice);
   Card known = board.Place(me, LOCATION_DECK, kCanvas);
   Card fresh = board.Place(me, LOCATION_DECK, kVeil);
+  Card left = board.Place(me, LOCATION_DECK, kExchange);
   board.Place(me, LOCATION_GRAVE, kCanvas);
   board.Do(me, [&](const Call&) { Duel::SendtoGrave(apprentice, REASON_EFFECT); })
       .Trigger(apprentice)
-      .Offering({fresh})
+      .Offering({fresh, left})
+      .Choose({fresh})
       .Resolve();
   EXPECT_TRUE(fresh.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(known.IsLocation(LOCATION_DECK));
   Card second = board.Place(me, LOCATION_MZONE, kApprentice);
   board.Destroy(opponent, second).Resolve();
-  EXPECT_TRUE(known.IsLocation(LOCATION_DECK)) << "once per turn";
+  EXPECT_TRUE(left.IsLocation(LOCATION_DECK)) << "once per turn";
 }
 
 TEST(Artmage, TheApprenticeSearchesNothingWhenMilled) {
