@@ -19,7 +19,7 @@ TEST(BlueEyes, TheTunerPlacesItsCardOncePerTurn) {
   Card placed = board.Place(me, LOCATION_DECK, 62089826);
   board.Activate(tuner).Resolve();
   EXPECT_TRUE(tuner.IsLocation(LOCATION_GRAVE));
-  EXPECT_TRUE(placed.IsLocation(LOCATION_SZONE) && placed.IsFaceup());
+  EXPECT_TRUE(placed.IsLocation(LOCATION_SZONE) && placed.IsFaceup() && placed.IsControler(me));
   board.Place(me, LOCATION_GRAVE, 62089826);
   EXPECT_FALSE(board.CanActivate(copy));
 }
@@ -203,6 +203,17 @@ TEST(BlueEyes, TheGuardianComesOutOfTheHandOnceATurnAndClearsTheField) {
   EXPECT_TRUE(copy.IsLocation(LOCATION_MZONE));
 }
 
+TEST(BlueEyes, TheGuardiansClearingIsOncePerTurn) {
+  Board board;
+  Card guardian = board.Place(me, LOCATION_HAND, 30397786);
+  Card copy = board.Place(me, LOCATION_HAND, 30397786);
+  board.Place(opponent, LOCATION_MZONE);
+  board.SummonByEffect(guardian).Trigger(guardian).Resolve();
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.SummonByEffect(copy).NeverOffering(copy).Resolve();
+  EXPECT_TRUE(theirs.IsOnField());
+}
+
 TEST(BlueEyes, OnlyMembersAttackDirectlyAfterTheGuardiansSummon) {
   Board board;
   Card guardian = board.Place(me, LOCATION_HAND, 30397786);
@@ -228,6 +239,16 @@ TEST(BlueEyes, TheShieldReturnsWhileAWhiteDragonIsOnTheFieldOrInTheGraveyard) {
     }
     EXPECT_EQ(shield.IsLocation(LOCATION_MZONE), where != LOCATION_HAND);
   }
+}
+
+TEST(BlueEyes, TheShieldReturnsOnceATurn) {
+  Board board;
+  Card shield = board.Place(me, LOCATION_HAND, 30576089);
+  Card copy = board.Place(me, LOCATION_HAND, 30576089);
+  board.Place(me, LOCATION_GRAVE, kWhite);
+  board.Destroy(me, board.Place(opponent, LOCATION_MZONE)).Trigger(shield).Resolve();
+  board.Destroy(me, board.Place(opponent, LOCATION_MZONE)).NeverOffering(copy).Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_HAND));
 }
 
 TEST(BlueEyes, TheShieldInTheGraveyardDoesNotAnswerItsOwnDestruction) {
@@ -332,6 +353,20 @@ TEST(BlueEyes, TheTyrantComesFromAWhiteDragonEquippedWithAFusionCard) {
     EXPECT_TRUE(tyrant.IsLocation(LOCATION_MZONE));
     EXPECT_FALSE(tyrant.IsFusionSummoned());
     EXPECT_TRUE(white.IsReason(REASON_RELEASE));
+  }
+}
+
+TEST(BlueEyes, TheTyrantIsFusedFromAWhiteDragonAndADragon) {
+  for (Race race : {RACE_DRAGON, RACE_SPELLCASTER}) {
+    Board board;
+    Card tyrant = board.Place(me, LOCATION_EXTRA, 11443677);
+    board.Place(me, LOCATION_HAND, kWhite);
+    board.Place(me, LOCATION_HAND, {.race = race});
+    Card spell = FusionSpell(board);
+    EXPECT_EQ(board.CanActivate(spell), race == RACE_DRAGON);
+    if (race != RACE_DRAGON) continue;
+    board.Activate(spell).ChooseAny(2).Resolve();
+    EXPECT_TRUE(tyrant.IsFusionSummoned());
   }
 }
 
@@ -454,6 +489,12 @@ TEST(BlueEyes, TheCallLocksTheExtraDeckToDragonsEvenWithoutASummon) {
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, dragon));
   EXPECT_TRUE(fusion.IsHasEffect(CARD_CLOCK_LIZARD));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, 17725109)));
+  Card fusion_call = board.Place(me, LOCATION_GRAVE, 17725109);
+  board.Place(me, LOCATION_HAND, kMember);
+  board.Place(me, LOCATION_HAND, kDragon);
+  Fusion::AddProcMix(dragon, {[](Card c, const AsMaterial&) { return c.IsRace(RACE_DRAGON); },
+                              [](Card c, const AsMaterial&) { return c.IsRace(RACE_DRAGON); }});
+  EXPECT_FALSE(board.CanActivate(fusion_call)) << "one of these effects a turn";
 }
 
 TEST(BlueEyes, TheCallFusesFromTheGraveyardOnlyWithAMember) {
@@ -472,16 +513,21 @@ TEST(BlueEyes, TheCallFusesFromTheGraveyardOnlyWithAMember) {
   EXPECT_TRUE(call.IsLocation(LOCATION_REMOVED));
 }
 
-TEST(BlueEyes, TheBarrierSendsAMemberAndStopsAnAttacker) {
-  Board board({.turn_player = opponent});
-  Card trap = board.Place(me, LOCATION_SZONE, 2783661);
-  Card spell = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_BLUE_EYES}});
-  board.Place(me, LOCATION_HAND, {});  // no member
-  Card attacker = board.Place(opponent, LOCATION_MZONE);
-  board.Place(me, LOCATION_SZONE, 2783661);
-  board.Activate(trap).Choose({attacker}).Resolve();
-  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
-  EXPECT_FALSE(board.CanAttack(attacker));
+TEST(BlueEyes, TheBarrierSendsAMemberAndStopsAnAttackerOnceATurn) {
+  for (Location where : {LOCATION_DECK, LOCATION_HAND}) {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, 2783661);
+    Card spell = board.Place(me, where, {.type = TYPE_SPELL, .setcodes = {SET_BLUE_EYES}});
+    board.Place(me, LOCATION_HAND, {});  // no member
+    board.Place(me, LOCATION_DECK, {});
+    Card attacker = board.Place(opponent, LOCATION_MZONE);
+    Card copy = board.Place(me, LOCATION_SZONE, 2783661);
+    board.Activate(trap).Choose({attacker}).Resolve();
+    EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+    EXPECT_FALSE(board.CanAttack(attacker));
+    board.Place(me, LOCATION_HAND, kMember);
+    EXPECT_FALSE(board.CanActivate(copy));
+  }
 }
 
 }  // namespace
