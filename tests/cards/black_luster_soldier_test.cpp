@@ -102,6 +102,21 @@ TEST(BlackLusterSoldier, TheEnvoyTributedCallsAMember) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
 }
 
+TEST(BlackLusterSoldier, TheEnvoysCallIsOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kEnvoy);
+  Card second = board.Place(me, LOCATION_MZONE, kEnvoy);
+  board.Fill(me, LOCATION_GRAVE, 2, {.setcodes = {SET_BLACK_LUSTER_SOLDIER}});
+  board.Do(me, [&](const Call&) { Duel::Release(first, REASON_EFFECT); })
+      .Trigger(first)
+      .ChooseAny()
+      .Resolve();
+  board.Do(me, [&](const Call&) { Duel::Release(second, REASON_EFFECT); })
+      .NeverOffering(second)
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
+}
+
 TEST(BlackLusterSoldier, TheEnvoyInTheGraveyardIsATributeOnlyForTheFamilysRituals) {
   struct Case {
     bool member;
