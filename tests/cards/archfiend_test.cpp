@@ -338,6 +338,39 @@ TEST(Archfiend, OutsideTheBattlePhaseTheSynchroLetsActivationsBe) {
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
 }
 
+TEST(Archfiend, TheSynchrosAndTheLinkMonsterHaveTheirMaterials) {
+  struct Case {
+    const char* what;
+    Passcode code;
+    std::vector<Plain> materials;
+    bool summonable;
+  };
+  const Plain kTuner3 = {.type = TYPE_TUNER | TYPE_EFFECT, .level = 3};
+  const Plain kPsychicTuner = {.type = TYPE_TUNER | TYPE_EFFECT, .race = RACE_PSYCHIC, .level = 2};
+  const Plain kPsychic3 = {.race = RACE_PSYCHIC, .level = 3};
+  const Plain kCyberse = {.race = RACE_CYBERSE};
+  for (auto [what, code, materials, summonable] :
+       {Case{"two Tuners and one more", kSynchro, {kTuner3, kTuner3, {.level = 4}}, true},
+        {"one Tuner and two more", kSynchro, {kTuner3, {.level = 3}, {.level = 4}}, false},
+        {"Psychics", kPsychic, {kPsychicTuner, kPsychic3, kPsychic3}, true},
+        {"a Tuner of another Type",
+         kPsychic,
+         {{.type = TYPE_TUNER | TYPE_EFFECT, .level = 2}, kPsychic3, kPsychic3},
+         false},
+        {"only one other Psychic",
+         kPsychic,
+         {kPsychicTuner, {.race = RACE_PSYCHIC, .level = 6}},
+         false},
+        {"Cyberse monsters", kLink, {kCyberse, kCyberse, kCyberse}, true},
+        {"one of another Type", kLink, {kCyberse, kCyberse, {}}, false}}) {
+    SCOPED_TRACE(what);
+    Board board;
+    Card extra = board.Place(me, LOCATION_EXTRA, code);
+    for (const Plain& material : materials) board.Place(me, LOCATION_MZONE, material);
+    EXPECT_EQ(board.CanSpecialSummon(extra), summonable);
+  }
+}
+
 TEST(Archfiend, TheSynchroCannotBeRevived) {
   Board board;
   Card synchro = board.Place(me, LOCATION_GRAVE, kSynchro);
@@ -370,10 +403,20 @@ TEST(Archfiend, TheEquipReturnsToTheHandForLifePointsOncePerTurn) {
   Card monster = board.Place(me, LOCATION_MZONE);
   board.Equip(equip, monster);
   board.Equip(copy, monster);
-  board.Destroy(opponent, monster).By(me).Trigger(equip).Resolve();
+  board.Destroy(opponent, Group::FromCards({equip, copy})).By(me).Trigger(equip).Resolve();
   EXPECT_TRUE(equip.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(copy.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 7000);
+}
+
+TEST(Archfiend, TheEquipThatLostItsMonsterFirstStaysInTheGraveyard) {
+  Board board;
+  Card equip = board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP});
+  Card monster = board.Place(me, LOCATION_MZONE);
+  board.Equip(equip, monster);
+  board.Destroy(opponent, monster).Resolve();
+  EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
 TEST(Archfiend, TheExcavatorAddsTheTopCardOnlyIfItWasDeclared) {

@@ -1,7 +1,7 @@
 // Equip only to a monster you control. Once per turn: every monster your opponent controls loses
 // ATK equal to half the equipped monster's ATK until the end of this turn. Once per turn, if this
-// card is sent from the field to the Graveyard while equipped: pay 1000 Life Points; add this card
-// to your hand.
+// card leaves the field for the Graveyard while it is equipped: pay 1000 Life Points; add this
+// card to your hand.
 #include "card_script.h"
 
 namespace c21438286 {
@@ -22,7 +22,7 @@ static void atkop(const Call& call) {
 
 static bool thcon(const Call& call) {
   Card c = call.Handler();
-  return c.IsLocation(LOCATION_GRAVE) && c.GetPreviousEquipTarget();
+  return c.IsLocation(LOCATION_GRAVE) && c.GetEquipTarget();
 }
 
 static bool thtg(const Call& call) {
