@@ -107,6 +107,7 @@ TEST(Archfiend, ARitualMonsterInAnExtraMonsterZoneLetsTheSpellNegateACard) {
     if (!extra) continue;
     board.Activate(card).Resolve();
     EXPECT_TRUE(theirs.IsDisabled());
+    board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
     EXPECT_FALSE(board.CanActivate(card));
     board.EndTurn().Resolve();
     EXPECT_FALSE(theirs.IsDisabled());
@@ -142,25 +143,41 @@ TEST(Archfiend, BanishedFromTheHandTheSpellSearchesButNotFromTheGraveyard) {
   }
 }
 
+// In the left Extra Monster Zone the Link monster points to your zones 0 and 2, and to your
+// opponent's zone 3.
 TEST(Archfiend, TheLinkMonsterTakesWhatItDestroyedOnceItsNeighbourIsTributed) {
   Board board;
-  Card link = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 1});
+  Card link = board.Place(me, LOCATION_EMZONE, kLink, {.sequence = 0});
   Card neighbour = board.Place(me, LOCATION_MZONE, {}, {.sequence = 0});
-  board.Place(me, LOCATION_MZONE, {}, {.sequence = 2});
-  board.Place(me, LOCATION_MZONE, {}, {.sequence = 3});
-  board.Place(me, LOCATION_MZONE, {}, {.sequence = 4});
-  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  for (int sequence : {1, 2, 3, 4}) board.Place(me, LOCATION_MZONE, {}, {.sequence = sequence});
+  board.Place(opponent, LOCATION_MZONE, {.attack = 3000}, {.sequence = 3});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500}, {.sequence = 0});
   board.Attack(link, theirs).Trigger(link).Choose({neighbour}).Resolve();
   EXPECT_TRUE(neighbour.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE) && theirs.IsControler(me));
   EXPECT_EQ(theirs.GetSequence(), 0);
 }
 
+TEST(Archfiend, SummonedToTheOpponentsFieldTheDestroyedMonsterGivesASecondAttack) {
+  for (bool to_own : {true, false}) {
+    SCOPED_TRACE(to_own);
+    Board board;
+    Card link = board.Place(me, LOCATION_EMZONE, kLink, {.sequence = 0});
+    board.Place(me, LOCATION_MZONE, {}, {.sequence = 0});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500}, {.sequence = 3});
+    Play play = board.Attack(link, theirs).Trigger(link);
+    (to_own ? play.Yes() : play.No()).Resolve();
+    EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(theirs.IsControler(me), to_own);
+    EXPECT_EQ(board.CanAttack(link), !to_own);
+  }
+}
+
 TEST(Archfiend, WithNothingToTributeTheLinkMonsterIsNotOffered) {
   Board board;
-  Card link = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 1});
-  board.Place(me, LOCATION_MZONE, {}, {.sequence = 3});
-  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card link = board.Place(me, LOCATION_EMZONE, kLink, {.sequence = 0});
+  board.Place(me, LOCATION_MZONE, {}, {.sequence = 1});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500}, {.sequence = 3});
   board.Attack(link, theirs).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
 }
@@ -180,6 +197,20 @@ TEST(Archfiend, TheFiendSummonsItselfDestroyingItsTargetsAndGainsTheirFoesAttack
   board.EndTurn().Resolve();
   EXPECT_EQ(card.GetAttack(), 4500) << "until the End Phase of your next turn";
   board.EndTurn().Resolve();
+  EXPECT_EQ(card.GetAttack(), 2500);
+}
+
+TEST(Archfiend, TheFiendTurnedFacedownGainsNothing) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kDestroyer);
+  Card fiend = board.Place(me, LOCATION_MZONE, kFiend);
+  board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
+  board.Activate(card)
+      .Choose({fiend})
+      .Trigger(card)
+      .Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(card, POS_FACEUP_ATTACK); }).Resolve();
   EXPECT_EQ(card.GetAttack(), 2500);
 }
 
@@ -229,6 +260,7 @@ TEST(Archfiend, TheBoostDestroysOnlyWhatHasLowerOriginalAttack) {
   EXPECT_EQ(member.GetAttack(), 2000);
   EXPECT_TRUE(lower.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(equal.IsOnField());
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kBoost)));
   board.EndTurn().Resolve();
   EXPECT_EQ(member.GetAttack(), 2000) << "the gain lasts";
 }
@@ -569,8 +601,11 @@ TEST(Archfiend, TheSelfReviverLocksTheExtraDeckToDarkDragonSynchros) {
                             .attribute = ATTRIBUTE_LIGHT,
                             .race = RACE_DRAGON,
                             .level = 8});
-  board.Activate(card).Resolve();
+  Card copy = board.Place(me, LOCATION_HAND, kSelfReviver);
+  board.Activate(card).Choose({paid}).Resolve();
   EXPECT_TRUE(paid.IsLocation(LOCATION_GRAVE) && card.IsLocation(LOCATION_MZONE));
+  board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(copy));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, dragon));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, light));
   EXPECT_TRUE(light.IsHasEffect(CARD_CLOCK_LIZARD) && !dragon.IsHasEffect(CARD_CLOCK_LIZARD));
@@ -643,7 +678,9 @@ TEST(Archfiend, TheWeakenedFiendBanishesAnArchfiendToDestroyACard) {
   Card paid = board.Place(me, LOCATION_GRAVE, kMemberSpell);
   board.Place(me, LOCATION_GRAVE);
   Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
   board.Activate(card).Choose({theirs}).Resolve();
+  board.Place(me, LOCATION_GRAVE, kMemberSpell);
   EXPECT_TRUE(paid.IsLocation(LOCATION_REMOVED) && theirs.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(board.CanActivate(card));
 }
