@@ -95,6 +95,19 @@ TEST(Aroma, YourLifePointGainMakesAPlantOnEitherFieldATuner) {
   EXPECT_FALSE(theirs.IsType(TYPE_TUNER));
 }
 
+TEST(Aroma, APlantTurnedFacedownInAnswerStaysANonTuner) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kSprout);
+  Card plant = board.Place(me, LOCATION_MZONE, kPlant);
+  board.Do(me, [](const Call&) { Duel::Recover(me, 100, REASON_EFFECT); })
+      .Forced(card)
+      .Meanwhile([&] { Duel::ChangePosition(plant, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(plant, POS_FACEUP_ATTACK); })
+      .Resolve();
+  EXPECT_FALSE(plant.IsType(TYPE_TUNER));
+}
+
 TEST(Aroma, TheTunerTriggerIsForcedEvenWithNoPlantAndOncePerTurn) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kSprout);
@@ -102,6 +115,21 @@ TEST(Aroma, TheTunerTriggerIsForcedEvenWithNoPlantAndOncePerTurn) {
   Card plant = board.Place(me, LOCATION_MZONE, kPlant);
   board.Do(me, [](const Call&) { Duel::Recover(me, 100, REASON_EFFECT); }).Resolve();
   EXPECT_FALSE(plant.IsType(TYPE_TUNER));
+}
+
+TEST(Aroma, TheTunerPlantSentToTheGraveyardMidEffectStillGains) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kSprout);
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::SendtoGrave(card, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Recover(opponent, 100, REASON_EFFECT);
+          })
+      .Trigger(card)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8500);
 }
 
 TEST(Aroma, SentToTheGraveyardTheTunerPlantMayGainLifePointsOncePerTurn) {
@@ -152,9 +180,22 @@ TEST(Aroma, TheGardenRevivesAnAromaMonsterForAThousand) {
   board.Activate(card, 3).Resolve();
   EXPECT_TRUE(member.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetLP(me), 7000);
+  board.Place(me, LOCATION_GRAVE, kMember);
+  EXPECT_FALSE(board.CanActivate(card, 3));
 }
 
 // ---- The monsters that gain from the Graveyard and return to it
+
+TEST(Aroma, TheGardenRevivesNothingOnceYourLastZoneIsTaken) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kGarden, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_GRAVE, kMember);
+  board.Place(me, LOCATION_GRAVE, kMember);
+  board.Fill(me, LOCATION_MZONE, 4);
+  Card last = board.Place(me, LOCATION_HAND);
+  board.Activate(card, 3).Meanwhile([&] { Duel::SpecialSummon(last, me); }).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 2);
+}
 
 TEST(Aroma, DiscardedTheHealerGainsTheAttackOfAnAromaCardInTheGraveyard) {
   Board board({.turn_player = opponent});
@@ -281,6 +322,18 @@ TEST(Aroma, DiscardedTheSeedGainsHalfAnAromaMonstersAttackRoundedUp) {
   board.Activate(card).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8751);
   EXPECT_FALSE(board.CanActivate(copy));
+}
+
+TEST(Aroma, TheSeedNeedsAnAromaMonsterOfYoursThatStaysFaceup) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kSeed);
+  board.Place(opponent, LOCATION_MZONE, Member(1500));
+  EXPECT_FALSE(board.CanActivate(card));
+  Card mine = board.Place(me, LOCATION_MZONE, Member(1500));
+  board.Activate(card)
+      .Meanwhile([&] { Duel::ChangePosition(mine, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
 TEST(Aroma, SummonedTheSeedCallsANonTunerAromaMonsterAndLocksOutOtherThanPlants) {
