@@ -158,7 +158,9 @@ TEST(Aroma, TheGardenSendsAFaceupPlantForLifePointsAndThenRests) {
   board.Activate(card, 1).Resolve();
   EXPECT_TRUE(plant.IsLocation(LOCATION_GRAVE) && hidden.IsOnField());
   EXPECT_EQ(Duel::GetLP(me), 8500);
-  EXPECT_FALSE(board.CanActivate(card, 2) || board.CanActivate(card, 3));
+  board.Place(me, LOCATION_MZONE, kPlant);
+  EXPECT_FALSE(board.CanActivate(card, 1) || board.CanActivate(card, 2) ||
+               board.CanActivate(card, 3));
   EXPECT_TRUE(board.WasHinted(HINT_OPSELECTED, aux::Stringid(kGarden, 1)));
 }
 
@@ -203,9 +205,11 @@ TEST(Aroma, DiscardedTheHealerGainsTheAttackOfAnAromaCardInTheGraveyard) {
   board.Place(me, LOCATION_GRAVE, Member(0));
   board.Place(me, LOCATION_GRAVE, {.attack = 3000});
   Card target = board.Place(me, LOCATION_GRAVE, Member(1300));
+  Card copy = board.Place(me, LOCATION_HAND, kHealer);
   board.Activate(card).Choose({target}).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 9300);
+  EXPECT_FALSE(board.CanActivate(copy));
 }
 
 TEST(Aroma, TheHealerReturnsWithALeadAndAnAromaMonsterAndIsBanishedLater) {
@@ -317,9 +321,10 @@ TEST(Aroma, DiscardedTheSeedGainsHalfAnAromaMonstersAttackRoundedUp) {
   Card card = board.Place(me, LOCATION_HAND, kSeed);
   board.Place(me, LOCATION_MZONE, kMember, {.position = POS_FACEDOWN_DEFENSE});
   board.Place(me, LOCATION_MZONE, {.attack = 3000});
-  board.Place(me, LOCATION_MZONE, Member(1501));
+  Card target = board.Place(me, LOCATION_MZONE, Member(1501));
+  board.Place(me, LOCATION_MZONE, Member(1000));
   Card copy = board.Place(me, LOCATION_HAND, kSeed);
-  board.Activate(card).Resolve();
+  board.Activate(card).Choose({target}).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8751);
   EXPECT_FALSE(board.CanActivate(copy));
 }
@@ -545,6 +550,19 @@ TEST(Aroma, TheWelcomeGainsOnceWhenYouSummonAnAromaMonster) {
   EXPECT_EQ(Duel::GetLP(me), 9000);
   board.SummonByEffect(board.Place(me, LOCATION_HAND, kMember)).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 9000);
+}
+
+TEST(Aroma, TheWelcomeCallsOnlyOnceATurn) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(me, LOCATION_SZONE, kWelcome, {.position = POS_FACEUP});
+  Card called = board.Place(me, LOCATION_DECK, Member(0));
+  board.Place(me, LOCATION_DECK, Member(0));
+  Card first = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  SetLP(7000, 8000);
+  board.Attack(first).Trigger(card).Choose({called}).Decline(card).By(opponent).No().Resolve();
+  board.Attack(second, Duel::GetFieldCard(me, LOCATION_MZONE, 0)).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
 }
 
 TEST(Aroma, TheWelcomeGainsNothingOnceItHasLeft) {
