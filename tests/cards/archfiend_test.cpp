@@ -49,7 +49,8 @@ TEST(Archfiend, ANormalSummonSearchesTwoOtherNamesAndLocksTheExtraDeck) {
   board.Place(me, LOCATION_GRAVE, kMember);
   board.Place(me, LOCATION_DECK, kMember);
   board.Place(me, LOCATION_DECK, kMember);
-  board.SummonByEffect(copy).Resolve();
+  board.Do(me, [&](const Call&) { Duel::Summon(me, copy); }).Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 2);
 }
 
@@ -140,6 +141,12 @@ TEST(Archfiend, BanishedFromTheHandTheSpellSearchesButNotFromTheGraveyard) {
     });
     (from == LOCATION_HAND ? play.Trigger(card) : play).Resolve();
     EXPECT_EQ(wanted.IsLocation(LOCATION_HAND), from == LOCATION_HAND);
+    if (from == LOCATION_GRAVE) continue;
+    Card copy = board.Place(me, LOCATION_HAND, kNegator);
+    board.Place(me, LOCATION_DECK, kMember);
+    board.Do(opponent, [&](const Call&) { Duel::Remove(copy, POS_FACEUP, REASON_EFFECT); })
+        .Resolve();  // once per turn
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
   }
 }
 
@@ -441,6 +448,19 @@ TEST(Archfiend, TheEquipReturnsToTheHandForLifePointsOncePerTurn) {
   EXPECT_EQ(Duel::GetLP(me), 7000);
 }
 
+TEST(Archfiend, TheEquipThatLeftTheGraveyardIsNotReturned) {
+  Board board;
+  Card equip = board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP});
+  board.Equip(equip, board.Place(me, LOCATION_MZONE));
+  board.Destroy(opponent, equip)
+      .By(me)
+      .Trigger(equip)
+      .Meanwhile([&] { Duel::Remove(equip, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(equip.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetLP(me), 7000);
+}
+
 TEST(Archfiend, TheEquipThatLostItsMonsterFirstStaysInTheGraveyard) {
   Board board;
   Card equip = board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP});
@@ -521,6 +541,12 @@ TEST(Archfiend, SentToTheGraveyardTheRecyclerTradesARitualSpellForItsMonster) {
   board.Destroy(opponent, card).Trigger(card).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(monster.IsLocation(LOCATION_HAND) && board.WasShown(monster, opponent));
+  Card second = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL | TYPE_RITUAL});
+  second.GetMetatable().listed_names = {monster.GetCode()};
+  board.Place(me, LOCATION_DECK, {.code = monster.GetCode(), .type = TYPE_RITUAL | TYPE_EFFECT});
+  Card copy = board.Place(me, LOCATION_MZONE, kRecycler);
+  board.Destroy(opponent, copy).Resolve();  // once per turn
+  EXPECT_TRUE(second.IsLocation(LOCATION_DECK));
 }
 
 TEST(Archfiend, ThePsychicSynchroBringsBackWhatItBanishedOverSeveralTurns) {
