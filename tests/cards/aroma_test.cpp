@@ -314,7 +314,7 @@ TEST(Aroma, OnlyOnceFlippedTheHiddenPlantSurvivesBattleAndGainsInEachEndPhase) {
   }
 }
 
-// ---- Monsters of Part two
+// ---- The monster that calls another from the Deck
 
 TEST(Aroma, DiscardedTheSeedGainsHalfAnAromaMonstersAttackRoundedUp) {
   Board board;
