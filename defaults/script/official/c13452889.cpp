@@ -8,6 +8,11 @@ namespace c13452889 {
 
 constexpr Passcode id = 13452889;
 
+// The zones of that player's side that this card points to, seen from that player.
+static Zones pointed_on(Card link, Player side) {
+  return link.GetLinkedZone(side) & (ZONES_MMZ | ZONES_EMZ);
+}
+
 // Its zone can take the destroyed monster once it is Tributed, or the opponent has a free zone
 // that this card points to.
 static Filter freed_or_free(Card link, Player tp) {
@@ -18,7 +23,7 @@ static Filter freed_or_free(Card link, Player tp) {
       return true;
     }
     return Duel::GetLocationCount(tp.Opponent(), LOCATION_MZONE,
-                                  {.user = tp, .zones = link.GetLinkedZone(tp.Opponent())}) > 0;
+                                  {.user = tp, .zones = pointed_on(link, tp.Opponent())}) > 0;
   };
 }
 
@@ -30,10 +35,10 @@ static bool spcost(const Call& call) {
   return true;
 }
 
-static SummonOptions own_side(Card link, Player tp) { return {.zones = link.GetLinkedZone(tp)}; }
+static SummonOptions own_side(Card link, Player tp) { return {.zones = pointed_on(link, tp)}; }
 
 static SummonOptions their_side(Card link, Player tp) {
-  return {.to = tp.Opponent(), .zones = link.GetLinkedZone(tp.Opponent())};
+  return {.to = tp.Opponent(), .zones = pointed_on(link, tp.Opponent())};
 }
 
 static bool sptg(const Call& call) {
@@ -42,7 +47,7 @@ static bool sptg(const Call& call) {
   if (call.IsProbe()) {
     if (c.GetLinkedZone() == 0 || !tc) return false;
     // The Tribute frees a zone on this side, so only the permission is asked here.
-    return (c.GetLinkedZone(call.tp) != 0 && tc.IsCanBeSpecialSummoned(call.e, call.tp)) ||
+    return (pointed_on(c, call.tp) != 0 && tc.IsCanBeSpecialSummoned(call.e, call.tp)) ||
            tc.IsCanBeSpecialSummoned(call.e, call.tp, their_side(c, call.tp));
   }
   Duel::SetTargetCard(tc);
