@@ -113,6 +113,20 @@ bool DeclareNegateAndDestroyAnyway(const Call& call) {
   return true;
 }
 
+bool DeclareNegateEffectAndDestroy(const Call& call) {
+  if (call.IsProbe()) return true;
+  Duel::SetOperationInfo(CATEGORY_DISABLE, TheCards(call.eg));
+  if (call.re.GetHandler().IsDestructable() && AnsweredCard(call)) {
+    Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(call.eg));
+  }
+  return true;
+}
+
+bool NegateEffectAndDestroy(const Call& call) {
+  return Duel::NegateEffect(call.ev) && AnsweredCard(call) &&
+         Duel::Destroy(call.eg, REASON_EFFECT) > 0;
+}
+
 }  // namespace step
 
 namespace action {
@@ -125,6 +139,11 @@ Action NegateAttack() {
 Action NegateAndDestroy() {
   return {CATEGORY_NEGATE | CATEGORY_DESTROY, EFFECT_FLAG_NONE, step::DeclareNegateAndDestroy,
           step::NegateAndDestroy};
+}
+
+Action NegateEffectAndDestroy() {
+  return {CATEGORY_DISABLE | CATEGORY_DESTROY, EFFECT_FLAG_NONE,
+          step::DeclareNegateEffectAndDestroy, step::NegateEffectAndDestroy};
 }
 
 Action NegateActivation() { return NegateAnsweredLink(CATEGORY_NEGATE, Duel::NegateActivation); }

@@ -64,12 +64,19 @@ bool DeclareNegateAndDestroy(const Call& call);
 bool NegateAndDestroy(const Call& call);
 // As DeclareNegateAndDestroy, without asking whether the card can be destroyed.
 bool DeclareNegateAndDestroyAnyway(const Call& call);
+// Declares the negation of the answered link's effect, and the destruction of its card if it can be
+// destroyed and is still related to its effect.
+bool DeclareNegateEffectAndDestroy(const Call& call);
+// True when the answered link's effect was negated and its card, still related, destroyed.
+bool NegateEffectAndDestroy(const Call& call);
 
 }  // namespace step
 
 namespace action {
 
 Action NegateAndDestroy();
+// The answered link's effect, not its activation; its card is destroyed as for NegateAndDestroy.
+Action NegateEffectAndDestroy();
 // These leave the card where it is.
 Action NegateActivation();
 Action NegateEffect();

@@ -208,3 +208,30 @@ TEST(CardRules, AnEffectTiedToItsOwnerLastsUntilTheOwnerLeaves) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Answers, NegatingAnEffectDestroysItsCardOnlyWhileItIsRelated) {
+  for (bool moved : {false, true}) {
+    Board board;
+    Card negator = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
+                               {.position = POS_FACEUP});
+    Quick(negator, LOCATION_SZONE, EVENT_CHAINING)
+        .Does(action::NegateEffectAndDestroy())
+        .Register();
+    Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
+                            {.position = POS_FACEUP});
+    Quick(trap, LOCATION_SZONE).Does(action::Recover(100)).Register();
+    Play play = board.Do(me, [](const Call&) {}).By(opponent).Respond(trap).By(me).Respond(negator);
+    if (moved) {
+      play.Meanwhile([&] { Duel::SendtoHand(trap, REASON_EFFECT); }).Resolve();
+    } else {
+      play.Resolve();
+    }
+    EXPECT_EQ(Duel::GetLP(opponent), 8000) << "the effect is negated";
+    EXPECT_EQ(trap.IsLocation(LOCATION_GRAVE) && trap.IsReason(REASON_DESTROY), !moved);
+    EXPECT_EQ(trap.IsLocation(LOCATION_HAND), moved);
+  }
+}
+
+}  // namespace

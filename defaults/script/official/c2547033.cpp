@@ -33,8 +33,8 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 1})
       .SetCondition(negcon)
       .SetCost(Cost::ToGrave(Yours(LOCATION_HAND, altergeist::IsMonster)))
-      .SetTarget(altergeist::DeclareDisableAndDestroy)
-      .SetOperation(altergeist::DisableAndDestroy)
+      .SetTarget(step::DeclareNegateEffectAndDestroy)
+      .SetOperation(step::NegateEffectAndDestroy)
       .Register();
 
   SingleEffect(c, EFFECT_TRAP_ACT_IN_SET_TURN)
