@@ -24,21 +24,6 @@ static bool negcon(const Call& call) {
   }) && Duel::IsChainDisablable(call.ev);
 }
 
-static bool negtg(const Call& call) {
-  if (call.IsProbe()) return true;
-  Duel::SetOperationInfo(CATEGORY_DISABLE, TheCards(call.eg));
-  if (call.re.GetHandler().IsDestructable() && step::AnsweredCard(call)) {
-    Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(call.eg));
-  }
-  return true;
-}
-
-static void negop(const Call& call) {
-  if (Duel::NegateEffect(call.ev) && step::AnsweredCard(call)) {
-    Duel::Destroy(call.eg, REASON_EFFECT);
-  }
-}
-
 static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
@@ -48,11 +33,9 @@ static void initial_effect(Card c) {
 
   Quick(c, LOCATION_GRAVE, EVENT_CHAINING)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_DISABLE | CATEGORY_DESTROY)
+      .Does(action::NegateEffectAndDestroy())
       .SetCondition(negcon)
       .SetCost(Cost::SelfBanish)
-      .SetTarget(negtg)
-      .SetOperation(negop)
       .Register();
 }
 
