@@ -339,6 +339,10 @@ TEST(BlueEyes, TheTwinDragonBanishesWhatItAttackedAndSurvived) {
   board.EndTurn().Resolve();
   board.Attack(strong, twin).NeverOffering(twin).Resolve();
   EXPECT_TRUE(strong.IsOnField());
+  board.EndTurn().Resolve();
+  board.Destroy(me, Group({wall, strong})).Resolve();
+  board.Attack(twin).NeverOffering(twin).Resolve();  // directly
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 3000);
 }
 
 TEST(BlueEyes, TheTyrantComesFromAWhiteDragonEquippedWithAFusionCard) {

@@ -20,9 +20,11 @@ TEST(Chaos, TheMagicianSearchesThenPutsACardBackOnTop) {
   Card magician = board.Place(me, LOCATION_HAND, 12266229);
   Card copy = board.Place(me, LOCATION_HAND, 12266229);
   Card dark = board.Place(me, LOCATION_DECK, CARD_DARK_MAGICIAN);
+  Card follower = board.Place(me, LOCATION_DECK, {});
+  follower.GetMetatable().listed_names = {CARD_DARK_MAGICIAN};
   Card ritual = board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL | TYPE_EFFECT});
   ritual.GetMetatable().listed_names = {CARD_DARK_MAGICIAN};
-  board.Activate(magician).Offering({dark}).Choose({dark}).Choose({magician}).Resolve();
+  board.Activate(magician).Offering({dark, follower}).Choose({dark}).Choose({magician}).Resolve();
   EXPECT_TRUE(dark.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(magician, opponent));
   EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), magician);
@@ -64,6 +66,20 @@ TEST(Chaos, TheMagiciansAnswerIsOncePerTurnAndOnlyToTheOpponent) {
   EXPECT_EQ(Duel::GetLP(me), 8100 - 500);
 }
 
+TEST(Chaos, TheMagicianThatLeftBeforeItsAnswerSummonsNothing) {
+  Board board({.turn_player = opponent});
+  Card magician = board.Place(me, LOCATION_MZONE, 12266229);
+  Card dark = board.Place(me, LOCATION_GRAVE, CARD_DARK_MAGICIAN);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Ignition(theirs, LOCATION_MZONE).Does(action::DamageOpponent(500)).Register();
+  board.Activate(theirs)
+      .Respond(magician)
+      .Meanwhile([&] { Duel::SendtoHand(magician, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(dark.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 7500);
+}
+
 TEST(Chaos, TheEmperorGrowsInAnyTurnACardWasBanished) {
   Board board({.turn_player = opponent});
   Card emperor = board.Place(me, LOCATION_MZONE, 13076804);
@@ -103,6 +119,16 @@ TEST(Chaos, TheEmperorRemovedByTheOpponentCallsAnotherChaosSynchro) {
     play.Trigger(emperor).Offering({other}).Choose({other}).Decline(other).Resolve();
     EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
   }
+}
+
+TEST(Chaos, TheEmperorsCallIsOncePerTurn) {
+  Board board;
+  Card emperor = board.Place(me, LOCATION_MZONE, 13076804);
+  Card copy = board.Place(me, LOCATION_MZONE, 13076804);
+  Card other = board.Place(me, LOCATION_EXTRA, 22850702);
+  board.Place(me, LOCATION_EXTRA, 3040496);
+  board.Destroy(opponent, emperor).Trigger(emperor).Choose({other}).Decline(other).Resolve();
+  board.Destroy(opponent, copy).NeverOffering(copy).Resolve();
 }
 
 TEST(Chaos, TheEmperorIsMadeOfALightTunerAndDarkMonsters) {
@@ -252,6 +278,17 @@ TEST(Chaos, TheDragonRevivesForALightAndADarkMonsterAndIsBanishedOnLeaving) {
   EXPECT_TRUE(dragon.IsLocation(LOCATION_REMOVED));
 }
 
+TEST(Chaos, TheDragonRevivesOncePerTurn) {
+  Board board;
+  Card dragon = board.Place(me, LOCATION_GRAVE, 3040496, {.summoned = SUMMON_TYPE_SYNCHRO});
+  Card copy = board.Place(me, LOCATION_GRAVE, 3040496, {.summoned = SUMMON_TYPE_SYNCHRO});
+  board.Fill(me, LOCATION_HAND, 2, kLight);
+  board.Fill(me, LOCATION_HAND, 2, kDark);
+  board.Activate(dragon).ChooseAny(2).Resolve();
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(copy));
+}
+
 // ---- Spells and Traps
 
 TEST(Chaos, TheRitualSpellMayBanishADarkMagicianOrWhiteDragonFromTheGraveyard) {
@@ -307,9 +344,45 @@ TEST(Chaos, TheIllusionHidesAMonsterAndTurnsTheOpponentsSpell) {
     EXPECT_TRUE(card.IsLocation(LOCATION_MZONE) && card.IsFacedown());
     EXPECT_TRUE(card.IsCode(2372506));
     EXPECT_EQ(card.GetLevel(), 8);
-    EXPECT_TRUE(card.IsRace(RACE_SPELLCASTER));
+    EXPECT_TRUE(card.IsRace(RACE_SPELLCASTER) && card.IsAttribute(ATTRIBUTE_DARK));
+    EXPECT_EQ(card.GetAttack(), 0);
   }
   EXPECT_EQ(hidden.GetPosition(), POS_FACEDOWN_DEFENSE);
+}
+
+TEST(Chaos, TheIllusionStopsBeforeSummoningAndLeavesTheEffectAlone) {
+  Board board({.turn_player = opponent, .deck = 0});
+  Card trap = board.Place(me, LOCATION_SZONE, 2372506);
+  Card hidden = board.Place(me, LOCATION_MZONE, {});
+  hidden.GetMetatable().listed_names = {CARD_LIGHT_AND_DARKNESS_RITUAL};
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP});
+  Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+  Activation(spell).Does(action::DamageOpponent(1000)).Register();
+  board.Activate(spell)
+      .Respond(trap)
+      .Meanwhile([&] { board.Affect(me, CARD_BLUEEYES_SPIRIT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7000);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
+  EXPECT_TRUE(hidden.IsFaceup());
+}
+
+TEST(Chaos, TheIllusionLeavesAMonsterUnderInterventionFaceup) {
+  Board board({.turn_player = opponent, .deck = 0});
+  Card trap = board.Place(me, LOCATION_SZONE, 2372506);
+  Card hidden = board.Place(me, LOCATION_MZONE, {});
+  hidden.GetMetatable().listed_names = {CARD_LIGHT_AND_DARKNESS_RITUAL};
+  board.Affect(hidden, EFFECT_LIGHT_OF_INTERVENTION);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP});
+  Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+  Activation(spell).Does(action::DamageOpponent(1000)).Register();
+  board.Activate(spell).Respond(trap).ChooseAny(3).By(opponent).ChooseAny().Resolve();
+  EXPECT_EQ(hidden.GetPosition(), POS_FACEUP_DEFENSE);
+  EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
 TEST(Chaos, TheIllusionAnswersOnlyTheOpponentsMonsterEffectsAndNormalCards) {

@@ -41,7 +41,7 @@ static void thop(const Call& call) {
 }
 
 static bool negcon(const Call& call) {
-  return call.rp == call.Opponent() && call.re.IsMonsterEffect() &&
+  return call.ep == call.Opponent() && call.re.IsMonsterEffect() &&
          Duel::IsChainDisablable(call.ev);
 }
 

@@ -18,6 +18,7 @@ static Query placeable(const Call& call) {
 }
 
 static bool pltg(const Call& call) {
+  if (!call.IsProbe()) return true;
   return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 &&
          Duel::IsExistingMatchingCard(placeable(call));
 }

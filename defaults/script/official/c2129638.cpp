@@ -23,8 +23,12 @@ static bool splimit(Effect, Effect, Player, SummonType type) {
 static bool rmcon(const Call& call) {
   Card c = call.Handler();
   Card bc = c.GetBattleTarget();
+  if (!bc) {
+    call.e.ClearLabelObject();
+    return false;
+  }
   call.e.SetLabelObject(bc);
-  return Duel::GetAttacker() == c && bc && c.IsStatus(STATUS_OPPO_BATTLE) && bc.IsOnField() &&
+  return Duel::GetAttacker() == c && c.IsStatus(STATUS_OPPO_BATTLE) && bc.IsOnField() &&
          bc.IsRelateToBattle();
 }
 

@@ -42,7 +42,7 @@ static bool graveyard_monster_effect(Effect e) {
 static void activate(const Call& call) {
   DuelWatcher(call.Handler(), EVENT_CHAINING)
       .SetOperation([](const Call& chained) {
-        if (chained.rp == chained.tp && graveyard_monster_effect(chained.re)) {
+        if (chained.ep == chained.tp && graveyard_monster_effect(chained.re)) {
           Duel::RegisterFlagEffect(chained.tp, id, RESET_PHASE | PHASE_END);
         }
       })
