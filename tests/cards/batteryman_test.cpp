@@ -54,10 +54,11 @@ TEST(Batteryman, TheChargerBanishesAThunderToDestroyAMonsterAndASpellOrTrap) {
   board.Activate(card).Choose(thunder).Choose(monster).Choose(trap).Resolve();
   EXPECT_TRUE(thunder.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE) && trap.IsLocation(LOCATION_GRAVE));
+  board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
   EXPECT_FALSE(board.CanActivate(card));
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
-  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
   EXPECT_TRUE(board.CanActivate(card));
 }
 

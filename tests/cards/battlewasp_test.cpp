@@ -19,6 +19,7 @@ TEST(Battlewasp, TheHiveCallsAMemberWhenOneIsAttackedAndEndsTheBattlePhase) {
   Card attacked = board.Place(me, LOCATION_MZONE, kMember);
   Card called = board.Place(me, LOCATION_DECK, kMember);
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Fill(opponent, LOCATION_MZONE, 4);  // a full field of theirs does not matter
   board.Attack(attacker, attacked).By(me).Trigger(hive).Choose(called).Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(hive.GetCounter(kCounter), 1);
@@ -70,6 +71,21 @@ TEST(Battlewasp, TheHiveLeavesAtTheEndPhaseOnceItHoldsTwoCounters) {
   EXPECT_EQ(hive.GetCounter(kCounter), 2);
   board.EndTurn().Resolve();
   EXPECT_TRUE(hive.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Battlewasp, TheHiveThatLeftSummonsNothing) {
+  Board board({.turn_player = opponent});
+  Card hive = board.Place(me, LOCATION_SZONE, kHive, kFaceup);
+  Card attacked = board.Place(me, LOCATION_MZONE, kMember, {.position = POS_FACEUP_DEFENSE});
+  Card called = board.Place(me, LOCATION_HAND, kMember);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(attacker, attacked)
+      .By(me)
+      .Trigger(hive)
+      .Meanwhile([&] { Duel::SendtoHand(hive, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(Duel::IsBattlePhase());
 }
 
 TEST(Battlewasp, TheHiveTakesNoCounterWhenNothingWasSummoned) {
@@ -133,6 +149,16 @@ TEST(Battlewasp, TheStingerDestroyedByTheOpponentBringsBackThreeBanishedInsects)
   board.Place(me, LOCATION_REMOVED, {.race = RACE_INSECT, .level = 12});
   board.Destroy(opponent, card).By(me).Trigger(card).Choose(insects).Resolve();
   for (Card insect : insects) EXPECT_TRUE(insect.IsLocation(LOCATION_MZONE));
+
+  Board spirit;
+  Card stinger = spirit.Place(me, LOCATION_MZONE, kStinger, kSynchroSummoned);
+  Group banished = spirit.Fill(me, LOCATION_REMOVED, 3, kInsect);
+  spirit.Destroy(opponent, stinger)
+      .By(me)
+      .Trigger(stinger)
+      .Meanwhile([&] { spirit.Affect(me, CARD_BLUEEYES_SPIRIT); })
+      .Resolve();
+  EXPECT_TRUE(banished[0].IsLocation(LOCATION_REMOVED));
 }
 
 TEST(Battlewasp, TheStingerRevivesNothingWhenItWasNotSynchroSummonedOrMyOwnCardDestroyedIt) {
@@ -255,6 +281,21 @@ TEST(Battlewasp, TheScoutSearchesAMemberMonsterOfAnotherNameOncePerTurn) {
   board.Summon(first).Trigger(first).ChooseAny().Resolve();
   board.SummonByEffect(second).Resolve();  // not offered again this turn
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+}
+
+TEST(Battlewasp, TheScoutSearchesAfterASummonThatWasNotTheLastThingItsEffectDid) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kScout);
+  Card wanted = board.Place(me, LOCATION_DECK, kMember);
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SpecialSummon(card, me);
+            Duel::Recover(me, 100, REASON_EFFECT);
+          })
+      .Trigger(card)
+      .Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
 }
 
 TEST(Battlewasp, TheScoutTributesAnotherInsectToNegateAnOpponentsMonster) {
