@@ -291,6 +291,7 @@ TEST(Battlewasp, TheScoutSearchesAfterASummonThatWasNotTheLastThingItsEffectDid)
       .Do(me,
           [&](const Call&) {
             Duel::SpecialSummon(card, me);
+            Duel::BreakEffect();
             Duel::Recover(me, 100, REASON_EFFECT);
           })
       .Trigger(card)
