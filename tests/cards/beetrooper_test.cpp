@@ -60,6 +60,17 @@ TEST(Beetrooper, TheSwarmReturnsToTheHandForTwoOtherInsectsOncePerTurn) {
   EXPECT_FALSE(board.CanActivate(copy, 1));
 }
 
+TEST(Beetrooper, TheSwarmThatLeftTheGraveyardStaysWhereItWent) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kSwarm);
+  board.Fill(me, LOCATION_GRAVE, 2, kInsect);
+  board.Activate(spell, 1)
+      .Meanwhile([&] { Duel::Remove(spell, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(board.WasShown(spell, opponent));
+}
+
 TEST(Beetrooper, TheSwarmWaitsATurnAfterReachingTheGraveyard) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kSwarm);
@@ -113,6 +124,22 @@ TEST(Beetrooper, TheGeneralReturnsWhenTheOpponentsEffectRemovesItInAMainPhase) {
     (returns ? play.By(me).Trigger(card) : play).Resolve();
     EXPECT_EQ(card.IsLocation(LOCATION_MZONE), returns);
   }
+}
+
+TEST(Beetrooper, TheGeneralReturnsAfterAnEffectThatWentOnAfterDestroyingIt) {
+  Board board;
+  Card card = SummonGeneral(board, true);
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::Destroy(card, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Recover(opponent, 100, REASON_EFFECT);
+          })
+      .By(me)
+      .Trigger(card)
+      .Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
 }
 
 TEST(Beetrooper, TheGeneralDoesNotReturnFromBattleOutsideTheMainPhaseOrASecondTime) {
@@ -225,6 +252,18 @@ TEST(Beetrooper, TheAmbushSetsItselfFromTheGraveyardInMyEndPhase) {
   EXPECT_TRUE(insect.IsLocation(LOCATION_REMOVED));
 }
 
+TEST(Beetrooper, TheAmbushThatLeftTheGraveyardIsNotSet) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_GRAVE, kAmbush);
+  board.Place(me, LOCATION_MZONE, {.race = RACE_INSECT, .attack = 3000});
+  board.Place(me, LOCATION_GRAVE, kInsect);
+  board.EndTurn()
+      .RespondWhen([] { return Duel::IsPhase(PHASE_END); }, trap, 1)
+      .Meanwhile([&] { Duel::SendtoHand(trap, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
+}
+
 TEST(Beetrooper, TheAmbushIsUsedOnlyOnceATurnEitherWay) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kAmbush);
@@ -251,14 +290,33 @@ TEST(Beetrooper, TheAmbushIsUsedOnlyOnceATurnEitherWay) {
 
 // ---- The trooper that calls its copies
 
-TEST(Beetrooper, TheTrooperCallsOneCopyAndTheCopyCallsNoMore) {
+TEST(Beetrooper, TheTrooperCallsOneCopyFromTheDeckHandOrGraveyardAndTheCopyCallsNoMore) {
+  for (Location place : {LOCATION_DECK, LOCATION_HAND, LOCATION_GRAVE}) {
+    SCOPED_TRACE(place);
+    Board board;
+    Card card = board.Place(me, LOCATION_HAND, kTrooper);
+    Card copy = board.Place(me, place, kTrooper);
+    Card third = board.Place(me, place == LOCATION_DECK ? LOCATION_GRAVE : LOCATION_DECK, kTrooper);
+    board.Summon(card).Trigger(card).Choose(copy).Resolve();
+    EXPECT_TRUE(copy.IsLocation(LOCATION_MZONE));
+    EXPECT_FALSE(third.IsLocation(LOCATION_MZONE));
+  }
+}
+
+TEST(Beetrooper, TheTrooperCallsACopyAfterASummonThatWasNotTheLastThingItsEffectDid) {
   Board board;
   Card card = board.Place(me, LOCATION_HAND, kTrooper);
-  Card copy = board.Place(me, LOCATION_GRAVE, kTrooper);
-  Card third = board.Place(me, LOCATION_DECK, kTrooper);
-  board.Summon(card).Trigger(card).Choose(copy).Resolve();
+  Card copy = board.Place(me, LOCATION_DECK, kTrooper);
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SpecialSummon(card, me);
+            Duel::BreakEffect();
+            Duel::Recover(me, 100, REASON_EFFECT);
+          })
+      .Trigger(card)
+      .Resolve();
   EXPECT_TRUE(copy.IsLocation(LOCATION_MZONE));
-  EXPECT_TRUE(third.IsLocation(LOCATION_DECK));
 }
 
 TEST(Beetrooper, TheTrooperDeclinedCallsNothing) {
