@@ -203,6 +203,21 @@ TEST(BlueEyes, TheGuardianComesOutOfTheHandOnceATurnAndClearsTheField) {
   EXPECT_TRUE(copy.IsLocation(LOCATION_MZONE));
 }
 
+TEST(BlueEyes, TheGuardianClearsAfterASummonThatWasNotTheLastThingDone) {
+  Board board;
+  Card guardian = board.Place(me, LOCATION_HAND, 30397786);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SpecialSummon(guardian, call.tp);
+            Duel::Recover(me, 100, REASON_EFFECT);
+          })
+      .Trigger(guardian)
+      .Resolve();
+  EXPECT_FALSE(theirs.IsOnField());
+}
+
 TEST(BlueEyes, TheGuardiansClearingIsOncePerTurn) {
   Board board;
   Card guardian = board.Place(me, LOCATION_HAND, 30397786);
@@ -239,6 +254,22 @@ TEST(BlueEyes, TheShieldReturnsWhileAWhiteDragonIsOnTheFieldOrInTheGraveyard) {
     }
     EXPECT_EQ(shield.IsLocation(LOCATION_MZONE), where != LOCATION_HAND);
   }
+}
+
+TEST(BlueEyes, TheShieldAnswersADestructionThatWasNotTheLastThingDone) {
+  Board board;
+  Card shield = board.Place(me, LOCATION_HAND, 30576089);
+  board.Place(me, LOCATION_GRAVE, kWhite);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::Destroy(theirs, REASON_EFFECT);
+            Duel::Recover(me, 100, REASON_EFFECT);
+          })
+      .Trigger(shield)
+      .Resolve();
+  EXPECT_TRUE(shield.IsLocation(LOCATION_MZONE));
 }
 
 TEST(BlueEyes, TheShieldReturnsOnceATurn) {
