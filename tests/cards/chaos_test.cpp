@@ -45,7 +45,7 @@ TEST(Chaos, TheMagicianAnswersTheOpponentsMonsterEffectWithADarkMagician) {
 
   Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
   Activation(spell).Does(action::DamageOpponent(500)).Register();
-  board.SummonByEffect(magician).Resolve();
+  board.SummonByEffect(magician, {.ignore_revive_limit = true}).Resolve();
   board.Activate(spell).NeverOffering(magician).Resolve();  // not a monster effect
   EXPECT_EQ(Duel::GetLP(me), 7500);
 }
@@ -61,7 +61,7 @@ TEST(Chaos, TheMagiciansAnswerIsOncePerTurnAndOnlyToTheOpponent) {
   Card theirs = board.Place(opponent, LOCATION_MZONE);
   Ignition(theirs, LOCATION_MZONE).SetCountLimit(2).Does(action::DamageOpponent(500)).Register();
   board.Activate(theirs).Respond(magician).Choose({dark}).Resolve();
-  board.SummonByEffect(magician).Resolve();
+  board.SummonByEffect(magician, {.ignore_revive_limit = true}).Resolve();
   board.Activate(theirs).NeverOffering(magician).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8100 - 500);
 }
@@ -74,7 +74,7 @@ TEST(Chaos, TheMagicianThatLeftBeforeItsAnswerSummonsNothing) {
   Ignition(theirs, LOCATION_MZONE).Does(action::DamageOpponent(500)).Register();
   board.Activate(theirs)
       .Respond(magician)
-      .Meanwhile([&] { Duel::SendtoHand(magician, REASON_EFFECT); })
+      .Meanwhile([&] { Duel::Remove(magician, POS_FACEUP, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(dark.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 7500);
@@ -180,6 +180,22 @@ TEST(Chaos, TheGuardiansProtectionsFollowItsMaterials) {
   }
 }
 
+TEST(Chaos, TheGuardianAnswersASummonThatWasNotTheLastThingDone) {
+  Board board;
+  Card guardian = board.Place(me, LOCATION_HAND, 22850702);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SpecialSummon(guardian, call.tp, {.ignore_revive_limit = true});
+            Duel::Recover(me, 100, REASON_EFFECT);
+          })
+      .Trigger(guardian)
+      .Choose({theirs})
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Chaos, TheGuardiansImmunityIsOnlyToActivatedMonsterEffects) {
   Board board({.turn_player = opponent});
   Card guardian = board.Place(me, LOCATION_MZONE, 22850702);
@@ -276,6 +292,19 @@ TEST(Chaos, TheDragonRevivesForALightAndADarkMonsterAndIsBanishedOnLeaving) {
   EXPECT_TRUE(dark.IsOnField());
   board.Destroy(opponent, dragon).Resolve();
   EXPECT_TRUE(dragon.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(Chaos, TheDragonThatLeftTheGraveyardIsNotRevived) {
+  Board board;
+  Card dragon = board.Place(me, LOCATION_GRAVE, 3040496, {.summoned = SUMMON_TYPE_SYNCHRO});
+  Card light = board.Place(me, LOCATION_HAND, kLight);
+  Card dark = board.Place(me, LOCATION_HAND, kDark);
+  board.Activate(dragon)
+      .Choose({light, dark})
+      .Meanwhile([&] { Duel::Remove(dragon, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(light.IsLocation(LOCATION_REMOVED)) << "the cost is paid";
 }
 
 TEST(Chaos, TheDragonRevivesOncePerTurn) {
@@ -463,6 +492,19 @@ TEST(Chaos, AfterTheOfferingOneMonsterEffectInTheGraveyardIsAllowed) {
   EXPECT_FALSE(board.CanActivate(second));
 }
 
+TEST(Chaos, TheOfferingSendsNothingOnceItsTargetIsFacedown) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 25750986);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Card light = board.Place(me, LOCATION_DECK, kLight);
+  board.Place(me, LOCATION_DECK, kDark);
+  board.Activate(trap)
+      .Choose({target})
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(light.IsLocation(LOCATION_DECK));
+}
+
 TEST(Chaos, TheVanishingBanishesFacedownWhileASpellcasterStands) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, 15256925);
@@ -487,7 +529,7 @@ TEST(Chaos, TheVanishingDestroyedByTheOpponentCallsItsMonster) {
       continue;
     }
     play.Trigger(trap).Resolve();
-    EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(called.IsLocation(LOCATION_MZONE) && called.IsControler(me));
   }
 }
 
