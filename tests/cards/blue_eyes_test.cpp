@@ -95,6 +95,18 @@ TEST(BlueEyes, TheRitualDragonChangesPositionsOnlyAfterAWhiteDragonWasItsMateria
   }
 }
 
+TEST(BlueEyes, TheRitualDragonHasNothingToTurnOnAnEmptyField) {
+  Board board;
+  Card ritual = board.Place(me, LOCATION_HAND, 20654247);
+  Card material = board.Place(me, LOCATION_MZONE, kWhite);
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_RITUAL});
+  Ritual::AddProcEqual(spell);
+  board.Activate(spell).Choose({ritual}).Choose({material}).Resolve();
+  board.Place(me, LOCATION_MZONE, {});
+  board.Attack(ritual).NeverOffering(ritual).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 4000);
+}
+
 TEST(BlueEyes, TheRitualDragonWithstandsOnlyTheOpponentsEffects) {
   Board board;
   Card ritual = board.Place(me, LOCATION_MZONE, 20654247);
@@ -154,6 +166,19 @@ TEST(BlueEyes, TheAvengerAnswersBattleAndTheOpponentsEffectsOnly) {
       .Choose({dragon})
       .Resolve();
   EXPECT_TRUE(avenger.IsLocation(LOCATION_MZONE));
+}
+
+TEST(BlueEyes, TheAvengerCopiesNoAttackOnceFacedown) {
+  Board board;
+  Card avenger = board.Place(me, LOCATION_HAND, 22804410);
+  Card dragon = board.Place(me, LOCATION_GRAVE, {.race = RACE_DRAGON, .attack = 3000});
+  board.SummonByEffect(avenger)
+      .Forced(avenger)
+      .Choose({dragon})
+      .Meanwhile([&] { Duel::ChangePosition(avenger, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(avenger, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_EQ(avenger.GetAttack(), 2500);
 }
 
 TEST(BlueEyes, TheAvengerDestroyedByAnEffectTakesTheOpponentsMonsters) {
@@ -491,6 +516,20 @@ TEST(BlueEyes, TheChaosDragonRemovedByTheOpponentCallsAMemberOrAChaosRitualMonst
   }
 }
 
+TEST(BlueEyes, TheShieldBouncesOncePerTurn) {
+  Board board({.turn_player = opponent});
+  Card shield = board.Place(me, LOCATION_MZONE, 30576089);
+  board.Place(me, LOCATION_GRAVE, kWhite);
+  Card first = board.Place(opponent, LOCATION_MZONE);
+  Card second = board.Place(opponent, LOCATION_MZONE);
+  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card other = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Attack(first, shield).Trigger(shield).Choose({spell}).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  board.Attack(second, shield).NeverOffering(shield).Resolve();
+  EXPECT_TRUE(other.IsOnField());
+}
+
 // ---- Spells and Traps
 
 TEST(BlueEyes, TheCallSummonsOnlyTheWhiteDragonUnlessOneIsFaceup) {
@@ -546,6 +585,20 @@ TEST(BlueEyes, TheCallFusesFromTheGraveyardOnlyWithAMember) {
   EXPECT_TRUE(fusion.IsFusionSummoned());
   EXPECT_TRUE(member.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(call.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(BlueEyes, TheBarrierLeavesATargetTurnedFacedownFree) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, 2783661);
+  board.Place(me, LOCATION_HAND, kMember);
+  Card attacker = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(trap)
+      .Choose({attacker})
+      .Meanwhile([&] { Duel::ChangePosition(attacker, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(attacker, POS_FACEUP_ATTACK); })
+      .Resolve();
+  EXPECT_TRUE(board.CanAttack(attacker));
 }
 
 TEST(BlueEyes, TheBarrierSendsAMemberAndStopsAnAttackerOnceATurn) {
