@@ -157,6 +157,22 @@ TEST(BattlinBoxer, TheScoutSearchesABoxerMonsterOrACounterCounterTrap) {
   }
 }
 
+TEST(BattlinBoxer, TheScoutSearchesAfterASummonThatWasNotTheLastThingItsEffectDid) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kScout);
+  Card wanted = board.Place(me, LOCATION_DECK, kMember);
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SpecialSummon(card, me);
+            Duel::BreakEffect();
+            Duel::Recover(me, 100, REASON_EFFECT);
+          })
+      .Trigger(card)
+      .Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+}
+
 TEST(BattlinBoxer, TheScoutSentByAnEffectRevivesABoxerOrSetsACounterTrap) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kScout);
@@ -282,6 +298,11 @@ TEST(BattlinBoxer, TheCounterTradesAnXyzForTheNegationAndBecomesTheNextOnesMater
   EXPECT_TRUE(next.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(trap.IsLocation(LOCATION_OVERLAY));
   EXPECT_EQ(next.GetOverlayCount(), 1);
+
+  Card copy = board.Place(me, LOCATION_SZONE, kCounter);
+  Card again = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
+  board.Activate(again).NeverOffering(copy).Resolve();  // once per turn
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
 }
 
 TEST(BattlinBoxer, TheCounterNeedsABoxerOrNumberXyzAndSummonsNoneOfTheSameName) {
