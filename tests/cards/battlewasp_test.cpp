@@ -148,7 +148,8 @@ TEST(Battlewasp, TheStingerDestroyedByTheOpponentBringsBackThreeBanishedInsects)
   Group insects = board.Fill(me, LOCATION_REMOVED, 3, {.race = RACE_INSECT, .level = 11});
   board.Place(me, LOCATION_REMOVED, {.race = RACE_INSECT, .level = 12});
   board.Destroy(opponent, card).By(me).Trigger(card).Choose(insects).Resolve();
-  for (Card insect : insects) EXPECT_TRUE(insect.IsLocation(LOCATION_MZONE));
+  for (Card insect : insects)
+    EXPECT_TRUE(insect.IsLocation(LOCATION_MZONE) && insect.IsControler(me));
 
   Board spirit;
   Card stinger = spirit.Place(me, LOCATION_MZONE, kStinger, kSynchroSummoned);

@@ -360,7 +360,7 @@ TEST(Beetrooper, TheLinkNormalSummonsAnInsectBesideTheTurnsOwn) {
   EXPECT_FALSE(board.CanActivate(card));
   Card insect = board.Place(me, LOCATION_HAND, kInsect);
   board.Activate(card).Choose(insect).Resolve();
-  EXPECT_TRUE(insect.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(insect.IsLocation(LOCATION_MZONE) && insect.IsControler(me));
   EXPECT_TRUE(board.CanSummon(board.Place(me, LOCATION_HAND, kInsect)));
   EXPECT_FALSE(board.CanActivate(card));
 }
