@@ -321,6 +321,16 @@ TEST(BanishedRevival, TheLaterRevivalComesAtYourNextStandbyPhase) {
   EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE) && theirs.IsControler(me));
 }
 
+TEST(BanishedRevival, TheLaterRevivalAsksASummoningConditionAboutYourField) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kLaterRevival);
+  Card theirs = board.Place(opponent, LOCATION_GRAVE);
+  SingleEffect(theirs, EFFECT_SPSUMMON_CONDITION)
+      .SetValue([](Effect, Effect, Player, SummonType, Position, Player to) { return to != me; })
+      .Register();
+  EXPECT_FALSE(board.CanActivate(trap));
+}
+
 TEST(BanishedRevival, InTheOpponentsTurnItWaitsForYourFollowingTurn) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kLaterRevival);

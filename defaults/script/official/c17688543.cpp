@@ -11,8 +11,9 @@ static Filter revivable(const Call& call) {
   return [e = call.e, tp = call.tp](Card c) {
     if (Effect condition = c.IsHasEffect(EFFECT_SPSUMMON_CONDITION)) {
       Callback value = condition.GetValue();
-      Answer allowed =
-          value.IsFunction() ? value(condition, e, tp, SUMMON_TYPE_SPECIAL) : value.Run({});
+      Answer allowed = value.IsFunction()
+                           ? value(condition, e, tp, SUMMON_TYPE_SPECIAL, POS_FACEUP, tp)
+                           : value.Run({});
       if (!allowed) return false;
     }
     return c.IsMonster() &&
