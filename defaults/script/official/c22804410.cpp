@@ -62,19 +62,6 @@ static bool descon(const Call& call) {
   return c.IsReason(REASON_EFFECT) && c.IsPreviousLocation(LOCATION_ONFIELD);
 }
 
-static Query opposing_monsters(const Call& call) { return Opposing(call.tp, LOCATION_MZONE); }
-
-static bool destg(const Call& call) {
-  if (call.IsProbe()) return true;
-  Group monsters = Duel::GetMatchingGroup(opposing_monsters(call));
-  Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(monsters));
-  return true;
-}
-
-static void desop(const Call& call) {
-  Duel::Destroy(Duel::GetMatchingGroup(opposing_monsters(call)), REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   OptionalTrigger(c, LOCATION_HAND, EVENT_DESTROYED)
       .SetDescription(aux::Stringid(id, 0))
@@ -94,10 +81,8 @@ static void initial_effect(Card c) {
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
   ForcedTrigger(c, EVENT_DESTROYED)
-      .SetCategory(CATEGORY_DESTROY)
       .SetCondition(descon)
-      .SetTarget(destg)
-      .SetOperation(desop)
+      .Does(action::Forced(action::DestroyAll(Theirs(LOCATION_MZONE))))
       .Register();
 }
 

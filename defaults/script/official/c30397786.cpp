@@ -17,17 +17,8 @@ static bool battle_destroyed_yours(const Call& call) {
   return call.eg.IsExists([tp = call.tp](Card c) { return c.IsPreviousControler(tp); });
 }
 
-static Query opposing_monsters(const Call& call) { return Opposing(call.tp, LOCATION_MZONE); }
-
-static bool destg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(opposing_monsters(call));
-  Duel::SetOperationInfo(CATEGORY_DESTROY,
-                         TheCards(Duel::GetMatchingGroup(opposing_monsters(call))));
-  return true;
-}
-
 static void desop(const Call& call) {
-  Group monsters = Duel::GetMatchingGroup(opposing_monsters(call));
+  Group monsters = Duel::GetMatchingGroup(Opposing(call.tp, LOCATION_MZONE));
   if (!monsters.empty()) Duel::Destroy(monsters, REASON_EFFECT);
   aux::RegisterClientHint(call.Handler(), call.tp, aux::Stringid(id, 3));
   FieldEffect(call.Handler(), EFFECT_CANNOT_DIRECT_ATTACK)
@@ -65,13 +56,12 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 2))
-      .SetCategory(CATEGORY_DESTROY)
+      .Does(action::DestroyAll(Theirs(LOCATION_MZONE)))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .SetCondition([](const Call& call) {
         return call.Handler().IsSummonLocation(LOCATION_HAND | LOCATION_DECK);
       })
-      .SetTarget(destg)
       .SetOperation(desop)
       .Register();
 }
