@@ -225,7 +225,8 @@ TEST(CyberDragon, NachsterWithOneFreeZoneOnlyEquipsAndThenReturnsTheEquippedDrag
   Card nachster = Nachster(board);
   board.Fill(me, LOCATION_MZONE, 4, kLightMachine);
   Card dragon = board.Place(me, LOCATION_DECK, kCyberDragon);
-  Card polymerization = board.Place(me, LOCATION_GRAVE, CARD_POLYMERIZATION);
+  Card polymerization =
+      board.Place(me, LOCATION_GRAVE, {.code = CARD_POLYMERIZATION, .type = TYPE_SPELL});
   board.Activate(nachster, 0).Choose({dragon}).Resolve();  // asks no option
   ASSERT_EQ(dragon.GetEquipTarget(), nachster);
   board.Activate(nachster, 1).Choose({dragon}).Resolve();
@@ -377,7 +378,7 @@ TEST(CyberDragon, EternityTakesMachinesWhoseAttackIsNow2100) {
   Card spell = FusionSpell(board);
   EXPECT_FALSE(board.CanActivate(spell));
   step::Give(raised, raised, EFFECT_UPDATE_ATTACK, 100);
-  Card doubler = board.Place(me, LOCATION_DECK, kDoubler);
+  Card doubler = board.Place(me, LOCATION_DECK, {.code = kDoubler, .type = TYPE_SPELL});
   board.Activate(spell).ChooseAny(3).Trigger(eternity).Resolve();
   EXPECT_TRUE(doubler.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetLP(me), 8000 - 4000);
@@ -387,7 +388,7 @@ TEST(CyberDragon, EternitySearchesOnlyAfterAnAllLightFusionSummon) {
   for (int variant = 0; variant < 3; ++variant) {
     Board board;
     Card eternity = board.Place(me, variant == 2 ? LOCATION_GRAVE : LOCATION_EXTRA, kEternity);
-    board.Place(me, LOCATION_DECK, kDoubler);
+    board.Place(me, LOCATION_DECK, {.code = kDoubler, .type = TYPE_SPELL});
     Play play = [&] {
       if (variant == 2) return board.SummonByEffect(eternity, {.ignore_conditions = true});
       board.Fill(me, LOCATION_MZONE, 2,
