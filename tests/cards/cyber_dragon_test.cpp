@@ -98,6 +98,21 @@ TEST(CyberDragon, TheCoreMayDeclineAndThenLocksNothingAndItsReviveIsOncePerTurnB
   board.SummonByEffect(third).NeverOffering(third).Resolve();
 }
 
+TEST(CyberDragon, TheCoreStillRevivesWhenItsSummonWasNotTheLastThingDone) {
+  Board board;
+  Card core = board.Place(me, LOCATION_HAND, kCore);
+  Card revived = board.Place(me, LOCATION_GRAVE, {.race = RACE_MACHINE, .attack = 2100});
+  board
+      .Do(me,
+          [core](const Call&) {
+            Duel::SpecialSummon(core, me);
+            Duel::Draw(me, 1, REASON_EFFECT);
+          })
+      .Trigger(core)
+      .Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+}
+
 TEST(CyberDragon, TwoHerzStrengthenEachOtherAndEveryCyberDragon) {
   Board board;
   Card first = board.Place(me, LOCATION_MZONE, kHerz);
@@ -172,7 +187,11 @@ TEST(CyberDragon, VierResolvesWithNothingToSearchAndThenItsGraveyardEffectWaits)
   EXPECT_FALSE(board.CanActivate(buried));
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
-  EXPECT_TRUE(board.CanActivate(buried));
+  board.Activate(buried).Resolve();  // and the reverse: no copy searches this turn
+  Card trap = board.Place(me, LOCATION_DECK, kTrap);
+  Card copy = board.Place(me, LOCATION_HAND, kVier);
+  board.Summon(copy).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_DECK));
 }
 
 TEST(CyberDragon, VierSummonsFromTheDeckOnlyWhenTheOpponentAloneHasMonsters) {
@@ -211,6 +230,15 @@ TEST(CyberDragon, NachsterSummonsItselfThenACyberDragonAndLocksToMachines) {
   EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, kWarrior)));
   EXPECT_FALSE(board.CanSummon(board.Place(me, LOCATION_HAND, kNachster)));
+}
+
+TEST(CyberDragon, NachsterWithTwoFreeZonesMaySummonTheDragon) {
+  Board board;
+  Card nachster = Nachster(board);
+  board.Fill(me, LOCATION_MZONE, 3, kLightMachine);
+  Card dragon = board.Place(me, LOCATION_DECK, kCyberDragon);
+  board.Activate(nachster, 0).Option(aux::Stringid(kNachster, 3)).Resolve();
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
 }
 
 TEST(CyberDragon, NachsterNeedsAnOpposingMonster) {
@@ -277,6 +305,15 @@ TEST(CyberDragon, TheTrapBanishesOnceATurnTheActivationIncluded) {
   }
 }
 
+TEST(CyberDragon, TheTrapBanishesNothingOnceItHasLeft) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_MZONE, kCyberDragon);
+  Card machine = board.Place(me, LOCATION_DECK, kLightMachine);
+  board.Activate(trap, 0).Meanwhile([&] { Duel::SendtoHand(trap, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(machine.IsLocation(LOCATION_DECK));
+}
+
 TEST(CyberDragon, TheTrapBanishesOnlyWhileACyberDragonIsFaceUp) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kTrap);
@@ -317,6 +354,16 @@ TEST(CyberDragon, TheTrapBringsBackOneAtATimeUnderTheSpirit) {
   board.Affect(me, CARD_BLUEEYES_SPIRIT);
   board.Destroy(opponent, trap).Forced(trap).ChooseAny(1).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
+}
+
+TEST(CyberDragon, TheTrapDestroysNothingWithoutRoomForTheMachines) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEUP});
+  Card spell = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Fill(me, LOCATION_MZONE, 5);
+  board.Place(me, LOCATION_REMOVED, kLightMachine);
+  board.Destroy(opponent, trap).Forced(trap).Resolve();
+  EXPECT_TRUE(spell.IsOnField());
 }
 
 TEST(CyberDragon, TheTrapCannotBringThemBackAfterTheBattlePhase) {
@@ -384,6 +431,24 @@ TEST(CyberDragon, EternityTakesMachinesWhoseAttackIsNow2100) {
   EXPECT_EQ(Duel::GetLP(me), 8000 - 4000);
 }
 
+TEST(CyberDragon, EternitySearchesOncePerTurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_EXTRA, kEternity);
+  Card second = board.Place(me, LOCATION_EXTRA, kEternity);
+  Group doublers = board.Fill(me, LOCATION_DECK, 2, {.code = kDoubler, .type = TYPE_SPELL});
+  Plain light = {.attribute = ATTRIBUTE_LIGHT, .race = RACE_MACHINE, .attack = 2100};
+  board.Fill(me, LOCATION_MZONE, 3, light);
+  board.Activate(FusionSpell(board))
+      .Choose({first})
+      .ChooseAny(3)
+      .Trigger(first)
+      .Choose({doublers[0]})
+      .Resolve();
+  board.Fill(me, LOCATION_HAND, 3, light);
+  board.Activate(FusionSpell(board)).Choose({second}).ChooseAny(3).NeverOffering(second).Resolve();
+  EXPECT_TRUE(second.IsFusionSummoned());
+}
+
 TEST(CyberDragon, EternitySearchesOnlyAfterAnAllLightFusionSummon) {
   for (int variant = 0; variant < 3; ++variant) {
     Board board;
@@ -424,6 +489,19 @@ TEST(CyberDragon, EternityAttacksThreeTimesOnlyWhileStrengthened) {
   }
 }
 
+TEST(CyberDragon, NovaTakesThreeLevel6LightMachines) {
+  for (auto [attribute, race, offered] : {std::tuple(ATTRIBUTE_LIGHT, RACE_MACHINE, true),
+                                          {ATTRIBUTE_DARK, RACE_MACHINE, false},
+                                          {ATTRIBUTE_LIGHT, RACE_DRAGON, false}}) {
+    Board board;
+    Card nova = board.Place(me, LOCATION_EXTRA, kNova);
+    board.Fill(me, LOCATION_MZONE, 2,
+               {.attribute = ATTRIBUTE_LIGHT, .race = RACE_MACHINE, .level = 6});
+    board.Place(me, LOCATION_MZONE, {.attribute = attribute, .race = race, .level = 6});
+    EXPECT_EQ(board.CanSpecialSummon(nova, Which::kStandard), offered);
+  }
+}
+
 TEST(CyberDragon, NovaRisesOnItsBaseOnceATurnForEachPlayer) {
   Board board;
   Card nova = board.Place(me, LOCATION_EXTRA, kNova);
@@ -451,6 +529,8 @@ TEST(CyberDragon, NovaGains200ForEachMaterialAndAttachesAnAttackingMonster) {
   EXPECT_EQ(attacking.GetOverlayTarget(), nova);
   EXPECT_TRUE(token.IsOnField() && defending.IsOnField());
   EXPECT_EQ(nova.GetAttack(), 2100 + 800);
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(nova, Which::kOnly));
 }
 
 TEST(CyberDragon, NovaNegatesItsOwnPlayersActivationToo) {
@@ -479,7 +559,8 @@ TEST(CyberDragon, OverloadBringsOutALineFusionUntilTheNextEndPhase) {
   board.Place(me, LOCATION_MZONE, kCyberDragon);
   Card end = board.Place(me, LOCATION_EXTRA, kEnd);
   board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT, .race = RACE_MACHINE});
-  board.Activate(overload).Choose({tribute}).Resolve();
+  board.Place(me, LOCATION_EXTRA, kEnd);
+  board.Activate(overload).Choose({tribute}).Choose({end}).Resolve();
   ASSERT_TRUE(end.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(copy));
   EXPECT_FALSE(board.CanAttack(end));  // the opponent has no monster
