@@ -106,6 +106,7 @@ TEST(CyberDragon, TheCoreStillRevivesWhenItsSummonWasNotTheLastThingDone) {
       .Do(me,
           [core](const Call&) {
             Duel::SpecialSummon(core, me);
+            Duel::BreakEffect();
             Duel::Draw(me, 1, REASON_EFFECT);
           })
       .Trigger(core)
