@@ -410,6 +410,19 @@ TEST(BattlinBoxer, TheDodgeBanishesABoxerUntilMyNextStandbyPhase) {
   EXPECT_TRUE(boxer.IsLocation(LOCATION_MZONE));
 }
 
+TEST(BattlinBoxer, UsedInMyOwnDrawPhaseTheDodgeBringsTheBoxerBackInThatStandbyPhase) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(me, LOCATION_HAND, kDodge);
+  Card boxer = board.Place(me, LOCATION_MZONE, kMember);
+  board.EndTurn()
+      .By(me)
+      .RespondWhen([] { return Duel::IsTurnPlayer(me) && Duel::IsPhase(PHASE_DRAW); }, card)
+      .Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(boxer.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetTurnCount(), 4);
+}
+
 TEST(BattlinBoxer, UsedInMyOwnTurnTheDodgeKeepsTheBoxerAwayUntilMyFollowingTurn) {
   Board board;
   Card card = board.Place(me, LOCATION_GRAVE, kDodge);
