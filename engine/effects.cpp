@@ -139,8 +139,8 @@ void EffectIndex::Remove(Code code, Effect effect) {
 }
 
 const Effects& EffectIndex::OutsideTheDecks(Code code) const {
-  bool dense = static_cast<std::uint32_t>(code.value) < kDense;
-  Kept& kept = dense ? dense_outside_[code.value] : sparse_outside_[code.value];
+  const auto at = static_cast<std::uint32_t>(code.value) - kFirstOffered;
+  Kept& kept = at < dense_outside_.size() ? dense_outside_[at] : sparse_outside_[code.value];
   if (kept.changes == changes_) return kept.effects;
   kept.changes = changes_;
   kept.effects.clear();

@@ -46,7 +46,9 @@ class EffectIndex {
     std::uint64_t changes = 0;
     Effects effects;
   };
-  mutable std::array<Kept, kDense> dense_outside_;
+  // Offers are asked of kIgnitionEffects and of events, which come after it among the dense codes.
+  static constexpr auto kFirstOffered = static_cast<std::uint32_t>(kIgnitionEffects.value);
+  mutable std::array<Kept, kDense - kFirstOffered> dense_outside_;
   mutable std::unordered_map<std::int32_t, Kept> sparse_outside_;
   std::uint64_t changes_ = 1;
 };
