@@ -71,8 +71,18 @@ TEST(Bujin, ThePiercerGivesAFaceupMemberPiercingDamageWhileABattlePhaseIsAhead) 
   board.Place(me, LOCATION_MZONE, {});
   Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 0},
                           {.position = POS_FACEUP_DEFENSE});
-  board.Activate(card).Offering({member}).Resolve();
+  Card spare = board.Place(me, LOCATION_HAND, kPiercer);
+  Card flipped = board.Place(me, LOCATION_MZONE, kWarrior);
+  board.Activate(spare)
+      .Offering({member, flipped})
+      .Choose(flipped)
+      .Meanwhile([&] { Duel::ChangePosition(flipped, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(flipped, POS_FACEUP_ATTACK);
+  EXPECT_FALSE(flipped.IsHasEffect(EFFECT_PIERCE)) << "it was face-down at resolution";
+  board.Activate(card).Choose(member).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
+  Duel::SendtoGrave(flipped, REASON_RULE);
   EXPECT_FALSE(board.CanActivate(copy)) << "it already pierces";
   board.Attack(member, wall).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7000);
@@ -161,8 +171,9 @@ TEST(Bujin, ATributeCallsTwoMembersOfDifferentTypesInDefense) {
   Card warrior = board.Place(me, LOCATION_DECK, kWarrior);
   Card twin = board.Place(me, LOCATION_DECK, kWarrior);
   Card beast = board.Place(me, LOCATION_DECK, Member(RACE_BEAST));
+  board.Place(me, LOCATION_DECK, Member(RACE_BEAST));
   board.Place(me, LOCATION_DECK, kPair);
-  board.Activate(card).Choose(warrior).Resolve();
+  board.Activate(card).Choose(warrior).Choose(beast).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(warrior.IsPosition(POS_FACEUP_DEFENSE) && beast.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_TRUE(twin.IsLocation(LOCATION_DECK));
