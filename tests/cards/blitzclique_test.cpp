@@ -15,16 +15,25 @@ constexpr Lying kFaceup = {.position = POS_FACEUP};
 TEST(Blitzclique, AddedOtherwiseThanByADrawItTradesAnyCardOnTheFieldForAThunderMonster) {
   Board board;
   Card card = board.Place(me, LOCATION_DECK, kSearched);
+  Card copy = board.Place(me, LOCATION_DECK, kSearched);
   Card spell = board.Place(opponent, LOCATION_SZONE, kContinuous, kFaceup);
+  board.Place(opponent, LOCATION_SZONE, kContinuous, kFaceup);
   Card thunder = board.Place(me, LOCATION_HAND, kThunder);
   board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT, .race = RACE_FIEND});
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.Do(me, [&](const Call&) { Duel::SendtoHand(card, REASON_EFFECT); })
       .Trigger(card)
       .Choose(spell)
+      .Respond(watcher)
+      .By(me)
       .Offering({thunder, card})
       .Choose(thunder)
       .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "the card is targeted";
   EXPECT_TRUE(board.WasShown(card, opponent));
+  board.Do(me, [&](const Call&) { Duel::SendtoHand(copy, REASON_EFFECT); })
+      .NeverOffering(copy)
+      .Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(thunder.IsLocation(LOCATION_MZONE));
@@ -66,6 +75,7 @@ TEST(Blitzclique, TheLockFollowsEvenWhenNothingIsDestroyedAndSparesTheHand) {
   Card card = board.Place(me, LOCATION_HAND, kRevealed);
   Card copy = board.Place(me, LOCATION_HAND, kRevealed);
   Card target = board.Place(opponent, LOCATION_MZONE, {});
+  board.Place(opponent, LOCATION_MZONE, {});
   Card thunder = board.Place(me, LOCATION_HAND, kThunder);
   board.Activate(card)
       .Choose(target)

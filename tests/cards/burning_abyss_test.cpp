@@ -162,12 +162,19 @@ TEST(BurningAbyss, InTheGraveyardTheMonsterCallsAMemberOfAnotherNameAndSharesIts
   Board board;
   Card card = board.Place(me, LOCATION_HAND, kMonster);
   Card copy = board.Place(me, LOCATION_HAND, kMonster);
+  Card member = board.Place(me, LOCATION_DECK, kMember);
   board.Place(me, LOCATION_DECK, kMonster);
   Card wanted =
       board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_BURNING_ABYSS}});
-  board.Place(me, LOCATION_DECK, Plain{});
-  Card member = board.Place(me, LOCATION_DECK, kMember);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(card, REASON_EFFECT | REASON_DISCARD); })
+  board.Place(me, LOCATION_DECK, Plain{});  // drawn
+  // Sent before the last move of a resolution, it still answers.
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SendtoGrave(card, REASON_EFFECT | REASON_DISCARD);
+            Duel::BreakEffect();
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          })
       .Trigger(card)
       .Offering({member})
       .Resolve();
