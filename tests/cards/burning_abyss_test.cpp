@@ -222,19 +222,25 @@ TEST(BurningAbyss, TheXyzDetachesToSendACardFromTheDeckOncePerTurn) {
   EXPECT_FALSE(board.CanActivate(xyz));
 }
 
-TEST(BurningAbyss, DestroyedByTheOpponentTheXyzCallsAMemberFromTheExtraDeck) {
-  for (Player by : {opponent, me}) {
+TEST(BurningAbyss, DestroyedByTheOpponentTheXyzMayCallAMemberFromTheExtraDeck) {
+  struct Case {
+    Player by;
+    bool taken;
+  };
+  for (auto [by, taken] : {Case{opponent, true}, {opponent, false}, {me, false}}) {
     Board board;
     Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
     Card wanted = board.Place(me, LOCATION_EXTRA, kFusion);
     board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT, .level = 8});
     Play play = board.Destroy(by, xyz);
-    if (by == opponent) {
+    if (by == me) {
+      play.NeverOffering(xyz).Resolve();
+    } else if (taken) {
       play.By(me).Trigger(xyz).Offering({wanted}).Resolve();
     } else {
-      play.Resolve();
+      play.By(me).Decline(xyz).Resolve();
     }
-    EXPECT_EQ(wanted.IsLocation(LOCATION_MZONE), by == opponent);
+    EXPECT_EQ(wanted.IsLocation(LOCATION_MZONE), taken);
   }
 }
 

@@ -7,6 +7,8 @@ constexpr Passcode kSynchro = 11790356, kSpell = 15155568, kSword = 2602411;
 const Plain kBlader = {.type = TYPE_EFFECT, .setcodes = {SET_BUSTER_BLADER}};
 const Plain kSwordMonster = {.type = TYPE_EFFECT, .setcodes = {SET_DESTRUCTION_SWORD}};
 constexpr Lying kSet = {.position = POS_FACEDOWN_DEFENSE};
+constexpr Lying kFaceup = {.position = POS_FACEUP};
+const Plain kContinuous = {.type = TYPE_SPELL | TYPE_CONTINUOUS};
 
 // A face-up card of the player's whose effect targets 1 monster on the field, for nothing.
 Card Targeter(Board& board, Player player, CardType type = TYPE_TRAP) {
@@ -176,14 +178,23 @@ TEST(BusterBlader, TheSwordEquipsItselfFromTheHandOrTheMonsterZoneToTheNamedMons
   }
 }
 
-TEST(BusterBlader, TheSwordGoesToTheGraveyardWhenItsTargetIsGone) {
-  Board board;
-  Card sword = board.Place(me, LOCATION_HAND, kSword);
-  Card named = board.Place(me, LOCATION_MZONE, CARD_BUSTER_BLADER);
-  board.Activate(sword, 0)
-      .Meanwhile([&] { Duel::ChangePosition(named, POS_FACEDOWN_DEFENSE); })
-      .Resolve();
-  EXPECT_TRUE(sword.IsLocation(LOCATION_GRAVE));
+TEST(BusterBlader, TheSwordGoesToTheGraveyardWhenItsTargetOrItsZoneIsGone) {
+  for (bool zone_lost : {false, true}) {
+    Board board;
+    Card sword = board.Place(me, LOCATION_HAND, kSword);
+    Card named = board.Place(me, LOCATION_MZONE, CARD_BUSTER_BLADER);
+    board.Fill(me, LOCATION_SZONE, 4, kContinuous, kFaceup);
+    board.Activate(sword, 0)
+        .Meanwhile([&] {
+          if (zone_lost) {
+            board.Place(me, LOCATION_SZONE, kContinuous, kFaceup);
+          } else {
+            Duel::ChangePosition(named, POS_FACEDOWN_DEFENSE);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(sword.IsLocation(LOCATION_GRAVE));
+  }
 }
 
 TEST(BusterBlader, WhileEquippedTheSwordStopsTheOpponentsGraveyardMonsterEffects) {
