@@ -39,6 +39,15 @@ TEST(BlueEyes, TheTunerReturnsOnlyForAWhiteDragonItsPlayerSummoned) {
   }
 }
 
+TEST(BlueEyes, TheTunerReturnsOnceATurn) {
+  Board board;
+  Card tuner = board.Place(me, LOCATION_GRAVE, 17947697);
+  Card copy = board.Place(me, LOCATION_GRAVE, 17947697);
+  board.SummonByEffect(board.Place(me, LOCATION_HAND, kWhite)).Trigger(tuner).Resolve();
+  board.SummonByEffect(board.Place(me, LOCATION_HAND, kWhite)).NeverOffering(copy).Resolve();
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_MZONE) && copy.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(BlueEyes, TheTunerAnswersATargetOrAnAttackOnceATurn) {
   Board board({.turn_player = opponent});
   Card tuner = board.Place(me, LOCATION_MZONE, 17947697);
@@ -236,7 +245,7 @@ TEST(BlueEyes, TheGuardianClearsAfterASummonThatWasNotTheLastThingDone) {
       .Do(me,
           [&](const Call& call) {
             Duel::SpecialSummon(guardian, call.tp);
-            Duel::Recover(me, 100, REASON_EFFECT);
+            Duel::BreakEffect();
           })
       .Trigger(guardian)
       .Resolve();
@@ -290,7 +299,7 @@ TEST(BlueEyes, TheShieldAnswersADestructionThatWasNotTheLastThingDone) {
       .Do(me,
           [&](const Call&) {
             Duel::Destroy(theirs, REASON_EFFECT);
-            Duel::Recover(me, 100, REASON_EFFECT);
+            Duel::BreakEffect();
           })
       .Trigger(shield)
       .Resolve();

@@ -37,6 +37,7 @@ TEST(Chaos, TheMagicianAnswersTheOpponentsMonsterEffectWithADarkMagician) {
   board.Fill(me, LOCATION_MZONE, 4);  // a full field: leaving frees a zone
   Card dark = board.Place(me, LOCATION_GRAVE, CARD_DARK_MAGICIAN);
   Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Fill(opponent, LOCATION_MZONE, 4);  // theirs is full too
   Ignition(theirs, LOCATION_MZONE).Does(action::DamageOpponent(500)).Register();
   board.Activate(theirs).Respond(magician).Resolve();
   EXPECT_TRUE(magician.IsLocation(LOCATION_HAND));
@@ -188,7 +189,7 @@ TEST(Chaos, TheGuardianAnswersASummonThatWasNotTheLastThingDone) {
       .Do(me,
           [&](const Call& call) {
             Duel::SpecialSummon(guardian, call.tp, {.ignore_revive_limit = true});
-            Duel::Recover(me, 100, REASON_EFFECT);
+            Duel::BreakEffect();
           })
       .Trigger(guardian)
       .Choose({theirs})
@@ -473,6 +474,8 @@ TEST(Chaos, TheOfferingSendsALightAndADarkCardWithinTheTargetsAttack) {
     if (!offered) continue;
     board.Activate(trap).Choose({target}).Choose({first, other}).Resolve();
     EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE) && other.IsLocation(LOCATION_GRAVE));
+    board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT, .attack = 0});
+    board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .attack = 0});
     EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, 25750986)));
   }
 }
