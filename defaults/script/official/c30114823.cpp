@@ -1,0 +1,62 @@
+// Once per turn, when you Link Summon a Code Talker monster using a Cyberse monster you control as
+// material, you can also use this card in your hand as material. If this card becomes material for
+// the Link Summon of a Code Talker monster: you can send 1 Cyberse monster with 1200 or less ATK
+// from your Deck to the Graveyard, or, if this card was on the field, add it to your hand instead.
+// You can only use this effect once per turn.
+#include "families/code_talker.h"
+
+namespace c30114823 {
+
+constexpr Passcode id = 30114823;
+
+static Query fetchable(Player tp, bool from_field) {
+  return Own(tp, LOCATION_DECK).Where([from_field](Card c) {
+    return c.IsMonster() && c.IsRace(RACE_CYBERSE) && c.IsAttackBelow(1200) &&
+           (c.IsAbleToGrave() || (from_field && c.IsAbleToHand()));
+  });
+}
+
+static bool tgtg(const Call& call) {
+  bool from_field = call.Handler().IsPreviousLocation(LOCATION_ONFIELD);
+  if (call.IsProbe()) return Duel::IsExistingMatchingCard(fetchable(call.tp, from_field));
+  call.e.SetLabel(from_field ? 1 : 0);
+  if (from_field) {
+    Duel::SetPossibleOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
+    Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  } else {
+    Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
+  }
+  return true;
+}
+
+static void tgop(const Call& call) {
+  bool from_field = call.e.GetLabel() == 1;
+  StringId hint = from_field ? aux::Stringid(id, 1) : HINTMSG_TOGRAVE;
+  Card card = step::SelectOne(call.tp, hint, fetchable(call.tp, from_field));
+  if (!card) return;
+  if (from_field) {
+    aux::ToHandOrElse(card, call.tp);
+  } else {
+    Duel::SendtoGrave(card, REASON_EFFECT);
+  }
+}
+
+static void initial_effect(Card c) {
+  code_talker::RegisterHandMaterial<id>(c);
+
+  OptionalTrigger(c, EVENT_BE_MATERIAL)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_TOGRAVE | CATEGORY_SEARCH | CATEGORY_TOHAND)
+      .SetProperty(EFFECT_FLAG_DELAY)
+      .SetCountLimit(1, id)
+      .SetCondition(code_talker::BecameCodeTalkerMaterial)
+      .SetTarget(tgtg)
+      .SetOperation(tgop)
+      .Register();
+}
+
+Module Load() {
+  return {.id = id, .initial_effect = initial_effect, .listed_series = {SET_CODE_TALKER}};
+}
+
+}  // namespace c30114823
