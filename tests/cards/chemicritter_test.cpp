@@ -1,0 +1,109 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kGemini = 18993198;
+constexpr Passcode kSpell = 25669282;
+
+const Plain kGeminiPlain = {.type = TYPE_EFFECT | TYPE_GEMINI};
+const Plain kMember = {.type = TYPE_EFFECT, .setcodes = {SET_CHEMICRITTER}};
+
+// ---- The Gemini monster
+
+TEST(Chemicritter, TheGeminiSummonsAGeminiAndSharesItsOriginalLevel) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kGemini);
+  Card copy = board.Place(me, LOCATION_MZONE, kGemini);
+  EXPECT_FALSE(board.CanActivate(card));  // not yet in its Gemini status
+  card.EnableGeminiStatus();
+  copy.EnableGeminiStatus();
+  Card other = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_GEMINI, .level = 2});
+  Card plain = board.Place(me, LOCATION_MZONE, {.level = 3});
+  Card called = board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_GEMINI, .level = 6});
+  board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT, .level = 5});
+  board.Activate(card).Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(card.GetLevel(), 6);
+  EXPECT_EQ(other.GetLevel(), 6);
+  EXPECT_EQ(called.GetLevel(), 6);
+  EXPECT_EQ(plain.GetLevel(), 3);
+  board.Place(me, LOCATION_HAND, kGeminiPlain);
+  EXPECT_FALSE(board.CanActivate(copy));  // once per turn by name
+  board.EndTurn().Resolve();
+  EXPECT_EQ(card.GetLevel(), 4);
+}
+
+// ---- The spell
+
+TEST(Chemicritter, TheSpellTradesAMemberForTwoOfDifferentNames) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSpell);
+  Card copy = board.Place(me, LOCATION_HAND, kSpell);
+  Card paid = board.Place(me, LOCATION_MZONE, kMember);
+  Card first = board.Place(me, LOCATION_DECK,
+                           {.code = 1000001, .type = TYPE_EFFECT, .setcodes = {SET_CHEMICRITTER}});
+  board.Place(me, LOCATION_DECK,
+              {.code = 1000001, .type = TYPE_EFFECT, .setcodes = {SET_CHEMICRITTER}});
+  Card second = board.Place(me, LOCATION_DECK, kMember);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT});
+  board.Activate(spell).Choose(first).Offering({second}).Resolve();
+  EXPECT_TRUE(paid.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));
+  board.Place(me, LOCATION_DECK, kMember);
+  board.Place(me, LOCATION_DECK, kMember);
+  EXPECT_FALSE(board.CanActivate(copy));  // one of this name per turn
+}
+
+TEST(Chemicritter, TheSpellNeedsAZoneAndTwoNames) {
+  struct Case {
+    const char* what;
+    int fillers;
+    bool second_name;
+    bool offered;
+  };
+  for (auto [what, fillers, second_name, offered] :
+       {Case{"a free zone and two names", 3, true, true},
+        {"no free zone", 4, true, false},
+        {"one name only", 0, false, false}}) {
+    SCOPED_TRACE(what);
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kSpell);
+    board.Place(me, LOCATION_MZONE, kMember);
+    board.Fill(me, LOCATION_MZONE, fillers);
+    Plain same = {.code = 1000001, .type = TYPE_EFFECT, .setcodes = {SET_CHEMICRITTER}};
+    board.Place(me, LOCATION_DECK, same);
+    board.Place(me, LOCATION_DECK, second_name ? kMember : same);
+    EXPECT_EQ(board.CanActivate(spell), offered);
+  }
+}
+
+TEST(Chemicritter, TheSpellRevivesABanishedGeminiInItsStatusOnADirectAttack) {
+  Board board({.turn_player = opponent, .turn = 4});
+  Card spell = board.Place(me, LOCATION_GRAVE, kSpell);
+  Card gemini = board.Place(me, LOCATION_REMOVED, kGeminiPlain);
+  board.Place(me, LOCATION_REMOVED, kGeminiPlain, {.position = POS_FACEDOWN});
+  Card attacker = board.Place(opponent, LOCATION_MZONE);
+  board.Attack(attacker).By(me).Trigger(spell).Choose(gemini).By(opponent).No().Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(gemini.IsLocation(LOCATION_MZONE) && gemini.IsGeminiStatus());
+}
+
+TEST(Chemicritter, TheSpellAnswersOnlyTheOpponentsDirectAttacks) {
+  struct Case {
+    const char* what;
+    bool defended, same_turn;
+  };
+  for (auto [what, defended, same_turn] :
+       {Case{"an attack on a monster", true, false}, {"the turn it was sent there", false, true}}) {
+    SCOPED_TRACE(what);
+    Board board({.turn_player = opponent, .turn = 4});
+    Card spell = board.Place(me, same_turn ? LOCATION_HAND : LOCATION_GRAVE, kSpell);
+    if (same_turn) Duel::SendtoGrave(spell, REASON_RULE);
+    board.Place(me, LOCATION_REMOVED, kGeminiPlain);
+    Card attacker = board.Place(opponent, LOCATION_MZONE);
+    Card target = defended ? board.Place(me, LOCATION_MZONE, {.attack = 2000}) : Card();
+    board.Attack(attacker, target).NeverOffering(spell).Resolve();
+  }
+}
+
+}  // namespace
