@@ -114,11 +114,13 @@ TEST(Cloudian, TheSummonerSpendsFogToCallTheNamedMonsterFromEitherGraveyardOrThe
   summoner.AddCounter(COUNTER_FOG, 2);
   Card theirs = board.Place(opponent, LOCATION_GRAVE, kNamed);
   Card deck = board.Place(me, LOCATION_DECK, kNamed);
+  Card buried = board.Place(me, LOCATION_GRAVE, kNamed);
   board.Place(me, LOCATION_GRAVE, kCloudian);
-  board.Activate(summoner).Offering({theirs, deck}).Choose({theirs}).Resolve();
+  board.Place(me, LOCATION_REMOVED, kNamed);
+  board.Activate(summoner).Offering({theirs, deck, buried}).Choose({theirs}).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE) && theirs.IsControler(me));
   EXPECT_EQ(Fog(summoner), 1);
-  board.Activate(summoner).Resolve();  // no count limit
+  board.Activate(summoner).Choose({deck}).Resolve();  // no count limit
   EXPECT_TRUE(deck.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(summoner));
 }

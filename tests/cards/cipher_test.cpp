@@ -1,0 +1,332 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kTriple = 12632096, kTaker = 18963306, kScout = 21999001;
+constexpr Passcode kGuardian = 28346136, kTuner = 29092121;
+
+Plain Cipher(int level = 4) {
+  return {
+      .type = TYPE_EFFECT, .setcodes = {SET_CIPHER}, .attribute = ATTRIBUTE_LIGHT, .level = level};
+}
+
+const Plain kEffectMonster = {.type = TYPE_EFFECT, .attack = 1500};
+
+// A monster of the opponent's whose ignition effect deals 100 damage to me.
+Card Burner(Board& board) {
+  Card monster = board.Place(opponent, LOCATION_MZONE, kEffectMonster);
+  Ignition(monster, LOCATION_MZONE).Does(action::DamageOpponent(100)).Register();
+  return monster;
+}
+
+// ---- The Xyz Monsters that take control
+
+TEST(Cipher, TheTripleTakesAsManyMonstersAsItDetachesUntilTheEndPhase) {
+  Board board;
+  Card triple = board.Place(me, LOCATION_MZONE, kTriple);
+  Card first = board.Attach(triple, Cipher());
+  Card second = board.Attach(triple);
+  board.Attach(triple);
+  Card a = Burner(board), b = board.Place(opponent, LOCATION_MZONE, kEffectMonster);
+  board.Place(opponent, LOCATION_MZONE, kEffectMonster, {.position = POS_FACEDOWN_DEFENSE});
+  board.Activate(triple).Choose({first, second}).Resolve();
+  EXPECT_EQ(triple.GetOverlayCount(), 1);
+  for (Card taken : {a, b}) {
+    EXPECT_TRUE(taken.IsControler(me));
+    EXPECT_EQ(taken.GetAttack(), 4500);
+    EXPECT_TRUE(taken.IsCode(kTriple));
+    EXPECT_TRUE(taken.IsDisabled());
+  }
+  EXPECT_FALSE(board.CanActivate(triple));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(a.IsControler(opponent) && b.IsControler(opponent));
+  EXPECT_EQ(a.GetAttack(), 1500);
+  EXPECT_FALSE(a.IsCode(kTriple) || a.IsDisabled());
+}
+
+TEST(Cipher, TheTripleNeedsACipherMaterial) {
+  Board board;
+  Card triple = board.Place(me, LOCATION_MZONE, kTriple);
+  board.Attach(triple, {.level = 9});
+  board.Place(opponent, LOCATION_MZONE, kEffectMonster);
+  EXPECT_FALSE(board.CanActivate(triple));
+  board.Attach(triple, Cipher(9));
+  EXPECT_TRUE(board.CanActivate(triple));
+}
+
+TEST(Cipher, TheTripleTakesNothingWhenFewerAreLeftButStillLocksDirectAttacks) {
+  Board board;
+  Card triple = board.Place(me, LOCATION_MZONE, kTriple);
+  Card first = board.Attach(triple, Cipher());
+  Card second = board.Attach(triple);
+  Card a = board.Place(opponent, LOCATION_MZONE, kEffectMonster);
+  Card b = board.Place(opponent, LOCATION_MZONE, kEffectMonster);
+  Card mine = board.Place(me, LOCATION_MZONE, {});
+  board.Activate(triple)
+      .Choose({first, second})
+      .Meanwhile([b] { Duel::ChangePosition(b, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(a.IsControler(opponent) && b.IsControler(opponent));
+  EXPECT_EQ(triple.GetOverlayCount(), 0);
+  Duel::SendtoGrave(Group().AddCard(a).AddCard(b), REASON_RULE);
+  EXPECT_FALSE(board.CanAttack(mine)) << "no direct attack for the others";
+  EXPECT_TRUE(board.CanAttack(triple));
+}
+
+TEST(Cipher, TheTakerNegatesTheMonsterOnlyWhileItHoldsIt) {
+  Board board;
+  Card taker = board.Place(me, LOCATION_MZONE, kTaker);
+  board.Attach(taker);
+  Card theirs = Burner(board);
+  board.Activate(taker).Choose({theirs}).Resolve();
+  EXPECT_TRUE(theirs.IsControler(me));
+  EXPECT_EQ(theirs.GetAttack(), 3000);
+  EXPECT_TRUE(theirs.IsCode(kTaker));
+  EXPECT_TRUE(theirs.IsDisabled());
+  EXPECT_FALSE(board.CanActivate(taker));
+  board.Do(opponent, [theirs](const Call&) { Duel::GetControl(theirs, opponent); }).Resolve();
+  EXPECT_TRUE(theirs.IsControler(opponent));
+  EXPECT_EQ(theirs.GetAttack(), 1500);
+  EXPECT_FALSE(theirs.IsCode(kTaker) || theirs.IsDisabled());
+}
+
+TEST(Cipher, TheTakerStillLocksDirectAttacksWhenItsTargetIsGone) {
+  Board board;
+  Card taker = board.Place(me, LOCATION_MZONE, kTaker);
+  board.Attach(taker);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kEffectMonster);
+  Card mine = board.Place(me, LOCATION_MZONE, {});
+  board.Activate(taker)
+      .Choose({theirs})
+      .Meanwhile([theirs] { Duel::SendtoGrave(theirs, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_FALSE(board.CanAttack(mine));
+  EXPECT_TRUE(board.CanAttack(taker));
+}
+
+TEST(Cipher, TheTakerCannotTargetAFaceDownMonster) {
+  Board board;
+  Card taker = board.Place(me, LOCATION_MZONE, kTaker);
+  board.Attach(taker);
+  board.Place(opponent, LOCATION_MZONE, kEffectMonster, {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(me, LOCATION_MZONE, kEffectMonster);
+  EXPECT_FALSE(board.CanActivate(taker));
+}
+
+// ---- The monsters that feed them
+
+TEST(Cipher, TheScoutComesFromTheHandOnlyToAnEmptyFieldFacingAnExtraDeckMonster) {
+  struct Case {
+    bool mine_empty;
+    bool from_extra;
+    bool summonable;
+  };
+  for (auto [mine_empty, from_extra, summonable] :
+       {Case{true, true, true}, {false, true, false}, {true, false, false}}) {
+    Board board;
+    Card scout = board.Place(me, LOCATION_HAND, kScout);
+    if (!mine_empty) board.Place(me, LOCATION_MZONE, {});
+    if (from_extra) {
+      board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION, .level = 6});
+    } else {
+      board.Place(opponent, LOCATION_MZONE, {});
+    }
+    EXPECT_EQ(board.CanSpecialSummon(scout), summonable);
+  }
+}
+
+TEST(Cipher, TheScoutDiscardsToCallACipherThenLocksOtherSummons) {
+  Board board;
+  Card scout = board.Place(me, LOCATION_MZONE, kScout);
+  Card discard = board.Place(me, LOCATION_HAND, {});
+  Card wanted = board.Place(me, LOCATION_DECK, Cipher());
+  board.Activate(scout).Choose({discard}).Choose({wanted}).Resolve();
+  EXPECT_TRUE(discard.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(scout));
+  Card plain = board.Place(me, LOCATION_HAND, {});
+  board.SummonByEffect(plain).Resolve();
+  EXPECT_TRUE(plain.IsLocation(LOCATION_HAND));
+  Card other = board.Place(me, LOCATION_HAND, Cipher());
+  board.SummonByEffect(other).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Cipher, TheScoutCannotDiscardTheOnlyCipherItCouldCall) {
+  Board board;
+  Card scout = board.Place(me, LOCATION_MZONE, kScout);
+  board.Place(me, LOCATION_HAND, Cipher());
+  EXPECT_FALSE(board.CanActivate(scout));
+  board.Place(me, LOCATION_HAND, {});
+  EXPECT_TRUE(board.CanActivate(scout));
+}
+
+TEST(Cipher, TheScoutsLockHoldsWhenNothingIsCalled) {
+  Board board;
+  Card scout = board.Place(me, LOCATION_MZONE, kScout);
+  Card discard = board.Place(me, LOCATION_HAND, {});
+  Card wanted = board.Place(me, LOCATION_DECK, Cipher());
+  board.Activate(scout)
+      .Choose({discard})
+      .Meanwhile([wanted] { Duel::SendtoGrave(wanted, REASON_EFFECT); })
+      .Resolve();
+  Card plain = board.Place(me, LOCATION_HAND, {});
+  board.SummonByEffect(plain).Resolve();
+  EXPECT_TRUE(plain.IsLocation(LOCATION_HAND));
+}
+
+TEST(Cipher, TheTunerJoinsACipherSummonedToItsControllersFieldOncePerTurn) {
+  Board board;
+  Card tuner = board.Place(me, LOCATION_HAND, kTuner);
+  Card copy = board.Place(me, LOCATION_HAND, kTuner);
+  Card theirs = board.Place(opponent, LOCATION_HAND, Cipher());
+  board.SummonByEffect(theirs).Resolve();  // the opponent's: not offered
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_HAND));
+  Card plain = board.Place(me, LOCATION_HAND, {});
+  board.Summon(plain).Resolve();
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_HAND));
+  Card cipher = board.Place(me, LOCATION_HAND, Cipher());
+  board.SummonByEffect(cipher).Trigger(tuner).Resolve();
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_MZONE));
+  Card another = board.Place(me, LOCATION_HAND, Cipher());
+  board.SummonByEffect(another).Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_HAND)) << "once per turn by name";
+}
+
+TEST(Cipher, TheTunerMayBeDeclined) {
+  Board board;
+  Card tuner = board.Place(me, LOCATION_HAND, kTuner);
+  Card cipher = board.Place(me, LOCATION_HAND, Cipher());
+  board.Summon(cipher).Decline(tuner).Resolve();
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_HAND));
+}
+
+TEST(Cipher, TheTunerMakesTwoCiphersLevel8) {
+  Board board;
+  Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+  Card other = board.Place(me, LOCATION_MZONE, Cipher(5));
+  board.Place(me, LOCATION_MZONE, Cipher(8));
+  board.Place(me, LOCATION_MZONE, {});
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .setcodes = {SET_CIPHER}});
+  board.Activate(tuner).Offering({tuner, other}).Choose({tuner, other}).Resolve();
+  EXPECT_TRUE(tuner.IsLevel(8) && other.IsLevel(8));
+  EXPECT_FALSE(board.CanActivate(tuner));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(other.IsLevel(5));
+}
+
+TEST(Cipher, TheTunerNeedsTwoTargets) {
+  Board board;
+  Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+  board.Place(me, LOCATION_MZONE, Cipher(8));
+  board.Place(opponent, LOCATION_MZONE, Cipher(4));
+  EXPECT_FALSE(board.CanActivate(tuner));
+}
+
+TEST(Cipher, TheTunerSearchesWhenDestroyed) {
+  struct Case {
+    bool destroyed;
+    bool offered;
+  };
+  for (auto [destroyed, offered] : {Case{true, true}, {false, false}}) {
+    Board board;
+    Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+    Card wanted = board.Place(me, LOCATION_DECK, Cipher());
+    board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_CIPHER}});
+    if (destroyed) {
+      board.Destroy(opponent, tuner).Trigger(tuner).Resolve();
+      EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+      EXPECT_TRUE(tuner.IsLocation(LOCATION_REMOVED));
+    } else {
+      board.Do(opponent, [tuner](const Call&) { Duel::SendtoGrave(tuner, REASON_EFFECT); })
+          .Resolve();
+      EXPECT_EQ(wanted.IsLocation(LOCATION_HAND), offered);
+    }
+  }
+}
+
+// ---- The Rank 10 guardian
+
+TEST(Cipher, TheGuardianShieldsLightMonstersThroughTheOpponentsNextTurn) {
+  Board board;
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  board.Attach(guardian);
+  board.Attach(guardian);
+  Card light = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT});
+  Card dark = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
+  board.Activate(guardian).Resolve();
+  EXPECT_EQ(guardian.GetOverlayCount(), 0);
+  board.EndTurn().Resolve();
+  Card watcher = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+  Activation(watcher)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .Does(action::DestroyTarget(Theirs(LOCATION_MZONE)))
+      .Register();
+  board.Activate(watcher).Offering({dark}).Resolve();
+  EXPECT_TRUE(light.IsOnField() && guardian.IsOnField());
+  board.EndTurn().Resolve();
+  bool targetable = false;
+  board.Do(opponent, [&](const Call& call) { targetable = light.IsCanBeEffectTarget(call.e); })
+      .Resolve();
+  EXPECT_TRUE(targetable) << "the shield is over";
+}
+
+TEST(Cipher, TheGuardianIsNotOfferedWithEveryLightMonsterShielded) {
+  Board board;
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  for (int i = 0; i < 4; ++i) board.Attach(guardian);
+  board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT});
+  Group materials = guardian.GetOverlayGroup();
+  board.Activate(guardian).Choose({materials[0], materials[1]}).Resolve();
+  EXPECT_FALSE(board.CanActivate(guardian));
+}
+
+TEST(Cipher, TheGuardiansOwnXyzSummonIsOncePerTurnForThePlayer) {
+  Board board;
+  Group guardians = Group()
+                        .AddCard(board.Place(me, LOCATION_EXTRA, kGuardian))
+                        .AddCard(board.Place(me, LOCATION_EXTRA, kGuardian));
+  Card base = board.Place(me, LOCATION_MZONE, kTaker);
+  Card other = board.Place(me, LOCATION_MZONE, kTaker);
+  EXPECT_TRUE(board.CanSpecialSummon(guardians[0], 0));
+  board.SpecialSummon(guardians[0], 0).Choose({base}).Resolve();
+  EXPECT_TRUE(guardians[0].IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanSpecialSummon(guardians[1], 0));
+  (void)other;
+}
+
+TEST(Cipher, TheGuardianRanksADragonXyzUpOnItselfInTheStandbyPhase) {
+  Board board({.turn_player = opponent});
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  Card dragon = board.Place(me, LOCATION_GRAVE,
+                            {.type = TYPE_XYZ | TYPE_EFFECT, .race = RACE_DRAGON, .level = 9});
+  board.Place(me, LOCATION_GRAVE,
+              {.type = TYPE_XYZ | TYPE_EFFECT, .race = RACE_DRAGON, .level = 10});
+  board.Place(me, LOCATION_GRAVE,
+              {.type = TYPE_XYZ | TYPE_EFFECT, .race = RACE_WARRIOR, .level = 4});
+  board.EndTurn().Trigger(guardian).Yes().Resolve();
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(dragon.IsSummonType(SUMMON_TYPE_XYZ));
+  EXPECT_TRUE(guardian.IsLocation(LOCATION_OVERLAY));
+}
+
+TEST(Cipher, TheGuardianMayLeaveTheReturnedDragonInTheExtraDeck) {
+  Board board({.turn_player = opponent});
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  Card dragon = board.Place(me, LOCATION_GRAVE,
+                            {.type = TYPE_XYZ | TYPE_EFFECT, .race = RACE_DRAGON, .level = 4});
+  board.EndTurn().Trigger(guardian).No().Resolve();
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(guardian.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Cipher, TheGuardiansStandbyEffectIsOnlyInItsControllersTurn) {
+  Board board;
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  Card dragon = board.Place(me, LOCATION_GRAVE,
+                            {.type = TYPE_XYZ | TYPE_EFFECT, .race = RACE_DRAGON, .level = 4});
+  board.EndTurn().NeverOffering(guardian).Resolve();
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_GRAVE));
+}
+
+}  // namespace
