@@ -76,14 +76,18 @@ TEST(Cipher, TheTripleTakesNothingWhenFewerAreLeftButStillLocksDirectAttacks) {
 TEST(Cipher, TheTakerNegatesTheMonsterOnlyWhileItHoldsIt) {
   Board board;
   Card taker = board.Place(me, LOCATION_MZONE, kTaker);
+  Card material = board.Attach(taker);
   board.Attach(taker);
   Card theirs = Burner(board);
-  board.Activate(taker).Choose({theirs}).Resolve();
+  board.Place(opponent, LOCATION_MZONE, kEffectMonster);
+  board.Activate(taker).Choose({material}).Choose({theirs}).Resolve();
   EXPECT_TRUE(theirs.IsControler(me));
   EXPECT_EQ(theirs.GetAttack(), 3000);
   EXPECT_TRUE(theirs.IsCode(kTaker));
   EXPECT_TRUE(theirs.IsDisabled());
-  EXPECT_FALSE(board.CanActivate(taker));
+  board.Activate(theirs).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000) << "its effect is negated";
+  EXPECT_FALSE(board.CanActivate(taker)) << "once per turn";
   board.Do(opponent, [theirs](const Call&) { Duel::GetControl(theirs, opponent); }).Resolve();
   EXPECT_TRUE(theirs.IsControler(opponent));
   EXPECT_EQ(theirs.GetAttack(), 1500);
