@@ -202,6 +202,27 @@ TEST(Cyberdark, TheSpellEquipsFromEitherGraveyardForAThousand) {
   EXPECT_FALSE(board.CanActivate(spell));
 }
 
+TEST(Cyberdark, TheSpellEquipsNothingToAFaceDownTargetOrWithoutRoom) {
+  for (bool facedown : {true, false}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+    Card member = board.Place(me, LOCATION_MZONE, kCyberdark);
+    Group machines = board.Fill(me, LOCATION_GRAVE, 2, {.race = RACE_MACHINE});
+    board.Activate(spell)
+        .Meanwhile([&] {
+          if (facedown) {
+            Duel::ChangePosition(member, POS_FACEDOWN_DEFENSE);
+          } else {
+            for (int i = Duel::GetLocationCount(me, LOCATION_SZONE); i > 0; --i) {
+              board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+            }
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(machines[0].IsLocation(LOCATION_GRAVE) && machines[1].IsLocation(LOCATION_GRAVE));
+  }
+}
+
 TEST(Cyberdark, TheSpellTradesAMachinesEquipCardForAnOpposingCard) {
   Board board;
   Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
