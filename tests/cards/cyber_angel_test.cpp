@@ -153,7 +153,8 @@ TEST(CyberAngel, TheTrapExchangesAnEarthWarriorForALightOne) {
   board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_EARTH, .race = RACE_BEAST});
   Card light = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT, .race = RACE_WARRIOR});
   board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_DARK, .race = RACE_WARRIOR});
-  board.Activate(trap).Option(aux::Stringid(kTrap, 2)).Resolve();
+  board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_LIGHT, .race = RACE_WARRIOR});
+  board.Activate(trap).Option(aux::Stringid(kTrap, 2)).Choose({light}).Resolve();
   EXPECT_TRUE(earth.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(light.IsLocation(LOCATION_MZONE));
 }
