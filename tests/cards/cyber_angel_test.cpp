@@ -21,12 +21,13 @@ TEST(CyberAngel, TheRitualSpellShufflesItsGraveyardTributesIntoTheDeck) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
   Card angel = board.Place(me, LOCATION_HAND, kAngel);
-  Card fairy = board.Place(me, LOCATION_GRAVE, {.race = RACE_FAIRY, .level = 4});
+  Card fairy = board.Place(me, LOCATION_GRAVE, {.race = RACE_FAIRY, .level = 2});
+  Card buried = board.Place(me, LOCATION_GRAVE, {.race = RACE_WARRIOR, .level = 2});
   Card warrior = board.Place(me, LOCATION_HAND, {.race = RACE_WARRIOR, .level = 4});
   board.Place(me, LOCATION_GRAVE, {.race = RACE_DRAGON, .level = 4});  // not a Tribute
-  board.Activate(spell).Choose({angel}).Choose({fairy, warrior}).Resolve();
+  board.Activate(spell).Choose({angel}).Choose({fairy, buried, warrior}).Resolve();
   EXPECT_TRUE(angel.IsRitualSummoned());
-  EXPECT_TRUE(fairy.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(fairy.IsLocation(LOCATION_DECK) && buried.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(warrior.IsLocation(LOCATION_GRAVE));
 }
 
@@ -179,10 +180,11 @@ TEST(CyberAngel, TheTrapAndItsGraveyardSearchShareOneCountByName) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kTrap);
   Card buried = board.Place(me, LOCATION_GRAVE, kTrap);
-  Card searched = board.Place(me, LOCATION_DECK, kSearcher);
+  board.Place(me, LOCATION_DECK, kSearcher);
+  Card searched = board.Place(me, LOCATION_DECK, {.setcodes = {SET_CYBER}});  // a Warrior
   board.Place(me, LOCATION_DECK, {.setcodes = {SET_CYBER}, .race = RACE_DRAGON});
   board.Place(me, LOCATION_HAND, {});
-  board.Activate(buried).Resolve();
+  board.Activate(buried).Choose({searched}).Resolve();
   EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(buried.IsLocation(LOCATION_REMOVED));
   EXPECT_FALSE(board.CanActivate(trap));

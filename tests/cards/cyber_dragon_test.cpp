@@ -230,7 +230,10 @@ TEST(CyberDragon, NachsterSummonsItselfThenACyberDragonAndLocksToMachines) {
   EXPECT_TRUE(nachster.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, kWarrior)));
-  EXPECT_FALSE(board.CanSummon(board.Place(me, LOCATION_HAND, kNachster)));
+  Card copy = board.Place(me, LOCATION_HAND, kNachster);
+  EXPECT_FALSE(board.CanSummon(copy));
+  board.Place(me, LOCATION_DECK, kCyberDragon);
+  EXPECT_FALSE(board.CanActivate(copy, 0));
 }
 
 TEST(CyberDragon, NachsterWithTwoFreeZonesMaySummonTheDragon) {
@@ -252,7 +255,7 @@ TEST(CyberDragon, NachsterNeedsAnOpposingMonster) {
 TEST(CyberDragon, NachsterWithOneFreeZoneOnlyEquipsAndThenReturnsTheEquippedDragon) {
   Board board;
   Card nachster = Nachster(board);
-  board.Fill(me, LOCATION_MZONE, 4, kLightMachine);
+  Group fillers = board.Fill(me, LOCATION_MZONE, 4, kLightMachine);
   Card dragon = board.Place(me, LOCATION_DECK, kCyberDragon);
   Card polymerization =
       board.Place(me, LOCATION_GRAVE, {.code = CARD_POLYMERIZATION, .type = TYPE_SPELL});
@@ -261,6 +264,10 @@ TEST(CyberDragon, NachsterWithOneFreeZoneOnlyEquipsAndThenReturnsTheEquippedDrag
   board.Activate(nachster, 1).Choose({dragon}).Resolve();
   EXPECT_TRUE(dragon.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(polymerization.IsLocation(LOCATION_HAND));
+  Duel::SendtoGrave(fillers[0], REASON_EFFECT);
+  board.Place(me, LOCATION_MZONE, kCyberDragon);
+  board.Place(me, LOCATION_DECK, {.code = CARD_POLYMERIZATION, .type = TYPE_SPELL});
+  EXPECT_FALSE(board.CanActivate(nachster, 1));
 }
 
 TEST(CyberDragon, NachsterCannotActWithoutRoomForTheDragon) {
@@ -612,6 +619,24 @@ TEST(CyberDragon, TheFusionistTributesAMachineAndFusesMachines) {
   board.Activate(fusionist).Choose({end}).ChooseAny(3).Resolve();
   EXPECT_TRUE(end.IsFusionSummoned());
   EXPECT_EQ(hand.FilterCount([](Card c) { return c.IsLocation(LOCATION_HAND); }), 3);
+  board.Place(me, LOCATION_EXTRA, kEnd);
+  for (int i = 0; i < 3; ++i) board.Place(me, LOCATION_HAND, kCyberDragon);
+  EXPECT_FALSE(board.CanActivate(fusionist));
+}
+
+TEST(CyberDragon, TheFusionistSearchesOncePerTurnByName) {
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_GRAVE, kFusionist);
+  Card second = board.Place(me, LOCATION_GRAVE, kFusionist);
+  board.Fill(me, LOCATION_DECK, 2, {.code = kSearched, .type = TYPE_SPELL});
+  Group fusions =
+      board.Fill(me, LOCATION_MZONE, 2, {.type = TYPE_FUSION | TYPE_EFFECT, .attack = 0});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, fusions[0]).By(me).Trigger(first).ChooseAny(1).Resolve();
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), fusions[1])
+      .NeverOffering(second)
+      .Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(CyberDragon, TheFusionistAnswersItsPlayersFusionDestroyedByBattle) {
