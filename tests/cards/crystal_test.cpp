@@ -92,6 +92,17 @@ TEST(Crystal, TheBeastPutsAFaceupBeastOnTopOfTheDeckOncePerTurn) {
   (void)facedown, (void)theirs;
 }
 
+TEST(Crystal, TheBeastLeavesATargetThatWasTurnedFacedown) {
+  Board board;
+  Card beast = board.Place(me, LOCATION_MZONE, kBeast);
+  Card other = board.Place(me, LOCATION_MZONE, kPlainBeast);
+  board.Activate(beast)
+      .Choose({other})
+      .Meanwhile([&] { Duel::ChangePosition(other, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Crystal, AdvancedBeastsLiveOnlyUnderAdvancedDarkOnEitherField) {
   for (auto [where, stays] : {std::pair(0, false), {1, true}, {2, true}}) {
     Board board;
@@ -212,6 +223,20 @@ TEST(Crystal, ANecroValleyEffectKeepsAGraveyardBeastItsAttribute) {
   }
 }
 
+TEST(Crystal, AdvancedDarkPublishesItsRuleToBothPlayers) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kAdvancedDark);
+  Card beast = board.Place(me, LOCATION_GRAVE, kBeast);
+  Card plain = board.Place(me, LOCATION_GRAVE);
+  for (Player player : {me, opponent}) {
+    Effect rule = Duel::IsPlayerAffectedByEffect(player, kAdvancedDark);
+    ASSERT_TRUE(rule);
+    EXPECT_EQ(rule.GetValue()(rule, beast, Effect(), 0).Int(), 1);
+    EXPECT_EQ(rule.GetValue()(rule, plain, Effect(), 0).Int(), 0);
+    EXPECT_EQ(rule.GetValue()(rule, beast, Effect(), 1).Int(), ATTRIBUTE_DARK);
+  }
+}
+
 TEST(Crystal, AnUltimateCrystalsAttackTargetIsNegatedUntilTheEndOfTheBattlePhase) {
   for (Player field_owner : {me, opponent}) {
     Board board;
@@ -302,6 +327,7 @@ TEST(Crystal, TheEquipGivesAttackAndFromTheFieldPlacesABeastFromTheDeck) {
   Card equip = board.Place(me, LOCATION_HAND, kEquip);
   Card beast = board.Place(me, LOCATION_MZONE, kPlainBeast);
   Card plain = board.Place(opponent, LOCATION_MZONE);
+  board.Fill(opponent, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   Card placed = board.Place(me, LOCATION_DECK, kBeast);
   board.Activate(equip).Offering({beast}).Choose({beast}).Resolve();
   EXPECT_EQ(beast.GetAttack(), 1800);
@@ -371,6 +397,21 @@ TEST(Crystal, TheSanctumBouncesItselfAndAnOpponentsCardWhenABeastIsPlaced) {
   board.Place(opponent, LOCATION_MZONE);
   board.Destroy(opponent, second).By(me).Yes().NeverOffering(copy).Resolve();
   EXPECT_TRUE(copy.IsOnField());
+}
+
+TEST(Crystal, TheSanctumReturnsNothingOnceItHasLeftTheField) {
+  Board board;
+  Card sanctum = board.Place(me, LOCATION_SZONE, kSanctum, {.position = POS_FACEUP});
+  Card beast = board.Place(me, LOCATION_MZONE, kBeast);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Destroy(opponent, beast)
+      .By(me)
+      .Yes()
+      .Trigger(sanctum)
+      .Choose({theirs})
+      .Meanwhile([&] { Duel::SendtoGrave(sanctum, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
 }
 
 TEST(Crystal, TheSanctumAnswersOnlyAFaceupBeastNewlyPlacedInItsPlayersZones) {
@@ -512,6 +553,24 @@ TEST(Crystal, TheNegationFromTheGraveyardPlacesABeastOncePerTurnAndAnnouncesNoth
   board.Place(me, LOCATION_DECK, kBeast);
   board.Destroy(opponent, another).By(me).Yes().NeverOffering(second).Decline(sanctum).Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Crystal, TheNegationAnswersAPlacementThatWasNotTheLastThingToHappen) {
+  Board board;
+  Card negation = board.Place(me, LOCATION_GRAVE, kNegation);
+  Card beast = board.Place(me, LOCATION_HAND, kPlainBeast);
+  Card other = board.Place(me, LOCATION_HAND);
+  Card wanted = board.Place(me, LOCATION_DECK, kBeast);
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::MoveToField(beast, me, {});
+            Duel::SendtoGrave(other, REASON_EFFECT);
+          })
+      .Trigger(negation)
+      .Choose({wanted})
+      .Resolve();
+  EXPECT_TRUE(IsContinuousSpell(wanted));
 }
 
 TEST(Crystal, TheCallWithoutARevealSearchesAndThenSummonsABeastFromTheSpellZone) {
