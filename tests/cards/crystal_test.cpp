@@ -179,6 +179,9 @@ TEST(Crystal, TheGuardianNegatesOnlyAnOpponentsActivationThatTargetsWhatItGuards
       play.Respond(guardian).Resolve();
       EXPECT_TRUE(aimed.IsOnField());
       EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+      Card again = PlaceTargetingTrap(board, user);
+      Play second = board.Activate(again).Choose({aimed}).NeverOffering(guardian);
+      (aimed == guardian ? second.By(me).No() : second).Resolve();
     } else {
       (aimed == guardian ? play.NeverOffering(guardian).By(me).No() : play.NeverOffering(guardian))
           .Resolve();
@@ -559,14 +562,13 @@ TEST(Crystal, TheNegationAnswersAPlacementThatWasNotTheLastThingToHappen) {
   Board board;
   Card negation = board.Place(me, LOCATION_GRAVE, kNegation);
   Card beast = board.Place(me, LOCATION_HAND, kPlainBeast);
-  Card other = board.Place(me, LOCATION_HAND);
   Card wanted = board.Place(me, LOCATION_DECK, kBeast);
-  board
-      .Do(me,
-          [&](const Call&) {
-            Duel::MoveToField(beast, me, {});
-            Duel::SendtoGrave(other, REASON_EFFECT);
-          })
+  Card other = board.Place(me, LOCATION_HAND);
+  Card placer = board.PlaceQuick(
+      me, TYPE_TRAP,
+      Action{.operation = Callback([beast](const Call&) { Duel::MoveToField(beast, me, {}); })});
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); })
+      .Respond(placer)
       .Trigger(negation)
       .Choose({wanted})
       .Resolve();

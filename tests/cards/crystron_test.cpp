@@ -72,6 +72,16 @@ TEST(Crystron, TheBreakerLocksEvenWhenItsTargetIsGoneAndIsUsedOncePerTurnByName)
   EXPECT_TRUE(board.CanActivate(second));
 }
 
+TEST(Crystron, TheBreakerStaysWhereItWasWhenItLeftTheGraveyardMeanwhile) {
+  Board board;
+  Card breaker = board.Place(me, LOCATION_GRAVE, kBreaker);
+  board.Place(me, LOCATION_MZONE, kMember);
+  board.Activate(breaker)
+      .Meanwhile([&] { Duel::Remove(breaker, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(breaker.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Crystron, TheBreakerSendsOneOrTwoCrystronCardsOfDifferentNames) {
   Board board;
   Card breaker = board.Place(me, LOCATION_HAND, kBreaker);
@@ -79,7 +89,15 @@ TEST(Crystron, TheBreakerSendsOneOrTwoCrystronCardsOfDifferentNames) {
   Card twin = board.Place(me, LOCATION_DECK, kCaller);
   Card other = board.Place(me, LOCATION_DECK, kSynchronizer);
   Card own_name = board.Place(me, LOCATION_DECK, kBreaker);
-  board.Summon(breaker).Trigger(breaker).Choose({caller, other}).Resolve();
+  std::optional<OperationInfo> declared;
+  board.Summon(breaker)
+      .Trigger(breaker)
+      .Inspect([&] { declared = Duel::GetOperationInfo(1, CATEGORY_TOGRAVE); })
+      .Choose({caller, other})
+      .Resolve();
+  ASSERT_TRUE(declared);
+  EXPECT_EQ(declared->player, me);
+  EXPECT_EQ(declared->places(), LOCATION_DECK);
   EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE) && other.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(twin.IsLocation(LOCATION_DECK) && own_name.IsLocation(LOCATION_DECK));
 }
@@ -167,6 +185,30 @@ TEST(Crystron, TheSynchronizerRevivesAMonsterAndSynchroSummonsWithItBanishingBot
   EXPECT_TRUE(revived.IsLocation(LOCATION_REMOVED));
 }
 
+TEST(Crystron, TheSynchronizerIsUsedOncePerTurnByName) {
+  Board board({.turn_player = opponent});
+  Card synchronizer = board.Place(me, LOCATION_MZONE, kSynchronizer);
+  Card second = board.Place(me, LOCATION_MZONE, kSynchronizer);
+  Card revived = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .level = 4});
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .level = 4});
+  board.Place(me, LOCATION_EXTRA, kWing);
+  board.Activate(synchronizer).Choose({revived}).Choose({synchronizer}).Resolve();
+  board.Place(me, LOCATION_EXTRA, kWing);
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+TEST(Crystron, TheSynchronizerTurnedFacedownMakesNoSynchroSummon) {
+  Board board({.turn_player = opponent});
+  Card synchronizer = board.Place(me, LOCATION_MZONE, kSynchronizer);
+  Card revived = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .level = 4});
+  Card machine = board.Place(me, LOCATION_EXTRA, kWing);
+  board.Activate(synchronizer)
+      .Meanwhile([&] { Duel::ChangePosition(synchronizer, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(machine.IsLocation(LOCATION_EXTRA));
+}
+
 TEST(Crystron, TheSynchronizerIsUsedOnlyInTheOpponentsMainAndBattlePhases) {
   for (bool opponents_turn : {true, false}) {
     Board board({.turn_player = opponents_turn ? opponent : me});
@@ -214,6 +256,16 @@ TEST(Crystron, TheTunerSynchroBanishesUpToItsMaterialCount) {
   }
 }
 
+TEST(Crystron, TheTunerSynchroWithoutMaterialsBanishesNothing) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_EXTRA, kHalqifibrax);
+  board.Place(opponent, LOCATION_MZONE);
+  board.SummonByEffect(synchro, {.type = SUMMON_TYPE_SYNCHRO, .ignore_conditions = true})
+      .NeverOffering(synchro)
+      .Resolve();
+  EXPECT_TRUE(synchro.IsSynchroSummoned());
+}
+
 TEST(Crystron, TheTunerSynchroRevivesAFaceupBanishedCardOfEitherPlayer) {
   Board board({.turn_player = opponent});
   Card synchro = board.Place(me, LOCATION_MZONE, kHalqifibrax);
@@ -242,6 +294,23 @@ TEST(Crystron, TheSynchroOfSynchrosBanishesTheOpponentsSpellsAndTraps) {
   board.SpecialSummon(synchro).Choose({tuner, other}).Trigger(synchro).Resolve();
   EXPECT_TRUE(set.IsLocation(LOCATION_REMOVED) && grave.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE) && mine.IsOnField());
+}
+
+TEST(Crystron, TheSynchroOfSynchrosAnswersASummonThatWasNotTheLastThingToHappen) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_EXTRA, kMetal);
+  Card set = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Card other = board.Place(me, LOCATION_HAND);
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SpecialSummon(synchro, me,
+                                {.type = SUMMON_TYPE_SYNCHRO, .ignore_conditions = true});
+            Duel::SendtoGrave(other, REASON_EFFECT);
+          })
+      .Trigger(synchro)
+      .Resolve();
+  EXPECT_TRUE(set.IsLocation(LOCATION_REMOVED));
 }
 
 TEST(Crystron, TheSynchroOfSynchrosNeedsSynchroMaterials) {
@@ -293,6 +362,19 @@ TEST(Crystron, TheWingRevivesALowWindNonTunerSynchroOncePerTurn) {
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_WIND, .level = 6});
   board.SpecialSummon(wing).Choose({tuner, other}).Trigger(wing).Offering({wanted}).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Crystron, TheWingRevivesOncePerTurnByName) {
+  Board board;
+  Card wing = board.Place(me, LOCATION_EXTRA, kWing);
+  Card second = board.Place(me, LOCATION_EXTRA, kWing);
+  Plain wind = {.type = TYPE_EFFECT | TYPE_SYNCHRO, .attribute = ATTRIBUTE_WIND, .level = 7};
+  Card first_revived = board.Place(me, LOCATION_GRAVE, wind);
+  board.Place(me, LOCATION_GRAVE, wind);
+  SummonOptions synchro = {.type = SUMMON_TYPE_SYNCHRO, .ignore_conditions = true};
+  board.SummonByEffect(wing, synchro).Trigger(wing).Choose({first_revived}).Resolve();
+  EXPECT_TRUE(first_revived.IsLocation(LOCATION_MZONE));
+  board.SummonByEffect(second, synchro).NeverOffering(second).Resolve();
 }
 
 TEST(Crystron, TheWingNeedsAWindMachineTuner) {
