@@ -161,6 +161,7 @@ TEST(Blitzclique, TheTrapBouncesAMemberToNegateAnOpponentsSpellEffectAndDestroyI
     Board board({.turn_player = whose});
     Card trap = board.Place(me, LOCATION_SZONE, kTrap, kFaceup);
     Card member = board.Place(me, LOCATION_MZONE, kMember);
+    Card other = board.Place(me, LOCATION_MZONE, kMember);
     board.Place(me, LOCATION_MZONE, {});
     Card quick = board.PlaceQuick(whose, type, action::Recover(100));
     Play play = board
@@ -172,8 +173,8 @@ TEST(Blitzclique, TheTrapBouncesAMemberToNegateAnOpponentsSpellEffectAndDestroyI
       play.NeverOffering(trap).Resolve();
       continue;
     }
-    play.By(me).Respond(trap).Resolve();
-    EXPECT_TRUE(member.IsLocation(LOCATION_HAND));
+    play.By(me).Respond(trap).Choose(member).Resolve();
+    EXPECT_TRUE(member.IsLocation(LOCATION_HAND) && other.IsOnField());
     EXPECT_EQ(Duel::GetLP(opponent), 8000);
     EXPECT_TRUE(quick.IsLocation(LOCATION_GRAVE) && quick.IsReason(REASON_DESTROY));
     Card spell = board.PlaceQuick(opponent, TYPE_SPELL, action::Recover(100));

@@ -208,8 +208,14 @@ TEST(Bujin, FromTheGraveyardThePairSummonerEquipsItselfToAnXyzSummonedBujin) {
   Card a = board.Place(me, LOCATION_MZONE, kWarrior);
   Card b = board.Place(me, LOCATION_MZONE, kWarrior);
   board.Place(me, LOCATION_DECK, kWarrior);
+  Card copy = board.Place(me, LOCATION_GRAVE, kPair);
   board.SpecialSummon(xyz).Choose({a, b}).Trigger(card).Resolve();
   EXPECT_EQ(card.GetEquipTarget(), xyz);
+  Card other = board.Place(me, LOCATION_EXTRA, kBujinXyz);
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(other, me, {.type = SUMMON_TYPE_XYZ}); })
+      .NeverOffering(copy)
+      .Resolve();
+  EXPECT_TRUE(other.IsXyzSummoned()) << "once per turn";
   Card victim = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
   board.Attack(xyz, victim).Resolve();
   EXPECT_TRUE(victim.IsLocation(LOCATION_REMOVED));
@@ -239,6 +245,22 @@ TEST(Bujin, TheXyzSummonMillsFiveAndGainsForEachBujin) {
   board.SpecialSummon(xyz).Choose({a, b}).Forced(xyz).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 1);
   EXPECT_EQ(xyz.GetAttack(), 2400 + 200);
+}
+
+TEST(Bujin, TheXyzTurnedFaceDownMillsButGainsNothing) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_EXTRA, kXyz);
+  Card a = board.Place(me, LOCATION_MZONE, kWarrior);
+  Card b = board.Place(me, LOCATION_MZONE, kWarrior);
+  board.Fill(me, LOCATION_DECK, 5, kWarrior);
+  board.SpecialSummon(xyz)
+      .Choose({a, b})
+      .Forced(xyz)
+      .Meanwhile([&] { Duel::ChangePosition(xyz, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 5);
+  Duel::ChangePosition(xyz, POS_FACEUP_ATTACK);
+  EXPECT_EQ(xyz.GetAttack(), 2400);
 }
 
 TEST(Bujin, TheXyzDetachesToSaveOneBeastWarriorOfEachDestruction) {
