@@ -20,7 +20,13 @@ TEST(Blitzclique, AddedOtherwiseThanByADrawItTradesAnyCardOnTheFieldForAThunderM
   board.Place(opponent, LOCATION_SZONE, kContinuous, kFaceup);
   Card thunder = board.Place(me, LOCATION_HAND, kThunder);
   board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT, .race = RACE_FIEND});
-  Card watcher = board.PlaceTargetWatcher(opponent);
+  // It answers an effect that targets exactly one card.
+  Card watcher =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS}, kFaceup);
+  Quick(watcher, LOCATION_SZONE, EVENT_CHAINING)
+      .SetCondition([](const Call& call) { return step::AnsweredTargets(call).size() == 1; })
+      .Does(action::Recover(100))
+      .Register();
   board.Do(me, [&](const Call&) { Duel::SendtoHand(card, REASON_EFFECT); })
       .Trigger(card)
       .Choose(spell)

@@ -246,6 +246,17 @@ TEST(BurningAbyss, DestroyedByTheOpponentTheXyzMayCallAMemberFromTheExtraDeck) {
     }
     EXPECT_EQ(wanted.IsLocation(LOCATION_MZONE), taken);
   }
+
+  Board battle({.turn_player = opponent});
+  Card xyz = battle.Place(me, LOCATION_MZONE, kXyz);
+  Card wanted = battle.Place(me, LOCATION_EXTRA, kFusion);
+  bool in_damage_step = false;
+  battle.Attack(battle.Place(opponent, LOCATION_MZONE, {.attack = 5000}), xyz)
+      .By(me)
+      .Trigger(xyz)
+      .Inspect([&] { in_damage_step = Duel::IsDamageStep(); })
+      .Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE) && in_damage_step);
 }
 
 }  // namespace
