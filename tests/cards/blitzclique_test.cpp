@@ -16,6 +16,7 @@ TEST(Blitzclique, AddedOtherwiseThanByADrawItTradesAnyCardOnTheFieldForAThunderM
   Board board;
   Card card = board.Place(me, LOCATION_DECK, kSearched);
   Card copy = board.Place(me, LOCATION_DECK, kSearched);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});  // drawn
   Card spell = board.Place(opponent, LOCATION_SZONE, kContinuous, kFaceup);
   board.Place(opponent, LOCATION_SZONE, kContinuous, kFaceup);
   Card thunder = board.Place(me, LOCATION_HAND, kThunder);
@@ -27,7 +28,14 @@ TEST(Blitzclique, AddedOtherwiseThanByADrawItTradesAnyCardOnTheFieldForAThunderM
       .SetCondition([](const Call& call) { return step::AnsweredTargets(call).size() == 1; })
       .Does(action::Recover(100))
       .Register();
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(card, REASON_EFFECT); })
+  // Added before the last move of a resolution, it still answers.
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SendtoHand(card, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          })
       .Trigger(card)
       .Choose(spell)
       .Respond(watcher)

@@ -236,7 +236,12 @@ TEST(BurningAbyss, DestroyedByTheOpponentTheXyzMayCallAMemberFromTheExtraDeck) {
     Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
     Card wanted = board.Place(me, LOCATION_EXTRA, kFusion);
     board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT, .level = 8});
-    Play play = board.Destroy(by, xyz);
+    // Destroyed before the last move of a resolution, it still answers.
+    Play play = board.Do(by, [&](const Call& call) {
+      Duel::Destroy(xyz, REASON_EFFECT);
+      Duel::BreakEffect();
+      Duel::Draw(call.tp, 1, REASON_EFFECT);
+    });
     if (by == me) {
       play.NeverOffering(xyz).Resolve();
     } else if (taken) {
