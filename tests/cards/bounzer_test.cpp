@@ -39,10 +39,16 @@ TEST(Bounzer, ItNeedsADestructionFromTheFieldAndTwoCards) {
         {LOCATION_MZONE, REASON_DESTROY | REASON_EFFECT, 1, false}}) {
     Board board;
     Card card = board.Place(me, from, kBounzer);
-    Group cards = board.Fill(me, LOCATION_DECK, members, kMember);
-    Play play = board.Do(me, [&](const Call&) { Duel::SendtoGrave(card, reason); });
+    board.Fill(me, LOCATION_DECK, members, kMember);
+    board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});  // drawn
+    // Sent before the last move of a resolution, it still answers.
+    Play play = board.Do(me, [&](const Call& call) {
+      Duel::SendtoGrave(card, reason);
+      Duel::BreakEffect();
+      Duel::Draw(call.tp, 1, REASON_EFFECT);
+    });
     (triggers ? play.Trigger(card) : play).Resolve();
-    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), triggers ? 2 : 0);
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), triggers ? 3 : 1);
   }
 }
 

@@ -168,6 +168,7 @@ TEST(Bujin, ATributeCallsTwoMembersOfDifferentTypesInDefense) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kPair);
   Card copy = board.Place(me, LOCATION_MZONE, kPair);
+  board.Fill(opponent, LOCATION_MZONE, 5);
   Card warrior = board.Place(me, LOCATION_DECK, kWarrior);
   Card twin = board.Place(me, LOCATION_DECK, kWarrior);
   Card beast = board.Place(me, LOCATION_DECK, Member(RACE_BEAST));

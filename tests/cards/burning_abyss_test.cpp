@@ -78,7 +78,13 @@ TEST(BurningAbyss, TheFusionDiscardsARandomOpposingCardWhenTheOpponentOrABattleS
     Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
     Card held = board.Place(opponent, LOCATION_HAND, {});
     Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 5000});
-    Play play = !by_battle         ? board.Destroy(turn, fusion)
+    // Destroyed before the last move of a resolution, it still answers.
+    auto destroy = [&](const Call& call) {
+      Duel::Destroy(fusion, REASON_EFFECT);
+      Duel::BreakEffect();
+      Duel::Draw(call.tp, 1, REASON_EFFECT);
+    };
+    Play play = !by_battle         ? board.Do(turn, destroy)
                 : turn == opponent ? board.Attack(strong, fusion)
                                    : board.Attack(fusion, strong);
     (triggers ? play.By(me).Trigger(fusion) : play).Resolve();
@@ -224,6 +230,11 @@ TEST(BurningAbyss, TheXyzDetachesToSendACardFromTheDeckOncePerTurn) {
   EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(xyz.GetOverlayCount(), 1);
   EXPECT_FALSE(board.CanActivate(xyz));
+
+  Board empty({.deck = 0});
+  Card other = empty.Place(me, LOCATION_MZONE, kXyz);
+  empty.Attach(other);
+  EXPECT_FALSE(empty.CanActivate(other)) << "nothing in my Deck";
 }
 
 TEST(BurningAbyss, DestroyedByTheOpponentTheXyzMayCallAMemberFromTheExtraDeck) {

@@ -178,6 +178,16 @@ TEST(BusterBlader, TheSwordEquipsItselfFromTheHandOrTheMonsterZoneToTheNamedMons
   }
 }
 
+TEST(BusterBlader, TheSwordThatLeftTheHandInResponseStaysWhereItWent) {
+  Board board;
+  Card sword = board.Place(me, LOCATION_HAND, kSword);
+  board.Place(me, LOCATION_MZONE, CARD_BUSTER_BLADER);
+  board.Activate(sword, 0)
+      .Meanwhile([&] { Duel::Remove(sword, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(sword.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(BusterBlader, TheSwordGoesToTheGraveyardWhenItsTargetOrItsZoneIsGone) {
   for (bool zone_lost : {false, true}) {
     Board board;
