@@ -234,6 +234,7 @@ TEST(BurningAbyss, TheXyzDetachesToSendACardFromTheDeckOncePerTurn) {
   Board empty({.deck = 0});
   Card other = empty.Place(me, LOCATION_MZONE, kXyz);
   empty.Attach(other);
+  empty.Place(opponent, LOCATION_DECK, {});
   EXPECT_FALSE(empty.CanActivate(other)) << "nothing in my Deck";
 }
 
