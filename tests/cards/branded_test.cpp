@@ -1,0 +1,325 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kAlbazCopy = 25451383;
+constexpr Passcode kBrandedSearch = 29948294;
+constexpr Passcode kDespiaFusion = 24915933;
+constexpr Passcode kDogmatikaCall = 29354228;
+constexpr Passcode kExtraWatcher = 30394645;
+constexpr Passcode kTwoModeTrap = 30271097;
+constexpr Passcode kDogmatikaMaterial = 95515789;
+
+const Plain kBrandedSpell = {.type = TYPE_SPELL, .setcodes = {SET_BRANDED}};
+
+const Plain kAlbaz = {.code = CARD_ALBAZ};
+
+// ---- The card that bears the name CARD_ALBAZ
+
+TEST(Branded, TheNamesakeBearsTheNameOnlyOnTheFieldAndInTheGraveyard) {
+  Board board;
+  Card in_hand = board.Place(me, LOCATION_HAND, kAlbazCopy);
+  Card in_grave = board.Place(me, LOCATION_GRAVE, kAlbazCopy);
+  Card on_field = board.Place(me, LOCATION_MZONE, kAlbazCopy);
+  EXPECT_FALSE(in_hand.IsCode(CARD_ALBAZ));
+  EXPECT_TRUE(in_grave.IsCode(CARD_ALBAZ));
+  EXPECT_TRUE(on_field.IsCode(CARD_ALBAZ));
+}
+
+TEST(Branded, TheNamesakeSummonsItselfOrGoesToTheDeckByWhereItsPaymentCameFrom) {
+  struct Case {
+    Location self, paid;
+    Location self_after;
+    int drawn;
+  };
+  for (const Case c : {Case{LOCATION_GRAVE, LOCATION_HAND, LOCATION_MZONE, 0},
+                       Case{LOCATION_HAND, LOCATION_HAND, LOCATION_MZONE, 0},
+                       Case{LOCATION_HAND, LOCATION_DECK, LOCATION_DECK, 1},
+                       Case{LOCATION_GRAVE, LOCATION_DECK, LOCATION_DECK, 0}}) {
+    Board board;
+    Card self = board.Place(me, c.self, kAlbazCopy);
+    Card paid = board.Place(me, c.paid, kBrandedSpell);
+    int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+    board.Activate(self).Resolve();
+    EXPECT_TRUE(paid.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(self.IsLocation(c.self_after)) << c.self << " " << c.paid;
+    if (c.self_after == LOCATION_DECK) {
+      EXPECT_EQ(self.GetSequence(), 0) << "the bottom of the Deck";
+    }
+    int spent = (c.self == LOCATION_HAND ? 1 : 0) + (c.paid == LOCATION_HAND ? 1 : 0);
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand - spent + c.drawn);
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kAlbazCopy))) << "once per turn";
+  }
+}
+
+TEST(Branded, TheNamesakePaysOnlyWithTheNameOrABrandedSpellOrTrap) {
+  struct Case {
+    Plain paid;
+    bool offered;
+  };
+  for (const Case& c : {Case{kAlbaz, true}, Case{kBrandedSpell, true},
+                        Case{{.type = TYPE_SPELL, .setcodes = {SET_DOGMATIKA}}, false},
+                        Case{{.type = TYPE_EFFECT, .setcodes = {SET_BRANDED}}, false}}) {
+    Board board;
+    board.Place(me, LOCATION_HAND, c.paid);
+    EXPECT_EQ(board.CanActivate(board.Place(me, LOCATION_GRAVE, kAlbazCopy)), c.offered);
+  }
+  Board board;
+  board.Place(me, LOCATION_DECK, kAlbazCopy);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kAlbazCopy)))
+      << "a second copy in the Deck does not bear the name";
+}
+
+TEST(Branded, TheNamesakeInSummonModeStaysWithoutAFreeZone) {
+  Board board;
+  Card self = board.Place(me, LOCATION_GRAVE, kAlbazCopy);
+  board.Place(me, LOCATION_HAND, kBrandedSpell);
+  Group filler = board.Fill(me, LOCATION_MZONE, 4);
+  board.Activate(self).Meanwhile([&] { board.Place(me, LOCATION_MZONE); }).Resolve();
+  EXPECT_TRUE(self.IsLocation(LOCATION_GRAVE));
+}
+
+// ---- The Quick-Play Spell that feeds a Fusion Monster to the Graveyard
+
+Plain Fusion(Race race, int level, int attack, int defense = 1000) {
+  return {.type = TYPE_FUSION | TYPE_EFFECT,
+          .race = race,
+          .level = level,
+          .attack = attack,
+          .defense = defense};
+}
+
+TEST(Branded, TheFeederSendsAFusionThenDiscardsTheRevealedMonsterToSearch) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kBrandedSearch);
+  Card revealed = board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON | RACE_FIEND});
+  Card fusion = board.Place(me, LOCATION_EXTRA, Fusion(RACE_FIEND, 8, 2000, 2500));
+  Card albaz = board.Place(me, LOCATION_DECK, kAlbaz);
+  board.Activate(spell).Yes().Resolve();
+  EXPECT_TRUE(board.WasShown(revealed, opponent));
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(revealed.IsLocation(LOCATION_GRAVE) && revealed.IsReason(REASON_DISCARD));
+  EXPECT_TRUE(albaz.IsLocation(LOCATION_HAND));
+}
+
+TEST(Branded, TheFeederDeclinedKeepsTheRevealedMonster) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kBrandedSearch);
+  Card revealed = board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON});
+  board.Place(me, LOCATION_EXTRA, Fusion(RACE_DRAGON, 8, 2500));
+  Card listing = board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT});
+  listing.GetMetatable().listed_names = {CARD_ALBAZ};
+  board.Activate(spell).No().Resolve();
+  EXPECT_TRUE(revealed.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(listing.IsLocation(LOCATION_DECK));
+}
+
+TEST(Branded, TheFeederNeedsALevel8FusionWith2500AndASharedType) {
+  struct Case {
+    Plain fusion;
+    bool offered;
+  };
+  for (const Case& c :
+       {Case{Fusion(RACE_DRAGON, 8, 2500), true}, Case{Fusion(RACE_DRAGON, 7, 2500), false},
+        Case{Fusion(RACE_DRAGON, 8, 2400, 2400), false}, Case{Fusion(RACE_FIEND, 8, 2500), false},
+        Case{{.type = TYPE_SYNCHRO | TYPE_EFFECT, .race = RACE_DRAGON, .level = 8, .attack = 2500},
+             false}}) {
+    Board board;
+    board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON});
+    board.Place(me, LOCATION_EXTRA, c.fusion);
+    EXPECT_EQ(board.CanActivate(board.Place(me, LOCATION_HAND, kBrandedSearch)), c.offered);
+  }
+}
+
+TEST(Branded, TheFeederReturnsInTheEndPhaseOnlyAfterAFusionReachedItsOwnGraveyard) {
+  for (Player grave : {me, opponent}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_GRAVE, kBrandedSearch);
+    Card fusion = board.Place(grave, LOCATION_MZONE, Fusion(RACE_DRAGON, 8, 2500));
+    board.Destroy(me, fusion).Resolve();
+    if (grave == me) {
+      board.EndTurn().Trigger(spell).Resolve();
+      EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+    } else {
+      board.EndTurn().Resolve();
+      EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE)) << "the flag is the opponent's";
+    }
+  }
+}
+
+TEST(Branded, TheFeederSharesItsCountWithItsReturn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kBrandedSearch);
+  Card in_grave = board.Place(me, LOCATION_GRAVE, kBrandedSearch);
+  board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON});
+  board.Place(me, LOCATION_EXTRA, Fusion(RACE_DRAGON, 8, 2500));
+  board.Activate(spell).Resolve();
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kBrandedSearch)));
+  board.EndTurn().Resolve();  // a Fusion Monster went to the Graveyard, but the count is spent
+  EXPECT_TRUE(in_grave.IsLocation(LOCATION_GRAVE));
+}
+
+// ---- The Despia Fusion Monster made with the Dogmatika material
+
+TEST(Branded, TheDespiaFusionSendsAHighLevelLightOrDarkMonsterWhenFusionSummoned) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, kDespiaFusion);
+  Card dark6 = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .level = 6});
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT, .level = 5});
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .level = 8});
+  board.SummonByEffect(fusion, {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true})
+      .Trigger(fusion)
+      .Resolve();
+  EXPECT_TRUE(dark6.IsLocation(LOCATION_GRAVE)) << "the only one offered";
+
+  Board plain;
+  Card summoned = plain.Place(me, LOCATION_GRAVE, kDespiaFusion);
+  plain.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .level = 6});
+  plain.SummonByEffect(summoned, {.ignore_revive_limit = true}).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 0) << "not Fusion Summoned: no trigger";
+}
+
+TEST(Branded, TheDespiaFusionAnswersOnlyTheOpponentsActivatedMonsterEffect) {
+  struct Case {
+    Player by;
+    CardType kind;
+    bool offered;
+  };
+  for (const Case& c : {Case{opponent, TYPE_MONSTER, true}, Case{opponent, TYPE_SPELL, false},
+                        Case{me, TYPE_MONSTER, false}}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_GRAVE, kDespiaFusion);
+    Card dogmatika = board.Place(me, LOCATION_DECK, {.setcodes = {SET_DOGMATIKA}});
+    Card revived = board.Place(me, LOCATION_GRAVE);  // to my field, by the opponent too
+    Play play = board.Do(
+        c.by, [revived](const Call& call) { Duel::SpecialSummon(revived, call.tp, {.to = me}); },
+        c.kind);
+    if (c.offered) {
+      play.Trigger(fusion).Resolve();
+    } else {
+      play.Resolve();
+    }
+    EXPECT_EQ(fusion.IsLocation(LOCATION_REMOVED), c.offered);
+    EXPECT_EQ(dogmatika.IsLocation(LOCATION_MZONE), c.offered);
+  }
+}
+
+TEST(Branded, TheDespiaFusionFreesItsOwnZoneForTheDogmatikaMonster) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kDespiaFusion, {.sequence = 0});
+  board.Fill(me, LOCATION_MZONE, 4);
+  Card despia = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .setcodes = {SET_DESPIA}});
+  Card dogmatika = board.Place(me, LOCATION_DECK, {.setcodes = {SET_DOGMATIKA}});
+  Card revived = board.Place(opponent, LOCATION_GRAVE);
+  board
+      .Do(
+          opponent, [revived](const Call& call) { Duel::SpecialSummon(revived, call.tp); },
+          TYPE_MONSTER)
+      .Trigger(fusion)
+      .Choose(dogmatika)
+      .Resolve();
+  EXPECT_TRUE(dogmatika.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(despia.IsLocation(LOCATION_EXTRA));
+}
+
+// ---- The Trap that calls a Dogmatika monster or the namesake
+
+TEST(Branded, TheCallSummonsFromTheHandOrTakesFromTheGraveyard) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kDogmatikaCall);
+  Card in_hand = board.Place(me, LOCATION_HAND, kDogmatikaMaterial);
+  board.Activate(trap).Option(aux::Stringid(kDogmatikaCall, 1)).Resolve();
+  EXPECT_TRUE(in_hand.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kDogmatikaCall)))
+      << "one card of this name per turn";
+
+  for (bool summon : {false, true}) {
+    Board grave;
+    Card call = grave.Place(me, LOCATION_SZONE, kDogmatikaCall);
+    Card namesake = grave.Place(me, LOCATION_GRAVE, kAlbazCopy);  // CARD_ALBAZ in the Graveyard
+    grave.Activate(call).Option(aux::Stringid(kDogmatikaCall, 2)).Option(summon ? 1 : 0).Resolve();
+    EXPECT_TRUE(namesake.IsLocation(summon ? LOCATION_MZONE : LOCATION_HAND));
+  }
+}
+
+TEST(Branded, TheCallTakesNoNamesakeCopyFromTheHandNorANonMonsterFromTheGraveyard) {
+  Board board;
+  board.Place(me, LOCATION_HAND, kAlbazCopy);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_DOGMATIKA}});
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kDogmatikaCall)));
+}
+
+// ---- The Dogmatika monster that answers Extra Deck summons
+
+TEST(Branded, TheWatcherSummonsItselfBesideAnExtraDeckMonsterAndThinsBothExtraDecks) {
+  Board board;
+  Card watcher = board.Place(me, LOCATION_HAND, kExtraWatcher);
+  EXPECT_FALSE(board.CanActivate(watcher));
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION}, {.summoned = SUMMON_TYPE_FUSION});
+  Card mine = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  Card theirs = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_XYZ});
+  board.Activate(watcher).Trigger(watcher).Resolve();
+  EXPECT_TRUE(watcher.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Branded, TheWatcherThinsOnlyWhenSummonedFromTheHandAndBothExtraDecksHoldACard) {
+  Board board;
+  Card watcher = board.Place(me, LOCATION_GRAVE, kExtraWatcher);
+  Card mine = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  board.SummonByEffect(watcher).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_EXTRA)) << "from the Graveyard: no trigger";
+
+  Board one_sided;
+  Card in_hand = one_sided.Place(me, LOCATION_HAND, kExtraWatcher);
+  Card lone = one_sided.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  one_sided.SummonByEffect(in_hand).Resolve();
+  EXPECT_TRUE(lone.IsLocation(LOCATION_EXTRA)) << "the opponent's Extra Deck is empty";
+}
+
+TEST(Branded, TheWatcherInTheGraveyardRecoversAnotherDogmatikaCard) {
+  Board board;
+  Card watcher = board.Place(me, LOCATION_MZONE, kExtraWatcher);
+  board.Place(me, LOCATION_GRAVE, kExtraWatcher);
+  Card other = board.Place(me, LOCATION_GRAVE, kDogmatikaCall);
+  board.Destroy(opponent, watcher).Trigger(watcher).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_HAND)) << "the only target: not a card of its name";
+}
+
+// ---- The two-mode Trap
+
+TEST(Branded, TheTwoModeTrapPaysWithAnExtraDeckMonsterToDestroy) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTwoModeTrap);
+  Card paid = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  paid.GetMetatable().listed_names = {CARD_ALBAZ};
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  Card target = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Activate(trap).Resolve();
+  EXPECT_TRUE(paid.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE)) << "the only face-up card but this one";
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kTwoModeTrap)));
+}
+
+TEST(Branded, TheTwoModeTrapRevivesFromEitherGraveyardWhileAnEcclesiaMonsterIsThere) {
+  for (bool ecclesia : {true, false}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kTwoModeTrap);
+    Card theirs = board.Place(opponent, LOCATION_GRAVE);
+    if (!ecclesia) {
+      EXPECT_FALSE(board.CanActivate(trap));
+      continue;
+    }
+    board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_ECCLESIA}});
+    EXPECT_FALSE(board.CanActivate(trap)) << "an Ecclesia monster, not a Spell";
+    Card monster = board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_ECCLESIA}});
+    board.Activate(trap).Choose(theirs).Resolve();
+    EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE) && theirs.IsControler(me));
+    (void)monster;
+  }
+}
+
+}  // namespace
