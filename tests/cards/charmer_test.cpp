@@ -86,6 +86,12 @@ TEST(Charmer, TheFusionUsesOnlyFamilyMaterialsAndSilencesTheOpponentForOneChain)
     EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
     EXPECT_TRUE(board.CanActivate(answer)) << "once the window after that chain has closed";
+    Card copy = board.Place(me, LOCATION_GRAVE, kGathering);
+    board.Place(me, LOCATION_MZONE, Charmer(ATTRIBUTE_FIRE));
+    board.Place(me, LOCATION_MZONE, Charmer(ATTRIBUTE_WIND));
+    Card another = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT});
+    Fusion::AddProcMixN(another, material::OfRace(RACE_SPELLCASTER), 2);
+    EXPECT_FALSE(board.CanActivate(copy));  // once per turn by name
   }
 }
 
@@ -111,11 +117,12 @@ TEST(Charmer, TheWaterSearchLocksOtherAttributesMonsterEffectsForTheTurn) {
   Card discarded = board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_WATER, .level = 2});
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER, .level = 1});
   Card found = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER, .level = 3});
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER, .level = 2});
   board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_WATER, .level = 2});
   Card fire = board.PlaceQuick(me, TYPE_MONSTER);
   Card spell = board.PlaceQuick(me, TYPE_SPELL);
   Card theirs = board.PlaceQuick(opponent, TYPE_MONSTER);
-  board.Activate(card).Choose(discarded).Resolve();
+  board.Activate(card).Choose(discarded).Choose(found).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE) && discarded.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(found, opponent));
@@ -134,8 +141,12 @@ TEST(Charmer, TheWaterCharmerAnswersTheBattleDestructionOfYourWaterMonster) {
     Card mine = board.Place(me, LOCATION_MZONE, {.attribute = attribute, .attack = 500});
     Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
     if (offered) {
-      board.Attack(attacker, mine).Trigger(card).Resolve();
+      Card copy = board.Place(me, LOCATION_HAND, kWaterCharmer);
+      Card again = board.Place(me, LOCATION_MZONE, {.attribute = attribute, .attack = 500});
+      Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+      board.Attack(attacker, mine).By(me).Trigger(card).Resolve();
       EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
+      board.Attack(second, again).NeverOffering(copy).Resolve();  // once per turn by name
     } else {
       board.Attack(attacker, mine).NeverOffering(card).Resolve();
       EXPECT_TRUE(card.IsLocation(LOCATION_HAND));
@@ -299,6 +310,17 @@ TEST(Charmer, TheSpellSummonsASpellcasterOfAnotherAttributeThanTheDestroyed) {
   }
 }
 
+TEST(Charmer, TheSpellAnswersADestructionByBattle) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
+  Card called = board.Place(
+      me, LOCATION_DECK, {.attribute = ATTRIBUTE_WIND, .race = RACE_SPELLCASTER, .defense = 1500});
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 500});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker, mine).By(me).Trigger(spell).InPosition(POS_FACEUP_ATTACK).Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE) && called.IsFaceup());
+}
+
 TEST(Charmer, TheSpellsSummonIsOptionalOncePerTurnAndOnlyForYourMonsters) {
   Board board;
   Card spell = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
@@ -344,10 +366,20 @@ TEST(Charmer, TheLinkRevivesAPairThatSharesExactlyOneOfTypeAndAttribute) {
     SCOPED_TRACE(what);
     Board board;
     Card link = board.Place(me, LOCATION_MZONE, kLink);
+    board.Fill(me, LOCATION_MZONE, 2);  // two zones are left
     board.Place(me, LOCATION_GRAVE, first);
     board.Place(me, LOCATION_GRAVE, second);
     EXPECT_EQ(board.CanActivate(link), offered);
   }
+}
+
+TEST(Charmer, TheLinkNeedsTwoFreeZones) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink);
+  board.Fill(me, LOCATION_MZONE, 3);
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK, .race = RACE_FIEND});
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_FIRE, .race = RACE_FIEND});
+  EXPECT_FALSE(board.CanActivate(link));
 }
 
 TEST(Charmer, TheLinksRevivalLocksMaterialAndIsNotRenewed) {
