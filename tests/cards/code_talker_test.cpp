@@ -114,6 +114,28 @@ TEST(CodeTalker, TheSearcherFindsALevelFourCyberseOnlyWhenItWasOnTheField) {
   }
 }
 
+TEST(CodeTalker, TheSearcherSearchesOncePerTurn) {
+  Board board;
+  Card link = board.Place(me, LOCATION_EXTRA, kNegator);
+  Card second = board.Place(me, LOCATION_EXTRA, kNegator);
+  Card searcher = board.Place(me, LOCATION_MZONE, kSearcher);
+  Card copy = board.Place(me, LOCATION_MZONE, kSearcher);
+  Card first = board.Place(me, LOCATION_MZONE, kEffect);
+  Card other = board.Place(me, LOCATION_MZONE, kEffect);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_CYNET}});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_CYNET}});
+  board.SpecialSummon(link)
+      .Choose({searcher, first, other})
+      .Trigger(searcher)
+      .ChooseAny()
+      .Resolve();
+  Card third = board.Place(me, LOCATION_MZONE, kEffect);
+  Card fourth = board.Place(me, LOCATION_MZONE, kEffect);
+  board.SpecialSummon(second).Choose({copy, third, fourth}).NeverOffering(copy).Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+}
+
 TEST(CodeTalker, TheSearcherAnswersOnlyACodeTalkersLinkSummon) {
   Board board;
   Card other = board.Place(me, LOCATION_EXTRA, {.type = TYPE_LINK | TYPE_EFFECT, .level = 2});
@@ -211,6 +233,11 @@ TEST(CodeTalker, TheNegatorDoublesItsBaseAttackByTributingAMonsterItPointsTo) {
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 600);
   EXPECT_EQ(link.GetAttack(), 2800);
+  // A second battle in the turn finds the doubling used up.
+  board.Affect(link, EFFECT_EXTRA_ATTACK, 1);
+  board.Place(me, LOCATION_MZONE, {}, {.sequence = 0});
+  Card next = board.Place(opponent, LOCATION_MZONE, {.attack = 4000});
+  board.Attack(link, next).NeverOffering(link).Resolve();
 }
 
 TEST(CodeTalker, TheSwitcherGainsForEachMonsterItPointsTo) {
@@ -283,7 +310,10 @@ TEST(CodeTalker, TheTrapAnswersYourLinkSummonByDestroyingAndDrawing) {
       .Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
-  EXPECT_FALSE(board.CanActivate(copy));
+  // One of this name per turn.
+  Card second = board.Place(me, LOCATION_EXTRA, kNegator);
+  Group more = board.Fill(me, LOCATION_MZONE, 3, kEffect);
+  board.SpecialSummon(second).Choose(more).NeverOffering(copy).Resolve();
 }
 
 TEST(CodeTalker, TheTrapDrawsNothingWhenItsTargetIsGone) {
