@@ -28,6 +28,7 @@ TEST(Chemicritter, TheGeminiSummonsAGeminiAndSharesItsOriginalLevel) {
   EXPECT_EQ(called.GetLevel(), 6);
   EXPECT_EQ(plain.GetLevel(), 3);
   board.Place(me, LOCATION_HAND, kGeminiPlain);
+  Duel::SendtoGrave(plain, REASON_RULE);
   EXPECT_FALSE(board.CanActivate(copy));  // once per turn by name
   board.EndTurn().Resolve();
   EXPECT_EQ(card.GetLevel(), 4);

@@ -91,16 +91,27 @@ TEST(Cubic, TheShieldTradesACubicCardForADrawOncePerTurn) {
   EXPECT_FALSE(board.CanActivate(other, 1));
 }
 
+TEST(Cubic, TheShieldTradesNothingOnceItHasLeft) {
+  Board board;
+  Card shield = board.Place(me, LOCATION_SZONE, kShield, {.position = POS_FACEUP});
+  Card cubic = board.Place(me, LOCATION_HAND, kCubic);
+  board.Activate(shield, 1).Meanwhile([&] { Duel::Destroy(shield, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(cubic.IsLocation(LOCATION_HAND));
+}
+
 TEST(Cubic, TheShieldReturnsACubicMonsterFromTheGraveyard) {
   Board board;
   Card shield = board.Place(me, LOCATION_GRAVE, kShield);
   Card monster = board.Place(me, LOCATION_GRAVE, kCubic);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_CUBIC}});
   board.Place(me, LOCATION_GRAVE);
+  Card copy = board.Place(me, LOCATION_GRAVE, kShield);
   board.Activate(shield).Resolve();
   EXPECT_TRUE(shield.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(monster, opponent));
+  board.Place(me, LOCATION_GRAVE, kCubic);
+  EXPECT_FALSE(board.CanActivate(copy));  // once per turn by name
 }
 
 // ---- The monster that fills the Graveyard
@@ -208,7 +219,9 @@ TEST(Cubic, TheCallsGraveyardEffectBringsMoreSeedsOnlyWhenYouHadNoMonster) {
     if (one_at_a_time) board.Affect(me, CARD_BLUEEYES_SPIRIT);
     Duel::SetLP(me, 1000);
     if (mine) {
+      Card copy = board.Place(me, LOCATION_GRAVE, kCall);
       board.Activate(trap).Choose(first).Resolve();
+      EXPECT_FALSE(board.CanActivate(copy));  // once per turn by name
     } else if (one_at_a_time) {
       board.Activate(trap).Choose(first).Yes().Choose(second).Resolve();
     } else {
@@ -258,7 +271,7 @@ TEST(Cubic, TheTitanIsSummonedOnlyByItsOwnWay) {
 }
 
 TEST(Cubic, TheTitanIsImmuneToActivatedMonsterEffectsOfUpTo3000OriginalAttack) {
-  for (auto [attack, immune] : {std::pair(3000, true), {3100, false}}) {
+  for (auto [attack, immune] : {std::pair(0, true), {3000, true}, {3100, false}}) {
     SCOPED_TRACE(attack);
     Board board;
     Card titan = board.Place(me, LOCATION_MZONE, kTitan);
