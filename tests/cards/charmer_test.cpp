@@ -321,6 +321,20 @@ TEST(Charmer, TheSpellAnswersADestructionByBattle) {
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE) && called.IsFaceup());
 }
 
+TEST(Charmer, TheSpellSummonsNothingOnceItHasLeft) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
+  Card called = board.Place(
+      me, LOCATION_DECK, {.attribute = ATTRIBUTE_WIND, .race = RACE_SPELLCASTER, .defense = 1500});
+  Card mine = board.Place(me, LOCATION_MZONE);
+  board.Destroy(opponent, mine)
+      .By(me)
+      .Trigger(spell)
+      .Meanwhile([&] { Duel::Destroy(spell, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_DECK));
+}
+
 TEST(Charmer, TheSpellsSummonIsOptionalOncePerTurnAndOnlyForYourMonsters) {
   Board board;
   Card spell = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
@@ -387,8 +401,10 @@ TEST(Charmer, TheLinksRevivalLocksMaterialAndIsNotRenewed) {
   Card link = board.Place(me, LOCATION_MZONE, kLink);
   Card first = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK, .race = RACE_FIEND});
   Card second = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_FIRE, .race = RACE_FIEND});
-  board.Activate(link).Choose({first, second}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Activate(link).Choose({first, second}).Respond(watcher).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "they were targeted";
   for (Card c : {first, second, link}) {
     EXPECT_FALSE(c.IsCanBeLinkMaterial());
     EXPECT_FALSE(c.IsCanBeFusionMaterial());

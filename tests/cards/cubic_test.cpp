@@ -43,13 +43,21 @@ TEST(Cubic, TheSeedReturnsToTheMonsterZoneOnceAfterEachPlacing) {
   EXPECT_FALSE(board.CanActivate(seed));
 }
 
-TEST(Cubic, TheSeedStaysWhenDeclined) {
-  Board board;
-  Card seed = board.Place(me, LOCATION_MZONE, kSeed);
-  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
-  board.Attack(seed, theirs).Decline(seed).Resolve();
-  EXPECT_TRUE(seed.IsLocation(LOCATION_MZONE));
-  EXPECT_EQ(theirs.GetCounter(kCounter), 0);
+TEST(Cubic, TheSeedStaysWhenDeclinedOrWithoutASpellZone) {
+  for (bool full : {false, true}) {
+    SCOPED_TRACE(full ? "no free Spell & Trap Zone" : "declined");
+    Board board;
+    Card seed = board.Place(me, LOCATION_MZONE, kSeed);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    if (full) {
+      board.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+      board.Attack(seed, theirs).NeverOffering(seed).Resolve();
+    } else {
+      board.Attack(seed, theirs).Decline(seed).Resolve();
+    }
+    EXPECT_TRUE(seed.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(theirs.GetCounter(kCounter), 0);
+  }
 }
 
 TEST(Cubic, TheSeedBecomesASpellWithoutACounterWhenItsOpponentIsGone) {
