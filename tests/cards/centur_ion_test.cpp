@@ -20,8 +20,9 @@ TEST(CenturIon, TheStandardSearchesOnceAndLocksItsOwnName) {
   Card standard = board.Place(me, LOCATION_HAND, kStandard);
   Card copy = board.Place(me, LOCATION_HAND, kStandard);
   Card wanted = board.Place(me, LOCATION_DECK, Centurion(8));
+  board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_CENTUR_ION}});
   board.Place(me, LOCATION_DECK, kStandard);
-  board.Summon(standard).Trigger(standard).Resolve();
+  board.Summon(standard).Trigger(standard).Choose({wanted}).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   board.SummonByEffect(copy).Resolve();
   EXPECT_TRUE(copy.IsLocation(LOCATION_HAND)) << "no Special Summon of this name";
@@ -114,6 +115,14 @@ TEST(CenturIon, TheSynchroLetsThePlayerPickAmongTiedMonstersOrKeepThem) {
     EXPECT_TRUE(first.IsOnField());
     EXPECT_EQ(second.IsOnField(), !destroy);
   }
+}
+
+TEST(CenturIon, TheSynchroPlacesNothingWithoutAFreeSpellAndTrapZone) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+  board.Place(me, LOCATION_GRAVE, kStandard);
+  board.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.EndTurn().NeverOffering(synchro).Resolve();
 }
 
 TEST(CenturIon, TheSynchroPlacesACenturIonAsAContinuousTrapAtTheEndPhase) {

@@ -116,6 +116,7 @@ TEST(ClownCrew, ThePendulumCallsOnlyANonPendulumCrewMonsterIgnoringItsConditions
               {.type = TYPE_PENDULUM | TYPE_EFFECT, .setcodes = {SET_CLOWN_CREW}, .scale = 2});
   board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT});
   Card ritual = board.Place(me, LOCATION_DECK, kRitual);
+  board.Fill(opponent, LOCATION_MZONE, 5);  // my own field is what must have room
   Tribute(board, pendulum, 4);
   EXPECT_TRUE(ritual.IsLocation(LOCATION_MZONE));
 }
@@ -164,12 +165,16 @@ TEST(ClownCrew, TheSpellNeedsTheRitualMonsterAndAnotherCrewSpellOrTrap) {
 TEST(ClownCrew, TheSpellRitualSummonsACrewRitualMonsterFromTheGraveyard) {
   Board board;
   Card spell = board.Place(me, LOCATION_GRAVE, kSpell);
+  Card copy = board.Place(me, LOCATION_GRAVE, kSpell);
   Card ritual = board.Place(me, LOCATION_HAND, kRitual);
   board.Place(me, LOCATION_HAND, {.type = TYPE_RITUAL, .level = 6});
   Card big = board.Place(me, LOCATION_MZONE, {.level = 7});
   board.Activate(spell).Choose({ritual}).Choose({big}).Resolve();
   EXPECT_TRUE(ritual.IsLocation(LOCATION_MZONE) && ritual.IsSummonType(SUMMON_TYPE_RITUAL));
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  board.Place(me, LOCATION_HAND, kRitual);
+  board.Place(me, LOCATION_MZONE, {.level = 7});
+  EXPECT_FALSE(board.CanActivate(copy)) << "once per turn by name";
 }
 
 // ---- The Link Monster
@@ -199,15 +204,18 @@ TEST(ClownCrew, TheLinkTributedReturnsEveryFaceUpLinkMonster) {
 }
 
 TEST(ClownCrew, TheLinkTributedHasEachPlayerRedrawTheirHand) {
-  Board board({.turn_player = opponent});
-  Card link = board.Place(me, LOCATION_MZONE, kLink);
-  board.Fill(opponent, LOCATION_HAND, 3);
-  board.Do(opponent, [link](const Call&) { Duel::Release(link, REASON_EFFECT); })
-      .Trigger(link)
-      .Option(aux::Stringid(kLink, 2))
-      .Resolve();
-  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 3);
-  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0) << "an empty hand draws nothing";
+  for (Player holder : {me, opponent}) {
+    Board board({.turn_player = opponent});
+    Card link = board.Place(me, LOCATION_MZONE, kLink);
+    board.Fill(holder, LOCATION_HAND, 3);
+    board.Do(opponent, [link](const Call&) { Duel::Release(link, REASON_EFFECT); })
+        .Trigger(link)
+        .Option(aux::Stringid(kLink, 2))
+        .Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(holder, LOCATION_HAND), 3);
+    EXPECT_EQ(Duel::GetFieldGroupCount(holder.Opponent(), LOCATION_HAND), 0)
+        << "an empty hand draws nothing";
+  }
 }
 
 }  // namespace

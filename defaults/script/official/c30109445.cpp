@@ -26,7 +26,7 @@ static void reshuffle(Player player) {
   if (hand.empty() || Duel::SendtoDeck(hand, SEQ_DECKSHUFFLE, REASON_EFFECT) == 0) return;
   if (!Duel::IsPlayerCanDraw(player)) return;
   int moved = Duel::GetOperatedGroup().FilterCount(
-      [player](Card c) { return c.IsLocation(LOCATION_DECK) && c.IsControler(player); });
+      [player](Card c) { return c.IsPreviousControler(player); });
   if (moved <= 0) return;
   Duel::ShuffleDeck(player);
   Duel::BreakEffect();
