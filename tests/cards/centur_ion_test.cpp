@@ -31,6 +31,22 @@ TEST(CenturIon, TheStandardSearchesOnceAndLocksItsOwnName) {
   EXPECT_TRUE(other.IsOnField());
 }
 
+TEST(CenturIon, TheStandardSearchesAfterASummonThatWasNotTheLastThingDone) {
+  Board board;
+  Card standard = board.Place(me, LOCATION_HAND, kStandard);
+  Card wanted = board.Place(me, LOCATION_DECK, Centurion());
+  board.Place(me, LOCATION_DECK, {});  // the card drawn
+  board
+      .Do(me,
+          [standard](const Call& call) {
+            Duel::SpecialSummon(standard, call.tp);
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          })
+      .Trigger(standard)
+      .Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+}
+
 TEST(CenturIon, TheStandardsSearchAnswersASpecialSummonAndMayBeDeclined) {
   Board board;
   Card standard = board.Place(me, LOCATION_HAND, kStandard);
@@ -99,6 +115,8 @@ TEST(CenturIon, TheSynchroDrawsThenMayDestroyTheStrongest) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
   EXPECT_TRUE(strong.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(weak.IsOnField());
+  Duel::SendtoDeck(synchro, SEQ_DECKTOP, REASON_RULE);
+  board.SummonByEffect(synchro).NeverOffering(synchro).Resolve();  // once per turn by name
 }
 
 TEST(CenturIon, TheSynchroLetsThePlayerPickAmongTiedMonstersOrKeepThem) {

@@ -29,7 +29,9 @@ TEST(Cipher, TheTripleTakesAsManyMonstersAsItDetachesUntilTheEndPhase) {
   board.Attach(triple);
   Card a = Burner(board), b = board.Place(opponent, LOCATION_MZONE, kEffectMonster);
   board.Place(opponent, LOCATION_MZONE, kEffectMonster, {.position = POS_FACEDOWN_DEFENSE});
-  board.Activate(triple).Choose({first, second}).Resolve();
+  Card left = board.Place(opponent, LOCATION_MZONE, kEffectMonster);
+  board.Activate(triple).Choose({first, second}).Choose({a, b}).Resolve();
+  EXPECT_TRUE(left.IsControler(opponent));
   EXPECT_EQ(triple.GetOverlayCount(), 1);
   for (Card taken : {a, b}) {
     EXPECT_TRUE(taken.IsControler(me));
@@ -143,7 +145,10 @@ TEST(Cipher, TheScoutDiscardsToCallACipherThenLocksOtherSummons) {
   Board board;
   Card scout = board.Place(me, LOCATION_MZONE, kScout);
   Card discard = board.Place(me, LOCATION_HAND, {});
+  board.Place(me, LOCATION_HAND, {});
   Card wanted = board.Place(me, LOCATION_DECK, Cipher());
+  board.Place(me, LOCATION_DECK, Cipher());
+  board.Fill(opponent, LOCATION_MZONE, 5);  // only my own field must have room
   board.Activate(scout).Choose({discard}).Choose({wanted}).Resolve();
   EXPECT_TRUE(discard.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
@@ -227,25 +232,24 @@ TEST(Cipher, TheTunerNeedsTwoTargets) {
   EXPECT_FALSE(board.CanActivate(tuner));
 }
 
-TEST(Cipher, TheTunerSearchesWhenDestroyed) {
-  struct Case {
-    bool destroyed;
-    bool offered;
-  };
-  for (auto [destroyed, offered] : {Case{true, true}, {false, false}}) {
+TEST(Cipher, TheTunerSearchesWhenDestroyedByBattleOrEffect) {
+  enum class How { kBattle, kEffect, kSent };
+  for (How how : {How::kBattle, How::kEffect, How::kSent}) {
     Board board;
     Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
     Card wanted = board.Place(me, LOCATION_DECK, Cipher());
     board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_CIPHER}});
-    if (destroyed) {
+    if (how == How::kBattle) {
+      Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+      board.Attack(tuner, theirs).Trigger(tuner).Resolve();  // in the Damage Step
+    } else if (how == How::kEffect) {
       board.Destroy(opponent, tuner).Trigger(tuner).Resolve();
-      EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
-      EXPECT_TRUE(tuner.IsLocation(LOCATION_REMOVED));
     } else {
       board.Do(opponent, [tuner](const Call&) { Duel::SendtoGrave(tuner, REASON_EFFECT); })
           .Resolve();
-      EXPECT_EQ(wanted.IsLocation(LOCATION_HAND), offered);
     }
+    EXPECT_EQ(wanted.IsLocation(LOCATION_HAND), how != How::kSent);
+    EXPECT_EQ(tuner.IsLocation(LOCATION_REMOVED), how != How::kSent);
   }
 }
 
