@@ -202,6 +202,21 @@ TEST(Cipher, TheTunerJoinsACipherSummonedToItsControllersFieldOncePerTurn) {
   EXPECT_TRUE(copy.IsLocation(LOCATION_HAND)) << "once per turn by name";
 }
 
+TEST(Cipher, TheTunerAnswersASummonThatWasNotTheLastThingDone) {
+  Board board;
+  Card tuner = board.Place(me, LOCATION_HAND, kTuner);
+  Card cipher = board.Place(me, LOCATION_HAND, Cipher());
+  board
+      .Do(me,
+          [cipher](const Call& call) {
+            Duel::SpecialSummon(cipher, call.tp);
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          })
+      .Trigger(tuner)
+      .Resolve();
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Cipher, TheTunerMayBeDeclined) {
   Board board;
   Card tuner = board.Place(me, LOCATION_HAND, kTuner);

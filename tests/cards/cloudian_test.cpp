@@ -117,6 +117,7 @@ TEST(Cloudian, TheSummonerSpendsFogToCallTheNamedMonsterFromEitherGraveyardOrThe
   Card buried = board.Place(me, LOCATION_GRAVE, kNamed);
   board.Place(me, LOCATION_GRAVE, kCloudian);
   board.Place(me, LOCATION_REMOVED, kNamed);
+  board.Fill(opponent, LOCATION_MZONE, 5);  // only my own field must have room
   board.Activate(summoner).Offering({theirs, deck, buried}).Choose({theirs}).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE) && theirs.IsControler(me));
   EXPECT_EQ(Fog(summoner), 1);
@@ -222,6 +223,7 @@ TEST(Cloudian, TheRevivalBringsBackACloudianThatDestroyedItself) {
       .Respond(revival)
       .Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE) && monster.IsPosition(POS_FACEUP_ATTACK));
+  EXPECT_TRUE(monster.IsControler(me));
   EXPECT_EQ(Fog(monster), 1);
   ToDefense(board, monster);
   EXPECT_TRUE(monster.IsPosition(POS_FACEUP_ATTACK)) << "effects cannot change its position";

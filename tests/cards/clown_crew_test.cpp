@@ -57,6 +57,17 @@ TEST(ClownCrew, ThePendulumLockHoldsEvenWhenNothingWasSent) {
   EXPECT_TRUE(board.CanActivate(from_deck)) << "the lock ends with the next turn";
 }
 
+TEST(ClownCrew, ThePendulumStaysWhereItWentIfItLeftThePendulumZone) {
+  Board board;
+  Card pendulum = board.Place(me, LOCATION_PZONE, kPendulum);
+  Card trap = board.Place(me, LOCATION_DECK, kCrewTrap);
+  board.Activate(pendulum)
+      .Meanwhile([pendulum] { Duel::SendtoHand(pendulum, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(pendulum.IsLocation(LOCATION_HAND));
+}
+
 TEST(ClownCrew, ThePendulumWeakensTheOpponentWhileATributeSummonedMonsterStands) {
   Board board;
   board.Place(me, LOCATION_MZONE, kPendulum);
