@@ -61,15 +61,23 @@ TEST(Chemicritter, TheSpellNeedsAZoneAndTwoNames) {
     int fillers;
     bool second_name;
     bool offered;
+    bool in_extra_zone;
   };
-  for (auto [what, fillers, second_name, offered] :
-       {Case{"a free zone and two names", 3, true, true},
-        {"no free zone", 4, true, false},
-        {"one name only", 0, false, false}}) {
+  const Plain extra_member = {.type = TYPE_FUSION | TYPE_EFFECT, .setcodes = {SET_CHEMICRITTER}};
+  for (auto [what, fillers, second_name, offered, in_extra_zone] :
+       {Case{"a free zone and two names", 3, true, true, false},
+        {"no free zone", 4, true, false, false},
+        {"one name only", 0, false, false, false},
+        {"two free zones, paying from the Extra Monster Zone", 3, true, true, true},
+        {"one free zone, paying from the Extra Monster Zone", 4, true, false, true}}) {
     SCOPED_TRACE(what);
     Board board;
     Card spell = board.Place(me, LOCATION_HAND, kSpell);
-    board.Place(me, LOCATION_MZONE, kMember);
+    if (in_extra_zone) {
+      EXPECT_TRUE(board.Place(me, LOCATION_MZONE, extra_member, {.sequence = 5}).IsInExtraMZone());
+    } else {
+      board.Place(me, LOCATION_MZONE, kMember);
+    }
     board.Fill(me, LOCATION_MZONE, fillers);
     Plain same = {.code = 1000001, .type = TYPE_EFFECT, .setcodes = {SET_CHEMICRITTER}};
     board.Place(me, LOCATION_DECK, same);

@@ -302,12 +302,15 @@ TEST(CodeTalker, TheTrapAnswersYourLinkSummonByDestroyingAndDrawing) {
   Card link = board.Place(me, LOCATION_EXTRA, kNegator);
   Group materials = board.Fill(me, LOCATION_MZONE, 3, kEffect);
   Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.SpecialSummon(link)
       .Choose(materials)
       .Respond(trap)
-      .Offering({copy, link, theirs})
+      .Offering({copy, link, theirs, watcher})
       .Choose(theirs)
+      .Respond(watcher)
       .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it targets";
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
   // One of this name per turn.

@@ -169,9 +169,10 @@ TEST(Cubic, TheGathererIgnoresTheOpponentsGraveyard) {
 TEST(Cubic, TheCallSummonsTheSeedAndTheAttackerBattlesItAtOnce) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kCall);
+  board.Place(me, LOCATION_DECK, kSeed);
   Card seed = board.Place(me, LOCATION_DECK, kSeed);
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
-  board.Attack(attacker).Respond(trap).Decline(seed).Resolve();
+  board.Attack(attacker).Respond(trap).Choose(seed).Decline(seed).Resolve();
   EXPECT_TRUE(seed.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetLP(me), 8000 - 1200);
   EXPECT_EQ(attacker.GetAttackedCount(), 1);
