@@ -9,10 +9,15 @@ constexpr Passcode kDogmatikaCall = 29354228;
 constexpr Passcode kExtraWatcher = 30394645;
 constexpr Passcode kTwoModeTrap = 30271097;
 constexpr Passcode kDogmatikaMaterial = 95515789;
+constexpr Passcode kDogmatikaHerald = 13694209;
+constexpr Passcode kDogmatikaRevival = 16693934;
+constexpr Passcode kDogmatikaSearch = 1984618;
+constexpr Passcode kDogmatikaBanisher = 22073844;
+constexpr Passcode kDespiaTriple = 18666161;
 
 const Plain kBrandedSpell = {.type = TYPE_SPELL, .setcodes = {SET_BRANDED}};
 
-const Plain kAlbaz = {.code = CARD_ALBAZ};
+constexpr Passcode kAlbaz = CARD_ALBAZ;  // 1500 ATK
 
 // ---- The card that bears the name CARD_ALBAZ
 
@@ -57,7 +62,7 @@ TEST(Branded, TheNamesakePaysOnlyWithTheNameOrABrandedSpellOrTrap) {
     Plain paid;
     bool offered;
   };
-  for (const Case& c : {Case{kAlbaz, true}, Case{kBrandedSpell, true},
+  for (const Case& c : {Case{{.code = kAlbaz}, true}, Case{kBrandedSpell, true},
                         Case{{.type = TYPE_SPELL, .setcodes = {SET_DOGMATIKA}}, false},
                         Case{{.type = TYPE_EFFECT, .setcodes = {SET_BRANDED}}, false}}) {
     Board board;
@@ -319,6 +324,221 @@ TEST(Branded, TheTwoModeTrapRevivesFromEitherGraveyardWhileAnEcclesiaMonsterIsTh
     board.Activate(trap).Choose(theirs).Resolve();
     EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE) && theirs.IsControler(me));
     (void)monster;
+  }
+}
+
+// ---- The Dogmatika monster that comes when an Extra Deck monster goes to the Graveyard
+
+TEST(Branded, TheHeraldComesWhenAnyExtraDeckMonsterGoesToAGraveyard) {
+  struct Case {
+    Plain sent;
+    bool offered;
+  };
+  for (const Case& c : {Case{{.type = TYPE_LINK | TYPE_EFFECT, .level = 1}, true},
+                        Case{{.type = TYPE_EFFECT}, false}}) {
+    Board board;
+    Card herald = board.Place(me, LOCATION_HAND, kDogmatikaHerald);
+    Card sent = board.Place(opponent, LOCATION_MZONE, c.sent);
+    Play play = board.Destroy(opponent, sent);
+    if (c.offered) {
+      play.Trigger(herald).Resolve();
+    } else {
+      play.Resolve();
+    }
+    EXPECT_EQ(herald.IsLocation(LOCATION_MZONE), c.offered);
+  }
+}
+
+TEST(Branded, TheHeraldFromTheHandRecoversAnotherDogmatikaCardUnseen) {
+  Board board;
+  Card herald = board.Place(me, LOCATION_HAND, kDogmatikaHerald);
+  board.Place(me, LOCATION_GRAVE, kDogmatikaHerald);
+  Card other = board.Place(me, LOCATION_GRAVE, kDogmatikaSearch);
+  board.SummonByEffect(herald).Trigger(herald).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_HAND)) << "the only target: not a card of its name";
+  EXPECT_FALSE(board.WasShown(other, opponent));
+
+  Board from_grave;
+  Card revived = from_grave.Place(me, LOCATION_GRAVE, kDogmatikaHerald);
+  Card left = from_grave.Place(me, LOCATION_GRAVE, kDogmatikaSearch);
+  from_grave.SummonByEffect(revived).Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_GRAVE)) << "not summoned from the hand";
+}
+
+TEST(Branded, TheHeraldStrengthensDogmatikaMonstersWhenTheOpponentAttacks) {
+  Board board({.turn_player = opponent});
+  Card herald = board.Place(me, LOCATION_MZONE, kDogmatikaHerald);
+  Card other = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_DOGMATIKA}});
+  Card plain = board.Place(me, LOCATION_MZONE);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(attacker, plain).Trigger(herald).Resolve();
+  EXPECT_EQ(herald.GetAttack(), 2000);
+  EXPECT_EQ(other.GetAttack(), 1500);
+  EXPECT_EQ(plain.GetAttack(), 1000);
+
+  Board mine;
+  Card own = mine.Place(me, LOCATION_MZONE, kDogmatikaHerald);
+  Card wall = mine.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  mine.Attack(own, wall).Resolve();  // my own attack: not offered
+  EXPECT_EQ(own.GetAttack(), 1500);
+}
+
+// ---- The Quick-Play Spell that revives against Extra Deck or Dogmatika fodder
+
+TEST(Branded, TheRevivalSendsFodderAtLeastAsStrongThenLocksTheExtraDeckTillNextTurnsEnd) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kDogmatikaRevival);
+  Card target = board.Place(me, LOCATION_REMOVED, {.attack = 2000});
+  board.Place(me, LOCATION_DECK, {.attack = 3000});  // not Dogmatika
+  Card fodder = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 2000});
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 1900});
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(target.IsLocation(LOCATION_MZONE));
+
+  Card extra = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, extra));
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, extra));
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, extra)) << "until the end of my next turn";
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, extra));
+}
+
+TEST(Branded, TheRevivalReadsTheTargetsAttackAtResolution) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kDogmatikaRevival);
+  Card target = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+  Duel::SendtoGrave(target, REASON_RULE);
+  Card fodder = board.Place(me, LOCATION_DECK, {.setcodes = {SET_DOGMATIKA}, .attack = 2000});
+  board.Activate(spell)
+      .Meanwhile([&] { board.Affect(target, EFFECT_UPDATE_ATTACK, 100); })
+      .Resolve();
+  EXPECT_TRUE(fodder.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(
+      Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION})))
+      << "the lock comes even when nothing moved";
+}
+
+// ---- The Spell that trades an Extra Deck monster for a search
+
+TEST(Branded, TheSearchFetchesTheNamesakeOrADogmatikaMonsterNoStrongerThanTheSentOne) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kDogmatikaSearch);
+  Card sent = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 1800});
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_DOGMATIKA}, .attack = 1900});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_DOGMATIKA}});
+  Card albaz = board.Place(me, LOCATION_GRAVE, kAlbaz);
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(albaz.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(albaz, opponent));
+  Card extra = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, extra));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kDogmatikaSearch)));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, extra)) << "for this turn only";
+}
+
+TEST(Branded, TheSearchNeedsAPrizeWithinTheSentMonstersAttack) {
+  Board board;
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 1400});
+  board.Place(me, LOCATION_DECK, kAlbaz);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kDogmatikaSearch)));
+}
+
+// ---- The Dogmatika monster that banishes four Extra Deck monsters to come out
+
+Group FourLinks(Board& board, Player owner) {
+  Group links;
+  for (int i = 0; i < 4; ++i) {
+    links.AddCard(
+        board.Place(owner, LOCATION_GRAVE, {.type = TYPE_LINK | TYPE_EFFECT, .level = 1}));
+  }
+  return links;
+}
+
+TEST(Branded, TheBanisherSummonsItselfByBanishingFourExtraDeckMonsters) {
+  Board board;
+  Card banisher = board.Place(me, LOCATION_HAND, kDogmatikaBanisher);
+  Group links = FourLinks(board, opponent);
+  board.Activate(banisher).Resolve();
+  EXPECT_TRUE(banisher.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(links.FilterCount([](Card c) { return c.IsLocation(LOCATION_REMOVED); }), 4);
+  Duel::SendtoGrave(banisher, REASON_RULE);
+  EXPECT_TRUE(banisher.IsCanBeSpecialSummoned(Effect(), me, {.ignore_conditions = true}))
+      << "its summon was completed";
+
+  Board three;
+  Card lone = three.Place(me, LOCATION_HAND, kDogmatikaBanisher);
+  Group few = FourLinks(three, me);
+  Duel::SendtoHand(few.GetFirst(), REASON_RULE);
+  EXPECT_FALSE(three.CanActivate(lone));
+  Card grave = three.Place(me, LOCATION_GRAVE, kDogmatikaBanisher);
+  EXPECT_FALSE(grave.IsCanBeSpecialSummoned(Effect(), me));
+}
+
+TEST(Branded, TheBanisherDestroysEveryAttackPositionMonsterAndBurnsForExtraDeckOnes) {
+  for (bool special : {true, false}) {
+    Board board;
+    Card banisher = board.Place(me, LOCATION_MZONE, kDogmatikaBanisher);
+    Card defender = board.Place(opponent, LOCATION_MZONE, {},
+                                {.position = POS_FACEUP_DEFENSE,
+                                 .summoned = special ? SUMMON_TYPE_SPECIAL : SUMMON_TYPE_NORMAL});
+    Group attacking;
+    attacking.AddCard(board.Place(opponent, LOCATION_MZONE));
+    for (CardType kind : {TYPE_FUSION, TYPE_XYZ, TYPE_SYNCHRO}) {
+      attacking.AddCard(board.Place(opponent, LOCATION_MZONE, {.type = kind | TYPE_EFFECT}));
+    }
+    board.Attack(banisher, defender).Resolve();
+    int destroyed = attacking.FilterCount([](Card c) { return c.IsLocation(LOCATION_GRAVE); });
+    EXPECT_EQ(destroyed, special ? 4 : 0);
+    EXPECT_EQ(Duel::GetLP(opponent), special ? 8000 - 2400 : 8000);
+  }
+}
+
+// ---- The Despia Fusion Monster of three materials
+
+TEST(Branded, TheTripleFusionBanishesOrTakesAnExtraDeckMonsterFromTheOpponentsGraveyard) {
+  for (int option : {0, 1}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kDespiaTriple);
+    Card theirs = board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_FUSION | TYPE_EFFECT});
+    board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_EFFECT});
+    board.Place(me, LOCATION_GRAVE, {.type = TYPE_FUSION | TYPE_EFFECT});
+    board.Activate(fusion).Option(option).Resolve();
+    if (option == 0) {
+      EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
+    } else {
+      EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE) && theirs.IsControler(me));
+    }
+    EXPECT_FALSE(board.CanActivate(fusion)) << "once per turn";
+  }
+  Board battle;
+  Card fusion = battle.Place(me, LOCATION_MZONE, kDespiaTriple);
+  battle.Place(opponent, LOCATION_GRAVE, {.type = TYPE_FUSION | TYPE_EFFECT});
+  battle.ToBattlePhase().Resolve();
+  EXPECT_FALSE(battle.CanActivate(fusion)) << "only in the Main Phase";
+}
+
+TEST(Branded, TheTripleFusionBurnsByThePrintedHigherOfAttackAndDefense) {
+  struct Case {
+    int attack, defense;
+    int damage;  // 0: not offered
+  };
+  for (const Case& c : {Case{1000, 1900, 1900}, Case{0, 0, 0}}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kDespiaTriple);
+    Card victim = board.Place(opponent, LOCATION_MZONE, {.attack = c.attack, .defense = c.defense});
+    board.Affect(victim, EFFECT_UPDATE_DEFENSE, -500);
+    if (c.damage > 0) {
+      board.Attack(fusion, victim).Trigger(fusion).Resolve();
+    } else {
+      board.Attack(fusion, victim).Resolve();
+    }
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - (2500 - c.attack) - c.damage);
   }
 }
 
