@@ -321,6 +321,24 @@ TEST(Charmer, TheSpellAnswersADestructionByBattle) {
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE) && called.IsFaceup());
 }
 
+TEST(Charmer, TheSpellAnswersADestructionThatWasNotTheLastThingDone) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
+  Card called = board.Place(
+      me, LOCATION_DECK, {.attribute = ATTRIBUTE_WIND, .race = RACE_SPELLCASTER, .defense = 1500});
+  Card mine = board.Place(me, LOCATION_MZONE);
+  board
+      .Do(opponent,
+          [mine](const Call& call) {
+            Duel::Destroy(mine, REASON_EFFECT);
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          })
+      .By(me)
+      .Trigger(spell)
+      .Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Charmer, TheSpellSummonsNothingOnceItHasLeft) {
   Board board;
   Card spell = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
@@ -415,6 +433,18 @@ TEST(Charmer, TheLinksRevivalLocksMaterialAndIsNotRenewed) {
   board.EndTurn().Resolve();
   EXPECT_FALSE(board.CanActivate(link));
   EXPECT_TRUE(first.IsCanBeLinkMaterial());
+}
+
+TEST(Charmer, TheLinkSummonsNothingUnderARuleOfOneAtATime) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink);
+  Card first = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK, .race = RACE_FIEND});
+  Card second = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_FIRE, .race = RACE_FIEND});
+  board.Activate(link)
+      .Choose({first, second})
+      .Meanwhile([&] { board.Affect(me, CARD_BLUEEYES_SPIRIT); })
+      .Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE) && second.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Charmer, TheLinkSummonsNothingWhenOneTargetIsGone) {
