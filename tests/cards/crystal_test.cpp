@@ -258,14 +258,33 @@ TEST(Crystal, AnUltimateCrystalsAttackTargetIsNegatedUntilTheEndOfTheBattlePhase
 }
 
 TEST(Crystal, AdvancedDarkSpendsABeastFromTheDeckToAvoidTheBattleDamage) {
+  for (bool attacking : {false, true}) {
+    Board board({.turn_player = attacking ? me : opponent});
+    Card field = board.Place(me, LOCATION_FZONE, kAdvancedDark);
+    Card beast = board.Place(me, LOCATION_MZONE, kPlainBeast);
+    Card spent = board.Place(me, LOCATION_DECK, kPlainBeast);
+    board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_CRYSTAL_BEAST}});
+    Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    (attacking ? board.Attack(beast, other) : board.Attack(other, beast))
+        .Trigger(field)
+        .Choose({spent})
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 8000) << attacking;
+    EXPECT_TRUE(spent.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+TEST(Crystal, AdvancedDarkGoneBeforeItResolvesSavesNothing) {
   Board board({.turn_player = opponent});
   Card field = board.Place(me, LOCATION_FZONE, kAdvancedDark);
   Card beast = board.Place(me, LOCATION_MZONE, kPlainBeast);
   Card spent = board.Place(me, LOCATION_DECK, kPlainBeast);
-  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_CRYSTAL_BEAST}});
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
-  board.Attack(attacker, beast).Trigger(field).Choose({spent}).Resolve();
-  EXPECT_EQ(Duel::GetLP(me), 8000);
+  board.Attack(attacker, beast)
+      .Trigger(field)
+      .Meanwhile([&] { Duel::Destroy(field, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7000);
   EXPECT_TRUE(spent.IsLocation(LOCATION_GRAVE));
 }
 
@@ -339,6 +358,20 @@ TEST(Crystal, TheEquipGivesAttackAndFromTheFieldPlacesABeastFromTheDeck) {
   EXPECT_EQ(Heard().count, 1);
   EXPECT_EQ(Heard().last.re.GetHandler(), equip);
   (void)plain;
+}
+
+TEST(Crystal, TheEquipPlacesNothingWithoutAFreeZoneAtResolution) {
+  Board board;
+  Card equip = board.Place(me, LOCATION_HAND, kEquip);
+  Card beast = board.Place(me, LOCATION_MZONE, kPlainBeast);
+  Card first = board.Place(me, LOCATION_DECK, kBeast);
+  Card second = board.Place(me, LOCATION_DECK, kGuardian);
+  board.Activate(equip).Resolve();
+  board.Destroy(opponent, beast)
+      .Trigger(equip)
+      .Meanwhile([&] { board.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS}); })
+      .Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_DECK) && second.IsLocation(LOCATION_DECK));
 }
 
 TEST(Crystal, TheEquipSentFromTheHandOrDeclinedPlacesNothing) {
@@ -573,6 +606,31 @@ TEST(Crystal, TheNegationAnswersAPlacementThatWasNotTheLastThingToHappen) {
       .Choose({wanted})
       .Resolve();
   EXPECT_TRUE(IsContinuousSpell(wanted));
+}
+
+TEST(Crystal, TheNegationPlacesABeastFromTheHand) {
+  Board board;
+  Card negation = board.Place(me, LOCATION_GRAVE, kNegation);
+  Card beast = board.Place(me, LOCATION_MZONE, kBeast);
+  Card in_hand = board.Place(me, LOCATION_HAND, kGuardian);
+  board.Destroy(opponent, beast).By(me).Yes().Trigger(negation).Resolve();
+  EXPECT_TRUE(IsContinuousSpell(in_hand));
+}
+
+TEST(Crystal, TheSanctumAnswersAPlacementThatWasNotTheLastThingToHappen) {
+  Board board;
+  Card sanctum = board.Place(me, LOCATION_SZONE, kSanctum, {.position = POS_FACEUP});
+  Card beast = board.Place(me, LOCATION_HAND, kPlainBeast);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card other = board.Place(me, LOCATION_HAND);
+  Card placer = board.PlaceQuick(
+      me, TYPE_TRAP,
+      Action{.operation = Callback([beast](const Call&) { Duel::MoveToField(beast, me, {}); })});
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); })
+      .Respond(placer)
+      .Trigger(sanctum)
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
 }
 
 TEST(Crystal, TheCallWithoutARevealSearchesAndThenSummonsABeastFromTheSpellZone) {

@@ -128,7 +128,7 @@ TEST(Crystron, TheCallerDestroysAnyFaceupCardToSummonACrystronTuner) {
       board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_FUSION, .race = RACE_MACHINE});
   board.Activate(caller, 0).Choose({spell}).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
-  EXPECT_TRUE(tuner.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_MZONE) && tuner.IsControler(me));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, machine));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, fusion));
   Card in_grave = board.Place(me, LOCATION_GRAVE, kCaller);
@@ -432,10 +432,12 @@ TEST(Crystron, TheCrusaderComesOnlyIntoAZoneALinkMonsterPointsToOncePerTurn) {
   Card crusader = board.Place(me, LOCATION_HAND, kCrusader);
   Card second = board.Place(me, LOCATION_HAND, kCrusader);
   EXPECT_FALSE(board.CanSpecialSummon(crusader));
-  board.Place(me, LOCATION_EMZONE, kCrusadiaLink, {.sequence = 0});
+  Plain wide = kCrusadiaLink;
+  wide.markers = LINK_MARKER_BOTTOM | LINK_MARKER_BOTTOM_RIGHT;
+  board.Place(me, LOCATION_EMZONE, wide, {.sequence = 0});
   board.SpecialSummon(crusader).Resolve();
   EXPECT_TRUE(crusader.IsLocation(LOCATION_MZONE) && crusader.IsDefensePos());
-  EXPECT_EQ(crusader.GetSequence(), 1);
+  EXPECT_TRUE(crusader.GetSequence() == 1 || crusader.GetSequence() == 2);
   EXPECT_FALSE(board.CanSpecialSummon(second));
 }
 
