@@ -426,7 +426,15 @@ TEST(Crystal, TheSanctumBouncesItselfAndAnOpponentsCardWhenABeastIsPlaced) {
   Card first = board.Place(me, LOCATION_MZONE, kBeast);
   Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   Card copy = board.Place(me, LOCATION_SZONE, kSanctum, {.position = POS_FACEUP});
-  board.Destroy(opponent, first).By(me).Yes().Trigger(sanctum).Choose({theirs}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Destroy(opponent, first)
+      .By(me)
+      .Yes()
+      .Trigger(sanctum)
+      .Choose({theirs})
+      .Respond(watcher)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);  // the opponent's card was targeted
   EXPECT_TRUE(sanctum.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND) && theirs.IsControler(opponent));
   Card second = board.Place(me, LOCATION_MZONE, kBeast);
