@@ -667,7 +667,7 @@ TEST(Crystal, TheCallRevealsAnUltimateFromTheHand) {
     Card call = board.Place(me, LOCATION_SZONE, kCall);
     Card shown = board.Place(me, LOCATION_HAND, kUltimate);
     if (controls) board.Place(me, LOCATION_MZONE, kUltimate);
-    Card beast = board.Place(me, LOCATION_GRAVE, kBeast);
+    Card beast = board.Place(me, controls ? LOCATION_GRAVE : LOCATION_DECK, kBeast);
     Play play = board.Activate(call);
     if (controls) (void)play.Yes();
     play.Choose({beast}).Resolve();

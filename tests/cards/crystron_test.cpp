@@ -245,12 +245,14 @@ TEST(Crystron, TheTunerSynchroBanishesUpToItsMaterialCount) {
     board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_SPELL});
     board.Place(me, LOCATION_GRAVE);
     if (grave_locked) board.Affect(opponent, kBanishFromFieldInstead);
+    Card watcher = board.PlaceTargetWatcher(opponent);
     Play play = board.SpecialSummon(synchro).Choose({t1, t2, other}).Trigger(synchro);
     if (grave_locked) {
-      play.Offering({field}).Choose({field}).Resolve();
+      play.Offering({field}).Choose({field}).Respond(watcher).Resolve();
     } else {
-      play.Offering({field, grave}).Choose({field, grave}).Resolve();
+      play.Offering({field, grave}).Choose({field, grave}).Respond(watcher).Resolve();
     }
+    EXPECT_EQ(Duel::GetLP(opponent), 8100);
     EXPECT_TRUE(field.IsLocation(LOCATION_REMOVED));
     EXPECT_EQ(grave.IsLocation(LOCATION_REMOVED), !grave_locked);
   }
