@@ -29,6 +29,10 @@ TEST(CenturIon, TheStandardSearchesOnceAndLocksItsOwnName) {
   Card other = board.Place(me, LOCATION_HAND, Centurion());
   board.SummonByEffect(other).Resolve();
   EXPECT_TRUE(other.IsOnField());
+  board.Do(me, [copy](const Call& call) { Duel::Summon(call.tp, copy); })
+      .NeverOffering(copy)
+      .Resolve();  // its search is once per turn by name
+  EXPECT_TRUE(copy.IsOnField());
 }
 
 TEST(CenturIon, TheStandardSearchesAfterASummonThatWasNotTheLastThingDone) {

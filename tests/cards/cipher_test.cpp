@@ -24,9 +24,9 @@ Card Burner(Board& board) {
 TEST(Cipher, TheTripleTakesAsManyMonstersAsItDetachesUntilTheEndPhase) {
   Board board;
   Card triple = board.Place(me, LOCATION_MZONE, kTriple);
-  Card first = board.Attach(triple, Cipher());
+  board.Attach(triple, Cipher());  // kept, so that the effect could be used again
+  Card first = board.Attach(triple);
   Card second = board.Attach(triple);
-  board.Attach(triple);
   Card a = Burner(board), b = board.Place(opponent, LOCATION_MZONE, kEffectMonster);
   board.Place(opponent, LOCATION_MZONE, kEffectMonster, {.position = POS_FACEDOWN_DEFENSE});
   Card left = board.Place(opponent, LOCATION_MZONE, kEffectMonster);

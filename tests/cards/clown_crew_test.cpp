@@ -214,6 +214,15 @@ TEST(ClownCrew, TheLinkTributedReturnsEveryFaceUpLinkMonster) {
   EXPECT_TRUE(link.IsLocation(LOCATION_EXTRA) && theirs.IsLocation(LOCATION_EXTRA));
 }
 
+TEST(ClownCrew, TheLinkOffersNoRedrawWhileBothHandsAreEmpty) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink);
+  board.Do(me, [link](const Call&) { Duel::Release(link, REASON_EFFECT); })
+      .Trigger(link)
+      .Resolve();  // only the return is on offer, and it is not asked
+  EXPECT_TRUE(link.IsLocation(LOCATION_EXTRA));
+}
+
 TEST(ClownCrew, TheLinkTributedHasEachPlayerRedrawTheirHand) {
   for (Player holder : {me, opponent}) {
     Board board({.turn_player = opponent});

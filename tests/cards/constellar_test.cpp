@@ -198,6 +198,7 @@ TEST(Constellar, TheShieldDoesNotKeepOffMonsterEffectsAndEndsWithTheTurn) {
   board.Attach(shield);
   Card mine = board.Place(me, LOCATION_MZONE, Constellar());
   board.Activate(shield).Choose({material}).Resolve();
+  EXPECT_FALSE(board.CanActivate(shield)) << "once per turn";
   board
       .Do(
           opponent, [mine](const Call&) { Duel::Destroy(mine, REASON_EFFECT); },
