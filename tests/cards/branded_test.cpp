@@ -14,6 +14,12 @@ constexpr Passcode kDogmatikaRevival = 16693934;
 constexpr Passcode kDogmatikaSearch = 1984618;
 constexpr Passcode kDogmatikaBanisher = 22073844;
 constexpr Passcode kDespiaTriple = 18666161;
+constexpr Passcode kShuffleBack = 10065487;
+constexpr Passcode kSplitRevival = 1041278;
+constexpr Passcode kSummonBoost = 14220547;
+constexpr Passcode kCounter = 17751597;
+constexpr Passcode kFusionGuard = 18973184;
+constexpr Passcode kNegateAll = 19271881;
 
 const Plain kBrandedSpell = {.type = TYPE_SPELL, .setcodes = {SET_BRANDED}};
 
@@ -540,6 +546,282 @@ TEST(Branded, TheTripleFusionBurnsByThePrintedHigherOfAttackAndDefense) {
     }
     EXPECT_EQ(Duel::GetLP(opponent), 8000 - (2500 - c.attack) - c.damage);
   }
+}
+
+// ---- The Spells and Traps around the Fusion Monsters made with CARD_ALBAZ
+
+// A Fusion Monster whose materials name CARD_ALBAZ.
+Card AlbazFusion(Board& board, Player player, Location location, const Lying& lying = {}) {
+  Card fusion = board.Place(player, location,
+                            {.type = TYPE_FUSION | TYPE_EFFECT, .level = 8, .attack = 2500}, lying);
+  fusion.GetMetatable().material = {CARD_ALBAZ};
+  return fusion;
+}
+
+TEST(Branded, TheShuffleBackReturnsAPairAndLetsEachPlayerSummonInTheEndPhase) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kShuffleBack);
+  Card mine = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_LINK, .level = 1},
+                            {.position = POS_FACEDOWN_DEFENSE, .summoned = SUMMON_TYPE_LINK});
+  board.Place(opponent, LOCATION_MZONE, {}, {.summoned = SUMMON_TYPE_SPECIAL});  // from the GY
+  Card my_fusion = AlbazFusion(board, me, LOCATION_EXTRA);
+  Card their_fusion = AlbazFusion(board, opponent, LOCATION_EXTRA);
+  board.Activate(spell).Choose({mine, theirs}).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_EXTRA));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kShuffleBack)));
+  board.EndTurn().Yes().By(opponent).Yes().Resolve();
+  EXPECT_TRUE(my_fusion.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(their_fusion.IsLocation(LOCATION_MZONE) && their_fusion.IsControler(opponent));
+}
+
+TEST(Branded, TheShuffleBackNeedsAFaceUpFusionOfMineAndAnExtraDeckSummonOfTheirs) {
+  struct Case {
+    Plain mine;
+    Position position;
+    SummonType theirs;
+    bool offered;
+  };
+  for (const Case& c :
+       {Case{{.type = TYPE_FUSION}, POS_FACEUP_ATTACK, SUMMON_TYPE_FUSION, true},
+        Case{{.type = TYPE_FUSION}, POS_FACEDOWN_DEFENSE, SUMMON_TYPE_FUSION, false},
+        Case{{.type = TYPE_SYNCHRO}, POS_FACEUP_ATTACK, SUMMON_TYPE_FUSION, false},
+        Case{{.type = TYPE_FUSION}, POS_FACEUP_ATTACK, SUMMON_TYPE_SPECIAL, false}}) {
+    Board board;
+    board.Place(me, LOCATION_MZONE, c.mine, {.position = c.position});
+    board.Place(opponent, LOCATION_MZONE,
+                {.type = c.theirs == SUMMON_TYPE_FUSION ? TYPE_FUSION : TYPE_NONE},
+                {.summoned = c.theirs});
+    EXPECT_EQ(board.CanActivate(board.Place(me, LOCATION_HAND, kShuffleBack)), c.offered);
+  }
+}
+
+TEST(Branded, TheShuffleBackSkipsAPlayerWithoutAnEligibleFusion) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kShuffleBack);
+  Card mine = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION},
+                            {.summoned = SUMMON_TYPE_FUSION});
+  Card their_fusion = AlbazFusion(board, opponent, LOCATION_EXTRA);
+  board.Activate(spell).Choose({mine, theirs}).Resolve();
+  board.EndTurn().By(opponent).Yes().Resolve();  // I am not asked
+  EXPECT_TRUE(their_fusion.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Branded, TheSplitRevivalGivesOneToEachFieldOrBothInDefenseAfterAnAlbazFusion) {
+  for (bool albaz : {false, true}) {
+    for (bool defense : {false, true}) {
+      if (!albaz && defense) continue;
+      Board board;
+      Card spell = board.Place(me, LOCATION_HAND, kSplitRevival);
+      Card tributed = albaz ? AlbazFusion(board, me, LOCATION_MZONE)
+                            : board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION});
+      Card a = board.Place(me, LOCATION_GRAVE);
+      Card b = board.Place(opponent, LOCATION_REMOVED);
+      board.Place(me, LOCATION_GRAVE, {.type = TYPE_FUSION});  // never a candidate
+      Play play = board.Activate(spell).Choose({a, b});
+      if (albaz && defense) (void)play.Yes();
+      if (albaz && !defense) (void)play.No();
+      if (!defense) (void)play.Choose(b);
+      play.Resolve();
+      EXPECT_TRUE(tributed.IsLocation(LOCATION_GRAVE) && tributed.IsReason(REASON_RELEASE));
+      if (defense) {
+        EXPECT_TRUE(a.IsControler(me) && a.IsPosition(POS_FACEUP_DEFENSE));
+        EXPECT_TRUE(b.IsControler(me) && b.IsPosition(POS_FACEUP_DEFENSE));
+      } else {
+        EXPECT_TRUE(b.IsLocation(LOCATION_MZONE) && b.IsControler(me));
+        EXPECT_TRUE(a.IsLocation(LOCATION_MZONE) && a.IsControler(opponent));
+      }
+    }
+  }
+}
+
+TEST(Branded, TheSplitRevivalIsUnusableOneAtATime) {
+  Board board;
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION});
+  board.Place(me, LOCATION_GRAVE);
+  board.Place(opponent, LOCATION_GRAVE);
+  Card spell = board.Place(me, LOCATION_HAND, kSplitRevival);
+  EXPECT_TRUE(board.CanActivate(spell));
+  board.Affect(me, CARD_BLUEEYES_SPIRIT);
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
+TEST(Branded, TheSummonBoostDoublesASpellFusionSummonedMonsterThatThenOnlyAttacksAttackers) {
+  Board board;
+  Card boost = board.Place(me, LOCATION_SZONE, kSummonBoost, {.position = POS_FACEUP});
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 1200});
+  board.SummonByEffect(fusion, {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true})
+      .Trigger(boost, 1)
+      .Resolve();
+  EXPECT_EQ(fusion.GetAttack(), 2400);
+  board.Place(opponent, LOCATION_MZONE, {.attack = 0}, {.position = POS_FACEUP_DEFENSE});
+  EXPECT_FALSE(board.CanAttack(fusion)) << "neither directly nor a Defense Position monster";
+  board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  EXPECT_TRUE(board.CanAttack(fusion));
+}
+
+TEST(Branded, TheSummonBoostIgnoresTwoAtOnceAndSummonsByATrap) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, kSummonBoost, {.position = POS_FACEUP});
+  Card kept = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  Card ritual = board.Place(me, LOCATION_HAND, {.type = TYPE_RITUAL | TYPE_EFFECT});
+  board
+      .Do(
+          me,
+          [ritual](const Call& call) {
+            Duel::SpecialSummon(ritual, call.tp, {.type = SUMMON_TYPE_RITUAL});
+          },
+          TYPE_TRAP)
+      .Resolve();
+  Card second = board.Place(me, LOCATION_HAND, {.type = TYPE_RITUAL | TYPE_EFFECT});
+  Card third = board.Place(me, LOCATION_HAND, {.type = TYPE_RITUAL | TYPE_EFFECT});
+  board
+      .Do(me,
+          [second, third](const Call& call) {
+            Duel::SpecialSummon(Group(second).AddCard(third), call.tp,
+                                {.type = SUMMON_TYPE_RITUAL});
+          })
+      .Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(third.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Branded, TheSummonBoostSendsFromTheOpponentsExtraDeckAfterARitualSummon) {
+  Board board;
+  Card boost = board.Place(me, LOCATION_SZONE, kSummonBoost, {.position = POS_FACEUP});
+  Card ritual = board.Place(me, LOCATION_HAND, {.type = TYPE_RITUAL | TYPE_EFFECT});
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  Card theirs = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_XYZ});
+  board.SummonByEffect(ritual, {.type = SUMMON_TYPE_RITUAL})
+      .Trigger(boost, 0)
+      .Option(aux::Stringid(kSummonBoost, 3))
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(board.WasShown(theirs, me));
+}
+
+// A monster of the player's whose effect Special Summons another, to activate.
+Card Summoner(Board& board, Player player) {
+  Card summoner = board.Place(player, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Card revived = board.Place(player, LOCATION_GRAVE);
+  Ignition(summoner, LOCATION_MZONE)
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetOperation([revived](const Call& call) { Duel::SpecialSummon(revived, call.tp); })
+      .Register();
+  return summoner;
+}
+
+TEST(Branded, TheCounterReturnsAnAlbazFusionToNegateASummoningActivation) {
+  for (Player by : {opponent, me}) {
+    Board board({.turn_player = by});
+    Card counter = board.Place(me, LOCATION_SZONE, kCounter);
+    Card fusion = AlbazFusion(board, me, LOCATION_MZONE);
+    Card summoner = Summoner(board, by);
+    board.Activate(summoner).By(me).Respond(counter).Resolve();
+    EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
+    EXPECT_TRUE(summoner.IsLocation(LOCATION_GRAVE)) << "negated and destroyed";
+    EXPECT_EQ(Duel::GetFieldGroupCount(by, LOCATION_MZONE), 0);
+  }
+}
+
+TEST(Branded, TheCounterTakesOneFromTheFieldOrTwoFromTheGraveyard) {
+  struct Case {
+    int on_field, in_grave;
+    bool offered;
+  };
+  for (const Case& c : {Case{0, 2, true}, Case{0, 1, false}, Case{1, 0, true}}) {
+    Board board({.turn_player = opponent});
+    Card counter = board.Place(me, LOCATION_SZONE, kCounter);
+    for (int i = 0; i < c.on_field; ++i) AlbazFusion(board, me, LOCATION_MZONE);
+    Group graves;
+    for (int i = 0; i < c.in_grave; ++i) graves.AddCard(AlbazFusion(board, me, LOCATION_GRAVE));
+    board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION});  // lists nothing
+    Card summoner = Summoner(board, opponent);
+    if (c.offered && !graves.empty()) {
+      board.Activate(summoner).By(me).Respond(counter).Choose(graves).Resolve();
+    } else if (c.offered) {
+      board.Activate(summoner).By(me).Respond(counter).Resolve();
+    } else {
+      board.Activate(summoner).NeverOffering(counter).Resolve();
+    }
+    EXPECT_EQ(summoner.IsLocation(LOCATION_GRAVE), c.offered);
+  }
+}
+
+TEST(Branded, TheCounterInTheGraveyardRecoversAnotherBrandedSpellOrTrap) {
+  Board board;
+  Card counter = board.Place(me, LOCATION_GRAVE, kCounter);
+  board.Place(me, LOCATION_GRAVE, kCounter);
+  Card spell = board.Place(me, LOCATION_GRAVE, kBrandedSpell);
+  board.Activate(counter).Resolve();
+  EXPECT_TRUE(counter.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(spell, opponent));
+}
+
+TEST(Branded, TheFusionGuardSearchesAndKeepsTheOpponentFromResponding) {
+  Board board;
+  Card guard = board.Place(me, LOCATION_SZONE, kFusionGuard, {.position = POS_FACEUP});
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  SummonProcedure(fusion, LOCATION_EXTRA).SetValue(SUMMON_TYPE_FUSION).Register();
+  Card albaz = board.Place(me, LOCATION_DECK, kAlbaz);
+  Card quick = board.PlaceQuick(opponent);
+  board.SpecialSummon(fusion)
+      .NotYet(quick)
+      .Trigger(guard)
+      .RespondWhen([albaz] { return albaz.IsLocation(LOCATION_HAND); }, quick)
+      .Resolve();  // not before the chain is over
+  EXPECT_TRUE(albaz.IsLocation(LOCATION_HAND));
+
+  Board plain;
+  plain.Place(me, LOCATION_SZONE, kFusionGuard, {.position = POS_FACEUP});
+  Card special = plain.Place(me, LOCATION_GRAVE, {.type = TYPE_FUSION});
+  Card kept = plain.Place(me, LOCATION_DECK, kAlbaz);
+  plain.SummonByEffect(special, {.ignore_conditions = true}).Resolve();  // not Fusion Summoned
+  EXPECT_TRUE(kept.IsLocation(LOCATION_DECK));
+}
+
+TEST(Branded, TheFusionGuardProtectsOnlyFusionSummoningActivations) {
+  for (Category category : {CATEGORY_FUSION_SUMMON, CATEGORY_SPECIAL_SUMMON}) {
+    Board board;
+    board.Place(me, LOCATION_SZONE, kFusionGuard, {.position = POS_FACEUP});
+    Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    Activation(spell).SetCategory(category).Register();
+    bool guarded = category == CATEGORY_FUSION_SUMMON;
+    board.Activate(spell)
+        .Inspect([guarded] { EXPECT_EQ(Duel::IsChainNegatable(1), !guarded); })
+        .Resolve();
+  }
+}
+
+TEST(Branded, TheNegatorNegatesEveryOtherCardWhileAnAlbazFusionStands) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kNegateAll);
+  Card key = AlbazFusion(board, me, LOCATION_MZONE);
+  Card mine = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Activate(trap).Resolve();
+  EXPECT_TRUE(mine.IsDisabled());
+  EXPECT_TRUE(theirs.IsDisabled());
+  EXPECT_FALSE(key.IsDisabled());
+
+  Board lone;
+  lone.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION | TYPE_EFFECT});
+  lone.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  EXPECT_FALSE(lone.CanActivate(lone.Place(me, LOCATION_SZONE, kNegateAll)));
+}
+
+TEST(Branded, TheNegatorReturnsInTheEndPhaseAfterAFusionReachedMyGraveyard) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_GRAVE, kNegateAll);
+  Card fusion = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION});
+  EXPECT_FALSE(board.CanActivate(trap));
+  board.Destroy(opponent, fusion).Resolve();
+  EXPECT_FALSE(board.CanActivate(trap)) << "only in the End Phase";
+  board.EndTurn().RespondWhen([] { return Duel::IsPhase(PHASE_END); }, trap).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
 }
 
 }  // namespace
