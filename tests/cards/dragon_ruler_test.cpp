@@ -143,7 +143,10 @@ TEST(DragonRuler, TheCallerDiscardsItselfWithAnyDragonToCallTheRulerWhichCannotA
   board.Activate(caller).Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE) && dragon.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(ruler.IsLocation(LOCATION_MZONE));
-  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kCaller)));
+  Card second = board.Place(me, LOCATION_HAND, kCaller);
+  board.Place(me, LOCATION_HAND, kDragon);
+  board.Place(me, LOCATION_DECK, kRuler);
+  EXPECT_FALSE(board.CanActivate(second));
   EXPECT_FALSE(board.CanAttack(ruler));
 }
 
