@@ -1,4 +1,4 @@
-#include "board.h"
+#include "fusion_board.h"
 
 namespace {
 
@@ -48,6 +48,7 @@ TEST(Branded, TheNamesakeSummonsItselfOrGoesToTheDeckByWhereItsPaymentCameFrom) 
                        Case{LOCATION_HAND, LOCATION_DECK, LOCATION_DECK, 1},
                        Case{LOCATION_GRAVE, LOCATION_DECK, LOCATION_DECK, 0}}) {
     Board board;
+    board.Fill(opponent, LOCATION_MZONE, 5);  // only my own zones count
     Card self = board.Place(me, c.self, kAlbazCopy);
     Card paid = board.Place(me, c.paid, kBrandedSpell);
     int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
@@ -59,7 +60,12 @@ TEST(Branded, TheNamesakeSummonsItselfOrGoesToTheDeckByWhereItsPaymentCameFrom) 
     }
     int spent = (c.self == LOCATION_HAND ? 1 : 0) + (c.paid == LOCATION_HAND ? 1 : 0);
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand - spent + c.drawn);
-    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kAlbazCopy))) << "once per turn";
+    board.Place(me, LOCATION_HAND, kBrandedSpell);
+    Card second = board.Place(me, LOCATION_GRAVE, kAlbazCopy);
+    EXPECT_FALSE(board.CanActivate(second)) << "once per turn";
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(board.CanActivate(second));
   }
 }
 
@@ -175,13 +181,19 @@ TEST(Branded, TheFeederSharesItsCountWithItsReturn) {
 TEST(Branded, TheDespiaFusionSendsAHighLevelLightOrDarkMonsterWhenFusionSummoned) {
   Board board;
   Card fusion = board.Place(me, LOCATION_EXTRA, kDespiaFusion);
+  Card copy = board.Place(me, LOCATION_EXTRA, kDespiaFusion);
   Card dark6 = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .level = 6});
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT, .level = 6});
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT, .level = 5});
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .level = 8});
   board.SummonByEffect(fusion, {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true})
       .Trigger(fusion)
+      .Choose(dark6)
       .Resolve();
-  EXPECT_TRUE(dark6.IsLocation(LOCATION_GRAVE)) << "the only one offered";
+  EXPECT_TRUE(dark6.IsLocation(LOCATION_GRAVE));
+  board.SummonByEffect(copy, {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true})
+      .Resolve();  // once per turn: not offered again
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 1);
 
   Board plain;
   Card summoned = plain.Place(me, LOCATION_GRAVE, kDespiaFusion);
@@ -239,7 +251,8 @@ TEST(Branded, TheCallSummonsFromTheHandOrTakesFromTheGraveyard) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kDogmatikaCall);
   Card in_hand = board.Place(me, LOCATION_HAND, kDogmatikaMaterial);
-  board.Activate(trap).Option(aux::Stringid(kDogmatikaCall, 1)).Resolve();
+  board.Place(me, LOCATION_HAND, kDogmatikaMaterial);
+  board.Activate(trap).Option(aux::Stringid(kDogmatikaCall, 1)).Choose(in_hand).Resolve();
   EXPECT_TRUE(in_hand.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kDogmatikaCall)))
       << "one card of this name per turn";
@@ -258,6 +271,12 @@ TEST(Branded, TheCallTakesNoNamesakeCopyFromTheHandNorANonMonsterFromTheGraveyar
   board.Place(me, LOCATION_HAND, kAlbazCopy);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_DOGMATIKA}});
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kDogmatikaCall)));
+
+  Board full;
+  full.Place(me, LOCATION_HAND, kDogmatikaMaterial);
+  full.Fill(me, LOCATION_MZONE, 5);
+  EXPECT_FALSE(full.CanActivate(full.Place(me, LOCATION_SZONE, kDogmatikaCall)))
+      << "no zone of mine, though the opponent has some";
 }
 
 // ---- The Dogmatika monster that answers Extra Deck summons
@@ -283,20 +302,31 @@ TEST(Branded, TheWatcherThinsOnlyWhenSummonedFromTheHandAndBothExtraDecksHoldACa
   board.SummonByEffect(watcher).Resolve();
   EXPECT_TRUE(mine.IsLocation(LOCATION_EXTRA)) << "from the Graveyard: no trigger";
 
-  Board one_sided;
-  Card in_hand = one_sided.Place(me, LOCATION_HAND, kExtraWatcher);
-  Card lone = one_sided.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
-  one_sided.SummonByEffect(in_hand).Resolve();
-  EXPECT_TRUE(lone.IsLocation(LOCATION_EXTRA)) << "the opponent's Extra Deck is empty";
+  for (Player empty : {me, opponent}) {
+    Board one_sided;
+    Card in_hand = one_sided.Place(me, LOCATION_HAND, kExtraWatcher);
+    Card lone = one_sided.Place(empty.Opponent(), LOCATION_EXTRA, {.type = TYPE_FUSION});
+    one_sided.SummonByEffect(in_hand).Resolve();
+    EXPECT_TRUE(lone.IsLocation(LOCATION_EXTRA)) << "one Extra Deck is empty";
+  }
 }
 
 TEST(Branded, TheWatcherInTheGraveyardRecoversAnotherDogmatikaCard) {
   Board board;
   Card watcher = board.Place(me, LOCATION_MZONE, kExtraWatcher);
-  board.Place(me, LOCATION_GRAVE, kExtraWatcher);
+  Card copy = board.Place(me, LOCATION_MZONE, kExtraWatcher);
   Card other = board.Place(me, LOCATION_GRAVE, kDogmatikaCall);
-  board.Destroy(opponent, watcher).Trigger(watcher).Resolve();
-  EXPECT_TRUE(other.IsLocation(LOCATION_HAND)) << "the only target: not a card of its name";
+  board.Place(me, LOCATION_GRAVE, kDogmatikaSearch);
+  board.Destroy(opponent, watcher).Trigger(watcher).Choose(other).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
+  board.Destroy(opponent, copy).Resolve();  // once per turn: not offered again
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+
+  Board lone;
+  Card only = lone.Place(me, LOCATION_MZONE, kExtraWatcher);
+  lone.Place(me, LOCATION_GRAVE, kExtraWatcher);
+  lone.Destroy(opponent, only).Resolve();  // a card of its name is no target
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
 }
 
 // ---- The two-mode Trap
@@ -306,13 +336,17 @@ TEST(Branded, TheTwoModeTrapPaysWithAnExtraDeckMonsterToDestroy) {
   Card trap = board.Place(me, LOCATION_SZONE, kTwoModeTrap);
   Card paid = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
   paid.GetMetatable().listed_names = {CARD_ALBAZ};
-  board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});  // lists nothing
   Card target = board.Place(opponent, LOCATION_MZONE);
   board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
   board.Activate(trap).Resolve();
   EXPECT_TRUE(paid.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE)) << "the only face-up card but this one";
-  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kTwoModeTrap)));
+  Card spare = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  spare.GetMetatable().listed_names = {CARD_ALBAZ};
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kTwoModeTrap)))
+      << "one card of this name per turn";
 }
 
 TEST(Branded, TheTwoModeTrapRevivesFromEitherGraveyardWhileAnEcclesiaMonsterIsThere) {
@@ -360,7 +394,15 @@ TEST(Branded, TheHeraldFromTheHandRecoversAnotherDogmatikaCardUnseen) {
   Card herald = board.Place(me, LOCATION_HAND, kDogmatikaHerald);
   board.Place(me, LOCATION_GRAVE, kDogmatikaHerald);
   Card other = board.Place(me, LOCATION_GRAVE, kDogmatikaSearch);
-  board.SummonByEffect(herald).Trigger(herald).Resolve();
+  Card later = board.Place(me, LOCATION_HAND);
+  board
+      .Do(me,
+          [herald, later](const Call& call) {
+            Duel::SpecialSummon(herald, call.tp);
+            Duel::SendtoGrave(later, REASON_EFFECT);  // the summon is not the last thing done
+          })
+      .Trigger(herald)
+      .Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND)) << "the only target: not a card of its name";
   EXPECT_FALSE(board.WasShown(other, opponent));
 
@@ -441,9 +483,10 @@ TEST(Branded, TheSearchFetchesTheNamesakeOrADogmatikaMonsterNoStrongerThanTheSen
   EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(albaz.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(albaz, opponent));
-  Card extra = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  Card extra = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 3000});
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, extra));
-  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kDogmatikaSearch)));
+  Card second = board.Place(me, LOCATION_HAND, kDogmatikaSearch);
+  EXPECT_FALSE(board.CanActivate(second)) << "one card of this name per turn";
   board.EndTurn().Resolve();
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, extra)) << "for this turn only";
 }
@@ -822,6 +865,125 @@ TEST(Branded, TheNegatorReturnsInTheEndPhaseAfterAFusionReachedMyGraveyard) {
   EXPECT_FALSE(board.CanActivate(trap)) << "only in the End Phase";
   board.EndTurn().RespondWhen([] { return Duel::IsPhase(PHASE_END); }, trap).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(trap, opponent));
+
+  Board theirs;
+  Card kept = theirs.Place(me, LOCATION_GRAVE, kNegateAll);
+  Card their_fusion = theirs.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION});
+  theirs.Destroy(me, their_fusion).Resolve();
+  theirs.EndTurn().NeverOffering(kept).Resolve();  // the flag is the opponent's
+
+  Board gone;
+  Card left = gone.Place(me, LOCATION_GRAVE, kNegateAll);
+  Card mine = gone.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION});
+  gone.Destroy(opponent, mine).Resolve();
+  gone.EndTurn()
+      .RespondWhen([] { return Duel::IsPhase(PHASE_END); }, left)
+      .Meanwhile([left] { Duel::Remove(left, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(Branded, TheFeederReturnsOnlyIfStillInTheGraveyard) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kBrandedSearch);
+  Card fusion = board.Place(me, LOCATION_MZONE, Fusion(RACE_DRAGON, 8, 2500));
+  board.Destroy(me, fusion).Resolve();
+  board.EndTurn()
+      .Trigger(spell)
+      .Meanwhile([spell] { Duel::Remove(spell, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(Branded, TheRevivalIsOneCardOfThisNamePerTurn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kDogmatikaRevival);
+  Card second = board.Place(me, LOCATION_HAND, kDogmatikaRevival);
+  board.Place(me, LOCATION_REMOVED, {.attack = 1000});
+  board.Place(me, LOCATION_REMOVED, {.attack = 1000});
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_DOGMATIKA}, .attack = 2000});
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_DOGMATIKA}, .attack = 2000});
+  board.Activate(spell).ChooseAny().ChooseAny().Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+TEST(Branded, TheFusionsTakeTheirMaterials) {
+  const Plain despia = {.setcodes = {SET_DESPIA}, .attribute = ATTRIBUTE_FIRE};
+  const Plain light = {.attribute = ATTRIBUTE_LIGHT};
+  const Plain dark = {.attribute = ATTRIBUTE_DARK};
+  const Plain earth = {};
+  ExpectMaterials({
+      {kDespiaFusion, {{{.code = kDogmatikaMaterial}}, {light}}, true},
+      {kDespiaFusion, {{{.code = kDogmatikaMaterial}}, {dark}}, true},
+      {kDespiaFusion, {{{.code = kDogmatikaMaterial}}, {earth}}, false},
+      {kDespiaTriple, {{despia}, {light}, {dark}}, true},
+      {kDespiaTriple, {{despia}, {light}, {light}}, false},
+      {kDespiaTriple, {{despia}, {dark}, {dark}}, false},
+      {kDespiaTriple, {{earth}, {light}, {dark}}, false},
+  });
+}
+
+TEST(Branded, TheTripleFusionBurnsOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kDespiaTriple);
+  Card second = board.Place(me, LOCATION_MZONE, kDespiaTriple);
+  Card a = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 500});
+  Card b = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 500});
+  board.Attack(first, a).Trigger(first).Resolve();
+  board.Attack(second, b).Resolve();  // not offered again
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2500 - 500 - 2500);
+}
+
+TEST(Branded, TheFusionGuardSearchesOncePerTurnWhileItStays) {
+  Board board;
+  Card guard = board.Place(me, LOCATION_SZONE, kFusionGuard, {.position = POS_FACEUP});
+  Card first = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  board.Place(me, LOCATION_DECK, kAlbaz);
+  board.SummonByEffect(first, {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true})
+      .Trigger(guard)
+      .Meanwhile([guard] { Duel::Destroy(guard, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0) << "the guard has left";
+
+  Board twice;
+  Card kept = twice.Place(me, LOCATION_SZONE, kFusionGuard, {.position = POS_FACEUP});
+  Card a = twice.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  Card b = twice.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  twice.Place(me, LOCATION_DECK, kAlbaz);
+  twice.Place(me, LOCATION_DECK, kAlbaz);
+  twice.SummonByEffect(a, {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true})
+      .Trigger(kept)
+      .ChooseAny()
+      .Resolve();
+  twice.SummonByEffect(b, {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true})
+      .Resolve();  // not offered again
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+}
+
+TEST(Branded, TheCounterSharesOneUseAPerTurnWithItsGraveyardEffect) {
+  Board board({.turn_player = opponent});
+  Card counter = board.Place(me, LOCATION_SZONE, kCounter);
+  Card second = board.Place(me, LOCATION_SZONE, kCounter);
+  AlbazFusion(board, me, LOCATION_MZONE);
+  AlbazFusion(board, me, LOCATION_MZONE);
+  board.Place(me, LOCATION_GRAVE, kBrandedSpell);
+  board.Activate(Summoner(board, opponent)).By(me).Respond(counter).ChooseAny().Resolve();
+  EXPECT_TRUE(counter.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(counter)) << "its Graveyard effect shares the count";
+  board.Activate(Summoner(board, opponent)).NeverOffering(second).Resolve();
+}
+
+TEST(Branded, TheSplitRevivalGoesToDefenseWithJustTwoFreeZones) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSplitRevival);
+  AlbazFusion(board, me, LOCATION_MZONE);
+  board.Fill(me, LOCATION_MZONE, 3);
+  Card a = board.Place(me, LOCATION_GRAVE);
+  Card b = board.Place(me, LOCATION_GRAVE);
+  board.Fill(opponent, LOCATION_MZONE, 5);  // no room for the split
+  board.Activate(spell).Choose({a, b}).Resolve();
+  EXPECT_TRUE(a.IsPosition(POS_FACEUP_DEFENSE) && b.IsPosition(POS_FACEUP_DEFENSE));
 }
 
 }  // namespace
