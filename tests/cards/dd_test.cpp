@@ -4,6 +4,8 @@ namespace {
 
 constexpr Passcode kLocker = 11609969, kSnare = 19302550, kFiveScale = 17979378;
 constexpr Passcode kReturner = 20715411, kDoubler = 21686473;
+constexpr Passcode kShuffler = 11852093, kReviver = 16006416, kShutdown = 15939229;
+constexpr Passcode kPendulumXyz = 18897163, kAbsorber = 27873305;
 const Plain kDD = {.type = TYPE_EFFECT, .setcodes = {SET_DD}};
 const Plain kDDD = {.type = TYPE_EFFECT, .setcodes = {SET_DDD}};
 const Plain kContract = {.type = TYPE_SPELL | TYPE_CONTINUOUS, .setcodes = {SET_DARK_CONTRACT}};
@@ -204,6 +206,161 @@ TEST(DD, TheDoublerSurvivesItsFirstLostBattleWithoutDamageButNotTheNext) {
   board.Attack(second, strong).Decline(second).Resolve();
   EXPECT_FALSE(second.IsOnField());
   EXPECT_EQ(Duel::GetLP(me), 7500);
+}
+
+// ---- The Extra Deck monsters
+
+TEST(DD, TheShufflerFusesWithFaceupBanishedMaterialsIntoTheDeck) {
+  Board board;
+  Card shuffler = board.Place(me, LOCATION_MZONE, kShuffler);
+  Card fusion = board.Place(me, LOCATION_EXTRA, kAbsorber);
+  Card field = board.Place(me, LOCATION_MZONE, kDDD);
+  Card banished = board.Place(me, LOCATION_REMOVED, kDDD, kFaceup);
+  board.Place(me, LOCATION_REMOVED, kDDD, {.position = POS_FACEDOWN});
+  board.Activate(shuffler, 0)
+      .Choose(fusion)
+      .Offering({shuffler, field, banished})
+      .Choose({field, banished})
+      .Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(field.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(banished.IsLocation(LOCATION_DECK));
+}
+
+TEST(DD, TheBanishedShufflerPlacesContractsUpToItsDDDMonstersAndFreeZones) {
+  Board board;
+  Card shuffler = board.Place(me, LOCATION_MZONE, kShuffler);
+  Card first = board.Place(me, LOCATION_GRAVE, kContract);
+  Card second = board.Place(me, LOCATION_REMOVED, kContract, kFaceup);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_DARK_CONTRACT}});
+  board.Place(me, LOCATION_MZONE, kDDD);
+  board.Place(me, LOCATION_MZONE, kDDD);
+  board.Do(opponent, [&](const Call&) { Duel::Remove(shuffler, POS_FACEUP, REASON_EFFECT); })
+      .Trigger(shuffler)
+      .Offering({first, second})
+      .Choose({first, second})
+      .Meanwhile([&] { board.Fill(me, LOCATION_SZONE, 4, {.type = TYPE_SPELL | TYPE_CONTINUOUS}); })
+      .Choose(second)
+      .Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(second.IsFaceup());
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(DD, TheReviverAnswersAnotherOfYourDDMonstersBeingSummoned) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
+  Card dead = board.Place(me, LOCATION_GRAVE, kDD);
+  board.SummonByEffect(board.Place(opponent, LOCATION_HAND, kDD)).Resolve();  // not asked
+  board.SummonByEffect(board.Place(me, LOCATION_HAND, {})).Resolve();         // not asked
+  board.Summon(board.Place(me, LOCATION_HAND, kDD)).Trigger(reviver).Resolve();
+  EXPECT_TRUE(dead.IsLocation(LOCATION_MZONE));
+  Card again = board.Place(me, LOCATION_GRAVE, kDD);
+  board.SummonByEffect(board.Place(me, LOCATION_HAND, kDD)).Resolve();  // once per turn by name
+  EXPECT_TRUE(again.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(DD, TheReviverNegatesSpellsAndTrapsOnlyInItsPlayersTurn) {
+  for (Player turn : {me, opponent}) {
+    Board board({.turn_player = turn});
+    Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
+    Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
+    if (turn == me) {
+      board.Activate(trap).Respond(reviver).Resolve();
+      EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    } else {
+      board.Activate(trap).NeverOffering(reviver).Resolve();
+      EXPECT_EQ(Duel::GetLP(opponent), 8500);
+    }
+  }
+}
+
+TEST(DD, TheShutdownXyzNegatesTheOtherCardsOnTheFieldForTheTurn) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_EXTRA, kShutdown);
+  Group materials =
+      board.Fill(me, LOCATION_MZONE, 2, {.type = TYPE_EFFECT, .setcodes = {SET_DD}, .level = 8});
+  Card trap = board.PlaceQuick(opponent);
+  Card plain = board.Place(opponent, LOCATION_MZONE, {});
+  Card effect = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.SpecialSummon(xyz).Choose(materials).Resolve();
+  EXPECT_FALSE(board.CanActivate(trap));
+  EXPECT_TRUE(effect.IsDisabled());
+  EXPECT_FALSE(plain.IsDisabled());
+  EXPECT_FALSE(xyz.IsDisabled());
+  board.Activate(xyz, 0).ChooseAny().Resolve();  // the sweep
+  EXPECT_FALSE(trap.IsOnField());
+  EXPECT_EQ(xyz.GetOverlayCount(), 1);
+  Card contract = board.Place(me, LOCATION_GRAVE, kContract);
+  board.Activate(xyz, 1).Choose(contract).Resolve();
+  EXPECT_TRUE(contract.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(contract.IsFacedown());
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(effect.IsDisabled());
+}
+
+TEST(DD, TheShutdownXyzLocksNothingUnlessXyzSummoned) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_EXTRA, kShutdown);
+  Card effect = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.SummonByEffect(xyz, {.ignore_revive_limit = true}).Resolve();
+  EXPECT_FALSE(effect.IsDisabled());
+}
+
+TEST(DD, ThePendulumXyzSummonsADDDXyzFromItsScaleBesideAnotherDDScale) {
+  const Plain family = {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_DD}};
+  const Plain other = {.type = TYPE_EFFECT | TYPE_PENDULUM};
+  for (auto [partner, offered] : {std::pair(family, true), {other, false}}) {
+    Board board;
+    Card scale = board.Place(me, LOCATION_PZONE, kPendulumXyz);
+    board.Place(me, LOCATION_PZONE, partner);
+    Card xyz = board.Place(me, LOCATION_EXTRA, kShutdown);
+    EXPECT_EQ(board.CanActivate(scale), offered);
+    if (!offered) continue;
+    board.Activate(scale).Resolve();
+    EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(xyz.GetOverlayCount(), 0);
+  }
+}
+
+TEST(DD, ThePendulumXyzGuardsPendulumsAndDestroysOneForEach) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kPendulumXyz);
+  board.Attach(xyz);
+  Card pendulum = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM});
+  Card first = board.Place(opponent, LOCATION_MZONE, {});
+  Card second = board.Place(opponent, LOCATION_MZONE, {});
+  board.Destroy(opponent, pendulum).Resolve();
+  EXPECT_TRUE(pendulum.IsOnField());
+  board.Activate(xyz, 2).Choose({first, second}).Resolve();
+  EXPECT_FALSE(first.IsOnField());
+  EXPECT_FALSE(second.IsOnField());
+}
+
+TEST(DD, ThePendulumXyzNeedsAsManyOpposingMonstersAsItsPendulums) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kPendulumXyz);
+  board.Attach(xyz);
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM});
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM});
+  board.Place(opponent, LOCATION_MZONE, {});
+  board.Place(opponent, LOCATION_MZONE, {});
+  EXPECT_FALSE(board.CanActivate(xyz, 2));
+}
+
+TEST(DD, ThePendulumXyzTakesAMaterialOnItsXyzSummonAndReturnsAsAScale) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_EXTRA, kPendulumXyz);
+  Group materials =
+      board.Fill(me, LOCATION_MZONE, 2, {.type = TYPE_EFFECT, .setcodes = {SET_DDD}, .level = 8});
+  Card extra = board.Place(me, LOCATION_EXTRA,
+                           {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_DD}}, kFaceup);
+  board.SpecialSummon(xyz).Choose(materials).Trigger(xyz).Resolve();
+  EXPECT_EQ(xyz.GetOverlayCount(), 3);
+  EXPECT_TRUE(extra.IsLocation(LOCATION_OVERLAY));
+  Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 5000});
+  board.Attack(xyz, strong).Trigger(xyz).Resolve();
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_PZONE));
 }
 
 }  // namespace
