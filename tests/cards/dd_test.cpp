@@ -6,6 +6,8 @@ constexpr Passcode kLocker = 11609969, kSnare = 19302550, kFiveScale = 17979378;
 constexpr Passcode kReturner = 20715411, kDoubler = 21686473;
 constexpr Passcode kShuffler = 11852093, kReviver = 16006416, kShutdown = 15939229;
 constexpr Passcode kPendulumXyz = 18897163, kAbsorber = 27873305;
+constexpr Passcode kFetcher = 12822541, kSacrificer = 19580308, kLeveler = 19808608;
+constexpr Passcode kContractCard = 10833828, kSpender = 25857977, kPowerer = 28406301;
 const Plain kDD = {.type = TYPE_EFFECT, .setcodes = {SET_DD}};
 const Plain kDDD = {.type = TYPE_EFFECT, .setcodes = {SET_DDD}};
 const Plain kContract = {.type = TYPE_SPELL | TYPE_CONTINUOUS, .setcodes = {SET_DARK_CONTRACT}};
@@ -361,6 +363,207 @@ TEST(DD, ThePendulumXyzTakesAMaterialOnItsXyzSummonAndReturnsAsAScale) {
   Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 5000});
   board.Attack(xyz, strong).Trigger(xyz).Resolve();
   EXPECT_TRUE(xyz.IsLocation(LOCATION_PZONE));
+}
+
+// ---- The Main Deck monsters and the Dark Contract card
+
+TEST(DD, TheFetcherTakesAMonsterFromTheGraveyardOrAPendulumFromTheExtraDeck) {
+  Board board;
+  Card fetcher = board.Place(me, LOCATION_HAND, kFetcher);
+  Card dead = board.Place(me, LOCATION_GRAVE, kDD);
+  board.Place(me, LOCATION_GRAVE, kContract);
+  Card pendulum = board.Place(me, LOCATION_EXTRA,
+                              {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_DD}}, kFaceup);
+  board.Summon(fetcher).Trigger(fetcher).Option(1).Resolve();
+  EXPECT_TRUE(pendulum.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(dead.IsLocation(LOCATION_GRAVE));
+  board.SummonByEffect(board.Place(me, LOCATION_HAND, kFetcher))
+      .Resolve();  // once per turn by name
+}
+
+TEST(DD, TheFetcherWithOnlyTheGraveyardLeftTargetsThere) {
+  Board board;
+  Card fetcher = board.Place(me, LOCATION_HAND, kFetcher);
+  Card dead = board.Place(me, LOCATION_GRAVE, kDD);
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_DD}});
+  board.SummonByEffect(fetcher).Trigger(fetcher).Resolve();
+  EXPECT_TRUE(dead.IsLocation(LOCATION_HAND));
+}
+
+TEST(DD, TheSacrificerSendsAFaceupFamilyCardAndIsBanishedOnLeaving) {
+  Board board;
+  Card sacrificer = board.Place(me, LOCATION_GRAVE, kSacrificer);
+  Card contract = board.Place(me, LOCATION_SZONE, kContract, kFaceup);
+  board.Place(me, LOCATION_SZONE, kContract, {.position = POS_FACEDOWN});
+  board.Place(me, LOCATION_HAND, kSacrificer);
+  board.Place(me, LOCATION_HAND, {});
+  board.Activate(sacrificer).Offering({contract}).Resolve();
+  EXPECT_TRUE(sacrificer.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(contract.IsLocation(LOCATION_GRAVE));
+  board.Destroy(opponent, sacrificer).Resolve();
+  EXPECT_TRUE(sacrificer.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(DD, TheSacrificerWithFullZonesMustFreeOne) {
+  Board board;
+  Card sacrificer = board.Place(me, LOCATION_HAND, kSacrificer);
+  Card monster = board.Place(me, LOCATION_MZONE, kDD);
+  board.Fill(me, LOCATION_MZONE, 4);
+  board.Place(me, LOCATION_HAND, kDD);
+  board.Activate(sacrificer).Offering({monster}).Resolve();
+  EXPECT_TRUE(sacrificer.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kSacrificer)));
+}
+
+TEST(DD, TheLevelerChangesALevelAndThenLocksSpecialSummonsEvenWithoutItsTarget) {
+  Board board;
+  Card leveler = board.Place(me, LOCATION_MZONE, kLeveler);
+  Card target = board.Place(me, LOCATION_MZONE, kDD);
+  board.Activate(leveler).Choose(target).Announce(7).Resolve();
+  EXPECT_EQ(target.GetLevel(), 7);
+  EXPECT_FALSE(board.CanActivate(leveler));
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, {}), {}));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, kDD), {}));
+  board.EndTurn().Resolve();
+  EXPECT_EQ(target.GetLevel(), 4);
+
+  Board other;
+  leveler = other.Place(me, LOCATION_MZONE, kLeveler);
+  target = other.Place(me, LOCATION_MZONE, kDD);
+  other.Activate(leveler)
+      .Choose(target)
+      .Announce(3)
+      .Meanwhile([&] { Duel::SendtoHand(target, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, other.Place(me, LOCATION_HAND, {}), {}));
+}
+
+TEST(DD, TheContractSummonsANegatedDDDMonsterAndFusesWithIt) {
+  Board board;
+  Card contract = board.Place(me, LOCATION_SZONE, kContractCard, kFaceup);
+  Card ddd = board.Place(me, LOCATION_HAND,
+                         {.type = TYPE_EFFECT, .setcodes = {SET_DDD}, .race = RACE_FIEND});
+  Card other = board.Place(me, LOCATION_MZONE, kDD);
+  Card fusion = board.Place(me, LOCATION_EXTRA, kAbsorber);
+  Card ddd2 = board.Place(me, LOCATION_MZONE, kDDD);
+  EXPECT_FALSE(board.CanActivate(contract, 1));  // nothing it summoned yet
+  board.Activate(contract, 0).Resolve();
+  EXPECT_TRUE(ddd.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(ddd.IsDefensePos());
+  EXPECT_TRUE(ddd.IsDisabled());
+  board.Activate(contract, 1).Choose(fusion).Choose({ddd, ddd2}).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(other.IsOnField());
+}
+
+TEST(DD, TheContractCostsItsPlayer2000InEachOfTheirStandbyPhases) {
+  Board board;
+  Card contract = board.Place(me, LOCATION_SZONE, kContractCard, kFaceup);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  board.EndTurn().Forced(contract).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 6000);
+  board.EndTurn().Resolve();
+  board.EndTurn()
+      .Forced(contract)
+      .Meanwhile([&] { Duel::SendtoHand(contract, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 6000);
+}
+
+// ---- The DD family's other cards
+
+TEST(DD, TheSpenderDestroysContractsToSummonItselfAndShiftsItsLevel) {
+  Board board;
+  Card spender = board.Place(me, LOCATION_PZONE, kSpender);
+  Card first = board.Place(me, LOCATION_SZONE, kContract, kFaceup);
+  Card second = board.Place(me, LOCATION_SZONE, kContract, kFaceup);
+  board.Affect(second, EFFECT_INDESTRUCTABLE_EFFECT, 1);
+  board.Place(me, LOCATION_SZONE, kContract, {.position = POS_FACEDOWN});
+  board.Activate(spender).Choose({first, second}).Yes().Option(1).Resolve();
+  EXPECT_TRUE(spender.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(first.IsOnField());
+  EXPECT_EQ(spender.GetLevel(), 3);  // one destroyed
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, kDD), {}));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, kDDD), {}));
+}
+
+TEST(DD, TheSpenderAtLevelOneCanOnlyRaise) {
+  Board board;
+  Card spender = board.Place(me, LOCATION_PZONE, kSpender);
+  board.Affect(spender, EFFECT_CHANGE_LEVEL, 1);
+  Card contract = board.Place(me, LOCATION_SZONE, kContract, kFaceup);
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, kDD), {}));
+  board.Activate(spender).Choose(contract).Yes().Resolve();
+  EXPECT_EQ(spender.GetLevel(), 2);
+}
+
+TEST(DD, TheSpenderAsMaterialFromTheFieldGrantsTheShuffle) {
+  Board board;
+  Card shuffler = board.Place(me, LOCATION_MZONE, kShuffler);
+  Card spender = board.Place(me, LOCATION_MZONE, kSpender);
+  Card ddd = board.Place(me, LOCATION_MZONE, kDDD);
+  Card fusion = board.Place(me, LOCATION_EXTRA, kAbsorber);
+  Card contract = board.Place(me, LOCATION_SZONE, kContract, kFaceup);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {});
+  board.Activate(shuffler, 0).Choose(fusion).Choose({spender, ddd}).Resolve();
+  ASSERT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  board.Activate(fusion).Choose(theirs).Resolve();
+  EXPECT_TRUE(contract.IsLocation(LOCATION_DECK));
+  EXPECT_FALSE(theirs.IsOnField());
+  EXPECT_EQ(Duel::GetLP(me), 9000);
+  EXPECT_FALSE(board.CanActivate(fusion));
+}
+
+TEST(DD, TheAbsorberBouncesAFamilyCardToTakeAnotherOpposingMonster) {
+  Board board;
+  Card absorber = board.Place(me, LOCATION_MZONE, kAbsorber);
+  Card contract = board.Place(me, LOCATION_SZONE, kContract, kFaceup);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card taken = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
+  board.Attack(absorber, defender).Trigger(absorber).Yes().Resolve();  // the attack goes on
+  EXPECT_TRUE(contract.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(contract, opponent));
+  EXPECT_EQ(taken.GetEquipTarget(), absorber);
+  EXPECT_EQ(absorber.GetAttack(), 2600 + 1200);
+  EXPECT_FALSE(defender.IsOnField());
+}
+
+TEST(DD, TheAbsorberCannotTakeTheMonsterItBattles) {
+  Board board({.turn_player = opponent});
+  Card absorber = board.Place(me, LOCATION_MZONE, kAbsorber);
+  board.Place(me, LOCATION_SZONE, kContract, kFaceup);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(attacker, absorber).Resolve();  // not asked
+  EXPECT_TRUE(absorber.IsOnField());
+}
+
+TEST(DD, ThePowererCountsDifferentContractsAndDestroysItself) {
+  Board board;
+  Card powerer = board.Place(me, LOCATION_PZONE, kPowerer);
+  Card fiend = board.Place(me, LOCATION_MZONE, {.race = RACE_FIEND, .attack = 1000});
+  board.Place(me, LOCATION_SZONE, kContractCard, kFaceup);
+  board.Place(me, LOCATION_GRAVE, kContractCard);
+  board.Place(me, LOCATION_GRAVE, kContract);
+  board.Place(me, LOCATION_SZONE,
+              {.type = TYPE_SPELL | TYPE_CONTINUOUS, .setcodes = {SET_DARK_CONTRACT}},
+              {.position = POS_FACEDOWN});
+  board.Activate(powerer, 0).Resolve();
+  EXPECT_EQ(fiend.GetAttack(), 2000);
+  EXPECT_TRUE(powerer.IsLocation(LOCATION_EXTRA));
+}
+
+TEST(DD, ThePowererSummonsItselfBesideADDMonsterAndDrawsOrSearches) {
+  Board board;
+  Card powerer = board.Place(me, LOCATION_HAND, kPowerer);
+  EXPECT_FALSE(board.CanActivate(powerer, 1));
+  board.Place(me, LOCATION_MZONE, kDD);
+  board.Activate(powerer, 1).Resolve();
+  EXPECT_TRUE(powerer.IsDefensePos());
+  Card revived = board.Place(me, LOCATION_GRAVE, kPowerer);
+  Card found = board.Place(me, LOCATION_DECK, kDD);
+  board.SummonByEffect(revived).Trigger(revived).Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
 }
 
 }  // namespace

@@ -15,10 +15,15 @@ static Query fodder(const Call& call) {
   });
 }
 
+static void spop(const Call& call) {
+  if (step::SummonSelf(call)) step::BanishOnLeaving(call.Handler(), call.Handler());
+}
+
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_HAND | LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::SummonSelfBanishedOnLeaving())
+      .Does(action::SummonSelfIntoFreedZone())
+      .SetOperation(spop)
       .SetCountLimit(1, id)
       .SetCost(Cost::ToGrave(fodder))
       .Register();
