@@ -55,6 +55,17 @@ TEST(DD, TheLockerLowersItsScalesAndDestroysHighLevelOutsidersInYourStandbyPhase
   EXPECT_TRUE(later.IsOnField());
 }
 
+TEST(DD, TheLockerThatLeftBeforeResolvingChangesNothing) {
+  Board board({.turn_player = opponent});
+  Card locker = board.Place(me, LOCATION_PZONE, kLocker);
+  Card outsider = board.Place(me, LOCATION_MZONE, {.level = 1});
+  board.EndTurn()
+      .Forced(locker)
+      .Meanwhile([&] { Duel::SendtoHand(locker, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(outsider.IsOnField());
+}
+
 TEST(DD, TheLockersSummonReturnsAFamilyCardOrSearchesAContract) {
   Board board;
   Card locker = board.Place(me, LOCATION_HAND, kLocker);
@@ -109,6 +120,9 @@ TEST(DD, TheSnareRecoversAnotherFamilyCardFromTheGraveyard) {
   EXPECT_TRUE(contract.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(snare.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(copy.IsLocation(LOCATION_GRAVE));
+  board.Place(me, LOCATION_GRAVE, kDD);
+  EXPECT_FALSE(
+      board.CanActivate(board.Place(me, LOCATION_HAND, kSnare), 0));  // once per turn by name
 }
 
 TEST(DD, TheFiveScaleIsFiveUnlessAnotherFamilyCardIsAScale) {
@@ -178,6 +192,16 @@ TEST(DD, TheReturnerComesBackFromTheExtraDeckWhenAnotherFamilyCardIsDestroyed) {
   EXPECT_FALSE(board.CanActivate(returner, 0));
 }
 
+TEST(DD, TheReturnerThatLeftTheExtraDeckIsNotPlaced) {
+  Board board;
+  Card returner = board.Place(me, LOCATION_MZONE, kReturner);
+  board.Destroy(opponent, returner)
+      .Trigger(returner)
+      .Meanwhile([&] { Duel::SendtoHand(returner, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(returner.IsLocation(LOCATION_HAND));
+}
+
 TEST(DD, TheDoublerTributesADDDMonsterAndDoublesItsBattleTargetsOriginalAttack) {
   Board board;
   Card doubler = board.Place(me, LOCATION_HAND, kDoubler);
@@ -237,7 +261,12 @@ TEST(DD, TheBanishedShufflerPlacesContractsUpToItsDDDMonstersAndFreeZones) {
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_DARK_CONTRACT}});
   board.Place(me, LOCATION_MZONE, kDDD);
   board.Place(me, LOCATION_MZONE, kDDD);
-  board.Do(opponent, [&](const Call&) { Duel::Remove(shuffler, POS_FACEUP, REASON_EFFECT); })
+  board
+      .Do(opponent,
+          [&](const Call& call) {
+            Duel::Remove(shuffler, POS_FACEUP, REASON_EFFECT);
+            Duel::Draw(call.tp, 1, REASON_EFFECT);  // the banishment is not the last thing done
+          })
       .Trigger(shuffler)
       .Offering({first, second})
       .Choose({first, second})
@@ -247,6 +276,9 @@ TEST(DD, TheBanishedShufflerPlacesContractsUpToItsDDDMonstersAndFreeZones) {
   EXPECT_TRUE(second.IsLocation(LOCATION_SZONE));
   EXPECT_TRUE(second.IsFaceup());
   EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  Card copy = board.Place(me, LOCATION_MZONE, kShuffler);
+  board.Do(opponent, [&](const Call&) { Duel::Remove(copy, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();  // once per turn by name
 }
 
 TEST(DD, TheReviverAnswersAnotherOfYourDDMonstersBeingSummoned) {
@@ -293,6 +325,8 @@ TEST(DD, TheShutdownXyzNegatesTheOtherCardsOnTheFieldForTheTurn) {
   board.Activate(xyz, 0).ChooseAny().Resolve();  // the sweep
   EXPECT_FALSE(trap.IsOnField());
   EXPECT_EQ(xyz.GetOverlayCount(), 1);
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
+  EXPECT_FALSE(board.CanActivate(xyz, 0));
   Card contract = board.Place(me, LOCATION_GRAVE, kContract);
   board.Activate(xyz, 1).Choose(contract).Resolve();
   EXPECT_TRUE(contract.IsLocation(LOCATION_SZONE));
@@ -325,18 +359,30 @@ TEST(DD, ThePendulumXyzSummonsADDDXyzFromItsScaleBesideAnotherDDScale) {
   }
 }
 
+TEST(DD, ThePendulumXyzThatLeftItsZoneSummonsNothing) {
+  Board board;
+  Card scale = board.Place(me, LOCATION_PZONE, kPendulumXyz);
+  board.Place(me, LOCATION_PZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_DD}});
+  Card xyz = board.Place(me, LOCATION_EXTRA, kShutdown);
+  board.Activate(scale).Meanwhile([&] { Duel::SendtoHand(scale, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_EXTRA));
+}
+
 TEST(DD, ThePendulumXyzGuardsPendulumsAndDestroysOneForEach) {
   Board board;
   Card xyz = board.Place(me, LOCATION_MZONE, kPendulumXyz);
+  board.Attach(xyz);
   board.Attach(xyz);
   Card pendulum = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM});
   Card first = board.Place(opponent, LOCATION_MZONE, {});
   Card second = board.Place(opponent, LOCATION_MZONE, {});
   board.Destroy(opponent, pendulum).Resolve();
   EXPECT_TRUE(pendulum.IsOnField());
-  board.Activate(xyz, 2).Choose({first, second}).Resolve();
+  board.Activate(xyz, 2).ChooseAny().Choose({first, second}).Resolve();
   EXPECT_FALSE(first.IsOnField());
   EXPECT_FALSE(second.IsOnField());
+  board.Fill(opponent, LOCATION_MZONE, 2);
+  EXPECT_FALSE(board.CanActivate(xyz, 2));  // once per turn
 }
 
 TEST(DD, ThePendulumXyzNeedsAsManyOpposingMonstersAsItsPendulums) {
@@ -395,11 +441,13 @@ TEST(DD, TheSacrificerSendsAFaceupFamilyCardAndIsBanishedOnLeaving) {
   Card sacrificer = board.Place(me, LOCATION_GRAVE, kSacrificer);
   Card contract = board.Place(me, LOCATION_SZONE, kContract, kFaceup);
   board.Place(me, LOCATION_SZONE, kContract, {.position = POS_FACEDOWN});
-  board.Place(me, LOCATION_HAND, kSacrificer);
+  Card copy = board.Place(me, LOCATION_HAND, kSacrificer);
+  Card hand = board.Place(me, LOCATION_HAND, kDD);
   board.Place(me, LOCATION_HAND, {});
-  board.Activate(sacrificer).Offering({contract}).Resolve();
+  board.Activate(sacrificer).Offering({contract, hand}).Choose(contract).Resolve();
   EXPECT_TRUE(sacrificer.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(contract.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(copy));  // once per turn by name
   board.Destroy(opponent, sacrificer).Resolve();
   EXPECT_TRUE(sacrificer.IsLocation(LOCATION_REMOVED));
 }
@@ -454,6 +502,27 @@ TEST(DD, TheContractSummonsANegatedDDDMonsterAndFusesWithIt) {
   board.Activate(contract, 1).Choose(fusion).Choose({ddd, ddd2}).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(other.IsOnField());
+}
+
+TEST(DD, TheContractFusesOncePerTurn) {
+  Board board;
+  Card contract = board.Place(me, LOCATION_SZONE, kContractCard, kFaceup);
+  const Plain ddd = {.type = TYPE_EFFECT, .setcodes = {SET_DDD}, .race = RACE_FIEND};
+  Card first = board.Place(me, LOCATION_HAND, ddd);
+  board.Activate(contract, 0).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Forced(contract).Resolve();
+  Card second = board.Place(me, LOCATION_HAND, ddd);
+  board.Activate(contract, 0).Resolve();
+  board.Fill(me, LOCATION_EXTRA, 2, {.type = TYPE_FUSION | TYPE_EFFECT, .race = RACE_FIEND});
+  Card fusion = board.Place(me, LOCATION_EXTRA, kAbsorber);
+  Card kept = board.Place(me, LOCATION_MZONE, kDDD);
+  board.Activate(contract, 1).Choose(fusion).Choose({first, kept}).Resolve();
+  ASSERT_TRUE(second.IsLocation(LOCATION_MZONE));
+  Card again = board.Place(me, LOCATION_EXTRA, kAbsorber);
+  board.Place(me, LOCATION_MZONE, kDDD);
+  (void)again;
+  EXPECT_FALSE(board.CanActivate(contract, 1));
 }
 
 TEST(DD, TheContractCostsItsPlayer2000InEachOfTheirStandbyPhases) {
@@ -529,6 +598,20 @@ TEST(DD, TheAbsorberBouncesAFamilyCardToTakeAnotherOpposingMonster) {
   EXPECT_FALSE(defender.IsOnField());
 }
 
+TEST(DD, TheAbsorberTurnedFacedownTakesNothing) {
+  Board board;
+  Card absorber = board.Place(me, LOCATION_MZONE, kAbsorber);
+  Card contract = board.Place(me, LOCATION_SZONE, kContract, kFaceup);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
+  board.Attack(absorber, defender)
+      .Trigger(absorber)
+      .Meanwhile([&] { Duel::ChangePosition(absorber, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(contract.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+}
+
 TEST(DD, TheAbsorberCannotTakeTheMonsterItBattles) {
   Board board({.turn_player = opponent});
   Card absorber = board.Place(me, LOCATION_MZONE, kAbsorber);
@@ -542,13 +625,15 @@ TEST(DD, ThePowererCountsDifferentContractsAndDestroysItself) {
   Board board;
   Card powerer = board.Place(me, LOCATION_PZONE, kPowerer);
   Card fiend = board.Place(me, LOCATION_MZONE, {.race = RACE_FIEND, .attack = 1000});
+  board.Place(me, LOCATION_MZONE, {.race = RACE_FIEND});
+  board.Place(me, LOCATION_MZONE, {.race = RACE_WARRIOR});
   board.Place(me, LOCATION_SZONE, kContractCard, kFaceup);
   board.Place(me, LOCATION_GRAVE, kContractCard);
   board.Place(me, LOCATION_GRAVE, kContract);
   board.Place(me, LOCATION_SZONE,
               {.type = TYPE_SPELL | TYPE_CONTINUOUS, .setcodes = {SET_DARK_CONTRACT}},
               {.position = POS_FACEDOWN});
-  board.Activate(powerer, 0).Resolve();
+  board.Activate(powerer, 0).Choose(fiend).Resolve();
   EXPECT_EQ(fiend.GetAttack(), 2000);
   EXPECT_TRUE(powerer.IsLocation(LOCATION_EXTRA));
 }
