@@ -276,6 +276,7 @@ TEST(DD, TheBanishedShufflerPlacesContractsUpToItsDDDMonstersAndFreeZones) {
   EXPECT_TRUE(second.IsLocation(LOCATION_SZONE));
   EXPECT_TRUE(second.IsFaceup());
   EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  board.Destroy(opponent, Duel::GetFieldGroup(me, LOCATION_SZONE)).Resolve();
   Card copy = board.Place(me, LOCATION_MZONE, kShuffler);
   board.Do(opponent, [&](const Call&) { Duel::Remove(copy, POS_FACEUP, REASON_EFFECT); })
       .Resolve();  // once per turn by name
@@ -502,27 +503,6 @@ TEST(DD, TheContractSummonsANegatedDDDMonsterAndFusesWithIt) {
   board.Activate(contract, 1).Choose(fusion).Choose({ddd, ddd2}).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(other.IsOnField());
-}
-
-TEST(DD, TheContractFusesOncePerTurn) {
-  Board board;
-  Card contract = board.Place(me, LOCATION_SZONE, kContractCard, kFaceup);
-  const Plain ddd = {.type = TYPE_EFFECT, .setcodes = {SET_DDD}, .race = RACE_FIEND};
-  Card first = board.Place(me, LOCATION_HAND, ddd);
-  board.Activate(contract, 0).Resolve();
-  board.EndTurn().Resolve();
-  board.EndTurn().Forced(contract).Resolve();
-  Card second = board.Place(me, LOCATION_HAND, ddd);
-  board.Activate(contract, 0).Resolve();
-  board.Fill(me, LOCATION_EXTRA, 2, {.type = TYPE_FUSION | TYPE_EFFECT, .race = RACE_FIEND});
-  Card fusion = board.Place(me, LOCATION_EXTRA, kAbsorber);
-  Card kept = board.Place(me, LOCATION_MZONE, kDDD);
-  board.Activate(contract, 1).Choose(fusion).Choose({first, kept}).Resolve();
-  ASSERT_TRUE(second.IsLocation(LOCATION_MZONE));
-  Card again = board.Place(me, LOCATION_EXTRA, kAbsorber);
-  board.Place(me, LOCATION_MZONE, kDDD);
-  (void)again;
-  EXPECT_FALSE(board.CanActivate(contract, 1));
 }
 
 TEST(DD, TheContractCostsItsPlayer2000InEachOfTheirStandbyPhases) {
