@@ -122,6 +122,43 @@ TEST(Dragunity, TheLinkAnswersTheOpponentsDragonToo) {
 
 // ---- Synchro Monsters that equip from the Graveyard
 
+TEST(Dragunity, TheWingedBeastSynchrosNeedADragonTunerAndWingedBeasts) {
+  struct Row {
+    Passcode synchro;
+    Race tuner;
+    Race other;
+    bool summoned;
+  };
+  for (Row row : {Row{kMultiEquipper, RACE_DRAGON, RACE_WINGEDBEAST, true},
+                  {kMultiEquipper, RACE_WINGEDBEAST, RACE_WINGEDBEAST, false},
+                  {kMultiEquipper, RACE_DRAGON, RACE_DRAGON, false},
+                  {kDoubler, RACE_DRAGON, RACE_WINGEDBEAST, true},
+                  {kDoubler, RACE_SPELLCASTER, RACE_WINGEDBEAST, false}}) {
+    Board board;
+    Card synchro = board.Place(me, LOCATION_EXTRA, row.synchro);
+    int level = row.synchro == kDoubler ? 7 : 8;
+    board.Place(me, LOCATION_MZONE,
+                {.type = TYPE_EFFECT | TYPE_TUNER, .race = row.tuner, .level = 3});
+    board.Place(me, LOCATION_MZONE, {.race = row.other, .level = level - 3});
+    EXPECT_EQ(board.CanSpecialSummon(synchro), row.summoned) << row.synchro;
+  }
+}
+
+TEST(Dragunity, TheGraveEquipperNeedsAFamilyTunerAndAnyOtherMonster) {
+  for (bool member : {true, false}) {
+    Board board;
+    Card synchro = board.Place(me, LOCATION_EXTRA, kGraveEquipper);
+    board.Place(
+        me, LOCATION_MZONE,
+        {.type = TYPE_EFFECT | TYPE_TUNER,
+         .setcodes = member ? std::vector<Archetype>{SET_DRAGUNITY} : std::vector<Archetype>{},
+         .race = RACE_DRAGON,
+         .level = 2});
+    board.Place(me, LOCATION_MZONE, {.race = RACE_ROCK, .level = 4});
+    EXPECT_EQ(board.CanSpecialSummon(synchro), member);
+  }
+}
+
 TEST(Dragunity, TheGraveEquipperTakesAnyFamilyMonsterOnAnySpecialSummonOncePerTurn) {
   for (Plain piece : {kBody, With(kBody, 4, RACE_WINGEDBEAST, false)}) {
     bool member = !piece.setcodes.empty();
@@ -133,8 +170,14 @@ TEST(Dragunity, TheGraveEquipperTakesAnyFamilyMonsterOnAnySpecialSummonOncePerTu
       board.SummonByEffect(synchro, kPlainly).NeverOffering(synchro).Resolve();
       continue;
     }
-    board.SummonByEffect(synchro, kPlainly).Trigger(synchro).Choose({equipped}).Resolve();
+    Card watcher = board.PlaceTargetWatcher(opponent);
+    board.SummonByEffect(synchro, kPlainly)
+        .Trigger(synchro)
+        .Choose({equipped})
+        .Respond(watcher)
+        .Resolve();
     EXPECT_EQ(equipped.GetEquipTarget(), synchro);
+    EXPECT_EQ(Duel::GetLP(opponent), 8100);
     Card second =
         board.Place(me, LOCATION_GRAVE, kGraveEquipper, {.summoned = SUMMON_TYPE_SYNCHRO});
     board.Place(me, LOCATION_GRAVE, kPiece);
@@ -333,6 +376,26 @@ TEST(Dragunity, TheReviverTributesAFamilyDragonForASmallWingedBeast) {
   }
 }
 
+TEST(Dragunity, TheReviversTributeMustFreeAMainMonsterZone) {
+  for (bool main_zone : {true, false}) {
+    Board board;
+    Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
+    board.Fill(me, LOCATION_MZONE, 3);
+    if (main_zone) {
+      board.Place(me, LOCATION_MZONE, kPiece);
+      board.Place(me, LOCATION_EMZONE, kLink);
+    } else {
+      board.Place(me, LOCATION_MZONE);
+      board.Place(me, LOCATION_EMZONE, kLink);
+    }
+    Card revived = board.Place(me, LOCATION_GRAVE, kBody);
+    EXPECT_EQ(board.CanActivate(reviver), main_zone) << main_zone;
+    if (!main_zone) continue;
+    board.Activate(reviver).Resolve();
+    EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+  }
+}
+
 TEST(Dragunity, TheTunerMakerBringsOutAFamilyWingedBeastAndMakesItATuner) {
   Board board;
   Card maker = board.Place(me, LOCATION_HAND, kTunerMaker);
@@ -345,16 +408,35 @@ TEST(Dragunity, TheTunerMakerBringsOutAFamilyWingedBeastAndMakesItATuner) {
   EXPECT_FALSE(body.IsType(TYPE_TUNER));
 }
 
-TEST(Dragunity, TheTunerMakerLeavesTheBodySummonedWhenItLeftTheField) {
+TEST(Dragunity, TheTunerMakerLeavesTheBodySummonedWhenItLeftTheFieldOrTurnedFaceDown) {
+  for (bool left : {true, false}) {
+    Board board;
+    Card maker = board.Place(me, LOCATION_HAND, kTunerMaker);
+    Card body = board.Place(me, LOCATION_HAND, kBody);
+    board.Summon(maker)
+        .Trigger(maker)
+        .Meanwhile([&] {
+          if (left) {
+            Duel::SendtoHand(maker, REASON_EFFECT);
+          } else {
+            Duel::ChangePosition(maker, POS_FACEDOWN_DEFENSE);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(body.IsLocation(LOCATION_MZONE));
+    EXPECT_FALSE(maker.GetEquipTarget());
+  }
+}
+
+TEST(Dragunity, TheTunerMakerSummonsNothingWhenNoMonsterZoneIsLeft) {
   Board board;
   Card maker = board.Place(me, LOCATION_HAND, kTunerMaker);
   Card body = board.Place(me, LOCATION_HAND, kBody);
   board.Summon(maker)
       .Trigger(maker)
-      .Meanwhile([&] { Duel::SendtoHand(maker, REASON_EFFECT); })
+      .Meanwhile([&] { board.Fill(me, LOCATION_MZONE, 4); })
       .Resolve();
-  EXPECT_TRUE(body.IsLocation(LOCATION_MZONE));
-  EXPECT_TRUE(maker.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(body.IsLocation(LOCATION_HAND));
 }
 
 TEST(Dragunity, TheTunerMakerNeedsAFamilyWingedBeastInTheHand) {
@@ -374,6 +456,9 @@ TEST(Dragunity, TheFieldSearcherDiscardsForTheFieldSpellOncePerTurnByName) {
   board.Fill(me, LOCATION_DECK, 2, {.code = kField, .type = TYPE_SPELL | TYPE_FIELD});
   board.Activate(first).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  Card found = Duel::GetFirstMatchingCard(
+      Own(me, LOCATION_HAND).Where([](Card c) { return c.IsCode(kField); }));
+  EXPECT_TRUE(found && board.WasShown(found, opponent));
   EXPECT_EQ(Duel::GetMatchingGroupCount(
                 Own(me, LOCATION_HAND).Where([](Card c) { return c.IsCode(kField); })),
             1);
@@ -487,6 +572,9 @@ TEST(Dragunity, TheSearchSpellInTheGraveyardSummonsAMonsterCardEquippedToAFamily
     board.Activate(spell).Resolve();
     EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
     EXPECT_TRUE(equip.IsLocation(LOCATION_MZONE) && equip.IsPosition(POS_FACEUP_DEFENSE));
+    Card second = board.Place(me, LOCATION_GRAVE, kSearchSpell);
+    board.Equip(board.Place(me, LOCATION_SZONE, row.equip), body);
+    EXPECT_FALSE(board.CanActivate(second));
   }
 }
 

@@ -22,6 +22,11 @@ static bool spfilter(Card c) {
   return c.IsMonster() && c.IsLevelBelow(4) && c.IsRace(RACE_WINGEDBEAST);
 }
 
+// The Tribute makes the room, so the probe asks for none.
+static bool sptg(const Call& call) {
+  return step::TargetToSummon(call, Own(call.tp, LOCATION_GRAVE).Where(spfilter));
+}
+
 static void spop(const Call& call) {
   if (Card tc = step::RelatedTarget(call)) Duel::SpecialSummon(tc, call.tp);
 }
@@ -31,7 +36,9 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1)
       .SetCost(spcost)
-      .Does(action::SummonTarget(Yours(LOCATION_GRAVE, spfilter)))
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .SetTarget(sptg)
       .SetOperation(spop)
       .Register();
 }
