@@ -50,9 +50,16 @@ TEST(Dracoslayer, TheOpponentPicksWhichRevealedCardComesAndTheOtherGoesFaceUpToT
     Card spell = board.Place(me, LOCATION_HAND, kReveal);
     Card slayer = board.Place(me, LOCATION_DECK, kSlayerPendulum);
     Card overlord = board.Place(me, LOCATION_DECK, kOverlordPendulum);
+    board.Place(me, LOCATION_DECK, kSlayerPendulum);
+    board.Place(me, LOCATION_DECK, kOverlordPendulum);
     Card picked = row.pick_slayer ? slayer : overlord;
     Card other = row.pick_slayer ? overlord : slayer;
-    Play play = board.Activate(spell).By(opponent).Choose({picked}).By(me);
+    Play play = board.Activate(spell)
+                    .Choose({slayer})
+                    .Choose({overlord})
+                    .By(opponent)
+                    .Choose({picked})
+                    .By(me);
     (row.place ? play.Yes() : play.No()).Resolve();
     EXPECT_TRUE(picked.IsLocation(row.place ? LOCATION_PZONE : LOCATION_MZONE));
     EXPECT_TRUE(other.IsLocation(LOCATION_EXTRA) && other.IsFaceup());
@@ -115,7 +122,8 @@ TEST(Dracoslayer, TheSynchroSummonsADracoslayerInDefenseThatCannotBeSynchroMater
   board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .setcodes = {SET_DRACOVERLORD}});
   EXPECT_FALSE(board.CanActivate(synchro, 1));
   Card slayer = board.Place(me, LOCATION_DECK, kSlayerPendulum);
-  board.Activate(synchro, 1).Resolve();
+  board.Place(me, LOCATION_DECK, kSlayerPendulum);
+  board.Activate(synchro, 1).Choose({slayer}).Resolve();
   EXPECT_TRUE(slayer.IsLocation(LOCATION_MZONE) && slayer.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_FALSE(slayer.IsCanBeSynchroMaterial());
   EXPECT_FALSE(board.CanActivate(synchro, 1));
@@ -142,7 +150,8 @@ TEST(Dracoslayer, TheFusionRevivesADracoslayerPendulumThatCannotBeFusionMaterial
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .setcodes = {SET_DRACOSLAYER}});
   EXPECT_FALSE(board.CanActivate(fusion));
   Card slayer = board.Place(me, LOCATION_GRAVE, kSlayerPendulum);
-  board.Activate(fusion).Resolve();
+  board.Place(me, LOCATION_HAND, kSlayerPendulum);
+  board.Activate(fusion).Choose({slayer}).Resolve();
   EXPECT_TRUE(slayer.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(slayer.IsCanBeFusionMaterial());
   EXPECT_FALSE(board.CanActivate(fusion));

@@ -89,7 +89,8 @@ TEST(Dragunity, TheLinkAnswersADragonFromTheExtraDeckInAZoneItPointsTo) {
     Board board;
     Card link = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 1});
     Card arriving = board.Place(me, row.from, row.arriving);
-    Card body = board.Place(me, LOCATION_HAND, kBody);
+    board.Place(me, LOCATION_HAND, kBody);
+    Card body = board.Place(me, LOCATION_HAND, kPiece);
     if (!row.offered) {
       board.SummonByEffect(arriving, {.ignore_conditions = true, .zones = row.zone})
           .NeverOffering(link)
@@ -98,6 +99,7 @@ TEST(Dragunity, TheLinkAnswersADragonFromTheExtraDeckInAZoneItPointsTo) {
     }
     board.SummonByEffect(arriving, {.ignore_conditions = true, .zones = row.zone})
         .Trigger(link)
+        .Choose({body})
         .Resolve();
     ASSERT_TRUE(body.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(body.IsPosition(POS_FACEUP_DEFENSE));
@@ -369,7 +371,7 @@ TEST(Dragunity, TheReviverTributesAFamilyDragonForASmallWingedBeast) {
     if (!row.offered) continue;
     board.Activate(reviver).Resolve();
     EXPECT_TRUE(tribute.IsLocation(LOCATION_GRAVE));
-    EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE) && revived.IsControler(me));
     board.Place(me, LOCATION_MZONE, kPiece);
     board.Place(me, LOCATION_GRAVE, kBody);
     EXPECT_FALSE(board.CanActivate(reviver));
@@ -444,6 +446,14 @@ TEST(Dragunity, TheTunerMakerNeedsAFamilyWingedBeastInTheHand) {
   Card maker = board.Place(me, LOCATION_HAND, kTunerMaker);
   board.Place(me, LOCATION_HAND, With(kBody, 4, RACE_WINGEDBEAST, false));
   board.Place(me, LOCATION_HAND, With(kBody, 4, RACE_DRAGON));
+  board.Summon(maker).NeverOffering(maker).Resolve();
+}
+
+TEST(Dragunity, TheTunerMakerNeedsRoomInItsOwnSpellAndTrapZone) {
+  Board board;
+  Card maker = board.Place(me, LOCATION_HAND, kTunerMaker);
+  board.Place(me, LOCATION_HAND, kBody);
+  board.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   board.Summon(maker).NeverOffering(maker).Resolve();
 }
 
@@ -572,6 +582,7 @@ TEST(Dragunity, TheSearchSpellInTheGraveyardSummonsAMonsterCardEquippedToAFamily
     board.Activate(spell).Resolve();
     EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
     EXPECT_TRUE(equip.IsLocation(LOCATION_MZONE) && equip.IsPosition(POS_FACEUP_DEFENSE));
+    EXPECT_TRUE(equip.IsControler(me));
     Card second = board.Place(me, LOCATION_GRAVE, kSearchSpell);
     board.Equip(board.Place(me, LOCATION_SZONE, row.equip), body);
     EXPECT_FALSE(board.CanActivate(second));
@@ -603,6 +614,17 @@ TEST(Dragunity, TheLastingSpellEquipsAPieceFromTheGraveyardToAFamilyMonster) {
   EXPECT_EQ(piece.GetEquipTarget(), body);
   EXPECT_FALSE(board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT})
                    .IsCanBeSpecialSummoned(Effect(), me, kPlainly));
+}
+
+TEST(Dragunity, TheLastingSpellDoesNothingOnceItLeftTheField) {
+  Board board;
+  Card lasting = board.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
+  Card body = board.Place(me, LOCATION_MZONE, kBody);
+  Card piece = board.Equip(board.Place(me, LOCATION_SZONE, kPiece), body);
+  board.Activate(lasting).Meanwhile([&] { Duel::Destroy(lasting, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(piece.GetEquipTarget(), body);
+  EXPECT_TRUE(board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT})
+                  .IsCanBeSpecialSummoned(Effect(), me, kPlainly));
 }
 
 TEST(Dragunity, TheLastingSpellLocksNothingWhenItsEquipFindsNoZone) {
