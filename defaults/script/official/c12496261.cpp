@@ -11,15 +11,7 @@ constexpr Passcode id = 12496261;
 
 static bool eqfilter(Card c) { return dragunity::IsMember(c) && c.IsMonster() && !c.IsForbidden(); }
 
-static bool eqtg(const Call& call) {
-  Query pieces = Own(call.tp, LOCATION_GRAVE).Where(eqfilter);
-  if (call.chkc) return step::CanTarget(call, pieces);
-  if (call.IsProbe()) return dragunity::HasEquipRoom(call.tp) && step::CanTarget(call, pieces);
-  Group g = step::Target(call.tp, HINTMSG_EQUIP, pieces);
-  Duel::SetOperationInfo(CATEGORY_LEAVE_GRAVE, TheCards(g));
-  Duel::SetOperationInfo(CATEGORY_EQUIP, TheCards(g));
-  return true;
-}
+static bool eqtg(const Call& call) { return dragunity::TargetPiecesInGrave(call, eqfilter); }
 
 static void eqop(const Call& call) {
   if (!dragunity::HasEquipRoom(call.tp)) return;
@@ -67,7 +59,8 @@ static void initial_effect(Card c) {
           .SetTarget(eqtg)
           .SetOperation(eqop)
           .Register();
-  aux::AddEREquipLimit(c, equip, {.accepts = accepts, .equip = dragunity::EquipToSelf});
+  aux::AddEREquipLimit(c, equip,
+                       {.accepts = accepts, .equip = &Card::EquipByEffectAndLimitRegister});
 
   OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 1))

@@ -9,23 +9,8 @@ namespace c21249921 {
 
 constexpr Passcode id = 21249921;
 
-static bool eqcon(Effect e) { return e.GetHandler().IsSynchroSummoned(); }
-
 static bool eqtg(const Call& call) {
-  Query pieces = Own(call.tp, LOCATION_GRAVE).Where(dragunity::IsSmallPiece);
-  if (call.chkc) return step::CanTarget(call, pieces);
-  if (call.IsProbe()) return dragunity::HasEquipRoom(call.tp) && step::CanTarget(call, pieces);
-  Group g = step::Target(call.tp, HINTMSG_EQUIP, pieces);
-  Duel::SetOperationInfo(CATEGORY_LEAVE_GRAVE, TheCards(g));
-  Duel::SetOperationInfo(CATEGORY_EQUIP, TheCards(g));
-  return true;
-}
-
-static void eqop(const Call& call) {
-  if (!dragunity::HasEquipRoom(call.tp)) return;
-  if (Card tc = step::RelatedTarget(call)) {
-    call.Handler().EquipByEffectAndLimitRegister(call.e, call.tp, tc);
-  }
+  return dragunity::TargetPiecesInGrave(call, dragunity::IsSmallPiece);
 }
 
 static bool accepts(Card other, Card, Player tp) {
@@ -48,19 +33,8 @@ static void atkop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Synchro::AddProcedure(c, {.tuner = material::OfRace(RACE_DRAGON),
-                            .others = Synchro::NonTuner(material::OfRace(RACE_WINGEDBEAST))});
-  c.EnableReviveLimit();
-
-  Effect equip = OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
-                     .SetDescription(aux::Stringid(id, 0))
-                     .SetCategory(CATEGORY_LEAVE_GRAVE | CATEGORY_EQUIP)
-                     .SetProperty(EFFECT_FLAG_CARD_TARGET)
-                     .SetCondition(eqcon)
-                     .SetTarget(eqtg)
-                     .SetOperation(eqop)
-                     .Register();
-  aux::AddEREquipLimit(c, equip, {.accepts = accepts, .equip = dragunity::EquipToSelf});
+  dragunity::AddWingedBeastSynchroProcedure(c);
+  dragunity::AddEquipOnSynchroSummon(c, id, eqtg, dragunity::EquipTargetToSelf, accepts);
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 1))

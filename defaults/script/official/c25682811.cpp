@@ -8,19 +8,11 @@ namespace c25682811 {
 
 constexpr Passcode id = 25682811;
 
-static bool eqcon(Effect e) { return e.GetHandler().IsSynchroSummoned(); }
-
 static bool piece(Card c) { return dragunity::IsDragon(c) && !c.IsForbidden(); }
 
 static bool eqtg(const Call& call) {
-  Query pieces = Own(call.tp, LOCATION_GRAVE).Where(piece);
-  if (call.chkc) return step::CanTarget(call, pieces);
-  int ft = Duel::GetLocationCount(call.tp, LOCATION_SZONE);
-  if (call.IsProbe()) return ft > 0 && step::CanTarget(call, pieces);
-  Group g = step::Target(call.tp, HINTMSG_EQUIP, pieces, 1, ft);
-  Duel::SetOperationInfo(CATEGORY_LEAVE_GRAVE, TheCards(g));
-  Duel::SetOperationInfo(CATEGORY_EQUIP, TheCards(g));
-  return true;
+  return dragunity::TargetPiecesInGrave(call, piece,
+                                        Duel::GetLocationCount(call.tp, LOCATION_SZONE));
 }
 
 static void eqop(const Call& call) {
@@ -40,19 +32,8 @@ static int atkval(Effect e) {
 }
 
 static void initial_effect(Card c) {
-  Synchro::AddProcedure(c, {.tuner = material::OfRace(RACE_DRAGON),
-                            .others = Synchro::NonTuner(material::OfRace(RACE_WINGEDBEAST))});
-  c.EnableReviveLimit();
-
-  Effect equip = OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
-                     .SetDescription(aux::Stringid(id, 0))
-                     .SetCategory(CATEGORY_LEAVE_GRAVE | CATEGORY_EQUIP)
-                     .SetProperty(EFFECT_FLAG_CARD_TARGET)
-                     .SetCondition(eqcon)
-                     .SetTarget(eqtg)
-                     .SetOperation(eqop)
-                     .Register();
-  aux::AddEREquipLimit(c, equip, {.accepts = accepts, .equip = dragunity::EquipToSelf});
+  dragunity::AddWingedBeastSynchroProcedure(c);
+  dragunity::AddEquipOnSynchroSummon(c, id, eqtg, eqop, accepts);
 
   SingleEffect(c, EFFECT_UPDATE_ATTACK).WhileIn(LOCATION_MZONE).SetValue(atkval).Register();
 }

@@ -16,20 +16,7 @@ static int atkval(Effect e) {
 }
 
 static bool eqtg(const Call& call) {
-  Query pieces = Own(call.tp, LOCATION_GRAVE).Where(dragunity::IsSmallPiece);
-  if (call.chkc) return step::CanTarget(call, pieces);
-  if (call.IsProbe()) return dragunity::HasEquipRoom(call.tp) && step::CanTarget(call, pieces);
-  Group g = step::Target(call.tp, HINTMSG_EQUIP, pieces);
-  Duel::SetOperationInfo(CATEGORY_LEAVE_GRAVE, TheCards(g));
-  Duel::SetOperationInfo(CATEGORY_EQUIP, TheCards(g));
-  return true;
-}
-
-static void eqop(const Call& call) {
-  if (!dragunity::HasEquipRoom(call.tp)) return;
-  if (Card tc = step::RelatedTarget(call)) {
-    call.Handler().EquipByEffectAndLimitRegister(call.e, call.tp, tc);
-  }
+  return dragunity::TargetPiecesInGrave(call, dragunity::IsSmallPiece);
 }
 
 static bool accepts(Card other, Card, Player tp) {
@@ -45,9 +32,10 @@ static void initial_effect(Card c) {
                      .SetCategory(CATEGORY_LEAVE_GRAVE | CATEGORY_EQUIP)
                      .SetProperty(EFFECT_FLAG_CARD_TARGET)
                      .SetTarget(eqtg)
-                     .SetOperation(eqop)
+                     .SetOperation(dragunity::EquipTargetToSelf)
                      .Register();
-  aux::AddEREquipLimit(c, equip, {.accepts = accepts, .equip = dragunity::EquipToSelf});
+  aux::AddEREquipLimit(c, equip,
+                       {.accepts = accepts, .equip = &Card::EquipByEffectAndLimitRegister});
 }
 
 Module Load() {
