@@ -173,6 +173,18 @@ TEST(Deskbot, TheFieldSpellShufflesAwayTheOpponentsCardsForNineDeskbotsOfDiffere
   }
 }
 
+TEST(Deskbot, TheFieldSpellShufflesNothingAwayOnceItHasLeftTheField) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField, {.position = POS_FACEUP});
+  for (int i = 0; i < 9; ++i) board.Place(me, LOCATION_GRAVE, Member(4));
+  Card monster = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(field, 1)
+      .ChooseAny(9)
+      .Meanwhile([&] { Duel::Destroy(field, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+}
+
 // ---- The booster
 
 TEST(Deskbot, TheBoosterMillsADeskbotForItsLevelTimesFiveHundredAndStopsBattleDamage) {
@@ -196,9 +208,9 @@ TEST(Deskbot, TheBoosterThatWinsSummonsTwoDeskbotsOfDifferentLevelsInDefense) {
   Card booster = board.Place(me, LOCATION_MZONE, kBooster);
   Card three = board.Place(me, LOCATION_HAND, Member(3));
   Card five = board.Place(me, LOCATION_GRAVE, Member(5));
-  board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 0});
-  Card loser = Duel::GetFieldCard(opponent, LOCATION_MZONE, 0);
-  board.Attack(booster, loser).Trigger(booster).Choose(three).Resolve();
+  board.Place(me, LOCATION_HAND, Member(6));
+  Card loser = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 0});
+  board.Attack(booster, loser).Trigger(booster).Choose(three).Choose(five).Resolve();
   EXPECT_TRUE(three.IsPosition(POS_FACEUP_DEFENSE) && five.IsPosition(POS_FACEUP_DEFENSE));
 }
 
@@ -231,6 +243,17 @@ TEST(Deskbot, TheSummerGainsItsAlliesAttackAndOnlyItCanAttackThisTurn) {
   board.EndTurn().Resolve();
   EXPECT_EQ(summer.GetAttack(), 1000);  // until the end of the opponent's turn
   board.EndTurn().Resolve();
+  EXPECT_EQ(summer.GetAttack(), 0);
+}
+
+TEST(Deskbot, TheSummerGainsNothingWhenTurnedFaceDownBeforeResolution) {
+  Board board;
+  Card summer = board.Place(me, LOCATION_MZONE, kSummer);
+  board.Place(me, LOCATION_MZONE, Member(3));
+  board.Activate(summer)
+      .Meanwhile([&] { Duel::ChangePosition(summer, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(summer, POS_FACEUP_ATTACK); }).Resolve();
   EXPECT_EQ(summer.GetAttack(), 0);
 }
 
