@@ -1,0 +1,84 @@
+// If this card, summoned by the card before it in its line, destroys an Effect monster by battle:
+// negate that monster's effects. In your next Standby Phase after that: you can send this card to
+// the Graveyard; Special Summon the next card of its line from your hand or Deck.
+#include "card_script.h"
+
+namespace c12817939 {
+
+constexpr Passcode id = 12817939;
+constexpr Passcode kPrevious = 85313220, kNext = 58206034;
+constexpr SummonOptions kFreely = {.ignore_conditions = true, .ignore_revive_limit = true};
+
+static Card opponent_of(Card c) {
+  Card other = Duel::GetAttackTarget();
+  return other == c ? Duel::GetAttacker() : other;
+}
+
+static bool negcon(const Call& call) {
+  Card c = call.Handler();
+  Card other = opponent_of(c);
+  return other && other.IsStatus(STATUS_BATTLE_DESTROYED) && other.IsType(TYPE_EFFECT) &&
+         c.GetFlagEffect(kPrevious) > 0 && !c.IsStatus(STATUS_BATTLE_DESTROYED);
+}
+
+static void negop(const Call& call) {
+  Card c = call.Handler();
+  SingleEffect(c, EFFECT_DISABLE)
+      .SetReset(RESET_EVENT | RESETS_STANDARD_EXC_GRAVE)
+      .RegisterOn(opponent_of(c));
+  c.RegisterFlagEffect(id, RESETS_STANDARD_PHASE_END | RESET_SELF_TURN, {.reset_count = 2});
+}
+
+static bool spcon(const Call& call) {
+  return Duel::IsTurnPlayer(call.tp) && call.Handler().GetFlagEffect(id) > 0;
+}
+
+static Query successors(const Call& call) {
+  return Own(call.tp, LOCATION_HAND | LOCATION_DECK)
+      .Where([](Card c) { return c.IsCode(kNext); })
+      .Where(step::Summonable(call, kFreely));
+}
+
+static bool sptg(const Call& call) {
+  if (call.IsProbe())
+    return step::HasRoomWithoutSelf(call) && Duel::IsExistingMatchingCard(successors(call));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
+                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
+  return true;
+}
+
+static void spop(const Call& call) {
+  if (!step::HasRoom(call.tp)) return;
+  Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, successors(call));
+  if (!monster || Duel::SpecialSummon(monster, call.tp, kFreely) == 0) return;
+  monster.RegisterFlagEffect(
+      id, RESET_EVENT | (RESETS_STANDARD & ~(RESET_LEAVE | RESET_TEMP_REMOVE)), {.reset_count = 0});
+  monster.CompleteProcedure();
+}
+
+static void initial_effect(Card c) {
+  Watcher(c, EVENT_BATTLED)
+      .SetRange(LOCATION_MZONE)
+      .SetCondition(negcon)
+      .SetOperation(negop)
+      .Register();
+
+  OptionalTrigger(c, LOCATION_MZONE, EVENT_PHASE + PHASE_STANDBY)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetCondition(spcon)
+      .SetCost(Cost::SelfToGrave)
+      .SetTarget(sptg)
+      .SetOperation(spop)
+      .Register();
+}
+
+Module Load() {
+  return {.id = id,
+          .initial_effect = initial_effect,
+          .listed_names = {kNext, kPrevious},
+          .LVnum = 6,
+          .LVset = SET_DARK_LUCIUS};
+}
+
+}  // namespace c12817939

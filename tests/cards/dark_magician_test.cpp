@@ -1,0 +1,194 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kKnight = 13722870, kOneMaterial = 1784686, kTuner = 15141103,
+                   kLucius = 12817939;
+constexpr Passcode kStacker = 23020408;
+constexpr Passcode kSuccessor = 49217579, kNextLucius = 58206034, kPreviousLucius = 85313220;
+
+// ---- The Fusion knight
+
+TEST(DarkMagician, TheKnightShieldsItsControllerAndCallsItsSuccessorWhenDestroyedByBattle) {
+  Board board;
+  Card knight = board.Place(me, LOCATION_MZONE, kKnight);
+  Card successor = board.Place(me, LOCATION_DECK, kSuccessor);
+  board.Place(me, LOCATION_HAND, kSuccessor);
+  Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(knight, wall).Choose(successor).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_TRUE(successor.IsOnField());
+}
+
+TEST(DarkMagician, TheKnightBanishedInsteadOrWithoutItsSuccessorCallsNothing) {
+  for (bool banished : {true, false}) {
+    Board board;
+    Card knight = board.Place(me, LOCATION_MZONE, kKnight);
+    Card successor = board.Place(me, LOCATION_DECK, banished ? kSuccessor : 0);
+    if (banished) board.Affect(knight, EFFECT_TO_GRAVE_REDIRECT, LOCATION_REMOVED);
+    Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(knight, wall).Resolve();
+    EXPECT_TRUE(successor.IsLocation(LOCATION_DECK));
+    EXPECT_TRUE(knight.IsLocation(banished ? LOCATION_REMOVED : LOCATION_GRAVE));
+  }
+}
+
+// ---- The one-material Fusion Spell
+
+TEST(DarkMagician, TheSpellFusesAMagicianAloneIntoAFusionThatListsIt) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kOneMaterial);
+  EXPECT_TRUE(spell.IsCode(10000050));
+  Card magician = board.Place(me, LOCATION_MZONE, CARD_DARK_MAGICIAN);
+  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_DARK_MAGICIAN}});
+  board.Place(opponent, LOCATION_MZONE, CARD_DARK_MAGICIAN);
+  Card knight = board.Place(me, LOCATION_EXTRA, kKnight);
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .level = 7});
+  board.Activate(spell).Offering({magician}).Choose(magician).Resolve();
+  EXPECT_TRUE(knight.IsFusionSummoned());
+  EXPECT_TRUE(magician.IsLocation(LOCATION_GRAVE) && magician.IsReason(REASON_FUSION));
+  EXPECT_EQ(knight.GetMaterial().size(), 1);
+  Duel::SendtoHand(board.Place(me, LOCATION_GRAVE, kKnight), REASON_EFFECT);
+  board.Place(me, LOCATION_MZONE, CARD_DARK_MAGICIAN);
+  board.Place(me, LOCATION_EXTRA, kKnight);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kOneMaterial)));
+}
+
+TEST(DarkMagician, TheSpellStopsWhenItsTargetIsGone) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kOneMaterial);
+  Card magician = board.Place(me, LOCATION_MZONE, CARD_DARK_MAGICIAN);
+  Card knight = board.Place(me, LOCATION_EXTRA, kKnight);
+  board.Activate(spell).Meanwhile([&] { Duel::SendtoHand(magician, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(knight.IsLocation(LOCATION_EXTRA));
+}
+
+// ---- The Dark Tuner
+
+TEST(DarkMagician, TheTunerNormalSummonsItself) {
+  Board board;
+  Card tuner = board.Place(me, LOCATION_HAND, kTuner);
+  Card copy = board.Place(me, LOCATION_HAND, kTuner);
+  Group tributes = board.Fill(me, LOCATION_MZONE, 2);
+  board.Fill(me, LOCATION_MZONE, 1);
+  board.Activate(tuner).Choose(tuner).Choose(tributes).Resolve();
+  EXPECT_TRUE(tuner.IsNormalSummoned());
+  EXPECT_TRUE(board.WasShown(tuner, opponent));
+  EXPECT_FALSE(board.CanActivate(copy));
+}
+
+TEST(DarkMagician, TheTunerTributesForASynchroOfTheDifference) {
+  Board board;
+  Card tuner = board.Place(me, LOCATION_MZONE, kTuner, {.summoned = SUMMON_TYPE_NORMAL});
+  Card partner = board.Place(me, LOCATION_MZONE, {.level = 3});
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_TUNER, .level = 3});
+  board.Place(me, LOCATION_MZONE, {.level = 8});
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_LINK | TYPE_EFFECT, .level = 1});
+  Card five = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 5});
+  Card four = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 4});
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 6});
+  Card victim = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Activate(tuner, 1)
+      .Offering({partner})
+      .Choose(partner)
+      .Offering({five})
+      .Choose(five)
+      .Yes()
+      .Choose(victim)
+      .Resolve();
+  EXPECT_TRUE(five.IsSynchroSummoned());
+  EXPECT_EQ(five.GetMaterial().size(), 0);
+  EXPECT_TRUE(tuner.IsReason(REASON_RELEASE) && partner.IsReason(REASON_RELEASE));
+  EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(four.IsLocation(LOCATION_EXTRA));
+}
+
+TEST(DarkMagician, TheTunerNeedsANormalSummonAndNoMaterialThatMustBeUsed) {
+  for (bool normal : {true, false}) {
+    Board board;
+    Card tuner = board.Place(me, LOCATION_MZONE, kTuner,
+                             {.summoned = normal ? SUMMON_TYPE_NORMAL : SUMMON_TYPE_SPECIAL});
+    board.Place(me, LOCATION_MZONE, {.level = 3});
+    board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 5});
+    EXPECT_EQ(board.CanActivate(tuner, 1), normal);
+    board.Affect(me, EFFECT_MUST_BE_MATERIAL, REASON_SYNCHRO);
+    EXPECT_FALSE(board.CanActivate(tuner, 1));
+  }
+}
+
+// ---- The Dark Lucius line
+
+TEST(DarkMagician, TheLuciusNegatesWhatItDestroysAndLevelsUpInItsNextStandbyPhase) {
+  for (bool from_the_line : {true, false}) {
+    Board board;
+    Card lucius = board.Place(me, LOCATION_MZONE, kLucius);
+    if (from_the_line) lucius.RegisterFlagEffect(kPreviousLucius, RESET_EVENT | RESETS_STANDARD);
+    Card next = board.Place(me, LOCATION_DECK, kNextLucius);
+    Card victim = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 500});
+    board.Attack(lucius, victim).Resolve();
+    EXPECT_EQ(victim.IsDisabled(), from_the_line);
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(lucius.IsOnField());
+    Play play = board.EndTurn();
+    if (from_the_line) (void)play.Trigger(lucius);
+    play.Resolve();
+    EXPECT_EQ(next.IsOnField(), from_the_line);
+    EXPECT_EQ(lucius.IsLocation(LOCATION_GRAVE), from_the_line);
+    EXPECT_EQ(next.GetFlagEffect(kLucius) > 0, from_the_line);
+  }
+}
+
+TEST(DarkMagician, TheLuciusCountsItsOwnZoneAsFreeAndMayDecline) {
+  for (bool taken : {true, false}) {
+    Board board;
+    Card lucius = board.Place(me, LOCATION_MZONE, kLucius);
+    board.Fill(me, LOCATION_MZONE, 4);
+    lucius.RegisterFlagEffect(kLucius, RESETS_STANDARD_PHASE_END | RESET_SELF_TURN,
+                              {.reset_count = 2});
+    Card next = board.Place(me, LOCATION_DECK, kNextLucius);
+    board.EndTurn().Resolve();
+    Play play = board.EndTurn();
+    (void)(taken ? play.Trigger(lucius) : play.Decline(lucius));
+    play.Resolve();
+    EXPECT_EQ(next.IsOnField(), taken);
+  }
+}
+
+// ---- The Deck stacker
+
+TEST(DarkMagician, TheStackerPutsAMagicianCardOnTopOfTheDeck) {
+  struct Case {
+    int deck;
+    bool from_deck;
+  };
+  for (auto [deck, from_deck] : {Case{1, false}, {2, true}}) {
+    Board board({.deck = deck - 1});
+    Card trap = board.Place(me, LOCATION_SZONE, kStacker);
+    Card in_deck = board.Place(me, LOCATION_DECK, CARD_DARK_MAGICIAN);
+    Card lister = board.Place(me, LOCATION_GRAVE, CARD_DARK_MAGICIAN);
+    board.Place(me, LOCATION_HAND, CARD_DARK_MAGICIAN_GIRL);
+    board.Place(me, LOCATION_GRAVE, kStacker);
+    Card chosen = from_deck ? in_deck : lister;
+    Play play = board.Activate(trap);
+    (void)(from_deck ? play.Offering({in_deck, lister}) : play.Offering({lister}));
+    play.Choose(chosen).Resolve();
+    EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), chosen);
+  }
+}
+
+TEST(DarkMagician, TheStackerDrawsForEachNameFromItsGraveyard) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_GRAVE, kStacker);
+  board.Place(me, LOCATION_MZONE, CARD_DARK_MAGICIAN);
+  board.Place(opponent, LOCATION_GRAVE, CARD_DARK_MAGICIAN);
+  board.Place(opponent, LOCATION_MZONE, CARD_DARK_MAGICIAN_GIRL);
+  board.Place(me, LOCATION_MZONE, {.code = 990001, .setcodes = {SET_PALLADIUM}},
+              {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_PALLADIUM}});
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Activate(trap).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 3);
+  EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
+}
+
+}  // namespace
