@@ -265,7 +265,8 @@ TEST(DD, TheBanishedShufflerPlacesContractsUpToItsDDDMonstersAndFreeZones) {
       .Do(opponent,
           [&](const Call& call) {
             Duel::Remove(shuffler, POS_FACEUP, REASON_EFFECT);
-            Duel::Draw(call.tp, 1, REASON_EFFECT);  // the banishment is not the last thing done
+            Duel::BreakEffect();  // the banishment is not the last thing done
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
           })
       .Trigger(shuffler)
       .Offering({first, second})
@@ -500,6 +501,8 @@ TEST(DD, TheContractSummonsANegatedDDDMonsterAndFusesWithIt) {
   EXPECT_TRUE(ddd.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(ddd.IsDefensePos());
   EXPECT_TRUE(ddd.IsDisabled());
+  board.Place(me, LOCATION_HAND, kDDD);
+  EXPECT_FALSE(board.CanActivate(contract, 0));  // once per turn
   board.Activate(contract, 1).Choose(fusion).Choose({ddd, ddd2}).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(other.IsOnField());
