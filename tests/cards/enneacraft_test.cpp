@@ -146,6 +146,7 @@ TEST(Enneacraft, TheGuardDestroysAWeakerMonsterAfterBattleBesideAnotherEnneacraf
 TEST(Enneacraft, TheSeekerShowsThreeCardsAndTheOpponentPicksOneAtRandom) {
   Board board;
   Card seeker = board.Place(me, LOCATION_PZONE, kSeeker);
+  board.Fill(me, LOCATION_DECK, 3, kFamilySpell);
   Group three = board.Fill(me, LOCATION_DECK, 3, kFamilySpell);
   board.Activate(seeker, 0).Choose(three).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 7100);
@@ -198,7 +199,8 @@ TEST(Enneacraft, TheTrapPlacesTheFieldSpellOrNegatesAsManyCardsAsThePendulumZone
     Board board;
     Card trap = board.Place(me, LOCATION_SZONE, kTrap);
     Card field = board.Place(me, LOCATION_GRAVE, kField);
-    board.Activate(trap).Resolve();
+    board.Place(me, LOCATION_DECK, kField);
+    board.Activate(trap).Choose(field).Resolve();
     EXPECT_TRUE(field.IsLocation(LOCATION_FZONE) && field.IsFaceup());
     EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kTrap)));  // oath by name
   }
@@ -225,6 +227,7 @@ TEST(Enneacraft, FromTheGraveyardTheTrapTurnsEnneacraftMonstersFaceDownWhenTheOp
   Activation(spell).Register();
   // A card laid out counts as arriving with the first move; it must have come before.
   board.Do(me, [&](const Call&) { Duel::SendtoGrave(trap, REASON_EFFECT); }).Resolve();
+  board.Do(me, [](const Call&) {}).NeverOffering(trap).Resolve();  // not after my own link
   board.Activate(spell).Trigger(trap).Offering({seeker}).Choose(seeker).Resolve();
   EXPECT_TRUE(seeker.IsPosition(POS_FACEDOWN_DEFENSE));
   EXPECT_TRUE(plain.IsFaceup());

@@ -1,0 +1,87 @@
+// Firewall monster. Once per turn by name, if it is sent to the Graveyard as material for the Link
+// Summon of a Cyberse monster: Special Summon another Firewall monster from the Deck; its player
+// can Special Summon only Cyberse monsters for the rest of the turn. Once per turn by name, from
+// the Graveyard, it can be banished in place of the destruction by an effect of face-up Firewall
+// monsters its controller controls.
+#include "card_script.h"
+
+namespace c20455229 {
+
+constexpr Passcode id = 20455229;
+
+static bool cyberse(Card c) { return c.IsRace(RACE_CYBERSE); }
+
+static bool spcon(const Call& call) {
+  Card c = call.Handler();
+  Card link = c.GetReasonCard();
+  return c.IsLocation(LOCATION_GRAVE) && call.r == REASON_LINK && link && link.IsRace(RACE_CYBERSE);
+}
+
+static Query firewalls(const Call& call) {
+  return Own(call.tp, LOCATION_DECK).Where([call](Card m) {
+    return m.IsSetCard(SET_FIREWALL) && m.IsMonster() && !m.IsCode(id) &&
+           m.IsCanBeSpecialSummoned(call.e, call.tp);
+  });
+}
+
+static bool sptg(const Call& call) {
+  if (call.IsProbe())
+    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(firewalls(call));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  return true;
+}
+
+static void spop(const Call& call) {
+  if (!step::HasRoom(call.tp)) return;
+  Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, firewalls(call));
+  if (monster) Duel::SpecialSummon(monster, call.tp);
+}
+
+static bool protects(Effect e, Card c) {
+  return c.IsFaceup() && c.IsSetCard(SET_FIREWALL) && c.IsLocation(LOCATION_MZONE) &&
+         c.IsControler(e.GetHandlerPlayer()) && c.IsReason(REASON_EFFECT) &&
+         !c.IsReason(REASON_REPLACE);
+}
+
+static bool reptg(const Call& call) {
+  if (call.IsProbe()) {
+    return call.Handler().IsAbleToRemove() &&
+           call.eg.IsExists([e = call.e](Card c) { return protects(e, c); });
+  }
+  return Duel::SelectEffectYesNo(call.tp, call.Handler(), aux::SystemString(96));
+}
+
+static void repop(const Call& call) {
+  Duel::Remove(call.Handler(), POS_FACEUP, REASON_EFFECT | REASON_REPLACE);
+}
+
+static void initial_effect(Card c) {
+  OptionalTrigger(c, EVENT_BE_MATERIAL)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetProperty(EFFECT_FLAG_DELAY)
+      .SetCountLimit(1, id)
+      .SetCondition(spcon)
+      .SetCost(
+          Cost::AND({Cost::SummonOnly(id, cyberse, aux::Stringid(id, 1)),
+                     aux::LizardCheckCost([](Card m) { return !m.IsOriginalRace(RACE_CYBERSE); })}))
+      .SetTarget(sptg)
+      .SetOperation(spop)
+      .Register();
+
+  Watcher(c, LOCATION_GRAVE, EFFECT_DESTROY_REPLACE)
+      .SetCountLimit(1, {id, 1})
+      .SetTarget(reptg)
+      .SetValue(protects)
+      .SetOperation(repop)
+      .Register();
+}
+
+Module Load() {
+  return {.id = id,
+          .initial_effect = initial_effect,
+          .listed_names = {id},
+          .listed_series = {SET_FIREWALL}};
+}
+
+}  // namespace c20455229

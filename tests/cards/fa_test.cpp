@@ -1,0 +1,75 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kCircuit = 1061200;  // boosts through the Battle Phase, shields from targeting
+constexpr Passcode kDome = 2144946;     // boosts in the Main Phases, discards after a battle loss
+
+const Plain kFA = {.type = TYPE_EFFECT, .setcodes = {SET_FA}, .level = 4};
+
+TEST(FA, TheFieldSpellsRaiseFAMonstersOfBothPlayersByTwoLevels) {
+  for (auto [field, in_battle] : {std::pair(kCircuit, 6), {kDome, 4}}) {
+    Board board;
+    board.Place(me, LOCATION_FZONE, field);
+    Card mine = board.Place(me, LOCATION_MZONE, kFA);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, kFA);
+    Card plain = board.Place(me, LOCATION_MZONE, {.level = 4});
+    EXPECT_EQ(mine.GetLevel(), 6);
+    EXPECT_EQ(theirs.GetLevel(), 6);
+    EXPECT_EQ(plain.GetLevel(), 4);
+    board.ToBattlePhase().Resolve();
+    EXPECT_EQ(mine.GetLevel(), in_battle);
+  }
+}
+
+TEST(FA, TheCircuitShieldsItsPlayersFAMonstersFromTheOpponentsTargeting) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kCircuit);
+  Card mine = board.Place(me, LOCATION_MZONE, kFA);
+  Card plain = board.Place(me, LOCATION_MZONE, {});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kFA);
+  Effect opposing = Ignition(board.Place(opponent, LOCATION_MZONE, {}), LOCATION_MZONE);
+  Effect own = Ignition(board.Place(me, LOCATION_MZONE, {}), LOCATION_MZONE);
+  EXPECT_FALSE(mine.IsCanBeEffectTarget(opposing));
+  EXPECT_TRUE(plain.IsCanBeEffectTarget(opposing));
+  EXPECT_TRUE(mine.IsCanBeEffectTarget(own));
+  EXPECT_TRUE(theirs.IsCanBeEffectTarget(own));
+}
+
+TEST(FA, TheDomeDiscardsARandomCardWhenAnFAMonsterOfItsPlayerIsDestroyedByBattle) {
+  for (bool family : {true, false}) {
+    Board board({.turn_player = opponent});
+    Card dome = board.Place(me, LOCATION_FZONE, kDome);
+    Card defender = board.Place(me, LOCATION_MZONE, family ? kFA : Plain{.type = TYPE_EFFECT});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    Card card = board.Place(opponent, LOCATION_HAND, {});
+    Play play = board.Attack(attacker, defender);
+    if (!family) {
+      play.NeverOffering(dome).Resolve();
+      continue;
+    }
+    play.Trigger(dome).Resolve();
+    EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE) && card.IsReason(REASON_DISCARD));
+  }
+}
+
+TEST(FA, EachFieldSpellSearchesAnotherFACardWhenDestroyedFaceUpByAnEffect) {
+  for (Passcode code : {kCircuit, kDome}) {
+    Board board;
+    Card field = board.Place(me, LOCATION_FZONE, code);
+    board.Place(me, LOCATION_DECK, code);  // not another copy
+    Card wanted = board.Place(me, LOCATION_DECK, kFA);
+    board.Destroy(opponent, field).Trigger(field).Resolve();
+    EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  }
+  Board board;
+  Card set = board.Place(me, LOCATION_SZONE, kCircuit, {.position = POS_FACEDOWN});
+  board.Place(me, LOCATION_DECK, kFA);
+  board.Destroy(opponent, set).NeverOffering(set).Resolve();
+  Card field = board.Place(me, LOCATION_FZONE, kDome);
+  board.Place(opponent, LOCATION_HAND, {});
+  board.Destroy(opponent, field).Decline(field).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+}
+
+}  // namespace
