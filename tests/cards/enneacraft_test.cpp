@@ -159,6 +159,8 @@ TEST(Enneacraft, TheSeekerShowsThreeCardsAndTheOpponentPicksOneAtRandom) {
   short_deck.Fill(me, LOCATION_DECK, 2, kFamilySpell);
   short_deck.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
   EXPECT_FALSE(short_deck.CanActivate(other, 0));
+  short_deck.Place(me, LOCATION_DECK, kFamilySpell);
+  EXPECT_TRUE(short_deck.CanActivate(other, 0));
 }
 
 TEST(Enneacraft, TheSeekerAnswersAnOpponentsSummoningEffectAndNegatesWhenFlipped) {
