@@ -99,9 +99,10 @@ TEST(Dracoslayer, TheSynchroDestroysAPendulumCardThenShufflesAnyCardAway) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
   Card pendulum = board.Place(opponent, LOCATION_PZONE, kPendulum, {.sequence = 0});
+  board.Place(opponent, LOCATION_PZONE, kPendulum, {.sequence = 1});
   board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
   Card shuffled = board.Place(opponent, LOCATION_SZONE, kContinuous);
-  board.Activate(synchro, 0).Choose({shuffled}).Resolve();
+  board.Activate(synchro, 0).Choose({pendulum}).Choose({shuffled}).Resolve();
   EXPECT_TRUE(board.WasHinted(HINT_OPSELECTED, aux::Stringid(kSynchro, 0)));
   EXPECT_TRUE(pendulum.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(shuffled.IsLocation(LOCATION_DECK));
@@ -259,6 +260,14 @@ TEST(Dracoslayer, TheSlayerScaleSummonsAPartnerFromTheOtherPendulumZone) {
     board.Place(me, LOCATION_PZONE, kSlayerPendulum, {.sequence = 1});
     EXPECT_FALSE(board.CanActivate(slayer));
   }
+}
+
+TEST(Dracoslayer, TheSlayerScaleNeedsRoomInItsOwnMonsterZone) {
+  Board board;
+  Card slayer = board.Place(me, LOCATION_PZONE, kSlayer, {.sequence = 0});
+  board.Place(me, LOCATION_PZONE, kDinomistPendulum, {.sequence = 1});
+  board.Fill(me, LOCATION_MZONE, 5);
+  EXPECT_FALSE(board.CanActivate(slayer));
 }
 
 TEST(Dracoslayer, TheTributedSlayerAddsAFaceUpPartnerFromTheExtraDeck) {
