@@ -111,6 +111,25 @@ TEST(Dragunity, TheLinkAnswersADragonFromTheExtraDeckInAZoneItPointsTo) {
   }
 }
 
+TEST(Dragunity, TheLinksSummonFromTheHandIsOncePerTurn) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 1});
+  board.Fill(me, LOCATION_HAND, 2, kBody);
+  board
+      .SummonByEffect(board.Place(me, LOCATION_EXTRA, kExtraDragon),
+                      {.ignore_conditions = true, .zones = 0x1})
+      .Trigger(link)
+      .ChooseAny()
+      .InZone(3)
+      .Resolve();
+  board
+      .SummonByEffect(board.Place(me, LOCATION_EXTRA, kExtraDragon),
+                      {.ignore_conditions = true, .zones = 0x4})
+      .NeverOffering(link)
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+}
+
 TEST(Dragunity, TheLinkAnswersTheOpponentsDragonToo) {
   Board board({.turn_player = opponent});
   Card link = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 1});
