@@ -1,0 +1,227 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kSaver = 11755663;   // from the hand, spares a Dinowrestler in a losing battle
+constexpr Passcode kTrap = 15543940;    // Fusion Summons from the field, spares it once
+constexpr Passcode kFusion = 22900219;  // draws every attack, pierces, grows, clears when destroyed
+constexpr Passcode kDigger = 29996433;  // survives in Attack Position, calls a copy in Defense
+
+const Plain kMember = {.type = TYPE_EFFECT, .setcodes = {SET_DINOWRESTLER}, .race = RACE_DINOSAUR};
+const Plain kLink = {.type = TYPE_EFFECT | TYPE_LINK,
+                     .setcodes = {SET_DINOWRESTLER},
+                     .race = RACE_DINOSAUR,
+                     .level = 2,
+                     .markers = LINK_MARKER_TOP};
+
+Plain Member(int attack) {
+  return {
+      .type = TYPE_EFFECT, .setcodes = {SET_DINOWRESTLER}, .race = RACE_DINOSAUR, .attack = attack};
+}
+
+// ---- The saver
+
+TEST(Dinowrestler, TheSaverSparesTheDinowrestlerAndEndsTheBattlePhase) {
+  Board board;
+  Card saver = board.Place(me, LOCATION_HAND, kSaver);
+  Card mine = board.Place(me, LOCATION_MZONE, Member(1000));
+  Card other = board.Place(me, LOCATION_MZONE, Member(1000));
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(mine, theirs).RespondWhen([] { return Duel::IsDamageStep(); }, saver).Resolve();
+  EXPECT_TRUE(saver.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(mine.IsOnField());
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_NE(Duel::GetCurrentPhase(), PHASE_BATTLE_STEP);
+  EXPECT_FALSE(board.CanAttack(other));
+}
+
+TEST(Dinowrestler, TheSaverAnswersOnlyAStrongerOrEqualOpponentAndNoDirectAttack) {
+  struct Case {
+    Plain own;
+    int opposing;  // 0: a direct attack
+    bool offered;
+  };
+  for (auto [own, opposing, offered] :
+       {Case{Member(1000), 1000, true}, Case{Member(1000), 900, false},
+        Case{{.attack = 1000}, 2000, false}, Case{Member(1000), 0, false}}) {
+    Board board({.turn_player = opponent});
+    Card saver = board.Place(me, LOCATION_HAND, kSaver);
+    Card mine = board.Place(me, LOCATION_MZONE, own);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = opposing ? opposing : 500});
+    if (opposing == 0) Duel::SendtoGrave(mine, REASON_RULE);
+    Play play = board.Attack(attacker, opposing ? mine : Card());
+    if (offered) {
+      play.By(me).RespondWhen([] { return Duel::IsDamageStep(); }, saver).Resolve();
+      EXPECT_TRUE(mine.IsOnField());
+    } else {
+      play.NeverOffering(saver).Resolve();
+    }
+  }
+}
+
+TEST(Dinowrestler, TheSaverReturnsInThatEndPhaseOnlyWhileItsPlayerHasFewerMonsters) {
+  for (bool fewer : {true, false}) {
+    Board board;
+    Card saver = board.Place(me, LOCATION_HAND, kSaver);
+    Card mine = board.Place(me, LOCATION_MZONE, Member(1000));
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    board.Place(opponent, LOCATION_MZONE);
+    if (!fewer) board.Place(me, LOCATION_MZONE);
+    board.Attack(mine, theirs).RespondWhen([] { return Duel::IsDamageStep(); }, saver).Resolve();
+    if (fewer) {
+      board.EndTurn().Trigger(saver).Resolve();
+      EXPECT_TRUE(saver.IsLocation(LOCATION_MZONE));
+    } else {
+      board.EndTurn().Resolve();
+      EXPECT_TRUE(saver.IsLocation(LOCATION_GRAVE));
+    }
+  }
+}
+
+TEST(Dinowrestler, TheSaverSentToTheGraveyardOtherwiseNeverReturns) {
+  Board board;
+  Card saver = board.Place(me, LOCATION_GRAVE, kSaver);
+  board.Place(opponent, LOCATION_MZONE);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(saver.IsLocation(LOCATION_GRAVE));
+}
+
+// ---- The Trap
+
+TEST(Dinowrestler, TheTrapFusionSummonsFromTheFieldAndSparesTheMonsterOnlyOnce) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  Card link = board.Place(me, LOCATION_MZONE, kLink);
+  Card member = board.Place(me, LOCATION_MZONE, kMember);
+  board.Place(me, LOCATION_HAND, kMember);  // the hand is not used
+  Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
+  board.Activate(trap).Choose({link, member}).Resolve();
+  ASSERT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  board.Destroy(opponent, fusion).Resolve();
+  EXPECT_TRUE(fusion.IsOnField());
+  board.EndTurn().Resolve();
+  board.Destroy(opponent, fusion).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Dinowrestler, TheTrapNeedsTheMaterialsOnTheField) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  board.Place(me, LOCATION_MZONE, kLink);
+  board.Place(me, LOCATION_HAND, kMember);
+  board.Place(me, LOCATION_EXTRA, kFusion);
+  EXPECT_FALSE(board.CanActivate(trap));
+}
+
+// ---- The Fusion Monster
+
+TEST(Dinowrestler, TheFusionDrawsEveryAttackAndLocksCardActivationsWhileItBattles) {
+  Board board({.turn_player = opponent});
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  Card other = board.Place(me, LOCATION_MZONE);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card trap = board.PlaceQuick(opponent);
+  Card monster = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
+  board.ToBattlePhase().Resolve();
+  board.Attack(attacker, fusion)
+      .NeverOffering(trap)
+      .RespondWhen([] { return static_cast<bool>(Duel::GetAttacker()); }, monster)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);  // monster effects are not card activations
+  (void)other;
+}
+
+TEST(Dinowrestler, TheOpponentMayAttackOnlyTheFusion) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_MZONE, kFusion);
+  Card other = board.Place(me, LOCATION_MZONE);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.ToBattlePhase().Resolve();
+  bool can_target_other = true;
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            can_target_other = attacker.GetAttackableTarget().monsters.IsContains(other);
+          })
+      .Resolve();
+  EXPECT_FALSE(can_target_other);
+}
+
+TEST(Dinowrestler, TheFusionPiercesAndGrowsWithEachBattleItWins) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  Card target =
+      board.Place(opponent, LOCATION_MZONE, {.defense = 1000}, {.position = POS_FACEUP_DEFENSE});
+  board.Attack(fusion, target).Forced(fusion).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1600);
+  EXPECT_EQ(fusion.GetAttack(), 3100);
+}
+
+TEST(Dinowrestler, TheFusionDestroyedByAnEffectDestroysTheOpponentsAttackPositionMonsters) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  Card attacking = board.Place(opponent, LOCATION_MZONE);
+  Card defending = board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEUP_DEFENSE});
+  Card mine = board.Place(me, LOCATION_MZONE);
+  board.Destroy(opponent, fusion).Forced(fusion).Resolve();
+  EXPECT_TRUE(attacking.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(defending.IsOnField() && mine.IsOnField());
+}
+
+TEST(Dinowrestler, TheFusionDestroyedByBattleDestroysNothing) {
+  Board board({.turn_player = opponent});
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card bystander = board.Place(opponent, LOCATION_MZONE);
+  board.Attack(attacker, fusion).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(attacker.IsOnField() && bystander.IsOnField());
+}
+
+// ---- The digger
+
+TEST(Dinowrestler, TheDiggerSurvivesInAttackPositionAndTurnsToDefenseAfterBeingAttacked) {
+  Board board({.turn_player = opponent});
+  Card digger = board.Place(me, LOCATION_MZONE, kDigger);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, digger).Resolve();
+  EXPECT_TRUE(digger.IsOnField());
+  EXPECT_TRUE(digger.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 1800);
+}
+
+TEST(Dinowrestler, TheDiggerIsDestroyedByBattleInDefensePosition) {
+  Board board({.turn_player = opponent});
+  Card digger = board.Place(me, LOCATION_MZONE, kDigger, {.position = POS_FACEUP_DEFENSE});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, digger).Resolve();
+  EXPECT_TRUE(digger.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Dinowrestler, TheDiggerInDefenseCallsACopyInEitherStandbyPhaseOncePerTurn) {
+  Board board;
+  Card digger = board.Place(me, LOCATION_MZONE, kDigger, {.position = POS_FACEUP_DEFENSE});
+  Card second = board.Place(me, LOCATION_MZONE, kDigger, {.position = POS_FACEUP_DEFENSE});
+  Card copy = board.Place(me, LOCATION_DECK, kDigger);
+  Card another = board.Place(me, LOCATION_DECK, kDigger);
+  board.EndTurn().Trigger(digger).ChooseAny().Resolve();  // the opponent's Standby Phase
+  EXPECT_TRUE(copy.IsLocation(LOCATION_MZONE) || another.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 3);
+  (void)second;
+}
+
+TEST(Dinowrestler, TheDiggerInAttackPositionCallsNothingAndTheCallMayBeDeclined) {
+  Board board;
+  board.Place(me, LOCATION_MZONE, kDigger);
+  Card copy = board.Place(me, LOCATION_DECK, kDigger);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_DECK));
+
+  Board declined;
+  Card digger = declined.Place(me, LOCATION_MZONE, kDigger, {.position = POS_FACEUP_DEFENSE});
+  Card left = declined.Place(me, LOCATION_DECK, kDigger);
+  declined.EndTurn().Decline(digger).Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_DECK));
+}
+
+}  // namespace
