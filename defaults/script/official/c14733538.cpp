@@ -56,7 +56,7 @@ static void activate(const Call& call) {
   Duel::ConfirmCards(call.Opponent(), revealed);
   Duel::ShuffleDeck(call.tp);
   Card picked = step::SelectOne(call.Opponent(), HINTMSG_SELECT, revealed);
-  Duel::Hint(HINT_CARD, call.tp, picked.GetCode());
+  Duel::Hint(HINT_CARD, PLAYER_0, picked.GetCode());
   bool summonable = picked.IsCanBeSpecialSummoned(call.e, call.tp);
   if (placeable && (!room || !summonable || Duel::SelectYesNo(call.tp, aux::Stringid(id, 0)))) {
     Duel::MoveToField(picked, call.tp, {.location = LOCATION_PZONE});
