@@ -75,6 +75,7 @@ TEST(Darklord, TheFusionSetsASpellAndATrapAndWithOneZoneOnlyWithAFieldSpell) {
     if (offered) {
       play.Trigger(fusion).Choose({s, t}).Resolve();
       EXPECT_TRUE(s.IsFacedown() && s.IsOnField() && t.IsFacedown() && t.IsOnField());
+      EXPECT_TRUE(s.IsControler(me) && t.IsControler(me));
     } else {
       play.Resolve();
       EXPECT_TRUE(s.IsLocation(LOCATION_DECK));
@@ -94,6 +95,27 @@ TEST(Darklord, TheFusionSetsOnlyWhenFusionSummonedAndMayDecline) {
     if (fusion_summon) (void)play.Decline(fusion);
     play.Resolve();
     EXPECT_TRUE(s.IsLocation(LOCATION_DECK));
+  }
+}
+
+TEST(Darklord, TheFusionTakesTwoDarkFairiesOfLevelSixOrMore) {
+  struct Case {
+    Attribute attribute;
+    Race race;
+    int level;
+    bool fused;
+  };
+  for (auto [attribute, race, level, fused] : {Case{ATTRIBUTE_DARK, RACE_FAIRY, 6, true},
+                                               {ATTRIBUTE_LIGHT, RACE_FAIRY, 6, false},
+                                               {ATTRIBUTE_DARK, RACE_FIEND, 6, false},
+                                               {ATTRIBUTE_DARK, RACE_FAIRY, 5, false}}) {
+    Board board;
+    board.Place(me, LOCATION_EXTRA, kSetter);
+    Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    Fusion::RegisterSummonEff(spell, {});
+    board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_DARK, .race = RACE_FAIRY, .level = 7});
+    board.Place(me, LOCATION_HAND, {.attribute = attribute, .race = race, .level = level});
+    EXPECT_EQ(board.CanActivate(spell), fused);
   }
 }
 
@@ -169,6 +191,21 @@ TEST(Darklord, TheReviverAnswersOnlyItsRevivalFromTheGraveyard) {
   }
 }
 
+TEST(Darklord, TheReviverAnswersARevivalInTheDamageStep) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_GRAVE, kReviver);
+  Card fairy = board.Place(me, LOCATION_GRAVE, {.race = RACE_FAIRY});
+  Card attacker = board.Place(me, LOCATION_MZONE);
+  ForcedTrigger(attacker, EVENT_BATTLE_DESTROYED)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetOperation([reviver](const Call& call) { Duel::SpecialSummon(reviver, call.tp); })
+      .Register();
+  board.Attack(attacker, board.Place(opponent, LOCATION_MZONE, {.attack = 2000}))
+      .Trigger(reviver)
+      .Resolve();
+  EXPECT_TRUE(reviver.IsOnField() && fairy.IsOnField());
+}
+
 TEST(Darklord, TheReviverSummonsOnlyAFairyStill) {
   Board board;
   Card reviver = board.Place(me, LOCATION_GRAVE, kReviver);
@@ -184,6 +221,7 @@ TEST(Darklord, TheRevivalSpellIsOncePerTurnByName) {
   Board board;
   Card spell = board.Place(me, LOCATION_SZONE, kRevival);
   Card second = board.Place(me, LOCATION_SZONE, kRevival);
+  board.Fill(opponent, LOCATION_MZONE, 5);
   Card fallen = board.Place(me, LOCATION_GRAVE, kDarklord);
   board.Place(me, LOCATION_GRAVE, {.race = RACE_FAIRY});
   board.Place(me, LOCATION_GRAVE, kDarklord);
@@ -255,6 +293,7 @@ TEST(Darklord, TheCallerMillsForEachDarklordOnTheFieldAndGainsForDarklordsSent) 
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
   board.Place(me, LOCATION_DECK, kDarklord);
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+  board.Fill(me, LOCATION_DECK, 4, {.type = TYPE_SPELL}, {.sequence = 0});
   board.Activate(caller).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 2);
   EXPECT_EQ(Duel::GetLP(me), 8500);
