@@ -82,6 +82,21 @@ TEST(Djinn, TheDoublerDoublesAnAttackingDjinnXyzBeforeDamage) {
   }
 }
 
+TEST(Djinn, TheDoublerIsOncePerTurn) {
+  Board board;
+  Card doubler = XyzWith(board, me, kDoubler, 2);
+  Card first = board.Place(me, LOCATION_MZONE, kDjinnXyz);
+  Card second = board.Place(me, LOCATION_MZONE, kDjinnXyz);
+  board.Attack(first, board.Place(opponent, LOCATION_MZONE, {.attack = 500}))
+      .RespondWhen([] { return Duel::IsDamageStep(); }, doubler)
+      .ChooseAny()
+      .Resolve();
+  board.Attack(second, board.Place(opponent, LOCATION_MZONE, {.attack = 500}))
+      .NeverOffering(doubler)
+      .Resolve();
+  EXPECT_EQ(doubler.GetOverlayCount(), 1);
+}
+
 TEST(Djinn, TheHelperServesARitualFromTheGraveyardAndShieldsItFromTraps) {
   for (bool eliminated : {false, true}) {
     Board board;

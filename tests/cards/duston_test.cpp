@@ -103,4 +103,20 @@ TEST(Duston, TheTrapSearchesOnlyWhenDestroyedFacedownByTheOpponent) {
   }
 }
 
+TEST(Duston, TheTrapSearchesAfterADestructionInTheDamageStep) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  Card duston = board.Place(me, LOCATION_DECK, kDuston);
+  Card attacker = board.Place(opponent, LOCATION_MZONE);
+  ForcedTrigger(attacker, EVENT_BATTLE_DESTROYED)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetOperation([trap](const Call&) { Duel::Destroy(trap, REASON_EFFECT); })
+      .Register();
+  board.Attack(attacker, board.Place(me, LOCATION_MZONE, {.attack = 2000}))
+      .By(me)
+      .Trigger(trap)
+      .Resolve();
+  EXPECT_TRUE(duston.IsLocation(LOCATION_HAND));
+}
+
 }  // namespace
