@@ -96,7 +96,7 @@ TEST(DarkMagician, TheTunerTributesForASynchroOfTheDifference) {
       .Yes()
       .Choose(victim)
       .Resolve();
-  EXPECT_TRUE(five.IsSynchroSummoned());
+  EXPECT_TRUE(five.IsSynchroSummoned() && five.IsControler(me));
   EXPECT_EQ(five.GetMaterial().size(), 0);
   EXPECT_TRUE(tuner.IsReason(REASON_RELEASE) && partner.IsReason(REASON_RELEASE));
   EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
@@ -124,6 +124,7 @@ TEST(DarkMagician, TheLuciusNegatesWhatItDestroysAndLevelsUpInItsNextStandbyPhas
     Card lucius = board.Place(me, LOCATION_MZONE, kLucius);
     if (from_the_line) lucius.RegisterFlagEffect(kPreviousLucius, RESET_EVENT | RESETS_STANDARD);
     Card next = board.Place(me, LOCATION_DECK, kNextLucius);
+    board.Fill(me, LOCATION_DECK, 2, {.type = TYPE_SPELL});  // drawn before it
     Card victim = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 500});
     board.Attack(lucius, victim).Resolve();
     EXPECT_EQ(victim.IsDisabled(), from_the_line);
@@ -132,7 +133,7 @@ TEST(DarkMagician, TheLuciusNegatesWhatItDestroysAndLevelsUpInItsNextStandbyPhas
     Play play = board.EndTurn();
     if (from_the_line) (void)play.Trigger(lucius);
     play.Resolve();
-    EXPECT_EQ(next.IsOnField(), from_the_line);
+    EXPECT_EQ(next.IsOnField() && next.IsControler(me), from_the_line);
     EXPECT_EQ(lucius.IsLocation(LOCATION_GRAVE), from_the_line);
     EXPECT_EQ(next.GetFlagEffect(kLucius) > 0, from_the_line);
   }
@@ -146,6 +147,7 @@ TEST(DarkMagician, TheLuciusCountsItsOwnZoneAsFreeAndMayDecline) {
     lucius.RegisterFlagEffect(kLucius, RESETS_STANDARD_PHASE_END | RESET_SELF_TURN,
                               {.reset_count = 2});
     Card next = board.Place(me, LOCATION_DECK, kNextLucius);
+    board.Fill(me, LOCATION_DECK, 2, {.type = TYPE_SPELL});  // drawn before it
     board.EndTurn().Resolve();
     Play play = board.EndTurn();
     (void)(taken ? play.Trigger(lucius) : play.Decline(lucius));
