@@ -17,7 +17,7 @@ TEST(DarkMagician, TheKnightShieldsItsControllerAndCallsItsSuccessorWhenDestroye
   Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   board.Attack(knight, wall).Choose(successor).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8000);
-  EXPECT_TRUE(successor.IsOnField());
+  EXPECT_TRUE(successor.IsOnField() && successor.IsControler(me));
 }
 
 TEST(DarkMagician, TheKnightBanishedInsteadOrWithoutItsSuccessorCallsNothing) {
@@ -101,6 +101,18 @@ TEST(DarkMagician, TheTunerTributesForASynchroOfTheDifference) {
   EXPECT_TRUE(tuner.IsReason(REASON_RELEASE) && partner.IsReason(REASON_RELEASE));
   EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(four.IsLocation(LOCATION_EXTRA));
+}
+
+TEST(DarkMagician, TheTunerTributesNothingOnceTurnedFacedown) {
+  Board board;
+  Card tuner = board.Place(me, LOCATION_MZONE, kTuner, {.summoned = SUMMON_TYPE_NORMAL});
+  Card partner = board.Place(me, LOCATION_MZONE, {.level = 3});
+  Card five = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 5});
+  board.Activate(tuner, 1)
+      .Meanwhile([&] { Duel::ChangePosition(tuner, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(partner.IsOnField() && tuner.IsOnField());
+  EXPECT_TRUE(five.IsLocation(LOCATION_EXTRA));
 }
 
 TEST(DarkMagician, TheTunerNeedsANormalSummonAndNoMaterialThatMustBeUsed) {
@@ -187,10 +199,12 @@ TEST(DarkMagician, TheStackerDrawsForEachNameFromItsGraveyard) {
   board.Place(me, LOCATION_MZONE, {.code = 990001, .setcodes = {SET_PALLADIUM}},
               {.position = POS_FACEDOWN_DEFENSE});
   board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_PALLADIUM}});
+  Card second = board.Place(me, LOCATION_GRAVE, kStacker);
   int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
   board.Activate(trap).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 3);
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 }  // namespace
