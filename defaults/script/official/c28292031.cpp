@@ -1,0 +1,88 @@
+// While you control a face-up Dinomorphia Fusion Monster: pay half your LP, and banish 1 Counter
+// Trap from your Graveyard; this effect becomes that Counter Trap's effect when it is activated.
+// It can also be activated when a monster would be Summoned. You can only activate 1 28292031 per
+// turn. When you would take battle damage, while your LP are 2000 or less (Quick Effect): you can
+// banish this card from your Graveyard; you take no battle damage from that battle.
+#include "families/dinomorphia.h"
+
+namespace c28292031 {
+
+constexpr Passcode id = 28292031;
+
+// Kept on the link, because the copied effect may use this effect's labels for itself.
+struct Copied {
+  std::optional<Call> activation;
+};
+
+static bool controls_fusion(Player tp) {
+  return Duel::IsExistingMatchingCard(Own(tp, LOCATION_MZONE).Where([](Card c) {
+    return c.IsFaceup() && dinomorphia::IsMember(c) && c.IsType(TYPE_FUSION);
+  }));
+}
+
+static bool condition(const Call& call) { return controls_fusion(call.tp); }
+
+static bool summoncon(const Call& call) {
+  return Duel::GetCompletedLinkCount() == 0 && controls_fusion(call.tp);
+}
+
+static bool copyable(Card c) {
+  if (!c.IsType(TYPE_COUNTER) || !c.IsAbleToRemoveAsCost()) return false;
+  std::optional<Call> activation = c.CheckActivateEffect({.ignore_cost = true});
+  return activation && activation->e.GetOperation();
+}
+
+static bool cost(const Call& call) {
+  if (call.IsProbe()) {
+    return Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_GRAVE).Where(copyable));
+  }
+  return dinomorphia::PayHalfLifePoints(call);
+}
+
+static bool target(const Call& call) {
+  if (call.chkc) {
+    std::optional<Call> copied = call.e.GetChainData<Copied>().activation;
+    if (!copied || !copied->e.GetTarget()) return false;
+    Call test = copied->With(call.e).AsProbe();
+    test.chkc = call.chkc;
+    return static_cast<bool>(copied->e.GetTarget()(test));
+  }
+  if (call.IsProbe()) return true;
+  Group banished =
+      step::Select(call.tp, HINTMSG_REMOVE, Own(call.tp, LOCATION_GRAVE).Where(copyable));
+  if (banished.empty() || Duel::Remove(banished, POS_FACEUP, REASON_COST) == 0) return true;
+  std::optional<Call> copied =
+      banished.GetFirst().CheckActivateEffect({.ignore_cost = true, .copy_event = true});
+  call.e.GetChainData<Copied>().activation = copied;
+  if (!copied) return true;
+  if (copied->e.GetTarget()) copied->e.GetTarget()(copied->With(call.e));
+  Duel::ClearOperationInfo();
+  return true;
+}
+
+static void activate(const Call& call) {
+  std::optional<Call> copied = call.e.GetChainData<Copied>().activation;
+  if (copied && copied->e.GetOperation()) copied->e.GetOperation()(call);
+}
+
+static void initial_effect(Card c) {
+  Effect activation = Activation(c)
+                          .SetDescription(aux::Stringid(id, 0))
+                          .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
+                          .SetCondition(condition)
+                          .SetCost(cost)
+                          .SetTarget(target)
+                          .SetOperation(activate);
+  activation.Register();
+  for (Code event : {EVENT_SUMMON, EVENT_FLIP_SUMMON, EVENT_SPSUMMON}) {
+    activation.Clone().SetCode(event).SetCondition(summoncon).Register();
+  }
+
+  dinomorphia::AddBattleDamageShield(c, aux::Stringid(id, 1));
+}
+
+Module Load() {
+  return {.id = id, .initial_effect = initial_effect, .listed_series = {SET_DINOMORPHIA}};
+}
+
+}  // namespace c28292031

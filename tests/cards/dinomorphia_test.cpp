@@ -1,0 +1,157 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kWall = 25419323;  // a wall Token at the start of the opponent's Battle Phase
+constexpr Passcode kToken = 25419324;
+constexpr Passcode kFusion = 26631975;  // Fusion Summons, also with monsters of the Deck
+constexpr Passcode kCopy = 28292031;    // runs a Counter Trap from the Graveyard as its own
+
+const Plain kMember = {.type = TYPE_EFFECT, .setcodes = {SET_DINOMORPHIA}, .race = RACE_DINOSAUR};
+const Plain kFusionMonster = {.type = TYPE_EFFECT | TYPE_FUSION,
+                              .setcodes = {SET_DINOMORPHIA},
+                              .race = RACE_DINOSAUR,
+                              .level = 8};
+
+bool AtBattleStart() { return Duel::GetCurrentPhase() == PHASE_BATTLE_START; }
+
+// ---- The wall
+
+TEST(Dinomorphia, TheWallRaisesATokenThatTheOpponentsMonstersMustAttackForHalfTheLifePoints) {
+  Board board({.turn_player = opponent});
+  Card wall = board.Place(me, LOCATION_SZONE, kWall);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Duel::SetLP(me, 4001);
+  board.ToBattlePhase().RespondWhen(AtBattleStart, wall).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 2001);
+  Card token = Duel::GetFieldCard(me, LOCATION_MZONE, 1);
+  ASSERT_TRUE(token && token.IsCode(kToken));
+  EXPECT_EQ(token.GetDefense(), 3000);
+  bool mine_attackable = true;
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            mine_attackable = attacker.GetAttackableTarget().monsters.IsContains(mine);
+          })
+      .Resolve();
+  EXPECT_FALSE(mine_attackable);
+}
+
+TEST(Dinomorphia, TheWallIsOnlyForTheStartOfTheOpponentsBattlePhase) {
+  Board board;
+  Card wall = board.Place(me, LOCATION_SZONE, kWall);
+  EXPECT_FALSE(board.CanActivate(wall));
+  board.ToBattlePhase().NeverOffering(wall).Resolve();
+
+  Board theirs({.turn_player = opponent});
+  Card other = theirs.Place(me, LOCATION_SZONE, kWall);
+  EXPECT_FALSE(theirs.CanActivate(other));  // their Main Phase
+}
+
+TEST(Dinomorphia, HalfOfOneLifePointIsNothing) {
+  Board board({.turn_player = opponent});
+  Card wall = board.Place(me, LOCATION_SZONE, kWall);
+  Duel::SetLP(me, 1);
+  board.ToBattlePhase().RespondWhen(AtBattleStart, wall).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 1);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
+}
+
+TEST(Dinomorphia, TheGraveyardShieldTakesAwayOneBattlesDamageAtTwoThousandOrLess) {
+  for (auto [lp, offered] : {std::pair(2000, true), {2001, false}}) {
+    Board board({.turn_player = opponent});
+    Card wall = board.Place(me, LOCATION_GRAVE, kWall);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+    Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Duel::SetLP(me, lp);
+    if (offered) {
+      board.Attack(attacker).By(me).Respond(wall).Resolve();
+      EXPECT_EQ(Duel::GetLP(me), 2000);
+      EXPECT_TRUE(wall.IsLocation(LOCATION_REMOVED));
+      board.Attack(second).Resolve();  // only that battle
+      EXPECT_EQ(Duel::GetLP(me), 1500);
+    } else {
+      board.Attack(attacker).NeverOffering(wall).Resolve();
+      EXPECT_EQ(Duel::GetLP(me), 1001);
+    }
+  }
+}
+
+// ---- The Fusion Summon
+
+TEST(Dinomorphia, TheFusionSummonMayTakeMaterialsFromTheDeckInEitherMainPhase) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_SZONE, kFusion);
+  Card fusion = board.Place(me, LOCATION_EXTRA, kFusionMonster);
+  Fusion::AddProcMixN(fusion, {.filter = material::OfRace(RACE_DINOSAUR)}, 2);
+  Card a = board.Place(me, LOCATION_DECK, {.race = RACE_DINOSAUR});
+  Card b = board.Place(me, LOCATION_HAND, {.race = RACE_DINOSAUR});
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_FUSION, .race = RACE_DINOSAUR});
+  board.Activate(spell).By(me).Choose({a, b}).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 4000);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kFusion)));  // one a turn
+}
+
+TEST(Dinomorphia, TheFusionShieldStopsOnlyTheOpponentsEffectDamageForTheTurn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kFusion);
+  Duel::SetLP(me, 2000);
+  Card burn = board.PlaceQuick(opponent, TYPE_TRAP, action::DamageOpponent(500));
+  board.Do(me, [](const Call&) {}).Respond(burn).By(me).Respond(spell).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 2000);
+  board.Do(me, [](const Call&) { Duel::Damage(me, 300, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 1700);
+  board.Do(opponent, [](const Call&) { Duel::Damage(me, 300, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 1700);
+}
+
+TEST(Dinomorphia, TheFusionShieldAnswersOnlyTheOpponentAtTwoThousandOrLess) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kFusion);
+  Duel::SetLP(me, 2001);
+  Card quick = board.PlaceQuick(opponent);
+  board.Do(me, [](const Call&) {}).Respond(quick).NeverOffering(spell).Resolve();
+  Duel::SetLP(me, 2000);
+  board.Do(me, [](const Call&) {}).NeverOffering(spell).Resolve();
+}
+
+// ---- The copy
+
+struct CopyBoard {
+  Board board{{.turn_player = opponent}};
+  Card copy, counter, fusion;
+  CopyBoard() {
+    copy = board.Place(me, LOCATION_SZONE, kCopy);
+    fusion = board.Place(me, LOCATION_MZONE, kFusionMonster);
+    counter = board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP | TYPE_COUNTER});
+    Activation(counter, EVENT_SUMMON)
+        .SetCategory(CATEGORY_DISABLE_SUMMON | CATEGORY_DESTROY)
+        .SetOperation([](const Call& call) {
+          Duel::NegateSummon(call.eg);
+          Duel::Destroy(call.eg, REASON_EFFECT);
+        })
+        .Register();
+  }
+};
+
+TEST(Dinomorphia, TheCopyRunsACounterTrapOfTheGraveyardAgainstASummon) {
+  CopyBoard x;
+  Card summoned = x.board.Place(opponent, LOCATION_HAND);
+  x.board.Summon(summoned).Respond(x.copy).Resolve();
+  EXPECT_TRUE(x.counter.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 4000);
+}
+
+TEST(Dinomorphia, TheCopyNeedsAFaceUpDinomorphiaFusionMonster) {
+  CopyBoard x;
+  Duel::ChangePosition(x.fusion, POS_FACEDOWN_DEFENSE);
+  Card summoned = x.board.Place(opponent, LOCATION_HAND);
+  x.board.Summon(summoned).NeverOffering(x.copy).Resolve();
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_MZONE));
+}
+
+}  // namespace
