@@ -92,6 +92,8 @@ TEST(Dinomorphia, TheFusionSummonMayTakeMaterialsFromTheDeckInEitherMainPhase) {
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 4000);
+  board.Place(me, LOCATION_HAND, {.race = RACE_DINOSAUR});
+  board.Place(me, LOCATION_HAND, {.race = RACE_DINOSAUR});
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kFusion)));  // one a turn
 }
 
@@ -144,6 +146,19 @@ TEST(Dinomorphia, TheCopyRunsACounterTrapOfTheGraveyardAgainstASummon) {
   EXPECT_TRUE(x.counter.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(summoned.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 4000);
+}
+
+TEST(Dinomorphia, TheCopyNeedsADinomorphiaFusionMonsterOfItsOwnPlayer) {
+  for (Player controller : {me, opponent}) {
+    Board board;
+    Card copy = board.Place(me, LOCATION_SZONE, kCopy);
+    board.Place(controller, LOCATION_MZONE, kFusionMonster);
+    Card counter = board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP | TYPE_COUNTER});
+    Activation(counter)
+        .SetOperation([](const Call&) { Duel::Recover(me, 100, REASON_EFFECT); })
+        .Register();
+    EXPECT_EQ(board.CanActivate(copy), controller == me);
+  }
 }
 
 TEST(Dinomorphia, TheCopyNeedsAFaceUpDinomorphiaFusionMonster) {
