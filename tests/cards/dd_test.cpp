@@ -76,8 +76,7 @@ TEST(DD, TheLockersSummonReturnsAFamilyCardOrSearchesAContract) {
   EXPECT_TRUE(family.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(family, opponent));
   EXPECT_TRUE(contract.IsLocation(LOCATION_DECK));
-  // Once per turn by name: the second copy is not asked.
-  board.SummonByEffect(second).Resolve();
+  board.SummonByEffect(second).NeverOffering(second).Resolve();  // once per turn by name
 }
 
 TEST(DD, TheLockersSummonTriggerNeedsAnOption) {
@@ -85,7 +84,7 @@ TEST(DD, TheLockersSummonTriggerNeedsAnOption) {
   board.Place(me, LOCATION_MZONE, {}, {});
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   Card locker = board.Place(me, LOCATION_HAND, kLocker);
-  board.Summon(locker).Resolve();  // not offered: asking would fail the play
+  board.Summon(locker).NeverOffering(locker).Resolve();
   EXPECT_TRUE(locker.IsLocation(LOCATION_MZONE));
   // With only the search left, it is the one taken.
   Board other;
@@ -158,7 +157,7 @@ TEST(DD, TheFiveScalesNormalSummonFetchesADarkPendulumFromTheExtraDeck) {
   board.Summon(card).Trigger(card).Offering({dark}).Choose(dark).Resolve();
   EXPECT_TRUE(dark.IsLocation(LOCATION_HAND));
   Card special = board.Place(me, LOCATION_HAND, kFiveScale);
-  board.SummonByEffect(special).Resolve();  // a Special Summon is not asked
+  board.SummonByEffect(special).NeverOffering(special).Resolve();  // only a Normal Summon
 }
 
 TEST(DD, TheReturnerPlacesAContractOnlyTheTurnItWasActivatedFromTheHand) {
@@ -166,9 +165,10 @@ TEST(DD, TheReturnerPlacesAContractOnlyTheTurnItWasActivatedFromTheHand) {
   Card returner = board.Place(me, LOCATION_HAND, kReturner);
   Card placed = board.Place(me, LOCATION_PZONE, kReturner);
   Card contract = board.Place(me, LOCATION_DECK, kContract);
+  board.Place(me, LOCATION_DECK, kContract);
   EXPECT_FALSE(board.CanActivate(placed));
   board.Activate(returner).Resolve();
-  board.Activate(returner, 0).Resolve();
+  board.Activate(returner, 0).Choose(contract).Resolve();
   EXPECT_TRUE(contract.IsLocation(LOCATION_SZONE));
   EXPECT_TRUE(contract.IsFaceup());
   EXPECT_FALSE(board.CanActivate(returner, 0));
@@ -180,7 +180,7 @@ TEST(DD, TheReturnerComesBackFromTheExtraDeckWhenAnotherFamilyCardIsDestroyed) {
   Card mine = board.Place(me, LOCATION_MZONE, kDDD);
   Card theirs = board.Place(opponent, LOCATION_MZONE, kDDD);
   Card facedown = board.Place(me, LOCATION_MZONE, kDDD, {.position = POS_FACEDOWN_DEFENSE});
-  board.Destroy(opponent, Group({theirs, facedown})).Resolve();  // not asked
+  board.Destroy(opponent, Group({theirs, facedown})).NeverOffering(returner).Resolve();
   Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}, kFaceup);
   board.Destroy(opponent, mine).Trigger(returner).Yes().Choose(spell).Resolve();
   EXPECT_TRUE(returner.IsLocation(LOCATION_MZONE));
@@ -280,19 +280,31 @@ TEST(DD, TheBanishedShufflerPlacesContractsUpToItsDDDMonstersAndFreeZones) {
   board.Destroy(opponent, Duel::GetFieldGroup(me, LOCATION_SZONE)).Resolve();
   Card copy = board.Place(me, LOCATION_MZONE, kShuffler);
   board.Do(opponent, [&](const Call&) { Duel::Remove(copy, POS_FACEUP, REASON_EFFECT); })
+      .NeverOffering(copy)
       .Resolve();  // once per turn by name
+}
+
+// Special Summons it to its owner's field by a monster's effect, which the Reviver does not negate.
+Play SummonByMonster(Board& board, Card monster) {
+  Player owner = monster.GetOwner();
+  return board.Do(
+      owner, [monster, owner](const Call&) { Duel::SpecialSummon(monster, owner); }, TYPE_MONSTER);
 }
 
 TEST(DD, TheReviverAnswersAnotherOfYourDDMonstersBeingSummoned) {
   Board board;
   Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
   Card dead = board.Place(me, LOCATION_GRAVE, kDD);
-  board.SummonByEffect(board.Place(opponent, LOCATION_HAND, kDD)).Resolve();  // not asked
-  board.SummonByEffect(board.Place(me, LOCATION_HAND, {})).Resolve();         // not asked
+  SummonByMonster(board, board.Place(opponent, LOCATION_HAND, kDD))
+      .NeverOffering(reviver)
+      .Resolve();
+  SummonByMonster(board, board.Place(me, LOCATION_HAND, {})).NeverOffering(reviver).Resolve();
   board.Summon(board.Place(me, LOCATION_HAND, kDD)).Trigger(reviver).Resolve();
   EXPECT_TRUE(dead.IsLocation(LOCATION_MZONE));
   Card again = board.Place(me, LOCATION_GRAVE, kDD);
-  board.SummonByEffect(board.Place(me, LOCATION_HAND, kDD)).Resolve();  // once per turn by name
+  SummonByMonster(board, board.Place(me, LOCATION_HAND, kDD))
+      .NeverOffering(reviver)
+      .Resolve();  // once per turn by name
   EXPECT_TRUE(again.IsLocation(LOCATION_GRAVE));
 }
 
@@ -425,8 +437,8 @@ TEST(DD, TheFetcherTakesAMonsterFromTheGraveyardOrAPendulumFromTheExtraDeck) {
   board.Summon(fetcher).Trigger(fetcher).Option(1).Resolve();
   EXPECT_TRUE(pendulum.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(dead.IsLocation(LOCATION_GRAVE));
-  board.SummonByEffect(board.Place(me, LOCATION_HAND, kFetcher))
-      .Resolve();  // once per turn by name
+  Card second = board.Place(me, LOCATION_HAND, kFetcher);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();  // once per turn by name
 }
 
 TEST(DD, TheFetcherWithOnlyTheGraveyardLeftTargetsThere) {
@@ -600,7 +612,7 @@ TEST(DD, TheAbsorberCannotTakeTheMonsterItBattles) {
   Card absorber = board.Place(me, LOCATION_MZONE, kAbsorber);
   board.Place(me, LOCATION_SZONE, kContract, kFaceup);
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
-  board.Attack(attacker, absorber).Resolve();  // not asked
+  board.Attack(attacker, absorber).NeverOffering(absorber).Resolve();
   EXPECT_TRUE(absorber.IsOnField());
 }
 
@@ -630,8 +642,58 @@ TEST(DD, ThePowererSummonsItselfBesideADDMonsterAndDrawsOrSearches) {
   EXPECT_TRUE(powerer.IsDefensePos());
   Card revived = board.Place(me, LOCATION_GRAVE, kPowerer);
   Card found = board.Place(me, LOCATION_DECK, kDD);
-  board.SummonByEffect(revived).Trigger(revived).Resolve();
+  board.Place(me, LOCATION_DECK, {});  // drawn
+  board
+      .Do(me,
+          [revived](const Call& call) {
+            Duel::SpecialSummon(revived, call.tp);
+            Duel::BreakEffect();  // the summon is not the last thing done
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          })
+      .Trigger(revived)
+      .Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+}
+
+TEST(DD, ThePowererPendulumSummonedDrawsForADiscard) {
+  Board board;
+  Card left = board.Place(me, LOCATION_PZONE, kFiveScale);  // 1
+  board.Place(me, LOCATION_PZONE, kReturner);               // 8
+  Card powerer = board.Place(me, LOCATION_HAND, kPowerer);
+  Card discarded = board.Place(me, LOCATION_HAND, kContract);
+  board.Place(me, LOCATION_HAND, {});
+  board.Place(me, LOCATION_DECK, kDD);
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.SpecialSummon(left).Choose(powerer).Trigger(powerer).Offering({discarded}).Resolve();
+  EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand - 2 + 1);
+}
+
+TEST(DD, TheLevelerLeavesAFacedownTargetAlone) {
+  Board board;
+  Card leveler = board.Place(me, LOCATION_MZONE, kLeveler);
+  Card target = board.Place(me, LOCATION_MZONE, kDD);
+  board.Activate(leveler)
+      .Choose(target)
+      .Announce(7)
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(target, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_EQ(target.GetLevel(), 4);
+}
+
+TEST(DD, TheAbsorberAnswersOnlyOneBattleATurn) {
+  Board board;
+  Card absorber = board.Place(me, LOCATION_MZONE, kAbsorber);
+  board.Affect(absorber, EFFECT_EXTRA_ATTACK, 1);
+  board.Place(me, LOCATION_SZONE, kContract, kFaceup);
+  Card second = board.Place(me, LOCATION_SZONE, kContract, kFaceup);
+  board.Fill(opponent, LOCATION_MZONE, 2, {.attack = 0, .defense = 3000},
+             {.position = POS_FACEUP_DEFENSE});
+  Card defender = Duel::GetFieldCard(opponent, LOCATION_MZONE, 0);
+  board.Attack(absorber, defender).Trigger(absorber).ChooseAny().Yes().Resolve();
+  board.Attack(absorber, defender).NeverOffering(absorber).Resolve();
+  EXPECT_TRUE(second.IsOnField() || absorber.GetEquipGroup().size() == 1);
 }
 
 }  // namespace
