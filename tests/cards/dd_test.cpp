@@ -261,6 +261,7 @@ TEST(DD, TheBanishedShufflerPlacesContractsUpToItsDDDMonstersAndFreeZones) {
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_DARK_CONTRACT}});
   board.Place(me, LOCATION_MZONE, kDDD);
   board.Place(me, LOCATION_MZONE, kDDD);
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board
       .Do(opponent,
           [&](const Call& call) {
@@ -271,12 +272,15 @@ TEST(DD, TheBanishedShufflerPlacesContractsUpToItsDDDMonstersAndFreeZones) {
       .Trigger(shuffler)
       .Offering({first, second})
       .Choose({first, second})
+      .Respond(watcher)
       .Meanwhile([&] { board.Fill(me, LOCATION_SZONE, 4, {.type = TYPE_SPELL | TYPE_CONTINUOUS}); })
+      .By(me)
       .Choose(second)
       .Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_SZONE));
   EXPECT_TRUE(second.IsFaceup());
   EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);  // they were targeted
   board.Destroy(opponent, Duel::GetFieldGroup(me, LOCATION_SZONE)).Resolve();
   Card copy = board.Place(me, LOCATION_MZONE, kShuffler);
   board.Do(opponent, [&](const Call&) { Duel::Remove(copy, POS_FACEUP, REASON_EFFECT); })
@@ -298,7 +302,9 @@ TEST(DD, TheReviverAnswersAnotherOfYourDDMonstersBeingSummoned) {
   SummonByMonster(board, board.Place(opponent, LOCATION_HAND, kDD))
       .NeverOffering(reviver)
       .Resolve();
-  SummonByMonster(board, board.Place(me, LOCATION_HAND, {})).NeverOffering(reviver).Resolve();
+  Card outsider = board.Place(me, LOCATION_HAND, {});
+  SummonByMonster(board, outsider).NeverOffering(reviver).Resolve();
+  board.Destroy(opponent, outsider).Resolve();
   board.Summon(board.Place(me, LOCATION_HAND, kDD)).Trigger(reviver).Resolve();
   EXPECT_TRUE(dead.IsLocation(LOCATION_MZONE));
   Card again = board.Place(me, LOCATION_GRAVE, kDD);
@@ -688,12 +694,19 @@ TEST(DD, TheAbsorberAnswersOnlyOneBattleATurn) {
   board.Affect(absorber, EFFECT_EXTRA_ATTACK, 1);
   board.Place(me, LOCATION_SZONE, kContract, kFaceup);
   Card second = board.Place(me, LOCATION_SZONE, kContract, kFaceup);
-  board.Fill(opponent, LOCATION_MZONE, 2, {.attack = 0, .defense = 3000},
+  board.Fill(opponent, LOCATION_MZONE, 3, {.attack = 0, .defense = 3000},
              {.position = POS_FACEUP_DEFENSE});
   Card defender = Duel::GetFieldCard(opponent, LOCATION_MZONE, 0);
-  board.Attack(absorber, defender).Trigger(absorber).ChooseAny().Yes().Resolve();
+  board.Attack(absorber, defender)
+      .Trigger(absorber)
+      .ChooseAny()
+      .ChooseAny()
+      .Yes()
+      .Choose(defender)
+      .Resolve();
   board.Attack(absorber, defender).NeverOffering(absorber).Resolve();
-  EXPECT_TRUE(second.IsOnField() || absorber.GetEquipGroup().size() == 1);
+  EXPECT_EQ(absorber.GetEquipGroup().size(), 1u);
+  (void)second;
 }
 
 }  // namespace
