@@ -177,6 +177,7 @@ TEST(DD, TheReturnerPlacesAContractOnlyTheTurnItWasActivatedFromTheHand) {
 TEST(DD, TheReturnerComesBackFromTheExtraDeckWhenAnotherFamilyCardIsDestroyed) {
   Board board;
   Card returner = board.Place(me, LOCATION_EXTRA, kReturner, kFaceup);
+  board.Affect(opponent, EFFECT_CANNOT_SPECIAL_SUMMON);  // the summon is its player's
   Card mine = board.Place(me, LOCATION_MZONE, kDDD);
   Card theirs = board.Place(opponent, LOCATION_MZONE, kDDD);
   Card facedown = board.Place(me, LOCATION_MZONE, kDDD, {.position = POS_FACEDOWN_DEFENSE});
@@ -550,6 +551,7 @@ TEST(DD, TheSpenderDestroysContractsToSummonItselfAndShiftsItsLevel) {
   Card second = board.Place(me, LOCATION_SZONE, kContract, kFaceup);
   board.Affect(second, EFFECT_INDESTRUCTABLE_EFFECT, 1);
   board.Place(me, LOCATION_SZONE, kContract, {.position = POS_FACEDOWN});
+  board.Affect(opponent, EFFECT_CANNOT_SPECIAL_SUMMON);  // the summon is its player's
   board.Activate(spender).Choose({first, second}).Yes().Option(1).Resolve();
   EXPECT_TRUE(spender.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(first.IsOnField());
