@@ -20,6 +20,8 @@ TEST(Darklord, TheCopyAppliesTheSpellWithoutItsCostAndShufflesItAway) {
     Card spell = board.Place(me, LOCATION_GRAVE, kRevival);
     Card fallen = board.Place(me, LOCATION_GRAVE, kDarklord);
     Card plain = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
+    board.Place(me, LOCATION_GRAVE, kRevival);
+    board.Place(me, LOCATION_GRAVE, kDarklord);
     board.Activate(card).Choose(spell).Choose(fallen).Resolve();
     EXPECT_EQ(Duel::GetLP(me), 7000);
     EXPECT_TRUE(fallen.IsPosition(POS_FACEUP_DEFENSE));
@@ -172,6 +174,7 @@ TEST(Darklord, TheRecruiterRecoversFromTheGraveyardBesideADarkFairyFusion) {
     board.Activate(recruiter).Offering({quick, trap}).Choose(trap).Resolve();
     EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
     EXPECT_TRUE(recruiter.IsLocation(LOCATION_REMOVED));
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kRecruiter)));
   }
 }
 
@@ -182,6 +185,7 @@ TEST(Darklord, TheReviverAnswersOnlyItsRevivalFromTheGraveyard) {
     Board board;
     Card reviver = board.Place(me, from, kReviver);
     board.Place(me, LOCATION_GRAVE, kReviver);
+    board.Fill(opponent, LOCATION_MZONE, 5);
     Card fairy = board.Place(me, LOCATION_GRAVE, {.race = RACE_FAIRY});
     board.Place(me, LOCATION_GRAVE, {.race = RACE_WARRIOR});
     Play play = board.SummonByEffect(reviver);
