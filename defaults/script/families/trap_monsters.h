@@ -20,10 +20,12 @@ struct Form {
   bool by_itself = false;    // summoned as kByItself
   bool full_check = false;   // the permission also names the position, field and summon type
   bool names_player = true;  // the declaration names the activating player, or else player 0
+  Archetype setcode = {};    // the archetype that the summon is asked permission for
 };
 
 inline MonsterData Data(const Form& form, CardType type) {
   return {.code = form.code,
+          .setcode = form.setcode,
           .type = type,
           .attack = form.attack,
           .defense = form.defense,
