@@ -19,11 +19,18 @@ TEST(Eldlich, TheLixirBecomesAZombieAndBesideTheGoldenLordMayDestroyAFaceUpCard)
     Play play = board.Activate(lixir);
     if (lord) (void)play.Yes().Choose(theirs);
     play.Resolve();
-    EXPECT_TRUE(lixir.IsLocation(LOCATION_MZONE) && lixir.IsRace(RACE_ZOMBIE));
+    EXPECT_TRUE(lixir.IsLocation(LOCATION_MZONE) && lixir.IsRace(RACE_ZOMBIE) &&
+                lixir.IsAttribute(ATTRIBUTE_LIGHT) && lixir.IsLevel(5));
     EXPECT_EQ(lixir.GetAttack(), 500);
     EXPECT_TRUE(lixir.IsType(TYPE_NORMAL | TYPE_TRAP));
     EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), lord);
   }
+  Board board;  // gone before it resolves: no monster, and no removal offered
+  Card lixir = board.Place(me, LOCATION_SZONE, kLixir);
+  board.Place(me, LOCATION_MZONE, CARD_GOLDEN_LORD);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {});
+  board.Activate(lixir).Meanwhile([&] { Duel::Destroy(lixir, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(lixir.IsLocation(LOCATION_GRAVE) && theirs.IsLocation(LOCATION_MZONE));
 }
 
 TEST(Eldlich, InTheEndPhaseTheLixirSetsAnEldlixirCardFromTheGraveyardOnceForBothEffects) {
@@ -63,6 +70,7 @@ TEST(Eldlich, TheSummonerTakesAnyZombieOnlyBesideAFaceUpEldlichAndLocksToZombies
     EXPECT_TRUE(chosen.IsLocation(LOCATION_MZONE));
     Card other = board.Place(me, LOCATION_HAND, {.race = RACE_WARRIOR});
     EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, other));
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kSummoner)));
   }
 }
 
@@ -82,7 +90,8 @@ TEST(Eldlich, TheLandBecomesAZombieAndReturnsAMonsterBesideTheGoldenLord) {
   board.Place(me, LOCATION_MZONE, CARD_GOLDEN_LORD);
   Card theirs = board.Place(opponent, LOCATION_MZONE, {});
   board.Activate(land).Yes().Choose(theirs).Resolve();
-  EXPECT_TRUE(land.IsLocation(LOCATION_MZONE) && land.GetDefense() == 2800 && land.IsLevel(10));
+  EXPECT_TRUE(land.IsLocation(LOCATION_MZONE) && land.GetDefense() == 2800 && land.IsLevel(10) &&
+              land.IsRace(RACE_ZOMBIE) && land.IsAttribute(ATTRIBUTE_LIGHT));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetLP(me), 7200);
   EXPECT_FALSE(board.CanActivate(land));

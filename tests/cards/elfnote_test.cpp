@@ -28,8 +28,10 @@ TEST(Elfnote, TheDancerSearchesAnotherElfnoteMonster) {
   board.Place(me, LOCATION_DECK, kDancer);
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_ELFNOTE}});
   Card wanted = board.Place(me, LOCATION_DECK, kElfnote);
-  board.Activate(dancer).Resolve();
+  board.Place(me, LOCATION_DECK, kElfnote);
+  board.Activate(dancer).Choose(wanted).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND) && board.WasShown(wanted, opponent));
+  EXPECT_FALSE(board.CanActivate(dancer));
 }
 
 TEST(Elfnote, InTheOpponentsTurnTheDancerTradesPlacesAndMayReturnALowLevelMonster) {
@@ -73,11 +75,17 @@ TEST(Elfnote, TheTunerRaisesTheCenterMonsterAndSynchroSummonsThenSearchesAsMater
                   {.type = TYPE_SYNCHRO | TYPE_EFFECT, .setcodes = {SET_ELFNOTE}, .level = 9});
   synchro.EnableReviveLimit();
   Synchro::AddProcedure(synchro, {});
+  Card another =
+      board.Place(me, LOCATION_EXTRA,
+                  {.type = TYPE_SYNCHRO | TYPE_EFFECT, .setcodes = {SET_ELFNOTE}, .level = 9});
+  another.EnableReviveLimit();
+  Synchro::AddProcedure(another, {});
   Card wanted = board.Place(me, LOCATION_DECK, kElfnote);
   board.Activate(tuner)
       .Offering({center})
       .Choose(center)
       .Yes()
+      .Choose(synchro)
       .Choose({tuner, center})
       .Trigger(tuner)
       .Choose(wanted)
