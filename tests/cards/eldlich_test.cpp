@@ -82,6 +82,10 @@ TEST(Eldlich, FromTheGraveyardTheSummonerSetsAGoldenLandCard) {
   board.Do(opponent, [](const Call&) {}).Respond(summoner).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_SZONE) && wanted.IsFacedown());
   EXPECT_TRUE(summoner.IsLocation(LOCATION_REMOVED));
+  board.Place(me, LOCATION_DECK, kGoldenLandTrap);
+  board.Do(opponent, [](const Call&) {})
+      .NeverOffering(board.Place(me, LOCATION_GRAVE, kSummoner))
+      .Resolve();
 }
 
 TEST(Eldlich, TheLandBecomesAZombieAndReturnsAMonsterBesideTheGoldenLord) {
