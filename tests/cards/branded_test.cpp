@@ -399,6 +399,7 @@ TEST(Branded, TheHeraldFromTheHandRecoversAnotherDogmatikaCardUnseen) {
       .Do(me,
           [herald, later](const Call& call) {
             Duel::SpecialSummon(herald, call.tp);
+            Duel::BreakEffect();
             Duel::SendtoGrave(later, REASON_EFFECT);  // the summon is not the last thing done
           })
       .Trigger(herald)
