@@ -183,11 +183,12 @@ TEST(Branded, TheDespiaFusionSendsAHighLevelLightOrDarkMonsterWhenFusionSummoned
   Card fusion = board.Place(me, LOCATION_EXTRA, kDespiaFusion);
   Card copy = board.Place(me, LOCATION_EXTRA, kDespiaFusion);
   Card dark6 = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .level = 6});
-  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT, .level = 6});
+  Card light6 = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT, .level = 6});
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT, .level = 5});
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .level = 8});
   board.SummonByEffect(fusion, {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true})
       .Trigger(fusion)
+      .Offering({dark6, light6, copy})
       .Choose(dark6)
       .Resolve();
   EXPECT_TRUE(dark6.IsLocation(LOCATION_GRAVE));
@@ -292,6 +293,12 @@ TEST(Branded, TheWatcherSummonsItselfBesideAnExtraDeckMonsterAndThinsBothExtraDe
   EXPECT_TRUE(watcher.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+
+  Card copy = board.Place(me, LOCATION_HAND, kExtraWatcher);
+  Card kept = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  board.SummonByEffect(copy).Resolve();  // its trigger is once per turn
+  EXPECT_TRUE(kept.IsLocation(LOCATION_EXTRA));
 }
 
 TEST(Branded, TheWatcherThinsOnlyWhenSummonedFromTheHandAndBothExtraDecksHoldACard) {
@@ -350,21 +357,22 @@ TEST(Branded, TheTwoModeTrapPaysWithAnExtraDeckMonsterToDestroy) {
 }
 
 TEST(Branded, TheTwoModeTrapRevivesFromEitherGraveyardWhileAnEcclesiaMonsterIsThere) {
-  for (bool ecclesia : {true, false}) {
-    Board board;
-    Card trap = board.Place(me, LOCATION_SZONE, kTwoModeTrap);
-    Card theirs = board.Place(opponent, LOCATION_GRAVE);
-    if (!ecclesia) {
-      EXPECT_FALSE(board.CanActivate(trap));
-      continue;
-    }
-    board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_ECCLESIA}});
-    EXPECT_FALSE(board.CanActivate(trap)) << "an Ecclesia monster, not a Spell";
-    Card monster = board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_ECCLESIA}});
-    board.Activate(trap).Choose(theirs).Resolve();
-    EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE) && theirs.IsControler(me));
-    (void)monster;
-  }
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTwoModeTrap);
+  Card theirs = board.Place(opponent, LOCATION_GRAVE);
+  EXPECT_FALSE(board.CanActivate(trap)) << "no Ecclesia monster";
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_ECCLESIA}});
+  EXPECT_FALSE(board.CanActivate(trap)) << "an Ecclesia monster, not a Spell";
+  board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_ECCLESIA}});
+  board.Activate(trap).Choose(theirs).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE) && theirs.IsControler(me));
+
+  Board full;
+  Card kept = full.Place(me, LOCATION_SZONE, kTwoModeTrap);
+  full.Place(opponent, LOCATION_GRAVE);
+  full.Place(me, LOCATION_GRAVE, {.setcodes = {SET_ECCLESIA}});
+  full.Fill(me, LOCATION_MZONE, 5);
+  EXPECT_FALSE(full.CanActivate(kept)) << "no zone of mine, though the opponent has some";
 }
 
 // ---- The Dogmatika monster that comes when an Extra Deck monster goes to the Graveyard
@@ -387,6 +395,14 @@ TEST(Branded, TheHeraldComesWhenAnyExtraDeckMonsterGoesToAGraveyard) {
     }
     EXPECT_EQ(herald.IsLocation(LOCATION_MZONE), c.offered);
   }
+  Board twice;
+  Card first = twice.Place(me, LOCATION_HAND, kDogmatikaHerald);
+  Card second = twice.Place(me, LOCATION_HAND, kDogmatikaHerald);
+  Card a = twice.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION});
+  Card b = twice.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION});
+  twice.Destroy(opponent, a).Trigger(first).Resolve();
+  twice.Destroy(opponent, b).Resolve();  // once per turn: not offered again
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
 }
 
 TEST(Branded, TheHeraldFromTheHandRecoversAnotherDogmatikaCardUnseen) {
@@ -443,7 +459,7 @@ TEST(Branded, TheRevivalSendsFodderAtLeastAsStrongThenLocksTheExtraDeckTillNextT
   board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 1900});
   board.Activate(spell).Resolve();
   EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
-  EXPECT_TRUE(target.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(target.IsLocation(LOCATION_MZONE) && target.IsControler(me));
 
   Card extra = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, extra));
@@ -696,14 +712,26 @@ TEST(Branded, TheSummonBoostDoublesASpellFusionSummonedMonsterThatThenOnlyAttack
   Board board;
   Card boost = board.Place(me, LOCATION_SZONE, kSummonBoost, {.position = POS_FACEUP});
   Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 1200});
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.SummonByEffect(fusion, {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true})
       .Trigger(boost, 1)
+      .Respond(watcher)
       .Resolve();
   EXPECT_EQ(fusion.GetAttack(), 2400);
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it targets";
   board.Place(opponent, LOCATION_MZONE, {.attack = 0}, {.position = POS_FACEUP_DEFENSE});
   EXPECT_FALSE(board.CanAttack(fusion)) << "neither directly nor a Defense Position monster";
   board.Place(opponent, LOCATION_MZONE, {.attack = 0});
   EXPECT_TRUE(board.CanAttack(fusion));
+
+  Board gone;
+  Card left = gone.Place(me, LOCATION_SZONE, kSummonBoost, {.position = POS_FACEUP});
+  Card other = gone.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 1200});
+  gone.SummonByEffect(other, {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true})
+      .Trigger(left, 1)
+      .Meanwhile([left] { Duel::Destroy(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(other.GetAttack(), 1200) << "the Spell has left";
 }
 
 TEST(Branded, TheSummonBoostIgnoresTwoAtOnceAndSummonsByATrap) {
@@ -985,6 +1013,32 @@ TEST(Branded, TheSplitRevivalGoesToDefenseWithJustTwoFreeZones) {
   board.Fill(opponent, LOCATION_MZONE, 5);  // no room for the split
   board.Activate(spell).Choose({a, b}).Resolve();
   EXPECT_TRUE(a.IsPosition(POS_FACEUP_DEFENSE) && b.IsPosition(POS_FACEUP_DEFENSE));
+}
+
+TEST(Branded, TheShuffleBackIsOneCardOfThisNamePerTurn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kShuffleBack);
+  Card second = board.Place(me, LOCATION_HAND, kShuffleBack);
+  for (int i = 0; i < 2; ++i) {
+    board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION});
+    board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION}, {.summoned = SUMMON_TYPE_FUSION});
+  }
+  board.Activate(spell).ChooseAny(2).Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+TEST(Branded, TheSplitRevivalIsOneCardOfThisNamePerTurn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSplitRevival);
+  Card second = board.Place(me, LOCATION_HAND, kSplitRevival);
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION});
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION});
+  Card a = board.Place(me, LOCATION_GRAVE);
+  Card b = board.Place(opponent, LOCATION_GRAVE);
+  board.Place(me, LOCATION_GRAVE);
+  board.Place(opponent, LOCATION_GRAVE);
+  board.Activate(spell).ChooseAny().Choose({a, b}).Choose(a).Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 }  // namespace
