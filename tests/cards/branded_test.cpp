@@ -1041,4 +1041,28 @@ TEST(Branded, TheSplitRevivalIsOneCardOfThisNamePerTurn) {
   EXPECT_FALSE(board.CanActivate(second));
 }
 
+TEST(Branded, TheSummonBoostCannotTargetAnUntargetableMonsterButWaitsForALaterStep) {
+  Board board;
+  Card boost = board.Place(me, LOCATION_SZONE, kSummonBoost, {.position = POS_FACEUP});
+  Card guarded = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 1200});
+  board.Affect(guarded, EFFECT_CANNOT_BE_EFFECT_TARGET, 1);
+  board.SummonByEffect(guarded, {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true})
+      .Resolve();  // not offered
+  EXPECT_EQ(guarded.GetAttack(), 1200);
+
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 1200});
+  Card later = board.Place(me, LOCATION_HAND);
+  board
+      .Do(me,
+          [fusion, later](const Call& call) {
+            Duel::SpecialSummon(fusion, call.tp,
+                                {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true});
+            Duel::BreakEffect();
+            Duel::SendtoGrave(later, REASON_EFFECT);  // the summon is not the last thing done
+          })
+      .Trigger(boost, 1)
+      .Resolve();
+  EXPECT_EQ(fusion.GetAttack(), 2400);
+}
+
 }  // namespace
