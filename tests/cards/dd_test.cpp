@@ -146,6 +146,18 @@ TEST(DD, TheFiveScaleWeakensAnOpposingMonsterForLifePoints) {
   EXPECT_FALSE(board.CanActivate(card));
 }
 
+TEST(DD, TheFiveScaleLeavesAFacedownTargetAlone) {
+  Board board;
+  Card card = board.Place(me, LOCATION_PZONE, kFiveScale);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+  board.Activate(card)
+      .Choose(theirs)
+      .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(theirs, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_EQ(theirs.GetAttack(), 1800);
+}
+
 TEST(DD, TheFiveScalesNormalSummonFetchesADarkPendulumFromTheExtraDeck) {
   Board board;
   Card dark =
@@ -183,7 +195,18 @@ TEST(DD, TheReturnerComesBackFromTheExtraDeckWhenAnotherFamilyCardIsDestroyed) {
   Card facedown = board.Place(me, LOCATION_MZONE, kDDD, {.position = POS_FACEDOWN_DEFENSE});
   board.Destroy(opponent, Group({theirs, facedown})).NeverOffering(returner).Resolve();
   Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}, kFaceup);
-  board.Destroy(opponent, mine).Trigger(returner).Yes().Choose(spell).Resolve();
+  board
+      .Do(opponent,
+          [mine](const Call& call) {
+            Duel::Destroy(mine, REASON_EFFECT);
+            Duel::BreakEffect();  // the destruction is not the last thing done
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          })
+      .Trigger(returner)
+      .By(me)
+      .Yes()
+      .Choose(spell)
+      .Resolve();
   EXPECT_TRUE(returner.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(spell.IsOnField());
   // Destroyed in the Monster Zone: back to the Pendulum Zone, where it cannot place a contract.
@@ -191,6 +214,8 @@ TEST(DD, TheReturnerComesBackFromTheExtraDeckWhenAnotherFamilyCardIsDestroyed) {
   board.Destroy(opponent, returner).Trigger(returner).Resolve();
   EXPECT_TRUE(returner.IsLocation(LOCATION_PZONE));
   EXPECT_FALSE(board.CanActivate(returner, 0));
+  Card copy = board.Place(me, LOCATION_MZONE, kReturner);
+  board.Destroy(opponent, copy).NeverOffering(copy).Resolve();  // once per turn by name
 }
 
 TEST(DD, TheReturnerThatLeftTheExtraDeckIsNotPlaced) {
@@ -201,6 +226,19 @@ TEST(DD, TheReturnerThatLeftTheExtraDeckIsNotPlaced) {
       .Meanwhile([&] { Duel::SendtoHand(returner, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(returner.IsLocation(LOCATION_HAND));
+}
+
+TEST(DD, TheDoublerFetchesAnotherDDDPendulumOnlyWhileItStays) {
+  Board board;
+  Card doubler = board.Place(me, LOCATION_PZONE, kDoubler);
+  board.Place(me, LOCATION_EXTRA, kDoubler, kFaceup);
+  Card other = board.Place(me, LOCATION_EXTRA, kReturner, kFaceup);
+  board.Activate(doubler, 0).Meanwhile([&] { Duel::SendtoHand(doubler, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_EXTRA));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Activate(board.Place(me, LOCATION_PZONE, kDoubler), 0).Offering({other}).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
 }
 
 TEST(DD, TheDoublerTributesADDDMonsterAndDoublesItsBattleTargetsOriginalAttack) {
@@ -306,7 +344,18 @@ TEST(DD, TheReviverAnswersAnotherOfYourDDMonstersBeingSummoned) {
   Card outsider = board.Place(me, LOCATION_HAND, {});
   SummonByMonster(board, outsider).NeverOffering(reviver).Resolve();
   board.Destroy(opponent, outsider).Resolve();
-  board.Summon(board.Place(me, LOCATION_HAND, kDD)).Trigger(reviver).Resolve();
+  Card summoned = board.Place(me, LOCATION_HAND, kDD);
+  board
+      .Do(
+          me,
+          [summoned](const Call& call) {
+            Duel::SpecialSummon(summoned, call.tp);
+            Duel::BreakEffect();  // the summon is not the last thing done
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          },
+          TYPE_MONSTER)
+      .Trigger(reviver)
+      .Resolve();
   EXPECT_TRUE(dead.IsLocation(LOCATION_MZONE));
   Card again = board.Place(me, LOCATION_GRAVE, kDD);
   SummonByMonster(board, board.Place(me, LOCATION_HAND, kDD))
