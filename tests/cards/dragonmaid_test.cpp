@@ -84,10 +84,10 @@ TEST(Dragonmaid, TheExchangeFreesItsOwnZoneWhenAllAreFull) {
 }
 
 TEST(Dragonmaid, TheMillerSendsThreeOnlyWhenThreeCanGoAndHasItsOwnCount) {
-  Board board({.deck = 3});
+  Board board({.deck = 6});
   Card miller = board.Place(me, LOCATION_HAND, kMiller);
   board.Summon(miller).Trigger(miller).Resolve();
-  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 0);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 3);
   Card second = board.Place(me, LOCATION_HAND, kMiller);
   board.SummonByEffect(second).NeverOffering(second).Resolve();
   Card seven = board.Place(me, LOCATION_GRAVE, Maid(7));
@@ -119,6 +119,8 @@ TEST(Dragonmaid, TheSearcherSendsAMaidFromTheHandByEffectNotAsADiscard) {
   EXPECT_TRUE(held.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(held.IsReason(REASON_EFFECT));
   EXPECT_FALSE(held.IsReason(REASON_DISCARD));
+  Card second = board.Place(me, LOCATION_HAND, kSearcher);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
 }
 
 TEST(Dragonmaid, TheRecallerBringsBackAnotherNameFromTheGraveyardOrFaceUpBanishment) {
@@ -129,6 +131,7 @@ TEST(Dragonmaid, TheRecallerBringsBackAnotherNameFromTheGraveyardOrFaceUpBanishm
   board.Place(me, LOCATION_GRAVE, kRecaller);
   board.Place(me, LOCATION_GRAVE, {.race = RACE_DRAGON});
   board.Activate(recaller).Offering({banished}).Choose(banished).Resolve();
+  board.Place(me, LOCATION_GRAVE, Maid(3));
   EXPECT_TRUE(recaller.IsLocation(LOCATION_GRAVE) && recaller.IsReason(REASON_DISCARD));
   EXPECT_TRUE(banished.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kRecaller)));
@@ -163,6 +166,7 @@ TEST(Dragonmaid, TheSilencerStopsAnyFaceUpEffectMonsterForTheTurn) {
   board.Activate(silencer).Offering({theirs, mine}).Choose(theirs).Resolve();
   EXPECT_TRUE(theirs.IsHasEffect(EFFECT_CANNOT_TRIGGER));
   EXPECT_TRUE(silencer.IsReason(REASON_DISCARD));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSilencer)));
   board.EndTurn().Resolve();
   EXPECT_FALSE(theirs.IsHasEffect(EFFECT_CANNOT_TRIGGER));
 }
@@ -196,7 +200,8 @@ TEST(Dragonmaid, TheHallRaisesEveryMonsterAndRecallsWithTwoMaids) {
   EXPECT_FALSE(board.CanActivate(hall));
   board.Place(me, LOCATION_MZONE, Maid(4));
   EXPECT_EQ(plain.GetAttack(), 1200);
-  board.Activate(hall).Offering({spell}).Choose(spell).Resolve();
+  Card maid = board.Place(me, LOCATION_GRAVE, Maid(7));
+  board.Activate(hall).Offering({spell, maid}).Choose(spell).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.CanActivate(hall));
 }
@@ -222,7 +227,15 @@ TEST(Dragonmaid, TheSwapSummonsAnotherNameInDefenseThenReturnsTheTargetToItsUser
   Card lent = board.Place(me, LOCATION_MZONE, kMiller, {.owner = opponent});
   board.Place(me, LOCATION_HAND, kMiller);
   Card replacement = board.Place(me, LOCATION_HAND, kSearcher);
-  board.Activate(swap).Choose(lent).Offering({replacement}).Choose(replacement).Resolve();
+  Card searched = board.Place(me, LOCATION_DECK, Maid(7));
+  board.Activate(swap)
+      .Choose(lent)
+      .Offering({replacement})
+      .Choose(replacement)
+      .Trigger(replacement)  // it arrived before the resolution's last move
+      .Choose(searched)
+      .Choose(searched)
+      .Resolve();
   EXPECT_TRUE(replacement.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_TRUE(lent.IsLocation(LOCATION_HAND) && lent.IsControler(me));
   board.Destroy(opponent, replacement).Resolve();
@@ -249,6 +262,8 @@ TEST(Dragonmaid, TheSwapNeedsAnotherNameAndReturnsTheTargetEvenIfNothingArrives)
   Card replacement = board.Place(me, LOCATION_HAND, Maid(4));
   board.Activate(swap).Meanwhile([&] { Duel::SendtoGrave(replacement, REASON_EFFECT); }).Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_MZONE, kMiller);
+  board.Place(me, LOCATION_HAND, Maid(4));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSwap)));
 }
 
@@ -258,8 +273,11 @@ TEST(Dragonmaid, TheHousekeeperSummonsAMaidInEitherStandbyPhase) {
   Card nine = board.Place(me, LOCATION_GRAVE, Maid(9));
   board.Place(me, LOCATION_GRAVE, Maid(10));
   board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON, .level = 4});
-  board.EndTurn().By(me).Trigger(housekeeper).Offering({nine}).Choose(nine).Resolve();
+  Card second = board.Place(me, LOCATION_MZONE, kHousekeeper);
+  board.Place(me, LOCATION_GRAVE, Maid(9));
+  board.EndTurn().By(me).Trigger(housekeeper).Choose(nine).Resolve();
   EXPECT_TRUE(nine.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
 }
 
 TEST(Dragonmaid, TheHousekeeperNegatesOnlyTheOpponentAndHandsOverToItsSuccessor) {
@@ -271,7 +289,20 @@ TEST(Dragonmaid, TheHousekeeperNegatesOnlyTheOpponentAndHandsOverToItsSuccessor)
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE) && trap.IsReason(REASON_DESTROY));
   EXPECT_TRUE(housekeeper.IsLocation(LOCATION_EXTRA));
-  EXPECT_TRUE(successor.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(successor.IsLocation(LOCATION_MZONE) && successor.IsControler(me));
+}
+
+TEST(Dragonmaid, TheHousekeeperThatLeftTheFieldHandsOverToNobody) {
+  Board board({.turn_player = opponent});
+  Card housekeeper = board.Place(me, LOCATION_MZONE, kHousekeeper);
+  Card successor = board.Place(me, LOCATION_EXTRA, kHeadMaid);
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+  board.Activate(trap)
+      .Respond(housekeeper)
+      .Meanwhile([&] { Duel::SendtoHand(housekeeper, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  EXPECT_TRUE(successor.IsLocation(LOCATION_EXTRA));
 }
 
 TEST(Dragonmaid, TheHousekeeperLetsItsOwnSideThroughAndNeedsItsSuccessor) {
