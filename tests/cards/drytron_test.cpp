@@ -38,6 +38,9 @@ TEST(Drytron, TheTributerSummonsItselfInDefenseAndMayRevealARitualCardToDraw) {
     EXPECT_TRUE(tribute.IsLocation(LOCATION_GRAVE) && tribute.IsReason(REASON_RELEASE));
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), deck - (draws ? 1 : 0));
     EXPECT_EQ(board.WasShown(ritual, opponent), draws);
+    Card second = board.Place(me, LOCATION_HAND, kTributer);
+    board.Place(me, LOCATION_MZONE, kDrytron);
+    EXPECT_FALSE(board.CanActivate(second));
   }
 }
 
@@ -102,6 +105,7 @@ TEST(Drytron, TheBanisherNeedsAFaceUpDrytronOnEitherSideAndIsBanishedOnLeaving) 
               {.type = TYPE_SPELL | TYPE_CONTINUOUS, .setcodes = {SET_DRYTRON}});
   board.Activate(banisher).Resolve();
   EXPECT_TRUE(banisher.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kBanisher)));
   board.Destroy(opponent, banisher).Resolve();
   EXPECT_TRUE(banisher.IsLocation(LOCATION_REMOVED));
 }
@@ -112,7 +116,16 @@ TEST(Drytron, TheBanisherSearchesAnotherDrytronMonsterWhenSpecialSummoned) {
   Card wanted = board.Place(me, LOCATION_DECK, kDrytron);
   board.Place(me, LOCATION_DECK, kBanisher);
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_DRYTRON}});
-  board.SummonByEffect(banisher).Trigger(banisher).Offering({wanted}).Choose(wanted).Resolve();
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SpecialSummon(banisher, call.tp);
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          })
+      .Trigger(banisher)  // it arrived before the resolution's last move
+      .Offering({wanted})
+      .Choose(wanted)
+      .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(wanted, opponent));
   Card second = board.Place(me, LOCATION_HAND, kBanisher);
@@ -164,8 +177,10 @@ TEST(Drytron, TheRitualSpellReturnsOnlyWhenTheWholeThousandIsLost) {
     Board board;
     Card spell = board.Place(me, LOCATION_GRAVE, kRitualSpell);
     Card drytron = board.Place(me, LOCATION_MZONE, kDrytron);
+    Card thousand = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_DRYTRON}, .attack = 1000});
     board.Place(me, LOCATION_MZONE, {.setcodes = {SET_DRYTRON}, .attack = 999});
     board.Activate(spell)
+        .Offering({drytron, thousand})
         .Choose(drytron)
         .Meanwhile([&] {
           if (lowered) drytron.UpdateAttack(-1500, RESET_EVENT | RESETS_STANDARD);
@@ -174,11 +189,20 @@ TEST(Drytron, TheRitualSpellReturnsOnlyWhenTheWholeThousandIsLost) {
     EXPECT_EQ(drytron.GetAttack(), lowered ? 0 : 1000);
     EXPECT_EQ(spell.IsLocation(LOCATION_HAND), !lowered);
     if (lowered) continue;
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kRitualSpell)));
     board.EndTurn().Resolve();
     EXPECT_EQ(drytron.GetAttack(), 1000);
     board.EndTurn().Resolve();
     EXPECT_EQ(drytron.GetAttack(), 2000);
   }
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kRitualSpell);
+  Card drytron = board.Place(me, LOCATION_MZONE, kDrytron);
+  board.Activate(spell)
+      .Meanwhile([&] { Duel::Remove(spell, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(drytron.GetAttack(), 1000);
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
 }
 
 TEST(Drytron, TheRecoveryReturnsADrytronMonsterAndLaterLendsTwoThousandAttack) {
@@ -189,6 +213,7 @@ TEST(Drytron, TheRecoveryReturnsADrytronMonsterAndLaterLendsTwoThousandAttack) {
   board.Place(me, LOCATION_GRAVE, {.race = RACE_MACHINE});
   board.Activate(recovery).Offering({wanted}).Choose(wanted).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  Card kept = board.Place(me, LOCATION_GRAVE, kDrytron);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kRecovery)));
   EXPECT_FALSE(board.CanActivate(recovery));  // not the turn it was sent
   board.EndTurn().Resolve();
@@ -202,6 +227,17 @@ TEST(Drytron, TheRecoveryReturnsADrytronMonsterAndLaterLendsTwoThousandAttack) {
   EXPECT_EQ(drytron.GetAttack(), 4000);
   board.EndTurn().Resolve();
   EXPECT_EQ(drytron.GetAttack(), 2000);
+  EXPECT_TRUE(kept.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Drytron, TheRecoveryLeavesATargetThatLeftTheGraveyard) {
+  Board board;
+  Card recovery = board.Place(me, LOCATION_HAND, kRecovery);
+  Card wanted = board.Place(me, LOCATION_GRAVE, kDrytron);
+  board.Activate(recovery)
+      .Meanwhile([&] { Duel::Remove(wanted, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED));
 }
 
 TEST(Drytron, TheXyzSendsADrytronWhenXyzSummonedOnly) {
@@ -312,6 +348,9 @@ TEST(Drytron, TheObservatoryRevealsTheRitualSpellToRitualSummonAMachine) {
   EXPECT_TRUE(machine.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(board.WasShown(spell, opponent));
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_GRAVE, RitualMonster(RACE_MACHINE, 4000));
+  board.Fill(me, LOCATION_MZONE, 2, kDrytron);
+  EXPECT_FALSE(board.CanActivate(observatory, 1));
 
   Board bare;
   Card alone = bare.Place(me, LOCATION_SZONE, kObservatory, {.position = POS_FACEUP});
