@@ -120,7 +120,7 @@ TEST(Drytron, TheBanisherSearchesAnotherDrytronMonsterWhenSpecialSummoned) {
       .Do(me,
           [&](const Call& call) {
             Duel::SpecialSummon(banisher, call.tp);
-            Duel::Draw(call.tp, 1, REASON_EFFECT);
+            Duel::SendtoGrave(Duel::GetFieldGroup(call.tp, LOCATION_HAND), REASON_EFFECT);
           })
       .Trigger(banisher)  // it arrived before the resolution's last move
       .Offering({wanted})
@@ -228,6 +228,17 @@ TEST(Drytron, TheRecoveryReturnsADrytronMonsterAndLaterLendsTwoThousandAttack) {
   board.EndTurn().Resolve();
   EXPECT_EQ(drytron.GetAttack(), 2000);
   EXPECT_TRUE(kept.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Drytron, TheRecoveryLendsNoAttackToATargetTurnedFaceDown) {
+  Board board({.turn = 5});
+  Card recovery = board.Place(me, LOCATION_GRAVE, kRecovery);
+  Card drytron = board.Place(me, LOCATION_MZONE, kDrytron);
+  board.Activate(recovery)
+      .Meanwhile([&] { Duel::ChangePosition(drytron, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(drytron, POS_FACEUP_ATTACK);
+  EXPECT_EQ(drytron.GetAttack(), 2000);
 }
 
 TEST(Drytron, TheRecoveryLeavesATargetThatLeftTheGraveyard) {

@@ -34,6 +34,16 @@ TEST(DualAvatar, TheAvatarAnswersTheFallOfAnotherFaceUpAvatarInTheOpponentsTurn)
   EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
 }
 
+TEST(DualAvatar, TheAvatarAnswersABattleInTheDamageStep) {
+  Board board({.turn_player = opponent});
+  Card avatar = board.Place(me, LOCATION_HAND, kAvatar);
+  Card fallen = board.Place(me, LOCATION_MZONE, kDualAvatar);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker, fallen).Trigger(avatar).Resolve();
+  EXPECT_TRUE(fallen.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(avatar.IsLocation(LOCATION_MZONE));
+}
+
 TEST(DualAvatar, TheAvatarMayStopAfterItsOwnSummon) {
   Board board({.turn_player = opponent});
   Card avatar = board.Place(me, LOCATION_HAND, kAvatar);
@@ -77,6 +87,7 @@ TEST(DualAvatar, TheAvatarSearchesATrapWhenSummoned) {
   board.Place(me, LOCATION_DECK, kDualAvatar);
   board.Summon(avatar).Trigger(avatar).Offering({trap}).Choose(trap).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_HAND) && board.WasShown(trap, opponent));
+  board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_DUAL_AVATAR}});
   Card second = board.Place(me, LOCATION_HAND, kAvatar);
   board.SummonByEffect(second).NeverOffering(second).Resolve();
 }
@@ -96,6 +107,13 @@ TEST(DualAvatar, TheFieldSpellMaySearchAMonsterAsItIsActivated) {
     EXPECT_EQ(monster.IsLocation(LOCATION_HAND), searches);
     EXPECT_TRUE(field.IsLocation(LOCATION_FZONE));
   }
+  {
+    Board board;
+    Card field = board.Place(me, LOCATION_HAND, kField);
+    Card monster = board.Place(me, LOCATION_DECK, kDualAvatar);
+    board.Activate(field).Meanwhile([&] { Duel::Destroy(field, REASON_EFFECT); }).Resolve();
+    EXPECT_TRUE(monster.IsLocation(LOCATION_DECK));
+  }
   Board empty;
   EXPECT_TRUE(empty.CanActivate(empty.Place(me, LOCATION_HAND, kField)));
 }
@@ -103,6 +121,7 @@ TEST(DualAvatar, TheFieldSpellMaySearchAMonsterAsItIsActivated) {
 TEST(DualAvatar, TheFieldSpellMakesATokenAndKeepsTheExtraDeckToFusions) {
   Board board;
   Card field = board.Place(me, LOCATION_FZONE, kField, {.position = POS_FACEUP});
+  board.Fill(opponent, LOCATION_MZONE, 5);
   Card normal = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_DUAL_AVATAR}});
   EXPECT_FALSE(board.CanActivate(field));
   Card facedown = board.Place(me, LOCATION_MZONE, kDualAvatar, {.position = POS_FACEDOWN_DEFENSE});
@@ -205,6 +224,7 @@ TEST(DualAvatar, TheFusionGainsWhatItsNamedMaterialsGive) {
   Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
   board.Attack(attacker, defender).Resolve();
   EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
   EXPECT_EQ(attacker.GetAttack(), 1000);
 
   board.EndTurn().Resolve();
@@ -239,6 +259,23 @@ TEST(DualAvatar, TheDestroyedFusionLeavesOneOfEachBehindUnbreakableThisTurn) {
   board.EndTurn().Resolve();
   board.Destroy(me, partner).Resolve();
   EXPECT_TRUE(partner.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(DualAvatar, TheDestroyedFusionNeedsTwoFreeZonesAsItResolves) {
+  for (bool crowded : {false, true}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+    Card partner = board.Place(me, LOCATION_DECK, kPartner);
+    Card avatar = board.Place(me, LOCATION_DECK, kAvatar);
+    board.Fill(me, LOCATION_MZONE, 3);
+    Play play = board.Destroy(opponent, fusion).Trigger(fusion);
+    if (crowded) {
+      play.Meanwhile([&] { board.Place(me, LOCATION_MZONE, {}); }).Resolve();
+    } else {
+      play.Choose({partner, avatar}).Resolve();
+    }
+    EXPECT_EQ(partner.IsLocation(LOCATION_MZONE), !crowded);
+  }
 }
 
 TEST(DualAvatar, TheDestroyedFusionNeedsBothNamesTwoZonesAndAFusionSummon) {
