@@ -120,6 +120,7 @@ TEST(Drytron, TheBanisherSearchesAnotherDrytronMonsterWhenSpecialSummoned) {
       .Do(me,
           [&](const Call& call) {
             Duel::SpecialSummon(banisher, call.tp);
+            Duel::BreakEffect();
             Duel::SendtoGrave(Duel::GetFieldGroup(call.tp, LOCATION_HAND), REASON_EFFECT);
           })
       .Trigger(banisher)  // it arrived before the resolution's last move

@@ -39,7 +39,13 @@ TEST(DualAvatar, TheAvatarAnswersABattleInTheDamageStep) {
   Card avatar = board.Place(me, LOCATION_HAND, kAvatar);
   Card fallen = board.Place(me, LOCATION_MZONE, kDualAvatar);
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
-  board.Attack(attacker, fallen).Trigger(avatar).Resolve();
+  bool in_damage_step = false;
+  board.Attack(attacker, fallen)
+      .By(me)
+      .Trigger(avatar)
+      .Inspect([&] { in_damage_step = Duel::IsDamageStep(); })
+      .Resolve();
+  EXPECT_TRUE(in_damage_step);
   EXPECT_TRUE(fallen.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(avatar.IsLocation(LOCATION_MZONE));
 }
