@@ -125,6 +125,7 @@ TEST(Dragonmaid, TheSearcherSendsAMaidFromTheHandByEffectNotAsADiscard) {
   EXPECT_TRUE(held.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(held.IsReason(REASON_EFFECT));
   EXPECT_FALSE(held.IsReason(REASON_DISCARD));
+  board.Place(me, LOCATION_DECK, Maid(8));
   Card second = board.Place(me, LOCATION_HAND, kSearcher);
   board.SummonByEffect(second).NeverOffering(second).Resolve();
 }

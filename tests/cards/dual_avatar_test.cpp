@@ -55,10 +55,14 @@ TEST(DualAvatar, TheAvatarMayStopAfterItsOwnSummon) {
   Card avatar = board.Place(me, LOCATION_HAND, kAvatar);
   Card fallen = board.Place(me, LOCATION_MZONE, kDualAvatar);
   Card fusion = board.Place(me, LOCATION_EXTRA, kAvatarFusion);
+  Card copy = board.Place(me, LOCATION_HAND, kAvatar);
   board.Destroy(opponent, fallen).Trigger(avatar).No().Resolve();
   EXPECT_TRUE(avatar.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
-  EXPECT_FALSE(board.CanActivate(avatar));
+  board.Destroy(opponent, board.Place(me, LOCATION_MZONE, kDualAvatar))
+      .NeverOffering(copy)
+      .Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_HAND));
 }
 
 TEST(DualAvatar, TheAvatarIgnoresFallsThatAreNotItsOwn) {
@@ -121,7 +125,10 @@ TEST(DualAvatar, TheFieldSpellMaySearchAMonsterAsItIsActivated) {
     EXPECT_TRUE(monster.IsLocation(LOCATION_DECK));
   }
   Board empty;
-  EXPECT_TRUE(empty.CanActivate(empty.Place(me, LOCATION_HAND, kField)));
+  Card first = empty.Place(me, LOCATION_HAND, kField);
+  EXPECT_TRUE(empty.CanActivate(first));
+  empty.Activate(first).Resolve();
+  EXPECT_FALSE(empty.CanActivate(empty.Place(me, LOCATION_HAND, kField)));
 }
 
 TEST(DualAvatar, TheFieldSpellMakesATokenAndKeepsTheExtraDeckToFusions) {
@@ -163,6 +170,17 @@ TEST(DualAvatar, TheFieldSpellLocksTheExtraDeckEvenWithoutRoomForTheToken) {
   EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
 }
 
+TEST(DualAvatar, TheFieldSpellThatLeftMakesNoTokenAndNoLock) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_MZONE, kDualAvatar);
+  board.Activate(field).Meanwhile([&] { Duel::Destroy(field, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
+  Card synchro = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 6});
+  board.SummonByEffect(synchro, {.ignore_conditions = true}).Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
+}
+
 TEST(DualAvatar, TheGuardianSparesDualAvatarFusionsInBattle) {
   Board board({.turn_player = opponent});
   Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
@@ -199,9 +217,11 @@ TEST(DualAvatar, TheGuardianDestroysAnOpposingMonsterThatActsOnTheField) {
     if (two_fusions) board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION, .level = 6});
     Card theirs = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
     if (two_fusions) {
+      Card again = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
       board.Activate(theirs).Respond(guardian).Resolve();
       EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
       EXPECT_EQ(Duel::GetLP(opponent), 8100);  // the effect itself goes on
+      board.Activate(again).NeverOffering(guardian).Resolve();
     } else {
       board.Activate(theirs).NeverOffering(guardian).Resolve();
       EXPECT_TRUE(theirs.IsOnField());
