@@ -95,6 +95,7 @@ TEST(Dragonmaid, TheMillerSendsThreeOnlyWhenThreeCanGoAndHasItsOwnCount) {
   EXPECT_TRUE(seven.IsLocation(LOCATION_MZONE));
 
   Board short_deck({.deck = 2});
+  short_deck.Fill(opponent, LOCATION_DECK, 3, {.type = TYPE_SPELL});
   Card early = short_deck.Place(me, LOCATION_HAND, kMiller);
   short_deck.Summon(early).NeverOffering(early).Resolve();
 }
@@ -142,6 +143,12 @@ TEST(Dragonmaid, TheRecallerBringsBackAnotherNameFromTheGraveyardOrFaceUpBanishm
   EXPECT_TRUE(recaller.IsLocation(LOCATION_GRAVE) && recaller.IsReason(REASON_DISCARD));
   EXPECT_TRUE(banished.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kRecaller)));
+
+  Board crowded;
+  Card full = crowded.Place(me, LOCATION_HAND, kRecaller);
+  crowded.Place(me, LOCATION_GRAVE, Maid(4));
+  crowded.Fill(me, LOCATION_MZONE, 5);
+  EXPECT_FALSE(crowded.CanActivate(full));
 }
 
 TEST(Dragonmaid, TheRecallerSparesDragonFusionsOnlyFromTheOpponentsEffects) {
@@ -274,6 +281,27 @@ TEST(Dragonmaid, TheSwapNeedsAnotherNameAndReturnsTheTargetEvenIfNothingArrives)
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSwap)));
 }
 
+TEST(Dragonmaid, TheHousekeeperTakesAMaidAndADragonOfLevelFiveOrMore) {
+  struct Case {
+    Plain dragon;
+    bool summoned;
+  };
+  for (const Case& row : {Case{{.race = RACE_DRAGON, .level = 5}, true},
+                          {{.race = RACE_DRAGON, .level = 4}, false},
+                          {{.race = RACE_SPELLCASTER, .level = 8}, false}}) {
+    Board board;
+    Card housekeeper = board.Place(me, LOCATION_EXTRA, kHousekeeper);
+    Card maid = board.Place(me, LOCATION_HAND, Maid(3));
+    Card dragon = board.Place(me, LOCATION_HAND, row.dragon);
+    Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    Fusion::RegisterSummonEff(spell);
+    EXPECT_EQ(board.CanActivate(spell), row.summoned);
+    if (!row.summoned) continue;
+    board.Activate(spell).Choose({maid, dragon}).Resolve();
+    EXPECT_TRUE(housekeeper.IsFusionSummoned());
+  }
+}
+
 TEST(Dragonmaid, TheHousekeeperSummonsAMaidInEitherStandbyPhase) {
   Board board;
   Card housekeeper = board.Place(me, LOCATION_MZONE, kHousekeeper);
@@ -297,6 +325,18 @@ TEST(Dragonmaid, TheHousekeeperNegatesOnlyTheOpponentAndHandsOverToItsSuccessor)
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE) && trap.IsReason(REASON_DESTROY));
   EXPECT_TRUE(housekeeper.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(successor.IsLocation(LOCATION_MZONE) && successor.IsControler(me));
+}
+
+TEST(Dragonmaid, OnlyOneHousekeeperNegatesInATurn) {
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_MZONE, kHousekeeper);
+  Card second = board.Place(me, LOCATION_MZONE, kHousekeeper);
+  board.Fill(me, LOCATION_EXTRA, 2, {.code = kHeadMaid});
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+  Card again = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+  board.Activate(trap).Respond(first).Resolve();
+  board.Activate(again).NeverOffering(second).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
 }
 
 TEST(Dragonmaid, TheHousekeeperThatLeftTheFieldHandsOverToNobody) {

@@ -62,6 +62,14 @@ TEST(Drytron, TheTributerTakesOnlyAnotherDrytronOrRitualMonster) {
   }
 }
 
+TEST(Drytron, TheTributerAsksWhetherItsOwnPlayerMaySummon) {
+  Board board;
+  Card tributer = board.Place(me, LOCATION_HAND, kTributer);
+  board.Place(me, LOCATION_MZONE, kDrytron);
+  board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
+  EXPECT_FALSE(board.CanActivate(tributer));
+}
+
 TEST(Drytron, TheTributerLocksOutSummonableMonstersAndOnlyDrytronsSummonIt) {
   Board board;
   Card tributer = board.Place(me, LOCATION_HAND, kTributer);
@@ -129,6 +137,7 @@ TEST(Drytron, TheBanisherSearchesAnotherDrytronMonsterWhenSpecialSummoned) {
       .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(wanted, opponent));
+  board.Place(me, LOCATION_DECK, kDrytron);
   Card second = board.Place(me, LOCATION_HAND, kBanisher);
   board.SummonByEffect(second).NeverOffering(second).Resolve();
 }
@@ -204,6 +213,18 @@ TEST(Drytron, TheRitualSpellReturnsOnlyWhenTheWholeThousandIsLost) {
       .Resolve();
   EXPECT_EQ(drytron.GetAttack(), 1000);
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(Drytron, TheRitualSpellLowersNoTargetTurnedFaceDown) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kRitualSpell);
+  Card drytron = board.Place(me, LOCATION_MZONE, kDrytron);
+  board.Activate(spell)
+      .Meanwhile([&] { Duel::ChangePosition(drytron, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(drytron, POS_FACEUP_ATTACK);
+  EXPECT_EQ(drytron.GetAttack(), 2000);
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Drytron, TheRecoveryReturnsADrytronMonsterAndLaterLendsTwoThousandAttack) {
@@ -290,13 +311,16 @@ TEST(Drytron, TheXyzNegatesTheOpponentsCardsWhileAMachineRitualStands) {
     Board board({.turn_player = opponent});
     Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
     board.Attach(xyz);
+    board.Attach(xyz);
     board.Place(me, LOCATION_MZONE, row.ritual);
     Card theirs = board.PlaceQuick(opponent, row.answered, action::Recover(100));
     if (row.offered) {
-      board.Activate(theirs).Respond(xyz).Resolve();
+      Card again = board.PlaceQuick(opponent, row.answered, action::Recover(100));
+      board.Activate(theirs).Respond(xyz).ChooseAny().Resolve();
       EXPECT_EQ(Duel::GetLP(opponent), 8000);
       EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE) && theirs.IsReason(REASON_DESTROY));
-      EXPECT_EQ(xyz.GetOverlayCount(), 0);
+      EXPECT_EQ(xyz.GetOverlayCount(), 1);
+      board.Activate(again).NeverOffering(xyz).Resolve();
     } else {
       board.Activate(theirs).NeverOffering(xyz).Resolve();
       EXPECT_EQ(Duel::GetLP(opponent), 8100);
@@ -318,7 +342,13 @@ TEST(Drytron, TheObservatoryTributesToRecoverUpToTwoBanishedDrytrons) {
   Card second = board.Place(me, LOCATION_REMOVED, {.type = TYPE_SPELL, .setcodes = {SET_DRYTRON}});
   board.Place(me, LOCATION_REMOVED, kDrytron, {.position = POS_FACEDOWN});
   Card banished = board.Place(opponent, LOCATION_MZONE, kDrytron);
-  board.Do(me, [&](const Call&) { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::Remove(banished, POS_FACEUP, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          })
       .Trigger(observatory)
       .Choose(tribute)
       .Offering({first, second})

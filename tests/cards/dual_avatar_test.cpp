@@ -347,6 +347,11 @@ TEST(DualAvatar, TheDracotailFusionSummonsInEitherMainPhaseWithoutItself) {
         .Resolve();
     EXPECT_TRUE(dragon.IsFusionSummoned());
     EXPECT_TRUE(dracotail.IsReason(REASON_DISCARD));
+    Card copy = board.Place(me, LOCATION_HAND, kDracotail);
+    board.Fill(me, LOCATION_MZONE, 2, {.race = RACE_SPELLCASTER});
+    board.Place(me, LOCATION_EXTRA,
+                {.type = TYPE_FUSION | TYPE_EFFECT, .race = RACE_DRAGON, .level = 6});
+    board.Do(opponent, [](const Call&) {}).NeverOffering(copy).Resolve();
   }
 }
 
