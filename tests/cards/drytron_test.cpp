@@ -342,6 +342,7 @@ TEST(Drytron, TheObservatoryTributesToRecoverUpToTwoBanishedDrytrons) {
   Card second = board.Place(me, LOCATION_REMOVED, {.type = TYPE_SPELL, .setcodes = {SET_DRYTRON}});
   board.Place(me, LOCATION_REMOVED, kDrytron, {.position = POS_FACEDOWN});
   Card banished = board.Place(opponent, LOCATION_MZONE, kDrytron);
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board
       .Do(me,
           [&](const Call& call) {
@@ -353,8 +354,10 @@ TEST(Drytron, TheObservatoryTributesToRecoverUpToTwoBanishedDrytrons) {
       .Choose(tribute)
       .Offering({first, second})
       .Choose({first, second})
+      .Respond(watcher)
       .Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_HAND) && second.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);  // they were targeted
   EXPECT_TRUE(tribute.IsReason(REASON_RELEASE));
 }
 

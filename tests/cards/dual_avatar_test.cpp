@@ -349,8 +349,9 @@ TEST(DualAvatar, TheDracotailFusionSummonsInEitherMainPhaseWithoutItself) {
     EXPECT_TRUE(dracotail.IsReason(REASON_DISCARD));
     Card copy = board.Place(me, LOCATION_HAND, kDracotail);
     board.Fill(me, LOCATION_MZONE, 2, {.race = RACE_SPELLCASTER});
-    board.Place(me, LOCATION_EXTRA,
-                {.type = TYPE_FUSION | TYPE_EFFECT, .race = RACE_DRAGON, .level = 6});
+    Card more = board.Place(me, LOCATION_EXTRA,
+                            {.type = TYPE_FUSION | TYPE_EFFECT, .race = RACE_DRAGON, .level = 6});
+    Fusion::AddProcMixN(more, material::OfRace(RACE_SPELLCASTER), 2);
     board.Do(opponent, [](const Call&) {}).NeverOffering(copy).Resolve();
   }
 }
