@@ -309,8 +309,8 @@ TEST(Dragonmaid, TheHousekeeperSummonsAMaidInEitherStandbyPhase) {
   board.Place(me, LOCATION_GRAVE, Maid(10));
   board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON, .level = 4});
   Card second = board.Place(me, LOCATION_MZONE, kHousekeeper);
-  board.Place(me, LOCATION_GRAVE, Maid(9));
-  board.EndTurn().By(me).Trigger(housekeeper).Choose(nine).Resolve();
+  Card held = board.Place(me, LOCATION_HAND, Maid(9));
+  board.EndTurn().By(me).Trigger(housekeeper).Offering({nine, held}).Choose(nine).Resolve();
   EXPECT_TRUE(nine.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
 }
