@@ -218,6 +218,16 @@ TEST(DD, TheReturnerComesBackFromTheExtraDeckWhenAnotherFamilyCardIsDestroyed) {
   board.Destroy(opponent, copy).NeverOffering(copy).Resolve();  // once per turn by name
 }
 
+TEST(DD, TheReturnerThatLeftTheExtraDeckIsNotSummoned) {
+  Board board;
+  Card returner = board.Place(me, LOCATION_EXTRA, kReturner, kFaceup);
+  board.Destroy(opponent, board.Place(me, LOCATION_MZONE, kDDD))
+      .Trigger(returner)
+      .Meanwhile([&] { Duel::SendtoHand(returner, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(returner.IsLocation(LOCATION_HAND));
+}
+
 TEST(DD, TheReturnerThatLeftTheExtraDeckIsNotPlaced) {
   Board board;
   Card returner = board.Place(me, LOCATION_MZONE, kReturner);
@@ -365,17 +375,19 @@ TEST(DD, TheReviverAnswersAnotherOfYourDDMonstersBeingSummoned) {
 }
 
 TEST(DD, TheReviverNegatesSpellsAndTrapsOnlyInItsPlayersTurn) {
-  for (Player turn : {me, opponent}) {
+  for (auto [turn, owner] : {std::pair(me, opponent), {me, me}, {opponent, opponent}}) {
     Board board({.turn_player = turn});
     Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
-    Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
+    Card trap = board.PlaceQuick(owner, TYPE_TRAP, action::Recover(500));
+    Card second = board.PlaceQuick(owner, TYPE_TRAP, action::Recover(500));
     if (turn == me) {
       board.Activate(trap).Respond(reviver).Resolve();
-      EXPECT_EQ(Duel::GetLP(opponent), 8000);
+      EXPECT_EQ(Duel::GetLP(owner), 8000);
+      board.Activate(second).NeverOffering(reviver).Resolve();  // once per turn
     } else {
       board.Activate(trap).NeverOffering(reviver).Resolve();
-      EXPECT_EQ(Duel::GetLP(opponent), 8500);
     }
+    EXPECT_EQ(Duel::GetLP(owner), 8500);
   }
 }
 
@@ -502,7 +514,15 @@ TEST(DD, TheFetcherWithOnlyTheGraveyardLeftTargetsThere) {
   Card fetcher = board.Place(me, LOCATION_HAND, kFetcher);
   Card dead = board.Place(me, LOCATION_GRAVE, kDD);
   board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_DD}});
-  board.SummonByEffect(fetcher).Trigger(fetcher).Resolve();
+  board
+      .Do(me,
+          [fetcher](const Call& call) {
+            Duel::SpecialSummon(fetcher, call.tp);
+            Duel::BreakEffect();  // the summon is not the last thing done
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          })
+      .Trigger(fetcher)
+      .Resolve();
   EXPECT_TRUE(dead.IsLocation(LOCATION_HAND));
 }
 
