@@ -95,12 +95,27 @@ TEST(EvilEye, TheTyrantDestroysWithSeleneAndNegatesAnEffectMonsterItPointsToNext
   EquipMirror(board, tyrant);
   Card target =
       board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_MZONE, {});
   board.Activate(tyrant).Choose(target).Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(tyrant));
   board.EndTurn().Resolve();
   EXPECT_TRUE(mine.IsDisabled());  // my own, the only one it points to
   board.EndTurn().Resolve();
   EXPECT_TRUE(mine.IsDisabled());  // with no end of turn
+}
+
+TEST(EvilEye, TheTyrantsNegationReachesAnOpponentsMonsterItPointsTo) {
+  Board board;
+  Card tyrant = board.Place(me, LOCATION_EMZONE, kTyrant, {.sequence = 0});
+  EquipMirror(board, tyrant);
+  Card pointed = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT}, {.sequence = 3});
+  ASSERT_TRUE(tyrant.GetLinkedGroup().IsContains(pointed));  // its top arrow
+  Card spell =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
+  board.Activate(tyrant).Choose(spell).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(pointed.IsDisabled());
 }
 
 TEST(EvilEye, TheTyrantAttacksTwiceOnlyAfterAStrongMaterial) {
@@ -139,6 +154,8 @@ TEST(EvilEye, TheMirrorGivesTheLifePointGapAndSearchesFromTheGraveyard) {
   grave.Activate(fallen).Resolve();
   EXPECT_TRUE(fallen.IsLocation(LOCATION_REMOVED) && discarded.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  grave.Place(me, LOCATION_HAND, kEvilEye);
+  EXPECT_FALSE(grave.CanActivate(grave.Place(me, LOCATION_GRAVE, kMirror)));  // once by name
 }
 
 TEST(EvilEye, TheWatcherCountsEvilEyeNamesInItsControllersGraveyard) {
