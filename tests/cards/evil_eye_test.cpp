@@ -155,6 +155,7 @@ TEST(EvilEye, TheMirrorGivesTheLifePointGapAndSearchesFromTheGraveyard) {
   EXPECT_TRUE(fallen.IsLocation(LOCATION_REMOVED) && discarded.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   grave.Place(me, LOCATION_HAND, kEvilEye);
+  grave.Place(me, LOCATION_DECK, kCall);
   EXPECT_FALSE(grave.CanActivate(grave.Place(me, LOCATION_GRAVE, kMirror)));  // once by name
 }
 
