@@ -1,0 +1,238 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kCaster = 23151193;   // summons itself for a Spell and a Trap; destroys a card
+constexpr Passcode kPlacer = 24081957;   // moves a face-up monster into its owner's zone
+constexpr Passcode kFetcher = 26334139;  // adds or summons an Illusion; recycles a Set card
+constexpr Passcode kStar = 26700718;     // places a Diabellstar; summons such cards back
+constexpr Passcode kFlame = 27260347;    // takes a battle into the Spell & Trap Zones
+
+const Plain kStarMonster = {
+    .type = TYPE_EFFECT, .setcodes = {SET_DIABELLSTAR}, .race = RACE_ILLUSION};
+const Plain kSpell = {.type = TYPE_SPELL};
+const Plain kTrap = {.type = TYPE_TRAP};
+
+bool IsPlacedSpell(Card c) {
+  return c.IsLocation(LOCATION_SZONE) && c.IsFaceup() && c.IsContinuousSpell() &&
+         c.IsOriginalType(TYPE_MONSTER);
+}
+
+// ---- The caster
+
+TEST(Azamina, TheCasterBanishesOneSpellAndOneTrapToSummonItself) {
+  struct Case {
+    Plain first, second;
+    bool offered;
+  };
+  for (auto [first, second, offered] :
+       {Case{kSpell, kTrap, true}, Case{kSpell, kSpell, false}, Case{kTrap, kTrap, false}}) {
+    Board board;
+    Card caster = board.Place(me, LOCATION_GRAVE, kCaster);
+    Card a = board.Place(me, LOCATION_HAND, first);
+    Card b = board.Place(me, LOCATION_GRAVE, second);
+    ASSERT_EQ(board.CanActivate(caster), offered);
+    if (!offered) continue;
+    board.Activate(caster).Choose({a, b}).Resolve();
+    EXPECT_TRUE(caster.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(a.IsLocation(LOCATION_REMOVED) && b.IsLocation(LOCATION_REMOVED));
+  }
+}
+
+TEST(Azamina, TheCasterPaysHalfItsLifePointsToDestroyAnOpponentsCardOncePerTurn) {
+  Board board;
+  Card caster = board.Place(me, LOCATION_MZONE, kCaster);
+  Card theirs = board.Place(opponent, LOCATION_SZONE, kTrap);
+  board.Place(opponent, LOCATION_MZONE);
+  board.Place(me, LOCATION_EXTRA,
+              {.type = TYPE_EFFECT | TYPE_SYNCHRO | TYPE_TUNER, .race = RACE_SPELLCASTER});
+  board.Activate(caster).Choose(theirs).Resolve();  // no other Diabell: no follow-up
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 4000);
+  EXPECT_FALSE(board.CanActivate(caster));
+}
+
+TEST(Azamina, TheCastersFollowUpCountsAnotherDiabellPlacedAsAContinuousSpellOnEitherField) {
+  Board board;
+  Card caster = board.Place(me, LOCATION_MZONE, kCaster);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card placed = board.Place(opponent, LOCATION_MZONE, kFlame);
+  board
+      .Do(opponent,
+          [&](const Call& call) {
+            Effect spell = SingleEffect(call.Handler(), EFFECT_CHANGE_TYPE)
+                               .SetValue(TYPE_SPELL | TYPE_CONTINUOUS)
+                               .SetReset(RESET_EVENT | (RESETS_STANDARD & ~RESET_TURN_SET));
+            Duel::MoveToField(placed, opponent, {.location = LOCATION_SZONE});
+            placed.RegisterEffect(spell, true);
+          })
+      .Resolve();
+  ASSERT_TRUE(IsPlacedSpell(placed));
+  Card tuner = board.Place(
+      me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_SYNCHRO | TYPE_TUNER, .race = RACE_ILLUSION});
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_SYNCHRO, .race = RACE_ILLUSION});
+  board.Place(me, LOCATION_EXTRA,
+              {.type = TYPE_EFFECT | TYPE_SYNCHRO | TYPE_TUNER, .race = RACE_DRAGON});
+  board.Activate(caster).Choose(theirs).Yes().Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Azamina, TheCasterItselfDoesNotCountForItsFollowUp) {
+  Board board;
+  Card caster = board.Place(me, LOCATION_MZONE, kCaster);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card tuner = board.Place(
+      me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_SYNCHRO | TYPE_TUNER, .race = RACE_ILLUSION});
+  board.Place(me, LOCATION_MZONE, kCaster, {.position = POS_FACEDOWN_DEFENSE});  // face-down
+  board.Activate(caster).Choose(theirs).Resolve();                               // nothing asked
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_EXTRA));
+}
+
+// ---- The Diabellstar Spell
+
+TEST(Azamina, TheStarPlacesADiabellstarFromTheDeckAsAContinuousSpell) {
+  Board board;
+  Card star = board.Place(me, LOCATION_SZONE, kStar);
+  Card monster = board.Place(me, LOCATION_DECK, kStarMonster);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_ILLUSION});
+  board.Activate(star).Resolve();
+  EXPECT_TRUE(IsPlacedSpell(monster));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kStar)));
+}
+
+TEST(Azamina, TheStarFromTheHandNeedsAZoneMoreForAMonsterOfItsPlayer) {
+  for (bool from_hand : {true, false}) {
+    Board board;
+    for (int i = 0; i < 3; ++i) board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+    Card star =
+        from_hand ? board.Place(me, LOCATION_HAND, kStar) : board.Place(me, LOCATION_SZONE, kStar);
+    if (from_hand) board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+    board.Place(me, LOCATION_GRAVE, kStarMonster);
+    EXPECT_EQ(board.CanActivate(star), !from_hand);
+  }
+}
+
+TEST(Azamina, TheStarSummonsAnyPlacedMonsterBackInTheOpponentsEndPhase) {
+  Board board({.turn_player = opponent});
+  Card star = board.Place(me, LOCATION_GRAVE, kStar);
+  Card placed = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .race = RACE_FISH});
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::MoveToField(placed, me, {.location = LOCATION_SZONE});
+            Effect spell = SingleEffect(call.Handler(), EFFECT_CHANGE_TYPE)
+                               .SetValue(TYPE_SPELL | TYPE_CONTINUOUS)
+                               .SetReset(RESET_EVENT | (RESETS_STANDARD & ~RESET_TURN_SET));
+            placed.RegisterEffect(spell, true);
+          })
+      .Resolve();
+  board.EndTurn().Trigger(star).Resolve();
+  EXPECT_TRUE(star.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(placed.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(placed.IsContinuousSpell());
+}
+
+TEST(Azamina, TheStarsEndPhaseSummonMayBeDeclined) {
+  Board board;
+  Card star = board.Place(me, LOCATION_GRAVE, kStar);
+  Card placer = board.Place(me, LOCATION_SZONE, kStar);
+  Card monster = board.Place(me, LOCATION_DECK, kStarMonster);
+  board.Activate(placer).Resolve();
+  board.EndTurn().Decline(star).Decline(placer).Resolve();
+  EXPECT_TRUE(IsPlacedSpell(monster));
+  EXPECT_TRUE(star.IsLocation(LOCATION_GRAVE));
+}
+
+// ---- The flame
+
+TEST(Azamina, TheFlamePlacesItselfAndTheMonsterItBattlesWhetherItAttacksOrIsAttacked) {
+  for (bool attacks : {true, false}) {
+    Board board({.turn_player = attacks ? me : opponent});
+    Card flame = board.Place(me, LOCATION_MZONE, kFlame);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    if (attacks) board.Attack(flame, theirs).Trigger(flame).Resolve();
+    if (!attacks) board.Attack(theirs, flame).By(me).Trigger(flame).Resolve();
+    EXPECT_TRUE(IsPlacedSpell(flame));
+    EXPECT_TRUE(IsPlacedSpell(theirs));
+    EXPECT_TRUE(theirs.IsControler(opponent));
+  }
+}
+
+TEST(Azamina, TheFlameAsAContinuousSpellPlacesAFireCardAndSummonsItself) {
+  Board board;
+  Card flame = board.Place(me, LOCATION_MZONE, kFlame);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Attack(flame, theirs).Trigger(flame).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  Card fire = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_FIRE});
+  board.Place(me, LOCATION_GRAVE, kFlame);  // not its own name
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_WATER});
+  board.Activate(flame).Resolve();
+  EXPECT_TRUE(IsPlacedSpell(fire));
+  EXPECT_TRUE(flame.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Azamina, TheFlamesBattleTriggerCanBeDeclined) {
+  Board board;
+  Card flame = board.Place(me, LOCATION_MZONE, kFlame);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 0});
+  board.Attack(flame, theirs).Decline(flame).Resolve();
+  EXPECT_TRUE(flame.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+}
+
+// ---- The placing Spell
+
+TEST(Azamina, ThePlacerPutsTheOpponentsMonsterInTheirOwnSpellAndTrapZone) {
+  Board board;
+  Card placer = board.Place(me, LOCATION_SZONE, kPlacer);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Activate(placer).Choose(theirs).Resolve();
+  EXPECT_TRUE(IsPlacedSpell(theirs));
+  EXPECT_TRUE(theirs.IsControler(opponent));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kPlacer)));
+}
+
+TEST(Azamina, ThePlacerSendsTheMonsterToTheGraveyardWhenItsOwnerHasNoZoneLeft) {
+  Board board;
+  Card placer = board.Place(me, LOCATION_SZONE, kPlacer);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  for (int i = 0; i < 4; ++i)
+    board.Place(opponent, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  Card last = board.Place(opponent, LOCATION_HAND, kSpell);
+  board.Activate(placer)
+      .Choose(theirs)
+      .Meanwhile([&] { Duel::MoveToField(last, opponent, {.location = LOCATION_SZONE}); })
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+}
+
+// ---- The fetcher
+
+TEST(Azamina, TheFetcherAddsAHighLevelIllusionOrSummonsOneThatCannotActInTheMainPhase) {
+  Board board;
+  Card fetcher = board.Place(me, LOCATION_SZONE, kFetcher);
+  Card illusion =
+      board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_ILLUSION, .level = 5});
+  Quick(illusion, LOCATION_MZONE).SetOperation([](const Call&) {}).Register();
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_ILLUSION, .level = 4});
+  board.Activate(fetcher).Option(aux::Stringid(kFetcher, 4)).Resolve();
+  ASSERT_TRUE(illusion.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(illusion));
+  board.ToBattlePhase().Respond(illusion).Resolve();  // outside the Main Phase it can
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kFetcher)));
+}
+
+TEST(Azamina, TheFetcherReturnsASetCardFromTheGraveyardAndMaySetItAgain) {
+  Board board;
+  Card fetcher = board.Place(me, LOCATION_GRAVE, kFetcher);
+  Card set = board.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEDOWN});
+  board.Activate(fetcher).Yes().Resolve();
+  EXPECT_TRUE(fetcher.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(set.IsLocation(LOCATION_SZONE) && set.IsFacedown());
+}
+
+}  // namespace
