@@ -18,6 +18,20 @@ bool IsPlacedSpell(Card c) {
          c.IsOriginalType(TYPE_MONSTER);
 }
 
+// Lays the monster face-up in its owner's Spell & Trap Zone as a Continuous Spell.
+void PlaceAsSpell(Board& board, Card monster) {
+  board
+      .Do(monster.GetOwner(),
+          [monster](const Call& call) {
+            Duel::MoveToField(monster, monster.GetOwner(), {.location = LOCATION_SZONE});
+            Effect spell = SingleEffect(call.Handler(), EFFECT_CHANGE_TYPE)
+                               .SetValue(TYPE_SPELL | TYPE_CONTINUOUS)
+                               .SetReset(RESET_EVENT | (RESETS_STANDARD & ~RESET_TURN_SET));
+            monster.RegisterEffect(spell, true);
+          })
+      .Resolve();
+}
+
 // ---- The caster
 
 TEST(Azamina, TheCasterBanishesOneSpellAndOneTrapToSummonItself) {
@@ -98,6 +112,7 @@ TEST(Azamina, TheStarPlacesADiabellstarFromTheDeckAsAContinuousSpell) {
   board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_ILLUSION});
   board.Activate(star).Resolve();
   EXPECT_TRUE(IsPlacedSpell(monster));
+  board.Place(me, LOCATION_GRAVE, kStarMonster);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kStar)));
 }
 
@@ -127,7 +142,10 @@ TEST(Azamina, TheStarSummonsAnyPlacedMonsterBackInTheOpponentsEndPhase) {
             placed.RegisterEffect(spell, true);
           })
       .Resolve();
-  board.EndTurn().Trigger(star).Resolve();
+  Card second = board.Place(me, LOCATION_GRAVE, kStar);
+  PlaceAsSpell(board, board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT}));
+  board.EndTurn().Trigger(star).Choose(placed).Resolve();  // once a turn: the second stays
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(star.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(placed.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(placed.IsContinuousSpell());
@@ -169,9 +187,13 @@ TEST(Azamina, TheFlameAsAContinuousSpellPlacesAFireCardAndSummonsItself) {
   Card fire = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_FIRE});
   board.Place(me, LOCATION_GRAVE, kFlame);  // not its own name
   board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_WATER});
-  board.Activate(flame).Resolve();
+  Card other = board.Place(me, LOCATION_MZONE, kFlame);
+  PlaceAsSpell(board, other);
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_FIRE});
+  board.Activate(flame).Choose(fire).Resolve();
   EXPECT_TRUE(IsPlacedSpell(fire));
   EXPECT_TRUE(flame.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(other));
 }
 
 TEST(Azamina, TheFlamesBattleTriggerCanBeDeclined) {
@@ -190,6 +212,7 @@ TEST(Azamina, ThePlacerPutsTheOpponentsMonsterInTheirOwnSpellAndTrapZone) {
   Card placer = board.Place(me, LOCATION_SZONE, kPlacer);
   Card theirs = board.Place(opponent, LOCATION_MZONE);
   board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(opponent, LOCATION_MZONE);
   board.Activate(placer).Choose(theirs).Resolve();
   EXPECT_TRUE(IsPlacedSpell(theirs));
   EXPECT_TRUE(theirs.IsControler(opponent));
@@ -230,9 +253,15 @@ TEST(Azamina, TheFetcherReturnsASetCardFromTheGraveyardAndMaySetItAgain) {
   Board board;
   Card fetcher = board.Place(me, LOCATION_GRAVE, kFetcher);
   Card set = board.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEDOWN});
-  board.Activate(fetcher).Yes().Resolve();
+  board.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEDOWN});
+  Card second = board.Place(me, LOCATION_GRAVE, kFetcher);
+  board.Activate(fetcher).Choose(set).Yes().Resolve();
   EXPECT_TRUE(fetcher.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(set.IsLocation(LOCATION_SZONE) && set.IsFacedown());
+  EXPECT_FALSE(board.CanActivate(second));
+  Card third = board.Place(me, LOCATION_SZONE, kFetcher);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_ILLUSION, .level = 5});
+  EXPECT_FALSE(board.CanActivate(third));  // the two effects share one count
 }
 
 }  // namespace
