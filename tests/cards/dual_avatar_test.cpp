@@ -232,6 +232,10 @@ TEST(DualAvatar, TheGuardianDestroysAnOpposingMonsterThatActsOnTheField) {
   board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION, .level = 6});
   Card spell = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
   board.Activate(spell).NeverOffering(guardian).Resolve();
+  Card in_hand = board.Place(opponent, LOCATION_HAND, {.type = TYPE_EFFECT});
+  Quick(in_hand, LOCATION_HAND).Does(action::Recover(100)).Register();
+  board.Activate(in_hand).NeverOffering(guardian).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8200);
 }
 
 TEST(DualAvatar, TheFusionGainsWhatItsNamedMaterialsGive) {
