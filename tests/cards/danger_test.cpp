@@ -101,6 +101,25 @@ TEST(Danger, TheReviverAnswersADiscardThatBanishesButNotAPlainSend) {
   }
 }
 
+// "If this card is discarded" answers a discard that more followed.
+TEST(Danger, TheReviverAnswersADiscardFollowedByMore) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_HAND, kReviver);
+  Card other = board.Place(me, LOCATION_HAND);
+  Card wanted = board.Place(me, LOCATION_GRAVE, kDanger);
+  board
+      .Do(me,
+          [&](const Call&) {
+            Discard(reviver);
+            Duel::BreakEffect();
+            Duel::SendtoGrave(other, REASON_EFFECT);
+          })
+      .Trigger(reviver)
+      .Choose(wanted)
+      .Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Danger, TheReviverCanBeDeclinedAndSkipsItsOwnName) {
   Board board;
   Card reviver = board.Place(me, LOCATION_HAND, kReviver);
@@ -113,24 +132,25 @@ TEST(Danger, TheReviverCanBeDeclinedAndSkipsItsOwnName) {
 TEST(Danger, TheWeakenerTakesAThousandFromTheOpponentsFaceUpMonsters) {
   Board board;
   Card weakener = board.Place(me, LOCATION_HAND, kWeakener);
-  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
   Card hidden = board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
   Card mine = board.Place(me, LOCATION_MZONE);
   board.Do(opponent, [&](const Call&) { Discard(weakener); }).Trigger(weakener).Resolve();
-  EXPECT_EQ(theirs.GetAttack(), 0);
+  EXPECT_EQ(theirs.GetAttack(), 500);
   EXPECT_EQ(mine.GetAttack(), 1000);
   Duel::ChangePosition(hidden, POS_FACEUP_ATTACK);
   EXPECT_EQ(hidden.GetAttack(), 1000);
   Card second = board.Place(me, LOCATION_HAND, kWeakener);
   board.Do(me, [&](const Call&) { Discard(second); }).NeverOffering(second).Resolve();
   board.EndTurn().Resolve();
-  EXPECT_EQ(theirs.GetAttack(), 1000);
+  EXPECT_EQ(theirs.GetAttack(), 1500);
 }
 
 TEST(Danger, TheWeakenerIsNotOfferedWithoutAFaceUpFoe) {
   Board board;
   Card weakener = board.Place(me, LOCATION_HAND, kWeakener);
   board.Place(me, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
   board.Do(me, [&](const Call&) { Discard(weakener); }).NeverOffering(weakener).Resolve();
 }
 
@@ -339,11 +359,15 @@ TEST(Danger, TheBounceTradesADiscardForADrawFromTheGraveyard) {
   EXPECT_FALSE(board.CanActivate(again));
 }
 
-TEST(Danger, TheBounceNeedsADangerMonsterToDiscard) {
+TEST(Danger, TheBounceNeedsADangerMonsterToDiscardAndADraw) {
   Board board;
   Card bounce = board.Place(me, LOCATION_GRAVE, kBounce);
   board.Place(me, LOCATION_HAND, kDangerSpell);
   board.Place(me, LOCATION_HAND, {.race = RACE_FIEND});
+  EXPECT_FALSE(board.CanActivate(bounce));
+  board.Place(me, LOCATION_HAND, kDanger);
+  EXPECT_TRUE(board.CanActivate(bounce));
+  board.Affect(me, EFFECT_CANNOT_DRAW);
   EXPECT_FALSE(board.CanActivate(bounce));
 }
 

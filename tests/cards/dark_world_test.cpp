@@ -29,6 +29,23 @@ TEST(DarkWorld, TheSummonerComesBackAndRewardsTheOpponentsDiscard) {
   }
 }
 
+TEST(DarkWorld, TheSummonerGivesNoAttackToAFiendTurnedFaceDown) {
+  Board board;
+  Card summoner = board.Place(me, LOCATION_HAND, kSummoner);
+  Card fiend = board.Place(opponent, LOCATION_MZONE, kFiend);
+  Card flipper = board.PlaceQuick(opponent, TYPE_TRAP, {.operation = [fiend] {
+                                    Duel::ChangePosition(fiend, POS_FACEDOWN_DEFENSE);
+                                  }});
+  board.Do(opponent, [&](const Call& call) { Discard(call, summoner); })
+      .Forced(summoner)
+      .Choose(fiend)
+      .RespondWhen([summoner] { return summoner.IsLocation(LOCATION_GRAVE); }, flipper)
+      .Resolve();
+  EXPECT_TRUE(summoner.IsLocation(LOCATION_MZONE));
+  Duel::ChangePosition(fiend, POS_FACEUP_ATTACK);
+  EXPECT_EQ(fiend.GetAttack(), 1000);
+}
+
 TEST(DarkWorld, TheOpponentsDiscardSummonsEvenWithNoFiendToTarget) {
   Board board;
   Card summoner = board.Place(me, LOCATION_HAND, kSummoner);
@@ -204,6 +221,18 @@ TEST(DarkWorld, TheFusionShieldsACardFromTheOpponentOnly) {
   EXPECT_FALSE(shielded.IsHasEffect(EFFECT_CANNOT_BE_EFFECT_TARGET));
 }
 
+TEST(DarkWorld, TheFusionDoesNotShieldATargetTurnedFaceDown) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  Card target = board.Place(me, LOCATION_MZONE);
+  board.Place(me, LOCATION_HAND);
+  board.Activate(fusion)
+      .Choose(target)
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_FALSE(target.IsHasEffect(EFFECT_CANNOT_BE_EFFECT_TARGET));
+}
+
 TEST(DarkWorld, TheFusionShieldsEvenWhenTheHandEmptiedMeanwhile) {
   Board board;
   Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
@@ -251,6 +280,18 @@ TEST(DarkWorld, TheTrapNeedsThreeCardsInHandAndAnOpponentsMonsterEffect) {
     (row.offered ? play.Respond(trap).Choose(returned) : play.NeverOffering(trap)).Resolve();
     EXPECT_EQ(returned.IsLocation(LOCATION_MZONE), !row.offered);
   }
+}
+
+TEST(DarkWorld, TheTrapCanReturnTheOpponentsDarkWorldMonster) {
+  Board board({.turn_player = opponent});
+  Card quick = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kDestroyer);
+  board.Fill(me, LOCATION_HAND, 3);
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  board.Activate(quick).Respond(trap, 1).Choose(theirs).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 2);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
 TEST(DarkWorld, TheTrapChangesNothingWhenItsTargetStays) {

@@ -145,6 +145,10 @@ TEST(DreamMirror, TheGuardIsSparedForTheTurnWhenTheFamilySummonsIt) {
   board.Activate(source).Trigger(guard).Resolve();
   board.Destroy(opponent, guard).Resolve();
   EXPECT_TRUE(guard.IsOnField());
+  Card second = board.Place(me, LOCATION_HAND, kGuard);
+  board.Activate(PlaceFamilySummoner(board, second)).Resolve();  // once per turn by name
+  board.Destroy(opponent, second).Resolve();
+  EXPECT_FALSE(second.IsOnField());
   board.EndTurn().Resolve();
   board.Destroy(opponent, guard).Resolve();
   EXPECT_FALSE(guard.IsOnField());
@@ -170,8 +174,11 @@ TEST(DreamMirror, TheGuardTributesItselfForItsCounterpartUnderTerror) {
   EXPECT_TRUE(counterpart.IsLocation(LOCATION_MZONE));
   Duel::SendtoGrave(fillers, REASON_RULE);
   Card second = board.Place(me, LOCATION_MZONE, kGuard);
-  board.Place(me, LOCATION_DECK, kCounterpart);
+  board.Fill(me, LOCATION_DECK, 2, {.code = kCounterpart});
   EXPECT_FALSE(board.CanActivate(second));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(second));
 }
 
 TEST(DreamMirror, TheGuardNeedsTerrorAndAMainZoneWhenTheFieldIsFull) {

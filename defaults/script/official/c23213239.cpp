@@ -11,14 +11,14 @@ constexpr Passcode id = 23213239;
 static bool avcon(const Call& call) {
   Card fallen = call.eg
                     .Filter([&](Card c) {
+                      Card killer = c.GetReasonCard();
                       return c.IsReason(REASON_BATTLE) && c.IsPreviousControler(call.tp) &&
-                             c.IsSetCard(SET_DANGER);
+                             c.IsSetCard(SET_DANGER) && killer &&
+                             killer.IsControler(call.Opponent()) && killer.IsRelateToBattle();
                     })
                     .GetFirst();
   if (!fallen) return false;
-  Card killer = fallen.GetReasonCard();
-  if (!killer || !killer.IsControler(call.Opponent()) || !killer.IsRelateToBattle()) return false;
-  call.e.SetLabelObject(killer);
+  call.e.SetLabelObject(fallen.GetReasonCard());
   return true;
 }
 
