@@ -161,6 +161,9 @@ TEST(Danger, TheRevealSummonsTheOpponentsRandomPickUntilTheEndPhase) {
                 board.Fill(me, LOCATION_DECK, 1, kDanger);
   board.Place(me, LOCATION_DECK, kDangerSpell);
   board.Place(me, LOCATION_DECK, {.race = RACE_FIEND});
+  board.Fill(me, LOCATION_DECK, 1, kDanger);
+  board.Fill(me, LOCATION_DECK, 1, kDanger);
+  board.Fill(me, LOCATION_DECK, 1, kDanger);
   Card spell = board.Place(me, LOCATION_HAND, kReveal);
   board.Activate(spell).Choose(three).Resolve();
   Group out = three.Filter([](Card c) { return c.IsLocation(LOCATION_MZONE); });
@@ -317,9 +320,12 @@ TEST(Danger, TheBounceReturnsADangerMonsterAndAnother) {
   Card danger = board.Place(me, LOCATION_MZONE, kDanger);
   Card theirs = board.Place(opponent, LOCATION_MZONE);
   Card trap = board.Place(me, LOCATION_SZONE, kBounce);
-  board.Place(me, LOCATION_SZONE, kBounce);
+  Card second = board.Place(me, LOCATION_SZONE, kBounce);
   board.Activate(trap).Choose(danger).Choose(theirs).Resolve();
   EXPECT_TRUE(danger.IsLocation(LOCATION_HAND) && theirs.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_MZONE, kDanger);
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 TEST(Danger, TheBounceNeedsAFaceUpDangerMonsterOfYoursAndAnother) {

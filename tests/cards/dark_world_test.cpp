@@ -294,6 +294,24 @@ TEST(DarkWorld, TheTrapCanReturnTheOpponentsDarkWorldMonster) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
+TEST(DarkWorld, TheFaceUpTrapAnswersOnceAChain) {
+  Board board({.turn_player = opponent});
+  Card first = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
+  Card second = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
+  Group mine = board.Fill(me, LOCATION_MZONE, 2, kDarkWorld);
+  board.Fill(me, LOCATION_HAND, 4);
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEUP});
+  board.Activate(first)
+      .Respond(trap)
+      .Choose(mine[0])
+      .By(opponent)
+      .Respond(second)
+      .Inspect([] { EXPECT_FALSE(Duel::GetChainInfo(2).triggering_effect.CheckCountLimit(me)); })
+      .Resolve();
+  EXPECT_TRUE(mine[1].IsOnField());
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
 TEST(DarkWorld, TheTrapChangesNothingWhenItsTargetStays) {
   Board board({.turn_player = opponent});
   Card quick = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));

@@ -154,6 +154,30 @@ TEST(DreamMirror, TheGuardIsSparedForTheTurnWhenTheFamilySummonsIt) {
   EXPECT_FALSE(guard.IsOnField());
 }
 
+// Summoned in the Damage Step, both still answer.
+TEST(DreamMirror, TheFamilysSummonsAreAnsweredInTheDamageStep) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kTerror);
+  Card guard = board.Place(me, LOCATION_HAND, kGuard);
+  Card summoner = board.Place(me, LOCATION_HAND, kSummoner);
+  Card drawn = board.Place(me, LOCATION_DECK);
+  Card source = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_DREAM_MIRROR}});
+  Quick(source, LOCATION_MZONE)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetOperation(
+          [guard, summoner](const Call& call) { Duel::SpecialSummon(guard + summoner, call.tp); })
+      .Register();
+  Card attacker = board.Place(me, LOCATION_MZONE);
+  Card foe = board.Place(opponent, LOCATION_MZONE);
+  board.Attack(attacker, foe)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, source)
+      .Trigger(guard)
+      .Choose(drawn)
+      .Resolve();
+  EXPECT_TRUE(guard.IsHasEffect(EFFECT_INDESTRUCTABLE_EFFECT));
+  EXPECT_TRUE(drawn.IsLocation(LOCATION_DECK) && Duel::GetFieldGroupCount(me, LOCATION_HAND) == 0);
+}
+
 TEST(DreamMirror, TheGuardsProtectionCanBeDeclined) {
   Board board;
   Card guard = board.Place(me, LOCATION_HAND, kGuard);
