@@ -162,6 +162,16 @@ TEST(Drytron, TheBanisherAndANonMachineRitualSummonExcludeEachOther) {
   board.Activate(spell).Choose(fiend).Choose(tribute).Resolve();
   EXPECT_TRUE(fiend.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(banisher));
+
+  Board machines;
+  Card ready = machines.Place(me, LOCATION_HAND, kBanisher);
+  machines.Place(me, LOCATION_MZONE, kDrytron);
+  Card ritual_spell = machines.Place(me, LOCATION_HAND, kRitualSpell);
+  Card machine = machines.Place(me, LOCATION_HAND, RitualMonster(RACE_MACHINE, 2000));
+  Card tributed = machines.Place(me, LOCATION_MZONE, kDrytron);
+  machines.Activate(ritual_spell).Choose(machine).Choose(tributed).Resolve();
+  EXPECT_TRUE(machine.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(machines.CanActivate(ready));
 }
 
 TEST(Drytron, TheRitualSpellCountsAttackAndTributesOnlyMachines) {
@@ -281,6 +291,11 @@ TEST(Drytron, TheXyzSendsADrytronWhenXyzSummonedOnly) {
   board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE});
   board.SpecialSummon(xyz).Choose(materials).Trigger(xyz).Offering({sent}).Choose(sent).Resolve();
   EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  Card second = board.Place(me, LOCATION_EXTRA, kXyz);
+  Group more = board.Fill(me, LOCATION_MZONE, 2, {.level = 1});
+  board.Place(me, LOCATION_DECK, kDrytron);
+  board.SpecialSummon(second).Choose(more).NeverOffering(second).Resolve();
+  EXPECT_TRUE(second.IsSummonType(SUMMON_TYPE_XYZ));
 
   Board other;
   Card revived = other.Place(me, LOCATION_GRAVE, kXyz, {.summoned = SUMMON_TYPE_XYZ});

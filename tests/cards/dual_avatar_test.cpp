@@ -30,7 +30,7 @@ TEST(DualAvatar, TheAvatarAnswersTheFallOfAnotherFaceUpAvatarInTheOpponentsTurn)
       .Choose(fusion)
       .Resolve();
   EXPECT_TRUE(avatar.IsLocation(LOCATION_GRAVE) && avatar.IsReason(REASON_DESTROY));
-  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE) && fusion.IsControler(me));
   EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
 }
 
@@ -387,7 +387,17 @@ TEST(DualAvatar, TheDracotailSetsAFamilyCardOnlyAfterServingAsFusionMaterial) {
         .Offering({set})
         .Choose(set)
         .Resolve();
-    EXPECT_TRUE(set.IsLocation(LOCATION_SZONE) && set.IsFacedown());
+    EXPECT_TRUE(set.IsLocation(LOCATION_SZONE) && set.IsFacedown() && set.IsControler(me));
+
+    Card copy = board.Place(me, LOCATION_MZONE, kDracotail);
+    Card partner = board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER});
+    Card again = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .level = 6});
+    Fusion::AddProcMixN(again, material::OfRace(RACE_SPELLCASTER), 2);
+    board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_DRACOTAIL}});
+    Card second = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    Fusion::RegisterSummonEff(second);
+    board.Activate(second).Choose(again).Choose({copy, partner}).NeverOffering(copy).Resolve();
+    EXPECT_TRUE(again.IsFusionSummoned());
   }
 }
 
