@@ -8,6 +8,12 @@ constexpr Passcode kFetcher = 26334139;  // adds or summons an Illusion; recycle
 constexpr Passcode kStar = 26700718;     // places a Diabellstar; summons such cards back
 constexpr Passcode kFlame = 27260347;    // takes a battle into the Spell & Trap Zones
 
+constexpr Passcode kQueen = 17749468;      // the Fusion Monster that weakens the opponent's field
+constexpr Passcode kCalling = 20934683;    // trades Sinful Spoils cards for an Azamina Fusion
+constexpr Passcode kSacrifice = 16240772;  // lends a Spellcaster's ATK as a loss to the opponent
+constexpr Passcode kRecall = 2006591;      // bounces up to 3 cards; Sets itself from the Graveyard
+constexpr Passcode kOffering = 85065943;
+
 const Plain kStarMonster = {
     .type = TYPE_EFFECT, .setcodes = {SET_DIABELLSTAR}, .race = RACE_ILLUSION};
 const Plain kSpell = {.type = TYPE_SPELL};
@@ -262,6 +268,163 @@ TEST(Azamina, TheFetcherReturnsASetCardFromTheGraveyardAndMaySetItAgain) {
   Card third = board.Place(me, LOCATION_SZONE, kFetcher);
   board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_ILLUSION, .level = 5});
   EXPECT_FALSE(board.CanActivate(third));  // the two effects share one count
+}
+
+// ---- The Fusion Monster
+
+TEST(Azamina, TheQueenSummonsItselfByTributingTheOfferingAndAFaceUpOpponentsMonster) {
+  Board board;
+  Card queen = board.Place(me, LOCATION_EXTRA, kQueen);
+  Card offering = board.Place(me, LOCATION_MZONE, kOffering);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(me, LOCATION_MZONE);
+  ASSERT_TRUE(board.CanSpecialSummon(queen, 0));
+  board.SpecialSummon(queen, 0).Choose({offering, theirs}).Resolve();
+  EXPECT_TRUE(queen.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(offering.IsLocation(LOCATION_GRAVE) && theirs.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Azamina, TheQueensProcedureWantsTheOfferingAndAFaceUpOpponentsMonster) {
+  struct Case {
+    bool offering;
+    Position theirs;
+    bool offered;
+  };
+  for (auto [offering, theirs, offered] :
+       {Case{false, POS_FACEUP_ATTACK, false}, Case{true, POS_FACEDOWN_DEFENSE, false}}) {
+    Board board;
+    Card queen = board.Place(me, LOCATION_EXTRA, kQueen);
+    if (offering) board.Place(me, LOCATION_MZONE, kOffering);
+    if (!offering) board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER, .level = 7});
+    board.Place(opponent, LOCATION_MZONE, {}, {.position = theirs});
+    EXPECT_EQ(board.CanSpecialSummon(queen, 0), offered);
+  }
+}
+
+TEST(Azamina, TheQueenWeakensTheOpponentAfterEachOfTheirLinksAndLocksTheirZeroAttackMonsters) {
+  Board board;
+  Card queen = board.Place(me, LOCATION_MZONE, kQueen);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  Card zero = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 500});
+  Quick(zero, LOCATION_MZONE).SetOperation([](const Call&) {}).Register();
+  Card first = board.PlaceQuick(opponent);
+  Card second = board.PlaceQuick(opponent);
+  board.Do(me, [](const Call&) {}).Resolve();  // a link of mine costs them nothing
+  EXPECT_EQ(theirs.GetAttack(), 1000);
+  board.Do(me, [](const Call&) {}).Respond(first).Respond(second).Resolve();
+  EXPECT_EQ(theirs.GetAttack(), 0);
+  EXPECT_EQ(zero.GetAttack(), 0);
+  board.Do(me, [](const Call&) {}).NeverOffering(zero).Resolve();
+  (void)queen;
+}
+
+TEST(Azamina, TheQueenIsNotDestroyedByCardEffects) {
+  Board board;
+  Card queen = board.Place(me, LOCATION_MZONE, kQueen);
+  board.Destroy(opponent, queen).Resolve();
+  EXPECT_TRUE(queen.IsOnField());
+}
+
+// ---- The Azamina Spell
+
+TEST(Azamina, TheCallingTakesOneSinfulSpoilsCardForEveryFourLevels) {
+  struct Case {
+    int level;
+    int prices;
+    bool offered;
+  };
+  for (auto [level, prices, offered] :
+       {Case{7, 1, true}, Case{8, 1, false}, Case{8, 2, true}, Case{3, 2, false}}) {
+    Board board;
+    Card calling = board.Place(me, LOCATION_SZONE, kCalling);
+    Card fusion =
+        board.Place(me, LOCATION_EXTRA,
+                    {.type = TYPE_EFFECT | TYPE_FUSION, .setcodes = {SET_AZAMINA}, .level = level});
+    Group paid;
+    for (int i = 0; i < prices; ++i) {
+      paid.AddCard(
+          board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL, .setcodes = {SET_SINFUL_SPOILS}}));
+    }
+    ASSERT_EQ(board.CanActivate(calling), offered) << level << " " << prices;
+    if (!offered) continue;
+    board.Activate(calling).Resolve();
+    EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(fusion.IsFusionSummoned());
+    EXPECT_TRUE(board.WasShown(fusion, opponent));
+    EXPECT_EQ(paid.FilterCount([](Card c) { return c.IsLocation(LOCATION_GRAVE); }), level / 4);
+  }
+}
+
+TEST(Azamina, TheCallingFromTheGraveyardRevivesAnAzaminaMonsterAndSharesTheCount) {
+  Board board;
+  Card calling = board.Place(me, LOCATION_GRAVE, kCalling);
+  Card azamina = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .setcodes = {SET_AZAMINA}});
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT});
+  board.Activate(calling).Choose(azamina).Resolve();
+  EXPECT_TRUE(azamina.IsLocation(LOCATION_MZONE));
+  Card set = board.Place(me, LOCATION_SZONE, kCalling);
+  board.Place(me, LOCATION_EXTRA,
+              {.type = TYPE_EFFECT | TYPE_FUSION, .setcodes = {SET_AZAMINA}, .level = 4});
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL, .setcodes = {SET_SINFUL_SPOILS}});
+  EXPECT_FALSE(board.CanActivate(set));
+}
+
+// ---- The Spellcaster's sacrifice
+
+TEST(Azamina, TheSacrificeLowersTheOpponentByTheSpellcastersAttackAndDestroysThoseItZeroes) {
+  Board board;
+  Card sacrifice = board.Place(me, LOCATION_SZONE, kSacrifice);
+  Card caster =
+      board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER, .level = 7, .attack = 1500});
+  Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Card already = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  board.Activate(sacrifice).Resolve();
+  EXPECT_TRUE(weak.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(strong.GetAttack(), 500);
+  EXPECT_TRUE(already.IsOnField());
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(caster.IsLocation(LOCATION_GRAVE));  // in the next Standby Phase
+}
+
+TEST(Azamina, TheSacrificeWantsALevelSevenSpellcaster) {
+  for (auto [level, race, offered] : {std::tuple(7, RACE_SPELLCASTER, true),
+                                      {6, RACE_SPELLCASTER, false},
+                                      {7, RACE_ILLUSION, false}}) {
+    Board board;
+    Card sacrifice = board.Place(me, LOCATION_SZONE, kSacrifice);
+    board.Place(me, LOCATION_MZONE, {.race = race, .level = level});
+    EXPECT_EQ(board.CanActivate(sacrifice), offered);
+  }
+}
+
+// ---- The recall
+
+TEST(Azamina, TheRecallBouncesUpToThreeCardsWhenTheOpponentHasThreeMonsters) {
+  for (int monsters : {3, 2}) {
+    Board board;
+    Card recall = board.Place(me, LOCATION_SZONE, kRecall);
+    board.Place(me, LOCATION_MZONE, {.race = RACE_ILLUSION, .level = 5});
+    Card trap = board.Place(opponent, LOCATION_SZONE, kTrap);
+    Group theirs;
+    for (int i = 0; i < monsters; ++i) theirs.AddCard(board.Place(opponent, LOCATION_MZONE));
+    ASSERT_EQ(board.CanActivate(recall), monsters >= 3);
+    if (monsters < 3) continue;
+    board.Activate(recall).Choose({trap, theirs.GetFirst()}).Resolve();
+    EXPECT_TRUE(trap.IsLocation(LOCATION_HAND) && theirs.GetFirst().IsLocation(LOCATION_HAND));
+  }
+}
+
+TEST(Azamina, TheRecallSetsItselfFromTheGraveyardAndIsBanishedWhenItLeaves) {
+  Board board;
+  Card recall = board.Place(me, LOCATION_GRAVE, kRecall);
+  EXPECT_FALSE(board.CanActivate(recall));
+  board.Place(me, LOCATION_MZONE, {.race = RACE_ILLUSION, .level = 5});
+  board.Activate(recall).Resolve();
+  ASSERT_TRUE(recall.IsLocation(LOCATION_SZONE) && recall.IsFacedown());
+  board.Destroy(opponent, recall).Resolve();
+  EXPECT_TRUE(recall.IsLocation(LOCATION_REMOVED));
 }
 
 }  // namespace
