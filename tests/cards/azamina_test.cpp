@@ -73,29 +73,31 @@ TEST(Azamina, TheCasterPaysHalfItsLifePointsToDestroyAnOpponentsCardOncePerTurn)
 }
 
 TEST(Azamina, TheCastersFollowUpCountsAnotherDiabellPlacedAsAContinuousSpellOnEitherField) {
-  Board board;
-  Card caster = board.Place(me, LOCATION_MZONE, kCaster);
-  Card theirs = board.Place(opponent, LOCATION_MZONE);
-  Card placed = board.Place(opponent, LOCATION_MZONE, kFlame);
-  board
-      .Do(opponent,
-          [&](const Call& call) {
-            Effect spell = SingleEffect(call.Handler(), EFFECT_CHANGE_TYPE)
-                               .SetValue(TYPE_SPELL | TYPE_CONTINUOUS)
-                               .SetReset(RESET_EVENT | (RESETS_STANDARD & ~RESET_TURN_SET));
-            Duel::MoveToField(placed, opponent, {.location = LOCATION_SZONE});
-            placed.RegisterEffect(spell, true);
-          })
-      .Resolve();
-  ASSERT_TRUE(IsPlacedSpell(placed));
-  Card tuner = board.Place(
-      me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_SYNCHRO | TYPE_TUNER, .race = RACE_ILLUSION});
-  board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_SYNCHRO, .race = RACE_ILLUSION});
-  board.Place(me, LOCATION_EXTRA,
-              {.type = TYPE_EFFECT | TYPE_SYNCHRO | TYPE_TUNER, .race = RACE_DRAGON});
-  board.Activate(caster).Choose(theirs).Yes().Resolve();
-  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
-  EXPECT_TRUE(tuner.IsLocation(LOCATION_MZONE));
+  for (Race race : {RACE_ILLUSION, RACE_SPELLCASTER}) {
+    Board board;
+    Card caster = board.Place(me, LOCATION_MZONE, kCaster);
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    Card placed = board.Place(opponent, LOCATION_MZONE, kFlame);
+    board
+        .Do(opponent,
+            [&](const Call& call) {
+              Effect spell = SingleEffect(call.Handler(), EFFECT_CHANGE_TYPE)
+                                 .SetValue(TYPE_SPELL | TYPE_CONTINUOUS)
+                                 .SetReset(RESET_EVENT | (RESETS_STANDARD & ~RESET_TURN_SET));
+              Duel::MoveToField(placed, opponent, {.location = LOCATION_SZONE});
+              placed.RegisterEffect(spell, true);
+            })
+        .Resolve();
+    ASSERT_TRUE(IsPlacedSpell(placed));
+    Card tuner = board.Place(me, LOCATION_EXTRA,
+                             {.type = TYPE_EFFECT | TYPE_SYNCHRO | TYPE_TUNER, .race = race});
+    board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_SYNCHRO, .race = RACE_ILLUSION});
+    board.Place(me, LOCATION_EXTRA,
+                {.type = TYPE_EFFECT | TYPE_SYNCHRO | TYPE_TUNER, .race = RACE_DRAGON});
+    board.Activate(caster).Choose(theirs).Yes().Resolve();
+    EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(tuner.IsLocation(LOCATION_MZONE));
+  }
 }
 
 TEST(Azamina, TheCasterItselfDoesNotCountForItsFollowUp) {
@@ -202,6 +204,24 @@ TEST(Azamina, TheFlameAsAContinuousSpellPlacesAFireCardAndSummonsItself) {
   EXPECT_FALSE(board.CanActivate(other));
 }
 
+TEST(Azamina, TheFlameAndAMonsterOfItsOwnOwnerNeedTwoFreeZonesOfThatOwner) {
+  for (auto [filled, offered] : {std::pair(3, true), {4, false}}) {
+    Board board;
+    Card flame = board.Place(me, LOCATION_MZONE, kFlame);
+    Card mine = board.Place(opponent, LOCATION_MZONE, {.attack = 3000}, {.owner = me});
+    for (int i = 0; i < filled; ++i)
+      board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+    if (offered) {
+      board.Attack(flame, mine).Trigger(flame).Resolve();
+      EXPECT_TRUE(IsPlacedSpell(flame) && IsPlacedSpell(mine));
+      EXPECT_TRUE(mine.IsControler(me));
+    } else {
+      board.Attack(flame, mine).Resolve();  // nothing offered
+      EXPECT_FALSE(IsPlacedSpell(flame));
+    }
+  }
+}
+
 TEST(Azamina, TheFlamesBattleTriggerCanBeDeclined) {
   Board board;
   Card flame = board.Place(me, LOCATION_MZONE, kFlame);
@@ -263,7 +283,7 @@ TEST(Azamina, TheFetcherReturnsASetCardFromTheGraveyardAndMaySetItAgain) {
   Card second = board.Place(me, LOCATION_GRAVE, kFetcher);
   board.Activate(fetcher).Choose(set).Yes().Resolve();
   EXPECT_TRUE(fetcher.IsLocation(LOCATION_REMOVED));
-  EXPECT_TRUE(set.IsLocation(LOCATION_SZONE) && set.IsFacedown());
+  EXPECT_TRUE(set.IsLocation(LOCATION_SZONE) && set.IsFacedown() && set.IsControler(me));
   EXPECT_FALSE(board.CanActivate(second));
   Card third = board.Place(me, LOCATION_SZONE, kFetcher);
   board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_ILLUSION, .level = 5});
@@ -305,15 +325,15 @@ TEST(Azamina, TheQueensProcedureWantsTheOfferingAndAFaceUpOpponentsMonster) {
 TEST(Azamina, TheQueenWeakensTheOpponentAfterEachOfTheirLinksAndLocksTheirZeroAttackMonsters) {
   Board board;
   Card queen = board.Place(me, LOCATION_MZONE, kQueen);
-  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
   Card zero = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 500});
   Quick(zero, LOCATION_MZONE).SetOperation([](const Call&) {}).Register();
   Card first = board.PlaceQuick(opponent);
   Card second = board.PlaceQuick(opponent);
   board.Do(me, [](const Call&) {}).Resolve();  // a link of mine costs them nothing
-  EXPECT_EQ(theirs.GetAttack(), 1000);
+  EXPECT_EQ(theirs.GetAttack(), 2000);
   board.Do(me, [](const Call&) {}).Respond(first).Respond(second).Resolve();
-  EXPECT_EQ(theirs.GetAttack(), 0);
+  EXPECT_EQ(theirs.GetAttack(), 1000);
   EXPECT_EQ(zero.GetAttack(), 0);
   board.Do(me, [](const Call&) {}).NeverOffering(zero).Resolve();
   (void)queen;
@@ -388,6 +408,18 @@ TEST(Azamina, TheSacrificeLowersTheOpponentByTheSpellcastersAttackAndDestroysTho
   EXPECT_TRUE(caster.IsLocation(LOCATION_GRAVE));  // in the next Standby Phase
 }
 
+TEST(Azamina, TheSacrificeDoesNothingOnceTheSpellcasterIsFaceDown) {
+  Board board;
+  Card sacrifice = board.Place(me, LOCATION_SZONE, kSacrifice);
+  Card caster =
+      board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER, .level = 7, .attack = 1500});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Activate(sacrifice)
+      .Meanwhile([&] { Duel::ChangePosition(caster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(theirs.GetAttack(), 2000);
+}
+
 TEST(Azamina, TheSacrificeWantsALevelSevenSpellcaster) {
   for (auto [level, race, offered] : {std::tuple(7, RACE_SPELLCASTER, true),
                                       {6, RACE_SPELLCASTER, false},
@@ -411,8 +443,10 @@ TEST(Azamina, TheRecallBouncesUpToThreeCardsWhenTheOpponentHasThreeMonsters) {
     for (int i = 0; i < monsters; ++i) theirs.AddCard(board.Place(opponent, LOCATION_MZONE));
     ASSERT_EQ(board.CanActivate(recall), monsters >= 3);
     if (monsters < 3) continue;
+    board.Place(opponent, LOCATION_MZONE);
     board.Activate(recall).Choose({trap, theirs.GetFirst()}).Resolve();
     EXPECT_TRUE(trap.IsLocation(LOCATION_HAND) && theirs.GetFirst().IsLocation(LOCATION_HAND));
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kRecall)));
   }
 }
 
