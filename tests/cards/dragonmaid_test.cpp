@@ -313,6 +313,12 @@ TEST(Dragonmaid, TheHousekeeperSummonsAMaidInEitherStandbyPhase) {
   board.EndTurn().By(me).Trigger(housekeeper).Offering({nine, held}).Choose(nine).Resolve();
   EXPECT_TRUE(nine.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+
+  Board crowded;
+  Card full = crowded.Place(me, LOCATION_MZONE, kHousekeeper);
+  crowded.Fill(me, LOCATION_MZONE, 4);
+  crowded.Place(me, LOCATION_GRAVE, Maid(9));
+  crowded.EndTurn().NeverOffering(full).Resolve();
 }
 
 TEST(Dragonmaid, TheHousekeeperNegatesOnlyTheOpponentAndHandsOverToItsSuccessor) {

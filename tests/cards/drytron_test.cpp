@@ -153,6 +153,16 @@ TEST(Drytron, TheBanisherAndANonMachineRitualSummonExcludeEachOther) {
     board.Activate(banisher).Resolve();
     EXPECT_FALSE(board.CanActivate(spell));
   }
+  {
+    Board board;
+    Card banisher = board.Place(me, LOCATION_HAND, kBanisher);
+    board.Place(me, LOCATION_MZONE, kDrytron);
+    Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
+    board.Place(me, LOCATION_HAND, RitualMonster(RACE_MACHINE, 2000));
+    board.Place(me, LOCATION_MZONE, kDrytron);
+    board.Activate(banisher).Resolve();
+    EXPECT_TRUE(board.CanActivate(spell));  // a Machine may still be Ritual Summoned
+  }
   Board board;
   Card banisher = board.Place(me, LOCATION_HAND, kBanisher);
   board.Place(me, LOCATION_MZONE, kDrytron);
@@ -254,6 +264,7 @@ TEST(Drytron, TheRecoveryReturnsADrytronMonsterAndLaterLendsTwoThousandAttack) {
   board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE});
   board.Activate(recovery).Offering({drytron}).Choose(drytron).Resolve();
   EXPECT_TRUE(recovery.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kRecovery)));
   EXPECT_EQ(drytron.GetAttack(), 4000);
   board.EndTurn().Resolve();
   EXPECT_EQ(drytron.GetAttack(), 4000);
@@ -374,6 +385,11 @@ TEST(Drytron, TheObservatoryTributesToRecoverUpToTwoBanishedDrytrons) {
   EXPECT_TRUE(first.IsLocation(LOCATION_HAND) && second.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetLP(opponent), 8100);  // they were targeted
   EXPECT_TRUE(tribute.IsReason(REASON_RELEASE));
+  board.Place(me, LOCATION_MZONE, kDrytron);
+  Card more = board.Place(me, LOCATION_MZONE, kDrytron);
+  board.Do(me, [&](const Call&) { Duel::Remove(more, POS_FACEUP, REASON_EFFECT); })
+      .NeverOffering(observatory)
+      .Resolve();
 }
 
 TEST(Drytron, TheObservatoryAnswersOnlyAFaceUpDrytronBanished) {

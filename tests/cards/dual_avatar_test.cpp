@@ -39,13 +39,17 @@ TEST(DualAvatar, TheAvatarAnswersABattleInTheDamageStep) {
   Card avatar = board.Place(me, LOCATION_HAND, kAvatar);
   Card fallen = board.Place(me, LOCATION_MZONE, kDualAvatar);
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
-  bool in_damage_step = false;
+  Card trap = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_DUAL_AVATAR}});
+  bool in_damage_step = false, searched_in_damage_step = false;
   board.Attack(attacker, fallen)
       .By(me)
-      .Trigger(avatar)
+      .Trigger(avatar, 0)
       .Inspect([&] { in_damage_step = Duel::IsDamageStep(); })
+      .Trigger(avatar, 2)
+      .Inspect([&] { searched_in_damage_step = Duel::IsDamageStep(); })
       .Resolve();
-  EXPECT_TRUE(in_damage_step);
+  EXPECT_TRUE(in_damage_step && searched_in_damage_step);
+  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(fallen.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(avatar.IsLocation(LOCATION_MZONE));
 }
