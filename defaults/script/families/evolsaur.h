@@ -1,6 +1,6 @@
 // What the Evolsaur and Evoltile cards share. The Evoltiles mark the monsters they Special Summon
 // with a summon type of their own, between SUMMON_TYPE_SPECIAL + 150 and + 179, and an Evolsaur so
-// summoned gains its effect.
+// summoned gains its effect (aux::evospcon).
 #pragma once
 
 #include "card_script.h"
@@ -13,15 +13,6 @@ inline constexpr SummonType kFromNormalSummon = static_cast<SummonType>(152);
 inline constexpr SummonType kFromDestruction = static_cast<SummonType>(153);
 // Outside the band: a monster so summoned gains no effect.
 inline constexpr SummonType kFromEvolsaur = static_cast<SummonType>(181);
-
-// The card was Special Summoned with a summon type inside the band.
-inline bool InBand(Card c) {
-  SummonType type = c.GetSummonType();
-  return type >= SUMMON_TYPE_SPECIAL + 150 && type < SUMMON_TYPE_SPECIAL + 180;
-}
-
-// The condition of an effect that the band gives its card.
-inline bool SummonedInBand(const Call& call) { return InBand(call.Handler()); }
 
 inline bool IsFireDinosaur(Card c) {
   return c.IsRace(RACE_DINOSAUR) && c.IsAttribute(ATTRIBUTE_FIRE) && c.IsLevelBelow(6);

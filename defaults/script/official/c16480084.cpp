@@ -15,7 +15,7 @@ static void defop(const Call& call) {
 }
 
 // Remembers, as the card leaves the field, whether it had been summoned in the band.
-static void leaveop(const Call& call) { call.e.SetLabel(evolsaur::InBand(call.Handler()) ? 1 : 0); }
+static void leaveop(const Call& call) { call.e.SetLabel(aux::evospcon(call.e) ? 1 : 0); }
 
 static bool thcon(const Call& call) {
   Card c = call.Handler();
@@ -29,7 +29,7 @@ static void initial_effect(Card c) {
   ForcedTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_ATKCHANGE)
-      .SetCondition(evolsaur::SummonedInBand)
+      .SetCondition(aux::evospcon)
       .SetOperation(defop)
       .Register();
 

@@ -20,7 +20,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_DESTROY)
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetCondition(evolsaur::SummonedInBand)
+      .SetCondition(aux::evospcon)
       .SetTarget(destg)
       .SetOperation(step::DestroyTargets)
       .Register();

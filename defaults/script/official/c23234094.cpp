@@ -11,7 +11,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
-      .SetCondition(evolsaur::SummonedInBand)
+      .SetCondition(aux::evospcon)
       .SetTarget(evolsaur::HandSummonTarget(evolsaur::IsFireDinosaur, evolsaur::kFromEvolsaur))
       .SetOperation(
           evolsaur::HandSummonOperation(evolsaur::IsFireDinosaur, evolsaur::kFromEvolsaur))
