@@ -1,0 +1,41 @@
+// At the start of damage calculation, if this card battles: you can send 1 card from your hand to
+// the Graveyard; this card gains 600 ATK during that damage calculation only.
+#include "card_script.h"
+
+namespace c12235475 {
+
+constexpr Passcode id = 12235475;
+
+static bool atkcon(const Call& call) {
+  Card c = call.Handler();
+  return c.GetFlagEffect(id) == 0 && (Duel::GetAttacker() == c || Duel::GetAttackTarget() == c);
+}
+
+static bool atkcost(const Call& call) {
+  Query hand = Own(call.tp, LOCATION_HAND).Where(&Card::IsAbleToGraveAsCost);
+  if (call.IsProbe()) return Duel::IsExistingMatchingCard(hand);
+  Duel::SendtoGrave(step::SelectOne(call.tp, HINTMSG_TOGRAVE, hand), REASON_COST);
+  call.Handler().RegisterFlagEffect(id, RESET_PHASE | PHASE_DAMAGE_CAL);
+  return true;
+}
+
+static void atkop(const Call& call) {
+  SingleEffect(call.Handler(), EFFECT_UPDATE_ATTACK)
+      .SetValue(600)
+      .SetReset(RESET_PHASE | PHASE_DAMAGE_CAL)
+      .Register();
+}
+
+static void initial_effect(Card c) {
+  Quick(c, LOCATION_MZONE, EVENT_PRE_DAMAGE_CALCULATE)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_ATKCHANGE)
+      .SetCondition(atkcon)
+      .SetCost(atkcost)
+      .SetOperation(atkop)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c12235475

@@ -1,0 +1,191 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kBattler = 12235475, kReturner = 18282103, kReviver = 19439119,
+                   kSynchro = 21281085, kField = 22555834, kSearcher = 24040093, kDrawer = 26704411,
+                   kSummoner = 29905795;
+
+const Plain kSmall = {.setcodes = {SET_FABLED}, .level = 4};
+
+TEST(Fabled, TheReturnerAnswersOnlyADiscard) {
+  {  // discarded by the summoner: it comes back stronger, and is banished when it leaves
+    Board board;
+    Card summoner = board.Place(me, LOCATION_HAND, kSummoner);
+    Card returner = board.Place(me, LOCATION_HAND, kReturner);
+    board.Activate(summoner).Forced(returner).Resolve();
+    EXPECT_TRUE(summoner.IsLocation(LOCATION_MZONE));
+    ASSERT_TRUE(returner.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(returner.GetAttack(), 1200 + 200);
+    board.Destroy(opponent, returner).Resolve();
+    EXPECT_TRUE(returner.IsLocation(LOCATION_REMOVED));
+  }
+  {  // sent by the searcher's cost and by the battler's: no discard
+    Board board;
+    board.Place(me, LOCATION_MZONE, kSmall);
+    Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+    Card returner = board.Place(me, LOCATION_DECK, kReturner);
+    board.Place(me, LOCATION_DECK, kSearcher);
+    board.Activate(searcher).Offering({returner}).Choose(returner).Resolve();
+    EXPECT_TRUE(returner.IsLocation(LOCATION_HAND));
+    EXPECT_TRUE(board.WasShown(returner, opponent));
+    Card battler = board.Place(me, LOCATION_MZONE, kBattler);
+    board.Attack(battler, board.Place(opponent, LOCATION_MZONE, {.attack = 1800}))
+        .Respond(battler)
+        .Choose(returner)
+        .Resolve();
+    EXPECT_TRUE(returner.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+TEST(Fabled, TheSearcherNeedsAFaceUpFabledMonster) {
+  for (auto [lying, offered] :
+       {std::pair(Lying{}, true), {Lying{.position = POS_FACEDOWN_DEFENSE}, false}}) {
+    Board board;
+    board.Place(me, LOCATION_MZONE, kSmall, lying);
+    board.Place(me, LOCATION_DECK, kSmall);
+    EXPECT_EQ(board.CanActivate(board.Place(me, LOCATION_HAND, kSearcher)), offered);
+  }
+}
+
+TEST(Fabled, TheSummonerDiscardsTheOnlyOtherFabledMonsterUnasked) {
+  Board board;
+  Card summoner = board.Place(me, LOCATION_HAND, kSummoner);
+  board.Place(me, LOCATION_HAND, {.level = 4});  // not Fabled
+  EXPECT_FALSE(board.CanActivate(summoner));
+  Card other = board.Place(me, LOCATION_HAND, kSmall);
+  board.Activate(summoner).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(other.IsReason(REASON_DISCARD));
+  EXPECT_TRUE(summoner.IsLocation(LOCATION_MZONE));
+
+  Board moved;
+  Card gone = moved.Place(me, LOCATION_HAND, kSummoner);
+  Card fodder = moved.Place(me, LOCATION_HAND, kSmall);
+  moved.Activate(gone)
+      .Meanwhile([gone] { Duel::SendtoDeck(gone, SEQ_DECKTOP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(gone.IsLocation(LOCATION_DECK));
+}
+
+TEST(Fabled, TheReviverDiscardedForTheDrawSummonsASmallFabledMonster) {
+  Board board;
+  Card drawer = board.Place(me, LOCATION_MZONE, kDrawer);
+  Card reviver = board.Place(me, LOCATION_HAND, kReviver);
+  Card small = board.Place(me, LOCATION_GRAVE, kSmall);
+  board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_FABLED}, .level = 5});
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Attack(drawer, board.Place(opponent, LOCATION_MZONE, {.attack = 500}))
+      .Trigger(drawer)
+      .Forced(reviver)
+      .Offering({small})
+      .Choose(small)
+      .Resolve();
+  EXPECT_TRUE(small.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);  // one discarded, one drawn
+
+  // With nothing to revive it still resolves; the draw can also be declined.
+  Board none;
+  Card declined = none.Place(me, LOCATION_MZONE, kDrawer);
+  Card kept = none.Place(me, LOCATION_HAND, kReviver);
+  none.Attack(declined, none.Place(opponent, LOCATION_MZONE, {.attack = 500}))
+      .Decline(declined)
+      .Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
+  Card alone = none.Place(me, LOCATION_HAND, kReviver);
+  none.Do(me, [alone](const Call&) { Duel::SendtoGrave(alone, REASON_EFFECT | REASON_DISCARD); })
+      .Forced(alone)
+      .Resolve();
+  EXPECT_TRUE(alone.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Fabled, TheBattlerGainsAttackOncePerDamageCalculation) {
+  Board board;
+  Card battler = board.Place(me, LOCATION_MZONE, kBattler);
+  board.Fill(me, LOCATION_HAND, 2);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+  board.Attack(battler, target).Respond(battler).ChooseAny().Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(battler.GetAttack(), 1400);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+}
+
+TEST(Fabled, TheFieldSpellBoostsAnAttackerByTheHandsDifference) {
+  struct Case {
+    int own, theirs;
+    bool direct;
+    int attack;
+  };
+  for (Case row :
+       {Case{1, 4, false, 1800 + 600}, Case{3, 3, false, 1800}, Case{0, 4, true, 1800}}) {
+    SCOPED_TRACE(row.own * 10 + row.theirs);
+    Board board;
+    board.Place(me, LOCATION_FZONE, kField);
+    Card drawer = board.Place(me, LOCATION_MZONE, kDrawer);
+    board.Fill(me, LOCATION_HAND, row.own);
+    board.Fill(opponent, LOCATION_HAND, row.theirs);
+    Card target = row.direct ? Card() : board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+    board.Attack(drawer, target).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - row.attack);  // the damage shows the ATK it had
+    EXPECT_EQ(drawer.GetAttack(), 1800);
+  }
+}
+
+TEST(Fabled, TheFieldSpellMillsOnActivationOnceATurn) {
+  Board board;
+  Card field = board.Place(me, LOCATION_HAND, kField);
+  Card milled = board.Place(me, LOCATION_DECK, kSmall);
+  board.Place(me, LOCATION_DECK, {.level = 4});
+  board.Activate(field).Yes().Resolve();
+  EXPECT_TRUE(milled.IsLocation(LOCATION_GRAVE));
+  Duel::SendtoGrave(field, REASON_RULE);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kField)));
+}
+
+TEST(Fabled, TheFieldSpellRecoversAfterTwoDiscards) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card small = board.Place(me, LOCATION_GRAVE, kSmall);
+  board.Place(me, LOCATION_GRAVE, {.level = 4});
+  Card first = board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(field));
+  Card second = board.Place(me, LOCATION_HAND);
+  board.Activate(field).Offering({small}).Choose(small).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE) && second.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(small.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(small, opponent));
+  board.Fill(me, LOCATION_HAND, 2);
+  board.Place(me, LOCATION_GRAVE, kSmall);
+  EXPECT_FALSE(board.CanActivate(field));
+}
+
+TEST(Fabled, TheSynchroTributesNoMoreThanItCanTake) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+  Card a = board.Place(me, LOCATION_MZONE, kSmall), b = board.Place(me, LOCATION_MZONE, kSmall),
+       c = board.Place(me, LOCATION_MZONE, kSmall);
+  Card x = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT}),
+       y = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Activate(synchro).Choose({a, b}).Resolve();
+  EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE) && b.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(x.IsControler(me) && y.IsControler(me));
+  EXPECT_TRUE(x.IsDisabled());
+  EXPECT_FALSE(board.CanActivate(synchro));
+}
+
+TEST(Fabled, TheSynchroReturnsToTheExtraDeckForAnotherFabledCard) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_GRAVE, kSynchro);
+  Card field = board.Place(me, LOCATION_GRAVE, kField);
+  board.Activate(synchro).Choose(field).Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(field.IsLocation(LOCATION_HAND));
+
+  Board alone;
+  EXPECT_FALSE(alone.CanActivate(alone.Place(me, LOCATION_GRAVE, kSynchro)));
+}
+
+}  // namespace
