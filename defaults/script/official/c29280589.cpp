@@ -1,0 +1,65 @@
+// During your opponent's Main Phase, while this card is in your hand and not revealed: you can
+// Fusion Summon 1 Frightfur Fusion monster, using this card as one of its materials. Once per turn
+// by name, from the Graveyard: if a face-up Frightfur Fusion monster you control would be destroyed
+// by battle or card effect, you can banish this card instead.
+#include "card_script.h"
+
+namespace c29280589 {
+
+constexpr Passcode id = 29280589;
+
+static bool frightfur(Card c) { return c.IsSetCard(SET_FRIGHTFUR); }
+
+static const Fusion::Options kFusion = {.fusfilter = frightfur, .with_handler = true};
+
+static bool condition(const Call& call) {
+  return Duel::IsTurnPlayer(call.Opponent()) && Duel::IsMainPhase();
+}
+
+static bool protects(Effect e, Card c) {
+  return c.IsFaceup() && c.IsSetCard(SET_FRIGHTFUR) && c.IsType(TYPE_FUSION) &&
+         c.IsLocation(LOCATION_MZONE) && c.IsControler(e.GetHandlerPlayer()) &&
+         c.IsReason(REASON_EFFECT | REASON_BATTLE) && !c.IsReason(REASON_REPLACE);
+}
+
+static bool reptg(const Call& call) {
+  if (call.IsProbe()) {
+    return call.Handler().IsAbleToRemove() &&
+           call.eg.IsExists([e = call.e](Card c) { return protects(e, c); });
+  }
+  return Duel::SelectEffectYesNo(call.tp, call.Handler(), aux::SystemString(96));
+}
+
+static void repop(const Call& call) {
+  Duel::Remove(call.Handler(), POS_FACEUP, REASON_EFFECT | REASON_REPLACE);
+}
+
+static void initial_effect(Card c) {
+  Quick(c, LOCATION_HAND)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_FUSION_SUMMON)
+      .SetHintTiming(TIMING_NONE, TIMINGS_CHECK_MONSTER | TIMING_MAIN_END)
+      .SetCountLimit(1, id)
+      .SetCondition(condition)
+      .SetCost(Cost::SelfNotPublic)
+      .SetTarget(Fusion::SummonEffTG(kFusion))
+      .SetOperation(Fusion::SummonEffOP(kFusion))
+      .Register();
+
+  Watcher(c, LOCATION_GRAVE, EFFECT_DESTROY_REPLACE)
+      .SetDescription(aux::Stringid(id, 1))
+      .SetCountLimit(1, {id, 1})
+      .SetTarget(reptg)
+      .SetValue(protects)
+      .SetOperation(repop)
+      .Register();
+}
+
+Module Load() {
+  return {.id = id,
+          .initial_effect = initial_effect,
+          .listed_names = {id},
+          .listed_series = {SET_FRIGHTFUR}};
+}
+
+}  // namespace c29280589
