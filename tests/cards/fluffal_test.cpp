@@ -151,7 +151,7 @@ TEST(Fluffal, ThePolymerizationComesBackFromAFusionSummon) {
   Board board;
   PlaceFrightfurFusion(board);
   Card returner = board.Place(me, LOCATION_HAND, kPolyReturner);
-  Card poly = board.Place(me, LOCATION_GRAVE, CARD_POLYMERIZATION);
+  Card poly = board.Place(me, LOCATION_GRAVE, {.code = CARD_POLYMERIZATION, .type = TYPE_SPELL});
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
   Group materials = returner + board.Place(me, LOCATION_HAND, kEdgeImp);
   board.Activate(PlaceFusionSpell(board)).Choose(materials).Trigger(returner).Resolve();
@@ -161,7 +161,7 @@ TEST(Fluffal, ThePolymerizationComesBackFromAFusionSummon) {
 TEST(Fluffal, ThePolymerizationReturnerIgnoresOtherMaterialUses) {
   Board board;
   Card returner = board.Place(me, LOCATION_MZONE, kPolyReturner);
-  board.Place(me, LOCATION_GRAVE, CARD_POLYMERIZATION);
+  board.Place(me, LOCATION_GRAVE, {.code = CARD_POLYMERIZATION, .type = TYPE_SPELL});
   Card big = board.Place(me, LOCATION_HAND, {.level = 5});
   board.Summon(big).Choose(returner).Resolve();
   EXPECT_TRUE(returner.IsLocation(LOCATION_GRAVE));
