@@ -107,7 +107,7 @@ TEST(Fluffal, TheDrawerSummonsAnotherFluffalOnceWhileOnTheField) {
     EXPECT_EQ(board.CanActivate(drawer), offered);
     if (!offered) continue;
     board.Activate(drawer).Resolve();
-    EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(other.IsLocation(LOCATION_MZONE) && other.IsControler(me));
     board.Place(me, LOCATION_HAND, kFluffal);
     board.EndTurn().Resolve();
     board.EndTurn().Resolve();
