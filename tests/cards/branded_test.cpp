@@ -834,18 +834,36 @@ TEST(Branded, TheCounterInTheGraveyardRecoversAnotherBrandedSpellOrTrap) {
 }
 
 TEST(Branded, TheFusionGuardSearchesAndKeepsTheOpponentFromResponding) {
-  Board board;
-  Card guard = board.Place(me, LOCATION_SZONE, kFusionGuard, {.position = POS_FACEUP});
-  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
-  SummonProcedure(fusion, LOCATION_EXTRA).SetValue(SUMMON_TYPE_FUSION).Register();
-  Card albaz = board.Place(me, LOCATION_DECK, kAlbaz);
-  Card quick = board.PlaceQuick(opponent);
-  board.SpecialSummon(fusion)
-      .NotYet(quick)
-      .Trigger(guard)
-      .RespondWhen([albaz] { return albaz.IsLocation(LOCATION_HAND); }, quick)
-      .Resolve();  // not before the chain is over
-  EXPECT_TRUE(albaz.IsLocation(LOCATION_HAND));
+  enum How { kNoChain, kOneLink, kOneLinkThenAStep };
+  for (How how : {kNoChain, kOneLink, kOneLinkThenAStep}) {
+    SCOPED_TRACE(how);
+    Board board;
+    Card guard = board.Place(me, LOCATION_SZONE, kFusionGuard, {.position = POS_FACEUP});
+    Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+    Card albaz = board.Place(me, LOCATION_DECK, kAlbaz);
+    // The opponent's answer to the guard's search, and to nothing else.
+    Card answer = board.PlaceQuick(opponent);
+    answer.GetActivateEffect().SetCondition([](const Call&) {
+      return Duel::GetCurrentChain() == 1 &&
+             Duel::GetChainInfo(1).triggering_effect.GetHandler().IsCode(kFusionGuard);
+    });
+    Play play = how == kNoChain ? board.SpecialSummon(fusion)
+                                : board.Do(me, [fusion, how](const Call& call) {
+                                    Duel::SpecialSummon(
+                                        fusion, call.tp,
+                                        {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true});
+                                    if (how == kOneLinkThenAStep) Duel::BreakEffect();
+                                  });
+    if (how == kNoChain) {
+      SummonProcedure(fusion, LOCATION_EXTRA).SetValue(SUMMON_TYPE_FUSION).Register();
+    }
+    if (how == kOneLinkThenAStep) {
+      play.Trigger(guard).By(opponent).Respond(answer).Resolve();
+    } else {
+      play.NeverOffering(answer).Trigger(guard).Resolve();
+    }
+    EXPECT_TRUE(albaz.IsLocation(LOCATION_HAND));
+  }
 
   Board plain;
   plain.Place(me, LOCATION_SZONE, kFusionGuard, {.position = POS_FACEUP});
