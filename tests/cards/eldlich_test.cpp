@@ -67,7 +67,7 @@ TEST(Eldlich, TheSummonerTakesAnyZombieOnlyBesideAFaceUpEldlichAndLocksToZombies
       (void)play.Offering({eldlich});
     }
     play.Choose(chosen).Resolve();
-    EXPECT_TRUE(chosen.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(chosen.IsLocation(LOCATION_MZONE) && chosen.IsControler(me));
     Card other = board.Place(me, LOCATION_HAND, {.race = RACE_WARRIOR});
     EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, other));
     EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kSummoner)));
@@ -98,7 +98,7 @@ TEST(Eldlich, TheLandBecomesAZombieAndReturnsAMonsterBesideTheGoldenLord) {
               land.IsRace(RACE_ZOMBIE) && land.IsAttribute(ATTRIBUTE_LIGHT));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetLP(me), 7200);
-  EXPECT_FALSE(board.CanActivate(land));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kLand, {.position = POS_FACEUP})));
 }
 
 TEST(Eldlich, TheLandSetsOnlyAFaceUpBanishedCardOfTheTwoFamilies) {

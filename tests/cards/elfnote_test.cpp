@@ -15,7 +15,8 @@ TEST(Elfnote, TheDancerSummonsItselfOnlyIntoAFreeCenterZoneOncePerTurn) {
   Card second = board.Place(me, LOCATION_HAND, kDancer);
   board.SpecialSummon(first).Resolve();
   EXPECT_TRUE(first.IsSequence(2));
-  EXPECT_FALSE(board.CanSpecialSummon(second));
+  Duel::SendtoGrave(first, REASON_RULE);
+  EXPECT_FALSE(board.CanSpecialSummon(second));  // the center is free again, but once per turn
 
   Board taken;
   taken.Place(me, LOCATION_MZONE, {}, kCenter);
@@ -38,9 +39,10 @@ TEST(Elfnote, InTheOpponentsTurnTheDancerTradesPlacesAndMayReturnALowLevelMonste
   Board board({.turn_player = opponent});
   Card dancer = board.Place(me, LOCATION_MZONE, kDancer, {.sequence = 0});
   Card center = board.Place(me, LOCATION_MZONE, {}, kCenter);
-  Card low = board.Place(opponent, LOCATION_MZONE, {.level = 6});
-  board.Place(opponent, LOCATION_MZONE, {.level = 7});
-  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .level = 4});
+  Card low = board.Place(opponent, LOCATION_MZONE, {.level = 6}, {.sequence = 0});
+  board.Place(opponent, LOCATION_MZONE, {.level = 7}, {.sequence = 1});
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .level = 4},
+              {.sequence = 3});
   board.Do(opponent, [](const Call&) {})
       .Respond(dancer)
       .Yes()
@@ -92,6 +94,19 @@ TEST(Elfnote, TheTunerRaisesTheCenterMonsterAndSynchroSummonsThenSearchesAsMater
       .Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE) && synchro.IsSummonType(SUMMON_TYPE_SYNCHRO));
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+}
+
+TEST(Elfnote, TheTunerRaisesOnlyAFaceUpTargetAndOncePerTurn) {
+  Board board;
+  Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+  Card center = board.Place(me, LOCATION_MZONE, kElfnote, kCenter);
+  board.Activate(tuner)
+      .Choose(center)
+      .Meanwhile([&] { Duel::ChangePosition(center, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(center, POS_FACEUP_ATTACK);
+  EXPECT_EQ(center.GetLevel(), 4);
+  EXPECT_FALSE(board.CanActivate(tuner));
 }
 
 TEST(Elfnote, TheStageDrawsTheOpponentsAttacksToTheCenterMonster) {

@@ -114,7 +114,8 @@ TEST(Enneacraft, TheGuardNegatesATargetingEffectOnlyForACardOnItsField) {
     EXPECT_TRUE(guard.IsPosition(POS_FACEUP_DEFENSE));
     EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(kept.IsLocation(LOCATION_REMOVED) && kept.IsFacedown());
-    // Face-up now: the opponent can target nothing, I still can.
+    // Face-up now: the opponent can target nothing, in its own Graveyard neither; I still can.
+    board.Place(opponent, LOCATION_GRAVE, {});
     EXPECT_FALSE(board.CanActivate(source));
     Card own = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
     TargetingQuick(own, LOCATION_MZONE);
@@ -205,6 +206,13 @@ TEST(Enneacraft, TheTrapPlacesTheFieldSpellOrNegatesAsManyCardsAsThePendulumZone
     board.Activate(trap).Choose(field).Resolve();
     EXPECT_TRUE(field.IsLocation(LOCATION_FZONE) && field.IsFaceup());
     EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kTrap)));  // oath by name
+  }
+  {
+    Board board;  // from the Deck alone
+    Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+    Card field = board.Place(me, LOCATION_DECK, kField);
+    board.Activate(trap).Resolve();
+    EXPECT_TRUE(field.IsLocation(LOCATION_FZONE));
   }
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kTrap);

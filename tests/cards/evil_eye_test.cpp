@@ -38,8 +38,10 @@ TEST(EvilEye, TheWatcherNegatesOnlyWithSeleneAndDestroysALinkedMonsterNextStandb
   Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
   EXPECT_FALSE(board.CanActivate(watcher));
   EquipMirror(board, watcher);
+  Card other = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
   board.Activate(watcher).Choose(theirs).Resolve();
   EXPECT_TRUE(theirs.IsDisabled());
+  EXPECT_FALSE(board.CanActivate(watcher) || other.IsDisabled());
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 0);
   board.EndTurn().Resolve();  // the opponent's Standby Phase of turn 4
   EXPECT_FALSE(theirs.IsDisabled());
@@ -59,6 +61,18 @@ TEST(EvilEye, ADutyTakenInAStandbyPhaseWaitsForTheNextTurn) {
   EXPECT_TRUE(neighbour.IsLocation(LOCATION_MZONE));  // not in the Standby Phase of its use
   board.EndTurn().Resolve();
   EXPECT_TRUE(neighbour.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(EvilEye, TheWatchersDutyLapsesWhenItIsGoneBeforeItResolves) {
+  Board board;
+  Card watcher = board.Place(me, LOCATION_MZONE, kWatcher);
+  Card neighbour = board.Place(me, LOCATION_MZONE, {});
+  EquipMirror(board, watcher);
+  board.Activate(watcher)
+      .Choose(board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT}))
+      .Resolve();
+  board.EndTurn().Meanwhile([&] { Duel::Destroy(watcher, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(watcher.IsLocation(LOCATION_GRAVE) && neighbour.IsLocation(LOCATION_MZONE));
 }
 
 TEST(EvilEye, TheSeerRecoversOnSummonAndBanishesThenOwesItsOwnGraveyardACard) {
@@ -92,6 +106,7 @@ TEST(EvilEye, TheTyrantDestroysWithSeleneAndNegatesAnEffectMonsterItPointsToNext
   Board board;
   Card mine = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
   Card tyrant = board.Place(me, LOCATION_MZONE, kTyrant);
+  Card right = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
   EquipMirror(board, tyrant);
   Card target =
       board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
@@ -99,8 +114,8 @@ TEST(EvilEye, TheTyrantDestroysWithSeleneAndNegatesAnEffectMonsterItPointsToNext
   board.Activate(tyrant).Choose(target).Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(board.CanActivate(tyrant));
-  board.EndTurn().Resolve();
-  EXPECT_TRUE(mine.IsDisabled());  // my own, the only one it points to
+  board.EndTurn().By(me).Choose(mine).Resolve();
+  EXPECT_TRUE(mine.IsDisabled() && !right.IsDisabled());  // my own monsters count too
   board.EndTurn().Resolve();
   EXPECT_TRUE(mine.IsDisabled());  // with no end of turn
 }

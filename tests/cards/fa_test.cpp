@@ -50,7 +50,14 @@ TEST(FA, TheDomeDiscardsARandomCardWhenAnFAMonsterOfItsPlayerIsDestroyedByBattle
     }
     play.Trigger(dome).Resolve();
     EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE) && card.IsReason(REASON_DISCARD));
+    board.Place(opponent, LOCATION_HAND, {});  // once per turn
+    Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(second, board.Place(me, LOCATION_MZONE, kFA)).NeverOffering(dome).Resolve();
   }
+  Board empty({.turn_player = opponent});  // nothing in the opponent's hand to discard
+  Card dome = empty.Place(me, LOCATION_FZONE, kDome);
+  Card attacker = empty.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  empty.Attack(attacker, empty.Place(me, LOCATION_MZONE, kFA)).NeverOffering(dome).Resolve();
 }
 
 TEST(FA, EachFieldSpellSearchesAnotherFACardWhenDestroyedFaceUpByAnEffect) {

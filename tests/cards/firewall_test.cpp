@@ -20,10 +20,25 @@ TEST(Firewall, AsMaterialForACyberseLinkTheGuardSummonsAnotherFirewallAndLocksOu
   board.Place(me, LOCATION_DECK, kGuard);  // not another copy of itself
   Card wanted = board.Place(me, LOCATION_DECK, kFirewall);
   board.SpecialSummon(link).Choose(Group(others).AddCard(guard)).Trigger(guard).Resolve();
-  EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE) && wanted.IsControler(me));
   board.SummonByEffect(board.Place(me, LOCATION_HAND, {.race = RACE_CYBERSE})).Resolve();
   Card other = board.Place(me, LOCATION_HAND, {.race = RACE_WARRIOR});
   EXPECT_FALSE(other.IsCanBeSpecialSummoned(Ignition(other, LOCATION_HAND), me));
+}
+
+TEST(Firewall, OnlyOneGuardSummonsATurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kGuard);
+  Card second = board.Place(me, LOCATION_MZONE, kGuard);
+  Card other = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Card link = board.Place(me, LOCATION_EXTRA, kLink);
+  Group deck = board.Fill(me, LOCATION_DECK, 2, kFirewall);
+  board.SpecialSummon(link)
+      .Choose({first, second, other})
+      .Trigger(first)
+      .Choose(deck[0])
+      .Resolve();  // the second is not asked again
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
 }
 
 TEST(Firewall, TheGuardAsksForACyberseLinkSummonAndNoOtherSpecialSummonBefore) {
@@ -134,9 +149,14 @@ TEST(Firewall, WhenAMonsterItPointsToIsLostTheLinkRevivesACyberseMonster) {
   Card aside = board.Place(me, LOCATION_MZONE, {});    // and its right one here
   Card cyberse = board.Place(me, LOCATION_GRAVE, {.race = RACE_CYBERSE});
   board.Place(me, LOCATION_GRAVE, {.race = RACE_WARRIOR});
+  Card spare = board.Place(me, LOCATION_GRAVE, {.race = RACE_CYBERSE});
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   board.EndTurn().Resolve();
-  board.Attack(attacker, neighbour).Trigger(link).Offering({cyberse}).Choose(cyberse).Resolve();
+  board.Attack(attacker, neighbour)
+      .Trigger(link)
+      .Offering({cyberse, spare})
+      .Choose(cyberse)
+      .Resolve();
   EXPECT_TRUE(cyberse.IsLocation(LOCATION_MZONE));
   board.Destroy(opponent, aside).NeverOffering(link).Resolve();  // once per turn
 }
