@@ -73,6 +73,31 @@ TEST(Deskbot, TheScaleDestroyedInThePendulumZoneRevivesADeskbotOncePerTurn) {
   EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
 }
 
+TEST(Deskbot, TheScalesReviveWaitsForTheEndOfTheEffectThatDestroyedIt) {
+  Board board;
+  Card scale = board.Place(me, LOCATION_PZONE, kScale);
+  Card member = board.Place(me, LOCATION_GRAVE, kMember);
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::Destroy(scale, REASON_EFFECT);
+            Duel::Recover(opponent, 100, REASON_EFFECT);
+          })
+      .By(me)
+      .Trigger(scale)
+      .Resolve();
+  EXPECT_TRUE(member.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Deskbot, TheScaleRevivesNothingWithoutAFreeMonsterZone) {
+  Board board;
+  Card scale = board.Place(me, LOCATION_PZONE, kScale);
+  Card member = board.Place(me, LOCATION_GRAVE, kMember);
+  for (int i = 0; i < 5; ++i) board.Place(me, LOCATION_MZONE);
+  board.Destroy(opponent, scale).Resolve();  // nothing offered
+  EXPECT_TRUE(member.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Deskbot, TheScaleDestroyedInTheMonsterZoneRevivesNothing) {
   Board board;
   Card scale = board.Place(me, LOCATION_MZONE, kScale);
@@ -145,6 +170,14 @@ TEST(Deskbot, TheFieldSpellCyclesDeskbotsFromTheHandIntoAsManyDrawsOncePerTurn) 
   EXPECT_TRUE(board.WasShown(a, opponent) && board.WasShown(b, opponent));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);
   EXPECT_FALSE(board.CanActivate(field, 0));
+}
+
+TEST(Deskbot, TheFieldSpellCyclesNothingOnceItHasLeftTheField) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField, {.position = POS_FACEUP});
+  Card member = board.Place(me, LOCATION_HAND, kMember);
+  board.Activate(field, 0).Meanwhile([&] { Duel::Destroy(field, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(member.IsLocation(LOCATION_HAND));
 }
 
 TEST(Deskbot, TheFieldSpellShufflesAwayTheOpponentsCardsForNineDeskbotsOfDifferentNames) {
