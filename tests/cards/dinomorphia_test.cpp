@@ -94,6 +94,8 @@ TEST(Dinomorphia, TheFusionSummonMayTakeMaterialsFromTheDeckInEitherMainPhase) {
   EXPECT_EQ(Duel::GetLP(me), 4000);
   board.Place(me, LOCATION_HAND, {.race = RACE_DINOSAUR});
   board.Place(me, LOCATION_HAND, {.race = RACE_DINOSAUR});
+  Card again = board.Place(me, LOCATION_EXTRA, kFusionMonster);
+  Fusion::AddProcMixN(again, {.filter = material::OfRace(RACE_DINOSAUR)}, 2);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kFusion)));  // one a turn
 }
 
@@ -146,6 +148,12 @@ TEST(Dinomorphia, TheCopyRunsACounterTrapOfTheGraveyardAgainstASummon) {
   EXPECT_TRUE(x.counter.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(summoned.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 4000);
+  Card second = x.board.Place(me, LOCATION_SZONE, kCopy);
+  Card counter = x.board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP | TYPE_COUNTER});
+  Activation(counter, EVENT_SPSUMMON).SetOperation([](const Call&) {}).Register();
+  Card next = x.board.Place(opponent, LOCATION_HAND);
+  FreeProcedure(next, LOCATION_HAND).Register();
+  x.board.SpecialSummon(next).NeverOffering(second).Resolve();  // one a turn
 }
 
 TEST(Dinomorphia, TheCopyNeedsADinomorphiaFusionMonsterOfItsOwnPlayer) {

@@ -59,7 +59,8 @@ TEST(Doomz, ItBecomesTheMaterialOfAWindMachineXyzOfItsLevelTogetherWithItsEquipm
   Card doomz = board.Place(me, LOCATION_MZONE, kDoomz);
   Card equip = board.Equip(board.Place(me, LOCATION_SZONE, kEquip), doomz);
   Card xyz = board.Place(me, LOCATION_EXTRA, WindMachineXyz(4));
-  board.Activate(doomz).Resolve();
+  board.Place(me, LOCATION_EXTRA, WindMachineXyz(4));
+  board.Activate(doomz).Choose(xyz).Resolve();
   EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(xyz.IsXyzSummoned());
   EXPECT_EQ(xyz.GetOverlayCount(), 2);

@@ -68,6 +68,16 @@ TEST(DragonRuler, TheSpecialSummonedRulerReturnsAtTheOpponentsEndPhaseOnly) {
   EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
 }
 
+TEST(DragonRuler, TheRulerTurnedFaceDownStaysOnTheField) {
+  Board board({.turn_player = opponent});
+  Card ruler = board.Place(me, LOCATION_MZONE, kRuler, {.summoned = SUMMON_TYPE_SPECIAL});
+  board.EndTurn()
+      .Forced(ruler)
+      .Meanwhile([&] { Duel::ChangePosition(ruler, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(ruler.IsLocation(LOCATION_MZONE));
+}
+
 TEST(DragonRuler, TheRulersReturnSharesTheCountOfItsOtherEffects) {
   Board board({.turn_player = opponent});
   Card summoned = board.Place(me, LOCATION_MZONE, kRuler, {.summoned = SUMMON_TYPE_SPECIAL});
@@ -142,7 +152,7 @@ TEST(DragonRuler, TheCallerDiscardsItselfWithAnyDragonToCallTheRulerWhichCannotA
   Card ruler = board.Place(me, LOCATION_DECK, kRuler);
   board.Activate(caller).Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE) && dragon.IsLocation(LOCATION_GRAVE));
-  EXPECT_TRUE(ruler.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(ruler.IsLocation(LOCATION_MZONE) && ruler.IsControler(me));
   Card second = board.Place(me, LOCATION_HAND, kCaller);
   board.Place(me, LOCATION_HAND, kDragon);
   board.Place(me, LOCATION_DECK, kRuler);
@@ -251,6 +261,11 @@ TEST(DragonRuler, TheXyzNegatesAndBanishesOnlyTheOpponentsSpellsAndTraps) {
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(xyz.GetOverlayCount(), 0);
+  board.Attach(xyz);
+  board.Attach(xyz);
+  Card another = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+  board.Do(me, [](const Call&) {}).Respond(another).NeverOffering(xyz).Resolve();  // once a turn
+  EXPECT_EQ(Duel::GetLP(opponent), 8200);
 }
 
 TEST(DragonRuler, TheXyzNegatesInTheDamageStep) {
