@@ -128,6 +128,17 @@ TEST(Elementsaber, TheLordDiscardsTwoAtRandomAndItsLeavingSkipsTheNextBattlePhas
   EXPECT_TRUE(board.CanEnterBattlePhase());
 }
 
+TEST(Elementsaber, OnlyTheFirstLordSummonedInATurnDiscards) {
+  Board board;
+  board.Fill(me, LOCATION_GRAVE, 5, {.attribute = ATTRIBUTE_WATER});
+  Card first = board.Place(me, LOCATION_HAND, kLord),
+       second = board.Place(me, LOCATION_HAND, kLord);
+  board.Fill(opponent, LOCATION_HAND, 4);
+  board.SpecialSummon(first).Resolve();
+  board.SpecialSummon(second).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 2);
+}
+
 TEST(Elementsaber, TheLordLeavingFacedownOrInTheOpponentsTurnSkipsItsControllersNextOne) {
   for (bool facedown : {false, true}) {
     Board board({.turn_player = opponent});
