@@ -47,7 +47,9 @@ TEST(Eldlich, InTheEndPhaseTheLixirSetsAnEldlixirCardFromTheGraveyardOnceForBoth
   Card active = shared.Place(me, LOCATION_SZONE, kLixir);
   Card fallen = shared.Place(me, LOCATION_GRAVE, kLixir);
   shared.Place(me, LOCATION_DECK, kEldlixirTrap);
+  Card another = shared.Place(me, LOCATION_SZONE, kLixir);
   shared.Activate(active).Resolve();
+  EXPECT_FALSE(shared.CanActivate(another));
   shared.EndTurn().NeverOffering(fallen).Resolve();
 }
 

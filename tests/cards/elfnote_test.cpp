@@ -38,6 +38,7 @@ TEST(Elfnote, TheDancerSearchesAnotherElfnoteMonster) {
 TEST(Elfnote, InTheOpponentsTurnTheDancerTradesPlacesAndMayReturnALowLevelMonster) {
   Board board({.turn_player = opponent});
   Card dancer = board.Place(me, LOCATION_MZONE, kDancer, {.sequence = 0});
+  Card second = board.Place(me, LOCATION_MZONE, kDancer, {.sequence = 1});
   Card center = board.Place(me, LOCATION_MZONE, {}, kCenter);
   Card low = board.Place(opponent, LOCATION_MZONE, {.level = 6}, {.sequence = 0});
   board.Place(opponent, LOCATION_MZONE, {.level = 7}, {.sequence = 1});
@@ -51,6 +52,7 @@ TEST(Elfnote, InTheOpponentsTurnTheDancerTradesPlacesAndMayReturnALowLevelMonste
       .Resolve();
   EXPECT_TRUE(dancer.IsSequence(2) && center.IsSequence(0));
   EXPECT_TRUE(low.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.CanActivate(second, 2));  // once per turn by name
 
   Board mine;
   Card again = mine.Place(me, LOCATION_MZONE, kDancer, {.sequence = 0});

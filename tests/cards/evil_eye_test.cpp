@@ -85,6 +85,7 @@ TEST(EvilEye, TheSeerRecoversOnSummonAndBanishesThenOwesItsOwnGraveyardACard) {
 
   Card theirs = board.Place(opponent, LOCATION_GRAVE, {});
   board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_SPELL});
+  board.Place(opponent, LOCATION_GRAVE, {});
   EquipMirror(board, seer);
   board.Activate(seer).Choose(theirs).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
