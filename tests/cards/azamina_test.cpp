@@ -66,9 +66,10 @@ TEST(Azamina, TheCasterPaysHalfItsLifePointsToDestroyAnOpponentsCardOncePerTurn)
   board.Place(opponent, LOCATION_MZONE);
   board.Place(me, LOCATION_EXTRA,
               {.type = TYPE_EFFECT | TYPE_SYNCHRO | TYPE_TUNER, .race = RACE_SPELLCASTER});
+  Duel::SetLP(me, 7999);
   board.Activate(caster).Choose(theirs).Resolve();  // no other Diabell: no follow-up
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
-  EXPECT_EQ(Duel::GetLP(me), 4000);
+  EXPECT_EQ(Duel::GetLP(me), 3999);  // the half is rounded up
   EXPECT_FALSE(board.CanActivate(caster));
 }
 
