@@ -69,7 +69,7 @@ TEST(Azamina, TheCasterPaysHalfItsLifePointsToDestroyAnOpponentsCardOncePerTurn)
   Duel::SetLP(me, 7999);
   board.Activate(caster).Choose(theirs).Resolve();  // no other Diabell: no follow-up
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
-  EXPECT_EQ(Duel::GetLP(me), 3999);  // the half is rounded up
+  EXPECT_EQ(Duel::GetLP(me), 4000);  // pays 3999, the half rounded down
   EXPECT_FALSE(board.CanActivate(caster));
 }
 

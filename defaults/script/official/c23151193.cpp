@@ -20,14 +20,6 @@ static bool spcost(const Call& call) {
   return true;
 }
 
-// Half the player's Life Points, rounded up.
-static bool lpcost(const Call& call) {
-  int half = Half(Duel::GetLP(call.tp));
-  if (call.IsProbe()) return Duel::CheckLPCost(call.tp, half);
-  Duel::PayLPCost(call.tp, half);
-  return true;
-}
-
 static bool destg(const Call& call) {
   if (call.IsProbe()) return step::CanTarget(call, Opposing(call.tp, LOCATION_ONFIELD));
   Group target = step::Target(call.tp, HINTMSG_DESTROY, Opposing(call.tp, LOCATION_ONFIELD));
@@ -79,7 +71,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetHintTiming(TIMING_NONE, TIMING_STANDBY_PHASE | TIMING_MAIN_END | TIMINGS_CHECK_MONSTER_E)
       .SetCountLimit(1, {id, 1})
-      .SetCost(lpcost)
+      .SetCost(Cost::PayHalfLP)
       .SetTarget(destg)
       .SetOperation(desop)
       .Register();
