@@ -1083,4 +1083,55 @@ TEST(Branded, TheSummonBoostCannotTargetAnUntargetableMonsterButWaitsForALaterSt
   EXPECT_EQ(fusion.GetAttack(), 2400);
 }
 
+TEST(Branded, TheNegatorLetsMePickTheKeyMonster) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kNegateAll);
+  AlbazFusion(board, me, LOCATION_MZONE);
+  Card key = AlbazFusion(board, me, LOCATION_MZONE);
+  Card other = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Activate(trap).Choose(key).Resolve();
+  EXPECT_FALSE(key.IsDisabled());
+  EXPECT_TRUE(other.IsDisabled());
+}
+
+TEST(Branded, TheSummonBoostSendsOncePerTurn) {
+  Board board;
+  Card boost = board.Place(me, LOCATION_SZONE, kSummonBoost, {.position = POS_FACEUP});
+  Card first = board.Place(me, LOCATION_HAND, {.type = TYPE_RITUAL | TYPE_EFFECT});
+  Card second = board.Place(me, LOCATION_HAND, {.type = TYPE_RITUAL | TYPE_EFFECT});
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  board.SummonByEffect(first, {.type = SUMMON_TYPE_RITUAL})
+      .Trigger(boost, 0)
+      .Option(aux::Stringid(kSummonBoost, 2))
+      .ChooseAny()
+      .Resolve();
+  board.SummonByEffect(second, {.type = SUMMON_TYPE_RITUAL}).Resolve();  // not offered again
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_EXTRA), 1);
+}
+
+TEST(Branded, TheDespiaFusionNeedsRoomOfMyOwnForTheDogmatikaMonster) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_GRAVE, kDespiaFusion);
+  board.Fill(me, LOCATION_MZONE, 5);
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_DOGMATIKA}});
+  Card revived = board.Place(opponent, LOCATION_GRAVE);
+  board
+      .Do(
+          opponent, [revived](const Call& call) { Duel::SpecialSummon(revived, call.tp); },
+          TYPE_MONSTER)
+      .Resolve();  // not offered: the opponent's zones do not count
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Branded, TheNamesakeDoesNothingOnceItHasLeft) {
+  Board board;
+  Card self = board.Place(me, LOCATION_GRAVE, kAlbazCopy);
+  board.Place(me, LOCATION_HAND, kBrandedSpell);
+  board.Activate(self)
+      .Meanwhile([self] { Duel::Remove(self, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(self.IsLocation(LOCATION_REMOVED));
+}
+
 }  // namespace
