@@ -15,11 +15,14 @@ TEST(FurHire, TheHealerGainsForEachOtherName) {
   Board board;
   board.Place(me, LOCATION_MZONE, kBanisher);
   board.Place(me, LOCATION_MZONE, kBanisher);
-  board.Place(me, LOCATION_MZONE, kCaller);
+  board.Place(me, LOCATION_MZONE, kFurHire);
   board.Place(me, LOCATION_MZONE, kSearcher, {.position = POS_FACEDOWN_DEFENSE});
   Card healer = board.Place(me, LOCATION_HAND, kHealer);
   board.SummonByEffect(healer).Trigger(healer).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 9000);
+  Duel::SendtoGrave(healer, REASON_EFFECT);
+  Card second = board.Place(me, LOCATION_HAND, kHealer);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
 }
 
 // A copy of its own is not another name.
@@ -96,6 +99,7 @@ TEST(FurHire, TheCallerRecoversAMonsterWhenAPartnerArrives) {
   board.Activate(caller, 0).Trigger(caller).Resolve();
   EXPECT_TRUE(partner.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(lost.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_GRAVE, kFurHire);
   board.SummonByEffect(board.Place(me, LOCATION_HAND, kFurHire)).NeverOffering(caller).Resolve();
 }
 
@@ -196,6 +200,16 @@ TEST(FurHire, TheFieldReplacesAMonsterThatTheOpponentDestroyed) {
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
   board.Place(me, LOCATION_DECK, kFurHire);
   board.Destroy(opponent, called).By(me).NeverOffering(field).Resolve();
+}
+
+TEST(FurHire, TheFieldNeedsRoomOnMyField) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  board.Fill(me, LOCATION_MZONE, 5);
+  Card fallen = board.Place(me, LOCATION_EMZONE, kFurHire, {.sequence = 0});
+  board.Place(me, LOCATION_DECK, kFurHire);
+  board.Destroy(opponent, fallen).NeverOffering(field).Resolve();
+  EXPECT_TRUE(fallen.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(FurHire, TheFieldIgnoresOtherDestructions) {
