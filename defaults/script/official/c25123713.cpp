@@ -29,8 +29,7 @@ static bool target(const Call& call) {
 static void operation(const Call& call) {
   int names = Duel::GetMatchingGroup(fur_hires(call.tp)).GetClassCount(&Card::GetCode);
   if (names == 0) return;
-  Group cards =
-      step::Select(call.tp, HINTMSG_REMOVE, step::GraveGuarded(call, banishable(call)), 1, names);
+  Group cards = step::Select(call.tp, HINTMSG_REMOVE, banishable(call), 1, names);
   if (!cards.empty()) Duel::Remove(cards, POS_FACEUP, REASON_EFFECT);
 }
 

@@ -40,10 +40,9 @@ static bool retg(const Call& call) {
   if (call.IsProbe()) return step::CanTarget(call, cards);
   Card tc = step::Target(call.tp, HINTMSG_ATOHAND, cards).GetFirst();
   Duel::SetOperationInfo(CATEGORY_LEAVE_GRAVE, TheCards(tc, call.tp));
-  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_GRAVE));
-  if (tc.IsMonster()) {
-    Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_GRAVE));
-  }
+  OperationInfo from_grave = {.cards = tc, .count = 1, .player = call.tp, .param = LOCATION_GRAVE};
+  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, from_grave);
+  if (tc.IsMonster()) Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, from_grave);
   return true;
 }
 
