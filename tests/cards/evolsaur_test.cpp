@@ -61,6 +61,22 @@ TEST(Evolsaur, TheAvengerAnswersOnlyItsOwnDestruction) {
     EXPECT_EQ(defender.GetSummonType(), SUMMON_TYPE_SPECIAL + 153);
     EXPECT_EQ(defender.GetDefense(), 1700 + 500);
   }
+  {  // destroyed in the middle of a resolution, with more done after it
+    Board board;
+    Card avenger = board.Place(me, LOCATION_MZONE, kAvenger);
+    Card defender = board.Place(me, LOCATION_HAND, kDefender);
+    Card other = board.Place(opponent, LOCATION_MZONE);
+    board
+        .Do(opponent,
+            [avenger, other](const Call&) {
+              Duel::Destroy(avenger, REASON_EFFECT);
+              Duel::BreakEffect();
+              Duel::SendtoGrave(other, REASON_EFFECT);
+            })
+        .Trigger(avenger)
+        .Resolve();
+    EXPECT_TRUE(defender.IsLocation(LOCATION_MZONE));
+  }
   {  // sent to the Graveyard without being destroyed
     Board board;
     Card avenger = board.Place(me, LOCATION_MZONE, kAvenger);

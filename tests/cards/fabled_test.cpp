@@ -59,6 +59,13 @@ TEST(Fabled, TheSummonerDiscardsTheOnlyOtherFabledMonsterUnasked) {
   EXPECT_TRUE(other.IsReason(REASON_DISCARD));
   EXPECT_TRUE(summoner.IsLocation(LOCATION_MZONE));
 
+  Board two;  // with a choice, it is mine
+  Card chooser = two.Place(me, LOCATION_HAND, kSummoner);
+  Card kept = two.Place(me, LOCATION_HAND, kSmall), dropped = two.Place(me, LOCATION_HAND, kSmall);
+  two.Activate(chooser).Choose(dropped).Resolve();
+  EXPECT_TRUE(dropped.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
+
   Board moved;
   Card gone = moved.Place(me, LOCATION_HAND, kSummoner);
   Card fodder = moved.Place(me, LOCATION_HAND, kSmall);
@@ -136,8 +143,9 @@ TEST(Fabled, TheFieldSpellMillsOnActivationOnceATurn) {
   Board board;
   Card field = board.Place(me, LOCATION_HAND, kField);
   Card milled = board.Place(me, LOCATION_DECK, kSmall);
+  board.Place(me, LOCATION_DECK, kSmall);
   board.Place(me, LOCATION_DECK, {.level = 4});
-  board.Activate(field).Yes().Resolve();
+  board.Activate(field).Yes().Choose(milled).Resolve();
   EXPECT_TRUE(milled.IsLocation(LOCATION_GRAVE));
   Duel::SendtoGrave(field, REASON_RULE);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kField)));

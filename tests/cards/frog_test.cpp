@@ -67,6 +67,14 @@ TEST(Frog, TheNamesakeBearsAnotherNameOnlyInTheMonsterZone) {
   EXPECT_FALSE(namesake.IsCanBeSynchroMaterial());
 }
 
+TEST(Frog, TheNamesakeIsNotOfferedToAPlayerWhoCannotSpecialSummon) {
+  Board board;
+  Card namesake = board.Place(me, LOCATION_GRAVE, kNamesake);
+  board.Place(me, LOCATION_GRAVE, kFrog);
+  board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
+  EXPECT_FALSE(board.CanActivate(namesake));
+}
+
 TEST(Frog, UnderTheBanishingRuleTheNamesakeBanishesAFaceUpFrogOnTheField) {
   Board board;
   board.Affect(me, 69832741);
