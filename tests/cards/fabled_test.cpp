@@ -114,6 +114,7 @@ TEST(Fabled, TheBattlerGainsAttackOncePerDamageCalculation) {
   Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
   board.Attack(battler, target).Respond(battler).ChooseAny().Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - (1400 + 600 - 1800));
   EXPECT_EQ(battler.GetAttack(), 1400);
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
 }
@@ -187,10 +188,13 @@ TEST(Fabled, TheSynchroTributesNoMoreThanItCanTake) {
 TEST(Fabled, TheSynchroReturnsToTheExtraDeckForAnotherFabledCard) {
   Board board;
   Card synchro = board.Place(me, LOCATION_GRAVE, kSynchro);
+  Card second = board.Place(me, LOCATION_GRAVE, kSynchro);
   Card field = board.Place(me, LOCATION_GRAVE, kField);
   board.Activate(synchro).Choose(field).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(field.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_GRAVE, kSmall);
+  EXPECT_FALSE(board.CanActivate(second));
 
   Board alone;
   EXPECT_FALSE(alone.CanActivate(alone.Place(me, LOCATION_GRAVE, kSynchro)));
