@@ -109,6 +109,26 @@ TEST(Frog, TheCallerTributesAnyMonsterForAFrogAndShieldsEveryFrog) {
   EXPECT_TRUE(plain.IsLocation(LOCATION_GRAVE));
 }
 
+TEST(Frog, WithTheZonesFullTheTributeMustFreeAMainMonsterZone) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_MZONE, kCaller);
+  Card a = board.Place(me, LOCATION_MZONE, kAqua), b = board.Place(me, LOCATION_MZONE),
+       c = board.Place(me, LOCATION_MZONE), d = board.Place(me, LOCATION_MZONE);
+  board.Place(me, LOCATION_EMZONE, kAqua);
+  board.Place(me, LOCATION_DECK, kFrog);
+  board.Activate(caller).Offering({caller, a, b, c, d}).Choose(b).Resolve();
+  EXPECT_TRUE(b.IsLocation(LOCATION_GRAVE));
+
+  Board diving;
+  Card diver = diving.Place(me, LOCATION_MZONE, kDiver);
+  diving.Fill(me, LOCATION_MZONE, 4);
+  Card outside = diving.Place(me, LOCATION_EMZONE, kAqua);
+  Card frog = diving.Place(me, LOCATION_GRAVE, kFrog);
+  diving.Activate(diver).Offering({diver}).Choose(diver).Choose(frog).Resolve();
+  EXPECT_TRUE(outside.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(frog.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Frog, TheDiverTributesAnAquaOnceATurn) {
   Board board;
   Card diver = board.Place(me, LOCATION_MZONE, kDiver);
