@@ -5,6 +5,13 @@ namespace {
 constexpr Passcode kDrawBeast = 16003979, kNameBeast = 2067935, kReviveBeast = 25924653,
                    kSearchBeast = 2619149, kPairBeast = 26582143, kSetBreaker = 29590752,
                    kFetcher = 3030892;
+constexpr Passcode kNegator = 27346636, kTriple = 29357956, kEquip = 25407406, kBreak = 16990348,
+                   kRevival = 20201255, kRecycle = 24285858, kSpellStop = 26834022,
+                   kShelter = 28877100, kNamedMaterial = 78868776;
+
+Plain Gladiator(Race race = RACE_WARRIOR) {
+  return {.type = TYPE_MONSTER | TYPE_EFFECT, .setcodes = {SET_GLADIATOR}, .race = race};
+}
 
 SummonOptions Beast(int value) { return {.type = static_cast<SummonType>(value)}; }
 
@@ -280,6 +287,283 @@ TEST(Gladiator, FetcherSummonsASmallGladiatorWhenDestroyedByBattle) {
   EXPECT_TRUE(small.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(big.IsLocation(LOCATION_DECK));
   EXPECT_FALSE(small.HasFlagEffect(kDrawBeast));
+}
+
+// Out of the Extra Deck only by shuffling its materials back; from the Graveyard, by any effect.
+TEST(Gladiator, ContactFusionsShuffleTheirMaterialsBack) {
+  Board board;
+  Card triple = board.Place(me, LOCATION_EXTRA, kTriple);
+  Group materials = board.Fill(me, LOCATION_MZONE, 2, Gladiator());
+  board.Place(me, LOCATION_MZONE, {});  // not a Gladiator
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(triple, me); }).Resolve();
+  EXPECT_TRUE(triple.IsLocation(LOCATION_EXTRA));
+  EXPECT_FALSE(board.CanSpecialSummon(triple));
+  materials.AddCard(board.Place(me, LOCATION_MZONE, kDrawBeast));
+  board.SpecialSummon(triple).Choose(materials).Resolve();
+  ASSERT_TRUE(triple.IsLocation(LOCATION_MZONE));
+  for (Card material : materials) EXPECT_TRUE(material.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(board.WasShown(materials.GetFirst(), opponent));
+  board.Destroy(opponent, triple).Resolve();
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(triple, me); }).Resolve();
+  EXPECT_TRUE(triple.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Gladiator, NegatorNeedsItsNamedMaterial) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_EXTRA, kNegator);
+  Group materials = board.Fill(me, LOCATION_MZONE, 3, Gladiator());
+  EXPECT_FALSE(board.CanSpecialSummon(negator));
+  materials.RemoveCard(materials.GetFirst());
+  materials.AddCard(board.Place(me, LOCATION_MZONE, kNamedMaterial));
+  board.SpecialSummon(negator).Choose(materials).Resolve();
+  EXPECT_TRUE(negator.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Gladiator, NegatorDiscardsToNegateASpellOrTrapCard) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  Card discard = board.Place(me, LOCATION_HAND, {});
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+  board
+      .Do(
+          opponent, [](const Call&) {}, TYPE_MONSTER)
+      .By(opponent)
+      .Respond(trap)
+      .By(me)
+      .Respond(negator)
+      .Choose(discard)
+      .Resolve();
+  EXPECT_TRUE(discard.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
+TEST(Gladiator, NegatorLetsAMonsterEffectAndAnEmptyHandPass) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  Card quick = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
+  board.Place(me, LOCATION_HAND, {});
+  board.Do(opponent, [](const Call&) {})
+      .By(opponent)
+      .Respond(quick)
+      .NeverOffering(negator)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
+TEST(Gladiator, NegatorGoneByResolutionNegatesNothing) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  Card discard = board.Place(me, LOCATION_HAND, {});
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+  board
+      .Do(
+          opponent, [](const Call&) {}, TYPE_MONSTER)
+      .By(opponent)
+      .Respond(trap)
+      .By(me)
+      .Respond(negator)
+      .Choose(discard)
+      .Meanwhile([&] { Duel::SendtoHand(negator, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(discard.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
+TEST(Gladiator, TripleLocksTheOpponentWhileItBattlesAndSurvives) {
+  Board board;
+  Card triple = board.Place(me, LOCATION_MZONE, kTriple);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 4000});
+  bool locked = false;
+  Card probe = board.PlaceQuick(me, TYPE_TRAP, action::Recover(100));
+  probe.GetActivateEffect().SetOperation([&locked](const Call&) {
+    locked = static_cast<bool>(Duel::IsPlayerAffectedByEffect(opponent, EFFECT_CANNOT_ACTIVATE));
+  });
+  board.Attack(triple, defender)
+      .RespondWhen([] { return static_cast<bool>(Duel::GetAttacker()); }, probe)
+      .Resolve();
+  EXPECT_TRUE(locked);
+  EXPECT_TRUE(triple.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(Duel::IsPlayerAffectedByEffect(opponent, EFFECT_CANNOT_ACTIVATE));
+}
+
+TEST(Gladiator, TripleRotatesIntoTwoMarkedGladiators) {
+  Board board;
+  Card triple = board.Place(me, LOCATION_MZONE, kTriple);
+  Card first = board.Place(me, LOCATION_DECK, kSearchBeast);
+  Card second = board.Place(me, LOCATION_DECK, kSearchBeast);
+  board.Attack(triple, board.Place(opponent, LOCATION_MZONE, {.attack = 500})).Resolve();
+  board.ToMainPhase2().Trigger(triple).Resolve();
+  EXPECT_TRUE(triple.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(first.HasFlagEffect(kSearchBeast) && second.HasFlagEffect(kSearchBeast));
+}
+
+// In a Main Monster Zone its own zone counts; in an Extra Monster Zone two others must be free.
+TEST(Gladiator, TripleRotationCountsTheZoneItFrees) {
+  for (auto [extra_zone, filled, offered] :
+       {std::tuple(false, 3, true), {false, 4, false}, {true, 3, true}, {true, 4, false}}) {
+    Board board;
+    Card triple = board.Place(me, extra_zone ? LOCATION_EMZONE : LOCATION_MZONE, kTriple);
+    board.Fill(me, LOCATION_MZONE, filled);
+    board.Fill(me, LOCATION_DECK, 2, Gladiator());
+    board.Attack(triple, board.Place(opponent, LOCATION_MZONE, {.attack = 500})).Resolve();
+    if (offered) {
+      board.ToMainPhase2().Decline(triple).Resolve();
+    } else {
+      board.ToMainPhase2().Resolve();
+    }
+    EXPECT_TRUE(triple.IsOnField());
+  }
+}
+
+TEST(Gladiator, EquipComesBackWhenItsMonsterReturnsToTheDeck) {
+  for (bool shuffled : {true, false}) {
+    Board board;
+    Card beast = board.Place(me, LOCATION_MZONE, kDrawBeast);
+    Card equip = board.Place(me, LOCATION_HAND, kEquip);
+    board.Activate(equip).Choose(beast).Resolve();
+    EXPECT_EQ(beast.GetAttack(), 1900);
+    if (shuffled) {
+      board
+          .Do(opponent,
+              [&](const Call&) { Duel::SendtoDeck(beast, SEQ_DECKSHUFFLE, REASON_EFFECT); })
+          .Resolve();
+    } else {
+      board.Destroy(opponent, beast).Resolve();
+    }
+    EXPECT_EQ(equip.IsLocation(LOCATION_HAND), shuffled);
+  }
+  Board board;
+  Card equip = board.Place(me, LOCATION_HAND, kEquip);
+  board.Place(me, LOCATION_MZONE, {});
+  board.Place(opponent, LOCATION_MZONE, kDrawBeast, {.position = POS_FACEDOWN_DEFENSE});
+  EXPECT_FALSE(board.CanActivate(equip));
+}
+
+TEST(Gladiator, BreakTargetsAsManyCardsAsNamesOfGladiators) {
+  for (auto [names, most] : {std::pair(std::vector{kDrawBeast, kDrawBeast}, 1),
+                             {std::vector{kDrawBeast, kNameBeast, kSearchBeast}, 3}}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kBreak);
+    for (Passcode name : names) board.Place(me, LOCATION_MZONE, name);
+    board.Place(me, LOCATION_MZONE, kSearchBeast, {.position = POS_FACEDOWN_DEFENSE});
+    Group targets = board.Fill(opponent, LOCATION_MZONE, most);
+    Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    targets.RemoveCard(targets.GetFirst());
+    targets.AddCard(mine);
+    board.Activate(trap).Choose(targets).Resolve();
+    for (Card target : targets) EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+  }
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kBreak);
+  board.Place(me, LOCATION_MZONE, kDrawBeast, {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(opponent, LOCATION_MZONE, {});
+  EXPECT_FALSE(board.CanActivate(trap));
+}
+
+TEST(Gladiator, RevivalNeedsATypeThatNoFaceUpMonsterOfYoursHas) {
+  for (auto [position, offered] :
+       {std::pair(POS_FACEUP_ATTACK, false), {POS_FACEDOWN_DEFENSE, true}}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kRevival);
+    board.Place(me, LOCATION_GRAVE, Gladiator(RACE_BEAST));
+    board.Place(me, LOCATION_MZONE, {.race = RACE_BEAST}, {.position = position});
+    board.Place(opponent, LOCATION_MZONE, {.race = RACE_WARRIOR});
+    EXPECT_EQ(board.CanActivate(spell), offered);
+  }
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kRevival);
+  Card fallen = board.Place(me, LOCATION_GRAVE, Gladiator(RACE_BEAST));
+  board.Place(me, LOCATION_GRAVE, {.race = RACE_BEAST});  // not a Gladiator
+  board.Activate(spell).Resolve();
+  ASSERT_TRUE(fallen.IsLocation(LOCATION_MZONE));
+  board.Attack(fallen, board.Place(opponent, LOCATION_MZONE, {.attack = 3000})).Resolve();
+  EXPECT_TRUE(fallen.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Gladiator, RecycleReturnsThreeBeastsAndDraws) {
+  Board board({.deck = 1});
+  Card spell = board.Place(me, LOCATION_HAND, kRecycle);
+  Group beasts =
+      board.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_MONSTER, .setcodes = {SET_GLADIATOR_BEAST}});
+  Card gladiator = board.Place(me, LOCATION_GRAVE, Gladiator());  // not a Gladiator Beast
+  EXPECT_FALSE(board.CanActivate(spell));
+  beasts.AddCard(board.Place(me, LOCATION_GRAVE, kTriple));
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(beasts.GetFirst().IsLocation(LOCATION_DECK) ||
+              beasts.GetFirst().IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(gladiator.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);  // the spell went, a card came
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_EXTRA), 1);
+}
+
+TEST(Gladiator, RecycleDoesNothingWhenATargetLeft) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kRecycle);
+  Group beasts =
+      board.Fill(me, LOCATION_GRAVE, 3, {.type = TYPE_MONSTER, .setcodes = {SET_GLADIATOR_BEAST}});
+  board.Activate(spell)
+      .Meanwhile([&] { Duel::Remove(beasts.GetFirst(), POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 3);  // two beasts and the spell
+}
+
+TEST(Gladiator, SpellStopShufflesABeastToNegateASpell) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kSpellStop);
+  Card beast = board.Place(me, LOCATION_HAND, kDrawBeast);
+  Card spell = board.PlaceQuick(opponent, TYPE_SPELL, action::Recover(100));
+  board.Do(me, [](const Call&) {}).By(opponent).Respond(spell).By(me).Respond(trap).Resolve();
+  EXPECT_TRUE(beast.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(board.WasShown(beast, opponent));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
+TEST(Gladiator, SpellStopNeedsABeastInHandAtResolution) {
+  {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kSpellStop);
+    board.Place(me, LOCATION_HAND, Gladiator());  // not a Gladiator Beast
+    Card spell = board.PlaceQuick(opponent, TYPE_SPELL, action::Recover(100));
+    board.Do(me, [](const Call&) {}).By(opponent).Respond(spell).NeverOffering(trap).Resolve();
+  }
+  {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kSpellStop);
+    board.Place(me, LOCATION_HAND, kDrawBeast);
+    Card quick = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+    board.Do(me, [](const Call&) {}).By(opponent).Respond(quick).NeverOffering(trap).Resolve();
+  }
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kSpellStop);
+  Card beast = board.Place(me, LOCATION_HAND, kDrawBeast);
+  Card spell = board.PlaceQuick(opponent, TYPE_SPELL, action::Recover(100));
+  board.Do(me, [](const Call&) {})
+      .By(opponent)
+      .Respond(spell)
+      .By(me)
+      .Respond(trap)
+      .Meanwhile([&] { Duel::SendtoGrave(beast, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
+TEST(Gladiator, ShelterGuardsTheTurnAndGoesUnderTheDeck) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kShelter);
+  EXPECT_FALSE(board.CanActivate(trap));
+  Card beast = board.Place(me, LOCATION_MZONE, kDrawBeast);
+  board.Activate(trap).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_DECK));
+  EXPECT_EQ(trap.GetSequence(), 0);
+  Card late = board.Place(me, LOCATION_MZONE, {.attack = 100});
+  board.Attack(late, board.Place(opponent, LOCATION_MZONE, {.attack = 3000})).Resolve();
+  EXPECT_TRUE(late.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_TRUE(beast.IsLocation(LOCATION_MZONE));
 }
 
 }  // namespace

@@ -62,4 +62,20 @@ inline void AddRotation(Card c, Passcode id, const Rotation& rotation) {
       .Register();
 }
 
+// Summoned from the Extra Deck only by shuffling the monsters that it lists, on the player's field,
+// back into the Deck; once out of the Extra Deck, other effects may summon it.
+inline void AddContactByReturn(Card c) {
+  auto pool = [](Player tp) {
+    return Duel::GetMatchingGroup(Own(tp, LOCATION_ONFIELD).Where([](Card card) {
+      return card.IsMonster() && card.IsAbleToDeckOrExtraAsCost();
+    }));
+  };
+  auto dispose = [](const Call& call, const Group& materials, Card) {
+    Duel::ConfirmCards(call.Opponent(), materials);
+    Duel::SendtoDeck(materials, SEQ_DECKSHUFFLE, REASON_COST | REASON_MATERIAL);
+  };
+  Fusion::AddContactProc(c, pool, dispose,
+                         [](Effect e) { return !e.GetHandler().IsLocation(LOCATION_EXTRA); });
+}
+
 }  // namespace gladiator
