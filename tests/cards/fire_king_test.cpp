@@ -117,6 +117,14 @@ TEST(FireKing, ThePhoenixReturnsAtTheNextStandbyPhaseAndClearsTheField) {
   EXPECT_TRUE(phoenix.IsLocation(LOCATION_MZONE));
 }
 
+TEST(FireKing, ThePhoenixGoneFromTheGraveyardByItsStandbyPhaseStaysGone) {
+  Board board;
+  Card phoenix = board.Place(me, LOCATION_MZONE, kPhoenix);
+  board.Destroy(opponent, phoenix).Resolve();
+  board.EndTurn().Meanwhile([&] { Duel::Remove(phoenix, POS_FACEUP, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(phoenix.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(FireKing, ThePhoenixOtherwiseSummonedDestroysNothing) {
   Board board;
   Card phoenix = board.Place(me, LOCATION_GRAVE, kPhoenix);
@@ -247,8 +255,15 @@ TEST(FireKing, TheFiendWeakensAnOpponentsMonsterWhenDestroyed) {
   Card fiend = board.Place(me, LOCATION_MZONE, kFiend);
   Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
   board.Place(me, LOCATION_MZONE, {.attack = 2000});  // not mine to target
-  board.Destroy(opponent, fiend).Trigger(fiend).By(me).Offering({theirs}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Destroy(opponent, fiend)
+      .Trigger(fiend)
+      .By(me)
+      .Offering({theirs})
+      .Respond(watcher)
+      .Resolve();
   EXPECT_EQ(theirs.GetAttack(), 1600);
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it targets
   board.EndTurn().Resolve();
   EXPECT_EQ(theirs.GetAttack(), 2000);
 }
