@@ -1,0 +1,154 @@
+#include "fusion_board.h"
+
+namespace {
+
+constexpr Passcode kRiser = 15173384, kEquipper = 30138615, kPartner = 64631466;
+const Plain kEyesFusion = {.type = TYPE_MONSTER | TYPE_FUSION, .setcodes = {SET_EYES_RESTRICT}};
+
+TEST(EyesRestrict, TheEquipperTakesTwoMonstersOfDifferentRaces) {
+  ExpectMaterials({
+      {kEquipper, {{.card = {.race = RACE_FIEND}}, {.card = {.race = RACE_SPELLCASTER}}}, true},
+      {kEquipper, {{.card = {.race = RACE_ILLUSION}}, {.card = {.race = RACE_FIEND}}}, true},
+      {kEquipper, {{.card = {.race = RACE_FIEND}}, {.card = {.race = RACE_FIEND}}}, false},
+      {kEquipper, {{.card = {.race = RACE_FIEND}}, {.card = {.race = RACE_WARRIOR}}}, false},
+  });
+}
+
+// Its ATK grows by the printed ATK of what it equipped itself, none for a negative printed ATK.
+TEST(EyesRestrict, TheEquipperEquipsAnOpposingMonsterWhenSummoned) {
+  Board board;
+  Card equipper = board.Place(me, LOCATION_EXTRA, kEquipper);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+  board.Affect(foe, EFFECT_UPDATE_ATTACK, 500);
+  board.Place(opponent, LOCATION_MZONE, {.attack = -2});
+  board.SummonByEffect(equipper, {.ignore_conditions = true, .ignore_revive_limit = true})
+      .Trigger(equipper)
+      .Choose(foe)
+      .Resolve();
+  EXPECT_EQ(foe.GetEquipTarget(), equipper);
+  EXPECT_EQ(equipper.GetAttack(), 1800);
+}
+
+TEST(EyesRestrict, OnlyItsOwnEquipsRaiseTheEquipper) {
+  Board board;
+  Card equipper = board.Place(me, LOCATION_MZONE, kEquipper);
+  Card spell = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP});
+  board.Equip(spell, equipper);
+  Card monster = board.Place(me, LOCATION_MZONE, {.attack = 1500});
+  board.Do(me, [&](const Call&) { Duel::Equip(me, monster, equipper); }).Resolve();
+  EXPECT_EQ(equipper.GetAttack(), 0);
+}
+
+// At the end of a Battle Phase in which it battled, unless the summon's equip was used.
+TEST(EyesRestrict, TheEquipperEquipsAfterBattling) {
+  Board board;
+  Card equipper = board.Place(me, LOCATION_MZONE, kEquipper);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 700});
+  board.Attack(equipper, foe).Resolve();
+  EXPECT_TRUE(foe.IsLocation(LOCATION_MZONE));  // neither is destroyed by battle
+  board.ToMainPhase2().Trigger(equipper).Choose(other).Resolve();
+  EXPECT_EQ(other.GetEquipTarget(), equipper);
+}
+
+TEST(EyesRestrict, TheEquipperNeedsToHaveBattled) {
+  Board board;
+  Card equipper = board.Place(me, LOCATION_MZONE, kEquipper);
+  board.Place(opponent, LOCATION_MZONE);
+  board.ToBattlePhase().Resolve();
+  board.ToMainPhase2().NeverOffering(equipper).Resolve();
+}
+
+TEST(EyesRestrict, TheEquippersTwoEquipsShareTheirCount) {
+  Board board;
+  Card equipper = board.Place(me, LOCATION_EXTRA, kEquipper);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.SummonByEffect(equipper, {.ignore_conditions = true, .ignore_revive_limit = true})
+      .Trigger(equipper)
+      .Choose(foe)
+      .Resolve();
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  board.Attack(equipper, target).Resolve();
+  board.ToMainPhase2().NeverOffering(equipper).Resolve();
+}
+
+// The opponent's monsters may attack only it; the monster it battles survives too.
+TEST(EyesRestrict, TheEquipperDrawsEveryAttack) {
+  Board board({.turn_player = opponent});
+  Card equipper = board.Place(me, LOCATION_MZONE, kEquipper);
+  Card other = board.Place(me, LOCATION_MZONE);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.ToBattlePhase().Resolve();
+  Card::AttackTargets targets = attacker.GetAttackableTarget();
+  EXPECT_TRUE(targets.monsters.IsContains(equipper));
+  EXPECT_FALSE(targets.monsters.IsContains(other));
+  board.Attack(attacker, equipper).Resolve();
+  EXPECT_TRUE(equipper.IsLocation(LOCATION_MZONE));
+}
+
+// A face-up Eyes Restrict Fusion monster or the specific monster of mine, destroyed.
+TEST(EyesRestrict, TheRiserComesWhenItsPartnerFalls) {
+  struct Case {
+    Plain fallen;
+    Position position;
+    Player owner;
+    bool offered;
+  };
+  for (auto [fallen, position, owner, offered] :
+       {Case{kEyesFusion, POS_FACEUP_ATTACK, me, true},
+        {Plain{.code = kPartner}, POS_FACEUP_ATTACK, me, true},
+        {kEyesFusion, POS_FACEDOWN_DEFENSE, me, false},
+        {Plain{.type = TYPE_MONSTER | TYPE_FUSION}, POS_FACEUP_ATTACK, me, false},
+        {kEyesFusion, POS_FACEUP_ATTACK, opponent, false}}) {
+    for (Location from : {LOCATION_HAND, LOCATION_GRAVE}) {
+      Board board;
+      Card riser = board.Place(me, from, kRiser);
+      Card partner = board.Place(owner, LOCATION_MZONE, fallen, {.position = position});
+      Play play = board.Destroy(opponent, partner);
+      if (offered) {
+        play.By(me).Trigger(riser).Resolve();
+      } else {
+        play.NeverOffering(riser).Resolve();
+      }
+      EXPECT_EQ(riser.IsLocation(LOCATION_MZONE), offered);
+    }
+  }
+}
+
+TEST(EyesRestrict, TheRiserComesWhenItsPartnerFallsInBattle) {
+  Board board({.turn_player = opponent});
+  Card riser = board.Place(me, LOCATION_HAND, kRiser);
+  Card partner = board.Place(me, LOCATION_MZONE, kEyesFusion);
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), partner)
+      .By(me)
+      .Trigger(riser)
+      .Resolve();
+  EXPECT_TRUE(riser.IsLocation(LOCATION_MZONE));
+}
+
+TEST(EyesRestrict, TheRiserComesOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kRiser);
+  Card second = board.Place(me, LOCATION_GRAVE, kRiser);
+  Group partners =
+      board.Place(me, LOCATION_MZONE, kEyesFusion) + board.Place(me, LOCATION_MZONE, kEyesFusion);
+  board.Destroy(opponent, partners.GetFirst()).By(me).Decline(second).Trigger(first).Resolve();
+  board.Destroy(opponent, partners).NeverOffering(second).Resolve();
+}
+
+TEST(EyesRestrict, TheRiserRevivesItsPartnerWhenItLeavesTheField) {
+  Board board;
+  Card riser = board.Place(me, LOCATION_MZONE, kRiser);
+  Card partner = board.Place(me, LOCATION_GRAVE, kEyesFusion);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_MONSTER | TYPE_FUSION});
+  board.Destroy(opponent, riser).By(me).Trigger(riser).Resolve();
+  EXPECT_TRUE(partner.IsLocation(LOCATION_MZONE));
+  Card from_hand = board.Place(me, LOCATION_HAND, kRiser);
+  board.Place(me, LOCATION_GRAVE, kEyesFusion);
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(from_hand, REASON_EFFECT); })
+      .NeverOffering(from_hand)
+      .Resolve();
+}
+
+}  // namespace
