@@ -59,6 +59,42 @@ TEST(EyesRestrict, TheEquipperNeedsToHaveBattled) {
   board.ToMainPhase2().NeverOffering(equipper).Resolve();
 }
 
+TEST(EyesRestrict, TheEquipperEquipsOncePerTurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_EXTRA, kEquipper);
+  Card second = board.Place(me, LOCATION_EXTRA, kEquipper);
+  Card foe = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE);
+  board.SummonByEffect(first, {.ignore_conditions = true, .ignore_revive_limit = true})
+      .Trigger(first)
+      .Choose(foe)
+      .Resolve();
+  board.SummonByEffect(second, {.ignore_conditions = true, .ignore_revive_limit = true})
+      .NeverOffering(second)
+      .Resolve();
+}
+
+// No room left in the Spell & Trap Zone, or no longer face-up: nothing is equipped.
+TEST(EyesRestrict, TheEquipperChecksAgainAtResolution) {
+  for (bool room : {false, true}) {
+    Board board;
+    Card equipper = board.Place(me, LOCATION_EXTRA, kEquipper);
+    Card foe = board.Place(opponent, LOCATION_MZONE);
+    board.Fill(me, LOCATION_SZONE, 4, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    board.SummonByEffect(equipper, {.ignore_conditions = true, .ignore_revive_limit = true})
+        .Trigger(equipper)
+        .Meanwhile([&] {
+          if (room) {
+            Duel::ChangePosition(equipper, POS_FACEDOWN_DEFENSE);
+          } else {
+            board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(foe.IsLocation(LOCATION_MZONE));
+  }
+}
+
 TEST(EyesRestrict, TheEquippersTwoEquipsShareTheirCount) {
   Board board;
   Card equipper = board.Place(me, LOCATION_EXTRA, kEquipper);
@@ -123,6 +159,45 @@ TEST(EyesRestrict, TheRiserComesWhenItsPartnerFallsInBattle) {
   board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), partner)
       .By(me)
       .Trigger(riser)
+      .Resolve();
+  EXPECT_TRUE(riser.IsLocation(LOCATION_MZONE));
+}
+
+// Destroyed in the middle of an effect, it is still answered.
+TEST(EyesRestrict, TheRiserDoesNotMissItsTiming) {
+  Board board;
+  Card riser = board.Place(me, LOCATION_GRAVE, kRiser);
+  Card partner = board.Place(me, LOCATION_MZONE, kEyesFusion);
+  board
+      .Do(opponent,
+          [&](const Call& call) {
+            Duel::Destroy(partner, REASON_EFFECT);
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
+      .By(me)
+      .Trigger(riser)
+      .Resolve();
+  EXPECT_TRUE(riser.IsLocation(LOCATION_MZONE));
+}
+
+// An effect destroys it during the Damage Step: the riser comes at once.
+TEST(EyesRestrict, TheRiserComesInTheDamageStep) {
+  Board board({.turn_player = opponent});
+  Card riser = board.Place(me, LOCATION_HAND, kRiser);
+  Card partner = board.Place(me, LOCATION_MZONE, kEyesFusion);
+  Card defender =
+      board.Place(me, LOCATION_MZONE, {.defense = 5000}, {.position = POS_FACEUP_DEFENSE});
+  Card trap =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(trap)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetOperation([partner](const Call&) { Duel::Destroy(partner, REASON_EFFECT); })
+      .Register();
+  board.Attack(board.Place(opponent, LOCATION_MZONE), defender)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, trap)
+      .By(me)
+      .Trigger(riser)
+      .Inspect([&] { EXPECT_TRUE(Duel::IsDamageStep()); })
       .Resolve();
   EXPECT_TRUE(riser.IsLocation(LOCATION_MZONE));
 }
