@@ -224,6 +224,8 @@ TEST(EyesRestrict, TheRiserRevivesItsPartnerWhenItLeavesTheField) {
   board.Do(me, [&](const Call&) { Duel::SendtoGrave(from_hand, REASON_EFFECT); })
       .NeverOffering(from_hand)
       .Resolve();
+  Card second = board.Place(me, LOCATION_MZONE, kRiser);
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();  // once per turn
 }
 
 }  // namespace
