@@ -126,6 +126,19 @@ TEST(Gladiator, NameBeastKeepsItsNameWhenTheTargetLeft) {
   EXPECT_TRUE(beast.IsCode(kNameBeast));
 }
 
+TEST(Gladiator, NameBeastTurnedFaceDownStillBanishesButKeepsItsName) {
+  Board board;
+  Card beast = board.Place(me, LOCATION_DECK, kNameBeast);
+  Card fallen = board.Place(me, LOCATION_GRAVE, kSearchBeast);
+  board.SummonByEffect(beast, Beast(112))
+      .Trigger(beast)
+      .Meanwhile([&] { Duel::ChangePosition(beast, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(fallen.IsLocation(LOCATION_REMOVED));
+  Duel::ChangePosition(beast, POS_FACEUP_ATTACK);
+  EXPECT_TRUE(beast.IsCode(kNameBeast));
+}
+
 TEST(Gladiator, ReviveBeastRevivesNegatedAndTiesTheMonsterToItself) {
   Board board;
   Card beast = board.Place(me, LOCATION_DECK, kReviveBeast);
@@ -188,12 +201,12 @@ TEST(Gladiator, PairBeastOncePerTurnNeedsTwoZonesAndAnUnrevealedPartner) {
     Card third = board.Place(me, LOCATION_HAND, kPairBeast);
     EXPECT_FALSE(board.CanActivate(third));
   }
-  {
+  for (auto [filled, offered] : {std::pair(3, true), {4, false}}) {
     Board board;
-    board.Fill(me, LOCATION_MZONE, 4);
+    board.Fill(me, LOCATION_MZONE, filled);
     Card pair = board.Place(me, LOCATION_HAND, kPairBeast);
     board.Place(me, LOCATION_HAND, kSearchBeast);
-    EXPECT_FALSE(board.CanActivate(pair));
+    EXPECT_EQ(board.CanActivate(pair), offered) << filled;
   }
   {
     Board board;
@@ -564,6 +577,18 @@ TEST(Gladiator, ShelterGuardsTheTurnAndGoesUnderTheDeck) {
   EXPECT_TRUE(late.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetLP(me), 8000);
   EXPECT_TRUE(beast.IsLocation(LOCATION_MZONE));
+}
+
+// Gone from the field before it resolved, it stays where it went, and the turn is still guarded.
+TEST(Gladiator, ShelterOffTheFieldStillGuards) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kShelter);
+  Card beast = board.Place(me, LOCATION_MZONE, kDrawBeast);
+  board.Activate(trap).Meanwhile([&] { Duel::Destroy(trap, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  board.Attack(beast, board.Place(opponent, LOCATION_MZONE, {.attack = 3000})).Resolve();
+  EXPECT_TRUE(beast.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
 }  // namespace
