@@ -49,10 +49,12 @@ TEST(Gouki, TheHalverHalvesRoundedUpOncePerTurn) {
   Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1001});
   board.Summon(halver).Trigger(halver).Choose({target}).Resolve();
   EXPECT_EQ(target.GetAttack(), 501);
-  Card second = board.Place(me, LOCATION_HAND, kHalver);
-  Card caller = board.Place(me, LOCATION_MZONE, kCaller);
-  (void)caller;
-  board.SummonByEffect(second).Resolve();
+  // A second copy revived by a Gouki card's effect is offered nothing this turn.
+  Card spell = board.Place(me, LOCATION_HAND, kSpell);
+  Card fodder = board.Place(me, LOCATION_MZONE, kGouki);
+  Card second = board.Place(me, LOCATION_GRAVE, kHalver);
+  board.Activate(spell).Choose({fodder}).Choose({second}).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(target.GetAttack(), 501);
   board.EndTurn().Resolve();
   EXPECT_EQ(target.GetAttack(), 1001);
@@ -113,6 +115,115 @@ TEST(Gouki, TheReturnerAttacksOnlyTheStrongestAndNeverDirectly) {
   Card::AttackTargets targets = link.GetAttackableTarget();
   EXPECT_EQ(targets.monsters.size(), 2u);
   EXPECT_FALSE(targets.direct);
+}
+
+// Special Summoned by a Gouki card's effect it halves; by another card's effect it does not.
+TEST(Gouki, TheHalverHalvesWhenSummonedByAGouki) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kCaller);
+  Card halver = board.Place(me, LOCATION_HAND, kHalver);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  board.Summon(caller).Trigger(caller).Choose({halver}).Trigger(halver).Choose({target}).Resolve();
+  EXPECT_EQ(target.GetAttack(), 750);
+
+  Board other;
+  Card plain_summoned = other.Place(me, LOCATION_HAND, kHalver);
+  other.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  other.SummonByEffect(plain_summoned).NeverOffering(plain_summoned).Resolve();
+}
+
+// A monster effect activated in a zone the negator points to is negated and its card destroyed;
+// then a Gouki of another name may be revived. Elsewhere, or for a Spell, it is not offered.
+TEST(Gouki, TheNegatorNegatesInTheZonesItPointsTo) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kNegator, {.sequence = 1});
+  Card pointed = board.PlaceQuick(me, TYPE_MONSTER);
+  Card revived = board.Place(me, LOCATION_GRAVE, kGouki);
+  board.Place(me, LOCATION_GRAVE, kNegator);
+  board.Activate(pointed).Respond(link).Yes().Choose({revived}).Resolve();
+  EXPECT_TRUE(pointed.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+
+  Board elsewhere;
+  Card other_link = elsewhere.Place(me, LOCATION_MZONE, kNegator, {.sequence = 1});
+  for (Card quick :
+       {elsewhere.PlaceQuick(opponent, TYPE_MONSTER), elsewhere.PlaceQuick(me, TYPE_SPELL)}) {
+    elsewhere.Activate(quick).NeverOffering(other_link).Resolve();
+  }
+}
+
+// Tributing a Link-3 Gouki allows up to three targets; with nothing but the Tribute to target, the
+// effect cannot be used.
+TEST(Gouki, TheWarriorLinkTributesForUpToItsRatingInTargets) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kWarriorLink, {.summoned = SUMMON_TYPE_LINK});
+  Card tribute = board.Place(me, LOCATION_MZONE, kSummoner);
+  EXPECT_EQ(link.GetAttack(), 2800 + 3 * 200);
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 3);
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Activate(link).Choose({tribute}).Choose(theirs).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
+  EXPECT_EQ(link.GetAttack(), 2800);
+  EXPECT_TRUE(tribute.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Gouki, TheWarriorLinkNeedsATargetBesidesTheTribute) {
+  Board board;
+  // Not Link Summoned, so that it is not unaffected by what keeps it from being targeted.
+  Card link = board.Place(me, LOCATION_MZONE, kWarriorLink, {.summoned = SUMMON_TYPE_SPECIAL});
+  board.Affect(link, EFFECT_CANNOT_BE_EFFECT_TARGET, 1);
+  board.Affect(link, EFFECT_UNRELEASABLE_NONSUM, 1);
+  Card tribute = board.Place(me, LOCATION_MZONE, kSummoner);
+  board.Equip(board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}), tribute);
+  EXPECT_FALSE(board.CanActivate(link));
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  EXPECT_TRUE(board.CanActivate(link));
+}
+
+// The mover takes a Gouki of another name into a zone it points to, and then cannot be destroyed.
+TEST(Gouki, TheMoverMovesAGoukiIntoAZoneItPointsTo) {
+  Board board;
+  Card link = board.Place(me, LOCATION_EMZONE, kMover, {.sequence = 0});
+  Card gouki = board.Place(me, LOCATION_MZONE, kGouki, {.sequence = 4});
+  board.Place(me, LOCATION_MZONE, kMover, {.sequence = 3});
+  board.Activate(link).Choose({gouki}).ChooseZones(Zones{1} << 2).Resolve();
+  EXPECT_EQ(gouki.GetSequence(), 2);
+  EXPECT_FALSE(board.CanActivate(link));
+  board.Destroy(opponent, link).Resolve();
+  EXPECT_TRUE(link.IsOnField());
+}
+
+// With the Normal Summon spent, a monster can still be summoned into a zone it points to; one event
+// that destroys two monsters there gives 400 once, and one outside its zones gives nothing.
+TEST(Gouki, TheSummonerGivesAnExtraSummonAndGrowsOnDestruction) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kSummoner, {.sequence = 2});
+  Card first = board.Place(me, LOCATION_HAND, Plain{});
+  Card second = board.Place(me, LOCATION_HAND, Plain{});
+  board.Summon(first).Option(0).InZone(0).Resolve();
+  ASSERT_TRUE(board.CanSummon(second));
+  board.Summon(second).Resolve();
+  EXPECT_EQ(second.GetSequence(), 1);
+  Card left = second, right = board.Place(me, LOCATION_MZONE, Plain{}, {.sequence = 3});
+  board.Destroy(opponent, Group::FromCards({left, right})).Trigger(link).Resolve();
+  EXPECT_EQ(link.GetAttack(), 2300 + 400);
+  board.Destroy(opponent, first).NeverOffering(link).Resolve();
+  EXPECT_EQ(link.GetAttack(), 2300 + 400);
+}
+
+// Returning two linked Gouki monsters negates exactly two of the opponent's cards.
+TEST(Gouki, TheReturnerNegatesAsManyCardsAsItReturns) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kReturner, {.sequence = 2});
+  Card left = board.Place(me, LOCATION_MZONE, kGouki, {.sequence = 1});
+  Card right = board.Place(me, LOCATION_MZONE, kGouki, {.sequence = 3});
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 2, {.type = TYPE_EFFECT});
+  Card spared = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Activate(link).Choose({left, right}).Choose(theirs).Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_HAND) && right.IsLocation(LOCATION_HAND));
+  for (Card c : theirs) EXPECT_TRUE(c.IsDisabled());
+  EXPECT_FALSE(spared.IsDisabled());
+  EXPECT_FALSE(board.CanActivate(link));
 }
 
 }  // namespace
