@@ -144,6 +144,15 @@ TEST(FairyTail, TheXyzShieldsPrintedLightFairyTailsFromTheOpponentsActivatedEffe
   EXPECT_EQ(other.GetAttack(), 500);
 }
 
+TEST(FairyTail, TheXyzIsMadeOfTwoLevelFourSpellcasters) {
+  for (auto [race, allowed] : {std::pair(RACE_SPELLCASTER, true), {RACE_WARRIOR, false}}) {
+    Board board;
+    Card xyz = board.Place(me, LOCATION_EXTRA, kXyz);
+    board.Fill(me, LOCATION_MZONE, 2, {.race = race});
+    EXPECT_EQ(board.CanSpecialSummon(xyz), allowed);
+  }
+}
+
 TEST(FairyTail, TheXyzMillsAsManyFairyTailCardsAsItDetaches) {
   for (int detached : {1, 2}) {
     Board board;
