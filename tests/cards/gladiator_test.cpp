@@ -364,23 +364,32 @@ TEST(Gladiator, NegatorLetsAMonsterEffectAndAnEmptyHandPass) {
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
 }
 
-TEST(Gladiator, NegatorGoneByResolutionNegatesNothing) {
-  Board board;
-  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
-  Card discard = board.Place(me, LOCATION_HAND, {});
-  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
-  board
-      .Do(
-          opponent, [](const Call&) {}, TYPE_MONSTER)
-      .By(opponent)
-      .Respond(trap)
-      .By(me)
-      .Respond(negator)
-      .Choose(discard)
-      .Meanwhile([&] { Duel::SendtoHand(negator, REASON_EFFECT); })
-      .Resolve();
-  EXPECT_TRUE(discard.IsLocation(LOCATION_GRAVE));
-  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+// Gone from the field or turned face-down by resolution, it negates nothing; the cost stays paid.
+TEST(Gladiator, NegatorGoneOrFaceDownByResolutionNegatesNothing) {
+  for (bool face_down : {false, true}) {
+    Board board;
+    Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+    Card discard = board.Place(me, LOCATION_HAND, {});
+    Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+    board
+        .Do(
+            opponent, [](const Call&) {}, TYPE_MONSTER)
+        .By(opponent)
+        .Respond(trap)
+        .By(me)
+        .Respond(negator)
+        .Choose(discard)
+        .Meanwhile([&] {
+          if (face_down) {
+            Duel::ChangePosition(negator, POS_FACEDOWN_DEFENSE);
+          } else {
+            Duel::SendtoHand(negator, REASON_EFFECT);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(discard.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(Duel::GetLP(opponent), 8100) << face_down;
+  }
 }
 
 TEST(Gladiator, TripleLocksTheOpponentWhileItBattlesAndSurvives) {
@@ -491,6 +500,9 @@ TEST(Gladiator, RevivalNeedsATypeThatNoFaceUpMonsterOfYoursHas) {
   board.Place(me, LOCATION_GRAVE, {.race = RACE_BEAST});  // not a Gladiator
   board.Activate(spell).Resolve();
   ASSERT_TRUE(fallen.IsLocation(LOCATION_MZONE));
+  std::vector<Effect> guard = fallen.GetCardEffect(EFFECT_INDESTRUCTABLE_BATTLE);
+  ASSERT_EQ(guard.size(), 1u);
+  EXPECT_EQ(guard.front().GetDescription(), aux::SystemString(3000));
   board.Attack(fallen, board.Place(opponent, LOCATION_MZONE, {.attack = 3000})).Resolve();
   EXPECT_TRUE(fallen.IsLocation(LOCATION_MZONE));
 }
