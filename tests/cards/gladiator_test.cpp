@@ -145,6 +145,7 @@ TEST(Gladiator, ReviveBeastRevivesNegatedAndTiesTheMonsterToItself) {
   Card fallen = board.Place(me, LOCATION_GRAVE, kSearchBeast);
   board.SummonByEffect(beast, Beast(104)).Trigger(beast).Resolve();
   ASSERT_TRUE(fallen.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(fallen.GetControler(), me);
   EXPECT_TRUE(fallen.IsDisabled());
   EXPECT_FALSE(fallen.HasFlagEffect(kSearchBeast));  // revived, not marked
   board.Destroy(opponent, beast).Resolve();
@@ -497,8 +498,10 @@ TEST(Gladiator, RevivalNeedsATypeThatNoFaceUpMonsterOfYoursHas) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kRevival);
   Card fallen = board.Place(me, LOCATION_GRAVE, Gladiator(RACE_BEAST));
+  Card held = board.Place(me, LOCATION_HAND, Gladiator(RACE_FISH));
+  board.Place(me, LOCATION_DECK, Gladiator(RACE_FISH));
   board.Place(me, LOCATION_GRAVE, {.race = RACE_BEAST});  // not a Gladiator
-  board.Activate(spell).Resolve();
+  board.Activate(spell).Offering({fallen, held}).Choose(fallen).Resolve();
   ASSERT_TRUE(fallen.IsLocation(LOCATION_MZONE));
   std::vector<Effect> guard = fallen.GetCardEffect(EFFECT_INDESTRUCTABLE_BATTLE);
   ASSERT_EQ(guard.size(), 1u);
