@@ -49,7 +49,8 @@ TEST(FireFist, TheLockSilencesTheFaceDownCardItPointsTo) {
   Board board;
   Card lock = board.Place(me, LOCATION_SZONE, kLock);
   Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
-  board.Activate(lock).NeverOffering(trap).Resolve();
+  board.PlaceQuick(opponent, TYPE_TRAP);
+  board.Activate(lock).Choose(trap).NeverOffering(trap).Resolve();
   EXPECT_TRUE(lock.IsHasCardTarget(trap));
   EXPECT_FALSE(board.CanActivate(trap));
   board.Do(me, [&](const Call&) { Duel::SendtoGrave(lock, REASON_EFFECT); }).Resolve();
@@ -63,6 +64,10 @@ TEST(FireFist, TheLockTakesNothingTurnedFaceUpMeanwhile) {
                            {.position = POS_FACEDOWN});
   board.Activate(lock).Meanwhile([&] { Duel::ChangePosition(spell, POS_FACEUP); }).Resolve();
   EXPECT_FALSE(lock.IsHasCardTarget(spell));
+  Card again = board.Place(me, LOCATION_SZONE, kLock);
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP);
+  board.Activate(again).Meanwhile([&] { Duel::SendtoHand(again, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(board.CanActivate(trap));
 }
 
 TEST(FireFist, TheFusionFormationMayFusionSummonABeastWarrior) {
@@ -103,8 +108,15 @@ TEST(FireFist, TheFusionFormationLeavingTheFieldFaceUpRecoversAFireFist) {
   Card fist = board.Place(me, LOCATION_GRAVE, kFireFist);
   board.Place(me, LOCATION_GRAVE, kBeastWarrior);
   board.Place(me, LOCATION_GRAVE, kFormationSpell);
-  board.Destroy(opponent, formation).Trigger(formation).By(me).Offering({fist}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Destroy(opponent, formation)
+      .Trigger(formation)
+      .By(me)
+      .Offering({fist})
+      .Respond(watcher)
+      .Resolve();
   EXPECT_TRUE(fist.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it targets
 }
 
 TEST(FireFist, TheFusionFormationFromTheHandOrFaceDownRecoversNothing) {
@@ -162,6 +174,17 @@ TEST(FireFist, TheCubRevivesOnlyAMonsterStillFireAndOncePerTurn) {
   EXPECT_TRUE(board.CanAttack(attacker));  // no lock without a summon
 }
 
+TEST(FireFist, TheCubRevivesOncePerTurnByName) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, kCamp, kFaceup);
+  Group cubs = board.Place(me, LOCATION_HAND, kCub) + board.Place(me, LOCATION_HAND, kCub);
+  Group small =
+      board.Fill(me, LOCATION_GRAVE, 2, {.attribute = ATTRIBUTE_FIRE, .level = 3, .defense = 0});
+  board.Summon(cubs[0]).Option(0).Trigger(cubs[0]).Choose(small[0]).Resolve();
+  board.Summon(cubs[1]).NeverOffering(cubs[1]).Resolve();
+  EXPECT_TRUE(small[1].IsLocation(LOCATION_GRAVE));
+}
+
 TEST(FireFist, TheCubIsSynchroMaterialOnlyForABeastWarrior) {
   Board board;
   Card cub = board.Place(me, LOCATION_MZONE, kCub);
@@ -192,6 +215,15 @@ TEST(FireFist, TheBoosterDestroyedByTheOpponentSetsAFormationSpell) {
   board.Place(me, LOCATION_DECK, kFormationTrap);
   board.Destroy(opponent, booster).Trigger(booster).By(me).Offering({spell}).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE) && spell.IsFacedown());
+}
+
+TEST(FireFist, TheBoosterDestroyedInBattleSetsAFormationSpell) {
+  Board board({.turn_player = opponent});
+  Card booster = board.Place(me, LOCATION_MZONE, kBooster, {.position = POS_FACEUP_DEFENSE});
+  Card spell = board.Place(me, LOCATION_DECK, kFormationSpell);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, booster).Trigger(booster).By(me).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE));
 }
 
 TEST(FireFist, TheBoosterAnswersOnlyTheOpponentsDestructionOfItsOwnCopy) {
@@ -262,6 +294,18 @@ TEST(FireFist, TheLinkTakesAMonsterForAFormationWhenItAttacks) {
   EXPECT_TRUE(theirs.IsHasEffect(EFFECT_CANNOT_ATTACK));
   EXPECT_TRUE(theirs.GetSequence() == 0 || theirs.GetSequence() == 2);
   board.EndTurn().Resolve();
+  EXPECT_TRUE(theirs.IsControler(opponent));
+}
+
+TEST(FireFist, TheLinkGoneByResolutionTakesNothing) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 1});
+  board.Place(me, LOCATION_SZONE, kFormationSpell, kFaceup);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(link, theirs)
+      .Trigger(link)
+      .Meanwhile([&] { Duel::SendtoGrave(link, REASON_EFFECT); })
+      .Resolve();
   EXPECT_TRUE(theirs.IsControler(opponent));
 }
 
