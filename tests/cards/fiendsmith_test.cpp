@@ -61,7 +61,8 @@ TEST(Fiendsmith, TheFusionIsUnaffectedWhileEquipped) {
 TEST(Fiendsmith, TheFusionSendsALightFiendWhenFusionSummoned) {
   Board board;
   Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
-  Card sent = board.Place(me, LOCATION_EXTRA, kLightFiend);
+  Card sent = board.Place(me, LOCATION_DECK, kLightFiend);
+  Card extra = board.Place(me, LOCATION_EXTRA, kLightFiend);
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .race = RACE_FIEND});
   Card discarded = board.Place(me, LOCATION_HAND);
   Group materials = board.Place(me, LOCATION_MZONE, kFiendsmithFusion) +
@@ -70,6 +71,8 @@ TEST(Fiendsmith, TheFusionSendsALightFiendWhenFusionSummoned) {
       .Choose(materials)
       .Trigger(fusion)
       .Choose(discarded)
+      .Offering({sent, extra})
+      .Choose(sent)
       .Resolve();
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE) && sent.IsLocation(LOCATION_GRAVE));
 }
@@ -95,6 +98,11 @@ TEST(Fiendsmith, TheFusionRecoversAnotherFiendsmithCard) {
       .Choose(banished)
       .Resolve();
   EXPECT_TRUE(banished.IsLocation(LOCATION_HAND) && fusion.IsLocation(LOCATION_GRAVE));
+  Card second = board.Place(me, LOCATION_MZONE, kFusion);
+  board.Place(me, LOCATION_GRAVE, kFiendsmith);
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
+      .NeverOffering(second)
+      .Resolve();  // once per turn
 }
 
 TEST(Fiendsmith, TheLinkTributesItselfForAFiendsmithInEitherMainPhase) {
@@ -129,6 +137,17 @@ TEST(Fiendsmith, TheLinkEquipsItselfToALightFiend) {
     EXPECT_EQ(fiend.GetAttack(), 1600);
     EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kLink), 1));
   }
+}
+
+TEST(Fiendsmith, TheLinkStaysWhereItWentBeforeItsEquip) {
+  Board board;
+  Card link = board.Place(me, LOCATION_GRAVE, kLink);
+  Card fiend = board.Place(me, LOCATION_MZONE, kLightFiend);
+  board.Activate(link, 1)
+      .Meanwhile([&] { Duel::Remove(link, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(fiend.GetAttack(), 1000);
 }
 
 // Its target gone, it goes from the field to the Graveyard, and from the Graveyard nowhere.
@@ -189,6 +208,23 @@ TEST(Fiendsmith, TheTrapFusesFromTheGraveyard) {
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE) && fusion.IsFusionSummoned());
 }
 
+TEST(Fiendsmith, TheTrapFusesOncePerTurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_GRAVE, kTrap);
+  Card second = board.Place(me, LOCATION_GRAVE, kTrap);
+  Card fusion = board.Place(me, LOCATION_EXTRA,
+                            {.type = TYPE_MONSTER | TYPE_FUSION, .setcodes = {SET_FIENDSMITH}});
+  Fusion::AddProcMixN(fusion, material::OfRace(RACE_FIEND), 2);
+  Fusion::AddProcMixN(
+      board.Place(me, LOCATION_EXTRA,
+                  {.type = TYPE_MONSTER | TYPE_FUSION, .setcodes = {SET_FIENDSMITH}}),
+      material::OfRace(RACE_FIEND), 2);
+  board.Fill(me, LOCATION_MZONE, 4, {.race = RACE_FIEND});
+  board.Activate(first).Choose(fusion).ChooseAny(2).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
 TEST(Fiendsmith, TheTrapTakesNoMaterialFromTheHand) {
   Board board;
   Card trap = board.Place(me, LOCATION_GRAVE, kTrap);
@@ -217,12 +253,13 @@ TEST(Fiendsmith, TheMillerRevivesAFiendsmithLinkInTheOpponentsTurn) {
     Board board({.turn_player = turn});
     Card miller = board.Place(me, LOCATION_GRAVE, kMiller);
     Card link = board.Place(me, LOCATION_GRAVE, kFiendsmithLink);
+    board.Place(me, LOCATION_GRAVE, kFiendsmithLink);
     board.Place(me, LOCATION_GRAVE, kFiendsmith);
     if (turn == me) {
       EXPECT_FALSE(board.CanActivate(miller, 1));
       continue;
     }
-    board.Do(opponent, {}).By(me).Respond(miller, 1).Resolve();
+    board.Do(opponent, {}).By(me).Respond(miller, 1).Choose(link).Resolve();
     EXPECT_TRUE(miller.IsLocation(LOCATION_DECK) && link.IsLocation(LOCATION_MZONE));
   }
 }
