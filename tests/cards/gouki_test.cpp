@@ -226,4 +226,49 @@ TEST(Gouki, TheReturnerNegatesAsManyCardsAsItReturns) {
   EXPECT_FALSE(board.CanActivate(link));
 }
 
+// Once per turn for each effect: a second copy in the hand is refused, and the Graveyard effect
+// returns a Gouki Link to the Extra Deck, then may add a Gouki monster.
+TEST(Gouki, TheSwapperReturnsALinkThenAddsAGouki) {
+  Board board;
+  Card swapper = board.Place(me, LOCATION_MZONE, kSwapper);
+  board.Place(me, LOCATION_MZONE, kSwapper);
+  Card link = board.Place(me, LOCATION_GRAVE, kMover);
+  board.Place(me, LOCATION_GRAVE, kNegator);
+  Card added = board.Place(me, LOCATION_GRAVE, kGouki);
+  board.Activate(swapper, 1).Choose({link}).Yes().Choose({added}).Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(added.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(added, opponent));
+  EXPECT_FALSE(board.CanActivate(swapper, 1));
+}
+
+TEST(Gouki, TheSwapperSummonsNothingOnceItLeftTheHand) {
+  Board board;
+  Card swapper = board.Place(me, LOCATION_HAND, kSwapper);
+  Card gouki = board.Place(me, LOCATION_MZONE, kGouki);
+  board.Activate(swapper, 0)
+      .Choose({gouki})
+      .Meanwhile([&] { Duel::SendtoGrave(swapper, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(gouki.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Gouki, ThePairAndTheWarriorLinkAreOncePerTurn) {
+  Board board;
+  Card pair = board.Place(me, LOCATION_HAND, kPair);
+  Card partner = board.Place(me, LOCATION_HAND, kGouki);
+  Card second = board.Place(me, LOCATION_HAND, kPair);
+  board.Activate(pair, 0).Choose({partner}).Resolve();
+  EXPECT_FALSE(board.CanActivate(second, 0));
+
+  Board other;
+  Card link = other.Place(me, LOCATION_MZONE, kWarriorLink);
+  other.Fill(me, LOCATION_MZONE, 2,
+             {.type = TYPE_EFFECT | TYPE_LINK, .setcodes = {SET_GOUKI}, .level = 1});
+  other.Fill(opponent, LOCATION_MZONE, 2);
+  Card tribute = Duel::GetFieldCard(me, LOCATION_MZONE, 1);
+  other.Activate(link).Choose({tribute}).ChooseAny().Resolve();
+  EXPECT_FALSE(other.CanActivate(link));
+}
+
 }  // namespace
