@@ -162,12 +162,28 @@ TEST(Elementsaber, TheStanceSummonsBySavedPrintedAttributes) {
       {.type = TYPE_EFFECT, .setcodes = {SET_ELEMENTSABER}, .attribute = ATTRIBUTE_WIND});
   EXPECT_FALSE(board.CanActivate(stance, 0));
   Card fire = board.Place(me, LOCATION_DECK, kSeeker);
-  board.Activate(stance, 0).Resolve();
+  Card earth = board.Place(me, LOCATION_DECK, kSaber);
+  board.Activate(stance, 0).Choose({fire}).Resolve();
   EXPECT_TRUE(tribute.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(fire.IsLocation(LOCATION_MZONE) && wind.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(earth.IsLocation(LOCATION_DECK));
   board.Place(me, LOCATION_MZONE);
   board.Place(me, LOCATION_DECK, kSeeker);
   EXPECT_FALSE(board.CanActivate(stance, 0));  // once per turn
+}
+
+TEST(Elementsaber, TheStanceSummonsNothingWhenTheFreedZoneIsTakenMeanwhile) {
+  Board board;
+  Card stance = board.Place(me, LOCATION_SZONE, kStance, {.position = POS_FACEUP});
+  board.Fill(me, LOCATION_MZONE, 4);
+  Card tribute = board.Place(me, LOCATION_MZONE, kNegator);
+  Card filler = board.Place(me, LOCATION_HAND);
+  Card fire = board.Place(me, LOCATION_DECK, kSeeker);
+  board.Activate(stance, 0)
+      .Choose({tribute})
+      .Meanwhile([filler] { Duel::SpecialSummon(filler, me); })
+      .Resolve();
+  EXPECT_TRUE(tribute.IsLocation(LOCATION_GRAVE) && fire.IsLocation(LOCATION_DECK));
 }
 
 TEST(Elementsaber, TheStanceSwapsTheHandAsItIsAtResolution) {

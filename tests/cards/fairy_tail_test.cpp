@@ -111,6 +111,16 @@ TEST(FairyTail, TheRevivalSetsItselfWhenBanishedOrSentAwayFromOffTheField) {
   }
 }
 
+TEST(FairyTail, ARevivalThatLeftTheGraveyardIsNotSet) {
+  Board board;
+  Card revival = board.Place(me, LOCATION_HAND, kRevival);
+  board.Do(opponent, [revival](const Call&) { Duel::SendtoGrave(revival, REASON_EFFECT); })
+      .Trigger(revival)
+      .Meanwhile([revival] { Duel::SendtoDeck(revival, SEQ_DECKTOP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(revival.IsLocation(LOCATION_DECK));
+}
+
 TEST(FairyTail, ASetRevivalWaitsForAFaceupFairyTailMonster) {
   Board board;
   Card revival = board.Place(me, LOCATION_HAND, kRevival);

@@ -265,6 +265,26 @@ TEST(FlowerCardian, TheBouncerReturnsEveryMonsterTheOpponentSummonedFromTheHand)
   EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
 }
 
+TEST(FlowerCardian, TheBouncerActsOncePerTurnAndOnlyWhileItStays) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_MZONE, kSynchro);
+  Card bouncer = board.Place(me, LOCATION_SZONE, kBouncer, {.position = POS_FACEUP});
+  Card first = board.Place(opponent, LOCATION_HAND);
+  board.SummonByEffect(first)
+      .Trigger(bouncer)
+      .Meanwhile([bouncer] { Duel::SendtoHand(bouncer, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  Board again({.turn_player = opponent});
+  again.Place(me, LOCATION_MZONE, kSynchro);
+  Card second = again.Place(me, LOCATION_SZONE, kBouncer, {.position = POS_FACEUP});
+  Card one = again.Place(opponent, LOCATION_HAND);
+  again.SummonByEffect(one).Trigger(second).Resolve();
+  Card two = again.Place(opponent, LOCATION_HAND);
+  again.SummonByEffect(two).NeverOffering(second).Resolve();
+  EXPECT_TRUE(two.IsLocation(LOCATION_MZONE));
+}
+
 TEST(FlowerCardian, TheBouncerLeavesWithTheLastFlowerCardianSynchro) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);

@@ -63,7 +63,9 @@ TEST(FortuneLady, TheTakerLowersALadyByThreeAndDestroysTheOther) {
   board.Activate(taker).Choose({lady}).Choose({theirs}).Resolve();
   EXPECT_EQ(lady.GetLevel(), 2);
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
-  EXPECT_FALSE(board.CanActivate(taker));
+  board.Place(me, LOCATION_MZONE, LadyOfLevel(8));
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(taker));  // once per turn
 }
 
 TEST(FortuneLady, TheTakerNeedsALevelFourLadyOfYoursAndStopsIfItDroppedMeanwhile) {
