@@ -20,13 +20,25 @@ TEST(GimmickPuppet, TheRevivalAsksForALifePointGapOf2000) {
 TEST(GimmickPuppet, TheRevivalSummonsTwoLevel8PuppetsAndForgoesTheBattlePhase) {
   Board board;
   Duel::SetLP(me, 6000);
+  board.Fill(me, LOCATION_MZONE, 3);  // just room for both
   Card spell = board.Place(me, LOCATION_HAND, kRevival);
   Card first = board.Place(me, LOCATION_GRAVE, Puppet(8));
   Card second = board.Place(me, LOCATION_GRAVE, Puppet(8));
-  board.Activate(spell).Resolve();
+  board.Activate(spell).Choose({first, second}).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanEnterBattlePhase());
-  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kRevival)));  // a second copy
+}
+
+TEST(GimmickPuppet, TheRevivalIsActivatedOncePerTurn) {
+  Board board;
+  Duel::SetLP(me, 6000);
+  board.Fill(me, LOCATION_GRAVE, 4, Puppet(8));
+  board.Activate(board.Place(me, LOCATION_HAND, kRevival)).ChooseAny(2).Resolve();
+  Card second = board.Place(me, LOCATION_HAND, kRevival);
+  EXPECT_FALSE(board.CanActivate(second));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(second));
 }
 
 TEST(GimmickPuppet, TheRevivalNeedsTwoLevel8PuppetsOfYours) {
