@@ -20,11 +20,9 @@ TEST(GaiaTheFierceKnight, TheFusionsNeedAKnightAndTheirDragon) {
                                          {kLancer, {.race = RACE_DRAGON}, true},
                                          {kLancer, {.race = RACE_WYRM}, false}}) {
     Board board;
-    Card poly = board.Place(me, LOCATION_HAND, CARD_POLYMERIZATION);
-    board.Place(me, LOCATION_EXTRA, fusion);
-    board.Place(me, LOCATION_HAND, kKnight);
-    board.Place(me, LOCATION_HAND, dragon);
-    EXPECT_EQ(board.CanActivate(poly), offered) << fusion;
+    Card made = board.Place(me, LOCATION_EXTRA, fusion);
+    Group pool = board.Place(me, LOCATION_HAND, kKnight) + board.Place(me, LOCATION_HAND, dragon);
+    EXPECT_EQ(made.CheckFusionMaterial(pool, {}), offered) << fusion;
   }
 }
 
