@@ -7,11 +7,21 @@ namespace c1045143 {
 
 constexpr Passcode id = 1045143;
 
+constexpr SummonOptions kDefense{.position = POS_FACEUP_DEFENSE};
+
+static Query geargias(const Call& call) {
+  return Own(call.tp, LOCATION_GRAVE | LOCATION_HAND).Where(geargia::IsMember);
+}
+
+static void operation(const Call& call) {
+  step::SummonOne(call, step::GraveGuarded(call, geargias(call)), kDefense);
+}
+
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Summon(Yours(LOCATION_GRAVE | LOCATION_HAND, geargia::IsMember),
-                           {.position = POS_FACEUP_DEFENSE}))
+      .Does(action::Summon(geargias, kDefense))
+      .SetOperation(operation)
       .RegisterWithClones({EVENT_FLIP_SUMMON_SUCCESS});
 }
 
