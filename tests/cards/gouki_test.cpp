@@ -259,16 +259,23 @@ TEST(Gouki, ThePairAndTheWarriorLinkAreOncePerTurn) {
   Card partner = board.Place(me, LOCATION_HAND, kGouki);
   Card second = board.Place(me, LOCATION_HAND, kPair);
   board.Activate(pair, 0).Choose({partner}).Resolve();
+  board.Place(me, LOCATION_HAND, kGouki);
   EXPECT_FALSE(board.CanActivate(second, 0));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(second, 0));
 
   Board other;
   Card link = other.Place(me, LOCATION_MZONE, kWarriorLink);
   other.Fill(me, LOCATION_MZONE, 2,
              {.type = TYPE_EFFECT | TYPE_LINK, .setcodes = {SET_GOUKI}, .level = 1});
-  other.Fill(opponent, LOCATION_MZONE, 2);
+  Group theirs = other.Fill(opponent, LOCATION_MZONE, 2);
   Card tribute = Duel::GetFieldCard(me, LOCATION_MZONE, 1);
-  other.Activate(link).Choose({tribute}).ChooseAny().Resolve();
+  other.Activate(link).Choose({tribute}).Choose({theirs.GetFirst()}).Resolve();
   EXPECT_FALSE(other.CanActivate(link));
+  other.EndTurn().Resolve();
+  other.EndTurn().Resolve();
+  EXPECT_TRUE(other.CanActivate(link));
 }
 
 }  // namespace
