@@ -115,6 +115,15 @@ TEST(Fluffal, TheDrawerSummonsAnotherFluffalOnceWhileOnTheField) {
   }
 }
 
+TEST(Fluffal, TheDrawerLetsItsPlayerChoose) {
+  Board board;
+  Card drawer = board.Place(me, LOCATION_MZONE, kDrawer);
+  board.Place(me, LOCATION_HAND, kFluffal);
+  Card chosen = board.Place(me, LOCATION_HAND, kFluffal);
+  board.Activate(drawer).Choose(chosen).Resolve();
+  EXPECT_TRUE(chosen.IsLocation(LOCATION_MZONE));
+}
+
 // It draws only as material of a monster whose printed name is Frightfur.
 TEST(Fluffal, TheDrawerDrawsForAFrightfurFusion) {
   for (auto [setcodes, draws] : {std::pair(std::vector<Archetype>{SET_FRIGHTFUR}, true),
@@ -156,6 +165,11 @@ TEST(Fluffal, ThePolymerizationComesBackFromAFusionSummon) {
   Group materials = returner + board.Place(me, LOCATION_HAND, kEdgeImp);
   board.Activate(PlaceFusionSpell(board)).Choose(materials).Trigger(returner).Resolve();
   EXPECT_TRUE(poly.IsLocation(LOCATION_HAND));
+  PlaceFrightfurFusion(board);
+  board.Place(me, LOCATION_GRAVE, {.code = CARD_POLYMERIZATION, .type = TYPE_SPELL});
+  Card second = board.Place(me, LOCATION_HAND, kPolyReturner);
+  Group more = second + board.Place(me, LOCATION_HAND, kEdgeImp);
+  board.Activate(PlaceFusionSpell(board)).Choose(more).NeverOffering(second).Resolve();
 }
 
 TEST(Fluffal, ThePolymerizationReturnerIgnoresOtherMaterialUses) {
@@ -287,6 +301,10 @@ TEST(Fluffal, TheImpFusesInTheOpponentsMainPhase) {
     board.Do(opponent, {}).Respond(imp).Choose(imp + fluffal).Resolve();
     EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE) && fusion.IsFusionSummoned());
     EXPECT_TRUE(imp.IsLocation(LOCATION_GRAVE));
+    PlaceFrightfurFusion(board);
+    Card second = board.Place(me, LOCATION_HAND, kImp);
+    board.Place(me, LOCATION_HAND, kFluffal);
+    board.Do(opponent, {}).By(me).NeverOffering(second).Resolve();  // once per turn by name
   }
 }
 
