@@ -162,9 +162,14 @@ TEST(Fluffal, ThePolymerizationComesBackFromAFusionSummon) {
   Card returner = board.Place(me, LOCATION_HAND, kPolyReturner);
   Card poly = board.Place(me, LOCATION_GRAVE, {.code = CARD_POLYMERIZATION, .type = TYPE_SPELL});
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
-  board.PlaceTargetWatcher(opponent);
+  Card watcher = board.PlaceTargetWatcher(opponent);
   Group materials = returner + board.Place(me, LOCATION_HAND, kEdgeImp);
-  board.Activate(PlaceFusionSpell(board)).Choose(materials).Trigger(returner).Resolve();
+  board.Activate(PlaceFusionSpell(board))
+      .Choose(materials)
+      .Trigger(returner)
+      .By(opponent)
+      .Respond(watcher)
+      .Resolve();
   EXPECT_TRUE(poly.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it was targeted
   PlaceFrightfurFusion(board);
