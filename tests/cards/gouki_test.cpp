@@ -68,6 +68,7 @@ TEST(Gouki, TheSwapperTradesPlacesWithAGoukiOfAnotherName) {
   board.Activate(swapper, 0).Choose({gouki}).Resolve();
   EXPECT_TRUE(swapper.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(gouki.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_MZONE, kGouki);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSwapper), 0));
 }
 
@@ -143,6 +144,9 @@ TEST(Gouki, TheNegatorNegatesInTheZonesItPointsTo) {
   board.Activate(pointed).Respond(link).Yes().Choose({revived}).Resolve();
   EXPECT_TRUE(pointed.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+  Card again = board.PlaceQuick(me, TYPE_MONSTER);
+  ASSERT_EQ(again.GetSequence(), 2);  // also a zone it points to
+  board.Activate(again).NeverOffering(link).Resolve();
 
   Board elsewhere;
   Card other_link = elsewhere.Place(me, LOCATION_MZONE, kNegator, {.sequence = 1});
@@ -223,6 +227,7 @@ TEST(Gouki, TheReturnerNegatesAsManyCardsAsItReturns) {
   EXPECT_TRUE(left.IsLocation(LOCATION_HAND) && right.IsLocation(LOCATION_HAND));
   for (Card c : theirs) EXPECT_TRUE(c.IsDisabled());
   EXPECT_FALSE(spared.IsDisabled());
+  board.Place(me, LOCATION_MZONE, kGouki, {.sequence = 1});
   EXPECT_FALSE(board.CanActivate(link));
 }
 
@@ -276,6 +281,23 @@ TEST(Gouki, ThePairAndTheWarriorLinkAreOncePerTurn) {
   other.EndTurn().Resolve();
   other.EndTurn().Resolve();
   EXPECT_TRUE(other.CanActivate(link));
+}
+
+// The Warrior Link is made of Warriors of any kind; the others of Gouki monsters only.
+TEST(Gouki, TheLinksTakeTheirOwnMaterials) {
+  struct Case {
+    Passcode link;
+    Plain material;
+    bool summoned;
+  };
+  for (auto [link, material, summoned] : {Case{kWarriorLink, {.race = RACE_WARRIOR}, true},
+                                          Case{kWarriorLink, {.race = RACE_AQUA}, false},
+                                          Case{kMover, kGouki, true}, Case{kMover, {}, false}}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_EXTRA, link);
+    board.Fill(me, LOCATION_MZONE, 4, material);
+    EXPECT_EQ(board.CanSpecialSummon(card), summoned) << link;
+  }
 }
 
 }  // namespace
