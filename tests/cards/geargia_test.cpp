@@ -78,6 +78,15 @@ TEST(Geargia, TheXyzMonstersLeaveSomethingBehind) {
     board.Destroy(opponent, xyz).Trigger(xyz).Offering({spell, monster}).Choose(spell).Resolve();
     EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
   }
+  {  // destroyed by battle, in the Damage Step
+    Board board;
+    Card xyz = board.Place(me, LOCATION_MZONE, kSearcher);
+    Card three = board.Place(me, LOCATION_GRAVE, Geargia(3));
+    board.Attack(xyz, board.Place(opponent, LOCATION_MZONE, {.attack = 3000}))
+        .Trigger(xyz)
+        .Resolve();
+    EXPECT_TRUE(three.IsLocation(LOCATION_MZONE));
+  }
   {
     Board board;
     Card xyz = board.Place(me, LOCATION_MZONE, kSearcher);
@@ -125,11 +134,15 @@ TEST(Geargia, TheRallyRevivesGeargianoAndXyzSummonsWithThem) {
   Card spell = board.Place(me, LOCATION_HAND, kRally);
   Card a = board.Place(me, LOCATION_GRAVE, Geargiano(910001));
   Card b = board.Place(me, LOCATION_GRAVE, Geargiano(910002));
+  board.Place(me, LOCATION_GRAVE, Geargiano(910003));
+  board.Place(me, LOCATION_GRAVE, Geargiano(910004));
   Card xyz = board.Place(me, LOCATION_EXTRA, kSearcher);
-  board.Activate(spell).Choose({a, b}).Resolve();
+  board.Place(me, LOCATION_EXTRA, kSearcher);
+  Card second = board.Place(me, LOCATION_HAND, kRally);
+  board.Activate(spell).Choose({a, b}).Choose(xyz).Resolve();
   EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(xyz.GetOverlayGroup().IsContains(a) && xyz.GetOverlayGroup().IsContains(b));
-  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kRally)));
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 TEST(Geargia, TheRallyIsRefused) {
@@ -144,6 +157,20 @@ TEST(Geargia, TheRallyIsRefused) {
     if (c == kOneZone) board.Fill(me, LOCATION_MZONE, 4);
     EXPECT_FALSE(board.CanActivate(spell)) << c;
   }
+}
+
+// Under the one-at-a-time rule by resolution, two targets are not summoned at all.
+TEST(Geargia, TheRallySummonsNothingOneAtATime) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kRally);
+  Card a = board.Place(me, LOCATION_GRAVE, Geargiano(910001));
+  Card b = board.Place(me, LOCATION_GRAVE, Geargiano(910002));
+  board.Place(me, LOCATION_EXTRA, kSearcher);
+  board.Activate(spell)
+      .Choose({a, b})
+      .Meanwhile([&] { board.Affect(me, CARD_BLUEEYES_SPIRIT); })
+      .Resolve();
+  EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE) && b.IsLocation(LOCATION_GRAVE));
 }
 
 // A target that left the Graveyard is not summoned; the one that arrived makes no Xyz Monster that

@@ -210,16 +210,29 @@ TEST(Gusto, TheEquipCallsByTheEquippedMonstersLevelOrRank) {
     Board board;
     Card equip = board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP});
     board.Equip(equip, board.Place(me, LOCATION_MZONE, row.equipped));
-    Card other_type = board.Place(me, LOCATION_DECK, Gusto(3, RACE_PSYCHIC));
+    Card other_type[] = {board.Place(me, LOCATION_DECK, Gusto(3, RACE_PSYCHIC)),
+                         board.Place(me, LOCATION_DECK, Gusto(3, RACE_PSYCHIC))};
     Card same_type = board.Place(me, LOCATION_DECK, Gusto(3, row.equipped.race));
-    Card tuner = board.Place(me, LOCATION_DECK, {.type = TYPE_MONSTER | TYPE_TUNER, .level = 1});
+    Plain level_1_tuner{.type = TYPE_MONSTER | TYPE_TUNER, .level = 1};
+    Card tuners[] = {board.Place(me, LOCATION_DECK, level_1_tuner),
+                     board.Place(me, LOCATION_DECK, level_1_tuner)};
     board.Place(me, LOCATION_DECK, {.type = TYPE_MONSTER | TYPE_TUNER, .level = 2});
-    Card wanted = row.tuner ? tuner : other_type;
-    board.Activate(equip).Offering({wanted}).Choose(wanted).Resolve();
+    Card* offered = row.tuner ? tuners : other_type;
+    Card wanted = offered[0];
+    board.Activate(equip).Offering({wanted, offered[1]}).Choose(wanted).Resolve();
     EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(same_type.IsLocation(LOCATION_DECK));
     EXPECT_FALSE(board.CanActivate(equip));
   }
+}
+
+TEST(Gusto, TheEquipCallsOnlyWithAFreeZone) {
+  Board board;
+  Card equip = board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP});
+  board.Equip(equip, board.Place(me, LOCATION_MZONE, Gusto(4)));
+  board.Place(me, LOCATION_DECK, Gusto(3, RACE_PSYCHIC));
+  board.Fill(me, LOCATION_MZONE, 4);
+  EXPECT_FALSE(board.CanActivate(equip));
 }
 
 // What the monster is at resolution decides, and nothing comes once it is no longer equipped.
