@@ -1,7 +1,8 @@
-// You can reveal this card in your hand and target 1 Gouki monster of another name you control;
-// Special Summon this card, and if you do, return that monster to the hand. You can target 1 Gouki
-// Link monster in your Graveyard; return it to the Extra Deck, then you can add 1 Gouki monster
-// from your Graveyard to your hand. You can use each effect of this card's name once per turn.
+// While this card in your hand is not revealed, you can target 1 Gouki monster of another name you
+// control; Special Summon this card, and if you do, return that monster to the hand. You can target
+// 1 Gouki Link monster in your Graveyard; return it to the Extra Deck, then you can add 1 Gouki
+// monster from your Graveyard to your hand. You can use each effect of this card's name once per
+// turn.
 #include "families/gouki.h"
 
 namespace c20191720 {
