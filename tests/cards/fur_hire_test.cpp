@@ -51,7 +51,15 @@ TEST(FurHire, TheHealerNegatesTheOpponentsSpellOncePerTurn) {
   Card fodder = board.Place(me, LOCATION_HAND, kFurHire);
   board.Place(me, LOCATION_HAND);
   board.Place(me, LOCATION_HAND, kFurHire);
-  board.Do(opponent, Gain).By(me).Respond(healer).Choose(fodder).Resolve();
+  board.Do(opponent, Gain)
+      .By(me)
+      .Respond(healer)
+      .Choose(fodder)
+      .Inspect([] {
+        EXPECT_EQ(Duel::GetChainInfo(2).triggering_effect.GetCategory(),
+                  CATEGORY_NEGATE | CATEGORY_REMOVE);
+      })
+      .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
   EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
   board.Do(opponent, Gain).By(me).NeverOffering(healer).Resolve();

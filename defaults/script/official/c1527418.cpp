@@ -42,8 +42,10 @@ static void initial_effect(Card c) {
       .SetOperation(recop)
       .Register();
 
+  // Registered as a negation that banishes too, though it only negates.
   Quick(c, LOCATION_MZONE, EVENT_CHAINING)
       .SetDescription(aux::Stringid(id, 1))
+      .SetCategory(CATEGORY_NEGATE | CATEGORY_REMOVE)
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL)
       .SetCountLimit(1, {id, 1})
       .SetCondition(negcon)
