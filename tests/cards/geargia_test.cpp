@@ -145,17 +145,17 @@ TEST(Geargia, TheRallyRevivesGeargianoAndXyzSummonsWithThem) {
   EXPECT_FALSE(board.CanActivate(second));
 }
 
-TEST(Geargia, TheRallyIsRefused) {
-  enum Case { kSameName, kOneAtATime, kOneZone, kNoXyz };
-  for (Case c : {kSameName, kOneAtATime, kOneZone, kNoXyz}) {
+TEST(Geargia, TheRallyNeedsTwoNamesTwoZonesAndAnXyzMonster) {
+  enum Case { kTwoZones, kSameName, kOneAtATime, kOneZone, kNoXyz };
+  for (Case c : {kTwoZones, kSameName, kOneAtATime, kOneZone, kNoXyz}) {
     Board board;
     Card spell = board.Place(me, LOCATION_HAND, kRally);
     board.Place(me, LOCATION_GRAVE, Geargiano(910001));
     board.Place(me, LOCATION_GRAVE, Geargiano(c == kSameName ? 910001 : 910002));
     if (c != kNoXyz) board.Place(me, LOCATION_EXTRA, kSearcher);
     if (c == kOneAtATime) board.Affect(me, CARD_BLUEEYES_SPIRIT);
-    if (c == kOneZone) board.Fill(me, LOCATION_MZONE, 4);
-    EXPECT_FALSE(board.CanActivate(spell)) << c;
+    board.Fill(me, LOCATION_MZONE, c == kOneZone ? 4 : c == kTwoZones ? 3 : 0);
+    EXPECT_EQ(board.CanActivate(spell), c == kTwoZones) << c;
   }
 }
 

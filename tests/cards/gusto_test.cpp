@@ -177,8 +177,9 @@ TEST(Gusto, TheEquipSearchesFromTheGraveyardOncePerTurn) {
   board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_EARTH});
   board.Place(me, LOCATION_HAND, Wind());
   Card spell = board.Place(me, LOCATION_DECK, kEquip);
+  board.Place(me, LOCATION_DECK, kEquip);
   board.Place(me, LOCATION_DECK, Gusto(4));
-  board.Activate(equip).Choose(wind).Resolve();
+  board.Activate(equip).Choose(wind).Choose(spell).Resolve();
   EXPECT_TRUE(equip.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(wind.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
