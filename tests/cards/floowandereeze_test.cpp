@@ -15,7 +15,16 @@ TEST(Floowandereeze, TheRecovererReturnsABanishedCardThenMayNormalSummonAWingedB
   board.Place(me, LOCATION_REMOVED, kWingedBeast, kFaceup);
   Card beast = board.Place(me, LOCATION_HAND, kWingedBeast);
   board.Place(me, LOCATION_HAND);  // not a Winged Beast
-  board.Summon(recoverer).Trigger(recoverer).Offering({banished}).Yes().Choose(beast).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Summon(recoverer)
+      .Trigger(recoverer)
+      .Offering({banished})
+      .Respond(watcher)
+      .By(me)
+      .Yes()
+      .Choose(beast)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it targets
   EXPECT_TRUE(banished.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(beast.IsLocation(LOCATION_MZONE));
   // No Special Summon for the rest of the turn.
@@ -59,6 +68,16 @@ TEST(Floowandereeze, TheirTriggersMayBeDeclinedAndServeOncePerTurnByName) {
   other.Summon(copies[0]).Trigger(copies[0]).Choose(deck[0]).Yes().Choose(copies[1]).Resolve();
   EXPECT_TRUE(copies[1].IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(deck[1].IsLocation(LOCATION_DECK));
+}
+
+TEST(Floowandereeze, TheRecovererServesOncePerTurnByName) {
+  Board board;
+  Group banished = board.Fill(me, LOCATION_REMOVED, 2, kFloo, kFaceup);
+  Group copies =
+      board.Place(me, LOCATION_HAND, kRecoverer) + board.Place(me, LOCATION_HAND, kRecoverer);
+  board.Summon(copies[0]).Trigger(copies[0]).Choose(banished[0]).Yes().Choose(copies[1]).Resolve();
+  EXPECT_TRUE(copies[1].IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(banished[1].IsLocation(LOCATION_REMOVED));
 }
 
 TEST(Floowandereeze, FaceUpTheyAreBanishedOnLeavingFaceDownNot) {

@@ -70,7 +70,9 @@ TEST(Forbidden, TheRaiseStrengthensAndNegatesAMonsterOnEitherSide) {
     Card spell = board.Place(me, LOCATION_HAND, kRaise);
     Card monster = board.Place(side, LOCATION_MZONE, kEffectMonster);
     board.Place(side, LOCATION_MZONE, kEffectMonster, {.position = POS_FACEDOWN_DEFENSE});
-    board.Activate(spell).Resolve();
+    Card watcher = board.PlaceTargetWatcher(opponent);
+    board.Activate(spell).Respond(watcher).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it targets
     EXPECT_EQ(monster.GetAttack(), 2250);
     EXPECT_TRUE(monster.IsDisabled());
     board.EndTurn().Resolve();
