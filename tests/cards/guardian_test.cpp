@@ -1,0 +1,185 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kShade = 15771991, kBulwark = 16430187, kSquire = 23535429;
+constexpr Passcode kSunSpell = 11587414;  // a Spell that lists the sun god
+
+TEST(Guardian, TheShadeComesFromTheHandAfterItsPlayerTakesDamage) {
+  struct Case {
+    Player damaged;
+    Reason reason;
+    bool offered;
+  };
+  for (Case c : {Case{me, REASON_EFFECT, true},
+                 {opponent, REASON_EFFECT, false},
+                 {me, REASON_COST, false}}) {
+    Board board;
+    Card shade = board.Place(me, LOCATION_HAND, kShade);
+    Reason reason = c.reason;
+    Player damaged = c.damaged;
+    Play play = board.Do(opponent, [=](const Call&) { Duel::Damage(damaged, 500, reason); });
+    if (c.offered) {
+      play.Trigger(shade).Resolve();
+      EXPECT_TRUE(shade.IsLocation(LOCATION_MZONE));
+    } else {
+      play.NeverOffering(shade).Resolve();
+    }
+  }
+}
+
+TEST(Guardian, TheShadeComesOutOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kShade);
+  Card second = board.Place(me, LOCATION_HAND, kShade);
+  board.Do(opponent, [](const Call&) { Duel::Damage(me, 500, REASON_EFFECT); })
+      .Trigger(first)
+      .Resolve();
+  board.Do(opponent, [](const Call&) { Duel::Damage(me, 500, REASON_EFFECT); })
+      .NeverOffering(second)
+      .Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
+}
+
+TEST(Guardian, TheShadeDeclinedStaysInTheHand) {
+  Board board;
+  Card shade = board.Place(me, LOCATION_HAND, kShade);
+  board.Do(opponent, [](const Call&) { Duel::Damage(me, 500, REASON_EFFECT); })
+      .Decline(shade)
+      .Resolve();
+  EXPECT_TRUE(shade.IsLocation(LOCATION_HAND));
+}
+
+TEST(Guardian, TheShadeGainsTheAttackersAtkForThatCalculationOnly) {
+  Board board({.turn_player = opponent});
+  Card shade = board.Place(me, LOCATION_MZONE, kShade, {.position = POS_FACEUP_DEFENSE});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+  board.Attack(attacker, shade)
+      .Trigger(shade)
+      .Meanwhile(
+          [&] { SingleEffect(attacker, EFFECT_UPDATE_ATTACK).SetValue(300).RegisterOn(attacker); })
+      .Resolve();
+  // 2000 + 2800 against 2800: no damage, the Shade stays; the gain is gone afterwards
+  EXPECT_TRUE(shade.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2000);
+  EXPECT_EQ(shade.GetDefense(), 2000);
+}
+
+TEST(Guardian, TheShadesGainIsOncePerTurnAndMayBeDeclined) {
+  Board board({.turn_player = opponent});
+  Card shade = board.Place(me, LOCATION_MZONE, kShade, {.position = POS_FACEUP_DEFENSE});
+  Card first = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(first, shade).Decline(shade).Resolve();
+  board.Attack(second, shade).Trigger(shade).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1500 - 2000);  // 2000 DEF, then 2500
+  Card third = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(third, shade).NeverOffering(shade).Resolve();
+}
+
+TEST(Guardian, TheShadeSearchesASunGodSpellOrTrapWhenSentFromHandOrField) {
+  struct Case {
+    Location from;
+    bool offered;
+  };
+  for (Case c : {Case{LOCATION_HAND, true}, {LOCATION_MZONE, true}, {LOCATION_DECK, false}}) {
+    Board board;
+    Card shade = board.Place(me, c.from, kShade);
+    Card spell = board.Place(me, LOCATION_DECK, kSunSpell);
+    board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});  // lists nothing
+    Play play = board.Do(me, [=](const Call&) { Duel::SendtoGrave(shade, REASON_EFFECT); });
+    if (c.offered) {
+      play.Trigger(shade, 1).Resolve();
+      EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+    } else {
+      play.NeverOffering(shade).Resolve();
+    }
+  }
+}
+
+TEST(Guardian, TheShadeFindsNothingThatListsNoSunGod) {
+  Board board;
+  Card shade = board.Place(me, LOCATION_HAND, kShade);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+  board.Do(me, [=](const Call&) { Duel::SendtoGrave(shade, REASON_EFFECT); })
+      .NeverOffering(shade)
+      .Resolve();
+}
+
+TEST(Guardian, TheBulwarkRaisesAnyFaceupMonstersDefUntilTheEndOfTurn) {
+  for (Player owner : BOTH_PLAYERS) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kBulwark);
+    Card monster = board.Place(owner, LOCATION_MZONE);
+    board.Place(me, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+    board.Activate(trap).Choose(monster).Resolve();
+    EXPECT_EQ(monster.GetDefense(), 1700);
+    board.EndTurn().Resolve();
+    EXPECT_EQ(monster.GetDefense(), 1000);
+  }
+}
+
+TEST(Guardian, TheBulwarkChecksItsTargetAtResolution) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kBulwark);
+  Card monster = board.Place(me, LOCATION_MZONE);
+  board.Activate(trap)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(monster, POS_FACEUP_ATTACK);
+  EXPECT_EQ(monster.GetDefense(), 1000);
+}
+
+TEST(Guardian, TheBulwarkIsUsedInTheDamageStep) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kBulwark);
+  Card mine = board.Place(me, LOCATION_MZONE, {}, {.position = POS_FACEUP_DEFENSE});
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 1500}), mine)
+      .RespondWhen([] { return Duel::IsDamageStep() && !Duel::IsDamageCalculated(); }, trap)
+      .Choose(mine)
+      .Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 200);
+}
+
+TEST(Guardian, TheSquireHelpsAnAttackedDefenderFaceupOrFacedown) {
+  for (Position position : {POS_FACEUP_DEFENSE, POS_FACEDOWN_DEFENSE}) {
+    Board board({.turn_player = opponent});
+    Card squire = board.Place(me, LOCATION_HAND, kSquire);
+    Card mine = board.Place(me, LOCATION_MZONE, {}, {.position = position});
+    board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 2000}), mine)
+        .RespondWhen([] { return Duel::IsDamageStep(); }, squire)
+        .Resolve();
+    EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(squire.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - 500);
+    EXPECT_EQ(mine.GetDefense(), 2500);
+  }
+}
+
+TEST(Guardian, TheSquireIsNotForAnAttackerOrAnAttackPositionMonster) {
+  for (Player turn : BOTH_PLAYERS) {
+    Board board({.turn_player = turn});
+    Card squire = board.Place(me, LOCATION_HAND, kSquire);
+    Card mine = board.Place(me, LOCATION_MZONE);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    board.Attack(turn == me ? mine : theirs, turn == me ? theirs : mine)
+        .NeverOffering(squire)
+        .Resolve();
+  }
+}
+
+TEST(Guardian, TheSquiresCostStaysPaidWhenTheDefenderIsGone) {
+  Board board({.turn_player = opponent});
+  Card squire = board.Place(me, LOCATION_HAND, kSquire);
+  Card mine = board.Place(me, LOCATION_MZONE, {}, {.position = POS_FACEUP_DEFENSE});
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 2000}), mine)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, squire)
+      .Meanwhile([&] { Duel::SendtoHand(mine, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(squire.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(mine.GetDefense(), 1000);
+}
+
+}  // namespace
