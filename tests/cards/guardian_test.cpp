@@ -183,3 +183,62 @@ TEST(Guardian, TheSquiresCostStaysPaidWhenTheDefenderIsGone) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr Passcode kGate = 25833572;
+
+struct Lords {
+  Card sanga, kazejin, suijin;
+};
+
+Lords PlaceLords(Board& board) {
+  return {board.Place(me, LOCATION_MZONE, CARD_SANGA_OF_THE_THUNDER),
+          board.Place(me, LOCATION_MZONE, CARD_KAZEJIN),
+          board.Place(me, LOCATION_MZONE, CARD_SUIJIN)};
+}
+
+TEST(Guardian, TheGateTributesOneOfEachLordEvenFromFullZones) {
+  Board board;
+  Card gate = board.Place(me, LOCATION_HAND, kGate);
+  Lords lords = PlaceLords(board);
+  board.Fill(me, LOCATION_MZONE, 2);
+  board.SpecialSummon(gate).Choose({lords.sanga, lords.kazejin, lords.suijin}).Resolve();
+  EXPECT_TRUE(gate.IsLocation(LOCATION_MZONE));
+  for (Card lord : {lords.sanga, lords.kazejin, lords.suijin}) {
+    EXPECT_TRUE(lord.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+TEST(Guardian, TheGateNeedsADifferentMonsterForEachName) {
+  Board board;
+  Card gate = board.Place(me, LOCATION_HAND, kGate);
+  Card sanga = board.Place(me, LOCATION_MZONE, CARD_SANGA_OF_THE_THUNDER);
+  Card copy = board.Place(me, LOCATION_MZONE, CARD_SANGA_OF_THE_THUNDER);
+  Card kazejin = board.Place(me, LOCATION_MZONE, CARD_KAZEJIN);
+  EXPECT_FALSE(board.CanSpecialSummon(gate));
+  // one that is both the thunder and the water lord still covers only one of them
+  Duel::SendtoGrave(copy, REASON_EFFECT);
+  SingleEffect(sanga, EFFECT_ADD_CODE).SetValue(CARD_SUIJIN).RegisterOn(sanga);
+  EXPECT_FALSE(board.CanSpecialSummon(gate));
+  Card suijin = board.Place(me, LOCATION_MZONE, CARD_SUIJIN);
+  EXPECT_TRUE(board.CanSpecialSummon(gate));
+  board.SpecialSummon(gate).Choose({sanga, kazejin, suijin}).Resolve();
+  EXPECT_TRUE(gate.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Guardian, TheGateTakesNoOpponentsLordsAndMayBeCancelled) {
+  Board board;
+  Card gate = board.Place(me, LOCATION_HAND, kGate);
+  board.Place(me, LOCATION_MZONE, CARD_SANGA_OF_THE_THUNDER);
+  board.Place(me, LOCATION_MZONE, CARD_KAZEJIN);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, CARD_SUIJIN);
+  EXPECT_FALSE(board.CanSpecialSummon(gate));
+  Duel::GetControl(theirs, me);
+  EXPECT_TRUE(board.CanSpecialSummon(gate));
+  board.SpecialSummon(gate).ChooseNothing().Resolve();
+  EXPECT_TRUE(gate.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 3);
+}
+
+}  // namespace
