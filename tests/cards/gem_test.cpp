@@ -4,6 +4,7 @@ namespace {
 
 constexpr Passcode kSearcher = 27004302, kReviver = 19163116, kWall = 19019586;
 constexpr Passcode kBouncer = 13108445, kPartner = 27126980;
+constexpr Passcode kFusionSpell = 1264319, kExchanger = 19355597;
 
 const Plain kKnight = {.type = TYPE_EFFECT, .setcodes = {SET_GEM_KNIGHT}};
 
@@ -211,6 +212,129 @@ TEST(Gem, TheBouncerTurnsToDefenseAfterAttacking) {
     board.ToMainPhase2().Resolve();
     EXPECT_EQ(bouncer.IsDefensePos(), attacks);
   }
+}
+
+TEST(Gem, TheFusionSpellSummonsOnlyAGemKnightFusionMonster) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kFusionSpell);
+  Card bouncer = board.Place(me, LOCATION_EXTRA, kBouncer);
+  Card other = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_FUSION, .level = 7});
+  Fusion::AddProcMixN(other, {.filter = material::OfRace(RACE_WARRIOR)}, 2);
+  Card partner = board.Place(me, LOCATION_HAND, kPartner);
+  Card knight =
+      board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .setcodes = {SET_GEM_KNIGHT}});
+  board.Activate(spell).Choose({partner, knight}).Resolve();
+  EXPECT_TRUE(bouncer.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(other.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(partner.IsLocation(LOCATION_GRAVE) && knight.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Gem, TheFusionSpellReturnsByBanishingAGemKnightFromTheGraveyard) {
+  struct Row {
+    Plain banished;
+    bool offered;
+  };
+  for (auto [banished, offered] :
+       {Row{kKnight, true}, Row{{.type = TYPE_EFFECT}, false},
+        Row{{.type = TYPE_SPELL, .setcodes = {SET_GEM_KNIGHT}}, false}}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_GRAVE, kFusionSpell);
+    Card cost = board.Place(me, LOCATION_GRAVE, banished);
+    board.Place(me, LOCATION_MZONE, kKnight);
+    ASSERT_EQ(board.CanActivate(spell), offered);
+    if (!offered) continue;
+    board.Activate(spell).Resolve();
+    EXPECT_TRUE(cost.IsLocation(LOCATION_REMOVED));
+    EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+    EXPECT_TRUE(board.WasShown(spell, opponent));
+  }
+}
+
+TEST(Gem, TheFusionSpellHasNoCountLimitAndLeavesOnlyWhileStillThere) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kFusionSpell);
+  board.Fill(me, LOCATION_GRAVE, 2, kKnight);
+  board.Activate(spell)
+      .ChooseAny()
+      .Meanwhile([&] { Duel::Remove(spell, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  Card again = board.Place(me, LOCATION_GRAVE, kFusionSpell);
+  board.Activate(again).Resolve();
+  EXPECT_TRUE(again.IsLocation(LOCATION_HAND));
+}
+
+TEST(Gem, UnderTheFieldRuleTheFusionSpellBanishesAFaceUpMonsterInstead) {
+  Board board;
+  board.Affect(me, 69832741);
+  Card spell = board.Place(me, LOCATION_GRAVE, kFusionSpell);
+  board.Place(me, LOCATION_GRAVE, kKnight);
+  Card facedown = board.Place(me, LOCATION_MZONE, kKnight, {.position = POS_FACEDOWN_DEFENSE});
+  EXPECT_FALSE(board.CanActivate(spell));
+  Card faceup = board.Place(me, LOCATION_MZONE, kKnight);
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(faceup.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(facedown.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+}
+
+TEST(Gem, TheExchangerTradesAGemKnightForAGemKnightFusionOncePerTurn) {
+  Board board;
+  Card exchanger = board.Place(me, LOCATION_MZONE, kExchanger);
+  Card knight = board.Place(me, LOCATION_MZONE, kKnight);
+  Card bouncer = board.Place(me, LOCATION_EXTRA, kBouncer);
+  board.Place(me, LOCATION_EXTRA, kBouncer);
+  board.Activate(exchanger).Choose(knight).Choose(bouncer).Resolve();
+  EXPECT_TRUE(knight.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(bouncer.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(exchanger));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(exchanger));
+}
+
+TEST(Gem, TheExchangerNeedsAGemKnightFusionAndAFaceUpGemKnight) {
+  struct Row {
+    Plain fusion;
+    bool offered;
+  };
+  for (auto [fusion, offered] :
+       {Row{{.type = TYPE_EFFECT | TYPE_FUSION, .setcodes = {SET_GEM_KNIGHT}}, true},
+        Row{{.type = TYPE_EFFECT | TYPE_FUSION, .setcodes = {SET_GEM}}, false},
+        Row{{.type = TYPE_EFFECT | TYPE_SYNCHRO, .setcodes = {SET_GEM_KNIGHT}}, false}}) {
+    Board board;
+    Card exchanger = board.Place(me, LOCATION_MZONE, kExchanger);
+    board.Place(me, LOCATION_EXTRA, fusion);
+    EXPECT_EQ(board.CanActivate(exchanger), offered);
+  }
+  Board board;
+  Card exchanger = board.Place(me, LOCATION_MZONE, kExchanger, {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Place(me, LOCATION_EXTRA, kBouncer);
+  board.Do(me, [exchanger](const Call&) { Duel::ChangePosition(exchanger, POS_FACEUP_ATTACK); })
+      .Resolve();
+  EXPECT_TRUE(board.CanActivate(exchanger));  // the exchanger itself may go
+}
+
+TEST(Gem, TheExchangerSummonsNothingWhenTheMonsterDidNotReachTheGraveyard) {
+  Board board;
+  Card exchanger = board.Place(me, LOCATION_MZONE, kExchanger);
+  Card bouncer = board.Place(me, LOCATION_EXTRA, kBouncer);
+  Effect away = board.Affect(exchanger, EFFECT_TO_GRAVE_REDIRECT, LOCATION_REMOVED);
+  (void)away;
+  board.Activate(exchanger).Resolve();
+  EXPECT_TRUE(exchanger.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(bouncer.IsLocation(LOCATION_EXTRA));
+}
+
+TEST(Gem, TheExchangerCanBeSpecialSummonedOnlyOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_EXTRA, kExchanger);
+  Card second = board.Place(me, LOCATION_EXTRA, kExchanger);
+  board.SummonByEffect(first, {.ignore_conditions = true, .ignore_revive_limit = true}).Resolve();
+  board.SummonByEffect(second, {.ignore_conditions = true, .ignore_revive_limit = true}).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(second.IsLocation(LOCATION_EXTRA));
 }
 
 }  // namespace
