@@ -242,3 +242,76 @@ TEST(Guardian, TheGateTakesNoOpponentsLordsAndMayBeCancelled) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr Passcode kColossus = 26746975, kDarkElement = 53194323;
+
+TEST(Guardian, TheColossusShufflesLordsFromHandGraveyardAndFaceupBanishment) {
+  Board board;
+  Card colossus = board.Place(me, LOCATION_GRAVE, kColossus);
+  Card sanga = board.Place(me, LOCATION_HAND, CARD_SANGA_OF_THE_THUNDER);
+  Card kazejin = board.Place(me, LOCATION_GRAVE, CARD_KAZEJIN);
+  board.Place(me, LOCATION_REMOVED, CARD_SUIJIN, {.position = POS_FACEDOWN});
+  board.Place(me, LOCATION_MZONE, CARD_SUIJIN, {.position = POS_FACEDOWN_DEFENSE});
+  EXPECT_FALSE(board.CanSpecialSummon(colossus));
+  Card suijin = board.Place(me, LOCATION_REMOVED, CARD_SUIJIN);
+  board.SpecialSummon(colossus).Choose({sanga, kazejin, suijin}).Resolve();
+  EXPECT_TRUE(colossus.IsLocation(LOCATION_MZONE));
+  for (Card lord : {sanga, kazejin, suijin}) EXPECT_TRUE(lord.IsLocation(LOCATION_DECK));
+}
+
+TEST(Guardian, TheColossusIsNotDestroyedByBattle) {
+  Board board({.turn_player = opponent});
+  Card colossus = board.Place(me, LOCATION_MZONE, kColossus);
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 5000}), colossus).Resolve();
+  EXPECT_TRUE(colossus.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 1300);
+}
+
+TEST(Guardian, TheColossusCountsADoubleNamedLordForBoth) {
+  Board board;
+  Card colossus = board.Place(me, LOCATION_HAND, kColossus);
+  Card sanga = board.Place(me, LOCATION_MZONE, CARD_SANGA_OF_THE_THUNDER);
+  SingleEffect(sanga, EFFECT_ADD_CODE).SetValue(CARD_SUIJIN).RegisterOn(sanga);
+  Card kazejin = board.Place(me, LOCATION_MZONE, CARD_KAZEJIN);
+  Card other = board.Place(me, LOCATION_HAND, CARD_KAZEJIN);
+  board.SpecialSummon(colossus).Choose({sanga, kazejin, other}).Resolve();
+  EXPECT_TRUE(colossus.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Guardian, TheColossusIsShieldedOnlyAfterTheElementSummonsIt) {
+  struct Case {
+    bool by_element;
+    Player by;
+    CardType type;
+    bool destroyed;
+  };
+  for (Case c : {Case{false, opponent, TYPE_SPELL, true},
+                 {true, opponent, TYPE_SPELL, false},
+                 {true, opponent, TYPE_MONSTER, false},
+                 {true, me, TYPE_SPELL, true},
+                 {true, opponent, TYPE_TRAP, true}}) {
+    Board board;
+    Card colossus = board.Place(me, LOCATION_GRAVE, kColossus);
+    Card element = board.Place(me, LOCATION_MZONE, c.by_element ? kDarkElement : Passcode(0));
+    if (!c.by_element) element = board.Place(me, LOCATION_MZONE);
+    Ignition(element, LOCATION_MZONE)
+        .SetOperation([](const Call& call) {
+          Group g = Duel::GetMatchingGroup(
+              Own(call.tp, LOCATION_GRAVE).Where([](Card mc) { return mc.IsCode(kColossus); }));
+          Duel::SpecialSummon(g, call.tp, {.ignore_conditions = true, .ignore_revive_limit = true});
+        })
+        .Register();
+    board.Activate(element).Resolve();
+    ASSERT_TRUE(colossus.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(colossus.HasFlagEffect(kColossus), c.by_element);
+    board
+        .Do(
+            c.by, [colossus](const Call&) { Duel::Destroy(colossus, REASON_EFFECT); }, c.type)
+        .Resolve();
+    EXPECT_EQ(colossus.IsLocation(LOCATION_GRAVE), c.destroyed);
+  }
+}
+
+}  // namespace
