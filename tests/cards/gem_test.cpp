@@ -4,7 +4,7 @@ namespace {
 
 constexpr Passcode kSearcher = 27004302, kReviver = 19163116, kWall = 19019586;
 constexpr Passcode kBouncer = 13108445, kPartner = 27126980;
-constexpr Passcode kFusionSpell = 1264319, kExchanger = 19355597;
+constexpr Passcode kFusionSpell = 1264319, kExchanger = 19355597, kLink = 24484270;
 
 const Plain kKnight = {.type = TYPE_EFFECT, .setcodes = {SET_GEM_KNIGHT}};
 
@@ -335,6 +335,62 @@ TEST(Gem, TheExchangerCanBeSpecialSummonedOnlyOncePerTurn) {
   board.SummonByEffect(second, {.ignore_conditions = true, .ignore_revive_limit = true}).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(second.IsLocation(LOCATION_EXTRA));
+}
+
+TEST(Gem, TheLinkSummonSearchesAnyGemKnightCardOncePerTurn) {
+  Board board;
+  Card link = board.Place(me, LOCATION_EXTRA, kLink);
+  Group materials = board.Fill(me, LOCATION_MZONE, 2, {.setcodes = {SET_GEM}});
+  Card spell = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_GEM_KNIGHT}});
+  Card gem = board.Place(me, LOCATION_DECK, {.setcodes = {SET_GEM}});
+  board.SpecialSummon(link)
+      .Choose(materials)
+      .Trigger(link)
+      .Offering({spell})
+      .Choose(spell)
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(gem.IsLocation(LOCATION_DECK));
+  Card second = board.Place(me, LOCATION_EXTRA, kLink);
+  Group more = board.Fill(me, LOCATION_MZONE, 2, {.setcodes = {SET_GEM}});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_GEM_KNIGHT}});
+  board.SpecialSummon(second).Choose(more).NeverOffering(second).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Gem, TheLinksSearchIsOptionalAndFollowsOnlyALinkSummon) {
+  Board board;
+  Card link = board.Place(me, LOCATION_EXTRA, kLink);
+  Group materials = board.Fill(me, LOCATION_MZONE, 2, {.setcodes = {SET_GEM}});
+  Card wanted = board.Place(me, LOCATION_DECK, kKnight);
+  board.SpecialSummon(link).Choose(materials).Decline(link).Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_DECK));
+  Card other = board.Place(me, LOCATION_EXTRA, kLink);
+  board.SummonByEffect(other, {.ignore_conditions = true, .ignore_revive_limit = true})
+      .NeverOffering(other)
+      .Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_DECK));
+}
+
+TEST(Gem, TheLinkFusesFromTheGraveyardAndBanishmentIntoTheDeck) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink);
+  Card bouncer = board.Place(me, LOCATION_EXTRA, kBouncer);
+  Card partner = board.Place(me, LOCATION_GRAVE, kPartner);
+  board.Place(me, LOCATION_HAND, kKnight);
+  board.Place(me, LOCATION_MZONE, kKnight);
+  board.Place(me, LOCATION_REMOVED, kKnight, {.position = POS_FACEDOWN});
+  EXPECT_FALSE(board.CanActivate(link));  // nothing from the hand, field or face-down
+  Card banished = board.Place(me, LOCATION_REMOVED, kKnight);
+  board.Activate(link).Choose({partner, banished}).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7000);
+  EXPECT_TRUE(bouncer.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(partner.IsLocation(LOCATION_DECK) && banished.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(bouncer.IsHasEffect(EFFECT_CANNOT_DIRECT_ATTACK));
+  board.Place(me, LOCATION_EXTRA, kBouncer);
+  board.Place(me, LOCATION_GRAVE, kPartner);
+  board.Place(me, LOCATION_GRAVE, kKnight);
+  EXPECT_FALSE(board.CanActivate(link));  // once per turn
 }
 
 }  // namespace
