@@ -1,0 +1,181 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kBurn = 1918087;
+constexpr Passcode kSearcher = 12152769;
+constexpr Passcode kTurnover = 18658572;
+constexpr Passcode kUnion = 19086954;
+constexpr Passcode kCarrier = 73698349;
+constexpr Passcode kRiderSeeker = 24079759;
+constexpr Passcode kQuickRider = 27868563;
+
+const Plain kXyz = {.type = TYPE_EFFECT | TYPE_XYZ};
+
+TEST(Goblin, BurnActivatesOnlyWhileTheOpponentIsAt3000OrLess) {
+  for (auto [lp, offered] : {std::pair(3000, true), {3001, false}}) {
+    Board board;
+    Duel::SetLP(opponent, lp);
+    EXPECT_EQ(board.CanActivate(board.Place(me, LOCATION_SZONE, kBurn)), offered) << lp;
+  }
+}
+
+TEST(Goblin, BurnHitsInEachOpponentStandbyWhateverTheirLifePoints) {
+  Board board;
+  Duel::SetLP(opponent, 3000);
+  board.Activate(board.Place(me, LOCATION_SZONE, kBurn)).Resolve();
+  Duel::SetLP(opponent, 8000);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  board.EndTurn().Resolve();  // my own Standby Phase: nothing
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+}
+
+TEST(Goblin, TurnoverBringsTheBottomCardUpAndMayBanishItFaceDown) {
+  for (bool banish : {true, false}) {
+    for (int extra : {0, 2}) {
+      Board board({.deck = 0});
+      board.Fill(opponent, LOCATION_DECK, 5, {.type = TYPE_SPELL});
+      board.Place(me, LOCATION_SZONE, kTurnover, {.position = POS_FACEUP});
+      Card bottom = board.Place(me, LOCATION_DECK);
+      board.Fill(me, LOCATION_DECK, extra);
+      if (banish) {
+        board.EndTurn().Yes().Resolve();
+        EXPECT_TRUE(bottom.IsLocation(LOCATION_REMOVED) && bottom.IsFacedown());
+      } else {
+        board.EndTurn().No().Resolve();
+        EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), bottom);
+      }
+      EXPECT_TRUE(board.WasShown(bottom, opponent));
+      // The opponent's End Phase asks nothing: an unscripted question would fail here.
+      board.EndTurn().Resolve();
+    }
+  }
+}
+
+TEST(Goblin, UnionEquipsOnlyToItsCarrierAndSwapsItOncePerTurn) {
+  {
+    Board board;
+    board.Place(me, LOCATION_MZONE);
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kUnion), 0));
+  }
+  Board board;
+  Card carrier = board.Place(me, LOCATION_MZONE, kCarrier);
+  Card unit = board.Place(me, LOCATION_MZONE, kUnion);
+  EXPECT_FALSE(board.CanActivate(unit, 2));
+  board.Activate(unit, 0).Resolve();
+  board.Activate(unit, 2).Resolve();
+  EXPECT_TRUE(carrier.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(board.WasHinted(HINT_OPSELECTED, aux::Stringid(kUnion, 2)));
+  EXPECT_FALSE(board.CanActivate(unit, 2));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Activate(unit, 2).Resolve();
+  EXPECT_TRUE(carrier.IsPosition(POS_FACEUP_ATTACK));
+}
+
+TEST(Goblin, SeekerDetachesFromTheOpponentsXyzAndSearchesARiderSpellTrap) {
+  Board board;
+  Card xyz = board.Place(opponent, LOCATION_MZONE, kXyz);
+  board.Attach(xyz);
+  board.Attach(xyz);
+  Card rider = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_GOBLIN_RIDER}});
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_GOBLIN_RIDER}});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_GOBLIN}});
+  Card first = board.Place(me, LOCATION_HAND, kRiderSeeker);
+  Card second = board.Place(me, LOCATION_HAND, kRiderSeeker);
+  board.Activate(first).ChooseAny().Trigger(first).Offering({rider}).Choose({rider}).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(xyz.GetOverlayCount(), 1);
+  EXPECT_TRUE(rider.IsLocation(LOCATION_HAND) && board.WasShown(rider, opponent));
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+TEST(Goblin, SeekerNeedsAMaterialAndSummonsNothingOnceItIsGone) {
+  Board board;
+  Card seeker = board.Place(me, LOCATION_HAND, kRiderSeeker);
+  Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  EXPECT_FALSE(board.CanActivate(seeker));
+  board.Attach(xyz);
+  board.Activate(seeker)
+      .Meanwhile([&] { xyz.RemoveOverlayCard(me, 1, 1, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(seeker.IsLocation(LOCATION_HAND));
+}
+
+TEST(Goblin, SeekerSearchIsOptional) {
+  Board board;
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_GOBLIN_RIDER}});
+  Card seeker = board.Place(me, LOCATION_HAND, kRiderSeeker);
+  board.Summon(seeker).Decline(seeker).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+}
+
+TEST(Goblin, QuickRiderComesFromTheGraveyardAndLocksItsNameThroughTheNextTurn) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  board.Attach(xyz);
+  board.Attach(xyz);
+  board.Attach(xyz);
+  Card first = board.Place(me, LOCATION_GRAVE, kQuickRider);
+  Card second = board.Place(me, LOCATION_HAND, kQuickRider);
+  board.Activate(first).ChooseAny().Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(second));
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(second));
+}
+
+TEST(Goblin, QuickRiderLocksEvenWhenItsSummonFails) {
+  Board board;
+  Card xyz = board.Place(opponent, LOCATION_MZONE, kXyz);
+  board.Attach(xyz);
+  board.Attach(xyz);
+  Card first = board.Place(me, LOCATION_HAND, kQuickRider);
+  Card second = board.Place(me, LOCATION_GRAVE, kQuickRider);
+  board.Activate(first)
+      .Meanwhile([&] { Duel::SendtoGrave(first, REASON_EFFECT); })
+      .ChooseAny()
+      .Resolve();
+  EXPECT_EQ(xyz.GetOverlayCount(), 1);
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(second) || board.CanActivate(first));
+}
+
+TEST(Goblin, QuickRiderOnlyInAMainPhase) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  board.Attach(xyz);
+  Card rider = board.Place(me, LOCATION_HAND, kQuickRider);
+  board.ToBattlePhase().Resolve();
+  EXPECT_FALSE(board.CanActivate(rider));
+}
+
+TEST(Goblin, SearcherCanBeBoughtOffByTheOpponent) {
+  for (int answer : {0, 1, 2}) {  // empty hand, gives a card, refuses
+    Board board;
+    Card attacker = board.Place(me, LOCATION_MZONE, kSearcher);
+    Card goblin = board.Place(me, LOCATION_DECK, {.setcodes = {SET_GOBLIN}});
+    board.Place(me, LOCATION_DECK, {.setcodes = {SET_GUSTO}});
+    Card given = answer == 0 ? Card() : board.Place(opponent, LOCATION_HAND);
+    if (answer == 1) {
+      board.Attack(attacker).By(opponent).Yes().Choose({given}).Resolve();
+      EXPECT_TRUE(given.IsLocation(LOCATION_HAND) && given.IsControler(me));
+      EXPECT_TRUE(goblin.IsLocation(LOCATION_DECK));
+    } else {
+      if (answer == 2) {
+        board.Attack(attacker).By(opponent).No().By(me).Choose({goblin}).Resolve();
+      } else {
+        board.Attack(attacker).Choose({goblin}).Resolve();
+      }
+      EXPECT_TRUE(goblin.IsLocation(LOCATION_HAND) && board.WasShown(goblin, opponent));
+    }
+  }
+}
+
+}  // namespace
