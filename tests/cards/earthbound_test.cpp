@@ -95,6 +95,19 @@ TEST(Earthbound, TheTakerTributesAnotherMonsterToTakeOneUntilTheEndPhase) {
   EXPECT_TRUE(theirs.IsControler(opponent));
 }
 
+TEST(Earthbound, TheTakerLeavesATargetTurnedFaceDown) {
+  Board board;
+  PlaceField(board);
+  Card taker = board.Place(me, LOCATION_MZONE, kTaker);
+  Card tribute = board.Place(me, LOCATION_MZONE);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(taker)
+      .Choose({tribute})
+      .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(theirs.IsControler(opponent));
+}
+
 TEST(Earthbound, TheTakerNeedsATributeOtherThanItself) {
   Board board;
   PlaceField(board);
