@@ -315,3 +315,60 @@ TEST(Guardian, TheColossusIsShieldedOnlyAfterTheElementSummonsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr Passcode kKeeper = 11496832;
+const Plain kGuardian = {.type = TYPE_EFFECT | TYPE_SPSUMMON, .setcodes = {SET_GUARDIAN}};
+
+TEST(Guardian, TheKeeperGivesAnUnsummonableGuardianASecondAttackOncePerTurn) {
+  Board board;
+  Card keeper = board.Place(me, LOCATION_MZONE, kKeeper);
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .setcodes = {SET_GUARDIAN}});
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_SPSUMMON});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kGuardian, {.position = POS_FACEUP_DEFENSE});
+  board.Activate(keeper).Resolve();  // the only target
+  EXPECT_TRUE(guardian.IsHasEffect(EFFECT_EXTRA_ATTACK));
+  board.Attack(guardian, theirs).Resolve();
+  EXPECT_TRUE(board.CanAttack(guardian));
+  EXPECT_FALSE(board.CanActivate(keeper));
+}
+
+TEST(Guardian, TheKeeperSkipsAGuardianThatAlreadyAttacksTwice) {
+  Board board;
+  Card keeper = board.Place(me, LOCATION_MZONE, kKeeper);
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  SingleEffect(guardian, EFFECT_EXTRA_ATTACK).SetValue(1).RegisterOn(guardian);
+  EXPECT_FALSE(board.CanActivate(keeper));
+}
+
+TEST(Guardian, TheKeeperReturnsAGuardianOrACardItMentions) {
+  for (int option : {0, 1}) {
+    Board board;
+    Card keeper = board.Place(me, LOCATION_GRAVE, kKeeper);
+    Card colossus = board.Place(me, LOCATION_GRAVE, kColossus);
+    Card kazejin = board.Place(me, LOCATION_GRAVE, CARD_KAZEJIN);
+    board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .setcodes = {SET_GUARDIAN}});
+    Play play = board.Activate(keeper, 1);
+    (option == 1 ? play.Option(option).Choose(kazejin) : play.Option(option)).Resolve();
+    EXPECT_TRUE(keeper.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(colossus.IsLocation(LOCATION_HAND), option == 0);
+    EXPECT_EQ(kazejin.IsLocation(LOCATION_HAND), option == 1);
+  }
+}
+
+TEST(Guardian, TheKeeperFindsNoMentionedCardThatLeftMeanwhile) {
+  Board board;
+  Card keeper = board.Place(me, LOCATION_GRAVE, kKeeper);
+  Card colossus = board.Place(me, LOCATION_GRAVE, kColossus);
+  Card kazejin = board.Place(me, LOCATION_GRAVE, CARD_KAZEJIN);
+  board.Activate(keeper, 1)
+      .Option(1)
+      .Meanwhile([&] { Duel::Remove(kazejin, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(colossus.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kKeeper), 1));
+}
+
+}  // namespace
