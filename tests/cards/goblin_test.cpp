@@ -5,6 +5,7 @@ namespace {
 constexpr Passcode kBurn = 1918087;
 constexpr Passcode kSearcher = 12152769;
 constexpr Passcode kTurnover = 18658572;
+constexpr Passcode kPairs = 15094540;
 constexpr Passcode kUnion = 19086954;
 constexpr Passcode kCarrier = 73698349;
 constexpr Passcode kRiderSeeker = 24079759;
@@ -52,6 +53,101 @@ TEST(Goblin, TurnoverBringsTheBottomCardUpAndMayBanishItFaceDown) {
       EXPECT_TRUE(board.WasShown(bottom, opponent));
       // The opponent's End Phase asks nothing: an unscripted question would fail here.
       board.EndTurn().Resolve();
+    }
+  }
+}
+
+TEST(Goblin, TurnoverDoesNothingOnceItLeftTheField) {
+  Board board;
+  Card turnover = board.Place(me, LOCATION_SZONE, kTurnover, {.position = POS_FACEUP});
+  Card top = Duel::GetDecktopGroup(me, 1).GetFirst();
+  board.EndTurn().Meanwhile([&] { Duel::SendtoGrave(turnover, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), top);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 0);
+}
+
+TEST(Goblin, TwoBurnsBurnTwice) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, kBurn, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_SZONE, kBurn, {.position = POS_FACEUP});
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+}
+
+TEST(Goblin, PairsBanishOneOwnGoblinAndOneOpposingMonsterInTheSamePlace) {
+  struct Case {
+    Location mine, theirs;
+    bool goblin, offered;
+  };
+  for (Case c : {Case{LOCATION_MZONE, LOCATION_MZONE, true, true},
+                 {LOCATION_GRAVE, LOCATION_GRAVE, true, true},
+                 {LOCATION_MZONE, LOCATION_GRAVE, true, false},
+                 {LOCATION_MZONE, LOCATION_MZONE, false, false}}) {
+    Board board;
+    Card pairs = board.Place(me, LOCATION_SZONE, kPairs, {.position = POS_FACEUP});
+    Card own = board.Place(me, c.mine, {.setcodes = {c.goblin ? SET_GOBLIN : SET_GUSTO}});
+    Card theirs = board.Place(opponent, c.theirs, {}, {.position = POS_FACEDOWN_DEFENSE});
+    EXPECT_EQ(board.CanActivate(pairs, 0), c.offered);
+    if (!c.offered) continue;
+    board.Activate(pairs, 0).Choose({own, theirs}).Resolve();
+    EXPECT_TRUE(own.IsLocation(LOCATION_REMOVED) && theirs.IsLocation(LOCATION_REMOVED));
+    EXPECT_FALSE(board.CanActivate(pairs, 0));
+  }
+}
+
+TEST(Goblin, PairsRefuseTwoOpposingMonstersAndBanishNothingWhenOneIsGone) {
+  Board board;
+  Card pairs = board.Place(me, LOCATION_SZONE, kPairs, {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_MZONE);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(pairs, 0));
+  Card own = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_GOBLIN}});
+  board.Activate(pairs, 0)
+      .Choose({own, theirs})
+      .Meanwhile([&] { Duel::SendtoHand(theirs, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(own.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Goblin, PairsSummonFiveBanishedGoblinsWithDifferentNames) {
+  Board board;
+  Card pairs = board.Place(me, LOCATION_SZONE, kPairs, {.position = POS_FACEUP});
+  Group five;
+  for (int i = 0; i < 5; ++i) {
+    five.AddCard(
+        board.Place(me, LOCATION_REMOVED, {.setcodes = {SET_GOBLIN}}, {.position = POS_FACEUP}));
+  }
+  Card twin = board.Place(me, LOCATION_REMOVED,
+                          {.code = five.GetFirst().GetCode(), .setcodes = {SET_GOBLIN}},
+                          {.position = POS_FACEUP});
+  board.Activate(pairs, 1).Choose(five).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 5);
+  EXPECT_TRUE(pairs.IsLocation(LOCATION_GRAVE) && twin.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(Goblin, PairsFitWhatRoomIsLeftAndStopUnderOneAtATime) {
+  for (bool one_at_a_time : {false, true}) {
+    Board board;
+    Card pairs = board.Place(me, LOCATION_SZONE, kPairs, {.position = POS_FACEUP});
+    Group five;
+    for (int i = 0; i < 5; ++i) {
+      five.AddCard(
+          board.Place(me, LOCATION_REMOVED, {.setcodes = {SET_GOBLIN}}, {.position = POS_FACEUP}));
+    }
+    Card a = five[0], b = five[1], c = five[2];
+    auto crowd = [&] {
+      board.Place(me, LOCATION_MZONE);
+      board.Place(me, LOCATION_MZONE);
+      if (one_at_a_time) board.Affect(me, CARD_BLUEEYES_SPIRIT);
+    };
+    if (!one_at_a_time) {
+      board.Activate(pairs, 1).Choose(five).Meanwhile(crowd).Choose({a, b, c}).Resolve();
+      EXPECT_TRUE(a.IsLocation(LOCATION_MZONE) && b.IsLocation(LOCATION_MZONE) &&
+                  c.IsLocation(LOCATION_MZONE));
+      EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 3);  // the card and the two left over
+    } else {
+      board.Activate(pairs, 1).Choose(five).Meanwhile(crowd).Resolve();
+      EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 5);
     }
   }
 }
