@@ -372,3 +372,66 @@ TEST(Guardian, TheKeeperFindsNoMentionedCardThatLeftMeanwhile) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr Passcode kWarden = 18175965, kPartner = 34022290, kWardenEquip = 81954378;
+
+TEST(Guardian, TheWardenAnswersItsPartnersDestructionAndTakesItsEquip) {
+  Board board;
+  Card warden = board.Place(me, LOCATION_HAND, kWarden);
+  Card partner = board.Place(me, LOCATION_MZONE, kPartner);
+  Card equip = board.Place(me, LOCATION_DECK, kWardenEquip);
+  // the partner's own Equip Spell is not in this collection: it fits any monster here
+  SingleEffect(equip, EFFECT_EQUIP_LIMIT).SetValue(1).RegisterOn(equip);
+  board.Destroy(opponent, Group::FromCards({partner})).Trigger(warden).Trigger(warden, 1).Resolve();
+  EXPECT_TRUE(warden.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(equip.GetEquipTarget(), warden);
+  // while it stands, its controller summons nothing
+  Card other = board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanSummon(other));
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(opponent));
+}
+
+TEST(Guardian, TheWardenIgnoresAPartnerThatWasNotDestroyedOrNotItsPlayers) {
+  for (int c : {0, 1}) {
+    Board board;
+    Card warden = board.Place(me, LOCATION_HAND, kWarden);
+    Card partner = board.Place(c == 0 ? opponent : me, LOCATION_MZONE, kPartner);
+    Play play = c == 0
+                    ? board.Destroy(me, Group::FromCards({partner}))
+                    : board.Do(me, [=](const Call&) { Duel::SendtoGrave(partner, REASON_EFFECT); });
+    play.NeverOffering(warden).Resolve();
+    EXPECT_TRUE(warden.IsLocation(LOCATION_HAND));
+  }
+}
+
+TEST(Guardian, TheWardenReturnsByADiscardOnlyWhenProperlySummoned) {
+  for (bool proper : {true, false}) {
+    Board board;
+    Card warden = board.Place(me, LOCATION_HAND, kWarden);
+    Card partner = board.Place(me, LOCATION_MZONE, kPartner);
+    Card discard = board.Place(me, LOCATION_HAND);
+    if (proper) {
+      board.Destroy(opponent, Group::FromCards({partner})).Trigger(warden).Resolve();
+    } else {
+      Duel::SpecialSummon(warden, me, {.ignore_conditions = true});
+    }
+    ASSERT_TRUE(warden.IsLocation(LOCATION_MZONE));
+    board.Destroy(opponent, Group::FromCards({warden})).Resolve();
+    EXPECT_TRUE(discard.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(warden.IsLocation(LOCATION_MZONE), proper);
+  }
+}
+
+TEST(Guardian, TheWardenDoesNotReturnFromTheHand) {
+  Board board;
+  Card warden = board.Place(me, LOCATION_HAND, kWarden);
+  Card other = board.Place(me, LOCATION_HAND);
+  board.Do(me, [=](const Call&) { Duel::SendtoGrave(warden, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(warden.IsCanBeSpecialSummoned(Effect(), me));
+}
+
+}  // namespace
