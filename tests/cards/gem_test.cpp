@@ -5,6 +5,7 @@ namespace {
 constexpr Passcode kSearcher = 27004302, kReviver = 19163116, kWall = 19019586;
 constexpr Passcode kBouncer = 13108445, kPartner = 27126980;
 constexpr Passcode kFusionSpell = 1264319, kExchanger = 19355597, kLink = 24484270;
+constexpr Passcode kOptions = 24220368;
 
 const Plain kKnight = {.type = TYPE_EFFECT, .setcodes = {SET_GEM_KNIGHT}};
 
@@ -391,6 +392,81 @@ TEST(Gem, TheLinkFusesFromTheGraveyardAndBanishmentIntoTheDeck) {
   board.Place(me, LOCATION_GRAVE, kPartner);
   board.Place(me, LOCATION_GRAVE, kKnight);
   EXPECT_FALSE(board.CanActivate(link));  // once per turn
+}
+
+TEST(Gem, WithTheFusionSpellInTheGraveyardTheOptionsFuseFromTheDeck) {
+  for (bool spell_in_grave : {true, false}) {
+    Board board;
+    Card options = board.Place(me, LOCATION_HAND, kOptions);
+    if (spell_in_grave) board.Place(me, LOCATION_GRAVE, kFusionSpell);
+    Card bouncer = board.Place(me, LOCATION_EXTRA, kBouncer);
+    Card partner = board.Place(me, LOCATION_HAND, kPartner);
+    board.Place(me, LOCATION_DECK,
+                {.type = TYPE_EFFECT, .setcodes = {SET_GEM_KNIGHT}, .race = RACE_ROCK});
+    Card knight = board.Place(me, LOCATION_DECK, kKnight);
+    if (!spell_in_grave) {  // only the search is on offer
+      board.Activate(options).Choose(knight).Resolve();
+      EXPECT_TRUE(knight.IsLocation(LOCATION_HAND) && bouncer.IsLocation(LOCATION_EXTRA));
+      continue;
+    }
+    board.Activate(options)
+        .Option(aux::Stringid(kOptions, 1))
+        .Choose(bouncer)
+        .Offering({partner, knight})
+        .Choose({partner, knight})
+        .Resolve();
+    EXPECT_TRUE(bouncer.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(knight.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+TEST(Gem, TheOptionsTakeAtMostTwoMaterialsFromTheDeck) {
+  Board board;
+  Card options = board.Place(me, LOCATION_HAND, kOptions);
+  board.Place(me, LOCATION_GRAVE, kFusionSpell);
+  Card exchanger = board.Place(me, LOCATION_EXTRA, kExchanger);
+  Card b = board.Place(me, LOCATION_DECK, kKnight);
+  board.Place(me, LOCATION_EXTRA, kKnight);
+  Card gem = board.Place(me, LOCATION_DECK, {.setcodes = {SET_GEM}});
+  board.Activate(board.Place(me, LOCATION_HAND, kOptions)).Choose(gem).Resolve();  // the search
+  Card c = board.Place(me, LOCATION_DECK, kKnight);
+  EXPECT_FALSE(board.CanActivate(options));  // three would come from the Deck
+  Card held = board.Place(me, LOCATION_HAND, kKnight);
+  board.Activate(options).Choose({held, b, c}).Resolve();
+  EXPECT_TRUE(exchanger.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Gem, EachOptionIsUsedOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kOptions);
+  Card second = board.Place(me, LOCATION_HAND, kOptions);
+  board.Place(me, LOCATION_EXTRA, kBouncer);
+  Card partner = board.Place(me, LOCATION_HAND, kPartner);
+  Card knight = board.Place(me, LOCATION_MZONE, kKnight);
+  Card gem = board.Place(me, LOCATION_REMOVED, {.setcodes = {SET_GEM}});
+  board.Place(me, LOCATION_REMOVED, {.setcodes = {SET_GEM}}, {.position = POS_FACEDOWN});
+  board.Activate(first).Option(aux::Stringid(kOptions, 2)).Resolve();
+  EXPECT_TRUE(gem.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_GEM}});
+  board.Activate(second).Choose({partner, knight}).Resolve();  // the Fusion alone is on offer
+  EXPECT_TRUE(Duel::IsExistingMatchingCard(
+      Own(me, LOCATION_MZONE).Where([](Card m) { return m.IsCode(kBouncer); })));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kOptions)));
+}
+
+TEST(Gem, AfterTheSearchTheOpponentTakesHalfTheEffectDamageInMainPhases) {
+  Board board;
+  Card options = board.Place(me, LOCATION_HAND, kOptions);
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_GEM}});
+  board.Activate(options).Resolve();
+  board.Do(me, [](const Call&) { Duel::Damage(opponent, 1500, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7250);
+  board.Do(me, [](const Call&) { Duel::Damage(opponent, 1, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7250);
+  board.Do(me, [](const Call&) { Duel::Damage(me, 1500, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 6500);
+  board.Do(me, [](const Call&) { Duel::Damage(opponent, 1000, REASON_RULE); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 6250);
 }
 
 }  // namespace
