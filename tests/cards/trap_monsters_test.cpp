@@ -75,8 +75,8 @@ TEST(TrapMonsters, TheMachineWallNeedsAllThreeListedCardsFaceUp) {
     Card trap = board.Place(me, LOCATION_SZONE, kWall);
     board.Place(me, LOCATION_MZONE, kListed[0]);
     board.Place(me, LOCATION_SZONE, kListed[1], {.position = POS_FACEUP});
-    board.Place(opponent, LOCATION_SZONE, kListed[2], {.position = POS_FACEUP});
-    if (listed == 3) board.Place(me, LOCATION_SZONE, kListed[2], {.position = POS_FACEUP});
+    board.Place(opponent, LOCATION_MZONE, kListed[2]);
+    if (listed == 3) board.Place(me, LOCATION_MZONE, kListed[2]);
     board.Activate(trap).Resolve();
     EXPECT_EQ(trap.GetAttack(), listed == 3 ? 3000 : 0);
   }
