@@ -128,6 +128,38 @@ TEST(Gadget, TheDestroyedCallerSummonsAnotherLevelFourGadgetFromTheDeck) {
   }
 }
 
+TEST(Gadget, TheDelayedTriggersAnswerWhatHappenedBeforeABreak) {
+  {
+    Board board;
+    Card caller = board.Place(me, LOCATION_MZONE, kCaller);
+    Card gadget = board.Place(me, LOCATION_DECK, kGadget);
+    board
+        .Do(opponent,
+            [caller](const Call&) {
+              Duel::Destroy(caller, REASON_EFFECT);
+              Duel::BreakEffect();
+            })
+        .By(me)
+        .Trigger(caller)
+        .Resolve();
+    EXPECT_TRUE(gadget.IsLocation(LOCATION_MZONE));
+  }
+  {
+    Board board;
+    Card declarer = board.Place(me, LOCATION_HAND, kDeclarer);
+    board
+        .Do(me,
+            [declarer](const Call& call) {
+              Duel::SpecialSummon(declarer, call.tp);
+              Duel::BreakEffect();
+            })
+        .Trigger(declarer)
+        .Option(2)
+        .Resolve();
+    EXPECT_TRUE(declarer.IsLocation(LOCATION_MZONE));
+  }
+}
+
 TEST(Gadget, TheCallerSentAwayByACostSummonsNothing) {
   Board board;
   Card caller = board.Place(me, LOCATION_MZONE, kCaller);
