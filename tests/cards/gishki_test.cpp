@@ -125,6 +125,15 @@ TEST(Gishki, TheMillerMillsTheDeclaredKindFromBothDecks) {
   discard.Activate(again).Option(0).By(opponent).Yes().Resolve();
   EXPECT_TRUE(hand.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(monster.IsLocation(LOCATION_DECK));
+
+  // With an empty hand the opponent is not asked.
+  Board empty;
+  Card third = empty.Place(me, LOCATION_MZONE, kMiller);
+  Card my_trap = empty.Place(me, LOCATION_DECK, {.type = TYPE_TRAP});
+  Card their_trap = empty.Place(opponent, LOCATION_DECK, {.type = TYPE_TRAP});
+  empty.Activate(third).Option(2).Choose({my_trap}).By(opponent).Choose({their_trap}).Resolve();
+  EXPECT_TRUE(my_trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(their_trap.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Gishki, TheMillerCannotBeAnsweredByADiscardOnceItCannotBeNegated) {

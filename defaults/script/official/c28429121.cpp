@@ -18,10 +18,10 @@ static Group opponents_monsters(const Call& call) {
   }));
 }
 
-static void release(const Call&, const Group& materials, Card monster) {
+static void release(const Call& call, const Group& materials, Card monster) {
   Duel::ReleaseRitualMaterial(materials);
   constexpr ResetFlags kOnTheField = RESET_EVENT | (RESETS_STANDARD & ~RESET_TOFIELD);
-  Effect halved = SingleEffect(monster, EFFECT_SET_ATTACK)
+  Effect halved = SingleEffect(call.Handler(), EFFECT_SET_ATTACK)
                       .SetValue(Half(monster.GetAttack()))
                       .SetReset(kOnTheField);
   monster.RegisterEffect(halved);
