@@ -435,3 +435,57 @@ TEST(Guardian, TheWardenDoesNotReturnFromTheHand) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr Passcode kCrest = 1118137;
+
+TEST(Guardian, TheCrestCountsEachBattleOfItsMonsterOnEitherTurn) {
+  Board board;
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card crest = board.Place(me, LOCATION_HAND, kCrest);
+  board.Activate(crest).Resolve();
+  ASSERT_EQ(crest.GetEquipTarget(), mine);
+  board.Attack(mine).Resolve();
+  EXPECT_EQ(crest.GetCounter(COUNTER_SPELL), 1);
+  EXPECT_EQ(mine.GetAttack(), 1500);
+  board.EndTurn().Resolve();
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
+  board.Attack(theirs, mine).Resolve();
+  EXPECT_EQ(crest.GetCounter(COUNTER_SPELL), 2);
+  EXPECT_EQ(mine.GetAttack(), 2000);
+  EXPECT_EQ(mine.GetDefense(), 2000);
+}
+
+TEST(Guardian, TheCrestSpendsACounterFromItsSideInsteadOfTheMonster) {
+  struct Case {
+    int on_crest, elsewhere;
+    bool offered, accept;
+  };
+  for (Case c :
+       {Case{2, 0, true, true}, {0, 1, true, true}, {1, 0, true, false}, {0, 0, false, false}}) {
+    Board board;
+    Card mine = board.Place(me, LOCATION_MZONE);
+    Card crest = board.Place(me, LOCATION_HAND, kCrest);
+    board.Activate(crest).Resolve();
+    Card holder = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    holder.EnableCounterPermit(COUNTER_SPELL);
+    crest.AddCounter(COUNTER_SPELL, c.on_crest);
+    holder.AddCounter(COUNTER_SPELL, c.elsewhere);
+    Play play = board.Destroy(opponent, Group::FromCards({mine})).By(me);
+    if (c.offered) {
+      (c.accept ? play.Yes() : play.No()).Resolve();
+    } else {
+      play.Resolve();
+    }
+    bool saved = c.offered && c.accept;
+    EXPECT_EQ(mine.IsLocation(LOCATION_MZONE), saved);
+    if (saved) {
+      EXPECT_EQ(crest.GetCounter(COUNTER_SPELL) + holder.GetCounter(COUNTER_SPELL),
+                c.on_crest + c.elsewhere - 1);
+      EXPECT_EQ(mine.GetAttack(), 1000 + 500 * crest.GetCounter(COUNTER_SPELL));
+    }
+  }
+}
+
+}  // namespace
