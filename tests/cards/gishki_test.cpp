@@ -157,7 +157,7 @@ TEST(Gishki, TheSpellSummonsWithTributesFromTheField) {
   Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
   board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
   board.Place(me, LOCATION_HAND, Plain{});
-  board.Activate(spell).Choose({miller}).Choose({mine, theirs}).Resolve();
+  board.Activate(spell).Choose({miller}).Offering({mine, theirs}).Choose({mine, theirs}).Resolve();
   EXPECT_TRUE(miller.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(miller.IsRitualSummoned());
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
@@ -247,6 +247,17 @@ TEST(Gishki, TheGuesserShufflesAwayAMatchingCard) {
   }
   Board empty;
   EXPECT_FALSE(empty.CanActivate(empty.Place(me, LOCATION_MZONE, kGuesser)));
+
+  // A hand emptied before it resolves leaves nothing to look at.
+  Board emptied;
+  Card guesser = emptied.Place(me, LOCATION_MZONE, kGuesser);
+  Card hand = emptied.Place(opponent, LOCATION_HAND, Plain{});
+  emptied.Activate(guesser)
+      .Announce(RACE_WARRIOR)
+      .Announce(ATTRIBUTE_EARTH)
+      .Meanwhile([hand] { Duel::SendtoGrave(hand, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(hand.IsLocation(LOCATION_GRAVE));
 }
 
 }  // namespace
