@@ -5,7 +5,7 @@ namespace {
 constexpr Passcode kSearcher = 27004302, kReviver = 19163116, kWall = 19019586;
 constexpr Passcode kBouncer = 13108445, kPartner = 27126980;
 constexpr Passcode kFusionSpell = 1264319, kExchanger = 19355597, kLink = 24484270;
-constexpr Passcode kOptions = 24220368;
+constexpr Passcode kOptions = 24220368, kMass = 25342956;
 
 const Plain kKnight = {.type = TYPE_EFFECT, .setcodes = {SET_GEM_KNIGHT}};
 
@@ -467,6 +467,68 @@ TEST(Gem, AfterTheSearchTheOpponentTakesHalfTheEffectDamageInMainPhases) {
   EXPECT_EQ(Duel::GetLP(me), 6500);
   board.Do(me, [](const Call&) { Duel::Damage(opponent, 1000, REASON_RULE); }).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 6250);
+}
+
+TEST(Gem, TheMassSummonTakesUpToThreeNonRockGemsOfDifferentNamesThenLocksTheExtraDeck) {
+  Board board;
+  Card mass = board.Place(me, LOCATION_MZONE, kMass);
+  const Plain gem = {.code = 990001, .type = TYPE_EFFECT, .setcodes = {SET_GEM}};
+  Card a = board.Place(me, LOCATION_GRAVE, gem);
+  Card twin = board.Place(me, LOCATION_GRAVE, gem);
+  Card b = board.Place(me, LOCATION_GRAVE, kKnight);
+  Card rock = board.Place(me, LOCATION_GRAVE,
+                          {.type = TYPE_EFFECT, .setcodes = {SET_GEM}, .race = RACE_ROCK});
+  Card exchanger = board.Place(
+      me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_FUSION, .setcodes = {SET_GEM}, .level = 8});
+  Card spare = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .setcodes = {SET_GEM_KNIGHT}});
+  board.Activate(mass).Choose({a, b, exchanger}).Resolve();
+  EXPECT_TRUE(mass.IsLocation(LOCATION_GRAVE));
+  for (Card m : {a, b, exchanger}) EXPECT_TRUE(m.IsLocation(LOCATION_MZONE));
+  for (Card m : {twin, rock, spare}) EXPECT_TRUE(m.IsLocation(LOCATION_GRAVE));
+  Card synchro = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_SYNCHRO});
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_FUSION});
+  board.SummonByEffect(synchro, {.ignore_conditions = true, .ignore_revive_limit = true}).Resolve();
+  board.SummonByEffect(fusion, {.ignore_conditions = true, .ignore_revive_limit = true}).Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Gem, TheMassSummonNeedsTheMainZonesForGraveyardMonsters) {
+  for (bool one_at_a_time : {false, true}) {
+    Board board({.turn_player = opponent});
+    if (one_at_a_time) board.Affect(me, CARD_BLUEEYES_SPIRIT);
+    Card mass = board.Place(me, LOCATION_MZONE, kMass);
+    board.Fill(me, LOCATION_MZONE, 3);
+    Card a = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .setcodes = {SET_GEM}});
+    Card b = board.Place(me, LOCATION_GRAVE, kKnight);
+    // after the cost two Main Monster Zones are free: both fit unless one at a time
+    if (one_at_a_time) {
+      board.Do(opponent, [](const Call&) {}).Respond(mass).Choose(a).Resolve();
+      EXPECT_TRUE(b.IsLocation(LOCATION_GRAVE));
+    } else {
+      board.Do(opponent, [](const Call&) {}).Respond(mass).Choose({a, b}).Resolve();
+      EXPECT_TRUE(b.IsLocation(LOCATION_MZONE));
+    }
+    EXPECT_TRUE(a.IsLocation(LOCATION_MZONE));
+  }
+}
+
+TEST(Gem, FromTheGraveyardTheMassSummonerAnswersAGemKnightFusionDestroyedInBattle) {
+  Board board({.turn_player = opponent});
+  Card mass = board.Place(me, LOCATION_GRAVE, kMass);
+  Card bouncer = board.Place(me, LOCATION_MZONE, kBouncer);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, bouncer).Trigger(mass).Resolve();
+  EXPECT_TRUE(mass.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Gem, TheMassSummonersReturnIgnoresOtherMonstersAndItsOwnDestruction) {
+  Board board({.turn_player = opponent});
+  Card mass = board.Place(me, LOCATION_GRAVE, kMass);
+  Card plain = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_FUSION, .level = 7});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, plain).NeverOffering(mass).Resolve();
+  EXPECT_TRUE(mass.IsLocation(LOCATION_GRAVE));
 }
 
 }  // namespace
