@@ -95,6 +95,28 @@ TEST(Goblin, PairsBanishOneOwnGoblinAndOneOpposingMonsterInTheSamePlace) {
   }
 }
 
+TEST(Goblin, PairsOfferOnlyOneOfTheirEffectsATurn) {
+  for (int used : {0, 1}) {
+    Board board;
+    Card pairs = board.Place(me, LOCATION_SZONE, kPairs, {.position = POS_FACEUP});
+    Group five;
+    for (int i = 0; i < 5; ++i) {
+      five.AddCard(
+          board.Place(me, LOCATION_REMOVED, {.setcodes = {SET_GOBLIN}}, {.position = POS_FACEUP}));
+    }
+    Card own = board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_GOBLIN}});
+    Card theirs = board.Place(opponent, LOCATION_GRAVE);
+    if (used == 0) {
+      board.Activate(pairs, 0).Choose({own, theirs}).Resolve();
+      EXPECT_FALSE(board.CanActivate(pairs, 1));
+    } else {
+      Card spare = board.Place(me, LOCATION_SZONE, kPairs, {.position = POS_FACEUP});
+      board.Activate(pairs, 1).Choose(five).Resolve();
+      EXPECT_FALSE(board.CanActivate(spare, 0));
+    }
+  }
+}
+
 TEST(Goblin, PairsRefuseTwoOpposingMonstersAndBanishNothingWhenOneIsGone) {
   Board board;
   Card pairs = board.Place(me, LOCATION_SZONE, kPairs, {.position = POS_FACEUP});
@@ -188,6 +210,18 @@ TEST(Goblin, SeekerDetachesFromTheOpponentsXyzAndSearchesARiderSpellTrap) {
   EXPECT_EQ(xyz.GetOverlayCount(), 1);
   EXPECT_TRUE(rider.IsLocation(LOCATION_HAND) && board.WasShown(rider, opponent));
   EXPECT_FALSE(board.CanActivate(second));
+}
+
+TEST(Goblin, SeekerSearchesOncePerTurn) {
+  Board board;
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_GOBLIN_RIDER}});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_GOBLIN_RIDER}});
+  Card first = board.Place(me, LOCATION_HAND, kRiderSeeker);
+  Card second = board.Place(me, LOCATION_HAND, kRiderSeeker);
+  board.Summon(first).Trigger(first).ChooseAny().Resolve();
+  // An offered trigger left unanswered would fail here.
+  board.SummonByEffect(second).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
 }
 
 TEST(Goblin, SeekerNeedsAMaterialAndSummonsNothingOnceItIsGone) {
