@@ -1,5 +1,7 @@
 #include "overlays.h"
 
+#include "overlay_hosts.h"
+
 #include <algorithm>
 
 #include "game.h"
@@ -128,6 +130,22 @@ bool Duel::CheckRemoveOverlayCard(Player player, Side sides, int count, Reason r
 
 int Duel::RemoveOverlayCard(Player player, Side sides, int min, int max, Reason reason) {
   return Detach(MaterialsOn(player, sides), player, min, max, reason);
+}
+
+static Cards MaterialsOf(const Group& hosts) {
+  Cards materials;
+  for (Card host : hosts) {
+    materials.insert(materials.end(), host->overlays.begin(), host->overlays.end());
+  }
+  return materials;
+}
+
+bool Duel::CheckRemoveOverlayCard(Player player, const Group& hosts, int count, Reason reason) {
+  return CanDetach(MaterialsOf(hosts).size(), player, count, reason);
+}
+
+int Duel::RemoveOverlayCard(Player player, const Group& hosts, int min, int max, Reason reason) {
+  return Detach(MaterialsOf(hosts), player, min, max, reason);
 }
 
 Group Card::GetOverlayGroup() const { return Group((*this)->overlays); }

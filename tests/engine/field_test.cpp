@@ -1,4 +1,5 @@
 #include "board.h"
+#include "overlay_hosts.h"
 
 namespace {
 
@@ -394,6 +395,24 @@ TEST(XyzMaterials, AReplacementStandsInForOneMaterial) {
   EXPECT_TRUE(spare.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(xyz.GetOverlayCount(), 0);
   EXPECT_EQ(detachings.GetLabel(), 1);
+}
+
+TEST(XyzMaterials, AGroupDetachesFromItsOwnMonstersOnly) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
+  Card second = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
+  Card other = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
+  board.Attach(first);
+  board.Attach(second);
+  Card kept = board.Attach(other);
+  Group hosts = Group().AddCard(first).AddCard(second);
+  Act(board, [=] {
+    EXPECT_TRUE(Duel::CheckRemoveOverlayCard(me, hosts, 2, REASON_COST));
+    EXPECT_FALSE(Duel::CheckRemoveOverlayCard(me, hosts, 3, REASON_COST));
+    EXPECT_EQ(Duel::RemoveOverlayCard(me, hosts, 2, 2, REASON_COST), 2);
+  });
+  EXPECT_EQ(first.GetOverlayCount() + second.GetOverlayCount(), 0);
+  EXPECT_TRUE(kept.IsLocation(LOCATION_OVERLAY));
 }
 
 TEST(Adjusting, ConsequencesFollowOneAnother) {
