@@ -75,7 +75,7 @@ TEST(Gem, FromTheHandTheReviverBringsBackALowLevelNormalMonster) {
       continue;
     }
     Discard(board, reviver);
-    EXPECT_TRUE(target.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(target.IsLocation(LOCATION_MZONE) && target.IsControler(me));
   }
 }
 
@@ -491,6 +491,9 @@ TEST(Gem, TheMassSummonTakesUpToThreeNonRockGemsOfDifferentNamesThenLocksTheExtr
   board.SummonByEffect(fusion, {.ignore_conditions = true, .ignore_revive_limit = true}).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  Card second = board.Place(me, LOCATION_MZONE, kMass);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .setcodes = {SET_GEM}});
+  EXPECT_FALSE(board.CanActivate(second));  // once per turn
 }
 
 TEST(Gem, TheMassSummonNeedsTheMainZonesForGraveyardMonsters) {
