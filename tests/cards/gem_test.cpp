@@ -420,6 +420,20 @@ TEST(Gem, WithTheFusionSpellInTheGraveyardTheOptionsFuseFromTheDeck) {
   }
 }
 
+TEST(Gem, TheOptionsAskForTheFusionSpellAgainAtResolution) {
+  Board board;
+  Card options = board.Place(me, LOCATION_HAND, kOptions);
+  Card spell = board.Place(me, LOCATION_GRAVE, kFusionSpell);
+  Card bouncer = board.Place(me, LOCATION_EXTRA, kBouncer);
+  board.Place(me, LOCATION_HAND, kPartner);
+  Card knight = board.Place(me, LOCATION_DECK, kKnight);
+  board.Activate(options)
+      .Option(aux::Stringid(kOptions, 1))
+      .Meanwhile([&] { Duel::Remove(spell, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(bouncer.IsLocation(LOCATION_EXTRA) && knight.IsLocation(LOCATION_DECK));
+}
+
 TEST(Gem, TheOptionsTakeAtMostTwoMaterialsFromTheDeck) {
   Board board;
   Card options = board.Place(me, LOCATION_HAND, kOptions);
