@@ -6,6 +6,7 @@ constexpr Passcode kBurn = 1918087;
 constexpr Passcode kSearcher = 12152769;
 constexpr Passcode kTurnover = 18658572;
 constexpr Passcode kPairs = 15094540;
+constexpr Passcode kCaller = 29111045;
 constexpr Passcode kUnion = 19086954;
 constexpr Passcode kCarrier = 73698349;
 constexpr Passcode kRiderSeeker = 24079759;
@@ -171,6 +172,64 @@ TEST(Goblin, PairsFitWhatRoomIsLeftAndStopUnderOneAtATime) {
       board.Activate(pairs, 1).Choose(five).Meanwhile(crowd).Resolve();
       EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 5);
     }
+  }
+}
+
+TEST(Goblin, CallerTributesForAGoblinFromTheDeckThatCannotAttack) {
+  Board board;
+  Card tribute = board.Place(me, LOCATION_MZONE);
+  Card goblin = board.Place(me, LOCATION_DECK, {.setcodes = {SET_GOBLIN}});
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_GUSTO}});
+  Card first = board.Place(me, LOCATION_SZONE, kCaller);
+  Card second = board.Place(me, LOCATION_SZONE, kCaller);
+  board.Activate(first).Choose({tribute}).Offering({goblin}).Choose({goblin}).Resolve();
+  EXPECT_TRUE(tribute.IsLocation(LOCATION_GRAVE) && goblin.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanAttack(goblin));
+  board.Place(me, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+TEST(Goblin, CallerNeedsATribute) {
+  Board board;
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_GOBLIN}});
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kCaller)));
+}
+
+TEST(Goblin, CallerInTheGraveyardWeakensTheOpponentPerDetachedMaterial) {
+  for (Player attacker_side : {me, opponent}) {
+    Board board({.turn_player = attacker_side});
+    Card xyz =
+        board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {SET_GOBLIN}});
+    Group materials;
+    for (int i = 0; i < 3; ++i) materials.AddCard(board.Attach(xyz));
+    Card caller = board.Place(me, LOCATION_GRAVE, kCaller);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Card bystander = board.Place(opponent, LOCATION_MZONE, {.attack = 4000});
+    Card attacker = attacker_side == me ? xyz : theirs;
+    Card target = attacker_side == me ? theirs : xyz;
+    board.Attack(attacker, target).By(me).Trigger(caller).Choose(materials).Resolve();
+    EXPECT_TRUE(caller.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(xyz.GetOverlayCount(), 0);
+    EXPECT_EQ(bystander.GetAttack(), 1000);
+  }
+}
+
+TEST(Goblin, CallerInTheGraveyardNeedsAGoblinXyzWithMaterialAndIsOptional) {
+  for (bool goblin : {true, false}) {
+    Board board;
+    Card xyz = board.Place(
+        me, LOCATION_MZONE,
+        {.type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {goblin ? SET_GOBLIN : SET_GUSTO}});
+    board.Attach(xyz);
+    Card caller = board.Place(me, LOCATION_GRAVE, kCaller);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 4000});
+    if (goblin) {
+      board.Attack(xyz, theirs).Decline(caller).Resolve();
+    } else {
+      board.Attack(xyz, theirs).Resolve();
+    }
+    EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(theirs.GetAttack(), 4000);
   }
 }
 
