@@ -179,10 +179,11 @@ TEST(Goblin, CallerTributesForAGoblinFromTheDeckThatCannotAttack) {
   Board board;
   Card tribute = board.Place(me, LOCATION_MZONE);
   Card goblin = board.Place(me, LOCATION_DECK, {.setcodes = {SET_GOBLIN}});
+  Card another = board.Place(me, LOCATION_DECK, {.setcodes = {SET_GOBLIN}});
   board.Place(me, LOCATION_DECK, {.setcodes = {SET_GUSTO}});
   Card first = board.Place(me, LOCATION_SZONE, kCaller);
   Card second = board.Place(me, LOCATION_SZONE, kCaller);
-  board.Activate(first).Choose({tribute}).Offering({goblin}).Choose({goblin}).Resolve();
+  board.Activate(first).Choose({tribute}).Offering({goblin, another}).Choose({goblin}).Resolve();
   EXPECT_TRUE(tribute.IsLocation(LOCATION_GRAVE) && goblin.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanAttack(goblin));
   board.Place(me, LOCATION_MZONE);
@@ -254,6 +255,15 @@ TEST(Goblin, UnionEquipsOnlyToItsCarrierAndSwapsItOncePerTurn) {
   EXPECT_TRUE(carrier.IsPosition(POS_FACEUP_ATTACK));
 }
 
+TEST(Goblin, UnionSwapsNothingOnceItLeftTheField) {
+  Board board;
+  Card carrier = board.Place(me, LOCATION_MZONE, kCarrier);
+  Card unit = board.Place(me, LOCATION_MZONE, kUnion);
+  board.Activate(unit, 0).Resolve();
+  board.Activate(unit, 2).Meanwhile([&] { Duel::SendtoGrave(unit, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(carrier.IsPosition(POS_FACEUP_ATTACK));
+}
+
 TEST(Goblin, SeekerDetachesFromTheOpponentsXyzAndSearchesARiderSpellTrap) {
   Board board;
   Card xyz = board.Place(opponent, LOCATION_MZONE, kXyz);
@@ -281,6 +291,22 @@ TEST(Goblin, SeekerSearchesOncePerTurn) {
   // An offered trigger left unanswered would fail here.
   board.SummonByEffect(second).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+}
+
+TEST(Goblin, SeekerSearchesWhenSummonedPartWayThroughAnEffect) {
+  Board board;
+  Card rider = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_GOBLIN_RIDER}});
+  Card seeker = board.Place(me, LOCATION_GRAVE, kRiderSeeker);
+  Card other = board.Place(me, LOCATION_MZONE);
+  board
+      .Do(me,
+          [=](const Call&) {
+            Duel::SpecialSummon(seeker, me);
+            Duel::SendtoGrave(other, REASON_EFFECT);
+          })
+      .Trigger(seeker)
+      .Resolve();
+  EXPECT_TRUE(rider.IsLocation(LOCATION_HAND));
 }
 
 TEST(Goblin, SeekerNeedsAMaterialAndSummonsNothingOnceItIsGone) {
