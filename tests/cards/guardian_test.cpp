@@ -203,6 +203,7 @@ TEST(Guardian, TheGateTributesOneOfEachLordEvenFromFullZones) {
   Card gate = board.Place(me, LOCATION_HAND, kGate);
   Lords lords = PlaceLords(board);
   board.Fill(me, LOCATION_MZONE, 2);
+  board.Fill(opponent, LOCATION_MZONE, 5);  // only the player's zones count
   board.SpecialSummon(gate).Choose({lords.sanga, lords.kazejin, lords.suijin}).Resolve();
   EXPECT_TRUE(gate.IsLocation(LOCATION_MZONE));
   for (Card lord : {lords.sanga, lords.kazejin, lords.suijin}) {
