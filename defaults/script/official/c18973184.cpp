@@ -3,14 +3,11 @@
 // Fusion Monster: you can add CARD_ALBAZ, or a monster that mentions it, from your Deck to your
 // hand. Once per turn.
 #include "families/branded.h"
+#include "families/fusion_support.h"
 
 namespace c18973184 {
 
 constexpr Passcode id = 18973184;
-
-static bool own_effects_only(Effect, Player responding, Player limiting) {
-  return responding == limiting;
-}
 
 static bool guards_fusions(Effect e, int link) {
   LinkInfo info = Duel::GetChainInfo(link);
@@ -21,33 +18,6 @@ static bool guards_fusions(Effect e, int link) {
 static bool fused(const Call& call) {
   return call.eg.IsExists(
       [tp = call.tp](Card c) { return c.IsFusionSummoned() && c.IsSummonPlayer(tp); });
-}
-
-// Drops the mark of a summon made during a one-link chain, and itself.
-static void unmark(const Call& call) {
-  call.Handler().ResetFlagEffect(id);
-  call.e.Reset();
-}
-
-static void fusedop(const Call& call) {
-  int links = Duel::GetCurrentChain();
-  if (links == 0) {
-    Duel::SetChainLimitTillChainEnd(own_effects_only);
-  } else if (links == 1) {
-    Card c = call.Handler();
-    c.RegisterFlagEffect(id, RESETS_STANDARD_PHASE_END);
-    DuelWatcher(c, EVENT_CHAINING).SetOperation(unmark).RegisterFor(call.tp);
-    DuelWatcher(c, EVENT_BREAK_EFFECT)
-        .SetOperation(unmark)
-        .SetReset(RESET_CHAIN)
-        .RegisterFor(call.tp);
-  }
-}
-
-static void chainendop(const Call& call) {
-  Card c = call.Handler();
-  if (c.HasFlagEffect(id)) Duel::SetChainLimitTillChainEnd(own_effects_only);
-  c.ResetFlagEffect(id);
 }
 
 static Query searchable(Player tp) {
@@ -79,9 +49,11 @@ static void initial_effect(Card c) {
 
   Watcher(c, LOCATION_SZONE, EVENT_SPSUMMON_SUCCESS)
       .SetCondition(fused)
-      .SetOperation(fusedop)
+      .SetOperation(fusion_support::LockAnswersToFusion(id))
       .Register();
-  Watcher(c, LOCATION_SZONE, EVENT_CHAIN_END).SetOperation(chainendop).Register();
+  Watcher(c, LOCATION_SZONE, EVENT_CHAIN_END)
+      .SetOperation(fusion_support::LockAnswersAtChainEnd(id))
+      .Register();
 
   OptionalTrigger(c, LOCATION_SZONE, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))

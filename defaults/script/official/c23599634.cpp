@@ -4,6 +4,7 @@
 // Artmage monster you control: return it to the hand, and if you do, destroy 1 card your opponent
 // controls. You can use only 1 effect of this card's name per turn, and only once that turn.
 #include "families/artmage.h"
+#include "families/fusion_support.h"
 
 namespace c23599634 {
 
@@ -21,10 +22,6 @@ static bool sptg(const Call& call) {
   return true;
 }
 
-static bool own_effects_only(Effect, Player responding, Player limiting) {
-  return responding == limiting;
-}
-
 static bool guards_fusions(Effect e, int link) {
   LinkInfo info = Duel::GetChainInfo(link);
   return info.triggering_player == e.GetHandlerPlayer() &&
@@ -37,33 +34,6 @@ static bool fused(const Call& call) {
   });
 }
 
-// Drops the mark of a summon during a one-link chain, and itself.
-static void unmark(const Call& call) {
-  call.Handler().ResetFlagEffect(id);
-  call.e.Reset();
-}
-
-static void fusedop(const Call& call) {
-  int links = Duel::GetCurrentChain();
-  if (links == 0) {
-    Duel::SetChainLimitTillChainEnd(own_effects_only);
-  } else if (links == 1) {
-    Card c = call.Handler();
-    c.RegisterFlagEffect(id, RESETS_STANDARD_PHASE_END);
-    DuelWatcher(c, EVENT_CHAINING).SetOperation(unmark).RegisterFor(call.tp);
-    DuelWatcher(c, EVENT_BREAK_EFFECT)
-        .SetOperation(unmark)
-        .SetReset(RESET_CHAIN)
-        .RegisterFor(call.tp);
-  }
-}
-
-static void chainendop(const Call& call) {
-  Card c = call.Handler();
-  if (c.HasFlagEffect(id)) Duel::SetChainLimitTillChainEnd(own_effects_only);
-  c.ResetFlagEffect(id);
-}
-
 static void spop(const Call& call) {
   Card c = call.Handler();
   step::SummonOne(call, recruits(call));
@@ -74,11 +44,11 @@ static void spop(const Call& call) {
       .RegisterFor(call.tp);
   DuelWatcher(c, EVENT_SPSUMMON_SUCCESS)
       .SetCondition(fused)
-      .SetOperation(fusedop)
+      .SetOperation(fusion_support::LockAnswersToFusion(id))
       .SetReset(RESET_PHASE | PHASE_END)
       .RegisterFor(call.tp);
   DuelWatcher(c, EVENT_CHAIN_END)
-      .SetOperation(chainendop)
+      .SetOperation(fusion_support::LockAnswersAtChainEnd(id))
       .SetReset(RESET_PHASE | PHASE_END)
       .RegisterFor(call.tp);
 }
