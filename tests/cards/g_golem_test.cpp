@@ -113,11 +113,13 @@ TEST(GGolem, TheFetcherFetchesACopyAndLocksInCyberse) {
     Card fetcher = board.Place(me, LOCATION_HAND, kFetcher);
     Card copy = board.Place(me, LOCATION_DECK, kFetcher);
     board.Place(me, LOCATION_DECK, kCyberse);
-    Play play = board.Summon(fetcher).Trigger(fetcher).Offering({copy}).Choose({copy});
+    Card third = board.Place(me, LOCATION_DECK, kFetcher);
+    Play play = board.Summon(fetcher).Trigger(fetcher).Choose({copy});
     (summon ? play.Option(aux::Stringid(kFetcher, 2)) : play.Option(0))
         .NeverOffering(copy)
         .Resolve();
     EXPECT_TRUE(copy.IsLocation(summon ? LOCATION_MZONE : LOCATION_HAND)) << summon;
+    EXPECT_TRUE(third.IsLocation(LOCATION_DECK));
     EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND)));
     EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, kCyberse)));
     board.EndTurn().Resolve();

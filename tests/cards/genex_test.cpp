@@ -299,8 +299,14 @@ TEST(Genex, TheTunerSearcherSearchesAMachineTunerInTheEndPhaseOfItsNormalSummon)
   Card tuner = board.Place(me, LOCATION_DECK, {.type = TYPE_TUNER, .race = RACE_MACHINE});
   board.Place(me, LOCATION_DECK, {.type = TYPE_TUNER});
   board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_TUNER, .race = RACE_MACHINE});
   board.Summon(searcher).Resolve();
-  board.EndTurn().Trigger(searcher).Offering({tuner}).Choose({tuner}).Resolve();
+  // Used once, it cannot be used again in that End Phase.
+  board.EndTurn()
+      .Trigger(searcher)
+      .Inspect([] { EXPECT_FALSE(Duel::GetChainInfo().triggering_effect.CheckCountLimit(me)); })
+      .Choose({tuner})
+      .Resolve();
   EXPECT_TRUE(tuner.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(tuner, opponent));
   board.EndTurn().NeverOffering(searcher).Resolve();
