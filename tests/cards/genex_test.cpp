@@ -248,6 +248,8 @@ TEST(Genex, TheSynchroSummonedOtherwiseGainsNothing) {
 TEST(Genex, TheSynchrosGrantedEffectsShareOneUseATurn) {
   SynchroBoard s({ATTRIBUTE_WIND, ATTRIBUTE_WATER});
   Board& board = s.board;
+  board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(s.synchro, 0));  // the opponent's hand is empty
   s.Prepare();
   Card discarded = board.Place(me, LOCATION_HAND);
   board.Place(opponent, LOCATION_HAND);
