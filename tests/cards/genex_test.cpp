@@ -171,10 +171,10 @@ struct SynchroBoard {
       board.Activate(tc).Resolve();
     }
     Group materials = Group().AddCard(tc);
-    int level = 4 / static_cast<int>(others.size());
+    int level = others.size() == 1 ? 3 : 1;
     for (Attribute attribute : others) {
       materials = materials.AddCard(
-          board.Place(me, LOCATION_MZONE, {.attribute = attribute, .level = level}));
+          board.Place(me, LOCATION_MZONE, {.attribute = attribute, .level = level++}));
     }
     board.SpecialSummon(synchro).Choose(materials).Resolve();
   }
@@ -225,7 +225,7 @@ TEST(Genex, TheSynchroNeedsTheNamedTuner) {
   Board board;
   Card synchro = board.Place(me, LOCATION_EXTRA, kSynchro);
   board.Place(me, LOCATION_MZONE, kNamer);
-  board.Place(me, LOCATION_MZONE);
+  board.Place(me, LOCATION_MZONE, {.level = 3});
   EXPECT_FALSE(board.CanSpecialSummon(synchro));
 }
 
