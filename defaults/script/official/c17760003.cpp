@@ -3,7 +3,7 @@
 // discarding 1 card:
 // WIND: send 1 random card from your opponent's hand to the Graveyard.
 // WATER: target 1 Spell or Trap on the field; destroy it.
-// DARK: target 1 face-up LIGHT monster on the field; destroy it, and if you do, draw 1 card.
+// DARK: target 1 face-up LIGHT monster on the field; destroy it, then draw 1 card.
 #include "families/genex.h"
 
 namespace c17760003 {
