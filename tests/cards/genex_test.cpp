@@ -81,6 +81,11 @@ TEST(Genex, TheAllySummonsItselfWhenAGenexEffectAddsItFromTheDeck) {
   Card ally = board.Place(me, LOCATION_DECK, kAlly);
   board.SummonByEffect(searcher).Trigger(searcher).Choose({ally}).Decline(ally).Resolve();
   EXPECT_TRUE(ally.IsLocation(LOCATION_HAND));
+
+  Card drawn = board.Place(me, LOCATION_DECK, kAlly);
+  board.EndTurn().Resolve();
+  board.EndTurn().NeverOffering(drawn).Resolve();
+  EXPECT_TRUE(drawn.IsLocation(LOCATION_HAND));
 }
 
 TEST(Genex, TheAllyIsSynchroMaterialOnlyForGenexMonsters) {
