@@ -113,6 +113,19 @@ TEST(Genex, TheBurnerNeedsOneGenexTribute) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
+// Where an opponent's monster may be Tributed, their Genex monster serves only face-up.
+TEST(Genex, TheBurnerTakesAnOpposingGenexOnlyFaceUp) {
+  for (Position position : {POS_FACEUP_ATTACK, POS_FACEDOWN_DEFENSE}) {
+    Board board;
+    Card burner = board.Place(me, LOCATION_HAND, kBurner);
+    SingleEffect(burner, EFFECT_ADD_EXTRA_TRIBUTE)
+        .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
+        .Register();
+    board.Place(opponent, LOCATION_MZONE, kGenex, {.position = position});
+    EXPECT_EQ(board.CanSummon(burner), position == POS_FACEUP_ATTACK) << position;
+  }
+}
+
 // Only a face-up Genex monster of yours that goes from the Monster Zone to the Graveyard burns.
 TEST(Genex, TheBurnerBurnsForFaceupGenexMonstersLeavingYourMonsterZone) {
   struct Case {
