@@ -1,0 +1,54 @@
+// When an Infernity monster you control is destroyed by battle and sent to the Graveyard: send
+// your whole hand to the Graveyard; target that monster; Special Summon it, then inflict 1000
+// damage to your opponent.
+#include "families/infernity.h"
+
+namespace c15313433 {
+
+static bool cost(const Call& call) {
+  Group hand = Duel::GetFieldGroup(call.tp, LOCATION_HAND);
+  if (call.IsProbe()) return hand.IsExists([](Card c) { return c.IsDiscardable(); });
+  Duel::SendtoGrave(hand, REASON_COST | REASON_DISCARD);
+  return true;
+}
+
+static Filter candidate(const Call& call) {
+  return [e = call.e, tp = call.tp](Card c) {
+    return infernity::Is(c) && c.IsLocation(LOCATION_GRAVE) && c.IsPreviousControler(tp) &&
+           c.IsReason(REASON_BATTLE) && c.IsCanBeEffectTarget(e) && c.IsCanBeSpecialSummoned(e, tp);
+  };
+}
+
+static bool target(const Call& call) {
+  Filter fits = candidate(call);
+  if (call.chkc) return call.eg.IsContains(call.chkc) && fits(call.chkc);
+  if (call.IsProbe()) return step::HasRoom(call.tp) && call.eg.IsExists(fits);
+  Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_SPSUMMON);
+  Group monster = call.eg.FilterSelect(call.tp, fits, 1);
+  Duel::SetTargetCard(monster);
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(monster));
+  Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(call.Opponent(), 1000));
+  return true;
+}
+
+// The damage follows whether or not the monster came back.
+static void activate(const Call& call) {
+  if (Card tc = step::RelatedTarget(call)) Duel::SpecialSummon(tc, call.tp);
+  Duel::Damage(call.Opponent(), 1000, REASON_EFFECT);
+}
+
+static void initial_effect(Card c) {
+  Activation(c, EVENT_BATTLE_DESTROYED)
+      .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_DAMAGE)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .SetCost(cost)
+      .SetTarget(target)
+      .SetOperation(activate)
+      .Register();
+}
+
+Module Load() {
+  return {.id = 15313433, .initial_effect = initial_effect, .listed_series = {SET_INFERNITY}};
+}
+
+}  // namespace c15313433

@@ -1,0 +1,400 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kDrawSpell = 10493654, kAttributeLink = 11738489, kShield = 14146794,
+                   kSearcher = 15808381, kLeveler = 16020923, kReviveLock = 22933016,
+                   kTrapNegator = 24842059, kBurnLink = 24882256, kGuard = 28270534,
+                   kContinuous = 28645123, kDarkSearcher = 30118811, kFieldSpell = 59054773;
+
+const Plain kIgnister = {.setcodes = {SET_IGNISTER}, .race = RACE_CYBERSE};
+const Plain kCyberse = {.race = RACE_CYBERSE};
+
+// Each summon searcher adds a card that passes its filter, once a turn by name, whichever summon.
+TEST(Ignister, SummonSearchersSearchOncePerTurnByName) {
+  struct Case {
+    Passcode searcher;
+    Plain found, missed;
+  };
+  for (const Case& test : {
+           Case{kSearcher,
+                {.setcodes = {SET_IGNISTER}, .level = 4},
+                {.setcodes = {SET_IGNISTER}, .level = 5}},
+           Case{kLeveler, {.type = TYPE_TRAP, .setcodes = {SET_AI}}, {.setcodes = {SET_AI}}},
+       }) {
+    Board board;
+    Card searcher = board.Place(me, LOCATION_HAND, test.searcher);
+    Card found = board.Place(me, LOCATION_DECK, test.found);
+    board.Place(me, LOCATION_DECK, test.missed);
+    board.Place(me, LOCATION_DECK, test.searcher);
+    board.Summon(searcher).Trigger(searcher).Offering({found}).Choose({found}).Resolve();
+    EXPECT_TRUE(found.IsLocation(LOCATION_HAND)) << test.searcher;
+    EXPECT_TRUE(board.WasShown(found, opponent));
+
+    Card second = board.Place(me, LOCATION_HAND, test.searcher);
+    board.Place(me, LOCATION_DECK, test.found);
+    board.SummonByEffect(second).NeverOffering(second).Resolve();
+  }
+  Board board;
+  Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_IGNISTER}, .level = 4});
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.SummonByEffect(searcher).Decline(searcher).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand - 1);
+}
+
+// From the Graveyard it destroys the player's own battling Cyberse monster, also one that attacks
+// directly; a non-Cyberse monster under attack does not bring it.
+TEST(Ignister, SearcherDestroysItsPlayersBattlingCyberse) {
+  Board board;
+  Card grave = board.Place(me, LOCATION_GRAVE, kSearcher);
+  Card attacker = board.Place(me, LOCATION_MZONE, kCyberse);
+  board.Attack(attacker).Trigger(grave).Resolve();
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(grave.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+
+  Board theirs({.turn_player = opponent});
+  Card other = theirs.Place(me, LOCATION_GRAVE, kSearcher);
+  Card warrior = theirs.Place(me, LOCATION_MZONE, Plain{});
+  theirs.Attack(theirs.Place(opponent, LOCATION_MZONE, Plain{}), warrior)
+      .NeverOffering(other)
+      .Resolve();
+}
+
+TEST(Ignister, LevelerMakesAnIgnisterLevel4ForTheTurn) {
+  Board board;
+  Card leveler = board.Place(me, LOCATION_MZONE, kLeveler);
+  Card three = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_IGNISTER}, .level = 3});
+  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_IGNISTER}, .level = 4});
+  board.Place(me, LOCATION_MZONE,
+              {.type = TYPE_EFFECT | TYPE_LINK, .setcodes = {SET_IGNISTER}, .level = 1});
+  board.Place(me, LOCATION_MZONE, {.level = 3});
+  board.Place(opponent, LOCATION_MZONE, {.setcodes = {SET_IGNISTER}, .level = 3});
+  board.Activate(leveler).Offering({leveler, three}).Choose({three}).Resolve();
+  EXPECT_EQ(three.GetLevel(), 4);
+  EXPECT_FALSE(board.CanActivate(leveler));
+  board.EndTurn().Resolve();
+  EXPECT_EQ(three.GetLevel(), 3);
+}
+
+TEST(Ignister, DrawSpellReturnsTheFieldSpellAndDrawsThree) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kFieldSpell);
+  Card spell = board.Place(me, LOCATION_HAND, kDrawSpell);
+  Card copy = board.Place(me, LOCATION_HAND, kFieldSpell);
+  board.Fill(me, LOCATION_DECK, 3);
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(board.WasShown(copy, opponent));
+  EXPECT_TRUE(copy.IsLocation(LOCATION_DECK));
+  EXPECT_EQ(copy.GetSequence(), 0);  // the bottom
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 3);
+  board.Place(me, LOCATION_HAND, kFieldSpell);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kDrawSpell)));
+}
+
+TEST(Ignister, DrawSpellNeedsTheFaceUpFieldSpellAndAHiddenCopy) {
+  enum Miss { kFaceDown, kOtherField, kPublicCopy };
+  for (Miss miss : {kFaceDown, kOtherField, kPublicCopy}) {
+    Board board;
+    if (miss == kOtherField) {
+      board.Place(me, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
+    } else {
+      board.Place(me, LOCATION_FZONE, kFieldSpell,
+                  {.position = miss == kFaceDown ? POS_FACEDOWN : POS_FACEUP});
+    }
+    Card copy = board.Place(me, LOCATION_HAND, kFieldSpell);
+    if (miss == kPublicCopy) board.Affect(copy, EFFECT_PUBLIC);
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kDrawSpell))) << miss;
+  }
+}
+
+TEST(Ignister, ShieldSparesAnAttackedIgnisterBattleDamage) {
+  Board board({.turn_player = opponent});
+  Card shield = board.Place(me, LOCATION_HAND, kShield);
+  Card mine = board.Place(me, LOCATION_MZONE, kIgnister);
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), mine)
+      .Respond(shield)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_TRUE(shield.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+
+  // Not for a monster outside the archetype, nor when no damage is coming.
+  Card warrior = board.Place(me, LOCATION_MZONE, Plain{});
+  Card second = board.Place(me, LOCATION_HAND, kShield);
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), warrior)
+      .NeverOffering(second)
+      .Resolve();
+  Card strong = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_IGNISTER}, .attack = 3000});
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 500}), strong)
+      .NeverOffering(second)
+      .Resolve();
+}
+
+// The burn Link's damage, declared for the opponent, is doubled; its battle deals nothing.
+TEST(Ignister, ShieldDoublesTheDamageOfAnIgnisterEffectFromTheGraveyard) {
+  Board board;
+  Card shield = board.Place(me, LOCATION_GRAVE, kShield);
+  Card link = board.Place(me, LOCATION_MZONE, kBurnLink);
+  Card target = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Attack(link, target).Trigger(link).Respond(shield).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2 * 2300);
+  EXPECT_TRUE(shield.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+
+  Board plain;
+  Card other = plain.Place(me, LOCATION_GRAVE, kShield);
+  plain.Activate(plain.PlaceQuick(me, TYPE_MONSTER, action::DamageOpponent(500)))
+      .NeverOffering(other)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+}
+
+// Only damage dealt while the answered link resolves is doubled.
+TEST(Ignister, ShieldDoublesOnlyTheLinkItAnswered) {
+  Board board;
+  Card shield = board.Place(me, LOCATION_GRAVE, kShield);
+  Card ignister =
+      board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .setcodes = {SET_IGNISTER}});
+  Quick(ignister, LOCATION_MZONE).Does(action::DamageOpponent(500)).Register();
+  Card burn = board.PlaceQuick(me, TYPE_TRAP, action::DamageOpponent(300));
+  board.Activate(burn).Respond(ignister).Respond(shield).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 300 - 2 * 500);
+}
+
+TEST(Ignister, AttributeLinkCountsItsMaterialsAndNeedsDifferentAttributes) {
+  Board board;
+  Card link = board.Place(me, LOCATION_EXTRA, kAttributeLink);
+  Group materials;
+  for (Attribute a : {ATTRIBUTE_EARTH, ATTRIBUTE_WATER, ATTRIBUTE_FIRE, ATTRIBUTE_WIND}) {
+    materials.AddCard(board.Place(me, LOCATION_MZONE, {.attribute = a}));
+  }
+  board.SpecialSummon(link).Choose(materials).Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(link.GetBaseAttack(), 4000);
+  // Only one may be controlled.
+  Card copy = board.Place(me, LOCATION_EXTRA, kAttributeLink);
+  board.Fill(me, LOCATION_MZONE, 4 - Duel::GetFieldGroupCount(me, LOCATION_MZONE) + 1);
+  EXPECT_FALSE(board.CanSpecialSummon(copy));
+
+  Board shared;
+  Card other = shared.Place(me, LOCATION_EXTRA, kAttributeLink);
+  for (Attribute a : {ATTRIBUTE_EARTH, ATTRIBUTE_EARTH, ATTRIBUTE_FIRE, ATTRIBUTE_WIND}) {
+    shared.Place(me, LOCATION_MZONE, {.attribute = a});
+  }
+  EXPECT_FALSE(shared.CanSpecialSummon(other));
+}
+
+TEST(Ignister, AttributeLinkIsUnaffectedEvenByItsOwnersOtherCards) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kAttributeLink);
+  board.Destroy(me, link).Resolve();
+  EXPECT_TRUE(link.IsOnField());
+}
+
+// The token goes only to a Main Monster Zone the Link points to. The target need not free one.
+TEST(Ignister, AttributeLinkDestroysAndSummonsATokenWhereItPoints) {
+  Board board;
+  Card link = board.Place(me, LOCATION_EMZONE, kAttributeLink, {.sequence = 0});
+  Group pointed;
+  for (int zone : {0, 1, 2})
+    pointed.AddCard(board.Place(me, LOCATION_MZONE, Plain{}, {.sequence = zone}));
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Activate(link).Choose({theirs}).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 4);
+  EXPECT_FALSE(board.CanActivate(link));
+
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  Card freed = pointed[1];
+  board.Activate(link).Choose({freed}).Resolve();
+  Card token = Duel::GetFieldCard(me, LOCATION_MZONE, 1);
+  ASSERT_TRUE(token);
+  EXPECT_TRUE(token.IsCode(TOKEN_IGNISTER) && token.IsType(TYPE_TOKEN));
+}
+
+// With only unlinked zones to free, the effect cannot be activated.
+TEST(Ignister, AttributeLinkNeedsAZoneItPointsTo) {
+  Board board;
+  Card link = board.Place(me, LOCATION_EMZONE, kAttributeLink, {.sequence = 0});
+  for (int zone : {0, 1, 2}) board.Place(me, LOCATION_MZONE, Plain{}, {.sequence = zone});
+  board.Place(me, LOCATION_MZONE, Plain{}, {.sequence = 4});
+  EXPECT_TRUE(board.CanActivate(link));
+  Board far;
+  Card other = far.Place(me, LOCATION_EMZONE, kAttributeLink, {.sequence = 0});
+  for (int zone : {0, 1, 2}) far.Place(me, LOCATION_MZONE, Plain{}, {.sequence = zone});
+  far.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
+  EXPECT_FALSE(far.CanActivate(other));
+}
+
+// The lock binds the player even when the target left before resolution.
+TEST(Ignister, ReviveLockBringsBackAnIgnisterThenAllowsOnlyCyberse) {
+  for (bool target_left : {false, true}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kReviveLock);
+    Card grave = board.Place(me, LOCATION_GRAVE, kIgnister);
+    board.Place(me, LOCATION_GRAVE, Plain{});
+    board.Activate(trap)
+        .Choose({grave})
+        .Meanwhile([&] {
+          if (target_left) Duel::Remove(grave, POS_FACEUP, REASON_EFFECT);
+        })
+        .Resolve();
+    EXPECT_EQ(grave.IsLocation(LOCATION_MZONE), !target_left);
+    EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
+    EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, kCyberse)));
+  }
+}
+
+// From the Graveyard it answers an attack on a monster, by either player, with itself and a card
+// of the hand, and takes back an AI Spell or Trap of another name.
+TEST(Ignister, ReviveLockTakesBackAnAISpellOrTrapWhenAMonsterIsAttacked) {
+  Board board({.turn_player = opponent});
+  Card grave = board.Place(me, LOCATION_GRAVE, kReviveLock);
+  Card hand = board.Place(me, LOCATION_HAND, Plain{});
+  Card banished = board.Place(me, LOCATION_REMOVED, {.type = TYPE_SPELL, .setcodes = {SET_AI}});
+  board.Place(me, LOCATION_GRAVE, kReviveLock);
+  board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_AI}});
+  board
+      .Attack(board.Place(opponent, LOCATION_MZONE, Plain{}),
+              board.Place(me, LOCATION_MZONE, Plain{}))
+      .Trigger(grave)
+      .Choose({hand})
+      .Offering({banished})
+      .Choose({banished})
+      .Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(grave.IsLocation(LOCATION_REMOVED) && hand.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(Ignister, ReviveLockIgnoresDirectAttacksAndNeedsAHandCard) {
+  for (bool direct : {true, false}) {
+    Board board({.turn_player = opponent});
+    Card grave = board.Place(me, LOCATION_GRAVE, kReviveLock);
+    board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP, .setcodes = {SET_AI}});
+    if (direct) {
+      board.Place(me, LOCATION_HAND, Plain{});
+      board.Attack(board.Place(opponent, LOCATION_MZONE, Plain{})).NeverOffering(grave).Resolve();
+    } else {
+      board
+          .Attack(board.Place(opponent, LOCATION_MZONE, Plain{}),
+                  board.Place(me, LOCATION_MZONE, Plain{}))
+          .NeverOffering(grave)
+          .Resolve();
+    }
+  }
+}
+
+TEST(Ignister, TrapNegatorBanishesAnOpponentsActivatedTrap) {
+  Board board({.turn_player = opponent});
+  Card link = board.Place(me, LOCATION_MZONE, kTrapNegator);
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::DamageOpponent(500));
+  board.Activate(trap).Respond(link).Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+TEST(Ignister, TrapNegatorAnswersNoSpellAndNoTrapOfItsOwnPlayer) {
+  Board board({.turn_player = opponent});
+  Card link = board.Place(me, LOCATION_MZONE, kTrapNegator);
+  board.Activate(board.PlaceQuick(opponent, TYPE_SPELL)).NeverOffering(link).Resolve();
+  board.Activate(board.PlaceQuick(me, TYPE_TRAP)).NeverOffering(link).Resolve();
+}
+
+// Gone from the field, the negated Trap stays where it went.
+TEST(Ignister, TrapNegatorOnlyNegatesATrapThatLeftTheField) {
+  Board board({.turn_player = opponent});
+  Card link = board.Place(me, LOCATION_MZONE, kTrapNegator);
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::DamageOpponent(500));
+  board.Activate(trap)
+      .Respond(link)
+      .Meanwhile([&] { Duel::SendtoGrave(trap, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+// It comes back by Tributing an Ignister from the Extra Deck; with every Main Monster Zone full,
+// one in an Extra Monster Zone does not serve.
+TEST(Ignister, TrapNegatorReturnsByTributingAnExtraDeckIgnister) {
+  Board board;
+  Card grave = board.Place(me, LOCATION_GRAVE, kTrapNegator);
+  Card extra =
+      board.Place(me, LOCATION_MZONE,
+                  {.type = TYPE_EFFECT | TYPE_LINK, .setcodes = {SET_IGNISTER}, .level = 1});
+  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_IGNISTER}});
+  board.Activate(grave).Choose({extra}).Resolve();
+  EXPECT_TRUE(grave.IsLocation(LOCATION_MZONE) && extra.IsLocation(LOCATION_GRAVE));
+
+  Board full;
+  Card other = full.Place(me, LOCATION_GRAVE, kTrapNegator);
+  full.Place(me, LOCATION_EMZONE,
+             {.type = TYPE_EFFECT | TYPE_LINK, .setcodes = {SET_IGNISTER}, .level = 1},
+             {.sequence = 0});
+  full.Fill(me, LOCATION_MZONE, 5);
+  EXPECT_FALSE(full.CanActivate(other));
+}
+
+TEST(Ignister, BurnLinkDamageFollowsItsATKAtResolution) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kBurnLink);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(link, target)
+      .Trigger(link)
+      .Meanwhile([&] {
+        SingleEffect(link, EFFECT_UPDATE_ATTACK)
+            .SetValue(500)
+            .SetReset(RESETS_STANDARD_PHASE_END)
+            .Register();
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2800);
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 200);
+}
+
+TEST(Ignister, BurnLinkDestroyedByAnEffectDestroysAnOpposingMonster) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kBurnLink);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Destroy(opponent, link).Trigger(link).Choose({theirs}).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+}
+
+// Destroyed by battle it does not destroy, but it comes back in the next Standby Phase; destroyed
+// in a Standby Phase it waits for the next turn's.
+TEST(Ignister, BurnLinkReturnsInTheNextStandbyPhase) {
+  Board board({.turn_player = opponent});
+  Card link = board.Place(me, LOCATION_MZONE, kBurnLink, {.summoned = SUMMON_TYPE_LINK});
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), link)
+      .NeverOffering(link)
+      .Resolve();
+  ASSERT_TRUE(link.IsLocation(LOCATION_GRAVE));
+  board.EndTurn().Trigger(link).Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Ignister, BurnLinkDestroyedInAStandbyPhaseWaitsATurn) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kBurnLink, {.summoned = SUMMON_TYPE_LINK});
+  // In its own player's Standby Phase it destroys every monster of the other player's.
+  Card destroyer = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                               {.position = POS_FACEUP});
+  ForcedTrigger(destroyer, LOCATION_SZONE, EVENT_PHASE + PHASE_STANDBY)
+      .SetCountLimit(1)
+      .SetCondition([](const Call& call) { return Duel::IsTurnPlayer(call.tp); })
+      .SetOperation([](const Call& call) {
+        Duel::Destroy(Duel::GetMatchingGroup(Opposing(call.tp, LOCATION_MZONE)), REASON_EFFECT);
+      })
+      .Register();
+  board.EndTurn().Forced(destroyer).NeverOffering(link).Resolve();
+  ASSERT_TRUE(link.IsLocation(LOCATION_GRAVE));
+  board.EndTurn().Trigger(link).Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_MZONE));
+}
+
+}  // namespace
