@@ -397,4 +397,128 @@ TEST(Ignister, BurnLinkDestroyedInAStandbyPhaseWaitsATurn) {
   EXPECT_TRUE(link.IsLocation(LOCATION_MZONE));
 }
 
+TEST(Ignister, GuardRevivesAnIgnisterOncePerTurn) {
+  Board board;
+  Card grave = board.Place(me, LOCATION_GRAVE, kIgnister);
+  board.Place(me, LOCATION_GRAVE, kCyberse);
+  board.Activate(board.Place(me, LOCATION_HAND, kGuard)).Choose({grave}).Resolve();
+  EXPECT_TRUE(grave.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kGuard)));
+}
+
+// One banishment saves every guarded monster of the destruction, but not one with 2299 ATK; then
+// its banishment makes the strong ones indestructible by battle for the turn.
+TEST(Ignister, GuardReplacesTheEffectDestructionOfStrongIgnisters) {
+  Board board;
+  Card guard = board.Place(me, LOCATION_GRAVE, kGuard);
+  Plain strong = {.setcodes = {SET_IGNISTER}, .attack = 2300};
+  Card first = board.Place(me, LOCATION_MZONE, strong);
+  Card second = board.Place(me, LOCATION_MZONE, strong);
+  Card weak = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_IGNISTER}, .attack = 2299});
+  board.Destroy(opponent, Group::FromCards({first, second, weak}))
+      .By(me)
+      .Yes()
+      .Trigger(guard)
+      .Resolve();
+  EXPECT_TRUE(first.IsOnField() && second.IsOnField());
+  EXPECT_TRUE(weak.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(guard.IsLocation(LOCATION_REMOVED));
+
+  Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 5000});
+  board.Attack(first, wall).Resolve();
+  EXPECT_TRUE(first.IsOnField());
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 2700);
+}
+
+TEST(Ignister, GuardDoesNotReplaceADestructionByBattle) {
+  Board board;
+  Card guard = board.Place(me, LOCATION_GRAVE, kGuard);
+  Card strong = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_IGNISTER}, .attack = 2300});
+  board.Attack(strong, board.Place(opponent, LOCATION_MZONE, {.attack = 5000})).Resolve();
+  EXPECT_TRUE(strong.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(guard.IsLocation(LOCATION_GRAVE));
+}
+
+// The opponent's monsters lose 100 ATK for each card on its controller's side, itself included.
+TEST(Ignister, ContinuousWeakensByTheCardsItsControllerHas) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, kContinuous, {.position = POS_FACEUP});
+  board.Fill(me, LOCATION_MZONE, 3);
+  board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, {.position = POS_FACEUP});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Card mine = Duel::GetFieldCard(me, LOCATION_MZONE, 0);
+  EXPECT_EQ(theirs.GetAttack(), 1500);
+  EXPECT_EQ(mine.GetAttack(), 1000);
+}
+
+// While a face-up Ignister of its controller attacks or is attacked, the opponent cannot activate.
+TEST(Ignister, ContinuousLocksTheOpponentWhileAnIgnisterBattles) {
+  for (bool faceup : {true, false}) {
+    Board board({.turn_player = opponent});
+    board.Place(me, LOCATION_SZONE, kContinuous, {.position = POS_FACEUP});
+    Card mine = board.Place(me, LOCATION_MZONE, kIgnister,
+                            {.position = faceup ? POS_FACEUP_ATTACK : POS_FACEDOWN_DEFENSE});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{});
+    EXPECT_FALSE(Duel::IsPlayerAffectedByEffect(opponent, EFFECT_CANNOT_ACTIVATE));
+    bool locked = false;
+    DuelWatcher(attacker, EVENT_ATTACK_ANNOUNCE)
+        .SetOperation([seen = &locked](const Call&) {
+          *seen =
+              static_cast<bool>(Duel::IsPlayerAffectedByEffect(opponent, EFFECT_CANNOT_ACTIVATE));
+        })
+        .RegisterFor(opponent);
+    board.Attack(attacker, mine).Resolve();
+    EXPECT_EQ(locked, faceup);
+  }
+}
+
+// When an Ignister falls in battle it brings back another Cyberse with exactly 2300 ATK, never the
+// one that fell.
+TEST(Ignister, ContinuousRevivesA2300CyberseWhenAnIgnisterFallsInBattle) {
+  Board board;
+  Card continuous = board.Place(me, LOCATION_SZONE, kContinuous, {.position = POS_FACEUP});
+  Card fallen = board.Place(me, LOCATION_MZONE,
+                            {.setcodes = {SET_IGNISTER}, .race = RACE_CYBERSE, .attack = 2300});
+  Card revived = board.Place(me, LOCATION_GRAVE, {.race = RACE_CYBERSE, .attack = 2300});
+  board.Place(me, LOCATION_GRAVE, {.race = RACE_CYBERSE, .attack = 2400});
+  board.Attack(fallen, board.Place(opponent, LOCATION_MZONE, {.attack = 5000}))
+      .Trigger(continuous)
+      .Offering({revived})
+      .Choose({revived})
+      .Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(fallen.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Ignister, DarkSearcherSummonsItselfBesideAnExtraDeckCyberse) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_HAND, kDarkSearcher);
+  EXPECT_FALSE(board.CanActivate(searcher));
+  board.Place(me, LOCATION_MZONE, kCyberse);
+  EXPECT_FALSE(board.CanActivate(searcher));
+  board.Place(me, LOCATION_MZONE,
+              {.type = TYPE_EFFECT | TYPE_LINK, .race = RACE_CYBERSE, .level = 1});
+  board.Activate(searcher).Resolve();
+  EXPECT_TRUE(searcher.IsLocation(LOCATION_MZONE));
+}
+
+// The searched card is in the hand before the discard, which may be that card.
+TEST(Ignister, DarkSearcherSearchesADarkCyberseThenDiscards) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_HAND, kDarkSearcher);
+  Card found = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .race = RACE_CYBERSE});
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT, .race = RACE_CYBERSE});
+  board.Place(me, LOCATION_DECK, kDarkSearcher);
+  board.Place(me, LOCATION_HAND, Plain{});
+  board.Summon(searcher)
+      .Trigger(searcher)
+      .Offering({found})
+      .Choose({found})
+      .Choose({found})
+      .Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(board.WasShown(found, opponent));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+}
+
 }  // namespace
