@@ -53,6 +53,8 @@ TEST(Ignister, SearcherDestroysItsPlayersBattlingCyberse) {
   EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(grave.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  Card second = board.Place(me, LOCATION_GRAVE, kSearcher);
+  board.Attack(board.Place(me, LOCATION_MZONE, kCyberse)).NeverOffering(second).Resolve();
 
   Board theirs({.turn_player = opponent});
   Card other = theirs.Place(me, LOCATION_GRAVE, kSearcher);
@@ -78,18 +80,29 @@ TEST(Ignister, LevelerMakesAnIgnisterLevel4ForTheTurn) {
   EXPECT_EQ(three.GetLevel(), 3);
 }
 
+TEST(Ignister, LevelerLeavesAMonsterTurnedFaceDown) {
+  Board board;
+  Card leveler = board.Place(me, LOCATION_MZONE, kLeveler);
+  Card three = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_IGNISTER}, .level = 3});
+  board.Activate(leveler)
+      .Choose({three})
+      .Meanwhile([&] { Duel::ChangePosition(three, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(three.GetLevel(), 3);
+}
+
 TEST(Ignister, DrawSpellReturnsTheFieldSpellAndDrawsThree) {
   Board board;
   board.Place(me, LOCATION_FZONE, kFieldSpell);
   Card spell = board.Place(me, LOCATION_HAND, kDrawSpell);
   Card copy = board.Place(me, LOCATION_HAND, kFieldSpell);
+  board.Place(me, LOCATION_HAND, kFieldSpell);
   board.Fill(me, LOCATION_DECK, 3);
-  board.Activate(spell).Resolve();
+  board.Activate(spell).Choose({copy}).Resolve();
   EXPECT_TRUE(board.WasShown(copy, opponent));
   EXPECT_TRUE(copy.IsLocation(LOCATION_DECK));
   EXPECT_EQ(copy.GetSequence(), 0);  // the bottom
-  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 3);
-  board.Place(me, LOCATION_HAND, kFieldSpell);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 4);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kDrawSpell)));
 }
 
@@ -119,6 +132,14 @@ TEST(Ignister, ShieldSparesAnAttackedIgnisterBattleDamage) {
   EXPECT_EQ(Duel::GetLP(me), 8000);
   EXPECT_TRUE(shield.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+  // Once per turn by name: a second copy stays in the hand.
+  Card again = board.Place(me, LOCATION_HAND, kShield);
+  board
+      .Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}),
+              board.Place(me, LOCATION_MZONE, kIgnister))
+      .NeverOffering(again)
+      .Resolve();
+  Duel::SendtoGrave(again, REASON_EFFECT);
 
   // Not for a monster outside the archetype, nor when no damage is coming.
   Card warrior = board.Place(me, LOCATION_MZONE, Plain{});
@@ -143,6 +164,12 @@ TEST(Ignister, ShieldDoublesTheDamageOfAnIgnisterEffectFromTheGraveyard) {
   EXPECT_TRUE(shield.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 8000);
+  Card second = board.Place(me, LOCATION_GRAVE, kShield);
+  Card ignister =
+      board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .setcodes = {SET_IGNISTER}});
+  Quick(ignister, LOCATION_MZONE).Does(action::DamageOpponent(500)).Register();
+  board.ToMainPhase2().Resolve();
+  board.Activate(ignister).NeverOffering(second).Resolve();
 
   Board plain;
   Card other = plain.Place(me, LOCATION_GRAVE, kShield);
@@ -329,6 +356,10 @@ TEST(Ignister, TrapNegatorReturnsByTributingAnExtraDeckIgnister) {
   board.Place(me, LOCATION_MZONE, {.setcodes = {SET_IGNISTER}});
   board.Activate(grave).Choose({extra}).Resolve();
   EXPECT_TRUE(grave.IsLocation(LOCATION_MZONE) && extra.IsLocation(LOCATION_GRAVE));
+  Card second = board.Place(me, LOCATION_GRAVE, kTrapNegator);
+  board.Place(me, LOCATION_MZONE,
+              {.type = TYPE_EFFECT | TYPE_LINK, .setcodes = {SET_IGNISTER}, .level = 1});
+  EXPECT_FALSE(board.CanActivate(second));
 
   Board full;
   Card other = full.Place(me, LOCATION_GRAVE, kTrapNegator);
@@ -378,6 +409,16 @@ TEST(Ignister, BurnLinkReturnsInTheNextStandbyPhase) {
   EXPECT_TRUE(link.IsLocation(LOCATION_MZONE));
 }
 
+TEST(Ignister, BurnLinkReturnsOnlyOnceATurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kBurnLink, {.summoned = SUMMON_TYPE_LINK});
+  Card second = board.Place(me, LOCATION_MZONE, kBurnLink, {.summoned = SUMMON_TYPE_LINK});
+  board.Destroy(opponent, Group::FromCards({first, second})).Resolve();
+  board.EndTurn().Trigger(first).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Ignister, BurnLinkDestroyedInAStandbyPhaseWaitsATurn) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, kBurnLink, {.summoned = SUMMON_TYPE_LINK});
@@ -403,6 +444,7 @@ TEST(Ignister, GuardRevivesAnIgnisterOncePerTurn) {
   board.Place(me, LOCATION_GRAVE, kCyberse);
   board.Activate(board.Place(me, LOCATION_HAND, kGuard)).Choose({grave}).Resolve();
   EXPECT_TRUE(grave.IsLocation(LOCATION_MZONE));
+  board.Place(me, LOCATION_GRAVE, kIgnister);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kGuard)));
 }
 
@@ -488,6 +530,13 @@ TEST(Ignister, ContinuousRevivesA2300CyberseWhenAnIgnisterFallsInBattle) {
       .Resolve();
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(fallen.IsLocation(LOCATION_GRAVE));
+  // Once per turn.
+  board.Place(me, LOCATION_GRAVE, {.race = RACE_CYBERSE, .attack = 2300});
+  Card next = board.Place(me, LOCATION_MZONE,
+                          {.setcodes = {SET_IGNISTER}, .race = RACE_CYBERSE, .attack = 2300});
+  board.Attack(next, board.Place(opponent, LOCATION_MZONE, {.attack = 5000}))
+      .NeverOffering(continuous)
+      .Resolve();
 }
 
 TEST(Ignister, DarkSearcherSummonsItselfBesideAnExtraDeckCyberse) {

@@ -20,7 +20,8 @@ TEST(Infernity, NegatorNegatesAnOpponentsMonsterEffectAndMayBurn) {
     (burn ? play.Yes() : play.No()).Resolve();
     EXPECT_EQ(Duel::GetLP(me), 8000);
     EXPECT_EQ(Duel::GetLP(opponent), burn ? 8000 - 400 : 8000);
-    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kNegator)));
+    Card second = board.Place(me, LOCATION_SZONE, kNegator);
+    board.Activate(board.PlaceQuick(opponent, TYPE_MONSTER)).NeverOffering(second).Resolve();
   }
 }
 
@@ -69,6 +70,7 @@ TEST(Infernity, DrawerBurnsByTheCardItDraws) {
     EXPECT_TRUE(board.WasShown(top, opponent));
     EXPECT_EQ(Duel::GetLP(me), test.mine);
     EXPECT_EQ(Duel::GetLP(opponent), test.theirs);
+    Duel::SendtoGrave(top, REASON_EFFECT);
     EXPECT_FALSE(board.CanActivate(drawer));
   }
 }
@@ -114,6 +116,7 @@ TEST(Infernity, ChooserLetsTheOpponentPickADamageRule) {
     board.Do(opponent, [](const Call&) { Duel::Damage(me, 1000, REASON_EFFECT); }).Resolve();
     EXPECT_EQ(Duel::GetLP(me), test.mine) << test.option;
     EXPECT_EQ(Duel::GetLP(opponent), test.theirs);
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kChooser), 1));
   }
 }
 
