@@ -273,6 +273,8 @@ TEST(Ignister, ReviveLockBringsBackAnIgnisterThenAllowsOnlyCyberse) {
     EXPECT_EQ(grave.IsLocation(LOCATION_MZONE), !target_left);
     EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
     EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, kCyberse)));
+    board.Place(me, LOCATION_GRAVE, kIgnister);
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kReviveLock)));
   }
 }
 
@@ -385,6 +387,11 @@ TEST(Ignister, BurnLinkDamageFollowsItsATKAtResolution) {
       .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2800);
   EXPECT_EQ(Duel::GetLP(me), 8000 - 200);
+  // Once per turn by name.
+  Card second = board.Place(me, LOCATION_MZONE, kBurnLink);
+  board.Attack(second, board.Place(opponent, LOCATION_MZONE, Plain{}))
+      .NeverOffering(second)
+      .Resolve();
 }
 
 TEST(Ignister, BurnLinkDestroyedByAnEffectDestroysAnOpposingMonster) {
@@ -394,6 +401,8 @@ TEST(Ignister, BurnLinkDestroyedByAnEffectDestroysAnOpposingMonster) {
   board.Place(opponent, LOCATION_MZONE, Plain{});
   board.Destroy(opponent, link).Trigger(link).Choose({theirs}).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  Card second = board.Place(me, LOCATION_MZONE, kBurnLink);
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
 }
 
 // Destroyed by battle it does not destroy, but it comes back in the next Standby Phase; destroyed
@@ -549,6 +558,7 @@ TEST(Ignister, DarkSearcherSummonsItselfBesideAnExtraDeckCyberse) {
               {.type = TYPE_EFFECT | TYPE_LINK, .race = RACE_CYBERSE, .level = 1});
   board.Activate(searcher).Resolve();
   EXPECT_TRUE(searcher.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kDarkSearcher)));
 }
 
 // The searched card is in the hand before the discard, which may be that card.

@@ -110,9 +110,10 @@ TEST(Infernity, ChooserLetsTheOpponentPickADamageRule) {
         Case{3, {.level = 4}, 8000, 8000}}) {
     Board board;
     Card chooser = board.Place(me, LOCATION_GRAVE, kChooser);
-    board.Place(me, LOCATION_DECK, test.top);
+    Card top = board.Place(me, LOCATION_DECK, test.top);
     board.Activate(chooser, 1).By(opponent).Option(aux::Stringid(kChooser, test.option)).Resolve();
     EXPECT_TRUE(chooser.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(board.WasShown(top, opponent), test.option == 2);
     board.Do(opponent, [](const Call&) { Duel::Damage(me, 1000, REASON_EFFECT); }).Resolve();
     EXPECT_EQ(Duel::GetLP(me), test.mine) << test.option;
     EXPECT_EQ(Duel::GetLP(opponent), test.theirs);
@@ -161,6 +162,7 @@ TEST(Infernity, AvengerRevivesABattleDestroyedInfernityAndBurns) {
     Card trap = board.Place(me, LOCATION_SZONE, kAvenger);
     Card mine = board.Place(me, LOCATION_MZONE, kInfernity);
     Group hand = board.Fill(me, LOCATION_HAND, 2);
+    board.Fill(opponent, LOCATION_MZONE, 4);  // the opponent's lack of room does not matter
     board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 2000}), mine)
         .Respond(trap)
         .Meanwhile([&] {
