@@ -1,0 +1,66 @@
+// When a face-up Neos Fusion Monster you control is destroyed: Special Summon 1 CARD_NEOS from your
+// Deck in Attack Position. It gains 1000 ATK, and is destroyed during the End Phase of this turn.
+#include "card_script.h"
+
+namespace c18302224 {
+
+constexpr Passcode id = 18302224;
+
+static bool condition(const Call& call) {
+  return call.eg.IsExists([tp = call.tp](Card c) {
+    return c.IsPreviousPosition(POS_FACEUP) && c.IsPreviousLocation(LOCATION_MZONE) &&
+           c.IsPreviousControler(tp) && c.IsSetCard(SET_NEOS) && c.IsType(TYPE_FUSION);
+  });
+}
+
+static Query neos(const Call& call) {
+  return Own(call.tp, LOCATION_DECK).Where([summonable = step::Summonable(call)](Card c) {
+    return c.IsCode(CARD_NEOS) && summonable(c);
+  });
+}
+
+static bool target(const Call& call) {
+  if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(neos(call));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  return true;
+}
+
+static void destroy_self(const Call& call) { Duel::Destroy(call.Handler(), REASON_EFFECT); }
+
+static void activate(const Call& call) {
+  if (!step::HasRoom(call.tp)) return;
+  Card tc = step::SelectOne(call.tp, HINTMSG_SPSUMMON, neos(call));
+  if (!tc) return;
+  if (Duel::SpecialSummonStep(tc, call.tp, {.position = POS_FACEUP_ATTACK})) {
+    Card c = call.Handler();
+    SingleEffect(c, EFFECT_UPDATE_ATTACK)
+        .SetValue(1000)
+        .SetReset(RESETS_STANDARD_PHASE_END)
+        .RegisterOn(tc);
+    Effect end = Watcher(c, LOCATION_MZONE, EVENT_PHASE + PHASE_END)
+                     .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+                     .SetCountLimit(1)
+                     .SetReset(RESETS_STANDARD_PHASE_END)
+                     .SetOperation(destroy_self);
+    tc.RegisterEffect(end, true);
+  }
+  Duel::SpecialSummonComplete();
+}
+
+static void initial_effect(Card c) {
+  Activation(c, EVENT_DESTROYED)
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetCondition(condition)
+      .SetTarget(target)
+      .SetOperation(activate)
+      .Register();
+}
+
+Module Load() {
+  return {.id = id,
+          .initial_effect = initial_effect,
+          .listed_names = {CARD_NEOS},
+          .listed_series = {SET_NEOS}};
+}
+
+}  // namespace c18302224
