@@ -1,3 +1,96 @@
 #include "board.h"
 
-namespace {}  // namespace
+namespace {
+
+constexpr Passcode kCaller = 14088859, kAvenger = 18302224;
+
+// A Fusion Monster that names CARD_NEOS and one other monster among its materials.
+Card NeosFusion(Board& board, Player player, Location location, Card partner,
+                const Plain& plain = {.type = TYPE_FUSION | TYPE_EFFECT}) {
+  Card fusion = board.Place(player, location, plain);
+  Fusion::AddProcMix(fusion, {CARD_NEOS, partner.GetCode()});
+  return fusion;
+}
+
+// It summons a Fusion Monster that names CARD_NEOS with two materials, from the Deck too; then its
+// player cannot Special Summon for the rest of the turn.
+TEST(Neos, TheCallerSummonsANeosFusionWithMaterialsFromTheDeck) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kCaller);
+  Card neos = board.Place(me, LOCATION_DECK, CARD_NEOS);
+  Card partner = board.Place(me, LOCATION_HAND, Plain{});
+  Card fusion = NeosFusion(board, me, LOCATION_EXTRA, partner);
+  board.Activate(spell).Choose({neos, partner}).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(neos.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(partner.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
+}
+
+TEST(Neos, TheCallerNeedsAFusionThatNamesNeos) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kCaller);
+  Card a = board.Place(me, LOCATION_HAND, Plain{});
+  Card b = board.Place(me, LOCATION_HAND, Plain{});
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  Fusion::AddProcMix(fusion, {a.GetCode(), b.GetCode()});
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
+// From the Graveyard it is banished in place of the destruction of its player's face-up Neos Fusion
+// Monster, once for each copy; not for the opponent's.
+TEST(Neos, TheCallerInTheGraveyardSavesANeosFusion) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kCaller);
+  Card partner = board.Place(me, LOCATION_GRAVE, Plain{});
+  Card fusion = NeosFusion(board, me, LOCATION_MZONE, partner);
+  Card theirs = NeosFusion(board, opponent, LOCATION_MZONE, partner);
+  board.Destroy(opponent, theirs).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  board.Destroy(opponent, fusion).By(me).Yes().Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  board.Destroy(opponent, fusion).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
+}
+
+// When its player's face-up Neos Fusion Monster is destroyed, CARD_NEOS comes from the Deck in
+// Attack Position with 1000 more ATK, and is destroyed in the End Phase.
+TEST(Neos, TheAvengerCallsNeosForTheTurn) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kAvenger);
+  Card neos = board.Place(me, LOCATION_DECK, CARD_NEOS);
+  Card fusion = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION, .setcodes = {SET_NEOS}});
+  board.Destroy(opponent, fusion).Respond(trap).Resolve();
+  ASSERT_TRUE(neos.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(neos.IsAttackPos());
+  EXPECT_EQ(neos.GetAttack(), 1900 + 1000);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(neos.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Neos, TheAvengerAnswersOnlyItsPlayersFaceupNeosFusion) {
+  const Plain neos_fusion = {.type = TYPE_FUSION, .setcodes = {SET_NEOS}};
+  struct Case {
+    const char* what;
+    Player owner;
+    Position position;
+    Plain monster;
+  };
+  for (const Case& c : {Case{"face-down", me, POS_FACEDOWN_DEFENSE, neos_fusion},
+                        Case{"the opponent's", opponent, POS_FACEUP_ATTACK, neos_fusion},
+                        Case{"not Neos", me, POS_FACEUP_ATTACK, {.type = TYPE_FUSION}},
+                        Case{"not Fusion", me, POS_FACEUP_ATTACK, {.setcodes = {SET_NEOS}}}}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kAvenger);
+    board.Place(me, LOCATION_DECK, CARD_NEOS);
+    Card monster = board.Place(c.owner, LOCATION_MZONE, c.monster, {.position = c.position});
+    board.Destroy(opponent, monster).NeverOffering(trap).Resolve();
+    EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE)) << c.what;
+  }
+}
+
+}  // namespace
