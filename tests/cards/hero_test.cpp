@@ -123,8 +123,9 @@ TEST(Hero, TheGuardianSearchesAndTradesItselfForANormalElementalHero) {
   board.SummonByEffect(guardian).Trigger(guardian).Offering({poly}).Choose({poly}).Resolve();
   EXPECT_TRUE(poly.IsLocation(LOCATION_HAND));
   Card normal = board.Place(me, LOCATION_DECK, {.setcodes = {SET_ELEMENTAL_HERO}});
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_ELEMENTAL_HERO}});
   board.Place(me, LOCATION_DECK, kHero);
-  board.Activate(guardian, 2).Resolve();
+  board.Activate(guardian, 2).Choose({normal}).Resolve();
   EXPECT_TRUE(guardian.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kGuardian), 2));
@@ -137,6 +138,8 @@ TEST(Hero, TheDarkHeraldSearchesAndAttacksOnlyBesideAFusionMonster) {
   board.Place(me, LOCATION_DECK, kDarkHerald);
   board.Activate(herald).Offering({dark_fusion}).Choose({dark_fusion}).Resolve();
   EXPECT_TRUE(dark_fusion.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_DECK, CARD_DARK_FUSION);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kDarkHerald)));
   Card fielded = board.Place(me, LOCATION_MZONE, kDarkHerald);
   EXPECT_FALSE(board.CanAttack(fielded));
   board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION}, {.position = POS_FACEDOWN_DEFENSE});
@@ -168,7 +171,19 @@ TEST(Hero, TheBoosterRaisesAHerosAttack) {
   field.Activate(fielded).Resolve();
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(fielded.GetAttack(), 2800);
+  field.Place(me, LOCATION_HAND, kHero);
   EXPECT_FALSE(field.CanActivate(fielded));
+
+  // Turned face-down before it resolves, it gains nothing, though the discard is made.
+  Board flipped;
+  Card turned = flipped.Place(me, LOCATION_MZONE, kBooster);
+  Card spent = flipped.Place(me, LOCATION_HAND, {.setcodes = {SET_HERO}, .attack = 1800});
+  flipped.Activate(turned)
+      .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(spent.IsLocation(LOCATION_GRAVE));
+  flipped.Do(me, [&](const Call&) { Duel::ChangePosition(turned, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_EQ(turned.GetAttack(), 1000);
 }
 
 TEST(Hero, TheBoostersHandEffectTargetsEitherSide) {
@@ -189,6 +204,9 @@ TEST(Hero, TheStackerPutsADestinyHeroOnTop) {
   board.Summon(stacker).Trigger(stacker).Choose({in_grave}).Resolve();
   EXPECT_TRUE(in_grave.IsLocation(LOCATION_DECK));
   EXPECT_EQ(in_grave.GetSequence(), Duel::GetFieldGroupCount(me, LOCATION_DECK) - 1);
+  board.Place(me, LOCATION_GRAVE, kDestiny);
+  Card again = board.Place(me, LOCATION_HAND, kStacker);
+  board.SummonByEffect(again).NeverOffering(again).Resolve();
 
   Board deck;
   Card from_deck = deck.Place(me, LOCATION_HAND, kStacker);
@@ -242,6 +260,8 @@ TEST(Hero, TheVisionPlacerPlacesAVisionHeroAndLocksTheExtraDeck) {
   EXPECT_TRUE(plain.IsLocation(LOCATION_HAND));
   ASSERT_TRUE(vision.IsLocation(LOCATION_SZONE));
   EXPECT_TRUE(vision.IsContinuousTrap());
+  board.Place(me, LOCATION_HAND, kHero);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kVisionPlacer)));
   Card outsider = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
   Card hero_fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .setcodes = {SET_HERO}});
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, outsider));
@@ -284,6 +304,8 @@ TEST(Hero, TheVisionMillerMillsAHeroAndBanishesOneForPolymerization) {
   board.Activate(miller).Choose({hero}).Resolve();
   EXPECT_TRUE(hero.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(poly.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_GRAVE, kHero);
+  board.Place(me, LOCATION_DECK, CARD_POLYMERIZATION);
   EXPECT_FALSE(board.CanActivate(miller));
 }
 
@@ -353,14 +375,29 @@ TEST(Hero, TheBurnerFusionSummonsInAnswerShufflingTheMaterials) {
 }
 
 TEST(Hero, TheBurnerFusesOnlyDarkOrWarriorMonsters) {
-  Board board;
-  Card burner = board.Place(me, LOCATION_MZONE, kBurner, {.summoned = SUMMON_TYPE_SPECIAL});
-  Card a = board.Place(me, LOCATION_HAND, Plain{});
-  Card b = board.Place(me, LOCATION_HAND, Plain{});
-  Card fusion = board.Place(
-      me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attribute = ATTRIBUTE_LIGHT, .race = RACE_FAIRY});
-  Fusion::AddProcMix(fusion, {a.GetCode(), b.GetCode()});
-  board.Activate(board.PlaceQuick(opponent)).NeverOffering(burner).Resolve();
+  struct Case {
+    Attribute attribute;
+    Race race;
+    bool offered;
+  };
+  for (auto [attribute, race, offered] : {Case{ATTRIBUTE_DARK, RACE_FAIRY, true},
+                                          {ATTRIBUTE_LIGHT, RACE_WARRIOR, true},
+                                          {ATTRIBUTE_LIGHT, RACE_FAIRY, false}}) {
+    Board board;
+    Card burner = board.Place(me, LOCATION_MZONE, kBurner, {.summoned = SUMMON_TYPE_SPECIAL});
+    Card a = board.Place(me, LOCATION_HAND, Plain{});
+    Card b = board.Place(me, LOCATION_HAND, Plain{});
+    Card fusion = board.Place(me, LOCATION_EXTRA,
+                              {.type = TYPE_FUSION, .attribute = attribute, .race = race});
+    Fusion::AddProcMix(fusion, {a.GetCode(), b.GetCode()});
+    Card quick = board.PlaceQuick(opponent);
+    if (offered) {
+      board.Activate(quick).Respond(burner).Choose({a, b}).Resolve();
+      EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+    } else {
+      board.Activate(quick).NeverOffering(burner).Resolve();
+    }
+  }
 }
 
 const Plain kDestinySpell = {.type = TYPE_SPELL, .setcodes = {SET_DESTINY_HERO}};
@@ -476,6 +513,8 @@ TEST(Hero, TheSubstituteReplacesAMaterialOfHeroFusionsOnly) {
   EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(hero_fusion.CheckFusionMaterial(pool, {.player = me}));
   EXPECT_FALSE(other_fusion.CheckFusionMaterial(pool, {.player = me}));
+  board.Place(me, LOCATION_DECK, kHero);
+  EXPECT_FALSE(board.CanActivate(substitute));
   board.EndTurn().Resolve();
   EXPECT_FALSE(hero_fusion.CheckFusionMaterial(pool, {.player = me}));
 }

@@ -182,7 +182,7 @@ TEST(NeoSpacian, ThePeekerDestroysAMonsterInTheOpponentsHand) {
     int attack;
     bool destroyed;
   };
-  for (auto [attack, destroyed] : {Case{800, true}, {801, false}}) {
+  for (auto [attack, destroyed] : {Case{800, true}, {0, true}, {801, false}}) {
     Board board;
     Card peeker = board.Place(me, LOCATION_MZONE, kPeeker);
     board.Place(me, LOCATION_HAND, Plain{});
