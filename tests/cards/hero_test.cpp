@@ -122,6 +122,9 @@ TEST(Hero, TheGuardianSearchesAndTradesItselfForANormalElementalHero) {
   board.Place(me, LOCATION_DECK, kNormalSpell);
   board.SummonByEffect(guardian).Trigger(guardian).Offering({poly}).Choose({poly}).Resolve();
   EXPECT_TRUE(poly.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_DECK, CARD_POLYMERIZATION);
+  Card second = board.Place(me, LOCATION_HAND, kGuardian);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
   Card normal = board.Place(me, LOCATION_DECK, {.setcodes = {SET_ELEMENTAL_HERO}});
   board.Place(me, LOCATION_DECK, {.setcodes = {SET_ELEMENTAL_HERO}});
   board.Place(me, LOCATION_DECK, kHero);
@@ -262,6 +265,9 @@ TEST(Hero, TheVisionPlacerPlacesAVisionHeroAndLocksTheExtraDeck) {
   EXPECT_TRUE(vision.IsContinuousTrap());
   board.Place(me, LOCATION_HAND, kHero);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kVisionPlacer)));
+  board.Place(me, LOCATION_DECK, kVision);
+  Card second = board.Place(me, LOCATION_HAND, kVisionPlacer);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
   Card outsider = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
   Card hero_fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .setcodes = {SET_HERO}});
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, outsider));
@@ -372,6 +378,10 @@ TEST(Hero, TheBurnerFusionSummonsInAnswerShufflingTheMaterials) {
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(in_hand.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(in_grave.IsLocation(LOCATION_DECK));
+  Card again = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attribute = ATTRIBUTE_DARK});
+  Fusion::AddProcMix(again, {board.Place(me, LOCATION_HAND, Plain{}).GetCode(),
+                             board.Place(me, LOCATION_HAND, Plain{}).GetCode()});
+  board.Activate(board.PlaceQuick(opponent)).NeverOffering(burner).Resolve();
 }
 
 TEST(Hero, TheBurnerFusesOnlyDarkOrWarriorMonsters) {

@@ -192,6 +192,7 @@ TEST(NeoSpacian, ThePeekerDestroysAMonsterInTheOpponentsHand) {
     EXPECT_EQ(monster.IsLocation(LOCATION_GRAVE), destroyed) << attack;
     EXPECT_EQ(Duel::GetLP(opponent), destroyed ? 7500 : 8000) << attack;
     EXPECT_EQ(Duel::GetLP(me), destroyed ? 8000 : 7500) << attack;
+    board.Place(me, LOCATION_HAND, Plain{});
     EXPECT_FALSE(board.CanActivate(peeker));
   }
   Board spells;
@@ -201,6 +202,13 @@ TEST(NeoSpacian, ThePeekerDestroysAMonsterInTheOpponentsHand) {
   spells.Activate(peeker).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8000);
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
+TEST(NeoSpacian, ThePeekerNeedsCardsInTheOpponentsHand) {
+  Board board;
+  Card peeker = board.Place(me, LOCATION_MZONE, kPeeker);
+  board.Place(me, LOCATION_HAND, Plain{});
+  EXPECT_FALSE(board.CanActivate(peeker));
 }
 
 }  // namespace
