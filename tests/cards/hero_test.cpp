@@ -130,7 +130,7 @@ TEST(Hero, TheGuardianSearchesAndTradesItselfForANormalElementalHero) {
   board.Place(me, LOCATION_DECK, kHero);
   board.Activate(guardian, 2).Choose({normal}).Resolve();
   EXPECT_TRUE(guardian.IsLocation(LOCATION_DECK));
-  EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE) && normal.IsControler(me));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kGuardian), 2));
 }
 
@@ -164,6 +164,7 @@ TEST(Hero, TheBoosterRaisesAHerosAttack) {
       .Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(hero.GetAttack(), 3500);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kBooster), 0));
   board.EndTurn().Resolve();
   EXPECT_EQ(hero.GetAttack(), 1000);
 
@@ -196,6 +197,16 @@ TEST(Hero, TheBoostersHandEffectTargetsEitherSide) {
   board.Place(opponent, LOCATION_MZONE, Plain{});
   board.Activate(booster).Resolve();
   EXPECT_EQ(theirs.GetAttack(), 3500);
+
+  // A target turned face-down before it resolves gains nothing.
+  Board flipped;
+  Card hand = flipped.Place(me, LOCATION_HAND, kBooster);
+  Card hero = flipped.Place(me, LOCATION_MZONE, kHero);
+  flipped.Activate(hand)
+      .Meanwhile([&] { Duel::ChangePosition(hero, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  flipped.Do(me, [&](const Call&) { Duel::ChangePosition(hero, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_EQ(hero.GetAttack(), 1000);
 }
 
 // It may put a Destiny HERO from the Graveyard or the Deck on top of the Deck; once per Duel it
@@ -306,6 +317,9 @@ TEST(Hero, TheVisionMillerMillsAHeroAndBanishesOneForPolymerization) {
   board.Place(me, LOCATION_DECK, Plain{});
   board.Summon(miller).Trigger(miller).Resolve();
   EXPECT_TRUE(hero.IsLocation(LOCATION_GRAVE));
+  board.Place(me, LOCATION_DECK, kHero);
+  Card second = board.Place(me, LOCATION_HAND, kVisionMiller);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
   Card poly = board.Place(me, LOCATION_DECK, CARD_POLYMERIZATION);
   board.Activate(miller).Choose({hero}).Resolve();
   EXPECT_TRUE(hero.IsLocation(LOCATION_REMOVED));

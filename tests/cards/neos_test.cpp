@@ -66,6 +66,7 @@ TEST(Neos, TheAvengerCallsNeosForTheTurn) {
   Card fusion = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION, .setcodes = {SET_NEOS}});
   board.Destroy(opponent, fusion).Respond(trap).Resolve();
   ASSERT_TRUE(neos.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(neos.IsControler(me));
   EXPECT_TRUE(neos.IsAttackPos());
   EXPECT_EQ(neos.GetAttack(), 1900 + 1000);
   board.EndTurn().Resolve();
