@@ -229,6 +229,19 @@ TEST(Hero, TheStackerPutsADestinyHeroOnTop) {
   EXPECT_EQ(buried.GetSequence(), Duel::GetFieldGroupCount(me, LOCATION_DECK) - 1);
 }
 
+// A Destiny HERO Fusion Monster taken from the Graveyard goes to the Extra Deck, and then the top
+// of the Deck is not shown.
+TEST(Hero, TheStackerSendsAnExtraDeckMonsterHome) {
+  Board board;
+  Card stacker = board.Place(me, LOCATION_HAND, kStacker);
+  Card fusion =
+      board.Place(me, LOCATION_GRAVE, {.type = TYPE_FUSION, .setcodes = {SET_DESTINY_HERO}});
+  Card top = board.Place(me, LOCATION_DECK, Plain{});
+  board.Summon(stacker).Trigger(stacker).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
+  EXPECT_FALSE(board.WasShown(top));
+}
+
 TEST(Hero, TheStackerReturnsOncePerDuel) {
   Board board;
   Card first = board.Place(me, LOCATION_GRAVE, kStacker);
@@ -256,6 +269,12 @@ TEST(Hero, TheHalverTributesThreeIncludingADestinyHero) {
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 4000);
+
+  Board other;
+  Card summoned = other.Place(me, LOCATION_HAND, kHalver);
+  other.SummonByEffect(summoned, {.ignore_conditions = true}).Resolve();
+  other.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
 // It comes out of the hand for another HERO monster discarded, and on summon places a Vision HERO
