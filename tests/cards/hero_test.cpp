@@ -172,8 +172,13 @@ TEST(Hero, TheBoosterRaisesAHerosAttack) {
   Card fielded = field.Place(me, LOCATION_MZONE, kBooster);
   Card discarded = field.Place(me, LOCATION_HAND, {.setcodes = {SET_HERO}, .attack = 1800});
   field.Place(me, LOCATION_HAND, {.attack = 2000});
-  field.Activate(fielded).Resolve();
+  Card stronger = field.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+  field.Attack(fielded, stronger)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, fielded)
+      .Choose({discarded})
+      .Resolve();
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(stronger.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(fielded.GetAttack(), 2800);
   field.Place(me, LOCATION_HAND, kHero);
   EXPECT_FALSE(field.CanActivate(fielded));

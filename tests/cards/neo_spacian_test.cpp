@@ -88,6 +88,7 @@ TEST(NeoSpacian, TheDrawSpellCountsNames) {
   }
   Board none;
   none.Place(me, LOCATION_MZONE, kSpacian, {.position = POS_FACEDOWN_DEFENSE});
+  none.Place(opponent, LOCATION_MZONE, kSpacian);
   EXPECT_FALSE(none.CanActivate(none.Place(me, LOCATION_HAND, kDrawSpell)));
 }
 
