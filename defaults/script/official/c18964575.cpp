@@ -7,7 +7,8 @@ namespace c18964575 {
 constexpr Passcode id = 18964575;
 
 static bool condition(const Call& call) {
-  return !Duel::GetAttacker().IsControler(call.tp) && !Duel::GetAttackTarget();
+  Card attacker = Duel::GetAttacker();
+  return attacker && !attacker.IsControler(call.tp) && !Duel::GetAttackTarget();
 }
 
 static void activate(const Call& call) {
