@@ -111,6 +111,15 @@ bool WorksFromItsPlace(Effect effect) {
   return !(card->place.location & LOCATION_ONFIELD) || (card->status & STATUS_EFFECT_ENABLED);
 }
 
+// A face-up card on the field whose effects are negated cannot activate them there, unless the
+// effect cannot be negated. Off the field a card is never negated.
+bool IsSilenced(Effect effect) {
+  if (effect->flags & EFFECT_FLAG_CANNOT_DISABLE) return false;
+  Card source = SourceOf(effect);
+  return source && (source->place.location & LOCATION_ONFIELD) && source.IsFaceup() &&
+         ((source->status & STATUS_DISABLED) || source->forbidden);
+}
+
 bool IsAtHand(Effect effect, Player player) {
   if (effect->deleted) return false;
   if (IsCardActivation(effect)) {
@@ -119,6 +128,7 @@ bool IsAtHand(Effect effect, Player player) {
   }
   if (!WorksFromItsPlace(effect)) return false;
   if (effect.GetHandler()->status & STATUS_BATTLE_DESTROYED) return false;
+  if (IsSilenced(effect)) return false;
   return (effect->flags & EFFECT_FLAG_BOTH_SIDE) || effect.GetHandlerPlayer() == player;
 }
 

@@ -87,8 +87,7 @@ TEST(Cipher, TheTakerNegatesTheMonsterOnlyWhileItHoldsIt) {
   EXPECT_EQ(theirs.GetAttack(), 3000);
   EXPECT_TRUE(theirs.IsCode(kTaker));
   EXPECT_TRUE(theirs.IsDisabled());
-  board.Activate(theirs).Resolve();
-  EXPECT_EQ(Duel::GetLP(opponent), 8000) << "its effect is negated";
+  EXPECT_FALSE(board.CanActivate(theirs)) << "its effect is negated";
   EXPECT_FALSE(board.CanActivate(taker)) << "once per turn";
   board.Do(opponent, [theirs](const Call&) { Duel::GetControl(theirs, opponent); }).Resolve();
   EXPECT_TRUE(theirs.IsControler(opponent));

@@ -66,9 +66,9 @@ TEST(EquipTriggers, TheOpposingMonsterIsNegatedForTheBattlePhaseWhileTheSpellSta
     Card foe = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT}, kDefending);
     Quick(foe, LOCATION_MZONE).SetCountLimit(1).Does(action::Recover(500)).Register();
     Card spell = PlayOn(board, 12735388, monster);
-    board.Attack(monster, foe).RespondWhen([] { return !!Duel::GetAttackTarget(); }, foe).Resolve();
-    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    board.Attack(monster, foe).Resolve();
     EXPECT_TRUE(foe.IsDisabled());
+    EXPECT_FALSE(board.CanActivate(foe)) << "its quick effect is negated";
     (spell_leaves ? board.Destroy(me, spell) : board.ToMainPhase2()).Resolve();
     EXPECT_FALSE(foe.IsDisabled());
   }

@@ -45,8 +45,10 @@ TEST(HandTraps, ANamedCardCountsInTheDeckAndTheAnswerIsOncePerTurn) {
   };
   naming(LOCATION_GRAVE).Provoke(board, answers[0], false);
   Lure negated = naming(LOCATION_DECK);
-  board.Affect(negated.card, EFFECT_DISABLE);
-  board.Settle().Resolve();
+  negated.effect.SetCost([&board, card = negated.card](const Call& call) {
+    if (!call.IsProbe()) board.Affect(card, EFFECT_DISABLE);  // negated once it is activated
+    return true;
+  });
   negated.Provoke(board, answers[0], false);
   naming(LOCATION_DECK).Provoke(board, answers[0], true);
   naming(LOCATION_DECK).Provoke(board, answers[1], false);

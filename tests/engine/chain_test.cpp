@@ -314,22 +314,48 @@ TEST(Negation, FollowsAMonsterOffTheFieldOnlyIfItWasPutOnIt) {
   for (Case c : {Case{false, false, ""}, {false, true, "a"}, {true, true, ""}}) {
     Table table;
     Card monster = table.Monster(me);
+    Card negator = table.Monster(opponent);
+    // A monster negated outright cannot activate its effects, so the field's negation comes once
+    // the effect is activated; one that only has its effects' links negated still activates them.
+    if (c.on_the_card) table.Affect(monster, EFFECT_DISABLE_EFFECT, RESET_TURN_SET);
     Ignition(monster, LOCATION_MZONE)
         .SetCost([=](const Call& call) {
-          return call.IsProbe() || !c.leaves || Duel::Release(monster, REASON_COST);
+          if (call.IsProbe()) return true;
+          if (!c.on_the_card) {
+            FieldEffect(negator, EFFECT_DISABLE)
+                .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
+                .RegisterFor(opponent);
+            Duel::AdjustInstantly();
+          }
+          return !c.leaves || Duel::Release(monster, REASON_COST);
         })
         .SetOperation(table.Writes('a'))
         .Register();
-    if (c.on_the_card) {
-      table.Affect(monster, EFFECT_DISABLE);
-      table.Affect(monster, EFFECT_DISABLE_EFFECT, RESET_TURN_SET);
-    } else {
-      FieldEffect(table.Monster(opponent), EFFECT_DISABLE)
-          .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
-          .RegisterFor(opponent);
-    }
     table.Activate(monster).Resolve();
     EXPECT_EQ(table.resolved, c.resolved);
+  }
+}
+
+TEST(Negation, ANegatedCardCannotActivateItsEffectsOnTheField) {
+  struct Case {
+    bool negated, cannot_be_negated;
+    Location place;
+    bool offered;
+  };
+  for (Case c : {Case{false, false, LOCATION_MZONE, true},
+                 {true, false, LOCATION_MZONE, false},
+                 {true, true, LOCATION_MZONE, true},
+                 {true, false, LOCATION_SZONE, false}}) {
+    Table table;
+    Card card = c.place == LOCATION_MZONE
+                    ? table.Monster(me)
+                    : table.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                                  {.position = POS_FACEUP});
+    Effect effect = Ignition(card, c.place).SetOperation(table.Writes('a'));
+    if (c.cannot_be_negated) effect.AddProperty(EFFECT_FLAG_CANNOT_DISABLE);
+    effect.Register();
+    if (c.negated) table.Affect(card, EFFECT_DISABLE);
+    EXPECT_EQ(table.CanActivate(card), c.offered) << c.negated << c.cannot_be_negated << c.place;
   }
 }
 
