@@ -1,4 +1,5 @@
 #include "board.h"
+#include "fusion_board.h"
 
 namespace {
 
@@ -583,5 +584,311 @@ TEST(Hero, TheRescuerCallsAWeakHeroWhenDestroyedByBattle) {
   effect.Place(me, LOCATION_DECK, {.setcodes = {SET_HERO}, .attack = 0});
   effect.Destroy(opponent, destroyed).NeverOffering(destroyed).Resolve();
 }
+
+namespace fusions {
+
+// ---- Fusion and Link monsters
+
+constexpr Passcode kAllAttacker = 10526791, kUnsummonable = 10920352, kGapNeos = 11502550,
+                   kPairFusion = 13243124, kSetBreaker = 13293158, kThief = 13708888,
+                   kDirect = 14225239, kHalver = 16304628, kCoinNeos = 17032740, kWiper = 19222426,
+                   kRevealer = 19324993, kDrawer = 1945387, kSetter = 1948619,
+                   kDestroyer = 21947653, kBanishedCounter = 22061412, kOneAttacker = 22093873,
+                   kBurner = 22160245, kAttributeCounter = 22908820, kNegator = 23204029,
+                   kGraveBurner = 25366484, kTargetNeos = 28677304, kSweeper = 29095552,
+                   kFourFold = 29343734;
+// Their named materials and the searched Spell.
+constexpr Passcode kFireHero = 86188410, kEarthHero = 59793705, kDarkSpacian = 54959865,
+                   kWaterHero = 79979666, kWindHero = 21844576, kLightSpacian = 43237273,
+                   kSpacian = 17732278, kLightHero = 20721928, kOtherEarthHero = 84327329,
+                   kOtherFireHero = 58932615, kDarkHero = 35809262, kSearchedSpell = 45906428;
+constexpr Passcode kNeosSubstitute = 14088859, kOptionalReturn = 42015635;
+
+Plain Hero(Attribute attribute, Archetype set = SET_ELEMENTAL_HERO) {
+  return {.setcodes = {set}, .attribute = attribute};
+}
+Plain Named(Passcode name) { return {.alias = name}; }
+Plain Effect_(Attribute attribute = ATTRIBUTE_EARTH) {
+  return {.type = TYPE_EFFECT, .attribute = attribute};
+}
+
+LaidMaterial InHand(Plain card) { return {.card = card}; }
+LaidMaterial OnField(Plain card) { return {.card = card, .place = LOCATION_MZONE}; }
+
+TEST(HeroFusions, MaterialsByNameSetAndAttribute) {
+  const Plain kLightNormal = {.attribute = ATTRIBUTE_LIGHT};
+  ExpectMaterials({
+      {kAllAttacker, {InHand(Named(kFireHero)), InHand(Named(kEarthHero))}, true},
+      {kAllAttacker, {InHand(Named(kFireHero)), InHand(Hero(ATTRIBUTE_EARTH))}, false},
+      {kDirect, {InHand(Named(kWaterHero)), InHand(Named(kWindHero))}, true},
+      {kGraveBurner, {InHand(Named(kDarkHero)), InHand(Named(kLightHero))}, true},
+      {kFourFold,
+       {InHand(Named(kWindHero)), InHand(Named(kOtherFireHero)), InHand(Named(kOtherEarthHero)),
+        InHand(Named(kWaterHero))},
+       true},
+      {kFourFold,
+       {InHand(Named(kWindHero)), InHand(Named(kOtherFireHero)), InHand(Named(kOtherEarthHero))},
+       false},
+      {kHalver, {InHand(Hero(ATTRIBUTE_WIND)), InHand({.attribute = ATTRIBUTE_EARTH})}, true},
+      {kHalver, {InHand(Hero(ATTRIBUTE_WIND)), InHand({.attribute = ATTRIBUTE_WIND})}, false},
+      {kDrawer, {InHand(Hero(ATTRIBUTE_WIND)), InHand({.attribute = ATTRIBUTE_FIRE})}, true},
+      {kDrawer,
+       {InHand(Hero(ATTRIBUTE_WIND, SET_HERO)), InHand({.attribute = ATTRIBUTE_FIRE})},
+       false},
+      {kBanishedCounter, {InHand(Hero(ATTRIBUTE_WIND)), InHand(kLightNormal)}, true},
+      {kBanishedCounter,
+       {InHand(Hero(ATTRIBUTE_WIND)), InHand({.attribute = ATTRIBUTE_DARK})},
+       false},
+      {kNegator,
+       {InHand(Hero(ATTRIBUTE_DARK, SET_MASKED_HERO)),
+        InHand(Hero(ATTRIBUTE_DARK, SET_MASKED_HERO))},
+       true},
+      {kNegator,
+       {InHand(Hero(ATTRIBUTE_DARK, SET_MASKED_HERO)), InHand(Hero(ATTRIBUTE_DARK))},
+       false},
+  });
+}
+
+// A Type in common and no Attribute in common; for the others, Attributes that differ within the
+// set, and no material without an Attribute.
+TEST(HeroFusions, MaterialsThatComparePairs) {
+  const Plain kFiendEarth = {.attribute = ATTRIBUTE_EARTH, .race = RACE_FIEND};
+  ExpectMaterials({
+      {kPairFusion,
+       {InHand({.attribute = ATTRIBUTE_EARTH}), InHand({.attribute = ATTRIBUTE_FIRE})},
+       true},
+      {kPairFusion,
+       {InHand({.attribute = ATTRIBUTE_EARTH}), InHand({.attribute = ATTRIBUTE_EARTH})},
+       false},
+      {kPairFusion, {InHand({.attribute = ATTRIBUTE_FIRE}), InHand(kFiendEarth)}, false},
+      {kWiper, {InHand(Hero(ATTRIBUTE_FIRE)), InHand(Hero(ATTRIBUTE_WATER))}, true},
+      {kWiper, {InHand(Hero(ATTRIBUTE_FIRE)), InHand(Hero(ATTRIBUTE_FIRE))}, false},
+      {kWiper,
+       {InHand(Hero(ATTRIBUTE_FIRE)), InHand(Hero(ATTRIBUTE_WATER, SET_MASKED_HERO))},
+       false},
+      {kWiper, {InHand(Hero(ATTRIBUTE_FIRE)), InHand(Hero(ATTRIBUTE_NONE))}, false},
+      {kAttributeCounter,
+       {InHand(Hero(ATTRIBUTE_FIRE)), InHand(Hero(ATTRIBUTE_WATER, SET_MASKED_HERO))},
+       true},
+      {kAttributeCounter,
+       {InHand(Hero(ATTRIBUTE_FIRE, SET_DESTINY_HERO)), InHand(Hero(ATTRIBUTE_FIRE))},
+       false},
+      {kAttributeCounter,
+       {InHand(Hero(ATTRIBUTE_FIRE)), InHand({.attribute = ATTRIBUTE_WATER})},
+       false},
+  });
+}
+
+// Two materials of one Attribute pass only when each may repeat it.
+TEST(HeroFusions, MaterialsThatMayRepeatAnAttribute) {
+  for (int repeating : {1, 2}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_EXTRA, kWiper);
+    Card a = board.Place(me, LOCATION_HAND, Hero(ATTRIBUTE_FIRE));
+    Card b = board.Place(me, LOCATION_HAND, Hero(ATTRIBUTE_FIRE));
+    board.Affect(a, kMayRepeatName);
+    if (repeating == 2) board.Affect(b, kMayRepeatName);
+    Card spell = PlaceWideFusionSpell(board);
+    EXPECT_EQ(board.CanActivate(spell), repeating == 2);
+    if (repeating == 2) board.Activate(spell).Choose({a, b}).Resolve();
+    EXPECT_EQ(fusion.IsFusionSummoned(), repeating == 2);
+  }
+}
+
+// The Fusion-only monsters stay in the Graveyard when an effect would bring them back.
+TEST(HeroFusions, FusionOnlyMonstersCannotBeRevived) {
+  for (Passcode code : {kAllAttacker, kDirect, kHalver, kWiper, kDrawer, kBanishedCounter,
+                        kAttributeCounter, kNegator, kGraveBurner, kFourFold}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_GRAVE, code);
+    board.Do(me, [&](const Call&) { Duel::SpecialSummon(fusion, me); }).Resolve();
+    EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE)) << code;
+  }
+}
+
+// Only a Spell of the listed name summons them, or any Fusion Summon under the castle, which also
+// takes the marker away.
+TEST(HeroFusions, TheDarkOnesNeedTheListedSpell) {
+  struct Case {
+    Passcode fusion;
+    std::vector<Passcode> materials;
+  };
+  const Case cases[] = {{kSetBreaker, {kWindHero, kFireHero}},
+                        {kDestroyer, {kLightHero, kOtherEarthHero}},
+                        {kBurner, {kOtherFireHero, kWindHero}}};
+  for (const Case& c : cases) {
+    for (int way : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << c.fusion << " way " << way);
+      Board board;
+      Card fusion = board.Place(me, LOCATION_EXTRA, c.fusion);
+      EXPECT_TRUE(fusion.GetMetatable().dark_calling);
+      Group materials;
+      for (Passcode name : c.materials) {
+        materials.AddCard(board.Place(me, LOCATION_HAND, Named(name)));
+      }
+      if (way == 2) board.Affect(me, EFFECT_SUPREME_CASTLE);
+      EXPECT_EQ(static_cast<bool>(fusion.IsHasEffect(CARD_CLOCK_LIZARD)), way != 2);
+      Card spell = PlaceWideFusionSpell(board, way == 1 ? CARD_DARK_FUSION : 0);
+      EXPECT_EQ(board.CanActivate(spell), way != 0);
+      if (way == 0) continue;
+      board.Activate(spell).Choose(materials).Resolve();
+      EXPECT_TRUE(fusion.IsFusionSummoned());
+    }
+  }
+}
+
+TEST(HeroFusions, TheThiefTakesNeosOrItsFusionAndAnEffectMonsterOnTheField) {
+  ExpectMaterials(
+      {
+          {kThief, {InHand(Named(CARD_NEOS)), OnField(Effect_())}, true},
+          {kThief, {InHand(Named(CARD_NEOS)), InHand(Effect_())}, false},
+          {kThief, {InHand(Named(CARD_NEOS)), OnField({})}, false},
+          {kThief, {InHand({.type = TYPE_EFFECT | TYPE_FUSION}), OnField(Effect_())}, false},
+      },
+      CARD_DARK_FUSION);
+  Board board;
+  Card thief = board.Place(me, LOCATION_EXTRA, kThief);
+  Card neos_fusion = board.Place(me, LOCATION_MZONE, kTargetNeos);
+  Card partner = board.Place(me, LOCATION_MZONE, Effect_());
+  EXPECT_FALSE(board.CanActivate(PlaceWideFusionSpell(board)));
+  board.Activate(PlaceWideFusionSpell(board, CARD_DARK_FUSION))
+      .Choose({neos_fusion, partner})
+      .Resolve();
+  EXPECT_TRUE(thief.IsFusionSummoned() && thief.GetMetatable().dark_calling);
+}
+
+// No Special Summon brings them out but one that ignores summoning conditions.
+TEST(HeroFusions, TheWaitingMonstersComeOutOnlyIgnoringConditions) {
+  for (Passcode code : {kUnsummonable, kOneAttacker, kSweeper}) {
+    for (bool ignoring : {false, true}) {
+      Board board;
+      Card monster = board.Place(me, LOCATION_EXTRA, code);
+      board.Place(me, LOCATION_HAND, Hero(ATTRIBUTE_DARK));
+      EXPECT_FALSE(board.CanActivate(PlaceWideFusionSpell(board)));
+      board
+          .Do(me,
+              [&](const Call&) {
+                Duel::SpecialSummon(
+                    monster, me, {.ignore_conditions = ignoring, .ignore_revive_limit = ignoring});
+              })
+          .Resolve();
+      EXPECT_EQ(monster.IsLocation(LOCATION_MZONE), ignoring) << code;
+    }
+  }
+}
+
+// Each comes out of the Extra Deck only by returning its materials from the field to the Deck,
+// shown to the opponent; a Fusion Spell cannot summon it, but it can be revived.
+TEST(HeroFusions, NeosContactFusionsShuffleTheirMaterialsIntoTheDeck) {
+  struct Case {
+    Passcode fusion;
+    std::vector<Passcode> materials;
+  };
+  const Case cases[] = {{kGapNeos, {CARD_NEOS, kDarkSpacian}},
+                        {kCoinNeos, {CARD_NEOS, kLightSpacian, kSpacian}},
+                        {kTargetNeos, {CARD_NEOS, kLightSpacian}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fusion);
+    Board board;
+    Card fusion = board.Place(me, LOCATION_EXTRA, c.fusion);
+    EXPECT_TRUE(fusion.ListsCodeAsMaterial(CARD_NEOS));
+    Group materials;
+    for (Passcode name : c.materials) {
+      board.Place(me, LOCATION_HAND, Named(name));
+      EXPECT_FALSE(board.CanSpecialSummon(fusion));
+      materials.AddCard(board.Place(me, LOCATION_MZONE, Named(name)));
+    }
+    EXPECT_FALSE(board.CanActivate(PlaceWideFusionSpell(board)));
+    board.SpecialSummon(fusion).Choose(materials).Resolve();
+    EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+    for (Card material : materials) {
+      EXPECT_TRUE(material.IsLocation(LOCATION_DECK) && board.WasShown(material, opponent));
+    }
+    board.Destroy(opponent, fusion).Resolve();
+    board.Do(me, [&](const Call&) { Duel::SpecialSummon(fusion, me); }).Resolve();
+    EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  }
+}
+
+TEST(HeroFusions, NeosFusionsReturnAtTheEndPhaseUnlessMadeOptional) {
+  for (bool optional : {false, true}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kGapNeos);
+    if (optional) {
+      board.Affect(fusion, kOptionalReturn);
+      board.EndTurn().Decline(fusion).Resolve();
+    } else {
+      board.EndTurn().Resolve();
+    }
+    EXPECT_EQ(fusion.IsLocation(LOCATION_MZONE), optional);
+    EXPECT_EQ(fusion.IsLocation(LOCATION_EXTRA), !optional);
+  }
+}
+
+TEST(HeroFusions, TheGapNeosGainsWhatItsPlayerIsBehind) {
+  for (auto [mine, theirs, attack] :
+       {std::tuple(8000, 8000, 2500), {5000, 8000, 5500}, {8000, 5000, 2500}}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kGapNeos);
+    Duel::SetLP(me, mine);
+    Duel::SetLP(opponent, theirs);
+    EXPECT_EQ(fusion.GetAttack(), attack);
+  }
+}
+
+// Only after the return itself do all face-up monsters turn face-down.
+TEST(HeroFusions, TheCoinNeosTurnsAllDownWhenItReturns) {
+  for (bool substituted : {false, true}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kCoinNeos);
+    Card mine = board.Place(me, LOCATION_MZONE);
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    Card substitute = board.Place(me, LOCATION_GRAVE, {.code = kNeosSubstitute});
+    (substituted ? board.EndTurn().Yes() : board.EndTurn().No()).Resolve();
+    EXPECT_EQ(substitute.IsLocation(LOCATION_REMOVED), substituted);
+    EXPECT_EQ(fusion.IsLocation(LOCATION_EXTRA), !substituted);
+    EXPECT_EQ(mine.IsFacedown() && theirs.IsFacedown(), !substituted);
+  }
+}
+
+TEST(HeroFusions, TheCoinNeosActsByTheHeadsInMainPhaseOne) {
+  for (int heads : {0, 1, 2, 3}) {
+    SCOPED_TRACE(heads);
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kCoinNeos);
+    Card mine = board.Place(me, LOCATION_MZONE);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, Effect_());
+    Card hidden = board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+    std::vector<int> coins(3, COIN_TAILS);
+    std::fill_n(coins.begin(), heads, COIN_HEADS);
+    board.Rig({coins[0], coins[1], coins[2]});
+    board.Activate(fusion).Resolve();
+    EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE) && hidden.IsLocation(LOCATION_GRAVE), heads == 3);
+    EXPECT_EQ(theirs.IsDisabled(), heads == 2);
+    EXPECT_EQ(mine.IsLocation(LOCATION_HAND) && fusion.IsLocation(LOCATION_EXTRA), heads == 1);
+    EXPECT_FALSE(heads != 1 && board.CanActivate(fusion));
+  }
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kCoinNeos);
+  board.ToMainPhase2().Resolve();
+  EXPECT_FALSE(board.CanActivate(fusion));
+}
+
+// The negation lasts while the monster stays its target, and no second one is made meanwhile.
+TEST(HeroFusions, TheTargetNeosNegatesOneMonsterWhileItKeepsIt) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kTargetNeos);
+  Card other = board.Place(me, LOCATION_MZONE, Effect_());
+  Card target = board.Place(opponent, LOCATION_MZONE, Effect_());
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_TRUE(board.CanActivate(fusion));
+  board.Activate(fusion).Offering({fusion, other, target}).Choose({target}).Resolve();
+  EXPECT_TRUE(target.IsDisabled());
+  EXPECT_FALSE(board.CanActivate(fusion));
+  board.Destroy(opponent, fusion).Resolve();
+  EXPECT_FALSE(target.IsDisabled());
+}
+
+}  // namespace fusions
 
 }  // namespace

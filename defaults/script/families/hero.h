@@ -18,4 +18,45 @@ inline Callback BanishCost() {
   return Cost::Banish(Yours(LOCATION_MZONE | LOCATION_GRAVE, IsInGraveOrElseOnField));
 }
 
+// ---- Fusion and Link monsters
+
+// Only the listed Fusion Spell may Special Summon the monster (and the exceptions of
+// aux::EvilHeroLimit): the CARD_CLOCK_LIZARD marker, while its player is not under
+// EFFECT_SUPREME_CASTLE, then the summoning condition. The module sets `dark_calling` itself.
+inline void MustBeSummonedByDarkFusion(Card c) {
+  aux::addLizardCheck(c).SetCondition([](Effect e) {
+    return !Duel::IsPlayerAffectedByEffect(e.GetHandlerPlayer(), EFFECT_SUPREME_CASTLE);
+  });
+  SingleEffect(c, EFFECT_SPSUMMON_CONDITION)
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_UNCOPYABLE)
+      .SetValue(aux::EvilHeroLimit)
+      .Register();
+}
+
+// The summon of a NEOS Fusion monster from the Extra Deck by returning its materials from the field
+// to the Deck, shown to the opponent. No other effect can Special Summon it from there.
+inline void AddNeosContactProc(Card c) {
+  auto pool = [](Player tp) {
+    return Duel::GetMatchingGroup(
+        Own(tp, LOCATION_ONFIELD).Where(&Card::IsAbleToDeckOrExtraAsCost));
+  };
+  auto dispose = [](const Call& call, const Group& materials, Card) {
+    Duel::ConfirmCards(call.Opponent(), materials);
+    Duel::SendtoDeck(materials, SEQ_DECKSHUFFLE, REASON_COST | REASON_MATERIAL);
+  };
+  auto condition = [](Effect e) { return !e.GetHandler().IsLocation(LOCATION_EXTRA); };
+  Fusion::AddContactProc(c, pool, dispose, condition);
+}
+
+// A material of the set that shares no Attribute with another material chosen. A material that may
+// repeat what it shares is no duplicate.
+inline bool DifferentAttribute(Card c, const AsMaterial& as, const Group& chosen, Archetype set) {
+  if (!c.IsSetCard(set, as)) return false;
+  Attribute attribute = c.GetAttribute(as);
+  if (attribute == ATTRIBUTE_NONE) return false;
+  return !chosen.IsExists([&](Card other) {
+    return other != c && other.IsAttribute(attribute, as) && !other.IsHasEffect(kMayRepeatName);
+  });
+}
+
 }  // namespace hero
