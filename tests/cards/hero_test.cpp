@@ -889,6 +889,177 @@ TEST(HeroFusions, TheTargetNeosNegatesOneMonsterWhileItKeepsIt) {
   EXPECT_FALSE(target.IsDisabled());
 }
 
+TEST(HeroFusions, TheAllAttackerAttacksEachMonsterOnce) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kAllAttacker);
+  Card wall =
+      board.Place(opponent, LOCATION_MZONE, {.defense = 3000}, {.position = POS_FACEUP_DEFENSE});
+  Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 600});
+  board.Attack(fusion, wall).Resolve();
+  board.Attack(fusion, weak).Resolve();
+  EXPECT_TRUE(wall.IsLocation(LOCATION_MZONE) && weak.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanAttack(fusion));
+}
+
+TEST(HeroFusions, TheUnsummonableOneWithstandsCardEffects) {
+  Board board({.turn_player = opponent});
+  Card monster = board.Place(me, LOCATION_MZONE, kUnsummonable);
+  board.Destroy(opponent, monster).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), monster).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+}
+
+// It gains 1000 ATK on attacking a face-up monster of 2200 ATK or more, and may then summon a
+// Level 4 or lower monster from the hand in Defense Position.
+TEST(HeroFusions, ThePairFusionGainsOnAttackingAStrongMonster) {
+  for (auto [attack, summon] : {std::pair(2200, true), {2200, false}, {2100, false}}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kPairFusion);
+    Card target = board.Place(opponent, LOCATION_MZONE, {.attack = attack, .defense = 0});
+    Card held = board.Place(me, LOCATION_HAND, {.level = 4});
+    board.Place(me, LOCATION_HAND, {.level = 5});
+    Play play = board.Attack(fusion, target);
+    if (attack < 2200) {
+      play.NeverOffering(fusion).Resolve();
+      EXPECT_EQ(fusion.GetAttack(), 2400);
+      continue;
+    }
+    (summon ? play.Trigger(fusion).Yes() : play.Trigger(fusion).No()).Resolve();
+    EXPECT_EQ(fusion.GetAttack(), 3400);
+    EXPECT_EQ(held.IsLocation(LOCATION_MZONE), summon);
+    EXPECT_TRUE(!summon || held.IsDefensePos());
+    EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+  }
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kPairFusion);
+  Card target = board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Attack(fusion, target).NeverOffering(fusion).Resolve();
+  EXPECT_EQ(fusion.GetAttack(), 2400);
+}
+
+TEST(HeroFusions, ThePairFusionFusesOnlyInATurnOfBattleDestruction) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kPairFusion);
+  Card summoned = board.Place(me, LOCATION_EXTRA, kAllAttacker);
+  Card a = board.Place(me, LOCATION_HAND, Named(kFireHero));
+  Card b = board.Place(me, LOCATION_HAND, Named(kEarthHero));
+  EXPECT_FALSE(board.CanActivate(fusion, 1));
+  board
+      .Attack(board.Place(me, LOCATION_MZONE, {.attack = 3000}),
+              board.Place(opponent, LOCATION_MZONE, {.attack = 500}))
+      .Resolve();
+  board.ToMainPhase2().Resolve();
+  board.Activate(fusion, 1).Choose({a, b}).Resolve();
+  EXPECT_TRUE(summoned.IsFusionSummoned());
+  board.Place(me, LOCATION_EXTRA, kAllAttacker);
+  board.Place(me, LOCATION_HAND, Named(kFireHero));
+  board.Place(me, LOCATION_HAND, Named(kEarthHero));
+  EXPECT_FALSE(board.CanActivate(fusion, 1));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(board.CanActivate(fusion, 1));
+}
+
+TEST(HeroFusions, TheSetBreakerSilencesCardsWhileAttackingAndDestroysSetOnes) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kSetBreaker);
+  Card trap = board.PlaceQuick(opponent);
+  Card field = board.Place(opponent, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD},
+                           {.position = POS_FACEDOWN});
+  Card open = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                          {.position = POS_FACEUP});
+  board.ToBattlePhase().Resolve();
+  board.Attack(fusion).NeverOffering(trap).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2100);
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE) && field.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(open.IsLocation(LOCATION_SZONE));
+  // A monster's quick effect is no card activation.
+  Board other;
+  Card breaker = other.Place(me, LOCATION_MZONE, kSetBreaker);
+  Card quick = other.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
+  other.Attack(breaker, quick).Respond(quick).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 + 100 - (2100 - 1000));
+}
+
+TEST(HeroFusions, TheThiefTakesAMonsterOncePerTurn) {
+  Board board;
+  Card thief = board.Place(me, LOCATION_MZONE, kThief);
+  Card taken = board.Place(opponent, LOCATION_MZONE);
+  Card fallen = board.Place(opponent, LOCATION_MZONE);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  board.Destroy(opponent, mine).NeverOffering(thief).Resolve();
+  board.Destroy(me, fallen).Trigger(thief).Choose({taken}).Resolve();
+  EXPECT_TRUE(taken.IsControler(me));
+  board.Destroy(me, board.Place(opponent, LOCATION_MZONE)).NeverOffering(thief).Resolve();
+  board.Destroy(opponent, thief).Resolve();
+  EXPECT_TRUE(thief.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Resolve();
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 5000}), thief).Resolve();
+  EXPECT_TRUE(thief.IsLocation(LOCATION_MZONE));
+}
+
+TEST(HeroFusions, TheThiefTakesAMonsterWhenSummoned) {
+  Board board;
+  Card thief = board.Place(me, LOCATION_GRAVE, kThief);
+  Card taken = board.Place(opponent, LOCATION_MZONE);
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(thief, me, {.ignore_conditions = true}); })
+      .Trigger(thief)
+      .Resolve();
+  EXPECT_TRUE(taken.IsControler(me));
+}
+
+TEST(HeroFusions, TheDirectAttackerNeedsASetCardInItsSpellAndTrapZones) {
+  enum Set { kNone, kSet, kFieldSet, kOpponents };
+  for (Set set : {kNone, kSet, kFieldSet, kOpponents}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kDirect);
+    board.Place(opponent, LOCATION_MZONE);
+    if (set == kSet)
+      board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+    if (set == kFieldSet) {
+      board.Place(me, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD},
+                  {.position = POS_FACEDOWN});
+    }
+    if (set == kOpponents) {
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+    }
+    board.ToBattlePhase().Resolve();
+    EXPECT_EQ(fusion.GetAttackableTarget().direct, set == kSet) << set;
+  }
+}
+
+TEST(HeroFusions, TheHalverTakesHalfAMonstersAttackUntilTheEndOfTurn) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, kHalver);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  FuseFromHand(board, {Hero(ATTRIBUTE_WIND), {.attribute = ATTRIBUTE_EARTH}})
+      .Choose({target})
+      .Resolve();
+  EXPECT_EQ(target.GetAttack(), 750);
+  EXPECT_EQ(fusion.GetAttack(), 2600 + 750);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(target.GetAttack(), 1500);
+  EXPECT_EQ(fusion.GetAttack(), 2600);
+}
+
+// It resolves with no target, and gains nothing when its target turned face-down.
+TEST(HeroFusions, TheHalverFindsNothingToHalve) {
+  for (bool turned : {false, true}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_EXTRA, kHalver);
+    Card target = turned ? board.Place(opponent, LOCATION_MZONE, {.attack = 1500}) : Card{};
+    Play play = FuseFromHand(board, {Hero(ATTRIBUTE_WIND), {.attribute = ATTRIBUTE_EARTH}});
+    if (turned) {
+      play.Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); }).Resolve();
+    } else {
+      play.Resolve();
+    }
+    EXPECT_EQ(fusion.GetAttack(), 2600);
+  }
+}
+
 }  // namespace fusions
 
 }  // namespace
