@@ -1060,6 +1060,367 @@ TEST(HeroFusions, TheHalverFindsNothingToHalve) {
   }
 }
 
+// The wipe needs the opponent to control more cards; the revival needs a Normal Monster among the
+// materials of a Fusion Summon.
+TEST(HeroFusions, TheWiperWipesWhenBehindAndRevivesWithANormalMaterial) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, kWiper);
+  Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 3);
+  Card revived = board.Place(me, LOCATION_GRAVE, Hero(ATTRIBUTE_DARK));
+  board.Place(me, LOCATION_GRAVE, Hero(ATTRIBUTE_DARK, SET_MASKED_HERO));
+  FuseFromHand(board, {Hero(ATTRIBUTE_FIRE), Hero(ATTRIBUTE_WATER)}).Trigger(fusion).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE) &&
+              theirs.IsExists([](Card c) { return c.IsLocation(LOCATION_GRAVE); }));
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 0);
+  board.Activate(fusion, 1).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE) && revived.IsLocation(LOCATION_MZONE));
+}
+
+TEST(HeroFusions, TheWiperIsNotOfferedTheWipeWhenNotBehind) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, kWiper);
+  board.Place(me, LOCATION_MZONE);
+  board.Fill(opponent, LOCATION_MZONE, 2);
+  const Plain kEffectHero = {.type = TYPE_EFFECT, .setcodes = {SET_ELEMENTAL_HERO}};
+  Plain other = kEffectHero;
+  other.attribute = ATTRIBUTE_FIRE;
+  board.Place(me, LOCATION_GRAVE, Hero(ATTRIBUTE_DARK));
+  FuseFromHand(board, {kEffectHero, other}).NeverOffering(fusion).Resolve();
+  EXPECT_FALSE(board.CanActivate(fusion));
+}
+
+// Brought out otherwise, it may wipe but has no revival, whatever its materials.
+TEST(HeroFusions, TheWiperSummonedOtherwiseHasNoRevival) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_GRAVE, kWiper);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  board.Place(me, LOCATION_GRAVE, Hero(ATTRIBUTE_DARK));
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(fusion, me, {.ignore_conditions = true}); })
+      .Trigger(fusion)
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE) && fusion.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(fusion));
+}
+
+// The search takes up to two names that a revealed HERO lists as material, and closes the turn to
+// other summons.
+TEST(HeroFusions, TheRevealerSearchesTheMaterialsOfAHero) {
+  Board board;
+  Card link = board.Place(me, LOCATION_EXTRA, kRevealer);
+  Card listing = board.Place(me, LOCATION_EXTRA, kAllAttacker);
+  board.Place(me, LOCATION_EXTRA, kGapNeos, {.position = POS_FACEUP});
+  Card fire = board.Place(me, LOCATION_DECK, Named(kFireHero));
+  board.Place(me, LOCATION_DECK, Named(kFireHero));
+  Card earth = board.Place(me, LOCATION_DECK, Named(kEarthHero));
+  board.Place(me, LOCATION_DECK, Named(kDarkSpacian));
+  Group heroes = board.Fill(me, LOCATION_MZONE, 2, Hero(ATTRIBUTE_FIRE));
+  board.SpecialSummon(link)
+      .Choose(heroes)
+      .Trigger(link)
+      .Offering({listing})
+      .Choose({listing})
+      .Choose({fire, earth})
+      .Resolve();
+  EXPECT_TRUE(board.WasShown(listing, opponent));
+  EXPECT_TRUE(fire.IsLocation(LOCATION_HAND) && earth.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(fire, opponent));
+  Card other = board.Place(me, LOCATION_GRAVE);
+  Card hero = board.Place(me, LOCATION_GRAVE, Hero(ATTRIBUTE_FIRE));
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(other + hero, me); }).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE) && hero.IsLocation(LOCATION_MZONE));
+}
+
+TEST(HeroFusions, TheRevealerCannotSearchAfterAnotherSummon) {
+  Board board;
+  Card link = board.Place(me, LOCATION_EXTRA, kRevealer);
+  board.Place(me, LOCATION_EXTRA, kAllAttacker);
+  board.Place(me, LOCATION_DECK, Named(kFireHero));
+  Card other = board.Place(me, LOCATION_GRAVE);
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(other, me); }).Resolve();
+  Group heroes = board.Fill(me, LOCATION_MZONE, 2, Hero(ATTRIBUTE_FIRE));
+  board.SpecialSummon(link).Choose(heroes).NeverOffering(link).Resolve();
+  EXPECT_TRUE(link.IsLinkSummoned());
+}
+
+TEST(HeroFusions, TheRevealerRaisesTheFiendsItPointsTo) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kRevealer, {.sequence = 2});
+  Card pointed = board.Place(me, LOCATION_MZONE, {.race = RACE_FIEND}, {.sequence = 1});
+  Card warrior = board.Place(me, LOCATION_MZONE, {}, {.sequence = 3});
+  Card aside = board.Place(me, LOCATION_MZONE, {.race = RACE_FIEND}, {.sequence = 4});
+  EXPECT_EQ(pointed.GetAttack(), 1400);
+  EXPECT_EQ(pointed.GetDefense(), 1400);
+  EXPECT_EQ(warrior.GetAttack(), 1000);
+  EXPECT_EQ(aside.GetAttack(), 1000);
+  EXPECT_EQ(link.GetAttack(), 1600);
+}
+
+TEST(HeroFusions, TheDrawerDrawsOnDestroyingAMonster) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kDrawer);
+  board.Place(me, LOCATION_DECK);
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Attack(fusion, board.Place(opponent, LOCATION_MZONE)).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
+}
+
+// It Sets a Fusion Spell or a Change Quick-Play Spell when a HERO arrives where it points, once a
+// turn.
+TEST(HeroFusions, TheSetterSetsASpellForAHeroWhereItPoints) {
+  Board board;
+  board.Place(me, LOCATION_MZONE, kSetter, {.sequence = 2});
+  Card fusion = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_FUSION}});
+  Card change = board.Place(me, LOCATION_GRAVE,
+                            {.type = TYPE_SPELL | TYPE_QUICKPLAY, .setcodes = {SET_CHANGE}});
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_CHANGE}});
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP, .setcodes = {SET_FUSION}});
+  Card aside = board.Place(me, LOCATION_HAND, Hero(ATTRIBUTE_FIRE));
+  board.Summon(aside).InZone(4).Resolve();
+  Card plain = board.Place(me, LOCATION_GRAVE);
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(plain, me, {.zones = Zones{1} << 1}); })
+      .Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE) && change.IsLocation(LOCATION_GRAVE));
+  Card hero = board.Place(me, LOCATION_GRAVE, Hero(ATTRIBUTE_FIRE));
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(hero, me, {.zones = Zones{1} << 3}); })
+      .Offering({fusion, change})
+      .Choose({change})
+      .Resolve();
+  EXPECT_TRUE(change.IsLocation(LOCATION_SZONE) && change.IsFacedown());
+  Card second = board.Place(me, LOCATION_GRAVE, Hero(ATTRIBUTE_FIRE));
+  board.Destroy(me, plain).Resolve();
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(second, me, {.zones = Zones{1} << 1}); })
+      .Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(HeroFusions, TheSetterFindingNothingResolves) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kSetter, {.sequence = 2});
+  Card hero = board.Place(me, LOCATION_GRAVE, Hero(ATTRIBUTE_FIRE));
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(hero, me, {.zones = Zones{1} << 1}); })
+      .Forced(link)
+      .Resolve();
+  EXPECT_TRUE(hero.IsLocation(LOCATION_MZONE));
+}
+
+// Destroyed by the opponent or by battle it calls a HERO from the hand; by its own player, not.
+TEST(HeroFusions, TheSetterCallsAHeroWhenTheOpponentDestroysIt) {
+  enum Way { kByOpponent, kByOwn, kByBattle };
+  for (Way way : {kByOpponent, kByOwn, kByBattle}) {
+    Board board({.turn_player = way == kByBattle ? opponent : me});
+    Card link = board.Place(me, LOCATION_MZONE, kSetter);
+    Card hero = board.Place(me, LOCATION_HAND, Hero(ATTRIBUTE_FIRE));
+    board.Place(me, LOCATION_HAND);
+    if (way == kByOwn) {
+      board.Destroy(me, link).NeverOffering(link).Resolve();
+    } else if (way == kByOpponent) {
+      board.Destroy(opponent, link).Trigger(link).Resolve();
+    } else {
+      board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), link)
+          .Trigger(link)
+          .Resolve();
+    }
+    EXPECT_EQ(hero.IsLocation(LOCATION_MZONE), way != kByOwn) << way;
+  }
+}
+
+TEST(HeroFusions, TheDestroyerDestroysAMonsterOncePerTurn) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kDestroyer);
+  Card target = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(fusion).Choose({target}).Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(fusion));
+}
+
+TEST(HeroFusions, TheBanishedCounterCountsAndReturnsBanishedHeroes) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kBanishedCounter);
+  Card a = board.Place(me, LOCATION_REMOVED, Hero(ATTRIBUTE_FIRE));
+  Card b = board.Place(me, LOCATION_REMOVED, Hero(ATTRIBUTE_WATER));
+  board.Place(me, LOCATION_REMOVED, {.type = TYPE_SPELL, .setcodes = {SET_ELEMENTAL_HERO}});
+  board.Place(me, LOCATION_REMOVED, Hero(ATTRIBUTE_WIND), {.position = POS_FACEDOWN});
+  board.Place(me, LOCATION_REMOVED, Hero(ATTRIBUTE_WIND, SET_MASKED_HERO));
+  board.Place(opponent, LOCATION_REMOVED, Hero(ATTRIBUTE_WIND));
+  EXPECT_EQ(fusion.GetAttack(), 2500 + 3 * 300);
+  board.Destroy(opponent, fusion).Trigger(fusion).Offering({a, b}).Choose({a, b}).Resolve();
+  EXPECT_TRUE(a.IsLocation(LOCATION_HAND) && b.IsLocation(LOCATION_HAND));
+  Card other = board.Place(me, LOCATION_EXTRA, kBanishedCounter);
+  board.Place(me, LOCATION_REMOVED, Hero(ATTRIBUTE_FIRE));
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); })
+      .NeverOffering(other)
+      .Resolve();
+}
+
+// After the first attack declaration of the turn, the opponent's other monsters cannot attack.
+TEST(HeroFusions, TheOneAttackerLetsOnlyTheFirstAttackerAttack) {
+  Board board({.turn_player = opponent});
+  Card mask = board.Place(me, LOCATION_MZONE, kOneAttacker);
+  Card first = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  EXPECT_TRUE(board.CanAttack(second));
+  board.Attack(first, mask).Resolve();
+  EXPECT_TRUE(mask.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanAttack(second));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanAttack(second));
+}
+
+TEST(HeroFusions, TheOneAttackerMayDrawAfterDestroyingAMonster) {
+  for (bool drawn : {true, false}) {
+    Board board;
+    Card mask = board.Place(me, LOCATION_MZONE, kOneAttacker);
+    board.Place(me, LOCATION_DECK);
+    int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+    Play play = board.Attack(mask, board.Place(opponent, LOCATION_MZONE));
+    (drawn ? play.Trigger(mask) : play.Decline(mask)).Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + (drawn ? 1 : 0));
+  }
+}
+
+// It burns for the higher of the ATK and DEF of what it destroyed, and pierces.
+TEST(HeroFusions, TheBurnerBurnsForTheHigherStatistic) {
+  struct Case {
+    int attack, defense;
+    Position position;
+    int lost;
+  };
+  for (Case c : {Case{1000, 2000, POS_FACEUP_ATTACK, 1600 + 2000},
+                 Case{2000, 1000, POS_FACEUP_ATTACK, 600 + 2000},
+                 Case{500, 2000, POS_FACEUP_DEFENSE, 600 + 2000}}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kBurner);
+    Card target = board.Place(opponent, LOCATION_MZONE, {.attack = c.attack, .defense = c.defense},
+                              {.position = c.position});
+    board.Attack(fusion, target).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - c.lost);
+  }
+}
+
+TEST(HeroFusions, TheAttributeCounterRaisesItsSideAndSearches) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, kAttributeCounter);
+  Card spell = board.Place(me, LOCATION_DECK, kSearchedSpell);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+  Card fire = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
+  board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WIND},
+              {.position = POS_FACEDOWN_DEFENSE});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+  FuseFromHand(board, {Hero(ATTRIBUTE_FIRE), Hero(ATTRIBUTE_WATER, SET_MASKED_HERO)})
+      .Trigger(fusion)
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND) && board.WasShown(spell, opponent));
+  EXPECT_EQ(fire.GetAttack(), 1000 + 2 * 200);
+  EXPECT_EQ(fusion.GetAttack(), 2500 + 2 * 200);
+  EXPECT_EQ(theirs.GetAttack(), 1000);
+}
+
+// When another face-up HERO of its side battles, it may destroy a card, once a turn.
+TEST(HeroFusions, TheAttributeCounterDestroysWhenAnotherHeroBattles) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kAttributeCounter);
+  Card hero = board.Place(me, LOCATION_MZONE, Hero(ATTRIBUTE_FIRE, SET_DESTINY_HERO));
+  Card plain = board.Place(me, LOCATION_MZONE, {.attack = 100});
+  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  Card wall =
+      board.Place(opponent, LOCATION_MZONE, {.defense = 5000}, {.position = POS_FACEUP_DEFENSE});
+  board.Attack(plain, wall).NeverOffering(fusion).Resolve();
+  board.Attack(fusion, wall).NeverOffering(fusion).Resolve();
+  board.Attack(hero, wall).Trigger(fusion).Choose({spell}).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(HeroFusions, TheNegatorNegatesACardUntilTheEndOfTurn) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kNegator);
+  EXPECT_TRUE(fusion.IsAttribute(ATTRIBUTE_LIGHT) && fusion.IsAttribute(ATTRIBUTE_DARK));
+  Card target = board.Place(opponent, LOCATION_MZONE, Effect_());
+  board.Activate(fusion).Choose({target}).Resolve();
+  EXPECT_TRUE(target.IsDisabled());
+  EXPECT_FALSE(board.CanActivate(fusion));
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(target.IsDisabled());
+}
+
+TEST(HeroFusions, TheNegatorLeavesATargetTurnedFaceDown) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kNegator);
+  Card target = board.Place(opponent, LOCATION_MZONE, Effect_());
+  board.Activate(fusion)
+      .Choose({target})
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(target, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_FALSE(target.IsDisabled());
+}
+
+TEST(HeroFusions, TheGraveBurnerBurnsForWhatItSentToTheGraveyard) {
+  for (bool left : {false, true}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kGraveBurner);
+    board.Place(me, LOCATION_GRAVE, Hero(ATTRIBUTE_FIRE));
+    board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_ELEMENTAL_HERO}});
+    board.Place(opponent, LOCATION_GRAVE, Hero(ATTRIBUTE_FIRE));
+    EXPECT_EQ(fusion.GetAttack(), 2500 + 2 * 300);
+    Card target =
+        board.Place(opponent, LOCATION_MZONE, {.attack = 1200}, {.position = POS_FACEUP_DEFENSE});
+    Play play = board.Attack(fusion, target);
+    (left ? play.Meanwhile([&] { Duel::Remove(target, POS_FACEUP, REASON_EFFECT); }) : play)
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), left ? 8000 : 8000 - 1200);
+  }
+}
+
+// On its summon it destroys the opponent's Spells and Traps, and only then weakens their monsters.
+TEST(HeroFusions, TheSweeperClearsSpellsAndTrapsThenWeakens) {
+  for (bool any : {true, false}) {
+    Board board;
+    Card mask = board.Place(me, LOCATION_EXTRA, kSweeper);
+    Card set =
+        any ? board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN})
+            : Card{};
+    Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    board.Do(me, [&](const Call&) { Duel::SpecialSummon(mask, me, {.ignore_conditions = true}); })
+        .Resolve();
+    EXPECT_TRUE(!any || set.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(mine.IsLocation(LOCATION_SZONE));
+    EXPECT_EQ(theirs.GetAttack(), any ? 700 : 1000);
+  }
+}
+
+TEST(HeroFusions, TheFourFoldShufflesTheBanishedOnItsFusionSummon) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, kFourFold);
+  Card mine = board.Place(me, LOCATION_REMOVED);
+  Card theirs = board.Place(opponent, LOCATION_REMOVED, {}, {.position = POS_FACEDOWN});
+  Card extra = board.Place(opponent, LOCATION_REMOVED, {.type = TYPE_FUSION});
+  FuseFromHand(board,
+               {Named(kWindHero), Named(kOtherFireHero), Named(kOtherEarthHero), Named(kWaterHero)})
+      .Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_DECK) && theirs.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(extra.IsLocation(LOCATION_EXTRA));
+  board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+  board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT});
+  board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
+  board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE},
+              {.position = POS_FACEDOWN_DEFENSE});
+  EXPECT_EQ(fusion.GetAttack(), 2900 + 2 * 300);
+}
+
+TEST(HeroFusions, TheFourFoldRevivedShufflesNothing) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_GRAVE, kFourFold);
+  Card mine = board.Place(me, LOCATION_REMOVED);
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(fusion, me, {.ignore_conditions = true}); })
+      .Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE) && mine.IsLocation(LOCATION_REMOVED));
+}
+
 }  // namespace fusions
 
 }  // namespace
