@@ -889,6 +889,17 @@ TEST(HeroFusions, TheTargetNeosNegatesOneMonsterWhileItKeepsIt) {
   EXPECT_FALSE(target.IsDisabled());
 }
 
+TEST(HeroFusions, TheTargetNeosThatLeftNegatesNothing) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kTargetNeos);
+  Card target = board.Place(opponent, LOCATION_MZONE, Effect_());
+  board.Activate(fusion)
+      .Choose({target})
+      .Meanwhile([&] { Duel::SendtoDeck(fusion, SEQ_DECKSHUFFLE, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_FALSE(target.IsDisabled());
+}
+
 TEST(HeroFusions, TheAllAttackerAttacksEachMonsterOnce) {
   Board board;
   Card fusion = board.Place(me, LOCATION_MZONE, kAllAttacker);
@@ -936,6 +947,19 @@ TEST(HeroFusions, ThePairFusionGainsOnAttackingAStrongMonster) {
   Card target = board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
   board.Attack(fusion, target).NeverOffering(fusion).Resolve();
   EXPECT_EQ(fusion.GetAttack(), 2400);
+}
+
+// With its ATK fixed, the gain changes nothing, and no summon is offered.
+TEST(HeroFusions, ThePairFusionThatGainsNothingSummonsNothing) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kPairFusion);
+  board.Affect(fusion, EFFECT_SET_ATTACK_FINAL, 3000);
+  Card held = board.Place(me, LOCATION_HAND, {.level = 4});
+  board.Attack(fusion, board.Place(opponent, LOCATION_MZONE, {.attack = 2500}))
+      .Trigger(fusion)
+      .Resolve();
+  EXPECT_EQ(fusion.GetAttack(), 3000);
+  EXPECT_TRUE(held.IsLocation(LOCATION_HAND));
 }
 
 TEST(HeroFusions, ThePairFusionFusesOnlyInATurnOfBattleDestruction) {
@@ -1009,6 +1033,27 @@ TEST(HeroFusions, TheThiefTakesAMonsterWhenSummoned) {
   EXPECT_TRUE(taken.IsControler(me));
 }
 
+// Their summon triggers still answer a summon made part-way through an effect.
+TEST(HeroFusions, SummonTriggersAnswerASummonPartWayThroughAnEffect) {
+  for (Passcode code : {kThief, kAttributeCounter}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_GRAVE, code);
+    Card taken = board.Place(opponent, LOCATION_MZONE);
+    Card spell = board.Place(me, LOCATION_DECK, kSearchedSpell);
+    board.Place(me, LOCATION_DECK);
+    board
+        .Do(me,
+            [&](const Call&) {
+              Duel::SpecialSummon(fusion, me, {.ignore_conditions = true});
+              Duel::BreakEffect();
+              Duel::Draw(me, 1, REASON_EFFECT);
+            })
+        .Trigger(fusion)
+        .Resolve();
+    EXPECT_TRUE(code == kThief ? taken.IsControler(me) : spell.IsLocation(LOCATION_HAND)) << code;
+  }
+}
+
 TEST(HeroFusions, TheDirectAttackerNeedsASetCardInItsSpellAndTrapZones) {
   enum Set { kNone, kSet, kFieldSet, kOpponents };
   for (Set set : {kNone, kSet, kFieldSet, kOpponents}) {
@@ -1077,6 +1122,17 @@ TEST(HeroFusions, TheWiperWipesWhenBehindAndRevivesWithANormalMaterial) {
   EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE) && revived.IsLocation(LOCATION_MZONE));
 }
 
+// The room it asks for is its player's.
+TEST(HeroFusions, TheWiperRevivesThoughTheOpponentsZonesAreFull) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, kWiper);
+  board.Fill(opponent, LOCATION_MZONE, 5);
+  Card revived = board.Place(me, LOCATION_GRAVE, Hero(ATTRIBUTE_DARK));
+  FuseFromHand(board, {Hero(ATTRIBUTE_FIRE), Hero(ATTRIBUTE_WATER)}).Decline(fusion).Resolve();
+  board.Activate(fusion, 1).Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+}
+
 TEST(HeroFusions, TheWiperIsNotOfferedTheWipeWhenNotBehind) {
   Board board;
   Card fusion = board.Place(me, LOCATION_EXTRA, kWiper);
@@ -1130,6 +1186,19 @@ TEST(HeroFusions, TheRevealerSearchesTheMaterialsOfAHero) {
   Card hero = board.Place(me, LOCATION_GRAVE, Hero(ATTRIBUTE_FIRE));
   board.Do(me, [&](const Call&) { Duel::SpecialSummon(other + hero, me); }).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE) && hero.IsLocation(LOCATION_MZONE));
+}
+
+TEST(HeroFusions, TheRevealerSearchesOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_EXTRA, kRevealer);
+  Card second = board.Place(me, LOCATION_EXTRA, kRevealer);
+  board.Place(me, LOCATION_EXTRA, kAllAttacker);
+  Card fire = board.Place(me, LOCATION_DECK, Named(kFireHero));
+  board.Place(me, LOCATION_DECK, Named(kEarthHero));
+  Group heroes = board.Fill(me, LOCATION_MZONE, 4, Hero(ATTRIBUTE_FIRE));
+  board.SpecialSummon(first).Choose({heroes[0], heroes[1]}).Trigger(first).Choose({fire}).Resolve();
+  board.SpecialSummon(second).Choose({heroes[2], heroes[3]}).NeverOffering(second).Resolve();
+  EXPECT_TRUE(second.IsLinkSummoned());
 }
 
 TEST(HeroFusions, TheRevealerCannotSearchAfterAnotherSummon) {
