@@ -863,6 +863,11 @@ TEST(HeroFusions, TheCoinNeosActsByTheHeadsInMainPhaseOne) {
     std::fill_n(coins.begin(), heads, COIN_HEADS);
     board.Rig({coins[0], coins[1], coins[2]});
     board.Activate(fusion).Resolve();
+    EXPECT_EQ(std::ranges::count_if(board.Log(),
+                                    [](const std::string& line) {
+                                      return line.find("P1 tosses") != std::string::npos;
+                                    }),
+              3);
     EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE) && hidden.IsLocation(LOCATION_GRAVE), heads == 3);
     EXPECT_EQ(theirs.IsDisabled(), heads == 2);
     EXPECT_EQ(mine.IsLocation(LOCATION_HAND) && fusion.IsLocation(LOCATION_EXTRA), heads == 1);
@@ -887,6 +892,18 @@ TEST(HeroFusions, TheTargetNeosNegatesOneMonsterWhileItKeepsIt) {
   EXPECT_FALSE(board.CanActivate(fusion));
   board.Destroy(opponent, fusion).Resolve();
   EXPECT_FALSE(target.IsDisabled());
+}
+
+TEST(HeroFusions, TheTargetNeosKeepsNoTargetTurnedFaceDown) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kTargetNeos);
+  Card target = board.Place(opponent, LOCATION_MZONE, Effect_());
+  board.Activate(fusion)
+      .Choose({target})
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(fusion.GetCardTargetCount(), 0);
+  EXPECT_TRUE(board.CanActivate(fusion));
 }
 
 TEST(HeroFusions, TheTargetNeosThatLeftNegatesNothing) {
@@ -1120,6 +1137,36 @@ TEST(HeroFusions, TheWiperWipesWhenBehindAndRevivesWithANormalMaterial) {
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 0);
   board.Activate(fusion, 1).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE) && revived.IsLocation(LOCATION_MZONE));
+}
+
+TEST(HeroFusions, TheWiperWipesOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_GRAVE, kWiper);
+  Card second = board.Place(me, LOCATION_GRAVE, kWiper);
+  board.Fill(opponent, LOCATION_SZONE, 3, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  board.Place(opponent, LOCATION_MZONE);
+  auto revive = [&](Card c) {
+    return board.Do(me,
+                    [c](const Call&) { Duel::SpecialSummon(c, me, {.ignore_conditions = true}); });
+  };
+  revive(first).Decline(first).Resolve();
+  board.Fill(opponent, LOCATION_MZONE, 2);
+  revive(second).Trigger(second).Resolve();
+  board.Fill(opponent, LOCATION_MZONE, 5);
+  Card third = board.Place(me, LOCATION_GRAVE, kWiper);
+  revive(third).NeverOffering(third).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 5);
+}
+
+// From an Extra Monster Zone it frees no zone for the monster it revives.
+TEST(HeroFusions, TheWiperInAnExtraZoneNeedsAFreeMainZone) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, kWiper);
+  board.Fill(me, LOCATION_MZONE, 5);
+  board.Place(me, LOCATION_GRAVE, Hero(ATTRIBUTE_DARK));
+  FuseFromHand(board, {Hero(ATTRIBUTE_FIRE), Hero(ATTRIBUTE_WATER)}).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_EMZONE));
+  EXPECT_FALSE(board.CanActivate(fusion));
 }
 
 // The room it asks for is its player's.
@@ -1386,6 +1433,21 @@ TEST(HeroFusions, TheAttributeCounterRaisesItsSideAndSearches) {
   EXPECT_EQ(fire.GetAttack(), 1000 + 2 * 200);
   EXPECT_EQ(fusion.GetAttack(), 2500 + 2 * 200);
   EXPECT_EQ(theirs.GetAttack(), 1000);
+}
+
+TEST(HeroFusions, TheAttributeCounterSearchesOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_GRAVE, kAttributeCounter);
+  Card second = board.Place(me, LOCATION_GRAVE, kAttributeCounter);
+  board.Place(me, LOCATION_DECK, kSearchedSpell);
+  board.Place(me, LOCATION_DECK, kSearchedSpell);
+  auto revive = [&](Card c) {
+    return board.Do(me,
+                    [c](const Call&) { Duel::SpecialSummon(c, me, {.ignore_conditions = true}); });
+  };
+  revive(first).Trigger(first).ChooseAny().Resolve();
+  revive(second).NeverOffering(second).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
 }
 
 // When another face-up HERO of its side battles, it may destroy a card, once a turn.
