@@ -1032,6 +1032,7 @@ TEST(HeroFusions, TheThiefTakesAMonsterOncePerTurn) {
   board.Destroy(opponent, mine).NeverOffering(thief).Resolve();
   board.Destroy(me, fallen).Trigger(thief).Choose({taken}).Resolve();
   EXPECT_TRUE(taken.IsControler(me));
+  board.Place(opponent, LOCATION_MZONE);
   board.Destroy(me, board.Place(opponent, LOCATION_MZONE)).NeverOffering(thief).Resolve();
   board.Destroy(opponent, thief).Resolve();
   EXPECT_TRUE(thief.IsLocation(LOCATION_MZONE));
@@ -1103,6 +1104,18 @@ TEST(HeroFusions, TheHalverTakesHalfAMonstersAttackUntilTheEndOfTurn) {
   EXPECT_EQ(fusion.GetAttack(), 2600 + 750);
   board.EndTurn().Resolve();
   EXPECT_EQ(target.GetAttack(), 1500);
+  EXPECT_EQ(fusion.GetAttack(), 2600);
+}
+
+TEST(HeroFusions, TheHalverTurnedFaceDownGainsNothing) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, kHalver);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  FuseFromHand(board, {Hero(ATTRIBUTE_WIND), {.attribute = ATTRIBUTE_EARTH}})
+      .Meanwhile([&] { Duel::ChangePosition(fusion, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(fusion, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_EQ(target.GetAttack(), 750);
   EXPECT_EQ(fusion.GetAttack(), 2600);
 }
 
@@ -1456,13 +1469,16 @@ TEST(HeroFusions, TheAttributeCounterDestroysWhenAnotherHeroBattles) {
   Card fusion = board.Place(me, LOCATION_MZONE, kAttributeCounter);
   Card hero = board.Place(me, LOCATION_MZONE, Hero(ATTRIBUTE_FIRE, SET_DESTINY_HERO));
   Card plain = board.Place(me, LOCATION_MZONE, {.attack = 100});
+  Card another = board.Place(me, LOCATION_MZONE, Hero(ATTRIBUTE_WATER));
   Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
   Card wall =
       board.Place(opponent, LOCATION_MZONE, {.defense = 5000}, {.position = POS_FACEUP_DEFENSE});
+  Duel::SetLP(me, 20000);
   board.Attack(plain, wall).NeverOffering(fusion).Resolve();
   board.Attack(fusion, wall).NeverOffering(fusion).Resolve();
   board.Attack(hero, wall).Trigger(fusion).Choose({spell}).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  board.Attack(another, wall).NeverOffering(fusion).Resolve();
 }
 
 TEST(HeroFusions, TheNegatorNegatesACardUntilTheEndOfTurn) {
