@@ -966,6 +966,16 @@ TEST(HeroFusions, ThePairFusionGainsOnAttackingAStrongMonster) {
   EXPECT_EQ(fusion.GetAttack(), 2400);
 }
 
+TEST(HeroFusions, ThePairFusionGainsOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kPairFusion);
+  Card second = board.Place(me, LOCATION_MZONE, kPairFusion);
+  Group strong = board.Fill(opponent, LOCATION_MZONE, 2, {.attack = 2200});
+  board.Attack(first, strong[0]).Trigger(first).Resolve();
+  board.Attack(second, strong[1]).NeverOffering(second).Resolve();
+  EXPECT_EQ(second.GetAttack(), 2400);
+}
+
 // With its ATK fixed, the gain changes nothing, and no summon is offered.
 TEST(HeroFusions, ThePairFusionThatGainsNothingSummonsNothing) {
   Board board;
