@@ -598,7 +598,7 @@ constexpr Passcode kAllAttacker = 10526791, kUnsummonable = 10920352, kGapNeos =
                    kGraveBurner = 25366484, kTargetNeos = 28677304, kSweeper = 29095552,
                    kFourFold = 29343734;
 // Their named materials and the searched Spell.
-constexpr Passcode kFireHero = 86188410, kEarthHero = 59793705, kDarkSpacian = 54959865,
+constexpr Passcode kFireHero = 86188410, kEarthHero = 59793705, kGapPartner = 54959865,
                    kWaterHero = 79979666, kWindHero = 21844576, kLightSpacian = 43237273,
                    kSpacian = 17732278, kLightHero = 20721928, kOtherEarthHero = 84327329,
                    kOtherFireHero = 58932615, kDarkHero = 35809262, kSearchedSpell = 45906428;
@@ -784,7 +784,7 @@ TEST(HeroFusions, NeosContactFusionsShuffleTheirMaterialsIntoTheDeck) {
     Passcode fusion;
     std::vector<Passcode> materials;
   };
-  const Case cases[] = {{kGapNeos, {CARD_NEOS, kDarkSpacian}},
+  const Case cases[] = {{kGapNeos, {CARD_NEOS, kGapPartner}},
                         {kCoinNeos, {CARD_NEOS, kLightSpacian, kSpacian}},
                         {kTargetNeos, {CARD_NEOS, kLightSpacian}}};
   for (const Case& c : cases) {
@@ -1240,7 +1240,7 @@ TEST(HeroFusions, TheRevealerSearchesTheMaterialsOfAHero) {
   Card fire = board.Place(me, LOCATION_DECK, Named(kFireHero));
   board.Place(me, LOCATION_DECK, Named(kFireHero));
   Card earth = board.Place(me, LOCATION_DECK, Named(kEarthHero));
-  board.Place(me, LOCATION_DECK, Named(kDarkSpacian));
+  board.Place(me, LOCATION_DECK, Named(kGapPartner));
   Group heroes = board.Fill(me, LOCATION_MZONE, 2, Hero(ATTRIBUTE_FIRE));
   board.SpecialSummon(link)
       .Choose(heroes)

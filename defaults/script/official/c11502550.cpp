@@ -1,4 +1,4 @@
-// NEOS + the listed DARK NEO-SPACIAN
+// NEOS + the listed LIGHT NEO-SPACIAN
 // Must first be Special Summoned from the Extra Deck by shuffling the above cards you control into
 // the Deck. While your Life Points are lower than your opponent's, this card gains ATK equal to the
 // difference. During the End Phase: shuffle this card into the Extra Deck.

@@ -1,4 +1,4 @@
-// The listed WIND Elemental HERO + the listed FIRE Elemental HERO
+// The listed WIND Warrior + the listed FIRE Elemental HERO
 // Must be Special Summoned with the listed Fusion Spell. While this card is attacking, your
 // opponent cannot activate Spell or Trap Cards. If this card inflicts battle damage to your
 // opponent: destroy all Set cards your opponent controls.

@@ -1,4 +1,4 @@
-// The listed WATER Elemental HERO + the listed WIND Elemental HERO
+// The listed WATER Elemental HERO + the listed WIND Warrior
 // Must be Fusion Summoned. While you have a Set card in your Spell & Trap Zones, this card can
 // attack directly.
 #include "families/hero.h"

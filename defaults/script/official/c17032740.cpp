@@ -1,4 +1,4 @@
-// NEOS + the listed LIGHT NEO-SPACIAN + the listed NEO-SPACIAN
+// NEOS + the listed LIGHT NEO-SPACIAN + the listed DARK NEO-SPACIAN
 // Must first be Special Summoned from the Extra Deck by shuffling the above cards you control into
 // the Deck. Once per turn, during your Main Phase 1: you can toss a coin 3 times; 3 Heads: destroy
 // all monsters your opponent controls. 2 Heads: negate the effects of all face-up monsters your

@@ -10,12 +10,10 @@ namespace c1948619 {
 
 constexpr Passcode id = 1948619;
 
-static bool is_hero_monster(Card c) { return c.IsSetCard(SET_HERO) && c.IsMonster(); }
-
 static bool setcon(const Call& call) {
   Group linked = call.Handler().GetLinkedGroup();
   return call.eg.IsExists([&](Card c) {
-    return c.IsFaceup() && is_hero_monster(c) && c.IsControler(call.tp) && linked.IsContains(c);
+    return c.IsFaceup() && hero::IsMonster(c) && c.IsControler(call.tp) && linked.IsContains(c);
   });
 }
 
@@ -56,7 +54,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .SetCondition(spcon)
-      .Does(action::Summon(Yours(LOCATION_HAND, is_hero_monster)))
+      .Does(action::Summon(Yours(LOCATION_HAND, hero::IsMonster)))
       .Register();
 }
 

@@ -1,4 +1,4 @@
-// The listed LIGHT Elemental HERO + the listed EARTH Elemental HERO
+// The listed LIGHT Elemental HERO + the listed EARTH Warrior
 // Must be Special Summoned with the listed Fusion Spell. Once per turn: you can target 1 monster on
 // the field; destroy it.
 #include "families/hero.h"

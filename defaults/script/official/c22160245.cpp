@@ -1,4 +1,4 @@
-// The listed FIRE Elemental HERO + the listed WIND Elemental HERO
+// The listed FIRE Elemental HERO + the listed WIND Warrior
 // Must be Special Summoned with the listed Fusion Spell. If this card attacks a Defense Position
 // monster, inflict piercing battle damage. If this card destroys a monster by battle and sends it
 // to the Graveyard: inflict damage to your opponent equal to that monster's ATK or DEF, whichever

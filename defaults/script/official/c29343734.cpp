@@ -1,4 +1,4 @@
-// The listed WIND, FIRE, EARTH and WATER Elemental HERO monsters
+// The listed WIND and EARTH Warriors + the listed FIRE and WATER Elemental HEROes
 // Must be Fusion Summoned. This card is also EARTH, WATER, FIRE and WIND. If this card is Fusion
 // Summoned: shuffle all banished cards into the Deck. Gains 300 ATK for each face-up monster your
 // opponent controls that shares an Attribute with this card.
