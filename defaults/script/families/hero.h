@@ -48,6 +48,12 @@ inline void AddNeosContactProc(Card c) {
   Fusion::AddContactProc(c, pool, dispose, condition);
 }
 
+// 1 Elemental HERO monster + 1 monster of that Attribute.
+inline Effect AddElementalHeroAndAttributeProc(Card c, Attribute attribute) {
+  return Fusion::AddProcMix(
+      c, {material::OfArchetype(SET_ELEMENTAL_HERO), material::OfAttribute(attribute)});
+}
+
 // A material of the set that shares no Attribute with another material chosen. A material that may
 // repeat what it shares is no duplicate.
 inline bool DifferentAttribute(Card c, const AsMaterial& as, const Group& chosen, Archetype set) {

@@ -8,10 +8,7 @@ constexpr Passcode id = 10920352;
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
-  SingleEffect(c, EFFECT_SPSUMMON_CONDITION)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_UNCOPYABLE)
-      .SetValue(aux::FALSE)
-      .Register();
+  c.AddCannotBeSpecialSummoned();
   SingleEffect(c, EFFECT_INDESTRUCTABLE_EFFECT).WhileIn(LOCATION_MZONE).SetValue(1).Register();
 }
 

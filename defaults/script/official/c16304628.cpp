@@ -29,8 +29,7 @@ static void atkop(const Call& call) {
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
-  Fusion::AddProcMix(
-      c, {material::OfArchetype(SET_ELEMENTAL_HERO), material::OfAttribute(ATTRIBUTE_EARTH)});
+  hero::AddElementalHeroAndAttributeProc(c, ATTRIBUTE_EARTH);
 
   ForcedTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))

@@ -8,8 +8,7 @@ constexpr Passcode id = 1945387;
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
-  Fusion::AddProcMix(
-      c, {material::OfArchetype(SET_ELEMENTAL_HERO), material::OfAttribute(ATTRIBUTE_FIRE)});
+  hero::AddElementalHeroAndAttributeProc(c, ATTRIBUTE_FIRE);
   c.AddMustBeFusionSummoned();
 
   ForcedTrigger(c, EVENT_BATTLE_DESTROYING)

@@ -29,8 +29,7 @@ static int atkval(Effect, Card c) {
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
-  Fusion::AddProcMix(
-      c, {material::OfArchetype(SET_ELEMENTAL_HERO), material::OfAttribute(ATTRIBUTE_LIGHT)});
+  hero::AddElementalHeroAndAttributeProc(c, ATTRIBUTE_LIGHT);
 
   OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 0))

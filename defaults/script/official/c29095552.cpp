@@ -27,10 +27,7 @@ static void desop(const Call& call) {
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
-  SingleEffect(c, EFFECT_SPSUMMON_CONDITION)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_UNCOPYABLE)
-      .SetValue(aux::FALSE)
-      .Register();
+  c.AddCannotBeSpecialSummoned();
 
   ForcedTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
