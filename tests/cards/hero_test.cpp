@@ -1012,6 +1012,19 @@ TEST(HeroFusions, ThePairFusionFusesOnlyInATurnOfBattleDestruction) {
   EXPECT_FALSE(board.CanActivate(fusion, 1));
 }
 
+// Any battle destruction opens it, in the opponent's turn too.
+TEST(HeroFusions, ThePairFusionFusesInTheOpponentsTurnOfBattleDestruction) {
+  Board board({.turn_player = opponent});
+  Card fusion = board.Place(me, LOCATION_MZONE, kPairFusion);
+  Card summoned = board.Place(me, LOCATION_EXTRA, kAllAttacker);
+  Card a = board.Place(me, LOCATION_HAND, Named(kFireHero));
+  Card b = board.Place(me, LOCATION_HAND, Named(kEarthHero));
+  EXPECT_FALSE(board.CanActivate(fusion, 1));
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 500}), fusion).Resolve();
+  board.ToMainPhase2().Respond(fusion, 1).Choose({a, b}).Resolve();
+  EXPECT_TRUE(summoned.IsFusionSummoned());
+}
+
 TEST(HeroFusions, TheSetBreakerSilencesCardsWhileAttackingAndDestroysSetOnes) {
   Board board;
   Card fusion = board.Place(me, LOCATION_MZONE, kSetBreaker);
@@ -1344,16 +1357,29 @@ TEST(HeroFusions, TheSetterFindingNothingResolves) {
   EXPECT_TRUE(hero.IsLocation(LOCATION_MZONE));
 }
 
-// Destroyed by the opponent or by battle it calls a HERO from the hand; by its own player, not.
+// Destroyed by the opponent or by battle it calls a HERO from the hand; destroyed by its own
+// player, sent to the Graveyard without being destroyed, or used as material, not.
 TEST(HeroFusions, TheSetterCallsAHeroWhenTheOpponentDestroysIt) {
-  enum Way { kByOpponent, kByOwn, kByBattle };
-  for (Way way : {kByOpponent, kByOwn, kByBattle}) {
+  enum Way { kByOpponent, kByOwn, kByBattle, kSentByOpponent, kAsMaterial };
+  for (Way way : {kByOpponent, kByOwn, kByBattle, kSentByOpponent, kAsMaterial}) {
     Board board({.turn_player = way == kByBattle ? opponent : me});
     Card link = board.Place(me, LOCATION_MZONE, kSetter);
     Card hero = board.Place(me, LOCATION_HAND, Hero(ATTRIBUTE_FIRE));
     board.Place(me, LOCATION_HAND);
+    bool offered = way == kByOpponent || way == kByBattle;
     if (way == kByOwn) {
       board.Destroy(me, link).NeverOffering(link).Resolve();
+    } else if (way == kSentByOpponent) {
+      board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(link, REASON_EFFECT); })
+          .NeverOffering(link)
+          .Resolve();
+    } else if (way == kAsMaterial) {
+      Card fusion = board.Place(me, LOCATION_EXTRA, kPairFusion);
+      board.Activate(PlaceWideFusionSpell(board))
+          .Choose({link, board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK})})
+          .NeverOffering(link)
+          .Resolve();
+      EXPECT_TRUE(fusion.IsFusionSummoned());
     } else if (way == kByOpponent) {
       board.Destroy(opponent, link).Trigger(link).Resolve();
     } else {
@@ -1361,7 +1387,7 @@ TEST(HeroFusions, TheSetterCallsAHeroWhenTheOpponentDestroysIt) {
           .Trigger(link)
           .Resolve();
     }
-    EXPECT_EQ(hero.IsLocation(LOCATION_MZONE), way != kByOwn) << way;
+    EXPECT_EQ(hero.IsLocation(LOCATION_MZONE), offered) << way;
   }
 }
 
