@@ -1,0 +1,247 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kAnswer = 21677871, kSynchro = 22390469, kBase = 23512906, kBoost = 27275398,
+                   kFusion = 28497830, kFusionBase = 92003832;
+
+const Plain kPride = {.setcodes = {SET_GOLD_PRIDE}, .race = RACE_MACHINE};
+
+void Behind(Player player) { Duel::SetLP(player, Duel::GetLP(player.Opponent()) - 1000); }
+
+// Only strictly fewer Life Points let the base monster summon itself, once per turn by name.
+TEST(GoldPride, TheBaseSummonsItselfOnlyWhileBehind) {
+  for (auto [difference, offered] : {std::pair(-1, true), {0, false}, {1, false}}) {
+    Board board;
+    Duel::SetLP(me, 8000 + difference);
+    EXPECT_EQ(board.CanActivate(board.Place(me, LOCATION_HAND, kBase), 0), offered) << difference;
+  }
+  Board board;
+  Behind(me);
+  Card first = board.Place(me, LOCATION_HAND, kBase);
+  Card second = board.Place(me, LOCATION_HAND, kBase);
+  board.Activate(first, 0).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(second, 0));
+}
+
+// The revival takes a non-Warrior Gold Pride monster, and the lock on the Extra Deck comes with it
+// even when the target is gone; it leaves summons from elsewhere alone.
+TEST(GoldPride, TheBaseRevivesANonWarriorAndLocksTheExtraDeck) {
+  for (bool gone : {false, true}) {
+    SCOPED_TRACE(gone);
+    Board board;
+    Card base = board.Place(me, LOCATION_HAND, kBase);
+    Card wanted = board.Place(me, LOCATION_GRAVE, kPride);
+    board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_GOLD_PRIDE}, .race = RACE_WARRIOR});
+    board.Place(me, LOCATION_GRAVE, {.race = RACE_MACHINE});
+    Card other_fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT});
+    Card pride_fusion = board.Place(me, LOCATION_EXTRA, kFusion);
+    Card in_hand = board.Place(me, LOCATION_HAND);
+    Play summon = board.Summon(base);
+    Play& chosen = summon.Trigger(base, 1).Offering({wanted}).Choose({wanted});
+    (gone ? chosen.Meanwhile([&] { Duel::Remove(wanted, POS_FACEUP, REASON_EFFECT); }) : chosen)
+        .Resolve();
+    EXPECT_EQ(wanted.IsLocation(LOCATION_MZONE), !gone);
+    if (!gone) {
+      EXPECT_EQ(wanted.GetPosition(), POS_FACEUP_DEFENSE);
+    }
+    EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, other_fusion));
+    EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, pride_fusion));
+    EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, in_hand));
+  }
+}
+
+// In the opponent's Main Phase the base Synchro Summons with Gold Pride monsters alone.
+TEST(GoldPride, TheBaseSynchroSummonsWithTheFamilyInTheOpponentsTurn) {
+  for (bool family : {true, false}) {
+    SCOPED_TRACE(family);
+    Board board({.turn_player = opponent});
+    Card base = board.Place(me, LOCATION_MZONE, kBase);
+    Card other = board.Place(me, LOCATION_MZONE, family ? kPride : Plain{.race = RACE_MACHINE});
+    Card synchro = board.Place(me, LOCATION_EXTRA, kSynchro);
+    EXPECT_EQ(board.CanActivate(base, 2), family);
+    if (!family) continue;
+    board.Activate(base, 2).Choose({other}).Resolve();
+    EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE) && synchro.IsSynchroSummoned());
+  }
+  Board board;
+  Card base = board.Place(me, LOCATION_MZONE, kBase);
+  board.Place(me, LOCATION_MZONE, kPride);
+  board.Place(me, LOCATION_EXTRA, kSynchro);
+  EXPECT_FALSE(board.CanActivate(base, 2)) << "in its own turn";
+}
+
+// The Synchro gains the target's original ATK; only while behind, and only when the whole gain
+// was made, may it destroy the target.
+TEST(GoldPride, TheSynchroDestroysOnlyWhileBehindAfterAWholeGain) {
+  enum Case { kBehind, kEven, kReversed };
+  for (Case test : {kBehind, kEven, kReversed}) {
+    SCOPED_TRACE(test);
+    Board board;
+    if (test != kEven) Behind(me);
+    Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+    if (test == kReversed) board.Affect(synchro, EFFECT_REVERSE_UPDATE);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+    Play play = board.Activate(synchro, 0);
+    Play& chosen = play.Choose({theirs});
+    (test == kBehind ? chosen.Yes() : chosen).Resolve();
+    EXPECT_EQ(theirs.IsOnField(), test != kBehind);
+    EXPECT_EQ(synchro.GetAttack(), test == kReversed ? 2400 - 1500 : 2400 + 1500);
+  }
+}
+
+// It turns back only in the End Phase of a turn in which its main effect was activated.
+TEST(GoldPride, TheSynchroTurnsBackOnlyInTheTurnOfItsEffect) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+  Card named = board.Place(me, LOCATION_GRAVE, kBase);
+  board.Place(opponent, LOCATION_MZONE);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(synchro.IsOnField());
+  board.Activate(synchro, 0).Resolve();
+  board.EndTurn().Forced(synchro).Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(named.IsLocation(LOCATION_MZONE));
+}
+
+// It answers only a summon by the opponent: three Gold Pride monsters are shown, one of them picked
+// at random is summoned, and then the target is destroyed.
+TEST(GoldPride, TheAnswerSummonsOneOfThreeRevealedAndDestroysTheTarget) {
+  Board board({.turn_player = opponent});
+  Card answer = board.Place(me, LOCATION_SZONE, kAnswer);
+  Group revealed = board.Fill(me, LOCATION_DECK, 3, kPride);
+  Card summoned = board.Place(opponent, LOCATION_HAND);
+  board.Summon(summoned).Respond(answer).Resolve();
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(revealed.FilterCount([](Card c) { return c.IsLocation(LOCATION_MZONE); }), 1);
+  for (Card c : revealed) EXPECT_TRUE(board.WasShown(c, opponent));
+}
+
+TEST(GoldPride, TheAnswerNeedsThreeToRevealAndAnOpposingSummon) {
+  {
+    Board board({.turn_player = opponent});
+    Card answer = board.Place(me, LOCATION_SZONE, kAnswer);
+    board.Fill(me, LOCATION_DECK, 2, kPride);
+    board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE});
+    board.Summon(board.Place(opponent, LOCATION_HAND)).NeverOffering(answer).Resolve();
+  }
+  Board board;
+  Card answer = board.Place(me, LOCATION_SZONE, kAnswer);
+  board.Fill(me, LOCATION_DECK, 3, kPride);
+  board.Summon(board.Place(me, LOCATION_HAND)).NeverOffering(answer).Resolve();
+}
+
+// The monster gains 500 ATK, survives battle and effects and cannot activate its effects, for the
+// turn.
+TEST(GoldPride, TheBoostShieldsAndSilencesAMonster) {
+  Board board;
+  Card boost = board.Place(me, LOCATION_SZONE, kBoost);
+  Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+  board.Place(opponent, LOCATION_MZONE);
+  board.Activate(boost).Choose({synchro}).Resolve();
+  EXPECT_EQ(synchro.GetAttack(), 2900);
+  EXPECT_FALSE(board.CanActivate(synchro, 0));
+  board.Destroy(opponent, synchro).Resolve();
+  EXPECT_TRUE(synchro.IsOnField());
+  board.EndTurn().Resolve();
+  EXPECT_EQ(synchro.GetAttack(), 2400);
+}
+
+// In the End Phase it Sets itself from the Graveyard, once a face-up Gold Pride monster of its
+// player's was destroyed that turn; a destroyed monster of the opponent's gives it nothing.
+TEST(GoldPride, TheBoostSetsItselfAfterAGoldPrideFalls) {
+  enum Fallen { kMine, kTheirs, kNone };
+  for (Fallen fallen : {kMine, kTheirs, kNone}) {
+    SCOPED_TRACE(fallen);
+    Board board;
+    Card boost = board.Place(me, LOCATION_GRAVE, kBoost);
+    Card mine = board.Place(me, LOCATION_MZONE, kPride);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, kPride);
+    if (fallen == kMine) board.Destroy(opponent, mine).Resolve();
+    if (fallen == kTheirs) board.Destroy(me, theirs).Resolve();
+    if (fallen == kMine) {
+      board.EndTurn().Trigger(boost).Resolve();
+      EXPECT_TRUE(boost.IsLocation(LOCATION_SZONE) && boost.IsFacedown());
+    } else {
+      board.EndTurn().NeverOffering(boost).Resolve();
+      EXPECT_TRUE(boost.IsLocation(LOCATION_GRAVE));
+    }
+  }
+}
+
+// Fusion Summons the Fusion monster with that many Gold Pride materials.
+Play FusionSummon(Board& board, Card fusion, int materials) {
+  Group used = board.Fill(me, LOCATION_GRAVE, materials, kPride);
+  return board.Do(me, [fusion, used](const Call&) {
+    fusion.SetMaterial(used);
+    Duel::SpecialSummon(fusion, me, {.type = SUMMON_TYPE_FUSION});
+  });
+}
+
+// It takes up to as many monsters as it had materials, and no more than there are free zones; a
+// monster so equipped can be equipped to nothing else.
+TEST(GoldPride, TheFusionTakesUpToItsMaterialsInFreeZones) {
+  struct Case {
+    int materials, taken_zones, most;
+  };
+  for (auto [materials, taken_zones, most] : {Case{3, 3, 2}, {1, 0, 1}}) {
+    SCOPED_TRACE(materials);
+    Board board;
+    board.Fill(me, LOCATION_SZONE, taken_zones, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    Group theirs = board.Fill(opponent, LOCATION_MZONE, 3);
+    Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
+    Group taken;
+    for (int i = 0; i < most; ++i) taken.AddCard(theirs[i]);
+    FusionSummon(board, fusion, materials).Trigger(fusion).Choose(taken).Resolve();
+    for (Card c : taken) EXPECT_EQ(c.GetEquipTarget(), fusion);
+    EXPECT_TRUE(theirs[most].IsLocation(LOCATION_MZONE));
+    EXPECT_FALSE(taken.GetFirst().CheckEquipTarget(board.Place(me, LOCATION_MZONE)));
+  }
+}
+
+// While its player is behind, neither the activation nor the effect of the equip can be negated.
+TEST(GoldPride, TheFusionsEquipCannotBeNegatedWhileBehind) {
+  for (bool behind : {true, false}) {
+    SCOPED_TRACE(behind);
+    Board board;
+    if (behind) Behind(me);
+    board.Place(opponent, LOCATION_MZONE);
+    Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
+    bool negatable = false, disablable = false;
+    FusionSummon(board, fusion, 1)
+        .Trigger(fusion)
+        .Inspect([&] {
+          negatable = Duel::IsChainNegatable(1);
+          disablable = Duel::IsChainDisablable(1);
+        })
+        .Resolve();
+    EXPECT_EQ(negatable, !behind);
+    EXPECT_EQ(disablable, !behind);
+  }
+}
+
+// Declined, the equip leaves the Fusion monster on the field at the end of the turn; used, it turns
+// the monster back into its base monster.
+TEST(GoldPride, TheFusionTurnsBackAfterItsEquip) {
+  for (bool used : {false, true}) {
+    SCOPED_TRACE(used);
+    Board board;
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
+    Card named = board.Place(me, LOCATION_DECK, kFusionBase);
+    Play summon = FusionSummon(board, fusion, 1);
+    if (used) {
+      summon.Trigger(fusion).Choose({theirs}).Resolve();
+      board.EndTurn().Forced(fusion).Resolve();
+    } else {
+      summon.Decline(fusion).Resolve();
+      board.EndTurn().Resolve();
+    }
+    EXPECT_EQ(fusion.IsLocation(LOCATION_EXTRA), used);
+    EXPECT_EQ(named.IsLocation(LOCATION_MZONE), used);
+  }
+}
+
+}  // namespace
