@@ -64,6 +64,10 @@ TEST(GoldPride, TheBaseSynchroSummonsWithTheFamilyInTheOpponentsTurn) {
     if (!family) continue;
     board.Activate(base, 2).Choose({other}).Resolve();
     EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE) && synchro.IsSynchroSummoned());
+    Card second = board.Place(me, LOCATION_MZONE, kBase);
+    board.Place(me, LOCATION_MZONE, kPride);
+    board.Place(me, LOCATION_EXTRA, kSynchro);
+    EXPECT_FALSE(board.CanActivate(second, 2)) << "once per turn by name";
   }
   Board board;
   Card base = board.Place(me, LOCATION_MZONE, kBase);
@@ -75,8 +79,8 @@ TEST(GoldPride, TheBaseSynchroSummonsWithTheFamilyInTheOpponentsTurn) {
 // The Synchro gains the target's original ATK; only while behind, and only when the whole gain
 // was made, may it destroy the target.
 TEST(GoldPride, TheSynchroDestroysOnlyWhileBehindAfterAWholeGain) {
-  enum Case { kBehind, kEven, kReversed };
-  for (Case test : {kBehind, kEven, kReversed}) {
+  enum Case { kBehind, kEven, kReversed, kTurnedDown };
+  for (Case test : {kBehind, kEven, kReversed, kTurnedDown}) {
     SCOPED_TRACE(test);
     Board board;
     if (test != kEven) Behind(me);
@@ -85,6 +89,11 @@ TEST(GoldPride, TheSynchroDestroysOnlyWhileBehindAfterAWholeGain) {
     Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
     Play play = board.Activate(synchro, 0);
     Play& chosen = play.Choose({theirs});
+    if (test == kTurnedDown) {
+      chosen.Meanwhile([&] { Duel::ChangePosition(synchro, POS_FACEDOWN_DEFENSE); }).Resolve();
+      EXPECT_TRUE(theirs.IsOnField());
+      continue;
+    }
     (test == kBehind ? chosen.Yes() : chosen).Resolve();
     EXPECT_EQ(theirs.IsOnField(), test != kBehind);
     EXPECT_EQ(synchro.GetAttack(), test == kReversed ? 2400 - 1500 : 2400 + 1500);
@@ -113,8 +122,10 @@ TEST(GoldPride, TheAnswerSummonsOneOfThreeRevealedAndDestroysTheTarget) {
   Card answer = board.Place(me, LOCATION_SZONE, kAnswer);
   Group revealed = board.Fill(me, LOCATION_DECK, 3, kPride);
   Card summoned = board.Place(opponent, LOCATION_HAND);
-  board.Summon(summoned).Respond(answer).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Summon(summoned).Respond(answer).Respond(watcher).Resolve();
   EXPECT_TRUE(summoned.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "the summoned monster was targeted";
   EXPECT_EQ(revealed.FilterCount([](Card c) { return c.IsLocation(LOCATION_MZONE); }), 1);
   for (Card c : revealed) EXPECT_TRUE(board.WasShown(c, opponent));
 }
@@ -220,6 +231,17 @@ TEST(GoldPride, TheFusionsEquipCannotBeNegatedWhileBehind) {
     EXPECT_EQ(negatable, !behind);
     EXPECT_EQ(disablable, !behind);
   }
+}
+
+TEST(GoldPride, TheFusionEquipsOncePerTurn) {
+  Board board;
+  board.Fill(opponent, LOCATION_MZONE, 2);
+  Card first = board.Place(me, LOCATION_EXTRA, kFusion);
+  FusionSummon(board, first, 1).Trigger(first).ChooseAny().Resolve();
+  Card second = board.Place(me, LOCATION_EXTRA, kFusion);
+  FusionSummon(board, second, 1).NeverOffering(second).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
 }
 
 // Declined, the equip leaves the Fusion monster on the field at the end of the turn; used, it turns
