@@ -52,6 +52,23 @@ TEST(GoldPride, TheBaseRevivesANonWarriorAndLocksTheExtraDeck) {
   }
 }
 
+// Summoned in the middle of an effect that goes on afterwards, the base can still revive.
+TEST(GoldPride, TheBaseRevivesAfterTheSummoningEffectEnds) {
+  Board board;
+  Card base = board.Place(me, LOCATION_HAND, kBase);
+  Card wanted = board.Place(me, LOCATION_GRAVE, kPride);
+  board
+      .Do(me,
+          [base](const Call& call) {
+            Duel::SpecialSummon(base, call.tp);
+            Duel::BreakEffect();
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
+      .Trigger(base, 1)
+      .Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
+}
+
 // In the opponent's Main Phase the base Synchro Summons with Gold Pride monsters alone.
 TEST(GoldPride, TheBaseSynchroSummonsWithTheFamilyInTheOpponentsTurn) {
   for (bool family : {true, false}) {
@@ -126,8 +143,28 @@ TEST(GoldPride, TheAnswerSummonsOneOfThreeRevealedAndDestroysTheTarget) {
   board.Summon(summoned).Respond(answer).Respond(watcher).Resolve();
   EXPECT_TRUE(summoned.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 8100) << "the summoned monster was targeted";
-  EXPECT_EQ(revealed.FilterCount([](Card c) { return c.IsLocation(LOCATION_MZONE); }), 1);
+  EXPECT_EQ(revealed.FilterCount(
+                [](Card c) { return c.IsLocation(LOCATION_MZONE) && c.IsControler(me); }),
+            1);
   for (Card c : revealed) EXPECT_TRUE(board.WasShown(c, opponent));
+}
+
+// A summon in the middle of an effect that goes on afterwards can still be answered.
+TEST(GoldPride, TheAnswerWaitsForTheSummoningEffectToEnd) {
+  Board board({.turn_player = opponent});
+  Card answer = board.Place(me, LOCATION_SZONE, kAnswer);
+  board.Fill(me, LOCATION_DECK, 3, kPride);
+  Card summoned = board.Place(opponent, LOCATION_HAND);
+  board
+      .Do(opponent,
+          [summoned](const Call& call) {
+            Duel::SpecialSummon(summoned, call.tp);
+            Duel::BreakEffect();
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
+      .Respond(answer)
+      .Resolve();
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(GoldPride, TheAnswerNeedsThreeToRevealAndAnOpposingSummon) {
@@ -158,6 +195,20 @@ TEST(GoldPride, TheBoostShieldsAndSilencesAMonster) {
   EXPECT_TRUE(synchro.IsOnField());
   board.EndTurn().Resolve();
   EXPECT_EQ(synchro.GetAttack(), 2400);
+}
+
+// It can be used in the Damage Step, before damage is calculated.
+TEST(GoldPride, TheBoostTurnsABattleInTheDamageStep) {
+  Board board;
+  Card boost = board.Place(me, LOCATION_SZONE, kBoost);
+  Card mine = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_GOLD_PRIDE}, .attack = 1000});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
+  board.Attack(mine, theirs)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, boost)
+      .Choose({mine})
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(mine.IsOnField());
 }
 
 // In the End Phase it Sets itself from the Graveyard, once a face-up Gold Pride monster of its

@@ -183,6 +183,23 @@ TEST(Gravekeepers, TheLeaderAppliesAnOptionForEachGravekeepersTribute) {
   EXPECT_EQ(at.faceup.GetAttack(), 2500);
 }
 
+// The ATK gain needs the Leader face-up as the trigger resolves.
+TEST(Gravekeepers, TheLeaderGainsNothingOnceTurnedFaceDown) {
+  Board board;
+  LeaderBoard at(board);
+  Group tributes = board.Fill(me, LOCATION_MZONE, 3, kKeeper);
+  board.Summon(at.leader)
+      .Option(aux::Stringid(kLeader, 0))
+      .Choose(tributes)
+      .Trigger(at.leader)
+      .Option(aux::Stringid(kLeader, 2))
+      .No()
+      .Meanwhile([&] { Duel::ChangePosition(at.leader, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(at.leader, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_EQ(at.leader.GetAttack(), 2800);
+}
+
 // Three Gravekeepers Tributes allow all three options; the last is applied without a question, as
 // no other is left.
 TEST(Gravekeepers, TheLeaderCanApplyAllThree) {
