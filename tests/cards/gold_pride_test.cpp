@@ -188,7 +188,9 @@ TEST(GoldPride, TheBoostShieldsAndSilencesAMonster) {
   Card boost = board.Place(me, LOCATION_SZONE, kBoost);
   Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
   board.Place(opponent, LOCATION_MZONE);
-  board.Activate(boost).Choose({synchro}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Activate(boost).Choose({synchro}).Respond(watcher).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "the monster was targeted";
   EXPECT_EQ(synchro.GetAttack(), 2900);
   EXPECT_FALSE(board.CanActivate(synchro, 0));
   board.Destroy(opponent, synchro).Resolve();
