@@ -113,6 +113,9 @@ TEST(GoldPride, TheSynchroDestroysOnlyWhileBehindAfterAWholeGain) {
     }
     (test == kBehind ? chosen.Yes() : chosen).Resolve();
     EXPECT_EQ(theirs.IsOnField(), test != kBehind);
+    board.Place(opponent, LOCATION_MZONE);
+    Card second = board.Place(me, LOCATION_MZONE, kSynchro);
+    EXPECT_FALSE(board.CanActivate(synchro, 0) || board.CanActivate(second, 0));
     EXPECT_EQ(synchro.GetAttack(), test == kReversed ? 2400 - 1500 : 2400 + 1500);
   }
 }
@@ -149,22 +152,21 @@ TEST(GoldPride, TheAnswerSummonsOneOfThreeRevealedAndDestroysTheTarget) {
   for (Card c : revealed) EXPECT_TRUE(board.WasShown(c, opponent));
 }
 
-// A summon in the middle of an effect that goes on afterwards can still be answered.
+// A summon in the middle of an effect that goes on afterwards can still be answered; the player
+// picks the target among the monsters summoned.
 TEST(GoldPride, TheAnswerWaitsForTheSummoningEffectToEnd) {
   Board board({.turn_player = opponent});
   Card answer = board.Place(me, LOCATION_SZONE, kAnswer);
   board.Fill(me, LOCATION_DECK, 3, kPride);
-  Card summoned = board.Place(opponent, LOCATION_HAND);
-  board
-      .Do(opponent,
-          [summoned](const Call& call) {
-            Duel::SpecialSummon(summoned, call.tp);
-            Duel::BreakEffect();
-            Duel::Recover(call.tp, 100, REASON_EFFECT);
-          })
-      .Respond(answer)
-      .Resolve();
-  EXPECT_TRUE(summoned.IsLocation(LOCATION_GRAVE));
+  Group summoned = board.Fill(opponent, LOCATION_HAND, 2);
+  auto summon = [summoned](const Call& call) {
+    Duel::SpecialSummon(summoned, call.tp);
+    Duel::BreakEffect();
+    Duel::Recover(call.tp, 100, REASON_EFFECT);
+  };
+  board.Do(opponent, summon).Respond(answer).Choose({summoned[1]}).Resolve();
+  EXPECT_TRUE(summoned[1].IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(summoned[0].IsOnField());
 }
 
 TEST(GoldPride, TheAnswerNeedsThreeToRevealAndAnOpposingSummon) {
@@ -199,6 +201,19 @@ TEST(GoldPride, TheBoostShieldsAndSilencesAMonster) {
   EXPECT_EQ(synchro.GetAttack(), 2400);
 }
 
+// A target turned face-down before the Trap resolves gets nothing.
+TEST(GoldPride, TheBoostGivesNothingToAFacedownTarget) {
+  Board board;
+  Card boost = board.Place(me, LOCATION_SZONE, kBoost);
+  Card mine = board.Place(me, LOCATION_MZONE, kPride);
+  board.Activate(boost)
+      .Choose({mine})
+      .Meanwhile([&] { Duel::ChangePosition(mine, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(mine, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_EQ(mine.GetAttack(), 1000);
+}
+
 // It can be used in the Damage Step, before damage is calculated.
 TEST(GoldPride, TheBoostTurnsABattleInTheDamageStep) {
   Board board;
@@ -227,7 +242,7 @@ TEST(GoldPride, TheBoostSetsItselfAfterAGoldPrideFalls) {
     if (fallen == kTheirs) board.Destroy(me, theirs).Resolve();
     if (fallen == kMine) {
       board.EndTurn().Trigger(boost).Resolve();
-      EXPECT_TRUE(boost.IsLocation(LOCATION_SZONE) && boost.IsFacedown());
+      EXPECT_TRUE(boost.IsLocation(LOCATION_SZONE) && boost.IsFacedown() && boost.IsControler(me));
     } else {
       board.EndTurn().NeverOffering(boost).Resolve();
       EXPECT_TRUE(boost.IsLocation(LOCATION_GRAVE));
@@ -259,7 +274,7 @@ TEST(GoldPride, TheFusionTakesUpToItsMaterialsInFreeZones) {
     Group taken;
     for (int i = 0; i < most; ++i) taken.AddCard(theirs[i]);
     FusionSummon(board, fusion, materials).Trigger(fusion).Choose(taken).Resolve();
-    for (Card c : taken) EXPECT_EQ(c.GetEquipTarget(), fusion);
+    for (Card c : taken) EXPECT_TRUE(c.GetEquipTarget() == fusion && c.IsControler(me));
     EXPECT_TRUE(theirs[most].IsLocation(LOCATION_MZONE));
     EXPECT_FALSE(taken.GetFirst().CheckEquipTarget(board.Place(me, LOCATION_MZONE)));
   }
