@@ -90,6 +90,17 @@ TEST(Generaider, TheXyzCountsItsMaterialsAndBothPlayersFeedIt) {
   EXPECT_FALSE(board.CanActivate(xyz));
 }
 
+// Each player must be able to draw.
+TEST(Generaider, TheXyzNeedsBothPlayersToDraw) {
+  for (Player empty : {me, opponent}) {
+    Board board({.deck = 0});
+    board.Fill(empty.Opponent(), LOCATION_DECK, 2);
+    Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+    board.Attach(xyz);
+    EXPECT_FALSE(board.CanActivate(xyz)) << testing::PrintToString(empty);
+  }
+}
+
 // One substitute saves every card of one destruction, once per turn; declined, the destruction
 // goes on.
 TEST(Generaider, TheSaverDestroysOneMonsterInPlaceOfOthers) {

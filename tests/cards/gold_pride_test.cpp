@@ -52,7 +52,8 @@ TEST(GoldPride, TheBaseRevivesANonWarriorAndLocksTheExtraDeck) {
   }
 }
 
-// Summoned in the middle of an effect that goes on afterwards, the base can still revive.
+// Summoned in the middle of an effect that goes on afterwards, the base can still revive, once per
+// turn.
 TEST(GoldPride, TheBaseRevivesAfterTheSummoningEffectEnds) {
   Board board;
   Card base = board.Place(me, LOCATION_HAND, kBase);
@@ -67,6 +68,10 @@ TEST(GoldPride, TheBaseRevivesAfterTheSummoningEffectEnds) {
       .Trigger(base, 1)
       .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
+  // Once per turn by name: a second copy summoned this turn finds the count spent.
+  board.Place(me, LOCATION_GRAVE, kPride);
+  Card second = board.Place(me, LOCATION_HAND, kBase);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
 }
 
 // In the opponent's Main Phase the base Synchro Summons with Gold Pride monsters alone.
@@ -141,9 +146,11 @@ TEST(GoldPride, TheAnswerSummonsOneOfThreeRevealedAndDestroysTheTarget) {
   Board board({.turn_player = opponent});
   Card answer = board.Place(me, LOCATION_SZONE, kAnswer);
   Group revealed = board.Fill(me, LOCATION_DECK, 3, kPride);
+  Card left = board.Place(me, LOCATION_DECK, kPride);
   Card summoned = board.Place(opponent, LOCATION_HAND);
   Card watcher = board.PlaceTargetWatcher(opponent);
-  board.Summon(summoned).Respond(answer).Respond(watcher).Resolve();
+  board.Summon(summoned).Respond(answer).Respond(watcher).By(me).Choose(revealed).Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(summoned.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 8100) << "the summoned monster was targeted";
   EXPECT_EQ(revealed.FilterCount(
