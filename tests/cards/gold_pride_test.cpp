@@ -221,6 +221,18 @@ TEST(GoldPride, TheBoostGivesNothingToAFacedownTarget) {
   EXPECT_EQ(mine.GetAttack(), 1000);
 }
 
+// Gone from the Graveyard before it resolves, it is not Set.
+TEST(GoldPride, TheBoostSetsItselfOnlyFromTheGraveyard) {
+  Board board;
+  Card boost = board.Place(me, LOCATION_GRAVE, kBoost);
+  board.Destroy(opponent, board.Place(me, LOCATION_MZONE, kPride)).Resolve();
+  board.EndTurn()
+      .Trigger(boost)
+      .Meanwhile([&] { Duel::Remove(boost, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(boost.IsLocation(LOCATION_REMOVED));
+}
+
 // It can be used in the Damage Step, before damage is calculated.
 TEST(GoldPride, TheBoostTurnsABattleInTheDamageStep) {
   Board board;

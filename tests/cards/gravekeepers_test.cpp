@@ -183,6 +183,25 @@ TEST(Gravekeepers, TheLeaderAppliesAnOptionForEachGravekeepersTribute) {
   EXPECT_EQ(at.faceup.GetAttack(), 2500);
 }
 
+// Only the options that can be applied are offered: with no face-up monster on the opponent's side,
+// none weakens it, and the last one left is taken without a question.
+TEST(Gravekeepers, TheLeaderOffersOnlyWhatApplies) {
+  Board board;
+  Card leader = board.Place(me, LOCATION_HAND, kLeader);
+  Card facedown = board.Place(opponent, LOCATION_MZONE, Plain{}, kSet);
+  Group tributes = board.Fill(me, LOCATION_MZONE, 3, kKeeper);
+  board.Summon(leader)
+      .Option(aux::Stringid(kLeader, 0))
+      .Choose(tributes)
+      .Trigger(leader)
+      .Option(aux::Stringid(kLeader, 3))
+      .Yes()
+      .Option(aux::Stringid(kLeader, 2))
+      .Resolve();
+  EXPECT_TRUE(facedown.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(leader.GetAttack(), 2800 + 1200);
+}
+
 // The ATK gain needs the Leader face-up as the trigger resolves.
 TEST(Gravekeepers, TheLeaderGainsNothingOnceTurnedFaceDown) {
   Board board;
