@@ -53,21 +53,26 @@ static int level_total(Effect trigger) { return trigger.GetLabelObject<Effect>()
 
 static bool sumcon(const Call& call) { return call.Handler().IsTributeSummoned(); }
 
+static Query facedown(const Call& call) {
+  return Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFacedown);
+}
+
+static Query faceup(const Call& call) {
+  return Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup);
+}
+
 struct Offer {
   Choice choice;
   StringId description;
 };
 
 static std::vector<Offer> offered(const Call& call, int chosen) {
-  Player opp = call.Opponent();
   std::vector<Offer> offers;
   if (!(chosen & kGain) && level_total(call.e) > 0) offers.push_back({kGain, aux::Stringid(id, 2)});
-  if (!(chosen & kDestroy) &&
-      Duel::IsExistingMatchingCard(Own(opp, LOCATION_MZONE).Where(&Card::IsFacedown))) {
+  if (!(chosen & kDestroy) && Duel::IsExistingMatchingCard(facedown(call))) {
     offers.push_back({kDestroy, aux::Stringid(id, 3)});
   }
-  if (!(chosen & kWeaken) &&
-      Duel::IsExistingMatchingCard(Own(opp, LOCATION_MZONE).Where(&Card::IsFaceup))) {
+  if (!(chosen & kWeaken) && Duel::IsExistingMatchingCard(faceup(call))) {
     offers.push_back({kWeaken, aux::Stringid(id, 4)});
   }
   return offers;
@@ -90,9 +95,7 @@ static bool sumtg(const Call& call) {
   }
   call.e.SetLabel(chosen);
   if (chosen & kDestroy) {
-    Group facedown =
-        Duel::GetMatchingGroup(Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFacedown));
-    Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(facedown));
+    Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(Duel::GetMatchingGroup(facedown(call))));
   }
   return true;
 }
@@ -106,14 +109,11 @@ static void sumop(const Call& call) {
     }
   }
   if (chosen & kDestroy) {
-    Duel::Destroy(
-        Duel::GetMatchingGroup(Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFacedown)),
-        REASON_EFFECT);
+    Duel::Destroy(Duel::GetMatchingGroup(facedown(call)), REASON_EFFECT);
   }
   if (chosen & kWeaken) {
     Card c = call.Handler();
-    for (Card tc :
-         Duel::GetMatchingGroup(Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup))) {
+    for (Card tc : Duel::GetMatchingGroup(faceup(call))) {
       step::Give(c, tc, EFFECT_UPDATE_ATTACK, -2000);
       step::Give(c, tc, EFFECT_UPDATE_DEFENSE, -2000);
     }
