@@ -221,6 +221,22 @@ TEST(GoldPride, TheBoostGivesNothingToAFacedownTarget) {
   EXPECT_EQ(mine.GetAttack(), 1000);
 }
 
+// A second copy that reaches the Graveyard later in the End Phase finds the count of the name
+// spent.
+TEST(GoldPride, TheBoostSetsOneCopyATurn) {
+  Board board;
+  Card boost = board.Place(me, LOCATION_GRAVE, kBoost);
+  Card second = board.Place(me, LOCATION_HAND, kBoost);
+  board.Destroy(opponent, board.Place(me, LOCATION_MZONE, kPride)).Resolve();
+  board.EndTurn()
+      .Trigger(boost)
+      .Meanwhile([&] { Duel::SendtoGrave(second, REASON_EFFECT); })
+      .NeverOffering(second)
+      .Resolve();
+  EXPECT_TRUE(boost.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+}
+
 // Gone from the Graveyard before it resolves, it is not Set.
 TEST(GoldPride, TheBoostSetsItselfOnlyFromTheGraveyard) {
   Board board;
