@@ -65,4 +65,17 @@ inline bool DifferentAttribute(Card c, const AsMaterial& as, const Group& chosen
   });
 }
 
+// ---- Spells and Traps
+
+// An Elemental HERO or a Neo-Spacian.
+inline bool IsElementalOrNeoSpacian(Card c) {
+  return c.IsSetCard({SET_ELEMENTAL_HERO, SET_NEO_SPACIAN});
+}
+
+// A monster of that archetype of Level 4 or lower, for a summon from the hand or the Deck.
+inline Filter LowLevel(Archetype archetype) {
+  return
+      [archetype](Card c) { return c.IsMonster() && c.IsSetCard(archetype) && c.IsLevelBelow(4); };
+}
+
 }  // namespace hero
