@@ -1606,4 +1606,994 @@ TEST(HeroFusions, TheFourFoldRevivedShufflesNothing) {
 
 }  // namespace fusions
 
+namespace spells {
+
+// ---- Spells and Traps
+
+constexpr Passcode kSwap = 10186633, kAttackStop = 10759529, kFieldEquip = 11881272,
+                   kNeosEquip = 11913700, kDestinyRevival = 15294090, kExtraCall = 16169772;
+constexpr Passcode kFiendSearch = 18438874, kModes = 18482473, kHandGamble = 19024706,
+                   kFourBanish = 191749, kVisionCall = 19186123, kMaskChange = 21143940,
+                   kSearch = 213326, kRandomCall = 21597117, kBattleCall = 22020907,
+                   kDestinyEquip = 22147147, kVision = 22865492, kFusionDraw = 25614410,
+                   kWarriorGuard = 26647858, kDestinyFusion = 26841274, kRecall = 27191436,
+                   kBlastEquip = 29612557;
+constexpr Passcode kStopper = 32679370, kKeeper = 58932615, kWearer = 86188410;
+constexpr Passcode kFieldSpell = 10080320, kTwoNormalsFusion = 10817524;
+
+const Plain kElemental = {.type = TYPE_EFFECT, .setcodes = {SET_ELEMENTAL_HERO}};
+const Plain kSpacian = {.type = TYPE_EFFECT, .setcodes = {SET_NEO_SPACIAN}};
+const Plain kDestiny = {.type = TYPE_EFFECT, .setcodes = {SET_DESTINY_HERO}};
+const Plain kElementalNormal = {.setcodes = {SET_ELEMENTAL_HERO}};
+
+// The swap returns the monster and calls one of another name; the same name is never offered.
+TEST(HeroSpells, TheSwapCallsAMonsterOfAnotherName) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSwap);
+  const Plain named = {.code = 900800001, .type = TYPE_EFFECT, .setcodes = {SET_ELEMENTAL_HERO}};
+  Card returned = board.Place(me, LOCATION_MZONE, named);
+  board.Place(me, LOCATION_DECK, named);
+  Card spacian = board.Place(me, LOCATION_DECK, kSpacian);
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_HERO}});
+  board.Activate(spell).Choose({returned}).Offering({spacian}).Choose({spacian}).Resolve();
+  EXPECT_TRUE(returned.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(spacian.IsLocation(LOCATION_MZONE));
+  // Once per turn by name, even with another copy.
+  board.Place(me, LOCATION_MZONE, kElemental);
+  board.Place(me, LOCATION_DECK, kElemental);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSwap)));
+}
+
+TEST(HeroSpells, TheSwapNeedsACardOfAnotherNameInTheDeck) {
+  Board board;
+  const Plain named = {.code = 900800002, .type = TYPE_EFFECT, .setcodes = {SET_NEO_SPACIAN}};
+  board.Place(me, LOCATION_MZONE, named);
+  board.Place(me, LOCATION_DECK, named);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSwap)));
+}
+
+// The Graveyard effect takes a lone CARD_NEOS or an Elemental HERO with a Neo-Spacian, never two
+// of one side.
+TEST(HeroSpells, TheRecycleTakesNeosAloneOrAPair) {
+  struct Row {
+    bool neos;
+    std::vector<Plain> grave;
+    bool offered;
+  };
+  for (auto [neos, grave, offered] :
+       {Row{true, {}, true}, Row{false, {kElemental, kSpacian}, true},
+        Row{false, {kElemental, kElemental}, false}, Row{false, {kSpacian, kSpacian}, false},
+        Row{false, {kElemental}, false}}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_GRAVE, kSwap);
+    if (neos) board.Place(me, LOCATION_GRAVE, CARD_NEOS);
+    for (const Plain& card : grave) board.Place(me, LOCATION_GRAVE, card);
+    EXPECT_EQ(board.CanActivate(spell), offered) << neos << grave.size();
+  }
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kSwap);
+  Card elemental = board.Place(me, LOCATION_GRAVE, kElemental);
+  Card spacian = board.Place(me, LOCATION_GRAVE, kSpacian);
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Activate(spell).Choose({elemental, spacian}).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(elemental.IsLocation(LOCATION_DECK | LOCATION_HAND));
+  EXPECT_TRUE(spacian.IsLocation(LOCATION_DECK | LOCATION_HAND));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
+  Card second = board.Place(me, LOCATION_GRAVE, kSwap);
+  board.Place(me, LOCATION_GRAVE, CARD_NEOS);
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+// In the opponent's turn only, with the named monster to Tribute: the attack stops and a search
+// follows.
+TEST(HeroSpells, TheAttackStopperTributesItsMonsterAndSearches) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kAttackStop);
+  Card stopper = board.Place(me, LOCATION_MZONE, kStopper);
+  Card wanted = board.Place(me, LOCATION_DECK, kElemental);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_ELEMENTAL_HERO}});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, stopper).Respond(trap).Choose({wanted}).Resolve();
+  EXPECT_TRUE(stopper.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(wanted, opponent));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+TEST(HeroSpells, TheAttackStopperIsNotOfferedWithoutItsMonsterOrInItsOwnersTurn) {
+  {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kAttackStop);
+    Card defender = board.Place(me, LOCATION_MZONE, kElemental);
+    board.Place(me, LOCATION_HAND, kStopper);
+    board.Place(me, LOCATION_DECK, kElemental);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(attacker, defender).NeverOffering(trap).Resolve();
+  }
+  Board board;
+  board.Place(me, LOCATION_MZONE, kStopper);
+  board.Place(me, LOCATION_DECK, kElemental);
+  Card trap = board.Place(me, LOCATION_SZONE, kAttackStop);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker).NeverOffering(trap).Resolve();
+}
+
+// The ATK and the protection come and go with a card in the controller's Field Zone; the base DEF
+// counts, never below 0. A HERO of Level 5 or more on either side can wear it.
+TEST(HeroSpells, TheFieldEquipNeedsAFieldCard) {
+  Board board;
+  Card equip = board.Place(me, LOCATION_HAND, kFieldEquip);
+  board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT, .setcodes = {SET_HERO}, .level = 6});
+  Card hero = board.Place(
+      me, LOCATION_MZONE,
+      {.type = TYPE_EFFECT, .setcodes = {SET_HERO}, .level = 5, .attack = 2000, .defense = 1500});
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .setcodes = {SET_HERO}});
+  Card high = board.Place(opponent, LOCATION_MZONE,
+                          {.type = TYPE_EFFECT, .setcodes = {SET_HERO}, .level = 8});
+  board.Place(opponent, LOCATION_MZONE, {.level = 8});
+  board.Activate(equip).Offering({hero, high}).Choose({hero}).Resolve();
+  ASSERT_EQ(equip.GetEquipTarget(), hero);
+  Card quick = board.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_MZONE)));
+  board.Place(opponent, LOCATION_FZONE, kFieldSpell);
+  EXPECT_EQ(hero.GetAttack(), 2000);
+  EXPECT_TRUE(board.CanActivate(quick));
+  board.Place(me, LOCATION_FZONE, kFieldSpell);
+  EXPECT_EQ(hero.GetAttack(), 3500);
+  EXPECT_FALSE(board.CanActivate(quick));
+}
+
+TEST(HeroSpells, TheFieldEquipAddsNothingForANegativeBaseDefense) {
+  Board board;
+  Card hero = board.Place(me, LOCATION_MZONE,
+                          {.type = TYPE_EFFECT, .setcodes = {SET_HERO}, .level = 7, .defense = 0});
+  Card equip = board.Place(me, LOCATION_SZONE, kFieldEquip, {.position = POS_FACEUP});
+  board.Equip(equip, hero);
+  board.Place(me, LOCATION_FZONE, kFieldSpell);
+  step::Give(hero, hero, EFFECT_SET_BASE_DEFENSE, -500);
+  EXPECT_EQ(hero.GetAttack(), 1000);
+}
+
+static Card EquippedHero(Board& board, Passcode equip, const Plain& monster) {
+  Card hero = board.Place(me, LOCATION_MZONE, monster);
+  board.Equip(board.Place(me, LOCATION_SZONE, equip, {.position = POS_FACEUP}), hero);
+  return hero;
+}
+
+const Plain kHighHero = {.type = TYPE_EFFECT, .setcodes = {SET_HERO}, .level = 6, .attack = 2000};
+
+// At the start of either player's Battle Phase a Field Spell from the hand or Deck is activated.
+TEST(HeroSpells, TheFieldEquipActivatesAFieldSpellInEitherBattlePhase) {
+  for (Player turn : {me, opponent}) {
+    Board board({.turn_player = turn});
+    Card hero = EquippedHero(board, kFieldEquip, kHighHero);
+    Card equip = hero.GetEquipGroup().GetFirst();
+    Card field = board.Place(me, turn == me ? LOCATION_DECK : LOCATION_HAND, kFieldSpell);
+    board.ToBattlePhase().Trigger(equip).Resolve();
+    EXPECT_TRUE(field.IsLocation(LOCATION_FZONE)) << (turn == me);
+    EXPECT_EQ(hero.GetAttack(), 3000);
+  }
+}
+
+TEST(HeroSpells, TheFieldEquipsActivateOneFieldSpellPerTurn) {
+  Board board;
+  Card first = EquippedHero(board, kFieldEquip, kHighHero).GetEquipGroup().GetFirst();
+  Card second = EquippedHero(board, kFieldEquip, kHighHero).GetEquipGroup().GetFirst();
+  board.Place(me, LOCATION_DECK, kFieldSpell);
+  board.Place(me, LOCATION_HAND, kFieldSpell);
+  board.ToBattlePhase().Trigger(first).ChooseAny().Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_FZONE), 1);
+  // The two copies share the one use.
+  for (Effect effect : second.GetOwnEffects()) {
+    if (effect.GetDescription() == aux::Stringid(kFieldEquip, 0)) {
+      EXPECT_FALSE(effect.CheckCountLimit(me));
+    }
+  }
+}
+
+// Sent to the Graveyard after its monster destroys an opposing one, it lets that monster attack
+// again; declined, it stays.
+TEST(HeroSpells, TheFieldEquipTradesItselfForASecondAttack) {
+  for (bool used : {true, false}) {
+    Board board;
+    Card hero = EquippedHero(board, kFieldEquip, kHighHero);
+    Card equip = hero.GetEquipGroup().GetFirst();
+    Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Card victim = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    if (used) {
+      board.Attack(hero, victim).Trigger(equip).Resolve();
+      EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
+    } else {
+      board.Attack(hero, victim).Decline(equip).Resolve();
+      EXPECT_TRUE(equip.IsLocation(LOCATION_SZONE));
+    }
+    // The second attack follows at once, on the monster that is left.
+    EXPECT_EQ(other.IsLocation(LOCATION_GRAVE), used);
+    EXPECT_EQ(Duel::GetLP(opponent), used ? 5000 : 6500);
+  }
+}
+
+// A Fusion Monster whose named materials hold CARD_NEOS.
+static Card NeosFusion(Board& board, Player player = me) {
+  Card fusion =
+      board.Place(player, LOCATION_MZONE, {.type = TYPE_FUSION | TYPE_EFFECT, .level = 7});
+  fusion.GetMetatable().material = {CARD_NEOS};
+  return fusion;
+}
+
+// Only a Fusion Monster that names CARD_NEOS can wear it, and while it does its End Phase return is
+// optional.
+TEST(HeroSpells, TheNeosEquipMakesTheReturnOptional) {
+  Board board;
+  Card equip = board.Place(me, LOCATION_HAND, kNeosEquip);
+  Card fusion = NeosFusion(board);
+  Card theirs = NeosFusion(board, opponent);
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION | TYPE_EFFECT, .level = 7});
+  board.Place(me, LOCATION_MZONE, CARD_NEOS);
+  board.Activate(equip).Offering({fusion, theirs}).Choose({fusion}).Resolve();
+  EXPECT_TRUE(fusion.IsHasEffect(42015635));
+  Duel::SendtoGrave(equip, REASON_RULE);
+  EXPECT_FALSE(fusion.IsHasEffect(42015635));
+}
+
+// When the monster leaves, CARD_NEOS may come from the hand, Deck or Graveyard; not when the equip
+// card itself is destroyed.
+TEST(HeroSpells, TheNeosEquipCallsNeosWhenItsMonsterLeaves) {
+  for (Location from : {LOCATION_HAND, LOCATION_DECK, LOCATION_GRAVE}) {
+    Board board;
+    Card fusion = NeosFusion(board);
+    Card equip = board.Place(me, LOCATION_SZONE, kNeosEquip, {.position = POS_FACEUP});
+    board.Equip(equip, fusion);
+    Card neos = board.Place(me, from, CARD_NEOS);
+    board.Destroy(opponent, fusion).Trigger(equip).Resolve();
+    EXPECT_TRUE(neos.IsLocation(LOCATION_MZONE)) << from;
+  }
+  {
+    // It answers a leave in the middle of a chain too.
+    Board board;
+    Card fusion = NeosFusion(board);
+    Card equip = board.Place(me, LOCATION_SZONE, kNeosEquip, {.position = POS_FACEUP});
+    board.Equip(equip, fusion);
+    Card neos = board.Place(me, LOCATION_DECK, CARD_NEOS);
+    Card quick =
+        board.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_MZONE)));
+    board.Do(opponent, [](const Call&) { Duel::Damage(me, 100, REASON_EFFECT); })
+        .Respond(quick)
+        .Trigger(equip)
+        .Resolve();
+    EXPECT_TRUE(neos.IsLocation(LOCATION_MZONE));
+  }
+  Board board;
+  Card fusion = NeosFusion(board);
+  Card equip = board.Place(me, LOCATION_SZONE, kNeosEquip, {.position = POS_FACEUP});
+  board.Equip(equip, fusion);
+  board.Place(me, LOCATION_DECK, CARD_NEOS);
+  board.Destroy(opponent, equip).NeverOffering(equip).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+}
+
+// The opponent's effect destroys a face-up Destiny HERO of mine: every Destiny HERO destroyed this
+// turn comes back to my field, from either Graveyard.
+TEST(HeroSpells, TheDestinyRevivalCallsBackTheDestroyedFromBothGraveyards) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kDestinyRevival);
+  Card mine = board.Place(me, LOCATION_MZONE, kDestiny);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kDestiny);
+  Card old = board.Place(me, LOCATION_GRAVE, kDestiny);
+  board.Destroy(me, theirs).Resolve();
+  board.Fill(me, LOCATION_MZONE, 3);
+  // Two to call, into the two zones that are left once mine has gone.
+  board.Destroy(opponent, mine).Respond(trap).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE) && mine.IsControler(me));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE) && theirs.IsControler(me));
+  EXPECT_TRUE(old.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(HeroSpells, TheDestinyRevivalAnswersOnlyTheOpponentsEffectOnAFaceupDestinyHero) {
+  struct Row {
+    Player by;
+    Plain destroyed;
+    Position position;
+  };
+  for (auto [by, destroyed, position] :
+       {Row{me, kDestiny, POS_FACEUP_ATTACK}, Row{opponent, kElemental, POS_FACEUP_ATTACK},
+        Row{opponent, kDestiny, POS_FACEDOWN_DEFENSE}}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kDestinyRevival);
+    board.Place(me, LOCATION_GRAVE, kDestiny);
+    Card monster = board.Place(me, LOCATION_MZONE, destroyed, {.position = position});
+    board.Destroy(by, monster).NeverOffering(trap).Resolve();
+  }
+}
+
+// All or nothing: two to call with one free zone, or two under CARD_BLUEEYES_SPIRIT, call none.
+TEST(HeroSpells, TheDestinyRevivalSummonsAllOrNone) {
+  for (bool one_at_a_time : {false, true}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kDestinyRevival);
+    Card first = board.Place(me, LOCATION_MZONE, kDestiny);
+    Card second = board.Place(me, LOCATION_MZONE, kDestiny);
+    board.Destroy(me, first).Resolve();
+    board.Fill(me, LOCATION_MZONE, 2);
+    board.Destroy(opponent, second)
+        .Respond(trap)
+        .Meanwhile([&] {
+          if (one_at_a_time) {
+            board.Affect(me, CARD_BLUEEYES_SPIRIT);
+          } else {
+            board.Place(me, LOCATION_MZONE);
+            board.Place(me, LOCATION_MZONE);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE) && second.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+const Plain kExtraElemental = {.type = TYPE_FUSION | TYPE_EFFECT,
+                               .setcodes = {SET_ELEMENTAL_HERO},
+                               .level = 7,
+                               .attack = 2500};
+
+// Without a face-up CARD_NEOS, the monster cannot attack, is negated and goes back in the End
+// Phase.
+TEST(HeroSpells, TheExtraCallRestrictsWithoutNeos) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kExtraCall);
+  Card fusion = board.Place(me, LOCATION_EXTRA, kExtraElemental);
+  board.Place(me, LOCATION_EXTRA,
+              {.type = TYPE_FUSION, .setcodes = {SET_ELEMENTAL_HERO}, .level = 8});
+  board.Place(me, LOCATION_MZONE, CARD_NEOS, {.position = POS_FACEDOWN_DEFENSE});
+  board.Activate(spell).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7000);
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(fusion.IsDisabled());
+  EXPECT_FALSE(board.CanAttack(fusion));
+  board.ToMainPhase2().Resolve();
+  board.Place(me, LOCATION_EXTRA, kExtraElemental);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kExtraCall)));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
+}
+
+TEST(HeroSpells, TheExtraCallIsFreeWithNeosOnTheFieldOrInTheGraveyard) {
+  for (Location neos : {LOCATION_MZONE, LOCATION_GRAVE}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kExtraCall);
+    Card spacian = board.Place(me, LOCATION_EXTRA,
+                               {.type = TYPE_FUSION, .setcodes = {SET_NEO_SPACIAN}, .level = 7});
+    board.Place(me, neos, CARD_NEOS);
+    board.Activate(spell).Resolve();
+    EXPECT_FALSE(spacian.IsDisabled());
+    EXPECT_TRUE(board.CanAttack(spacian));
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(spacian.IsLocation(LOCATION_MZONE));
+  }
+}
+
+// The End Phase return lets go of a monster that has left the field and come back.
+TEST(HeroSpells, TheExtraCallReturnsOnlyTheMonsterItSummoned) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kExtraCall);
+  Card fusion = board.Place(me, LOCATION_EXTRA, kExtraElemental);
+  board.Activate(spell).Resolve();
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::Remove(fusion, POS_FACEUP, REASON_EFFECT);
+            Duel::SpecialSummon(fusion, call.tp, {.ignore_conditions = true});
+          })
+      .Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(fusion.IsDisabled());
+}
+
+// The opponent's Graveyard opens the three activations at 1, 4 and 10 monsters, only with a
+// face-up Fiend of mine; one of them per turn.
+TEST(HeroSpells, TheFiendSpellOpensByTheOpponentsGraveyard) {
+  struct Row {
+    int monsters;
+    bool fiend;
+    std::array<bool, 3> offered;
+  };
+  for (auto [monsters, fiend, offered] :
+       {Row{3, true, {true, false, false}}, Row{4, true, {true, true, false}},
+        Row{10, true, {true, true, true}}, Row{10, false, {false, false, false}}}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kFiendSearch);
+    board.Place(me, LOCATION_MZONE, {.race = fiend ? RACE_FIEND : RACE_WARRIOR});
+    board.Place(me, LOCATION_MZONE, {.race = RACE_FIEND}, {.position = POS_FACEDOWN_DEFENSE});
+    board.Fill(opponent, LOCATION_GRAVE, monsters);
+    board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_SPELL});
+    board.Place(me, LOCATION_GRAVE, {});
+    board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .setcodes = {SET_HERO}});
+    board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_FUSION}});
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(board.CanActivate(spell, n), offered[n]) << monsters << n;
+  }
+}
+
+TEST(HeroSpells, TheFiendSpellSearchesAndAllowsOneActivationPerTurn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kFiendSearch);
+  board.Place(me, LOCATION_MZONE, {.race = RACE_FIEND});
+  board.Fill(opponent, LOCATION_GRAVE, 10);
+  Card dark_fusion = board.Place(me, LOCATION_DECK, CARD_DARK_FUSION);
+  Card hero = board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .setcodes = {SET_HERO}});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_HERO}});
+  Card fusion = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_FUSION}});
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_FUSION}});
+  board.Activate(spell, 1).Offering({dark_fusion, hero}).Choose({hero}).Resolve();
+  EXPECT_TRUE(hero.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasHinted(HINT_OPSELECTED, aux::Stringid(kFiendSearch, 1)));
+  Card second = board.Place(me, LOCATION_HAND, kFiendSearch);
+  for (int n = 0; n < 3; ++n) EXPECT_FALSE(board.CanActivate(second, n));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Activate(second, 2).Offering({fusion}).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_HAND));
+}
+
+// The destruction targets as many opposing cards as I have face-up Elemental HEROes, counted at
+// activation.
+TEST(HeroSpells, TheModesDestroyUpToTheNumberOfElementalHeroes) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kModes);
+  board.Fill(me, LOCATION_MZONE, 2, kElemental);
+  board.Place(me, LOCATION_MZONE, kElemental, {.position = POS_FACEDOWN_DEFENSE});
+  Group targets = board.Fill(opponent, LOCATION_MZONE, 3);
+  board.Activate(spell)
+      .Option(aux::Stringid(kModes, 2))
+      .Choose({targets[0], targets[2]})
+      .Meanwhile([&] { board.Place(me, LOCATION_MZONE, kElemental); })
+      .Resolve();
+  EXPECT_TRUE(targets[0].IsLocation(LOCATION_GRAVE) && targets[2].IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(targets[1].IsLocation(LOCATION_MZONE));
+  // One card of this name per turn, whichever effect it chose.
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kModes)));
+}
+
+TEST(HeroSpells, TheModesOfferDestructionOnlyWithAFaceupElementalHero) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kModes);
+  board.Place(me, LOCATION_MZONE, kElemental, {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(opponent, LOCATION_MZONE);
+  Duel::RegisterFlagEffect(me, kModes, RESET_PHASE | PHASE_END);
+  Duel::RegisterFlagEffect(me, kModes + 100, RESET_PHASE | PHASE_END);
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
+// With no free zone at resolution the Graveyard Elemental HERO can only go to the hand.
+TEST(HeroSpells, TheModesRecoverToTheHandOrTheField) {
+  for (bool room : {true, false}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kModes);
+    Card hero = board.Place(me, LOCATION_GRAVE, kElemental);
+    board.Place(me, LOCATION_GRAVE, kElemental);
+    board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_ELEMENTAL_HERO}});
+    Play play = board.Activate(spell)
+                    .Option(aux::Stringid(kModes, 3))
+                    .Meanwhile([&] {
+                      if (!room) board.Fill(me, LOCATION_MZONE, 5);
+                    })
+                    .Choose({hero});
+    if (room) {
+      play.Option(aux::Stringid(kModes, 7)).Resolve();
+      EXPECT_TRUE(hero.IsLocation(LOCATION_MZONE));
+    } else {
+      play.Resolve();
+      EXPECT_TRUE(hero.IsLocation(LOCATION_HAND));
+    }
+  }
+}
+
+// Piercing for my Elemental HEROes only; direct attacks for those on both sides. Each marks its
+// mode as used for the turn.
+TEST(HeroSpells, TheModesGivePiercingAndDirectAttacksForTheTurn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kModes);
+  Card hero = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_ELEMENTAL_HERO}, .attack = 2000});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.setcodes = {SET_ELEMENTAL_HERO}});
+  Card wall =
+      board.Place(opponent, LOCATION_MZONE, {.defense = 500}, {.position = POS_FACEUP_DEFENSE});
+  board.Activate(spell).Option(aux::Stringid(kModes, 1)).Resolve();
+  EXPECT_TRUE(hero.IsHasEffect(EFFECT_PIERCE));
+  EXPECT_FALSE(theirs.IsHasEffect(EFFECT_PIERCE));
+  EXPECT_TRUE(Duel::HasFlagEffect(me, kModes));
+  board.Attack(hero, wall).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 6500);
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(hero.IsHasEffect(EFFECT_PIERCE));
+
+  board.EndTurn().Resolve();
+  Card another = board.Place(me, LOCATION_HAND, kModes);
+  board.Activate(another).Option(aux::Stringid(kModes, 4)).Resolve();
+  EXPECT_TRUE(hero.IsHasEffect(EFFECT_DIRECT_ATTACK));
+  EXPECT_TRUE(theirs.IsHasEffect(EFFECT_DIRECT_ATTACK));
+  EXPECT_FALSE(wall.IsHasEffect(EFFECT_DIRECT_ATTACK));
+  EXPECT_TRUE(Duel::HasFlagEffect(me, kModes + 100));
+}
+
+// My Elemental HERO falls in battle in the opponent's turn; the trap is answered with the hand.
+static Play LoseAnElemental(Board& board, Card trap) {
+  Card defender = board.Place(me, LOCATION_MZONE, kElemental);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  return board.Attack(attacker, defender).Respond(trap);
+}
+
+// A picked Elemental HERO monster destroys an opposing monster and comes out; with no zone the
+// destruction stands and the card stays in the hand.
+TEST(HeroSpells, TheHandGambleDestroysAndSummonsThePickedElementalHero) {
+  for (bool room : {true, false}) {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kHandGamble);
+    Card hero = board.Place(me, LOCATION_HAND, kElemental);
+    LoseAnElemental(board, trap)
+        .Meanwhile([&] {
+          if (!room) board.Fill(me, LOCATION_MZONE, 5);
+        })
+        .Resolve();
+    EXPECT_TRUE(board.WasShown(hero, opponent));
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 0);
+    EXPECT_EQ(hero.IsLocation(LOCATION_MZONE), room);
+  }
+}
+
+TEST(HeroSpells, TheHandGambleDoesNothingForAnotherPickedCard) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kHandGamble);
+  Card spell =
+      board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL, .setcodes = {SET_ELEMENTAL_HERO}});
+  LoseAnElemental(board, trap).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
+}
+
+TEST(HeroSpells, TheHandGambleAnswersOnlyMyElementalHero) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kHandGamble);
+  board.Place(me, LOCATION_HAND, kElemental);
+  Card defender = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .setcodes = {SET_HERO}});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, defender).NeverOffering(trap).Resolve();
+}
+
+// Four named cards leave the Graveyard for an Elemental HERO Normal Monster from the Deck, and such
+// monsters attack directly this turn, even when none could be summoned.
+TEST(HeroSpells, TheFourBanishCallsANormalElementalHeroAndGrantsDirectAttacks) {
+  for (bool room : {true, false}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kFourBanish);
+    Group named;
+    for (Passcode code : {74825788, 213326, 37318031, 63703130}) {
+      named.AddCard(board.Place(me, LOCATION_GRAVE, code));
+    }
+    Card spare = board.Place(me, LOCATION_GRAVE, 74825788);
+    Card called = board.Place(me, LOCATION_DECK, kElementalNormal);
+    board.Place(me, LOCATION_DECK, kElemental);
+    Card standing = board.Place(me, LOCATION_MZONE, kElementalNormal);
+    Card effect = board.Place(me, LOCATION_MZONE, kElemental);
+    board.Place(opponent, LOCATION_MZONE);
+    board.Activate(spell)
+        .Meanwhile([&] {
+          if (!room) board.Fill(me, LOCATION_MZONE, 3);
+        })
+        .Resolve();
+    EXPECT_EQ(named.FilterCount([](Card c) { return c.IsLocation(LOCATION_REMOVED); }), 4);
+    EXPECT_TRUE(spare.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(called.IsLocation(LOCATION_MZONE), room);
+    EXPECT_TRUE(standing.IsHasEffect(EFFECT_DIRECT_ATTACK));
+    EXPECT_EQ(static_cast<bool>(called.IsHasEffect(EFFECT_DIRECT_ATTACK)), room);
+    EXPECT_FALSE(effect.IsHasEffect(EFFECT_DIRECT_ATTACK));
+  }
+}
+
+TEST(HeroSpells, TheFourBanishNeedsAllFourNamedCards) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kFourBanish);
+  for (Passcode code : {74825788, 213326, 37318031}) board.Place(me, LOCATION_GRAVE, code);
+  board.Place(me, LOCATION_REMOVED, 63703130);
+  board.Place(me, LOCATION_DECK, kElementalNormal);
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
+const Plain kVisionHero = {.type = TYPE_EFFECT, .setcodes = {SET_VISION_HERO}};
+
+static void Hurt(Board& board, Player player, Card answering = {}) {
+  Play play = board.Do(player.Opponent(),
+                       [player](const Call&) { Duel::Damage(player, 500, REASON_EFFECT); });
+  if (answering) {
+    play.Trigger(answering).Resolve();
+  } else {
+    play.Resolve();
+  }
+}
+
+// Damage to its player sets it as a Continuous Trap; damage to the opponent does not.
+TEST(HeroSpells, TheVisionHeroSetsItselfWhenItsPlayerIsHurt) {
+  Board board;
+  Card vision = board.Place(me, LOCATION_GRAVE, kVision);
+  board.Do(me, [](const Call&) { Duel::Damage(opponent, 500, REASON_EFFECT); })
+      .NeverOffering(vision)
+      .Resolve();
+  Hurt(board, me, vision);
+  EXPECT_TRUE(vision.IsLocation(LOCATION_SZONE) && vision.IsFaceup());
+  EXPECT_TRUE(vision.IsContinuousTrap());
+}
+
+TEST(HeroSpells, TheVisionHeroStaysAwayIfItLeftTheGraveyard) {
+  Board board;
+  Card vision = board.Place(me, LOCATION_GRAVE, kVision);
+  board.Do(opponent, [](const Call&) { Duel::Damage(me, 500, REASON_EFFECT); })
+      .Trigger(vision)
+      .Meanwhile([&] { Duel::Remove(vision, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_SZONE), 0);
+}
+
+// Each name comes out of the Spell & Trap Zone once per turn.
+TEST(HeroSpells, TheVisionHeroComesOutOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_GRAVE, kVision);
+  Hurt(board, me, first);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  Card second = board.Place(me, LOCATION_GRAVE, kVision);
+  Hurt(board, me, second);
+  board.Fill(me, LOCATION_MZONE, 2, {.setcodes = {SET_HERO}});
+  board.Activate(first).ChooseAny().Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+// From the Spell & Trap Zone, in a Main Phase, a HERO is Tributed for it; then it calls a Level 4
+// or lower Vision HERO from the Deck.
+TEST(HeroSpells, TheVisionHeroComesOutForATributeAndCallsAnother) {
+  Board board;
+  Card vision = board.Place(me, LOCATION_GRAVE, kVision);
+  Hurt(board, me, vision);
+  Card tribute = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_HERO}});
+  board.Place(me, LOCATION_MZONE, {});
+  board.Fill(opponent, LOCATION_MZONE, 5);
+  Card called = board.Place(me, LOCATION_DECK, kVisionHero);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .setcodes = {SET_VISION_HERO}, .level = 5});
+  board.Activate(vision).Trigger(vision).Resolve();
+  EXPECT_TRUE(tribute.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(vision.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  // Its Deck summon is once per turn, whatever summons it from the Spell & Trap Zone.
+  board.Place(me, LOCATION_DECK, kVisionHero);
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SendtoGrave(vision, REASON_EFFECT);
+            Duel::MoveToField(vision, call.tp, {});
+          })
+      .Resolve();
+  board.Do(me, [&](const Call& call) { Duel::SpecialSummon(vision, call.tp); })
+      .NeverOffering(vision)
+      .Resolve();
+  EXPECT_TRUE(vision.IsLocation(LOCATION_MZONE));
+}
+
+TEST(HeroSpells, TheVisionHeroComesOutOnlyInAMainPhaseAsAContinuousTrap) {
+  Board board;
+  Card vision = board.Place(me, LOCATION_GRAVE, kVision);
+  Hurt(board, me, vision);
+  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_HERO}});
+  board.ToBattlePhase().Resolve();
+  EXPECT_FALSE(board.CanActivate(vision));
+  board.ToMainPhase2().Resolve();
+  EXPECT_TRUE(board.CanActivate(vision));
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::Remove(vision, POS_FACEUP, REASON_EFFECT);
+            Duel::MoveToField(vision, call.tp, {});
+          })
+      .Resolve();
+  EXPECT_FALSE(board.CanActivate(vision));
+}
+
+// The Spell calls a Vision HERO from the Spell & Trap Zone, which then calls another; from the
+// Graveyard, after its turn, it fetches a Vision HERO monster.
+TEST(HeroSpells, TheVisionSpellCallsFromTheSpellAndTrapZone) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kVisionCall);
+  Card vision = board.Place(me, LOCATION_GRAVE, kVision);
+  Hurt(board, me, vision);
+  Card called = board.Place(me, LOCATION_DECK, kVisionHero);
+  board.Activate(spell).Trigger(vision).Resolve();
+  EXPECT_TRUE(vision.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+
+  Card fetched = board.Place(me, LOCATION_GRAVE, kVisionHero);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_VISION_HERO}});
+  EXPECT_FALSE(board.CanActivate(spell));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Activate(spell).Choose({fetched}).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(fetched.IsLocation(LOCATION_HAND));
+}
+
+const Plain kMasked = {.type = TYPE_FUSION | TYPE_EFFECT,
+                       .setcodes = {SET_MASKED_HERO},
+                       .attribute = ATTRIBUTE_DARK,
+                       .level = 8};
+
+// The HERO goes to the Graveyard and a Masked HERO of its Attribute at resolution comes out,
+// ignoring its summoning conditions.
+TEST(HeroSpells, TheMaskChangeCallsAMaskedHeroOfTheTargetsAttribute) {
+  for (bool changed : {false, true}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kMaskChange);
+    Card hero =
+        board.Place(me, LOCATION_MZONE,
+                    {.type = TYPE_EFFECT, .setcodes = {SET_HERO}, .attribute = ATTRIBUTE_DARK});
+    Card dark = board.Place(me, LOCATION_EXTRA, kMasked);
+    Plain light_masked = kMasked;
+    light_masked.attribute = ATTRIBUTE_LIGHT;
+    Card light = board.Place(me, LOCATION_EXTRA, light_masked);
+    board.Place(me, LOCATION_EXTRA, changed ? light_masked : kMasked);
+    dark.AddCannotBeSpecialSummoned();
+    board.Activate(spell)
+        .Meanwhile([&] {
+          if (changed) step::Give(hero, hero, EFFECT_CHANGE_ATTRIBUTE, ATTRIBUTE_LIGHT);
+        })
+        .Choose({changed ? light : dark})
+        .Resolve();
+    EXPECT_TRUE(hero.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(dark.IsLocation(LOCATION_MZONE), !changed);
+    EXPECT_EQ(light.IsLocation(LOCATION_MZONE), changed);
+  }
+}
+
+TEST(HeroSpells, TheMaskChangeNeedsAMaskedHeroOfTheSameAttribute) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kMaskChange);
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .setcodes = {SET_HERO}});
+  board.Place(me, LOCATION_EXTRA, kMasked);
+  board.Place(me, LOCATION_EXTRA,
+              {.type = TYPE_FUSION, .setcodes = {SET_HERO}, .attribute = ATTRIBUTE_EARTH});
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
+TEST(HeroSpells, TheSearchFindsAnElementalHeroMonster) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSearch);
+  Card hero = board.Place(me, LOCATION_DECK, kElemental);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_ELEMENTAL_HERO}});
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_HERO}});
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(hero.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(hero, opponent));
+}
+
+// In the opponent's turn, a random card from my hand is summoned, or else sent to the Graveyard.
+TEST(HeroSpells, TheRandomCallSummonsOrDiscardsThePickedCard) {
+  for (bool monster : {true, false}) {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kRandomCall);
+    Card picked = board.Place(me, LOCATION_HAND, Plain{});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    Play play = board.Attack(attacker).Respond(trap).Meanwhile([&] {
+      if (!monster) {
+        Duel::SendtoDeck(picked, SEQ_DECKSHUFFLE, REASON_EFFECT);
+        picked = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+      }
+    });
+    // A monster that arrives makes the opponent choose the attack again.
+    if (monster) (void)play.By(opponent).No();
+    play.Resolve();
+    EXPECT_TRUE(board.WasShown(picked, opponent));
+    EXPECT_TRUE(picked.IsLocation(monster ? LOCATION_MZONE : LOCATION_GRAVE));
+  }
+}
+
+TEST(HeroSpells, TheRandomCallIsNotOfferedInMyTurn) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kRandomCall);
+  board.Place(me, LOCATION_HAND, Plain{});
+  Card attacker = board.Place(me, LOCATION_MZONE);
+  board.Attack(attacker).NeverOffering(trap).Resolve();
+}
+
+// Any monster of mine destroyed by battle calls a Level 4 or lower Elemental HERO from the hand or
+// Deck.
+TEST(HeroSpells, TheBattleCallSummonsALowElementalHero) {
+  for (Location from : {LOCATION_HAND, LOCATION_DECK}) {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kBattleCall);
+    Card called = board.Place(me, from, kElemental);
+    board.Place(me, from, {.type = TYPE_EFFECT, .setcodes = {SET_ELEMENTAL_HERO}, .level = 5});
+    board.Place(me, from, {.type = TYPE_EFFECT, .setcodes = {SET_HERO}});
+    Card defender = board.Place(me, LOCATION_MZONE);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(attacker, defender).Respond(trap).Resolve();
+    EXPECT_TRUE(called.IsLocation(LOCATION_MZONE)) << from;
+  }
+}
+
+// After each attack of its Destiny HERO it must destroy a Spell or Trap, itself if there is no
+// other.
+TEST(HeroSpells, TheDestinyEquipDestroysASpellOrTrapAfterEachAttack) {
+  for (bool other : {true, false}) {
+    Board board;
+    Card hero = EquippedHero(board, kDestinyEquip, kDestiny);
+    Card equip = hero.GetEquipGroup().GetFirst();
+    Card trap = other ? board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}) : Card();
+    Play play = board.Attack(hero).Forced(equip);
+    if (other) (void)play.Choose({trap});
+    play.Resolve();
+    EXPECT_EQ(equip.IsLocation(LOCATION_GRAVE), !other);
+    if (other) {
+      EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+    }
+  }
+}
+
+TEST(HeroSpells, TheDestinyEquipFitsOnlyADestinyHero) {
+  Board board;
+  Card equip = board.Place(me, LOCATION_HAND, kDestinyEquip);
+  Card destiny = board.Place(opponent, LOCATION_MZONE, kDestiny);
+  board.Place(me, LOCATION_MZONE, kElemental);
+  board.Place(me, LOCATION_MZONE, kDestiny, {.position = POS_FACEDOWN_DEFENSE});
+  board.Activate(equip).Offering({destiny}).Resolve();
+  EXPECT_EQ(equip.GetEquipTarget(), destiny);
+}
+
+// A Fusion Monster that names a HERO as material, for the draw.
+static Card HeroFusion(Board& board, Location where) {
+  Card fusion = board.Place(me, where, {.type = TYPE_FUSION | TYPE_EFFECT, .level = 8});
+  fusion.GetMetatable().material_setcode = {SET_HERO};
+  return fusion;
+}
+
+TEST(HeroSpells, TheFusionDrawReturnsTwoHeroFusionsForThree) {
+  Board board({.deck = 10});
+  Card spell = board.Place(me, LOCATION_HAND, kFusionDraw);
+  Card first = HeroFusion(board, LOCATION_GRAVE);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_FUSION | TYPE_EFFECT, .level = 8});
+  EXPECT_FALSE(board.CanActivate(spell));
+  Card second = HeroFusion(board, LOCATION_GRAVE);
+  Card third = HeroFusion(board, LOCATION_GRAVE);
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Activate(spell).Choose({first, second}).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_EXTRA) && second.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(third.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand - 1 + 3);
+  HeroFusion(board, LOCATION_GRAVE);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kFusionDraw)));
+}
+
+// It equips itself to a small Warrior, which monsters of 1900 or more ATK then cannot attack.
+TEST(HeroSpells, TheWarriorGuardKeepsStrongAttackersAway) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kWarriorGuard);
+  Card warrior = board.Place(me, LOCATION_MZONE, {.attack = 1500});
+  board.Place(me, LOCATION_MZONE, {.attack = 1600});
+  board.Place(me, LOCATION_MZONE, {.race = RACE_FIEND});
+  Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 1900});
+  Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+  board.ToBattlePhase().Respond(trap).Offering({warrior}).Resolve();
+  ASSERT_EQ(trap.GetEquipTarget(), warrior);
+  EXPECT_FALSE(strong.GetAttackableTarget().monsters.IsContains(warrior));
+  EXPECT_TRUE(weak.GetAttackableTarget().monsters.IsContains(warrior));
+  // The limit follows the ATK.
+  board.Do(me, [&](const Call&) { warrior.UpdateAttack(100, RESET_EVENT | RESETS_STANDARD); })
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(HeroSpells, TheWarriorGuardGoesToTheGraveyardWhenItsTargetIsGone) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kWarriorGuard);
+  Card warrior = board.Place(me, LOCATION_MZONE);
+  board.Activate(trap)
+      .Meanwhile([&] { Duel::ChangePosition(warrior, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+}
+
+// Only Destiny HEROes on the field serve as material, and the Fusion Monster cannot be destroyed
+// this turn.
+TEST(HeroSpells, TheDestinyFusionUsesDestinyHeroesOnTheField) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kDestinyFusion);
+  Card fusion = board.Place(me, LOCATION_EXTRA, kTwoNormalsFusion);
+  const Plain normal_destiny = {.setcodes = {SET_DESTINY_HERO}};
+  Group materials = board.Fill(me, LOCATION_MZONE, 2, normal_destiny);
+  board.Place(me, LOCATION_HAND, normal_destiny);
+  board.Place(me, LOCATION_MZONE, Plain{});
+  board.Activate(spell)
+      .Choose({fusion})
+      .Offering({materials[0], materials[1]})
+      .Choose(materials)
+      .Resolve();
+  ASSERT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  board.Destroy(opponent, fusion).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Resolve();
+  board.Destroy(opponent, fusion).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(HeroSpells, TheDestinyFusionTakesNoOtherMaterial) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kDestinyFusion);
+  board.Place(me, LOCATION_EXTRA, kTwoNormalsFusion);
+  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_DESTINY_HERO}});
+  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_HERO}});
+  board.Place(me, LOCATION_HAND, {.setcodes = {SET_DESTINY_HERO}});
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
+// Every other face-up Elemental HERO on the field goes back to its owner's hand, while my 58932615
+// stays.
+TEST(HeroSpells, TheRecallReturnsTheOtherElementalHeroes) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kRecall);
+  Card keeper = board.Place(me, LOCATION_MZONE, kKeeper);
+  Card mine = board.Place(me, LOCATION_MZONE, kElemental);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kElemental);
+  Card their_keeper = board.Place(opponent, LOCATION_MZONE, kKeeper);
+  Card hidden =
+      board.Place(opponent, LOCATION_MZONE, kElemental, {.position = POS_FACEDOWN_DEFENSE});
+  Card other = board.Place(opponent, LOCATION_MZONE, {.setcodes = {SET_HERO}});
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_HAND) && mine.IsControler(me));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND) && theirs.IsControler(opponent));
+  EXPECT_TRUE(keeper.IsLocation(LOCATION_MZONE) && their_keeper.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(hidden.IsLocation(LOCATION_MZONE) && other.IsLocation(LOCATION_MZONE));
+}
+
+TEST(HeroSpells, TheRecallNeedsMyFaceupKeeper) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kRecall);
+  board.Place(me, LOCATION_MZONE, kKeeper, {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(opponent, LOCATION_MZONE, kKeeper);
+  board.Place(me, LOCATION_MZONE, kElemental);
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
+// Its monster destroyed by an effect and sent to the Graveyard, it destroys every Spell and Trap
+// and burns 100 for each; not when the monster falls in battle or is banished, nor when it is
+// itself destroyed.
+TEST(HeroSpells, TheBlastEquipBurnsForEachSpellAndTrap) {
+  enum class Loss { kEffect, kBattle, kBanished, kItself };
+  for (Loss loss : {Loss::kEffect, Loss::kBattle, Loss::kBanished, Loss::kItself}) {
+    Board board({.turn_player = opponent});
+    Card wearer = board.Place(me, LOCATION_MZONE, kWearer);
+    Card equip = board.Place(me, LOCATION_SZONE, kBlastEquip, {.position = POS_FACEUP});
+    board.Equip(equip, wearer);
+    EXPECT_EQ(wearer.GetAttack(), 1700);
+    Group others = board.Fill(opponent, LOCATION_SZONE, 2, {.type = TYPE_TRAP});
+    others.AddCard(board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}));
+    switch (loss) {
+      case Loss::kEffect:
+        board.Destroy(opponent, wearer).Resolve();
+        break;
+      case Loss::kBattle:
+        board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), wearer).Resolve();
+        break;
+      case Loss::kBanished:
+        board
+            .Do(opponent,
+                [&](const Call&) { Duel::Destroy(wearer, REASON_EFFECT, LOCATION_REMOVED); })
+            .Resolve();
+        break;
+      case Loss::kItself:
+        board.Destroy(opponent, equip).Resolve();
+        break;
+    }
+    bool burst = loss == Loss::kEffect;
+    EXPECT_EQ(others.FilterCount([](Card c) { return c.IsLocation(LOCATION_GRAVE); }),
+              burst ? 3 : 0);
+    EXPECT_EQ(Duel::GetLP(opponent), burst ? 7700 : 8000);
+  }
+}
+
+}  // namespace spells
+
 }  // namespace
