@@ -90,8 +90,16 @@ void NoteActivatedCard(ChainLink& link) {
   Card card = link.card;
   if (!IsFaceupInRow(card) || !IsRelated(card, link.info.chain_id)) return;
   link.needs_its_card = card->printed.type & kLastingTypes;
-  if (EntryOf(card).kept || link.needs_its_card) return;
-  if (!FirstEffectOn(card, EFFECT_REMAIN_FIELD)) ConfirmLeaving(card);
+  EntryOf(card);
+}
+
+// Until its link resolves, an activated card may still be taken back to the hand or the Deck;
+// from then on, one that nothing keeps is bound for the Graveyard when the chain ends.
+void NoteResolvedCard(const ChainLink& link) {
+  Card card = link.card;
+  if (link.needs_its_card || !IsFaceupInRow(card) || !IsRelated(card, link.info.chain_id)) return;
+  if (EntryOf(card).kept || FirstEffectOn(card, EFFECT_REMAIN_FIELD)) return;
+  ConfirmLeaving(card);
 }
 
 void ConfirmLeaving(Card card) {

@@ -83,6 +83,7 @@ void RunOperation(const ChainLink& link, int number) {
   }
   Log("link ", number, " resolves: ", effect);
   RunStep(link.changed_operation.value_or(effect->operation), link);
+  if (IsCardActivation(effect)) NoteResolvedCard(link);
   game().observer.Resolved(effect);
 }
 

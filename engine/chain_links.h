@@ -42,8 +42,10 @@ void WrapUp();
 // ---- The card of a Spell or Trap activation
 // Turns it face-up, or brings it from the hand into a zone.
 void PlaceActivatedCard(Effect effect, Player player, const Event& event);
-// Once cost and target have run: decides whether it is to leave when the chain ends.
+// Once cost and target have run: notes whether its link needs it on the field.
 void NoteActivatedCard(ChainLink& link);
+// Once its link has resolved: decides whether it is to leave when the chain ends.
+void NoteResolvedCard(const ChainLink& link);
 void ConfirmLeaving(Card card);
 void SendAwaySpentCards();
 

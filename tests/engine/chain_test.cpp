@@ -249,6 +249,34 @@ TEST(Chains, AContinuousCardNeedsToStayToResolve) {
   }
 }
 
+TEST(Chains, AnActivatedCardCanBeTakenBackUntilItsLinkResolves) {
+  struct Case {
+    bool to_deck;
+  };
+  for (Case c : {Case{false}, {true}}) {
+    Table table;
+    Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, table.Writes('a'));
+    table.Activate(spell)
+        .Meanwhile([&] {
+          c.to_deck ? Duel::SendtoDeck(spell, SEQ_DECKSHUFFLE, REASON_EFFECT)
+                    : Duel::SendtoHand(spell, REASON_EFFECT);
+        })
+        .Resolve();
+    EXPECT_EQ(table.resolved, "a") << "its link still resolves";
+    EXPECT_TRUE(spell.IsLocation(c.to_deck ? LOCATION_DECK : LOCATION_HAND)) << c.to_deck;
+  }
+  // Once it has resolved, it is bound for the Graveyard while the rest of the chain resolves.
+  Table table;
+  Card answer =
+      table.SpellOrTrap(me, LOCATION_SZONE, TYPE_SPELL | TYPE_QUICKPLAY, table.Writes('b'));
+  Card first = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, [&](const Call&) {
+    table.resolved += Duel::SendtoHand(answer, REASON_EFFECT) ? 'x' : 'a';
+  });
+  table.Activate(first).Respond(answer).Resolve();
+  EXPECT_EQ(table.resolved, "ba");
+  EXPECT_TRUE(answer.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Negation, ANegatedActivationLosesItsCardButKeepsItsOaths) {
   for (bool activation : {true, false}) {
     Table table;
