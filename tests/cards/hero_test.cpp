@@ -1064,6 +1064,26 @@ TEST(HeroFusions, TheThiefTakesAMonsterOncePerTurn) {
   EXPECT_TRUE(thief.IsLocation(LOCATION_MZONE));
 }
 
+// It still answers a monster sent to the Graveyard part-way through an effect.
+TEST(HeroFusions, TheThiefAnswersAFallPartWayThroughAnEffect) {
+  Board board;
+  Card thief = board.Place(me, LOCATION_MZONE, kThief);
+  Card taken = board.Place(opponent, LOCATION_MZONE);
+  Card fallen = board.Place(opponent, LOCATION_MZONE);
+  board.Place(me, LOCATION_DECK);
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::Destroy(fallen, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Draw(me, 1, REASON_EFFECT);
+          })
+      .Trigger(thief)
+      .Choose({taken})
+      .Resolve();
+  EXPECT_TRUE(taken.IsControler(me));
+}
+
 TEST(HeroFusions, TheThiefTakesAMonsterWhenSummoned) {
   Board board;
   Card thief = board.Place(me, LOCATION_GRAVE, kThief);
