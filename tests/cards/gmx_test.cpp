@@ -1,0 +1,225 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kNegator = 1463589, kRex = 1595137, kRevealer = 2618725, kDig = 18795635,
+                   kShuffler = 20049870, kPartner = 29927283;
+
+const Plain kDinosaur = {.race = RACE_DINOSAUR, .level = 3};
+const Plain kGmxSpell = {.type = TYPE_SPELL, .setcodes = {SET_GMX}};
+
+Card PlaceExcavator(Board& board, Player player, Archetype setcode, Player announced,
+                    Reason reason) {
+  Card excavator =
+      board.Place(player, LOCATION_HAND, {.type = TYPE_SPELL, .setcodes = {setcode}});
+  Activation(excavator)
+      .SetOperation([=](const Call& call) {
+        Duel::RaiseEvent({.code = EVENT_CUSTOM + kRex,
+                          .eg = Duel::GetDecktopGroup(call.tp, 1),
+                          .ep = announced,
+                          .ev = 1,
+                          .re = call.e,
+                          .r = reason,
+                          .rp = call.tp});
+      })
+      .Register();
+  return excavator;
+}
+
+// The Fusion monster answers only its own player's excavation by a GMX card's effect.
+TEST(Gmx, TheRexAnswersOnlyItsPlayersExcavationByAGmxEffect) {
+  struct Case {
+    Archetype setcode;
+    Player announced;
+    Reason reason;
+    bool offered;
+  };
+  for (Case c : {Case{SET_GMX, me, REASON_EFFECT, true},
+                 {Archetype(0x123), me, REASON_EFFECT, false},
+                 {SET_GMX, opponent, REASON_EFFECT, false},
+                 {SET_GMX, me, REASON_COST, false}}) {
+    Board board;
+    Card rex = board.Place(me, LOCATION_MZONE, kRex);
+    Card excavator = PlaceExcavator(board, me, c.setcode, c.announced, c.reason);
+    if (c.offered) {
+      board.Activate(excavator).Trigger(rex).Resolve();
+      EXPECT_EQ(Duel::GetLP(me), 9500);
+    } else {
+      board.Activate(excavator).NeverOffering(rex).Resolve();
+      EXPECT_EQ(Duel::GetLP(me), 8000);
+    }
+  }
+}
+
+// Each option once per turn: in the Monster Zone the used field option keeps the effect away
+// though the Graveyard option is free, and the other way round.
+TEST(Gmx, TheRexHasEachOptionOncePerTurn) {
+  Board board;
+  Card rex = board.Place(me, LOCATION_MZONE, kRex);
+  Card first = PlaceExcavator(board, me, SET_GMX, me, REASON_EFFECT);
+  board.Activate(first).Trigger(rex).Resolve();
+  Card second = PlaceExcavator(board, me, SET_GMX, me, REASON_EFFECT);
+  board.Activate(second).NeverOffering(rex).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 9500);
+
+  board.Destroy(opponent, rex).Resolve();
+  Card third = PlaceExcavator(board, me, SET_GMX, me, REASON_EFFECT);
+  board.Activate(third).Trigger(rex).Resolve();
+  EXPECT_TRUE(rex.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(me), 9500);
+  board.Destroy(opponent, rex).Resolve();
+  Card fourth = PlaceExcavator(board, me, SET_GMX, me, REASON_EFFECT);
+  board.Activate(fourth).NeverOffering(rex).Resolve();
+
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  Card fifth = PlaceExcavator(board, me, SET_GMX, me, REASON_EFFECT);
+  board.Activate(fifth).Trigger(rex).Resolve();
+  EXPECT_TRUE(rex.IsLocation(LOCATION_MZONE));
+}
+
+// The field option gains the Life Points even when the Rex has left the field since.
+TEST(Gmx, TheRexGainsAfterLeavingAndSearchesWhenSummoned) {
+  Board board;
+  Card rex = board.Place(me, LOCATION_MZONE, kRex);
+  Card excavator = PlaceExcavator(board, me, SET_GMX, me, REASON_EFFECT);
+  board.Activate(excavator)
+      .Trigger(rex)
+      .Meanwhile([&] { Duel::Destroy(rex, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 9500);
+
+  Board again;
+  Card summoned = again.Place(me, LOCATION_GRAVE, kRex);
+  Card gmx = again.Place(me, LOCATION_DECK, kGmxSpell);
+  again.SummonByEffect(summoned).Trigger(summoned).Resolve();
+  EXPECT_TRUE(gmx.IsLocation(LOCATION_HAND));
+  Card second = again.Place(me, LOCATION_GRAVE, kRex);
+  again.Place(me, LOCATION_DECK, kGmxSpell);
+  again.SummonByEffect(second).NeverOffering(second).Resolve();
+}
+
+// ---- The negating Trap
+
+struct NegatorBoard {
+  explicit NegatorBoard(int deck) : board({.turn_player = opponent, .deck = deck}) {
+    negator = board.Place(me, LOCATION_SZONE, kNegator, {.position = POS_FACEUP});
+    monster = board.Place(opponent, LOCATION_MZONE);
+    Ignition(monster, LOCATION_MZONE).Does(action::Recover(500)).Register();
+  }
+  Board board;
+  Card negator, monster;
+};
+
+TEST(Gmx, TheNegatorNegatesWhenItExcavatesAGmxCard) {
+  for (bool gmx_among : {true, false}) {
+    NegatorBoard b(5);
+    if (gmx_among) b.board.Place(me, LOCATION_DECK, kGmxSpell);
+    Card top = b.board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+    b.board.Activate(b.monster).Respond(b.negator).Option(0).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), gmx_among ? 8000 : 8500);
+    EXPECT_TRUE(b.board.WasShown(top, opponent));
+    EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), top);  // back on top, in the same order
+  }
+}
+
+TEST(Gmx, TheNegatorMayPutTheCardsAtTheBottomButNotWithFiveLeft) {
+  {
+    NegatorBoard b(0);
+    Card sixth = b.board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+    b.board.Fill(me, LOCATION_DECK, 4, {.type = TYPE_SPELL});
+    b.board.Place(me, LOCATION_DECK, kGmxSpell);
+    b.board.Activate(b.monster).Respond(b.negator).Option(1).Resolve();
+    EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), sixth);
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  }
+  // With exactly 5, nothing is asked.
+  NegatorBoard five(4);
+  five.board.Place(me, LOCATION_DECK, kGmxSpell);
+  five.board.Activate(five.monster).Respond(five.negator).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
+TEST(Gmx, TheNegatorAnswersOnlyTheOpponentsMonsterEffectsOnTheField) {
+  {
+    // With 4 cards in the Deck it is not offered.
+    NegatorBoard four(4);
+    four.board.Activate(four.monster).NeverOffering(four.negator).Resolve();
+  }
+  NegatorBoard b(5);
+  Card in_hand = b.board.Place(opponent, LOCATION_HAND, {.type = TYPE_MONSTER | TYPE_EFFECT});
+  Ignition(in_hand, LOCATION_HAND).Does(action::Recover(100)).Register();
+  b.board.Activate(in_hand).NeverOffering(b.negator).Resolve();
+  b.board.Do(opponent, [](const Call&) {}, TYPE_SPELL).NeverOffering(b.negator).Resolve();
+  // Once per turn.
+  b.board.Activate(b.monster).Respond(b.negator).Resolve();
+  Card other = b.board.Place(opponent, LOCATION_MZONE);
+  Ignition(other, LOCATION_MZONE).Does(action::Recover(100)).Register();
+  b.board.Activate(other).NeverOffering(b.negator).Resolve();
+}
+
+TEST(Gmx, TheNegatorIsActivatedOnlyBesideAFaceupGmxMonster) {
+  for (bool gmx : {true, false}) {
+    Board board;
+    Card negator = board.Place(me, LOCATION_SZONE, kNegator);
+    board.Place(me, LOCATION_MZONE, gmx ? Plain{.setcodes = {SET_GMX}} : Plain{});
+    EXPECT_EQ(board.CanActivate(negator), gmx);
+  }
+}
+
+// ---- The excavating Spell
+
+// A Deck of 10: the top-most GMX monster 3rd from the top, the top-most Dinosaur 6th. The
+// Fusion Summon may be declined.
+TEST(Gmx, TheDigExcavatesDownToTheDeeperOfThePairAndFusesWithIt) {
+  for (bool fuse : {true, false}) {
+    Board board({.deck = 0});
+    board.Fill(me, LOCATION_DECK, 4, {.type = TYPE_SPELL});
+    Card dinosaur = board.Place(me, LOCATION_DECK, kDinosaur);
+    board.Fill(me, LOCATION_DECK, 2, {.type = TYPE_SPELL});
+    Card partner = board.Place(me, LOCATION_DECK, kPartner);
+    board.Fill(me, LOCATION_DECK, 2, {.type = TYPE_SPELL});
+    Card rex = board.Place(me, LOCATION_EXTRA, kRex);
+    Card dig = board.Place(me, LOCATION_HAND, kDig);
+    Play play = board.Activate(dig);
+    if (fuse) {
+      // The partner, sent to the Graveyard, strengthens the Dinosaur that it made.
+      play.Yes().Choose({partner, dinosaur}).Trigger(partner).Resolve();
+      EXPECT_EQ(rex.GetAttack(), 2800 + 400);
+    } else {
+      play.No().Resolve();
+    }
+    EXPECT_EQ(Duel::GetLP(me), 8000 - 2400);
+    EXPECT_EQ(rex.IsLocation(LOCATION_MZONE), fuse);
+    EXPECT_EQ(partner.IsLocation(LOCATION_GRAVE) && dinosaur.IsLocation(LOCATION_GRAVE), fuse);
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kDig)));
+  }
+}
+
+// When the top-most GMX monster is the top-most Dinosaur too, only it is excavated, and the
+// partner in the hand is no material.
+TEST(Gmx, TheDigTakesOnlyExcavatedMonsters) {
+  Board board({.deck = 0});
+  board.Place(me, LOCATION_DECK, kDinosaur);
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_GMX}, .race = RACE_DINOSAUR});
+  board.Place(me, LOCATION_HAND, kPartner);
+  Card rex = board.Place(me, LOCATION_EXTRA, kRex);
+  Card dig = board.Place(me, LOCATION_HAND, kDig);
+  board.Activate(dig).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 400);
+  EXPECT_TRUE(rex.IsLocation(LOCATION_EXTRA));
+}
+
+// A GMX monster whose only Dinosaur is itself has no pair. Without a pair at resolution the whole
+// Deck is excavated and paid for.
+TEST(Gmx, TheDigWithoutAPairExcavatesTheWholeDeck) {
+  Board board({.deck = 6});
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_GMX}, .race = RACE_DINOSAUR});
+  Card dig = board.Place(me, LOCATION_HAND, kDig);
+  EXPECT_FALSE(board.CanActivate(dig));
+  Card dinosaur = board.Place(me, LOCATION_DECK, kDinosaur);
+  board.Activate(dig).Meanwhile([&] { Duel::SendtoGrave(dinosaur, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 400 * 7);
+}
+
+}  // namespace
