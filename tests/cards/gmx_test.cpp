@@ -222,4 +222,116 @@ TEST(Gmx, TheDigWithoutAPairExcavatesTheWholeDeck) {
   EXPECT_EQ(Duel::GetLP(me), 8000 - 400 * 7);
 }
 
+// ---- The monsters
+
+TEST(Gmx, TheShufflerSummonsANonWarriorGmxOrASmallDinosaurFromTheDeck) {
+  struct Case {
+    Plain monster;
+    bool offered;
+  };
+  for (Case c : {Case{{.setcodes = {SET_GMX}, .race = RACE_MACHINE}, true},
+                 {{.setcodes = {SET_GMX}, .race = RACE_WARRIOR}, false},
+                 {{.race = RACE_DINOSAUR, .level = 3}, true},
+                 {{.race = RACE_DINOSAUR, .level = 4}, false}}) {
+    Board board;
+    Card shuffler = board.Place(me, LOCATION_HAND, kShuffler);
+    Card monster = board.Place(me, LOCATION_DECK, c.monster);
+    if (c.offered) {
+      board.Summon(shuffler).Trigger(shuffler).Resolve();
+      EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+    } else {
+      board.Summon(shuffler).NeverOffering(shuffler).Resolve();
+    }
+  }
+}
+
+// Summoned by a monster's effect, the Shuffler searches a GMX Spell or Trap; by a Spell's, nothing.
+TEST(Gmx, TheShufflerSearchesWhenAMonsterSummonsIt) {
+  Board board;
+  Card shuffler = board.Place(me, LOCATION_GRAVE, kShuffler);
+  Card spell = board.Place(me, LOCATION_DECK, kGmxSpell);
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_GMX}});
+  board.SummonByEffect(shuffler).NeverOffering(shuffler).Resolve();
+  board.Destroy(opponent, shuffler).Resolve();
+  board.Do(me, [=](const Call& call) { Duel::SpecialSummon(shuffler, call.tp); }, TYPE_MONSTER)
+      .Trigger(shuffler)
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+}
+
+TEST(Gmx, TheShufflerGoesBackToNegateACardWhileADinosaurFusionStands) {
+  Board board;
+  Card shuffler = board.Place(me, LOCATION_MZONE, kShuffler);
+  Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
+                          {.position = POS_FACEUP});
+  EXPECT_FALSE(board.CanActivate(shuffler));
+  Card rex = board.Place(opponent, LOCATION_MZONE, kRex);
+  board.Activate(shuffler).Choose({trap}).Resolve();
+  EXPECT_TRUE(shuffler.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(trap.IsDisabled());
+  EXPECT_FALSE(rex.IsDisabled());
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(trap.IsDisabled());
+}
+
+TEST(Gmx, TheRevealerSummonsFromTheHandAndKeepsOthersFromDirectAttacks) {
+  Board board;
+  Card revealer = board.Place(me, LOCATION_HAND, kRevealer);
+  board.Place(me, LOCATION_HAND, {.setcodes = {SET_GMX}});
+  // Summoned by its own effect, a monster's, it is offered its second effect.
+  board.Activate(revealer).Choose({revealer}).Decline(revealer).Resolve();
+  EXPECT_TRUE(revealer.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(board.WasShown(revealer, opponent));
+  Card plain = board.Place(me, LOCATION_MZONE, Plain{});
+  EXPECT_FALSE(board.CanAttack(plain));
+  EXPECT_TRUE(board.CanAttack(revealer));
+}
+
+// Without room at resolution the lock comes all the same; once per turn.
+TEST(Gmx, TheRevealersLockComesWithoutRoom) {
+  Board board;
+  Group field = board.Fill(me, LOCATION_MZONE, 4, Plain{});
+  Card revealer = board.Place(me, LOCATION_HAND, kRevealer);
+  Card second = board.Place(me, LOCATION_HAND, kRevealer);
+  board.Activate(revealer).Meanwhile([&] { board.Place(me, LOCATION_MZONE, Plain{}); }).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
+  board.Destroy(opponent, field.GetFirst()).Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
+  EXPECT_FALSE(board.CanAttack(field[1]));
+}
+
+// Summoned by a monster's effect, the Revealer calls a Level 4 or lower GMX or Dinosaur monster in
+// Defense Position; a face-down banished one is no candidate.
+TEST(Gmx, TheRevealerRevivesInDefense) {
+  Board board;
+  Card revealer = board.Place(me, LOCATION_GRAVE, kRevealer);
+  Card hidden = board.Place(me, LOCATION_REMOVED, kDinosaur, {.position = POS_FACEDOWN});
+  Card big = board.Place(me, LOCATION_GRAVE, {.race = RACE_DINOSAUR, .level = 5});
+  Card revived = board.Place(me, LOCATION_REMOVED, kDinosaur);
+  board.Do(me, [=](const Call& call) { Duel::SpecialSummon(revealer, call.tp); }, TYPE_MONSTER)
+      .Trigger(revealer)
+      .Offering({revived})
+      .Choose({revived})
+      .Resolve();
+  EXPECT_TRUE(revived.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(hidden.IsLocation(LOCATION_REMOVED) && big.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Gmx, ThePartnerSearchesAGmxMonsterAndFusesADinosaur) {
+  Board board;
+  Card partner = board.Place(me, LOCATION_GRAVE, kPartner);
+  Card gmx = board.Place(me, LOCATION_DECK, {.setcodes = {SET_GMX}});
+  board.Place(me, LOCATION_DECK, kGmxSpell);
+  board.Do(me, [=](const Call& call) { Duel::SpecialSummon(partner, call.tp); }, TYPE_MONSTER)
+      .Trigger(partner)
+      .Resolve();
+  EXPECT_TRUE(gmx.IsLocation(LOCATION_HAND));
+
+  Card dinosaur = board.Place(me, LOCATION_HAND, kDinosaur);
+  Card rex = board.Place(me, LOCATION_EXTRA, kRex);
+  board.Activate(partner).Choose({partner, dinosaur}).Decline(partner).Decline(rex).Resolve();
+  EXPECT_TRUE(rex.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(rex.GetAttack(), 2800);
+}
+
 }  // namespace

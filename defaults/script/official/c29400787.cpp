@@ -1,0 +1,62 @@
+// Monsters cannot target face-down monsters for attacks, and can attack directly while the
+// opponent controls no face-up monster. When an opponent's monster declares a direct attack: you
+// can add 1 Ghostrick card from your Deck to your hand. Your opponent takes no damage.
+#include "families/ghostrick.h"
+
+namespace c29400787 {
+
+constexpr Passcode id = 29400787;
+
+static bool unopposed(Effect, Card c) {
+  return !Duel::IsExistingMatchingCard(
+      Opposing(c.GetControler(), LOCATION_MZONE).Where(&Card::IsFaceup));
+}
+
+static bool thcon(const Call& call) {
+  return Duel::GetAttacker().IsControler(call.Opponent()) && !Duel::GetAttackTarget();
+}
+
+static Query ghostricks(const Call& call) {
+  return Own(call.tp, LOCATION_DECK).Where([](Card c) {
+    return ghostrick::Is(c) && c.IsAbleToHand();
+  });
+}
+
+static bool thtg(const Call& call) { return step::FindOrDeclare(call, CATEGORY_TOHAND, ghostricks(call)); }
+
+static void thop(const Call& call) {
+  if (step::RelatedSelf(call)) step::AddToHand(call.tp, ghostricks(call));
+}
+
+static void initial_effect(Card c) {
+  Activation(c).Register();
+
+  FieldEffect(c, LOCATION_FZONE, EFFECT_CANNOT_SELECT_BATTLE_TARGET)
+      .SetTargetRange(LOCATION_MZONE, LOCATION_MZONE)
+      .SetValue(aux::TargetBoolFunction(&Card::IsFacedown))
+      .Register();
+
+  FieldEffect(c, LOCATION_FZONE, EFFECT_DIRECT_ATTACK)
+      .SetTargetRange(LOCATION_MZONE, LOCATION_MZONE)
+      .SetTarget(unopposed)
+      .Register();
+
+  OptionalTrigger(c, LOCATION_FZONE, EVENT_ATTACK_ANNOUNCE)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
+      .SetCondition(thcon)
+      .SetTarget(thtg)
+      .SetOperation(thop)
+      .Register();
+
+  Effect shield = PlayerEffect(c, LOCATION_FZONE, EFFECT_CHANGE_DAMAGE, Side::Opponent)
+                      .SetValue(0)
+                      .Register();
+  shield.Clone().SetCode(EFFECT_NO_EFFECT_DAMAGE).Register();
+}
+
+Module Load() {
+  return {.id = id, .initial_effect = initial_effect, .listed_series = {SET_GHOSTRICK}};
+}
+
+}  // namespace c29400787
