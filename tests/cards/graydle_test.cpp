@@ -1,0 +1,170 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kSlime = 20056760, kSpell = 2759860, kTaker = 29834183;
+
+const Plain kGraydle = {.setcodes = {SET_GRAYDLE}};
+const Plain kGraydleTrap = {.type = TYPE_TRAP | TYPE_CONTINUOUS, .setcodes = {SET_GRAYDLE}};
+
+// Two face-up Graydle cards are destroyed, and then the Slime comes out and revives a Graydle in
+// Defense Position.
+TEST(Graydle, TheSlimeDestroysTwoGraydlesToComeOutAndRevive) {
+  Board board;
+  Card slime = board.Place(me, LOCATION_HAND, kSlime);
+  Card monster = board.Place(me, LOCATION_MZONE, kGraydle);
+  Card trap = board.Place(me, LOCATION_SZONE, kGraydleTrap, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_MZONE, kGraydle, {.position = POS_FACEDOWN_DEFENSE});
+  board.Activate(slime).Choose({monster, trap}).Trigger(slime).Choose({monster}).Resolve();
+  EXPECT_TRUE(slime.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(monster.IsPosition(POS_FACEUP_DEFENSE));
+  // Once per turn, from the Graveyard too.
+  Card second = board.Place(me, LOCATION_GRAVE, kSlime);
+  board.Fill(me, LOCATION_SZONE, 2, kGraydleTrap, {.position = POS_FACEUP});
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+// Summoned otherwise, it revives nothing.
+TEST(Graydle, TheSlimeRevivesOnlyAfterItsOwnSummon) {
+  Board board;
+  Card slime = board.Place(me, LOCATION_GRAVE, kSlime);
+  board.Place(me, LOCATION_GRAVE, kGraydle);
+  board.SummonByEffect(slime).NeverOffering(slime).Resolve();
+  EXPECT_TRUE(slime.IsLocation(LOCATION_MZONE));
+}
+
+// With no free Monster Zone, the first target must stand in the Monster Zone.
+TEST(Graydle, TheSlimeWithoutRoomFreesAZone) {
+  Board board;
+  Card slime = board.Place(me, LOCATION_GRAVE, kSlime);
+  Group trap = board.Fill(me, LOCATION_SZONE, 2, kGraydleTrap, {.position = POS_FACEUP});
+  board.Fill(me, LOCATION_MZONE, 5, Plain{});
+  EXPECT_FALSE(board.CanActivate(slime));
+  board.Destroy(opponent, Duel::GetFieldGroup(me, LOCATION_MZONE).GetFirst()).Resolve();
+  Card monster = board.Place(me, LOCATION_MZONE, kGraydle);
+  board.Activate(slime)
+      .Offering({monster})
+      .Choose({monster})
+      .Choose({trap.GetFirst()})
+      .Resolve();
+  EXPECT_TRUE(slime.IsLocation(LOCATION_MZONE));
+}
+
+// Targets that are gone leave the Slime where it is; a Slime that left still destroys.
+TEST(Graydle, TheSlimeComesOutOnlyIfItDestroyed) {
+  Board board;
+  Card slime = board.Place(me, LOCATION_HAND, kSlime);
+  Group traps = board.Fill(me, LOCATION_SZONE, 2, kGraydleTrap, {.position = POS_FACEUP});
+  board.Activate(slime)
+      .Choose(traps)
+      .Meanwhile([&] { Duel::SendtoHand(traps, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(slime.IsLocation(LOCATION_HAND));
+
+  Board again;
+  Card other = again.Place(me, LOCATION_HAND, kSlime);
+  Group targets = again.Fill(me, LOCATION_SZONE, 2, kGraydleTrap, {.position = POS_FACEUP});
+  again.Activate(other)
+      .Choose(targets)
+      .Meanwhile([&] { Duel::SendtoGrave(other, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(targets.GetFirst().IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Graydle, TheSpellDestroysAGraydleAndAnOpposingCardOrSearchesOncePerTurn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  Card own = board.Place(me, LOCATION_MZONE, kGraydle);
+  Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  board.Place(me, LOCATION_DECK, kGraydle);
+  board.Activate(spell).Choose({own}).Choose({theirs}).Resolve();
+  EXPECT_TRUE(own.IsLocation(LOCATION_GRAVE) && theirs.IsLocation(LOCATION_GRAVE));
+  board.Place(me, LOCATION_MZONE, kGraydle);
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(spell));
+  board.EndTurn().NeverOffering(spell).Resolve();  // the shared limit is spent
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+}
+
+TEST(Graydle, TheSpellSearchesInItsPlayersEndPhase) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  Card found = board.Place(me, LOCATION_DECK, kGraydle);
+  board.EndTurn().Trigger(spell).Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_DECK, kGraydle);
+  board.EndTurn().NeverOffering(spell).Resolve();  // the opponent's End Phase
+}
+
+// Without another Graydle of its player's, it cannot be activated; if it leaves, nothing happens.
+TEST(Graydle, TheSpellNeedsAnotherGraydleAndStaysToDestroy) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE, kGraydle);
+  EXPECT_FALSE(board.CanActivate(spell));
+  Card own = board.Place(me, LOCATION_MZONE, kGraydle);
+  board.Activate(spell)
+      .Choose({own})
+      .Choose({theirs})
+      .Meanwhile([&] { Duel::Destroy(spell, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(own.IsLocation(LOCATION_MZONE) && theirs.IsLocation(LOCATION_MZONE));
+}
+
+// ---- The monster that takes control
+
+TEST(Graydle, TheTakerAnswersOnlyBattleAndMonsterEffects) {
+  enum Cause { Battle, MonsterEffect, SpellEffect };
+  for (Cause cause : {Battle, MonsterEffect, SpellEffect}) {
+    Board board({.turn_player = opponent});
+    Card taker = board.Place(me, LOCATION_MZONE, kTaker, {.position = POS_FACEUP_DEFENSE});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    Play play = cause == Battle ? board.Attack(attacker, taker)
+                : cause == MonsterEffect
+                    ? board.Do(opponent, [=](const Call&) { Duel::Destroy(taker, REASON_EFFECT); },
+                               TYPE_MONSTER)
+                    : board.Destroy(opponent, taker);
+    if (cause == SpellEffect) {
+      play.NeverOffering(taker).Resolve();
+      EXPECT_TRUE(attacker.IsControler(opponent));
+    } else {
+      play.By(me).Trigger(taker).Resolve();
+      EXPECT_TRUE(attacker.IsControler(me)) << cause;
+      EXPECT_EQ(taker.GetEquipTarget(), attacker);
+    }
+  }
+}
+
+// When the Equip card leaves the field, the taken monster is destroyed, unless the card's effects
+// were negated: then the monster stays and goes back to its owner's control.
+TEST(Graydle, TheTakenMonsterFallsWithTheEquipUnlessItIsNegated) {
+  for (bool negated : {false, true}) {
+    Board board({.turn_player = opponent});
+    Card taker = board.Place(me, LOCATION_MZONE, kTaker, {.position = POS_FACEUP_DEFENSE});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    board.Attack(attacker, taker).By(me).Trigger(taker).Resolve();
+    if (negated) step::NegateMonster(attacker, taker);
+    board.Destroy(opponent, taker).Resolve();
+    EXPECT_EQ(attacker.IsLocation(LOCATION_MZONE), negated);
+    EXPECT_TRUE(!negated || attacker.IsControler(opponent));
+  }
+}
+
+// A target turned face-down before it resolves cannot be taken; the card stays in the Graveyard.
+TEST(Graydle, TheTakerRechecksItsTarget) {
+  Board board({.turn_player = opponent});
+  Card taker = board.Place(me, LOCATION_MZONE, kTaker, {.position = POS_FACEUP_DEFENSE});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker, taker)
+      .By(me)
+      .Trigger(taker)
+      .Meanwhile([&] { Duel::ChangePosition(attacker, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(taker.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(attacker.IsControler(opponent));
+}
+
+}  // namespace
