@@ -489,4 +489,87 @@ TEST(Guardian, TheCrestSpendsACounterFromItsSideInsteadOfTheMonster) {
   }
 }
 
+// ---- The Fusion monster of three different names
+
+constexpr Passcode kThreeNames = 11321089;
+
+Play FuseBy(Board& board, CardType kind) {
+  return board.Do(me, [](const Call& call) { Fusion::SummonEffOP({})(call); }, kind);
+}
+
+// Two materials from the hand and one from the field: it draws 2, then destroys 1 opposing card.
+TEST(Guardian, TheThreeNamesDrawsForTheHandAndDestroysForTheField) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, kThreeNames);
+  Card first = board.Place(me, LOCATION_HAND), second = board.Place(me, LOCATION_HAND);
+  Card third = board.Place(me, LOCATION_MZONE);
+  Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                            {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_MZONE);
+  board.Fill(me, LOCATION_DECK, 2, {.type = TYPE_SPELL});
+  FuseBy(board, TYPE_SPELL)
+      .Choose({first, second, third})
+      .Trigger(fusion)
+      .Choose({theirs})
+      .Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 2);
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_ONFIELD), 1);
+}
+
+// Summoned by a monster's effect, it is offered nothing.
+TEST(Guardian, TheThreeNamesAnswersOnlyASpell) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, kThreeNames);
+  Card first = board.Place(me, LOCATION_HAND), second = board.Place(me, LOCATION_HAND);
+  Card third = board.Place(me, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE);
+  FuseBy(board, TYPE_MONSTER).Choose({first, second, third}).NeverOffering(fusion).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+}
+
+// It needs a material from the hand and one from the field, all of different names, unless each
+// card that the other would clash with may share its name.
+TEST(Guardian, TheThreeNamesNeedsDifferentNamesFromHandAndField) {
+  struct Case {
+    bool twin;
+    bool may_repeat;
+    Location third;
+    bool fused;
+  };
+  for (Case c : {Case{false, false, LOCATION_HAND, false},
+                 {true, false, LOCATION_MZONE, false},
+                 {true, true, LOCATION_MZONE, true}}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_EXTRA, kThreeNames);
+    Card first = board.Place(me, LOCATION_HAND, {.code = 990100001});
+    Card second = board.Place(me, LOCATION_HAND, {.code = c.twin ? 990100001 : 990100002});
+    Card third = board.Place(me, c.third, {.code = 990100003});
+    if (c.may_repeat) {
+      board.Affect(first, kMayRepeatName);
+      board.Affect(second, kMayRepeatName);
+    }
+    Play play = FuseBy(board, TYPE_MONSTER);
+    if (c.fused) play.Choose({first, second, third}).Resolve();
+    if (!c.fused) play.Resolve();
+    EXPECT_EQ(fusion.IsLocation(LOCATION_MZONE), c.fused);
+  }
+}
+
+// While Polymerization is in its controller's Graveyard, the opponent's effects cannot target it.
+TEST(Guardian, TheThreeNamesIsShieldedByPolymerization) {
+  for (bool poly : {true, false}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kThreeNames);
+    if (poly) board.Place(me, LOCATION_GRAVE, {.code = CARD_POLYMERIZATION, .type = TYPE_SPELL});
+    bool theirs = true, mine = true;
+    board.Do(opponent, [&](const Call& call) { theirs = fusion.IsCanBeEffectTarget(call.e); })
+        .Resolve();
+    board.Do(me, [&](const Call& call) { mine = fusion.IsCanBeEffectTarget(call.e); }).Resolve();
+    EXPECT_EQ(theirs, !poly);
+    EXPECT_TRUE(mine);
+  }
+}
+
 }  // namespace
