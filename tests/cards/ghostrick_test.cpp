@@ -75,6 +75,15 @@ TEST(Ghostrick, TheHiderTurnsDownTheBigMonstersThatEitherPlayerSummons) {
     board.Summon(monster).Resolve();
     EXPECT_EQ(monster.IsFacedown(), c.turned) << c.level;
   }
+  // The other Ghostrick may be the opponent's.
+  {
+    Board board({.turn_player = opponent});
+    board.Place(me, LOCATION_MZONE, kHider);
+    board.Place(opponent, LOCATION_MZONE, kGhostrick);
+    Card monster = board.Place(opponent, LOCATION_HAND, {.level = 4});
+    board.Summon(monster).Resolve();
+    EXPECT_TRUE(monster.IsFacedown());
+  }
   // Alone, or when the other Ghostrick leaves before it resolves, it does nothing.
   for (bool alone : {true, false}) {
     Board board;
@@ -123,10 +132,10 @@ TEST(Ghostrick, TheTrapIsActivatedOnlyBesideAGhostrickLinkOrFieldSpell) {
     bool offered;
   };
   for (Case c : {Case{{.type = TYPE_MONSTER | TYPE_LINK | TYPE_EFFECT,
-                       .setcodes = {SET_GHOSTRICK},
-                       .level = 1,
-                       .defense = 0,
-                       .markers = LINK_MARKER_TOP},
+                .setcodes = {SET_GHOSTRICK},
+                .level = 1,
+                .defense = 0,
+                .markers = LINK_MARKER_TOP},
                       LOCATION_MZONE,
                       true},
                  {{.type = TYPE_SPELL | TYPE_FIELD}, LOCATION_FZONE, false},
@@ -162,7 +171,10 @@ TEST(Ghostrick, TheOpponentMayPayToHaveTheTrapSetAgain) {
   TrapBoard b;
   bool heard = false;
   DuelWatcher(b.target, EVENT_SSET)
-      .SetOperation([&](const Call& call) { heard = call.eg.IsContains(b.trap); })
+      .SetOperation([&](const Call& call) {
+        heard = call.eg.IsContains(b.trap) && call.rp == me && call.ep == me &&
+                (call.r & REASON_EFFECT) && call.re.GetHandler() == b.trap;
+      })
       .RegisterFor(me);
   b.board.Activate(b.trap).Choose({b.target}).By(opponent).Yes().Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 6000);
@@ -171,6 +183,18 @@ TEST(Ghostrick, TheOpponentMayPayToHaveTheTrapSetAgain) {
   EXPECT_FALSE(b.target.IsDisabled());
   b.board.EndTurn().Resolve();
   EXPECT_TRUE(b.target.IsFaceup());
+}
+
+// Only 1 card of its name per turn: even Set again, it waits for the next turn.
+TEST(Ghostrick, TheTrapIsActivatedOncePerTurn) {
+  TrapBoard b;
+  Card second = b.board.Place(me, LOCATION_SZONE, kTrap);
+  b.board.Activate(b.trap).Choose({b.target}).By(opponent).No().Resolve();
+  EXPECT_FALSE(b.board.CanActivate(second));
+  b.board.EndTurn().Resolve();
+  b.board.EndTurn().Resolve();
+  b.board.Place(opponent, LOCATION_MZONE);
+  EXPECT_TRUE(b.board.CanActivate(second));
 }
 
 // An opponent who cannot pay is not asked; a target turned face-down before it resolves is left.
@@ -194,11 +218,15 @@ TEST(Ghostrick, TheTrapAsksOnlyAnOpponentWhoCanPay) {
 TEST(Ghostrick, TheTrapsEndPhaseChangeNeedsItsFlag) {
   TrapBoard b;
   b.board.Activate(b.trap).Choose({b.target}).By(opponent).No().Resolve();
-  b.board.Do(me, [&](const Call&) { Duel::ChangePosition(b.target, POS_FACEUP_DEFENSE); }).Resolve();
-  b.board.Do(me, [&](const Call& call) {
-    Duel::SendtoHand(b.target, REASON_EFFECT);
-    Duel::SpecialSummon(b.target, call.Opponent(), {.to = opponent});
-  }).Resolve();
+  b.board.Do(me, [&](const Call&) { Duel::ChangePosition(b.target, POS_FACEUP_DEFENSE); })
+      .Resolve();
+  b.board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SendtoHand(b.target, REASON_EFFECT);
+            Duel::SpecialSummon(b.target, call.Opponent(), {.to = opponent});
+          })
+      .Resolve();
   b.board.EndTurn().Resolve();
   EXPECT_TRUE(b.target.IsFaceup());
 }
@@ -211,8 +239,9 @@ TEST(Ghostrick, TheFieldLetsMonstersPastFacedownOnesAndSearchesOnDirectAttacks) 
   (void)field;
   Card hidden = board.Place(me, LOCATION_MZONE, kGhostrick, {.position = POS_FACEDOWN_DEFENSE});
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  board.Place(me, LOCATION_DECK, kGhostrick);
   Card found = board.Place(me, LOCATION_DECK, kGhostrick);
-  board.Attack(attacker).By(me).Trigger(field).Resolve();
+  board.Attack(attacker).By(me).Trigger(field).Choose({found}).Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetLP(me), 8000 - 1500);
   EXPECT_TRUE(hidden.IsLocation(LOCATION_MZONE));

@@ -10,8 +10,7 @@ const Plain kGmxSpell = {.type = TYPE_SPELL, .setcodes = {SET_GMX}};
 
 Card PlaceExcavator(Board& board, Player player, Archetype setcode, Player announced,
                     Reason reason) {
-  Card excavator =
-      board.Place(player, LOCATION_HAND, {.type = TYPE_SPELL, .setcodes = {setcode}});
+  Card excavator = board.Place(player, LOCATION_HAND, {.type = TYPE_SPELL, .setcodes = {setcode}});
   Activation(excavator)
       .SetOperation([=](const Call& call) {
         Duel::RaiseEvent({.code = EVENT_CUSTOM + kRex,
@@ -111,15 +110,17 @@ struct NegatorBoard {
   Card negator, monster;
 };
 
+// The cards go back on top in the order that the Trap's player gives.
 TEST(Gmx, TheNegatorNegatesWhenItExcavatesAGmxCard) {
   for (bool gmx_among : {true, false}) {
     NegatorBoard b(5);
-    if (gmx_among) b.board.Place(me, LOCATION_DECK, kGmxSpell);
+    Card second =
+        b.board.Place(me, LOCATION_DECK, gmx_among ? kGmxSpell : Plain{.type = TYPE_SPELL});
     Card top = b.board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
-    b.board.Activate(b.monster).Respond(b.negator).Option(0).Resolve();
+    b.board.Activate(b.monster).Respond(b.negator).Option(0).First(second).Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), gmx_among ? 8000 : 8500);
     EXPECT_TRUE(b.board.WasShown(top, opponent));
-    EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), top);  // back on top, in the same order
+    EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), second);
   }
 }
 
@@ -150,7 +151,11 @@ TEST(Gmx, TheNegatorAnswersOnlyTheOpponentsMonsterEffectsOnTheField) {
   Card in_hand = b.board.Place(opponent, LOCATION_HAND, {.type = TYPE_MONSTER | TYPE_EFFECT});
   Ignition(in_hand, LOCATION_HAND).Does(action::Recover(100)).Register();
   b.board.Activate(in_hand).NeverOffering(b.negator).Resolve();
-  b.board.Do(opponent, [](const Call&) {}, TYPE_SPELL).NeverOffering(b.negator).Resolve();
+  b.board
+      .Do(
+          opponent, [](const Call&) {}, TYPE_SPELL)
+      .NeverOffering(b.negator)
+      .Resolve();
   // Once per turn.
   b.board.Activate(b.monster).Respond(b.negator).Resolve();
   Card other = b.board.Place(opponent, LOCATION_MZONE);
@@ -253,7 +258,9 @@ TEST(Gmx, TheShufflerSearchesWhenAMonsterSummonsIt) {
   board.Place(me, LOCATION_DECK, {.setcodes = {SET_GMX}});
   board.SummonByEffect(shuffler).NeverOffering(shuffler).Resolve();
   board.Destroy(opponent, shuffler).Resolve();
-  board.Do(me, [=](const Call& call) { Duel::SpecialSummon(shuffler, call.tp); }, TYPE_MONSTER)
+  board
+      .Do(
+          me, [=](const Call& call) { Duel::SpecialSummon(shuffler, call.tp); }, TYPE_MONSTER)
       .Trigger(shuffler)
       .Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
@@ -272,6 +279,57 @@ TEST(Gmx, TheShufflerGoesBackToNegateACardWhileADinosaurFusionStands) {
   EXPECT_FALSE(rex.IsDisabled());
   board.EndTurn().Resolve();
   EXPECT_FALSE(trap.IsDisabled());
+}
+
+// Back in the hand before it resolves, it negates nothing.
+TEST(Gmx, TheShufflerNegatesOnlyIfItWasShuffledFromTheField) {
+  Board board;
+  Card shuffler = board.Place(me, LOCATION_MZONE, kShuffler);
+  Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
+                          {.position = POS_FACEUP});
+  board.Place(me, LOCATION_MZONE, kRex);
+  board.Activate(shuffler).Meanwhile([&] { Duel::SendtoHand(shuffler, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(shuffler.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(trap.IsDisabled());
+}
+
+// The searches of the Shuffler, the Revealer and the Partner are each once per turn: a second copy
+// summoned by a monster's effect is offered nothing.
+TEST(Gmx, TheSummonAnswersAreOncePerTurn) {
+  for (Passcode monster : {kShuffler, kRevealer, kPartner}) {
+    Board board;
+    Card first = board.Place(me, LOCATION_GRAVE, monster);
+    Card second = board.Place(me, LOCATION_GRAVE, monster);
+    board.Fill(me, LOCATION_DECK, 2, kGmxSpell);
+    board.Fill(me, LOCATION_DECK, 2, {.setcodes = {SET_GMX}, .level = 3});
+    board.Place(me, LOCATION_GRAVE, kDinosaur);
+    board.Place(me, LOCATION_GRAVE, kDinosaur);
+    auto revive = [&](Card card) {
+      return board.Do(
+          me, [=](const Call& call) { Duel::SpecialSummon(card, call.tp); }, TYPE_MONSTER);
+    };
+    revive(first).Trigger(first).ChooseAny().Resolve();
+    revive(second).NeverOffering(second).Resolve();
+  }
+}
+
+// A summon by a monster's effect is answered even when more happens after it in that effect.
+TEST(Gmx, TheRevealerAnswersASummonThatIsNotTheLastThing) {
+  Board board;
+  Card revealer = board.Place(me, LOCATION_GRAVE, kRevealer);
+  Card revived = board.Place(me, LOCATION_GRAVE, kDinosaur);
+  board.Fill(me, LOCATION_DECK, 2, {.type = TYPE_SPELL});
+  board
+      .Do(
+          me,
+          [=](const Call& call) {
+            Duel::SpecialSummon(revealer, call.tp);
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          },
+          TYPE_MONSTER)
+      .Trigger(revealer)
+      .Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
 }
 
 TEST(Gmx, TheRevealerSummonsFromTheHandAndKeepsOthersFromDirectAttacks) {
@@ -308,7 +366,9 @@ TEST(Gmx, TheRevealerRevivesInDefense) {
   Card hidden = board.Place(me, LOCATION_REMOVED, kDinosaur, {.position = POS_FACEDOWN});
   Card big = board.Place(me, LOCATION_GRAVE, {.race = RACE_DINOSAUR, .level = 5});
   Card revived = board.Place(me, LOCATION_REMOVED, kDinosaur);
-  board.Do(me, [=](const Call& call) { Duel::SpecialSummon(revealer, call.tp); }, TYPE_MONSTER)
+  board
+      .Do(
+          me, [=](const Call& call) { Duel::SpecialSummon(revealer, call.tp); }, TYPE_MONSTER)
       .Trigger(revealer)
       .Offering({revived})
       .Choose({revived})
@@ -322,7 +382,9 @@ TEST(Gmx, ThePartnerSearchesAGmxMonsterAndFusesADinosaur) {
   Card partner = board.Place(me, LOCATION_GRAVE, kPartner);
   Card gmx = board.Place(me, LOCATION_DECK, {.setcodes = {SET_GMX}});
   board.Place(me, LOCATION_DECK, kGmxSpell);
-  board.Do(me, [=](const Call& call) { Duel::SpecialSummon(partner, call.tp); }, TYPE_MONSTER)
+  board
+      .Do(
+          me, [=](const Call& call) { Duel::SpecialSummon(partner, call.tp); }, TYPE_MONSTER)
       .Trigger(partner)
       .Resolve();
   EXPECT_TRUE(gmx.IsLocation(LOCATION_HAND));
@@ -332,6 +394,13 @@ TEST(Gmx, ThePartnerSearchesAGmxMonsterAndFusesADinosaur) {
   board.Activate(partner).Choose({partner, dinosaur}).Decline(partner).Decline(rex).Resolve();
   EXPECT_TRUE(rex.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(rex.GetAttack(), 2800);
+
+  // The strengthening is once per turn: a second Partner sent to the Graveyard is offered nothing.
+  Card second = board.Place(me, LOCATION_MZONE, kPartner);
+  board.Destroy(opponent, second).Trigger(second).Resolve();
+  EXPECT_EQ(rex.GetAttack(), 3200);
+  Card third = board.Place(me, LOCATION_MZONE, kPartner);
+  board.Destroy(opponent, third).NeverOffering(third).Resolve();
 }
 
 }  // namespace

@@ -43,11 +43,7 @@ TEST(Graydle, TheSlimeWithoutRoomFreesAZone) {
   EXPECT_FALSE(board.CanActivate(slime));
   board.Destroy(opponent, Duel::GetFieldGroup(me, LOCATION_MZONE).GetFirst()).Resolve();
   Card monster = board.Place(me, LOCATION_MZONE, kGraydle);
-  board.Activate(slime)
-      .Offering({monster})
-      .Choose({monster})
-      .Choose({trap.GetFirst()})
-      .Resolve();
+  board.Activate(slime).Offering({monster}).Choose({monster}).Choose({trap.GetFirst()}).Resolve();
   EXPECT_TRUE(slime.IsLocation(LOCATION_MZONE));
 }
 
@@ -96,6 +92,11 @@ TEST(Graydle, TheSpellSearchesInItsPlayersEndPhase) {
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
   board.Place(me, LOCATION_DECK, kGraydle);
   board.EndTurn().NeverOffering(spell).Resolve();  // the opponent's End Phase
+
+  // Gone before it resolves, it adds nothing.
+  Card left = board.Place(me, LOCATION_DECK, kGraydle);
+  board.EndTurn().Trigger(spell).Meanwhile([&] { Duel::Destroy(spell, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_DECK));
 }
 
 // Without another Graydle of its player's, it cannot be activated; if it leaves, nothing happens.
@@ -122,11 +123,12 @@ TEST(Graydle, TheTakerAnswersOnlyBattleAndMonsterEffects) {
     Board board({.turn_player = opponent});
     Card taker = board.Place(me, LOCATION_MZONE, kTaker, {.position = POS_FACEUP_DEFENSE});
     Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
-    Play play = cause == Battle ? board.Attack(attacker, taker)
-                : cause == MonsterEffect
-                    ? board.Do(opponent, [=](const Call&) { Duel::Destroy(taker, REASON_EFFECT); },
-                               TYPE_MONSTER)
-                    : board.Destroy(opponent, taker);
+    Play play =
+        cause == Battle ? board.Attack(attacker, taker)
+        : cause == MonsterEffect
+            ? board.Do(
+                  opponent, [=](const Call&) { Duel::Destroy(taker, REASON_EFFECT); }, TYPE_MONSTER)
+            : board.Destroy(opponent, taker);
     if (cause == SpellEffect) {
       play.NeverOffering(taker).Resolve();
       EXPECT_TRUE(attacker.IsControler(opponent));
@@ -150,6 +152,22 @@ TEST(Graydle, TheTakenMonsterFallsWithTheEquipUnlessItIsNegated) {
     board.Destroy(opponent, taker).Resolve();
     EXPECT_EQ(attacker.IsLocation(LOCATION_MZONE), negated);
     EXPECT_TRUE(!negated || attacker.IsControler(opponent));
+  }
+}
+
+// Without a free Spell & Trap Zone, or gone from the Graveyard before it resolves, it takes
+// nothing.
+TEST(Graydle, TheTakerNeedsAZoneAndItself) {
+  for (bool zones_full : {true, false}) {
+    Board board({.turn_player = opponent});
+    Card taker = board.Place(me, LOCATION_MZONE, kTaker, {.position = POS_FACEUP_DEFENSE});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    if (zones_full) board.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_TRAP});
+    Play play = board.Attack(attacker, taker).By(me).Trigger(taker);
+    if (!zones_full) (void)play.Meanwhile([&] { Duel::Remove(taker, POS_FACEUP, REASON_EFFECT); });
+    play.Resolve();
+    EXPECT_TRUE(attacker.IsControler(opponent));
+    EXPECT_FALSE(taker.IsLocation(LOCATION_SZONE));
   }
 }
 

@@ -494,7 +494,8 @@ TEST(Guardian, TheCrestSpendsACounterFromItsSideInsteadOfTheMonster) {
 constexpr Passcode kThreeNames = 11321089;
 
 Play FuseBy(Board& board, CardType kind) {
-  return board.Do(me, [](const Call& call) { Fusion::SummonEffOP({})(call); }, kind);
+  return board.Do(
+      me, [](const Call& call) { Fusion::SummonEffOP({})(call); }, kind);
 }
 
 // Two materials from the hand and one from the field: it draws 2, then destroys 1 opposing card.

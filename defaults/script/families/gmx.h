@@ -30,6 +30,8 @@ inline Group Excavate(const Call& call, int count) {
 }
 
 // "If this card is Special Summoned by the effect of a monster".
-inline bool SummonedByMonsterEffect(const Call& call) { return call.re && call.re.IsMonsterEffect(); }
+inline bool SummonedByMonsterEffect(const Call& call) {
+  return call.re && call.re.IsMonsterEffect();
+}
 
 }  // namespace gmx

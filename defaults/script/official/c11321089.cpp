@@ -1,8 +1,8 @@
-// 1 monster in your hand + 1 monster on your field + 1 monster, all with different names. Must first
-// be Fusion Summoned. If this card is Fusion Summoned by a Spell's effect: you can draw 1 card for
-// each material that was in your hand, then destroy 1 card your opponent controls for each material
-// that was on your field; once per turn. While Polymerization is in your Graveyard, your opponent
-// cannot target this card with card effects.
+// 1 monster in your hand + 1 monster on your field + 1 monster, all with different names. Must
+// first be Fusion Summoned. If this card is Fusion Summoned by a Spell's effect: you can draw 1
+// card for each material that was in your hand, then destroy 1 card your opponent controls for each
+// material that was on your field; once per turn. While Polymerization is in your Graveyard, your
+// opponent cannot target this card with card effects.
 #include "card_script.h"
 
 namespace c11321089 {
@@ -81,8 +81,10 @@ static void drop(const Call& call) {
 }
 
 static bool polymerization_in_grave(Effect e) {
-  return Duel::IsExistingMatchingCard(Own(e.GetHandler().GetControler(), LOCATION_GRAVE)
-                                          .Where([](Card m) { return m.IsCode(CARD_POLYMERIZATION); }));
+  return Duel::IsExistingMatchingCard(
+      Own(e.GetHandler().GetControler(), LOCATION_GRAVE).Where([](Card m) {
+        return m.IsCode(CARD_POLYMERIZATION);
+      }));
 }
 
 static void initial_effect(Card c) {

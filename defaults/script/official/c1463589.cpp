@@ -1,7 +1,7 @@
 // Activate only while you control a face-up GMX monster. Once per turn, when your opponent
 // activates a monster effect on the field (Quick Effect): you can excavate the top 5 cards of your
-// Deck, and if there is a GMX card among them, negate that effect. Then place the excavated cards on
-// the top or the bottom of your Deck in any order.
+// Deck, and if there is a GMX card among them, negate that effect. Then place the excavated cards
+// on the top or the bottom of your Deck in any order.
 #include "families/gmx.h"
 
 namespace c1463589 {
@@ -21,7 +21,8 @@ static bool negcon(const Call& call) {
 
 static bool negtg(const Call& call) {
   if (call.IsProbe()) return Duel::GetFieldGroupCount(call.tp, LOCATION_DECK) >= kExcavated;
-  Duel::SetPossibleOperationInfo(CATEGORY_DISABLE, {.cards = call.eg, .count = 1, .player = call.tp});
+  Duel::SetPossibleOperationInfo(CATEGORY_DISABLE,
+                                 {.cards = call.eg, .count = 1, .player = call.tp});
   return true;
 }
 

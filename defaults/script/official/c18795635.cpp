@@ -21,9 +21,8 @@ static Group gmx_monsters(const Group& deck) {
 
 static Group excavated_monsters(const Call& call) { return call.e.GetLabelObject<Group>(); }
 
-static const Fusion::Options kFusion = {.fusfilter = gmx::Is,
-                                        .matfilter = [](Card) { return false; },
-                                        .extrafil = excavated_monsters};
+static const Fusion::Options kFusion = {
+    .fusfilter = gmx::Is, .matfilter = [](Card) { return false; }, .extrafil = excavated_monsters};
 
 static bool target(const Call& call) {
   if (call.IsProbe()) {
@@ -34,9 +33,7 @@ static bool target(const Call& call) {
   return true;
 }
 
-static int top_most(const Group& cards) {
-  return cards.GetMaxGroup(&Card::GetSequence).value;
-}
+static int top_most(const Group& cards) { return cards.GetMaxGroup(&Card::GetSequence).value; }
 
 static void pay_for(Player player, int excavated) {
   Duel::SetLP(player, Duel::GetLP(player) - kLossPerCard * excavated);

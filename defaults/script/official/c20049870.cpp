@@ -11,8 +11,7 @@ namespace c20049870 {
 constexpr Passcode id = 20049870;
 
 static bool summoned(Card c) {
-  return (gmx::Is(c) && c.IsRaceExcept(RACE_WARRIOR)) ||
-         (gmx::IsDinosaur(c) && c.IsLevelBelow(3));
+  return (gmx::Is(c) && c.IsRaceExcept(RACE_WARRIOR)) || (gmx::IsDinosaur(c) && c.IsLevelBelow(3));
 }
 
 static bool gmx_spell_trap(Card c) { return gmx::Is(c) && c.IsSpellTrap(); }

@@ -1,7 +1,7 @@
 // Cannot be Normal Summoned unless you control a face-up Ghostrick monster. Once per turn: you can
 // change this card to face-down Defense Position. While you control another face-up Ghostrick
-// monster, each Level 4 or higher monster that is Normal or Special Summoned is changed to face-down
-// Defense Position.
+// monster, each Level 4 or higher monster that is Normal or Special Summoned is changed to
+// face-down Defense Position.
 #include "families/ghostrick.h"
 
 namespace c24101897 {
@@ -19,9 +19,8 @@ static bool postg(const Call& call) {
   if (call.IsProbe()) return call.eg.IsExists(qualifies);
   Duel::SetTargetCard(call.eg);
   Group turned = call.eg.Filter(qualifies);
-  Duel::SetOperationInfo(CATEGORY_POSITION, {.cards = turned,
-                                             .count = turned.size(),
-                                             .param = POS_FACEDOWN_DEFENSE});
+  Duel::SetOperationInfo(CATEGORY_POSITION,
+                         {.cards = turned, .count = turned.size(), .param = POS_FACEDOWN_DEFENSE});
   return true;
 }
 

@@ -11,7 +11,9 @@ constexpr Passcode id = 2618725;
 
 static bool gmx_or_dinosaur(Card c) { return gmx::Is(c) || gmx::IsDinosaur(c); }
 
-static Query from_hand(const Call& call) { return Own(call.tp, LOCATION_HAND).Where(gmx_or_dinosaur); }
+static Query from_hand(const Call& call) {
+  return Own(call.tp, LOCATION_HAND).Where(gmx_or_dinosaur);
+}
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonOne(call, from_hand(call));

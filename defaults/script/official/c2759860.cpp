@@ -25,10 +25,14 @@ static void desop(const Call& call) {
 static bool thcon(const Call& call) { return Duel::IsTurnPlayer(call.tp); }
 
 static Query graydles(const Call& call) {
-  return Own(call.tp, LOCATION_DECK).Where([](Card c) { return graydle::Is(c) && c.IsAbleToHand(); });
+  return Own(call.tp, LOCATION_DECK).Where([](Card c) {
+    return graydle::Is(c) && c.IsAbleToHand();
+  });
 }
 
-static bool thtg(const Call& call) { return step::FindOrDeclare(call, CATEGORY_TOHAND, graydles(call)); }
+static bool thtg(const Call& call) {
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, graydles(call));
+}
 
 static void thop(const Call& call) {
   if (step::RelatedSelf(call)) step::AddToHand(call.tp, graydles(call));

@@ -22,7 +22,9 @@ static Query ghostricks(const Call& call) {
   });
 }
 
-static bool thtg(const Call& call) { return step::FindOrDeclare(call, CATEGORY_TOHAND, ghostricks(call)); }
+static bool thtg(const Call& call) {
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, ghostricks(call));
+}
 
 static void thop(const Call& call) {
   if (step::RelatedSelf(call)) step::AddToHand(call.tp, ghostricks(call));
@@ -49,9 +51,8 @@ static void initial_effect(Card c) {
       .SetOperation(thop)
       .Register();
 
-  Effect shield = PlayerEffect(c, LOCATION_FZONE, EFFECT_CHANGE_DAMAGE, Side::Opponent)
-                      .SetValue(0)
-                      .Register();
+  Effect shield =
+      PlayerEffect(c, LOCATION_FZONE, EFFECT_CHANGE_DAMAGE, Side::Opponent).SetValue(0).Register();
   shield.Clone().SetCode(EFFECT_NO_EFFECT_DAMAGE).Register();
 }
 

@@ -18,9 +18,8 @@ static bool stealable(const Call& call, Card monster) {
 
 static bool eqtg(const Call& call) {
   if (call.chkc) return call.chkc.IsLocation(LOCATION_MZONE) && stealable(call, call.chkc);
-  Query monsters = Opposing(call.tp, LOCATION_MZONE).Where([call](Card m) {
-    return stealable(call, m);
-  });
+  Query monsters =
+      Opposing(call.tp, LOCATION_MZONE).Where([call](Card m) { return stealable(call, m); });
   if (call.IsProbe()) return Duel::IsExistingTarget(monsters);
   step::Target(call.tp, HINTMSG_EQUIP, monsters);
   Duel::SetOperationInfo(CATEGORY_EQUIP, TheCards(call.Handler()));
@@ -28,7 +27,9 @@ static bool eqtg(const Call& call) {
   return true;
 }
 
-static void note_negation(const Call& call) { call.e.SetLabel(call.Handler().IsDisabled() ? 1 : 0); }
+static void note_negation(const Call& call) {
+  call.e.SetLabel(call.Handler().IsDisabled() ? 1 : 0);
+}
 
 static void destroy_equipped(const Call& call) {
   Effect leave_check = call.e.GetLabelObject<Effect>();
@@ -43,8 +44,9 @@ static void eqop(const Call& call) {
   Card c = step::RelatedSelf(call);
   Card tc = step::RelatedTarget(call);
   if (!c || !tc || !stealable(call, tc) || !Duel::Equip(call.tp, c, tc)) return;
-  step::LimitEquip(c, [](Effect e, Card m) { return m == e.GetLabelObject<Card>(); })
-      .SetLabelObject(tc);
+  step::LimitEquip(c, [](Effect e, Card m) {
+    return m == e.GetLabelObject<Card>();
+  }).SetLabelObject(tc);
   EquipEffect(c, EFFECT_SET_CONTROL)
       .SetValue(call.tp)
       .SetReset(RESET_EVENT | RESETS_STANDARD)
