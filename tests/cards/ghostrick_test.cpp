@@ -106,8 +106,9 @@ TEST(Ghostrick, TheTurnerTurnsDownAnOpposingMonsterOncePerTurn) {
   board.Place(me, LOCATION_MZONE, kGhostrick);
   Card own = board.Place(me, LOCATION_MZONE);
   (void)own;
+  board.Place(opponent, LOCATION_MZONE);
   Card target = board.Place(opponent, LOCATION_MZONE);
-  board.Activate(turner, 1).Resolve();
+  board.Activate(turner, 1).Choose({target}).Resolve();
   EXPECT_TRUE(target.IsPosition(POS_FACEDOWN_DEFENSE));
   board.Place(opponent, LOCATION_MZONE);
   EXPECT_FALSE(board.CanActivate(turner, 1));
@@ -245,6 +246,17 @@ TEST(Ghostrick, TheFieldLetsMonstersPastFacedownOnesAndSearchesOnDirectAttacks) 
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetLP(me), 8000 - 1500);
   EXPECT_TRUE(hidden.IsLocation(LOCATION_MZONE));
+
+  // Gone before it resolves, it adds nothing.
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(second)
+      .By(me)
+      .Trigger(field)
+      .Meanwhile([&] { Duel::Destroy(field, REASON_EFFECT); })
+      .By(opponent)
+      .No()  // the attack, which the face-down monster now stops, is called off
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
 }
 
 TEST(Ghostrick, TheFieldForbidsAttacksOnFacedownMonstersAndShieldsTheOpponent) {

@@ -313,22 +313,19 @@ TEST(Gmx, TheSummonAnswersAreOncePerTurn) {
   }
 }
 
-// A summon by a monster's effect is answered even when more happens after it in that effect.
+// A summon by a monster's effect is answered even when a later link of the chain resolves after it.
 TEST(Gmx, TheRevealerAnswersASummonThatIsNotTheLastThing) {
-  Board board;
+  Board board({.turn_player = opponent});
   Card revealer = board.Place(me, LOCATION_GRAVE, kRevealer);
   Card revived = board.Place(me, LOCATION_GRAVE, kDinosaur);
-  board.Fill(me, LOCATION_DECK, 2, {.type = TYPE_SPELL});
-  board
-      .Do(
-          me,
-          [=](const Call& call) {
-            Duel::SpecialSummon(revealer, call.tp);
-            Duel::Draw(call.tp, 1, REASON_EFFECT);
-          },
-          TYPE_MONSTER)
+  Card quick = board.PlaceQuick(me, TYPE_MONSTER, {.operation = [=](const Call& call) {
+                                  Duel::SpecialSummon(revealer, call.tp);
+                                }});
+  board.Do(opponent, [](const Call& call) { Duel::Recover(call.tp, 100, REASON_EFFECT); })
+      .Respond(quick)
       .Trigger(revealer)
       .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
 }
 

@@ -87,8 +87,9 @@ TEST(Graydle, TheSpellDestroysAGraydleAndAnOpposingCardOrSearchesOncePerTurn) {
 TEST(Graydle, TheSpellSearchesInItsPlayersEndPhase) {
   Board board;
   Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_DECK, kGraydle);
   Card found = board.Place(me, LOCATION_DECK, kGraydle);
-  board.EndTurn().Trigger(spell).Resolve();
+  board.EndTurn().Trigger(spell).Choose({found}).Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
   board.Place(me, LOCATION_DECK, kGraydle);
   board.EndTurn().NeverOffering(spell).Resolve();  // the opponent's End Phase
@@ -118,6 +119,7 @@ TEST(Graydle, TheSpellNeedsAnotherGraydleAndStaysToDestroy) {
 // ---- The monster that takes control
 
 TEST(Graydle, TheTakerAnswersOnlyBattleAndMonsterEffects) {
+  // A monster's effect that goes on after destroying it is answered too.
   enum Cause { Battle, MonsterEffect, SpellEffect };
   for (Cause cause : {Battle, MonsterEffect, SpellEffect}) {
     Board board({.turn_player = opponent});
