@@ -517,6 +517,14 @@ TEST(Guardian, TheThreeNamesDrawsForTheHandAndDestroysForTheField) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 2);
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_ONFIELD), 1);
+
+  // Once per turn: a second copy is offered nothing.
+  Card copy = board.Place(me, LOCATION_EXTRA, kThreeNames);
+  Card fourth = board.Place(me, LOCATION_HAND, {.code = 990100004});
+  Card fifth = board.Place(me, LOCATION_HAND, {.code = 990100005});
+  Card sixth = board.Place(me, LOCATION_MZONE, {.code = 990100006});
+  FuseBy(board, TYPE_SPELL).Choose({fourth, fifth, sixth}).NeverOffering(copy).Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_MZONE));
 }
 
 // Summoned by a monster's effect, it is offered nothing.
