@@ -115,6 +115,16 @@ Action Search(QueryOf cards) {
       [query](const Call& call) { step::AddToHand(call.tp, query(call)); }};
 }
 
+Action SearchIfRelated(QueryOf cards) {
+  Action search = Search(cards);
+  search.operation = [cards](const Call& call) {
+    if (step::RelatedSelf(call)) {
+      step::AddToHand(call.tp, cards(call).Where(&Card::IsAbleToHand));
+    }
+  };
+  return search;
+}
+
 Action SendToGrave(QueryOf cards) {
   auto query = [cards](const Call& call) { return cards(call).Where(&Card::IsAbleToGrave); };
   auto operation = [query](const Call& call) {

@@ -27,7 +27,8 @@ Action SummonTargetWith(QueryOf targets, step::Arrival arrival, const SummonOpti
 Action TurnTargetFacedown(QueryOf targets);  // if it is still face-up
 
 // ---- On 1 card that can be so moved, chosen at resolution
-Action Search(QueryOf cards);  // to the hand, shown
+Action Search(QueryOf cards);           // to the hand, shown
+Action SearchIfRelated(QueryOf cards);  // the same, only while this card is still related
 Action SendToGrave(QueryOf cards);
 Action Summon(QueryOf monsters, const SummonOptions& options = {});  // asks for room both times
 // The same, with what the monster gets as it arrives: `step::NegateOnArrival`, say.

@@ -159,6 +159,30 @@ TEST(ModuleState, AValuesResetRunsAtTheEndOfEveryTurn) {
   EXPECT_EQ(resets, 2);
 }
 
+// The search that needs its card is offered and declared as the plain one, and finds nothing
+// once that card has left.
+TEST(Actions, ASearchIfRelatedNeedsItsCardAtResolution) {
+  for (bool leaves : {false, true}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                             {.position = POS_FACEUP});
+    Ignition(spell, LOCATION_SZONE)
+        .Does(action::SearchIfRelated(Yours(LOCATION_DECK, &Card::IsMonster)))
+        .Register();
+    EXPECT_FALSE(board.CanActivate(spell));
+    Card found = board.Place(me, LOCATION_DECK);
+    Play play = board.Activate(spell).Inspect([] {
+      OperationInfo info = Duel::GetOperationInfo(1, CATEGORY_TOHAND).value_or(OperationInfo{});
+      EXPECT_EQ(info.places(), LOCATION_DECK);
+      EXPECT_EQ(info.player, me);
+    });
+    if (leaves) (void)play.Meanwhile([&] { Duel::Destroy(spell, REASON_EFFECT); });
+    play.Resolve();
+    EXPECT_EQ(found.IsLocation(LOCATION_HAND), !leaves);
+    EXPECT_EQ(board.WasShown(found, opponent), !leaves);
+  }
+}
+
 TEST(Declarations, ATargetIsDeclaredWithTheActivatingPlayerWhenAsked) {
   Board board({.turn_player = opponent});
   Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
