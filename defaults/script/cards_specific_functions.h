@@ -32,6 +32,9 @@ struct LizardCheck {
 namespace aux {
 
 bool nvfilter(Card c);  // not under EFFECT_NECRO_VALLEY, whatever the chain
+// Of a Fusion Monster's materials of different names: no other chosen card counts, for a Fusion
+// Summon of that monster, as bearing this card's first name, unless it may share its name.
+bool HasNameOfItsOwn(Card c, const AsMaterial& as, const Group& chosen);
 // For a search of the Monster Zone and the Graveyard: may the card be banished from where it is?
 bool SpElimFilter(Card c);
 bool SpElimFilter(Card c, const SpElimOptions& options);

@@ -156,6 +156,25 @@ TEST(Markers, AreFoundOnTheirCardsWhileTheyApply) {
   EXPECT_FALSE(source.IsHasEffect(kNegatesTraps));
 }
 
+// Of two materials with one name, neither has a name of its own unless both may share theirs.
+TEST(FusionNames, AMaterialNeedsANameThatNoOtherChosenOneBears) {
+  for (bool may_share : {false, true}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT});
+    Fusion::AddProcMixN(fusion, aux::HasNameOfItsOwn, 2);
+    Card first = board.Place(me, LOCATION_HAND, {.code = 990200001});
+    Card twin = board.Place(me, LOCATION_HAND, {.code = 990200001});
+    Card other = board.Place(me, LOCATION_MZONE, {.code = 990200002});
+    if (may_share) {
+      board.Affect(first, kMayRepeatName);
+      board.Affect(twin, kMayRepeatName);
+    }
+    FusionRequest request = {.player = me};
+    EXPECT_TRUE(fusion.CheckFusionMaterial(first + other, request));
+    EXPECT_EQ(fusion.CheckFusionMaterial(first + twin, request), may_share);
+  }
+}
+
 // ---- Equips
 
 TEST(PublishedEquips, AnAbsorbedMonsterStaysUntilItsHolderIsNegated) {

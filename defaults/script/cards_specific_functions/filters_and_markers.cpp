@@ -22,6 +22,14 @@ namespace aux {
 
 bool nvfilter(Card c) { return !c.IsHasEffect(EFFECT_NECRO_VALLEY); }
 
+bool HasNameOfItsOwn(Card c, const AsMaterial& as, const Group& chosen) {
+  AsMaterial for_fusion = {as.summoned, SUMMON_TYPE_FUSION, as.player};
+  Passcode name = c.GetCodes(as).front();
+  return !(chosen - c).IsExists([&](Card other) {
+    return other.IsSummonCode(name, for_fusion) && !other.IsHasEffect(kMayRepeatName);
+  });
+}
+
 bool SpElimFilter(Card c) { return SpElimFilter(c, {}); }
 
 bool SpElimFilter(Card c, const SpElimOptions& options) {
