@@ -9,25 +9,17 @@ namespace c11321089 {
 
 constexpr Passcode id = 11321089;
 
-static bool different_name(Card c, const AsMaterial& as, const Group& chosen) {
-  AsMaterial for_fusion = {as.summoned, SUMMON_TYPE_FUSION, as.player};
-  Passcode name = c.GetCodes(as).front();
-  return !(chosen - c).IsExists([&](Card other) {
-    return other.IsSummonCode(name, for_fusion) && !other.IsHasEffect(kMayRepeatName);
-  });
-}
-
 // Asked only for a Fusion Summon; a bare question of whether the card can be material is not.
 static bool from(Card c, const AsMaterial& as, Location place) {
   return as.type == MATERIAL_FUSION || c.IsLocation(place);
 }
 
 static bool in_hand(Card c, const AsMaterial& as, const Group& chosen) {
-  return from(c, as, LOCATION_HAND) && different_name(c, as, chosen);
+  return from(c, as, LOCATION_HAND) && aux::HasNameOfItsOwn(c, as, chosen);
 }
 
 static bool on_field(Card c, const AsMaterial& as, const Group& chosen) {
-  return from(c, as, LOCATION_ONFIELD) && different_name(c, as, chosen);
+  return from(c, as, LOCATION_ONFIELD) && aux::HasNameOfItsOwn(c, as, chosen);
 }
 
 static bool matcheck(Card c, const AsMaterial& as, bool) {
@@ -89,7 +81,7 @@ static bool polymerization_in_grave(Effect e) {
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
-  Effect materials = Fusion::AddProcMix(c, {in_hand, on_field, different_name});
+  Effect materials = Fusion::AddProcMix(c, {in_hand, on_field, aux::HasNameOfItsOwn});
   if (!c.IsStatus(STATUS_COPYING_EFFECT)) materials.SetValue(matcheck);
   c.AddMustFirstBeFusionSummoned();
 

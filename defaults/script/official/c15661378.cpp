@@ -9,14 +9,6 @@ namespace c15661378 {
 
 constexpr Passcode id = 15661378;
 
-static bool different_name(Card c, const AsMaterial& as, const Group& chosen) {
-  AsMaterial for_fusion = {as.summoned, SUMMON_TYPE_FUSION, as.player};
-  Passcode name = c.GetCodes(as).front();
-  return !(chosen - c).IsExists([&](Card other) {
-    return other.IsSummonCode(name, for_fusion) && !other.IsHasEffect(kMayRepeatName);
-  });
-}
-
 static bool matcheck(Card c, const AsMaterial& as, bool contact) {
   bool by_fusion = (as.type & SUMMON_TYPE_FUSION) == SUMMON_TYPE_FUSION;
   if (!by_fusion || contact || !as.summoned.IsLocation(LOCATION_EXTRA)) return true;
@@ -66,7 +58,7 @@ static void operation(const Call& call) {
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
-  Effect materials = Fusion::AddProcMixN(c, different_name, 3);
+  Effect materials = Fusion::AddProcMixN(c, aux::HasNameOfItsOwn, 3);
   if (!c.IsStatus(STATUS_COPYING_EFFECT)) materials.SetValue(matcheck);
   Fusion::AddContactProc(c, contact_materials, Fusion::BanishAsCost, splimit);
 

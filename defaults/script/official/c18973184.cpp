@@ -20,26 +20,10 @@ static bool fused(const Call& call) {
       [tp = call.tp](Card c) { return c.IsFusionSummoned() && c.IsSummonPlayer(tp); });
 }
 
-static Query searchable(Player tp) {
-  return Own(tp, LOCATION_DECK).Where([](Card c) {
-    return branded::IsAlbazOrListing(c) && c.IsAbleToHand();
-  });
-}
-
 static bool thcon(const Call& call) {
   return call.eg.IsExists([tp = call.tp](Card c) {
     return c.IsFusionMonster() && c.IsFusionSummoned() && c.IsSummonPlayer(tp);
   });
-}
-
-static bool thtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(searchable(call.tp));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
-}
-
-static void thop(const Call& call) {
-  if (step::RelatedSelf(call)) step::AddToHand(call.tp, searchable(call.tp));
 }
 
 static void initial_effect(Card c) {
@@ -57,12 +41,10 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_SZONE, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
+      .Does(action::SearchIfRelated(Yours(LOCATION_DECK, branded::IsAlbazOrListing)))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(thcon)
-      .SetTarget(thtg)
-      .SetOperation(thop)
       .Register();
 }
 

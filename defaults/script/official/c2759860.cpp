@@ -24,20 +24,6 @@ static void desop(const Call& call) {
 
 static bool thcon(const Call& call) { return Duel::IsTurnPlayer(call.tp); }
 
-static Query graydles(const Call& call) {
-  return Own(call.tp, LOCATION_DECK).Where([](Card c) {
-    return graydle::Is(c) && c.IsAbleToHand();
-  });
-}
-
-static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, graydles(call));
-}
-
-static void thop(const Call& call) {
-  if (step::RelatedSelf(call)) step::AddToHand(call.tp, graydles(call));
-}
-
 static void initial_effect(Card c) {
   Activation(c).Register();
 
@@ -50,11 +36,9 @@ static void initial_effect(Card c) {
       .Register();
 
   OptionalTrigger(c, LOCATION_SZONE, EVENT_PHASE + PHASE_END)
-      .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
+      .Does(action::SearchIfRelated(Yours(LOCATION_DECK, graydle::Is)))
       .SetCountLimit(1, id)
       .SetCondition(thcon)
-      .SetTarget(thtg)
-      .SetOperation(thop)
       .Register();
 }
 

@@ -16,20 +16,6 @@ static bool thcon(const Call& call) {
   return Duel::GetAttacker().IsControler(call.Opponent()) && !Duel::GetAttackTarget();
 }
 
-static Query ghostricks(const Call& call) {
-  return Own(call.tp, LOCATION_DECK).Where([](Card c) {
-    return ghostrick::Is(c) && c.IsAbleToHand();
-  });
-}
-
-static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, ghostricks(call));
-}
-
-static void thop(const Call& call) {
-  if (step::RelatedSelf(call)) step::AddToHand(call.tp, ghostricks(call));
-}
-
 static void initial_effect(Card c) {
   Activation(c).Register();
 
@@ -45,10 +31,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_FZONE, EVENT_ATTACK_ANNOUNCE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
+      .Does(action::SearchIfRelated(Yours(LOCATION_DECK, ghostrick::Is)))
       .SetCondition(thcon)
-      .SetTarget(thtg)
-      .SetOperation(thop)
       .Register();
 
   Effect shield =
