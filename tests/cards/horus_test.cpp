@@ -1,0 +1,288 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kTrap = 1490690, kLevelSix = 11224103, kDeity = 11335209,
+                   kSarcophagus = 16528181, kField = 26984177, kLevelEight = 48229808,
+                   kListed = 99307040;
+
+const Plain kHorus = {.setcodes = {SET_HORUS}, .race = RACE_DRAGON};
+
+// The dragon levels up only at the end of a turn in which it destroyed a monster by battle, into
+// the next Level even from the Deck and past its summoning conditions.
+TEST(Horus, TheLevelSixLevelsUpAfterABattleWon) {
+  Board board;
+  Card six = board.Place(me, LOCATION_MZONE, kLevelSix);
+  Card eight = board.Place(me, LOCATION_DECK, kLevelEight);
+  SingleEffect(eight, EFFECT_SPSUMMON_CONDITION)
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_UNCOPYABLE)
+      .Register();
+  eight.EnableReviveLimit();
+  board.EndTurn().NeverOffering(six).Resolve();
+  EXPECT_TRUE(six.IsLocation(LOCATION_MZONE));
+
+  Board won({.turn = 4, .seed = 2});
+  six = won.Place(me, LOCATION_MZONE, kLevelSix);
+  eight = won.Place(me, LOCATION_DECK, kLevelEight);
+  won.Attack(six, won.Place(opponent, LOCATION_MZONE, {.attack = 500})).Resolve();
+  won.EndTurn().Trigger(six).Resolve();
+  EXPECT_TRUE(six.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(eight.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(eight.IsSummonType(SUMMON_TYPE_SPECIAL));
+}
+
+// Its own zone counts for the summon only when it is a Main Monster Zone.
+TEST(Horus, TheLevelSixNeedsAZoneOutsideTheExtraMonsterZone) {
+  for (bool extra : {false, true}) {
+    Board board;
+    Card six = board.Place(me, extra ? LOCATION_EMZONE : LOCATION_MZONE, kLevelSix);
+    board.Place(me, LOCATION_HAND, kLevelEight);
+    board.Fill(me, LOCATION_MZONE, extra ? 5 : 4);
+    board.Attack(six, board.Place(opponent, LOCATION_MZONE, {.attack = 500})).Resolve();
+    Play end = board.EndTurn();
+    if (extra) {
+      end.NeverOffering(six).Resolve();
+      EXPECT_TRUE(six.IsLocation(LOCATION_MZONE));
+    } else {
+      end.Trigger(six).Resolve();
+      EXPECT_TRUE(six.IsLocation(LOCATION_GRAVE));
+    }
+  }
+}
+
+TEST(Horus, TheLevelSixIgnoresSpellsButNotTraps) {
+  Board board;
+  Card six = board.Place(me, LOCATION_MZONE, kLevelSix);
+  board
+      .Do(
+          me, [&](const Call&) { Duel::Destroy(six, REASON_EFFECT); }, TYPE_SPELL)
+      .Resolve();
+  EXPECT_TRUE(six.IsLocation(LOCATION_MZONE));
+  board
+      .Do(
+          opponent, [&](const Call&) { Duel::Destroy(six, REASON_EFFECT); }, TYPE_TRAP)
+      .Resolve();
+  EXPECT_TRUE(six.IsLocation(LOCATION_GRAVE));
+}
+
+// The deity returns from the Graveyard once per turn while a face-up Sarcophagus stands, the Field
+// Spell under that name included.
+TEST(Horus, TheDeityReturnsBesideAFaceupSarcophagus) {
+  for (Passcode shelter : {kSarcophagus, kField}) {
+    Board board;
+    Card first = board.Place(me, LOCATION_GRAVE, kDeity),
+         second = board.Place(me, LOCATION_GRAVE, kDeity);
+    EXPECT_FALSE(board.CanSpecialSummon(first));
+    board.Place(me, shelter == kField ? LOCATION_FZONE : LOCATION_SZONE, shelter,
+                {.position = POS_FACEUP});
+    board.SpecialSummon(first).Resolve();
+    EXPECT_TRUE(first.IsLocation(LOCATION_MZONE)) << shelter;
+    EXPECT_FALSE(board.CanSpecialSummon(second));
+  }
+  Board board;
+  Card deity = board.Place(me, LOCATION_GRAVE, kDeity);
+  board.Place(me, LOCATION_SZONE, kSarcophagus);
+  EXPECT_FALSE(board.CanSpecialSummon(deity));
+}
+
+TEST(Horus, TheDeityGainsForEachFaceupHorusMonster) {
+  Board board;
+  Card deity = board.Place(me, LOCATION_MZONE, kDeity);
+  board.Place(me, LOCATION_MZONE, kHorus);
+  board.Place(me, LOCATION_MZONE, kHorus);
+  board.Place(me, LOCATION_MZONE, kHorus, {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(opponent, LOCATION_MZONE, kHorus);
+  EXPECT_EQ(deity.GetAttack(), 1200 + 3600);
+  EXPECT_EQ(deity.GetDefense(), 1000 + 3600);
+}
+
+// The opponent's effect that takes a card of mine off the field draws one card for each name in my
+// Main Monster Zones; mine does not, and the draw is once per turn.
+TEST(Horus, TheDeityDrawsWhenTheOpponentRemovesACard) {
+  Board board;
+  Card deity = board.Place(me, LOCATION_MZONE, kDeity);
+  board.Place(me, LOCATION_MZONE, Plain{.code = 900100001});
+  board.Place(me, LOCATION_MZONE, Plain{.code = 900100001});
+  board.Place(me, LOCATION_EMZONE, Plain{.type = TYPE_LINK, .level = 1});
+  Group spells = board.Fill(me, LOCATION_SZONE, 3, Plain{.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                            {.position = POS_FACEUP});
+  board.Do(me, [&](const Call&) { Duel::Destroy(spells[0], REASON_EFFECT); })
+      .NeverOffering(deity)
+      .Resolve();
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Do(opponent, [&](const Call&) { Duel::Destroy(spells[1], REASON_EFFECT); })
+      .By(me)
+      .Trigger(deity)
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 2);  // two names
+  board.Do(opponent, [&](const Call&) { Duel::Destroy(spells[2], REASON_EFFECT); })
+      .NeverOffering(deity)
+      .Resolve();
+}
+
+// In answer to the opponent: a Horus monster from the hand or Graveyard, once in each chain, but
+// never a second time the same name in a turn.
+TEST(Horus, TheTrapSummonsOncePerChainAndOnceForEachName) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEUP});
+  Card first = board.Place(me, LOCATION_HAND, Plain{.code = 900100002, .setcodes = {SET_HORUS}});
+  Card same = board.Place(me, LOCATION_GRAVE, Plain{.code = 900100002, .setcodes = {SET_HORUS}});
+  Card other = board.Place(me, LOCATION_GRAVE, kHorus);
+  board.Place(me, LOCATION_HAND, Plain{});
+  board.Do(me, [](const Call&) {}).NeverOffering(trap).Resolve();
+  board.Do(opponent, [](const Call&) {})
+      .By(me)
+      .Respond(trap)
+      .Offering({first, same, other})
+      .Choose({first})
+      .Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  board.Do(opponent, [](const Call&) {})
+      .By(me)
+      .Respond(trap)
+      .Offering({other})
+      .Choose({other})
+      .Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(same.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, same));  // only this card's summons are barred
+}
+
+TEST(Horus, TheTrapAnswersOnlyOnceInAChain) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_HAND, kHorus);
+  board.Place(me, LOCATION_HAND, kHorus);
+  Card quick = board.PlaceQuick(opponent);
+  Effect answer;
+  for (Effect e : trap.GetOwnEffects()) {
+    if (e.GetCode() == EVENT_CHAINING) answer = e;
+  }
+  board.Do(opponent, [](const Call&) {})
+      .By(me)
+      .Respond(trap)
+      .By(opponent)
+      .Respond(quick)
+      .Inspect([&] { EXPECT_FALSE(answer.CheckCountLimit(me)); })
+      .By(me)
+      .ChooseAny()
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
+  EXPECT_TRUE(answer.CheckCountLimit(me));
+}
+
+// Sent from the hand or field it Sets itself, once per turn, and is banished when it leaves again.
+TEST(Horus, TheTrapSetsItselfFromTheGraveyard) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_HAND, kTrap);
+  Card second = board.Place(me, LOCATION_HAND, kTrap);
+  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(trap, REASON_EFFECT); })
+      .By(me)
+      .Trigger(trap)
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown());
+  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
+      .NeverOffering(second)
+      .Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::Destroy(trap, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
+
+  Board deck;
+  Card milled = deck.Place(me, LOCATION_DECK, kTrap);
+  deck.Do(opponent, [&](const Call&) { Duel::SendtoGrave(milled, REASON_EFFECT); })
+      .NeverOffering(milled)
+      .Resolve();
+}
+
+// A Horus monster falls only to an effect that targets it.
+TEST(Horus, TheSarcophagusShieldsFromEffectsThatDoNotTarget) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, kSarcophagus, {.position = POS_FACEUP});
+  Card horus = board.Place(me, LOCATION_MZONE, kHorus);
+  Card plain = board.Place(me, LOCATION_MZONE);
+  board.Do(opponent,
+           [&](const Call&) {
+             Duel::Destroy(Group({horus, plain}), REASON_EFFECT);
+           })
+      .Resolve();
+  EXPECT_TRUE(horus.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(plain.IsLocation(LOCATION_GRAVE));
+
+  Card spell = board.Place(opponent, LOCATION_HAND, Plain{.type = TYPE_SPELL});
+  Activation(spell)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .SetTarget([](const Call& call) {
+        Query any = Both(LOCATION_MZONE);
+        return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY, any);
+      })
+      .SetOperation(step::DestroyTargets)
+      .Register();
+  Card other = board.Place(me, LOCATION_MZONE, kHorus);
+  board.EndTurn().Resolve();
+  board.Activate(spell).Choose({other}).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(horus.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Horus, TheSarcophagusMillsFourTimesATurn) {
+  Board board;
+  Card sarcophagus = board.Place(me, LOCATION_SZONE, kSarcophagus, {.position = POS_FACEUP});
+  Group fodder = board.Fill(me, LOCATION_HAND, 5);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_HORUS}});
+  Group horus = board.Fill(me, LOCATION_DECK, 5, kHorus);
+  for (int i = 0; i < 4; ++i) {
+    board.Activate(sarcophagus).Choose({fodder.GetFirst()}).ChooseAny().Resolve();
+    fodder = Duel::GetFieldGroup(me, LOCATION_HAND, LOCATION_NONE);
+  }
+  EXPECT_EQ(Duel::GetMatchingGroupCount(
+                Own(me, LOCATION_GRAVE).Where([](Card c) { return c.IsSetCard(SET_HORUS); })),
+            4);
+  EXPECT_FALSE(board.CanActivate(sarcophagus));
+}
+
+TEST(Horus, TheSarcophagusSendsTheOpposingBattlerToTheGraveyard) {
+  Board board;
+  Card sarcophagus = board.Place(me, LOCATION_SZONE, kSarcophagus, {.position = POS_FACEUP});
+  Card horus = board.Place(me, LOCATION_MZONE, kHorus);
+  Card plain = board.Place(me, LOCATION_MZONE);
+  Card first = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(plain, first).NeverOffering(sarcophagus).Resolve();
+  board.Attack(horus, first).Trigger(sarcophagus).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(horus.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Resolve();
+  board.Attack(second, horus).By(me).Decline(sarcophagus).Resolve();
+  EXPECT_TRUE(horus.IsLocation(LOCATION_GRAVE));
+}
+
+// The search always sends a card of the hand to the bottom of the Deck, the one just added if the
+// player likes; the draw answers each activation of the listed card by its player.
+TEST(Horus, TheFieldSpellSearchesAndDraws) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  EXPECT_TRUE(field.IsCode(CARD_KING_SARCOPHAGUS));
+  Card horus = board.Place(me, LOCATION_DECK, kHorus);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_HORUS}});
+  board.Place(me, LOCATION_HAND);
+  board.Activate(field).Choose({horus}).Choose({horus}).Resolve();
+  EXPECT_TRUE(board.WasShown(horus, opponent));
+  EXPECT_EQ(horus.GetSequence(), 0);
+  EXPECT_TRUE(horus.IsLocation(LOCATION_DECK));
+  EXPECT_FALSE(board.CanActivate(field));
+
+  for (Player user : {me, opponent}) {
+    Card listed = board.Place(user, LOCATION_HAND, kListed);
+    Activation(listed).Register();
+    int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+    if (user == me) {
+      board.Activate(listed).Trigger(field).Resolve();
+      EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);  // one played, one drawn
+    } else {
+      board.EndTurn().Resolve();
+      board.Activate(listed).NeverOffering(field).Resolve();
+    }
+  }
+}
+
+}  // namespace
