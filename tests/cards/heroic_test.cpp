@@ -1,0 +1,279 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kCaller = 1833916, kChampion = 14301396, kRiser = 18548966, kSwitch = 21924381,
+                   kGuardian = 23848752, kCaptor = 26885836, kScout = 28194325;
+
+const Plain kHeroic = {.setcodes = {SET_HEROIC}};
+const Plain kChallenger = {.setcodes = {SET_HEROIC_CHALLENGER}};
+
+// In Attack Position, a Heroic discard brings a Heroic monster from the Deck and turns the caller
+// to Defense Position; then only Heroic monsters may be Special Summoned this turn.
+TEST(Heroic, TheCallerSummonsFromTheDeckAndLocksOthersOut) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_MZONE, kCaller);
+  Card discard = board.Place(me, LOCATION_HAND, kHeroic);
+  board.Place(me, LOCATION_HAND, Plain{});
+  Card called = board.Place(me, LOCATION_DECK, kHeroic);
+  board.Place(me, LOCATION_DECK, Plain{});
+  board.Activate(caller).Choose({discard}).Offering({called}).Choose({called}).Resolve();
+  EXPECT_TRUE(discard.IsLocation(LOCATION_GRAVE) && discard.IsReason(REASON_DISCARD));
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(caller.IsDefensePos());
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, kHeroic)));
+  board.Reposition(caller).Resolve();
+  board.Place(me, LOCATION_HAND, kHeroic);
+  EXPECT_FALSE(board.CanActivate(caller));
+}
+
+TEST(Heroic, TheCallerNeedsAttackPositionAndAHeroicDiscard) {
+  for (auto [position, discard, offered] : {std::tuple(POS_FACEUP_ATTACK, kHeroic, true),
+                                            {POS_FACEUP_DEFENSE, kHeroic, false},
+                                            {POS_FACEUP_ATTACK, Plain{}, false}}) {
+    Board board;
+    Card caller = board.Place(me, LOCATION_MZONE, kCaller, {.position = position});
+    board.Place(me, LOCATION_HAND, discard);
+    board.Place(me, LOCATION_DECK, kHeroic);
+    EXPECT_EQ(board.CanActivate(caller), offered);
+  }
+}
+
+// With no Main Monster Zone left at resolution it does nothing at all: no position change and no
+// lock.
+TEST(Heroic, TheCallerWithoutRoomDoesNothing) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_MZONE, kCaller);
+  board.Place(me, LOCATION_HAND, kHeroic);
+  board.Place(me, LOCATION_DECK, kHeroic);
+  board.Activate(caller).Meanwhile([&] { board.Fill(me, LOCATION_MZONE, 4); }).Resolve();
+  EXPECT_TRUE(caller.IsAttackPos());
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
+}
+
+// From the Graveyard it answers its player's damage, battle or effect, once per turn, in Attack
+// Position; the opponent's damage does not call it.
+TEST(Heroic, TheCallerReturnsWhenItsPlayerTakesDamage) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_GRAVE, kCaller);
+  Card second = board.Place(me, LOCATION_GRAVE, kCaller);
+  board.Do(me, [](const Call&) { Duel::Damage(opponent, 100, REASON_EFFECT); })
+      .NeverOffering(caller)
+      .Resolve();
+  board.Do(opponent, [](const Call&) { Duel::Damage(me, 100, REASON_EFFECT); })
+      .By(me)
+      .Trigger(caller)
+      .Resolve();
+  EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE) && caller.IsAttackPos());
+  board.Do(opponent, [](const Call&) { Duel::Damage(me, 100, REASON_EFFECT); })
+      .NeverOffering(second)
+      .Resolve();
+
+  Board battle({.turn_player = opponent});
+  caller = battle.Place(me, LOCATION_GRAVE, kCaller);
+  Card attacker = battle.Place(opponent, LOCATION_MZONE, Plain{});
+  battle.Attack(attacker).By(me).Trigger(caller).InPosition(POS_FACEUP_ATTACK).Resolve();
+  EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE) && caller.IsAttackPos());
+}
+
+TEST(Heroic, TheRiserComesOutBesideTwoFaceupWarriors) {
+  for (auto [second, offered] : {std::pair(Plain{}, true), {Plain{.race = RACE_FIEND}, false}}) {
+    Board board;
+    Card riser = board.Place(me, LOCATION_HAND, kRiser);
+    board.Place(me, LOCATION_MZONE, Plain{});
+    board.Place(me, LOCATION_MZONE, second);
+    board.Place(me, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
+    EXPECT_EQ(board.CanActivate(riser), offered);
+  }
+}
+
+// Its search takes a Heroic Spell or Trap, once per turn across its Normal and Special Summons.
+TEST(Heroic, TheRiserSearchesAHeroicSpellOrTrap) {
+  Board board;
+  Card riser = board.Place(me, LOCATION_HAND, kRiser);
+  board.Place(me, LOCATION_MZONE, Plain{});
+  board.Place(me, LOCATION_MZONE, Plain{});
+  Card trap = board.Place(me, LOCATION_DECK, Plain{.type = TYPE_TRAP, .setcodes = {SET_HEROIC}});
+  board.Place(me, LOCATION_DECK, kHeroic);
+  Card spell = board.Place(me, LOCATION_DECK, Plain{.type = TYPE_SPELL, .setcodes = {SET_HEROIC}});
+  board.Activate(riser).Trigger(riser).Offering({trap, spell}).Choose({trap}).Resolve();
+  EXPECT_TRUE(riser.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND) && board.WasShown(trap, opponent));
+  Card second = board.Place(me, LOCATION_HAND, kRiser);
+  EXPECT_FALSE(board.CanActivate(second));
+  board.Summon(second).NeverOffering(second).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_DECK));
+}
+
+// At exactly 500 Life Points or less it returns from the Graveyard, with its effects negated.
+TEST(Heroic, TheRiserReturnsNegatedAtFiveHundredLifePoints) {
+  for (int lp : {500, 501}) {
+    Board board;
+    Duel::SetLP(me, lp);
+    Card riser = board.Place(me, LOCATION_GRAVE, kRiser);
+    EXPECT_EQ(board.CanActivate(riser), lp == 500) << lp;
+    if (lp != 500) continue;
+    board.Activate(riser).Resolve();
+    EXPECT_TRUE(riser.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(riser.IsDisabled());
+  }
+}
+
+// The battle moves to another Heroic monster of Level 4 or lower at double ATK, and neither
+// monster is destroyed by it.
+TEST(Heroic, TheSwitchMovesTheBattleAtDoubleAttack) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kSwitch);
+  Card attacked = board.Place(me, LOCATION_MZONE, kHeroic);
+  Card stand_in = board.Place(me, LOCATION_MZONE, Plain{.setcodes = {SET_HEROIC}, .attack = 1200});
+  board.Place(me, LOCATION_MZONE, Plain{.setcodes = {SET_HEROIC}, .level = 5});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker, attacked)
+      .By(me)
+      .Respond(trap)
+      .Offering({stand_in})
+      .Choose({stand_in})
+      .Resolve();
+  EXPECT_EQ(stand_in.GetAttack(), 2400);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 400);
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(stand_in.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Heroic, TheSwitchAnswersOnlyAnAttackOnAHeroicMonster) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kSwitch);
+  Card attacked = board.Place(me, LOCATION_MZONE, Plain{});
+  board.Place(me, LOCATION_MZONE, kHeroic);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker, attacked).NeverOffering(trap).Resolve();
+  EXPECT_TRUE(attacked.IsLocation(LOCATION_GRAVE));
+}
+
+// Each Warrior of its player is saved once a turn, from effects and battle alike.
+TEST(Heroic, TheGuardianSavesEachWarriorOnceATurn) {
+  Board board;
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  board.Attach(guardian, Plain{.level = 1});
+  Card warrior = board.Place(me, LOCATION_MZONE, Plain{});
+  Card fiend = board.Place(me, LOCATION_MZONE, Plain{.race = RACE_FIEND});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Destroy(opponent, Group({warrior, fiend, theirs})).Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(fiend.IsLocation(LOCATION_GRAVE) && theirs.IsLocation(LOCATION_GRAVE));
+  board.Destroy(opponent, warrior).Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_GRAVE));
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.EndTurn().Resolve();
+  board.Attack(attacker, guardian).By(me).Decline(guardian).Resolve();
+  EXPECT_TRUE(guardian.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Heroic, TheGuardianRevivesALevelOrRankFourWarriorAndGainsItsAttack) {
+  Board board;
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  board.Attach(guardian, Plain{.level = 1});
+  board.Attach(guardian, Plain{.level = 1});
+  Card four = board.Place(me, LOCATION_GRAVE, Plain{.attack = 1800});
+  board.Place(me, LOCATION_GRAVE, Plain{.level = 5});
+  board.Place(me, LOCATION_GRAVE, Plain{.race = RACE_FIEND});
+  board.Activate(guardian, 0).ChooseAny(2).Offering({four}).Choose({four}).Resolve();
+  EXPECT_TRUE(four.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(guardian.GetAttack(), 1000 + 1800);
+  EXPECT_EQ(guardian.GetOverlayCount(), 0);
+}
+
+// Half the ATK of the opponent's face-up monster in the battle, rounded up, whoever attacks; not on
+// a direct attack.
+TEST(Heroic, TheGuardianGainsHalfTheOpposingAttack) {
+  Board board;
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1501});
+  Card hidden =
+      board.Place(opponent, LOCATION_MZONE, {.attack = 3000}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Attack(guardian, hidden).NeverOffering(guardian).Resolve();
+  board.EndTurn().Resolve();
+  board.Attack(theirs, guardian).By(me).Trigger(guardian).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000 + 751 - 501);
+  board.EndTurn().Resolve();
+  Board direct({.turn = 4});
+  Card other = direct.Place(me, LOCATION_MZONE, kGuardian);
+  direct.Attack(other).NeverOffering(other).Resolve();
+}
+
+// It takes the monster it destroyed as its equip and gains that monster's ATK, one at a time.
+TEST(Heroic, TheCaptorEquipsOneMonsterItDestroyed) {
+  Board board;
+  Card captor = board.Place(me, LOCATION_MZONE, kCaptor);
+  Card first = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 600});
+  board.Attack(captor, first).Trigger(captor).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_SZONE) && first.GetEquipTarget() == captor);
+  EXPECT_EQ(captor.GetAttack(), 1700 + 500);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Attack(captor, second).NeverOffering(captor).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+}
+
+// Summoned by a Heroic Challenger's effect, it searches a Heroic Challenger monster.
+TEST(Heroic, TheScoutSearchesWhenAChallengerSummonsIt) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_MZONE, kCaller);
+  board.Place(me, LOCATION_HAND, kHeroic);
+  Card scout = board.Place(me, LOCATION_DECK, kScout);
+  Card found = board.Place(me, LOCATION_DECK, kChallenger);
+  board.Place(me, LOCATION_DECK, kHeroic);
+  board.Place(me, LOCATION_DECK, Plain{.type = TYPE_SPELL, .setcodes = {SET_HEROIC_CHALLENGER}});
+  board.Activate(caller).Choose({scout}).Trigger(scout).Offering({found}).Choose({found}).Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+
+  Board plain;
+  Card other = plain.Place(me, LOCATION_HAND, kScout);
+  plain.Place(me, LOCATION_DECK, kChallenger);
+  plain.SummonByEffect(other).NeverOffering(other).Resolve();
+}
+
+// Before damage calculation against an opponent's monster, its ATK doubles for that calculation.
+TEST(Heroic, TheChampionDoublesItsAttackForOneCalculation) {
+  Board board;
+  Card champion = board.Place(me, LOCATION_MZONE, kChampion);
+  board.Attach(champion);
+  board.Attach(champion);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 4000});
+  board.Attack(champion, theirs).Respond(champion, 0).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 800);
+  EXPECT_EQ(champion.GetAttack(), 2400);
+}
+
+// In either player's Main Phase it becomes an equip that gives 2000 ATK and DEF.
+TEST(Heroic, TheChampionEquipsItselfInEitherMainPhase) {
+  Board board({.turn_player = opponent});
+  Card champion = board.Place(me, LOCATION_MZONE, kChampion);
+  Card warrior = board.Place(me, LOCATION_MZONE, Plain{});
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Activate(champion, 1).Choose({warrior}).Resolve();
+  EXPECT_EQ(champion.GetEquipTarget(), warrior);
+  EXPECT_EQ(warrior.GetAttack(), 3000);
+  EXPECT_EQ(warrior.GetDefense(), 3000);
+}
+
+TEST(Heroic, TheChampionShufflesThreeWarriorsFromTheGraveyard) {
+  for (int warriors : {3, 2}) {
+    Board board;
+    Card champion = board.Place(me, LOCATION_GRAVE, kChampion);
+    Group picked = board.Fill(me, LOCATION_GRAVE, warriors, Plain{});
+    board.Place(me, LOCATION_GRAVE, Plain{.race = RACE_FIEND});
+    EXPECT_EQ(board.CanActivate(champion, 2), warriors == 3);
+    if (warriors != 3) continue;
+    board.Activate(champion, 2).Resolve();
+    EXPECT_TRUE(champion.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(Duel::GetMatchingGroupCount(
+                  Own(me, LOCATION_DECK).Where([](Card c) { return c.IsRace(RACE_WARRIOR); })),
+              3);
+  }
+}
+
+}  // namespace
