@@ -135,6 +135,8 @@ void NoteStateOnField(Card card) {
 
 void ChangePlace(Card card, Place to, Card host) {
   CutTies(card);
+  // Known from the moment it leaves, as its equip bond stays readable until the move is over.
+  if (card->equip_target) card->previous_equip_target = card->equip_target;
   card->previous = card->place;
   // A monster whose summon was negated never was on the field.
   if (card->being_summoned && !IsField(to.location)) card->previous.location = LOCATION_NONE;

@@ -154,6 +154,18 @@ TEST(Moves, WhatCanBeReadAtEachStepOfLeaving) {
   EXPECT_EQ(equip.GetPreviousEquipTarget(), monster);
 }
 
+// An equip card that is sent away knows the monster that it left from the events of its move on.
+TEST(Moves, AnEquipCardKnowsItsFormerMonsterAsItLeaves) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE);
+  Card equip = EquipTo(board, monster);
+  Card seen;
+  Watch(equip, EVENT_TO_GRAVE, [&](const Call&) { seen = equip.GetPreviousEquipTarget(); });
+  Apply(board, [&] { Duel::Destroy(equip, REASON_EFFECT); });
+  EXPECT_EQ(seen, monster);
+  EXPECT_FALSE(equip.GetEquipTarget());
+}
+
 TEST(Moves, CardsThatMoveTogetherShareOneEvent) {
   Board board;
   Group monsters = board.Fill(opponent, LOCATION_MZONE, 2);
