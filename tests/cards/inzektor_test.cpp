@@ -1,0 +1,169 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kGuard = 259314, kBooster = 2461031, kSpell = 16550875, kSeeker = 21790410,
+                   kShell = 21977828, kXyz = 26211048;
+
+const Plain kInzektor = {.setcodes = {SET_INZEKTOR}, .race = RACE_INSECT};
+
+// Each equips an Inzektor monster from the hand or Graveyard to itself, once per turn, and binds it
+// there.
+TEST(Inzektor, TheEquippersTakeAnInzektorFromTheHandOrGraveyard) {
+  for (Passcode equipper : {kSeeker, kBooster}) {
+    for (Location from : {LOCATION_HAND, LOCATION_GRAVE}) {
+      Board board;
+      Card monster = board.Place(me, LOCATION_MZONE, equipper);
+      Card piece = board.Place(me, from, kInzektor);
+      board.Place(me, from, Plain{.race = RACE_INSECT});
+      board.Place(me, from == LOCATION_HAND ? LOCATION_GRAVE : LOCATION_HAND, kInzektor);
+      board.Activate(monster).Choose({piece}).Resolve();
+      EXPECT_EQ(piece.GetEquipTarget(), monster) << equipper;
+      EXPECT_FALSE(piece.CheckEquipTarget(board.Place(me, LOCATION_MZONE, kInzektor)));
+      EXPECT_FALSE(board.CanActivate(monster));
+    }
+  }
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, kSeeker);
+  board.Place(me, LOCATION_HAND, Plain{.race = RACE_INSECT});
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL, .setcodes = {SET_INZEKTOR}});
+  EXPECT_FALSE(board.CanActivate(monster));
+}
+
+// As Equip Cards, the seeker raises its monster's Level by 3 and the booster by 2, with 500 ATK
+// and 100 DEF; the booster may go to the Graveyard to raise a Level by 1 or 2, and a card that
+// leaves the seeker for the Graveyard, by a cost too, searches any Inzektor card.
+TEST(Inzektor, TheBoosterLeavesTheSeekerForALevelAndASearch) {
+  Board board;
+  Card seeker = board.Place(me, LOCATION_MZONE, kSeeker);
+  Card booster = board.Place(me, LOCATION_HAND, kBooster);
+  Card found = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_INZEKTOR}});
+  board.Place(me, LOCATION_DECK, Plain{});
+  board.Activate(seeker).Choose({booster}).Resolve();
+  EXPECT_EQ(seeker.GetLevel(), 3 + 2);
+  EXPECT_EQ(seeker.GetAttack(), 500 + 500);
+  EXPECT_EQ(seeker.GetDefense(), 1600 + 100);
+  board.Activate(booster).Choose({seeker}).Option(1).Trigger(seeker).Choose({found}).Resolve();
+  EXPECT_TRUE(booster.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(seeker.GetLevel(), 3 + 2);
+  EXPECT_EQ(seeker.GetAttack(), 500);
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND) && board.WasShown(found, opponent));
+
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Activate(seeker).Choose({booster}).Resolve();
+  EXPECT_EQ(seeker.GetLevel(), 3 + 2 + 2);
+}
+
+// Equipped from the hand it makes the original DEF 2600; sent from the Spell & Trap Zone it
+// revives an Inzektor monster, itself included, unless it went because its monster did.
+TEST(Inzektor, TheShellEquipsFromTheHandAndRevivesOnLeaving) {
+  Board board;
+  Card shell = board.Place(me, LOCATION_HAND, kShell);
+  Card bearer = board.Place(me, LOCATION_MZONE, kInzektor);
+  board.Place(me, LOCATION_MZONE, Plain{.race = RACE_INSECT});
+  board.Activate(shell).Choose({bearer}).Resolve();
+  EXPECT_EQ(shell.GetEquipTarget(), bearer);
+  EXPECT_EQ(bearer.GetDefense(), 2600);
+  board.Destroy(opponent, shell).By(me).Trigger(shell).Choose({shell}).Resolve();
+  EXPECT_TRUE(shell.IsLocation(LOCATION_MZONE));
+
+  Board lost;
+  shell = lost.Place(me, LOCATION_HAND, kShell);
+  bearer = lost.Place(me, LOCATION_MZONE, kInzektor);
+  lost.Activate(shell).Resolve();
+  lost.Destroy(opponent, bearer).NeverOffering(shell).Resolve();
+  EXPECT_TRUE(shell.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Inzektor, TheShellWhoseEquipFailsGoesFromTheHandToTheGraveyard) {
+  Board board;
+  Card shell = board.Place(me, LOCATION_HAND, kShell);
+  Card bearer = board.Place(me, LOCATION_MZONE, kInzektor);
+  board.Activate(shell)
+      .Meanwhile([&] { Duel::ChangePosition(bearer, POS_FACEDOWN_DEFENSE); })
+      .NeverOffering(shell)
+      .Resolve();
+  EXPECT_TRUE(shell.IsLocation(LOCATION_GRAVE));
+}
+
+// It gives 1000 DEF and shields its monster from the opponent's effects only.
+TEST(Inzektor, TheGuardShieldsFromTheOpponentsEffects) {
+  Board board;
+  Card guard = board.Place(me, LOCATION_SZONE, kGuard);
+  Card bearer = board.Place(me, LOCATION_MZONE, kInzektor);
+  board.Place(me, LOCATION_MZONE, Plain{.race = RACE_INSECT});
+  board.Activate(guard).Choose({bearer}).Resolve();
+  EXPECT_EQ(bearer.GetDefense(), 2000);
+  EXPECT_EQ(bearer.GetAttack(), 1000);
+  board.Destroy(opponent, bearer).Resolve();
+  EXPECT_TRUE(bearer.IsLocation(LOCATION_MZONE));
+  board.Destroy(me, bearer).Resolve();
+  EXPECT_TRUE(bearer.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Inzektor, TheGuardCanBeActivatedInTheDamageStep) {
+  Board board;
+  Card guard = board.Place(me, LOCATION_SZONE, kGuard);
+  Card bearer = board.Place(me, LOCATION_MZONE, kInzektor, {.position = POS_FACEUP_DEFENSE});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 1500});
+  board.EndTurn().Resolve();
+  board.Attack(theirs, bearer)
+      .By(me)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, guard)
+      .Resolve();
+  EXPECT_EQ(guard.GetEquipTarget(), bearer);
+  EXPECT_TRUE(bearer.IsLocation(LOCATION_MZONE));
+}
+
+// From the field or the Graveyard, the opponent's monster becomes its equip, for half its printed
+// ATK and DEF, rounded up, and none where that is "?".
+TEST(Inzektor, TheXyzEquipsTheOpponentsMonster) {
+  for (Location from : {LOCATION_MZONE, LOCATION_GRAVE}) {
+    Board board;
+    Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+    board.Attach(xyz, kInzektor);
+    Card theirs = board.Place(opponent, from, Plain{.attack = 1001, .defense = -1});
+    board.Place(me, LOCATION_GRAVE, Plain{});
+    board.Activate(xyz).Choose({theirs}).Resolve();
+    EXPECT_EQ(theirs.GetEquipTarget(), xyz);
+    EXPECT_EQ(xyz.GetAttack(), 2500 + 501);
+    EXPECT_EQ(xyz.GetDefense(), 1300);
+    EXPECT_FALSE(board.CanActivate(xyz));
+  }
+}
+
+TEST(Inzektor, TheXyzLeavesATargetThatMoved) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  board.Attach(xyz, kInzektor);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Activate(xyz).Meanwhile([&] { Duel::SendtoHand(theirs, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(xyz.GetEquipCount(), 0);
+}
+
+// Only an Inzektor monster, of either player, can take it; sent from the field face-up it must
+// return an Inzektor monster from the Graveyard to the hand.
+TEST(Inzektor, TheSpellEquipsAnInzektorAndRecoversOneOnLeaving) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSpell);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kInzektor);
+  board.Place(me, LOCATION_MZONE, Plain{.race = RACE_INSECT});
+  Card back = board.Place(me, LOCATION_GRAVE, kInzektor);
+  board.Place(me, LOCATION_GRAVE, Plain{.race = RACE_INSECT});
+  board.Activate(spell).Resolve();
+  EXPECT_EQ(spell.GetEquipTarget(), theirs);
+  EXPECT_EQ(theirs.GetAttack(), 1800);
+  EXPECT_EQ(theirs.GetDefense(), 1800);
+  board.Destroy(opponent, spell).Forced(spell).Resolve();
+  EXPECT_TRUE(back.IsLocation(LOCATION_HAND) && board.WasShown(back, opponent));
+
+  Card set = board.Place(me, LOCATION_SZONE, kSpell);
+  Card again = board.Place(me, LOCATION_GRAVE, kInzektor);
+  Card held = board.Place(me, LOCATION_HAND, kSpell);
+  board.Destroy(opponent, Group({set, held})).Resolve();
+  EXPECT_TRUE(again.IsLocation(LOCATION_GRAVE));
+}
+
+}  // namespace
