@@ -114,10 +114,19 @@ TEST(Heroic, TheRiserReturnsNegatedAtFiveHundredLifePoints) {
     Card riser = board.Place(me, LOCATION_GRAVE, kRiser);
     EXPECT_EQ(board.CanActivate(riser), lp == 500) << lp;
     if (lp != 500) continue;
+    Card second = board.Place(me, LOCATION_GRAVE, kRiser);
     board.Activate(riser).Resolve();
     EXPECT_TRUE(riser.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(riser.IsDisabled());
+    EXPECT_FALSE(board.CanActivate(second));
   }
+  Board board;
+  Duel::SetLP(me, 500);
+  Card riser = board.Place(me, LOCATION_GRAVE, kRiser);
+  board.Activate(riser)
+      .Meanwhile([&] { Duel::Remove(riser, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(riser.IsLocation(LOCATION_REMOVED));
 }
 
 // The battle moves to another Heroic monster of Level 4 or lower at double ATK, and neither
@@ -199,7 +208,11 @@ TEST(Heroic, TheGuardianGainsHalfTheOpposingAttack) {
   board.EndTurn().Resolve();
   Board direct({.turn = 4});
   Card other = direct.Place(me, LOCATION_MZONE, kGuardian);
+  Card partner = direct.Place(me, LOCATION_MZONE, Plain{});
   direct.Attack(other).NeverOffering(other).Resolve();
+  direct.Attack(partner, direct.Place(opponent, LOCATION_MZONE, {.attack = 0}))
+      .NeverOffering(other)
+      .Resolve();
 }
 
 // It takes the monster it destroyed as its equip and gains that monster's ATK, one at a time.
@@ -210,11 +223,23 @@ TEST(Heroic, TheCaptorEquipsOneMonsterItDestroyed) {
   Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 600});
   board.Attack(captor, first).Trigger(captor).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_SZONE) && first.GetEquipTarget() == captor);
+  EXPECT_TRUE(first.IsControler(me));
   EXPECT_EQ(captor.GetAttack(), 1700 + 500);
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   board.Attack(captor, second).NeverOffering(captor).Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Heroic, TheCaptorTurnedFacedownEquipsNothing) {
+  Board board;
+  Card captor = board.Place(me, LOCATION_MZONE, kCaptor);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(captor, theirs)
+      .Trigger(captor)
+      .Meanwhile([&] { Duel::ChangePosition(captor, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
 }
 
 // Summoned by a Heroic Challenger's effect, it searches a Heroic Challenger monster.
@@ -228,6 +253,11 @@ TEST(Heroic, TheScoutSearchesWhenAChallengerSummonsIt) {
   board.Place(me, LOCATION_DECK, Plain{.type = TYPE_SPELL, .setcodes = {SET_HEROIC_CHALLENGER}});
   board.Activate(caller).Choose({scout}).Trigger(scout).Offering({found}).Choose({found}).Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+  Card again = board.Place(me, LOCATION_MZONE, kCaller);
+  Card discard = board.Place(me, LOCATION_HAND, kHeroic);
+  Card second = board.Place(me, LOCATION_DECK, kScout);
+  board.Activate(again).Choose({discard}).Choose({second}).NeverOffering(second).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
 
   Board plain;
   Card other = plain.Place(me, LOCATION_HAND, kScout);

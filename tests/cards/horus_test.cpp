@@ -23,9 +23,10 @@ TEST(Horus, TheLevelSixLevelsUpAfterABattleWon) {
 
   Board won({.turn = 4, .seed = 2});
   six = won.Place(me, LOCATION_MZONE, kLevelSix);
+  won.Place(me, LOCATION_HAND, kLevelEight);
   eight = won.Place(me, LOCATION_DECK, kLevelEight);
   won.Attack(six, won.Place(opponent, LOCATION_MZONE, {.attack = 500})).Resolve();
-  won.EndTurn().Trigger(six).Resolve();
+  won.EndTurn().Trigger(six).Choose({eight}).Resolve();
   EXPECT_TRUE(six.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(eight.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(eight.IsSummonType(SUMMON_TYPE_SPECIAL));
@@ -186,6 +187,15 @@ TEST(Horus, TheTrapSetsItselfFromTheGraveyard) {
       .Resolve();
   board.Do(opponent, [&](const Call&) { Duel::Destroy(trap, REASON_EFFECT); }).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
+
+  Board gone;
+  Card banished = gone.Place(me, LOCATION_HAND, kTrap);
+  gone.Do(opponent, [&](const Call&) { Duel::SendtoGrave(banished, REASON_EFFECT); })
+      .By(me)
+      .Trigger(banished)
+      .Meanwhile([&] { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
 
   Board deck;
   Card milled = deck.Place(me, LOCATION_DECK, kTrap);

@@ -53,6 +53,13 @@ TEST(Inzektor, TheBoosterLeavesTheSeekerForALevelAndASearch) {
   board.EndTurn().Resolve();
   board.Activate(seeker).Choose({booster}).Resolve();
   EXPECT_EQ(seeker.GetLevel(), 3 + 2 + 2);
+  // A target turned face-down meanwhile gains nothing.
+  Card hidden = board.Place(me, LOCATION_MZONE, kInzektor);
+  board.Activate(booster)
+      .Choose({hidden})
+      .Meanwhile([&] { Duel::ChangePosition(hidden, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(hidden.GetLevel(), 4);
 }
 
 // Equipped from the hand it makes the original DEF 2600; sent from the Spell & Trap Zone it
@@ -76,6 +83,8 @@ TEST(Inzektor, TheShellEquipsFromTheHandAndRevivesOnLeaving) {
   EXPECT_TRUE(shell.IsLocation(LOCATION_GRAVE));
 }
 
+// Its equip fails when its monster turned face-down, and it then goes from the hand to the
+// Graveyard; when the card itself left the hand, it equips nothing from where it went.
 TEST(Inzektor, TheShellWhoseEquipFailsGoesFromTheHandToTheGraveyard) {
   Board board;
   Card shell = board.Place(me, LOCATION_HAND, kShell);
@@ -85,6 +94,26 @@ TEST(Inzektor, TheShellWhoseEquipFailsGoesFromTheHandToTheGraveyard) {
       .NeverOffering(shell)
       .Resolve();
   EXPECT_TRUE(shell.IsLocation(LOCATION_GRAVE));
+
+  Board moved;
+  shell = moved.Place(me, LOCATION_HAND, kShell);
+  moved.Place(me, LOCATION_MZONE, kInzektor);
+  moved.Activate(shell).Meanwhile([&] { Duel::SendtoGrave(shell, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(shell.IsLocation(LOCATION_GRAVE));
+}
+
+// Its revival is once per turn for the name.
+TEST(Inzektor, TheShellRevivesOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kShell),
+       second = board.Place(me, LOCATION_HAND, kShell);
+  Card bearer = board.Place(me, LOCATION_MZONE, kInzektor);
+  Card other = board.Place(me, LOCATION_MZONE, kInzektor);
+  board.Activate(first).Choose({bearer}).Resolve();
+  board.Activate(second).Choose({other}).Resolve();
+  board.Destroy(opponent, first).By(me).Trigger(first).Choose({first}).Resolve();
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
 }
 
 // It gives 1000 DEF and shields its monster from the opponent's effects only.
@@ -123,9 +152,11 @@ TEST(Inzektor, TheXyzEquipsTheOpponentsMonster) {
     Board board;
     Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
     board.Attach(xyz, kInzektor);
+    board.Attach(xyz, kInzektor);
     Card theirs = board.Place(opponent, from, Plain{.attack = 1001, .defense = -1});
+    board.Place(opponent, LOCATION_MZONE, Plain{});
     board.Place(me, LOCATION_GRAVE, Plain{});
-    board.Activate(xyz).Choose({theirs}).Resolve();
+    board.Activate(xyz).ChooseAny().Choose({theirs}).Resolve();
     EXPECT_EQ(theirs.GetEquipTarget(), xyz);
     EXPECT_EQ(xyz.GetAttack(), 2500 + 501);
     EXPECT_EQ(xyz.GetDefense(), 1300);
@@ -141,6 +172,17 @@ TEST(Inzektor, TheXyzLeavesATargetThatMoved) {
   board.Activate(xyz).Meanwhile([&] { Duel::SendtoHand(theirs, REASON_EFFECT); }).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
   EXPECT_EQ(xyz.GetEquipCount(), 0);
+}
+
+TEST(Inzektor, TheXyzMonstersTakeTwoInsectsOfLevelFive) {
+  for (auto [material, summoned] : {std::pair(Plain{.race = RACE_INSECT, .level = 5}, true),
+                                    {Plain{.race = RACE_BEAST, .level = 5}, false},
+                                    {Plain{.race = RACE_INSECT, .level = 4}, false}}) {
+    Board board;
+    Card xyz = board.Place(me, LOCATION_EXTRA, kXyz);
+    board.Fill(me, LOCATION_MZONE, 2, material);
+    EXPECT_EQ(board.CanSpecialSummon(xyz), summoned);
+  }
 }
 
 // Only an Inzektor monster, of either player, can take it; sent from the field face-up it must

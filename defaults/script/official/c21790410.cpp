@@ -11,7 +11,7 @@ static bool thcon(const Call& call) {
   Card c = call.Handler();
   return call.eg.IsExists([&](Card left) {
     return left.IsLocation(LOCATION_GRAVE) && left.IsControler(call.tp) &&
-           left.GetPreviousEquipTarget() == c;
+           left.GetEquipTarget() == c;
   });
 }
 
