@@ -229,6 +229,13 @@ TEST(Heroic, TheCaptorEquipsOneMonsterItDestroyed) {
   board.EndTurn().Resolve();
   board.Attack(captor, second).NeverOffering(captor).Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+
+  Board full;
+  captor = full.Place(me, LOCATION_MZONE, kCaptor);
+  full.Fill(me, LOCATION_SZONE, 5, Plain{.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  full.Attack(captor, full.Place(opponent, LOCATION_MZONE, {.attack = 500}))
+      .NeverOffering(captor)
+      .Resolve();
 }
 
 TEST(Heroic, TheCaptorTurnedFacedownEquipsNothing) {
@@ -255,6 +262,7 @@ TEST(Heroic, TheScoutSearchesWhenAChallengerSummonsIt) {
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
   Card again = board.Place(me, LOCATION_MZONE, kCaller);
   Card discard = board.Place(me, LOCATION_HAND, kHeroic);
+  board.Place(me, LOCATION_DECK, kChallenger);
   Card second = board.Place(me, LOCATION_DECK, kScout);
   board.Activate(again).Choose({discard}).Choose({second}).NeverOffering(second).Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
@@ -288,6 +296,22 @@ TEST(Heroic, TheChampionEquipsItselfInEitherMainPhase) {
   EXPECT_EQ(champion.GetEquipTarget(), warrior);
   EXPECT_EQ(warrior.GetAttack(), 3000);
   EXPECT_EQ(warrior.GetDefense(), 3000);
+}
+
+// It needs a free Spell & Trap Zone, and goes to the Graveyard when none is left as it resolves.
+TEST(Heroic, TheChampionWithoutAZoneGoesToTheGraveyard) {
+  Board board;
+  Card champion = board.Place(me, LOCATION_MZONE, kChampion);
+  Card warrior = board.Place(me, LOCATION_MZONE, Plain{});
+  board.Fill(me, LOCATION_SZONE, 4, Plain{.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Activate(champion, 1)
+      .Choose({warrior})
+      .Meanwhile(
+          [&] { board.Place(me, LOCATION_SZONE, Plain{.type = TYPE_SPELL | TYPE_CONTINUOUS}); })
+      .Resolve();
+  EXPECT_TRUE(champion.IsLocation(LOCATION_GRAVE));
+  Card other = board.Place(me, LOCATION_MZONE, kChampion);
+  EXPECT_FALSE(board.CanActivate(other, 1));
 }
 
 TEST(Heroic, TheChampionShufflesThreeWarriorsFromTheGraveyard) {

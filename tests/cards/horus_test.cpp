@@ -235,6 +235,11 @@ TEST(Horus, TheSarcophagusShieldsFromEffectsThatDoNotTarget) {
 }
 
 TEST(Horus, TheSarcophagusMillsFourTimesATurn) {
+  Board empty;
+  Card idle = empty.Place(me, LOCATION_SZONE, kSarcophagus, {.position = POS_FACEUP});
+  empty.Place(me, LOCATION_DECK, kHorus);
+  EXPECT_FALSE(empty.CanActivate(idle));  // nothing in the hand to send
+
   Board board;
   Card sarcophagus = board.Place(me, LOCATION_SZONE, kSarcophagus, {.position = POS_FACEUP});
   Group fodder = board.Fill(me, LOCATION_HAND, 5);

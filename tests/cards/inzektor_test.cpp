@@ -71,6 +71,7 @@ TEST(Inzektor, TheShellEquipsFromTheHandAndRevivesOnLeaving) {
   board.Place(me, LOCATION_MZONE, Plain{.race = RACE_INSECT});
   board.Activate(shell).Choose({bearer}).Resolve();
   EXPECT_EQ(shell.GetEquipTarget(), bearer);
+  EXPECT_TRUE(shell.IsControler(me));
   EXPECT_EQ(bearer.GetDefense(), 2600);
   board.Destroy(opponent, shell).By(me).Trigger(shell).Choose({shell}).Resolve();
   EXPECT_TRUE(shell.IsLocation(LOCATION_MZONE));
@@ -158,6 +159,7 @@ TEST(Inzektor, TheXyzEquipsTheOpponentsMonster) {
     board.Place(me, LOCATION_GRAVE, Plain{});
     board.Activate(xyz).ChooseAny().Choose({theirs}).Resolve();
     EXPECT_EQ(theirs.GetEquipTarget(), xyz);
+    EXPECT_TRUE(theirs.IsControler(me));
     EXPECT_EQ(xyz.GetAttack(), 2500 + 501);
     EXPECT_EQ(xyz.GetDefense(), 1300);
     EXPECT_FALSE(board.CanActivate(xyz));
