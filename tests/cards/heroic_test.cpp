@@ -23,8 +23,10 @@ TEST(Heroic, TheCallerSummonsFromTheDeckAndLocksOthersOut) {
   EXPECT_TRUE(caller.IsDefensePos());
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, kHeroic)));
-  board.Reposition(caller).Resolve();
   board.Place(me, LOCATION_HAND, kHeroic);
+  board.Place(me, LOCATION_DECK, kHeroic);
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(caller, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_TRUE(caller.IsAttackPos());
   EXPECT_FALSE(board.CanActivate(caller));
 }
 
@@ -182,15 +184,29 @@ TEST(Heroic, TheGuardianSavesEachWarriorOnceATurn) {
 TEST(Heroic, TheGuardianRevivesALevelOrRankFourWarriorAndGainsItsAttack) {
   Board board;
   Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
-  board.Attach(guardian, Plain{.level = 1});
-  board.Attach(guardian, Plain{.level = 1});
+  for (int i = 0; i < 4; ++i) board.Attach(guardian, Plain{.level = 1});
   Card four = board.Place(me, LOCATION_GRAVE, Plain{.attack = 1800});
+  Card spare = board.Place(me, LOCATION_GRAVE, Plain{.attack = 1800});
   board.Place(me, LOCATION_GRAVE, Plain{.level = 5});
   board.Place(me, LOCATION_GRAVE, Plain{.race = RACE_FIEND});
-  board.Activate(guardian, 0).ChooseAny(2).Offering({four}).Choose({four}).Resolve();
+  board.Activate(guardian, 0).ChooseAny(2).Offering({four, spare}).Choose({four}).Resolve();
   EXPECT_TRUE(four.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(guardian.GetAttack(), 1000 + 1800);
-  EXPECT_EQ(guardian.GetOverlayCount(), 0);
+  EXPECT_EQ(guardian.GetOverlayCount(), 2);
+  EXPECT_FALSE(board.CanActivate(guardian, 0));
+}
+
+TEST(Heroic, TheChampionsTakeTwoWarriorsOfTheirLevel) {
+  for (auto [xyz, level] : {std::pair(kGuardian, 1), {kChampion, 4}}) {
+    for (auto [material, summoned] : {std::pair(Plain{.level = level}, true),
+                                      {Plain{.race = RACE_FIEND, .level = level}, false},
+                                      {Plain{.level = level + 1}, false}}) {
+      Board board;
+      Card card = board.Place(me, LOCATION_EXTRA, xyz);
+      board.Fill(me, LOCATION_MZONE, 2, material);
+      EXPECT_EQ(board.CanSpecialSummon(card), summoned) << xyz;
+    }
+  }
 }
 
 // Half the ATK of the opponent's face-up monster in the battle, rounded up, whoever attacks; not on
@@ -280,7 +296,21 @@ TEST(Heroic, TheChampionDoublesItsAttackForOneCalculation) {
   board.Attach(champion);
   board.Attach(champion);
   Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 4000});
-  board.Attack(champion, theirs).Respond(champion, 0).Resolve();
+  for (int i = 0; i < 2; ++i) board.Attach(champion);
+  Card quick =
+      board.Place(opponent, LOCATION_SZONE, Plain{.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(quick).SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL).Register();
+  Effect doubling;
+  for (Effect e : champion.GetOwnEffects()) {
+    if (e.GetCode() == EVENT_PRE_DAMAGE_CALCULATE) doubling = e;
+  }
+  board.Attack(champion, theirs)
+      .Respond(champion, 0)
+      .ChooseAny(2)
+      .By(opponent)
+      .Respond(quick)
+      .Inspect([&] { EXPECT_FALSE(doubling.CheckCountLimit(me)); })
+      .Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 800);
   EXPECT_EQ(champion.GetAttack(), 2400);

@@ -28,7 +28,7 @@ TEST(Horus, TheLevelSixLevelsUpAfterABattleWon) {
   won.Attack(six, won.Place(opponent, LOCATION_MZONE, {.attack = 500})).Resolve();
   won.EndTurn().Trigger(six).Choose({eight}).Resolve();
   EXPECT_TRUE(six.IsLocation(LOCATION_GRAVE));
-  EXPECT_TRUE(eight.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(eight.IsLocation(LOCATION_MZONE) && eight.IsControler(me));
   EXPECT_TRUE(eight.IsSummonType(SUMMON_TYPE_SPECIAL));
 }
 
@@ -181,7 +181,7 @@ TEST(Horus, TheTrapSetsItselfFromTheGraveyard) {
       .By(me)
       .Trigger(trap)
       .Resolve();
-  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown());
+  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown() && trap.IsControler(me));
   board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
       .NeverOffering(second)
       .Resolve();
@@ -259,6 +259,7 @@ TEST(Horus, TheSarcophagusSendsTheOpposingBattlerToTheGraveyard) {
   Board board;
   Card sarcophagus = board.Place(me, LOCATION_SZONE, kSarcophagus, {.position = POS_FACEUP});
   Card horus = board.Place(me, LOCATION_MZONE, kHorus);
+  Card again = board.Place(me, LOCATION_MZONE, kHorus);
   Card plain = board.Place(me, LOCATION_MZONE);
   Card first = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
@@ -266,6 +267,8 @@ TEST(Horus, TheSarcophagusSendsTheOpposingBattlerToTheGraveyard) {
   board.Attack(horus, first).Trigger(sarcophagus).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(horus.IsLocation(LOCATION_MZONE));
+  board.Attack(again, second).NeverOffering(sarcophagus).Resolve();  // once per turn
+  EXPECT_TRUE(again.IsLocation(LOCATION_GRAVE));
   board.EndTurn().Resolve();
   board.Attack(second, horus).By(me).Decline(sarcophagus).Resolve();
   EXPECT_TRUE(horus.IsLocation(LOCATION_GRAVE));

@@ -73,7 +73,17 @@ TEST(Inzektor, TheShellEquipsFromTheHandAndRevivesOnLeaving) {
   EXPECT_EQ(shell.GetEquipTarget(), bearer);
   EXPECT_TRUE(shell.IsControler(me));
   EXPECT_EQ(bearer.GetDefense(), 2600);
-  board.Destroy(opponent, shell).By(me).Trigger(shell).Choose({shell}).Resolve();
+  // Sent in the middle of an effect that goes on, it is still answered.
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::Destroy(shell, REASON_EFFECT);
+            Duel::Damage(me, 100, REASON_EFFECT);
+          })
+      .By(me)
+      .Trigger(shell)
+      .Choose({shell})
+      .Resolve();
   EXPECT_TRUE(shell.IsLocation(LOCATION_MZONE));
 
   Board lost;
@@ -93,6 +103,16 @@ TEST(Inzektor, TheShellWhoseEquipFailsGoesFromTheHandToTheGraveyard) {
   board.Activate(shell)
       .Meanwhile([&] { Duel::ChangePosition(bearer, POS_FACEDOWN_DEFENSE); })
       .NeverOffering(shell)
+      .Resolve();
+  EXPECT_TRUE(shell.IsLocation(LOCATION_GRAVE));
+
+  Board full;
+  shell = full.Place(me, LOCATION_HAND, kShell);
+  full.Place(me, LOCATION_MZONE, kInzektor);
+  full.Fill(me, LOCATION_SZONE, 4, Plain{.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  full.Activate(shell)
+      .Meanwhile(
+          [&] { full.Place(me, LOCATION_SZONE, Plain{.type = TYPE_SPELL | TYPE_CONTINUOUS}); })
       .Resolve();
   EXPECT_TRUE(shell.IsLocation(LOCATION_GRAVE));
 
