@@ -194,6 +194,18 @@ TEST(Heroic, TheGuardianRevivesALevelOrRankFourWarriorAndGainsItsAttack) {
   EXPECT_EQ(guardian.GetAttack(), 1000 + 1800);
   EXPECT_EQ(guardian.GetOverlayCount(), 2);
   EXPECT_FALSE(board.CanActivate(guardian, 0));
+
+  // Turned face-down meanwhile, it still revives but gains nothing.
+  Board hidden;
+  guardian = hidden.Place(me, LOCATION_MZONE, kGuardian);
+  for (int i = 0; i < 2; ++i) hidden.Attach(guardian, Plain{.level = 1});
+  four = hidden.Place(me, LOCATION_GRAVE, Plain{.attack = 1800});
+  hidden.Activate(guardian, 0)
+      .Meanwhile([&] { Duel::ChangePosition(guardian, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(four.IsLocation(LOCATION_MZONE));
+  hidden.Do(me, [&](const Call&) { Duel::ChangePosition(guardian, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_EQ(guardian.GetAttack(), 1000);
 }
 
 TEST(Heroic, TheChampionsTakeTwoWarriorsOfTheirLevel) {

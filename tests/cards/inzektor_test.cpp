@@ -73,13 +73,12 @@ TEST(Inzektor, TheShellEquipsFromTheHandAndRevivesOnLeaving) {
   EXPECT_EQ(shell.GetEquipTarget(), bearer);
   EXPECT_TRUE(shell.IsControler(me));
   EXPECT_EQ(bearer.GetDefense(), 2600);
-  // Sent in the middle of an effect that goes on, it is still answered.
-  board
-      .Do(opponent,
-          [&](const Call&) {
-            Duel::Destroy(shell, REASON_EFFECT);
-            Duel::Damage(me, 100, REASON_EFFECT);
-          })
+  // Sent by a link that others follow in the chain, it is still answered.
+  Card quick = board.PlaceQuick(opponent, TYPE_TRAP, {.operation = [shell](const Call&) {
+                                  Duel::Destroy(shell, REASON_EFFECT);
+                                }});
+  board.Do(opponent, [](const Call&) { Duel::Damage(me, 100, REASON_EFFECT); })
+      .Respond(quick)
       .By(me)
       .Trigger(shell)
       .Choose({shell})
