@@ -231,9 +231,10 @@ TEST(Heroic, TheGuardianGainsHalfTheOpposingAttack) {
       board.Place(opponent, LOCATION_MZONE, {.attack = 3000}, {.position = POS_FACEDOWN_DEFENSE});
   board.Attack(guardian, hidden).NeverOffering(guardian).Resolve();
   board.EndTurn().Resolve();
+  Card third = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
   board.Attack(theirs, guardian).By(me).Trigger(guardian).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8000 + 751 - 501);
-  board.EndTurn().Resolve();
+  board.Attack(third, guardian).NeverOffering(guardian).Resolve();  // once per turn
   Board direct({.turn = 4});
   Card other = direct.Place(me, LOCATION_MZONE, kGuardian);
   Card partner = direct.Place(me, LOCATION_MZONE, Plain{});
