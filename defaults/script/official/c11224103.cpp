@@ -18,14 +18,13 @@ static bool immune(Effect, Effect applying) { return applying.IsSpellEffect(); }
 static bool spcon(const Call& call) { return call.Handler().GetFlagEffect(id) > 0; }
 
 static Query successors(const Call& call) {
-  return Own(call.tp, LOCATION_HAND | LOCATION_DECK)
-      .Where([](Card c) { return c.IsCode(kNext); })
-      .Where(step::Summonable(call, kFreely));
+  return Own(call.tp, LOCATION_HAND | LOCATION_DECK).Where([](Card c) { return c.IsCode(kNext); });
 }
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) {
-    return step::HasRoomWithoutSelf(call) && Duel::IsExistingMatchingCard(successors(call));
+    return step::HasRoomWithoutSelf(call) &&
+           Duel::IsExistingMatchingCard(successors(call).Where(step::Summonable(call, kFreely)));
   }
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
                          CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
@@ -33,9 +32,7 @@ static bool sptg(const Call& call) {
 }
 
 static void spop(const Call& call) {
-  if (!step::HasRoom(call.tp)) return;
-  Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, successors(call));
-  if (monster && Duel::SpecialSummon(monster, call.tp, kFreely) > 0) monster.CompleteProcedure();
+  if (Card monster = step::SummonOne(call, successors(call), kFreely)) monster.CompleteProcedure();
 }
 
 static void initial_effect(Card c) {
