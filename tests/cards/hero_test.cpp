@@ -1657,7 +1657,7 @@ TEST(HeroSpells, TheSwapCallsAMonsterOfAnotherName) {
   board.Place(me, LOCATION_DECK, {.setcodes = {SET_HERO}});
   board.Activate(spell).Choose({returned}).Offering({spacian}).Choose({spacian}).Resolve();
   EXPECT_TRUE(returned.IsLocation(LOCATION_DECK));
-  EXPECT_TRUE(spacian.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(spacian.IsLocation(LOCATION_MZONE) && spacian.IsControler(me));
   // Once per turn by name, even with another copy.
   board.Place(me, LOCATION_MZONE, kElemental);
   board.Place(me, LOCATION_DECK, kElemental);
@@ -2409,6 +2409,20 @@ TEST(HeroSpells, TheRandomCallSummonsOrDiscardsThePickedCard) {
     EXPECT_TRUE(board.WasShown(picked, opponent));
     EXPECT_TRUE(picked.IsLocation(monster ? LOCATION_MZONE : LOCATION_GRAVE));
   }
+}
+
+// A player who cannot Special Summon keeps the hand as it is.
+TEST(HeroSpells, TheRandomCallDoesNothingForALockedPlayer) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kRandomCall);
+  Card card = board.Place(me, LOCATION_HAND, Plain{});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker)
+      .Respond(trap)
+      .Meanwhile([&] { board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON); })
+      .Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.WasShown(card, opponent));
 }
 
 TEST(HeroSpells, TheRandomCallIsNotOfferedInMyTurn) {
