@@ -314,19 +314,25 @@ TEST(Gmx, TheSummonAnswersAreOncePerTurn) {
 }
 
 // A summon by a monster's effect is answered even when a later link of the chain resolves after it.
-TEST(Gmx, TheRevealerAnswersASummonThatIsNotTheLastThing) {
-  Board board({.turn_player = opponent});
-  Card revealer = board.Place(me, LOCATION_GRAVE, kRevealer);
-  Card revived = board.Place(me, LOCATION_GRAVE, kDinosaur);
-  Card quick = board.PlaceQuick(me, TYPE_MONSTER, {.operation = [=](const Call& call) {
-                                  Duel::SpecialSummon(revealer, call.tp);
-                                }});
-  board.Do(opponent, [](const Call& call) { Duel::Recover(call.tp, 100, REASON_EFFECT); })
-      .Respond(quick)
-      .Trigger(revealer)
-      .Resolve();
-  EXPECT_EQ(Duel::GetLP(opponent), 8100);
-  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+TEST(Gmx, TheSummonAnswersComeAfterAnyChain) {
+  for (Passcode monster : {kShuffler, kRevealer, kPartner}) {
+    Board board({.turn_player = opponent});
+    Card card = board.Place(me, LOCATION_GRAVE, monster);
+    board.Place(me, LOCATION_GRAVE, kDinosaur);
+    board.Place(me, LOCATION_DECK, kGmxSpell);
+    board.Place(me, LOCATION_DECK, {.setcodes = {SET_GMX}, .level = 3});
+    Card quick = board.PlaceQuick(me, TYPE_MONSTER, {.operation = [=](const Call& call) {
+                                    Duel::SpecialSummon(card, call.tp);
+                                  }});
+    board.Do(opponent, [](const Call& call) { Duel::Recover(call.tp, 100, REASON_EFFECT); })
+        .Respond(quick)
+        .Trigger(card)
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8100);
+    // The quick monster and the summoned one, and the card searched or summoned.
+    int cards = Duel::GetFieldGroupCount(me, LOCATION_HAND | LOCATION_MZONE);
+    EXPECT_EQ(cards, 3) << monster;
+  }
 }
 
 TEST(Gmx, TheRevealerSummonsFromTheHandAndKeepsOthersFromDirectAttacks) {

@@ -135,9 +135,12 @@ TEST(Graydle, TheTakerAnswersOnlyBattleAndMonsterEffects) {
       play.NeverOffering(taker).Resolve();
       EXPECT_TRUE(attacker.IsControler(opponent));
     } else {
-      play.By(me).Trigger(taker).Resolve();
+      Card watcher = board.PlaceTargetWatcher(opponent);
+      play.By(me).Trigger(taker).Respond(watcher).Resolve();
       EXPECT_TRUE(attacker.IsControler(me)) << cause;
       EXPECT_EQ(taker.GetEquipTarget(), attacker);
+      EXPECT_TRUE(taker.IsControler(me) && taker.IsLocation(LOCATION_SZONE));
+      EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it targets
     }
   }
 }
