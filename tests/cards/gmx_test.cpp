@@ -179,7 +179,8 @@ TEST(Gmx, TheNegatorIsActivatedOnlyBesideAFaceupGmxMonster) {
 TEST(Gmx, TheDigExcavatesDownToTheDeeperOfThePairAndFusesWithIt) {
   for (bool fuse : {true, false}) {
     Board board({.deck = 0});
-    board.Fill(me, LOCATION_DECK, 4, {.type = TYPE_SPELL});
+    board.Fill(me, LOCATION_DECK, 3, {.type = TYPE_SPELL});
+    Card unexcavated = board.Place(me, LOCATION_DECK, kGmxSpell);
     Card dinosaur = board.Place(me, LOCATION_DECK, kDinosaur);
     board.Fill(me, LOCATION_DECK, 2, {.type = TYPE_SPELL});
     Card partner = board.Place(me, LOCATION_DECK, kPartner);
@@ -189,8 +190,10 @@ TEST(Gmx, TheDigExcavatesDownToTheDeeperOfThePairAndFusesWithIt) {
     Play play = board.Activate(dig);
     if (fuse) {
       // The partner, sent to the Graveyard, strengthens the Dinosaur that it made.
-      play.Yes().Choose({partner, dinosaur}).Trigger(partner).Resolve();
+      // The Rex, summoned part-way through the Spell, still searches afterwards.
+      play.Yes().Choose({partner, dinosaur}).Trigger(partner).Trigger(rex).Resolve();
       EXPECT_EQ(rex.GetAttack(), 2800 + 400);
+      EXPECT_TRUE(unexcavated.IsLocation(LOCATION_HAND));
     } else {
       play.No().Resolve();
     }
