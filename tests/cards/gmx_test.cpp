@@ -318,7 +318,7 @@ TEST(Gmx, TheSummonAnswersAreOncePerTurn) {
 
 // A summon by a monster's effect is answered even when a later link of the chain resolves after it.
 TEST(Gmx, TheSummonAnswersComeAfterAnyChain) {
-  for (Passcode monster : {kShuffler, kRevealer, kPartner}) {
+  for (Passcode monster : {kShuffler, kRevealer, kPartner, kRex}) {
     Board board({.turn_player = opponent});
     Card card = board.Place(me, LOCATION_GRAVE, monster);
     board.Place(me, LOCATION_GRAVE, kDinosaur);
@@ -327,10 +327,12 @@ TEST(Gmx, TheSummonAnswersComeAfterAnyChain) {
     Card quick = board.PlaceQuick(me, TYPE_MONSTER, {.operation = [=](const Call& call) {
                                     Duel::SpecialSummon(card, call.tp);
                                   }});
-    board.Do(opponent, [](const Call& call) { Duel::Recover(call.tp, 100, REASON_EFFECT); })
-        .Respond(quick)
-        .Trigger(card)
-        .Resolve();
+    Play play =
+        board.Do(opponent, [](const Call& call) { Duel::Recover(call.tp, 100, REASON_EFFECT); })
+            .Respond(quick)
+            .Trigger(card);
+    if (monster == kRex) (void)play.ChooseAny();  // any GMX card
+    play.Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), 8100);
     // The quick monster and the summoned one, and the card searched or summoned.
     int cards = Duel::GetFieldGroupCount(me, LOCATION_HAND | LOCATION_MZONE);
