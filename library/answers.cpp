@@ -127,6 +127,28 @@ bool NegateEffectAndDestroy(const Call& call) {
          Duel::Destroy(call.eg, REASON_EFFECT) > 0;
 }
 
+bool DeclareNegateAndBanish(const Call& call) {
+  Card card = call.re.GetHandler();
+  bool related = card.IsRelateToEffect(call.re);
+  if (call.IsProbe()) {
+    return related ? card.IsAbleToRemove(call.tp) : Duel::IsPlayerCanRemove(call.tp);
+  }
+  Duel::SetOperationInfo(CATEGORY_NEGATE, TheCards(call.eg));
+  if (related) {
+    Duel::SetOperationInfo(
+        CATEGORY_REMOVE,
+        {.cards = call.eg, .count = 1, .player = card.GetControler(), .param = card.GetLocation()});
+  } else {
+    Duel::SetOperationInfo(CATEGORY_REMOVE, {.param = card.GetPreviousLocation()});
+  }
+  return true;
+}
+
+bool NegateAndBanish(const Call& call) {
+  return Duel::NegateActivation(call.ev) && AnsweredCard(call) &&
+         Duel::Remove(call.eg, POS_FACEUP, REASON_EFFECT) > 0;
+}
+
 }  // namespace step
 
 namespace action {
@@ -144,6 +166,11 @@ Action NegateAndDestroy() {
 Action NegateEffectAndDestroy() {
   return {CATEGORY_DISABLE | CATEGORY_DESTROY, EFFECT_FLAG_NONE,
           step::DeclareNegateEffectAndDestroy, step::NegateEffectAndDestroy};
+}
+
+Action NegateAndBanish() {
+  return {CATEGORY_NEGATE | CATEGORY_REMOVE, EFFECT_FLAG_NONE, step::DeclareNegateAndBanish,
+          step::NegateAndBanish};
 }
 
 Action NegateActivation() { return NegateAnsweredLink(CATEGORY_NEGATE, Duel::NegateActivation); }

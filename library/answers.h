@@ -69,6 +69,11 @@ bool DeclareNegateAndDestroyAnyway(const Call& call);
 bool DeclareNegateEffectAndDestroy(const Call& call);
 // True when the answered link's effect was negated and its card, still related, destroyed.
 bool NegateEffectAndDestroy(const Call& call);
+// A whole target function for negating the answered activation and banishing its card: the probe
+// asks that you can banish that card, or, once it is no longer related, that you can banish at all.
+bool DeclareNegateAndBanish(const Call& call);
+// True when the activation was negated and its card, still related, banished face-up.
+bool NegateAndBanish(const Call& call);
 
 }  // namespace step
 
@@ -77,6 +82,7 @@ namespace action {
 Action NegateAndDestroy();
 // The answered link's effect, not its activation; its card is destroyed as for NegateAndDestroy.
 Action NegateEffectAndDestroy();
+Action NegateAndBanish();
 // These leave the card where it is.
 Action NegateActivation();
 Action NegateEffect();

@@ -259,3 +259,34 @@ TEST(Answers, NegatingAnEffectDestroysItsCardOnlyWhileItIsRelated) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Answers, NegatingAnActivationBanishesItsCardOnlyWhileItIsRelated) {
+  for (bool moved : {false, true}) {
+    Board board;
+    Card negator = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
+                               {.position = POS_FACEUP});
+    Quick(negator, LOCATION_SZONE, EVENT_CHAINING).Does(action::NegateAndBanish()).Register();
+    Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+    std::optional<OperationInfo> banished;
+    Play play = board.Do(me, [](const Call&) {})
+                    .By(opponent)
+                    .Respond(trap)
+                    .By(me)
+                    .Respond(negator)
+                    .Inspect([&] { banished = Duel::GetOperationInfo(0, CATEGORY_REMOVE); });
+    if (moved) {
+      play.Meanwhile([&] { Duel::SendtoGrave(trap, REASON_EFFECT); }).Resolve();
+    } else {
+      play.Resolve();
+    }
+    EXPECT_EQ(Duel::GetLP(opponent), 8000) << "the activation is negated";
+    EXPECT_EQ(trap.IsLocation(LOCATION_REMOVED), !moved);
+    EXPECT_EQ(trap.IsLocation(LOCATION_GRAVE), moved);
+    ASSERT_TRUE(banished);
+    EXPECT_TRUE(banished->cards.IsContains(trap));
+  }
+}
+
+}  // namespace

@@ -55,28 +55,6 @@ static bool negcon(const Call& call) {
          Duel::IsChainNegatable(call.ev) && !call.Handler().IsStatus(STATUS_BATTLE_DESTROYED);
 }
 
-static bool negtg(const Call& call) {
-  Card rc = call.re.GetHandler();
-  bool related = rc.IsRelateToEffect(call.re);
-  if (call.IsProbe())
-    return related ? rc.IsAbleToRemove(call.tp) : Duel::IsPlayerCanRemove(call.tp);
-  Duel::SetOperationInfo(CATEGORY_NEGATE, TheCards(call.eg));
-  if (related) {
-    Duel::SetOperationInfo(
-        CATEGORY_REMOVE,
-        {.cards = call.eg, .count = 1, .player = rc.GetControler(), .param = rc.GetLocation()});
-  } else {
-    Duel::SetOperationInfo(CATEGORY_REMOVE, {.param = rc.GetPreviousLocation()});
-  }
-  return true;
-}
-
-static void negop(const Call& call) {
-  if (Duel::NegateActivation(call.ev) && call.re.GetHandler().IsRelateToEffect(call.re)) {
-    Duel::Remove(call.eg, POS_FACEUP, REASON_EFFECT);
-  }
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Xyz::AddProcedure(c, {.filter = material::OfRace(RACE_DRAGON), .level = 7, .count = 2});
@@ -93,13 +71,11 @@ static void initial_effect(Card c) {
 
   Quick(c, LOCATION_MZONE, EVENT_CHAINING)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_NEGATE | CATEGORY_REMOVE)
+      .Does(action::NegateAndBanish())
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL)
       .SetCountLimit(1, {id, 1})
       .SetCondition(negcon)
       .SetCost(Cost::DetachFromSelf(2, 2))
-      .SetTarget(negtg)
-      .SetOperation(negop)
       .Register();
 }
 
