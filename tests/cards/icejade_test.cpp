@@ -1,0 +1,158 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kEquip = 1295442, kNamed = 7142724, kCaller = 18494511, kToken = 18494512,
+                   kReviver = 28762303;
+
+const Plain kIcejade = {
+    .type = TYPE_EFFECT, .setcodes = {SET_ICEJADE}, .attribute = ATTRIBUTE_WATER};
+const Plain kWater = {.attribute = ATTRIBUTE_WATER};
+const Plain kExtra = {.type = TYPE_FUSION | TYPE_EFFECT, .level = 6};
+const Plain kWaterExtra = {
+    .type = TYPE_FUSION | TYPE_EFFECT, .attribute = ATTRIBUTE_WATER, .level = 6};
+
+TEST(Icejade, TheCallerDiscardsAnIcejadeCardOrAWaterMonster) {
+  for (auto [paid, offered] : {std::pair(kWater, true),
+                               {Plain{.type = TYPE_SPELL, .setcodes = {SET_ICEJADE}}, true},
+                               {Plain{}, false}}) {
+    Board board;
+    Card caller = board.Place(me, LOCATION_HAND, kCaller);
+    board.Place(me, LOCATION_HAND, paid);
+    EXPECT_EQ(board.CanActivate(caller), offered);
+  }
+}
+
+// With the Token it keeps the Extra Deck to WATER monsters while the Token stays.
+TEST(Icejade, TheCallersTokenLocksTheExtraDeckToWaterMonsters) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kCaller);
+  Card paid = board.Place(me, LOCATION_HAND, kWater);
+  Card extra = board.Place(me, LOCATION_EXTRA, kExtra);
+  Card water = board.Place(me, LOCATION_EXTRA, kWaterExtra);
+  Card held = board.Place(me, LOCATION_HAND);
+  board.Activate(caller).Choose({paid}).Yes().Resolve();
+  EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(paid.IsLocation(LOCATION_GRAVE) && paid.IsReason(REASON_DISCARD));
+  Group tokens = Duel::GetMatchingGroup(
+      Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kToken); }));
+  ASSERT_EQ(tokens.size(), 1);
+  Card token = tokens.GetFirst();
+  EXPECT_TRUE(token.IsSetCard(SET_ICEJADE) && token.IsLevel(3) && token.IsRace(RACE_AQUA));
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, extra));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, water));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, held));
+  EXPECT_TRUE(
+      Duel::IsPlayerCanSpecialSummon(opponent, board.Place(opponent, LOCATION_EXTRA, kExtra)));
+  board.Place(me, LOCATION_HAND, kWater);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kCaller))) << "once per turn";
+  board.Destroy(opponent, token).Resolve();
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, extra));
+}
+
+TEST(Icejade, TheCallerDeclinedSummonsOnlyItself) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kCaller);
+  board.Place(me, LOCATION_HAND, kWater);
+  Card extra = board.Place(me, LOCATION_EXTRA, kExtra);
+  board.Activate(caller).ChooseAny().No().Resolve();
+  EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, extra));
+}
+
+TEST(Icejade, TheCallerTakesAnotherNameWhileEquipped) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_MZONE, kCaller);
+  EXPECT_EQ(caller.GetCode(), kCaller);
+  board.Equip(board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}), caller);
+  EXPECT_EQ(caller.GetCode(), kNamed);
+}
+
+TEST(Icejade, TheReviverTradesItselfForAWaterMonster) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
+  Card cost = board.Place(me, LOCATION_HAND);
+  Card water = board.Place(me, LOCATION_GRAVE, kWater);
+  board.Place(me, LOCATION_GRAVE);
+  board.Activate(reviver, 0).Choose({cost}).Offering({water}).Choose({water}).Resolve();
+  EXPECT_TRUE(cost.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(reviver.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(water.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Icejade, TheReviverAnswersTheDestructionOfAFaceupWaterMonsterOfItsPlayer) {
+  struct Case {
+    Player controller;
+    Lying lying;
+    Attribute attribute;
+    bool offered;
+  };
+  for (auto [controller, lying, attribute, offered] :
+       {Case{me, {}, ATTRIBUTE_WATER, true},
+        {me, {.position = POS_FACEDOWN_DEFENSE}, ATTRIBUTE_WATER, false},
+        {me, {}, ATTRIBUTE_EARTH, false},
+        {opponent, {}, ATTRIBUTE_WATER, false}}) {
+    Board board;
+    Card reviver = board.Place(me, LOCATION_GRAVE, kReviver);
+    Card same = board.Place(me, LOCATION_HAND, kReviver);
+    Card icejade = board.Place(me, LOCATION_GRAVE, kIcejade);
+    Card victim = board.Place(controller, LOCATION_MZONE, {.attribute = attribute}, lying);
+    if (!offered) {
+      board.Destroy(opponent, victim).NeverOffering(reviver).Resolve();
+      continue;
+    }
+    board.Destroy(opponent, victim)
+        .Trigger(reviver)
+        .Offering({icejade})
+        .Choose({icejade})
+        .Resolve();
+    EXPECT_TRUE(reviver.IsLocation(LOCATION_REMOVED));
+    EXPECT_TRUE(icejade.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(same.IsLocation(LOCATION_HAND));
+  }
+}
+
+TEST(Icejade, TheReviverDestroyedWithTheMonsterDoesNotAnswer) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
+  Card water = board.Place(me, LOCATION_MZONE, kWater);
+  board.Place(me, LOCATION_GRAVE, kIcejade);
+  board.Destroy(opponent, Group(reviver) + Group(water)).NeverOffering(reviver).Resolve();
+  EXPECT_TRUE(reviver.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Icejade, TheEquipGainsForEachFaceupBanishedMonsterThenSummonsItselfNextTurn) {
+  Board board;
+  Card equip = board.Place(me, LOCATION_HAND, kEquip);
+  Card wearer = board.Place(me, LOCATION_MZONE, kIcejade);
+  board.Place(me, LOCATION_MZONE, kWater);
+  board.Place(me, LOCATION_REMOVED);
+  board.Place(opponent, LOCATION_REMOVED);
+  board.Place(opponent, LOCATION_REMOVED, {}, {.position = POS_FACEDOWN});
+  board.Place(opponent, LOCATION_REMOVED, {.type = TYPE_SPELL});
+  board.Activate(equip, 0).Offering({wearer}).Choose({wearer}).Resolve();
+  ASSERT_EQ(equip.GetEquipTarget(), wearer);
+  EXPECT_EQ(wearer.GetAttack(), 1800);
+  EXPECT_EQ(wearer.GetDefense(), 1800);
+  board.Place(me, LOCATION_REMOVED);
+  EXPECT_EQ(wearer.GetAttack(), 2200);
+  EXPECT_FALSE(board.CanActivate(equip, 1)) << "one of the two a turn";
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Activate(equip, 1).Resolve();
+  EXPECT_TRUE(equip.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(wearer.GetAttack(), 1000);
+}
+
+TEST(Icejade, TheEquipFromTheHandGoesToTheGraveyardWhenItsTargetIsGone) {
+  for (Location from : {LOCATION_HAND, LOCATION_GRAVE}) {
+    Board board({.turn_player = opponent});
+    Card equip = board.Place(me, from, kEquip);
+    Card wearer = board.Place(me, LOCATION_MZONE, kIcejade);
+    board.Activate(equip, 0).Meanwhile([&] { Duel::SendtoHand(wearer, REASON_EFFECT); }).Resolve();
+    EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE)) << from;
+  }
+}
+
+}  // namespace
