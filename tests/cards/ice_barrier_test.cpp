@@ -189,7 +189,7 @@ TEST(IceBarrier, TheBanisherAnswersAnOpponentsMonsterEffectFromTheSamePlaces) {
   board.Activate(board.Place(me, LOCATION_SZONE, kBanisher)).Resolve();
   Card held = board.Place(me, LOCATION_HAND);
   Card buried = board.Place(me, LOCATION_GRAVE);
-  Group hand = board.Fill(opponent, LOCATION_HAND, 3);
+  Group hand = board.Fill(opponent, LOCATION_HAND, 2);
   Card their_monster = board.Place(opponent, LOCATION_GRAVE);
   Card their_spell = board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_SPELL});
   Card field =
@@ -204,7 +204,7 @@ TEST(IceBarrier, TheBanisherAnswersAnOpponentsMonsterEffectFromTheSamePlaces) {
   board.EndTurn().Resolve();
   Card later = board.Place(me, LOCATION_HAND);
   board.Activate(Banishing(board, opponent, later)).Resolve();
-  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1 + 1) << "the watch has ended";
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1) << "the watch has ended";
 }
 
 TEST(IceBarrier, TheBanisherIgnoresSpellsAndTheOpponentsOwnCards) {

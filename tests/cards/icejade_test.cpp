@@ -50,6 +50,18 @@ TEST(Icejade, TheCallersTokenLocksTheExtraDeckToWaterMonsters) {
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, extra));
 }
 
+TEST(Icejade, TheCallerThatLeftTheHandIsNotSummoned) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kCaller);
+  board.Place(me, LOCATION_HAND, kWater);
+  board.Activate(caller)
+      .ChooseAny()
+      .Meanwhile([&] { Duel::SendtoGrave(caller, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 0);
+}
+
 TEST(Icejade, TheCallerDeclinedSummonsOnlyItself) {
   Board board;
   Card caller = board.Place(me, LOCATION_HAND, kCaller);
@@ -79,6 +91,19 @@ TEST(Icejade, TheReviverTradesItselfForAWaterMonster) {
   EXPECT_TRUE(cost.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(reviver.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(water.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Icejade, TheReviverThatLeftTheFieldRevivesNothing) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
+  board.Place(me, LOCATION_HAND);
+  Card water = board.Place(me, LOCATION_GRAVE, kWater);
+  board.Activate(reviver, 0)
+      .ChooseAny()
+      .Meanwhile([&] { Duel::SendtoHand(reviver, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(reviver.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(water.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Icejade, TheReviverAnswersTheDestructionOfAFaceupWaterMonsterOfItsPlayer) {
@@ -152,6 +177,8 @@ TEST(Icejade, TheEquipFromTheHandGoesToTheGraveyardWhenItsTargetIsGone) {
     Card wearer = board.Place(me, LOCATION_MZONE, kIcejade);
     board.Activate(equip, 0).Meanwhile([&] { Duel::SendtoHand(wearer, REASON_EFFECT); }).Resolve();
     EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE)) << from;
+    board.Place(me, LOCATION_MZONE, kIcejade);
+    EXPECT_FALSE(board.CanActivate(equip, 0)) << "once per turn";
   }
 }
 

@@ -49,6 +49,7 @@ TEST(Invoked, TheAllySetsTheInvocationCardWhenSpecialSummoned) {
   board.Activate(ally, 0).Trigger(ally).Offering({invocation}).Choose({invocation}).Resolve();
   EXPECT_TRUE(ally.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(invocation.IsLocation(LOCATION_SZONE) && invocation.IsFacedown());
+  EXPECT_TRUE(invocation.IsControler(me));
 
   Board declined;
   Card second = declined.Place(me, LOCATION_HAND, kAlly);
@@ -75,6 +76,11 @@ TEST(Invoked, TheAllyBanishesItselfToStopAnAnswerToAFusionMonster) {
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED) && trap.IsFaceup());
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
   EXPECT_EQ(Duel::GetLP(me), 8100);
+  // Once per turn by name: a second copy does not answer again.
+  Card second = board.Place(me, LOCATION_MZONE, kAlly);
+  Card other = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+  board.Activate(fusion).By(opponent).Respond(other).NeverOffering(second).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
 }
 
 // Not an activation that starts a chain, nor one that answers another kind of monster, nor its
@@ -185,6 +191,15 @@ TEST(Invoked, TheThrottleLetsOnlyTheFirstAttackerAttack) {
   EXPECT_FALSE(board.CanAttack(second));
   board.EndTurn().Resolve();
   EXPECT_TRUE(board.CanAttack(board.Place(opponent, LOCATION_MZONE))) << "a new turn";
+}
+
+TEST(Invoked, TheThrottleBindsTheOpponentsAttackersToo) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_MZONE, kThrottle, {.position = POS_FACEUP_DEFENSE});
+  Card first = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  Card second = board.Place(opponent, LOCATION_MZONE);
+  board.Attack(first, Duel::GetFieldCard(me, LOCATION_MZONE, 0)).Resolve();
+  EXPECT_FALSE(board.CanAttack(second));
 }
 
 }  // namespace
