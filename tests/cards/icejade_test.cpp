@@ -91,6 +91,9 @@ TEST(Icejade, TheReviverTradesItselfForAWaterMonster) {
   EXPECT_TRUE(cost.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(reviver.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(water.IsLocation(LOCATION_MZONE));
+  board.Place(me, LOCATION_HAND);
+  board.Place(me, LOCATION_GRAVE, kWater);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kReviver), 0)) << "once per turn";
 }
 
 TEST(Icejade, TheReviverThatLeftTheFieldRevivesNothing) {
@@ -138,6 +141,26 @@ TEST(Icejade, TheReviverAnswersTheDestructionOfAFaceupWaterMonsterOfItsPlayer) {
   }
 }
 
+// It answers a destruction that was not the last thing its effect did.
+TEST(Icejade, TheReviverAnswersADestructionAmidAnEffect) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_GRAVE, kReviver);
+  Card water = board.Place(me, LOCATION_MZONE, kWater);
+  Card icejade = board.Place(me, LOCATION_GRAVE, kIcejade);
+  board
+      .Do(opponent,
+          [water](const Call& call) {
+            Duel::Destroy(water, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
+      .By(me)
+      .Trigger(reviver)
+      .Choose({icejade})
+      .Resolve();
+  EXPECT_TRUE(icejade.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Icejade, TheReviverDestroyedWithTheMonsterDoesNotAnswer) {
   Board board;
   Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
@@ -168,6 +191,15 @@ TEST(Icejade, TheEquipGainsForEachFaceupBanishedMonsterThenSummonsItselfNextTurn
   board.Activate(equip, 1).Resolve();
   EXPECT_TRUE(equip.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(wearer.GetAttack(), 1000);
+}
+
+TEST(Icejade, TheEquipThatLeftItsPlaceEquipsNothing) {
+  Board board({.turn_player = opponent});
+  Card equip = board.Place(me, LOCATION_HAND, kEquip);
+  board.Place(me, LOCATION_MZONE, kIcejade);
+  board.Activate(equip, 0).Meanwhile([&] { Duel::SendtoGrave(equip, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(equip.GetEquipTarget());
 }
 
 TEST(Icejade, TheEquipFromTheHandGoesToTheGraveyardWhenItsTargetIsGone) {

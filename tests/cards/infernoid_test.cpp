@@ -41,11 +41,11 @@ TEST(Infernoid, TheSweeperSparesOnlyFaceupVoidSpellsAndTraps) {
     Card sweeper = board.Place(me, LOCATION_HAND, kSweeper);
     Group others = board.Fill(me, LOCATION_GRAVE, 3, kInfernoid);
     Card own = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
-    Card faceup_void = board.Place(
-        opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS, .setcodes = {SET_VOID}},
-        kFaceup);
-    Card facedown_void = board.Place(
-        opponent, LOCATION_SZONE, {.type = TYPE_SPELL, .setcodes = {SET_VOID}}, kFacedown);
+    Card faceup_void =
+        board.Place(opponent, LOCATION_SZONE,
+                    {.type = TYPE_TRAP | TYPE_CONTINUOUS, .setcodes = {SET_VOID}}, kFaceup);
+    Card facedown_void = board.Place(opponent, LOCATION_SZONE,
+                                     {.type = TYPE_SPELL, .setcodes = {SET_VOID}}, kFacedown);
     Card monster = board.Place(opponent, LOCATION_MZONE);
     Play play = board.SpecialSummon(sweeper).Choose(others);
     if (used) {
@@ -119,11 +119,16 @@ TEST(Infernoid, TheNegatorCanBeDeclinedAndNeedsAnotherMonster) {
 
 // The Ripper's hand effect answers only damage that it dealt by attacking a monster.
 TEST(Infernoid, TheRipperSendsARandomCardOnlyAfterBattlingAMonster) {
-  enum Attack { kMonster, kDirect, kAnother };
-  for (Attack attack : {kMonster, kDirect, kAnother}) {
+  enum Attack { kMonster, kDirect, kAnother, kEmptyHand };
+  for (Attack attack : {kMonster, kDirect, kAnother, kEmptyHand}) {
     Board board;
     Card ripper = board.Place(me, LOCATION_MZONE, kRipper);
     Card other = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+    if (attack == kEmptyHand) {
+      Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+      board.Attack(ripper, defender).NeverOffering(ripper).Resolve();
+      continue;
+    }
     Group hand = board.Fill(opponent, LOCATION_HAND, 2);
     if (attack == kDirect) {
       board.Attack(ripper).NeverOffering(ripper).Resolve();
@@ -140,7 +145,8 @@ TEST(Infernoid, TheRipperSendsARandomCardOnlyAfterBattlingAMonster) {
     EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1);
     EXPECT_EQ(hand.FilterCount([](Card c) {
       return c.IsLocation(LOCATION_GRAVE) && !c.IsReason(REASON_DISCARD);
-    }), 1);
+    }),
+              1);
   }
 }
 
@@ -157,11 +163,7 @@ TEST(Infernoid, TheRipperBanishesFromTheOpponentsGraveyardForATribute) {
     board.Place(me, LOCATION_GRAVE);
     if (instead) board.Affect(opponent, kBanishFromFieldInstead);
     Card wanted = instead ? standing : buried;
-    board.Activate(ripper, 1)
-        .Choose({fodder})
-        .Offering({wanted, spell})
-        .Choose({wanted})
-        .Resolve();
+    board.Activate(ripper, 1).Choose({fodder}).Offering({wanted, spell}).Choose({wanted}).Resolve();
     EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED));
     EXPECT_FALSE(board.CanActivate(ripper, 1)) << "once per turn";

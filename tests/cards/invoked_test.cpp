@@ -123,8 +123,11 @@ TEST(Invoked, TheBanisherTargetingItselfSweepsUnlessItIsTurnedFaceDown) {
   for (bool turned : {false, true}) {
     Board board;
     Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
-    Group theirs = board.Fill(opponent, LOCATION_MZONE, 2, {.attribute = ATTRIBUTE_LIGHT});
-    theirs.AddCard(board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_WIND}));
+    Group theirs;
+    for (Attribute attribute :
+         {ATTRIBUTE_LIGHT, ATTRIBUTE_EARTH, ATTRIBUTE_WATER, ATTRIBUTE_FIRE, ATTRIBUTE_WIND}) {
+      theirs.AddCard(board.Place(opponent, LOCATION_MZONE, {.attribute = attribute}));
+    }
     Play play = board.Activate(banisher).Choose({banisher});
     if (turned) {
       play.Meanwhile([&] { Duel::ChangePosition(banisher, POS_FACEDOWN_DEFENSE); }).Resolve();
