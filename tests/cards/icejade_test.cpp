@@ -141,6 +141,17 @@ TEST(Icejade, TheReviverAnswersTheDestructionOfAFaceupWaterMonsterOfItsPlayer) {
   }
 }
 
+TEST(Icejade, TheReviverAnswersOnceATurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_GRAVE, kReviver);
+  Card victim = board.Place(me, LOCATION_MZONE, kWater);
+  Card icejade = board.Place(me, LOCATION_GRAVE, kIcejade);
+  board.Destroy(opponent, victim).Trigger(first).Choose({icejade}).Resolve();
+  Card second = board.Place(me, LOCATION_GRAVE, kReviver);
+  board.Place(me, LOCATION_HAND, kIcejade);
+  board.Destroy(opponent, board.Place(me, LOCATION_MZONE, kWater)).NeverOffering(second).Resolve();
+}
+
 // It answers a destruction that was not the last thing its effect did.
 TEST(Icejade, TheReviverAnswersADestructionAmidAnEffect) {
   Board board;
@@ -202,13 +213,23 @@ TEST(Icejade, TheEquipThatLeftItsPlaceEquipsNothing) {
   EXPECT_FALSE(equip.GetEquipTarget());
 }
 
+// Sent away or turned face-down, the target is not equipped.
 TEST(Icejade, TheEquipFromTheHandGoesToTheGraveyardWhenItsTargetIsGone) {
-  for (Location from : {LOCATION_HAND, LOCATION_GRAVE}) {
+  for (auto [from, turned] :
+       {std::pair(LOCATION_HAND, false), {LOCATION_HAND, true}, {LOCATION_GRAVE, false}}) {
     Board board({.turn_player = opponent});
     Card equip = board.Place(me, from, kEquip);
     Card wearer = board.Place(me, LOCATION_MZONE, kIcejade);
-    board.Activate(equip, 0).Meanwhile([&] { Duel::SendtoHand(wearer, REASON_EFFECT); }).Resolve();
-    EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE)) << from;
+    board.Activate(equip, 0)
+        .Meanwhile([&] {
+          if (turned) {
+            Duel::ChangePosition(wearer, POS_FACEDOWN_DEFENSE);
+          } else {
+            Duel::SendtoHand(wearer, REASON_EFFECT);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE)) << from << turned;
     board.Place(me, LOCATION_MZONE, kIcejade);
     EXPECT_FALSE(board.CanActivate(equip, 0)) << "once per turn";
   }

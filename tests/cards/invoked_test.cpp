@@ -38,6 +38,12 @@ TEST(Invoked, TheAllySummonsItselfBesideAnAleister) {
     board.Place(me, place, kAleister, {.position = position});
     EXPECT_EQ(board.CanActivate(ally, 0), offered) << place;
   }
+  Board board;
+  Card ally = board.Place(me, LOCATION_HAND, kAlly);
+  board.Place(me, LOCATION_MZONE, kAleister);
+  board.Activate(ally, 0).Resolve();
+  EXPECT_TRUE(ally.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kAlly), 0)) << "once per turn";
 }
 
 TEST(Invoked, TheAllySetsTheInvocationCardWhenSpecialSummoned) {
@@ -80,6 +86,22 @@ TEST(Invoked, TheAllyBanishesItselfToStopAnAnswerToAFusionMonster) {
   Card second = board.Place(me, LOCATION_MZONE, kAlly);
   Card other = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
   board.Activate(fusion).By(opponent).Respond(other).NeverOffering(second).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
+TEST(Invoked, TheAllyThatLeftTheFieldNegatesNothing) {
+  Board board;
+  Card ally = board.Place(me, LOCATION_MZONE, kAlly);
+  Card fusion = Fusion(board, me);
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+  board.Activate(fusion)
+      .By(opponent)
+      .Respond(trap)
+      .By(me)
+      .Respond(ally, 2)
+      .Meanwhile([&] { Duel::SendtoHand(ally, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(ally.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
 }
 
