@@ -42,9 +42,8 @@ inline Query BanishedFromGraveyard(const Call& call) {
 // Graveyard; banish it. The Tribute must leave a target. A condition narrows when it is offered.
 inline Effect AddBanishFromGraveyard(Card c, Passcode id, Callback condition = {}) {
   auto cost = [](const Call& call) {
-    Group targets = Duel::GetMatchingGroup(BanishedFromGraveyard(call).Where([e = call.e](Card t) {
-      return t.IsAbleToRemove() && t.IsCanBeEffectTarget(e);
-    }));
+    Group targets = Duel::GetMatchingGroup(BanishedFromGraveyard(call).Where(
+        [e = call.e](Card t) { return t.IsAbleToRemove() && t.IsCanBeEffectTarget(e); }));
     return aux::PayWithTributes(call, {.check = aux::ReleaseCheckTarget(targets)});
   };
   return Quick(c, LOCATION_MZONE)

@@ -29,9 +29,7 @@ static void initial_effect(Card c) {
 }
 
 Module Load() {
-  return {.id = id,
-          .initial_effect = initial_effect,
-          .listed_series = {SET_INFERNOID, SET_VOID}};
+  return {.id = id, .initial_effect = initial_effect, .listed_series = {SET_INFERNOID, SET_VOID}};
 }
 
 }  // namespace c23440231
