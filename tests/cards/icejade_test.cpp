@@ -39,6 +39,7 @@ TEST(Icejade, TheCallersTokenLocksTheExtraDeckToWaterMonsters) {
   ASSERT_EQ(tokens.size(), 1);
   Card token = tokens.GetFirst();
   EXPECT_TRUE(token.IsSetCard(SET_ICEJADE) && token.IsLevel(3) && token.IsRace(RACE_AQUA));
+  EXPECT_TRUE(token.IsOwner(me));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, extra));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, water));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, held));
@@ -48,6 +49,24 @@ TEST(Icejade, TheCallersTokenLocksTheExtraDeckToWaterMonsters) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kCaller))) << "once per turn";
   board.Destroy(opponent, token).Resolve();
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, extra));
+}
+
+// Without a zone left, or where Aqua Tokens may not be summoned, the player is asked nothing.
+TEST(Icejade, TheCallerAsksNothingWhenTheTokenCannotCome) {
+  for (bool full : {true, false}) {
+    Board board;
+    Card caller = board.Place(me, LOCATION_HAND, kCaller);
+    board.Place(me, LOCATION_HAND, kWater);
+    if (full) {
+      board.Fill(me, LOCATION_MZONE, 4);
+    } else {
+      board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget([](Effect, Card c) {
+        return c.IsType(TYPE_TOKEN) && c.IsRace(RACE_AQUA);
+      });
+    }
+    board.Activate(caller).ChooseAny().Resolve();
+    EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE)) << full;
+  }
 }
 
 TEST(Icejade, TheCallerThatLeftTheHandIsNotSummoned) {
@@ -202,6 +221,18 @@ TEST(Icejade, TheEquipGainsForEachFaceupBanishedMonsterThenSummonsItselfNextTurn
   board.Activate(equip, 1).Resolve();
   EXPECT_TRUE(equip.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(wearer.GetAttack(), 1000);
+}
+
+TEST(Icejade, TheEquipNeedsASpellAndTrapZoneOfItsPlayer) {
+  Board board;
+  Card equip = board.Place(me, LOCATION_HAND, kEquip);
+  board.Place(me, LOCATION_MZONE, kIcejade);
+  board.Fill(opponent, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+             {.position = POS_FACEUP});
+  EXPECT_TRUE(board.CanActivate(equip, 0));
+  board.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+             {.position = POS_FACEUP});
+  EXPECT_FALSE(board.CanActivate(equip, 0));
 }
 
 TEST(Icejade, TheEquipThatLeftItsPlaceEquipsNothing) {
