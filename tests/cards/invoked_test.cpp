@@ -65,6 +65,18 @@ TEST(Invoked, TheAllySetsTheInvocationCardWhenSpecialSummoned) {
   EXPECT_TRUE(kept.IsLocation(LOCATION_DECK));
 }
 
+TEST(Invoked, TheAllySetsASpellThatNamesTheInvocationCardButNotATrap) {
+  Board board;
+  Card ally = board.Place(me, LOCATION_HAND, kAlly);
+  board.Place(me, LOCATION_GRAVE, kAleister);
+  Card spell = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+  Card trap = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});  // names nothing
+  for (Card naming : {spell, trap}) naming.GetMetatable().listed_names = {CARD_INVOCATION};
+  board.Activate(ally, 0).Trigger(ally).Offering({spell}).Choose({spell}).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE) && spell.IsFacedown());
+}
+
 // A Fusion Monster of mine with an effect that anyone can answer.
 Card Fusion(Board& board, Player player, CardType type = TYPE_FUSION) {
   Card monster = board.Place(player, LOCATION_MZONE, {.type = type | TYPE_EFFECT, .level = 6});
