@@ -100,6 +100,24 @@ TEST(IceBarrier, TheSpellLockBarsSpellsFromTheHandAndThoseSetUnderIt) {
   board.Activate(trap).Resolve();
   board.Activate(before).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8200);
+  Card buried = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
+  Ignition(buried, LOCATION_GRAVE).Does(action::Recover(100)).Register();
+  EXPECT_TRUE(board.CanActivate(buried)) << "not the activation of a card";
+}
+
+// A Spell Set under the lock stays barred through its own player's End Phase, until the end of
+// the opponent's turn.
+TEST(IceBarrier, TheSpellLockMarkLastsUntilTheOpponentsEndPhase) {
+  Board board;
+  board.Place(me, LOCATION_MZONE, kSpellLock);
+  board.Place(me, LOCATION_MZONE, kIceBarrier);
+  Card quick = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_QUICKPLAY});
+  Activation(quick).Does(action::Recover(100)).Register();
+  board.Set(quick).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(board.CanActivate(quick)) << "in the opponent's turn";
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(quick));
 }
 
 // Both players are bound, and only beside another face-up Ice Barrier monster.
@@ -160,13 +178,16 @@ TEST(IceBarrier, TheShieldWardsOffOnlyTheOpponentsMonsterEffects) {
   struct Case {
     Player player;
     CardType type;
+    bool beside;  // another monster of mine, of no archetype
     bool targets;
   };
-  for (auto [player, type, targets] : {Case{opponent, TYPE_MONSTER, false},
-                                       {opponent, TYPE_SPELL, true},
-                                       {me, TYPE_MONSTER, true}}) {
+  for (auto [player, type, beside, targets] : {Case{opponent, TYPE_MONSTER, false, false},
+                                               {opponent, TYPE_MONSTER, true, true},
+                                               {opponent, TYPE_SPELL, false, true},
+                                               {me, TYPE_MONSTER, false, true}}) {
     Board board;
     board.Place(me, LOCATION_MZONE, kShield);
+    if (beside) board.Place(me, LOCATION_MZONE);
     Card targeter = Targeter(board, player, type);
     EXPECT_EQ(board.CanActivate(targeter), targets) << player.Index() << type;
   }
@@ -298,6 +319,9 @@ TEST(IceBarrier, TheCallerReturnsAMonsterFromTheGraveyardOrFaceupBanishment) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(banished.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.WasShown(banished, opponent)) << "it is not revealed";
+  Card copy = board.Place(me, LOCATION_GRAVE, kCaller);
+  board.Place(me, LOCATION_GRAVE, kIceBarrier);
+  EXPECT_FALSE(board.CanActivate(copy, 0)) << "once per turn by name";
 }
 
 }  // namespace

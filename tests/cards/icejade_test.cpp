@@ -109,7 +109,7 @@ TEST(Icejade, TheReviverTradesItselfForAWaterMonster) {
   board.Activate(reviver, 0).Choose({cost}).Offering({water}).Choose({water}).Resolve();
   EXPECT_TRUE(cost.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(reviver.IsLocation(LOCATION_GRAVE));
-  EXPECT_TRUE(water.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(water.IsLocation(LOCATION_MZONE) && water.IsControler(me));
   board.Place(me, LOCATION_HAND);
   board.Place(me, LOCATION_GRAVE, kWater);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kReviver), 0)) << "once per turn";

@@ -35,6 +35,21 @@ TEST(Infernoid, EachIsSummonedByBanishingItsNumberOfOthers) {
   }
 }
 
+// Only face-up Effect Monsters count toward the eight stars.
+TEST(Infernoid, FacedownAndNonEffectMonstersAddNoStars) {
+  Board board;
+  Card bouncer = board.Place(me, LOCATION_HAND, kBouncer);
+  board.Place(me, LOCATION_GRAVE, kInfernoid);
+  board.Fill(me, LOCATION_MZONE, 2, {.type = TYPE_EFFECT});
+  Card hidden =
+      board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(me, LOCATION_MZONE);
+  EXPECT_TRUE(board.CanSpecialSummon(bouncer));
+  board.Do(me, [hidden](const Call&) { Duel::ChangePosition(hidden, POS_FACEUP_ATTACK); })
+      .Resolve();
+  EXPECT_FALSE(board.CanSpecialSummon(bouncer));
+}
+
 TEST(Infernoid, TheSweeperSparesOnlyFaceupVoidSpellsAndTraps) {
   for (bool used : {true, false}) {
     Board board;
@@ -84,6 +99,26 @@ TEST(Infernoid, TheSweeperNegatesAndBanishesAnotherMonstersEffectOncePerTurn) {
   Card second = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
   board.Activate(second).NeverOffering(sweeper).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8200);
+}
+
+TEST(Infernoid, TheSweeperAnswersInTheDamageStep) {
+  Board board;
+  Card sweeper = board.Place(me, LOCATION_MZONE, kSweeper);
+  Card fodder = board.Place(me, LOCATION_MZONE);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Quick(defender, LOCATION_MZONE)
+      .Does(action::Recover(100))
+      .AddProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .Register();
+  board.Attack(fodder, defender)
+      .By(opponent)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, defender)
+      .By(me)
+      .Respond(sweeper, 1)
+      .Choose({sweeper})
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  EXPECT_TRUE(defender.IsLocation(LOCATION_REMOVED));
 }
 
 TEST(Infernoid, TheNegatorDestroysEveryOtherMonsterAndAnswersSpellsAndTraps) {

@@ -56,6 +56,10 @@ TEST(Invoked, TheAllySetsTheInvocationCardWhenSpecialSummoned) {
   EXPECT_TRUE(ally.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(invocation.IsLocation(LOCATION_SZONE) && invocation.IsFacedown());
   EXPECT_TRUE(invocation.IsControler(me));
+  Card copy = board.Place(me, LOCATION_HAND, kAlly);
+  board.Place(me, LOCATION_DECK, CARD_INVOCATION);
+  board.SummonByEffect(copy).NeverOffering(copy).Resolve();  // once per turn by name
+  EXPECT_TRUE(copy.IsLocation(LOCATION_MZONE));
 
   Board declined;
   Card second = declined.Place(me, LOCATION_HAND, kAlly);
