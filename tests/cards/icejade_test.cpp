@@ -51,21 +51,24 @@ TEST(Icejade, TheCallersTokenLocksTheExtraDeckToWaterMonsters) {
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, extra));
 }
 
-// Without a zone left, or where Aqua Tokens may not be summoned, the player is asked nothing.
+// Without a zone left, or where Aqua or WATER Tokens may not be summoned, the player is asked
+// nothing.
 TEST(Icejade, TheCallerAsksNothingWhenTheTokenCannotCome) {
-  for (bool full : {true, false}) {
+  enum Bar { kFull, kAqua, kWaterToken };
+  for (Bar bar : {kFull, kAqua, kWaterToken}) {
     Board board;
     Card caller = board.Place(me, LOCATION_HAND, kCaller);
     board.Place(me, LOCATION_HAND, kWater);
-    if (full) {
+    if (bar == kFull) {
       board.Fill(me, LOCATION_MZONE, 4);
     } else {
-      board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget([](Effect, Card c) {
-        return c.IsType(TYPE_TOKEN) && c.IsRace(RACE_AQUA);
+      board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetLabel(bar).SetTarget([](Effect e, Card c) {
+        return c.IsType(TYPE_TOKEN) &&
+               (e.GetLabel() == kAqua ? c.IsRace(RACE_AQUA) : c.IsAttribute(ATTRIBUTE_WATER));
       });
     }
     board.Activate(caller).ChooseAny().Resolve();
-    EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE)) << full;
+    EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE)) << bar;
   }
 }
 
