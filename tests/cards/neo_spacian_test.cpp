@@ -161,9 +161,15 @@ TEST(NeoSpacian, TheBattleDrawerAnswersWhenAttackedToo) {
   EXPECT_TRUE(drawer.IsAttackPos());
 }
 
-// It also bears the name 17732278, cannot be Special Summoned, and its player draws instead.
+// It also bears the name 17732278, comes out only by a summon that ignores summoning conditions,
+// and its player draws instead.
 TEST(NeoSpacian, TheTwoNamedDrawsForItself) {
   Board board;
+  Card held = board.Place(me, LOCATION_HAND, kTwoNames);
+  EXPECT_FALSE(board.CanSummon(held));
+  board.Do(me, [&](const Call&) { EXPECT_EQ(Duel::SpecialSummon(held, me), 0); }).Resolve();
+  board.SummonByEffect(held, {.ignore_conditions = true}).Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_MZONE));
   Card two = board.Place(me, LOCATION_MZONE, kTwoNames);
   EXPECT_TRUE(two.IsCode(kBattleDrawer));
   Card top = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP});
