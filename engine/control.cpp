@@ -1,5 +1,6 @@
 // Who controls a monster. Every change leaves an EFFECT_SET_CONTROL on it, and the latest one that
-// applies decides; when none does, the monster goes back to its home controller.
+// applies decides; when none does, the monster goes back to its home controller. A change ends the
+// ones that it overrides, so that their end moves nothing; an equip card's keeps applying.
 #include "control.h"
 
 #include <algorithm>
@@ -53,11 +54,12 @@ void HandOver(const std::vector<Shift>& shifts) {
   }
 }
 
-// Makes the card's present controller its rightful one, for good or until a phase.
+// Makes the card's present controller its rightful one, for good or until a phase. The next change
+// of sides ends it.
 void RecordControl(Card card, const Duel::ControlOptions& options) {
   Player player = card->place.controler;
-  ResetFlags reset =
-      RESET_EVENT | (RESETS_STANDARD & ~(RESET_TOFIELD | RESET_TEMP_REMOVE | RESET_TURN_SET));
+  ResetFlags reset = RESET_EVENT | RESET_CONTROL |
+                     (RESETS_STANDARD & ~(RESET_TOFIELD | RESET_TEMP_REMOVE | RESET_TURN_SET));
   if (options.until) {
     reset = reset | RESET_PHASE | options.until;
   } else {

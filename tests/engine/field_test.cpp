@@ -278,6 +278,24 @@ TEST(Control, TemporaryControlEndsWithThePhaseOrInTheGraveyard) {
   }
 }
 
+// The latest change is the one in force: it ends the one that it overrides, whose end then moves
+// nothing.
+TEST(Control, ANewerChangeEndsTheOneItOverrides) {
+  Board board;
+  Card card = board.Place(opponent, LOCATION_MZONE);
+  Effect changes = Counter(card, EVENT_CONTROL_CHANGED);
+  Act(board, [=] { Duel::GetControl(card, me, {.until = PHASE_END, .count = 2}); });
+  board.Do(opponent, [=](const Call&) { Duel::GetControl(card, opponent, {.until = PHASE_END}); })
+      .Resolve();
+  ASSERT_EQ(card.GetCardEffect(EFFECT_SET_CONTROL).size(), 1u);
+  EXPECT_EQ(card.GetCardEffect(EFFECT_SET_CONTROL)[0].GetOwnerPlayer(), opponent);
+  for (int turn = 0; turn < 2; ++turn) {
+    board.EndTurn().Resolve();
+    EXPECT_EQ(card.GetControler(), opponent) << "after end phase " << turn + 1;
+  }
+  EXPECT_EQ(changes.GetLabel(), 2);
+}
+
 TEST(Control, ThePermissionHoldsOffTheFieldButControlIsTakenOnlyThere) {
   Board board;
   Card buried = board.Place(opponent, LOCATION_GRAVE);
