@@ -11,11 +11,8 @@ constexpr Passcode id = 18963306;
 
 // The monster is still controlled through this card's take-over.
 static bool taken(Effect e) {
-  Card monster = e.GetHandler();
-  for (Effect control : monster.GetCardEffect(EFFECT_SET_CONTROL)) {
-    if (control.GetOwner() == e.GetOwner() && monster.IsControler(control.GetOwnerPlayer())) {
-      return true;
-    }
+  for (Effect control : e.GetHandler().GetCardEffect(EFFECT_SET_CONTROL)) {
+    if (control.GetOwner() == e.GetOwner()) return true;
   }
   return false;
 }
