@@ -133,9 +133,14 @@ class Synchronizer {
     int fewest_tuners = std::max({only_tuners, wanted_.min_tuners, count - wanted_.max_others});
     int most_tuners =
         std::min({count - only_others, wanted_.max_tuners, count - wanted_.min_others});
-    bool ok = levels.Has(level_) && fewest_tuners <= most_tuners && AcceptEachOther(materials) &&
-              HaveHosts(materials, 0, materials);
+    bool ok = levels.Has(level_) && fewest_tuners <= most_tuners && HasRequired(materials) &&
+              AcceptEachOther(materials) && HaveHosts(materials, 0, materials);
     return {ok, !levels.HasBelow(level_)};
+  }
+
+  bool HasRequired(const Group& materials) const {
+    return !wanted_.required ||
+           materials.IsExists([this](Card card) { return wanted_.required(card, as_); });
   }
 
   bool AcceptEachOther(const Group& materials) const {

@@ -23,6 +23,7 @@ struct Materials {
   int min_others = 1;
   int max_others = 99;
   MaterialFilter tuner_substitute = {};  // monsters that may take a Tuner's place
+  MaterialFilter required = {};          // at least one of the materials must pass it
 };
 Effect AddProcedure(Card c, const Materials& materials = {});
 

@@ -52,6 +52,7 @@ TEST(Synchro, MaterialsMustFillTheSlotsAndAddUp) {
       {"wrong Tuner", {Tuner(3), Level(4)}, {.tuner = material::OfRace(RACE_FISH)}, false},
       {"a Rank", {Tuner(3), {.type = TYPE_XYZ}}, {}, false},
       {"substitute", {Level(3), Level(4)}, {.tuner_substitute = &Card::IsFaceup}, true},
+      {"none required", {Tuner(3), Level(4)}, {.required = material::OfRace(RACE_FISH)}, false},
   };
   for (const Case& row : cases) {
     Board board;
@@ -59,6 +60,14 @@ TEST(Synchro, MaterialsMustFillTheSlotsAndAddUp) {
     EXPECT_EQ(board.CanSpecialSummon(SynchroMonster(board, 7, row.materials)), row.possible)
         << row.name;
   }
+}
+
+TEST(Synchro, ARequiredMaterialLeavesOutWhatCannotJoinIt) {
+  Board board;
+  Group g = PlaceAll(board, {Tuner(3), Level(4), {.race = RACE_FISH, .level = 4}});
+  Card synchro = SynchroMonster(board, 7, {.required = material::OfRace(RACE_FISH)});
+  board.SpecialSummon(synchro).Offering({g[0], g[2]}).Choose({g[0], g[2]}).Resolve();
+  EXPECT_TRUE(synchro.GetMaterial().Equal(g[0] + g[2]));
 }
 
 // The monsters asked in one listing share the candidates, and each still finds its own materials
