@@ -35,7 +35,8 @@ static void valcheck(Effect, Card c) {
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
-  Synchro::AddProcedure(c, {.others = Synchro::NonTuner(material::OfAttribute(kBoth))});
+  Synchro::AddProcedure(c, {.others = Synchro::NonTuner(material::OfAttribute(kBoth)),
+                            .required = material::OfAttribute(kBoth)});
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
