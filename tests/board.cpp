@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "card_database.h"
+#include "chain_links.h"
 #include "data_dir.h"
 #include "log.h"
 #include "piles.h"
@@ -197,7 +198,8 @@ class Board::Table : public engine::Observer {
     return card;
   }
 
-  // A watcher that runs the Meanwhile steps as a chain begins to resolve.
+  // A watcher that runs the Meanwhile steps as a chain begins to resolve. Each is followed, as a
+  // resolving effect is, by its events and an adjustment.
   void WatchForMeanwhile() {
     if (std::exchange(watching, true)) return;
     for (Player side : BOTH_PLAYERS) {
@@ -206,7 +208,10 @@ class Board::Table : public engine::Observer {
             return Duel::GetChainInfo(call.ev).triggering_player != call.tp;
           })
           .SetOperation([this](const Call&) {
-            while (auto step = player.Take(Step::Meanwhile)) step->action();
+            while (auto step = player.Take(Step::Meanwhile)) {
+              step->action();
+              engine::WrapUp();
+            }
           })
           .RegisterFor(side);
     }

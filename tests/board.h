@@ -114,7 +114,8 @@ class [[nodiscard]] Play {
   // The card is not offered as a response at any time during this play.
   [[nodiscard]] Play& NeverOffering(Card card);
   // Once the chain is built and before it resolves, runs `action` as an effect of the last link's
-  // opponent would: to take a target away, say.
+  // opponent would: to take a target away, say. As after any effect, its events are raised and the
+  // duel adjusts (negation, control...) before the link resolves.
   [[nodiscard]] Play& Meanwhile(std::function<void()> action);
   // Looks at the duel once the next link is on the chain: at its declarations, say.
   [[nodiscard]] Play& Inspect(std::function<void()> look);
