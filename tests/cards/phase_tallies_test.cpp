@@ -419,10 +419,7 @@ TEST_F(Binder, AnAlreadyNegatedCardIsNotBound) {
   board.EndTurn()
       .Forced(trap)
       .Choose({foe})
-      .Meanwhile([&] {
-        SingleEffect(foe, EFFECT_DISABLE).RegisterOn(foe);
-        Duel::AdjustInstantly(foe);
-      })
+      .Meanwhile([&] { SingleEffect(foe, EFFECT_DISABLE).RegisterOn(foe); })
       .Resolve();
   EXPECT_FALSE(trap.IsHasCardTarget(foe));
 }
