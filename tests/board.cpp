@@ -291,15 +291,15 @@ Effect Board::Affect(Card card, Code code, Callback value) {
   return effect;
 }
 
-Card Board::PlaceQuick(Player player, CardType type, const Action& action) {
+Card Board::PlaceQuick(Player player, CardType type, const Action& action, EffectFlag flags) {
   if (type & TYPE_MONSTER) {
     Card card = Place(player, LOCATION_MZONE, {.type = TYPE_EFFECT});
-    Quick(card, LOCATION_MZONE).Does(action).Register();
+    Quick(card, LOCATION_MZONE).Does(action).AddProperty(flags).Register();
     return card;
   }
   CardType kind = type & TYPE_SPELL ? TYPE_SPELL | TYPE_QUICKPLAY : TYPE_TRAP;
   Card card = Place(player, LOCATION_SZONE, {.type = kind}, {.position = POS_FACEDOWN});
-  Activation(card).Does(action).Register();
+  Activation(card).Does(action).AddProperty(flags).Register();
   return card;
 }
 

@@ -152,8 +152,11 @@ class Board {
   Card Equip(Card equip, Card monster);
   // A plain card of the player whose effect can be used at any time, to answer a move, say: a Set
   // Trap, a Set Quick-Play Spell (TYPE_SPELL) or a face-up monster with a quick effect
-  // (TYPE_MONSTER). It does what the action does; with none, nothing.
-  Card PlaceQuick(Player player, CardType type = TYPE_TRAP, const Action& action = {});
+  // (TYPE_MONSTER). It does what the action does; with none, nothing. Its effect also has `flags`:
+  // EFFECT_FLAG_DAMAGE_STEP lets it be used in the Damage Step, and EFFECT_FLAG_DAMAGE_CAL at
+  // damage calculation too.
+  Card PlaceQuick(Player player, CardType type = TYPE_TRAP, const Action& action = {},
+                  EffectFlag flags = EFFECT_FLAG_NONE);
   // A face-up card of the player's that answers a card becoming the target of an effect, in the
   // Damage Step too, by gaining its player 100 Life Points: it shows that an effect targets.
   Card PlaceTargetWatcher(Player player);
