@@ -240,6 +240,50 @@ TEST(Chains, ALimitHoldsForOneLinkOrForTheChain) {
   }
 }
 
+// A limit that my watcher sets once, as the first chain ends: only I may activate.
+void LimitAtTheFirstChainEnd(Table& table, bool till_the_end) {
+  auto only_me = [](Effect, Player responding, Player limiting) { return responding == limiting; };
+  DuelWatcher(table.Monster(me), EVENT_CHAIN_END)
+      .SetCountLimit(1)
+      .SetOperation([=](const Call&) {
+        till_the_end ? Duel::SetChainLimitTillChainEnd(only_me) : Duel::SetChainLimit(only_me);
+      })
+      .RegisterFor(me);
+}
+
+// Set as a chain ends, a limit holds in the window after it: one to the chain's end through a chain
+// begun there, one for a link until the first link is added.
+TEST(Chains, ALimitSetAsAChainEndsHoldsInTheWindowAfterIt) {
+  for (bool till_the_end : {false, true}) {
+    Table table;
+    LimitAtTheFirstChainEnd(table, till_the_end);
+    Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, table.Writes('a'));
+    Card mine = table.SpellOrTrap(me, LOCATION_SZONE, TYPE_TRAP, table.Writes('b'));
+    Card theirs = table.SpellOrTrap(opponent, LOCATION_SZONE, TYPE_TRAP, table.Writes('c'));
+    table.Activate(spell)
+        .RespondWhen([] { return Duel::GetCurrentChain() == 0; }, mine)
+        .Respond(theirs)
+        .Resolve();
+    EXPECT_EQ(table.resolved, till_the_end ? "abc" : "acb");
+  }
+}
+
+// The window closes with no chain, and the limit with it: the next chain is free.
+TEST(Chains, ALimitSetAsAChainEndsEndsWithAWindowThatHasNoChain) {
+  Table table;
+  LimitAtTheFirstChainEnd(table, true);
+  Card opener = table.SpellOrTrap(opponent, LOCATION_SZONE, TYPE_TRAP);
+  opener.GetActivateEffect().SetCondition([](const Call&) { return Duel::GetCurrentChain() == 0; });
+  table.Activate(table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, table.Writes('a')))
+      .NeverOffering(opener)
+      .Resolve();
+  Card theirs = table.SpellOrTrap(opponent, LOCATION_SZONE, TYPE_TRAP, table.Writes('c'));
+  table.Activate(table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, table.Writes('d')))
+      .Respond(theirs)
+      .Resolve();
+  EXPECT_EQ(table.resolved, "acd");
+}
+
 TEST(Chains, AContinuousCardNeedsToStayToResolve) {
   for (CardType type : {TYPE_SPELL, TYPE_SPELL | TYPE_CONTINUOUS}) {
     Table table;
