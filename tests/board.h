@@ -111,7 +111,10 @@ class [[nodiscard]] Play {
 
   // The next selection of cards offers exactly these.
   [[nodiscard]] Play& Offering(std::initializer_list<Card> exactly);
-  // The card is not offered as a response at any time during this play.
+  // The card is offered no chance to activate at any time during this play, until the duel rests:
+  // neither as a response nor as a trigger, in the play's chain or in the windows and chains that
+  // follow it. A card that must keep out of the chain alone may be used once the chain is over:
+  // `.NotYet(card).RespondWhen([] { return Duel::GetCurrentChain() == 0; }, card)`.
   [[nodiscard]] Play& NeverOffering(Card card);
   // Once the chain is built and before it resolves, runs `action` as an effect of the last link's
   // opponent would: to take a target away, say. As after any effect, its events are raised and the

@@ -181,7 +181,7 @@ void ScriptedPlayer::CheckOffer(const Question& question) {
   if (IsActivation(question.kind) ||
       (question.kind == Asked::Order && question.options[0].effect)) {
     for (const ScriptStep& step : script->steps) {
-      if (!(offered & step.not_yet).empty()) {
+      if (!(offered & step.not_yet).empty() && !UsesNow(question, step)) {
         throw OffScript{Text(question) + ", though " + Describe(step.not_yet) +
                         " must not be before " + step.Text()};
       }
@@ -196,6 +196,22 @@ void ScriptedPlayer::CheckOffer(const Question& question) {
   if (auto step = Take(Step::Offering); step && !step->cards.Equal(offered)) {
     throw OffScript{Text(question) + ", not " + step->Text()};
   }
+}
+
+// The step answers this very question, so what it waits for is offered only as it is used. Only
+// declines of cards on offer, which this answer uses too, may come before it.
+bool ScriptedPlayer::UsesNow(const Question& question, const ScriptStep& step) const {
+  for (const ScriptStep& earlier : script->steps) {
+    if (&earlier == &step) break;
+    if (earlier.kind != Step::Decline || question.min > 0 ||
+        FindMeant(question.options, earlier.cards.GetFirst(), earlier.which) < 0) {
+      return false;
+    }
+  }
+  Step kind = question.kind == Asked::Trigger ? Step::Trigger : Step::Respond;
+  return IsActivation(question.kind) && step.kind == kind && Answers(step) &&
+         (!step.moment || step.moment()) &&
+         FindMeant(question.options, step.cards.GetFirst(), step.which) >= 0;
 }
 
 ScriptedPlayer::Picks ScriptedPlayer::Scripted(const Question& question) {

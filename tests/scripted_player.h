@@ -81,6 +81,7 @@ class ScriptedPlayer : public engine::Chooser {
   ScriptStep* Next(ScriptStep::Kind kind);
   bool Answers(const ScriptStep& step) const;
   void CheckOffer(const engine::Question& question);
+  bool UsesNow(const engine::Question& question, const ScriptStep& step) const;
   Picks Scripted(const engine::Question& question);
   Picks Activation(const engine::Question& question);
   Picks Selection(const engine::Question& question);
