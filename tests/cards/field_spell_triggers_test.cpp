@@ -277,6 +277,26 @@ TEST(FieldSpellTriggers, AMonsterSentByAnEffectDrawsWhileAFusionStands) {
   EXPECT_EQ(HandOf(me), hand - 1);
 }
 
+// The draw waits, as a delayed trigger, for the rest of the effect that sent the monster.
+TEST(FieldSpellTriggers, AMonsterSentFromTheFieldDrawsAfterTheEffectGoesOn) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kExtraKinds);
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION | TYPE_EFFECT});
+  Card mine = board.Place(me, LOCATION_MZONE);
+  int hand = HandOf(me);
+  board
+      .Do(opponent,
+          [mine](const Call& call) {
+            Duel::SendtoGrave(mine, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
+      .By(me)
+      .Trigger(field)
+      .Resolve();
+  EXPECT_EQ(HandOf(me), hand + 1);
+}
+
 TEST(FieldSpellTriggers, HighLevelsCannotBeDestroyedByEffectsAndTheirVictimsOwnerTakes1000) {
   Board board;
   board.Place(opponent, LOCATION_FZONE, kHighLevels);
