@@ -383,6 +383,15 @@ TEST(LastingBattleAnswers, ADestroyedFusionMonsterReturnsOneOfMyMaterials) {
   }
 }
 
+TEST(LastingBattleAnswers, AFusionMonsterDestroyedByBattleReturnsATargetedMaterial) {
+  FusionFall f(opponent, SUMMON_TYPE_FUSION);
+  Card watcher = f.board.PlaceTargetWatcher(opponent);
+  Card attacker = f.board.Place(me, LOCATION_MZONE, {.attack = 1500});
+  f.board.Attack(attacker, f.fusion).Trigger(f.trap).Respond(watcher).Resolve();
+  EXPECT_TRUE(f.material.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 500 + 100);  // the watcher saw the target
+}
+
 TEST(LastingBattleAnswers, AFusionMonsterThatWasNotFusionSummonedReturnsNothing) {
   FusionFall f(me, SUMMON_TYPE_NONE);
   f.board.Destroy(opponent, f.fusion).NeverOffering(f.trap).Resolve();
