@@ -364,6 +364,22 @@ TEST(PhaseTallies, TheBreedersControllerSummonsNothingElse) {
   EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
 }
 
+// The permission is asked for the Token as it is, so a lock on every other monster lets it come.
+TEST(PhaseTallies, TheBreedersPermissionIsAskedForTheTokensOwnProperties) {
+  Board board({.turn_player = opponent});
+  Card breeder = board.Place(me, LOCATION_SZONE, kSlimes, kFaceup);
+  Card lock =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
+  PlayerEffect(lock, LOCATION_SZONE, EFFECT_CANNOT_SPECIAL_SUMMON, Side::Opponent)
+      .SetTarget([](Effect, Card m) {
+        return !(m.IsAttribute(ATTRIBUTE_WATER) && m.IsRace(RACE_AQUA) && m.IsLevel(1) &&
+                 m.GetAttack() == 500 && m.GetDefense() == 500);
+      })
+      .Register();
+  board.EndTurn().Forced(breeder).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE, LOCATION_NONE), 1);
+}
+
 bool InStandby() { return Duel::GetCurrentPhase() == PHASE_STANDBY; }
 
 class Binder : public testing::Test {
