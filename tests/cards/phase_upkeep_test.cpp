@@ -221,6 +221,14 @@ TEST(PhaseUpkeep, TheRaiderPiercesAndIsAwayUntilItsControllersNextStandbyPhase) 
   EXPECT_TRUE(idle.IsLocation(LOCATION_MZONE));
 }
 
+TEST(PhaseUpkeep, TheRaiderGoneBeforeItsTriggerResolvesIsNotBanished) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kRaider);
+  board.Attack(c).Resolve();
+  board.ToMainPhase2().Meanwhile([c] { Duel::Destroy(c, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(PhaseUpkeep, TheRaiderBanishedInTheOpponentsTurnComesBackTheNextTurn) {
   Board board({.turn_player = opponent});
   Card c = board.Place(me, LOCATION_MZONE, kRaider);
