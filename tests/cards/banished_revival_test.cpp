@@ -247,8 +247,10 @@ TEST(BanishedRevival, OneSummonBringsBackADarkSynchro) {
   OpponentSummons(board, 1);
   EXPECT_FALSE(board.CanActivate(trap));
   Card synchro = board.Place(me, LOCATION_GRAVE, kDarkSynchro);
-  board.Activate(trap).Resolve();
+  Card other = board.Place(me, LOCATION_REMOVED, kDarkSynchro);
+  board.Activate(trap).Choose(synchro).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(other.IsLocation(LOCATION_REMOVED));
   board.Place(me, LOCATION_GRAVE, kDarkSynchro);
   EXPECT_FALSE(board.CanActivate(copy));  // once per turn by name
   board.Destroy(opponent, dragon).Resolve();
