@@ -270,6 +270,24 @@ TEST(SummonCardMoves, TheSeerAnswersASummonFollowedByMore) {
       .Resolve();
 }
 
+TEST(SummonCardMoves, TheSeerAnswersASummonInTheDamageStep) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, 27995943);
+  Card top = board.Place(me, LOCATION_DECK);
+  Card attacker = board.Place(me, LOCATION_MZONE);
+  Quick(attacker, LOCATION_MZONE)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetCondition([](const Call&) { return Duel::GetCurrentPhase() == PHASE_DAMAGE; })
+      .SetOperation([c](const Call& call) { Duel::SpecialSummon(c, call.tp); })
+      .Register();
+  board.Attack(attacker, board.Place(opponent, LOCATION_MZONE, {.attack = 500}))
+      .RespondWhen([] { return Duel::GetCurrentPhase() == PHASE_DAMAGE; }, attacker)
+      .Trigger(c)
+      .Option(aux::Stringid(27995943, 2))
+      .Resolve();
+  EXPECT_TRUE(top.IsLocation(LOCATION_HAND));
+}
+
 TEST(SummonCardMoves, TheSeerCanPutTheTopCardOnTheBottomAndOnlyThatIfItCannotBeTaken) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, 27995943);
