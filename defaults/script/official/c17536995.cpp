@@ -1,0 +1,40 @@
+// When an opponent's monster declares an attack: Special Summon 1 Heraldic Beast monster from your
+// hand, and if you do, end the Battle Phase.
+#include "families/heraldic_beast.h"
+
+namespace c17536995 {
+
+constexpr Passcode id = 17536995;
+
+static Query summoned(const Call& call) {
+  return Own(call.tp, LOCATION_HAND).Where(heraldic_beast::Is);
+}
+
+static bool condition(const Call& call) { return Duel::GetAttacker().IsControler(call.Opponent()); }
+
+static bool target(const Call& call) {
+  if (call.IsProbe()) return step::CanSummonOne(call, summoned(call));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
+  return true;
+}
+
+static void activate(const Call& call) {
+  if (!step::SummonOne(call, summoned(call))) return;
+  Duel::BreakEffect();
+  step::EndBattlePhase(call.Opponent());
+}
+
+static void initial_effect(Card c) {
+  Activation(c, EVENT_ATTACK_ANNOUNCE)
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetCondition(condition)
+      .SetTarget(target)
+      .SetOperation(activate)
+      .Register();
+}
+
+Module Load() {
+  return {.id = id, .initial_effect = initial_effect, .listed_series = {SET_HERALDIC_BEAST}};
+}
+
+}  // namespace c17536995
