@@ -1,0 +1,72 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kSpell = 26684111;
+constexpr Passcode kSkySearcher = 12171659;  // a monster that lists the Field Spell
+constexpr Passcode kSkyBoss = 18378582;      // another
+
+const Plain kHyperion = {.setcodes = {SET_HYPERION}};
+const Plain kAgent = {.setcodes = {SET_THE_AGENT}};
+
+// The Field Spell activated from the Deck leaves it in force, so the gain is offered: 500 for each
+// Hyperion and The Agent monster.
+TEST(Hyperion, TheSpellActivatesTheFieldSpellAndGains500ForEachHyperionAndAgent) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSpell);
+  Card sky = board.Place(me, LOCATION_DECK, CARD_SANCTUARY_SKY);
+  Activation(sky).Register();
+  board.Fill(me, LOCATION_MZONE, 2, kHyperion);
+  board.Place(me, LOCATION_MZONE, kAgent);
+  board.Place(me, LOCATION_MZONE, kHyperion, {.position = POS_FACEDOWN_DEFENSE});
+  board.Activate(spell).Yes().Resolve();
+  EXPECT_TRUE(sky.IsLocation(LOCATION_FZONE));
+  EXPECT_EQ(Duel::GetLP(me), 9500);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSpell)));
+}
+
+// A searched monster that lists it gains only while the Field Spell is somewhere on a field or in a
+// Graveyard.
+TEST(Hyperion, TheSpellSearchesAMonsterThatListsTheFieldSpell) {
+  for (bool sky : {true, false}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kSpell);
+    Card searched = board.Place(me, LOCATION_DECK, kSkySearcher);
+    board.Place(me, LOCATION_MZONE, kHyperion);
+    if (sky) board.Place(opponent, LOCATION_GRAVE, CARD_SANCTUARY_SKY);
+    Play play = board.Activate(spell);
+    if (sky) {
+      play.No().Resolve();
+    } else {
+      play.Resolve();
+    }
+    EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
+    EXPECT_TRUE(board.WasShown(searched, opponent));
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
+}
+
+TEST(Hyperion, TheSpellFromTheGraveyardSavesAListingMonsterFromBattleOnly) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_GRAVE, kSpell);
+  Card boss = board.Place(me, LOCATION_MZONE, kSkyBoss);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 5000});
+  board.Attack(attacker, boss).By(me).Yes().Resolve();
+  EXPECT_TRUE(boss.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+
+  Board effect;
+  Card other = effect.Place(me, LOCATION_GRAVE, kSpell);
+  Card listed = effect.Place(me, LOCATION_MZONE, kSkyBoss);
+  effect.Destroy(opponent, listed).Resolve();
+  EXPECT_TRUE(listed.IsLocation(LOCATION_GRAVE) && other.IsLocation(LOCATION_GRAVE));
+
+  Board plain({.turn_player = opponent});
+  Card third = plain.Place(me, LOCATION_GRAVE, kSpell);
+  Card hyperion = plain.Place(me, LOCATION_MZONE, kHyperion);
+  Card strong = plain.Place(opponent, LOCATION_MZONE, {.attack = 5000});
+  plain.Attack(strong, hyperion).Resolve();
+  EXPECT_TRUE(hyperion.IsLocation(LOCATION_GRAVE) && third.IsLocation(LOCATION_GRAVE));
+}
+
+}  // namespace

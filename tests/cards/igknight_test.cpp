@@ -1,0 +1,90 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kKnight = 23296404, kScale = 24019092, kTwin = 24131534;
+
+const Plain kIgknight = {.setcodes = {SET_IGKNIGHT}, .attribute = ATTRIBUTE_FIRE};
+const Plain kIgknightSpell = {.type = TYPE_SPELL | TYPE_CONTINUOUS, .setcodes = {SET_IGKNIGHT}};
+const Plain kFireWarrior = {.attribute = ATTRIBUTE_FIRE};
+
+// The three may stand in the Pendulum and Spell & Trap Zones; one that has gone by resolution still
+// leaves the summon to the others' destruction.
+TEST(Igknight, TheKnightDestroysThreeIgknightCardsToSummonItself) {
+  Board board;
+  Card knight = board.Place(me, LOCATION_HAND, kKnight);
+  Card scale = board.Place(me, LOCATION_PZONE, kScale);
+  Card spell = board.Place(me, LOCATION_SZONE, kIgknightSpell, {.position = POS_FACEUP});
+  Card monster = board.Place(me, LOCATION_MZONE, kIgknight);
+  board.Place(me, LOCATION_MZONE, Plain{});
+  board.Activate(knight)
+      .Choose({scale, spell, monster})
+      .Meanwhile([&] { Duel::SendtoHand(monster, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA) && spell.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(knight.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Igknight, TheKnightNeedsThreeFaceupIgknightsThatFreeAZone) {
+  for (auto [full, facedown, offered] :
+       {std::tuple(false, false, true), {true, false, false}, {false, true, false}}) {
+    Board board;
+    Card knight = board.Place(me, LOCATION_HAND, kKnight);
+    board.Fill(me, LOCATION_SZONE, 2, kIgknightSpell, {.position = POS_FACEUP});
+    board.Place(me, LOCATION_SZONE, kIgknightSpell,
+                {.position = facedown ? POS_FACEDOWN : POS_FACEUP});
+    if (full) board.Fill(me, LOCATION_MZONE, 5, Plain{});
+    EXPECT_EQ(board.CanActivate(knight), offered) << full << facedown;
+  }
+}
+
+TEST(Igknight, TheKnightTradesAnIgknightBackForAnOpponentsSpellOrTrap) {
+  Board board;
+  Card knight = board.Place(me, LOCATION_MZONE, kKnight);
+  Card igknight = board.Place(me, LOCATION_MZONE, kIgknight);
+  Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  board.Activate(knight).Resolve();
+  EXPECT_TRUE(igknight.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(trap.IsLocation(LOCATION_DECK) && trap.GetSequence() == 0);
+  EXPECT_FALSE(board.CanActivate(knight));
+
+  Board without;
+  Card other = without.Place(me, LOCATION_MZONE, kKnight);
+  without.Place(me, LOCATION_MZONE, kIgknight);
+  without.Place(opponent, LOCATION_MZONE, Plain{});
+  EXPECT_FALSE(without.CanActivate(other));
+}
+
+TEST(Igknight, TheScalesDestroyBothPendulumZonesToAddAFireWarrior) {
+  for (Location place : {LOCATION_DECK, LOCATION_GRAVE}) {
+    Board board;
+    Card scale = board.Place(me, LOCATION_PZONE, kScale);
+    Card twin = board.Place(me, LOCATION_PZONE, kTwin);
+    board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER});
+    board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .race = RACE_FIEND});
+    Card warrior = board.Place(me, place, kFireWarrior);
+    board.Activate(twin).Resolve();
+    EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA) && twin.IsLocation(LOCATION_EXTRA));
+    EXPECT_TRUE(warrior.IsLocation(LOCATION_HAND)) << place;
+    EXPECT_TRUE(board.WasShown(warrior, opponent));
+  }
+}
+
+TEST(Igknight, TheScalesSearchNothingUnlessBothAreDestroyed) {
+  Board board;
+  Card scale = board.Place(me, LOCATION_PZONE, kScale);
+  Card other = board.Place(me, LOCATION_PZONE, kIgknight);
+  Card warrior = board.Place(me, LOCATION_DECK, kFireWarrior);
+  board.Affect(other, EFFECT_INDESTRUCTABLE_EFFECT, 1);
+  board.Activate(scale).Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_DECK));
+
+  Board alone;
+  Card single = alone.Place(me, LOCATION_PZONE, kScale);
+  alone.Place(me, LOCATION_PZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM});
+  alone.Place(me, LOCATION_DECK, kFireWarrior);
+  EXPECT_FALSE(alone.CanActivate(single));
+}
+
+}  // namespace

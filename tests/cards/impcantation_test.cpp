@@ -1,0 +1,96 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kField = 13482262, kImp = 18474999;
+
+const Plain kRitualSpell = {.type = TYPE_SPELL | TYPE_RITUAL};
+const Plain kImpcantation = {.setcodes = {SET_IMPCANTATION}};
+
+TEST(Impcantation, TheImpSummonsItselfWithAnotherImpcantationFromTheDeck) {
+  Board board;
+  Card imp = board.Place(me, LOCATION_HAND, kImp);
+  Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
+  board.Place(me, LOCATION_DECK, kImp);
+  Card partner = board.Place(me, LOCATION_DECK, kImpcantation);
+  board.Activate(imp).Choose({spell}).Offering({partner}).Resolve();
+  EXPECT_TRUE(board.WasShown(spell, opponent));
+  EXPECT_TRUE(imp.IsLocation(LOCATION_MZONE) && partner.IsLocation(LOCATION_MZONE));
+  Card extra = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, extra));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(opponent, board.Place(opponent, LOCATION_EXTRA,
+                                                                   {.type = TYPE_FUSION})));
+  // The summoning and the recovery share one count.
+  Card copy = board.Place(me, LOCATION_DECK, kImp);
+  board.Place(me, LOCATION_GRAVE, kRitualSpell);
+  board.SummonByEffect(copy).NeverOffering(copy).Resolve();
+}
+
+TEST(Impcantation, TheImpNeedsTwoZonesAndTwoSummonsAtOnce) {
+  for (auto [spirit, room, offered] :
+       {std::tuple(false, 5, true), {true, 5, false}, {false, 1, false}}) {
+    Board board;
+    Card imp = board.Place(me, LOCATION_HAND, kImp);
+    board.Place(me, LOCATION_HAND, kRitualSpell);
+    board.Place(me, LOCATION_DECK, kImpcantation);
+    if (spirit) board.Affect(me, CARD_BLUEEYES_SPIRIT);
+    board.Fill(me, LOCATION_MZONE, 5 - room, Plain{});
+    EXPECT_EQ(board.CanActivate(imp), offered) << spirit << room;
+  }
+}
+
+TEST(Impcantation, TheImpSummonedFromTheDeckRecoversARitualSpell) {
+  Board board;
+  Card imp = board.Place(me, LOCATION_DECK, kImp);
+  Card spell = board.Place(me, LOCATION_GRAVE, kRitualSpell);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
+  board.SummonByEffect(imp).Trigger(imp).Choose({spell}).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.WasShown(spell, opponent));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kImp)));
+
+  Board hand;
+  Card other = hand.Place(me, LOCATION_HAND, kImp);
+  hand.Place(me, LOCATION_GRAVE, kRitualSpell);
+  hand.SummonByEffect(other).NeverOffering(other).Resolve();
+}
+
+TEST(Impcantation, TheFieldSpellSummonsTwoCopiesOfARevealedImpcantation) {
+  Board board;
+  Card field = board.Place(me, LOCATION_HAND, kField);
+  Card revealed = board.Place(me, LOCATION_HAND, kImpcantation);
+  Plain copy = {.code = revealed.GetCode(), .setcodes = {SET_IMPCANTATION}};
+  Group copies = board.Fill(me, LOCATION_DECK, 2, copy);
+  board.Activate(field).Yes().Choose(copies).Resolve();
+  for (Card card : copies) EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(board.WasShown(revealed, opponent));
+  EXPECT_TRUE(revealed.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(field.IsLocation(LOCATION_FZONE));
+
+  // One copy in the Deck is too few: the Field Spell is only activated.
+  Board one;
+  Card other = one.Place(me, LOCATION_HAND, kField);
+  Card lone = one.Place(me, LOCATION_HAND, kImpcantation);
+  one.Place(me, LOCATION_DECK, {.code = lone.GetCode(), .setcodes = {SET_IMPCANTATION}});
+  one.Activate(other).Resolve();
+  EXPECT_TRUE(lone.IsLocation(LOCATION_HAND));
+}
+
+TEST(Impcantation, TheFieldSpellDestroysACardWhenYouSpecialSummonARitualMonster) {
+  for (Player summoner : {me, opponent}) {
+    Board board;
+    Card field = board.Place(me, LOCATION_FZONE, kField);
+    Card ritual = board.Place(summoner, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_RITUAL});
+    Card target = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+    Play play = board.SummonByEffect(ritual, {.ignore_revive_limit = true});
+    if (summoner == me) {
+      play.Trigger(field).Choose({target}).Resolve();
+      EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+    } else {
+      play.NeverOffering(field).Resolve();
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kLink = 23689428, kXyz = 24701066;
+
+const Plain kInfinitrack = {.setcodes = {SET_INFINITRACK}, .race = RACE_MACHINE};
+const Plain kMachineXyz = {.type = TYPE_EFFECT | TYPE_XYZ, .race = RACE_MACHINE};
+
+TEST(Infinitrack, TheLinkIsMadeOfOneNonLinkInfinitrack) {
+  for (auto [plain, offered] :
+       {std::pair(kInfinitrack, true),
+        {Plain{.race = RACE_MACHINE}, false},
+        {Plain{.type = TYPE_EFFECT | TYPE_LINK, .setcodes = {SET_INFINITRACK}, .level = 1}, false}}) {
+    Board board;
+    Card link = board.Place(me, LOCATION_EXTRA, kLink);
+    board.Place(me, LOCATION_MZONE, plain);
+    EXPECT_EQ(board.CanSpecialSummon(link), offered);
+  }
+}
+
+TEST(Infinitrack, TheLinkAttachesItselfToAnXyzWhenSentFromTheField) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink);
+  Card xyz = board.Place(me, LOCATION_MZONE, kMachineXyz);
+  board.Destroy(opponent, link).Trigger(link).Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_OVERLAY));
+  EXPECT_EQ(xyz.GetOverlayCount(), 1);
+
+  Board hand;
+  Card other = hand.Place(me, LOCATION_HAND, kLink);
+  hand.Place(me, LOCATION_MZONE, kMachineXyz);
+  hand.Do(me, [&](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); })
+      .NeverOffering(other)
+      .Resolve();
+}
+
+// Only an Xyz monster whose original Type is Machine is shielded, and only from effects.
+TEST(Infinitrack, AMachineXyzWithTheLinkAsMaterialCannotBeDestroyedByEffects) {
+  for (auto [race, kept] : {std::pair(RACE_MACHINE, true), {RACE_WARRIOR, false}}) {
+    Board board;
+    Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_XYZ, .race = race});
+    board.Attach(xyz, kLink);
+    board.Destroy(opponent, xyz).Resolve();
+    EXPECT_EQ(xyz.IsLocation(LOCATION_MZONE), kept);
+  }
+}
+
+TEST(Infinitrack, TheXyzAttachesTheMonsterItDestroysByBattle) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(xyz, target).Trigger(xyz).Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_OVERLAY));
+  EXPECT_EQ(xyz.GetOverlayCount(), 1);
+}
+
+TEST(Infinitrack, TheXyzTakesAnEarthMachineToTheHandOrGraveyard) {
+  for (int option : {0, 1}) {
+    Board board;
+    Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+    board.Attach(xyz);
+    board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .race = RACE_MACHINE});
+    Card machine = board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE});
+    board.Activate(xyz, 1).Option(option).Resolve();
+    EXPECT_TRUE(machine.IsLocation(option == 0 ? LOCATION_HAND : LOCATION_GRAVE));
+    EXPECT_EQ(xyz.GetOverlayCount(), 0);
+  }
+}
+
+TEST(Infinitrack, TheXyzRevivesInDefenseByTributingAMachineLink) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_GRAVE, kXyz);
+  Card link = board.Place(me, LOCATION_MZONE,
+                          {.type = TYPE_EFFECT | TYPE_LINK, .race = RACE_MACHINE, .level = 1});
+  board.Place(me, LOCATION_MZONE,
+              {.type = TYPE_EFFECT | TYPE_LINK, .race = RACE_WARRIOR, .level = 1});
+  board.Fill(me, LOCATION_MZONE, 3, {.race = RACE_MACHINE});
+  board.Activate(xyz, 2).Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE) && xyz.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kXyz), 2));
+}
+
+}  // namespace
