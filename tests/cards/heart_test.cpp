@@ -12,8 +12,8 @@ TEST(Heart, TheTrapTradesTheNamedMonsterForAHeartMonsterForTheTurn) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kTrap);
   Card visas = board.Place(me, LOCATION_MZONE, CARD_VISAS_STARFROST);
-  board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {SET_HEART},
-                                   .attack = 2900});
+  board.Place(me, LOCATION_EXTRA,
+              {.type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {SET_HEART}, .attack = 2900});
   Card heart = board.Place(me, LOCATION_EXTRA, kHeart);
   board.Affect(heart, EFFECT_SPSUMMON_CONDITION, false);
   Ignition(heart, LOCATION_MZONE).SetOperation([](const Call&) {}).Register();

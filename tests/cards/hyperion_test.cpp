@@ -1,10 +1,27 @@
+#include <algorithm>
+
 #include "board.h"
 
 namespace {
 
 constexpr Passcode kSpell = 26684111;
-constexpr Passcode kSkySearcher = 12171659;  // a monster that lists the Field Spell
-constexpr Passcode kSkyBoss = 18378582;      // another
+constexpr Passcode kLister = 12171659;  // any monster of the database
+
+// The monster here does nothing but name the Field Spell.
+Module LoadLister() { return {.id = kLister, .listed_names = {CARD_SANCTUARY_SKY}}; }
+
+// The Spell's own script, and the lister's.
+std::span<const ScriptEntry> Scripts() {
+  static const std::vector<ScriptEntry> scripts = [] {
+    std::vector<ScriptEntry> chosen = {{kLister, LoadLister}};
+    for (const ScriptEntry& entry : BundledScripts()) {
+      if (entry.code == kSpell) chosen.push_back(entry);
+    }
+    std::ranges::sort(chosen, {}, &ScriptEntry::code);
+    return chosen;
+  }();
+  return scripts;
+}
 
 const Plain kHyperion = {.setcodes = {SET_HYPERION}};
 const Plain kAgent = {.setcodes = {SET_THE_AGENT}};
@@ -12,7 +29,7 @@ const Plain kAgent = {.setcodes = {SET_THE_AGENT}};
 // The Field Spell activated from the Deck leaves it in force, so the gain is offered: 500 for each
 // Hyperion and The Agent monster.
 TEST(Hyperion, TheSpellActivatesTheFieldSpellAndGains500ForEachHyperionAndAgent) {
-  Board board;
+  Board board({.scripts = Scripts()});
   Card spell = board.Place(me, LOCATION_HAND, kSpell);
   Card sky = board.Place(me, LOCATION_DECK, CARD_SANCTUARY_SKY);
   Activation(sky).Register();
@@ -29,9 +46,9 @@ TEST(Hyperion, TheSpellActivatesTheFieldSpellAndGains500ForEachHyperionAndAgent)
 // Graveyard.
 TEST(Hyperion, TheSpellSearchesAMonsterThatListsTheFieldSpell) {
   for (bool sky : {true, false}) {
-    Board board;
+    Board board({.scripts = Scripts()});
     Card spell = board.Place(me, LOCATION_HAND, kSpell);
-    Card searched = board.Place(me, LOCATION_DECK, kSkySearcher);
+    Card searched = board.Place(me, LOCATION_DECK, kLister);
     board.Place(me, LOCATION_MZONE, kHyperion);
     if (sky) board.Place(opponent, LOCATION_GRAVE, CARD_SANCTUARY_SKY);
     Play play = board.Activate(spell);
@@ -47,21 +64,21 @@ TEST(Hyperion, TheSpellSearchesAMonsterThatListsTheFieldSpell) {
 }
 
 TEST(Hyperion, TheSpellFromTheGraveyardSavesAListingMonsterFromBattleOnly) {
-  Board board({.turn_player = opponent});
+  Board board({.turn_player = opponent, .scripts = Scripts()});
   Card spell = board.Place(me, LOCATION_GRAVE, kSpell);
-  Card boss = board.Place(me, LOCATION_MZONE, kSkyBoss);
+  Card boss = board.Place(me, LOCATION_MZONE, kLister);
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 5000});
   board.Attack(attacker, boss).By(me).Yes().Resolve();
   EXPECT_TRUE(boss.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
 
-  Board effect;
+  Board effect({.scripts = Scripts()});
   Card other = effect.Place(me, LOCATION_GRAVE, kSpell);
-  Card listed = effect.Place(me, LOCATION_MZONE, kSkyBoss);
+  Card listed = effect.Place(me, LOCATION_MZONE, kLister);
   effect.Destroy(opponent, listed).Resolve();
   EXPECT_TRUE(listed.IsLocation(LOCATION_GRAVE) && other.IsLocation(LOCATION_GRAVE));
 
-  Board plain({.turn_player = opponent});
+  Board plain({.turn_player = opponent, .scripts = Scripts()});
   Card third = plain.Place(me, LOCATION_GRAVE, kSpell);
   Card hyperion = plain.Place(me, LOCATION_MZONE, kHyperion);
   Card strong = plain.Place(opponent, LOCATION_MZONE, {.attack = 5000});

@@ -19,8 +19,8 @@ TEST(Impcantation, TheImpSummonsItselfWithAnotherImpcantationFromTheDeck) {
   Card extra = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, extra));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
-  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(opponent, board.Place(opponent, LOCATION_EXTRA,
-                                                                   {.type = TYPE_FUSION})));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(
+      opponent, board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION})));
   // The summoning and the recovery share one count.
   Card copy = board.Place(me, LOCATION_DECK, kImp);
   board.Place(me, LOCATION_GRAVE, kRitualSpell);

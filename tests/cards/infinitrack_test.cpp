@@ -11,7 +11,8 @@ TEST(Infinitrack, TheLinkIsMadeOfOneNonLinkInfinitrack) {
   for (auto [plain, offered] :
        {std::pair(kInfinitrack, true),
         {Plain{.race = RACE_MACHINE}, false},
-        {Plain{.type = TYPE_EFFECT | TYPE_LINK, .setcodes = {SET_INFINITRACK}, .level = 1}, false}}) {
+        {Plain{.type = TYPE_EFFECT | TYPE_LINK, .setcodes = {SET_INFINITRACK}, .level = 1},
+         false}}) {
     Board board;
     Card link = board.Place(me, LOCATION_EXTRA, kLink);
     board.Place(me, LOCATION_MZONE, plain);
