@@ -14,10 +14,11 @@ TEST(Heart, TheTrapTradesTheNamedMonsterForAHeartMonsterForTheTurn) {
   Card visas = board.Place(me, LOCATION_MZONE, CARD_VISAS_STARFROST);
   board.Place(me, LOCATION_EXTRA,
               {.type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {SET_HEART}, .attack = 2900});
+  board.Place(me, LOCATION_EXTRA, kHeart);
   Card heart = board.Place(me, LOCATION_EXTRA, kHeart);
   board.Affect(heart, EFFECT_SPSUMMON_CONDITION, false);
   Ignition(heart, LOCATION_MZONE).SetOperation([](const Call&) {}).Register();
-  board.Activate(trap).Resolve();
+  board.Activate(trap).Choose({heart}).Resolve();
   EXPECT_TRUE(visas.IsLocation(LOCATION_REMOVED));
   ASSERT_TRUE(heart.IsLocation(LOCATION_MZONE));
   ASSERT_TRUE(board.CanActivate(heart));

@@ -73,6 +73,21 @@ TEST(Hecahands, TheFuserReturnsWhenAnIllusionFusionReachesYourGraveyardAfterIt) 
   }
 }
 
+TEST(Hecahands, TheFuserReturnsOncePerTurnByName) {
+  Board board;
+  Card fuser = board.Place(me, LOCATION_GRAVE, kFuser);
+  Card copy = board.Place(me, LOCATION_GRAVE, kFuser);
+  Card first = board.Place(me, LOCATION_MZONE, kIllusionFusion);
+  Card second = board.Place(me, LOCATION_MZONE, kIllusionFusion);
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(first, REASON_EFFECT); })
+      .Trigger(fuser)
+      .Resolve();
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
+      .NeverOffering(copy)
+      .Resolve();
+  EXPECT_TRUE(fuser.IsLocation(LOCATION_HAND) && copy.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Hecahands, TheSpellSetsACardOnlyWhenItsOptionalCostWasPaid) {
   for (bool pay : {true, false}) {
     SCOPED_TRACE(pay);
@@ -112,6 +127,7 @@ TEST(Hecahands, TheSpellFromTheGraveyardMakesTheOpponentDrawAndDiscard) {
   EXPECT_TRUE(kept.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1);
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_DECK), 4);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kSpell), 1));
 }
 
 TEST(Hecahands, TheThiefSummonsItselfWhenTheOpponentAddsACardOutsideTheDrawPhase) {
@@ -141,6 +157,9 @@ TEST(Hecahands, TheThiefSummonsARandomMonsterFromTheOpponentsHand) {
   EXPECT_TRUE(board.WasShown(monster, me));
   EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE) && monster.IsControler(me));
 
+  Board empty;
+  EXPECT_FALSE(empty.CanActivate(empty.Place(me, LOCATION_MZONE, kThief), 1));
+
   Board spell;
   Card other = spell.Place(me, LOCATION_MZONE, kThief);
   Card card = spell.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
@@ -158,6 +177,11 @@ TEST(Hecahands, TheTrapNegatesASpellActivationAndSetsTheCard) {
   board.Activate(spell).Respond(trap).Yes().Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
   EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE) && spell.IsControler(me) && spell.IsFacedown());
+  // A second copy is not activated that turn.
+  Card second = board.Place(me, LOCATION_SZONE, kTrap);
+  Card again = board.PlaceQuick(opponent, TYPE_SPELL, action::Recover(500));
+  board.Activate(again).NeverOffering(second).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8500);
 }
 
 TEST(Hecahands, TheTrapAnswersOnlyTheOpponentsCardsWhileAHecahandsStands) {

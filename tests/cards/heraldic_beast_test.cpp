@@ -36,11 +36,13 @@ TEST(HeraldicBeast, TheTrapNeedsABeastInTheHandAndAnOpponentsAttack) {
 TEST(HeraldicBeast, TheAttacherGivesAnXyzWithoutMaterialTwoBeasts) {
   Board board;
   Card attacher = board.Place(me, LOCATION_GRAVE, kAttacher);
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
   Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
   Card first = board.Place(me, LOCATION_GRAVE, kBeast);
   Card second =
       board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_HERALDIC_BEAST}});
   board.Activate(attacher)
+      .Choose({xyz})
       .Meanwhile([&] { Duel::Remove(second, POS_FACEUP, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(attacher.IsLocation(LOCATION_REMOVED));
@@ -65,12 +67,13 @@ TEST(HeraldicBeast, TheNumberDestroysTheOtherCopiesAndLocksTheOpponentOutOfTheNa
   Board board;
   Card number = board.Place(me, LOCATION_MZONE, kNumber);
   board.Attach(number);
+  board.Attach(number);
   Card mine = board.Place(me, LOCATION_MZONE, Plain{});
   Plain copy = {.code = mine.GetCode()};
   Card left = board.Place(opponent, LOCATION_MZONE, copy);
   Card right = board.Place(opponent, LOCATION_MZONE, copy);
   Card other = board.Place(opponent, LOCATION_MZONE, Plain{});
-  board.Activate(number).Choose({right}).Resolve();
+  board.Activate(number).ChooseAny().NeverOffering(number).Choose({right}).Resolve();
   EXPECT_TRUE(right.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(left.IsLocation(LOCATION_GRAVE) && mine.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
@@ -80,6 +83,10 @@ TEST(HeraldicBeast, TheNumberDestroysTheOtherCopiesAndLocksTheOpponentOutOfTheNa
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, copy)));
   EXPECT_TRUE(
       Duel::IsPlayerCanSpecialSummon(opponent, board.Place(opponent, LOCATION_HAND, Plain{})));
+  // Once per chain, not once per turn.
+  board.Attach(number);
+  board.Place(opponent, LOCATION_MZONE, {.code = other.GetCode()});
+  EXPECT_TRUE(board.CanActivate(number));
   // Once the Number leaves the field, the lock ends.
   board.Destroy(opponent, number).Resolve();
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(opponent, theirs));

@@ -50,18 +50,31 @@ TEST(Hieratic, TheLinksTriggerAnswersAnyTributeAndEndsQuietlyWithoutADragon) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 0);
 }
 
+TEST(Hieratic, TheLinkAndTheXyzAreMadeOfDragons) {
+  for (Race race : {RACE_DRAGON, RACE_WYRM}) {
+    Board board;
+    Card link = board.Place(me, LOCATION_EXTRA, kLink);
+    Card xyz = board.Place(me, LOCATION_EXTRA, kXyz);
+    board.Fill(me, LOCATION_MZONE, 2, {.race = race, .level = 6});
+    EXPECT_EQ(board.CanSpecialSummon(link), race == RACE_DRAGON);
+    EXPECT_EQ(board.CanSpecialSummon(xyz), race == RACE_DRAGON);
+  }
+}
+
 TEST(Hieratic, TheXyzSummonsAZeroedDragonAndGivesUpItsAttack) {
   Board board;
   Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
   board.Attach(xyz);
-  board.Place(me, LOCATION_DECK, Plain{});
+  board.Attach(xyz);
+  board.Place(me, LOCATION_DECK, kDragon);
   Card dragon = board.Place(me, LOCATION_DECK, kDragon);
-  board.Activate(xyz).Resolve();
+  board.Activate(xyz).ChooseAny().Choose({dragon}).Resolve();
   ASSERT_TRUE(dragon.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(dragon.GetAttack(), 0);
   EXPECT_EQ(dragon.GetDefense(), 0);
   EXPECT_TRUE(dragon.IsHasEffect(EFFECT_SET_DEFENSE).IsHasProperty(EFFECT_FLAG_CANNOT_DISABLE));
-  EXPECT_EQ(xyz.GetOverlayCount(), 0);
+  EXPECT_EQ(xyz.GetOverlayCount(), 1);
+  EXPECT_FALSE(board.CanActivate(xyz));
   EXPECT_FALSE(board.CanAttack(xyz));
 }
 

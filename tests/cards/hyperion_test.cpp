@@ -39,6 +39,7 @@ TEST(Hyperion, TheSpellActivatesTheFieldSpellAndGains500ForEachHyperionAndAgent)
   board.Activate(spell).Yes().Resolve();
   EXPECT_TRUE(sky.IsLocation(LOCATION_FZONE));
   EXPECT_EQ(Duel::GetLP(me), 9500);
+  board.Place(me, LOCATION_DECK, kLister);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSpell)));
 }
 
@@ -71,6 +72,11 @@ TEST(Hyperion, TheSpellFromTheGraveyardSavesAListingMonsterFromBattleOnly) {
   board.Attack(attacker, boss).By(me).Yes().Resolve();
   EXPECT_TRUE(boss.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  // A second copy does not save it again that turn.
+  Card copy = board.Place(me, LOCATION_GRAVE, kSpell);
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 5000});
+  board.Attack(second, boss).Resolve();
+  EXPECT_TRUE(boss.IsLocation(LOCATION_GRAVE) && copy.IsLocation(LOCATION_GRAVE));
 
   Board effect({.scripts = Scripts()});
   Card other = effect.Place(me, LOCATION_GRAVE, kSpell);

@@ -25,6 +25,18 @@ TEST(Igknight, TheKnightDestroysThreeIgknightCardsToSummonItself) {
   EXPECT_TRUE(knight.IsLocation(LOCATION_MZONE));
 }
 
+TEST(Igknight, TheKnightThatLeftTheHandIsNotSummoned) {
+  Board board;
+  Card knight = board.Place(me, LOCATION_HAND, kKnight);
+  Group spells = board.Fill(me, LOCATION_SZONE, 3, kIgknightSpell, {.position = POS_FACEUP});
+  board.Activate(knight)
+      .Choose(spells)
+      .Meanwhile([&] { Duel::SendtoGrave(knight, REASON_EFFECT); })
+      .Resolve();
+  for (Card spell : spells) EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(knight.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Igknight, TheKnightNeedsThreeFaceupIgknightsThatFreeAZone) {
   for (auto [full, facedown, offered] :
        {std::tuple(false, false, true), {true, false, false}, {false, true, false}}) {
@@ -42,8 +54,10 @@ TEST(Igknight, TheKnightTradesAnIgknightBackForAnOpponentsSpellOrTrap) {
   Board board;
   Card knight = board.Place(me, LOCATION_MZONE, kKnight);
   Card igknight = board.Place(me, LOCATION_MZONE, kIgknight);
+  board.Place(me, LOCATION_MZONE, kIgknight);
   Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
-  board.Activate(knight).Resolve();
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  board.Activate(knight).Choose({igknight}).Choose({trap}).Resolve();
   EXPECT_TRUE(igknight.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(trap.IsLocation(LOCATION_DECK) && trap.GetSequence() == 0);
   EXPECT_FALSE(board.CanActivate(knight));
@@ -79,6 +93,14 @@ TEST(Igknight, TheScalesSearchNothingUnlessBothAreDestroyed) {
   board.Activate(scale).Resolve();
   EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(warrior.IsLocation(LOCATION_DECK));
+
+  // One that has left its zone by resolution does nothing.
+  Board moved;
+  Card gone = moved.Place(me, LOCATION_PZONE, kScale);
+  Card kept = moved.Place(me, LOCATION_PZONE, kTwin);
+  moved.Place(me, LOCATION_DECK, kFireWarrior);
+  moved.Activate(gone).Meanwhile([&] { Duel::SendtoHand(gone, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_PZONE));
 
   Board alone;
   Card single = alone.Place(me, LOCATION_PZONE, kScale);

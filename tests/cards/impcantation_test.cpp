@@ -40,6 +40,26 @@ TEST(Impcantation, TheImpNeedsTwoZonesAndTwoSummonsAtOnce) {
   }
 }
 
+// It summons nothing once it has left the hand, or once only one monster may be summoned at a time.
+TEST(Impcantation, TheImpSummonsNothingWhenResolutionFindsItCannot) {
+  for (bool spirit : {false, true}) {
+    Board board;
+    Card imp = board.Place(me, LOCATION_HAND, kImp);
+    board.Place(me, LOCATION_HAND, kRitualSpell);
+    Card partner = board.Place(me, LOCATION_DECK, kImpcantation);
+    board.Activate(imp)
+        .Meanwhile([&] {
+          if (spirit) {
+            board.Affect(me, CARD_BLUEEYES_SPIRIT);
+          } else {
+            Duel::SendtoGrave(imp, REASON_EFFECT);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(partner.IsLocation(LOCATION_DECK)) << spirit;
+  }
+}
+
 TEST(Impcantation, TheImpSummonedFromTheDeckRecoversARitualSpell) {
   Board board;
   Card imp = board.Place(me, LOCATION_DECK, kImp);
@@ -87,6 +107,8 @@ TEST(Impcantation, TheFieldSpellDestroysACardWhenYouSpecialSummonARitualMonster)
     if (summoner == me) {
       play.Trigger(field).Choose({target}).Resolve();
       EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+      Card second = board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_RITUAL});
+      board.SummonByEffect(second, {.ignore_revive_limit = true}).NeverOffering(field).Resolve();
     } else {
       play.NeverOffering(field).Resolve();
     }

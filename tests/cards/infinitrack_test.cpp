@@ -28,6 +28,15 @@ TEST(Infinitrack, TheLinkAttachesItselfToAnXyzWhenSentFromTheField) {
   EXPECT_TRUE(link.IsLocation(LOCATION_OVERLAY));
   EXPECT_EQ(xyz.GetOverlayCount(), 1);
 
+  Board gone;
+  Card banished = gone.Place(me, LOCATION_MZONE, kLink);
+  Card holder = gone.Place(me, LOCATION_MZONE, kMachineXyz);
+  gone.Destroy(opponent, banished)
+      .Trigger(banished)
+      .Meanwhile([&] { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(holder.GetOverlayCount(), 0);
+
   Board hand;
   Card other = hand.Place(me, LOCATION_HAND, kLink);
   hand.Place(me, LOCATION_MZONE, kMachineXyz);
@@ -76,10 +85,20 @@ TEST(Infinitrack, TheXyzRevivesInDefenseByTributingAMachineLink) {
                           {.type = TYPE_EFFECT | TYPE_LINK, .race = RACE_MACHINE, .level = 1});
   board.Place(me, LOCATION_MZONE,
               {.type = TYPE_EFFECT | TYPE_LINK, .race = RACE_WARRIOR, .level = 1});
-  board.Fill(me, LOCATION_MZONE, 3, {.race = RACE_MACHINE});
+  Group machines = board.Fill(me, LOCATION_MZONE, 3, {.race = RACE_MACHINE});
   board.Activate(xyz, 2).Resolve();
   EXPECT_TRUE(link.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE) && xyz.IsPosition(POS_FACEUP_DEFENSE));
+  Card spare = board.Place(me, LOCATION_GRAVE,
+                           {.type = TYPE_EFFECT | TYPE_LINK, .race = RACE_MACHINE, .level = 1});
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SendtoGrave(machines, REASON_EFFECT);
+            Duel::SpecialSummon(spare, call.tp);
+          })
+      .Resolve();
+  ASSERT_TRUE(spare.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kXyz), 2));
 }
 
