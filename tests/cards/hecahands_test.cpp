@@ -95,13 +95,14 @@ TEST(Hecahands, TheSpellSetsACardOnlyWhenItsOptionalCostWasPaid) {
     Card spell = board.Place(me, LOCATION_HAND, kSpell);
     Card fodder = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
     Card monster = board.Place(me, LOCATION_DECK, kHecahands);
+    board.Place(me, LOCATION_DECK, kHecahands);
     board.Place(me, LOCATION_DECK, kSpell);
     Card trap = board.Place(me, LOCATION_DECK, kTrap);
     Play play = board.Activate(spell);
     if (pay) {
-      play.Yes().Choose({fodder}).Yes().Offering({trap}).Resolve();
+      play.Yes().Choose({fodder}).Choose({monster}).Yes().Offering({trap}).Resolve();
     } else {
-      play.No().Resolve();
+      play.No().Choose({monster}).Resolve();
     }
     EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
     EXPECT_TRUE(board.WasShown(monster, opponent));
@@ -142,6 +143,11 @@ TEST(Hecahands, TheThiefSummonsItselfWhenTheOpponentAddsACardOutsideTheDrawPhase
       .Trigger(thief)
       .Resolve();
   EXPECT_TRUE(thief.IsLocation(LOCATION_MZONE));
+  Card second = board.Place(me, LOCATION_HAND, kThief);
+  Card more = board.Place(opponent, LOCATION_DECK, Plain{});
+  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(more, REASON_EFFECT); })
+      .NeverOffering(second)
+      .Resolve();
 
   Board draws({.turn_player = me});
   Card waiting = draws.Place(me, LOCATION_HAND, kThief);

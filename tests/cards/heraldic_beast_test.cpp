@@ -48,6 +48,10 @@ TEST(HeraldicBeast, TheAttacherGivesAnXyzWithoutMaterialTwoBeasts) {
   EXPECT_TRUE(attacher.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(xyz.GetOverlayCount(), 1);
   EXPECT_TRUE(first.IsLocation(LOCATION_OVERLAY));
+  Card copy = board.Place(me, LOCATION_GRAVE, kAttacher);
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
+  board.Fill(me, LOCATION_GRAVE, 2, kBeast);
+  EXPECT_FALSE(board.CanActivate(copy));
 }
 
 // The Xyz monster must have no material, and the attacher does not count as one of the two.
@@ -106,8 +110,10 @@ TEST(HeraldicBeast, TheNumberSendsTwoBeastMonstersFromTheDeckWhenSentToTheGravey
   Board board;
   Card number = board.Place(me, LOCATION_MZONE, kNumber);
   Group beasts = board.Fill(me, LOCATION_DECK, 2, kBeast);
+  Card left = board.Place(me, LOCATION_DECK, kBeast);
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_HERALDIC_BEAST}});
-  board.Destroy(opponent, number).Trigger(number).Resolve();
+  board.Destroy(opponent, number).Trigger(number).Choose(beasts).Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_DECK));
   for (Card beast : beasts) EXPECT_TRUE(beast.IsLocation(LOCATION_GRAVE));
 
   Board one;

@@ -14,9 +14,10 @@ TEST(Hieratic, TheLinkTributesItselfToReturnACardAndSummonsAZeroedDragon) {
   Card link = board.Place(me, LOCATION_EMZONE, kLink);
   Card spell =
       board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_MZONE, Plain{});
   Card dragon = board.Place(me, LOCATION_DECK, kDragon);
   board.Place(me, LOCATION_DECK, Plain{});
-  board.Activate(link).Choose({link}).Resolve();
+  board.Activate(link).Choose({link}).Choose({spell}).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
   ASSERT_TRUE(dragon.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(dragon.GetAttack(), 0);

@@ -99,8 +99,15 @@ TEST(Igknight, TheScalesSearchNothingUnlessBothAreDestroyed) {
   Card gone = moved.Place(me, LOCATION_PZONE, kScale);
   Card kept = moved.Place(me, LOCATION_PZONE, kTwin);
   moved.Place(me, LOCATION_DECK, kFireWarrior);
-  moved.Activate(gone).Meanwhile([&] { Duel::SendtoHand(gone, REASON_EFFECT); }).Resolve();
-  EXPECT_TRUE(kept.IsLocation(LOCATION_PZONE));
+  Card filler = moved.Place(me, LOCATION_HAND,
+                            {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_IGKNIGHT}});
+  moved.Activate(gone)
+      .Meanwhile([&] {
+        Duel::SendtoHand(gone, REASON_EFFECT);
+        Duel::MoveToField(filler, me, {.location = LOCATION_PZONE});
+      })
+      .Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_PZONE) && filler.IsLocation(LOCATION_PZONE));
 
   Board alone;
   Card single = alone.Place(me, LOCATION_PZONE, kScale);

@@ -22,6 +22,10 @@ TEST(Impcantation, TheImpSummonsItselfWithAnotherImpcantationFromTheDeck) {
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(
       opponent, board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION})));
   // The summoning and the recovery share one count.
+  Card again = board.Place(me, LOCATION_HAND, kImp);
+  board.Place(me, LOCATION_HAND, kRitualSpell);
+  board.Place(me, LOCATION_DECK, kImpcantation);
+  EXPECT_FALSE(board.CanActivate(again));
   Card copy = board.Place(me, LOCATION_DECK, kImp);
   board.Place(me, LOCATION_GRAVE, kRitualSpell);
   board.SummonByEffect(copy).NeverOffering(copy).Resolve();

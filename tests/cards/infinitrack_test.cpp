@@ -27,6 +27,8 @@ TEST(Infinitrack, TheLinkAttachesItselfToAnXyzWhenSentFromTheField) {
   board.Destroy(opponent, link).Trigger(link).Resolve();
   EXPECT_TRUE(link.IsLocation(LOCATION_OVERLAY));
   EXPECT_EQ(xyz.GetOverlayCount(), 1);
+  Card copy = board.Place(me, LOCATION_MZONE, kLink);
+  board.Destroy(opponent, copy).NeverOffering(copy).Resolve();
 
   Board gone;
   Card banished = gone.Place(me, LOCATION_MZONE, kLink);
@@ -63,6 +65,16 @@ TEST(Infinitrack, TheXyzAttachesTheMonsterItDestroysByBattle) {
   board.Attack(xyz, target).Trigger(xyz).Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_OVERLAY));
   EXPECT_EQ(xyz.GetOverlayCount(), 1);
+
+  // Gone from the field by then, it takes nothing.
+  Board gone;
+  Card other = gone.Place(me, LOCATION_MZONE, kXyz);
+  Card victim = gone.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  gone.Attack(other, victim)
+      .Trigger(other)
+      .Meanwhile([&] { Duel::SendtoHand(other, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Infinitrack, TheXyzTakesAnEarthMachineToTheHandOrGraveyard) {

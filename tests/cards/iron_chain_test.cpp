@@ -21,6 +21,16 @@ TEST(IronChain, TheSynchroBanishesEveryIronChainMonsterInTheGraveyardFor200Each)
   EXPECT_EQ(synchro.GetAttack(), 2300);
 }
 
+TEST(IronChain, TheSynchroTurnedFacedownBanishesNothing) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+  Card kept = board.Place(me, LOCATION_GRAVE, kIronChain);
+  board.Activate(synchro, 0)
+      .Meanwhile([&] { Duel::ChangePosition(synchro, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(IronChain, TheSynchroMillsThreeOnlyWhenItDamagesTheOpponent) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
