@@ -116,6 +116,7 @@ TEST(Hecahands, TheSpellSetsACardOnlyWhenItsOptionalCostWasPaid) {
   board.Place(me, LOCATION_DECK, kTrap);
   board.Activate(spell).Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_DECK, kHecahands);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSpell)));
 }
 

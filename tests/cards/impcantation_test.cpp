@@ -69,7 +69,9 @@ TEST(Impcantation, TheImpSummonedFromTheDeckRecoversARitualSpell) {
   Card imp = board.Place(me, LOCATION_DECK, kImp);
   Card spell = board.Place(me, LOCATION_GRAVE, kRitualSpell);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
-  board.SummonByEffect(imp).Trigger(imp).Choose({spell}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.SummonByEffect(imp).Trigger(imp).Choose({spell}).Respond(watcher).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.WasShown(spell, opponent));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kImp)));
@@ -91,6 +93,7 @@ TEST(Impcantation, TheFieldSpellSummonsTwoCopiesOfARevealedImpcantation) {
   EXPECT_TRUE(board.WasShown(revealed, opponent));
   EXPECT_TRUE(revealed.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(field.IsLocation(LOCATION_FZONE));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kField)));
 
   // One copy in the Deck is too few: the Field Spell is only activated.
   Board one;

@@ -24,7 +24,9 @@ TEST(Infinitrack, TheLinkAttachesItselfToAnXyzWhenSentFromTheField) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, kLink);
   Card xyz = board.Place(me, LOCATION_MZONE, kMachineXyz);
-  board.Destroy(opponent, link).Trigger(link).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Destroy(opponent, link).Trigger(link).Respond(watcher).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
   EXPECT_TRUE(link.IsLocation(LOCATION_OVERLAY));
   EXPECT_EQ(xyz.GetOverlayCount(), 1);
   Card copy = board.Place(me, LOCATION_MZONE, kLink);
