@@ -95,6 +95,15 @@ TEST(Impcantation, TheFieldSpellSummonsTwoCopiesOfARevealedImpcantation) {
   EXPECT_TRUE(field.IsLocation(LOCATION_FZONE));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kField)));
 
+  // With fewer than two free zones, it is only activated.
+  Board full;
+  Card crowded = full.Place(me, LOCATION_HAND, kField);
+  Card kept = full.Place(me, LOCATION_HAND, kImpcantation);
+  full.Fill(me, LOCATION_DECK, 2, {.code = kept.GetCode(), .setcodes = {SET_IMPCANTATION}});
+  full.Fill(me, LOCATION_MZONE, 4, Plain{});
+  full.Activate(crowded).Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
+
   // One copy in the Deck is too few: the Field Spell is only activated.
   Board one;
   Card other = one.Place(me, LOCATION_HAND, kField);

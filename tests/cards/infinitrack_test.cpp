@@ -84,11 +84,14 @@ TEST(Infinitrack, TheXyzTakesAnEarthMachineToTheHandOrGraveyard) {
     Board board;
     Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
     board.Attach(xyz);
+    board.Attach(xyz);
     board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .race = RACE_MACHINE});
+    board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE});
     Card machine = board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE});
-    board.Activate(xyz, 1).Option(option).Resolve();
+    board.Activate(xyz, 1).ChooseAny().Choose({machine}).Option(option).Resolve();
     EXPECT_TRUE(machine.IsLocation(option == 0 ? LOCATION_HAND : LOCATION_GRAVE));
-    EXPECT_EQ(xyz.GetOverlayCount(), 0);
+    EXPECT_EQ(xyz.GetOverlayCount(), 1);
+    EXPECT_FALSE(board.CanActivate(xyz, 1));
   }
 }
 
