@@ -442,4 +442,25 @@ Effect ForNextPhase(Effect rule, ResetFlags reset, bool under_way) {
       .SetReset(reset, 2);
 }
 
+Effect BanishFromGraveInstead(Card c, std::function<bool(Effect, Card)> protects, CountCode count,
+                              StringId description) {
+  auto target = [protects](const Call& call) {
+    if (call.IsProbe()) {
+      return call.Handler().IsAbleToRemove() &&
+             call.eg.IsExists([&](Card card) { return protects(call.e, card); });
+    }
+    return Duel::SelectEffectYesNo(call.tp, call.Handler(), aux::SystemString(96));
+  };
+  auto operation = [](const Call& call) {
+    Duel::Remove(call.Handler(), POS_FACEUP, REASON_EFFECT | REASON_REPLACE);
+  };
+  return Watcher(c, LOCATION_GRAVE, EFFECT_DESTROY_REPLACE)
+      .SetDescription(description)
+      .SetCountLimit(1, count)
+      .SetTarget(target)
+      .SetValue(protects)
+      .SetOperation(operation)
+      .Register();
+}
+
 }  // namespace step

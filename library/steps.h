@@ -155,6 +155,13 @@ Card EquipSelfToTarget(const Call& call, const Filter& still_fits = {});
 Effect LimitEquip(Card equip, Callback admits = true);
 Effect LimitEquipTo(Card equip, Card monster);
 
+// ---- Replacements
+// "If a monster that `protects` would be destroyed, you can banish this card from your Graveyard
+// instead": the Graveyard replacement, once per turn under `count`, which asks before it applies.
+// `protects` takes (Effect replacement, Card) and also serves as the replacement's value.
+Effect BanishFromGraveInstead(Card c, std::function<bool(Effect, Card)> protects, CountCode count,
+                              StringId description = STRING_NONE);
+
 // ---- Rules for you until the end of the turn, shown as a hint when there is a description
 Effect LockPlayer(const Call& call, Code code, StringId description = STRING_NONE,
                   EffectFlag property = EFFECT_FLAG_NONE);

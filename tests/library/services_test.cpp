@@ -258,6 +258,30 @@ TEST(Answers, NegatingAnEffectDestroysItsCardOnlyWhileItIsRelated) {
   }
 }
 
+// Saves only the monsters that it protects, asks first, and once per turn.
+TEST(Replacements, ABanishFromTheGraveyardSavesWhatItProtectsOncePerTurn) {
+  Board board;
+  Card guard = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
+  Card twin = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
+  auto warriors = [](Effect e, Card c) {
+    return c.IsControler(e.GetHandlerPlayer()) && c.IsRace(RACE_WARRIOR);
+  };
+  step::BanishFromGraveInstead(guard, warriors, {guard.GetCode(), 1});
+  step::BanishFromGraveInstead(twin, warriors, {guard.GetCode(), 1});
+  Card warrior = board.Place(me, LOCATION_MZONE);
+  Card fiend = board.Place(me, LOCATION_MZONE, {.race = RACE_FIEND});
+  board.Destroy(opponent, fiend).Resolve();
+  EXPECT_TRUE(fiend.IsLocation(LOCATION_GRAVE));
+  board.Destroy(opponent, warrior).By(me).No().No().Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_GRAVE));
+  Card second = board.Place(me, LOCATION_MZONE);
+  board.Destroy(opponent, second).By(me).Yes().Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE) &&
+              guard.IsLocation(LOCATION_REMOVED) != twin.IsLocation(LOCATION_REMOVED));
+  board.Destroy(opponent, second).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+}
+
 }  // namespace
 
 namespace {
