@@ -22,18 +22,6 @@ static bool protects(Effect e, Card c) {
          c.IsReason(REASON_EFFECT | REASON_BATTLE) && !c.IsReason(REASON_REPLACE);
 }
 
-static bool reptg(const Call& call) {
-  if (call.IsProbe()) {
-    return call.Handler().IsAbleToRemove() &&
-           call.eg.IsExists([e = call.e](Card c) { return protects(e, c); });
-  }
-  return Duel::SelectEffectYesNo(call.tp, call.Handler(), aux::SystemString(96));
-}
-
-static void repop(const Call& call) {
-  Duel::Remove(call.Handler(), POS_FACEUP, REASON_EFFECT | REASON_REPLACE);
-}
-
 static void initial_effect(Card c) {
   Quick(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
@@ -46,13 +34,7 @@ static void initial_effect(Card c) {
       .SetOperation(Fusion::SummonEffOP(kFusion))
       .Register();
 
-  Watcher(c, LOCATION_GRAVE, EFFECT_DESTROY_REPLACE)
-      .SetDescription(aux::Stringid(id, 1))
-      .SetCountLimit(1, {id, 1})
-      .SetTarget(reptg)
-      .SetValue(protects)
-      .SetOperation(repop)
-      .Register();
+  step::BanishFromGraveInstead(c, protects, {id, 1}, aux::Stringid(id, 1));
 }
 
 Module Load() {
