@@ -41,6 +41,17 @@ TEST(Heart, ANegatedActivationOfTheHeartMonsterDoesNotCount) {
   EXPECT_TRUE(board.CanActivate(heart));
 }
 
+TEST(Heart, TheTrapIsActivatedOncePerTurnByName) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  Card second = board.Place(me, LOCATION_SZONE, kTrap);
+  Card visas = board.Place(me, LOCATION_MZONE, CARD_VISAS_STARFROST);
+  board.Place(me, LOCATION_MZONE, CARD_VISAS_STARFROST);
+  Group hearts = board.Fill(me, LOCATION_EXTRA, 2, kHeart);
+  board.Activate(trap).Choose({visas}).Choose({hearts.GetFirst()}).Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
 TEST(Heart, TheTrapNeedsTheNamedMonsterFaceupAndAHeartWith3000Attack) {
   for (auto [position, attack, offered] : {std::tuple(POS_FACEUP_ATTACK, 3000, true),
                                            {POS_FACEDOWN_DEFENSE, 3000, false},
@@ -68,6 +79,15 @@ TEST(Heart, TheTrapReturnsToTheHandWhenTheOpponentSummonsFromTheExtraDeck) {
       play.NeverOffering(trap).Resolve();
     }
   }
+  // Banished from the Graveyard before it resolves, it stays banished.
+  Board board;
+  Card trap = board.Place(me, LOCATION_GRAVE, kTrap);
+  Card fusion = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  board.SummonByEffect(fusion, {.ignore_conditions = true})
+      .Trigger(trap)
+      .Meanwhile([&] { Duel::Remove(trap, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
 }
 
 }  // namespace

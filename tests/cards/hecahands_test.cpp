@@ -41,6 +41,12 @@ TEST(Hecahands, TheFuserFusesAHecahandsFusionMonsterWithItself) {
   EXPECT_TRUE(board.WasShown(fuser, opponent));
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(fuser.IsLocation(LOCATION_GRAVE) && partner.IsLocation(LOCATION_GRAVE));
+  // Once per turn by name: a second copy with a recipe of its own is refused.
+  Card copy = board.Place(me, LOCATION_HAND, kFuser);
+  board.Place(me, LOCATION_HAND, Plain{});
+  Card again = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .setcodes = {SET_HECAHANDS}});
+  Fusion::AddProcMix(again, {kFuser, material::OfRace(RACE_WARRIOR)});
+  EXPECT_FALSE(board.CanActivate(copy));
 
   // A recipe that it is not part of is not offered.
   Board without;
