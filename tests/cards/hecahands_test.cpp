@@ -173,6 +173,14 @@ TEST(Hecahands, TheThiefSummonsARandomMonsterFromTheOpponentsHand) {
   Board empty;
   EXPECT_FALSE(empty.CanActivate(empty.Place(me, LOCATION_MZONE, kThief), 1));
 
+  // A monster that it cannot summon onto your field is only looked at.
+  Board locked;
+  Card watcher = locked.Place(me, LOCATION_MZONE, kThief);
+  Card seen = locked.Place(opponent, LOCATION_HAND, Plain{});
+  locked.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
+  locked.Activate(watcher, 1).Resolve();
+  EXPECT_TRUE(locked.WasShown(seen, me) && seen.IsLocation(LOCATION_HAND));
+
   Board spell;
   Card other = spell.Place(me, LOCATION_MZONE, kThief);
   Card card = spell.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
