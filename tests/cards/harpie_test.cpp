@@ -13,6 +13,7 @@ TEST(Harpie, TheSpellAddsTheNamedMonsterFromTheDeckOrGraveyard) {
     board.Activate(spell).Resolve();
     EXPECT_TRUE(searched.IsLocation(LOCATION_HAND)) << place;
     EXPECT_TRUE(board.WasShown(searched, opponent));
+    board.Place(me, place, kSearched);
     EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSpell)));
   }
 }

@@ -113,7 +113,7 @@ TEST(Hecahands, TheSpellSetsACardOnlyWhenItsOptionalCostWasPaid) {
     EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
     EXPECT_TRUE(board.WasShown(monster, opponent));
     EXPECT_EQ(fodder.IsLocation(LOCATION_GRAVE), pay);
-    EXPECT_EQ(trap.IsLocation(LOCATION_SZONE), pay);
+    EXPECT_EQ(trap.IsLocation(LOCATION_SZONE) && trap.IsControler(me), pay);
   }
   // With no other card on the field it is not asked.
   Board board;
@@ -146,7 +146,13 @@ TEST(Hecahands, TheThiefSummonsItselfWhenTheOpponentAddsACardOutsideTheDrawPhase
       .NeverOffering(thief)
       .Resolve();
   Card theirs = board.Place(opponent, LOCATION_DECK, Plain{});
-  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(theirs, REASON_EFFECT); })
+  board
+      .Do(opponent,
+          [&](const Call& call) {
+            Duel::SendtoHand(theirs, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
       .Trigger(thief)
       .Resolve();
   EXPECT_TRUE(thief.IsLocation(LOCATION_MZONE));

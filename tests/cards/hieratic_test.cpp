@@ -43,6 +43,11 @@ TEST(Hieratic, TheLinksTriggerAnswersAnyTributeAndEndsQuietlyWithoutADragon) {
   board.Do(me, [&](const Call&) { Duel::Release(link, REASON_EFFECT); }).Resolve();
   EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(dragon.GetAttack(), 0);
+  // A second copy Tributed that turn summons nothing.
+  Card copy = board.Place(me, LOCATION_MZONE, kLink);
+  Card kept = board.Place(me, LOCATION_HAND, kDragon);
+  board.Do(me, [&](const Call&) { Duel::Release(copy, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
 
   Board bare;
   Card other = bare.Place(me, LOCATION_MZONE, kLink);

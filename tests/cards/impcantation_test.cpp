@@ -119,7 +119,11 @@ TEST(Impcantation, TheFieldSpellDestroysACardWhenYouSpecialSummonARitualMonster)
     Card field = board.Place(me, LOCATION_FZONE, kField);
     Card ritual = board.Place(summoner, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_RITUAL});
     Card target = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
-    Play play = board.SummonByEffect(ritual, {.ignore_revive_limit = true});
+    Play play = board.Do(summoner, [ritual](const Call& call) {
+      Duel::SpecialSummon(ritual, call.tp, {.ignore_revive_limit = true});
+      Duel::BreakEffect();
+      Duel::Recover(call.tp, 100, REASON_EFFECT);
+    });
     if (summoner == me) {
       play.Trigger(field).Choose({target}).Resolve();
       EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
