@@ -23,6 +23,16 @@ TEST(Hieratic, TheLinkTributesItselfToReturnACardAndSummonsAZeroedDragon) {
   EXPECT_EQ(dragon.GetAttack(), 0);
   EXPECT_EQ(dragon.GetDefense(), 0);
   EXPECT_FALSE(dragon.IsHasEffect(EFFECT_SET_ATTACK).IsHasProperty(EFFECT_FLAG_CANNOT_DISABLE));
+
+  // Tributing another monster, it returns a card once per turn.
+  Board other({.turn_player = opponent});
+  Card second = other.Place(me, LOCATION_EMZONE, kLink);
+  Card fodder = other.Place(me, LOCATION_MZONE, Plain{});
+  Group spells =
+      other.Fill(opponent, LOCATION_SZONE, 2, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
+  other.Activate(second).Choose({fodder}).Choose({spells.GetFirst()}).Resolve();
+  EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE) && spells.GetFirst().IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(other.CanActivate(second));
 }
 
 TEST(Hieratic, TheLinksReturnNeedsAnExtraMonsterZoneInTheOpponentsTurn) {

@@ -70,7 +70,17 @@ TEST(Impcantation, TheImpSummonedFromTheDeckRecoversARitualSpell) {
   Card spell = board.Place(me, LOCATION_GRAVE, kRitualSpell);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
   Card watcher = board.PlaceTargetWatcher(opponent);
-  board.SummonByEffect(imp).Trigger(imp).Choose({spell}).Respond(watcher).Resolve();
+  board
+      .Do(me,
+          [imp](const Call& call) {
+            Duel::SpecialSummon(imp, call.tp);
+            Duel::BreakEffect();
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
+      .Trigger(imp)
+      .Choose({spell})
+      .Respond(watcher)
+      .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.WasShown(spell, opponent));

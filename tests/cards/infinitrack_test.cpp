@@ -23,9 +23,10 @@ TEST(Infinitrack, TheLinkIsMadeOfOneNonLinkInfinitrack) {
 TEST(Infinitrack, TheLinkAttachesItselfToAnXyzWhenSentFromTheField) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, kLink);
+  board.Place(me, LOCATION_MZONE, kMachineXyz);
   Card xyz = board.Place(me, LOCATION_MZONE, kMachineXyz);
   Card watcher = board.PlaceTargetWatcher(opponent);
-  board.Destroy(opponent, link).Trigger(link).Respond(watcher).Resolve();
+  board.Destroy(opponent, link).Trigger(link).Choose({xyz}).Respond(watcher).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
   EXPECT_TRUE(link.IsLocation(LOCATION_OVERLAY));
   EXPECT_EQ(xyz.GetOverlayCount(), 1);
