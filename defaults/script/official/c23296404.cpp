@@ -64,7 +64,6 @@ static void thop(const Call& call) {
   if (!tc || Duel::SendtoHand(tc, REASON_EFFECT) == 0 || !tc.IsLocation(LOCATION_HAND)) return;
   Card card = step::SelectOne(call.tp, HINTMSG_TODECK, shuffled(call));
   if (!card) return;
-  Duel::HintSelection(card);
   Duel::SendtoDeck(card, SEQ_DECKBOTTOM, REASON_EFFECT);
 }
 

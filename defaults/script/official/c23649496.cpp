@@ -31,7 +31,6 @@ static void desop(const Call& call) {
   Card kept = step::SelectOne(call.tp, aux::Stringid(id, 2), twins());
   if (!kept) return;
   Passcode code = kept.GetCode();
-  Duel::HintSelection(kept);
   Duel::Destroy(Duel::GetMatchingGroup(Both(LOCATION_MZONE)
                                            .Where(&Card::IsFaceup)
                                            .Where([code](Card c) { return c.IsCode(code); })

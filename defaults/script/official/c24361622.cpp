@@ -31,7 +31,6 @@ static bool thtg(const Call& call) {
 static void thop(const Call& call) {
   Card card = step::SelectOne(call.tp, HINTMSG_RTOHAND, returnable());
   if (!card) return;
-  Duel::HintSelection(card);
   Duel::SendtoHand(card, REASON_EFFECT);
 }
 
