@@ -69,8 +69,6 @@ static void retop(const Call& call) {
 
 static void initial_effect(Card c) {
   Effect take_back = Watcher(c, EVENT_LEAVE_FIELD).SetCondition(retcon).SetOperation(retop);
-  take_back.Register();
-
   Activation(c)
       .SetCategory(CATEGORY_ATKCHANGE | CATEGORY_SPECIAL_SUMMON)
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
@@ -78,6 +76,7 @@ static void initial_effect(Card c) {
       .SetTarget(target)
       .SetOperation(activate)
       .Register();
+  take_back.Register();
 }
 
 Module Load() {
