@@ -413,6 +413,9 @@ TEST(DD, TheShutdownXyzNegatesTheOtherCardsOnTheFieldForTheTurn) {
   board.Activate(xyz, 1).Choose(contract).Resolve();
   EXPECT_TRUE(contract.IsLocation(LOCATION_SZONE));
   EXPECT_TRUE(contract.IsFacedown());
+  Duel::SendtoGrave(xyz, REASON_RULE);  // the lock outlasts it
+  EXPECT_TRUE(effect.IsDisabled());
+  EXPECT_FALSE(board.CanActivate(board.PlaceQuick(opponent)));
   board.EndTurn().Resolve();
   EXPECT_FALSE(effect.IsDisabled());
 }
@@ -680,6 +683,17 @@ TEST(DD, TheAbsorberTurnedFacedownTakesNothing) {
       .Trigger(absorber)
       .Meanwhile([&] { Duel::ChangePosition(absorber, POS_FACEDOWN_DEFENSE); })
       .Resolve();
+  EXPECT_TRUE(contract.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+}
+
+TEST(DD, TheAbsorberAttackingDirectlyReturnsItsCardButTakesNothing) {
+  Board board;
+  Card absorber = board.Place(me, LOCATION_MZONE, kAbsorber);
+  board.Affect(absorber, EFFECT_DIRECT_ATTACK);
+  Card contract = board.Place(me, LOCATION_SZONE, kContract, kFaceup);
+  Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
+  board.Attack(absorber).Trigger(absorber).Resolve();
   EXPECT_TRUE(contract.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
 }
