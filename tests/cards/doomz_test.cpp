@@ -20,6 +20,20 @@ TEST(Doomz, ItSearchesAnotherDoomzMonsterWhenSummonedButNotItsOwnName) {
   board.Summon(doomz).Trigger(doomz).Resolve();
   EXPECT_TRUE(member.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(member, opponent));
+
+  Board later;
+  Card summoned = later.Place(me, LOCATION_HAND, kDoomz);
+  Card found = later.Place(me, LOCATION_DECK, kMember);
+  later
+      .Do(me,
+          [summoned](const Call& call) {
+            Duel::SpecialSummon(summoned, call.tp);
+            Duel::BreakEffect();  // the summon is not the last thing done
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
+      .Trigger(summoned)
+      .Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
 }
 
 TEST(Doomz, ItSearchesOnceAcrossItsSummonAndItsDestructionByAnEffect) {

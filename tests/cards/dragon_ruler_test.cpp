@@ -209,6 +209,13 @@ TEST(DragonRuler, TheXyzTradesTheCallerForTheRulerItNames) {
   x.board.SpecialSummon(x.xyz).Choose({x.a, x.b}).Trigger(x.xyz).Resolve();
   EXPECT_TRUE(x.big.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(x.small.IsLocation(LOCATION_DECK));
+
+  Card c = x.board.Place(me, LOCATION_MZONE, kWaterDragon);
+  Card d = x.board.Place(me, LOCATION_MZONE, kWaterDragon);
+  Card second = x.board.Place(me, LOCATION_EXTRA, kXyz);
+  x.board.Place(me, LOCATION_GRAVE, kCaller);
+  x.board.Place(me, LOCATION_DECK, kRuler);
+  x.board.SpecialSummon(second).Choose({c, d}).NeverOffering(second).Resolve();  // once by name
 }
 
 TEST(DragonRuler, TheXyzFindsTheNamedRulerFaceUpAmongTheBanishedButNotFaceDown) {
