@@ -531,7 +531,7 @@ TEST(Branded, TheBanisherSummonsItselfByBanishingFourExtraDeckMonsters) {
   Card banisher = board.Place(me, LOCATION_HAND, kDogmatikaBanisher);
   Group links = FourLinks(board, opponent);
   board.Activate(banisher).Resolve();
-  EXPECT_TRUE(banisher.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(banisher.IsLocation(LOCATION_MZONE) && banisher.IsControler(me));
   EXPECT_EQ(links.FilterCount([](Card c) { return c.IsLocation(LOCATION_REMOVED); }), 4);
   Duel::SendtoGrave(banisher, REASON_RULE);
   EXPECT_TRUE(banisher.IsCanBeSpecialSummoned(Effect(), me, {.ignore_conditions = true}))
