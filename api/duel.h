@@ -271,12 +271,13 @@ bool IsPlayerCanSpecialSummonMonster(Player player, const MonsterData& monster,
                                      const SummonOptions& options = {});
 Card CreateToken(Player player, Passcode code);
 // Stays the same while the Special Summon procedures of the legal moves are being asked and nothing
-// has changed where the cards lie: no card moved or was made, no effect was registered and no fault
-// was reported. Empty at other times, and while the observer wants to hear of every search that
-// found too little. The procedures that gather materials share their candidates by it.
+// has changed: no card moved or was made, no effect was registered, altered or removed, no card's
+// status, counts, relations or records were written and no fault was reported. Empty at other
+// times, and while the observer wants to hear of every search that found too little. The procedures
+// that gather materials share their candidates by it.
 struct ListingMark {
   std::uint64_t listing = 0;
-  int field_id = 0;
+  std::uint64_t changes = 0;
   int faults = 0;
 
   explicit operator bool() const { return listing != 0; }

@@ -129,6 +129,7 @@ void SendAwaySpentCards() {
 using namespace engine;
 
 void Card::CancelToGrave(bool cancel) const {
+  game().NoteChange();
   if (!cancel) return ConfirmLeaving(*this);
   if ((*this)->place.location != LOCATION_SZONE) return;
   (*this)->status &= ~STATUS_LEAVE_CONFIRMED;

@@ -80,6 +80,7 @@ int Duel::GetActivityCount(Player player, Activity activity) {
 }
 
 void Duel::AddCustomActivityCounter(Passcode code, Activity activity, Callback allowed) {
+  game().NoteChange();
   if (activity == ACTIVITY_BATTLE_PHASE) ThrowScriptError("Battle Phases have no custom counter");
   if (!allowed.Accepts(activity == ACTIVITY_CHAIN ? "EPN" : "C")) {
     throw ScriptError("an activity counter's filter has the wrong parameters", allowed.where());

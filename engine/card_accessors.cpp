@@ -109,6 +109,7 @@ bool Card::IsReasonPlayer(Player player) const { return GetReasonPlayer() == pla
 bool Card::IsStatus(Status status) const { return (*this)->status & status; }
 
 void Card::SetStatus(Status status, bool on) const {
+  game().NoteChange();
   Status& held = (*this)->status;
   held = on ? held | status : held & ~status;
 }
@@ -116,6 +117,7 @@ void Card::SetStatus(Status status, bool on) const {
 int Card::GetTurnCounter() const { return (*this)->turn_counter; }
 
 void Card::SetTurnCounter(int turns) const {
+  game().NoteChange();
   (*this)->turn_counter = turns;
   Log(*this, " has counted ", turns, " turns");
 }

@@ -14,6 +14,7 @@ bool Card::IsRelateToCard(Card card) const {
 }
 
 void Card::CreateRelation(Card card, ResetFlags reset) const {
+  game().NoteChange();
   if (!card) ThrowScriptError("a relation needs a card");
   ReleaseRelation(card);
   (*this)->card_relations.push_back({card, reset, ActingPlayerOr(GetControler())});
@@ -22,6 +23,7 @@ void Card::CreateRelation(Card card, ResetFlags reset) const {
 }
 
 void Card::ReleaseRelation(Card card) const {
+  game().NoteChange();
   std::erase_if((*this)->card_relations,
                 [card](const auto& relation) { return relation.card == card; });
 }
@@ -29,6 +31,7 @@ void Card::ReleaseRelation(Card card) const {
 // ---- Card targets
 
 void Card::SetCardTarget(Card target) const {
+  game().NoteChange();
   if (IsHasCardTarget(target)) return;
   target->targeted_by.push_back(*this);
   (*this)->card_targets.push_back(target);
@@ -36,6 +39,7 @@ void Card::SetCardTarget(Card target) const {
 }
 
 void Card::CancelCardTarget(Card target) const {
+  game().NoteChange();
   std::erase(target->targeted_by, *this);
   std::erase((*this)->card_targets, target);
 }

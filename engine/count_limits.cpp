@@ -97,6 +97,7 @@ bool Effect::CheckCountLimit(Player player) const {
 }
 
 void Effect::UseCountLimit(Player player, int uses) const {
+  game().NoteChange();
   if (!((*this)->flags & EFFECT_FLAG_COUNT_LIMIT)) return;
   CountLimits& counts = game().counts;
   if (!IsShared(state_->count) && state_->count.used == 0) counts.used.push_back(*this);

@@ -31,6 +31,7 @@ Effect Effect::CreateEffect(Card owner) {
 }
 
 Effect Effect::Clone() const {
+  NoteChangeOf(*this);
   (*this)->cloned = true;
   EffectState& copy = game().effects.emplace_back(*state_);
   copy.id = copy.copy_id = copy.count.used = 0;
@@ -41,11 +42,13 @@ Effect Effect::Clone() const {
 }
 
 Effect Effect::SetDescription(StringId description) const {
+  NoteChangeOf(*this);
   (*this)->description = description;
   return *this;
 }
 
 Effect Effect::SetCategory(Category category) const {
+  NoteChangeOf(*this);
   (*this)->category = category;
   return *this;
 }
@@ -55,6 +58,7 @@ Effect Effect::AddCategory(Category category) const {
 }
 
 Effect Effect::SetProperty(EffectFlag flags, EffectFlag2 flags2) const {
+  NoteChangeOf(*this);
   if (EffectFlag dropped = (*this)->action_flags & ~flags) {
     char bits[24];
     std::snprintf(bits, sizeof bits, "0x%llx", static_cast<unsigned long long>(+dropped));
@@ -78,6 +82,7 @@ Effect Effect::RemoveProperty(EffectFlag flags) const {
 }
 
 Effect Effect::SetRange(Location range) const {
+  NoteChangeOf(*this);
   // An activation keeps the range that its type gives it, unless it is given another.
   if (range != LOCATION_NONE || !IsHasType(EFFECT_TYPE_ACTIVATE)) (*this)->range = range;
   game().index.Touch();
@@ -89,6 +94,7 @@ Effect Effect::WhileIn(Location range) const {
 }
 
 Effect Effect::SetTargetRange(Location own, Location opposing) const {
+  NoteChangeOf(*this);
   (*this)->own_range = own;
   (*this)->opposing_range = opposing;
   (*this)->flags &= ~EFFECT_FLAG_ABSOLUTE_TARGET;
@@ -100,6 +106,7 @@ Effect Effect::SetTargetRange(Side players) const {
 }
 
 Effect Effect::SetTargetRange(Position position, Side field) const {
+  NoteChangeOf(*this);
   (*this)->own_range = position;
   (*this)->opposing_range = field == Side::Opponent;
   (*this)->flags |= EFFECT_FLAG_SPSUM_PARAM;
@@ -118,12 +125,14 @@ Effect Effect::SetAbsoluteRange(Player player, Side players) const {
 }
 
 Effect Effect::SetCountLimit(int count, CountCode code, CountKind kind) const {
+  NoteChangeOf(*this);
   (*this)->count = {.max = count, .code = code, .kind = kind};
   (*this)->flags |= EFFECT_FLAG_COUNT_LIMIT;
   return *this;
 }
 
 Effect Effect::SetHintTiming(Timing own_turn, Timing opponents_turn) const {
+  NoteChangeOf(*this);
   (*this)->hint_timing[0] = own_turn;
   (*this)->hint_timing[1] = opponents_turn;
   return *this;
@@ -134,31 +143,37 @@ Effect Effect::SetHintTiming(Timing either_turn) const {
 }
 
 Effect Effect::SetOwnerPlayer(Player player) const {
+  NoteChangeOf(*this);
   (*this)->owner_player = player;
   return *this;
 }
 
 Effect Effect::SetCondition(Callback condition) const {
+  NoteChangeOf(*this);
   (*this)->condition = std::move(condition);
   return *this;
 }
 
 Effect Effect::SetCost(Callback cost) const {
+  NoteChangeOf(*this);
   (*this)->cost = std::move(cost);
   return *this;
 }
 
 Effect Effect::SetTarget(Callback target) const {
+  NoteChangeOf(*this);
   (*this)->target = std::move(target);
   return *this;
 }
 
 Effect Effect::SetOperation(Callback operation) const {
+  NoteChangeOf(*this);
   (*this)->operation = std::move(operation);
   return *this;
 }
 
 Effect Effect::SetValue(Callback value) const {
+  NoteChangeOf(*this);
   (*this)->flags &= ~EFFECT_FLAG_FUNC_VALUE;
   if (value.IsFunction()) (*this)->flags |= EFFECT_FLAG_FUNC_VALUE;
   (*this)->value = std::move(value);
@@ -174,11 +189,13 @@ Effect Effect::Does(const Action& action) const {
 Effect Effect::SetLabel(Number label) const { return SetLabel({label}); }
 
 Effect Effect::SetLabel(std::initializer_list<Number> labels) const {
+  NoteChangeOf(*this);
   (*this)->labels = labels;
   return *this;
 }
 
 Effect Effect::SetLabels(const std::vector<int>& labels) const {
+  NoteChangeOf(*this);
   (*this)->labels.assign(labels.begin(), labels.end());
   return *this;
 }
@@ -195,6 +212,7 @@ std::vector<int> Effect::GetLabels() const {
 }
 
 Effect Effect::SetLabelObject(Card card) const {
+  NoteChangeOf(*this);
   if (!card) return ClearLabelObject();
   card->kept_in_label = true;
   (*this)->label_object = card;
@@ -202,23 +220,27 @@ Effect Effect::SetLabelObject(Card card) const {
 }
 
 Effect Effect::SetLabelObject(Group group) const {
+  NoteChangeOf(*this);
   for (Card card : group) card->kept_in_label = true;
   (*this)->label_object = group;
   return *this;
 }
 
 Effect Effect::SetLabelObject(Effect effect) const {
+  NoteChangeOf(*this);
   if (!effect) return ClearLabelObject();
   (*this)->label_object = effect;
   return *this;
 }
 
 Effect Effect::ClearLabelObject() const {
+  NoteChangeOf(*this);
   (*this)->label_object = std::monostate();
   return *this;
 }
 
 Effect Effect::CopyLabelsFrom(Effect other) const {
+  NoteChangeOf(*this);
   (*this)->labels = other->labels;
   (*this)->label_object = other->label_object;
   return *this;

@@ -42,6 +42,7 @@ bool Card::IsRelateToEffect(Effect effect) const {
 }
 
 void Card::CreateEffectRelation(Effect effect) const {
+  game().NoteChange();
   if (!effect) ThrowScriptError("a card was related to an empty Effect");
   std::deque<ChainLink>& links = game().chain.links;
   for (auto link = links.rbegin(); link != links.rend(); ++link) {
@@ -51,8 +52,12 @@ void Card::CreateEffectRelation(Effect effect) const {
 }
 
 void Card::ReleaseEffectRelation(Effect effect) const {
+  game().NoteChange();
   std::erase_if((*this)->effect_relations,
                 [&](const Relation& relation) { return relation.effect == effect; });
 }
 
-void Card::ClearEffectRelation() const { (*this)->effect_relations.clear(); }
+void Card::ClearEffectRelation() const {
+  game().NoteChange();
+  (*this)->effect_relations.clear();
+}

@@ -70,8 +70,16 @@ class Game {
   void RunInitialEffect(const Module& module, Card card);
 
   bool Has(DuelFlag flag) const { return (rules.flags & flag) != 0; }
-  int NextFieldId() { return ++last_field_id_; }
+  int NextFieldId() {
+    ++changes_;
+    return ++last_field_id_;
+  }
   int LastFieldId() const { return last_field_id_; }
+  // Counts what may change an answer without issuing a field id: an effect removed or altered
+  // after its registration, a card's status, count, relation or record written. With the field
+  // ids it issues, it stays the same only while nothing that a script can see has changed.
+  void NoteChange() { ++changes_; }
+  std::uint64_t Changes() const { return changes_; }
 
   const Rules rules;
   const CardDatabase& database;
@@ -136,6 +144,7 @@ class Game {
 
   Game* outer_;
   int last_field_id_ = 0;
+  std::uint64_t changes_ = 0;
   std::map<Passcode, Module> modules_;
   std::deque<Module> blank_modules_;
 };
@@ -145,6 +154,11 @@ extern constinit thread_local Game* running_game;
 inline Game& game() {
   if (!running_game) ThrowScriptError("no duel is running");
   return *running_game;
+}
+
+// An effect that is not registered yet changes nothing that a question can see.
+inline void NoteChangeOf(Effect effect) {
+  if (effect->id != 0) game().NoteChange();
 }
 
 }  // namespace engine

@@ -71,6 +71,7 @@ void Remove(Effect effect) {
   if (effect->deleted) return;
   effect->deleted = true;
   if (effect->id == 0) return;
+  game().NoteChange();
   std::erase(ListHolding(effect), effect);
   if (!effect->is_flag) game().index.Remove(ListingOf(effect), effect);
   if (IsTimed(effect)) std::erase(game().index.timed, effect);
@@ -127,6 +128,7 @@ Effect Effect::SetType(EffectType type) const {
 }
 
 Effect Effect::SetCode(Code code) const {
+  NoteChangeOf(*this);
   bool listed = (*this)->id != 0 && !state_->deleted && !state_->is_flag;
   if (listed) game().index.Remove(ListingOf(*this), *this);
   state_->code = code;
@@ -135,6 +137,7 @@ Effect Effect::SetCode(Code code) const {
 }
 
 Effect Effect::SetReset(ResetFlags reset, int count) const {
+  NoteChangeOf(*this);
   bool listed = (*this)->id != 0 && !state_->deleted;
   if (listed) std::erase(game().index.timed, *this);
   state_->reset = reset;

@@ -248,20 +248,21 @@ Cards PlaceOwnCard(const Call& call) {
 }  // namespace
 
 // A procedure of a copy that nothing tells apart from one already asked has that one's answer, as
-// long as asking changed nothing: no effect was made or moved and no fault was reported.
+// long as asking changed nothing: no field id was issued, nothing else was changed that a script
+// can see, and no fault was reported.
 void ListSummonProcedures(Player player, std::vector<Option>& into) {
   const ScopedValue listing(game().summons.listing, ++game().summons.listings);
   struct Asked {
     Card card;
     Effect procedure;
     bool usable;
-    int last_field_id;
+    std::uint64_t changes;
     int faults;
   };
   KeptList<Asked> asked;
   const auto known = [&](Card card, Effect procedure) -> const Asked* {
     for (const Asked& answer : asked) {
-      if (answer.card->module == card->module && answer.last_field_id == game().LastFieldId() &&
+      if (answer.card->module == card->module && answer.changes == game().Changes() &&
           answer.faults == game().faults && CounterpartOn(card, answer.procedure) == procedure &&
           AreLikeCopies(answer.card, card)) {
         return &answer;
@@ -277,11 +278,12 @@ void ListSummonProcedures(Player player, std::vector<Option>& into) {
       if (const Asked* answer = known(card, procedure)) {
         usable = answer->usable;
       } else {
-        const int field_id = game().LastFieldId(), faults = game().faults;
+        const std::uint64_t changes = game().Changes();
+        const int faults = game().faults;
         usable = CanUse(procedure, player, SUMMON_TYPE_SPECIAL, {});
-        if (field_id == game().LastFieldId() && faults == game().faults &&
-            procedure->bearer == card && !(card->place.location & LOCATION_ONFIELD)) {
-          asked->push_back({card, procedure, usable, field_id, faults});
+        if (changes == game().Changes() && faults == game().faults && procedure->bearer == card &&
+            !(card->place.location & LOCATION_ONFIELD)) {
+          asked->push_back({card, procedure, usable, changes, faults});
         }
       }
       if (usable) {
@@ -390,7 +392,7 @@ bool Duel::IsPlayerCanSpecialSummonMonster(Player player, const MonsterData& mon
 Duel::ListingMark Duel::GetListingMark() {
   const Game& duel = game();
   if (!duel.summons.listing || duel.observer.WantsMisses()) return {};
-  return {.listing = duel.summons.listing, .field_id = duel.LastFieldId(), .faults = duel.faults};
+  return {.listing = duel.summons.listing, .changes = duel.Changes(), .faults = duel.faults};
 }
 
 Card Duel::CreateToken(Player player, Passcode code) {

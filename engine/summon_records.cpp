@@ -52,7 +52,10 @@ void Card::SetMaterial(Group materials) const {
   }
 }
 
-void Card::CompleteProcedure() const { (*this)->status |= STATUS_PROC_COMPLETE; }
+void Card::CompleteProcedure() const {
+  game().NoteChange();
+  (*this)->status |= STATUS_PROC_COMPLETE;
+}
 
 bool Card::IsGeminiStatus() const {
   return static_cast<bool>(FirstEffectOn(*this, EFFECT_GEMINI_STATUS));
@@ -72,6 +75,7 @@ void Card::EnableReviveLimit() const {
 }
 
 void Card::SetSPSummonOnce(Passcode code) const {
+  game().NoteChange();
   if (!game().initialising.copy_id) (*this)->special_summon_once = code;
 }
 

@@ -70,6 +70,7 @@ void Card::SetUniqueOnField(Side sides, Passcode code, Location places) const {
 }
 
 void Card::SetUniqueOnField(Side sides, Filter filter, Location places) const {
+  game().NoteChange();
   if (!*this) ThrowScriptError("an empty Card was used");
   if (game().initialising.copy_id) return;
   game().summons.uniqueness.push_back({*this, sides, std::move(filter), places});

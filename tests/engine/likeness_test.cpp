@@ -59,6 +59,58 @@ TEST(Copies, ShareAnAnswerOnlyWhileNothingTellsThemApart) {
   }
 }
 
+// Asking the first copy may change what the others answer without making anything: it removes or
+// relabels a mark that every copy reads. The copies after it are then asked again.
+constexpr Passcode kGated = 10602628;  // another Extra Deck monster of the database
+
+struct Gate {
+  void (*open)(Player) = nullptr;
+  std::vector<bool> answers;
+};
+
+// Usable once its controller's mark is gone or labelled 1; the first asking opens the gate.
+Module LoadGated() {
+  auto initial_effect = [](Card c) {
+    SummonProcedure(c, LOCATION_EXTRA)
+        .SetCondition([](Effect, Card card) {
+          Gate& gate = Duel::State<Gate>();
+          const Player player = card.GetControler();
+          const bool open = Duel::GetFlagEffect(player, kGated) == 0 ||
+                            Duel::GetFlagEffectLabel(player, kGated) == 1;
+          if (!open) gate.open(player);
+          gate.answers.push_back(open);
+          return open;
+        })
+        .Register();
+  };
+  return {.id = kGated, .initial_effect = initial_effect};
+}
+
+constexpr ScriptEntry kGatedScripts[] = {{kGated, LoadGated}};
+
+TEST(Copies, AreAskedAgainWhenAskingChangedWhatTheyRead) {
+  struct Case {
+    const char* what;
+    void (*open)(Player);
+  };
+  const Case cases[] = {
+      {"a mark removed", [](Player p) { Duel::ResetFlagEffect(p, kGated); }},
+      {"a mark relabelled", [](Player p) { Duel::SetFlagEffectLabel(p, kGated, 1); }},
+  };
+  for (const Case& c : cases) {
+    Board board({.scripts = kGatedScripts});
+    const Card copies[] = {board.Place(me, LOCATION_EXTRA, kGated),
+                           board.Place(me, LOCATION_EXTRA, kGated),
+                           board.Place(me, LOCATION_EXTRA, kGated)};
+    Duel::RegisterFlagEffect(me, kGated, RESET_PHASE | PHASE_END);
+    Duel::State<Gate>().open = c.open;
+    EXPECT_FALSE(board.CanSpecialSummon(copies[0])) << c.what;
+    // The second copy is asked for itself and may answer for the third.
+    EXPECT_EQ(Duel::State<Gate>().answers, (std::vector<bool>{false, true})) << c.what;
+    EXPECT_TRUE(board.CanSpecialSummon(copies[2])) << c.what;
+  }
+}
+
 // What the procedures asked in one listing may share: one mark, while nothing is made.
 constexpr Passcode kMarking = 10602628;  // another Extra Deck monster of the database
 
