@@ -5,6 +5,7 @@
 #include "card_script.h"
 #include "dice.h"
 #include "game.h"
+#include "invariants.h"
 #include "offers.h"
 #include "sweep/laying.h"
 #include "sweep/stock_effects.h"
@@ -95,6 +96,13 @@ void ChainWindowOffers(benchmark::State& state) {
   }
 }
 BENCHMARK(ChainWindowOffers)->Unit(benchmark::kMicrosecond);
+
+// The checks that the runner makes of the whole duel after every command.
+void InvariantChecks(benchmark::State& state) {
+  CrowdedBoard board;
+  for (auto _ : state) benchmark::DoNotOptimize(runner::BrokenInvariant());
+}
+BENCHMARK(InvariantChecks)->Unit(benchmark::kMicrosecond);
 
 // The argument is the monster's Level: 12 can be made and 1 cannot; 11 only with one of the field's
 // two odd Levels.
