@@ -39,6 +39,7 @@ Names ChangedNames(Card card, const AsMaterial* as) {
   if (auto pending = Derivation::Pending(card, Property::Name)) {
     return {static_cast<Passcode>(*pending)};
   }
+  if (!AnyMayApply(card, {EFFECT_CHANGE_CODE, EFFECT_ADD_CODE})) return {};
   Derivation derivation(card, Property::Name, NameOf(card->printed));
   Names names;
   for (Effect effect : IdentityChangesTo(card, {EFFECT_CHANGE_CODE, EFFECT_ADD_CODE}, as)) {
@@ -70,7 +71,8 @@ std::optional<Archetypes> ChangedArchetypes(Card card, const AsMaterial* as) {
   Names names = ChangedNames(card, as);
   Effects additions;
   std::optional<Derivation> derivation;
-  if (AnyExists({EFFECT_ADD_SETCODE}) && !Derivation::Pending(card, Property::Archetypes)) {
+  if (AnyExists({EFFECT_ADD_SETCODE}) && !Derivation::Pending(card, Property::Archetypes) &&
+      AnyMayApply(card, {EFFECT_ADD_SETCODE})) {
     derivation.emplace(card, Property::Archetypes, 0);
     additions = IdentityChangesTo(card, {EFFECT_ADD_SETCODE}, as);
   }

@@ -24,6 +24,7 @@ constexpr BitProperty kRace = {Property::Race, EFFECT_CHANGE_RACE, EFFECT_NONE, 
 std::int64_t Derive(Card card, const BitProperty& of, std::int64_t start, const AsMaterial* as) {
   if (!AnyExists({of.change, of.add, of.remove})) return start;
   if (auto pending = Derivation::Pending(card, of.property)) return *pending;
+  if (!AnyMayApply(card, {of.change, of.add, of.remove})) return start;
   Derivation bits(card, of.property, start);
   for (Effect effect : IdentityChangesTo(card, {of.change, of.add, of.remove}, as)) {
     std::int64_t value = ValueOf(effect, card).number.value;

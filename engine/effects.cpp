@@ -8,6 +8,11 @@
 namespace engine {
 namespace {
 
+std::uint64_t ListingBit(Code code) { return std::uint64_t{1} << (code.value & 63); }
+
+// Whether the card may have an effect of its own that the index lists under the code.
+bool MayHaveOwn(Card card, Code code) { return card->own_listings & ListingBit(code); }
+
 // Marks a test of an effect on a card as running, so that it does not ask itself.
 class RunningTest {
  public:
@@ -98,44 +103,113 @@ bool Applies(Effect effect, Card card) {
          !IsResisted(effect, card);
 }
 
-template <class Test>
-Effects Candidates(Code code, Test test) {
-  Effects found;
+template <class Test, class List>
+void Collect(Code code, Test test, List& found) {
   for (Effect effect : game().index[code]) {
     if (test(effect)) found.push_back(effect);
   }
-  return found;
 }
 
-Effects CandidatesFor(Card card, Code code) {
-  if (code == EFFECT_NECRO_VALLEY && FirstEffectOn(card, EFFECT_NECRO_VALLEY_IM)) return {};
-  return Candidates(code, [card](Effect effect) { return MayReach(effect, card); });
+// In the index's order. An effect that reaches only its bearer can reach the card only from the
+// card's own list, so when the code has many effects elsewhere only those that reach out are read.
+template <class List>
+void CollectFor(Card card, Code code, List& found) {
+  if (code == EFFECT_NECRO_VALLEY && FirstEffectOn(card, EFFECT_NECRO_VALLEY_IM)) return;
+  const EffectIndex& index = game().index;
+  const Effects& all = index[code];
+  if (all.empty()) return;
+  const Effects& reaching = index.Reaching(code);
+  const auto reaches = [card](Effect effect) { return MayReach(effect, card); };
+  const bool own = MayHaveOwn(card, code);
+  if (all.size() <= reaching.size() + (own ? card->effects.size() : 0)) {
+    return Collect(code, reaches, found);
+  }
+  const std::size_t first = found.size();
+  if (own) {
+    for (Effect effect : card->effects) {
+      if (effect->listed_as == code && !ReachesOthers(effect) && reaches(effect)) {
+        found.push_back(effect);
+      }
+    }
+  }
+  for (Effect effect : reaching) {
+    if (reaches(effect)) found.push_back(effect);
+  }
+  // The two parts interleave in the index; put them back in its order.
+  const auto listed = [](Effect effect) { return effect->listed; };
+  const auto from = found.begin() + static_cast<std::ptrdiff_t>(first);
+  if (!std::ranges::is_sorted(from, found.end(), {}, listed)) {
+    std::ranges::sort(from, found.end(), {}, listed);
+  }
 }
 
-Effects CandidatesFor(Player player, Code code) {
-  return Candidates(code, [player](Effect effect) {
-    return IsStanding(effect) && ReachesPlayer(effect, player);
-  });
+// A few effects held in place, and any more on the heap: the snapshot that a lookup for the first
+// that applies walks, which most often holds none or one.
+class FewEffects {
+ public:
+  void push_back(Effect effect) {
+    if (size_ < kHeld) {
+      held_[size_++] = effect;
+    } else {
+      if (more_.empty()) more_.assign(held_.begin(), held_.end());
+      more_.push_back(effect);
+      ++size_;
+    }
+  }
+  const Effect* begin() const { return size_ <= kHeld ? held_.data() : more_.data(); }
+  const Effect* end() const { return begin() + size_; }
+  Effect* begin() { return size_ <= kHeld ? held_.data() : more_.data(); }
+  Effect* end() { return begin() + size_; }
+  std::size_t size() const { return size_; }
+
+ private:
+  static constexpr std::size_t kHeld = 8;
+  std::array<Effect, kHeld> held_;
+  Effects more_;
+  std::size_t size_ = 0;
+};
+
+bool ReachesAsPlayer(Effect effect, Player player) {
+  return IsStanding(effect) && ReachesPlayer(effect, player);
 }
 
 }  // namespace
 
-const Effects& EffectIndex::Sparse(Code code) const {
-  static const Effects kNone;
+const EffectIndex::Listing& EffectIndex::Sparse(Code code) const {
+  static const Listing kNone;
   auto entry = sparse_.find(code.value);
   return entry == sparse_.end() ? kNone : entry->second;
 }
 
-void EffectIndex::Add(Code code, Effect effect) {
+EffectIndex::Listing& EffectIndex::Of(Code code) {
   bool dense = static_cast<std::uint32_t>(code.value) < kDense;
-  (dense ? dense_[code.value] : sparse_[code.value]).push_back(effect);
+  return dense ? dense_[code.value] : sparse_[code.value];
+}
+
+void EffectIndex::Add(Code code, Effect effect) {
+  effect->listed_as = code;
+  effect->listed = ++listings_;
+  Listing& listing = Of(code);
+  listing.all.push_back(effect);
+  if (ReachesOthers(effect)) {
+    listing.reaching.push_back(effect);
+  } else {
+    effect->bearer->own_listings |= ListingBit(code);
+  }
   Touch();
 }
 
 void EffectIndex::Remove(Code code, Effect effect) {
-  bool dense = static_cast<std::uint32_t>(code.value) < kDense;
-  std::erase(dense ? dense_[code.value] : sparse_[code.value], effect);
+  Listing& listing = Of(code);
+  std::erase(listing.all, effect);
+  if (ReachesOthers(effect)) std::erase(listing.reaching, effect);
   Touch();
+}
+
+bool ReachesOthers(Effect effect) {
+  constexpr EffectType kReaching =
+      EFFECT_TYPE_FIELD | EFFECT_TYPE_EQUIP | EFFECT_TYPE_TARGET | EFFECT_TYPE_XMATERIAL;
+  return !effect->bearer || (effect->type & kReaching);
 }
 
 const Effects& EffectIndex::OutsideTheDecks(Code code) const {
@@ -230,34 +304,55 @@ bool IsImmune(Card card, Effect effect) {
 
 bool ResistsActor(Card card) { return IsImmune(card, game().actor.effect); }
 
+bool MayApply(Card card, Code code) {
+  const EffectIndex& index = game().index;
+  const Effects& all = index[code];
+  if (all.empty()) return false;
+  if (code == EFFECT_NECRO_VALLEY) return true;
+  const auto reaches = [card](Effect effect) { return MayReach(effect, card); };
+  if (std::ranges::any_of(index.Reaching(code), reaches)) return true;
+  return MayHaveOwn(card, code) && std::ranges::any_of(card->effects, [&](Effect effect) {
+           return effect->listed_as == code && !ReachesOthers(effect) && reaches(effect);
+         });
+}
+
 Effects EffectsOn(Card card, Code code) {
-  Effects effects = CandidatesFor(card, code);
+  Effects effects;
+  CollectFor(card, code, effects);
   std::erase_if(effects, [card](Effect effect) { return !Applies(effect, card); });
   return effects;
 }
 
 Effect FirstEffectOn(Card card, Code code) {
-  for (Effect effect : CandidatesFor(card, code)) {
+  FewEffects candidates;
+  CollectFor(card, code, candidates);
+  for (Effect effect : candidates) {
     if (Applies(effect, card)) return effect;
   }
   return {};
 }
 
 Effects EffectsOn(Player player, Code code) {
-  Effects effects = CandidatesFor(player, code);
+  Effects effects;
+  Collect(
+      code, [player](Effect effect) { return ReachesAsPlayer(effect, player); }, effects);
   std::erase_if(effects, [](Effect effect) { return !ConditionHolds(effect); });
   return effects;
 }
 
 Effect FirstEffectOn(Player player, Code code) {
-  for (Effect effect : CandidatesFor(player, code)) {
+  FewEffects candidates;
+  Collect(
+      code, [player](Effect effect) { return ReachesAsPlayer(effect, player); }, candidates);
+  for (Effect effect : candidates) {
     if (ConditionHolds(effect)) return effect;
   }
   return {};
 }
 
 Effects EffectsInForce(Code code) {
-  Effects effects = Candidates(code, IsStanding);
+  Effects effects;
+  Collect(code, IsStanding, effects);
   std::erase_if(effects, [](Effect effect) { return !ConditionHolds(effect); });
   return effects;
 }

@@ -20,9 +20,10 @@ inline constexpr Code kGrantEffects = 381;
 class EffectIndex {
  public:
   // Every live effect of a code or event, wherever its card is. Copy it before running a callback.
-  const Effects& operator[](Code code) const {
-    return static_cast<std::uint32_t>(code.value) < kDense ? dense_[code.value] : Sparse(code);
-  }
+  const Effects& operator[](Code code) const { return At(code).all; }
+  // Of those, the ones that may reach a card other than their bearer: a player's, and field,
+  // equip, target and lent effects. The rest, in order, are each in their bearer's effects.
+  const Effects& Reaching(Code code) const { return At(code).reaching; }
   void Add(Code code, Effect effect);
   void Remove(Code code, Effect effect);
   // The same less the effects of cards in a Deck that do not reach out of it, which is most of
@@ -38,10 +39,18 @@ class EffectIndex {
 
  private:
   static constexpr std::uint32_t kDense = 512;
-  const Effects& Sparse(Code code) const;
+  struct Listing {
+    Effects all, reaching;
+  };
+  const Listing& At(Code code) const {
+    return static_cast<std::uint32_t>(code.value) < kDense ? dense_[code.value] : Sparse(code);
+  }
+  const Listing& Sparse(Code code) const;
+  Listing& Of(Code code);
 
-  std::array<Effects, kDense> dense_;
-  std::unordered_map<std::int32_t, Effects> sparse_;
+  std::array<Listing, kDense> dense_;
+  std::unordered_map<std::int32_t, Listing> sparse_;
+  std::uint64_t listings_ = 0;
   struct Kept {
     std::uint64_t changes = 0;
     Effects effects;
@@ -57,6 +66,8 @@ class EffectIndex {
 void Attach(Effect effect, Card bearer);
 void Attach(Effect effect, Player player);
 void Remove(Effect effect);
+// The effect may reach a card other than its bearer. Fixed at registration, as type and bearer are.
+bool ReachesOthers(Effect effect);
 
 // The card that the effect works from: its bearer, or the Xyz monster that it is lent to. Empty for
 // a player's effect, and for a lent one whose card is not a material.
@@ -78,6 +89,9 @@ bool IsImmune(Card card, Effect effect);
 // The effect being applied cannot touch the card.
 bool ResistsActor(Card card);
 
+// Whether an effect of the code may apply to the card, as far as can be told without running a
+// script: false only when EffectsOn would find none.
+bool MayApply(Card card, Code code);
 // The single, equip and field effects of a code that apply to the card now.
 Effects EffectsOn(Card card, Code code);
 Effect FirstEffectOn(Card card, Code code);

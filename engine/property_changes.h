@@ -58,6 +58,14 @@ inline bool AnyExists(EffectCodes codes) {
   return false;
 }
 
+// Whether an effect of one of the codes may apply to the card (MayApply).
+inline bool AnyMayApply(Card card, EffectCodes codes) {
+  for (EffectCode code : codes) {
+    if (code != EFFECT_NONE && MayApply(card, code)) return true;
+  }
+  return false;
+}
+
 // The effects of those codes that apply to the card, in the order in which they began to.
 Effects ChangesTo(Card card, EffectCodes codes);
 // The same for names, types and the like, where an effect with an operation applies only to a

@@ -81,6 +81,9 @@ struct CardState {
   int turn_counter = 0;
 
   Effects effects;  // registered on it, in order
+  // A bit for each code, modulo 64, under which the index has listed one of those effects that
+  // reach only this card. Set as they are listed and never cleared: a clear bit means none.
+  std::uint64_t own_listings = 0;
   Effects flags;
   // What lets a script hold it apart from its copies: it has read the card's field ids since they
   // were last renewed, or kept the card in a label.
@@ -199,6 +202,10 @@ struct EffectState {
 
   int copy_id = 0;         // of the Card::CopyEffect that made it
   int owner_field_id = 0;  // the owner's real field id at registration
+  // Where the index lists it, and when it was listed there: the index keeps each code's effects in
+  // that order.
+  Code listed_as;
+  std::uint64_t listed = 0;
   bool condition_running = false;
 
   // ---- Its last activation

@@ -117,6 +117,7 @@ class Tally {
 int Derive(Card card, const Statistic& of, int start) {
   if (!AnyExists({of.update, of.set, of.set_final, of.swap_final})) return start;
   if (auto pending = Derivation::Pending(card, of.property)) return static_cast<int>(*pending);
+  if (!AnyMayApply(card, {of.update, of.set, of.set_final, of.swap_final})) return start;
   return Tally(card, of, start).Run();
 }
 

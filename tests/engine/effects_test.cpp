@@ -275,6 +275,27 @@ TEST(Resets, ReloadingTheFieldDropsThePlayersEffectsButNotTheCards) {
   EXPECT_EQ(Duel::GetPlayerEffect(me, kMark).size(), 1u);
 }
 
+// ---- Lookup
+
+// What applies to a card comes in the order in which the effects were listed, its own and those
+// that reach it from other cards alike; an effect given a code again is listed anew.
+TEST(Lookup, ACardsEffectsComeInTheOrderInWhichTheyWereListed) {
+  Board board;
+  const Card card = board.Place(me, LOCATION_MZONE, kEffectMonster);
+  const Card other = board.Place(me, LOCATION_MZONE, kEffectMonster);
+  const Effect first = SingleEffect(card, kMark).Register();
+  const Effect field = FieldEffect(other, LOCATION_MZONE, kMark)
+                           .SetTargetRange(LOCATION_MZONE, LOCATION_NONE)
+                           .Register();
+  const Effect second = SingleEffect(card, kMark).Register();
+  const Effect elsewhere = SingleEffect(other, kMark).Register();
+  EXPECT_EQ(card.GetCardEffect(kMark), (std::vector<Effect>{first, field, second}));
+  EXPECT_EQ(other.GetCardEffect(kMark), (std::vector<Effect>{field, elsewhere}));
+  first.SetCode(kMark);
+  EXPECT_EQ(card.GetCardEffect(kMark), (std::vector<Effect>{field, second, first}));
+  EXPECT_EQ(card.IsHasEffect(kMark), field);
+}
+
 // ---- Chance
 
 TEST(Chance, CoinsAndDiceFollowTheSeedAndAreAnnounced) {
