@@ -156,6 +156,27 @@ TEST(Dinomorphia, TheCopyRunsACounterTrapOfTheGraveyardAgainstASummon) {
   x.board.SpecialSummon(next).NeverOffering(second).Resolve();  // one a turn
 }
 
+// Activated in answer to a card, the copy hands the Counter Trap's operation the activation that
+// its target answered.
+TEST(Dinomorphia, TheCopyOfANegationNegatesTheActivationThatItAnswers) {
+  CopyBoard x;
+  Card answered = x.board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP | TYPE_COUNTER});
+  Activation(answered, EVENT_CHAINING)
+      .SetCategory(CATEGORY_NEGATE | CATEGORY_DESTROY)
+      .SetTarget(step::DeclareNegateAndDestroy)
+      .SetOperation(step::NegateAndDestroy)
+      .Register();
+  Duel::SendtoDeck(x.counter, SEQ_DECKSHUFFLE, REASON_RULE);
+  Card spell = x.board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+  Activation(spell)
+      .SetOperation([](const Call&) { Duel::Damage(me, 1000, REASON_EFFECT); })
+      .Register();
+  x.board.Activate(spell).Respond(x.copy).Resolve();
+  EXPECT_TRUE(answered.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 4000);  // half of 8000 paid, and no damage
+}
+
 TEST(Dinomorphia, TheCopyNeedsADinomorphiaFusionMonsterOfItsOwnPlayer) {
   for (Player controller : {me, opponent}) {
     Board board;

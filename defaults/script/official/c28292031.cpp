@@ -60,9 +60,14 @@ static bool target(const Call& call) {
   return true;
 }
 
+// The copied operation answers the event that the copied target was shown: a summon for the
+// summon registrations, and for the free activation the event that the Counter Trap answers.
 static void activate(const Call& call) {
   std::optional<Call> copied = call.e.GetChainData<Copied>().activation;
-  if (copied && copied->e.GetOperation()) copied->e.GetOperation()(call);
+  if (!copied || !copied->e.GetOperation()) return;
+  Call run = copied->With(call.e);
+  run.tp = call.tp;
+  copied->e.GetOperation()(run);
 }
 
 static void initial_effect(Card c) {
