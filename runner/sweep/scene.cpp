@@ -41,6 +41,21 @@ Location PlacesBefore(EventCode event) {
   }
 }
 
+// Whether a card that answers its own leaving of the field may ask how it lay there.
+bool IsLeaving(EventCode event) {
+  switch (event) {
+    case EVENT_TO_GRAVE:
+    case EVENT_REMOVE:
+    case EVENT_TO_HAND:
+    case EVENT_TO_DECK:
+    case EVENT_DESTROYED:
+    case EVENT_LEAVE_FIELD:
+      return true;
+    default:
+      return false;
+  }
+}
+
 class SceneBuilder {
  public:
   SceneBuilder(const Subject& subject, const ActivatedEffect* focus, Dice& dice)
@@ -164,7 +179,8 @@ class SceneBuilder {
     } else {
       const bool flips =
           focus_ && (focus_->event == EVENT_FLIP || focus_->event == EVENT_FLIP_SUMMON_SUCCESS);
-      Lay(card, place, dice_, flips ? 90 : 4);
+      const bool leaves = focus_ && !focus_->range && IsLeaving(focus_->event);
+      Lay(card, place, dice_, flips ? 90 : leaves ? 40 : 4);
     }
     near_ = card->place.location;
     for (int left = dice_.OneOf({0, 0, 1, 2, 3}); left > 0; --left) {
