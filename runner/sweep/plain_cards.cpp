@@ -112,6 +112,7 @@ PrintedData PlainCards::Blank(CardType type) {
 }
 
 CardType PlainCards::AnyMainDeckKind() {
+  if (!subject_.kinds.empty() && FollowsTheme()) return TYPE_EFFECT | dice_.OneOf(subject_.kinds);
   CardType kind = dice_.Percent(25) ? TYPE_NORMAL : TYPE_EFFECT;
   if (dice_.Percent(20)) kind |= TYPE_TUNER;
   if (dice_.Percent(12)) kind |= TYPE_PENDULUM;

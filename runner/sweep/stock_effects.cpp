@@ -17,6 +17,7 @@ void AddMonsterProcedures(Card card) {
   if (type & TYPE_PENDULUM) Pendulum::AddProcedure(card);
   if (type & TYPE_GEMINI) Gemini::AddProcedure(card);
   if (type & TYPE_UNION) aux::AddUnionProcedure(card, {});
+  if (type & TYPE_SPIRIT) Spirit::AddProcedure(card, {EVENT_SUMMON_SUCCESS, EVENT_FLIP});
 }
 
 Effect NewMonsterEffect(Card card, const Deed& deed, Dice& dice) {

@@ -36,6 +36,7 @@ void StudyModule(const Module& module, Subject& subject) {
   AddNew(subject.archetypes, module.listed_series);
   AddNew(subject.archetypes, module.material_setcode);
   AddNew(subject.archetypes, subject.printed.setcodes);
+  AddNew(subject.kinds, module.listed_card_types);
   AddNew(subject.counters, module.counter_list);
   AddNew(subject.counters, module.counter_place_list);
   AddNew(subject.named, module.listed_names);

@@ -32,6 +32,7 @@ struct Subject {
   std::vector<ActivatedEffect> effects;
 
   std::vector<Archetype> archetypes;  // its own and those that it names
+  std::vector<CardType> kinds;        // of monster that it names: Spirit, Union, Gemini
   std::vector<CounterKind> counters;
   std::vector<EventCode> events;  // that any of its effects answer
   std::vector<Passcode> named;
