@@ -43,6 +43,12 @@ Effect NewSpellOrTrapEffect(Card card, const Deed* deed) {
     Ritual::AddProcGreater(card);
   } else if (type & TYPE_EQUIP) {
     aux::AddEquipProcedure(card);
+    // Most Equip Spells change their monster's ATK: here by an amount that the card's code gives,
+    // so that the dice lay the rest of the board as they would without it.
+    const int change = 100 * (1 + card->printed.code % 10);
+    EquipEffect(card, EFFECT_UPDATE_ATTACK)
+        .SetValue(card->printed.code % 3 ? change : -change)
+        .Register();
   } else if (!deed || (type & (TYPE_CONTINUOUS | TYPE_FIELD))) {
     Activation(card).Register();
     if (deed) return is_fast ? Quick(card, LOCATION_SZONE, event) : Ignition(card, LOCATION_SZONE);
