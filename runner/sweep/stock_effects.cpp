@@ -71,6 +71,10 @@ void GiveStockEffects(Card card, const Deed* deed, Dice& dice, Location near) {
   }
   if (effect) {
     deed->fit(effect, dice, near);
+    // An Xyz Monster's effect usually costs it a material.
+    if ((card->printed.type & TYPE_XYZ) && !effect.GetCost() && card->printed.code % 5 < 3) {
+      effect.SetCost(Cost::DetachFromSelf(1));
+    }
     effect.SetCountLimit(1).Register();
   }
 }
