@@ -83,6 +83,8 @@ class LeaningPlayers : public RandomPlayer {
       : RandomPlayer(Dice(dice.Next(), 0)), cast_(cast) {
     for (Player player : BOTH_PLAYERS) bustle_[player] = dice.OneOf({2, 10, 40, 100});
     const bool battles = focus && IsAboutBattle(focus->event);
+    flips_ =
+        focus && (focus->event == EVENT_FLIP_SUMMON || focus->event == EVENT_FLIP_SUMMON_SUCCESS);
     aggression_ = battles || dice.Percent(35) ? 400 : 40;
     attraction_ = dice.OneOf({1, 10, 40, 40});
     appetite_ = dice.OneOf({20, 300, 1500});
@@ -119,6 +121,7 @@ class LeaningPlayers : public RandomPlayer {
         break;
       case Command::Reposition:
         if (is_copy && !option.card.IsAttackPos()) return 300;
+        if (flips_ && option.card.IsFacedown()) return 300;
         break;
       case Command::Attack:
         return is_copy ? 5 * aggression_ : aggression_;
@@ -139,6 +142,7 @@ class LeaningPlayers : public RandomPlayer {
   }
 
   const Cast& cast_;
+  bool flips_;                     // whether the effect in focus answers a Flip Summon
   engine::PerPlayer<int> bustle_;  // in percent of the usual
   int aggression_;
   int attraction_;  // of the subject, when cards are chosen
