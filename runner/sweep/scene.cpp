@@ -140,8 +140,11 @@ class SceneBuilder {
   void ChooseCues() {
     std::vector<EventCode> events = subject_.events;
     if (focus_ && dice_.Percent(85)) events = {focus_->event};
+    // An effect that answers no event may still ask what happened earlier in the turn.
+    const bool is_free =
+        focus_ && (focus_->event == EVENT_NONE || focus_->event == EVENT_FREE_CHAIN);
     for (const Deed& deed : Deeds()) {
-      if (std::ranges::find_first_of(deed.causes, events) != deed.causes.end()) {
+      if (is_free || std::ranges::find_first_of(deed.causes, events) != deed.causes.end()) {
         cue_deeds_.push_back(&deed);
       }
     }
