@@ -47,14 +47,17 @@ SummonType SomeSummonOf(const PrintedData& monster, Dice& dice) {
   return monster.level > 4 ? SUMMON_TYPE_TRIBUTE : SUMMON_TYPE_NORMAL;
 }
 
-bool LayMonster(Card card, Dice& dice, int hidden) {
+// A monster asked for in the Extra Monster Zone goes there, whatever its kind: play can move one
+// there, or Pendulum Summon it from the Extra Deck.
+bool LayMonster(Card card, Location place_asked, Dice& dice, int hidden) {
   const CardType type = card->printed.type;
   Position position = dice.Percent(75) ? POS_FACEUP_ATTACK : POS_FACEUP_DEFENSE;
   if (!(type & TYPE_TOKEN) && dice.Percent(hidden)) position = POS_FACEDOWN_DEFENSE;
   if (type & TYPE_LINK) position = POS_FACEUP_ATTACK;
   const engine::Place place = {card->owner, LOCATION_MZONE, 0, position};
   // Each player keeps to the same one of the two Extra Monster Zones.
-  const bool in_extra_zone = IsOfExtraDeck(type) && dice.Percent(35) &&
+  const bool asked = place_asked == LOCATION_EMZONE;
+  const bool in_extra_zone = (asked || (IsOfExtraDeck(type) && dice.Percent(35))) &&
                              PutInAZone(card, place, {engine::kLeftExtraZone}, dice);
   if (!in_extra_zone && !PutInAZone(card, place, MainZones(), dice)) return false;
 
@@ -114,7 +117,7 @@ void Lay(Card card, Location place, Dice& dice, int hidden) {
   const CardType type = card->printed.type;
   const bool as_monster =
       (type & TYPE_MONSTER) && !((place & kSpellPlaces) && (type & TYPE_PENDULUM));
-  if (as_monster ? LayMonster(card, dice, hidden) : LayInSpellRow(card, dice)) return;
+  if (as_monster ? LayMonster(card, place, dice, hidden) : LayInSpellRow(card, dice)) return;
   LayInPile(card, LOCATION_DECK);
 }
 
