@@ -515,6 +515,8 @@ Play& Play::NeverOffering(Card card) {
   return *this;
 }
 
+Play& Play::NoLongerOffering(Card card) { return Add({Step::NoLongerOffering, card}); }
+
 Play& Play::Meanwhile(std::function<void()> action) {
   board_.table_->WatchForMeanwhile();
   return Add({.kind = Step::Meanwhile, .action = std::move(action)});
@@ -540,6 +542,10 @@ void Play::Resolve(SourceLine where) {
   }
   player.script = nullptr;
   std::erase_if(script_->steps, [](const ScriptStep& step) { return step.begun; });
+  // What was to be offered no longer, after the last step, was not offered.
+  while (!script_->steps.empty() && script_->steps.front().kind == Step::NoLongerOffering) {
+    script_->steps.pop_front();
+  }
   if (failure.empty() && !script_->steps.empty()) {
     failure = "the script's " + script_->steps.front().Text() + " was not used";
   }

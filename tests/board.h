@@ -116,6 +116,9 @@ class [[nodiscard]] Play {
   // follow it. A card that must keep out of the chain alone may be used once the chain is over:
   // `.NotYet(card).RespondWhen([] { return Duel::GetCurrentChain() == 0; }, card)`.
   [[nodiscard]] Play& NeverOffering(Card card);
+  // The same, but only once the steps before it are used: a trigger that resolved once and must
+  // not be offered again, `.Trigger(card).Choose(first).NoLongerOffering(card)`.
+  [[nodiscard]] Play& NoLongerOffering(Card card);
   // Once the chain is built and before it resolves, runs `action` as an effect of the last link's
   // opponent would: to take a target away, say. As after any effect, its events are raised and the
   // duel adjusts (negation, control...) before the link resolves.

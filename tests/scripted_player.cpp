@@ -85,7 +85,7 @@ std::string ScriptStep::Text() const {
   constexpr const char* kNames[] = {
       "Choose",     "ChooseAny", "Yes or No",   "Option",    "Option",  "Announce",
       "InPosition", "InZone",    "ChooseZones", "First",     "Respond", "Trigger",
-      "Decline",    "Forced",    "Offering",    "Meanwhile", "Inspect"};
+      "Decline",    "Forced",    "Offering",    "Meanwhile", "Inspect", "NoLongerOffering"};
   std::string text = std::string(kNames[static_cast<int>(kind)]) + "(" +
                      (cards.empty() ? std::to_string(value) : Describe(cards)) + ")";
   return player.IsReal() ? text + " by " + Describe(player) : text;
@@ -150,7 +150,16 @@ std::vector<int> ScriptedPlayer::Choose(const Question& question) {
   return FirstOnes(question.min);
 }
 
+// The steps before them are used: their cards are offered nothing from now on.
+void ScriptedPlayer::TakeNoLongerOffered() {
+  while (script && !script->steps.empty() && script->steps.front().kind == Step::NoLongerOffering) {
+    script->never_offered.Merge(script->steps.front().cards);
+    script->steps.pop_front();
+  }
+}
+
 ScriptStep* ScriptedPlayer::Next(Step kind) {
+  TakeNoLongerOffered();
   bool is_next = script && !script->steps.empty() && script->steps.front().kind == kind &&
                  Answers(script->steps.front());
   return is_next ? &script->steps.front() : nullptr;

@@ -31,6 +31,7 @@ struct ScriptStep {
     Offering,
     Meanwhile,
     Inspect,
+    NoLongerOffering,
   };
 
   Kind kind;
@@ -79,6 +80,7 @@ class ScriptedPlayer : public engine::Chooser {
   using Picks = std::optional<std::vector<int>>;
 
   ScriptStep* Next(ScriptStep::Kind kind);
+  void TakeNoLongerOffered();
   bool Answers(const ScriptStep& step) const;
   void CheckOffer(const engine::Question& question);
   bool UsesNow(const engine::Question& question, const ScriptStep& step) const;
