@@ -87,6 +87,14 @@ TEST(PhaseUpkeep, TheHostSendsItsGuestToTheOpponentOncePerTurn) {
   full.Place(me, LOCATION_HAND, kGuest);
   full.Fill(opponent, LOCATION_MZONE, 5);
   EXPECT_FALSE(full.CanActivate(host));
+  // Filled before it resolves, the opponent's field takes nothing and no guest is chosen.
+  Board filled;
+  Card spare = filled.Place(me, LOCATION_MZONE, kHost);
+  Card in_deck = filled.Place(me, LOCATION_DECK, kGuest);
+  Card in_hand = filled.Place(me, LOCATION_HAND, kGuest);
+  Group crowd = filled.Fill(opponent, LOCATION_HAND, 5);
+  filled.Activate(spare).Meanwhile([crowd] { Duel::SpecialSummon(crowd, opponent); }).Resolve();
+  EXPECT_TRUE(in_deck.IsLocation(LOCATION_DECK) && in_hand.IsLocation(LOCATION_HAND));
 }
 
 TEST(PhaseUpkeep, SummonedByItsGuestTheHostMakesTheOpponentDrawTwoAndDiscardOne) {
@@ -136,6 +144,17 @@ TEST(PhaseUpkeep, TheMolePaysToMillAndGrowsByTheMilledMonstersLevel) {
   Card c = board.Place(me, LOCATION_MZONE, kMole);
   board.EndTurn().By(me).Decline(c).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8000);
+  // Only its own player's Deck matters at resolution: the opponent's may be empty.
+  Board emptied;
+  Card mole = emptied.Place(me, LOCATION_MZONE, kMole);
+  Card top = emptied.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+  emptied.EndTurn()
+      .By(me)
+      .Trigger(mole)
+      .Meanwhile(
+          [] { Duel::SendtoGrave(Duel::GetFieldGroup(opponent, LOCATION_DECK), REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(top.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(PhaseUpkeep, DestroyedByTheOpponentTheMoleReturnsALowestLevelMonster) {
@@ -165,6 +184,9 @@ TEST(PhaseUpkeep, TheAcolyteGrowsFiveTimesAtMostWhileItsIdolIsFaceUp) {
   for (int turn = 0; turn < 6; ++turn) {
     board.EndTurn().Resolve();
     board.EndTurn().Resolve();
+    if (turn == 0) {
+      EXPECT_EQ(c.GetAttack(), 1500 + 200);  // one flag a Standby Phase
+    }
     board
         .Do(me,
             [](const Call&) {
@@ -320,9 +342,15 @@ TEST(PhaseUpkeep, TheDiggerSearchesAPendulumThisEndPhaseAndPaysItselfForEarthNex
   Card pendulum = board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_PENDULUM});
   board.Place(me, LOCATION_DECK,
               {.type = TYPE_EFFECT | TYPE_PENDULUM, .attribute = ATTRIBUTE_WIND});
+  Card spare = board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_PENDULUM});
   Card earth = board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT});
   board.Summon(c).Resolve();
-  board.EndTurn().Trigger(c).Offering({pendulum}).Resolve();
+  board.EndTurn()
+      .Trigger(c)
+      .Offering({pendulum, spare})
+      .Choose({pendulum})
+      .NoLongerOffering(c)  // once in that End Phase, though another is left
+      .Resolve();
   EXPECT_TRUE(pendulum.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(pendulum, opponent));
   board.EndTurn().NeverOffering(c).Resolve();
@@ -400,9 +428,18 @@ TEST(PhaseUpkeep, InTheOpponentsEndPhaseTheSquirePaysToSummonAGemini) {
   Board board({.turn_player = opponent});
   Card c = board.Place(me, LOCATION_MZONE, kSquire);
   Card gemini = board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_GEMINI});
+  Card other = board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_GEMINI});
   board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT});
-  board.EndTurn().By(me).Trigger(c).InPosition(POS_FACEUP_ATTACK).Resolve();
+  board.EndTurn()
+      .By(me)
+      .Trigger(c)
+      .Offering({gemini, other})
+      .Choose({gemini})
+      .InPosition(POS_FACEUP_ATTACK)
+      .NoLongerOffering(c)  // once per turn, though the other Gemini is left
+      .Resolve();
   EXPECT_TRUE(gemini.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetLP(me), 7500);
   board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_GEMINI});
   board.EndTurn().NeverOffering(c).Resolve();
