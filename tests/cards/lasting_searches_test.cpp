@@ -40,15 +40,16 @@ TEST(LastingSearches, TheShufflerDoesNothingOnceGone) {
 
 TEST(LastingSearches, TheScaleDrawDestroysAPendulumScaleOfItsPlayerToDraw) {
   Board board({.turn_player = opponent});
-  Card spell = board.Place(me, LOCATION_SZONE, kScaleDraw, kFaceup);
+  Card kept = board.Place(me, LOCATION_PZONE, {.type = TYPE_PENDULUM, .scale = 4});
   Card scale = board.Place(me, LOCATION_PZONE, {.type = TYPE_PENDULUM, .scale = 4});
+  Card spell = board.Place(me, LOCATION_SZONE, kScaleDraw, kFaceup);
   board.Place(opponent, LOCATION_PZONE, {.type = TYPE_PENDULUM, .scale = 4});
   int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND, LOCATION_NONE);
-  board.Activate(spell).Resolve();
+  board.Activate(spell).Offering({kept, scale}).Choose({scale}).Resolve();
   EXPECT_FALSE(scale.IsOnField());
+  EXPECT_TRUE(kept.IsLocation(LOCATION_PZONE));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND, LOCATION_NONE), hand + 1);
   Card second = board.Place(me, LOCATION_SZONE, kScaleDraw, kFaceup);
-  board.Place(me, LOCATION_PZONE, {.type = TYPE_PENDULUM, .scale = 4});
   EXPECT_FALSE(board.CanActivate(second));
 }
 
@@ -85,10 +86,12 @@ class Attacher : public testing::Test {
 };
 
 TEST_F(Attacher, ItAttachesAFaceupLightLevelFourMonsterToAnXyzMonster) {
+  Card other = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT});
   Card light = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT});
-  board.Activate(spell).Resolve();
+  board.Activate(spell).Choose({light}).Resolve();
   EXPECT_EQ(light.GetOverlayTarget(), xyz);
-  EXPECT_FALSE(board.CanActivate(spell));
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(spell));  // once per turn, though the other could be attached
 }
 
 TEST_F(Attacher, ItNeedsALightLevelFourMonsterThatIsNoToken) {
@@ -377,10 +380,24 @@ TEST(LastingSearches, TheVaultRevealsFiveNamesInAStandbyPhaseAndOneIsSetAtRandom
     EXPECT_TRUE(board.WasShown(trap, opponent));
     if (trap.IsLocation(LOCATION_SZONE)) {
       ++set;
-      EXPECT_TRUE(trap.IsFacedown());
+      EXPECT_TRUE(trap.IsFacedown() && trap.IsControler(me));
     }
   }
   EXPECT_EQ(set, 1);
+}
+
+TEST(LastingSearches, TheVaultIsUsedOnceATurnByName) {
+  Board board;
+  Card vault = board.Place(me, LOCATION_SZONE, kTrapVault, kFaceup);
+  Card copy = board.Place(me, LOCATION_SZONE, kTrapVault, kFaceup);
+  Group traps = StockTraps(board, 10), five;
+  for (int i = 0; i < 5; ++i) five.AddCard(traps[i]);
+  board.EndTurn()
+      .RespondWhen(InStandby, vault)
+      .Choose(five)
+      .NoLongerOffering(vault)
+      .NoLongerOffering(copy)  // though five other names are left
+      .Resolve();
 }
 
 TEST(LastingSearches, TheVaultNeedsFiveDifferentNames) {
@@ -441,6 +458,19 @@ TEST(LastingSearches, TheArmoryMayBeDeclinedAndWorksOnlyInItsControllersDrawPhas
   board.EndTurn().Decline(armory).Resolve();
   EXPECT_EQ(HandOf(me), hand + 1);  // the normal draw
   board.EndTurn().NeverOffering(armory).Resolve();
+}
+
+TEST(LastingSearches, TheArmoryGoneBeforeItResolvesLeavesTheNormalDraw) {
+  Board board({.turn_player = opponent});
+  Card armory = board.Place(me, LOCATION_SZONE, kArmory, kFaceup);
+  Card equip = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_EQUIP});
+  int hand = HandOf(me);
+  board.EndTurn()
+      .Trigger(armory)
+      .Meanwhile([armory] { Duel::Destroy(armory, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(HandOf(me), hand + 1);
 }
 
 TEST(LastingSearches, TheArmoryReturnsAGeminiOrFireWarriorToDrawWhileAnEquipSpellIsFaceup) {
