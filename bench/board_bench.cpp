@@ -1,6 +1,7 @@
 // The costly questions about one board: the legal moves, and whether materials can be found.
 #include <benchmark/benchmark.h>
 
+#include "activation_rules.h"
 #include "card_database.h"
 #include "card_script.h"
 #include "dice.h"
@@ -103,6 +104,47 @@ void InvariantChecks(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(runner::BrokenInvariant());
 }
 BENCHMARK(InvariantChecks)->Unit(benchmark::kMicrosecond);
+
+constexpr Location kInPlay = LOCATION_ONFIELD | LOCATION_HAND | LOCATION_GRAVE;
+
+// What the rules ask of cards most often: the type, Level and ATK of every card on the field, in
+// the hands and in the Graveyards, each through the effects that may change it, and whether an
+// effect of a code applies to it.
+void EffectLookup(benchmark::State& state) {
+  CrowdedBoard board;
+  const Group cards = Duel::GetFieldGroup(PLAYER_0, kInPlay, kInPlay);
+  for (auto _ : state) {
+    for (Card card : cards) {
+      benchmark::DoNotOptimize(card.GetType());
+      benchmark::DoNotOptimize(card.GetLevel());
+      benchmark::DoNotOptimize(card.GetAttack());
+      benchmark::DoNotOptimize(card.IsHasEffect(EFFECT_CANNOT_TRIGGER));
+    }
+  }
+}
+BENCHMARK(EffectLookup)->Unit(benchmark::kMicrosecond);
+
+// Whether each effect on the field, in the hands and in the Graveyards that could be activated in
+// an open window can be now: its condition, cost and target asked as probes.
+void ActivationChecks(benchmark::State& state) {
+  CrowdedBoard board;
+  constexpr EffectType kOpen = EFFECT_TYPE_IGNITION | EFFECT_TYPE_ACTIVATE | EFFECT_TYPE_QUICK_O;
+  std::vector<std::pair<Effect, Player>> effects;
+  for (Card card : Duel::GetFieldGroup(PLAYER_0, kInPlay, kInPlay)) {
+    for (Effect effect : card->effects) {
+      bool open = (effect->type & EFFECT_TYPE_IGNITION) || effect->code == EVENT_FREE_CHAIN;
+      if ((effect->type & kOpen) && open) effects.emplace_back(effect, card.GetControler());
+    }
+  }
+  const Duel::Event& free_chain = engine::game().events.free_chain;
+  for (auto _ : state) {
+    for (const auto& [effect, player] : effects) {
+      benchmark::DoNotOptimize(engine::CanBeActivated(effect, player, free_chain));
+    }
+  }
+  state.counters["effects"] = static_cast<double>(effects.size());
+}
+BENCHMARK(ActivationChecks)->Unit(benchmark::kMicrosecond);
 
 // The argument is the monster's Level: 12 can be made and 1 cannot; 11 only with one of the field's
 // two odd Levels.
