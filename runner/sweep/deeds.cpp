@@ -327,6 +327,23 @@ void AddAnswers(std::vector<Deed>& deeds) {
 
 }  // namespace
 
+const std::vector<Deed>& RuleDeeds() {
+  static const std::vector<Deed> deeds = {
+      // For the rest of the turn, what would be sent to the Graveyard is banished instead.
+      Doing({EVENT_REMOVE}, {.operation =
+                                 [](const Call& call) {
+                                   FieldEffect(call.Handler(), EFFECT_TO_GRAVE_REDIRECT)
+                                       .SetProperty(EFFECT_FLAG_IGNORE_RANGE |
+                                                    EFFECT_FLAG_IGNORE_IMMUNE)
+                                       .SetTargetRange(LOCATION_ALL, LOCATION_ALL)
+                                       .SetValue(LOCATION_REMOVED)
+                                       .SetReset(RESET_PHASE | PHASE_END)
+                                       .RegisterFor(call.tp);
+                                 }}),
+  };
+  return deeds;
+}
+
 const std::vector<Deed>& Deeds() {
   static const std::vector<Deed> deeds = [] {
     std::vector<Deed> all;

@@ -13,5 +13,8 @@ struct Deed {
 };
 
 const std::vector<Deed>& Deeds();
+// Deeds that change a rule for the turn, which would upset every other card's board: only for a
+// subject that answers what they cause.
+const std::vector<Deed>& RuleDeeds();
 
 }  // namespace runner

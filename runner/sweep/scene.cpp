@@ -148,6 +148,12 @@ class SceneBuilder {
         cue_deeds_.push_back(&deed);
       }
     }
+    for (const Deed& deed : RuleDeeds()) {
+      if (std::ranges::find_first_of(deed.causes, events) != deed.causes.end() &&
+          dice_.Percent(30)) {
+        cue_deeds_.push_back(&deed);
+      }
+    }
   }
 
   Location PlaceForFocus() {
