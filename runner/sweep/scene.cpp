@@ -1,6 +1,7 @@
 #include "scene.h"
 
 #include <algorithm>
+#include <map>
 
 #include "laying.h"
 #include "piles.h"
@@ -203,17 +204,28 @@ class SceneBuilder {
   }
 
   void GrantWishes() {
-    for (Wish wish : focus_->wishes) {
-      if (dice_.Percent(25)) continue;
-      const bool is_real = game().database.Find(wish.card.code);
-      for (int left = wish.count ? wish.count : dice_.OneOf({1, 2, 3, 5}); left > 0; --left) {
-        if (!is_real) wish.card.code = plain_.NewCode();
-        if (!wish.alternatives.empty()) wish.card.code = dice_.OneOf(wish.alternatives);
-        const Card card =
-            is_real ? Real(wish.side, wish.card.code) : MadeUp(wish.side, wish.card, AnyDeed());
-        Lay(card, wish.place, dice_, 5);
-      }
+    for (const Wish& wish : focus_->wishes) {
+      std::map<Passcode, Passcode> renamed;
+      if (!dice_.Percent(25)) Grant(wish, renamed);
     }
+  }
+
+  // A made-up card gets a new code, which its companions of the same code share.
+  void Grant(Wish wish, std::map<Passcode, Passcode>& renamed) {
+    const bool is_real = game().database.Find(wish.card.code);
+    const Passcode printed_code = wish.card.code;
+    for (int left = wish.count ? wish.count : dice_.OneOf({1, 2, 3, 5}); left > 0; --left) {
+      if (!is_real) {
+        const auto known = renamed.find(printed_code);
+        wish.card.code = known != renamed.end() ? known->second : plain_.NewCode();
+      }
+      if (!wish.alternatives.empty()) wish.card.code = dice_.OneOf(wish.alternatives);
+      const Card card =
+          is_real ? Real(wish.side, wish.card.code) : MadeUp(wish.side, wish.card, AnyDeed());
+      Lay(card, wish.place, dice_, 5);
+    }
+    if (!is_real) renamed.emplace(printed_code, wish.card.code);
+    for (const Wish& companion : wish.companions) Grant(companion, renamed);
   }
 
   void LayCue(Player player) {

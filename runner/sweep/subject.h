@@ -12,6 +12,8 @@ struct Wish {
   PrintedData card;                         // made up, unless the database has its passcode
   int count;                                // 0 when the effect did not say
   std::vector<Passcode> alternatives = {};  // real cards that serve as well, this one among them
+  // Cards that the filter looked for in turn, for this one, and found nowhere: laid with it.
+  std::vector<Wish> companions = {};
 };
 
 // An activated effect that the card registers on itself when it is made.

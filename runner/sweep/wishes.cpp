@@ -13,6 +13,8 @@ constexpr int kThemesTried = 12;
 constexpr int kCardsTriedPerTheme = 16;
 constexpr int kMostWishesPerPlace = 3;
 constexpr int kMostCardsPerWish = 12;
+constexpr int kDeepest = 3;             // a filter within a filter within the effect's own
+constexpr int kMostNestedSearches = 8;  // for one search of the effect's own
 
 engine::Place PretendedPlace(const Wish& wish) {
   engine::Place place = {wish.side, wish.place, 0, POS_FACEUP};
@@ -33,20 +35,46 @@ engine::Place PretendedPlace(const Wish& wish) {
 }  // namespace
 
 void WishFinder::Consider(const ActivatedEffect* asker, const Query& query, int wanted) {
-  if (pretending_ || !focus_ || focus_->resolved || (asker && asker != focus_)) return;
+  if (depth_ > 0) return ConsiderWithin(query, wanted);
+  if (!focus_ || focus_->resolved || (asker && asker != focus_)) return;
   const std::pair places(query.own, query.opposing);
   if (!(query.own | query.opposing) || std::ranges::count(searched_, places) > 0) return;
   if (engine::game().consulting == 0 || !query.player.IsReal()) return;
   searched_.push_back(places);
 
-  pretending_ = true;
-  if (!dummy_) dummy_ = engine::game().NewCard(PLAYER_0, PrintedData{});
-  const std::optional<Wish> wish = Search(query, std::min(wanted, kMostCardsPerWish));
-  pretending_ = false;
+  nested_searches_ = 0;
+  std::optional<Wish> wish;
+  {
+    const engine::ScopedValue depth(depth_, 1);
+    wish = Search(query, std::min(wanted, kMostCardsPerWish));
+  }
   if (wish) Remember(*wish);
 }
 
+// A filter that the card being shown made look for other cards, in vain: the cards that it wants
+// become companions of the shown one.
+void WishFinder::ConsiderWithin(const Query& query, int wanted) {
+  if (!companions_ || depth_ >= kDeepest || nested_searches_ >= kMostNestedSearches) return;
+  if (!(query.own | query.opposing) || !query.player.IsReal()) return;
+  ++nested_searches_;
+  std::vector<Wish>& companions = *companions_;
+  const engine::ScopedValue depth(depth_, depth_ + 1);
+  if (std::optional<Wish> wish = Search(query, std::min(wanted, kMostCardsPerWish))) {
+    companions.push_back(std::move(*wish));
+  }
+}
+
+Card& WishFinder::Dummy() {
+  while (std::ssize(dummies_) < depth_) {
+    dummies_.push_back(engine::game().NewCard(PLAYER_0, PrintedData{}));
+  }
+  return dummies_[depth_ - 1];
+}
+
 std::optional<Wish> WishFinder::Search(const Query& query, int wanted) {
+  if (depth_ > 1) {
+    if (std::optional<Wish> wish = SearchNear(query, wanted)) return wish;
+  }
   for (int theme = 0; theme < kThemesTried; ++theme) {
     PlainCards plain(subject_, dice_);
     for (int tried = 0; tried < kCardsTriedPerTheme; ++tried) {
@@ -67,6 +95,30 @@ std::optional<Wish> WishFinder::Search(const Query& query, int wanted) {
   return SearchDatabase(query, wanted);
 }
 
+// A filter within another's may want the card shown to that one, another of its name, or a card
+// that it names.
+std::optional<Wish> WishFinder::SearchNear(const Query& query, int wanted) {
+  const Card outer = dummies_[depth_ - 2];
+  std::vector<std::pair<PrintedData, Module*>> near = {{outer->printed, outer->module}};
+  for (const std::vector<Passcode>* names :
+       {&outer->module->listed_names, &outer->module->material}) {
+    for (Passcode code : *names) {
+      if (const PrintedData* printed = engine::game().database.Find(code)) {
+        near.emplace_back(*printed, &engine::game().ModuleOf(code));
+      }
+    }
+  }
+  for (const auto& [printed, module] : near) {
+    const bool is_own = !query.opposing || (query.own && dice_.Percent(50));
+    const Location place = dice_.BitOf(is_own ? query.own : query.opposing);
+    Wish wish = {is_own ? query.player : query.player.Opponent(), place, printed, wanted};
+    if (!CanLieIn(printed.type, place)) continue;
+    const engine::ScopedValue swapped(Dummy()->module, module);
+    if (Satisfies(wish, query)) return wish;
+  }
+  return std::nullopt;
+}
+
 // A filter that no made-up card passes may ask for what only real cards have: a name, or the
 // counters that a script places. Tries each card of the database, from a place chosen at random.
 std::optional<Wish> WishFinder::SearchDatabase(const Query& query, int wanted) {
@@ -78,7 +130,7 @@ std::optional<Wish> WishFinder::SearchDatabase(const Query& query, int wanted) {
     const Location place = dice_.BitOf(is_own ? query.own : query.opposing);
     Wish wish = {is_own ? query.player : query.player.Opponent(), place, printed, wanted};
     if (printed.code == subject_.printed.code || !CanLieIn(printed.type, place)) continue;
-    const engine::ScopedValue module(dummy_->module, &engine::game().ModuleOf(printed.code));
+    const engine::ScopedValue module(Dummy()->module, &engine::game().ModuleOf(printed.code));
     if (!Satisfies(wish, query)) continue;
     AddAlternatives(wish, query);
     return wish;
@@ -88,6 +140,7 @@ std::optional<Wish> WishFinder::SearchDatabase(const Query& query, int wanted) {
 
 // Notes the other real cards that pass in the same place, as an effect may want several names.
 void WishFinder::AddAlternatives(Wish& wish, const Query& query) {
+  const engine::ScopedValue alone(finds_companions_, false);
   wish.alternatives = {wish.card.code};
   for (const PrintedData& printed : engine::game().database.All()) {
     if (std::ssize(wish.alternatives) == kMostCardsPerWish) return;
@@ -97,32 +150,38 @@ void WishFinder::AddAlternatives(Wish& wish, const Query& query) {
     }
     Wish other = wish;
     other.card = printed;
-    const engine::ScopedValue module(dummy_->module, &engine::game().ModuleOf(printed.code));
+    const engine::ScopedValue module(Dummy()->module, &engine::game().ModuleOf(printed.code));
     if (Satisfies(other, query)) wish.alternatives.push_back(printed.code);
   }
 }
 
 // The dummy names the place for a moment, and is never put there. A monster is tried in Attack
-// Position and then in Defense Position.
-bool WishFinder::Satisfies(const Wish& wish, const Query& query) {
+// Position and then in Defense Position. A card that the filter turns down only because a filter
+// within it found nothing passes, with the cards that that one wants as its companions.
+bool WishFinder::Satisfies(Wish& wish, const Query& query) {
   const AssumptionScope assumptions;
-  dummy_->printed = wish.card;
-  dummy_->owner = wish.side;
-  dummy_->place = PretendedPlace(wish);
+  const Card dummy = Dummy();
+  dummy->printed = wish.card;
+  dummy->owner = wish.side;
+  dummy->place = PretendedPlace(wish);
+  std::vector<Wish> wanted;
+  const engine::ScopedValue companions(companions_, finds_companions_ ? &wanted : nullptr);
   const auto accepts = [&] {
     try {
-      return query.Accepts(dummy_);
+      return query.Accepts(dummy);
     } catch (const ScriptError&) {
       return false;
     }
   };
   bool accepted = accepts();
-  if (!accepted && dummy_->place.position == POS_FACEUP_ATTACK) {
-    dummy_->place.position = POS_FACEUP_DEFENSE;
+  if (!accepted && dummy->place.position == POS_FACEUP_ATTACK) {
+    dummy->place.position = POS_FACEUP_DEFENSE;
     accepted = accepts();
   }
-  dummy_->place = {wish.side};
-  return accepted;
+  dummy->place = {wish.side};
+  if (accepted || wanted.empty()) return accepted;
+  wish.companions = std::move(wanted);
+  return true;
 }
 
 // A newer wish for a place pushes out the oldest.

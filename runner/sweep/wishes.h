@@ -15,21 +15,28 @@ class WishFinder {
   // `asker` is null for the subject's summon procedure, which serves all of its effects.
   void Consider(const ActivatedEffect* asker, const Query& query, int wanted);
   // A script is being shown a card that is not really there, so its faults do not count.
-  bool is_pretending() const { return pretending_; }
+  bool is_pretending() const { return depth_ > 0; }
 
  private:
+  void ConsiderWithin(const Query& query, int wanted);
   std::optional<Wish> Search(const Query& query, int wanted);
+  std::optional<Wish> SearchNear(const Query& query, int wanted);
   std::optional<Wish> SearchDatabase(const Query& query, int wanted);
   void AddAlternatives(Wish& wish, const Query& query);
-  bool Satisfies(const Wish& wish, const Query& query);
+  bool Satisfies(Wish& wish, const Query& query);
   void Remember(const Wish& wish);
+  Card& Dummy();  // the card shown at the current depth
 
   const Subject& subject_;
   ActivatedEffect* focus_;
   Dice dice_;
-  Card dummy_;
+  std::vector<Card> dummies_;
   std::vector<std::pair<Location, Location>> searched_;
-  bool pretending_ = false;
+  int depth_ = 0;  // of the card being shown: 1 for the one that the effect looks for
+  // While a shown card is tried, the wishes of the filters that it made look in turn.
+  std::vector<Wish>* companions_ = nullptr;
+  int nested_searches_ = 0;
+  bool finds_companions_ = true;
 };
 
 }  // namespace runner
