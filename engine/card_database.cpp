@@ -1,8 +1,16 @@
 #include "card_database.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -57,19 +65,32 @@ Malformed Bad(std::string_view what, std::string_view text) {
   return {"bad " + std::string(what) + " " + Quoted(text)};
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  parts.reserve(kColumnCount);
-  for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
-    parts.push_back(text.substr(0, end));
+// The cells of a row, and how many there were: every cell past the last column is counted but
+// not kept.
+struct Cells {
+  std::array<std::string_view, kColumnCount> cell;
+  std::size_t count = 0;
+};
+
+Cells SplitRow(std::string_view text) {
+  Cells cells;
+  for (;;) {
+    const std::size_t end = text.find('\t');
+    if (cells.count < kColumnCount) cells.cell[cells.count] = text.substr(0, end);
+    ++cells.count;
+    if (end == text.npos) return cells;
+    text.remove_prefix(end + 1);
   }
-  parts.push_back(text);
-  return parts;
 }
 
-// The parts of a cell that are joined by "|".
-std::vector<std::string_view> Members(std::string_view cell) {
-  return cell == kNone ? std::vector<std::string_view>{} : Split(cell, '|');
+// Calls visit with each part of a cell that is joined by "|".
+template <class Visit>
+void ForEachMember(std::string_view cell, Visit visit) {
+  if (cell == kNone) return;
+  for (std::size_t end; (end = cell.find('|')) != cell.npos; cell.remove_prefix(end + 1)) {
+    visit(cell.substr(0, end));
+  }
+  visit(cell);
 }
 
 // The whole text as a number from 0 to max.
@@ -111,7 +132,7 @@ Family ParseName(std::string_view name, std::string_view what) {
 template <class Family>
 Family ParseBitSet(std::string_view cell, std::string_view what) {
   Family set{};
-  for (std::string_view name : Members(cell)) set |= ParseName<Family>(name, what);
+  ForEachMember(cell, [&](std::string_view name) { set |= ParseName<Family>(name, what); });
   return set;
 }
 
@@ -127,56 +148,136 @@ Archetype ParseSetcode(std::string_view text) {
   return static_cast<Archetype>(*code);
 }
 
-PrintedData ParseRow(std::string_view line) {
-  auto cells = Split(line, '\t');
-  if (cells.size() != kColumnCount) {
+// The last cell of a column and what it was read as.
+template <class Value>
+class LastCell {
+ public:
+  template <class Read>
+  const Value& Of(std::string_view cell, Read read) {
+    if (!known_ || cell != text_) {
+      value_ = read(cell);
+      text_ = cell;
+      known_ = true;
+    }
+    return value_;
+  }
+
+ private:
+  std::string_view text_;
+  Value value_ = {};
+  bool known_ = false;
+};
+
+// The cells of a file's last row that the next rows tend to share, so that a cell like the last
+// is not looked up again. It refers to the file's text.
+struct LastRow {
+  LastCell<CardType> type;
+  LastCell<std::vector<Archetype>> setcodes;
+  LastCell<Attribute> attribute;
+  LastCell<Race> race;
+  LastCell<LinkMarker> markers;
+};
+
+template <class Family>
+auto BitSetReader(std::string_view what) {
+  return [what](std::string_view cell) { return ParseBitSet<Family>(cell, what); };
+}
+
+std::vector<Archetype> ParseSetcodes(std::string_view cell) {
+  std::vector<Archetype> setcodes;
+  ForEachMember(cell, [&](std::string_view text) { setcodes.push_back(ParseSetcode(text)); });
+  return setcodes;
+}
+
+PrintedData ParseRow(std::string_view line, LastRow& last) {
+  const auto [cells, count] = SplitRow(line);
+  if (count != kColumnCount) {
     throw Malformed{"expected " + std::to_string(kColumnCount) + " tab-separated columns, found " +
-                    std::to_string(cells.size())};
+                    std::to_string(count)};
   }
   PrintedData card;
   card.code = ParsePasscode(cells[kPasscode], "passcode");
   if (card.code == 0) throw Bad("passcode", cells[kPasscode]);
   card.alias = ParseAlias(cells[kAlias]);
-  card.type = ParseBitSet<CardType>(cells[kType], "type");
+  card.type = last.type.Of(cells[kType], BitSetReader<CardType>("type"));
   if (card.type == TYPE_NONE) throw Bad("type", cells[kType]);
-  for (std::string_view text : Members(cells[kSetcodes])) {
-    card.setcodes.push_back(ParseSetcode(text));
-  }
-  card.attribute = ParseBitSet<Attribute>(cells[kAttribute], "attribute");
-  card.race = ParseBitSet<Race>(cells[kRace], "race");
+  card.setcodes = last.setcodes.Of(cells[kSetcodes], ParseSetcodes);
+  card.attribute = last.attribute.Of(cells[kAttribute], BitSetReader<Attribute>("attribute"));
+  card.race = last.race.Of(cells[kRace], BitSetReader<Race>("race"));
   card.level = ParseNumber(cells[kLevel], "level", kMaxLevel);
   card.attack = ParseStat(cells[kAtk], "atk");
   card.defense = ParseStat(cells[kDef], "def");
-  auto scales = Split(cells[kScales], '/');
-  if (scales.size() > 2) throw Bad("scales", cells[kScales]);
-  card.lscale = ParseNumber(scales.front(), "scale", kMaxLevel);
-  card.rscale = ParseNumber(scales.back(), "scale", kMaxLevel);
-  card.markers = ParseBitSet<LinkMarker>(cells[kMarkers], "marker");
+  const std::string_view scales = cells[kScales];
+  const std::size_t slash = scales.find('/');
+  if (slash != scales.npos && scales.find('/', slash + 1) != scales.npos) {
+    throw Bad("scales", scales);
+  }
+  card.lscale = ParseNumber(scales.substr(0, slash), "scale", kMaxLevel);
+  card.rscale =
+      ParseNumber(slash == scales.npos ? scales : scales.substr(slash + 1), "scale", kMaxLevel);
+  card.markers = last.markers.Of(cells[kMarkers], BitSetReader<LinkMarker>("marker"));
   return card;
 }
 
+// Where a card's row is, for the errors that are found once all files are read.
 struct Row {
-  PrintedData card;
   std::size_t file;
   int line;
 };
 
-std::string Place(const fs::path& file, int line) {
-  return file.string() + ":" + std::to_string(line);
+std::string Place(const std::string& file, int line) { return file + ":" + std::to_string(line); }
+
+constexpr auto kUnknownSize = static_cast<std::size_t>(-1);
+
+// The whole file in text, which it replaces; its name is taken in the folder. False if it cannot
+// be read. A file that holds the size it was listed with is taken to end there, which saves
+// asking again.
+bool ReadWhole(int folder, const char* name, std::size_t listed, std::string& text) {
+  text.clear();
+  const int in = ::openat(folder, name, O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  if (struct stat status; listed == kUnknownSize && ::fstat(in, &status) == 0) {
+    listed = static_cast<std::size_t>(status.st_size);
+  }
+  // One more byte than the file holds, so that its end shows.
+  text.resize(listed == kUnknownSize || listed == 0 ? std::size_t{4096} : listed + 1);
+  std::size_t used = 0;
+  bool failed = false;
+  for (;;) {
+    if (used == text.size()) text.resize(2 * text.size());
+    const ssize_t got = ::read(in, text.data() + used, text.size() - used);
+    if (got > 0) {
+      used += static_cast<std::size_t>(got);
+      if (used == listed) break;
+    } else if (got == 0 || errno != EINTR) {
+      failed = got < 0;
+      break;
+    }
+  }
+  ::close(in);
+  text.resize(used);
+  return !failed;
 }
 
-void ReadFile(const fs::path& path, std::size_t file, std::vector<Row>& rows) {
-  std::ifstream in(path);
+// Adds the cards of a file's text to cards and their places to rows. Lines end at a line feed,
+// and a last line may go without one.
+void ReadFile(const std::string& path, std::size_t file, std::string_view text,
+              std::vector<PrintedData>& cards, std::vector<Row>& rows) {
   bool has_header = false;
   int number = 0;
-  for (std::string line; std::getline(in, line);) {
+  LastRow last;
+  for (std::size_t begin = 0; begin < text.size();) {
+    const std::size_t end = std::min(text.find('\n', begin), text.size());
+    std::string_view line = text.substr(begin, end - begin);
+    begin = end + 1;
     ++number;
-    if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
-    if (line.ends_with('\r')) line.pop_back();
+    if (number == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+    if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.starts_with('#') || line.find_first_not_of(" \t") == line.npos) continue;
     try {
       if (has_header) {
-        rows.push_back({ParseRow(line), file, number});
+        cards.push_back(ParseRow(line, last));
+        rows.push_back({file, number});
       } else if (line == kHeader) {
         has_header = true;
       } else {
@@ -186,36 +287,91 @@ void ReadFile(const fs::path& path, std::size_t file, std::vector<Row>& rows) {
       throw DataError(Place(path, number) + ": " + fault.message);
     }
   }
-  if (!in.eof()) throw DataError(path.string() + ": cannot be read");
   if (!has_header) throw DataError(Place(path, number + 1) + ": the header line is missing");
 }
 
 // Only a regular file is read: a pipe or a device could keep the load waiting for ever.
-void CheckIsRegularFile(const fs::path& path) {
+void CheckIsRegularFile(const std::string& path) {
   std::error_code absent;
   fs::file_status status = fs::status(path, absent);
   if (fs::exists(status) && !fs::is_regular_file(status)) {
-    throw DataError(path.string() + ": not a regular file");
+    throw DataError(path + ": not a regular file");
   }
 }
 
-std::vector<fs::path> DataFiles(const fs::path& file_or_folder) {
-  std::vector<fs::path> files;
+constexpr std::string_view kExtension = ".tsv";
+
+// The data files and their families' names, sorted by file name.
+struct DataFiles {
+  std::vector<std::string> paths;  // for messages
+  std::vector<std::string> names;  // in the folder
+  std::vector<std::string> families;
+  std::vector<std::size_t> sizes;  // as listed, or kUnknownSize
+  std::size_t bytes = 0;           // all that the files held when listed
+  // The folder that they are read from, in which a name is looked up faster than a whole path.
+  std::unique_ptr<DIR, int (*)(DIR*)> listing = {nullptr, ::closedir};
+
+  int Folder() const { return listing ? ::dirfd(listing.get()) : AT_FDCWD; }
+};
+
+// The .tsv files of a folder, listed without a path object for each entry, which costs more than
+// reading the file.
+DataFiles FilesOfFolder(const fs::path& folder) {
+  auto fault = [&] {
+    throw DataError(folder.string() + ": " +
+                    std::error_code(errno, std::system_category()).message());
+  };
+  DataFiles files;
+  files.listing.reset(::opendir(folder.c_str()));
+  if (!files.listing) fault();
+  std::string base = folder.native();
+  if (!base.ends_with('/')) base += '/';
+  std::vector<std::pair<std::string, std::size_t>> names;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(files.listing.get());
+    if (!entry) {
+      if (errno != 0) fault();
+      break;
+    }
+    // As a path's extension: ".tsv" alone is a hidden file's name.
+    const std::string_view name = entry->d_name;
+    if (name.size() <= kExtension.size() || !name.ends_with(kExtension)) continue;
+    // Where a link leads. An entry that cannot be looked at is left to the reading, which
+    // reports it.
+    std::size_t size = kUnknownSize;
+    if (struct stat status; ::fstatat(files.Folder(), entry->d_name, &status, 0) == 0) {
+      if (!S_ISREG(status.st_mode)) throw DataError(base + entry->d_name + ": not a regular file");
+      size = static_cast<std::size_t>(status.st_size);
+    }
+    names.emplace_back(name, size);
+  }
+  std::ranges::sort(names);
+  for (auto& [name, size] : names) {
+    files.paths.push_back(base + name);
+    files.families.push_back(name.substr(0, name.size() - kExtension.size()));
+    files.names.push_back(std::move(name));
+    files.sizes.push_back(size);
+    if (size != kUnknownSize) files.bytes += size;
+  }
+  return files;
+}
+
+DataFiles FindDataFiles(const fs::path& file_or_folder) {
   try {
     if (!fs::is_directory(file_or_folder)) {
-      CheckIsRegularFile(file_or_folder);
-      return {file_or_folder};
-    }
-    for (const fs::path& path : fs::directory_iterator(file_or_folder)) {
-      if (path.extension() != ".tsv") continue;
-      CheckIsRegularFile(path);
-      files.push_back(path);
+      CheckIsRegularFile(file_or_folder.native());
+      DataFiles file;
+      file.paths = file.names = {file_or_folder.native()};
+      file.families = {file_or_folder.stem().native()};
+      file.sizes = {kUnknownSize};
+      return file;
     }
   } catch (const fs::filesystem_error& error) {
     throw DataError(file_or_folder.string() + ": " + error.code().message());
   }
-  if (files.empty()) throw DataError(file_or_folder.string() + ": holds no .tsv file");
-  std::ranges::sort(files);
+  DataFiles files = FilesOfFolder(file_or_folder);
+  if (files.paths.empty()) throw DataError(file_or_folder.string() + ": holds no .tsv file");
   return files;
 }
 
@@ -223,36 +379,74 @@ std::vector<fs::path> DataFiles(const fs::path& file_or_folder) {
 
 CardDatabase CardDatabase::Load(const fs::path& file_or_folder) {
   CardDatabase database;
-  std::vector<fs::path> files = DataFiles(file_or_folder);
-  std::vector<Row> rows;
-  for (std::size_t file = 0; file < files.size(); ++file) {
-    ReadFile(files[file], file, rows);
-    database.families_.push_back(files[file].stem().string());
-  }
+  DataFiles data = FindDataFiles(file_or_folder);
+  const std::vector<std::string>& files = data.paths;
 
-  auto passcode = [](const Row& row) { return row.card.code; };
-  std::ranges::stable_sort(rows, {}, passcode);
-  if (auto first = std::ranges::adjacent_find(rows, {}, passcode); first != rows.end()) {
-    const Row& repeat = first[1];
+  // Room for the cards at once, from the size of the files: a row of the bundled data takes more
+  // bytes than this, and more room is made if a file's rows take fewer.
+  constexpr std::size_t kBytesPerRow = 64;
+  std::vector<PrintedData> cards;
+  std::vector<Row> rows;
+  cards.reserve(data.bytes / kBytesPerRow);
+  rows.reserve(data.bytes / kBytesPerRow);
+  std::string text;
+  for (std::size_t file = 0; file < files.size(); ++file) {
+    if (!ReadWhole(data.Folder(), data.names[file].c_str(), data.sizes[file], text)) {
+      throw DataError(files[file] + ": cannot be read");
+    }
+    ReadFile(files[file], file, text, cards, rows);
+  }
+  database.families_ = std::move(data.families);
+
+  // The rows by passcode, and of one passcode in the order read: the passcode in the high half
+  // of a key, the row's place in the reading in the low.
+  std::vector<std::uint64_t> order(cards.size());
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    order[i] = std::uint64_t{static_cast<std::uint32_t>(cards[i].code)} << 32 | i;
+  }
+  std::ranges::sort(order);
+  const auto code_of = [](std::uint64_t key) { return static_cast<Passcode>(key >> 32); };
+  const auto read_of = [](std::uint64_t key) { return static_cast<std::uint32_t>(key); };
+  if (auto first = std::ranges::adjacent_find(order, {}, code_of); first != order.end()) {
+    const Row& repeat = rows[read_of(first[1])];
+    const Row& earlier = rows[read_of(*first)];
     throw DataError(Place(files[repeat.file], repeat.line) + ": passcode " +
-                    std::to_string(repeat.card.code) + " is already at " +
-                    Place(files[first->file], first->line));
+                    std::to_string(code_of(*first)) + " is already at " +
+                    Place(files[earlier.file], earlier.line));
   }
 
   // An alias, by number or by name, is the passcode of another card of the data.
-  for (const Row& row : rows) {
-    const Passcode alias = row.card.alias;
+  for (std::uint64_t key : order) {
+    const Passcode alias = cards[read_of(key)].alias;
     if (alias == 0) continue;
-    const bool known = std::ranges::binary_search(rows, alias, {}, passcode);
-    if (alias != row.card.code && known) continue;
+    const bool known = std::ranges::binary_search(order, alias, {}, code_of);
+    if (alias != code_of(key) && known) continue;
+    const Row& row = rows[read_of(key)];
     throw DataError(Place(files[row.file], row.line) + ": alias " + std::to_string(alias) +
                     (known ? " is the card's own passcode" : " is the passcode of no card"));
   }
 
-  for (Row& row : rows) {
-    database.cards_.push_back(std::move(row.card));
-    database.family_of_card_.push_back(row.file);
+  // The cards are put in passcode order where they lie, one cycle of the order at a time; a place
+  // that holds its card reads from itself.
+  std::vector<std::uint32_t> source(order.size());
+  database.family_of_card_.reserve(order.size());
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    source[place] = read_of(order[place]);
+    database.family_of_card_.push_back(rows[source[place]].file);
   }
+  for (std::size_t start = 0; start < source.size(); ++start) {
+    if (source[start] == start) continue;
+    PrintedData held = std::move(cards[start]);
+    std::size_t place = start;
+    for (std::size_t from = source[place]; from != start; from = source[place]) {
+      cards[place] = std::move(cards[from]);
+      source[place] = static_cast<std::uint32_t>(place);
+      place = from;
+    }
+    cards[place] = std::move(held);
+    source[place] = static_cast<std::uint32_t>(place);
+  }
+  database.cards_ = std::move(cards);
   return database;
 }
 

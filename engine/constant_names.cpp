@@ -3,21 +3,26 @@
 #include <charconv>
 #include <cstdint>
 #include <iterator>
-#include <typeinfo>
+#include <type_traits>
 #include <unordered_map>
 
 namespace engine {
 namespace {
 
+// One object for each type of constant, whose address stands for the type; comparing type_info
+// objects would compare the types' names.
+template <class Family>
+constexpr char kFamily = 0;
+
 struct Constant {
-  const std::type_info& family;
+  const char* family;
   std::string_view name;
   std::int64_t value;
 };
 
 // The build makes the list from the headers.
 constexpr Constant kConstants[] = {
-#define CONSTANT(name) {typeid(name), #name, name},
+#define CONSTANT(name) {&kFamily<std::remove_cvref_t<decltype(name)>>, #name, name},
 #include "constant_list.inc"
 #undef CONSTANT
 };
@@ -25,7 +30,7 @@ constexpr Constant kConstants[] = {
 // The names of one family. Of two names for a value, the one declared first is shown.
 class Names {
  public:
-  explicit Names(const std::type_info& family) {
+  explicit Names(const char* family) {
     for (const Constant& constant : kConstants) {
       if (constant.family != family) continue;
       values_.emplace(constant.name, constant.value);
@@ -51,7 +56,7 @@ class Names {
 
 template <class Family>
 const Names& NamesOf() {
-  static const Names names(typeid(Family));
+  static const Names names(&kFamily<Family>);
   return names;
 }
 

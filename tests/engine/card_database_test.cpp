@@ -85,6 +85,26 @@ TEST_F(CardDatabaseTest, AFolderIsMergedByPasscodeAndKeepsFamilies) {
   EXPECT_EQ(database.FamilyOf(4000), "");
 }
 
+// Rows read in an order far from the passcodes' move whole, and each keeps its file.
+TEST_F(CardDatabaseTest, RowsOfManyFilesAreSortedWholeByPasscode) {
+  auto row = [](int level) {
+    return std::to_string(level * 1000) + " - TYPE_MONSTER - - - " + std::to_string(level) +
+           " - - - -\n";
+  };
+  Write("a.tsv", kHeader + row(5) + row(1) + row(4));
+  Write("b.tsv", kHeader + row(2));
+  Write("c.tsv", kHeader + row(3) + row(6));
+  auto database = CardDatabase::Load(folder);
+  std::vector<std::pair<int, std::string_view>> cards;
+  for (const PrintedData& card : database.All()) {
+    EXPECT_EQ(card.code, card.level * 1000);
+    cards.emplace_back(card.code, database.FamilyOf(card.code));
+  }
+  EXPECT_EQ(cards,
+            (std::vector<std::pair<int, std::string_view>>{
+                {1000, "a"}, {2000, "b"}, {3000, "c"}, {4000, "a"}, {5000, "a"}, {6000, "c"}}));
+}
+
 TEST_F(CardDatabaseTest, AMalformedRowIsReportedWithItsPlace) {
   const std::pair<std::string, std::string> cases[] = {
       {"2000 - TYPE_SPELL", "expected 11 tab-separated columns, found 3"},
@@ -162,8 +182,14 @@ TEST_F(CardDatabaseTest, OnlyRegularFilesAreRead) {
   fs::create_directory(folder / "inner.tsv");
   EXPECT_EQ(ErrorOf(folder), (folder / "inner.tsv").string() + ": not a regular file");
   fs::remove(folder / "inner.tsv");
+  fs::create_directory_symlink(folder, folder / "link.tsv");
+  EXPECT_EQ(ErrorOf(folder), (folder / "link.tsv").string() + ": not a regular file");
+  fs::remove(folder / "link.tsv");
   fs::create_symlink(folder / "a.tsv", folder / "b.tsv");
   EXPECT_EQ(ErrorOf(folder / "b.tsv"), "no error");
+  // Read through the link, the folder holds the card twice.
+  EXPECT_EQ(ErrorOf(folder), (folder / "b.tsv").string() + ":2: passcode 1000 is already at " +
+                                 (folder / "a.tsv").string() + ":2");
 }
 
 TEST_F(CardDatabaseTest, MissingDataIsAnError) {
