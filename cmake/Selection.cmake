@@ -40,4 +40,5 @@ add_program(selected_tests EXCLUDE_FROM_ALL
             OBJECTS fixture ${selected_objects} ${selected_cards} LIBRARIES GTest::gtest_main)
 if(TARGET duel)
   add_program(selected_duel EXCLUDE_FROM_ALL OBJECTS duel_main ${selected_cards})
+  target_link_options(selected_duel PRIVATE ${program_link_options})
 endif()

@@ -50,4 +50,22 @@ elseif(LLD_PROGRAM)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# The duel program starts afresh for every run, and a short run would spend much of its time on
+# loading the C++ library and on relocating a program that holds thousands of cards. So it has the
+# library linked in, and GNU ld packs its relocations into a table that is read in a moment. The
+# sanitizers need their shared runtime.
+set(program_link_options "")
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+  list(APPEND program_link_options -static-libstdc++ -static-libgcc)
+  include(CheckLinkerFlag)
+  include(CMakePushCheckState)
+  cmake_push_check_state()
+  list(APPEND CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=bfd)
+  check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" LINKER_PACKS_RELOCATIONS)
+  cmake_pop_check_state()
+  if(LINKER_PACKS_RELOCATIONS AND NOT CMAKE_EXE_LINKER_FLAGS MATCHES "unresolved-symbols")
+    list(APPEND program_link_options -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+  endif()
+endif()
+
 find_package(Threads REQUIRED)
