@@ -31,6 +31,15 @@ void WholeDuel(benchmark::State& state) {
 }
 BENCHMARK(WholeDuel)->Unit(benchmark::kMicrosecond);
 
+// Reading the bundled card data, which every run of the programs does first.
+void CardDataLoad(benchmark::State& state) {
+  const std::filesystem::path cards = std::filesystem::path(BundledDataDir()) / "cards";
+  for (auto _ : state) benchmark::DoNotOptimize(engine::CardDatabase::Load(cards));
+}
+BENCHMARK(CardDataLoad)->Unit(benchmark::kMicrosecond);
+
+// A duel set up to its first open state and torn down: its cards made, their scripts loaded and
+// their initial effects run, and all of it freed.
 void DuelSetUp(benchmark::State& state) {
   const Samples samples;
   for (auto _ : state) {
