@@ -68,7 +68,9 @@ TEST(LastingBattleAnswers, ALostReptileCallsALowLevelReptileOncePerTurn) {
   Card high = board.Place(me, LOCATION_DECK, {.race = RACE_REPTILE, .level = 5});
   Card low = board.Place(me, LOCATION_DECK, {.race = RACE_REPTILE, .level = 4});
   Card reptile = board.Place(me, LOCATION_MZONE, {.race = RACE_REPTILE, .attack = 500});
-  board.Attack(reptile, board.Place(opponent, LOCATION_MZONE, {.attack = 2000}))
+  Card attacked = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Fill(opponent, LOCATION_MZONE, 4);  // only the opponent's field is full
+  board.Attack(reptile, attacked)
       .Trigger(spell)
       .Offering({low, board.Place(me, LOCATION_DECK, {.race = RACE_REPTILE, .level = 3})})
       .Choose(low)
@@ -82,8 +84,15 @@ TEST(LastingBattleAnswers, ALostReptileCallsALowLevelReptileOncePerTurn) {
       .Resolve();
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
+  // The next turn it is offered again, also when the effect went on after the loss.
   Card third = board.Place(me, LOCATION_MZONE, {.race = RACE_REPTILE});
-  board.Do(opponent, [third](const Call&) { Duel::SendtoGrave(third, REASON_EFFECT); })
+  board
+      .Do(opponent,
+          [third](const Call&) {
+            Duel::SendtoGrave(third, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Recover(opponent, 100, REASON_EFFECT);
+          })
       .Decline(spell)
       .Resolve();
 }
@@ -128,7 +137,8 @@ TEST(LastingBattleAnswers, TheBanishedReptilesReturnOncePerTurnAcrossCopies) {
 }
 
 TEST(LastingBattleAnswers, MyLossesDrawOneCardOncePerTurn) {
-  Board board;
+  Board board({.deck = 0});  // the opponent could draw nothing
+  board.Fill(me, LOCATION_DECK, 2);
   board.Place(me, LOCATION_SZONE, kLossDraw, kFaceup);
   int hand = HandOf(me);
   board.Destroy(opponent, board.Place(opponent, LOCATION_MZONE)).Resolve();
@@ -284,7 +294,13 @@ TEST(LastingBattleAnswers, ADestroyedCardOfMineFetchesItsNamesakeOncePerTurn) {
   board.Place(me, LOCATION_DECK, {.code = 900003});
   Group all;
   for (Card c : {first, second, lonely, theirs}) all.AddCard(c);
-  board.Destroy(opponent, all).Trigger(spell).Offering({first, second}).Choose(first).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Destroy(opponent, all)
+      .Trigger(spell)
+      .Offering({first, second})
+      .Choose(first)
+      .Respond(watcher)  // it targets
+      .Resolve();
   EXPECT_TRUE(copy1.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(copy1, opponent));
   board.Destroy(opponent, board.Place(me, LOCATION_MZONE, {.code = 900002}))
@@ -328,8 +344,11 @@ TEST(LastingBattleAnswers, DamageFromTheOpponentDrawsOnePerThousand) {
     int amount;
     int drawn;
   };
-  for (auto [by, amount, drawn] :
-       {Case{opponent, 2999, 2}, {opponent, 3000, 3}, {opponent, 999, 0}, {me, 2000, 0}}) {
+  for (auto [by, amount, drawn] : {Case{opponent, 2999, 2},
+                                   {opponent, 3000, 3},
+                                   {opponent, 1000, 1},
+                                   {opponent, 999, 0},
+                                   {me, 2000, 0}}) {
     Board board;
     board.Place(me, LOCATION_SZONE, kDamageDraw, kFaceup);
     int hand = HandOf(me);
