@@ -62,6 +62,18 @@ TEST(LastingLocks, TwoSummonsATurnCountThoseBeforeTheCard) {
   EXPECT_FALSE(TrySummon(board, opponent, c));
 }
 
+TEST(LastingLocks, AfterTwoSpecialSummonsTheOpponentCannotNormalOrFlipSummon) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_SZONE, 23516703, kFaceup);
+  Card held = board.Place(opponent, LOCATION_HAND),
+       set = board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  EXPECT_TRUE(board.CanSummon(held) && board.CanReposition(set));
+  EXPECT_TRUE(TrySummon(board, opponent, board.Place(opponent, LOCATION_HAND)));
+  EXPECT_TRUE(TrySummon(board, opponent, board.Place(opponent, LOCATION_HAND)));
+  EXPECT_FALSE(board.CanSummon(held));
+  EXPECT_FALSE(board.CanReposition(set));
+}
+
 TEST(LastingLocks, TheSummonCountLeftLimitsASummonOfSeveral) {
   for (Player player : BOTH_PLAYERS) {
     for (int before : {0, 1, 2}) {
