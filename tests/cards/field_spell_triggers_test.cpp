@@ -62,6 +62,18 @@ TEST(FieldSpellTriggers, ADinosaurGivesTheOpponentATokenOncePerTurn) {
   EXPECT_EQ(Duel::GetMatchingGroupCount(Own(opponent, LOCATION_MZONE)), 3);
 }
 
+TEST(FieldSpellTriggers, TheTokenIsALevelOneEarthDinosaurWithNoAttackOrDefense) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kDinosaurField);
+  // Every monster but one with the token's own properties is locked out.
+  board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget([](Effect, Card c) {
+    return !(c.IsType(TYPE_TOKEN) && c.IsLevel(1) && c.IsRace(RACE_DINOSAUR) &&
+             c.IsAttribute(ATTRIBUTE_EARTH) && c.GetAttack() == 0 && c.GetDefense() == 0);
+  });
+  board.Summon(board.Place(me, LOCATION_HAND, {.race = RACE_DINOSAUR})).Trigger(field).Resolve();
+  EXPECT_EQ(Duel::GetMatchingGroupCount(Own(opponent, LOCATION_MZONE)), 1);
+}
+
 TEST(FieldSpellTriggers, TheTokenLockHoldsOnlyWhileTheOpponentHasAToken) {
   Board board;
   board.Place(me, LOCATION_FZONE, kDinosaurField);
@@ -88,11 +100,12 @@ TEST(FieldSpellTriggers, ADinosaurFromTheDeckIsDestroyedInPlaceOfANormalMonster)
   board.Place(me, LOCATION_FZONE, kDinosaurField);
   Card normal = board.Place(opponent, LOCATION_MZONE, {.race = RACE_DINOSAUR});
   Card dinosaur = board.Place(me, LOCATION_DECK, {.race = RACE_DINOSAUR});
-  board.Destroy(me, normal).Yes().Resolve();
+  board.Place(me, LOCATION_DECK, {.race = RACE_DINOSAUR});
+  board.Destroy(me, normal).Yes().Choose({dinosaur}).Resolve();
   EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(dinosaur.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(dinosaur.IsReason(REASON_REPLACE));
-  // Once per turn.
+  // Once per turn, though another Dinosaur is left.
   board.Destroy(me, normal).Resolve();
   EXPECT_TRUE(normal.IsLocation(LOCATION_GRAVE));
 }
@@ -118,8 +131,10 @@ TEST(FieldSpellTriggers, ADestroyedFusionsOwnerRevivesOneOfItsMaterials) {
   board.Place(me, LOCATION_FZONE, kFusionRevival);
   Card fusion = board.Place(opponent, LOCATION_MZONE, kFusion);
   Card material = board.Place(opponent, LOCATION_GRAVE, kMaterial);
-  board.Place(opponent, LOCATION_GRAVE);  // not a material
-  board.Destroy(me, fusion).By(opponent).Choose(material).Resolve();
+  board.Place(opponent, LOCATION_GRAVE);           // not a material
+  board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);  // the summon is the owner's alone
+  Card watcher = board.PlaceTargetWatcher(me);
+  board.Destroy(me, fusion).By(opponent).Choose(material).Respond(watcher).Resolve();
   EXPECT_TRUE(material.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(material.IsControler(opponent));
 }
@@ -173,6 +188,17 @@ TEST(FieldSpellTriggers, EachPlayerDrawsOnlyOnceATurnByLowLifePoints) {
   EXPECT_EQ(HandOf(me), hand + 2);
 }
 
+TEST(FieldSpellTriggers, TheFifthLinkOfAChainDrawsItsPlayerTwo) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kFiveCounts);
+  Card a = board.PlaceQuick(opponent), b = board.PlaceQuick(me), c = board.PlaceQuick(opponent),
+       d = board.PlaceQuick(me);
+  int mine = HandOf(me), theirs = HandOf(opponent);
+  board.Do(me, [](const Call&) {}).Respond(a).Respond(b).Respond(c).Respond(d).Resolve();
+  EXPECT_EQ(HandOf(me), mine + 2);
+  EXPECT_EQ(HandOf(opponent), theirs);
+}
+
 TEST(FieldSpellTriggers, AMonstersFifthBattleOfTheTurnDrawsItsControllerTwo) {
   for (auto [earlier, drawn] : {std::pair(4, 2), {5, 0}, {3, 0}}) {
     SCOPED_TRACE(earlier);
@@ -208,12 +234,18 @@ TEST(FieldSpellTriggers, CoinsAndDiceOfOnePlayerAddUpToOneDrawATurn) {
 TEST(FieldSpellTriggers, ADrawByEffectIsRedrawnForTheSpellItself) {
   Board board;
   Card field = board.Place(me, LOCATION_FZONE, kRedraw);
+  Card kept = board.Place(me, LOCATION_DECK);
   Card top = board.Place(me, LOCATION_DECK);
-  board.Do(me, [](const Call&) { Duel::Draw(me, 1, REASON_EFFECT); }).Trigger(field).Resolve();
+  board.Do(me, [](const Call&) { Duel::Draw(me, 2, REASON_EFFECT); })
+      .Trigger(field)
+      .Offering({top, kept})
+      .Choose({top})
+      .Resolve();
   EXPECT_TRUE(field.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(top.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(board.WasShown(top, opponent));
-  EXPECT_EQ(HandOf(me), 1);
+  EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(HandOf(me), 2);
 }
 
 TEST(FieldSpellTriggers, TheNormalDrawIsRedrawnAndTheSpellStays) {
