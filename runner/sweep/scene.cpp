@@ -140,7 +140,9 @@ class SceneBuilder {
 
   void ChooseCues() {
     std::vector<EventCode> events = subject_.events;
-    if (focus_ && dice_.Percent(85)) events = {focus_->event};
+    // The card's own event comes about through what its other effects answer.
+    const bool is_own_event = focus_ && focus_->event == EVENT_CUSTOM + subject_.printed.code;
+    if (focus_ && !is_own_event && dice_.Percent(85)) events = {focus_->event};
     // An effect that answers no event may still ask what happened earlier in the turn.
     const bool is_free =
         focus_ && (focus_->event == EVENT_NONE || focus_->event == EVENT_FREE_CHAIN);
