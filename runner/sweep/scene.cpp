@@ -233,8 +233,11 @@ class SceneBuilder {
   void LayCue(Player player) {
     if (cue_deeds_.empty()) return;
     const Deed* deed = dice_.OneOf(cue_deeds_);
-    const CardType type =
-        dice_.OneOf({TYPE_EFFECT, TYPE_SPELL, TYPE_SPELL | TYPE_QUICKPLAY, TYPE_TRAP});
+    CardType type = dice_.OneOf({TYPE_EFFECT, TYPE_SPELL, TYPE_SPELL | TYPE_QUICKPLAY, TYPE_TRAP});
+    // Most Traps that answer a chain link are Counter Traps.
+    if (type == TYPE_TRAP && deed->answers == EVENT_CHAINING && dice_.Percent(50)) {
+      type |= TYPE_COUNTER;
+    }
     const Card card =
         MadeUp(player, type == TYPE_EFFECT ? plain_.Monster(type) : plain_.SpellOrTrap(type), deed);
     Lay(card, type == TYPE_SPELL ? LOCATION_HAND : LOCATION_MZONE, dice_, 0);
