@@ -51,11 +51,6 @@ static bool thtg(const Call& call) {
   return step::TargetAndDeclareForPlayer(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, cards);
 }
 
-static void thop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (tc) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
@@ -74,7 +69,7 @@ static void initial_effect(Card c) {
       .SetCondition(thcon)
       .SetCost(Cost::SelfBanish)
       .SetTarget(thtg)
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 

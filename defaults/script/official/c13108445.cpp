@@ -25,11 +25,6 @@ static bool thtg(const Call& call) {
   return true;
 }
 
-static void thop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (tc) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static bool poscon(const Call& call) { return call.Handler().GetAttackedCount() > 0; }
 
 static void posop(const Call& call) {
@@ -49,7 +44,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCondition(thcon)
       .SetTarget(thtg)
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 
   Watcher(c, LOCATION_MZONE, EVENT_PHASE | PHASE_BATTLE)

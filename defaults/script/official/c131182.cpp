@@ -54,10 +54,6 @@ static bool destg(const Call& call) {
   return step::Declare(call, CATEGORY_DESTROY, TheCards(target));
 }
 
-static void desop(const Call& call) {
-  if (Card target = step::RelatedTarget(call)) Duel::Destroy(target, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   SingleEffect(c, EFFECT_CANNOT_SUMMON)
       .SetCondition(sumcon)
@@ -90,7 +86,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCondition(descon)
       .SetTarget(destg)
-      .SetOperation(desop)
+      .SetOperation(step::DestroyTargets)
       .Register();
 }
 

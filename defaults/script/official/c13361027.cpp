@@ -27,10 +27,6 @@ static bool sptg(const Call& call) {
   return step::TargetToSummon(call, Own(call.tp, LOCATION_GRAVE).Where(spfilter));
 }
 
-static void spop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SpecialSummon(tc, call.tp);
-}
-
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
@@ -39,7 +35,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetTarget(sptg)
-      .SetOperation(spop)
+      .SetOperation(step::SummonTarget)
       .Register();
 }
 

@@ -17,10 +17,6 @@ static bool thfilter(Card c) {
   return c.IsSetCard(SET_DOGMATIKA) && !c.IsCode(id) && c.IsAbleToHand();
 }
 
-static void thop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static void atkop(const Call& call) {
   for (Card monster : Duel::GetMatchingGroup(Own(call.tp, LOCATION_MZONE).Where(faceupdogmatika))) {
     step::Give(call.Handler(), monster, EFFECT_UPDATE_ATTACK, 500, RESET_EVENT | RESETS_STANDARD,
@@ -43,7 +39,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 1})
       .SetCondition([](const Call& call) { return call.Handler().IsSummonLocation(LOCATION_HAND); })
       .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter)))
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 
   OptionalTrigger(c, LOCATION_MZONE, EVENT_ATTACK_ANNOUNCE)

@@ -26,11 +26,6 @@ static bool thtg(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, cards);
 }
 
-static void thop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (tc) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static void protect(const Call& call) {
   Card c = call.Handler();
   FieldEffect(c, EFFECT_CANNOT_BE_EFFECT_TARGET)
@@ -61,7 +56,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCondition(thcon)
       .SetTarget(thtg)
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 
   ForcedTrigger(c, EVENT_TO_GRAVE).SetProperty(EFFECT_FLAG_DELAY).SetOperation(protect).Register();

@@ -70,10 +70,6 @@ static bool gytg(const Call& call) {
                                 Own(call.tp, LOCATION_GRAVE).Where(gyfilter));
 }
 
-static void gyop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
@@ -89,7 +85,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 1})
       .SetCost(Cost::SelfBanish)
       .SetTarget(gytg)
-      .SetOperation(gyop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 

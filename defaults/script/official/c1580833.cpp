@@ -49,8 +49,6 @@ static bool destg(const Call& call) {
   return true;
 }
 
-static void desop(const Call& call) { Duel::Destroy(Duel::GetTargetCards(call.e), REASON_EFFECT); }
-
 static void initial_effect(Card c) {
   Pendulum::AddProcedure(c);
 
@@ -64,7 +62,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_DESTROY)
       .SetCondition(descon)
       .SetTarget(destg)
-      .SetOperation(desop)
+      .SetOperation(step::DestroyTargets)
       .Register();
 }
 

@@ -22,17 +22,12 @@ static bool target(const Call& call) {
   return step::Declare(call, CATEGORY_DESTROY, TheCards(g));
 }
 
-static void activate(const Call& call) {
-  Group g = Duel::GetTargetCards(call.e);
-  if (!g.empty()) Duel::Destroy(g, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Activation(c)
       .SetCategory(CATEGORY_DESTROY)
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetTarget(target)
-      .SetOperation(activate)
+      .SetOperation(step::DestroyTargets)
       .Register();
 }
 

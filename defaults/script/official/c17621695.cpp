@@ -45,11 +45,6 @@ static bool thtg(const Call& call) {
   return true;
 }
 
-static void thop(const Call& call) {
-  Group targets = Duel::GetTargetCards(call.e);
-  if (!targets.empty()) Duel::SendtoHand(targets, REASON_EFFECT);
-}
-
 // A flipped Enneacraft Pendulum monster on the player's side that can go to the hand or to a free
 // Pendulum Zone.
 static Filter returnable(Player tp) {
@@ -119,7 +114,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCountLimit(1, {id, 0})
       .SetTarget(thtg)
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 
   Group tracked;

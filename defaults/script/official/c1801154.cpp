@@ -20,11 +20,6 @@ static bool sptg(const Call& call) {
   return true;
 }
 
-static void spop(const Call& call) {
-  Card target = step::RelatedTarget(call);
-  if (target) Duel::SpecialSummon(target, call.tp);
-}
-
 // Each Fusion Monster destroyed by an effect raises its own event, for its owner.
 static void check(const Call& call) {
   for (Card c : call.eg) {
@@ -47,7 +42,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_EVENT_PLAYER)
       .SetTarget(sptg)
-      .SetOperation(spop)
+      .SetOperation(step::SummonTarget)
       .Register();
   aux::GlobalCheck(
       id, [c] { DuelWatcher(c, EVENT_TO_GRAVE).SetOperation(check).RegisterFor(PLAYER_0); });

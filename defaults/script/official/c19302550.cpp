@@ -32,10 +32,6 @@ static bool thtg(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, recoverable(call.tp));
 }
 
-static void thop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Pendulum::AddProcedure(c);
   dd::LockPendulumSummons(c);
@@ -52,7 +48,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCost(Cost::SelfDiscard)
       .SetTarget(thtg)
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 
   aux::DoubleSnareValidity(c, LOCATION_PZONE | LOCATION_MZONE);

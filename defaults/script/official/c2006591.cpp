@@ -24,11 +24,6 @@ static bool target(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_RTOHAND, returned, 1, 3);
 }
 
-static void activate(const Call& call) {
-  Group targets = Duel::GetTargetCards(call.e);
-  if (!targets.empty()) Duel::SendtoHand(targets, REASON_EFFECT);
-}
-
 static bool setcon(const Call& call) { return controls_anchor(call.tp); }
 
 static bool settg(const Call& call) {
@@ -57,7 +52,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCondition(condition)
       .SetTarget(target)
-      .SetOperation(activate)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 
   Quick(c, LOCATION_GRAVE)

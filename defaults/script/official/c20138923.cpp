@@ -14,17 +14,13 @@ static bool target(const Call& call) {
                                 Both(LOCATION_ONFIELD).Except(call.Handler()));
 }
 
-static void activate(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::Destroy(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Activation(c, EVENT_CHAINING)
       .SetCategory(CATEGORY_DESTROY)
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCondition(condition)
       .SetTarget(target)
-      .SetOperation(activate)
+      .SetOperation(step::DestroyTargets)
       .Register();
 }
 

@@ -36,17 +36,13 @@ static bool target(const Call& call) {
   return true;
 }
 
-static void operation(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SpecialSummon(tc, call.tp);
-}
-
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetTarget(target)
-      .SetOperation(operation)
+      .SetOperation(step::SummonTarget)
       .Register();
 }
 

@@ -16,11 +16,6 @@ static bool target(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, monsters);
 }
 
-static void activate(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (tc) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static bool atktg(const Call& call) {
   return step::TargetAndDeclare(
       call, CATEGORY_NONE, HINTMSG_ATKDEF,
@@ -43,7 +38,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCountLimit(1, id)
       .SetTarget(target)
-      .SetOperation(activate)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 
   Ignition(c, LOCATION_GRAVE)

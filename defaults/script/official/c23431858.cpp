@@ -19,10 +19,6 @@ static bool thtg(const Call& call) {
                                 Opposing(call.tp, LOCATION_ONFIELD));
 }
 
-static void thop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   conditional_self_summons::SelfSummon(c, conditional_self_summons::NoFaceupEffectMonster)
       .SetDescription(aux::Stringid(id, 0))
@@ -37,7 +33,7 @@ static void initial_effect(Card c) {
       .SetCondition(thcon)
       .SetCost(Cost::SelfBanish)
       .SetTarget(thtg)
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 

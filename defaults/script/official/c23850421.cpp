@@ -23,10 +23,6 @@ static bool sptg(const Call& call) {
       call, Duel::GetLocationCount(call.tp, LOCATION_MZONE) > -2, spfilter);
 }
 
-static void spop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SpecialSummon(tc, call.tp);
-}
-
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
@@ -35,7 +31,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCost(spcost)
       .SetTarget(sptg)
-      .SetOperation(spop)
+      .SetOperation(step::SummonTarget)
       .Register();
 }
 

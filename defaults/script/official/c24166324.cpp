@@ -21,11 +21,6 @@ static bool thtg(const Call& call) {
   return step::Declare(call, CATEGORY_TOHAND, {.cards = targets, .count = 1, .player = call.tp});
 }
 
-static void thop(const Call& call) {
-  Group targets = Duel::GetTargetCards(call.e);
-  if (!targets.empty()) Duel::SendtoHand(targets, REASON_EFFECT);
-}
-
 static const Ritual::Options kMachineRitual =
     drytron::ByAttack([](Card c) { return c.IsRitualMonster() && c.IsRace(RACE_MACHINE); });
 
@@ -40,7 +35,7 @@ static void initial_effect(Card c) {
       .SetCondition(thcon)
       .SetCost(Cost::Tribute(1, drytron::IsDrytron))
       .SetTarget(thtg)
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 
   Quick(c, LOCATION_SZONE)

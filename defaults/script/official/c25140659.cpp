@@ -27,11 +27,6 @@ static bool thtg(const Call& call) {
   return true;
 }
 
-static void thop(const Call& call) {
-  Group targets = Duel::GetTargetCards(call.e);
-  if (!targets.empty()) Duel::SendtoHand(targets, REASON_EFFECT);
-}
-
 static bool danger_monster(Card c) { return c.IsSetCard(SET_DANGER) && c.IsMonster(); }
 
 static bool tdcost(const Call& call) {
@@ -68,7 +63,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCountLimit(1, id)
       .SetTarget(thtg)
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 
   Ignition(c, LOCATION_GRAVE)

@@ -92,10 +92,6 @@ static bool sptg(const Call& call) {
   return true;
 }
 
-static void spop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SpecialSummon(tc, call.tp);
-}
-
 static void initial_effect(Card c) {
   ForcedTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
@@ -112,7 +108,7 @@ static void initial_effect(Card c) {
                     .SetLabelObject(banished)
                     .SetCondition(spcon)
                     .SetTarget(sptg)
-                    .SetOperation(spop);
+                    .SetOperation(step::SummonTarget);
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 1))
       .SetCategory(CATEGORY_REMOVE)

@@ -16,11 +16,6 @@ static bool thtg(const Call& call) {
                                 Own(call.tp, LOCATION_GRAVE).Where(thfilter));
 }
 
-static void thop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (tc) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static bool own_or_monster(Effect response, Player responding, Player limiting) {
   return responding == limiting || response.IsMonsterEffect();
 }
@@ -81,7 +76,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1)
       .SetCost(Cost::Tribute(1, abyss_actor::IsMember))
       .SetTarget(thtg)
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 
   Watcher(c, EVENT_SUMMON_SUCCESS).SetOperation(sumop).RegisterWithClones({EVENT_SPSUMMON_SUCCESS});

@@ -15,10 +15,6 @@ static bool target(const Call& call) {
   return true;
 }
 
-static void operation(const Call& call) {
-  if (Card monster = step::RelatedTarget(call)) Duel::Destroy(monster, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   ForcedTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 0))
@@ -26,7 +22,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCondition(dark_world::DiscardedByEffect)
       .SetTarget(target)
-      .SetOperation(operation)
+      .SetOperation(step::DestroyTargets)
       .Register();
 }
 

@@ -47,10 +47,6 @@ static bool thfilter(Card c) {
   return c.IsMonster() && c.IsSetCard(SET_DESTRUCTION_SWORD) && !c.IsCode(id) && c.IsAbleToHand();
 }
 
-static void thop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_HAND | LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
@@ -74,7 +70,7 @@ static void initial_effect(Card c) {
         return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND,
                                       Own(call.tp, LOCATION_GRAVE).Where(thfilter));
       })
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 

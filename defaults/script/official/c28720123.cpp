@@ -26,10 +26,6 @@ static bool sptg(const Call& call) {
   return true;
 }
 
-static void spop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SpecialSummon(tc, call.tp);
-}
-
 static bool thfilter(Card c) {
   return partner(c) && c.IsType(TYPE_PENDULUM) && !c.IsCode(id) && c.IsFaceup() && c.IsAbleToHand();
 }
@@ -51,7 +47,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCountLimit(1, id)
       .SetTarget(sptg)
-      .SetOperation(spop)
+      .SetOperation(step::SummonTarget)
       .Register();
 
   OptionalTrigger(c, EVENT_RELEASE)

@@ -65,10 +65,6 @@ static bool rthtg(const Call& call) {
                                 Both(LOCATION_ONFIELD).Where(&Card::IsAbleToHand), 1, 0, call.tp);
 }
 
-static void rthop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Activation(c).Register();
 
@@ -88,7 +84,7 @@ static void initial_effect(Card c) {
                       .SetCountLimit(1, {id, 1})
                       .SetCondition(rthcon)
                       .SetTarget(rthtg)
-                      .SetOperation(rthop)
+                      .SetOperation(step::SendTargetsToHand)
                       .Register();
   bounce.Clone()
       .SetCode(EVENT_SPSUMMON_SUCCESS)

@@ -42,10 +42,6 @@ static bool thtg(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, fire_fists(call));
 }
 
-static void thop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Fusion::CreateSummonEff(c, kFusion)
       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
@@ -59,7 +55,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 1})
       .SetCondition(thcon)
       .SetTarget(thtg)
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 

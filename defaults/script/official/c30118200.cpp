@@ -34,10 +34,6 @@ static bool destg2(const Call& call) {
   return true;
 }
 
-static void desop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::Destroy(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Link::AddProcedure(c, {.filter = material::OfArchetype(SET_APPLIANCER), .min = 1});
@@ -57,7 +53,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCondition(descon)
       .SetTarget(destg1)
-      .SetOperation(desop)
+      .SetOperation(step::DestroyTargets)
       .Register();
 
   Ignition(c, LOCATION_MZONE)
@@ -67,7 +63,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCost(Cost::ToGrave(Yours(LOCATION_HAND)))
       .SetTarget(destg2)
-      .SetOperation(desop)
+      .SetOperation(step::DestroyTargets)
       .Register();
 }
 

@@ -52,10 +52,6 @@ static bool thtg(const Call& call) {
                                 0, call.tp);
 }
 
-static void thop(const Call& call) {
-  if (Card fiend = step::RelatedTarget(call)) Duel::SendtoHand(fiend, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
@@ -73,7 +69,7 @@ static void initial_effect(Card c) {
       .SetCondition(aux::exccon)
       .SetCost(Cost::SelfBanish)
       .SetTarget(thtg)
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 
