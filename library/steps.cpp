@@ -158,6 +158,10 @@ int SendTargetsToHand(const Call& call) {
   return Duel::SendtoHand(Duel::GetTargetCards(call.e), REASON_EFFECT);
 }
 
+int BanishTargets(const Call& call) {
+  return Duel::Remove(Duel::GetTargetCards(call.e), POS_FACEUP, REASON_EFFECT);
+}
+
 int DamageTargetPlayer() {
   LinkInfo link = Duel::GetChainInfo();
   return Duel::Damage(link.target_player, link.target_param, REASON_EFFECT);

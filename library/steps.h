@@ -63,6 +63,7 @@ Card FaceupSelf(const Call& call);  // related and face-up
 // whole operation: `.SetOperation(step::DestroyTargets)`.
 int DestroyTargets(const Call& call);
 int SendTargetsToHand(const Call& call);
+int BanishTargets(const Call& call);  // face-up
 // Deals the damage, gives the Life Points or draws the cards that AimAtPlayer made the link's
 // target, with REASON_EFFECT. Each returns what Duel::Damage, Recover or Draw returns.
 int DamageTargetPlayer();

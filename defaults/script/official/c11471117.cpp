@@ -23,10 +23,6 @@ static bool target(const Call& call) {
   return true;
 }
 
-static void operation(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::Remove(tc, POS_FACEUP, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   aux::AddEquipProcedure(c, eqfilter);
 
@@ -35,7 +31,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_REMOVE)
       .SetCondition(condition)
       .SetTarget(target)
-      .SetOperation(operation)
+      .SetOperation(step::BanishTargets)
       .Register();
 }
 

@@ -24,10 +24,6 @@ static bool rmtg(const Call& call) {
                                 materials);
 }
 
-static void rmop(const Call& call) {
-  Duel::Remove(Duel::GetTargetCards(call.e), POS_FACEUP, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Synchro::AddProcedure(c, {.min_tuners = 2,
                             .max_tuners = 99,
@@ -42,7 +38,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_DELAY | EFFECT_FLAG_CARD_TARGET)
       .SetCondition(synchro_summoned)
       .SetTarget(rmtg)
-      .SetOperation(rmop)
+      .SetOperation(step::BanishTargets)
       .Register();
 
   crystron::AddRevivalWhenDestroyed(c, aux::Stringid(id, 1),

@@ -17,10 +17,6 @@ static bool target(const Call& call) {
                                 2);
 }
 
-static void operation(const Call& call) {
-  Duel::Remove(Duel::GetTargetCards(call.e), POS_FACEUP, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Activation(c).Register();
 
@@ -32,7 +28,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1)
       .SetCost(cost)
       .SetTarget(target)
-      .SetOperation(operation)
+      .SetOperation(step::BanishTargets)
       .Register();
 }
 

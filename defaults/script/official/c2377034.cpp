@@ -12,10 +12,6 @@ static bool rmtg(const Call& call) {
   return step::TargetIfAny(call, CATEGORY_REMOVE, HINTMSG_REMOVE, cards, call.tp);
 }
 
-static void rmop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::Remove(tc, POS_FACEUP, REASON_EFFECT);
-}
-
 static bool thcon(const Call& call) {
   return call.Handler().IsPreviousLocation(LOCATION_ONFIELD) &&
          call.Handler().IsReason(REASON_EFFECT);
@@ -42,7 +38,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_REMOVE)
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetTarget(rmtg)
-      .SetOperation(rmop)
+      .SetOperation(step::BanishTargets)
       .Register();
 
   ForcedTrigger(c, EVENT_DESTROYED)

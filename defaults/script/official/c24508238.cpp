@@ -11,10 +11,6 @@ static bool target(const Call& call) {
   return step::TargetAndDeclareForPlayer(call, CATEGORY_REMOVE, HINTMSG_REMOVE, cards);
 }
 
-static void activate(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::Remove(tc, POS_FACEUP, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Quick(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
@@ -23,7 +19,7 @@ static void initial_effect(Card c) {
       .SetHintTiming(TIMING_NONE, TIMING_STANDBY_PHASE | TIMING_MAIN_END | TIMINGS_CHECK_MONSTER_E)
       .SetCost(Cost::SelfDiscardToGrave)
       .SetTarget(target)
-      .SetOperation(activate)
+      .SetOperation(step::BanishTargets)
       .Register();
 }
 

@@ -29,10 +29,6 @@ static bool bantg(const Call& call) {
   return true;
 }
 
-static void banop(const Call& call) {
-  if (Card target = step::RelatedTarget(call)) Duel::Remove(target, POS_FACEUP, REASON_EFFECT);
-}
-
 static bool plcon(const Call& call) {
   Card c = call.Handler();
   return call.eg.IsContains(c) && !c.IsPreviousLocation(LOCATION_SZONE);
@@ -70,7 +66,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCountLimit(1, {id, 0})
       .SetTarget(bantg)
-      .SetOperation(banop)
+      .SetOperation(step::BanishTargets)
       .Register();
 
   OptionalTrigger(c, LOCATION_STZONE, EVENT_MOVE)
