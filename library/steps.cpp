@@ -211,6 +211,12 @@ bool ToHandOrSummon(const Call& call, Card card, StringId summon_text,
   return aux::ToHandOrElse(card, call.tp, {possible, summon, summon_text});
 }
 
+Card NormalSummonOne(Player player, const Query& query) {
+  Card monster = SelectOne(player, HINTMSG_SUMMON, query);
+  if (monster) Duel::Summon(player, monster);
+  return monster;
+}
+
 bool HasRoom(Player player, int monsters) {
   return Duel::GetLocationCount(player, LOCATION_MZONE) >= monsters;
 }

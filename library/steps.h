@@ -81,6 +81,10 @@ Filter AbleToHandOrSummon(const Call& call, const SummonOptions& options = {});
 bool ToHandOrSummon(const Call& call, Card card, StringId summon_text,
                     const SummonOptions& options = {});
 
+// ---- Normal Summons
+// Selects a monster that matches and Normal Summons it; the query says which can be. Gives it back.
+Card NormalSummonOne(Player player, const Query& query);
+
 // ---- Special Summons to your field
 bool HasRoom(Player player, int monsters = 1);
 // Room for one monster on the field that the options summon to: the call's player's, or `to`.

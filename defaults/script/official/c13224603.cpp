@@ -22,9 +22,8 @@ static bool nstg(const Call& call) {
 }
 
 static void nsop(const Call& call) {
-  Card monster = step::SelectOne(call.tp, HINTMSG_SUMMON, summonable(call.tp));
+  Card monster = step::NormalSummonOne(call.tp, summonable(call.tp));
   if (!monster) return;
-  Duel::Summon(call.tp, monster);
   auto splimit = [monster](Card c) { return c.GetOriginalRace() != monster.GetOriginalRace(); };
   step::LockSpecialSummons(call, splimit, aux::Stringid(id, 2));
 }

@@ -28,10 +28,7 @@ static bool sumtg(const Call& call) {
   return step::Declare(call, CATEGORY_SUMMON, {.count = 1});
 }
 
-static void sumop(const Call& call) {
-  Card reptile = step::SelectOne(call.tp, HINTMSG_SUMMON, reptiles(call.tp));
-  if (reptile) Duel::Summon(call.tp, reptile);
-}
+static void sumop(const Call& call) { step::NormalSummonOne(call.tp, reptiles(call.tp)); }
 
 static bool has_counter(Effect, Card c) { return c.IsFaceup() && c.GetCounter(COUNTER_A) > 0; }
 

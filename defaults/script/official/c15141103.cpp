@@ -22,9 +22,7 @@ static bool sumtg(const Call& call) {
 }
 
 static void sumop(const Call& call) {
-  Card monster = step::SelectOne(call.tp, HINTMSG_SUMMON,
-                                 Own(call.tp, LOCATION_HAND | LOCATION_MZONE).Where(summonable));
-  if (monster) Duel::Summon(call.tp, monster);
+  step::NormalSummonOne(call.tp, Own(call.tp, LOCATION_HAND | LOCATION_MZONE).Where(summonable));
 }
 
 static Query synchros(const Call& call, Group leaving, int level) {

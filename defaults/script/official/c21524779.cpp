@@ -20,10 +20,7 @@ static bool target(const Call& call) {
   return true;
 }
 
-static void operation(const Call& call) {
-  Card monster = step::SelectOne(call.tp, HINTMSG_SUMMON, monsters(call.tp));
-  if (monster) Duel::Summon(call.tp, monster);
-}
+static void operation(const Call& call) { step::NormalSummonOne(call.tp, monsters(call.tp)); }
 
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)

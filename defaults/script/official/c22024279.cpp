@@ -21,10 +21,7 @@ static bool nstg(const Call& call) {
                        CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_MZONE));
 }
 
-static void nsop(const Call& call) {
-  Card monster = step::SelectOne(call.tp, HINTMSG_SUMMON, summonable(call.tp));
-  if (monster) Duel::Summon(call.tp, monster);
-}
+static void nsop(const Call& call) { step::NormalSummonOne(call.tp, summonable(call.tp)); }
 
 static void initial_effect(Card c) {
   Activation(c)

@@ -60,8 +60,7 @@ static void activate(const Call& call) {
     Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, light_warriors(call));
     if (monster) Duel::SpecialSummon(monster, call.tp);
   } else if (call.e.GetLabel() == kNormalSummon) {
-    Card monster = step::SelectOne(call.tp, HINTMSG_SUMMON, summonable_warriors(call.tp));
-    if (monster) Duel::Summon(call.tp, monster);
+    step::NormalSummonOne(call.tp, summonable_warriors(call.tp));
   }
 }
 

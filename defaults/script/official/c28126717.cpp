@@ -50,10 +50,7 @@ static bool sumtg(const Call& call) {
   return step::Declare(call, CATEGORY_SUMMON, {.count = 1});
 }
 
-static void sumop(const Call& call) {
-  Card monster = step::SelectOne(call.tp, HINTMSG_SUMMON, summonable(call));
-  if (monster) Duel::Summon(call.tp, monster);
-}
+static void sumop(const Call& call) { step::NormalSummonOne(call.tp, summonable(call)); }
 
 static void initial_effect(Card c) {
   Activation(c).Register();

@@ -20,10 +20,7 @@ static bool target(const Call& call) {
   return true;
 }
 
-static void activate(const Call& call) {
-  Card tc = step::SelectOne(call.tp, HINTMSG_SUMMON, candidates(call));
-  if (tc) Duel::Summon(call.tp, tc);
-}
+static void activate(const Call& call) { step::NormalSummonOne(call.tp, candidates(call)); }
 
 static void initial_effect(Card c) {
   Activation(c)
