@@ -327,6 +327,15 @@ int SwitchPosition(const Group& monsters) {
                                          .facedown_defense = POS_FACEUP_ATTACK});
 }
 
+Card PlaceOnTop(Player player, StringId prompt, const Query& query) {
+  Card card = SelectOne(player, prompt, query);
+  if (!card) return {};
+  Duel::ShuffleDeck(player);
+  Duel::MoveSequence(card, SEQ_DECKTOP);
+  Duel::ConfirmDecktop(player, 1);
+  return card;
+}
+
 Effect Give(Card source, Card card, Code code, Callback value, ResetFlags reset,
             EffectFlag property) {
   return SingleEffect(source, code)

@@ -131,6 +131,11 @@ int MakeTokens(Player player, Passcode token, int count = 1, const SummonOptions
 // Face-up Attack Position becomes face-up Defense Position, and any other face-up Attack Position.
 int SwitchPosition(const Group& monsters);
 
+// ---- The Deck
+// Selects a card of the player's Deck, shuffles the Deck, then places the card on top and shows it.
+// Gives it back.
+Card PlaceOnTop(Player player, StringId prompt, const Query& query);
+
 // ---- Lasting effects that `source` puts on a card
 Effect Give(Card source, Card card, Code code, Callback value,
             ResetFlags reset = RESET_EVENT | RESETS_STANDARD,

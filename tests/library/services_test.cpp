@@ -1,4 +1,4 @@
-// Delayed operations, replaceable costs, declarations and rules tied to their owner.
+// Delayed operations, replaceable costs, declarations, steps and rules tied to their owner.
 #include "board.h"
 
 namespace {
@@ -203,6 +203,24 @@ TEST(Declarations, ATargetIsDeclaredWithTheActivatingPlayerWhenAsked) {
         EXPECT_EQ(info->player, opponent);
       })
       .Resolve();
+}
+
+TEST(Steps, ACardPlacedOnTopOfTheDeckIsShownAfterTheShuffle) {
+  Board board;
+  board.Place(me, LOCATION_DECK);
+  Card wanted = board.Place(me, LOCATION_DECK, {.race = RACE_FISH});
+  board.Place(me, LOCATION_DECK);
+  board
+      .Do(me,
+          [](const Call& call) {
+            Card placed = step::PlaceOnTop(
+                call.tp, HINTMSG_SELECT,
+                Own(call.tp, LOCATION_DECK).Where([](Card c) { return c.IsRace(RACE_FISH); }));
+            EXPECT_TRUE(placed);
+          })
+      .Resolve();
+  EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), wanted);
+  EXPECT_TRUE(board.WasShown(wanted, opponent));
 }
 
 TEST(CardRules, AnArchetypeGivenByRuleCountsAsPrinted) {

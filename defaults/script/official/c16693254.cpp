@@ -16,11 +16,7 @@ static bool target(const Call& call) {
 }
 
 static void operation(const Call& call) {
-  Card picked = step::SelectOne(call.tp, aux::Stringid(id, 1), gishki_monsters(call.tp));
-  if (!picked) return;
-  Duel::ShuffleDeck(call.tp);
-  Duel::MoveSequence(picked, 0);
-  Duel::ConfirmDecktop(call.tp, 1);
+  step::PlaceOnTop(call.tp, aux::Stringid(id, 1), gishki_monsters(call.tp));
 }
 
 static void initial_effect(Card c) {

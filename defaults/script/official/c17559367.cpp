@@ -7,12 +7,8 @@ namespace c17559367 {
 constexpr Passcode id = 17559367;
 
 static void stackop(const Call& call) {
-  Card picked = step::SelectOne(call.tp, aux::Stringid(id, 1),
-                                Own(call.tp, LOCATION_DECK).Where(&Card::IsMonster));
-  if (!picked) return;
-  Duel::ShuffleDeck(call.tp);
-  Duel::MoveSequence(picked, 0);
-  Duel::ConfirmDecktop(call.tp, 1);
+  step::PlaceOnTop(call.tp, aux::Stringid(id, 1),
+                   Own(call.tp, LOCATION_DECK).Where(&Card::IsMonster));
 }
 
 static void regop(const Call& call) {

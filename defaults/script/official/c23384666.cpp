@@ -21,11 +21,7 @@ static bool sttg(const Call& call) {
 }
 
 static void stop(const Call& call) {
-  Card card = step::SelectOne(call.tp, aux::Stringid(id, 2), in_deck(call.tp));
-  if (!card) return;
-  Duel::ShuffleDeck(call.tp);
-  Duel::MoveSequence(card, SEQ_DECKTOP);
-  Duel::ConfirmDecktop(call.tp, 1);
+  step::PlaceOnTop(call.tp, aux::Stringid(id, 2), in_deck(call.tp));
 }
 
 static void spop(const Call& call) {

@@ -43,11 +43,7 @@ static bool stacktg(const Call& call) {
 }
 
 static void stackop(const Call& call) {
-  Card spell = step::SelectOne(call.tp, aux::Stringid(id, 2), spells(call.tp));
-  if (!spell) return;
-  Duel::ShuffleDeck(call.tp);
-  Duel::MoveSequence(spell, SEQ_DECKTOP);
-  Duel::ConfirmDecktop(call.tp, 1);
+  step::PlaceOnTop(call.tp, aux::Stringid(id, 2), spells(call.tp));
 }
 
 static Effect destruction(Effect e) {

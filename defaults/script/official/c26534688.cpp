@@ -17,10 +17,7 @@ static void operation(const Call& call) {
   if (!Duel::IsExistingMatchingCard(water) || !Duel::SelectYesNo(call.tp, aux::Stringid(id, 0))) {
     return;
   }
-  Card picked = step::SelectOne(call.tp, aux::Stringid(id, 1), water);
-  Duel::ShuffleDeck(call.tp);
-  Duel::MoveSequence(picked, SEQ_DECKTOP);
-  Duel::ConfirmDecktop(call.tp, 1);
+  step::PlaceOnTop(call.tp, aux::Stringid(id, 1), water);
 }
 
 static bool lvfilter(Card c) {
