@@ -11,12 +11,20 @@ namespace {
 
 constexpr StringId kNoDirectAttackText = aux::SystemString(3207);
 constexpr StringId kBanishedOnLeavingText = aux::SystemString(3300);
+constexpr StringId kReplaceQuestion = aux::SystemString(96);
 
 Card IfRelated(Card card, const Call& call) {
   return card && card.IsRelateToEffect(call.e) ? card : Card();
 }
 
 Card IfFaceup(Card card) { return card && card.IsFaceup() ? card : Card(); }
+
+bool KeepSubstitute(const Call& call, Card substitute) {
+  if (!substitute) return false;
+  call.e.SetLabelObject(substitute);
+  substitute.SetStatus(STATUS_DESTROY_CONFIRMED, true);
+  return true;
+}
 
 }  // namespace
 
@@ -468,7 +476,7 @@ Effect BanishFromGraveInstead(Card c, std::function<bool(Effect, Card)> protects
       return call.Handler().IsAbleToRemove() &&
              call.eg.IsExists([&](Card card) { return protects(call.e, card); });
     }
-    return Duel::SelectEffectYesNo(call.tp, call.Handler(), aux::SystemString(96));
+    return Duel::SelectEffectYesNo(call.tp, call.Handler(), kReplaceQuestion);
   };
   auto operation = [](const Call& call) {
     Duel::Remove(call.Handler(), POS_FACEUP, REASON_EFFECT | REASON_REPLACE);
@@ -480,6 +488,22 @@ Effect BanishFromGraveInstead(Card c, std::function<bool(Effect, Card)> protects
       .SetValue(protects)
       .SetOperation(operation)
       .Register();
+}
+
+bool PickSubstitute(const Call& call, const Query& substitutes) {
+  if (!Duel::SelectEffectYesNo(call.tp, call.Handler(), kReplaceQuestion)) return false;
+  return KeepSubstitute(call, SelectOne(call.tp, HINTMSG_DESREPLACE, substitutes));
+}
+
+bool PickSubstitute(const Call& call, const Group& substitutes) {
+  if (!Duel::SelectEffectYesNo(call.tp, call.Handler(), kReplaceQuestion)) return false;
+  return KeepSubstitute(call, SelectOne(call.tp, HINTMSG_DESREPLACE, substitutes));
+}
+
+void DestroySubstitute(const Call& call) {
+  Card substitute = call.e.GetLabelObject<Card>();
+  substitute.SetStatus(STATUS_DESTROY_CONFIRMED, false);
+  Duel::Destroy(substitute, REASON_EFFECT | REASON_REPLACE);
 }
 
 }  // namespace step

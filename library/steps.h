@@ -171,6 +171,13 @@ Effect LimitEquipTo(Card equip, Card monster);
 // `protects` takes (Effect replacement, Card) and also serves as the replacement's value.
 Effect BanishFromGraveInstead(Card c, std::function<bool(Effect, Card)> protects, CountCode count,
                               StringId description = STRING_NONE);
+// A replacement that destroys a substitute instead. Its target, once the probe is answered: asks
+// the player, then selects the substitute, keeps it as the label object and marks it as already to
+// be destroyed, so that no other replacement picks it. False when the player declines.
+bool PickSubstitute(const Call& call, const Query& substitutes);
+bool PickSubstitute(const Call& call, const Group& substitutes);
+// Its operation: destroys the substitute.
+void DestroySubstitute(const Call& call);
 
 // ---- Rules for you until the end of the turn, shown as a hint when there is a description
 Effect LockPlayer(const Call& call, Code code, StringId description = STRING_NONE,

@@ -300,6 +300,32 @@ TEST(Replacements, ABanishFromTheGraveyardSavesWhatItProtectsOncePerTurn) {
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
 }
 
+// A guard may destroy a Fish of its player's in its place.
+TEST(Replacements, ASubstituteIsDestroyedInsteadWhenThePlayerAgrees) {
+  for (bool agrees : {true, false}) {
+    Board board;
+    Card guard = board.Place(me, LOCATION_MZONE);
+    Card substitute = board.Place(me, LOCATION_MZONE, {.race = RACE_FISH});
+    Watcher(guard, EFFECT_DESTROY_REPLACE)
+        .WhileIn(LOCATION_MZONE)
+        .SetTarget([](const Call& call) {
+          Query fish = Own(call.tp, LOCATION_MZONE).Where([](Card c) {
+            return c.IsRace(RACE_FISH) && !c.IsStatus(STATUS_DESTROY_CONFIRMED);
+          });
+          if (call.IsProbe()) {
+            return !call.Handler().IsReason(REASON_REPLACE) && Duel::IsExistingMatchingCard(fish);
+          }
+          return step::PickSubstitute(call, fish);
+        })
+        .SetOperation(step::DestroySubstitute)
+        .Register();
+    Play play = board.Destroy(opponent, guard).By(me);
+    (agrees ? play.Yes() : play.No()).Resolve();
+    EXPECT_EQ(guard.IsOnField(), agrees);
+    EXPECT_EQ(substitute.IsLocation(LOCATION_GRAVE), agrees);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -12,24 +12,14 @@ static bool target(const Call& call) {
            !plant.IsStatus(STATUS_DESTROY_CONFIRMED);
   });
   if (call.IsProbe()) return !c.IsReason(REASON_REPLACE) && Duel::IsExistingMatchingCard(plants);
-  if (!Duel::SelectEffectYesNo(call.tp, c, aux::SystemString(96))) return false;
-  Card plant = step::SelectOne(call.tp, HINTMSG_DESREPLACE, plants);
-  call.e.SetLabelObject(plant);
-  plant.SetStatus(STATUS_DESTROY_CONFIRMED, true);
-  return true;
-}
-
-static void operation(const Call& call) {
-  Card plant = call.e.GetLabelObject<Card>();
-  plant.SetStatus(STATUS_DESTROY_CONFIRMED, false);
-  Duel::Destroy(plant, REASON_EFFECT | REASON_REPLACE);
+  return step::PickSubstitute(call, plants);
 }
 
 static void initial_effect(Card c) {
   Watcher(c, EFFECT_DESTROY_REPLACE)
       .WhileIn(LOCATION_MZONE)
       .SetTarget(target)
-      .SetOperation(operation)
+      .SetOperation(step::DestroySubstitute)
       .Register();
 }
 

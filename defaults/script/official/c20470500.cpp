@@ -7,8 +7,6 @@
 namespace c20470500 {
 
 constexpr Passcode id = 20470500;
-constexpr StringId kReplaceQuestion = aux::SystemString(96);
-
 static bool water(Card c) { return c.IsAttribute(ATTRIBUTE_WATER); }
 
 static bool condition(const Call& call) {
@@ -38,18 +36,7 @@ static bool reptg(const Call& call) {
   if (call.IsProbe()) {
     return !c.IsReason(REASON_REPLACE) && Duel::IsExistingMatchingCard(substitutes(call));
   }
-  if (!Duel::SelectEffectYesNo(call.tp, c, kReplaceQuestion)) return false;
-  Card substitute = step::SelectOne(call.tp, HINTMSG_DESREPLACE, substitutes(call));
-  if (!substitute) return false;
-  call.e.SetLabelObject(substitute);
-  substitute.SetStatus(STATUS_DESTROY_CONFIRMED, true);
-  return true;
-}
-
-static void repop(const Call& call) {
-  Card substitute = call.e.GetLabelObject<Card>();
-  substitute.SetStatus(STATUS_DESTROY_CONFIRMED, false);
-  Duel::Destroy(substitute, REASON_EFFECT | REASON_REPLACE);
+  return step::PickSubstitute(call, substitutes(call));
 }
 
 static void initial_effect(Card c) {
@@ -63,7 +50,7 @@ static void initial_effect(Card c) {
   Watcher(c, EFFECT_DESTROY_REPLACE)
       .WhileIn(LOCATION_MZONE)
       .SetTarget(reptg)
-      .SetOperation(repop)
+      .SetOperation(step::DestroySubstitute)
       .Register();
 }
 

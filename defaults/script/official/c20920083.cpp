@@ -30,18 +30,9 @@ static bool reptg(const Call& call) {
     return !c.IsReason(REASON_REPLACE) && c.IsOnField() && c.IsFaceup() &&
            Duel::IsExistingMatchingCard(substitutes(call));
   }
-  if (!Duel::SelectEffectYesNo(call.tp, c, aux::SystemString(96))) return false;
-  Card substitute = step::SelectOne(call.tp, HINTMSG_DESREPLACE, substitutes(call));
-  call.e.SetLabelObject(substitute);
-  Duel::HintSelection(substitute);
-  substitute.SetStatus(STATUS_DESTROY_CONFIRMED, true);
+  if (!step::PickSubstitute(call, substitutes(call))) return false;
+  Duel::HintSelection(call.e.GetLabelObject<Card>());
   return true;
-}
-
-static void repop(const Call& call) {
-  Card substitute = call.e.GetLabelObject<Card>();
-  substitute.SetStatus(STATUS_DESTROY_CONFIRMED, false);
-  Duel::Destroy(substitute, REASON_EFFECT | REASON_REPLACE);
 }
 
 static void initial_effect(Card c) {
@@ -59,7 +50,7 @@ static void initial_effect(Card c) {
   Watcher(c, EFFECT_DESTROY_REPLACE)
       .WhileIn(LOCATION_SZONE)
       .SetTarget(reptg)
-      .SetOperation(repop)
+      .SetOperation(step::DestroySubstitute)
       .Register();
 }
 

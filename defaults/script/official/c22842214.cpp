@@ -7,8 +7,6 @@ namespace c22842214 {
 
 constexpr Passcode id = 22842214;
 constexpr Race kSeaRaces = RACE_FISH | RACE_AQUA | RACE_SEASERPENT;
-constexpr StringId kReplaceQuestion = aux::SystemString(96);
-
 static bool eqfilter(Card c) { return c.IsFaceup() && c.IsRace(kSeaRaces) && !c.IsForbidden(); }
 
 static bool eqtg(const Call& call) {
@@ -59,17 +57,7 @@ static bool desreptg(const Call& call) {
   if (call.IsProbe()) {
     return !c.IsReason(REASON_REPLACE) && Duel::IsExistingMatchingCard(substitutes);
   }
-  if (!Duel::SelectEffectYesNo(call.tp, c, kReplaceQuestion)) return false;
-  Card substitute = step::SelectOne(call.tp, HINTMSG_DESREPLACE, substitutes);
-  call.e.SetLabelObject(substitute);
-  substitute.SetStatus(STATUS_DESTROY_CONFIRMED, true);
-  return true;
-}
-
-static void desrepop(const Call& call) {
-  Card substitute = call.e.GetLabelObject<Card>();
-  substitute.SetStatus(STATUS_DESTROY_CONFIRMED, false);
-  Duel::Destroy(substitute, REASON_EFFECT | REASON_REPLACE);
+  return step::PickSubstitute(call, substitutes);
 }
 
 static bool atcon(Effect e) { return Duel::IsExistingMatchingCard(own_equips(e.GetHandler())); }
@@ -88,7 +76,7 @@ static void initial_effect(Card c) {
   Watcher(c, EFFECT_DESTROY_REPLACE)
       .WhileIn(LOCATION_MZONE)
       .SetTarget(desreptg)
-      .SetOperation(desrepop)
+      .SetOperation(step::DestroySubstitute)
       .Register();
 
   SingleEffect(c, EFFECT_UPDATE_ATTACK)

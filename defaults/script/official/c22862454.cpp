@@ -5,8 +5,6 @@
 namespace c22862454 {
 
 constexpr Passcode id = 22862454;
-constexpr StringId kReplaceQuestion = aux::SystemString(96);
-
 static bool repval(Effect e, Card c) {
   return c.IsControler(e.GetHandlerPlayer()) && c.IsOnField() &&
          c.IsReason(REASON_BATTLE | REASON_EFFECT) && !c.IsReason(REASON_REPLACE);
@@ -20,18 +18,9 @@ static bool reptg(const Call& call) {
   if (call.IsProbe()) {
     return call.eg.IsExists([&](Card c) { return repval(call.e, c); }) && !substitutes.empty();
   }
-  if (!Duel::SelectEffectYesNo(call.tp, call.Handler(), kReplaceQuestion)) return false;
-  Card substitute = step::SelectOne(call.tp, HINTMSG_DESREPLACE, substitutes);
-  call.e.SetLabelObject(substitute);
-  Duel::HintSelection(substitute);
-  substitute.SetStatus(STATUS_DESTROY_CONFIRMED, true);
+  if (!step::PickSubstitute(call, substitutes)) return false;
+  Duel::HintSelection(call.e.GetLabelObject<Card>());
   return true;
-}
-
-static void repop(const Call& call) {
-  Card substitute = call.e.GetLabelObject<Card>();
-  substitute.SetStatus(STATUS_DESTROY_CONFIRMED, false);
-  Duel::Destroy(substitute, REASON_EFFECT | REASON_REPLACE);
 }
 
 static void initial_effect(Card c) {
@@ -41,7 +30,7 @@ static void initial_effect(Card c) {
   Watcher(c, LOCATION_MZONE, EFFECT_DESTROY_REPLACE)
       .SetTarget(reptg)
       .SetValue(repval)
-      .SetOperation(repop)
+      .SetOperation(step::DestroySubstitute)
       .Register();
 }
 

@@ -59,17 +59,7 @@ static bool reptg(const Call& call) {
     return !c.IsReason(REASON_REPLACE) && c.IsOnField() && c.IsFaceup() &&
            Duel::IsExistingMatchingCard(substitutes(call));
   }
-  if (!Duel::SelectEffectYesNo(call.tp, c, aux::SystemString(96))) return false;
-  Card substitute = step::SelectOne(call.tp, HINTMSG_DESREPLACE, substitutes(call));
-  call.e.SetLabelObject(substitute);
-  substitute.SetStatus(STATUS_DESTROY_CONFIRMED, true);
-  return true;
-}
-
-static void repop(const Call& call) {
-  Card substitute = call.e.GetLabelObject<Card>();
-  substitute.SetStatus(STATUS_DESTROY_CONFIRMED, false);
-  Duel::Destroy(substitute, REASON_EFFECT | REASON_REPLACE);
+  return step::PickSubstitute(call, substitutes(call));
 }
 
 static void initial_effect(Card c) {
@@ -90,7 +80,7 @@ static void initial_effect(Card c) {
   Watcher(c, EFFECT_DESTROY_REPLACE)
       .WhileIn(LOCATION_MZONE)
       .SetTarget(reptg)
-      .SetOperation(repop)
+      .SetOperation(step::DestroySubstitute)
       .Register();
 }
 

@@ -6,8 +6,6 @@
 namespace c2881864 {
 
 constexpr Passcode id = 2881864;
-constexpr StringId kReplaceQuestion = aux::SystemString(96);
-
 static bool repval(Effect e, Card c) {
   return c.IsControler(e.GetHandlerPlayer()) && c.IsOnField() &&
          c.IsReason(REASON_BATTLE | REASON_EFFECT) && !c.IsReason(REASON_REPLACE);
@@ -25,18 +23,9 @@ static bool reptg(const Call& call) {
     return call.eg.IsExists([e = call.e](Card c) { return repval(e, c); }) &&
            Duel::IsExistingMatchingCard(substitutes(call));
   }
-  if (!Duel::SelectEffectYesNo(call.tp, call.Handler(), kReplaceQuestion)) return false;
-  Card substitute = step::SelectOne(call.tp, HINTMSG_DESREPLACE, substitutes(call));
-  call.e.SetLabelObject(substitute);
-  Duel::HintSelection(substitute);
-  substitute.SetStatus(STATUS_DESTROY_CONFIRMED, true);
+  if (!step::PickSubstitute(call, substitutes(call))) return false;
+  Duel::HintSelection(call.e.GetLabelObject<Card>());
   return true;
-}
-
-static void repop(const Call& call) {
-  Card substitute = call.e.GetLabelObject<Card>();
-  substitute.SetStatus(STATUS_DESTROY_CONFIRMED, false);
-  Duel::Destroy(substitute, REASON_EFFECT | REASON_REPLACE);
 }
 
 static void initial_effect(Card c) {
@@ -46,7 +35,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetTarget(reptg)
       .SetValue(repval)
-      .SetOperation(repop)
+      .SetOperation(step::DestroySubstitute)
       .Register();
 }
 
