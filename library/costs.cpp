@@ -194,11 +194,6 @@ Callback Banish(QueryOf cards, int count) {
   return PayWithPicked(cards, count, &Card::IsAbleToRemoveAsCost, HINTMSG_REMOVE, BanishCards);
 }
 
-Callback Mill(int count) {
-  return Make([=](const Call& call) { return Duel::IsPlayerCanDiscardDeckAsCost(call.tp, count); },
-              [=](const Call& call) { Duel::DiscardDeck(call.tp, count, REASON_COST); });
-}
-
 Callback Reveal(QueryOf cards, const Revealing& revealing) {
   return [=](const Call& call) {
     Query query = cards(call).Where([](Card c) { return !c.IsPublic(); });

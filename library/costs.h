@@ -42,7 +42,6 @@ Callback Discard(Filter filter = {}, int count = 1);
 Callback DiscardOther(Filter filter = {}, int count = 1);  // not this card
 Callback ToGrave(QueryOf cards, int count = 1);
 Callback Banish(QueryOf cards, int count = 1);  // face-up
-Callback Mill(int count);
 struct Revealing {
   int min = 1;
   int max = 0;  // 0: as min
