@@ -18,27 +18,14 @@ static bool spcon(const Call& call) {
          !Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_MZONE).Where(stranger));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
-}
-
-static void spop(const Call& call) {
-  Card c = call.Handler();
-  if (c.IsRelateToEffect(call.e) && Duel::SpecialSummon(c, call.tp) > 0)
-    step::BanishOnLeaving(c, c);
-}
-
 static void initial_effect(Card c) {
   SingleEffect(c, EFFECT_SELF_DESTROY).WhileIn(LOCATION_MZONE).SetCondition(descon).Register();
 
   Ignition(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
       .SetCondition(spcon)
-      .SetTarget(sptg)
-      .SetOperation(spop)
+      .Does(action::SummonSelfBanishedOnLeaving())
       .Register();
 }
 

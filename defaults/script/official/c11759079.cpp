@@ -19,11 +19,6 @@ static bool spcon(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
-}
-
 static void spop(const Call& call) {
   if (!step::SummonSelf(call)) return;
   Group destroyable =
@@ -52,7 +47,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(spcon)
-      .SetTarget(sptg)
+      .Does(action::SummonSelf())
       .SetOperation(spop)
       .Register();
 

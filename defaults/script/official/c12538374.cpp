@@ -16,11 +16,6 @@ static bool spcon(const Call& call) {
   return Duel::GetTurnPlayer() == call.tp && unblocked(call.tp);
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
-}
-
 static void spop(const Call& call) {
   if (call.Handler().IsRelateToEffect(call.e) && unblocked(call.tp)) {
     Duel::SpecialSummon(call.Handler(), call.tp);
@@ -30,10 +25,9 @@ static void spop(const Call& call) {
 static void initial_effect(Card c) {
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_PHASE | PHASE_STANDBY)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1)
       .SetCondition(spcon)
-      .SetTarget(sptg)
+      .Does(action::SummonSelf())
       .SetOperation(spop)
       .Register();
 }

@@ -22,11 +22,6 @@ static bool spcon(const Call& call) {
          call.eg.IsExists([tp = call.tp](Card c) { return fallen_partner(c, tp); });
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
-}
-
 static bool from_field(const Call& call) {
   return call.Handler().IsPreviousLocation(LOCATION_ONFIELD);
 }
@@ -47,12 +42,10 @@ static bool revtg(const Call& call) {
 
 static void initial_effect(Card c) {
   OptionalTrigger(c, LOCATION_HAND | LOCATION_GRAVE, EVENT_DESTROYED)
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(spcon)
-      .SetTarget(sptg)
-      .SetOperation(step::SummonSelf)
+      .Does(action::SummonSelf())
       .Register();
 
   OptionalTrigger(c, EVENT_TO_GRAVE)

@@ -16,11 +16,6 @@ static bool spcon(const Call& call) {
   return Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_MZONE).Where(exosister));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
-}
-
 static void spop(const Call& call) {
   if (!step::HasRoom(call.tp) || !step::SummonSelf(call)) return;
   Query partner = Own(call.tp, LOCATION_ONFIELD).Where([](Card c) {
@@ -76,7 +71,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_RECOVER)
       .SetCountLimit(1, id)
       .SetCondition(spcon)
-      .SetTarget(sptg)
+      .Does(action::SummonSelf())
       .SetOperation(spop)
       .Register();
 

@@ -22,11 +22,6 @@ static bool spcon(const Call& call) {
   return c.IsReason(REASON_BATTLE) && c.GetTurnID() == Duel::GetTurnCount();
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
-}
-
 static void spop(const Call& call) {
   Card c = step::RelatedSelf(call);
   if (c && Duel::SpecialSummonStep(c, call.tp)) {
@@ -53,10 +48,9 @@ static void initial_effect(Card c) {
 
   ForcedTrigger(c, LOCATION_GRAVE, EVENT_PHASE + PHASE_END)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1)
       .SetCondition(spcon)
-      .SetTarget(sptg)
+      .Does(action::SummonSelf())
       .SetOperation(spop)
       .Register();
 

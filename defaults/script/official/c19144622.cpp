@@ -18,11 +18,6 @@ static bool spcon(const Call&) {
   }));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, call.tp);
-}
-
 static void spop(const Call& call) {
   step::SummonSelf(call);
   step::LockSpecialSummons(call, not_spellcaster, aux::Stringid(id, 3));
@@ -54,10 +49,9 @@ static void nameop(const Call& call) {
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_HAND | LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
       .SetCondition(spcon)
-      .SetTarget(sptg)
+      .Does(action::SummonSelf({}, action::Declared::kActivatingPlayer))
       .SetOperation(spop)
       .Register();
 

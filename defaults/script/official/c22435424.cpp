@@ -30,15 +30,6 @@ static bool spcon(const Call&) {
   return Duel::IsExistingMatchingCard(Both(LOCATION_ONFIELD).Where(drytron::IsFaceupDrytron));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
-}
-
-static void spop(const Call& call) {
-  if (step::SummonSelf(call)) step::BanishOnLeaving(call.Handler(), call.Handler());
-}
-
 static bool thfilter(Card c) { return drytron::IsDrytron(c) && c.IsMonster() && !c.IsCode(id); }
 
 static void initial_effect(Card c) {
@@ -47,12 +38,10 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_HAND | LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
       .SetCondition(spcon)
       .SetCost(ritual_lock)
-      .SetTarget(sptg)
-      .SetOperation(spop)
+      .Does(action::SummonSelfBanishedOnLeaving())
       .Register();
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)

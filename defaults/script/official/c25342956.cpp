@@ -110,13 +110,6 @@ static bool selfcon(const Call& call) {
   });
 }
 
-static bool selftg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
-}
-
-static void selfop(const Call& call) { step::SummonSelf(call); }
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Fusion::AddProcMixN(c, material::OfArchetype(SET_GEM), 3);
@@ -134,11 +127,9 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_BATTLE_DESTROYED)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, {id, 1})
       .SetCondition(selfcon)
-      .SetTarget(selftg)
-      .SetOperation(selfop)
+      .Does(action::SummonSelf())
       .Register();
 }
 

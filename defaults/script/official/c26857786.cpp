@@ -33,13 +33,6 @@ static bool spcon(const Call& call) {
   }));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, call.tp);
-}
-
-static void spop(const Call& call) { step::SummonSelf(call); }
-
 static void initial_effect(Card c) {
   Effect destroyed = OptionalTrigger(c, EVENT_DESTROYED)
                          .SetDescription(aux::Stringid(id, 0))
@@ -53,11 +46,9 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
       .SetCondition(spcon)
-      .SetTarget(sptg)
-      .SetOperation(spop)
+      .Does(action::SummonSelf({}, action::Declared::kActivatingPlayer))
       .Register();
 
   destroyed.Clone()

@@ -47,11 +47,6 @@ static bool xyz_arrived(const Call& call) {
   return call.eg.IsExists([](Card c) { return c.IsFaceup() && c.IsXyzMonster(); });
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, call.tp);
-}
-
 static int no_own_effect_damage(Effect e, Effect, int amount, Reason reason, Player rp) {
   return (reason & REASON_EFFECT) && rp == e.GetOwnerPlayer() ? 0 : amount;
 }
@@ -79,11 +74,10 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetProperty(EFFECT_FLAG_DELAY, EFFECT_FLAG2_CHECK_SIMULTANEOUS)
       .SetCountLimit(1, {id, 1})
       .SetCondition(xyz_arrived)
-      .SetTarget(sptg)
+      .Does(action::SummonSelf({}, action::Declared::kActivatingPlayer))
       .SetOperation(spop)
       .Register();
 }
