@@ -122,6 +122,8 @@ std::optional<Wish> WishFinder::SearchNear(const Query& query, int wanted) {
 // A filter that no made-up card passes may ask for what only real cards have: a name, or the
 // counters that a script places. Tries each card of the database, from a place chosen at random.
 std::optional<Wish> WishFinder::SearchDatabase(const Query& query, int wanted) {
+  // Real cards name other real cards: the search within their filters starts afresh for them.
+  if (depth_ == 1) nested_searches_ = 0;
   const std::vector<PrintedData>& cards = engine::game().database.All();
   const std::size_t start = cards.empty() ? 0 : dice_.Below(std::ssize(cards));
   for (std::size_t i = 0; i < cards.size(); ++i) {
