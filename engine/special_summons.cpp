@@ -273,7 +273,8 @@ void ListSummonProcedures(Player player, std::vector<Option>& into) {
   for (EffectCode code : {EFFECT_SPSUMMON_PROC, EFFECT_SPSUMMON_PROC_GROUP}) {
     for (Effect procedure : Effects(game().index[code])) {
       Card card = SourceOf(procedure);
-      if (!card || card->place.controler != player) continue;
+      // Most procedures are of cards that lie where they cannot be used, which no script is asked.
+      if (!card || card->place.controler != player || !IsStanding(procedure)) continue;
       bool usable;
       if (const Asked* answer = known(card, procedure)) {
         usable = answer->usable;
