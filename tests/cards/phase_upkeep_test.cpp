@@ -251,6 +251,15 @@ TEST(PhaseUpkeep, TheRaiderGoneBeforeItsTriggerResolvesIsNotBanished) {
   EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
 }
 
+TEST(PhaseUpkeep, TheRaiderThatCannotBeBanishedTriesOnceAndStays) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kRaider);
+  board.Affect(c, EFFECT_CANNOT_REMOVE);
+  board.Attack(c).Resolve();
+  board.ToMainPhase2().Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+}
+
 TEST(PhaseUpkeep, TheRaiderBanishedInTheOpponentsTurnComesBackTheNextTurn) {
   Board board({.turn_player = opponent});
   Card c = board.Place(me, LOCATION_MZONE, kRaider);
