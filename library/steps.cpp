@@ -170,6 +170,11 @@ int BanishTargets(const Call& call) {
   return Duel::Remove(Duel::GetTargetCards(call.e), POS_FACEUP, REASON_EFFECT);
 }
 
+int DestroySelf(const Call& call) {
+  Card c = RelatedSelf(call);
+  return c ? Duel::Destroy(c, REASON_EFFECT) : 0;
+}
+
 int DamageTargetPlayer() {
   LinkInfo link = Duel::GetChainInfo();
   return Duel::Damage(link.target_player, link.target_param, REASON_EFFECT);

@@ -10,10 +10,6 @@ static bool destg(const Call& call) {
   return call.IsProbe() || step::DeclareSelf(call, CATEGORY_DESTROY, PLAYER_0);
 }
 
-static void desop(const Call& call) {
-  if (Card c = step::RelatedSelf(call)) Duel::Destroy(c, REASON_EFFECT);
-}
-
 static int atkval(Effect, Card c) {
   return -200 * Duel::GetFieldGroupCount(c.GetControler().Opponent(), LOCATION_MZONE);
 }
@@ -22,7 +18,7 @@ static void initial_effect(Card c) {
   ForcedTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetCategory(CATEGORY_DESTROY)
       .SetTarget(destg)
-      .SetOperation(desop)
+      .SetOperation(step::DestroySelf)
       .Register();
   SingleEffect(c, EFFECT_UPDATE_ATTACK).WhileIn(LOCATION_MZONE).SetValue(atkval).Register();
 }

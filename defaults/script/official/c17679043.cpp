@@ -42,10 +42,6 @@ static bool destg(const Call& call) {
   return call.IsProbe() || step::DeclareSelf(call, CATEGORY_DESTROY, call.tp);
 }
 
-static void desop(const Call& call) {
-  if (Card c = step::RelatedSelf(call)) Duel::Destroy(c, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   SingleEffect(c, EFFECT_DIRECT_ATTACK).Register();
 
@@ -63,7 +59,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_DESTROY)
       .SetCondition(descon)
       .SetTarget(destg)
-      .SetOperation(desop)
+      .SetOperation(step::DestroySelf)
       .Register();
 }
 

@@ -27,11 +27,6 @@ static bool destg(const Call& call) {
   return step::DeclareSelf(call, CATEGORY_DESTROY, PLAYER_0);
 }
 
-static void desop(const Call& call) {
-  Card c = step::RelatedSelf(call);
-  if (c) Duel::Destroy(c, REASON_EFFECT);
-}
-
 static bool dattg(const Call& call) {
   if (call.IsProbe()) return true;
   return step::DeclareSelf(call, CATEGORY_ATKCHANGE, PLAYER_0);
@@ -64,7 +59,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_DESTROY)
       .SetCondition(descon)
       .SetTarget(destg)
-      .SetOperation(desop)
+      .SetOperation(step::DestroySelf)
       .Register();
 
   Ignition(c, LOCATION_MZONE)

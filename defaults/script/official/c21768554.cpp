@@ -58,10 +58,6 @@ static bool destg(const Call& call) {
   return step::DeclareSelf(call, CATEGORY_DESTROY, PLAYER_0);
 }
 
-static void desop(const Call& call) {
-  if (Card c = step::RelatedSelf(call)) Duel::Destroy(c, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Activation(c)
       .SetCategory(CATEGORY_CONTROL)
@@ -76,7 +72,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1)
       .SetCondition(descon)
       .SetTarget(destg)
-      .SetOperation(desop)
+      .SetOperation(step::DestroySelf)
       .Register();
 }
 

@@ -10,10 +10,6 @@ static bool destg(const Call& call) {
   return call.IsProbe() || step::DeclareSelf(call, CATEGORY_DESTROY, PLAYER_0);
 }
 
-static void desop(const Call& call) {
-  if (Card c = step::RelatedSelf(call)) Duel::Destroy(c, REASON_EFFECT);
-}
-
 static void atkop(const Call& call) {
   Card c = step::FaceupSelf(call);
   if (!c) return;
@@ -26,7 +22,7 @@ static void atkop(const Call& call) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1)
       .SetTarget(destg)
-      .SetOperation(desop)
+      .SetOperation(step::DestroySelf)
       .SetReset(RESETS_STANDARD_PHASE_END)
       .Register();
 }

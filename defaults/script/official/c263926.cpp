@@ -25,11 +25,6 @@ static bool destg(const Call& call) {
   return step::DeclareSelf(call, CATEGORY_DESTROY, PLAYER_0);
 }
 
-static void desop(const Call& call) {
-  Card c = step::RelatedSelf(call);
-  if (c) Duel::Destroy(c, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   SingleEffect(c, EFFECT_CANNOT_SUMMON)
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_UNCOPYABLE)
@@ -51,7 +46,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_DESTROY)
       .SetCondition(descon)
       .SetTarget(destg)
-      .SetOperation(desop)
+      .SetOperation(step::DestroySelf)
       .RegisterWithClones({EVENT_FLIP_SUMMON_SUCCESS, EVENT_SPSUMMON_SUCCESS});
 }
 

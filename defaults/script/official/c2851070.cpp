@@ -36,10 +36,6 @@ static bool destg(const Call& call) {
   return step::DeclareSelf(call, CATEGORY_DESTROY, PLAYER_0);
 }
 
-static void desop(const Call& call) {
-  if (Card c = step::RelatedSelf(call)) Duel::Destroy(c, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   ForcedTrigger(c, EVENT_BATTLE_CONFIRM)
       .SetDescription(aux::Stringid(id, 0))
@@ -53,7 +49,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCategory(CATEGORY_DESTROY)
       .SetTarget(destg)
-      .SetOperation(desop)
+      .SetOperation(step::DestroySelf)
       .Register();
 }
 
