@@ -175,6 +175,11 @@ int DestroySelf(const Call& call) {
   return c ? Duel::Destroy(c, REASON_EFFECT) : 0;
 }
 
+int SSetTarget(const Call& call) {
+  Card target = RelatedTarget(call);
+  return target && target.IsSSetable() ? Duel::SSet(call.tp, target) : 0;
+}
+
 int DamageTargetPlayer() {
   LinkInfo link = Duel::GetChainInfo();
   return Duel::Damage(link.target_player, link.target_param, REASON_EFFECT);

@@ -64,8 +64,10 @@ Card FaceupSelf(const Call& call);  // related and face-up
 int DestroyTargets(const Call& call);
 int SendTargetsToHand(const Call& call);
 int BanishTargets(const Call& call);  // face-up
-// The same for this card, if it is still related.
+// The same for this card, if it is still related, and for Setting the target in your Spell & Trap
+// Zone, if it can be Set.
 int DestroySelf(const Call& call);
+int SSetTarget(const Call& call);
 // Deals the damage, gives the Life Points or draws the cards that AimAtPlayer made the link's
 // target, with REASON_EFFECT. Each returns what Duel::Damage, Recover or Draw returns.
 int DamageTargetPlayer();

@@ -55,11 +55,6 @@ static bool settg(const Call& call) {
   return true;
 }
 
-static void setop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (tc && tc.IsSSetable()) Duel::SSet(call.tp, tc);
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Fusion::AddProcMix(c, {CARD_BLUEEYES_W_DRAGON, material::OfRace(RACE_DRAGON)});
@@ -83,7 +78,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCountLimit(1)
       .SetTarget(settg)
-      .SetOperation(setop)
+      .SetOperation(step::SSetTarget)
       .Register();
 }
 

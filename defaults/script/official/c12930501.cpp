@@ -27,11 +27,6 @@ static bool target(const Call& call) {
   return true;
 }
 
-static void activate(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (tc && tc.IsSSetable()) Duel::SSet(call.tp, tc);
-}
-
 static Query reborns(const Call& call) {
   Player tp = call.tp;
   return Own(tp, LOCATION_HAND | LOCATION_ONFIELD).Where([tp](Card c) {
@@ -100,7 +95,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCondition(condition)
       .SetTarget(target)
-      .SetOperation(activate)
+      .SetOperation(step::SSetTarget)
       .Register();
 
   Quick(c, LOCATION_GRAVE)

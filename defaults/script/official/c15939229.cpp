@@ -48,11 +48,6 @@ static bool settg(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_LEAVE_GRAVE, HINTMSG_SET, contracts(call.tp));
 }
 
-static void setop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (tc && tc.IsSSetable()) Duel::SSet(call.tp, tc);
-}
-
 static void initial_effect(Card c) {
   Xyz::AddProcedure(c, {.filter = material::OfArchetype(SET_DD), .level = 8, .count = 2});
   c.EnableReviveLimit();
@@ -73,7 +68,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCost(Cost::DetachFromSelf(1))
       .SetTarget(settg)
-      .SetOperation(setop)
+      .SetOperation(step::SSetTarget)
       .Register();
 
   aux::DoubleSnareValidity(c, LOCATION_MZONE);

@@ -28,11 +28,6 @@ static bool settg(const Call& call) {
   return step::TargetIfAny(call, CATEGORY_LEAVE_GRAVE, HINTMSG_SET, spells);
 }
 
-static void setop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (tc && tc.IsSSetable()) Duel::SSet(call.tp, tc);
-}
-
 static bool spcon(const Call& call) {
   return call.Handler().IsReason(REASON_BATTLE) || aux::dogcon(call);
 }
@@ -48,7 +43,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCondition(setcon)
       .SetTarget(settg)
-      .SetOperation(setop)
+      .SetOperation(step::SSetTarget)
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
   OptionalTrigger(c, EVENT_TO_GRAVE)
