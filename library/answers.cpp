@@ -54,6 +54,11 @@ Callback ByOpponent(Callback condition) {
   return [condition](const Call& call) { return call.rp == call.Opponent() && condition(call); };
 }
 
+bool DealtByAnsweredLink(Effect e, Reason reason) {
+  return Duel::GetCurrentChain() != 0 && (reason & REASON_EFFECT) &&
+         Duel::GetChainInfo(0).chain_id == e.GetLabel();
+}
+
 }  // namespace aux
 
 namespace step {

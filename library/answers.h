@@ -49,6 +49,9 @@ bool CanNegateMonsterEffect(const Call& call);
 bool CanNegateCardOrMonsterEffect(const Call& call);
 // The condition, when the opponent caused the event: `ByOpponent(aux::CanNegateTrapCard)`.
 Callback ByOpponent(Callback condition);
+// For the value of a damage change that answers one link, and has its chain id as label: whether
+// damage of this reason is dealt by an effect while that link resolves.
+bool DealtByAnsweredLink(Effect e, Reason reason);
 
 }  // namespace aux
 

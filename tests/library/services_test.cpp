@@ -253,6 +253,26 @@ TEST(CardRules, AnEffectTiedToItsOwnerLastsUntilTheOwnerLeaves) {
 
 namespace {
 
+// Only the damage that the labelled link deals while it resolves is changed.
+TEST(Answers, ADamageChangeReachesOnlyTheLinkItAnswers) {
+  Board board;
+  Card source = board.Place(me, LOCATION_MZONE);
+  auto deal = [](const Call& call) { Duel::Damage(call.Opponent(), 1000, REASON_EFFECT); };
+  board.Do(me, deal)
+      .Inspect([&] {
+        PlayerEffect(source, EFFECT_CHANGE_DAMAGE, Side::Opponent)
+            .SetLabel(Duel::GetChainInfo(1).chain_id)
+            .SetValue([](Effect e, Effect, int amount, Reason r) {
+              return aux::DealtByAnsweredLink(e, r) ? Half(amount) : amount;
+            })
+            .RegisterFor(me);
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+  board.Do(me, deal).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 6500);
+}
+
 TEST(Answers, NegatingAnEffectDestroysItsCardOnlyWhileItIsRelated) {
   for (bool moved : {false, true}) {
     Board board;

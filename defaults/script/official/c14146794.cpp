@@ -48,9 +48,7 @@ static bool dmgcon(const Call& call) {
 
 // Only the damage dealt by an effect while the answered link resolves.
 static int doubled(Effect e, Effect, int amount, Reason r) {
-  if (Duel::GetCurrentChain() == 0 || !(r & REASON_EFFECT)) return amount;
-  if (Duel::GetChainInfo(0).chain_id != e.GetLabel()) return amount;
-  return amount * 2;
+  return aux::DealtByAnsweredLink(e, r) ? amount * 2 : amount;
 }
 
 static void dmgop(const Call& call) {

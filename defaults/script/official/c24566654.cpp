@@ -14,16 +14,10 @@ static bool condition(const Call& call) {
          aux::damcon1(call);
 }
 
-// Effect damage dealt while the answered link resolves.
-static bool from_answered(Effect e, Reason r) {
-  return Duel::GetCurrentChain() != 0 && (r & REASON_EFFECT) &&
-         Duel::GetChainInfo(0).chain_id == e.GetLabel();
-}
-
-static bool reflect(Effect e, Effect, int, Reason r) { return from_answered(e, r); }
+static bool reflect(Effect e, Effect, int, Reason r) { return aux::DealtByAnsweredLink(e, r); }
 
 static int doubled(Effect e, Effect, int amount, Reason r) {
-  return from_answered(e, r) ? amount * 2 : amount;
+  return aux::DealtByAnsweredLink(e, r) ? amount * 2 : amount;
 }
 
 static void activate(const Call& call) {

@@ -26,9 +26,7 @@ static bool target(const Call& call) {
 }
 
 static int no_damage(Effect e, Effect, int amount, Reason r) {
-  bool answered = Duel::GetCurrentChain() != 0 && (r & REASON_EFFECT) &&
-                  Duel::GetChainInfo(0).chain_id == e.GetLabel();
-  return answered ? 0 : amount;
+  return aux::DealtByAnsweredLink(e, r) ? 0 : amount;
 }
 
 static void activate(const Call& call) {
