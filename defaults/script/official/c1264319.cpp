@@ -11,11 +11,6 @@ static bool banishable(Card c) {
   return gem::IsGemKnightMonster(c) && aux::SpElimFilter(c, {.faceup = true});
 }
 
-static bool thtg(const Call& call) {
-  if (call.IsProbe()) return call.Handler().IsAbleToHand();
-  return step::DeclareSelf(call, CATEGORY_TOHAND, PLAYER_0);
-}
-
 static void thop(const Call& call) {
   Card c = step::RelatedSelf(call);
   if (c) step::AddToHand(call.tp, Group(c));
@@ -26,9 +21,8 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_TOHAND)
       .SetCost(Cost::Banish(Yours(LOCATION_GRAVE | LOCATION_MZONE, banishable)))
-      .SetTarget(thtg)
+      .Does(action::ReturnSelfToHand())
       .SetOperation(thop)
       .Register();
 }

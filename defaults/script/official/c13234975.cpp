@@ -10,11 +10,6 @@ constexpr Passcode id = 13234975;
 
 static bool fusfilter(Card c) { return c.IsRace(RACE_INSECT); }
 
-static bool thtg(const Call& call) {
-  if (call.IsProbe()) return call.Handler().IsAbleToHand();
-  return step::DeclareSelf(call, CATEGORY_TOHAND, PLAYER_0);
-}
-
 static void thop(const Call& call) {
   Card c = step::RelatedSelf(call);
   if (c && Duel::SendtoHand(c, REASON_EFFECT) > 0) Duel::ConfirmCards(call.Opponent(), c);
@@ -25,11 +20,10 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_TOHAND)
       .SetCountLimit(1, id)
       .SetCondition(aux::exccon)
       .SetCost(beetrooper::BanishInsects(2))
-      .SetTarget(thtg)
+      .Does(action::ReturnSelfToHand())
       .SetOperation(thop)
       .Register();
 }

@@ -60,16 +60,6 @@ static bool thcon(const Call& call) {
          c.IsLocation(LOCATION_GRAVE);
 }
 
-static bool thtg(const Call& call) {
-  if (call.IsProbe()) return call.Handler().IsAbleToHand();
-  return step::DeclareSelf(call, CATEGORY_TOHAND, PLAYER_0);
-}
-
-static void thop(const Call& call) {
-  Card c = step::RelatedSelf(call);
-  if (c) Duel::SendtoHand(c, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Price returned = price::Picked(Yours(LOCATION_MZONE, &Card::IsAbleToHandAsCost), HINTMSG_RTOHAND,
                                  spop, {.min = 1, .max = 2});
@@ -90,12 +80,10 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_DESTROYED)
       .SetDescription(aux::Stringid(id, 2))
-      .SetCategory(CATEGORY_TOHAND)
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 2})
       .SetCondition(thcon)
-      .SetTarget(thtg)
-      .SetOperation(thop)
+      .Does(action::ReturnSelfToHand())
       .Register();
 }
 

@@ -7,11 +7,6 @@ namespace c19019586 {
 
 constexpr Passcode id = 19019586;
 
-static bool thtg(const Call& call) {
-  if (call.IsProbe()) return call.Handler().IsAbleToHand();
-  return step::DeclareSelf(call, CATEGORY_TOHAND, PLAYER_0);
-}
-
 static void thop(const Call& call) {
   Card c = step::FaceupSelf(call);
   if (c) Duel::SendtoHand(c, REASON_EFFECT);
@@ -49,8 +44,7 @@ static void defop(const Call& call) {
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_TOHAND)
-      .SetTarget(thtg)
+      .Does(action::ReturnSelfToHand())
       .SetOperation(thop)
       .Register();
 
