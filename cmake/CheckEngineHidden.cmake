@@ -3,9 +3,12 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-if(ENGINE_DIR IN_LIST INCLUDES)
-  message(FATAL_ERROR "engine/ is on the include path of cards.")
-endif()
+foreach(folder IN LISTS INCLUDES)
+  cmake_path(IS_PREFIX ENGINE_DIR "${folder}" NORMALIZE below_engine)
+  if(below_engine)
+    message(FATAL_ERROR "${folder}, of the engine, is on the include path of cards.")
+  endif()
+endforeach()
 
 list(TRANSFORM INCLUDES PREPEND -I)
 list(TRANSFORM DEFINITIONS PREPEND -D)

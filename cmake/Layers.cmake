@@ -13,7 +13,6 @@ find_files_below(specific_sources defaults/script/cards_specific_functions/*.cpp
 find_files_below(families_sources defaults/script/families/*.cpp)
 find_files_below(api_sources api/*.cpp)
 find_files_below(library_sources library/*.cpp)
-find_files_below(engine_sources engine/*.cpp)
 find_files_below(runner_sources runner/*.cpp)
 # Only the programs take the allocator: a program that links the library keeps its own.
 list(REMOVE_ITEM runner_sources runner/main.cpp runner/small_blocks.cpp)
@@ -27,9 +26,33 @@ const char* DataDirBuiltAt() { return R\"path(${PROJECT_SOURCE_DIR}/data)path\";
 const char* DataDirFromPrograms() { return R\"path(${data_from_programs})path\"; }
 ")
 
-# These depend on little, so they are seldom rebuilt.
-set(data_sources engine/card_database.cpp engine/constant_names.cpp engine/data_dir.cpp)
-list(REMOVE_ITEM engine_sources ${data_sources})
+# The engine's folders, one for each rule; the few files that all of them use lie above them.
+set(engine_folders callbacks effects properties zones moves events chain summons tributes battle turn
+                   life_points choices)
+find_files(engine_sources engine/*.cpp)
+set(engine_include_dirs engine)
+foreach(folder IN LISTS engine_folders)
+  find_files(folder_sources engine/${folder}/*.cpp)
+  list(APPEND engine_sources ${folder_sources})
+  list(APPEND engine_include_dirs engine/${folder})
+endforeach()
+# The engine's unit takes its files in the order of their names, whatever their folder. A file sees
+# the file-local names of the files before it, and some of those are overloads of each other.
+list(TRANSFORM engine_sources REPLACE "^(.*/)([^/]+)$" "\\2|\\1\\2")
+list(SORT engine_sources)
+list(TRANSFORM engine_sources REPLACE "^[^|]+[|]" "")
+# The printed data and the names of the constants depend on little, so they are seldom rebuilt.
+find_files(data_sources engine/data/*.cpp)
+list(APPEND engine_include_dirs engine/data)
+# A folder left out of the list would be left out of the build.
+file(GLOB engine_entries LIST_DIRECTORIES true RELATIVE "${PROJECT_SOURCE_DIR}/engine"
+     CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/engine/*")
+foreach(entry IN LISTS engine_entries)
+  if(IS_DIRECTORY "${PROJECT_SOURCE_DIR}/engine/${entry}"
+     AND NOT "engine/${entry}" IN_LIST engine_include_dirs)
+    message(FATAL_ERROR "engine/${entry} is missing from engine_folders in cmake/Layers.cmake.")
+  endif()
+endforeach()
 
 # CONSTANT(name) for every enumerator and named passcode, so that no list of them is kept by hand.
 set(constant_list "")
@@ -42,7 +65,7 @@ foreach(header constant.h card_counter_constants.h archetype_setcode_constants.h
   string(APPEND constant_list ${names})
 endforeach()
 generate_file(constant_list.inc "${constant_list}")
-set_source_files_properties(defaults/script/constant_rules.cpp engine/constant_names.cpp
+set_source_files_properties(defaults/script/constant_rules.cpp engine/data/constant_names.cpp
                             PROPERTIES INCLUDE_DIRECTORIES "${generated_dir}")
 
 add_layer(constants APART ${constants_sources} FOLDER defaults/script)
@@ -53,7 +76,10 @@ add_layer(shared SOURCES ${script_sources} ${specific_sources} USES library)
 add_objects(families SOURCES ${families_sources} USES shared)
 
 add_layer(engine SOURCES ${engine_sources} APART ${data_sources} "${generated_dir}/data_places.cpp"
-          FOLDER engine USES api)
+          USES api)
+# Every engine header is included by its name alone, from any folder; the runner and the tests see
+# them as the engine's own files do.
+target_include_directories(engine PUBLIC ${engine_include_dirs})
 target_compile_definitions(engine PUBLIC DUELWRIGHT_ENGINE_ACCESS)
 add_layer(runner SOURCES ${runner_sources} FOLDER runner USES engine library Threads::Threads)
 
