@@ -14,13 +14,6 @@ static Query dragons(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, dragons(call), kDefense);
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE));
-  return true;
-}
-
 static void spop(const Call& call) {
   if (!step::HasRoom(call.tp) || !step::RelatedSelf(call)) return;
   step::SummonOne(call, step::GraveGuarded(call, dragons(call)), kDefense);
@@ -31,11 +24,10 @@ static void initial_effect(Card c) {
 
   Quick(c, LOCATION_SZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetHintTiming(TIMING_NONE, TIMING_END_PHASE)
       .SetCountLimit(1, id)
       .SetCost(Cost::ToGrave(Yours(LOCATION_HAND, [](Card c) { return c.IsType(TYPE_EFFECT); })))
-      .SetTarget(sptg)
+      .Does(action::Summon(dragons, kDefense))
       .SetOperation(spop)
       .Register();
 }

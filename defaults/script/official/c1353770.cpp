@@ -13,12 +13,6 @@ static bool controls_none(const Call& call) {
   return Duel::GetFieldGroupCount(call.tp, LOCATION_MZONE) == 0;
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, fairies(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
-  return true;
-}
-
 static void spop(const Call& call) {
   if (!step::RelatedSelf(call) || !controls_none(call)) return;
   step::SummonOne(call, fairies(call));
@@ -29,10 +23,9 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_SZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1)
       .SetCondition(controls_none)
-      .SetTarget(sptg)
+      .Does(action::Summon(fairies))
       .SetOperation(spop)
       .Register();
 }

@@ -36,24 +36,14 @@ static Query rituals(const Call& call) {
       .Where(step::Summonable(call, kIgnoringConditions));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, rituals(call), kIgnoringConditions);
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
-  return true;
-}
-
-static void spop(const Call& call) { step::SummonOne(call, rituals(call), kIgnoringConditions); }
-
 static void initial_effect(Card c) {
   Ritual::AddProcEqual(c, {.filter = black_luster_soldier::IsMember, .lv = 8});
 
   Ignition(c, LOCATION_GRAVE)
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
       .SetCondition(aux::exccon)
       .SetCost(spcost)
-      .SetTarget(sptg)
-      .SetOperation(spop)
+      .Does(action::Summon(rituals, kIgnoringConditions))
       .Register();
 }
 

@@ -96,14 +96,6 @@ static Query insects(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, insects(call), kIgnoringConditions);
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
-  return true;
-}
-
-static void spop(const Call& call) { step::SummonOne(call, insects(call), kIgnoringConditions); }
-
 static void initial_effect(Card c) {
   Quick(c, LOCATION_HAND)
       .SetCategory(CATEGORY_EQUIP)
@@ -115,11 +107,9 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCondition(spcon)
-      .SetTarget(sptg)
-      .SetOperation(spop)
+      .Does(action::Summon(insects, kIgnoringConditions))
       .Register();
 }
 

@@ -17,13 +17,6 @@ static Query horus(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, horus(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_GRAVE));
-  return true;
-}
-
 static bool same_name_by_this(Effect e, Card c, Player, SummonType, Position, Player,
                               Effect summoning) {
   return c.IsOriginalCodeRule(e.GetLabel()) && summoning && summoning.GetHandler().IsCode(id);
@@ -57,10 +50,9 @@ static void initial_effect(Card c) {
 
   Quick(c, LOCATION_SZONE, EVENT_CHAINING)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, {}, EFFECT_COUNT_CODE_CHAIN)
       .SetCondition(spcon)
-      .SetTarget(sptg)
+      .Does(action::Summon(horus))
       .SetOperation(spop)
       .Register();
 

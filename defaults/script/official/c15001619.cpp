@@ -25,13 +25,6 @@ static Query candidates(const Call& call) {
   return step::GraveGuarded(call, Own(call.tp, LOCATION_GRAVE | LOCATION_HAND)).Where(is_candidate);
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, candidates(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_GRAVE | LOCATION_HAND));
-  return true;
-}
-
 static void spop(const Call& call) {
   Card monster = step::SummonOne(call, candidates(call));
   if (!monster || !monster.IsCode(kNamed)) return;
@@ -54,7 +47,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_ATKCHANGE)
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
-      .SetTarget(sptg)
+      .Does(action::Summon(candidates))
       .SetOperation(spop)
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 }

@@ -34,12 +34,6 @@ static Query reptiles(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, reptiles(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
-}
-
 static void spop(const Call& call) {
   if (!call.Handler().IsRelateToEffect(call.e) || !step::HasRoom(call.tp)) return;
   step::SummonOne(call, reptiles(call));
@@ -74,11 +68,10 @@ static void initial_effect(Card c) {
   lock.Clone().SetCode(EFFECT_CANNOT_ATTACK_ANNOUNCE).Register();
   Effect summon = OptionalTrigger(c, LOCATION_SZONE, EVENT_BATTLE_DESTROYED)
                       .SetDescription(aux::Stringid(id, 0))
-                      .SetCategory(CATEGORY_SPECIAL_SUMMON)
                       .SetProperty(EFFECT_FLAG_DELAY | EFFECT_FLAG_DAMAGE_STEP)
                       .SetCountLimit(1, id)
                       .SetCondition(spcon1)
-                      .SetTarget(sptg)
+                      .Does(action::Summon(reptiles))
                       .SetOperation(spop);
   summon.Register();
   Effect sent = summon.Clone().SetCode(EVENT_TO_GRAVE).SetCondition(spcon2);

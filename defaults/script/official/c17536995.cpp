@@ -12,12 +12,6 @@ static Query summoned(const Call& call) {
 
 static bool condition(const Call& call) { return Duel::GetAttacker().IsControler(call.Opponent()); }
 
-static bool target(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, summoned(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
-  return true;
-}
-
 static void activate(const Call& call) {
   if (!step::SummonOne(call, summoned(call))) return;
   Duel::BreakEffect();
@@ -26,9 +20,8 @@ static void activate(const Call& call) {
 
 static void initial_effect(Card c) {
   Activation(c, EVENT_ATTACK_ANNOUNCE)
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCondition(condition)
-      .SetTarget(target)
+      .Does(action::Summon(summoned))
       .SetOperation(activate)
       .Register();
 }

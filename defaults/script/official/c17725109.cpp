@@ -26,12 +26,6 @@ static Query summonable(const Call& call) {
       .Where(step::Summonable(call, kInDefense));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, summonable(call), kInDefense);
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, kPlaces));
-  return true;
-}
-
 static bool not_dragon(Card c) { return !c.IsRace(RACE_DRAGON); }
 
 static void spop(const Call& call) {
@@ -55,9 +49,8 @@ static Verdict with_member(const Call& call, const Group& chosen, Card fusion) {
 static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
-      .SetTarget(sptg)
+      .Does(action::Summon(summonable, kInDefense))
       .SetOperation(spop)
       .Register();
 

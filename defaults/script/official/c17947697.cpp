@@ -45,14 +45,6 @@ static Query revivable(const Call& call) {
       .Where(step::Summonable(call));
 }
 
-static bool gysptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, revivable(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_GRAVE));
-  return true;
-}
-
-static void gyspop(const Call& call) { step::SummonOne(call, revivable(call)); }
-
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_HAND | LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
@@ -73,11 +65,9 @@ static void initial_effect(Card c) {
   Effect targeted =
       Quick(c, LOCATION_MZONE, EVENT_BECOME_TARGET)
           .SetDescription(aux::Stringid(id, 2))
-          .SetCategory(CATEGORY_SPECIAL_SUMMON)
           .SetCountLimit(1, {id, 2})
           .SetCondition([](const Call& call) { return call.eg.IsContains(call.Handler()); })
-          .SetTarget(gysptg)
-          .SetOperation(gyspop)
+          .Does(action::Summon(revivable))
           .Register();
   targeted.Clone().SetCode(EVENT_BE_BATTLE_TARGET).Register();
 }

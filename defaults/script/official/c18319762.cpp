@@ -19,12 +19,6 @@ static Query tuners(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, tuners(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
-}
-
 static bool not_water(Card c) { return !c.IsAttribute(ATTRIBUTE_WATER); }
 
 static void spop(const Call& call) {
@@ -40,10 +34,9 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
       .SetCost(aux::IceBarrierDiscardCost())
-      .SetTarget(sptg)
+      .Does(action::Summon(tuners))
       .SetOperation(spop)
       .Register();
 

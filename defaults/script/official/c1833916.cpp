@@ -13,12 +13,6 @@ static bool spcon(const Call& call) { return call.Handler().IsAttackPos(); }
 
 static Query heroes(const Call& call) { return Own(call.tp, LOCATION_DECK).Where(heroic::Is); }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, heroes(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
-}
-
 static void spop(const Call& call) {
   if (!step::HasRoom(call.tp)) return;
   Card monster =
@@ -36,11 +30,10 @@ static bool damcon(const Call& call) { return call.ep == call.tp; }
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1)
       .SetCondition(spcon)
       .SetCost(Cost::Discard(heroic::Is))
-      .SetTarget(sptg)
+      .Does(action::Summon(heroes))
       .SetOperation(spop)
       .Register();
 

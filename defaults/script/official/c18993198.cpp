@@ -13,12 +13,6 @@ static Query geminis_in_hand(const Call& call) {
   return Own(call.tp, LOCATION_HAND).Where(is_gemini);
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, geminis_in_hand(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
-  return true;
-}
-
 static void spop(const Call& call) {
   Card summoned = step::SummonOne(call, geminis_in_hand(call));
   if (!summoned) return;
@@ -37,10 +31,9 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
       .SetCondition(Gemini::EffectStatusCondition)
-      .SetTarget(sptg)
+      .Does(action::Summon(geminis_in_hand))
       .SetOperation(spop)
       .Register();
 }

@@ -67,14 +67,6 @@ static Query fire_kings(const Call& call) {
   });
 }
 
-static bool battletg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, fire_kings(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
-}
-
-static void battleop(const Call& call) { step::SummonOne(call, fire_kings(call)); }
-
 static void initial_effect(Card c) {
   Effect mark = Watcher(c, EVENT_TO_GRAVE)
                     .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
@@ -100,10 +92,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_BATTLE_DESTROYED)
       .SetDescription(aux::Stringid(id, 2))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCondition(battlecon)
-      .SetTarget(battletg)
-      .SetOperation(battleop)
+      .Does(action::Summon(fire_kings))
       .Register();
 }
 

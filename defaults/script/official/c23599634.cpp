@@ -16,12 +16,6 @@ static bool spfilter(Card c) { return artmage::IsMember(c) || c.IsCode(CARD_MEDI
 
 static Query recruits(const Call& call) { return Own(call.tp, LOCATION_DECK).Where(spfilter); }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, recruits(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
-}
-
 static bool guards_fusions(Effect e, int link) {
   LinkInfo info = Duel::GetChainInfo(link);
   return info.triggering_player == e.GetHandlerPlayer() &&
@@ -80,10 +74,9 @@ static void thop(const Call& call) {
 static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetHintTiming(TIMING_NONE, kOpponentsTiming)
       .SetCountLimit(1, id)
-      .SetTarget(sptg)
+      .Does(action::Summon(recruits))
       .SetOperation(spop)
       .Register();
 

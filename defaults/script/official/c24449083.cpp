@@ -16,12 +16,6 @@ static bool spcon(const Call& call) {
   }));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, fairies(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
-  return true;
-}
-
 static void spop(const Call& call) {
   if (!step::RelatedSelf(call) || !spcon(call)) return;
   step::SummonOne(call, fairies(call));
@@ -32,10 +26,9 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_SZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
       .SetCondition(spcon)
-      .SetTarget(sptg)
+      .Does(action::Summon(fairies))
       .SetOperation(spop)
       .Register();
 }

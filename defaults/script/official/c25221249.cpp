@@ -19,13 +19,6 @@ static Query summonable(const Call& call) {
   return Own(call.tp, LOCATION_DECK | LOCATION_HAND).Where(battlewasp::IsMember);
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, summonable(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_HAND));
-  return true;
-}
-
 static void spop(const Call& call) {
   Card c = step::RelatedSelf(call);
   if (!c || !step::HasRoom(call.tp)) return;
@@ -45,10 +38,9 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_SZONE, EVENT_BE_BATTLE_TARGET)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
       .SetCondition(spcon)
-      .SetTarget(sptg)
+      .Does(action::Summon(summonable))
       .SetOperation(spop)
       .Register();
 

@@ -15,12 +15,6 @@ static Query from_hand(const Call& call) {
   return Own(call.tp, LOCATION_HAND).Where(gmx_or_dinosaur);
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, from_hand(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
-  return true;
-}
-
 static bool not_gmx(Effect, Card c) { return !gmx::Is(c); }
 
 static void spop(const Call& call) {
@@ -49,10 +43,9 @@ static void revop(const Call& call) {
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, {id, 0})
       .SetCost(Cost::SelfReveal)
-      .SetTarget(sptg)
+      .Does(action::Summon(from_hand))
       .SetOperation(spop)
       .Register();
 

@@ -22,13 +22,6 @@ static Query knights(const Call& call) {
   return Own(call.tp, LOCATION_HAND | LOCATION_GRAVE).Where(is_knight);
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, knights(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_GRAVE));
-  return true;
-}
-
 static void spop(const Call& call) {
   if (!step::RelatedSelf(call) || !step::HasRoom(call.tp)) return;
   step::SummonOne(call, step::GraveGuarded(call, knights(call)));
@@ -64,10 +57,9 @@ static void initial_effect(Card c) {
 
   Quick(c, LOCATION_SZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
       .SetCondition(spcon)
-      .SetTarget(sptg)
+      .Does(action::Summon(knights))
       .SetOperation(spop)
       .Register();
 

@@ -52,13 +52,6 @@ static Query called(const Call& call) {
   });
 }
 
-static bool gravetg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonOne(call, called(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_GRAVE | LOCATION_HAND));
-  return true;
-}
-
 static void graveop(const Call& call) {
   step::SummonOne(call, step::GraveGuarded(call, called(call)));
 }
@@ -76,12 +69,11 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_DESTROYED)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .SetCondition(gravecon)
       .SetCost(Cost::SelfBanish)
-      .SetTarget(gravetg)
+      .Does(action::Summon(called))
       .SetOperation(graveop)
       .Register();
 }
