@@ -4,6 +4,7 @@
 #include "activation_rules.h"
 #include "card_database.h"
 #include "card_script.h"
+#include "chain.h"
 #include "dice.h"
 #include "game.h"
 #include "invariants.h"
@@ -97,6 +98,15 @@ void ChainWindowOffers(benchmark::State& state) {
   }
 }
 BENCHMARK(ChainWindowOffers)->Unit(benchmark::kMicrosecond);
+
+// A Standby Phase in which nobody does anything: its own effects are looked for, and each player is
+// offered what answers the phase or is fast enough.
+void PhaseWindows(benchmark::State& state) {
+  CrowdedBoard board;
+  engine::game().turn.phase = PHASE_STANDBY;
+  for (auto _ : state) engine::OpenPhaseWindow(PHASE_STANDBY);
+}
+BENCHMARK(PhaseWindows)->Unit(benchmark::kMicrosecond);
 
 // The checks that the runner makes of the whole duel after every command.
 void InvariantChecks(benchmark::State& state) {

@@ -120,6 +120,11 @@ bool IsSilenced(Effect effect) {
          ((source->status & STATUS_DISABLED) || source->forbidden);
 }
 
+bool LiesWhereItMayBeActivated(Card card) {
+  const Location location = card->place.location;
+  return location == LOCATION_HAND || (location == LOCATION_SZONE && !card.IsFaceup());
+}
+
 bool IsAtHand(Effect effect, Player player) {
   if (effect->deleted) return false;
   if (IsCardActivation(effect)) {

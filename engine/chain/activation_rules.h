@@ -13,6 +13,9 @@ CardType TypeOnActivation(Effect effect);
 
 // The player is one who may use the effect, and its card lies where and as it must.
 bool IsAtHand(Effect effect, Player player);
+// A card can be activated only from its hand or Set in the Spell & Trap Zone. It reads nothing but
+// the card's place, which no probe, condition or value can change.
+bool LiesWhereItMayBeActivated(Card card);
 // The card is in the effect's range, and not face-down or yet to take effect there.
 bool WorksFromItsPlace(Effect effect);
 bool SuitsTheBattleStep(Effect effect);

@@ -24,8 +24,17 @@ bool IsOffered(const Offer& offer, Player player, int speed_needed) {
          CanBeActivated(effect, player, offer.event());
 }
 
+// A card's activation that IsAtHand would refuse for its place or its controller alone. Probes
+// cannot move or turn a card, so what this reads stays as it is until the activation is asked.
+bool IsPlainlyOutOfReach(Effect effect, Player player) {
+  if (!IsCardActivation(effect) || (effect->type & EFFECT_TYPE_CONTINUOUS)) return false;
+  Card card = effect->bearer;
+  return !card || card->place.controler != player || !LiesWhereItMayBeActivated(card);
+}
+
 // The effects of a code and of some types whose cards are not plainly out of reach. It runs no
-// script, and spares most effects of a duel, those in the Decks, any closer look.
+// script, and spares most effects of a duel, those in the Decks and the activations of cards that
+// lie face-up or in the Graveyard, any closer look.
 KeptList<Effect> Candidates(Code code, EffectType types, Player player) {
   KeptList<Effect> found;
   for (Effect effect : game().index.OutsideTheDecks(code)) {
@@ -33,6 +42,7 @@ KeptList<Effect> Candidates(Code code, EffectType types, Player player) {
     if (Card card = effect->bearer; card && !(effect->type & EFFECT_TYPE_XMATERIAL)) {
       if (card->place.controler != player && !(effect->flags & EFFECT_FLAG_BOTH_SIDE)) continue;
     }
+    if (IsPlainlyOutOfReach(effect, player)) continue;
     found->push_back(effect);
   }
   return found;
@@ -43,10 +53,28 @@ bool MayAnswer(Effect effect, const Occurrence& occurrence) {
          !Contains(occurrence.answered_by, effect);
 }
 
+bool HasListener(const Occurrence& occurrence) {
+  return !game().index[occurrence.event.code].empty();
+}
+
+// Whether any event open to an answer has an effect of its code. When none has, no script would
+// be asked, and the events need no copy.
+bool IsAnyAnswerable() {
+  const EventState& events = game().events;
+  const auto listened = [](const Occurrences& list) {
+    return std::ranges::any_of(list,
+                               [](const auto& occurrence) { return HasListener(*occurrence); });
+  };
+  return listened(events.of_link) || listened(events.in_window) || listened(events.of_phase);
+}
+
 void AddAnswers(Player player, EffectType types, Offers& offers) {
+  if (!IsAnyAnswerable()) return;
   // A Spell of speed 1 that names an event could never be activated but in answer to it.
   int speed_needed = SpeedNeeded(player == game().turn.player);
   for (const auto& occurrence : Answerable()) {
+    // Most events have no listener at all, and cost no closer look.
+    if (!HasListener(*occurrence)) continue;
     for (Effect effect : Candidates(occurrence->event.code, types, player)) {
       auto same_effect = [&](const Offer& offer) { return offer.effect == effect; };
       if (std::any_of(offers.begin(), offers.end(), same_effect)) continue;

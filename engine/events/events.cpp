@@ -88,12 +88,15 @@ void FlushEvents() {
   int& depth = game().events.flush_depth;
   if (depth >= kDeepestNesting) throw EndlessLoop{"continuous effects"};
   const ScopedValue nested(depth, depth + 1);
-  const std::vector<QueuedEvent> batch = std::exchange(game().events.queue, {});
+  // The batch takes the queue's room and hands its own, left over from an earlier batch, to the
+  // queue, so that a flush allocates neither.
+  KeptList<QueuedEvent> batch;
+  batch->swap(game().events.queue);
   for (const QueuedEvent& queued : batch) {
     if (!queued.card) Record(queued.event);
   }
   for (const QueuedEvent& queued : batch) RunContinuousEffectsOf(queued);
-  NoteTriggers(batch);
+  NoteTriggers(*batch);
 }
 
 void BeginMoment() {
@@ -153,10 +156,15 @@ void Duel::RaiseSingleEvent(Card card, const Event& event) {
 }
 
 std::optional<Duel::Event> Duel::CheckEvent(EventCode code) {
-  for (const auto& occurrence : Answerable()) {
-    if (occurrence->timely && occurrence->event.code == code) return Detached(occurrence->event);
-  }
+  // No callback runs while the lists are read, so they need no copy.
   const EventState& events = game().events;
+  for (const Occurrences* list : {&events.of_link, &events.in_window, &events.of_phase}) {
+    for (const auto& occurrence : *list) {
+      if (occurrence->timely && occurrence->event.code == code) {
+        return Detached(occurrence->event);
+      }
+    }
+  }
   for (const auto& occurrence : events.recent) {
     if (occurrence->moment == events.moment && occurrence->event.code == code) {
       return Detached(occurrence->event);

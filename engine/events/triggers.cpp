@@ -180,8 +180,15 @@ bool IsDone(const PhaseRecord& done, Effect effect, Player player) {
   return Contains(done, std::pair{effect, player});
 }
 
+// A copy of the phase's effects, taken before any callback runs, in room that the next one reuses.
+KeptList<Effect> EffectsOfPhase(const Event& phase) {
+  KeptList<Effect> listed;
+  listed->assign(game().index[phase.code].begin(), game().index[phase.code].end());
+  return listed;
+}
+
 bool RunContinuousOfPhase(const Event& phase, PhaseRecord& done) {
-  for (Effect effect : Effects(game().index[phase.code])) {
+  for (Effect effect : EffectsOfPhase(phase)) {
     if (!(effect->type & EFFECT_TYPE_CONTINUOUS) || !ListensTo(effect, {})) continue;
     Player player = UserOf(effect, phase);
     if (IsDone(done, effect, PLAYER_ALL) || !CanRunContinuous(effect, player, phase)) continue;
@@ -207,7 +214,7 @@ bool CanPlaceInPhase(Effect effect, Player player, const Event& phase) {
 
 bool PlaceTriggerOfPhase(Player player, bool forced, const Event& phase, PhaseRecord& done) {
   Effects offered;
-  for (Effect effect : Effects(game().index[phase.code])) {
+  for (Effect effect : EffectsOfPhase(phase)) {
     if (!(effect->type & kTriggerTypes) || IsForced(effect) != forced) continue;
     if (IsDone(done, effect, player) || !CanPlaceInPhase(effect, player, phase)) continue;
     offered.push_back(effect);

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "offers.h"
 
 namespace {
 
@@ -57,6 +58,25 @@ TEST(Activation, FollowsTheKindOfCardItsPlaceAndTheTurn) {
     card.SetStatus(STATUS_SET_TURN, c.set_this_turn);
     EXPECT_EQ(table.CanActivate(card), c.possible) << "case " << &c - cases;
   }
+}
+
+// Whoever may use a card's effects, only its controller activates the card, and only from the hand
+// or while it is Set: a card already face-up on the field is not activated again.
+TEST(Activation, IsOnlyItsControllersAndOnlyFromTheHandOrSet) {
+  Table table;
+  Card theirs = table.SpellOrTrap(opponent, LOCATION_SZONE, TYPE_TRAP);
+  theirs.GetActivateEffect().AddProperty(EFFECT_FLAG_BOTH_SIDE);
+  Card active = table.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                            {.position = POS_FACEUP});
+  Activation(active).Register();
+  const auto offered = [](Player player, Card card) {
+    return std::ranges::any_of(
+        engine::OffersTo(player, engine::Opening::Anything),
+        [card](const engine::Offer& offer) { return offer.effect.GetHandler() == card; });
+  };
+  EXPECT_FALSE(offered(me, theirs));
+  EXPECT_TRUE(offered(opponent, theirs));
+  EXPECT_FALSE(offered(me, active));
 }
 
 TEST(Activation, TheCardGoesWhereItsKindBelongs) {
