@@ -40,6 +40,16 @@ Action Draw(int count) {
   return {CATEGORY_DRAW, EFFECT_FLAG_PLAYER_TARGET, target, step::DrawTargetPlayer};
 }
 
+Action DrawUntargeted(int count) {
+  auto target = [count](const Call& call) {
+    if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, count);
+    Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, count));
+    return true;
+  };
+  return {CATEGORY_DRAW, EFFECT_FLAG_NONE, target,
+          [count](const Call& call) { Duel::Draw(call.tp, count, REASON_EFFECT); }};
+}
+
 Action DestroyTarget(QueryOf targets) {
   return OnTarget(CATEGORY_DESTROY, HINTMSG_DESTROY, targets, {},
                   [](const Call&, Card c) { Duel::Destroy(c, REASON_EFFECT); });

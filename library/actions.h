@@ -10,6 +10,8 @@ namespace action {
 Action DamageOpponent(int amount);
 Action Recover(int amount);
 Action Draw(int count);
+// A draw for you without EFFECT_FLAG_PLAYER_TARGET: only declared, with you as its player.
+Action DrawUntargeted(int count);
 
 // ---- On 1 target that can be so moved, if it is still related
 Action DestroyTarget(QueryOf targets);

@@ -11,14 +11,6 @@ static bool drcon(const Call& call) {
   return call.re && adamancipator::IsMember(call.re.GetHandler());
 }
 
-static bool drtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, 1);
-  Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 1));
-  return true;
-}
-
-static void drop(const Call& call) { Duel::Draw(call.tp, 1, REASON_EFFECT); }
-
 static bool tdfilter(Card c) {
   return c.IsAttribute(ATTRIBUTE_WATER) && c.IsType(TYPE_SYNCHRO) &&
          (c.IsFaceup() || c.IsLocation(LOCATION_GRAVE)) && c.IsAbleToExtra();
@@ -50,12 +42,10 @@ static void tdop(const Call& call) {
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_DRAW)
       .SetProperty(EFFECT_FLAG_DELAY | EFFECT_FLAG_DAMAGE_STEP)
       .SetCountLimit(1, id)
       .SetCondition(drcon)
-      .SetTarget(drtg)
-      .SetOperation(drop)
+      .Does(action::DrawUntargeted(1))
       .Register();
 
   Ignition(c, LOCATION_GRAVE)

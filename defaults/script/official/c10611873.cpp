@@ -48,14 +48,6 @@ static bool drawgate(const Call& call) {
   return true;
 }
 
-static bool drtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, 1);
-  Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 1));
-  return true;
-}
-
-static void drop(const Call& call) { Duel::Draw(call.tp, 1, REASON_EFFECT); }
-
 static void initial_effect(Card c) {
   aux::GlobalCheck(
       id, [c] { DuelWatcher(c, EVENT_TO_HAND).SetOperation(watch).RegisterFor(PLAYER_0); });
@@ -77,11 +69,9 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 2))
-      .SetCategory(CATEGORY_DRAW)
       .SetCountLimit(1, id)
       .SetCost(Cost::AND({Cost::SelfDiscard, drawgate}))
-      .SetTarget(drtg)
-      .SetOperation(drop)
+      .Does(action::DrawUntargeted(1))
       .Register();
 }
 

@@ -7,12 +7,6 @@ namespace c13582837 {
 
 constexpr Passcode id = 13582837;
 
-static bool target(const Call& call) {
-  if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, 1);
-  Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 1));
-  return true;
-}
-
 static void operation(const Call& call) {
   if (!infernity::HandIsEmpty(call.tp)) return;
   Card top = Duel::GetDecktopGroup(call.tp, 1).GetFirst();
@@ -34,7 +28,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_DRAW | CATEGORY_DAMAGE)
       .SetCountLimit(1)
       .SetCondition(infernity::YourHandIsEmpty)
-      .SetTarget(target)
+      .Does(action::DrawUntargeted(1))
       .SetOperation(operation)
       .Register();
 }

@@ -6,12 +6,6 @@ namespace c14198496 {
 
 constexpr Passcode id = 14198496;
 
-static bool target(const Call& call) {
-  if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, 1);
-  Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 1));
-  return true;
-}
-
 static void operation(const Call& call) {
   if (Duel::Draw(call.tp, 1, REASON_EFFECT) == 0) return;
   Card drawn = Duel::GetOperatedGroup().GetFirst();
@@ -26,10 +20,9 @@ static void operation(const Call& call) {
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_DRAW)
       .SetCountLimit(1, id)
       .SetCost(Cost::SelfTribute)
-      .SetTarget(target)
+      .Does(action::DrawUntargeted(1))
       .SetOperation(operation)
       .Register();
 }

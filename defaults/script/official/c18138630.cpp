@@ -10,12 +10,6 @@ namespace c18138630 {
 constexpr Passcode id = 18138630;
 constexpr Passcode kBorrowedName = 70245411;
 
-static bool drtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, 1);
-  Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 1));
-  return true;
-}
-
 static void drop(const Call& call) {
   Group field = Duel::GetFieldGroup(call.tp, LOCATION_ONFIELD, LOCATION_ONFIELD);
   if (!step::RelatedSelf(call)) return;
@@ -69,7 +63,7 @@ static void initial_effect(Card c) {
       .SetHintTiming(TIMING_NONE, TIMINGS_CHECK_MONSTER)
       .SetCountLimit(1)
       .SetCost(Cost::DiscardOther())
-      .SetTarget(drtg)
+      .Does(action::DrawUntargeted(1))
       .SetOperation(drop)
       .Register();
 

@@ -21,14 +21,6 @@ static bool immval(Effect e, Effect applying) {
 
 static bool is_this_card(Effect e, Card c) { return c == e.GetHandler(); }
 
-static bool drtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, 1);
-  Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 1));
-  return true;
-}
-
-static void drop(const Call& call) { Duel::Draw(call.tp, 1, REASON_EFFECT); }
-
 static bool discon(const Call& call) {
   return call.Handler().IsPreviousLocation(LOCATION_ONFIELD) && call.e.GetLabel() > 0;
 }
@@ -74,9 +66,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1)
       .SetCost(Cost::Discard([](Card h) { return h.IsRace(RACE_CYBERSE); }))
-      .SetCategory(CATEGORY_DRAW)
-      .SetTarget(drtg)
-      .SetOperation(drop)
+      .Does(action::DrawUntargeted(1))
       .Register();
 
   Effect negate = OptionalTrigger(c, EVENT_DESTROYED)

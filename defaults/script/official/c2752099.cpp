@@ -10,14 +10,6 @@ constexpr Passcode id = 2752099;
 
 static bool is_plant(Card c) { return c.IsMonster() && c.IsRace(RACE_PLANT); }
 
-static bool drtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, 1);
-  Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 1));
-  return true;
-}
-
-static void drop(const Call& call) { Duel::Draw(call.tp, 1, REASON_EFFECT); }
-
 static bool thtg(const Call& call) {
   Query plants = Own(call.tp, LOCATION_GRAVE).Except(call.Handler()).Where([](Card c) {
     return is_plant(c) && c.IsAbleToHand();
@@ -45,11 +37,9 @@ static void thop(const Call& call) {
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_DRAW)
       .SetCountLimit(1, id)
       .SetCost(Cost::SelfTribute)
-      .SetTarget(drtg)
-      .SetOperation(drop)
+      .Does(action::DrawUntargeted(1))
       .Register();
 
   Ignition(c, LOCATION_GRAVE)
