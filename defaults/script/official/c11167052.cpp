@@ -28,14 +28,9 @@ static TributeOptions tributes(const Call& call) {
 }
 
 // The Tribute is taken by the target, once the cost has marked that it may be.
-static bool spcost(const Call& call) {
-  call.e.SetLabel(100);
-  return true;
-}
-
 static bool sptg(const Call& call) {
   if (call.IsProbe()) {
-    if (call.e.GetLabel() != 100) return false;
+    if (call.e.GetLabel() != Cost::kCostMark) return false;
     call.e.SetLabel(0);
     return Duel::CheckReleaseGroupCost(call.tp, tributes(call));
   }
@@ -101,7 +96,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetHintTiming(TIMING_NONE, TIMING_END_PHASE)
       .SetCountLimit(1)
-      .SetCost(spcost)
+      .SetCost(Cost::Mark)
       .SetTarget(sptg)
       .SetOperation(spop)
       .Register();

@@ -20,11 +20,6 @@ static int atkval(Effect, Card c) {
   return 200 * links;
 }
 
-static bool descost(const Call& call) {
-  call.e.SetLabel(100);
-  return true;
-}
-
 static TributeOptions tributes(const Group& targets) {
   return {.filter = [](Card c) { return gouki::Is(c) && c.IsType(TYPE_LINK); },
           .check =
@@ -48,7 +43,7 @@ static bool destg(const Call& call) {
   Group targetable = Duel::GetMatchingGroup(
       Both(LOCATION_ONFIELD).Where([e](Card c) { return c.IsCanBeEffectTarget(e); }));
   if (call.IsProbe()) {
-    if (e.GetLabel() != 100) return false;
+    if (e.GetLabel() != Cost::kCostMark) return false;
     e.SetLabel(0);
     return Duel::CheckReleaseGroupCost(call.tp, tributes(targetable));
   }
@@ -76,7 +71,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_DESTROY)
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCountLimit(1, id)
-      .SetCost(descost)
+      .SetCost(Cost::Mark)
       .SetTarget(destg)
       .SetOperation(step::DestroyTargets)
       .Register();

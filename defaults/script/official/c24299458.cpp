@@ -9,11 +9,6 @@ namespace c24299458 {
 constexpr Passcode id = 24299458;
 constexpr CardType kKinds = TYPE_MONSTER | TYPE_SPELL | TYPE_TRAP;
 
-static bool cost(const Call& call) {
-  call.e.SetLabel(100);
-  return true;
-}
-
 static Query effect_monsters(const Call& call) {
   return Opposing(call.tp, LOCATION_MZONE).Where(aux::FaceupFilter([](Card c) {
     return c.IsType(TYPE_EFFECT);
@@ -29,7 +24,7 @@ static Query fodder(const Call& call) {
 static bool target(const Call& call) {
   int ct = Duel::GetMatchingGroup(effect_monsters(call)).size();
   if (call.IsProbe()) {
-    if (call.e.GetLabel() != 100) return false;
+    if (call.e.GetLabel() != Cost::kCostMark) return false;
     call.e.SetLabel(0);
     return ct > 0 && Duel::IsExistingMatchingCard(fodder(call));
   }
@@ -69,7 +64,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_ATKCHANGE | CATEGORY_DISABLE)
       .SetHintTiming(TIMING_DAMAGE_STEP)
       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
-      .SetCost(cost)
+      .SetCost(Cost::Mark)
       .SetTarget(target)
       .SetOperation(activate)
       .Register();
