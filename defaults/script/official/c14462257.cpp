@@ -22,11 +22,6 @@ static bool thcon(const Call& call) {
          enough_spellcasters(call.tp);
 }
 
-static bool thtg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND,
-                                Own(call.tp, LOCATION_GRAVE).Where(thfilter));
-}
-
 static void thop(const Call& call) {
   if (!enough_spellcasters(call.tp)) return;
   if (Card tc = step::RelatedTarget(call)) step::AddToHand(call.tp, Group::FromCards({tc}));
@@ -44,7 +39,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_TOHAND)
       .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DAMAGE_STEP)
       .SetCondition(thcon)
-      .SetTarget(thtg)
+      .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter)))
       .SetOperation(thop)
       .Register();
 }

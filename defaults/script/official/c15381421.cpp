@@ -65,11 +65,6 @@ static bool gyfilter(Card c) {
          c.IsAbleToHand();
 }
 
-static bool gytg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND,
-                                Own(call.tp, LOCATION_GRAVE).Where(gyfilter));
-}
-
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
@@ -81,10 +76,9 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_GRAVE)
       .SetCategory(CATEGORY_TOHAND)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCountLimit(1, {id, 1})
       .SetCost(Cost::SelfBanish)
-      .SetTarget(gytg)
+      .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE, gyfilter)))
       .SetOperation(step::SendTargetsToHand)
       .Register();
 }

@@ -8,11 +8,6 @@ constexpr Passcode id = 20188127;
 
 static bool thfilter(Card c) { return c.IsType(TYPE_EQUIP) && c.IsAbleToHand(); }
 
-static bool target(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND,
-                                Own(call.tp, LOCATION_GRAVE).Where(thfilter));
-}
-
 static void activate(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (!tc) return;
@@ -25,8 +20,7 @@ static void activate(const Call& call) {
 static void initial_effect(Card c) {
   Activation(c)
       .SetCategory(CATEGORY_TOHAND)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetTarget(target)
+      .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter)))
       .SetOperation(activate)
       .Register();
 }

@@ -9,11 +9,6 @@ constexpr Passcode id = 21698716;
 
 static bool tdfilter(Card c) { return crystal::IsFaceupBeast(c) && c.IsAbleToDeck(); }
 
-static bool tdtg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_TODECK, HINTMSG_TODECK,
-                                Own(call.tp, LOCATION_ONFIELD).Where(tdfilter));
-}
-
 static void tdop(const Call& call) {
   if (Card tc = step::FaceupTarget(call)) Duel::SendtoDeck(tc, SEQ_DECKTOP, REASON_EFFECT);
 }
@@ -24,9 +19,8 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 1))
       .SetCategory(CATEGORY_TODECK)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCountLimit(1)
-      .SetTarget(tdtg)
+      .Does(action::ShuffleTargetIntoDeck(Yours(LOCATION_ONFIELD, tdfilter)))
       .SetOperation(tdop)
       .Register();
 }

@@ -12,11 +12,6 @@ constexpr Passcode id = 22134079;
 constexpr ResetFlags kFlipMarkReset =
     RESET_EVENT | ((RESETS_STANDARD | RESET_OVERLAY) & ~(RESET_LEAVE | RESET_TOGRAVE));
 
-static bool tdtg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_TODECK, HINTMSG_TODECK,
-                                Opposing(call.tp, LOCATION_GRAVE).Where(&Card::IsAbleToDeck));
-}
-
 static void tdop(const Call& call) {
   if (Card tc = step::RelatedTarget(call)) {
     Duel::SendtoDeck(tc, SEQ_DECKBOTTOM, REASON_EFFECT);
@@ -34,7 +29,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_TODECK)
       .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DAMAGE_STEP)
-      .SetTarget(tdtg)
+      .Does(action::ShuffleTargetIntoDeck(Theirs(LOCATION_GRAVE, &Card::IsAbleToDeck)))
       .SetOperation(tdop)
       .Register();
 

@@ -9,17 +9,11 @@ static bool thfilter(Card c) {
   return c.IsFaceup() && c.IsAttribute(ATTRIBUTE_LIGHT) && c.IsAbleToHand();
 }
 
-static bool target(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND,
-                                Own(call.tp, LOCATION_REMOVED).Where(thfilter));
-}
-
 static void initial_effect(Card c) {
   Activation(c)
       .SetCategory(CATEGORY_TOHAND)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCost(Cost::PayLP(800))
-      .SetTarget(target)
+      .Does(action::AddTargetToHand(Yours(LOCATION_REMOVED, thfilter)))
       .SetOperation(recovery_and_sets::ReturnTargets)
       .Register();
 }

@@ -21,11 +21,6 @@ static bool thfilter(Card c) {
   return amazoness::IsMember(c) && c.IsSpellTrap() && c.IsAbleToHand();
 }
 
-static bool thtg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND,
-                                Own(call.tp, LOCATION_GRAVE).Where(thfilter));
-}
-
 static void thop(const Call& call) {
   if (!step::RelatedSelf(call)) return;
   Card tc = step::RelatedTarget(call);
@@ -58,10 +53,9 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, LOCATION_PZONE, EVENT_ATTACK_ANNOUNCE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_TOHAND)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCountLimit(1, id)
       .SetCondition(thcon)
-      .SetTarget(thtg)
+      .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter)))
       .SetOperation(thop)
       .Register();
 

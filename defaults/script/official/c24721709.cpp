@@ -10,11 +10,6 @@ static bool thfilter(Card c) {
   return c.IsRace(RACE_SPELLCASTER) && c.IsType(TYPE_EFFECT) && c.IsAbleToHand();
 }
 
-static bool target(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND,
-                                Own(call.tp, LOCATION_GRAVE).Where(thfilter));
-}
-
 static void activate(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (tc && tc.IsRace(RACE_SPELLCASTER)) Duel::SendtoHand(tc, REASON_EFFECT);
@@ -23,9 +18,8 @@ static void activate(const Call& call) {
 static void initial_effect(Card c) {
   Activation(c)
       .SetCategory(CATEGORY_TOHAND)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
-      .SetTarget(target)
+      .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter)))
       .SetOperation(activate)
       .Register();
 }

@@ -11,11 +11,6 @@ constexpr Passcode id = 25629622;
 
 static bool thfilter(Card c) { return abyss_actor::IsScriptSpell(c) && c.IsAbleToHand(); }
 
-static bool thtg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND,
-                                Own(call.tp, LOCATION_GRAVE).Where(thfilter));
-}
-
 static bool own_or_monster(Effect response, Player responding, Player limiting) {
   return responding == limiting || response.IsMonsterEffect();
 }
@@ -72,10 +67,9 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_PZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCountLimit(1)
       .SetCost(Cost::Tribute(1, abyss_actor::IsMember))
-      .SetTarget(thtg)
+      .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter)))
       .SetOperation(step::SendTargetsToHand)
       .Register();
 

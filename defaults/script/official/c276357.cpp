@@ -29,11 +29,6 @@ static bool descon(const Call& call) {
   });
 }
 
-static bool destg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY,
-                                Opposing(call.tp, LOCATION_ONFIELD));
-}
-
 static void initial_effect(Card c) {
   Activation(c).Register();
 
@@ -49,12 +44,10 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_SZONE, EVENT_TO_HAND)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_DESTROY)
       .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .SetCondition(descon)
-      .SetTarget(destg)
-      .SetOperation(step::DestroyTargets)
+      .Does(action::DestroyTarget(Theirs(LOCATION_ONFIELD)))
       .Register();
 }
 

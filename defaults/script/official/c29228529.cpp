@@ -12,17 +12,11 @@ static Query spells_in_hand(const Call& call) {
 
 static bool thfilter(Card c) { return c.IsSpell() && c.IsAbleToHand(); }
 
-static bool target(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND,
-                                Own(call.tp, LOCATION_GRAVE).Where(thfilter));
-}
-
 static void initial_effect(Card c) {
   Activation(c)
       .SetCategory(CATEGORY_TOHAND)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCost(Cost::ToGrave(spells_in_hand, 2))
-      .SetTarget(target)
+      .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter)))
       .SetOperation(recovery_and_sets::ReturnTargets)
       .Register();
 }

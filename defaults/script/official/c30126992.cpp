@@ -19,11 +19,6 @@ static bool cfilter(Card c) { return light(c) && aux::SpElimFilter(c, {.faceup =
 
 static bool filter(Card c) { return c.IsFacedown() && c.IsAbleToDeck(); }
 
-static bool tdtg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_TODECK, HINTMSG_TODECK,
-                                Opposing(call.tp, LOCATION_ONFIELD).Where(filter));
-}
-
 static void tdop(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (!tc || !tc.IsFacedown()) return;
@@ -40,10 +35,9 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_TODECK)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCountLimit(1)
       .SetCost(Cost::Banish(Yours(LOCATION_MZONE | LOCATION_GRAVE, cfilter)))
-      .SetTarget(tdtg)
+      .Does(action::ShuffleTargetIntoDeck(Theirs(LOCATION_ONFIELD, filter)))
       .SetOperation(tdop)
       .Register();
 }
