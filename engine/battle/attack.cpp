@@ -54,7 +54,7 @@ void Aim(Card target) {
   RaiseAttackEvent(EVENT_BE_BATTLE_TARGET, target);
 }
 
-void Declare(Card attacker, Card target) {
+void DeclareAttack(Card attacker, Card target) {
   CurrentBattle().declared = true;
   ++attacker->battles.announced;
   attacker->position_fixed_as = attacker->real_field_id;
@@ -97,7 +97,7 @@ Targets TargetsFor(Card attacker, AttackAllowance allowance) {
 
 // Plays a declared attack to its end. The result is the real field id of the target that it is
 // counted against, or nothing when it is not used up.
-std::optional<int> CarryOut(AttackAllowance allowance) {
+std::optional<int> CarryOutAttack(AttackAllowance allowance) {
   for (int replays = 0; replays < kMostAttacksInARow; ++replays) {
     const int declared_target = CurrentBattle().target.real_field_id;
     AnswerEvents();
@@ -128,8 +128,8 @@ void AttackOnce(Card card, AttackAllowance allowance, Card wanted = {}) {
     return;
   }
   const Card target = wanted && targets.Has(wanted) ? wanted : ChooseTarget(targets);
-  Declare(card, target);
-  const std::optional<int> used = CarryOut(allowance);
+  DeclareAttack(card, target);
+  const std::optional<int> used = CarryOutAttack(allowance);
   if (used && attacker.HoldsItsSide()) card->battles.used_attacks.push_back(*used);
   EndBattle();
 }
@@ -140,7 +140,7 @@ void AttackByForce(Fighter attacker, Fighter target) {
   EndBattle();
   const ScopedValue phase(game().turn.phase, PHASE_BATTLE_STEP);
   CurrentBattle().attacker = attacker;
-  Declare(attacker.card, target.card);
+  DeclareAttack(attacker.card, target.card);
   AnswerEvents();
   if (AttackGoesOn() && !TargetIsLost()) PlayDamageStep();
   EndBattle();

@@ -71,7 +71,7 @@ bool Shields(const View& view, Code code) {
                   : AnyHolds(view.player, code, view.opposing);
 }
 
-bool IsShared(const View& view) {
+bool IsDamageShared(const View& view) {
   for (Card monster : {view.own, view.opposing}) {
     if (monster && IsUnder(monster, EFFECT_BOTH_BATTLE_DAMAGE)) return true;
   }
@@ -113,7 +113,7 @@ bool IsSpared(const View& view) {
 // Sharing comes first, then reflection, then prevention and changes of the amount.
 PerPlayer<int> Distribute(Player loser, int amount) {
   PerPlayer<int> damage;
-  const bool shared = IsShared(ViewOf(loser));
+  const bool shared = IsDamageShared(ViewOf(loser));
   for (Player player : BOTH_PLAYERS) {
     if (player != loser && !shared) continue;
     const bool reflected = Shields(ViewOf(player), EFFECT_REFLECT_BATTLE_DAMAGE);

@@ -17,7 +17,7 @@ Event EventOfLink(EventCode code, const ChainLink& link, int number) {
   return {code, link.card, player, number, link.effect(), REASON_NONE, player};
 }
 
-void Announce(EventCode code, const ChainLink& link, int number) {
+void AnnounceLinkEvent(EventCode code, const ChainLink& link, int number) {
   Raise(EventOfLink(code, link, number));
   FlushEvents();
 }
@@ -97,16 +97,16 @@ void EnableActivatedCard(const ChainLink& link) {
 void ResolveLink(const ChainLink& link, int number) {
   if (!link.activation_negated) {
     BeginMoment();
-    Announce(EVENT_CHAIN_SOLVING, link, number);
+    AnnounceLinkEvent(EVENT_CHAIN_SOLVING, link, number);
   }
   // A continuous effect may have negated it just now.
   if (link.activation_negated) {
-    Announce(EVENT_CHAIN_NEGATED, link, number);
+    AnnounceLinkEvent(EVENT_CHAIN_NEGATED, link, number);
   } else {
     EnableActivatedCard(link);
     RunOperation(link, number);
     RunDelayedContinuousEffects();
-    Announce(EVENT_CHAIN_SOLVED, link, number);
+    AnnounceLinkEvent(EVENT_CHAIN_SOLVED, link, number);
   }
   WrapUp();
   RunDelayedContinuousEffects();
@@ -171,7 +171,7 @@ void AddLink(Effect effect, Player player, const Event& event, int chain_id) {
 
   game().events.of_link.clear();
   RaiseTargeting(link, number);
-  Announce(EVENT_CHAINING, link, number);
+  AnnounceLinkEvent(EVENT_CHAINING, link, number);
   WrapUp();
 }
 

@@ -19,7 +19,7 @@ bool HasItsCard(const ChainLink& link) {
   return SourceOf(link.effect()) && IsRelated(link.card, link.info.chain_id);
 }
 
-bool IsSilenced(const ChainLink& link) {
+bool IsLinkSilenced(const ChainLink& link) {
   if (!link.silence) return false;
   bool was_turned_down =
       HasItsCard(link) && (!link.card.IsFaceup() || link.card->field_id != link.silence->field_id);
@@ -51,7 +51,7 @@ void TakeBackActivation(const ChainLink& link) {
 
 bool IsEffectNegated(const ChainLink& link, int number) {
   if (link.effect_negated) return true;
-  return (IsSilenced(link) || IsItsCardNegated(link)) && Duel::IsChainDisablable(number);
+  return (IsLinkSilenced(link) || IsItsCardNegated(link)) && Duel::IsChainDisablable(number);
 }
 
 }  // namespace engine

@@ -78,7 +78,7 @@ void RecordControl(Card card, const Duel::ControlOptions& options) {
          card);
 }
 
-void Announce(const Cards& changed) {
+void AnnounceControlChange(const Cards& changed) {
   if (!changed.empty()) RefreshNegationAndGrants();
   RaiseAboutActor(changed, EVENT_CONTROL_CHANGED);
   FlushEvents();
@@ -167,7 +167,7 @@ bool EnforceControl() {
     changed.insert(changed.end(), due.begin(), due.end());
     due.clear();
   }
-  Announce(changed);
+  AnnounceControlChange(changed);
   int destroyed = due.empty() ? 0 : Duel::Destroy(Group(due), REASON_RULE);
   return !changed.empty() || destroyed > 0;
 }
@@ -193,7 +193,7 @@ int Duel::GetControl(const Group& cards, Player player, const ControlOptions& op
     RecordControl(card, options);
     taken.push_back(card);
   }
-  Announce(taken);
+  AnnounceControlChange(taken);
   return static_cast<int>(taken.size());
 }
 
@@ -206,7 +206,7 @@ bool Duel::SwapControl(const Group& a, const Group& b, const ControlOptions& opt
   if (!Exchange(a, b, options.zones)) return false;
   Cards changed = (a + b).cards();
   for (Card card : changed) RecordControl(card, options);
-  Announce(changed);
+  AnnounceControlChange(changed);
   return true;
 }
 

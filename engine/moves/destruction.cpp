@@ -84,7 +84,7 @@ void Doom(Batch& batch, Card card, Cause cause, Location destination) {
   card->status |= STATUS_DESTROY_CONFIRMED;
 }
 
-Cards CarryOut(Batch& batch, const Route& route) {
+Cards CarryOutDestruction(Batch& batch, const Route& route) {
   if (!game().index[EVENT_DESTROY].empty()) {
     Cards doomed = batch.cards();
     for (Card card : doomed) card->departing = true;
@@ -115,7 +115,7 @@ void SendBattleDestroyed(Cards cards) {
   for (Card card : cards) {
     if (card->place.location == LOCATION_MZONE) Doom(batch, card, card->cause, LOCATION_GRAVE);
   }
-  SetOperated(CarryOut(batch, {}));
+  SetOperated(CarryOutDestruction(batch, {}));
 }
 
 }  // namespace engine
@@ -140,5 +140,5 @@ int Duel::Destroy(const Group& cards, Reason reason, Location destination) {
     if (Location place = place_for(card)) Doom(batch, card, cause, place);
   }
   if (!(reason & (REASON_RULE | REASON_COST))) AskSaviours(batch);
-  return SetOperated(CarryOut(batch, route));
+  return SetOperated(CarryOutDestruction(batch, route));
 }

@@ -11,7 +11,7 @@ bool LiesIn(const Place& place, Location places) {
   return (place.location & LOCATION_ONFIELD) && (LocationsOf(place) & places);
 }
 
-const char* NameOf(CardHint kind) {
+const char* HintName(CardHint kind) {
   switch (kind) {
     case CHINT_CARD:
       return "card ";
@@ -123,5 +123,5 @@ void Card::SetTurnCounter(int turns) const {
 }
 
 void Card::SetHint(CardHint kind, Number value) const {
-  Log(*this, " is marked with ", NameOf(kind), value.As<int>());
+  Log(*this, " is marked with ", HintName(kind), value.As<int>());
 }

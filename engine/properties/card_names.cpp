@@ -11,11 +11,13 @@ namespace {
 using Names = std::vector<Passcode>;
 using Archetypes = std::vector<Archetype>;
 
-Passcode NameOf(const PrintedData& printed) { return printed.alias ? printed.alias : printed.code; }
+Passcode OriginalNameOf(const PrintedData& printed) {
+  return printed.alias ? printed.alias : printed.code;
+}
 
-Passcode NameOf(Passcode code) {
+Passcode OriginalNameOf(Passcode code) {
   const PrintedData* printed = game().database.Find(code);
-  return printed ? NameOf(*printed) : code;
+  return printed ? OriginalNameOf(*printed) : code;
 }
 
 template <class T>
@@ -40,15 +42,15 @@ Names ChangedNames(Card card, const AsMaterial* as) {
     return {static_cast<Passcode>(*pending)};
   }
   if (!AnyMayApply(card, {EFFECT_CHANGE_CODE, EFFECT_ADD_CODE})) return {};
-  Derivation derivation(card, Property::Name, NameOf(card->printed));
+  Derivation derivation(card, Property::Name, OriginalNameOf(card->printed));
   Names names;
   for (Effect effect : IdentityChangesTo(card, {EFFECT_CHANGE_CODE, EFFECT_ADD_CODE}, as)) {
-    Passcode name = NameOf(ValueOf(effect, card).As<Passcode>());
+    Passcode name = OriginalNameOf(ValueOf(effect, card).As<Passcode>());
     if (effect->code == EFFECT_CHANGE_CODE) {
       names = {name};
       derivation.so_far = name;
     } else {
-      if (names.empty()) names = {NameOf(card->printed)};
+      if (names.empty()) names = {OriginalNameOf(card->printed)};
       if (!Shares<Passcode>(names, name)) names.push_back(name);
     }
   }
@@ -57,13 +59,13 @@ Names ChangedNames(Card card, const AsMaterial* as) {
 
 Names NamesOf(Card card, const AsMaterial* as) {
   Names names = ChangedNames(card, as);
-  if (names.empty()) names = {NameOf(card->printed)};
+  if (names.empty()) names = {OriginalNameOf(card->printed)};
   return names;
 }
 
 bool HasName(Card card, AnyOf<Passcode> wanted, const AsMaterial* as) {
   Names names = ChangedNames(card, as);
-  return names.empty() ? wanted.Has(NameOf(card->printed)) : Shares(names, wanted);
+  return names.empty() ? wanted.Has(OriginalNameOf(card->printed)) : Shares(names, wanted);
 }
 
 // The card's archetypes, which follow its names; none given when they are just the printed ones.
@@ -81,7 +83,7 @@ std::optional<Archetypes> ChangedArchetypes(Card card, const AsMaterial* as) {
   Archetypes archetypes = names.empty() ? card->printed.setcodes : Archetypes();
   for (Passcode name : names) {
     const PrintedData* printed =
-        name == NameOf(card->printed) ? &card->printed : game().database.Find(name);
+        name == OriginalNameOf(card->printed) ? &card->printed : game().database.Find(name);
     if (!printed) continue;
     archetypes.insert(archetypes.end(), printed->setcodes.begin(), printed->setcodes.end());
   }
@@ -121,7 +123,7 @@ Passcode Card::GetCode() const {
 Names Card::GetCodes() const { return NamesOf(*this, nullptr); }
 Names Card::GetCodes(const AsMaterial& as) const { return NamesOf(*this, &as); }
 Passcode Card::GetOriginalCode() const { return (*this)->printed.code; }
-Passcode Card::GetOriginalCodeRule() const { return NameOf((*this)->printed); }
+Passcode Card::GetOriginalCodeRule() const { return OriginalNameOf((*this)->printed); }
 
 Names Card::GetOriginalCodesRule() const {
   Names names = {GetOriginalCodeRule()};

@@ -21,7 +21,8 @@ constexpr BitProperty kAttribute = {Property::Attribute, EFFECT_CHANGE_ATTRIBUTE
                                     EFFECT_ADD_ATTRIBUTE, EFFECT_REMOVE_ATTRIBUTE};
 constexpr BitProperty kRace = {Property::Race, EFFECT_CHANGE_RACE, EFFECT_NONE, EFFECT_REMOVE_RACE};
 
-std::int64_t Derive(Card card, const BitProperty& of, std::int64_t start, const AsMaterial* as) {
+std::int64_t DeriveBits(Card card, const BitProperty& of, std::int64_t start,
+                        const AsMaterial* as) {
   if (!AnyExists({of.change, of.add, of.remove})) return start;
   if (auto pending = Derivation::Pending(card, of.property)) return *pending;
   if (!AnyMayApply(card, {of.change, of.add, of.remove})) return start;
@@ -49,19 +50,19 @@ CardType TypeInPlace(Card card) {
 
 CardType TypeOf(Card card, const AsMaterial* as) {
   if (auto assumed = Assumed(card, ASSUME_TYPE)) return assumed->As<CardType>();
-  auto type = static_cast<CardType>(Derive(card, kType, TypeInPlace(card), as));
+  auto type = static_cast<CardType>(DeriveBits(card, kType, TypeInPlace(card), as));
   return type | (card->printed.type & TYPE_TOKEN);
 }
 
 Attribute AttributeOf(Card card, const AsMaterial* as) {
   if (!HasMonsterData(card)) return ATTRIBUTE_NONE;
-  return static_cast<Attribute>(Derive(card, kAttribute, card->printed.attribute, as));
+  return static_cast<Attribute>(DeriveBits(card, kAttribute, card->printed.attribute, as));
 }
 
 Race RaceOf(Card card, const AsMaterial* as) {
   if (auto assumed = Assumed(card, ASSUME_RACE)) return assumed->As<Race>();
   if (!HasMonsterData(card)) return RACE_NONE;
-  return static_cast<Race>(Derive(card, kRace, card->printed.race, as));
+  return static_cast<Race>(DeriveBits(card, kRace, card->printed.race, as));
 }
 
 // Of one of those main types, and of no particular kind.

@@ -56,7 +56,7 @@ bool IsDue(const Mark& mark, Card card) {
 
 // Marks and unmarks cards until that has no further consequence, and returns those that ended up
 // changed. A card is freed at most once, which ends any circle of cards that negate one another.
-Cards Settle(const Mark& mark, Cards& marked) {
+Cards SettleMarks(const Mark& mark, Cards& marked) {
   Cards changed;
   if (marked.empty() && game().index[mark.code].empty()) return changed;
   Cards freed;
@@ -76,10 +76,10 @@ Cards Settle(const Mark& mark, Cards& marked) {
   return changed;
 }
 
-bool RefreshForbidden() { return !Settle(kForbidden, game().negation.forbidden).empty(); }
+bool RefreshForbidden() { return !SettleMarks(kForbidden, game().negation.forbidden).empty(); }
 
 bool RefreshNegation() {
-  const Cards changed = Settle(kNegated, game().negation.negated);
+  const Cards changed = SettleMarks(kNegated, game().negation.negated);
   for (Card card : changed) {
     if (card.IsOnField()) Log(card, card.IsDisabled() ? " is negated" : " is no longer negated");
     if (!card.IsDisabled()) continue;

@@ -51,12 +51,12 @@ constexpr Statistic kLeftScale = {Property::LeftScale, EFFECT_UPDATE_LSCALE, EFF
 constexpr Statistic kRightScale = {Property::RightScale, EFFECT_UPDATE_RSCALE,
                                    EFFECT_CHANGE_RSCALE};
 
-int Bounded(std::int64_t value, std::int64_t lowest = 0) {
+int BoundedStatistic(std::int64_t value, std::int64_t lowest = 0) {
   return static_cast<int>(std::clamp(value, lowest, kHighest));
 }
 
 int AmountOf(Effect effect, Card card) {
-  return Bounded(ValueOf(effect, card).number.value, -kHighest);
+  return BoundedStatistic(ValueOf(effect, card).number.value, -kHighest);
 }
 
 // A statistic on its way from the starting value to the current one.
@@ -102,7 +102,7 @@ class Tally {
       if (replaces_all || IsLingering(effect)) lingering_ = 0;
       if (replaces_all) continuous_ = 0;
     }
-    derivation_.so_far = Bounded(value_ + lingering_ + continuous_, of_.lowest);
+    derivation_.so_far = BoundedStatistic(value_ + lingering_ + continuous_, of_.lowest);
   }
 
   Card card_;
@@ -135,7 +135,8 @@ int DeriveBase(Card card, Property property) {
     base.so_far = printed();
   }
   EffectCode setting = attack ? EFFECT_SET_BASE_ATTACK : EFFECT_SET_BASE_DEFENSE;
-  for (Effect effect : ChangesTo(card, {setting})) base.so_far = Bounded(AmountOf(effect, card));
+  for (Effect effect : ChangesTo(card, {setting}))
+    base.so_far = BoundedStatistic(AmountOf(effect, card));
   return static_cast<int>(base.so_far);
 }
 

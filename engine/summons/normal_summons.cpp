@@ -63,7 +63,7 @@ SummonTributes UsualTributes(Card card, const SummonTerms& terms) {
   return {.min = std::max(min, terms.min_tributes), .max = max, .terms = terms};
 }
 
-Summoning Plan(Card card, Player player, Effect procedure, const SummonTerms& terms) {
+Summoning PlanNormalSummon(Card card, Player player, Effect procedure, const SummonTerms& terms) {
   Summoning s{card, player, player, SUMMON_TYPE_NORMAL, POS_FACEUP_ATTACK, terms.zones, procedure};
   if (terms.set) {
     s.positions = POS_FACEDOWN_DEFENSE;
@@ -87,7 +87,7 @@ bool IsOpen(Effect procedure, Card card, Player player, const SummonTerms& terms
                                    : !CanTributeFor(card, player, UsualTributes(card, terms))) {
     return false;
   }
-  Summoning s = Plan(card, player, procedure, terms);
+  Summoning s = PlanNormalSummon(card, player, procedure, terms);
   if (terms.set) return !IsSummonLocked(EFFECT_CANNOT_MSET, s);
   return !IsSummonLocked(EFFECT_CANNOT_SUMMON, s) && CanPaySummonCosts(EFFECT_SUMMON_COST, s);
 }
@@ -249,7 +249,7 @@ void PerformNormalSummon(Player player, Card card, bool set, const NormalSummonO
   Effect way = ways[AskWay(player, card, ways)];
 
   Location from = card->place.location;
-  Summoning summoning = Plan(card, player, way, allowance.terms);
+  Summoning summoning = PlanNormalSummon(card, player, way, allowance.terms);
   card->materials_unused = false;
   BeginOperation();
   if (!Pay(summoning, allowance.terms)) return;

@@ -24,13 +24,13 @@ Cards Releasable(Player player, const TributeOptions& options) {
   return pool;
 }
 
-Destination DestinationOf(Player player, const TributeOptions& options) {
+Destination CostDestinationOf(Player player, const TributeOptions& options) {
   return {options.summoned, RealOr(options.to, player), {.user = player, .zones = options.zones}};
 }
 
 // `options` must outlive the result.
 Offering OfferingOf(Player player, const TributeOptions& options) {
-  Destination destination = DestinationOf(player, options);
+  Destination destination = CostDestinationOf(player, options);
   return {Releasable(player, options), WithMax(options).max,
           [&options, destination](const Group& chosen) -> Verdict {
             if (chosen.size() < options.min || !destination.IsFreeWithout(chosen)) return false;
@@ -55,7 +55,7 @@ bool Duel::CheckReleaseGroup(Player player, const TributeOptions& options) {
 Group Duel::SelectReleaseGroup(Player player, const TributeOptions& options) {
   RequireMayAct("SelectReleaseGroup");
   Offering offering = OfferingOf(player, options);
-  bool any_will_do = !options.check && DestinationOf(player, options).IsFreeWithout({});
+  bool any_will_do = !options.check && CostDestinationOf(player, options).IsFreeWithout({});
   Group chosen = any_will_do && !options.cancelable
                      ? PickAny(player, offering.pool, options.min, offering.most)
                      : PickOneByOne(player, offering, options.cancelable);

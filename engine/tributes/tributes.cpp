@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-Zones ZoneOf(Card card, Player viewer) {
+Zones MonsterZoneOf(Card card, Player viewer) {
   const Zones zone = ZoneBit(LOCATION_MZONE, card->place.sequence);
   return card.IsControler(viewer) ? zone : zone << kOpponentShift;
 }
@@ -18,7 +18,7 @@ Zones ZoneOf(Card card, Player viewer) {
 bool CanBeTributedFor(Card tribute, Card monster, Player player, const SummonTerms& terms) {
   if (tribute == monster || (tribute->status & STATUS_BATTLE_DESTROYED)) return false;
   if (tribute->place.location == LOCATION_MZONE &&
-      !(ZoneOf(tribute, player) & terms.tribute_zones)) {
+      !(MonsterZoneOf(tribute, player) & terms.tribute_zones)) {
     return false;
   }
   if (AnyHolds(tribute, EFFECT_UNRELEASABLE_SUM, monster)) return false;

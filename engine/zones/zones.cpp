@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-int CountOf(Zones zones) { return std::popcount(zones); }
+int ZoneCount(Zones zones) { return std::popcount(zones); }
 Zones LowestOf(Zones zones) { return zones & -zones; }
 
 // ---- The zones that the rules provide
@@ -116,12 +116,12 @@ struct Request {
   // How many of `zones` EFFECT_MAX_MZONE or EFFECT_MAX_SZONE lets the player fill.
   int Room(Zones zones, Location location) const {
     bool monsters = location & kMonsterPlaces;
-    int room = CountOf(zones);
+    int room = ZoneCount(zones);
     if (!monsters && !(location & (LOCATION_SZONE | LOCATION_STZONE))) return room;
     ForEachValue(monsters ? EFFECT_MAX_MZONE : EFFECT_MAX_SZONE, [&](const Answer& limit) {
       // The Field Zone and separate Pendulum Zones are not among the Spell & Trap Zones counted.
       Zones row = monsters ? ZONES_MMZ | ZONES_EMZ : Zones{ZONES_MMZ} << kSpellShift;
-      room = std::min(room, limit.Int() - CountOf(Occupied(player, leaving) & row));
+      room = std::min(room, limit.Int() - ZoneCount(Occupied(player, leaving) & row));
     });
     return room;
   }
