@@ -37,7 +37,8 @@ foreach(folder IN LISTS engine_folders)
   list(APPEND engine_include_dirs engine/${folder})
 endforeach()
 # The engine's unit takes its files in the order of their names, whatever their folder. A file sees
-# the file-local names of the files before it, and some of those are overloads of each other.
+# the file-local names of the files before it, so the test engine_local_names_apart (tools/
+# local_names.cpp) fails when two of them define the same name.
 list(TRANSFORM engine_sources REPLACE "^(.*/)([^/]+)$" "\\2|\\1\\2")
 list(SORT engine_sources)
 list(TRANSFORM engine_sources REPLACE "^[^|]+[|]" "")

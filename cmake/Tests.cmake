@@ -58,6 +58,16 @@ add_test(NAME cards_cannot_include_engine COMMAND "${CMAKE_COMMAND}"
   "-DENGINE_DIR=${PROJECT_SOURCE_DIR}/engine"
   -P "${PROJECT_SOURCE_DIR}/cmake/CheckEngineHidden.cmake")
 
+# The engine's unit includes its files one after another, so that each sees the names that those
+# before it keep to themselves; no two of its files may define one.
+add_executable(local_names tools/local_names.cpp)
+find_files_below(engine_headers engine/*.h)
+add_test(NAME engine_local_names_apart
+         COMMAND local_names ${engine_sources} --headers ${engine_headers}
+         WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+add_test(NAME local_names_finds_clashes
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/local_names_test.sh" $<TARGET_FILE:local_names>)
+
 find_files_below(bench_sources bench/*.cpp)
 if(bench_sources AND CMAKE_BUILD_TYPE STREQUAL "Release")
   find_package(benchmark REQUIRED)
