@@ -210,6 +210,13 @@ Action ReturnSelfToHand() {
   return {CATEGORY_TOHAND, EFFECT_FLAG_NONE, target, operation};
 }
 
+Action DestroySelf() {
+  auto target = [](const Call& call) {
+    return call.IsProbe() || step::DeclareSelf(call, CATEGORY_DESTROY, PLAYER_0);
+  };
+  return {CATEGORY_DESTROY, EFFECT_FLAG_NONE, target, step::DestroySelf};
+}
+
 Action GainAttack(int amount, ResetFlags reset) {
   auto operation = [=](const Call& call) {
     if (Card c = step::FaceupSelf(call)) step::Give(c, c, EFFECT_UPDATE_ATTACK, amount, reset);

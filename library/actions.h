@@ -43,6 +43,7 @@ Action BanishAll(QueryOf cards);  // those that can be, face-up
 // ---- On the card itself, if it is still related
 Action SummonSelf(const SummonOptions& options = {}, Declared declared = Declared::kPlayer0);
 Action ReturnSelfToHand();
+Action DestroySelf();
 // If it is still face-up. There is no target function.
 Action GainAttack(int amount, ResetFlags reset = RESET_EVENT | RESETS_STANDARD_DISABLE);
 

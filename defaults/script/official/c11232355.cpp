@@ -13,10 +13,6 @@ static bool selfdescon(const Call& call) {
       Own(call.tp, LOCATION_MZONE).Where(is_psychic).Except(call.Handler()));
 }
 
-static bool selfdestg(const Call& call) {
-  return call.IsProbe() || step::DeclareSelf(call, CATEGORY_DESTROY, PLAYER_0);
-}
-
 static void selfdesop(const Call& call) {
   if (Card c = step::FaceupSelf(call)) Duel::Destroy(c, REASON_EFFECT);
 }
@@ -30,10 +26,9 @@ static void initial_effect(Card c) {
 
   ForcedTrigger(c, LOCATION_MZONE, EVENT_PHASE + PHASE_END)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_DESTROY)
       .SetCountLimit(1)
       .SetCondition(selfdescon)
-      .SetTarget(selfdestg)
+      .Does(action::DestroySelf())
       .SetOperation(selfdesop)
       .Register();
 }

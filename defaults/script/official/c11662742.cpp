@@ -10,10 +10,6 @@ static bool descon(const Call& call) {
   return call.ep == call.tp && (call.r & (REASON_BATTLE | REASON_EFFECT));
 }
 
-static bool destg(const Call& call) {
-  return call.IsProbe() || step::DeclareSelf(call, CATEGORY_DESTROY, PLAYER_0);
-}
-
 static void desop(const Call& call) {
   if (Card c = step::FaceupSelf(call)) Duel::Destroy(c, REASON_EFFECT);
 }
@@ -23,10 +19,9 @@ static void initial_effect(Card c) {
 
   ForcedTrigger(c, LOCATION_MZONE, EVENT_DAMAGE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_DESTROY)
       .SetCountLimit(1, 0, EFFECT_COUNT_CODE_CHAIN)
       .SetCondition(descon)
-      .SetTarget(destg)
+      .Does(action::DestroySelf())
       .SetOperation(desop)
       .Register();
 

@@ -6,20 +6,12 @@ namespace c12953226 {
 
 constexpr Passcode id = 12953226;
 
-static bool destg(const Call& call) {
-  return call.IsProbe() || step::DeclareSelf(call, CATEGORY_DESTROY, PLAYER_0);
-}
-
 static int atkval(Effect, Card c) {
   return -200 * Duel::GetFieldGroupCount(c.GetControler().Opponent(), LOCATION_MZONE);
 }
 
 static void initial_effect(Card c) {
-  ForcedTrigger(c, EVENT_SUMMON_SUCCESS)
-      .SetCategory(CATEGORY_DESTROY)
-      .SetTarget(destg)
-      .SetOperation(step::DestroySelf)
-      .Register();
+  ForcedTrigger(c, EVENT_SUMMON_SUCCESS).Does(action::DestroySelf()).Register();
   SingleEffect(c, EFFECT_UPDATE_ATTACK).WhileIn(LOCATION_MZONE).SetValue(atkval).Register();
 }
 

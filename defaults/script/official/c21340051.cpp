@@ -6,20 +6,12 @@ namespace c21340051 {
 
 constexpr Passcode id = 21340051;
 
-static bool destg(const Call& call) {
-  return call.IsProbe() || step::DeclareSelf(call, CATEGORY_DESTROY, PLAYER_0);
-}
-
 static bool atkcon(Effect e) {
   return Duel::GetFieldGroupCount(e.GetHandlerPlayer().Opponent(), LOCATION_MZONE) > 0;
 }
 
 static void initial_effect(Card c) {
-  ForcedTrigger(c, EVENT_SUMMON_SUCCESS)
-      .SetCategory(CATEGORY_DESTROY)
-      .SetTarget(destg)
-      .SetOperation(step::DestroySelf)
-      .Register();
+  ForcedTrigger(c, EVENT_SUMMON_SUCCESS).Does(action::DestroySelf()).Register();
   SingleEffect(c, EFFECT_UPDATE_ATTACK)
       .WhileIn(LOCATION_MZONE)
       .SetCondition(atkcon)
