@@ -30,6 +30,9 @@ struct Definition {
   std::string file;
   int line = 0;
   bool local = false;
+  // A constant of a named namespace, which is the file's own unless a header declares it extern.
+  bool constant = false;
+  bool declared_extern = false;
 };
 
 class Unreadable : public std::runtime_error {
@@ -191,8 +194,8 @@ class Reader {
     ++at_;
   }
 
-  void Record(const std::string& name, int line, bool local) {
-    found_.push_back({name, file_, line, local});
+  Definition& Record(const std::string& name, int line, bool local) {
+    return found_.emplace_back(Definition{name, file_, line, local});
   }
 
   // Past the group that opens at the current token, which is one of ( [ {.
@@ -467,7 +470,10 @@ class Reader {
     }
     SkipStatement();
     if (!qualified) {
-      Record(previous, name_line, local || is_static || (is_const && !is_extern && !is_inline));
+      const bool constant = is_const && !is_extern && !is_inline;
+      Definition& variable = Record(previous, name_line, local || is_static || constant);
+      variable.constant = constant && !local && !is_static;
+      variable.declared_extern = is_extern;
     }
   }
 
@@ -629,10 +635,15 @@ int main(int argc, char** argv) {
   for (const auto& [name, definitions] : by_name) {
     // A name is free to be overloaded within its file, and by the files that share it through a
     // header; a name of a file's own may not be defined by another.
+    bool declared_extern = false;
+    for (const Definition& one : definitions) declared_extern |= one.declared_extern;
+    const auto is_local = [&](const Definition& one) {
+      return one.local && !(one.constant && declared_extern);
+    };
     std::set<std::string> files_with_local, files_with_any;
     for (const Definition& one : definitions) {
       files_with_any.insert(one.file);
-      if (one.local) files_with_local.insert(one.file);
+      if (is_local(one)) files_with_local.insert(one.file);
     }
     if (files_with_local.empty() || files_with_any.size() < 2) continue;
     ++clashes;
@@ -640,7 +651,7 @@ int main(int argc, char** argv) {
                  name.c_str());
     for (const Definition& one : definitions) {
       std::fprintf(stderr, "  %s:%d%s\n", one.file.c_str(), one.line,
-                   one.local ? "" : " (seen by other files)");
+                   is_local(one) ? "" : " (seen by other files)");
     }
   }
   if (clashes > 0) {

@@ -12,6 +12,7 @@ cat >shared.h <<'EOF'
 #pragma once
 namespace engine {
 const char* NameOf(int attribute);
+extern const int kDeclared;
 struct Card {
   int Bounded() const;
 };
@@ -40,6 +41,7 @@ static int CountOf(int zones) { return zones; }
 namespace engine {
 const char* kTitle = "first";
 constexpr int kFirstOnly = 1;
+const int kDeclared = 5;
 void Announce(int code) { (void)code; }
 int Card::Bounded() const { return kMost; }
 }  // namespace engine
@@ -77,9 +79,9 @@ for name in Bounded Plan Shares kMost CountOf kLarge NameOf; do
     failed=1
   fi
 done
-# Overloads shared through a header or within one file, members, and what comments and strings
-# hold are no clash.
-for name in Announce kTitle kFirstOnly kSmall Declare Settle; do
+# Overloads shared through a header or within one file, members, a constant that a header declares
+# extern, and what comments and strings hold are no clash.
+for name in Announce kTitle kFirstOnly kDeclared kSmall Declare Settle; do
   if grep -q "^$name is defined" report.txt; then
     echo "$name is reported, wrongly."
     failed=1
