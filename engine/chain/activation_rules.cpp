@@ -198,6 +198,8 @@ std::optional<Effects> PermissionsFor(Card card, Player player) {
 }
 
 Effects ActivationCosts(Effect effect, Player player) {
+  // Asked of every activation that is looked at, and in most duels there is no such toll at all.
+  if (game().index[EFFECT_ACTIVATE_COST].empty()) return {};
   Effects tolls = EffectsOn(player, EFFECT_ACTIVATE_COST);
   std::erase_if(tolls, [&](Effect toll) { return !Passes(toll, toll->target, effect, player); });
   return tolls;

@@ -57,22 +57,28 @@ bool HasListener(const Occurrence& occurrence) {
   return !game().index[occurrence.event.code].empty();
 }
 
-// Whether any event open to an answer has an effect of its code. When none has, no script would
-// be asked, and the events need no copy.
-bool IsAnyAnswerable() {
+// The events open to an answer, in order, from the first that one of these effects could answer:
+// looking for those before it asks no script. Copied, as a callback may be asked about each.
+KeptList<std::shared_ptr<Occurrence>> Answerable(EffectType types, Player player) {
   const EventState& events = game().events;
-  const auto listened = [](const Occurrences& list) {
-    return std::ranges::any_of(list,
-                               [](const auto& occurrence) { return HasListener(*occurrence); });
-  };
-  return listened(events.of_link) || listened(events.in_window) || listened(events.of_phase);
+  KeptList<std::shared_ptr<Occurrence>> open;
+  for (const Occurrences* list : {&events.of_link, &events.in_window, &events.of_phase}) {
+    for (const auto& occurrence : *list) {
+      if (open->empty() && (!HasListener(*occurrence) ||
+                            Candidates(occurrence->event.code, types, player)->empty())) {
+        continue;
+      }
+      open->push_back(occurrence);
+    }
+  }
+  return open;
 }
 
 void AddAnswers(Player player, EffectType types, Offers& offers) {
-  if (!IsAnyAnswerable()) return;
+  const KeptList<std::shared_ptr<Occurrence>> open = Answerable(types, player);
   // A Spell of speed 1 that names an event could never be activated but in answer to it.
   int speed_needed = SpeedNeeded(player == game().turn.player);
-  for (const auto& occurrence : Answerable()) {
+  for (const auto& occurrence : open) {
     // Most events have no listener at all, and cost no closer look.
     if (!HasListener(*occurrence)) continue;
     for (Effect effect : Candidates(occurrence->event.code, types, player)) {

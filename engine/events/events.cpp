@@ -108,15 +108,6 @@ void BeginOperation() { ++game().events.operation; }
 
 void BeginMomentOfOperation() { ++game().events.moment; }
 
-KeptList<std::shared_ptr<Occurrence>> Answerable() {
-  const EventState& events = game().events;
-  KeptList<std::shared_ptr<Occurrence>> all;
-  all->insert(all->end(), events.of_link.begin(), events.of_link.end());
-  all->insert(all->end(), events.in_window.begin(), events.in_window.end());
-  all->insert(all->end(), events.of_phase.begin(), events.of_phase.end());
-  return all;
-}
-
 Call CallFor(Effect effect, Player player, const Event& event) {
   // A group of its own, so that a script that narrows it in place misleads no other.
   return {effect, player, event.eg.Clone(), event.ep, event.ev, event.re, event.r, event.rp};

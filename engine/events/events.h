@@ -74,8 +74,6 @@ void BeginMoment();
 // moment of the same operation: the materials left at the same time as the monster arrived.
 void BeginOperation();
 void BeginMomentOfOperation();
-// All the events that an activation could answer now, those of the last link first.
-KeptList<std::shared_ptr<Occurrence>> Answerable();
 
 // The effect's call for that event.
 Call CallFor(Effect effect, Player player, const Event& event);

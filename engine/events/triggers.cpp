@@ -79,6 +79,7 @@ void Note(Effect effect, Player player, const Event& event) {
 }
 
 void NoteTriggersOf(const QueuedEvent& queued, const std::vector<QueuedEvent>& batch) {
+  if (game().index[queued.event.code].empty()) return;
   KeptList<Effect> listeners;
   for (Effect effect : game().index[queued.event.code]) {
     if (effect->type & kTriggerTypes) listeners->push_back(effect);

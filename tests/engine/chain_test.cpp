@@ -755,6 +755,33 @@ TEST(Windows, ASummonIsFirstOpenToNegationAlone) {
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
 }
 
+// An event is answered whatever came before it in the window, even one that something else
+// listens to.
+TEST(Windows, AnEventIsAnsweredWhateverCameBeforeIt) {
+  Table table;
+  constexpr EventCode kFirst = EVENT_CUSTOM + 1, kSecond = EVENT_CUSTOM + 2;
+  Card watcher = table.Monster(me);
+  OptionalTrigger(watcher, LOCATION_MZONE, kFirst)
+      .SetCondition([](const Call&) { return false; })
+      .Register();
+  Card trap =
+      table.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(trap, kSecond)
+      .SetProperty(EFFECT_FLAG_DELAY)
+      .SetOperation(table.Writes('t'))
+      .Register();
+  table
+      .Do(me,
+          [](const Call& call) {
+            for (EventCode code : {kFirst, kSecond}) {
+              Duel::RaiseEvent({.code = code, .ep = call.tp, .re = call.e, .rp = call.tp});
+            }
+          })
+      .Respond(trap)
+      .Resolve();
+  EXPECT_EQ(table.resolved, "t");
+}
+
 TEST(Windows, TheOldestRulesGiveAnIgnitionEffectPriority) {
   for (DuelFlag mode : {DUEL_MODE_MR5, DUEL_MODE_MR1}) {
     Table table({.mode = mode});
