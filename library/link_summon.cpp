@@ -114,7 +114,7 @@ class Linker {
   Group pool_;
 };
 
-bool Holds(const Callback& condition, const Attempt& attempt) {
+bool ConditionAllows(const Callback& condition, const Attempt& attempt) {
   Effect e = attempt.procedure;
   Player player = attempt.as.player;
   return !condition || condition(e, e, player, SUMMON_TYPE_LINK, POS_FACEUP_ATTACK, player);
@@ -124,7 +124,7 @@ bool Holds(const Callback& condition, const Attempt& attempt) {
 
 Effect Link::AddProcedure(Card c, const Materials& materials) {
   auto is_possible = [materials](const Attempt& attempt) {
-    return Holds(materials.condition, attempt) && Linker(attempt, materials).IsPossible();
+    return ConditionAllows(materials.condition, attempt) && Linker(attempt, materials).IsPossible();
   };
   auto choose = [materials](const Attempt& attempt) { return Linker(attempt, materials).Choose(); };
   return gathering::AddProcedure(c, REASON_LINK, {is_possible, choose});

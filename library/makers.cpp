@@ -2,7 +2,7 @@
 
 namespace {
 
-Effect Make(Card c, EffectType type, Code code, Location range = LOCATION_NONE) {
+Effect NewEffect(Card c, EffectType type, Code code, Location range = LOCATION_NONE) {
   return Effect::CreateEffect(c).SetType(type).SetCode(code).SetRange(range);
 }
 
@@ -14,55 +14,57 @@ Effect Effect::RegisterWithClones(std::initializer_list<Code> codes) const {
   return *this;
 }
 
-Effect Activation(Card c, EventCode event) { return Make(c, EFFECT_TYPE_ACTIVATE, event); }
+Effect Activation(Card c, EventCode event) { return NewEffect(c, EFFECT_TYPE_ACTIVATE, event); }
 
-Effect Ignition(Card c, Location range) { return Make(c, EFFECT_TYPE_IGNITION, {}, range); }
+Effect Ignition(Card c, Location range) { return NewEffect(c, EFFECT_TYPE_IGNITION, {}, range); }
 
 Effect Quick(Card c, Location range, EventCode event) {
-  return Make(c, EFFECT_TYPE_QUICK_O, event, range);
+  return NewEffect(c, EFFECT_TYPE_QUICK_O, event, range);
 }
 
 Effect ForcedQuick(Card c, Location range, EventCode event) {
-  return Make(c, EFFECT_TYPE_QUICK_F, event, range);
+  return NewEffect(c, EFFECT_TYPE_QUICK_F, event, range);
 }
 
-Effect FlipEffect(Card c) { return Make(c, EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP, EVENT_FLIP); }
+Effect FlipEffect(Card c) {
+  return NewEffect(c, EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP, EVENT_FLIP);
+}
 
 Effect OptionalTrigger(Card c, EventCode event) {
-  return Make(c, EFFECT_TYPE_SINGLE | EFFECT_TYPE_TRIGGER_O, event);
+  return NewEffect(c, EFFECT_TYPE_SINGLE | EFFECT_TYPE_TRIGGER_O, event);
 }
 
 Effect OptionalTrigger(Card c, Location range, EventCode event) {
-  return Make(c, EFFECT_TYPE_FIELD | EFFECT_TYPE_TRIGGER_O, event, range);
+  return NewEffect(c, EFFECT_TYPE_FIELD | EFFECT_TYPE_TRIGGER_O, event, range);
 }
 
 Effect ForcedTrigger(Card c, EventCode event) {
-  return Make(c, EFFECT_TYPE_SINGLE | EFFECT_TYPE_TRIGGER_F, event);
+  return NewEffect(c, EFFECT_TYPE_SINGLE | EFFECT_TYPE_TRIGGER_F, event);
 }
 
 Effect ForcedTrigger(Card c, Location range, EventCode event) {
-  return Make(c, EFFECT_TYPE_FIELD | EFFECT_TYPE_TRIGGER_F, event, range);
+  return NewEffect(c, EFFECT_TYPE_FIELD | EFFECT_TYPE_TRIGGER_F, event, range);
 }
 
 Effect Watcher(Card c, Code event) {
-  return Make(c, EFFECT_TYPE_SINGLE | EFFECT_TYPE_CONTINUOUS, event);
+  return NewEffect(c, EFFECT_TYPE_SINGLE | EFFECT_TYPE_CONTINUOUS, event);
 }
 
 Effect Watcher(Card c, Location range, Code event) {
-  return Make(c, EFFECT_TYPE_FIELD | EFFECT_TYPE_CONTINUOUS, event, range);
+  return NewEffect(c, EFFECT_TYPE_FIELD | EFFECT_TYPE_CONTINUOUS, event, range);
 }
 
 Effect DuelWatcher(Card c, Code event) { return Watcher(c, LOCATION_NONE, event); }
 
-Effect SingleEffect(Card c, Code code) { return Make(c, EFFECT_TYPE_SINGLE, code); }
+Effect SingleEffect(Card c, Code code) { return NewEffect(c, EFFECT_TYPE_SINGLE, code); }
 
-Effect EquipEffect(Card c, Code code) { return Make(c, EFFECT_TYPE_EQUIP, code); }
+Effect EquipEffect(Card c, Code code) { return NewEffect(c, EFFECT_TYPE_EQUIP, code); }
 
 Effect FieldEffect(Card c, Location range, Code code) {
-  return Make(c, EFFECT_TYPE_FIELD, code, range);
+  return NewEffect(c, EFFECT_TYPE_FIELD, code, range);
 }
 
-Effect FieldEffect(Card c, Code code) { return Make(c, EFFECT_TYPE_FIELD, code); }
+Effect FieldEffect(Card c, Code code) { return NewEffect(c, EFFECT_TYPE_FIELD, code); }
 
 Effect PlayerEffect(Card c, Location range, Code code, Side players) {
   return FieldEffect(c, range, code).SetProperty(EFFECT_FLAG_PLAYER_TARGET).SetTargetRange(players);

@@ -13,7 +13,7 @@ SummonTributes TributesOf(const TributeProcedure& procedure, Player summoner,
   return tributes;
 }
 
-Effect AddProcedure(Card c, EffectCode code, const TributeProcedure& procedure) {
+Effect AddTributeProcedure(Card c, EffectCode code, const TributeProcedure& procedure) {
   auto condition = [procedure](Effect, Card monster, int, const SummonTerms& terms) {
     return Duel::CheckTribute(monster, TributesOf(procedure, monster.GetControler(), terms));
   };
@@ -45,12 +45,13 @@ Effect AddProcedure(Card c, EffectCode code, const TributeProcedure& procedure) 
 namespace aux {
 
 Effect AddNormalSummonProcedure(Card c, const TributeProcedure& procedure) {
-  return AddProcedure(c, procedure.only_way ? EFFECT_LIMIT_SUMMON_PROC : EFFECT_SUMMON_PROC,
-                      procedure);
+  return AddTributeProcedure(c, procedure.only_way ? EFFECT_LIMIT_SUMMON_PROC : EFFECT_SUMMON_PROC,
+                             procedure);
 }
 
 Effect AddNormalSetProcedure(Card c, const TributeProcedure& procedure) {
-  return AddProcedure(c, procedure.only_way ? EFFECT_LIMIT_SET_PROC : EFFECT_SET_PROC, procedure);
+  return AddTributeProcedure(c, procedure.only_way ? EFFECT_LIMIT_SET_PROC : EFFECT_SET_PROC,
+                             procedure);
 }
 
 Callback FieldSummonProcTg(Filter filter) {

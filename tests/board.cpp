@@ -14,7 +14,7 @@
 
 using engine::Command;
 using engine::Describe;
-using Step = ScriptStep::Kind;
+using StepKind = ScriptStep::Kind;
 
 namespace {
 
@@ -170,7 +170,7 @@ class Board::Table : public engine::Observer {
   }
   void Messaged(const std::string& text) override { messages.push_back(text); }
   void Activated(Effect) override {
-    if (auto step = player.Take(Step::Inspect)) step->action();
+    if (auto step = player.Take(StepKind::Inspect)) step->action();
   }
 
   // A card whose family this build leaves out would lie there without its effects.
@@ -208,7 +208,7 @@ class Board::Table : public engine::Observer {
             return Duel::GetChainInfo(call.ev).triggering_player != call.tp;
           })
           .SetOperation([this](const Call&) {
-            while (auto step = player.Take(Step::Meanwhile)) {
+            while (auto step = player.Take(StepKind::Meanwhile)) {
               step->action();
               engine::WrapUp();
             }
@@ -320,7 +320,7 @@ Play Board::Activate(Card card, Which which) {
         if (card.IsControler(Duel::GetTurnPlayer()) || IsLegal(Command::Activate, card, which)) {
           return Give(Command::Activate, "Activate", card, which);
         }
-        table_->player.script->steps.push_front({Step::Respond, card, 0, which});
+        table_->player.script->steps.push_front({StepKind::Respond, card, 0, which});
         engine::OfferPriority();
       }};
 }
@@ -457,7 +457,7 @@ Play& Play::Add(const ScriptStep& step) {
   script_->steps.push_back(step);
   ScriptStep& added = script_->steps.back();
   added.not_yet = std::exchange(script_->not_yet, {});
-  if (added.kind == Step::Meanwhile || added.kind == Step::Inspect) return *this;
+  if (added.kind == StepKind::Meanwhile || added.kind == StepKind::Inspect) return *this;
   // An answer that names a card's effect is for whoever is offered it, unless By() comes just
   // before it. Any other is the answerer's: the mover, the player that By() last named, or after an
   // activation, the controller of its card.
@@ -465,31 +465,31 @@ Play& Play::Add(const ScriptStep& step) {
   if (std::exchange(script_->by_named, false) || !added.NamesAnEffect()) {
     added.player = script_->answerer;
   }
-  bool activates =
-      added.kind == Step::Respond || added.kind == Step::Trigger || added.kind == Step::Forced;
+  bool activates = added.kind == StepKind::Respond || added.kind == StepKind::Trigger ||
+                   added.kind == StepKind::Forced;
   if (activates && !added.player.IsReal()) {
     script_->answerer = added.cards.GetFirst().GetControler();
   }
   return *this;
 }
 
-Play& Play::Choose(const Group& cards) { return Add({Step::Choose, cards.Clone()}); }
+Play& Play::Choose(const Group& cards) { return Add({StepKind::Choose, cards.Clone()}); }
 Play& Play::Choose(std::initializer_list<Card> cards) { return Choose(Group::FromCards(cards)); }
-Play& Play::ChooseNothing() { return Add({Step::Choose}); }
-Play& Play::ChooseAny(int count) { return Add({Step::ChooseAny, {}, count}); }
-Play& Play::Yes() { return Add({Step::YesNo, {}, 1}); }
-Play& Play::No() { return Add({Step::YesNo, {}, 0}); }
-Play& Play::Option(int index) { return Add({Step::OptionAt, {}, index}); }
-Play& Play::Option(StringId description) { return Add({Step::Option, {}, description}); }
-Play& Play::Announce(Number value) { return Add({Step::Announce, {}, value.value}); }
-Play& Play::InPosition(Position position) { return Add({Step::Position, {}, position}); }
-Play& Play::InZone(int sequence) { return Add({Step::Zone, {}, sequence}); }
-Play& Play::ChooseZones(Zones zones) { return Add({Step::Zones, {}, zones}); }
-Play& Play::First(Card card, Which which) { return Add({Step::First, card, 0, which}); }
-Play& Play::Respond(Card card, Which which) { return Add({Step::Respond, card, 0, which}); }
-Play& Play::Trigger(Card card, Which which) { return Add({Step::Trigger, card, 0, which}); }
-Play& Play::Decline(Card card) { return Add({Step::Decline, card}); }
-Play& Play::Forced(Card card, Which which) { return Add({Step::Forced, card, 0, which}); }
+Play& Play::ChooseNothing() { return Add({StepKind::Choose}); }
+Play& Play::ChooseAny(int count) { return Add({StepKind::ChooseAny, {}, count}); }
+Play& Play::Yes() { return Add({StepKind::YesNo, {}, 1}); }
+Play& Play::No() { return Add({StepKind::YesNo, {}, 0}); }
+Play& Play::Option(int index) { return Add({StepKind::OptionAt, {}, index}); }
+Play& Play::Option(StringId description) { return Add({StepKind::Option, {}, description}); }
+Play& Play::Announce(Number value) { return Add({StepKind::Announce, {}, value.value}); }
+Play& Play::InPosition(Position position) { return Add({StepKind::Position, {}, position}); }
+Play& Play::InZone(int sequence) { return Add({StepKind::Zone, {}, sequence}); }
+Play& Play::ChooseZones(Zones zones) { return Add({StepKind::Zones, {}, zones}); }
+Play& Play::First(Card card, Which which) { return Add({StepKind::First, card, 0, which}); }
+Play& Play::Respond(Card card, Which which) { return Add({StepKind::Respond, card, 0, which}); }
+Play& Play::Trigger(Card card, Which which) { return Add({StepKind::Trigger, card, 0, which}); }
+Play& Play::Decline(Card card) { return Add({StepKind::Decline, card}); }
+Play& Play::Forced(Card card, Which which) { return Add({StepKind::Forced, card, 0, which}); }
 
 Play& Play::NotYet(Card card) {
   script_->not_yet.AddCard(card);
@@ -503,11 +503,11 @@ Play& Play::By(Player player) {
 }
 
 Play& Play::RespondWhen(std::function<bool()> moment, Card card, Which which) {
-  return Add({Step::Respond, card, 0, which, std::move(moment)});
+  return Add({StepKind::Respond, card, 0, which, std::move(moment)});
 }
 
 Play& Play::Offering(std::initializer_list<Card> exactly) {
-  return Add({Step::Offering, Group::FromCards(exactly)});
+  return Add({StepKind::Offering, Group::FromCards(exactly)});
 }
 
 Play& Play::NeverOffering(Card card) {
@@ -515,15 +515,15 @@ Play& Play::NeverOffering(Card card) {
   return *this;
 }
 
-Play& Play::NoLongerOffering(Card card) { return Add({Step::NoLongerOffering, card}); }
+Play& Play::NoLongerOffering(Card card) { return Add({StepKind::NoLongerOffering, card}); }
 
 Play& Play::Meanwhile(std::function<void()> action) {
   board_.table_->WatchForMeanwhile();
-  return Add({.kind = Step::Meanwhile, .action = std::move(action)});
+  return Add({.kind = StepKind::Meanwhile, .action = std::move(action)});
 }
 
 Play& Play::Inspect(std::function<void()> look) {
-  return Add({.kind = Step::Inspect, .action = std::move(look)});
+  return Add({.kind = StepKind::Inspect, .action = std::move(look)});
 }
 
 void Play::Resolve(SourceLine where) {
@@ -543,7 +543,7 @@ void Play::Resolve(SourceLine where) {
   player.script = nullptr;
   std::erase_if(script_->steps, [](const ScriptStep& step) { return step.begun; });
   // What was to be offered no longer, after the last step, was not offered.
-  while (!script_->steps.empty() && script_->steps.front().kind == Step::NoLongerOffering) {
+  while (!script_->steps.empty() && script_->steps.front().kind == StepKind::NoLongerOffering) {
     script_->steps.pop_front();
   }
   if (failure.empty() && !script_->steps.empty()) {
