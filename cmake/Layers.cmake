@@ -38,7 +38,7 @@ foreach(folder IN LISTS engine_folders)
 endforeach()
 # The engine's unit takes its files in the order of their names, whatever their folder. A file sees
 # the file-local names of the files before it, so the test engine_local_names_apart (tools/
-# local_names.cpp) fails when two of them define the same name.
+# local_names.cpp) fails when two of them define the same name; each layer has such a test.
 list(TRANSFORM engine_sources REPLACE "^(.*/)([^/]+)$" "\\2|\\1\\2")
 list(SORT engine_sources)
 list(TRANSFORM engine_sources REPLACE "^[^|]+[|]" "")

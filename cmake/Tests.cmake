@@ -58,13 +58,32 @@ add_test(NAME cards_cannot_include_engine COMMAND "${CMAKE_COMMAND}"
   "-DENGINE_DIR=${PROJECT_SOURCE_DIR}/engine"
   -P "${PROJECT_SOURCE_DIR}/cmake/CheckEngineHidden.cmake")
 
-# The engine's unit includes its files one after another, so that each sees the names that those
-# before it keep to themselves; no two of its files may define one.
+# A layer's unit includes its files one after another, so that each sees the names that those
+# before it keep to themselves; no two of its files may define one. Adds <layer>_local_names_apart.
 add_executable(local_names tools/local_names.cpp)
+function(add_local_names_test layer)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;HEADERS")
+  add_test(NAME ${layer}_local_names_apart
+           COMMAND local_names ${arg_SOURCES} --headers ${arg_HEADERS}
+           WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+endfunction()
 find_files_below(engine_headers engine/*.h)
-add_test(NAME engine_local_names_apart
-         COMMAND local_names ${engine_sources} --headers ${engine_headers}
-         WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+add_local_names_test(engine SOURCES ${engine_sources} HEADERS ${engine_headers})
+find_files_below(api_headers api/*.h)
+add_local_names_test(api SOURCES ${api_sources} HEADERS ${api_headers})
+find_files(script_headers defaults/script/*.h)
+add_local_names_test(chain SOURCES ${chain_sources} HEADERS ${script_headers})
+find_files_below(library_headers library/*.h)
+add_local_names_test(library SOURCES ${library_sources} HEADERS ${library_headers})
+find_files_below(specific_headers defaults/script/cards_specific_functions/*.h)
+add_local_names_test(shared SOURCES ${script_sources} ${specific_sources}
+                     HEADERS ${script_headers} ${specific_headers})
+find_files_below(runner_headers runner/*.h)
+add_local_names_test(runner SOURCES ${runner_sources} HEADERS ${runner_headers})
+add_local_names_test(duel_main SOURCES runner/main.cpp runner/small_blocks.cpp
+                     HEADERS ${runner_headers})
+find_files(fixture_headers tests/*.h)
+add_local_names_test(fixture SOURCES ${fixture_sources} HEADERS ${fixture_headers})
 add_test(NAME local_names_finds_clashes
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/local_names_test.sh" $<TARGET_FILE:local_names>)
 

@@ -1,9 +1,11 @@
 // Usage: local_names FILE...
 // Lists each name that one of the files keeps to itself (in an unnamed namespace, static, a
 // constant at namespace scope, or a type or alias of its own) and that another of them also defines
-// at namespace scope. Files that are compiled as one unit share such names: the second definition
-// is an overload that a call in a later file may pick up instead of the one it was written for, or
-// it makes that call ambiguous. Exit status 1 if there is any; `--list` prints every name found.
+// in the same namespace, or brings into it by a using-directive or using-declaration, or, for a
+// function of the global namespace, defines as a function of a namespace that one of the files
+// opens. Files that are compiled as one unit share such names: the second definition is an
+// overload that a call in a later file may pick up instead of the one it was written for, or it
+// makes that call ambiguous. Exit status 1 if there is any; `--list` prints every name found.
 //
 // It reads declarations, not the whole language: enough for code in this project's format, and it
 // stops with an error on what it cannot follow rather than pass over it.
@@ -33,6 +35,23 @@ struct Definition {
   // A constant of a named namespace, which is the file's own unless a header declares it extern.
   bool constant = false;
   bool declared_extern = false;
+  // The named namespace that holds it, "" for the global one; unnamed and inline namespaces add
+  // nothing, since their names are found in the namespace around them.
+  std::string scope;
+  bool function = false;
+};
+
+// `using namespace nominated;` at namespace scope, which goes on to hold for the files after it in
+// the unit.
+struct Directive {
+  std::string scope;
+  std::string nominated;
+};
+
+struct FileNames {
+  std::vector<Definition> definitions;
+  std::vector<Directive> directives;
+  std::set<std::string> namespaces;
 };
 
 class Unreadable : public std::runtime_error {
@@ -158,6 +177,18 @@ std::vector<Token> Tokenize(const std::string& file, const std::string& text) {
 
 bool IsIdentifier(const std::string& text) { return !text.empty() && StartsIdentifier(text[0]); }
 
+// In this project's format only macros are written in capitals.
+bool IsMacroName(const std::string& text) {
+  if (text.size() < 2 || !std::isupper(static_cast<unsigned char>(text[0]))) return false;
+  for (char c : text) {
+    if (!std::isupper(static_cast<unsigned char>(c)) &&
+        !std::isdigit(static_cast<unsigned char>(c)) && c != '_') {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool IsKeyword(const std::string& text) {
   static const std::set<std::string, std::less<>> kKeywords = {
       "alignas",   "auto",     "bool",     "char",   "const",    "constexpr", "consteval",
@@ -173,9 +204,9 @@ class Reader {
   Reader(std::string file, std::vector<Token> tokens)
       : file_(std::move(file)), tokens_(std::move(tokens)) {}
 
-  std::vector<Definition> Read() {
+  FileNames Read() {
     Scope(false, true);
-    return std::move(found_);
+    return {std::move(found_), std::move(directives_), std::move(namespaces_)};
   }
 
  private:
@@ -194,8 +225,20 @@ class Reader {
     ++at_;
   }
 
+  std::string ScopeName() const {
+    std::string name;
+    for (const std::string& part : scope_) name += (name.empty() ? "" : "::") + part;
+    return name;
+  }
+
   Definition& Record(const std::string& name, int line, bool local) {
-    return found_.emplace_back(Definition{name, file_, line, local});
+    Definition& found = found_.emplace_back();
+    found.name = name;
+    found.file = file_;
+    found.line = line;
+    found.local = local;
+    found.scope = ScopeName();
+    return found;
   }
 
   // Past the group that opens at the current token, which is one of ( [ {.
@@ -262,7 +305,7 @@ class Reader {
     const std::string& first = Peek();
     if (first == ";") {
       ++at_;
-    } else if (first == "namespace") {
+    } else if (first == "namespace" || (first == "inline" && Peek(1) == "namespace")) {
       Namespace(local);
     } else if (first == "extern" && Peek(1) == "\"") {
       at_ += 2;
@@ -288,6 +331,10 @@ class Reader {
       } else {
         SkipStatement();  // An explicit instantiation.
       }
+    } else if (IsMacroName(first) && Peek(1) == "(") {
+      // A macro's expansion is not read; its arguments are skipped.
+      ++at_;
+      SkipGroup();
     } else if (first == "typedef") {
       Typedef();
     } else if (first == "struct" || first == "class" || first == "union" || first == "enum") {
@@ -298,11 +345,12 @@ class Reader {
   }
 
   void Namespace(bool local) {
+    const bool is_inline = Peek() == "inline";
+    if (is_inline) ++at_;
     Expect("namespace");
-    if (Peek() == "inline") ++at_;
-    bool named = false;
+    std::vector<std::string> parts;
     while (IsIdentifier(Peek()) || Peek() == "::") {
-      named = named || IsIdentifier(Peek());
+      if (IsIdentifier(Peek())) parts.push_back(Peek());
       ++at_;
     }
     if (Peek() == "=") {
@@ -310,13 +358,37 @@ class Reader {
       return;
     }
     Expect("{");
-    Scope(local || !named, false);
+    const std::size_t depth = scope_.size();
+    if (!is_inline) scope_.insert(scope_.end(), parts.begin(), parts.end());
+    namespaces_.insert(ScopeName());
+    Scope(local || parts.empty(), false);
+    scope_.resize(depth);
   }
 
   void Using() {
     Expect("using");
-    if (Peek() == "namespace" || !IsIdentifier(Peek()) || Peek(1) != "=") {
-      SkipStatement();  // A using-directive or using-declaration, which defines nothing.
+    if (Peek() == "namespace") {
+      ++at_;
+      std::string nominated;
+      while (!AtEnd() && Peek() != ";") nominated += Peek(), ++at_;
+      Expect(";");
+      directives_.push_back({ScopeName(), nominated});
+      return;
+    }
+    if (Peek() == "enum") {
+      SkipStatement();
+      return;
+    }
+    if (!IsIdentifier(Peek()) || Peek(1) != "=") {
+      // A using-declaration: the name is found here from now on, in this file and those after it.
+      std::string last;
+      int line = Line();
+      while (!AtEnd() && Peek() != ";") {
+        if (IsIdentifier(Peek())) last = Peek(), line = Line();
+        ++at_;
+      }
+      Expect(";");
+      if (!last.empty()) Record(last, line, false);
       return;
     }
     const int line = Line();
@@ -465,7 +537,7 @@ class Reader {
     const bool qualified = before_previous == "::";
     if (stop == "(") {
       FunctionRest();
-      if (!qualified) Record(previous, name_line, local || is_static);
+      if (!qualified) Record(previous, name_line, local || is_static).function = true;
       return;
     }
     SkipStatement();
@@ -581,8 +653,31 @@ class Reader {
   std::vector<Token> tokens_;
   std::size_t at_ = 0;
   std::string previous_;
+  std::vector<std::string> scope_;
   std::vector<Definition> found_;
+  std::vector<Directive> directives_;
+  std::set<std::string> namespaces_;
 };
+
+std::string Parent(const std::string& scope) {
+  const std::size_t last = scope.rfind("::");
+  return last == std::string::npos ? "" : scope.substr(0, last);
+}
+
+// The namespace that a using-directive in `scope` nominates, among those that the files open; ""
+// for one that they do not, such as the standard library's.
+std::string Resolve(const Directive& directive, const std::set<std::string>& namespaces) {
+  std::string name = directive.nominated;
+  if (name.starts_with("::")) {
+    name = name.substr(2);
+    return namespaces.contains(name) ? name : "";
+  }
+  for (std::string at = directive.scope;; at = Parent(at)) {
+    const std::string candidate = at.empty() ? name : at + "::" + name;
+    if (namespaces.contains(candidate)) return candidate;
+    if (at.empty()) return "";
+  }
+}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -613,14 +708,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::map<std::string, std::vector<Definition>> by_name;
+  std::vector<Directive> directives;
+  std::set<std::string> namespaces, opened_by_files;
   try {
     auto read = [&](const std::string& file, bool header) {
-      for (Definition& found : Reader(file, Tokenize(file, ReadFile(file))).Read()) {
+      FileNames names = Reader(file, Tokenize(file, ReadFile(file))).Read();
+      directives.insert(directives.end(), names.directives.begin(), names.directives.end());
+      if (!header) opened_by_files.insert(names.namespaces.begin(), names.namespaces.end());
+      namespaces.merge(names.namespaces);
+      for (Definition& found : names.definitions) {
         // What a header declares, every file that includes it sees.
         if (header) found.local = false;
         if (list) {
           std::printf("%s %s:%d %s\n", found.name.c_str(), found.file.c_str(), found.line,
                       found.local ? "local" : "shared");
+          if (!found.scope.empty()) std::printf("  in %s\n", found.scope.c_str());
         }
         by_name[found.name].push_back(std::move(found));
       }
@@ -631,6 +733,36 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "local_names: %s\n", error.what());
     return 2;
   }
+  // Where a namespace's names are found: in it, and wherever a directive nominates it.
+  std::map<std::string, std::set<std::string>> seen_in;
+  const auto visible = [&](const std::string& scope) -> const std::set<std::string>& {
+    auto [at, added] = seen_in.try_emplace(scope, std::set<std::string>{scope});
+    if (!added) return at->second;
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const Directive& directive : directives) {
+        const std::string nominated = Resolve(directive, namespaces);
+        if (!nominated.empty() && at->second.contains(nominated)) {
+          grew |= at->second.insert(directive.scope).second;
+        }
+      }
+    }
+    return at->second;
+  };
+  // Two definitions meet where one of them is found by a name that the other's file uses: in a
+  // namespace they share, or, for two functions of which one is of the global namespace, in the
+  // namespace of the other where a file of the unit opens it: a call there whose arguments have a
+  // type of the global namespace finds the global function too, by argument-dependent lookup.
+  const auto meet = [&](const Definition& one, const Definition& other) {
+    const std::set<std::string>& here = visible(one.scope);
+    const std::set<std::string>& there = visible(other.scope);
+    for (const std::string& scope : here) {
+      if (there.contains(scope)) return true;
+    }
+    if (!one.function || !other.function) return false;
+    return (here.contains("") && opened_by_files.contains(other.scope)) ||
+           (there.contains("") && opened_by_files.contains(one.scope));
+  };
   int clashes = 0;
   for (const auto& [name, definitions] : by_name) {
     // A name is free to be overloaded within its file, and by the files that share it through a
@@ -640,12 +772,14 @@ int main(int argc, char** argv) {
     const auto is_local = [&](const Definition& one) {
       return one.local && !(one.constant && declared_extern);
     };
-    std::set<std::string> files_with_local, files_with_any;
+    bool clash = false;
     for (const Definition& one : definitions) {
-      files_with_any.insert(one.file);
-      if (is_local(one)) files_with_local.insert(one.file);
+      if (!is_local(one)) continue;
+      for (const Definition& other : definitions) {
+        clash = clash || (other.file != one.file && meet(one, other));
+      }
     }
-    if (files_with_local.empty() || files_with_any.size() < 2) continue;
+    if (!clash) continue;
     ++clashes;
     std::fprintf(stderr, "%s is defined in more than one file, and kept to itself by one:\n",
                  name.c_str());

@@ -88,6 +88,63 @@ for name in Announce kTitle kFirstOnly kDeclared kSmall Declare Settle; do
   fi
 done
 
+# Names of different named namespaces are apart, unless a directive or a declaration brings one
+# into the other's namespace, or both are functions and one is of the global namespace, where a
+# call's arguments of a global type lead lookup from any namespace.
+cat >third.cpp <<'EOF'
+namespace fusion {
+namespace {
+constexpr int kPlaces = 1;
+class Search {};
+bool Summonable(int level) { return level > 4; }
+int Reach(long range) { return static_cast<int>(range); }
+}  // namespace
+}  // namespace fusion
+namespace {
+int Pool(int size) { return size; }
+struct Order {};
+}  // namespace
+EOF
+
+cat >fourth.cpp <<'EOF'
+namespace ritual {
+namespace {
+constexpr int kPlaces = 2;
+}  // namespace
+struct Pool {};
+bool Summonable(long level);
+inline namespace current {
+struct Order {};
+}  // namespace current
+}  // namespace ritual
+namespace ritual::detail {
+int Search(int depth);
+}  // namespace ritual::detail
+namespace {
+int Reach(int range) { return range; }
+}  // namespace
+using ritual::Order;
+EOF
+
+"$checker" third.cpp fourth.cpp 2>report.txt
+status=$?
+if [[ $status != 1 ]]; then
+  echo "Namespaces apart: exit status $status, not 1."
+  failed=1
+fi
+for name in Reach Order; do
+  if ! grep -q "^$name is defined" report.txt; then
+    echo "$name is not reported, with namespaces apart."
+    failed=1
+  fi
+done
+for name in kPlaces Search Summonable Pool; do
+  if grep -q "^$name is defined" report.txt; then
+    echo "$name is reported, wrongly: its definitions are in different namespaces."
+    failed=1
+  fi
+done
+
 "$checker" first.cpp --headers shared.h 2>report.txt
 status=$?
 if [[ $status != 1 ]] || ! grep -q "^NameOf is defined" report.txt; then
