@@ -91,8 +91,9 @@ class Game {
   std::deque<int> rigged_results;  // of the next coins and dice, in place of chance
   GlobalFlag global_flags = {};
   std::optional<Result> result;
-  std::int64_t decisions = 0;  // questions with more than one answer
-  int faults = 0;              // ScriptErrors reported
+  std::int64_t decisions = 0;     // questions with more than one answer
+  int faults = 0;                 // ScriptErrors reported
+  std::uint64_t invocations = 0;  // callbacks run
 
   std::deque<CardState> cards;
   std::deque<EffectState> effects;

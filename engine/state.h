@@ -99,6 +99,18 @@ struct CardState {
   };
   std::vector<Counters> counters;
   Derivation* derivations = nullptr;  // the properties being worked out, innermost first
+  // The properties worked out while the legal moves were listed without asking a script, with the
+  // listing, change count and fault count that they hold for. One bit each, by Property: `plain`
+  // for a card read as itself, `as_material` for one read as a material of any summon.
+  struct Worked {
+    std::uint64_t listing = 0;
+    std::uint64_t changes = 0;
+    int faults = 0;
+    std::uint32_t plain = 0;
+    std::uint32_t as_material = 0;
+    std::array<std::int64_t, 13> values = {};
+    std::array<std::int64_t, 13> starts = {};  // what each value was worked out from
+  } worked;
 
   // ---- Relations
   struct CardRelation {

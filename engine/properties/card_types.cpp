@@ -21,11 +21,8 @@ constexpr BitProperty kAttribute = {Property::Attribute, EFFECT_CHANGE_ATTRIBUTE
                                     EFFECT_ADD_ATTRIBUTE, EFFECT_REMOVE_ATTRIBUTE};
 constexpr BitProperty kRace = {Property::Race, EFFECT_CHANGE_RACE, EFFECT_NONE, EFFECT_REMOVE_RACE};
 
-std::int64_t DeriveBits(Card card, const BitProperty& of, std::int64_t start,
-                        const AsMaterial* as) {
-  if (!AnyExists({of.change, of.add, of.remove})) return start;
-  if (auto pending = Derivation::Pending(card, of.property)) return *pending;
-  if (!AnyMayApply(card, {of.change, of.add, of.remove})) return start;
+std::int64_t ApplyBitChanges(Card card, const BitProperty& of, std::int64_t start,
+                             const AsMaterial* as) {
   Derivation bits(card, of.property, start);
   for (Effect effect : IdentityChangesTo(card, {of.change, of.add, of.remove}, as)) {
     std::int64_t value = ValueOf(effect, card).number.value;
@@ -38,6 +35,16 @@ std::int64_t DeriveBits(Card card, const BitProperty& of, std::int64_t start,
     }
   }
   return bits.so_far;
+}
+
+std::int64_t DeriveBits(Card card, const BitProperty& of, std::int64_t start,
+                        const AsMaterial* as) {
+  if (!AnyExists({of.change, of.add, of.remove})) return start;
+  if (auto pending = Derivation::Pending(card, of.property)) return *pending;
+  const WorkedOut worked(card, of.property, start, as != nullptr);
+  if (auto known = worked.Known()) return *known;
+  if (!AnyMayApply(card, {of.change, of.add, of.remove})) return worked.Keep(start);
+  return worked.Keep(ApplyBitChanges(card, of, start, as));
 }
 
 // What the card is in its place, before any effect.

@@ -1,6 +1,7 @@
 #include "property_changes.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 namespace {
@@ -30,6 +31,53 @@ std::optional<std::int64_t> Derivation::Pending(Card card, Property property) {
     return running->so_far;
   }
   return std::nullopt;
+}
+
+WorkedOut::WorkedOut(Card card, Property property, std::int64_t start, bool as_material)
+    : card_(card),
+      bit_(std::uint32_t{1} << static_cast<unsigned>(property)),
+      start_(start),
+      as_material_(as_material),
+      listing_(game().summons.listing),
+      changes_(game().Changes()),
+      faults_(game().faults),
+      invocations_(game().invocations) {}
+
+bool WorkedOut::Holds() const {
+  const CardState::Worked& worked = card_->worked;
+  return worked.listing == listing_ && worked.changes == changes_ && worked.faults == faults_;
+}
+
+std::optional<std::int64_t> WorkedOut::Known() const {
+  if (!listing_ || card_->derivations || !Holds()) return std::nullopt;
+  const CardState::Worked& worked = card_->worked;
+  // A value worked out for a material holds for the card as itself, since no effect that applies
+  // only to materials was found: that would have asked its operation.
+  if (!((as_material_ ? worked.as_material : worked.plain | worked.as_material) & bit_)) {
+    return std::nullopt;
+  }
+  const auto at = static_cast<std::size_t>(std::countr_zero(bit_));
+  if (worked.starts[at] != start_) return std::nullopt;
+  return worked.values[at];
+}
+
+std::int64_t WorkedOut::Keep(std::int64_t value) const {
+  const Game& duel = game();
+  if (!listing_ || card_->derivations || duel.invocations != invocations_ ||
+      duel.summons.listing != listing_ || duel.Changes() != changes_ || duel.faults != faults_) {
+    return value;
+  }
+  CardState::Worked& worked = card_->worked;
+  if (!Holds()) worked = {.listing = listing_, .changes = changes_, .faults = faults_};
+  const auto at = static_cast<std::size_t>(std::countr_zero(bit_));
+  if ((worked.plain | worked.as_material) & bit_ && worked.starts[at] != start_) {
+    worked.plain &= ~bit_;
+    worked.as_material &= ~bit_;
+  }
+  (as_material_ ? worked.as_material : worked.plain) |= bit_;
+  worked.values[at] = value;
+  worked.starts[at] = start_;
+  return value;
 }
 
 Effects ChangesTo(Card card, EffectCodes codes) {

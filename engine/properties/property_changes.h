@@ -46,6 +46,32 @@ class Derivation {
   Derivation* outer_;
 };
 
+// What a property of a card was worked out to be from the same start in this listing of the legal
+// moves, when that asked no script: a value that the engine alone made from a state that has not
+// changed since. Read it after Derivation::Pending, and keep what is worked out when it is not
+// there.
+class WorkedOut {
+ public:
+  WorkedOut(Card card, Property property, std::int64_t start, bool as_material);
+  WorkedOut(const WorkedOut&) = delete;
+
+  std::optional<std::int64_t> Known() const;
+  // Kept only if no callback ran since the WorkedOut was made.
+  std::int64_t Keep(std::int64_t value) const;
+
+ private:
+  bool Holds() const;
+
+  Card card_;
+  std::uint32_t bit_;
+  std::int64_t start_;
+  bool as_material_;
+  std::uint64_t listing_;
+  std::uint64_t changes_;
+  int faults_;
+  std::uint64_t invocations_;
+};
+
 // A code that is EFFECT_NONE stands for a kind of change that the property does not have.
 using EffectCodes = std::initializer_list<EffectCode>;
 

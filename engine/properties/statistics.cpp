@@ -117,8 +117,13 @@ class Tally {
 int Derive(Card card, const Statistic& of, int start) {
   if (!AnyExists({of.update, of.set, of.set_final, of.swap_final})) return start;
   if (auto pending = Derivation::Pending(card, of.property)) return static_cast<int>(*pending);
-  if (!AnyMayApply(card, {of.update, of.set, of.set_final, of.swap_final})) return start;
-  return Tally(card, of, start).Run();
+  const WorkedOut worked(card, of.property, start, false);
+  if (auto known = worked.Known()) return static_cast<int>(*known);
+  if (!AnyMayApply(card, {of.update, of.set, of.set_final, of.swap_final})) {
+    return static_cast<int>(worked.Keep(start));
+  }
+  const int value = Tally(card, of, start).Run();
+  return static_cast<int>(worked.Keep(value));
 }
 
 // The base ATK or DEF. A swap exchanges the two as they are after every setting.

@@ -387,6 +387,7 @@ bool Duel::IsPlayerCanSpecialSummonMonster(Player player, const MonsterData& mon
   if (monster.setcode) stand_in.printed.setcodes = {monster.setcode};
   stand_in.module = &game().ModuleOf(monster.code);
   stand_in.owner = stand_in.place.controler = player;
+  stand_in.worked = {};  // what was worked out was of the monster before
   return IsPlayerCanSpecialSummon(player, Card(&stand_in), options);
 }
 

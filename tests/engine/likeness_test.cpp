@@ -155,4 +155,160 @@ TEST(ListingMark, StaysWhileNothingIsMadeInOneListing) {
   EXPECT_NE(Duel::State<Marks>().seen.back().listing, first[0].listing);
 }
 
+// What a property of a card was worked out to be in one listing is read again only while nothing
+// that it was made from has changed and no script had a say in it. Each condition below reads
+// between two readings of the same cards.
+constexpr Passcode kReader = 17994645;
+
+struct Readings {
+  Card subject;
+  Card copy;
+  void (*between)(Card subject) = nullptr;
+  std::vector<std::pair<CardType, int>> seen;  // the subject's type and ATK, then the copy's
+  bool aura_holds = false;
+  bool as_material = false;  // the second reading is of the subject as a Link Material
+};
+
+Module LoadReader() {
+  auto initial_effect = [](Card c) {
+    SummonProcedure(c, LOCATION_EXTRA)
+        .SetCondition([](Effect, Card) {
+          Readings& readings = Duel::State<Readings>();
+          const auto read = [&readings](Card card, bool as_material) {
+            const AsMaterial as = {{}, SUMMON_TYPE_LINK | MATERIAL_LINK, card.GetControler()};
+            readings.seen.emplace_back(as_material ? card.GetType(as) : card.GetType(),
+                                       card.GetAttack());
+          };
+          read(readings.subject, false);
+          readings.between(readings.subject);
+          read(readings.subject, readings.as_material);
+          read(readings.copy, false);
+          return false;
+        })
+        .Register();
+  };
+  return {.id = kReader, .initial_effect = initial_effect};
+}
+
+constexpr ScriptEntry kReaderScripts[] = {{kReader, LoadReader}};
+
+constexpr CardType kPlainMonster = TYPE_MONSTER | TYPE_NORMAL;
+constexpr CardType kTuner = kPlainMonster | TYPE_TUNER;
+
+// Reads the subject and a copy of it, both in the hand, while one listing asks the reader.
+std::vector<std::pair<CardType, int>> ReadInOneListing(Board& board, void (*between)(Card)) {
+  Readings& readings = Duel::State<Readings>();
+  board.Place(me, LOCATION_EXTRA, kReader);
+  readings.subject = board.Place(me, LOCATION_HAND, Plain{.code = 10000});
+  readings.copy = board.Place(me, LOCATION_HAND, Plain{.code = 10000});
+  readings.between = between;
+  EXPECT_FALSE(board.CanSpecialSummon(board.Place(me, LOCATION_HAND, Plain{})));
+  return readings.seen;
+}
+
+// A Continuous Spell's field effects that give a monster in the Monster Zone Tuner and 500 ATK.
+std::vector<Effect> Aura(Board& board, Location range) {
+  Card spell = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  return {FieldEffect(spell, LOCATION_SZONE, EFFECT_ADD_TYPE)
+              .SetTargetRange(range, LOCATION_NONE)
+              .SetValue(TYPE_TUNER)
+              .Register(),
+          FieldEffect(spell, LOCATION_SZONE, EFFECT_UPDATE_ATTACK)
+              .SetTargetRange(range, LOCATION_NONE)
+              .SetValue(500)
+              .Register()};
+}
+
+TEST(ListingMark, APropertyIsWorkedOutAgainOnceWhatItIsMadeFromChanges) {
+  using Reading = std::pair<CardType, int>;
+  const Reading plain = {kPlainMonster, 1000};
+  const Reading changed = {kTuner, 1500};
+  struct Case {
+    const char* what;
+    void (*between)(Card);
+    Reading subject, copy;  // as read the second time
+  };
+  const Case cases[] = {
+      {"nothing", [](Card) {}, plain, plain},
+      {"effects of its own registered, which its copy lacks",
+       [](Card c) {
+         SingleEffect(c, EFFECT_ADD_TYPE).SetValue(TYPE_TUNER).Register();
+         SingleEffect(c, EFFECT_UPDATE_ATTACK).SetValue(500).Register();
+       },
+       changed, plain},
+      {"the aura's range widened to the hand",
+       [](Card) {
+         for (Effect e : Duel::State<std::vector<Effect>>())
+           e.SetTargetRange(LOCATION_HAND, LOCATION_NONE);
+       },
+       changed, changed},
+  };
+  for (const Case& c : cases) {
+    Board board({.scripts = kReaderScripts});
+    Duel::State<std::vector<Effect>>() = Aura(board, LOCATION_MZONE);
+    const std::vector<Reading> seen = ReadInOneListing(board, c.between);
+    ASSERT_GE(seen.size(), 3u) << c.what;
+    EXPECT_EQ(seen[0], plain) << c.what;
+    EXPECT_EQ(seen[1], c.subject) << c.what;
+    EXPECT_EQ(seen[2], c.copy) << c.what;
+  }
+}
+
+TEST(ListingMark, AChangeThatAScriptDecidesIsAskedAtEachReading) {
+  using Reading = std::pair<CardType, int>;
+  const auto holds = [](Effect) { return Duel::State<Readings>().aura_holds; };
+  struct Case {
+    const char* what;
+    std::function<void(Board&)> make;
+    bool as_material;
+    Reading first, subject, copy;  // the subject as read first, then both as read the second time
+  };
+  const Case cases[] = {
+      {"a condition that comes to hold",
+       [&](Board& board) { Aura(board, LOCATION_HAND)[0].SetCondition(holds); },
+       false,
+       {kPlainMonster, 1500},
+       {kTuner, 1500},
+       {kTuner, 1500}},
+      // Kept for the card as itself, where the change is passed over unasked, but not for a
+      // material, where its operation is asked.
+      {"a change for Link Materials only",
+       [](Board& board) {
+         Aura(board, LOCATION_HAND)[0].SetOperation([](Card, SummonType type, Player) {
+           return Duel::State<Readings>().aura_holds && (type & MATERIAL_LINK) != 0;
+         });
+       },
+       true,
+       {kPlainMonster, 1500},
+       {kTuner, 1500},
+       {kPlainMonster, 1500}},
+      // The ATK changes that exist reach no card in the hand; what it is worked out from does.
+      {"a new original ATK",
+       [&](Board& board) {
+         Aura(board, LOCATION_MZONE);
+         Card spell = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+         FieldEffect(spell, LOCATION_SZONE, EFFECT_SET_BASE_ATTACK)
+             .SetTargetRange(LOCATION_HAND, LOCATION_NONE)
+             .SetValue(2000)
+             .SetCondition(holds)
+             .Register();
+       },
+       false,
+       {kPlainMonster, 1000},
+       {kPlainMonster, 2000},
+       {kPlainMonster, 2000}},
+  };
+  for (const Case& c : cases) {
+    Board board({.scripts = kReaderScripts});
+    c.make(board);
+    Duel::State<Readings>().as_material = c.as_material;
+    const auto seen =
+        ReadInOneListing(board, [](Card) { Duel::State<Readings>().aura_holds = true; });
+    ASSERT_GE(seen.size(), 3u) << c.what;
+    EXPECT_EQ(seen[0], c.first) << c.what;
+    EXPECT_EQ(seen[1], c.subject) << c.what;
+    EXPECT_EQ(seen[2], c.copy) << c.what;
+  }
+}
+
 }  // namespace
