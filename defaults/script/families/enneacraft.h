@@ -13,7 +13,10 @@ inline bool IsEnneacraft(Card c) { return c.IsSetCard(SET_ENNEACRAFT); }
 inline bool IsFacedownDefense(Card c) { return c.IsPosition(POS_FACEDOWN_DEFENSE); }
 
 // The cost of the face-down monsters' quick effects: turning themselves face-up.
-inline const Callback kFlipSelf = Cost::SelfChangePosition(POS_FACEUP_DEFENSE);
+inline const Callback& FlipSelf() {
+  static const Callback cost = Cost::SelfChangePosition(POS_FACEUP_DEFENSE);
+  return cost;
+}
 
 inline void PlaceCounter(const Call& call) { call.Handler().AddCounter(COUNTER_EC, 1); }
 

@@ -39,7 +39,10 @@ static Verdict includes_summoned(const Call& call, const Group& chosen, Card) {
   return chosen.IsExists([&summoned](Card m) { return summoned.IsContains(m); });
 }
 
-static const Fusion::Options kFusion = {.fusfilter = is_fiend, .check = includes_summoned};
+static const Fusion::Options& fusion_options() {
+  static const Fusion::Options options = {.fusfilter = is_fiend, .check = includes_summoned};
+  return options;
+}
 
 static bool damcon(const Call& call) { return Duel::IsTurnPlayer(call.tp); }
 
@@ -66,8 +69,8 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_FUSION_SUMMON)
       .SetCountLimit(1)
-      .SetTarget(Fusion::SummonEffTG(kFusion))
-      .SetOperation(Fusion::SummonEffOP(kFusion))
+      .SetTarget(Fusion::SummonEffTG(fusion_options()))
+      .SetOperation(Fusion::SummonEffOP(fusion_options()))
       .Register();
 
   ForcedTrigger(c, LOCATION_SZONE, EVENT_PHASE + PHASE_STANDBY)

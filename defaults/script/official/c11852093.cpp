@@ -21,11 +21,14 @@ static void declare(const Call& call) {
                          CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_MZONE | LOCATION_REMOVED));
 }
 
-static const Fusion::Options kShuffling = {.fusfilter = dd::IsDDD,
-                                           .matfilter = &Card::IsAbleToDeck,
-                                           .extrafil = banished_materials,
-                                           .extraop = Fusion::ShuffleMaterial,
-                                           .extratg = declare};
+static const Fusion::Options& shuffling_fusion() {
+  static const Fusion::Options options = {.fusfilter = dd::IsDDD,
+                                          .matfilter = &Card::IsAbleToDeck,
+                                          .extrafil = banished_materials,
+                                          .extraop = Fusion::ShuffleMaterial,
+                                          .extratg = declare};
+  return options;
+}
 
 static bool valid(Card c, Player tp) { return c.IsFaceup() && dd::IsPlaceableContract(c, tp); }
 
@@ -75,8 +78,8 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_TODECK | CATEGORY_SPECIAL_SUMMON | CATEGORY_FUSION_SUMMON)
       .SetCountLimit(1, id)
-      .SetTarget(Fusion::SummonEffTG(kShuffling))
-      .SetOperation(Fusion::SummonEffOP(kShuffling))
+      .SetTarget(Fusion::SummonEffTG(shuffling_fusion()))
+      .SetOperation(Fusion::SummonEffOP(shuffling_fusion()))
       .Register();
 
   OptionalTrigger(c, EVENT_REMOVE)

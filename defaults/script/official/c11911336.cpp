@@ -59,7 +59,11 @@ static void after_summon(const Call& call, Card) {
   DuelWatcher(call.Handler(), EVENT_CHAIN_END).SetOperation(lock_next_chain).RegisterFor(call.tp);
 }
 
-const Fusion::Options kFusion = {.matfilter = charmer::IsMember, .on_summoned = after_summon};
+static const Fusion::Options& fusion_options() {
+  static const Fusion::Options options = {.matfilter = charmer::IsMember,
+                                          .on_summoned = after_summon};
+  return options;
+}
 
 static void initial_effect(Card c) {
   Activation(c)
@@ -75,8 +79,8 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_FUSION_SUMMON)
       .SetCountLimit(1, {id, 1})
       .SetCost(Cost::SelfBanish)
-      .SetTarget(Fusion::SummonEffTG(kFusion))
-      .SetOperation(Fusion::SummonEffOP(kFusion))
+      .SetTarget(Fusion::SummonEffTG(fusion_options()))
+      .SetOperation(Fusion::SummonEffOP(fusion_options()))
       .Register();
 }
 

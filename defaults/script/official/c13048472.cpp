@@ -26,16 +26,19 @@ static Card first_spell(const Group& picked) {
   return Card();
 }
 
-static const Pick kPair = {
-    .min = 2,
-    .check =
-        [](const Group& picked) {
-          Card spell = first_spell(picked);
-          return spell && picked.IsExists([spell](Card m) { return named_by(m, spell); });
-        },
-    .viable = [](const Group& picked) { return picked.empty() || first_spell(picked); },
-    .hint = HINTMSG_ATOHAND,
-};
+static const Pick& pair_pick() {
+  static const Pick pick = {
+      .min = 2,
+      .check =
+          [](const Group& picked) {
+            Card spell = first_spell(picked);
+            return spell && picked.IsExists([spell](Card m) { return named_by(m, spell); });
+          },
+      .viable = [](const Group& picked) { return picked.empty() || first_spell(picked); },
+      .hint = HINTMSG_ATOHAND,
+  };
+  return pick;
+}
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(spells(call.tp));
@@ -51,7 +54,7 @@ static void activate(const Call& call) {
              Own(call.tp, LOCATION_DECK | LOCATION_GRAVE).Where(aux::NecroValleyFilter([](Card c) {
                return c.IsRitualMonster() && c.IsAbleToHand();
              })));
-  Group picked = aux::SelectUnselectGroup(call.tp, pool, kPair);
+  Group picked = aux::SelectUnselectGroup(call.tp, pool, pair_pick());
   if (picked.size() == 2) step::AddToHand(call.tp, picked);
 }
 

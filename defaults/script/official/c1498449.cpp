@@ -15,15 +15,21 @@ static Verdict without_self(const Call& call, const Group& chosen, Card) {
   return {!holds, holds};
 }
 
-static const Fusion::Options kSummon = {.fusfilter = fusfilter};
+static const Fusion::Options& summon_options() {
+  static const Fusion::Options options = {.fusfilter = fusfilter};
+  return options;
+}
 // While the probe runs this card is still in the hand, but the cost will have discarded it.
-static const Fusion::Options kProbe = {.fusfilter = fusfilter, .check = without_self};
+static const Fusion::Options& probe_options() {
+  static const Fusion::Options options = {.fusfilter = fusfilter, .check = without_self};
+  return options;
+}
 
 static bool condition(const Call&) { return Duel::IsMainPhase(); }
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) return Fusion::SummonEffTG(kProbe)(call);
-  return Fusion::SummonEffTG(kSummon)(call);
+  if (call.IsProbe()) return Fusion::SummonEffTG(probe_options())(call);
+  return Fusion::SummonEffTG(summon_options())(call);
 }
 
 static bool setcon(const Call& call) {
@@ -54,7 +60,7 @@ static void initial_effect(Card c) {
       .SetCondition(condition)
       .SetCost(Cost::SelfDiscard)
       .SetTarget(target)
-      .SetOperation(Fusion::SummonEffOP(kSummon))
+      .SetOperation(Fusion::SummonEffOP(summon_options()))
       .Register();
 
   OptionalTrigger(c, EVENT_BE_MATERIAL)

@@ -39,16 +39,19 @@ static void thop(const Call& call) {
   step::AddToHand(call.tp, machines(call.tp, psychic.GetAttribute(), psychic.GetLevel()));
 }
 
-static const Pick kPair = {
-    .min = 2,
-    .check =
-        [](const Group& picked) {
-          return picked.GetClassCount(&Card::GetRace) == picked.size() &&
-                 picked.IsExists(&Card::IsAbleToDeck) &&
-                 picked.IsExists([](Card c) { return c.IsAbleToHand(); });
-        },
-    .hint = HINTMSG_TARGET,
-};
+static const Pick& pair_pick() {
+  static const Pick pick = {
+      .min = 2,
+      .check =
+          [](const Group& picked) {
+            return picked.GetClassCount(&Card::GetRace) == picked.size() &&
+                   picked.IsExists(&Card::IsAbleToDeck) &&
+                   picked.IsExists([](Card c) { return c.IsAbleToHand(); });
+          },
+      .hint = HINTMSG_TARGET,
+  };
+  return pick;
+}
 
 static Group banished(const Call& call) {
   Effect e = call.e;
@@ -61,8 +64,8 @@ static Group banished(const Call& call) {
 static bool tdtg(const Call& call) {
   if (call.chkc) return false;
   Group pool = banished(call);
-  if (call.IsProbe()) return pool.size() >= 2 && aux::CanSelectGroup(pool, kPair);
-  Group pair = aux::SelectUnselectGroup(call.tp, pool, kPair);
+  if (call.IsProbe()) return pool.size() >= 2 && aux::CanSelectGroup(pool, pair_pick());
+  Group pair = aux::SelectUnselectGroup(call.tp, pool, pair_pick());
   Duel::SetTargetCard(pair);
   Duel::SetOperationInfo(CATEGORY_TOHAND, {.cards = pair, .count = 1, .player = call.tp});
   Duel::SetOperationInfo(CATEGORY_TODECK, {.cards = pair, .count = 1, .player = call.tp});

@@ -9,7 +9,10 @@ namespace c18321034 {
 
 constexpr Passcode id = 18321034;
 
-const Fusion::Options kFusion = {.fusfilter = hecahands::Is, .with_handler = true};
+static const Fusion::Options& fusion_options() {
+  static const Fusion::Options options = {.fusfilter = hecahands::Is, .with_handler = true};
+  return options;
+}
 
 static bool thcon(const Call& call) {
   return !call.eg.IsContains(call.Handler()) && call.eg.IsExists([tp = call.tp](Card c) {
@@ -25,8 +28,8 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_FUSION_SUMMON)
       .SetCountLimit(1, {id, 0})
       .SetCost(Cost::SelfReveal)
-      .SetTarget(Fusion::SummonEffTG(kFusion))
-      .SetOperation(Fusion::SummonEffOP(kFusion))
+      .SetTarget(Fusion::SummonEffTG(fusion_options()))
+      .SetOperation(Fusion::SummonEffOP(fusion_options()))
       .Register();
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_TO_GRAVE)

@@ -21,15 +21,19 @@ static void remember(const Call& call, const Group& revealed) {
   call.e.SetLabel(revealed.GetFirst().GetAttribute());
 }
 
-static const Callback thcost = Cost::AND(
-    {Cost::SelfTribute, Cost::Reveal(
-                            [](const Call& call) {
-                              return Own(call.tp, LOCATION_HAND).Where([tp = call.tp](Card c) {
-                                return is_machine(c) && Duel::IsExistingMatchingCard(
-                                                            other_attribute(tp, c.GetAttribute()));
-                              });
-                            },
-                            {.then = remember})});
+static const Callback& thcost() {
+  static const Callback cost =
+      Cost::AND({Cost::SelfTribute,
+                 Cost::Reveal(
+                     [](const Call& call) {
+                       return Own(call.tp, LOCATION_HAND).Where([tp = call.tp](Card c) {
+                         return is_machine(c) &&
+                                Duel::IsExistingMatchingCard(other_attribute(tp, c.GetAttribute()));
+                       });
+                     },
+                     {.then = remember})});
+  return cost;
+}
 
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return true;
@@ -83,7 +87,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH | CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, {id, 0})
-      .SetCost(thcost)
+      .SetCost(thcost())
       .SetTarget(thtg)
       .SetOperation(thop)
       .Register();

@@ -21,8 +21,12 @@ static Group gmx_monsters(const Group& deck) {
 
 static Group excavated_monsters(const Call& call) { return call.e.GetLabelObject<Group>(); }
 
-static const Fusion::Options kFusion = {
-    .fusfilter = gmx::Is, .matfilter = [](Card) { return false; }, .extrafil = excavated_monsters};
+static const Fusion::Options& fusion_options() {
+  static const Fusion::Options options = {.fusfilter = gmx::Is,
+                                          .matfilter = [](Card) { return false; },
+                                          .extrafil = excavated_monsters};
+  return options;
+}
 
 static bool target(const Call& call) {
   if (call.IsProbe()) {
@@ -53,9 +57,9 @@ static void activate(const Call& call) {
     Group excavated = gmx::Excavate(call, x);
     pay_for(call.tp, x);
     call.e.SetLabelObject(excavated.Filter(&Card::IsMonster));
-    if (Fusion::SummonEffTG(kFusion)(call.AsProbe()) &&
+    if (Fusion::SummonEffTG(fusion_options())(call.AsProbe()) &&
         step::AskFollowUp(call.tp, aux::Stringid(id, 1))) {
-      Fusion::SummonEffOP(kFusion)(call);
+      Fusion::SummonEffOP(fusion_options())(call);
     }
   }
   Duel::ShuffleDeck(call.tp);

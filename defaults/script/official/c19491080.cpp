@@ -68,39 +68,45 @@ static Query callable(const Call& call) {
   });
 }
 
-static const clown_crew::TributeOption kShuffle = {
-    .description = aux::Stringid(id, 3),
-    .category = CATEGORY_TODECK,
-    .available = [](const Call&) { return Duel::IsExistingMatchingCard(pendulums()); },
-    .declare =
-        [](const Call&) {
-          Duel::SetOperationInfo(CATEGORY_TODECK,
-                                 CardsFrom(1, PLAYER_ALL, LOCATION_MZONE | LOCATION_EXTRA));
-        },
-    .carry_out =
-        [](const Call&) {
-          Duel::SendtoDeck(Duel::GetMatchingGroup(pendulums()), SEQ_DECKSHUFFLE, REASON_EFFECT);
-        },
-};
+static const clown_crew::TributeOption& shuffle_option() {
+  static const clown_crew::TributeOption option = {
+      .description = aux::Stringid(id, 3),
+      .category = CATEGORY_TODECK,
+      .available = [](const Call&) { return Duel::IsExistingMatchingCard(pendulums()); },
+      .declare =
+          [](const Call&) {
+            Duel::SetOperationInfo(CATEGORY_TODECK,
+                                   CardsFrom(1, PLAYER_ALL, LOCATION_MZONE | LOCATION_EXTRA));
+          },
+      .carry_out =
+          [](const Call&) {
+            Duel::SendtoDeck(Duel::GetMatchingGroup(pendulums()), SEQ_DECKSHUFFLE, REASON_EFFECT);
+          },
+  };
+  return option;
+}
 
-static const clown_crew::TributeOption kCall = {
-    .description = aux::Stringid(id, 4),
-    .category = CATEGORY_SPECIAL_SUMMON,
-    .available = [](const Call& call) { return Duel::IsExistingMatchingCard(callable(call)); },
-    .declare =
-        [](const Call& call) {
-          Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                                 CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_EXTRA));
-        },
-    .carry_out =
-        [](const Call& call) {
-          Card picked = step::SelectOne(call.tp, HINTMSG_SPSUMMON, callable(call));
-          if (picked) {
-            Duel::SpecialSummon(picked, call.tp,
-                                {.ignore_conditions = true, .position = POS_FACEUP});
-          }
-        },
-};
+static const clown_crew::TributeOption& call_option() {
+  static const clown_crew::TributeOption option = {
+      .description = aux::Stringid(id, 4),
+      .category = CATEGORY_SPECIAL_SUMMON,
+      .available = [](const Call& call) { return Duel::IsExistingMatchingCard(callable(call)); },
+      .declare =
+          [](const Call& call) {
+            Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
+                                   CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_EXTRA));
+          },
+      .carry_out =
+          [](const Call& call) {
+            Card picked = step::SelectOne(call.tp, HINTMSG_SPSUMMON, callable(call));
+            if (picked) {
+              Duel::SpecialSummon(picked, call.tp,
+                                  {.ignore_conditions = true, .position = POS_FACEUP});
+            }
+          },
+  };
+  return option;
+}
 
 static void initial_effect(Card c) {
   Pendulum::AddProcedure(c);
@@ -119,7 +125,7 @@ static void initial_effect(Card c) {
       .SetValue(-1500)
       .Register();
 
-  clown_crew::AddTributeTrigger(c, id, aux::Stringid(id, 1), kShuffle, kCall);
+  clown_crew::AddTributeTrigger(c, id, aux::Stringid(id, 1), shuffle_option(), call_option());
 }
 
 Module Load() {

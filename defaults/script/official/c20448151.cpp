@@ -19,15 +19,18 @@ static bool thfilter(Card c) {
          (c.IsCode(kNamed) || (clown_crew::IsClownCrew(c) && c.IsSpellTrap() && !c.IsCode(id)));
 }
 
-static const Pick kPair = {
-    .min = 2,
-    .check = price::OneOfEach([](Card c) { return c.IsCode(kNamed); }, &Card::IsSpellTrap),
-    .hint = HINTMSG_ATOHAND};
+static const Pick& pair_pick() {
+  static const Pick pick = {
+      .min = 2,
+      .check = price::OneOfEach([](Card c) { return c.IsCode(kNamed); }, &Card::IsSpellTrap),
+      .hint = HINTMSG_ATOHAND};
+  return pick;
+}
 
 static bool target(const Call& call) {
   if (call.IsProbe()) {
     return aux::CanSelectGroup(Duel::GetMatchingGroup(Own(call.tp, LOCATION_DECK).Where(thfilter)),
-                               kPair);
+                               pair_pick());
   }
   Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(2, call.tp, LOCATION_DECK));
   return true;
@@ -36,7 +39,7 @@ static bool target(const Call& call) {
 static void activate(const Call& call) {
   Group candidates = Duel::GetMatchingGroup(Own(call.tp, LOCATION_DECK).Where(thfilter));
   if (candidates.size() < 2) return;
-  Group pair = aux::SelectUnselectGroup(call.tp, candidates, kPair);
+  Group pair = aux::SelectUnselectGroup(call.tp, candidates, pair_pick());
   if (pair.size() == 2) step::AddToHand(call.tp, pair);
 }
 

@@ -13,22 +13,25 @@ static Query candidates(Player tp) {
   });
 }
 
-static const Pick kPair = {
-    .min = 2,
-    .check =
-        [](const Group& picked) {
-          return picked.GetClassCount(&Card::GetRace) == 1 &&
-                 picked.GetClassCount(&Card::GetAttribute) == 1 &&
-                 picked.GetClassCount(&Card::GetLevel) == 1 &&
-                 picked.FilterCount([](Card c) { return c.IsType(TYPE_NORMAL); }) == 1 &&
-                 picked.FilterCount([](Card c) { return c.IsType(TYPE_EFFECT); }) == 1;
-        },
-    .hint = HINTMSG_CONFIRM,
-};
+static const Pick& pair_pick() {
+  static const Pick pick = {
+      .min = 2,
+      .check =
+          [](const Group& picked) {
+            return picked.GetClassCount(&Card::GetRace) == 1 &&
+                   picked.GetClassCount(&Card::GetAttribute) == 1 &&
+                   picked.GetClassCount(&Card::GetLevel) == 1 &&
+                   picked.FilterCount([](Card c) { return c.IsType(TYPE_NORMAL); }) == 1 &&
+                   picked.FilterCount([](Card c) { return c.IsType(TYPE_EFFECT); }) == 1;
+          },
+      .hint = HINTMSG_CONFIRM,
+  };
+  return pick;
+}
 
 static bool target(const Call& call) {
   if (call.IsProbe()) {
-    return aux::CanSelectGroup(Duel::GetMatchingGroup(candidates(call.tp)), kPair);
+    return aux::CanSelectGroup(Duel::GetMatchingGroup(candidates(call.tp)), pair_pick());
   }
   Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
@@ -36,7 +39,7 @@ static bool target(const Call& call) {
 
 static void activate(const Call& call) {
   Group pair =
-      aux::SelectUnselectGroup(call.tp, Duel::GetMatchingGroup(candidates(call.tp)), kPair);
+      aux::SelectUnselectGroup(call.tp, Duel::GetMatchingGroup(candidates(call.tp)), pair_pick());
   if (pair.size() != 2) return;
   Duel::ConfirmCards(call.Opponent(), pair);
   Duel::ShuffleDeck(call.tp);

@@ -12,7 +12,10 @@ constexpr Passcode kPartner = 53589300;
 
 static bool fusionfilter(Card c) { return artmage::IsMember(c) || c.IsCode(kPartner); }
 
-const Fusion::Options kFusion = {.fusfilter = fusionfilter, .with_handler = true};
+static const Fusion::Options& fusion_options() {
+  static const Fusion::Options options = {.fusfilter = fusionfilter, .with_handler = true};
+  return options;
+}
 
 static bool outside_fusion(Effect, Card c) {
   return c.IsLocation(LOCATION_EXTRA) && !c.IsType(TYPE_FUSION);
@@ -44,8 +47,8 @@ static void initial_effect(Card c) {
       .SetHintTiming(TIMING_NONE, TIMING_MAIN_END | TIMINGS_CHECK_MONSTER)
       .SetCountLimit(1, id)
       .SetCondition(spcon)
-      .SetTarget(Fusion::SummonEffTG(kFusion))
-      .SetOperation(Fusion::SummonEffOP(kFusion))
+      .SetTarget(Fusion::SummonEffTG(fusion_options()))
+      .SetOperation(Fusion::SummonEffOP(fusion_options()))
       .Register();
 
   OptionalTrigger(c, EVENT_TO_GRAVE)

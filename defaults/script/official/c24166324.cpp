@@ -21,8 +21,11 @@ static bool thtg(const Call& call) {
   return step::Declare(call, CATEGORY_TOHAND, {.cards = targets, .count = 1, .player = call.tp});
 }
 
-static const Ritual::Options kMachineRitual =
-    drytron::ByAttack([](Card c) { return c.IsRitualMonster() && c.IsRace(RACE_MACHINE); });
+static const Ritual::Options& machine_ritual() {
+  static const Ritual::Options options =
+      drytron::ByAttack([](Card c) { return c.IsRitualMonster() && c.IsRace(RACE_MACHINE); });
+  return options;
+}
 
 static void initial_effect(Card c) {
   Activation(c).Register();
@@ -44,8 +47,8 @@ static void initial_effect(Card c) {
       .SetHintTiming(TIMING_NONE, TIMING_MAIN_END | TIMINGS_CHECK_MONSTER_E)
       .SetCountLimit(1, {id, 1})
       .SetCost(Cost::Reveal(Yours(LOCATION_HAND, [](Card r) { return r.IsCode(kRitualSpell); })))
-      .SetTarget(Ritual::Target(kMachineRitual))
-      .SetOperation(Ritual::Operation(kMachineRitual))
+      .SetTarget(Ritual::Target(machine_ritual()))
+      .SetOperation(Ritual::Operation(machine_ritual()))
       .Register();
 }
 

@@ -32,10 +32,13 @@ static void declare(const Call&) {
                                  CardsFrom(0, PLAYER_0, LOCATION_DECK | LOCATION_EXTRA));
 }
 
-static const Fusion::Options kFusion = {.fusfilter = gem::IsGemKnight,
-                                        .extrafil = deck_materials,
-                                        .check = at_most_two_from_the_deck,
-                                        .extratg = declare};
+static const Fusion::Options& fusion_options() {
+  static const Fusion::Options options = {.fusfilter = gem::IsGemKnight,
+                                          .extrafil = deck_materials,
+                                          .check = at_most_two_from_the_deck,
+                                          .extratg = declare};
+  return options;
+}
 
 static Query gem_monsters(const Call& call) {
   return Own(call.tp, LOCATION_DECK | LOCATION_REMOVED).Where([](Card m) {
@@ -45,7 +48,7 @@ static Query gem_monsters(const Call& call) {
 }
 
 static bool fusion_available(const Call& call) {
-  return !Duel::HasFlagEffect(call.tp, id) && Fusion::SummonEffTG(kFusion)(call.AsProbe());
+  return !Duel::HasFlagEffect(call.tp, id) && Fusion::SummonEffTG(fusion_options())(call.AsProbe());
 }
 
 static bool search_available(const Call& call) {
@@ -62,7 +65,7 @@ static bool target(const Call& call) {
   if (choice == 1) {
     call.e.SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_FUSION_SUMMON);
     Duel::RegisterFlagEffect(call.tp, id, RESET_PHASE | PHASE_END);
-    return Fusion::SummonEffTG(kFusion)(call);
+    return Fusion::SummonEffTG(fusion_options())(call);
   }
   call.e.SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH);
   Duel::RegisterFlagEffect(call.tp, id + 1, RESET_PHASE | PHASE_END);
@@ -78,7 +81,7 @@ static int halve_effect_damage(Effect, Effect, int amount, Reason reason) {
 
 static void activate(const Call& call) {
   if (call.e.GetLabel() == 1) {
-    Fusion::SummonEffOP(kFusion)(call);
+    Fusion::SummonEffOP(fusion_options())(call);
     return;
   }
   step::AddToHand(call.tp, gem_monsters(call));

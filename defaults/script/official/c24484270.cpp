@@ -30,12 +30,15 @@ static void no_direct_attack(const Call& call, Card summoned) {
       .RegisterOn(summoned);
 }
 
-static const Fusion::Options kFusion = {.fusfilter = gem::IsGemKnight,
-                                        .matfilter = [](Card) { return false; },
-                                        .extrafil = materials,
-                                        .extraop = Fusion::ShuffleMaterial,
-                                        .extratg = declare,
-                                        .on_summoned = no_direct_attack};
+static const Fusion::Options& fusion_options() {
+  static const Fusion::Options options = {.fusfilter = gem::IsGemKnight,
+                                          .matfilter = [](Card) { return false; },
+                                          .extrafil = materials,
+                                          .extraop = Fusion::ShuffleMaterial,
+                                          .extratg = declare,
+                                          .on_summoned = no_direct_attack};
+  return options;
+}
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
@@ -54,8 +57,8 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_FUSION_SUMMON)
       .SetCountLimit(1, {id, 1})
       .SetCost(Cost::PayLP(1000))
-      .SetTarget(Fusion::SummonEffTG(kFusion))
-      .SetOperation(Fusion::SummonEffOP(kFusion))
+      .SetTarget(Fusion::SummonEffTG(fusion_options()))
+      .SetOperation(Fusion::SummonEffOP(fusion_options()))
       .Register();
 }
 

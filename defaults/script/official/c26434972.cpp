@@ -36,9 +36,12 @@ static Group equipped_monsters(const Call& call) {
   }));
 }
 
-static const Fusion::Options kFusion = {.fusfilter = fiendsmith::IsMember,
-                                        .matfilter = Fusion::OnFieldMat(),
-                                        .extrafil = equipped_monsters};
+static const Fusion::Options& fusion_options() {
+  static const Fusion::Options options = {.fusfilter = fiendsmith::IsMember,
+                                          .matfilter = Fusion::OnFieldMat(),
+                                          .extrafil = equipped_monsters};
+  return options;
+}
 
 static void initial_effect(Card c) {
   Activation(c)
@@ -53,8 +56,8 @@ static void initial_effect(Card c) {
       .SetHintTiming(TIMING_NONE, TIMING_STANDBY_PHASE | TIMING_MAIN_END | TIMINGS_CHECK_MONSTER_E)
       .SetCountLimit(1, id)
       .SetCost(Cost::SelfBanish)
-      .SetTarget(Fusion::SummonEffTG(kFusion))
-      .SetOperation(Fusion::SummonEffOP(kFusion))
+      .SetTarget(Fusion::SummonEffTG(fusion_options()))
+      .SetOperation(Fusion::SummonEffOP(fusion_options()))
       .Register();
 }
 

@@ -78,7 +78,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_DISABLE | CATEGORY_REMOVE)
       .SetProperty(EFFECT_FLAG_SET_AVAILABLE)
       .SetCondition(negcon)
-      .SetCost(enneacraft::kFlipSelf)
+      .SetCost(enneacraft::FlipSelf())
       .SetTarget(negtg)
       .SetOperation(negop)
       .Register();

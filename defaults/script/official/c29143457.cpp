@@ -10,16 +10,19 @@ constexpr Passcode id = 29143457;
 
 static bool fusfilter(Card c) { return c.IsRace(RACE_BEASTWARRIOR); }
 
-static const Fusion::Options kFusion = {.fusfilter = fusfilter};
+static const Fusion::Options& fusion_options() {
+  static const Fusion::Options options = {.fusfilter = fusfilter};
+  return options;
+}
 
 // The activation may go without a Fusion Summon; the choice is made as it is activated.
 static bool acttg(const Call& call) {
   if (call.IsProbe()) return true;
-  if (Fusion::SummonEffTG(kFusion)(call.AsProbe()) &&
+  if (Fusion::SummonEffTG(fusion_options())(call.AsProbe()) &&
       Duel::SelectYesNo(call.tp, aux::Stringid(id, 0))) {
     call.e.SetCategory(CATEGORY_SPECIAL_SUMMON);
-    call.e.SetOperation(Fusion::SummonEffOP(kFusion));
-    Fusion::SummonEffTG(kFusion)(call);
+    call.e.SetOperation(Fusion::SummonEffOP(fusion_options()));
+    Fusion::SummonEffTG(fusion_options())(call);
   } else {
     call.e.SetOperation({});
     call.e.SetCategory(CATEGORY_NONE);
@@ -43,7 +46,7 @@ static bool thtg(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Fusion::CreateSummonEff(c, kFusion)
+  Fusion::CreateSummonEff(c, fusion_options())
       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
       .SetTarget(acttg)
       .Register();

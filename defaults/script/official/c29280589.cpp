@@ -10,7 +10,10 @@ constexpr Passcode id = 29280589;
 
 static bool frightfur(Card c) { return c.IsSetCard(SET_FRIGHTFUR); }
 
-static const Fusion::Options kFusion = {.fusfilter = frightfur, .with_handler = true};
+static const Fusion::Options& fusion_options() {
+  static const Fusion::Options options = {.fusfilter = frightfur, .with_handler = true};
+  return options;
+}
 
 static bool condition(const Call& call) {
   return Duel::IsTurnPlayer(call.Opponent()) && Duel::IsMainPhase();
@@ -30,8 +33,8 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCondition(condition)
       .SetCost(Cost::SelfNotPublic)
-      .SetTarget(Fusion::SummonEffTG(kFusion))
-      .SetOperation(Fusion::SummonEffOP(kFusion))
+      .SetTarget(Fusion::SummonEffTG(fusion_options()))
+      .SetOperation(Fusion::SummonEffOP(fusion_options()))
       .Register();
 
   step::BanishFromGraveInstead(c, protects, {id, 1}, aux::Stringid(id, 1));

@@ -69,7 +69,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 2))
       .SetProperty(EFFECT_FLAG_SET_AVAILABLE)
       .SetCondition(searchcon)
-      .SetCost(enneacraft::kFlipSelf)
+      .SetCost(enneacraft::FlipSelf())
       .Does(action::Search(Yours(LOCATION_DECK, enneacraft::IsEnneacraft)))
       .Register();
 

@@ -33,38 +33,44 @@ static void reshuffle(Player player) {
   Duel::Draw(player, moved, REASON_EFFECT);
 }
 
-static const clown_crew::TributeOption kReturn = {
-    .description = aux::Stringid(id, 1),
-    .category = CATEGORY_TOEXTRA,
-    .available = [](const Call&) { return Duel::IsExistingMatchingCard(links()); },
-    .declare =
-        [](const Call&) {
-          Duel::SetOperationInfo(CATEGORY_TOEXTRA,
-                                 CardsFrom(1, PLAYER_ALL, LOCATION_MZONE | LOCATION_GRAVE));
-        },
-    .carry_out =
-        [](const Call&) {
-          Duel::SendtoDeck(Duel::GetMatchingGroup(links()), SEQ_DECKSHUFFLE, REASON_EFFECT);
-        },
-};
+static const clown_crew::TributeOption& return_option() {
+  static const clown_crew::TributeOption option = {
+      .description = aux::Stringid(id, 1),
+      .category = CATEGORY_TOEXTRA,
+      .available = [](const Call&) { return Duel::IsExistingMatchingCard(links()); },
+      .declare =
+          [](const Call&) {
+            Duel::SetOperationInfo(CATEGORY_TOEXTRA,
+                                   CardsFrom(1, PLAYER_ALL, LOCATION_MZONE | LOCATION_GRAVE));
+          },
+      .carry_out =
+          [](const Call&) {
+            Duel::SendtoDeck(Duel::GetMatchingGroup(links()), SEQ_DECKSHUFFLE, REASON_EFFECT);
+          },
+  };
+  return option;
+}
 
-static const clown_crew::TributeOption kRedraw = {
-    .description = aux::Stringid(id, 2),
-    .category = CATEGORY_TODECK | CATEGORY_DRAW,
-    .available =
-        [](const Call& call) { return can_reshuffle(call.tp) || can_reshuffle(call.Opponent()); },
-    .declare =
-        [](const Call&) {
-          Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, PLAYER_ALL, LOCATION_HAND));
-          Duel::SetOperationInfo(CATEGORY_DRAW, Amount(PLAYER_ALL, 1));
-        },
-    .carry_out =
-        [](const Call&) {
-          Player turn = Duel::GetTurnPlayer();
-          reshuffle(turn);
-          reshuffle(turn.Opponent());
-        },
-};
+static const clown_crew::TributeOption& redraw_option() {
+  static const clown_crew::TributeOption option = {
+      .description = aux::Stringid(id, 2),
+      .category = CATEGORY_TODECK | CATEGORY_DRAW,
+      .available =
+          [](const Call& call) { return can_reshuffle(call.tp) || can_reshuffle(call.Opponent()); },
+      .declare =
+          [](const Call&) {
+            Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, PLAYER_ALL, LOCATION_HAND));
+            Duel::SetOperationInfo(CATEGORY_DRAW, Amount(PLAYER_ALL, 1));
+          },
+      .carry_out =
+          [](const Call&) {
+            Player turn = Duel::GetTurnPlayer();
+            reshuffle(turn);
+            reshuffle(turn.Opponent());
+          },
+  };
+  return option;
+}
 
 static void initial_effect(Card c) {
   Link::AddProcedure(c, {.filter = material::OfType(TYPE_RITUAL | TYPE_FUSION | TYPE_SYNCHRO |
@@ -78,7 +84,7 @@ static void initial_effect(Card c) {
       .SetValue(1)
       .Register();
 
-  clown_crew::AddTributeTrigger(c, id, aux::Stringid(id, 0), kReturn, kRedraw);
+  clown_crew::AddTributeTrigger(c, id, aux::Stringid(id, 0), return_option(), redraw_option());
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
