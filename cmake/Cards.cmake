@@ -6,6 +6,12 @@
 
 set(cards_per_unit 60)
 
+# Every card starts with card_script.h, which is most of what a unit costs, so it is compiled once
+# and every family's units take it from here. It is named as a card includes it, so that the header
+# generated for it is the same in every checkout and they share the compiler cache.
+add_objects(card_header USES families)
+target_precompile_headers(card_header PRIVATE [["card_script.h"]])
+
 # Adds the object library cards_<family>.
 function(add_family family)
   list(LENGTH codes_of_${family} count)
@@ -23,6 +29,7 @@ function(add_family family)
     list(APPEND units "${generated_dir}/cards/${family}.${unit}.cpp")
   endforeach()
   add_objects(cards_${family} SOURCES ${units} USES families)
+  target_precompile_headers(cards_${family} REUSE_FROM card_header)
 endfunction()
 
 # Adds the object library `table`, which defines BundledScripts() for the families that follow, and

@@ -6,6 +6,11 @@ find_files(fixture_sources tests/*.cpp)
 join_sources(fixture_unit fixture ${fixture_sources})
 add_objects(fixture SOURCES ${fixture_unit} FOLDER tests USES runner families GTest::gtest)
 
+# The board fixture, with the test framework and card_script.h, is most of what a card test costs;
+# it is compiled once for them all.
+add_objects(card_test_header USES fixture)
+target_precompile_headers(card_test_header PRIVATE [["board.h"]])
+
 # Each test file is an object library of its own, so that a selection can link it without
 # compiling it again. This gives that library's name.
 function(test_target out file)
@@ -23,6 +28,9 @@ function(add_test_program name folder shards)
   foreach(file IN LISTS files)
     test_target(target ${file})
     add_objects(${target} SOURCES ${file} USES fixture)
+    if(folder STREQUAL "cards")
+      target_precompile_headers(${target} REUSE_FROM card_test_header)
+    endif()
     list(APPEND objects ${target})
   endforeach()
   add_program(${name} OBJECTS fixture ${objects} ${all_cards} LIBRARIES GTest::gtest_main)

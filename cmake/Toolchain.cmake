@@ -33,14 +33,22 @@ endif()
 add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
+  # A precompiled header is made just before the units that use it and cannot show which macros
+  # they read, so ccache takes it only when told not to mind these.
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE_PROGRAM}")
+      env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      "${CCACHE_PROGRAM}")
   # ccache hands the compiler paths that are relative to the build folder.
   file(RELATIVE_PATH source_from_build "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}")
   string(REGEX REPLACE "/$" "" source_from_build "${source_from_build}")
   add_compile_options("-ffile-prefix-map=${source_from_build}/=")
 endif()
 add_compile_options(-ffile-prefix-map=generated/../../../=)
+
+# Precompiled headers are left as they are: CMake would mark them as system headers, which hides
+# the warnings of everything they include.
+set(CMAKE_PCH_PROLOGUE "")
 
 find_program(LLD_PROGRAM ld.lld)
 if(CMAKE_EXE_LINKER_FLAGS MATCHES "unresolved-symbols")
