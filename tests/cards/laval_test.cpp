@@ -40,6 +40,17 @@ TEST(Laval, TheGainerMillsAsManyAsDeclaredAndCountsTheLavalCards) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 1);
   EXPECT_EQ(gainer.GetAttack(), 1700 + 200);
 
+  Board hidden;
+  hidden.Place(me, LOCATION_GRAVE, kLavalSpell);
+  hidden.Place(me, LOCATION_DECK, kLaval);
+  Card turned = hidden.Place(me, LOCATION_HAND, kGainer);
+  hidden.Summon(turned)
+      .Trigger(turned)
+      .Announce(1)
+      .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(turned.GetAttack(), 1700);
+
   Board one({.deck = 0});
   one.Place(me, LOCATION_GRAVE, kLavalSpell);
   one.Place(me, LOCATION_DECK, kLavalSpell);
@@ -98,6 +109,11 @@ TEST(Laval, TheAvengerRevivesFireMonstersWithTwoHundredDefense) {
     EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE) && revived.IsPosition(POS_FACEUP_DEFENSE));
   }
   EXPECT_TRUE(c.IsDisabled());
+
+  // Once per turn by name: a second copy destroyed later in the turn revives nothing.
+  Card second = board.Place(me, LOCATION_MZONE, kAvenger);
+  board.Place(me, LOCATION_GRAVE, kFire);
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
 
   Board spirit;
   Card lone = spirit.Place(me, LOCATION_MZONE, kAvenger);
@@ -337,6 +353,13 @@ TEST(Laval, TheCallerTradesAFireMonsterForItselfAndLocksOutOtherAttributes) {
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, kFire)));
   board.Destroy(opponent, caller).Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_REMOVED));
+
+  Board left;
+  Card gone = left.Place(me, LOCATION_GRAVE, kCaller);
+  Card burned = left.Place(me, LOCATION_MZONE, kFire);
+  left.Activate(gone).Meanwhile([&] { Duel::Remove(gone, POS_FACEUP, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(burned.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(gone.IsLocation(LOCATION_REMOVED));
 
   Board failed;
   Card again = failed.Place(me, LOCATION_GRAVE, kCaller);

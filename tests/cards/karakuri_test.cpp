@@ -1,0 +1,259 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kCounter = 2924048, kEquip = 11699941, kLender = 16708652, kField = 22751868,
+                   kChanger = 23874409, kDefender = 24150026, kSwitcher = 24621460,
+                   kBanisher = 25904894, kSearcher = 30230789;
+
+const Plain kKarakuri = {.setcodes = {SET_KARAKURI}, .race = RACE_MACHINE};
+const Plain kKarakuriSpell = {.type = TYPE_SPELL, .setcodes = {SET_KARAKURI}};
+
+// Chosen as an attack target, the switcher changes either way; the other two only from Attack.
+TEST(Karakuri, TheForcedAttackersChangePositionWhenAttacked) {
+  struct Case {
+    Passcode code;
+    Position before, after;
+  };
+  for (auto [code, before, after] : {Case{kSwitcher, POS_FACEUP_DEFENSE, POS_FACEUP_ATTACK},
+                                     {kSwitcher, POS_FACEUP_ATTACK, POS_FACEUP_DEFENSE},
+                                     {kDefender, POS_FACEUP_ATTACK, POS_FACEUP_DEFENSE},
+                                     {kDefender, POS_FACEUP_DEFENSE, POS_FACEUP_DEFENSE},
+                                     {kSearcher, POS_FACEUP_ATTACK, POS_FACEUP_DEFENSE},
+                                     {kSearcher, POS_FACEUP_DEFENSE, POS_FACEUP_DEFENSE}}) {
+    SCOPED_TRACE(code);
+    Board board({.turn_player = opponent});
+    Card target = board.Place(me, LOCATION_MZONE, code, {.position = before});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+    board.Attack(attacker, target).Resolve();
+    EXPECT_TRUE(target.IsPosition(after));
+  }
+}
+
+// At the end of a Battle Phase in which it attacked it goes to Defense; not after one without.
+TEST(Karakuri, TheDefenderTurnsToDefenseAfterItAttacked) {
+  Board board;
+  Card defender = board.Place(me, LOCATION_MZONE, kDefender);
+  board.Attack(defender).Resolve();
+  board.ToMainPhase2().Resolve();
+  EXPECT_TRUE(defender.IsPosition(POS_FACEUP_DEFENSE));
+
+  Board idle;
+  Card resting = idle.Place(me, LOCATION_MZONE, kDefender);
+  idle.Affect(resting, EFFECT_CANNOT_ATTACK);
+  idle.ToBattlePhase().Resolve();
+  idle.ToMainPhase2().Resolve();
+  EXPECT_TRUE(resting.IsPosition(POS_FACEUP_ATTACK));
+}
+
+TEST(Karakuri, TheSearcherMustSearchAKarakuriCardOnItsNormalSummon) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+  Card spell = board.Place(me, LOCATION_DECK, kKarakuriSpell);
+  board.Place(me, LOCATION_DECK, Plain{.race = RACE_MACHINE});
+  board.Summon(searcher).Offering({spell}).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(spell, opponent));
+
+  Board none;
+  Card other = none.Place(me, LOCATION_HAND, kSearcher);
+  none.Summon(other).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+}
+
+TEST(Karakuri, TheSwitcherGivesAnExtraSummonForKarakuriMonsters) {
+  Board board;
+  board.Place(me, LOCATION_MZONE, kSwitcher);
+  board.Summon(board.Place(me, LOCATION_HAND, Plain{})).Resolve();
+  Card other = board.Place(me, LOCATION_HAND, Plain{});
+  Card karakuri = board.Place(me, LOCATION_HAND, kKarakuri);
+  EXPECT_FALSE(board.CanSummon(other));
+  board.Summon(karakuri).Resolve();
+  EXPECT_FALSE(board.CanSummon(board.Place(me, LOCATION_HAND, kKarakuri)));
+}
+
+// It revives a Karakuri monster and equips it; only 1 of its name a turn.
+TEST(Karakuri, TheEquipRevivesAKarakuriAndEquipsIt) {
+  Board board;
+  Card equip = board.Place(me, LOCATION_SZONE, kEquip);
+  Card revived = board.Place(me, LOCATION_GRAVE, kKarakuri);
+  board.Place(me, LOCATION_GRAVE, Plain{.race = RACE_MACHINE});
+  board.Activate(equip).Offering({revived}).Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(equip.GetEquipTarget(), revived);
+  board.Place(me, LOCATION_GRAVE, kKarakuri);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kEquip)));
+
+  Board failed;
+  Card spent = failed.Place(me, LOCATION_SZONE, kEquip);
+  Card gone = failed.Place(me, LOCATION_GRAVE, kKarakuri);
+  failed.Activate(spent)
+      .Meanwhile([&] { Duel::Remove(gone, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(spent.IsLocation(LOCATION_GRAVE));
+}
+
+// A Karakuri of mine going between face-up positions raises the equipped monster, once per turn;
+// a flip, a turn face-down or the opponent's Karakuri does not.
+TEST(Karakuri, TheEquipRaisesItsMonsterWhenAKarakuriChangesFaceUpPosition) {
+  Board board;
+  Card equip = board.Place(me, LOCATION_SZONE, kEquip);
+  Card revived = board.Place(me, LOCATION_GRAVE, kKarakuri);
+  board.Activate(equip).Resolve();
+  Card flipped = board.Place(me, LOCATION_MZONE, kKarakuri, {.position = POS_FACEDOWN_DEFENSE});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kKarakuri);
+  Card mine = board.Place(me, LOCATION_MZONE, kKarakuri);
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(flipped, POS_FACEUP_ATTACK); }).Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(theirs, POS_FACEUP_DEFENSE); }).Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(mine, POS_FACEDOWN_DEFENSE); }).Resolve();
+  EXPECT_EQ(revived.GetAttack(), 1000);
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(revived, POS_FACEUP_DEFENSE); }).Resolve();
+  EXPECT_EQ(revived.GetAttack(), 1500);
+  EXPECT_EQ(revived.GetDefense(), 1500);
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(revived, POS_FACEUP_ATTACK); })
+      .NeverOffering(equip)
+      .Resolve();
+  EXPECT_EQ(revived.GetAttack(), 1500);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_EQ(revived.GetAttack(), 1500);  // for as long as it stays
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(flipped, POS_FACEUP_DEFENSE); }).Resolve();
+  EXPECT_EQ(revived.GetAttack(), 2000);
+}
+
+// In the Battle Phase the first goes to Defense, and the second, on either field, gains its ATK.
+TEST(Karakuri, TheLenderLendsTheFirstMonstersAttackToTheSecond) {
+  Board board;
+  Card lender = board.Place(me, LOCATION_SZONE, kLender);
+  Card first = board.Place(opponent, LOCATION_MZONE, {.setcodes = {SET_KARAKURI}, .attack = 1200});
+  Card second = board.Place(me, LOCATION_MZONE, kKarakuri);
+  board.Place(me, LOCATION_MZONE, kKarakuri, {.position = POS_FACEUP_DEFENSE});
+  EXPECT_FALSE(board.CanActivate(lender));
+  board.ToBattlePhase().Resolve();
+  board.Activate(lender).Choose({first}).Choose({second}).Resolve();
+  EXPECT_TRUE(first.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_EQ(second.GetAttack(), 1000 + 1200);
+
+  Board moved;
+  Card again = moved.Place(me, LOCATION_SZONE, kLender);
+  Card a = moved.Place(me, LOCATION_MZONE, kKarakuri);
+  Card b = moved.Place(me, LOCATION_MZONE, kKarakuri);
+  moved.ToBattlePhase().Resolve();
+  moved.Activate(again)
+      .Choose({a})
+      .Choose({b})
+      .Meanwhile([&] { Duel::ChangePosition(a, POS_FACEUP_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(b.GetAttack(), 1000);
+}
+
+// When my Karakuri attacks a face-up monster of the opponent's, the Field Spell may switch it.
+TEST(Karakuri, TheFieldSpellSwitchesTheMonsterAKarakuriAttacks) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card attacker = board.Place(me, LOCATION_MZONE, kKarakuri);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(attacker, target).Trigger(field).Resolve();
+  EXPECT_TRUE(target.IsPosition(POS_FACEUP_DEFENSE));
+
+  for (int which = 0; which < 3; ++which) {
+    Board other;
+    Card spell = other.Place(me, LOCATION_FZONE, kField);
+    Card mine = other.Place(me, LOCATION_MZONE, which == 0 ? Plain{} : kKarakuri);
+    Card theirs =
+        which == 2
+            ? Card()
+            : other.Place(opponent, LOCATION_MZONE, {.attack = 500},
+                          {.position = which == 1 ? POS_FACEDOWN_DEFENSE : POS_FACEUP_ATTACK});
+    other.Attack(mine, theirs).NeverOffering(spell).Resolve();
+  }
+}
+
+TEST(Karakuri, TheFieldSpellDestroyedRevivesALevelFourOrHigherKarakuri) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card four = board.Place(me, LOCATION_GRAVE, kKarakuri);
+  board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_KARAKURI}, .level = 3});
+  board.Place(me, LOCATION_GRAVE, Plain{.level = 5});
+  board.Destroy(opponent, field).Trigger(field).Offering({four}).Resolve();
+  EXPECT_TRUE(four.IsLocation(LOCATION_MZONE));
+}
+
+// On its Synchro Summon it may call a Karakuri from the Deck; once per turn it changes the
+// position of any monster, a face-down one to face-up Attack.
+TEST(Karakuri, TheChangerCallsAKarakuriThenChangesPositions) {
+  Board board;
+  Card changer = board.Place(me, LOCATION_EXTRA, kChanger);
+  Card tuner = board.Place(me, LOCATION_MZONE, kDefender);
+  Card machine = board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE, .level = 3});
+  Card called = board.Place(me, LOCATION_DECK, kKarakuri);
+  board.Place(me, LOCATION_DECK, Plain{.race = RACE_MACHINE});
+  board.SpecialSummon(changer)
+      .Choose({tuner, machine})
+      .Trigger(changer)
+      .Offering({called})
+      .Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+
+  Card hidden = board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Activate(changer).Choose({hidden}).Resolve();
+  EXPECT_TRUE(hidden.IsPosition(POS_FACEUP_ATTACK));
+  EXPECT_FALSE(board.CanActivate(changer));
+}
+
+// Defense Position monsters of mine survive battle; those in Attack Position do not.
+TEST(Karakuri, TheBanisherKeepsDefensePositionMonstersFromBattle) {
+  for (Position position : {POS_FACEUP_DEFENSE, POS_FACEUP_ATTACK}) {
+    Board board({.turn_player = opponent});
+    board.Place(me, LOCATION_MZONE, kBanisher);
+    Card guarded = board.Place(me, LOCATION_MZONE, Plain{}, {.position = position});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    board.Attack(attacker, guarded).Resolve();
+    EXPECT_EQ(guarded.IsOnField(), position == POS_FACEUP_DEFENSE);
+  }
+}
+
+// A forced attacker of mine that turns to Defense when attacked lets it banish, once per turn.
+TEST(Karakuri, TheBanisherBanishesWhenAKarakuriTurnsBetweenFaceUpPositions) {
+  Board board({.turn_player = opponent});
+  Card banisher = board.Place(me, LOCATION_MZONE, kBanisher, {.position = POS_FACEUP_DEFENSE});
+  Card defender = board.Place(me, LOCATION_MZONE, kDefender);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  board.Attack(attacker, defender).Trigger(banisher).Choose({spell}).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  Card karakuri = board.Place(me, LOCATION_MZONE, kKarakuri);
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(karakuri, POS_FACEUP_DEFENSE); })
+      .NeverOffering(banisher)
+      .Resolve();
+}
+
+// It negates the opponent's card activation while I have a face-up Defense Position Karakuri.
+TEST(Karakuri, TheCounterNegatesTheOpponentsCardActivations) {
+  Board board;
+  Card counter = board.Place(me, LOCATION_SZONE, kCounter);
+  board.Place(me, LOCATION_MZONE, kKarakuri, {.position = POS_FACEUP_DEFENSE});
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
+  board.Activate(trap).Respond(counter).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+
+  struct Case {
+    const char* name;
+    Player by;
+    CardType type;
+    Position karakuri;
+  };
+  for (auto [name, by, type, karakuri] :
+       {Case{"a monster effect", opponent, TYPE_MONSTER, POS_FACEUP_DEFENSE},
+        {"my own card", me, TYPE_TRAP, POS_FACEUP_DEFENSE},
+        {"a Karakuri in Attack Position", opponent, TYPE_TRAP, POS_FACEUP_ATTACK}}) {
+    SCOPED_TRACE(name);
+    Board other;
+    Card unused = other.Place(me, LOCATION_SZONE, kCounter);
+    other.Place(me, LOCATION_MZONE, kKarakuri, {.position = karakuri});
+    other.Activate(other.PlaceQuick(by, type)).NeverOffering(unused).Resolve();
+  }
+}
+
+}  // namespace
