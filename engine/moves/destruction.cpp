@@ -139,6 +139,11 @@ int Duel::Destroy(const Group& cards, Reason reason, Location destination) {
   for (Card card : doomed) {
     if (Location place = place_for(card)) Doom(batch, card, cause, place);
   }
-  if (!(reason & (REASON_RULE | REASON_COST))) AskSaviours(batch);
+  if (!(reason & (REASON_RULE | REASON_COST))) {
+    AskSaviours(batch);
+  } else if (!(reason & REASON_RULE)) {
+    // Nothing keeps a card from being destroyed as a cost, but another card may take its place.
+    OfferReplacements(EFFECT_DESTROY_REPLACE, batch);
+  }
   return SetOperated(CarryOutDestruction(batch, route));
 }

@@ -284,6 +284,33 @@ TEST(Destruction, OneReplacementSavesABatchOnce) {
   EXPECT_EQ(paid, 1);
 }
 
+// A destruction as a cost is never prevented, but a replacement may take its place; one by the
+// rules is offered to none.
+TEST(Destruction, ADestructionAsACostCanBeReplacedButNotPrevented) {
+  Board board;
+  Group monsters = board.Fill(me, LOCATION_MZONE, 3);
+  FieldEffect(monsters[0], EFFECT_INDESTRUCTABLE_COUNT)
+      .SetTargetRange(LOCATION_MZONE, LOCATION_NONE)
+      .SetValue(1)
+      .RegisterFor(me);
+  Card saved = monsters[1];
+  int asked = 0;
+  Watcher(board.Place(me, LOCATION_GRAVE), LOCATION_GRAVE, EFFECT_DESTROY_REPLACE)
+      .SetTarget([&](const Call& call) {
+        if (call.IsProbe()) ++asked;
+        return call.eg.IsContains(saved);
+      })
+      .SetValue([](Effect, Card) { return true; })
+      .SetOperation({})
+      .Register();
+  Apply(board, [&] { EXPECT_EQ(Duel::Destroy(monsters[0], REASON_COST), 1); });
+  Apply(board, [&] { EXPECT_EQ(Duel::Destroy(saved, REASON_COST), 0); });
+  EXPECT_TRUE(saved.IsOnField());
+  EXPECT_EQ(asked, 2);
+  Apply(board, [&] { EXPECT_EQ(Duel::Destroy(monsters[2], REASON_RULE), 1); });
+  EXPECT_EQ(asked, 2);
+}
+
 TEST(Destruction, ASurvivalCountIsSharedOnlyWhenTheEffectHasALimit) {
   for (bool limited : {false, true}) {
     Board board;
