@@ -30,6 +30,18 @@ TEST(Karakuri, TheForcedAttackersChangePositionWhenAttacked) {
   }
 }
 
+// Turned face-down before its answer resolves, the switcher is left to the battle, which flips it
+// face-up in Defense Position.
+TEST(Karakuri, TheSwitcherLeavesItselfFaceDown) {
+  Board board({.turn_player = opponent});
+  Card target = board.Place(me, LOCATION_MZONE, kSwitcher);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  board.Attack(attacker, target)
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(target.IsPosition(POS_FACEUP_DEFENSE));
+}
+
 // At the end of a Battle Phase in which it attacked it goes to Defense; not after one without.
 TEST(Karakuri, TheDefenderTurnsToDefenseAfterItAttacked) {
   Board board;
@@ -129,8 +141,10 @@ TEST(Karakuri, TheLenderLendsTheFirstMonstersAttackToTheSecond) {
   Card second = board.Place(me, LOCATION_MZONE, kKarakuri);
   board.Place(me, LOCATION_MZONE, kKarakuri, {.position = POS_FACEUP_DEFENSE});
   EXPECT_FALSE(board.CanActivate(lender));
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.ToBattlePhase().Resolve();
-  board.Activate(lender).Choose({first}).Choose({second}).Resolve();
+  board.Activate(lender).Choose({first}).Choose({second}).Respond(watcher).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
   EXPECT_TRUE(first.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_EQ(second.GetAttack(), 1000 + 1200);
 
@@ -155,6 +169,16 @@ TEST(Karakuri, TheFieldSpellSwitchesTheMonsterAKarakuriAttacks) {
   Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
   board.Attack(attacker, target).Trigger(field).Resolve();
   EXPECT_TRUE(target.IsPosition(POS_FACEUP_DEFENSE));
+
+  Board hidden;
+  Card spell = hidden.Place(me, LOCATION_FZONE, kField);
+  Card mine = hidden.Place(me, LOCATION_MZONE, kKarakuri);
+  Card turned = hidden.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  hidden.Attack(mine, turned)
+      .Trigger(spell)
+      .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(turned.IsPosition(POS_FACEUP_DEFENSE));  // flipped by the battle, not switched
 
   for (int which = 0; which < 3; ++which) {
     Board other;
