@@ -49,8 +49,10 @@ bool IsUnaffected(Card card, const Cause& cause) {
 bool MayGo(Card card, const Route& route, const Cause& cause) {
   if (card->place.location == LOCATION_NONE || IsThereAlready(card, route)) return false;
   bool by_rule = cause.reason & REASON_RULE;
-  // A Spell or Trap that is bound for the Graveyard after its activation cannot be taken back.
-  bool spent = card->status & STATUS_LEAVE_CONFIRMED && !by_rule;
+  // A Spell or Trap that is bound for the Graveyard after its activation cannot be taken back,
+  // but a redirect of its own still takes it where the redirect says.
+  bool spent =
+      card->status & STATUS_LEAVE_CONFIRMED && !by_rule && !(cause.reason & REASON_REDIRECT);
   switch (route.location) {
     case LOCATION_GRAVE:
       return by_rule || !IsMoveLocked(EFFECT_CANNOT_TO_GRAVE, card, cause);

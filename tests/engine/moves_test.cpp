@@ -247,6 +247,22 @@ TEST(Moves, ARedirectMakesATemporaryBanishmentLast) {
   }
 }
 
+// An activated Trap that leaves once its link has resolved follows its own redirect; without one
+// it goes to the Graveyard.
+TEST(Moves, AResolvedTrapFollowsItsRedirect) {
+  for (bool redirected : {false, true}) {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+    Activation(trap).Register();
+    if (redirected) board.Affect(trap, EFFECT_LEAVE_FIELD_REDIRECT, LOCATION_DECKBOT);
+    board.Activate(trap).Resolve();
+    EXPECT_EQ(trap.GetLocation(), redirected ? LOCATION_DECK : LOCATION_GRAVE);
+    if (redirected) {
+      EXPECT_EQ(trap.GetSequence(), 0);
+    }
+  }
+}
+
 TEST(Moves, AMonsterCanBePlacedAsASpellInsteadOfGoingToTheGraveyard) {
   for (int taken : {0, 5}) {
     Board board;
