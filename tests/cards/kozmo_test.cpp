@@ -135,6 +135,28 @@ TEST(Kozmo, TheTokenMakerMakesATokenInEveryStandbyPhase) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
 }
 
+// The token is asked for as what it is: a lock on all but such a monster lets it come, and one on
+// just such a monster keeps it back.
+TEST(Kozmo, TheTokenIsAskedForAsALevelSixDarkMachine) {
+  auto is_token = [](Effect, Card c) {
+    return c.IsRace(RACE_MACHINE) && c.IsAttribute(ATTRIBUTE_DARK) && c.IsLevel(6) &&
+           c.IsAttack(2000) && c.IsDefense(2400);
+  };
+  for (bool others_locked : {true, false}) {
+    Board board;
+    Card maker = board.Place(me, LOCATION_MZONE, kTokenMaker);
+    Effect lock = board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
+    if (others_locked) {
+      lock.SetTarget([is_token](Effect e, Card c) { return !is_token(e, c); });
+      board.EndTurn().By(me).Trigger(maker).Resolve();
+    } else {
+      lock.SetTarget(is_token);
+      board.EndTurn().NeverOffering(maker).Resolve();
+    }
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), others_locked ? 2 : 1);
+  }
+}
+
 // A monster that my Kozmo destroys by battle goes into the Deck; one destroyed by another monster,
 // or by the opponent's Kozmo, goes to the Graveyard.
 TEST(Kozmo, TheShufflerSendsKozmoVictimsIntoTheDeck) {
