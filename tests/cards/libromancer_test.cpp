@@ -45,6 +45,24 @@ TEST(Libromancer, TheSearcherAddsAnotherLibromancerMonster) {
   board.SummonByEffect(second).NeverOffering(second).Resolve();
 }
 
+// Summoned in the middle of an effect that goes on, it still searches once the effect is over.
+TEST(Libromancer, TheSearcherWaitsForTheSummoningEffectToEnd) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+  Card wanted = board.Place(me, LOCATION_DECK, kLibromancer);
+  board.Place(me, LOCATION_DECK, Plain{});
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SpecialSummon(searcher, me);
+            Duel::BreakEffect();
+            Duel::Draw(me, 1, REASON_EFFECT);
+          })
+      .Trigger(searcher)
+      .Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+}
+
 // A Spell or Trap taken back costs a hand card to the bottom of the Deck, which may be that card;
 // a monster costs nothing.
 TEST(Libromancer, TheRecyclerTakesBackALibromancerCard) {
@@ -93,9 +111,12 @@ TEST(Libromancer, TheTokenTakesTheShownLevelAndLocksSummons) {
   Card plain = board.Place(me, LOCATION_HAND, Plain{});
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, plain));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, kLibromancer)));
-  EXPECT_FALSE(board.CanActivate(card));
   board.Destroy(opponent, token).Resolve();
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, plain));
+  EXPECT_FALSE(board.CanActivate(card)) << "once per turn by name";
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(card));
 }
 
 // The Token is asked for as a FIRE Cyberse of the shown Level with 0 ATK and DEF: a lock on all but
@@ -183,6 +204,15 @@ TEST(Libromancer, TheFieldSpellSearchesOnActivation) {
   Card second = other.Place(me, LOCATION_HAND, kField);
   other.Do(me, [&](const Call&) { Duel::SendtoGrave(declined, REASON_EFFECT); }).Resolve();
   EXPECT_FALSE(other.CanActivate(second));
+}
+
+// Destroyed before its activation resolves, it searches nothing.
+TEST(Libromancer, TheFieldSpellThatLeftSearchesNothing) {
+  Board board;
+  Card field = board.Place(me, LOCATION_HAND, kField);
+  Card left = board.Place(me, LOCATION_DECK, kRecycler);
+  board.Activate(field).Meanwhile([&] { Duel::Destroy(field, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_DECK));
 }
 
 TEST(Libromancer, TheFieldSpellOffersNoSearchWhenEveryNameIsFaceUp) {
