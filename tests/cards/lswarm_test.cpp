@@ -123,6 +123,19 @@ TEST(Lswarm, TheBoosterRaisesASteelswarmInTheDamageStep) {
   EXPECT_EQ(attacker.GetAttack(), 1500);
 }
 
+// A target turned face-down meanwhile gains nothing.
+TEST(Lswarm, TheBoosterSkipsATargetTurnedFaceDown) {
+  Board board;
+  Card booster = board.Place(me, LOCATION_SZONE, kBooster);
+  board.Place(me, LOCATION_DECK, Steelswarm());
+  Card target = board.Place(me, LOCATION_MZONE, Steelswarm(4, 1500));
+  board.Activate(booster)
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(target, POS_FACEUP_ATTACK);
+  EXPECT_EQ(target.GetAttack(), 1500);
+}
+
 // Face-up lswarm monsters, Steelswarm ones too, shrug off every other Spell and Trap effect this
 // turn, mine as well; monster effects still reach them, and a monster that arrives later is bare.
 TEST(Lswarm, TheShieldGuardsFromOtherSpellsAndTraps) {
