@@ -36,6 +36,30 @@ TEST(Krawler, TheRecallerTakesBackKrawlersWhenFlipped) {
       .Resolve();
 }
 
+// Flipped in the middle of an effect that goes on, each still acts once it is over, on a target.
+TEST(Krawler, TheFlipEffectsWaitAndTarget) {
+  for (Passcode passcode : {kRecaller, kBreaker}) {
+    Board board;
+    Card flipped = board.Place(me, LOCATION_MZONE, passcode, kFacedown);
+    Card watcher = board.PlaceTargetWatcher(opponent);
+    Card fallen = board.Place(me, LOCATION_GRAVE, Krawler());
+    Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+    board
+        .Do(me,
+            [&](const Call&) {
+              Duel::ChangePosition(flipped, POS_FACEUP_ATTACK);
+              Duel::BreakEffect();
+              Duel::Draw(me, 1, REASON_EFFECT);
+            })
+        .Trigger(flipped)
+        .Choose({passcode == kRecaller ? fallen : trap})
+        .Respond(watcher)
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8100) << passcode;
+    EXPECT_TRUE(watcher.IsOnField());
+  }
+}
+
 // Flipped, it destroys a Spell or Trap on either side.
 TEST(Krawler, TheBreakerDestroysASpellOrTrapWhenFlipped) {
   Board board;
@@ -119,10 +143,13 @@ TEST(Krawler, TheTrapTurnsAnOpponentsMonsterEffectAside) {
   Card mine = board.PlaceQuick(me, TYPE_MONSTER, action::Recover(100));
   board.Activate(mine).NeverOffering(trap).Resolve();
   Card quick = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(500));
+  Card second = board.Place(me, LOCATION_SZONE, kTrap);
   board.Activate(quick).Respond(trap).By(opponent).Choose({other}).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(krawler.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  Card again = board.PlaceQuick(opponent, TYPE_MONSTER);
+  board.Activate(again).NeverOffering(second).Resolve();
 }
 
 TEST(Krawler, TheTrapNeedsAFaceUpKrawler) {
@@ -142,8 +169,15 @@ TEST(Krawler, TheTrapSummonsAKrawlerWhereALinkPoints) {
   Card link = board.Place(opponent, LOCATION_MZONE, Link(LINK_MARKER_TOP_LEFT), {.sequence = 5});
   board.Place(opponent, LOCATION_MZONE, Link(LINK_MARKER_BOTTOM));
   Card krawler = board.Place(me, LOCATION_DECK, Krawler());
+  Card held = board.Place(me, LOCATION_HAND, Krawler());
+  Card fallen = board.Place(me, LOCATION_GRAVE, Krawler());
   board.Place(me, LOCATION_DECK, Plain{});
-  board.Activate(trap).Offering({link}).Choose({link}).Choose({krawler}).Resolve();
+  board.Activate(trap)
+      .Offering({link})
+      .Choose({link})
+      .Offering({krawler, held, fallen})
+      .Choose({krawler})
+      .Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(krawler.IsLocation(LOCATION_MZONE) && krawler.IsFacedown());
   EXPECT_EQ(krawler.GetSequence(), 4);
