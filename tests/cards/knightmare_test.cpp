@@ -22,7 +22,15 @@ TEST(Knightmare, TheReviverRaisesALinkThatPointsToIt) {
   Card left = board.Place(me, LOCATION_GRAVE, Link(LINK_MARKER_LEFT, 1800));
   board.Place(me, LOCATION_GRAVE, Link(LINK_MARKER_TOP));
   board.Place(me, LOCATION_GRAVE, Plain{});
-  board.Summon(reviver).Trigger(reviver).Offering({left}).Choose({left}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Summon(reviver)
+      .Trigger(reviver)
+      .Offering({left})
+      .Choose({left})
+      .By(opponent)
+      .Respond(watcher)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it targets";
   ASSERT_EQ(reviver.GetSequence(), 0);
   EXPECT_TRUE(left.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(left.GetSequence(), 1);
@@ -53,6 +61,7 @@ TEST(Knightmare, TheReviverLandsOnTheOpponentsField) {
   board.Attack(attacker, reviver).By(me).Trigger(reviver).Resolve();
   EXPECT_TRUE(reviver.IsLocation(LOCATION_MZONE) && reviver.IsControler(opponent));
   EXPECT_TRUE(reviver.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_EQ(reviver.GetSummonPlayer(), me);
   Card second = board.Place(me, LOCATION_MZONE, kReviver);
   board.Destroy(opponent, second).NeverOffering(second).Resolve();
 
@@ -94,6 +103,11 @@ TEST(Knightmare, TheLinkDestroysAndDrawsWhenColinked) {
   Card target = alone.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
   alone.SpecialSummon(lonely).Choose({c, d}).InZone(5).Trigger(lonely).Choose({target}).Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+  Card again = alone.Place(me, LOCATION_EXTRA, kLink);
+  alone.Place(me, LOCATION_MZONE, {.code = 900300});
+  alone.Place(me, LOCATION_MZONE, {.code = 900301});
+  alone.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  alone.SpecialSummon(again).ChooseAny(2).NeverOffering(again).Resolve();
 
   Board same;
   Card twin = same.Place(me, LOCATION_EXTRA, kLink);
@@ -147,6 +161,12 @@ TEST(Knightmare, TheFieldSpellMovesOrSwapsKnightmares) {
   swap.Activate(spell).Option(aux::Stringid(kField, 2)).Choose({first}).Resolve();
   EXPECT_EQ(first.GetSequence(), 4);
   EXPECT_EQ(second.GetSequence(), 0);
+
+  Board gone;
+  Card destroyed = gone.Place(me, LOCATION_FZONE, kField);
+  Card stays = gone.Place(me, LOCATION_MZONE, KnightmareLink(LINK_MARKER_TOP), {.sequence = 5});
+  gone.Activate(destroyed).Meanwhile([&] { Duel::Destroy(destroyed, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(stays.GetSequence(), 5);
 
   Board none;
   Card idle = none.Place(me, LOCATION_FZONE, kField);
