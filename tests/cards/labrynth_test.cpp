@@ -61,6 +61,28 @@ TEST(Labrynth, TheDrawerDrawsAndFollowsUpAfterMyNormalTrap) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE) && spell.IsFacedown());
 }
 
+// A Trap effect that goes on after the monster left still gets its answer once it is over; the draw
+// comes once a turn.
+TEST(Labrynth, TheDrawerWaitsForTheTrapAndDrawsOncePerTurn) {
+  Board board;
+  Card drawer = board.Place(me, LOCATION_MZONE, kDrawer);
+  Card trap = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(trap)
+      .SetOperation([](const Call& call) {
+        Duel::Destroy(Duel::GetFieldGroup(call.Opponent(), LOCATION_MZONE), REASON_EFFECT);
+        Duel::BreakEffect();
+        Duel::Recover(call.tp, 100, REASON_EFFECT);
+      })
+      .Register();
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Activate(trap).Trigger(drawer).No().Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
+  Card again = DestroyingTrap(board, me);
+  Card victim = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Activate(again).Choose({victim}).NeverOffering(drawer).Resolve();
+}
+
 // A Continuous Trap, a Spell, or the opponent's Normal Trap does not count.
 TEST(Labrynth, OnlyMyNormalTrapsCount) {
   for (auto [player, type] : {std::pair(me, TYPE_TRAP | TYPE_CONTINUOUS),
@@ -104,9 +126,16 @@ TEST(Labrynth, TheWardenSetsANormalTrapThatNeedsAFiend) {
   Board board;
   Card warden = board.Place(me, LOCATION_MZONE, kWarden);
   Card trap = board.PlaceQuick(me);
+  Card spare = board.PlaceQuick(me);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(trap, REASON_EFFECT); }).Resolve();
-  board.Activate(warden, 0).Offering({trap}).Choose({trap}).Resolve();
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SendtoGrave(trap, REASON_EFFECT);
+            Duel::SendtoGrave(spare, REASON_EFFECT);
+          })
+      .Resolve();
+  board.Activate(warden, 0).Offering({trap, spare}).Choose({trap}).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown());
   EXPECT_FALSE(board.CanActivate(warden, 0));
   board.EndTurn().Resolve();
@@ -135,7 +164,7 @@ TEST(Labrynth, TheWardenDestroysOnTheFieldOrInTheHand) {
       .Resolve();
   EXPECT_TRUE(field.IsLocation(LOCATION_GRAVE));
 
-  Board hand;
+  Board hand({.deck = 0});
   Card other = hand.Place(me, LOCATION_MZONE, kWarden);
   Card own = DestroyingTrap(hand, me);
   Card monster = hand.Place(opponent, LOCATION_MZONE, Plain{});
@@ -175,6 +204,17 @@ TEST(Labrynth, TheHelperReturnsAfterAHandCardPaysForATrap) {
   Card paid = board.Place(me, LOCATION_HAND, Plain{});
   board.Activate(trap).Choose({paid}).Trigger(helper).Option(0).Resolve();
   EXPECT_TRUE(helper.IsLocation(LOCATION_HAND));
+
+  Board gone;
+  Card banished = gone.Place(me, LOCATION_GRAVE, kHelper);
+  Card cost_trap = gone.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(cost_trap).SetCost(Cost::Discard()).SetOperation({}).Register();
+  gone.Place(me, LOCATION_HAND, Plain{});
+  gone.Activate(cost_trap)
+      .Trigger(banished)
+      .Meanwhile([&] { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
 
   Board labrynth;
   Card back = labrynth.Place(me, LOCATION_GRAVE, kHelper);

@@ -7,7 +7,7 @@
 namespace c29491334 {
 
 constexpr Passcode id = 29491334;
-constexpr MonsterData kToken = {.code = id + 1,
+constexpr MonsterData kToken = {.code = 29491335,
                                 .attack = 2000,
                                 .defense = 2400,
                                 .level = 6,
