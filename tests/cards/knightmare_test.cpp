@@ -32,7 +32,7 @@ TEST(Knightmare, TheReviverRaisesALinkThatPointsToIt) {
       .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it targets";
   ASSERT_EQ(reviver.GetSequence(), 0);
-  EXPECT_TRUE(left.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(left.IsLocation(LOCATION_MZONE) && left.IsControler(me));
   EXPECT_EQ(left.GetSequence(), 1);
   EXPECT_TRUE(left.IsDisabled());
   EXPECT_EQ(left.GetAttack(), 0);
@@ -68,6 +68,14 @@ TEST(Knightmare, TheReviverLandsOnTheOpponentsField) {
   Board hand;
   Card held = hand.Place(me, LOCATION_HAND, kReviver);
   hand.Destroy(opponent, held).NeverOffering(held).Resolve();
+
+  Board gone;
+  Card banished = gone.Place(me, LOCATION_MZONE, kReviver);
+  gone.Destroy(opponent, banished)
+      .Trigger(banished)
+      .Meanwhile([&] { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
 }
 
 // Link Summoned with 2 materials of different names, it discards to destroy an opponent's Spell or
@@ -104,10 +112,11 @@ TEST(Knightmare, TheLinkDestroysAndDrawsWhenColinked) {
   alone.SpecialSummon(lonely).Choose({c, d}).InZone(5).Trigger(lonely).Choose({target}).Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
   Card again = alone.Place(me, LOCATION_EXTRA, kLink);
-  alone.Place(me, LOCATION_MZONE, {.code = 900300});
-  alone.Place(me, LOCATION_MZONE, {.code = 900301});
+  Card e = alone.Place(me, LOCATION_MZONE, {.code = 900300});
+  Card f = alone.Place(me, LOCATION_MZONE, {.code = 900301});
+  alone.Place(me, LOCATION_HAND, Plain{});
   alone.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
-  alone.SpecialSummon(again).ChooseAny(2).NeverOffering(again).Resolve();
+  alone.SpecialSummon(again).Choose({e, f}).NeverOffering(again).Resolve();
 
   Board same;
   Card twin = same.Place(me, LOCATION_EXTRA, kLink);

@@ -171,6 +171,10 @@ TEST(Labrynth, TheWardenDestroysOnTheFieldOrInTheHand) {
   Card held = hand.Place(opponent, LOCATION_HAND, Plain{});
   hand.Activate(own).Choose({monster}).Trigger(other).Resolve();
   EXPECT_TRUE(held.IsLocation(LOCATION_GRAVE));
+  Card next = DestroyingTrap(hand, me);
+  Card second = hand.Place(opponent, LOCATION_MZONE, Plain{});
+  hand.Place(opponent, LOCATION_HAND, Plain{});
+  hand.Activate(next).Choose({second}).NeverOffering(other).Resolve();
 }
 
 // Discarded, it lets me activate one Normal Trap in the turn it was Set while I control a face-up
