@@ -1,0 +1,303 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kCore = 36623431;
+constexpr Passcode kToken = 176393, kGuardian = 176392, kBreaker = 10060427, kSweeper = 12216615,
+                   kWarden = 12435193, kDrawer = 13997673, kNegator = 14309486, kAvenger = 18517177,
+                   kTrapRevealer = 19642889, kEquip = 20457551;
+
+const Plain kKoaki = {.setcodes = {SET_KOAKI_MEIRU}};
+
+struct Upkeep {
+  Passcode code;
+  Plain revealable;
+  Plain near_miss;
+};
+
+const Upkeep kUpkeeps[] = {
+    {kBreaker, {.race = RACE_WARRIOR}, {.race = RACE_ROCK}},
+    {kWarden, {.race = RACE_DRAGON}, {.race = RACE_WARRIOR}},
+    {kNegator, {.race = RACE_ROCK}, {.race = RACE_DRAGON}},
+    {kTrapRevealer, {.type = TYPE_TRAP}, {.type = TYPE_TRAP | TYPE_CONTINUOUS}},
+};
+
+// With a core and a fitting card in hand all three choices are offered; each does what it says.
+TEST(KoakiMeiru, TheUpkeepSendsACoreRevealsACardOrDestroys) {
+  for (const Upkeep& upkeep : kUpkeeps) {
+    SCOPED_TRACE(upkeep.code);
+    for (int choice = 0; choice < 3; ++choice) {
+      Board board;
+      Card monster = board.Place(me, LOCATION_MZONE, upkeep.code);
+      Card core = board.Place(me, LOCATION_HAND, kCore);
+      Card shown = board.Place(me, LOCATION_HAND, upkeep.revealable);
+      board.EndTurn().Option(aux::Stringid(upkeep.code, choice)).Resolve();
+      EXPECT_EQ(monster.IsOnField(), choice != 2);
+      EXPECT_EQ(core.IsLocation(LOCATION_GRAVE), choice == 0);
+      EXPECT_EQ(board.WasShown(shown, opponent), choice == 1);
+    }
+  }
+}
+
+// A card that misses the filter, or that is already public, cannot be revealed; with nothing to
+// spend the monster is destroyed.
+TEST(KoakiMeiru, TheUpkeepDestroysWithNothingToSpend) {
+  for (const Upkeep& upkeep : kUpkeeps) {
+    SCOPED_TRACE(upkeep.code);
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, upkeep.code);
+    board.Place(me, LOCATION_HAND, upkeep.near_miss);
+    Card revealed = board.Place(me, LOCATION_HAND, upkeep.revealable);
+    board.Affect(revealed, EFFECT_PUBLIC);
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+// It runs in its controller's End Phase, not the opponent's, and once.
+TEST(KoakiMeiru, TheUpkeepRunsOnlyInItsControllersEndPhase) {
+  Board board({.turn_player = opponent});
+  Card monster = board.Place(me, LOCATION_MZONE, kWarden);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(monster.IsOnField());
+  board.Place(me, LOCATION_HAND, kCore);
+  board.EndTurn().Option(aux::Stringid(kWarden, 0)).Resolve();
+  EXPECT_TRUE(monster.IsOnField());
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);  // the draw
+}
+
+// The upkeep's destruction falls in the End Phase, so the equip card may take its place.
+TEST(KoakiMeiru, TheEquipTakesTheUpkeepsDestructionInTheEndPhase) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, kNegator);
+  Card equip = board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP});
+  board.Equip(equip, monster);
+  board.EndTurn().Yes().Resolve();
+  EXPECT_TRUE(monster.IsOnField());
+  EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
+
+  Board outside;
+  Card other = outside.Place(me, LOCATION_MZONE, kNegator);
+  Card kept = outside.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP});
+  outside.Equip(kept, other);
+  outside.Destroy(opponent, other).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+}
+
+// In damage calculation the monster it battles loses 100 ATK per Level of the equipped monster.
+TEST(KoakiMeiru, TheEquipWeakensTheBattleOpponentDuringDamageCalculation) {
+  Board board({.turn_player = opponent});
+  Card monster = board.Place(me, LOCATION_MZONE, kKoaki, {.position = POS_FACEUP_DEFENSE});
+  board.Equip(board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP}), monster);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1300});
+  Card bystander = board.Place(opponent, LOCATION_MZONE, {.attack = 1300});
+  EXPECT_EQ(attacker.GetAttack(), 1300);
+  board.Attack(attacker, monster).Resolve();
+  EXPECT_TRUE(monster.IsOnField());  // 900 against 1000 DEF
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 100);
+  EXPECT_EQ(attacker.GetAttack(), 1300);
+  EXPECT_EQ(bystander.GetAttack(), 1300);
+}
+
+// In the End Phase it is destroyed in place of face-up Koa'ki Meiru monsters, as the upkeep
+// destroys one; at another time it is not asked.
+TEST(KoakiMeiru, TheGuardianIsDestroyedInPlaceOfOthersInTheEndPhase) {
+  Board board;
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  Card mine = board.Place(me, LOCATION_MZONE, kWarden);
+  board.EndTurn().Yes().Resolve();
+  EXPECT_TRUE(mine.IsOnField());
+  EXPECT_TRUE(guardian.IsLocation(LOCATION_GRAVE));
+
+  Board outside;
+  Card other = outside.Place(me, LOCATION_MZONE, kGuardian);
+  Card koaki = outside.Place(me, LOCATION_MZONE, kKoaki);
+  outside.Destroy(opponent, koaki).NeverOffering(other).Resolve();
+  EXPECT_TRUE(koaki.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(other.IsOnField());
+}
+
+// One replacement spares every face-up Koa'ki Meiru monster in the batch, the opponent's too.
+TEST(KoakiMeiru, TheGuardianSparesAllOfThemAtOnce) {
+  Board board({.turn_player = opponent});
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  Card mine = board.Place(me, LOCATION_MZONE, kKoaki);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kKoaki);
+  Card plain = board.Place(opponent, LOCATION_MZONE, Plain{});
+  Group doomed = Group(mine) + theirs + plain;
+  DuelWatcher(plain, EVENT_PHASE + PHASE_END)
+      .SetCountLimit(1)
+      .SetOperation([doomed](const Call&) { Duel::Destroy(doomed, REASON_EFFECT); })
+      .RegisterFor(opponent);
+  board.EndTurn().By(me).Yes().Resolve();
+  EXPECT_TRUE(mine.IsOnField() && theirs.IsOnField());
+  EXPECT_TRUE(guardian.IsLocation(LOCATION_GRAVE) && plain.IsLocation(LOCATION_GRAVE));
+}
+
+// A face-up Koa'ki Meiru monster destroyed in the End Phase, either player's, gives a Token.
+TEST(KoakiMeiru, TheGuardianMakesATokenWhenOneIsDestroyedInTheEndPhase) {
+  Board board;
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  board.Place(me, LOCATION_MZONE, kWarden);
+  board.EndTurn().No().Trigger(guardian).Resolve();
+  Card token = Duel::GetFieldCard(me, LOCATION_MZONE, 1);
+  ASSERT_TRUE(token);
+  EXPECT_TRUE(token.IsCode(kToken) && token.IsSetCard(SET_KOAKI_MEIRU));
+  EXPECT_EQ(token.GetAttack(), 1800);
+
+  Board theirs;
+  Card other = theirs.Place(me, LOCATION_MZONE, kGuardian);
+  Card koaki = theirs.Place(opponent, LOCATION_MZONE, kKoaki);
+  theirs.Destroy(opponent, koaki).NeverOffering(other).Resolve();
+}
+
+// It may be Tribute Summoned with 1 Koa'ki Meiru Tribute, and then destroy 1 or 2 of the
+// opponent's cards for a Koa'ki Meiru card banished from the Graveyard.
+TEST(KoakiMeiru, TheBreakerTributesOneKoakiMeiruThenDestroysTwo) {
+  Board board;
+  Card breaker = board.Place(me, LOCATION_HAND, kBreaker);
+  Card plain = board.Place(me, LOCATION_MZONE, Plain{});
+  Card tribute = board.Place(me, LOCATION_MZONE, kKoaki);
+  Card cost = board.Place(me, LOCATION_GRAVE, kKoaki);
+  board.Place(me, LOCATION_GRAVE, Plain{});
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 3);
+  board.Summon(breaker)
+      .Option(aux::Stringid(kBreaker, 3))
+      .Offering({tribute})
+      .Choose({tribute})
+      .Trigger(breaker)
+      .Choose({cost})
+      .Choose({theirs[0], theirs[1]})
+      .Resolve();
+  EXPECT_TRUE(breaker.IsLocation(LOCATION_MZONE) && plain.IsOnField());
+  EXPECT_TRUE(cost.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_ONFIELD), 1);
+}
+
+TEST(KoakiMeiru, TheSweeperDestroysAttackersWithTwoCoresInTheOpponentsTurn) {
+  for (int cores : {2, 1}) {
+    Board board({.turn_player = opponent});
+    Card sweeper = board.Place(me, LOCATION_SZONE, kSweeper);
+    for (int i = 0; i < cores; ++i) board.Place(me, LOCATION_GRAVE, kCore);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{});
+    Card other = board.Place(opponent, LOCATION_MZONE, Plain{});
+    Card defender =
+        board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEUP_DEFENSE});
+    Play play = board.Attack(attacker);
+    if (cores == 1) {
+      play.NeverOffering(sweeper).Resolve();
+      continue;
+    }
+    play.Respond(sweeper).Resolve();
+    EXPECT_FALSE(attacker.IsOnField() || other.IsOnField());
+    EXPECT_TRUE(defender.IsOnField());
+  }
+  Board mine;  // in my own turn, at my own attack
+  Card sweeper = mine.Place(me, LOCATION_SZONE, kSweeper);
+  mine.Place(me, LOCATION_GRAVE, kCore);
+  mine.Place(me, LOCATION_GRAVE, kCore);
+  Card theirs = mine.Place(opponent, LOCATION_MZONE, Plain{});
+  mine.Attack(mine.Place(me, LOCATION_MZONE, Plain{}), theirs).NeverOffering(sweeper).Resolve();
+}
+
+TEST(KoakiMeiru, TheWardenStopsLightAndDarkSpecialSummonsForBoth) {
+  Board board;
+  board.Place(me, LOCATION_MZONE, kWarden);
+  for (Player player : {me, opponent}) {
+    for (auto [attribute, allowed] :
+         {std::pair(ATTRIBUTE_LIGHT, false), {ATTRIBUTE_DARK, false}, {ATTRIBUTE_FIRE, true}}) {
+      Card card = board.Place(player, LOCATION_HAND, {.attribute = attribute});
+      EXPECT_EQ(Duel::IsPlayerCanSpecialSummon(player, card), allowed);
+    }
+  }
+}
+
+// Reveal a core and discard a Koa'ki Meiru monster: draw 2. A core already shown does not serve.
+TEST(KoakiMeiru, TheDrawerRevealsACoreAndDiscardsAKoakiMeiruToDraw) {
+  Board board;
+  Card drawer = board.Place(me, LOCATION_HAND, kDrawer);
+  Card core = board.Place(me, LOCATION_HAND, kCore);
+  Card discarded = board.Place(me, LOCATION_HAND, kKoaki);
+  board.Place(me, LOCATION_HAND, Plain{});
+  board.Activate(drawer).Choose({discarded}).Resolve();
+  EXPECT_TRUE(board.WasShown(core, opponent) && core.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE) && discarded.IsReason(REASON_DISCARD));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 4);
+
+  Board shown;
+  Card other = shown.Place(me, LOCATION_HAND, kDrawer);
+  shown.Affect(shown.Place(me, LOCATION_HAND, kCore), EFFECT_PUBLIC);
+  shown.Place(me, LOCATION_HAND, kKoaki);
+  EXPECT_FALSE(shown.CanActivate(other));
+  Board spell;
+  Card third = spell.Place(me, LOCATION_HAND, kDrawer);
+  spell.Place(me, LOCATION_HAND, kCore);
+  spell.Place(me, LOCATION_HAND, {.type = TYPE_SPELL, .setcodes = {SET_KOAKI_MEIRU}});
+  EXPECT_FALSE(spell.CanActivate(third));
+}
+
+// It answers the opponent's summons outside a chain, by Tributing itself.
+TEST(KoakiMeiru, TheNegatorNegatesTheOpponentsSummons) {
+  Board board({.turn_player = opponent});
+  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  Card summoned = board.Place(opponent, LOCATION_HAND, Plain{});
+  board.Summon(summoned).Respond(negator).Resolve();
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(negator.IsLocation(LOCATION_GRAVE));
+
+  Board own;
+  Card mine = own.Place(me, LOCATION_MZONE, kNegator);
+  own.Summon(own.Place(me, LOCATION_HAND, Plain{})).NeverOffering(mine).Resolve();
+  Card procedure = own.Place(opponent, LOCATION_HAND, Plain{});
+  own.Do(opponent, [&](const Call& call) { Duel::SpecialSummon(procedure, call.tp); })
+      .NeverOffering(mine)
+      .Resolve();
+}
+
+// In my Standby Phase, short of monsters, it destroys the difference among all their cards.
+TEST(KoakiMeiru, TheAvengerDestroysTheDifferenceInMonsters) {
+  Board board({.turn_player = opponent});
+  Card avenger = board.Place(me, LOCATION_SZONE, kAvenger, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_MZONE, kKoaki);
+  board.Fill(opponent, LOCATION_MZONE, 3);
+  Group spells = board.Fill(opponent, LOCATION_SZONE, 2, {.type = TYPE_SPELL});
+  board.EndTurn().Trigger(avenger).Choose(spells).Resolve();
+  EXPECT_TRUE(spells[0].IsLocation(LOCATION_GRAVE) && spells[1].IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 3);
+
+  Board plain({.turn_player = opponent});
+  Card unused = plain.Place(me, LOCATION_SZONE, kAvenger, {.position = POS_FACEUP});
+  plain.Place(me, LOCATION_MZONE, Plain{});
+  plain.Fill(opponent, LOCATION_MZONE, 3);
+  plain.EndTurn().NeverOffering(unused).Resolve();
+}
+
+// Battling a LIGHT or DARK monster it negates that monster until the Battle Phase ends.
+TEST(KoakiMeiru, TheTrapRevealerNegatesTheLightOrDarkMonsterItBattles) {
+  for (Attribute attribute : {ATTRIBUTE_LIGHT, ATTRIBUTE_DARK, ATTRIBUTE_EARTH}) {
+    Board board;
+    Card revealer = board.Place(me, LOCATION_MZONE, kTrapRevealer);
+    Card target =
+        board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attribute = attribute},
+                    {.position = POS_FACEUP_DEFENSE});
+    SingleEffect(target, EFFECT_INDESTRUCTABLE_BATTLE)
+        .WhileIn(LOCATION_MZONE)
+        .SetValue(1)
+        .Register();
+    board.Attack(revealer, target).Resolve();
+    EXPECT_EQ(target.IsOnField(), attribute == ATTRIBUTE_EARTH);
+  }
+  Board board;
+  Card revealer = board.Place(me, LOCATION_MZONE, kTrapRevealer);
+  Card target = board.Place(opponent, LOCATION_MZONE,
+                            {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_LIGHT, .defense = 3000},
+                            {.position = POS_FACEUP_DEFENSE});
+  SingleEffect(target, EFFECT_UPDATE_ATTACK).WhileIn(LOCATION_MZONE).SetValue(500).Register();
+  board.Attack(revealer, target).Resolve();
+  EXPECT_TRUE(target.IsDisabled());
+  board.ToMainPhase2().Resolve();
+  EXPECT_FALSE(target.IsDisabled());
+  EXPECT_EQ(target.GetAttack(), 1500);
+}
+
+}  // namespace
