@@ -134,11 +134,18 @@ TEST(KoakiMeiru, TheGuardianSparesAllOfThemAtOnce) {
   EXPECT_TRUE(guardian.IsLocation(LOCATION_GRAVE) && plain.IsLocation(LOCATION_GRAVE));
 }
 
-// A face-up Koa'ki Meiru monster destroyed in the End Phase, either player's, gives a Token.
+// A face-up Koa'ki Meiru monster destroyed in the End Phase, either player's, gives a Token; a lock
+// on all but a monster of the Token's own data lets it come.
 TEST(KoakiMeiru, TheGuardianMakesATokenWhenOneIsDestroyedInTheEndPhase) {
   Board board;
   Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
-  board.Place(me, LOCATION_MZONE, kWarden);
+  Card warden = board.Place(me, LOCATION_MZONE, kWarden);
+  PlayerEffect(warden, EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
+      .SetTarget(aux::TargetBoolFunction([](Card c) {
+        return !(c.IsSetCard(SET_KOAKI_MEIRU) && c.IsAttribute(ATTRIBUTE_EARTH) &&
+                 c.IsRace(RACE_ROCK) && c.IsLevel(4) && c.IsAttack(1800) && c.IsDefense(1800));
+      }))
+      .RegisterFor(me);
   board.EndTurn().No().Trigger(guardian).Resolve();
   Card token = Duel::GetFieldCard(me, LOCATION_MZONE, 1);
   ASSERT_TRUE(token);
