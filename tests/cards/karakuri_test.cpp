@@ -96,6 +96,12 @@ TEST(Karakuri, TheEquipRevivesAKarakuriAndEquipsIt) {
   board.Place(me, LOCATION_GRAVE, kKarakuri);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kEquip)));
 
+  Board taken;
+  Card destroyed = taken.Place(me, LOCATION_SZONE, kEquip);
+  Card kept = taken.Place(me, LOCATION_GRAVE, kKarakuri);
+  taken.Activate(destroyed).Meanwhile([&] { Duel::Destroy(destroyed, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_GRAVE));
+
   Board failed;
   Card spent = failed.Place(me, LOCATION_SZONE, kEquip);
   Card gone = failed.Place(me, LOCATION_GRAVE, kKarakuri);
@@ -250,6 +256,22 @@ TEST(Karakuri, TheBanisherBanishesWhenAKarakuriTurnsBetweenFaceUpPositions) {
   board.Do(me, [&](const Call&) { Duel::ChangePosition(karakuri, POS_FACEUP_DEFENSE); })
       .NeverOffering(banisher)
       .Resolve();
+
+  // The change in the middle of an effect that goes on after it.
+  Board middle;
+  Card later = middle.Place(me, LOCATION_MZONE, kBanisher);
+  Card turned = middle.Place(me, LOCATION_MZONE, kKarakuri);
+  Card theirs = middle.Place(opponent, LOCATION_MZONE, Plain{});
+  middle
+      .Do(me,
+          [&](const Call&) {
+            Duel::ChangePosition(turned, POS_FACEUP_DEFENSE);
+            Duel::BreakEffect();
+            Duel::Draw(me, 1, REASON_EFFECT);
+          })
+      .Trigger(later)
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
 }
 
 // It negates the opponent's card activation while I have a face-up Defense Position Karakuri.

@@ -321,6 +321,19 @@ TEST(Laval, TheReturnerComesBackFromSynchroMaterialWithThreeNames) {
     board.Destroy(opponent, returner).Resolve();
     EXPECT_TRUE(returner.IsLocation(LOCATION_REMOVED));
   }
+  Board board;
+  Card synchro = board.Place(me, LOCATION_EXTRA, kShielded);
+  Card returner = board.Place(me, LOCATION_MZONE, kReturner);
+  Card fire = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE, .level = 2});
+  board.Place(me, LOCATION_GRAVE, kBurner);
+  board.Place(me, LOCATION_GRAVE, kMiller);
+  board.Place(me, LOCATION_GRAVE, kLavalSpell);
+  board.SpecialSummon(synchro)
+      .Choose({returner, fire})
+      .Trigger(returner)
+      .Meanwhile([&] { Duel::SendtoDeck(returner, SEQ_DECKSHUFFLE, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(returner.IsLocation(LOCATION_DECK));
 }
 
 TEST(Laval, TheCallerGivesAnExtraSummonForLavalMonsters) {
@@ -345,12 +358,14 @@ TEST(Laval, TheCallerTradesAFireMonsterForItselfAndLocksOutOtherAttributes) {
   board.Place(me, LOCATION_MZONE, Plain{});
   board.Place(me, LOCATION_MZONE, kFire, {.position = POS_FACEDOWN_DEFENSE});
   board.Place(opponent, LOCATION_MZONE, kFire);
-  board.Place(me, LOCATION_GRAVE, kCaller);
+  Card second = board.Place(me, LOCATION_GRAVE, kCaller);
   board.Activate(caller).Offering({fire}).Resolve();
   EXPECT_TRUE(fire.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE) && caller.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, kFire)));
+  board.Place(me, LOCATION_MZONE, kFire);
+  EXPECT_FALSE(board.CanActivate(second));  // once per turn by name
   board.Destroy(opponent, caller).Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_REMOVED));
 
