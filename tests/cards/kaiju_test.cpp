@@ -1,0 +1,201 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kGatherer = 11163040, kMaker = 28674152, kToken = 28674153, kLocker = 29726552,
+                   kFighter = 29913783;
+
+const Plain kKaiju = {.type = TYPE_MONSTER | TYPE_EFFECT, .setcodes = {SET_KAIJU}, .level = 7};
+const Plain kKaijuSpell = {.type = TYPE_SPELL, .setcodes = {SET_KAIJU}};
+
+// The card's procedure onto its own player's field, which follows the one onto the opponent's.
+Effect OwnFieldProcedure(Card kaiju) {
+  Effect found;
+  for (Effect e : kaiju.GetOwnEffects()) {
+    if (e.GetCode() == EFFECT_SPSUMMON_PROC) found = e;
+  }
+  return found;
+}
+
+Card PlaceGatherer(Board& board, Player player, int counters) {
+  Card gatherer = board.Place(player, LOCATION_SZONE, kGatherer, {.position = POS_FACEUP});
+  if (counters > 0) gatherer.AddCounter(COUNTER_KAIJU, counters);
+  return gatherer;
+}
+
+// The Tribute procedure puts it on the opponent's side; the other needs a face-up Kaiju there; a
+// player controls one Kaiju at a time.
+TEST(Kaiju, TheProceduresAndTheOneKaijuRule) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kMaker);
+  EXPECT_FALSE(board.CanSpecialSummon(first));
+  Card victim = board.Place(opponent, LOCATION_MZONE, {});
+  board.SpecialSummon(first).Choose({victim}).Resolve();
+  EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(first.IsControler(opponent) && first.IsPosition(POS_FACEUP_ATTACK));
+  Card second = board.Place(me, LOCATION_HAND, kLocker);
+  Effect own_field = OwnFieldProcedure(second);
+  board.SpecialSummon(second, own_field).Resolve();
+  EXPECT_TRUE(second.IsControler(me) && second.IsPosition(POS_FACEUP_ATTACK));
+  Card third = board.Place(me, LOCATION_HAND, kMaker);
+  EXPECT_FALSE(board.CanSpecialSummon(third, OwnFieldProcedure(third)));
+}
+
+// One counter for each summon that brings Kaiju from the hand or Graveyard, however many; none
+// from the Deck or banishment; at most 5.
+TEST(Kaiju, TheGathererCountsSummonsFromTheHandOrGraveyard) {
+  Board board;
+  Card gatherer = PlaceGatherer(board, me, 0);
+  Card a = board.Place(me, LOCATION_HAND, kKaiju);
+  Card b = board.Place(opponent, LOCATION_GRAVE, kKaiju);
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SpecialSummonStep(a, me);
+            Duel::SpecialSummonStep(b, opponent, {.to = opponent});
+            Duel::SpecialSummonComplete();
+          })
+      .Resolve();
+  EXPECT_EQ(gatherer.GetCounter(COUNTER_KAIJU), 1);
+  for (Location from : {LOCATION_DECK, LOCATION_REMOVED}) {
+    Card other = board.Place(opponent, from, kKaiju);
+    board.Do(opponent, [&](const Call& call) { Duel::SpecialSummon(other, call.tp); }).Resolve();
+  }
+  Card plain = board.Place(me, LOCATION_HAND, {});
+  board.Do(me, [&](const Call& call) { Duel::SpecialSummon(plain, call.tp); }).Resolve();
+  EXPECT_EQ(gatherer.GetCounter(COUNTER_KAIJU), 1);
+  gatherer.AddCounter(COUNTER_KAIJU, 3);
+  for (int i = 0; i < 2; ++i) {
+    Card more = board.Place(me, LOCATION_GRAVE, kKaiju);
+    board.Do(me, [&](const Call& call) { Duel::SpecialSummon(more, call.tp); }).Resolve();
+  }
+  EXPECT_EQ(gatherer.GetCounter(COUNTER_KAIJU), 5);
+}
+
+// An opponent's Kaiju gives way to a Kaiju of another original name from my Deck, on their side.
+TEST(Kaiju, TheGathererReplacesAKaijuOnItsOwnSide) {
+  Board board;
+  Card gatherer = PlaceGatherer(board, me, 0);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kMaker);
+  board.Place(me, LOCATION_DECK, kMaker);
+  Card other = board.Place(me, LOCATION_DECK, kLocker);
+  board.Activate(gatherer, 0).Choose({theirs}).Offering({other}).Choose({other}).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE) && other.IsControler(opponent));
+  EXPECT_FALSE(board.CanActivate(gatherer, 0));
+
+  // Only a Deck card of the same original name: no target.
+  Board same;
+  Card second = PlaceGatherer(same, me, 0);
+  same.Place(opponent, LOCATION_MZONE, kMaker);
+  same.Place(me, LOCATION_DECK, kMaker);
+  EXPECT_FALSE(same.CanActivate(second, 0));
+}
+
+TEST(Kaiju, TheGathererSearchesWithThreeCounters) {
+  Board board;
+  Card gatherer = PlaceGatherer(board, me, 2);
+  Card spell = board.Place(me, LOCATION_DECK, kKaijuSpell);
+  board.Place(me, LOCATION_DECK, kGatherer);
+  EXPECT_FALSE(board.CanActivate(gatherer, 1));
+  gatherer.AddCounter(COUNTER_KAIJU, 1);
+  board.Activate(gatherer, 1).Offering({spell}).Choose({spell}).Resolve();
+  EXPECT_TRUE(gatherer.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND) && board.WasShown(spell, opponent));
+}
+
+// The counters may come from the opponent's card; the Token is no Synchro Material.
+TEST(Kaiju, TheMakerSpendsCountersFromEitherSideForItsToken) {
+  Board board;
+  Card maker = board.Place(me, LOCATION_MZONE, kMaker);
+  Card theirs = PlaceGatherer(board, opponent, 2);
+  board.Activate(maker).Resolve();
+  EXPECT_EQ(theirs.GetCounter(COUNTER_KAIJU), 0);
+  Card token = Duel::GetFirstMatchingCard(
+      Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kToken); }));
+  ASSERT_TRUE(token);
+  EXPECT_EQ(token.GetAttack(), 2800);
+  EXPECT_EQ(token.GetLevel(), 7);
+  EXPECT_TRUE(token.IsRace(RACE_FIEND) && token.IsAttribute(ATTRIBUTE_DARK));
+  EXPECT_TRUE(token.IsHasEffect(EFFECT_CANNOT_BE_SYNCHRO_MATERIAL));
+  EXPECT_FALSE(board.CanActivate(maker));
+}
+
+// The opponent's face-up summons are locked until the end of the next turn; not mine, nor a
+// summon that brings this card too.
+TEST(Kaiju, TheLockerLocksTheOpponentsSummonedMonsters) {
+  Board board({.turn_player = opponent});
+  Card locker = board.Place(me, LOCATION_MZONE, kLocker);
+  Card gatherer = PlaceGatherer(board, me, 4);
+  Card summoned = board.Place(opponent, LOCATION_HAND, {.type = TYPE_MONSTER | TYPE_EFFECT});
+  board.Summon(summoned).Trigger(locker).Resolve();
+  EXPECT_EQ(gatherer.GetCounter(COUNTER_KAIJU), 2);
+  EXPECT_TRUE(summoned.IsDisabled());
+  Card facedown = board.Place(opponent, LOCATION_HAND, {});
+  board.SummonByEffect(facedown, {.position = POS_FACEDOWN_DEFENSE})
+      .NeverOffering(locker)
+      .Resolve();
+  EXPECT_FALSE(board.CanAttack(summoned));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(summoned.IsDisabled());
+  Card mine = board.Place(me, LOCATION_HAND, {});
+  board.Summon(mine).NeverOffering(locker).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(summoned.IsDisabled());
+}
+
+TEST(Kaiju, TheLockerNeedsTwoCounters) {
+  Board board({.turn_player = opponent});
+  Card locker = board.Place(me, LOCATION_MZONE, kLocker);
+  PlaceGatherer(board, opponent, 1);
+  board.Summon(board.Place(opponent, LOCATION_HAND, {})).NeverOffering(locker).Resolve();
+}
+
+// In the opponent's Main Phase it banishes the Kaiju that I control but they own, then may revive.
+TEST(Kaiju, TheFighterBanishesAKaijuItsPlayerDoesNotOwn) {
+  Board board({.turn_player = opponent});
+  Card fighter = board.Place(me, LOCATION_HAND, kFighter);
+  Card owned = board.Place(me, LOCATION_MZONE, kMaker);
+  EXPECT_FALSE(board.CanActivate(fighter));
+  Duel::SendtoGrave(owned, REASON_RULE);
+  Card given = board.Place(me, LOCATION_MZONE, kMaker, {.owner = opponent});
+  Card revived = board.Place(me, LOCATION_GRAVE, {});
+  board.Activate(fighter).Yes().Choose({revived}).Resolve();
+  EXPECT_TRUE(given.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(fighter.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Kaiju, TheFighterHoldsAgainstKaiju) {
+  Board board({.turn_player = opponent});
+  Card fighter = board.Place(me, LOCATION_MZONE, kFighter);
+  Card kaiju = board.Place(opponent, LOCATION_MZONE, kMaker);
+  board.Attack(kaiju, fighter).Resolve();
+  EXPECT_TRUE(fighter.IsLocation(LOCATION_MZONE));
+  Card plain = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(plain, fighter).Resolve();
+  EXPECT_TRUE(fighter.IsLocation(LOCATION_GRAVE));
+  // Kaiju cards' effects do not reach it; others do.
+  Board effects;
+  Card immune = effects.Place(me, LOCATION_MZONE, kFighter);
+  Card gatherer = PlaceGatherer(effects, me, 0);
+  Card kaijuspell = effects.Place(me, LOCATION_SZONE, kKaijuSpell, {.position = POS_FACEUP});
+  Effect theirs = Effect::CreateEffect(kaijuspell);
+  Effect mine = Effect::CreateEffect(gatherer);
+  EXPECT_TRUE(immune.IsImmuneToEffect(theirs) && immune.IsImmuneToEffect(mine));
+  EXPECT_FALSE(immune.IsImmuneToEffect(
+      Effect::CreateEffect(effects.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL}))));
+}
+
+// Once per duel, in its player's End Phase only.
+TEST(Kaiju, TheFighterReturnsOncePerDuel) {
+  Board board({.deck = 10});
+  Card fighter = board.Place(me, LOCATION_GRAVE, kFighter);
+  board.EndTurn().Trigger(fighter).Resolve();
+  EXPECT_TRUE(fighter.IsLocation(LOCATION_MZONE));
+  Duel::SendtoGrave(fighter, REASON_RULE);
+  board.EndTurn().NeverOffering(fighter).Resolve();
+  board.EndTurn().NeverOffering(fighter).Resolve();
+}
+
+}  // namespace
