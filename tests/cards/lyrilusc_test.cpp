@@ -1,0 +1,106 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kSinger = 10182251, kXyz = 19369609;
+
+const Plain kLyrilusc = {.type = TYPE_MONSTER | TYPE_EFFECT,
+                         .setcodes = {SET_LYRILUSC},
+                         .attribute = ATTRIBUTE_WIND,
+                         .level = 1};
+
+TEST(Lyrilusc, TheSingerSummonsItselfWithALyriluscAndKeepsToXyzFromTheExtraDeck) {
+  Board board;
+  Card singer = board.Place(me, LOCATION_HAND, kSinger);
+  Card partner = board.Place(me, LOCATION_GRAVE, kLyrilusc);
+  board.Place(me, LOCATION_GRAVE, {.level = 1});
+  board.Activate(singer).Offering({partner}).Choose({partner}).Resolve();
+  EXPECT_TRUE(singer.IsLocation(LOCATION_MZONE) && partner.IsLocation(LOCATION_MZONE));
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_FUSION});
+  Card xyz = board.Place(me, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_XYZ});
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, fusion));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, xyz));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, {})));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSinger)));
+}
+
+// The lock comes even when the summon does not happen.
+TEST(Lyrilusc, TheSingerLocksEvenWithoutItsSummon) {
+  Board board;
+  Card singer = board.Place(me, LOCATION_HAND, kSinger);
+  Card partner = board.Place(me, LOCATION_GRAVE, kLyrilusc);
+  board.Activate(singer)
+      .Choose({partner})
+      .Meanwhile([&] { Duel::Remove(partner, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(singer.IsLocation(LOCATION_HAND));
+  Card synchro = board.Place(me, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_SYNCHRO});
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, synchro));
+}
+
+TEST(Lyrilusc, TheSingerNeedsTwoFreeZones) {
+  Board board;
+  Card singer = board.Place(me, LOCATION_HAND, kSinger);
+  board.Place(me, LOCATION_GRAVE, kLyrilusc);
+  board.Fill(me, LOCATION_MZONE, 4, {});
+  EXPECT_FALSE(board.CanActivate(singer));
+}
+
+// Only as material from the field for a WIND Xyz Monster.
+TEST(Lyrilusc, TheSingerStrengthensAWindXyzItIsMaterialFor) {
+  for (Attribute attribute : {ATTRIBUTE_WIND, ATTRIBUTE_FIRE}) {
+    Board board;
+    Card xyz = board.Place(
+        me, LOCATION_EXTRA,
+        {.type = TYPE_MONSTER | TYPE_XYZ, .attribute = attribute, .level = 1, .attack = 1000});
+    Xyz::AddProcedure(xyz, {.level = 1, .count = 2});
+    Card singer = board.Place(me, LOCATION_MZONE, kSinger);
+    Card other = board.Place(me, LOCATION_MZONE, {.level = 1});
+    board.SpecialSummon(xyz).Choose({singer, other}).Resolve();
+    bool wind = attribute == ATTRIBUTE_WIND;
+    EXPECT_EQ(xyz.GetAttack(), wind ? 1200 : 1000);
+    EXPECT_EQ(xyz.IsType(TYPE_EFFECT), wind);
+    EXPECT_EQ(bool(xyz.IsHasEffect(EFFECT_CANNOT_CHANGE_CONTROL)), wind);
+  }
+  Board board;
+  Card xyz =
+      board.Place(me, LOCATION_MZONE,
+                  {.type = TYPE_MONSTER | TYPE_XYZ, .attribute = ATTRIBUTE_WIND, .attack = 1000});
+  Card singer = board.Place(me, LOCATION_HAND, kSinger);
+  board.Do(me, [&](const Call&) { Duel::Overlay(xyz, singer); }).Resolve();
+  EXPECT_EQ(xyz.GetAttack(), 1000);
+}
+
+TEST(Lyrilusc, TheXyzGainsForItsMaterialsAndSendsBackASpellTrap) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  Card detached = board.Attach(xyz, Plain{.level = 1});
+  for (int i = 0; i < 2; ++i) board.Attach(xyz, Plain{.level = 1});
+  EXPECT_EQ(xyz.GetAttack(), 1500);
+  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
+  board.Activate(xyz, 0).Choose({detached}).Offering({spell}).Choose({spell}).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_DECK) && spell.IsControler(opponent));
+  EXPECT_EQ(xyz.GetAttack(), 1000);
+  EXPECT_FALSE(board.CanActivate(xyz, 0));
+}
+
+// Detaching all 3 as my other monster battles: it gains 900, the Xyz's own bonus drops to 0.
+TEST(Lyrilusc, TheXyzGivesItsMaterialsToABattlingMonster) {
+  Board board({.turn_player = opponent});
+  Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  Group materials;
+  for (int i = 0; i < 3; ++i) materials.AddCard(board.Attach(xyz, Plain{.level = 1}));
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1000, .defense = 1000});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  board.Attack(attacker, mine).Trigger(xyz).Choose(materials).Resolve();
+  EXPECT_EQ(mine.GetAttack(), 1900);
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(xyz.GetAttack(), 0);
+  // Its own battle is not answered.
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attach(xyz, Plain{.level = 1});
+  board.Attack(second, xyz).NeverOffering(xyz).Resolve();
+}
+
+}  // namespace
