@@ -1,0 +1,85 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kSerpent = 23931679;
+
+const Plain kWater = {.attribute = ATTRIBUTE_WATER};
+const Plain kFire = {.attribute = ATTRIBUTE_FIRE};
+
+// When the sea arrives, each player keeps the non-WATER monster that player picks; WATER
+// monsters are never counted.
+TEST(KairyuShin, EachPlayerKeepsOneNonWaterMonsterUnderTheSea) {
+  Board board;
+  board.Place(me, LOCATION_MZONE, kSerpent);
+  Card kept = board.Place(me, LOCATION_MZONE, kFire);
+  Card sent = board.Place(me, LOCATION_MZONE, {});
+  Card water = board.Place(me, LOCATION_MZONE, kWater);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {});
+  Card their_other = board.Place(opponent, LOCATION_MZONE, kFire);
+  board.Settle().Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_MZONE) && their_other.IsLocation(LOCATION_MZONE));
+  board.Place(me, LOCATION_FZONE, CARD_UMI);
+  board.Settle().Choose({kept}).By(opponent).Choose({their_other}).Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_MZONE) && water.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE) && theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(their_other.IsLocation(LOCATION_MZONE));
+}
+
+// A second non-WATER monster cannot be Normal Summoned, and comes face-down when Special
+// Summoned; WATER monsters are not barred.
+TEST(KairyuShin, TheSeaBarsASecondNonWaterMonster) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, CARD_UMI);
+  board.Place(me, LOCATION_MZONE, kSerpent);
+  board.Place(me, LOCATION_MZONE, kFire);
+  EXPECT_FALSE(board.CanSummon(board.Place(me, LOCATION_HAND, {})));
+  EXPECT_TRUE(board.CanSummon(board.Place(me, LOCATION_HAND, kWater)));
+  Card special = board.Place(me, LOCATION_HAND, {});
+  board.SummonByEffect(special).Resolve();
+  EXPECT_TRUE(special.IsFacedown());
+  // The opponent, with no non-WATER monster, summons face-up.
+  Card theirs = board.Place(opponent, LOCATION_HAND, {});
+  board.Do(opponent, [&](const Call& call) { Duel::SpecialSummon(theirs, call.tp); }).Resolve();
+  EXPECT_TRUE(theirs.IsFaceup());
+}
+
+TEST(KairyuShin, WithoutTheSeaNothingIsSentOrBarred) {
+  Board board;
+  Card umi = board.Place(me, LOCATION_FZONE, CARD_UMI);
+  board.Place(me, LOCATION_MZONE, kSerpent);
+  Card first = board.Place(me, LOCATION_MZONE, {});
+  board.Settle().Resolve();
+  Duel::SendtoGrave(umi, REASON_RULE);
+  Card second = board.Place(me, LOCATION_MZONE, kFire);
+  board.Settle().Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(board.CanSummon(board.Place(me, LOCATION_HAND, {})));
+}
+
+// The kept monster stays chosen: a newcomer goes, not the one kept.
+TEST(KairyuShin, TheKeptMonsterStaysChosen) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, CARD_UMI);
+  board.Place(me, LOCATION_MZONE, kSerpent);
+  Card kept = board.Place(me, LOCATION_MZONE, {});
+  board.Settle().Resolve();
+  Card newcomer = board.Place(me, LOCATION_MZONE, kFire);
+  board.Settle().Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(newcomer.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(KairyuShin, TheSerpentSearchesTheSeaOrASeaSpellTrap) {
+  Board board;
+  Card serpent = board.Place(me, LOCATION_MZONE, kSerpent);
+  Card umi = board.Place(me, LOCATION_DECK, CARD_UMI);
+  Card stealth = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_SEA_STEALTH}});
+  board.Place(me, LOCATION_DECK,
+              {.type = TYPE_MONSTER | TYPE_EFFECT, .setcodes = {SET_KAIRYU_SHIN}});
+  board.Activate(serpent).Offering({umi, stealth}).Choose({stealth}).Resolve();
+  EXPECT_TRUE(stealth.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.CanActivate(serpent));
+}
+
+}  // namespace
