@@ -1,0 +1,59 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kGate = 21639276;
+
+const Plain kKashtira = {.type = TYPE_MONSTER | TYPE_EFFECT, .setcodes = {SET_KASHTIRA}};
+
+Card PlaceGate(Board& board) {
+  return board.Place(me, LOCATION_SZONE, kGate, {.position = POS_FACEUP});
+}
+
+TEST(Kashtira, TheGateSummonsAKashtiraFromTheHandOrFaceupBanishment) {
+  Board board;
+  Card gate = PlaceGate(board);
+  board.Place(me, LOCATION_REMOVED, kKashtira, {.position = POS_FACEDOWN});
+  board.Place(me, LOCATION_HAND, {});
+  EXPECT_FALSE(board.CanActivate(gate));
+  Card banished = board.Place(me, LOCATION_REMOVED, kKashtira);
+  board.Activate(gate).Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_MZONE));
+  board.Place(me, LOCATION_HAND, kKashtira);
+  EXPECT_FALSE(board.CanActivate(gate));
+}
+
+// After an opponent's Trap effect resolves, while a Kashtira monster stands: look at the hand and
+// banish 1 card face-down.
+TEST(Kashtira, TheGateAnswersAnOpponentsTrapByBanishingFromTheirHand) {
+  Board board({.turn_player = opponent});
+  Card gate = PlaceGate(board);
+  board.Place(me, LOCATION_MZONE, kKashtira);
+  Card first = board.Place(opponent, LOCATION_HAND, {});
+  Card second = board.Place(opponent, LOCATION_HAND, {});
+  board.Activate(board.PlaceQuick(opponent)).Trigger(gate).Choose({second}).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_REMOVED) && second.IsFacedown());
+  EXPECT_TRUE(board.WasShown(first, me));
+  // Once per turn.
+  board.Activate(board.PlaceQuick(opponent)).NeverOffering(gate).Resolve();
+}
+
+TEST(Kashtira, TheGateIgnoresOtherResolutions) {
+  Board board({.turn_player = opponent});
+  Card gate = PlaceGate(board);
+  board.Place(me, LOCATION_MZONE, kKashtira);
+  board.Place(opponent, LOCATION_HAND, {});
+  board.Activate(board.PlaceQuick(opponent, TYPE_SPELL)).NeverOffering(gate).Resolve();
+  board.Activate(board.PlaceQuick(me)).NeverOffering(gate).Resolve();
+  // Without a Kashtira monster, or with the opponent's hand empty, it is not offered.
+  Board alone({.turn_player = opponent});
+  Card lone = PlaceGate(alone);
+  alone.Place(opponent, LOCATION_HAND, {});
+  alone.Activate(alone.PlaceQuick(opponent)).NeverOffering(lone).Resolve();
+  Board empty({.turn_player = opponent});
+  Card gate2 = PlaceGate(empty);
+  empty.Place(me, LOCATION_MZONE, kKashtira);
+  empty.Activate(empty.PlaceQuick(opponent)).NeverOffering(gate2).Resolve();
+}
+
+}  // namespace
