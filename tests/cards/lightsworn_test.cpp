@@ -125,6 +125,11 @@ TEST(Lightsworn, ThePriestessDestroysAFaceupSpellTrapInAnswerToOne) {
   EXPECT_TRUE(lasting.IsLocation(LOCATION_GRAVE));
   // Its own quick effect does not make it mill.
   EXPECT_EQ(Grave(me), 1);
+  // Once per turn.
+  board.Place(me, LOCATION_GRAVE, kFlip);
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+              {.position = POS_FACEUP});
+  board.Activate(board.PlaceQuick(opponent)).NeverOffering(priestess).Resolve();
   // A monster effect is not answered.
   Board other;
   Card second = other.Place(me, LOCATION_MZONE, kPriestess);
@@ -217,9 +222,15 @@ TEST(Lightsworn, TheSynchroMillsAsManyAsItBanishes) {
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), banished);
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), deck - banished);
   }
-  Board board;
+  Board board({.deck = 10});
   Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
-  board.Place(me, LOCATION_GRAVE, kLightswornSpell);
+  Card spell = board.Place(me, LOCATION_GRAVE, kLightswornSpell);
+  EXPECT_FALSE(board.CanActivate(synchro, 1));
+  // Once per turn.
+  Card fuel = board.Place(me, LOCATION_GRAVE, kAngel);
+  board.Place(me, LOCATION_GRAVE, kFlip);
+  board.Activate(synchro, 1).Choose({fuel}).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(board.CanActivate(synchro, 1));
 }
 
@@ -324,6 +335,27 @@ TEST(Lightsworn, TheBarrierNegatesAnAttackOnALightswornOncePerChain) {
   board.Attack(third, plain).NeverOffering(barrier).Resolve();
 }
 
+// The cost comes from its player's own Deck; the attack stands once the barrier has left.
+TEST(Lightsworn, TheBarrierMillsItsOwnDeckAndMustStay) {
+  Board board({.turn_player = opponent, .deck = 1});
+  Card barrier = board.Place(me, LOCATION_SZONE, kBarrier, {.position = POS_FACEUP});
+  Card guarded = board.Place(me, LOCATION_MZONE, kWarrior);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Fill(opponent, LOCATION_DECK, 5, {});
+  board.Attack(attacker, guarded).NeverOffering(barrier).Resolve();
+  EXPECT_TRUE(guarded.IsLocation(LOCATION_GRAVE));
+
+  Board gone({.turn_player = opponent, .deck = 10});
+  Card left = gone.Place(me, LOCATION_SZONE, kBarrier, {.position = POS_FACEUP});
+  Card second = gone.Place(me, LOCATION_MZONE, kWarrior);
+  Card other = gone.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  gone.Attack(other, second)
+      .Respond(left)
+      .Meanwhile([&] { Duel::Destroy(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Lightsworn, TheBarrierPaysItsCostOncePerChain) {
   Board board({.turn_player = opponent, .deck = 10});
   Card barrier = board.Place(me, LOCATION_SZONE, kBarrier, {.position = POS_FACEUP});
@@ -354,6 +386,17 @@ TEST(Lightsworn, TheAngelDestroysASpellTrapAndKeepsToDefense) {
   board.EndTurn().Resolve();
   EXPECT_TRUE(board.CanReposition(angel));
 
+  // Out of face-up Attack Position by then, it destroys nothing.
+  Board turned;
+  Card third = turned.Place(me, LOCATION_MZONE, kAngel);
+  Card spared =
+      turned.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  turned.Activate(third)
+      .Choose({spared})
+      .Meanwhile([&] { Duel::ChangePosition(third, POS_FACEUP_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(spared.IsLocation(LOCATION_SZONE));
+
   // The lock comes even when the target has left.
   Board gone;
   Card second = gone.Place(me, LOCATION_MZONE, kAngel);
@@ -376,14 +419,14 @@ TEST(Lightsworn, TheReturnerBanishesAsManyAsTheOriginalLevel) {
     board.Place(me, LOCATION_GRAVE, kWarrior);  // Level 4
     EXPECT_EQ(board.CanActivate(returner), offered) << deck;
   }
-  Board board({.deck = 6});
+  Board board({.deck = 10});
   Card returner = board.Place(me, LOCATION_HAND, kReturner);
   Card warrior = board.Place(me, LOCATION_GRAVE, kWarrior);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_MONSTER | TYPE_EFFECT});
   board.Activate(returner).Offering({warrior}).Choose({warrior}).Resolve();
   EXPECT_TRUE(warrior.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 4);
-  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 2);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 6);
   // One card of this name per turn.
   board.Place(me, LOCATION_GRAVE, kAngel);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kReturner)));
@@ -412,8 +455,11 @@ TEST(Lightsworn, TheNegatorNegatesAsManyAsItsPlayerHasLightsworn) {
   EXPECT_FALSE(board.CanActivate(negator));
   board.Place(me, LOCATION_MZONE, kAngel);
   board.Place(me, LOCATION_MZONE, kFlip);
+  Card second = board.Place(me, LOCATION_SZONE, kNegator);
   board.Activate(negator).Choose({effect, lasting}).Resolve();
   EXPECT_TRUE(effect.IsDisabled() && lasting.IsDisabled());
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_EFFECT});
+  EXPECT_FALSE(board.CanActivate(second));
   board.EndTurn().Resolve();
   EXPECT_FALSE(effect.IsDisabled() || lasting.IsDisabled());
 }
