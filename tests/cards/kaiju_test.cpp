@@ -118,7 +118,26 @@ TEST(Kaiju, TheMakerSpendsCountersFromEitherSideForItsToken) {
   EXPECT_EQ(token.GetLevel(), 7);
   EXPECT_TRUE(token.IsRace(RACE_FIEND) && token.IsAttribute(ATTRIBUTE_DARK));
   EXPECT_TRUE(token.IsHasEffect(EFFECT_CANNOT_BE_SYNCHRO_MATERIAL));
+  theirs.AddCounter(COUNTER_KAIJU, 2);
   EXPECT_FALSE(board.CanActivate(maker));
+}
+
+// Under a lock that lets only DARK Fiends of Level 7 with 2800 ATK and 0 DEF arrive, the Token
+// still comes; under one that forbids them all, it is not offered.
+TEST(Kaiju, TheMakersTokenHasItsPrintedProperties) {
+  for (bool forbids_all : {false, true}) {
+    Board board;
+    Card maker = board.Place(me, LOCATION_MZONE, kMaker);
+    PlaceGatherer(board, me, 2);
+    PlayerEffect(maker, EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
+        .SetTarget([forbids_all](Effect, Card c) {
+          bool token_like = c.IsRace(RACE_FIEND) && c.IsAttribute(ATTRIBUTE_DARK) && c.IsLevel(7) &&
+                            c.IsAttack(2800) && c.IsDefense(0);
+          return forbids_all || !token_like;
+        })
+        .RegisterFor(me);
+    EXPECT_EQ(board.CanActivate(maker), !forbids_all);
+  }
 }
 
 // The opponent's face-up summons are locked until the end of the next turn; not mine, nor a

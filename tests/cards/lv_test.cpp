@@ -129,6 +129,20 @@ TEST(Lv, TheStepperSummonsTheNamedStage) {
   EXPECT_FALSE(other.CanActivate(second));
 }
 
+// From the hand it leaves the Deck as it was.
+TEST(Lv, TheStepperLeavesTheDeckUnshuffledForAMonsterFromTheHand) {
+  Board board({.deck = 0});
+  Group deck = board.Fill(me, LOCATION_DECK, 10, {});
+  std::vector<int> order;
+  for (Card c : deck) order.push_back(c.GetSequence());
+  Card stepper = board.Place(me, LOCATION_HAND, kStepper);
+  board.Place(me, LOCATION_MZONE, kDrawer);
+  Card next = board.Place(me, LOCATION_HAND, kNextStage);
+  board.Activate(stepper).Resolve();
+  EXPECT_TRUE(next.IsLocation(LOCATION_MZONE));
+  for (int i = 0; i < deck.size(); ++i) EXPECT_EQ(deck[i].GetSequence(), order[i]);
+}
+
 // The monster is already gone when the activation resolves; with no zone left nothing comes.
 TEST(Lv, TheStepperSummonsNothingWithoutAZone) {
   Board board;
