@@ -21,6 +21,12 @@ TEST(Kashtira, TheGateSummonsAKashtiraFromTheHandOrFaceupBanishment) {
   EXPECT_TRUE(banished.IsLocation(LOCATION_MZONE));
   board.Place(me, LOCATION_HAND, kKashtira);
   EXPECT_FALSE(board.CanActivate(gate));
+  // It needs a zone of its player's own.
+  Board full;
+  Card second = PlaceGate(full);
+  full.Place(me, LOCATION_HAND, kKashtira);
+  full.Fill(me, LOCATION_MZONE, 5, {});
+  EXPECT_FALSE(full.CanActivate(second));
 }
 
 // After an opponent's Trap effect resolves, while a Kashtira monster stands: look at the hand and

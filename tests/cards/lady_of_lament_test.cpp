@@ -36,11 +36,18 @@ TEST(LadyOfLament, TheLadySearchesAFiendOfTwoThousandWhenTributed) {
   Board board;
   Card lady = board.Place(me, LOCATION_MZONE, kLady);
   Card fiend = board.Place(me, LOCATION_DECK, kFiend2000);
+  Card no_attack =
+      board.Place(me, LOCATION_DECK, {.race = RACE_FIEND, .attack = 0, .defense = 2000});
   board.Place(me, LOCATION_DECK, kLady);
   board.Place(me, LOCATION_DECK, {.race = RACE_FIEND, .attack = -1, .defense = 2001});
   board.Place(me, LOCATION_DECK, {.race = RACE_WARRIOR, .attack = 1000, .defense = 1000});
   Card tributing = board.Place(me, LOCATION_HAND, {.level = 5});
-  board.Summon(tributing).Choose({lady}).Trigger(lady).Offering({fiend}).Choose({fiend}).Resolve();
+  board.Summon(tributing)
+      .Choose({lady})
+      .Trigger(lady)
+      .Offering({fiend, no_attack})
+      .Choose({fiend})
+      .Resolve();
   EXPECT_TRUE(fiend.IsLocation(LOCATION_HAND) && board.WasShown(fiend, opponent));
   // The Tribute and destruction triggers share one count.
   Card second = board.Place(me, LOCATION_MZONE, kLady);
@@ -89,6 +96,11 @@ TEST(LadyOfLament, TheSetterLetsTheOpponentPickOneOfThreeTraps) {
   EXPECT_TRUE(third.IsLocation(LOCATION_SZONE) && third.IsFacedown());
   EXPECT_TRUE(board.WasShown(traps[0], opponent));
   EXPECT_TRUE(traps[0].IsLocation(LOCATION_DECK) && traps[1].IsLocation(LOCATION_DECK));
+  // Once per turn, by name.
+  board.Place(me, LOCATION_DECK, kNormalTrap);
+  board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
+  EXPECT_FALSE(board.CanActivate(setter));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kSetter)));
 }
 
 // A Trap banished face-down is out of reach; the Set Trap goes to the bottom of the Deck once it
@@ -103,6 +115,9 @@ TEST(LadyOfLament, TheReviverSetsATrapThatLeavesForTheDeckBottom) {
   Activation(trap).Register();
   board.Activate(reviver).Choose(fodder).Choose({trap}).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown());
+  board.Fill(me, LOCATION_MZONE, 2, {});
+  board.Place(me, LOCATION_GRAVE, kNormalTrap);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kReviver)));
   EXPECT_TRUE(trap.IsHasEffect(EFFECT_LEAVE_FIELD_REDIRECT));
   board.EndTurn().Resolve();
   EXPECT_TRUE(trap.IsHasEffect(EFFECT_LEAVE_FIELD_REDIRECT));

@@ -36,6 +36,15 @@ TEST(Lyrilusc, TheSingerLocksEvenWithoutItsSummon) {
   EXPECT_TRUE(singer.IsLocation(LOCATION_HAND));
   Card synchro = board.Place(me, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_SYNCHRO});
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, synchro));
+  // Nor is the partner summoned alone once the singer has left the hand.
+  Board left;
+  Card gone = left.Place(me, LOCATION_HAND, kSinger);
+  Card stays = left.Place(me, LOCATION_GRAVE, kLyrilusc);
+  left.Activate(gone)
+      .Choose({stays})
+      .Meanwhile([&] { Duel::SendtoGrave(gone, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(stays.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Lyrilusc, TheSingerNeedsTwoFreeZones) {
