@@ -163,6 +163,24 @@ TEST(Kaiju, TheLockerLocksTheOpponentsSummonedMonsters) {
   EXPECT_FALSE(summoned.IsDisabled());
 }
 
+// Summoned in the same event as the opponent's monster, it does not answer.
+TEST(Kaiju, TheLockerIgnoresASummonThatBringsItToo) {
+  Board board({.turn_player = opponent});
+  Card locker = board.Place(me, LOCATION_HAND, kLocker);
+  PlaceGatherer(board, me, 4);
+  Card theirs = board.Place(opponent, LOCATION_HAND, {.type = TYPE_MONSTER | TYPE_EFFECT});
+  board
+      .Do(opponent,
+          [&](const Call& call) {
+            Duel::SpecialSummonStep(theirs, call.tp);
+            Duel::SpecialSummonStep(locker, call.tp, {.to = me, .ignore_conditions = true});
+            Duel::SpecialSummonComplete();
+          })
+      .NeverOffering(locker)
+      .Resolve();
+  EXPECT_TRUE(locker.IsLocation(LOCATION_MZONE) && !theirs.IsDisabled());
+}
+
 TEST(Kaiju, TheLockerNeedsTwoCounters) {
   Board board({.turn_player = opponent});
   Card locker = board.Place(me, LOCATION_MZONE, kLocker);

@@ -82,4 +82,34 @@ TEST(KairyuShin, TheSerpentSearchesTheSeaOrASeaSpellTrap) {
   EXPECT_FALSE(board.CanActivate(serpent));
 }
 
+// A monster of another Attribute cannot turn itself round to pay for its effect while its player
+// controls a face-up non-WATER monster; a WATER one can.
+TEST(KairyuShin, TheSeaBarsPositionCostsOfNonWaterMonsters) {
+  for (auto [attribute, allowed] : {std::pair(ATTRIBUTE_FIRE, false), {ATTRIBUTE_WATER, true}}) {
+    Board board;
+    board.Place(me, LOCATION_FZONE, CARD_UMI);
+    board.Place(me, LOCATION_MZONE, kSerpent);
+    board.Place(me, LOCATION_MZONE, {});
+    Card turning = board.Place(me, LOCATION_MZONE,
+                               {.type = TYPE_MONSTER | TYPE_EFFECT, .attribute = attribute});
+    Ignition(turning, LOCATION_MZONE)
+        .SetCost(Cost::SelfChangePosition(POS_FACEUP_DEFENSE))
+        .SetOperation({})
+        .Register();
+    EXPECT_EQ(board.CanActivate(turning), allowed) << int(attribute);
+  }
+}
+
+TEST(KairyuShin, TheSeaBarsTheFlipSummonOfASecondNonWaterMonster) {
+  Board board({.turn = 3});
+  board.Place(me, LOCATION_FZONE, CARD_UMI);
+  board.Place(me, LOCATION_MZONE, kSerpent);
+  Card set = board.Place(me, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Settle().Resolve();
+  EXPECT_TRUE(board.CanReposition(set));
+  board.Place(me, LOCATION_MZONE, kFire);
+  board.Settle().Resolve();
+  EXPECT_FALSE(board.CanReposition(set));
+}
+
 }  // namespace

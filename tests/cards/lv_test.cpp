@@ -96,6 +96,18 @@ TEST(Lv, TheGuideLeavesOtherActivationsAlone) {
       .Resolve();
 }
 
+// The effect of a Spell already face-up on the field is no activation of a Spell Card.
+TEST(Lv, TheGuideLeavesTheEffectOfALastingSpellAlone) {
+  Board board({.turn_player = opponent});
+  Card guide = board.Place(me, LOCATION_MZONE, kGuide);
+  Card mine = board.Place(me, LOCATION_MZONE, {});
+  Card lasting = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                             {.position = POS_FACEUP});
+  Quick(lasting, LOCATION_SZONE).Does(action::DestroyTarget(Anyones(LOCATION_MZONE))).Register();
+  board.Activate(lasting).Choose({mine}).NeverOffering(guide).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Lv, TheGuideReturnsALightLvCardWhenDestroyed) {
   Board board;
   Card guide = board.Place(me, LOCATION_MZONE, kGuide);
