@@ -182,6 +182,7 @@ TEST(Labrynth, TheWardenDestroysOnTheFieldOrInTheHand) {
 TEST(Labrynth, TheHelperLetsANormalTrapGoOffTheTurnItIsSet) {
   Board board;
   Card helper = board.Place(me, LOCATION_HAND, kHelper);
+  Card copy = board.Place(me, LOCATION_HAND, kHelper);
   Card first = board.PlaceQuick(me);
   Card second = board.PlaceQuick(me);
   Card third = board.PlaceQuick(me);
@@ -192,6 +193,7 @@ TEST(Labrynth, TheHelperLetsANormalTrapGoOffTheTurnItIsSet) {
   EXPECT_FALSE(board.CanActivate(first));
   board.Activate(helper).Resolve();
   EXPECT_TRUE(helper.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(copy)) << "once per turn by name";
   EXPECT_FALSE(board.CanActivate(first));
   board.Place(me, LOCATION_MZONE, kLabrynth);
   board.Activate(first).Resolve();
@@ -208,6 +210,10 @@ TEST(Labrynth, TheHelperReturnsAfterAHandCardPaysForATrap) {
   Card paid = board.Place(me, LOCATION_HAND, Plain{});
   board.Activate(trap).Choose({paid}).Trigger(helper).Option(0).Resolve();
   EXPECT_TRUE(helper.IsLocation(LOCATION_HAND));
+  Card copy = board.Place(me, LOCATION_GRAVE, kHelper);
+  Card next = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(next).SetCost(Cost::Discard()).SetOperation({}).Register();
+  board.Activate(next).Choose({helper}).NeverOffering(copy).Resolve();
 
   Board gone;
   Card banished = gone.Place(me, LOCATION_GRAVE, kHelper);
