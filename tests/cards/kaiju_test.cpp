@@ -84,6 +84,17 @@ TEST(Kaiju, TheGathererReplacesAKaijuOnItsOwnSide) {
   EXPECT_TRUE(other.IsLocation(LOCATION_MZONE) && other.IsControler(opponent));
   EXPECT_FALSE(board.CanActivate(gatherer, 0));
 
+  // Gone by then, it destroys nothing.
+  Board gone;
+  Card left = PlaceGatherer(gone, me, 0);
+  Card spared = gone.Place(opponent, LOCATION_MZONE, kMaker);
+  gone.Place(me, LOCATION_DECK, kLocker);
+  gone.Activate(left, 0)
+      .Choose({spared})
+      .Meanwhile([&] { Duel::Destroy(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(spared.IsLocation(LOCATION_MZONE));
+
   // Only a Deck card of the same original name: no target.
   Board same;
   Card second = PlaceGatherer(same, me, 0);

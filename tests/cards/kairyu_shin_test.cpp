@@ -38,6 +38,11 @@ TEST(KairyuShin, TheSeaBarsASecondNonWaterMonster) {
   Card special = board.Place(me, LOCATION_HAND, {});
   board.SummonByEffect(special).Resolve();
   EXPECT_TRUE(special.IsFacedown());
+  // The same holds for the opponent once they control one.
+  board.Place(opponent, LOCATION_MZONE, kFire);
+  Card barred = board.Place(opponent, LOCATION_HAND, {});
+  EXPECT_FALSE(Duel::IsPlayerCanSummon(opponent, SUMMON_TYPE_NORMAL, barred));
+  Duel::SendtoGrave(Duel::GetFieldCard(opponent, LOCATION_MZONE, 0), REASON_RULE);
   // The opponent, with no non-WATER monster, summons face-up.
   Card theirs = board.Place(opponent, LOCATION_HAND, {});
   board.Do(opponent, [&](const Call& call) { Duel::SpecialSummon(theirs, call.tp); }).Resolve();

@@ -29,6 +29,12 @@ TEST(LadyOfLament, TheLadySummonsItselfByBanishingATrap) {
   Card second = board.Place(me, LOCATION_HAND, kLady);
   board.Place(me, LOCATION_HAND, kNormalTrap);
   EXPECT_FALSE(board.CanActivate(second));
+  // Its revival needs a zone of its player's own.
+  Board full;
+  Card summoned = full.Place(me, LOCATION_HAND, kLady);
+  full.Place(me, LOCATION_GRAVE, kReviver);
+  full.Fill(me, LOCATION_MZONE, 4, {});
+  full.Summon(summoned).NeverOffering(summoned).Resolve();
 }
 
 // The search finds a Fiend whose printed ATK and DEF are each known and add up to 2000.
@@ -128,6 +134,16 @@ TEST(LadyOfLament, TheReviverSetsATrapThatLeavesForTheDeckBottom) {
   EXPECT_TRUE(kept);
   EXPECT_TRUE(trap.IsLocation(LOCATION_DECK));
   EXPECT_EQ(trap.GetSequence(), 0);
+}
+
+// A Trap in the Graveyard serves as well.
+TEST(LadyOfLament, TheReviverSetsATrapFromTheGraveyard) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
+  Group two = board.Fill(me, LOCATION_MZONE, 2, {});
+  Card buried = board.Place(me, LOCATION_GRAVE, kNormalTrap);
+  board.Activate(reviver).Choose(two).Choose({buried}).Resolve();
+  EXPECT_TRUE(buried.IsLocation(LOCATION_SZONE));
 }
 
 }  // namespace

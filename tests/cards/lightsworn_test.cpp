@@ -296,6 +296,7 @@ TEST(Lightsworn, TheDragonShufflesAllButLightswornMonstersIntoTheDecks) {
   EXPECT_TRUE(banished.IsControler(opponent));
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE) && lightsworn.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(facedown.IsLocation(LOCATION_REMOVED));
+  board.Place(me, LOCATION_GRAVE, {});
   EXPECT_FALSE(board.CanActivate(dragon, 0));
 }
 
@@ -481,6 +482,14 @@ TEST(Lightsworn, TheNegatorSetsItselfOnlyWhenMilled) {
       .NeverOffering(discarded)
       .Resolve();
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
+  // Taken from the Graveyard before it resolves, it is not Set.
+  Board gone;
+  Card banished = gone.Place(me, LOCATION_DECK, kNegator);
+  gone.Do(me, [](const Call& call) { Duel::DiscardDeck(call.tp, 1, REASON_EFFECT); })
+      .Trigger(banished)
+      .Meanwhile([&] { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
 }
 
 // Each Lightsworn card milled, a Spell too, draws 1; with none it draws nothing.
@@ -525,6 +534,22 @@ TEST(Lightsworn, TheXyzAnswersOnlyTheOpponentsDestruction) {
   EXPECT_EQ(Grave(me), 5);
 }
 
+// Destroyed in the middle of an effect that goes on, it still answers once that effect is over.
+TEST(Lightsworn, TheXyzAnswersADestructionInTheMiddleOfAnEffect) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  board
+      .Do(opponent,
+          [&](const Call& call) {
+            Duel::Destroy(xyz, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
+      .Trigger(xyz)
+      .Resolve();
+  EXPECT_EQ(Grave(me), 4);
+}
+
 TEST(Lightsworn, TheEquipEquipsItselfOnlyFromTheDeck) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, kWarrior);
@@ -541,6 +566,16 @@ TEST(Lightsworn, TheEquipEquipsItselfOnlyFromTheDeck) {
   board.Do(me, [&](const Call&) { Duel::SendtoGrave(from_hand, REASON_EFFECT); })
       .NeverOffering(from_hand)
       .Resolve();
+
+  Board gone;
+  Card wielder = gone.Place(me, LOCATION_MZONE, kWarrior);
+  Card lost = gone.Place(me, LOCATION_DECK, kEquip);
+  gone.Do(me, [](const Call& call) { Duel::DiscardDeck(call.tp, 1, REASON_EFFECT); })
+      .Trigger(lost)
+      .Choose({wielder})
+      .Meanwhile([&] { Duel::Remove(lost, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_FALSE(wielder.HasEquipCard());
 }
 
 TEST(Lightsworn, TheEquipNeedsAFreeSpellTrapZone) {

@@ -21,6 +21,7 @@ TEST(Lyrilusc, TheSingerSummonsItselfWithALyriluscAndKeepsToXyzFromTheExtraDeck)
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, fusion));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, xyz));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, {})));
+  board.Place(me, LOCATION_GRAVE, kLyrilusc);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSinger)));
 }
 
@@ -91,6 +92,7 @@ TEST(Lyrilusc, TheXyzGainsForItsMaterialsAndSendsBackASpellTrap) {
   board.Activate(xyz, 0).Choose({detached}).Offering({spell}).Choose({spell}).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_DECK) && spell.IsControler(opponent));
   EXPECT_EQ(xyz.GetAttack(), 1000);
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
   EXPECT_FALSE(board.CanActivate(xyz, 0));
 }
 
