@@ -117,4 +117,33 @@ TEST(KairyuShin, TheSeaBarsTheFlipSummonOfASecondNonWaterMonster) {
   EXPECT_FALSE(board.CanReposition(set));
 }
 
+// A second non-WATER monster that arrives during the Damage Step stays until damage calculation is
+// over, then goes.
+TEST(KairyuShin, NothingIsSentBeforeDamageCalculationIsOver) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, CARD_UMI);
+  board.Place(me, LOCATION_MZONE, kSerpent);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+  board.Settle().Resolve();
+  Card defender = board.Place(opponent, LOCATION_MZONE,
+                              {.attribute = ATTRIBUTE_WATER, .attack = 500, .defense = 500},
+                              {.position = POS_FACEUP_DEFENSE});
+  Card taken = board.Place(opponent, LOCATION_MZONE, kFire);
+  bool stayed = false;
+  Card grab = board.PlaceQuick(
+      me, TYPE_TRAP, {.operation = [taken](const Call& call) { Duel::GetControl(taken, call.tp); }},
+      EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
+  Card look = board.PlaceQuick(
+      me, TYPE_TRAP,
+      {.operation = [taken, &stayed](const Call&) { stayed = taken.IsLocation(LOCATION_MZONE); }},
+      EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
+  board.Attack(attacker, defender)
+      .RespondWhen([] { return Duel::IsDamageStep() && !Duel::IsDamageCalculated(); }, grab)
+      .RespondWhen([] { return Duel::GetCurrentPhase() == PHASE_DAMAGE_CAL; }, look)
+      .Resolve();
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(taken.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_MZONE));
+}
+
 }  // namespace
