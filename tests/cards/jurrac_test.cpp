@@ -132,14 +132,18 @@ TEST(Jurrac, TheSynchroActsOnlyOnItsSynchroSummon) {
 // After destroying a monster by battle it may Tribute a Jurrac, itself too, in the End Phase to
 // draw 2; without a battle win it is not offered.
 TEST(Jurrac, TheDrawerDrawsInTheEndPhaseOfAWinningTurn) {
-  Board board;
-  Card drawer = board.Place(me, LOCATION_MZONE, kDrawer);
-  board.Place(me, LOCATION_MZONE, Jurrac());
-  board.Attack(drawer, board.Place(opponent, LOCATION_MZONE, {.attack = 100})).Resolve();
-  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
-  board.EndTurn().Trigger(drawer).Choose({drawer}).Resolve();
-  EXPECT_TRUE(drawer.IsLocation(LOCATION_GRAVE));
-  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 2);
+  for (bool itself : {true, false}) {
+    Board board;
+    Card drawer = board.Place(me, LOCATION_MZONE, kDrawer);
+    Group others = board.Fill(me, LOCATION_MZONE, 2, Jurrac());
+    board.Attack(drawer, board.Place(opponent, LOCATION_MZONE, {.attack = 100})).Resolve();
+    int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+    Card tribute = itself ? drawer : others[0];
+    // Once per turn: with Tributes left, it is not offered again in that End Phase.
+    board.EndTurn().Trigger(drawer).Choose({tribute}).NoLongerOffering(drawer).Resolve();
+    EXPECT_TRUE(tribute.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 2);
+  }
 
   Board idle;
   Card resting = idle.Place(me, LOCATION_MZONE, kDrawer);
