@@ -121,6 +121,11 @@ TEST(K9, TheXyzNegatesMonsterEffectsFromTheHandOrGraveyard) {
   board.Activate(hand_trap).Respond(xyz).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
   EXPECT_EQ(xyz.GetOverlayCount(), 0);
+  // Once per turn: with a material left, a second one is not answered.
+  board.Attach(xyz);
+  Card again = board.Place(opponent, LOCATION_HAND, {.type = TYPE_EFFECT});
+  Quick(again, LOCATION_HAND).SetCost(Cost::SelfDiscard).SetOperation({}).Register();
+  board.Activate(again).NeverOffering(xyz).Resolve();
 
   Board other({.turn_player = opponent});
   Card guard = other.Place(me, LOCATION_MZONE, kXyz);
@@ -158,6 +163,8 @@ TEST(K9, TheCallerKeepsItsSummonWithoutTheXyz) {
   Card xyz = board.Place(me, LOCATION_EXTRA, kK9Xyz);
   board.Activate(spell).No().Resolve();
   EXPECT_TRUE(hound.IsLocation(LOCATION_MZONE) && xyz.IsLocation(LOCATION_EXTRA));
+  // Only one activation of its name per turn, though another K9 card could come.
+  board.Place(me, LOCATION_GRAVE, kHound);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kCaller)));
 
   Board forced;
@@ -185,6 +192,18 @@ TEST(K9, TheCallerSetsAQuickPlaySpellFromTheGraveyardInTheEndPhase) {
       .Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(stacker.IsLocation(LOCATION_SZONE) && stacker.IsFacedown());
+
+  // Once per turn: a second copy in the Graveyard, with a spell left to Set, is not offered.
+  Board twice;
+  Card first = twice.Place(me, LOCATION_GRAVE, kCaller);
+  Card second = twice.Place(me, LOCATION_GRAVE, kCaller);
+  twice.Place(me, LOCATION_GRAVE, kStacker);
+  twice.Place(me, LOCATION_GRAVE, kStacker);
+  twice.EndTurn()
+      .RespondWhen([] { return Duel::IsPhase(PHASE_END); }, first, 1)
+      .Choose({Duel::GetFieldCard(me, LOCATION_GRAVE, 2)})
+      .NoLongerOffering(second)
+      .Resolve();
 }
 
 // A Rank 5 Xyz Monster of any kind may go under a K9 Xyz Monster of another name.
@@ -198,6 +217,9 @@ TEST(K9, TheStackerPutsARankFiveUnderAK9OfAnotherName) {
   board.Activate(spell).Choose({rank_five}).Offering({same, other}).Choose({other}).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_MZONE) && other.IsSummonType(SUMMON_TYPE_XYZ));
   EXPECT_TRUE(rank_five.IsLocation(LOCATION_OVERLAY));
+  // Only one activation of its name per turn, though another Rank 5 could go under a K9.
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ, .level = 5});
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kStacker)));
   EXPECT_EQ(other.GetOverlayCount(), 1);
 
   // A K9 Xyz Monster cannot become one of its own name; a Rank 4 of no archetype is no target.
