@@ -1,0 +1,43 @@
+// When a monster you control is destroyed by battle or card effect: add 1 or 2 Lunalight monsters
+// from your Deck to your hand. You can activate only one card of this name per turn.
+#include "families/lunalight.h"
+
+namespace c11193246 {
+
+constexpr Passcode id = 11193246;
+
+static bool condition(const Call& call) {
+  return call.eg.IsExists([tp = call.tp](Card c) {
+    return c.IsReason(REASON_BATTLE | REASON_EFFECT) && c.IsPreviousLocation(LOCATION_MZONE) &&
+           c.IsPreviousControler(tp);
+  });
+}
+
+static Query searched(const Call& call) {
+  return Own(call.tp, LOCATION_DECK).Where([](Card c) {
+    return lunalight::IsMonster(c) && c.IsAbleToHand();
+  });
+}
+
+static bool target(const Call& call) {
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call));
+}
+
+static void activate(const Call& call) { step::AddToHand(call.tp, searched(call), 1, 2); }
+
+static void initial_effect(Card c) {
+  Activation(c, EVENT_DESTROYED)
+      .SetCategory(CATEGORY_SEARCH | CATEGORY_TOHAND)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
+      .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
+      .SetCondition(condition)
+      .SetTarget(target)
+      .SetOperation(activate)
+      .Register();
+}
+
+Module Load() {
+  return {.id = id, .initial_effect = initial_effect, .listed_series = {SET_LUNALIGHT}};
+}
+
+}  // namespace c11193246

@@ -1,0 +1,446 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kSpell = 2344618, kTrap = 11193246, kDiscarder = 11317977, kDoubler = 11439455,
+                   kAnswerer = 11876803, kTokenSpell = 13935001, kToken = 13935002,
+                   kDrawer = 14152693, kFusion = 24550676, kNamed = 97165977;
+
+const Plain kLunalight = {
+    .type = TYPE_EFFECT, .setcodes = {SET_LUNALIGHT}, .race = RACE_BEASTWARRIOR};
+
+Plain Lunalight(int level) {
+  Plain plain = kLunalight;
+  plain.level = level;
+  return plain;
+}
+
+// The Lunalight Fusion Monster and its three materials on the field, with Polymerization in hand.
+struct Fusing {
+  Board& board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
+  Card named = board.Place(me, LOCATION_MZONE, kNamed);
+  Card first = board.Place(me, LOCATION_MZONE, kLunalight);
+  Card second = board.Place(me, LOCATION_MZONE, kLunalight);
+  Card poly = board.Place(me, LOCATION_HAND, CARD_POLYMERIZATION);
+
+  Group materials() const { return Group::FromCards({named, first, second}); }
+};
+
+// A monster of the player's destroyed by an effect or in battle lets it add one or two Lunalight
+// monsters, two of one name too; one card of its name per turn.
+TEST(Lunalight, TheTrapSearchesWhenAMonsterOfYoursIsDestroyed) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  Card second_trap = board.Place(me, LOCATION_SZONE, kTrap);
+  Card monster = board.Place(me, LOCATION_MZONE, Plain{});
+  Card a = board.Place(me, LOCATION_DECK, kDoubler);
+  Card b = board.Place(me, LOCATION_DECK, kDoubler);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_LUNALIGHT}});
+  board.Destroy(opponent, monster).Respond(trap).Offering({a, b}).Choose({a, b}).Resolve();
+  EXPECT_TRUE(a.IsLocation(LOCATION_HAND) && b.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(a, opponent));
+  board.Place(me, LOCATION_DECK, kDoubler);
+  board.Destroy(opponent, board.Place(me, LOCATION_MZONE, Plain{}))
+      .NeverOffering(second_trap)
+      .Resolve();
+}
+
+// The player's own monster destroyed while the opponent controlled it does not count.
+TEST(Lunalight, TheTrapIgnoresAMonsterUnderTheOpponentsControl) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  Card lent = board.Place(opponent, LOCATION_MZONE, Plain{}, {.owner = me});
+  board.Place(me, LOCATION_DECK, kDoubler);
+  board.Destroy(opponent, lent).NeverOffering(trap).Resolve();
+}
+
+// Discarded, it recovers a Lunalight of another name or fetches Polymerization.
+TEST(Lunalight, TheDiscarderRecoversOrSearches) {
+  Board board;
+  Card discarder = board.Place(me, LOCATION_HAND, kDiscarder);
+  Card recovered = board.Place(me, LOCATION_GRAVE, kDoubler);
+  board.Place(me, LOCATION_GRAVE, kDiscarder);
+  Card poly = board.Place(me, LOCATION_DECK, CARD_POLYMERIZATION);
+  board.Activate(discarder).Option(0).Offering({recovered}).Resolve();
+  EXPECT_TRUE(discarder.IsLocation(LOCATION_GRAVE) && discarder.IsReason(REASON_DISCARD));
+  EXPECT_TRUE(recovered.IsLocation(LOCATION_HAND) && board.WasShown(recovered, opponent));
+
+  Card again = board.Place(me, LOCATION_HAND, kDiscarder);
+  board.Place(me, LOCATION_GRAVE, kDrawer);
+  board.Activate(again).Option(1).Resolve();
+  EXPECT_TRUE(poly.IsLocation(LOCATION_HAND) && board.WasShown(poly, opponent));
+}
+
+// Used as Fusion Material it recovers a Lunalight of another name; as Synchro Material it does not
+// answer.
+TEST(Lunalight, TheDiscarderRecoversWhenUsedForAFusion) {
+  Board board;
+  Fusing f{board};
+  Card discarder = board.Place(me, LOCATION_MZONE, kDiscarder);
+  Card recovered = board.Place(me, LOCATION_GRAVE, kDrawer);
+  board.Activate(f.poly)
+      .Choose({f.named, f.first, discarder})
+      .Trigger(discarder)
+      .Offering({recovered, f.named, f.first})
+      .Choose({recovered})
+      .Resolve();
+  EXPECT_TRUE(f.fusion.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(recovered.IsLocation(LOCATION_HAND));
+
+  Board synchro;
+  Card monster = synchro.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 7});
+  Synchro::AddProcedure(monster);
+  Card used = synchro.Place(me, LOCATION_MZONE, kDiscarder);
+  Card tuner = synchro.Place(me, LOCATION_MZONE, {.type = TYPE_TUNER, .level = 3});
+  synchro.Place(me, LOCATION_GRAVE, kDrawer);
+  synchro.SpecialSummon(monster).Choose({used, tuner}).NeverOffering(used).Resolve();
+}
+
+// Special Summoned, it doubles the original ATK of another Lunalight until the end of the turn;
+// destroyed on the field, it calls a Lunalight card from the Deck.
+TEST(Lunalight, TheDoublerDoublesAndReplacesItself) {
+  Board board;
+  Card doubler = board.Place(me, LOCATION_HAND, kDoubler);
+  Card ally = board.Place(me, LOCATION_MZONE, Lunalight(4));
+  ally.UpdateAttack(500);
+  board.Place(me, LOCATION_MZONE, Plain{});
+  board.SummonByEffect(doubler).Trigger(doubler).Choose({ally}).Resolve();
+  EXPECT_EQ(ally.GetAttack(), 2000);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(ally.GetAttack(), 1500);
+
+  Card called = board.Place(opponent, LOCATION_DECK, kLunalight);  // the opponent's: not offered
+  Card mine = board.Place(me, LOCATION_DECK, kLunalight);
+  board.Destroy(opponent, doubler).Trigger(doubler).Offering({mine}).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(called.IsLocation(LOCATION_DECK));
+
+  // Destroyed in the hand, it calls nothing.
+  Board hand;
+  Card held = hand.Place(me, LOCATION_HAND, kDoubler);
+  hand.Place(me, LOCATION_DECK, kLunalight);
+  hand.Destroy(opponent, held).NeverOffering(held).Resolve();
+}
+
+// A Lunalight monster effect activated by discarding its own card calls it from the hand; the
+// search follows only when the opponent had activated something earlier in the turn.
+TEST(Lunalight, TheAnswererComesWhenALunalightEffectIsActivated) {
+  for (bool opened : {true, false}) {
+    Board board;
+    Card answerer = board.Place(me, LOCATION_HAND, kAnswerer);
+    Card discarder = board.Place(me, LOCATION_HAND, kDiscarder);
+    board.Place(me, LOCATION_GRAVE, kDoubler);
+    Card poly = board.Place(me, LOCATION_GRAVE, CARD_POLYMERIZATION);
+    if (opened) board.Activate(board.PlaceQuick(opponent, TYPE_TRAP)).Resolve();
+    Play play = board.Activate(discarder).Option(0).Trigger(answerer);
+    if (opened) {
+      play.Yes().Resolve();
+      EXPECT_TRUE(poly.IsLocation(LOCATION_HAND));
+    } else {
+      play.Resolve();
+      EXPECT_TRUE(poly.IsLocation(LOCATION_GRAVE));
+    }
+    EXPECT_TRUE(answerer.IsLocation(LOCATION_MZONE));
+  }
+}
+
+// An activation that the opponent makes in answer to the answerer does not open the search.
+TEST(Lunalight, TheAnswererFixesTheOpponentsCountAtActivation) {
+  Board board;
+  Card answerer = board.Place(me, LOCATION_HAND, kAnswerer);
+  Card discarder = board.Place(me, LOCATION_HAND, kDiscarder);
+  board.Place(me, LOCATION_GRAVE, kDoubler);
+  Card poly = board.Place(me, LOCATION_DECK, CARD_POLYMERIZATION);
+  Card quick = board.PlaceQuick(opponent, TYPE_TRAP);
+  board.Activate(discarder)
+      .Option(0)
+      .Trigger(answerer)
+      .RespondWhen(
+          [&] {
+            return Duel::GetCurrentChain() == 1 &&
+                   Duel::GetChainInfo(1).triggering_effect.GetHandler() == answerer;
+          },
+          quick)
+      .Resolve();
+  EXPECT_TRUE(answerer.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(poly.IsLocation(LOCATION_DECK));
+}
+
+// Only the player's Lunalight monster effects call it: not a Spell, nor another monster's.
+TEST(Lunalight, TheAnswererIgnoresOtherActivations) {
+  Board board;
+  Card answerer = board.Place(me, LOCATION_HAND, kAnswerer);
+  board.Activate(board.PlaceQuick(me, TYPE_MONSTER)).NeverOffering(answerer).Resolve();
+  Card spell = board.Place(me, LOCATION_SZONE, kTokenSpell, {.position = POS_FACEDOWN});
+  board.Activate(spell).NeverOffering(answerer).Resolve();
+}
+
+// Sent to the Graveyard by an effect, it revives a Lunalight that is not Level 5, which then
+// cannot activate its effects; sent there as a cost, it does nothing.
+TEST(Lunalight, TheAnswererRevivesAndSilences) {
+  Board board;
+  Card answerer = board.Place(me, LOCATION_MZONE, kAnswerer);
+  Card drawer = board.Place(me, LOCATION_GRAVE, kDrawer);
+  board.Place(me, LOCATION_GRAVE, Lunalight(5));
+  board.Place(me, LOCATION_GRAVE, kAnswerer);
+  board.Place(me, LOCATION_HAND, kLunalight);
+  board.Destroy(opponent, answerer).Trigger(answerer).Offering({drawer}).Resolve();
+  EXPECT_TRUE(drawer.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(drawer.IsHasEffect(EFFECT_CANNOT_TRIGGER));
+}
+
+// A face-up Lunalight in the Extra Deck comes only when it has a zone there; a face-down one never.
+TEST(Lunalight, TheAnswererRevivesFromTheFaceupExtraDeck) {
+  for (bool faceup : {true, false}) {
+    Board board;
+    Card answerer = board.Place(me, LOCATION_MZONE, kAnswerer);
+    Plain pendulum = kLunalight;
+    pendulum.type = TYPE_EFFECT | TYPE_PENDULUM;
+    pendulum.scale = 3;
+    Card extra =
+        board.Place(me, LOCATION_EXTRA, pendulum, {.position = faceup ? POS_FACEUP : POS_FACEDOWN});
+    if (faceup) {
+      board.Destroy(opponent, answerer).Trigger(answerer).Resolve();
+      EXPECT_TRUE(extra.IsLocation(LOCATION_MZONE));
+    } else {
+      board.Destroy(opponent, answerer).NeverOffering(answerer).Resolve();
+    }
+  }
+}
+
+// A Fusion Summon of the player's gives the opponent a token and the Fusion Monster 500 ATK for
+// each monster the opponent then controls.
+TEST(Lunalight, TheTokenSpellGivesATokenAndATKOnAFusionSummon) {
+  Board board;
+  Fusing f{board};
+  Card spell = board.Place(me, LOCATION_SZONE, kTokenSpell, {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Activate(f.poly).Choose(f.materials()).Trigger(spell).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 2);
+  Card token = Duel::GetFieldCard(opponent, LOCATION_MZONE, 1);
+  ASSERT_TRUE(token);
+  EXPECT_TRUE(token.IsCode(kToken) && token.IsSetCard(SET_LUNALIGHT) && token.IsLevel(1));
+  EXPECT_EQ(f.fusion.GetAttack(), 3000 + 1000);
+}
+
+// A token that nothing but a monster of exactly its own data may be: the token step still comes.
+TEST(Lunalight, TheTokenSpellMakesTheTokenOfItsData) {
+  Board board;
+  Fusing f{board};
+  Card spell = board.Place(me, LOCATION_SZONE, kTokenSpell, {.position = POS_FACEUP});
+  PlayerEffect(spell, LOCATION_SZONE, EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
+      .SetTarget([](Effect, Card c) {
+        return c.IsLocation(LOCATION_EXTRA)
+                   ? false
+                   : !(c.IsSetCard(SET_LUNALIGHT) && c.IsLevel(1) && c.IsRace(RACE_BEASTWARRIOR) &&
+                       c.IsAttribute(ATTRIBUTE_DARK) && c.GetAttack() == 2000 &&
+                       c.GetDefense() == 2000);
+      })
+      .Register();
+  board.Activate(f.poly).Choose(f.materials()).Trigger(spell).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
+}
+
+// With the opponent's Main Monster Zones full it is not offered; an opponent's Fusion Summon is not
+// answered.
+TEST(Lunalight, TheTokenSpellNeedsRoomAndTheirOwnFusion) {
+  Board board;
+  Fusing f{board};
+  Card spell = board.Place(me, LOCATION_SZONE, kTokenSpell, {.position = POS_FACEUP});
+  board.Fill(opponent, LOCATION_MZONE, 5);
+  board.Activate(f.poly).Choose(f.materials()).NeverOffering(spell).Resolve();
+
+  Board theirs({.turn_player = opponent});
+  Card mine = theirs.Place(me, LOCATION_SZONE, kTokenSpell, {.position = POS_FACEUP});
+  Card fusion = theirs.Place(opponent, LOCATION_EXTRA, kFusion);
+  theirs.Place(opponent, LOCATION_MZONE, kNamed);
+  theirs.Fill(opponent, LOCATION_MZONE, 2, kLunalight);
+  Group materials = Duel::GetFieldGroup(opponent, LOCATION_MZONE);
+  theirs.Activate(theirs.Place(opponent, LOCATION_HAND, CARD_POLYMERIZATION))
+      .Choose(materials)
+      .NeverOffering(mine)
+      .Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+}
+
+// From the Graveyard in the player's Main Phase: a hand card to the Graveyard, then a Lunalight
+// from the Deck; once per turn.
+TEST(Lunalight, TheTokenSpellSummonsFromTheDeckOutOfTheGraveyard) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kTokenSpell);
+  board.Place(me, LOCATION_GRAVE, kTokenSpell);
+  Card sent = board.Place(me, LOCATION_HAND, Plain{});
+  Card called = board.Place(me, LOCATION_DECK, kLunalight);
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE) && called.IsLocation(LOCATION_MZONE));
+  board.Place(me, LOCATION_HAND, Plain{});
+  board.Place(me, LOCATION_DECK, kLunalight);
+  EXPECT_FALSE(board.CanActivate(Duel::GetFieldCard(me, LOCATION_GRAVE, 0)));
+
+  Board theirs({.turn_player = opponent});
+  Card other = theirs.Place(me, LOCATION_GRAVE, kTokenSpell);
+  theirs.Place(me, LOCATION_HAND, Plain{});
+  theirs.Place(me, LOCATION_DECK, kLunalight);
+  EXPECT_FALSE(theirs.CanActivate(other));
+}
+
+// Summoned, it discards a Lunalight card to draw, once between its Normal and Special Summon;
+// without a Lunalight card in hand it is not offered.
+TEST(Lunalight, TheDrawerDiscardsALunalightToDraw) {
+  Board board;
+  Card drawer = board.Place(me, LOCATION_HAND, kDrawer);
+  Card discarded = board.Place(me, LOCATION_HAND, kLunalight);
+  board.Place(me, LOCATION_HAND, Plain{});
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Summon(drawer).Trigger(drawer).Resolve();
+  EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand - 1);
+  board.Place(me, LOCATION_HAND, kLunalight);
+  board.Destroy(opponent, drawer).Decline(drawer).Resolve();
+  board.SummonByEffect(drawer).NeverOffering(drawer).Resolve();
+
+  Board none;
+  Card lone = none.Place(me, LOCATION_HAND, kDrawer);
+  none.Place(me, LOCATION_HAND, Plain{});
+  none.Summon(lone).NeverOffering(lone).Resolve();
+}
+
+// Sent to the Graveyard by an effect, it revives a Lunalight of Level 4 or lower in Defense
+// Position with its effects negated, from the Graveyard or face-up from banishment.
+TEST(Lunalight, TheDrawerRevivesALowLunalightNegated) {
+  Board board;
+  Card drawer = board.Place(me, LOCATION_MZONE, kDrawer);
+  Card banished = board.Place(me, LOCATION_REMOVED, kDoubler);
+  board.Place(me, LOCATION_REMOVED, kDiscarder, {.position = POS_FACEDOWN});
+  board.Place(me, LOCATION_GRAVE, Lunalight(5));
+  board.Place(me, LOCATION_GRAVE, kDrawer);
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Destroy(opponent, drawer).Trigger(drawer).Offering({banished}).Respond(watcher).Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_MZONE) && banished.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(banished.IsDisabled());
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
+// In the turn it is activated it sends a Lunalight monster from the Deck; not in a later turn.
+TEST(Lunalight, TheSpellSendsOnlyInItsActivationTurn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSpell);
+  Card sent = board.Place(me, LOCATION_DECK, kDoubler);
+  board.Place(me, LOCATION_DECK, kDoubler);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_LUNALIGHT}});
+  board.Activate(spell).Resolve();
+  board.Activate(spell).Choose({sent}).Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(spell));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
+// After a Lunalight Fusion Summon it recovers Polymerization; a discard then lets one later
+// Lunalight Fusion Summon this turn banish monsters from the Graveyard as material.
+TEST(Lunalight, TheSpellRecoversPolymerizationAndOpensTheGraveyard) {
+  Board board;
+  Fusing f{board};
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  Card discarded = board.Place(me, LOCATION_HAND, Plain{});
+  board.Activate(f.poly).Choose(f.materials()).Trigger(spell).Yes().Choose({discarded}).Resolve();
+  EXPECT_TRUE(f.poly.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
+
+  Card second = board.Place(me, LOCATION_EXTRA, kFusion);
+  Card named = board.Place(me, LOCATION_GRAVE, kNamed);
+  Card grave = board.Place(me, LOCATION_GRAVE, kLunalight);
+  Card field = board.Place(me, LOCATION_MZONE, kLunalight);
+  board.Activate(f.poly).Choose({second}).Choose({named, grave, field}).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(named.IsLocation(LOCATION_REMOVED) && grave.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(field.IsLocation(LOCATION_GRAVE));
+}
+
+// Declining the discard grants nothing: the next Fusion Summon cannot use the Graveyard.
+TEST(Lunalight, TheSpellGrantsNothingWithoutTheDiscard) {
+  Board board;
+  Fusing f{board};
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_HAND, Plain{});
+  board.Activate(f.poly).Choose(f.materials()).Trigger(spell).No().Resolve();
+  EXPECT_TRUE(f.poly.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_EXTRA, kFusion);
+  board.Place(me, LOCATION_GRAVE, kNamed);
+  board.Fill(me, LOCATION_MZONE, 2, kLunalight);
+  EXPECT_FALSE(board.CanActivate(f.poly));
+}
+
+// The grant serves Lunalight Fusion Monsters only.
+TEST(Lunalight, TheSpellsGrantServesOnlyLunalightFusions) {
+  Board board;
+  Fusing f{board};
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  Card discarded = board.Place(me, LOCATION_HAND, Plain{});
+  board.Activate(f.poly).Choose(f.materials()).Trigger(spell).Yes().Choose({discarded}).Resolve();
+  Card other = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .level = 6});
+  Fusion::AddProcMix(other, {kNamed, kDoubler});
+  board.Place(me, LOCATION_GRAVE, kNamed);
+  board.Place(me, LOCATION_MZONE, kDoubler);
+  EXPECT_FALSE(board.CanActivate(f.poly));
+}
+
+// Only the named monster with two Lunalight monsters make it, and only by Fusion Summon.
+TEST(Lunalight, TheFusionTakesItsNamedMaterials) {
+  Board board;
+  Fusing f{board};
+  EXPECT_FALSE(board.CanSpecialSummon(f.fusion));
+  board.Activate(f.poly).Choose(f.materials()).Resolve();
+  EXPECT_TRUE(f.fusion.IsFusionSummoned());
+
+  Board other;
+  other.Place(me, LOCATION_EXTRA, kFusion);
+  other.Place(me, LOCATION_MZONE, {.race = RACE_BEASTWARRIOR, .level = 4});
+  other.Fill(me, LOCATION_MZONE, 2, kLunalight);
+  EXPECT_FALSE(other.CanActivate(other.Place(me, LOCATION_HAND, CARD_POLYMERIZATION)));
+
+  Board revived;
+  Card fusion = revived.Place(me, LOCATION_GRAVE, kFusion);
+  EXPECT_FALSE(fusion.IsCanBeSpecialSummoned(Effect(), me, {.ignore_revive_limit = true}));
+}
+
+// It attacks twice; after an attack on a monster it may destroy the opponent's Special Summoned
+// monsters, once per turn, and not after a direct attack.
+TEST(Lunalight, TheFusionAttacksTwiceAndClearsSpecialSummons) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card special =
+      board.Place(opponent, LOCATION_MZONE, {.attack = 3500}, {.summoned = SUMMON_TYPE_SPECIAL});
+  Card normal =
+      board.Place(opponent, LOCATION_MZONE, {.attack = 3500}, {.summoned = SUMMON_TYPE_NORMAL});
+  board.Attack(fusion, target).Trigger(fusion).Resolve();
+  EXPECT_TRUE(special.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
+  Card again =
+      board.Place(opponent, LOCATION_MZONE, {.attack = 100}, {.summoned = SUMMON_TYPE_SPECIAL});
+  board.Attack(fusion, again).NeverOffering(fusion).Resolve();
+  EXPECT_FALSE(board.CanAttack(fusion));
+
+  Board direct;
+  Card striker = direct.Place(me, LOCATION_MZONE, kFusion);
+  direct.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  direct.Attack(striker).NeverOffering(striker).Resolve();
+}
+
+// The opponent's effects cannot target or destroy it; the player's own can.
+TEST(Lunalight, TheFusionIsShieldedFromTheOpponent) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  board.Destroy(opponent, fusion).Resolve();
+  EXPECT_TRUE(fusion.IsOnField());
+  Card theirs = board.Place(opponent, LOCATION_SZONE, Plain{.type = TYPE_TRAP});
+  EXPECT_FALSE(fusion.IsCanBeEffectTarget(Effect::CreateEffect(theirs)));
+  board.Destroy(me, fusion).Resolve();
+  EXPECT_FALSE(fusion.IsOnField());
+}
+
+}  // namespace
