@@ -93,17 +93,21 @@ TEST(K9, TheXyzSetsAQuickPlaySpellAfterTheOpponentsMonsterEffect) {
     board.Attach(xyz);
     Card searched = board.Place(me, LOCATION_DECK, kHound);
     Card spell = board.Place(me, LOCATION_GRAVE, kStacker);
+    Card other = board.Place(me, LOCATION_DECK, kCaller);
     Card quick = board.PlaceQuick(opponent, used);
     board.Activate(quick).Resolve();
     if (used == TYPE_MONSTER) {
-      board.Activate(xyz, 0).Yes().Resolve();
+      board.Activate(xyz, 0).Choose({searched}).Yes().Choose({spell}).Resolve();
       EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE) && spell.IsFacedown());
+      EXPECT_TRUE(other.IsLocation(LOCATION_DECK));
     } else {
-      board.Activate(xyz, 0).Resolve();
+      board.Activate(xyz, 0).Choose({searched}).Resolve();
       EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
     }
     EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
     EXPECT_EQ(xyz.GetOverlayCount(), 0);
+    board.Attach(xyz);
+    EXPECT_FALSE(board.CanActivate(xyz, 0));
   }
 }
 

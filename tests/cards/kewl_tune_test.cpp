@@ -147,6 +147,9 @@ TEST(KewlTune, TheSynchroNegatesInEitherMainPhase) {
   board.Activate(synchro).Choose({target}).Resolve();
   EXPECT_TRUE(tuner.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(target.IsDisabled());
+  board.Place(me, LOCATION_GRAVE, kTuner);
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  EXPECT_FALSE(board.CanActivate(synchro));
   board.EndTurn().Resolve();
   EXPECT_FALSE(target.IsDisabled());
 
@@ -174,9 +177,15 @@ TEST(KewlTune, TheCallerCallsATunerAndLocksNonTuners) {
   Board board;
   Card caller = board.Place(me, LOCATION_HAND, kCaller);
   Card tuner = board.Place(me, LOCATION_DECK, kTuner);
+  Card in_hand = board.Place(me, LOCATION_HAND, kTuner);
+  Card in_grave = board.Place(me, LOCATION_GRAVE, kTuner);
   board.Place(me, LOCATION_DECK, kCaller);
   board.Place(me, LOCATION_GRAVE, Plain{});
-  board.Summon(caller).Trigger(caller).Offering({tuner}).Resolve();
+  board.Summon(caller)
+      .Trigger(caller)
+      .Offering({tuner, in_hand, in_grave})
+      .Choose({tuner})
+      .Resolve();
   EXPECT_TRUE(tuner.IsLocation(LOCATION_MZONE));
   board.Destroy(opponent, caller).Resolve();
   Card trap_monster = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP});
@@ -288,7 +297,26 @@ TEST(KewlTune, TheRevealerReturnsACardOrLooksAtTheHand) {
   Card spell = look.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_KEWL_TUNE}});
   look.SpecialSummon(second).Choose({material, plain}).Trigger(material).Option(1).Yes().Resolve();
   EXPECT_TRUE(look.WasShown(in_hand, me));
-  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND) && look.WasShown(spell, opponent));
+}
+
+// Once per turn: used as material of a second Synchro Summon, a second copy is not offered.
+TEST(KewlTune, TheMaterialTriggersAreOncePerTurn) {
+  for (Passcode card : {kRevealer, kCaller}) {
+    Board board;
+    Card first = PlaceSynchro(board, 5), second = PlaceSynchro(board, 5);
+    Plain level = {.level = 5 - (card == kRevealer ? 1 : 3)};
+    Card a = board.Place(me, LOCATION_MZONE, card);
+    Card b = board.Place(me, LOCATION_MZONE, level);
+    Card c = board.Place(me, LOCATION_MZONE, card);
+    Card d = board.Place(me, LOCATION_MZONE, level);
+    board.Place(opponent, LOCATION_GRAVE, Plain{});
+    board.Fill(opponent, LOCATION_DECK, 2);
+    Play play = board.SpecialSummon(first).Choose({a, b}).Trigger(a);
+    if (card == kCaller) play.ChooseAny().Option(0).Resolve();
+    if (card == kRevealer) play.Resolve();
+    board.SpecialSummon(second).Choose({c, d}).NeverOffering(c).Resolve();
+  }
 }
 
 }  // namespace
