@@ -105,8 +105,13 @@ TEST(Lunalight, TheDoublerDoublesAndReplacesItself) {
   Card ally = board.Place(me, LOCATION_MZONE, Lunalight(4));
   ally.UpdateAttack(500);
   board.Place(me, LOCATION_MZONE, Plain{});
-  board.SummonByEffect(doubler).Trigger(doubler).Choose({ally}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.SummonByEffect(doubler).Trigger(doubler).Choose({ally}).Respond(watcher).Resolve();
   EXPECT_EQ(ally.GetAttack(), 2000);
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+  // Once per turn by its name: a second copy summoned this turn is offered nothing.
+  Card copy = board.Place(me, LOCATION_HAND, kDoubler);
+  board.SummonByEffect(copy).NeverOffering(copy).Resolve();
   board.EndTurn().Resolve();
   EXPECT_EQ(ally.GetAttack(), 1500);
 
@@ -301,6 +306,22 @@ TEST(Lunalight, TheDrawerDiscardsALunalightToDraw) {
   board.Destroy(opponent, drawer).Decline(drawer).Resolve();
   board.SummonByEffect(drawer).NeverOffering(drawer).Resolve();
 
+  // Summoned in the middle of an effect that goes on, it answers once the effect is over.
+  Board middle;
+  Card summoned = middle.Place(me, LOCATION_HAND, kDrawer);
+  Card fed = middle.Place(me, LOCATION_HAND, kLunalight);
+  Card sent = middle.Place(me, LOCATION_MZONE, Plain{});
+  middle
+      .Do(me,
+          [summoned, sent](const Call& call) {
+            Duel::SpecialSummon(summoned, call.tp);
+            Duel::BreakEffect();
+            Duel::SendtoGrave(sent, REASON_EFFECT);
+          })
+      .Trigger(summoned)
+      .Resolve();
+  EXPECT_TRUE(fed.IsLocation(LOCATION_GRAVE));
+
   Board none;
   Card lone = none.Place(me, LOCATION_HAND, kDrawer);
   none.Place(me, LOCATION_HAND, Plain{});
@@ -420,9 +441,11 @@ TEST(Lunalight, TheFusionAttacksTwiceAndClearsSpecialSummons) {
   board.Attack(fusion, target).Trigger(fusion).Resolve();
   EXPECT_TRUE(special.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
-  Card again =
-      board.Place(opponent, LOCATION_MZONE, {.attack = 100}, {.summoned = SUMMON_TYPE_SPECIAL});
+  // A Special Summoned wall that survives the second attack is left alone.
+  Card again = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 3500},
+                           {.position = POS_FACEUP_DEFENSE, .summoned = SUMMON_TYPE_SPECIAL});
   board.Attack(fusion, again).NeverOffering(fusion).Resolve();
+  EXPECT_TRUE(again.IsOnField());
   EXPECT_FALSE(board.CanAttack(fusion));
 
   Board direct;
