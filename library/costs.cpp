@@ -207,6 +207,20 @@ Callback Reveal(QueryOf cards, const Revealing& revealing) {
   };
 }
 
+Callback RevealWithSelf(QueryOf others, std::function<void(const Call&, Card other)> then) {
+  return [=](const Call& call) {
+    Card c = call.Handler();
+    Query query = others(call).Except(c).Where(
+        [](Card card) { return card.IsLocation(LOCATION_HAND) && !card.IsPublic(); });
+    if (call.IsProbe()) return !c.IsPublic() && Duel::IsExistingMatchingCard(query);
+    Card other = step::SelectOne(call.tp, HINTMSG_CONFIRM, query);
+    Duel::ConfirmCards(call.Opponent(), Group::FromCards({c, other}));
+    if (then) then(call, other);
+    Duel::ShuffleHand(call.tp);
+    return true;
+  };
+}
+
 Callback HardOncePerChain(Passcode code) {
   return Make([=](const Call& call) { return !Duel::HasFlagEffect(call.tp, code); },
               [=](const Call& call) { Duel::RegisterFlagEffect(call.tp, code, RESET_CHAIN); });

@@ -48,6 +48,9 @@ struct Revealing {
   std::function<void(const Call&, const Group& revealed)> then = {};
 };
 Callback Reveal(QueryOf cards, const Revealing& revealing = {});  // ones not yet public
+// "Reveal this card and 1 other such card in your hand": neither may be public yet. `then` gets the
+// other card before the hand is shuffled.
+Callback RevealWithSelf(QueryOf others, std::function<void(const Call&, Card other)> then = {});
 
 // ---- Limits and notices
 Callback HardOncePerChain(Passcode code);   // for the player

@@ -348,6 +348,32 @@ TEST(SelfCosts, APlainDiscardNeedsTheHandButNotTheGraveyard) {
   EXPECT_EQ(Duel::GetLP(me), 7500);
 }
 
+// Both this card and the other must be in the hand and not yet public; both are shown, and the
+// other is handed on.
+TEST(SelfCosts, ARevealWithSelfShowsBothAndHandsOnTheOther) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kCopy);
+  Card fairy = board.Place(me, LOCATION_HAND, kCopy);
+  board.Place(me, LOCATION_HAND, {.race = RACE_WARRIOR});
+  board.Place(me, LOCATION_MZONE, kCopy);
+  Effect effect = OwnEffect(c).SetCost(
+      Cost::RevealWithSelf(Yours(LOCATION_HAND | LOCATION_MZONE, IsFairy),
+                           [](const Call& call, Card other) { call.e.SetLabelObject(other); }));
+  Effect shown = board.Affect(fairy, EFFECT_PUBLIC);
+  EXPECT_FALSE(board.CanActivate(c));
+  shown.Reset();
+  board.Activate(c).Resolve();
+  EXPECT_TRUE(board.WasShown(c, opponent) && board.WasShown(fairy, opponent));
+  EXPECT_EQ(effect.GetLabelObject<Card>(), fairy);
+
+  Board alone;
+  Card lone = alone.Place(me, LOCATION_HAND, kCopy);
+  alone.Place(me, LOCATION_HAND, kCopy);
+  OwnEffect(lone).SetCost(Cost::RevealWithSelf(Yours(LOCATION_HAND, IsFairy)));
+  alone.Affect(lone, EFFECT_PUBLIC);
+  EXPECT_FALSE(alone.CanActivate(lone));
+}
+
 TEST(GraveyardFilter, RefusesAtResolutionUnlessTheLinkCannotBeNegated) {
   for (bool negatable : {true, false}) {
     Board board;

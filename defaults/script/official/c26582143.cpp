@@ -11,23 +11,14 @@ namespace c26582143 {
 constexpr Passcode id = 26582143;
 constexpr int kPair = 100;
 
-static bool partner(Card c, const Call& call) {
-  return c.IsSetCard(SET_GLADIATOR_BEAST) && !c.IsPublic() &&
-         c.IsCanBeSpecialSummoned(call.e, call.tp, gladiator::BeastSummonOptions(kPair));
+static Query partners(const Call& call) {
+  return Own(call.tp, LOCATION_HAND).Where([call](Card c) {
+    return c.IsSetCard(SET_GLADIATOR_BEAST) &&
+           c.IsCanBeSpecialSummoned(call.e, call.tp, gladiator::BeastSummonOptions(kPair));
+  });
 }
 
-static bool spcost(const Call& call) {
-  Card c = call.Handler();
-  Query partners = Own(call.tp, LOCATION_HAND)
-                       .Where([call](Card card) { return partner(card, call); })
-                       .Except(c);
-  if (call.IsProbe()) return !c.IsPublic() && Duel::IsExistingMatchingCard(partners);
-  Card chosen = step::SelectOne(call.tp, HINTMSG_CONFIRM, partners);
-  Duel::ConfirmCards(call.Opponent(), Group::FromCards({c, chosen}));
-  call.e.SetLabelObject(chosen);
-  Duel::ShuffleHand(call.tp);
-  return true;
-}
+static void keep_partner(const Call& call, Card partner) { call.e.SetLabelObject(partner); }
 
 static bool sptg(const Call& call) {
   Card c = call.Handler();
@@ -67,7 +58,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
-      .SetCost(spcost)
+      .SetCost(Cost::RevealWithSelf(partners, keep_partner))
       .SetTarget(sptg)
       .SetOperation(spop)
       .Register();

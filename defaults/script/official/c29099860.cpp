@@ -9,22 +9,14 @@ namespace c29099860 {
 constexpr Passcode id = 29099860;
 
 static Query partners(const Call& call) {
-  return Own(call.tp, LOCATION_HAND)
-      .Where([summonable = step::Summonable(call)](Card c) {
-        return gouki::Is(c) && !c.IsPublic() && summonable(c);
-      })
-      .Except(call.Handler());
+  return Own(call.tp, LOCATION_HAND).Where([summonable = step::Summonable(call)](Card c) {
+    return gouki::Is(c) && summonable(c);
+  });
 }
 
-static bool spcost(const Call& call) {
-  Card c = call.Handler();
-  if (call.IsProbe()) return !c.IsPublic() && Duel::IsExistingMatchingCard(partners(call));
-  Card partner = step::SelectOne(call.tp, HINTMSG_CONFIRM, partners(call));
+static void keep_partner(const Call& call, Card partner) {
   call.e.SetLabelObject(partner);
   partner.CreateEffectRelation(call.e);
-  Duel::ConfirmCards(call.Opponent(), Group::FromCards({c, partner}));
-  Duel::ShuffleHand(call.tp);
-  return true;
 }
 
 static bool sptg(const Call& call) {
@@ -71,7 +63,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
-      .SetCost(spcost)
+      .SetCost(Cost::RevealWithSelf(partners, keep_partner))
       .SetTarget(sptg)
       .SetOperation(spop)
       .Register();
