@@ -16,21 +16,6 @@ struct Mode {
   int choice = 0;
 };
 
-static Query shown_with(const Call& call) {
-  return Own(call.tp, LOCATION_HAND).Except(call.Handler()).Where([](Card c) {
-    return kewl_tune::IsTuner(c) && !c.IsPublic();
-  });
-}
-
-static bool nscost(const Call& call) {
-  Card c = call.Handler();
-  if (call.IsProbe()) return !c.IsPublic() && Duel::IsExistingMatchingCard(shown_with(call));
-  Card other = step::SelectOne(call.tp, HINTMSG_CONFIRM, shown_with(call));
-  Duel::ConfirmCards(call.Opponent(), Group::FromCards({c, other}));
-  Duel::ShuffleHand(call.tp);
-  return true;
-}
-
 static Query summoned(const Call& call) {
   return Own(call.tp, LOCATION_HAND | LOCATION_MZONE).Where([](Card c) {
     return kewl_tune::IsTuner(c) && c.IsSummonable();
@@ -102,7 +87,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_SUMMON)
       .SetCountLimit(1, {id, 0})
-      .SetCost(nscost)
+      .SetCost(Cost::RevealWithSelf(Yours(LOCATION_HAND, kewl_tune::IsTuner)))
       .SetTarget(nstg)
       .SetOperation(nsop)
       .Register();

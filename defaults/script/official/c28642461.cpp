@@ -15,22 +15,12 @@ static bool opponent_holds_two(const Call& call) {
 }
 
 static Query partners(const Call& call) {
-  return Own(call.tp, LOCATION_HAND)
-      .Except(call.Handler())
-      .Where([e = call.e, tp = call.tp](Card c) {
-        return c.IsMonster() && c.IsLevel(5) && !c.IsPublic() && c.IsCanBeSpecialSummoned(e, tp);
-      });
+  return Own(call.tp, LOCATION_HAND).Where([e = call.e, tp = call.tp](Card c) {
+    return c.IsMonster() && c.IsLevel(5) && c.IsCanBeSpecialSummoned(e, tp);
+  });
 }
 
-static bool spcost(const Call& call) {
-  Card c = call.Handler();
-  if (call.IsProbe()) return !c.IsPublic() && Duel::IsExistingMatchingCard(partners(call));
-  Card partner = step::SelectOne(call.tp, HINTMSG_CONFIRM, partners(call));
-  Duel::ConfirmCards(call.Opponent(), Group::FromCards({c, partner}));
-  call.e.SetLabelObject(partner);
-  Duel::ShuffleHand(call.tp);
-  return true;
-}
+static void keep_partner(const Call& call, Card partner) { call.e.SetLabelObject(partner); }
 
 static bool sptg(const Call& call) {
   Card c = call.Handler();
@@ -77,7 +67,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
-      .SetCost(spcost)
+      .SetCost(Cost::RevealWithSelf(partners, keep_partner))
       .SetTarget(sptg)
       .SetOperation(spop)
       .Register();
