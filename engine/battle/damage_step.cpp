@@ -33,6 +33,8 @@ void RaiseBattleEvent(EventCode code, const Cards& cards) {
   Raise(event);
   for (Card card : cards) {
     if (code == EVENT_BATTLE_DESTROYED) event.rp = card->cause.player;
+    // A fighter's own end of the Damage Step says its side: 0 for the attacker, 1 for the target.
+    if (code == EVENT_DAMAGE_STEP_END) event.ev = card == CurrentBattle().attacker.card ? 0 : 1;
     RaiseOn(card, event);
   }
 }

@@ -150,6 +150,21 @@ TEST(Battle, OptionalTriggersOfEachMomentAreOffered) {
   }
 }
 
+// Raised on one fighter, the end of the Damage Step tells which side it fought on.
+TEST(Battle, EachFighterLearnsItsSideAtTheEndOfTheDamageStep) {
+  Board board;
+  Card attacker = Monster(board, me, 1000);
+  Card target = Monster(board, opponent, 1000, POS_FACEUP_DEFENSE);
+  std::vector<std::pair<Card, int>> seen;
+  for (Card card : {attacker, target}) {
+    Watcher(card, EVENT_DAMAGE_STEP_END)
+        .SetOperation([&seen, card](const Call& call) { seen.emplace_back(card, call.ev); })
+        .Register();
+  }
+  board.Attack(attacker, target).Resolve();
+  EXPECT_EQ(seen, (std::vector<std::pair<Card, int>>{{attacker, 0}, {target, 1}}));
+}
+
 TEST(Battle, WhatCanBeAttacked) {
   struct Case {
     const char* name;
