@@ -106,7 +106,7 @@ TEST(Jurrac, TheSynchroDestroysTheFieldAndRevivesATuner) {
   EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
   for (Card c : theirs) EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
-  EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE) && mine.IsControler(me));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_ONFIELD, LOCATION_ONFIELD), 1);
 }
 
@@ -170,6 +170,7 @@ TEST(Jurrac, TheSplitterSummonsJurracWhoseLevelsMatchTheSentDinosaur) {
   EXPECT_TRUE(splitter.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(dinosaur.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(four.IsLocation(LOCATION_MZONE) && two.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(four.IsControler(me) && two.IsControler(me));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Jurrac())));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kSplitter)));

@@ -93,11 +93,16 @@ TEST(K9, TheXyzSetsAQuickPlaySpellAfterTheOpponentsMonsterEffect) {
     board.Attach(xyz);
     Card searched = board.Place(me, LOCATION_DECK, kHound);
     Card spell = board.Place(me, LOCATION_GRAVE, kStacker);
-    Card other = board.Place(me, LOCATION_DECK, kCaller);
+    Card other = board.Place(me, LOCATION_DECK, kCaller);  // from the Deck too
     Card quick = board.PlaceQuick(opponent, used);
     board.Activate(quick).Resolve();
     if (used == TYPE_MONSTER) {
-      board.Activate(xyz, 0).Choose({searched}).Yes().Choose({spell}).Resolve();
+      board.Activate(xyz, 0)
+          .Choose({searched})
+          .Yes()
+          .Offering({spell, other})
+          .Choose({spell})
+          .Resolve();
       EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE) && spell.IsFacedown());
       EXPECT_TRUE(other.IsLocation(LOCATION_DECK));
     } else {

@@ -153,6 +153,17 @@ TEST(KewlTune, TheSynchroNegatesInEitherMainPhase) {
   board.EndTurn().Resolve();
   EXPECT_FALSE(target.IsDisabled());
 
+  // A target turned face-down before the link resolves keeps its effects.
+  Board hidden;
+  Card negator = hidden.Place(me, LOCATION_MZONE, kSynchro);
+  Card turned = hidden.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  hidden.Place(me, LOCATION_GRAVE, kTuner);
+  hidden.Activate(negator)
+      .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(turned, POS_FACEUP_ATTACK);
+  EXPECT_FALSE(turned.IsDisabled());
+
   Board battle;
   Card other = battle.Place(me, LOCATION_MZONE, kSynchro);
   battle.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
@@ -219,6 +230,14 @@ TEST(KewlTune, TheCallerBanishesOneOfTheTopTwo) {
     Card now_top = Duel::GetDecktopGroup(opponent, 1).GetFirst();
     EXPECT_EQ(now_top == second, !bottom);
   }
+  // A player who cannot banish is not offered it.
+  Board barred;
+  Card synchro = PlaceSynchro(barred, 7);
+  Card caller = barred.Place(me, LOCATION_MZONE, kCaller);
+  Card other = barred.Place(me, LOCATION_MZONE, Plain{});
+  barred.Fill(opponent, LOCATION_DECK, 2);
+  barred.Affect(me, EFFECT_CANNOT_REMOVE);
+  barred.SpecialSummon(synchro).Choose({caller, other}).NeverOffering(caller).Resolve();
 }
 
 // Summoned in either way, it adds a Kewl Tune monster that is not Level 2, from the Deck or the
@@ -269,6 +288,11 @@ TEST(KewlTune, TheRevealerNormalSummonsATuner) {
   EXPECT_TRUE(board.WasShown(revealer, opponent) && board.WasShown(tuner, opponent));
   EXPECT_TRUE(tuner.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(board.CanSummon(board.Place(me, LOCATION_HAND, Plain{})));
+
+  // Once per turn by its name, though a second copy has a Tuner to reveal and one to summon.
+  Card second = board.Place(me, LOCATION_HAND, kRevealer);
+  board.Place(me, LOCATION_HAND, kTuner);
+  EXPECT_FALSE(board.CanActivate(second));
 
   Board alone;
   Card lone = alone.Place(me, LOCATION_HAND, kRevealer);

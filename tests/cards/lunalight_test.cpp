@@ -46,6 +46,25 @@ TEST(Lunalight, TheTrapSearchesWhenAMonsterOfYoursIsDestroyed) {
       .Resolve();
 }
 
+// A destruction followed by more of the same effect is still answered.
+TEST(Lunalight, TheTrapAnswersADestructionFollowedByMore) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  Card monster = board.Place(me, LOCATION_MZONE, Plain{});
+  Card other = board.Place(me, LOCATION_MZONE, Plain{});
+  Card searched = board.Place(me, LOCATION_DECK, kDoubler);
+  board
+      .Do(opponent,
+          [monster, other](const Call&) {
+            Duel::Destroy(monster, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::SendtoGrave(other, REASON_EFFECT);
+          })
+      .Respond(trap)
+      .Resolve();
+  EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
+}
+
 // The player's own monster destroyed while the opponent controlled it does not count.
 TEST(Lunalight, TheTrapIgnoresAMonsterUnderTheOpponentsControl) {
   Board board;
@@ -79,10 +98,15 @@ TEST(Lunalight, TheDiscarderRecoversWhenUsedForAFusion) {
   Fusing f{board};
   Card discarder = board.Place(me, LOCATION_MZONE, kDiscarder);
   Card recovered = board.Place(me, LOCATION_GRAVE, kDrawer);
+  Plain pendulum = kLunalight;
+  pendulum.type = TYPE_EFFECT | TYPE_PENDULUM;
+  pendulum.scale = 3;
+  Card shown = board.Place(me, LOCATION_EXTRA, pendulum, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_EXTRA, pendulum, {.position = POS_FACEDOWN});
   board.Activate(f.poly)
       .Choose({f.named, f.first, discarder})
       .Trigger(discarder)
-      .Offering({recovered, f.named, f.first})
+      .Offering({recovered, f.named, f.first, shown})
       .Choose({recovered})
       .Resolve();
   EXPECT_TRUE(f.fusion.IsLocation(LOCATION_MZONE));
@@ -193,6 +217,10 @@ TEST(Lunalight, TheAnswererRevivesAndSilences) {
   board.Destroy(opponent, answerer).Trigger(answerer).Offering({drawer}).Resolve();
   EXPECT_TRUE(drawer.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(drawer.IsHasEffect(EFFECT_CANNOT_TRIGGER));
+  // Once per turn by its name: a second copy sent there this turn is offered nothing.
+  board.Place(me, LOCATION_GRAVE, kDoubler);
+  Card second = board.Place(me, LOCATION_MZONE, kAnswerer);
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
 }
 
 // A face-up Lunalight in the Extra Deck comes only when it has a zone there; a face-down one never.
@@ -342,6 +370,10 @@ TEST(Lunalight, TheDrawerRevivesALowLunalightNegated) {
   EXPECT_TRUE(banished.IsLocation(LOCATION_MZONE) && banished.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_TRUE(banished.IsDisabled());
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
+  // Once per turn by its name: a second copy sent there this turn is offered nothing.
+  board.Place(me, LOCATION_GRAVE, kDoubler);
+  Card second = board.Place(me, LOCATION_MZONE, kDrawer);
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
 }
 
 // In the turn it is activated it sends a Lunalight monster from the Deck; not in a later turn.
@@ -387,12 +419,21 @@ TEST(Lunalight, TheSpellGrantsNothingWithoutTheDiscard) {
   Fusing f{board};
   Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
   board.Place(me, LOCATION_HAND, Plain{});
-  board.Activate(f.poly).Choose(f.materials()).Trigger(spell).No().Resolve();
-  EXPECT_TRUE(f.poly.IsLocation(LOCATION_HAND));
+  // A face-up banished Polymerization may be taken too; a face-down one may not.
+  Card banished = board.Place(me, LOCATION_REMOVED, CARD_POLYMERIZATION);
+  board.Place(me, LOCATION_REMOVED, CARD_POLYMERIZATION, {.position = POS_FACEDOWN});
+  board.Activate(f.poly)
+      .Choose(f.materials())
+      .Trigger(spell)
+      .Offering({f.poly, banished})
+      .Choose({banished})
+      .No()
+      .Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_HAND));
   board.Place(me, LOCATION_EXTRA, kFusion);
   board.Place(me, LOCATION_GRAVE, kNamed);
   board.Fill(me, LOCATION_MZONE, 2, kLunalight);
-  EXPECT_FALSE(board.CanActivate(f.poly));
+  EXPECT_FALSE(board.CanActivate(banished));
 }
 
 // The grant serves Lunalight Fusion Monsters only.
