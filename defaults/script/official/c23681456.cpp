@@ -1,0 +1,77 @@
+// Special Summon any number of Madolche cards from your hand. During the End Phase, shuffle those
+// that are still face-up on the field into the Deck.
+#include "families/madolche.h"
+
+namespace c23681456 {
+
+constexpr Passcode id = 23681456;
+
+static Query summoned(const Call& call) {
+  return Own(call.tp, LOCATION_HAND).Where([summonable = step::Summonable(call)](Card c) {
+    return madolche::Is(c) && summonable(c);
+  });
+}
+
+static bool target(const Call& call) {
+  if (call.IsProbe()) {
+    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(summoned(call));
+  }
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
+  return true;
+}
+
+static Group marked(Effect e) {
+  int fid = e.GetLabel();
+  return e.GetLabelObject<Group>().Filter(
+      [fid](Card c) { return c.GetFlagEffectLabel(id) == fid; });
+}
+
+static bool retcon(const Call& call) {
+  if (marked(call.e).empty()) {
+    call.e.Reset();
+    return false;
+  }
+  return true;
+}
+
+static void retop(const Call& call) {
+  Duel::SendtoDeck(marked(call.e), SEQ_DECKSHUFFLE, REASON_EFFECT);
+}
+
+static void activate(const Call& call) {
+  int room = Duel::GetLocationCount(call.tp, LOCATION_MZONE);
+  if (room <= 0) return;
+  Group chosen = step::Select(call.tp, HINTMSG_SPSUMMON, summoned(call), 1, room);
+  if (chosen.empty()) return;
+  int fid = call.Handler().GetFieldID();
+  for (Card card : chosen) {
+    Duel::SpecialSummonStep(card, call.tp);
+    card.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD, {.label = fid});
+    card.RegisterFlagEffect(
+        0, RESET_EVENT | RESETS_STANDARD,
+        {.property = EFFECT_FLAG_CLIENT_HINT, .description = aux::Stringid(id, 0)});
+  }
+  Duel::SpecialSummonComplete();
+  DuelWatcher(call.Handler(), EVENT_PHASE + PHASE_END)
+      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+      .SetCountLimit(1)
+      .SetLabel(fid)
+      .SetLabelObject(chosen)
+      .SetCondition(retcon)
+      .SetOperation(retop)
+      .RegisterFor(call.tp);
+}
+
+static void initial_effect(Card c) {
+  Activation(c)
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetTarget(target)
+      .SetOperation(activate)
+      .Register();
+}
+
+Module Load() {
+  return {.id = id, .initial_effect = initial_effect, .listed_series = {SET_MADOLCHE}};
+}
+
+}  // namespace c23681456

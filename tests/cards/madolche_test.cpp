@@ -1,0 +1,314 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kSearcher = 11868731, kBooster = 12940613, kCaller = 12980373, kField = 14001430,
+                   kXyz = 20343502, kParade = 23681456, kFlipper = 26016357, kGuard = 26570480;
+
+const Plain kMadolche = {.setcodes = {SET_MADOLCHE}};
+const Plain kMadolcheSpell = {.type = TYPE_SPELL, .setcodes = {SET_MADOLCHE}};
+
+// The four return-rule monsters go back to the Deck when the opponent destroys them, wherever that
+// happens; a discard, the player's own destruction or a destruction under the opponent's control
+// leaves them in the Graveyard.
+TEST(Madolche, TheReturnRuleAnswersOnlyTheOpponentsDestruction) {
+  for (Passcode code : {kSearcher, kCaller, kFlipper, kGuard}) {
+    Board board;
+    Card field = board.Place(me, LOCATION_MZONE, code);
+    Card hand = board.Place(me, LOCATION_HAND, code);
+    board.Destroy(opponent, Group({field, hand})).Forced(field).Resolve();
+    EXPECT_TRUE(field.IsLocation(LOCATION_DECK)) << code;
+    EXPECT_TRUE(hand.IsLocation(LOCATION_DECK)) << code;
+
+    Card own = board.Place(me, LOCATION_MZONE, code);
+    board.Destroy(me, own).NeverOffering(own).Resolve();
+    EXPECT_TRUE(own.IsLocation(LOCATION_GRAVE)) << code;
+
+    Card discarded = board.Place(me, LOCATION_HAND, code);
+    board
+        .Do(opponent,
+            [&](const Call&) { Duel::SendtoGrave(discarded, REASON_EFFECT | REASON_DISCARD); })
+        .NeverOffering(discarded)
+        .Resolve();
+    EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE)) << code;
+
+    Card taken = board.Place(opponent, LOCATION_MZONE, code, {.owner = me});
+    board.Destroy(opponent, taken).NeverOffering(taken).Resolve();
+    EXPECT_TRUE(taken.IsLocation(LOCATION_GRAVE)) << code;
+    EXPECT_TRUE(taken.IsControler(me)) << code;
+  }
+}
+
+TEST(Madolche, TheReturnRuleAnswersBattle) {
+  Board board({.turn_player = opponent});
+  Card guard = board.Place(me, LOCATION_MZONE, kGuard);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, guard).Resolve();
+  EXPECT_TRUE(guard.IsLocation(LOCATION_DECK));
+}
+
+TEST(Madolche, TheSearcherAddsAMadolcheMonsterOnANormalOrFlipSummon) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+  Card monster = board.Place(me, LOCATION_DECK, kMadolche);
+  board.Place(me, LOCATION_DECK, kMadolcheSpell);
+  board.Summon(searcher).Trigger(searcher).Offering({monster}).Choose({monster}).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(monster, opponent));
+
+  Card flipped = board.Place(me, LOCATION_MZONE, kSearcher, {.position = POS_FACEDOWN_DEFENSE});
+  Card second = board.Place(me, LOCATION_DECK, kMadolche);
+  board.Reposition(flipped).Trigger(flipped).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
+
+  Card special = board.Place(me, LOCATION_HAND, kSearcher);
+  board.Place(me, LOCATION_DECK, kMadolche);
+  board.SummonByEffect(special).NeverOffering(special).Resolve();
+}
+
+TEST(Madolche, TheCallerSummonsAMadolcheCardFromTheHand) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kCaller);
+  Card madolche = board.Place(me, LOCATION_HAND, kMadolche);
+  board.Place(me, LOCATION_HAND, Plain{});
+  board.Summon(caller).Trigger(caller).Offering({madolche}).Choose({madolche}).Resolve();
+  EXPECT_TRUE(madolche.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(madolche.IsControler(me));
+}
+
+// Flipped face-up by any means, the flipper takes back a Madolche Spell/Trap, not a monster.
+TEST(Madolche, TheFlipperTakesBackAMadolcheSpellTrap) {
+  Board board;
+  Card flipper = board.Place(me, LOCATION_MZONE, kFlipper, {.position = POS_FACEDOWN_DEFENSE});
+  Card spell = board.Place(me, LOCATION_GRAVE, kMadolcheSpell);
+  board.Place(me, LOCATION_GRAVE, kMadolche);
+  board.Place(opponent, LOCATION_GRAVE, kMadolcheSpell);
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(flipper, POS_FACEUP_ATTACK); })
+      .Trigger(flipper)
+      .Offering({spell})
+      .Choose({spell})
+      .Respond(watcher)
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
+// Which changes of a Madolche monster's position count; a non-Madolche target is locked and
+// negated across turns, a Madolche target only changes position.
+TEST(Madolche, TheGuardAnswersThreeChangesOfPosition) {
+  struct Row {
+    Position from, to;
+    bool counts;
+  };
+  for (Row row : {Row{POS_FACEUP_ATTACK, POS_FACEUP_DEFENSE, true},
+                  Row{POS_FACEUP_DEFENSE, POS_FACEUP_ATTACK, true},
+                  Row{POS_FACEDOWN_DEFENSE, POS_FACEUP_ATTACK, true},
+                  Row{POS_FACEDOWN_DEFENSE, POS_FACEUP_DEFENSE, false}}) {
+    Board board;
+    Card guard = board.Place(me, LOCATION_MZONE, kGuard);
+    Card mine = board.Place(me, LOCATION_MZONE, kMadolche, {.position = row.from});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{.type = TYPE_EFFECT});
+    Play play = board.Do(me, [&](const Call&) { Duel::ChangePosition(mine, row.to); });
+    if (row.counts) {
+      play.Trigger(guard).Choose({theirs}).Resolve();
+      EXPECT_TRUE(theirs.IsPosition(POS_FACEUP_DEFENSE));
+      EXPECT_TRUE(theirs.IsDisabled());
+    } else {
+      play.NeverOffering(guard).Resolve();
+    }
+  }
+  Board board;
+  Card guard = board.Place(me, LOCATION_MZONE, kGuard);
+  Card mine = board.Place(me, LOCATION_MZONE, kMadolche);
+  Card madolche = board.Place(opponent, LOCATION_MZONE, kMadolche);
+  Card plain = board.Place(opponent, LOCATION_MZONE, Plain{.type = TYPE_EFFECT});
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(mine, POS_FACEUP_DEFENSE); })
+      .Trigger(guard)
+      .Offering({guard, madolche, plain})
+      .Choose({madolche})
+      .Resolve();
+  EXPECT_TRUE(madolche.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_FALSE(madolche.IsDisabled());
+  // Once per turn for this copy.
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(mine, POS_FACEUP_ATTACK); })
+      .NeverOffering(guard)
+      .Resolve();
+  board.EndTurn().Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(mine, POS_FACEUP_DEFENSE); })
+      .Trigger(guard)
+      .Choose({plain})
+      .Resolve();
+  board.EndTurn().Resolve();
+  Duel::ChangePosition(plain, POS_FACEUP_ATTACK);
+  EXPECT_TRUE(plain.IsDisabled());
+  EXPECT_FALSE(board.CanAttack(plain));
+}
+
+TEST(Madolche, TheGuardLeavesATargetAlreadyInDefense) {
+  Board board;
+  Card guard = board.Place(me, LOCATION_MZONE, kGuard);
+  Card mine = board.Place(me, LOCATION_MZONE, kMadolche);
+  Card plain = board.Place(opponent, LOCATION_MZONE, Plain{.type = TYPE_EFFECT});
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(mine, POS_FACEUP_DEFENSE); })
+      .Trigger(guard)
+      .Choose({plain})
+      .Meanwhile([&] { Duel::ChangePosition(plain, POS_FACEUP_DEFENSE); })
+      .Resolve();
+  EXPECT_FALSE(plain.IsDisabled());
+}
+
+// The booster shuffles its target and raises only your own face-up Madolche monsters; the second
+// shuffle may take any monster of yours.
+TEST(Madolche, TheBoosterRaisesYourMadolcheMonstersThenShufflesAnotherMonster) {
+  Board board;
+  Card booster = board.Place(me, LOCATION_SZONE, kBooster);
+  Card mine = board.Place(me, LOCATION_MZONE, kMadolche);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kMadolche);
+  Card target = board.Place(me, LOCATION_GRAVE, kMadolche);
+  Card other = board.Place(me, LOCATION_GRAVE, Plain{});
+  board.Place(me, LOCATION_GRAVE, kMadolcheSpell);
+  board.Activate(booster).Choose({target}).Yes().Choose({other}).Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(other.IsLocation(LOCATION_DECK));
+  EXPECT_EQ(mine.GetAttack(), 1800);
+  EXPECT_EQ(mine.GetDefense(), 1800);
+  EXPECT_EQ(theirs.GetAttack(), 1000);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(mine.GetAttack(), 1800);
+
+  // Without a face-up Madolche monster it cannot be activated.
+  Board bare;
+  bare.Place(me, LOCATION_GRAVE, kMadolche);
+  bare.Place(me, LOCATION_MZONE, kMadolche, {.position = POS_FACEDOWN_DEFENSE});
+  EXPECT_FALSE(bare.CanActivate(bare.Place(me, LOCATION_SZONE, kBooster)));
+}
+
+TEST(Madolche, TheBoosterStopsWhenItsTargetIsGone) {
+  Board board;
+  Card booster = board.Place(me, LOCATION_SZONE, kBooster);
+  Card mine = board.Place(me, LOCATION_MZONE, kMadolche);
+  Card target = board.Place(me, LOCATION_GRAVE, kMadolche);
+  board.Place(me, LOCATION_GRAVE, Plain{});
+  board.Activate(booster)
+      .Choose({target})
+      .Meanwhile([&] { Duel::Remove(target, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(mine.GetAttack(), 1000);
+}
+
+TEST(Madolche, TheFieldSpellShufflesAndRaisesEveryMadolcheMonster) {
+  Board board;
+  Card field = board.Place(me, LOCATION_HAND, kField);
+  Card grave = board.Place(me, LOCATION_GRAVE, kMadolche);
+  Card spell = board.Place(me, LOCATION_GRAVE, kMadolcheSpell);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kMadolche);
+  Card plain = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Activate(field).Resolve();
+  EXPECT_TRUE(grave.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(theirs.GetAttack(), 1500);
+  EXPECT_EQ(theirs.GetDefense(), 1500);
+  EXPECT_EQ(plain.GetAttack(), 1000);
+  // With an empty Graveyard it is activated all the same.
+  Board empty;
+  EXPECT_TRUE(empty.CanActivate(empty.Place(me, LOCATION_HAND, kField)));
+}
+
+// A Madolche monster's effect that shuffles your monsters from the Graveyard may send any of them
+// to the hand instead; they are shown once.
+TEST(Madolche, TheFieldSpellDivertsAMadolcheMonstersShuffleToTheHand) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kField);
+  Card shuffler = board.Place(me, LOCATION_MZONE, kMadolche);
+  Ignition(shuffler, LOCATION_MZONE)
+      .SetOperation([](const Call& call) {
+        Duel::SendtoDeck(Duel::GetFieldGroup(call.tp, LOCATION_GRAVE), SEQ_DECKSHUFFLE,
+                         REASON_EFFECT);
+      })
+      .Register();
+  Group grave = board.Fill(me, LOCATION_GRAVE, 3);
+  board.Activate(shuffler).Yes().Choose({grave[0], grave[1]}).Resolve();
+  int in_hand = 0;
+  for (Card c : grave) {
+    if (c.IsLocation(LOCATION_HAND)) {
+      ++in_hand;
+      EXPECT_TRUE(board.WasShown(c, opponent));
+    }
+  }
+  EXPECT_EQ(in_hand, 2);
+  EXPECT_EQ(grave.Filter([](Card c) { return c.IsLocation(LOCATION_DECK); }).size(), 1);
+
+  // A Spell's shuffle is not diverted; the return rule, a monster's effect, is.
+  Card shuffled = board.Place(me, LOCATION_GRAVE, Plain{});
+  board.Do(me, [&](const Call&) { Duel::SendtoDeck(shuffled, SEQ_DECKSHUFFLE, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(shuffled.IsLocation(LOCATION_DECK));
+  Card returned = board.Place(me, LOCATION_MZONE, kCaller);
+  board.Destroy(opponent, returned).Forced(returned).Yes().Resolve();
+  EXPECT_TRUE(returned.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(returned, opponent));
+}
+
+TEST(Madolche, TheXyzShieldsAMadolcheMonsterFromOtherMonstersEffects) {
+  Board board({.turn_player = opponent});
+  Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  Card material = board.Attach(xyz, kMadolche);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kMadolche);
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Activate(xyz, 0).Choose({material}).Offering({xyz, theirs}).Choose({theirs}).Resolve();
+  EXPECT_EQ(xyz.GetOverlayCount(), 0);
+  board
+      .Do(
+          me, [&](const Call&) { Duel::Destroy(theirs, REASON_EFFECT); }, TYPE_MONSTER)
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
+  board
+      .Do(
+          me, [&](const Call&) { Duel::Destroy(theirs, REASON_EFFECT); }, TYPE_TRAP)
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Madolche, TheXyzShufflesFromEitherGraveyardWhenAMadolcheCardOfYoursGoesThere) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  Card mine = board.Place(me, LOCATION_GRAVE, Plain{});
+  Card theirs = board.Place(opponent, LOCATION_GRAVE, Plain{});
+  Card sent = board.Place(me, LOCATION_HAND, kMadolcheSpell);
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(sent, REASON_EFFECT); })
+      .Trigger(xyz)
+      .Choose({mine, theirs})
+      .Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_DECK));
+  // Once per turn by name; an opponent's Madolche card does not count.
+  Card again = board.Place(me, LOCATION_HAND, kMadolcheSpell);
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(again, REASON_EFFECT); })
+      .NeverOffering(xyz)
+      .Resolve();
+  Board other;
+  Card second = other.Place(me, LOCATION_MZONE, kXyz);
+  other.Place(me, LOCATION_GRAVE, Plain{});
+  Card foreign = other.Place(opponent, LOCATION_HAND, kMadolcheSpell);
+  other.Do(opponent, [&](const Call&) { Duel::SendtoGrave(foreign, REASON_EFFECT); })
+      .NeverOffering(second)
+      .Resolve();
+}
+
+// Summoned together, those still face-up on the field go back in the End Phase.
+TEST(Madolche, TheParadeSummonsManyAndShufflesThoseThatStayed) {
+  Board board;
+  Card parade = board.Place(me, LOCATION_HAND, kParade);
+  Group summoned = board.Fill(me, LOCATION_HAND, 3, kMadolche);
+  board.Place(me, LOCATION_HAND, Plain{});
+  board.Activate(parade).Choose(summoned).Resolve();
+  for (Card c : summoned) EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  Card gone = summoned.GetFirst();
+  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(gone, REASON_EFFECT); }).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(gone.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(summoned.Filter([](Card c) { return c.IsLocation(LOCATION_DECK); }).size(), 2);
+}
+
+}  // namespace
