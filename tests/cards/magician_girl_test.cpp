@@ -1,0 +1,55 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kGirl = 20747792;
+
+const Plain kMagicianGirl = {.type = TYPE_EFFECT, .setcodes = {SET_MAGICIAN_GIRL}};
+
+TEST(MagicianGirl, ANormalSummonSearchesAMagicianGirlMonster) {
+  Board board;
+  Card girl = board.Place(me, LOCATION_HAND, kGirl);
+  Card monster = board.Place(me, LOCATION_DECK, kMagicianGirl);
+  board.Place(me, LOCATION_DECK, Plain{.type = TYPE_SPELL, .setcodes = {SET_MAGICIAN_GIRL}});
+  board.Summon(girl).Trigger(girl).Offering({monster}).Choose({monster}).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(monster, opponent));
+}
+
+// Targeted by the opponent's effect it turns to Defense Position and calls another Magician Girl
+// from the Deck; the attack that follows in the same turn finds its count used.
+TEST(MagicianGirl, TheOpponentsTargetingCallsAnotherMagicianGirlOncePerTurn) {
+  Board board({.turn_player = opponent});
+  Card girl = board.Place(me, LOCATION_MZONE, kGirl);
+  Card called = board.Place(me, LOCATION_DECK, kMagicianGirl);
+  board.Place(me, LOCATION_DECK, kGirl);
+  board.Place(me, LOCATION_DECK, kMagicianGirl);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 500});
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_MZONE)));
+  board.Activate(trap).Choose({girl}).Respond(girl).Choose({called}).Resolve();
+  EXPECT_TRUE(girl.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE) && called.IsControler(me));
+  Card second = board.Place(me, LOCATION_MZONE, kGirl);
+  board.Attack(attacker, second).Respond(second).By(opponent).No().Resolve();
+  EXPECT_TRUE(second.IsPosition(POS_FACEUP_DEFENSE));
+}
+
+TEST(MagicianGirl, AnAttackByTheOpponentCallsToo) {
+  Board board({.turn_player = opponent});
+  Card girl = board.Place(me, LOCATION_MZONE, kGirl, {.position = POS_FACEUP_DEFENSE});
+  Card called = board.Place(me, LOCATION_DECK, kMagicianGirl);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 500});
+  board.Attack(attacker, girl).Respond(girl).By(opponent).No().Resolve();
+  EXPECT_TRUE(girl.IsPosition(POS_FACEUP_ATTACK));
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+}
+
+TEST(MagicianGirl, ItsOwnPlayersTargetingDoesNotCall) {
+  Board board;
+  Card girl = board.Place(me, LOCATION_MZONE, kGirl);
+  board.Place(me, LOCATION_DECK, kMagicianGirl);
+  Card trap = board.PlaceQuick(me, TYPE_TRAP, action::DestroyTarget(Yours(LOCATION_MZONE)));
+  board.Activate(trap).Choose({girl}).NeverOffering(girl).Resolve();
+}
+
+}  // namespace
