@@ -163,6 +163,7 @@ TEST(Mermail, TheFetcherTakesBackALowWaterMonsterOncePerTurn) {
   EXPECT_TRUE(low.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(low, opponent));
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_WATER, .level = 2});
   board.SummonByEffect(second).NeverOffering(second).Resolve();
 }
 
@@ -203,8 +204,13 @@ TEST(Mermail, TheLinkRevivesAWaterMonsterWhenTheOpponentDestroysIt) {
   Card sent = board.Place(me, LOCATION_DECK, kWater);
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE});
   Card revived = board.Place(me, LOCATION_GRAVE, kWater);
-  board.Destroy(opponent, link)
-      .By(me)
+  // The destruction comes in the middle of the opponent's effect, which goes on after it.
+  board
+      .Do(opponent,
+          [link](const Call&) {
+            Duel::Destroy(link, REASON_EFFECT);
+            Duel::Recover(opponent, 100, REASON_EFFECT);
+          })
       .Trigger(link)
       .Offering({sent})
       .Choose({sent})
@@ -250,6 +256,13 @@ TEST(Mermail, TheCallerSummonsAnotherMermailWhenDestroyedOnTheField) {
       .Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
 
+  Card defender = board.Place(me, LOCATION_MZONE, kCaller);
+  Card next = board.Place(me, LOCATION_DECK, Mermail(3));
+  board.EndTurn().Resolve();
+  Card big = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(big, defender).By(me).Trigger(defender).Choose({next}).Resolve();
+  EXPECT_TRUE(next.IsLocation(LOCATION_MZONE));
+
   Board hand;
   Card held = hand.Place(me, LOCATION_HAND, kCaller);
   hand.Place(me, LOCATION_DECK, Mermail(4));
@@ -272,6 +285,7 @@ TEST(Mermail, TheBattlerCallsAMermailInDefenseAfterABattleWin) {
 TEST(Mermail, TheTraderSummonsLevelsUpToItsTargetsLevel) {
   Board board;
   Card trader = board.Place(me, LOCATION_MZONE, kTrader);
+  board.Fill(opponent, LOCATION_MZONE, 5);
   Card four = board.Place(me, LOCATION_DECK, Mermail(4));
   Card three = board.Place(me, LOCATION_DECK, Mermail(3));
   Card two = board.Place(me, LOCATION_DECK, Mermail(2));
