@@ -43,6 +43,14 @@ TEST(Machina, TheFortressRecoversAMachineWhenAFaceupOneIsDestroyed) {
   Card again = board.Place(me, LOCATION_MZONE, Machine(4));
   board.Destroy(opponent, again).By(me).NeverOffering(fortress).Resolve();
 
+  // Destroyed by battle, in the Damage Step.
+  Board battle({.turn_player = opponent});
+  Card fort = battle.Place(me, LOCATION_SZONE, kFortress, {.position = POS_FACEUP});
+  Card defender = battle.Place(me, LOCATION_MZONE, Machine(4));
+  Card big = battle.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  battle.Attack(big, defender).By(me).Trigger(fort).Choose({defender}).Resolve();
+  EXPECT_TRUE(defender.IsLocation(LOCATION_HAND));
+
   Board hidden;
   Card copy = hidden.Place(me, LOCATION_SZONE, kFortress, {.position = POS_FACEUP});
   Card setdown = hidden.Place(me, LOCATION_MZONE, Machine(4), {.position = POS_FACEDOWN_DEFENSE});

@@ -85,6 +85,18 @@ TEST(Meklord, TheReturnBringsBackThreeNamesAndLocksOutNonMachines) {
   }
 }
 
+TEST(Meklord, TheReturnIsActivatedOncePerTurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kReturn);
+  Card second = board.Place(me, LOCATION_HAND, kReturn);
+  Group six;
+  for (Passcode code : {900001, 900002, 900003, 900004, 900005, 900006}) {
+    six.Merge(board.Place(me, LOCATION_GRAVE, Meklord(code)));
+  }
+  board.Activate(first).ChooseAny(3).Option(0).Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
 TEST(Meklord, TheReturnSendsToTheHandOnlyWithoutRoomAndNothingUnderTheSpirit) {
   Board board;
   board.Fill(me, LOCATION_MZONE, 3);
@@ -120,6 +132,9 @@ TEST(Meklord, TheReturnDestroysASynchroFromTheGraveyard) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 5500);
+  Card second = board.Place(me, LOCATION_GRAVE, kReturn);
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO, .attack = 2000});
+  EXPECT_FALSE(board.CanActivate(second, 1));
 }
 
 // It summons itself in the opponent's turn only, for a face-up Meklord monster; afterwards its
@@ -146,6 +161,28 @@ TEST(Meklord, TheAnswererSummonsItselfInTheOpponentsTurn) {
   EXPECT_FALSE(board.CanAttack(foe));
   Duel::SendtoGrave(answerer, REASON_RULE);
   EXPECT_TRUE(answerer.IsCanBeSpecialSummoned(Effect(), me, {.ignore_conditions = true}));
+}
+
+// Summoned in the middle of an effect, it may still lock an attacker; one turned face-down
+// meanwhile is let be.
+TEST(Meklord, TheAnswerersAttackLockWaitsAndNeedsAFaceupTarget) {
+  for (bool hidden : {false, true}) {
+    Board board({.turn_player = opponent});
+    Card answerer = board.Place(me, LOCATION_HAND, kAnswerer);
+    Card foe = board.Place(opponent, LOCATION_MZONE);
+    Play play = board
+                    .Do(me,
+                        [answerer](const Call&) {
+                          Duel::SpecialSummon(answerer, me, {.ignore_conditions = true});
+                          Duel::Recover(me, 100, REASON_EFFECT);
+                        })
+                    .Trigger(answerer)
+                    .Choose({foe});
+    if (hidden) (void)play.Meanwhile([&] { Duel::ChangePosition(foe, POS_FACEDOWN_DEFENSE); });
+    play.Resolve();
+    if (hidden) Duel::ChangePosition(foe, POS_FACEUP_ATTACK);
+    EXPECT_EQ(board.CanAttack(foe), hidden);
+  }
 }
 
 // It Tributes itself to negate and destroy an activation that would destroy a card on the field.

@@ -225,6 +225,31 @@ TEST(Mermail, TheLinkRevivesAWaterMonsterWhenTheOpponentDestroysIt) {
   board.Destroy(me, own).NeverOffering(own).Resolve();
 }
 
+TEST(Mermail, TheLinkTakesTwoAquaFishOrSeaSerpentMonsters) {
+  for (auto [race, summonable] : {std::pair(RACE_AQUA, true),
+                                  {RACE_SEASERPENT, true},
+                                  {RACE_FISH, true},
+                                  {RACE_PLANT, false}}) {
+    Board board;
+    Card link = board.Place(me, LOCATION_EXTRA, kLink);
+    board.Place(me, LOCATION_MZONE, {.race = RACE_FISH});
+    board.Place(me, LOCATION_MZONE, {.race = race});
+    EXPECT_EQ(board.CanSpecialSummon(link), summonable) << race;
+  }
+}
+
+TEST(Mermail, TheLinkRevivesOnlyOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_EMZONE, kLink, {.sequence = 0});
+  Card second = board.Place(me, LOCATION_EMZONE, kLink, {.sequence = 1});
+  board.Fill(me, LOCATION_DECK, 2, kWater);
+  Card revived = board.Place(me, LOCATION_GRAVE, kWater);
+  board.Place(me, LOCATION_GRAVE, kWater);
+  board.Destroy(opponent, first).By(me).Trigger(first).ChooseAny().Choose({revived}).Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
+}
+
 TEST(Mermail, TheLinkRevivesOnlyWhenTheOpponentsAttackerDestroysIt) {
   for (bool attacked : {true, false}) {
     Board board({.turn_player = attacked ? opponent : me});
