@@ -4,11 +4,20 @@ namespace {
 
 constexpr Passcode kRecovery = 2930675, kLinker = 12989604, kNine = 14604710, kDrawer = 16329071,
                    kReviver = 21254443, kGuard = 27918365;
-constexpr Passcode kAquaLink = 23545031;  // 2 Aqua, Fish or Sea Serpent monsters
 
 Plain Legacy(CardType type = TYPE_NONE) { return {.type = type, .setcodes = {SET_WORLD_LEGACY}}; }
 Plain Nine(Race race, Attribute attribute) {
   return {.type = TYPE_EFFECT, .attribute = attribute, .race = race, .level = 9};
+}
+
+// A Link monster of the Extra Deck made of 2 Fish monsters.
+Card FishLink(Board& board) {
+  Card link = board.Place(me, LOCATION_EXTRA,
+                          {.type = TYPE_LINK | TYPE_EFFECT,
+                           .level = 2,
+                           .markers = LINK_MARKER_BOTTOM_LEFT | LINK_MARKER_BOTTOM_RIGHT});
+  Link::AddProcedure(link, {.filter = material::OfRace(RACE_FISH), .min = 2, .max = 2});
+  return link;
 }
 
 // A face-up monster of the opponent's, summoned from the Extra Deck, whose effect gains 100.
@@ -22,13 +31,13 @@ Card ExtraQuick(Board& board, Player player, Location range = LOCATION_MZONE) {
 TEST(WorldLegacy, TheLinkerLinkSummonsOncePerTurn) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kLinker);
-  Card link = board.Place(me, LOCATION_EXTRA, kAquaLink);
+  Card link = FishLink(board);
   EXPECT_FALSE(board.CanActivate(spell));
   Group fish = board.Fill(me, LOCATION_MZONE, 2, {.race = RACE_FISH});
   board.Activate(spell).Choose(fish).Resolve();
   EXPECT_TRUE(link.IsLinkSummoned());
   EXPECT_TRUE(fish.IsExists([](Card c) { return c.IsLocation(LOCATION_GRAVE); }, 2));
-  board.Place(me, LOCATION_EXTRA, kAquaLink);
+  FishLink(board);
   board.Fill(me, LOCATION_MZONE, 2, {.race = RACE_FISH});
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kLinker)));
 }
