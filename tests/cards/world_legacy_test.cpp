@@ -190,7 +190,9 @@ TEST(WorldLegacy, TheGuardSummonsItselfWhereALinkPoints) {
   Card guard = board.Place(me, LOCATION_HAND, kGuard);
   EXPECT_FALSE(board.CanSpecialSummon(guard));
   board.Place(me, LOCATION_EMZONE,
-              {.type = TYPE_LINK | TYPE_EFFECT, .level = 1, .markers = LINK_MARKER_BOTTOM_LEFT},
+              {.type = TYPE_LINK | TYPE_EFFECT,
+               .level = 2,
+               .markers = LINK_MARKER_BOTTOM_LEFT | LINK_MARKER_BOTTOM_RIGHT},
               {.sequence = 0});
   board.SpecialSummon(guard).Resolve();
   EXPECT_EQ(guard.GetSequence(), 0);
@@ -252,6 +254,18 @@ TEST(WorldLegacy, TheRecoveryReturnsABanishedCardAndNegatesTrapsInMekkKnightColu
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
   board.Do(opponent, [](const Call&) {}).Respond(mine).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8100);
+}
+
+TEST(WorldLegacy, TheRecoveryReturnsNothingOnceItHasLeft) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kRecovery);
+  Card knight = board.Place(me, LOCATION_REMOVED, {.setcodes = {SET_MEKK_KNIGHT}});
+  board.Activate(trap)
+      .Yes()
+      .Choose({knight})
+      .Meanwhile([&] { Duel::Destroy(trap, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(knight.IsLocation(LOCATION_REMOVED));
 }
 
 TEST(WorldLegacy, TheRecoveryAsksNothingWithoutABanishedCard) {
