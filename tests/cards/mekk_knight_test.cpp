@@ -67,6 +67,19 @@ TEST(MekkKnight, TheSearcherAddsOneForEachOpposingCardInItsColumn) {
   again.SummonByEffect(second, {.zones = Zones{1 << 1}}).NeverOffering(second).Resolve();
 }
 
+TEST(MekkKnight, TheSearcherFindsNothingOnceItHasLeft) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+  BusyColumn(board, 2);
+  Card knight = board.Place(me, LOCATION_DECK, kKnight);
+  board.Place(me, LOCATION_DECK, kKnight);
+  board.SpecialSummon(searcher, 0)
+      .Trigger(searcher)
+      .Meanwhile([&] { Duel::SendtoHand(searcher, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(knight.IsLocation(LOCATION_DECK));
+}
+
 TEST(MekkKnight, TheSearcherFindsNothingOutsideTheHandOrWithNoOpposingCard) {
   Board board;
   Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
@@ -161,6 +174,23 @@ TEST(MekkKnight, TheBanisherBanishesUntilTheNextStandbyPhaseAndSearches) {
     }
     EXPECT_EQ(banisher.GetSequence(), 2);
   }
+}
+
+TEST(MekkKnight, BanishedInTheStandbyPhaseItWaitsForTheNextOne) {
+  Board board;
+  Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
+  board.Fill(me, LOCATION_DECK, 2, kKnight);
+  board.EndTurn().Resolve();
+  board.EndTurn()
+      .RespondWhen([] { return Duel::IsStandbyPhase(me); }, banisher)
+      .Choose({banisher})
+      .ChooseAny()
+      .Resolve();
+  EXPECT_TRUE(banisher.IsLocation(LOCATION_REMOVED));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(banisher.IsLocation(LOCATION_REMOVED));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(banisher.IsLocation(LOCATION_MZONE));
 }
 
 TEST(MekkKnight, TheBanishedCardThatMovedStaysAway) {
