@@ -1,0 +1,249 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kTriple = 14529511, kTrap = 16227633, kGuard = 17943271, kBreaker = 18165869,
+                   kPair = 19181420, kGreat = 23288411, kSearched = 43338320;
+
+const Plain kMemento = {.setcodes = {SET_MEMENTO}};
+const Lying kFused = {.summoned = SUMMON_TYPE_FUSION};
+
+static Plain Named(Passcode code, int level = 4) {
+  return {.code = code, .setcodes = {SET_MEMENTO}, .level = level};
+}
+
+// With 3 of mine and 1 of theirs only one of each can be picked; with 2 and 2 the player may stop
+// at one of each.
+TEST(Memento, TheTripleDestroysAsManyOfYoursAsOfTheirs) {
+  {
+    Board board;
+    Card triple = board.Place(me, LOCATION_MZONE, kTriple, kFused);
+    Card a = board.Place(me, LOCATION_MZONE, kMemento);
+    board.Place(me, LOCATION_MZONE, kMemento);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
+    board.Activate(triple, 2).Choose({a, theirs}).Resolve();
+    EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE) && theirs.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
+  }
+  {
+    Board board;
+    Card triple = board.Place(me, LOCATION_MZONE, kTriple, kFused);
+    Card a = board.Place(me, LOCATION_MZONE, kMemento);
+    board.Place(me, LOCATION_MZONE, Plain{});  // not a Memento
+    Card x = board.Place(opponent, LOCATION_MZONE, Plain{});
+    Card y = board.Place(opponent, LOCATION_SZONE, Plain{.type = TYPE_SPELL});
+    board.Activate(triple, 2).Choose({triple, a, x, y}).Resolve();
+    EXPECT_TRUE(triple.IsLocation(LOCATION_GRAVE) && y.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+// Its Fusion Summon trigger and its destruction share the player's one use in a chain.
+TEST(Memento, TheTriplesLastTwoEffectsAreOneInAChain) {
+  Board board;
+  Card triple = board.Place(me, LOCATION_EXTRA, kTriple);
+  board.Fill(me, LOCATION_DECK, 3, kMemento);
+  board.Place(me, LOCATION_MZONE, kMemento);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.SummonByEffect(triple, {.type = SUMMON_TYPE_FUSION})
+      .Trigger(triple)
+      .NoLongerOffering(triple)
+      .Meanwhile([theirs] { Duel::SendtoHand(theirs, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 3);
+  // Once the chain is over the destruction may be used.
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  EXPECT_TRUE(board.CanActivate(triple, 2));
+}
+
+TEST(Memento, TheTripleSearchesItsCardFromTheGraveyard) {
+  Board board;
+  Card triple = board.Place(me, LOCATION_GRAVE, kTriple);
+  board.Place(me, LOCATION_DECK, kMemento);
+  Card searched = board.Place(me, LOCATION_DECK, kSearched);
+  board.Activate(triple, 0).Resolve();
+  EXPECT_TRUE(searched.IsLocation(LOCATION_HAND) && triple.IsLocation(LOCATION_REMOVED));
+}
+
+// The opponent's effect takes a face-up Memento monster of mine: the Trap calls the great one from
+// the Deck, ignoring its summoning conditions. My own removal does not count.
+TEST(Memento, TheTrapAnswersOnlyTheOpponentsRemoval) {
+  for (Player by : {opponent, me}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+    Card monster = board.Place(me, LOCATION_MZONE, kMemento);
+    Card great = board.Place(me, LOCATION_DECK, kGreat);
+    if (by == opponent) {
+      board.Destroy(opponent, monster).Respond(trap).Resolve();
+      EXPECT_TRUE(great.IsLocation(LOCATION_MZONE));
+    } else {
+      board.Destroy(me, monster).NeverOffering(trap).Resolve();
+    }
+  }
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  Card hidden = board.Place(me, LOCATION_MZONE, kMemento, {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(me, LOCATION_DECK, kGreat);
+  board.Destroy(opponent, hidden).NeverOffering(trap).Resolve();
+}
+
+// With 3 free zones and two names it summons two; under the one-at-a-time rule only one.
+TEST(Memento, TheTrapFromTheGraveyardSummonsOneOfEachName) {
+  for (bool one_at_a_time : {false, true}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_GRAVE, kTrap);
+    Card taken = board.Place(me, LOCATION_GRAVE, kMemento);
+    board.Fill(me, LOCATION_MZONE, 2, Plain{});
+    Card a = board.Place(me, LOCATION_DECK, Named(990200001));
+    board.Place(me, LOCATION_DECK, Named(990200001));
+    Card b = board.Place(me, LOCATION_HAND, Named(990200002));
+    if (one_at_a_time) board.Affect(me, CARD_BLUEEYES_SPIRIT);
+    Play play =
+        board.Do(opponent, [taken](const Call&) { Duel::Remove(taken, POS_FACEUP, REASON_EFFECT); })
+            .Trigger(trap);
+    if (one_at_a_time) {
+      play.Choose({b}).Resolve();
+      EXPECT_TRUE(b.IsLocation(LOCATION_MZONE) && a.IsLocation(LOCATION_DECK));
+    } else {
+      play.Choose({a, b}).Resolve();
+      EXPECT_TRUE(a.IsLocation(LOCATION_MZONE) && b.IsLocation(LOCATION_MZONE));
+    }
+    EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
+  }
+}
+
+TEST(Memento, TheGuardDestroysItselfToSendTwoNamesButNotItsOwn) {
+  Board board;
+  Card guard = board.Place(me, LOCATION_MZONE, kGuard);
+  board.Place(me, LOCATION_DECK, kGuard);
+  Card a = board.Place(me, LOCATION_DECK, Named(990200001));
+  Card a2 = board.Place(me, LOCATION_DECK, Named(990200001));
+  Card b = board.Place(me, LOCATION_DECK,
+                       {.code = 990200003, .type = TYPE_SPELL, .setcodes = {SET_MEMENTO}});
+  board.Activate(guard, 1).Choose({guard}).Offering({a, a2, b}).Choose({a, b}).Resolve();
+  EXPECT_TRUE(guard.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE) && b.IsLocation(LOCATION_GRAVE));
+}
+
+// Discarded beside the great one, it keeps the opponent's effects from targeting Memento monsters
+// for the rest of the turn, after the great one has gone too; the player's own effects still may.
+TEST(Memento, TheGuardShieldsMementoMonstersFromTheOpponentsTargeting) {
+  Board board;
+  Card guard = board.Place(me, LOCATION_HAND, kGuard);
+  EXPECT_FALSE(board.CanActivate(guard));
+  Card great = board.Place(me, LOCATION_MZONE, kGreat);
+  Card monster = board.Place(me, LOCATION_MZONE, kMemento);
+  board.Activate(guard, 0).Resolve();
+  EXPECT_TRUE(guard.IsLocation(LOCATION_GRAVE));
+  board.Do(me, [great](const Call&) { Duel::SendtoGrave(great, REASON_EFFECT); }).Resolve();
+  Effect theirs = Effect::CreateEffect(board.Place(opponent, LOCATION_HAND, Plain{}));
+  Effect mine = Effect::CreateEffect(board.Place(me, LOCATION_HAND, Plain{}));
+  EXPECT_FALSE(monster.IsCanBeEffectTarget(theirs));
+  EXPECT_TRUE(monster.IsCanBeEffectTarget(mine));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(monster.IsCanBeEffectTarget(theirs));
+}
+
+// Its two summon triggers share one use in the turn.
+TEST(Memento, TheBreakersSummonTriggersShareOneUse) {
+  Board board;
+  Card breaker = board.Place(me, LOCATION_HAND, kBreaker);
+  Card cost = board.Place(me, LOCATION_HAND, kMemento);
+  board.Place(me, LOCATION_HAND, kMemento);
+  Card spell =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Summon(breaker).Trigger(breaker).Choose({cost}).Choose({spell}).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE) && cost.IsLocation(LOCATION_GRAVE));
+  Card second = board.Place(me, LOCATION_HAND, kBreaker);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
+}
+
+TEST(Memento, TheBreakerTradesAMementoForALowOneFromTheDeck) {
+  Board board;
+  Card breaker = board.Place(me, LOCATION_MZONE, kBreaker);
+  board.Place(me, LOCATION_DECK, Named(990200001, 4));
+  Card low = board.Place(me, LOCATION_DECK, Named(990200002, 3));
+  board.Activate(breaker, 1).Choose({breaker}).Resolve();
+  EXPECT_TRUE(breaker.IsLocation(LOCATION_GRAVE) && low.IsLocation(LOCATION_MZONE));
+}
+
+// Fusion Summoned, it may destroy a Memento monster from the hand to search two names.
+TEST(Memento, ThePairDestroysFromTheHandToSearchTwoNames) {
+  Board board;
+  Card pair = board.Place(me, LOCATION_EXTRA, kPair);
+  Card in_hand = board.Place(me, LOCATION_HAND, kMemento);
+  Card a = board.Place(me, LOCATION_DECK, Named(990200001));
+  Card b = board.Place(me, LOCATION_DECK, Named(990200002));
+  board.SummonByEffect(pair, {.type = SUMMON_TYPE_FUSION})
+      .Trigger(pair)
+      .Choose({in_hand})
+      .Choose({a, b})
+      .Resolve();
+  EXPECT_TRUE(in_hand.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(a.IsLocation(LOCATION_HAND) && b.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(a, opponent));
+}
+
+// Destroyed after a Fusion Summon it revives a Level 6 or lower Memento; a monster it destroys in
+// battle is banished.
+TEST(Memento, ThePairRevivesWhenDestroyedAndBanishesWhatItDestroys) {
+  Board board;
+  Card pair = board.Place(me, LOCATION_MZONE, kPair, kFused);
+  board.Place(me, LOCATION_GRAVE, Named(990200001, 7));
+  Card low = board.Place(me, LOCATION_GRAVE, Named(990200002, 6));
+  Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  board.Attack(pair, weak).Resolve();
+  EXPECT_TRUE(weak.IsLocation(LOCATION_REMOVED));
+  board.Destroy(opponent, pair).Trigger(pair).Choose({low}).Resolve();
+  EXPECT_TRUE(low.IsLocation(LOCATION_MZONE));
+
+  Board other;
+  Card unfused = other.Place(me, LOCATION_MZONE, kPair, {.summoned = SUMMON_TYPE_SPECIAL});
+  other.Place(me, LOCATION_GRAVE, Named(990200002, 6));
+  other.Destroy(opponent, unfused).NeverOffering(unfused).Resolve();
+}
+
+// From the Graveyard too, by shuffling five Memento monsters of five names other than itself.
+TEST(Memento, TheGreatOneComesOutByShufflingFiveNames) {
+  Board board;
+  Card great = board.Place(me, LOCATION_GRAVE, kGreat);
+  Group four;
+  for (Passcode code = 990200001; code <= 990200004; ++code) {
+    four = four + board.Place(me, LOCATION_HAND, Named(code));
+  }
+  board.Place(me, LOCATION_GRAVE, Named(990200004));
+  EXPECT_FALSE(board.CanSpecialSummon(great)) << "four names";
+  Card fifth = board.Place(me, LOCATION_GRAVE, Named(990200005));
+  board.SpecialSummon(great).Choose(four + fifth).Resolve();
+  EXPECT_TRUE(great.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(fifth.IsLocation(LOCATION_DECK));
+  EXPECT_FALSE(board.CanSpecialSummon(board.Place(me, LOCATION_HAND, kGreat)));
+}
+
+TEST(Memento, TheGreatOneAttacksAllOnlyAlone) {
+  Board board;
+  Card great = board.Place(me, LOCATION_MZONE, kGreat);
+  board.Fill(opponent, LOCATION_MZONE, 2, {.attack = 0});
+  EXPECT_TRUE(great.IsHasEffect(EFFECT_ATTACK_ALL));
+  board.Place(me, LOCATION_MZONE, Plain{});
+  EXPECT_FALSE(great.IsHasEffect(EFFECT_ATTACK_ALL));
+}
+
+TEST(Memento, TheGreatOneCallsAMementoWhenTheOpponentActsOncePerTurn) {
+  Board board;
+  Card great = board.Place(me, LOCATION_MZONE, kGreat);
+  Card called = board.Place(me, LOCATION_GRAVE, kMemento);
+  Card second = board.Place(me, LOCATION_HAND, kMemento);
+  Card a = board.PlaceQuick(opponent), b = board.PlaceQuick(opponent);
+  board.Do(me, [](const Call&) {}).Respond(a).Trigger(great).Choose({called}).Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  board.Do(me, [](const Call&) {}).Respond(b).NeverOffering(great).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
+  Card mine = board.PlaceQuick(me);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Activate(mine).NeverOffering(great).Resolve();
+}
+
+}  // namespace
