@@ -1,0 +1,229 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kStop = 19712214, kLink = 20934852, kDiver = 21057444, kSurge = 27012990,
+                   kSwimmer = 28174796, kCalled = 67712104;
+
+const Plain kMarincess = {.setcodes = {SET_MARINCESS}, .attribute = ATTRIBUTE_WATER};
+
+static Plain MarincessLink(int rating, LinkMarker markers = LINK_MARKER_BOTTOM) {
+  return {.type = TYPE_MONSTER | TYPE_EFFECT | TYPE_LINK,
+          .setcodes = {SET_MARINCESS},
+          .attribute = ATTRIBUTE_WATER,
+          .level = rating,
+          .attack = 1000,
+          .markers = markers};
+}
+
+// Any attack will do, the player's own too: it is negated and the Link monster comes out of the
+// Extra Deck.
+TEST(Marincess, TheStopNegatesAnAttackToCallItsLink) {
+  for (Player attacker_owner : {opponent, me}) {
+    Board board({.turn_player = attacker_owner});
+    Card stop = board.Place(me, LOCATION_SZONE, kStop);
+    Card called = board.Place(me, LOCATION_EXTRA, kCalled);
+    Card attacker = board.Place(attacker_owner, LOCATION_MZONE, {.attack = 1000});
+    board.Attack(attacker).Respond(stop).Resolve();
+    EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(attacker_owner.Opponent()), 8000);
+  }
+}
+
+// With a free Main Monster Zone the Graveyard is searched too; one card of this name per turn.
+TEST(Marincess, TheStopLooksInTheGraveyardOnlyWithRoom) {
+  Board board({.turn_player = opponent});
+  Card stop = board.Place(me, LOCATION_SZONE, kStop);
+  Card second = board.Place(me, LOCATION_SZONE, kStop);
+  Group fill = board.Fill(me, LOCATION_MZONE, 3, Plain{});
+  Card grave = board.Place(me, LOCATION_GRAVE, kCalled);
+  Card extra = board.Place(me, LOCATION_EXTRA, kCalled);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(attacker, fill[0]).Respond(stop).Choose({grave}).Resolve();
+  EXPECT_TRUE(grave.IsLocation(LOCATION_MZONE) && extra.IsLocation(LOCATION_EXTRA));
+  // Now every Main Monster Zone is taken; the Extra Monster Zone is free.
+  board.Place(me, LOCATION_MZONE, Plain{});
+  board.Attack(other, grave).NeverOffering(second).Resolve();
+}
+
+TEST(Marincess, TheStopLeavesTheGraveyardAloneWithoutRoom) {
+  Board board({.turn_player = opponent});
+  Card stop = board.Place(me, LOCATION_SZONE, kStop);
+  Group fill = board.Fill(me, LOCATION_MZONE, 5, Plain{});
+  board.Place(me, LOCATION_GRAVE, kCalled);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(attacker, fill[0]).NeverOffering(stop).Resolve();
+}
+
+TEST(Marincess, TheStopFromTheGraveyardGivesAttacksByLinkRatingWithoutDamage) {
+  for (int rating : {2, 4}) {
+    Board board;
+    Card stop = board.Place(me, LOCATION_GRAVE, kStop);
+    Card link =
+        board.Place(me, LOCATION_MZONE, MarincessLink(rating), {.summoned = SUMMON_TYPE_LINK});
+    board.Activate(stop).Resolve();
+    EXPECT_TRUE(stop.IsLocation(LOCATION_REMOVED));
+    for (int attack = 0; attack < rating; ++attack) board.Attack(link).Resolve();
+    EXPECT_FALSE(board.CanAttack(link));
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  }
+  Board board;
+  Card stop = board.Place(me, LOCATION_GRAVE, kStop);
+  board.Place(me, LOCATION_MZONE, MarincessLink(1), {.summoned = SUMMON_TYPE_LINK});
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_LINK, .level = 2});
+  EXPECT_FALSE(board.CanActivate(stop));
+}
+
+TEST(Marincess, TheLinkInTheExtraZoneIsTheOnlyAttackTarget) {
+  for (bool extra : {true, false}) {
+    Board board({.turn_player = opponent});
+    Card link = board.Place(me, extra ? LOCATION_EMZONE : LOCATION_MZONE, kLink,
+                            {.summoned = SUMMON_TYPE_LINK});
+    board.Place(me, LOCATION_MZONE, Plain{});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    Card::AttackTargets targets = attacker.GetAttackableTarget();
+    EXPECT_EQ(targets.monsters.size(), extra ? 1u : 2u);
+    EXPECT_TRUE(targets.monsters.IsContains(link));
+  }
+}
+
+// Exactly one face-up WATER monster of mine and one card of theirs, face-down ones included.
+TEST(Marincess, TheLinkReturnsOneOfEachSide) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink, {.summoned = SUMMON_TYPE_LINK});
+  board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
+  board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER},
+              {.position = POS_FACEDOWN_DEFENSE});
+  Card set =
+      board.Place(opponent, LOCATION_SZONE, Plain{.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Activate(link, 0).Choose({link, set}).Respond(watcher).Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_EXTRA) && set.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
+// In the opponent's turn it answers a Spell/Trap effect activated on the field, its own player's
+// too, by summoning an equipped Marincess monster; never in its own turn.
+TEST(Marincess, TheLinkNegatesASpellTrapByCallingItsEquippedMonster) {
+  for (Player activator : {opponent, me}) {
+    Board board({.turn_player = opponent});
+    Card link = board.Place(me, LOCATION_MZONE, kLink, {.summoned = SUMMON_TYPE_LINK});
+    Card equipped = board.Equip(board.Place(me, LOCATION_SZONE, kMarincess), link);
+    Card trap = board.PlaceQuick(activator, TYPE_TRAP, action::Recover(500));
+    board.Do(opponent, [](const Call&) {}).Respond(trap).Respond(link).Resolve();
+    EXPECT_TRUE(equipped.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(activator), 8000);
+  }
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink, {.summoned = SUMMON_TYPE_LINK});
+  board.Equip(board.Place(me, LOCATION_SZONE, kMarincess), link);
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
+  board.Do(me, [](const Call&) {}).Respond(trap).NeverOffering(link).Resolve();
+}
+
+TEST(Marincess, TheDiverSummonsItselfByBanishingAMarincessFromTheGraveyard) {
+  Board board;
+  Card diver = board.Place(me, LOCATION_HAND, kDiver);
+  board.Place(me, LOCATION_MZONE, kMarincess);
+  EXPECT_FALSE(board.CanActivate(diver)) << "not from the field";
+  Card banished = board.Place(me, LOCATION_GRAVE, kMarincess);
+  board.Activate(diver, 0).Resolve();
+  EXPECT_TRUE(diver.IsLocation(LOCATION_MZONE) && banished.IsLocation(LOCATION_REMOVED));
+}
+
+// As material for a WATER Link monster it mills one card per face-up Marincess monster, and burns
+// 200 for each Marincess card milled.
+TEST(Marincess, TheDiverMillsAndBurnsAsWaterLinkMaterial) {
+  for (Attribute attribute : {ATTRIBUTE_WATER, ATTRIBUTE_FIRE}) {
+    Board board;
+    Card diver = board.Place(me, LOCATION_MZONE, kDiver);
+    Card partner = board.Place(me, LOCATION_MZONE, kMarincess);
+    Card link = board.Place(me, LOCATION_EXTRA,
+                            {.type = TYPE_MONSTER | TYPE_LINK,
+                             .attribute = attribute,
+                             .level = 2,
+                             .markers = LINK_MARKER_BOTTOM | LINK_MARKER_TOP});
+    Link::AddProcedure(link, {.min = 2, .max = 2});
+    board.Fill(me, LOCATION_MZONE, 3, kMarincess);
+    board.Place(me, LOCATION_DECK, Plain{});
+    board.Place(me, LOCATION_DECK, kMarincess);
+    board.Place(me, LOCATION_DECK, kMarincess);
+    Play play = board.SpecialSummon(link).Choose({diver, partner});
+    if (attribute == ATTRIBUTE_WATER) {
+      play.Trigger(diver).Resolve();
+      EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 2 + 3);
+      EXPECT_EQ(Duel::GetLP(opponent), 7600);
+    } else {
+      play.NeverOffering(diver).Resolve();
+    }
+  }
+}
+
+// A Link 3 and a Link 2 banished give 1500 ATK; they come back in the next Standby Phase of their
+// player's.
+TEST(Marincess, TheSurgeBanishesLinksForAttackUntilTheNextStandbyPhase) {
+  Board board;
+  Card surge = board.Place(me, LOCATION_SZONE, kSurge);
+  Card three = board.Place(me, LOCATION_MZONE, MarincessLink(3), {.summoned = SUMMON_TYPE_LINK});
+  Card two = board.Place(me, LOCATION_MZONE, MarincessLink(2), {.summoned = SUMMON_TYPE_LINK});
+  Card raised = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  board.Activate(surge).Choose({three, two}).Choose({raised}).Resolve();
+  EXPECT_EQ(raised.GetAttack(), 2500);
+  EXPECT_TRUE(three.IsLocation(LOCATION_REMOVED) && two.IsLocation(LOCATION_REMOVED));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(three.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(raised.GetAttack(), 1000);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(three.IsLocation(LOCATION_MZONE) && two.IsLocation(LOCATION_MZONE));
+}
+
+// It never banishes every monster that it could raise.
+TEST(Marincess, TheSurgeLeavesAMonsterToRaise) {
+  Board board;
+  Card surge = board.Place(me, LOCATION_SZONE, kSurge);
+  Card a = board.Place(me, LOCATION_MZONE, MarincessLink(2), {.summoned = SUMMON_TYPE_LINK});
+  Card b = board.Place(me, LOCATION_MZONE, MarincessLink(1), {.summoned = SUMMON_TYPE_LINK});
+  board.Activate(surge).Choose({a}).Choose({b}).Resolve();
+  EXPECT_EQ(b.GetAttack(), 1600);
+  EXPECT_TRUE(a.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(Marincess, TheSurgeMayBeActivatedFromTheHandBesideALinkThree) {
+  for (auto [rating, offered] : {std::pair(3, true), {2, false}}) {
+    Board board;
+    Card surge = board.Place(me, LOCATION_HAND, kSurge);
+    board.Place(me, LOCATION_MZONE, MarincessLink(rating), {.summoned = SUMMON_TYPE_LINK});
+    board.Place(me, LOCATION_MZONE, MarincessLink(1), {.summoned = SUMMON_TYPE_LINK});
+    EXPECT_EQ(board.CanActivate(surge), offered) << rating;
+  }
+}
+
+// Beside two face-up Marincess monsters it comes out of the Graveyard into a zone that a WATER Link
+// monster points to, and is banished when it leaves.
+TEST(Marincess, TheSwimmerJoinsAZoneThatAWaterLinkPointsTo) {
+  Board board;
+  Card swimmer = board.Place(me, LOCATION_GRAVE, kSwimmer);
+  Card link = board.Place(me, LOCATION_EMZONE, MarincessLink(1, LINK_MARKER_BOTTOM),
+                          {.sequence = 0, .summoned = SUMMON_TYPE_LINK});
+  EXPECT_FALSE(board.CanActivate(swimmer)) << "one Marincess monster";
+  board.Place(me, LOCATION_MZONE, kMarincess, {.sequence = 0});
+  board.Activate(swimmer).Choose({link}).Resolve();
+  EXPECT_TRUE(swimmer.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(swimmer.GetSequence(), 1);
+  board.Destroy(opponent, swimmer).Resolve();
+  EXPECT_TRUE(swimmer.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(Marincess, TheSwimmerNeedsAFreeZoneThatTheLinkPointsTo) {
+  Board board;
+  Card swimmer = board.Place(me, LOCATION_HAND, kSwimmer);
+  board.Place(me, LOCATION_EMZONE, MarincessLink(1, LINK_MARKER_BOTTOM),
+              {.sequence = 0, .summoned = SUMMON_TYPE_LINK});
+  board.Place(me, LOCATION_MZONE, kMarincess, {.sequence = 1});
+  EXPECT_FALSE(board.CanActivate(swimmer));
+}
+
+}  // namespace
