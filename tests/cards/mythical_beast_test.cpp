@@ -1,0 +1,161 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kSpell = 21984400, kBeast = 27354732, kKeeper = 28570310;
+
+const Plain kMythicalPendulum = {.type = TYPE_MONSTER | TYPE_EFFECT | TYPE_PENDULUM,
+                                 .setcodes = {SET_MYTHICAL_BEAST},
+                                 .race = RACE_SPELLCASTER};
+const Plain kPendulum = {.type = TYPE_MONSTER | TYPE_EFFECT | TYPE_PENDULUM};
+const Lying kFaceup = {.position = POS_FACEUP};
+
+// A counter holder of the player's, of no set code, that can carry the Spell Counters it is given.
+static Card Holder(Board& board, int counters) {
+  Card keeper = board.Place(me, LOCATION_MZONE, kKeeper);
+  keeper.AddCounter(COUNTER_SPELL, counters);
+  return keeper;
+}
+
+// A Spell Card's activation that resolves adds counters to a monster in the Monster Zone, 2 or 1;
+// an effect of a Spell already face-up adds none, nor does any activation in the Pendulum Zone.
+TEST(MythicalBeast, SpellCardActivationsAddCounters) {
+  for (auto [code, added] : {std::pair(kBeast, 2), {kKeeper, 1}}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, code);
+    Card scale = board.Place(me, LOCATION_PZONE, code, {.sequence = 0});
+    Card spell = board.PlaceQuick(opponent, TYPE_SPELL);
+    board.Do(me, [](const Call&) {}).Respond(spell).Resolve();
+    EXPECT_EQ(monster.GetCounter(COUNTER_SPELL), added) << code;
+    EXPECT_EQ(scale.GetCounter(COUNTER_SPELL), 0);
+    board
+        .Do(
+            me, [](const Call&) {}, TYPE_SPELL)
+        .Resolve();
+    EXPECT_EQ(monster.GetCounter(COUNTER_SPELL), added) << "a Spell effect that is no card's";
+  }
+}
+
+TEST(MythicalBeast, TheSpellModesShareOneUseAndPayFromAnyCard) {
+  Board board;
+  Card beast = board.Place(me, LOCATION_MZONE, kMythicalPendulum);
+  Holder(board, 3);
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell);
+  Card second = board.Place(me, LOCATION_SZONE, kSpell);
+  board.Activate(spell, 0).Resolve();
+  EXPECT_TRUE(beast.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.CanActivate(second, 0));
+}
+
+TEST(MythicalBeast, TheSpellReturnsOnlyFromTheMonsterZone) {
+  Board board;
+  Holder(board, 2);
+  board.Place(me, LOCATION_PZONE, kMythicalPendulum, {.sequence = 0});
+  board.Place(me, LOCATION_MZONE, kPendulum);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kSpell), 0));
+}
+
+// For 4 it calls a face-up Mythical Beast Pendulum and may place 2 counters; for 6 any face-up
+// Pendulum; never a face-down one.
+TEST(MythicalBeast, TheSpellCallsFaceupPendulumsFromTheExtraDeck) {
+  {
+    Board board;
+    Holder(board, 4);
+    Card called = board.Place(me, LOCATION_EXTRA, kBeast, kFaceup);
+    board.Place(me, LOCATION_EXTRA, kPendulum, kFaceup);
+    board.Activate(board.Place(me, LOCATION_SZONE, kSpell), 1).Yes().Resolve();
+    EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(called.GetCounter(COUNTER_SPELL), 2);
+  }
+  {
+    Board board;
+    Holder(board, 6);
+    board.Place(me, LOCATION_EXTRA, kBeast);  // face-down
+    Card any = board.Place(me, LOCATION_EXTRA, kPendulum, kFaceup);
+    Card spell = board.Place(me, LOCATION_SZONE, kSpell);
+    EXPECT_FALSE(board.CanActivate(spell, 1));
+    board.Activate(spell, 2).Resolve();
+    EXPECT_TRUE(any.IsLocation(LOCATION_MZONE));
+  }
+}
+
+// Alone in the Pendulum Zones it destroys itself to call another Mythical Beast Pendulum, never a
+// copy of itself; beside another scale it is not offered.
+TEST(MythicalBeast, TheBeastsScaleCallsAnotherMythicalBeast) {
+  Board board;
+  Card scale = board.Place(me, LOCATION_PZONE, kBeast, {.sequence = 0});
+  board.Place(me, LOCATION_EXTRA, kBeast, kFaceup);
+  EXPECT_FALSE(board.CanActivate(scale));
+  Card called = board.Place(me, LOCATION_EXTRA, kMythicalPendulum, kFaceup);
+  Card other = board.Place(me, LOCATION_PZONE, kPendulum, {.sequence = 1});
+  EXPECT_FALSE(board.CanActivate(scale));
+  board.Do(me, [other](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); }).Resolve();
+  board.Activate(scale).Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA) && called.IsLocation(LOCATION_MZONE));
+}
+
+// Two counters from any of the player's cards negate an opponent's monster effect, in the Damage
+// Step too; a Spell or Trap is not answered.
+TEST(MythicalBeast, TheBeastNegatesTheOpponentsMonsterEffects) {
+  Board board({.turn_player = opponent});
+  Card beast = board.Place(me, LOCATION_MZONE, kBeast);
+  Card holder = board.Place(me, LOCATION_MZONE, kBeast);
+  holder.AddCounter(COUNTER_SPELL, 2);
+  Card trap = board.PlaceQuick(opponent);
+  board.Do(opponent, [](const Call&) {})
+      .Respond(trap)
+      .NeverOffering(beast)
+      .NeverOffering(holder)
+      .Resolve();
+  Card quick =
+      board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(500), EFFECT_FLAG_DAMAGE_STEP);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  board.Attack(attacker, beast)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, quick)
+      .Respond(beast)
+      .Resolve();
+  EXPECT_TRUE(quick.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1400) << "the battle damage, and no Life Points gained";
+  EXPECT_EQ(holder.GetCounter(COUNTER_SPELL), 0);
+}
+
+TEST(MythicalBeast, TheKeepersScaleDestroysItselfWithASpellTrap) {
+  Board board;
+  Card scale = board.Place(me, LOCATION_PZONE, kKeeper, {.sequence = 0});
+  Card set = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  board.Activate(scale).Choose({set}).Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA) && set.IsLocation(LOCATION_GRAVE));
+  Card second = board.Place(me, LOCATION_PZONE, kKeeper, {.sequence = 0});
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+TEST(MythicalBeast, TheKeepersScaleDestroysNothingOnceTheTargetHasGone) {
+  Board board;
+  Card scale = board.Place(me, LOCATION_PZONE, kKeeper, {.sequence = 0});
+  Card set = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  board.Activate(scale)
+      .Choose({set})
+      .Meanwhile([set] { Duel::SendtoHand(set, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_PZONE));
+}
+
+// Answering a summon that includes an opponent's monster, it returns only the monsters the
+// opponent summoned.
+TEST(MythicalBeast, TheKeeperComesFromTheHandToReturnTheOpponentsSummons) {
+  Board board({.turn_player = opponent});
+  Card keeper = board.Place(me, LOCATION_HAND, kKeeper);
+  Card holder = Holder(board, 3);
+  Card theirs = board.Place(opponent, LOCATION_HAND, Plain{});
+  board.Summon(theirs).Trigger(keeper).Resolve();
+  EXPECT_TRUE(keeper.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(holder.GetCounter(COUNTER_SPELL), 0);
+
+  Card mine = board.Place(me, LOCATION_HAND, Plain{});
+  board.Do(me, [mine](const Call&) { Duel::SpecialSummon(mine, me); })
+      .NeverOffering(keeper)
+      .Resolve();
+}
+
+}  // namespace
