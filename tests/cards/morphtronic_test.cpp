@@ -1,0 +1,346 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kStacker = 1876841, kDecoy = 2250266, kCaller = 10591919, kChoice = 14613029,
+                   kRoller = 15521027, kEquip = 20686759, kFeeder = 28002611, kRevenger = 28124263,
+                   kTurner = 28284902, kHunter = 29947751;
+
+const Plain kMorphtronic = {
+    .type = TYPE_EFFECT, .setcodes = {SET_MORPHTRONIC}, .race = RACE_MACHINE};
+const Plain kMorphtronicSpell = {.type = TYPE_SPELL, .setcodes = {SET_MORPHTRONIC}};
+constexpr Lying kDefense = {.position = POS_FACEUP_DEFENSE};
+
+Plain Morphtronic(int level) {
+  Plain plain = kMorphtronic;
+  plain.level = level;
+  return plain;
+}
+
+bool Targetable(Board& board, Player by, Card card) {
+  bool targetable = false;
+  board.Do(by, [&](const Call& call) { targetable = card.IsCanBeEffectTarget(call.e); }).Resolve();
+  return targetable;
+}
+
+// Both monsters that summon themselves pay with a Morphtronic monster: the stacker from the hand,
+// the roller from the Graveyard.
+TEST(Morphtronic, TheOwnProceduresBanishAMorphtronicMonster) {
+  Board board;
+  Card stacker = board.Place(me, LOCATION_HAND, kStacker);
+  Card plain = board.Place(me, LOCATION_HAND, Plain{});
+  Card paid = board.Place(me, LOCATION_HAND, kMorphtronic);
+  board.Place(me, LOCATION_GRAVE, kMorphtronic);
+  board.SpecialSummon(stacker).Choose({paid}).Resolve();
+  EXPECT_TRUE(stacker.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(paid.IsLocation(LOCATION_REMOVED) && paid.IsFaceup());
+  EXPECT_TRUE(plain.IsLocation(LOCATION_HAND));
+
+  Card roller = board.Place(me, LOCATION_HAND, kRoller);
+  Card grave = board.Place(me, LOCATION_GRAVE, kMorphtronic);
+  board.Place(me, LOCATION_GRAVE, Plain{});
+  board.SpecialSummon(roller).Choose({grave}).Resolve();
+  EXPECT_TRUE(roller.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(grave.IsLocation(LOCATION_REMOVED));
+
+  Board none;
+  none.Place(me, LOCATION_HAND, Plain{});
+  none.Place(me, LOCATION_GRAVE, Plain{});
+  none.Place(me, LOCATION_MZONE, kMorphtronic);  // the roller takes only from the Graveyard
+  EXPECT_FALSE(none.CanSpecialSummon(none.Place(me, LOCATION_HAND, kStacker)));
+  EXPECT_FALSE(none.CanSpecialSummon(none.Place(me, LOCATION_HAND, kRoller)));
+}
+
+// The Attack mode searches a Spell/Trap and the Defense mode a low monster from the Graveyard, each
+// then stacking a card of the hand; changed in position, the card uses the other in the same turn.
+TEST(Morphtronic, TheStackerSearchesByItsPositionThenStacksACard) {
+  Board board;
+  Card stacker = board.Place(me, LOCATION_MZONE, kStacker);
+  Card spell = board.Place(me, LOCATION_DECK, kMorphtronicSpell);
+  board.Place(me, LOCATION_DECK, Plain{.type = TYPE_SPELL});
+  Card kept = board.Place(me, LOCATION_HAND, Plain{});
+  Card low = board.Place(me, LOCATION_GRAVE, Morphtronic(4));
+  board.Place(me, LOCATION_GRAVE, Morphtronic(5));
+  EXPECT_FALSE(board.CanActivate(stacker, 1));
+  board.Activate(stacker, 0).Choose({spell}).Choose({kept}).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(spell, opponent));
+  EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), kept);
+  EXPECT_FALSE(board.CanActivate(stacker, 0));
+
+  Duel::ChangePosition(stacker, POS_FACEUP_DEFENSE);
+  EXPECT_FALSE(board.CanActivate(stacker, 0));
+  board.Activate(stacker, 1).Offering({low}).Choose({low}).Choose({low}).Resolve();
+  EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), low);
+  EXPECT_FALSE(board.CanActivate(stacker, 1));
+}
+
+TEST(Morphtronic, TheDecoyDrawsAttacksAndWeakensItsDestroyerInAttackPosition) {
+  Board board({.turn_player = opponent});
+  Card decoy = board.Place(me, LOCATION_MZONE, kDecoy);
+  Card other = board.Place(me, LOCATION_MZONE, Plain{});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 2000});
+  Group open = attacker.GetAttackableTarget().monsters;
+  EXPECT_TRUE(open.IsContains(decoy));
+  EXPECT_FALSE(open.IsContains(other));
+  board.Attack(attacker, decoy).Resolve();
+  EXPECT_TRUE(decoy.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(attacker.GetAttack(), 1700);
+
+  // Destroyed in Defense Position, or with its effects negated, it weakens nothing.
+  Board negated({.turn_player = opponent});
+  Card second = negated.Place(me, LOCATION_MZONE, kDecoy);
+  Card foe = negated.Place(opponent, LOCATION_MZONE, Plain{.attack = 2000});
+  negated.Affect(second, EFFECT_DISABLE);
+  negated.Attack(foe, second).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(foe.GetAttack(), 2000);
+}
+
+// In Defense Position it survives the battle, and then turns an Attack Position monster of the
+// opponent to Defense Position and itself to Attack Position.
+TEST(Morphtronic, TheDecoySurvivesInDefenseAndSwapsPositions) {
+  Board board({.turn_player = opponent});
+  Card decoy = board.Place(me, LOCATION_MZONE, kDecoy, kDefense);
+  Card other = board.Place(me, LOCATION_MZONE, Plain{});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 3000});
+  Card bystander = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 500});
+  EXPECT_TRUE(attacker.GetAttackableTarget().monsters.IsContains(other));
+  board.Attack(attacker, decoy).Forced(decoy).By(me).Choose({bystander}).Resolve();
+  EXPECT_TRUE(decoy.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(decoy.IsPosition(POS_FACEUP_ATTACK));
+  EXPECT_TRUE(bystander.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(attacker.IsPosition(POS_FACEUP_ATTACK));
+
+  // With no face-up Attack Position monster left, it resolves and changes nothing.
+  Board lone({.turn_player = opponent});
+  Card guard = lone.Place(me, LOCATION_MZONE, kDecoy, kDefense);
+  Card hitter = lone.Place(opponent, LOCATION_MZONE, Plain{.attack = 500});
+  lone.Attack(hitter, guard)
+      .Forced(guard)
+      .Meanwhile([&] { Duel::ChangePosition(hitter, POS_FACEUP_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(guard.IsPosition(POS_FACEUP_DEFENSE));
+}
+
+TEST(Morphtronic, TheCallerSummonsALevelFourThatFallsInTheEndPhase) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_MZONE, kCaller);
+  Card four = board.Place(me, LOCATION_HAND, Morphtronic(4));
+  board.Place(me, LOCATION_HAND, Morphtronic(3));
+  board.Place(me, LOCATION_HAND, Plain{});
+  board.Activate(caller).Offering({four}).Choose({four}).Resolve();
+  EXPECT_TRUE(four.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(caller));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(four.IsLocation(LOCATION_GRAVE));
+
+  // One that went back to the hand stays there; in Defense Position the caller is Level 4 and
+  // offers nothing.
+  Board back;
+  Card second = back.Place(me, LOCATION_MZONE, kCaller);
+  Card called = back.Place(me, LOCATION_HAND, Morphtronic(4));
+  back.Activate(second).Resolve();
+  back.Do(opponent, [&](const Call&) { Duel::SendtoHand(called, REASON_EFFECT); }).Resolve();
+  back.EndTurn().Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(second.GetLevel(), 3);
+  Duel::ChangePosition(second, POS_FACEUP_DEFENSE);
+  EXPECT_EQ(second.GetLevel(), 4);
+  back.Place(me, LOCATION_HAND, Morphtronic(4));
+  EXPECT_FALSE(back.CanActivate(second));
+}
+
+// The opponent chooses which of the two targets falls; with one gone, the other falls unasked.
+TEST(Morphtronic, TheChoiceLetsTheOpponentPickOfTwoTargets) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kChoice);
+  board.Place(me, LOCATION_MZONE, kMorphtronic);
+  board.Place(me, LOCATION_MZONE, kMorphtronic);
+  Card a = board.Place(opponent, LOCATION_MZONE, Plain{});
+  Card b = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Activate(trap).Choose({a, b}).By(opponent).Choose({b}).Resolve();
+  EXPECT_TRUE(b.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(a.IsLocation(LOCATION_MZONE));
+
+  Card again = board.Place(me, LOCATION_SZONE, kChoice);
+  Card c = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Activate(again)
+      .Choose({a, c})
+      .Meanwhile([&] { Duel::SendtoHand(c, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE));
+
+  Board few;
+  few.Place(me, LOCATION_MZONE, kMorphtronic);
+  few.Place(me, LOCATION_MZONE, kMorphtronic, {.position = POS_FACEDOWN_DEFENSE});
+  few.Fill(opponent, LOCATION_MZONE, 2);
+  EXPECT_FALSE(few.CanActivate(few.Place(me, LOCATION_SZONE, kChoice)));
+}
+
+TEST(Morphtronic, TheRollerExcavatesAndAddsAMorphtronicCard) {
+  Board board({.deck = 0});
+  Card roller = board.Place(me, LOCATION_MZONE, kRoller);
+  Card deep = board.Place(me, LOCATION_DECK, kMorphtronicSpell);
+  board.Fill(me, LOCATION_DECK, 2);
+  Card found = board.Place(me, LOCATION_DECK, kMorphtronic);
+  board.Place(me, LOCATION_DECK, Plain{});
+  board.Rig({2});
+  board.Activate(roller, 1).Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(found, opponent));
+  EXPECT_TRUE(deep.IsLocation(LOCATION_DECK));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 4);
+}
+
+// With 2 cards left and a roll of 5, the Defense mode sends both to the bottom in the chosen
+// order.
+TEST(Morphtronic, TheRollerSortsTheTopCardsInDefensePosition) {
+  Board board({.deck = 0});
+  Card roller = board.Place(me, LOCATION_MZONE, kRoller, kDefense);
+  Card lower = board.Place(me, LOCATION_DECK, Plain{});
+  Card upper = board.Place(me, LOCATION_DECK, Plain{});
+  board.Rig({5});
+  board.Activate(roller, 2).Option(aux::Stringid(kRoller, 4)).First(lower).Resolve();
+  EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), lower);
+  EXPECT_TRUE(upper.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(board.WasShown(upper, me));
+  EXPECT_FALSE(board.WasShown(upper, opponent));
+}
+
+TEST(Morphtronic, TheEquipBurnsBothPlayersWhenItsMonsterIsDestroyed) {
+  Board board;
+  Card equip = board.Place(me, LOCATION_HAND, kEquip);
+  Card monster =
+      board.Place(opponent, LOCATION_MZONE, Plain{.setcodes = {SET_MORPHTRONIC}, .attack = 1200});
+  board.Place(me, LOCATION_MZONE, Plain{});
+  board.Activate(equip).Choose({monster}).Resolve();
+  EXPECT_EQ(equip.GetEquipTarget(), monster);
+  Duel::ChangePosition(monster, POS_FACEUP_ATTACK);
+  monster.UpdateAttack(500);
+  board.Destroy(me, monster).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 6800);
+  EXPECT_EQ(Duel::GetLP(opponent), 6800);
+
+  // Leaving without being destroyed, or on its own, it burns nobody.
+  Card second = board.Place(me, LOCATION_HAND, kEquip);
+  Card bounced = board.Place(me, LOCATION_MZONE, Plain{.setcodes = {SET_MORPHTRONIC}});
+  board.Activate(second).Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(bounced, REASON_EFFECT); }).Resolve();
+  Card third = board.Place(me, LOCATION_HAND, kEquip);
+  board.Place(me, LOCATION_MZONE, Plain{.setcodes = {SET_MORPHTRONIC}});
+  board.Activate(third).Resolve();
+  board.Destroy(opponent, third).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 6800);
+}
+
+TEST(Morphtronic, TheFeederGains800ForEachMorphtronicSent) {
+  Board board;
+  Card feeder = board.Place(me, LOCATION_MZONE, kFeeder);
+  Group sent = board.Fill(me, LOCATION_HAND, 3, kMorphtronic);
+  board.Place(me, LOCATION_HAND, Plain{});
+  board.Activate(feeder).Choose(sent).Resolve();
+  EXPECT_EQ(feeder.GetAttack(), 1500 + 2400);
+  EXPECT_FALSE(board.CanActivate(feeder));
+}
+
+TEST(Morphtronic, TheRevengerCallsALowMorphtronicWhenDestroyedInAttackPosition) {
+  Board board({.turn_player = opponent});
+  Card revenger = board.Place(me, LOCATION_MZONE, kRevenger);
+  Card called = board.Place(me, LOCATION_GRAVE, Morphtronic(4));
+  board.Place(me, LOCATION_GRAVE, kRevenger);
+  board.Place(me, LOCATION_HAND, Morphtronic(5));
+  Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 3000});
+  board.Attack(attacker, revenger).Trigger(revenger).Offering({called}).Choose({called}).Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+
+  Board defense({.turn_player = opponent});
+  Card guard = defense.Place(me, LOCATION_MZONE, kRevenger, kDefense);
+  defense.Place(me, LOCATION_HAND, Morphtronic(4));
+  Card hitter = defense.Place(opponent, LOCATION_MZONE, Plain{.attack = 3000});
+  defense.Attack(hitter, guard).NeverOffering(guard).Resolve();
+}
+
+// In Defense Position no card effect of either player can target a Morphtronic monster on either
+// field.
+TEST(Morphtronic, TheRevengerShieldsMorphtronicMonstersInDefense) {
+  Board board;
+  Card revenger = board.Place(me, LOCATION_MZONE, kRevenger, kDefense);
+  Card mine = board.Place(me, LOCATION_MZONE, kMorphtronic);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kMorphtronic);
+  Card plain = board.Place(me, LOCATION_MZONE, Plain{});
+  EXPECT_FALSE(Targetable(board, opponent, mine));
+  EXPECT_FALSE(Targetable(board, me, mine));
+  EXPECT_FALSE(Targetable(board, me, theirs));
+  EXPECT_TRUE(Targetable(board, opponent, plain));
+  Duel::ChangePosition(revenger, POS_FACEUP_ATTACK);
+  EXPECT_TRUE(Targetable(board, opponent, mine));
+}
+
+// Of several summoned together, only the face-up Morphtronic monsters in Attack Position turn, the
+// opponent's too.
+TEST(Morphtronic, TheTurnerTurnsSummonedMorphtronicMonstersToDefense) {
+  Board board;
+  Card turner = board.Place(me, LOCATION_SZONE, kTurner, {.position = POS_FACEUP});
+  Card mine = board.Place(me, LOCATION_HAND, kMorphtronic);
+  Card plain = board.Place(me, LOCATION_HAND, Plain{});
+  Card theirs = board.Place(opponent, LOCATION_HAND, kMorphtronic);
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SpecialSummonStep(mine, call.tp, {.position = POS_FACEUP_ATTACK});
+            Duel::SpecialSummonStep(plain, call.tp, {.position = POS_FACEUP_ATTACK});
+            Duel::SpecialSummonComplete();
+          })
+      .Trigger(turner)
+      .Resolve();
+  EXPECT_TRUE(mine.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(plain.IsPosition(POS_FACEUP_ATTACK));
+  board
+      .Do(opponent,
+          [&](const Call& call) {
+            Duel::SpecialSummon(theirs, call.tp, {.position = POS_FACEUP_ATTACK});
+          })
+      .By(me)
+      .Trigger(turner)
+      .Resolve();
+  EXPECT_TRUE(theirs.IsPosition(POS_FACEUP_DEFENSE));
+  Card summoned = board.Place(me, LOCATION_HAND, kMorphtronic);
+  board.Summon(summoned).Decline(turner).Resolve();
+  EXPECT_TRUE(summoned.IsPosition(POS_FACEUP_ATTACK));
+}
+
+// 1800, 1800 and 1200 face-up with one face-down: either 1800 may be attacked and nothing else.
+TEST(Morphtronic, TheHunterAttacksOnlyTheStrongest) {
+  Board board;
+  Card hunter = board.Place(me, LOCATION_MZONE, kHunter);
+  Card a = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 1800});
+  Card b = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 1800});
+  board.Place(opponent, LOCATION_MZONE, Plain{.attack = 1200});
+  board.Place(opponent, LOCATION_MZONE, Plain{.attack = 3000}, {.position = POS_FACEDOWN_DEFENSE});
+  board.ToBattlePhase().Resolve();
+  Card::AttackTargets targets = hunter.GetAttackableTarget();
+  EXPECT_EQ(targets.monsters.size(), 2);
+  EXPECT_TRUE(targets.monsters.IsContains(a) && targets.monsters.IsContains(b));
+  EXPECT_FALSE(targets.direct);
+
+  Board hidden;
+  Card second = hidden.Place(me, LOCATION_MZONE, kHunter);
+  hidden.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
+  hidden.ToBattlePhase().Resolve();
+  EXPECT_EQ(second.GetAttackableTarget().monsters.size(), 1);
+}
+
+TEST(Morphtronic, TheHunterDrawsAttacksInDefense) {
+  Board board({.turn_player = opponent});
+  Card hunter = board.Place(me, LOCATION_MZONE, kHunter, kDefense);
+  Card other = board.Place(me, LOCATION_MZONE, Plain{});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{});
+  Group open = attacker.GetAttackableTarget().monsters;
+  EXPECT_TRUE(open.IsContains(hunter));
+  EXPECT_FALSE(open.IsContains(other));
+  Duel::ChangePosition(hunter, POS_FACEUP_ATTACK);
+  EXPECT_TRUE(attacker.GetAttackableTarget().monsters.IsContains(other));
+}
+
+}  // namespace
