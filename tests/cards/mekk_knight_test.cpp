@@ -75,7 +75,10 @@ TEST(MekkKnight, TheSearcherFindsNothingOnceItHasLeft) {
   board.Place(me, LOCATION_DECK, kKnight);
   board.SpecialSummon(searcher, 0)
       .Trigger(searcher)
-      .Meanwhile([&] { Duel::SendtoHand(searcher, REASON_EFFECT); })
+      .Meanwhile([&] {
+        Duel::Remove(searcher, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+        Duel::ReturnToField(searcher);
+      })
       .Resolve();
   EXPECT_TRUE(knight.IsLocation(LOCATION_DECK));
 }

@@ -114,6 +114,21 @@ TEST(Meklord, TheReturnSendsToTheHandOnlyWithoutRoomAndNothingUnderTheSpirit) {
   for (Passcode code : {900001, 900002, 900003})
     kept.Merge(spirit.Place(me, LOCATION_GRAVE, Meklord(code)));
   spirit.Activate(copy).Choose(kept).Resolve();
+  // Two left of three, once the rule applies, is still too many.
+  Board late;
+  Card third = late.Place(me, LOCATION_HAND, kReturn);
+  Group targets;
+  for (Passcode code : {900001, 900002, 900003}) {
+    targets.Merge(late.Place(me, LOCATION_GRAVE, Meklord(code)));
+  }
+  late.Activate(third)
+      .Choose(targets)
+      .Meanwhile([&] {
+        late.Affect(me, CARD_BLUEEYES_SPIRIT);
+        Duel::Remove(targets.GetFirst(), POS_FACEUP, REASON_EFFECT);
+      })
+      .Resolve();
+  EXPECT_EQ(targets.FilterCount([](Card c) { return c.IsLocation(LOCATION_GRAVE); }), 2);
   EXPECT_EQ(kept.FilterCount([](Card c) { return c.IsLocation(LOCATION_GRAVE); }), 3);
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, spirit.Place(me, LOCATION_HAND, {})));
 }

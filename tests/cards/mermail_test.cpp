@@ -68,6 +68,7 @@ TEST(Mermail, TheRaiserRaisesEveryMermailLevel) {
   Board board;
   board.Place(me, LOCATION_MZONE, kWater);
   board.Place(me, LOCATION_MZONE, Mermail(3), {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(opponent, LOCATION_MZONE, Mermail(3));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kRaiser)));
 }
 

@@ -177,6 +177,17 @@ TEST(WorldLegacy, TheReviverCountsTheZonesItFrees) {
   EXPECT_TRUE(b.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE));
 
+  // Put under the one-at-a-time rule meanwhile, it summons neither.
+  Board spirit;
+  Card late = spirit.Place(me, LOCATION_SZONE, kReviver);
+  spirit.Place(me, LOCATION_HAND, Legacy());
+  Group two = spirit.Fill(me, LOCATION_GRAVE, 2);
+  spirit.Activate(late)
+      .Choose(two)
+      .Meanwhile([&] { spirit.Affect(me, CARD_BLUEEYES_SPIRIT); })
+      .Resolve();
+  EXPECT_EQ(two.FilterCount([](Card c) { return c.IsLocation(LOCATION_GRAVE); }), 2);
+
   Board extra;
   extra.Fill(me, LOCATION_MZONE, 4);
   Card copy = extra.Place(me, LOCATION_SZONE, kReviver);
