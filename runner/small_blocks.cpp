@@ -111,21 +111,44 @@ void* FromNewSlab(SizeList& list, unsigned size_class) {
   return block;
 }
 
-void* Allocate(std::size_t size) {
-  if (size > kLargest) return std::malloc(size);
-  const unsigned size_class = size == 0 ? 1 : static_cast<unsigned>((size + kStep - 1) / kStep);
-  SizeList& list = lists[size_class - 1];
-  if (FreeBlock* block = list.free) {
-    list.free = block->next;
-    return block;
+// What the free list cannot give at once: a block from the rest of the last slab or a new one, or
+// from malloc. Kept out of line, so that taking a free block costs a few instructions.
+[[gnu::noinline]] void* AllocateOrThrow(std::size_t size) {
+  for (;;) {
+    void* block = nullptr;
+    if (size > kLargest) {
+      block = std::malloc(size);
+    } else {
+      const unsigned size_class = size == 0 ? 1 : static_cast<unsigned>((size + kStep - 1) / kStep);
+      SizeList& list = lists[size_class - 1];
+      const std::size_t bytes = size_class * kStep;
+      if (FreeBlock* free = list.free) {
+        list.free = free->next;
+        block = free;
+      } else if (static_cast<std::size_t>(list.end - list.unused) >= bytes) {
+        block = list.unused;
+        list.unused += bytes;
+      } else {
+        block = FromNewSlab(list, size_class);
+      }
+    }
+    if (block) return block;
+    std::new_handler handler = std::get_new_handler();
+    if (!handler) throw std::bad_alloc();
+    handler();
   }
-  const std::size_t bytes = size_class * kStep;
-  if (static_cast<std::size_t>(list.end - list.unused) >= bytes) {
-    void* block = list.unused;
-    list.unused += bytes;
-    return block;
+}
+
+// A block of 1 to 256 bytes from its size's list of free blocks, if it has one.
+inline void* Allocate(std::size_t size) {
+  if (size - 1 < kLargest) {
+    SizeList& list = lists[(size - 1) / kStep];
+    if (FreeBlock* block = list.free) {
+      list.free = block->next;
+      return block;
+    }
   }
-  return FromNewSlab(list, size_class);
+  return AllocateOrThrow(size);
 }
 
 void Release(void* block) {
@@ -138,29 +161,20 @@ void Release(void* block) {
   list.free = freed;
 }
 
-void* AllocateOrThrow(std::size_t size) {
-  for (;;) {
-    if (void* block = Allocate(size)) return block;
-    std::new_handler handler = std::get_new_handler();
-    if (!handler) throw std::bad_alloc();
-    handler();
-  }
-}
-
 }  // namespace
 
-void* operator new(std::size_t size) { return AllocateOrThrow(size); }
-void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   try {
-    return AllocateOrThrow(size);
+    return Allocate(size);
   } catch (...) {
     return nullptr;
   }
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
   try {
-    return AllocateOrThrow(size);
+    return Allocate(size);
   } catch (...) {
     return nullptr;
   }
