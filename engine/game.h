@@ -1,10 +1,15 @@
 // One duel. While it lives it is the running duel of its thread.
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <iterator>
 #include <map>
+#include <memory>
+#include <new>
 #include <optional>
 #include <typeindex>
+#include <vector>
 
 #include "activities.h"
 #include "adjust.h"
@@ -47,6 +52,97 @@ struct DuelOver {};
 // Thrown out of a duel in which effects answer one another without end.
 struct EndlessLoop {
   const char* where;
+};
+
+// Records that live as long as the duel, each at an address of its own. They are made in blocks
+// of kBlock, so that making one seldom allocates, and a walk over them reads them in the order in
+// which they were made.
+template <class T, std::size_t kBlock>
+class Records {
+  struct Block {
+    alignas(T) std::byte bytes[kBlock * sizeof(T)];
+    T* At(std::size_t index) { return std::launder(reinterpret_cast<T*>(bytes)) + index; }
+  };
+  using Blocks = std::vector<std::unique_ptr<Block>>;
+
+  template <class Item>
+  class Iterator {
+   public:
+    using iterator_concept = std::forward_iterator_tag;
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = Item*;
+    using reference = Item&;
+
+    Iterator() = default;
+    // At `item` of the block, in records that end at `end`.
+    Iterator(const std::unique_ptr<Block>* block, Item* item, Item* end)
+        : block_(block), item_(item), last_(block ? (*block)->At(kBlock) : nullptr), end_(end) {}
+    Item& operator*() const { return *item_; }
+    Item* operator->() const { return item_; }
+    Iterator& operator++() {
+      if (++item_ == last_ && item_ != end_) {
+        item_ = (*++block_)->At(0);
+        last_ = item_ + kBlock;
+      }
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const Iterator& other) const { return item_ == other.item_; }
+
+   private:
+    const std::unique_ptr<Block>* block_ = nullptr;
+    Item* item_ = nullptr;
+    Item* last_ = nullptr;  // the end of the block
+    Item* end_ = nullptr;
+  };
+
+ public:
+  using iterator = Iterator<T>;
+  using const_iterator = Iterator<const T>;
+
+  Records() = default;
+  Records(const Records&) = delete;
+  Records& operator=(const Records&) = delete;
+  ~Records() {
+    for (T& record : *this) record.~T();
+  }
+
+  template <class... Arguments>
+  T& emplace_back(Arguments&&... arguments) {
+    if (size_ == blocks_.size() * kBlock) blocks_.emplace_back(new Block);
+    T* record = blocks_.back()->At(size_ % kBlock);
+    std::construct_at(record, std::forward<Arguments>(arguments)...);
+    ++size_;
+    return *record;
+  }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  T& operator[](std::size_t index) { return *blocks_[index / kBlock]->At(index % kBlock); }
+  const T& operator[](std::size_t index) const {
+    return *blocks_[index / kBlock]->At(index % kBlock);
+  }
+  iterator begin() { return {First(), Start(), End()}; }
+  iterator end() { return {First(), End(), End()}; }
+  const_iterator begin() const { return {First(), Start(), End()}; }
+  const_iterator end() const { return {First(), End(), End()}; }
+
+ private:
+  const std::unique_ptr<Block>* First() const { return empty() ? nullptr : blocks_.data(); }
+  T* Start() const { return empty() ? nullptr : blocks_.front()->At(0); }
+  // Just after the last record.
+  T* End() const {
+    return empty() ? nullptr : blocks_[(size_ - 1) / kBlock]->At((size_ - 1) % kBlock + 1);
+  }
+
+  Blocks blocks_;
+  std::size_t size_ = 0;
 };
 
 class Game {
@@ -95,8 +191,8 @@ class Game {
   int faults = 0;                 // ScriptErrors reported
   std::uint64_t invocations = 0;  // callbacks run
 
-  std::deque<CardState> cards;
-  std::deque<EffectState> effects;
+  Records<CardState, 32> cards;
+  Records<EffectState, 32> effects;
   PerPlayer<PlayerState> players;
   EffectIndex index;
   std::map<std::type_index, std::any> script_state;

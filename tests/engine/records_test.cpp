@@ -1,0 +1,44 @@
+#include <string>
+#include <vector>
+
+#include "board.h"
+#include "game.h"
+
+namespace {
+
+// Records stay where they were made, and are walked in that order, across the ends of blocks.
+TEST(Records, KeepTheirPlacesAndOrderAcrossBlocks) {
+  struct Counted {
+    explicit Counted(int number, int& alive) : number(number), alive(&alive) { ++alive; }
+    Counted(const Counted& other) : number(other.number), alive(other.alive) { ++*alive; }
+    ~Counted() { --*alive; }
+    int number;
+    int* alive;
+  };
+  for (const int count : {0, 1, 3, 4, 5, 8, 9}) {
+    SCOPED_TRACE(count);
+    int alive = 0;
+    {
+      engine::Records<Counted, 4> records;
+      std::vector<const Counted*> made;
+      for (int number = 0; number < count; ++number) {
+        made.push_back(&records.emplace_back(number, alive));
+      }
+      if (count > 0) records.emplace_back(*made.front());  // a copy of one of its own
+      const auto& kept = records;
+      std::vector<const Counted*> walked;
+      for (const Counted& record : kept) walked.push_back(&record);
+      EXPECT_EQ(records.size(), walked.size());
+      EXPECT_EQ(alive, static_cast<int>(walked.size()));
+      ASSERT_GE(walked.size(), made.size());
+      EXPECT_TRUE(std::equal(made.begin(), made.end(), walked.begin()));
+      for (std::size_t i = 0; i < walked.size(); ++i) EXPECT_EQ(walked[i], &kept[i]);
+      for (int number = 0; number < count; ++number) EXPECT_EQ(walked[number]->number, number);
+      EXPECT_EQ(std::ranges::count_if(records, [](const Counted& c) { return c.number == 0; }),
+                count > 0 ? 2 : 0);
+    }
+    EXPECT_EQ(alive, 0);
+  }
+}
+
+}  // namespace
