@@ -72,16 +72,39 @@ int CheckRow(Player player, Location row, std::span<const Card> zones) {
   return count;
 }
 
+// Says what is wrong with a card of a pile that failed the test in CheckPile.
+[[noreturn]] void FailInPile(Card card, Player player, Location location, int sequence) {
+  CheckPlace(card, player, location, sequence);
+  Fail(card, "is a pile's card that is not as it should be");
+}
+
+// Most cards lie in piles, so the test that a pile's card passes is made in line, and only a card
+// that fails it is looked at again to say what is wrong.
+int CheckPile(Player player, Location location, const Cards& pile) {
+  const int size = static_cast<int>(pile.size());
+  const Card* cards = pile.data();
+  for (int sequence = 0; sequence < size; ++sequence) {
+    const Card card = cards[sequence];
+    const Place& place = card->place;
+    if (place.controler != player || place.location != location || place.sequence != sequence ||
+        (card->printed.type & TYPE_TOKEN) || !card->overlays.empty()) [[unlikely]] {
+      FailInPile(card, player, location, sequence);
+    }
+  }
+  return size;
+}
+
 void CheckCards() {
   std::ptrdiff_t found = 0;
   for (Player player : BOTH_PLAYERS) {
-    found += CheckRow(player, LOCATION_MZONE, game().players[player].monsters);
-    found += CheckRow(player, LOCATION_SZONE, game().players[player].spells);
-    for (Location pile :
-         {LOCATION_DECK, LOCATION_HAND, LOCATION_GRAVE, LOCATION_REMOVED, LOCATION_EXTRA}) {
-      int sequence = 0;
-      for (Card card : Pile(player, pile)) found += CheckPlace(card, player, pile, sequence++);
-    }
+    const PlayerState& side = game().players[player];
+    found += CheckRow(player, LOCATION_MZONE, side.monsters);
+    found += CheckRow(player, LOCATION_SZONE, side.spells);
+    found += CheckPile(player, LOCATION_DECK, side.deck);
+    found += CheckPile(player, LOCATION_HAND, side.hand);
+    found += CheckPile(player, LOCATION_GRAVE, side.grave);
+    found += CheckPile(player, LOCATION_REMOVED, side.banished);
+    found += CheckPile(player, LOCATION_EXTRA, side.extra);
   }
   const auto is_placed = [](const CardState& card) { return card.place.location != LOCATION_NONE; };
   if (found != std::ranges::count_if(game().cards, is_placed)) {

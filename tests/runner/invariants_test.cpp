@@ -1,0 +1,75 @@
+#include "invariants.h"
+#include "board.h"
+#include "log.h"
+#include "piles.h"
+
+namespace {
+
+using engine::Pile;
+
+// Each way of putting a card out of place behind the rules' back is found, and told of the first
+// card that it spoils in the order of the zones and piles, whichever pile it lies in.
+TEST(Invariants, ACardOutOfPlaceIsFoundAndNamed) {
+  struct Case {
+    const char* name;
+    Location pile;
+    // Spoils the duel; returns the card that is then named, or none for the count of cards.
+    Card (*spoil)(Board&, Location);
+    const char* found;
+  };
+  const auto in_two_piles = [](Board& board, Location pile) {
+    Card card = board.Place(me, pile);
+    Pile(me, pile == LOCATION_GRAVE ? LOCATION_HAND : LOCATION_GRAVE).push_back(card);
+    return card;
+  };
+  const auto renumbered = [](Board& board, Location pile) {
+    board.Place(me, pile);
+    Card card = board.Place(me, pile);
+    card->place.sequence = 0;
+    return card;
+  };
+  const auto another_controler = [](Board& board, Location pile) {
+    Card card = board.Place(me, pile);
+    card->place.controler = me.Opponent();
+    return card;
+  };
+  const auto token = [](Board& board, Location pile) {
+    Card card = board.Place(me, LOCATION_MZONE, {.type = TYPES_TOKEN});
+    engine::Put(card, {me, pile, engine::kOnTop, POS_FACEUP});
+    return card;
+  };
+  const auto with_materials = [](Board& board, Location pile) {
+    Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
+    board.Attach(xyz);
+    Card card = board.Place(me, pile);
+    std::swap(card->overlays, xyz->overlays);
+    return card;
+  };
+  const auto left_out = [](Board& board, Location pile) {
+    Card card = board.Place(me, pile);
+    std::erase(Pile(me, pile), card);
+    return Card();
+  };
+  const Case cases[] = {
+      {"in two piles", LOCATION_HAND, in_two_piles, "lies in one place and names another"},
+      {"in two piles", LOCATION_GRAVE, in_two_piles, "lies in one place and names another"},
+      {"renumbered", LOCATION_DECK, renumbered, "lies in one place and names another"},
+      {"renumbered", LOCATION_EXTRA, renumbered, "lies in one place and names another"},
+      {"another controler", LOCATION_REMOVED, another_controler,
+       "lies in one place and names another"},
+      {"token", LOCATION_GRAVE, token, "is a token that outlived the field"},
+      {"materials", LOCATION_REMOVED, with_materials, "kept Xyz materials off the field"},
+      {"left out", LOCATION_HAND, left_out, "a card names a place that does not hold it"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(std::string(row.name) + " in " + engine::Describe(row.pile));
+    Board board;
+    board.Fill(me, row.pile, 3);
+    ASSERT_EQ(runner::BrokenInvariant(), std::nullopt);
+    const Card named = row.spoil(board, row.pile);
+    const std::string found = named ? engine::Describe(named) + " " + row.found : row.found;
+    EXPECT_EQ(runner::BrokenInvariant(), found);
+  }
+}
+
+}  // namespace
