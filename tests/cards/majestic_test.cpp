@@ -62,6 +62,19 @@ TEST(Majestic, TheDrawnOneAsksForTheDragonOnlyBesideAGreatSynchro) {
   EXPECT_TRUE(small.IsLocation(LOCATION_DECK));
 }
 
+TEST(Majestic, TheDrawnOneMaySummonItselfInTheDamageStep) {
+  Board board;
+  Card drawn = board.Place(me, LOCATION_DECK, kDrawn);
+  Card draw = board.PlaceQuick(me, TYPE_TRAP, action::Draw(1), EFFECT_FLAG_DAMAGE_STEP);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  board.Attack(attacker, target)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, draw)
+      .Trigger(drawn)
+      .Resolve();
+  EXPECT_TRUE(drawn.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Majestic, TheDrawnOneMayBeKeptAndIsNotOfferedOnceRevealed) {
   Board board;
   Card drawn = board.Place(me, LOCATION_DECK, kDrawn);

@@ -138,6 +138,16 @@ TEST(Malefic, TheWorldReplacesTheDrawWithARandomMalefic) {
   EXPECT_TRUE(board.WasShown(three[2], opponent));
 }
 
+// Replacing a draw of two, one resolution searches and the turn's draw is none.
+TEST(Malefic, TheWorldReplacesADrawOfTwoWithOneSearch) {
+  Board board({.turn_player = opponent});
+  Card world = board.Place(me, LOCATION_FZONE, kWorld);
+  board.Affect(me, EFFECT_DRAW_COUNT, [](Effect) { return 2; });
+  Group three = board.Fill(me, LOCATION_DECK, 3, kMalefic);
+  board.EndTurn().Trigger(world).Choose(three).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+}
+
 TEST(Malefic, TheWorldMayBeDeclinedAndNeedsThree) {
   {
     Board board({.turn_player = opponent});

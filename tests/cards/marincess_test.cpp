@@ -112,10 +112,13 @@ TEST(Marincess, TheLinkNegatesASpellTrapByCallingItsEquippedMonster) {
     Board board({.turn_player = opponent});
     Card link = board.Place(me, LOCATION_MZONE, kLink, {.summoned = SUMMON_TYPE_LINK});
     Card equipped = board.Equip(board.Place(me, LOCATION_SZONE, kMarincess), link);
+    board.Equip(board.Place(me, LOCATION_SZONE, kMarincess), link);
     Card trap = board.PlaceQuick(activator, TYPE_TRAP, action::Recover(500));
-    board.Do(opponent, [](const Call&) {}).Respond(trap).Respond(link).Resolve();
+    board.Do(opponent, [](const Call&) {}).Respond(trap).Respond(link).Choose({equipped}).Resolve();
     EXPECT_TRUE(equipped.IsLocation(LOCATION_MZONE));
     EXPECT_EQ(Duel::GetLP(activator), 8000);
+    Card again = board.PlaceQuick(activator, TYPE_TRAP, action::Recover(500));
+    board.Do(opponent, [](const Call&) {}).Respond(again).NeverOffering(link).Resolve();
   }
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, kLink, {.summoned = SUMMON_TYPE_LINK});
@@ -217,13 +220,16 @@ TEST(Marincess, TheSwimmerJoinsAZoneThatAWaterLinkPointsTo) {
   EXPECT_TRUE(swimmer.IsLocation(LOCATION_REMOVED));
 }
 
+// From the hand too, but only into a free zone that the Link monster points to.
 TEST(Marincess, TheSwimmerNeedsAFreeZoneThatTheLinkPointsTo) {
-  Board board;
-  Card swimmer = board.Place(me, LOCATION_HAND, kSwimmer);
-  board.Place(me, LOCATION_EMZONE, MarincessLink(1, LINK_MARKER_BOTTOM),
-              {.sequence = 0, .summoned = SUMMON_TYPE_LINK});
-  board.Place(me, LOCATION_MZONE, kMarincess, {.sequence = 1});
-  EXPECT_FALSE(board.CanActivate(swimmer));
+  for (auto [taken, offered] : {std::pair(1, false), {2, true}}) {
+    Board board;
+    Card swimmer = board.Place(me, LOCATION_HAND, kSwimmer);
+    board.Place(me, LOCATION_EMZONE, MarincessLink(1, LINK_MARKER_BOTTOM),
+                {.sequence = 0, .summoned = SUMMON_TYPE_LINK});
+    board.Place(me, LOCATION_MZONE, kMarincess, {.sequence = taken});
+    EXPECT_EQ(board.CanActivate(swimmer), offered) << taken;
+  }
 }
 
 }  // namespace

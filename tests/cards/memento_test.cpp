@@ -109,6 +109,21 @@ TEST(Memento, TheTrapFromTheGraveyardSummonsOneOfEachName) {
     }
     EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
   }
+  // A second copy is not offered in the same turn.
+  Board board;
+  Card first = board.Place(me, LOCATION_GRAVE, kTrap);
+  Card second = board.Place(me, LOCATION_GRAVE, kTrap);
+  Group taken = board.Fill(me, LOCATION_GRAVE, 2, kMemento);
+  board.Fill(me, LOCATION_DECK, 2, kMemento);
+  for (Card card : taken) {
+    Play play =
+        board.Do(opponent, [card](const Call&) { Duel::Remove(card, POS_FACEUP, REASON_EFFECT); });
+    if (card == taken[0]) {
+      play.Trigger(first).ChooseAny().Resolve();
+    } else {
+      play.NeverOffering(second).Resolve();
+    }
+  }
 }
 
 TEST(Memento, TheGuardDestroysItselfToSendTwoNamesButNotItsOwn) {
@@ -119,9 +134,11 @@ TEST(Memento, TheGuardDestroysItselfToSendTwoNamesButNotItsOwn) {
   Card a2 = board.Place(me, LOCATION_DECK, Named(990200001));
   Card b = board.Place(me, LOCATION_DECK,
                        {.code = 990200003, .type = TYPE_SPELL, .setcodes = {SET_MEMENTO}});
+  Card second = board.Place(me, LOCATION_MZONE, kGuard);
   board.Activate(guard, 1).Choose({guard}).Offering({a, a2, b}).Choose({a, b}).Resolve();
   EXPECT_TRUE(guard.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE) && b.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(second, 1)) << "once per turn by name";
 }
 
 // Discarded beside the great one, it keeps the opponent's effects from targeting Memento monsters
@@ -132,8 +149,10 @@ TEST(Memento, TheGuardShieldsMementoMonstersFromTheOpponentsTargeting) {
   EXPECT_FALSE(board.CanActivate(guard));
   Card great = board.Place(me, LOCATION_MZONE, kGreat);
   Card monster = board.Place(me, LOCATION_MZONE, kMemento);
+  Card second = board.Place(me, LOCATION_HAND, kGuard);
   board.Activate(guard, 0).Resolve();
   EXPECT_TRUE(guard.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(second, 0)) << "once per turn by name";
   board.Do(me, [great](const Call&) { Duel::SendtoGrave(great, REASON_EFFECT); }).Resolve();
   Effect theirs = Effect::CreateEffect(board.Place(opponent, LOCATION_HAND, Plain{}));
   Effect mine = Effect::CreateEffect(board.Place(me, LOCATION_HAND, Plain{}));
@@ -173,10 +192,14 @@ TEST(Memento, ThePairDestroysFromTheHandToSearchTwoNames) {
   Board board;
   Card pair = board.Place(me, LOCATION_EXTRA, kPair);
   Card in_hand = board.Place(me, LOCATION_HAND, kMemento);
+  Card faceup = board.Place(me, LOCATION_MZONE, kMemento);
+  board.Place(me, LOCATION_MZONE, kMemento, {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(me, LOCATION_HAND, Plain{});
   Card a = board.Place(me, LOCATION_DECK, Named(990200001));
   Card b = board.Place(me, LOCATION_DECK, Named(990200002));
   board.SummonByEffect(pair, {.type = SUMMON_TYPE_FUSION})
       .Trigger(pair)
+      .Offering({in_hand, faceup, pair})
       .Choose({in_hand})
       .Choose({a, b})
       .Resolve();
@@ -197,6 +220,8 @@ TEST(Memento, ThePairRevivesWhenDestroyedAndBanishesWhatItDestroys) {
   EXPECT_TRUE(weak.IsLocation(LOCATION_REMOVED));
   board.Destroy(opponent, pair).Trigger(pair).Choose({low}).Resolve();
   EXPECT_TRUE(low.IsLocation(LOCATION_MZONE));
+  Card second = board.Place(me, LOCATION_MZONE, kPair, kFused);
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
 
   Board other;
   Card unfused = other.Place(me, LOCATION_MZONE, kPair, {.summoned = SUMMON_TYPE_SPECIAL});
@@ -240,6 +265,11 @@ TEST(Memento, TheGreatOneCallsAMementoWhenTheOpponentActsOncePerTurn) {
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
   board.Do(me, [](const Call&) {}).Respond(b).NeverOffering(great).Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
+  board.EndTurn().Resolve();
+  Card c = board.PlaceQuick(opponent);
+  board.ToBattlePhase().Respond(c).Trigger(great).Choose({second}).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE)) << "from the hand, in the next turn";
+  board.EndTurn().Resolve();
   Card mine = board.PlaceQuick(me);
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();

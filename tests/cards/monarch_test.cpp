@@ -74,7 +74,20 @@ TEST(Monarch, TheAnytimeSpellTributeSummonsInTheOpponentsMainAndBattlePhasesOnly
   EXPECT_TRUE(big.IsLocation(LOCATION_MZONE) && big.IsFacedown());
   EXPECT_TRUE(big.IsTributeSummoned());
   EXPECT_TRUE(small.IsLocation(LOCATION_HAND));
-  EXPECT_FALSE(board.CanActivate(spell));
+  board.Place(me, LOCATION_HAND, {.level = 6});
+  EXPECT_FALSE(board.CanActivate(spell)) << "once per turn";
+}
+
+TEST(Monarch, TheAnytimeSpellSummonsNothingOnceItHasLeft) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_SZONE, kAnytime, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_MZONE, Plain{});
+  Card big = board.Place(me, LOCATION_HAND, {.level = 6});
+  board.Do(opponent, [](const Call&) {})
+      .Respond(spell)
+      .Meanwhile([spell] { Duel::Destroy(spell, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(big.IsLocation(LOCATION_HAND));
 }
 
 TEST(Monarch, TheShieldGuardsTributeSummonedMonstersAndLocksTheExtraDeck) {

@@ -39,12 +39,17 @@ TEST(MythicalBeast, SpellCardActivationsAddCounters) {
 TEST(MythicalBeast, TheSpellModesShareOneUseAndPayFromAnyCard) {
   Board board;
   Card beast = board.Place(me, LOCATION_MZONE, kMythicalPendulum);
-  Holder(board, 3);
+  board.Place(me, LOCATION_MZONE, kMythicalPendulum);
+  Card holder = Holder(board, 5);
   Card spell = board.Place(me, LOCATION_SZONE, kSpell);
   Card second = board.Place(me, LOCATION_SZONE, kSpell);
-  board.Activate(spell, 0).Resolve();
+  board.Activate(spell, 0).Choose({beast}).Resolve();
   EXPECT_TRUE(beast.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(holder.GetCounter(COUNTER_SPELL), 3 + 1) << "and 1 more as the Spell resolved";
   EXPECT_FALSE(board.CanActivate(second, 0));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(second, 0));
 }
 
 TEST(MythicalBeast, TheSpellReturnsOnlyFromTheMonsterZone) {
@@ -92,6 +97,17 @@ TEST(MythicalBeast, TheBeastsScaleCallsAnotherMythicalBeast) {
   board.Do(me, [other](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); }).Resolve();
   board.Activate(scale).Resolve();
   EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA) && called.IsLocation(LOCATION_MZONE));
+  board.Place(me, LOCATION_EXTRA, kMythicalPendulum, kFaceup);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_PZONE, kBeast, {.sequence = 0})))
+      << "once per turn by name";
+}
+
+TEST(MythicalBeast, TheBeastsScaleCallsNothingOnceItHasLeft) {
+  Board board;
+  Card scale = board.Place(me, LOCATION_PZONE, kBeast, {.sequence = 0});
+  Card called = board.Place(me, LOCATION_EXTRA, kMythicalPendulum, kFaceup);
+  board.Activate(scale).Meanwhile([scale] { Duel::SendtoHand(scale, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_EXTRA));
 }
 
 // Two counters from any of the player's cards negate an opponent's monster effect, in the Damage
