@@ -71,6 +71,15 @@ TEST(Malefic, TheDragonReturnsABanishedSynchroAndMaySummonIt) {
   EXPECT_FALSE(board.CanAttack(other));
   EXPECT_FALSE(board.CanAttack(synchro));
   EXPECT_TRUE(board.CanAttack(dragon));
+}
+
+TEST(Malefic, TheDragonReturnsOncePerTurn) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kWorld);
+  Card dragon = board.Place(me, LOCATION_MZONE, kDragon);
+  board.Fill(me, LOCATION_DECK, 2, kMalefic);
+  board.Fill(me, LOCATION_REMOVED, 2, kLevel8Synchro);
+  board.Activate(dragon).ChooseAny().ChooseAny().No().Resolve();
   EXPECT_FALSE(board.CanActivate(dragon));
 }
 
@@ -107,6 +116,15 @@ TEST(Malefic, TheEndAloneAttacksAndIsTheOnlyMaleficOnTheField) {
   EXPECT_FALSE(board.CanAttack(other) || board.CanAttack(dragon));
 }
 
+TEST(Malefic, TheEndKeepsTheOpponentsMaleficOut) {
+  Board board({.turn_player = opponent});
+  board.Place(opponent, LOCATION_FZONE, kWorld);
+  board.Place(me, LOCATION_MZONE, kEnd);
+  Card theirs = board.Place(opponent, LOCATION_HAND, kDragon);
+  board.Place(opponent, LOCATION_EXTRA, kExtraMalefic);
+  EXPECT_FALSE(board.CanSpecialSummon(theirs));
+}
+
 TEST(Malefic, TheSearchTakesTwoOtherNames) {
   Board board;
   Card search = board.Place(me, LOCATION_HAND, kSearch);
@@ -121,6 +139,10 @@ TEST(Malefic, TheSearchTakesTwoOtherNames) {
   board.Activate(search).Choose({a, b}).Offering({c, c2, d}).Choose({c, d}).Resolve();
   EXPECT_TRUE(a.IsLocation(LOCATION_REMOVED) && b.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(c.IsLocation(LOCATION_HAND) && d.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_GRAVE, {.code = 990300005, .setcodes = {SET_MALEFIC}});
+  board.Place(me, LOCATION_GRAVE, {.code = 990300006, .setcodes = {SET_MALEFIC}});
+  board.Place(me, LOCATION_DECK, {.code = 990300007, .setcodes = {SET_MALEFIC}});
+  board.Place(me, LOCATION_DECK, {.code = 990300008, .setcodes = {SET_MALEFIC}});
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSearch)));
 }
 
@@ -146,6 +168,18 @@ TEST(Malefic, TheWorldReplacesADrawOfTwoWithOneSearch) {
   Group three = board.Fill(me, LOCATION_DECK, 3, kMalefic);
   board.EndTurn().Trigger(world).Choose(three).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+}
+
+// Once it has left, nothing is added, but the draw stays replaced.
+TEST(Malefic, TheWorldAddsNothingOnceItHasLeft) {
+  Board board({.turn_player = opponent});
+  Card world = board.Place(me, LOCATION_FZONE, kWorld);
+  board.Fill(me, LOCATION_DECK, 3, kMalefic);
+  board.EndTurn()
+      .Trigger(world)
+      .Meanwhile([world] { Duel::Destroy(world, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
 }
 
 TEST(Malefic, TheWorldMayBeDeclinedAndNeedsThree) {
