@@ -62,6 +62,16 @@ TEST(Majestic, TheDrawnOneAsksForTheDragonOnlyBesideAGreatSynchro) {
   EXPECT_TRUE(small.IsLocation(LOCATION_DECK));
 }
 
+TEST(Majestic, TheDrawnOneStaysPutOnceItHasLeftTheHand) {
+  Board board;
+  Card drawn = board.Place(me, LOCATION_DECK, kDrawn);
+  Draw(board)
+      .Trigger(drawn)
+      .Meanwhile([drawn] { Duel::SendtoGrave(drawn, REASON_EFFECT | REASON_DISCARD); })
+      .Resolve();
+  EXPECT_TRUE(drawn.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Majestic, TheDrawnOneMaySummonItselfInTheDamageStep) {
   Board board;
   Card drawn = board.Place(me, LOCATION_DECK, kDrawn);

@@ -165,6 +165,26 @@ TEST(Marincess, TheDiverMillsAndBurnsAsWaterLinkMaterial) {
   }
 }
 
+// Two copies used for one Link Summon: only one mills.
+TEST(Marincess, TheDiverMillsOncePerTurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kDiver);
+  Card second = board.Place(me, LOCATION_MZONE, kDiver);
+  Card link = board.Place(me, LOCATION_EXTRA,
+                          {.type = TYPE_MONSTER | TYPE_LINK,
+                           .attribute = ATTRIBUTE_WATER,
+                           .level = 2,
+                           .markers = LINK_MARKER_BOTTOM | LINK_MARKER_TOP});
+  Link::AddProcedure(link, {.min = 2, .max = 2});
+  board.Fill(me, LOCATION_MZONE, 2, kMarincess);
+  board.SpecialSummon(link)
+      .Choose({first, second})
+      .Trigger(first)
+      .NoLongerOffering(second)
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 2 + 2);
+}
+
 // A Link 3 and a Link 2 banished give 1500 ATK; they come back in the next Standby Phase of their
 // player's.
 TEST(Marincess, TheSurgeBanishesLinksForAttackUntilTheNextStandbyPhase) {
@@ -181,6 +201,20 @@ TEST(Marincess, TheSurgeBanishesLinksForAttackUntilTheNextStandbyPhase) {
   EXPECT_EQ(raised.GetAttack(), 1000);
   board.EndTurn().Resolve();
   EXPECT_TRUE(three.IsLocation(LOCATION_MZONE) && two.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Marincess, TheSurgeRaisesNothingTurnedFacedown) {
+  Board board;
+  Card surge = board.Place(me, LOCATION_SZONE, kSurge);
+  Card three = board.Place(me, LOCATION_MZONE, MarincessLink(3), {.summoned = SUMMON_TYPE_LINK});
+  Card raised = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  board.Activate(surge)
+      .Choose({three})
+      .Choose({raised})
+      .Meanwhile([raised] { Duel::ChangePosition(raised, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(raised, POS_FACEUP_ATTACK);
+  EXPECT_EQ(raised.GetAttack(), 1000);
 }
 
 // It never banishes every monster that it could raise.
@@ -218,6 +252,8 @@ TEST(Marincess, TheSwimmerJoinsAZoneThatAWaterLinkPointsTo) {
   EXPECT_EQ(swimmer.GetSequence(), 1);
   board.Destroy(opponent, swimmer).Resolve();
   EXPECT_TRUE(swimmer.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSwimmer)))
+      << "once per turn by name";
 }
 
 // From the hand too, but only into a free zone that the Link monster points to.

@@ -146,6 +146,8 @@ TEST(Memento, TheGuardDestroysItselfToSendTwoNamesButNotItsOwn) {
 TEST(Memento, TheGuardShieldsMementoMonstersFromTheOpponentsTargeting) {
   Board board;
   Card guard = board.Place(me, LOCATION_HAND, kGuard);
+  board.Place(me, LOCATION_MZONE, kMemento);
+  board.Place(me, LOCATION_MZONE, kGreat, {.position = POS_FACEDOWN_DEFENSE});
   EXPECT_FALSE(board.CanActivate(guard));
   Card great = board.Place(me, LOCATION_MZONE, kGreat);
   Card monster = board.Place(me, LOCATION_MZONE, kMemento);
@@ -206,6 +208,9 @@ TEST(Memento, ThePairDestroysFromTheHandToSearchTwoNames) {
   EXPECT_TRUE(in_hand.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(a.IsLocation(LOCATION_HAND) && b.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(a, opponent));
+  Card second = board.Place(me, LOCATION_EXTRA, kPair);
+  board.Place(me, LOCATION_DECK, Named(990200003));
+  board.SummonByEffect(second, {.type = SUMMON_TYPE_FUSION}).NeverOffering(second).Resolve();
 }
 
 // Destroyed after a Fusion Summon it revives a Level 6 or lower Memento; a monster it destroys in

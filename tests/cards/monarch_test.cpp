@@ -140,7 +140,8 @@ TEST(Monarch, TheDrawSpellLetsTheOpponentPickFromThreeInTheGraveyard) {
   EXPECT_TRUE(board.WasShown(three[0], opponent));
   EXPECT_TRUE(three[0].IsLocation(LOCATION_DECK) && fourth.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
-  EXPECT_FALSE(board.CanActivate(other));
+  board.Place(me, LOCATION_DECK, kMonarchSpell);
+  EXPECT_FALSE(board.CanActivate(other)) << "once per turn by name";
 }
 
 TEST(Monarch, TheDarkOneSendsTwoNamesAndShufflesAnOpponentsCard) {
@@ -194,6 +195,8 @@ TEST(Monarch, TheDarkOneBringsBackAMonarchFromTheGraveyardInAMainPhase) {
       .Resolve();
   EXPECT_TRUE(monarch.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(cost.IsLocation(LOCATION_GRAVE) && cost.IsReason(REASON_DISCARD));
+  board.Place(me, LOCATION_HAND, kMonarchSpell);
+  board.Do(opponent, [](const Call&) {}).NeverOffering(dark).Resolve();
 }
 
 // With a WATER Tribute the opponent cannot answer by activating a targeted card, but may use

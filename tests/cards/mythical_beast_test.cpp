@@ -92,10 +92,11 @@ TEST(MythicalBeast, TheBeastsScaleCallsAnotherMythicalBeast) {
   board.Place(me, LOCATION_EXTRA, kBeast, kFaceup);
   EXPECT_FALSE(board.CanActivate(scale));
   Card called = board.Place(me, LOCATION_EXTRA, kMythicalPendulum, kFaceup);
+  board.Place(me, LOCATION_EXTRA, kMythicalPendulum, kFaceup);
   Card other = board.Place(me, LOCATION_PZONE, kPendulum, {.sequence = 1});
   EXPECT_FALSE(board.CanActivate(scale));
   board.Do(me, [other](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); }).Resolve();
-  board.Activate(scale).Resolve();
+  board.Activate(scale).Choose({called}).Resolve();
   EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA) && called.IsLocation(LOCATION_MZONE));
   board.Place(me, LOCATION_EXTRA, kMythicalPendulum, kFaceup);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_PZONE, kBeast, {.sequence = 0})))
