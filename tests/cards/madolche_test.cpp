@@ -184,6 +184,19 @@ TEST(Madolche, TheBoosterRaisesYourMadolcheMonstersThenShufflesAnotherMonster) {
   EXPECT_FALSE(bare.CanActivate(bare.Place(me, LOCATION_SZONE, kBooster)));
 }
 
+TEST(Madolche, TheBoosterCanBeActivatedInTheDamageStep) {
+  Board board;
+  Card booster = board.Place(me, LOCATION_SZONE, kBooster);
+  Card mine = board.Place(me, LOCATION_MZONE, Plain{.setcodes = {SET_MADOLCHE}, .attack = 1000});
+  board.Place(me, LOCATION_GRAVE, kMadolche);
+  Card defender = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 1500});
+  board.Attack(mine, defender)
+      .RespondWhen([] { return Duel::IsDamageStep() && !Duel::IsDamageCalculated(); }, booster)
+      .Resolve();
+  EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Madolche, TheBoosterStopsWhenItsTargetIsGone) {
   Board board;
   Card booster = board.Place(me, LOCATION_SZONE, kBooster);
@@ -210,6 +223,11 @@ TEST(Madolche, TheFieldSpellShufflesAndRaisesEveryMadolcheMonster) {
   EXPECT_EQ(theirs.GetAttack(), 1500);
   EXPECT_EQ(theirs.GetDefense(), 1500);
   EXPECT_EQ(plain.GetAttack(), 1000);
+  // Taken back before it resolves, it shuffles nothing.
+  Card again = board.Place(me, LOCATION_HAND, kField);
+  Card left = board.Place(me, LOCATION_GRAVE, kMadolche);
+  board.Activate(again).Meanwhile([&] { Duel::SendtoHand(again, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_GRAVE));
   // With an empty Graveyard it is activated all the same.
   Board empty;
   EXPECT_TRUE(empty.CanActivate(empty.Place(me, LOCATION_HAND, kField)));
@@ -268,6 +286,25 @@ TEST(Madolche, TheXyzShieldsAMadolcheMonsterFromOtherMonstersEffects) {
           me, [&](const Call&) { Duel::Destroy(theirs, REASON_EFFECT); }, TYPE_TRAP)
       .Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+
+  // A target turned face-down gets nothing, and the material stays spent.
+  Board hidden;
+  Card second = hidden.Place(me, LOCATION_MZONE, kXyz);
+  Card spent = hidden.Attach(second, kMadolche);
+  Card mine = hidden.Place(me, LOCATION_MZONE, kMadolche);
+  hidden.Activate(second, 0)
+      .Choose({spent})
+      .Choose({mine})
+      .Meanwhile([&] { Duel::ChangePosition(mine, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(mine, POS_FACEUP_ATTACK);
+  EXPECT_EQ(second.GetOverlayCount(), 0);
+  hidden
+      .Do(
+          opponent, [&](const Call&) { Duel::Destroy(mine, REASON_EFFECT); }, TYPE_MONSTER)
+      .Decline(second)
+      .Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Madolche, TheXyzShufflesFromEitherGraveyardWhenAMadolcheCardOfYoursGoesThere) {

@@ -44,6 +44,33 @@ TEST(MagicianGirl, AnAttackByTheOpponentCallsToo) {
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
+// The two answers share one count: targeted, it does not answer the attack that follows.
+TEST(MagicianGirl, TargetingAndAttackShareOneCount) {
+  Board board({.turn_player = opponent});
+  Card girl = board.Place(me, LOCATION_MZONE, kGirl);
+  board.Affect(girl, EFFECT_INDESTRUCTABLE_EFFECT, 1);
+  board.Fill(me, LOCATION_DECK, 2, kMagicianGirl);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 500});
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_MZONE)));
+  board.Activate(trap).Choose({girl}).Respond(girl).ChooseAny().Resolve();
+  EXPECT_TRUE(girl.IsPosition(POS_FACEUP_DEFENSE));
+  board.Attack(attacker, girl).NeverOffering(girl).Resolve();
+}
+
+TEST(MagicianGirl, GoneBeforeItResolvesItCallsNothing) {
+  Board board({.turn_player = opponent});
+  Card girl = board.Place(me, LOCATION_MZONE, kGirl);
+  Card called = board.Place(me, LOCATION_DECK, kMagicianGirl);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 500});
+  board.Attack(attacker, girl)
+      .Respond(girl)
+      .Meanwhile([&] { Duel::SendtoHand(girl, REASON_EFFECT); })
+      .By(opponent)
+      .No()
+      .Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_DECK));
+}
+
 TEST(MagicianGirl, ItsOwnPlayersTargetingDoesNotCall) {
   Board board;
   Card girl = board.Place(me, LOCATION_MZONE, kGirl);

@@ -95,6 +95,15 @@ TEST(Metalfoes, TheFetcherTakesAMetalfoesFromTheExtraDeckAndLocksItsName) {
       .NeverOffering(card)
       .Resolve();
   sent.Destroy(opponent, hand).NeverOffering(hand).Resolve();
+
+  // Once per turn by its name: of two copies destroyed together, one fetches.
+  Board pair;
+  Card first = pair.Place(me, LOCATION_MZONE, kFetcher);
+  Card second = pair.Place(me, LOCATION_MZONE, kFetcher);
+  pair.Place(me, LOCATION_EXTRA, kLateFetcher, {.position = POS_FACEUP});
+  pair.Place(me, LOCATION_EXTRA, kLateFetcher, {.position = POS_FACEUP});
+  pair.Destroy(opponent, Group({first, second})).Trigger(first).ChooseAny().Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
 }
 
 // The late fetcher adds a Metalfoes monster from the Deck in the End Phase of the turn it was
@@ -200,7 +209,13 @@ TEST(Metalfoes, TheFusionDestroysACardWhenItLeavesTheFieldForTheGraveyard) {
   Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
   Card target = board.Place(opponent, LOCATION_SZONE, Plain{.type = TYPE_SPELL | TYPE_CONTINUOUS},
                             {.position = POS_FACEUP});
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(fusion, REASON_EFFECT); })
+  // It waits for the end of the effect that sent it.
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SendtoGrave(fusion, REASON_EFFECT);
+            Duel::Draw(me, 1, REASON_EFFECT);
+          })
       .Trigger(fusion)
       .Choose({target})
       .Resolve();

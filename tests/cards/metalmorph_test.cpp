@@ -28,6 +28,7 @@ TEST(Metalmorph, TheShieldNegatesTheFirstSpellThatTargetsItsMachine) {
       board.PlaceQuick(opponent, TYPE_SPELL, action::DestroyTarget(Theirs(LOCATION_MZONE)));
   board.Activate(first).Choose({machine}).Resolve();
   EXPECT_TRUE(machine.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(shield.IsLocation(LOCATION_SZONE));  // another card's leaving does not count
   Card second =
       board.PlaceQuick(opponent, TYPE_SPELL, action::DestroyTarget(Theirs(LOCATION_MZONE)));
   board.Activate(second).Choose({machine}).Resolve();
@@ -65,10 +66,18 @@ TEST(Metalmorph, TheRevivalBringsBackAndMayWipeTheOpponentsField) {
   Card machine = board.Place(me, LOCATION_MZONE, Machine(5, 2000));
   board.Place(me, LOCATION_GRAVE, kMetalmorphTrap);
   Group theirs = board.Fill(opponent, LOCATION_MZONE, 2);
-  board.Destroy(opponent, machine).By(me).Respond(revival).Yes().Yes().Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Destroy(opponent, machine)
+      .By(me)
+      .Respond(revival)
+      .Respond(watcher)
+      .By(me)
+      .Yes()
+      .Yes()
+      .Resolve();
   EXPECT_TRUE(machine.IsLocation(LOCATION_MZONE) && machine.IsControler(me));
   for (Card c : theirs) EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
-  EXPECT_EQ(Duel::GetLP(opponent), 6000);
+  EXPECT_EQ(Duel::GetLP(opponent), 8100 - 2000);
 }
 
 TEST(Metalmorph, TheRevivalOffersNoWipeWithoutItsConditions) {
@@ -208,7 +217,7 @@ TEST(Metalmorph, TheSetterSetsOncePerTurnAndMayDraw) {
   Board board;
   Card setter = board.Place(me, LOCATION_HAND, kSetter);
   Card trap = board.Place(me, LOCATION_DECK, kMetalmorphTrap);
-  board.Place(me, LOCATION_DECK, kMetalmorphTrap);
+  board.Fill(me, LOCATION_DECK, 5, kMetalmorphTrap);
   board.Place(me, LOCATION_GRAVE, CARD_MAX_METALMORPH);
   int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
   board.Summon(setter).Trigger(setter).Choose({trap}).Yes().Resolve();

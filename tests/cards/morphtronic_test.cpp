@@ -57,10 +57,12 @@ TEST(Morphtronic, TheStackerSearchesByItsPositionThenStacksACard) {
   Board board;
   Card stacker = board.Place(me, LOCATION_MZONE, kStacker);
   Card spell = board.Place(me, LOCATION_DECK, kMorphtronicSpell);
+  board.Place(me, LOCATION_DECK, kMorphtronicSpell);
   board.Place(me, LOCATION_DECK, Plain{.type = TYPE_SPELL});
   Card kept = board.Place(me, LOCATION_HAND, Plain{});
   Card low = board.Place(me, LOCATION_GRAVE, Morphtronic(4));
   board.Place(me, LOCATION_GRAVE, Morphtronic(5));
+  Card spare = board.Place(me, LOCATION_GRAVE, Morphtronic(3));
   EXPECT_FALSE(board.CanActivate(stacker, 1));
   board.Activate(stacker, 0).Choose({spell}).Choose({kept}).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
@@ -70,7 +72,7 @@ TEST(Morphtronic, TheStackerSearchesByItsPositionThenStacksACard) {
 
   Duel::ChangePosition(stacker, POS_FACEUP_DEFENSE);
   EXPECT_FALSE(board.CanActivate(stacker, 0));
-  board.Activate(stacker, 1).Offering({low}).Choose({low}).Choose({low}).Resolve();
+  board.Activate(stacker, 1).Offering({low, spare}).Choose({low}).Choose({low}).Resolve();
   EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), low);
   EXPECT_FALSE(board.CanActivate(stacker, 1));
 }
@@ -127,9 +129,10 @@ TEST(Morphtronic, TheCallerSummonsALevelFourThatFallsInTheEndPhase) {
   Board board;
   Card caller = board.Place(me, LOCATION_MZONE, kCaller);
   Card four = board.Place(me, LOCATION_HAND, Morphtronic(4));
+  Card another = board.Place(me, LOCATION_HAND, Morphtronic(4));
   board.Place(me, LOCATION_HAND, Morphtronic(3));
   board.Place(me, LOCATION_HAND, Plain{});
-  board.Activate(caller).Offering({four}).Choose({four}).Resolve();
+  board.Activate(caller).Offering({four, another}).Choose({four}).Resolve();
   EXPECT_TRUE(four.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(caller));
   board.EndTurn().Resolve();
@@ -191,6 +194,7 @@ TEST(Morphtronic, TheRollerExcavatesAndAddsAMorphtronicCard) {
   EXPECT_TRUE(board.WasShown(found, opponent));
   EXPECT_TRUE(deep.IsLocation(LOCATION_DECK));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 4);
+  EXPECT_FALSE(board.CanActivate(roller, 1));
 }
 
 // With 2 cards left and a roll of 5, the Defense mode sends both to the bottom in the chosen
@@ -239,7 +243,9 @@ TEST(Morphtronic, TheFeederGains800ForEachMorphtronicSent) {
   Card feeder = board.Place(me, LOCATION_MZONE, kFeeder);
   Group sent = board.Fill(me, LOCATION_HAND, 3, kMorphtronic);
   board.Place(me, LOCATION_HAND, Plain{});
+  Card kept = board.Place(me, LOCATION_HAND, kMorphtronic);
   board.Activate(feeder).Choose(sent).Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
   EXPECT_EQ(feeder.GetAttack(), 1500 + 2400);
   EXPECT_FALSE(board.CanActivate(feeder));
 }
@@ -248,10 +254,16 @@ TEST(Morphtronic, TheRevengerCallsALowMorphtronicWhenDestroyedInAttackPosition) 
   Board board({.turn_player = opponent});
   Card revenger = board.Place(me, LOCATION_MZONE, kRevenger);
   Card called = board.Place(me, LOCATION_GRAVE, Morphtronic(4));
+  Card held = board.Place(me, LOCATION_HAND, Morphtronic(2));
   board.Place(me, LOCATION_GRAVE, kRevenger);
   board.Place(me, LOCATION_HAND, Morphtronic(5));
+  board.Place(me, LOCATION_DECK, Morphtronic(4));
   Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 3000});
-  board.Attack(attacker, revenger).Trigger(revenger).Offering({called}).Choose({called}).Resolve();
+  board.Attack(attacker, revenger)
+      .Trigger(revenger)
+      .Offering({called, held})
+      .Choose({called})
+      .Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 
   Board defense({.turn_player = opponent});
@@ -308,6 +320,13 @@ TEST(Morphtronic, TheTurnerTurnsSummonedMorphtronicMonstersToDefense) {
   Card summoned = board.Place(me, LOCATION_HAND, kMorphtronic);
   board.Summon(summoned).Decline(turner).Resolve();
   EXPECT_TRUE(summoned.IsPosition(POS_FACEUP_ATTACK));
+  // Gone before it resolves, it turns nothing.
+  Card late = board.Place(me, LOCATION_HAND, kMorphtronic);
+  board.SummonByEffect(late, {.position = POS_FACEUP_ATTACK})
+      .Trigger(turner)
+      .Meanwhile([&] { Duel::SendtoHand(turner, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(late.IsPosition(POS_FACEUP_ATTACK));
 }
 
 // 1800, 1800 and 1200 face-up with one face-down: either 1800 may be attacked and nothing else.
