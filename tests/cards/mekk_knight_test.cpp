@@ -64,7 +64,8 @@ TEST(MekkKnight, TheSearcherAddsOneForEachOpposingCardInItsColumn) {
   BusyColumn(again, 1);
   again.Fill(me, LOCATION_DECK, 4, kKnight);
   again.SpecialSummon(first, 0).Trigger(first).ChooseAny(2).Resolve();
-  again.SummonByEffect(second, {.zones = Zones{1 << 1}}).NeverOffering(second).Resolve();
+  ASSERT_EQ(first.GetSequence(), 1);
+  again.SummonByEffect(second, {.zones = Zones{1 << 2}}).NeverOffering(second).Resolve();
 }
 
 TEST(MekkKnight, TheSearcherFindsNothingOnceItHasLeft) {
@@ -194,6 +195,15 @@ TEST(MekkKnight, BanishedInTheStandbyPhaseItWaitsForTheNextOne) {
   EXPECT_TRUE(banisher.IsLocation(LOCATION_REMOVED));
   board.EndTurn().Resolve();
   EXPECT_TRUE(banisher.IsLocation(LOCATION_MZONE));
+}
+
+TEST(MekkKnight, TheBanisherActsOncePerTurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kBanisher);
+  Card second = board.Place(me, LOCATION_MZONE, kBanisher);
+  board.Fill(me, LOCATION_DECK, 2, kKnight);
+  board.Activate(first).Choose({first}).ChooseAny().Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 TEST(MekkKnight, TheBanishedCardThatMovedStaysAway) {

@@ -57,6 +57,7 @@ TEST(Meklord, TheGrowerCountsOtherMeklordsAndHalvesOnItsNormalSummon) {
 TEST(Meklord, TheReturnBringsBackThreeNamesAndLocksOutNonMachines) {
   for (bool summon : {true, false}) {
     Board board;
+    board.Fill(me, LOCATION_MZONE, 2);  // room for exactly three
     Card spell = board.Place(me, LOCATION_HAND, kReturn);
     Card a = board.Place(me, LOCATION_GRAVE, Meklord(900001));
     Card b = board.Place(me, LOCATION_GRAVE, Meklord(900002));
@@ -176,6 +177,9 @@ TEST(Meklord, TheAnswererSummonsItselfInTheOpponentsTurn) {
   EXPECT_FALSE(board.CanAttack(foe));
   Duel::SendtoGrave(answerer, REASON_RULE);
   EXPECT_TRUE(answerer.IsCanBeSpecialSummoned(Effect(), me, {.ignore_conditions = true}));
+  Card second = board.Place(me, LOCATION_HAND, kAnswerer);
+  board.Place(me, LOCATION_MZONE, Meklord());
+  board.Do(opponent, [](const Call&) {}).NeverOffering(second).Resolve();
 }
 
 // Summoned in the middle of an effect, it may still lock an attacker; one turned face-down

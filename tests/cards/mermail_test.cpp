@@ -304,6 +304,11 @@ TEST(Mermail, TheBattlerCallsAMermailInDefenseAfterABattleWin) {
   board.Attack(battler, victim).Trigger(battler).Choose({cost}).Choose({called}).Resolve();
   EXPECT_TRUE(called.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_TRUE(cost.IsLocation(LOCATION_GRAVE));
+  Card second = board.Place(me, LOCATION_MZONE, kBattler);
+  Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Place(me, LOCATION_HAND, kWater);
+  board.Place(me, LOCATION_DECK, Mermail(4));
+  board.Attack(second, other).NeverOffering(second).Resolve();
 }
 
 // A Level 7 target lets Level 4 or lower Mermail monsters whose Levels total at most 7 come out;

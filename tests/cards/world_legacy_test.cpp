@@ -40,6 +40,15 @@ TEST(WorldLegacy, TheLinkerLinkSummonsOncePerTurn) {
   FishLink(board);
   board.Fill(me, LOCATION_MZONE, 2, {.race = RACE_FISH});
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kLinker)));
+
+  // The player picks which of two Link monsters.
+  Board two;
+  Card spell2 = two.Place(me, LOCATION_HAND, kLinker);
+  FishLink(two);
+  Card picked = FishLink(two);
+  Group materials = two.Fill(me, LOCATION_MZONE, 2, {.race = RACE_FISH});
+  two.Activate(spell2).Choose({picked}).Choose(materials).Resolve();
+  EXPECT_TRUE(picked.IsLinkSummoned());
 }
 
 // The two from the Deck differ from the target, as it is at resolution, in name, original Type and
@@ -74,6 +83,22 @@ TEST(WorldLegacy, TheNinesCallTwoPartnersThatCannotAttackAndLeave) {
   board.EndTurn().Resolve();
   EXPECT_TRUE(fiend.IsLocation(LOCATION_GRAVE) && warrior.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(anchor.IsLocation(LOCATION_MZONE));
+}
+
+// Exactly two free zones are enough; a second copy waits for the next turn.
+TEST(WorldLegacy, TheNinesNeedTwoFreeZonesAndComeOncePerTurn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kNine);
+  Card anchor = board.Place(me, LOCATION_MZONE, Nine(RACE_DRAGON, ATTRIBUTE_LIGHT));
+  board.Fill(me, LOCATION_MZONE, 2);
+  Card fiend = board.Place(me, LOCATION_DECK, Nine(RACE_FIEND, ATTRIBUTE_DARK));
+  Card warrior = board.Place(me, LOCATION_DECK, Nine(RACE_WARRIOR, ATTRIBUTE_EARTH));
+  board.Place(me, LOCATION_DECK, Nine(RACE_AQUA, ATTRIBUTE_WATER));
+  board.Activate(spell).Choose({anchor}).Choose({fiend, warrior}).Resolve();
+  EXPECT_TRUE(fiend.IsLocation(LOCATION_MZONE) && warrior.IsLocation(LOCATION_MZONE));
+  board.Place(me, LOCATION_HAND, Nine(RACE_BEAST, ATTRIBUTE_WIND));
+  Duel::SendtoGrave(fiend, REASON_RULE);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kNine)));
 }
 
 TEST(WorldLegacy, TheNinesPairStaysBarredAndASurvivorGoesLater) {
@@ -140,7 +165,17 @@ TEST(WorldLegacy, TheDrawerReturnsFiveNamesAndDraws) {
   }),
             0);
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand - 1 + 2);
+  for (int i = 0; i < 5; ++i) board.Place(me, LOCATION_GRAVE, Legacy());
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kDrawer)));
+
+  // The player must be able to draw 2.
+  Board thin;
+  Card copy = thin.Place(me, LOCATION_SZONE, kDrawer);
+  for (int i = 0; i < 5; ++i) thin.Place(me, LOCATION_GRAVE, Legacy());
+  EXPECT_TRUE(thin.CanActivate(copy));
+  Group deck = Duel::GetFieldGroup(me, LOCATION_DECK);
+  Duel::SendtoGrave(deck - deck.GetFirst(), REASON_RULE);
+  EXPECT_FALSE(thin.CanActivate(copy));
 }
 
 TEST(WorldLegacy, TheReviverBanishesALegacyAndRevivesTwoThatCannotAttack) {
@@ -194,6 +229,20 @@ TEST(WorldLegacy, TheReviverCountsTheZonesItFrees) {
   extra.Place(me, LOCATION_EMZONE, Legacy(TYPE_LINK | TYPE_EFFECT), {.sequence = 0});
   extra.Fill(me, LOCATION_GRAVE, 2);
   EXPECT_FALSE(extra.CanActivate(copy));
+}
+
+TEST(WorldLegacy, TheGuardSearchesOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kGuard);
+  Card second = board.Place(me, LOCATION_MZONE, kGuard);
+  board.Fill(me, LOCATION_DECK, 2, Legacy(TYPE_TRAP));
+  board.Do(me, [first](const Call&) { Duel::Release(first, REASON_EFFECT); })
+      .Trigger(first)
+      .ChooseAny()
+      .Resolve();
+  board.Do(me, [second](const Call&) { Duel::Release(second, REASON_EFFECT); })
+      .NeverOffering(second)
+      .Resolve();
 }
 
 TEST(WorldLegacy, TheGuardSummonsItselfWhereALinkPoints) {
