@@ -168,7 +168,9 @@ TEST(Madolche, TheBoosterRaisesYourMadolcheMonstersThenShufflesAnotherMonster) {
   Card target = board.Place(me, LOCATION_GRAVE, kMadolche);
   Card other = board.Place(me, LOCATION_GRAVE, Plain{});
   board.Place(me, LOCATION_GRAVE, kMadolcheSpell);
-  board.Activate(booster).Choose({target}).Yes().Choose({other}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Activate(booster).Choose({target}).Respond(watcher).By(me).Yes().Choose({other}).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
   EXPECT_TRUE(target.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(other.IsLocation(LOCATION_DECK));
   EXPECT_EQ(mine.GetAttack(), 1800);

@@ -214,6 +214,7 @@ TEST(Metalfoes, TheFusionDestroysACardWhenItLeavesTheFieldForTheGraveyard) {
       .Do(me,
           [&](const Call&) {
             Duel::SendtoGrave(fusion, REASON_EFFECT);
+            Duel::BreakEffect();
             Duel::Draw(me, 1, REASON_EFFECT);
           })
       .Trigger(fusion)
