@@ -51,6 +51,16 @@ TEST(Monarch, TheEarthOneDestroysFacedownCardsAndDrawsForAnEarthTribute) {
   }
 }
 
+// With no face-down card to target it still draws for its EARTH Tribute.
+TEST(Monarch, TheEarthOneDrawsWithNothingToDestroy) {
+  Board board;
+  Card tribute = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_EARTH}, kTributed);
+  Card earth = board.Place(me, LOCATION_HAND, kEarth);
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Summon(earth).Choose({tribute}).Forced(earth).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+}
+
 TEST(Monarch, TheAnytimeSpellTributeSummonsInTheOpponentsMainAndBattlePhasesOnly) {
   {
     Board board;
