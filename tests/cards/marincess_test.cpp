@@ -88,6 +88,15 @@ TEST(Marincess, TheLinkInTheExtraZoneIsTheOnlyAttackTarget) {
   }
 }
 
+TEST(Marincess, TheLinkTakesWaterMaterials) {
+  for (auto [attribute, offered] : {std::pair(ATTRIBUTE_WATER, true), {ATTRIBUTE_FIRE, false}}) {
+    Board board;
+    Card link = board.Place(me, LOCATION_EXTRA, kLink);
+    board.Fill(me, LOCATION_MZONE, 3, {.attribute = attribute});
+    EXPECT_EQ(board.CanSpecialSummon(link), offered);
+  }
+}
+
 // Exactly one face-up WATER monster of mine and one card of theirs, face-down ones included.
 TEST(Marincess, TheLinkReturnsOneOfEachSide) {
   Board board;
@@ -135,6 +144,9 @@ TEST(Marincess, TheDiverSummonsItselfByBanishingAMarincessFromTheGraveyard) {
   Card banished = board.Place(me, LOCATION_GRAVE, kMarincess);
   board.Activate(diver, 0).Resolve();
   EXPECT_TRUE(diver.IsLocation(LOCATION_MZONE) && banished.IsLocation(LOCATION_REMOVED));
+  board.Place(me, LOCATION_GRAVE, kMarincess);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kDiver), 0))
+      << "once per turn by name";
 }
 
 // As material for a WATER Link monster it mills one card per face-up Marincess monster, and burns

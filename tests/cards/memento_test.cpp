@@ -24,6 +24,8 @@ TEST(Memento, TheTripleDestroysAsManyOfYoursAsOfTheirs) {
     board.Activate(triple, 2).Choose({a, theirs}).Resolve();
     EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE) && theirs.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
+    board.Place(opponent, LOCATION_MZONE, Plain{});
+    EXPECT_FALSE(board.CanActivate(triple, 2)) << "once per turn by name";
   }
   {
     Board board;
@@ -73,8 +75,12 @@ TEST(Memento, TheTrapAnswersOnlyTheOpponentsRemoval) {
     Card monster = board.Place(me, LOCATION_MZONE, kMemento);
     Card great = board.Place(me, LOCATION_DECK, kGreat);
     if (by == opponent) {
-      board.Destroy(opponent, monster).Respond(trap).Resolve();
+      Card second = board.Place(me, LOCATION_SZONE, kTrap);
+      Card other = board.Place(me, LOCATION_MZONE, kMemento);
+      board.Place(me, LOCATION_DECK, kGreat);
+      board.Destroy(opponent, monster).Respond(trap).Choose({great}).Resolve();
       EXPECT_TRUE(great.IsLocation(LOCATION_MZONE));
+      board.Destroy(opponent, other).Decline(great).NeverOffering(second).Resolve();
     } else {
       board.Destroy(me, monster).NeverOffering(trap).Resolve();
     }
@@ -178,6 +184,26 @@ TEST(Memento, TheBreakersSummonTriggersShareOneUse) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE) && cost.IsLocation(LOCATION_GRAVE));
   Card second = board.Place(me, LOCATION_HAND, kBreaker);
   board.SummonByEffect(second).NeverOffering(second).Resolve();
+}
+
+// It waits for the end of an effect that summons it and goes on.
+TEST(Memento, TheBreakerAnswersASummonInTheMiddleOfAnEffect) {
+  Board board;
+  Card breaker = board.Place(me, LOCATION_HAND, kBreaker);
+  board.Place(me, LOCATION_HAND, kMemento);
+  Card spell =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
+  board
+      .Do(me,
+          [breaker](const Call&) {
+            Duel::SpecialSummon(breaker, me);
+            Duel::BreakEffect();
+            Duel::Draw(me, 1, REASON_EFFECT);
+          })
+      .Trigger(breaker)
+      .Choose({spell})
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Memento, TheBreakerTradesAMementoForALowOneFromTheDeck) {

@@ -66,6 +66,23 @@ TEST(MistValley, TheValleyAnswersAFaceupWindOfYoursReturnedToTheHandOncePerTurn)
   EXPECT_TRUE(spare.IsLocation(LOCATION_MZONE));
 }
 
+// Its own player's Monster Zones must have room, whatever the opponent's have.
+TEST(MistValley, TheValleyNeedsRoomOfItsOwn) {
+  Board board;
+  Card valley = board.Place(me, LOCATION_FZONE, kValley);
+  Group winds = board.Fill(me, LOCATION_MZONE, 5, kWind);
+  Card filler = board.Place(me, LOCATION_HAND, Plain{});
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WIND, .level = 4});
+  board
+      .Do(me,
+          [winds, filler](const Call&) {
+            Duel::SendtoHand(winds[0], REASON_EFFECT);
+            Duel::SpecialSummon(filler, me);
+          })
+      .NeverOffering(valley)
+      .Resolve();
+}
+
 TEST(MistValley, TheValleyIgnoresOtherReturns) {
   struct Row {
     Player owner;

@@ -98,9 +98,13 @@ TEST(MythicalBeast, TheBeastsScaleCallsAnotherMythicalBeast) {
   board.Do(me, [other](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); }).Resolve();
   board.Activate(scale).Choose({called}).Resolve();
   EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA) && called.IsLocation(LOCATION_MZONE));
-  board.Place(me, LOCATION_EXTRA, kMythicalPendulum, kFaceup);
-  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_PZONE, kBeast, {.sequence = 0})))
-      << "once per turn by name";
+  // With the Extra Monster Zone free again, a second copy alone in the zones is not offered.
+  board.Do(me, [called](const Call&) { Duel::SendtoHand(called, REASON_EFFECT); }).Resolve();
+  Card second = board.Place(me, LOCATION_PZONE, kBeast, {.sequence = 0});
+  EXPECT_FALSE(board.CanActivate(second)) << "once per turn by name";
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(second));
 }
 
 TEST(MythicalBeast, TheBeastsScaleCallsNothingOnceItHasLeft) {
@@ -134,6 +138,9 @@ TEST(MythicalBeast, TheBeastNegatesTheOpponentsMonsterEffects) {
   EXPECT_TRUE(quick.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1400) << "the battle damage, and no Life Points gained";
   EXPECT_EQ(holder.GetCounter(COUNTER_SPELL), 0);
+  holder.AddCounter(COUNTER_SPELL, 2);
+  Card again = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(500));
+  board.ToMainPhase2().Respond(again).NeverOffering(beast).Resolve();
 }
 
 TEST(MythicalBeast, TheKeepersScaleDestroysItselfWithASpellTrap) {
@@ -142,8 +149,9 @@ TEST(MythicalBeast, TheKeepersScaleDestroysItselfWithASpellTrap) {
   Card set = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
   board.Activate(scale).Choose({set}).Resolve();
   EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA) && set.IsLocation(LOCATION_GRAVE));
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
   Card second = board.Place(me, LOCATION_PZONE, kKeeper, {.sequence = 0});
-  EXPECT_FALSE(board.CanActivate(second));
+  EXPECT_FALSE(board.CanActivate(second)) << "once per turn by name";
 }
 
 TEST(MythicalBeast, TheKeepersScaleDestroysNothingOnceTheTargetHasGone) {
@@ -172,6 +180,13 @@ TEST(MythicalBeast, TheKeeperComesFromTheHandToReturnTheOpponentsSummons) {
   Card mine = board.Place(me, LOCATION_HAND, Plain{});
   board.Do(me, [mine](const Call&) { Duel::SpecialSummon(mine, me); })
       .NeverOffering(keeper)
+      .Resolve();
+
+  // A second copy is not offered in the same turn, counters or not.
+  Card second = board.Place(me, LOCATION_HAND, kKeeper);
+  holder.AddCounter(COUNTER_SPELL, 3);
+  board.Do(opponent, [theirs](const Call&) { Duel::SpecialSummon(theirs, opponent); })
+      .NeverOffering(second)
       .Resolve();
 }
 
