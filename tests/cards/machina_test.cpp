@@ -90,6 +90,9 @@ TEST(Machina, TheSoldierTradesAMachineForAMachinaFromTheDeck) {
       .Resolve();
   EXPECT_TRUE(same_level.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(soldier.IsLocation(LOCATION_GRAVE));
+  Card second = board.Place(me, LOCATION_MZONE, kSoldier);
+  board.Place(me, LOCATION_DECK, Machine(3, {SET_MACHINA}));
+  board.Do(opponent, [](const Call&) {}).NeverOffering(second).Resolve();
 
   Board mine;
   EXPECT_FALSE(mine.CanActivate(mine.Place(me, LOCATION_MZONE, kSoldier), 1));

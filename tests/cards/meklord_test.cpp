@@ -50,6 +50,18 @@ TEST(Meklord, TheGrowerCountsOtherMeklordsAndHalvesOnItsNormalSummon) {
 
   Card second = board.Place(opponent, LOCATION_HAND, kGrower);
   board.SummonByEffect(second).NeverOffering(second).Resolve();
+
+  // A target turned face-down meanwhile keeps its ATK when it is turned up again.
+  Board hidden;
+  Card copy = hidden.Place(me, LOCATION_HAND, kGrower);
+  Card foe = hidden.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  hidden.Summon(copy)
+      .Trigger(copy)
+      .Choose({foe})
+      .Meanwhile([&] { Duel::ChangePosition(foe, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(foe, POS_FACEUP_ATTACK);
+  EXPECT_EQ(foe.GetAttack(), 1000);
 }
 
 // Three Meklord monsters of different names come back to the hand or, with room for all three, to

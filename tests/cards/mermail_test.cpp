@@ -142,6 +142,19 @@ TEST(Mermail, TheAbyssSeekerTributesAWaterAttackerForASecondAttack) {
   board.Attack(seeker).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 3000);
   EXPECT_FALSE(board.CanAttack(seeker));
+
+  // Gone and back meanwhile, it is another card and gains nothing.
+  Board gone;
+  Card other = gone.Place(me, LOCATION_MZONE, kAbyssSeeker);
+  Card tribute = gone.Place(me, LOCATION_MZONE, kWater);
+  gone.Activate(other, 2)
+      .Choose({tribute})
+      .Meanwhile([&] {
+        Duel::Remove(other, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+        Duel::ReturnToField(other);
+      })
+      .Resolve();
+  EXPECT_EQ(other.GetEffectCount(EFFECT_EXTRA_ATTACK), 0);
 }
 
 TEST(Mermail, TheFetcherTakesBackALowWaterMonsterOncePerTurn) {
@@ -281,6 +294,9 @@ TEST(Mermail, TheCallerSummonsAnotherMermailWhenDestroyedOnTheField) {
       .Choose({other})
       .Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+  Card again = board.Place(me, LOCATION_MZONE, kCaller);
+  board.Place(me, LOCATION_DECK, Mermail(3));
+  board.Destroy(opponent, again).NeverOffering(again).Resolve();
 
   Card defender = board.Place(me, LOCATION_MZONE, kCaller);
   Card next = board.Place(me, LOCATION_DECK, Mermail(3));
@@ -317,6 +333,7 @@ TEST(Mermail, TheTraderSummonsLevelsUpToItsTargetsLevel) {
   Board board;
   Card trader = board.Place(me, LOCATION_MZONE, kTrader);
   board.Fill(opponent, LOCATION_MZONE, 5);
+  board.Affect(opponent, CARD_BLUEEYES_SPIRIT);  // the opponent's rule binds only the opponent
   Card four = board.Place(me, LOCATION_DECK, Mermail(4));
   Card three = board.Place(me, LOCATION_DECK, Mermail(3));
   Card two = board.Place(me, LOCATION_DECK, Mermail(2));
