@@ -140,14 +140,20 @@ bool IsAtHand(Effect effect, Player player) {
 bool SuitsTheBattleStep(Effect effect) {
   Phase phase = game().turn.phase;
   if (!(phase & (PHASE_DAMAGE | PHASE_DAMAGE_CAL)) || AnswersADamageStepEvent(effect)) return true;
-  if (effect->type & (EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP | EFFECT_TYPE_TRIGGER_F)) return true;
-  if (effect->type & EFFECT_TYPE_TRIGGER_O) {
-    return effect->flags & (EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
-  }
   if (IsCardActivation(effect) && (effect.GetHandler()->printed.type & TYPE_COUNTER)) return true;
   // In the older Damage Step, what is allowed during damage calculation is allowed around it too.
   if (game().Has(DUEL_6_STEP_BATLLE_STEP) && (effect->flags & EFFECT_FLAG_DAMAGE_CAL)) return true;
   return effect->flags & (phase == PHASE_DAMAGE ? EFFECT_FLAG_DAMAGE_STEP : EFFECT_FLAG_DAMAGE_CAL);
+}
+
+// In the Damage Step a forced trigger always starts, and so does any trigger of what the battle
+// does. What an effect does there, from the cost of its activation to the end of its chain, an
+// optional trigger answers only when it may be used in the Damage Step.
+bool SuitsTheBattleStep(Effect trigger, bool by_an_effect) {
+  if (!(game().turn.phase & (PHASE_DAMAGE | PHASE_DAMAGE_CAL))) return true;
+  if (!(trigger->type & EFFECT_TYPE_TRIGGER_O) || !by_an_effect) return true;
+  if (AnswersADamageStepEvent(trigger)) return true;
+  return trigger->flags & (EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
 }
 
 bool PassesChainLimits(Effect effect, Player player) {

@@ -18,7 +18,10 @@ bool IsAtHand(Effect effect, Player player);
 bool LiesWhereItMayBeActivated(Card card);
 // The card is in the effect's range, and not face-down or yet to take effect there.
 bool WorksFromItsPlace(Effect effect);
+// Whether an activation or quick effect may be used now, in or out of the Damage Step.
 bool SuitsTheBattleStep(Effect effect);
+// Whether a trigger may be used now, given whether its event came of an effect.
+bool SuitsTheBattleStep(Effect trigger, bool by_an_effect);
 bool PassesChainLimits(Effect effect, Player player);
 
 // The questions to put to the scripts. Count limits and locks are always looked at.

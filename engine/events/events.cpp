@@ -54,13 +54,13 @@ Event EventOf(EventCode code, const Group& cards, const Cause& cause) {
 
 void Raise(Event event) {
   if (IsFleeting(event.code) && game().index[event.code].empty()) return;
-  game().events.queue.push_back({std::move(event), {}});
+  game().events.queue.push_back({std::move(event), {}, IsChainOpen()});
 }
 
 void RaiseOn(Card card, Event event) {
   // An event ahead of this one may yet give the card an effect that listens.
   if (game().index[event.code].empty() && game().events.queue.empty()) return;
-  game().events.queue.push_back({std::move(event), card});
+  game().events.queue.push_back({std::move(event), card, IsChainOpen()});
 }
 
 void RaiseOnAll(const Event& event) {

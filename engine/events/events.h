@@ -25,12 +25,14 @@ struct Trigger {
   Player player;
   Event event;
   int moment = 0;
-  int chain_id = 0;  // of the link that it will become; its card is related under this id
+  int chain_id = 0;           // of the link that it will become; its card is related under this id
+  bool by_an_effect = false;  // its event happened while an effect was activated or resolved
 };
 
 struct QueuedEvent {
   Event event;
-  Card card;  // for a card's own effects
+  Card card;                  // for a card's own effects
+  bool by_an_effect = false;  // raised while a chain was open
 };
 
 struct EventState {

@@ -70,12 +70,14 @@ bool ArrivedWith(const std::vector<QueuedEvent>& batch, const Event& event, Card
   });
 }
 
-void Note(Effect effect, Player player, const Event& event) {
+void Note(Effect effect, Player player, const QueuedEvent& queued) {
   if (!effect.CheckCountLimit(player)) return;
+  const Event& event = queued.event;
   if (effect->condition && !Passes(effect->condition, CallFor(effect, player, event))) return;
   int chain_id = NewChainId();
   effect.GetHandler()->effect_relations.push_back({effect, chain_id});
-  game().events.triggers.push_back({effect, player, event, game().events.moment, chain_id});
+  game().events.triggers.push_back(
+      {effect, player, event, game().events.moment, chain_id, queued.by_an_effect});
 }
 
 void NoteTriggersOf(const QueuedEvent& queued, const std::vector<QueuedEvent>& batch) {
@@ -89,8 +91,8 @@ void NoteTriggersOf(const QueuedEvent& queued, const std::vector<QueuedEvent>& b
     bool must_have_been_there = effect->flags2 & EFFECT_FLAG2_CHECK_SIMULTANEOUS;
     if (must_have_been_there && ArrivedWith(batch, queued.event, effect.GetHandler())) continue;
     Player player = UserOf(effect, queued.event);
-    Note(effect, player, queued.event);
-    if (IsOpenToBoth(effect)) Note(effect, player.Opponent(), queued.event);
+    Note(effect, player, queued);
+    if (IsOpenToBoth(effect)) Note(effect, player.Opponent(), queued);
   }
 }
 
@@ -113,7 +115,7 @@ bool IsStillThere(const Trigger& trigger) {
 }
 
 bool CanPlace(const Trigger& trigger) {
-  return IsStillThere(trigger) && SuitsTheBattleStep(trigger.effect) &&
+  return IsStillThere(trigger) && SuitsTheBattleStep(trigger.effect, trigger.by_an_effect) &&
          PassesChainLimits(trigger.effect, trigger.player) &&
          CanBeActivated(trigger.effect, trigger.player, trigger.event, {.condition = false});
 }

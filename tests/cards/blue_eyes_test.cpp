@@ -233,8 +233,10 @@ TEST(BlueEyes, TheGuardianComesOutOfTheHandOnceATurnAndClearsTheField) {
   EXPECT_FALSE(mine.IsOnField());
   board.EndTurn().Resolve();
   Card weak = board.Place(me, LOCATION_MZONE, {.attack = 500});
-  board.Attack(wall, weak).By(me).Trigger(copy).Decline(copy).Resolve();
+  // Summoned in the Damage Step, it cannot clear the field there: that trigger lacks the leave.
+  board.Attack(wall, weak).By(me).Trigger(copy).NoLongerOffering(copy).Resolve();
   EXPECT_TRUE(copy.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(wall.IsOnField());
 }
 
 TEST(BlueEyes, TheGuardianClearsAfterASummonThatWasNotTheLastThingDone) {

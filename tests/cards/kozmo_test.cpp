@@ -118,6 +118,25 @@ TEST(Kozmo, TheDestroyedByBattleCall) {
   }
 }
 
+// Destroyed by an effect in the Damage Step, only the healer may call there.
+TEST(Kozmo, OnlyTheHealerCallsWhenAnEffectDestroysItInTheDamageStep) {
+  for (auto [passcode, level, calls] : {std::tuple(kHealer, 6, true), {kTokenMaker, 5, false}}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, passcode);
+    Card wanted = board.Place(me, LOCATION_DECK, Kozmo(level));
+    Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+    Card quick = board.PlaceQuick(
+        me, TYPE_TRAP, {.property = EFFECT_FLAG_DAMAGE_STEP, .operation = [monster](const Call&) {
+                          Duel::Destroy(monster, REASON_EFFECT);
+                        }});
+    Play play =
+        board.Attack(monster, target).RespondWhen([] { return Duel::IsDamageStep(); }, quick);
+    (calls ? play.Trigger(monster).Choose({wanted}) : play.NeverOffering(monster)).Resolve();
+    EXPECT_TRUE(monster.IsLocation(calls ? LOCATION_REMOVED : LOCATION_GRAVE)) << passcode;
+    EXPECT_EQ(wanted.IsLocation(LOCATION_MZONE), calls);
+  }
+}
+
 // The token comes in either player's Standby Phase, once each turn.
 TEST(Kozmo, TheTokenMakerMakesATokenInEveryStandbyPhase) {
   Board board;

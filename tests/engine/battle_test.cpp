@@ -165,6 +165,104 @@ TEST(Battle, EachFighterLearnsItsSideAtTheEndOfTheDamageStep) {
   EXPECT_EQ(seen, (std::vector<std::pair<Card, int>>{{attacker, 0}, {target, 1}}));
 }
 
+// In the Damage Step what the battle does, and what continuous effects do in answer, is open to
+// every trigger. What an effect does there, from the cost of its activation on, is open to the
+// forced ones, and to an optional one only with a Damage Step flag. Each waits with a delay, so
+// that no later event takes its timing.
+TEST(Battle, TheDamageStepAdmitsAnOptionalTriggerOfAnEffectsDoingOnlyWithAFlag) {
+  constexpr EventCode kRaised = EVENT_CUSTOM + 1;
+  enum Doing { kBattle, kWatcher, kEffect, kCost };
+  struct Case {
+    const char* name;
+    Doing doing;
+    EventCode event;
+    bool of_a_card = true;  // so that a single trigger can answer it
+  };
+  const Case cases[] = {
+      {"destroyed by battle", kBattle, EVENT_TO_GRAVE},
+      {"flipped by the attack", kBattle, EVENT_FLIP},
+      {"battle damage", kBattle, EVENT_DAMAGE, false},
+      {"raised by a watcher of the battle", kWatcher, kRaised},
+      {"sent by an effect", kEffect, EVENT_TO_GRAVE},
+      {"summoned by an effect", kEffect, EVENT_SPSUMMON_SUCCESS},
+      {"flipped by an effect", kEffect, EVENT_FLIP},
+      {"damage from an effect", kEffect, EVENT_DAMAGE, false},
+      {"sent as a cost", kCost, EVENT_TO_GRAVE},
+  };
+  for (const Case& c : cases) {
+    for (bool forced : {false, true}) {
+      for (bool single : {false, true}) {
+        if (single && !c.of_a_card) continue;
+        for (EffectFlag flag :
+             {EFFECT_FLAG_NONE, EFFECT_FLAG_DAMAGE_STEP, EFFECT_FLAG_DAMAGE_CAL}) {
+          SCOPED_TRACE(testing::Message()
+                       << c.name << (forced ? ", forced" : ", optional")
+                       << (single ? ", single" : ", field") << ", flag " << +flag);
+          Board board;
+          Card attacker = Monster(board, me, 1500);
+          const bool flip = c.event == EVENT_FLIP;
+          // In Defense Position, unless its battle damage is the case.
+          const Position position = flip                 ? POS_FACEDOWN_DEFENSE
+                                    : c.doing == kBattle ? POS_FACEUP_ATTACK
+                                                         : POS_FACEUP_DEFENSE;
+          Card target = Monster(board, opponent, 1000, position);
+          Card listener = Monster(board, me, 0, POS_FACEUP_DEFENSE);
+          Card subject = target;
+          if (c.doing == kEffect || c.doing == kCost) {
+            const bool summoned = c.event == EVENT_SPSUMMON_SUCCESS || c.doing == kCost;
+            subject = summoned
+                          ? board.Place(me, LOCATION_HAND)
+                          : Monster(board, me, 0, flip ? POS_FACEDOWN_DEFENSE : POS_FACEUP_ATTACK);
+            Effect doer = ForcedTrigger(attacker, EVENT_BATTLE_START);
+            if (c.doing == kCost) {
+              doer.SetCost([subject](const Call& call) {
+                if (!call.IsProbe()) Duel::SendtoGrave(subject, REASON_COST);
+                return true;
+              });
+            } else {
+              doer.SetOperation([subject, event = c.event](const Call& call) {
+                if (event == EVENT_TO_GRAVE) Duel::SendtoGrave(subject, REASON_EFFECT);
+                if (event == EVENT_SPSUMMON_SUCCESS) Duel::SpecialSummon(subject, call.tp);
+                if (event == EVENT_FLIP) Duel::ChangePosition(subject, POS_FACEUP_DEFENSE);
+                if (event == EVENT_DAMAGE) Duel::Damage(opponent, 100, REASON_EFFECT);
+              });
+            }
+            doer.Register();
+          }
+          if (c.doing == kWatcher) {
+            DuelWatcher(attacker, EVENT_BATTLE_DESTROYED)
+                .SetOperation([target] {
+                  Duel::RaiseSingleEvent(target, {.code = kRaised});
+                  Duel::RaiseEvent({.code = kRaised, .eg = Group(target)});
+                })
+                .RegisterFor(me);
+          }
+          Card holder = single ? subject : listener;
+          Effect trigger = single ? (forced ? ForcedTrigger(subject, c.event)
+                                            : OptionalTrigger(subject, c.event))
+                                  : (forced ? ForcedTrigger(listener, LOCATION_MZONE, c.event)
+                                            : OptionalTrigger(listener, LOCATION_MZONE, c.event));
+          int runs = 0;
+          trigger.SetProperty(EFFECT_FLAG_DELAY | flag)
+              .SetCondition([subject, of_a_card = c.of_a_card](const Call& call) {
+                return Duel::IsDamageStep() && (!of_a_card || call.eg.IsContains(subject));
+              })
+              .SetOperation([&runs] { ++runs; })
+              .Register();
+          const bool offered = forced || c.doing == kBattle || c.doing == kWatcher || flag;
+          Play play = board.Attack(attacker, target);
+          if (forced) {
+            play.Resolve();
+          } else {
+            (offered ? play.Trigger(holder) : play.NeverOffering(holder)).Resolve();
+          }
+          EXPECT_EQ(runs, offered ? 1 : 0);
+        }
+      }
+    }
+  }
+}
+
 TEST(Battle, WhatCanBeAttacked) {
   struct Case {
     const char* name;
