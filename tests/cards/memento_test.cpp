@@ -132,6 +132,22 @@ TEST(Memento, TheTrapFromTheGraveyardSummonsOneOfEachName) {
   }
 }
 
+// Sent to the Graveyard in the same move that takes the Memento monster out, it does not answer.
+TEST(Memento, TheTrapDoesNotAnswerWhatHappenedAsItArrived) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  Card taken = board.Place(me, LOCATION_GRAVE, kMemento);
+  board.Place(me, LOCATION_DECK, kMemento);
+  board
+      .Do(opponent,
+          [trap, taken](const Call&) {
+            Duel::SendtoGrave(trap, REASON_EFFECT);
+            Duel::Remove(taken, POS_FACEUP, REASON_EFFECT);
+          })
+      .NeverOffering(trap)
+      .Resolve();
+}
+
 TEST(Memento, TheGuardDestroysItselfToSendTwoNamesButNotItsOwn) {
   Board board;
   Card guard = board.Place(me, LOCATION_MZONE, kGuard);
@@ -275,6 +291,15 @@ TEST(Memento, TheGreatOneComesOutByShufflingFiveNames) {
   EXPECT_TRUE(great.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(fifth.IsLocation(LOCATION_DECK));
   EXPECT_FALSE(board.CanSpecialSummon(board.Place(me, LOCATION_HAND, kGreat)));
+
+  // The procedure has no count limit: with five more names a second copy comes out too.
+  Card second = board.Place(me, LOCATION_HAND, kGreat);
+  Group five;
+  for (Passcode code = 990200011; code <= 990200015; ++code) {
+    five = five + board.Place(me, LOCATION_GRAVE, Named(code));
+  }
+  board.SpecialSummon(second).Choose(five).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
 }
 
 TEST(Memento, TheGreatOneAttacksAllOnlyAlone) {

@@ -73,6 +73,14 @@ TEST(MythicalBeast, TheSpellCallsFaceupPendulumsFromTheExtraDeck) {
     EXPECT_EQ(called.GetCounter(COUNTER_SPELL), 2);
   }
   {
+    // One that cannot hold Spell Counters is summoned without the question.
+    Board board;
+    Holder(board, 4);
+    Card called = board.Place(me, LOCATION_EXTRA, kMythicalPendulum, kFaceup);
+    board.Activate(board.Place(me, LOCATION_SZONE, kSpell), 1).Resolve();
+    EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  }
+  {
     Board board;
     Holder(board, 6);
     board.Place(me, LOCATION_EXTRA, kBeast);  // face-down
