@@ -62,6 +62,18 @@ TEST(Majestic, TheDrawnOneAsksForTheDragonOnlyBesideAGreatSynchro) {
   EXPECT_TRUE(small.IsLocation(LOCATION_DECK));
 }
 
+// With its own arrival taking the last zone, no Dragon is offered.
+TEST(Majestic, TheDrawnOneAsksForTheDragonOnlyWithRoom) {
+  Board board;
+  board.Place(me, LOCATION_MZONE, kDragonSynchro);
+  board.Fill(me, LOCATION_MZONE, 3, Plain{});
+  Card small = board.Place(me, LOCATION_DECK, {.race = RACE_DRAGON, .level = 1});
+  Card drawn = board.Place(me, LOCATION_DECK, kDrawn);
+  Draw(board).Trigger(drawn).Resolve();
+  EXPECT_TRUE(drawn.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(small.IsLocation(LOCATION_DECK));
+}
+
 TEST(Majestic, TheDrawnOneStaysPutOnceItHasLeftTheHand) {
   Board board;
   Card drawn = board.Place(me, LOCATION_DECK, kDrawn);

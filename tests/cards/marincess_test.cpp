@@ -215,6 +215,26 @@ TEST(Marincess, TheSurgeBanishesLinksForAttackUntilTheNextStandbyPhase) {
   EXPECT_TRUE(three.IsLocation(LOCATION_MZONE) && two.IsLocation(LOCATION_MZONE));
 }
 
+// Activated in its player's own Standby Phase, the monsters come back in the following one.
+TEST(Marincess, TheSurgeInTheOwnStandbyPhaseWaitsForTheNext) {
+  Board board({.turn_player = opponent});
+  Card surge = board.Place(me, LOCATION_SZONE, kSurge);
+  Card two = board.Place(me, LOCATION_MZONE, MarincessLink(2), {.summoned = SUMMON_TYPE_LINK});
+  Card raised = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  board.EndTurn()
+      .RespondWhen(
+          [] { return Duel::GetCurrentPhase() == PHASE_STANDBY && Duel::IsTurnPlayer(me); }, surge)
+      .Choose({two})
+      .Choose({raised})
+      .Resolve();
+  EXPECT_EQ(raised.GetAttack(), 1600);
+  EXPECT_TRUE(two.IsLocation(LOCATION_REMOVED));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(two.IsLocation(LOCATION_REMOVED));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(two.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Marincess, TheSurgeRaisesNothingTurnedFacedown) {
   Board board;
   Card surge = board.Place(me, LOCATION_SZONE, kSurge);

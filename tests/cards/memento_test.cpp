@@ -62,8 +62,11 @@ TEST(Memento, TheTripleSearchesItsCardFromTheGraveyard) {
   Card triple = board.Place(me, LOCATION_GRAVE, kTriple);
   board.Place(me, LOCATION_DECK, kMemento);
   Card searched = board.Place(me, LOCATION_DECK, kSearched);
+  Card second = board.Place(me, LOCATION_GRAVE, kTriple);
   board.Activate(triple, 0).Resolve();
   EXPECT_TRUE(searched.IsLocation(LOCATION_HAND) && triple.IsLocation(LOCATION_REMOVED));
+  board.Place(me, LOCATION_DECK, kSearched);
+  EXPECT_FALSE(board.CanActivate(second, 0)) << "once per turn by name";
 }
 
 // The opponent's effect takes a face-up Memento monster of mine: the Trap calls the great one from

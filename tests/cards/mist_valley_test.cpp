@@ -164,6 +164,21 @@ TEST(MistValley, TheSageTradesAMistValleyCardForANegation) {
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
+TEST(MistValley, TheSageNegatesNothingWhenItsCardTurnedFacedown) {
+  Board board;
+  Card sage = board.Place(me, LOCATION_MZONE, kSage);
+  Card returned = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_MIST_VALLEY}});
+  Card theirs = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
+  board.Do(me, [](const Call&) {})
+      .Respond(theirs)
+      .Respond(sage)
+      .Choose({returned})
+      .Meanwhile([returned] { Duel::ChangePosition(returned, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(returned.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8500);
+}
+
 TEST(MistValley, TheSageNegatesNothingWhenItsCardGoesToTheExtraDeck) {
   Board board;
   Card sage = board.Place(me, LOCATION_MZONE, kSage);
