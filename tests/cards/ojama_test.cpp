@@ -1,0 +1,106 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kDuo = 14470845, kTrio = 29843091;
+
+const Plain kOjama = {.setcodes = {SET_OJAMA}, .attribute = ATTRIBUTE_LIGHT, .race = RACE_BEAST};
+
+Group Tokens(Player player) {
+  return Duel::GetMatchingGroup(
+      Own(player, LOCATION_MZONE).Where([](Card c) { return c.IsType(TYPE_TOKEN); }));
+}
+
+// Each fills the opponent's field in face-up Defense Position with tokens of its own passcodes,
+// owned by the player who activated it, and never with one zone too few.
+TEST(Ojama, TheSpellsGiveTheOpponentTheirTokens) {
+  struct Case {
+    Passcode spell;
+    Passcode first;
+    int count;
+  };
+  for (auto [spell, first, count] : {Case{kDuo, TOKEN_OJAMA_DUO, 2}, Case{kTrio, TOKEN_OJAMA, 3}}) {
+    SCOPED_TRACE(spell);
+    Board board;
+    board.Fill(opponent, LOCATION_MZONE, 6 - count);
+    Card card = board.Place(me, LOCATION_HAND, spell);
+    EXPECT_FALSE(board.CanActivate(card));
+    Duel::SendtoGrave(Duel::GetFieldGroup(opponent, LOCATION_MZONE).GetFirst(), REASON_RULE);
+    board.Activate(card).Resolve();
+    Group tokens = Tokens(opponent);
+    ASSERT_EQ(tokens.size(), count);
+    for (int i = 0; i < count; ++i) {
+      EXPECT_TRUE(
+          tokens.IsExists([code = first + i](Card t) { return t.GetOriginalCode() == code; }));
+    }
+    for (Card token : tokens) {
+      EXPECT_TRUE(token.IsPosition(POS_FACEUP_DEFENSE) && token.IsSetCard(SET_OJAMA));
+      EXPECT_EQ(token.GetOwner(), me);
+    }
+  }
+}
+
+TEST(Ojama, NoTokensOneAtATime) {
+  Board board;
+  board.Affect(me, CARD_BLUEEYES_SPIRIT);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kTrio)));
+}
+
+// A token cannot be Tributed for a Tribute Summon, and costs its controller 300 only when it is
+// destroyed.
+TEST(Ojama, ATokenHurtsItsControllerWhenDestroyed) {
+  Board board;
+  board.Activate(board.Place(me, LOCATION_HAND, kTrio)).Resolve();
+  Group tokens = Tokens(opponent);
+  ASSERT_EQ(tokens.size(), 3);
+  Card big = board.Place(opponent, LOCATION_HAND, {.level = 5});
+  EXPECT_FALSE(big.IsSummonable());
+  EXPECT_TRUE(tokens.GetFirst().IsReleasable(opponent));
+
+  Duel::GetControl(tokens[0], me);
+  board.Destroy(opponent, tokens[0]).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7700);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  board.Destroy(me, tokens[1]).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7700);
+  board.Do(me, [&](const Call&) { Duel::Remove(tokens[2], POS_FACEUP, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7700);
+}
+
+// From the Graveyard, not in the turn it arrived: 2 Ojama monsters of different names.
+TEST(Ojama, TheDuoCallsTwoOjamaOfDifferentNames) {
+  Board board;
+  Card duo = board.Place(me, LOCATION_HAND, kDuo);
+  Plain named = kOjama;
+  named.code = 990100001;
+  Card first = board.Place(me, LOCATION_DECK, named);
+  board.Place(me, LOCATION_DECK, named);
+  board.Fill(me, LOCATION_DECK, 2);
+  board.Activate(duo).Resolve();
+  ASSERT_TRUE(duo.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(duo));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(board.CanActivate(duo));  // one name only
+  Card second = board.Place(me, LOCATION_DECK, kOjama);
+  board.Activate(duo).Choose({first, second}).Resolve();
+  EXPECT_TRUE(duo.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(board.WasShown(second, opponent));
+}
+
+TEST(Ojama, TheDuoSummonsNothingOneAtATime) {
+  Board board;
+  Card duo = board.Place(me, LOCATION_GRAVE, kDuo, {});
+  board.Place(me, LOCATION_DECK, kOjama);
+  board.Place(me, LOCATION_DECK, kOjama);
+  board.Fill(me, LOCATION_DECK, 2);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  ASSERT_TRUE(board.CanActivate(duo));
+  board.Activate(duo).Meanwhile([&] { board.Affect(me, CARD_BLUEEYES_SPIRIT); }).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 0);
+  EXPECT_TRUE(duo.IsLocation(LOCATION_REMOVED));
+}
+
+}  // namespace
