@@ -1,0 +1,172 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kBeast = 16893370, kSleeper = 17550376, kBedroom = 18458255;
+
+const Plain kFusion = {.type = TYPE_MONSTER | TYPE_FUSION};
+const Plain kPendulum = {.type = TYPE_MONSTER | TYPE_PENDULUM, .scale = 1};
+const Lying kFaceup = {.position = POS_FACEUP};
+const Plain kNemleria = {.setcodes = {SET_NEMLERIA}, .race = RACE_BEAST, .level = 10};
+
+Card PlaceDreaming(Board& board) {
+  return board.Place(me, LOCATION_EXTRA, CARD_DREAMING_NEMLERIA, kFaceup);
+}
+
+TEST(Nemleria, TheBeastCountsOnlyFaceDownExtraDeckCards) {
+  Board board;
+  Card beast = board.Place(me, LOCATION_MZONE, kBeast);
+  board.Fill(me, LOCATION_EXTRA, 2, kFusion);
+  board.Place(me, LOCATION_EXTRA, kPendulum, kFaceup);
+  board.Fill(opponent, LOCATION_EXTRA, 3, kFusion);
+  EXPECT_EQ(beast.GetAttack(), 2700);
+}
+
+// It puts a monster of yours at the bottom of the Deck and arrives; its arrival then offers both
+// options.
+TEST(Nemleria, TheBeastTradesAMonsterForItself) {
+  Board board;
+  Card beast = board.Place(me, LOCATION_HAND, kBeast);
+  Card monster = board.Place(me, LOCATION_MZONE, Plain{});
+  Card dreaming = board.Place(me, LOCATION_DECK, CARD_DREAMING_NEMLERIA);
+  board.Place(me, LOCATION_DECK, Plain{});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Activate(beast, 0)
+      .Choose({monster})
+      .Trigger(beast)
+      .Option(aux::Stringid(kBeast, 3))
+      .Choose({theirs})
+      .Resolve();
+  EXPECT_TRUE(beast.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(monster.IsLocation(LOCATION_DECK) && monster.GetSequence() == 0);
+  EXPECT_TRUE(theirs.IsPosition(POS_FACEDOWN_DEFENSE));
+  EXPECT_TRUE(dreaming.IsLocation(LOCATION_DECK));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kBeast), 0));
+}
+
+TEST(Nemleria, TheBeastsArrivalPlacesTheDreamingCardFaceUpInTheExtraDeck) {
+  Board board;
+  Card beast = board.Place(me, LOCATION_HAND, kBeast);
+  Card dreaming = board.Place(me, LOCATION_DECK, CARD_DREAMING_NEMLERIA);
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.SummonByEffect(beast)
+      .Trigger(beast)
+      .Option(aux::Stringid(kBeast, 2))
+      .Choose({dreaming})
+      .Resolve();
+  EXPECT_TRUE(dreaming.IsLocation(LOCATION_EXTRA) && dreaming.IsFaceup());
+  // Its count binds a second copy.
+  Card second = board.Place(me, LOCATION_HAND, kBeast);
+  board.Place(me, LOCATION_DECK, CARD_DREAMING_NEMLERIA);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
+}
+
+TEST(Nemleria, TheBeastStaysInTheHandWhenItsTargetLeftFirst) {
+  Board board;
+  Card beast = board.Place(me, LOCATION_HAND, kBeast);
+  Card monster = board.Place(me, LOCATION_MZONE, Plain{});
+  board.Activate(beast, 0)
+      .Choose({monster})
+      .Meanwhile([&] { Duel::SendtoGrave(monster, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(beast.IsLocation(LOCATION_HAND));
+}
+
+TEST(Nemleria, TheBeastNeverTurnsItselfFaceDown) {
+  Board board;
+  Card beast = board.Place(me, LOCATION_HAND, kBeast);
+  board.SummonByEffect(beast).NeverOffering(beast).Resolve();
+  EXPECT_TRUE(beast.IsFaceup());
+}
+
+TEST(Nemleria, TheSleeperComesOutBesideAFaceUpPendulumOncePerTurn) {
+  Board board;
+  Card sleeper = board.Place(me, LOCATION_HAND, kSleeper);
+  Card second = board.Place(me, LOCATION_HAND, kSleeper);
+  board.Place(me, LOCATION_EXTRA, kPendulum);
+  EXPECT_FALSE(board.CanSpecialSummon(sleeper));
+  board.Place(me, LOCATION_EXTRA, kPendulum, kFaceup);
+  board.SpecialSummon(sleeper).Resolve();
+  EXPECT_TRUE(sleeper.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanSpecialSummon(second));
+}
+
+TEST(Nemleria, TheSleeperGainsForEachOpposingMonster) {
+  Board board;
+  Card sleeper = board.Place(me, LOCATION_MZONE, kSleeper);
+  Card paid = board.Place(me, LOCATION_EXTRA, kFusion);
+  board.Fill(opponent, LOCATION_MZONE, 2);
+  EXPECT_FALSE(board.CanActivate(sleeper));
+  PlaceDreaming(board);
+  board.Activate(sleeper).Resolve();
+  EXPECT_TRUE(paid.IsLocation(LOCATION_REMOVED) && paid.IsFacedown());
+  EXPECT_EQ(sleeper.GetAttack(), 3000);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(sleeper.GetAttack(), 2000);
+}
+
+TEST(Nemleria, TheSearchLocksNonPendulumExtraDeckSummons) {
+  Board board;
+  Card bedroom = board.Place(me, LOCATION_SZONE, kBedroom, kFaceup);
+  Group paid = board.Fill(me, LOCATION_EXTRA, 2, kFusion);
+  Card first = board.Place(me, LOCATION_DECK, kNemleria);
+  Card second = board.Place(me, LOCATION_DECK, {.race = RACE_BEAST, .level = 10});
+  board.Place(me, LOCATION_DECK, {.race = RACE_BEAST, .level = 9});
+  board.Activate(bedroom).Choose({first, second}).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_HAND) && second.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(first, opponent));
+  for (Card c : paid) EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED) && c.IsFacedown());
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_EXTRA, kFusion)));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_EXTRA, kPendulum)));
+}
+
+TEST(Nemleria, TheSearchIsRefusedAfterANonPendulumExtraDeckSummon) {
+  Board board;
+  Card bedroom = board.Place(me, LOCATION_SZONE, kBedroom, kFaceup);
+  board.Fill(me, LOCATION_EXTRA, 2, kFusion);
+  board.Place(me, LOCATION_DECK, {.race = RACE_BEAST, .level = 10});
+  board.Place(me, LOCATION_DECK, {.race = RACE_BEAST, .level = 10});
+  Card pendulum = board.Place(me, LOCATION_EXTRA, kPendulum, kFaceup);
+  board.SummonByEffect(pendulum).Resolve();
+  EXPECT_TRUE(board.CanActivate(bedroom));
+  board.SummonByEffect(board.Place(me, LOCATION_EXTRA, kFusion)).Resolve();
+  EXPECT_FALSE(board.CanActivate(bedroom));
+}
+
+// It spares a Nemleria monster from battle and from the opponent's effects, never from the player's
+// own, and only while the dreaming card is face-up in the Extra Deck.
+TEST(Nemleria, AFaceDownExtraDeckCardIsBanishedInstead) {
+  enum { kTheirEffect, kMyEffect, kNoDreaming };
+  for (int way : {kTheirEffect, kMyEffect, kNoDreaming}) {
+    SCOPED_TRACE(way);
+    Board board;
+    board.Place(me, LOCATION_SZONE, kBedroom, kFaceup);
+    Card monster = board.Place(me, LOCATION_MZONE, kNemleria);
+    Card spent = board.Place(me, LOCATION_EXTRA, kFusion);
+    if (way != kNoDreaming) PlaceDreaming(board);
+    if (way == kTheirEffect) {
+      board.Destroy(opponent, monster).By(me).Yes().Resolve();
+      EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+      EXPECT_TRUE(spent.IsLocation(LOCATION_REMOVED) && spent.IsFacedown());
+    } else {
+      board.Destroy(way == kMyEffect ? me : opponent, monster).Resolve();
+      EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+      EXPECT_TRUE(spent.IsLocation(LOCATION_EXTRA));
+    }
+  }
+}
+
+TEST(Nemleria, ABattleDestructionIsReplacedWhoeverAttacked) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, kBedroom, kFaceup);
+  PlaceDreaming(board);
+  Card spent = board.Place(me, LOCATION_EXTRA, kFusion);
+  Card monster = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_NEMLERIA}, .attack = 500});
+  Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.ToBattlePhase().Resolve();
+  board.Attack(monster, strong).Yes().Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(spent.IsLocation(LOCATION_REMOVED));
+}
+
+}  // namespace
