@@ -25,7 +25,8 @@ Game::Game(const Rules& rules, const CardDatabase& database, const ScriptSet& sc
       database(database),
       scripts(scripts),
       chooser(chooser),
-      observer(observer),
+      guard_(observer),
+      observer(guard_),
       logging(observer.WantsLog()),
       random(rules.seed),
       outer_(running_game) {
@@ -35,6 +36,41 @@ Game::Game(const Rules& rules, const CardDatabase& database, const ScriptSet& sc
 }
 
 Game::~Game() { running_game = outer_; }
+
+void EndGuard::Logged(const std::string& line) {
+  UnwindIfEnded();
+  watcher_.Logged(line);
+}
+
+void EndGuard::Faulted(const Fault& fault) {
+  UnwindIfEnded();
+  watcher_.Faulted(fault);
+}
+
+void EndGuard::Shown(Player viewer, const Group& cards) {
+  UnwindIfEnded();
+  watcher_.Shown(viewer, cards);
+}
+
+void EndGuard::Hinted(HintKind kind, Player player, Number value) {
+  UnwindIfEnded();
+  watcher_.Hinted(kind, player, value);
+}
+
+void EndGuard::Messaged(const std::string& text) {
+  UnwindIfEnded();
+  watcher_.Messaged(text);
+}
+
+void EndGuard::Activated(Effect effect) {
+  UnwindIfEnded();
+  watcher_.Activated(effect);
+}
+
+void EndGuard::Resolved(Effect effect) {
+  UnwindIfEnded();
+  watcher_.Resolved(effect);
+}
 
 Card Game::NewCard(Player owner, Passcode code) {
   const PrintedData* printed = database.Find(code);

@@ -46,7 +46,8 @@ struct Result {
   WinReason reason = {};
 };
 
-// Unwinds a duel that has ended, up to Execute() or StartDuel().
+// Unwinds a duel that has ended, up to Execute() or StartDuel(), from a step that went on after
+// its end without returning.
 struct DuelOver {};
 
 // Thrown out of a duel in which effects answer one another without end.
@@ -145,6 +146,27 @@ class Records {
   std::size_t size_ = 0;
 };
 
+// Tells the duel's observer what happens in the duel, and unwinds the duel instead of telling it
+// anything once the duel has ended.
+class EndGuard final : public Observer {
+ public:
+  explicit EndGuard(Observer& watcher) : watcher_(watcher) {}
+  bool WantsLog() const override { return watcher_.WantsLog(); }
+  void Logged(const std::string& line) override;
+  void Faulted(const Fault& fault) override;
+  void Shown(Player viewer, const Group& cards) override;
+  void Hinted(HintKind kind, Player player, Number value) override;
+  void Messaged(const std::string& text) override;
+  // A search is not a step of the duel: it may be made after the end, and is told.
+  void Missed(const Query& query, int wanted) override { watcher_.Missed(query, wanted); }
+  bool WantsMisses() const override { return watcher_.WantsMisses(); }
+  void Activated(Effect effect) override;
+  void Resolved(Effect effect) override;
+
+ private:
+  Observer& watcher_;
+};
+
 class Game {
  public:
   Game(const Rules& rules, const CardDatabase& database, const ScriptSet& scripts, Chooser& chooser,
@@ -181,12 +203,18 @@ class Game {
   const CardDatabase& database;
   const ScriptSet scripts;
   Chooser& chooser;
-  Observer& observer;
+
+ private:
+  EndGuard guard_;
+
+ public:
+  Observer& observer;  // the one given, told nothing once the duel has ended
   const bool logging;
   Random random;
   std::deque<int> rigged_results;  // of the next coins and dice, in place of chance
   GlobalFlag global_flags = {};
   std::optional<Result> result;
+  bool ended = false;             // CheckWinner() has seen the result: everything unwinds
   std::int64_t decisions = 0;     // questions with more than one answer
   int faults = 0;                 // ScriptErrors reported
   std::uint64_t invocations = 0;  // callbacks run
@@ -251,6 +279,16 @@ extern constinit thread_local Game* running_game;
 inline Game& game() {
   if (!running_game) ThrowScriptError("no duel is running");
   return *running_game;
+}
+
+// Whether CheckWinner() has ended the duel. From then on each step of the duel returns as soon as
+// it sees this, without doing anything more.
+inline bool HasEnded() { return game().ended; }
+// For what must never happen once the duel has ended, such as a callback, a question, a line of
+// the log, a move or what the observer is told: unwinds the rest of the duel with DuelOver
+// instead, up to Execute() or StartDuel(). The steps that end a duel most often return first.
+inline void UnwindIfEnded() {
+  if (game().ended) throw DuelOver{};
 }
 
 // An effect that is not registered yet changes nothing that a question can see.

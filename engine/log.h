@@ -22,6 +22,7 @@ inline std::string Describe(std::string text) { return text; }
 // Log(player, " draws ", cards)
 template <class... Parts>
 void Log(const Parts&... parts) {
+  UnwindIfEnded();
   if (game().logging) game().observer.Logged((Describe(parts) + ...));
 }
 

@@ -101,6 +101,7 @@ std::optional<int> CarryOutAttack(AttackAllowance allowance) {
   for (int replays = 0; replays < kMostAttacksInARow; ++replays) {
     const int declared_target = CurrentBattle().target.real_field_id;
     AnswerEvents();
+    if (HasEnded()) return std::nullopt;
     if (!AttackGoesOn() || IsSkipped(PHASE_BATTLE)) return declared_target;
     const int target = CurrentBattle().target.real_field_id;
     if (!NeedsReplay()) {
@@ -120,6 +121,7 @@ void AttackOnce(Card card, AttackAllowance allowance, Card wanted = {}) {
   CurrentBattle() = {};
   CurrentBattle().attacker = attacker;
   PayAttackCosts(card);
+  if (HasEnded()) return;
   const bool paid = CurrentBattle().cost != Duel::AttackCost::Refused && AttackGoesOn();
   const Targets targets = paid ? TargetsFor(card, allowance) : Targets{};
   if (targets.empty()) {
@@ -130,6 +132,7 @@ void AttackOnce(Card card, AttackAllowance allowance, Card wanted = {}) {
   const Card target = wanted && targets.Has(wanted) ? wanted : ChooseTarget(targets);
   DeclareAttack(card, target);
   const std::optional<int> used = CarryOutAttack(allowance);
+  if (HasEnded()) return;
   if (used && attacker.HoldsItsSide()) card->battles.used_attacks.push_back(*used);
   EndBattle();
 }
@@ -142,7 +145,9 @@ void AttackByForce(Fighter attacker, Fighter target) {
   CurrentBattle().attacker = attacker;
   DeclareAttack(attacker.card, target.card);
   AnswerEvents();
+  if (HasEnded()) return;
   if (AttackGoesOn() && !TargetIsLost()) PlayDamageStep();
+  if (HasEnded()) return;
   EndBattle();
 }
 
@@ -168,6 +173,7 @@ void Attack(Card attacker) {
   game().battle.next = {};
   AttackOnce(attacker, AttackAllowance::Own);
   for (int attacks = 0; attacks < kMostAttacksInARow; ++attacks) {
+    if (HasEnded()) return;
     const auto [again, target] = std::exchange(game().battle.next, {});
     if (!again.HoldsItsSide() || !Duel::IsTurnPlayer(again.controler)) return;
     if (IsSkipped(PHASE_BATTLE) || !MayDeclareAttack(again.card)) return;

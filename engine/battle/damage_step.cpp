@@ -192,6 +192,7 @@ void PlayCalculation() {
   StartCalculation();
   RaiseBattleEvent(EVENT_PRE_DAMAGE_CALCULATE, Fighters());
   AnswerEvents();
+  if (HasEnded()) return;
   if (BattleGoesOn()) Calculate();
   EndCalculation();
 }
@@ -207,8 +208,10 @@ void PlayAfterCalculation() {
 void PlayEndOfDamageStep() {
   SendDestroyed();
   if (game().Has(DUEL_6_STEP_BATLLE_STEP) && !CurrentBattle().destroyed.empty()) AnswerEvents();
+  if (HasEnded()) return;
   RaiseBattleEvent(EVENT_DAMAGE_STEP_END, Fighters());
   AnswerEvents();
+  if (HasEnded()) return;
   ResetAtPhase(PHASE_DAMAGE);
 }
 
@@ -231,7 +234,9 @@ void CalculateAtOnce() {
 void FinishAfterChain() {
   const ScopedValue phase(game().turn.phase, PHASE_DAMAGE);
   PlayAfterCalculation();
+  if (HasEnded()) return;
   PlayEndOfDamageStep();
+  if (HasEnded()) return;
   EndBattle();
 }
 
@@ -241,14 +246,19 @@ void PlayDamageStep() {
   EnterDamageStep();
   RaiseBattleEvent(EVENT_BATTLE_START, Fighters());
   AnswerEvents();
+  if (HasEnded()) return;
   if (BattleGoesOn()) {
     FlipTarget();
     RaiseBattleEvent(EVENT_BATTLE_CONFIRM, Fighters());
     AnswerEvents();
+    if (HasEnded()) return;
   }
   if (BattleGoesOn()) PlayCalculation();
+  if (HasEnded()) return;
   PlayAfterCalculation();
+  if (HasEnded()) return;
   PlayEndOfDamageStep();
+  if (HasEnded()) return;
   game().turn.phase = PHASE_BATTLE_STEP;
 }
 

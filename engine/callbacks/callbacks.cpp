@@ -48,6 +48,7 @@ Cause CauseOfActor() {
 
 Answer Invoke(Purpose purpose, Actor actor, const Callback& callback,
               std::span<const Argument> arguments) {
+  UnwindIfEnded();
   if (game().frames.size() > kDeepestCallbacks) throw EndlessLoop{"callbacks that call each other"};
   ++game().invocations;
   SourceLine where = callback.where();

@@ -83,6 +83,7 @@ void RunOperation(const ChainLink& link, int number) {
   }
   Log("link ", number, " resolves: ", effect);
   RunStep(link.changed_operation.value_or(effect->operation), link);
+  if (HasEnded()) return;
   if (IsCardActivation(effect)) NoteResolvedCard(link);
   game().observer.Resolved(effect);
 }
@@ -105,10 +106,12 @@ void ResolveLink(const ChainLink& link, int number) {
   } else {
     EnableActivatedCard(link);
     RunOperation(link, number);
+    if (HasEnded()) return;
     RunDelayedContinuousEffects();
     AnnounceLinkEvent(EVENT_CHAIN_SOLVED, link, number);
   }
   WrapUp();
+  if (HasEnded()) return;
   RunDelayedContinuousEffects();
   EndRelations(link);
 }
@@ -126,7 +129,11 @@ void EndChain() {
   ResetAtChainEnd();
   RenewCountsForChain();
   WrapUp();
-  for (const auto& action : std::exchange(chain.after_chain, {})) action();
+  if (HasEnded()) return;
+  for (const auto& action : std::exchange(chain.after_chain, {})) {
+    action();
+    if (HasEnded()) return;
+  }
 }
 
 void AddLimit(std::vector<ChainLimit>& limits, Callback allowed) {
@@ -141,6 +148,7 @@ void AddLimit(std::vector<ChainLimit>& limits, Callback allowed) {
 bool IsChainOpen() { return !game().chain.links.empty(); }
 
 void WrapUp() {
+  if (HasEnded()) return;
   CloseOpenSummons();
   FlushEvents();
   ShuffleWhatIsDue();
@@ -163,7 +171,9 @@ void AddLink(Effect effect, Player player, const Event& event, int chain_id) {
 
   PayActivationCosts(ActivationCosts(effect, player), player, event);
   RunStep(Callback(effect->cost), link);
+  if (HasEnded()) return;
   RunStep(Callback(effect->target), link);
+  if (HasEnded()) return;
   if (IsCardActivation(effect)) NoteActivatedCard(link);
   link.complete = true;
   game().turn.acted = true;
@@ -181,6 +191,7 @@ void ResolveChain() {
   while (!chain.links.empty()) {
     game().events.of_link.clear();
     ResolveLink(chain.links.back(), Duel::GetCurrentChain());
+    if (HasEnded()) return;
     chain.links.pop_back();
   }
   chain.resolving = false;

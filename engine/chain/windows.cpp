@@ -59,9 +59,17 @@ bool LetRespond(Player player, Opening opening) {
 // The players add links until both pass; then the chain resolves. False when there was none.
 bool PlayChain(Opening opening) {
   for (int rounds = 0;; CountRound(rounds)) {
-    if (PlaceForcedQuickEffect()) continue;
+    if (PlaceForcedQuickEffect()) {
+      if (HasEnded()) return true;
+      continue;
+    }
     Player player = NextToAct();
-    if (!LetRespond(player, opening) && !LetRespond(player.Opponent(), opening)) break;
+    if (LetRespond(player, opening)) {
+      if (HasEnded()) return true;
+      continue;
+    }
+    if (!LetRespond(player.Opponent(), opening)) break;
+    if (HasEnded()) return true;
   }
   if (!IsChainOpen()) return false;
   ResolveChain();
@@ -109,12 +117,15 @@ bool PlayWindow() {
   for (int rounds = 0;; CountRound(rounds)) {
     SendAwaySpentCards();
     WrapUp();
+    if (HasEnded()) return chained;
     game().events.in_window = carried_over;
     AdmitRecentEvents();
     if (game().Has(DUEL_USE_TRAPS_IN_NEW_CHAIN) && !chained) carried_over = game().events.in_window;
     PlaceTriggers();
+    if (HasEnded()) return chained;
     if (PlayChain(OpeningOfWindow(chained))) {
       chained = true;
+      if (HasEnded()) return chained;
     } else if (game().events.triggers.empty()) {
       break;
     }
@@ -125,8 +136,9 @@ bool PlayWindow() {
 
 // Plays out the chain that a player has just begun, if any, and the window after it.
 void PlayOn() {
+  if (HasEnded()) return;
   if (IsChainOpen()) PlayChain(Opening::Fast);
-  PlayWindow();
+  if (!HasEnded()) PlayWindow();
 }
 
 bool IsSomethingWaiting() {
@@ -156,9 +168,10 @@ bool OpenWindow() {
 }
 
 void AnswerEvents() {
+  if (HasEnded()) return;
   FlushEvents();
   Adjust();
-  OpenWindow();
+  if (!HasEnded()) OpenWindow();
 }
 
 void OpenNegationWindow(const Event& event) {
@@ -171,6 +184,7 @@ void OpenNegationWindow(const Event& event) {
   Occurrences phase = std::exchange(events.of_phase, {});
   events.in_window = {std::make_shared<Occurrence>(Occurrence{event})};
   PlayChain(Opening::AnswersOnly);
+  if (HasEnded()) return;
   events.in_window.clear();
   events.of_phase = std::move(phase);
 }
@@ -181,11 +195,18 @@ void OpenPhaseWindow(Phase phase) {
   game().events.of_phase = {std::make_shared<Occurrence>(Occurrence{event})};
   for (int rounds = 0;; CountRound(rounds)) {
     WrapUp();
+    if (HasEnded()) return;
     if (IsSomethingWaiting()) PlayWindow();
-    if (!TakeNextPhaseEffect(event, done)) {
-      if (!PlayWindow()) break;
+    if (HasEnded()) return;
+    const bool took = TakeNextPhaseEffect(event, done);
+    if (HasEnded()) return;
+    if (!took) {
+      const bool chained = PlayWindow();
+      if (HasEnded()) return;
+      if (!chained) break;
     } else if (IsChainOpen()) {
       PlayOn();
+      if (HasEnded()) return;
     }
   }
   game().events.of_phase.clear();
@@ -193,7 +214,7 @@ void OpenPhaseWindow(Phase phase) {
 
 bool OfferPriority() {
   if (IsChainOpen() || !LetRespond(game().turn.player.Opponent(), Opening::Fast)) return false;
-  PlayOn();
+  if (!HasEnded()) PlayOn();
   return true;
 }
 

@@ -36,6 +36,7 @@ bool AskYesNo(Player player, Card card, StringId question) {
 }  // namespace
 
 std::vector<int> Ask(Question question) {
+  UnwindIfEnded();
   RequireMayAct("A choice");
   Game& duel = game();
   int offered = static_cast<int>(question.options.size());

@@ -75,6 +75,7 @@ void RunDelayedContinuousEffects() {
       if (!IsReady(waiting.effect, waiting.player)) continue;
       RunContinuous(waiting.effect, waiting.player, waiting.event);
       WrapUp();
+      if (HasEnded()) return;
     }
   }
 }

@@ -254,6 +254,7 @@ void PlaceTriggers() {
   }
   for (auto& [rank, peers] : ranks) {
     while (PlaceOneOf(peers)) {
+      if (HasEnded()) return;
     }
     for (const Trigger& unused : peers) Forget(unused);
   }

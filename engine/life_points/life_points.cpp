@@ -114,6 +114,7 @@ using namespace engine;
 int Duel::GetLP(Player player) { return game().players[player].life_points; }
 
 void Duel::SetLP(Player player, int points) {
+  UnwindIfEnded();
   RequireMayAct("SetLP");
   game().players[player].life_points = Bounded(points);
   Log(player, " now has ", GetLP(player), " Life Points");

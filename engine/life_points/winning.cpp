@@ -6,6 +6,7 @@ namespace engine {
 
 // When both players run out of cards in one effect, nobody wins.
 void LoseByEmptyDeck(Player player) {
+  UnwindIfEnded();
   std::optional<Result>& result = game().result;
   Log(player, " cannot draw");
   if (!result) {
@@ -22,7 +23,7 @@ void CheckWinner() {
     Player winner = lost[0] && lost[1] ? PLAYER_NONE : lost[0] ? PLAYER_1 : PLAYER_0;
     duel.result = Result{winner, Result::By::LifePoints};
   }
-  if (duel.result) throw DuelOver{};
+  if (duel.result) duel.ended = true;
 }
 
 }  // namespace engine

@@ -75,6 +75,7 @@ bool EnforceOneRule() {
 void Settle() {
   for (int round = 0; round < kMostAdjustments; ++round) {
     CheckWinner();
+    if (HasEnded()) return;
     if (!EnforceOneRule()) return ShowReversedDeckTops();
   }
   throw EndlessLoop{"the rules of the field"};
@@ -114,15 +115,16 @@ class AdjustingScope {
 
 void Adjust() {
   AdjustState& state = game().adjust;
-  if (state.adjusting) return;
+  if (state.adjusting || HasEnded()) return;
   AdjustingScope scope;
   Settle();
-  for (int round = 0; round < kMostAdjustments; ++round) {
+  for (int round = 0; round < kMostAdjustments && !HasEnded(); ++round) {
     state.adjust_again = false;
     if (!RunAdjustEffects()) return;
     Settle();
     if (!state.adjust_again) return;
   }
+  if (HasEnded()) return;
   throw EndlessLoop{"EVENT_ADJUST"};
 }
 
@@ -141,4 +143,5 @@ void Duel::Readjust() {
   RequireMayAct("Readjust");
   game().adjust.adjust_again = true;
   Adjust();
+  UnwindIfEnded();
 }

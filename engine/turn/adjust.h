@@ -13,7 +13,7 @@ struct AdjustState {
 
 // Applies what follows from the state of the duel until nothing more does: negation, control,
 // lost equip targets, self-destruction, uniqueness, forced positions, EVENT_ADJUST, and the
-// winning conditions. Throws DuelOver when the duel has ended.
+// winning conditions. Returns at once when the duel has ended (HasEnded()), and does nothing then.
 void Adjust();
 
 }  // namespace engine

@@ -109,7 +109,7 @@ void Execute(const Option& command) {
   try {
     const Acting rule({}, game().turn.player);
     CarryOut(game().turn.player, command);
-    PassSkippedPhases();
+    if (!HasEnded()) PassSkippedPhases();
   } catch (const DuelOver&) {
   }
 }

@@ -19,6 +19,7 @@ void Announce(EventCode code) {
   Raise({.code = code, .ep = turn().player, .rp = turn().player});
   FlushEvents();
   Adjust();
+  if (HasEnded()) return;
   const auto is_activated = [](Effect effect) { return effect.IsActivated(); };
   if (std::ranges::any_of(game().index[code], is_activated) || !game().events.triggers.empty()) {
     OpenWindow();
@@ -34,7 +35,7 @@ void StartPhase(Phase phase) {
   SetPhase(phase);
   Log(phase);
   Adjust();
-  Announce(EVENT_PHASE_START + phase);
+  if (!HasEnded()) Announce(EVENT_PHASE_START + phase);
 }
 
 // A skipped phase ends too: what lasts until then, the skip itself above all, is over.
@@ -48,14 +49,18 @@ void EndPhase(Phase phase) {
 void PlayDrawPhase() {
   if (!IsSkipped(PHASE_DRAW)) {
     StartPhase(PHASE_DRAW);
+    if (HasEnded()) return;
     Announce(EVENT_PREDRAW);
+    if (HasEnded()) return;
   }
   if (!IsSkipped(PHASE_DRAW)) {
     if (const int count = Duel::GetDrawCount(turn().player); count > 0) {
       Duel::Draw(turn().player, count, REASON_RULE);
       Adjust();
+      if (HasEnded()) return;
     }
     OpenPhaseWindow(PHASE_DRAW);
+    if (HasEnded()) return;
   }
   EndPhase(PHASE_DRAW);
 }
@@ -63,7 +68,9 @@ void PlayDrawPhase() {
 void PlayStandbyPhase() {
   if (!IsSkipped(PHASE_STANDBY)) {
     StartPhase(PHASE_STANDBY);
+    if (HasEnded()) return;
     OpenPhaseWindow(PHASE_STANDBY);
+    if (HasEnded()) return;
   }
   EndPhase(PHASE_STANDBY);
 }
@@ -79,12 +86,14 @@ void DiscardToHandLimit() {
   const Group discarded = Group(Pile(player, LOCATION_HAND)).Select(player, excess);
   Duel::SendtoGrave(discarded, REASON_RULE | REASON_ADJUST | REASON_DISCARD, player);
   Adjust();
-  OpenWindow();
+  if (!HasEnded()) OpenWindow();
 }
 
 void PlayEndPhase() {
   StartPhase(PHASE_END);
+  if (HasEnded()) return;
   OpenPhaseWindow(PHASE_END);
+  if (HasEnded()) return;
   DiscardToHandLimit();
 }
 
@@ -93,6 +102,7 @@ void PlayEndPhase() {
 void EnterMainPhase(Phase phase) {
   if (IsSkipped(phase)) return SetPhase(phase);
   StartPhase(phase);
+  if (HasEnded()) return;
   if (!game().index[EVENT_PHASE + phase].empty()) OpenPhaseWindow(phase);
 }
 
@@ -101,10 +111,14 @@ void EnterBattlePhase() {
   CountActivity(turn().player, ACTIVITY_BATTLE_PHASE);
   RenewAttacksForBattlePhase();
   StartPhase(PHASE_BATTLE_START);
+  if (HasEnded()) return;
   OpenPhaseWindow(PHASE_BATTLE_START);
+  if (HasEnded()) return;
   EndPhase(PHASE_BATTLE_START);
+  if (HasEnded()) return;
   turn().phase = PHASE_BATTLE_STEP;
   Announce(EVENT_PHASE_START + PHASE_BATTLE_STEP);
+  if (HasEnded()) return;
   if (!game().index[EVENT_PHASE + PHASE_BATTLE_STEP].empty()) OpenPhaseWindow(PHASE_BATTLE_STEP);
 }
 
@@ -118,11 +132,14 @@ bool CloseBattlePhase() {
   turn().phase = PHASE_BATTLE;
   if (!IsEndStepSkipped()) {
     Announce(EVENT_PHASE_START + PHASE_BATTLE);
+    if (HasEnded()) return false;
     OpenPhaseWindow(PHASE_BATTLE);
+    if (HasEnded()) return false;
   }
   const bool twice = turn().battle_phases == 1 && FirstEffectOn(turn().player, EFFECT_BP_TWICE);
   ResetAtPhase(PHASE_BATTLE_STEP);
   EndPhase(PHASE_BATTLE);
+  if (HasEnded()) return false;
   return twice && !IsSkipped(PHASE_BATTLE) && !FirstEffectOn(turn().player, EFFECT_CANNOT_BP);
 }
 
@@ -143,7 +160,7 @@ void SetTurn(Player player, int count) {
 void CloseTurn() {
   SetPhase(PHASE_END);
   Announce(EVENT_TURN_END);
-  EndPhase(PHASE_END);
+  if (!HasEnded()) EndPhase(PHASE_END);
 }
 
 // Plays to Main Phase 1 of the next turn that is not skipped.
@@ -154,37 +171,48 @@ void StartTurn(Player player) {
     Log("turn ", turn().count, ": ", player);
     if (!FirstEffectOn(player, EFFECT_SKIP_TURN)) {
       PlayDrawPhase();
+      if (HasEnded()) return;
       PlayStandbyPhase();
+      if (HasEnded()) return;
       return EnterMainPhase(PHASE_MAIN1);
     }
     Log(player, " skips the turn");
     CloseTurn();
+    if (HasEnded()) return;
   }
   throw EndlessLoop{"skipped turns"};
 }
 
 void FinishTurn() {
   PlayEndPhase();
+  if (HasEnded()) return;
   CloseTurn();
+  if (HasEnded()) return;
   StartTurn(turn().player.Opponent());
 }
 
 void LeaveMainPhase1(Command command) {
   EndPhase(PHASE_MAIN1);
+  if (HasEnded()) return;
   if (command == Command::ToBattlePhase) return EnterBattlePhase();
   if (IsSkipped(PHASE_BATTLE)) {
-    for (Phase step : {PHASE_BATTLE_START, PHASE_BATTLE_STEP, PHASE_BATTLE}) EndPhase(step);
+    for (Phase step : {PHASE_BATTLE_START, PHASE_BATTLE_STEP, PHASE_BATTLE}) {
+      EndPhase(step);
+      if (HasEnded()) return;
+    }
   }
   FinishTurn();
 }
 
 void LeaveMainPhase2() {
   EndPhase(PHASE_MAIN2);
-  FinishTurn();
+  if (!HasEnded()) FinishTurn();
 }
 
 void LeaveBattleStep(Command command) {
-  if (CloseBattlePhase()) return EnterBattlePhase();
+  const bool again = CloseBattlePhase();
+  if (HasEnded()) return;
+  if (again) return EnterBattlePhase();
   if (command == Command::ToMainPhase2) return EnterMainPhase(PHASE_MAIN2);
   LeaveMainPhase2();
 }
@@ -236,7 +264,7 @@ void ChangePhase(Command command) {
 
 void PassSkippedPhases() {
   for (int skipped = 0; skipped < kMostSkippedTurns; ++skipped) {
-    if (!IsSkipped(turn().phase)) return;
+    if (HasEnded() || !IsSkipped(turn().phase)) return;
     // Even without Main Phase 1 the player decides whether to battle.
     if (turn().phase == PHASE_MAIN1 && Duel::IsAbleToEnterBP()) return;
     LeavePhase(turn().phase == PHASE_BATTLE_STEP ? Command::ToMainPhase2 : Command::EndTurn);

@@ -41,6 +41,7 @@ Card& Slot(Player player, Location location, int sequence) {
 }
 
 void Put(Card card, Place place, Card host) {
+  UnwindIfEnded();
   if (card->place.location == LOCATION_DECK || place.location == LOCATION_DECK) {
     game().index.Touch();
   }

@@ -540,6 +540,40 @@ TEST(Turn, ADuelEndsOnAnEmptyDeckOrOnBattleDamage) {
   EXPECT_EQ(board.Winner(), me);
 }
 
+// Once the duel has ended nothing more of it happens: not the rest of the Damage Step, not the
+// links under the one that ended it, not the rest of the operation that ended it.
+TEST(Turn, NothingMoreHappensOnceADuelHasEnded) {
+  {
+    Board board;
+    Card loser = Monster(board, opponent, 0);
+    board.Attack(Monster(board, me, 8000), loser).Resolve();
+    EXPECT_EQ(board.Winner(), me);
+    EXPECT_TRUE(loser.IsLocation(LOCATION_MZONE));
+  }
+  {
+    Board board;
+    const Card trap =
+        board.PlaceQuick(opponent, TYPE_TRAP,
+                         {.operation = [](const Call&) { Duel::Damage(me, 8000, REASON_EFFECT); }});
+    bool resolved = false;
+    board.Do(me, [&](const Call&) { resolved = true; }).Respond(trap).Resolve();
+    EXPECT_EQ(board.Winner(), opponent);
+    EXPECT_FALSE(resolved);
+  }
+  Board board;
+  bool went_on = false;
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SetLP(opponent, 0);
+            Duel::Readjust();
+            went_on = true;
+          })
+      .Resolve();
+  EXPECT_EQ(board.Winner(), me);
+  EXPECT_FALSE(went_on);
+}
+
 TEST(Turn, SkipsAreUsedUpByWhatTheySkip) {
   Board board;
   Card card = board.Place(me, LOCATION_HAND);
