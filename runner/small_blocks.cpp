@@ -151,14 +151,25 @@ inline void* Allocate(std::size_t size) {
   return AllocateOrThrow(size);
 }
 
+void Push(SizeList& list, void* block) {
+  auto* freed = static_cast<FreeBlock*>(block);
+  freed->next = list.free;
+  list.free = freed;
+}
+
 void Release(void* block) {
   if (!block) return;
   const unsigned size_class = ClassOf(block);
   if (size_class == 0) return std::free(block);
-  SizeList& list = lists[size_class - 1];
-  auto* freed = static_cast<FreeBlock*>(block);
-  freed->next = list.free;
-  list.free = freed;
+  Push(lists[size_class - 1], block);
+}
+
+// A block freed with the size that it was made with, as a sized delete gives it, goes to that
+// size's list without its slab being looked up: a size of 1 to 256 bytes was always cut from a
+// slab of its own class.
+inline void ReleaseSized(void* block, std::size_t size) {
+  if (size - 1 < kLargest && block) return Push(lists[(size - 1) / kStep], block);
+  Release(block);
 }
 
 }  // namespace
@@ -181,8 +192,8 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
 }
 void operator delete(void* block) noexcept { Release(block); }
 void operator delete[](void* block) noexcept { Release(block); }
-void operator delete(void* block, std::size_t) noexcept { Release(block); }
-void operator delete[](void* block, std::size_t) noexcept { Release(block); }
+void operator delete(void* block, std::size_t size) noexcept { ReleaseSized(block, size); }
+void operator delete[](void* block, std::size_t size) noexcept { ReleaseSized(block, size); }
 void operator delete(void* block, const std::nothrow_t&) noexcept { Release(block); }
 void operator delete[](void* block, const std::nothrow_t&) noexcept { Release(block); }
 
