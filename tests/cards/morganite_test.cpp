@@ -167,6 +167,7 @@ TEST(Morganite, TheSearchWaitsForTheSummoningEffectToEnd) {
       .Do(me,
           [monster](const Call& call) {
             Duel::SpecialSummon(monster, call.tp);
+            Duel::BreakEffect();
             Duel::Recover(call.tp, 100, REASON_EFFECT);
           })
       .Trigger(monster)
