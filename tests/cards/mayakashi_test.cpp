@@ -65,6 +65,20 @@ TEST(Mayakashi, TheLinkZeroesAndNegatesAMonsterAfterASummonFromTheGrave) {
   EXPECT_TRUE(target.IsDisabled());
 }
 
+TEST(Mayakashi, TheLinkSparesATargetTurnedFaceDown) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 2000});
+  board.SummonByEffect(board.Place(opponent, LOCATION_GRAVE))
+      .Trigger(link)
+      .Choose({target})
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(target, POS_FACEUP_ATTACK);
+  EXPECT_EQ(target.GetAttack(), 2000);
+  EXPECT_FALSE(target.IsDisabled());
+}
+
 // Two uses a turn for all copies, and a summon from the hand does not count.
 TEST(Mayakashi, TheLinkWorksTwicePerTurn) {
   Board board;
@@ -113,6 +127,9 @@ TEST(Mayakashi, TheSynchroGuardsYourMonstersWhenItComesBackFromTheGrave) {
     board.SummonByEffect(synchro).Trigger(synchro).Resolve();
     board.Attack(weak, board.Place(opponent, LOCATION_MZONE, {.attack = 3000})).Resolve();
     EXPECT_TRUE(weak.IsLocation(LOCATION_MZONE));
+    // Once per turn by name: back again from the Graveyard, it is not offered.
+    board.Destroy(opponent, synchro).Resolve();
+    board.SummonByEffect(synchro).NeverOffering(synchro).Resolve();
     board.EndTurn().Resolve();
     board.EndTurn().Resolve();
     board.Attack(weak, board.Place(opponent, LOCATION_MZONE, {.attack = 3000})).Resolve();
