@@ -1,0 +1,452 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kRank5 = 10613952, kTuner = 10736540, kNormalKnight = 13391185,
+                   kSearcher = 17832359, kFallen = 18426196, kDefender = 19680539,
+                   kSelfEquip = 19748583, kRank4 = 21223277, kFireSender = 21351206,
+                   kNegator = 24027078, kMover = 30575681, kDecaying = 14745409,
+                   kHealing = 23562407, kExchange = 23249029, kField = 25807544;
+
+const Plain kKnight = {.setcodes = {SET_NOBLE_KNIGHT}, .attribute = ATTRIBUTE_LIGHT};
+const Plain kKnight5 = {.setcodes = {SET_NOBLE_KNIGHT}, .level = 5};
+const Plain kDarkKnight = {.setcodes = {SET_NOBLE_KNIGHT}, .attribute = ATTRIBUTE_DARK};
+const Lying kFaceup = {.position = POS_FACEUP};
+
+// ---- The Xyz monsters
+
+// Summoned from two Level 4 Noble Knights, it takes up to 3 Noble Arms of different names from the
+// Graveyard, never a second of one name and never one of a name it already controls.
+TEST(NobleKnight, TheXyzEquipsNobleArmsOfDifferentNames) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_EXTRA, kRank4);
+  Card first = board.Place(me, LOCATION_MZONE, kKnight);
+  Card second = board.Place(me, LOCATION_MZONE, kKnight);
+  Card healing = board.Place(me, LOCATION_GRAVE, kHealing);
+  board.Place(me, LOCATION_GRAVE, kHealing);
+  Card decaying = board.Place(me, LOCATION_GRAVE, kDecaying);
+  Card exchange = board.Place(me, LOCATION_GRAVE, kExchange);
+  Card held = board.Place(me, LOCATION_GRAVE, kDecaying);
+  board.SpecialSummon(xyz)
+      .Choose({first, second})
+      .Trigger(xyz)
+      .Choose({healing, decaying})
+      .Resolve();
+  EXPECT_EQ(healing.GetEquipTarget(), xyz);
+  EXPECT_EQ(decaying.GetEquipTarget(), xyz);
+  EXPECT_TRUE(exchange.IsLocation(LOCATION_GRAVE));  // not Noble Arms
+  EXPECT_EQ(xyz.GetAttack(), 2000 + 500 + 1000);
+  EXPECT_FALSE(held.CheckUniqueOnField(me));
+}
+
+TEST(NobleKnight, TheXyzEquipsNothingWhenItsZonesFillUp) {
+  Board board;
+  board.Fill(me, LOCATION_SZONE, 4, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
+  Card xyz = board.Place(me, LOCATION_EXTRA, kRank4);
+  Group materials = board.Fill(me, LOCATION_MZONE, 2, kKnight);
+  Card healing = board.Place(me, LOCATION_GRAVE, kHealing);
+  Card decaying = board.Place(me, LOCATION_GRAVE, kDecaying);
+  board.SpecialSummon(xyz)
+      .Choose(materials)
+      .Trigger(xyz)
+      .Choose({healing})  // one zone, one card
+      .Meanwhile(
+          [&] { board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup); })
+      .Resolve();
+  EXPECT_TRUE(healing.IsLocation(LOCATION_GRAVE) && decaying.IsLocation(LOCATION_GRAVE));
+}
+
+// Its destruction counts the Noble Arms Equip Spells at resolution: with 2, 2 cards at most.
+TEST(NobleKnight, TheRank4DestroysUpToItsNobleArms) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kRank4);
+  board.Attach(xyz);
+  Card healing = board.Equip(board.Place(me, LOCATION_SZONE, kHealing), xyz);
+  board.Equip(board.Place(me, LOCATION_SZONE, kDecaying), xyz);
+  Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  Card other = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  board.Activate(xyz).Choose({theirs, healing}).Decline(healing).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE) && healing.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(other.IsOnField());
+  EXPECT_EQ(xyz.GetOverlayCount(), 0);
+  board.Attach(xyz);
+  EXPECT_FALSE(board.CanActivate(xyz));  // once per turn
+}
+
+TEST(NobleKnight, TheRank4NeedsANobleArmsEquipSpell) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kRank4);
+  board.Attach(xyz);
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  board.Equip(board.Place(me, LOCATION_SZONE, kExchange), xyz);
+  EXPECT_FALSE(board.CanActivate(xyz));
+
+  // Its own Noble Arms is a Spell on the field too.
+  Board own;
+  Card rank4 = own.Place(me, LOCATION_MZONE, kRank4);
+  own.Attach(rank4);
+  own.Equip(own.Place(me, LOCATION_SZONE, kHealing), rank4);
+  EXPECT_TRUE(own.CanActivate(rank4));
+}
+
+TEST(NobleKnight, TheRank5DestroysAMonsterAndCallsAKnightAsItLeaves) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kRank5);
+  board.Attach(xyz);
+  Card victim = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Attach(xyz);
+  board.Activate(xyz, 1).ChooseAny().Choose({victim}).Resolve();
+  EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  EXPECT_FALSE(board.CanActivate(xyz, 1));
+
+  Card knight = board.Place(me, LOCATION_GRAVE, kKnight);
+  board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_NOBLE_KNIGHT}, .level = 3});
+  board.Place(me, LOCATION_GRAVE, kRank4);  // has no Level
+  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(xyz, REASON_EFFECT); })
+      .Trigger(xyz)
+      .Offering({knight})
+      .Choose({knight})
+      .Resolve();
+  EXPECT_TRUE(knight.IsLocation(LOCATION_MZONE));
+}
+
+// ---- Monsters that become equip cards or move them
+
+TEST(NobleKnight, TheSelfEquipperEquipsFromTheHandOrGoesToTheGraveyard) {
+  Board board;
+  Card equip = board.Place(me, LOCATION_HAND, kSelfEquip);
+  Card knight = board.Place(me, LOCATION_MZONE, kKnight);
+  board.Place(me, LOCATION_MZONE, Plain{});
+  board.Activate(equip).Choose({knight}).Resolve();
+  EXPECT_EQ(equip.GetEquipTarget(), knight);
+  EXPECT_EQ(knight.GetAttack(), 1300);
+
+  Board second_board;
+  Card again = second_board.Place(me, LOCATION_HAND, kSelfEquip);
+  Card target = second_board.Place(me, LOCATION_MZONE, kKnight);
+  second_board.Activate(again)
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(again.IsLocation(LOCATION_GRAVE));
+
+  Board full;
+  Card last = full.Place(me, LOCATION_HAND, kSelfEquip);
+  full.Place(me, LOCATION_MZONE, kKnight);
+  full.Fill(me, LOCATION_SZONE, 4, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
+  full.Activate(last)
+      .Meanwhile(
+          [&] { full.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup); })
+      .Resolve();
+  EXPECT_TRUE(last.IsLocation(LOCATION_GRAVE));
+}
+
+// It is destroyed in place of a LIGHT monster, only against card effects.
+TEST(NobleKnight, TheSelfEquipperShieldsALightMonsterFromEffects) {
+  for (Attribute attribute : {ATTRIBUTE_LIGHT, ATTRIBUTE_DARK}) {
+    Board board;
+    Card knight =
+        board.Place(me, LOCATION_MZONE, {.setcodes = {SET_NOBLE_KNIGHT}, .attribute = attribute});
+    Card shield = board.Place(me, LOCATION_HAND, kSelfEquip);
+    board.Activate(shield, 0).Choose({knight}).Resolve();
+    if (attribute == ATTRIBUTE_LIGHT) {
+      board.Destroy(opponent, knight).By(me).Yes().Resolve();
+      EXPECT_TRUE(knight.IsLocation(LOCATION_MZONE));
+      EXPECT_TRUE(shield.IsLocation(LOCATION_GRAVE));
+    } else {
+      board.Destroy(opponent, knight).Resolve();
+      EXPECT_TRUE(knight.IsLocation(LOCATION_GRAVE));
+    }
+  }
+}
+
+TEST(NobleKnight, TheSelfEquipperDestroysWhatADarkMonsterBattles) {
+  Board board;
+  Card knight = board.Place(me, LOCATION_MZONE, kDarkKnight);
+  Card equip = board.Place(me, LOCATION_HAND, kSelfEquip);
+  board.Activate(equip).Choose({knight}).Resolve();
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.ToBattlePhase().Resolve();
+  board.Attack(knight, theirs).Trigger(equip).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(knight.IsLocation(LOCATION_MZONE));
+}
+
+TEST(NobleKnight, TheFireSenderMillsAndGuardsAWarrior) {
+  Board board;
+  Card sender = board.Place(me, LOCATION_HAND, kFireSender);
+  board.Place(me, LOCATION_DECK, kFireSender);
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .race = RACE_DRAGON});
+  Card fire = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE});
+  Card arms = board.Place(me, LOCATION_DECK, kHealing);
+  board.Summon(sender).Trigger(sender).Offering({fire, arms}).Choose({fire}).Resolve();
+  EXPECT_TRUE(fire.IsLocation(LOCATION_GRAVE));
+
+  Card grave = board.Place(me, LOCATION_GRAVE, kFireSender);
+  Card warrior = board.Place(me, LOCATION_MZONE, Plain{});
+  board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON});
+  board.Activate(grave).Offering({sender, warrior}).Choose({warrior}).Resolve();
+  EXPECT_EQ(grave.GetEquipTarget(), warrior);
+  board.Destroy(opponent, warrior).Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(grave.CheckEquipTarget(sender));
+}
+
+TEST(NobleKnight, TheMoverMovesAnEquipOnceWhileItStays) {
+  Board board;
+  Card mover = board.Place(me, LOCATION_HAND, kMover);
+  Card arms = board.Place(me, LOCATION_DECK, kHealing);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_NOBLE_ARMS}});
+  board.Summon(mover).Trigger(mover).Offering({arms}).Resolve();
+  EXPECT_TRUE(arms.IsLocation(LOCATION_GRAVE));
+
+  Card holder = board.Place(opponent, LOCATION_MZONE, Plain{});
+  Card equip = board.Equip(board.Place(opponent, LOCATION_SZONE, kDecaying), holder);
+  board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON});
+  board.Activate(mover).Choose({equip}).Choose({mover}).Resolve();
+  EXPECT_EQ(equip.GetEquipTarget(), mover);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(board.CanActivate(mover));
+}
+
+// ---- Monsters that use the equips
+
+TEST(NobleKnight, TheNormalKnightIsANormalMonsterUntilArmed) {
+  Board board;
+  Card knight = board.Place(me, LOCATION_MZONE, kNormalKnight);
+  EXPECT_TRUE(knight.IsType(TYPE_NORMAL) && !knight.IsType(TYPE_EFFECT));
+  Card in_hand = board.Place(me, LOCATION_HAND, kNormalKnight);
+  EXPECT_TRUE(in_hand.IsType(TYPE_EFFECT));
+  Card back = board.Place(me, LOCATION_GRAVE, kKnight);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_NOBLE_KNIGHT}});
+  EXPECT_FALSE(board.CanActivate(knight));
+  Card arms = board.Equip(board.Place(me, LOCATION_SZONE, kHealing), knight);
+  EXPECT_TRUE(knight.IsType(TYPE_EFFECT) && !knight.IsType(TYPE_NORMAL));
+  board.Activate(knight).Offering({back}).Choose({back}).Decline(arms).Resolve();
+  EXPECT_TRUE(back.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(arms.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(knight.IsType(TYPE_NORMAL));
+}
+
+TEST(NobleKnight, TheNegatorTradesANobleArmsForTheOpponentsCard) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_HAND, kNegator);
+  Card knight = board.Place(me, LOCATION_MZONE, kKnight);
+  Card arms = board.Equip(board.Place(me, LOCATION_SZONE, kHealing), knight);
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
+  board.Do(me, [](const Call&) {}).Respond(trap).Respond(negator).Decline(arms).Resolve();
+  EXPECT_TRUE(arms.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(negator.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
+// ---- Other monsters
+
+TEST(NobleKnight, TheTunerRevivesANormalKnightAndLowersALevelFive) {
+  Board board;
+  Card tuner = board.Place(me, LOCATION_HAND, kTuner);
+  Card normal = board.Place(me, LOCATION_GRAVE,
+                            {.type = TYPE_MONSTER | TYPE_NORMAL, .setcodes = {SET_NOBLE_KNIGHT}});
+  board.Place(me, LOCATION_GRAVE,
+              {.type = TYPE_MONSTER | TYPE_EFFECT, .setcodes = {SET_NOBLE_KNIGHT}});
+  board.Summon(tuner).Trigger(tuner).Offering({normal}).Resolve();
+  EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
+
+  Card again = board.Place(me, LOCATION_GRAVE, kTuner);
+  Card five = board.Place(me, LOCATION_MZONE, kKnight5);
+  board.Place(me, LOCATION_MZONE, kKnight);
+  board.Activate(again).Offering({five}).Resolve();
+  EXPECT_EQ(five.GetLevel(), 4);
+  EXPECT_TRUE(again.IsLocation(LOCATION_MZONE));
+}
+
+TEST(NobleKnight, TheTunerStaysWhenItsLevelFiveTurnedFaceDown) {
+  Board board;
+  Card tuner = board.Place(me, LOCATION_GRAVE, kTuner);
+  Card five = board.Place(me, LOCATION_MZONE, kKnight5);
+  board.Activate(tuner)
+      .Meanwhile([&] { Duel::ChangePosition(five, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(five.GetLevel(), 5);
+}
+
+TEST(NobleKnight, TheTunerServesOnlyAWarriorsSynchroAndIsBanished) {
+  Board board;
+  Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+  Card dragon =
+      board.Place(me, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_SYNCHRO, .race = RACE_DRAGON});
+  Card warrior = board.Place(me, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_SYNCHRO});
+  EXPECT_FALSE(tuner.IsCanBeSynchroMaterial(dragon));
+  EXPECT_TRUE(tuner.IsCanBeSynchroMaterial(warrior));
+  Duel::SendtoGrave(tuner, REASON_SYNCHRO | REASON_MATERIAL);
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(NobleKnight, TheDefenderComesOutBesideALightNormalMonster) {
+  for (auto [plain, offered] :
+       {std::pair(Plain{.type = TYPE_MONSTER | TYPE_NORMAL, .attribute = ATTRIBUTE_LIGHT}, true),
+        {Plain{.type = TYPE_MONSTER | TYPE_NORMAL, .attribute = ATTRIBUTE_DARK}, false},
+        {Plain{.type = TYPE_MONSTER | TYPE_EFFECT, .attribute = ATTRIBUTE_LIGHT}, false}}) {
+    Board board;
+    board.Place(me, LOCATION_MZONE, plain);
+    Card defender = board.Place(me, LOCATION_HAND, kDefender);
+    EXPECT_EQ(board.CanSpecialSummon(defender), offered);
+    if (offered) {
+      board.SpecialSummon(defender).Resolve();
+      EXPECT_TRUE(defender.IsPosition(POS_FACEUP_DEFENSE));
+    }
+  }
+}
+
+// With both open, yes means the draw.
+TEST(NobleKnight, TheSearcherAddsThePrologueOrDraws) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+  Card prologue = board.Place(me, LOCATION_DECK, CARD_FAIRY_TALE_PROLOGUE);
+  board.Summon(searcher).Trigger(searcher).Resolve();
+  EXPECT_TRUE(prologue.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(prologue, opponent));
+
+  Board second;
+  Card other = second.Place(me, LOCATION_HAND, kSearcher);
+  second.Place(me, LOCATION_GRAVE, CARD_FAIRY_TALE_PROLOGUE);
+  Card kept = second.Place(me, LOCATION_DECK, CARD_FAIRY_TALE_PROLOGUE);
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  second.Summon(other).Trigger(other).Yes().Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));  // drawn from the top
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);
+  Card again = second.Place(me, LOCATION_HAND, kSearcher);
+  second.SummonByEffect(again).NeverOffering(again).Resolve();
+}
+
+TEST(NobleKnight, TheSearcherDrawsAttacksWhileAFieldZoneIsFilled) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_MZONE, kSearcher);
+  board.Place(me, LOCATION_MZONE, Plain{});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  EXPECT_EQ(attacker.GetAttackableTarget().monsters.size(), 2u);
+  board.Place(opponent, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD},
+              {.position = POS_FACEDOWN});
+  Group targets = attacker.GetAttackableTarget().monsters;
+  EXPECT_TRUE(targets.size() == 1 && targets.IsContains(searcher));
+}
+
+TEST(NobleKnight, TheSearcherWeakensItsDestroyer) {
+  Board board({.turn_player = opponent});
+  Card searcher = board.Place(me, LOCATION_MZONE, kSearcher);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.ToBattlePhase().Resolve();
+  board.Attack(attacker, searcher).Trigger(searcher).Resolve();
+  EXPECT_EQ(attacker.GetAttack(), 1500);
+}
+
+TEST(NobleKnight, TheFallenKnightIsWeakerAttackingAndRecoversAWarrior) {
+  Board board;
+  Card fallen = board.Place(me, LOCATION_MZONE, kFallen);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1600, .defense = 1600},
+                            {.position = POS_FACEUP_DEFENSE});
+  board.ToBattlePhase().Resolve();
+  board.Attack(fallen, theirs).Resolve();
+  EXPECT_TRUE(theirs.IsOnField());  // 1500 against 1600
+  EXPECT_EQ(fallen.GetAttack(), 1800);
+
+  Card discarded = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Card warrior = board.Place(me, LOCATION_GRAVE, Plain{});
+  board.Place(me, LOCATION_GRAVE, {.level = 5});
+  board.Destroy(opponent, fallen)
+      .Trigger(fallen)
+      .Choose({discarded})
+      .Offering({warrior, fallen})
+      .Choose({warrior})
+      .Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
+}
+
+// ---- The Noble Arms
+
+TEST(NobleKnight, TheDecayingArmsLosesTwoHundredEachOwnStandbyPhase) {
+  Board board;
+  Card knight = board.Place(me, LOCATION_MZONE, kKnight);
+  Card arms = board.Place(me, LOCATION_HAND, kDecaying);
+  board.Fill(me, LOCATION_DECK, 8);
+  board.Fill(opponent, LOCATION_DECK, 8);
+  board.Activate(arms).Choose({knight}).Resolve();
+  EXPECT_EQ(knight.GetAttack(), 2000);
+  board.EndTurn().Resolve();  // the opponent's Standby Phase
+  EXPECT_EQ(knight.GetAttack(), 2000);
+  for (int attack : {1800, 1600, 1400, 1200, 1000, 800}) {
+    board.EndTurn().Resolve();
+    EXPECT_EQ(knight.GetAttack(), attack);
+    board.EndTurn().Resolve();
+  }
+  // Destroyed, it comes back to the knight at full strength.
+  board.Destroy(opponent, arms).Trigger(arms).Resolve();
+  EXPECT_EQ(arms.GetEquipTarget(), knight);
+  EXPECT_EQ(knight.GetAttack(), 2000);
+}
+
+TEST(NobleKnight, TheHealingArmsIsUniqueAndReequipsOnlyAfterDestruction) {
+  Board board;
+  Card knight = board.Place(me, LOCATION_MZONE, kKnight);
+  Card arms = board.Place(me, LOCATION_HAND, kHealing);
+  Card second = board.Place(me, LOCATION_HAND, kHealing);
+  board.Activate(arms).Choose({knight}).Resolve();
+  EXPECT_EQ(knight.GetAttack(), 1500);
+  EXPECT_FALSE(board.CanActivate(second));
+  board.Activate(arms).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8500);
+  EXPECT_FALSE(board.CanActivate(arms));
+
+  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(arms, REASON_EFFECT); })
+      .NeverOffering(arms)
+      .Resolve();
+  EXPECT_TRUE(arms.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(NobleKnight, TheExchangeArmsGrowsAndSwapsItsWarrior) {
+  Board board;
+  Card warrior = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
+  Card exchange = board.Equip(board.Place(me, LOCATION_SZONE, kExchange), warrior);
+  board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}, {.position = POS_FACEDOWN});
+  board.Place(me, LOCATION_GRAVE, kHealing);
+  EXPECT_EQ(warrior.GetAttack(), 1400);
+  EXPECT_EQ(warrior.GetDefense(), 1400);
+
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .level = 3});
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER});
+  Card fresh = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE | ATTRIBUTE_WIND});
+  board.Activate(exchange).Offering({fresh}).Resolve();
+  EXPECT_EQ(exchange.GetEquipTarget(), fresh);
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(
+      Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON})));
+}
+
+// ---- The Field Spell
+
+TEST(NobleKnight, TheFieldSearchesThenSummonsAKnightFromTheSpellZone) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card fire = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
+  EXPECT_EQ(fire.GetAttack(), 1500);
+  Card knight = board.Place(me, LOCATION_MZONE, kKnight);
+  Card equipped = board.Equip(board.Place(me, LOCATION_SZONE, kSelfEquip), knight);
+  EXPECT_FALSE(board.CanActivate(field, 1));
+  Card arms = board.Place(me, LOCATION_DECK, kHealing);
+  board.Activate(field, 0).Offering({arms}).Resolve();
+  EXPECT_TRUE(arms.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(me), 6800);
+  EXPECT_TRUE(field.HasFlagEffect(kField));
+  EXPECT_TRUE(equipped.IsFaceup() && equipped.IsLocation(LOCATION_SZONE));
+  board.Activate(field, 1).Choose({equipped}).Resolve();
+  EXPECT_TRUE(equipped.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(
+      Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON})));
+}
+
+}  // namespace
