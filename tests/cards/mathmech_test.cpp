@@ -107,6 +107,7 @@ TEST(Mathmech, TheSynchroSearchesWhenTheOpponentDestroysIt) {
         .Do(opponent,
             [&](const Call&) {
               Duel::Destroy(synchro, REASON_EFFECT);
+              Duel::BreakEffect();
               Duel::Draw(opponent, 1, REASON_EFFECT);
             })
         .Trigger(synchro)
