@@ -100,6 +100,7 @@ TEST(Melodious, TheSoloCallsAnotherMelodiousWhenDestroyedByBattle) {
       .Choose({called})
       .Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(called.IsControler(me));
 }
 
 TEST(Melodious, TheDuoComesOncePerTurnBesideAFaceupMelodious) {
