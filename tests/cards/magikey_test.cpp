@@ -61,7 +61,13 @@ TEST(Magikey, TheKeyRevivesALowNormalOrMagikeyInDefense) {
   board.Summon(key).Trigger(key).Offering({normal, magikey}).Choose({normal}).Resolve();
   EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(normal.IsPosition(POS_FACEUP_DEFENSE));
-  // Only its Normal Summon starts it, once per turn by name.
+  // Once per turn by name: a second copy Normal Summoned with the extra summon is not offered.
+  Card copy = board.Place(me, LOCATION_HAND, kKey);
+  board.Place(me, LOCATION_GRAVE, {.level = 4});
+  board.Activate(board.Place(me, LOCATION_HAND, kKey)).Resolve();
+  board.Summon(copy).NeverOffering(copy).Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_MZONE));
+  // Only its Normal Summon starts it.
   Board again;
   Card special = again.Place(me, LOCATION_HAND, kKey);
   again.Place(me, LOCATION_GRAVE, {.level = 4});
@@ -98,6 +104,22 @@ TEST(Magikey, TheRitualTradesHandCardsAndNegatesAMatchingMonster) {
   EXPECT_TRUE(target.IsDisabled());
   board.EndTurn().Resolve();
   EXPECT_FALSE(target.IsDisabled());
+}
+
+// Once per turn: a second attack on it in the opponent's turn is not answered.
+TEST(Magikey, TheRitualAnswersOneBattleATurn) {
+  Board board({.turn_player = opponent});
+  Card ritual = board.Place(me, LOCATION_MZONE, kRitual);
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK});
+  board.Place(me, LOCATION_HAND);
+  board.Place(me, LOCATION_HAND);
+  Card first =
+      board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_DARK});
+  Card second =
+      board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_DARK});
+  board.Attack(first, ritual).By(me).Trigger(ritual).ChooseAny().Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  board.Attack(second, ritual).NeverOffering(ritual).Resolve();
 }
 
 // Not when the Attribute differs, nor on a direct attack.

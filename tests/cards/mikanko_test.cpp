@@ -1,0 +1,215 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kMiko = 11161666, kRitualSpell = 16310544, kEquip = 16433136, kField = 17255673,
+                   kGuard = 18377261;
+
+const Plain kMikanko = {.type = TYPE_EFFECT, .setcodes = {SET_MIKANKO}, .race = RACE_BEAST};
+const Plain kEquipSpell = {.type = TYPE_SPELL | TYPE_EQUIP};
+
+// A face-up Equip Spell of mine equipped to the monster.
+Card Equipped(Board& board, Card monster) {
+  return board.Equip(board.Place(me, LOCATION_SZONE, kEquipSpell, {.position = POS_FACEUP}),
+                     monster);
+}
+
+TEST(Mikanko, TheMikoReturnsAMikankoCardOncePerTurn) {
+  Board board;
+  Card miko = board.Place(me, LOCATION_MZONE, kMiko);
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Place(opponent, LOCATION_MZONE, kMikanko);
+  board.Activate(miko, 0).Offering({miko, field}).Choose({field}).Resolve();
+  EXPECT_TRUE(field.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kMiko), 0));
+}
+
+TEST(Mikanko, TheMikoCallsAMikankoWhenEquippedAndLocksTheExtraDeck) {
+  Board board;
+  Card miko = board.Place(me, LOCATION_MZONE, kMiko);
+  Card spell = board.Place(me, LOCATION_HAND, kEquip);
+  Card called = board.Place(me, LOCATION_DECK, kGuard);
+  board.Place(me, LOCATION_DECK, kMiko);  // an Illusion
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_BEAST});
+  board.Activate(spell).Choose({miko}).Trigger(miko).Offering({called}).Choose({called}).Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(called.IsControler(me));
+  Card extra = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_FUSION});
+  Card mikanko_extra = board.Place(me, LOCATION_EXTRA,
+                                   {.type = TYPE_EFFECT | TYPE_FUSION, .setcodes = {SET_MIKANKO}});
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, extra));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, mikanko_extra));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND)));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, extra));
+}
+
+// With no room left when it resolves, nothing comes, but the lock still holds.
+TEST(Mikanko, TheMikosLockHoldsWhenNothingCame) {
+  Board board;
+  Card miko = board.Place(me, LOCATION_MZONE, kMiko);
+  Card spell = board.Place(me, LOCATION_HAND, kEquip);
+  Card called = board.Place(me, LOCATION_DECK, kGuard);
+  board.Activate(spell)
+      .Choose({miko})
+      .Trigger(miko)
+      .Meanwhile([&] { board.Fill(me, LOCATION_MZONE, 4); })
+      .Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_DECK));
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(
+      me, board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_FUSION})));
+}
+
+TEST(Mikanko, TheMikoEquipsItselfFromTheGraveToAnyFaceupMonster) {
+  Board board;
+  Card miko = board.Place(me, LOCATION_HAND, kMiko);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Do(me, [miko](const Call&) { Duel::SendtoGrave(miko, REASON_EFFECT); })
+      .Trigger(miko)
+      .Offering({theirs})
+      .Choose({theirs})
+      .By(opponent)
+      .Respond(watcher)
+      .Resolve();
+  EXPECT_TRUE(miko.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(miko.IsControler(me));
+  EXPECT_EQ(miko.GetEquipTarget(), theirs);
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
+TEST(Mikanko, TheRitualSpellDestroysUpToTheEquipNamesAndBurns) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
+  Card ritual = board.Place(me, LOCATION_HAND,
+                            {.type = TYPE_EFFECT | TYPE_RITUAL, .setcodes = {SET_MIKANKO}});
+  board.Place(me, LOCATION_MZONE, {.level = 4});
+  board.Place(me, LOCATION_GRAVE, kEquip);
+  board.Place(me, LOCATION_GRAVE, kEquip);
+  board.Place(me, LOCATION_GRAVE, kEquipSpell);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 3);
+  board.Activate(spell).Yes().Choose({theirs[0], theirs[1]}).Resolve();
+  EXPECT_TRUE(ritual.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(theirs[0].IsLocation(LOCATION_GRAVE) && theirs[1].IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(theirs[2].IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 6000);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kRitualSpell)));
+}
+
+// With no Equip Card in the Graveyard, or an empty opposing field, nothing is asked.
+TEST(Mikanko, TheRitualSpellAsksNothingWithoutEquipsOrOpposingCards) {
+  for (bool equips : {false, true}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
+    Card ritual = board.Place(me, LOCATION_HAND,
+                              {.type = TYPE_EFFECT | TYPE_RITUAL, .setcodes = {SET_MIKANKO}});
+    board.Place(me, LOCATION_MZONE, {.level = 4});
+    if (equips) board.Place(me, LOCATION_GRAVE, kEquipSpell);
+    if (!equips) board.Place(opponent, LOCATION_MZONE);
+    board.Activate(spell).Resolve();
+    EXPECT_TRUE(ritual.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  }
+}
+
+TEST(Mikanko, TheEquipShieldsFromEffectsAndSendsAPairBack) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP});
+  Card mine = board.Place(me, LOCATION_MZONE, kMikanko);
+  board.Equip(spell, mine);
+  board.Destroy(opponent, mine).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+  Card other = board.Place(me, LOCATION_MZONE);
+  Card summoned = board.Place(opponent, LOCATION_HAND);
+  board.SummonByEffect(summoned)
+      .By(me)
+      .Trigger(spell)
+      .Choose({other, summoned})
+      .Meanwhile([&] { Duel::Destroy(other, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+}
+
+// Only the opponent's Special Summon starts it.
+TEST(Mikanko, TheEquipAnswersOnlyTheOpponentsSummons) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP});
+  board.Equip(spell, board.Place(me, LOCATION_MZONE, kMikanko));
+  board.Place(opponent, LOCATION_MZONE);
+  board.SummonByEffect(board.Place(me, LOCATION_HAND)).NeverOffering(spell).Resolve();
+}
+
+TEST(Mikanko, TheFieldForcesAttacksOnEquippedMonsters) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_FZONE, kField);
+  Card plain = board.Place(me, LOCATION_MZONE);
+  Card attacker = board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(attacker.IsHasEffect(EFFECT_MUST_ATTACK));
+  Card worn = board.Place(me, LOCATION_MZONE);
+  Equipped(board, worn);
+  EXPECT_TRUE(attacker.IsHasEffect(EFFECT_MUST_ATTACK));
+  Effect must = attacker.IsHasEffect(EFFECT_MUST_ATTACK_MONSTER);
+  ASSERT_TRUE(must);
+  (void)plain;
+}
+
+TEST(Mikanko, TheFieldSilencesTheOpponentWhileAMikankoBattles) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kField);
+  Card monster = board.Place(me, LOCATION_MZONE, kMikanko);
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100), EFFECT_FLAG_DAMAGE_STEP);
+  board.Attack(monster)
+      .NotYet(trap)
+      .RespondWhen([] { return !Duel::GetAttacker(); }, trap)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1000 + 100);
+}
+
+TEST(Mikanko, TheFieldLetsAMikankoAttackAgainForAnEquip) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card monster = board.Place(me, LOCATION_MZONE,
+                             {.type = TYPE_EFFECT, .setcodes = {SET_MIKANKO}, .attack = 2000});
+  Card equip = Equipped(board, board.Place(me, LOCATION_MZONE));
+  board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card first = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(monster, first).Trigger(field).Choose({second}).Resolve();
+  EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Mikanko, TheGuardIsSparedDamageAloneAndSurvivesAndReflectsWhenEquipped) {
+  {
+    Board board;
+    Card guard = board.Place(me, LOCATION_MZONE, kGuard);
+    board.Attack(guard, board.Place(opponent, LOCATION_MZONE, {.attack = 2600})).Resolve();
+    EXPECT_TRUE(guard.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
+  Board board;
+  Card guard = board.Place(me, LOCATION_MZONE, kGuard);
+  Equipped(board, guard);
+  board.Attack(guard, board.Place(opponent, LOCATION_MZONE, {.attack = 2600})).Resolve();
+  EXPECT_TRUE(guard.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+}
+
+TEST(Mikanko, TheGuardSearchesAMikankoEquipSpellWhenEquipped) {
+  Board board;
+  Card guard = board.Place(me, LOCATION_MZONE, kGuard);
+  Card spell = board.Place(me, LOCATION_HAND, kEquip);
+  Card found = board.Place(me, LOCATION_DECK, kEquip);
+  board.Place(me, LOCATION_DECK, kField);
+  board.Place(me, LOCATION_DECK, kEquipSpell);
+  board.Activate(spell).Choose({guard}).Trigger(guard).Offering({found}).Choose({found}).Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(found, opponent));
+}
+
+}  // namespace
