@@ -82,6 +82,12 @@ TEST(Magikey, TheRitualSearchesWhenRitualSummoned) {
       .Trigger(ritual)
       .Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+  // Once per turn by name.
+  board.Place(me, LOCATION_DECK, kKey);
+  Card copy = board.Place(me, LOCATION_HAND, kRitual);
+  board.SummonByEffect(copy, {.type = SUMMON_TYPE_RITUAL, .ignore_revive_limit = true})
+      .NeverOffering(copy)
+      .Resolve();
   Board other;
   Card plain = other.Place(me, LOCATION_GRAVE, kRitual);
   other.Place(me, LOCATION_DECK, kKey);

@@ -80,6 +80,17 @@ TEST(Mikanko, TheMikoEquipsItselfFromTheGraveToAnyFaceupMonster) {
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
 }
 
+TEST(Mikanko, TheMikoStaysInTheGraveWhenItsTargetTurnedFaceDown) {
+  Board board;
+  Card miko = board.Place(me, LOCATION_HAND, kMiko);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Do(me, [miko](const Call&) { Duel::SendtoGrave(miko, REASON_EFFECT); })
+      .Trigger(miko)
+      .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(miko.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Mikanko, TheRitualSpellDestroysUpToTheEquipNamesAndBurns) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
@@ -96,6 +107,9 @@ TEST(Mikanko, TheRitualSpellDestroysUpToTheEquipNamesAndBurns) {
   EXPECT_TRUE(theirs[0].IsLocation(LOCATION_GRAVE) && theirs[1].IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(theirs[2].IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetLP(opponent), 6000);
+  // Only one of this name a turn.
+  board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_RITUAL, .setcodes = {SET_MIKANKO}});
+  board.Place(me, LOCATION_MZONE, {.level = 4});
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kRitualSpell)));
 }
 
@@ -134,6 +148,28 @@ TEST(Mikanko, TheEquipShieldsFromEffectsAndSendsAPairBack) {
   EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
 }
 
+// It waits for the end of the effect that summoned the monster.
+TEST(Mikanko, TheEquipWaitsForTheSummoningEffectToEnd) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP});
+  Card mine = board.Place(me, LOCATION_MZONE, kMikanko);
+  board.Equip(spell, mine);
+  Card summoned = board.Place(opponent, LOCATION_HAND);
+  board
+      .Do(opponent,
+          [summoned](const Call& call) {
+            Duel::SpecialSummon(summoned, call.tp);
+            Duel::BreakEffect();
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
+      .By(me)
+      .Trigger(spell)
+      .Choose({mine, summoned})
+      .Resolve();
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(mine.IsLocation(LOCATION_HAND));
+}
+
 // Only the opponent's Special Summon starts it.
 TEST(Mikanko, TheEquipAnswersOnlyTheOpponentsSummons) {
   Board board;
@@ -167,6 +203,18 @@ TEST(Mikanko, TheFieldSilencesTheOpponentWhileAMikankoBattles) {
       .RespondWhen([] { return !Duel::GetAttacker(); }, trap)
       .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1000 + 100);
+}
+
+// A face-down Mikanko in battle does not silence the opponent.
+TEST(Mikanko, TheFieldWantsAFaceupMikankoInBattle) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_FZONE, kField);
+  Card monster = board.Place(me, LOCATION_MZONE, kMikanko, {.position = POS_FACEDOWN_DEFENSE});
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100), EFFECT_FLAG_DAMAGE_STEP);
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 500}), monster)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, trap)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100 - 500);
 }
 
 TEST(Mikanko, TheFieldLetsAMikankoAttackAgainForAnEquip) {
@@ -210,6 +258,9 @@ TEST(Mikanko, TheGuardSearchesAMikankoEquipSpellWhenEquipped) {
   board.Activate(spell).Choose({guard}).Trigger(guard).Offering({found}).Choose({found}).Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(found, opponent));
+  // Once per turn by name: a second equip does not search again.
+  board.Place(me, LOCATION_DECK, kEquip);
+  board.Activate(found).Choose({guard}).NeverOffering(guard).Resolve();
 }
 
 }  // namespace
