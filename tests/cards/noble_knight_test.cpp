@@ -6,7 +6,8 @@ constexpr Passcode kRank5 = 10613952, kTuner = 10736540, kNormalKnight = 1339118
                    kSearcher = 17832359, kFallen = 18426196, kDefender = 19680539,
                    kSelfEquip = 19748583, kRank4 = 21223277, kFireSender = 21351206,
                    kNegator = 24027078, kMover = 30575681, kDecaying = 14745409,
-                   kHealing = 23562407, kExchange = 23249029, kField = 25807544;
+                   kHealing = 23562407, kExchange = 23249029, kField = 25807544,
+                   kGuardField = 15635751, kOtherField = 55742055, kReveal = 11802691;
 
 const Plain kKnight = {.setcodes = {SET_NOBLE_KNIGHT}, .attribute = ATTRIBUTE_LIGHT};
 const Plain kKnight5 = {.setcodes = {SET_NOBLE_KNIGHT}, .level = 5};
@@ -447,6 +448,82 @@ TEST(NobleKnight, TheFieldSearchesThenSummonsAKnightFromTheSpellZone) {
   EXPECT_TRUE(equipped.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(
       Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON})));
+}
+
+// ---- The guarding Field Spell
+
+// Once per turn, one face-up Equip card of any kind is destroyed in place of the knight.
+TEST(NobleKnight, TheGuardFieldSpendsAnEquipCardInsteadOnce) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kGuardField);
+  Card knight = board.Place(me, LOCATION_MZONE, kKnight);
+  Card equip =
+      board.Equip(board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}), knight);
+  Card spare =
+      board.Equip(board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}), knight);
+  board.Destroy(opponent, knight).By(me).Yes().Choose({equip}).Resolve();
+  EXPECT_TRUE(knight.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
+  board.Destroy(opponent, knight).Resolve();
+  EXPECT_TRUE(knight.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(spare.IsOnField() && spare.GetEquipTarget());
+}
+
+TEST(NobleKnight, TheGuardFieldGivesWayToTheOtherFieldUntilAStandbyPhase) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kGuardField);
+  Card other = board.Place(me, LOCATION_DECK, kOtherField);
+  Card artorigus = board.Place(me, LOCATION_DECK, {.setcodes = {SET_ARTORIGUS}});
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_NOBLE_KNIGHT}});
+  board.Fill(me, LOCATION_DECK, 4);
+  board.Activate(field).Yes().Offering({artorigus}).Resolve();
+  EXPECT_TRUE(field.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(other.IsLocation(LOCATION_FZONE));
+  EXPECT_TRUE(artorigus.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(field.IsLocation(LOCATION_FZONE));
+  EXPECT_FALSE(other.IsLocation(LOCATION_FZONE));
+}
+
+TEST(NobleKnight, TheGuardFieldStaysWithoutTheOtherField) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kGuardField);
+  board.Place(me, LOCATION_DECK, Plain{.type = TYPE_SPELL | TYPE_FIELD});
+  EXPECT_FALSE(board.CanActivate(field));
+}
+
+// ---- The revealing Spell
+
+TEST(NobleKnight, TheRevealingSpellCallsAnInfernobleAndArmsIt) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kReveal);
+  Card arms = board.Place(me, LOCATION_HAND, kHealing);
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_EQUIP});
+  Card infernoble = board.Place(me, LOCATION_DECK, {.setcodes = {SET_INFERNOBLE_KNIGHT}});
+  board.Place(me, LOCATION_DECK, kKnight);
+  board.Activate(spell)
+      .Choose({arms})
+      .Offering({infernoble})
+      .Option(aux::Stringid(kReveal, 2))
+      .Resolve();
+  EXPECT_TRUE(board.WasShown(arms, opponent));
+  EXPECT_TRUE(infernoble.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(arms.GetEquipTarget(), infernoble);
+}
+
+TEST(NobleKnight, TheRevealingSpellEquipsAKnightToTheInfernobleFromTheGraveyard) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kReveal);
+  Card charles = board.Place(me, LOCATION_MZONE, CARD_INFERNOBLE_CHARLES);
+  Card knight = board.Place(me, LOCATION_DECK, kKnight);
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_NOBLE_ARMS}});
+  int attack = charles.GetAttack();
+  board.Activate(spell).Choose({charles}).Offering({knight}).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(knight.GetEquipTarget(), charles);
+  EXPECT_EQ(charles.GetAttack(), attack + 500);
+  EXPECT_FALSE(knight.CheckEquipTarget(board.Place(me, LOCATION_MZONE, kKnight)));
 }
 
 }  // namespace
