@@ -415,8 +415,10 @@ TEST(NobleKnight, TheExchangeArmsGrowsAndSwapsItsWarrior) {
   Card exchange = board.Equip(board.Place(me, LOCATION_SZONE, kExchange), warrior);
   board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}, {.position = POS_FACEDOWN});
   board.Place(me, LOCATION_GRAVE, kHealing);
-  EXPECT_EQ(warrior.GetAttack(), 1400);
-  EXPECT_EQ(warrior.GetDefense(), 1400);
+  board.Place(me, LOCATION_GRAVE, kDecaying);
+  board.Place(opponent, LOCATION_GRAVE, kDecaying);
+  EXPECT_EQ(warrior.GetAttack(), 1600);  // itself and the two in the Graveyard
+  EXPECT_EQ(warrior.GetDefense(), 1600);
 
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .level = 3});
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER});
@@ -524,6 +526,19 @@ TEST(NobleKnight, TheRevealingSpellEquipsAKnightToTheInfernobleFromTheGraveyard)
   EXPECT_EQ(knight.GetEquipTarget(), charles);
   EXPECT_EQ(charles.GetAttack(), attack + 500);
   EXPECT_FALSE(knight.CheckEquipTarget(board.Place(me, LOCATION_MZONE, kKnight)));
+}
+
+TEST(NobleKnight, TheRevealingSpellEquipsNothingToAFaceDownInfernoble) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kReveal);
+  Card charles = board.Place(me, LOCATION_MZONE, CARD_INFERNOBLE_CHARLES);
+  Card knight = board.Place(me, LOCATION_DECK, kKnight);
+  board.Activate(spell)
+      .Choose({charles})
+      .Meanwhile([&] { Duel::ChangePosition(charles, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(knight.IsLocation(LOCATION_DECK));
 }
 
 }  // namespace
