@@ -229,6 +229,10 @@ TEST(NobleKnight, TheNormalKnightIsANormalMonsterUntilArmed) {
   EXPECT_TRUE(back.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(arms.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(knight.IsType(TYPE_NORMAL));
+  // Armed again, it is still spent for the turn.
+  board.Equip(board.Place(me, LOCATION_SZONE, kDecaying), knight);
+  board.Place(me, LOCATION_GRAVE, kKnight);
+  EXPECT_FALSE(board.CanActivate(knight));
 }
 
 TEST(NobleKnight, TheNegatorTradesANobleArmsForTheOpponentsCard) {
@@ -242,6 +246,31 @@ TEST(NobleKnight, TheNegatorTradesANobleArmsForTheOpponentsCard) {
   EXPECT_TRUE(negator.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
+
+  // A second copy is not offered this turn.
+  Card second = board.Place(me, LOCATION_HAND, kNegator);
+  board.Equip(board.Place(me, LOCATION_SZONE, kDecaying), knight);
+  Card again = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
+  board.Do(me, [](const Call&) {}).Respond(again).NeverOffering(second).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8500);
+}
+
+// The player picks which Noble Arms is destroyed.
+TEST(NobleKnight, TheNegatorsPlayerPicksTheNobleArms) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_HAND, kNegator);
+  Card knight = board.Place(me, LOCATION_MZONE, kKnight);
+  Card first = board.Equip(board.Place(me, LOCATION_SZONE, kHealing), knight);
+  Card second = board.Equip(board.Place(me, LOCATION_SZONE, kDecaying), knight);
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
+  board.Do(me, [](const Call&) {})
+      .Respond(trap)
+      .Respond(negator)
+      .Choose({second})
+      .Decline(second)
+      .Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(first.GetEquipTarget(), knight);
 }
 
 // ---- Other monsters
