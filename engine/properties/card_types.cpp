@@ -37,14 +37,21 @@ std::int64_t ApplyBitChanges(Card card, const BitProperty& of, std::int64_t star
   return bits.so_far;
 }
 
-std::int64_t DeriveBits(Card card, const BitProperty& of, std::int64_t start,
-                        const AsMaterial* as) {
-  if (!AnyExists({of.change, of.add, of.remove})) return start;
+// The property of a card when some effect of its codes exists. Out of line, so that the usual
+// reading, when none does, stays short.
+[[gnu::noinline]] std::int64_t DeriveChangedBits(Card card, const BitProperty& of,
+                                                 std::int64_t start, const AsMaterial* as) {
   if (auto pending = Derivation::Pending(card, of.property)) return *pending;
   const WorkedOut worked(card, of.property, start, as != nullptr);
   if (auto known = worked.Known()) return *known;
   if (!AnyMayApply(card, {of.change, of.add, of.remove})) return worked.Keep(start);
   return worked.Keep(ApplyBitChanges(card, of, start, as));
+}
+
+std::int64_t DeriveBits(Card card, const BitProperty& of, std::int64_t start,
+                        const AsMaterial* as) {
+  if (!AnyExists({of.change, of.add, of.remove})) return start;
+  return DeriveChangedBits(card, of, start, as);
 }
 
 // What the card is in its place, before any effect.

@@ -109,7 +109,7 @@ bool IsLingering(Effect effect) {
   return (effect->type & EFFECT_TYPE_SINGLE) && effect->reset != RESET_NONE && effect->copy_id == 0;
 }
 
-std::optional<Number> Assumed(Card card, Assume kind) {
+std::optional<Number> LastAssumed(Card card, Assume kind) {
   const auto& assumptions = game().assumptions;
   for (auto made = assumptions.rbegin(); made != assumptions.rend(); ++made) {
     if (made->card == card && made->kind == kind) return made->value;

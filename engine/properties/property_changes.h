@@ -101,8 +101,14 @@ Effects IdentityChangesTo(Card card, EffectCodes codes, const AsMaterial* as);
 // Left on a card by something that happened, as opposed to holding while its source does.
 bool IsLingering(Effect effect);
 
+// What Card::AssumeProperty last said of it, among the assumptions made.
+std::optional<Number> LastAssumed(Card card, Assume kind);
+
 // What Card::AssumeProperty last said of it.
-std::optional<Number> Assumed(Card card, Assume kind);
+inline std::optional<Number> Assumed(Card card, Assume kind) {
+  if (game().assumptions.empty()) return std::nullopt;
+  return LastAssumed(card, kind);
+}
 
 // It is a monster, or a monster card that is treated as something else.
 inline bool HasMonsterData(Card card) {

@@ -114,8 +114,9 @@ class Tally {
   bool reversed_ = false;
 };
 
-int Derive(Card card, const Statistic& of, int start) {
-  if (!AnyExists({of.update, of.set, of.set_final, of.swap_final})) return start;
+// The statistic of a card when some effect of its codes exists. Out of line, so that the usual
+// reading, when none does, stays short.
+[[gnu::noinline]] int DeriveChanged(Card card, const Statistic& of, int start) {
   if (auto pending = Derivation::Pending(card, of.property)) return static_cast<int>(*pending);
   const WorkedOut worked(card, of.property, start, false);
   if (auto known = worked.Known()) return static_cast<int>(*known);
@@ -124,6 +125,11 @@ int Derive(Card card, const Statistic& of, int start) {
   }
   const int value = Tally(card, of, start).Run();
   return static_cast<int>(worked.Keep(value));
+}
+
+int Derive(Card card, const Statistic& of, int start) {
+  if (!AnyExists({of.update, of.set, of.set_final, of.swap_final})) return start;
+  return DeriveChanged(card, of, start);
 }
 
 // The base ATK or DEF. A swap exchanges the two as they are after every setting.
