@@ -48,8 +48,9 @@ std::int64_t ApplyBitChanges(Card card, const BitProperty& of, std::int64_t star
   return worked.Keep(ApplyBitChanges(card, of, start, as));
 }
 
-std::int64_t DeriveBits(Card card, const BitProperty& of, std::int64_t start,
-                        const AsMaterial* as) {
+// Inline in each getter, where the codes are constants.
+[[gnu::always_inline]] inline std::int64_t DeriveBits(Card card, const BitProperty& of,
+                                                      std::int64_t start, const AsMaterial* as) {
   if (!AnyExists({of.change, of.add, of.remove})) return start;
   return DeriveChangedBits(card, of, start, as);
 }

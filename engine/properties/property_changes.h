@@ -78,6 +78,8 @@ using EffectCodes = std::initializer_list<EffectCode>;
 // Whether any card or player has an effect of one of the codes.
 inline bool AnyExists(EffectCodes codes) {
   const EffectIndex& index = game().index;
+  // Unrolled, a list of constants becomes a test of each code's list.
+#pragma GCC unroll 4
   for (EffectCode code : codes) {
     if (code != EFFECT_NONE && !index[code].empty()) return true;
   }

@@ -127,7 +127,8 @@ class Tally {
   return static_cast<int>(worked.Keep(value));
 }
 
-int Derive(Card card, const Statistic& of, int start) {
+// Inline in each getter, where the codes are constants.
+[[gnu::always_inline]] inline int Derive(Card card, const Statistic& of, int start) {
   if (!AnyExists({of.update, of.set, of.set_final, of.swap_final})) return start;
   return DeriveChanged(card, of, start);
 }
