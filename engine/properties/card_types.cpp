@@ -38,9 +38,11 @@ std::int64_t ApplyBitChanges(Card card, const BitProperty& of, std::int64_t star
 }
 
 // The property of a card when some effect of its codes exists. Out of line, so that the usual
-// reading, when none does, stays short.
-[[gnu::noinline]] std::int64_t DeriveChangedBits(Card card, const BitProperty& of,
-                                                 std::int64_t start, const AsMaterial* as) {
+// reading, when none does, stays short, and made for each property, so that its codes are
+// constants here too.
+template <const BitProperty& of>
+[[gnu::noinline]] std::int64_t DeriveChangedBits(Card card, std::int64_t start,
+                                                 const AsMaterial* as) {
   if (auto pending = Derivation::Pending(card, of.property)) return *pending;
   const WorkedOut worked(card, of.property, start, as != nullptr);
   if (auto known = worked.Known()) return *known;
@@ -49,10 +51,11 @@ std::int64_t ApplyBitChanges(Card card, const BitProperty& of, std::int64_t star
 }
 
 // Inline in each getter, where the codes are constants.
-[[gnu::always_inline]] inline std::int64_t DeriveBits(Card card, const BitProperty& of,
-                                                      std::int64_t start, const AsMaterial* as) {
+template <const BitProperty& of>
+[[gnu::always_inline]] inline std::int64_t DeriveBits(Card card, std::int64_t start,
+                                                      const AsMaterial* as) {
   if (!AnyExists({of.change, of.add, of.remove})) return start;
-  return DeriveChangedBits(card, of, start, as);
+  return DeriveChangedBits<of>(card, start, as);
 }
 
 // What the card is in its place, before any effect.
@@ -65,19 +68,19 @@ CardType TypeInPlace(Card card) {
 
 CardType TypeOf(Card card, const AsMaterial* as) {
   if (auto assumed = Assumed(card, ASSUME_TYPE)) return assumed->As<CardType>();
-  auto type = static_cast<CardType>(DeriveBits(card, kType, TypeInPlace(card), as));
+  auto type = static_cast<CardType>(DeriveBits<kType>(card, TypeInPlace(card), as));
   return type | (card->printed.type & TYPE_TOKEN);
 }
 
 Attribute AttributeOf(Card card, const AsMaterial* as) {
   if (!HasMonsterData(card)) return ATTRIBUTE_NONE;
-  return static_cast<Attribute>(DeriveBits(card, kAttribute, card->printed.attribute, as));
+  return static_cast<Attribute>(DeriveBits<kAttribute>(card, card->printed.attribute, as));
 }
 
 Race RaceOf(Card card, const AsMaterial* as) {
   if (auto assumed = Assumed(card, ASSUME_RACE)) return assumed->As<Race>();
   if (!HasMonsterData(card)) return RACE_NONE;
-  return static_cast<Race>(DeriveBits(card, kRace, card->printed.race, as));
+  return static_cast<Race>(DeriveBits<kRace>(card, card->printed.race, as));
 }
 
 // Of one of those main types, and of no particular kind.

@@ -88,8 +88,11 @@ inline bool AnyExists(EffectCodes codes) {
 
 // Whether an effect of one of the codes may apply to the card (MayApply).
 inline bool AnyMayApply(Card card, EffectCodes codes) {
+  const EffectIndex& index = game().index;
+  // A code without effects is passed over inline, as in AnyExists.
+#pragma GCC unroll 4
   for (EffectCode code : codes) {
-    if (code != EFFECT_NONE && MayApply(card, code)) return true;
+    if (code != EFFECT_NONE && !index[code].empty() && MayApply(card, code)) return true;
   }
   return false;
 }
