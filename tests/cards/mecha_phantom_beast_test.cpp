@@ -264,6 +264,14 @@ TEST(MechaPhantomBeast, TheSynchroShieldsOthersAndSetsASpellWhenDestroyed) {
     }
     EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
   }
+  // Destroyed by an opponent's attack, it Sets the Spell as well.
+  Board board;
+  Card synchro = Synchro(board);
+  Card spell = board.Place(me, LOCATION_DECK, Plain{.type = TYPE_SPELL | TYPE_QUICKPLAY});
+  board.EndTurn().Resolve();
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 5000});
+  board.Attack(attacker, synchro).Trigger(synchro).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE));
 }
 
 }  // namespace

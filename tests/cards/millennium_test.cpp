@@ -65,9 +65,10 @@ TEST(Millennium, AddsTheCrossFromTheDeckOnceSummoned) {
   board.Activate(millennium, 0).Resolve();
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
+  board.Place(me, LOCATION_DECK, CARD_MILLENNIUM_CROSS);
   Card cross = board.Place(me, LOCATION_DECK, CARD_MILLENNIUM_CROSS);
   board.Activate(other, 0).Resolve();
-  board.Activate(millennium, 1).Yes().Resolve();
+  board.Activate(millennium, 1).Yes().Choose({cross}).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 6000);
   EXPECT_TRUE(cross.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(cross, opponent));

@@ -57,7 +57,7 @@ TEST(Myutant, TheBanishedCardsTypeCallsTheMonster) {
     board.Activate(myutant, 1).Choose({banished}).Resolve();
     EXPECT_TRUE(myutant.IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
-    EXPECT_TRUE(called.IsLocation(LOCATION_MZONE)) << row.called;
+    EXPECT_TRUE(called.IsLocation(LOCATION_MZONE) && called.IsControler(me)) << row.called;
     EXPECT_TRUE(wrong.IsLocation(LOCATION_DECK));
     EXPECT_EQ(Duel::GetLP(me), row.lp);
   }
