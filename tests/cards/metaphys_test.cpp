@@ -1,0 +1,184 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kScale = 12196873, kTwin = 18743376, kBanisher = 19476824, kField = 20720928;
+
+const Plain kMetaphys = {.type = TYPE_EFFECT, .setcodes = {SET_METAPHYS}, .race = RACE_WYRM};
+
+TEST(Metaphys, TheScaleLeavesToReviveAMetaphysWhenYourMonsterIsAttacked) {
+  Board board({.turn_player = opponent});
+  Card scale = board.Place(me, LOCATION_PZONE, kScale);
+  Card fielded = board.Place(me, LOCATION_MZONE, kScale);
+  Card target = board.Place(me, LOCATION_MZONE);
+  Card first = board.Place(me, LOCATION_GRAVE, kMetaphys);
+  Card second = board.Place(me, LOCATION_REMOVED, kMetaphys);
+  board.Place(me, LOCATION_REMOVED, kMetaphys, {.position = POS_FACEDOWN});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(attacker, target)
+      .By(me)
+      .Trigger(scale)
+      .Choose({first})
+      .Decline(fielded)
+      .By(opponent)
+      .No()
+      .Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(first.IsPosition(POS_FACEUP_ATTACK));
+  // The Monster Zone form counts apart, and answers an attack on itself too.
+  Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(other, fielded)
+      .By(me)
+      .Trigger(fielded)
+      .Offering({second, scale})
+      .Choose({second})
+      .By(opponent)
+      .No()
+      .Resolve();
+  EXPECT_TRUE(fielded.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+}
+
+// Banished now, in turn 3.
+Card Banished(Board& board, Passcode code) {
+  Card card = board.Place(me, LOCATION_HAND, code);
+  board.Do(me, [card](const Call&) { Duel::Remove(card, POS_FACEUP, REASON_EFFECT); }).Resolve();
+  return card;
+}
+
+TEST(Metaphys, TheScaleReturnsOnlyInTheStandbyPhaseOfTheNextTurn) {
+  {
+    Board board;
+    Card scale = Banished(board, kScale);
+    board.EndTurn().Trigger(scale).Resolve();
+    EXPECT_TRUE(scale.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetTurnCount(), 4);
+  }
+  Board board;
+  Card scale = Banished(board, kScale);
+  board.EndTurn().Decline(scale).Resolve();
+  board.EndTurn().NeverOffering(scale).Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(Metaphys, TheBanisherGainsForEachMetaphysItBanishes) {
+  Board board({.deck = 0});
+  Card banisher = board.Place(me, LOCATION_HAND, kBanisher);
+  board.Place(me, LOCATION_DECK, kMetaphys);
+  board.Place(me, LOCATION_DECK, kScale);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+  board.Summon(banisher).Trigger(banisher).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 3);
+  EXPECT_EQ(banisher.GetAttack(), 1800 + 600);
+}
+
+TEST(Metaphys, TheBanisherNeedsThreeCards) {
+  Board board({.deck = 0});
+  Card banisher = board.Place(me, LOCATION_HAND, kBanisher);
+  board.Place(me, LOCATION_DECK, kMetaphys);
+  board.Place(me, LOCATION_DECK, kMetaphys);
+  board.Summon(banisher).NeverOffering(banisher).Resolve();
+}
+
+// Its battle damage calls a high Metaphys, which the effect of a Metaphys monster brought out, and
+// which leaves in the End Phase of the next turn.
+TEST(Metaphys, TheBanisherCallsAHighMetaphysThatLeavesTheNextTurn) {
+  Board board;
+  Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
+  Card twin = board.Place(me, LOCATION_DECK, kTwin);
+  board.Place(me, LOCATION_DECK, kMetaphys);
+  board.Attack(banisher).Trigger(banisher).Offering({twin}).Resolve();
+  EXPECT_TRUE(twin.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(twin.IsHasEffect(EFFECT_IMMUNE_EFFECT));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(twin.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Decline(twin).Resolve();
+  EXPECT_TRUE(twin.IsLocation(LOCATION_REMOVED));
+}
+
+// Brought out another way, it has neither the immunity nor the second attack.
+TEST(Metaphys, TheTwinIsGrantedOnlyByAMetaphysMonsterEffect) {
+  Board board;
+  Card twin = board.Place(me, LOCATION_HAND, kTwin);
+  board.SummonByEffect(twin).Resolve();
+  EXPECT_FALSE(twin.IsHasEffect(EFFECT_IMMUNE_EFFECT));
+}
+
+TEST(Metaphys, TheTwinAttacksMonstersAgainAndAgain) {
+  Board board;
+  Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
+  Card twin = board.Place(me, LOCATION_DECK, kTwin);
+  board.Attack(banisher).Trigger(banisher).Resolve();
+  Card first = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(twin, first).Choose({second}).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Metaphys, TheTwinCallsFromTheHandInTheNextStandbyPhase) {
+  Board board;
+  Card twin = Banished(board, kTwin);
+  Card called = board.Place(me, LOCATION_HAND, kMetaphys);
+  board.EndTurn().Trigger(twin).Resolve();
+  EXPECT_TRUE(twin.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_REMOVED));
+}
+
+// A monster that left the field meanwhile is not banished when it comes back.
+TEST(Metaphys, TheNextTurnBanishmentForgetsAMonsterThatLeft) {
+  Board board;
+  Card twin = Banished(board, kTwin);
+  Card called = board.Place(me, LOCATION_HAND, kMetaphys);
+  board.EndTurn().Trigger(twin).Resolve();
+  Duel::SendtoHand(called, REASON_EFFECT);
+  board.SummonByEffect(called).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Metaphys, TheFieldSummonsAHighMetaphysWithoutTributesOncePerTurn) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kField);
+  Card twin = board.Place(me, LOCATION_HAND, kTwin);
+  Card other = board.Place(me, LOCATION_HAND, kTwin);
+  EXPECT_FALSE(board.CanSummon(board.Place(me, LOCATION_HAND, {.level = 6})));
+  board.Summon(twin).Resolve();
+  EXPECT_TRUE(twin.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(twin.HasFlagEffect(kField));
+  EXPECT_FALSE(board.CanSummon(other));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(twin.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Decline(twin).Resolve();
+  EXPECT_TRUE(twin.IsLocation(LOCATION_REMOVED));
+}
+
+// In the Monster Zone its effect is a monster effect, which the opponent cannot answer.
+TEST(Metaphys, TheFieldKeepsTheOpponentOutOfYourMetaphysChains) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_FZONE, kField);
+  Card scale = board.Place(me, LOCATION_MZONE, kScale);
+  Card target = board.Place(me, LOCATION_MZONE);
+  board.Place(me, LOCATION_GRAVE, kMetaphys);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.ToBattlePhase().Resolve();
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+  board.Attack(attacker, target)
+      .By(me)
+      .Trigger(scale)
+      .NotYet(trap)
+      .RespondWhen([scale] { return scale.IsLocation(LOCATION_REMOVED); }, trap)
+      .By(opponent)
+      .No()
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+  EXPECT_TRUE(scale.IsLocation(LOCATION_REMOVED));
+}
+
+}  // namespace
