@@ -73,6 +73,19 @@ TEST(Metaphys, TheBanisherGainsForEachMetaphysItBanishes) {
   EXPECT_EQ(banisher.GetAttack(), 1800 + 600);
 }
 
+// Turned face-down before it resolves, it gains nothing.
+TEST(Metaphys, TheBanisherMustStayFaceup) {
+  Board board;
+  Card banisher = board.Place(me, LOCATION_HAND, kBanisher);
+  board.Fill(me, LOCATION_DECK, 3, kMetaphys);
+  board.Summon(banisher)
+      .Trigger(banisher)
+      .Meanwhile([&] { Duel::ChangePosition(banisher, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(banisher, POS_FACEUP_ATTACK);
+  EXPECT_EQ(banisher.GetAttack(), 1800);
+}
+
 TEST(Metaphys, TheBanisherNeedsThreeCards) {
   Board board({.deck = 0});
   Card banisher = board.Place(me, LOCATION_HAND, kBanisher);
@@ -143,20 +156,31 @@ TEST(Metaphys, TheNextTurnBanishmentForgetsAMonsterThatLeft) {
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
-TEST(Metaphys, TheFieldSummonsAHighMetaphysWithoutTributesOncePerTurn) {
+TEST(Metaphys, TheFieldSummonsAHighMetaphysWithoutTributes) {
   Board board;
   board.Place(me, LOCATION_FZONE, kField);
   Card twin = board.Place(me, LOCATION_HAND, kTwin);
-  Card other = board.Place(me, LOCATION_HAND, kTwin);
   EXPECT_FALSE(board.CanSummon(board.Place(me, LOCATION_HAND, {.level = 6})));
   board.Summon(twin).Resolve();
   EXPECT_TRUE(twin.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(twin.HasFlagEffect(kField));
-  EXPECT_FALSE(board.CanSummon(other));
   board.EndTurn().Resolve();
   EXPECT_TRUE(twin.IsLocation(LOCATION_MZONE));
-  board.EndTurn().Decline(twin).Resolve();
+  board.EndTurn().Resolve();
   EXPECT_TRUE(twin.IsLocation(LOCATION_REMOVED));
+}
+
+// Once per turn: with a second Normal Summon left, the next one needs its Tribute.
+TEST(Metaphys, TheFieldsSummonServesOncePerTurn) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kField);
+  board.Affect(me, EFFECT_SET_SUMMON_COUNT_LIMIT, 2);
+  Card twin = board.Place(me, LOCATION_HAND, kTwin);
+  Card other = board.Place(me, LOCATION_HAND, kTwin);
+  board.Summon(twin).Resolve();
+  board.Summon(other).Choose({twin}).Resolve();
+  EXPECT_TRUE(twin.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(other.HasFlagEffect(kField));
 }
 
 // In the Monster Zone its effect is a monster effect, which the opponent cannot answer.
