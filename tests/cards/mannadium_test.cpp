@@ -207,7 +207,7 @@ TEST(Mannadium, TheSynchroRevivesALevelTwoTuner) {
       .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
-  EXPECT_TRUE(revived.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(revived.IsPosition(POS_FACEUP_DEFENSE) && revived.IsControler(me));
   EXPECT_TRUE(revived.IsDisabled());
 }
 

@@ -87,11 +87,13 @@ TEST(Mitsurugi, TheAnswerRevivesAReptileAndTributesAnother) {
   Card revived = board.Place(me, LOCATION_GRAVE, kReptile);
   board.Place(me, LOCATION_GRAVE, Plain{});
   EXPECT_FALSE(board.CanActivate(answer));
+  Card kept = board.Place(me, LOCATION_MZONE, Plain{});
   Card other = board.Place(me, LOCATION_MZONE, Plain{});
-  board.Activate(answer).Choose({revived}).Resolve();
+  board.Activate(answer).Choose({revived}).Choose({other}).Resolve();
   EXPECT_TRUE(answer.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(kept.IsOnField());
   board.Place(me, LOCATION_GRAVE, kReptile);
   board.Place(me, LOCATION_MZONE, Plain{});
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kAnswer)));
@@ -174,6 +176,10 @@ TEST(Mitsurugi, TheDestroyerClearsTheOpponentsMonsters) {
       .Resolve();
   EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE) && b.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(mine.IsOnField());
+  // Once per turn by name: summoned again this turn, a copy is offered nothing.
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  Card second = board.Place(me, LOCATION_GRAVE, kDestroyer);
+  board.SummonByEffect(second, {.ignore_revive_limit = true}).NeverOffering(second).Resolve();
 }
 
 // When the opponent activates an effect, they choose a discard or the negation; with nothing to
