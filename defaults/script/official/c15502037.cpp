@@ -1,0 +1,81 @@
+// If this card is Normal or Special Summoned: you can Special Summon 1 Level 4 or lower Magnet
+// Warrior card from your hand, except a card of this name. You can use this effect of this card's
+// name only once per turn. During your opponent's turn (Quick Effect): you can Tribute this card;
+// Special Summon 1 Level 4 Magnet Warrior card from your Deck.
+#include "families/magnet_warrior.h"
+
+namespace c15502037 {
+
+constexpr Passcode id = 15502037;
+
+static Query partners(const Call& call) {
+  return Own(call.tp, LOCATION_HAND).Where([summonable = step::Summonable(call)](Card c) {
+    return magnet_warrior::Is(c) && !c.IsCode(id) && c.IsLevelBelow(4) && summonable(c);
+  });
+}
+
+static bool sptg(const Call& call) {
+  if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(partners(call));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
+  return true;
+}
+
+static void spop(const Call& call) {
+  if (!step::HasRoom(call.tp)) return;
+  Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, partners(call));
+  if (monster) Duel::SpecialSummon(monster, call.tp);
+}
+
+static bool swapcon(const Call& call) { return Duel::IsTurnPlayer(call.Opponent()); }
+
+static Query replacements(const Call& call) {
+  return Own(call.tp, LOCATION_DECK).Where([summonable = step::Summonable(call)](Card c) {
+    return magnet_warrior::Is(c) && c.IsLevel(4) && summonable(c);
+  });
+}
+
+static bool swaptg(const Call& call) {
+  if (call.IsProbe()) {
+    int room = Duel::GetLocationCount(call.tp, LOCATION_MZONE) +
+               (call.Handler().GetSequence() < 5 ? 1 : 0);
+    return room > 0 && Duel::IsExistingMatchingCard(replacements(call));
+  }
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  return true;
+}
+
+static void swapop(const Call& call) {
+  if (!step::HasRoom(call.tp)) return;
+  Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, replacements(call));
+  if (monster) Duel::SpecialSummon(monster, call.tp);
+}
+
+static void initial_effect(Card c) {
+  OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetProperty(EFFECT_FLAG_DELAY)
+      .SetCountLimit(1, id)
+      .SetTarget(sptg)
+      .SetOperation(spop)
+      .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
+
+  Quick(c, LOCATION_MZONE)
+      .SetDescription(aux::Stringid(id, 1))
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetHintTiming(TIMING_NONE, TIMING_END_PHASE)
+      .SetCondition(swapcon)
+      .SetCost(Cost::SelfTribute)
+      .SetTarget(swaptg)
+      .SetOperation(swapop)
+      .Register();
+}
+
+Module Load() {
+  return {.id = id,
+          .initial_effect = initial_effect,
+          .listed_names = {id},
+          .listed_series = {SET_MAGNET_WARRIOR}};
+}
+
+}  // namespace c15502037

@@ -1,0 +1,121 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kSender = 12262393, kCaller = 15502037, kSigma = 24431911, kFirst = 51826619,
+                   kGiant = 75347539, kSecond = 87814728;
+
+const Plain kMagnet = {.type = TYPE_EFFECT, .setcodes = {SET_MAGNET_WARRIOR}, .race = RACE_ROCK};
+const Plain kHighMagnet = {.type = TYPE_EFFECT, .setcodes = {SET_MAGNET_WARRIOR}, .level = 5};
+
+TEST(MagnetWarrior, TheSenderSendsALowMagnetWarriorOncePerTurn) {
+  Board board;
+  Card sender = board.Place(me, LOCATION_HAND, kSender);
+  Card sent = board.Place(me, LOCATION_DECK, kMagnet);
+  board.Place(me, LOCATION_DECK, kHighMagnet);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .level = 3});
+  board.Summon(sender).Trigger(sender).Offering({sent}).Choose({sent}).Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  board.Place(me, LOCATION_DECK, kMagnet);
+  Card copy = board.Place(me, LOCATION_HAND, kSender);
+  board.SummonByEffect(copy).NeverOffering(copy).Resolve();
+}
+
+TEST(MagnetWarrior, TheSenderBanishesThreeToCallTheGiant) {
+  Board board;
+  Card sender = board.Place(me, LOCATION_MZONE, kSender);
+  Group spent = board.Fill(me, LOCATION_GRAVE, 3, kMagnet);
+  board.Place(me, LOCATION_GRAVE, kSender);
+  board.Place(me, LOCATION_GRAVE, kHighMagnet);
+  Card giant = board.Place(me, LOCATION_DECK, kGiant);
+  board.Destroy(opponent, sender).By(me).Trigger(sender).Choose(spent).Resolve();
+  EXPECT_TRUE(spent.IsExists([](Card c) { return c.IsLocation(LOCATION_REMOVED); }, 3));
+  EXPECT_TRUE(giant.IsLocation(LOCATION_MZONE));
+}
+
+// Two others are not enough: a copy of the card does not count.
+TEST(MagnetWarrior, TheSenderNeedsThreeOthers) {
+  Board board;
+  Card sender = board.Place(me, LOCATION_MZONE, kSender);
+  board.Fill(me, LOCATION_GRAVE, 2, kMagnet);
+  board.Place(me, LOCATION_GRAVE, kSender);
+  board.Place(me, LOCATION_DECK, kGiant);
+  board.Destroy(opponent, sender).NeverOffering(sender).Resolve();
+}
+
+TEST(MagnetWarrior, TheCallerCallsALowMagnetWarriorFromTheHand) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kCaller);
+  Card called = board.Place(me, LOCATION_HAND, kMagnet);
+  board.Place(me, LOCATION_HAND, kCaller);
+  board.Place(me, LOCATION_HAND, kHighMagnet);
+  board.Summon(caller).Trigger(caller).Offering({called}).Choose({called}).Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(called.IsControler(me));
+}
+
+TEST(MagnetWarrior, TheCallerTradesItselfForALevelFourInTheOpponentsTurn) {
+  Board board({.turn_player = opponent});
+  Card caller = board.Place(me, LOCATION_MZONE, kCaller);
+  Card replacement = board.Place(me, LOCATION_DECK, kMagnet);
+  board.Place(me, LOCATION_DECK,
+              {.type = TYPE_EFFECT, .setcodes = {SET_MAGNET_WARRIOR}, .level = 3});
+  board.Fill(me, LOCATION_MZONE, 4);
+  board.Do(opponent, [](const Call&) {}).By(me).Respond(caller).Resolve();
+  EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(replacement.IsLocation(LOCATION_MZONE));
+  Board mine;
+  Card own = mine.Place(me, LOCATION_MZONE, kCaller);
+  mine.Place(me, LOCATION_DECK, kMagnet);
+  EXPECT_FALSE(mine.CanActivate(own));
+}
+
+TEST(MagnetWarrior, TheSigmaComesFromTheGraveByBanishingTheTwo) {
+  Board board;
+  Card sigma = board.Place(me, LOCATION_GRAVE, kSigma);
+  Card first = board.Place(me, LOCATION_HAND, kFirst);
+  Card second = board.Place(me, LOCATION_GRAVE, kSecond);
+  EXPECT_FALSE(board.CanSummon(board.Place(me, LOCATION_HAND, kSigma)));
+  board.SpecialSummon(sigma).Choose({first, second}).Resolve();
+  EXPECT_TRUE(sigma.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(first.IsLocation(LOCATION_REMOVED) && second.IsLocation(LOCATION_REMOVED));
+}
+
+// Two of one name are not a pair.
+TEST(MagnetWarrior, TheSigmaNeedsOneOfEach) {
+  Board board;
+  Card sigma = board.Place(me, LOCATION_GRAVE, kSigma);
+  board.Place(me, LOCATION_HAND, kFirst);
+  board.Place(me, LOCATION_GRAVE, kFirst);
+  EXPECT_FALSE(board.CanSpecialSummon(sigma));
+}
+
+TEST(MagnetWarrior, TheSigmaAnswersTheOpponentByDestroyingOrTakingControl) {
+  for (bool earth : {true, false}) {
+    Board board({.turn_player = opponent});
+    Card sigma = board.Place(me, LOCATION_MZONE, kSigma);
+    Card target = board.Place(opponent, LOCATION_MZONE,
+                              {.attribute = earth ? ATTRIBUTE_EARTH : ATTRIBUTE_WIND});
+    Card spell = board.PlaceQuick(opponent, TYPE_SPELL, action::Recover(100));
+    if (earth) {
+      board.Activate(spell).By(me).Respond(sigma).Choose({target}).Yes().Resolve();
+      EXPECT_TRUE(target.IsControler(me));
+    } else {
+      board.Activate(spell).By(me).Respond(sigma).Choose({target}).Resolve();
+      EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+    }
+  }
+}
+
+TEST(MagnetWarrior, TheSigmaTributesItselfForTwoBanishedSigmas) {
+  Board board({.turn_player = opponent});
+  Card sigma = board.Place(me, LOCATION_MZONE, kSigma);
+  Card first = board.Place(me, LOCATION_REMOVED, kFirst);
+  Card second = board.Place(me, LOCATION_REMOVED, kSecond);
+  board.Place(me, LOCATION_REMOVED, kMagnet);
+  board.Do(opponent, [](const Call&) {}).By(me).Respond(sigma, 2).Choose({first, second}).Resolve();
+  EXPECT_TRUE(sigma.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));
+}
+
+}  // namespace
