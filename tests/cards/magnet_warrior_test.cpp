@@ -52,6 +52,10 @@ TEST(MagnetWarrior, TheCallerCallsALowMagnetWarriorFromTheHand) {
   board.Summon(caller).Trigger(caller).Offering({called}).Choose({called}).Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(called.IsControler(me));
+  // Once per turn by name.
+  board.Place(me, LOCATION_HAND, kMagnet);
+  Card copy = board.Place(me, LOCATION_HAND, kCaller);
+  board.SummonByEffect(copy).NeverOffering(copy).Resolve();
 }
 
 TEST(MagnetWarrior, TheCallerTradesItselfForALevelFourInTheOpponentsTurn) {
@@ -103,6 +107,11 @@ TEST(MagnetWarrior, TheSigmaAnswersTheOpponentByDestroyingOrTakingControl) {
     } else {
       board.Activate(spell).By(me).Respond(sigma).Choose({target}).Resolve();
       EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+      // Once per turn.
+      board.Place(opponent, LOCATION_MZONE);
+      board.Activate(board.PlaceQuick(opponent, TYPE_SPELL, action::Recover(100)))
+          .NeverOffering(sigma)
+          .Resolve();
     }
   }
 }
@@ -113,6 +122,7 @@ TEST(MagnetWarrior, TheSigmaTributesItselfForTwoBanishedSigmas) {
   Card first = board.Place(me, LOCATION_REMOVED, kFirst);
   Card second = board.Place(me, LOCATION_REMOVED, kSecond);
   board.Place(me, LOCATION_REMOVED, kMagnet);
+  board.Fill(me, LOCATION_MZONE, 3);  // two zones once it has left
   board.Do(opponent, [](const Call&) {}).By(me).Respond(sigma, 2).Choose({first, second}).Resolve();
   EXPECT_TRUE(sigma.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));
