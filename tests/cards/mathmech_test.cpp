@@ -78,6 +78,12 @@ TEST(Mathmech, TheSynchroDestroysAfterBattle) {
   board.Attack(synchro, defender).Trigger(synchro).Offering({a, b}).Choose({a, b}).Resolve();
   EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE) && b.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(mine.IsOnField());
+  // Once per turn by name: a second copy's battle is not answered.
+  Card second = board.Place(me, LOCATION_MZONE, kSynchro);
+  Card next = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Place(opponent, LOCATION_SZONE, Plain{.type = TYPE_SPELL});
+  board.Attack(second, next).NeverOffering(second).Resolve();
+  EXPECT_TRUE(next.IsLocation(LOCATION_GRAVE));
 }
 
 // Destroyed by battle, or by an opponent's effect, it may add a Mathmech Spell or Trap; destroyed

@@ -150,6 +150,12 @@ TEST(Mimighoul, TheXyzSearchesWhenXyzSummoned) {
   board.SpecialSummon(xyz).Choose({m1, m2}).Trigger(xyz).Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(found, opponent));
+  // Once per turn by name: a second copy Xyz Summoned this turn is offered nothing.
+  Card second = board.Place(me, LOCATION_EXTRA, kXyz);
+  Card m3 = board.Place(me, LOCATION_MZONE, Plain{.level = 1});
+  Card m4 = board.Place(me, LOCATION_MZONE, Plain{.level = 1});
+  board.Place(me, LOCATION_DECK, Plain{.type = TYPE_TRAP, .setcodes = {SET_MIMIGHOUL}});
+  board.SpecialSummon(second).Choose({m3, m4}).NeverOffering(second).Resolve();
 }
 
 // The opponent chooses: the face-down monster turned face-up, or sent to the Graveyard with a draw
