@@ -91,14 +91,21 @@ TEST(Ogdoadic, TheSenderRevivesAReptileOnceFiveNamesLie) {
     Card revived = Duel::GetFieldCard(me, LOCATION_GRAVE, 0);
     Card sent = board.Place(me, LOCATION_DECK, {.race = RACE_REPTILE});
     board.Place(me, LOCATION_DECK, {.race = RACE_DINOSAUR});
+    Card spare = board.Place(me, LOCATION_DECK, {.race = RACE_REPTILE});
     Card spell = board.Place(me, LOCATION_HAND, kSender);
     if (others == 4) {
-      board.Activate(spell).Offering({sent}).Choose({sent}).Yes().Choose({revived}).Resolve();
+      board.Activate(spell)
+          .Offering({sent, spare})
+          .Choose({sent})
+          .Yes()
+          .Choose({revived})
+          .Resolve();
     } else {
-      board.Activate(spell).Offering({sent}).Choose({sent}).Resolve();
+      board.Activate(spell).Offering({sent, spare}).Choose({sent}).Resolve();
     }
     EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(revived.IsLocation(LOCATION_MZONE), others == 4) << others;
+    // A second copy waits for the next turn, with a Reptile still in the Deck.
     EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSender)));
   }
   // Declined, nothing comes back.
