@@ -378,7 +378,7 @@ TEST(Ninja, TheBouncerReturnsAsManyAsItsNinjas) {
   EXPECT_FALSE(board.CanActivate(bouncer));
   Card second = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
   board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
-  Card named = board.Place(me, LOCATION_MZONE, 10236520);
+  Card named = board.Place(me, LOCATION_MZONE, Plain{.code = 10236520});
   board.Place(opponent, LOCATION_MZONE);
   board.Activate(bouncer).Choose({first, second}).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_HAND) && second.IsLocation(LOCATION_HAND));
