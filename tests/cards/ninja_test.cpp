@@ -68,6 +68,7 @@ TEST(Ninja, TheCallerAnswersTheOpponentWithANinjaFromTheDeck) {
     Board board({.turn_player = opponent});
     Card caller = board.Place(me, LOCATION_MZONE, kCaller);
     Card second = board.Place(me, LOCATION_MZONE, kCaller);
+    board.Fill(opponent, LOCATION_MZONE, 5);
     Card ninja = board.Place(me, LOCATION_DECK, kNinja);
     board.Place(me, LOCATION_DECK, {});
     board.Place(me, LOCATION_DECK, kNinja);
@@ -104,6 +105,40 @@ TEST(Ninja, TheBanisherPaysWithANinjaCardToBanish) {
       .Choose({target})
       .Resolve();
   EXPECT_TRUE(art.IsLocation(LOCATION_REMOVED) && art.IsFaceup());
+  EXPECT_TRUE(target.IsLocation(LOCATION_REMOVED));
+  // Flipped face-up again the same turn, it shares the count with the Special Summon.
+  board.Place(opponent, LOCATION_MZONE);
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(extra, POS_FACEDOWN_DEFENSE); }).Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(extra, POS_FACEUP_ATTACK); })
+      .NeverOffering(extra)
+      .Resolve();
+  // A flip in a fresh turn is answered.
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(extra, POS_FACEDOWN_DEFENSE); }).Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(extra, POS_FACEUP_ATTACK); })
+      .Trigger(extra)
+      .ChooseAny()
+      .ChooseAny()
+      .Resolve();
+}
+
+// Revived in the middle of an effect that goes on, it is still answered once that effect is over.
+TEST(Ninja, TheBanisherWaitsForTheEndOfTheEffectThatRevivedIt) {
+  Board board;
+  Card banisher = board.Place(me, LOCATION_GRAVE, kBanisher);
+  board.Place(me, LOCATION_GRAVE, kArt);
+  Card target = board.Place(opponent, LOCATION_MZONE);
+  board.Place(me, LOCATION_DECK, {});
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SpecialSummon(banisher, me, {.ignore_revive_limit = true});
+            Duel::Draw(me, 1, REASON_EFFECT);
+          })
+      .Trigger(banisher)
+      .Choose({target})
+      .Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_REMOVED));
 }
 
@@ -323,6 +358,14 @@ TEST(Ninja, TheNumberShieldsNinjasForTheTurn) {
   board.EndTurn().Resolve();
   board.Destroy(opponent, hidden).Resolve();
   EXPECT_TRUE(hidden.IsLocation(LOCATION_GRAVE));
+
+  // Once per turn, with materials to spare.
+  Board twice;
+  Card again = twice.Place(me, LOCATION_MZONE, kNumber);
+  twice.Attach(again);
+  twice.Attach(again);
+  twice.Activate(again).ChooseAny().Resolve();
+  EXPECT_FALSE(twice.CanActivate(again));
 }
 
 // Summoned, the returner sets a Ninja of another name from the hand or Graveyard, shown to the
@@ -345,9 +388,10 @@ TEST(Ninja, TheReturnerSetsANinjaOnceAcrossItsSummons) {
 TEST(Ninja, TheReturnerSavesTheTargetedNinja) {
   Board board({.turn_player = opponent});
   Card returner = board.Place(me, LOCATION_GRAVE, kReturner);
+  Card copy = board.Place(me, LOCATION_GRAVE, kReturner);
   Card hidden = board.Place(me, LOCATION_MZONE, {}, kFacedown);
   Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_MZONE)));
-  board.Activate(trap).Choose({hidden}).Respond(returner).Resolve();
+  board.Activate(trap).Choose({hidden}).Respond(returner).NoLongerOffering(copy).Resolve();
   EXPECT_TRUE(returner.IsPosition(POS_FACEDOWN_DEFENSE));
   EXPECT_TRUE(hidden.IsLocation(LOCATION_HAND));
 
@@ -383,6 +427,8 @@ TEST(Ninja, TheBouncerReturnsAsManyAsItsNinjas) {
   board.Activate(bouncer).Choose({first, second}).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_HAND) && second.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_SZONE), 1);
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
   EXPECT_FALSE(board.CanActivate(bouncer));
   int lp = Duel::GetLP(opponent);
   board.Attack(named).Resolve();
@@ -436,6 +482,88 @@ TEST(Ninja, TheFieldBanishesANinjaInsteadOfTheDestruction) {
   board.Destroy(opponent, third).Resolve();
   EXPECT_TRUE(third.IsLocation(LOCATION_GRAVE));
   (void)field;
+}
+
+}  // namespace
+
+namespace {
+
+constexpr Passcode kHalver = 2148918, kBinding = 13629812;
+
+// Activated in answer to the opponent's Special Summon, the halver may halve it at once; declined,
+// it changes nothing, and the next Summon is halved by its forced effect. A face-down Summon keeps
+// its ATK, and without a face-up Ninja nothing happens.
+TEST(Ninja, TheHalverHalvesWhatTheOpponentSpecialSummons) {
+  for (bool yes : {true, false}) {
+    Board board({.turn_player = opponent});
+    Card halver = board.Place(me, LOCATION_SZONE, kHalver);
+    board.Place(me, LOCATION_MZONE, kNinja);
+    Card first = board.Place(opponent, LOCATION_HAND, {.attack = 1801});
+    auto summoned = [first] { return first.IsLocation(LOCATION_MZONE); };
+    if (yes) {
+      board.SummonByEffect(first).RespondWhen(summoned, halver).Yes().Resolve();
+    } else {
+      board.SummonByEffect(first).RespondWhen(summoned, halver).No().Resolve();
+    }
+    EXPECT_EQ(first.GetAttack(), yes ? 901 : 1801);
+    Card second = board.Place(opponent, LOCATION_HAND, {.attack = 2000});
+    board.SummonByEffect(second).Forced(halver).Resolve();
+    EXPECT_EQ(second.GetAttack(), 1000);
+    Card hidden = board.Place(opponent, LOCATION_HAND, {.attack = 2000});
+    board.SummonByEffect(hidden, {.position = POS_FACEDOWN_DEFENSE}).Resolve();
+    Duel::ChangePosition(hidden, POS_FACEUP_ATTACK);
+    EXPECT_EQ(hidden.GetAttack(), 2000);
+    // The halved ATK stays once the card has left.
+    Duel::SendtoGrave(halver, REASON_EFFECT);
+    EXPECT_EQ(second.GetAttack(), 1000);
+  }
+  Board board({.turn_player = opponent});
+  Card halver = board.Place(me, LOCATION_SZONE, kHalver, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_MZONE, {}, kFacedown);
+  Card monster = board.Place(opponent, LOCATION_HAND, {.attack = 2000});
+  board.SummonByEffect(monster).NeverOffering(halver).Resolve();
+  EXPECT_EQ(monster.GetAttack(), 2000);
+}
+
+// The binding Tributes a Ninja to banish an opponent's monster; its zone stays unusable while the
+// card stays, and the monster comes back to that zone when the card leaves.
+TEST(Ninja, TheBindingHoldsAMonsterAndItsZone) {
+  Board board;
+  Card binding = board.Place(me, LOCATION_SZONE, kBinding);
+  Card ninja = board.Place(me, LOCATION_MZONE, kNinja);
+  board.Place(me, LOCATION_MZONE);
+  Card held = board.Place(opponent, LOCATION_MZONE, {}, {.sequence = 2});
+  Card other = board.Place(opponent, LOCATION_MZONE, {}, {.sequence = 0});
+  int free = Duel::GetLocationCount(opponent, LOCATION_MZONE);
+  board.Activate(binding).Choose({ninja}).Offering({held, other}).Choose({held}).Resolve();
+  EXPECT_TRUE(ninja.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(held.IsLocation(LOCATION_REMOVED));
+  // One monster fewer, and its zone shut.
+  EXPECT_EQ(Duel::GetLocationCount(opponent, LOCATION_MZONE), free);
+  board.Destroy(opponent, binding).Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(held.GetSequence(), 2);
+  EXPECT_EQ(Duel::GetLocationCount(opponent, LOCATION_MZONE), free);
+}
+
+// Without a Ninja to Tribute it cannot be activated; a target that left by resolution binds
+// nothing.
+TEST(Ninja, TheBindingNeedsANinjaAndItsTarget) {
+  {
+    Board board;
+    Card binding = board.Place(me, LOCATION_SZONE, kBinding);
+    board.Place(me, LOCATION_MZONE);
+    board.Place(opponent, LOCATION_MZONE);
+    EXPECT_FALSE(board.CanActivate(binding));
+  }
+  Board board;
+  Card binding = board.Place(me, LOCATION_SZONE, kBinding);
+  board.Place(me, LOCATION_MZONE, kNinja);
+  Card held = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(binding).Meanwhile([&] { Duel::SendtoHand(held, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(binding.IsOnField());
+  EXPECT_EQ(binding.GetCardTargetCount(), 0);
+  EXPECT_EQ(Duel::GetLocationCount(opponent, LOCATION_MZONE), 5);
 }
 
 }  // namespace
