@@ -55,4 +55,31 @@ Effect DelayedOperation(const Group& cards, const Call& call, const Delay& delay
       .RegisterFor(call.tp);
 }
 
+namespace {
+
+Group StillMarked(Effect watcher) {
+  int mark = watcher.GetLabel(0);
+  Passcode flag = watcher.GetLabel<Passcode>(1);
+  return watcher.GetLabelObject<Group>().Filter(
+      [mark, flag](Card c) { return c.GetFlagEffectLabel(flag) == mark; });
+}
+
+}  // namespace
+
+Effect AtEndPhaseWhileMarked(Card source, Player player, const Group& cards, Passcode flag,
+                             int mark, void (*operation)(const Group& marked)) {
+  return DuelWatcher(source, EVENT_PHASE + PHASE_END)
+      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+      .SetCountLimit(1)
+      .SetLabel({mark, flag})
+      .SetLabelObject(cards)
+      .SetCondition([](const Call& call) {
+        if (!StillMarked(call.e).empty()) return true;
+        call.e.Reset();
+        return false;
+      })
+      .SetOperation([operation](const Call& call) { operation(StillMarked(call.e)); })
+      .RegisterFor(player);
+}
+
 }  // namespace aux

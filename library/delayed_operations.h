@@ -20,4 +20,10 @@ struct Delay {
 // Marks the cards, and runs the operation once, in a later phase, for the call's player.
 Effect DelayedOperation(const Group& cards, const Call& call, const Delay& delay);
 
+// A delay with no reset, for cards that the caller has marked with the flag `flag` and the label
+// `mark`: in each End Phase, once a turn, the operation runs for the player on those of them that
+// still bear that mark, and at the first End Phase that finds none the watcher removes itself.
+Effect AtEndPhaseWhileMarked(Card source, Player player, const Group& cards, Passcode flag,
+                             int mark, void (*operation)(const Group& marked));
+
 }  // namespace aux

@@ -26,18 +26,7 @@ static bool sptg(const Call& call) {
   return true;
 }
 
-// Destroys the monster in the End Phase while it still bears the mark of this summon; once the
-// mark is gone, the rule removes itself.
-static bool descon(const Call& call) {
-  Card monster = call.e.GetLabelObject<Card>();
-  if (monster.GetFlagEffectLabel(id) != call.e.GetLabel()) {
-    call.e.Reset();
-    return false;
-  }
-  return true;
-}
-
-static void desop(const Call& call) { Duel::Destroy(call.e.GetLabelObject<Card>(), REASON_EFFECT); }
+static void destroy(const Group& marked) { Duel::Destroy(marked, REASON_EFFECT); }
 
 static void spop(const Call& call) {
   if (!step::HasRoom(call.tp)) return;
@@ -45,14 +34,7 @@ static void spop(const Call& call) {
   if (!monster || Duel::SpecialSummon(monster, call.tp) == 0) return;
   int fid = call.Handler().GetFieldID();
   monster.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD, {.label = fid});
-  DuelWatcher(call.Handler(), EVENT_PHASE + PHASE_END)
-      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-      .SetCountLimit(1)
-      .SetLabel(fid)
-      .SetLabelObject(monster)
-      .SetCondition(descon)
-      .SetOperation(desop)
-      .RegisterFor(call.tp);
+  aux::AtEndPhaseWhileMarked(call.Handler(), call.tp, monster, id, fid, destroy);
 }
 
 static void initial_effect(Card c) {

@@ -22,18 +22,7 @@ static bool sptg(const Call& call) {
   return true;
 }
 
-static Group still_marked(Effect destruction) {
-  return destruction.GetLabelObject<Group>().Filter(
-      [destruction](Card c) { return c.GetFlagEffectLabel(id) == destruction.GetLabel(); });
-}
-
-static bool descon(const Call& call) {
-  if (!still_marked(call.e).empty()) return true;
-  call.e.Reset();
-  return false;
-}
-
-static void desop(const Call& call) { Duel::Destroy(still_marked(call.e), REASON_EFFECT); }
+static void destroy(const Group& marked) { Duel::Destroy(marked, REASON_EFFECT); }
 
 static void spop(const Call& call) {
   if (!step::CanSummonAtOnce(call.tp, 2)) return;
@@ -48,14 +37,7 @@ static void spop(const Call& call) {
     step::Give(c, beast, EFFECT_DISABLE_EFFECT, RESET_TURN_SET);
   }
   Duel::SpecialSummonComplete();
-  DuelWatcher(c, EVENT_PHASE + PHASE_END)
-      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-      .SetCountLimit(1)
-      .SetLabel(mark)
-      .SetLabelObject(chosen)
-      .SetCondition(descon)
-      .SetOperation(desop)
-      .RegisterFor(call.tp);
+  aux::AtEndPhaseWhileMarked(c, call.tp, chosen, id, mark, destroy);
 }
 
 static void initial_effect(Card c) {

@@ -20,22 +20,8 @@ static bool target(const Call& call) {
   return true;
 }
 
-static Group marked(Effect e) {
-  int fid = e.GetLabel();
-  return e.GetLabelObject<Group>().Filter(
-      [fid](Card c) { return c.GetFlagEffectLabel(id) == fid; });
-}
-
-static bool retcon(const Call& call) {
-  if (marked(call.e).empty()) {
-    call.e.Reset();
-    return false;
-  }
-  return true;
-}
-
-static void retop(const Call& call) {
-  Duel::SendtoDeck(marked(call.e), SEQ_DECKSHUFFLE, REASON_EFFECT);
+static void shuffle(const Group& marked) {
+  Duel::SendtoDeck(marked, SEQ_DECKSHUFFLE, REASON_EFFECT);
 }
 
 static void activate(const Call& call) {
@@ -52,14 +38,7 @@ static void activate(const Call& call) {
         {.property = EFFECT_FLAG_CLIENT_HINT, .description = aux::Stringid(id, 0)});
   }
   Duel::SpecialSummonComplete();
-  DuelWatcher(call.Handler(), EVENT_PHASE + PHASE_END)
-      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-      .SetCountLimit(1)
-      .SetLabel(fid)
-      .SetLabelObject(chosen)
-      .SetCondition(retcon)
-      .SetOperation(retop)
-      .RegisterFor(call.tp);
+  aux::AtEndPhaseWhileMarked(call.Handler(), call.tp, chosen, id, fid, shuffle);
 }
 
 static void initial_effect(Card c) {

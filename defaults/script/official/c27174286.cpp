@@ -18,24 +18,7 @@ static bool target(const Call& call) {
   return true;
 }
 
-static bool carries_mark(Effect e, Card c) { return c.GetFlagEffectLabel(id) == e.GetLabel(); }
-
-static bool rmcon(const Call& call) {
-  Group summoned = call.e.GetLabelObject<Group>();
-  Effect e = call.e;
-  if (!summoned.IsExists([e](Card c) { return carries_mark(e, c); })) {
-    call.e.Reset();
-    return false;
-  }
-  return true;
-}
-
-static void rmop(const Call& call) {
-  Effect e = call.e;
-  Group summoned = call.e.GetLabelObject<Group>();
-  Duel::Remove(summoned.Filter([e](Card c) { return carries_mark(e, c); }), POS_FACEUP,
-               REASON_EFFECT);
-}
+static void banish(const Group& marked) { Duel::Remove(marked, POS_FACEUP, REASON_EFFECT); }
 
 static void activate(const Call& call) {
   int count = Duel::GetLocationCount(call.tp, LOCATION_MZONE);
@@ -50,14 +33,7 @@ static void activate(const Call& call) {
     }
   }
   Duel::SpecialSummonComplete();
-  DuelWatcher(call.Handler(), EVENT_PHASE + PHASE_END)
-      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-      .SetCountLimit(1)
-      .SetLabel(field_id)
-      .SetLabelObject(chosen)
-      .SetCondition(rmcon)
-      .SetOperation(rmop)
-      .RegisterFor(call.tp);
+  aux::AtEndPhaseWhileMarked(call.Handler(), call.tp, chosen, id, field_id, banish);
 }
 
 static void initial_effect(Card c) {
