@@ -1,0 +1,138 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kTrap = 20726052, kPawn = 20938824, kLink = 21848500;
+
+const Plain kMaliss = {
+    .type = TYPE_EFFECT, .setcodes = {SET_MALISS}, .race = RACE_CYBERSE, .attack = 1500};
+
+TEST(Maliss, TheTrapRevivesAMalissAndMayGainItsAttack) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  board.Place(me, LOCATION_MZONE, kLink);
+  Card revived = board.Place(me, LOCATION_REMOVED, kMaliss);
+  board.Place(me, LOCATION_REMOVED, kMaliss, {.position = POS_FACEDOWN});
+  board.Activate(trap).Yes().Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(me), 9500);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kTrap)));
+}
+
+// Without a Maliss Link Monster nothing is asked.
+TEST(Maliss, TheTrapGainsOnlyBesideALink) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  Card revived = board.Place(me, LOCATION_GRAVE, kMaliss);
+  board.Activate(trap).Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+TEST(Maliss, TheTrapSetThisTurnBanishesAMalissToBeActivated) {
+  {
+    Board board;
+    Card trap = board.Place(me, LOCATION_HAND, kTrap);
+    board.Place(me, LOCATION_GRAVE, kMaliss);
+    board.Set(trap).Resolve();
+    EXPECT_FALSE(board.CanActivate(trap));
+  }
+  Board board;
+  Card trap = board.Place(me, LOCATION_HAND, kTrap);
+  Card paid = board.Place(me, LOCATION_MZONE, kMaliss);
+  Card revived = board.Place(me, LOCATION_GRAVE, kMaliss);
+  board.Set(trap).Resolve();
+  board.Activate(trap).Choose({revived}).Resolve();
+  EXPECT_TRUE(paid.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Maliss, ThePawnSummonsItselfByBanishingAnotherMaliss) {
+  Board board({.turn_player = opponent});
+  Card pawn = board.Place(me, LOCATION_HAND, kPawn);
+  Card fodder = board.Place(me, LOCATION_GRAVE, kMaliss);
+  board.Do(opponent, [](const Call&) {}).By(me).Respond(pawn).Resolve();
+  EXPECT_TRUE(pawn.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(fodder.IsLocation(LOCATION_REMOVED));
+  Card copy = board.Place(me, LOCATION_HAND, kPawn);
+  board.Place(me, LOCATION_GRAVE, kMaliss);
+  EXPECT_FALSE(board.CanActivate(copy, 0));
+}
+
+TEST(Maliss, TheBanishedPawnPaysToTakeBackAMaliss) {
+  Board board;
+  Card pawn = board.Place(me, LOCATION_MZONE, kPawn);
+  board.Do(opponent, [pawn](const Call&) { Duel::Remove(pawn, POS_FACEUP, REASON_EFFECT); })
+      .By(me)
+      .Trigger(pawn)
+      .Choose({pawn})
+      .Resolve();
+  EXPECT_TRUE(pawn.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(me), 7700);
+}
+
+TEST(Maliss, ThePawnShieldsTheLinkThatPointsToIt) {
+  Board board({.turn_player = opponent});
+  Card link = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 1});
+  Card pawn = board.Place(me, LOCATION_MZONE, kPawn, {.sequence = 2});
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_MZONE)));
+  board.Activate(trap).Offering({pawn}).Choose({pawn}).Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Maliss, TheLinkRecyclesABanishedMalissToBanishACard) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink);
+  Card recycled = board.Place(me, LOCATION_REMOVED, {.type = TYPE_SPELL, .setcodes = {SET_MALISS}});
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(link, 0).Choose({recycled}).Choose({theirs}).Resolve();
+  EXPECT_TRUE(recycled.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(board.CanActivate(link, 0));
+}
+
+// An opposing Trap that negates an activation.
+Card Negator(Board& board) {
+  Card trap =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(trap, EVENT_CHAINING).Does(action::NegateActivation()).Register();
+  return trap;
+}
+
+// While it points to a monster its effect cannot be negated; once it points to none, it can.
+TEST(Maliss, TheLinksEffectResistsNegationWhilePointingToAMonster) {
+  for (bool pointing : {true, false}) {
+    Board board;
+    Card link = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 1});
+    if (pointing) board.Place(me, LOCATION_MZONE, {}, {.sequence = 2});
+    Card recycled = board.Place(me, LOCATION_REMOVED, kMaliss);
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    Card trap = Negator(board);
+    if (pointing) {
+      board.Activate(link, 0)
+          .Choose({recycled})
+          .By(opponent)
+          .Respond(trap)
+          .By(me)
+          .Choose({theirs})
+          .Resolve();
+    } else {
+      board.Activate(link, 0).Choose({recycled}).By(opponent).Respond(trap).Resolve();
+    }
+    EXPECT_EQ(theirs.IsLocation(LOCATION_REMOVED), pointing);
+  }
+}
+
+TEST(Maliss, TheBanishedLinkComesBackWithDoubleAttack) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink);
+  board.Do(opponent, [link](const Call&) { Duel::Remove(link, POS_FACEUP, REASON_EFFECT); })
+      .By(me)
+      .Trigger(link)
+      .Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(link.GetAttack(), 4800);
+  EXPECT_EQ(Duel::GetLP(me), 7100);
+}
+
+}  // namespace
