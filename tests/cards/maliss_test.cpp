@@ -47,6 +47,20 @@ TEST(Maliss, TheTrapSetThisTurnBanishesAMalissToBeActivated) {
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
 }
 
+// With every Main Monster Zone taken, the banishment that its Set turn asks frees the zone it
+// needs.
+TEST(Maliss, TheTrapSetThisTurnWithAFullField) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_HAND, kTrap);
+  board.Fill(me, LOCATION_MZONE, 4);
+  Card paid = board.Place(me, LOCATION_MZONE, kMaliss);
+  Card revived = board.Place(me, LOCATION_GRAVE, kMaliss);
+  board.Set(trap).Resolve();
+  board.Activate(trap).Choose({revived}).Resolve();
+  EXPECT_TRUE(paid.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Maliss, ThePawnSummonsItselfByBanishingAnotherMaliss) {
   Board board({.turn_player = opponent});
   Card pawn = board.Place(me, LOCATION_HAND, kPawn);
@@ -69,6 +83,10 @@ TEST(Maliss, TheBanishedPawnPaysToTakeBackAMaliss) {
       .Resolve();
   EXPECT_TRUE(pawn.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetLP(me), 7700);
+  // Once per turn by name.
+  board.Do(opponent, [pawn](const Call&) { Duel::Remove(pawn, POS_FACEUP, REASON_EFFECT); })
+      .NeverOffering(pawn)
+      .Resolve();
 }
 
 TEST(Maliss, ThePawnShieldsTheLinkThatPointsToIt) {
@@ -133,6 +151,21 @@ TEST(Maliss, TheBanishedLinkComesBackWithDoubleAttack) {
   EXPECT_TRUE(link.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(link.GetAttack(), 4800);
   EXPECT_EQ(Duel::GetLP(me), 7100);
+  // Once per turn by name.
+  board.Do(opponent, [link](const Call&) { Duel::Remove(link, POS_FACEUP, REASON_EFFECT); })
+      .NeverOffering(link)
+      .Resolve();
+}
+
+TEST(Maliss, TheBanishedLinkThatLeftStaysAway) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink);
+  board.Do(opponent, [link](const Call&) { Duel::Remove(link, POS_FACEUP, REASON_EFFECT); })
+      .By(me)
+      .Trigger(link)
+      .Meanwhile([&] { Duel::SendtoDeck(link, SEQ_DECKSHUFFLE, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_EXTRA));
 }
 
 }  // namespace
