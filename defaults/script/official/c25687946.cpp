@@ -37,8 +37,10 @@ static const Pick& names_pick() {
   return pick;
 }
 
-static void end_phase(Player turn_player, Phase phase, Card c) {
+// Main Phase 1 ends with no Battle Phase to follow; Main Phase 2 simply ends.
+static void end_main_phase(Player turn_player, Phase phase, Card c) {
   Duel::SkipPhase(turn_player, phase, RESET_PHASE | PHASE_END);
+  if (phase != PHASE_MAIN1) return;
   PlayerEffect(c, EFFECT_CANNOT_BP, Side::You)
       .SetReset(RESET_PHASE | PHASE_END)
       .RegisterFor(turn_player);
@@ -52,7 +54,8 @@ static void activate(const Call& call) {
   Duel::BreakEffect();
   Player turn_player = Duel::GetTurnPlayer();
   Phase phase = Duel::GetCurrentPhase();
-  if (phase == PHASE_MAIN1 || phase == PHASE_MAIN2) end_phase(turn_player, phase, call.Handler());
+  if (phase == PHASE_MAIN1 || phase == PHASE_MAIN2)
+    end_main_phase(turn_player, phase, call.Handler());
 }
 
 static Query recycled(const Call& call) {
