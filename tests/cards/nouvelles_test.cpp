@@ -1,0 +1,178 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kRitualSpell = 14166715, kField = 15388353, kCallsHigh = 15001940,
+                   kCallsLow = 26223582, kLure = 28306253, kNamed = 53618197, kLured = 30243636;
+
+const Plain kRecipe = {.type = TYPE_SPELL, .setcodes = {SET_RECIPE}};
+const Lying kDefense = {.position = POS_FACEUP_DEFENSE};
+
+// Activated by itself, the Ritual Spell leaves no mark on what it summons; the card it names may
+// also turn the opponent's Defense monsters to face-up Attack Position.
+TEST(Nouvelles, TheRitualSpellSummonsAndMayTurnDefendersUp) {
+  {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
+    Card ritual = board.Place(me, LOCATION_HAND, kCallsLow);
+    Card tribute = board.Place(me, LOCATION_MZONE, {.level = 5});
+    Card defender = board.Place(opponent, LOCATION_MZONE, {}, kDefense);
+    board.Activate(spell).Choose({ritual}).Choose({tribute}).Decline(ritual).Resolve();
+    EXPECT_TRUE(ritual.IsLocation(LOCATION_MZONE));
+    EXPECT_FALSE(ritual.IsNouvellesSummoned());
+    EXPECT_TRUE(defender.IsDefensePos());
+  }
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
+  Card named = board.Place(me, LOCATION_HAND, kNamed);
+  Card tribute = board.Place(me, LOCATION_MZONE, {.level = 7});
+  Card defender = board.Place(opponent, LOCATION_MZONE, {}, kDefense);
+  Card hidden = board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Activate(spell).Choose({named}).Choose({tribute}).Yes().Resolve();
+  EXPECT_TRUE(named.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(defender.IsPosition(POS_FACEUP_ATTACK) && hidden.IsPosition(POS_FACEUP_ATTACK));
+}
+
+// When a monster is attacked, the high caller Tributes itself with the attacker and calls a Level 5
+// or 6 Nouvelles Ritual Monster, which bears the mark though its summoner is gone.
+TEST(Nouvelles, TheHighCallerTradesItselfAndTheAttackerForARitualMonster) {
+  Board board({.turn_player = opponent});
+  Card caller = board.Place(me, LOCATION_MZONE, kCallsHigh, {.summoned = SUMMON_TYPE_RITUAL});
+  Card called = board.Place(me, LOCATION_DECK, kCallsLow);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, caller)
+      .Respond(caller)
+      .Choose({caller, attacker})
+      .Choose({called})
+      .Decline(called)
+      .Resolve();
+  EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE) && attacker.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(called.IsNouvellesSummoned());
+}
+
+// Two of the opponent's Attack Position monsters are no pair: one must be my Nouvelles monster. It
+// answers a targeting of any monster on the field.
+TEST(Nouvelles, TheHighCallerNeedsANouvellesOfItsOwnInThePair) {
+  for (bool releasable : {true, false}) {
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(me, LOCATION_MZONE, kCallsHigh, {.summoned = SUMMON_TYPE_RITUAL});
+    if (!releasable) board.Affect(caller, EFFECT_UNRELEASABLE_EFFECT, 1);
+    Card called = board.Place(me, LOCATION_DECK, kCallsLow);
+    Card first = board.Place(opponent, LOCATION_MZONE);
+    board.Place(opponent, LOCATION_MZONE);
+    Card trap =
+        board.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_MZONE)));
+    Card plain = board.Place(me, LOCATION_MZONE, {}, kDefense);
+    if (releasable) {
+      board.Activate(trap)
+          .Choose({plain})
+          .Respond(caller)
+          .Choose({caller, first})
+          .Choose({called})
+          .Decline(called)
+          .Resolve();
+      EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+    } else {
+      board.Activate(trap).Choose({plain}).NeverOffering(caller).Resolve();
+    }
+  }
+}
+
+// Special Summoned, the low caller excavates 5 and may take a Nouvelles card.
+TEST(Nouvelles, TheLowCallerExcavatesForANouvellesCard) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kCallsLow);
+  Card found = board.Place(me, LOCATION_DECK, {.setcodes = {SET_NOUVELLES}});
+  board.Fill(me, LOCATION_DECK, 4);
+  board.SummonByEffect(caller, {.ignore_revive_limit = true}).Trigger(caller).Yes().Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(found, opponent));
+}
+
+// Targeted by the opponent, the low caller Tributes itself with an Attack Position monster and
+// calls a Level 2 or 3 one; it answers only its own targeting.
+TEST(Nouvelles, TheLowCallerAnswersItsOwnTargeting) {
+  Board board({.turn_player = opponent});
+  Card caller = board.Place(me, LOCATION_MZONE, kCallsLow, {.summoned = SUMMON_TYPE_RITUAL});
+  Card called = board.Place(me, LOCATION_HAND, kCallsHigh);
+  Card fodder = board.Place(opponent, LOCATION_MZONE);
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_MZONE)));
+  board.Activate(trap)
+      .Choose({caller})
+      .Respond(caller)
+      .Choose({caller, fodder})
+      .Choose({called})
+      .Decline(called)
+      .Resolve();
+  EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE) && fodder.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE) && called.IsNouvellesSummoned());
+
+  Board other({.turn_player = opponent});
+  Card low = other.Place(me, LOCATION_MZONE, kCallsLow, {.summoned = SUMMON_TYPE_RITUAL});
+  other.Place(me, LOCATION_HAND, kCallsHigh);
+  Card plain = other.Place(me, LOCATION_MZONE);
+  other.Place(opponent, LOCATION_MZONE);
+  Card quick = other.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_MZONE)));
+  other.Activate(quick).Choose({plain}).NeverOffering(low).Resolve();
+}
+
+// The lure searches by showing itself and goes back to the Deck; on the field it Tributes an
+// Attack Position monster for the card it names, but not one whose ATK has changed.
+TEST(Nouvelles, TheLureSearchesAndCallsTheCardItNames) {
+  Board board;
+  Card lure = board.Place(me, LOCATION_HAND, kLure);
+  Card found = board.Place(me, LOCATION_DECK, kCallsHigh);
+  board.Activate(lure, 0).Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(lure.IsLocation(LOCATION_DECK));
+
+  Board field;
+  Card on_field = field.Place(me, LOCATION_MZONE, kLure, {.summoned = SUMMON_TYPE_RITUAL});
+  Card changed = field.Place(me, LOCATION_HAND, kLured);
+  changed.UpdateAttack(100, RESET_EVENT | RESETS_STANDARD);
+  EXPECT_FALSE(field.CanActivate(on_field, 1));
+  Card named = field.Place(me, LOCATION_DECK, kLured);
+  Card fodder = field.Place(opponent, LOCATION_MZONE);
+  field.Activate(on_field, 1).Choose({fodder}).Choose({named}).Resolve();
+  EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(named.IsLocation(LOCATION_MZONE));
+}
+
+// The opponent's monsters must attack the lure.
+TEST(Nouvelles, TheLureDrawsTheAttacks) {
+  Board board({.turn_player = opponent});
+  Card lure = board.Place(me, LOCATION_MZONE, kLure, {.summoned = SUMMON_TYPE_RITUAL});
+  board.Place(me, LOCATION_MZONE);
+  Card attacker = board.Place(opponent, LOCATION_MZONE);
+  Group open = attacker.GetAttackableTarget().monsters;
+  EXPECT_TRUE(open.IsContains(lure));
+  EXPECT_TRUE(attacker.IsHasEffect(EFFECT_MUST_ATTACK));
+  EXPECT_TRUE(attacker.IsHasEffect(EFFECT_MUST_ATTACK_MONSTER));
+}
+
+// The Field Spell searches a Recipe card as it is activated, or adds nothing; it draws for a Ritual
+// Monster, and in my End Phase recycles 2 cards with a Recipe among them for a draw.
+TEST(Nouvelles, TheFieldSpellSearchesDrawsAndRecycles) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kField);
+  Card recipe = board.Place(me, LOCATION_GRAVE, kRecipe);
+  board.Activate(spell).Yes().Resolve();
+  EXPECT_TRUE(recipe.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kField)));
+
+  Card ritual = board.Place(me, LOCATION_HAND, kCallsLow);
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Activate(spell, 1).Resolve();
+  EXPECT_TRUE(ritual.IsLocation(LOCATION_DECK));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);
+
+  Card again = board.Place(me, LOCATION_GRAVE, kRecipe);
+  Card plain = board.Place(me, LOCATION_GRAVE, {});
+  hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.EndTurn().Trigger(spell).Choose({again, plain}).Resolve();
+  EXPECT_TRUE(again.IsLocation(LOCATION_DECK) && plain.IsLocation(LOCATION_DECK));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
+}
+
+}  // namespace
