@@ -81,6 +81,9 @@ TEST(Ninja, TheCallerAnswersTheOpponentWithANinjaFromTheDeck) {
         .Resolve();
     EXPECT_TRUE(ninja.IsPosition(position));
     EXPECT_EQ(board.WasShown(ninja, opponent), position == POS_FACEDOWN_DEFENSE);
+    // The opponent's next activation this turn finds both copies spent.
+    Card again = board.PlaceQuick(opponent);
+    board.Activate(again).NeverOffering(caller).NeverOffering(second).Resolve();
   }
   Board board;
   Card caller = board.Place(me, LOCATION_MZONE, kCaller);
@@ -462,6 +465,17 @@ TEST(Ninja, TheFieldSalvagesAndLocksThatName) {
   EXPECT_TRUE(art.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(plain.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(board.CanActivate(set));
+
+  // Gone before the salvage resolves, the Field Spell adds nothing.
+  Board gone;
+  Card left = gone.Place(me, LOCATION_FZONE, kField);
+  Card summoned = gone.Place(me, LOCATION_HAND, kNinja);
+  Card salvaged = gone.Place(me, LOCATION_GRAVE, kBlast);
+  gone.Summon(summoned)
+      .Trigger(left)
+      .Meanwhile([&] { Duel::SendtoGrave(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(salvaged.IsLocation(LOCATION_GRAVE));
 }
 
 // It replaces the destruction of a Ninja card by battle or by the opponent's effect with a Ninja
@@ -564,6 +578,13 @@ TEST(Ninja, TheBindingNeedsANinjaAndItsTarget) {
   EXPECT_TRUE(binding.IsOnField());
   EXPECT_EQ(binding.GetCardTargetCount(), 0);
   EXPECT_EQ(Duel::GetLocationCount(opponent, LOCATION_MZONE), 5);
+
+  Board gone;
+  Card taken = gone.Place(me, LOCATION_SZONE, kBinding);
+  gone.Place(me, LOCATION_MZONE, kNinja);
+  Card spared = gone.Place(opponent, LOCATION_MZONE);
+  gone.Activate(taken).Meanwhile([&] { Duel::SendtoHand(taken, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(spared.IsLocation(LOCATION_MZONE));
 }
 
 }  // namespace
