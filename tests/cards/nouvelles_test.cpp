@@ -6,6 +6,7 @@ constexpr Passcode kRitualSpell = 14166715, kField = 15388353, kCallsHigh = 1500
                    kCallsLow = 26223582, kLure = 28306253, kNamed = 53618197, kLured = 30243636;
 
 const Plain kRecipe = {.type = TYPE_SPELL, .setcodes = {SET_RECIPE}};
+const Plain kLuredMonster = {.code = kLured, .type = TYPE_RITUAL, .attack = 2000};
 const Lying kDefense = {.position = POS_FACEUP_DEFENSE};
 
 // Activated by itself, the Ritual Spell leaves no mark on what it summons; the card it names may
@@ -129,10 +130,10 @@ TEST(Nouvelles, TheLureSearchesAndCallsTheCardItNames) {
 
   Board field;
   Card on_field = field.Place(me, LOCATION_MZONE, kLure, {.summoned = SUMMON_TYPE_RITUAL});
-  Card changed = field.Place(me, LOCATION_HAND, kLured);
+  Card changed = field.Place(me, LOCATION_HAND, kLuredMonster);
   changed.UpdateAttack(100, RESET_EVENT | RESETS_STANDARD);
   EXPECT_FALSE(field.CanActivate(on_field, 1));
-  Card named = field.Place(me, LOCATION_DECK, kLured);
+  Card named = field.Place(me, LOCATION_DECK, kLuredMonster);
   Card fodder = field.Place(opponent, LOCATION_MZONE);
   field.Activate(on_field, 1).Choose({fodder}).Choose({named}).Resolve();
   EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
