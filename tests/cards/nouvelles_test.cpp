@@ -176,4 +176,50 @@ TEST(Nouvelles, TheFieldSpellSearchesDrawsAndRecycles) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
 }
 
+constexpr Passcode kSplit = 14283055;
+
+const Plain kNouvellesScale = {
+    .type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_NOUVELLES}, .scale = 3};
+const Plain kPatisscielScale = {
+    .type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_PATISSCIEL}, .scale = 5};
+
+// One Nouvelles and one Patissciel Pendulum Monster come at once, either of them to the opponent's
+// field; then only those two archetypes may be material this turn.
+TEST(Nouvelles, TheSplitSummonsOneToEachField) {
+  for (bool mine_is_nouvelles : {true, false}) {
+    Board board;
+    Card split = board.Place(me, LOCATION_HAND, kSplit);
+    Card nouvelles = board.Place(me, LOCATION_HAND, kNouvellesScale);
+    Card patissciel = board.Place(me, LOCATION_DECK, kPatisscielScale);
+    board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_PENDULUM, .scale = 4});
+    Card mine = mine_is_nouvelles ? nouvelles : patissciel;
+    Card theirs = mine_is_nouvelles ? patissciel : nouvelles;
+    board.Activate(split).Choose({nouvelles, patissciel}).Choose({mine}).Resolve();
+    EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE) && mine.IsControler(me));
+    EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE) && theirs.IsControler(opponent));
+    Card plain = board.Place(me, LOCATION_MZONE);
+    EXPECT_TRUE(plain.IsHasEffect(EFFECT_CANNOT_BE_MATERIAL));
+    EXPECT_FALSE(mine.IsHasEffect(EFFECT_CANNOT_BE_MATERIAL));
+  }
+  Board board;
+  board.Affect(me, CARD_BLUEEYES_SPIRIT);
+  Card split = board.Place(me, LOCATION_HAND, kSplit);
+  board.Place(me, LOCATION_HAND, kNouvellesScale);
+  board.Place(me, LOCATION_HAND, kPatisscielScale);
+  EXPECT_FALSE(board.CanActivate(split));
+}
+
+// From the Graveyard it raises a monster's ATK by 200 for each Recipe card in both Graveyards,
+// counted once it is banished.
+TEST(Nouvelles, TheSplitCountsRecipesInBothGraveyards) {
+  Board board;
+  Card split = board.Place(me, LOCATION_GRAVE, kSplit);
+  board.Place(me, LOCATION_GRAVE, kRecipe);
+  board.Place(opponent, LOCATION_GRAVE, kRecipe);
+  Card monster = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(split).Choose({monster}).Resolve();
+  EXPECT_TRUE(split.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(monster.GetAttack(), 1400);
+}
+
 }  // namespace
