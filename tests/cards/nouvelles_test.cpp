@@ -39,10 +39,14 @@ TEST(Nouvelles, TheRitualSpellSummonsAndMayTurnDefendersUp) {
 TEST(Nouvelles, TheHighCallerTradesItselfAndTheAttackerForARitualMonster) {
   Board board({.turn_player = opponent});
   Card caller = board.Place(me, LOCATION_MZONE, kCallsHigh, {.summoned = SUMMON_TYPE_RITUAL});
+  Card second = board.Place(me, LOCATION_MZONE, kCallsHigh, {.summoned = SUMMON_TYPE_RITUAL});
   Card called = board.Place(me, LOCATION_DECK, kCallsLow);
+  board.Place(me, LOCATION_DECK, kCallsLow);
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card next = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   board.Attack(attacker, caller)
       .Respond(caller)
+      .NoLongerOffering(second)
       .Choose({caller, attacker})
       .Choose({called})
       .Decline(called)
@@ -50,6 +54,7 @@ TEST(Nouvelles, TheHighCallerTradesItselfAndTheAttackerForARitualMonster) {
   EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE) && attacker.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(called.IsNouvellesSummoned());
+  board.Attack(next, second).NeverOffering(second).NeverOffering(called).Resolve();
 }
 
 // Two of the opponent's Attack Position monsters are no pair: one must be my Nouvelles monster. It
@@ -89,6 +94,26 @@ TEST(Nouvelles, TheLowCallerExcavatesForANouvellesCard) {
   board.SummonByEffect(caller, {.ignore_revive_limit = true}).Trigger(caller).Yes().Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(found, opponent));
+  Card copy = board.Place(me, LOCATION_HAND, kCallsLow);
+  board.SummonByEffect(copy, {.ignore_revive_limit = true}).NeverOffering(copy).Resolve();
+}
+
+// Special Summoned, the high caller shuffles up to 3 cards from the Graveyards into the Decks, once
+// per turn by name.
+TEST(Nouvelles, TheHighCallerShufflesGraveyardCardsBack) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kCallsHigh);
+  Card mine = board.Place(me, LOCATION_GRAVE);
+  Card theirs = board.Place(opponent, LOCATION_GRAVE);
+  board.SummonByEffect(caller, {.ignore_revive_limit = true})
+      .Trigger(caller)
+      .Choose({mine, theirs})
+      .Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_DECK) && theirs.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(theirs.IsControler(opponent));
+  board.Place(me, LOCATION_GRAVE);
+  Card copy = board.Place(me, LOCATION_HAND, kCallsHigh);
+  board.SummonByEffect(copy, {.ignore_revive_limit = true}).NeverOffering(copy).Resolve();
 }
 
 // Targeted by the opponent, the low caller Tributes itself with an Attack Position monster and
@@ -116,6 +141,19 @@ TEST(Nouvelles, TheLowCallerAnswersItsOwnTargeting) {
   other.Place(opponent, LOCATION_MZONE);
   Card quick = other.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_MZONE)));
   other.Activate(quick).Choose({plain}).NeverOffering(low).Resolve();
+
+  // Gone before its effect resolves, it Tributes nothing.
+  Board gone({.turn_player = opponent});
+  Card leaving = gone.Place(me, LOCATION_MZONE, kCallsLow, {.summoned = SUMMON_TYPE_RITUAL});
+  gone.Place(me, LOCATION_HAND, kCallsHigh);
+  Card kept = gone.Place(opponent, LOCATION_MZONE);
+  Card again = gone.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_MZONE)));
+  gone.Activate(again)
+      .Choose({leaving})
+      .Respond(leaving)
+      .Meanwhile([&] { Duel::SendtoHand(leaving, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_MZONE));
 }
 
 // The lure searches by showing itself and goes back to the Deck; on the field it Tributes an
@@ -127,6 +165,15 @@ TEST(Nouvelles, TheLureSearchesAndCallsTheCardItNames) {
   board.Activate(lure, 0).Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(lure.IsLocation(LOCATION_DECK));
+  board.Place(me, LOCATION_DECK, kCallsLow);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kLure), 0));
+
+  // Gone from the hand meanwhile, it stays where it went.
+  Board gone;
+  Card away = gone.Place(me, LOCATION_HAND, kLure);
+  gone.Place(me, LOCATION_DECK, kCallsHigh);
+  gone.Activate(away, 0).Meanwhile([&] { Duel::SendtoGrave(away, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(away.IsLocation(LOCATION_GRAVE));
 
   Board field;
   Card on_field = field.Place(me, LOCATION_MZONE, kLure, {.summoned = SUMMON_TYPE_RITUAL});
