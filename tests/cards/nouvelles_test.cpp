@@ -269,4 +269,61 @@ TEST(Nouvelles, TheSplitCountsRecipesInBothGraveyards) {
   EXPECT_EQ(monster.GetAttack(), 1400);
 }
 
+constexpr Passcode kScale = 29251488;
+
+// Activated from the hand as a Scale, it may search a non-Pendulum Nouvelles card that turn; laid
+// in the Pendulum Zone by other means, it may not.
+TEST(Nouvelles, TheScaleSearchesOnlyInTheTurnItWasActivated) {
+  Board board;
+  Card scale = board.Place(me, LOCATION_HAND, kScale);
+  Card found = board.Place(me, LOCATION_DECK, kCallsLow);
+  board.Place(me, LOCATION_DECK, kNouvellesScale);
+  board.Activate(scale).Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_PZONE));
+  board.Activate(scale, 0).Offering({found}).Choose({found}).Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+
+  Board laid;
+  Card placed = laid.Place(me, LOCATION_PZONE, kScale);
+  laid.Place(me, LOCATION_DECK, kCallsLow);
+  EXPECT_FALSE(laid.CanActivate(placed, 0));
+}
+
+// When the opponent Special Summons, it comes out of the Pendulum Zone; Tributed, it goes back
+// there from the Extra Deck.
+TEST(Nouvelles, TheScaleComesOutAndGoesBack) {
+  Board board({.turn_player = opponent});
+  Card scale = board.Place(me, LOCATION_PZONE, kScale);
+  board.SummonByEffect(board.Place(opponent, LOCATION_HAND)).Trigger(scale).Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_MZONE));
+  board.Do(me, [&](const Call&) { Duel::Release(scale, REASON_EFFECT); }).Trigger(scale).Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_PZONE));
+}
+
+// On the field it raises a Level by 1 to 3; when the opponent Special Summons, it banishes a Recipe
+// Ritual Spell to apply it, and the Nouvelles monster summoned so bears the mark. Only one of the
+// two per chain.
+TEST(Nouvelles, TheScaleRaisesLevelsAndAppliesARitualSpell) {
+  Board board;
+  Card scale = board.Place(me, LOCATION_MZONE, kScale);
+  Card monster = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Activate(scale, 3).Choose({monster}).Announce(3).Resolve();
+  EXPECT_EQ(monster.GetLevel(), 7);
+
+  Board theirs({.turn_player = opponent});
+  Card applier = theirs.Place(me, LOCATION_MZONE, kScale);
+  Card spell = theirs.Place(me, LOCATION_DECK, kRitualSpell);
+  Card ritual = theirs.Place(me, LOCATION_HAND, kCallsLow);
+  Card tribute = theirs.Place(me, LOCATION_MZONE, {.level = 5});
+  theirs.SummonByEffect(theirs.Place(opponent, LOCATION_HAND))
+      .Trigger(applier, 4)
+      .Choose({ritual})
+      .Choose({tribute})
+      .Decline(ritual)
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(ritual.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(ritual.IsNouvellesSummoned());
+}
+
 }  // namespace
