@@ -66,7 +66,8 @@ TEST(Nouvelles, TheHighCallerNeedsANouvellesOfItsOwnInThePair) {
     if (!releasable) board.Affect(caller, EFFECT_UNRELEASABLE_EFFECT, 1);
     Card called = board.Place(me, LOCATION_DECK, kCallsLow);
     Card first = board.Place(opponent, LOCATION_MZONE);
-    board.Place(opponent, LOCATION_MZONE);
+    // Unreleasable, the caller leaves the opponent's two Attack Position monsters as the pool.
+    if (!releasable) board.Place(opponent, LOCATION_MZONE);
     Card trap =
         board.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_MZONE)));
     Card plain = board.Place(me, LOCATION_MZONE, {}, kDefense);
@@ -164,6 +165,7 @@ TEST(Nouvelles, TheLureSearchesAndCallsTheCardItNames) {
   Card found = board.Place(me, LOCATION_DECK, kCallsHigh);
   board.Activate(lure, 0).Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(found, opponent));
   EXPECT_TRUE(lure.IsLocation(LOCATION_DECK));
   board.Place(me, LOCATION_DECK, kCallsLow);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kLure), 0));
@@ -214,6 +216,8 @@ TEST(Nouvelles, TheFieldSpellSearchesDrawsAndRecycles) {
   board.Activate(spell, 1).Resolve();
   EXPECT_TRUE(ritual.IsLocation(LOCATION_DECK));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);
+  board.Place(me, LOCATION_HAND, kCallsHigh);
+  EXPECT_FALSE(board.CanActivate(spell, 1));
 
   Card again = board.Place(me, LOCATION_GRAVE, kRecipe);
   Card plain = board.Place(me, LOCATION_GRAVE, {});
@@ -282,6 +286,8 @@ TEST(Nouvelles, TheScaleSearchesOnlyInTheTurnItWasActivated) {
   EXPECT_TRUE(scale.IsLocation(LOCATION_PZONE));
   board.Activate(scale, 0).Offering({found}).Choose({found}).Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_DECK, kCallsHigh);
+  EXPECT_FALSE(board.CanActivate(scale, 0));
 
   Board laid;
   Card placed = laid.Place(me, LOCATION_PZONE, kScale);
@@ -309,6 +315,7 @@ TEST(Nouvelles, TheScaleRaisesLevelsAndAppliesARitualSpell) {
   Card monster = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
   board.Activate(scale, 3).Choose({monster}).Announce(3).Resolve();
   EXPECT_EQ(monster.GetLevel(), 7);
+  EXPECT_FALSE(board.CanActivate(scale, 3));
 
   Board theirs({.turn_player = opponent});
   Card applier = theirs.Place(me, LOCATION_MZONE, kScale);
