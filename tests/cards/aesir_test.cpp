@@ -31,10 +31,10 @@ TEST(Aesir, TheShieldGuardsItsMonsterUntilYourSecondStandbyPhase) {
   EXPECT_FALSE(Targetable(board, opponent, aesir));
   EXPECT_FALSE(Targetable(board, me, aesir));
 
-  board.EndTurn().Resolve();  // the opponent's Standby Phase does not count
-  board.EndTurn().Resolve();  // my first
-  EXPECT_TRUE(shield.IsLocation(LOCATION_SZONE));
-  board.EndTurn().Resolve();
+  for (int turn = 0; turn < 3; ++turn) {  // the opponent's Standby Phases do not count
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(shield.IsLocation(LOCATION_SZONE)) << turn;
+  }
   board.EndTurn().Resolve();  // my second
   EXPECT_TRUE(shield.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(shield.IsReason(REASON_EFFECT));
@@ -73,6 +73,21 @@ TEST(Aesir, TheTradeNegatesAndMakesImmuneToOtherSpellsAndTraps) {
   Card again = board.Place(me, LOCATION_SZONE, kTrade);
   board.Activate(again).Choose({aesir}).Resolve();
   board.Do(opponent, destroy, TYPE_MONSTER | TYPE_EFFECT).Resolve();
+  EXPECT_TRUE(aesir.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Aesir, TheTradeDoesNothingToATargetTurnedFacedown) {
+  Board board;
+  Card trade = board.Place(me, LOCATION_SZONE, kTrade);
+  Card aesir = board.Place(me, LOCATION_MZONE, kAesir);
+  board.Activate(trade)
+      .Choose({aesir})
+      .Meanwhile([&] { Duel::ChangePosition(aesir, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board
+      .Do(
+          opponent, [&](const Call&) { Duel::Destroy(aesir, REASON_EFFECT); }, TYPE_SPELL)
+      .Resolve();
   EXPECT_TRUE(aesir.IsLocation(LOCATION_GRAVE));
 }
 
@@ -138,6 +153,20 @@ TEST(Aesir, TheSynchroRevivesAfterTheOpponentDestroysItAndDeals800) {
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(tuner.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(Duel::GetLP(opponent), lp - 800);
+}
+
+TEST(Aesir, TheSynchroStaysOutIfItLeftTheGraveyardBeforeTheRevival) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, kSynchro, kSynchroSummoned);
+  Card tuner = board.Place(me, LOCATION_GRAVE, kBeastTuner);
+  board.Destroy(opponent, synchro).Resolve();
+  board.EndTurn()
+      .Trigger(synchro)
+      .Choose({tuner})
+      .Meanwhile([&] { Duel::Remove(synchro, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_REMOVED));
 }
 
 TEST(Aesir, TheSynchroDoesNotReviveAfterItsOwnersDestructionOrFacedown) {
