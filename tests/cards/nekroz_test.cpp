@@ -21,6 +21,7 @@ TEST(Nekroz, TheSearcherAddsAnotherNekrozMonsterOncePerTurn) {
   EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(monster, opponent));
   EXPECT_TRUE(same.IsLocation(LOCATION_DECK));
+  board.Place(me, LOCATION_DECK, kNekroz);
   EXPECT_FALSE(board.CanActivate(second));
 }
 
