@@ -22,6 +22,7 @@ struct Module {
 
   // Its materials.
   std::vector<Passcode> material = {};
+  int material_count = 0;  // the most materials that its Fusion procedures take
   std::vector<Archetype> material_setcode = {};
   Race material_race = RACE_NONE;
   Passcode material_trap = 0;

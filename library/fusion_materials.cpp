@@ -28,7 +28,13 @@ Effect AddRecipe(Card c, std::vector<Slot> slots, Switches switches) {
     ThrowScriptError("a Fusion procedure takes 1 to 12 kinds of material");
   }
   SharedRecipe recipe = std::make_shared<Recipe>(Recipe{std::move(slots), switches.substitutes});
-  if (!c.IsStatus(STATUS_COPYING_EFFECT)) RecordNames(*recipe, c.GetMetatable().material);
+  if (!c.IsStatus(STATUS_COPYING_EFFECT)) {
+    Module& module = c.GetMetatable();
+    RecordNames(*recipe, module.material);
+    int count = 0;
+    for (const Slot& slot : recipe->slots) count += slot.max;
+    module.material_count = std::max(module.material_count, count);
+  }
   return SingleEffect(c, kFusionRecipe)
       .AddProperty(kRuleFlags)
       .SetOperation([recipe] { return recipe; })

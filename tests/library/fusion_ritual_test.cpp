@@ -25,6 +25,18 @@ bool DifferentNames(Card card, const AsMaterial& as, const Group& chosen) {
   });
 }
 
+// The module keeps the names of the materials and the most materials that a procedure takes.
+TEST(FusionMaterials, TheModuleCountsTheMaterials) {
+  Board board;
+  Card pair = PlaceFusion(board);
+  Fusion::AddProcMix(pair, {kA, kB});
+  EXPECT_EQ(pair.GetMetatable().material_count, 2);
+  Card trio = PlaceFusion(board);
+  Fusion::AddProcMixN(trio, {{kA, 2}, {material::OfRace(RACE_DRAGON), 1}});
+  EXPECT_EQ(trio.GetMetatable().material_count, 3);
+  EXPECT_EQ(trio.GetMetatable().material, std::vector<Passcode>{kA});
+}
+
 TEST(FusionMaterials, ProceduresAcceptOnlyTheirOwnSets) {
   auto named = [](Card c) { Fusion::AddProcMix(c, {kA, kB}); };
   auto strict = [](Card c) { Fusion::AddProcMix(c, {kA, kB}, {.substitutes = false}); };
