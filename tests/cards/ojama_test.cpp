@@ -103,4 +103,76 @@ TEST(Ojama, TheDuoSummonsNothingOneAtATime) {
   EXPECT_TRUE(duo.IsLocation(LOCATION_REMOVED));
 }
 
+// ---- The Spell that calls a Fusion monster's materials
+
+constexpr Passcode kAssimilation = 2390019;
+constexpr Passcode kGreen = 990200001, kYellow = 990200002, kBlack = 990200003;
+
+Card PlaceKing(Board& board) {
+  Card king = board.Place(
+      me, LOCATION_EXTRA,
+      {.type = TYPE_MONSTER | TYPE_FUSION, .attribute = ATTRIBUTE_LIGHT, .race = RACE_MACHINE});
+  Fusion::AddProcMix(king, {kGreen, kYellow, kBlack});
+  return king;
+}
+
+Plain Named(Passcode code) {
+  Plain plain = kOjama;
+  plain.code = code;
+  return plain;
+}
+
+// It summons as many named materials, of different names, as it banished Ojama monsters; the
+// Fusion monster is only shown.
+TEST(Ojama, TheAssimilationCallsAsManyMaterialsAsItBanished) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kAssimilation);
+  Card king = PlaceKing(board);
+  Card on_field = board.Place(me, LOCATION_MZONE, kOjama);
+  Card in_grave = board.Place(me, LOCATION_GRAVE, kOjama);
+  Card green = board.Place(me, LOCATION_DECK, Named(kGreen));
+  Card yellow = board.Place(me, LOCATION_GRAVE, Named(kYellow));
+  Card black = board.Place(me, LOCATION_HAND, Named(kBlack));
+  board.Activate(spell)
+      .Choose({king})
+      .Choose({on_field, in_grave})
+      .Choose({green, yellow})
+      .Resolve();
+  EXPECT_TRUE(board.WasShown(king, opponent));
+  EXPECT_TRUE(king.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(on_field.IsLocation(LOCATION_REMOVED) && in_grave.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(green.IsLocation(LOCATION_MZONE) && yellow.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(black.IsLocation(LOCATION_HAND));
+}
+
+TEST(Ojama, TheAssimilationBanishesOneOneAtATime) {
+  Board board;
+  board.Affect(me, CARD_BLUEEYES_SPIRIT);
+  Card spell = board.Place(me, LOCATION_HAND, kAssimilation);
+  Card king = PlaceKing(board);
+  Card first = board.Place(me, LOCATION_GRAVE, kOjama);
+  Card second = board.Place(me, LOCATION_GRAVE, kOjama);
+  Card green = board.Place(me, LOCATION_DECK, Named(kGreen));
+  board.Place(me, LOCATION_DECK, Named(kYellow));
+  board.Activate(spell).Choose({king}).Choose({first}).Choose({green}).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(green.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Ojama, TheAssimilationShufflesThreeBanishedOjamaBackAndDraws) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kAssimilation);
+  Group banished = board.Fill(me, LOCATION_REMOVED, 2, kOjama);
+  board.Place(me, LOCATION_REMOVED, kOjama, {.position = POS_FACEDOWN});
+  board.Fill(me, LOCATION_DECK, 3);
+  EXPECT_FALSE(board.CanActivate(spell, 1));
+  Card third = board.Place(me, LOCATION_REMOVED, kOjama);
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Activate(spell, 1).Choose({banished[0], banished[1], third}).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(third.IsLocation(LOCATION_DECK) && banished[0].IsLocation(LOCATION_DECK));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
+}
+
 }  // namespace
