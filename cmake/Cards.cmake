@@ -7,10 +7,12 @@
 set(cards_per_unit 60)
 
 # Every card starts with card_script.h, which is most of what a unit costs, so it is compiled once
-# and every family's units take it from here. It is named as a card includes it, so that the header
-# generated for it is the same in every checkout and they share the compiler cache.
+# and every family's units take it from here. The compiler cache does not see through a precompiled
+# header to the headers it was made from, and would hand back units built against other headers, so
+# the header and the units that take it are always compiled.
 add_objects(card_header USES families)
 target_precompile_headers(card_header PRIVATE [["card_script.h"]])
+set_property(TARGET card_header PROPERTY CXX_COMPILER_LAUNCHER "")
 
 # Adds the object library cards_<family>.
 function(add_family family)
@@ -30,6 +32,7 @@ function(add_family family)
   endforeach()
   add_objects(cards_${family} SOURCES ${units} USES families)
   target_precompile_headers(cards_${family} REUSE_FROM card_header)
+  set_property(TARGET cards_${family} PROPERTY CXX_COMPILER_LAUNCHER "")
 endfunction()
 
 # Adds the object library `table`, which defines BundledScripts() for the families that follow, and

@@ -7,9 +7,11 @@ join_sources(fixture_unit fixture ${fixture_sources})
 add_objects(fixture SOURCES ${fixture_unit} FOLDER tests USES runner families GTest::gtest)
 
 # The board fixture, with the test framework and card_script.h, is most of what a card test costs;
-# it is compiled once for them all.
+# it is compiled once for them all. Like the cards' header, it and its units bypass the compiler
+# cache.
 add_objects(card_test_header USES fixture)
 target_precompile_headers(card_test_header PRIVATE [["board.h"]])
+set_property(TARGET card_test_header PROPERTY CXX_COMPILER_LAUNCHER "")
 
 # Each test file is an object library of its own, so that a selection can link it without
 # compiling it again. This gives that library's name.
@@ -30,6 +32,7 @@ function(add_test_program name folder shards)
     add_objects(${target} SOURCES ${file} USES fixture)
     if(folder STREQUAL "cards")
       target_precompile_headers(${target} REUSE_FROM card_test_header)
+      set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER "")
     endif()
     list(APPEND objects ${target})
   endforeach()

@@ -33,8 +33,7 @@ endif()
 add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  # A precompiled header is made just before the units that use it and cannot show which macros
-  # they read, so ccache takes it only when told not to mind these.
+  # The units that take a precompiled header bypass ccache (cmake/Cards.cmake, cmake/Tests.cmake).
   set(CMAKE_CXX_COMPILER_LAUNCHER
       env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
