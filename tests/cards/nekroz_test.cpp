@@ -157,6 +157,12 @@ TEST(Nekroz, TheLockerBanishesEverythingElse) {
   for (Card card : {a, b, c, theirs, grave, spell}) EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
   Card later = board.Place(me, LOCATION_HAND);
   EXPECT_FALSE(board.CanSummon(later));
+  // The marker of the lock covers the player's own Extra Deck, where the lock applies, and not the
+  // opponent's.
+  Card own_fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_FUSION});
+  Card their_fusion = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_FUSION});
+  EXPECT_TRUE(own_fusion.IsHasEffect(CARD_CLOCK_LIZARD));
+  EXPECT_FALSE(their_fusion.IsHasEffect(CARD_CLOCK_LIZARD));
 
   // Two of one Type are no Tribute for it.
   Board same;

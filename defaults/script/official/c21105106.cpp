@@ -63,8 +63,7 @@ static bool rmcost(const Call& call) {
                     .AddProperty(EFFECT_FLAG_OATH)
                     .SetReset(RESET_PHASE | PHASE_END);
   lock.RegisterFor(call.tp);
-  aux::addTempLizardCheck(c, call.tp, [](Card) { return true; },
-                          {.own = LOCATION_NONE, .opposing = static_cast<Location>(0xff)});
+  aux::addTempLizardCheck(c, call.tp);
   lock.Clone().SetCode(EFFECT_CANNOT_SUMMON).RegisterFor(call.tp);
   lock.Clone().SetCode(EFFECT_CANNOT_MSET).RegisterFor(call.tp);
   aux::RegisterClientHint(c, call.tp, aux::Stringid(id, 1));
