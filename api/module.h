@@ -36,6 +36,8 @@ struct Module {
 
   // What its archetype asks about it.
   std::optional<int> xyz_number = {};
+  // Whether a Rank-Up effect may summon it on top of that material; none answers yes.
+  std::function<bool(Card material, Effect e)> rum_limit = {};
   int LVnum = 0;
   Archetype LVset = {};
   bool dark_calling = false;
