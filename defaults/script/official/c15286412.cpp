@@ -1,0 +1,79 @@
+// Banish 1 face-up Nordic or Aesir monster you control, then target 1 other card on the field;
+// destroy it. During the End Phase of your second turn after this card's activation, return the
+// monster banished to activate this card to the field in face-up Attack Position.
+#include "families/nordic.h"
+
+namespace c15286412 {
+
+constexpr Passcode id = 15286412;
+
+// The monster that this activation's cost banished, as it lay then.
+struct Banished {
+  Card monster;
+  int field_id = 0;
+};
+
+static Query banished(const Call& call) {
+  return Own(call.tp, LOCATION_MZONE).Where([](Card c) {
+    return c.IsFaceup() && c.IsSetCard({SET_NORDIC, SET_AESIR}) && c.IsAbleToRemoveAsCost();
+  });
+}
+
+static bool cost(const Call& call) {
+  if (call.IsProbe()) return Duel::IsExistingMatchingCard(banished(call));
+  Card monster = step::SelectOne(call.tp, HINTMSG_REMOVE, banished(call));
+  if (Duel::Remove(monster, POS_FACEUP, REASON_COST | REASON_TEMPORARY) == 0) return true;
+  call.e.GetChainData<Banished>() = {monster, monster.GetFieldID()};
+  return true;
+}
+
+static bool target(const Call& call) {
+  Query cards = Both(LOCATION_ONFIELD).Except(call.Handler());
+  return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY, cards);
+}
+
+static bool in_your_turn(const Call& call) { return Duel::IsTurnPlayer(call.tp); }
+
+static void count_end_phase(const Call& call) {
+  int left = call.e.GetLabel() - 1;
+  call.e.SetLabels({left, call.e.GetLabel(1)});
+  if (left > 0) return;
+  Card monster = call.e.GetLabelObject<Card>();
+  if (monster.GetFieldID() == call.e.GetLabel(1) && monster.IsLocation(LOCATION_REMOVED)) {
+    Duel::ReturnToField(monster, POS_FACEUP_ATTACK);
+  }
+}
+
+static void activate(const Call& call) {
+  const Banished& paid = call.e.GetChainData<Banished>();
+  Card tc = Duel::GetFirstTarget();
+  if (paid.monster && tc && tc.IsRelateToEffect(call.e)) Duel::Destroy(tc, REASON_EFFECT);
+  // Only the monster that this activation's own cost banished comes back, and only while it stays
+  // where the cost put it.
+  if (!paid.monster) return;
+  DuelWatcher(call.Handler(), EVENT_PHASE + PHASE_END)
+      .SetCountLimit(1)
+      .SetCondition(in_your_turn)
+      .SetOperation(count_end_phase)
+      .SetLabel({2, paid.field_id})
+      .SetLabelObject(paid.monster)
+      .SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN, 2)
+      .RegisterFor(call.tp);
+}
+
+static void initial_effect(Card c) {
+  Activation(c)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_DESTROY)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .SetCost(cost)
+      .SetTarget(target)
+      .SetOperation(activate)
+      .Register();
+}
+
+Module Load() {
+  return {.id = id, .initial_effect = initial_effect, .listed_series = {SET_NORDIC, SET_AESIR}};
+}
+
+}  // namespace c15286412
