@@ -123,6 +123,18 @@ void Pendulum::AddProcedure(Card c, bool with_activation) {
   if (with_activation) Activation(c).SetDescription(kActivation).SetRange(LOCATION_HAND).Register();
 }
 
+Effect Pendulum::AddRecordedActivation(Card c, Passcode flag, ResetFlags reset) {
+  return Activation(c)
+      .SetDescription(kActivation)
+      .SetRange(LOCATION_HAND)
+      .SetCost([flag, reset](const Call& call) {
+        if (call.IsProbe()) return true;
+        call.Handler().RegisterFlagEffect(flag, reset, {.property = EFFECT_FLAG_OATH});
+        return true;
+      })
+      .Register();
+}
+
 void Pendulum::GrantAdditionalPendulumSummon(Card c, Player player,
                                              const AdditionalSummon& summon) {
   std::vector<Right>& rights = RightsOf(player);

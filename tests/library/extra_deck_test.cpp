@@ -463,6 +463,26 @@ TEST(Pendulum, MonstersFromTheExtraDeckNeedTheirOwnZones) {
   EXPECT_TRUE(held.IsInMainMZone());
 }
 
+TEST(Pendulum, ARecordedActivationMarksOnlyTheCardActivatedSo) {
+  constexpr Passcode kRecord = 900777001;
+  Board board;
+  Plain pendulum = {.type = TYPE_EFFECT | TYPE_PENDULUM, .scale = 3};
+  Card activated = board.Place(me, LOCATION_HAND, pendulum);
+  Card placed = board.Place(me, LOCATION_HAND, pendulum);
+  for (Card c : {activated, placed}) {
+    Pendulum::AddProcedure(c, false);
+    Pendulum::AddRecordedActivation(c, kRecord, RESETS_STANDARD_PHASE_END);
+  }
+  board.Activate(activated).Resolve();
+  ASSERT_TRUE(activated.IsLocation(LOCATION_PZONE));
+  board.Do(me, [&](const Call&) { Duel::MoveToField(placed, me, {.location = LOCATION_PZONE}); })
+      .Resolve();
+  EXPECT_TRUE(activated.HasFlagEffect(kRecord));
+  EXPECT_FALSE(placed.HasFlagEffect(kRecord));
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(activated.HasFlagEffect(kRecord));
+}
+
 TEST(Xyz, AnEquipCardWithLeaveIsMaterialBesideItsMonster) {
   Board board;
   Card xyz = board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ});

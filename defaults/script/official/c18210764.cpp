@@ -8,12 +8,6 @@ namespace c18210764 {
 
 constexpr Passcode id = 18210764;
 
-static bool record_activation(const Call& call) {
-  if (call.IsProbe()) return true;
-  call.Handler().RegisterFlagEffect(id, RESET_PHASE | PHASE_END, {.property = EFFECT_FLAG_OATH});
-  return true;
-}
-
 static bool is_other(Card c) { return pendulums::IsFaceup(c) && !c.IsCode(id); }
 
 static bool tecon(const Call& call) { return call.Handler().HasFlagEffect(id); }
@@ -54,11 +48,7 @@ static void spop(const Call& call) {
 
 static void initial_effect(Card c) {
   Pendulum::AddProcedure(c, /*with_activation=*/false);
-  Activation(c)
-      .SetDescription(Pendulum::kActivation)
-      .SetRange(LOCATION_HAND)
-      .SetCost(record_activation)
-      .Register();
+  Pendulum::AddRecordedActivation(c, id, RESET_PHASE | PHASE_END);
 
   Ignition(c, LOCATION_PZONE)
       .SetDescription(aux::Stringid(id, 0))

@@ -10,12 +10,6 @@ namespace c20715411 {
 
 constexpr Passcode id = 20715411;
 
-static bool actcost(const Call& call) {
-  if (call.IsProbe()) return true;
-  call.Handler().RegisterFlagEffect(id, RESET_PHASE | PHASE_END, {.property = EFFECT_FLAG_OATH});
-  return true;
-}
-
 static bool activated_this_turn(const Call& call) { return call.Handler().HasFlagEffect(id); }
 
 static Query contracts(Player tp) {
@@ -81,11 +75,7 @@ static void pzop(const Call& call) {
 
 static void initial_effect(Card c) {
   Pendulum::AddProcedure(c, false);
-  Activation(c)
-      .SetDescription(Pendulum::kActivation)
-      .SetRange(LOCATION_HAND)
-      .SetCost(actcost)
-      .Register();
+  Pendulum::AddRecordedActivation(c, id, RESET_PHASE | PHASE_END);
 
   Ignition(c, LOCATION_PZONE)
       .SetDescription(aux::Stringid(id, 0))

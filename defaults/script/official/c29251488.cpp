@@ -12,13 +12,6 @@ namespace c29251488 {
 
 constexpr Passcode id = 29251488;
 
-static bool record_activation(const Call& call) {
-  if (call.IsProbe()) return true;
-  call.Handler().RegisterFlagEffect(id, RESETS_STANDARD_PHASE_END,
-                                    {.property = EFFECT_FLAG_OATH, .reset_count = 1});
-  return true;
-}
-
 static bool thcon(const Call& call) { return call.Handler().HasFlagEffect(id); }
 
 static bool by_opponent_controlled(const Call& call) {
@@ -118,11 +111,7 @@ static void applyop(const Call& call) {
 
 static void initial_effect(Card c) {
   Pendulum::AddProcedure(c, /*with_activation=*/false);
-  Activation(c)
-      .SetDescription(Pendulum::kActivation)
-      .SetRange(LOCATION_HAND)
-      .SetCost(record_activation)
-      .Register();
+  Pendulum::AddRecordedActivation(c, id, RESETS_STANDARD_PHASE_END);
 
   Ignition(c, LOCATION_PZONE)
       .SetDescription(aux::Stringid(id, 0))
