@@ -1,0 +1,72 @@
+// You can discard 1 card: send 1 Phantom Knights card from your Deck to the Graveyard, except a
+// card of this name. If a Phantom Knights card you control is banished from your Graveyard: you
+// can Special Summon this card from your Graveyard, but banish it when it leaves the field. You
+// can use each effect of this card's name only once per turn.
+#include "families/phantom_knights.h"
+
+namespace c25538345 {
+
+constexpr Passcode id = 25538345;
+
+static Query sent(Player tp) {
+  return Own(tp, LOCATION_DECK).Where([](Card c) {
+    return phantom_knights::IsCard(c) && !c.IsCode(id) && c.IsAbleToGrave();
+  });
+}
+
+static bool tgtg(const Call& call) {
+  if (call.IsProbe()) return Duel::IsExistingMatchingCard(sent(call.tp));
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
+  return true;
+}
+
+static void tgop(const Call& call) {
+  Card card = step::SelectOne(call.tp, HINTMSG_TOGRAVE, sent(call.tp));
+  if (card) Duel::SendtoGrave(card, REASON_EFFECT);
+}
+
+static bool spcon(const Call& call) {
+  return call.eg.IsExists([tp = call.tp](Card c) {
+    return phantom_knights::IsCard(c) && c.IsPreviousLocation(LOCATION_GRAVE) && c.IsControler(tp);
+  });
+}
+
+static bool sptg(const Call& call) {
+  if (call.IsProbe()) return step::CanSummonSelf(call);
+  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
+}
+
+static void spop(const Call& call) {
+  Card c = step::RelatedSelf(call);
+  if (c && Duel::SpecialSummon(c, call.tp) > 0) step::BanishOnLeaving(c, c);
+}
+
+static void initial_effect(Card c) {
+  Ignition(c, LOCATION_MZONE)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_TOGRAVE)
+      .SetCountLimit(1, id)
+      .SetCost(Cost::Discard())
+      .SetTarget(tgtg)
+      .SetOperation(tgop)
+      .Register();
+
+  OptionalTrigger(c, LOCATION_GRAVE, EVENT_REMOVE)
+      .SetDescription(aux::Stringid(id, 1))
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetProperty(EFFECT_FLAG_DELAY)
+      .SetCountLimit(1, {id, 1})
+      .SetCondition(spcon)
+      .SetTarget(sptg)
+      .SetOperation(spop)
+      .Register();
+}
+
+Module Load() {
+  return {.id = id,
+          .initial_effect = initial_effect,
+          .listed_names = {id},
+          .listed_series = {SET_PHANTOM_KNIGHTS}};
+}
+
+}  // namespace c25538345

@@ -1,0 +1,256 @@
+#include "xyz_fixture.h"
+
+namespace {
+
+constexpr Passcode kBlade = 12219047, kCloak = 24212820, kBoots = 25538345, kChains = 25542642,
+                   kLink = 26692769, kRanker = 28781003;
+
+const Plain kKnight = {.setcodes = {SET_THE_PHANTOM_KNIGHTS}, .attribute = ATTRIBUTE_DARK};
+const Plain kKnightTrap = {.type = TYPE_TRAP, .setcodes = {SET_PHANTOM_KNIGHTS}};
+const Plain kDarkXyz = {.type = TYPE_EFFECT | TYPE_XYZ, .attribute = ATTRIBUTE_DARK};
+
+Plain Effect(int attack = 1000) { return {.type = TYPE_EFFECT, .attack = attack}; }
+
+// Without a Phantom Knights material the effect is an ignition; with one, a quick effect. Either
+// way one use a turn; the target loses its effects and ATK until the end of the turn.
+TEST(PhantomKnights, TheRankTwoNegatesAsAnIgnitionOrWithAKnightAsAQuickEffect) {
+  for (bool knight : {false, true}) {
+    SCOPED_TRACE(knight);
+    Board board({.turn_player = opponent});
+    Card xyz = board.Place(me, LOCATION_MZONE, kBlade);
+    board.Attach(xyz, knight ? kKnight : Plain{});
+    board.Attach(xyz);
+    Card target = board.Place(opponent, LOCATION_MZONE, Effect(1800));
+    EXPECT_EQ(board.CanActivate(xyz), knight);
+    if (!knight) continue;
+    board.Activate(xyz).ChooseAny().Choose({target}).Resolve();
+    EXPECT_EQ(target.GetAttack(), 0);
+    EXPECT_TRUE(target.IsDisabled());
+    EXPECT_FALSE(board.CanActivate(xyz));
+    board.EndTurn().Resolve();
+    EXPECT_EQ(target.GetAttack(), 1800);
+    EXPECT_FALSE(target.IsDisabled());
+  }
+  Board board;
+  Card xyz = PlaceXyz(board, kBlade, 2);
+  Card target = board.Place(opponent, LOCATION_MZONE, Effect());
+  board.Activate(xyz).ChooseAny().Choose({target}).Resolve();
+  EXPECT_TRUE(target.IsDisabled() && target.GetAttack() == 0);
+  EXPECT_FALSE(board.CanActivate(xyz));
+}
+
+// A monster with 0 ATK whose effects already are negated is no target; one with 0 ATK that still
+// has its effects is.
+TEST(PhantomKnights, TheRankTwoLeavesAMonsterThatHasNothingLeftToLose) {
+  Board board;
+  Card xyz = PlaceXyz(board, kBlade);
+  Card spent = board.Place(opponent, LOCATION_MZONE, Effect(0));
+  step::NegateMonster(spent, spent);
+  board.Place(me, LOCATION_MZONE, Effect());
+  EXPECT_FALSE(board.CanActivate(xyz));
+  Card weak = board.Place(opponent, LOCATION_MZONE, Effect(0));
+  board.Activate(xyz).ChooseAny().Offering({weak}).Choose({weak}).Resolve();
+  EXPECT_TRUE(weak.IsDisabled());
+}
+
+TEST(PhantomKnights, TheTrapSendsAKnightSpellOrTrapFromTheDeck) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kCloak);
+  board.Place(me, LOCATION_DECK, kKnight);
+  Card sent = board.Place(me, LOCATION_DECK, kKnightTrap);
+  board.Activate(trap).Offering({sent}).Choose({sent}).Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+}
+
+// It answers only a direct attack of the opponent's while its player controls no card; it comes
+// out in Defense Position, gains 300 DEF for each Phantom Knights Spell or Trap in the Graveyard,
+// and is banished when it leaves.
+TEST(PhantomKnights, TheTrapRisesFromTheGraveyardAgainstADirectAttackOnAnEmptyField) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_GRAVE, kCloak);
+  board.Fill(me, LOCATION_GRAVE, 2, kKnightTrap);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(attacker).Respond(trap).By(opponent).No().Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_MZONE) && trap.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(trap.IsRace(RACE_WARRIOR) && trap.IsAttribute(ATTRIBUTE_DARK) && trap.IsLevel(4));
+  EXPECT_EQ(trap.GetAttack(), 300);
+  EXPECT_EQ(trap.GetDefense(), 600 + 300 * 2);
+  board.Destroy(opponent, trap).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(PhantomKnights, TheTrapStaysDownWithACardOnTheFieldOrAgainstAnAttackOnAMonster) {
+  {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_GRAVE, kCloak);
+    board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    Card attacker = board.Place(opponent, LOCATION_MZONE);
+    board.Attack(attacker).NeverOffering(trap).Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_GRAVE, kCloak);
+  Card attacker = board.Place(opponent, LOCATION_MZONE);
+  Card defender = board.Place(me, LOCATION_MZONE, {.attack = 0, .defense = 2000});
+  board.Attack(attacker, defender).NeverOffering(trap).Resolve();
+}
+
+// The discard is the cost; a card of its own name is never sent.
+TEST(PhantomKnights, TheBootsDiscardToSendAKnightOfAnotherName) {
+  Board board;
+  Card boots = board.Place(me, LOCATION_MZONE, kBoots);
+  board.Place(me, LOCATION_DECK, kBoots);
+  EXPECT_FALSE(board.CanActivate(boots));
+  Card paid = board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(boots));
+  Card trap = board.Place(me, LOCATION_DECK, kKnightTrap);
+  Card monster = board.Place(me, LOCATION_DECK, kKnight);
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK});
+  board.Activate(boots).Choose({paid}).Offering({trap, monster}).Choose({trap}).Resolve();
+  EXPECT_TRUE(paid.IsLocation(LOCATION_GRAVE) && trap.IsLocation(LOCATION_GRAVE));
+  board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kBoots)));
+}
+
+// A Phantom Knights card banished from its player's Graveyard, as a cost too, brings the boots
+// back, banished when they leave; once a turn, for both copies.
+TEST(PhantomKnights, TheBootsReturnWhenAKnightIsBanishedFromTheGraveyard) {
+  Board board;
+  Card boots = board.Place(me, LOCATION_GRAVE, kBoots);
+  Card second = board.Place(me, LOCATION_GRAVE, kBoots);
+  Card chains = board.Place(me, LOCATION_GRAVE, kChains);
+  Card revived = board.Place(me, LOCATION_GRAVE, kKnight);
+  board.Activate(chains).Choose({revived}).Trigger(boots).Resolve();
+  EXPECT_TRUE(chains.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(boots.IsLocation(LOCATION_MZONE) && revived.IsLocation(LOCATION_MZONE));
+  Card knight = board.Place(me, LOCATION_GRAVE, kKnight);
+  board.Do(me, [&](const Call&) { Duel::Remove(knight, POS_FACEUP, REASON_EFFECT); })
+      .NeverOffering(second)
+      .Resolve();
+  board.Destroy(opponent, boots).Resolve();
+  EXPECT_TRUE(boots.IsLocation(LOCATION_REMOVED));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  // Another card banished from the Graveyard, or the opponent's Knight, brings nothing.
+  Card plain = board.Place(me, LOCATION_GRAVE);
+  Card theirs = board.Place(opponent, LOCATION_GRAVE, kKnight);
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::Remove(Group().AddCard(plain).AddCard(theirs), POS_FACEUP, REASON_EFFECT);
+          })
+      .NeverOffering(second)
+      .Resolve();
+  Card mine = board.Place(me, LOCATION_GRAVE, kKnightTrap);
+  board.Do(me, [&](const Call&) { Duel::Remove(mine, POS_FACEUP, REASON_EFFECT); })
+      .Trigger(second)
+      .Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+}
+
+// The bound monster, of either player, loses its effects, cannot attack and cannot be chosen as an
+// attack target; when it leaves, the Trap is destroyed.
+TEST(PhantomKnights, TheChainsBindAMonsterOfEitherPlayer) {
+  for (Player owner : {me, opponent}) {
+    Board board;
+    Card chains = board.Place(me, LOCATION_SZONE, kChains);
+    Card bound = board.Place(owner, LOCATION_MZONE, Effect());
+    board.Place(me, LOCATION_MZONE, {.type = TYPE_NORMAL});
+    board.Activate(chains).Choose({bound}).Resolve();
+    EXPECT_TRUE(bound.IsDisabled());
+    if (owner == me) {
+      EXPECT_FALSE(board.CanAttack(bound));
+    } else {
+      Card attacker = board.Place(me, LOCATION_MZONE);
+      board.Place(opponent, LOCATION_MZONE);
+      EXPECT_FALSE(board.CanAttack(attacker) &&
+                   attacker.GetAttackableTarget().monsters.IsContains(bound));
+    }
+    board.Destroy(opponent, bound).Resolve();
+    EXPECT_TRUE(chains.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+TEST(PhantomKnights, TheChainsReviveAKnightBanishedOnLeaving) {
+  Board board;
+  Card chains = board.Place(me, LOCATION_GRAVE, kChains);
+  board.Place(me, LOCATION_GRAVE, kChains);
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK});
+  EXPECT_FALSE(board.CanActivate(chains));
+  Card knight = board.Place(me, LOCATION_GRAVE, kKnight);
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Activate(chains).Choose({knight}).Respond(watcher).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+  EXPECT_TRUE(knight.IsLocation(LOCATION_MZONE));
+  board.Place(me, LOCATION_GRAVE, kKnight);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kChains)));
+  board.Destroy(opponent, knight).Resolve();
+  EXPECT_TRUE(knight.IsLocation(LOCATION_REMOVED));
+}
+
+// It needs a free Spell & Trap Zone and a settable Phantom Knights Spell/Trap besides the monster.
+TEST(PhantomKnights, TheLinkSendsAKnightAndSetsAKnightSpellOrTrap) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink);
+  Card monster = board.Place(me, LOCATION_DECK, kKnight);
+  EXPECT_FALSE(board.CanActivate(link));
+  Card trap = board.Place(me, LOCATION_DECK, kKnightTrap);
+  Group full = board.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  EXPECT_FALSE(board.CanActivate(link));
+  Duel::SendtoGrave(full[0], REASON_RULE);
+  board.Activate(link).Choose({monster}).Choose({trap}).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown());
+  EXPECT_FALSE(board.CanActivate(link));
+}
+
+// A DARK Xyz monster of either player Special Summoned to a zone it points to lets it destroy any
+// card on the field; a monster outside its zones, or a Xyz of another Attribute, does not.
+TEST(PhantomKnights, TheLinkDestroysACardWhenADarkXyzArrivesWhereItPoints) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 2});
+  Card light = board.Place(me, LOCATION_EXTRA,
+                           {.type = TYPE_EFFECT | TYPE_XYZ, .attribute = ATTRIBUTE_LIGHT});
+  board
+      .SummonByEffect(
+          light, {.type = SUMMON_TYPE_XYZ, .ignore_revive_limit = true, .zones = Zones{1 << 1}})
+      .NeverOffering(link)
+      .Resolve();
+  Card far = board.Place(me, LOCATION_EXTRA, kDarkXyz);
+  board.SummonByEffect(far, {.type = SUMMON_TYPE_XYZ, .zones = Zones{1 << 4}})
+      .NeverOffering(link)
+      .Resolve();
+  Card dark = board.Place(me, LOCATION_EXTRA, kDarkXyz);
+  Card victim = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.SummonByEffect(dark, {.type = SUMMON_TYPE_XYZ, .zones = Zones{1 << 3}})
+      .Trigger(link)
+      .Choose({victim})
+      .Resolve();
+  EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
+}
+
+// The new Xyz monster's Rank is one off this card's, either way; it survives its player's End
+// Phase and is destroyed in the opponent's.
+TEST(PhantomKnights, TheRankerXyzSummonsOneRankOffOnTopOfItselfForATurn) {
+  for (int rank : {3, 5}) {
+    Board board;
+    Card ranker = PlaceXyz(board, kRanker, 2);
+    board.Place(me, LOCATION_EXTRA,
+                {.type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {SET_RAIDRAPTOR}, .level = 4});
+    board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_XYZ, .level = rank});
+    EXPECT_FALSE(board.CanActivate(ranker));
+    Card next = board.Place(me, LOCATION_EXTRA,
+                            {.type = TYPE_EFFECT | TYPE_XYZ,
+                             .setcodes = {rank == 3 ? SET_XYZ_DRAGON : SET_THE_PHANTOM_KNIGHTS},
+                             .level = rank});
+    board.Activate(ranker).ChooseAny().Resolve();
+    EXPECT_TRUE(next.IsXyzSummoned() && next.IsControler(me));
+    EXPECT_TRUE(next.GetOverlayGroup().IsContains(ranker));
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(next.IsLocation(LOCATION_MZONE));
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(next.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+}  // namespace
