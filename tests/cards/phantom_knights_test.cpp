@@ -9,7 +9,12 @@ const Plain kKnight = {.setcodes = {SET_THE_PHANTOM_KNIGHTS}, .attribute = ATTRI
 const Plain kKnightTrap = {.type = TYPE_TRAP, .setcodes = {SET_PHANTOM_KNIGHTS}};
 const Plain kDarkXyz = {.type = TYPE_EFFECT | TYPE_XYZ, .attribute = ATTRIBUTE_DARK};
 
-Plain Effect(int attack = 1000) { return {.type = TYPE_EFFECT, .attack = attack}; }
+Plain EffectMonster(int attack = 1000) { return {.type = TYPE_EFFECT, .attack = attack}; }
+
+TEST(PhantomKnights, EachXyzIsSummonedOnlyWithItsMaterials) {
+  ExpectSummonedOnlyBy({kBlade, 2, 2});
+  ExpectSummonedOnlyBy({kRanker, 4, 2, RACE_NONE, ATTRIBUTE_DARK});
+}
 
 // Without a Phantom Knights material the effect is an ignition; with one, a quick effect. Either
 // way one use a turn; the target loses its effects and ATK until the end of the turn.
@@ -20,7 +25,7 @@ TEST(PhantomKnights, TheRankTwoNegatesAsAnIgnitionOrWithAKnightAsAQuickEffect) {
     Card xyz = board.Place(me, LOCATION_MZONE, kBlade);
     board.Attach(xyz, knight ? kKnight : Plain{});
     board.Attach(xyz);
-    Card target = board.Place(opponent, LOCATION_MZONE, Effect(1800));
+    Card target = board.Place(opponent, LOCATION_MZONE, EffectMonster(1800));
     EXPECT_EQ(board.CanActivate(xyz), knight);
     if (!knight) continue;
     board.Activate(xyz).ChooseAny().Choose({target}).Resolve();
@@ -33,10 +38,23 @@ TEST(PhantomKnights, TheRankTwoNegatesAsAnIgnitionOrWithAKnightAsAQuickEffect) {
   }
   Board board;
   Card xyz = PlaceXyz(board, kBlade, 2);
-  Card target = board.Place(opponent, LOCATION_MZONE, Effect());
+  Card target = board.Place(opponent, LOCATION_MZONE, EffectMonster());
   board.Activate(xyz).ChooseAny().Choose({target}).Resolve();
   EXPECT_TRUE(target.IsDisabled() && target.GetAttack() == 0);
-  EXPECT_FALSE(board.CanActivate(xyz));
+  EXPECT_FALSE(board.CanActivate(xyz) || board.CanActivate(PlaceXyz(board, kBlade)));
+}
+
+TEST(PhantomKnights, TheRankTwoLeavesATargetTurnedFaceDown) {
+  Board board;
+  Card second = PlaceXyz(board, kBlade);
+  Card hidden = board.Place(opponent, LOCATION_MZONE, EffectMonster(1500));
+  board.Activate(second)
+      .Choose({hidden})
+      .Meanwhile([&] { Duel::ChangePosition(hidden, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(hidden, POS_FACEUP_ATTACK);
+  EXPECT_EQ(hidden.GetAttack(), 1500);
+  EXPECT_FALSE(hidden.IsDisabled());
 }
 
 // A monster with 0 ATK whose effects already are negated is no target; one with 0 ATK that still
@@ -44,11 +62,11 @@ TEST(PhantomKnights, TheRankTwoNegatesAsAnIgnitionOrWithAKnightAsAQuickEffect) {
 TEST(PhantomKnights, TheRankTwoLeavesAMonsterThatHasNothingLeftToLose) {
   Board board;
   Card xyz = PlaceXyz(board, kBlade);
-  Card spent = board.Place(opponent, LOCATION_MZONE, Effect(0));
+  Card spent = board.Place(opponent, LOCATION_MZONE, EffectMonster(0));
   step::NegateMonster(spent, spent);
-  board.Place(me, LOCATION_MZONE, Effect());
+  board.Place(me, LOCATION_MZONE, EffectMonster());
   EXPECT_FALSE(board.CanActivate(xyz));
-  Card weak = board.Place(opponent, LOCATION_MZONE, Effect(0));
+  Card weak = board.Place(opponent, LOCATION_MZONE, EffectMonster(0));
   board.Activate(xyz).ChooseAny().Offering({weak}).Choose({weak}).Resolve();
   EXPECT_TRUE(weak.IsDisabled());
 }
@@ -72,12 +90,32 @@ TEST(PhantomKnights, TheTrapRisesFromTheGraveyardAgainstADirectAttackOnAnEmptyFi
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP});
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
   board.Attack(attacker).Respond(trap).By(opponent).No().Resolve();
+  EXPECT_TRUE(trap.IsControler(me));
   EXPECT_TRUE(trap.IsLocation(LOCATION_MZONE) && trap.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_TRUE(trap.IsRace(RACE_WARRIOR) && trap.IsAttribute(ATTRIBUTE_DARK) && trap.IsLevel(4));
   EXPECT_EQ(trap.GetAttack(), 300);
   EXPECT_EQ(trap.GetDefense(), 600 + 300 * 2);
   board.Destroy(opponent, trap).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
+}
+
+// It is summoned as a DARK Warrior of Level 4 with 300 ATK and 600 DEF, which a lock on all others
+// lets through and a lock on DARK monsters stops.
+TEST(PhantomKnights, TheTrapRisesAsADarkWarrior) {
+  for (bool dark_locked : {false, true}) {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_GRAVE, kCloak);
+    Card attacker = board.Place(opponent, LOCATION_MZONE);
+    board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget([dark_locked](Effect, Card c) {
+      bool kind = c.IsAttribute(ATTRIBUTE_DARK) && c.IsRace(RACE_WARRIOR) && c.IsLevel(4) &&
+                  c.GetAttack() == 300 && c.GetDefense() == 600 &&
+                  c.IsSetCard(SET_THE_PHANTOM_KNIGHTS);
+      return dark_locked ? c.IsAttribute(ATTRIBUTE_DARK) : !kind;
+    });
+    Play play = board.Attack(attacker);
+    (dark_locked ? play.NeverOffering(trap) : play.Respond(trap).By(opponent).No()).Resolve();
+    EXPECT_EQ(trap.IsLocation(LOCATION_MZONE), !dark_locked);
+  }
 }
 
 TEST(PhantomKnights, TheTrapStaysDownWithACardOnTheFieldOrAgainstAnAttackOnAMonster) {
@@ -123,6 +161,7 @@ TEST(PhantomKnights, TheBootsReturnWhenAKnightIsBanishedFromTheGraveyard) {
   board.Activate(chains).Choose({revived}).Trigger(boots).Resolve();
   EXPECT_TRUE(chains.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(boots.IsLocation(LOCATION_MZONE) && revived.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(boots.IsControler(me));
   Card knight = board.Place(me, LOCATION_GRAVE, kKnight);
   board.Do(me, [&](const Call&) { Duel::Remove(knight, POS_FACEUP, REASON_EFFECT); })
       .NeverOffering(second)
@@ -154,7 +193,7 @@ TEST(PhantomKnights, TheChainsBindAMonsterOfEitherPlayer) {
   for (Player owner : {me, opponent}) {
     Board board;
     Card chains = board.Place(me, LOCATION_SZONE, kChains);
-    Card bound = board.Place(owner, LOCATION_MZONE, Effect());
+    Card bound = board.Place(owner, LOCATION_MZONE, EffectMonster());
     board.Place(me, LOCATION_MZONE, {.type = TYPE_NORMAL});
     board.Activate(chains).Choose({bound}).Resolve();
     EXPECT_TRUE(bound.IsDisabled());
@@ -195,13 +234,17 @@ TEST(PhantomKnights, TheLinkSendsAKnightAndSetsAKnightSpellOrTrap) {
   Card monster = board.Place(me, LOCATION_DECK, kKnight);
   EXPECT_FALSE(board.CanActivate(link));
   Card trap = board.Place(me, LOCATION_DECK, kKnightTrap);
+  board.Fill(me, LOCATION_DECK, 2, kKnight);
+  board.Fill(me, LOCATION_DECK, 2, kKnightTrap);
   Group full = board.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   EXPECT_FALSE(board.CanActivate(link));
   Duel::SendtoGrave(full[0], REASON_RULE);
   board.Activate(link).Choose({monster}).Choose({trap}).Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown());
+  Duel::SendtoGrave(full[1], REASON_RULE);
   EXPECT_FALSE(board.CanActivate(link));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kLink)));
 }
 
 // A DARK Xyz monster of either player Special Summoned to a zone it points to lets it destroy any
@@ -235,6 +278,7 @@ TEST(PhantomKnights, TheRankerXyzSummonsOneRankOffOnTopOfItselfForATurn) {
   for (int rank : {3, 5}) {
     Board board;
     Card ranker = PlaceXyz(board, kRanker, 2);
+    Card second = PlaceXyz(board, kRanker, 2);
     board.Place(me, LOCATION_EXTRA,
                 {.type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {SET_RAIDRAPTOR}, .level = 4});
     board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_XYZ, .level = rank});
@@ -246,6 +290,9 @@ TEST(PhantomKnights, TheRankerXyzSummonsOneRankOffOnTopOfItselfForATurn) {
     board.Activate(ranker).ChooseAny().Resolve();
     EXPECT_TRUE(next.IsXyzSummoned() && next.IsControler(me));
     EXPECT_TRUE(next.GetOverlayGroup().IsContains(ranker));
+    board.Place(me, LOCATION_EXTRA,
+                {.type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {SET_RAIDRAPTOR}, .level = 5});
+    EXPECT_FALSE(board.CanActivate(second));
     board.EndTurn().Resolve();
     EXPECT_TRUE(next.IsLocation(LOCATION_MZONE));
     board.EndTurn().Resolve();
