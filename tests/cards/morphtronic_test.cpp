@@ -273,6 +273,30 @@ TEST(Morphtronic, TheRevengerCallsALowMorphtronicWhenDestroyedInAttackPosition) 
   defense.Attack(hitter, guard).NeverOffering(guard).Resolve();
 }
 
+// A monster whose summoning condition refuses the summon is neither offered nor enough to offer the
+// trigger, as the summon itself would refuse it.
+TEST(Morphtronic, TheRevengerOffersNoMonsterThatItsSummonWouldRefuse) {
+  auto refusing = [](Board& board) {
+    Card card = board.Place(me, LOCATION_GRAVE, Morphtronic(4));
+    SingleEffect(card, EFFECT_SPSUMMON_CONDITION).Register();
+    return card;
+  };
+  Board board({.turn_player = opponent});
+  Card revenger = board.Place(me, LOCATION_MZONE, kRevenger);
+  Card refused = refusing(board);
+  Card called = board.Place(me, LOCATION_HAND, Morphtronic(3));
+  Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 3000});
+  board.Attack(attacker, revenger).Trigger(revenger).Offering({called}).Choose({called}).Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(refused.IsLocation(LOCATION_GRAVE));
+
+  Board alone({.turn_player = opponent});
+  Card lone = alone.Place(me, LOCATION_MZONE, kRevenger);
+  refusing(alone);
+  Card hitter = alone.Place(opponent, LOCATION_MZONE, Plain{.attack = 3000});
+  alone.Attack(hitter, lone).NeverOffering(lone).Resolve();
+}
+
 // In Defense Position no card effect of either player can target a Morphtronic monster on either
 // field.
 TEST(Morphtronic, TheRevengerShieldsMorphtronicMonstersInDefense) {

@@ -10,7 +10,7 @@ constexpr Passcode id = 28124263;
 static Query summoned(const Call& call) {
   return Own(call.tp, LOCATION_HAND | LOCATION_GRAVE).Where([e = call.e, tp = call.tp](Card c) {
     return morphtronic::IsMonster(c) && c.IsLevelBelow(4) && !c.IsCode(id) &&
-           c.IsCanBeSpecialSummoned(e, tp, {.ignore_conditions = true});
+           c.IsCanBeSpecialSummoned(e, tp);
   });
 }
 
