@@ -193,9 +193,10 @@ int Card::GetSynchroLevel(Card synchro) const {
   return effects.empty() ? GetLevel() : ValueOf(effects.back(), synchro).Int();
 }
 
+// A Level that an effect lets the card count as is one more choice beside its own.
 bool Card::IsXyzLevel(Card xyz, int level) const {
+  if (IsLevel(level)) return true;
   Effects effects = ChangesTo(*this, {EFFECT_XYZ_LEVEL});
-  if (effects.empty()) return IsLevel(level);
   return std::any_of(effects.begin(), effects.end(), [&](Effect effect) {
     int packed = ValueOf(effect, *this, xyz).Int();
     return IsAmong(level, {packed & 0xffff, packed >> 16});

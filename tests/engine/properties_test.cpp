@@ -246,6 +246,15 @@ TEST(Statistics, AMaterialCanHaveTwoLevels) {
   for (int level : {3, 4, 5}) EXPECT_EQ(monster.IsXyzLevel(xyz, level), level != 4);
 }
 
+// "It can be treated as Level 5" leaves it its own Level too.
+TEST(Statistics, AnXyzLevelIsOneMoreChoice) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, {.level = 3});
+  Card xyz = board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ});
+  Linger(monster, EFFECT_XYZ_LEVEL, 5);
+  for (int level : {3, 4, 5}) EXPECT_EQ(monster.IsXyzLevel(xyz, level), level != 4) << level;
+}
+
 TEST(Identity, ArchetypesFollowTheName) {
   Board board;
   Card card =
