@@ -21,6 +21,13 @@ Card PlaceGalaxyXyz(Board& board, Archetype archetype = SET_GALAXY) {
   return xyz;
 }
 
+// A plain Spell that Fusion Summons from the hand and field.
+Card PlaceFusionSpell(Board& board) {
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Fusion::RegisterSummonEff(spell);
+  return spell;
+}
+
 Card PlaceXyz(Board& board, Player player, Passcode code, int materials) {
   Card xyz = board.Place(player, LOCATION_MZONE, code);
   for (int i = 0; i < materials; ++i) board.Attach(xyz);
@@ -255,7 +262,7 @@ TEST(Photon, TheRankEightTributesAnXyzToNegateTheField) {
 // Tributed, the Fusion Monster brings back both of its materials, or none of them.
 TEST(Photon, TheFusionRevivesItsMaterialsTogether) {
   Board board;
-  Card poly = board.Place(me, LOCATION_HAND, kPolymerization);
+  Card poly = PlaceFusionSpell(board);
   Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
   Card a = board.Place(me, LOCATION_HAND, kPhoton);
   Card b = board.Place(me, LOCATION_HAND, kPhoton);
@@ -267,7 +274,7 @@ TEST(Photon, TheFusionRevivesItsMaterialsTogether) {
   EXPECT_TRUE(a.IsLocation(LOCATION_MZONE) && b.IsLocation(LOCATION_MZONE));
 
   Board gone;
-  Card poly2 = gone.Place(me, LOCATION_HAND, kPolymerization);
+  Card poly2 = PlaceFusionSpell(gone);
   Card fusion2 = gone.Place(me, LOCATION_EXTRA, kFusion);
   Card c = gone.Place(me, LOCATION_HAND, kPhoton);
   Card d = gone.Place(me, LOCATION_HAND, kPhoton);
@@ -277,7 +284,7 @@ TEST(Photon, TheFusionRevivesItsMaterialsTogether) {
   EXPECT_TRUE(d.IsLocation(LOCATION_GRAVE));
 
   Board spirit;
-  Card poly3 = spirit.Place(me, LOCATION_HAND, kPolymerization);
+  Card poly3 = PlaceFusionSpell(spirit);
   Card fusion3 = spirit.Place(me, LOCATION_EXTRA, kFusion);
   Card e = spirit.Place(me, LOCATION_HAND, kPhoton);
   Card f = spirit.Place(me, LOCATION_HAND, kPhoton);
