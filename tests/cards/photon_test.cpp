@@ -94,6 +94,7 @@ TEST(Photon, TheDoublerDoublesItsOriginalAttackUntilTheSecondStandbyPhase) {
       .Resolve();
   board.Activate(doubler).Resolve();
   EXPECT_EQ(doubler.GetAttack(), 2000);
+  EXPECT_FALSE(board.CanActivate(doubler)) << "once per turn";
   EXPECT_FALSE(board.CanAttack(doubler));
   board.EndTurn().Resolve();
   EXPECT_EQ(doubler.GetAttack(), 2000);
@@ -133,6 +134,9 @@ TEST(Photon, TheRaiserTurnsADefenderToAttackAndTakes600) {
   EXPECT_TRUE(foe.IsPosition(POS_FACEUP_ATTACK));
   EXPECT_EQ(foe.GetAttack(), 400);
   EXPECT_EQ(raiser.GetOverlayCount(), 0);
+  board.Attach(raiser);
+  board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEUP_DEFENSE});
+  EXPECT_FALSE(board.CanActivate(raiser)) << "once per turn";
 
   Board moved;
   Card other = PlaceXyz(moved, me, kRaiser, 1);
@@ -283,6 +287,18 @@ TEST(Photon, TheFusionRevivesItsMaterialsTogether) {
   EXPECT_TRUE(fusion2.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(d.IsLocation(LOCATION_GRAVE));
 
+  // It frees its own zone: with one other free, both come back.
+  Board full;
+  Card poly4 = PlaceFusionSpell(full);
+  Card fusion4 = full.Place(me, LOCATION_EXTRA, kFusion);
+  Card g = full.Place(me, LOCATION_HAND, kPhoton);
+  Card h = full.Place(me, LOCATION_HAND, kPhoton);
+  full.Activate(poly4).Choose({g, h}).InZone(0).Resolve();
+  ASSERT_EQ(fusion4.GetSequence(), 0);
+  full.Fill(me, LOCATION_MZONE, 3);
+  full.Activate(fusion4).Resolve();
+  EXPECT_TRUE(g.IsLocation(LOCATION_MZONE) && h.IsLocation(LOCATION_MZONE));
+
   Board spirit;
   Card poly3 = PlaceFusionSpell(spirit);
   Card fusion3 = spirit.Place(me, LOCATION_EXTRA, kFusion);
@@ -317,6 +333,7 @@ TEST(Photon, TheTakerTakesAnXyzOrAnyMonsterBesideTheDragon) {
     Card taker = board.Place(me, LOCATION_HAND, kTaker);
     board.Place(me, LOCATION_MZONE, CARD_GALAXYEYES_P_DRAGON);
     Card hidden = board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+    board.Place(opponent, LOCATION_MZONE, {.type = TYPE_XYZ});
     board.Activate(taker).Choose({hidden}).Resolve();
     EXPECT_TRUE(hidden.IsControler(me));
     EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kTaker)));
@@ -543,7 +560,9 @@ TEST(Photon, TheAttacherAttachesOrRecyclesFiveOncePerTurn) {
   Card attacher = board.Place(me, LOCATION_HAND, kAttacher);
   Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ, .setcodes = {SET_PHOTON}});
   board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
-  board.Activate(attacher).Offering({xyz}).Choose({xyz}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Activate(attacher).Offering({xyz}).Choose({xyz}).Respond(watcher).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it targets";
   EXPECT_EQ(attacher.GetOverlayTarget(), xyz);
   Card second = board.Place(me, LOCATION_HAND, kAttacher);
   EXPECT_FALSE(board.CanActivate(second));
@@ -598,6 +617,11 @@ TEST(Photon, TheDrawerDrawsTwoAndHalvesTheOpponentsDamage) {
   bare.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ, .setcodes = {SET_GALAXY}});
   EXPECT_TRUE(bare.CanActivate(spell));
   bare.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ, .setcodes = {SET_GALAXY}});
+  Board thin({.deck = 1});
+  Card few = thin.Place(me, LOCATION_HAND, kDrawer);
+  thin.Place(me, LOCATION_HAND, kLightFour);
+  thin.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ, .setcodes = {SET_GALAXY}});
+  EXPECT_FALSE(thin.CanActivate(few)) << "the player cannot draw 2";
   Board alone;
   Card lone = alone.Place(me, LOCATION_HAND, kDrawer);
   alone.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ, .setcodes = {SET_GALAXY}});

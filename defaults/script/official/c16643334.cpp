@@ -39,7 +39,10 @@ static bool revivetg(const Call& call) {
                       .Where([summonable = step::Summonable(call)](Card c) {
                         return c.IsCode(CARD_GALAXYEYES_P_DRAGON) && summonable(c);
                       });
-  if (call.IsProbe() && !call.chkc) return step::CanTargetWithRoom(call, dragons);
+  // The probe counts such a card, whether or not it could be targeted.
+  if (call.IsProbe() && !call.chkc) {
+    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(dragons);
+  }
   return step::TargetToSummon(call, dragons);
 }
 
