@@ -12,24 +12,6 @@ constexpr Passcode id = 16643334;
 
 static bool xyzcon(Effect e) { return e.GetHandler().IsXyzSummoned(); }
 
-static Query photons(const Call& call) {
-  return Own(call.tp, LOCATION_HAND).Where([summonable = step::Summonable(call)](Card c) {
-    return photon::Is(c) && summonable(c);
-  });
-}
-
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(photons(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
-  return true;
-}
-
-static void spop(const Call& call) {
-  if (!step::HasRoom(call.tp)) return;
-  Card card = step::SelectOne(call.tp, HINTMSG_SPSUMMON, photons(call));
-  if (card) Duel::SpecialSummon(card, call.tp);
-}
-
 static bool strong(Card c) { return c.IsAttackAbove(2000); }
 
 static bool revivecon(const Call& call) { return Duel::IsTurnPlayer(call.Opponent()); }
@@ -52,11 +34,9 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetProperty(EFFECT_FLAG_DELAY)
+      .Does(action::Summon(Yours(LOCATION_HAND, photon::Is)))
+      .AddProperty(EFFECT_FLAG_DELAY)
       .SetCondition(xyzcon)
-      .SetTarget(sptg)
-      .SetOperation(spop)
       .Register();
 
   MonstersEffect(c, LOCATION_MZONE, EFFECT_INDESTRUCTABLE_EFFECT, Side::You, strong)
