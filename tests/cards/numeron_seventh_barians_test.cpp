@@ -1,0 +1,183 @@
+#include "xyz_fixture.h"
+
+namespace {
+
+constexpr Passcode kDoubler = 15232745, kBarian = 16908882, kSweeper = 20936251,
+                   kSeventh = 23153227;
+
+const Plain kNumeron = {.type = TYPE_EFFECT, .setcodes = {SET_NUMERON}, .attack = 1200};
+const Plain kExtraMonster = {.type = TYPE_EFFECT | TYPE_XYZ};
+
+// At the end of a battle with an opponent's monster every face-up Numeron monster of its player's,
+// itself included, doubles the ATK it has then, until the end of the turn; it survives the battle.
+TEST(NumeronSeventhBarians, TheRankOneDoublesTheNumeronMonstersAfterABattle) {
+  Board board;
+  Card xyz = PlaceXyz(board, kDoubler);
+  Card numeron = board.Place(me, LOCATION_MZONE, kNumeron);
+  Card other = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.setcodes = {SET_NUMERON}, .attack = 3000});
+  board.Attack(xyz, theirs).Trigger(xyz).Resolve();
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(xyz.GetAttack(), 2000);
+  EXPECT_EQ(numeron.GetAttack(), 2400);
+  EXPECT_EQ(other.GetAttack(), 1000);
+  EXPECT_EQ(theirs.GetAttack(), 3000);
+  EXPECT_EQ(xyz.GetOverlayCount(), 0);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(numeron.GetAttack(), 1200);
+}
+
+TEST(NumeronSeventhBarians, TheRankOneDoesNotAnswerADirectAttack) {
+  Board board;
+  Card xyz = PlaceXyz(board, kDoubler);
+  board.Attack(xyz).NeverOffering(xyz).Resolve();
+  EXPECT_EQ(xyz.GetAttack(), 1000);
+}
+
+// Only with a face-up Numerounious monster; every Spell and Trap of the opponent's, none of its own
+// player's, and the damage only when something was destroyed.
+TEST(NumeronSeventhBarians, TheSweeperClearsTheOpponentsSpellsAndTraps) {
+  Board board;
+  Card sweeper = board.Place(me, LOCATION_HAND, kSweeper);
+  Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Group theirs = board.Fill(opponent, LOCATION_SZONE, 2, {.type = TYPE_TRAP});
+  Card down = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_NUMEROUNIOUS}},
+                          {.position = POS_FACEDOWN_DEFENSE});
+  EXPECT_FALSE(board.CanActivate(sweeper));
+  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_NUMEROUNIOUS}});
+  board.Activate(sweeper).Resolve();
+  EXPECT_EQ(theirs.FilterCount([](Card c) { return c.IsLocation(LOCATION_GRAVE); }), 2);
+  EXPECT_TRUE(mine.IsOnField() && down.IsOnField());
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+
+  Card again = board.Place(me, LOCATION_HAND, kSweeper);
+  Card guarded = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Affect(guarded, EFFECT_INDESTRUCTABLE_EFFECT, 1);
+  board.Activate(again).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+}
+
+// Seventh and Barians Spells and Traps and Rank-Up-Magic Quick-Play Spells, never its own name; to
+// the hand, shown, or on top of the Deck while the Deck holds more than that card.
+TEST(NumeronSeventhBarians, TheSeventhSpellSearchesOrStacksTheDeck) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSeventh);
+  board.Place(me, LOCATION_DECK, kSeventh);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_RANK_UP_MAGIC}});
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_BARIANS}});
+  Card seventh = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_SEVENTH}});
+  Card barians = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_BARIANS}});
+  Card rum = board.Place(me, LOCATION_DECK,
+                         {.type = TYPE_SPELL | TYPE_QUICKPLAY, .setcodes = {SET_RANK_UP_MAGIC}});
+  board.Activate(spell).Offering({seventh, barians, rum}).Choose({rum}).Option(1).Resolve();
+  EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), rum);
+  EXPECT_TRUE(board.WasShown(rum));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSeventh)));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  Card third = board.Place(me, LOCATION_HAND, kSeventh);
+  board.Activate(third).Choose({barians}).Option(0).Resolve();
+  EXPECT_TRUE(barians.IsLocation(LOCATION_HAND) && board.WasShown(barians, opponent));
+}
+
+TEST(NumeronSeventhBarians, TheSeventhSpellOnlyAddsWhenTheDeckHoldsOneCard) {
+  Board board({.deck = 0});
+  Card spell = board.Place(me, LOCATION_HAND, kSeventh);
+  Card seventh = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_SEVENTH}});
+  board.Activate(spell).Choose({seventh}).Resolve();
+  EXPECT_TRUE(seventh.IsLocation(LOCATION_HAND));
+}
+
+// From the Graveyard, while the opponent controls a monster summoned from the Extra Deck, it
+// becomes the activation of a Rank-Up-Magic Spell sent from the hand.
+TEST(NumeronSeventhBarians, TheSeventhSpellCopiesARankUpMagicSpellFromTheGraveyard) {
+  Board board;
+  Card seventh = board.Place(me, LOCATION_GRAVE, kSeventh);
+  Card rum = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL, .setcodes = {SET_RANK_UP_MAGIC}});
+  Activation(rum)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .Does(action::DestroyTarget(Theirs(LOCATION_MZONE)))
+      .Register();
+  Card plain = board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(seventh));
+  Card extra = board.Place(opponent, LOCATION_MZONE, kExtraMonster);
+  board.Activate(seventh).Choose({extra}).Resolve();
+  EXPECT_TRUE(seventh.IsLocation(LOCATION_REMOVED) && rum.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(extra.IsLocation(LOCATION_GRAVE) && plain.IsLocation(LOCATION_MZONE));
+}
+
+TEST(NumeronSeventhBarians, TheSeventhSpellCopiesOnlyRankUpMagicSpells) {
+  Board board;
+  Card seventh = board.Place(me, LOCATION_GRAVE, kSeventh);
+  board.Place(opponent, LOCATION_MZONE, kExtraMonster);
+  Card trap = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL, .setcodes = {SET_BARIANS}});
+  Activation(trap).Does(action::Draw(1)).Register();
+  EXPECT_FALSE(board.CanActivate(seventh));
+}
+
+TEST(NumeronSeventhBarians, TheBarianSearchesABariansSpellOrTrap) {
+  Board board;
+  Card xyz = PlaceXyz(board, kBarian);
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_BARIANS}});
+  Card trap = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_BARIANS}});
+  board.Activate(xyz).ChooseAny().Offering({trap}).Choose({trap}).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND) && board.WasShown(trap, opponent));
+}
+
+// An Xyz Monster that takes any one monster.
+Card PlaceTaker(Board& board) {
+  Card xyz = board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ, .level = 5});
+  xyz.EnableReviveLimit();
+  Xyz::AddProcedure(xyz, {.count = 1});
+  return xyz;
+}
+
+// The Xyz Monster made with it banishes, as it is Xyz Summoned, 1 Spell and 4 monsters of
+// different Attributes that the opponent picks from their Deck, or else the top 10 cards there.
+TEST(NumeronSeventhBarians, TheBarianMakesItsXyzBanishFromTheOpponentsDeck) {
+  for (bool picks : {true, false}) {
+    SCOPED_TRACE(picks);
+    Board board({.deck = 0});
+    Card barian = PlaceXyz(board, kBarian);
+    Card taker = PlaceTaker(board);
+    board.Fill(opponent, LOCATION_DECK, 8);
+    Card spell = board.Place(opponent, LOCATION_DECK, {.type = TYPE_SPELL});
+    Group monsters;
+    for (Attribute a : {ATTRIBUTE_WATER, ATTRIBUTE_FIRE, ATTRIBUTE_WIND, ATTRIBUTE_LIGHT}) {
+      monsters.AddCard(board.Place(opponent, LOCATION_DECK, {.attribute = a}));
+    }
+    Group top = Duel::GetDecktopGroup(opponent, 10);
+    Play play = board.SpecialSummon(taker).Choose({barian}).By(opponent);
+    if (picks) {
+      Group picked = monsters.Clone().AddCard(spell);
+      play.Yes().Choose(picked).Resolve();
+      EXPECT_TRUE(picked.IsExists([](Card c) { return !c.IsLocation(LOCATION_REMOVED); }, 0) &&
+                  picked.FilterCount([](Card c) { return c.IsLocation(LOCATION_REMOVED); }) == 5);
+      EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_REMOVED), 5);
+    } else {
+      play.No().Resolve();
+      EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_REMOVED), 10);
+      EXPECT_EQ(top.FilterCount([](Card c) { return c.IsLocation(LOCATION_REMOVED); }), 10);
+    }
+    EXPECT_TRUE(taker.IsType(TYPE_EFFECT));
+  }
+}
+
+// Without a Spell, or with too few Attributes, the opponent is asked nothing.
+TEST(NumeronSeventhBarians, TheBarianXyzBanishesTheTopTenWithoutAChoice) {
+  for (bool spell : {true, false}) {
+    Board board({.deck = 0});
+    Card barian = PlaceXyz(board, kBarian);
+    Card taker = PlaceTaker(board);
+    board.Fill(opponent, LOCATION_DECK, 10, {.attribute = ATTRIBUTE_WATER});
+    for (Attribute a : {ATTRIBUTE_FIRE, ATTRIBUTE_WIND}) {
+      board.Place(opponent, LOCATION_DECK, {.attribute = a});
+    }
+    board.Place(opponent, LOCATION_DECK,
+                spell ? Plain{.type = TYPE_SPELL} : Plain{.attribute = ATTRIBUTE_LIGHT});
+    board.SpecialSummon(taker).Choose({barian}).Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_REMOVED), 10);
+  }
+}
+
+}  // namespace
