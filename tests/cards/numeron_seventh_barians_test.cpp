@@ -104,6 +104,14 @@ TEST(NumeronSeventhBarians, TheSeventhSpellCopiesARankUpMagicSpellFromTheGraveya
   board.Activate(seventh).Choose({extra}).Resolve();
   EXPECT_TRUE(seventh.IsLocation(LOCATION_REMOVED) && rum.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(extra.IsLocation(LOCATION_GRAVE) && plain.IsLocation(LOCATION_MZONE));
+
+  // Once a turn for every copy.
+  Card again = board.Place(me, LOCATION_GRAVE, kSeventh);
+  Card second =
+      board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL, .setcodes = {SET_RANK_UP_MAGIC}});
+  Activation(second).Does(action::Draw(1)).Register();
+  board.Place(opponent, LOCATION_MZONE, kExtraMonster);
+  EXPECT_FALSE(board.CanActivate(again));
 }
 
 TEST(NumeronSeventhBarians, TheSeventhSpellCopiesOnlyRankUpMagicSpells) {
@@ -161,6 +169,18 @@ TEST(NumeronSeventhBarians, TheBarianMakesItsXyzBanishFromTheOpponentsDeck) {
     }
     EXPECT_TRUE(taker.IsType(TYPE_EFFECT));
   }
+}
+
+// Two copies made into one Xyz Monster give it the effect once.
+TEST(NumeronSeventhBarians, TheBarianGivesItsEffectOnceATurn) {
+  Board board({.deck = 0});
+  Group barians = Group().AddCard(PlaceXyz(board, kBarian)).AddCard(PlaceXyz(board, kBarian));
+  Card taker = board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ, .level = 5});
+  taker.EnableReviveLimit();
+  Xyz::AddProcedure(taker, {.count = 2});
+  board.Fill(opponent, LOCATION_DECK, 25);
+  board.SpecialSummon(taker).Choose(barians).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_REMOVED), 10);
 }
 
 // Without a Spell, or with too few Attributes, the opponent is asked nothing.
