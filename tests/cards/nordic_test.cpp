@@ -237,10 +237,11 @@ TEST(Nordic, TheTokenMakerLeavesTwoBeastTokensWhenDestroyedByBattle) {
       {nullptr, 2, true},
       {nullptr, 1, false},
       {[](Effect, Card c) { return c.IsRace(RACE_BEAST); }, 2, false},
-      {[](Effect, Card c) { return c.IsRace(RACE_FIEND); }, 2, true},
-      {[](Effect, Card c) { return c.IsLevel(3); }, 2, false},
-      {[](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_EARTH); }, 2, false},
-      {[](Effect, Card c) { return c.IsAttackAbove(1); }, 2, true},
+      {[](Effect, Card c) { return !c.IsRace(RACE_BEAST); }, 2, true},
+      {[](Effect, Card c) { return !c.IsLevel(3); }, 2, true},
+      {[](Effect, Card c) { return !c.IsAttribute(ATTRIBUTE_EARTH); }, 2, true},
+      {[](Effect, Card c) { return c.IsAttackAbove(1) || c.IsDefenseAbove(1); }, 2, true},
+      {[](Effect, Card c) { return !c.IsSetCard(SET_NORDIC_BEAST); }, 2, true},
       {[](Effect, Card c) { return c.IsSetCard(SET_NORDIC_BEAST); }, 2, false},
   };
   for (const Case& test : cases) {
@@ -324,9 +325,9 @@ TEST_F(Bridge, BanishedByANordicLinkItSendsThreeForAnAesir) {
   board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .setcodes = {SET_NORDIC}, .level = 2},
               kFacedown);
   Card three =
-      board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .setcodes = {SET_NORDIC}, .level = 3});
+      board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .setcodes = {SET_NORDIC}, .level = 1});
   Card another =
-      board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .setcodes = {SET_NORDIC}, .level = 3});
+      board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .setcodes = {SET_NORDIC}, .level = 5});
   board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .level = 3});
   Card link = NordicLink(me, [this] { return Group(bridge); });
   board.Activate(link).Trigger(bridge).Choose({four, three, another}).Resolve();
