@@ -224,22 +224,22 @@ TEST(Naturia, TheWaiterAttacksOnlyOnceTheOpponentHasActivatedSomething) {
 
 // ---- The caller of two, when targeted
 
+// An opponent's Trap that targets a monster and does nothing to it.
+Card PlaceTargeter(Board& board) {
+  Card trap =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(trap)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .SetTarget([](const Call& call) {
+        return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_TARGET, Both(LOCATION_MZONE));
+      })
+      .SetOperation([](const Call&) {})
+      .Register();
+  return trap;
+}
+
 class Caller : public ::testing::Test {
  protected:
-  // An opponent's Trap that targets a monster and does nothing to it.
-  Card Targeter() {
-    Card trap =
-        board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
-    Activation(trap)
-        .SetProperty(EFFECT_FLAG_CARD_TARGET)
-        .SetTarget([](const Call& call) {
-          return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_TARGET, Both(LOCATION_MZONE));
-        })
-        .SetOperation([](const Call&) {})
-        .Register();
-    return trap;
-  }
-
   Board board;
   Card caller = board.Place(me, LOCATION_MZONE, kCaller);
   Card a = board.Place(me, LOCATION_DECK, kNaturia);
@@ -248,7 +248,7 @@ class Caller : public ::testing::Test {
 };
 
 TEST_F(Caller, SummonsTwoThatCannotAttackAndAreDestroyedAtYourEndPhase) {
-  board.Activate(Targeter()).Choose({caller}).Respond(caller).Offering({a, b}).Resolve();
+  board.Activate(PlaceTargeter(board)).Choose({caller}).Respond(caller).Offering({a, b}).Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(a.IsLocation(LOCATION_MZONE) && b.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanAttack(a));
@@ -256,21 +256,13 @@ TEST_F(Caller, SummonsTwoThatCannotAttackAndAreDestroyedAtYourEndPhase) {
   EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE) && b.IsLocation(LOCATION_GRAVE));
 }
 
-TEST_F(Caller, ActivatedInTheOpponentsTurnItsPairStaysUntilYourEndPhase) {
+TEST(Naturia, TheCallersPairActivatedInTheOpponentsTurnStaysUntilYourEndPhase) {
   Board other({.turn_player = opponent});
   Card mine = other.Place(me, LOCATION_MZONE, kCaller);
   Card first = other.Place(me, LOCATION_DECK, kNaturia);
   Card second = other.Place(me, LOCATION_DECK, kNaturia);
   other.Fill(me, LOCATION_MZONE, 3);  // one zone free, and its own
-  Card trap =
-      other.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
-  Activation(trap)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetTarget([](const Call& call) {
-        return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_TARGET, Both(LOCATION_MZONE));
-      })
-      .SetOperation([](const Call&) {})
-      .Register();
+  Card trap = PlaceTargeter(other);
   other.Activate(trap).Choose({mine}).Respond(mine).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));
   other.EndTurn().Resolve();
@@ -284,7 +276,7 @@ TEST_F(Caller, ActivatedInTheOpponentsTurnItsPairStaysUntilYourEndPhase) {
 // One that cannot be destroyed is tried again at each End Phase of yours while it keeps the mark;
 // brought back after leaving the field, it carries none.
 TEST_F(Caller, AMonsterOfThePairThatSurvivesIsTriedAgain) {
-  board.Activate(Targeter()).Choose({caller}).Respond(caller).Resolve();
+  board.Activate(PlaceTargeter(board)).Choose({caller}).Respond(caller).Resolve();
   board.Affect(a, EFFECT_INDESTRUCTABLE_EFFECT, 1).SetReset(RESET_PHASE | PHASE_END);
   board.EndTurn().Resolve();
   EXPECT_TRUE(a.IsLocation(LOCATION_MZONE));
@@ -296,24 +288,17 @@ TEST_F(Caller, AMonsterOfThePairThatSurvivesIsTriedAgain) {
   EXPECT_TRUE(b.IsLocation(LOCATION_MZONE));
 }
 
-TEST_F(Caller, NeedsTwoZonesAndTwoLowLevelNaturia) {
+TEST_F(Caller, NeedsAZoneBesidesItsOwn) {
   board.Fill(me, LOCATION_MZONE, 4);  // no zone but its own
-  board.Activate(Targeter()).Choose({caller}).NeverOffering(caller).Resolve();
+  board.Activate(PlaceTargeter(board)).Choose({caller}).NeverOffering(caller).Resolve();
+}
 
-  Board lone_board;  // one low-Level Naturia in the Deck is not enough
-  Card lone = lone_board.Place(me, LOCATION_MZONE, kCaller);
-  lone_board.Place(me, LOCATION_DECK, kNaturia);
-  lone_board.Place(me, LOCATION_DECK, kNaturiaFive);
-  Card trap =
-      lone_board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
-  Activation(trap)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetTarget([](const Call& call) {
-        return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_TARGET, Both(LOCATION_MZONE));
-      })
-      .SetOperation([](const Call&) {})
-      .Register();
-  lone_board.Activate(trap).NeverOffering(lone).Resolve();
+TEST(Naturia, TheCallerNeedsTwoLowLevelNaturiaInTheDeck) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_MZONE, kCaller);
+  board.Place(me, LOCATION_DECK, kNaturia);
+  board.Place(me, LOCATION_DECK, kNaturiaFive);
+  board.Activate(PlaceTargeter(board)).NeverOffering(caller).Resolve();
 }
 
 // ---- Support monsters
