@@ -212,19 +212,42 @@ bool ReachesOthers(Effect effect) {
   return !effect->bearer || (effect->type & kReaching);
 }
 
-const Effects& EffectIndex::OutsideTheDecks(Code code) const {
+namespace {
+
+// Not in reach of an offer for where its card lies, as IsAtHand would find before any callback: in
+// a Deck that it does not reach out of, or an activation, quick or ignition effect in the Extra
+// Deck whose range leaves it out (a card is activated only from the hand or the Spell & Trap Zone,
+// and those effects work only within their range).
+bool LiesOutOfReach(Effect effect) {
+  Card card = effect->bearer;
+  if (!card || (effect->type & EFFECT_TYPE_XMATERIAL)) return false;
+  const Location location = card->place.location;
+  if (location == LOCATION_DECK) return !(effect->range & LOCATION_DECK);
+  constexpr EffectType kRanged =
+      EFFECT_TYPE_ACTIVATE | EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F | EFFECT_TYPE_IGNITION;
+  return location == LOCATION_EXTRA && (effect->type & kRanged) &&
+         !(effect->type & EFFECT_TYPE_CONTINUOUS) && !(effect->flags & EFFECT_FLAG_FIELD_ONLY) &&
+         !(effect->range & LOCATION_EXTRA);
+}
+
+}  // namespace
+
+const Effects& EffectIndex::OutsideTheDecks(Code code, EffectType types) const {
   const auto at = static_cast<std::uint32_t>(code.value) - kFirstOffered;
-  Kept& kept = at < dense_outside_.size() ? dense_outside_[at] : sparse_outside_[code.value];
-  if (kept.changes == changes_) return kept.effects;
-  kept.changes = changes_;
-  kept.effects.clear();
-  for (Effect effect : (*this)[code]) {
-    Card card = effect->bearer;
-    bool in_deck = card && !(effect->type & EFFECT_TYPE_XMATERIAL) &&
-                   card->place.location == LOCATION_DECK && !(effect->range & LOCATION_DECK);
-    if (!in_deck) kept.effects.push_back(effect);
+  std::vector<Kept>& of_code =
+      at < dense_outside_.size() ? dense_outside_[at] : sparse_outside_[code.value];
+  auto kept = std::ranges::find(of_code, types, &Kept::types);
+  if (kept == of_code.end()) {
+    of_code.push_back({.types = types});
+    kept = of_code.end() - 1;
   }
-  return kept.effects;
+  if (kept->changes == changes_) return kept->effects;
+  kept->changes = changes_;
+  kept->effects.clear();
+  for (Effect effect : (*this)[code]) {
+    if ((effect->type & types) && !LiesOutOfReach(effect)) kept->effects.push_back(effect);
+  }
+  return kept->effects;
 }
 
 Card SourceOf(Effect effect) {

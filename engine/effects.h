@@ -26,11 +26,13 @@ class EffectIndex {
   const Effects& Reaching(Code code) const { return At(code).reaching; }
   void Add(Code code, Effect effect);
   void Remove(Code code, Effect effect);
-  // The same less the effects of cards in a Deck that do not reach out of it, which is most of
-  // them. Kept until an effect is added or removed, a card enters or leaves a Deck or an effect's
-  // range changes, and copied like the rest before a callback runs.
-  const Effects& OutsideTheDecks(Code code) const;
-  // A card entered or left a Deck, or an effect's range changed.
+  // Those of some types, less the effects of cards in a Deck that do not reach out of it, and less
+  // the activations, quick and ignition effects of cards in the Extra Deck whose range leaves it
+  // out, which could not be activated there: most of a duel's effects. Kept until an effect is
+  // added or removed, a card enters or leaves a Deck or the Extra Deck or an effect's range
+  // changes, and copied like the rest before a callback runs.
+  const Effects& OutsideTheDecks(Code code, EffectType types) const;
+  // A card entered or left a Deck or the Extra Deck, or an effect's range changed.
   void Touch() { ++changes_; }
 
   Effects timed;  // those that end at a phase or with the chain, flags included
@@ -52,13 +54,15 @@ class EffectIndex {
   std::unordered_map<std::int32_t, Listing> sparse_;
   std::uint64_t listings_ = 0;
   struct Kept {
+    EffectType types = EFFECT_TYPE_NONE;
     std::uint64_t changes = 0;
     Effects effects;
   };
-  // Offers are asked of kIgnitionEffects and of events, which come after it among the dense codes.
+  // Offers are asked of kIgnitionEffects and of events, which come after it among the dense codes,
+  // each of a few sets of types.
   static constexpr auto kFirstOffered = static_cast<std::uint32_t>(kIgnitionEffects.value);
-  mutable std::array<Kept, kDense - kFirstOffered> dense_outside_;
-  mutable std::unordered_map<std::int32_t, Kept> sparse_outside_;
+  mutable std::array<std::vector<Kept>, kDense - kFirstOffered> dense_outside_;
+  mutable std::unordered_map<std::int32_t, std::vector<Kept>> sparse_outside_;
   std::uint64_t changes_ = 1;
 };
 

@@ -37,8 +37,7 @@ bool IsPlainlyOutOfReach(Effect effect, Player player) {
 // lie face-up or in the Graveyard, any closer look.
 KeptList<Effect> Candidates(Code code, EffectType types, Player player) {
   KeptList<Effect> found;
-  for (Effect effect : game().index.OutsideTheDecks(code)) {
-    if (!(effect->type & types)) continue;
+  for (Effect effect : game().index.OutsideTheDecks(code, types)) {
     if (Card card = effect->bearer; card && !(effect->type & EFFECT_TYPE_XMATERIAL)) {
       if (card->place.controler != player && !(effect->flags & EFFECT_FLAG_BOTH_SIDE)) continue;
     }

@@ -42,7 +42,8 @@ Card& Slot(Player player, Location location, int sequence) {
 
 void Put(Card card, Place place, Card host) {
   UnwindIfEnded();
-  if (card->place.location == LOCATION_DECK || place.location == LOCATION_DECK) {
+  constexpr Location kDecks = LOCATION_DECK | LOCATION_EXTRA;
+  if ((card->place.location & kDecks) || (place.location & kDecks)) {
     game().index.Touch();
   }
   TakeOut(card);

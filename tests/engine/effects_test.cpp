@@ -599,4 +599,29 @@ TEST(Offers, SkipTheDecksOnlyWhileTheEffectStaysThere) {
   EXPECT_EQ(used, 1);
 }
 
+// So do they the quick and ignition effects of cards in the Extra Deck that work only elsewhere,
+// but not one whose range takes the Extra Deck in, nor one whose card has left it since they were
+// last asked about, as in the window that answered the move's activation.
+TEST(Offers, SkipTheExtraDeckOnlyWhileTheEffectStaysThere) {
+  Board board;
+  const Card card = board.Place(me, LOCATION_EXTRA, Plain{.type = TYPE_MONSTER | TYPE_FUSION});
+  int used = 0;
+  const Effect ignition =
+      Ignition(card, LOCATION_MZONE).SetOperation([&used](const Call&) { ++used; }).Register();
+  const Effect quick = Quick(card, LOCATION_REMOVED).Register();
+  EXPECT_FALSE(board.CanActivate(card, ignition));
+  EXPECT_FALSE(board.CanActivate(card, quick));
+  ignition.SetRange(LOCATION_MZONE | LOCATION_EXTRA);
+  EXPECT_TRUE(board.CanActivate(card, ignition));
+  ignition.SetRange(LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(card, ignition));
+  Let(board, [card] { Duel::Remove(card, POS_FACEUP, REASON_EFFECT); });
+  ASSERT_TRUE(card.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(board.CanActivate(card, quick));
+  board.SummonByEffect(card).Resolve();
+  ASSERT_TRUE(card.IsLocation(LOCATION_MZONE));
+  board.Activate(card, ignition).Resolve();
+  EXPECT_EQ(used, 1);
+}
+
 }  // namespace
