@@ -196,6 +196,7 @@ void EffectIndex::Add(Code code, Effect effect) {
   } else {
     effect->bearer->own_listings |= ListingBit(code);
   }
+  if (effect->type & EFFECT_TYPE_QUICK_F) ++forced_quick_;
   Touch();
 }
 
@@ -203,6 +204,7 @@ void EffectIndex::Remove(Code code, Effect effect) {
   Listing& listing = Of(code);
   std::erase(listing.all, effect);
   if (ReachesOthers(effect)) std::erase(listing.reaching, effect);
+  if (effect->type & EFFECT_TYPE_QUICK_F) --forced_quick_;
   Touch();
 }
 

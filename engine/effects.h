@@ -34,6 +34,8 @@ class EffectIndex {
   const Effects& OutsideTheDecks(Code code, EffectType types) const;
   // A card entered or left a Deck or the Extra Deck, or an effect's range changed.
   void Touch() { ++changes_; }
+  // Some forced quick effect is listed, under whatever code. Few duels have one.
+  bool ListsForcedQuick() const { return forced_quick_ > 0; }
 
   Effects timed;  // those that end at a phase or with the chain, flags included
   Cards with_timed_relations;
@@ -64,6 +66,7 @@ class EffectIndex {
   mutable std::array<std::vector<Kept>, kDense - kFirstOffered> dense_outside_;
   mutable std::unordered_map<std::int32_t, std::vector<Kept>> sparse_outside_;
   std::uint64_t changes_ = 1;
+  int forced_quick_ = 0;
 };
 
 // Registers without asking about immunity, and without the shared layer's hook.

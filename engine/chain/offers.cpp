@@ -135,6 +135,8 @@ Offers OffersTo(Player player, Opening opening) {
 
 Offers ForcedOffersTo(Player player) {
   Offers offers;
+  // Without a forced quick effect anywhere there is no candidate, and no script to ask.
+  if (!game().index.ListsForcedQuick()) return offers;
   AddAnswers(player, EFFECT_TYPE_QUICK_F, offers);
   return offers;
 }

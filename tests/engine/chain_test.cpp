@@ -681,6 +681,24 @@ TEST(Triggers, AForcedQuickEffectAnswersEachLinkOnce) {
   EXPECT_EQ(table.resolved, "qa");
 }
 
+// The windows look for forced quick effects only while one is listed: one that stays after another
+// has gone, or that was listed again under another event, still answers.
+TEST(Triggers, AForcedQuickEffectAnswersWhileOneIsListed) {
+  Table table;
+  Card monster = table.Monster(opponent);
+  ForcedQuick(monster, LOCATION_MZONE, EVENT_CHAINING)
+      .SetOperation(table.Writes('g'))
+      .Register()
+      .Reset();
+  ForcedQuick(monster, LOCATION_MZONE, EVENT_SUMMON_SUCCESS)
+      .SetCondition([](const Call& call) { return call.re.IsSpellEffect(); })
+      .SetOperation(table.Writes('q'))
+      .Register()
+      .SetCode(EVENT_CHAINING);
+  table.Activate(table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, table.Writes('a'))).Resolve();
+  EXPECT_EQ(table.resolved, "qa");
+}
+
 TEST(Windows, EachPhaseEffectHasOneTurn) {
   Table table;
   Card monster = table.Monster(me), declined = table.Monster(opponent);
