@@ -349,6 +349,8 @@ Effects EffectsOn(Card card, Code code) {
 }
 
 Effect FirstEffectOn(Card card, Code code) {
+  // Most codes asked about have no effect at all, and need no room for a snapshot.
+  if (game().index[code].empty()) return {};
   FewEffects candidates;
   CollectFor(card, code, candidates);
   for (Effect effect : candidates) {
@@ -366,6 +368,7 @@ Effects EffectsOn(Player player, Code code) {
 }
 
 Effect FirstEffectOn(Player player, Code code) {
+  if (game().index[code].empty()) return {};
   FewEffects candidates;
   Collect(
       code, [player](Effect effect) { return ReachesAsPlayer(effect, player); }, candidates);

@@ -52,6 +52,8 @@ void RunContinuous(Effect effect, Player player, const Event& event) {
 
 void RunContinuousEffectsOf(const QueuedEvent& queued) {
   const Event& event = queued.event;
+  // Most events have no effect listed under their code at all.
+  if (game().index[event.code].empty()) return;
   KeptList<Effect> listeners;
   for (Effect effect : game().index[event.code]) {
     if (effect->type & EFFECT_TYPE_CONTINUOUS) listeners->push_back(effect);
