@@ -34,6 +34,8 @@ class EffectIndex {
   const Effects& OutsideTheDecks(Code code, EffectType types) const;
   // A card entered or left a Deck or the Extra Deck, or an effect's range changed.
   void Touch() { ++changes_; }
+  // Advances with every Touch, and whenever an effect is listed or unlisted.
+  std::uint64_t Changes() const { return changes_; }
   // Some forced quick effect is listed, under whatever code. Few duels have one.
   bool ListsForcedQuick() const { return forced_quick_ > 0; }
 

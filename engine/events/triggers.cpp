@@ -184,14 +184,32 @@ bool IsDone(const PhaseRecord& done, Effect effect, Player player) {
 }
 
 // A copy of the phase's effects, taken before any callback runs, in room that the next one reuses.
-KeptList<Effect> EffectsOfPhase(const Event& phase) {
-  KeptList<Effect> listed;
-  listed->assign(game().index[phase.code].begin(), game().index[phase.code].end());
-  return listed;
-}
+// Each look at the phase's effects reads the copy that the one before took, unless an effect has
+// been listed or unlisted since, as a callback of that look may have done.
+class EffectsOfPhase {
+ public:
+  explicit EffectsOfPhase(const Event& phase) : code_(phase.code) {}
 
-bool RunContinuousOfPhase(const Event& phase, PhaseRecord& done) {
-  for (Effect effect : EffectsOfPhase(phase)) {
+  const Effects& Now() {
+    const EffectIndex& index = game().index;
+    if (!taken_ || changes_ != index.Changes()) {
+      const Effects& listed = index[code_];
+      copy_->assign(listed.begin(), listed.end());
+      changes_ = index.Changes();
+      taken_ = true;
+    }
+    return *copy_;
+  }
+
+ private:
+  Code code_;
+  KeptList<Effect> copy_;
+  std::uint64_t changes_ = 0;
+  bool taken_ = false;
+};
+
+bool RunContinuousOfPhase(const Event& phase, EffectsOfPhase& listed, PhaseRecord& done) {
+  for (Effect effect : listed.Now()) {
     if (!(effect->type & EFFECT_TYPE_CONTINUOUS) || !ListensTo(effect, {})) continue;
     Player player = UserOf(effect, phase);
     if (IsDone(done, effect, PLAYER_ALL) || !CanRunContinuous(effect, player, phase)) continue;
@@ -215,9 +233,10 @@ bool CanPlaceInPhase(Effect effect, Player player, const Event& phase) {
   return possible;
 }
 
-bool PlaceTriggerOfPhase(Player player, bool forced, const Event& phase, PhaseRecord& done) {
+bool PlaceTriggerOfPhase(Player player, bool forced, const Event& phase, EffectsOfPhase& listed,
+                         PhaseRecord& done) {
   Effects offered;
-  for (Effect effect : EffectsOfPhase(phase)) {
+  for (Effect effect : listed.Now()) {
     if (!(effect->type & kTriggerTypes) || IsForced(effect) != forced) continue;
     if (IsDone(done, effect, player) || !CanPlaceInPhase(effect, player, phase)) continue;
     offered.push_back(effect);
@@ -262,10 +281,11 @@ void PlaceTriggers() {
 
 bool TakeNextPhaseEffect(const Event& phase, PhaseRecord& done) {
   if (game().index[phase.code].empty()) return false;
-  if (RunContinuousOfPhase(phase, done)) return true;
+  EffectsOfPhase listed(phase);
+  if (RunContinuousOfPhase(phase, listed, done)) return true;
   for (Player player : {game().turn.player, game().turn.player.Opponent()}) {
-    if (PlaceTriggerOfPhase(player, true, phase, done)) return true;
-    if (PlaceTriggerOfPhase(player, false, phase, done)) return true;
+    if (PlaceTriggerOfPhase(player, true, phase, listed, done)) return true;
+    if (PlaceTriggerOfPhase(player, false, phase, listed, done)) return true;
   }
   return false;
 }

@@ -723,6 +723,25 @@ TEST(Windows, EachPhaseEffectHasOneTurn) {
   EXPECT_EQ(table.resolved, "cfo");
 }
 
+// The looks at a phase's effects share one copy of them only while nothing is listed in between: a
+// trigger that the condition of a forced one that is not placed registers is still offered.
+TEST(Windows, APhaseTriggerListedWhileThePhaseIsLookedAtIsOffered) {
+  Table table;
+  Card monster = table.Monster(me), other = table.Monster(me);
+  constexpr EventCode kEnd = EVENT_PHASE + PHASE_END;
+  Effect late =
+      OptionalTrigger(other, LOCATION_MZONE, kEnd).SetCountLimit(1).SetOperation(table.Writes('l'));
+  ForcedTrigger(monster, LOCATION_MZONE, kEnd)
+      .SetCondition([late](const Call&) {
+        if (late->id == 0) late.Register();
+        return false;
+      })
+      .SetOperation(table.Writes('f'))
+      .Register();
+  table.EndTurn().Trigger(other, late).Resolve();
+  EXPECT_EQ(table.resolved, "l");
+}
+
 // One without a count limit comes again after it resolves, for as long as it can be activated;
 // once declined, it is not asked again in that phase.
 TEST(Windows, APhaseTriggerWithoutACountLimitComesAgainWhileItCan) {
