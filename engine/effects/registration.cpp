@@ -34,7 +34,8 @@ void RequireRegistrable(Effect effect) {
   CheckShapes(effect);
 }
 
-// Marks what initial_effect registers. False for an effect that a copy does not take over.
+// Marks what initial_effect registers. False for an effect that a copy does not take over: one
+// that is uncopyable, unless it belongs with effects that are copied and must go with them.
 bool AdoptInitialEffect(Effect effect) {
   const Game::Initialising& initialising = game().initialising;
   if (initialising.copy_id == 0) {
@@ -43,7 +44,8 @@ bool AdoptInitialEffect(Effect effect) {
   }
   effect->copy_id = initialising.copy_id;
   effect.SetReset(initialising.reset, initialising.reset_count);
-  return !(effect->flags & EFFECT_FLAG_UNCOPYABLE);
+  return !(effect->flags & EFFECT_FLAG_UNCOPYABLE) ||
+         (effect->flags2 & EFFECT_FLAG2_MAJESTIC_MUST_COPY);
 }
 
 }  // namespace

@@ -482,6 +482,36 @@ TEST(Grants, ACopyLeavesOutUncopyableEffectsAndEndsAsOne) {
   EXPECT_EQ(card.GetAttack(), 1000);
 }
 
+Module LoadSelfEquipper() {
+  return {.id = 71, .initial_effect = [](Card c) {
+            Effect equip = Ignition(c, LOCATION_MZONE).SetOperation({}).Register();
+            aux::AddZWEquipLimit(c, equip,
+                                 {.accepts = [](Card, Card, Player) { return true; },
+                                  .equip = [](Card, Effect, Player, Card) {},
+                                  .property = EFFECT_FLAG_UNCOPYABLE});
+            SingleEffect(c, EFFECT_UPDATE_ATTACK)
+                .SetProperty(EFFECT_FLAG_UNCOPYABLE, EFFECT_FLAG2_MAJESTIC_MUST_COPY)
+                .SetValue(500)
+                .Register();
+          }};
+}
+
+TEST(Grants, ACopyTakesTheEffectsThatMustGoWithItEvenWhenUncopyable) {
+  const ScriptEntry scripts[] = {{71, LoadSelfEquipper}};
+  Board board({.scripts = scripts});
+  Card card = board.Place(me, LOCATION_MZONE);
+  card.CopyEffect(71, RESETS_STANDARD_PHASE_END);
+  EXPECT_EQ(card.GetAttack(), 1500);
+  ASSERT_EQ(card.GetCardEffect(kEquipsItself).size(), 1u);
+  std::vector<Effect> limits = card.GetCardEffect(kEquipsItself + EFFECT_EQUIP_LIMIT);
+  ASSERT_EQ(limits.size(), 1u);
+  EXPECT_EQ(card.GetCardEffect(kEquipsItself)[0].GetLabelObject<Effect>().GetLabelObject<Effect>(),
+            limits[0]);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(card.GetCardEffect(kEquipsItself + EFFECT_EQUIP_LIMIT).empty());
+  EXPECT_EQ(card.GetAttack(), 1000);
+}
+
 TEST(Counters, NeedAPermitAndRoomAndAFaceUpCard) {
   Board board;
   Card holder = board.Place(me, LOCATION_MZONE);
