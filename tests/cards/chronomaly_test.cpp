@@ -49,8 +49,20 @@ TEST(Chronomaly, TheZeroerTributesAChronomalyToZeroAnOpposingMonster) {
   board.Activate(zeroer).Choose({tribute}).Resolve();
   EXPECT_TRUE(tribute.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(foe.GetAttack(), 0);
+  EXPECT_FALSE(board.CanActivate(zeroer)) << "once per turn";
   board.EndTurn().Resolve();
   EXPECT_EQ(foe.GetAttack(), 2500);
+
+  // A target turned face-down is left as it is.
+  Board hidden;
+  Card third = hidden.Place(me, LOCATION_MZONE, kZeroer);
+  hidden.Place(me, LOCATION_MZONE, kChronomaly);
+  Card flipped = hidden.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+  hidden.Activate(third)
+      .Meanwhile([&] { Duel::ChangePosition(flipped, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  hidden.Do(me, [&](const Call&) { Duel::ChangePosition(flipped, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_EQ(flipped.GetAttack(), 2500);
 
   Board plain;
   Card other = plain.Place(me, LOCATION_MZONE, kZeroer);
@@ -96,6 +108,25 @@ TEST(Chronomaly, TheLowererIsOncePerTurnByName) {
   board.SummonByEffect(second).NeverOffering(second).Resolve();
 }
 
+// Summoned in the middle of an effect that goes on, it still answers once that effect is done.
+TEST(Chronomaly, TheLowererWaitsForTheEndOfTheSummoningEffect) {
+  Board board;
+  Card lowerer = board.Place(me, LOCATION_HAND, kLowerer);
+  board.Fill(me, LOCATION_DECK, 2, {.setcodes = {SET_CHRONOMALY}, .level = 2});
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SpecialSummon(lowerer, me);
+            Duel::BreakEffect();
+            Duel::Draw(me, 1, REASON_EFFECT);
+          })
+      .Trigger(lowerer)
+      .Choose({foe})
+      .Resolve();
+  EXPECT_EQ(foe.GetAttack(), 1600);
+}
+
 // From the field into a Number Xyz Monster it gives a second attack, and the Effect type to a
 // monster that had none; into another Xyz Monster, or from the hand, nothing.
 TEST(Chronomaly, TheLowererGivesANumberASecondAttack) {
@@ -117,6 +148,20 @@ TEST(Chronomaly, TheLowererGivesANumberASecondAttack) {
     EXPECT_EQ(static_cast<bool>(xyz.IsHasEffect(EFFECT_EXTRA_ATTACK_MONSTER)), c.attacks_twice);
     EXPECT_EQ(xyz.IsType(TYPE_EFFECT), c.attacks_twice || (c.type & TYPE_EFFECT) != 0);
   }
+  // Once per turn: a second copy in a second Number gives it nothing.
+  Board board;
+  Group pairs[2];
+  Card numbers[2];
+  for (int i = 0; i < 2; ++i) {
+    pairs[i] = board.Place(me, LOCATION_MZONE, kLowerer) + board.Place(me, LOCATION_MZONE, {});
+    numbers[i] = board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ, .setcodes = {SET_NUMBER}});
+    numbers[i].EnableReviveLimit();
+    Xyz::AddProcedure(numbers[i], {.level = 4, .count = 2});
+  }
+  board.SpecialSummon(numbers[0]).Choose(pairs[0]).Resolve();
+  board.SpecialSummon(numbers[1]).Choose(pairs[1]).Resolve();
+  EXPECT_TRUE(numbers[0].IsHasEffect(EFFECT_EXTRA_ATTACK_MONSTER));
+  EXPECT_FALSE(numbers[1].IsHasEffect(EFFECT_EXTRA_ATTACK_MONSTER));
 }
 
 // Discarded from the hand it saves every Chronomaly monster that the opponent destroys by battle or
@@ -216,6 +261,7 @@ TEST(Chronomaly, TheSearcherReturnsBesideOnlyChronomalyMonsters) {
   Card spell = board.Place(me, LOCATION_HAND, kSpell);
   board.Activate(searcher).Resolve();
   EXPECT_TRUE(searcher.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kSearcher))) << "once per turn";
   EXPECT_FALSE(board.CanActivate(trap));
   EXPECT_TRUE(board.CanActivate(spell));
 
@@ -262,6 +308,8 @@ TEST(Chronomaly, TheXyzLendsHalfAGraveyardMonstersAttackThenTakesIt) {
   board.Activate(xyz, 0).Choose({raised}).Offering({given}).Resolve();
   EXPECT_EQ(raised.GetAttack(), 1750);
   EXPECT_EQ(given.GetOverlayTarget(), xyz);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_XYZ, .attack = 1000});
+  EXPECT_FALSE(board.CanActivate(xyz, 0)) << "once per turn";
   board.EndTurn().Resolve();
   EXPECT_EQ(raised.GetAttack(), 1000);
 
@@ -321,6 +369,9 @@ TEST(Chronomaly, TheArmoredXyzSearchesOneCardForEachMaterial) {
     EXPECT_TRUE(a.IsLocation(LOCATION_HAND) && b.IsLocation(LOCATION_HAND));
     EXPECT_TRUE(board.WasShown(a, opponent));
     EXPECT_EQ(xyz.GetOverlayCount(), 0);
+    board.Attach(xyz);
+    board.Place(me, LOCATION_DECK, first);
+    EXPECT_FALSE(board.CanActivate(xyz, 1)) << "once per turn";
   }
   {
     // One name only: one material, one card.
@@ -389,6 +440,17 @@ TEST(Chronomaly, TheFishCallerEquipsItselfInTheOpponentsTurn) {
   EXPECT_EQ(xyz.GetAttack(), 1500);
   EXPECT_FALSE(caller.CheckEquipTarget(
       board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ, .attribute = ATTRIBUTE_WATER})));
+
+  // Gone from the Graveyard before it resolves, it equips nothing.
+  Board gone({.turn_player = opponent});
+  Card banished = gone.Place(me, LOCATION_GRAVE, kFishCaller);
+  Card water = gone.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ, .attribute = ATTRIBUTE_WATER});
+  gone.Do(opponent, [](const Call&) {})
+      .Respond(banished)
+      .Meanwhile([&] { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(water.GetAttack(), 1000);
 
   Board mine;
   Card other = mine.Place(me, LOCATION_GRAVE, kFishCaller);
