@@ -143,6 +143,7 @@ struct CardState {
   Card overlay_target;
   Card previous_overlay_target;
   Cards overlays;
+  int overlays_when_left = 0;  // how many it held at its last move
 
   // ---- Chain
   struct EffectRelation {

@@ -149,7 +149,16 @@ int Duel::RemoveOverlayCard(Player player, const Group& hosts, int min, int max,
 }
 
 Group Card::GetOverlayGroup() const { return Group((*this)->overlays); }
-int Card::GetOverlayCount() const { return static_cast<int>((*this)->overlays.size()); }
+// A monster that has just left the Monster Zone for elsewhere than the field still tells, until
+// its next move, how many materials it held as it left.
+int Card::GetOverlayCount() const {
+  const Card& card = *this;
+  if (card->place.location & (LOCATION_ONFIELD | LOCATION_OVERLAY) ||
+      card->previous.location != LOCATION_MZONE) {
+    return static_cast<int>(card->overlays.size());
+  }
+  return card->overlays_when_left;
+}
 Card Card::GetOverlayTarget() const { return (*this)->overlay_target; }
 
 bool Card::CheckRemoveOverlayCard(Player player, int count, Reason reason) const {

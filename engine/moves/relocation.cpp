@@ -141,6 +141,7 @@ void ChangePlace(Card card, Place to, Card host) {
   // A monster whose summon was negated never was on the field.
   if (card->being_summoned && !IsField(to.location)) card->previous.location = LOCATION_NONE;
   card->previous_overlay_target = card->overlay_target;
+  card->overlays_when_left = static_cast<int>(card->overlays.size());
   Put(card, to, host);
   if (StaysInItsRow(card->previous, to)) return;
   if (to.location == LOCATION_MZONE) NoteMonsterArrival(card);

@@ -395,6 +395,21 @@ TEST(XyzMaterials, AnAttachedMonsterBringsOrLosesItsOwn) {
   }
 }
 
+TEST(XyzMaterials, AMonsterThatLeftTheFieldTellsHowManyItHeldUntilItMovesAgain) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
+  Card bare = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
+  Group materials = Group().AddCard(board.Attach(xyz)).AddCard(board.Attach(xyz));
+  board.Destroy(me, Group().AddCard(xyz).AddCard(bare)).Resolve();
+  ASSERT_TRUE(xyz.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(xyz.GetOverlayCount(), 2);
+  EXPECT_TRUE(xyz.GetOverlayGroup().empty());
+  EXPECT_EQ(materials.FilterCount([](Card c) { return c.IsLocation(LOCATION_GRAVE); }), 2);
+  EXPECT_EQ(bare.GetOverlayCount(), 0);
+  Act(board, [=] { Duel::Remove(xyz, POS_FACEUP, REASON_EFFECT); });
+  EXPECT_EQ(xyz.GetOverlayCount(), 0);
+}
+
 TEST(XyzMaterials, AReplacementStandsInForOneMaterial) {
   Board board;
   Duel::EnableGlobalFlag(GLOBALFLAG_DETACH_EVENT);
