@@ -7,8 +7,9 @@ namespace c15286412 {
 
 constexpr Passcode id = 15286412;
 
-// The monster that this activation's cost banished, as it lay then.
+// Whether this activation's cost was paid, and the monster that it banished, as it lay then.
 struct Banished {
+  bool paid = false;
   Card monster;
   int field_id = 0;
 };
@@ -21,9 +22,12 @@ static Query banished(const Call& call) {
 
 static bool cost(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(banished(call));
+  Banished& paid = call.e.GetChainData<Banished>();
+  paid.paid = true;
   Card monster = step::SelectOne(call.tp, HINTMSG_REMOVE, banished(call));
   if (Duel::Remove(monster, POS_FACEUP, REASON_COST | REASON_TEMPORARY) == 0) return true;
-  call.e.GetChainData<Banished>() = {monster, monster.GetFieldID()};
+  paid.monster = monster;
+  paid.field_id = monster.GetFieldID();
   return true;
 }
 
@@ -47,7 +51,7 @@ static void count_end_phase(const Call& call) {
 static void activate(const Call& call) {
   const Banished& paid = call.e.GetChainData<Banished>();
   Card tc = Duel::GetFirstTarget();
-  if (paid.monster && tc && tc.IsRelateToEffect(call.e)) Duel::Destroy(tc, REASON_EFFECT);
+  if (paid.paid && tc && tc.IsRelateToEffect(call.e)) Duel::Destroy(tc, REASON_EFFECT);
   // Only the monster that this activation's own cost banished comes back, and only while it stays
   // where the cost put it.
   if (!paid.monster) return;
