@@ -89,6 +89,16 @@ TEST(Naturia, TheTrapSynchroNegatesEveryTrapCard) {
     for (Card card : grave) EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
   }
 
+  Board facedown;  // turned face-down before the negation resolves, it negates nothing
+  Card turned = facedown.Place(me, LOCATION_MZONE, kTrapSynchro);
+  facedown.Fill(me, LOCATION_GRAVE, 2);
+  Card trap = PlaceCard(facedown, opponent, TYPE_TRAP);
+  facedown.Activate(trap)
+      .Respond(turned)
+      .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+
   Board spell;
   Card synchro = spell.Place(me, LOCATION_MZONE, kTrapSynchro);
   spell.Fill(me, LOCATION_GRAVE, 2);
@@ -187,6 +197,7 @@ TEST(Naturia, TheAttackerRevivesANaturiaWhenTheOpponentActivatesDuringItsAttack)
   Board board;
   Card attacker = board.Place(me, LOCATION_MZONE, kAttacker);
   Card revived = board.Place(me, LOCATION_GRAVE, kNaturia);
+  Card left = board.Place(me, LOCATION_GRAVE, kNaturia);
   board.Place(me, LOCATION_GRAVE);
   board.Place(opponent, LOCATION_GRAVE, kNaturia);
   Card first = PlaceCard(board, opponent, TYPE_TRAP);
@@ -196,12 +207,25 @@ TEST(Naturia, TheAttackerRevivesANaturiaWhenTheOpponentActivatesDuringItsAttack)
       .By(opponent)
       .RespondWhen(attacking, first)
       .Respond(attacker)
-      .Offering({revived})
+      .Offering({revived, left})
       .Choose({revived})
       .By(opponent)
       .RespondWhen(attacking, second)
+      .NoLongerOffering(attacker)
       .Resolve();
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(left.IsLocation(LOCATION_GRAVE));
+
+  Board damage;  // in the Damage Step too
+  Card attacker2 = damage.Place(me, LOCATION_MZONE, kAttacker);
+  Card revived2 = damage.Place(me, LOCATION_GRAVE, kNaturia);
+  Card late = damage.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100), EFFECT_FLAG_DAMAGE_STEP);
+  damage.Attack(attacker2)
+      .By(opponent)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, late)
+      .Respond(attacker2)
+      .Resolve();
+  EXPECT_TRUE(revived2.IsLocation(LOCATION_MZONE));
 
   Board idle;  // not while it does not attack
   Card idler = idle.Place(me, LOCATION_MZONE, kAttacker);
@@ -333,9 +357,10 @@ TEST(Naturia, TheControllerWeakensTheOpponentsMonstersAndTakesOneWithNoDefense) 
   board.Place(opponent, LOCATION_MZONE, kNaturia);
   Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 1000, .defense = 600});
   Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 1000, .defense = 700});
+  board.Place(opponent, LOCATION_MZONE, {.defense = 600});
   EXPECT_EQ(weak.GetAttack(), 400);
   EXPECT_EQ(weak.GetDefense(), 0);
-  board.Activate(controller).Offering({weak}).Resolve();
+  board.Activate(controller).Choose({weak}).Resolve();
   EXPECT_TRUE(weak.IsControler(me));
   EXPECT_EQ(strong.GetDefense(), 100);
   EXPECT_FALSE(board.CanActivate(controller));
@@ -402,6 +427,15 @@ TEST(Naturia, TheReviverTributesItselfToRaiseANaturiasAttack) {
   Board alone;
   Card lone = alone.Place(me, LOCATION_MZONE, kReviver);
   EXPECT_FALSE(alone.CanActivate(lone, 1));
+
+  Board hidden;  // a target turned face-down gains nothing
+  Card reviver2 = hidden.Place(me, LOCATION_MZONE, kReviver);
+  Card target = hidden.Place(me, LOCATION_MZONE, kNaturia);
+  hidden.Activate(reviver2, 1)
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  hidden.Do(me, [&](const Call&) { Duel::ChangePosition(target, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_EQ(target.GetAttack(), 1000);
 }
 
 TEST(Naturia, TheRecyclerFeedsTheGraveyardAndDrawsForTwoReturnedNaturia) {
@@ -417,6 +451,8 @@ TEST(Naturia, TheRecyclerFeedsTheGraveyardAndDrawsForTwoReturnedNaturia) {
   board.Activate(recycler, 1).Offering({sent, returned}).Choose({sent, returned}).Resolve();
   EXPECT_TRUE(sent.IsLocation(LOCATION_DECK) && returned.IsLocation(LOCATION_DECK));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
+  board.Fill(me, LOCATION_GRAVE, 2, kNaturia);
+  EXPECT_FALSE(board.CanActivate(recycler, 1));
 
   Board gone;  // one of the two left the Graveyard: nothing is returned or drawn
   Card second = gone.Place(me, LOCATION_MZONE, kRecycler);
@@ -452,6 +488,21 @@ TEST(Naturia, TheFeederSendsANaturiaCardAndRevivesAfterTheOpponentsSummon) {
       .Trigger(feeder)
       .Resolve();
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+
+  Board delayed;  // summoned in the middle of an effect that goes on
+  Card third = delayed.Place(me, LOCATION_HAND, kFeeder);
+  Card sent = delayed.Place(me, LOCATION_DECK, kNaturia);
+  delayed.Place(me, LOCATION_DECK);  // drawn
+  delayed
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SpecialSummon(third, call.tp);
+            Duel::BreakEffect();
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          })
+      .Trigger(third)
+      .Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
 
   Board own;  // not after its controller's own summon
   Card lone = own.Place(me, LOCATION_MZONE, kFeeder);
