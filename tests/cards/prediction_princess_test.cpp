@@ -1,0 +1,32 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kRitualSpell = 30392583, kRitualMonster = 94997874;
+
+TEST(PredictionPrincess, TheSpellRitualSummonsForNineLevels) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
+  Card ritual = board.Place(me, LOCATION_HAND, kRitualMonster);
+  Card tribute = board.Place(me, LOCATION_MZONE, {.level = 9});
+  board.Activate(spell).Choose({ritual}).Choose({tribute}).Resolve();
+  EXPECT_TRUE(ritual.IsLocation(LOCATION_MZONE));
+}
+
+// From the Graveyard it searches a Prediction Princess monster, but not in the turn it was sent.
+TEST(PredictionPrincess, TheSpellSearchesFromTheGraveyardFromTheNextTurn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
+  Card princess = board.Place(me, LOCATION_DECK, {.setcodes = {SET_PREDICTION_PRINCESS}});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_PREDICTION_PRINCESS}});
+  board.Do(me, [spell](const Call&) { Duel::SendtoGrave(spell, REASON_EFFECT); }).Resolve();
+  EXPECT_FALSE(board.CanActivate(spell));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(princess.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(princess, opponent));
+}
+
+}  // namespace
