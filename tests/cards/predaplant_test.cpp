@@ -1,0 +1,312 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kLender = 17825378, kMarker = 26308721, kDevourer = 22138839, kGrower = 22011689,
+                   kCaller = 18595008, kBanisher = 25586143, kNegator = 27118421,
+                   kReviver = 14463695, kScale = 30537973;
+
+const Plain kDark = {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_DARK};
+
+Card Polymerization(Board& board) {
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Activation(spell).Does(Fusion::Summon()).Register();
+  return spell;
+}
+
+// A counter that it places makes a Level 8 monster Level 1 until the counter is gone, and the
+// monster it makes Level 1 can be taken; one of Rank 1 never can.
+TEST(Predaplant, TheMarkerCountersAndTakesMonstersOfItsLevelOrLower) {
+  Board board;
+  Card marker = board.Place(me, LOCATION_MZONE, kMarker);
+  Card big = board.Place(opponent, LOCATION_MZONE, {.level = 8, .attack = 3000});
+  Card fodder = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_XYZ, .level = 1, .attack = 3000});
+  board.Attack(marker, fodder).Trigger(marker).Choose({big}).Resolve();
+  EXPECT_EQ(big.GetCounter(COUNTER_PREDATOR), 1);
+  EXPECT_EQ(big.GetLevel(), 1);
+  board.ToMainPhase2().Resolve();
+  board.Activate(marker, 1).Offering({big}).Choose({big}).Resolve();
+  EXPECT_TRUE(big.IsControler(me));
+  EXPECT_FALSE(board.CanActivate(marker, 1));
+  big.RemoveCounter(me, COUNTER_PREDATOR, 1, REASON_EFFECT);
+  EXPECT_EQ(big.GetLevel(), 8);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(big.IsControler(opponent));
+}
+
+// A second copy has its own use of the control effect.
+TEST(Predaplant, TheMarkersControlEffectIsEachCopysOwn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kMarker);
+  Card second = board.Place(me, LOCATION_MZONE, kMarker);
+  Card a = board.Place(opponent, LOCATION_MZONE, {.level = 3});
+  Card b = board.Place(opponent, LOCATION_MZONE, {.level = 4});
+  board.Activate(first, 1).Choose({a}).Resolve();
+  board.Activate(second, 1).Offering({b}).Resolve();
+  EXPECT_TRUE(a.IsControler(me) && b.IsControler(me));
+}
+
+// In a Pendulum Zone it lends both of my Pendulum Zone cards to a DARK Fusion monster, and none to
+// another; as material it counters up to as many monsters as I then have.
+TEST(Predaplant, TheLenderLendsItsZonesToDarkFusionsAndSpreadsCounters) {
+  Board board;
+  Card lender = board.Place(me, LOCATION_PZONE, kLender);
+  Card other = board.Place(me, LOCATION_PZONE,
+                           {.type = TYPE_EFFECT | TYPE_PENDULUM, .attribute = ATTRIBUTE_DARK});
+  Card light = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_FUSION});
+  Fusion::AddProcMixN(light, material::OfType(TYPE_PENDULUM), 2);
+  Card banisher = board.Place(me, LOCATION_EXTRA, kBanisher);
+  Card mine = board.Place(me, LOCATION_MZONE, Plain{});
+  Card a = board.Place(opponent, LOCATION_MZONE, {.level = 6});
+  Card b = board.Place(opponent, LOCATION_MZONE, {.level = 6});
+  board.Activate(Polymerization(board))
+      .Offering({banisher})
+      .Choose({banisher})
+      .Choose({lender, other})
+      .Trigger(lender)
+      .Choose({a, b})
+      .Resolve();
+  EXPECT_TRUE(banisher.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(lender.IsLocation(LOCATION_EXTRA) && lender.IsFaceup());
+  EXPECT_EQ(a.GetLevel(), 1);
+  EXPECT_EQ(b.GetCounter(COUNTER_PREDATOR), 1);
+  EXPECT_EQ(mine.GetCounter(COUNTER_PREDATOR), 0);
+}
+
+// Its procedure Tributes an opponent's monster with a counter, never my own; leaving the field for
+// the Graveyard it counters every face-up monster of the opponent, and from the hand nothing.
+TEST(Predaplant, TheDevourerEatsACounteredMonsterAndCountersOnLeaving) {
+  Board board;
+  Card devourer = board.Place(me, LOCATION_HAND, kDevourer);
+  Card own = board.Place(me, LOCATION_MZONE, Plain{});
+  own.AddCounter(COUNTER_PREDATOR, 1);
+  EXPECT_FALSE(board.CanSpecialSummon(devourer));
+  Card eaten = board.Place(opponent, LOCATION_MZONE, Plain{});
+  eaten.AddCounter(COUNTER_PREDATOR, 1);
+  board.SpecialSummon(devourer).Choose({eaten}).Resolve();
+  EXPECT_TRUE(devourer.IsLocation(LOCATION_MZONE) && eaten.IsLocation(LOCATION_GRAVE));
+
+  Card up = board.Place(opponent, LOCATION_MZONE, {.level = 7});
+  Card down = board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Destroy(opponent, devourer).Forced(devourer).Resolve();
+  EXPECT_EQ(up.GetCounter(COUNTER_PREDATOR), 1);
+  EXPECT_EQ(up.GetLevel(), 1);
+  EXPECT_EQ(down.GetCounter(COUNTER_PREDATOR), 0);
+
+  Card in_hand = board.Place(me, LOCATION_HAND, kDevourer);
+  Card fresh = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Destroy(opponent, in_hand).NeverOffering(in_hand).Resolve();
+  EXPECT_EQ(fresh.GetCounter(COUNTER_PREDATOR), 0);
+}
+
+// It gains 200 for every counter on both fields, equips what it destroys and turns it into Life
+// Points.
+TEST(Predaplant, TheGrowerCountsCountersAndFeedsOnWhatItDestroys) {
+  Board board;
+  Card grower = board.Place(me, LOCATION_MZONE, kGrower);
+  board.Place(me, LOCATION_MZONE, Plain{}).AddCounter(COUNTER_PREDATOR, 1);
+  Card prey = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  prey.AddCounter(COUNTER_PREDATOR, 1);
+  board.Place(opponent, LOCATION_MZONE, Plain{}).AddCounter(COUNTER_PREDATOR, 1);
+  EXPECT_EQ(grower.GetAttack(), 2200 + 600);
+  board.Attack(grower, prey).Trigger(grower).Resolve();
+  EXPECT_EQ(prey.GetEquipTarget(), grower);
+  EXPECT_EQ(grower.GetAttack(), 2200 + 400);
+  board.ToMainPhase2().Resolve();
+  board.Activate(grower, 1).Resolve();
+  EXPECT_TRUE(prey.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 9500);
+}
+
+// An equip card that it did not equip by its own effect is no target.
+TEST(Predaplant, TheGrowerFeedsOnlyOnWhatItEquippedItself) {
+  Board board;
+  Card grower = board.Place(me, LOCATION_MZONE, kGrower);
+  Card equip = board.Place(me, LOCATION_SZONE, {.attack = 2000}, {.position = POS_FACEUP});
+  board.Equip(equip, grower);
+  EXPECT_FALSE(board.CanActivate(grower, 1));
+}
+
+// Beside a Predaplant it summons itself and may search a Polymerization; with none in the Deck it
+// asks nothing.
+TEST(Predaplant, TheCallerSummonsItselfAndMaySearch) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kCaller);
+  Card second = board.Place(me, LOCATION_HAND, kCaller);
+  EXPECT_FALSE(board.CanActivate(caller, 0));
+  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_STARVING_VENOM}});
+  Card poly = board.Place(me, LOCATION_DECK, {.alias = CARD_POLYMERIZATION, .type = TYPE_SPELL});
+  board.Activate(caller, 0).Yes().Resolve();
+  EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(poly.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(poly, opponent));
+  EXPECT_FALSE(board.CanActivate(second, 0));
+
+  Board none;
+  Card alone = none.Place(me, LOCATION_HAND, kCaller);
+  none.Place(me, LOCATION_MZONE, kMarker);
+  none.Activate(alone, 0).Resolve();  // no question is asked
+  EXPECT_TRUE(alone.IsLocation(LOCATION_MZONE));
+}
+
+// It turns a monster DARK until the end of the turn, and draws only when it comes from the
+// Graveyard.
+TEST(Predaplant, TheCallerTurnsMonstersDarkAndDrawsFromTheGraveyard) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_MZONE, kCaller);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT});
+  board.Place(opponent, LOCATION_MZONE, kDark);
+  board.Activate(caller, 1).Offering({target}).Choose({target}).Resolve();
+  EXPECT_TRUE(target.IsAttribute(ATTRIBUTE_DARK));
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(target.IsAttribute(ATTRIBUTE_DARK));
+
+  Board revival;
+  Card dead = revival.Place(me, LOCATION_GRAVE, kCaller);
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  revival.SummonByEffect(dead).Trigger(dead).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
+  Card from_hand = revival.Place(me, LOCATION_HAND, kCaller);
+  revival.SummonByEffect(from_hand).NeverOffering(from_hand).Resolve();
+}
+
+// Its Level-based banishment takes a Level 8 monster made Level 1, or itself, and never an Xyz.
+TEST(Predaplant, TheBanisherBanishesByLevel) {
+  Board board;
+  Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
+  board.Place(opponent, LOCATION_MZONE, {.level = 10});
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_XYZ, .level = 1});
+  Card small = board.Place(opponent, LOCATION_MZONE, {.level = 9});
+  small.AddCounter(COUNTER_PREDATOR, 1);
+  SingleEffect(small, EFFECT_CHANGE_LEVEL).SetValue(1).Register();
+  board.Activate(banisher, 0).Offering({banisher, small}).Choose({small}).Resolve();
+  EXPECT_TRUE(small.IsLocation(LOCATION_REMOVED));
+}
+
+// Attacked by a face-up monster of the opponent, it takes 1000 of its ATK; it asks nothing when
+// it attacks directly.
+TEST(Predaplant, TheBanisherTakesAttackFromWhatItBattles) {
+  Board board({.turn_player = opponent});
+  Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, banisher).By(me).Trigger(banisher).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - (3800 - 2000));
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+
+  Board direct;
+  Card alone = direct.Place(me, LOCATION_MZONE, kBanisher);
+  direct.Attack(alone).NeverOffering(alone).Resolve();
+}
+
+// Sent to the Graveyard in a Main Phase it searches in the next Standby Phase; sent there during a
+// Standby Phase, in the one after.
+TEST(Predaplant, TheBanisherSearchesInTheStandbyPhaseAfterItWasSent) {
+  Board board;
+  Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
+  Card fusion = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_FUSION}});
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_FUSION}});
+  board.Destroy(opponent, banisher).Resolve();
+  board.EndTurn().Trigger(banisher).Offering({fusion}).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_HAND));
+
+  Board standby({.turn_player = opponent});
+  Card sent = standby.Place(me, LOCATION_MZONE, kBanisher);
+  Card later = standby.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_FUSION}});
+  standby.Place(me, LOCATION_DECK, Plain{});  // drawn in the turn in between
+  Card killer = standby.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
+                              {.position = POS_FACEUP});
+  ForcedTrigger(killer, LOCATION_SZONE, EVENT_PHASE + PHASE_STANDBY)
+      .SetOperation([sent](const Call& call) {
+        Duel::Destroy(sent, REASON_EFFECT);
+        call.e.Reset();
+      })
+      .Register();
+  standby.EndTurn().Forced(killer).NeverOffering(sent).Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  standby.EndTurn().Trigger(sent).Resolve();
+  EXPECT_TRUE(later.IsLocation(LOCATION_HAND));
+}
+
+// Special Summoned by any means it negates a monster, zeroes its ATK and turns it DARK; it Fusion
+// Summons only in answer to the opponent, with the opponent's monster as material.
+TEST(Predaplant, TheNegatorNegatesAndFusesOnTheOpponentsActivation) {
+  Board board({.turn_player = opponent});
+  Card negator = board.Place(me, LOCATION_GRAVE, kNegator);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 2000});
+  board.SummonByEffect(negator).Trigger(negator).Choose({target}).Resolve();
+  EXPECT_EQ(target.GetAttack(), 0);
+  EXPECT_TRUE(target.IsAttribute(ATTRIBUTE_DARK) && target.IsDisabled());
+
+  Card fusion = board.Place(me, LOCATION_EXTRA, kNegator);
+  Card quick = board.PlaceQuick(opponent);
+  board.Activate(quick).Respond(negator).Choose({fusion}).Choose({negator, target}).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Predaplant, TheNegatorFusesOnlyAgainstTheOpponent) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  board.Place(me, LOCATION_MZONE, kDark);
+  board.Place(me, LOCATION_EXTRA, kNegator);
+  board.Activate(board.PlaceQuick(me)).NeverOffering(negator).Resolve();
+}
+
+// It revives a Predaplant monster equipped; destroyed, it takes the monster along, unless it was
+// negated.
+TEST(Predaplant, TheReviverTakesItsMonsterAlongUnlessNegated) {
+  for (bool negated : {false, true}) {
+    Board board;
+    Card reviver = board.Place(me, LOCATION_HAND, kReviver);
+    Card dead = board.Place(me, LOCATION_GRAVE, kMarker);
+    board.Place(me, LOCATION_GRAVE, kDark);
+    board.Activate(reviver).Offering({dead}).Choose({dead}).Resolve();
+    ASSERT_EQ(reviver.GetEquipTarget(), dead);
+    if (negated) step::NegateMonster(dead, reviver);
+    board.Destroy(opponent, reviver).Resolve();
+    EXPECT_EQ(dead.IsLocation(LOCATION_MZONE), negated);
+  }
+}
+
+// Activated from the hand it may destroy a face-up Spell or Trap that turn; laid in the Pendulum
+// Zone by an effect it may not.
+TEST(Predaplant, TheScaleDestroysOnlyInTheTurnItWasActivated) {
+  Board board;
+  Card scale = board.Place(me, LOCATION_HAND, kScale);
+  Card open = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
+                          {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
+  board.Activate(scale).Resolve();
+  board.Activate(scale, Which::kOnly).Offering({open}).Resolve();
+  EXPECT_TRUE(open.IsLocation(LOCATION_GRAVE));
+
+  Board laid;
+  Card placed = laid.Place(me, LOCATION_PZONE, kScale);
+  laid.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
+             {.position = POS_FACEUP});
+  EXPECT_FALSE(laid.CanActivate(placed));
+}
+
+// Normal Summoned, it may search a Plant of Level 4 or lower in the End Phase for a Plant discard;
+// Flip Summoned, it sets up nothing.
+TEST(Predaplant, TheScaleSearchesAPlantAtTheEndOfItsSummonTurn) {
+  Board board;
+  Card scale = board.Place(me, LOCATION_HAND, kScale);
+  Card fodder = board.Place(me, LOCATION_HAND, {.race = RACE_PLANT});
+  Card found = board.Place(me, LOCATION_DECK, {.race = RACE_PLANT, .level = 4});
+  board.Place(me, LOCATION_DECK, {.race = RACE_PLANT, .level = 5});
+  board.Summon(scale).Resolve();
+  board.EndTurn().Trigger(scale).Resolve();
+  EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+
+  Board flipped;
+  Card set = flipped.Place(me, LOCATION_MZONE, kScale, {.position = POS_FACEDOWN_DEFENSE});
+  flipped.Place(me, LOCATION_HAND, {.race = RACE_PLANT});
+  flipped.Place(me, LOCATION_DECK, {.race = RACE_PLANT, .level = 4});
+  flipped.Reposition(set).Resolve();
+  flipped.EndTurn().NeverOffering(set).Resolve();
+}
+
+}  // namespace
