@@ -41,7 +41,7 @@ TEST(Parshath, TheHighFormTributesTheBase) {
 }
 
 // It gains the lead in Life Points while the Sanctuary is face-up on the field, even the
-// opponent's, and nothing for a tie, a deficit or a Sanctuary in the Graveyard.
+// opponent's, and nothing for a tie, a deficit, a Sanctuary Set face-down or in the Graveyard.
 TEST(Parshath, TheHighFormGainsTheLifePointLeadUnderTheSanctuary) {
   struct Case {
     int mine, theirs;
@@ -52,10 +52,15 @@ TEST(Parshath, TheHighFormGainsTheLifePointLeadUnderTheSanctuary) {
                    {3000, 3000, LOCATION_FZONE, 0},
                    {2000, 3000, LOCATION_FZONE, 0},
                    {8000, 3000, LOCATION_GRAVE, 0},
-                   {8000, 3000, LOCATION_NONE, 0}}) {
+                   {8000, 3000, LOCATION_NONE, 0},
+                   {8000, 3000, LOCATION_SZONE, 0}}) {
     Board board;
     Card high = board.Place(me, LOCATION_MZONE, kHigh);
-    if (row.sky != LOCATION_NONE) board.Place(opponent, row.sky, kSky);
+    if (row.sky == LOCATION_SZONE) {  // Set face-down
+      board.Place(opponent, LOCATION_FZONE, kSky, {.position = POS_FACEDOWN});
+    } else if (row.sky != LOCATION_NONE) {
+      board.Place(opponent, row.sky, kSky);
+    }
     Duel::SetLP(me, row.mine);
     Duel::SetLP(opponent, row.theirs);
     int fairy = row.sky == LOCATION_FZONE ? 300 : 0;  // the Sanctuary's own bonus
@@ -95,6 +100,16 @@ TEST(Parshath, TheAnswererAnswersMyCounterTrap) {
   EXPECT_TRUE(answerer.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(first.IsLocation(LOCATION_REMOVED) && third.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
+
+  // Gone from the hand before the trigger resolves, it stays where it went.
+  Board left;
+  Card leaving = left.Place(me, LOCATION_HAND, kAnswerer);
+  left.Fill(me, LOCATION_HAND, 2, kFairy);
+  left.Activate(CounterTrap(left, me))
+      .Trigger(leaving)
+      .Meanwhile([&] { Duel::SendtoGrave(leaving, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(leaving.IsLocation(LOCATION_GRAVE));
 
   Board theirs({.turn_player = opponent});
   Card waiting = theirs.Place(me, LOCATION_GRAVE, kAnswerer);

@@ -21,6 +21,15 @@ TEST(Potan, MakesAPotanMonsterATunerTillTheNextTurnEnds) {
   EXPECT_TRUE(other.IsType(TYPE_TUNER));
   board.EndTurn().Resolve();
   EXPECT_FALSE(other.IsType(TYPE_TUNER));
+
+  Board turned;
+  Card first = turned.Place(me, LOCATION_MZONE, kPotan);
+  Card target = turned.Place(me, LOCATION_MZONE, kOtherPotan);
+  turned.Activate(first, 0)
+      .Choose({target})
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_FALSE(target.IsType(TYPE_TUNER));
 }
 
 // Any player's Synchro Summon calls a Potan monster from the hand or Deck; another Special Summon

@@ -48,7 +48,7 @@ TEST(Predaplant, TheMarkersControlEffectIsEachCopysOwn) {
 }
 
 // In a Pendulum Zone it lends both of my Pendulum Zone cards to a DARK Fusion monster, and none to
-// another; as material it counters up to as many monsters as I then have.
+// another; as material it counters up to as many monsters, on either field, as I then have.
 TEST(Predaplant, TheLenderLendsItsZonesToDarkFusionsAndSpreadsCounters) {
   Board board;
   Card lender = board.Place(me, LOCATION_PZONE, kLender);
@@ -57,21 +57,20 @@ TEST(Predaplant, TheLenderLendsItsZonesToDarkFusionsAndSpreadsCounters) {
   Card light = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_FUSION});
   Fusion::AddProcMixN(light, material::OfType(TYPE_PENDULUM), 2);
   Card banisher = board.Place(me, LOCATION_EXTRA, kBanisher);
-  Card mine = board.Place(me, LOCATION_MZONE, Plain{});
+  Card mine = board.Place(me, LOCATION_MZONE, {.level = 5});
   Card a = board.Place(opponent, LOCATION_MZONE, {.level = 6});
-  Card b = board.Place(opponent, LOCATION_MZONE, {.level = 6});
   board.Activate(Polymerization(board))
       .Offering({banisher})
       .Choose({banisher})
       .Choose({lender, other})
       .Trigger(lender)
-      .Choose({a, b})
+      .Choose({a, mine})  // two, for the two monsters I then have
       .Resolve();
   EXPECT_TRUE(banisher.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(lender.IsLocation(LOCATION_EXTRA) && lender.IsFaceup());
   EXPECT_EQ(a.GetLevel(), 1);
-  EXPECT_EQ(b.GetCounter(COUNTER_PREDATOR), 1);
-  EXPECT_EQ(mine.GetCounter(COUNTER_PREDATOR), 0);
+  EXPECT_EQ(mine.GetCounter(COUNTER_PREDATOR), 1);
+  EXPECT_EQ(banisher.GetCounter(COUNTER_PREDATOR), 0);
 }
 
 // Its procedure Tributes an opponent's monster with a counter, never my own; leaving the field for
@@ -113,10 +112,15 @@ TEST(Predaplant, TheGrowerCountsCountersAndFeedsOnWhatItDestroys) {
   board.Attack(grower, prey).Trigger(grower).Resolve();
   EXPECT_EQ(prey.GetEquipTarget(), grower);
   EXPECT_EQ(grower.GetAttack(), 2200 + 400);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  Card more = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(grower, more).Trigger(grower).Resolve();
   board.ToMainPhase2().Resolve();
-  board.Activate(grower, 1).Resolve();
+  board.Activate(grower, 1).Choose({prey}).Resolve();
   EXPECT_TRUE(prey.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 9500);
+  EXPECT_FALSE(board.CanActivate(grower, 1));
 }
 
 // An equip card that it did not equip by its own effect is no target.
@@ -243,6 +247,10 @@ TEST(Predaplant, TheNegatorNegatesAndFusesOnTheOpponentsActivation) {
   board.Activate(quick).Respond(negator).Choose({fusion}).Choose({negator, target}).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+  // Once per turn: the next activation of the opponent goes unanswered.
+  board.Place(me, LOCATION_MZONE, kDark);
+  board.Place(me, LOCATION_EXTRA, kNegator);
+  board.Activate(board.PlaceQuick(opponent)).NeverOffering(fusion).Resolve();
 }
 
 TEST(Predaplant, TheNegatorFusesOnlyAgainstTheOpponent) {
@@ -267,6 +275,15 @@ TEST(Predaplant, TheReviverTakesItsMonsterAlongUnlessNegated) {
     board.Destroy(opponent, reviver).Resolve();
     EXPECT_EQ(dead.IsLocation(LOCATION_MZONE), negated);
   }
+  // Gone before it resolves, it revives nothing.
+  Board board;
+  Card reviver = board.Place(me, LOCATION_HAND, kReviver);
+  Card dead = board.Place(me, LOCATION_GRAVE, kMarker);
+  board.Activate(reviver)
+      .Choose({dead})
+      .Meanwhile([&] { Duel::Destroy(reviver, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(dead.IsLocation(LOCATION_GRAVE));
 }
 
 // Activated from the hand it may destroy a face-up Spell or Trap that turn; laid in the Pendulum
@@ -277,9 +294,12 @@ TEST(Predaplant, TheScaleDestroysOnlyInTheTurnItWasActivated) {
   Card open = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
                           {.position = POS_FACEUP});
   board.Place(opponent, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
+  Card second = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                            {.position = POS_FACEUP});
   board.Activate(scale).Resolve();
-  board.Activate(scale, Which::kOnly).Offering({open}).Resolve();
+  board.Activate(scale, Which::kOnly).Offering({open, second}).Choose({open}).Resolve();
   EXPECT_TRUE(open.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(scale));
 
   Board laid;
   Card placed = laid.Place(me, LOCATION_PZONE, kScale);
