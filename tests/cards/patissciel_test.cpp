@@ -1,0 +1,39 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kPatissciel = 26435595;
+
+const Plain kPendulum = {.type = TYPE_EFFECT | TYPE_PENDULUM, .scale = 4};
+
+// From the Pendulum Zone it places a face-up Pendulum monster of the Extra Deck, once per turn,
+// never a face-down one.
+TEST(Patissciel, ItFillsThePendulumZoneFromTheFaceupExtraDeck) {
+  Board board;
+  Card scale = board.Place(me, LOCATION_PZONE, kPatissciel);
+  Card faceup = board.Place(me, LOCATION_EXTRA, kPendulum, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_EXTRA, kPendulum);
+  board.Activate(scale, 0).Resolve();
+  EXPECT_TRUE(faceup.IsLocation(LOCATION_PZONE));
+
+  Board hidden;
+  Card other = hidden.Place(me, LOCATION_PZONE, kPatissciel);
+  hidden.Place(me, LOCATION_EXTRA, kPendulum);
+  EXPECT_FALSE(hidden.CanActivate(other, 0));
+}
+
+// Destroyed in the Monster Zone it moves to the Pendulum Zone, each time; destroyed in the Pendulum
+// Zone it does nothing.
+TEST(Patissciel, DestroyedInTheMonsterZoneItBecomesAScale) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, kPatissciel);
+  board.Destroy(opponent, monster).Trigger(monster).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_PZONE));
+  board.SummonByEffect(monster).Resolve();
+  board.Destroy(opponent, monster).Trigger(monster).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_PZONE));
+  board.Destroy(opponent, monster).NeverOffering(monster).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_EXTRA));
+}
+
+}  // namespace
