@@ -95,3 +95,23 @@ bool Card::IsXyzSummonable(const MaterialOptions& options) const {
 void Duel::XyzSummon(Player player, Card xyz, const MaterialOptions& options) {
   ProcedureSummon(player, xyz, SUMMON_TYPE_XYZ, WhileInPlace(options));
 }
+
+bool Xyz::MayBeSoleMaterial(Player player, Card material) {
+  Group must = aux::GetMustBeMaterialGroup(player, REASON_XYZ);
+  return must.empty() || (must.size() == 1 && must.IsContains(material));
+}
+
+bool Xyz::CanSummonOnTop(const Call& call, Card material, Card xyz) {
+  return Duel::GetLocationCountFromEx(call.tp, material, xyz) > 0 &&
+         material.IsCanBeXyzMaterial(xyz, call.tp) &&
+         xyz.IsCanBeSpecialSummoned(call.e, call.tp, {.type = SUMMON_TYPE_XYZ});
+}
+
+bool Xyz::SummonOnTop(const Call& call, Card material, Card xyz, bool pause) {
+  xyz.SetMaterial(material);
+  Duel::Overlay(xyz, material);
+  if (pause) Duel::BreakEffect();
+  if (Duel::SpecialSummon(xyz, call.tp, {.type = SUMMON_TYPE_XYZ}) == 0) return false;
+  xyz.CompleteProcedure();
+  return true;
+}

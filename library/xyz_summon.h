@@ -30,4 +30,15 @@ Effect AddProcedure(Card c, const Materials& materials);
 // Whether the player may still back out while paying that cost.
 bool ProcCancellable();
 
+// ---- An Xyz Summon by an effect, on top of one material
+// No card other than `material` must be used as Xyz Material: none is, or it is the one.
+bool MayBeSoleMaterial(Player player, Card material);
+// Whether the call's effect could summon `xyz` from the Extra Deck on top of `material` alone: it
+// may be the monster's material, and there is a zone for the monster once the material has left.
+bool CanSummonOnTop(const Call& call, Card material, Card xyz);
+// Records the material as the monster's, attaches it and Special Summons the monster as an Xyz
+// Summon; with `pause`, the summon follows the attaching as a separate step. True when the monster
+// arrived, and only then is its procedure complete.
+bool SummonOnTop(const Call& call, Card material, Card xyz, bool pause = false);
+
 }  // namespace Xyz

@@ -292,6 +292,36 @@ TEST(Xyz, MaterialsAreAttachedAndTheirOwnAreLost) {
   EXPECT_TRUE(old.IsLocation(LOCATION_GRAVE));
 }
 
+// An effect that summons on top of one monster attaches it, records it and completes the summon,
+// so that the monster can be revived; a forced material of another card keeps the monster out.
+TEST(Xyz, AnEffectSummonsOnTopOfOneMaterial) {
+  Board board;
+  Card material = board.Place(me, LOCATION_MZONE, Level(1));
+  Card xyz = board.Place(me, LOCATION_EXTRA, Plain{.type = TYPE_XYZ, .level = 1});
+  xyz.EnableReviveLimit();
+  board
+      .Do(me,
+          [&](const Call& call) {
+            EXPECT_TRUE(Xyz::MayBeSoleMaterial(me, material));
+            EXPECT_TRUE(Xyz::CanSummonOnTop(call, material, xyz));
+            EXPECT_TRUE(Xyz::SummonOnTop(call, material, xyz));
+          })
+      .Resolve();
+  EXPECT_TRUE(xyz.IsXyzSummoned());
+  EXPECT_EQ(material.GetOverlayTarget(), xyz);
+  EXPECT_TRUE(xyz.GetMaterial().IsContains(material));
+  Duel::SendtoGrave(xyz, REASON_EFFECT);
+  board.SummonByEffect(xyz).Resolve();
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE));
+
+  Card other = board.Place(me, LOCATION_MZONE, Level(1));
+  PlayerEffect(other, LOCATION_MZONE, EFFECT_MUST_BE_MATERIAL, Side::You)
+      .SetValue(REASON_XYZ)
+      .Register();
+  EXPECT_FALSE(Xyz::MayBeSoleMaterial(me, material));
+  EXPECT_TRUE(Xyz::MayBeSoleMaterial(me, other));
+}
+
 TEST(Xyz, TheAlternativeTakesOverMaterialsAndPaysItsCost) {
   Board board;
   Card base = board.Place(me, LOCATION_MZONE, Plain{.type = TYPE_XYZ});

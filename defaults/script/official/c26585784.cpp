@@ -29,15 +29,15 @@ static bool next_turn(const Group&, const Call& call) {
 
 static void activate(const Call& call) {
   Card monster = step::SummonOne(call, step::GraveGuarded(call, summoned(call)));
-  if (!monster || !k9::MayBeMaterial(call.tp, monster)) return;
+  if (!monster || !Xyz::MayBeSoleMaterial(call.tp, monster)) return;
   Query xyzs = Own(call.tp, LOCATION_EXTRA).Where([call, monster](Card c) {
-    return k9::Is(c) && c.IsType(TYPE_XYZ) && k9::CanGoOnTop(call, monster, c);
+    return k9::Is(c) && c.IsType(TYPE_XYZ) && Xyz::CanSummonOnTop(call, monster, c);
   });
   if (!Duel::IsExistingMatchingCard(xyzs) || !Duel::SelectYesNo(call.tp, aux::Stringid(id, 2))) {
     return;
   }
   Card xyz = step::SelectOne(call.tp, HINTMSG_SPSUMMON, xyzs);
-  if (!xyz || !k9::SummonOnTop(call, monster, xyz, true)) return;
+  if (!xyz || !Xyz::SummonOnTop(call, monster, xyz, true)) return;
   int turn = Duel::GetTurnCount();
   aux::DelayedOperation(xyz, call,
                         {.phase = PHASE_END,

@@ -13,14 +13,14 @@ static Query successors(const Call& call, Card material) {
   return Own(call.tp, LOCATION_EXTRA).Where([call, material](Card c) {
     return material.IsType(TYPE_XYZ, {.summoned = c, .type = SUMMON_TYPE_XYZ, .player = call.tp}) &&
            k9::Is(c) && !c.IsCode(material.GetCode()) && c.IsType(TYPE_XYZ) &&
-           k9::CanGoOnTop(call, material, c);
+           Xyz::CanSummonOnTop(call, material, c);
   });
 }
 
 static Query materials(const Call& call) {
   return Own(call.tp, LOCATION_MZONE).Where([call](Card c) {
     return c.IsFaceup() && c.IsType(TYPE_XYZ) && (k9::Is(c) || c.IsRank(5)) &&
-           k9::MayBeMaterial(call.tp, c) && Duel::IsExistingMatchingCard(successors(call, c));
+           Xyz::MayBeSoleMaterial(call.tp, c) && Duel::IsExistingMatchingCard(successors(call, c));
   });
 }
 
@@ -34,11 +34,11 @@ static bool target(const Call& call) {
 static void activate(const Call& call) {
   Card tc = step::FaceupTarget(call);
   if (!tc || !tc.IsControler(call.tp) || tc.IsImmuneToEffect(call.e) ||
-      !k9::MayBeMaterial(call.tp, tc)) {
+      !Xyz::MayBeSoleMaterial(call.tp, tc)) {
     return;
   }
   Card xyz = step::SelectOne(call.tp, HINTMSG_SPSUMMON, successors(call, tc));
-  if (xyz) k9::SummonOnTop(call, tc, xyz, false);
+  if (xyz) Xyz::SummonOnTop(call, tc, xyz, false);
 }
 
 static bool setcon(const Call& call) { return Duel::HasFlagEffect(call.tp, id); }
