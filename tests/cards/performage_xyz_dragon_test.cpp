@@ -1,0 +1,191 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kEater = 1621413, kHalver = 16195942, kGuard = 17016362;
+
+Card XyzWith(Board& board, Passcode code, int materials, Passcode first = 0) {
+  Card xyz = board.Place(me, LOCATION_MZONE, code);
+  if (first != 0) board.Attach(xyz, first);
+  for (int i = first != 0 ? 1 : 0; i < materials; ++i) board.Attach(xyz);
+  return xyz;
+}
+
+// Half of 1001 rounds up to 501, taken from the target and given to this card; with no count limit
+// it goes again while two materials are left, and the changes outlast the turn.
+TEST(PerformageXyzDragon, TheHalverTakesHalfRoundedUp) {
+  Board board;
+  Card halver = XyzWith(board, kHalver, 4);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1001});
+  Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  board.Activate(halver).ChooseAny(2).Offering({target}).Choose({target}).Resolve();
+  EXPECT_EQ(target.GetAttack(), 501);
+  EXPECT_EQ(halver.GetAttack(), 2500 + 501);
+  EXPECT_EQ(halver.GetOverlayCount(), 2);
+  board.Activate(halver).ChooseAny(2).Choose({target}).Resolve();
+  EXPECT_EQ(target.GetAttack(), 251);
+  EXPECT_EQ(halver.GetAttack(), 2500 + 501 + 251);
+  EXPECT_FALSE(board.CanActivate(halver));
+  board.EndTurn().Resolve();
+  EXPECT_EQ(target.GetAttack(), 251);
+  EXPECT_TRUE(weak.IsLocation(LOCATION_MZONE));
+}
+
+// The target keeps its loss when this card has left before the effect resolves.
+TEST(PerformageXyzDragon, TheTargetLosesItsAttackWithoutTheHalver) {
+  Board board;
+  Card halver = XyzWith(board, kHalver, 2);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Activate(halver)
+      .ChooseAny(2)
+      .Choose({target})
+      .Meanwhile([&] { Duel::SendtoHand(halver, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(target.GetAttack(), 1000);
+}
+
+// Without the Rank 4 partner among its materials the Rank 5 uses neither effect; with it, the ATK
+// gain is the target's base ATK, once per turn, and the target keeps 0 ATK.
+TEST(PerformageXyzDragon, TheEaterNeedsItsPartnerAndTakesBaseAttack) {
+  {
+    Board board;
+    Card eater = XyzWith(board, kEater, 3);
+    board.Place(opponent, LOCATION_MZONE);
+    Card quick = board.PlaceQuick(opponent, TYPE_MONSTER);
+    EXPECT_FALSE(board.CanActivate(eater));
+    board.Activate(quick).NeverOffering(eater).Resolve();
+  }
+  Board board;
+  Card eater = XyzWith(board, kEater, 3, kHalver);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
+  step::Give(target, target, EFFECT_UPDATE_ATTACK, 700);
+  Card plain = eater.GetOverlayGroup().Filter([](Card m) { return !m.IsCode(kHalver); }).GetFirst();
+  board.Activate(eater).Choose({plain}).Choose({target}).Resolve();
+  EXPECT_EQ(target.GetAttack(), 0);
+  EXPECT_EQ(eater.GetAttack(), 3000 + 1500);
+  EXPECT_FALSE(board.CanActivate(eater));
+}
+
+// It negates the opponent's monster effect, destroys that monster and may revive an Xyz monster;
+// once the partner is detached, neither effect is offered.
+TEST(PerformageXyzDragon, TheEaterNegatesMonsterEffectsAndRevives) {
+  Board board;
+  Card eater = XyzWith(board, kEater, 2, kHalver);
+  Card quick = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(500));
+  Card xyz = board.Place(me, LOCATION_GRAVE, {.type = TYPE_XYZ | TYPE_EFFECT});
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_FUSION | TYPE_EFFECT});
+  board.Activate(quick)
+      .Respond(eater)
+      .Choose({eater.GetOverlayGroup().Filter([](Card m) { return m.IsCode(kHalver); })})
+      .Yes()
+      .Choose({xyz})
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  EXPECT_TRUE(quick.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE) && xyz.IsControler(me));
+
+  Card again = board.PlaceQuick(opponent, TYPE_MONSTER);
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(eater));
+  board.Activate(again).NeverOffering(eater).Resolve();
+}
+
+// Its own monster effects, and the opponent's Spells, are not answered.
+TEST(PerformageXyzDragon, TheEaterAnswersOnlyTheOpponentsMonsterEffects) {
+  Board board;
+  Card eater = XyzWith(board, kEater, 2, kHalver);
+  Card mine = board.PlaceQuick(me, TYPE_MONSTER);
+  Card spell = board.PlaceQuick(opponent, TYPE_SPELL);
+  board.Activate(mine).NeverOffering(eater).Resolve();
+  board.Activate(spell).NeverOffering(eater).Resolve();
+}
+
+TEST(PerformageXyzDragon, TheGuardStopsDamageUpToItsAttack) {
+  for (auto [amount, taken] : {std::pair(2200, 0), {2201, 2201}}) {
+    Board board;
+    XyzWith(board, kGuard, 1);
+    board.Do(opponent, [amount](const Call&) { Duel::Damage(me, amount, REASON_EFFECT); })
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 8000 - taken) << amount;
+  }
+}
+
+// In the opponent's Main Phase 1 it gives their monster a second attack, and that monster is
+// destroyed at the end of the Battle Phase whether or not it attacked twice.
+TEST(PerformageXyzDragon, TheGuardGivesASecondAttackThatEndsInDestruction) {
+  Board board({.turn_player = opponent});
+  Card guard = XyzWith(board, kGuard, 2);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Place(opponent, LOCATION_MZONE, {.attack = 500}, {.position = POS_FACEUP_DEFENSE});
+  Card wall = board.Place(me, LOCATION_MZONE, {.defense = 100}, {.position = POS_FACEUP_DEFENSE});
+  board.Activate(guard).By(me).ChooseAny().Offering({attacker}).Choose({attacker}).Resolve();
+  EXPECT_FALSE(board.CanActivate(guard));
+  board.Attack(attacker, wall).Resolve();
+  EXPECT_TRUE(board.CanAttack(attacker));
+  board.ToMainPhase2().Resolve();
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+}
+
+// A monster that left the field and came back carries no matching flag; a turn player who never
+// enters the Battle Phase loses nothing.
+TEST(PerformageXyzDragon, TheGuardsDestructionFollowsOnlyItsOwnGrant) {
+  {
+    Board board;
+    Card guard = XyzWith(board, kGuard, 2);
+    Card monster = board.Place(me, LOCATION_MZONE);
+    board.Activate(guard).ChooseAny().Resolve();
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+  }
+  Board board;
+  Card guard = XyzWith(board, kGuard, 2);
+  Card monster = board.Place(me, LOCATION_MZONE);
+  board.Activate(guard).ChooseAny().Resolve();
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SendtoHand(monster, REASON_EFFECT);
+            Duel::SpecialSummon(monster, me);
+          })
+      .Resolve();
+  board.ToBattlePhase().Resolve();
+  board.ToMainPhase2().Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+}
+
+TEST(PerformageXyzDragon, TheGuardCallsAPerformageWhenTheOpponentDestroysIt) {
+  const Plain performage = {.setcodes = {SET_PERFORMAGE}};
+  {
+    Board board;
+    Card guard = XyzWith(board, kGuard, 1);
+    Card wanted = board.Place(me, LOCATION_DECK, performage);
+    board.Place(me, LOCATION_DECK, Plain{});
+    board.Destroy(opponent, guard).Trigger(guard).Offering({wanted}).Choose({wanted}).Resolve();
+    EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
+  }
+  {
+    Board board;
+    Card guard = XyzWith(board, kGuard, 1);
+    board.Place(me, LOCATION_DECK, performage);
+    board.Destroy(me, guard).NeverOffering(guard).Resolve();
+  }
+  Board board;
+  Card guard = XyzWith(board, kGuard, 1);
+  board.Place(me, LOCATION_DECK, performage);
+  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(guard, REASON_EFFECT); })
+      .NeverOffering(guard)
+      .Resolve();
+}
+
+// By battle it answers whoever won, in the Damage Step.
+TEST(PerformageXyzDragon, TheGuardAnswersItsDestructionByBattle) {
+  Board board({.turn_player = opponent});
+  Card guard = XyzWith(board, kGuard, 1);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card wanted = board.Place(me, LOCATION_DECK, {.setcodes = {SET_PERFORMAGE}});
+  board.Attack(attacker, guard).Trigger(guard).Choose({wanted}).Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
+}
+
+}  // namespace
