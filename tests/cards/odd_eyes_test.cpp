@@ -1,0 +1,613 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kShield = 16178681, kReplacer = 14105623, kAvenger = 21250202,
+                   kReturner = 21770839, kSupreme = 16306932, kLight = 19221310,
+                   kPartner = 53025096, kPendulumXyz = 30095833, kAttackNegator = 16691074,
+                   kSynchro = 29325276, kFusion = 1516510, kRitualSpell = 16494704,
+                   kRitual = 23851033, kField = 27813661;
+
+constexpr Lying kFaceup = {.position = POS_FACEUP};
+const Plain kOddEyes = {.type = TYPE_EFFECT, .setcodes = {SET_ODD_EYES}};
+const Plain kOddEyesPendulum = {.type = TYPE_EFFECT | TYPE_PENDULUM,
+                                .setcodes = {SET_ODD_EYES},
+                                .race = RACE_DRAGON,
+                                .scale = 4};
+const Plain kPendulum = {.type = TYPE_EFFECT | TYPE_PENDULUM, .scale = 4};
+
+// A face-up card of the player's whose quick effect targets `count` monsters on the field, for
+// nothing.
+Card Targeter(Board& board, Player player, int count = 1) {
+  Card card = board.Place(player, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Quick(card, LOCATION_MZONE)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .SetTarget([count](const Call& call) {
+        return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_TARGET,
+                                      Places(call.tp, LOCATION_MZONE, LOCATION_MZONE), count);
+      })
+      .SetOperation({})
+      .Register();
+  return card;
+}
+
+// ---- The Pendulum Zone shield and searcher
+
+// Two copies shield their player once a turn; the second battle's damage is taken.
+TEST(OddEyes, TheShieldStopsBattleDamageOnceATurnForBothCopies) {
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_PZONE, kShield, {.sequence = 0});
+  board.Place(me, LOCATION_PZONE, kShield, {.sequence = 1});
+  Card pendulum = board.Place(me, LOCATION_MZONE, kPendulum);
+  Card other = board.Place(me, LOCATION_MZONE, kPendulum);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  board.Attack(attacker, pendulum).By(me).Yes().Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_TRUE(board.WasHinted(HINT_CARD, kShield));
+  board.Attack(second, other).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7500);
+  EXPECT_TRUE(first.IsLocation(LOCATION_PZONE));
+}
+
+// Declined, it asks again at the next battle; a battle without a Pendulum monster of the player's
+// asks nothing.
+TEST(OddEyes, TheShieldAsksAgainOnceDeclined) {
+  Board board;
+  board.Place(me, LOCATION_PZONE, kShield);
+  Card pendulum = board.Place(me, LOCATION_MZONE, kPendulum);
+  Card plain = board.Place(me, LOCATION_MZONE, {.attack = 500});
+  Card wall =
+      board.Place(opponent, LOCATION_MZONE, {.defense = 1500}, {.position = POS_FACEUP_DEFENSE});
+  board.Attack(plain, wall).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7000);
+  board.Attack(pendulum, wall).No().Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 6500);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Attack(pendulum, wall).Yes().Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 6500);
+}
+
+TEST(OddEyes, TheShieldSearchesInItsOwnEndPhaseByDestroyingItself) {
+  Board board;
+  Card shield = board.Place(me, LOCATION_PZONE, kShield);
+  Card wanted =
+      board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_PENDULUM, .attack = 1500});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_PENDULUM, .attack = 1600});
+  board.Place(me, LOCATION_DECK, {.attack = 100});
+  board.EndTurn().Trigger(shield).Offering({wanted}).Choose({wanted}).Resolve();
+  EXPECT_TRUE(shield.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(wanted, opponent));
+  Card other = board.Place(opponent, LOCATION_PZONE, kShield);
+  board.EndTurn().NeverOffering(other).Resolve();
+}
+
+TEST(OddEyes, TheShieldDoublesTheDamageItDealsToMonstersControllers) {
+  Board board;
+  Card shield = board.Place(me, LOCATION_MZONE, kShield);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(shield, defender).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+  Board direct;
+  Card alone = direct.Place(me, LOCATION_MZONE, kShield);
+  direct.Attack(alone).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 5500);
+}
+
+// ---- The replacer
+
+TEST(OddEyes, TheReplacerAnswersTheDestructionOfAFaceupOddEyesOfYours) {
+  Board board;
+  Card replacer = board.Place(me, LOCATION_PZONE, kReplacer);
+  Card victim = board.Place(me, LOCATION_MZONE, kOddEyes);
+  Card wanted = board.Place(me, LOCATION_DECK, kOddEyes);
+  board.Place(me, LOCATION_GRAVE, kOddEyes);
+  board.Place(me, LOCATION_DECK, Plain{});
+  board.Destroy(opponent, victim).Trigger(replacer).Choose({wanted}).Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
+  Card again = board.Place(me, LOCATION_MZONE, kOddEyes);
+  board.Destroy(opponent, again).NeverOffering(replacer).Resolve();
+}
+
+TEST(OddEyes, TheReplacerIgnoresOtherLosses) {
+  enum Kind { kFacedown, kTheirs, kSent, kPlainCard };
+  for (Kind kind : {kFacedown, kTheirs, kSent, kPlainCard}) {
+    Board board;
+    Card replacer = board.Place(me, LOCATION_PZONE, kReplacer);
+    board.Place(me, LOCATION_DECK, kOddEyes);
+    Card victim =
+        board.Place(kind == kTheirs ? opponent : me, LOCATION_MZONE,
+                    kind == kPlainCard ? Plain{.type = TYPE_EFFECT} : kOddEyes,
+                    {.position = kind == kFacedown ? POS_FACEDOWN_DEFENSE : POS_FACEUP_ATTACK});
+    if (kind == kSent) {
+      board.Do(opponent, [victim](const Call&) { Duel::SendtoGrave(victim, REASON_EFFECT); })
+          .NeverOffering(replacer)
+          .Resolve();
+    } else {
+      board.Destroy(opponent, victim).NeverOffering(replacer).Resolve();
+    }
+  }
+}
+
+// ---- The avenger
+
+TEST(OddEyes, TheAvengerAnswersAResolvedTargetingByTheOpponent) {
+  Board board({.turn_player = opponent});
+  Card avenger = board.Place(me, LOCATION_PZONE, kAvenger);
+  Card odd = board.Place(me, LOCATION_MZONE, kOddEyesPendulum);
+  Card targeter = Targeter(board, opponent);
+  Card placed = board.Place(me, LOCATION_EXTRA, kOddEyesPendulum, kFaceup);
+  board.Place(me, LOCATION_EXTRA, kAvenger, kFaceup);
+  board.Place(me, LOCATION_EXTRA, kPendulum, kFaceup);
+  board.Activate(targeter).Choose({odd}).Resolve();
+  board.EndTurn().Forced(avenger).Offering({placed}).Choose({placed}).Resolve();
+  EXPECT_TRUE(avenger.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(placed.IsLocation(LOCATION_PZONE));
+}
+
+// Targeting two cards, the player's own targeting, and one that has not resolved are not recorded.
+TEST(OddEyes, TheAvengerIgnoresOtherTargetings) {
+  for (int kind : {0, 1, 2}) {
+    Board board({.turn_player = opponent});
+    Card avenger = board.Place(me, LOCATION_PZONE, kAvenger);
+    Card odd = board.Place(me, LOCATION_MZONE, kOddEyesPendulum);
+    Card plain = board.Place(me, LOCATION_MZONE);
+    if (kind == 0) {
+      board.Activate(Targeter(board, opponent, 2)).Choose({odd, plain}).Resolve();
+    } else if (kind == 1) {
+      board.Activate(Targeter(board, me)).By(me).Choose({odd}).Resolve();
+    } else {
+      board.Activate(Targeter(board, opponent))
+          .Choose({odd})
+          .Meanwhile([] { Duel::NegateActivation(1); })
+          .Resolve();
+    }
+    board.EndTurn().NeverOffering(avenger).Resolve();
+    EXPECT_TRUE(avenger.IsLocation(LOCATION_PZONE)) << kind;
+  }
+}
+
+// Once per turn, it negates a monster summoned from the Extra Deck until the end of the turn.
+TEST(OddEyes, TheAvengerNegatesAMonsterFromTheExtraDeck) {
+  Board board;
+  Card avenger = board.Place(me, LOCATION_MZONE, kAvenger);
+  Card fusion = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION | TYPE_EFFECT});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO | TYPE_EFFECT});
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Activate(avenger).Offering({fusion, second}).Choose({fusion}).Resolve();
+  EXPECT_TRUE(fusion.IsDisabled());
+  EXPECT_FALSE(board.CanActivate(avenger));
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(fusion.IsDisabled());
+}
+
+// ---- The returner
+
+TEST(OddEyes, TheReturnerTakesAFaceupDragonFromTheExtraDeck) {
+  Board board;
+  Card returner = board.Place(me, LOCATION_PZONE, kReturner);
+  Card discarded = board.Place(me, LOCATION_HAND);
+  Card dragon = board.Place(me, LOCATION_EXTRA,
+                            {.type = TYPE_EFFECT | TYPE_PENDULUM, .race = RACE_DRAGON}, kFaceup);
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_PENDULUM}, kFaceup);
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .race = RACE_DRAGON});
+  board.Activate(returner, 0).Choose({discarded}).Offering({dragon}).Choose({dragon}).Resolve();
+  EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(dragon, opponent));
+}
+
+// With both Pendulum Zones filled it summons itself, and then no Pendulum Summon is allowed; after
+// a Pendulum Summon, it is not offered.
+TEST(OddEyes, TheReturnerSummonsItselfAtThePriceOfPendulumSummons) {
+  Board board;
+  Card returner = board.Place(me, LOCATION_HAND, kReturner);
+  Card low = board.Place(me, LOCATION_PZONE, kReplacer, {.sequence = 0});
+  EXPECT_FALSE(board.CanActivate(returner, 1));
+  board.Place(me, LOCATION_PZONE, kAvenger, {.sequence = 1});
+  EXPECT_FALSE(board.CanActivate(returner, 1));
+  board.Place(me, LOCATION_EXTRA, kOddEyesPendulum, kFaceup);
+  board.Place(me, LOCATION_HAND, kPendulum);
+  board.Activate(returner, 1).Resolve();
+  EXPECT_TRUE(returner.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanSpecialSummon(low));
+
+  Board later;
+  Card second = later.Place(me, LOCATION_HAND, kReturner);
+  Card scale = later.Place(me, LOCATION_PZONE, kReplacer, {.sequence = 0});
+  later.Place(me, LOCATION_PZONE, kAvenger, {.sequence = 1});
+  later.Place(me, LOCATION_EXTRA, kOddEyesPendulum, kFaceup);
+  Card summoned = later.Place(me, LOCATION_HAND, kPendulum);
+  later.SpecialSummon(scale).Choose({summoned}).Resolve();
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(later.CanActivate(second, 1));
+}
+
+TEST(OddEyes, TheReturnerWeakensWhatItAttacksByTheFaceupPendulums) {
+  Board board;
+  Card returner = board.Place(me, LOCATION_MZONE, kReturner);
+  board.Fill(me, LOCATION_EXTRA, 3, kPendulum, kFaceup);
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 4000});
+  board.Attack(returner, defender).Trigger(returner).Resolve();
+  EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - (2500 - 1000));
+}
+
+// ---- The supreme dragon
+
+TEST(OddEyes, TheSupremeDragonIsSummonedByThreeKindsOfDragon) {
+  Board board;
+  Card supreme = board.Place(me, LOCATION_HAND, kSupreme);
+  Card fusion =
+      board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION | TYPE_EFFECT, .race = RACE_DRAGON});
+  Card synchro =
+      board.Place(me, LOCATION_MZONE, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .race = RACE_DRAGON});
+  EXPECT_FALSE(board.CanSpecialSummon(supreme));
+  Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .race = RACE_DRAGON});
+  EXPECT_FALSE(board.CanSummon(supreme));
+  board.SpecialSummon(supreme).Choose({fusion}).Choose({synchro}).Choose({xyz}).Resolve();
+  EXPECT_TRUE(supreme.IsLocation(LOCATION_MZONE));
+  for (Card m : {fusion, synchro, xyz}) EXPECT_TRUE(m.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(supreme.GetAttack(), 3000 + 4000);
+}
+
+// A Dragon of two kinds stands in two pools but is Tributed once, so three monsters are needed.
+TEST(OddEyes, TheSupremeDragonNeedsThreeDistinctTributes) {
+  Board board;
+  Card supreme = board.Place(me, LOCATION_HAND, kSupreme);
+  Card both = board.Place(me, LOCATION_MZONE,
+                          {.type = TYPE_FUSION | TYPE_SYNCHRO | TYPE_EFFECT, .race = RACE_DRAGON});
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .race = RACE_DRAGON});
+  board.SpecialSummon(supreme).Choose({both}).Choose({both}).Resolve();
+  EXPECT_TRUE(supreme.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(both.IsLocation(LOCATION_MZONE));
+}
+
+// Only a Pendulum Summon from the hand, or its procedure, can bring it out.
+TEST(OddEyes, TheSupremeDragonRefusesOtherSummons) {
+  Board board;
+  Card in_grave = board.Place(me, LOCATION_GRAVE, kSupreme);
+  Card in_hand = board.Place(me, LOCATION_HAND, kSupreme);
+  Card in_extra = board.Place(me, LOCATION_EXTRA, kSupreme, kFaceup);
+  for (Card c : {in_grave, in_hand}) {
+    EXPECT_FALSE(c.IsCanBeSpecialSummoned(Effect(), me));
+  }
+  Card low = board.Place(me, LOCATION_PZONE, kReplacer, {.sequence = 0});
+  board.Place(me, LOCATION_PZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM, .scale = 13},
+              {.sequence = 1});
+  board.SpecialSummon(low).Offering({in_hand}).Choose({in_hand}).Resolve();
+  EXPECT_TRUE(in_hand.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(in_extra.IsLocation(LOCATION_EXTRA));
+}
+
+// From the Pendulum Zone it locks Pendulum Summons to Dragons and trades itself for a Dragon of
+// the Extra Deck in the Graveyard.
+TEST(OddEyes, TheSupremeDragonInThePendulumZone) {
+  Board board;
+  Card low = board.Place(me, LOCATION_PZONE, kSupreme, {.sequence = 0});
+  board.Place(me, LOCATION_PZONE, kAvenger, {.sequence = 1});
+  Card warrior = board.Place(me, LOCATION_HAND, {.level = 5});
+  Card dragon = board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON, .level = 5});
+  board.SpecialSummon(low).Offering({dragon}).Choose({dragon}).Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_HAND));
+
+  Board trade;
+  Card supreme = trade.Place(me, LOCATION_PZONE, kSupreme);
+  Card synchro =
+      trade.Place(me, LOCATION_GRAVE, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .race = RACE_DRAGON});
+  trade.Place(me, LOCATION_GRAVE, {.type = TYPE_SYNCHRO | TYPE_EFFECT});
+  trade.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .race = RACE_DRAGON});
+  trade.Activate(supreme, 0).Offering({synchro}).Choose({synchro}).Resolve();
+  EXPECT_TRUE(supreme.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
+}
+
+TEST(OddEyes, TheSupremeDragonSearchesFromTheHandForLifePoints) {
+  Board board;
+  Card supreme = board.Place(me, LOCATION_HAND, kSupreme);
+  Card wanted = board.Place(me, LOCATION_DECK,
+                            {.type = TYPE_EFFECT | TYPE_PENDULUM, .race = RACE_DRAGON, .level = 8});
+  board.Place(me, LOCATION_DECK,
+              {.type = TYPE_EFFECT | TYPE_PENDULUM, .race = RACE_DRAGON, .level = 9});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_DRAGON, .level = 4});
+  board.Activate(supreme, 1).Offering({wanted}).Choose({wanted}).Resolve();
+  EXPECT_TRUE(supreme.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(me), 7500);
+}
+
+// Half the opponent's LP is rounded down; the shuffle costs half the player's LP and leaves this
+// card on the field.
+TEST(OddEyes, TheSupremeDragonShufflesEverythingElse) {
+  Board board;
+  Card supreme = board.Place(me, LOCATION_MZONE, kSupreme);
+  Duel::SetLP(opponent, 1001);
+  EXPECT_EQ(supreme.GetAttack(), 3000 + 500);
+  EXPECT_EQ(supreme.GetDefense(), 3000 + 500);
+  Card mine = board.Place(me, LOCATION_GRAVE);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card fusion = board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_FUSION});
+  Duel::SetLP(me, 7001);
+  board.Activate(supreme).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 3501);
+  EXPECT_TRUE(mine.IsLocation(LOCATION_DECK) && theirs.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(supreme.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(supreme));
+}
+
+// ---- The LIGHT caller
+
+TEST(OddEyes, TheLightCallerTributesALightMonsterAndSendsItsPartner) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kLight);
+  Card light = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT});
+  board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
+  Card facedown = board.Place(me, LOCATION_SZONE, kPartner, {.position = POS_FACEDOWN});
+  EXPECT_FALSE(board.CanActivate(caller));
+  Card partner = board.Place(me, LOCATION_DECK, kPartner);
+  board.Activate(caller).Offering({light}).Choose({light}).Resolve();
+  EXPECT_TRUE(light.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(partner.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(facedown.IsLocation(LOCATION_SZONE));
+}
+
+// A LIGHT partner that would be the Tribute itself cannot be both.
+TEST(OddEyes, TheLightCallerCannotTributeItsOnlyPartner) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kLight);
+  board.Place(me, LOCATION_MZONE, {.code = kPartner, .attribute = ATTRIBUTE_LIGHT});
+  EXPECT_FALSE(board.CanActivate(caller));
+}
+
+TEST(OddEyes, TheLightCallerDestroysAfterABattleThatSentToTheGraveyard) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_MZONE, kLight);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  board.Attack(caller, defender).Trigger(caller).Choose({other}).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+}
+
+// ---- The Xyz Pendulum dragon
+
+TEST(OddEyes, ThePendulumXyzDestroysUpToTwoAndReturnsToThePendulumZone) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kPendulumXyz);
+  board.Attach(xyz);
+  board.Attach(xyz);
+  Card low = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  Card high = board.Place(opponent, LOCATION_MZONE, {.attack = 3001});
+  board.Activate(xyz).ChooseAny().Offering({low, other}).Choose({low, other}).Resolve();
+  EXPECT_TRUE(low.IsLocation(LOCATION_GRAVE) && other.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(high.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(xyz));
+  board.Destroy(opponent, xyz).Trigger(xyz).Resolve();
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_PZONE));
+  // From there it summons itself and may take a DARK monster of the Graveyard as material.
+  Card dark = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK});
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_LIGHT});
+  board.Activate(xyz).Yes().Choose({dark}).Resolve();
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(dark.IsLocation(LOCATION_OVERLAY));
+  EXPECT_EQ(xyz.GetOverlayCount(), 1);
+  board.Destroy(opponent, xyz).Trigger(xyz).Resolve();
+  EXPECT_FALSE(board.CanActivate(xyz));
+  // Destroyed in the Pendulum Zone, it goes to the Extra Deck and stays there.
+  board.Destroy(opponent, xyz).NeverOffering(xyz).Resolve();
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_EXTRA));
+}
+
+TEST(OddEyes, ThePendulumXyzIsNoMaterialInItsXyzSummonTurn) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_EXTRA, kPendulumXyz);
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM, .level = 7});
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM, .level = 7});
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .level = 7});
+  board.SpecialSummon(xyz).ChooseAny(2).Resolve();
+  ASSERT_TRUE(xyz.IsXyzSummoned());
+  Card rank = board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ, .level = 8});
+  EXPECT_FALSE(xyz.IsCanBeXyzMaterial(rank, me));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(xyz.IsCanBeXyzMaterial(rank, me));
+}
+
+// ---- The attack negator
+
+TEST(OddEyes, TheAttackNegatorStopsAnAttackAndCallsAnOddEyes) {
+  Board board({.turn_player = opponent});
+  Card negator = board.Place(me, LOCATION_MZONE, kAttackNegator);
+  board.Attach(negator);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card odd = board.Place(me, LOCATION_GRAVE, kOddEyes);
+  board.Attack(attacker, negator).Trigger(negator).Yes().Choose({odd}).Resolve();
+  EXPECT_EQ(negator.GetOverlayCount(), 0);
+  EXPECT_TRUE(negator.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(odd.IsLocation(LOCATION_MZONE));
+}
+
+TEST(OddEyes, TheAttackNegatorCallsFromTheExtraDeckWhenItFalls) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_MZONE, kAttackNegator);
+  Card same = board.Place(me, LOCATION_EXTRA, kAttackNegator);
+  Card wanted = board.Place(me, LOCATION_EXTRA, kPendulumXyz);
+  board.Destroy(opponent, negator).Trigger(negator).Offering({wanted}).Choose({wanted}).Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(same.IsLocation(LOCATION_EXTRA));
+  Board unsummoned;
+  Card placed =
+      unsummoned.Place(me, LOCATION_MZONE, kAttackNegator, {.summoned = SUMMON_TYPE_SPECIAL});
+  unsummoned.Place(me, LOCATION_EXTRA, kPendulumXyz);
+  unsummoned.Destroy(opponent, placed).NeverOffering(placed).Resolve();
+}
+
+// ---- The Synchro
+
+TEST(OddEyes, TheSynchroCallsAFaceupPendulumAndLocksSummonsToPendulums) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_HAND, kSynchro);
+  Card pendulum = board.Place(me, LOCATION_EXTRA, kPendulum, kFaceup);
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_PENDULUM});  // face-down
+  board.SummonByEffect(synchro, {.ignore_conditions = true, .ignore_revive_limit = true})
+      .Trigger(synchro)
+      .Resolve();
+  EXPECT_TRUE(pendulum.IsLocation(LOCATION_MZONE));
+  Card plain = board.Place(me, LOCATION_HAND);
+  Card other_pendulum = board.Place(me, LOCATION_HAND, kPendulum);
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, plain));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, other_pendulum));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(opponent, plain));
+  Duel::SendtoHand(pendulum, REASON_EFFECT);
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, plain));
+}
+
+// The revival banishes two monsters of the Extra Deck kinds or Pendulums and shares one count with
+// the summon trigger.
+TEST(OddEyes, TheSynchroRevivesItselfAndSharesItsCount) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_GRAVE, kSynchro);
+  Card fusion = board.Place(me, LOCATION_GRAVE, {.type = TYPE_FUSION});
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT});
+  EXPECT_FALSE(board.CanActivate(synchro));
+  Card pendulum = board.Place(me, LOCATION_GRAVE, kPendulum);
+  board.Place(me, LOCATION_EXTRA, kPendulum, kFaceup);
+  board.Activate(synchro).NeverOffering(synchro).Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_REMOVED) && pendulum.IsLocation(LOCATION_REMOVED));
+}
+
+// ---- The Fusion
+
+// The Spellcaster material's printed Level gives one extra attack up to 4 and two from 5; a
+// Pendulum Summoned material on the field gives the immunity, one from the hand does not.
+TEST(OddEyes, TheFusionReadsItsMaterials) {
+  struct Case {
+    int level;
+    bool pendulum_summoned;
+    int extra;
+    bool immune;
+  };
+  for (Case c : {Case{4, true, 1, true}, {5, false, 2, false}}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
+    Card named = c.pendulum_summoned
+                     ? board.Place(me, LOCATION_MZONE, kShield, {.summoned = SUMMON_TYPE_PENDULUM})
+                     : board.Place(me, LOCATION_HAND, kShield);
+    Card caster = board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER, .level = c.level});
+    Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    Fusion::RegisterSummonEff(spell);
+    board.Activate(spell).Choose({fusion}).Choose({named, caster}).Resolve();
+    ASSERT_TRUE(fusion.IsFusionSummoned()) << c.level;
+    Group walls = board.Fill(opponent, LOCATION_MZONE, 1 + c.extra, {.attack = 0},
+                             {.position = POS_FACEUP_DEFENSE});
+    for (Card wall : walls) board.Attack(fusion, wall).Resolve();
+    EXPECT_FALSE(board.CanAttack(fusion));
+    board.Do(opponent, [fusion](const Call&) { Duel::Destroy(fusion, REASON_EFFECT); }).Resolve();
+    EXPECT_EQ(fusion.IsLocation(LOCATION_MZONE), c.immune);
+  }
+}
+
+// ---- The Ritual cards
+
+TEST(OddEyes, TheRitualSpellTributesPendulumsOrUsesTheExtraDeck) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
+  Card ritual = board.Place(me, LOCATION_HAND, kRitual);
+  Card plain = board.Place(me, LOCATION_HAND, {.level = 8});
+  Card extra = board.Place(
+      me, LOCATION_EXTRA,
+      {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_ODD_EYES}, .level = 8}, kFaceup);
+  EXPECT_FALSE(board.CanActivate(spell));
+  board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE);
+  board.Activate(spell).Choose({ritual}).Choose({extra}).Resolve();
+  EXPECT_TRUE(ritual.IsRitualSummoned());
+  EXPECT_TRUE(extra.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(plain.IsLocation(LOCATION_HAND));
+  Card second = board.Place(me, LOCATION_HAND, kRitualSpell);
+  board.Place(me, LOCATION_HAND, kPendulum).IsLocation(LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+TEST(OddEyes, TheRitualDragonReturnsSpellsAndTrapsUnanswered) {
+  Board board;
+  Card ritual = board.Place(me, LOCATION_HAND, kRitual);
+  Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  Card set =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}, {.position = POS_FACEDOWN});
+  Card quick = board.PlaceQuick(opponent, TYPE_MONSTER);
+  Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP});
+  Duel::SpecialSummon(ritual, me, {.ignore_conditions = true, .ignore_revive_limit = true});
+  board.Settle()
+      .Trigger(ritual)
+      .NotYet(quick)
+      .RespondWhen([] { return Duel::GetCurrentChain() == 0; }, quick)
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND) && set.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(mine.IsLocation(LOCATION_SZONE));
+}
+
+// Each copy asks 500 of every activation of the opponent's, who cannot activate without all of it.
+TEST(OddEyes, TheRitualDragonsTollAddsUpOverCopies) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_MZONE, kRitual);
+  board.Place(me, LOCATION_MZONE, kRitual);
+  Card quick = board.PlaceQuick(opponent, TYPE_MONSTER);
+  Duel::SetLP(opponent, 900);
+  EXPECT_FALSE(board.CanActivate(quick));
+  Duel::SetLP(opponent, 3000);
+  board.Activate(quick).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 2000);
+  Card mine = board.PlaceQuick(me, TYPE_MONSTER);
+  board.Activate(mine).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+// ---- The Field Spell
+
+TEST(OddEyes, TheFieldSpellShieldsThePendulumZonesFromTheOpponent) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kField);
+  Card performapal = board.Place(
+      me, LOCATION_PZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_PERFORMAPAL}},
+      {.sequence = 0});
+  Card plain = board.Place(me, LOCATION_PZONE, kPendulum, {.sequence = 1});
+  Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+  Activation(spell)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .Does(action::DestroyTarget(Anyones(LOCATION_PZONE)))
+      .Register();
+  Card mine = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Activation(mine)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .Does(action::DestroyTarget(Anyones(LOCATION_PZONE)))
+      .Register();
+  board.Activate(mine).Offering({performapal, plain}).Choose({performapal}).Resolve();
+  EXPECT_TRUE(performapal.IsLocation(LOCATION_EXTRA));
+  Card magician = board.Place(me, LOCATION_PZONE,
+                              {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_MAGICIAN}},
+                              {.sequence = 0});
+  board.EndTurn().Resolve();
+  board.Activate(spell).Offering({plain}).Choose({plain}).Resolve();
+  EXPECT_TRUE(magician.IsLocation(LOCATION_PZONE));
+}
+
+TEST(OddEyes, TheFieldSpellTradesAnotherCardForAnOddEyes) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card traded = board.Place(me, LOCATION_MZONE);
+  Card wanted = board.Place(me, LOCATION_DECK, kOddEyes);
+  board.Place(me, LOCATION_DECK, Plain{});
+  board.Activate(field).Offering({traded}).Choose({traded}).Choose({wanted}).Resolve();
+  EXPECT_TRUE(traded.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.CanActivate(field));
+}
+
+}  // namespace
