@@ -231,9 +231,13 @@ TEST(OddEyes, TheReturnerWeakensWhatItAttacksByTheFaceupPendulums) {
   board.Fill(me, LOCATION_EXTRA, 3, kPendulum, kFaceup);
   board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
   Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 4000});
+  Card next = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  step::Give(returner, returner, EFFECT_EXTRA_ATTACK, 1);
   board.Attack(returner, defender).Trigger(returner).Resolve();
   EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - (2500 - 1000));
+  board.Attack(returner, next).NeverOffering(returner).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1500 - 500);
 }
 
 // ---- The supreme dragon
@@ -313,6 +317,9 @@ TEST(OddEyes, TheSupremeDragonSearchesFromTheHandForLifePoints) {
   board.Place(me, LOCATION_DECK,
               {.type = TYPE_EFFECT | TYPE_PENDULUM, .race = RACE_DRAGON, .level = 9});
   board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_DRAGON, .level = 4});
+  Duel::SetLP(me, 499);
+  EXPECT_FALSE(board.CanActivate(supreme, 1));
+  Duel::SetLP(me, 8000);
   board.Activate(supreme, 1).Offering({wanted}).Choose({wanted}).Resolve();
   EXPECT_TRUE(supreme.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
@@ -336,6 +343,7 @@ TEST(OddEyes, TheSupremeDragonShufflesEverythingElse) {
   EXPECT_TRUE(mine.IsLocation(LOCATION_DECK) && theirs.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(supreme.IsLocation(LOCATION_MZONE));
+  board.Place(opponent, LOCATION_GRAVE);
   EXPECT_FALSE(board.CanActivate(supreme));
 }
 
@@ -440,6 +448,13 @@ TEST(OddEyes, TheAttackNegatorCallsFromTheExtraDeckWhenItFalls) {
   board.Destroy(opponent, negator).Trigger(negator).Offering({wanted}).Choose({wanted}).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(same.IsLocation(LOCATION_EXTRA));
+  // Destroyed by battle, it answers in the Damage Step.
+  Board battle({.turn_player = opponent});
+  Card fallen = battle.Place(me, LOCATION_MZONE, kAttackNegator);
+  Card attacker = battle.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card called = battle.Place(me, LOCATION_EXTRA, kPendulumXyz);
+  battle.Attack(attacker, fallen).Decline(fallen).Trigger(fallen).Choose({called}).Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
   Board unsummoned;
   Card placed =
       unsummoned.Place(me, LOCATION_MZONE, kAttackNegator, {.summoned = SUMMON_TYPE_SPECIAL});
@@ -493,7 +508,7 @@ TEST(OddEyes, TheFusionReadsItsMaterials) {
     int extra;
     bool immune;
   };
-  for (Case c : {Case{4, true, 1, true}, {5, false, 2, false}}) {
+  for (Case c : {Case{1, true, 1, true}, {4, false, 1, false}, {5, false, 2, false}}) {
     Board board;
     Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
     Card named = c.pendulum_summoned
@@ -530,9 +545,15 @@ TEST(OddEyes, TheRitualSpellTributesPendulumsOrUsesTheExtraDeck) {
   EXPECT_TRUE(ritual.IsRitualSummoned());
   EXPECT_TRUE(extra.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(plain.IsLocation(LOCATION_HAND));
+  // A second copy finds a Dragon and a Pendulum Tribute, but only one may be activated a turn.
   Card second = board.Place(me, LOCATION_HAND, kRitualSpell);
-  board.Place(me, LOCATION_HAND, kPendulum).IsLocation(LOCATION_HAND);
+  board.Place(me, LOCATION_HAND,
+              {.type = TYPE_RITUAL | TYPE_EFFECT, .race = RACE_DRAGON, .level = 4});
+  board.Place(me, LOCATION_HAND, kPendulum);
   EXPECT_FALSE(board.CanActivate(second));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(second));
 }
 
 TEST(OddEyes, TheRitualDragonReturnsSpellsAndTrapsUnanswered) {
@@ -551,6 +572,11 @@ TEST(OddEyes, TheRitualDragonReturnsSpellsAndTrapsUnanswered) {
       .Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_HAND) && set.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(mine.IsLocation(LOCATION_SZONE));
+  // Summoned again in the same turn, it is offered nothing.
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  Duel::SendtoHand(ritual, REASON_EFFECT);
+  Duel::SpecialSummon(ritual, me, {.ignore_conditions = true, .ignore_revive_limit = true});
+  board.Settle().NeverOffering(ritual).Resolve();
 }
 
 // Each copy asks 500 of every activation of the opponent's, who cannot activate without all of it.
@@ -602,9 +628,11 @@ TEST(OddEyes, TheFieldSpellTradesAnotherCardForAnOddEyes) {
   Board board;
   Card field = board.Place(me, LOCATION_FZONE, kField);
   Card traded = board.Place(me, LOCATION_MZONE);
+  board.Place(me, LOCATION_MZONE);
   Card wanted = board.Place(me, LOCATION_DECK, kOddEyes);
+  board.Place(me, LOCATION_DECK, kOddEyes);
   board.Place(me, LOCATION_DECK, Plain{});
-  board.Activate(field).Offering({traded}).Choose({traded}).Choose({wanted}).Resolve();
+  board.Activate(field).Choose({traded}).Choose({wanted}).Resolve();
   EXPECT_TRUE(traded.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.CanActivate(field));

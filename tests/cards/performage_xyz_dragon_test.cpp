@@ -42,6 +42,16 @@ TEST(PerformageXyzDragon, TheTargetLosesItsAttackWithoutTheHalver) {
       .Meanwhile([&] { Duel::SendtoHand(halver, REASON_EFFECT); })
       .Resolve();
   EXPECT_EQ(target.GetAttack(), 1000);
+  // A target turned face-down keeps its ATK.
+  Card other = XyzWith(board, kHalver, 2);
+  board.Activate(other)
+      .ChooseAny(2)
+      .Choose({target})
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(target, POS_FACEUP_ATTACK);
+  EXPECT_EQ(target.GetAttack(), 2000);
+  EXPECT_EQ(other.GetAttack(), 2500);
 }
 
 // Without the Rank 4 partner among its materials the Rank 5 uses neither effect; with it, the ATK
@@ -101,6 +111,15 @@ TEST(PerformageXyzDragon, TheEaterAnswersOnlyTheOpponentsMonsterEffects) {
   board.Activate(spell).NeverOffering(eater).Resolve();
 }
 
+TEST(PerformageXyzDragon, TheGuardIsMadeOfSpellcasters) {
+  for (auto [race, summonable] : {std::pair(RACE_SPELLCASTER, true), {RACE_WARRIOR, false}}) {
+    Board board;
+    Card guard = board.Place(me, LOCATION_EXTRA, kGuard);
+    board.Fill(me, LOCATION_MZONE, 2, {.race = race, .level = 4});
+    EXPECT_EQ(board.CanSpecialSummon(guard), summonable);
+  }
+}
+
 TEST(PerformageXyzDragon, TheGuardStopsDamageUpToItsAttack) {
   for (auto [amount, taken] : {std::pair(2200, 0), {2201, 2201}}) {
     Board board;
@@ -117,9 +136,15 @@ TEST(PerformageXyzDragon, TheGuardGivesASecondAttackThatEndsInDestruction) {
   Board board({.turn_player = opponent});
   Card guard = XyzWith(board, kGuard, 2);
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card another = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
   board.Place(opponent, LOCATION_MZONE, {.attack = 500}, {.position = POS_FACEUP_DEFENSE});
   Card wall = board.Place(me, LOCATION_MZONE, {.defense = 100}, {.position = POS_FACEUP_DEFENSE});
-  board.Activate(guard).By(me).ChooseAny().Offering({attacker}).Choose({attacker}).Resolve();
+  board.Activate(guard)
+      .By(me)
+      .ChooseAny()
+      .Offering({attacker, another})
+      .Choose({attacker})
+      .Resolve();
   EXPECT_FALSE(board.CanActivate(guard));
   board.Attack(attacker, wall).Resolve();
   EXPECT_TRUE(board.CanAttack(attacker));
