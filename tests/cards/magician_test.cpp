@@ -1,0 +1,480 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kNegator = 1186447, kGuardian = 20409757, kRecycler = 14920218,
+                   kDestroyer = 15146890, kRanker = 17086528, kProtector = 11067666,
+                   kBarrier = 1344018, kTrapEater = 13758665, kSearcher = 30603688,
+                   kBurner = 29436665, kImitator = 2501624;
+
+constexpr Lying kFaceup = {.position = POS_FACEUP};
+const Plain kMagicianPendulum = {.type = TYPE_EFFECT | TYPE_PENDULUM,
+                                 .setcodes = {SET_MAGICIAN},
+                                 .race = RACE_SPELLCASTER,
+                                 .scale = 4};
+const Plain kMagicianMonster = {.type = TYPE_EFFECT, .setcodes = {SET_MAGICIAN}};
+const Plain kOddEyes = {.type = TYPE_EFFECT, .setcodes = {SET_ODD_EYES}};
+const Plain kPerformapal = {.type = TYPE_EFFECT, .setcodes = {SET_PERFORMAPAL}};
+const Plain kPendulum = {.type = TYPE_EFFECT | TYPE_PENDULUM, .scale = 4};
+const Plain kDarkCaster = {
+    .type = TYPE_EFFECT, .attribute = ATTRIBUTE_DARK, .race = RACE_SPELLCASTER, .attack = 1500};
+
+// A card of the player's whose quick effect targets 1 monster on the field, for nothing; a Trap
+// effect or a monster effect.
+Card Targeter(Board& board, Player player, CardType type = TYPE_MONSTER) {
+  bool monster = type == TYPE_MONSTER;
+  Card card = board.Place(player, monster ? LOCATION_MZONE : LOCATION_SZONE,
+                          {.type = monster ? TYPE_EFFECT : type | TYPE_CONTINUOUS},
+                          {.position = monster ? POS_FACEUP_ATTACK : POS_FACEUP});
+  Quick(card, monster ? LOCATION_MZONE : LOCATION_SZONE)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .SetTarget([](const Call& call) {
+        return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_TARGET,
+                                      Places(call.tp, LOCATION_MZONE, LOCATION_MZONE));
+      })
+      .SetOperation([](const Call& call) { Duel::Recover(call.tp, 100, REASON_EFFECT); })
+      .Register();
+  return card;
+}
+
+// ---- The Spell negator
+
+TEST(Magician, TheNegatorStopsTheOpponentsSpellEffectOnce) {
+  Board board({.turn_player = opponent});
+  Card negator = board.Place(me, LOCATION_PZONE, kNegator);
+  board.Place(me, LOCATION_MZONE, kMagicianPendulum);
+  Card first = board.PlaceQuick(opponent, TYPE_SPELL, action::Recover(500));
+  Card second = board.PlaceQuick(opponent, TYPE_SPELL, action::Recover(500));
+  board.Activate(first).By(me).No().Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8500);
+  board.Activate(second).By(me).Yes().Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8500);
+  EXPECT_TRUE(negator.IsLocation(LOCATION_EXTRA));
+}
+
+// A Magician that is not a Pendulum monster does not count; an Odd-Eyes monster does; the player's
+// own Spells and the opponent's Traps are let through.
+TEST(Magician, TheNegatorNeedsAKinMonsterAndAnOpponentsSpell) {
+  struct Case {
+    Plain monster;
+    Player caster;
+    CardType type;
+    bool asked;
+  };
+  for (const Case& c : {Case{kMagicianMonster, opponent, TYPE_SPELL, false},
+                        {kOddEyes, opponent, TYPE_SPELL, true},
+                        {kOddEyes, me, TYPE_SPELL, false},
+                        {kOddEyes, opponent, TYPE_TRAP, false}}) {
+    Board board({.turn_player = c.caster});
+    board.Place(me, LOCATION_PZONE, kNegator);
+    board.Place(me, LOCATION_MZONE, c.monster);
+    Card quick = board.PlaceQuick(c.caster, c.type, action::Recover(500));
+    if (c.asked) {
+      board.Activate(quick).By(me).Yes().Resolve();
+    } else {
+      board.Activate(quick).Resolve();
+    }
+    EXPECT_EQ(Duel::GetLP(c.caster), c.asked ? 8000 : 8500);
+  }
+}
+
+// The discard takes a Performapal or Odd-Eyes monster, and a Magician only if it is a Pendulum
+// monster; the summon then searches a Pendulum monster with exactly 2500 ATK.
+TEST(Magician, TheNegatorSummonsItselfAndSearches) {
+  for (auto [discarded, offered] :
+       {std::pair(kPerformapal, true), {kMagicianMonster, false}, {kMagicianPendulum, true}}) {
+    Board board;
+    Card negator = board.Place(me, LOCATION_HAND, kNegator);
+    board.Place(me, LOCATION_HAND, discarded);
+    EXPECT_EQ(board.CanActivate(negator, 0), offered);
+  }
+  Board board;
+  Card negator = board.Place(me, LOCATION_HAND, kNegator);
+  Card fodder = board.Place(me, LOCATION_HAND, kOddEyes);
+  Card wanted =
+      board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_PENDULUM, .attack = 2500});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_PENDULUM, .attack = 2400});
+  board.Place(me, LOCATION_DECK, {.attack = 2500});
+  board.Activate(negator, 0).Trigger(negator).Offering({wanted}).Choose({wanted}).Resolve();
+  EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(negator.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+}
+
+TEST(Magician, TheNegatorTradesAPendulumCardForOneOfTheExtraDeck) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  Card scale = board.Place(me, LOCATION_PZONE, kPendulum);
+  Card back = board.Place(me, LOCATION_EXTRA, kPendulum, kFaceup);
+  board.Activate(negator).Offering({negator, scale}).Choose({scale}).Yes().Choose({back}).Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(back.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.CanActivate(negator));
+}
+
+// ---- The guardian of the Pendulum Zone
+
+TEST(Magician, TheGuardianIsActivatedOnlyWithAnEmptyMonsterZone) {
+  Board board;
+  Card guardian = board.Place(me, LOCATION_HAND, kGuardian);
+  Card monster = board.Place(me, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(guardian));
+  Duel::SendtoGrave(monster, REASON_EFFECT);
+  board.Activate(guardian).Resolve();
+  EXPECT_TRUE(guardian.IsLocation(LOCATION_PZONE));
+}
+
+TEST(Magician, TheGuardiansScalesFollowItsNeighbour) {
+  for (auto [neighbour, scale] :
+       {std::pair(kMagicianPendulum, 8),
+        {Plain{.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_ODD_EYES}, .scale = 4}, 8},
+        {kPendulum, 4}}) {
+    Board board;
+    Card guardian = board.Place(me, LOCATION_PZONE, kGuardian, {.sequence = 0});
+    board.Place(me, LOCATION_PZONE, neighbour, {.sequence = 1});
+    EXPECT_EQ(guardian.GetLeftScale(), scale);
+    EXPECT_EQ(guardian.GetRightScale(), scale);
+  }
+  Board board;
+  Card alone = board.Place(me, LOCATION_PZONE, kGuardian);
+  EXPECT_EQ(alone.GetLeftScale(), 4);
+}
+
+// While the player's Pendulum monster battles, the opponent cannot activate Trap Cards, but may
+// use face-up ones; a direct attack by the opponent starts no lock.
+TEST(Magician, TheGuardianLocksTrapCardsDuringPendulumBattles) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_PZONE, kGuardian);
+  Card pendulum = board.Place(me, LOCATION_MZONE, kPendulum);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card set = board.PlaceQuick(opponent, TYPE_TRAP, {}, EFFECT_FLAG_DAMAGE_STEP);
+  Card continuous = Targeter(board, opponent, TYPE_TRAP);
+  board.ToBattlePhase().Resolve();
+  board.Attack(attacker, pendulum)
+      .NeverOffering(set)
+      .RespondWhen([] { return Duel::GetCurrentChain() == 0 && !Duel::IsDamageStep(); }, continuous)
+      .Choose({pendulum})
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 500 + 100);
+  EXPECT_TRUE(board.CanActivate(set));
+
+  Board direct({.turn_player = opponent});
+  direct.Place(me, LOCATION_PZONE, kGuardian);
+  Card raider = direct.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card trap = direct.PlaceQuick(opponent, TYPE_TRAP, {}, EFFECT_FLAG_DAMAGE_STEP);
+  direct.Attack(raider).Respond(trap).Resolve();
+}
+
+TEST(Magician, TheGuardianShieldsThePendulumZonesFromTheOpponentsEffects) {
+  Board board;
+  board.Place(me, LOCATION_MZONE, kGuardian);
+  Card scale = board.Place(me, LOCATION_PZONE, kPendulum);
+  board.Destroy(opponent, scale).Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_PZONE));
+  board.Destroy(me, scale).Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA));
+}
+
+// ---- The recycler
+
+TEST(Magician, TheRecyclerTakesBackAKinPendulumBesideAMagician) {
+  Board board;
+  Card recycler = board.Place(me, LOCATION_PZONE, kRecycler, {.sequence = 0});
+  Card wanted = board.Place(me, LOCATION_EXTRA, kMagicianPendulum, kFaceup);
+  board.Place(me, LOCATION_EXTRA, kRecycler, kFaceup);
+  board.Place(me, LOCATION_EXTRA, kPendulum, kFaceup);
+  EXPECT_FALSE(board.CanActivate(recycler));
+  board.Place(me, LOCATION_PZONE, kMagicianPendulum, {.sequence = 1});
+  board.Activate(recycler).Offering({wanted}).Choose({wanted}).Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(wanted, opponent));
+}
+
+TEST(Magician, TheRecyclerReturnsAKinMonsterWhenSummoned) {
+  Board board;
+  Card recycler = board.Place(me, LOCATION_HAND, kRecycler);
+  Card odd = board.Place(me, LOCATION_GRAVE, kOddEyes);
+  board.Place(me, LOCATION_GRAVE, kRecycler);
+  board.Place(me, LOCATION_GRAVE, kMagicianMonster);
+  board.Summon(recycler).Trigger(recycler).Offering({odd}).Choose({odd}).Resolve();
+  EXPECT_TRUE(odd.IsLocation(LOCATION_HAND));
+  Card second = board.Place(me, LOCATION_HAND, kRecycler);
+  board.Place(me, LOCATION_GRAVE, kOddEyes);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
+}
+
+// ---- The destroyer
+
+TEST(Magician, TheDestroyerDiscardsAPendulumBesideAMagician) {
+  Board board;
+  Card destroyer = board.Place(me, LOCATION_PZONE, kDestroyer, {.sequence = 0});
+  board.Place(me, LOCATION_PZONE, kMagicianPendulum, {.sequence = 1});
+  board.Place(me, LOCATION_HAND);
+  Card target = board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(destroyer));
+  Card pendulum = board.Place(me, LOCATION_HAND, kPendulum);
+  board.Activate(destroyer).Choose({pendulum}).Choose({target}).Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(destroyer));
+  // The target survives when this card has left first.
+  Board left;
+  Card gone = left.Place(me, LOCATION_PZONE, kDestroyer, {.sequence = 0});
+  left.Place(me, LOCATION_PZONE, kMagicianPendulum, {.sequence = 1});
+  left.Place(me, LOCATION_HAND, kPendulum);
+  Card survivor = left.Place(opponent, LOCATION_MZONE);
+  left.Activate(gone).Meanwhile([&] { Duel::Destroy(gone, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(survivor.IsLocation(LOCATION_MZONE));
+}
+
+// ---- The ranker
+
+TEST(Magician, TheRankerSetsARankToALevel) {
+  Board board;
+  Card ranker = board.Place(me, LOCATION_PZONE, kRanker);
+  Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .level = 4});
+  Card same = board.Place(me, LOCATION_MZONE, {.level = 4});
+  Card high = board.Place(me, LOCATION_MZONE, {.level = 7});
+  board.Place(me, LOCATION_MZONE, {.level = 5}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Activate(ranker).Choose({xyz}).Offering({high}).Choose({high}).Resolve();
+  EXPECT_EQ(xyz.GetRank(), 7);
+  EXPECT_FALSE(board.CanActivate(ranker));
+  board.EndTurn().Resolve();
+  EXPECT_EQ(xyz.GetRank(), 4);
+  (void)same;
+}
+
+TEST(Magician, TheRankerCopiesAttackAndDealsNoBattleDamage) {
+  Board board;
+  Card ranker = board.Place(me, LOCATION_MZONE, kRanker);
+  Card strong = board.Place(me, LOCATION_MZONE, {.attack = 3000});
+  board.Place(me, LOCATION_MZONE, {.attack = 1800});
+  board.Activate(ranker).Offering({strong}).Choose({strong}).Resolve();
+  EXPECT_EQ(ranker.GetAttack(), 3000);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(ranker, defender).Resolve();
+  EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
+TEST(Magician, TheRankersScalesAreFourOnlyWithMoreCards) {
+  for (auto [mine, scale] : {std::pair(2, 4), {1, 8}}) {
+    Board board;
+    Card ranker = board.Place(me, LOCATION_PZONE, kRanker);
+    board.Fill(me, LOCATION_MZONE, mine);
+    board.Fill(opponent, LOCATION_MZONE, 2);
+    EXPECT_EQ(ranker.GetLeftScale(), scale) << mine;
+    EXPECT_EQ(ranker.GetRightScale(), scale) << mine;
+  }
+}
+
+// ---- The protector
+
+TEST(Magician, TheProtectorNegatesAnEffectThatTargetsADarkSpellcaster) {
+  for (Player targeting : {opponent, me}) {
+    Board board({.turn_player = targeting});
+    Card protector = board.Place(me, LOCATION_PZONE, kProtector);
+    Card caster = board.Place(me, LOCATION_MZONE, kDarkCaster);
+    Card targeter = Targeter(board, targeting);
+    board.Activate(targeter).Choose({caster}).By(me).Yes().Resolve();
+    EXPECT_EQ(Duel::GetLP(targeting), 8000);
+    EXPECT_TRUE(protector.IsLocation(LOCATION_EXTRA));
+  }
+  Board board;
+  board.Place(me, LOCATION_PZONE, kProtector);
+  Card light = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .race = RACE_SPELLCASTER});
+  Card targeter = Targeter(board, opponent);
+  board.Activate(targeter).Choose({light}).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
+TEST(Magician, TheProtectorIsBanishedAsMaterialOnlyAfterAPendulumSummon) {
+  for (auto [summoned, where] :
+       {std::pair(SUMMON_TYPE_PENDULUM, LOCATION_REMOVED), {SUMMON_TYPE_SPECIAL, LOCATION_EXTRA}}) {
+    Board board;
+    Card protector = board.Place(me, LOCATION_MZONE, kProtector, {.summoned = summoned});
+    board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_TUNER, .level = 4});
+    Card synchro = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 8});
+    Synchro::AddProcedure(synchro);
+    board.SpecialSummon(synchro).ChooseAny(2).Resolve();
+    EXPECT_TRUE(protector.IsLocation(where));
+  }
+}
+
+// ---- The Trap barrier
+
+TEST(Magician, TheBarrierShieldsSpellcastersFromTheOpponentsTraps) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_SZONE, kBarrier, kFaceup);
+  Card caster = board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER});
+  Card warrior = board.Place(me, LOCATION_MZONE);
+  Card trap = Targeter(board, opponent, TYPE_TRAP);
+  board.Activate(trap).Offering({warrior}).Choose({warrior}).Resolve();
+  Card monster = Targeter(board, opponent);
+  board.Activate(monster).Choose({caster}).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8200);
+}
+
+// It destroys its player's Magician Pendulum card and an opponent's card; with fewer than two
+// destroyed, it may send any card on the field to the Graveyard.
+TEST(Magician, TheBarrierDestroysAPairAndMaySendOneMore) {
+  Board board;
+  Card barrier = board.Place(me, LOCATION_SZONE, kBarrier, {.position = POS_FACEUP, .sequence = 2});
+  Card scale = board.Place(me, LOCATION_PZONE, kMagicianPendulum);
+  board.Place(me, LOCATION_PZONE, kPendulum);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(barrier).Offering({scale}).Choose({scale}).Choose({theirs}).Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA) && theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(barrier));
+
+  Board partly;
+  Card second = partly.Place(me, LOCATION_SZONE, kBarrier, {.position = POS_FACEUP, .sequence = 2});
+  Card mine = partly.Place(me, LOCATION_MZONE, kMagicianPendulum);
+  Card target = partly.Place(opponent, LOCATION_MZONE);
+  Card other = partly.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  partly.Activate(second)
+      .Choose({mine})
+      .Choose({target})
+      .Meanwhile([&] { Duel::SendtoHand(target, REASON_EFFECT); })
+      .Yes()
+      .Choose({other})
+      .Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+}
+
+// ---- The Trap eater
+
+TEST(Magician, TheTrapEaterNegatesTheFirstOpponentsTrapEffectOfTheTurn) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_SZONE, kTrapEater, kFaceup);
+  board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER});
+  Card first = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
+  Card second = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
+  board.Activate(first).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  board.Activate(second).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8500);
+}
+
+TEST(Magician, TheTrapEaterNeedsAFaceupSpellcaster) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_SZONE, kTrapEater, kFaceup);
+  board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER}, {.position = POS_FACEDOWN_DEFENSE});
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
+  board.Activate(trap).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8500);
+}
+
+// ---- The searcher of the Dark Magician
+
+TEST(Magician, TheSearcherSummonsItselfAndSearchesEachTime) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+  EXPECT_FALSE(board.CanSpecialSummon(searcher));
+  Card fodder = board.Place(me, LOCATION_HAND);
+  Card first = board.Place(me, LOCATION_DECK, CARD_DARK_MAGICIAN);
+  Card again = board.Place(me, LOCATION_DECK, CARD_DARK_MAGICIAN);
+  board.SpecialSummon(searcher).Choose({fodder}).Trigger(searcher).Choose({first}).Resolve();
+  EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(first.IsLocation(LOCATION_HAND));
+  Duel::SendtoHand(searcher, REASON_EFFECT);
+  board.Summon(searcher).Trigger(searcher).Resolve();
+  EXPECT_TRUE(again.IsLocation(LOCATION_HAND));
+}
+
+TEST(Magician, TheSearcherBoostsABattlingDarkSpellcasterFromTheHand) {
+  Board board({.turn_player = opponent});
+  Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+  Card caster = board.Place(me, LOCATION_MZONE, kDarkCaster);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, caster).By(me).Respond(searcher).Resolve();
+  EXPECT_TRUE(searcher.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(caster.GetAttack(), 1500);
+}
+
+TEST(Magician, TheSearcherNeverBoostsItselfOrOthers) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_MZONE, kSearcher);
+  Card warrior = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  board.Attack(searcher, defender).NeverOffering(searcher).Resolve();
+  board.Attack(warrior, other).NeverOffering(searcher).Resolve();
+}
+
+// ---- The Normal Spell burner
+
+TEST(Magician, TheBurnerIsSummonedOnlyByTributingTheDarkMagician) {
+  Board board;
+  Card burner = board.Place(me, LOCATION_HAND, kBurner);
+  board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK, .race = RACE_SPELLCASTER});
+  EXPECT_FALSE(board.CanSpecialSummon(burner));
+  Card dark = board.Place(me, LOCATION_MZONE, CARD_DARK_MAGICIAN);
+  board.SpecialSummon(burner).Choose({dark}).Resolve();
+  EXPECT_TRUE(burner.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(dark.IsLocation(LOCATION_GRAVE));
+  Card grave = board.Place(me, LOCATION_GRAVE, kBurner);
+  EXPECT_FALSE(grave.IsCanBeSpecialSummoned(Effect(), me, {.ignore_revive_limit = true}));
+}
+
+// Only the activations of Normal Spell Cards, either player's, made while it stands.
+TEST(Magician, TheBurnerBurnsForNormalSpellCards) {
+  Board board;
+  board.Place(me, LOCATION_MZONE, kBurner);
+  Card normal = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Activation(normal).SetOperation({}).Register();
+  board.Activate(normal).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+  Card quick = board.PlaceQuick(opponent, TYPE_SPELL);
+  board.Activate(quick).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+  Card theirs = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+  Activation(theirs).SetOperation({}).Register();
+  board.EndTurn().Resolve();
+  board.Activate(theirs).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 6000);
+}
+
+TEST(Magician, TheBurnerIgnoresASpellActivatedBeforeItArrived) {
+  Board board;
+  Card burner = board.Place(me, LOCATION_HAND, kBurner);
+  Card normal = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Activation(normal).SetOperation({}).Register();
+  board.Activate(normal)
+      .Meanwhile([&] {
+        Duel::SpecialSummon(burner, me, {.ignore_conditions = true, .ignore_revive_limit = true});
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
+// ---- The imitator
+
+TEST(Magician, TheImitatorTakesTheGirlsNameOncePerTurn) {
+  Board board;
+  Card imitator = board.Place(me, LOCATION_HAND, kImitator);
+  Card fodder = board.Place(me, LOCATION_HAND);
+  Card sarcophagus = board.Place(me, LOCATION_DECK, CARD_SHINING_SARCOPHAGUS);
+  board.Place(me, LOCATION_DECK, CARD_SHINING_SARCOPHAGUS);
+  board.SpecialSummon(imitator).Choose({fodder}).Trigger(imitator).Choose({sarcophagus}).Resolve();
+  EXPECT_TRUE(imitator.IsCode(CARD_DARK_MAGICIAN_GIRL));
+  EXPECT_TRUE(sarcophagus.IsLocation(LOCATION_HAND));
+  Card second = board.Place(me, LOCATION_HAND, kImitator);
+  board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanSpecialSummon(second));
+  board.Summon(second).NeverOffering(second).Resolve();
+  EXPECT_TRUE(second.IsCode(kImitator));
+}
+
+TEST(Magician, TheImitatorCountsMonstersThatListTheSarcophagus) {
+  Board board;
+  Card imitator = board.Place(me, LOCATION_MZONE, kImitator);
+  board.Place(me, LOCATION_GRAVE, kImitator);
+  board.Place(opponent, LOCATION_GRAVE, kImitator);
+  board.Place(opponent, LOCATION_GRAVE, kSearcher);
+  EXPECT_EQ(imitator.GetAttack(), 2000 + 600);
+}
+
+}  // namespace
