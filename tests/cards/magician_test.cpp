@@ -101,6 +101,28 @@ TEST(Magician, TheNegatorSummonsItselfAndSearches) {
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
 }
 
+// Both searches wait for the end of the effect that summoned them.
+TEST(Magician, TheSearchesFollowASummonInTheMiddleOfAnEffect) {
+  for (auto [code, wanted] :
+       {std::pair(kNegator, Plain{.type = TYPE_EFFECT | TYPE_PENDULUM, .attack = 2500}),
+        {kSearcher, Plain{.code = CARD_DARK_MAGICIAN}}}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_HAND, code);
+    Card searched = code == kSearcher ? board.Place(me, LOCATION_DECK, CARD_DARK_MAGICIAN)
+                                      : board.Place(me, LOCATION_DECK, wanted);
+    Card after = board.Place(me, LOCATION_HAND);
+    board
+        .Do(me,
+            [monster, after](const Call&) {
+              Duel::SpecialSummon(monster, me);
+              Duel::SendtoGrave(after, REASON_EFFECT);
+            })
+        .Trigger(monster)
+        .Resolve();
+    EXPECT_TRUE(searched.IsLocation(LOCATION_HAND)) << code;
+  }
+}
+
 TEST(Magician, TheNegatorTradesAPendulumCardForOneOfTheExtraDeck) {
   Board board;
   Card negator = board.Place(me, LOCATION_MZONE, kNegator);
@@ -213,6 +235,8 @@ TEST(Magician, TheDestroyerDiscardsAPendulumBesideAMagician) {
   Card target = board.Place(opponent, LOCATION_MZONE);
   EXPECT_FALSE(board.CanActivate(destroyer));
   Card pendulum = board.Place(me, LOCATION_HAND, kPendulum);
+  board.Place(me, LOCATION_HAND, kPendulum);
+  board.Place(opponent, LOCATION_MZONE);
   board.Activate(destroyer).Choose({pendulum}).Choose({target}).Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(board.CanActivate(destroyer));
@@ -236,6 +260,7 @@ TEST(Magician, TheRankerSetsARankToALevel) {
   Card high = board.Place(me, LOCATION_MZONE, {.level = 7});
   board.Place(me, LOCATION_MZONE, {.level = 5}, {.position = POS_FACEDOWN_DEFENSE});
   board.Activate(ranker).Choose({xyz}).Offering({high}).Choose({high}).Resolve();
+  board.Place(me, LOCATION_MZONE, {.level = 6});
   EXPECT_EQ(xyz.GetRank(), 7);
   EXPECT_FALSE(board.CanActivate(ranker));
   board.EndTurn().Resolve();
@@ -250,6 +275,7 @@ TEST(Magician, TheRankerCopiesAttackAndDealsNoBattleDamage) {
   board.Place(me, LOCATION_MZONE, {.attack = 1800});
   board.Activate(ranker).Offering({strong}).Choose({strong}).Resolve();
   EXPECT_EQ(ranker.GetAttack(), 3000);
+  EXPECT_FALSE(board.CanActivate(ranker));
   Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
   board.Attack(ranker, defender).Resolve();
   EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
