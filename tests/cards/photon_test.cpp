@@ -101,6 +101,14 @@ TEST(Photon, TheDoublerDoublesItsOriginalAttackUntilTheSecondStandbyPhase) {
   board.EndTurn().Resolve();
   EXPECT_EQ(doubler.GetAttack(), 1700);
 
+  Board hidden;
+  Card flipped = hidden.Place(me, LOCATION_MZONE, kDoubler);
+  hidden.Activate(flipped)
+      .Meanwhile([&] { Duel::ChangePosition(flipped, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  hidden.Do(me, [&](const Call&) { Duel::ChangePosition(flipped, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_EQ(flipped.GetAttack(), 1000);
+
   Board attacked;
   Card other = attacked.Place(me, LOCATION_MZONE, kDoubler);
   attacked.Attack(other).Resolve();
@@ -165,6 +173,21 @@ TEST(Photon, TheGuardianCallsAPhotonAndShieldsTheStrong) {
   board.Destroy(opponent, photon + weak).Resolve();
   EXPECT_TRUE(photon.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(weak.IsLocation(LOCATION_GRAVE));
+
+  // Xyz Summoned in the middle of an effect that goes on, it still calls once that effect is done.
+  Board middle;
+  Card late = middle.Place(me, LOCATION_EXTRA, kGuardian);
+  Card called = middle.Place(me, LOCATION_HAND, kPhoton);
+  middle
+      .Do(me,
+          [&](const Call&) {
+            Duel::SpecialSummon(late, me, {.type = SUMMON_TYPE_XYZ, .ignore_revive_limit = true});
+            Duel::BreakEffect();
+            Duel::Draw(me, 1, REASON_EFFECT);
+          })
+      .Trigger(late)
+      .Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 
   Board unsummoned;
   Card plain = unsummoned.Place(me, LOCATION_MZONE, kGuardian, {.summoned = SUMMON_TYPE_SPECIAL});
@@ -472,6 +495,15 @@ TEST(Photon, TheLevellerMakesTwoMonstersLevelEight) {
       .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   EXPECT_EQ(other.GetLevel(), 4);
+
+  // Turned face-down itself, it changes neither Level.
+  Board hidden;
+  Card third = hidden.Place(me, LOCATION_MZONE, kLeveller);
+  Card partner = hidden.Place(me, LOCATION_MZONE, kLightFour);
+  hidden.Activate(third)
+      .Meanwhile([&] { Duel::ChangePosition(third, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(partner.GetLevel(), 4);
 }
 
 // Summoned by its own effect when a Galaxy monster is attacked, it Xyz Summons a Galaxy Xyz Monster
@@ -519,8 +551,12 @@ TEST(Photon, TheRankNineDestroysACard) {
   EXPECT_EQ(base.GetOverlayTarget(), xyz);
   EXPECT_FALSE(xyz.IsCanBeXyzMaterial());
   Card foe = board.Place(opponent, LOCATION_MZONE);
-  board.Activate(xyz, 1).Choose({foe}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Activate(xyz, 1).Choose({foe}).Respond(watcher).Resolve();
   EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it targets";
+  board.Attach(xyz);
+  EXPECT_FALSE(board.CanActivate(xyz, 1)) << "once per turn";
 }
 
 // Xyz Summoned and destroyed by the opponent's effect or by the opponent's attacker, it revives the
@@ -570,6 +606,15 @@ TEST(Photon, TheAttacherAttachesOrRecyclesFiveOncePerTurn) {
     board.Place(me, LOCATION_GRAVE, code);
   }
   board.Summon(second).NeverOffering(second).Resolve();
+
+  // Gone from the hand before it resolves, it is not attached.
+  Board gone;
+  Card discarded = gone.Place(me, LOCATION_HAND, kAttacher);
+  Card host = gone.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ, .setcodes = {SET_GALAXY}});
+  gone.Activate(discarded)
+      .Meanwhile([&] { Duel::SendtoGrave(discarded, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(host.GetOverlayCount(), 0);
 
   Board recycle;
   Card summoned = recycle.Place(me, LOCATION_HAND, kAttacher);
