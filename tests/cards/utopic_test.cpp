@@ -132,6 +132,13 @@ TEST(Utopic, TheRankTenRevivesABattleDestroyedMonster) {
       board.Attack(attacker, victim).Trigger(xyz).Resolve();
       EXPECT_TRUE(victim.IsLocation(LOCATION_MZONE) && victim.IsControler(me));
       EXPECT_TRUE(victim.IsPosition(POS_FACEUP_DEFENSE));
+      // Once a turn, for every copy.
+      Card second = PlaceXyz(board, kReviver);
+      Card next = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+      board.Attack(board.Place(me, LOCATION_MZONE, {.attack = 3000}), next)
+          .NeverOffering(xyz)
+          .NeverOffering(second)
+          .Resolve();
     } else {
       board.Attack(attacker, victim).Decline(xyz).Resolve();
       EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
@@ -409,6 +416,24 @@ TEST(Utopic, TheTrapStopsADirectAttackAndBurnsForBanishedUtopias) {
   EXPECT_TRUE(twin.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 7000);
   EXPECT_EQ(trap.GetAttack(), 1000);
+}
+
+// Its summon is checked as a LIGHT Fiend of Level 1 with 0 ATK and DEF, which a lock on all others
+// lets through and a lock on Fiends stops; the attack is negated either way.
+TEST(Utopic, TheTrapRisesAsALightFiend) {
+  for (bool fiends_locked : {false, true}) {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+    Card attacker = board.Place(opponent, LOCATION_MZONE);
+    board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget([fiends_locked](Effect, Card c) {
+      bool kind = c.IsAttribute(ATTRIBUTE_LIGHT) && c.IsRace(RACE_FIEND) && c.IsLevel(1) &&
+                  c.GetAttack() == 0 && c.GetDefense() == 0;
+      return fiends_locked ? c.IsRace(RACE_FIEND) : !kind;
+    });
+    Play play = board.Attack(attacker);
+    (fiends_locked ? play.NeverOffering(trap) : play.Respond(trap)).Resolve();
+    EXPECT_EQ(trap.IsLocation(LOCATION_MZONE), !fiends_locked);
+  }
 }
 
 TEST(Utopic, TheTrapIgnoresAnAttackOnAMonster) {
