@@ -220,12 +220,16 @@ TEST(Naturia, TheAttackerRevivesANaturiaWhenTheOpponentActivatesDuringItsAttack)
   Card attacker2 = damage.Place(me, LOCATION_MZONE, kAttacker);
   Card revived2 = damage.Place(me, LOCATION_GRAVE, kNaturia);
   Card late = damage.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100), EFFECT_FLAG_DAMAGE_STEP);
+  Card watcher = damage.PlaceTargetWatcher(opponent);
   damage.Attack(attacker2)
       .By(opponent)
       .RespondWhen([] { return Duel::IsDamageStep(); }, late)
       .Respond(attacker2)
+      .By(opponent)
+      .Respond(watcher)
       .Resolve();
   EXPECT_TRUE(revived2.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 + 200 - 1700);  // the revival targets
 
   Board idle;  // not while it does not attack
   Card idler = idle.Place(me, LOCATION_MZONE, kAttacker);
@@ -310,6 +314,17 @@ TEST_F(Caller, AMonsterOfThePairThatSurvivesIsTriedAgain) {
   board.EndTurn().Resolve();
   EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(b.IsLocation(LOCATION_MZONE));
+}
+
+// Under CARD_BLUEEYES_SPIRIT by the time it resolves, it summons neither monster.
+TEST_F(Caller, SummonsNothingOnceOnlyOneMonsterMayBeSummonedAtATime) {
+  board.Activate(PlaceTargeter(board))
+      .Choose({caller})
+      .Respond(caller)
+      .Meanwhile([&] { board.Affect(me, CARD_BLUEEYES_SPIRIT); })
+      .Resolve();
+  EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(a.IsLocation(LOCATION_DECK) && b.IsLocation(LOCATION_DECK));
 }
 
 TEST_F(Caller, NeedsAZoneBesidesItsOwn) {
