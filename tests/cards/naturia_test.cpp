@@ -426,6 +426,15 @@ TEST(Naturia, TheReviverReturnsWhenYouSynchroSummonANaturia) {
   Card reviver = special.Place(me, LOCATION_GRAVE, kReviver);
   Card monster = special.Place(me, LOCATION_HAND, kNaturia);
   special.SummonByEffect(monster).NeverOffering(reviver).Resolve();
+
+  Board theirs({.turn_player = opponent});  // nor the opponent's Synchro Summon
+  Card mine = theirs.Place(me, LOCATION_GRAVE, kReviver);
+  Card synchro = theirs.Place(opponent, LOCATION_EXTRA, kSpellSynchro);
+  Card tuner =
+      theirs.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_TUNER, .level = 3});
+  Card other = theirs.Place(opponent, LOCATION_MZONE, {.level = 4});
+  theirs.SpecialSummon(synchro).Choose({tuner, other}).NeverOffering(mine).Resolve();
+  EXPECT_TRUE(synchro.IsSynchroSummoned());
 }
 
 TEST(Naturia, TheReviverTributesItselfToRaiseANaturiasAttack) {

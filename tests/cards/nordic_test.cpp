@@ -76,6 +76,7 @@ TEST(Nordic, TheSearchAddsANordicMonster) {
   Card nordic = board.Place(me, LOCATION_DECK, kBeast);
   board.Place(me, LOCATION_DECK, kRelic);
   board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT});
+  board.Place(opponent, LOCATION_DECK, kNordic);
   board.Activate(search).Offering({nordic}).Choose({nordic}).Resolve();
   EXPECT_TRUE(nordic.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(nordic, opponent));
@@ -109,6 +110,7 @@ TEST(Nordic, TheCallerCallsABeastWhenItTurnsToAttackPosition) {
   Card another = board.Place(me, LOCATION_DECK, kBeast);
   board.Place(me, LOCATION_DECK, kCaller);
   board.Place(me, LOCATION_DECK, kNordic);
+  board.Place(opponent, LOCATION_DECK, kBeast);
   board.Reposition(caller).Trigger(caller).Offering({beast, another}).Choose({beast}).Resolve();
   EXPECT_TRUE(beast.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(beast.IsPosition(POS_FACEUP_DEFENSE));
