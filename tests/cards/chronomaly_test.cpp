@@ -24,14 +24,17 @@ TEST(Chronomaly, TheCallerComesToAnEmptyFieldAndCallsAnother) {
     board.Fill(opponent, LOCATION_MZONE, theirs);
     EXPECT_EQ(board.CanSpecialSummon(caller), offered) << mine << theirs;
   }
-  Board board;
-  Card caller = board.Place(me, LOCATION_HAND, kCaller);
-  board.Place(opponent, LOCATION_MZONE);
-  Card other = board.Place(me, LOCATION_GRAVE, kChronomaly);
-  board.Place(me, LOCATION_GRAVE, kCaller);
-  board.Place(me, LOCATION_HAND, {});
-  board.SpecialSummon(caller).Trigger(caller).Offering({other}).Choose({other}).Resolve();
-  EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE) && other.IsLocation(LOCATION_MZONE));
+  for (Location place : {LOCATION_GRAVE, LOCATION_HAND}) {
+    Board board;
+    Card caller = board.Place(me, LOCATION_HAND, kCaller);
+    board.Place(opponent, LOCATION_MZONE);
+    Card other = board.Place(me, place, kChronomaly);
+    board.Place(me, LOCATION_GRAVE, kCaller);
+    board.Place(me, LOCATION_DECK, kChronomaly);
+    board.Place(me, LOCATION_HAND, {});
+    board.SpecialSummon(caller).Trigger(caller).Offering({other}).Choose({other}).Resolve();
+    EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE) && other.IsLocation(LOCATION_MZONE));
+  }
 
   Board plain;
   Card summoned = plain.Place(me, LOCATION_HAND, kCaller);
@@ -49,6 +52,7 @@ TEST(Chronomaly, TheZeroerTributesAChronomalyToZeroAnOpposingMonster) {
   board.Activate(zeroer).Choose({tribute}).Resolve();
   EXPECT_TRUE(tribute.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(foe.GetAttack(), 0);
+  board.Place(me, LOCATION_MZONE, kChronomaly);
   EXPECT_FALSE(board.CanActivate(zeroer)) << "once per turn";
   board.EndTurn().Resolve();
   EXPECT_EQ(foe.GetAttack(), 2500);
@@ -212,6 +216,13 @@ TEST(Chronomaly, TheSaverReturnsFromTheGraveyardForTheTurn) {
   board.EndTurn().Resolve();
   EXPECT_TRUE(saver.IsLocation(LOCATION_HAND));
 
+  Board taken;
+  Card banished = taken.Place(me, LOCATION_GRAVE, kSaver);
+  taken.Activate(banished)
+      .Meanwhile([&] { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
+
   Board left;
   Card other = left.Place(me, LOCATION_GRAVE, kSaver);
   left.Activate(other).Resolve();
@@ -333,9 +344,13 @@ TEST(Chronomaly, TheXyzNegatesTheOpponentsMonsterEffects) {
   EXPECT_EQ(xyz.GetOverlayCount(), 0);
   board.Attach(xyz);
   board.Attach(xyz);
+  Card again = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
+  board.Activate(again).NeverOffering(xyz).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "once per turn";
+  board.EndTurn().Resolve();
   Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
   board.Activate(trap).NeverOffering(xyz).Resolve();
-  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+  EXPECT_EQ(Duel::GetLP(opponent), 8200);
 }
 
 // On a Rank 3 or 4 Xyz Monster once per turn; it cannot be Xyz Material while it holds material.
@@ -451,6 +466,12 @@ TEST(Chronomaly, TheFishCallerEquipsItselfInTheOpponentsTurn) {
       .Resolve();
   EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(water.GetAttack(), 1000);
+
+  Board full({.turn_player = opponent});
+  Card crowded = full.Place(me, LOCATION_GRAVE, kFishCaller);
+  full.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ, .attribute = ATTRIBUTE_WATER});
+  full.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  EXPECT_FALSE(full.CanActivate(crowded));
 
   Board mine;
   Card other = mine.Place(me, LOCATION_GRAVE, kFishCaller);
