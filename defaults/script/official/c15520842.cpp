@@ -1,6 +1,7 @@
 // Activate this card only while you control a face-up Photon or Galaxy monster, by paying 1000
 // Life Points: target 1 face-up Xyz Monster your opponent controls; take control of it. While you
-// control a face-up Galaxy-Eyes dragon, you can target any monster your opponent controls instead.
+// control the face-up Galaxy-Eyes dragon this card lists, you can target any monster your opponent
+// controls instead.
 // You can only activate 1 card with this card's name per turn.
 #include "families/photon.h"
 

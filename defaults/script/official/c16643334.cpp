@@ -2,8 +2,8 @@
 // If this card is Xyz Summoned: you can Special Summon 1 Photon monster from your hand. While this
 // Xyz Summoned card is on the field, your monsters with 2000 or more ATK cannot be destroyed or
 // targeted by your opponent's card effects. Once per turn, during your opponent's turn: you can
-// detach 1 material from this card, then target 1 of your Galaxy-Eyes dragons in your Graveyard or
-// among your banished cards; Special Summon it.
+// detach 1 material from this card, then target 1 of your Galaxy-Eyes dragons with the name this
+// card lists, in your Graveyard or among your banished cards; Special Summon it.
 #include "families/photon.h"
 
 namespace c16643334 {
