@@ -41,7 +41,8 @@ TEST(Parshath, TheHighFormTributesTheBase) {
 }
 
 // It gains the lead in Life Points while the Sanctuary is face-up on the field, even the
-// opponent's, and nothing for a tie, a deficit, a Sanctuary Set face-down or in the Graveyard.
+// opponent's, or any face-up card of its name, and nothing for a tie, a deficit, a Sanctuary Set
+// face-down or in the Graveyard.
 TEST(Parshath, TheHighFormGainsTheLifePointLeadUnderTheSanctuary) {
   struct Case {
     int mine, theirs;
@@ -53,11 +54,14 @@ TEST(Parshath, TheHighFormGainsTheLifePointLeadUnderTheSanctuary) {
                    {2000, 3000, LOCATION_FZONE, 0},
                    {8000, 3000, LOCATION_GRAVE, 0},
                    {8000, 3000, LOCATION_NONE, 0},
-                   {8000, 3000, LOCATION_SZONE, 0}}) {
+                   {8000, 3000, LOCATION_SZONE, 0},
+                   {8000, 3000, LOCATION_MZONE, 5000}}) {
     Board board;
     Card high = board.Place(me, LOCATION_MZONE, kHigh);
     if (row.sky == LOCATION_SZONE) {  // Set face-down
       board.Place(opponent, LOCATION_FZONE, kSky, {.position = POS_FACEDOWN});
+    } else if (row.sky == LOCATION_MZONE) {  // a face-up card of that name outside the Field Zone
+      board.Place(opponent, LOCATION_MZONE, {.alias = CARD_SANCTUARY_SKY});
     } else if (row.sky != LOCATION_NONE) {
       board.Place(opponent, row.sky, kSky);
     }
@@ -199,6 +203,7 @@ TEST(Parshath, TheSanctuaryReturnsThreeOfDifferentNames) {
   Card counter = board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP | TYPE_COUNTER});
   Card fusion =
       board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT | TYPE_FUSION, .race = RACE_FAIRY});
+  for (int i = 0; i < 3; ++i) board.Place(me, LOCATION_GRAVE, kFairy);  // for a second use
   board.Activate(sky).Choose({fairy, counter, fusion}).First(counter).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
   Group top = Duel::GetDecktopGroup(me, 2);

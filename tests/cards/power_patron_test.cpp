@@ -68,6 +68,10 @@ TEST(PowerPatron, TheScaleBecomesTheFusionMonsterAndCallsAnother) {
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE) && fusion.IsSummonType(SUMMON_TYPE_FUSION));
   EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA) && scale.IsFaceup());
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  // A second copy that reaches the Extra Deck this turn calls nothing.
+  Card second = board.Place(me, LOCATION_MZONE, kNegator);
+  board.Place(me, LOCATION_DECK, kPatron);
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
   Duel::SendtoGrave(fusion, REASON_EFFECT);
   board.SummonByEffect(fusion).Resolve();  // properly summoned, so it can be revived
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
@@ -117,6 +121,9 @@ TEST(PowerPatron, TheDrawerDrawsWhenMyFamilyArrives) {
   EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand - 1 + 2 - 1);
+  // Once per turn for every copy.
+  Card copy = board.Place(me, LOCATION_PZONE, kDrawer);
+  board.SummonByEffect(board.Place(me, LOCATION_HAND, kPatron)).NeverOffering(copy).Resolve();
 
   Board thin({.deck = 0});
   Card last = thin.Place(me, LOCATION_DECK, Plain{});
@@ -227,6 +234,10 @@ TEST(PowerPatron, TheSenderBanishesWhatBattlesMyPatron) {
   EXPECT_TRUE(attacker.IsLocation(LOCATION_REMOVED) && attacker.IsFacedown());
   EXPECT_TRUE(sender.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(patron.IsLocation(LOCATION_MZONE));
+  // Once per turn for every copy.
+  Card copy = board.Place(me, LOCATION_GRAVE, kSender);
+  Card next = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(next, patron).NeverOffering(copy).Resolve();
 }
 
 }  // namespace

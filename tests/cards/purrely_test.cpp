@@ -16,7 +16,7 @@ Plain PurrelyXyz(Attribute attribute, int rank = 2) {
 }
 
 // Summoned, it excavates 3 and may take a Purrely Spell or Trap; the rest go to the bottom in my
-// order. Declined, all 3 go there; with 2 cards in the Deck it is not offered.
+// order; with 2 cards in the Deck it is not offered, with 3 it is.
 TEST(Purrely, TheKittenExcavatesForAPurrelySpellOrTrap) {
   Board board({.deck = 0});
   Card kitten = board.Place(me, LOCATION_HAND, kKitten);
@@ -36,6 +36,9 @@ TEST(Purrely, TheKittenExcavatesForAPurrelySpellOrTrap) {
   Board thin({.deck = 2});
   Card other = thin.Place(me, LOCATION_HAND, kKitten);
   thin.Summon(other).NeverOffering(other).Resolve();
+  Board three({.deck = 3});
+  Card third = three.Place(me, LOCATION_HAND, kKitten);
+  three.Summon(third).Decline(third).Resolve();
 }
 
 // It reveals the Quick-Play Spell that the Xyz monster lists and becomes that monster, which takes
@@ -146,7 +149,8 @@ TEST(Purrely, TheReformerRebuildsAnXyzMonsterThroughALevelOneMonster) {
   Card same = board.Place(me, LOCATION_EXTRA, PurrelyXyz(ATTRIBUTE_DARK));
   Card higher = board.Place(me, LOCATION_EXTRA, PurrelyXyz(ATTRIBUTE_LIGHT, 3));
   Card fresh = board.Place(me, LOCATION_EXTRA, PurrelyXyz(ATTRIBUTE_LIGHT));
-  board.Activate(reformer).Yes().Resolve();
+  board.Place(me, LOCATION_EXTRA, PurrelyXyz(ATTRIBUTE_WATER));
+  board.Activate(reformer).Choose({fresh}).Yes().Resolve();
   EXPECT_TRUE(fresh.IsLocation(LOCATION_MZONE) && fresh.IsXyzSummoned());
   EXPECT_EQ(one.GetOverlayTarget(), fresh);
   EXPECT_EQ(copy.GetOverlayTarget(), fresh);
@@ -210,7 +214,7 @@ TEST(Purrely, TheShieldAsMaterialDrawsInTheOpponentsStandbyPhase) {
   Card xyz = board.Place(me, LOCATION_MZONE, PurrelyXyz(ATTRIBUTE_DARK));
   board.Attach(xyz, kShield);
   int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
-  board.EndTurn().Trigger(xyz).Resolve();
+  board.EndTurn().Trigger(xyz).NoLongerOffering(xyz).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
   board.EndTurn().NeverOffering(xyz).Resolve();
 
@@ -241,8 +245,10 @@ TEST(Purrely, TheGiftAsMaterialTakesAnOpponentsCard) {
   board.Attach(xyz, kGift);
   Card spent = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
                            {.position = POS_FACEUP});
+  Card kept = board.Place(me, LOCATION_MZONE, Plain{});
   Card taken = board.Place(opponent, LOCATION_MZONE, Plain{});
-  board.Activate(xyz).Resolve();
+  board.Activate(xyz).Choose({spent}).Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(spent.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(taken.GetOverlayTarget(), xyz);
   EXPECT_FALSE(board.CanActivate(xyz));
