@@ -242,14 +242,16 @@ TEST(Utopic, TheKaiserCallsNumbersOfDifferentRanks) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1500);
 }
 
-// Materials of one name give one summon, and so does the Blue-Eyes spirit.
+// Materials of one name give one summon, and so do the Blue-Eyes spirit and a summon gate that
+// leaves one more summon from the Extra Deck.
 TEST(Utopic, TheKaiserCallsOneNumberForMaterialsOfOneName) {
-  for (bool spirit : {false, true}) {
+  for (Passcode limit : {Passcode{0}, CARD_BLUEEYES_SPIRIT, CARD_SUMMON_GATE}) {
     Board board;
     Card kaiser = board.Place(me, LOCATION_MZONE, kKaiser);
-    board.Attach(kaiser, Plain{.code = spirit ? 991000002 : 991000001});
+    board.Attach(kaiser, Plain{.code = limit != 0 ? 991000002 : 991000001});
     board.Attach(kaiser, Plain{.code = 991000001});
-    if (spirit) board.Affect(me, CARD_BLUEEYES_SPIRIT);
+    if (limit == CARD_BLUEEYES_SPIRIT) board.Affect(me, CARD_BLUEEYES_SPIRIT);
+    if (limit == CARD_SUMMON_GATE) board.Affect(me, CARD_SUMMON_GATE, 1);
     Card four = board.Place(me, LOCATION_EXTRA, Number(4));
     Card five = board.Place(me, LOCATION_EXTRA, Number(5));
     board.Activate(kaiser).Choose({four}).ChooseAny().Resolve();
@@ -364,6 +366,19 @@ TEST(Utopic, TheSpellRevivesTwoAsTheMaterialsOfAUtopicXyz) {
   board.Activate(spell).Choose(pair).Resolve();
   EXPECT_TRUE(xyz.IsXyzSummoned());
   EXPECT_TRUE(xyz.GetOverlayGroup().Equal(pair));
+}
+
+// A target that left meanwhile leaves the other in the Graveyard too.
+TEST(Utopic, TheSpellRevivesNeitherWhenOneTargetLeft) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kDouble);
+  Group pair = board.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_EFFECT, .level = 6});
+  board.Place(me, LOCATION_EXTRA, kThirtyNine);
+  board.Activate(spell)
+      .Choose(pair)
+      .Meanwhile([&] { Duel::Remove(pair[0], POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(pair[1].IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Utopic, TheSpellNeedsALightUtopicXyzAndTwoZones) {

@@ -65,6 +65,18 @@ TEST(Zw, AnEquipThatFindsNoUtopiaGoesToTheGraveyard) {
   }
 }
 
+// From the Monster Zone it must still be face-up as the equip resolves.
+TEST(Zw, AnEquipFromTheMonsterZoneNeedsTheCardFaceUp) {
+  Board board;
+  Card lion = board.Place(me, LOCATION_MZONE, kLion);
+  Card utopia = board.Place(me, LOCATION_MZONE, kUtopia);
+  board.Activate(lion)
+      .Choose({utopia})
+      .Meanwhile([&] { Duel::ChangePosition(lion, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(lion.IsLocation(LOCATION_MZONE) && lion.IsFacedown());
+}
+
 // With another face-up copy on its player's field a unique card is not offered, and one that came
 // face-up meanwhile sends the equipping copy to the Graveyard.
 TEST(Zw, AUniqueZwEquipsOnlyWhileNoOtherCopyIsFaceUp) {
