@@ -240,4 +240,29 @@ TEST(Zw, TheEagleNegatesAnOpponentsTrapWhileEquipped) {
   EXPECT_EQ(Duel::GetLP(opponent), 9500);
 }
 
+// Another card's effect may equip a ZW card through its published marker: the marker accepts only a
+// face-up Utopia monster of the player's, and its operation runs the card's own equip, bonus and
+// limit included.
+TEST(Zw, AnotherEffectEquipsAZwThroughItsMarker) {
+  Board board;
+  Card lion = board.Place(me, LOCATION_HAND, kLion);
+  Card utopia = board.Place(me, LOCATION_MZONE, kUtopia);
+  Card plain = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_XYZ});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kUtopia);
+  std::vector<Effect> markers = lion.GetCardEffect(kEquipsItself);
+  ASSERT_EQ(markers.size(), 1u);
+  Effect marker = markers[0];
+  EXPECT_TRUE(marker.GetValue()(utopia, lion, me));
+  EXPECT_FALSE(marker.GetValue()(plain, lion, me) || marker.GetValue()(theirs, lion, me));
+  board
+      .Do(me,
+          [&](const Call&) {
+            marker.GetOperation()(lion, marker.GetLabelObject<Effect>(), me, utopia);
+          })
+      .Resolve();
+  EXPECT_EQ(lion.GetEquipTarget(), utopia);
+  EXPECT_EQ(utopia.GetAttack(), 3500);
+  EXPECT_FALSE(lion.CheckEquipTarget(board.Place(me, LOCATION_MZONE, kUtopia)));
+}
+
 }  // namespace
