@@ -41,6 +41,7 @@ TEST(PhantomKnights, TheRankTwoNegatesAsAnIgnitionOrWithAKnightAsAQuickEffect) {
   Card target = board.Place(opponent, LOCATION_MZONE, EffectMonster());
   board.Activate(xyz).ChooseAny().Choose({target}).Resolve();
   EXPECT_TRUE(target.IsDisabled() && target.GetAttack() == 0);
+  board.Place(opponent, LOCATION_MZONE, EffectMonster());
   EXPECT_FALSE(board.CanActivate(xyz) || board.CanActivate(PlaceXyz(board, kBlade)));
 }
 
@@ -187,6 +188,18 @@ TEST(PhantomKnights, TheBootsReturnWhenAKnightIsBanishedFromTheGraveyard) {
   EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
 }
 
+// Boots that left the Graveyard before the revival resolves stay where they went.
+TEST(PhantomKnights, TheBootsStayBanishedIfTheyLeftTheGraveyard) {
+  Board board;
+  Card boots = board.Place(me, LOCATION_GRAVE, kBoots);
+  Card knight = board.Place(me, LOCATION_GRAVE, kKnight);
+  board.Do(me, [&](const Call&) { Duel::Remove(knight, POS_FACEUP, REASON_EFFECT); })
+      .Trigger(boots)
+      .Meanwhile([&] { Duel::Remove(boots, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(boots.IsLocation(LOCATION_REMOVED));
+}
+
 // The bound monster, of either player, loses its effects, cannot attack and cannot be chosen as an
 // attack target; when it leaves, the Trap is destroyed.
 TEST(PhantomKnights, TheChainsBindAMonsterOfEitherPlayer) {
@@ -220,7 +233,7 @@ TEST(PhantomKnights, TheChainsReviveAKnightBanishedOnLeaving) {
   Card watcher = board.PlaceTargetWatcher(opponent);
   board.Activate(chains).Choose({knight}).Respond(watcher).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
-  EXPECT_TRUE(knight.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(knight.IsLocation(LOCATION_MZONE) && knight.IsControler(me));
   board.Place(me, LOCATION_GRAVE, kKnight);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kChains)));
   board.Destroy(opponent, knight).Resolve();
@@ -278,7 +291,6 @@ TEST(PhantomKnights, TheRankerXyzSummonsOneRankOffOnTopOfItselfForATurn) {
   for (int rank : {3, 5}) {
     Board board;
     Card ranker = PlaceXyz(board, kRanker, 2);
-    Card second = PlaceXyz(board, kRanker, 2);
     board.Place(me, LOCATION_EXTRA,
                 {.type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {SET_RAIDRAPTOR}, .level = 4});
     board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_XYZ, .level = rank});
@@ -287,17 +299,31 @@ TEST(PhantomKnights, TheRankerXyzSummonsOneRankOffOnTopOfItselfForATurn) {
                             {.type = TYPE_EFFECT | TYPE_XYZ,
                              .setcodes = {rank == 3 ? SET_XYZ_DRAGON : SET_THE_PHANTOM_KNIGHTS},
                              .level = rank});
-    board.Activate(ranker).ChooseAny().Resolve();
+    Card other = board.Place(
+        me, LOCATION_EXTRA,
+        {.type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {SET_RAIDRAPTOR}, .level = rank == 3 ? 5 : 3});
+    board.Activate(ranker).ChooseAny().Offering({next, other}).Choose({next}).Resolve();
     EXPECT_TRUE(next.IsXyzSummoned() && next.IsControler(me));
     EXPECT_TRUE(next.GetOverlayGroup().IsContains(ranker));
-    board.Place(me, LOCATION_EXTRA,
-                {.type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {SET_RAIDRAPTOR}, .level = 5});
-    EXPECT_FALSE(board.CanActivate(second));
     board.EndTurn().Resolve();
     EXPECT_TRUE(next.IsLocation(LOCATION_MZONE));
     board.EndTurn().Resolve();
     EXPECT_TRUE(next.IsLocation(LOCATION_GRAVE));
   }
+}
+
+// Once a turn for every copy, with a zone for the next one freed.
+TEST(PhantomKnights, TheRankerIsUsedOnceATurnByName) {
+  Board board;
+  Card ranker = PlaceXyz(board, kRanker, 2);
+  Card second = PlaceXyz(board, kRanker, 2);
+  const Plain raidraptor = {
+      .type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {SET_RAIDRAPTOR}, .level = 5};
+  Card next = board.Place(me, LOCATION_EXTRA, raidraptor);
+  board.Place(me, LOCATION_EXTRA, raidraptor);
+  board.Activate(ranker).ChooseAny().Choose({next}).Resolve();
+  Duel::SendtoGrave(next, REASON_RULE);
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 }  // namespace

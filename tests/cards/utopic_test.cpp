@@ -93,6 +93,14 @@ TEST(Utopic, TheRankSixTradesAnXyzMonsterForAUtopiaInTheGraveyard) {
   board.Activate(xyz).Choose({xyz}).Choose({fallen}).Resolve();
   EXPECT_TRUE(xyz.IsLocation(LOCATION_REMOVED) && fallen.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetLP(me), 9250);
+
+  // Once a turn: a copy that used it keeps a material and has targets left, but is refused.
+  Card second = PlaceXyz(board, kThirtyNine, 2);
+  Card again = board.Place(me, LOCATION_GRAVE, kUtopia);
+  board.Activate(second).ChooseAny().Choose({fallen}).Choose({again}).Resolve();
+  EXPECT_TRUE(again.IsLocation(LOCATION_MZONE));
+  board.Place(me, LOCATION_GRAVE, kUtopia);
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 TEST(Utopic, TheRankSixNeedsAFreeZoneForAnExtraZoneMonster) {

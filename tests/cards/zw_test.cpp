@@ -188,6 +188,7 @@ TEST(Zw, TheDragonSummonsTheZwCardsEquippedBesideIt) {
   Card lion = board.Place(me, LOCATION_HAND, kLion);
   board.Activate(lion).Choose({utopia}).Resolve();
   Card victim = board.Place(opponent, LOCATION_MZONE);
+  board.Fill(opponent, LOCATION_MZONE, 4, {.attack = 0});  // the zones counted are its player's
   board.Attack(utopia, victim).Respond(dragon).Choose({dragon, lion}).Resolve();
   EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE) && lion.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(utopia.GetAttack(), 2500);
@@ -204,6 +205,9 @@ TEST(Zw, TheDragonSummonsNoMoreThanOneUnderTheBlueEyesSpirit) {
   Card victim = board.Place(opponent, LOCATION_MZONE);
   board.Attack(utopia, victim).Respond(dragon).Choose({lion}).Resolve();
   EXPECT_TRUE(lion.IsLocation(LOCATION_MZONE) && dragon.IsLocation(LOCATION_SZONE));
+  // Still equipped, it is offered no second summon this turn.
+  board.Affect(utopia, EFFECT_EXTRA_ATTACK, 1);
+  board.Attack(utopia, board.Place(opponent, LOCATION_MZONE)).NeverOffering(dragon).Resolve();
 }
 
 // Its own procedure needs Life Points at least 2000 below the opponent's.
