@@ -115,6 +115,7 @@ TEST(Magician, TheSearchesFollowASummonInTheMiddleOfAnEffect) {
         .Do(me,
             [monster, after](const Call&) {
               Duel::SpecialSummon(monster, me);
+              Duel::BreakEffect();
               Duel::SendtoGrave(after, REASON_EFFECT);
             })
         .Trigger(monster)
@@ -350,6 +351,8 @@ TEST(Magician, TheBarrierDestroysAPairAndMaySendOneMore) {
   Card theirs = board.Place(opponent, LOCATION_MZONE);
   board.Activate(barrier).Offering({scale}).Choose({scale}).Choose({theirs}).Resolve();
   EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA) && theirs.IsLocation(LOCATION_GRAVE));
+  board.Place(me, LOCATION_MZONE, kMagicianPendulum);
+  board.Place(opponent, LOCATION_MZONE);
   EXPECT_FALSE(board.CanActivate(barrier));
 
   Board partly;
@@ -366,6 +369,20 @@ TEST(Magician, TheBarrierDestroysAPairAndMaySendOneMore) {
       .Resolve();
   EXPECT_TRUE(mine.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+}
+
+// Once it has left the field, it destroys nothing.
+TEST(Magician, TheBarrierDoesNothingOnceGone) {
+  Board board;
+  Card barrier = board.Place(me, LOCATION_SZONE, kBarrier, {.position = POS_FACEUP, .sequence = 2});
+  Card mine = board.Place(me, LOCATION_MZONE, kMagicianPendulum);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(barrier)
+      .Choose({mine})
+      .Choose({theirs})
+      .Meanwhile([&] { Duel::SendtoHand(barrier, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE) && theirs.IsLocation(LOCATION_MZONE));
 }
 
 // ---- The Trap eater
@@ -418,6 +435,17 @@ TEST(Magician, TheSearcherBoostsABattlingDarkSpellcasterFromTheHand) {
   EXPECT_TRUE(searcher.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(caster.GetAttack(), 1500);
+  // In Defense Position, its DEF rises by exactly 2000.
+  Board defense({.turn_player = opponent});
+  Card boost = defense.Place(me, LOCATION_HAND, kSearcher);
+  Card wall = defense.Place(
+      me, LOCATION_MZONE,
+      {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_DARK, .race = RACE_SPELLCASTER, .defense = 1000},
+      {.position = POS_FACEUP_DEFENSE});
+  Card striker = defense.Place(opponent, LOCATION_MZONE, {.attack = 2900});
+  defense.Attack(striker, wall).By(me).Respond(boost).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7900);
+  EXPECT_EQ(wall.GetDefense(), 1000);
 }
 
 TEST(Magician, TheSearcherNeverBoostsItselfOrOthers) {

@@ -111,6 +111,27 @@ TEST(OddEyes, TheReplacerAnswersTheDestructionOfAFaceupOddEyesOfYours) {
   board.Destroy(opponent, again).NeverOffering(replacer).Resolve();
 }
 
+// It answers a destruction by battle in the Damage Step, and does nothing once it has left.
+TEST(OddEyes, TheReplacerAnswersBattlesAndNeedsToStay) {
+  Board board({.turn_player = opponent});
+  Card replacer = board.Place(me, LOCATION_PZONE, kReplacer);
+  Card victim = board.Place(me, LOCATION_MZONE, kOddEyes);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card wanted = board.Place(me, LOCATION_GRAVE, kOddEyes);
+  board.Attack(attacker, victim).Trigger(replacer).Choose({wanted}).Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
+
+  Board gone;
+  Card left = gone.Place(me, LOCATION_PZONE, kReplacer);
+  Card odd = gone.Place(me, LOCATION_MZONE, kOddEyes);
+  Card kept = gone.Place(me, LOCATION_DECK, kOddEyes);
+  gone.Destroy(opponent, odd)
+      .Trigger(left)
+      .Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_DECK));
+}
+
 TEST(OddEyes, TheReplacerIgnoresOtherLosses) {
   enum Kind { kFacedown, kTheirs, kSent, kPlainCard };
   for (Kind kind : {kFacedown, kTheirs, kSent, kPlainCard}) {
@@ -197,6 +218,10 @@ TEST(OddEyes, TheReturnerTakesAFaceupDragonFromTheExtraDeck) {
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(dragon.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(dragon, opponent));
+  board.Place(me, LOCATION_HAND);
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_PENDULUM, .race = RACE_DRAGON},
+              kFaceup);
+  EXPECT_FALSE(board.CanActivate(returner, 0));
 }
 
 // With both Pendulum Zones filled it summons itself, and then no Pendulum Summon is allowed; after
@@ -319,6 +344,8 @@ TEST(OddEyes, TheSupremeDragonSearchesFromTheHandForLifePoints) {
   board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_DRAGON, .level = 4});
   Duel::SetLP(me, 499);
   EXPECT_FALSE(board.CanActivate(supreme, 1));
+  Duel::SetLP(me, 500);
+  EXPECT_TRUE(board.CanActivate(supreme, 1));
   Duel::SetLP(me, 8000);
   board.Activate(supreme, 1).Offering({wanted}).Choose({wanted}).Resolve();
   EXPECT_TRUE(supreme.IsLocation(LOCATION_GRAVE));
@@ -364,6 +391,17 @@ TEST(OddEyes, TheLightCallerTributesALightMonsterAndSendsItsPartner) {
   EXPECT_TRUE(facedown.IsLocation(LOCATION_SZONE));
 }
 
+// Once this card has left the hand, the partner is sent but nothing is summoned.
+TEST(OddEyes, TheLightCallerStaysWhereItWent) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kLight);
+  board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT});
+  Card partner = board.Place(me, LOCATION_DECK, kPartner);
+  board.Activate(caller).Meanwhile([&] { Duel::SendtoGrave(caller, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(partner.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE));
+}
+
 // A LIGHT partner that would be the Tribute itself cannot be both.
 TEST(OddEyes, TheLightCallerCannotTributeItsOnlyPartner) {
   Board board;
@@ -379,6 +417,14 @@ TEST(OddEyes, TheLightCallerDestroysAfterABattleThatSentToTheGraveyard) {
   Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
   board.Attack(caller, defender).Trigger(caller).Choose({other}).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+  // A Pendulum monster that it destroys goes to the Extra Deck, and nothing follows.
+  Board pendulum;
+  Card attacker = pendulum.Place(me, LOCATION_MZONE, kLight);
+  Card scale = pendulum.Place(opponent, LOCATION_MZONE,
+                              {.type = TYPE_EFFECT | TYPE_PENDULUM, .attack = 100});
+  pendulum.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  pendulum.Attack(attacker, scale).NeverOffering(attacker).Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA));
 }
 
 // ---- The Xyz Pendulum dragon
@@ -438,6 +484,14 @@ TEST(OddEyes, TheAttackNegatorStopsAnAttackAndCallsAnOddEyes) {
   EXPECT_EQ(negator.GetOverlayCount(), 0);
   EXPECT_TRUE(negator.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(odd.IsLocation(LOCATION_MZONE));
+  // It answers its own player's attacks too, once a turn.
+  board.EndTurn().Resolve();
+  board.Attach(negator);
+  board.Attach(negator);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 500});
+  board.Attack(mine, attacker).Trigger(negator).ChooseAny().Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+  board.Attack(odd, attacker).NeverOffering(negator).Resolve();
 }
 
 TEST(OddEyes, TheAttackNegatorCallsFromTheExtraDeckWhenItFalls) {
@@ -540,6 +594,7 @@ TEST(OddEyes, TheRitualSpellTributesPendulumsOrUsesTheExtraDeck) {
       {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_ODD_EYES}, .level = 8}, kFaceup);
   EXPECT_FALSE(board.CanActivate(spell));
   board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(spell));
   board.Place(opponent, LOCATION_MZONE);
   board.Activate(spell).Choose({ritual}).Choose({extra}).Resolve();
   EXPECT_TRUE(ritual.IsRitualSummoned());
@@ -628,11 +683,11 @@ TEST(OddEyes, TheFieldSpellTradesAnotherCardForAnOddEyes) {
   Board board;
   Card field = board.Place(me, LOCATION_FZONE, kField);
   Card traded = board.Place(me, LOCATION_MZONE);
-  board.Place(me, LOCATION_MZONE);
+  Card kept = board.Place(me, LOCATION_MZONE);
   Card wanted = board.Place(me, LOCATION_DECK, kOddEyes);
   board.Place(me, LOCATION_DECK, kOddEyes);
   board.Place(me, LOCATION_DECK, Plain{});
-  board.Activate(field).Choose({traded}).Choose({wanted}).Resolve();
+  board.Activate(field).Offering({traded, kept}).Choose({traded}).Choose({wanted}).Resolve();
   EXPECT_TRUE(traded.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.CanActivate(field));

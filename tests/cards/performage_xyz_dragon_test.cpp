@@ -85,6 +85,12 @@ TEST(PerformageXyzDragon, TheEaterNegatesMonsterEffectsAndRevives) {
   Card quick = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(500));
   Card xyz = board.Place(me, LOCATION_GRAVE, {.type = TYPE_XYZ | TYPE_EFFECT});
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_FUSION | TYPE_EFFECT});
+  // Declined, the revival leaves the Graveyard as it was; the negation has no count.
+  Card first = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(500));
+  Card plain = eater.GetOverlayGroup().Filter([](Card m) { return !m.IsCode(kHalver); }).GetFirst();
+  board.Activate(first).Respond(eater).Choose({plain}).No().Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_GRAVE));
   board.Activate(quick)
       .Respond(eater)
       .Choose({eater.GetOverlayGroup().Filter([](Card m) { return m.IsCode(kHalver); })})
