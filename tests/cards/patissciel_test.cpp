@@ -34,6 +34,15 @@ TEST(Patissciel, DestroyedInTheMonsterZoneItBecomesAScale) {
   EXPECT_TRUE(monster.IsLocation(LOCATION_PZONE));
   board.Destroy(opponent, monster).NeverOffering(monster).Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_EXTRA));
+
+  // Gone from the Extra Deck before the trigger resolves, it stays where it went.
+  Board left;
+  Card leaving = left.Place(me, LOCATION_MZONE, kPatissciel);
+  left.Destroy(opponent, leaving)
+      .Trigger(leaving)
+      .Meanwhile([&] { Duel::Remove(leaving, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(leaving.IsLocation(LOCATION_REMOVED));
 }
 
 }  // namespace

@@ -215,10 +215,11 @@ TEST(PowerPatron, TheSenderSendsSearchesAndLimitsAttacks) {
 
   Board declined;
   Card other = declined.Place(me, LOCATION_HAND, kSender);
-  declined.Place(me, LOCATION_DECK, kPatron);
+  Card gone = declined.Place(me, LOCATION_DECK, kPatron);
+  declined.Place(me, LOCATION_DECK, kPatron);  // left for a second activation
   declined.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .race = RACE_FAIRY});
   Card attacker = declined.Place(me, LOCATION_MZONE, Plain{});
-  declined.Activate(other).No().Resolve();
+  declined.Activate(other).Choose({gone}).No().Resolve();
   EXPECT_FALSE(declined.CanAttack(attacker));
   EXPECT_FALSE(declined.CanActivate(declined.Place(me, LOCATION_HAND, kSender)));
 }
