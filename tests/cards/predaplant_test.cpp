@@ -22,11 +22,12 @@ TEST(Predaplant, TheMarkerCountersAndTakesMonstersOfItsLevelOrLower) {
   Card big = board.Place(opponent, LOCATION_MZONE, {.level = 8, .attack = 3000});
   Card fodder = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
   board.Place(opponent, LOCATION_MZONE, {.type = TYPE_XYZ, .level = 1, .attack = 3000});
+  board.Place(opponent, LOCATION_MZONE, {.level = 3, .attack = 3000});  // for a second use
   board.Attack(marker, fodder).Trigger(marker).Choose({big}).Resolve();
   EXPECT_EQ(big.GetCounter(COUNTER_PREDATOR), 1);
   EXPECT_EQ(big.GetLevel(), 1);
   board.ToMainPhase2().Resolve();
-  board.Activate(marker, 1).Offering({big}).Choose({big}).Resolve();
+  board.Activate(marker, 1).Choose({big}).Resolve();
   EXPECT_TRUE(big.IsControler(me));
   EXPECT_FALSE(board.CanActivate(marker, 1));
   big.RemoveCounter(me, COUNTER_PREDATOR, 1, REASON_EFFECT);
@@ -71,6 +72,22 @@ TEST(Predaplant, TheLenderLendsItsZonesToDarkFusionsAndSpreadsCounters) {
   EXPECT_EQ(a.GetLevel(), 1);
   EXPECT_EQ(mine.GetCounter(COUNTER_PREDATOR), 1);
   EXPECT_EQ(banisher.GetCounter(COUNTER_PREDATOR), 0);
+}
+
+// Used from the hand it goes to the Graveyard, and spreads its counters from there.
+TEST(Predaplant, TheLenderSpreadsCountersFromTheGraveyardToo) {
+  Board board;
+  Card lender = board.Place(me, LOCATION_HAND, kLender);
+  Card dark = board.Place(me, LOCATION_HAND, kDark);
+  board.Place(me, LOCATION_EXTRA, kBanisher);
+  Card a = board.Place(opponent, LOCATION_MZONE, {.level = 6});
+  board.Activate(Polymerization(board))
+      .Choose({lender, dark})
+      .Trigger(lender)
+      .Choose({a})
+      .Resolve();
+  EXPECT_TRUE(lender.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(a.GetLevel(), 1);
 }
 
 // Its procedure Tributes an opponent's monster with a counter, never my own; leaving the field for
@@ -186,6 +203,7 @@ TEST(Predaplant, TheBanisherBanishesByLevel) {
   SingleEffect(small, EFFECT_CHANGE_LEVEL).SetValue(1).Register();
   board.Activate(banisher, 0).Offering({banisher, small}).Choose({small}).Resolve();
   EXPECT_TRUE(small.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(board.CanActivate(banisher, 0));  // itself is still a target
 }
 
 // Attacked by a face-up monster of the opponent, it takes 1000 of its ATK; it asks nothing when
@@ -209,9 +227,15 @@ TEST(Predaplant, TheBanisherSearchesInTheStandbyPhaseAfterItWasSent) {
   Board board;
   Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
   Card fusion = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_FUSION}});
+  Card spare = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_FUSION}});
   board.Place(me, LOCATION_DECK, {.setcodes = {SET_FUSION}});
   board.Destroy(opponent, banisher).Resolve();
-  board.EndTurn().Trigger(banisher).Offering({fusion}).Resolve();
+  board.EndTurn()
+      .Trigger(banisher)
+      .Offering({fusion, spare})
+      .Choose({fusion})
+      .NoLongerOffering(banisher)
+      .Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_HAND));
 
   Board standby({.turn_player = opponent});
