@@ -93,8 +93,9 @@ struct PairerBoard {
 TEST(Gagaga, ThePairerXyzSummonsWithItsPartnerAsEachOthersLevel) {
   PairerBoard b;
   Card partner = b.board.Place(me, LOCATION_GRAVE, kGagaga);
-  // Rank 2 would fit as well, but it is of none of the listed archetypes.
-  Card other = b.board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ | TYPE_EFFECT, .level = 2});
+  // It would fit as well, but it is of none of the listed archetypes.
+  Card other = b.board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ | TYPE_EFFECT});
+  Xyz::AddProcedure(other, {.level = 4, .count = 2});
   b.board.Activate(b.pairer).Choose({partner}).Offering({b.xyz}).Choose({b.xyz}).Resolve();
   EXPECT_TRUE(b.xyz.IsXyzSummoned());
   EXPECT_TRUE(b.xyz.GetOverlayGroup().Equal(Group::FromCards({b.pairer, partner})));

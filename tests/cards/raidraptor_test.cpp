@@ -119,6 +119,20 @@ TEST(Raidraptor, TheEightXyzClearsSpellsAndTrapsOnlyWithARaidraptorMaterial) {
   }
 }
 
+TEST(Raidraptor, TheEightXyzSummonedOtherwiseThanByXyzSummonClearsNothing) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_EXTRA, kEightXyz);
+  Plain bird = kRaptor;
+  bird.level = 8;
+  Group materials = Group::FromCards(
+      {board.Place(me, LOCATION_MZONE, bird), board.Place(me, LOCATION_MZONE, bird)});
+  board.SpecialSummon(xyz).Choose(materials).Resolve();
+  Duel::SendtoGrave(xyz, REASON_RULE);
+  Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  board.SummonByEffect(xyz, {.ignore_revive_limit = true}).NeverOffering(xyz).Resolve();
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE) && trap.IsOnField());
+}
+
 TEST(Raidraptor, TheEightXyzLowersAttackBy800ForEachRaidraptorInTheGraveyard) {
   Board board;
   Card xyz = board.Place(me, LOCATION_MZONE, kEightXyz);
