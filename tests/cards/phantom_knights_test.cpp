@@ -134,6 +134,18 @@ TEST(PhantomKnights, TheTrapStaysDownWithACardOnTheFieldOrAgainstAnAttackOnAMons
   board.Attack(attacker, defender).NeverOffering(trap).Resolve();
 }
 
+// A Trap that left the Graveyard before its summon resolves stays where it went.
+TEST(PhantomKnights, TheTrapStaysBanishedIfItLeftTheGraveyard) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_GRAVE, kCloak);
+  Card attacker = board.Place(opponent, LOCATION_MZONE);
+  board.Attack(attacker)
+      .Respond(trap)
+      .Meanwhile([&] { Duel::Remove(trap, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
+}
+
 // The discard is the cost; a card of its own name is never sent.
 TEST(PhantomKnights, TheBootsDiscardToSendAKnightOfAnotherName) {
   Board board;
@@ -283,6 +295,13 @@ TEST(PhantomKnights, TheLinkDestroysACardWhenADarkXyzArrivesWhereItPoints) {
       .Choose({victim})
       .Resolve();
   EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
+  // Once a turn.
+  Duel::SendtoGrave(dark, REASON_RULE);
+  Card again = board.Place(me, LOCATION_EXTRA, kDarkXyz);
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.SummonByEffect(again, {.type = SUMMON_TYPE_XYZ, .zones = Zones{1 << 3}})
+      .NeverOffering(link)
+      .Resolve();
 }
 
 // The new Xyz monster's Rank is one off this card's, either way; it survives its player's End

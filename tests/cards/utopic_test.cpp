@@ -177,6 +177,16 @@ TEST(Utopic, TheRankTenGainsTheOriginalAttackOfASpecialSummonedMonster) {
       .Meanwhile([&] { step::Give(weak, weak, EFFECT_SET_ATTACK_FINAL, 0); })
       .Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8000);
+  // Nor when the target is turned face-down.
+  Board third;
+  Card gainer = PlaceXyz(third, kReviver);
+  Card hidden =
+      third.Place(me, LOCATION_MZONE, {.attack = 1800}, {.summoned = SUMMON_TYPE_SPECIAL});
+  third.Activate(gainer)
+      .Choose({hidden})
+      .Meanwhile([&] { Duel::ChangePosition(hidden, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
 // A Number Xyz Monster with one material of its own.
@@ -311,6 +321,7 @@ TEST(Utopic, TheKaiserLocksItsPlayerEvenWhenItSummonsNothing) {
   Card kaiser = PlaceXyz(board, kKaiser);
   board.Place(me, LOCATION_EXTRA, Number(4));
   board.Activate(kaiser).Meanwhile([&] { Duel::SendtoGrave(kaiser, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 0);
   Card later = board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT});
   board.SummonByEffect(later).Resolve();
   EXPECT_TRUE(later.IsLocation(LOCATION_HAND));
@@ -355,12 +366,15 @@ TEST(Utopic, TheQuickPlayArmsAUtopicFutureMonster) {
   Card second = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 0});
   board.Activate(spell).Choose({future}).Resolve();
   EXPECT_FALSE(first.IsDisabled());
-  board.Attack(future, first).Resolve();
-  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
-  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1800 - 1200);
+  // A monster with 0 original ATK brings no damage and no hint.
   board.Attack(future, second).Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
-  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1800 - 1200 - 3000);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 3000);
+  EXPECT_FALSE(board.WasHinted(HINT_CARD, kFuture));
+  board.Attack(future, first).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 3000 - 1800 - 1200);
+  EXPECT_TRUE(board.WasHinted(HINT_CARD, kFuture));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kFuture)));
 }
 
@@ -426,15 +440,19 @@ TEST(Utopic, TheTrapStopsADirectAttackAndBurnsForBanishedUtopias) {
       me, LOCATION_GRAVE,
       Plain{.code = a.GetCode(), .type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {SET_UTOPIA}});
   Card b = board.Place(me, LOCATION_GRAVE, kThirtyNine);
+  Card left = board.Place(me, LOCATION_GRAVE, kLight);
   board.Place(me, LOCATION_MZONE, kUtopia);
   board.EndTurn()
       .Trigger(trap)
-      .Offering({a, twin, b})
+      .Offering({a, twin, b, left})
       .Choose({a})
       .Yes()
-      .Offering({b})
+      .Offering({b, left})
       .Choose({b})
+      .No()
+      .NoLongerOffering(trap)
       .Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(a.IsLocation(LOCATION_REMOVED) && b.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(twin.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 7000);

@@ -194,6 +194,17 @@ TEST(Zw, TheDragonSummonsTheZwCardsEquippedBesideIt) {
   EXPECT_EQ(utopia.GetAttack(), 2500);
 }
 
+// Without a free zone of its player's it is not offered.
+TEST(Zw, TheDragonNeedsAFreeZoneOfItsPlayers) {
+  Board board;
+  Card utopia = board.Place(me, LOCATION_MZONE, kUtopia);
+  Card dragon = PlaceXyz(board, kDragon);
+  board.Activate(dragon, 1).Choose({utopia}).Resolve();
+  board.Fill(me, LOCATION_MZONE, 4);
+  Card victim = board.Place(opponent, LOCATION_MZONE);
+  board.Attack(utopia, victim).NeverOffering(dragon).Resolve();
+}
+
 TEST(Zw, TheDragonSummonsNoMoreThanOneUnderTheBlueEyesSpirit) {
   Board board;
   Card utopia = board.Place(me, LOCATION_MZONE, kUtopia);
