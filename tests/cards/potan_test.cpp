@@ -43,6 +43,10 @@ TEST(Potan, AnswersASynchroSummonOfEitherPlayer) {
   board.SummonByEffect(plain).NeverOffering(potan).Resolve();
   board.SummonByEffect(synchro, {.type = SUMMON_TYPE_SYNCHRO}).Trigger(potan).Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE) && called.IsControler(me));
+  // Once per turn.
+  board.Place(me, LOCATION_DECK, kOtherPotan);
+  Card again = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_SYNCHRO});
+  board.SummonByEffect(again, {.type = SUMMON_TYPE_SYNCHRO}).NeverOffering(potan).Resolve();
 }
 
 }  // namespace

@@ -267,8 +267,14 @@ TEST(Predaplant, TheNegatorNegatesAndFusesOnTheOpponentsActivation) {
   EXPECT_TRUE(target.IsAttribute(ATTRIBUTE_DARK) && target.IsDisabled());
 
   Card fusion = board.Place(me, LOCATION_EXTRA, kNegator);
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});  // a target for the newcomer
   Card quick = board.PlaceQuick(opponent);
-  board.Activate(quick).Respond(negator).Choose({fusion}).Choose({negator, target}).Resolve();
+  board.Activate(quick)
+      .Respond(negator)
+      .Choose({fusion})
+      .Choose({negator, target})
+      .NeverOffering(fusion)  // its own summon trigger shares the count used above
+      .Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
   // Once per turn: the next activation of the opponent goes unanswered.

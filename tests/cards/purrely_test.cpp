@@ -247,7 +247,8 @@ TEST(Purrely, TheGiftAsMaterialTakesAnOpponentsCard) {
                            {.position = POS_FACEUP});
   Card kept = board.Place(me, LOCATION_MZONE, Plain{});
   Card taken = board.Place(opponent, LOCATION_MZONE, Plain{});
-  board.Activate(xyz).Choose({spent}).Resolve();
+  board.Place(opponent, LOCATION_MZONE, Plain{});  // left for a second use
+  board.Activate(xyz).Choose({spent}).Choose({taken}).Resolve();
   EXPECT_TRUE(kept.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(spent.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(taken.GetOverlayTarget(), xyz);
@@ -289,7 +290,8 @@ TEST(Purrely, TheHomeShieldsNewcomersAndFeedsXyzMonsters) {
 
   Card theirs = board.Place(opponent, LOCATION_MZONE, PurrelyXyz(ATTRIBUTE_DARK));
   Card spell = board.Place(me, LOCATION_GRAVE, kQuickPlay);
-  board.EndTurn().Trigger(home).Choose({theirs}).Resolve();
+  board.Place(me, LOCATION_DECK, kQuickPlay);  // left for a second use
+  board.EndTurn().Trigger(home).Choose({spell}).NoLongerOffering(home).Resolve();
   EXPECT_EQ(spell.GetOverlayTarget(), theirs);
 }
 
