@@ -10,6 +10,7 @@ namespace step {
 namespace {
 
 constexpr StringId kNoDirectAttackText = aux::SystemString(3207);
+constexpr StringId kPiercingText = aux::SystemString(3208);
 constexpr StringId kBanishedOnLeavingText = aux::SystemString(3300);
 constexpr StringId kReplaceQuestion = aux::SystemString(96);
 
@@ -361,6 +362,14 @@ Effect Give(Card source, Card card, Code code, Callback value, ResetFlags reset,
       .SetValue(value)
       .SetReset(reset)
       .RegisterOn(card);
+}
+
+Effect GivePiercing(Card source, Card monster, ResetFlags reset, EffectFlag property) {
+  return SingleEffect(source, EFFECT_PIERCE)
+      .SetDescription(kPiercingText)
+      .SetProperty(property | EFFECT_FLAG_CLIENT_HINT)
+      .SetReset(reset)
+      .RegisterOn(monster);
 }
 
 void MakeIndestructible(Card source, Card card, StringId hint, ResetFlags reset,

@@ -148,6 +148,10 @@ Effect Give(Card source, Card card, Code code, Callback value,
 void MakeIndestructible(Card source, Card card, StringId hint,
                         ResetFlags reset = RESETS_STANDARD_PHASE_END,
                         EffectFlag property = EFFECT_FLAG_NONE);
+// "It inflicts piercing battle damage", shown with the hint, until the end of the turn unless the
+// reset says otherwise.
+Effect GivePiercing(Card source, Card monster, ResetFlags reset = RESETS_STANDARD_PHASE_END,
+                    EffectFlag property = EFFECT_FLAG_NONE);
 // EFFECT_DISABLE with EFFECT_DISABLE_EFFECT, and no more; Card::NegateEffects also reaches links.
 void NegateMonster(Card source, Card monster, ResetFlags reset = RESET_EVENT | RESETS_STANDARD);
 // The same, and its links on the chain too, unless it is turned face-down. Unlike those of

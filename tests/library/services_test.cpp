@@ -251,6 +251,21 @@ TEST(Steps, ACardPlacedOnTopOfTheDeckIsShownAfterTheShuffle) {
   EXPECT_TRUE(board.WasShown(wanted, opponent));
 }
 
+TEST(Steps, PiercingGivenForTheTurnIsShownAndEndsWithIt) {
+  Board board;
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+  Card defender = board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEUP_DEFENSE});
+  board.Do(me, [&](const Call& call) { step::GivePiercing(call.Handler(), attacker); }).Resolve();
+  Effect pierce = attacker.IsHasEffect(EFFECT_PIERCE);
+  ASSERT_TRUE(pierce);
+  EXPECT_EQ(pierce.GetDescription(), aux::SystemString(3208));
+  EXPECT_TRUE(pierce.IsHasProperty(EFFECT_FLAG_CLIENT_HINT));
+  board.Attack(attacker, defender).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(attacker.IsHasEffect(EFFECT_PIERCE));
+}
+
 TEST(CardRules, AnArchetypeGivenByRuleCountsAsPrinted) {
   Board board;
   Card by_rule = board.Place(me, LOCATION_DECK);

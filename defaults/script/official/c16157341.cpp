@@ -19,13 +19,7 @@ static bool target(const Call& call) {
 }
 
 static void operation(const Call& call) {
-  Card tc = step::FaceupTarget(call);
-  if (!tc) return;
-  SingleEffect(call.Handler(), EFFECT_PIERCE)
-      .SetDescription(aux::SystemString(3208))
-      .SetProperty(EFFECT_FLAG_CLIENT_HINT)
-      .SetReset(RESETS_STANDARD_PHASE_END)
-      .RegisterOn(tc);
+  if (Card tc = step::FaceupTarget(call)) step::GivePiercing(call.Handler(), tc);
 }
 
 static void initial_effect(Card c) {

@@ -37,11 +37,7 @@ static void posop(const Call& call) {
     }
   }
   if (Card c = step::RelatedSelf(call)) {
-    SingleEffect(c, EFFECT_PIERCE)
-        .SetDescription(aux::SystemString(3208))
-        .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_CLIENT_HINT)
-        .SetReset(RESETS_STANDARD_PHASE_END)
-        .Register();
+    step::GivePiercing(c, c, RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
   }
 }
 

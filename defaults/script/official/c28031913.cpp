@@ -25,13 +25,7 @@ static bool piercetg(const Call& call) {
 }
 
 static void pierceop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (!tc) return;
-  SingleEffect(call.Handler(), EFFECT_PIERCE)
-      .SetDescription(aux::SystemString(3208))
-      .SetProperty(EFFECT_FLAG_CLIENT_HINT)
-      .SetReset(RESETS_STANDARD_PHASE_END)
-      .RegisterOn(tc);
+  if (Card tc = step::RelatedTarget(call)) step::GivePiercing(call.Handler(), tc);
 }
 
 static void initial_effect(Card c) {
