@@ -1,0 +1,317 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kSummoner = 12289247, kZarc = CARD_ZARC, kShield = 14513273;
+constexpr Passcode kLocker = 22211622, kFetched = 20409757;
+const Plain kPendulumDragon = {
+    .type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_PENDULUM_DRAGON}, .race = RACE_DRAGON};
+Plain Of(std::vector<Archetype> sets) {
+  return {.type = TYPE_EFFECT, .setcodes = std::move(sets), .race = RACE_DRAGON};
+}
+
+// ---- The monster that summons CARD_ZARC
+
+TEST(SupremeKing, TheFourDragonsMustEachStandForAKindOfTheirOwn) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<Archetype>> sets;
+    bool offered;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"one of two kinds covers the rest",
+            {{SET_PENDULUM_DRAGON, SET_XYZ_DRAGON},
+             {SET_XYZ_DRAGON},
+             {SET_SYNCHRO_DRAGON},
+             {SET_FUSION_DRAGON}},
+            true},
+           {"two of one kind",
+            {{SET_XYZ_DRAGON}, {SET_XYZ_DRAGON}, {SET_SYNCHRO_DRAGON}, {SET_FUSION_DRAGON}},
+            false}}) {
+    SCOPED_TRACE(c.name);
+    Board board;
+    Card summoner = board.Place(me, LOCATION_MZONE, kSummoner);
+    board.Place(me, LOCATION_EXTRA, kZarc);
+    for (const auto& sets : c.sets) board.Place(me, LOCATION_HAND, Of(sets));
+    EXPECT_EQ(board.CanActivate(summoner, 5), c.offered);
+  }
+}
+
+TEST(SupremeKing, TheSummonerBanishesItselfAndFourDragonsForAProperFusionSummon) {
+  Board board;
+  Card summoner = board.Place(me, LOCATION_MZONE, kSummoner);
+  Card zarc = board.Place(me, LOCATION_EXTRA, kZarc);
+  Card pendulum = board.Place(me, LOCATION_MZONE, Of({SET_PENDULUM_DRAGON}));
+  Card xyz = board.Place(me, LOCATION_GRAVE, Of({SET_XYZ_DRAGON}));
+  Card synchro = board.Place(me, LOCATION_HAND, Of({SET_SYNCHRO_DRAGON}));
+  Card fusion = board.Place(me, LOCATION_HAND, Of({SET_FUSION_DRAGON}));
+  board.Place(me, LOCATION_MZONE, Of({SET_FUSION_DRAGON}), {.position = POS_FACEDOWN_DEFENSE});
+  Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                            {.position = POS_FACEUP});
+  board.Activate(summoner, 5)
+      .Offering({pendulum, xyz, synchro, fusion})
+      .Choose({pendulum, xyz, synchro, fusion})
+      .Forced(zarc)
+      .Resolve();
+  for (Card c : {summoner, pendulum, xyz, synchro, fusion}) {
+    EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
+  }
+  EXPECT_TRUE(zarc.IsLocation(LOCATION_MZONE) && zarc.IsSummonType(SUMMON_TYPE_FUSION));
+  EXPECT_TRUE(zarc.IsStatus(STATUS_PROC_COMPLETE));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));  // its own summon wipes the opponent's field
+}
+
+TEST(SupremeKing, AGraveyardDragonDropsOutWhileMonstersAreBanishedFromTheFieldInstead) {
+  Board board;
+  Card summoner = board.Place(me, LOCATION_MZONE, kSummoner);
+  board.Place(me, LOCATION_EXTRA, kZarc);
+  board.Place(me, LOCATION_MZONE, Of({SET_PENDULUM_DRAGON}));
+  board.Place(me, LOCATION_GRAVE, Of({SET_XYZ_DRAGON}));
+  board.Place(me, LOCATION_HAND, Of({SET_SYNCHRO_DRAGON}));
+  board.Place(me, LOCATION_HAND, Of({SET_FUSION_DRAGON}));
+  EXPECT_TRUE(board.CanActivate(summoner, 5));
+  board.Affect(me, Code(kBanishFromFieldInstead));
+  EXPECT_FALSE(board.CanActivate(summoner, 5));
+}
+
+TEST(SupremeKing, TheSummonerCountsTheZonesThatTheBanishedCardsFree) {
+  Board board;
+  Card summoner = board.Place(me, LOCATION_MZONE, kSummoner, {.sequence = 0});
+  board.Place(me, LOCATION_EXTRA, kZarc);
+  board.Place(me, LOCATION_MZONE, Of({SET_PENDULUM_DRAGON}), {.sequence = 1});
+  for (int zone = 2; zone < 5; ++zone) board.Place(me, LOCATION_MZONE, {}, {.sequence = zone});
+  board.Place(opponent, LOCATION_MZONE, {}, {.sequence = 5});
+  board.Place(me, LOCATION_MZONE, {}, {.sequence = 6});
+  board.Place(me, LOCATION_GRAVE, Of({SET_XYZ_DRAGON}));
+  board.Place(me, LOCATION_HAND, Of({SET_SYNCHRO_DRAGON}));
+  board.Place(me, LOCATION_HAND, Of({SET_FUSION_DRAGON}));
+  EXPECT_TRUE(board.CanActivate(summoner, 5));
+}
+
+TEST(SupremeKing, TheSummonerComesOutOfTheHandWhenItsPlayersCardsAreDestroyed) {
+  Board board;
+  Card summoner = board.Place(me, LOCATION_HAND, kSummoner);
+  Card next = board.Place(me, LOCATION_HAND, {});
+  Card spell = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                           {.position = POS_FACEUP});
+  board.Destroy(opponent, spell).By(me).Trigger(summoner).Yes().Choose(next).Resolve();
+  EXPECT_TRUE(summoner.IsLocation(LOCATION_MZONE) && next.IsLocation(LOCATION_MZONE));
+  Board hand;
+  Card other = hand.Place(me, LOCATION_HAND, kSummoner);
+  Card discarded = hand.Place(me, LOCATION_HAND, {});
+  hand.Destroy(opponent, discarded).NeverOffering(other).Resolve();
+}
+
+TEST(SupremeKing, TheSummonerTradesItselfForTheMagicianInTheZoneOrOnTheField) {
+  for (int option : {0, 1}) {
+    Board board;
+    Card summoner = board.Place(me, LOCATION_PZONE, kSummoner);
+    Card fetched = board.Place(me, LOCATION_DECK, kFetched);
+    board.Activate(summoner).Option(option).Resolve();
+    EXPECT_FALSE(summoner.IsOnField());
+    EXPECT_TRUE(fetched.IsLocation(option == 0 ? LOCATION_PZONE : LOCATION_MZONE)) << option;
+  }
+  Board full;
+  Card summoner = full.Place(me, LOCATION_PZONE, kSummoner);
+  Card fetched = full.Place(me, LOCATION_HAND, kFetched);
+  full.Fill(me, LOCATION_MZONE, 5);
+  full.Activate(summoner).Resolve();  // only the placing is offered
+  EXPECT_TRUE(fetched.IsLocation(LOCATION_PZONE));
+}
+
+// ---- CARD_ZARC
+
+TEST(SupremeKing, ZarcIsSpecialSummonedOnlyByFusionSummon) {
+  Board board;
+  Card zarc = board.Place(me, LOCATION_GRAVE, kZarc);
+  EXPECT_FALSE(zarc.IsCanBeSpecialSummoned(Effect(), me, {.ignore_revive_limit = true}));
+  EXPECT_TRUE(zarc.IsCanBeSpecialSummoned(
+      Effect(), me, {.type = SUMMON_TYPE_FUSION, .ignore_revive_limit = true}));
+}
+
+TEST(SupremeKing, ZarcInThePendulumZoneSilencesTheOpponentsExtraMonstersOnTheField) {
+  Board board;
+  board.Place(me, LOCATION_PZONE, kZarc);
+  Card fusion = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION | TYPE_EFFECT});
+  Card buried = board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_SYNCHRO | TYPE_EFFECT});
+  Card plain = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Quick(fusion, LOCATION_MZONE).SetOperation({}).Register();
+  Quick(buried, LOCATION_GRAVE).SetOperation({}).Register();
+  Quick(plain, LOCATION_MZONE).SetOperation({}).Register();
+  EXPECT_FALSE(board.CanActivate(fusion));
+  EXPECT_TRUE(board.CanActivate(buried));
+  EXPECT_TRUE(board.CanActivate(plain));
+}
+
+TEST(SupremeKing, ZarcDestroysTheOpponentsSearchedCardOncePerTurn) {
+  Board board({.turn_player = opponent});
+  Card zarc = board.Place(me, LOCATION_PZONE, kZarc);
+  Card searched = board.Place(opponent, LOCATION_DECK, {});
+  Card second = board.Place(opponent, LOCATION_DECK, {});
+  Card salvaged = board.Place(opponent, LOCATION_GRAVE, {});
+  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(salvaged, REASON_EFFECT); })
+      .NeverOffering(zarc)
+      .Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(searched, REASON_EFFECT); })
+      .By(me)
+      .Trigger(zarc)
+      .Resolve();
+  EXPECT_TRUE(searched.IsLocation(LOCATION_GRAVE));
+  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(second, REASON_EFFECT); })
+      .NeverOffering(zarc)
+      .Resolve();
+  board.EndTurn().NeverOffering(zarc).Resolve();  // my draw
+}
+
+TEST(SupremeKing, ZarcIsShieldedFromTheOpponentsEffects) {
+  Board board;
+  Card zarc = board.Place(me, LOCATION_MZONE, kZarc);
+  Card aimed = board.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_MZONE)));
+  EXPECT_FALSE(board.CanActivate(aimed));
+  board.Destroy(opponent, zarc).Resolve();
+  EXPECT_TRUE(zarc.IsLocation(LOCATION_MZONE));
+  board.Destroy(me, zarc).By(me).Decline(zarc).Resolve();
+  EXPECT_TRUE(zarc.IsLocation(LOCATION_EXTRA));
+}
+
+TEST(SupremeKing, ZarcCallsASupremeKingDragonAfterDestroyingByBattle) {
+  Board board;
+  Card zarc = board.Place(me, LOCATION_MZONE, kZarc);
+  Card called =
+      board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .setcodes = {SET_SUPREME_KING_DRAGON}});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .setcodes = {SET_SUPREME_KING_GATE}});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {});
+  board.Attack(zarc, theirs).Trigger(zarc).Offering({called}).Choose(called).Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+}
+
+TEST(SupremeKing, DestroyedInTheMonsterZoneZarcAndTheLockerGoToThePendulumZone) {
+  for (Passcode code : {kZarc, kLocker}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, code);
+    board.Destroy(me, card).Trigger(card).Resolve();
+    EXPECT_TRUE(card.IsLocation(LOCATION_PZONE)) << code;
+  }
+  Board full;
+  Card card = full.Place(me, LOCATION_MZONE, kLocker);
+  full.Place(me, LOCATION_PZONE, kPendulumDragon);
+  full.Place(me, LOCATION_PZONE, kPendulumDragon);
+  full.Destroy(me, card).NeverOffering(card).Resolve();
+}
+
+// ---- The Supreme King Gates
+
+TEST(SupremeKing, TheShieldKeepsTheOpponentFromBanishingZarcOnTheField) {
+  Board board;
+  board.Place(me, LOCATION_PZONE, kShield);
+  Card zarc = board.Place(me, LOCATION_MZONE, kZarc);
+  Card other = board.Place(me, LOCATION_MZONE, {});
+  board.Do(opponent, [&](const Call&) { Duel::Remove(zarc + other, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(zarc.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(other.IsLocation(LOCATION_REMOVED));
+  board.Do(me, [&](const Call&) { Duel::Remove(zarc, POS_FACEUP, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(zarc.IsLocation(LOCATION_REMOVED));
+  Board scale;
+  scale.Place(me, LOCATION_PZONE, kShield);
+  Card zoned = scale.Place(me, LOCATION_PZONE, kZarc);
+  scale.Do(opponent, [&](const Call&) { Duel::Remove(zoned, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(zoned.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(SupremeKing, TheShieldSwapsItselfForAnotherGate) {
+  Board board;
+  Card shield = board.Place(me, LOCATION_PZONE, kShield);
+  board.Place(me, LOCATION_DECK, kShield);
+  Card gate = board.Place(me, LOCATION_DECK, kLocker);
+  board.Place(me, LOCATION_DECK,
+              {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_SUPREME_KING_DRAGON}});
+  board.Activate(shield, 0).Offering({gate}).Choose(gate).Resolve();
+  EXPECT_TRUE(shield.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(gate.IsLocation(LOCATION_PZONE));
+}
+
+TEST(SupremeKing, TheShieldComesOutBesideAnotherGateAndSearchesWhatNamesZarc) {
+  Board board;
+  Card shield = board.Place(me, LOCATION_HAND, kShield);
+  board.Place(me, LOCATION_PZONE, kLocker);
+  Card sent = board.Place(me, LOCATION_EXTRA, kPendulumDragon, {.position = POS_FACEUP_DEFENSE});
+  Card naming = board.Place(me, LOCATION_DECK, kSummoner);
+  board.Activate(shield, 1)
+      .Choose(sent)
+      .Trigger(shield)
+      .Offering({naming})
+      .Choose(naming)
+      .Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(shield.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(naming.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(naming, opponent));
+  Board copy;
+  Card held = copy.Place(me, LOCATION_HAND, kShield);
+  copy.Place(me, LOCATION_PZONE, kShield);
+  copy.Place(me, LOCATION_HAND, kPendulumDragon);
+  EXPECT_FALSE(copy.CanActivate(held, 1));
+}
+
+TEST(SupremeKing, TheLockerForbidsPendulumSummonsWhileItsPlayerControlsAMonster) {
+  Board board;
+  Card locker = board.Place(me, LOCATION_PZONE, kLocker);
+  board.Place(me, LOCATION_PZONE, kSummoner);
+  Card held = board.Place(me, LOCATION_HAND, {.level = 6});
+  EXPECT_TRUE(board.CanSpecialSummon(locker));
+  board.Place(me, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  EXPECT_FALSE(board.CanSpecialSummon(locker));
+  board.SummonByEffect(held).Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_MZONE));
+}
+
+TEST(SupremeKing, TheLockerGainsTheAttackOfAnOpponentsMonsterBesideZarc) {
+  Board board;
+  Card locker = board.Place(me, LOCATION_PZONE, kLocker);
+  EXPECT_FALSE(board.CanActivate(locker, 0));
+  board.Place(me, LOCATION_PZONE, kZarc);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+  board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  board.Activate(locker, 0).Offering({theirs}).Choose(theirs).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 9800);
+  EXPECT_FALSE(board.CanActivate(locker, 0));
+}
+
+TEST(SupremeKing, TheLockerTradesItselfAndACardForAWeakenedDragon) {
+  Board board;
+  Card locker = board.Place(me, LOCATION_MZONE, kLocker);
+  Card traded = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                            {.position = POS_FACEUP});
+  Card dragon = board.Place(me, LOCATION_EXTRA,
+                            {.type = TYPE_XYZ | TYPE_EFFECT, .race = RACE_DRAGON, .attack = 2500});
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ | TYPE_EFFECT, .race = RACE_WARRIOR});
+  // Destroyed, the locker itself waits face-up in the Extra Deck as one more candidate.
+  board.Activate(locker, 1)
+      .Choose(traded)
+      .Offering({dragon, locker})
+      .Choose(dragon)
+      .Decline(locker)
+      .Resolve();
+  EXPECT_TRUE(traded.IsLocation(LOCATION_GRAVE));
+  ASSERT_TRUE(dragon.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(dragon.GetAttack(), 0);
+  EXPECT_EQ(dragon.GetDefense(), 0);
+  EXPECT_TRUE(dragon.IsDisabled());
+  EXPECT_TRUE(dragon.IsHasEffect(EFFECT_CANNOT_BE_SYNCHRO_MATERIAL));
+  EXPECT_TRUE(dragon.IsHasEffect(EFFECT_CANNOT_BE_XYZ_MATERIAL));
+}
+
+TEST(SupremeKing, TheLockerSummonsNothingWhenOneOfTheTwoSurvives) {
+  Board board;
+  Card locker = board.Place(me, LOCATION_MZONE, kLocker);
+  Card traded = board.Place(me, LOCATION_MZONE, {});
+  Card dragon =
+      board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ | TYPE_EFFECT, .race = RACE_DRAGON});
+  board.Affect(traded, EFFECT_INDESTRUCTABLE_EFFECT, 1);
+  board.Activate(locker, 1).Choose(traded).Decline(locker).Resolve();
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_EXTRA));
+}
+
+}  // namespace
