@@ -72,10 +72,11 @@ TEST(Performapal, TheDestroyedSearcherPlacesAnotherFamilyPendulumAndSharesItsCou
   board.Place(me, LOCATION_DECK, kFamily);
   board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_ODD_EYES}});
   Card discarded = board.Place(me, LOCATION_HAND, kPendulum);
+  Card later = board.Place(me, LOCATION_DECK, kFamilyPendulum);
   board.Destroy(opponent, searcher)
       .By(me)
       .Trigger(searcher)
-      .Offering({placed})
+      .Offering({placed, later})
       .Choose(placed)
       .Resolve();
   EXPECT_TRUE(placed.IsLocation(LOCATION_PZONE));
@@ -180,11 +181,13 @@ TEST(Performapal, TheScalerSearchesALowFamilyCardOnlyInATurnItWasActivated) {
   Card placed = board.Place(me, LOCATION_PZONE, kScaler);
   Card low = board.Place(me, LOCATION_DECK,
                          {.type = TYPE_EFFECT, .setcodes = {SET_PERFORMAPAL}, .level = 4});
+  Card left = board.Place(me, LOCATION_DECK,
+                          {.type = TYPE_EFFECT, .setcodes = {SET_PERFORMAPAL}, .level = 2});
   board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .setcodes = {SET_PERFORMAPAL}, .level = 5});
   EXPECT_FALSE(board.CanActivate(placed));
   Card scaler = board.Place(me, LOCATION_HAND, kScaler);
   board.Activate(scaler, Which::kStandard).Resolve();
-  board.Activate(scaler).Offering({low}).Choose(low).Resolve();
+  board.Activate(scaler).Offering({low, left}).Choose(low).Resolve();
   EXPECT_TRUE(low.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(low, opponent));
   EXPECT_FALSE(board.CanActivate(scaler));
@@ -350,6 +353,8 @@ TEST(Performapal, TheSetterLocksThePlayersWithoutSetCardsAndDoublesThoseWithFour
   board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
   EXPECT_EQ(mine.GetAttack(), 2400);
   EXPECT_EQ(theirs.GetAttack(), 1500);
+  board.Fill(opponent, LOCATION_SZONE, 4, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  EXPECT_EQ(theirs.GetAttack(), 3000);
 }
 
 TEST(Performapal, TheSetterForbidsPendulumSummonsFromTheHandOnly) {
@@ -459,6 +464,23 @@ TEST(Performapal, TheLockerTributesAFamilyMonsterToEndTheOpponentsBattlePhase) {
   EXPECT_EQ(Duel::GetCurrentPhase(), PHASE_MAIN2);
 }
 
+TEST(Performapal, TheLockerThatLeftItsZoneNegatesNothing) {
+  Board board({.turn_player = opponent});
+  Card locker = board.Place(me, LOCATION_PZONE, kLocker);
+  Card tribute = board.Place(me, LOCATION_MZONE, kFamily);
+  Card attacked = board.Place(me, LOCATION_MZONE, {.attack = 0});
+  Card first = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(first, attacked)
+      .By(me)
+      .Trigger(locker)
+      .Choose(tribute)
+      .Meanwhile([&] { Duel::SendtoHand(locker, REASON_EFFECT); })
+      .By(opponent)
+      .Yes()  // the attack goes on against what is left
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 6000);
+}
+
 TEST(Performapal, TheLockersNegationIsOncePerTurnAndOnlyInTheOpponentsTurn) {
   Board board({.turn_player = opponent});
   Card locker = board.Place(me, LOCATION_PZONE, kLocker);
@@ -552,6 +574,24 @@ TEST(Performapal, TheHalverTurnsItselfFaceDownAndDestroysAFacedownCardWhenFlippe
   EXPECT_TRUE(facedown.IsLocation(LOCATION_GRAVE));
 }
 
+TEST(Performapal, TheHalverFlippedInTheMiddleOfAnEffectStillDestroys) {
+  Board board;
+  Card halver = board.Place(me, LOCATION_MZONE, kHalver, {.position = POS_FACEDOWN_DEFENSE});
+  Card facedown =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::ChangePosition(halver, POS_FACEUP_ATTACK);
+            Duel::BreakEffect();
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
+      .Trigger(halver)
+      .Choose(facedown)
+      .Resolve();
+  EXPECT_TRUE(facedown.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Performapal, TheWallSearchesAtTheStartOfEitherBattlePhaseAndThenLeaves) {
   Board board({.turn_player = opponent});
   Card wall = board.Place(me, LOCATION_PZONE, kWall);
@@ -572,6 +612,14 @@ TEST(Performapal, TheWallStaysWhenNothingReachesTheHand) {
       .Meanwhile([&] { Duel::SendtoGrave(found, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(wall.IsLocation(LOCATION_PZONE));
+  Board gone;
+  Card left = gone.Place(me, LOCATION_PZONE, kWall);
+  Card kept = gone.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .attack = 300, .defense = 200});
+  gone.ToBattlePhase()
+      .Trigger(left)
+      .Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_DECK));
 }
 
 TEST(Performapal, TheWallComesOutAfterABattleLossAndDrawsTheAttacks) {
@@ -685,8 +733,10 @@ TEST(Performapal, TheTributerDiscardsToDestroyAFaceupCard) {
   Card faceup =
       board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
   board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(me, LOCATION_HAND, {});
   board.Activate(tributer).Choose(discarded).Offering({tributer, faceup}).Choose(faceup).Resolve();
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE) && faceup.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(tributer));
 }
 
 TEST(Performapal, TheReturnerTradesAHighFamilyMonsterForItselfAtQuickTiming) {
@@ -771,6 +821,14 @@ TEST(Performapal, TheGuardShieldsAFamilyOrOddEyesCardForTheTurn) {
   battle.ToBattlePhase().Resolve();
   battle.Place(me, LOCATION_MZONE, kOddEyes);
   EXPECT_FALSE(battle.CanActivate(other, 1));
+  Board turned;
+  Card guard_turned = turned.Place(me, LOCATION_HAND, kGuard);
+  Card monster = turned.Place(me, LOCATION_MZONE, kFamily);
+  turned.Activate(guard_turned, 1)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  turned.Destroy(opponent, monster).Resolve();
+  EXPECT_FALSE(monster.IsOnField());
 }
 
 TEST(Performapal, TheSenderSendsAFamilyMonsterOrWithBothScalesMayAddIt) {
@@ -817,9 +875,13 @@ TEST(Performapal, TheBouncerReturnsTwoPendulumCardsOfTheField) {
   Card monster = board.Place(me, LOCATION_MZONE, kPendulum);
   board.Place(me, LOCATION_MZONE, kPendulum, {.position = POS_FACEDOWN_DEFENSE});
   board.Place(me, LOCATION_MZONE, kFamily);
+  Card second = board.Place(me, LOCATION_GRAVE, kBouncer);
   board.Activate(bouncer).Offering({scale, monster}).Choose({scale, monster}).Resolve();
   EXPECT_TRUE(bouncer.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(scale.IsLocation(LOCATION_HAND) && monster.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_PZONE, kFamilyPendulum);
+  board.Place(me, LOCATION_MZONE, kPendulum);
+  EXPECT_FALSE(board.CanActivate(second));  // once per turn by name
 }
 
 TEST(Performapal, TheBouncerReturnsNeitherWhenOneTargetLeft) {
@@ -903,9 +965,9 @@ TEST(Performapal, TheLenderGivesPiercingToAMonsterWithoutIt) {
   board.Affect(already, EFFECT_PIERCE);
   Card theirs = board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEUP_DEFENSE});
   board.Activate(lender).Offering({lender, mine}).Choose(mine).Resolve();
+  EXPECT_FALSE(board.CanActivate(lender));
   board.Attack(mine, theirs).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7000);
-  EXPECT_FALSE(board.CanActivate(lender));
   Board late;
   Card other = late.Place(me, LOCATION_MZONE, kLender);
   late.ToBattlePhase().Resolve();

@@ -117,6 +117,9 @@ TEST(SupremeKing, TheSummonerTradesItselfForTheMagicianInTheZoneOrOnTheField) {
   full.Fill(me, LOCATION_MZONE, 5);
   full.Activate(summoner).Resolve();  // only the placing is offered
   EXPECT_TRUE(fetched.IsLocation(LOCATION_PZONE));
+  full.Place(me, LOCATION_DECK, kFetched);
+  Card second = full.Place(me, LOCATION_PZONE, kSummoner);
+  EXPECT_FALSE(full.CanActivate(second));  // once per turn by name
 }
 
 // ---- CARD_ZARC
@@ -161,6 +164,18 @@ TEST(SupremeKing, ZarcDestroysTheOpponentsSearchedCardOncePerTurn) {
       .NeverOffering(zarc)
       .Resolve();
   board.EndTurn().NeverOffering(zarc).Resolve();  // my draw
+}
+
+TEST(SupremeKing, ZarcThatLeftItsZoneDestroysNothing) {
+  Board board({.turn_player = opponent});
+  Card zarc = board.Place(me, LOCATION_PZONE, kZarc);
+  Card searched = board.Place(opponent, LOCATION_DECK, {});
+  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(searched, REASON_EFFECT); })
+      .By(me)
+      .Trigger(zarc)
+      .Meanwhile([&] { Duel::SendtoHand(zarc, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
 }
 
 TEST(SupremeKing, ZarcIsShieldedFromTheOpponentsEffects) {
@@ -230,6 +245,12 @@ TEST(SupremeKing, TheShieldSwapsItselfForAnotherGate) {
   board.Activate(shield, 0).Offering({gate}).Choose(gate).Resolve();
   EXPECT_TRUE(shield.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(gate.IsLocation(LOCATION_PZONE));
+  Board gone;
+  Card left = gone.Place(me, LOCATION_PZONE, kShield);
+  Card kept = gone.Place(me, LOCATION_DECK, kLocker);
+  gone.Activate(left, 0).Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_DECK));
 }
 
 TEST(SupremeKing, TheShieldComesOutBesideAnotherGateAndSearchesWhatNamesZarc) {
@@ -248,11 +269,33 @@ TEST(SupremeKing, TheShieldComesOutBesideAnotherGateAndSearchesWhatNamesZarc) {
   EXPECT_TRUE(shield.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(naming.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(naming, opponent));
+  Board from_hand;
+  Card other = from_hand.Place(me, LOCATION_HAND, kShield);
+  from_hand.Place(me, LOCATION_PZONE, kLocker);
+  Card discarded = from_hand.Place(me, LOCATION_HAND, Of({SET_FUSION_DRAGON}));
+  from_hand.Activate(other, 1).Choose(discarded).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
   Board copy;
   Card held = copy.Place(me, LOCATION_HAND, kShield);
   copy.Place(me, LOCATION_PZONE, kShield);
   copy.Place(me, LOCATION_HAND, kPendulumDragon);
   EXPECT_FALSE(copy.CanActivate(held, 1));
+}
+
+TEST(SupremeKing, TheShieldSummonedInTheMiddleOfAnEffectStillSearches) {
+  Board board;
+  Card shield = board.Place(me, LOCATION_HAND, kShield);
+  Card naming = board.Place(me, LOCATION_DECK, kLocker);
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SpecialSummon(shield, call.tp);
+            Duel::BreakEffect();
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
+      .Trigger(shield)
+      .Resolve();
+  EXPECT_TRUE(naming.IsLocation(LOCATION_HAND));
 }
 
 TEST(SupremeKing, TheLockerForbidsPendulumSummonsWhileItsPlayerControlsAMonster) {
@@ -277,6 +320,14 @@ TEST(SupremeKing, TheLockerGainsTheAttackOfAnOpponentsMonsterBesideZarc) {
   board.Activate(locker, 0).Offering({theirs}).Choose(theirs).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 9800);
   EXPECT_FALSE(board.CanActivate(locker, 0));
+  Board turned;
+  Card other = turned.Place(me, LOCATION_PZONE, kLocker);
+  turned.Place(me, LOCATION_MZONE, kZarc);
+  Card target = turned.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+  turned.Activate(other, 0)
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
 TEST(SupremeKing, TheLockerTradesItselfAndACardForAWeakenedDragon) {
