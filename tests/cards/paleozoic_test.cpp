@@ -250,9 +250,18 @@ TEST(Paleozoic, TheSummonNegatorBanishesTheOpponentsSummonWhileAMonsterUnlocksIt
     }
     board.Summon(summoned).By(me).Respond(trap).Resolve();
     EXPECT_TRUE(summoned.IsLocation(LOCATION_REMOVED));
-    // Once per turn between its two activations.
+    // Once per turn between its two activations: the next turn it answers a Special Summon.
     Card second = board.Place(me, LOCATION_SZONE, kSummonNegator);
-    board.SummonByEffect(board.Place(opponent, LOCATION_HAND)).NeverOffering(second).Resolve();
+    Card called = board.Place(opponent, LOCATION_HAND);
+    FreeProcedure(called, LOCATION_HAND).Register();
+    board.SpecialSummon(called).NeverOffering(second).Resolve();
+    EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    Card next = board.Place(opponent, LOCATION_HAND);
+    FreeProcedure(next, LOCATION_HAND).Register();
+    board.SpecialSummon(next).By(me).Respond(second).Resolve();
+    EXPECT_TRUE(next.IsLocation(LOCATION_REMOVED));
   }
 }
 
