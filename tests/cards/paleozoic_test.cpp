@@ -286,6 +286,10 @@ TEST(Paleozoic, TheBanisherRevealsACardUnlessAMonsterSparesItAndBanishesWhatItNe
   board.Activate(trap).Choose({target}).Resolve();
   EXPECT_TRUE(board.WasShown(shown, opponent));
   EXPECT_TRUE(target.IsLocation(LOCATION_REMOVED));
+  // Once per turn by name.
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_EFFECT});
+  board.Place(me, LOCATION_HAND, kNormal);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kBanisher)));
 
   // A second copy is no card to reveal; without a monster that spares the cost it is not offered.
   Board copy;
@@ -306,7 +310,7 @@ TEST(Paleozoic, TheBanisherSetsItselfFromTheGraveyardWhileYouControlAPrimite) {
   EXPECT_FALSE(board.CanActivate(trap));
   board.Place(me, LOCATION_MZONE, kPrimite);
   board.Activate(trap).Resolve();
-  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsControler(me));
   board.Destroy(opponent, trap).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(board.CanActivate(trap));
