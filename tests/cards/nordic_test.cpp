@@ -306,9 +306,10 @@ TEST(Nordic, TheGuardDestroysItselfWithoutAnotherFaceupNordic) {
 class Bridge : public ::testing::Test {
  protected:
   // A Nordic Link monster whose effect banishes the given cards.
-  Card NordicLink(Player player, std::function<Group()> banished, CardType type = TYPE_LINK) {
-    Card link = board.Place(player, LOCATION_MZONE,
-                            {.type = TYPE_EFFECT | type, .setcodes = {SET_NORDIC}, .level = 2});
+  Card NordicLink(Player player, std::function<Group()> banished) {
+    Card link =
+        board.Place(player, LOCATION_MZONE,
+                    {.type = TYPE_EFFECT | TYPE_LINK, .setcodes = {SET_NORDIC}, .level = 2});
     Ignition(link, LOCATION_MZONE)
         .SetOperation(
             [banished](const Call&) { Duel::Remove(banished(), POS_FACEUP, REASON_EFFECT); })
@@ -347,27 +348,32 @@ TEST_F(Bridge, ThreeFromTheDeckOrAFacedownMonsterAreNoChoice) {
   board.Activate(link).NeverOffering(bridge).Resolve();
 }
 
-TEST_F(Bridge, AnswersOnlyItsOwnBanishmentByANordicLinksEffect) {
-  board.Place(me, LOCATION_MZONE, kNordic);
-  board.Fill(me, LOCATION_DECK, 2, {.type = TYPE_EFFECT, .setcodes = {SET_NORDIC}, .level = 3});
-  Card other = board.Place(me, LOCATION_GRAVE);
-  Card xyz = NordicLink(
-      me, [this] { return Group(bridge); }, TYPE_XYZ);
-  board.Activate(xyz).NeverOffering(bridge).Resolve();
-
-  Board together;
-  Card bridge2 = together.Place(me, LOCATION_MZONE, kBridge);
-  together.Place(me, LOCATION_EXTRA, kAesir);
-  together.Place(me, LOCATION_MZONE, kNordic);
-  together.Fill(me, LOCATION_DECK, 2, {.type = TYPE_EFFECT, .setcodes = {SET_NORDIC}, .level = 3});
-  Card grave = together.Place(me, LOCATION_GRAVE);
-  Card link = together.Place(
-      me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_LINK, .setcodes = {SET_NORDIC}, .level = 2});
-  Ignition(link, LOCATION_MZONE)
-      .SetOperation([=](const Call&) { Duel::Remove(bridge2 + grave, POS_FACEUP, REASON_EFFECT); })
-      .Register();
-  together.Activate(link).NeverOffering(bridge2).Resolve();
-  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+// Not banished by a non-Link monster's effect, by a Link monster of another archetype, nor
+// together with another card.
+TEST(Nordic, TheBridgeAnswersOnlyItsOwnBanishmentByANordicLinksEffect) {
+  struct Case {
+    CardType type;
+    Archetype archetype;
+    bool together;
+  };
+  const Case cases[] = {
+      {TYPE_XYZ, SET_NORDIC, false}, {TYPE_LINK, SET_AESIR, false}, {TYPE_LINK, SET_NORDIC, true}};
+  for (const Case& test : cases) {
+    Board board;
+    Card bridge = board.Place(me, LOCATION_MZONE, kBridge);
+    board.Place(me, LOCATION_EXTRA, kAesir);
+    board.Place(me, LOCATION_MZONE, kNordic);
+    board.Fill(me, LOCATION_DECK, 2, {.type = TYPE_EFFECT, .setcodes = {SET_NORDIC}, .level = 3});
+    Group banished = test.together ? bridge + board.Place(me, LOCATION_GRAVE) : Group(bridge);
+    Card user =
+        board.Place(me, LOCATION_MZONE,
+                    {.type = TYPE_EFFECT | test.type, .setcodes = {test.archetype}, .level = 2});
+    Ignition(user, LOCATION_MZONE)
+        .SetOperation([=](const Call&) { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
+        .Register();
+    board.Activate(user).NeverOffering(bridge).Resolve();
+    EXPECT_TRUE(bridge.IsLocation(LOCATION_REMOVED));
+  }
 }
 
 // Once per duel, after the opponent sent an Aesir monster of yours to the Graveyard: an Aesir of
