@@ -28,4 +28,24 @@ inline Effect AddDetachInstead(Card c) {
       .Register();
 }
 
+// "If this card with material is destroyed and sent to the Graveyard": the condition, which reads
+// the materials that it held as it left the Monster Zone.
+inline bool DestroyedWithMaterial(const Call& call) {
+  Card c = call.Handler();
+  return c.IsReason(REASON_DESTROY) && c.IsPreviousLocation(LOCATION_MZONE) &&
+         c.GetOverlayCount() > 0;
+}
+
+inline bool IsInGraveyard(Player player, Passcode code) {
+  return Duel::IsExistingMatchingCard(
+      Own(player, LOCATION_GRAVE).Where([code](Card c) { return c.IsCode(code); }));
+}
+
+// Until the end of the turn the card bears the original name of that monster and its effects.
+inline void TakeNameAndEffects(Card c, Card monster) {
+  Passcode code = monster.GetOriginalCode();
+  step::Give(c, c, EFFECT_CHANGE_CODE, code, RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
+  c.CopyEffect(code, RESETS_STANDARD_PHASE_END, 1);
+}
+
 }  // namespace number
