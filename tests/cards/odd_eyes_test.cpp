@@ -691,6 +691,14 @@ TEST(OddEyes, TheFieldSpellTradesAnotherCardForAnOddEyes) {
   EXPECT_TRUE(traded.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.CanActivate(field));
+
+  // Once the Field Spell has left, its target stays.
+  Board gone;
+  Card left = gone.Place(me, LOCATION_FZONE, kField);
+  Card target = gone.Place(me, LOCATION_MZONE);
+  gone.Place(me, LOCATION_DECK, kOddEyes);
+  gone.Activate(left).Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_MZONE));
 }
 
 }  // namespace

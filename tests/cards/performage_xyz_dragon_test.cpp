@@ -75,6 +75,18 @@ TEST(PerformageXyzDragon, TheEaterNeedsItsPartnerAndTakesBaseAttack) {
   EXPECT_EQ(target.GetAttack(), 0);
   EXPECT_EQ(eater.GetAttack(), 3000 + 1500);
   EXPECT_FALSE(board.CanActivate(eater));
+  // Next turn, a target turned face-down loses nothing and gives nothing.
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  Card hidden = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Activate(eater)
+      .ChooseAny()
+      .Choose({hidden})
+      .Meanwhile([&] { Duel::ChangePosition(hidden, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(hidden, POS_FACEUP_ATTACK);
+  EXPECT_EQ(hidden.GetAttack(), 1000);
+  EXPECT_EQ(eater.GetAttack(), 3000 + 1500);
 }
 
 // It negates the opponent's monster effect, destroys that monster and may revive an Xyz monster;
