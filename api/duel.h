@@ -75,6 +75,7 @@ T& State() {
 }
 bool IsDuelType(DuelFlag flags);
 void EnableGlobalFlag(GlobalFlag flag);
+bool IsGlobalFlagEnabled(GlobalFlag flag);
 
 // ---- Players' effects and flags
 void RegisterEffect(Effect effect, Player player);

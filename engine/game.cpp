@@ -149,3 +149,4 @@ std::any& Duel::StateSlot(const std::type_info& type) { return game().script_sta
 bool Duel::IsDuelType(DuelFlag flags) { return (game().rules.flags & flags) == flags; }
 
 void Duel::EnableGlobalFlag(GlobalFlag flag) { game().global_flags |= flag; }
+bool Duel::IsGlobalFlagEnabled(GlobalFlag flag) { return (game().global_flags & flag) != 0; }

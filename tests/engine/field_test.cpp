@@ -410,6 +410,15 @@ TEST(XyzMaterials, AMonsterThatLeftTheFieldTellsHowManyItHeldUntilItMovesAgain) 
   EXPECT_EQ(xyz.GetOverlayCount(), 0);
 }
 
+// A card that raises the detach event itself asks first whether the engine already does.
+TEST(XyzMaterials, ScriptsSeeWhetherDetachingRaisesItsEvent) {
+  Board board;
+  EXPECT_FALSE(Duel::IsGlobalFlagEnabled(GLOBALFLAG_DETACH_EVENT));
+  Duel::EnableGlobalFlag(GLOBALFLAG_DETACH_EVENT);
+  EXPECT_TRUE(Duel::IsGlobalFlagEnabled(GLOBALFLAG_DETACH_EVENT));
+  EXPECT_FALSE(Duel::IsGlobalFlagEnabled(GLOBALFLAG_SELF_TOGRAVE));
+}
+
 TEST(XyzMaterials, AReplacementStandsInForOneMaterial) {
   Board board;
   Duel::EnableGlobalFlag(GLOBALFLAG_DETACH_EVENT);
