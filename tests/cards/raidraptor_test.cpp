@@ -261,15 +261,19 @@ TEST(Raidraptor, TheRevengeNeedsAMaterialOfADarkXyzMonster) {
   board.Activate(theirs).NeverOffering(trap).Resolve();
 }
 
-TEST(Raidraptor, TheRevengeRaisesTheDetachEventForTheMonsterThatHeldTheMaterial) {
-  Board board({.turn_player = opponent});
-  Card trap = board.Place(me, LOCATION_SZONE, kRevenge);
-  Card xyz = board.Place(me, LOCATION_MZONE, kRaptorXyz);
-  board.Attach(xyz);
-  ForcedTrigger(xyz, EVENT_DETACH_MATERIAL).Does(action::Recover(100)).Register();
-  Card theirs = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(500));
-  board.Activate(theirs).Respond(trap).Resolve();
-  EXPECT_EQ(Duel::GetLP(me), 8100);
+// Once, whether or not detaching raises the event by itself in this duel.
+TEST(Raidraptor, TheRevengeRaisesTheDetachEventOnceForTheMonsterThatHeldTheMaterial) {
+  for (bool raised_anyway : {false, true}) {
+    Board board({.turn_player = opponent});
+    if (raised_anyway) Duel::EnableGlobalFlag(GLOBALFLAG_DETACH_EVENT);
+    Card trap = board.Place(me, LOCATION_SZONE, kRevenge);
+    Card xyz = board.Place(me, LOCATION_MZONE, kRaptorXyz);
+    board.Attach(xyz);
+    ForcedTrigger(xyz, EVENT_DETACH_MATERIAL).Does(action::Recover(100)).Register();
+    Card theirs = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(500));
+    board.Activate(theirs).Respond(trap).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 8100) << raised_anyway;
+  }
 }
 
 // ---- The Trap that negates

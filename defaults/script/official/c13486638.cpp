@@ -31,6 +31,7 @@ static bool cost(const Call& call) {
   // The monster that loses the material, noted while it still holds it.
   Card holder = material.GetOverlayTarget();
   Duel::SendtoGrave(material, REASON_COST);
+  if (Duel::IsGlobalFlagEnabled(GLOBALFLAG_DETACH_EVENT)) return true;  // raised already
   Duel::RaiseSingleEvent(holder, {.code = EVENT_DETACH_MATERIAL,
                                   .ep = PLAYER_0,
                                   .re = call.e,
