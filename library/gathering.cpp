@@ -45,37 +45,74 @@ AsMaterial As(Card summoned, Reason kind, Player player) {
   return {summoned, SummonTypeOf(kind) | MaterialKindOf(kind), player};
 }
 
-Group CardsIn(Player player, Location own, Location opposing, bool face_up_only) {
-  const auto gather = [&] {
-    Group cards = Duel::GetFieldGroup(player, own, opposing);
-    return face_up_only ? cards.Match(&Card::IsFaceup) : cards;
-  };
+namespace {
+
+Group FieldGroup(Player player, Location own, Location opposing, bool face_up_only) {
+  Group cards = Duel::GetFieldGroup(player, own, opposing);
+  return face_up_only ? cards.Match(&Card::IsFaceup) : cards;
+}
+
+struct Found {
+  Player player;
+  Location own, opposing;
+  bool face_up_only;
+  CardList cards;
+};
+
+struct SharedLists {
+  Duel::ListingMark mark;
+  std::vector<Found> found;
+};
+
+// What the procedures asked in this listing share; null when they share nothing.
+SharedLists* ListsOfThisListing() {
   const Duel::ListingMark mark = Duel::GetListingMark();
-  if (!mark) return gather();
-  struct Found {
-    Player player;
-    Location own, opposing;
-    bool face_up_only;
-    std::vector<Card> cards;
-  };
-  struct Shared {
-    Duel::ListingMark mark;
-    std::vector<Found> found;
-  };
-  Shared& shared = Duel::State<Shared>();
-  if (shared.mark != mark) {
-    shared.mark = mark;
-    shared.found.clear();
+  if (!mark) return nullptr;
+  SharedLists& lists = Duel::State<SharedLists>();
+  if (lists.mark != mark) {
+    lists.mark = mark;
+    lists.found.clear();
   }
-  for (const Found& known : shared.found) {
+  return &lists;
+}
+
+// The list that they share, found now if none of them has asked for it.
+CardList Listed(SharedLists& lists, Player player, Location own, Location opposing,
+                bool face_up_only) {
+  for (const Found& known : lists.found) {
     if (known.player == player && known.own == own && known.opposing == opposing &&
         known.face_up_only == face_up_only) {
-      return Group(known.cards);
+      return known.cards;
     }
   }
-  Group cards = gather();
-  shared.found.push_back({player, own, opposing, face_up_only, cards.cards()});
+  CardList cards(FieldGroup(player, own, opposing, face_up_only));
+  lists.found.push_back({player, own, opposing, face_up_only, cards});
   return cards;
+}
+
+}  // namespace
+
+Group CardsIn(Player player, Location own, Location opposing, bool face_up_only) {
+  if (SharedLists* lists = ListsOfThisListing()) {
+    return Group(Listed(*lists, player, own, opposing, face_up_only).cards());
+  }
+  return FieldGroup(player, own, opposing, face_up_only);
+}
+
+CardList ListIn(Player player, Location own, Location opposing, bool face_up_only) {
+  if (SharedLists* lists = ListsOfThisListing()) {
+    return Listed(*lists, player, own, opposing, face_up_only);
+  }
+  return CardList(FieldGroup(player, own, opposing, face_up_only));
+}
+
+FaceUpMonsters MonstersOnField(Player player) {
+  if (SharedLists* lists = ListsOfThisListing()) {
+    CardList own = Listed(*lists, player, LOCATION_MZONE, LOCATION_NONE, true);
+    return {own, Listed(*lists, player, LOCATION_NONE, LOCATION_MZONE, true)};
+  }
+  CardList own(FieldGroup(player, LOCATION_MZONE, LOCATION_NONE, true));
+  return {own, CardList(FieldGroup(player, LOCATION_NONE, LOCATION_MZONE, true))};
 }
 
 Group Attempt::Candidates() const {

@@ -15,6 +15,13 @@ struct Attempt {
 
   // The cards that the options name, or else the player's monsters; none face-down on the field.
   Group Candidates() const;
+  // Calls `take` with each of Candidates() in turn, found first, without a group of their own.
+  template <class F>
+  void ForEachCandidate(F take) const;
+  // The same, then, unless the options give a pool, with each of the opponent's face-up monsters
+  // that is not among them.
+  template <class F>
+  void ForEachOnField(F take) const;
   // Whether materials can be found: `rule` narrowed by the options and the need for a zone.
   bool CanGather(const Group& pool, const Pick& rule) const;
   // The player's choice of them. Empty when the player backs out.
@@ -26,6 +33,25 @@ AsMaterial As(Card summoned, Reason kind, Player player = PLAYER_NONE);
 // Duel::GetFieldGroup, with only the face-up cards if so asked. While the legal moves are listed,
 // the procedures asked in turn share what it found, as long as the listing mark stays the same.
 Group CardsIn(Player player, Location own, Location opposing, bool face_up_only);
+
+// What CardsIn finds, to be read and not changed: while the legal moves are listed, the very list
+// that the procedures share, which stays whole while this handle lives even if the mark changes.
+class CardList {
+ public:
+  explicit CardList(Group cards) : cards_(std::move(cards)) {}
+  auto begin() const { return cards_.cards().begin(); }
+  auto end() const { return cards_.cards().end(); }
+  const std::vector<Card>& cards() const { return cards_.cards(); }
+
+ private:
+  Group cards_;  // never changed, and shared only with other CardLists
+};
+CardList ListIn(Player player, Location own, Location opposing, bool face_up_only);
+// The player's face-up monsters and the opponent's, found in that order.
+struct FaceUpMonsters {
+  CardList own, opposing;
+};
+FaceUpMonsters MonstersOnField(Player player);
 
 // The three steps of a procedure.
 struct Steps {
@@ -49,5 +75,31 @@ class Totals {
   static constexpr int kLimit = 64;
   std::uint64_t bits_ = 1;
 };
+
+template <class F>
+void Attempt::ForEachCandidate(F take) const {
+  if (options.pool || !options.required.empty()) {
+    for (Card card : Candidates()) take(card);
+    return;
+  }
+  for (Card card : ListIn(as.player, LOCATION_MZONE, LOCATION_NONE, true)) {
+    if (card != as.summoned) take(card);
+  }
+}
+
+template <class F>
+void Attempt::ForEachOnField(F take) const {
+  if (options.pool) return ForEachCandidate(take);
+  if (!options.required.empty()) {
+    Group cards = Candidates().Merge(CardsIn(as.player, LOCATION_NONE, LOCATION_MZONE, true));
+    for (Card card : cards) take(card);
+    return;
+  }
+  const FaceUpMonsters monsters = MonstersOnField(as.player);
+  for (Card card : monsters.own) {
+    if (card != as.summoned) take(card);
+  }
+  for (Card card : monsters.opposing) take(card);
+}
 
 }  // namespace gathering

@@ -13,8 +13,11 @@ class Linker {
   Linker(const Attempt& attempt, const Link::Materials& wanted)
       : attempt_(attempt), as_(attempt.as), wanted_(wanted), rating_(as_.summoned.GetLink()) {
     if (!attempt.options.pool) CollectOffers();
-    Group usual = attempt.Candidates().Match(
-        [this](Card c) { return !c.IsOnField() || c.IsControler(as_.player); });
+    std::vector<Card> candidates;
+    attempt.ForEachCandidate([&](Card c) {
+      if (!c.IsOnField() || c.IsControler(as_.player)) candidates.push_back(c);
+    });
+    Group usual(std::move(candidates));
     extra_.Sub(usual);
     pool_ = usual.Merge(extra_).Match([this](Card c) {
       return c.IsCanBeLinkMaterial(as_.summoned, as_.player) && wanted_.filter(c, as_);

@@ -33,17 +33,12 @@ class Synchronizer {
  public:
   Synchronizer(const Attempt& attempt, const Synchro::Materials& wanted)
       : attempt_(attempt), as_(attempt.as), wanted_(wanted), level_(as_.summoned.GetLevel()) {
-    Group cards = attempt.Candidates();
-    if (!attempt.options.pool) {
-      cards.Merge(gathering::CardsIn(as_.player, LOCATION_NONE, LOCATION_MZONE, true));
-    }
-    candidates_.reserve(cards.size());
-    for (Card card : cards) {
+    attempt.ForEachOnField([this](Card card) {
       if (!card.IsOnField() || card.IsControler(as_.player) ||
           Permits(card, EFFECT_SYNCHRO_MATERIAL, as_)) {
         Consider({card});
       }
-    }
+    });
     if (!attempt.options.pool) ConsiderHand();
   }
 
@@ -70,6 +65,7 @@ class Synchronizer {
     candidate.as_other = wanted_.others(card, as_);
     if (!candidate.as_tuner && !candidate.as_other) return;
     candidate.levels = card.GetSynchroLevel(as_.summoned);
+    if (candidates_.empty()) candidates_.reserve(4);  // room for most at once
     candidates_.push_back(std::move(candidate));
     pool_.AddCard(card);
   }
@@ -77,7 +73,7 @@ class Synchronizer {
   void ConsiderHand() {
     Group hosts =
         pool_.Filter([](Card c) { return c.IsOnField() && c.IsHasEffect(EFFECT_HAND_SYNCHRO); });
-    for (Card card : gathering::CardsIn(as_.player, LOCATION_HAND, LOCATION_NONE, false)) {
+    for (Card card : gathering::ListIn(as_.player, LOCATION_HAND, LOCATION_NONE, false)) {
       if (pool_.IsContains(card)) continue;
       Candidate candidate = {.card = card, .own_leave = OwnLeave(card)};
       if (!candidate.own_leave) candidate.invitations = Invitations(hosts, card);

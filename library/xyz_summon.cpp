@@ -8,11 +8,15 @@ using gathering::Attempt;
 
 Group Monsters(const Attempt& attempt, const MaterialFilter& filter, int level) {
   const AsMaterial& as = attempt.as;
-  return attempt.Candidates().Match([&](Card c) {
-    return (level == 0 || c.IsXyzLevel(as.summoned, level)) && c.IsMonster() &&
-           (!c.IsOnField() || c.IsControler(as.player)) && filter(c, as) &&
-           c.IsCanBeXyzMaterial(as.summoned, as.player);
+  std::vector<Card> monsters;
+  attempt.ForEachCandidate([&](Card c) {
+    if ((level == 0 || c.IsXyzLevel(as.summoned, level)) && c.IsMonster() &&
+        (!c.IsOnField() || c.IsControler(as.player)) && filter(c, as) &&
+        c.IsCanBeXyzMaterial(as.summoned, as.player)) {
+      monsters.push_back(c);
+    }
   });
+  return Group(std::move(monsters));
 }
 
 // An Equip Card with leave to be material needs no Level and passes no filter.

@@ -88,6 +88,29 @@ TEST(Synchro, MonstersAskedTogetherEachFindTheirOwnMaterials) {
   EXPECT_TRUE(board.CanSpecialSummon(four));
 }
 
+// A monster whose filter makes a mark as it is asked, which ends what the listing shares, still
+// looks at every candidate that it found; the monster asked after it finds them anew.
+TEST(Synchro, AMonsterReadsAllItFoundWhileWhatIsSharedIsRenewed) {
+  Board board;
+  PlaceAll(board, {Tuner(1), Level(3), Level(2)});
+  struct Seen {
+    int others = 0;
+  };
+  const auto marking = [](Card c) {
+    if (c.GetFlagEffect(78) == 0) c.RegisterFlagEffect(78, RESET_EVENT | RESETS_STANDARD);
+    return true;
+  };
+  const auto counted = [](Card) {
+    ++Duel::State<Seen>().others;
+    return true;
+  };
+  const Card four = SynchroMonster(board, 4, {.tuner = marking, .others = counted});
+  const Card six = SynchroMonster(board, 6);
+  EXPECT_TRUE(board.CanSpecialSummon(four));
+  EXPECT_EQ(Duel::State<Seen>().others, 3);
+  EXPECT_TRUE(board.CanSpecialSummon(six));
+}
+
 TEST(Synchro, EffectsOnAMaterialChangeItsRole) {
   struct Case {
     Plain first, second;
