@@ -28,7 +28,8 @@ std::optional<Pick> Narrow(const Attempt& attempt, const Group& pool, Pick rule)
                       .Merge(attempt.options.required);
   if (!pool.Includes(rule.required)) return std::nullopt;
 
-  rule.check = [&attempt, &as, min = rule.min, check = rule.check](const Group& materials) {
+  rule.check = [&attempt, &as, min = rule.min,
+                check = std::move(rule.check)](const Group& materials) {
     Verdict verdict = check(materials);
     verdict.ok = verdict.ok && materials.size() >= min &&
                  (!attempt.options.check || attempt.options.check(materials)) &&
@@ -36,6 +37,11 @@ std::optional<Pick> Narrow(const Attempt& attempt, const Group& pool, Pick rule)
     return verdict;
   };
   return rule;
+}
+
+// The options that an effect gave the summon, read where they lie.
+const MaterialOptions* GivenOptions(const std::any& extra) {
+  return extra.has_value() ? std::any_cast<MaterialOptions>(&extra) : nullptr;
 }
 
 }  // namespace
@@ -144,7 +150,10 @@ Effect AddProcedure(Card c, Reason kind, const Steps& steps) {
   auto condition = [kind, is_possible = steps.is_possible](Effect e, Card monster,
                                                            const std::any& extra) {
     if (monster.IsFaceup() && monster.IsType(TYPE_PENDULUM)) return false;
-    return is_possible({e, As(monster, kind), kind, MaterialOptionsIn(extra)});
+    if (const MaterialOptions* options = GivenOptions(extra)) {
+      return is_possible({e, As(monster, kind), kind, *options});
+    }
+    return is_possible({e, As(monster, kind), kind, MaterialOptions{}});
   };
   auto target = [kind, choose = steps.choose](const Call& call) {
     Group materials =

@@ -11,7 +11,7 @@ struct Attempt {
   Effect procedure;
   AsMaterial as;
   Reason kind;  // REASON_SYNCHRO, REASON_XYZ or REASON_LINK
-  MaterialOptions options;
+  const MaterialOptions& options;
 
   // The cards that the options name, or else the player's monsters; none face-down on the field.
   Group Candidates() const;

@@ -1,7 +1,7 @@
 #include "material_options.h"
 
 MaterialOptions MaterialOptionsIn(const std::any& extra) {
-  const auto* options = std::any_cast<MaterialOptions>(&extra);
+  const auto* options = extra.has_value() ? std::any_cast<MaterialOptions>(&extra) : nullptr;
   return options ? *options : MaterialOptions{};
 }
 

@@ -71,8 +71,10 @@ class Synchronizer {
   }
 
   void ConsiderHand() {
-    Group hosts =
-        pool_.Filter([](Card c) { return c.IsOnField() && c.IsHasEffect(EFFECT_HAND_SYNCHRO); });
+    std::vector<Card> hosts;
+    for (Card c : pool_) {
+      if (c.IsOnField() && c.IsHasEffect(EFFECT_HAND_SYNCHRO)) hosts.push_back(c);
+    }
     for (Card card : gathering::ListIn(as_.player, LOCATION_HAND, LOCATION_NONE, false)) {
       if (pool_.IsContains(card)) continue;
       Candidate candidate = {.card = card, .own_leave = OwnLeave(card)};
@@ -91,7 +93,7 @@ class Synchronizer {
   }
 
   // The marks are taken off again at once, or every probe would leave one more.
-  std::vector<Invitation> Invitations(const Group& hosts, Card card) const {
+  std::vector<Invitation> Invitations(const std::vector<Card>& hosts, Card card) const {
     std::vector<Invitation> invitations;
     for (Card host : hosts) {
       for (Effect effect : host.GetCardEffect(EFFECT_HAND_SYNCHRO)) {

@@ -181,7 +181,8 @@ bool SummonsAGroup(Effect procedure) { return procedure->code == EFFECT_SPSUMMON
 Summoning PlanProcedure(Effect procedure, Card card, Player player) {
   Answer value = ValueOf(procedure, card);
   SummonOptions options{.type = value.As<SummonType>()};
-  if (const auto* confined = value.Object<ProcedureValue>()) {
+  // Most values are a bare summon type, which needs no look at the object's type.
+  if (const auto* confined = value.object.has_value() ? value.Object<ProcedureValue>() : nullptr) {
     options = {.type = confined->type, .zones = confined->zones};
   }
   Summoning summoning = Plan(card, procedure, player, options);
