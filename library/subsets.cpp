@@ -93,22 +93,27 @@ class Search {
 
   // Cards on the field come first, as they are the ones that make room.
   void SortIntoKinds() {
-    std::vector<Card> cards = pool_.cards();
-    std::ranges::stable_partition(cards, &Card::IsOnField);
+    const std::vector<Card>& cards = pool_.cards();
     std::optional<Measure> first = pick_.kind ? pick_.kind : KindSeenBy(pick_.check);
     std::optional<Measure> second = pick_.kind ? KindSeenBy({}) : KindSeenBy(pick_.viable);
     std::vector<std::pair<std::int64_t, std::int64_t>> keys;
     if (first && second) keys.reserve(cards.size());
     entries_.reserve(cards.size());
-    for (Card card : cards) {
-      std::size_t kind = entries_.size();
-      if (first && second) {
-        keys.emplace_back((*first)(card), (*second)(card));
-        kind = std::ranges::find(keys, keys.back()) - keys.begin();
+    for (bool on_field : {true, false}) {
+      for (Card card : cards) {
+        if (card.IsOnField() != on_field) continue;
+        std::size_t kind = entries_.size();
+        if (first && second) {
+          keys.emplace_back((*first)(card), (*second)(card));
+          kind = std::ranges::find(keys, keys.back()) - keys.begin();
+        }
+        entries_.push_back({card, kind});
       }
-      entries_.push_back({card, kind});
     }
-    std::ranges::stable_sort(entries_, {}, &Entry::kind);
+    // Each card its own kind is the usual case, and one that is in order already.
+    if (!std::ranges::is_sorted(entries_, {}, &Entry::kind)) {
+      std::ranges::stable_sort(entries_, {}, &Entry::kind);
+    }
   }
 
   // The checks get a group of their own, which they may keep or change.
