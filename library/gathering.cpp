@@ -180,7 +180,13 @@ Effect AddProcedure(Card c, Reason kind, const Steps& steps) {
 }
 
 bool Permits(Card card, EffectCode code, const AsMaterial& as) {
+  bool found = false;
+  return Permits(card, code, as, found);
+}
+
+bool Permits(Card card, EffectCode code, const AsMaterial& as, bool& found) {
   for (Effect effect : card.GetCardEffect(code)) {
+    found = true;
     Callback value = effect.GetValue();
     if (!value || value(effect, as.summoned, as.player)) return true;
   }

@@ -63,6 +63,8 @@ Effect AddProcedure(Card c, Reason kind, const Steps& steps);
 
 // Whether the card has an effect of that code whose value, if any, accepts the summon.
 bool Permits(Card card, EffectCode code, const AsMaterial& as);
+// The same, and whether it found such an effect, whose value may depend on the summon.
+bool Permits(Card card, EffectCode code, const AsMaterial& as, bool& found);
 
 // The totals that some cards can reach, when each may count as either of two numbers.
 class Totals {
@@ -103,3 +105,11 @@ void Attempt::ForEachOnField(F take) const {
 }
 
 }  // namespace gathering
+
+namespace material {
+
+// IsAllowed, telling also whether it found an effect that may keep the card out, whose value may
+// depend on the summon.
+bool IsAllowed(Card card, EffectCode ban, const AsMaterial& as, bool& found);
+
+}  // namespace material

@@ -1,5 +1,7 @@
 #include "materials.h"
 
+#include "gathering.h"
+
 namespace {
 
 template <class T>
@@ -7,8 +9,9 @@ std::vector<T> Kept(AnyOf<T> values) {
   return {values.begin(), values.end()};
 }
 
-bool IsBannedBy(EffectCode ban, Card card, const AsMaterial& as) {
+bool IsBannedBy(EffectCode ban, Card card, const AsMaterial& as, bool& found) {
   for (Effect effect : card.GetCardEffect(ban)) {
+    found = true;
     if (effect.GetValue()(effect, as.summoned, as.type, as.player)) return true;
   }
   return false;
@@ -57,8 +60,13 @@ MaterialSetCheck Including(MaterialFilter filter) {
 }
 
 bool IsAllowed(Card card, EffectCode ban, const AsMaterial& as) {
-  return !card.IsForbidden() && (ban == EFFECT_NONE || !IsBannedBy(ban, card, as)) &&
-         !IsBannedBy(EFFECT_CANNOT_BE_MATERIAL, card, as);
+  bool found = false;
+  return IsAllowed(card, ban, as, found);
+}
+
+bool IsAllowed(Card card, EffectCode ban, const AsMaterial& as, bool& found) {
+  return !card.IsForbidden() && (ban == EFFECT_NONE || !IsBannedBy(ban, card, as, found)) &&
+         !IsBannedBy(EFFECT_CANNOT_BE_MATERIAL, card, as, found);
 }
 
 Effect GrantFor(Card card, EffectCode code, Card summoned, Player player) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "callbacks_run.h"
 #include "gathering.h"
 #include "makers.h"
 
@@ -29,10 +30,38 @@ struct Candidate {
   std::vector<Invitation> invitations = {};  // it needs one of these, if there are any
 };
 
+// Card::IsCanBeSynchroMaterial, telling whether it found an effect that may keep the card out.
+bool MayServe(Card card, const AsMaterial& as, bool& found) {
+  return card.IsMonster() && (card.HasLevel() || card.IsHasEffect(EFFECT_SYNCHRO_LEVEL)) &&
+         material::IsAllowed(card, EFFECT_CANNOT_BE_SYNCHRO_MATERIAL, as, found);
+}
+
+// What a card is as a Synchro Material of the player's monsters, as worked out for one of them
+// while the legal moves are listed with no script asked and no effect found whose value could tell
+// one monster from another. The monsters asked after it in the listing take it, for as long as the
+// listing mark stays the same.
+struct Known {
+  Card card;
+  std::optional<bool> material;  // whether it may serve at all
+  std::optional<bool> tuner;     // whether it counts as a Tuner
+  std::optional<int> levels;     // its Synchro Levels
+};
+
+struct KnownInListing {
+  Duel::ListingMark mark;
+  Player player;
+  std::vector<Known> cards;
+};
+
 class Synchronizer {
  public:
   Synchronizer(const Attempt& attempt, const Synchro::Materials& wanted)
       : attempt_(attempt), as_(attempt.as), wanted_(wanted), level_(as_.summoned.GetLevel()) {
+    // Only a procedure asked by the listing itself keeps what it works out, as none of the
+    // properties that it reads is then being worked out.
+    if (Duel::GetListingMark() && Duel::GetCallbacksRun().running == 1) {
+      known_ = &Duel::State<KnownInListing>();
+    }
     attempt.ForEachOnField([this](Card card) {
       if (!card.IsOnField() || card.IsControler(as_.player) ||
           Permits(card, EFFECT_SYNCHRO_MATERIAL, as_)) {
@@ -58,16 +87,59 @@ class Synchronizer {
  private:
   void Consider(Candidate candidate) {
     Card card = candidate.card;
-    if (!card.IsCanBeSynchroMaterial(as_.summoned, as_.player)) return;
-    bool tuner = card.IsType(TYPE_TUNER, as_) || Permits(card, EFFECT_CAN_BE_TUNER, as_);
+    if (!IsMaterial(card)) return;
+    bool tuner = IsTuner(card);
     candidate.as_tuner = (tuner && wanted_.tuner(card, as_)) ||
                          (wanted_.tuner_substitute && wanted_.tuner_substitute(card, as_));
     candidate.as_other = wanted_.others(card, as_);
     if (!candidate.as_tuner && !candidate.as_other) return;
-    candidate.levels = card.GetSynchroLevel(as_.summoned);
+    candidate.levels = SynchroLevels(card);
     if (candidates_.empty()) candidates_.reserve(4);  // room for most at once
     candidates_.push_back(std::move(candidate));
     pool_.AddCard(card);
+  }
+
+  // What an earlier monster of this listing worked out for the card; null when none may be kept.
+  Known* KnownOf(Card card) const {
+    if (!known_) return nullptr;
+    const Duel::ListingMark mark = Duel::GetListingMark();
+    if (known_->mark != mark || known_->player != as_.player) {
+      known_->mark = mark;
+      known_->player = as_.player;
+      known_->cards.clear();
+    }
+    auto at = std::ranges::find(known_->cards, card, &Known::card);
+    if (at != known_->cards.end()) return &*at;
+    return &known_->cards.emplace_back(Known{.card = card});
+  }
+
+  // Works out one thing about the card, or takes it from an earlier monster. `work` tells whether
+  // it found an effect whose value may depend on the monster; only what no script had a say in and
+  // no such effect decided is kept.
+  template <class T, class F>
+  T Recall(Card card, std::optional<T> Known::*kept, F work) const {
+    Known* known = KnownOf(card);
+    if (known && known->*kept) return *(known->*kept);
+    const std::uint64_t asked = Duel::GetCallbacksRun().count;
+    bool found = false;
+    const T value = work(found);
+    if (known && !found && Duel::GetCallbacksRun().count == asked) known->*kept = value;
+    return value;
+  }
+
+  bool IsMaterial(Card card) const {
+    return Recall(card, &Known::material, [&](bool& found) { return MayServe(card, as_, found); });
+  }
+
+  bool IsTuner(Card card) const {
+    return Recall(card, &Known::tuner, [&](bool& found) {
+      return card.IsType(TYPE_TUNER, as_) || Permits(card, EFFECT_CAN_BE_TUNER, as_, found);
+    });
+  }
+
+  // A Synchro Level that depends on the monster is a function's, which runs as a callback.
+  int SynchroLevels(Card card) const {
+    return Recall(card, &Known::levels, [&](bool&) { return card.GetSynchroLevel(as_.summoned); });
   }
 
   void ConsiderHand() {
@@ -179,6 +251,7 @@ class Synchronizer {
   int level_;
   std::vector<Candidate> candidates_;
   Group pool_;
+  KnownInListing* known_ = nullptr;
 };
 
 }  // namespace
@@ -207,9 +280,8 @@ Effect Synchro::AddHandMaterialEffect(Card c, Passcode id, Filter filter) {
 bool Card::IsCanBeSynchroMaterial() const { return IsCanBeSynchroMaterial({}); }
 
 bool Card::IsCanBeSynchroMaterial(Card synchro, Player player) const {
-  return IsMonster() && (HasLevel() || IsHasEffect(EFFECT_SYNCHRO_LEVEL)) &&
-         material::IsAllowed(*this, EFFECT_CANNOT_BE_SYNCHRO_MATERIAL,
-                             gathering::As(synchro, REASON_SYNCHRO, player));
+  bool found = false;
+  return MayServe(*this, gathering::As(synchro, REASON_SYNCHRO, player), found);
 }
 
 bool Card::IsSynchroSummonable() const { return CanUseProcedure(SUMMON_TYPE_SYNCHRO); }

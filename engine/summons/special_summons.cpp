@@ -1,6 +1,7 @@
 // Special Summons: by an effect, in one go or in steps, and by a card's own procedure.
 #include <algorithm>
 
+#include "callbacks_run.h"
 #include "choices.h"
 #include "likeness.h"
 #include "locks.h"
@@ -396,6 +397,11 @@ Duel::ListingMark Duel::GetListingMark() {
   const Game& duel = game();
   if (!duel.summons.listing || duel.observer.WantsMisses()) return {};
   return {.listing = duel.summons.listing, .changes = duel.Changes(), .faults = duel.faults};
+}
+
+Duel::CallbacksRun Duel::GetCallbacksRun() {
+  const Game& duel = game();
+  return {.count = duel.invocations, .running = static_cast<int>(duel.frames.size())};
 }
 
 Card Duel::CreateToken(Player player, Passcode code) {

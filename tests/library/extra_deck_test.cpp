@@ -139,6 +139,44 @@ TEST(Synchro, EffectsOnAMaterialChangeItsRole) {
   }
 }
 
+// The monsters asked in one listing take what an earlier one found out about a material only where
+// nothing could tell them apart: an effect of the material whose value looks at the monster is
+// asked for each of them, whichever is asked first.
+TEST(Synchro, AMaterialIsJudgedForEachMonsterThatItsEffectsCanTellApart) {
+  using Make = Callback (*)(Card first);
+  struct Case {
+    const char* what;
+    Plain other;      // beside a Level 3 that bears the effect
+    EffectCode code;  // with a value that looks at the monster, the first or the second
+    Make value;
+    bool first, second;  // whether each, both of Level 4, can be summoned
+  };
+  const Case cases[] = {
+      {"kept out of the first", Tuner(1), EFFECT_CANNOT_BE_SYNCHRO_MATERIAL,
+       [](Card first) -> Callback { return [first](Effect, Card c) { return c == first; }; }, false,
+       true},
+      {"kept out of the second", Tuner(1), EFFECT_CANNOT_BE_SYNCHRO_MATERIAL,
+       [](Card first) -> Callback { return [first](Effect, Card c) { return c != first; }; }, true,
+       false},
+      {"a Tuner for the second", Level(1), EFFECT_CAN_BE_TUNER,
+       [](Card first) -> Callback { return [first](Effect, Card c) { return c != first; }; }, false,
+       true},
+      {"Level 3 for the first and 5 for the second", Tuner(1), EFFECT_SYNCHRO_LEVEL,
+       [](Card first) -> Callback {
+         return [first](Effect, Card c) { return c == first ? 3 : 5; };
+       },
+       true, false},
+  };
+  for (const Case& row : cases) {
+    Board board;
+    const Group materials = PlaceAll(board, {row.other, Level(3)});
+    const Card first = SynchroMonster(board, 4), second = SynchroMonster(board, 4);
+    board.Affect(materials[1], row.code, row.value(first));
+    EXPECT_EQ(board.CanSpecialSummon(first), row.first) << row.what;
+    EXPECT_EQ(board.CanSpecialSummon(second), row.second) << row.what;
+  }
+}
+
 TEST(Synchro, MaterialsLeaveWithTheirReasonAndMakeRoom) {
   Board board;
   Group g = PlaceAll(board, {Tuner(3), Level(4), Level(4), Level(1), Level(8)});
