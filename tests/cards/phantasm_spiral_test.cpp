@@ -102,6 +102,8 @@ TEST(PhantasmSpiral, TheFieldSpellAsksForItsTokenAsAWaterWyrm) {
       {[](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_WATER); }, false},
       {[](Effect, Card c) { return c.IsLevel(6); }, false},
       {[](Effect, Card c) { return c.IsAttackAbove(2001); }, true},
+      {[](Effect, Card c) { return c.IsDefenseAbove(2001); }, true},
+      {[](Effect, Card c) { return c.IsDefenseAbove(2000); }, false},
       {[](Effect, Card c) { return c.IsRace(RACE_DRAGON); }, true}};
   for (auto [lock, comes] : cases) {
     Board board({.turn_player = opponent});
@@ -146,6 +148,25 @@ TEST(PhantasmSpiral, TheEquipSpellBringsOutTheSerpentAfterABattleAndMakesTheOppo
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE) && kept.IsLocation(LOCATION_HAND));
 }
 
+// Once per turn by name: of two copies whose monsters battled, only one brings out a Serpent.
+TEST(PhantasmSpiral, TheEquipSpellBringsOutOneSerpentATurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_SZONE, kEquip),
+       second = board.Place(me, LOCATION_SZONE, kEquip);
+  Card one = board.Place(me, LOCATION_MZONE, kNormal),
+       two = board.Place(me, LOCATION_MZONE, kNormal);
+  board.Equip(first, one);
+  board.Equip(second, two);
+  board.Place(me, LOCATION_DECK, kSerpent);
+  board.Place(me, LOCATION_DECK, kSerpent);
+  board.Attack(one, board.Place(opponent, LOCATION_MZONE, {.attack = 500})).Resolve();
+  board.Attack(two, board.Place(opponent, LOCATION_MZONE, {.attack = 500})).Resolve();
+  board.ToMainPhase2().Trigger(first).ChooseAny().NoLongerOffering(second).Resolve();
+  EXPECT_EQ(Duel::GetMatchingGroupCount(
+                Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kSerpent); })),
+            1);
+}
+
 TEST(PhantasmSpiral, TheEquipSpellWaitsForABattle) {
   Board board({.turn_player = opponent});
   Card equip = board.Place(me, LOCATION_SZONE, kEquip);
@@ -179,6 +200,15 @@ TEST(PhantasmSpiral, TheChimeraBearsTheListedNameAndSetsUpARandomDiscard) {
   Card lost = board.Place(opponent, LOCATION_HAND);
   board.Activate(spell).Choose({chimera}).Choose({beast, fiend}).Trigger(chimera).Resolve();
   EXPECT_TRUE(chimera.IsCode(CARD_CHIMERA_MYTHICAL_BEAST));
+  // Once per turn by name: a second copy Fusion Summoned that turn is offered nothing.
+  Card again = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Fusion::RegisterSummonEff(again);
+  Card copy = board.Place(me, LOCATION_EXTRA, kChimera);
+  board.Place(me, LOCATION_HAND, {.race = RACE_BEAST});
+  board.Place(me, LOCATION_HAND, {.race = RACE_FIEND});
+  board.Activate(again).Choose({copy}).ChooseAny(2).NeverOffering(copy).Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_MZONE));
+
   // It works in the End Phase even with the Chimera gone.
   board.Destroy(opponent, chimera).Resolve();
   board.EndTurn().Resolve();
@@ -228,6 +258,18 @@ TEST(PhantasmSpiral, TheBeastTrapEquipsABeastAndDrawsForEachMonsterItSendsToTheG
   step::BanishOnLeaving(banished, banished);
   banishing.Attack(attacker, banished).Resolve();
   EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+}
+
+TEST(PhantasmSpiral, TheBeastTrapGoneBeforeItsDrawResolvesDrawsNothing) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kBeastTrap);
+  Card beast = board.Place(me, LOCATION_MZONE, {.race = RACE_BEAST});
+  board.Activate(trap).Resolve();
+  board.Attack(beast, board.Place(opponent, LOCATION_MZONE))
+      .Meanwhile([&] { Duel::Destroy(trap, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
 }
 
