@@ -235,6 +235,13 @@ TEST(Naturia, TheAttackerRevivesANaturiaWhenTheOpponentActivatesDuringItsAttack)
   Card idler = idle.Place(me, LOCATION_MZONE, kAttacker);
   idle.Place(me, LOCATION_GRAVE, kNaturia);
   idle.Activate(PlaceCard(idle, opponent, TYPE_TRAP)).NeverOffering(idler).Resolve();
+
+  Board full;  // nor without a free zone
+  Card crowded = full.Place(me, LOCATION_MZONE, kAttacker);
+  full.Fill(me, LOCATION_MZONE, 4);
+  full.Place(me, LOCATION_GRAVE, kNaturia);
+  Card trap = PlaceCard(full, opponent, TYPE_TRAP);
+  full.Attack(crowded).By(opponent).RespondWhen(attacking, trap).NeverOffering(crowded).Resolve();
 }
 
 TEST(Naturia, TheWaiterAttacksOnlyOnceTheOpponentHasActivatedSomething) {
@@ -477,6 +484,12 @@ TEST(Naturia, TheRecyclerFeedsTheGraveyardAndDrawsForTwoReturnedNaturia) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
   board.Fill(me, LOCATION_GRAVE, 2, kNaturia);
   EXPECT_FALSE(board.CanActivate(recycler, 1));
+
+  Board undrawn;  // a player who cannot draw cannot use it
+  Card third = undrawn.Place(me, LOCATION_MZONE, kRecycler);
+  undrawn.Fill(me, LOCATION_GRAVE, 2, kNaturia);
+  undrawn.Affect(me, EFFECT_CANNOT_DRAW);
+  EXPECT_FALSE(undrawn.CanActivate(third, 1));
 
   Board gone;  // one of the two left the Graveyard: nothing is returned or drawn
   Card second = gone.Place(me, LOCATION_MZONE, kRecycler);
