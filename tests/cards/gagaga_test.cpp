@@ -106,6 +106,15 @@ TEST(Gagaga, ThePairerXyzSummonsWithItsPartnerAsEachOthersLevel) {
   EXPECT_FALSE(b.board.CanActivate(second)) << "once per turn by name";
 }
 
+TEST(Gagaga, ThePairerSummonsNothingOnceItHasLeftTheHand) {
+  PairerBoard b;
+  Card partner = b.board.Place(me, LOCATION_GRAVE, kGagaga);
+  b.board.Activate(b.pairer)
+      .Meanwhile([&] { Duel::SendtoGrave(b.pairer, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(b.pairer.IsLocation(LOCATION_GRAVE) && partner.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Gagaga, ThePairerSummonsNothingOnceItsPartnerHasLeft) {
   PairerBoard b;
   Card partner = b.board.Place(me, LOCATION_GRAVE, kGagaga);
@@ -251,6 +260,21 @@ TEST(Gagaga, TheMaterialDetachedForAnXyzEffectRaisesAnXyzMonstersAttack) {
   board.Activate(xyz).Choose({material}).Trigger(material).Choose({other}).Resolve();
   EXPECT_EQ(other.GetAttack(), 1500);
   board.EndTurn().Resolve();
+  EXPECT_EQ(other.GetAttack(), 1000);
+}
+
+TEST(Gagaga, TheMaterialGivesNothingToATargetTurnedFaceDown) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kBrawler);
+  Card material = board.Attach(xyz, kMaterial);
+  Card other = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
+  board.Activate(xyz)
+      .Choose({material})
+      .Trigger(material)
+      .Choose({other})
+      .Meanwhile([&] { Duel::ChangePosition(other, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(other, POS_FACEUP_ATTACK);
   EXPECT_EQ(other.GetAttack(), 1000);
 }
 

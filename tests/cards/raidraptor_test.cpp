@@ -31,6 +31,16 @@ TEST(Raidraptor, TheAvengerComesOutWhenYouTakeDamageAndLocksTheExtraDeck) {
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
 }
 
+TEST(Raidraptor, TheAvengerAnswersBattleDamageInTheDamageStep) {
+  Board board({.turn_player = opponent});
+  Card avenger = board.Place(me, LOCATION_HAND, kAvenger);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 500});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  board.Attack(attacker, mine).Trigger(avenger).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7000);
+  EXPECT_TRUE(avenger.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Raidraptor, TheAvengerIgnoresTheOpponentsDamageAndLocksEvenWhenItHasLeft) {
   Board board;
   Card avenger = board.Place(me, LOCATION_HAND, kAvenger);
@@ -66,7 +76,7 @@ TEST(Raidraptor, TheFiveXyzDestroyedByTheOpponentRevivesAnotherXyzAndBecomesItsM
   Card same = board.Place(me, LOCATION_GRAVE, kFiveXyz);
   Card other = board.Place(me, LOCATION_GRAVE, kRaptorXyz);
   board.Destroy(opponent, xyz).Trigger(xyz).Offering({other}).Choose({other}).Resolve();
-  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE) && other.IsControler(me));
   EXPECT_EQ(xyz.GetOverlayTarget(), other);
   EXPECT_TRUE(same.IsLocation(LOCATION_GRAVE));
 }
@@ -192,6 +202,10 @@ TEST(Raidraptor, ThePairRevivesItselfAndALowRaidraptorInDefensePosition) {
   }());
   board.Activate(pair, 1).Offering({low}).Choose({low}).Resolve();
   EXPECT_TRUE(pair.IsDefensePos() && low.IsDefensePos());
+  Duel::SendtoGrave(low, REASON_RULE);
+  board.Place(me, LOCATION_HAND, kRaptor);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kPair), 0))
+      << "one effect of its name per turn";
 }
 
 TEST(Raidraptor, ThePairStillRevivesTheOtherTargetWhenOneHasLeft) {
@@ -316,6 +330,9 @@ TEST(Raidraptor, TheBlindNeedsAFaceupRaidraptorAndReturnsOneFromBanishment) {
   board.Activate(grave).Resolve();
   EXPECT_TRUE(banished.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(grave.IsLocation(LOCATION_REMOVED));
+  Card copy = board.Place(me, LOCATION_GRAVE, kBlind);
+  board.Place(me, LOCATION_REMOVED, kRaptor);
+  EXPECT_FALSE(board.CanActivate(copy)) << "once per turn by name";
 }
 
 // ---- The shelter
@@ -363,7 +380,7 @@ TEST(Raidraptor, TheRankUpPaysHalfRoundedDownAndStacksAnXyzTwoRanksHigher) {
   board.Place(me, LOCATION_EXTRA, eight);
   board.Activate(spell).Choose({material}).Offering({fitting}).Choose({fitting}).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 2001);
-  EXPECT_TRUE(fitting.IsXyzSummoned());
+  EXPECT_TRUE(fitting.IsXyzSummoned() && fitting.IsControler(me));
   EXPECT_EQ(material.GetOverlayTarget(), fitting);
   EXPECT_TRUE(fitting.IsStatus(STATUS_PROC_COMPLETE));
 }
