@@ -30,11 +30,15 @@ TEST(Punk, TheSearcherSentToTheGraveyardGivesAPunkMonster600) {
   Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
   Card punk = board.Place(me, LOCATION_MZONE, kPunk);
   board.Place(me, LOCATION_MZONE);
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.Do(me, [searcher](const Call&) { Duel::SendtoGrave(searcher, REASON_EFFECT); })
       .Trigger(searcher)
       .Choose({punk})
+      .By(opponent)
+      .Respond(watcher)
       .Resolve();
   EXPECT_EQ(punk.GetAttack(), 1600);
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
   Card second = board.Place(me, LOCATION_MZONE, kSearcher);
   board.Destroy(opponent, second).NeverOffering(second).Resolve();
   board.EndTurn().Resolve();
@@ -62,6 +66,12 @@ TEST(Punk, TheSummonerSynchroSummonsAPunkSynchroOnlyInTheOpponentsTurn) {
   board.Activate(summoner, 1).Choose({synchro}).Choose({tuner, summoner, other}).Resolve();
   EXPECT_TRUE(synchro.IsSynchroSummoned());
   EXPECT_EQ(Duel::GetLP(me), 7400);
+  // Once per turn by name.
+  Card second = board.Place(me, LOCATION_MZONE, kSummoner);
+  board.Place(me, LOCATION_MZONE, kPsychicTuner);
+  board.Place(me, LOCATION_MZONE, {.level = 2});
+  board.Place(me, LOCATION_EXTRA, kSynchro);
+  EXPECT_FALSE(board.CanActivate(second, 1));
 
   Board own;
   Card mine = own.Place(me, LOCATION_MZONE, kSummoner);
@@ -130,6 +140,12 @@ TEST(Punk, TheSynchroPays600ForALevel3PsychicToTheHandOrTheGraveyard) {
     play.Option(to_hand ? 0 : 1).Resolve();
     EXPECT_TRUE(psychic.IsLocation(to_hand ? LOCATION_HAND : LOCATION_GRAVE));
     EXPECT_EQ(Duel::GetLP(me), 7400);
+    // Once per turn by name: a second copy Synchro Summoned this turn is offered nothing.
+    Card copy = board.Place(me, LOCATION_EXTRA, kSynchro);
+    Card again = board.Place(me, LOCATION_MZONE, kPsychicTuner);
+    board.Place(me, LOCATION_MZONE, {.level = 5});
+    board.Place(me, LOCATION_DECK, kPsychic3);
+    board.SpecialSummon(copy).Choose({again}).ChooseAny().NeverOffering(copy).Resolve();
   }
   // Special Summoned by a card that is no Punk, it does nothing.
   Board board;
@@ -192,9 +208,11 @@ TEST(Punk, TheXyzNegatesAMonsterEffectWhileALevel3PsychicIsInTheGraveyard) {
       board.Activate(quick).NeverOffering(xyz).Resolve();
       continue;
     }
-    board.Activate(quick).By(me).Respond(xyz).Resolve();
+    board.Attach(xyz);
+    board.Activate(quick).By(me).Respond(xyz).ChooseAny().Resolve();
     EXPECT_TRUE(quick.IsLocation(LOCATION_GRAVE));
-    EXPECT_EQ(xyz.GetOverlayCount(), 0);
+    EXPECT_EQ(xyz.GetOverlayCount(), 1);
+    board.Activate(board.PlaceQuick(opponent, TYPE_MONSTER)).NeverOffering(xyz).Resolve();
   }
 }
 
@@ -222,6 +240,29 @@ TEST(Punk, TheTrapDestroysAnOpponentsCardWhenTheyTargetAPunk) {
   board.Activate(targeting(plain)).NeverOffering(trap).Resolve();
   board.Activate(targeting(punk)).By(me).Trigger(trap).Choose({victim}).Resolve();
   EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
+
+  // Gone before it resolves, it destroys nothing.
+  Board gone({.turn_player = opponent});
+  Card other = gone.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEUP});
+  Card mine = gone.Place(me, LOCATION_MZONE, kPunk);
+  Card spared = gone.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  Card source = gone.Place(opponent, LOCATION_MZONE);
+  Quick(source, LOCATION_MZONE)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .SetTarget([mine](const Call& call) {
+        if (call.chkc) return call.chkc == mine;
+        if (call.IsProbe()) return true;
+        Duel::SetTargetCard(mine);
+        return true;
+      })
+      .Register();
+  gone.Activate(source)
+      .By(me)
+      .Trigger(other)
+      .Choose({spared})
+      .Meanwhile([&] { Duel::SendtoHand(other, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(spared.IsLocation(LOCATION_SZONE));
 }
 
 TEST(Punk, TheTrapDestroyedByTheOpponentShieldsPunksForTheTurn) {
