@@ -238,6 +238,20 @@ TEST(Number, TheReturnerStaysWithFewerThanTwoOrWhenOneTargetLeaves) {
   }
 }
 
+TEST(Number, TheReturnerStaysBanishedIfItLeftTheGraveyard) {
+  Board board;
+  Card xyz = PlaceXyz(board, kReturner, 0);
+  Group threes = board.Fill(me, LOCATION_GRAVE, 2, {.level = 3});
+  Card banisher = board.PlaceQuick(opponent, TYPE_TRAP, {.operation = [xyz](const Call&) {
+                                     Duel::Remove(xyz, POS_FACEUP, REASON_EFFECT);
+                                   }});
+  board.Destroy(opponent, xyz)
+      .RespondWhen([&] { return xyz.IsLocation(LOCATION_GRAVE); }, banisher)
+      .Resolve();
+  EXPECT_TRUE(threes[0].IsLocation(LOCATION_DECK) && threes[1].IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Number, TheReturnersShuffleIsOncePerTurnByName) {
   Board board;
   Group xyzs =
@@ -332,6 +346,16 @@ TEST(Number, TheNegatorNegatesItsTargetAndLocksItsNamesWhileItKeepsIt) {
   EXPECT_FALSE(foe.IsDisabled());
 }
 
+TEST(Number, TheNegatorThatLeftNegatesNothing) {
+  Board board;
+  Card xyz = PlaceXyz(board, kNegator, 1);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Activate(xyz)
+      .Meanwhile([&] { Duel::SendtoDeck(xyz, SEQ_DECKSHUFFLE, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_FALSE(foe.IsDisabled());
+}
+
 TEST(Number, TheNegatorsLockCoversEveryNameOfItsTarget) {
   Board board;
   Card xyz = PlaceXyz(board, kNegator, 1);
@@ -345,13 +369,13 @@ TEST(Number, TheNegatorsLockCoversEveryNameOfItsTarget) {
 
 TEST(Number, TheGuardNegatesAnAttackOnItOnceUntilTheDamageStepEnds) {
   Board board({.turn_player = opponent});
-  Card xyz = PlaceXyz(board, kGuard, 2);
+  Card xyz = PlaceXyz(board, kGuard, 1);
   board.Affect(xyz, EFFECT_INDESTRUCTABLE_BATTLE, 1);
   Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
   board.Affect(foe, EFFECT_EXTRA_ATTACK, 2);
   board.Attack(foe, xyz).By(me).Respond(xyz).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8000);
-  EXPECT_EQ(xyz.GetOverlayCount(), 2) << "the negation costs no material";
+  EXPECT_EQ(xyz.GetOverlayCount(), 1) << "the negation costs no material";
   board.Attack(foe, xyz).By(me).NeverOffering(xyz).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 7500);
   board.Attack(foe, xyz).By(me).Respond(xyz).Resolve();
@@ -571,6 +595,16 @@ TEST(Number, TheWardenGrowsWithTheGraveyardsAndLocksGraveyardSummonsUntilTheOppo
   EXPECT_FALSE(xyz.IsOnField());
 }
 
+TEST(Number, TheWardenTurnedFaceDownIsNotProtectedButTheLockHolds) {
+  Board board;
+  Card xyz = PlaceXyz(board, kWarden, 1);
+  Card mine = board.Place(me, LOCATION_GRAVE);
+  board.Activate(xyz).Meanwhile([&] { Duel::ChangePosition(xyz, POS_FACEDOWN_DEFENSE); }).Resolve();
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, mine));
+  board.Destroy(opponent, xyz).Resolve();
+  EXPECT_FALSE(xyz.IsOnField());
+}
+
 TEST(Number, TheBurnerDestroysAndBurnsThePrintedAtkAndThenCannotAttackDirectly) {
   Board board;
   Card xyz = PlaceXyz(board, kBurner, 1);
@@ -625,11 +659,19 @@ TEST(Number, TheDragonRulerSummonsOrTakesADragon) {
   Board board;
   Card xyz = PlaceXyz(board, kDragonRuler, 1);
   Card dragon = board.Place(opponent, LOCATION_MZONE, {.race = RACE_DRAGON});
+  board.Place(opponent, LOCATION_MZONE, {.race = RACE_DRAGON});
   board.Place(opponent, LOCATION_MZONE, {.race = RACE_WYRM});
   Card watcher = board.PlaceTargetWatcher(opponent);
-  board.Activate(xyz).Option(aux::Stringid(kDragonRuler, 2)).Respond(watcher).Resolve();
+  board.Activate(xyz)
+      .Option(aux::Stringid(kDragonRuler, 2))
+      .Choose(dragon)
+      .Respond(watcher)
+      .Resolve();
   EXPECT_TRUE(dragon.IsControler(me));
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
+  board.Do(me, [dragon](const Call&) { Duel::SendtoGrave(dragon, REASON_EFFECT); }).Resolve();
+  board.Attach(xyz);
+  EXPECT_FALSE(board.CanActivate(xyz));
 }
 
 TEST(Number, TheDragonRulerDoesNotTakeADragonTurnedFaceDown) {
@@ -666,9 +708,11 @@ TEST(Number, TheDrawerDrawsOnlyForACardThatReachedTheGraveyard) {
     Board board;
     Card xyz = PlaceXyz(board, kDrawer, 2);
     Card sent = board.Place(me, LOCATION_HAND);
+    Card kept = board.Place(me, LOCATION_HAND);
     if (banished) board.Affect(sent, EFFECT_TO_GRAVE_REDIRECT, LOCATION_REMOVED);
-    board.Activate(xyz).ChooseAny().Resolve();
-    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), banished ? 0 : 1);
+    board.Activate(xyz).ChooseAny().Choose(sent).Resolve();
+    EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), banished ? 1 : 2);
     board.Place(me, LOCATION_HAND);
     EXPECT_FALSE(board.CanActivate(xyz));
   }
@@ -863,6 +907,19 @@ TEST(Number, TheSuccessorCallerBecomesTheMaterialOfItsSuccessorWhenDestroyedBare
   EXPECT_TRUE(successor.GetOverlayGroup().Equal(xyz));
 }
 
+TEST(Number, TheSuccessorCallerCallsNothingOnceItLeftTheGraveyard) {
+  Board board;
+  Card xyz = PlaceXyz(board, kSuccessorCaller, 0);
+  Card successor = board.Place(me, LOCATION_EXTRA, kSuccessor);
+  Card banisher = board.PlaceQuick(opponent, TYPE_TRAP, {.operation = [xyz](const Call&) {
+                                     Duel::Remove(xyz, POS_FACEUP, REASON_EFFECT);
+                                   }});
+  board.Destroy(opponent, xyz)
+      .RespondWhen([&] { return xyz.IsLocation(LOCATION_GRAVE); }, banisher)
+      .Resolve();
+  EXPECT_TRUE(successor.IsLocation(LOCATION_EXTRA));
+}
+
 TEST(Number, TheSuccessorCallerStaysInTheGraveyardAfterBattleOrWithMaterial) {
   {
     Board board;
@@ -906,9 +963,11 @@ TEST(Number, TheStripperAttachesTheOpponentsSpellsAndTrapsThatCannotAnswer) {
   Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   board.Place(opponent, LOCATION_MZONE);
   board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card left = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   board.Activate(xyz, 1).Choose(Group().AddCard(trap).AddCard(spell)).NeverOffering(trap).Resolve();
   EXPECT_TRUE(xyz.GetOverlayGroup().Equal(Group().AddCard(trap).AddCard(spell)));
   EXPECT_EQ(xyz.GetAttack(), 3300 + 400);
+  EXPECT_TRUE(left.IsOnField());
   EXPECT_FALSE(board.CanActivate(xyz, 1));
 }
 
@@ -1011,6 +1070,15 @@ TEST(Number, TheThousandWinsAtTheEndOfTheOpponentsTurnInWhichItDidNotBattle) {
     board.EndTurn().Resolve();
     EXPECT_EQ(board.Winner(), marked ? std::optional<Player>(me) : std::nullopt);
   }
+}
+
+TEST(Number, TheThousandWinsEvenWithItsEffectsNegated) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kThousand, kMarked);
+  board.Affect(xyz, EFFECT_DISABLE);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_EQ(board.Winner(), me);
 }
 
 TEST(Number, TheThousandDoesNotWinInTheTurnItArrived) {
@@ -1129,6 +1197,7 @@ TEST(Number, TheGreatCopierCopiesOnlyWithTheNamedMaterialWhichItMaySpend) {
   EXPECT_TRUE(xyz.IsCode(kDrawer));
   EXPECT_EQ(xyz.GetAttack(), 2800 + 2200);
   EXPECT_TRUE(plain.IsLocation(LOCATION_OVERLAY));
+  board.Attach(xyz, kCopier);
   EXPECT_FALSE(board.CanActivate(xyz, 1));
 }
 
@@ -1197,12 +1266,15 @@ TEST(Number, TheDifferenceBurnsAndBanishesAMonsterWhoseAtkChanged) {
   Board board({.turn_player = opponent});
   Card xyz = PlaceXyz(board, kDifference, 1);
   Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
-  Effect boost = board.Affect(foe, EFFECT_UPDATE_ATTACK, 700);
+  board.Affect(foe, EFFECT_UPDATE_ATTACK, 700);
+  Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Affect(other, EFFECT_UPDATE_ATTACK, -300);
   board.Place(opponent, LOCATION_MZONE);
-  board.Do(opponent, [](const Call&) {}).By(me).Respond(xyz).Resolve();
+  board.Attach(xyz);
+  board.Do(opponent, [](const Call&) {}).By(me).Respond(xyz).ChooseAny().Choose(foe).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 700);
   EXPECT_TRUE(foe.IsLocation(LOCATION_REMOVED));
-  (void)boost;
+  EXPECT_FALSE(board.CanActivate(xyz));
 }
 
 TEST(Number, TheDifferenceBanishesNothingWhenTheDifferenceIsGone) {
@@ -1246,6 +1318,7 @@ TEST(Number, TheEquipperStrengthensAnotherXyzMonsterAndDiesInItsPlace) {
   board.Place(me, LOCATION_MZONE);
   board.Activate(xyz).Resolve();
   ASSERT_EQ(xyz.GetEquipTarget(), ally);
+  EXPECT_TRUE(xyz.IsControler(me));
   EXPECT_EQ(ally.GetAttack(), 2200 + 2000);
   board.Destroy(opponent, ally).Resolve();
   EXPECT_TRUE(ally.IsOnField());
