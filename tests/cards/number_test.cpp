@@ -520,6 +520,23 @@ TEST(Number, TheDeflectorNegatesWhatTargetsItDestroysItAndThenMayDestroyMore) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE) && spare.IsLocation(LOCATION_GRAVE));
 }
 
+TEST(Number, TheDeflectorLetsWhatDoesNotTargetItBe) {
+  Board board({.turn_player = opponent});
+  Card xyz = PlaceXyz(board, kDeflector, 1);
+  Card other = board.Place(me, LOCATION_MZONE);
+  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Quick(spell, LOCATION_SZONE)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .SetTarget([other](const Call& call) {
+        if (!call.IsProbe()) Duel::SetTargetCard(other);
+        return true;
+      })
+      .SetOperation([other](const Call&) { Duel::Destroy(other, REASON_EFFECT); })
+      .Register();
+  board.Activate(spell).By(me).NeverOffering(xyz).Resolve();
+  EXPECT_FALSE(other.IsOnField());
+}
+
 TEST(Number, TheBattleNegatorAnswersOnlyTheOpponentsMonsterEffectsInTheBattlePhase) {
   Board board({.turn_player = opponent});
   Card xyz = PlaceXyz(board, kBattleNegator, 1);
@@ -530,6 +547,18 @@ TEST(Number, TheBattleNegatorAnswersOnlyTheOpponentsMonsterEffectsInTheBattlePha
   board.Activate(foe).By(me).Respond(xyz).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8100 - 800);
   EXPECT_EQ(xyz.GetOverlayCount(), 0);
+}
+
+TEST(Number, TheBattleNegatorLetsYourOwnMonsterEffectsAndSpellsBe) {
+  Board board;
+  Card xyz = PlaceXyz(board, kBattleNegator, 1);
+  Card mine = board.PlaceQuick(me, TYPE_MONSTER, action::Recover(100));
+  Card spell = board.PlaceQuick(opponent, TYPE_SPELL, action::Recover(100));
+  board.ToBattlePhase().Resolve();
+  board.Activate(mine).NeverOffering(xyz).Resolve();
+  board.Activate(spell).By(me).NeverOffering(xyz).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8100);
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
 }
 
 TEST(Number, TheBattleNegatorMillsTheOpponentOnceATurn) {
@@ -1141,6 +1170,24 @@ TEST(Number, TheCopierTakesAnotherXyzMonstersNameAndEffectsForTheTurn) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
   board.EndTurn().Resolve();
   EXPECT_TRUE(xyz.IsCode(kCopier));
+}
+
+// Played with the Insect Xyz Monster that equips the opponent's monsters to itself (inzektor).
+TEST(Number, TheCopierTakesAPublishedEquipAbilityWithItsPrivateLimitForTheTurn) {
+  constexpr Passcode kEquipping = 26211048;
+  Board board;
+  Card xyz = PlaceXyz(board, kCopier, 2);
+  Card insect = board.Place(opponent, LOCATION_MZONE, kEquipping);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1000, .defense = 600});
+  board.Activate(xyz, 1).Choose(insect).Resolve();
+  ASSERT_EQ(xyz.GetCardEffect(kEquipsOthers).size(), 1u);
+  ASSERT_EQ(xyz.GetCardEffect(kEquipsOthers + EFFECT_EQUIP_LIMIT).size(), 1u);
+  board.Activate(xyz, 0).ChooseAny().Choose(foe).Resolve();
+  EXPECT_EQ(foe.GetEquipTarget(), xyz);
+  EXPECT_EQ(xyz.GetAttack(), 2100 + 500);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(xyz.GetCardEffect(kEquipsOthers + EFFECT_EQUIP_LIMIT).empty());
+  EXPECT_FALSE(foe.IsOnField()) << "its equip ends with the copied limit";
 }
 
 TEST(Number, TheCopierTakesNothingOnceTurnedFaceDown) {
