@@ -1,0 +1,281 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kQuickLink = 15447747, kField = 16269385, kPairLink = 17382973,
+                   kMaterial = 18236002, kFusion = 18514525, kSoloLink = 25725326;
+
+Plain Member(int level = 4) {
+  return {.type = TYPE_MONSTER | TYPE_EFFECT, .setcodes = {SET_PRANK_KIDS}, .level = level};
+}
+const Plain kKidsSpell = {.type = TYPE_SPELL, .setcodes = {SET_PRANK_KIDS}};
+
+// ---- The Link monster of two members
+
+TEST(PrankKids, ThePairLinkSearchesAPrankKidsSpellOrTrapOnItsLinkSummon) {
+  Board board;
+  Card link = board.Place(me, LOCATION_EXTRA, kPairLink);
+  Group members = board.Fill(me, LOCATION_MZONE, 2, Member());
+  Card spell = board.Place(me, LOCATION_DECK, kKidsSpell);
+  board.Place(me, LOCATION_DECK, Member());
+  board.SpecialSummon(link)
+      .Choose(members)
+      .Trigger(link)
+      .Offering({spell})
+      .Choose({spell})
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND) && board.WasShown(spell, opponent));
+
+  Board plain;
+  Card other = plain.Place(me, LOCATION_EXTRA, kPairLink);
+  plain.Fill(me, LOCATION_MZONE, 2, Plain{});
+  EXPECT_FALSE(plain.CanSpecialSummon(other));
+}
+
+TEST(PrankKids, ThePairLinkTradesItselfForTwoCardsOfTwoNames) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kPairLink);
+  Card a = board.Place(me, LOCATION_GRAVE, Member());
+  Card twin = board.Place(me, LOCATION_GRAVE, {.code = a.GetCode()});
+  Card spell = board.Place(me, LOCATION_GRAVE, kKidsSpell);
+  board.Place(me, LOCATION_GRAVE, kSoloLink);
+  board.Activate(link, 1).Choose({a, spell}).Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(a.IsLocation(LOCATION_HAND) && spell.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.WasShown(a, opponent));
+  EXPECT_TRUE(twin.IsLocation(LOCATION_GRAVE));
+
+  // Copies of one name are no pair.
+  Board same;
+  Card other = same.Place(me, LOCATION_MZONE, kPairLink);
+  Card one = same.Place(me, LOCATION_GRAVE, Member());
+  same.Place(me, LOCATION_GRAVE, {.code = one.GetCode()});
+  EXPECT_FALSE(same.CanActivate(other, 1));
+}
+
+// ---- The Fusion monster
+
+TEST(PrankKids, TheFusionTradesAThousandAttackForADirectAttack) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Fusion::RegisterSummonEff(spell);
+  Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
+  Group members = board.Fill(me, LOCATION_HAND, 2, Member());
+  board.Activate(spell).Choose({fusion}).Choose(members).Trigger(fusion).Resolve();
+  EXPECT_EQ(fusion.GetAttack(), 1600);
+  board.Place(opponent, LOCATION_MZONE);
+  board.Attack(fusion).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 6400);
+}
+
+TEST(PrankKids, TheFusionTradesItselfForTwoMembersThatCannotAttack) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  Card a = board.Place(me, LOCATION_GRAVE, Member());
+  Card b = board.Place(me, LOCATION_GRAVE, kMaterial);
+  board.Place(me, LOCATION_GRAVE, kFusion);
+  board.Activate(fusion, 1).Choose({a, b}).Resolve();
+  EXPECT_TRUE(a.IsLocation(LOCATION_MZONE) && b.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanAttack(a));
+
+  // With one target left, it alone is summoned.
+  Board left;
+  Card other = left.Place(me, LOCATION_MZONE, kFusion);
+  Card c = left.Place(me, LOCATION_GRAVE, Member());
+  Card d = left.Place(me, LOCATION_GRAVE, kMaterial);
+  left.Activate(other, 1)
+      .Choose({c, d})
+      .Meanwhile([&] { Duel::Remove(d, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  // Under the one-at-a-time marker, it is not offered.
+  Board one;
+  Card third = one.Place(me, LOCATION_MZONE, kFusion);
+  one.Place(me, LOCATION_GRAVE, Member());
+  one.Place(me, LOCATION_GRAVE, kMaterial);
+  one.Affect(me, CARD_BLUEEYES_SPIRIT);
+  EXPECT_FALSE(one.CanActivate(third, 1));
+}
+
+// ---- The Link monster of one member
+
+TEST(PrankKids, TheSoloLinkIsLinkSummonedOncePerTurn) {
+  Board board;
+  Card link = board.Place(me, LOCATION_EXTRA, kSoloLink);
+  Card copy = board.Place(me, LOCATION_EXTRA, kSoloLink);
+  board.Place(me, LOCATION_MZONE, Member(5));
+  Card low = board.Place(me, LOCATION_MZONE, Member(4));
+  board.SpecialSummon(link).Offering({low}).Choose({low}).Resolve();
+  EXPECT_TRUE(link.IsLinkSummoned());
+  board.Place(me, LOCATION_MZONE, Member(3));
+  EXPECT_FALSE(board.CanSpecialSummon(copy));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, copy));
+}
+
+// A member's self-Tribute cost, made replaceable as other cards may make it.
+Card Tributer(Board& board) {
+  Card member = board.Place(me, LOCATION_MZONE, Member());
+  Quick(member, LOCATION_MZONE)
+      .SetCost(Cost::Replaceable(Cost::SelfTribute))
+      .SetOperation([](const Call& call) { Duel::Recover(call.tp, 100, REASON_EFFECT); })
+      .Register();
+  return member;
+}
+
+TEST(PrankKids, TheSoloLinkIsBanishedInPlaceOfAMembersCostInTheOpponentsTurn) {
+  for (Location place : {LOCATION_MZONE, LOCATION_GRAVE}) {
+    Board board({.turn_player = opponent});
+    Card link = board.Place(me, place, kSoloLink);
+    Card member = Tributer(board);
+    board.Activate(member).Yes().Resolve();
+    EXPECT_TRUE(link.IsLocation(LOCATION_REMOVED));
+    EXPECT_TRUE(member.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(me), 8100);
+  }
+  // Once per turn, and never in my own turn.
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_GRAVE, kSoloLink);
+  Card second = board.Place(me, LOCATION_GRAVE, kSoloLink);
+  board.Activate(Tributer(board)).Yes().Choose({first}).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_REMOVED));
+  Card member = Tributer(board);
+  board.Activate(member).Resolve();
+  EXPECT_TRUE(member.IsLocation(LOCATION_GRAVE) && second.IsLocation(LOCATION_GRAVE));
+
+  Board mine;
+  Card link = mine.Place(me, LOCATION_MZONE, kSoloLink);
+  Card tributed = Tributer(mine);
+  mine.Activate(tributed).Resolve();
+  EXPECT_TRUE(tributed.IsLocation(LOCATION_GRAVE) && link.IsLocation(LOCATION_MZONE));
+}
+
+// ---- The member that rewards its use as material
+
+TEST(PrankKids, TheMaterialMemberBurnsAndCallsAnotherMemberAfterAPrankKidsLinkSummon) {
+  Board board;
+  Card member = board.Place(me, LOCATION_MZONE, kMaterial);
+  Card link = board.Place(me, LOCATION_EXTRA, kSoloLink);
+  board.Place(me, LOCATION_DECK, kMaterial);
+  Card called = board.Place(me, LOCATION_DECK, Member());
+  board.SpecialSummon(link)
+      .Choose({member})
+      .Trigger(member)
+      .Yes()
+      .Offering({called})
+      .Choose({called})
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+  EXPECT_TRUE(called.IsPosition(POS_FACEUP_DEFENSE));
+}
+
+TEST(PrankKids, TheMaterialMemberIgnoresOtherSummons) {
+  Board board;
+  Card member = board.Place(me, LOCATION_MZONE, kMaterial);
+  Card link = board.Place(me, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_LINK, .level = 1});
+  Link::AddProcedure(link, {.min = 1, .max = 1});
+  board.Place(me, LOCATION_DECK, Member());
+  board.SpecialSummon(link).Choose({member}).NeverOffering(member).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
+// ---- The Continuous Spell
+
+TEST(PrankKids, TheSpellLinkSummonsInEitherMainPhaseOnceATurnForEachPlayer) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_SZONE, kQuickLink, {.position = POS_FACEUP});
+  Card copy = board.Place(me, LOCATION_SZONE, kQuickLink, {.position = POS_FACEUP});
+  Card link = board.Place(me, LOCATION_EXTRA, kSoloLink);
+  Card member = board.Place(me, LOCATION_MZONE, Member());
+  board.Place(me, LOCATION_MZONE, Member(), {.position = POS_FACEDOWN_DEFENSE});
+  board.Activate(spell).Choose({member}).Resolve();
+  EXPECT_TRUE(link.IsLinkSummoned());
+  board.Place(me, LOCATION_EXTRA, kPairLink);
+  board.Fill(me, LOCATION_MZONE, 2, Member());
+  EXPECT_FALSE(board.CanActivate(copy));
+  board.ToBattlePhase().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(copy));
+}
+
+TEST(PrankKids, TheSpellShufflesMembersUpToTheAttackersAttackByAHundred) {
+  struct Case {
+    int attack;
+    int chosen;  // 0: no selection is asked
+    int after;
+  };
+  for (Case row : {Case{250, 2, 50}, {100, 1, 0}, {50, 0, 50}}) {
+    SCOPED_TRACE(row.attack);
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(me, LOCATION_GRAVE, kQuickLink);
+    Group members = board.Fill(me, LOCATION_GRAVE, 3, Member());
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = row.attack});
+    Group chosen;
+    for (int i = 0; i < row.chosen; ++i) chosen = chosen + members[i];
+    Play play = board.Attack(attacker).By(me).Trigger(spell);
+    (row.chosen > 0 ? play.Choose(chosen) : play).Resolve();
+    EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 3 - row.chosen);
+    EXPECT_EQ(attacker.GetAttack(), row.after);
+  }
+}
+
+// ---- The Field Spell
+
+TEST(PrankKids, TheFieldSpellMaySearchAMemberAndIsActivatedOncePerTurn) {
+  for (bool yes : {true, false}) {
+    Board board;
+    Card field = board.Place(me, LOCATION_HAND, kField);
+    Card member = board.Place(me, LOCATION_DECK, Member());
+    board.Place(me, LOCATION_DECK, kKidsSpell);
+    Play play = board.Activate(field);
+    (yes ? play.Yes() : play.No()).Resolve();
+    EXPECT_EQ(member.IsLocation(LOCATION_HAND), yes);
+    Duel::SendtoGrave(field, REASON_EFFECT);
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kField)));
+  }
+}
+
+TEST(PrankKids, TheFieldSpellRewardsYourFusionAndLinkSummonsOfMembers) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kField);
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Fusion::RegisterSummonEff(spell);
+  Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
+  Group members = board.Fill(me, LOCATION_HAND, 2, Member());
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card field = Duel::GetFieldCard(me, LOCATION_FZONE, 0);
+  board.Activate(spell)
+      .Choose({fusion})
+      .Choose(members)
+      .Decline(fusion)
+      .Trigger(field, 1)
+      .Resolve();
+  EXPECT_EQ(mine.GetAttack(), 1500);
+  EXPECT_EQ(fusion.GetAttack(), 3100);
+  Card link = board.Place(me, LOCATION_EXTRA, kSoloLink);
+  Card material = board.Place(me, LOCATION_MZONE, Member());
+  board.SpecialSummon(link).Choose({material}).Trigger(field, 2).Resolve();
+  EXPECT_EQ(theirs.GetAttack(), 500);
+  // The gains stay after the Field Spell has gone.
+  Duel::Destroy(field, REASON_EFFECT);
+  EXPECT_EQ(fusion.GetAttack(), 3100);
+}
+
+TEST(PrankKids, TheFieldSpellIgnoresTheOpponentsFusionSummon) {
+  Board board({.turn_player = opponent});
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  board.Place(me, LOCATION_MZONE);
+  Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+  Fusion::RegisterSummonEff(spell);
+  Card fusion = board.Place(opponent, LOCATION_EXTRA, kFusion);
+  Group members = board.Fill(opponent, LOCATION_HAND, 2, Member());
+  board.Activate(spell)
+      .Choose({fusion})
+      .Choose(members)
+      .Decline(fusion)
+      .NeverOffering(field)
+      .Resolve();
+}
+
+}  // namespace
