@@ -66,6 +66,14 @@ TEST(PrankKids, TheFusionTradesAThousandAttackForADirectAttack) {
   board.Place(opponent, LOCATION_MZONE);
   board.Attack(fusion).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 6400);
+  // Once per turn by name.
+  Card again = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Fusion::RegisterSummonEff(again);
+  Card copy = board.Place(me, LOCATION_EXTRA, kFusion);
+  Group more = board.Fill(me, LOCATION_HAND, 2, Member());
+  board.ToMainPhase2().Resolve();
+  board.Activate(again).Choose({copy}).Choose(more).NeverOffering(copy).Resolve();
+  EXPECT_EQ(copy.GetAttack(), 2600);
 }
 
 TEST(PrankKids, TheFusionTradesItselfForTwoMembersThatCannotAttack) {
@@ -77,6 +85,10 @@ TEST(PrankKids, TheFusionTradesItselfForTwoMembersThatCannotAttack) {
   board.Activate(fusion, 1).Choose({a, b}).Resolve();
   EXPECT_TRUE(a.IsLocation(LOCATION_MZONE) && b.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanAttack(a));
+  Card copy = board.Place(me, LOCATION_MZONE, kFusion);
+  board.Place(me, LOCATION_GRAVE, Member());
+  board.Place(me, LOCATION_GRAVE, kPairLink);
+  EXPECT_FALSE(board.CanActivate(copy, 1));
 
   // With one target left, it alone is summoned.
   Board left;
@@ -168,6 +180,19 @@ TEST(PrankKids, TheMaterialMemberBurnsAndCallsAnotherMemberAfterAPrankKidsLinkSu
   EXPECT_TRUE(called.IsPosition(POS_FACEUP_DEFENSE));
 }
 
+TEST(PrankKids, TheMaterialMemberBurnsOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kMaterial),
+       second = board.Place(me, LOCATION_MZONE, kMaterial);
+  Card link = board.Place(me, LOCATION_EXTRA, kPairLink);
+  board.SpecialSummon(link)
+      .Choose({first, second})
+      .Trigger(first)
+      .NoLongerOffering(second)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+}
+
 TEST(PrankKids, TheMaterialMemberIgnoresOtherSummons) {
   Board board;
   Card member = board.Place(me, LOCATION_MZONE, kMaterial);
@@ -195,6 +220,10 @@ TEST(PrankKids, TheSpellLinkSummonsInEitherMainPhaseOnceATurnForEachPlayer) {
   board.ToBattlePhase().Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(board.CanActivate(copy));
+  // Gone before it resolves, it summons nothing.
+  board.Activate(copy).Meanwhile([&] { Duel::SendtoGrave(copy, REASON_EFFECT); }).Resolve();
+  EXPECT_FALSE(Duel::IsExistingMatchingCard(
+      Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kPairLink); })));
 }
 
 TEST(PrankKids, TheSpellShufflesMembersUpToTheAttackersAttackByAHundred) {
