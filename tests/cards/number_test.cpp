@@ -3,14 +3,14 @@
 namespace {
 
 // The numbered Xyz Monsters.
-constexpr Passcode kDoubleDealer = 2419596, kReturner = 16259549, kCollector = 10666000,
-                   kNegator = 29208536, kGuard = 1992816, kEagles = 10389142, kShadows = 1426714,
-                   kReflector = 21313376, kWarden = 23085002, kBurner = 29669359,
-                   kDragonRuler = 2978414, kDrawer = 11411223, kDeflector = 16037007,
-                   kBattleNegator = 2061963;
+constexpr Passcode kTwoWay = 2419596, kReturner = 16259549, kCollector = 10666000,
+                   kNegator = 29208536, kGuard = 1992816, kTokenSwarm = 10389142,
+                   kTokenGuard = 1426714, kReflector = 21313376, kWarden = 23085002,
+                   kBurner = 29669359, kDragonHandler = 2978414, kDrawer = 11411223,
+                   kDeflector = 16037007, kBattleNegator = 2061963;
 constexpr Passcode kRandomCaller = 29085954, kSummer = 20994205, kDragonPair = 28400508,
                    kSuccessorCaller = 23998625, kStripper = 16110708, kRanker = 26556950,
-                   kThousand = 15862758, kCopier = 2407234, kGreatCopier = 11522979,
+                   kMarkedWinner = 15862758, kCopier = 2407234, kFourCopier = 11522979,
                    kTaker = 12744567, kDifference = 20785975, kEquipper = 20563387;
 // The cards that they name.
 constexpr Passcode kSuccessor = 97403510, kCountsAsBase = 63767246, kTakerKey = 48739166,
@@ -30,17 +30,17 @@ TEST(Number, EachProcedureTakesItsOwnMaterials) {
     std::vector<Plain> wrong = {};
   };
   const Case cases[] = {
-      {kDoubleDealer, {.level = 4}, 2, 2},
+      {kTwoWay, {.level = 4}, 2, 2},
       {kReturner, {.level = 3}, 2, 2},
       {kCollector, {.level = 8}, 2, 5},
       {kNegator, {.level = 2}, 2, 5},
       {kGuard, {.level = 9}, 2, 2},
-      {kEagles, {.level = 7}, 2, 2},
-      {kShadows, {.level = 3}, 2, 2},
+      {kTokenSwarm, {.level = 7}, 2, 2},
+      {kTokenGuard, {.level = 3}, 2, 2},
       {kReflector, {.level = 5}, 2, 2},
       {kWarden, {.level = 8}, 2, 2},
       {kBurner, {.level = 5}, 2, 2},
-      {kDragonRuler, {.race = RACE_DRAGON, .level = 8}, 2, 2, {{.level = 8}}},
+      {kDragonHandler, {.race = RACE_DRAGON, .level = 8}, 2, 2, {{.level = 8}}},
       {kDrawer, {.level = 4}, 3, 3},
       {kDeflector, {.level = 7}, 2, 2},
       {kBattleNegator, {.level = 4}, 3, 3},
@@ -49,9 +49,9 @@ TEST(Number, EachProcedureTakesItsOwnMaterials) {
       {kSuccessorCaller, {.level = 5}, 3, 3},
       {kStripper, {.attribute = ATTRIBUTE_LIGHT, .level = 9}, 3, 3, {{.level = 9}}},
       {kRanker, {.level = 11}, 2, 2},
-      {kThousand, {.level = 13}, 5, 5},
+      {kMarkedWinner, {.level = 13}, 5, 5},
       {kCopier, {.level = 4}, 3, 3},
-      {kGreatCopier, {.level = 5}, 4, 4},
+      {kFourCopier, {.level = 5}, 4, 4},
       {kTaker, {.level = 5}, 3, 3},
       {kDifference, {.level = 5}, 3, 3},
       {kEquipper, {.level = 5}, 3, 3},
@@ -81,17 +81,17 @@ TEST(Number, EachProcedureTakesItsOwnMaterials) {
 }
 
 TEST(Number, EachCarriesItsNumber) {
-  const std::pair<Passcode, int> numbers[] = {{kDoubleDealer, 101},
+  const std::pair<Passcode, int> numbers[] = {{kTwoWay, 101},
                                               {kReturner, 49},
                                               {kCollector, 1},
                                               {kNegator, 45},
                                               {kGuard, 9},
-                                              {kEagles, 42},
-                                              {kShadows, 48},
+                                              {kTokenSwarm, 42},
+                                              {kTokenGuard, 48},
                                               {kReflector, 14},
                                               {kWarden, 68},
                                               {kBurner, 61},
-                                              {kDragonRuler, 46},
+                                              {kDragonHandler, 46},
                                               {kDrawer, 10},
                                               {kDeflector, 74},
                                               {kBattleNegator, 104},
@@ -100,9 +100,9 @@ TEST(Number, EachCarriesItsNumber) {
                                               {kSuccessorCaller, 53},
                                               {kStripper, 38},
                                               {kRanker, 84},
-                                              {kThousand, 1000},
+                                              {kMarkedWinner, 1000},
                                               {kCopier, 69},
-                                              {kGreatCopier, 69},
+                                              {kFourCopier, 69},
                                               {kTaker, 101},
                                               {kDifference, 103},
                                               {kEquipper, 80}};
@@ -119,14 +119,14 @@ TEST(Number, EachCarriesItsNumber) {
 // ---- Material management
 
 TEST(Number, TheDetachInsteadOfDestructionAsksAndNeedsAMaterial) {
-  for (Passcode code : {kDoubleDealer, kReturner, kSuccessorCaller}) {
+  for (Passcode code : {kTwoWay, kReturner, kSuccessorCaller}) {
     SCOPED_TRACE(code);
     Board board;
     Card xyz = PlaceXyz(board, code, 1);
     board.Destroy(opponent, xyz).By(me).No().Resolve();
     EXPECT_TRUE(xyz.IsLocation(LOCATION_GRAVE));
   }
-  for (Passcode code : {kDoubleDealer, kReturner, kSuccessorCaller}) {
+  for (Passcode code : {kTwoWay, kReturner, kSuccessorCaller}) {
     SCOPED_TRACE(code);
     Board board;
     Card xyz = PlaceXyz(board, code, 1);
@@ -138,9 +138,9 @@ TEST(Number, TheDetachInsteadOfDestructionAsksAndNeedsAMaterial) {
   }
 }
 
-TEST(Number, TheDoubleDealerSearchesAPartnerOfAnotherGraveyardMonster) {
+TEST(Number, TheTwoWaySearchesAPartnerOfAnotherGraveyardMonster) {
   Board board;
-  Card xyz = board.Place(me, LOCATION_MZONE, kDoubleDealer);
+  Card xyz = board.Place(me, LOCATION_MZONE, kTwoWay);
   Card detached = board.Attach(xyz, {.code = 501, .race = RACE_FIEND, .level = 4});
   Card kept = board.Attach(xyz);
   Card dead = board.Place(me, LOCATION_GRAVE, {.race = RACE_AQUA, .level = 4});
@@ -150,7 +150,7 @@ TEST(Number, TheDoubleDealerSearchesAPartnerOfAnotherGraveyardMonster) {
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WIND, .race = RACE_AQUA, .level = 4});
   board.Activate(xyz)
       .Choose(detached)
-      .Option(aux::Stringid(kDoubleDealer, 1))
+      .Option(aux::Stringid(kTwoWay, 1))
       .Offering({dead})
       .Choose(dead)
       .Resolve();
@@ -160,9 +160,9 @@ TEST(Number, TheDoubleDealerSearchesAPartnerOfAnotherGraveyardMonster) {
   EXPECT_FALSE(board.CanActivate(xyz));
 }
 
-TEST(Number, TheDoubleDealerNeedsAPartnerOfAnotherName) {
+TEST(Number, TheTwoWayNeedsAPartnerOfAnotherName) {
   Board board;
-  Card xyz = PlaceXyz(board, kDoubleDealer, 1);
+  Card xyz = PlaceXyz(board, kTwoWay, 1);
   board.Place(me, LOCATION_GRAVE, {.code = 502, .level = 4});
   board.Place(me, LOCATION_DECK, {.code = 502, .level = 4});
   EXPECT_FALSE(board.CanActivate(xyz));
@@ -170,10 +170,10 @@ TEST(Number, TheDoubleDealerNeedsAPartnerOfAnotherName) {
   EXPECT_TRUE(board.CanActivate(xyz));
 }
 
-TEST(Number, TheDoubleDealerAttachesATargetAndChecksItAtResolution) {
+TEST(Number, TheTwoWayAttachesATargetAndChecksItAtResolution) {
   for (bool taken_away : {false, true}) {
     Board board;
-    Card xyz = PlaceXyz(board, kDoubleDealer, 1);
+    Card xyz = PlaceXyz(board, kTwoWay, 1);
     Card foe = board.Place(opponent, LOCATION_MZONE);
     Card watcher = board.PlaceTargetWatcher(opponent);
     board.Activate(xyz)
@@ -419,12 +419,12 @@ TEST(Number, TheTokenMakersDescribeTheirTokensTruly) {
     Player turn;
     Filter token;
   };
-  const Case cases[] = {{kEagles, me,
+  const Case cases[] = {{kTokenSwarm, me,
                          [](Card c) {
                            return c.IsRace(RACE_MACHINE) && c.IsAttribute(ATTRIBUTE_WIND) &&
                                   c.IsLevel(6) && c.IsAttack(2000) && c.IsDefense(0);
                          }},
-                        {kShadows, opponent, [](Card c) {
+                        {kTokenGuard, opponent, [](Card c) {
                            return c.IsRace(RACE_FIEND) && c.IsAttribute(ATTRIBUTE_DARK) &&
                                   c.IsLevel(1) && c.IsAttack(500) && c.IsDefense(500);
                          }}};
@@ -442,15 +442,15 @@ TEST(Number, TheTokenMakersDescribeTheirTokensTruly) {
   }
 }
 
-TEST(Number, TheEaglesFillTheZonesAndAreDestroyedInTheEndPhase) {
+TEST(Number, TheTokenSwarmFillTheZonesAndAreDestroyedInTheEndPhase) {
   for (bool one_at_a_time : {false, true}) {
     Board board;
-    Card xyz = PlaceXyz(board, kEagles, 2);
+    Card xyz = PlaceXyz(board, kTokenSwarm, 2);
     board.Fill(me, LOCATION_MZONE, 1);
     if (one_at_a_time) board.Affect(me, CARD_BLUEEYES_SPIRIT);
     board.Activate(xyz).Resolve();
     Group tokens = Duel::GetMatchingGroup(
-        Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kEagles + 1); }));
+        Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kTokenSwarm + 1); }));
     ASSERT_EQ(tokens.size(), one_at_a_time ? 1 : 3);
     board.Attach(xyz);
     board.Attach(xyz);
@@ -467,14 +467,14 @@ TEST(Number, TheEaglesFillTheZonesAndAreDestroyedInTheEndPhase) {
   }
 }
 
-TEST(Number, TheShadowsMakeATokenInTheOpponentsTurnAndHideBehindIt) {
+TEST(Number, TheTokenGuardMakeATokenInTheOpponentsTurnAndHideBehindIt) {
   Board board({.turn_player = opponent});
-  Card xyz = PlaceXyz(board, kShadows, 2);
+  Card xyz = PlaceXyz(board, kTokenGuard, 2);
   Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   Group materials = xyz.GetOverlayGroup();
   board.Do(opponent, [](const Call&) {}).By(me).Respond(xyz).Choose(materials[0]).Resolve();
   Card token = Duel::GetFirstMatchingCard(
-      Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kShadows + 1); }));
+      Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kTokenGuard + 1); }));
   ASSERT_TRUE(token);
   EXPECT_TRUE(token.IsRace(RACE_FIEND) && token.IsAttribute(ATTRIBUTE_DARK) &&
               token.GetLevel() == 1 && token.GetDefense() == 500);
@@ -487,16 +487,16 @@ TEST(Number, TheShadowsMakeATokenInTheOpponentsTurnAndHideBehindIt) {
   EXPECT_TRUE(foe.GetAttackableTarget().monsters.IsContains(xyz));
 }
 
-TEST(Number, TheShadowsNeedAZoneOfYourOwn) {
+TEST(Number, TheTokenGuardNeedAZoneOfYourOwn) {
   Board board({.turn_player = opponent});
-  Card xyz = PlaceXyz(board, kShadows, 1);
+  Card xyz = PlaceXyz(board, kTokenGuard, 1);
   board.Fill(me, LOCATION_MZONE, 4);
   EXPECT_FALSE(board.CanActivate(xyz));
 }
 
-TEST(Number, TheShadowsCannotBeUsedInYourOwnTurn) {
+TEST(Number, TheTokenGuardCannotBeUsedInYourOwnTurn) {
   Board board;
-  Card xyz = PlaceXyz(board, kShadows, 2);
+  Card xyz = PlaceXyz(board, kTokenGuard, 2);
   EXPECT_FALSE(board.CanActivate(xyz));
 }
 
@@ -667,32 +667,32 @@ TEST(Number, TheBurnerCannotBeUsedAfterAttackingDirectlyAndSparesATakenTarget) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
-TEST(Number, TheDragonRulerNeedsToStandAlone) {
+TEST(Number, TheDragonHandlerNeedsToStandAlone) {
   Board board;
-  Card xyz = PlaceXyz(board, kDragonRuler, 1);
+  Card xyz = PlaceXyz(board, kDragonHandler, 1);
   EXPECT_TRUE(board.CanActivate(xyz));
   board.Place(me, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
   EXPECT_FALSE(board.CanActivate(xyz));
 }
 
-TEST(Number, TheDragonRulerSummonsOrTakesADragon) {
+TEST(Number, TheDragonHandlerSummonsOrTakesADragon) {
   {
     Board board;
-    Card xyz = PlaceXyz(board, kDragonRuler, 1);
+    Card xyz = PlaceXyz(board, kDragonHandler, 1);
     Card dragon = board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON});
     board.Place(me, LOCATION_HAND);
     board.Fill(opponent, LOCATION_MZONE, 5);
-    board.Activate(xyz).Option(aux::Stringid(kDragonRuler, 1)).Resolve();
+    board.Activate(xyz).Option(aux::Stringid(kDragonHandler, 1)).Resolve();
     EXPECT_TRUE(dragon.IsOnField() && dragon.IsControler(me));
   }
   Board board;
-  Card xyz = PlaceXyz(board, kDragonRuler, 1);
+  Card xyz = PlaceXyz(board, kDragonHandler, 1);
   Card dragon = board.Place(opponent, LOCATION_MZONE, {.race = RACE_DRAGON});
   board.Place(opponent, LOCATION_MZONE, {.race = RACE_DRAGON});
   board.Place(opponent, LOCATION_MZONE, {.race = RACE_WYRM});
   Card watcher = board.PlaceTargetWatcher(opponent);
   board.Activate(xyz)
-      .Option(aux::Stringid(kDragonRuler, 2))
+      .Option(aux::Stringid(kDragonHandler, 2))
       .Choose(dragon)
       .Respond(watcher)
       .Resolve();
@@ -703,26 +703,26 @@ TEST(Number, TheDragonRulerSummonsOrTakesADragon) {
   EXPECT_FALSE(board.CanActivate(xyz));
 }
 
-TEST(Number, TheDragonRulerDoesNotTakeADragonTurnedFaceDown) {
+TEST(Number, TheDragonHandlerDoesNotTakeADragonTurnedFaceDown) {
   Board board;
-  Card xyz = PlaceXyz(board, kDragonRuler, 1);
+  Card xyz = PlaceXyz(board, kDragonHandler, 1);
   Card dragon = board.Place(opponent, LOCATION_MZONE, {.race = RACE_DRAGON});
   board.Activate(xyz)
-      .Option(aux::Stringid(kDragonRuler, 2))
+      .Option(aux::Stringid(kDragonHandler, 2))
       .Meanwhile([&] { Duel::ChangePosition(dragon, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   EXPECT_TRUE(dragon.IsControler(opponent));
 }
 
-TEST(Number, TheDragonRulerSilencesTheOpponentsDragonsUntilTheirTurnEnds) {
+TEST(Number, TheDragonHandlerSilencesTheOpponentsDragonsUntilTheirTurnEnds) {
   Board board;
-  Card xyz = PlaceXyz(board, kDragonRuler, 2);
+  Card xyz = PlaceXyz(board, kDragonHandler, 2);
   Card dragon = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
   board.Affect(dragon, EFFECT_CHANGE_RACE, RACE_DRAGON);
   Card other = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
   board.Activate(xyz)
       .Choose(xyz.GetOverlayGroup().GetFirst())
-      .Option(aux::Stringid(kDragonRuler, 3))
+      .Option(aux::Stringid(kDragonHandler, 3))
       .Resolve();
   EXPECT_FALSE(board.CanActivate(dragon));
   EXPECT_TRUE(board.CanActivate(other));
@@ -770,9 +770,9 @@ TEST(Number, TheRandomCallerSummonsOnlyNumbersFromOneToNinetyNineButLocksInAnyCa
     bool summoned;
   };
   for (Case c : {Case{kRandomCaller, true},
-                 {kDoubleDealer, false},
+                 {kTwoWay, false},
                  {kDifference, false},
-                 {kThousand, false},
+                 {kMarkedWinner, false},
                  {0, false}}) {
     SCOPED_TRACE(c.code);
     Board board;
@@ -810,7 +810,7 @@ struct SumPool {
 
 SumPool PlaceSumPool(Board& board) {
   SumPool pool;
-  for (Passcode code : {kCollector, kGuard, kDrawer, kShadows}) {
+  for (Passcode code : {kCollector, kGuard, kDrawer, kTokenGuard}) {
     pool.materials.AddCard(board.Place(me, LOCATION_EXTRA, code));
   }
   pool.target = board.Place(me, LOCATION_EXTRA, kWarden);  // 1 + 9 + 10 + 48
@@ -827,7 +827,7 @@ TEST(Number, TheSummerXyzSummonsTheNumberThatFourOthersAddUpTo) {
   EXPECT_TRUE(pool.target.IsXyzSummoned());
   EXPECT_TRUE(pool.target.GetOverlayGroup().Equal(pool.materials));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND)));
-  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_EXTRA, kEagles)));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_EXTRA, kTokenSwarm)));
   board.Destroy(opponent, pool.target).Resolve();
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND)));
 }
@@ -841,14 +841,14 @@ TEST(Number, TheSummerNeedsAnOpponentsExtraDeckMonsterAndNoneOfYours) {
     PlaceSumPool(board);
     if (c.theirs) board.Place(opponent, LOCATION_MZONE, kDrawer);
     board.Place(opponent, LOCATION_MZONE);
-    if (c.mine) board.Place(me, LOCATION_MZONE, kEagles);
+    if (c.mine) board.Place(me, LOCATION_MZONE, kTokenSwarm);
     EXPECT_EQ(board.CanActivate(board.Place(me, LOCATION_HAND, kSummer)), c.offered);
   }
 }
 
 TEST(Number, TheSummersFourNeedDifferentRanks) {
   Board board;
-  for (Passcode code : {kCollector, kDragonRuler, kGuard, kShadows}) {  // Ranks 8, 8, 9, 3
+  for (Passcode code : {kCollector, kDragonHandler, kGuard, kTokenGuard}) {  // Ranks 8, 8, 9, 3
     board.Place(me, LOCATION_EXTRA, code);
   }
   board.Place(me, LOCATION_EXTRA, kBattleNegator);  // 1 + 46 + 9 + 48
@@ -861,7 +861,7 @@ TEST(Number, TheSummersFourNeedDifferentRanks) {
 TEST(Number, TheDragonPairSummonsOneDragonNumberWithTheOtherAsMaterial) {
   Board board;
   Card xyz = PlaceXyz(board, kDragonPair, 1);
-  Card from_extra = board.Place(me, LOCATION_EXTRA, kDragonRuler);
+  Card from_extra = board.Place(me, LOCATION_EXTRA, kDragonHandler);
   Card from_grave = board.Place(me, LOCATION_GRAVE, kStripper);
   board.Place(me, LOCATION_GRAVE, kDragonPair);
   board.Place(me, LOCATION_EXTRA, kWarden);
@@ -881,14 +881,14 @@ TEST(Number, TheDragonPairNeedsTwoNamesAndSummonsOnlyWhereThereIsRoom) {
   {
     Board board;
     Card xyz = PlaceXyz(board, kDragonPair, 1);
-    board.Place(me, LOCATION_EXTRA, kDragonRuler);
-    board.Place(me, LOCATION_GRAVE, kDragonRuler);
+    board.Place(me, LOCATION_EXTRA, kDragonHandler);
+    board.Place(me, LOCATION_GRAVE, kDragonHandler);
     EXPECT_FALSE(board.CanActivate(xyz));
   }
   Board board({.mode = DUEL_MODE_MR4});  // where an Extra Deck monster needs the free Extra zone
   Card xyz = board.Place(me, LOCATION_EMZONE, kDragonPair);
   board.Attach(xyz);
-  Card from_extra = board.Place(me, LOCATION_EXTRA, kDragonRuler);
+  Card from_extra = board.Place(me, LOCATION_EXTRA, kDragonHandler);
   Card from_grave = board.Place(me, LOCATION_GRAVE, kStripper);
   board.Activate(xyz).Choose(Group().AddCard(from_extra).AddCard(from_grave)).Resolve();
   EXPECT_TRUE(from_grave.IsOnField());
@@ -898,14 +898,14 @@ TEST(Number, TheDragonPairNeedsTwoNamesAndSummonsOnlyWhereThereIsRoom) {
 TEST(Number, TheDragonPairIsOncePerTurnByNameAndCannotBeTargetedByTheOpponent) {
   Board board;
   Card first = PlaceXyz(board, kDragonPair, 1), second = PlaceXyz(board, kDragonPair, 1);
-  board.Place(me, LOCATION_EXTRA, kDragonRuler);
+  board.Place(me, LOCATION_EXTRA, kDragonHandler);
   board.Place(me, LOCATION_GRAVE, kStripper);
   board.Fill(me, LOCATION_GRAVE, 0);
   board.Do(opponent, [&](const Call& call) { EXPECT_FALSE(first.IsCanBeEffectTarget(call.e)); })
       .Resolve();
   board.Do(me, [&](const Call& call) { EXPECT_TRUE(first.IsCanBeEffectTarget(call.e)); }).Resolve();
   board.Activate(first).ChooseAny(2).ChooseAny().Resolve();
-  board.Place(me, LOCATION_EXTRA, kDragonRuler);
+  board.Place(me, LOCATION_EXTRA, kDragonHandler);
   board.Place(me, LOCATION_GRAVE, kStripper);
   EXPECT_FALSE(board.CanActivate(second));
 }
@@ -1080,10 +1080,10 @@ TEST(Number, TheRankerDestroysTheOpponentsMonstersWithNoMoreDefense) {
 
 constexpr Lying kMarked = {.summoned = SUMMON_TYPE_SPECIAL + 0x53b};
 
-TEST(Number, TheThousandIsOverwhelmingInTheOpponentsTurnOnlyWhenMarked) {
+TEST(Number, TheMarkedWinnerIsOverwhelmingInTheOpponentsTurnOnlyWhenMarked) {
   for (bool marked : {true, false}) {
     Board board;
-    Card xyz = board.Place(me, LOCATION_MZONE, kThousand, marked ? kMarked : Lying{});
+    Card xyz = board.Place(me, LOCATION_MZONE, kMarkedWinner, marked ? kMarked : Lying{});
     EXPECT_EQ(xyz.GetAttack(), 10000);
     board.EndTurn().Resolve();
     EXPECT_EQ(xyz.GetAttack(), marked ? 110000 : 10000);
@@ -1091,28 +1091,28 @@ TEST(Number, TheThousandIsOverwhelmingInTheOpponentsTurnOnlyWhenMarked) {
   }
 }
 
-TEST(Number, TheThousandWinsAtTheEndOfTheOpponentsTurnInWhichItDidNotBattle) {
+TEST(Number, TheMarkedWinnerWinsAtTheEndOfTheOpponentsTurnInWhichItDidNotBattle) {
   for (bool marked : {true, false}) {
     Board board;
-    board.Place(me, LOCATION_MZONE, kThousand, marked ? kMarked : Lying{});
+    board.Place(me, LOCATION_MZONE, kMarkedWinner, marked ? kMarked : Lying{});
     board.EndTurn().Resolve();
     board.EndTurn().Resolve();
     EXPECT_EQ(board.Winner(), marked ? std::optional<Player>(me) : std::nullopt);
   }
 }
 
-TEST(Number, TheThousandWinsEvenWithItsEffectsNegated) {
+TEST(Number, TheMarkedWinnerWinsEvenWithItsEffectsNegated) {
   Board board;
-  Card xyz = board.Place(me, LOCATION_MZONE, kThousand, kMarked);
+  Card xyz = board.Place(me, LOCATION_MZONE, kMarkedWinner, kMarked);
   board.Affect(xyz, EFFECT_DISABLE);
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   EXPECT_EQ(board.Winner(), me);
 }
 
-TEST(Number, TheThousandDoesNotWinInTheTurnItArrived) {
+TEST(Number, TheMarkedWinnerDoesNotWinInTheTurnItArrived) {
   Board board({.turn_player = opponent});
-  Card xyz = board.Place(me, LOCATION_EXTRA, kThousand);
+  Card xyz = board.Place(me, LOCATION_EXTRA, kMarkedWinner);
   board.SummonByEffect(xyz, {.type = kMarked.summoned, .ignore_conditions = true}).Resolve();
   ASSERT_TRUE(xyz.IsSummonType(kMarked.summoned));
   board.EndTurn().Resolve();
@@ -1122,9 +1122,9 @@ TEST(Number, TheThousandDoesNotWinInTheTurnItArrived) {
   EXPECT_EQ(board.Winner(), me);
 }
 
-TEST(Number, TheThousandDrawsEveryAttackOntoItself) {
+TEST(Number, TheMarkedWinnerDrawsEveryAttackOntoItself) {
   Board board;
-  Card xyz = board.Place(me, LOCATION_MZONE, kThousand, kMarked);
+  Card xyz = board.Place(me, LOCATION_MZONE, kMarkedWinner, kMarked);
   Card other = board.Place(me, LOCATION_MZONE);
   board.EndTurn().Resolve();
   Card foe = board.Place(opponent, LOCATION_MZONE);
@@ -1134,9 +1134,9 @@ TEST(Number, TheThousandDrawsEveryAttackOntoItself) {
   (void)other;
 }
 
-TEST(Number, TheThousandNegatesAnAttackForLifePointsEvenUnmarked) {
+TEST(Number, TheMarkedWinnerNegatesAnAttackForLifePointsEvenUnmarked) {
   Board board({.turn_player = opponent});
-  Card xyz = PlaceXyz(board, kThousand, 1);
+  Card xyz = PlaceXyz(board, kMarkedWinner, 1);
   Card mine = board.Place(me, LOCATION_MZONE, {.attack = 0});
   Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
   board.Attack(foe, mine).By(me).Trigger(xyz).Resolve();
@@ -1208,9 +1208,9 @@ TEST(Number, TheCopiersCopyIsOncePerTurnByName) {
   EXPECT_FALSE(board.CanActivate(second, 1));
 }
 
-TEST(Number, TheThousandDoesNotWinAfterBattlingAMonster) {
+TEST(Number, TheMarkedWinnerDoesNotWinAfterBattlingAMonster) {
   Board board;
-  Card xyz = board.Place(me, LOCATION_MZONE, kThousand, kMarked);
+  Card xyz = board.Place(me, LOCATION_MZONE, kMarkedWinner, kMarked);
   board.EndTurn().Resolve();
   Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
   board.Affect(foe, EFFECT_INDESTRUCTABLE_BATTLE, 1);
@@ -1220,9 +1220,9 @@ TEST(Number, TheThousandDoesNotWinAfterBattlingAMonster) {
   EXPECT_FALSE(board.Winner());
 }
 
-TEST(Number, TheGreatCopierDestroysTheOpponentsCardsWhenTheyAttack) {
+TEST(Number, TheFourCopierDestroysTheOpponentsCardsWhenTheyAttack) {
   Board board({.turn_player = opponent});
-  Card xyz = PlaceXyz(board, kGreatCopier, 0);
+  Card xyz = PlaceXyz(board, kFourCopier, 0);
   Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
   Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
@@ -1231,9 +1231,9 @@ TEST(Number, TheGreatCopierDestroysTheOpponentsCardsWhenTheyAttack) {
   EXPECT_TRUE(mine.IsOnField());
 }
 
-TEST(Number, TheGreatCopierCopiesOnlyWithTheNamedMaterialWhichItMaySpend) {
+TEST(Number, TheFourCopierCopiesOnlyWithTheNamedMaterialWhichItMaySpend) {
   Board board;
-  Card xyz = board.Place(me, LOCATION_MZONE, kGreatCopier);
+  Card xyz = board.Place(me, LOCATION_MZONE, kFourCopier);
   Card plain = board.Attach(xyz);
   Card foe = board.Place(opponent, LOCATION_MZONE, kDrawer);
   board.Affect(foe, EFFECT_UPDATE_ATTACK, 1000);
@@ -1248,9 +1248,9 @@ TEST(Number, TheGreatCopierCopiesOnlyWithTheNamedMaterialWhichItMaySpend) {
   EXPECT_FALSE(board.CanActivate(xyz, 1));
 }
 
-TEST(Number, TheGreatCopierTakesOnlyAnOpponentsFaceUpXyzMonster) {
+TEST(Number, TheFourCopierTakesOnlyAnOpponentsFaceUpXyzMonster) {
   Board board;
-  Card xyz = board.Place(me, LOCATION_MZONE, kGreatCopier);
+  Card xyz = board.Place(me, LOCATION_MZONE, kFourCopier);
   board.Attach(xyz, kCopier);
   board.Place(me, LOCATION_MZONE, kDrawer);
   board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
