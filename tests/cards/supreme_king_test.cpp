@@ -124,6 +124,31 @@ TEST(SupremeKing, TheSummonerTradesItselfForTheMagicianInTheZoneOrOnTheField) {
 
 // ---- CARD_ZARC
 
+TEST(SupremeKing, ZarcTakesADragonOfEachExtraKindAndAPendulumDragon) {
+  struct Case {
+    const char* name;
+    CardType third;
+    Race race;
+    bool fits;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"four Dragons", TYPE_XYZ, RACE_DRAGON, true},
+                         {"a Warrior Xyz monster", TYPE_XYZ, RACE_WARRIOR, false},
+                         {"two Synchro Dragons", TYPE_SYNCHRO, RACE_DRAGON, false}}) {
+    SCOPED_TRACE(c.name);
+    Board board;
+    Card zarc = board.Place(me, LOCATION_EXTRA, kZarc);
+    Group pool;
+    pool.AddCard(
+        board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION | TYPE_EFFECT, .race = RACE_DRAGON}));
+    pool.AddCard(
+        board.Place(me, LOCATION_MZONE, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .race = RACE_DRAGON}));
+    pool.AddCard(board.Place(me, LOCATION_MZONE, {.type = c.third | TYPE_EFFECT, .race = c.race}));
+    pool.AddCard(board.Place(me, LOCATION_MZONE, kPendulumDragon));
+    EXPECT_EQ(zarc.CheckFusionMaterial(pool, {.player = me}), c.fits);
+  }
+}
+
 TEST(SupremeKing, ZarcIsSpecialSummonedOnlyByFusionSummon) {
   Board board;
   Card zarc = board.Place(me, LOCATION_GRAVE, kZarc);
