@@ -99,6 +99,21 @@ TEST(Performapal, TheSearcherInTheHandAlsoAnswersItsDestruction) {
   EXPECT_TRUE(placed.IsLocation(LOCATION_PZONE));
 }
 
+TEST(Performapal, TheSearcherDestroyedInTheDamageStepStillPlacesACard) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_MZONE, kSearcher);
+  Card placed = board.Place(me, LOCATION_DECK, kFamilyPendulum);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_MZONE)),
+                               EFFECT_FLAG_DAMAGE_STEP);
+  board.Attack(searcher, theirs)
+      .By(opponent)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, trap)
+      .Trigger(searcher)
+      .Resolve();
+  EXPECT_TRUE(placed.IsLocation(LOCATION_PZONE));
+}
+
 TEST(Performapal, TheSearcherReturnsFromTheExtraDeckAndMayTakeAScaleBack) {
   Board board;
   Card searcher = board.Place(me, LOCATION_EXTRA, kSearcher, {.position = POS_FACEUP_DEFENSE});
@@ -283,18 +298,21 @@ TEST(Performapal, TheCallerCostsLifePointsForTheHandWhenNothingIsSummoned) {
   struct Case {
     const char* name;
     bool scales;
+    bool full;
     int life;
     int expected;
   };
-  for (const Case& c : std::vector<Case>{{"declined", true, 8000, 5000},
-                                         {"down to nothing", true, 2000, 0},
-                                         {"no scales", false, 8000, 5000}}) {
+  for (const Case& c : std::vector<Case>{{"declined", true, false, 8000, 5000},
+                                         {"down to nothing", true, false, 2000, 0},
+                                         {"no scales", false, false, 8000, 5000},
+                                         {"no free zone", true, true, 8000, 5000}}) {
     SCOPED_TRACE(c.name);
     Board board;
     if (c.scales) {
       board.Place(me, LOCATION_PZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM, .scale = 1});
       board.Place(me, LOCATION_PZONE, kPendulum);
     }
+    if (c.full) board.Fill(me, LOCATION_MZONE, 5);
     Duel::SetLP(me, c.life);
     Card caller = board.Place(me, LOCATION_HAND, kCaller);
     Card sent = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
@@ -302,7 +320,7 @@ TEST(Performapal, TheCallerCostsLifePointsForTheHandWhenNothingIsSummoned) {
                 {.type = TYPE_EFFECT, .setcodes = {SET_PERFORMAPAL}, .level = 3});
     board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
     auto play = board.Activate(caller).Choose(sent);
-    if (c.scales) {
+    if (c.scales && !c.full) {
       play.No().Resolve();
     } else {
       play.Resolve();
@@ -332,6 +350,19 @@ TEST(Performapal, TheSetterReturnsToThePendulumZoneWhenItsPlayerSets) {
   Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
   board.Set(spell).Trigger(setter).Resolve();
   EXPECT_TRUE(setter.IsLocation(LOCATION_PZONE));
+  Board filled;
+  Card waiting = filled.Place(me, LOCATION_GRAVE, kSetter);
+  Card set = filled.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  filled.Set(set)
+      .Trigger(waiting)
+      .Meanwhile([&] {
+        for (int zone = 0; zone < 2; ++zone) {
+          Duel::MoveToField(filled.Place(me, LOCATION_HAND, kPendulum), me,
+                            {.location = LOCATION_PZONE});
+        }
+      })
+      .Resolve();
+  EXPECT_TRUE(waiting.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Performapal, TheSetterLocksThePlayersWithoutSetCardsAndDoublesThoseWithFour) {
@@ -492,6 +523,23 @@ TEST(Performapal, TheLockersNegationIsOncePerTurnAndOnlyInTheOpponentsTurn) {
   Card mine = board.Place(me, LOCATION_MZONE, {.attack = 2000});
   board.Attack(mine, first).NeverOffering(locker).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7000);
+  // An attack that was gone before it could be negated leaves the Battle Phase on, and the
+  // negation used up.
+  Board again({.turn_player = opponent});
+  Card locker_again = again.Place(me, LOCATION_PZONE, kLocker);
+  again.Place(me, LOCATION_MZONE, kFamily);
+  Card spare = again.Place(me, LOCATION_MZONE, kFamily);
+  Card target = again.Place(me, LOCATION_MZONE, {.attack = 3000});
+  Card one = again.Place(opponent, LOCATION_MZONE, {});
+  Card two = again.Place(opponent, LOCATION_MZONE, {});
+  again.Attack(one, target)
+      .By(me)
+      .Trigger(locker_again)
+      .Choose(spare)
+      .Meanwhile([&] { Duel::SendtoHand(one, REASON_EFFECT); })
+      .Resolve();
+  again.Attack(two, target).NeverOffering(locker_again).Resolve();
+  EXPECT_FALSE(two.IsOnField());
 }
 
 TEST(Performapal, ThePusherRaisesPendulumsAndPushesAChangedAttackFurther) {
@@ -711,6 +759,8 @@ TEST(Performapal, TheGatherersTwoCountersNoLongerNegate) {
   board.Place(me, LOCATION_MZONE, {.attack = 3000});
   Card attacker = board.Place(opponent, LOCATION_MZONE, {});
   board.Attack(attacker, gatherer).By(me).NeverOffering(gatherer).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(gatherer));  // with only the opponent's monsters to banish
 }
 
 TEST(Performapal, TheTributerSummonsItselfForAFamilyMonsterThatIsNoPendulum) {
@@ -940,6 +990,20 @@ TEST(Performapal, TheSurvivorReturnsWhenAFamilyMonsterIsSentFromAHand) {
   batch.Do(me, [&](const Call&) { Duel::SendtoGrave(held + family, REASON_EFFECT); })
       .NeverOffering(held)
       .Resolve();
+  // In the middle of an effect that goes on.
+  Board midway;
+  Card waiting = midway.Place(me, LOCATION_GRAVE, kSurvivor);
+  Card sent = midway.Place(me, LOCATION_HAND, kFamily);
+  midway
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SendtoGrave(sent, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
+      .Trigger(waiting)
+      .Resolve();
+  EXPECT_TRUE(waiting.IsLocation(LOCATION_MZONE));
 }
 
 TEST(Performapal, TheWeakenerLowersTheOpponentForItsOwnAndItsPlayersOtherSummons) {
