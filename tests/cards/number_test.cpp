@@ -1158,6 +1158,15 @@ TEST(Number, TheCopierNegatesEveryOtherFaceUpXyzMonsterWhenSpecialSummoned) {
   EXPECT_FALSE(hidden.IsDisabled());
 }
 
+TEST(Number, TheCopierNegatesOnAnySpecialSummonOfIt) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_GRAVE, kCopier);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kWarden);
+  board.SummonByEffect(xyz, {.ignore_revive_limit = true}).Resolve();
+  ASSERT_TRUE(xyz.IsOnField());
+  EXPECT_TRUE(theirs.IsDisabled());
+}
+
 TEST(Number, TheCopierTakesAnotherXyzMonstersNameAndEffectsForTheTurn) {
   Board board;
   Card xyz = PlaceXyz(board, kCopier, 1);
