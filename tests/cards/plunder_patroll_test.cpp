@@ -115,7 +115,28 @@ TEST(PlunderPatroll, TheFusionNegatesAnOpponentsMonsterEffectAndSearchesOnlyWhil
     (equipped ? play.Yes() : play).Resolve();
     EXPECT_TRUE(quick.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(found.IsLocation(LOCATION_HAND), equipped);
+    // Once per turn by name.
+    Duel::SendtoGrave(found, REASON_EFFECT);
+    board.Place(me, LOCATION_HAND, kPatrollSpell);
+    Card copy = board.Place(me, LOCATION_MZONE, kFusion);
+    board.Activate(board.PlaceQuick(opponent, TYPE_MONSTER))
+        .NeverOffering(fusion)
+        .NeverOffering(copy)
+        .Resolve();
   }
+  // Gone before the negation resolves, it searches nothing, equipped or not.
+  Board gone({.turn_player = opponent});
+  Card left = gone.Place(me, LOCATION_MZONE, kFusion);
+  EquipPatroll(gone, left);
+  gone.Place(me, LOCATION_HAND, kPatrollSpell);
+  Card kept = gone.Place(me, LOCATION_DECK, kPatroll);
+  Card quick = gone.PlaceQuick(opponent, TYPE_MONSTER);
+  gone.Activate(quick)
+      .By(me)
+      .Respond(left, 1)
+      .Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(quick.IsLocation(LOCATION_GRAVE) && kept.IsLocation(LOCATION_DECK));
   // Not the opponent's Spells, nor my own monsters.
   Board board({.turn_player = opponent});
   Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
@@ -138,6 +159,16 @@ TEST(PlunderPatroll, TheDrawTrapDrawsOnceATurnWhenAPatrollWinsABattle) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
   board.Attack(other, board.Place(opponent, LOCATION_MZONE)).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+
+  Board gone;
+  Card trap = gone.Place(me, LOCATION_SZONE, kDrawTrap, {.position = POS_FACEUP});
+  Card winner = gone.Place(
+      me, LOCATION_MZONE,
+      {.type = TYPE_MONSTER | TYPE_EFFECT, .setcodes = {SET_PLUNDER_PATROLL}, .attack = 3000});
+  gone.Attack(winner, gone.Place(opponent, LOCATION_MZONE))
+      .Meanwhile([&] { Duel::Destroy(trap, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
 
   Board plain;
   plain.Place(me, LOCATION_SZONE, kDrawTrap, {.position = POS_FACEUP});
@@ -201,6 +232,8 @@ TEST(PlunderPatroll, TheAttributeTrapChangesAnAttributeThenRevivesOrShufflesAPat
     board.Activate(trap).Announce(ATTRIBUTE_FIRE).Yes().Option(option).Resolve();
     EXPECT_TRUE(target.IsAttribute(ATTRIBUTE_FIRE));
     EXPECT_TRUE(grave.IsLocation(option == 0 ? LOCATION_DECK : LOCATION_MZONE));
+    EXPECT_FALSE(board.CanActivate(
+        board.Place(me, LOCATION_SZONE, kAttributeTrap, {.position = POS_FACEUP})));
     board.EndTurn().Resolve();
     EXPECT_TRUE(target.IsAttribute(ATTRIBUTE_DARK));
   }
@@ -226,6 +259,7 @@ TEST(PlunderPatroll, TheSynchroShowsThreeEquipSpellsAndTheOpponentPicksOneAtRand
   board.Activate(synchro).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
   for (Card c : equips) EXPECT_TRUE(board.WasShown(c, opponent));
+  board.Fill(me, LOCATION_DECK, 3, {.type = TYPE_SPELL | TYPE_EQUIP});
   EXPECT_FALSE(board.CanActivate(synchro));
 
   Board two;
@@ -240,8 +274,12 @@ TEST(PlunderPatroll, TheSynchroSendsAnEquippedSpellInPlaceOfItsDestruction) {
   Card equip =
       board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}, {.position = POS_FACEUP});
   board.Equip(equip, synchro);
-  board.Destroy(opponent, synchro).By(me).Yes().Resolve();
+  Card kept =
+      board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}, {.position = POS_FACEUP});
+  board.Equip(kept, synchro);
+  board.Destroy(opponent, synchro).By(me).Yes().Choose({equip}).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE) && equip.IsLocation(LOCATION_GRAVE));
+  Duel::SendtoGrave(kept, REASON_EFFECT);
   // Destroyed together, the Spell cannot stand in.
   Card again =
       board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}, {.position = POS_FACEUP});
