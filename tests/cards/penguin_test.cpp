@@ -97,6 +97,13 @@ TEST(Penguin, TheTunerSummonsItselfAsATunerOnlyWithoutFaceupMonsters) {
   board.SpecialSummon(tuner).Resolve();
   ASSERT_TRUE(tuner.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(tuner.IsType(TYPE_TUNER));
+  // Negated, it stays a Tuner; turned face-down, it is one no more.
+  board.Do(opponent, [tuner](const Call& call) { step::NegateMonster(call.Handler(), tuner); })
+      .Resolve();
+  EXPECT_TRUE(tuner.IsDisabled() && tuner.IsType(TYPE_TUNER));
+  Duel::ChangePosition(tuner, POS_FACEDOWN_DEFENSE);
+  Duel::ChangePosition(tuner, POS_FACEUP_ATTACK);
+  EXPECT_FALSE(tuner.IsType(TYPE_TUNER));
 }
 
 TEST(Penguin, TheTunerSearchesOneLevelBelowTheRevealedSynchroAndLocksTheExtraDeck) {

@@ -44,9 +44,13 @@ inline void SummonOperation(const Call& call) {
   if (!c || !Duel::IsPlayerCanSpecialSummonMonster(call.tp, Form(c.GetCode()))) return;
   c.AddMonsterAttribute(TYPE_NORMAL);
   c.AssumeProperty(ASSUME_RACE, RACE_AQUA);
-  Duel::SpecialSummonStep(c, call.tp,
-                          {.to = call.tp, .ignore_conditions = true, .position = POS_FACEUP});
+  bool placed = Duel::SpecialSummonStep(
+      c, call.tp, {.to = call.tp, .ignore_conditions = true, .position = POS_FACEUP});
   c.AddMonsterAttributeComplete();
+  if (!placed) {
+    Duel::SpecialSummonComplete();
+    return;
+  }
   c.RegisterEffect(SingleEffect(c, EFFECT_IMMUNE_EFFECT)
                        .WhileIn(LOCATION_MZONE)
                        .AddProperty(EFFECT_FLAG_CLIENT_HINT)

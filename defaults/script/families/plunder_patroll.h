@@ -18,13 +18,4 @@ inline bool ControlsFaceupMonster(Player tp) {
 // "Discard 1 Plunder Patroll card".
 inline Callback DiscardCost() { return Cost::Discard(Is); }
 
-// The follow-up search from the Deck: asked, selected, then after a break added and shown.
-inline bool OfferSearch(Player tp, const Query& cards, StringId question) {
-  if (!Duel::IsExistingMatchingCard(cards) || !Duel::SelectYesNo(tp, question)) return false;
-  Card card = step::SelectOne(tp, HINTMSG_ATOHAND, cards);
-  if (!card) return false;
-  Duel::BreakEffect();
-  return step::AddToHand(tp, card) > 0;
-}
-
 }  // namespace plunder_patroll

@@ -18,10 +18,11 @@ static bool spcon(Effect, Card c) {
 }
 
 static void spop(const Call& call) {
-  ArrivalEffect(call.c, EFFECT_ADD_TYPE)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetValue(TYPE_TUNER)
-      .Register();
+  // Negation does not end it: only leaving the field or turning face-down does.
+  call.c.RegisterEffect(SingleEffect(call.c, EFFECT_ADD_TYPE)
+                            .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
+                            .SetValue(TYPE_TUNER)
+                            .SetReset(RESET_EVENT | (RESETS_STANDARD & ~RESET_TOFIELD)));
 }
 
 static Query searched(Player tp, Race race, int level) {

@@ -49,10 +49,12 @@ static void negop(const Call& call) {
   if (!step::NegateAndDestroy(call)) return;
   Card c = step::RelatedSelf(call);
   if (!c || !plunder_patroll::IsEquippedWithOne(c)) return;
-  plunder_patroll::OfferSearch(call.tp, Own(call.tp, LOCATION_DECK).Where([](Card card) {
+  Query searched = Own(call.tp, LOCATION_DECK).Where([](Card card) {
     return plunder_patroll::Is(card) && card.IsAbleToHand();
-  }),
-                               aux::Stringid(id, 2));
+  });
+  if (Duel::IsExistingMatchingCard(searched) && step::AskFollowUp(call.tp, aux::Stringid(id, 2))) {
+    step::AddToHand(call.tp, searched);
+  }
 }
 
 static void initial_effect(Card c) {

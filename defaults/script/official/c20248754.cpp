@@ -32,9 +32,8 @@ static void rmop(const Call& call) {
   Query searched = Own(call.tp, LOCATION_DECK).Where([](Card c) {
     return plunder_patroll::Is(c) && c.IsSpellTrap() && c.IsAbleToHand();
   });
-  if (plunder_patroll::OfferSearch(call.tp, searched, aux::Stringid(id, 2))) {
-    Duel::ShuffleDeck(call.tp);
-  }
+  Card card = step::OfferFollowUp(call.tp, aux::Stringid(id, 2), HINTMSG_ATOHAND, searched);
+  if (card && step::AddToHand(call.tp, card) > 0) Duel::ShuffleDeck(call.tp);
 }
 
 static bool protects(Effect e, Card c) {
