@@ -1,0 +1,84 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kBlaster = 12958919, kToken = 12958920;
+
+// As many Tokens as monsters are there, up to the free zones, one at a time under
+// CARD_BLUEEYES_SPIRIT; each after the first is asked for.
+TEST(Skyblaster, TokensUpToTheMonstersYouControl) {
+  struct Case {
+    int others;
+    bool spirit;
+    std::vector<bool> answers;  // to "another one?"
+    int tokens;
+  } cases[] = {{0, false, {}, 1}, {2, false, {true}, 2}, {2, false, {false}, 1}, {1, true, {}, 1}};
+  for (const Case& c : cases) {
+    Board board;
+    if (c.spirit) board.Affect(me, CARD_BLUEEYES_SPIRIT);
+    Card blaster = board.Place(me, LOCATION_HAND, kBlaster);
+    board.Fill(me, LOCATION_MZONE, c.others);
+    Play play = board.Summon(blaster).Trigger(blaster);
+    for (bool yes : c.answers) (void)(yes ? play.Yes() : play.No());
+    play.Resolve();
+    Group tokens = Duel::GetMatchingGroup(
+        Own(me, LOCATION_MZONE).Where([](Card t) { return t.IsCode(kToken); }));
+    EXPECT_EQ(tokens.size(), c.tokens) << &c - cases;
+  }
+}
+
+// Under a lock on all but a monster of the Token's own data, the Tokens still come.
+TEST(Skyblaster, TheTokensAreSkyblasterFiendsOnAFlipSummonToo) {
+  Board board;
+  Card blaster = board.Place(me, LOCATION_MZONE, kBlaster, {.position = POS_FACEDOWN_DEFENSE});
+  PlayerEffect(blaster, EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
+      .SetTarget(aux::TargetBoolFunction([](Card c) {
+        return !(c.IsSetCard(SET_SKYBLASTER) && c.IsAttribute(ATTRIBUTE_DARK) &&
+                 c.IsRace(RACE_FIEND) && c.IsLevel(4) && c.IsAttack(500) && c.IsDefense(500));
+      }))
+      .RegisterFor(me);
+  board.Reposition(blaster).Trigger(blaster).Resolve();
+  Card token = Duel::GetFirstMatchingCard(
+      Own(me, LOCATION_MZONE).Where([](Card t) { return t.IsCode(kToken); }));
+  ASSERT_TRUE(token);
+  EXPECT_TRUE(token.IsSetCard(SET_SKYBLASTER));
+  EXPECT_TRUE(token.IsRace(RACE_FIEND) && token.IsAttribute(ATTRIBUTE_DARK) && token.IsLevel(4));
+  EXPECT_EQ(token.GetAttack(), 500);
+  EXPECT_EQ(token.GetDefense(), 500);
+
+  Board special;
+  Card other = special.Place(me, LOCATION_HAND, kBlaster);
+  special.SummonByEffect(other).NeverOffering(other).Resolve();
+}
+
+// 300 for each face-up Skyblaster in the player's own Standby Phase, and then no Skyblaster of
+// theirs attacks that turn.
+TEST(Skyblaster, TheBurnCountsSkyblastersAndForbidsTheirAttacks) {
+  Board board;
+  Card blaster = board.Place(me, LOCATION_MZONE, kBlaster);
+  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_SKYBLASTER}});
+  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_SKYBLASTER}},
+              {.position = POS_FACEDOWN_DEFENSE});
+  Card plain = board.Place(me, LOCATION_MZONE);
+  board.EndTurn().NeverOffering(blaster).Resolve();
+  board.EndTurn().Trigger(blaster).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 600);
+  EXPECT_FALSE(board.CanAttack(blaster));
+  EXPECT_TRUE(board.CanAttack(plain));
+}
+
+// A Skyblaster that declared an attack leaves a record for its controller for the turn, which the
+// burn's cost refuses.
+TEST(Skyblaster, AnAttackingSkyblasterIsRecorded) {
+  Board board;
+  Card blaster = board.Place(me, LOCATION_MZONE, kBlaster);
+  Card plain = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 0},
+                           {.position = POS_FACEUP_DEFENSE});
+  board.Attack(blaster, plain).Resolve();
+  EXPECT_EQ(Duel::GetFlagEffect(me, kBlaster), 1);
+  EXPECT_EQ(Duel::GetFlagEffect(opponent, kBlaster), 0);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetFlagEffect(me, kBlaster), 0);
+}
+
+}  // namespace
