@@ -1,0 +1,297 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kLoner = 16008155, kTyrant = 16886617, kReviver = 16909657, kField = 17000165,
+                   kShield = 19451302, kTokens = 21179143;
+
+const Plain kZero = {.attack = 0, .defense = 0};
+const Plain kReptilianne = {.setcodes = {SET_REPTILIANNE}, .race = RACE_REPTILE};
+
+// Targets 1 monster on the field and leaves it as it is.
+Action Aim() {
+  return {.property = EFFECT_FLAG_CARD_TARGET,
+          .target =
+              [](const Call& call) {
+                return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_TARGET,
+                                              Both(LOCATION_MZONE));
+              },
+          .operation = [](const Call&) {}};
+}
+
+TEST(Reptilianne, TheLonerCannotShareTheFieldWithAnotherFaceupMonster) {
+  for (auto [position, survives] :
+       {std::pair(POS_FACEUP_ATTACK, false), {POS_FACEDOWN_DEFENSE, true}}) {
+    Board board;
+    Card loner = board.Place(me, LOCATION_MZONE, kLoner);
+    board.Place(opponent, LOCATION_MZONE, {}, {.position = position});
+    board.Settle().Resolve();
+    EXPECT_EQ(loner.IsOnField(), survives);
+  }
+}
+
+// Targeted by a Spell or Trap it dies as that resolves; targeted by a monster effect it stays.
+TEST(Reptilianne, TheLonerDiesAfterASpellOrTrapThatTargetsIt) {
+  {
+    Board board;
+    Card loner = board.Place(me, LOCATION_MZONE, kLoner);
+    Card trap = board.PlaceQuick(opponent, TYPE_TRAP, Aim());
+    board.Activate(trap).Choose({loner}).Resolve();
+    EXPECT_TRUE(loner.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(loner.IsReason(REASON_EFFECT));
+  }
+  {
+    Board board;
+    Card loner = board.Place(me, LOCATION_MZONE, kLoner);
+    Card monster = board.Place(opponent, LOCATION_HAND);
+    Quick(monster, LOCATION_HAND).Does(Aim()).Register();
+    board.Activate(monster).Choose({loner}).Resolve();
+    EXPECT_TRUE(loner.IsOnField());
+  }
+  {  // Negated, it stays.
+    Board board;
+    Card loner = board.Place(me, LOCATION_MZONE, kLoner);
+    Card trap = board.PlaceQuick(opponent, TYPE_TRAP, Aim());
+    board.Activate(trap)
+        .Choose({loner})
+        .Meanwhile([&] { step::NegateMonster(trap, loner); })
+        .Resolve();
+    EXPECT_TRUE(loner.IsOnField());
+  }
+}
+
+// Targeted in the Damage Step before damage calculation, it dies right after the calculation.
+TEST(Reptilianne, TheLonerTargetedInTheDamageStepDiesAfterDamageCalculation) {
+  Board board;
+  Card loner = board.Place(me, LOCATION_MZONE, kLoner);
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, Aim(), EFFECT_FLAG_DAMAGE_STEP);
+  board.Attack(loner)
+      .RespondWhen([] { return Duel::IsDamageStep() && !Duel::IsDamageCalculated(); }, trap)
+      .Choose({loner})
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 6000);
+  EXPECT_TRUE(loner.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Reptilianne, TheLonerStopsBothPlayersNormalSummoning) {
+  Board board;
+  board.Place(me, LOCATION_MZONE, kLoner);
+  Card mine = board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanSummon(mine));
+  EXPECT_FALSE(
+      Duel::IsPlayerCanSummon(opponent, SUMMON_TYPE_NORMAL, board.Place(opponent, LOCATION_HAND)));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, mine));
+}
+
+// Two face-up monsters with 0 ATK, the opponent's too, are Tributed for it.
+TEST(Reptilianne, TheTyrantTributesTwoZeroAttackMonsters) {
+  Board board;
+  Card tyrant = board.Place(me, LOCATION_HAND, kTyrant);
+  Card mine = board.Place(me, LOCATION_MZONE, kZero);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kZero);
+  board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  board.Place(opponent, LOCATION_MZONE, kZero, {.position = POS_FACEDOWN_DEFENSE});
+  board.SpecialSummon(tyrant).Offering({mine, theirs}).Choose({mine, theirs}).Resolve();
+  EXPECT_TRUE(tyrant.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE) && theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanSummon(board.Place(me, LOCATION_HAND, kTyrant)));
+  // A second face-up copy cannot come.
+  Card copy = board.Place(me, LOCATION_HAND, kTyrant);
+  board.Place(me, LOCATION_MZONE, kZero);
+  board.Place(me, LOCATION_MZONE, kZero);
+  EXPECT_FALSE(board.CanSpecialSummon(copy));
+}
+
+TEST(Reptilianne, TheTyrantNeedsAZoneOnceItsTributesAreGone) {
+  Board board;
+  Card tyrant = board.Place(me, LOCATION_HAND, kTyrant);
+  board.Fill(me, LOCATION_MZONE, 5);
+  board.Place(opponent, LOCATION_MZONE, kZero);
+  board.Place(opponent, LOCATION_MZONE, kZero);
+  EXPECT_FALSE(board.CanSpecialSummon(tyrant));
+}
+
+TEST(Reptilianne, TheTyrantDestroysAFaceupOpponentsMonsterOncePerTurn) {
+  Board board;
+  Card tyrant = board.Place(me, LOCATION_MZONE, kTyrant);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card other = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Activate(tyrant).Offering({theirs, other}).Choose({theirs}).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(tyrant));
+}
+
+// It revives what it destroyed by battle, if that had 0 ATK, on its own side, negated.
+TEST(Reptilianne, TheReviverTakesTheZeroAttackMonsterItDestroyed) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
+  Card victim = board.Place(opponent, LOCATION_MZONE, kZero);
+  board.Attack(reviver, victim).Trigger(reviver).Resolve();
+  EXPECT_TRUE(victim.IsLocation(LOCATION_MZONE) && victim.IsControler(me));
+  EXPECT_TRUE(victim.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(victim.IsDisabled());
+
+  Board other;
+  Card attacker = other.Place(me, LOCATION_MZONE, kReviver);
+  Card stronger = other.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  other.Attack(attacker, stronger).NeverOffering(attacker).Resolve();
+  EXPECT_TRUE(stronger.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Reptilianne, TheReviverSummonsNothingOnceTheVictimLeftTheGraveyard) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
+  Card victim = board.Place(opponent, LOCATION_MZONE, kZero);
+  board.Attack(reviver, victim)
+      .Trigger(reviver)
+      .Meanwhile([&] { Duel::Remove(victim, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(victim.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(victim.IsDisabled());
+}
+
+// Destroys a 0-ATK monster of the player's and revives a DARK Reptile of any family.
+TEST(Reptilianne, TheFieldSpellTradesAZeroAttackMonsterForADarkReptile) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card zero = board.Place(me, LOCATION_MZONE, kZero);
+  board.Place(me, LOCATION_MZONE, {.attack = 100});
+  Card reptile =
+      board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK, .race = RACE_REPTILE});
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_LIGHT, .race = RACE_REPTILE});
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK, .race = RACE_DRAGON});
+  board.Activate(field, 1)
+      .Offering({zero})
+      .Choose({zero})
+      .Offering({reptile})
+      .Choose({reptile})
+      .Resolve();
+  EXPECT_TRUE(zero.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(reptile.IsLocation(LOCATION_MZONE));
+  board.Place(me, LOCATION_MZONE, kZero);
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK, .race = RACE_REPTILE});
+  EXPECT_FALSE(board.CanActivate(field, 1));
+}
+
+TEST(Reptilianne, TheFieldSpellRevivesNothingOnceTheReptileLeft) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card zero = board.Place(me, LOCATION_MZONE, kZero);
+  Card reptile =
+      board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK, .race = RACE_REPTILE});
+  board.Activate(field, 1)
+      .Choose({zero})
+      .Choose({reptile})
+      .Meanwhile([&] { Duel::Remove(reptile, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(zero.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(reptile.IsLocation(LOCATION_REMOVED));
+}
+
+// When the opponent activates a monster effect the player takes a 0-ATK monster of theirs for good
+// and gives them a Token in its place.
+TEST(Reptilianne, TheFieldSpellTakesAZeroAttackMonsterForAToken) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card zero = board.Place(opponent, LOCATION_MZONE, kZero);
+  board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  Card quick = board.PlaceQuick(opponent, TYPE_MONSTER);
+  board.Activate(quick).Trigger(field, 2).Offering({zero}).Choose({zero}).Resolve();
+  EXPECT_TRUE(zero.IsControler(me));
+  Group tokens = Duel::GetMatchingGroup(
+      Own(opponent, LOCATION_MZONE).Where([](Card c) { return c.IsCode(TOKEN_REPTILIANNE); }));
+  ASSERT_EQ(tokens.size(), 1);
+  EXPECT_TRUE(tokens.GetFirst().IsFaceup());
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(zero.IsControler(me));
+
+  Board other;
+  Card spell_field = other.Place(me, LOCATION_FZONE, kField);
+  other.Place(opponent, LOCATION_MZONE, kZero);
+  Card spell = other.PlaceQuick(opponent, TYPE_SPELL);
+  other.Activate(spell).NeverOffering(spell_field).Resolve();
+}
+
+// The opponent's face-up Attack Position monsters with 0 ATK survive battle with a Reptilianne.
+TEST(Reptilianne, TheShieldSavesOnlyZeroAttackAttackersFromReptilianne) {
+  for (auto [attacker_plain, position, attack, survives] :
+       {std::tuple(kReptilianne, POS_FACEUP_ATTACK, 0, true),
+        {Plain{}, POS_FACEUP_ATTACK, 0, false},
+        {kReptilianne, POS_FACEUP_DEFENSE, 0, false},
+        {kReptilianne, POS_FACEUP_ATTACK, 100, false}}) {
+    Board board;
+    board.Place(me, LOCATION_SZONE, kShield, {.position = POS_FACEUP});
+    Card attacker = board.Place(me, LOCATION_MZONE, attacker_plain);
+    Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = attack, .defense = 0},
+                                {.position = position});
+    board.Attack(attacker, defender).Resolve();
+    EXPECT_EQ(defender.IsOnField(), survives) << attack;
+  }
+}
+
+TEST(Reptilianne, TheTokenCardBanishesAReptilianneForTwoTokens) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kTokens);
+  Card cost = board.Place(me, LOCATION_GRAVE, kReptilianne);
+  board.Place(me, LOCATION_GRAVE, {.race = RACE_REPTILE});
+  board.Place(me, LOCATION_MZONE, kReptilianne);
+  board.Activate(spell).Offering({cost}).Choose({cost}).Resolve();
+  EXPECT_TRUE(cost.IsLocation(LOCATION_REMOVED) && cost.IsFaceup());
+  Group tokens = Duel::GetMatchingGroup(
+      Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(TOKEN_REPTILIANNE); }));
+  ASSERT_EQ(tokens.size(), 2);
+  for (Card token : tokens) {
+    EXPECT_TRUE(token.IsAttribute(ATTRIBUTE_EARTH) && token.IsRace(RACE_REPTILE) &&
+                token.IsLevel(1));
+    EXPECT_TRUE(token.IsAttack(0) && token.IsDefense(0) && token.IsSetCard(SET_REPTILIANNE));
+  }
+}
+
+TEST(Reptilianne, TheTokenCardNeedsTwoZonesOrOneUnderSpiritElimination) {
+  {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kTokens);
+    board.Place(me, LOCATION_GRAVE, kReptilianne);
+    board.Fill(me, LOCATION_MZONE, 4);
+    EXPECT_FALSE(board.CanActivate(spell));
+    board.Affect(me, CARD_SPIRIT_ELIMINATION);
+    EXPECT_FALSE(board.CanActivate(spell));  // the Graveyard monster can no longer pay
+  }
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kTokens);
+  Card cost = board.Place(me, LOCATION_MZONE, kReptilianne);
+  board.Fill(me, LOCATION_MZONE, 3);
+  board.Affect(me, CARD_SPIRIT_ELIMINATION);
+  board.Activate(spell).Choose({cost}).Resolve();
+  EXPECT_TRUE(cost.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetMatchingGroupCount(
+                Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(TOKEN_REPTILIANNE); })),
+            2);
+}
+
+TEST(Reptilianne, TheTokenCardMakesNoneWhenAZoneIsTakenMeanwhile) {
+  for (bool marker : {false, true}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kTokens);
+    Card cost = board.Place(me, LOCATION_GRAVE, kReptilianne);
+    board.Fill(me, LOCATION_MZONE, 3);
+    board.Activate(spell)
+        .Choose({cost})
+        .Meanwhile([&] {
+          if (marker) {
+            board.Affect(me, CARD_BLUEEYES_SPIRIT);
+          } else {
+            Duel::SpecialSummon(board.Place(me, LOCATION_HAND), me);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(cost.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(Duel::GetMatchingGroupCount(Own(me, LOCATION_MZONE).Where([](Card c) {
+                return c.IsCode(TOKEN_REPTILIANNE);
+              })),
+              0);
+  }
+}
+
+}  // namespace
