@@ -1,0 +1,44 @@
+// If a Roid monster you control is destroyed by battle and sent to the Graveyard: you can return it
+// to the hand.
+#include "families/roid.h"
+
+namespace c24311595 {
+
+constexpr Passcode id = 24311595;
+
+static Filter qualifying(Player tp) {
+  return [tp](Card c) {
+    return c.IsLocation(LOCATION_GRAVE) && c.IsReason(REASON_BATTLE) && c.IsPreviousControler(tp) &&
+           roid::Is(c) && c.IsAbleToHand();
+  };
+}
+
+// The first of them that qualifies is returned; the player does not choose.
+static bool thtg(const Call& call) {
+  Card first = call.eg.Filter(qualifying(call.tp)).GetFirst();
+  if (call.IsProbe()) return static_cast<bool>(first);
+  call.e.SetLabelObject(first);
+  Duel::SetTargetCard(first);
+  Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(first));
+  return true;
+}
+
+static void thop(const Call& call) {
+  Card tc = Duel::GetFirstTarget();
+  if (step::RelatedSelf(call) && tc && tc.IsRelateToEffect(call.e)) {
+    Duel::SendtoHand(tc, REASON_EFFECT);
+  }
+}
+
+static void initial_effect(Card c) {
+  OptionalTrigger(c, LOCATION_MZONE, EVENT_BATTLE_DESTROYED)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_TOHAND)
+      .SetTarget(thtg)
+      .SetOperation(thop)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect, .listed_series = {SET_ROID}}; }
+
+}  // namespace c24311595
