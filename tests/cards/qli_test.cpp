@@ -127,7 +127,17 @@ TEST(Qli, TheEquipSearchesWhenItLeavesTheField) {
   Card wanted = board.Place(me, LOCATION_DECK, kQli);
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_QLI}});
   board.Place(me, LOCATION_DECK, Plain{});
-  board.Destroy(opponent, monster).Trigger(equip).Offering({wanted}).Choose({wanted}).Resolve();
+  // Its trigger waits for the end of the effect that sent it, which goes on to draw a card.
+  board
+      .Do(opponent,
+          [=](const Call& call) {
+            Duel::Destroy(monster, REASON_EFFECT);
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          })
+      .Trigger(equip)
+      .Offering({wanted})
+      .Choose({wanted})
+      .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND) && board.WasShown(wanted, opponent));
 
   Board hand;
@@ -164,6 +174,16 @@ TEST(Qli, TheNegatorNegatesSummonedMonstersByLevel) {
   EXPECT_TRUE(flipped.IsDisabled());
   board.EndTurn().Resolve();
   EXPECT_FALSE(flipped.IsDisabled());
+}
+
+// Gone before its link resolves, it negates nothing.
+TEST(Qli, TheNegatorGoneBeforeResolutionNegatesNothing) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_SZONE, kNegator, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP});
+  Card low = board.Place(me, LOCATION_HAND, kQli);
+  board.Summon(low).Meanwhile([&] { Duel::SendtoHand(negator, REASON_EFFECT); }).Resolve();
+  EXPECT_FALSE(low.IsDisabled());
 }
 
 // A Normal Monster is negated only once the Trap's effects apply: here they do.
@@ -225,10 +245,17 @@ TEST(Qli, TheTrapMonsterShieldsQliSpellsAndTrapsThisTurn) {
   EXPECT_TRUE(negator.IsLocation(LOCATION_GRAVE));
 }
 
+// It needs a free zone of its player's own; the opponent's full field does not matter.
 TEST(Qli, TheTrapMonsterNeedsAFreeZone) {
   Board board;
   board.Fill(me, LOCATION_MZONE, 5);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kTrapMonster)));
+
+  Board theirs_full;
+  theirs_full.Fill(opponent, LOCATION_MZONE, 5);
+  Card trap = theirs_full.Place(me, LOCATION_SZONE, kTrapMonster);
+  theirs_full.Activate(trap).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_MZONE));
 }
 
 // ---- The Link monster
@@ -238,8 +265,11 @@ TEST(Qli, TheLinkNegatesOneCardOnEachSide) {
   Card link = board.Place(me, LOCATION_EMZONE, kLink, {.sequence = 0});
   Card mine = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
   Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
-  board.Activate(link).Resolve();
+  Card spared = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Activate(link).Choose({theirs}).Resolve();
   EXPECT_TRUE(mine.IsDisabled() && theirs.IsDisabled());
+  EXPECT_FALSE(spared.IsDisabled());
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
   EXPECT_FALSE(board.CanActivate(link));
   board.EndTurn().Resolve();
   EXPECT_FALSE(mine.IsDisabled() || theirs.IsDisabled());
