@@ -1,0 +1,162 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kSpell = 16066654, kMonster = 17188206;
+
+const Plain kRb = {.setcodes = {SET_RB}};
+
+// Its activation may revive a Level 3 or higher RB monster, or do nothing more.
+TEST(Rb, TheSpellMayReviveAnRbMonsterAsItIsActivated) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSpell);
+  Card revived = board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_RB}, .level = 3});
+  board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_RB}, .level = 2});
+  board.Place(me, LOCATION_GRAVE, {.level = 4});
+  board.Activate(spell).Yes().Offering({revived}).Choose({revived}).Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE) && spell.IsFaceup());
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSpell)));
+
+  Board other;
+  Card declined = other.Place(me, LOCATION_HAND, kSpell);
+  Card left = other.Place(me, LOCATION_GRAVE, kRb);
+  other.Activate(declined).No().Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(declined.IsOnField());
+  Board empty;
+  Card alone = empty.Place(me, LOCATION_HAND, kSpell);
+  empty.Activate(alone).Resolve();
+  EXPECT_TRUE(alone.IsOnField());
+}
+
+TEST(Rb, TheSpellRevivesNothingOnceTheTargetLeft) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSpell);
+  Card revived = board.Place(me, LOCATION_GRAVE, kRb);
+  board.Activate(spell)
+      .Yes()
+      .Meanwhile([&] { Duel::Remove(revived, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_REMOVED));
+}
+
+// Returning RB monsters gains their original ATK; an Extra Deck monster goes to the Extra Deck;
+// then an RB monster may come from the hand.
+TEST(Rb, TheSpellReturnsRbMonstersForLifePointsAndASummon) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  Card main = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_RB}, .attack = 1500});
+  Card extra =
+      board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION, .setcodes = {SET_RB}, .attack = 2000});
+  board.Place(me, LOCATION_MZONE, kRb, {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(me, LOCATION_MZONE);
+  Card called = board.Place(me, LOCATION_HAND, {.setcodes = {SET_RB}, .attack = 500});
+  board.Activate(spell, 1)
+      .Offering({main, extra})
+      .Choose({main, extra})
+      .Yes()
+      .Choose({main})
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000 + 3500);
+  EXPECT_TRUE(extra.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(main.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(called.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.CanActivate(spell, 1));
+}
+
+TEST(Rb, TheSpellReturnsNothingForNoLifePoints) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  Card zero = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_RB}, .attack = 0});
+  board.Place(me, LOCATION_HAND, kRb);
+  board.Activate(spell, 1).Choose({zero}).Resolve();
+  EXPECT_TRUE(zero.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+TEST(Rb, TheSpellDropsATargetTurnedFacedown) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  Card kept = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_RB}, .attack = 1000});
+  Card turned = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_RB}, .attack = 2000});
+  board.Activate(spell, 1)
+      .Choose({kept, turned})
+      .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
+      .No()
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 9000);
+  EXPECT_TRUE(kept.IsLocation(LOCATION_HAND) && turned.IsLocation(LOCATION_MZONE));
+}
+
+// The Normal and the Special Summon share one use of the mill.
+TEST(Rb, TheMonsterMillsAnRbCardOnItsSummonsOncePerTurn) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_HAND, kMonster);
+  Card milled = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_RB}});
+  board.Place(me, LOCATION_DECK, kMonster);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+  board.Summon(monster).Trigger(monster).Offering({milled}).Choose({milled}).Resolve();
+  EXPECT_TRUE(milled.IsLocation(LOCATION_GRAVE));
+  board.Place(me, LOCATION_DECK, kRb);
+  Card copy = board.Place(me, LOCATION_HAND, kMonster);
+  board.SummonByEffect(copy).NeverOffering(copy).Resolve();
+}
+
+// In the opponent's Main Phase, linked with a face-up RB Link monster, it trades itself for one of
+// their monsters, which is destroyed in the End Phase.
+TEST(Rb, TheMonsterTradesItselfForAMonsterUntilTheEndPhase) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_EMZONE,
+              {.type = TYPE_LINK | TYPE_EFFECT,
+               .setcodes = {SET_RB},
+               .level = 1,
+               .markers = LINK_MARKER_BOTTOM},
+              {.sequence = 0});
+  Card monster = board.Place(me, LOCATION_MZONE, kMonster, {.sequence = 1});
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(monster, 1).Choose({theirs}).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 1400);
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(theirs.IsControler(me));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Rb, TheMonsterTradesOnlyLinkedInTheOpponentsMainPhase) {
+  for (auto [turn, sequence, setcode, offered] : {std::tuple(opponent, 1, SET_RB, true),
+                                                  {me, 1, SET_RB, false},
+                                                  {opponent, 3, SET_RB, false},
+                                                  {opponent, 1, SET_RED_EYES, false}}) {
+    Board board({.turn_player = turn});
+    board.Place(me, LOCATION_EMZONE,
+                {.type = TYPE_LINK | TYPE_EFFECT,
+                 .setcodes = {setcode},
+                 .level = 1,
+                 .markers = LINK_MARKER_BOTTOM},
+                {.sequence = 0});
+    Card monster = board.Place(me, LOCATION_MZONE, kMonster, {.sequence = sequence});
+    board.Place(opponent, LOCATION_MZONE);
+    EXPECT_EQ(board.CanActivate(monster, 1), offered) << sequence;
+  }
+}
+
+TEST(Rb, TheMonsterTakesNothingWhenTheTargetLeft) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_EMZONE,
+              {.type = TYPE_LINK | TYPE_EFFECT,
+               .setcodes = {SET_RB},
+               .level = 1,
+               .markers = LINK_MARKER_BOTTOM},
+              {.sequence = 0});
+  Card monster = board.Place(me, LOCATION_MZONE, kMonster, {.sequence = 1});
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(monster, 1)
+      .Choose({theirs})
+      .Meanwhile([&] { Duel::SendtoHand(theirs, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 1400);
+}
+
+}  // namespace
