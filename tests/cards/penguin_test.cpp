@@ -57,9 +57,18 @@ TEST(Penguin, ThePenguinComesOutWhenYourMonsterGoesFacedown) {
   Board summoned;
   Card other = summoned.Place(me, LOCATION_HAND, kPenguin);
   summoned.SummonByEffect(summoned.Place(me, LOCATION_HAND), {.position = POS_FACEDOWN_DEFENSE})
-      .Decline(other)
+      .Trigger(other)
+      .No()
       .Resolve();
-  EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+
+  // Declined, it stays in the hand.
+  Board declined;
+  Card kept = declined.Place(me, LOCATION_HAND, kPenguin);
+  declined.SummonByEffect(declined.Place(me, LOCATION_HAND), {.position = POS_FACEDOWN_DEFENSE})
+      .Decline(kept)
+      .Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
 }
 
 TEST(Penguin, ThePenguinIgnoresTheOpponentsMonsters) {
