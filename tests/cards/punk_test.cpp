@@ -43,6 +43,16 @@ TEST(Punk, TheSearcherSentToTheGraveyardGivesAPunkMonster600) {
   board.Destroy(opponent, second).NeverOffering(second).Resolve();
   board.EndTurn().Resolve();
   EXPECT_EQ(punk.GetAttack(), 1600);
+  // A target turned face-down before it resolves gains nothing.
+  Board flipped;
+  Card other = flipped.Place(me, LOCATION_HAND, kSearcher);
+  Card turned = flipped.Place(me, LOCATION_MZONE, kPunk);
+  flipped.Do(me, [other](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); })
+      .Trigger(other)
+      .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(turned, POS_FACEUP_ATTACK);
+  EXPECT_EQ(turned.GetAttack(), 1000);
 }
 
 // ---- The summoner
@@ -122,6 +132,24 @@ TEST(Punk, TheFusionUsedAsSynchroMaterialGivesAPunkASecondAttack) {
   board.SpecialSummon(synchro).Choose({tuner, fusion}).Trigger(fusion).Choose({punk}).Resolve();
   board.Attack(punk).Resolve();
   EXPECT_TRUE(board.CanAttack(punk));
+
+  // A target gone before it resolves gains nothing.
+  Board gone;
+  Card other = gone.Place(me, LOCATION_MZONE, kFusion);
+  Card tuner2 = gone.Place(me, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_TUNER, .level = 3});
+  Card left = gone.Place(me, LOCATION_MZONE, kPunk);
+  Card synchro2 =
+      gone.Place(me, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_SYNCHRO, .level = 11});
+  Synchro::AddProcedure(synchro2);
+  gone.SpecialSummon(synchro2)
+      .Choose({tuner2, other})
+      .Trigger(other)
+      .Choose({left})
+      .Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); })
+      .Resolve();
+  Duel::SpecialSummon(left, me);
+  gone.Attack(left).Resolve();
+  EXPECT_FALSE(gone.CanAttack(left));
 }
 
 // ---- The Synchro monster
