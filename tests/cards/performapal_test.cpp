@@ -220,6 +220,12 @@ TEST(Performapal, TheRecovererTakesBackAFamilyMonsterUnshown) {
   EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.WasShown(monster, opponent));
   EXPECT_FALSE(board.CanActivate(recoverer));
+  Board gone;
+  Card left = gone.Place(me, LOCATION_HAND, kRecoverer);
+  Card kept = gone.Place(me, LOCATION_GRAVE, kFamily);
+  gone.Activate(left, Which::kStandard).Resolve();
+  gone.Activate(left).Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Performapal, TheRecovererDrawsOnlyInTheTurnItWasPendulumSummoned) {
@@ -412,6 +418,15 @@ TEST(Performapal, TheBoosterRaisesAPendulumMonsterByTheFamilysCount) {
   EXPECT_FALSE(board.CanActivate(booster));
   board.EndTurn().Resolve();
   EXPECT_EQ(pendulum.GetAttack(), 1000);
+  Board turned;
+  Card other = turned.Place(me, LOCATION_MZONE, kBooster);
+  Card target = turned.Place(me, LOCATION_MZONE, kPendulum);
+  turned.Activate(other)
+      .Choose(target)
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  turned.Do(me, [&](const Call&) { Duel::ChangePosition(target, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_EQ(target.GetAttack(), 1000);
 }
 
 TEST(Performapal, TheBoosterSummonsAScaleAfterAFamilyMonsterIsDestroyedByBattle) {
@@ -734,6 +749,9 @@ TEST(Performapal, TheGathererNegatesWithOneCounterAndBanishesAllWithTwo) {
   board.Attack(attacker, gatherer).By(me).Trigger(gatherer).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8000);
   EXPECT_EQ(gatherer.GetCounter(kGathered), 1);
+  Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(weak, gatherer).NeverOffering(gatherer).Resolve();  // once per turn
+  EXPECT_FALSE(weak.IsOnField());
   board.EndTurn().Resolve();
   board.ToBattlePhase().Trigger(gatherer).Resolve();
   EXPECT_EQ(gatherer.GetCounter(kGathered), 2);

@@ -263,6 +263,7 @@ TEST(SupremeKing, TheShieldKeepsTheOpponentFromBanishingZarcOnTheField) {
 TEST(SupremeKing, TheShieldSwapsItselfForAnotherGate) {
   Board board;
   Card shield = board.Place(me, LOCATION_PZONE, kShield);
+  board.Fill(opponent, LOCATION_PZONE, 2, kPendulumDragon);  // only my own zones count
   board.Place(me, LOCATION_DECK, kShield);
   Card gate = board.Place(me, LOCATION_DECK, kLocker);
   board.Place(me, LOCATION_DECK,
@@ -352,6 +353,12 @@ TEST(SupremeKing, TheLockerGainsTheAttackOfAnOpponentsMonsterBesideZarc) {
   turned.Activate(other, 0)
       .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
       .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  Board gone;
+  Card left = gone.Place(me, LOCATION_PZONE, kLocker);
+  gone.Place(me, LOCATION_MZONE, kZarc);
+  gone.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+  gone.Activate(left, 0).Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); }).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
