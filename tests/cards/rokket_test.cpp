@@ -173,6 +173,17 @@ TEST(Rokket, TheRitualSpellDestroysRokketsInPlaceOfTributes) {
   }
 }
 
+// A Rokket monster in the hand may be destroyed in place of its Tribute too.
+TEST(Rokket, TheRitualSpellDestroysARokketFromTheHand) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
+  Card ritual = board.Place(me, LOCATION_HAND, kRitualMonster);
+  Card rokket = board.Place(me, LOCATION_HAND, Rokket(0, 8));
+  board.Activate(spell).Choose({ritual}).Choose({rokket}).Yes().Choose({rokket}).Resolve();
+  EXPECT_TRUE(ritual.IsRitualSummoned());
+  EXPECT_TRUE(rokket.IsReason(REASON_DESTROY));
+}
+
 // The summoned monster shrugs off the activated effects of monsters Special Summoned from the Extra
 // Deck, and survives battle with monsters summoned from there.
 TEST(Rokket, TheRitualMonsterIsShieldedFromExtraDeckMonsters) {
@@ -284,6 +295,18 @@ TEST(Rokket, TheBaitAnswersALinkMonstersTargeting) {
   }
 }
 
+// Once per turn by name: a second copy targeted in the same turn is not offered.
+TEST(Rokket, TheBaitAnswersOncePerTurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kBait);
+  Card second = board.Place(me, LOCATION_MZONE, kBait);
+  Card link = Targeter(board, opponent, TYPE_LINK);
+  Card sent = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(link).Choose({first}).Respond(first).Choose({sent}).Resolve();
+  Card again = Targeter(board, opponent, TYPE_LINK);
+  board.Activate(again).Choose({second}).NeverOffering(second).Resolve();
+}
+
 TEST(Rokket, TheBaitIgnoresOtherTargeting) {
   Board board;
   Card bait = board.Place(me, LOCATION_MZONE, kBait);
@@ -318,6 +341,11 @@ TEST(Rokket, TheBorrelBoostGivesTheBanishedLinksAttack) {
   EXPECT_TRUE(fuel.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(borrel.GetAttack(), 1000 + 1300);
   EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
+  // Once per turn by name, with more fuel left.
+  board.Place(me, LOCATION_GRAVE,
+              {.type = TYPE_LINK | TYPE_EFFECT, .attribute = ATTRIBUTE_DARK, .attack = 1000});
+  Card copy = board.Place(me, LOCATION_SZONE, kBorrelBoost, {.position = POS_FACEUP});
+  EXPECT_FALSE(board.CanActivate(trap) || board.CanActivate(copy));
 }
 
 // ---- The Link monster that takes control
@@ -332,6 +360,8 @@ TEST(Rokket, TheTakerTakesAMonsterIntoAZoneItPointsTo) {
   board.Activate(taker).Choose({theirs}).NeverOffering(answer).Resolve();
   EXPECT_TRUE(theirs.IsControler(me));
   EXPECT_TRUE(taker.GetLinkedGroup().IsContains(theirs));
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(taker));
   board.EndTurn().Resolve();
   EXPECT_TRUE(theirs.IsControler(me));
 
