@@ -176,6 +176,16 @@ TEST(Qli, TheNegatorNegatesSummonedMonstersByLevel) {
   EXPECT_FALSE(flipped.IsDisabled());
 }
 
+// Set and not yet activated, it negates nothing.
+TEST(Qli, TheNegatorSetDoesNothing) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, kNegator);
+  board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP});
+  Card low = board.Place(me, LOCATION_HAND, kQli);
+  board.Summon(low).Resolve();
+  EXPECT_FALSE(low.IsDisabled());
+}
+
 // Gone before its link resolves, it negates nothing.
 TEST(Qli, TheNegatorGoneBeforeResolutionNegatesNothing) {
   Board board;
