@@ -141,6 +141,21 @@ TEST(Rb, TheMonsterTradesOnlyLinkedInTheOpponentsMainPhase) {
   }
 }
 
+// The Link monster may be the opponent's, pointing at this card.
+TEST(Rb, TheMonsterTradesBesideAnOpponentsRbLinkMonster) {
+  Board board({.turn_player = opponent});
+  Card link = board.Place(opponent, LOCATION_EMZONE,
+                          {.type = TYPE_LINK | TYPE_EFFECT,
+                           .setcodes = {SET_RB},
+                           .level = 1,
+                           .markers = LINK_MARKER_TOP},
+                          {.sequence = 1});
+  Card monster = board.Place(me, LOCATION_MZONE, kMonster, {.sequence = 1});
+  board.Place(opponent, LOCATION_MZONE);
+  ASSERT_TRUE(link.GetLinkedGroup().IsContains(monster));
+  EXPECT_TRUE(board.CanActivate(monster, 1));
+}
+
 TEST(Rb, TheMonsterTakesNothingWhenTheTargetLeft) {
   Board board({.turn_player = opponent});
   board.Place(me, LOCATION_EMZONE,

@@ -109,6 +109,15 @@ TEST(Regenesis, TheNegatorReturnsAtTheEndOfTheOpponentsTurn) {
   board.EndTurn().Trigger(negator, 2).Resolve();
   EXPECT_TRUE(negator.IsLocation(LOCATION_HAND));
 
+  Board gone({.turn_player = opponent});
+  Card banished = gone.Place(me, LOCATION_MZONE, kNegator);
+  gone.Destroy(opponent, banished).Resolve();
+  gone.EndTurn()
+      .Trigger(banished, 2)
+      .Meanwhile([&] { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
+
   Board own;
   Card mine = own.Place(me, LOCATION_MZONE, kNegator);
   own.Destroy(opponent, mine).Resolve();

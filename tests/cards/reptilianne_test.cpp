@@ -102,6 +102,15 @@ TEST(Reptilianne, TheTyrantTributesTwoZeroAttackMonsters) {
   EXPECT_FALSE(board.CanSpecialSummon(copy));
 }
 
+TEST(Reptilianne, TheTyrantIsUniqueOnTheWholeField) {
+  Board board;
+  board.Place(opponent, LOCATION_MZONE, kTyrant);
+  Card tyrant = board.Place(me, LOCATION_HAND, kTyrant);
+  board.Place(me, LOCATION_MZONE, kZero);
+  board.Place(me, LOCATION_MZONE, kZero);
+  EXPECT_FALSE(board.CanSpecialSummon(tyrant));
+}
+
 TEST(Reptilianne, TheTyrantNeedsAZoneOnceItsTributesAreGone) {
   Board board;
   Card tyrant = board.Place(me, LOCATION_HAND, kTyrant);
@@ -137,6 +146,12 @@ TEST(Reptilianne, TheReviverTakesTheZeroAttackMonsterItDestroyed) {
   Card stronger = other.Place(opponent, LOCATION_MZONE, {.attack = 100});
   other.Attack(attacker, stronger).NeverOffering(attacker).Resolve();
   EXPECT_TRUE(stronger.IsLocation(LOCATION_GRAVE));
+
+  Board full;  // its own field has no room
+  Card crowded = full.Place(me, LOCATION_MZONE, kReviver);
+  full.Fill(me, LOCATION_MZONE, 4);
+  Card zero = full.Place(opponent, LOCATION_MZONE, kZero);
+  full.Attack(crowded, zero).NeverOffering(crowded).Resolve();
 }
 
 TEST(Reptilianne, TheReviverSummonsNothingOnceTheVictimLeftTheGraveyard) {
@@ -205,6 +220,10 @@ TEST(Reptilianne, TheFieldSpellTakesAZeroAttackMonsterForAToken) {
   EXPECT_TRUE(tokens.GetFirst().IsFaceup());
   board.EndTurn().Resolve();
   EXPECT_TRUE(zero.IsControler(me));
+  // Once per turn, with something left to take.
+  Card second = board.Place(opponent, LOCATION_MZONE, kZero);
+  board.Activate(quick).Trigger(field, 2).Choose({second}).NoLongerOffering(field).Resolve();
+  board.Activate(quick).NeverOffering(field).Resolve();
 
   Board other;
   Card spell_field = other.Place(me, LOCATION_FZONE, kField);

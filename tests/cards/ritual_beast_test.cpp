@@ -134,9 +134,9 @@ TEST(RitualBeast, TheBouncerReturnsAnOpponentsCardForAFamilyCardFromTheHand) {
   board.Activate(first).Choose({cost}).Choose({theirs}).Resolve();
   EXPECT_TRUE(cost.IsLocation(LOCATION_REMOVED) && cost.IsFaceup());
   EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND) && theirs.IsControler(opponent));
-  EXPECT_FALSE(board.CanActivate(first));
   EXPECT_FALSE(board.CanActivate(second));  // no family card left in the hand
   Card again = board.Place(me, LOCATION_HAND, kSpirit);
+  EXPECT_FALSE(board.CanActivate(first));
   board.Activate(second).Choose({again}).Choose({other}).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
 }
@@ -238,14 +238,17 @@ TEST(RitualBeast, TheSpellChangesAPositionWhenTwoArriveTogether) {
   Board board;
   Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
   Card set = board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  Card watcher = board.PlaceTargetWatcher(opponent);
   Card alone = board.Place(me, LOCATION_HAND);
   board.SummonByEffect(alone).NeverOffering(spell).Resolve();
   Group pair = board.Fill(me, LOCATION_HAND, 2);
   board.Do(opponent, [&](const Call& call) { Duel::SpecialSummon(pair, call.tp, {.to = me}); })
       .Trigger(spell)
       .Choose({set})
+      .Respond(watcher)
       .Resolve();
   EXPECT_TRUE(set.IsPosition(POS_FACEUP_ATTACK));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it targets
   Group more = board.Fill(me, LOCATION_HAND, 2);
   board.Do(me, [&](const Call& call) { Duel::SpecialSummon(more, call.tp); })
       .NeverOffering(spell)
@@ -289,7 +292,8 @@ TEST(RitualBeast, TheGuardianSavesAFamilyMonsterAndThenSummonsFromTheDeck) {
   EXPECT_TRUE(saved.IsOnField());
   EXPECT_TRUE(guardian.IsLocation(LOCATION_REMOVED) && guardian.IsFaceup());
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
-  // The replacement has been used this turn.
+  // The replacement has been used this turn, by every copy.
+  board.Place(me, LOCATION_GRAVE, kGuardian);
   board.Destroy(opponent, saved).Resolve();
   EXPECT_TRUE(saved.IsLocation(LOCATION_GRAVE));
 }

@@ -102,8 +102,9 @@ TEST(Roid, TheCarrierReturnsARoidAndTakesItsZone) {
   EXPECT_TRUE(carrier.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(carrier.GetSequence(), 3);
   Card again = board.Place(me, LOCATION_MZONE, kRoid);
-  board.EndTurn().Trigger(carrier, 1).Choose({again}).Resolve();  // the opponent's End Phase
-  EXPECT_TRUE(again.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_MZONE, kRoid);
+  board.EndTurn().Trigger(carrier, 1).Choose({again}).NoLongerOffering(carrier).Resolve();
+  EXPECT_TRUE(again.IsLocation(LOCATION_HAND));  // in the opponent's End Phase, once
 }
 
 // The Vehicroid summoned by the Spell cannot be destroyed by card effects, nor negated.
@@ -161,6 +162,18 @@ TEST(Roid, TheRescuerReturnsARoidDestroyedByBattle) {
       other.Attack(attacker, victim).NeverOffering(watching).Resolve();
     }
   }
+}
+
+TEST(Roid, TheRescuerReturnsNothingOnceItLeftTheField) {
+  Board board;
+  Card rescuer = board.Place(me, LOCATION_MZONE, kRescuer);
+  Card roid = board.Place(me, LOCATION_MZONE, kRoid);
+  Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(roid, strong)
+      .Trigger(rescuer)
+      .Meanwhile([&] { Duel::SendtoHand(rescuer, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(roid.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Roid, TheRescuerReturnsNothingOnceTheRoidLeftTheGraveyard) {
