@@ -47,6 +47,14 @@ TEST(Regenesis, TheBruiserSetsARegenesisSpellOrTrapWhenSummoned) {
       .Choose({trap})
       .Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown());
+
+  Board other;  // summoned by another card's effect
+  Card revived = other.Place(me, LOCATION_GRAVE, kBruiser);
+  Card set = other.Place(me, LOCATION_DECK, kTrap);
+  other.SummonByEffect(revived, {.ignore_conditions = true, .ignore_revive_limit = true})
+      .Trigger(revived)
+      .Resolve();
+  EXPECT_TRUE(set.IsLocation(LOCATION_SZONE));
 }
 
 // It has 2500 more ATK in the Battle Phase only, and pierces.

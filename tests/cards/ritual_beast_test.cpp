@@ -49,6 +49,14 @@ TEST(RitualBeast, TheFusionIsMadeByBanishingATamerAndASpiritFromTheField) {
   Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
   Card tamer = board.Place(me, LOCATION_MZONE, kTamer);
   Card spirit = board.Place(me, LOCATION_MZONE, kSpirit);
+  bool by_effect = true;  // no other card's effect can summon it, revive limit aside
+  board
+      .Do(me,
+          [&](const Call& call) {
+            by_effect = step::Summonable(call, {.ignore_revive_limit = true})(fusion);
+          })
+      .Resolve();
+  EXPECT_FALSE(by_effect);
   board.SpecialSummon(fusion).Choose({tamer, spirit}).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(tamer.IsLocation(LOCATION_REMOVED) && spirit.IsLocation(LOCATION_REMOVED));
