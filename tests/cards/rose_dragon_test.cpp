@@ -1,0 +1,161 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kSprout = 12213463, kBud = 26118970, kGardener = 29107423;
+constexpr Passcode kSearchedMonster = 17720747, kOtherRose = 40139997, kBudSearch = 53503015;
+
+const Plain kRoseDragon = {.type = TYPE_EFFECT, .setcodes = {SET_ROSE_DRAGON}, .race = RACE_DRAGON};
+
+Card SynchroInExtra(Board& board, Passcode code) {
+  Card synchro = board.Place(me, LOCATION_EXTRA, code);
+  Synchro::AddProcedure(synchro);
+  return synchro;
+}
+
+TEST(RoseDragon, TheSproutSummonsItselfBesideAPlantOrDragonTuner) {
+  struct Case {
+    Plain monster;
+    Player side;
+    bool allowed;
+  };
+  const CardType tuner = TYPE_EFFECT | TYPE_TUNER;
+  for (auto [monster, side, allowed] : {Case{{.type = tuner, .race = RACE_PLANT}, me, true},
+                                        {{.type = tuner, .race = RACE_DRAGON}, me, true},
+                                        {{.type = tuner, .race = RACE_WARRIOR}, me, false},
+                                        {{.type = TYPE_EFFECT, .race = RACE_DRAGON}, me, false},
+                                        {{.type = tuner, .race = RACE_PLANT}, opponent, false}}) {
+    Board board;
+    board.Place(side, LOCATION_MZONE, monster);
+    EXPECT_EQ(board.CanActivate(board.Place(me, LOCATION_HAND, kSprout), 0), allowed);
+  }
+  Board board;
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_TUNER, .race = RACE_PLANT});
+  Card sprout = board.Place(me, LOCATION_HAND, kSprout);
+  Card copy = board.Place(me, LOCATION_HAND, kSprout);
+  board.Activate(sprout, 0).Resolve();
+  EXPECT_TRUE(sprout.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(copy, 0));
+}
+
+TEST(RoseDragon, TheSproutsNormalSummonCallsARoseDragonOfAnotherName) {
+  Board board;
+  Card sprout = board.Place(me, LOCATION_HAND, kSprout);
+  Card grave = board.Place(me, LOCATION_GRAVE, kRoseDragon);
+  Card hand = board.Place(me, LOCATION_HAND, kRoseDragon);
+  board.Place(me, LOCATION_GRAVE, kSprout);
+  board.Place(me, LOCATION_DECK, kRoseDragon);
+  board.Summon(sprout).Trigger(sprout).Offering({grave, hand}).Choose({grave}).Resolve();
+  EXPECT_TRUE(grave.IsLocation(LOCATION_MZONE));
+}
+
+TEST(RoseDragon, TheSproutAsSynchroMaterialSendsALevel4OrHigherPlant) {
+  Board board;
+  Card sprout = board.Place(me, LOCATION_MZONE, kSprout);
+  Card four = board.Place(me, LOCATION_DECK, {.race = RACE_PLANT, .level = 4});
+  board.Place(me, LOCATION_DECK, {.race = RACE_PLANT, .level = 3});
+  board.Place(me, LOCATION_DECK, {.race = RACE_DRAGON, .level = 6});
+  Card synchro = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = 7});
+  Synchro::AddProcedure(synchro);
+  board.SpecialSummon(synchro)
+      .Choose({sprout, board.Place(me, LOCATION_MZONE)})
+      .Trigger(sprout)
+      .Offering({four})
+      .Choose({four})
+      .Resolve();
+  EXPECT_TRUE(four.IsLocation(LOCATION_GRAVE));
+  // Once per turn by name: a second copy used the same way sends nothing.
+  Card copy = board.Place(me, LOCATION_MZONE, kSprout);
+  board.Place(me, LOCATION_DECK, {.race = RACE_PLANT, .level = 5});
+  Card other = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = 7});
+  Synchro::AddProcedure(other);
+  board.SpecialSummon(other)
+      .Choose({copy, board.Place(me, LOCATION_MZONE)})
+      .NeverOffering(copy)
+      .Resolve();
+}
+
+TEST(RoseDragon, TheBudSearchesOnlyForABlackRoseOrAPlantSynchro) {
+  struct Case {
+    Passcode synchro;
+    Race race;
+    bool offered;
+  };
+  for (auto [code, race, offered] : {Case{CARD_BLACK_ROSE_DRAGON, RACE_DRAGON, true},
+                                     {0, RACE_PLANT, true},
+                                     {0, RACE_DRAGON, false}}) {
+    Board board;
+    Card bud = board.Place(me, LOCATION_MZONE, kBud);
+    Card synchro =
+        code ? SynchroInExtra(board, code)
+             : board.Place(me, LOCATION_EXTRA,
+                           {.type = TYPE_EFFECT | TYPE_SYNCHRO, .race = race, .level = 7});
+    if (!code) Synchro::AddProcedure(synchro);
+    Card called = board.Place(me, LOCATION_DECK, kRoseDragon);
+    board.Place(me, LOCATION_DECK, kBud);
+    Card searched = board.Place(me, LOCATION_DECK, kBudSearch);
+    Play play = board.SpecialSummon(synchro)
+                    .Choose({bud, board.Place(me, LOCATION_MZONE, {.level = 5})})
+                    .Trigger(bud)
+                    .Offering({called})
+                    .Choose({called});
+    (offered ? play.Yes() : play).Resolve();
+    EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(searched.IsLocation(LOCATION_HAND), offered) << race;
+  }
+}
+
+TEST(RoseDragon, TheBudIsOncePerTurnByName) {
+  Board board;
+  for (int use : {0, 1}) {
+    Card bud = board.Place(me, LOCATION_MZONE, kBud);
+    Card synchro =
+        board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = 7});
+    Synchro::AddProcedure(synchro);
+    board.Place(me, LOCATION_DECK, kRoseDragon);
+    Play play =
+        board.SpecialSummon(synchro).Choose({bud, board.Place(me, LOCATION_MZONE, {.level = 5})});
+    (use == 0 ? play.Trigger(bud) : play.NeverOffering(bud)).Resolve();
+  }
+}
+
+TEST(RoseDragon, TheGardenerFetchesItsMonsterStacksAPlantAndMayNormalSummon) {
+  for (bool summon : {true, false}) {
+    Board board;
+    Card gardener = board.Place(me, LOCATION_MZONE, kGardener);
+    Card searched = board.Place(me, LOCATION_DECK, kSearchedMonster);
+    Card plant = board.Place(me, LOCATION_DECK, {.race = RACE_PLANT, .level = 3});
+    board.Place(me, LOCATION_DECK, {.race = RACE_PLANT, .level = 4});
+    Play play = board.Activate(gardener, 0).Choose({searched}).Offering({plant}).Choose({plant});
+    (summon ? play.Yes().Forced(searched) : play.No()).Resolve();
+    EXPECT_TRUE(gardener.IsLocation(LOCATION_GRAVE));
+    // The summoned monster draws the stacked Plant.
+    if (summon) {
+      EXPECT_TRUE(plant.IsLocation(LOCATION_HAND));
+    } else {
+      EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), plant);
+    }
+    EXPECT_TRUE(searched.IsLocation(summon ? LOCATION_MZONE : LOCATION_HAND));
+  }
+  // Not offered while the Deck holds no Plant of Level 3 or lower.
+  Board board;
+  Card gardener = board.Place(me, LOCATION_MZONE, kGardener);
+  board.Place(me, LOCATION_DECK, kSearchedMonster);
+  board.Place(me, LOCATION_DECK, {.race = RACE_PLANT, .level = 4});
+  EXPECT_FALSE(board.CanActivate(gardener, 0));
+}
+
+TEST(RoseDragon, TheGardenerReturnsAFaceUpBlackRoseFromGraveyardOrBanishment) {
+  Board board;
+  Card gardener = board.Place(me, LOCATION_GRAVE, kGardener);
+  Card banished = board.Place(me, LOCATION_REMOVED, CARD_BLACK_ROSE_DRAGON);
+  Card other = board.Place(me, LOCATION_GRAVE, kOtherRose);
+  board.Place(me, LOCATION_REMOVED, CARD_BLACK_ROSE_DRAGON, {.position = POS_FACEDOWN});
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = 7});
+  board.Activate(gardener, 1).Offering({banished, other}).Choose({banished}).Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(gardener.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kGardener), 1));
+}
+
+}  // namespace
