@@ -202,6 +202,12 @@ TEST(Salamangreat, TheSynchroRevivesInTheNextStandbyPhase) {
     board.SpecialSummon(synchro).Choose({tuner, other}).Trigger(synchro).Resolve();
     ASSERT_TRUE(synchro.IsReincarnationSummoned());
     EXPECT_TRUE(tuner.IsLocation(LOCATION_GRAVE));
+    // A second copy reborn from the first that turn offers nothing.
+    Card copy = board.Place(me, LOCATION_EXTRA, kSynchro);
+    Card tuner2 = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_TUNER, .level = 1});
+    board.Affect(synchro, EFFECT_UPDATE_LEVEL, -1);
+    board.SpecialSummon(copy).Choose({tuner2, synchro}).NeverOffering(copy).Resolve();
+    ASSERT_TRUE(copy.IsReincarnationSummoned());
     board.EndTurn().By(me).Choose({tuner}).Resolve();
     EXPECT_TRUE(tuner.IsLocation(LOCATION_MZONE) && tuner.IsControler(me));
     EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
@@ -384,6 +390,17 @@ TEST(Salamangreat, TheDrawerMillsAndDrawsOrDrawsTwoOncePerTurn) {
       .Resolve();
   EXPECT_TRUE(kept.IsLocation(LOCATION_DECK));
 
+  Board taken;
+  Card away = taken.Place(me, LOCATION_SZONE, kDrawer, {.position = POS_FACEUP});
+  Reborn(taken);
+  Card paid = taken.Place(me, LOCATION_HAND, kSalamangreat);
+  int before = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  taken.Activate(away, 1)
+      .Choose({paid})
+      .Meanwhile([&] { Duel::Destroy(away, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), before - 1);
+
   Board nodraw;
   Card stuck = nodraw.Place(me, LOCATION_SZONE, kDrawer, {.position = POS_FACEUP});
   Reborn(nodraw);
@@ -427,10 +444,13 @@ TEST(Salamangreat, TheSearcherInTheGraveyardDestroysYourBattlingCyberse) {
     Card attacker = board.Place(me, LOCATION_MZONE, {.race = race, .attack = 2000});
     Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
     if (race == RACE_CYBERSE) {
-      board.Attack(attacker, defender).Trigger(searcher).Resolve();
-      EXPECT_TRUE(searcher.IsLocation(LOCATION_REMOVED));
+      Card second = board.Place(me, LOCATION_GRAVE, kSearcher);
+      Card other = board.Place(me, LOCATION_MZONE, {.race = race, .attack = 2000});
+      board.Attack(attacker, defender).Trigger(second).Resolve();
+      EXPECT_TRUE(second.IsLocation(LOCATION_REMOVED));
       EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
       EXPECT_TRUE(defender.IsLocation(LOCATION_MZONE));
+      board.Attack(other, defender).NeverOffering(searcher).Resolve();
     } else {
       board.Attack(attacker, defender).NeverOffering(searcher).Resolve();
     }
@@ -467,8 +487,15 @@ TEST(Salamangreat, TheShieldRecoversAFireMonster) {
   Card shield = board.Place(me, LOCATION_GRAVE, kShield);
   Card fire = board.Place(me, LOCATION_GRAVE, kFire);
   board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_WATER});
-  board.SummonByEffect(shield).Trigger(shield).Offering({fire}).Choose({fire}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.SummonByEffect(shield)
+      .Trigger(shield)
+      .Offering({fire})
+      .Choose({fire})
+      .Respond(watcher)
+      .Resolve();
   EXPECT_TRUE(fire.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
 
   Board added;
   Card copy = added.Place(me, LOCATION_GRAVE, kShield);
@@ -500,6 +527,7 @@ TEST(Salamangreat, TheSetterSetsThenCannotReviveThatTurn) {
   Card spell = board.Place(me, LOCATION_GRAVE, kRevival);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
   board.Place(me, LOCATION_MZONE, kSalamangreat);
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.Place(me, LOCATION_DECK);  // drawn
   board
       .Do(me,
@@ -509,8 +537,10 @@ TEST(Salamangreat, TheSetterSetsThenCannotReviveThatTurn) {
             Duel::Draw(call.tp, 1, REASON_EFFECT);
           })
       .Trigger(setter)
+      .Respond(watcher)
       .Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE) && spell.IsFacedown());
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
   EXPECT_FALSE(board.CanActivate(setter));
 }
 
@@ -646,7 +676,8 @@ TEST(Salamangreat, TheRevivalSpellDoublesAttackForANamesake) {
     Card field = board.Place(me, LOCATION_MZONE, kSender);
     Card namesake = board.Place(me, LOCATION_GRAVE, kSender);
     board.Place(me, LOCATION_MZONE, kSearcher);
-    Play play = board.Activate(spell, 1).Choose({field}).Choose({namesake});
+    Card watcher = board.PlaceTargetWatcher(opponent);
+    Play play = board.Activate(spell, 1).Choose({field}).Choose({namesake}).Respond(watcher);
     if (facedown) {
       (void)play.Meanwhile([&] { Duel::ChangePosition(field, POS_FACEDOWN_DEFENSE); });
     }
@@ -655,6 +686,7 @@ TEST(Salamangreat, TheRevivalSpellDoublesAttackForANamesake) {
     EXPECT_TRUE(namesake.IsLocation(LOCATION_DECK));
     if (facedown) Duel::ChangePosition(field, POS_FACEUP_ATTACK);
     EXPECT_EQ(field.GetAttack(), facedown ? 1000 : 2000);
+    EXPECT_GT(Duel::GetLP(opponent), 8000);
   }
   // In the Damage Step too, once per turn by name.
   Board battle;
