@@ -110,6 +110,8 @@ TEST(Salamangreat, TheFieldSpellTradesALinksAttackForLifePoints) {
   board.Attack(attacker, first).Trigger(field).Choose({link}).Resolve();
   EXPECT_EQ(link.GetAttack(), 0);
   EXPECT_EQ(Duel::GetLP(me), 8000 - 1000 + 2000);
+  board.Place(me, LOCATION_MZONE,
+              {.type = TYPE_LINK, .level = 1, .attack = 2000, .markers = LINK_MARKER_TOP});
   Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
   board.Attack(second, defender).NeverOffering(field).Resolve();
 }
@@ -239,6 +241,16 @@ TEST(Salamangreat, TheSynchroRevivesAFireMonsterBelowItsLevel) {
       .Resolve();
   EXPECT_EQ(other.GetLevel(), 8);
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, gone.Place(me, LOCATION_HAND, Plain{})));
+
+  // Gone from the field itself, it still revives, but keeps its Level where it went.
+  Board banished;
+  Card away = banished.Place(me, LOCATION_MZONE, kSynchro);
+  Card revived = banished.Place(me, LOCATION_GRAVE, kFire);
+  banished.Activate(away, 1)
+      .Meanwhile([&] { Duel::Remove(away, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(away.GetLevel(), 8);
 }
 
 // ---- The Ritual monster
@@ -577,6 +589,7 @@ TEST(Salamangreat, TheReturnerComesOutWithThreeSalamangreatsInTheGraveyard) {
     if (count < 3) continue;
     board.Activate(returner).Resolve();
     EXPECT_TRUE(returner.IsPosition(POS_FACEUP_DEFENSE));
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kReturner)));
   }
 }
 
@@ -665,6 +678,8 @@ TEST(Salamangreat, TheRevivalSpellRevivesAFireMonster) {
   board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_WIND});
   board.Activate(spell, 0).Offering({fire}).Choose({fire}).Resolve();
   EXPECT_TRUE(fire.IsLocation(LOCATION_MZONE));
+  board.Place(me, LOCATION_GRAVE, kFire);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kRevival), 0));
 }
 
 // From the Graveyard it shuffles away a namesake of a face-up Salamangreat monster, which gains its

@@ -95,6 +95,7 @@ TEST(Spright, TheSpellSummonsFromTheDeckAtItsPrintedAttack) {
     board.Place(me, LOCATION_DECK, {.setcodes = {SET_SPRIGHT}, .level = 2});
     board.Activate(spell).Choose({monster}).Resolve();
     ASSERT_TRUE(monster.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(monster.IsControler(me));
     EXPECT_EQ(Duel::GetLP(me), 8000 - attack);
     EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSpell)));
     EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
