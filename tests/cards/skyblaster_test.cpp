@@ -46,6 +46,15 @@ TEST(Skyblaster, TheTokensAreSkyblasterFiendsOnAFlipSummonToo) {
   EXPECT_EQ(token.GetAttack(), 500);
   EXPECT_EQ(token.GetDefense(), 500);
 
+  // Gone before it resolves, leaving its player no monster, it makes no Token.
+  Board gone;
+  Card left = gone.Place(me, LOCATION_HAND, kBlaster);
+  gone.Summon(left)
+      .Trigger(left)
+      .Meanwhile([&] { Duel::SendtoGrave(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 0);
+
   Board special;
   Card other = special.Place(me, LOCATION_HAND, kBlaster);
   special.SummonByEffect(other).NeverOffering(other).Resolve();
