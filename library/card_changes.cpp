@@ -113,8 +113,9 @@ Effect Card::AddCannotBeSpecialSummoned() const {
   return AddRule(*this, EFFECT_SPSUMMON_CONDITION, false);
 }
 
-// Its own procedure, and its own effects that ignore conditions, are the ways left.
-Effect Card::AddMustBeSpecialSummoned() const { return AddCannotBeSpecialSummoned(); }
+// It cannot be Normal Summoned or Set. How it may be Special Summoned is left to its revive limit
+// and to the summoning conditions that the card registers itself.
+Effect Card::AddMustBeSpecialSummoned() const { return AddCannotBeNormalSummoned(); }
 
 Effect Card::AddMustBeSpecialSummonedByCardEffect() const {
   return AddRule(*this, EFFECT_SPSUMMON_CONDITION, [](Effect, Effect summoning) {

@@ -31,4 +31,18 @@ TEST(OwnProcedures, ASummonWithoutTributesKeepsToTheTermsOfTheSummon) {
   EXPECT_FALSE(monster.IsSummonable({.min_tributes = 1}));
 }
 
+// A monster that must be Special Summoned is neither Normal Summoned nor Set. Its Special Summons
+// are left to its revive limit: once properly summoned, an effect may bring it back.
+TEST(OwnProcedures, AMonsterThatMustBeSpecialSummonedIsOnlyKeptFromTheNormalSummon) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_HAND, {.level = 4});
+  monster.EnableReviveLimit();
+  monster.AddMustBeSpecialSummoned();
+  EXPECT_FALSE(board.CanSummon(monster));
+  EXPECT_FALSE(board.CanSet(monster));
+  EXPECT_FALSE(monster.IsCanBeSpecialSummoned({}, me));
+  monster.CompleteProcedure();
+  EXPECT_TRUE(monster.IsCanBeSpecialSummoned({}, me));
+}
+
 }  // namespace
