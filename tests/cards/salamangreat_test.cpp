@@ -96,6 +96,32 @@ TEST(Salamangreat, TheFieldSpellsSummonNearMisses) {
   }
 }
 
+// A material that must be used is the material, if it bears the name; another one, or two of them,
+// leave the summon impossible.
+TEST(Salamangreat, TheFieldSpellsSummonTakesTheMaterialThatMustBeUsed) {
+  enum Forced { kCandidate, kOther, kTwo };
+  for (Forced forced : {kCandidate, kOther, kTwo}) {
+    Board board;
+    board.Place(me, LOCATION_FZONE, kSanctuary);
+    Card link = board.Place(me, LOCATION_EXTRA, kLink);
+    Card first = board.Place(me, LOCATION_MZONE, kLink);
+    Card second = board.Place(me, LOCATION_MZONE, kLink);
+    Card plain = board.Place(me, LOCATION_MZONE);
+    auto must = [](Card c) {
+      PlayerEffect(c, LOCATION_MZONE, EFFECT_MUST_BE_MATERIAL, Side::You)
+          .SetValue(REASON_LINK)
+          .Register();
+    };
+    must(forced == kOther ? plain : second);
+    if (forced == kTwo) must(first);
+    ASSERT_EQ(board.CanSpecialSummon(link), forced == kCandidate) << forced;
+    if (forced != kCandidate) continue;
+    board.SpecialSummon(link).Resolve();
+    EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  }
+}
+
 // At damage calculation: 1000 Life Points paid, a Link monster's ATK becomes 0 and its original ATK
 // is gained; once per turn.
 TEST(Salamangreat, TheFieldSpellTradesALinksAttackForLifePoints) {
