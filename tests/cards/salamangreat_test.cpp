@@ -209,6 +209,13 @@ TEST(Salamangreat, TheLinkInTheGraveyardSavesSalamangreatCards) {
   EXPECT_TRUE(link.IsLocation(LOCATION_REMOVED) != second.IsLocation(LOCATION_REMOVED));
   board.Destroy(opponent, a).Resolve();
   EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE));
+
+  Board rules;
+  Card unused = rules.Place(me, LOCATION_GRAVE, kLink);
+  Card lost = rules.Place(me, LOCATION_MZONE, kSalamangreat);
+  rules.Do(me, [lost](const Call&) { Duel::Destroy(lost, REASON_RULE); }).Resolve();
+  EXPECT_TRUE(lost.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(unused.IsLocation(LOCATION_GRAVE));
 }
 
 // ---- The Synchro monster
