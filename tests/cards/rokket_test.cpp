@@ -312,12 +312,14 @@ TEST(Rokket, TheBaitIgnoresOtherTargeting) {
   Card bait = board.Place(me, LOCATION_MZONE, kBait);
   board.Activate(Targeter(board, opponent, TYPE_NONE)).Choose({bait}).NeverOffering(bait).Resolve();
 
-  // With no other monster to send, it is not offered.
+  // With no other monster to send, it is not offered: here a Link monster's effect from the
+  // Graveyard targets it.
   Board alone;
   Card lone = alone.Place(me, LOCATION_MZONE, kBait);
-  Card link = alone.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
-  Quick(link, LOCATION_SZONE).Does(action::DestroyTarget(Anyones(LOCATION_MZONE))).Register();
-  alone.Activate(link).NeverOffering(lone).Resolve();
+  Card link = alone.Place(opponent, LOCATION_GRAVE, {.type = TYPE_LINK | TYPE_EFFECT, .level = 2});
+  Quick(link, LOCATION_GRAVE).Does(action::DestroyTarget(Anyones(LOCATION_MZONE))).Register();
+  alone.Activate(link).Choose({lone}).NeverOffering(lone).Resolve();
+  EXPECT_TRUE(lone.IsLocation(LOCATION_GRAVE));
 }
 
 // ---- The Borrel boost
