@@ -488,6 +488,21 @@ TEST(Rokket, TheReviverRevivesARokketUntilTheEndPhase) {
   board.EndTurn().Decline(reviver).Resolve();
   EXPECT_TRUE(rokket.IsLocation(LOCATION_GRAVE));
 
+  // Once per turn by name: with a second Rokket and a second copy, nothing more that Standby Phase.
+  Board twice;
+  Card first = twice.Place(me, LOCATION_SZONE, kReviver, {.position = POS_FACEUP});
+  Card copy = twice.Place(me, LOCATION_SZONE, kReviver, {.position = POS_FACEUP});
+  twice.Place(me, LOCATION_MZONE, kBorrelLink);
+  Card a = twice.Place(me, LOCATION_GRAVE, Rokket());
+  twice.Place(me, LOCATION_GRAVE, Rokket());
+  twice.EndTurn()
+      .Trigger(first)
+      .Choose({a})
+      .NoLongerOffering(first)
+      .NoLongerOffering(copy)
+      .Resolve();
+  EXPECT_TRUE(a.IsLocation(LOCATION_MZONE));
+
   Board none;
   Card other = none.Place(me, LOCATION_SZONE, kReviver, {.position = POS_FACEUP});
   none.Place(me, LOCATION_MZONE, {.type = TYPE_LINK | TYPE_EFFECT, .level = 2});
