@@ -115,14 +115,17 @@ TEST(Runick, TheFusionTakesBackARunickSpellThatIsNoQuickPlay) {
   board.Place(me, LOCATION_GRAVE, kDrawSpell);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
   board.Place(opponent, LOCATION_GRAVE, kRunickSpell);
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.Activate(spell)
       .Choose({fusion})
       .Choose(materials)
       .Trigger(fusion)
       .Offering({wanted})
       .Choose({wanted})
+      .Respond(watcher)
       .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it targets
   EXPECT_FALSE(board.WasShown(wanted, opponent));
 
   // Special Summoned from the Graveyard, it takes nothing back.
