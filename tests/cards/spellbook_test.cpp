@@ -1,0 +1,254 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kBooster = 13002461, kSearcher = 14824019, kDigger = 20822520,
+                   kRecycler = 21840375, kDrawer = 23314220, kPower = 25123082, kSeeker = 26732909,
+                   kMaster = 29146185;
+
+const Plain kBook = {.type = TYPE_SPELL, .setcodes = {SET_SPELLBOOK}};
+const Plain kCaster = {.race = RACE_SPELLCASTER};
+
+Plain Book(Passcode code) {
+  return {.code = code, .type = TYPE_SPELL, .setcodes = {SET_SPELLBOOK}};
+}
+
+// The cost shuffles a Spellbook Spell back; the gains reach the opponent's Spellcaster too and
+// outlast the turn. A second copy has a count of its own; a Warrior is no target.
+TEST(Spellbook, TheBoosterRaisesASpellcasterForGood) {
+  Board board;
+  Card booster = board.Place(me, LOCATION_MZONE, kBooster);
+  Card second = board.Place(me, LOCATION_MZONE, kBooster);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.race = RACE_SPELLCASTER, .level = 3});
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  Card book = board.Place(me, LOCATION_GRAVE, kBook);
+  board.Place(me, LOCATION_GRAVE, kBook);
+  board.Place(me, LOCATION_GRAVE, Plain{.type = TYPE_SPELL});
+  board.Activate(booster)
+      .Choose({book})
+      .Offering({booster, second, theirs})
+      .Choose({theirs})
+      .Resolve();
+  EXPECT_TRUE(book.IsLocation(LOCATION_DECK));
+  EXPECT_EQ(theirs.GetAttack(), 1500);
+  EXPECT_EQ(theirs.GetLevel(), 4);
+  EXPECT_FALSE(board.CanActivate(booster));
+  EXPECT_TRUE(board.CanActivate(second));
+  board.EndTurn().Resolve();
+  EXPECT_EQ(theirs.GetAttack(), 1500);
+  EXPECT_EQ(theirs.GetLevel(), 4);
+}
+
+// Forced on its Normal Summon and when flipped, even with nothing left to find.
+TEST(Spellbook, TheSearcherSearchesOnSummonAndFlip) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+  Card book = board.Place(me, LOCATION_DECK, kBook);
+  board.Place(me, LOCATION_DECK, Plain{.type = TYPE_SPELL, .setcodes = {SET_SPELLBOOK}});
+  board.Place(me, LOCATION_DECK, kCaster);
+  board.Summon(searcher).Forced(searcher).ChooseAny().Resolve();
+  EXPECT_EQ(Duel::GetMatchingGroupCount(Own(me, LOCATION_HAND).Where([](Card c) {
+              return c.IsSetCard(SET_SPELLBOOK) && c.IsSpell();
+            })),
+            1);
+  (void)book;
+
+  Board flipped;
+  Card down = flipped.Place(me, LOCATION_MZONE, kSearcher, {.position = POS_FACEDOWN_DEFENSE});
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  flipped.Reposition(down).Forced(down).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);
+}
+
+// Only in its controller's own End Phase, and only after a Spellbook Spell Card was activated.
+TEST(Spellbook, TheSeekerNeedsASpellbookActivationThisTurn) {
+  auto lay = [](Board& board) {
+    board.Place(me, LOCATION_DECK,
+                {.attribute = ATTRIBUTE_DARK, .race = RACE_SPELLCASTER, .level = 5});
+    board.Place(me, LOCATION_DECK,
+                {.attribute = ATTRIBUTE_EARTH, .race = RACE_SPELLCASTER, .level = 7});
+    board.Place(me, LOCATION_DECK,
+                {.attribute = ATTRIBUTE_LIGHT, .race = RACE_SPELLCASTER, .level = 4});
+    board.Place(me, LOCATION_DECK, kBook);
+    return board.Place(me, LOCATION_MZONE, kSeeker);
+  };
+  {
+    Board board;
+    Card seeker = lay(board);
+    board.EndTurn().NeverOffering(seeker).Resolve();
+  }
+  {
+    Board board;
+    Card seeker = lay(board);
+    Card caster = Duel::GetFirstMatchingCard(
+        Own(me, LOCATION_DECK).Where([](Card c) { return c.IsLevel(5); }));
+    board.Place(me, LOCATION_GRAVE, kBook);
+    board.Place(me, LOCATION_GRAVE, kBook);
+    board.Activate(board.Place(me, LOCATION_HAND, kRecycler)).ChooseAny(2).Resolve();
+    board.EndTurn().Trigger(seeker).Offering({caster}).Choose({caster}).ChooseAny().Resolve();
+    EXPECT_TRUE(seeker.IsLocation(LOCATION_REMOVED));
+    EXPECT_TRUE(caster.IsLocation(LOCATION_HAND));
+  }
+  {
+    // A Spellbook Spell activated in the opponent's turn: their End Phase offers nothing.
+    Board board({.turn_player = opponent});
+    Card seeker = lay(board);
+    board.Activate(board.Place(me, LOCATION_SZONE, kPower)).Resolve();
+    board.EndTurn().NeverOffering(seeker).Resolve();
+  }
+}
+
+// A Spellcaster's effect that summons the master: it takes back 2 Spellbook Spells, then the
+// player can Special Summon nothing more this turn; revealing 4 different names wipes the field.
+TEST(Spellbook, TheMasterTakesBackTwoAndMayWipeTheField) {
+  Board board;
+  Card master = board.Place(me, LOCATION_GRAVE, kMaster);
+  Card caster = board.Place(me, LOCATION_MZONE, kCaster);
+  Ignition(caster, LOCATION_MZONE)
+      .SetOperation([master](const Call& call) { Duel::SpecialSummon(master, call.tp); })
+      .Register();
+  Card first = board.Place(me, LOCATION_GRAVE, kBook),
+       second = board.Place(me, LOCATION_GRAVE, kBook);
+  Group shown;
+  for (Passcode code : {1001u, 1002u, 1003u, 1004u})
+    shown.AddCard(board.Place(me, LOCATION_HAND, Book(code)));
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Activate(caster)
+      .Trigger(master)
+      .Choose({first, second})
+      .Trigger(master)
+      .Choose({shown.GetFirst()})
+      .Choose({shown[1]})
+      .Choose({shown[2]})
+      .Choose({shown[3]})
+      .Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_HAND) && second.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(shown[3], opponent));
+  EXPECT_TRUE(caster.IsLocation(LOCATION_GRAVE) && theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(master.IsLocation(LOCATION_MZONE));
+  board.SummonByEffect(board.Place(me, LOCATION_GRAVE, Plain{})).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
+}
+
+// A second Special Summon earlier in the turn, or a summon by another kind of card, offers
+// nothing; four Spells of which two share a name are not enough for the wipe.
+TEST(Spellbook, TheMasterNeedsItsOnlySummonByTheRightCard) {
+  for (bool earlier : {false, true}) {
+    Board board;
+    Card master = board.Place(me, LOCATION_GRAVE, kMaster);
+    board.Place(me, LOCATION_GRAVE, Book(1001));
+    board.Place(me, LOCATION_GRAVE, Book(1002));
+    if (earlier) board.SummonByEffect(board.Place(me, LOCATION_GRAVE, Plain{})).Resolve();
+    Card caster = board.Place(me, LOCATION_MZONE, kCaster);
+    Ignition(caster, LOCATION_MZONE)
+        .SetOperation([master](const Call& call) { Duel::SpecialSummon(master, call.tp); })
+        .Register();
+    if (earlier) {
+      board.Activate(caster).NeverOffering(master).Resolve();
+    } else {
+      for (Passcode code : {1001u, 1002u, 1003u, 1003u}) board.Place(me, LOCATION_HAND, Book(code));
+      board.Activate(caster).Trigger(master).ChooseAny(2).NoLongerOffering(master).Resolve();
+      EXPECT_TRUE(caster.IsOnField());
+    }
+  }
+  Board board;
+  Card master = board.Place(me, LOCATION_GRAVE, kMaster);
+  board.Place(me, LOCATION_GRAVE, kBook);
+  board.Place(me, LOCATION_GRAVE, kBook);
+  board.SummonByEffect(master).NeverOffering(master).Resolve();
+}
+
+// Not with 4 Spellbook Spells in the Graveyard, nor after another Spell Card's activation; after
+// it, only Spellbook Spell Cards can be activated. Both Spellbook Spells on top are taken.
+TEST(Spellbook, TheDiggerTakesTheSpellbookSpellsOnTop) {
+  {
+    Board board;
+    board.Fill(me, LOCATION_GRAVE, 4, kBook);
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kDigger)));
+  }
+  {
+    Board board;
+    board.Fill(me, LOCATION_GRAVE, 5, kBook);
+    Card digger = board.Place(me, LOCATION_HAND, kDigger);
+    Card other = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    Activation(other).Register();
+    board.Activate(other).Resolve();
+    EXPECT_FALSE(board.CanActivate(digger));
+  }
+  Board board;
+  board.Fill(me, LOCATION_GRAVE, 5, kBook);
+  Card digger = board.Place(me, LOCATION_HAND, kDigger);
+  Card first = board.Place(me, LOCATION_DECK, kBook),
+       second = board.Place(me, LOCATION_DECK, kBook);
+  Card other = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Activation(other).Register();
+  board.Activate(digger).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_HAND) && second.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(first, opponent));
+  EXPECT_FALSE(board.CanActivate(other));
+  EXPECT_TRUE(board.CanActivate(board.Place(me, LOCATION_HAND, kDrawer)));
+}
+
+TEST(Spellbook, TheRecyclerOnlyInItsOwnersTurn) {
+  for (Player turn : {me, opponent}) {
+    Board board({.turn_player = turn});
+    Card recycler = board.Place(me, LOCATION_SZONE, kRecycler);
+    Card first = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
+    Card second = board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP});
+    board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
+    board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_SPELL});
+    EXPECT_EQ(board.CanActivate(recycler), turn == me);
+    if (turn == me) {
+      board.Activate(recycler).ChooseAny(2).Resolve();
+      EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 2);  // the trap and the recycler
+      EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+      (void)first;
+    }
+  }
+}
+
+// Not another copy of itself, nor a face-down Spellbook card; a Spellbook card in the hand or a
+// face-up Spellcaster serves, and the draw follows.
+TEST(Spellbook, TheDrawerSendsASpellbookCardOrASpellcaster) {
+  {
+    Board board;
+    Card drawer = board.Place(me, LOCATION_HAND, kDrawer);
+    board.Place(me, LOCATION_HAND, kDrawer);
+    board.Place(me, LOCATION_SZONE, kBook, {.position = POS_FACEDOWN});
+    board.Place(me, LOCATION_MZONE, kCaster, {.position = POS_FACEDOWN_DEFENSE});
+    board.Place(me, LOCATION_MZONE, Plain{});
+    EXPECT_FALSE(board.CanActivate(drawer));
+  }
+  Board board;
+  Card drawer = board.Place(me, LOCATION_HAND, kDrawer);
+  Card book = board.Place(me, LOCATION_HAND, kBook);
+  Card caster = board.Place(me, LOCATION_MZONE, kCaster);
+  board.Place(me, LOCATION_HAND, Plain{});
+  board.Activate(drawer).Offering({book, caster}).Choose({book}).Resolve();
+  EXPECT_TRUE(book.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 3);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kDrawer)));
+}
+
+// 1000 ATK for the turn, and a search for each monster it destroys by battle.
+TEST(Spellbook, ThePowerSearchesOnEachBattleDestruction) {
+  Board board;
+  Card power = board.Place(me, LOCATION_HAND, kPower);
+  Card caster = board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER, .attack = 1500});
+  board.Place(me, LOCATION_MZONE, Plain{});
+  board.Fill(me, LOCATION_DECK, 2, kBook);
+  Card first = board.Place(opponent, LOCATION_MZONE, Plain{});
+  Card second = board.Place(opponent, LOCATION_MZONE, Plain{});
+  Effect again = SingleEffect(caster, EFFECT_EXTRA_ATTACK).SetValue(1).Register();
+  (void)again;
+  board.Activate(power).Choose({caster}).Resolve();
+  EXPECT_EQ(caster.GetAttack(), 2500);
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Attack(caster, first).Trigger(power).ChooseAny().Resolve();
+  board.Attack(caster, second).Trigger(power).ChooseAny().Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 2);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(caster.GetAttack(), 1500);
+}
+
+}  // namespace
