@@ -32,6 +32,8 @@ TEST(Shiranui, TheCallTradesAZombieForAShiranuiOfAnotherName) {
   board.SummonByEffect(board.Place(me, LOCATION_GRAVE, Plain{})).Resolve();
   board.SummonByEffect(other).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
+  board.Place(me, LOCATION_HAND, {.race = RACE_ZOMBIE});
+  board.Place(me, LOCATION_DECK, kShiranui);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kCall)));
 }
 

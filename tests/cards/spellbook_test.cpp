@@ -107,8 +107,9 @@ TEST(Spellbook, TheMasterTakesBackTwoAndMayWipeTheField) {
   Ignition(caster, LOCATION_MZONE)
       .SetOperation([master](const Call& call) { Duel::SpecialSummon(master, call.tp); })
       .Register();
-  Card first = board.Place(me, LOCATION_GRAVE, kBook),
-       second = board.Place(me, LOCATION_GRAVE, kBook);
+  // The two taken back share names with those revealed: exactly 4 names in the hand.
+  Card first = board.Place(me, LOCATION_GRAVE, Book(1001));
+  Card second = board.Place(me, LOCATION_GRAVE, Book(1002));
   Group shown;
   for (Passcode code : {1001u, 1002u, 1003u, 1004u})
     shown.AddCard(board.Place(me, LOCATION_HAND, Book(code)));
@@ -247,6 +248,7 @@ TEST(Spellbook, ThePowerSearchesOnEachBattleDestruction) {
   board.Attack(caster, first).Trigger(power).ChooseAny().Resolve();
   board.Attack(caster, second).Trigger(power).ChooseAny().Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 2);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kPower)));
   board.EndTurn().Resolve();
   EXPECT_EQ(caster.GetAttack(), 1500);
 }
