@@ -32,6 +32,24 @@ TEST(Shaddoll, TheDestroyerFlipsToDestroyAnyMonster) {
   }
 }
 
+// Flipped by an effect that goes on after the flip, it still destroys.
+TEST(Shaddoll, TheDestroyerAnswersAFlipInTheMiddleOfAnEffect) {
+  Board board;
+  Card destroyer = board.Place(me, LOCATION_MZONE, kDestroyer, kSet);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card sent = board.Place(opponent, LOCATION_HAND);
+  board
+      .Do(opponent,
+          [destroyer, sent](const Call&) {
+            Duel::ChangePosition(destroyer, POS_FACEUP_DEFENSE);
+            Duel::SendtoGrave(sent, REASON_EFFECT);
+          })
+      .Trigger(destroyer)
+      .Choose({theirs})
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+}
+
 // Sent to the Graveyard by a card effect, it sends a Shaddoll card of another name from the Deck;
 // destroyed by battle it does nothing. The count is by name: a second copy is then spent too.
 TEST(Shaddoll, TheDestroyerFillsTheGraveyardWhenAnEffectSendsIt) {
@@ -70,8 +88,13 @@ TEST(Shaddoll, TheCallerSummonsInDefenseAndShowsAFaceDownMonster) {
     EXPECT_TRUE(shaddoll.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(shaddoll.IsPosition(position));
     EXPECT_EQ(board.WasShown(shaddoll, opponent), position == POS_FACEDOWN_DEFENSE);
-    // Its other effect is spent with the flip.
+    // Its effects are spent with the flip: flipped again, or sent by an effect, it does nothing.
     board.Place(me, LOCATION_HAND, kShaddoll);
+    board.Do(me, [caller](const Call&) { Duel::ChangePosition(caller, POS_FACEDOWN_DEFENSE); })
+        .Resolve();
+    board.Do(opponent, [caller](const Call&) { Duel::ChangePosition(caller, POS_FACEUP_DEFENSE); })
+        .NeverOffering(caller)
+        .Resolve();
     board.Destroy(opponent, caller).NeverOffering(caller).Resolve();
   }
 }
@@ -96,6 +119,26 @@ TEST(Shaddoll, TheCallerBoostsItsPlayersMonstersByThePrintedLevel) {
   EXPECT_EQ(later.GetAttack(), 400);
   board.EndTurn().Resolve();
   EXPECT_EQ(mine.GetAttack(), 1000);
+}
+
+// Each Fusion monster takes a Shaddoll monster and a monster of its own Attribute.
+TEST(Shaddoll, TheFusionMonstersTakeAShaddollAndTheirAttribute) {
+  for (auto [code, attribute] :
+       {std::pair{kWaterFusion, ATTRIBUTE_WATER}, {kLightFusion, ATTRIBUTE_LIGHT}}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, kFusionCard, {.position = POS_FACEUP});
+    Card fusion = board.Place(me, LOCATION_EXTRA, code);
+    Card shaddoll = board.Place(me, LOCATION_MZONE, kShaddoll);
+    board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
+    EXPECT_FALSE(board.CanActivate(card)) << code;
+    Card other = board.Place(me, LOCATION_MZONE, {.attribute = attribute});
+    board.Activate(card)
+        .Choose(fusion)
+        .Offering({shaddoll, other})
+        .Choose({shaddoll, other})
+        .Resolve();
+    EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE)) << code;
+  }
 }
 
 // The Fusion card takes its materials from the field and the Graveyard, banishes them, and the
