@@ -42,6 +42,7 @@ TEST(Shaddoll, TheDestroyerAnswersAFlipInTheMiddleOfAnEffect) {
       .Do(opponent,
           [destroyer, sent](const Call&) {
             Duel::ChangePosition(destroyer, POS_FACEUP_DEFENSE);
+            Duel::BreakEffect();
             Duel::SendtoGrave(sent, REASON_EFFECT);
           })
       .Trigger(destroyer)
