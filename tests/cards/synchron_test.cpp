@@ -1,0 +1,492 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kField = 1003840, kDoubler = 13021682, kLoner = 15310033, kGuard = 16449363,
+                   kSpellAttacker = 18013090, kSearcher = 18711696, kCaller = 19642774,
+                   kSubstitute = 20932152, kRecruiter = 2322421, kSwitcher = 25652655,
+                   kBouncer = 286392, kAttackerTuner = 96182448, kRecruiterTuner = 71971554,
+                   kBouncerTuner = 9742784;
+
+const Plain kSynchron = {.type = TYPE_EFFECT, .setcodes = {SET_SYNCHRON}, .race = RACE_MACHINE};
+
+Card PlainTuner(Board& board, int level, Location where = LOCATION_MZONE) {
+  return board.Place(me, where, {.type = TYPE_EFFECT | TYPE_TUNER, .level = level});
+}
+
+Card PlainSynchro(Board& board, int level) {
+  Card synchro = board.Place(me, LOCATION_EXTRA,
+                             {.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = level, .attack = 2000});
+  Synchro::AddProcedure(synchro);
+  return synchro;
+}
+
+// The Synchro monsters that name a Tuner take a holder of the marker in its place, and the named
+// Tuner itself, but no other Tuner.
+TEST(Synchron, TheSubstituteTunerFillsTheNamedTunersSlot) {
+  struct Row {
+    Passcode synchro;
+    Passcode named;
+    int others;  // non-Tuners needed, each of the Level that completes the sum
+  };
+  for (Row row : {Row{kSpellAttacker, kAttackerTuner, 1}, Row{kRecruiter, kRecruiterTuner, 2},
+                  Row{kBouncer, kBouncerTuner, 1}}) {
+    for (Passcode tuner : {row.named, kSubstitute, kDoubler, kGuard, Passcode{0}}) {
+      SCOPED_TRACE(testing::Message() << row.synchro << " with " << tuner);
+      Board board;
+      Card synchro = board.Place(me, LOCATION_EXTRA, row.synchro);
+      Card t = tuner ? board.Place(me, LOCATION_MZONE, tuner) : PlainTuner(board, 1);
+      int rest = synchro.GetLevel() - t.GetLevel();
+      for (int i = 0; i < row.others; ++i) {
+        int level = i + 1 < row.others ? 1 : rest - (row.others - 1);
+        board.Place(me, LOCATION_MZONE, {.level = level});
+      }
+      EXPECT_EQ(board.CanSpecialSummon(synchro), tuner != 0);
+    }
+  }
+}
+
+TEST(Synchron, TheSubstituteServesOnlySynchroMonstersThatListSynchronMaterial) {
+  for (Passcode tuner : {kSubstitute, kDoubler, kGuard}) {
+    Board board;
+    board.Place(me, LOCATION_MZONE, tuner);
+    board.Place(me, LOCATION_MZONE, {.level = 3});
+    Card plain = PlainSynchro(board, board.Place(me, LOCATION_GRAVE, tuner).GetLevel() + 3);
+    EXPECT_EQ(board.CanSpecialSummon(plain), tuner != kSubstitute) << tuner;
+  }
+}
+
+TEST(Synchron, TheFieldSpellSummonsASynchronOfAnotherLevelThanTheTributedTuner) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card tuner = PlainTuner(board, 3);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .setcodes = {SET_SYNCHRON}, .level = 3});
+  Card level2 =
+      board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .setcodes = {SET_SYNCHRON}, .level = 2});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .level = 2});
+  board.Activate(field).Choose({tuner}).Offering({level2}).Choose({level2}).Resolve();
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(level2.IsLocation(LOCATION_MZONE));
+  PlainTuner(board, 1);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .setcodes = {SET_SYNCHRON}, .level = 4});
+  EXPECT_FALSE(board.CanActivate(field));  // once per turn
+}
+
+TEST(Synchron, TheFieldSpellNeedsATunerWithAnotherLevelInTheDeck) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .level = 3});  // no Tuner
+  PlainTuner(board, 3);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .setcodes = {SET_SYNCHRON}, .level = 3});
+  EXPECT_FALSE(board.CanActivate(field));
+}
+
+TEST(Synchron, TheFieldSpellShufflesACardAwayWhenItsPlayerSynchroSummonsInTheOpponentsTurn) {
+  Board board({.turn_player = opponent});
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card victim = board.Place(opponent, LOCATION_MZONE);
+  Card first = PlainSynchro(board, 4), second = PlainSynchro(board, 5);
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(first, me, {.type = SUMMON_TYPE_SYNCHRO}); })
+      .Forced(field)
+      .Offering({field, victim, first})
+      .Choose({victim})
+      .Resolve();
+  EXPECT_TRUE(victim.IsLocation(LOCATION_DECK));
+  board
+      .Do(me,
+          [&](const Call&) {  // once per turn
+            Duel::SpecialSummon(second, me, {.type = SUMMON_TYPE_SYNCHRO});
+          })
+      .NeverOffering(field)
+      .Resolve();
+}
+
+TEST(Synchron, TheFieldSpellIgnoresSummonsInItsPlayersTurnAndOfMonstersNotFromTheExtraDeck) {
+  {
+    Board board;
+    Card field = board.Place(me, LOCATION_FZONE, kField);
+    board.Place(opponent, LOCATION_MZONE);
+    Card synchro = PlainSynchro(board, 4);
+    board
+        .Do(me,
+            [&](const Call&) { Duel::SpecialSummon(synchro, me, {.type = SUMMON_TYPE_SYNCHRO}); })
+        .NeverOffering(field)
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  board.Place(opponent, LOCATION_MZONE);
+  Card synchro = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = 4});
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(synchro, me); })
+      .NeverOffering(field)
+      .Resolve();
+}
+
+TEST(Synchron, TheDoublerSummonsItselfAndANegatedLowMonsterThenLocksTheExtraDeck) {
+  Board board;
+  Card doubler = board.Place(me, LOCATION_HAND, kDoubler);
+  Card low = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .level = 2});
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .level = 3});
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_FUSION, .level = 6});
+  Card synchro = PlainSynchro(board, 6);
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Activate(doubler).Offering({low}).Choose({low}).Respond(watcher).Resolve();
+  EXPECT_TRUE(doubler.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(low.IsLocation(LOCATION_MZONE) && low.IsDisabled());
+  EXPECT_FALSE(fusion.IsCanBeSpecialSummoned(Effect(), me));
+  EXPECT_TRUE(synchro.IsCanBeSpecialSummoned(Effect(), me, {.type = SUMMON_TYPE_SYNCHRO}));
+}
+
+TEST(Synchron, TheDoublerLocksEvenWhenTheTargetLeftAndNeedsTwoZones) {
+  {
+    Board board;
+    Card doubler = board.Place(me, LOCATION_HAND, kDoubler);
+    Card low = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .level = 1});
+    Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_FUSION, .level = 6});
+    board.Activate(doubler)
+        .Meanwhile([&] { Duel::Remove(low, POS_FACEUP, REASON_EFFECT); })
+        .Resolve();
+    EXPECT_TRUE(doubler.IsLocation(LOCATION_MZONE));
+    EXPECT_FALSE(fusion.IsCanBeSpecialSummoned(Effect(), me));
+  }
+  {
+    Board board;
+    Card doubler = board.Place(me, LOCATION_HAND, kDoubler);
+    board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .level = 1});
+    board.Fill(me, LOCATION_MZONE, 4);
+    EXPECT_FALSE(board.CanActivate(doubler));
+  }
+  Board board;
+  Card doubler = board.Place(me, LOCATION_HAND, kDoubler);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .level = 1});
+  board.Affect(me, CARD_BLUEEYES_SPIRIT);
+  EXPECT_FALSE(board.CanActivate(doubler));
+}
+
+TEST(Synchron, TheDoublerInTheGraveyardShieldsJunkWarriorFromOpponentsEffectsThisTurn) {
+  Board board;
+  Card doubler = board.Place(me, LOCATION_GRAVE, kDoubler);
+  board.Activate(doubler).Resolve();
+  EXPECT_TRUE(doubler.IsLocation(LOCATION_REMOVED));
+  Card warrior = board.Place(me, LOCATION_MZONE, CARD_JUNK_WARRIOR);  // arrives later
+  Card other = board.Place(me, LOCATION_MZONE);
+  board.Destroy(opponent, warrior).Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_MZONE));
+  board.Destroy(me, warrior).Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_GRAVE));
+  board.Destroy(opponent, other).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Synchron, TheLonerComesOutOncePerDuelBesideNoMonsterOfItsPlayers) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kLoner);
+  Card second = board.Place(me, LOCATION_HAND, kLoner);
+  EXPECT_FALSE(board.CanSpecialSummon(first));  // the opponent has no monster
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanSpecialSummon(first));
+  Duel::SendtoGrave(mine, REASON_RULE);
+  board.SpecialSummon(first).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  Duel::SendtoGrave(first, REASON_RULE);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanSpecialSummon(second));
+}
+
+TEST(Synchron, TheGuardIsBanishedInPlaceOfAProtectedMonstersDestruction) {
+  struct Row {
+    Plain monster;
+    bool saved;
+  };
+  const Plain warrior_synchro = {
+      .type = TYPE_EFFECT | TYPE_SYNCHRO, .setcodes = {SET_WARRIOR}, .level = 6};
+  const Plain other_synchro = {.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = 6};
+  for (Location place : {LOCATION_GRAVE, LOCATION_MZONE}) {
+    for (Row row : {Row{warrior_synchro, true}, Row{other_synchro, false}}) {
+      Board board;
+      Card guard = board.Place(me, place, kGuard);
+      Card monster = board.Place(me, LOCATION_MZONE, row.monster);
+      Card second = board.Place(me, LOCATION_MZONE, warrior_synchro);
+      Group both = monster;
+      both.AddCard(second);
+      if (row.saved) {
+        board.Destroy(opponent, both).By(me).Yes().Resolve();
+        EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));
+        EXPECT_TRUE(guard.IsLocation(LOCATION_REMOVED));
+      } else {
+        board.Destroy(opponent, monster).Resolve();
+        EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+      }
+    }
+  }
+  // Not when it is destroyed at the same time.
+  Board board;
+  Card guard = board.Place(me, LOCATION_MZONE, kGuard);
+  Card warrior = board.Place(me, LOCATION_MZONE, CARD_JUNK_WARRIOR);
+  Group both = guard;
+  both.AddCard(warrior);
+  board.Destroy(opponent, both).Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Synchron, TheGuardIsSynchroMaterialFromTheHandOnlyForSynchronListers) {
+  Board board;
+  board.Place(me, LOCATION_HAND, kGuard);  // Level 2
+  board.Place(me, LOCATION_MZONE, {.level = 4});
+  Card bouncer = board.Place(me, LOCATION_EXTRA, kBouncer);
+  Card plain = PlainSynchro(board, 6);
+  EXPECT_FALSE(board.CanSpecialSummon(plain));
+  EXPECT_TRUE(board.CanSpecialSummon(bouncer));
+}
+
+TEST(Synchron, TheSpellAttackerGains1000OnlyInTheDamageCalculationAfterASpellOfItsTurn) {
+  Board board;
+  Card attacker = board.Place(me, LOCATION_MZONE, kSpellAttacker);
+  Card trap = board.PlaceQuick(me);
+  board.Activate(trap).Resolve();  // a Trap does not count
+  Card spell = board.PlaceQuick(me, TYPE_SPELL);
+  board.Activate(spell).Resolve();
+  EXPECT_EQ(attacker.GetAttack(), 2500);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, defender).Resolve();
+  EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));  // 3500 in the damage calculation
+  EXPECT_EQ(attacker.GetAttack(), 2500);
+}
+
+TEST(Synchron, TheSpellAttackersGainIsSpentByItsFirstBattle) {
+  Board board;
+  Card attacker = board.Place(me, LOCATION_MZONE, kSpellAttacker);
+  board.Activate(board.PlaceQuick(me, TYPE_SPELL)).Resolve();
+  board.Activate(board.PlaceQuick(me, TYPE_SPELL)).Resolve();  // a second adds no more
+  Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 2800, .defense = 100},
+                            {.position = POS_FACEUP_DEFENSE});
+  int lp = Duel::GetLP(opponent);
+  board.Attack(attacker, weak).Trigger(attacker).Choose({strong}).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), lp - 3000);
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));  // 2500 against 2800 in the second battle
+}
+
+TEST(Synchron, TheSpellAttackerIgnoresTheOpponentsSpells) {
+  Board board({.turn_player = opponent});
+  Card attacker = board.Place(me, LOCATION_MZONE, kSpellAttacker);
+  board.Activate(board.PlaceQuick(opponent, TYPE_SPELL)).Resolve();
+  board.Activate(board.PlaceQuick(me, TYPE_SPELL)).Resolve();  // in the opponent's turn
+  EXPECT_FALSE(attacker.HasFlagEffect(kSpellAttacker));
+}
+
+TEST(Synchron, TheSpellAttackerTurnsADefenderToAttackAndAttacksItAgain) {
+  Board board;
+  Card attacker = board.Place(me, LOCATION_MZONE, kSpellAttacker);
+  Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 1800, .defense = 2600},
+                              {.position = POS_FACEUP_DEFENSE});
+  board.Place(opponent, LOCATION_MZONE, {.attack = 100, .defense = 100},
+              {.position = POS_FACEDOWN_DEFENSE});
+  int lp = Duel::GetLP(opponent);
+  board.Attack(attacker, weak).Trigger(attacker).Offering({defender}).Choose({defender}).Resolve();
+  EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), lp - 2000 - 700);
+}
+
+TEST(Synchron, TheSearcherSearchesOnceForEitherSummonAndBoostsAsSynchroMaterial) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+  Card second = board.Place(me, LOCATION_HAND, kSearcher);
+  Card synchron = board.Place(me, LOCATION_DECK, kSynchron);
+  Card mode = board.Place(me, LOCATION_DECK, CARD_ASSAULT_MODE);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_SYNCHRON}});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT});
+  board.Summon(searcher).Trigger(searcher).Offering({synchron, mode}).Choose({mode}).Resolve();
+  EXPECT_TRUE(mode.IsLocation(LOCATION_HAND));
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
+  EXPECT_TRUE(synchron.IsLocation(LOCATION_DECK));
+
+  board.Place(me, LOCATION_MZONE, {.level = 3});
+  Card synchro = PlainSynchro(board, 6);
+  board.SpecialSummon(synchro).Choose({searcher}).Trigger(searcher).Resolve();
+  EXPECT_EQ(synchro.GetAttack(), 2500);
+  Card later = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  EXPECT_EQ(later.GetAttack(), 1500);
+  EXPECT_EQ(board.Place(opponent, LOCATION_MZONE).GetAttack(), 1000);
+}
+
+TEST(Synchron, TheSearcherComesOutBesideJunkWarriorAssaultModeOrACardListingThem) {
+  struct Row {
+    Passcode code;
+    Position position;
+    bool offered;
+  };
+  for (Row row :
+       {Row{CARD_JUNK_WARRIOR, POS_FACEUP_ATTACK, true}, Row{kDoubler, POS_FACEUP_ATTACK, true},
+        Row{kDoubler, POS_FACEDOWN_DEFENSE, false}, Row{kGuard, POS_NONE, true},
+        Row{kCaller, POS_FACEUP_ATTACK, false}}) {
+    Board board;
+    Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+    board.Place(me, LOCATION_MZONE, row.code, {.position = row.position});
+    EXPECT_EQ(board.CanActivate(searcher), row.offered) << row.code;
+  }
+  Board board;
+  Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+  board.Place(opponent, LOCATION_MZONE, CARD_JUNK_WARRIOR);
+  EXPECT_FALSE(board.CanActivate(searcher));
+}
+
+TEST(Synchron, TheCallerSummonsALowMonsterFromTheHandOnlyAsSynchroMaterial) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_MZONE, kCaller);
+  board.Place(me, LOCATION_MZONE, {.level = 5});
+  Card low = board.Place(me, LOCATION_HAND, {.level = 2});
+  board.Place(me, LOCATION_HAND, {.level = 3});
+  Card synchro = PlainSynchro(board, 6);
+  board.SpecialSummon(synchro).Choose({caller}).Trigger(caller).Offering({low}).Resolve();
+  EXPECT_TRUE(low.IsLocation(LOCATION_MZONE));
+
+  Card again = board.Place(me, LOCATION_MZONE, kCaller);
+  board.Place(me, LOCATION_HAND, {.level = 1});
+  board.Destroy(opponent, again).NeverOffering(again).Resolve();
+}
+
+TEST(Synchron, TheRecruiterSummonsALowWarriorOrMachineFromTheDeckOncePerCopy) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kRecruiter);
+  Card second = board.Place(me, LOCATION_MZONE, kRecruiter);
+  Card warrior = board.Place(me, LOCATION_DECK, {.race = RACE_WARRIOR, .level = 2});
+  Card machine = board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE, .level = 1});
+  board.Place(me, LOCATION_DECK, {.race = RACE_WARRIOR, .level = 3});
+  board.Place(me, LOCATION_DECK, {.race = RACE_FIEND, .level = 1});
+  board.Activate(first).Offering({warrior, machine}).Choose({warrior}).Resolve();
+  EXPECT_FALSE(board.CanActivate(first));
+  board.Activate(second).Choose({machine}).Resolve();
+  EXPECT_TRUE(machine.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Synchron, TheSwitcherIsForcedAndSwitchesAnOpponentsMonstersPosition) {
+  struct Row {
+    Position before, after;
+  };
+  for (Row row :
+       {Row{POS_FACEUP_ATTACK, POS_FACEUP_DEFENSE}, Row{POS_FACEUP_DEFENSE, POS_FACEUP_ATTACK},
+        Row{POS_FACEDOWN_DEFENSE, POS_FACEUP_ATTACK}}) {
+    Board board;
+    Card switcher = board.Place(me, LOCATION_MZONE, kSwitcher);
+    board.Place(me, LOCATION_MZONE, {.level = 3});
+    Card theirs =
+        board.Place(opponent, LOCATION_MZONE, {.type = TYPE_NORMAL}, {.position = row.before});
+    board.Place(me, LOCATION_MZONE, {.level = 1}, {.position = POS_FACEUP_DEFENSE});  // not mine
+    Card synchro = PlainSynchro(board, 6);
+    board.SpecialSummon(synchro).Choose({switcher}).Forced(switcher).Resolve();
+    EXPECT_TRUE(theirs.IsPosition(row.after));
+  }
+  // With nothing to switch it still resolves.
+  Board board;
+  Card switcher = board.Place(me, LOCATION_MZONE, kSwitcher);
+  board.Place(me, LOCATION_MZONE, {.level = 3});
+  Card synchro = PlainSynchro(board, 6);
+  board.SpecialSummon(synchro).Choose({switcher}).Forced(switcher).Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Synchron, TheBouncerReturnsAnOpponentsCardOnlyWhenSynchroSummoned) {
+  Board board;
+  Card bouncer = board.Place(me, LOCATION_EXTRA, kBouncer);
+  board.Place(me, LOCATION_MZONE, kBouncerTuner);
+  board.Place(me, LOCATION_MZONE, {.level = 3});
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.SpecialSummon(bouncer)
+      .ChooseAny(2)
+      .Trigger(bouncer)
+      .Offering({theirs, watcher})
+      .Choose({theirs})
+      .Respond(watcher)
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
+}
+
+TEST(Synchron, TheBouncerRevivesInDefenseForALowTributeAndIsBanishedOnLeaving) {
+  Board board;
+  Card bouncer = board.Place(me, LOCATION_GRAVE, kBouncer);
+  board.Place(me, LOCATION_MZONE, {.level = 3});
+  EXPECT_FALSE(board.CanActivate(bouncer));
+  Card low = board.Place(me, LOCATION_MZONE, {.level = 2});
+  board.Activate(bouncer).Choose({low}).Resolve();
+  EXPECT_TRUE(bouncer.IsPosition(POS_FACEUP_DEFENSE));
+  board.Destroy(opponent, bouncer).Resolve();
+  EXPECT_TRUE(bouncer.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(Synchron, TheBouncersTributeFreesTheOnlyZone) {
+  Board board;
+  Card bouncer = board.Place(me, LOCATION_GRAVE, kBouncer);
+  board.Fill(me, LOCATION_MZONE, 4, {.level = 4});
+  Card low = board.Place(me, LOCATION_MZONE, {.level = 1});
+  board.Activate(bouncer).Offering({low}).Resolve();
+  EXPECT_TRUE(bouncer.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Synchron, TheSubstituteComesOutBySendingAnotherMonsterFromTheHand) {
+  Board board;
+  Card substitute = board.Place(me, LOCATION_HAND, kSubstitute);
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  board.Place(me, LOCATION_DECK, {.level = 3});
+  EXPECT_FALSE(board.CanSpecialSummon(substitute));
+  Card a = board.Place(me, LOCATION_HAND, {.level = 3});
+  Card b = board.Place(me, LOCATION_HAND, {.level = 5});
+  board.SpecialSummon(substitute).Offering({a, b}).Choose({b}).Resolve();
+  EXPECT_TRUE(substitute.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(b.IsLocation(LOCATION_GRAVE) && a.IsLocation(LOCATION_HAND));
+}
+
+TEST(Synchron, TheGuardsReplacementBindsBothCopiesOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_GRAVE, kGuard);
+  Card second = board.Place(me, LOCATION_GRAVE, kGuard);
+  Card warrior = board.Place(me, LOCATION_MZONE, CARD_JUNK_WARRIOR);
+  board.Destroy(opponent, warrior).By(me).Yes().Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(first.IsLocation(LOCATION_REMOVED) != second.IsLocation(LOCATION_REMOVED));
+  board.Destroy(opponent, warrior).Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Synchron, TheSwitchersPlayerChoosesTheMonster) {
+  Board board;
+  Card switcher = board.Place(me, LOCATION_MZONE, kSwitcher);
+  board.Place(me, LOCATION_MZONE, {.level = 3});
+  Card a = board.Place(opponent, LOCATION_MZONE);
+  Card b = board.Place(opponent, LOCATION_MZONE);
+  Card synchro = PlainSynchro(board, 6);
+  board.SpecialSummon(synchro).Choose({switcher}).Forced(switcher).Choose({b}).Resolve();
+  EXPECT_TRUE(b.IsDefensePos() && a.IsAttackPos());
+}
+
+TEST(Synchron, TheBouncerIsNotRevivedOnceItHasLeftTheGraveyard) {
+  Board board;
+  Card bouncer = board.Place(me, LOCATION_GRAVE, kBouncer);
+  Card low = board.Place(me, LOCATION_MZONE, {.level = 2});
+  board.Activate(bouncer)
+      .Choose({low})
+      .Meanwhile([&] { Duel::Remove(bouncer, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(bouncer.IsLocation(LOCATION_REMOVED) && low.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Synchron, TheSpellAttackerAttacksNoDefenderThatTurnedFaceDown) {
+  Board board;
+  Card attacker = board.Place(me, LOCATION_MZONE, kSpellAttacker);
+  Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 100, .defense = 100},
+                              {.position = POS_FACEUP_DEFENSE});
+  board.Attack(attacker, weak)
+      .Trigger(attacker)
+      .Meanwhile([&] { Duel::ChangePosition(defender, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(defender.IsPosition(POS_FACEDOWN_DEFENSE));
+}
+
+}  // namespace
