@@ -1,0 +1,119 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kSpell = 14386013, kSanctuary = 16625614, kMessage = 30170981;
+
+const Plain kOtherMessage = {.type = TYPE_TRAP | TYPE_CONTINUOUS, .setcodes = {SET_SPIRIT_MESSAGE}};
+
+// It finds the board or a Fiend of Level exactly 8, in the Deck or the Graveyard, for a discard.
+TEST(SpiritMessage, TheSpellSearchesTheBoardOrALevel8Fiend) {
+  struct Row {
+    Plain plain;
+    Location from;
+    bool offered;
+  };
+  const Plain fiend = {.race = RACE_FIEND, .level = 8};
+  for (auto [plain, from, offered] :
+       {Row{fiend, LOCATION_DECK, true}, Row{fiend, LOCATION_GRAVE, true},
+        Row{{.race = RACE_FIEND, .level = 7}, LOCATION_DECK, false},
+        Row{{.race = RACE_ZOMBIE, .level = 8}, LOCATION_DECK, false}}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kSpell);
+    board.Place(me, LOCATION_HAND, Plain{});
+    board.Place(me, from, plain);
+    EXPECT_EQ(board.CanActivate(spell), offered) << plain.level << " " << from;
+  }
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSpell);
+  Card fodder = board.Place(me, LOCATION_HAND, Plain{});
+  Card destiny = board.Place(me, LOCATION_DECK, CARD_DESTINY_BOARD);
+  Card fiend_in_grave = board.Place(me, LOCATION_GRAVE, fiend);
+  board.Activate(spell)
+      .Choose({fodder})
+      .Offering({destiny, fiend_in_grave})
+      .Choose({destiny})
+      .Resolve();
+  EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(destiny.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(destiny, opponent));
+  // Once per turn by name, and never without another card to discard.
+  Card second = board.Place(me, LOCATION_HAND, kSpell);
+  board.Place(me, LOCATION_HAND, Plain{});
+  EXPECT_FALSE(board.CanActivate(second));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(second));
+}
+
+TEST(SpiritMessage, TheSpellNeedsAnotherCardToDiscard) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSpell);
+  board.Place(me, LOCATION_DECK, CARD_DESTINY_BOARD);
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
+// From the Graveyard it returns cards of different names only, and draws as many as reached the
+// Deck; not in the turn it was sent there.
+TEST(SpiritMessage, TheSpellReturnsDifferentNamesAndDrawsThatMany) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kSpell);
+  board.Fill(me, LOCATION_DECK, 3);
+  Card destiny = board.Place(me, LOCATION_HAND, CARD_DESTINY_BOARD);
+  Card message = board.Place(me, LOCATION_GRAVE, kMessage);
+  Card namesake = board.Place(me, LOCATION_GRAVE, kMessage);
+  Card other = board.Place(me, LOCATION_GRAVE, kOtherMessage);
+  board.Place(me, LOCATION_GRAVE, Plain{});
+  int deck = Duel::GetFieldGroupCount(me, LOCATION_DECK);
+  board.Activate(spell, 1).Choose({destiny, message, other}).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  for (Card card : {destiny, message, other}) EXPECT_TRUE(card.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(namesake.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 3);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), deck);
+
+  Board fresh;
+  Card sent = fresh.Place(me, LOCATION_HAND, kSpell);
+  fresh.Place(me, LOCATION_GRAVE, kMessage);
+  fresh.Fill(me, LOCATION_DECK, 2);
+  fresh.Destroy(opponent, sent).Resolve();
+  EXPECT_FALSE(fresh.CanActivate(sent, 1));
+  fresh.EndTurn().Resolve();
+  fresh.EndTurn().Resolve();
+  EXPECT_TRUE(fresh.CanActivate(sent, 1));
+}
+
+// Each attack the opponent declares tosses a coin: heads negates it and burns half the attacker's
+// ATK, rounded up; tails does nothing; the controller's own attacks toss nothing.
+TEST(SpiritMessage, TheSanctuaryTossesOnTheOpponentsAttacks) {
+  for (auto [attack, coin, burn] :
+       {std::tuple(1500, COIN_HEADS, 750), {1, COIN_HEADS, 1}, {1500, COIN_TAILS, 0}}) {
+    Board board({.turn_player = opponent});
+    board.Place(me, LOCATION_FZONE, kSanctuary);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = attack});
+    board.Rig({coin});
+    board.Attack(attacker).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - burn) << attack << coin;
+    EXPECT_EQ(Duel::GetLP(me), coin == COIN_HEADS ? 8000 : 8000 - attack);
+    EXPECT_TRUE(Duel::IsPlayerAffectedByEffect(me, CARD_DARK_SANCTUARY));
+    EXPECT_FALSE(Duel::IsPlayerAffectedByEffect(opponent, CARD_DARK_SANCTUARY));
+  }
+  Board board;
+  Card sanctuary = board.Place(me, LOCATION_FZONE, kSanctuary);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(mine).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+  board.Destroy(opponent, sanctuary).Resolve();
+  EXPECT_FALSE(Duel::IsPlayerAffectedByEffect(me, CARD_DARK_SANCTUARY));
+}
+
+TEST(SpiritMessage, TheMessageIsNeitherSetNorActivated) {
+  Board board;
+  Card message = board.Place(me, LOCATION_HAND, kMessage);
+  EXPECT_FALSE(board.CanSet(message));
+  EXPECT_FALSE(board.CanActivate(message));
+  Card plain = board.Place(me, LOCATION_HAND, kOtherMessage);
+  EXPECT_TRUE(board.CanSet(plain));
+}
+
+}  // namespace
