@@ -172,6 +172,7 @@ TEST(Speedroid, TheSharerReturnsAndReplacesItself) {
               {.type = TYPE_SYNCHRO | TYPE_EFFECT, .attribute = ATTRIBUTE_DARK, .level = 5});
   board.Activate(sharer).Choose({synchro}).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
+  board.Place(me, LOCATION_GRAVE, kSeeker);
   EXPECT_FALSE(board.CanActivate(sharer));
 
   Card up = board.Place(me, LOCATION_EXTRA, kScaler, {.position = POS_FACEUP});
@@ -390,6 +391,30 @@ TEST(Speedroid, TheSeekerSearchesOrRevivesItsMaterials) {
     EXPECT_TRUE(duel.board.WasShown(duel.spell, opponent));
   }
   {
+    // One count for both, across copies: a second one summoned this turn is offered neither.
+    SeekerDuel duel(Plain{.attribute = ATTRIBUTE_WIND});
+    duel.board.SpecialSummon(duel.seeker)
+        .Choose({duel.tuner, duel.other})
+        .Trigger(duel.seeker, 0)
+        .Resolve();
+    Card tuner = duel.board.Place(me, LOCATION_MZONE, kTuner);
+    Card other = duel.board.Place(me, LOCATION_MZONE, Speedroid(4));
+    Card second = duel.board.Place(me, LOCATION_EXTRA, kSeeker);
+    duel.board.Place(me, LOCATION_DECK, kBlast);
+    duel.board.SpecialSummon(second).Choose({tuner, other}).NeverOffering(second).Resolve();
+  }
+  {
+    // No room on its own field for both materials: the revival is not offered.
+    SeekerDuel duel(Speedroid(4));
+    duel.board.Fill(me, LOCATION_MZONE, 3, Plain{});
+    duel.board.Do(me, [spell = duel.spell](const Call&) { Duel::SendtoHand(spell, REASON_EFFECT); })
+        .Resolve();
+    duel.board.SpecialSummon(duel.seeker)
+        .Choose({duel.tuner, duel.other})
+        .NeverOffering(duel.seeker)
+        .Resolve();
+  }
+  {
     // A non-WIND monster Special Summoned earlier in the turn: neither is offered.
     SeekerDuel duel(Speedroid(4));
     duel.board.SummonByEffect(duel.board.Place(me, LOCATION_GRAVE, Plain{})).Resolve();
@@ -441,6 +466,16 @@ TEST(Speedroid, TheShiftGivesABanishedLevelToASynchro) {
   board.EndTurn().Resolve();
   EXPECT_EQ(synchro.GetLevel(), 5);
 
+  // A target turned face-down before the link resolves takes nothing.
+  Board turned;
+  Card again = turned.Place(me, LOCATION_SZONE, kShift);
+  turned.Place(me, LOCATION_GRAVE, Speedroid(4));
+  Card target = turned.Place(me, LOCATION_MZONE, kRiser);
+  turned.Activate(again)
+      .Meanwhile([target] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(target.GetLevel(), 5);
+
   Board none;
   none.Place(me, LOCATION_GRAVE, Speedroid(5));
   none.Place(me, LOCATION_MZONE, kRiser);
@@ -474,6 +509,7 @@ TEST(Speedroid, TheFetcherTradesASpeedroidCardForAMonster) {
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_SPEEDROID}});
   board.Activate(fetcher).Choose({paid}).Offering({found}).Choose({found}).Resolve();
   EXPECT_TRUE(paid.IsLocation(LOCATION_GRAVE) && found.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_DECK, Speedroid(3));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kFetcher)));
 }
 
