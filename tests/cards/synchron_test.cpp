@@ -6,7 +6,9 @@ constexpr Passcode kField = 1003840, kDoubler = 13021682, kLoner = 15310033, kGu
                    kSpellAttacker = 18013090, kSearcher = 18711696, kCaller = 19642774,
                    kSubstitute = 20932152, kRecruiter = 2322421, kSwitcher = 25652655,
                    kBouncer = 286392, kAttackerTuner = 96182448, kRecruiterTuner = 71971554,
-                   kBouncerTuner = 9742784;
+                   kBouncerTuner = 9742784, kLeveler = 1006081, kDiscarder = 11069680,
+                   kFlooder = 16327715, kPairer = 25148255, kCaller2 = 26387390,
+                   kJunkSearcher = 17201951, kReviver = 23442438;
 
 const Plain kSynchron = {.type = TYPE_EFFECT, .setcodes = {SET_SYNCHRON}, .race = RACE_MACHINE};
 
@@ -487,6 +489,273 @@ TEST(Synchron, TheSpellAttackerAttacksNoDefenderThatTurnedFaceDown) {
       .Meanwhile([&] { Duel::ChangePosition(defender, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   EXPECT_TRUE(defender.IsPosition(POS_FACEDOWN_DEFENSE));
+}
+
+TEST(Synchron, TheLevelerRaisesOrLowersAJunkMonsterOnEitherFieldOncePerTurn) {
+  Board board;
+  Card leveler = board.Place(me, LOCATION_HAND, kLeveler);
+  Card second = board.Place(me, LOCATION_HAND, kLeveler);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.setcodes = {SET_JUNK}, .level = 3});
+  board.Place(opponent, LOCATION_MZONE, {.level = 3});
+  board.Summon(leveler)
+      .Trigger(leveler)
+      .Offering({leveler, theirs})
+      .Choose({theirs})
+      .Option(aux::Stringid(kLeveler, 2))
+      .Resolve();
+  EXPECT_EQ(theirs.GetLevel(), 2);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
+}
+
+TEST(Synchron, TheLevelerOnlyRaisesALevel1Monster) {
+  Board board;
+  Card leveler = board.Place(me, LOCATION_HAND, kLeveler);
+  Card one = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_JUNK}, .level = 1});
+  board.SummonByEffect(leveler).Trigger(leveler).Choose({one}).Resolve();  // one option only
+  EXPECT_EQ(one.GetLevel(), 2);
+}
+
+TEST(Synchron, TheDiscarderTradesItselfAndATunerForASynchronMonster) {
+  Board board;
+  Card discarder = board.Place(me, LOCATION_HAND, kDiscarder);
+  board.Place(me, LOCATION_HAND, {.level = 3});
+  Card synchron = board.Place(me, LOCATION_DECK, kSynchron);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_SYNCHRON}});
+  EXPECT_FALSE(board.CanActivate(discarder));  // no other Tuner
+  Card tuner = PlainTuner(board, 2, LOCATION_HAND);
+  board.Activate(discarder).Resolve();
+  EXPECT_TRUE(discarder.IsLocation(LOCATION_GRAVE) && tuner.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(synchron.IsLocation(LOCATION_HAND));
+}
+
+TEST(Synchron, TheDiscarderRevivesATunerThatCannotActivateItsEffectsThisTurn) {
+  Board board;
+  Card discarder = board.Place(me, LOCATION_MZONE, kDiscarder);
+  board.Place(me, LOCATION_MZONE, {.level = 5});
+  Card searcher = board.Place(me, LOCATION_GRAVE, kSearcher);
+  board.Place(me, LOCATION_GRAVE, {.level = 1});
+  board.Place(me, LOCATION_DECK, kSynchron);
+  Card synchro = PlainSynchro(board, 6);
+  board.SpecialSummon(synchro)
+      .Choose({discarder})
+      .Trigger(discarder)
+      .Offering({discarder, searcher})
+      .Choose({searcher})
+      .NeverOffering(searcher)
+      .Resolve();
+  EXPECT_TRUE(searcher.IsPosition(POS_FACEUP_DEFENSE));
+}
+
+TEST(Synchron, TheFlooderRevivesAsManyLowMonstersAsThereAreZonesThenAllowsOneSummonMore) {
+  Board board;
+  Card flooder = board.Place(me, LOCATION_EXTRA, kFlooder);
+  board.Place(me, LOCATION_MZONE, kSubstitute);
+  board.Place(me, LOCATION_MZONE, {.level = 6});
+  board.Fill(me, LOCATION_MZONE, 1, {.level = 4});
+  Group low = board.Fill(me, LOCATION_GRAVE, 5, {.type = TYPE_EFFECT, .level = 2});
+  board.Place(me, LOCATION_GRAVE, {.level = 3});
+  Group three;
+  for (Card c : low) {
+    if (three.size() < 3) three.AddCard(c);
+  }
+  board.SpecialSummon(flooder).ChooseAny(2).Trigger(flooder).Choose(three).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 5);
+  for (Card c : three) EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(board.Place(me, LOCATION_HAND, {.level = 1}).IsCanBeSpecialSummoned(Effect(), me));
+}
+
+TEST(Synchron, TheFlooderUnderTheOneAtATimeRuleRevivesOne) {
+  Board board;
+  Card flooder = board.Place(me, LOCATION_EXTRA, kFlooder);
+  Card tuner = board.Place(me, LOCATION_MZONE, CARD_JUNK_SYNCHRON);
+  Card other = board.Place(me, LOCATION_MZONE, {.level = 4});
+  Group low = board.Fill(me, LOCATION_GRAVE, 3, {.type = TYPE_EFFECT, .level = 1});
+  board.Affect(me, CARD_BLUEEYES_SPIRIT);
+  board.SpecialSummon(flooder)
+      .Choose({tuner, other})
+      .Trigger(flooder)
+      .Choose({low.GetFirst()})
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
+  // one Special Summon more this turn, and then none
+  Card a = board.Place(me, LOCATION_GRAVE, {.level = 4});
+  Card b = board.Place(me, LOCATION_GRAVE, {.level = 4});
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(a, me); }).Resolve();
+  EXPECT_TRUE(a.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(b.IsCanBeSpecialSummoned(Effect(), me));
+}
+
+TEST(Synchron, TheFlooderBanishesItselfForAJunkSynchroFromTheExtraDeck) {
+  Board board;
+  Card flooder = board.Place(me, LOCATION_MZONE, kFlooder, {.summoned = SUMMON_TYPE_SYNCHRO});
+  Card junk = board.Place(me, LOCATION_EXTRA,
+                          {.type = TYPE_EFFECT | TYPE_SYNCHRO, .setcodes = {SET_JUNK}, .level = 8});
+  Synchro::AddProcedure(junk);
+  junk.EnableReviveLimit();
+  PlainSynchro(board, 8);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  board.Attack(flooder, theirs).Trigger(flooder).Resolve();
+  EXPECT_TRUE(flooder.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(junk.IsLocation(LOCATION_MZONE) && junk.IsSynchroSummoned());
+  EXPECT_TRUE(junk.GetMaterial().empty());
+}
+
+TEST(Synchron, ThePairerRevivesAJunkAndSynchroSummonsWithBothBanished) {
+  Board board;
+  Card pairer = board.Place(me, LOCATION_MZONE, kPairer);  // Level 2
+  Card junk =
+      board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .setcodes = {SET_JUNK}, .level = 4});
+  board.Place(me, LOCATION_GRAVE,
+              {.type = TYPE_EFFECT | TYPE_TUNER, .setcodes = {SET_JUNK}, .level = 4});
+  Card bouncer = board.Place(me, LOCATION_EXTRA, kBouncer);  // Level 6, lists Synchron material
+  PlainSynchro(board, 6);
+  Card discarded = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  board.Activate(pairer).Choose({discarded}).Offering({junk}).Choose({pairer, junk}).Resolve();
+  EXPECT_TRUE(bouncer.IsLocation(LOCATION_MZONE) && bouncer.IsSynchroSummoned());
+  EXPECT_TRUE(pairer.IsLocation(LOCATION_REMOVED) && junk.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(Synchron, ThePairerKeepsTheRevivedMonsterWhenNoSynchroIsLeft) {
+  Board board;
+  Card pairer = board.Place(me, LOCATION_MZONE, kPairer);
+  Card junk =
+      board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .setcodes = {SET_JUNK}, .level = 4});
+  Card bouncer = board.Place(me, LOCATION_EXTRA, kBouncer);
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  board.Activate(pairer).Meanwhile([&] { Duel::SendtoGrave(bouncer, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(junk.IsLocation(LOCATION_MZONE) && pairer.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Synchron, TheCallTributesForJunkWarriorOrAListerAndLocksTheExtraDeck) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kCaller2);
+  Card tribute = board.Place(me, LOCATION_MZONE);
+  Card warrior = board.Place(me, LOCATION_DECK, CARD_JUNK_WARRIOR);
+  Card lister = board.Place(me, LOCATION_GRAVE, kDoubler);
+  board.Place(me, LOCATION_DECK, {.level = 3});
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_FUSION, .level = 6});
+  board.Activate(trap).Choose({tribute}).Offering({warrior, lister}).Choose({warrior}).Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_MZONE) && tribute.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(fusion.IsCanBeSpecialSummoned(Effect(), me));
+}
+
+TEST(Synchron, TheCallCannotBringBackTheMonsterItTributed) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kCaller2);
+  Card warrior = board.Place(me, LOCATION_MZONE, CARD_JUNK_WARRIOR);
+  Card other = board.Place(me, LOCATION_HAND, kSearcher);  // lists Junk Warrior
+  board.Activate(trap).Choose({warrior}).Offering({other}).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE) && warrior.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Synchron, TheCallNegatesAnOpponentsAnswerToTheSynchroMonstersEffect) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kCaller2);
+  Card recruiter = board.Place(me, LOCATION_MZONE, kRecruiter);
+  Card low = board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE, .level = 1});
+  Card answer = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
+  int lp = Duel::GetLP(opponent);
+  board.Activate(recruiter).Respond(answer).Respond(trap).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), lp);
+  EXPECT_TRUE(low.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Synchron, TheCallIsNotOfferedAgainstAnAnswerToANonSynchroEffect) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kCaller2);
+  Card spell = board.PlaceQuick(me, TYPE_SPELL);
+  Card answer = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
+  board.Activate(spell).Respond(answer).NeverOffering(trap).Resolve();
+}
+
+TEST(Synchron, TheJunkSearcherFindsJunkSynchronOrASpellOrTrapThatListsJunkWarrior) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_HAND, kJunkSearcher);
+  Card junk = board.Place(me, LOCATION_DECK, CARD_JUNK_SYNCHRON);
+  Card trap = board.Place(me, LOCATION_DECK, kCaller2);
+  board.Place(me, LOCATION_DECK, kDoubler);  // a monster that lists Junk Warrior
+  board.Summon(searcher).Trigger(searcher).Offering({junk, trap}).Choose({trap}).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
+}
+
+TEST(Synchron, TheJunkSearcherStrengthensListersAndPrintedWarriorSynchrosInItsBattlePhase) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_MZONE, kJunkSearcher);
+  Card warrior = board.Place(me, LOCATION_MZONE, kSpellAttacker);  // a Warrior Synchro
+  Card plain = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = 6});
+  Card gained = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = 6});
+  board.Affect(gained, EFFECT_ADD_SETCODE, SET_WARRIOR);
+  ASSERT_TRUE(gained.IsSetCard(SET_WARRIOR));
+  Card theirs = board.Place(opponent, LOCATION_MZONE, CARD_JUNK_WARRIOR);
+  EXPECT_EQ(searcher.GetAttack(), 1600);
+  board.ToBattlePhase().Resolve();
+  EXPECT_EQ(searcher.GetAttack(), 2500);
+  EXPECT_EQ(warrior.GetAttack(), 3400);
+  EXPECT_EQ(plain.GetAttack(), 1000);
+  EXPECT_EQ(gained.GetAttack(), 1000);
+  EXPECT_EQ(theirs.GetAttack(), 1700);
+}
+
+TEST(Synchron, TheReviverReturnsAMaterialOfAWarriorSynchroSummon) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_SZONE, kReviver, {.position = POS_FACEUP});
+  Card tuner = board.Place(me, LOCATION_MZONE, kBouncerTuner);
+  Card other = board.Place(me, LOCATION_MZONE, {.level = 3});
+  Card bouncer = board.Place(me, LOCATION_EXTRA, kBouncer);
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.SpecialSummon(bouncer)
+      .Choose({tuner, other})
+      .Trigger(reviver)
+      .Offering({tuner, other})
+      .Choose({other})
+      .Decline(bouncer)
+      .Respond(watcher)
+      .Resolve();
+  EXPECT_TRUE(other.IsPosition(POS_FACEUP_DEFENSE));
+}
+
+TEST(Synchron, TheReviverIgnoresAPlainSynchroSummon) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_SZONE, kReviver, {.position = POS_FACEUP});
+  Card tuner = PlainTuner(board, 2);
+  Card other = board.Place(me, LOCATION_MZONE, {.level = 4});
+  Card synchro = PlainSynchro(board, 6);
+  board.SpecialSummon(synchro).Choose({tuner, other}).NeverOffering(reviver).Resolve();
+}
+
+TEST(Synchron, TheReviverKeepsTheOpponentFromAnsweringAWarriorSynchrosEffect) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, kReviver, {.position = POS_FACEUP});
+  Card recruiter = board.Place(me, LOCATION_MZONE, kRecruiter);
+  board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE, .level = 1});
+  Card answer = board.PlaceQuick(opponent);
+  board.Activate(recruiter)
+      .NotYet(answer)
+      .RespondWhen([] { return Duel::GetCurrentChain() == 0; }, answer)
+      .Resolve();
+}
+
+TEST(Synchron, TheJunkSearchersSearchBindsBothCopiesOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kJunkSearcher);
+  Card second = board.Place(me, LOCATION_HAND, kJunkSearcher);
+  Card junk = board.Place(me, LOCATION_DECK, CARD_JUNK_SYNCHRON);
+  board.Place(me, LOCATION_DECK, CARD_JUNK_SYNCHRON);
+  board.Summon(first).Trigger(first).Choose({junk}).Resolve();
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
+}
+
+TEST(Synchron, TheGuardServesFromTheHandOnlyOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kGuard);
+  board.Place(me, LOCATION_HAND, kGuard);
+  Card a = board.Place(me, LOCATION_MZONE, {.level = 4});
+  board.Place(me, LOCATION_MZONE, {.level = 4});
+  Card bouncer = board.Place(me, LOCATION_EXTRA, kBouncer);
+  Card again = board.Place(me, LOCATION_EXTRA, kBouncer);
+  board.SpecialSummon(bouncer).Choose({first, a}).Resolve();
+  EXPECT_TRUE(bouncer.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanSpecialSummon(again));
 }
 
 }  // namespace

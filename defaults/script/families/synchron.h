@@ -59,4 +59,14 @@ inline bool PayZoneFreeingTribute(const Call& call, const Filter& test,
   return true;
 }
 
+// The monster cannot activate its effects this turn, or until it leaves the field or turns
+// face-down.
+inline void LockEffectsThisTurn(Card source, Card monster) {
+  SingleEffect(source, EFFECT_CANNOT_TRIGGER)
+      .SetDescription(aux::SystemString(3302))
+      .SetProperty(EFFECT_FLAG_CLIENT_HINT)
+      .SetReset(RESETS_STANDARD_PHASE_END)
+      .RegisterOn(monster);
+}
+
 }  // namespace synchron
