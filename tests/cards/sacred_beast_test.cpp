@@ -1,0 +1,240 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kPlacer = 1259915, kField = 13301895, kMarker = 16317140, kCaller = 22734799,
+                   kSearcher = 23856331, kTributer = 27439792, kDoubler = 28651380;
+constexpr Passcode kBattler = 6007213, kSecond = 32491822, kDoubled = 69890967, kFourth = 43378048,
+                   kOtherField = 65861210;
+
+const Plain kTrap = {.type = TYPE_TRAP};
+
+// The Field Spell keeps the opponent's effects from targeting or destroying its player's four
+// listed monsters; its own player's effects and the opponent's copy of the name are not kept off.
+TEST(SacredBeast, TheFieldSpellShieldsTheListedMonstersFromTheOpponent) {
+  for (Passcode code : {kBattler, kFourth}) {
+    Board board;
+    board.Place(me, LOCATION_FZONE, kField);
+    Card mine = board.Place(me, LOCATION_MZONE, code);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, code);
+    Card plain = board.Place(me, LOCATION_MZONE);
+    EXPECT_FALSE(mine.IsCanBeEffectTarget(board.PlaceQuick(opponent).GetActivateEffect()));
+    board.Destroy(opponent, Group(std::vector<Card>{mine, theirs, plain})).Resolve();
+    EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE)) << code;
+    EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(plain.IsLocation(LOCATION_GRAVE));
+    board.Destroy(me, mine).Resolve();
+    EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+// It draws 2 once per turn by name, only while its player controls a listed monster face-up.
+TEST(SacredBeast, TheFieldSpellDrawsTwoWithAListedMonsterFaceUp) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card monster = board.Place(me, LOCATION_MZONE, kSecond, {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(opponent, LOCATION_MZONE, kSecond);
+  EXPECT_FALSE(board.CanActivate(field));
+  Duel::ChangePosition(monster, POS_FACEUP_ATTACK);
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Activate(field).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 2);
+  EXPECT_FALSE(board.CanActivate(field));
+}
+
+// The Tributer makes room for a trio monster from the hand: with every Main Monster Zone full it is
+// still offered. From the Graveyard it fetches the Field Spell.
+TEST(SacredBeast, TheTributerSummonsATrioMonsterAndFetchesTheFieldSpell) {
+  Board board;
+  Card tributer = board.Place(me, LOCATION_MZONE, kTributer);
+  board.Fill(me, LOCATION_MZONE, 4);
+  Card trio = board.Place(me, LOCATION_HAND, kDoubled);
+  board.Place(me, LOCATION_HAND, {.setcodes = {SET_SACRED_BEAST}, .level = 10});
+  Card field = board.Place(me, LOCATION_DECK, kField);
+  board.Place(me, LOCATION_DECK, kOtherField);
+  board.Activate(tributer).Offering({trio}).Choose({trio}).Resolve();
+  EXPECT_TRUE(trio.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(tributer.IsLocation(LOCATION_GRAVE));
+  board.Activate(tributer).Offering({field}).Choose({field}).Resolve();
+  EXPECT_TRUE(field.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(field, opponent));
+  EXPECT_TRUE(tributer.IsLocation(LOCATION_REMOVED));
+}
+
+// The searcher reveals itself to add a Sacred Beast Trap and then discard; it gains 1000 for each
+// Trap in both Graveyards, and may be Special Summoned only by a Sacred Beast card's effect.
+TEST(SacredBeast, TheSearcherSearchesATrapAndCountsTheGraveyards) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+  Card trap = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_SACRED_BEAST}});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_SACRED_BEAST}});
+  board.Place(me, LOCATION_DECK, kTrap);
+  Card other = board.Place(me, LOCATION_HAND);
+  board.Activate(searcher).Offering({trap}).Choose({trap}).Choose({other}).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(searcher));
+
+  board.Place(me, LOCATION_GRAVE, kTrap);
+  board.Place(opponent, LOCATION_GRAVE, kTrap);
+  board.Place(opponent, LOCATION_SZONE, kTrap);
+  EXPECT_FALSE(searcher.IsCanBeSpecialSummoned(board.PlaceQuick(me).GetActivateEffect(), me));
+  Card monster = board.Place(me, LOCATION_MZONE, kSearcher);
+  EXPECT_EQ(monster.GetAttack(), 2000);
+  EXPECT_EQ(monster.GetDefense(), 2000);
+}
+
+// Its destruction of a Spell/Trap allows no response, once per turn.
+TEST(SacredBeast, TheSearcherDestroysASpellOrTrapWithoutResponse) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_MZONE, kSearcher);
+  Card set = board.Place(opponent, LOCATION_SZONE, kTrap);
+  Card quick = board.PlaceQuick(opponent);
+  board.Activate(searcher)
+      .Choose({set})
+      .NotYet(quick)
+      .RespondWhen([] { return Duel::GetCurrentChain() == 0; }, quick)
+      .Resolve();
+  EXPECT_TRUE(set.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(searcher));
+}
+
+// The doubler is Special Summoned from the hand by Tributing 3 monsters; with no free Main Monster
+// Zone one of them must come from one. No effect summons it.
+TEST(SacredBeast, TheDoublerIsSummonedByThreeTributes) {
+  Board board;
+  Card doubler = board.Place(me, LOCATION_HAND, kDoubler);
+  Group two = board.Fill(me, LOCATION_MZONE, 2);
+  EXPECT_FALSE(board.CanSpecialSummon(doubler));
+  Card third = board.Place(me, LOCATION_MZONE);
+  board.SpecialSummon(doubler).Choose({two[0], two[1], third}).Resolve();
+  EXPECT_TRUE(doubler.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(third.IsLocation(LOCATION_GRAVE));
+
+  Card grave = board.Place(me, LOCATION_GRAVE, kDoubler);
+  EXPECT_FALSE(grave.IsCanBeSpecialSummoned(board.PlaceQuick(me).GetActivateEffect(), me,
+                                            {.ignore_revive_limit = true}));
+}
+
+// From the hand it doubles the listed monster's ATK and lets it attack every opponent's monster;
+// from the Graveyard it returns to the hand for a Tribute.
+TEST(SacredBeast, TheDoublerDoublesTheListedMonsterAndComesBack) {
+  Board board;
+  Card doubler = board.Place(me, LOCATION_HAND, kDoubler);
+  Card doubled = board.Place(me, LOCATION_MZONE, kDoubled);
+  board.Place(me, LOCATION_MZONE, kSecond);
+  board.Activate(doubler).Choose({doubled}).Resolve();
+  EXPECT_EQ(doubled.GetAttack(), 8000);
+  EXPECT_TRUE(doubled.IsHasEffect(EFFECT_ATTACK_ALL));
+  EXPECT_TRUE(doubler.IsLocation(LOCATION_GRAVE));
+  Card fodder = board.Place(me, LOCATION_MZONE);
+  board.Activate(doubler).Choose({fodder}).Resolve();
+  EXPECT_TRUE(doubler.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
+  board.EndTurn().Resolve();
+  EXPECT_EQ(doubled.GetAttack(), 4000);
+}
+
+// The hand form may discard the caller itself and summons a Sacred Beast monster that is not Level
+// 8 in face-up Defense Position; with that monster alone and nothing else to discard it is not
+// offered.
+TEST(SacredBeast, TheCallerSummonsFromTheHandByDiscarding) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kCaller);
+  Card called = board.Place(me, LOCATION_HAND, {.setcodes = {SET_SACRED_BEAST}, .level = 10});
+  board.Place(me, LOCATION_HAND, {.setcodes = {SET_SACRED_BEAST}, .level = 8});
+  board.Activate(caller, 0).Choose({caller}).Offering({called}).Choose({called}).Resolve();
+  EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(called.IsPosition(POS_FACEUP_DEFENSE));
+
+  Board alone;
+  Card lone = alone.Place(me, LOCATION_HAND, kCaller);
+  EXPECT_FALSE(alone.CanActivate(lone, 0));
+}
+
+// The field form leaves out the card discarded for it; the Graveyard form banishes itself.
+TEST(SacredBeast, TheCallerSummonsFromTheFieldAndTheGraveyard) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_MZONE, kCaller);
+  Card discarded = board.Place(me, LOCATION_HAND, {.setcodes = {SET_SACRED_BEAST}, .level = 4});
+  board.Activate(caller, 1).Choose({discarded}).Resolve();
+  EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
+
+  Card buried = board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_SACRED_BEAST}, .level = 7});
+  Card second = board.Place(me, LOCATION_GRAVE, kCaller);
+  board.Activate(second, 2).Offering({buried, discarded}).Choose({buried}).Resolve();
+  EXPECT_TRUE(buried.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(second.IsLocation(LOCATION_REMOVED));
+}
+
+// When the listed monster battles, a Trap sent from the Deck counts toward its new ATK and DEF: the
+// face-up Traps on the field and in both Graveyards.
+TEST(SacredBeast, TheMarkerSetsTheBattlerToTheFaceUpTraps) {
+  for (bool attacks : {true, false}) {
+    Board board({.turn_player = attacks ? me : opponent});
+    Card marker = board.Place(me, LOCATION_SZONE, kMarker, {.position = POS_FACEUP});
+    Card battler = board.Place(me, LOCATION_MZONE, kBattler);
+    Card sent = board.Place(me, LOCATION_DECK, kTrap);
+    board.Place(opponent, LOCATION_GRAVE, kTrap);
+    board.Place(opponent, LOCATION_SZONE, kTrap, {.position = POS_FACEDOWN});  // not counted
+    Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Play play = attacks ? board.Attack(battler, other) : board.Attack(other, battler).By(me);
+    play.Respond(marker).Choose({sent}).Resolve();
+    EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE)) << attacks;
+    EXPECT_EQ(battler.GetAttack(), 3000);
+    EXPECT_EQ(battler.GetDefense(), 3000);
+  }
+}
+
+// Once per turn it takes a trio monster from the Graveyard to the hand, or summons it.
+TEST(SacredBeast, TheMarkerRecoversATrioMonster) {
+  for (bool summon : {false, true}) {
+    Board board;
+    Card marker = board.Place(me, LOCATION_SZONE, kMarker, {.position = POS_FACEUP});
+    Card trio = board.Place(me, LOCATION_GRAVE, kSecond);
+    board.Place(me, LOCATION_GRAVE, kFourth);
+    Card cost = board.Place(me, LOCATION_HAND);
+    board.Place(me, LOCATION_HAND);
+    Play play = board.Activate(marker, 1).Choose({cost}).Offering({trio});
+    if (summon) {
+      play.Option(aux::Stringid(kMarker, 3)).Resolve();
+    } else {
+      play.Option(0).Resolve();
+    }
+    EXPECT_TRUE(trio.IsLocation(summon ? LOCATION_MZONE : LOCATION_HAND));
+    EXPECT_FALSE(board.CanActivate(marker, 1));
+  }
+}
+
+// The placer puts two copies of itself face-up from hand, Deck and Graveyard, then may reveal a
+// Level 10 Sacred Beast card to place the other Field Spell.
+TEST(SacredBeast, ThePlacerPlacesTwoCopiesAndTheFieldSpell) {
+  Board board;
+  Card placer = board.Place(me, LOCATION_SZONE, kPlacer, {.position = POS_FACEUP});
+  Card from_deck = board.Place(me, LOCATION_DECK, kPlacer);
+  Card from_grave = board.Place(me, LOCATION_GRAVE, kPlacer);
+  Card revealed = board.Place(me, LOCATION_HAND, kBattler);
+  Card field = board.Place(me, LOCATION_DECK, kOtherField);
+  board.Activate(placer).Yes().Resolve();
+  EXPECT_TRUE(from_deck.IsLocation(LOCATION_SZONE) && from_deck.IsFaceup());
+  EXPECT_TRUE(from_grave.IsLocation(LOCATION_SZONE) && from_grave.IsFaceup());
+  EXPECT_TRUE(board.WasShown(revealed, opponent));
+  EXPECT_TRUE(field.IsLocation(LOCATION_FZONE));
+
+  Board few;
+  Card lone = few.Place(me, LOCATION_SZONE, kPlacer, {.position = POS_FACEUP});
+  few.Place(me, LOCATION_HAND, kPlacer);
+  EXPECT_FALSE(few.CanActivate(lone));
+}
+
+// From the Graveyard it returns to the hand in the End Phase of the opponent's turn only.
+TEST(SacredBeast, ThePlacerReturnsInTheOpponentsEndPhase) {
+  Board board;
+  Card placer = board.Place(me, LOCATION_GRAVE, kPlacer);
+  board.EndTurn().NeverOffering(placer).Resolve();
+  board.EndTurn().By(me).Trigger(placer).Resolve();
+  EXPECT_TRUE(placer.IsLocation(LOCATION_HAND));
+}
+
+}  // namespace
