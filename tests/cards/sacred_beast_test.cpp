@@ -53,12 +53,29 @@ TEST(SacredBeast, TheTributerSummonsATrioMonsterAndFetchesTheFieldSpell) {
   Card field = board.Place(me, LOCATION_DECK, kField);
   board.Place(me, LOCATION_DECK, kOtherField);
   board.Activate(tributer).Offering({trio}).Choose({trio}).Resolve();
-  EXPECT_TRUE(trio.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(trio.IsLocation(LOCATION_MZONE) && trio.IsControler(me));
   EXPECT_TRUE(tributer.IsLocation(LOCATION_GRAVE));
   board.Activate(tributer).Offering({field}).Choose({field}).Resolve();
   EXPECT_TRUE(field.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(field, opponent));
   EXPECT_TRUE(tributer.IsLocation(LOCATION_REMOVED));
+}
+
+// Each of its effects is once per turn by name: second copies are then offered nothing.
+TEST(SacredBeast, TheTributersEffectsAreOncePerTurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kTributer);
+  Card second = board.Place(me, LOCATION_MZONE, kTributer);
+  board.Place(me, LOCATION_HAND, kBattler);
+  board.Place(me, LOCATION_HAND, kSecond);
+  Card buried = board.Place(me, LOCATION_GRAVE, kTributer);
+  Card other = board.Place(me, LOCATION_GRAVE, kTributer);
+  board.Place(me, LOCATION_DECK, kField);
+  board.Place(me, LOCATION_DECK, kField);
+  board.Activate(first).Choose(board.Place(me, LOCATION_HAND, kDoubled)).Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
+  board.Activate(buried).ChooseAny().Resolve();
+  EXPECT_FALSE(board.CanActivate(other));
 }
 
 // The searcher reveals itself to add a Sacred Beast Trap and then discard; it gains 1000 for each
@@ -73,6 +90,7 @@ TEST(SacredBeast, TheSearcherSearchesATrapAndCountsTheGraveyards) {
   board.Activate(searcher).Offering({trap}).Choose({trap}).Choose({other}).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+  board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_SACRED_BEAST}});
   EXPECT_FALSE(board.CanActivate(searcher));
 
   board.Place(me, LOCATION_GRAVE, kTrap);
@@ -90,6 +108,7 @@ TEST(SacredBeast, TheSearcherDestroysASpellOrTrapWithoutResponse) {
   Card searcher = board.Place(me, LOCATION_MZONE, kSearcher);
   Card set = board.Place(opponent, LOCATION_SZONE, kTrap);
   Card quick = board.PlaceQuick(opponent);
+  board.Place(opponent, LOCATION_SZONE, kTrap);
   board.Activate(searcher)
       .Choose({set})
       .NotYet(quick)
@@ -123,8 +142,10 @@ TEST(SacredBeast, TheDoublerDoublesTheListedMonsterAndComesBack) {
   Card doubler = board.Place(me, LOCATION_HAND, kDoubler);
   Card doubled = board.Place(me, LOCATION_MZONE, kDoubled);
   board.Place(me, LOCATION_MZONE, kSecond);
+  Card copy = board.Place(me, LOCATION_HAND, kDoubler);
   board.Activate(doubler).Choose({doubled}).Resolve();
   EXPECT_EQ(doubled.GetAttack(), 8000);
+  EXPECT_FALSE(board.CanActivate(copy));
   EXPECT_TRUE(doubled.IsHasEffect(EFFECT_ATTACK_ALL));
   EXPECT_TRUE(doubler.IsLocation(LOCATION_GRAVE));
   Card fodder = board.Place(me, LOCATION_MZONE);
@@ -150,6 +171,9 @@ TEST(SacredBeast, TheCallerSummonsFromTheHandByDiscarding) {
   Board alone;
   Card lone = alone.Place(me, LOCATION_HAND, kCaller);
   EXPECT_FALSE(alone.CanActivate(lone, 0));
+  alone.Place(me, LOCATION_HAND, {.setcodes = {SET_SACRED_BEAST}, .level = 4});
+  alone.Fill(me, LOCATION_MZONE, 5);
+  EXPECT_FALSE(alone.CanActivate(lone, 0));
 }
 
 // The field form leaves out the card discarded for it; the Graveyard form banishes itself.
@@ -159,6 +183,10 @@ TEST(SacredBeast, TheCallerSummonsFromTheFieldAndTheGraveyard) {
   Card discarded = board.Place(me, LOCATION_HAND, {.setcodes = {SET_SACRED_BEAST}, .level = 4});
   board.Activate(caller, 1).Choose({discarded}).Resolve();
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
+  // Once per turn by name.
+  board.Place(me, LOCATION_HAND);
+  board.Place(me, LOCATION_HAND, {.setcodes = {SET_SACRED_BEAST}, .level = 4});
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kCaller), 1));
 
   Card buried = board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_SACRED_BEAST}, .level = 7});
   Card second = board.Place(me, LOCATION_GRAVE, kCaller);
@@ -203,7 +231,11 @@ TEST(SacredBeast, TheMarkerRecoversATrioMonster) {
       play.Option(0).Resolve();
     }
     EXPECT_TRUE(trio.IsLocation(summon ? LOCATION_MZONE : LOCATION_HAND));
+    // Once per turn for this copy only: another copy may still recover.
+    board.Place(me, LOCATION_GRAVE, kDoubled);
     EXPECT_FALSE(board.CanActivate(marker, 1));
+    EXPECT_TRUE(
+        board.CanActivate(board.Place(me, LOCATION_SZONE, kMarker, {.position = POS_FACEUP}), 1));
   }
 }
 
@@ -220,7 +252,11 @@ TEST(SacredBeast, ThePlacerPlacesTwoCopiesAndTheFieldSpell) {
   EXPECT_TRUE(from_deck.IsLocation(LOCATION_SZONE) && from_deck.IsFaceup());
   EXPECT_TRUE(from_grave.IsLocation(LOCATION_SZONE) && from_grave.IsFaceup());
   EXPECT_TRUE(board.WasShown(revealed, opponent));
-  EXPECT_TRUE(field.IsLocation(LOCATION_FZONE));
+  EXPECT_TRUE(field.IsLocation(LOCATION_FZONE) && field.IsControler(me));
+  // Once per turn by name.
+  board.Place(me, LOCATION_DECK, kPlacer);
+  board.Place(me, LOCATION_DECK, kPlacer);
+  EXPECT_FALSE(board.CanActivate(from_deck));
 
   Board few;
   Card lone = few.Place(me, LOCATION_SZONE, kPlacer, {.position = POS_FACEUP});
