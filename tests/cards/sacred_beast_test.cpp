@@ -30,7 +30,8 @@ TEST(SacredBeast, TheFieldSpellShieldsTheListedMonstersFromTheOpponent) {
 
 // It draws 2 once per turn by name, only while its player controls a listed monster face-up.
 TEST(SacredBeast, TheFieldSpellDrawsTwoWithAListedMonsterFaceUp) {
-  Board board;
+  Board board({.deck = 1});  // the opponent could not draw 2
+  board.Fill(me, LOCATION_DECK, 2);
   Card field = board.Place(me, LOCATION_FZONE, kField);
   Card monster = board.Place(me, LOCATION_MZONE, kSecond, {.position = POS_FACEDOWN_DEFENSE});
   board.Place(opponent, LOCATION_MZONE, kSecond);
@@ -154,6 +155,20 @@ TEST(SacredBeast, TheDoublerDoublesTheListedMonsterAndComesBack) {
   EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
   board.EndTurn().Resolve();
   EXPECT_EQ(doubled.GetAttack(), 4000);
+}
+
+// It may be used in the Damage Step, before damage calculation.
+TEST(SacredBeast, TheDoublerAnswersInTheDamageStep) {
+  Board board;
+  Card doubler = board.Place(me, LOCATION_HAND, kDoubler);
+  Card doubled = board.Place(me, LOCATION_MZONE, kDoubled);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 5000});
+  board.Attack(doubled, defender)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, doubler)
+      .Choose({doubled})
+      .Resolve();
+  EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 5000);
 }
 
 // The hand form may discard the caller itself and summons a Sacred Beast monster that is not Level
