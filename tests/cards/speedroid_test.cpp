@@ -513,4 +513,43 @@ TEST(Speedroid, TheFetcherTradesASpeedroidCardForAMonster) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kFetcher)));
 }
 
+// Without a free Monster Zone the roll always costs Life Points; one at a time, only one monster.
+TEST(Speedroid, TheDiceWithoutRoomOrOneAtATime) {
+  {
+    Board board;
+    Card dice = board.Place(me, LOCATION_HAND, kDice);
+    Card fodder = board.Place(me, LOCATION_HAND, Plain{});
+    board.Fill(me, LOCATION_MZONE, 5, Plain{});
+    board.Place(me, LOCATION_DECK, Speedroid(2));
+    board.Rig({2});
+    board.Activate(dice).Choose({fodder}).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 8000 - 1000);
+  }
+  Board board;
+  board.Affect(me, CARD_BLUEEYES_SPIRIT);
+  Card dice = board.Place(me, LOCATION_HAND, kDice);
+  Card fodder = board.Place(me, LOCATION_HAND, Plain{});
+  board.Place(me, LOCATION_DECK, Speedroid(1));
+  board.Place(me, LOCATION_DECK, Speedroid(3));
+  board.Rig({4});
+  board.Activate(dice).Choose({fodder}).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 0);
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 2000);
+}
+
+// If only one of the two Pendulum Zone cards is destroyed, nothing is summoned.
+TEST(Speedroid, TheBreakerSummonsOnlyWhenBothAreDestroyed) {
+  Board board;
+  Card breaker = board.Place(me, LOCATION_PZONE, kBreaker, {.sequence = 0});
+  Card partner =
+      board.Place(me, LOCATION_PZONE,
+                  {.type = TYPE_PENDULUM | TYPE_EFFECT, .attribute = ATTRIBUTE_WIND, .level = 2},
+                  {.sequence = 1});
+  board.Affect(partner, EFFECT_INDESTRUCTABLE_EFFECT, 1);
+  Card dragon = board.Place(me, LOCATION_EXTRA, kDragon);
+  board.Activate(breaker).Resolve();
+  EXPECT_TRUE(breaker.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_EXTRA));
+}
+
 }  // namespace

@@ -253,4 +253,29 @@ TEST(Spellbook, ThePowerSearchesOnEachBattleDestruction) {
   EXPECT_EQ(caster.GetAttack(), 1500);
 }
 
+// If the first Spellbook Spell on top cannot go to the hand, both go to the Graveyard.
+TEST(Spellbook, TheDiggerSendsBothAwayWhenTheFirstCannotBeTaken) {
+  Board board;
+  board.Fill(me, LOCATION_GRAVE, 5, kBook);
+  Card digger = board.Place(me, LOCATION_HAND, kDigger);
+  Card second = board.Place(me, LOCATION_DECK, kBook);
+  Card first = board.Place(me, LOCATION_DECK, kBook);
+  board.Affect(first, EFFECT_CANNOT_TO_HAND);
+  board.Activate(digger).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE) && second.IsLocation(LOCATION_GRAVE));
+}
+
+// The search still comes when the powered-up monster is destroyed in the battle it wins.
+TEST(Spellbook, ThePowerSearchesEvenWhenItsMonsterFell) {
+  Board board;
+  Card power = board.Place(me, LOCATION_HAND, kPower);
+  Card caster = board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER, .attack = 1000});
+  Card book = board.Place(me, LOCATION_DECK, kBook);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Activate(power).Choose({caster}).Resolve();
+  board.Attack(caster, theirs).Trigger(power).Resolve();
+  EXPECT_TRUE(caster.IsLocation(LOCATION_GRAVE) && theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(book.IsLocation(LOCATION_HAND));
+}
+
 }  // namespace
