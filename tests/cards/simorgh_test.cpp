@@ -179,6 +179,8 @@ TEST(Simorgh, TheReviverComesBackAgainstEmptySpellTrapZones) {
   board.Destroy(me, trap).Resolve();
   board.Activate(reviver).Resolve();
   EXPECT_TRUE(reviver.IsLocation(LOCATION_MZONE) && reviver.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(reviver.IsControler(me));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kReviver)));
   Card other = board.Place(me, LOCATION_HAND, Plain{});
   Card bird = board.Place(me, LOCATION_HAND, {.race = RACE_WINGEDBEAST});
   board.Destroy(opponent, reviver).Resolve();
@@ -196,6 +198,7 @@ TEST(Simorgh, TheReviverLocksEvenWhenItCannotComeBack) {
   board.Activate(reviver)
       .Meanwhile([&] { Duel::Remove(reviver, POS_FACEUP, REASON_EFFECT); })
       .Resolve();
+  EXPECT_TRUE(reviver.IsLocation(LOCATION_REMOVED));
   board.SummonByEffect(other).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
 }
@@ -226,6 +229,7 @@ TEST(Simorgh, TheSpellSearchesTwoAttributes) {
   EXPECT_TRUE(first.IsLocation(LOCATION_HAND) && second.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(first, opponent) && board.WasShown(second, opponent));
   Card copy = board.Place(me, LOCATION_HAND, kSpell);
+  board.Place(me, LOCATION_HAND, {.race = RACE_WINGEDBEAST});
   board.Place(me, LOCATION_DECK, wind);
   board.Place(me, LOCATION_DECK, dark);
   EXPECT_FALSE(board.CanActivate(copy));
