@@ -54,7 +54,8 @@ TEST(Scrap, TheRevivalTiesItsMonsterToItself) {
   Card revival = board.Place(me, LOCATION_SZONE, kRevival);
   Card monster = board.Place(me, LOCATION_GRAVE, kBreaker);
   board.Activate(revival).Choose({monster}).Resolve();
-  EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE) && monster.IsDisabled());
+  EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE) && monster.IsControler(me) &&
+              monster.IsDisabled());
   EXPECT_FALSE(board.CanEnterBattlePhase());
   board.Destroy(opponent, revival).Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
@@ -118,6 +119,16 @@ TEST(Scrap, TheFieldSummonsFromTheDeckWhenAScrapMonsterIsDestroyedByAnEffect) {
   board.Destroy(opponent, theirs).Trigger(field).Choose({called}).Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE) && called.IsControler(me));
   board.Destroy(opponent, mine).NeverOffering(field).Resolve();
+  // Gone before its link resolves, it summons nothing.
+  Board gone;
+  Card left = gone.Place(me, LOCATION_FZONE, kField);
+  Card scrap = gone.Place(me, LOCATION_MZONE, kScrap);
+  Card deck = gone.Place(me, LOCATION_DECK, kScrap);
+  gone.Destroy(opponent, scrap)
+      .Trigger(left)
+      .Meanwhile([&] { Duel::Destroy(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(deck.IsLocation(LOCATION_DECK));
 
   for (bool facedown : {true, false}) {
     Board other({.turn_player = opponent});
@@ -151,6 +162,7 @@ TEST(Scrap, TheGiverTributesAPlantForTwoTokensOnTheOpposingField) {
   Card plant =
       board.Place(me, LOCATION_MZONE, {.race = RACE_PLANT}, {.position = POS_FACEDOWN_DEFENSE});
   board.Place(me, LOCATION_MZONE, Plain{});
+  board.Fill(opponent, LOCATION_MZONE, 3);  // 2 free zones are enough
   // Every monster but one with the Token's own properties is locked out.
   board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget([](Effect, Card c) {
     return !(c.IsType(TYPE_TOKEN) && c.IsLevel(1) && c.IsRace(RACE_PLANT) &&
@@ -158,7 +170,8 @@ TEST(Scrap, TheGiverTributesAPlantForTwoTokensOnTheOpposingField) {
   });
   board.Activate(giver).Choose({plant}).Resolve();
   EXPECT_TRUE(plant.IsLocation(LOCATION_GRAVE));
-  Group tokens = Duel::GetFieldGroup(opponent, LOCATION_MZONE);
+  Group tokens = Duel::GetMatchingGroup(
+      Own(opponent, LOCATION_MZONE).Where([](Card c) { return c.IsType(TYPE_TOKEN); }));
   ASSERT_EQ(tokens.size(), 2);
   for (Card token : tokens) {
     EXPECT_TRUE(token.IsCode(kToken) && token.IsOwner(me) && token.IsPosition(POS_FACEUP_DEFENSE));

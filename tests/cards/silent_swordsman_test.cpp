@@ -46,6 +46,12 @@ TEST(SilentSwordsman, TheSwordsmanGrowsInEveryStandbyPhase) {
   EXPECT_EQ(swordsman.GetAttack(), 2800);
   board.EndTurn().Resolve();
   EXPECT_EQ(swordsman.GetAttack(), 3300);
+  // Turned face-down before the gain resolves, it gains nothing and loses what it had.
+  board.EndTurn()
+      .Meanwhile([&] { Duel::ChangePosition(swordsman, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(swordsman, POS_FACEUP_ATTACK); }).Resolve();
+  EXPECT_EQ(swordsman.GetAttack(), 2300);
 }
 
 // Either player's Spell activation, once per turn.
@@ -119,23 +125,51 @@ TEST(SilentSwordsman, TheStageGivesWayToTheNextStage) {
   Board board({.turn_player = opponent});
   Card stage = board.Place(me, LOCATION_MZONE, kStage);
   Card next = board.Place(me, LOCATION_DECK, kNextStage);
+  board.Place(me, LOCATION_DECK, Plain{});  // drawn in the Draw Phase
   board.EndTurn().Trigger(stage).Resolve();
   EXPECT_TRUE(stage.IsLocation(LOCATION_GRAVE) && next.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(next.IsStatus(STATUS_PROC_COMPLETE));
 
+  // Summoned in the Draw Phase, it waits for the next Standby Phase of its player.
   Board fresh({.turn_player = opponent});
   Card summoned = fresh.Place(me, LOCATION_HAND, kStage);
   fresh.Place(me, LOCATION_DECK, kNextStage);
-  fresh.EndTurn().Resolve();
-  fresh.SummonByEffect(summoned).Resolve();
-  fresh.EndTurn().NeverOffering(summoned).Resolve();
+  Card quick = fresh.PlaceQuick(me, TYPE_TRAP, {.operation = [summoned](const Call& call) {
+                                  Duel::SpecialSummon(summoned, call.tp);
+                                }});
+  fresh.EndTurn()
+      .RespondWhen([] { return Duel::IsPhase(PHASE_DRAW); }, quick)
+      .NeverOffering(summoned)
+      .Resolve();
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_MZONE));
+}
+
+// With no free zone it steps up from a Main Monster Zone, which its cost frees, but not from an
+// Extra Monster Zone.
+TEST(SilentSwordsman, TheStageNeedsTheZoneItFrees) {
+  for (int sequence : {0, 5}) {
+    Board board({.turn_player = opponent});
+    Card stage = board.Place(me, LOCATION_MZONE, kStage, {.sequence = sequence});
+    ASSERT_EQ(stage.GetSequence(), sequence);
+    board.Fill(me, LOCATION_MZONE, sequence == 0 ? 4 : 5);
+    board.Place(me, LOCATION_DECK, kNextStage);
+    board.Place(me, LOCATION_DECK, Plain{});  // drawn in the Draw Phase
+    if (sequence == 0) {
+      board.EndTurn().Trigger(stage).Resolve();
+      EXPECT_TRUE(stage.IsLocation(LOCATION_GRAVE));
+    } else {
+      board.EndTurn().NeverOffering(stage).Resolve();
+    }
+  }
 }
 
 TEST(SilentSwordsman, TheSpellStrengthensAndShieldsASwordsman) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kSpell);
   Card swordsman = board.Place(me, LOCATION_MZONE, kSwordsman);
-  board.Activate(spell).Choose({swordsman}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Activate(spell).Choose({swordsman}).Respond(watcher).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "the monster was targeted";
   EXPECT_EQ(swordsman.GetAttack(), 3800);
   EXPECT_EQ(swordsman.GetDefense(), 3100);
   board.Destroy(opponent, swordsman).Resolve();

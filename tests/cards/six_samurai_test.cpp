@@ -151,7 +151,8 @@ TEST(SixSamurai, TheTwoWayStrikeDoesBothBesideTwoFamilyMonsters) {
       .Choose({summoned})
       .Choose({turned})
       .Resolve();
-  EXPECT_TRUE(summoned.IsLocation(LOCATION_MZONE) && turned.IsPosition(POS_FACEDOWN_DEFENSE));
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_MZONE) && summoned.IsControler(me));
+  EXPECT_TRUE(turned.IsPosition(POS_FACEDOWN_DEFENSE));
   Card returned = board.Place(me, LOCATION_GRAVE, kSamurai);
   EXPECT_FALSE(board.CanActivate(strike));
   board.EndTurn().Resolve();
@@ -206,6 +207,15 @@ TEST(SixSamurai, ThePairCountsOnlyTheMonstersStillThere) {
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
+TEST(SixSamurai, ThePairNeedsToSummonTwoAtOnce) {
+  Board board;
+  board.Fill(me, LOCATION_GRAVE, 2, kSamurai);
+  Card pair = board.Place(me, LOCATION_HAND, kPair);
+  EXPECT_TRUE(board.CanActivate(pair));
+  board.Affect(me, CARD_BLUEEYES_SPIRIT);
+  EXPECT_FALSE(board.CanActivate(pair));
+}
+
 // The Graveyard must hold a family monster before the cost; then the one sent may come back, and a
 // monster from the opponent's Graveyard comes to my field.
 TEST(SixSamurai, TheTradeSendsOneAndRevivesOneFromEitherGraveyard) {
@@ -254,6 +264,18 @@ TEST(SixSamurai, ThePartnerCallsOneOfTheSameAttack) {
   EXPECT_EQ(target.GetAttack(), 2900);  // beside another family monster now
   board.EndTurn().Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE) && same.IsLocation(LOCATION_MZONE));
+}
+
+TEST(SixSamurai, ThePartnerDoesNothingForATargetTurnedFaceDown) {
+  Board board;
+  Card target = board.Place(me, LOCATION_MZONE, kSamurai);
+  Card same = board.Place(me, LOCATION_DECK, kSamurai);
+  board.Activate(board.Place(me, LOCATION_HAND, kPartner))
+      .Choose({target})
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(same.IsLocation(LOCATION_DECK) && target.IsLocation(LOCATION_MZONE));
 }
 
 TEST(SixSamurai, ThePartnersTargetGoesEvenWhenNothingCame) {
