@@ -552,4 +552,23 @@ TEST(Speedroid, TheBreakerSummonsOnlyWhenBothAreDestroyed) {
   EXPECT_TRUE(dragon.IsLocation(LOCATION_EXTRA));
 }
 
+// Past the opponent's Battle Phase it can no longer be used that turn.
+TEST(Speedroid, TheNegatorIsSpentOnceTheBattlePhaseIsOver) {
+  Board board({.turn_player = opponent});
+  Card negator = board.Place(me, LOCATION_GRAVE, kNegator);
+  board.ToMainPhase2().Resolve();
+  EXPECT_FALSE(board.CanActivate(negator));
+}
+
+// All the materials or none: one that left the Graveyard before the revival resolved stops it.
+TEST(Speedroid, TheSeekerRevivesAllItsMaterialsOrNone) {
+  SeekerDuel duel(Speedroid(4));
+  duel.board.SpecialSummon(duel.seeker)
+      .Choose({duel.tuner, duel.other})
+      .Trigger(duel.seeker, 1)
+      .Meanwhile([other = duel.other] { Duel::Remove(other, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(duel.tuner.IsLocation(LOCATION_GRAVE));
+}
+
 }  // namespace
