@@ -199,7 +199,7 @@ TEST(Solfachord, TheSpellPlacesAScaleFromTheDeck) {
   Card scale = board.Place(me, LOCATION_DECK, Scale(1));
   board.Place(me, LOCATION_DECK, Scale(3, 4, {}));
   board.Activate(spell).Resolve();
-  EXPECT_TRUE(scale.IsLocation(LOCATION_PZONE));
+  EXPECT_TRUE(scale.IsLocation(LOCATION_PZONE) && scale.IsControler(me));
   Card copy = board.Place(me, LOCATION_HAND, kSpell);
   board.Place(me, LOCATION_DECK, Scale(2));
   EXPECT_FALSE(board.CanActivate(copy));
@@ -280,6 +280,16 @@ TEST(Solfachord, TheFieldSpellDestroysOnlyWithThreeScalesOfAParity) {
     board.Place(opponent, LOCATION_MZONE, Plain{});
     EXPECT_EQ(board.CanActivate(field), offered) << third;
   }
+  // The option is spent even when the Field Spell leaves before it resolves.
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  board.Place(me, LOCATION_PZONE, Scale(1, 0), {.sequence = 0});
+  board.Place(me, LOCATION_PZONE, Scale(3, 0), {.sequence = 1});
+  board.Place(me, LOCATION_MZONE, Scale(5));
+  Card victim = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Activate(field).Meanwhile([&] { Duel::Destroy(field, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(victim.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_FZONE, kField)));
 }
 
 }  // namespace
