@@ -92,6 +92,12 @@ TEST(Simorgh, TheBurnerBurnsEachPlayerShortOfTwoSpellsAndTraps) {
   board.EndTurn().Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8000 - 1000);
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2000);
+  // Gone before its trigger resolves, it burns nobody.
+  Board gone;
+  Card burner = gone.Place(me, LOCATION_MZONE, kBurner);
+  gone.EndTurn().Meanwhile([&] { Duel::Remove(burner, POS_FACEUP, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
 TEST(Simorgh, TheBurnerTakesOnlyWindTributesAndIsNeverSpecialSummoned) {
