@@ -1,0 +1,126 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kMiller = 21623008, kLasting = 24010609, kShield = 25733157, kBreaker = 25955749;
+
+const Plain kSpell = {.type = TYPE_SPELL};
+const Plain kSkySpell = {.type = TYPE_SPELL, .setcodes = {SET_SKY_STRIKER}};
+
+// A monster in a Main Monster Zone, face-down too, stops the three Spells; one in an Extra Monster
+// Zone does not.
+TEST(SkyStriker, TheSpellsNeedEmptyMainMonsterZones) {
+  for (Passcode code : {kMiller, kShield, kBreaker}) {
+    for (auto [location, lying, offered] :
+         {std::tuple{LOCATION_EMZONE, Lying{}, true},
+          {LOCATION_MZONE, Lying{.position = POS_FACEDOWN_DEFENSE}, false}}) {
+      Board board;
+      Card spell = board.Place(me, LOCATION_HAND, code);
+      board.Place(me, location, Plain{}, lying);
+      board.Place(opponent, LOCATION_SZONE, Plain{.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+      EXPECT_EQ(board.CanActivate(spell), offered) << code;
+    }
+  }
+}
+
+// Both players mill 2; Spells so sent count toward 3, and then the opponent's Extra Monster Zone
+// monsters go back: an Extra Deck monster to the Extra Deck, a main-deck one to the top of its
+// owner's Deck.
+TEST(SkyStriker, TheMillerReturnsExtraMonsterZoneMonstersAtThreeSpells) {
+  for (bool yes : {true, false}) {
+    Board board({.deck = 0});
+    Card spell = board.Place(me, LOCATION_HAND, kMiller);
+    board.Fill(me, LOCATION_DECK, 2, kSpell);
+    board.Fill(opponent, LOCATION_DECK, 2);
+    board.Place(me, LOCATION_GRAVE, kSpell);
+    Card link = board.Place(opponent, LOCATION_EMZONE,
+                            {.type = TYPE_LINK | TYPE_EFFECT, .level = 1}, {.sequence = 0});
+    Card main = board.Place(opponent, LOCATION_EMZONE, Plain{}, {.sequence = 1});
+    Card kept = board.Place(opponent, LOCATION_MZONE);
+    Play play = board.Activate(spell);
+    (yes ? play.Yes() : play.No()).Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_GRAVE), 2);
+    EXPECT_EQ(link.IsLocation(LOCATION_EXTRA), yes);
+    EXPECT_EQ(main.IsLocation(LOCATION_DECK), yes);
+    EXPECT_TRUE(kept.IsLocation(LOCATION_MZONE));
+  }
+  // Fewer than 2 cards in the opponent's Deck: not offered.
+  Board board({.deck = 0});
+  Card spell = board.Place(me, LOCATION_HAND, kMiller);
+  board.Fill(me, LOCATION_DECK, 2);
+  board.Place(opponent, LOCATION_DECK);
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
+// The target is unaffected by other cards' effects; it cannot be destroyed by battle only at 3
+// Spells in its player's Graveyard. The opponent's monster can be the target.
+TEST(SkyStriker, TheShieldProtectsAMonsterAndAtThreeSpellsFromBattle) {
+  for (int spells : {2, 3}) {
+    Board board;
+    Card shield = board.Place(me, LOCATION_HAND, kShield);
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    board.Fill(me, LOCATION_GRAVE, spells, kSpell);  // the Spell itself is not yet there
+    board.Activate(shield).Choose({theirs}).Resolve();
+    board.Destroy(me, theirs).Resolve();
+    EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(static_cast<bool>(theirs.IsHasEffect(EFFECT_INDESTRUCTABLE_BATTLE)), spells == 3)
+        << spells;
+  }
+}
+
+// The breaker destroys a face-down Spell/Trap; a Spell of its own player's destroyed so counts
+// toward 3, and then it may destroy a monster.
+TEST(SkyStriker, TheBreakerDestroysASetCardThenAMonster) {
+  Board board;
+  Card breaker = board.Place(me, LOCATION_HAND, kBreaker);
+  Card set = board.Place(me, LOCATION_SZONE, kSkySpell, {.position = POS_FACEDOWN});
+  board.Place(opponent, LOCATION_SZONE, kSpell);  // face-up: not a target
+  board.Fill(me, LOCATION_GRAVE, 2, kSpell);
+  Card monster = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(breaker).Choose({set}).Yes().Choose({monster}).Resolve();
+  EXPECT_TRUE(set.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+}
+
+// Under the lasting Spell's lock the opponent cannot answer its player's Spell activations for the
+// rest of the turn, even after it has left; a second copy cannot lock again.
+TEST(SkyStriker, TheLastingSpellLocksOutAnswersToSpells) {
+  Board board;
+  Card lasting = board.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
+  Card copy = board.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
+  Card sent = board.Place(me, LOCATION_SZONE, kSpell);
+  board.Place(me, LOCATION_SZONE, kSpell);
+  board.Activate(lasting).Choose({sent}).Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(copy, 0));
+  Duel::SendtoGrave(lasting, REASON_RULE);
+  Card quick = board.PlaceQuick(opponent);
+  Card shield = board.Place(me, LOCATION_HAND, kShield);
+  Card monster = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(shield)
+      .Choose({monster})
+      .NotYet(quick)
+      .RespondWhen([] { return Duel::GetCurrentChain() == 0; }, quick)
+      .Resolve();
+}
+
+// It counts its player's Sky Striker Spell activations while face-up, and in the End Phase Sets up
+// to that many of them, of different names, from the Graveyard; they are banished when they leave.
+TEST(SkyStriker, TheLastingSpellSetsAsManyAsWereActivated) {
+  Board board;
+  Card lasting = board.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
+  Card monster = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(board.Place(me, LOCATION_HAND, kShield)).Choose({monster}).Resolve();
+  board.Activate(board.Place(me, LOCATION_HAND, kShield)).Choose({monster}).Resolve();
+  Card other = board.Place(me, LOCATION_GRAVE, kSkySpell);
+  board.ToMainPhase2().Resolve();
+  Group graves = Duel::GetMatchingGroup(
+      Own(me, LOCATION_GRAVE).Where([](Card c) { return c.IsCode(kShield); }));
+  board.EndTurn().Trigger(lasting).Choose({graves.GetFirst(), other}).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_SZONE) && other.IsFacedown());
+  EXPECT_EQ(Duel::GetMatchingGroupCount(Own(me, LOCATION_SZONE).Where(&Card::IsFacedown)), 2);
+  board.Destroy(opponent, other).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_REMOVED));
+}
+
+}  // namespace
