@@ -116,11 +116,45 @@ TEST(SkyStriker, TheLastingSpellSetsAsManyAsWereActivated) {
   board.ToMainPhase2().Resolve();
   Group graves = Duel::GetMatchingGroup(
       Own(me, LOCATION_GRAVE).Where([](Card c) { return c.IsCode(kShield); }));
-  board.EndTurn().Trigger(lasting).Choose({graves.GetFirst(), other}).Resolve();
+  board.EndTurn()
+      .Trigger(lasting)
+      .Choose({graves.GetFirst(), other})
+      .NoLongerOffering(lasting)
+      .Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_SZONE) && other.IsFacedown());
   EXPECT_EQ(Duel::GetMatchingGroupCount(Own(me, LOCATION_SZONE).Where(&Card::IsFacedown)), 2);
   board.Destroy(opponent, other).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_REMOVED));
+}
+
+// With a single free Spell & Trap Zone it Sets only one Spell that is not a Field Spell.
+TEST(SkyStriker, TheLastingSpellSetsNoMoreThanTheFreeZones) {
+  Board board;
+  Card lasting = board.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
+  Card monster = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(board.Place(me, LOCATION_HAND, kShield)).Choose({monster}).Resolve();
+  board.Activate(board.Place(me, LOCATION_HAND, kBreaker))
+      .Choose({board.Place(opponent, LOCATION_SZONE, Plain{.type = TYPE_TRAP},
+                           {.position = POS_FACEDOWN})})
+      .Resolve();
+  board.Fill(me, LOCATION_SZONE, 3, kSpell);
+  Card breaker = Duel::GetMatchingGroup(Own(me, LOCATION_GRAVE).Where([](Card c) {
+                   return c.IsCode(kBreaker);
+                 })).GetFirst();
+  board.EndTurn().Trigger(lasting).Choose({breaker}).Resolve();
+  EXPECT_TRUE(breaker.IsLocation(LOCATION_SZONE));
+}
+
+// A target turned face-down before the Spell resolves gets nothing.
+TEST(SkyStriker, TheShieldGivesNothingToAFaceDownTarget) {
+  Board board;
+  Card shield = board.Place(me, LOCATION_HAND, kShield);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(shield)
+      .Choose({theirs})
+      .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_FALSE(theirs.IsHasEffect(EFFECT_IMMUNE_EFFECT));
 }
 
 }  // namespace
