@@ -172,6 +172,13 @@ TEST(Simorgh, TheReviverSendsAnotherSimorghCardOnNormalSummon) {
   board.Place(me, LOCATION_DECK, Plain{});
   board.Summon(reviver).Trigger(reviver).Offering({spell}).Choose({spell}).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  // Once per turn by name: a second copy, Normal Summoned by an effect, sends nothing.
+  Card second = board.Place(me, LOCATION_HAND, kReviver);
+  board.Place(me, LOCATION_DECK, kSpell);
+  board.Do(me, [&](const Call& call) { Duel::Summon(call.tp, second); })
+      .NeverOffering(second)
+      .Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
 }
 
 // It comes back in Defense Position while the opponent's Spell & Trap Zones are empty (a Field

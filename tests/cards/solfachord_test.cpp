@@ -107,6 +107,14 @@ TEST(Solfachord, TheSearcherRecoversAfterASolfachordLinkSummon) {
       .Choose({faceup})
       .Resolve();
   EXPECT_TRUE(faceup.IsLocation(LOCATION_HAND));
+  // Once per turn: a second Solfachord Link Summon finds it spent.
+  board.Destroy(opponent, link).Resolve();
+  Card again = board.Place(me, LOCATION_EXTRA,
+                           {.type = TYPE_MONSTER | TYPE_LINK, .setcodes = {SET_SOLFACHORD}});
+  board.SummonByEffect(again, {.type = SUMMON_TYPE_LINK, .ignore_conditions = true})
+      .NeverOffering(searcher)
+      .Resolve();
+  EXPECT_TRUE(again.IsLocation(LOCATION_MZONE));
 }
 
 // It Tributes a Solfachord Pendulum monster, itself say, for one whose left scale is 2 apart.

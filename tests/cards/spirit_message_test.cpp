@@ -80,7 +80,10 @@ TEST(SpiritMessage, TheSpellReturnsDifferentNamesAndDrawsThatMany) {
   EXPECT_FALSE(fresh.CanActivate(sent, 1));
   fresh.EndTurn().Resolve();
   fresh.EndTurn().Resolve();
-  EXPECT_TRUE(fresh.CanActivate(sent, 1));
+  Card other_copy = fresh.Place(me, LOCATION_GRAVE, kSpell);
+  fresh.Activate(sent, 1).Resolve();
+  fresh.Place(me, LOCATION_GRAVE, kOtherMessage);
+  EXPECT_FALSE(fresh.CanActivate(other_copy, 1));  // once per turn by name
 }
 
 // Each attack the opponent declares tosses a coin: heads negates it and burns half the attacker's
