@@ -184,6 +184,22 @@ TEST(Solfachord, TheBouncerReturnsAnOpponentsSpellOrTrap) {
   board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
   Card second = board.Place(me, LOCATION_HAND, kBouncer);
   board.SummonByEffect(second).NeverOffering(second).Resolve();
+
+  // Summoned in the middle of an effect that goes on, it still answers once that effect is done.
+  Board later;
+  Card late_bouncer = later.Place(me, LOCATION_HAND, kBouncer);
+  Card late_trap = later.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  later
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SpecialSummon(late_bouncer, call.tp);
+            Duel::BreakEffect();
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
+      .Trigger(late_bouncer)
+      .Choose({late_trap})
+      .Resolve();
+  EXPECT_TRUE(late_trap.IsLocation(LOCATION_HAND));
 }
 
 // While an even scale stands, its player takes no battle damage from its Solfachord Pendulum
