@@ -1,8 +1,9 @@
-// Discard 1 card: add 1 Destiny Board, or 1 Level 8 Fiend monster, from your Deck or Graveyard to
-// your hand. You can only activate 1 card of this name per turn. Once per turn, except the turn
-// this card was sent to the Graveyard: you can banish this card from your Graveyard; shuffle any
-// number of Destiny Board and Spirit Message cards with different names from your hand and
-// Graveyard into the bottom of your Deck in any order, then draw that many cards.
+// Discard 1 card: add 1 of the board whose messages this family spells, or 1 Level 8 Fiend
+// monster, from your Deck or Graveyard to your hand. You can only activate 1 card of this name per
+// turn. Once per turn, except the turn this card was sent to the Graveyard: you can banish this
+// card from your Graveyard; place any number of the board and Spirit Message cards with different
+// names from your hand and Graveyard on the bottom of your Deck in any order, then draw that many
+// cards.
 #include "card_script.h"
 
 namespace c14386013 {

@@ -1,6 +1,6 @@
-// When this card is activated: you can activate or place 1 Umi from your hand or Graveyard. While
-// Umi is on the field: once per turn (Quick Effect), you can banish 1 WATER monster you control
-// until the End Phase; this turn, Spells and Traps you control cannot be destroyed by your
+// When this card is activated: you can activate or place 1 of the sea from your hand or Graveyard.
+// While the sea is on the field: once per turn (Quick Effect), you can banish 1 WATER monster you
+// control until the End Phase; this turn, Spells and Traps you control cannot be destroyed by your
 // opponent's card effects. At the start of the Damage Step, if your Level 5 or higher WATER monster
 // battles an opponent's monster: destroy that opponent's monster.
 #include "card_script.h"
