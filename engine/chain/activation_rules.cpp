@@ -111,8 +111,7 @@ bool WorksFromItsPlace(Effect effect) {
   return !(card->place.location & LOCATION_ONFIELD) || (card->status & STATUS_EFFECT_ENABLED);
 }
 
-// A face-up card on the field whose effects are negated cannot activate them there, unless the
-// effect cannot be negated. Off the field a card is never negated.
+// Off the field a card is never negated.
 bool IsSilenced(Effect effect) {
   if (effect->flags & EFFECT_FLAG_CANNOT_DISABLE) return false;
   Card source = SourceOf(effect);

@@ -18,6 +18,9 @@ bool IsAtHand(Effect effect, Player player);
 bool LiesWhereItMayBeActivated(Card card);
 // The card is in the effect's range, and not face-down or yet to take effect there.
 bool WorksFromItsPlace(Effect effect);
+// A face-up card on the field whose effects are negated cannot activate them there, unless the
+// effect cannot be negated.
+bool IsSilenced(Effect effect);
 // Whether an activation or quick effect may be used now, in or out of the Damage Step.
 bool SuitsTheBattleStep(Effect effect);
 // Whether a trigger may be used now, given whether its event came of an effect.

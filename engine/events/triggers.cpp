@@ -115,7 +115,8 @@ bool IsStillThere(const Trigger& trigger) {
 }
 
 bool CanPlace(const Trigger& trigger) {
-  return IsStillThere(trigger) && SuitsTheBattleStep(trigger.effect, trigger.by_an_effect) &&
+  return IsStillThere(trigger) && !IsSilenced(trigger.effect) &&
+         SuitsTheBattleStep(trigger.effect, trigger.by_an_effect) &&
          PassesChainLimits(trigger.effect, trigger.player) &&
          CanBeActivated(trigger.effect, trigger.player, trigger.event, {.condition = false});
 }

@@ -545,6 +545,28 @@ TEST(Triggers, OnlyAPlainOptionalOneMissesItsTiming) {
   }
 }
 
+// A monster that arrives with its effects negated cannot use its own summon trigger, unless that
+// trigger cannot be negated.
+TEST(Triggers, ANegatedCardOnTheFieldCannotUseThem) {
+  for (bool cannot_be_negated : {false, true}) {
+    Table table;
+    Card monster = table.Monster(me, LOCATION_GRAVE);
+    Effect trigger =
+        OptionalTrigger(monster, EVENT_SPSUMMON_SUCCESS).SetOperation(table.Writes('t'));
+    if (cannot_be_negated) trigger.AddProperty(EFFECT_FLAG_CANNOT_DISABLE);
+    trigger.Register();
+    Play play = table.Do(me, [monster](const Call& call) {
+      if (!Duel::SpecialSummonStep(monster, call.tp)) return;
+      monster.RegisterEffect(
+          SingleEffect(call.Handler(), EFFECT_DISABLE).SetReset(RESET_EVENT | RESETS_STANDARD),
+          true);
+      Duel::SpecialSummonComplete();
+    });
+    (cannot_be_negated ? play.Trigger(monster) : play.NeverOffering(monster)).Resolve();
+    EXPECT_EQ(table.resolved, cannot_be_negated ? "t" : "");
+  }
+}
+
 TEST(Triggers, GoOnTheChainByKindAndPlayerAfterContinuousEffects) {
   Table table;
   auto add = [&](Player player, Location place, bool forced, char letter) {
