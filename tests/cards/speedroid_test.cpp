@@ -451,6 +451,18 @@ TEST(Speedroid, TheDiceSummonsByTheRoll) {
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
+// A Speedroid so summoned cannot use its own summon trigger.
+TEST(Speedroid, TheDiceSummonsWithEffectsNegated) {
+  Board board;
+  Card dice = board.Place(me, LOCATION_HAND, kDice);
+  Card fodder = board.Place(me, LOCATION_HAND, Plain{});
+  Card one = board.Place(me, LOCATION_HAND, Speedroid(1));
+  Card tuner = board.Place(me, LOCATION_DECK, kTuner);
+  board.Rig({4});
+  board.Activate(dice).Choose({fodder}).Choose({one, tuner}).NeverOffering(tuner).Resolve();
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_MZONE) && tuner.IsDisabled());
+}
+
 // The banished monster's Level goes to another Synchro monster of a different Level, with 500 ATK
 // a Level.
 TEST(Speedroid, TheShiftGivesABanishedLevelToASynchro) {
