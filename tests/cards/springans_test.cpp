@@ -1,0 +1,154 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kRecoverer = 20424878, kSpell = 23499963, kLasting = 25415161,
+                   kStriker = 29601381, kFieldSpell = 60884672;
+
+const Plain kSpringans = {.setcodes = {SET_SPRINGANS}};
+const Plain kXyz = {.type = TYPE_XYZ | TYPE_EFFECT, .setcodes = {SET_SPRINGANS}, .level = 8};
+
+// From the hand, the field or the Graveyard alike, to a Springans Xyz monster only.
+TEST(Springans, TheMonstersAttachThemselvesFromAnywhere) {
+  for (Passcode code : {kRecoverer, kStriker}) {
+    for (Location from : {LOCATION_HAND, LOCATION_MZONE, LOCATION_GRAVE}) {
+      Board board;
+      Card c = board.Place(me, from, code);
+      Card second = board.Place(me, from, code);
+      Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+      board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .level = 8});
+      board.Activate(c, 0).Offering({xyz}).Resolve();
+      EXPECT_TRUE(c.IsLocation(LOCATION_OVERLAY)) << code << from;
+      EXPECT_EQ(xyz.GetOverlayCount(), 1);
+      EXPECT_FALSE(board.CanActivate(second, 0));
+    }
+  }
+}
+
+// As material the striker strengthens a Springans Xyz monster only.
+TEST(Springans, TheStrikerStrengthensOnlyASpringansXyz) {
+  for (bool springans : {true, false}) {
+    Board board;
+    Card xyz = board.Place(me, LOCATION_MZONE,
+                           springans ? kXyz : Plain{.type = TYPE_XYZ | TYPE_EFFECT, .level = 8});
+    board.Attach(xyz, kStriker);
+    EXPECT_EQ(xyz.GetAttack(), springans ? 1500 : 1000);
+  }
+}
+
+// In the opponent's turn only, by detaching 1 material from any of its player's monsters.
+TEST(Springans, TheStrikerDestroysAFaceupCardInTheOpponentsTurn) {
+  Board board({.turn_player = opponent});
+  Card striker = board.Place(me, LOCATION_MZONE, kStriker);
+  EXPECT_FALSE(board.CanActivate(striker, 1));
+  Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .level = 4});
+  Card material = board.Attach(xyz);
+  Card target = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Do(opponent, [](const Call&) {}).Respond(striker, 1).Choose({target}).Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE) && material.IsLocation(LOCATION_GRAVE));
+  board.Attach(xyz);
+  EXPECT_FALSE(board.CanActivate(striker, 1));
+
+  Board own;
+  Card mine = own.Place(me, LOCATION_MZONE, kStriker);
+  own.Attach(own.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .level = 4}));
+  own.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(own.CanActivate(mine, 1));
+}
+
+// Normal or Special Summoned, it takes back a Springans monster of another name or the Field
+// Spell; the two summons share one count.
+TEST(Springans, TheRecovererTakesBackAKinOrTheFieldSpell) {
+  Board board;
+  Card recoverer = board.Place(me, LOCATION_HAND, kRecoverer);
+  Card field = board.Place(me, LOCATION_GRAVE, kFieldSpell);
+  Card kin = board.Place(me, LOCATION_GRAVE, kStriker);
+  board.Place(me, LOCATION_GRAVE, kRecoverer);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_SPRINGANS}});
+  board.Summon(recoverer).Trigger(recoverer, 1).Offering({field, kin}).Choose({field}).Resolve();
+  EXPECT_TRUE(field.IsLocation(LOCATION_HAND) && board.WasShown(field, opponent));
+  Card second = board.Place(me, LOCATION_HAND, kRecoverer);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
+  EXPECT_TRUE(kin.IsLocation(LOCATION_GRAVE));
+}
+
+// Without the Field Spell on the field it only searches that Field Spell; with it, its player may
+// search a Springans monster and send another.
+TEST(Springans, TheSpellSearchesTheFieldSpellOrTwoMonsters) {
+  {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kSpell);
+    Card field = board.Place(me, LOCATION_DECK, kFieldSpell);
+    board.Place(me, LOCATION_DECK, kFieldSpell);
+    board.Fill(me, LOCATION_DECK, 2, kSpringans);
+    board.Activate(spell).Choose({field}).Resolve();
+    EXPECT_TRUE(field.IsLocation(LOCATION_HAND) && board.WasShown(field, opponent));
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSpell)));
+  }
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSpell);
+  board.Place(me, LOCATION_FZONE, kFieldSpell);
+  board.Place(me, LOCATION_DECK, kFieldSpell);
+  Card first = board.Place(me, LOCATION_DECK, kSpringans);
+  Card second = board.Place(me, LOCATION_DECK, kSpringans);
+  board.Activate(spell).Yes().Choose({first}).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_HAND) && second.IsLocation(LOCATION_GRAVE));
+
+  // With a single Springans monster left in the Deck, only the Field Spell is found.
+  Board single;
+  Card other = single.Place(me, LOCATION_HAND, kSpell);
+  single.Place(me, LOCATION_FZONE, kFieldSpell);
+  Card found = single.Place(me, LOCATION_DECK, kFieldSpell);
+  Card lone = single.Place(me, LOCATION_DECK, kSpringans);
+  single.Activate(other).Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND) && lone.IsLocation(LOCATION_DECK));
+}
+
+// Answering the opponent, it returns the Xyz monster without targeting it and then negates or
+// revives a Level 8 monster.
+TEST(Springans, TheLastingCardTradesAnXyzForANegationOrARevival) {
+  for (bool negate : {true, false}) {
+    Board board({.turn_player = opponent});
+    Card lasting = board.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
+    Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+    Card revived = board.Place(me, LOCATION_GRAVE, {.level = 8});
+    board.Place(me, LOCATION_GRAVE, {.level = 7});
+    Card quick = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
+    board.Activate(quick)
+        .By(me)
+        .Respond(lasting)
+        .Option(aux::Stringid(kLasting, negate ? 2 : 3))
+        .Resolve();
+    EXPECT_TRUE(xyz.IsLocation(LOCATION_EXTRA));
+    EXPECT_EQ(Duel::GetLP(opponent), negate ? 8000 : 8500);
+    EXPECT_EQ(revived.IsLocation(LOCATION_MZONE), !negate);
+  }
+  Board own;
+  Card lasting = own.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
+  own.Place(me, LOCATION_MZONE, kXyz);
+  Card mine = own.PlaceQuick(me, TYPE_TRAP, action::Recover(500));
+  own.Activate(mine).NeverOffering(lasting).Resolve();
+}
+
+// One of its player's face-up Xyz monsters leaving by an effect weakens the opponent's monsters.
+TEST(Springans, TheLastingCardWeakensTheOpponentWhenAnXyzLeavesByAnEffect) {
+  Board board;
+  Card lasting = board.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
+  Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .level = 4});
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  board.Destroy(opponent, xyz).By(me).Trigger(lasting, 1).Resolve();
+  EXPECT_EQ(foe.GetAttack(), 500);
+  Card second = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .level = 4});
+  board.Destroy(opponent, second).NeverOffering(lasting).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_EQ(foe.GetAttack(), 1500);
+
+  Board plain;
+  Card other = plain.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
+  Card monster = plain.Place(me, LOCATION_MZONE);
+  plain.Place(opponent, LOCATION_MZONE);
+  plain.Destroy(opponent, monster).NeverOffering(other).Resolve();
+}
+
+}  // namespace
