@@ -416,8 +416,11 @@ TEST(Synchron, TheBouncerRevivesInDefenseForALowTributeAndIsBanishedOnLeaving) {
   board.Place(me, LOCATION_MZONE, {.level = 3});
   EXPECT_FALSE(board.CanActivate(bouncer));
   Card low = board.Place(me, LOCATION_MZONE, {.level = 2});
+  Card copy = board.Place(me, LOCATION_GRAVE, kBouncer);
   board.Activate(bouncer).Choose({low}).Resolve();
   EXPECT_TRUE(bouncer.IsPosition(POS_FACEUP_DEFENSE));
+  board.Place(me, LOCATION_MZONE, {.level = 1});
+  EXPECT_FALSE(board.CanActivate(copy));  // once per turn by name
   board.Destroy(opponent, bouncer).Resolve();
   EXPECT_TRUE(bouncer.IsLocation(LOCATION_REMOVED));
 }
@@ -756,6 +759,59 @@ TEST(Synchron, TheGuardServesFromTheHandOnlyOncePerTurn) {
   board.SpecialSummon(bouncer).Choose({first, a}).Resolve();
   EXPECT_TRUE(bouncer.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanSpecialSummon(again));
+}
+
+TEST(Synchron, TheFloodersExtraDeckSummonBindsBothCopiesOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kFlooder, {.summoned = SUMMON_TYPE_SYNCHRO});
+  Card second = board.Place(me, LOCATION_MZONE, kFlooder, {.summoned = SUMMON_TYPE_SYNCHRO});
+  const Plain junk_synchro = {
+      .type = TYPE_EFFECT | TYPE_SYNCHRO, .setcodes = {SET_JUNK}, .level = 8};
+  Card junk = board.Place(me, LOCATION_EXTRA, junk_synchro);
+  board.Place(me, LOCATION_EXTRA, junk_synchro);
+  Card a = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  Card b = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  board.Attack(first, a).Trigger(first).Choose({junk}).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_REMOVED) && junk.IsLocation(LOCATION_MZONE));
+  board.Attack(second, b).NeverOffering(second).Resolve();
+  EXPECT_TRUE(b.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Synchron, TheCallIsActivatedOnlyOncePerTurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_SZONE, kCaller2);
+  Card second = board.Place(me, LOCATION_SZONE, kCaller2);
+  Card tribute = board.Place(me, LOCATION_MZONE);
+  board.Place(me, LOCATION_MZONE);
+  Card warrior = board.Place(me, LOCATION_DECK, CARD_JUNK_WARRIOR);
+  board.Place(me, LOCATION_DECK, CARD_STARDUST_DRAGON);
+  board.Activate(first).Choose({tribute}).Choose({warrior}).Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+TEST(Synchron, TheLevelerLeavesATargetThatTurnedFaceDown) {
+  Board board;
+  Card leveler = board.Place(me, LOCATION_HAND, kLeveler);
+  Card junk = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_JUNK}, .level = 3});
+  board.Summon(leveler)
+      .Trigger(leveler)
+      .Choose({junk})
+      .Option(aux::Stringid(kLeveler, 1))
+      .Meanwhile([&] { Duel::ChangePosition(junk, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(junk, POS_FACEUP_ATTACK);
+  EXPECT_EQ(junk.GetLevel(), 3);
+}
+
+TEST(Synchron, ThePairerSummonsNoSynchroOnceItHasLeft) {
+  Board board;
+  Card pairer = board.Place(me, LOCATION_MZONE, kPairer);
+  Card junk =
+      board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .setcodes = {SET_JUNK}, .level = 4});
+  Card bouncer = board.Place(me, LOCATION_EXTRA, kBouncer);
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  board.Activate(pairer).Meanwhile([&] { Duel::SendtoHand(pairer, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(junk.IsLocation(LOCATION_MZONE) && bouncer.IsLocation(LOCATION_EXTRA));
 }
 
 }  // namespace
