@@ -2,7 +2,13 @@
 
 namespace {
 
-constexpr Passcode kMiller = 21623008, kLasting = 24010609, kShield = 25733157, kBreaker = 25955749;
+constexpr Passcode kMiller = 21623008, kLasting = 24010609, kShield = 25733157, kBreaker = 25955749,
+                   kFetcher = 20357457, kGuard = 22790910, kAce = 26077387, kListed = 37351133;
+
+const Plain kAceLink = {.type = TYPE_LINK | TYPE_EFFECT,
+                        .setcodes = {SET_SKY_STRIKER_ACE},
+                        .attribute = ATTRIBUTE_DARK,
+                        .level = 1};
 
 const Plain kSpell = {.type = TYPE_SPELL};
 const Plain kSkySpell = {.type = TYPE_SPELL, .setcodes = {SET_SKY_STRIKER}};
@@ -155,6 +161,114 @@ TEST(SkyStriker, TheShieldGivesNothingToAFaceDownTarget) {
       .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   EXPECT_FALSE(theirs.IsHasEffect(EFFECT_IMMUNE_EFFECT));
+}
+
+// The two main-deck monsters summon themselves for a discarded Spell, once per turn by name.
+TEST(SkyStriker, TheMonstersEnterFromTheHandForASpell) {
+  for (Passcode code : {kFetcher, kGuard}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_HAND, code);
+    Card copy = board.Place(me, LOCATION_HAND, code);
+    board.Place(me, LOCATION_HAND, Plain{.type = TYPE_TRAP});
+    EXPECT_FALSE(board.CanActivate(monster, 0)) << code;
+    Card spell = board.Place(me, LOCATION_HAND, kSpell);
+    board.Place(me, LOCATION_HAND, kSpell);
+    board.Activate(monster, 0).Choose({spell}).Resolve();
+    EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+    EXPECT_FALSE(board.CanActivate(copy, 0));
+  }
+}
+
+// Summoned, the fetcher summons the listed monster from the Deck or Graveyard, and its player may
+// then Special Summon from the Extra Deck only Machine monsters for the turn, a summon or not.
+TEST(SkyStriker, TheFetcherCallsTheListedMonsterAndLocksTheExtraDeck) {
+  Board board;
+  Card fetcher = board.Place(me, LOCATION_HAND, kFetcher);
+  Card listed = board.Place(me, LOCATION_GRAVE, kListed);
+  board.Place(me, LOCATION_DECK, kListed);
+  board.Summon(fetcher).Trigger(fetcher).Choose({listed}).Resolve();
+  EXPECT_TRUE(listed.IsLocation(LOCATION_MZONE) && listed.IsControler(me));
+  Card machine = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .race = RACE_MACHINE});
+  Card warrior = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  Effect any = board.PlaceQuick(me).GetActivateEffect();
+  EXPECT_TRUE(machine.IsCanBeSpecialSummoned(any, me, {.ignore_conditions = true}));
+  EXPECT_FALSE(warrior.IsCanBeSpecialSummoned(any, me, {.ignore_conditions = true}));
+}
+
+// From the Graveyard it banishes itself to take the listed monster back from banishment.
+TEST(SkyStriker, TheFetcherRecoversTheListedMonster) {
+  Board board;
+  Card fetcher = board.Place(me, LOCATION_GRAVE, kFetcher);
+  Card listed = board.Place(me, LOCATION_REMOVED, kListed);
+  board.Activate(fetcher).Option(0).Resolve();
+  EXPECT_TRUE(listed.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(fetcher.IsLocation(LOCATION_REMOVED));
+}
+
+// The guard negates an opponent's effect that targets its player's Link Monster, for 2 Spells from
+// the Graveyard; one that targets another monster is not answered.
+TEST(SkyStriker, TheGuardNegatesEffectsThatTargetALinkMonster) {
+  for (bool link : {true, false}) {
+    Board board({.turn_player = opponent});
+    Card guard = board.Place(me, LOCATION_MZONE, kGuard);
+    Card target =
+        link ? board.Place(me, LOCATION_EMZONE, kAceLink) : board.Place(me, LOCATION_MZONE);
+    Group spells = board.Fill(me, LOCATION_GRAVE, 2, kSpell);
+    Card trap =
+        board.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_MZONE)));
+    Play play = board.Activate(trap).Choose({target});
+    if (link) {
+      play.By(me).Respond(guard).Resolve();
+      EXPECT_TRUE(target.IsLocation(LOCATION_MZONE));
+      EXPECT_TRUE(spells.GetFirst().IsLocation(LOCATION_REMOVED));
+    } else {
+      play.NeverOffering(guard).Resolve();
+      EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+    }
+  }
+}
+
+// Destroyed, it takes a banished Sky Striker Spell back; sent by other means, it does nothing.
+TEST(SkyStriker, TheGuardRecoversABanishedSpellWhenDestroyed) {
+  Board board;
+  Card guard = board.Place(me, LOCATION_MZONE, kGuard);
+  Card spell = board.Place(me, LOCATION_REMOVED, kSkySpell);
+  board.Place(me, LOCATION_REMOVED, kSpell);
+  board.Destroy(opponent, guard).Trigger(guard).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  Board sent;
+  Card other = sent.Place(me, LOCATION_MZONE, kGuard);
+  sent.Place(me, LOCATION_REMOVED, kSkySpell);
+  sent.Do(opponent, [other](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); })
+      .NeverOffering(other)
+      .Resolve();
+}
+
+// The Ace Tributes itself for a Sky Striker Ace monster of the Extra Deck, into an Extra Monster
+// Zone; when one of its player's Ace Link Monsters falls to the opponent's effect, it comes back.
+TEST(SkyStriker, TheAceCallsALinkMonsterAndReturnsWhenOneFalls) {
+  Board board;
+  Card ace = board.Place(me, LOCATION_MZONE, kAce);
+  Card link = board.Place(me, LOCATION_EXTRA, kAceLink);
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_LINK | TYPE_EFFECT, .level = 1});
+  board.Activate(ace).Choose({link}).Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_MZONE) && link.GetSequence() >= 5);
+  EXPECT_TRUE(ace.IsLocation(LOCATION_GRAVE));
+  board.Destroy(me, link).NeverOffering(ace).Resolve();
+  Card other = board.Place(me, LOCATION_MZONE, kAceLink);
+  board.Destroy(opponent, other).Trigger(ace).Resolve();
+  EXPECT_TRUE(ace.IsLocation(LOCATION_MZONE));
+}
+
+// With both Extra Monster Zones taken, the Ace cannot call, even with a Main Monster Zone free.
+TEST(SkyStriker, TheAceNeedsAnExtraMonsterZone) {
+  Board board;
+  Card ace = board.Place(me, LOCATION_MZONE, kAce);
+  board.Place(me, LOCATION_EXTRA, kAceLink);
+  board.Place(me, LOCATION_EMZONE, Plain{}, {.sequence = 0});
+  board.Place(opponent, LOCATION_EMZONE, Plain{}, {.sequence = 1});
+  EXPECT_FALSE(board.CanActivate(ace));
 }
 
 }  // namespace

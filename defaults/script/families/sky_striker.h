@@ -18,4 +18,26 @@ inline bool HasThreeSpellsInGraveyard(Player player) {
   return Duel::GetMatchingGroupCount(Own(player, LOCATION_GRAVE).Where(&Card::IsSpell)) >= 3;
 }
 
+// You can discard 1 Spell; Special Summon this card from your hand.
+inline Effect AddSpellDiscardEntry(Card c, Passcode id) {
+  return Ignition(c, LOCATION_HAND)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetCountLimit(1, {id, 0})
+      .SetCost(Cost::DiscardOther(&Card::IsSpell))
+      .Does(action::SummonSelf())
+      .Register();
+}
+
+// Banishes 2 Spells from those places as a cost.
+inline Callback BanishTwoSpells(Location places) {
+  return [places](const Call& call) {
+    Query spells =
+        Own(call.tp, places).Where([](Card s) { return s.IsSpell() && s.IsAbleToRemoveAsCost(); });
+    if (call.IsProbe()) return Duel::GetMatchingGroupCount(spells) >= 2;
+    Duel::Remove(step::Select(call.tp, HINTMSG_REMOVE, spells, 2), POS_FACEUP, REASON_COST);
+    return true;
+  };
+}
+
 }  // namespace sky_striker
