@@ -201,9 +201,12 @@ TEST(SkyStriker, TheFetcherRecoversTheListedMonster) {
   Board board;
   Card fetcher = board.Place(me, LOCATION_GRAVE, kFetcher);
   Card listed = board.Place(me, LOCATION_REMOVED, kListed);
-  board.Activate(fetcher).Option(0).Resolve();
+  Card second = board.Place(me, LOCATION_GRAVE, kFetcher);
+  board.Place(me, LOCATION_REMOVED, kListed);
+  board.Activate(fetcher).Choose({listed}).Option(0).Resolve();
   EXPECT_TRUE(listed.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(fetcher.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 // The guard negates an opponent's effect that targets its player's Link Monster, for 2 Spells from
@@ -235,8 +238,11 @@ TEST(SkyStriker, TheGuardRecoversABanishedSpellWhenDestroyed) {
   Card guard = board.Place(me, LOCATION_MZONE, kGuard);
   Card spell = board.Place(me, LOCATION_REMOVED, kSkySpell);
   board.Place(me, LOCATION_REMOVED, kSpell);
-  board.Destroy(opponent, guard).Trigger(guard).Resolve();
+  Card second = board.Place(me, LOCATION_MZONE, kGuard);
+  board.Place(me, LOCATION_REMOVED, kSkySpell);
+  board.Destroy(opponent, guard).Trigger(guard).Choose({spell}).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
   Board sent;
   Card other = sent.Place(me, LOCATION_MZONE, kGuard);
   sent.Place(me, LOCATION_REMOVED, kSkySpell);
@@ -252,13 +258,20 @@ TEST(SkyStriker, TheAceCallsALinkMonsterAndReturnsWhenOneFalls) {
   Card ace = board.Place(me, LOCATION_MZONE, kAce);
   Card link = board.Place(me, LOCATION_EXTRA, kAceLink);
   board.Place(me, LOCATION_EXTRA, {.type = TYPE_LINK | TYPE_EFFECT, .level = 1});
+  Card copy = board.Place(me, LOCATION_MZONE, kAce);
   board.Activate(ace).Choose({link}).Resolve();
   EXPECT_TRUE(link.IsLocation(LOCATION_MZONE) && link.GetSequence() >= 5);
   EXPECT_TRUE(ace.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(copy));
   board.Destroy(me, link).NeverOffering(ace).Resolve();
   Card other = board.Place(me, LOCATION_MZONE, kAceLink);
   board.Destroy(opponent, other).Trigger(ace).Resolve();
   EXPECT_TRUE(ace.IsLocation(LOCATION_MZONE));
+  // Once per turn by name: a second copy in the Graveyard stays.
+  Card buried = board.Place(me, LOCATION_GRAVE, kAce);
+  board.Destroy(opponent, board.Place(me, LOCATION_MZONE, kAceLink))
+      .NeverOffering(buried)
+      .Resolve();
 }
 
 // With both Extra Monster Zones taken, the Ace cannot call, even with a Main Monster Zone free.
