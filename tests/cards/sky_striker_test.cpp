@@ -3,7 +3,9 @@
 namespace {
 
 constexpr Passcode kMiller = 21623008, kLasting = 24010609, kShield = 25733157, kBreaker = 25955749,
-                   kFetcher = 20357457, kGuard = 22790910, kAce = 26077387, kListed = 37351133;
+                   kFetcher = 20357457, kGuard = 22790910, kAce = 26077387, kListed = 37351133,
+                   kHolder = 12421694, kNegator = 17217034, kFinisher = 23530726,
+                   kRewriter = 25072579;
 
 const Plain kAceLink = {.type = TYPE_LINK | TYPE_EFFECT,
                         .setcodes = {SET_SKY_STRIKER_ACE},
@@ -259,6 +261,7 @@ TEST(SkyStriker, TheAceCallsALinkMonsterAndReturnsWhenOneFalls) {
   Card link = board.Place(me, LOCATION_EXTRA, kAceLink);
   board.Place(me, LOCATION_EXTRA, {.type = TYPE_LINK | TYPE_EFFECT, .level = 1});
   Card copy = board.Place(me, LOCATION_MZONE, kAce);
+  board.Place(me, LOCATION_EXTRA, kAceLink);
   board.Activate(ace).Choose({link}).Resolve();
   EXPECT_TRUE(link.IsLocation(LOCATION_MZONE) && link.GetSequence() >= 5);
   EXPECT_TRUE(ace.IsLocation(LOCATION_GRAVE));
@@ -282,6 +285,87 @@ TEST(SkyStriker, TheAceNeedsAnExtraMonsterZone) {
   board.Place(me, LOCATION_EMZONE, Plain{}, {.sequence = 0});
   board.Place(opponent, LOCATION_EMZONE, Plain{}, {.sequence = 1});
   EXPECT_FALSE(board.CanActivate(ace));
+}
+
+// The holder is Link Summoned from 1 non-EARTH Ace monster, and keeps an opponent's monster from
+// attacking through the opponent's next turn; each of its player's Sky Striker Spells gains 100.
+TEST(SkyStriker, TheHolderLocksAnAttackerAndGainsForSpells) {
+  Board board;
+  Card holder = board.Place(me, LOCATION_EXTRA, kHolder);
+  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_SKY_STRIKER_ACE}});  // EARTH
+  EXPECT_FALSE(board.CanSpecialSummon(holder));
+  Card dark = board.Place(me, LOCATION_MZONE,
+                          {.setcodes = {SET_SKY_STRIKER_ACE}, .attribute = ATTRIBUTE_DARK});
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.SpecialSummon(holder).Choose({dark}).Trigger(holder).Choose({theirs}).Resolve();
+  EXPECT_TRUE(holder.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(board.CanAttack(theirs));
+
+  Board lp;
+  lp.Place(me, LOCATION_EMZONE, kHolder);
+  Card sky = lp.Place(me, LOCATION_HAND, kMiller);
+  lp.Activate(sky).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8100);
+  lp.Do(me, [](const Call&) {}).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8100);
+}
+
+// The negator cannot be Link Material; summoned, it negates a monster with 2500 or more ATK; and
+// attacking with both listed monsters in the Graveyard it may destroy every opposing monster.
+TEST(SkyStriker, TheNegatorNegatesAndClearsTheField) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_GRAVE, kNegator);
+  Card strong = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 2500});
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 2400});
+  board.SummonByEffect(negator, {.ignore_revive_limit = true})
+      .Trigger(negator)
+      .Choose({strong})
+      .Resolve();
+  EXPECT_TRUE(strong.IsDisabled());
+  EXPECT_FALSE(negator.IsCanBeLinkMaterial(Card()));
+  board.Place(me, LOCATION_GRAVE, kAce);
+  board.Place(me, LOCATION_GRAVE, kListed);
+  board.Attack(negator, strong).Trigger(negator).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 0);
+}
+
+// The finisher loses 3000 ATK without Spells in its player's Graveyard, and negates an opponent's
+// effect at Chain Link 2 for 2 Spells, then may destroy a card; not at Chain Link 1.
+TEST(SkyStriker, TheFinisherNegatesAtChainLinkTwo) {
+  Board board({.turn_player = opponent});
+  Card finisher = board.Place(me, LOCATION_MZONE, kFinisher);
+  EXPECT_EQ(finisher.GetAttack(), 1000);
+  board.Fill(me, LOCATION_GRAVE, 2, kSpell);
+  EXPECT_EQ(finisher.GetAttack(), 4000);
+  Card first = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
+  Card second = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(700));
+  Card victim = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(first)
+      .NotYet(finisher)
+      .Respond(second)
+      .By(me)
+      .Respond(finisher)
+      .Yes()
+      .Choose({victim})
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8500);
+  EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(finisher.GetAttack(), 1000);
+}
+
+// The rewriter turns an opponent's monster effect from 2000 or more ATK into the destruction of an
+// Ace Link Monster of its player's, chosen by the opponent.
+TEST(SkyStriker, TheRewriterChangesAStrongMonstersEffect) {
+  Board board({.turn_player = opponent});
+  Card rewriter = board.Place(me, LOCATION_MZONE, kRewriter);
+  Card other = board.Place(me, LOCATION_MZONE, kAceLink);
+  Card quick = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(500));
+  SingleEffect(quick, EFFECT_UPDATE_ATTACK).SetValue(1000).Register();  // 2000 ATK
+  board.Activate(quick).By(me).Respond(rewriter).By(opponent).Choose({other}).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(rewriter.IsLocation(LOCATION_MZONE));
 }
 
 }  // namespace
