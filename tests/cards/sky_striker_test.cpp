@@ -368,4 +368,95 @@ TEST(SkyStriker, TheRewriterChangesAStrongMonstersEffect) {
   EXPECT_TRUE(rewriter.IsLocation(LOCATION_MZONE));
 }
 
+// In battle with an opponent's monster it may destroy one card of the opponent's and one face-up
+// Ace monster of its player's; it is not offered for a direct attack.
+TEST(SkyStriker, TheRewriterTradesAnAceForAnOpponentsCardInBattle) {
+  Board board;
+  Card rewriter = board.Place(me, LOCATION_MZONE, kRewriter);
+  Card ace = board.Place(me, LOCATION_MZONE, kAce);
+  Card theirs = board.Place(opponent, LOCATION_SZONE, Plain{.type = TYPE_SPELL});
+  Card defender =
+      board.Place(opponent, LOCATION_MZONE, {.defense = 0}, {.position = POS_FACEUP_DEFENSE});
+  board.Attack(rewriter, defender).Trigger(rewriter).Choose({theirs, ace}).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(ace.IsLocation(LOCATION_GRAVE));
+
+  Board direct;
+  Card alone = direct.Place(me, LOCATION_MZONE, kRewriter);
+  direct.Place(me, LOCATION_MZONE, kAce);
+  direct.Place(opponent, LOCATION_SZONE, Plain{.type = TYPE_SPELL});
+  direct.Attack(alone).NeverOffering(alone).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 6500);
+}
+
+// Its rewrite is once per turn: a second strong effect the same turn is not answered.
+TEST(SkyStriker, TheRewriterRewritesOncePerTurn) {
+  Board board({.turn_player = opponent});
+  Card rewriter = board.Place(me, LOCATION_MZONE, kRewriter);
+  board.Place(me, LOCATION_MZONE, kAceLink);
+  board.Place(me, LOCATION_MZONE, kAceLink);
+  Card quick = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(500));
+  SingleEffect(quick, EFFECT_UPDATE_ATTACK).SetValue(1000).Register();
+  Card again = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(500));
+  SingleEffect(again, EFFECT_UPDATE_ATTACK).SetValue(1000).Register();
+  board.Activate(quick).By(me).Respond(rewriter).By(opponent).ChooseAny().Resolve();
+  board.Activate(again).NeverOffering(rewriter).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8500);
+}
+
+// The negator's negation targets.
+TEST(SkyStriker, TheNegatorTargets) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_GRAVE, kNegator);
+  Card strong = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 3000});
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.SummonByEffect(negator, {.ignore_revive_limit = true})
+      .Trigger(negator)
+      .Choose({strong})
+      .Respond(watcher)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
+// The finisher negates once per turn.
+TEST(SkyStriker, TheFinisherNegatesOncePerTurn) {
+  Board board({.turn_player = opponent});
+  Card finisher = board.Place(me, LOCATION_MZONE, kFinisher);
+  Group spells = board.Fill(me, LOCATION_GRAVE, 4, kSpell);
+  Group quicks;
+  for (int i = 0; i < 4; ++i)
+    quicks.AddCard(board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100)));
+  board.Activate(quicks[0])
+      .NotYet(finisher)
+      .Respond(quicks[1])
+      .By(me)
+      .Respond(finisher)
+      .Choose({spells[0], spells[1]})
+      .No()
+      .Resolve();
+  board.Activate(quicks[2]).Respond(quicks[3]).NeverOffering(finisher).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8300);
+}
+
+// The fetcher's summon trigger is once per turn by name.
+TEST(SkyStriker, TheFetchersSummonTriggerIsOncePerTurnByName) {
+  Board board;
+  Card fetcher = board.Place(me, LOCATION_HAND, kFetcher);
+  Card second = board.Place(me, LOCATION_GRAVE, kFetcher);
+  board.Place(me, LOCATION_DECK, kListed);
+  board.Place(me, LOCATION_DECK, kListed);
+  board.Summon(fetcher).Trigger(fetcher).ChooseAny().Resolve();
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
+}
+
+// The Ace returns in the Damage Step, when its player's Ace Link Monster is destroyed by battle.
+TEST(SkyStriker, TheAceReturnsWhenALinkMonsterFallsInBattle) {
+  Board board({.turn_player = opponent});
+  Card ace = board.Place(me, LOCATION_GRAVE, kAce);
+  Card link = board.Place(me, LOCATION_MZONE, kAceLink);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, link).By(me).Trigger(ace).Resolve();
+  EXPECT_TRUE(ace.IsLocation(LOCATION_MZONE));
+}
+
 }  // namespace
