@@ -393,13 +393,13 @@ TEST(SkyStriker, TheRewriterTradesAnAceForAnOpponentsCardInBattle) {
 TEST(SkyStriker, TheRewriterRewritesOncePerTurn) {
   Board board({.turn_player = opponent});
   Card rewriter = board.Place(me, LOCATION_MZONE, kRewriter);
-  board.Place(me, LOCATION_MZONE, kAceLink);
+  Card first = board.Place(me, LOCATION_MZONE, kAceLink);
   board.Place(me, LOCATION_MZONE, kAceLink);
   Card quick = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(500));
   SingleEffect(quick, EFFECT_UPDATE_ATTACK).SetValue(1000).Register();
   Card again = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(500));
   SingleEffect(again, EFFECT_UPDATE_ATTACK).SetValue(1000).Register();
-  board.Activate(quick).By(me).Respond(rewriter).By(opponent).ChooseAny().Resolve();
+  board.Activate(quick).By(me).Respond(rewriter).By(opponent).Choose({first}).Resolve();
   board.Activate(again).NeverOffering(rewriter).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8500);
 }
