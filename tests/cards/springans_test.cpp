@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr Passcode kRecoverer = 20424878, kSpell = 23499963, kLasting = 25415161,
+constexpr Passcode kRank8 = 11132674, kRecoverer = 20424878, kSpell = 23499963, kLasting = 25415161,
                    kStriker = 29601381, kFieldSpell = 60884672;
 
 const Plain kSpringans = {.setcodes = {SET_SPRINGANS}};
@@ -71,6 +71,22 @@ TEST(Springans, TheRecovererTakesBackAKinOrTheFieldSpell) {
   Card second = board.Place(me, LOCATION_HAND, kRecoverer);
   board.SummonByEffect(second).NeverOffering(second).Resolve();
   EXPECT_TRUE(kin.IsLocation(LOCATION_GRAVE));
+
+  // Summoned in the middle of an effect that goes on, it still answers afterwards.
+  Board midway;
+  Card summoned = midway.Place(me, LOCATION_HAND, kRecoverer);
+  Card back = midway.Place(me, LOCATION_GRAVE, kStriker);
+  Card discarded = midway.Place(me, LOCATION_HAND);
+  midway
+      .Do(me,
+          [&](const Call&) {
+            Duel::SpecialSummon(summoned, me);
+            Duel::BreakEffect();
+            Duel::SendtoGrave(discarded, REASON_EFFECT);
+          })
+      .Trigger(summoned, 1)
+      .Resolve();
+  EXPECT_TRUE(back.IsLocation(LOCATION_HAND));
 }
 
 // Without the Field Spell on the field it only searches that Field Spell; with it, its player may
@@ -149,6 +165,62 @@ TEST(Springans, TheLastingCardWeakensTheOpponentWhenAnXyzLeavesByAnEffect) {
   Card monster = plain.Place(me, LOCATION_MZONE);
   plain.Place(opponent, LOCATION_MZONE);
   plain.Destroy(opponent, monster).NeverOffering(other).Resolve();
+}
+
+// Its search asks only for material on it.
+TEST(Springans, TheRank8SearchesWhileItHasMaterial) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kRank8);
+  Card therion = board.Place(me, LOCATION_DECK, {.setcodes = {SET_THERION}});
+  board.Place(me, LOCATION_DECK, {});
+  EXPECT_FALSE(board.CanActivate(xyz, 1));
+  board.Attach(xyz);
+  board.Activate(xyz, 1).Resolve();
+  EXPECT_TRUE(therion.IsLocation(LOCATION_HAND) && board.WasShown(therion, opponent));
+  EXPECT_EQ(xyz.GetOverlayCount(), 1);
+}
+
+// On top of a Springans Xyz monster once per turn for each player; of two Level 8 monsters at any
+// time.
+TEST(Springans, TheRank8ComesOnASpringansXyzOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_EXTRA, kRank8);
+  Card second = board.Place(me, LOCATION_EXTRA, kRank8);
+  Card base = board.Place(me, LOCATION_MZONE, kXyz);
+  board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .level = 8});
+  board.SpecialSummon(first, 0).Choose({base}).Resolve();
+  ASSERT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(base.IsLocation(LOCATION_OVERLAY));
+  board.Place(me, LOCATION_MZONE, kXyz);
+  EXPECT_FALSE(board.CanSpecialSummon(second, 0));
+  Card a = board.Place(me, LOCATION_MZONE, {.level = 8});
+  Card b = board.Place(me, LOCATION_MZONE, {.level = 8});
+  board.SpecialSummon(second, Which::kStandard).Choose({a, b}).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+}
+
+// Any detachment on the field, but not material lost with its monster; it may target itself.
+TEST(Springans, TheRank8AnswersADetachment) {
+  Board board({.turn_player = opponent});
+  Card xyz = board.Place(me, LOCATION_MZONE, kRank8);
+  Card striker = board.Place(me, LOCATION_MZONE, kStriker);
+  board.Attach(xyz);
+  Card foe = board.Place(opponent, LOCATION_MZONE);
+  board.Do(opponent, [](const Call&) {})
+      .Respond(striker, 1)
+      .Choose({foe})
+      .Trigger(xyz, 2)
+      .Choose({xyz})
+      .Option(aux::Stringid(kRank8, 4))
+      .Resolve();
+  EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_EXTRA));
+
+  Board lost;
+  Card watcher = lost.Place(me, LOCATION_MZONE, kRank8);
+  Card other = lost.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .level = 4});
+  lost.Attach(other);
+  lost.Destroy(opponent, other).NeverOffering(watcher).Resolve();
 }
 
 }  // namespace
