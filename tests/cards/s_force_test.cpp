@@ -1,0 +1,139 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kBanisher = 21368442, kField = 23377425, kPurger = 27383719;
+
+const Plain kSForce = {.setcodes = {SET_S_FORCE}};
+const Plain kSForceSpell = {.type = TYPE_SPELL, .setcodes = {SET_S_FORCE}};
+
+// The opponent's monsters in the column of a face-up S-Force monster of mine are banished whenever
+// they leave the field, face-down or immune ones too; others, and those beside a face-down S-Force
+// monster only, go where they were sent.
+TEST(SForce, TheBanisherBanishesWhatLeavesAWatchedColumn) {
+  struct Case {
+    int sequence;  // of the opponent's monster; mine stand at 0 (the banisher) and 4
+    Position position;
+    bool immune;
+    bool banished;
+  };
+  for (Case row :
+       {Case{4, POS_FACEUP_ATTACK, false, true}, Case{4, POS_FACEDOWN_DEFENSE, false, true},
+        Case{4, POS_FACEUP_ATTACK, true, true}, Case{2, POS_FACEUP_ATTACK, false, false},
+        Case{0, POS_FACEUP_ATTACK, false, false}}) {
+    Board board;
+    Card banisher = board.Place(me, LOCATION_MZONE, kBanisher, {.sequence = 0});
+    board.Place(me, LOCATION_MZONE, kSForce, {.position = POS_FACEDOWN_DEFENSE, .sequence = 4});
+    Card monster = board.Place(opponent, LOCATION_MZONE, {},
+                               {.position = row.position, .sequence = row.sequence});
+    ASSERT_EQ(banisher.GetColumnGroup().IsContains(monster), row.sequence == 4);
+    // Immune to effects, it is destroyed by battle.
+    if (row.immune) {
+      board.Affect(monster, EFFECT_IMMUNE_EFFECT, [](Effect, Effect) { return true; });
+      board.Attack(banisher, monster).Resolve();
+    } else {
+      board.Destroy(me, Group(monster)).Resolve();
+    }
+    EXPECT_EQ(monster.IsLocation(LOCATION_REMOVED), row.banished) << row.sequence;
+    EXPECT_EQ(monster.IsLocation(LOCATION_GRAVE), !row.banished) << row.sequence;
+  }
+}
+
+// The search takes an S-Force card of another name, once per turn by name across copies.
+TEST(SForce, TheBanisherSearchesOncePerTurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kBanisher);
+  Card second = board.Place(me, LOCATION_HAND, kBanisher);
+  Card same = board.Place(me, LOCATION_DECK, kBanisher);
+  Card spell = board.Place(me, LOCATION_DECK, kSForceSpell);
+  board.Place(me, LOCATION_DECK);
+  board.Summon(first).Trigger(first).Offering({spell}).Choose({spell}).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(spell, opponent));
+  board.Place(me, LOCATION_DECK, kSForce);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
+  EXPECT_TRUE(same.IsLocation(LOCATION_DECK));
+}
+
+// Special Summoned, the purger revives an S-Force card of another name; Normal Summoned, nothing.
+TEST(SForce, ThePurgerRevivesAnotherSForceCard) {
+  Board board;
+  Card purger = board.Place(me, LOCATION_HAND, kPurger);
+  board.Place(me, LOCATION_GRAVE, kPurger);
+  Card revived = board.Place(me, LOCATION_GRAVE, kSForce);
+  board.Place(me, LOCATION_GRAVE, {.level = 4});
+  board.SummonByEffect(purger).Trigger(purger).Choose({revived}).Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+
+  Board normal;
+  Card summoned = normal.Place(me, LOCATION_HAND, kPurger);
+  normal.Place(me, LOCATION_GRAVE, kSForce);
+  normal.Summon(summoned).NeverOffering(summoned).Resolve();
+}
+
+// For an S-Force card banished from the hand, the purger destroys every opposing monster in the
+// column of a face-up S-Force monster of mine, and no other; once per turn.
+TEST(SForce, ThePurgerDestroysTheWatchedColumns) {
+  Board board;
+  Card purger = board.Place(me, LOCATION_MZONE, kPurger, {.sequence = 0});
+  board.Place(me, LOCATION_MZONE, kSForce, {.sequence = 1});
+  board.Place(me, LOCATION_MZONE, {}, {.sequence = 2});
+  Card watched = board.Place(opponent, LOCATION_MZONE, {}, {.sequence = 4});
+  Card also =
+      board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE, .sequence = 3});
+  Card free = board.Place(opponent, LOCATION_MZONE, {}, {.sequence = 2});
+  EXPECT_FALSE(board.CanActivate(purger));
+  Card cost = board.Place(me, LOCATION_HAND, kSForceSpell);
+  board.Place(me, LOCATION_HAND, kSForce);
+  board.Activate(purger).Choose({cost}).Resolve();
+  EXPECT_TRUE(cost.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(watched.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(also.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(free.IsLocation(LOCATION_MZONE));
+  board.Place(opponent, LOCATION_MZONE, {}, {.sequence = 4});
+  EXPECT_FALSE(board.CanActivate(purger));
+}
+
+// The Field Spell may search an S-Force monster as it is activated, and only one is activated a
+// turn.
+TEST(SForce, TheFieldSpellSearchesOnActivation) {
+  Board board;
+  Card field = board.Place(me, LOCATION_HAND, kField);
+  Card second = board.Place(me, LOCATION_HAND, kField);
+  Card monster = board.Place(me, LOCATION_DECK, kSForce);
+  board.Place(me, LOCATION_DECK, kSForceSpell);
+  board.Activate(field).Yes().Choose({monster}).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(monster, opponent));
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+// An S-Force monster attacked from its own column survives the battle, once per turn; one attacked
+// from another column is offered nothing.
+TEST(SForce, TheFieldSpellShieldsAgainstAttacksFromTheColumn) {
+  {
+    Board board({.turn_player = opponent});
+    Card field = board.Place(me, LOCATION_FZONE, kField);
+    Card defender = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_S_FORCE}, .attack = 500},
+                                {.sequence = 0});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000}, {.sequence = 4});
+    board.Affect(attacker, EFFECT_EXTRA_ATTACK, 1);
+    board.Attack(attacker, defender).Trigger(field).Resolve();
+    EXPECT_TRUE(defender.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(me), 6500);
+    // Once per turn: the second attack is not answered.
+    board.Attack(attacker, defender).NeverOffering(field).Resolve();
+    EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card field = board.Place(me, LOCATION_FZONE, kField);
+    Card defender = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_S_FORCE}, .attack = 500},
+                                {.sequence = 0});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000}, {.sequence = 3});
+    board.Attack(attacker, defender).NeverOffering(field).Resolve();
+    EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+}  // namespace
