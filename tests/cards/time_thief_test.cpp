@@ -1,0 +1,160 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kSummoner = 10877309, kFeeder = 18678554, kThief = 19891131;
+
+const Plain kMonster = {.setcodes = {SET_TIME_THIEF}};
+const Plain kXyz = {.type = TYPE_XYZ | TYPE_EFFECT, .setcodes = {SET_TIME_THIEF}};
+const Plain kSpell = {.type = TYPE_SPELL, .setcodes = {SET_TIME_THIEF}};
+const Plain kTrap = {.type = TYPE_TRAP, .setcodes = {SET_TIME_THIEF}};
+
+// The Trap summons a Time Thief monster from the hand; its one count covers a second copy and its
+// own Graveyard effect.
+TEST(TimeThief, TheTrapSummonsFromTheHandOncePerTurn) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kSummoner);
+  Card second = board.Place(me, LOCATION_SZONE, kSummoner);
+  Card thief = board.Place(me, LOCATION_HAND, kMonster);
+  board.Place(me, LOCATION_HAND, Plain{});
+  Card other = board.Place(me, LOCATION_HAND, kMonster);
+  Card grave = board.Place(me, LOCATION_GRAVE, kSummoner);
+  board.Place(me, LOCATION_MZONE, kXyz);
+  board.Place(me, LOCATION_GRAVE, kMonster);
+  board.Place(me, LOCATION_GRAVE, kSpell);
+  board.Place(me, LOCATION_GRAVE, kTrap);
+  board.Activate(trap).Offering({thief, other}).Choose({thief}).Resolve();
+  EXPECT_TRUE(thief.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(second));
+  EXPECT_FALSE(board.CanActivate(grave));
+}
+
+TEST(TimeThief, TheTrapAttachesAMonsterASpellAndATrapFromTheGraveyard) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_GRAVE, kSummoner);
+  Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  board.Place(me, LOCATION_MZONE, Plain{.type = TYPE_XYZ | TYPE_EFFECT});
+  Card monster = board.Place(me, LOCATION_GRAVE, kMonster);
+  Card spell = board.Place(me, LOCATION_GRAVE, kSpell);
+  board.Place(me, LOCATION_GRAVE, Plain{.type = TYPE_TRAP});
+  EXPECT_FALSE(board.CanActivate(trap));  // no Time Thief Trap besides itself
+  Card second_monster = board.Place(me, LOCATION_GRAVE, kMonster);
+  EXPECT_FALSE(board.CanActivate(trap));  // two monsters and a Spell are not a trio
+  Card other_trap = board.Place(me, LOCATION_GRAVE, kTrap);
+  board.Activate(trap).Choose({monster, spell, other_trap}).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(xyz.GetOverlayCount(), 3);
+  EXPECT_TRUE(monster.IsLocation(LOCATION_OVERLAY));
+  EXPECT_TRUE(second_monster.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(TimeThief, TheSpellAttachesATimeThiefCardFromTheDeckOrHand) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kFeeder);
+  Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  Card card = board.Place(me, LOCATION_DECK, kTrap);
+  board.Place(me, LOCATION_DECK, Plain{.type = TYPE_TRAP});
+  board.Activate(spell, 0).Choose({xyz}).Offering({card}).Choose({card}).Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_OVERLAY));
+  EXPECT_EQ(card.GetOverlayTarget(), xyz);
+  // One count covers a second copy and the Graveyard effect.
+  Card second = board.Place(me, LOCATION_HAND, kFeeder);
+  Card grave = board.Place(me, LOCATION_GRAVE, kFeeder);
+  board.Place(me, LOCATION_DECK, kTrap);
+  board.Place(opponent, LOCATION_GRAVE, Plain{});
+  EXPECT_FALSE(board.CanActivate(second, 0));
+  EXPECT_FALSE(board.CanActivate(grave, 1));
+  // Without a Time Thief Xyz monster it cannot be activated.
+  Board other;
+  Card copy = other.Place(me, LOCATION_HAND, kFeeder);
+  other.Place(me, LOCATION_MZONE, Plain{.type = TYPE_XYZ | TYPE_EFFECT});
+  other.Place(me, LOCATION_MZONE, kMonster);
+  other.Place(me, LOCATION_HAND, kMonster);
+  EXPECT_FALSE(other.CanActivate(copy, 0));
+}
+
+// From the Graveyard it takes any card from the opponent's Graveyard, in the opponent's turn too.
+TEST(TimeThief, TheSpellTakesACardFromTheOpponentsGraveyard) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_GRAVE, kFeeder);
+  Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  Card theirs = board.Place(opponent, LOCATION_GRAVE, Plain{.type = TYPE_SPELL});
+  board.Do(opponent, [](const Call&) {}).Respond(spell, 1).Choose({theirs}).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(theirs.GetOverlayTarget(), xyz);
+}
+
+// Tributed as its controller's only monster, it brings two Time Thief monsters of different names
+// in Defense Position; a second monster of its controller's forbids it.
+TEST(TimeThief, TheThiefSummonsTwoOfDifferentNames) {
+  {
+    Board board;
+    Card thief = board.Place(me, LOCATION_MZONE, kThief);
+    board.Place(me, LOCATION_MZONE, Plain{});
+    board.Place(me, LOCATION_DECK, kMonster);
+    board.Place(me, LOCATION_DECK, kMonster);
+    EXPECT_FALSE(board.CanActivate(thief, 0));
+  }
+  Board board;
+  Card thief = board.Place(me, LOCATION_MZONE, kThief);
+  Card first = board.Place(me, LOCATION_DECK, kMonster);
+  Card same =
+      board.Place(me, LOCATION_DECK, {.alias = first.GetCode(), .setcodes = {SET_TIME_THIEF}});
+  Card copy = board.Place(me, LOCATION_DECK, kThief);
+  Card second = board.Place(me, LOCATION_DECK, kMonster);
+  board.Activate(thief, 0).Offering({first, same, second}).Choose({first, second}).Resolve();
+  EXPECT_TRUE(thief.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(first.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(second.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(same.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(copy.IsLocation(LOCATION_DECK));
+}
+
+TEST(TimeThief, TheThiefWantsTwoNamesAndNoOneAtATimeRule) {
+  Board board;
+  Card thief = board.Place(me, LOCATION_MZONE, kThief);
+  Card first = board.Place(me, LOCATION_DECK, kMonster);
+  board.Place(me, LOCATION_DECK, {.alias = first.GetCode(), .setcodes = {SET_TIME_THIEF}});
+  EXPECT_FALSE(board.CanActivate(thief, 0));
+  board.Place(me, LOCATION_DECK, kMonster);
+  EXPECT_TRUE(board.CanActivate(thief, 0));
+  board.Affect(me, CARD_BLUEEYES_SPIRIT);
+  EXPECT_FALSE(board.CanActivate(thief, 0));
+}
+
+// When an Xyz monster of its controller's is destroyed by battle, in either turn, it comes back,
+// and is banished when it leaves the field again.
+TEST(TimeThief, TheThiefReturnsWhenAnXyzFallsInBattle) {
+  Board board({.turn_player = opponent});
+  Card thief = board.Place(me, LOCATION_GRAVE, kThief);
+  Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .attack = 1000});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 2000});
+  board.Attack(attacker, xyz).Trigger(thief).Resolve();
+  EXPECT_TRUE(thief.IsLocation(LOCATION_MZONE));
+  board.Destroy(opponent, thief).Resolve();
+  EXPECT_TRUE(thief.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(TimeThief, TheThiefStaysGoneIfItLeftTheGraveyardMeanwhile) {
+  Board board;
+  Card thief = board.Place(me, LOCATION_GRAVE, kThief);
+  Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .attack = 1000});
+  Card defender = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 2000});
+  board.Attack(xyz, defender)
+      .Trigger(thief)
+      .Meanwhile([thief] { Duel::Remove(thief, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(thief.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 0);
+}
+
+TEST(TimeThief, TheThiefIgnoresOtherMonstersDestroyedByBattle) {
+  Board board({.turn_player = opponent});
+  Card thief = board.Place(me, LOCATION_GRAVE, kThief);
+  Card monster = board.Place(me, LOCATION_MZONE, Plain{.attack = 1000});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 2000});
+  board.Attack(attacker, monster).NeverOffering(thief).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+}
+
+}  // namespace
