@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr Passcode kRank8 = 11132674, kRecoverer = 20424878, kSpell = 23499963, kLasting = 25415161,
-                   kStriker = 29601381, kFieldSpell = 60884672;
+constexpr Passcode kZones = 10584050, kRank8 = 11132674, kRecoverer = 20424878, kSpell = 23499963,
+                   kLasting = 25415161, kStriker = 29601381, kFieldSpell = 60884672;
 
 const Plain kSpringans = {.setcodes = {SET_SPRINGANS}};
 const Plain kXyz = {.type = TYPE_XYZ | TYPE_EFFECT, .setcodes = {SET_SPRINGANS}, .level = 8};
@@ -139,6 +139,9 @@ TEST(Springans, TheLastingCardTradesAnXyzForANegationOrARevival) {
     EXPECT_TRUE(xyz.IsLocation(LOCATION_EXTRA));
     EXPECT_EQ(Duel::GetLP(opponent), negate ? 8000 : 8500);
     EXPECT_EQ(revived.IsLocation(LOCATION_MZONE), !negate);
+    board.Place(me, LOCATION_MZONE, kXyz);
+    Card again = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
+    board.Activate(again).NeverOffering(lasting).Resolve();
   }
   Board own;
   Card lasting = own.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
@@ -178,6 +181,8 @@ TEST(Springans, TheRank8SearchesWhileItHasMaterial) {
   board.Activate(xyz, 1).Resolve();
   EXPECT_TRUE(therion.IsLocation(LOCATION_HAND) && board.WasShown(therion, opponent));
   EXPECT_EQ(xyz.GetOverlayCount(), 1);
+  board.Place(me, LOCATION_DECK, kSpringans);
+  EXPECT_FALSE(board.CanActivate(xyz, 1));
 }
 
 // On top of a Springans Xyz monster once per turn for each player; of two Level 8 monsters at any
@@ -221,6 +226,58 @@ TEST(Springans, TheRank8AnswersADetachment) {
   Card other = lost.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .level = 4});
   lost.Attach(other);
   lost.Destroy(opponent, other).NeverOffering(watcher).Resolve();
+}
+
+// A face-up monster in the chosen zone is negated and cannot attack directly; an empty zone cannot
+// be used; a face-down monster is untouched; all until the end of the turn.
+TEST(Springans, TheZoneCardNegatesOrLocksTheChosenZone) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kZones);
+  EXPECT_FALSE(board.CanActivate(trap));
+  board.Place(me, LOCATION_MZONE, kSpringans);
+  Card foe = board.Place(opponent, LOCATION_MZONE, Plain{}, {.sequence = 1});
+  board.Activate(trap).ChooseZones(Zones{1} << (16 + 1)).Resolve();
+  EXPECT_TRUE(foe.IsDisabled() && foe.IsHasEffect(EFFECT_CANNOT_DIRECT_ATTACK));
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(foe.IsDisabled());
+
+  Board empty;
+  Card second = empty.Place(me, LOCATION_SZONE, kZones);
+  empty.Place(me, LOCATION_MZONE, kSpringans);
+  Card hidden = empty.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
+  empty.Activate(second).ChooseZones(Zones{1} << (16 + 2)).Resolve();
+  EXPECT_FALSE(Duel::CheckLocation(opponent, LOCATION_MZONE, 2));
+  EXPECT_TRUE(Duel::CheckLocation(opponent, LOCATION_MZONE, 3));
+  EXPECT_FALSE(empty.CanActivate(empty.Place(me, LOCATION_SZONE, kZones)));
+  empty.EndTurn().Resolve();
+  EXPECT_TRUE(Duel::CheckLocation(opponent, LOCATION_MZONE, 2));
+
+  Board facedown;
+  Card third = facedown.Place(me, LOCATION_SZONE, kZones);
+  facedown.Place(me, LOCATION_MZONE, kSpringans);
+  Card down = facedown.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
+  facedown.Activate(third).ChooseZones(Zones{1} << (16 + down.GetSequence())).Resolve();
+  facedown.Do(opponent, [&](const Call&) { Duel::ChangePosition(down, POS_FACEUP_ATTACK); })
+      .Resolve();
+  EXPECT_FALSE(down.IsDisabled());
+  (void)hidden;
+}
+
+// A Fusion monster made with the fallen dragon lets its player lock a second zone.
+TEST(Springans, TheZoneCardTakesASecondZoneBesideTheDragonsFusion) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kZones);
+  board.Place(me, LOCATION_MZONE, kSpringans);
+  Card fusion = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION | TYPE_EFFECT});
+  Fusion::AddProcMix(fusion, {CARD_ALBAZ, kRecoverer});
+  Card first = board.Place(opponent, LOCATION_MZONE, Plain{}, {.sequence = 0});
+  Card second = board.Place(opponent, LOCATION_MZONE, Plain{}, {.sequence = 4});
+  board.Activate(trap)
+      .ChooseZones(Zones{1} << 16)
+      .Yes()
+      .ChooseZones(Zones{1} << (16 + 4))
+      .Resolve();
+  EXPECT_TRUE(first.IsDisabled() && second.IsDisabled());
 }
 
 }  // namespace
