@@ -2,7 +2,8 @@
 
 namespace {
 
-constexpr Passcode kBanisher = 21368442, kField = 23377425, kPurger = 27383719;
+constexpr Passcode kLink = 20515672, kBanisher = 21368442, kDeployer = 22180094, kField = 23377425,
+                   kPurger = 27383719;
 
 const Plain kSForce = {.setcodes = {SET_S_FORCE}};
 const Plain kSForceSpell = {.type = TYPE_SPELL, .setcodes = {SET_S_FORCE}};
@@ -134,6 +135,92 @@ TEST(SForce, TheFieldSpellShieldsAgainstAttacksFromTheColumn) {
     board.Attack(attacker, defender).NeverOffering(field).Resolve();
     EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
   }
+}
+
+// An opponent's monster in a watched column: beside the deployer it can attack only my monsters of
+// its column and never directly; beside the Link monster it can attack all but those, and directly.
+// One in another column is free either way.
+TEST(SForce, TheLocksShapeTheAttacksOfTheWatchedColumns) {
+  struct Case {
+    Passcode lock;
+    int attacker_sequence;
+    bool column_attackable, other_attackable, direct;
+  };
+  for (Case row : {Case{kDeployer, 4, true, false, false}, Case{kLink, 4, false, true, true},
+                   Case{kDeployer, 3, true, true, true}, Case{kLink, 3, true, true, true}}) {
+    Board board({.turn_player = opponent});
+    Card lock = board.Place(me, LOCATION_MZONE, row.lock, {.sequence = 0});
+    Card other = board.Place(me, LOCATION_MZONE, {}, {.sequence = 2});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {}, {.sequence = row.attacker_sequence});
+    Card bystander = board.Place(opponent, LOCATION_MZONE, {}, {.sequence = 2});
+    board.Affect(attacker, EFFECT_DIRECT_ATTACK, 1);
+    Card::AttackTargets targets = attacker.GetAttackableTarget();
+    EXPECT_EQ(targets.monsters.IsContains(lock), row.column_attackable) << row.lock;
+    EXPECT_EQ(targets.monsters.IsContains(other), row.other_attackable) << row.lock;
+    EXPECT_EQ(targets.direct, row.direct) << row.lock;
+    // A monster outside the watched column, asked after it, keeps all its targets.
+    EXPECT_TRUE(bystander.GetAttackableTarget().monsters.IsContains(lock)) << row.lock;
+    EXPECT_TRUE(bystander.GetAttackableTarget().monsters.IsContains(other)) << row.lock;
+  }
+}
+
+// For an S-Force card banished from the hand, the deployer returns to the hand and an S-Force card
+// of another name comes from the Deck in Defense Position; once per turn by name.
+TEST(SForce, TheDeployerTradesItselfForADefender) {
+  Board board;
+  Card deployer = board.Place(me, LOCATION_MZONE, kDeployer);
+  Card second = board.Place(me, LOCATION_MZONE, kDeployer);
+  Card cost = board.Place(me, LOCATION_HAND, kSForceSpell);
+  board.Place(me, LOCATION_HAND, kSForce);
+  board.Place(me, LOCATION_DECK, kDeployer);
+  Card defender = board.Place(me, LOCATION_DECK, kSForce);
+  board.Activate(deployer).Choose({cost}).Offering({defender}).Choose({defender}).Resolve();
+  EXPECT_TRUE(cost.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(deployer.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(defender.IsPosition(POS_FACEUP_DEFENSE));
+  board.Place(me, LOCATION_DECK, kSForce);
+  EXPECT_FALSE(board.CanActivate(second));
+
+  // Gone from the field before it resolves, it brings nothing out.
+  Board gone;
+  Card leaving = gone.Place(me, LOCATION_MZONE, kDeployer);
+  gone.Place(me, LOCATION_HAND, kSForce);
+  Card kept = gone.Place(me, LOCATION_DECK, kSForce);
+  gone.Activate(leaving).Meanwhile([&] { Duel::SendtoGrave(leaving, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(leaving.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_DECK));
+}
+
+// The Link monster shuffles an S-Force monster into the Deck and may bring back a banished face-up
+// S-Force card; only in a Main Phase.
+TEST(SForce, TheLinkMonsterShufflesAndReturnsABanishedCard) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink);
+  Card shuffled = board.Place(me, LOCATION_MZONE, kSForce);
+  board.Place(me, LOCATION_MZONE, {});
+  Card back = board.Place(me, LOCATION_REMOVED, kSForce, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_REMOVED, kSForce, {.position = POS_FACEDOWN});
+  board.Activate(link).Choose({shuffled}).Yes().Choose({back}).Resolve();
+  EXPECT_TRUE(shuffled.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(back.IsLocation(LOCATION_MZONE));
+
+  Board battle;
+  Card in_battle = battle.Place(me, LOCATION_MZONE, kLink);
+  battle.ToBattlePhase().Resolve();
+  EXPECT_FALSE(battle.CanActivate(in_battle));
+}
+
+TEST(SForce, TheLinkMonsterNeedsOneNonLinkSForceMonster) {
+  Board board;
+  Card link = board.Place(me, LOCATION_EXTRA, kLink);
+  board.Place(
+      me, LOCATION_MZONE,
+      {.type = TYPE_MONSTER | TYPE_EFFECT | TYPE_LINK, .setcodes = {SET_S_FORCE}, .level = 1});
+  EXPECT_FALSE(board.CanSpecialSummon(link));
+  board.Place(me, LOCATION_MZONE, {.level = 4});
+  EXPECT_FALSE(board.CanSpecialSummon(link));
+  board.Place(me, LOCATION_MZONE, kSForce);
+  EXPECT_TRUE(board.CanSpecialSummon(link));
 }
 
 }  // namespace
