@@ -69,6 +69,18 @@ TEST(TheAgent, RevivalNeedsTheSanctuary) {
     EXPECT_TRUE(discard.IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(banished.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(banished.IsControler(me));
+    // Once per turn for this copy, with a second Fairy and a second banished monster ready.
+    board.Place(me, LOCATION_HAND, {.race = RACE_FAIRY});
+    board.Place(me, LOCATION_REMOVED, kLightFairy);
+    EXPECT_FALSE(board.CanActivate(agent, 1));
+  }
+  {
+    Board board;
+    Card agent = board.Place(me, LOCATION_MZONE, kAgent);
+    board.Place(me, LOCATION_HAND, {.race = RACE_FAIRY});
+    board.Place(me, LOCATION_REMOVED, kLightFairy);
+    board.Place(me, LOCATION_FZONE, CARD_SANCTUARY_SKY, {.position = POS_FACEDOWN});
+    EXPECT_FALSE(board.CanActivate(agent, 1));
   }
   Board board;
   Card agent = board.Place(me, LOCATION_MZONE, kAgent);
