@@ -2,8 +2,9 @@
 
 namespace {
 
-constexpr Passcode kZones = 10584050, kRank8 = 11132674, kRecoverer = 20424878, kSpell = 23499963,
-                   kLasting = 25415161, kStriker = 29601381, kFieldSpell = 60884672;
+constexpr Passcode kFusion = 1906812, kZones = 10584050, kRank8 = 11132674, kRecoverer = 20424878,
+                   kSpell = 23499963, kLasting = 25415161, kStriker = 29601381,
+                   kFieldSpell = 60884672;
 
 const Plain kSpringans = {.setcodes = {SET_SPRINGANS}};
 const Plain kXyz = {.type = TYPE_XYZ | TYPE_EFFECT, .setcodes = {SET_SPRINGANS}, .level = 8};
@@ -278,6 +279,62 @@ TEST(Springans, TheZoneCardTakesASecondZoneBesideTheDragonsFusion) {
       .ChooseZones(Zones{1} << (16 + 4))
       .Resolve();
   EXPECT_TRUE(first.IsDisabled() && second.IsDisabled());
+}
+
+// Its second material must be an Effect monster Special Summoned this turn.
+TEST(Springans, TheFusionTakesTheDragonAndAFreshlySummonedMonster) {
+  for (bool fresh : {true, false}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
+    Card dragon = board.Place(me, LOCATION_MZONE, CARD_ALBAZ);
+    Card other = board.Place(me, LOCATION_HAND, {.type = TYPE_MONSTER | TYPE_EFFECT});
+    if (fresh) {
+      board.SummonByEffect(other).Resolve();
+    } else {
+      board.Summon(other).Resolve();
+    }
+    Group pool = Group(dragon).AddCard(other);
+    EXPECT_EQ(fusion.CheckFusionMaterial(pool, {}), fresh);
+  }
+}
+
+// It moves to a free zone of its own and may destroy the other face-up cards in its new column.
+TEST(Springans, TheFusionMovesAndClearsItsColumn) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion, {.sequence = 0});
+  Card facing = board.Place(opponent, LOCATION_MZONE, Plain{}, {.sequence = 2});
+  Card hidden = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP},
+                            {.position = POS_FACEDOWN, .sequence = 2});
+  Card elsewhere = board.Place(opponent, LOCATION_MZONE, Plain{}, {.sequence = 1});
+  board.Activate(fusion).ChooseZones(Zones{1} << 2).Yes().Resolve();
+  EXPECT_EQ(fusion.GetSequence(), 2);
+  EXPECT_TRUE(facing.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(hidden.IsOnField() && elsewhere.IsOnField());
+  EXPECT_FALSE(board.CanActivate(fusion));
+
+  // Gone from the field meanwhile, it moves nothing and asks nothing.
+  Board gone;
+  Card left = gone.Place(me, LOCATION_MZONE, kFusion);
+  gone.Activate(left)
+      .Meanwhile([&] { Duel::SendtoDeck(left, SEQ_DECKSHUFFLE, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_EXTRA));
+}
+
+// Sent to the Graveyard, it searches or summons in that turn's End Phase only.
+TEST(Springans, TheFusionInTheGraveyardFetchesKinInThatEndPhase) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  Card dragon = board.Place(me, LOCATION_DECK, CARD_ALBAZ);
+  board.Place(me, LOCATION_DECK, {});
+  board.Destroy(opponent, fusion).Resolve();
+  board.EndTurn().Trigger(fusion).Choose({dragon}).Option(aux::Stringid(kFusion, 3)).Resolve();
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
+
+  Board later;
+  Card lying = later.Place(me, LOCATION_GRAVE, kFusion);
+  later.Place(me, LOCATION_DECK, kSpringans);
+  later.EndTurn().NeverOffering(lying).Resolve();
 }
 
 }  // namespace
