@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr Passcode kLink = 20515672, kBanisher = 21368442, kDeployer = 22180094, kField = 23377425,
-                   kPurger = 27383719;
+constexpr Passcode kAlerter = 19951423, kLink = 20515672, kBanisher = 21368442,
+                   kDeployer = 22180094, kField = 23377425, kPurger = 27383719;
 
 const Plain kSForce = {.setcodes = {SET_S_FORCE}};
 const Plain kSForceSpell = {.type = TYPE_SPELL, .setcodes = {SET_S_FORCE}};
@@ -203,6 +203,7 @@ TEST(SForce, TheLinkMonsterShufflesAndReturnsABanishedCard) {
   board.Activate(link).Choose({shuffled}).Yes().Choose({back}).Resolve();
   EXPECT_TRUE(shuffled.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(back.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(link));  // once per turn, though it could return itself
 
   Board battle;
   Card in_battle = battle.Place(me, LOCATION_MZONE, kLink);
@@ -221,6 +222,63 @@ TEST(SForce, TheLinkMonsterNeedsOneNonLinkSForceMonster) {
   EXPECT_FALSE(board.CanSpecialSummon(link));
   board.Place(me, LOCATION_MZONE, kSForce);
   EXPECT_TRUE(board.CanSpecialSummon(link));
+}
+
+// The alerter searches an S-Force monster of another name, and draws only with an opposing monster
+// in its column; once per turn by name.
+TEST(SForce, TheAlerterSearchesAndDrawsFacingAMonster) {
+  Board board;
+  Card alerter = board.Place(me, LOCATION_HAND, kAlerter);
+  Card second = board.Place(me, LOCATION_HAND, kAlerter);
+  board.Place(me, LOCATION_DECK, kAlerter);
+  board.Place(me, LOCATION_DECK, kSForceSpell);
+  Card monster = board.Place(me, LOCATION_DECK, kSForce);
+  Card drawn = board.Place(me, LOCATION_DECK);
+  board.Place(opponent, LOCATION_MZONE, {}, {.sequence = 4});
+  board.Summon(alerter)
+      .InZone(0)
+      .Trigger(alerter)
+      .Offering({monster})
+      .Choose({monster})
+      .Yes()
+      .Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(monster, opponent));
+  EXPECT_TRUE(drawn.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_DECK, kSForce);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
+
+  // Facing no monster, it is not asked about the draw.
+  Board alone;
+  Card searcher = alone.Place(me, LOCATION_HAND, kAlerter);
+  Card found = alone.Place(me, LOCATION_DECK, kSForce);
+  alone.Place(opponent, LOCATION_MZONE, {}, {.sequence = 2});
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  alone.Summon(searcher).InZone(0).Trigger(searcher).Choose({found}).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);
+}
+
+// An opposing monster effect activated in the Monster Zone, in the column of any monster of mine,
+// strengthens my face-up S-Force monsters; one from another column is not answered.
+TEST(SForce, TheAlerterAnswersAColumnActivation) {
+  for (int sequence : {4, 1}) {
+    Board board({.turn_player = opponent});
+    Card alerter = board.Place(me, LOCATION_MZONE, kAlerter, {.sequence = 2});
+    board.Place(me, LOCATION_MZONE, {}, {.sequence = 0});
+    Card kin = board.Place(me, LOCATION_MZONE, kSForce, {.sequence = 1});
+    Card plain = board.Place(me, LOCATION_MZONE, {.attack = 1000}, {.sequence = 4});
+    Card activator = board.Place(opponent, LOCATION_MZONE, {}, {.sequence = sequence});
+    Quick(activator, LOCATION_MZONE).SetOperation([](const Call&) {}).Register();
+    if (sequence == 4) {
+      board.Activate(activator).Trigger(alerter).Resolve();
+      EXPECT_EQ(alerter.GetAttack(), 2800);
+      EXPECT_EQ(kin.GetAttack(), 2000);
+    } else {
+      board.Activate(activator).NeverOffering(alerter).Resolve();
+      EXPECT_EQ(alerter.GetAttack(), 1800);
+    }
+    EXPECT_EQ(plain.GetAttack(), 1000);
+  }
 }
 
 }  // namespace
