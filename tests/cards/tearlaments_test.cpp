@@ -25,6 +25,7 @@ TEST(Tearlaments, TheTrapShufflesTheNegatedSpellAway) {
     board.Place(me, LOCATION_MZONE, mine, lying);
     Card trap = board.Place(me, LOCATION_SZONE, kTrap);
     Card monster = board.Place(me, LOCATION_HAND, Plain{});
+    Card kept = board.Place(me, LOCATION_HAND, Plain{});
     board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
     Card spell = board.PlaceQuick(opponent, TYPE_SPELL, action::Recover(100));
     if (!offered) {
@@ -32,10 +33,11 @@ TEST(Tearlaments, TheTrapShufflesTheNegatedSpellAway) {
       EXPECT_EQ(Duel::GetLP(opponent), 8100);
       continue;
     }
-    board.Activate(spell).Respond(trap).Resolve();
+    board.Activate(spell).Respond(trap).Offering({monster, kept}).Choose({monster}).Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), 8000);
     EXPECT_TRUE(spell.IsLocation(LOCATION_DECK));
     EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
   }
 }
 
@@ -68,7 +70,12 @@ TEST(Tearlaments, TheTrapInTheGraveyardTakesBackABanishedMonster) {
     board.Place(me, LOCATION_REMOVED, {.type = TYPE_SPELL, .setcodes = {SET_TEARLAMENTS}});
     board.Place(me, LOCATION_REMOVED, Plain{});
     board.Place(opponent, LOCATION_REMOVED, kTearlaments);
-    board.Do(me, [&](const Call&) { Duel::SendtoGrave(trap, REASON_EFFECT); })
+    board
+        .Do(me,
+            [&](const Call&) {
+              Duel::SendtoGrave(trap, REASON_EFFECT);
+              Duel::Recover(me, 100, REASON_EFFECT);
+            })
         .Trigger(trap)
         .Offering({banished})
         .Resolve();
@@ -88,8 +95,11 @@ TEST(Tearlaments, TheTrapInTheGraveyardTakesBackABanishedMonster) {
   Card second = board.Place(me, LOCATION_HAND, kTrap);
   board.Place(me, LOCATION_HAND, Plain{});
   board.Place(me, LOCATION_REMOVED, kTearlaments);
+  Card set = board.Place(me, LOCATION_SZONE, kTrap);
   Card spell = board.PlaceQuick(opponent, TYPE_SPELL);
   board.Activate(spell).Respond(trap).Resolve();
+  board.Place(me, LOCATION_HAND, Plain{});
+  board.Activate(board.PlaceQuick(opponent, TYPE_SPELL)).NeverOffering(set).Resolve();
   board.Do(me, [&](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
       .NeverOffering(second)
       .Resolve();
@@ -103,7 +113,15 @@ TEST(Tearlaments, TheFusionShufflesOnceForEitherCause) {
     Card fusion = board.Place(me, LOCATION_GRAVE, kFusion, {.summoned = SUMMON_TYPE_FUSION});
     Card card = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
     board.Place(opponent, LOCATION_MZONE, Plain{});
-    board.SummonByEffect(fusion).Trigger(fusion, 0).Choose({card}).Resolve();
+    board
+        .Do(me,
+            [&](const Call&) {
+              Duel::SpecialSummon(fusion, me, {.ignore_revive_limit = true});
+              Duel::Recover(me, 100, REASON_EFFECT);
+            })
+        .Trigger(fusion, 0)
+        .Choose({card})
+        .Resolve();
     EXPECT_TRUE(card.IsLocation(LOCATION_DECK));
     Card aqua = board.Place(me, LOCATION_MZONE, kAqua);
     board.Do(me, [&](const Call&) { Duel::SendtoGrave(aqua, REASON_EFFECT); })
@@ -145,6 +163,17 @@ TEST(Tearlaments, TheFusionRevivesWhenSentByAnEffect) {
     EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(fusion.IsControler(me));
     EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  }
+  {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+    Card sent = board.Place(me, LOCATION_DECK, kTearlaments);
+    board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(fusion, REASON_EFFECT); })
+        .Trigger(fusion, 1)
+        .Meanwhile([&] { Duel::Remove(fusion, POS_FACEUP, REASON_EFFECT); })
+        .Resolve();
+    EXPECT_TRUE(fusion.IsLocation(LOCATION_REMOVED));
+    EXPECT_TRUE(sent.IsLocation(LOCATION_DECK));
   }
   {
     Board board;
