@@ -2,8 +2,9 @@
 
 namespace {
 
-constexpr Passcode kAlerter = 19951423, kLink = 20515672, kBanisher = 21368442,
-                   kDeployer = 22180094, kField = 23377425, kPurger = 27383719;
+constexpr Passcode kReplacer = 11642993, kAlerter = 19951423, kLink = 20515672,
+                   kBanisher = 21368442, kDeployer = 22180094, kField = 23377425,
+                   kPurger = 27383719;
 
 const Plain kSForce = {.setcodes = {SET_S_FORCE}};
 const Plain kSForceSpell = {.type = TYPE_SPELL, .setcodes = {SET_S_FORCE}};
@@ -65,6 +66,9 @@ TEST(SForce, ThePurgerRevivesAnotherSForceCard) {
   board.Place(me, LOCATION_GRAVE, {.level = 4});
   board.SummonByEffect(purger).Trigger(purger).Choose({revived}).Resolve();
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+  Card second = board.Place(me, LOCATION_HAND, kPurger);
+  board.Place(me, LOCATION_GRAVE, kSForce);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
 
   Board normal;
   Card summoned = normal.Place(me, LOCATION_HAND, kPurger);
@@ -248,6 +252,19 @@ TEST(SForce, TheAlerterSearchesAndDrawsFacingAMonster) {
   board.Place(me, LOCATION_DECK, kSForce);
   board.SummonByEffect(second).NeverOffering(second).Resolve();
 
+  // Gone from the field before the search resolves, it is not asked about the draw.
+  Board gone;
+  Card leaving = gone.Place(me, LOCATION_HAND, kAlerter);
+  Card looked_for = gone.Place(me, LOCATION_DECK, kSForce);
+  gone.Place(opponent, LOCATION_MZONE, {}, {.sequence = 4});
+  gone.Summon(leaving)
+      .InZone(0)
+      .Trigger(leaving)
+      .Meanwhile([&] { Duel::SendtoGrave(leaving, REASON_EFFECT); })
+      .Choose({looked_for})
+      .Resolve();
+  EXPECT_TRUE(looked_for.IsLocation(LOCATION_HAND));
+
   // Facing no monster, it is not asked about the draw.
   Board alone;
   Card searcher = alone.Place(me, LOCATION_HAND, kAlerter);
@@ -279,6 +296,65 @@ TEST(SForce, TheAlerterAnswersAColumnActivation) {
     }
     EXPECT_EQ(plain.GetAttack(), 1000);
   }
+}
+
+// The lasting Trap pays an S-Force monster's banishing cost with an S-Force card of another name
+// from the Deck, once per turn; with only its own name left there, the cost is paid from the hand.
+TEST(SForce, TheReplacerPaysFromTheDeckOncePerTurn) {
+  Board board;
+  Card replacer = board.Place(me, LOCATION_SZONE, kReplacer, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_DECK, kReplacer);
+  Card sent = board.Place(me, LOCATION_DECK, kSForceSpell);
+  Card kept = board.Place(me, LOCATION_HAND, kSForceSpell);
+  Card purger = board.Place(me, LOCATION_MZONE, kPurger, {.sequence = 0});
+  Card watched = board.Place(opponent, LOCATION_MZONE, {}, {.sequence = 4});
+  board.Activate(purger).Yes().Choose({sent}).Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(watched.IsLocation(LOCATION_GRAVE));
+  // Spent, it is not offered for the deployer's cost, which is paid from the hand.
+  Card deployer = board.Place(me, LOCATION_MZONE, kDeployer);
+  board.Place(me, LOCATION_DECK, kSForceSpell);
+  board.Place(me, LOCATION_DECK, kSForce);
+  board.Activate(deployer).Choose({kept}).Decline(replacer).Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_REMOVED));
+
+  Board only_own;
+  Card unused = only_own.Place(me, LOCATION_SZONE, kReplacer, {.position = POS_FACEUP});
+  only_own.Place(me, LOCATION_DECK, kReplacer);
+  Card paid = only_own.Place(me, LOCATION_HAND, kSForceSpell);
+  Card other = only_own.Place(me, LOCATION_MZONE, kPurger, {.sequence = 0});
+  only_own.Place(opponent, LOCATION_MZONE, {}, {.sequence = 4});
+  only_own.Activate(other).Decline(unused).Resolve();
+  EXPECT_TRUE(paid.IsLocation(LOCATION_REMOVED));
+
+  // It cannot send the deployer's only deployable Deck card.
+  Board last;
+  last.Place(me, LOCATION_SZONE, kReplacer, {.position = POS_FACEUP});
+  Card hand = last.Place(me, LOCATION_HAND, kSForceSpell);
+  Card only = last.Place(me, LOCATION_DECK, kSForce);
+  Card trader = last.Place(me, LOCATION_MZONE, kDeployer);
+  last.Activate(trader).Resolve();
+  EXPECT_TRUE(hand.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(only.IsLocation(LOCATION_MZONE));
+}
+
+// A banishment lets it banish an opposing card, and then move an S-Force monster to a free zone.
+TEST(SForce, TheReplacerAnswersABanishment) {
+  Board board;
+  Card replacer = board.Place(me, LOCATION_SZONE, kReplacer, {.position = POS_FACEUP});
+  Card monster = board.Place(me, LOCATION_MZONE, kSForce, {.sequence = 0});
+  Card grave = board.Place(opponent, LOCATION_GRAVE);
+  Card banished = board.Place(me, LOCATION_GRAVE);
+  board.Do(me, [banished](const Call&) { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
+      .Trigger(replacer)
+      .Choose({grave})
+      .Yes()
+      .Choose({monster})
+      .ChooseZones(1u << 3)
+      .Resolve();
+  EXPECT_TRUE(grave.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(monster.GetSequence(), 3);
 }
 
 }  // namespace
