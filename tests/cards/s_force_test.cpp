@@ -111,6 +111,13 @@ TEST(SForce, TheFieldSpellSearchesOnActivation) {
   EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(monster, opponent));
   EXPECT_FALSE(board.CanActivate(second));
+
+  // Taken back before it resolves, it searches nothing.
+  Board gone;
+  Card taken = gone.Place(me, LOCATION_HAND, kField);
+  Card left = gone.Place(me, LOCATION_DECK, kSForce);
+  gone.Activate(taken).Meanwhile([&] { Duel::SendtoHand(taken, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_DECK));
 }
 
 // An S-Force monster attacked from its own column survives the battle, once per turn; one attacked
