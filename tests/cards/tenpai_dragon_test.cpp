@@ -20,6 +20,10 @@ TEST(TenpaiDragon, AddedToTheHandItComesOutAsATuner) {
   EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(dragon.IsType(TYPE_TUNER));
   EXPECT_EQ(dragon.GetLevel(), 4);
+  Card copy = board.Place(me, LOCATION_DECK, kDragon);
+  board.Do(me, [&](const Call&) { Duel::SendtoHand(copy, REASON_EFFECT); })
+      .NeverOffering(copy)
+      .Resolve();
   board.Do(opponent, [&](const Call& call) { step::NegateMonster(call.Handler(), dragon); })
       .Resolve();
   EXPECT_TRUE(dragon.IsType(TYPE_TUNER));
@@ -42,6 +46,9 @@ TEST(TenpaiDragon, TheTributeCallsAnotherAndLocksNonDragons) {
   board.Activate(dragon).Resolve();
   EXPECT_TRUE(dragon.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+  Card copy = board.Place(me, LOCATION_MZONE, kDragon);
+  board.Place(me, LOCATION_DECK, kTenpai);
+  EXPECT_FALSE(board.CanActivate(copy));
   Card warrior = board.Place(me, LOCATION_HAND, Plain{});
   Card wyrm = board.Place(me, LOCATION_HAND, kFireDragon);
   EXPECT_FALSE(warrior.IsCanBeSpecialSummoned(Effect(), me));
@@ -101,7 +108,9 @@ TEST(TenpaiDragon, TheTrapInTheGraveyardAnswersThreeAttacks) {
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(tenpai.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(tenpai.IsControler(me) && second.IsControler(me));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kTrap)));
 }
 
 // The Field Spell shields FIRE Dragons from the opponent's activated effects in Main Phase 1 only.
@@ -121,6 +130,7 @@ TEST(TenpaiDragon, TheFieldSearchesAndDoublesInBattle) {
   Board board;
   Card field = board.Place(me, LOCATION_FZONE, kField);
   Card tenpai = board.Place(me, LOCATION_DECK, kTenpai);
+  board.Place(me, LOCATION_DECK, kTenpai);
   board.Place(me, LOCATION_HAND, Plain{});
   board.Activate(field).Choose({tenpai}).Choose({tenpai}).Resolve();
   EXPECT_TRUE(tenpai.IsLocation(LOCATION_GRAVE));
@@ -129,9 +139,12 @@ TEST(TenpaiDragon, TheFieldSearchesAndDoublesInBattle) {
   Card synchro = board.Place(
       me, LOCATION_MZONE,
       {.type = TYPE_MONSTER | TYPE_EFFECT | TYPE_SYNCHRO, .race = RACE_DRAGON, .attack = 2500});
+  Card kept = board.Place(me, LOCATION_MZONE,
+                          {.type = TYPE_MONSTER | TYPE_EFFECT | TYPE_SYNCHRO, .race = RACE_DRAGON});
   board.ToBattlePhase().Resolve();
-  board.Destroy(opponent, field).Trigger(field).Resolve();
+  board.Destroy(opponent, field).Trigger(field).Choose({synchro}).Resolve();
   EXPECT_EQ(synchro.GetAttack(), 5000);
+  EXPECT_EQ(kept.GetAttack(), 1000);
 }
 
 }  // namespace
