@@ -108,6 +108,14 @@ void PhaseWindows(benchmark::State& state) {
 }
 BENCHMARK(PhaseWindows)->Unit(benchmark::kMicrosecond);
 
+// What the rules apply between actions when nothing follows from the board: negation, equips,
+// control, uniqueness, forced positions and the winning conditions, each found with nothing to do.
+void Upkeep(benchmark::State& state) {
+  CrowdedBoard board;
+  for (auto _ : state) engine::Adjust();
+}
+BENCHMARK(Upkeep)->Unit(benchmark::kMicrosecond);
+
 // The checks that the runner makes of the whole duel after every command.
 void InvariantChecks(benchmark::State& state) {
   CrowdedBoard board;

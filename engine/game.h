@@ -291,6 +291,9 @@ inline void UnwindIfEnded() {
   if (game().ended) throw DuelOver{};
 }
 
+// A card entered or left a Monster Zone, or a monster's rightful controller was written.
+inline void NoteMonsterChange() { ++game().adjust.monster_changes; }
+
 // An effect that is not registered yet changes nothing that a question can see.
 inline void NoteChangeOf(Effect effect) {
   if (effect->id != 0) game().NoteChange();

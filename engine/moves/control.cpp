@@ -44,6 +44,7 @@ void HandOver(const std::vector<Shift>& shifts) {
   for (const Shift& shift : shifts) {
     Card card = shift.card;
     if (!card->home_controler.IsReal()) card->home_controler = card->place.controler;
+    NoteMonsterChange();
     Log(shift.to.controler, " takes control of ", card);
     Relocate(card, shift.to);
   }
@@ -64,6 +65,7 @@ void RecordControl(Card card, const Duel::ControlOptions& options) {
     reset = reset | RESET_PHASE | options.until;
   } else {
     card->home_controler = player;
+    NoteMonsterChange();
   }
   Effect reason = game().actor.effect;
   Card source = reason ? reason.GetHandler() : Card();
@@ -131,13 +133,16 @@ Player RightfulControler(Card card) {
   return ValueOf(*std::ranges::max_element(effects, {}, Recency), card).As<Player>();
 }
 
-// The monsters that should go over to the other player and can.
-Cards DueToChangeSides() {
-  bool any_effect = !game().index[EFFECT_SET_CONTROL].empty();
+// The monsters that should go over to the other player and can. Without an effect that sets
+// control, `settled` tells whether every monster is on its own side, so that none was asked about.
+Cards DueToChangeSides(bool any_effect, bool& settled) {
   Cards due;
+  settled = !any_effect;
   for (Player player : BOTH_PLAYERS) {
     for (Card card : game().players[player].monsters) {
-      if (!card || card->being_summoned) continue;
+      if (!card) continue;
+      if (card->home_controler == player.Opponent()) settled = false;
+      if (card->being_summoned) continue;
       Player rightful = any_effect ? RightfulControler(card) : card->home_controler;
       if (rightful == player.Opponent() && card.IsAbleToChangeControler()) due.push_back(card);
     }
@@ -148,7 +153,12 @@ Cards DueToChangeSides() {
 }  // namespace
 
 bool EnforceControl() {
-  Cards due = DueToChangeSides();
+  AdjustState& state = game().adjust;
+  const bool any_effect = !game().index[EFFECT_SET_CONTROL].empty();
+  if (!any_effect && state.control_settled_at == state.monster_changes) return false;
+  bool settled = false;
+  Cards due = DueToChangeSides(any_effect, settled);
+  if (settled) state.control_settled_at = state.monster_changes;
   if (due.empty()) return false;
 
   // One monster's departure may make room for another, so those without a zone try again.

@@ -104,6 +104,7 @@ bool Duel::ReturnToField(Card card, Position position, Zones zones) {
   Player home = card->home_controler;
   PlaceOnField(card, *place, left.controler);
   card->home_controler = home;
+  NoteMonsterChange();
   if (card.IsFaceup() && card.IsEquipSpell()) card->lost_target_as = card->real_field_id;
   FlushEvents();
   return true;

@@ -91,6 +91,7 @@ void ForgetFormerPlace(Card card) {
 
 void NoteMonsterArrival(Card card) {
   card->home_controler = PLAYER_NONE;
+  NoteMonsterChange();
   card->last_spell_zone = card->previous.location == LOCATION_SZONE ? card->previous.sequence : 0;
 }
 

@@ -9,6 +9,12 @@ struct AdjustState {
   PerPlayer<Card> shown_deck_top;
   bool adjusting = false;
   bool adjust_again = false;
+  // Advances whenever a card enters or leaves a Monster Zone or a monster's rightful controller is
+  // written (NoteMonsterChange), which is all that the control rule reads of the monsters while no
+  // effect sets control. The rule passes over the zones while the count stays where it was when it
+  // last found every monster on its own side.
+  std::uint64_t monster_changes = 0;
+  std::uint64_t control_settled_at = ~std::uint64_t{0};
 };
 
 // Applies what follows from the state of the duel until nothing more does: negation, control,

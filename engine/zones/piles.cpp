@@ -46,6 +46,9 @@ void Put(Card card, Place place, Card host) {
   if ((card->place.location & kDecks) || (place.location & kDecks)) {
     game().index.Touch();
   }
+  if ((card->place.location & LOCATION_MZONE) || (place.location & LOCATION_MZONE)) {
+    NoteMonsterChange();
+  }
   TakeOut(card);
   card->place = place;
   if (place.location == LOCATION_NONE) return;

@@ -36,6 +36,7 @@ void ShuffleRow(const Group& cards, Player player, Location location) {
     places.push_back(place);
   }
   game().random.Shuffle(row);
+  if (location == LOCATION_MZONE) NoteMonsterChange();
   for (std::size_t i = 0; i < row.size(); ++i) {
     row[i]->place.sequence = places[i].sequence;
     Slot(player, location, places[i].sequence) = row[i];

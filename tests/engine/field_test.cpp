@@ -307,6 +307,22 @@ TEST(Control, ThePermissionHoldsOffTheFieldButControlIsTakenOnlyThere) {
   EXPECT_FALSE(buried.IsAbleToChangeControler());
 }
 
+// Between actions the rules pass over the Monster Zones while no monster has entered or left one
+// and none has had its rightful controller written since all were found on their own sides. An
+// effect that comes to set the control of a monster that stays where it is still takes it over,
+// and its end brings the monster back.
+TEST(Control, AnEffectOnAMonsterThatStaysInPlaceStillMovesIt) {
+  Board board;
+  Card card = board.Place(opponent, LOCATION_MZONE);
+  Act(board, [] {});
+  ASSERT_EQ(card.GetControler(), opponent);
+  Effect taken;
+  Act(board, [&] { taken = board.Affect(card, EFFECT_SET_CONTROL, me); });
+  EXPECT_EQ(card.GetControler(), me);
+  Act(board, [&] { taken.Reset(); });
+  EXPECT_EQ(card.GetControler(), opponent);
+}
+
 TEST(Control, FullFieldsCanSwapAndSwapBack) {
   Board board;
   Card mine = board.Fill(me, LOCATION_MZONE, 5)[1];
