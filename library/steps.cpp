@@ -525,4 +525,8 @@ void DestroySubstitute(const Call& call) {
   Duel::Destroy(substitute, REASON_EFFECT | REASON_REPLACE);
 }
 
+bool SentAsSynchroMaterial(const Call& call) {
+  return call.Handler().IsLocation(LOCATION_GRAVE) && call.r == REASON_SYNCHRO;
+}
+
 }  // namespace step

@@ -194,6 +194,11 @@ Effect LockSpecialSummons(const Call& call, Filter forbidden, StringId descripti
                           EffectFlag property = EFFECT_FLAG_NONE);
 // LockExtraDeckExcept is with the markers, in cards_specific_functions.h.
 
+// ---- Conditions of triggers
+// This card was sent to the Graveyard as Synchro Material, and used as nothing else at the same
+// time.
+bool SentAsSynchroMaterial(const Call& call);
+
 // ---- Battle and phases
 // An oath: this turn no monster of yours but this one, while it stays, can attack.
 Effect SwearOnlyAttacker(const Call& call, Card monster);

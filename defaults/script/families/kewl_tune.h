@@ -27,9 +27,4 @@ inline Effect AddHandTuner(Card c, Passcode id) {
   return Synchro::AddHandMaterialEffect(c, id, IsTuner);
 }
 
-// Used as material for a Synchro Summon, and now in the Graveyard.
-inline bool SentAsSynchroMaterial(const Call& call) {
-  return call.Handler().IsLocation(LOCATION_GRAVE) && call.r == REASON_SYNCHRO;
-}
-
 }  // namespace kewl_tune

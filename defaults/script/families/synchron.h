@@ -1,6 +1,6 @@
 // What the Synchron, Junk and Warrior cards share: the substitute Tuner and the Synchro monsters
-// that accept it in place of the Tuner they name, the trigger of a use as Synchro Material, the
-// Tribute that may free a zone, and the lock to Synchro monsters from the Extra Deck.
+// that accept it in place of the Tuner they name, the Tribute that may free a zone, and the lock to
+// Synchro monsters from the Extra Deck.
 #pragma once
 
 #include "card_script.h"
@@ -30,11 +30,6 @@ inline MaterialFilter NamedTuner(Passcode named) {
 inline void AddNamedTunerProcedure(Card c, Passcode named, int min_others) {
   Synchro::AddProcedure(
       c, {.tuner = NamedTuner(named), .others = Synchro::NonTuner(), .min_others = min_others});
-}
-
-// Sent to the Graveyard as Synchro Material, and used as nothing else at the same time.
-inline bool SentForSynchro(const Call& call) {
-  return call.Handler().IsLocation(LOCATION_GRAVE) && call.r == REASON_SYNCHRO;
 }
 
 // For the rest of the turn, no Special Summons from the Extra Deck but of Synchro monsters.

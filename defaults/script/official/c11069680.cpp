@@ -60,7 +60,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
-      .SetCondition(synchron::SentForSynchro)
+      .SetCondition(step::SentAsSynchroMaterial)
       .SetTarget(sptg)
       .SetOperation(spop)
       .Register();

@@ -41,7 +41,7 @@ static void initial_effect(Card c) {
       .Does(action::SendToGrave(Yours(LOCATION_DECK, big_plant)))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
-      .SetCondition(rose_dragon::SentForSynchro)
+      .SetCondition(step::SentAsSynchroMaterial)
       .Register();
 }
 

@@ -44,10 +44,6 @@ static void lvop(const Call& call) {
   Duel::SynchroSummon(call.tp, synchro);
 }
 
-static bool thcon(const Call& call) {
-  return call.Handler().IsLocation(LOCATION_GRAVE) && call.r == REASON_SYNCHRO;
-}
-
 static void initial_effect(Card c) {
   PlayerEffect(c, LOCATION_MZONE, EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
       .SetTarget(
@@ -71,7 +67,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
-      .SetCondition(thcon)
+      .SetCondition(step::SentAsSynchroMaterial)
       .Does(action::Search(Yours(LOCATION_DECK, elfnote::IsElfnote)))
       .Register();
 }

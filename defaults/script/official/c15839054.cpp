@@ -6,10 +6,6 @@ namespace c15839054 {
 
 constexpr Passcode id = 15839054;
 
-static bool thcon(const Call& call) {
-  return call.Handler().IsLocation(LOCATION_GRAVE) && call.r == REASON_SYNCHRO;
-}
-
 static bool thfilter(Card c) { return c.IsSpell() && c.IsSetCard(SET_FUSION); }
 
 static void initial_effect(Card c) {
@@ -17,7 +13,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .Does(action::Search(Yours(LOCATION_DECK, thfilter)))
       .AddProperty(EFFECT_FLAG_DELAY)
-      .SetCondition(thcon)
+      .SetCondition(step::SentAsSynchroMaterial)
       .Register();
 }
 

@@ -74,7 +74,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_REMOVE)
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
-      .SetCondition(kewl_tune::SentAsSynchroMaterial)
+      .SetCondition(step::SentAsSynchroMaterial)
       .SetTarget(rmtg)
       .SetOperation(rmop)
       .Register();

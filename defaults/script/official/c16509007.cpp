@@ -41,7 +41,7 @@ static void initial_effect(Card c) {
       .Does(action::DestroyTarget(Theirs(LOCATION_MZONE)))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
-      .SetCondition(kewl_tune::SentAsSynchroMaterial)
+      .SetCondition(step::SentAsSynchroMaterial)
       .Register();
 }
 

@@ -96,7 +96,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
-      .SetCondition(kewl_tune::SentAsSynchroMaterial)
+      .SetCondition(step::SentAsSynchroMaterial)
       .SetTarget(efftg)
       .SetOperation(effop)
       .Register();

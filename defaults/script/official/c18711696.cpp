@@ -52,7 +52,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_ATKCHANGE)
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 2})
-      .SetCondition(synchron::SentForSynchro)
+      .SetCondition(step::SentAsSynchroMaterial)
       .SetOperation(atkop)
       .Register();
 }

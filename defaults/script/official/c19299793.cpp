@@ -43,10 +43,6 @@ static void damop(const Call& call) {
   Duel::Damage(call.Opponent(), names(g) * 400, REASON_EFFECT);
 }
 
-static bool tgcon(const Call& call) {
-  return call.Handler().IsLocation(LOCATION_GRAVE) && call.r == REASON_SYNCHRO;
-}
-
 static Query normal_traps(const Call& call) {
   return Own(call.tp, LOCATION_DECK).Where([](Card c) {
     return c.IsNormalTrap() && c.IsAbleToGrave();
@@ -87,7 +83,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_TOGRAVE)
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 2})
-      .SetCondition(tgcon)
+      .SetCondition(step::SentAsSynchroMaterial)
       .SetTarget(tgtg)
       .SetOperation(tgop)
       .Register();

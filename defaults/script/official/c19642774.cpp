@@ -25,7 +25,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetProperty(EFFECT_FLAG_DELAY)
-      .SetCondition(synchron::SentForSynchro)
+      .SetCondition(step::SentAsSynchroMaterial)
       .SetTarget(sptg)
       .SetOperation(spop)
       .Register();

@@ -29,7 +29,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_POSITION)
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetCondition(synchron::SentForSynchro)
+      .SetCondition(step::SentAsSynchroMaterial)
       .SetTarget(postg)
       .SetOperation(posop)
       .Register();

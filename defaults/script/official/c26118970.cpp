@@ -60,7 +60,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
-      .SetCondition(rose_dragon::SentForSynchro)
+      .SetCondition(step::SentAsSynchroMaterial)
       .SetTarget(sptg)
       .SetOperation(spop)
       .Register();
