@@ -1,5 +1,5 @@
 // What the Swordsoul cards share: the Wyrm Tuner Token that keeps its creator to Synchro monsters
-// from the Extra Deck while it stays on the field, and the test of being used as Synchro Material.
+// from the Extra Deck while it stays on the field.
 #pragma once
 
 #include "card_script.h"
@@ -53,11 +53,6 @@ inline void TokenOperation(const Call& call) {
 
 inline Action MakeToken() {
   return {CATEGORY_SPECIAL_SUMMON | CATEGORY_TOKEN, EFFECT_FLAG_NONE, TokenTarget, TokenOperation};
-}
-
-// Sent to the Graveyard as Synchro Material, and for nothing else.
-inline bool WasSynchroMaterial(const Call& call) {
-  return call.Handler().IsLocation(LOCATION_GRAVE) && call.r == REASON_SYNCHRO;
 }
 
 }  // namespace swordsoul

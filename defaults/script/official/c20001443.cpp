@@ -27,7 +27,7 @@ static void initial_effect(Card c) {
       .Does(action::Draw(1))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
-      .SetCondition(swordsoul::WasSynchroMaterial)
+      .SetCondition(step::SentAsSynchroMaterial)
       .Register();
 }
 
