@@ -39,7 +39,7 @@ static bool from_extra(Card c) { return c.IsSummonLocation(LOCATION_EXTRA); }
 
 static bool immunity(Effect, Effect te) {
   Card owner = te.GetOwner();
-  return owner.IsSpecialSummoned() && from_extra(owner) && te.IsMonsterEffect() &&
+  return owner && owner.IsSpecialSummoned() && from_extra(owner) && te.IsMonsterEffect() &&
          te.IsActivated() && te.GetActivateLocation() == LOCATION_MZONE;
 }
 
