@@ -176,6 +176,36 @@ void SynchroMaterials(benchmark::State& state) {
 }
 BENCHMARK(SynchroMaterials)->Arg(12)->Arg(11)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The legal moves where the player's three monsters hold no Tuner and no card in the hand has leave
+// to be material: six Synchro monsters of different Levels in the Extra Deck, each of which finds
+// that it cannot be made.
+void SynchroWithoutTuner(benchmark::State& state) {
+  FirstChoice players;
+  engine::Observer nobody;
+  engine::CardDatabase no_data;
+  engine::Game duel({}, no_data, StandardScripts(), players, nobody);
+  runner::Dice dice{1, 0};
+  engine::StartInMainPhase(PLAYER_0, 3);
+  Passcode code = 0;
+  const auto add = [&](Location place, CardType kind, int level) {
+    const Card card = duel.NewCard(PLAYER_0, {.code = ++code,
+                                              .type = TYPE_MONSTER | TYPE_EFFECT | kind,
+                                              .attribute = ATTRIBUTE_DARK,
+                                              .race = RACE_FIEND,
+                                              .level = level,
+                                              .attack = 1500});
+    runner::Lay(card, place, dice, 0);
+    return card;
+  };
+  for (int level = 2; level <= 4; ++level) add(LOCATION_MZONE, TYPE_NONE, level);
+  for (int i = 0; i < 4; ++i) add(LOCATION_HAND, TYPE_NONE, 4);
+  for (int level = 5; level <= 10; ++level)
+    Synchro::AddProcedure(add(LOCATION_EXTRA, TYPE_SYNCHRO, level));
+  for (auto _ : state) benchmark::DoNotOptimize(engine::LegalCommands());
+  state.counters["moves"] = static_cast<double>(engine::LegalCommands().size());
+}
+BENCHMARK(SynchroWithoutTuner)->Unit(benchmark::kMicrosecond);
+
 // The argument is how many of its materials must be Level 3, of which there are two.
 void FusionMaterials(benchmark::State& state) {
   CrowdedBoard board;

@@ -45,29 +45,43 @@ struct Known {
   std::optional<bool> material;  // whether it may serve at all
   std::optional<bool> tuner;     // whether it counts as a Tuner
   std::optional<int> levels;     // its Synchro Levels
+  std::optional<bool> offered;   // the opponent's: whether it has leave to be material
+  std::optional<bool> host;      // whether it brings a material from the hand with it
 };
 
 struct KnownInListing {
   Duel::ListingMark mark;
   Player player;
   std::vector<Known> cards;
+  bool hand_shut = false;  // no card in the hand has leave of its own to be material
 };
 
 class Synchronizer {
  public:
-  Synchronizer(const Attempt& attempt, const Synchro::Materials& wanted)
+  // Asked only whether the summon is possible, it looks no further where what earlier monsters of
+  // the listing worked out already shows that no Tuner can be found.
+  Synchronizer(const Attempt& attempt, const Synchro::Materials& wanted, bool asked_if_possible)
       : attempt_(attempt), as_(attempt.as), wanted_(wanted), level_(as_.summoned.GetLevel()) {
     // Only a procedure asked by the listing itself keeps what it works out, as none of the
     // properties that it reads is then being worked out.
     if (Duel::GetListingMark() && Duel::GetCallbacksRun().running == 1) {
       known_ = &Duel::State<KnownInListing>();
     }
-    attempt.ForEachOnField([this](Card card) {
-      if (!card.IsOnField() || card.IsControler(as_.player) ||
-          Permits(card, EFFECT_SYNCHRO_MATERIAL, as_)) {
-        Consider({card});
+    if (known_ && !attempt.options.pool && attempt.options.required.empty()) {
+      // The player's face-up monsters and the opponent's, as ForEachOnField finds them.
+      const gathering::FaceUpMonsters monsters = gathering::MonstersOnField(as_.player);
+      if (asked_if_possible && KnownToLackATuner(monsters)) return;
+      for (Card card : monsters.own) {
+        if (card != as_.summoned) Consider({card});
       }
-    });
+      for (Card card : monsters.opposing) {
+        if (IsOffered(card)) Consider({card});
+      }
+    } else {
+      attempt.ForEachOnField([this](Card card) {
+        if (!card.IsOnField() || card.IsControler(as_.player) || IsOffered(card)) Consider({card});
+      });
+    }
     if (!attempt.options.pool) ConsiderHand();
   }
 
@@ -99,15 +113,41 @@ class Synchronizer {
     pool_.AddCard(card);
   }
 
-  // What an earlier monster of this listing worked out for the card; null when none may be kept.
-  Known* KnownOf(Card card) const {
+  // Whether what earlier monsters of this listing worked out, with no script asked, shows that no
+  // candidate can be a Tuner: each of the monsters on the field is kept out, is the opponent's with
+  // no leave to be material, or is no Tuner and brings nothing from the hand; and no card in the
+  // hand has leave of its own. Nothing is worked out here, and no filter of the monster is asked,
+  // since none could make a Tuner of a card that is none.
+  bool KnownToLackATuner(const gathering::FaceUpMonsters& monsters) const {
+    if (wanted_.tuner_substitute) return false;
+    for (Card card : monsters.own) {
+      if (card == as_.summoned) continue;
+      const Known& known = *KnownOf(card);
+      if (known.material == false) continue;
+      if (known.material != true || known.tuner != false || known.host != false) return false;
+    }
+    for (Card card : monsters.opposing) {
+      if (KnownOf(card)->offered != false) return false;
+    }
+    return Listing()->hand_shut;
+  }
+
+  // What earlier monsters of this listing worked out; null when none may be kept.
+  KnownInListing* Listing() const {
     if (!known_) return nullptr;
     const Duel::ListingMark mark = Duel::GetListingMark();
     if (known_->mark != mark || known_->player != as_.player) {
       known_->mark = mark;
       known_->player = as_.player;
       known_->cards.clear();
+      known_->hand_shut = false;
     }
+    return known_;
+  }
+
+  // What an earlier monster of this listing worked out for the card; null when none may be kept.
+  Known* KnownOf(Card card) const {
+    if (!Listing()) return nullptr;
     auto at = std::ranges::find(known_->cards, card, &Known::card);
     if (at != known_->cards.end()) return &*at;
     return &known_->cards.emplace_back(Known{.card = card});
@@ -125,6 +165,18 @@ class Synchronizer {
     const T value = work(found);
     if (known && !found && Duel::GetCallbacksRun().count == asked) known->*kept = value;
     return value;
+  }
+
+  // An opponent's monster is a candidate by an effect of its own, whose value may look at the
+  // monster.
+  bool IsOffered(Card card) const {
+    return Recall(card, &Known::offered,
+                  [&](bool& found) { return Permits(card, EFFECT_SYNCHRO_MATERIAL, as_, found); });
+  }
+
+  bool IsHost(Card card) const {
+    return Recall(card, &Known::host,
+                  [&](bool&) { return static_cast<bool>(card.IsHasEffect(EFFECT_HAND_SYNCHRO)); });
   }
 
   bool IsMaterial(Card card) const {
@@ -145,18 +197,30 @@ class Synchronizer {
   void ConsiderHand() {
     std::vector<Card> hosts;
     for (Card c : pool_) {
-      if (c.IsOnField() && c.IsHasEffect(EFFECT_HAND_SYNCHRO)) hosts.push_back(c);
+      if (c.IsOnField() && IsHost(c)) hosts.push_back(c);
     }
+    // Whether no card in the hand has leave of its own, which holds for every monster.
+    const std::uint64_t asked = Duel::GetCallbacksRun().count;
+    bool shut = true;
     for (Card card : gathering::ListIn(as_.player, LOCATION_HAND, LOCATION_NONE, false)) {
-      if (pool_.IsContains(card)) continue;
-      Candidate candidate = {.card = card, .own_leave = OwnLeave(card)};
+      if (pool_.IsContains(card)) {
+        shut = false;  // not looked at
+        continue;
+      }
+      Candidate candidate = {.card = card, .own_leave = OwnLeave(card, shut)};
       if (!candidate.own_leave) candidate.invitations = Invitations(hosts, card);
       if (candidate.own_leave || !candidate.invitations.empty()) Consider(std::move(candidate));
     }
+    if (shut && Duel::GetCallbacksRun().count == asked) {
+      if (KnownInListing* listing = Listing()) listing->hand_shut = true;
+    }
   }
 
-  Effect OwnLeave(Card card) const {
-    for (Effect leave : card.GetCardEffect(EFFECT_SYNCHRO_MAT_FROM_HAND)) {
+  // `shut` turns false when the card has any such effect.
+  Effect OwnLeave(Card card, bool& shut) const {
+    const std::vector<Effect> leaves = card.GetCardEffect(EFFECT_SYNCHRO_MAT_FROM_HAND);
+    if (!leaves.empty()) shut = false;
+    for (Effect leave : leaves) {
       Callback value = leave.GetValue();
       if (!leave.CheckCountLimit(as_.player)) continue;
       if (!value || value(leave, card, as_.summoned)) return leave;
@@ -265,8 +329,9 @@ MaterialFilter Synchro::NonTuner(MaterialFilter filter) {
 Effect Synchro::AddProcedure(Card c, const Materials& materials) {
   return gathering::AddProcedure(
       c, REASON_SYNCHRO,
-      {.is_possible = [=](const Attempt& a) { return Synchronizer(a, materials).IsPossible(); },
-       .choose = [=](const Attempt& a) { return Synchronizer(a, materials).Choose(); }});
+      {.is_possible =
+           [=](const Attempt& a) { return Synchronizer(a, materials, true).IsPossible(); },
+       .choose = [=](const Attempt& a) { return Synchronizer(a, materials, false).Choose(); }});
 }
 
 Effect Synchro::AddHandMaterialEffect(Card c, Passcode id, Filter filter) {

@@ -177,6 +177,61 @@ TEST(Synchro, AMaterialIsJudgedForEachMonsterThatItsEffectsCanTellApart) {
   }
 }
 
+// A monster asked after one that found no Tuner among the same cards still looks for one wherever
+// something could bring it: a Tuner from the hand by its own leave or by a host on the field, a
+// Tuner of the opponent's with leave, or a monster that may stand in for one.
+TEST(Synchro, AMonsterAskedAfterOneThatFoundNoTunerStillFindsOneThatItMayUse) {
+  struct Case {
+    const char* what;
+    void (*arrange)(Board& board, Card non_tuner);
+    Synchro::Materials second;
+    bool possible;  // whether the Level 5 monster, asked second, can be summoned
+  };
+  const auto nothing = [](Board&, Card) {};
+  const Case cases[] = {
+      {"no Tuner anywhere", nothing, {}, false},
+      {"a Tuner in the hand",
+       [](Board& board, Card) { board.Place(me, LOCATION_HAND, Tuner(1)); },
+       {},
+       false},
+      {"a Tuner in the hand with leave",
+       [](Board& board, Card) {
+         board.Affect(board.Place(me, LOCATION_HAND, Tuner(1)), EFFECT_SYNCHRO_MAT_FROM_HAND);
+       },
+       {},
+       true},
+      {"a host for a Tuner in the hand",
+       [](Board& board, Card non_tuner) {
+         board.Place(me, LOCATION_HAND, Tuner(1));
+         Synchro::AddHandMaterialEffect(non_tuner, 1);
+       },
+       {},
+       true},
+      {"the opponent's Tuner with leave",
+       [](Board& board, Card) {
+         board.Affect(board.Place(opponent, LOCATION_MZONE, Tuner(1)), EFFECT_SYNCHRO_MATERIAL);
+       },
+       {},
+       true},
+      {"the opponent's Tuner without leave",
+       [](Board& board, Card) { board.Place(opponent, LOCATION_MZONE, Tuner(1)); },
+       {},
+       false},
+      {"a stand-in beside another",
+       [](Board& board, Card) { PlaceAll(board, {Level(1)}); },
+       {.tuner_substitute = &Card::IsFaceup},
+       true},
+  };
+  for (const Case& row : cases) {
+    Board board;
+    const Card non_tuner = board.Place(me, LOCATION_MZONE, Level(4));
+    row.arrange(board, non_tuner);
+    const Card first = SynchroMonster(board, 9), second = SynchroMonster(board, 5, row.second);
+    EXPECT_FALSE(board.CanSpecialSummon(first)) << row.what;
+    EXPECT_EQ(board.CanSpecialSummon(second), row.possible) << row.what;
+  }
+}
+
 TEST(Synchro, MaterialsLeaveWithTheirReasonAndMakeRoom) {
   Board board;
   Group g = PlaceAll(board, {Tuner(3), Level(4), Level(4), Level(1), Level(8)});
