@@ -1,0 +1,123 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kSpell = 11654067, kBurner = 17415895, kBomber = 22411609;
+
+const Plain kVolcanicPyro = {.setcodes = {SET_VOLCANIC}, .attribute = ATTRIBUTE_FIRE,
+                             .race = RACE_PYRO, .level = 4};
+
+Card TheBomb(Player side) {
+  return Duel::GetFirstMatchingCard(
+      Own(side, LOCATION_MZONE).Where([](Card c) { return c.IsCode(TOKEN_BOMB); }));
+}
+
+// A Volcanic Pyro sent from the Deck burns for its Level; one of another archetype asks nothing.
+TEST(Volcanic, TheSpellBurnsForTheLevelOfAVolcanicPyro) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSpell);
+  Card pyro = board.Place(me, LOCATION_DECK, kVolcanicPyro);
+  board.Place(me, LOCATION_DECK, {.race = RACE_WARRIOR});
+  board.Activate(spell).Yes().Option(aux::Stringid(kSpell, 2)).Resolve();
+  EXPECT_TRUE(pyro.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 400);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSpell)));
+
+  Board other;
+  Card second = other.Place(me, LOCATION_HAND, kSpell);
+  Card plain = other.Place(me, LOCATION_DECK, {.race = RACE_PYRO});
+  other.Activate(second).Resolve();  // no question follows
+  EXPECT_TRUE(plain.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
+TEST(Volcanic, TheSpellMayGiveABombOrNothing) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSpell);
+  board.Place(me, LOCATION_DECK, kVolcanicPyro);
+  board.Activate(spell).Yes().Option(aux::Stringid(kSpell, 3)).Resolve();
+  Card bomb = TheBomb(opponent);
+  ASSERT_TRUE(bomb);
+  EXPECT_TRUE(bomb.IsFaceup());
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+
+  Board declined;
+  Card other = declined.Place(me, LOCATION_HAND, kSpell);
+  declined.Place(me, LOCATION_DECK, kVolcanicPyro);
+  declined.Activate(other).No().Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  EXPECT_FALSE(TheBomb(opponent));
+}
+
+// A destroyed Bomb hurts whoever controlled it then; one that is Tributed hurts nobody.
+TEST(Volcanic, TheBombHurtsItsControllerWhenDestroyed) {
+  Board board;
+  Card bomber = board.Place(me, LOCATION_MZONE, kBomber);
+  board.Place(me, LOCATION_HAND, Plain{});
+  board.Activate(bomber, 1).Resolve();
+  Card bomb = TheBomb(opponent);
+  ASSERT_TRUE(bomb);
+  board.Destroy(me, bomb).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  board.Place(me, LOCATION_HAND, Plain{});
+  EXPECT_FALSE(board.CanActivate(bomber, 1));
+
+  for (bool destroyed : {true, false}) {
+    Board taken;
+    Card other = taken.Place(me, LOCATION_MZONE, kBomber);
+    taken.Place(me, LOCATION_HAND, Plain{});
+    taken.Activate(other, 1).Resolve();
+    Card token = TheBomb(opponent);
+    taken.Do(me, [&](const Call&) { Duel::GetControl(token, me); }).Resolve();
+    if (destroyed) {
+      taken.Destroy(opponent, token).Resolve();
+    } else {
+      taken.Do(me, [&](const Call&) { Duel::Release(token, REASON_EFFECT); }).Resolve();
+    }
+    EXPECT_EQ(Duel::GetLP(me), destroyed ? 7500 : 8000);
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  }
+}
+
+// With the opponent's zones filled before it resolves, the discarded card stays spent.
+TEST(Volcanic, TheBomberKeepsItsCostWhenNoZoneIsLeft) {
+  Board board;
+  Card bomber = board.Place(me, LOCATION_MZONE, kBomber);
+  Card discarded = board.Place(me, LOCATION_HAND, Plain{});
+  board.Fill(opponent, LOCATION_MZONE, 4);
+  board.Activate(bomber, 1)
+      .Meanwhile([&] { board.Place(opponent, LOCATION_MZONE, Plain{}); })
+      .Resolve();
+  EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(TheBomb(opponent));
+}
+
+TEST(Volcanic, TheBomberSearchesAnotherVolcanicOncePerTurn) {
+  Board board;
+  Card bomber = board.Place(me, LOCATION_HAND, kBomber);
+  Card wanted = board.Place(me, LOCATION_DECK, kSpell);
+  board.Place(me, LOCATION_DECK, kBomber);
+  board.Summon(bomber).Trigger(bomber).Offering({wanted}).Choose({wanted}).Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(wanted, opponent));
+  board.Place(me, LOCATION_DECK, kSpell);
+  Card second = board.Place(me, LOCATION_GRAVE, kBomber);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
+}
+
+TEST(Volcanic, TheBurnerBurnsOnlyInPlaceOfAnAttack) {
+  Board board;
+  Card burner = board.Place(me, LOCATION_MZONE, kBurner);
+  board.Activate(burner).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+  EXPECT_FALSE(board.CanAttack(burner));
+
+  Board attacked;
+  Card other = attacked.Place(me, LOCATION_MZONE, kBurner);
+  attacked.Attack(other).Resolve();
+  attacked.ToMainPhase2().Resolve();
+  EXPECT_FALSE(attacked.CanActivate(other));
+}
+
+}  // namespace
