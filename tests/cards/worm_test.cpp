@@ -1,0 +1,190 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kFlipDestroyer = 2088870, kTributer = 10026986, kDrawer = 11159464,
+                   kMiller = 11722335, kHider = 14936691, kFlipWeakener = 28465301,
+                   kBurrow = 28506708, kDoubleAttacker = 30299166, kGuardian = 47111934;
+
+constexpr Lying kSet = {.position = POS_FACEDOWN_DEFENSE};
+const Plain kReptile = {.type = TYPE_EFFECT, .setcodes = {SET_WORM}, .race = RACE_REPTILE};
+
+// Both Flip effects spare face-down monsters and face-up Worm Reptiles on either side, and strike a
+// Worm of another race and a Reptile of another archetype.
+TEST(Worm, TheFlipEffectsStrikeAllButWormReptiles) {
+  for (Passcode flip : {kFlipDestroyer, kFlipWeakener}) {
+    SCOPED_TRACE(flip);
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, flip, kSet);
+    Card mine = board.Place(me, LOCATION_MZONE, kReptile);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, kReptile);
+    Card hidden = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 2000}, kSet);
+    Card warrior = board.Place(opponent, LOCATION_MZONE, {.setcodes = {SET_WORM}});
+    Card reptile = board.Place(me, LOCATION_MZONE, {.race = RACE_REPTILE});
+    board.Reposition(monster).Resolve();
+    for (Card spared : {mine, theirs, hidden}) {
+      EXPECT_TRUE(spared.IsOnField());
+      EXPECT_EQ(spared.GetAttack(), spared == hidden ? 2000 : 1000);
+    }
+    for (Card struck : {warrior, reptile}) {
+      if (flip == kFlipDestroyer) {
+        EXPECT_TRUE(struck.IsLocation(LOCATION_GRAVE));
+      } else {
+        EXPECT_EQ(struck.GetAttack(), 500);
+        EXPECT_EQ(struck.GetDefense(), 1000);
+      }
+    }
+  }
+}
+
+// The monsters destroyed are those that stand when it resolves; its ATK follows the Graveyard.
+TEST(Worm, TheFlipDestroyerCountsAtResolutionAndGrowsWithTheGraveyard) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, kFlipDestroyer, kSet);
+  Card later = board.Place(opponent, LOCATION_MZONE, Plain{}, kSet);
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); })
+      .Meanwhile([&] { Duel::ChangePosition(later, POS_FACEUP_ATTACK); })
+      .Resolve();
+  EXPECT_TRUE(later.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(monster.GetAttack(), 500);
+  board.Fill(me, LOCATION_GRAVE, 2, kReptile);
+  board.Place(me, LOCATION_GRAVE, {.race = RACE_REPTILE});
+  board.Place(opponent, LOCATION_GRAVE, kReptile);
+  EXPECT_EQ(monster.GetAttack(), 1500);
+}
+
+// It draws only when flipped by an attack; it discards when it leaves the field for the Graveyard.
+TEST(Worm, TheDrawerDrawsWhenAttackedAndDiscardsWhenItLeaves) {
+  Board board({.turn_player = opponent});
+  Card drawer = board.Place(me, LOCATION_MZONE, kDrawer, kSet);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card kept = board.Place(me, LOCATION_HAND, Plain{});
+  Card thrown = board.Place(me, LOCATION_HAND, Plain{});
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Attack(attacker, drawer).By(me).Choose({thrown}).Resolve();
+  EXPECT_TRUE(drawer.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(thrown.IsLocation(LOCATION_GRAVE) && kept.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);  // one drawn, one discarded
+
+  Board summoned;
+  Card flipped = summoned.Place(me, LOCATION_MZONE, kDrawer, kSet);
+  summoned.Reposition(flipped).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+  Card in_hand = summoned.Place(me, LOCATION_HAND, kDrawer);
+  Card other = summoned.Place(me, LOCATION_HAND, Plain{});
+  summoned.Do(me, [&](const Call&) { Duel::SendtoGrave(in_hand, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
+}
+
+// One Worm Reptile serves as its whole Tribute; its destruction Tributes a Worm Reptile, itself
+// too, as often as there are some.
+TEST(Worm, TheTributerTakesOneReptileForItsSummonAndItsEffect) {
+  Board board;
+  Card tributer = board.Place(me, LOCATION_HAND, kTributer);
+  Card reptile = board.Place(me, LOCATION_MZONE, kReptile);
+  board.Place(me, LOCATION_MZONE, Plain{});
+  board.Summon(tributer).Option(aux::Stringid(kTributer, 0)).Choose({reptile}).Resolve();
+  EXPECT_TRUE(tributer.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(tributer.IsTributeSummoned());
+
+  Card second = board.Place(me, LOCATION_MZONE, kReptile);
+  Card first_target = board.Place(opponent, LOCATION_MZONE, Plain{});
+  Card second_target = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  board.Activate(tributer).Choose({second}).Choose({first_target}).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(first_target.IsLocation(LOCATION_GRAVE));
+  board.Activate(tributer).Resolve();  // itself, the only Tribute left
+  EXPECT_TRUE(tributer.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(second_target.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Worm, TheTributerRefusesOtherTributes) {
+  Board board;
+  Card tributer = board.Place(me, LOCATION_MZONE, kTributer);
+  board.Affect(tributer, EFFECT_UNRELEASABLE_NONSUM, 1);
+  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_WORM}});
+  board.Place(me, LOCATION_MZONE, {.race = RACE_REPTILE});
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  EXPECT_FALSE(board.CanActivate(tributer));
+}
+
+TEST(Worm, TheMillerMillsAReptileAndStandsBesideTheGuardian) {
+  Board board;
+  Card miller = board.Place(me, LOCATION_HAND, kMiller);
+  Card reptile = board.Place(me, LOCATION_DECK, kReptile);
+  board.Place(me, LOCATION_DECK, {.race = RACE_REPTILE});
+  board.Summon(miller).Trigger(miller).Resolve();
+  EXPECT_TRUE(reptile.IsLocation(LOCATION_GRAVE));
+
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.EndTurn().Resolve();
+  board.Attack(attacker, miller).Resolve();
+  EXPECT_TRUE(miller.IsOnField());
+  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(guardian, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Attack(attacker, miller).Resolve();
+  EXPECT_TRUE(miller.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Worm, TheHiderTurnsAWormReptileFacedownOncePerTurn) {
+  Board board;
+  Card hider = board.Place(me, LOCATION_MZONE, kHider);
+  Card reptile = board.Place(me, LOCATION_MZONE, kReptile, {.position = POS_FACEUP_DEFENSE});
+  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_WORM}});
+  board.Place(opponent, LOCATION_MZONE, kReptile);
+  board.Activate(hider).Choose({reptile}).Resolve();
+  EXPECT_TRUE(reptile.IsPosition(POS_FACEDOWN_DEFENSE));
+  EXPECT_FALSE(board.CanActivate(hider));
+  Card in_grave = board.Place(me, LOCATION_GRAVE, kHider);
+  Card plain = board.Place(me, LOCATION_GRAVE, kReptile);
+  board.Do(me, [&](const Call& call) {
+         EXPECT_FALSE(in_grave.IsCanBeSpecialSummoned(call.e, me));
+         EXPECT_TRUE(plain.IsCanBeSpecialSummoned(call.e, me));
+       }).Resolve();
+}
+
+// The summon is face-down but shown; at resolution the field must still be as the condition says.
+TEST(Worm, TheBurrowSummonsFacedownWhileYouControlNothing) {
+  Board board;
+  Card burrow = board.Place(me, LOCATION_SZONE, kBurrow, {.position = POS_FACEUP});
+  Card reptile = board.Place(me, LOCATION_HAND, kReptile);
+  board.Place(me, LOCATION_HAND, {.race = RACE_REPTILE});
+  EXPECT_FALSE(board.CanActivate(burrow));
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Activate(burrow).Resolve();
+  EXPECT_TRUE(reptile.IsPosition(POS_FACEDOWN_DEFENSE));
+  EXPECT_TRUE(board.WasShown(reptile, opponent));
+
+  Board changed;
+  Card other = changed.Place(me, LOCATION_SZONE, kBurrow, {.position = POS_FACEUP});
+  Card kept = changed.Place(me, LOCATION_HAND, kReptile);
+  changed.Place(opponent, LOCATION_MZONE, Plain{});
+  changed.Activate(other).Meanwhile([&] { changed.Place(me, LOCATION_MZONE, Plain{}); }).Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
+}
+
+// Banishing another Worm Reptile gives a second attack, but not while one is already granted.
+TEST(Worm, TheDoubleAttackerBanishesForASecondAttack) {
+  Board board;
+  Card attacker = board.Place(me, LOCATION_MZONE, kDoubleAttacker);
+  Card fuel = board.Place(me, LOCATION_GRAVE, kReptile);
+  board.Place(me, LOCATION_GRAVE, {.race = RACE_REPTILE});
+  board.Place(me, LOCATION_GRAVE, kReptile);
+  board.Activate(attacker).Choose({fuel}).Resolve();
+  EXPECT_TRUE(fuel.IsLocation(LOCATION_REMOVED));
+  board.Attack(attacker).Resolve();
+  board.Attack(attacker).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2 * 1500);
+  EXPECT_FALSE(board.CanAttack(attacker));
+
+  Board granted;
+  Card other = granted.Place(me, LOCATION_MZONE, kDoubleAttacker);
+  granted.Place(me, LOCATION_GRAVE, kReptile);
+  granted.Affect(other, EFFECT_EXTRA_ATTACK, 1);
+  EXPECT_FALSE(granted.CanActivate(other));
+}
+
+}  // namespace
