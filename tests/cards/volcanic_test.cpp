@@ -4,8 +4,8 @@ namespace {
 
 constexpr Passcode kSpell = 11654067, kBurner = 17415895, kBomber = 22411609;
 
-const Plain kVolcanicPyro = {.setcodes = {SET_VOLCANIC}, .attribute = ATTRIBUTE_FIRE,
-                             .race = RACE_PYRO, .level = 4};
+const Plain kVolcanicPyro = {
+    .setcodes = {SET_VOLCANIC}, .attribute = ATTRIBUTE_FIRE, .race = RACE_PYRO, .level = 4};
 
 Card TheBomb(Player side) {
   return Duel::GetFirstMatchingCard(

@@ -140,10 +140,13 @@ TEST(Worm, TheHiderTurnsAWormReptileFacedownOncePerTurn) {
   EXPECT_FALSE(board.CanActivate(hider));
   Card in_grave = board.Place(me, LOCATION_GRAVE, kHider);
   Card plain = board.Place(me, LOCATION_GRAVE, kReptile);
-  board.Do(me, [&](const Call& call) {
-         EXPECT_FALSE(in_grave.IsCanBeSpecialSummoned(call.e, me));
-         EXPECT_TRUE(plain.IsCanBeSpecialSummoned(call.e, me));
-       }).Resolve();
+  board
+      .Do(me,
+          [&](const Call& call) {
+            EXPECT_FALSE(in_grave.IsCanBeSpecialSummoned(call.e, me));
+            EXPECT_TRUE(plain.IsCanBeSpecialSummoned(call.e, me));
+          })
+      .Resolve();
 }
 
 // The summon is face-down but shown; at resolution the field must still be as the condition says.

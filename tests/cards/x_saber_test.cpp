@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr Passcode kSynchro = 2203790, kCounter = 11052544, kRevival = 13504844,
-                   kToll = 23093604, kReturner = 26993374;
+constexpr Passcode kSynchro = 2203790, kCounter = 11052544, kRevival = 13504844, kToll = 23093604,
+                   kReturner = 26993374;
 
 const Plain kSaber = {.type = TYPE_EFFECT, .setcodes = {SET_X_SABER}};
 
@@ -49,7 +49,10 @@ TEST(XSaber, TheRevivalSummonsTwoFromEitherGraveyardOrNone) {
   full.Place(me, LOCATION_MZONE, kSaber);
   full.Fill(me, LOCATION_MZONE, 2);
   Group two = full.Fill(me, LOCATION_GRAVE, 2, kSaber);
-  full.Activate(other).Choose(two).Meanwhile([&] { full.Place(me, LOCATION_MZONE, Plain{}); }).Resolve();
+  full.Activate(other)
+      .Choose(two)
+      .Meanwhile([&] { full.Place(me, LOCATION_MZONE, Plain{}); })
+      .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 3);  // both, and the trap
 }
 

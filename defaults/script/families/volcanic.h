@@ -19,8 +19,8 @@ inline const MonsterData kBomb = {.code = TOKEN_BOMB,
 // The opponent has a zone that you may use, and you may summon the token to their field.
 inline bool CanGiveBomb(Player tp) {
   return Duel::GetLocationCount(tp.Opponent(), LOCATION_MZONE, {.user = tp}) > 0 &&
-         Duel::IsPlayerCanSpecialSummonMonster(
-             tp, kBomb, {.to = tp.Opponent(), .position = POS_FACEUP});
+         Duel::IsPlayerCanSpecialSummonMonster(tp, kBomb,
+                                               {.to = tp.Opponent(), .position = POS_FACEUP});
 }
 
 inline void BombLeaves(const Call& call) {
@@ -35,8 +35,7 @@ inline void BombLeaves(const Call& call) {
 inline void GiveBomb(const Call& call) {
   Card token = Duel::CreateToken(call.tp, TOKEN_BOMB);
   if (Duel::SpecialSummonStep(token, call.tp, {.to = call.Opponent(), .position = POS_FACEUP})) {
-    token.RegisterEffect(Watcher(call.Handler(), EVENT_LEAVE_FIELD).SetOperation(BombLeaves),
-                         true);
+    token.RegisterEffect(Watcher(call.Handler(), EVENT_LEAVE_FIELD).SetOperation(BombLeaves), true);
   }
   Duel::SpecialSummonComplete();
 }

@@ -1,5 +1,5 @@
-// You can Tribute Summon this card by Tributing 1 Worm Reptile. You can Tribute 1 Worm Reptile, then
-// target 1 card your opponent controls; destroy it.
+// You can Tribute Summon this card by Tributing 1 Worm Reptile. You can Tribute 1 Worm Reptile,
+// then target 1 card your opponent controls; destroy it.
 #include "families/worm.h"
 
 namespace c10026986 {

@@ -38,11 +38,7 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c)
-      .SetCategory(CATEGORY_DESTROY)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Activation(c).SetCategory(CATEGORY_DESTROY).SetTarget(target).SetOperation(activate).Register();
 }
 
 Module Load() {

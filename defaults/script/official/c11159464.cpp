@@ -6,9 +6,7 @@ namespace c11159464 {
 
 constexpr Passcode id = 11159464;
 
-static bool attacked(Card c) {
-  return Duel::IsPhase(PHASE_DAMAGE) && Duel::GetAttackTarget() == c;
-}
+static bool attacked(Card c) { return Duel::IsPhase(PHASE_DAMAGE) && Duel::GetAttackTarget() == c; }
 
 static bool drtg(const Call& call) {
   if (call.IsProbe()) return true;
@@ -22,9 +20,7 @@ static void drop(const Call& call) {
   if (attacked(call.Handler())) Duel::Draw(call.tp, 1, REASON_EFFECT);
 }
 
-static bool hdcon(const Call& call) {
-  return call.Handler().IsPreviousLocation(LOCATION_ONFIELD);
-}
+static bool hdcon(const Call& call) { return call.Handler().IsPreviousLocation(LOCATION_ONFIELD); }
 
 static bool hdtg(const Call& call) {
   if (call.IsProbe()) return true;

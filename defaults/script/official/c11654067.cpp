@@ -31,8 +31,8 @@ static void activate(const Call& call) {
   bool damage = sent.HasLevel();
   bool token = volcanic::CanGiveBomb(call.tp);
   if (!(damage || token) || !Duel::SelectYesNo(call.tp, aux::Stringid(id, 1))) return;
-  int choice = Duel::SelectEffect(call.tp, {{damage, aux::Stringid(id, 2)},
-                                            {token, aux::Stringid(id, 3)}});
+  int choice =
+      Duel::SelectEffect(call.tp, {{damage, aux::Stringid(id, 2)}, {token, aux::Stringid(id, 3)}});
   Duel::BreakEffect();
   if (choice == 1) {
     Duel::Damage(call.Opponent(), sent.GetLevel() * 100, REASON_EFFECT);

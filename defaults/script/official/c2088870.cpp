@@ -17,8 +17,8 @@ static void desop(const Call&) {
 }
 
 static int atkval(Effect, Card c) {
-  return 500 * Duel::GetMatchingGroupCount(
-                   Own(c.GetControler(), LOCATION_GRAVE).Where(worm::IsReptile));
+  return 500 *
+         Duel::GetMatchingGroupCount(Own(c.GetControler(), LOCATION_GRAVE).Where(worm::IsReptile));
 }
 
 static void initial_effect(Card c) {

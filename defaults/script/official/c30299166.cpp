@@ -9,12 +9,11 @@ constexpr Passcode id = 30299166;
 static bool atkcon(const Call&) { return Duel::IsAbleToEnterBP(); }
 
 static bool atkcost(const Call& call) {
-  Query fuel = Own(call.tp, LOCATION_MZONE | LOCATION_GRAVE)
-                   .Except(call.Handler())
-                   .Where([](Card c) {
-                     return worm::IsReptile(c) && c.IsAbleToRemoveAsCost() &&
-                            aux::SpElimFilter(c, {.faceup = true});
-                   });
+  Query fuel =
+      Own(call.tp, LOCATION_MZONE | LOCATION_GRAVE).Except(call.Handler()).Where([](Card c) {
+        return worm::IsReptile(c) && c.IsAbleToRemoveAsCost() &&
+               aux::SpElimFilter(c, {.faceup = true});
+      });
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(fuel);
   Group chosen = step::Select(call.tp, HINTMSG_REMOVE, fuel);
   Duel::Remove(chosen, POS_FACEUP, REASON_COST);
