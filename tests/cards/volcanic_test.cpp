@@ -18,7 +18,8 @@ TEST(Volcanic, TheSpellBurnsForTheLevelOfAVolcanicPyro) {
   Card spell = board.Place(me, LOCATION_HAND, kSpell);
   Card pyro = board.Place(me, LOCATION_DECK, kVolcanicPyro);
   board.Place(me, LOCATION_DECK, {.race = RACE_WARRIOR});
-  board.Activate(spell).Yes().Option(aux::Stringid(kSpell, 2)).Resolve();
+  board.Place(me, LOCATION_DECK, {.race = RACE_PYRO});
+  board.Activate(spell).Choose({pyro}).Yes().Option(aux::Stringid(kSpell, 2)).Resolve();
   EXPECT_TRUE(pyro.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 400);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSpell)));
@@ -111,6 +112,7 @@ TEST(Volcanic, TheBurnerBurnsOnlyInPlaceOfAnAttack) {
   Card burner = board.Place(me, LOCATION_MZONE, kBurner);
   board.Activate(burner).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7500);
+  EXPECT_FALSE(board.CanActivate(burner));
   EXPECT_FALSE(board.CanAttack(burner));
 
   Board attacked;

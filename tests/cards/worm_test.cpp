@@ -87,7 +87,7 @@ TEST(Worm, TheTributerTakesOneReptileForItsSummonAndItsEffect) {
   EXPECT_TRUE(tributer.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(tributer.IsTributeSummoned());
 
-  Card second = board.Place(me, LOCATION_MZONE, kReptile);
+  Card second = board.Place(me, LOCATION_MZONE, kReptile, kSet);  // face-down serves too
   Card first_target = board.Place(opponent, LOCATION_MZONE, Plain{});
   Card second_target = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
   board.Activate(tributer).Choose({second}).Choose({first_target}).Resolve();
@@ -154,12 +154,15 @@ TEST(Worm, TheBurrowSummonsFacedownWhileYouControlNothing) {
   Board board;
   Card burrow = board.Place(me, LOCATION_SZONE, kBurrow, {.position = POS_FACEUP});
   Card reptile = board.Place(me, LOCATION_HAND, kReptile);
+  board.Place(me, LOCATION_HAND, kReptile);
   board.Place(me, LOCATION_HAND, {.race = RACE_REPTILE});
   EXPECT_FALSE(board.CanActivate(burrow));
   board.Place(opponent, LOCATION_MZONE, Plain{});
-  board.Activate(burrow).Resolve();
+  board.Activate(burrow).Choose({reptile}).Resolve();
   EXPECT_TRUE(reptile.IsPosition(POS_FACEDOWN_DEFENSE));
   EXPECT_TRUE(board.WasShown(reptile, opponent));
+  board.Destroy(opponent, reptile).Resolve();
+  EXPECT_FALSE(board.CanActivate(burrow));
 
   Board changed;
   Card other = changed.Place(me, LOCATION_SZONE, kBurrow, {.position = POS_FACEUP});

@@ -24,13 +24,17 @@ TEST(XSaber, TheCounterDestroysAsManyAsTheSabersInAttackPosition) {
   EXPECT_TRUE(double_saber.IsOnField() && facedown.IsOnField());
 }
 
-// With no X-Saber in Attack Position there is nothing to destroy, so it cannot be activated.
+// With no X-Saber in Attack Position there is nothing to destroy, so it cannot be activated; one is
+// enough.
 TEST(XSaber, TheCounterNeedsASaberInAttackPosition) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kCounter);
   board.Place(me, LOCATION_MZONE, kSaber, {.position = POS_FACEUP_DEFENSE});
-  board.Place(opponent, LOCATION_MZONE, Plain{});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
   EXPECT_FALSE(board.CanActivate(trap));
+  board.Place(me, LOCATION_MZONE, kSaber);
+  board.Activate(trap).Choose({theirs}).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(XSaber, TheRevivalSummonsTwoFromEitherGraveyardOrNone) {
@@ -96,6 +100,13 @@ TEST(XSaber, TheTollHurtsItsControllerInTheOpponentsStandbyPhase) {
     board.EndTurn().Resolve();  // my own Standby Phase
     EXPECT_EQ(Duel::GetLP(me), 8000 - damage);
   }
+  // Turned face-down before it resolves, it deals nothing.
+  Board board;
+  Card toll = board.Place(me, LOCATION_MZONE, kToll, {.position = POS_FACEUP_DEFENSE});
+  board.EndTurn()
+      .Meanwhile([&] { Duel::ChangePosition(toll, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
 TEST(XSaber, TheTollIsNeverDestroyedByBattle) {
