@@ -5,10 +5,13 @@ namespace {
 constexpr Passcode kRecovery = 1834107, kHandSynchro = 2772236, kCaller = 10113611,
                    kGuard = 24996659, kBanishSynchro = 29765339;
 
-const Plain kThunder = {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_LIGHT, .race = RACE_THUNDER,
-                        .level = 3};
-const Plain kWattTuner = {.type = TYPE_EFFECT | TYPE_TUNER, .setcodes = {SET_WATT},
-                          .attribute = ATTRIBUTE_LIGHT, .race = RACE_THUNDER, .level = 2};
+const Plain kThunder = {
+    .type = TYPE_EFFECT, .attribute = ATTRIBUTE_LIGHT, .race = RACE_THUNDER, .level = 3};
+const Plain kWattTuner = {.type = TYPE_EFFECT | TYPE_TUNER,
+                          .setcodes = {SET_WATT},
+                          .attribute = ATTRIBUTE_LIGHT,
+                          .race = RACE_THUNDER,
+                          .level = 2};
 
 // After a battle in which a monster of mine hurt the opponent, it may come from my hand.
 TEST(Watt, TheCallerComesFromTheHandAfterABattleThatHurt) {
@@ -38,7 +41,7 @@ TEST(Watt, TheCallerTurnsADirectHitIntoAWattSynchro) {
   Card synchro = board.Place(me, LOCATION_EXTRA, kHandSynchro);
   board.Place(me, LOCATION_EXTRA, kBanishSynchro);
   Card partner = board.Place(me, LOCATION_HAND, kThunder);
-  board.Place(me, LOCATION_MZONE, kWattTuner);  // a Tuner cannot be Tributed
+  board.Place(me, LOCATION_MZONE, kWattTuner);              // a Tuner cannot be Tributed
   board.Place(opponent, LOCATION_MZONE, {.attack = 3000});  // it attacks directly all the same
   board.Attack(caller).Trigger(caller, 1).Choose({caller, partner}).Choose({synchro}).Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE) && partner.IsLocation(LOCATION_GRAVE));
@@ -49,8 +52,8 @@ TEST(Watt, TheCallerTurnsADirectHitIntoAWattSynchro) {
 TEST(Watt, TheCallerNeedsASynchroOfTheExactLevel) {
   Board board;
   Card caller = board.Place(me, LOCATION_MZONE, kCaller);
-  board.Place(me, LOCATION_EXTRA, kHandSynchro);                       // Level 6
-  board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT, .level = 4});   // 3 + 4 = 7
+  board.Place(me, LOCATION_EXTRA, kHandSynchro);                      // Level 6
+  board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT, .level = 4});  // 3 + 4 = 7
   board.Place(me, LOCATION_MZONE, kThunder, {.position = POS_FACEDOWN_DEFENSE});
   board.Attack(caller).NeverOffering(caller).Resolve();
 }
@@ -91,7 +94,8 @@ TEST(Watt, TheHandSynchroSendsARandomCardBackOnADirectHit) {
   Card tuner = board.Place(me, LOCATION_MZONE, kWattTuner);
   Card a = board.Place(me, LOCATION_MZONE, kThunder);
   Card b = board.Place(me, LOCATION_MZONE, {.race = RACE_THUNDER, .level = 1});
-  board.Place(me, LOCATION_MZONE, {.type = TYPE_TUNER | TYPE_EFFECT, .race = RACE_THUNDER, .level = 3});
+  board.Place(me, LOCATION_MZONE,
+              {.type = TYPE_TUNER | TYPE_EFFECT, .race = RACE_THUNDER, .level = 3});
   board.SpecialSummon(synchro).Choose({tuner, a, b}).Resolve();
   Card only = board.Place(opponent, LOCATION_HAND, Plain{});
   board.Attack(synchro).Resolve();
@@ -103,9 +107,10 @@ TEST(Watt, TheSynchrosNeedAWattTunerAndThunders) {
   for (bool watt_tuner : {true, false}) {
     Board board;
     Card synchro = board.Place(me, LOCATION_EXTRA, kBanishSynchro);
-    board.Place(me, LOCATION_MZONE, watt_tuner ? kWattTuner
-                                               : Plain{.type = TYPE_EFFECT | TYPE_TUNER,
-                                                       .race = RACE_THUNDER, .level = 2});
+    board.Place(me, LOCATION_MZONE,
+                watt_tuner
+                    ? kWattTuner
+                    : Plain{.type = TYPE_EFFECT | TYPE_TUNER, .race = RACE_THUNDER, .level = 2});
     board.Place(me, LOCATION_MZONE, {.race = RACE_WARRIOR, .level = 3});
     EXPECT_FALSE(board.CanSpecialSummon(synchro));
     board.Place(me, LOCATION_MZONE, kThunder);

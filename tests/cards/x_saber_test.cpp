@@ -103,9 +103,7 @@ TEST(XSaber, TheTollHurtsItsControllerInTheOpponentsStandbyPhase) {
   // Turned face-down before it resolves, it deals nothing.
   Board board;
   Card toll = board.Place(me, LOCATION_MZONE, kToll, {.position = POS_FACEUP_DEFENSE});
-  board.EndTurn()
-      .Meanwhile([&] { Duel::ChangePosition(toll, POS_FACEDOWN_DEFENSE); })
-      .Resolve();
+  board.EndTurn().Meanwhile([&] { Duel::ChangePosition(toll, POS_FACEDOWN_DEFENSE); }).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 

@@ -22,8 +22,8 @@ static bool spcon(const Call& call) { return Duel::HasFlagEffect(call.tp, id); }
 
 static Group candidates(const Call& call) {
   Card c = call.Handler();
-  Group pool = Duel::GetMatchingGroup(
-      Own(call.tp, LOCATION_HAND | LOCATION_MZONE).Where([](Card tc) {
+  Group pool =
+      Duel::GetMatchingGroup(Own(call.tp, LOCATION_HAND | LOCATION_MZONE).Where([](Card tc) {
         return tc.HasLevel() && !tc.IsType(TYPE_TUNER) && tc.IsReleasableByEffect() &&
                (tc.IsLocation(LOCATION_HAND) || tc.IsFaceup());
       }));
@@ -31,12 +31,10 @@ static Group candidates(const Call& call) {
 }
 
 static Query synchros(const Call& call, int level, const Group& leaving) {
-  return Own(call.tp, LOCATION_EXTRA)
-      .Where([tp = call.tp, e = call.e, level, leaving](Card sc) {
-        return watt::Is(sc) && sc.IsType(TYPE_SYNCHRO) && sc.IsLevel(level) &&
-               Duel::GetLocationCountFromEx(tp, leaving, sc) > 0 &&
-               sc.IsCanBeSpecialSummoned(e, tp);
-      });
+  return Own(call.tp, LOCATION_EXTRA).Where([tp = call.tp, e = call.e, level, leaving](Card sc) {
+    return watt::Is(sc) && sc.IsType(TYPE_SYNCHRO) && sc.IsLevel(level) &&
+           Duel::GetLocationCountFromEx(tp, leaving, sc) > 0 && sc.IsCanBeSpecialSummoned(e, tp);
+  });
 }
 
 static Pick tributes(const Call& call) {
@@ -45,9 +43,8 @@ static Pick tributes(const Call& call) {
           .max = 99,
           .check =
               [call, c](const Group& g) {
-                return Verdict(g.IsContains(c) &&
-                               Duel::IsExistingMatchingCard(
-                                   synchros(call, g.GetSum(&Card::GetLevel), g)));
+                return Verdict(g.IsContains(c) && Duel::IsExistingMatchingCard(synchros(
+                                                      call, g.GetSum(&Card::GetLevel), g)));
               },
           .required = c,
           .hint = HINTMSG_RELEASE};
@@ -61,10 +58,9 @@ static bool syntg(const Call& call) {
     Group pool = candidates(call);
     return c.HasLevel() && pool.size() >= 2 && aux::CanSelectGroup(pool, tributes(call));
   }
-  Duel::SetOperationInfo(CATEGORY_RELEASE, {.cards = c,
-                                            .count = 1,
-                                            .player = call.tp,
-                                            .param = LOCATION_HAND | LOCATION_MZONE});
+  Duel::SetOperationInfo(
+      CATEGORY_RELEASE,
+      {.cards = c, .count = 1, .player = call.tp, .param = LOCATION_HAND | LOCATION_MZONE});
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
   return true;
 }
@@ -82,9 +78,8 @@ static void synop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  aux::GlobalCheck(id, [c] {
-    DuelWatcher(c, EVENT_BATTLE_DAMAGE).SetOperation(watch).RegisterFor(PLAYER_0);
-  });
+  aux::GlobalCheck(
+      id, [c] { DuelWatcher(c, EVENT_BATTLE_DAMAGE).SetOperation(watch).RegisterFor(PLAYER_0); });
 
   SingleEffect(c, EFFECT_DIRECT_ATTACK).Register();
 

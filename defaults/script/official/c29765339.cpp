@@ -1,6 +1,6 @@
 // 1 Watt Tuner + 1 or more non-Tuner Thunder monsters. This card can attack directly. If this card
-// inflicts battle damage to your opponent by a direct attack: banish 1 card from your Deck, face-up.
-// During your second Standby Phase after that, add it to your hand.
+// inflicts battle damage to your opponent by a direct attack: banish 1 card from your Deck,
+// face-up. During your second Standby Phase after that, add it to your hand.
 #include "families/watt.h"
 
 namespace c29765339 {
@@ -15,9 +15,7 @@ static bool rmtg(const Call& call) {
   return true;
 }
 
-static bool retcon(const Call& call) {
-  return Duel::IsTurnPlayer(call.Handler().GetControler());
-}
+static bool retcon(const Call& call) { return Duel::IsTurnPlayer(call.Handler().GetControler()); }
 
 // The first of those Standby Phases only counts; the second brings the card back.
 static void retop(const Call& call) {
@@ -30,8 +28,9 @@ static void retop(const Call& call) {
 }
 
 static void rmop(const Call& call) {
-  Card tc = step::SelectOne(call.tp, HINTMSG_REMOVE,
-                            Own(call.tp, LOCATION_DECK).Where([](Card t) { return t.IsAbleToRemove(); }));
+  Card tc =
+      step::SelectOne(call.tp, HINTMSG_REMOVE,
+                      Own(call.tp, LOCATION_DECK).Where([](Card t) { return t.IsAbleToRemove(); }));
   if (!tc || Duel::Remove(tc, POS_FACEUP, REASON_EFFECT) == 0) return;
   Watcher(call.Handler(), LOCATION_REMOVED, EVENT_PHASE + PHASE_STANDBY)
       .SetCountLimit(1)

@@ -50,13 +50,9 @@ static void tgop(const Call& call) {
   Duel::SendtoGrave(mine + theirs, REASON_EFFECT);
 }
 
-static bool spcon(const Call& call) {
-  return call.Handler().IsPreviousLocation(LOCATION_ONFIELD);
-}
+static bool spcon(const Call& call) { return call.Handler().IsPreviousLocation(LOCATION_ONFIELD); }
 
-static Query summoned(const Call& call) {
-  return Own(call.tp, LOCATION_HAND).Where(is_chalice);
-}
+static Query summoned(const Call& call) { return Own(call.tp, LOCATION_HAND).Where(is_chalice); }
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
