@@ -1,0 +1,167 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kNegator = 10497636, kDirect = 18558867, kCall = 19275188, kFollower = 19771459;
+
+const Plain kWarRock = {.setcodes = {SET_WAR_ROCK}};
+
+// Only an EARTH Warrior in a battle marks its controller; a battle between two marks both players.
+TEST(WarRock, ABattleOfEarthWarriorsMarksTheirControllers) {
+  Board board;
+  board.Place(me, LOCATION_HAND, kDirect);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(mine, board.Place(opponent, LOCATION_MZONE, {.attack = 500})).Resolve();
+  EXPECT_TRUE(Duel::HasFlagEffect(me, kDirect) && Duel::HasFlagEffect(opponent, kDirect));
+  EXPECT_FALSE(Duel::HasFlagEffect(me, kNegator));
+
+  Board others;
+  others.Place(me, LOCATION_HAND, kDirect);
+  Card fiend = others.Place(me, LOCATION_MZONE, {.race = RACE_FIEND, .attack = 2000});
+  others.Attack(fiend, others.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_WIND}))
+      .Resolve();
+  EXPECT_FALSE(Duel::HasFlagEffect(me, kDirect) || Duel::HasFlagEffect(opponent, kDirect));
+}
+
+// Offered in the Battle Phase after a battle; it may attack directly and the family gains 200 ATK
+// until the end of the opponent's turn. The other card's mark does not open it.
+TEST(WarRock, TheDirectAttackerBoostsAfterABattle) {
+  Board board;
+  Card direct = board.Place(me, LOCATION_MZONE, kDirect);
+  Card ally = board.Place(me, LOCATION_MZONE, kWarRock);
+  board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.ToBattlePhase().Resolve();
+  EXPECT_FALSE(board.CanActivate(direct));
+  Duel::RegisterFlagEffect(me, kNegator, RESET_PHASE | PHASE_END);
+  EXPECT_FALSE(board.CanActivate(direct));
+  Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 0},
+                          {.position = POS_FACEUP_DEFENSE});
+  board.Attack(ally, weak).Resolve();
+  board.Activate(direct).Resolve();
+  EXPECT_EQ(direct.GetAttack(), 2000);
+  EXPECT_EQ(ally.GetAttack(), 1200);
+  EXPECT_TRUE(direct.IsHasEffect(EFFECT_DIRECT_ATTACK));
+  EXPECT_FALSE(board.CanActivate(direct));
+  board.EndTurn().Resolve();
+  EXPECT_EQ(ally.GetAttack(), 1200);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(ally.GetAttack(), 1000);
+}
+
+TEST(WarRock, TheNegatorBoostsWithASecondAttackOnMonsters) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  board.ToBattlePhase().Resolve();
+  Duel::RegisterFlagEffect(me, kNegator, RESET_PHASE | PHASE_END);
+  board.Activate(negator, 1).Resolve();
+  EXPECT_EQ(negator.GetAttack(), 2600);
+  EXPECT_TRUE(negator.IsHasEffect(EFFECT_EXTRA_ATTACK_MONSTER));
+  EXPECT_FALSE(board.CanActivate(negator, 1));
+}
+
+// Attacking a face-up monster negates it and every monster of its name for the turn; not offered
+// on a direct attack.
+TEST(WarRock, TheNegatorNegatesTheMonsterItBattlesAndItsName) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  Card theirs = board.Place(opponent, LOCATION_MZONE,
+                            {.code = 900300001, .type = TYPE_EFFECT, .attack = 3000});
+  board.Attack(negator, theirs).Trigger(negator).Resolve();
+  EXPECT_TRUE(theirs.IsDisabled());
+  Card later = board.Place(opponent, LOCATION_HAND,
+                           {.code = 900300001, .type = TYPE_EFFECT, .attack = 3000});
+  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(later, opponent); }).Resolve();
+  EXPECT_TRUE(later.IsDisabled());
+
+  Board direct;
+  Card attacker = direct.Place(me, LOCATION_MZONE, kNegator);
+  direct.Attack(attacker).NeverOffering(attacker).Resolve();
+}
+
+TEST(WarRock, TheNegatorIsProtectedFromTheOpponentsEffects) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  board.Destroy(opponent, negator).Resolve();
+  EXPECT_TRUE(negator.IsLocation(LOCATION_MZONE));
+  board.Destroy(me, negator).Resolve();
+  EXPECT_TRUE(negator.IsLocation(LOCATION_GRAVE));
+}
+
+// From the hand it answers the battle destruction of an EARTH Warrior of mine, and is banished on
+// leaving; from the Graveyard it does not answer its own.
+TEST(WarRock, TheDirectAttackerReturnsWhenAnEarthWarriorFalls) {
+  Board board({.turn_player = opponent});
+  Card direct = board.Place(me, LOCATION_HAND, kDirect);
+  Card warrior = board.Place(me, LOCATION_MZONE, {.attack = 100});
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), warrior)
+      .By(me)
+      .Trigger(direct)
+      .Resolve();
+  EXPECT_TRUE(direct.IsLocation(LOCATION_MZONE));
+  board.Destroy(opponent, direct).Resolve();
+  EXPECT_TRUE(direct.IsLocation(LOCATION_REMOVED));
+
+  Board own({.turn_player = opponent});
+  Card itself = own.Place(me, LOCATION_MZONE, kDirect, {.position = POS_FACEUP_DEFENSE});
+  own.Attack(own.Place(opponent, LOCATION_MZONE, {.attack = 3000}), itself)
+      .NeverOffering(itself)
+      .Resolve();
+  EXPECT_TRUE(itself.IsLocation(LOCATION_GRAVE));
+}
+
+// In the opponent's Battle Phase, outnumbered, it calls a War Rock that their monsters must attack.
+TEST(WarRock, TheCallSummonsAMonsterThatTheOpponentMustAttack) {
+  Board board({.turn_player = opponent});
+  Card call = board.Place(me, LOCATION_SZONE, kCall);
+  Card called = board.Place(me, LOCATION_DECK, kWarRock);
+  board.Place(me, LOCATION_MZONE);
+  Card attacker = board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(call));
+  board.Place(opponent, LOCATION_MZONE);
+  board.ToBattlePhase().By(me).Respond(call).Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  Card::AttackTargets targets = attacker.GetAttackableTarget();
+  EXPECT_EQ(targets.monsters.size(), 1u);
+  EXPECT_EQ(targets.monsters.GetFirst(), called);
+
+  Board own;
+  Card mine_call = own.Place(me, LOCATION_SZONE, kCall);
+  Card own_called = own.Place(me, LOCATION_DECK, kWarRock);
+  own.Fill(opponent, LOCATION_MZONE, 2);
+  own.ToBattlePhase().Respond(mine_call).Resolve();
+  EXPECT_TRUE(own_called.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(own_called.IsHasEffect(EFFECT_ONLY_ATTACK_MONSTER));
+}
+
+TEST(WarRock, TheFollowerJoinsANormalSummonedEarthWarrior) {
+  for (auto [race, offered] : {std::pair(RACE_WARRIOR, true), {RACE_FIEND, false}}) {
+    Board board;
+    Card follower = board.Place(me, LOCATION_HAND, kFollower);
+    Card summoned = board.Place(me, LOCATION_HAND, {.race = race});
+    if (offered) {
+      board.Summon(summoned).Trigger(follower).Resolve();
+      EXPECT_TRUE(follower.IsLocation(LOCATION_MZONE));
+    } else {
+      board.Summon(summoned).NeverOffering(follower).Resolve();
+    }
+  }
+}
+
+// Sent from my Monster Zone by the opponent's effect it calls a Level 5 or higher War Rock; by my
+// own effect, or by battle, nothing.
+TEST(WarRock, TheFollowerIsReplacedWhenTheOpponentRemovesIt) {
+  for (Player by : {opponent, me}) {
+    Board board;
+    Card follower = board.Place(me, LOCATION_MZONE, kFollower);
+    board.Place(me, LOCATION_DECK, Plain{.setcodes = {SET_WAR_ROCK}, .level = 4});
+    Card called = board.Place(me, LOCATION_HAND, Plain{.setcodes = {SET_WAR_ROCK}, .level = 5});
+    if (by == opponent) {
+      board.Destroy(opponent, follower).By(me).Trigger(follower).Resolve();
+      EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+    } else {
+      board.Destroy(me, follower).NeverOffering(follower).Resolve();
+    }
+  }
+}
+
+}  // namespace
