@@ -30,9 +30,10 @@ bool CountsPhase(ResetFlags reset, Player player, Phase phase) {
 
 }  // namespace
 
-void ResetByEvent(Card card, ResetFlags happened) {
+void ResetByEvent(Card card, ResetFlags happened, int spare_after) {
   happened &= ~RESET_EVENT;
-  auto ends = [happened](Effect effect) {
+  auto ends = [happened, spare_after](Effect effect) {
+    if (spare_after != 0 && effect->id > spare_after) return false;
     return (effect->reset & RESET_EVENT) && (effect->reset & happened);
   };
   RemoveIf(card->effects, ends);

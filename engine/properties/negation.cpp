@@ -78,14 +78,26 @@ Cards SettleMarks(const Mark& mark, Cards& marked) {
 
 bool RefreshForbidden() { return !SettleMarks(kForbidden, game().negation.forbidden).empty(); }
 
+// A negation ends what was meant to end with one, but not what was given after the negation itself
+// was registered: a resolution that negates a card and then gives it something keeps the gift,
+// and only a later negation ends it. A negation that takes hold without a new effect (a lasting one
+// whose condition turned) ends all of it. Gives the id above which effects are spared, or 0.
+int SparedAfterNegation(Card card, int settled_at) {
+  int newest = 0;
+  for (Effect effect : EffectsOn(card, EFFECT_DISABLE)) newest = std::max(newest, effect->id);
+  return newest > settled_at ? newest : 0;
+}
+
 bool RefreshNegation() {
-  const Cards changed = SettleMarks(kNegated, game().negation.negated);
+  NegationState& negation = game().negation;
+  const Cards changed = SettleMarks(kNegated, negation.negated);
   for (Card card : changed) {
     if (card.IsOnField()) Log(card, card.IsDisabled() ? " is negated" : " is no longer negated");
     if (!card.IsDisabled()) continue;
-    ResetByEvent(card, RESET_DISABLE);
+    ResetByEvent(card, RESET_DISABLE, SparedAfterNegation(card, negation.settled_at));
     DropFragileCounters(card);
   }
+  negation.settled_at = game().LastFieldId();
   return !changed.empty();
 }
 

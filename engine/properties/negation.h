@@ -8,6 +8,7 @@ namespace engine {
 struct NegationState {
   Cards negated;
   Cards forbidden;
+  int settled_at = 0;  // the last field id issued when the marks were last brought up to date
 };
 
 // Brings STATUS_DISABLED, `forbidden` and granted effects up to date for all cards, with the resets

@@ -396,6 +396,44 @@ TEST(Negation, SuspendsACardsOwnEffectsAndEndsThoseThatResetOnIt) {
   EXPECT_EQ(monster.GetAttack(), 1103);
 }
 
+// What one resolution gives a card after negating it stays until a later negation; what it gave
+// before ends. A lasting negation that takes hold when its condition turns ends all of it.
+TEST(Negation, EndsOnlyWhatWasGivenBeforeIt) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  auto negatable = [&] {
+    return SingleEffect(monster, EFFECT_UPDATE_ATTACK)
+        .SetValue(10)
+        .SetReset(RESET_EVENT | RESETS_STANDARD_DISABLE)
+        .Register();
+  };
+  Effect before, after;
+  board
+      .Do(me,
+          [&](const Call& call) {
+            before = negatable();
+            monster.NegateEffects(call.Handler(), RESET_PHASE | PHASE_END);
+            after = negatable();
+          })
+      .Resolve();
+  EXPECT_TRUE(monster.IsDisabled());
+  EXPECT_TRUE(before.IsDeleted());
+  EXPECT_FALSE(after.IsDeleted());
+
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(monster.IsDisabled());
+  bool on = false;
+  Negator(board, [&](Effect, Card card) { return on && card == monster; });
+  Effect given = negatable();
+  Settle(board);
+  EXPECT_FALSE(given.IsDeleted());
+  on = true;
+  Settle(board);
+  EXPECT_TRUE(monster.IsDisabled());
+  EXPECT_TRUE(given.IsDeleted());
+  EXPECT_TRUE(after.IsDeleted());
+}
+
 TEST(Negation, CardsThatNegateEachOtherOrThemselvesComeToRest) {
   Callback others = [](Effect e, Card card) { return card != e.GetHandler(); };
   {
