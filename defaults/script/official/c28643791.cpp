@@ -27,8 +27,6 @@ static void activate(const Call& call) {
   if (!tc) return;
   Card c = call.Handler();
   step::NegateMonster(c, tc, RESETS_STANDARD_PHASE_END);
-  // The negation settles first, so that only a later one ends the immunity.
-  Duel::AdjustInstantly(tc);
   SingleEffect(c, EFFECT_IMMUNE_EFFECT)
       .AddProperty(EFFECT_FLAG_CLIENT_HINT)
       .SetDescription(aux::SystemString(3104))
