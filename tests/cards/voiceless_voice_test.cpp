@@ -87,9 +87,9 @@ TEST(VoicelessVoice, TheWarriorSearchesWhenRitualSummoned) {
   Card warrior = board.Place(me, LOCATION_HAND, kWarrior);
   Card spell = PlaceRitualSpell(board);
   Card tribute = board.Place(me, LOCATION_MZONE, {.level = 8});
-  Card wanted = board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL | TYPE_EFFECT,
-                                                .attribute = ATTRIBUTE_DARK,
-                                                .race = RACE_DRAGON});
+  Card wanted = board.Place(
+      me, LOCATION_DECK,
+      {.type = TYPE_RITUAL | TYPE_EFFECT, .attribute = ATTRIBUTE_DARK, .race = RACE_DRAGON});
   Card hub = board.Place(me, LOCATION_DECK, kHub);
   board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL | TYPE_EFFECT, .race = RACE_FIEND});
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_VOICELESS_VOICE}});
@@ -163,8 +163,9 @@ TEST(VoicelessVoice, TheDragonDrawsNothingMoreWhenTheDeckIsShort) {
   board.Activate(spell)
       .Choose({tribute})
       .Trigger(dragon)
-      .Meanwhile([] { Duel::DiscardDeck(me, Duel::GetFieldGroupCount(me, LOCATION_DECK) - 1,
-                                        REASON_EFFECT); })
+      .Meanwhile([] {
+        Duel::DiscardDeck(me, Duel::GetFieldGroupCount(me, LOCATION_DECK) - 1, REASON_EFFECT);
+      })
       .Resolve();
   EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
 }

@@ -66,8 +66,8 @@ TEST(Vylon, TheMoverMovesOnlyVylonCards) {
   Board board;
   Card mover = board.Place(me, LOCATION_MZONE, kMover);
   Card host = board.Place(me, LOCATION_MZONE, Plain{});
-  Card equip = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP},
-                           {.position = POS_FACEUP});
+  Card equip =
+      board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}, {.position = POS_FACEUP});
   board.Equip(equip, host);
   board.Place(me, LOCATION_MZONE, Plain{});
   EXPECT_FALSE(board.CanActivate(mover));
@@ -100,18 +100,18 @@ TEST(Vylon, TheEquipSpellShieldsAVylonFromTrapsAndMonsterEffects) {
   Card vylon = board.Place(opponent, LOCATION_MZONE, kVylon);
   board.Activate(spell).Resolve();
   ASSERT_EQ(spell.GetEquipTarget(), vylon);
-  board.Do(me, [&](const Call& call) {
-         EXPECT_TRUE(vylon.IsCanBeEffectTarget(call.e));
-       }).Resolve();
-  board.Do(opponent, [&](const Call& call) {
-         EXPECT_TRUE(vylon.IsCanBeEffectTarget(call.e));
-       }).Resolve();
-  board.Do(opponent, [&](const Call& call) {
-         EXPECT_FALSE(vylon.IsCanBeEffectTarget(call.e));
-       }, TYPE_TRAP).Resolve();
-  board.Do(me, [&](const Call& call) {
-         EXPECT_TRUE(vylon.IsCanBeEffectTarget(call.e));
-       }, TYPE_TRAP).Resolve();
+  board.Do(me, [&](const Call& call) { EXPECT_TRUE(vylon.IsCanBeEffectTarget(call.e)); }).Resolve();
+  board.Do(opponent, [&](const Call& call) { EXPECT_TRUE(vylon.IsCanBeEffectTarget(call.e)); })
+      .Resolve();
+  board
+      .Do(
+          opponent, [&](const Call& call) { EXPECT_FALSE(vylon.IsCanBeEffectTarget(call.e)); },
+          TYPE_TRAP)
+      .Resolve();
+  board
+      .Do(
+          me, [&](const Call& call) { EXPECT_TRUE(vylon.IsCanBeEffectTarget(call.e)); }, TYPE_TRAP)
+      .Resolve();
 }
 
 // Face-up from the field it searches a Vylon Spell; Set and destroyed it does not.

@@ -14,8 +14,7 @@ static Query hosts(Card equip) {
 
 static Query equips(const Call& call) {
   return Own(call.tp, LOCATION_SZONE).Where([](Card c) {
-    return c.IsFaceup() && vylon::Is(c) && c.GetEquipTarget() &&
-           Duel::IsExistingTarget(hosts(c));
+    return c.IsFaceup() && vylon::Is(c) && c.GetEquipTarget() && Duel::IsExistingTarget(hosts(c));
   });
 }
 

@@ -22,8 +22,7 @@ static bool searched(Card c) {
 }
 
 static bool negcon(const Call& call) {
-  return call.rp == call.Opponent() &&
-         voiceless_voice::HubIn(call.tp, LOCATION_ONFIELD) &&
+  return call.rp == call.Opponent() && voiceless_voice::HubIn(call.tp, LOCATION_ONFIELD) &&
          !call.Handler().IsStatus(STATUS_BATTLE_DESTROYED) && Duel::IsChainNegatable(call.ev);
 }
 

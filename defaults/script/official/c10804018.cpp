@@ -59,7 +59,9 @@ static Query lights(const Call& call) {
   });
 }
 
-static bool thtg(const Call& call) { return step::FindOrDeclare(call, CATEGORY_TOHAND, lights(call)); }
+static bool thtg(const Call& call) {
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, lights(call));
+}
 
 static void thop(const Call& call) { step::AddToHand(call.tp, lights(call)); }
 

@@ -7,16 +7,13 @@ namespace c1281505 {
 
 constexpr Passcode id = 1281505;
 
-static bool eqcon(const Call& call) {
-  return call.Handler().IsPreviousLocation(LOCATION_MZONE);
-}
+static bool eqcon(const Call& call) { return call.Handler().IsPreviousLocation(LOCATION_MZONE); }
 
 static bool eqtg(const Call& call) {
   Query monsters = Own(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup);
   if (call.chkc) return monsters.Matches(call.chkc);
   if (call.IsProbe()) {
-    return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 &&
-           Duel::IsExistingTarget(monsters);
+    return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 && Duel::IsExistingTarget(monsters);
   }
   step::Target(call.tp, HINTMSG_EQUIP, monsters);
   Duel::SetOperationInfo(CATEGORY_EQUIP, TheCards(call.Handler()));

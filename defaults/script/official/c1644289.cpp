@@ -26,8 +26,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(
-          Yours(LOCATION_DECK, [](Card t) { return vylon::Is(t) && t.IsSpell(); })))
+      .Does(
+          action::Search(Yours(LOCATION_DECK, [](Card t) { return vylon::Is(t) && t.IsSpell(); })))
       .AddProperty(EFFECT_FLAG_DELAY | EFFECT_FLAG_DAMAGE_STEP)
       .SetCondition(thcon)
       .Register();

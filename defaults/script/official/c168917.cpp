@@ -9,8 +9,7 @@ constexpr Passcode id = 168917;
 static bool sptg(const Call& call) {
   Query equips = Own(call.tp, LOCATION_SZONE)
                      .Where([](Card c) {
-                       return vylon::Is(c) && c.IsMonsterCard() && c.IsEquipCard() &&
-                              c.IsFaceup();
+                       return vylon::Is(c) && c.IsMonsterCard() && c.IsEquipCard() && c.IsFaceup();
                      })
                      .Where(step::Summonable(call, {.position = POS_FACEUP_DEFENSE}));
   if (call.IsProbe() && !call.chkc && !step::HasRoom(call.tp)) return false;
