@@ -30,6 +30,10 @@ Effect FlipEffect(Card c) {
   return NewEffect(c, EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP, EVENT_FLIP);
 }
 
+Effect OptionalFlipEffect(Card c) {
+  return NewEffect(c, EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP | EFFECT_TYPE_TRIGGER_O, EVENT_FLIP);
+}
+
 Effect OptionalTrigger(Card c, EventCode event) {
   return NewEffect(c, EFFECT_TYPE_SINGLE | EFFECT_TYPE_TRIGGER_O, event);
 }

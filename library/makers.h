@@ -10,6 +10,7 @@ Effect Ignition(Card c, Location range);
 Effect Quick(Card c, Location range, EventCode event = EVENT_FREE_CHAIN);
 Effect ForcedQuick(Card c, Location range, EventCode event);
 Effect FlipEffect(Card c);
+Effect OptionalFlipEffect(Card c);  // "FLIP: you can ..."
 // Without a range a trigger answers what happens to its own card; with one, to any card.
 Effect OptionalTrigger(Card c, EventCode event);
 Effect OptionalTrigger(Card c, Location range, EventCode event);

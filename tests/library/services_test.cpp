@@ -421,3 +421,36 @@ TEST(Answers, NegatingAnActivationBanishesItsCardOnlyWhileItIsRelated) {
 }
 
 }  // namespace
+
+namespace {
+
+// A plain FLIP effect starts by itself when its card is flipped; an optional one asks, and may be
+// declined.
+TEST(Makers, AnOptionalFlipEffectAsksAndAPlainOneDoesNot) {
+  auto flipped = [](bool optional) {
+    auto board = std::make_unique<Board>();
+    Card hidden = board->Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_FLIP},
+                               {.position = POS_FACEDOWN_DEFENSE});
+    (optional ? OptionalFlipEffect(hidden) : FlipEffect(hidden))
+        .Does(action::DamageOpponent(100))
+        .Register();
+    return std::pair(std::move(board), hidden);
+  };
+  {
+    auto [board, hidden] = flipped(false);
+    board->Reposition(hidden).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 7900);
+  }
+  {
+    auto [board, hidden] = flipped(true);
+    board->Reposition(hidden).Trigger(hidden).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 7900);
+  }
+  {
+    auto [board, hidden] = flipped(true);
+    board->Reposition(hidden).Decline(hidden).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  }
+}
+
+}  // namespace

@@ -57,10 +57,7 @@ inline Effect AddLeaveSummon(Card c, Passcode id) {
 
 // The optional Flip effect that each Krawler monster begins with, once per turn by name.
 inline Effect FlipEffect(Card c, Passcode id) {
-  return ::FlipEffect(c)
-      .SetType(EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP | EFFECT_TYPE_TRIGGER_O)
-      .SetDescription(aux::Stringid(id, 0))
-      .SetCountLimit(1, id);
+  return ::OptionalFlipEffect(c).SetDescription(aux::Stringid(id, 0)).SetCountLimit(1, id);
 }
 
 }  // namespace krawler

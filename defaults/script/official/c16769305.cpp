@@ -102,9 +102,8 @@ static void spop(const Call& call) {
 static void initial_effect(Card c) {
   flip_cycle::RecordFlips(c, id, RESET_EVENT | RESETS_STANDARD, EFFECT_FLAG_CANNOT_DISABLE);
 
-  FlipEffect(c)
+  OptionalFlipEffect(c)
       .SetDescription(aux::Stringid(id, 0))
-      .SetType(EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP | EFFECT_TYPE_TRIGGER_O)
       .SetCategory(CATEGORY_LVCHANGE)
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)

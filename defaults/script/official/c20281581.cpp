@@ -34,9 +34,8 @@ static void initial_effect(Card c) {
       .SetValue(HALF_DAMAGE)
       .Register();
 
-  FlipEffect(c)
+  OptionalFlipEffect(c)
       .SetDescription(aux::Stringid(id, 1))
-      .SetType(EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP | EFFECT_TYPE_TRIGGER_O)
       .Does(action::DestroyTarget(Anyones(LOCATION_ONFIELD, &Card::IsFacedown)))
       .AddProperty(EFFECT_FLAG_DELAY)
       .Register();

@@ -52,9 +52,8 @@ static void atkop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  FlipEffect(c)
+  OptionalFlipEffect(c)
       .SetDescription(aux::Stringid(id, 0))
-      .SetType(EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP | EFFECT_TYPE_TRIGGER_O)
       .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_SET)
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)

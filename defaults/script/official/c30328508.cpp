@@ -10,9 +10,8 @@ constexpr Passcode id = 30328508;
 static bool sent(Card c) { return shaddoll::Is(c) && !c.IsCode(id); }
 
 static void initial_effect(Card c) {
-  FlipEffect(c)
+  OptionalFlipEffect(c)
       .SetDescription(aux::Stringid(id, 0))
-      .SetType(EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP | EFFECT_TYPE_TRIGGER_O)
       .Does(action::DestroyTarget(Anyones(LOCATION_MZONE)))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
