@@ -1,0 +1,218 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kReturner = 1966438, kNegator = 21419436, kReviver = 24269961,
+                   kBreaker = 26236560, kTrap = 27412542, kAvenger = 29479265;
+
+const Plain kUnchained = {.setcodes = {SET_UNCHAINED}, .race = RACE_FIEND};
+const Plain kFiend = {.race = RACE_FIEND};
+const Plain kEffectMonster = {.type = TYPE_EFFECT};
+
+// Only a card of mine destroyed on the field calls it from the hand; once summoned it may discard
+// any card to destroy a card on the field, itself included.
+TEST(Unchained, TheReturnerAnswersDestructionOnYourField) {
+  Board board;
+  Card returner = board.Place(me, LOCATION_HAND, kReturner);
+  Card discarded = board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP});
+  board.Destroy(opponent, board.Place(opponent, LOCATION_MZONE)).NeverOffering(returner).Resolve();
+  board.Destroy(me, board.Place(me, LOCATION_HAND)).NeverOffering(returner).Resolve();
+
+  Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  board.Destroy(opponent, mine).Trigger(returner).Trigger(returner).Choose({returner}).Resolve();
+  EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(returner.IsLocation(LOCATION_GRAVE));
+  // Summoned once this turn, it cannot come back in this End Phase.
+  board.EndTurn().NeverOffering(returner).Resolve();
+  EXPECT_TRUE(returner.IsLocation(LOCATION_GRAVE));
+}
+
+// Destroyed on the field it returns in the End Phase, and then leaves for the bottom of the Deck; a
+// discarded copy does not return.
+TEST(Unchained, TheReturnerComesBackOnlyAfterDestructionOnTheField) {
+  Board board;
+  Card discarded = board.Place(me, LOCATION_HAND, kReturner);
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(discarded, REASON_EFFECT | REASON_DISCARD); })
+      .Resolve();
+  Card returner = board.Place(me, LOCATION_MZONE, kReturner);
+  board.Destroy(opponent, returner).Resolve();
+  board.EndTurn().Trigger(returner).NeverOffering(discarded).Resolve();
+  ASSERT_TRUE(returner.IsLocation(LOCATION_MZONE));
+  board.Destroy(me, returner).Resolve();
+  EXPECT_TRUE(returner.IsLocation(LOCATION_DECK));
+  EXPECT_EQ(returner.GetSequence(), 0);  // the bottom
+  EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
+}
+
+// The negator targets the opponent's only new monster without asking, destroys one of my Fiends
+// and negates it; without a face-up Fiend of mine, or for a face-down summon, nothing is offered.
+TEST(Unchained, TheNegatorNegatesASummonedMonsterForAFiend) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  Card fiend = board.Place(me, LOCATION_MZONE, kFiend);
+  Card summoned = board.Place(opponent, LOCATION_HAND, kEffectMonster);
+  board.SummonByEffect(summoned).Trigger(negator).Choose({fiend}).Resolve();
+  EXPECT_TRUE(fiend.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(summoned.IsDisabled());
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(summoned.IsDisabled());
+
+  Board facedown;
+  Card other = facedown.Place(me, LOCATION_MZONE, kNegator);
+  facedown.Place(me, LOCATION_MZONE, kFiend);
+  Card hidden = facedown.Place(opponent, LOCATION_HAND, kEffectMonster);
+  facedown.SummonByEffect(hidden, {.position = POS_FACEDOWN_DEFENSE})
+      .NeverOffering(other)
+      .Resolve();
+  Card mine = facedown.Place(me, LOCATION_HAND, kEffectMonster);
+  facedown.SummonByEffect(mine).NeverOffering(other).Resolve();
+}
+
+TEST(Unchained, TheNegatorNeedsAFaceupFiend) {
+  Board board;
+  // Not a Fiend by its printed data here, so that it cannot pay for itself.
+  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  board.Affect(negator, EFFECT_CHANGE_RACE, RACE_WARRIOR);
+  board.Place(me, LOCATION_MZONE, kFiend, {.position = POS_FACEDOWN_DEFENSE});
+  Card summoned = board.Place(opponent, LOCATION_HAND, kEffectMonster);
+  board.SummonByEffect(summoned).NeverOffering(negator).Resolve();
+}
+
+// From the Graveyard, while a Link-4 Unchained stands, it destroys a monster whose effect is
+// activated on the field; not one activated from the hand.
+TEST(Unchained, TheNegatorDestroysAnActivatingMonsterFromTheGraveyard) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_GRAVE, kNegator);
+  Card quick = board.PlaceQuick(opponent, TYPE_MONSTER);
+  board.Activate(quick).NeverOffering(negator).Resolve();
+  Card avenger = board.Place(me, LOCATION_MZONE, kAvenger);
+  board.Activate(quick).Respond(negator).Decline(avenger).Resolve();
+  EXPECT_TRUE(quick.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(negator.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(Unchained, TheReviverSearchesAndThenRevivesAFiend) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_EXTRA, kReviver);
+  Card from_grave = board.Place(me, LOCATION_GRAVE, kUnchained);
+  board.Place(me, LOCATION_DECK, kUnchained);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_UNCHAINED}});
+  board.SummonByEffect(reviver, {.ignore_conditions = true})
+      .Trigger(reviver)
+      .Choose({from_grave})
+      .Resolve();
+  EXPECT_TRUE(from_grave.IsLocation(LOCATION_HAND));
+  Card second = board.Place(me, LOCATION_EXTRA, kReviver);
+  board.SummonByEffect(second, {.ignore_conditions = true}).NeverOffering(second).Resolve();
+
+  // In the Graveyard it answers my card's destruction with any Fiend, then may destroy a card.
+  Board grave;
+  Card banished = grave.Place(me, LOCATION_GRAVE, kReviver);
+  Card fiend = grave.Place(me, LOCATION_HAND, kFiend);
+  grave.Place(me, LOCATION_HAND, {.race = RACE_DRAGON});
+  Card spare = grave.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
+  grave.Destroy(opponent, grave.Place(me, LOCATION_MZONE))
+      .Trigger(banished)
+      .Choose({fiend})
+      .Yes()
+      .Choose({spare})
+      .Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(fiend.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(spare.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(Unchained, TheReviverDoesNotAnswerItsOwnDestruction) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
+  board.Place(me, LOCATION_HAND, kFiend);
+  board.Destroy(opponent, reviver + board.Place(me, LOCATION_MZONE))
+      .NeverOffering(reviver)
+      .Resolve();
+}
+
+// It destroys my card to summon itself, and the Fiend lock stays even when it is not summoned.
+TEST(Unchained, TheBreakerDestroysToSummonItselfAndLocksNonFiends) {
+  Board board;
+  Card breaker = board.Place(me, LOCATION_HAND, kBreaker);
+  Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
+  board.Activate(breaker).Choose({mine}).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(breaker.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, kFiend)));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kBreaker)));
+
+  Board gone;
+  Card other = gone.Place(me, LOCATION_HAND, kBreaker);
+  Card target = gone.Place(me, LOCATION_MZONE);
+  gone.Activate(other).Meanwhile([&] { Duel::SendtoHand(target, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, gone.Place(me, LOCATION_HAND, Plain{})));
+}
+
+// Destroyed, it calls an Unchained card of another name, but not after an effect of its own name.
+TEST(Unchained, TheBreakerCallsAnotherUnchainedUnlessItsNameDestroyedIt) {
+  Board board;
+  Card breaker = board.Place(me, LOCATION_MZONE, kBreaker);
+  Card called = board.Place(me, LOCATION_DECK, kUnchained);
+  board.Place(me, LOCATION_DECK, kBreaker);
+  board.Destroy(opponent, breaker).Trigger(breaker).Offering({called}).Choose({called}).Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+
+  Board own;
+  Card destroyer = own.Place(me, LOCATION_HAND, kBreaker);
+  Card victim = own.Place(me, LOCATION_MZONE, kBreaker);
+  own.Place(me, LOCATION_DECK, kUnchained);
+  own.Activate(destroyer).Choose({victim}).NeverOffering(victim).Resolve();
+  EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
+}
+
+// The Trap searches once per turn; Set and destroyed by an effect it calls an Unchained card, but
+// not face-up.
+TEST(Unchained, TheTrapSearchesAndAnswersBeingDestroyedSet) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  Card searched = board.Place(me, LOCATION_DECK, kUnchained);
+  board.Activate(trap).Resolve();
+  EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(searched, opponent));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kTrap)));
+
+  Board set;
+  Card hidden = set.Place(me, LOCATION_SZONE, kTrap);
+  Card called = set.Place(me, LOCATION_DECK, kUnchained);
+  set.Destroy(opponent, hidden).Trigger(hidden).Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  Card faceup = set.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEUP});
+  set.Place(me, LOCATION_DECK, kUnchained);
+  set.Destroy(opponent, faceup).NeverOffering(faceup).Resolve();
+}
+
+// Each of its three triggers is used once per turn: after a battle's destruction, after an
+// effect's, and in the End Phase. A destruction by an effect of its own name does not call it.
+TEST(Unchained, TheAvengerDestroysOnceForEachOfItsTriggers) {
+  Board board;
+  Card avenger = board.Place(me, LOCATION_MZONE, kAvenger);
+  Group theirs = board.Fill(opponent, LOCATION_SZONE, 4, {.type = TYPE_SPELL});
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  board.Attack(avenger, defender)
+      .Trigger(avenger, 1)
+      .Choose({theirs[0]})
+      .NoLongerOffering(avenger)
+      .Resolve();
+  EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(theirs[0].IsLocation(LOCATION_GRAVE));
+  board.ToMainPhase2().Resolve();
+  board.Destroy(opponent, board.Place(opponent, LOCATION_MZONE))
+      .Trigger(avenger, 0)
+      .Choose({theirs[1]})
+      .Resolve();
+  board.Destroy(opponent, board.Place(me, LOCATION_MZONE)).NeverOffering(avenger).Resolve();
+  board.EndTurn().Trigger(avenger, 2).Choose({theirs[2]}).Resolve();
+  EXPECT_TRUE(theirs[1].IsLocation(LOCATION_GRAVE) && theirs[2].IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(theirs[3].IsLocation(LOCATION_SZONE));
+}
+
+}  // namespace
