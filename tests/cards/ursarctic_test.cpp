@@ -1,0 +1,259 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kDrytronFriend = 14959144, kSpell = 15758127, kSearchSpell = 16471775,
+                   kSynchro = 27693363, kBreaker = 28715905, kSearcher = 29537493,
+                   kDipper = CARD_URSARCTIC_BIG_DIPPER;
+
+const Plain kUrsarctic = {.setcodes = {SET_URSARCTIC}, .level = 7};
+const Plain kHigh = {.level = 7};
+
+// From the hand in either Main Phase, for a Level 7 from the hand; afterwards no monster without a
+// Level may be Special Summoned. Then it searches another name, once per turn.
+TEST(Ursarctic, TheSearcherSummonsItselfForAHighTributeAndSearches) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+  Card tribute = board.Place(me, LOCATION_HAND, kHigh);
+  board.Place(me, LOCATION_HAND, {.level = 6});
+  Card searched = board.Place(me, LOCATION_DECK, kUrsarctic);
+  board.Place(me, LOCATION_DECK, kSearcher);
+  board.Activate(searcher).Trigger(searcher).Offering({searched}).Choose({searched}).Resolve();
+  EXPECT_TRUE(searcher.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(tribute.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(
+      me, board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_LINK, .level = 2})));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
+  Card second = board.Place(me, LOCATION_HAND, kSearcher);
+  board.Place(me, LOCATION_HAND, kHigh);
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+// The lock comes even when the card has left the hand before it could be summoned.
+TEST(Ursarctic, TheHandSummonLocksEvenWhenTheCardIsGone) {
+  Board board({.turn_player = opponent});
+  Card breaker = board.Place(me, LOCATION_HAND, kBreaker);
+  board.Place(me, LOCATION_HAND, kHigh);
+  board.Activate(breaker).Meanwhile([&] { Duel::SendtoGrave(breaker, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(breaker.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(
+      me, board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_LINK, .level = 2})));
+}
+
+// It destroys a Spell or Trap of the opponent's only beside another Ursarctic monster.
+TEST(Ursarctic, TheBreakerDestroysASpellOrTrapBesideAnotherUrsarctic) {
+  Board board;
+  Card breaker = board.Place(me, LOCATION_HAND, kBreaker);
+  Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  board.Place(opponent, LOCATION_MZONE);
+  board.SummonByEffect(breaker).NeverOffering(breaker).Resolve();
+
+  Board beside;
+  Card other = beside.Place(me, LOCATION_HAND, kBreaker);
+  beside.Place(me, LOCATION_MZONE, kUrsarctic);
+  Card trap = beside.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  beside.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP});
+  beside.SummonByEffect(other).Trigger(other).Choose({trap}).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(theirs.IsOnField());
+}
+
+// Only by a card effect, beside an Ursarctic or Drytron of another name; then it may search an
+// Ursarctic or Drytron Spell or Trap.
+TEST(Ursarctic, TheDrytronFriendSummonsItselfBesideEitherFamily) {
+  for (auto [setcode, offered] :
+       {std::pair(SET_DRYTRON, true), {SET_URSARCTIC, true}, {SET_GOUKI, false}}) {
+    Board board;
+    Card friend_ = board.Place(me, LOCATION_HAND, kDrytronFriend);
+    board.Place(me, LOCATION_MZONE, {.setcodes = {setcode}});
+    EXPECT_EQ(board.CanActivate(friend_), offered);
+    EXPECT_FALSE(board.CanSummon(friend_));
+  }
+  Board board;
+  Card friend_ = board.Place(me, LOCATION_HAND, kDrytronFriend);
+  board.Place(me, LOCATION_MZONE, kDrytronFriend);
+  EXPECT_FALSE(board.CanActivate(friend_));
+  board.Place(me, LOCATION_MZONE, kUrsarctic);
+  Card spell = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_DRYTRON}});
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_URSARCTIC}});
+  board.Activate(friend_).Yes().Resolve();
+  EXPECT_TRUE(friend_.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(spell, opponent));
+}
+
+// Its Synchro monster destroyed in face-up position by an attacking monster of the opponent's: the
+// opponent keeps 7 of their cards and shuffles the rest away; with 7 it is not offered.
+TEST(Ursarctic, TheSpellCutsTheOpponentDownToSeven) {
+  for (int theirs : {7, 10}) {
+    Board board({.turn_player = opponent, .deck = 0});
+    Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+    Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    Group cards = board.Fill(opponent, LOCATION_HAND, theirs - 1);
+    if (theirs == 7) {
+      board.Attack(attacker, synchro).NeverOffering(spell).Resolve();
+      continue;
+    }
+    board.Attack(attacker, synchro)
+        .Trigger(spell)
+        .By(opponent)
+        .Choose({cards[0], cards[1], attacker})
+        .Resolve();
+    EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_ONFIELD | LOCATION_GRAVE | LOCATION_HAND),
+              7);
+    EXPECT_TRUE(attacker.IsLocation(LOCATION_DECK));
+  }
+}
+
+TEST(Ursarctic, TheSpellIgnoresTheSynchroThatAttacked) {
+  Board board({.deck = 0});
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Fill(opponent, LOCATION_HAND, 9);
+  board.Attack(synchro, defender).NeverOffering(spell).Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
+}
+
+// Levels 8 and 1 call a Level 7; after that neither of its paid effects can be used again this
+// turn, though another copy still can.
+TEST(Ursarctic, TheSpellSummonsByTheDifferenceOfTwoLevels) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  Card eight = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_URSARCTIC}, .level = 8});
+  Card one = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_URSARCTIC}, .level = 1});
+  Card seven = board.Place(me, LOCATION_EXTRA, kSynchro);
+  board.Place(me, LOCATION_EXTRA,
+              {.type = TYPE_EFFECT | TYPE_SYNCHRO, .setcodes = {SET_URSARCTIC}, .level = 6});
+  Card recovered = board.Place(me, LOCATION_GRAVE, kUrsarctic);
+  board.Activate(spell, 3).Choose({one}).Choose({eight}).Resolve();
+  EXPECT_TRUE(seven.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(eight.IsLocation(LOCATION_GRAVE) && one.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 700);
+  EXPECT_FALSE(board.CanActivate(spell, 2));
+  Card other = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  board.Activate(other, 2).Choose({recovered}).Resolve();
+  EXPECT_TRUE(recovered.IsLocation(LOCATION_HAND));
+}
+
+// A pair of equal Levels asks for a Level 0 monster.
+TEST(Ursarctic, TheSpellNeedsAMonsterOfTheDifference) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_URSARCTIC}, .level = 7});
+  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_URSARCTIC}, .level = 7});
+  board.Place(me, LOCATION_EXTRA, kSynchro);
+  EXPECT_FALSE(board.CanActivate(spell, 3));
+  board.Place(me, LOCATION_MZONE, {.level = 14 - 7});
+  EXPECT_FALSE(board.CanActivate(spell, 3));
+}
+
+// Two Ursarctic monsters for a discard; once per turn.
+TEST(Ursarctic, TheSearchSpellAddsTwo) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSearchSpell);
+  Card discarded = board.Place(me, LOCATION_HAND);
+  Group searched = board.Fill(me, LOCATION_DECK, 2, kUrsarctic);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_URSARCTIC}});
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(searched[0].IsLocation(LOCATION_HAND) && searched[1].IsLocation(LOCATION_HAND));
+  board.Fill(me, LOCATION_DECK, 2, kUrsarctic);
+  board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSearchSpell)));
+
+  Board one;
+  Card lone = one.Place(me, LOCATION_HAND, kSearchSpell);
+  one.Place(me, LOCATION_HAND);
+  one.Place(me, LOCATION_DECK, kUrsarctic);
+  EXPECT_FALSE(one.CanActivate(lone));
+}
+
+// From the Graveyard it stands in for the Tribute of an Ursarctic monster's effect, once per turn,
+// and not in the turn it was sent there.
+TEST(Ursarctic, TheSearchSpellPaysATributeFromTheGraveyard) {
+  Board fresh;
+  Card sent = fresh.Place(me, LOCATION_GRAVE, kSearchSpell);
+  Card first = fresh.Place(me, LOCATION_HAND, kSearcher);
+  Card kept = fresh.Place(me, LOCATION_HAND, kBreaker);
+  fresh.Activate(first).Yes().Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+
+  Board today;
+  Card spell_today = today.Place(me, LOCATION_HAND, kSearchSpell);
+  today.Place(me, LOCATION_HAND);
+  today.Fill(me, LOCATION_DECK, 2, {.setcodes = {SET_URSARCTIC}, .level = 1});
+  today.Activate(spell_today).Resolve();
+  Card quick = today.Place(me, LOCATION_HAND, kSearcher);
+  EXPECT_FALSE(today.CanActivate(quick));
+}
+
+TEST(Ursarctic, TheSearchSpellPaysOnlyForAnUrsarcticMonster) {
+  Board board;
+  board.Place(me, LOCATION_GRAVE, kSearchSpell);
+  Card user = board.Place(me, LOCATION_MZONE);
+  Ignition(user, LOCATION_MZONE).SetCost(Cost::Replaceable(Cost::Discard())).Register();
+  EXPECT_FALSE(board.CanActivate(user));
+}
+
+// A Tuner with a non-Tuner one Level apart; not two Levels apart, not two Tuners, not without a
+// Level.
+TEST(Ursarctic, TheSynchroIsSummonedByALevelDifferenceOfOne) {
+  const Plain tuner = {.type = TYPE_EFFECT | TYPE_TUNER, .level = 4};
+  for (auto [other, summonable] : {std::pair(Plain{.level = 5}, true),
+                                   {Plain{.level = 3}, true},
+                                   {Plain{.level = 6}, false},
+                                   {Plain{.type = TYPE_EFFECT | TYPE_TUNER, .level = 5}, false},
+                                   {Plain{.type = TYPE_EFFECT | TYPE_XYZ, .level = 5}, false}}) {
+    Board board;
+    Card synchro = board.Place(me, LOCATION_EXTRA, kSynchro);
+    Card a = board.Place(me, LOCATION_MZONE, tuner);
+    Card b = board.Place(me, LOCATION_MZONE, other);
+    EXPECT_EQ(board.CanSpecialSummon(synchro), summonable) << other.level;
+    if (!summonable) continue;
+    board.SpecialSummon(synchro).Choose({a, b}).Resolve();
+    EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE) && b.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+TEST(Ursarctic, TheSynchroActivatesTheFieldSpellFromTheDeck) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_EXTRA, kSynchro);
+  Card dipper = board.Place(me, LOCATION_DECK, kDipper);
+  Activation(dipper).Register();
+  board.SummonByEffect(synchro, {.ignore_conditions = true, .ignore_revive_limit = true})
+      .Trigger(synchro)
+      .Resolve();
+  EXPECT_TRUE(dipper.IsLocation(LOCATION_FZONE) && dipper.IsFaceup());
+}
+
+// It Tributes a Level 7 or higher monster, itself included, and takes an Ursarctic monster from
+// the Graveyard to the hand or, by choice, to the field.
+TEST(Ursarctic, TheSynchroRecoversForALevelSevenTribute) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+  Card low = board.Place(me, LOCATION_MZONE, {.level = 6});
+  Card recovered = board.Place(me, LOCATION_GRAVE, kUrsarctic);
+  board.Activate(synchro, 1).Choose({recovered}).Option(aux::Stringid(kSynchro, 3)).Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(low.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(recovered.IsLocation(LOCATION_MZONE));
+
+  // In its place the Graveyard Spell may pay, once the Graveyard holds something to take.
+  Board replaced;
+  Card kept = replaced.Place(me, LOCATION_MZONE, kSynchro);
+  Card spell = replaced.Place(me, LOCATION_GRAVE, kSearchSpell);
+  Card taken = replaced.Place(me, LOCATION_GRAVE, kUrsarctic);
+  replaced.Activate(kept, 1).Yes().Option(0).Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(taken.IsLocation(LOCATION_HAND));
+}
+
+}  // namespace
