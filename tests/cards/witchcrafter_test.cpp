@@ -1,0 +1,181 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kAttackSpell = 10805153, kContinuous = 19673561, kBooster = 21522601,
+                   kCaller = 21744288, kRegulusFriend = 22623509,
+                   kRegulus = CARD_REGULUS_THE_PRINCE_OF_ENDYMION, kNamedSpell = 28553439;
+
+const Plain kWitchcrafter = {.setcodes = {SET_WITCHCRAFTER}, .race = RACE_SPELLCASTER};
+const Plain kSpell = {.type = TYPE_SPELL};
+
+// Its target attacks twice, and each attack declaration bars the opponent's Spells and Traps until
+// the end of that Damage Step.
+TEST(Witchcrafter, TheAttackSpellGrantsASecondAttackUnderALock) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kAttackSpell);
+  Card monster = board.Place(me, LOCATION_MZONE, kWitchcrafter);
+  board.Place(me, LOCATION_MZONE, Plain{});
+  board.Activate(spell).Choose({monster}).Resolve();
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, {}, EFFECT_FLAG_DAMAGE_STEP);
+  board.ToBattlePhase().Resolve();
+  board.Attack(monster).NeverOffering(trap).Resolve();
+  board.Attack(monster).NeverOffering(trap).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 6000);
+  EXPECT_FALSE(board.CanAttack(monster));
+  EXPECT_TRUE(board.CanActivate(trap));
+}
+
+TEST(Witchcrafter, TheAttackSpellNeedsABattlePhaseAhead) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kAttackSpell);
+  board.Place(me, LOCATION_MZONE, kWitchcrafter);
+  board.ToBattlePhase().Resolve();
+  EXPECT_TRUE(board.CanActivate(spell));
+  board.ToMainPhase2().Resolve();
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
+// In the End Phase of my turn, beside a Witchcrafter monster, each Spell comes back: one to the
+// hand, the other face-up to the zone. Not in the opponent's turn.
+TEST(Witchcrafter, TheSpellsComeBackInYourEndPhase) {
+  Board board;
+  Card attack = board.Place(me, LOCATION_GRAVE, kAttackSpell);
+  Card continuous = board.Place(me, LOCATION_GRAVE, kContinuous);
+  board.Place(me, LOCATION_MZONE, kWitchcrafter);
+  board.EndTurn().Trigger(attack).Trigger(continuous).Resolve();
+  EXPECT_TRUE(attack.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(continuous.IsLocation(LOCATION_SZONE) && continuous.IsFaceup());
+
+  Board theirs({.turn_player = opponent});
+  Card other = theirs.Place(me, LOCATION_GRAVE, kAttackSpell);
+  theirs.Place(me, LOCATION_MZONE, kWitchcrafter);
+  theirs.EndTurn().NeverOffering(other).Resolve();
+
+  Board alone;
+  Card lone = alone.Place(me, LOCATION_GRAVE, kAttackSpell);
+  alone.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER});
+  alone.EndTurn().NeverOffering(lone).Resolve();
+}
+
+// A Spellcaster of mine that destroys an opponent's monster by battle draws once per turn.
+TEST(Witchcrafter, TheContinuousSpellDrawsForASpellcastersVictory) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kContinuous, {.position = POS_FACEUP});
+  Card caster = board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER, .attack = 2000});
+  Card warrior = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 2, {.attack = 500, .defense = 500},
+                            {.position = POS_FACEUP_DEFENSE});
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Attack(warrior, theirs[0]).NeverOffering(spell).Resolve();
+  board.Attack(caster, theirs[1]).Trigger(spell).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
+  Card another = board.Place(opponent, LOCATION_MZONE, {.attack = 500, .defense = 500},
+                             {.position = POS_FACEUP_DEFENSE});
+  Card second = board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER, .attack = 2000});
+  board.Attack(second, another).NeverOffering(spell).Resolve();
+}
+
+// Face-up, it goes to the Graveyard in place of the Spell that a Witchcrafter monster would
+// discard; that use bars its return in the same turn.
+TEST(Witchcrafter, TheContinuousSpellPaysTheDiscard) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kContinuous, {.position = POS_FACEUP});
+  Card caller = board.Place(me, LOCATION_MZONE, kCaller);
+  Card called = board.Place(me, LOCATION_DECK, kWitchcrafter);
+  board.Activate(caller).Resolve();
+  EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  board.EndTurn().NeverOffering(spell).Resolve();
+
+  Board plain;
+  plain.Place(me, LOCATION_SZONE, kContinuous, {.position = POS_FACEUP});
+  Card user = plain.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER});
+  Ignition(user, LOCATION_MZONE).SetCost(Witchcrafter::DiscardCost).Register();
+  EXPECT_FALSE(plain.CanActivate(user));
+}
+
+// Of three hidden Spells, two sharing a name, at most two can be shown: +2000 for the Spellcaster
+// that battles, which need not be this card.
+TEST(Witchcrafter, TheBoosterRaisesTheBattlingSpellcasterBySpellsShown) {
+  Board board;
+  Card booster = board.Place(me, LOCATION_MZONE, kBooster);
+  Card caster = board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER, .attack = 1000});
+  Card first = board.Place(me, LOCATION_HAND, kSpell);
+  board.Place(me, LOCATION_HAND, {.code = first.GetCode(), .type = TYPE_SPELL});
+  Card other = board.Place(me, LOCATION_HAND, kSpell);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+  board.Attack(caster, defender).Respond(booster, 0).Choose({first, other}).Resolve();
+  EXPECT_TRUE(board.WasShown(first, opponent) && board.WasShown(other, opponent));
+  EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(caster.GetAttack(), 3000);
+  EXPECT_EQ(caster.GetDefense(), 3000);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(caster.GetAttack(), 1000);
+}
+
+// Its negation reaches every monster the opponent controls when it resolves.
+TEST(Witchcrafter, TheBoosterNegatesTheOpponentsMonstersForASpell) {
+  Board board;
+  Card booster = board.Place(me, LOCATION_MZONE, kBooster);
+  Card discarded = board.Place(me, LOCATION_HAND, kSpell);
+  board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP});
+  Card present = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Card later = board.Place(opponent, LOCATION_HAND, {.type = TYPE_EFFECT});
+  board.Activate(booster, 1).Meanwhile([&] { Duel::SpecialSummon(later, opponent); }).Resolve();
+  EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(present.IsDisabled() && later.IsDisabled());
+  EXPECT_FALSE(board.CanActivate(booster, 1));
+}
+
+// It Tributes itself and discards a Spell for another Witchcrafter from the Deck; from the
+// Graveyard it sends one of another name.
+TEST(Witchcrafter, TheCallerSummonsAndSendsOtherNames) {
+  Board board({.turn_player = opponent});
+  Card caller = board.Place(me, LOCATION_MZONE, kCaller);
+  Card discarded = board.Place(me, LOCATION_HAND, kSpell);
+  board.Place(me, LOCATION_DECK, kCaller);
+  Card called = board.Place(me, LOCATION_DECK, kWitchcrafter);
+  board.Activate(caller).Resolve();
+  EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+
+  Board grave;
+  Card banished = grave.Place(me, LOCATION_GRAVE, kCaller);
+  grave.Place(me, LOCATION_DECK, kCaller);
+  Card sent = grave.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_WITCHCRAFTER}});
+  grave.Activate(banished).Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+}
+
+// It comes from the hand once a Spell effect has been activated this turn, by either player, and
+// then searches.
+TEST(Witchcrafter, TheRegulusFriendFollowsASpellAndSearches) {
+  Board board;
+  Card friend_ = board.Place(me, LOCATION_HAND, kRegulusFriend);
+  Card named = board.Place(me, LOCATION_DECK, kNamedSpell);
+  board.Place(me, LOCATION_DECK, kWitchcrafter);
+  EXPECT_FALSE(board.CanActivate(friend_));
+  board
+      .Do(
+          opponent, [](const Call&) {}, TYPE_TRAP)
+      .Resolve();
+  EXPECT_FALSE(board.CanActivate(friend_));
+  board
+      .Do(
+          opponent, [](const Call&) {}, TYPE_SPELL)
+      .Resolve();
+  board.Activate(friend_).Trigger(friend_).Resolve();
+  EXPECT_TRUE(friend_.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(named.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(friend_.GetAttack(), 1500);
+  Card regulus = board.Place(me, LOCATION_GRAVE, kRegulus);
+  EXPECT_EQ(friend_.GetAttack(), 3800);
+  board.Do(me, [&](const Call&) { Duel::SendtoHand(regulus, REASON_EFFECT); }).Resolve();
+  board.Place(opponent, LOCATION_GRAVE, kRegulus);
+  EXPECT_EQ(friend_.GetAttack(), 1500);
+}
+
+}  // namespace
