@@ -1,0 +1,203 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kReturn = 10612222, kPendulum = 21364070, kFeeder = 23740893,
+                   kBooster = 25244515, kHolder = 27918963, kCaller = 28630501;
+constexpr CounterKind kCounter{0x33};
+
+Plain Yosenju(Passcode code = 0) {
+  return {.code = code, .type = TYPE_EFFECT, .setcodes = {SET_YOSENJU}};
+}
+
+// As many face-up cards as monsters revealed, of different names; not while I control a monster.
+TEST(Yosenju, TheReturnSendsBackAsManyCardsAsItReveals) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kReturn);
+  Card a = board.Place(me, LOCATION_HAND, Yosenju(900400001));
+  Card b = board.Place(me, LOCATION_HAND, Yosenju(900400002));
+  Card first = board.Place(opponent, LOCATION_MZONE);
+  Card second = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                            {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Activate(trap)
+      .Choose({a, b})
+      .Choose({first, second})
+      .Meanwhile([&] { Duel::Destroy(second, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(board.WasShown(a, opponent) && board.WasShown(b, opponent));
+  EXPECT_TRUE(first.IsLocation(LOCATION_HAND));
+
+  Board facedown;
+  Card other = facedown.Place(me, LOCATION_SZONE, kReturn);
+  facedown.Place(me, LOCATION_HAND, Yosenju());
+  facedown.Place(opponent, LOCATION_MZONE);
+  facedown.Place(me, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
+  EXPECT_FALSE(facedown.CanActivate(other));
+}
+
+TEST(Yosenju, TheReturnTakesNoPairOfOneName) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kReturn);
+  Card a = board.Place(me, LOCATION_HAND, Yosenju(900400001));
+  board.Place(me, LOCATION_HAND, Yosenju(900400001));
+  board.Fill(opponent, LOCATION_MZONE, 2);
+  // With one name only one card may be revealed, and so only one is targeted.
+  board.Activate(trap).Choose({a}).ChooseAny().Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
+}
+
+// Normal Summoned it returns a card of the opponent's but stays at the End Phase.
+TEST(Yosenju, ThePendulumReturnsACardWhenSummonedAndStaysIfNormalSummoned) {
+  Board board;
+  Card pendulum = board.Place(me, LOCATION_HAND, kPendulum);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Summon(pendulum).Trigger(pendulum).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(pendulum.IsLocation(LOCATION_MZONE));
+}
+
+TEST(Yosenju, ThePendulumSummonedByPendulumReturnsAtTheEndPhase) {
+  Board board;
+  Card pendulum = board.Place(me, LOCATION_HAND, kPendulum);
+  EXPECT_FALSE(Duel::IsExistingMatchingCard(
+      Own(me, LOCATION_HAND).Where([](Card c) { return c.IsCanBeSpecialSummoned(Effect(), me); })));
+  board.SummonByEffect(pendulum, {.type = SUMMON_TYPE_PENDULUM}).Resolve();
+  EXPECT_TRUE(pendulum.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(pendulum.IsLocation(LOCATION_HAND));
+}
+
+// A card that my effect returns from the field raises the family by 500; the opponent's effect
+// or a card from the Graveyard does not.
+TEST(Yosenju, ThePendulumRaisesTheFamilyWhenMyEffectReturnsACard) {
+  Board board;
+  Card pendulum = board.Place(me, LOCATION_MZONE, kPendulum);
+  Card ally = board.Place(me, LOCATION_MZONE, Yosenju());
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(theirs, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(ally.GetAttack(), 1000);
+  Card grave = board.Place(opponent, LOCATION_GRAVE);
+  board.Do(me, [&](const Call&) { Duel::SendtoHand(grave, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(ally.GetAttack(), 1000);
+  Card again = board.Place(opponent, LOCATION_MZONE);
+  board.Do(me, [&](const Call&) { Duel::SendtoHand(again, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(ally.GetAttack(), 1500);
+  EXPECT_EQ(pendulum.GetAttack(), 1500);
+  Card shuffled = board.Place(opponent, LOCATION_MZONE);
+  board.Do(me, [&](const Call&) { Duel::SendtoDeck(shuffled, SEQ_DECKSHUFFLE, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(ally.GetAttack(), 2000);
+}
+
+// From the Pendulum Zone: scales of 11 under a Yosenju-only lock, and back to the hand in my End
+// Phase, once per turn for all copies.
+TEST(Yosenju, ThePendulumSetsScalesAndReturnsFromThePendulumZone) {
+  Board board;
+  Card left = board.Place(me, LOCATION_PZONE, kPendulum, {.sequence = 0});
+  Card right = board.Place(me, LOCATION_PZONE, kPendulum, {.sequence = 1});
+  board.Activate(left).Choose({right}).Resolve();
+  EXPECT_EQ(right.GetLeftScale(), 11);
+  EXPECT_EQ(right.GetRightScale(), 11);
+  EXPECT_EQ(left.GetLeftScale(), 3);
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Yosenju())));
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_PZONE), 1);
+}
+
+TEST(Yosenju, TheFeederFillsTheHolderAndGrantsASummon) {
+  Board board;
+  Card feeder = board.Place(me, LOCATION_MZONE, kFeeder);
+  Card holder = board.Place(me, LOCATION_SZONE, kHolder, {.position = POS_FACEUP});
+  board.Activate(feeder, 0).Resolve();
+  EXPECT_EQ(holder.GetCounter(kCounter), 3);
+
+  Board grave;
+  Card banished = grave.Place(me, LOCATION_GRAVE, kFeeder);
+  Card first = grave.Place(me, LOCATION_HAND, Yosenju());
+  Card second = grave.Place(me, LOCATION_HAND, Yosenju());
+  Card plain = grave.Place(me, LOCATION_HAND);
+  grave.Activate(banished).Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
+  grave.Summon(first).Option(0).Resolve();
+  EXPECT_FALSE(grave.CanSummon(plain));
+  grave.Summon(second).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+}
+
+// Normal Summoned it goes back at the End Phase; Special Summoned it stays.
+TEST(Yosenju, TheBoosterReturnsAtTheEndPhaseOnlyAfterANormalSummon) {
+  Board board;
+  Card normal = board.Place(me, LOCATION_HAND, kBooster);
+  Card special = board.Place(me, LOCATION_HAND, kBooster);
+  board.Summon(normal).Resolve();
+  board.SummonByEffect(special).Resolve();
+  board.Activate(normal).Choose({special}).Resolve();
+  EXPECT_EQ(special.GetAttack(), 2800);
+  EXPECT_FALSE(board.CanActivate(special));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(normal.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(special.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(special.GetAttack(), 1800);
+}
+
+TEST(Yosenju, TheBoosterRaisesMyBattlingYosenjuFromTheHand) {
+  Board board;
+  Card booster = board.Place(me, LOCATION_HAND, kBooster);
+  Card mine = board.Place(me, LOCATION_MZONE, Yosenju());
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  board.Attack(mine, theirs).RespondWhen([] { return Duel::IsDamageStep(); }, booster).Resolve();
+  EXPECT_TRUE(booster.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(mine.GetAttack(), 2000);
+}
+
+// One counter a summon event, whoever summons; one counter pays for ATK, three for a search.
+TEST(Yosenju, TheHolderCountsSummonsAndSpendsThem) {
+  Board board;
+  Card holder = board.Place(me, LOCATION_SZONE, kHolder, {.position = POS_FACEUP});
+  Group two = Group::FromCards(
+      {board.Place(me, LOCATION_HAND, Yosenju()), board.Place(me, LOCATION_HAND, Yosenju())});
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(two, me); }).Resolve();
+  EXPECT_EQ(holder.GetCounter(kCounter), 1);
+  Card theirs = board.Place(opponent, LOCATION_HAND, Yosenju());
+  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(theirs, opponent); }).Resolve();
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(board.Place(me, LOCATION_HAND), me); })
+      .Resolve();
+  EXPECT_EQ(holder.GetCounter(kCounter), 2);
+  board.Activate(holder).Resolve();  // only the ATK option with 2 counters
+  EXPECT_EQ(holder.GetCounter(kCounter), 1);
+  EXPECT_EQ(two.GetFirst().GetAttack(), 1300);
+  EXPECT_EQ(theirs.GetAttack(), 1000);
+
+  Board search;
+  Card other = search.Place(me, LOCATION_SZONE, kHolder, {.position = POS_FACEUP});
+  other.AddCounter(kCounter, 3);
+  search.Place(me, LOCATION_MZONE, Yosenju());
+  Card found = search.Place(me, LOCATION_GRAVE, Yosenju());
+  search.Activate(other).Option(1).Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(other.GetCounter(kCounter), 0);
+}
+
+// It Normal Summons another Yosenju, never one of its own name; on battle damage by another
+// Yosenju it searches.
+TEST(Yosenju, TheCallerSummonsAnotherAndSearchesOnDamage) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kCaller);
+  board.Place(me, LOCATION_HAND, kCaller);
+  Card booster = board.Place(me, LOCATION_HAND, kBooster);
+  board.Summon(caller).Trigger(caller).Offering({booster}).Choose({booster}).Resolve();
+  EXPECT_TRUE(booster.IsLocation(LOCATION_MZONE));
+  Card found = board.Place(me, LOCATION_DECK, Yosenju());
+  board.Place(me, LOCATION_DECK, kCaller);
+  board.Attack(booster).Trigger(caller).Offering({found}).Choose({found}).Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(caller.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(booster.IsLocation(LOCATION_HAND));
+}
+
+}  // namespace
