@@ -1,0 +1,139 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kCub = 10966439, kFeast = 29369059, kLink = 30581601;
+
+const Plain kLightBeast = {.attribute = ATTRIBUTE_LIGHT, .race = RACE_BEAST};
+const Plain kYummyField = {.type = TYPE_SPELL | TYPE_FIELD, .setcodes = {SET_YUMMY}};
+const Plain kYummyTrap = {.type = TYPE_TRAP | TYPE_CONTINUOUS, .setcodes = {SET_YUMMY}};
+
+TEST(Yummy, TheCubSummonsItselfBesideOnlyFaceUpLightBeasts) {
+  struct Case {
+    Plain beside;
+    Position position;
+    bool offered;
+  };
+  for (const Case& test :
+       {Case{kLightBeast, POS_FACEUP_ATTACK, true},
+        {kLightBeast, POS_FACEDOWN_DEFENSE, false},
+        {{.attribute = ATTRIBUTE_DARK, .race = RACE_BEAST}, POS_FACEUP_ATTACK, false},
+        {{.attribute = ATTRIBUTE_LIGHT, .race = RACE_FAIRY}, POS_FACEUP_ATTACK, false}}) {
+    Board board;
+    board.Place(me, LOCATION_MZONE, test.beside, {.position = test.position});
+    EXPECT_EQ(board.CanActivate(board.Place(me, LOCATION_HAND, kCub), 0), test.offered);
+  }
+  Board board;
+  Card cub = board.Place(me, LOCATION_HAND, kCub);
+  Card second = board.Place(me, LOCATION_HAND, kCub);
+  board.Activate(cub, 0).Resolve();
+  EXPECT_TRUE(cub.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(second, 0));
+}
+
+// Summoned otherwise than by a Synchro monster's effect it offers only the Graveyard.
+TEST(Yummy, TheCubRecoversAYummySpellOrTrap) {
+  Board board;
+  Card cub = board.Place(me, LOCATION_HAND, kCub);
+  Card trap = board.Place(me, LOCATION_GRAVE, kYummyTrap);
+  board.Place(me, LOCATION_DECK, kYummyField);
+  board.Summon(cub).Trigger(cub).Offering({trap}).Choose({trap}).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
+}
+
+// Summoned by a Synchro monster's effect it may place a Yummy Field Spell or Continuous card from
+// the Deck or face-up banishment instead, with nothing in the Graveyard.
+TEST(Yummy, TheCubPlacesACardWhenASynchroSummonedIt) {
+  Board board;
+  Card cub = board.Place(me, LOCATION_HAND, kCub);
+  Card field = board.Place(me, LOCATION_DECK, kYummyField);
+  Card trap = board.Place(me, LOCATION_REMOVED, kYummyTrap);
+  board.Place(me, LOCATION_REMOVED, kYummyField, {.position = POS_FACEDOWN});
+  board
+      .Do(
+          me, [&](const Call&) { Duel::SpecialSummon(cub, me); },
+          TYPE_MONSTER | TYPE_EFFECT | TYPE_SYNCHRO)
+      .Trigger(cub)
+      .Offering({field, trap})
+      .Choose({trap})
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFaceup());
+
+  Board spell;
+  Card other = spell.Place(me, LOCATION_HAND, kCub);
+  spell.Place(me, LOCATION_DECK, kYummyField);
+  spell.Do(me, [&](const Call&) { Duel::SpecialSummon(other, me); }).NeverOffering(other).Resolve();
+}
+
+TEST(Yummy, TheFeastReturnsTwoLightBeastsWithTwoOpposingCards) {
+  Board board;
+  Card feast = board.Place(me, LOCATION_SZONE, kFeast);
+  Card a = board.Place(me, LOCATION_MZONE, kLightBeast);
+  Card b = board.Place(me, LOCATION_MZONE, kLightBeast);
+  board.Place(me, LOCATION_MZONE);
+  Card x = board.Place(opponent, LOCATION_MZONE);
+  Card y = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  board.Activate(feast)
+      .Choose({a, b, x, y})
+      .Meanwhile([&] { Duel::Destroy(y, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(a.IsLocation(LOCATION_HAND) && b.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(x.IsLocation(LOCATION_HAND));
+}
+
+// Each option is once per turn for its player: the summon again is refused, the others stay open.
+TEST(Yummy, TheFeastSummonsOnceAndRecoversAFieldSpell) {
+  Board board;
+  Card feast = board.Place(me, LOCATION_SZONE, kFeast);
+  Card monster = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .setcodes = {SET_YUMMY}});
+  board.Activate(feast).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(monster.IsHasEffect(EFFECT_CANNOT_DIRECT_ATTACK));
+  Card second = board.Place(me, LOCATION_SZONE, kFeast);
+  board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT, .setcodes = {SET_YUMMY}});
+  EXPECT_FALSE(board.CanActivate(second));
+  Card field = board.Place(me, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
+  board.Activate(second).Resolve();
+  EXPECT_TRUE(field.IsLocation(LOCATION_HAND));
+}
+
+TEST(Yummy, TheFeastMayPlaceTheReturnedFieldSpell) {
+  Board board;
+  Card feast = board.Place(me, LOCATION_SZONE, kFeast);
+  Card field = board.Place(me, LOCATION_GRAVE, kYummyField);
+  board.Activate(feast).Yes().Resolve();
+  EXPECT_TRUE(field.IsLocation(LOCATION_FZONE) && field.IsFaceup());
+}
+
+// Placed or not, the trigger locks Link-3 and higher Link Summons only.
+TEST(Yummy, TheLinkPlacesAFieldSpellAndLocksBigLinks) {
+  Board board;
+  Card link = board.Place(me, LOCATION_EXTRA, kLink);
+  Card field = board.Place(me, LOCATION_DECK, kYummyField);
+  board.SummonByEffect(link).Trigger(link).Resolve();
+  EXPECT_TRUE(field.IsLocation(LOCATION_FZONE));
+  Card big = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_LINK, .level = 3});
+  Card small = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_LINK, .level = 2});
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, big, {.type = SUMMON_TYPE_LINK}));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, small, {.type = SUMMON_TYPE_LINK}));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, big));
+}
+
+// At quick speed, for 100 LP, a Synchro Summon whose materials hold a Yummy card; once per chain.
+TEST(Yummy, TheLinkSynchroSummonsWithAYummyMaterial) {
+  Board board({.turn_player = opponent});
+  Card link = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 5});
+  Card tuner = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_TUNER, .level = 1});
+  Card other = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .level = 2});
+  Card synchro = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = 3});
+  Synchro::AddProcedure(synchro);
+  EXPECT_FALSE(board.CanActivate(link));
+  Card yummy =
+      board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .setcodes = {SET_YUMMY}, .level = 2});
+  board.Activate(link).Choose({tuner}).Choose({yummy}).Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(me), 7900);
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+}
+
+}  // namespace
