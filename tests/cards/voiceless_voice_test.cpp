@@ -91,12 +91,13 @@ TEST(VoicelessVoice, TheWarriorSearchesWhenRitualSummoned) {
       me, LOCATION_DECK,
       {.type = TYPE_RITUAL | TYPE_EFFECT, .attribute = ATTRIBUTE_DARK, .race = RACE_DRAGON});
   Card hub = board.Place(me, LOCATION_DECK, kHub);
+  Card warrior_ritual = board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL | TYPE_EFFECT});
   board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL | TYPE_EFFECT, .race = RACE_FIEND});
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_VOICELESS_VOICE}});
   board.Activate(spell)
       .Choose({tribute})
       .Trigger(warrior)
-      .Offering({wanted, hub})
+      .Offering({wanted, hub, warrior_ritual})
       .Choose({wanted})
       .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));

@@ -126,6 +126,21 @@ TEST(Vylon, TheEquipSpellSearchesWhenItLeavesFaceup) {
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(wanted, opponent));
 
+  // Sent before an effect goes on to a further step, it still searches once the effect is over.
+  Board midway;
+  Card equip = midway.Place(me, LOCATION_HAND, kEquipSpell);
+  midway.Place(me, LOCATION_MZONE, kVylon);
+  Card found = midway.Place(me, LOCATION_DECK, kEquipSpell);
+  midway.Activate(equip).Resolve();
+  midway.Do(opponent, [&](const Call&) {
+          Duel::SendtoGrave(equip, REASON_EFFECT);
+          Duel::BreakEffect();
+          Duel::Recover(opponent, 100, REASON_EFFECT);
+        })
+      .Trigger(equip)
+      .Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+
   Board set;
   Card facedown = set.Place(me, LOCATION_SZONE, kEquipSpell);
   set.Place(me, LOCATION_DECK, kEquipSpell);
@@ -138,9 +153,11 @@ TEST(Vylon, TheSummonerRevivesAnEquippedVylonMonsterUntilItLeaves) {
   Board board;
   Card summoner = board.Place(me, LOCATION_MZONE, kSummoner);
   Card self = board.Place(me, LOCATION_MZONE, kSelfEquip);
+  Card another = board.Place(me, LOCATION_MZONE, kSelfEquip);
   board.Destroy(opponent, self).Trigger(self).Choose({summoner}).Resolve();
-  ASSERT_TRUE(self.IsEquipCard());
-  board.Activate(summoner).Resolve();
+  board.Destroy(opponent, another).Trigger(another).Choose({summoner}).Resolve();
+  ASSERT_TRUE(self.IsEquipCard() && another.IsEquipCard());
+  board.Activate(summoner).Choose({self}).Resolve();
   EXPECT_TRUE(self.IsLocation(LOCATION_MZONE) && self.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_FALSE(board.CanActivate(summoner));
   board.Destroy(opponent, self).Resolve();
