@@ -7,9 +7,8 @@ constexpr Passcode kSynchro = 14307929, kDrawer = 24779554, kCaller = 25592142;
 const Plain kTrap = {.type = TYPE_TRAP};
 const Plain kTuner = {.type = TYPE_EFFECT | TYPE_TUNER, .level = 4};
 const Plain kTunerSynchro = {.type = TYPE_EFFECT | TYPE_SYNCHRO | TYPE_TUNER, .level = 4};
-const Plain kForestSynchro = {.type = TYPE_EFFECT | TYPE_SYNCHRO,
-                              .setcodes = {SET_WHITE_FOREST},
-                              .level = 6};
+const Plain kForestSynchro = {
+    .type = TYPE_EFFECT | TYPE_SYNCHRO, .setcodes = {SET_WHITE_FOREST}, .level = 6};
 
 // Synchro Summoned with a Tuner Synchro Monster it may recover a Spell or Trap; with a plain Tuner
 // it is not offered.
@@ -37,8 +36,8 @@ TEST(WhiteForest, TheSynchroAnswersTheOpponentWithATunerSynchro) {
   Card synchro = board.Place(me, LOCATION_MZONE, kSynchro, {.summoned = SUMMON_TYPE_SYNCHRO});
   Card paid = board.Place(me, LOCATION_HAND, kTrap);
   Card wanted = board.Place(me, LOCATION_REMOVED, kTunerSynchro);
-  board.Place(me, LOCATION_EXTRA, Plain{.type = TYPE_EFFECT | TYPE_SYNCHRO | TYPE_TUNER,
-                                        .level = 8});
+  board.Place(me, LOCATION_EXTRA,
+              Plain{.type = TYPE_EFFECT | TYPE_SYNCHRO | TYPE_TUNER, .level = 8});
   board.Place(me, LOCATION_GRAVE, Plain{.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = 4});
   Card quick = board.PlaceQuick(opponent);
   board.Activate(quick).Respond(synchro).Resolve();
@@ -116,12 +115,12 @@ TEST(WhiteForest, TheCallerSummonsALightSpellcasterTunerFromTheDeck) {
   Board board;
   Card caller = board.Place(me, LOCATION_MZONE, kCaller);
   Card paid = board.Place(me, LOCATION_HAND, kTrap);
-  Card tuner = board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_TUNER,
-                                               .attribute = ATTRIBUTE_LIGHT,
-                                               .race = RACE_SPELLCASTER});
+  Card tuner = board.Place(
+      me, LOCATION_DECK,
+      {.type = TYPE_EFFECT | TYPE_TUNER, .attribute = ATTRIBUTE_LIGHT, .race = RACE_SPELLCASTER});
   board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_TUNER, .race = RACE_SPELLCASTER});
-  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_LIGHT,
-                                  .race = RACE_SPELLCASTER});
+  board.Place(me, LOCATION_DECK,
+              {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_LIGHT, .race = RACE_SPELLCASTER});
   board.Activate(caller, 0).Resolve();
   EXPECT_TRUE(paid.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(tuner.IsLocation(LOCATION_MZONE));
@@ -131,9 +130,9 @@ TEST(WhiteForest, TheCallerSummonsNothingWithoutAZoneLeft) {
   Board board;
   Card caller = board.Place(me, LOCATION_MZONE, kCaller);
   Card paid = board.Place(me, LOCATION_HAND, kTrap);
-  Card tuner = board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_TUNER,
-                                               .attribute = ATTRIBUTE_LIGHT,
-                                               .race = RACE_SPELLCASTER});
+  Card tuner = board.Place(
+      me, LOCATION_DECK,
+      {.type = TYPE_EFFECT | TYPE_TUNER, .attribute = ATTRIBUTE_LIGHT, .race = RACE_SPELLCASTER});
   board.Fill(me, LOCATION_MZONE, 3);
   board.Activate(caller, 0).Meanwhile([&] { board.Place(me, LOCATION_MZONE, Plain{}); }).Resolve();
   EXPECT_TRUE(paid.IsLocation(LOCATION_GRAVE));

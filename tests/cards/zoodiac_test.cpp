@@ -4,8 +4,11 @@ namespace {
 
 constexpr Passcode kAttacher = 11510448, kShield = 14970113, kNegator = 20155904;
 
-const Plain kZoodiac = {.type = TYPE_EFFECT, .setcodes = {SET_ZOODIAC}, .race = RACE_BEASTWARRIOR,
-                        .attack = 1500, .defense = 800};
+const Plain kZoodiac = {.type = TYPE_EFFECT,
+                        .setcodes = {SET_ZOODIAC},
+                        .race = RACE_BEASTWARRIOR,
+                        .attack = 1500,
+                        .defense = 800};
 
 // Each player may use each card's other way once a turn; the ordinary way stays open.
 TEST(Zoodiac, TheOtherXyzSummonIsOncePerTurnForEachCard) {
@@ -84,19 +87,21 @@ TEST(Zoodiac, TheShieldGuardsOtherZoodiacsWhileItHasMaterial) {
   Card mine = board.Place(me, LOCATION_MZONE, kZoodiac);
   Card theirs = board.Place(opponent, LOCATION_MZONE, kZoodiac);
   Card plain = board.Place(me, LOCATION_MZONE, Plain{});
-  board.Do(opponent, [&](const Call& call) {
-         EXPECT_FALSE(mine.IsCanBeEffectTarget(call.e));
-         EXPECT_FALSE(theirs.IsCanBeEffectTarget(call.e));
-         EXPECT_TRUE(plain.IsCanBeEffectTarget(call.e));
-         EXPECT_TRUE(shield.IsCanBeEffectTarget(call.e));
-       }).Resolve();
+  board
+      .Do(opponent,
+          [&](const Call& call) {
+            EXPECT_FALSE(mine.IsCanBeEffectTarget(call.e));
+            EXPECT_FALSE(theirs.IsCanBeEffectTarget(call.e));
+            EXPECT_TRUE(plain.IsCanBeEffectTarget(call.e));
+            EXPECT_TRUE(shield.IsCanBeEffectTarget(call.e));
+          })
+      .Resolve();
   board.Do(me, [&](const Call& call) { EXPECT_TRUE(mine.IsCanBeEffectTarget(call.e)); }).Resolve();
   // Each End Phase, the opponent's too, sheds one; with none left the guard is gone.
   board.EndTurn().Resolve();
   EXPECT_EQ(shield.GetOverlayCount(), 0);
-  board.Do(opponent, [&](const Call& call) {
-         EXPECT_TRUE(mine.IsCanBeEffectTarget(call.e));
-       }).Resolve();
+  board.Do(opponent, [&](const Call& call) { EXPECT_TRUE(mine.IsCanBeEffectTarget(call.e)); })
+      .Resolve();
   board.Attach(shield, Plain{});
   board.EndTurn().Resolve();
   EXPECT_EQ(shield.GetOverlayCount(), 0);
@@ -126,9 +131,7 @@ TEST(Zoodiac, TheNegatorLendsItsHolderANegation) {
   board.Attach(holder, Plain{});
   Card other = board.Place(me, LOCATION_MZONE, Plain{});
   Card monster = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
-  Quick(monster, LOCATION_MZONE)
-      .Does(action::DestroyTarget(Anyones(LOCATION_MZONE)))
-      .Register();
+  Quick(monster, LOCATION_MZONE).Does(action::DestroyTarget(Anyones(LOCATION_MZONE))).Register();
   board.Activate(monster).Choose({other}).NeverOffering(holder).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
   board.Activate(monster).Choose({holder}).Respond(holder).Choose({material}).Resolve();
@@ -148,7 +151,8 @@ TEST(Zoodiac, TheNegatorLendsNothingToAnotherRaceOrASpell) {
   Board spell({.turn_player = opponent});
   Card beast = spell.Place(me, LOCATION_MZONE, kAttacher, {.summoned = SUMMON_TYPE_XYZ});
   spell.Attach(beast, kNegator);
-  Card quick = spell.PlaceQuick(opponent, TYPE_SPELL, action::DestroyTarget(Anyones(LOCATION_MZONE)));
+  Card quick =
+      spell.PlaceQuick(opponent, TYPE_SPELL, action::DestroyTarget(Anyones(LOCATION_MZONE)));
   spell.Activate(quick).Choose({beast}).NeverOffering(beast).Resolve();
 }
 

@@ -11,8 +11,9 @@ constexpr Passcode id = 10007434;
 
 static Group showable(Player tp) {
   return Duel::GetMatchingGroup(
-      Own(tp, LOCATION_HAND | LOCATION_DECK | LOCATION_ONFIELD | LOCATION_GRAVE)
-          .Where([](Card c) { return zenet::IsNormalCard(c) && (!c.IsOnField() || c.IsFaceup()); }));
+      Own(tp, LOCATION_HAND | LOCATION_DECK | LOCATION_ONFIELD | LOCATION_GRAVE).Where([](Card c) {
+        return zenet::IsNormalCard(c) && (!c.IsOnField() || c.IsFaceup());
+      }));
 }
 
 static Group zenet_traps(Player tp) {
@@ -31,12 +32,12 @@ static void setop(const Call& call) {
   Group shown_from = showable(call.tp);
   Group traps = zenet_traps(call.tp);
   if (shown_from.empty() || traps.empty()) return;
-  int most = std::min({2, Duel::GetLocationCount(call.tp, LOCATION_SZONE), shown_from.size(),
-                       traps.size()});
+  int most = std::min(
+      {2, Duel::GetLocationCount(call.tp, LOCATION_SZONE), shown_from.size(), traps.size()});
   if (most <= 0) return;
   Group shown = step::Select(call.tp, HINTMSG_CONFIRM, shown_from, 1, most);
-  auto [secret, open] = shown.Split(
-      [](Card c) { return c.IsLocation(LOCATION_HAND | LOCATION_DECK); });
+  auto [secret, open] =
+      shown.Split([](Card c) { return c.IsLocation(LOCATION_HAND | LOCATION_DECK); });
   if (!secret.empty()) {
     Duel::ConfirmCards(call.Opponent(), secret);
     if (secret.IsExists([](Card c) { return c.IsLocation(LOCATION_HAND); })) {

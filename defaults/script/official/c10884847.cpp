@@ -51,7 +51,10 @@ static void spop(const Call& call) {
   if (!tc || Duel::SpecialSummon(tc, call.tp) == 0) return;
   Card c = step::FaceupSelf(call);
   if (!c || !c.IsControler(call.tp) || !Duel::Equip(call.tp, c, tc)) return;
-  EquipEffect(c, EFFECT_UPDATE_ATTACK).SetValue(2500).SetReset(RESET_EVENT | RESETS_STANDARD).Register();
+  EquipEffect(c, EFFECT_UPDATE_ATTACK)
+      .SetValue(2500)
+      .SetReset(RESET_EVENT | RESETS_STANDARD)
+      .Register();
   step::LimitEquipTo(c, tc);
 }
 

@@ -10,7 +10,9 @@ namespace c11510448 {
 constexpr Passcode id = 11510448;
 
 static Query xyzs(const Call& call) {
-  return Own(call.tp, LOCATION_MZONE).Where([](Card c) { return c.IsFaceup() && c.IsXyzMonster(); });
+  return Own(call.tp, LOCATION_MZONE).Where([](Card c) {
+    return c.IsFaceup() && c.IsXyzMonster();
+  });
 }
 
 static Query zoodiacs(const Call& call) {

@@ -44,9 +44,8 @@ static Query summonable(const Call& call, const Group& leaving) {
 static bool spcon(const Call& call) { return call.ep == call.Opponent(); }
 
 static Query fuel(const Call& call) {
-  return white_forest::Fuel(call.tp).Where([call](Card c) {
-    return Duel::IsExistingMatchingCard(summonable(call, c));
-  });
+  return white_forest::Fuel(call.tp).Where(
+      [call](Card c) { return Duel::IsExistingMatchingCard(summonable(call, c)); });
 }
 
 static bool spcost(const Call& call) {

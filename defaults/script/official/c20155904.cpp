@@ -8,7 +8,9 @@ namespace c20155904 {
 
 constexpr Passcode id = 20155904;
 
-static bool tdcon(const Call& call) { return call.Handler().IsReason(REASON_EFFECT | REASON_BATTLE); }
+static bool tdcon(const Call& call) {
+  return call.Handler().IsReason(REASON_EFFECT | REASON_BATTLE);
+}
 
 static bool tdtg(const Call& call) {
   Query cards = Own(call.tp, LOCATION_GRAVE).Where([](Card c) {

@@ -1,8 +1,8 @@
 // If you control a face-up White Forest monster: you can Special Summon this card from your hand.
-// You can send 1 Spell or Trap from your hand or field to the Graveyard; draw 1 card. You can target
-// 1 face-up White Forest Synchro Monster on your field or in your Graveyard; return it to the Extra
-// Deck, and if you do, Special Summon this card from your Graveyard, with its effects negated. You
-// can only use each effect of this card's name once per turn.
+// You can send 1 Spell or Trap from your hand or field to the Graveyard; draw 1 card. You can
+// target 1 face-up White Forest Synchro Monster on your field or in your Graveyard; return it to
+// the Extra Deck, and if you do, Special Summon this card from your Graveyard, with its effects
+// negated. You can only use each effect of this card's name once per turn.
 #include "families/white_forest.h"
 
 namespace c24779554 {
@@ -10,8 +10,9 @@ namespace c24779554 {
 constexpr Passcode id = 24779554;
 
 static bool spcon(const Call& call) {
-  return Duel::IsExistingMatchingCard(
-      Own(call.tp, LOCATION_MZONE).Where([](Card c) { return c.IsFaceup() && white_forest::Is(c); }));
+  return Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_MZONE).Where([](Card c) {
+    return c.IsFaceup() && white_forest::Is(c);
+  }));
 }
 
 static bool drcost(const Call& call) {

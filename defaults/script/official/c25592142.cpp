@@ -34,8 +34,8 @@ static void spop(const Call& call) { step::SummonOne(call, tuners(call)); }
 
 static bool revcon(const Call& call) {
   Card c = call.Handler();
-  return !call.eg.IsContains(c) && call.re && call.re.IsMonsterEffect() &&
-         call.re.IsActivated() && call.eg.IsExists([tp = call.tp](Card tc) {
+  return !call.eg.IsContains(c) && call.re && call.re.IsMonsterEffect() && call.re.IsActivated() &&
+         call.eg.IsExists([tp = call.tp](Card tc) {
            return tc.IsSpellTrap() && tc.IsLocation(LOCATION_GRAVE) && tc.IsControler(tp) &&
                   tc.IsReason(REASON_COST);
          });
