@@ -84,6 +84,7 @@ TEST(Tellarknight, TheReviverRevivesInDefenseAndLocksOtherAttackers) {
       play.Resolve();
       EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
       EXPECT_TRUE(revived.IsPosition(POS_FACEUP_DEFENSE));
+      EXPECT_TRUE(revived.IsControler(me));
     }
     EXPECT_EQ(Duel::GetLP(opponent), 8100);
     EXPECT_FALSE(board.CanAttack(plain)) << gone;
@@ -103,6 +104,16 @@ TEST(Tellarknight, TheRecyclerTradesItselfForAnotherTellarknight) {
   EXPECT_TRUE(back.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.WasShown(back, opponent));
 
+  // Gone from the field before it resolves, it brings nothing back.
+  Board gone;
+  Card leaving = gone.Place(me, LOCATION_HAND, kRecycler);
+  Card stays = gone.Place(me, LOCATION_GRAVE, kTellar);
+  gone.Summon(leaving)
+      .Trigger(leaving)
+      .Meanwhile([&] { Duel::Remove(leaving, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(stays.IsLocation(LOCATION_GRAVE));
+
   // While it cannot go to the Graveyard the trigger is not offered.
   Board locked;
   Card held = locked.Place(me, LOCATION_HAND, kRecycler);
@@ -117,10 +128,11 @@ TEST(Tellarknight, TheFieldCardSummonsFromTheHandOrGraveyardOncePerTurn) {
   for (Location place : {LOCATION_HAND, LOCATION_GRAVE}) {
     Board board;
     Card field = board.Place(me, LOCATION_HAND, kField);
+    board.Place(me, place, kTellar);
     Card constellar = board.Place(me, place, {.setcodes = {SET_CONSTELLAR}});
     board.Place(me, LOCATION_GRAVE, Plain{});
     board.Place(me, LOCATION_DECK, kTellar);
-    board.Activate(field, 0).Yes().Resolve();
+    board.Activate(field, 0).Yes().Choose({constellar}).Resolve();
     EXPECT_TRUE(constellar.IsLocation(LOCATION_MZONE));
     EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kField), 0));
   }

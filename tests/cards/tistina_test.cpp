@@ -43,9 +43,10 @@ TEST(Tistina, TheFieldSpellDestroyedByTheOpponentCallsATistina) {
     Board board;
     Card field = board.Place(me, LOCATION_FZONE, kField);
     board.Place(me, LOCATION_HAND, kTistina);
+    board.Place(me, LOCATION_GRAVE, kAttacker);
     Card called = board.Place(me, place, kTistina);
     if (by == opponent) {
-      board.Destroy(by, field).By(me).Trigger(field).Resolve();
+      board.Destroy(by, field).By(me).Trigger(field).Choose({called}).Resolve();
     } else {
       board.Destroy(by, field).NeverOffering(field).Resolve();
     }
@@ -115,6 +116,16 @@ TEST(Tistina, TheLevelerSummonsItselfWithAnotherTistinasLevel) {
   Card other = alone.Place(me, LOCATION_HAND, kLeveler);
   alone.Place(me, LOCATION_MZONE, kLeveler);
   EXPECT_FALSE(alone.CanActivate(other, 0));
+}
+
+TEST(Tistina, TheLevelerStaysOnceItHasLeftTheHand) {
+  Board board;
+  Card leveler = board.Place(me, LOCATION_HAND, kLeveler);
+  board.Place(me, LOCATION_MZONE, kTistina);
+  board.Activate(leveler, 0)
+      .Meanwhile([&] { Duel::SendtoGrave(leveler, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(leveler.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Tistina, TheLevelerKeepsItsLevelWhenTheTargetIsGone) {
@@ -201,6 +212,17 @@ TEST(Tistina, TheSearcherReturnsBesideAFieldSpellAndLocks) {
   board.Do(me, [second](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
       .NeverOffering(second)
       .Resolve();
+
+  // Banished before it resolves, it stays banished, and the lock still comes.
+  Board gone;
+  gone.Place(me, LOCATION_FZONE, kField);
+  Card leaving = gone.Place(me, LOCATION_HAND, kSearcher);
+  gone.Do(me, [leaving](const Call&) { Duel::SendtoGrave(leaving, REASON_EFFECT); })
+      .Trigger(leaving)
+      .Meanwhile([&] { Duel::Remove(leaving, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(leaving.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, gone.Place(me, LOCATION_HAND, Plain{})));
 
   Board bare;
   Card alone = bare.Place(me, LOCATION_HAND, kSearcher);

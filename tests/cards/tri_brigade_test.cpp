@@ -15,6 +15,19 @@ Plain LinkOf(int rating, Race race = RACE_WINGEDBEAST) {
   return {.type = TYPE_EFFECT | TYPE_LINK, .race = race, .level = rating};
 }
 
+// The opponent's effect does this and then goes on, so that only a trigger that waits for the end
+// of that effect can answer; the answers that follow are mine.
+Play Midway(Board& board, std::function<void()> move) {
+  return board
+      .Do(opponent,
+          [move](const Call& call) {
+            move();
+            Duel::BreakEffect();
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
+      .By(me);
+}
+
 // With three monsters to banish, Link-2 is offered and Link-4 never is; the lock binds the player's
 // Link Materials to the three races even when nothing could be summoned.
 TEST(TriBrigade, TheExchangerBanishesExactlyTheRatingAndLocksLinkMaterials) {
@@ -95,7 +108,10 @@ TEST(TriBrigade, TheSearchersFindTheirKin) {
   board.Place(me, LOCATION_DECK, kExchanger);
   board.Place(me, LOCATION_DECK, kTriSpell);
   Card caller = board.Place(me, LOCATION_DECK, kCaller);
-  board.Destroy(opponent, exchanger).Trigger(exchanger).Offering({caller}).Resolve();
+  Midway(board, [=] { Duel::Destroy(exchanger, REASON_EFFECT); })
+      .Trigger(exchanger)
+      .Offering({caller})
+      .Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(caller, opponent));
   Card again = board.Place(me, LOCATION_MZONE, kExchanger);
@@ -107,7 +123,7 @@ TEST(TriBrigade, TheSearchersFindTheirKin) {
   board.Place(me, LOCATION_DECK, kTriBeast);
   Card albaz = board.Place(me, LOCATION_DECK, CARD_ALBAZ);
   Card named = board.Place(me, LOCATION_DECK, kCaller);
-  board.Do(opponent, [negator](const Call&) { Duel::Remove(negator, POS_FACEUP, REASON_EFFECT); })
+  Midway(board, [=] { Duel::Remove(negator, POS_FACEUP, REASON_EFFECT); })
       .Trigger(negator)
       .Offering({albaz, named})
       .Choose({named})
@@ -158,7 +174,10 @@ TEST(TriBrigade, TheCallerSummonsItselfAndRevivesItsKin) {
   board.Place(me, LOCATION_GRAVE, kCaller);
   board.Place(me, LOCATION_GRAVE, kBeast);
   Card negator = board.Place(me, LOCATION_GRAVE, kNegator);
-  board.Destroy(opponent, caller).Trigger(caller).Offering({negator}).Resolve();
+  Midway(board, [=] { Duel::Destroy(caller, REASON_EFFECT); })
+      .Trigger(caller)
+      .Offering({negator})
+      .Resolve();
   EXPECT_TRUE(negator.IsPosition(POS_FACEUP_DEFENSE));
 }
 
@@ -326,16 +345,7 @@ TEST(TriBrigade, TheLastingCardDestroyedByTheOpponentStopsTheirAttacks) {
     Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
     if (by == opponent) {
       // Destroyed in the middle of an effect that goes on, it answers once that effect is over.
-      board
-          .Do(opponent,
-              [lasting](const Call& call) {
-                Duel::Destroy(lasting, REASON_EFFECT);
-                Duel::BreakEffect();
-                Duel::Recover(call.tp, 100, REASON_EFFECT);
-              })
-          .By(me)
-          .Trigger(lasting)
-          .Resolve();
+      Midway(board, [=] { Duel::Destroy(lasting, REASON_EFFECT); }).Trigger(lasting).Resolve();
     } else {
       board.Destroy(by, lasting).NeverOffering(lasting).Resolve();
     }
@@ -357,6 +367,12 @@ TEST(TriBrigade, TheDrawerSummonsFromTheHandAndLocks) {
   Card warrior = board.Place(me, LOCATION_MZONE, Plain{});
   EXPECT_FALSE(warrior.IsCanBeLinkMaterial(board.Place(me, LOCATION_EXTRA, LinkOf(2)), me));
   EXPECT_FALSE(board.CanActivate(drawer));
+
+  Board crowded;
+  Card boxed_in = crowded.Place(me, LOCATION_MZONE, kDrawer);
+  crowded.Place(me, LOCATION_HAND, kBeast);
+  crowded.Fill(me, LOCATION_MZONE, 4);
+  EXPECT_FALSE(crowded.CanActivate(boxed_in));
 
   Board full;
   Card other = full.Place(me, LOCATION_MZONE, kDrawer);
