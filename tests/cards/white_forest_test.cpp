@@ -22,6 +22,12 @@ TEST(WhiteForest, TheSynchroRecoversAfterATunerSynchroMaterial) {
     Play play = board.SpecialSummon(synchro).Choose({tuner, other});
     if (tuner_synchro) {
       play.Trigger(synchro).Choose({trap}).Resolve();
+      // A second copy summoned the same way this turn is offered nothing.
+      Card second = board.Place(me, LOCATION_EXTRA, kSynchro);
+      Card tuner2 = board.Place(me, LOCATION_MZONE, kTunerSynchro);
+      Card other2 = board.Place(me, LOCATION_MZONE, Plain{});
+      board.Place(me, LOCATION_GRAVE, kTrap);
+      board.SpecialSummon(second).Choose({tuner2, other2}).NeverOffering(second).Resolve();
     } else {
       play.NeverOffering(synchro).Resolve();
     }
@@ -101,6 +107,15 @@ TEST(WhiteForest, TheDrawerRevivesForAWhiteForestSynchroReturned) {
   EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(drawer.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(drawer.IsDisabled());
+
+  // It stays in the Graveyard when it has left it before the effect resolves.
+  Board banished;
+  Card gone = banished.Place(me, LOCATION_GRAVE, kDrawer);
+  banished.Place(me, LOCATION_MZONE, kForestSynchro, {.summoned = SUMMON_TYPE_SYNCHRO});
+  banished.Activate(gone, 2)
+      .Meanwhile([&] { Duel::Remove(gone, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(gone.IsLocation(LOCATION_REMOVED));
 
   Board left;
   Card other = left.Place(me, LOCATION_GRAVE, kDrawer);

@@ -42,7 +42,7 @@ TEST(Zenet, TheSetterSetsTwoAndNothingWithoutAZone) {
 
   Board full;
   Card other = full.Place(me, LOCATION_HAND, kSetter);
-  full.Place(me, LOCATION_HAND, kNormal);
+  Card unshown = full.Place(me, LOCATION_HAND, kNormal);
   Card kept = full.Place(me, LOCATION_DECK, kZenetTrap);
   full.Fill(me, LOCATION_SZONE, 4, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   full.Summon(other)
@@ -51,6 +51,7 @@ TEST(Zenet, TheSetterSetsTwoAndNothingWithoutAZone) {
       .Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(kept.IsLocation(LOCATION_DECK));
+  EXPECT_FALSE(full.WasShown(unshown, opponent));
 }
 
 TEST(Zenet, TheSetterShufflesNormalMonstersBackFromTheGraveyard) {
@@ -71,6 +72,9 @@ TEST(Zenet, TheEquipperSummonsANormalCardAndEquipsItself) {
   Card equipper = board.Place(me, LOCATION_MZONE, kEquipper);
   Card normal = board.Place(me, LOCATION_SZONE, kNormal, {.position = POS_FACEUP});
   board.Place(me, LOCATION_SZONE, kNormal, {.position = POS_FACEDOWN});
+  Group mine = board.Fill(me, LOCATION_MZONE, 4);
+  EXPECT_FALSE(board.CanActivate(equipper, 1));  // no zone of mine is free
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(mine[0], REASON_EFFECT); }).Resolve();
   board.Activate(equipper, 1).Resolve();
   EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(equipper.GetEquipTarget(), normal);
@@ -113,6 +117,8 @@ TEST(Zenet, TheEquipperRecoversAnotherZenetCard) {
   board.Activate(equipper, 0).Offering({wanted}).Resolve();
   EXPECT_TRUE(equipper.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_GRAVE, kZenetTrap);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kEquipper), 0));
 }
 
 // Two Normal Monsters claim two zones, an empty one among them; each negates the first monster
@@ -166,6 +172,8 @@ TEST(Zenet, TheClaimerSendsAMonsterAwayFromTheGraveyard) {
   board.Activate(claimer, 1).Resolve();
   EXPECT_TRUE(claimer.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kClaimer), 1));
 }
 
 }  // namespace

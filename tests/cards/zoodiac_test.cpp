@@ -55,13 +55,16 @@ TEST(Zoodiac, TheXyzMonstersGainTheStatsOfTheirZoodiacMaterials) {
 TEST(Zoodiac, TheAttacherAttachesAZoodiacFromTheGraveyard) {
   Board board;
   Card attacher = board.Place(me, LOCATION_MZONE, kAttacher, {.summoned = SUMMON_TYPE_XYZ});
+  Card detached = board.Attach(attacher, Plain{});
   board.Attach(attacher, Plain{});
   Card other = board.Place(me, LOCATION_MZONE, kShield, {.summoned = SUMMON_TYPE_XYZ});
   Card grave = board.Place(me, LOCATION_GRAVE, kZoodiac);
   board.Place(me, LOCATION_GRAVE, Plain{});
-  board.Activate(attacher).Choose({other}).Offering({grave}).Resolve();
+  board.Activate(attacher).Choose({detached}).Choose({other}).Offering({grave}).Resolve();
   EXPECT_EQ(grave.GetOverlayTarget(), other);
-  EXPECT_EQ(attacher.GetOverlayCount(), 0);
+  EXPECT_EQ(attacher.GetOverlayCount(), 1);
+  board.Place(me, LOCATION_GRAVE, kZoodiac);
+  EXPECT_FALSE(board.CanActivate(attacher));
   EXPECT_TRUE(board.WasHinted(HINT_OPSELECTED, aux::Stringid(kAttacher, 1)));
 }
 
