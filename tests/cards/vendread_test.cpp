@@ -1,0 +1,192 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kRevenant = 1855886, kBanishedRitual = 2266498, kRecovery = 2287848,
+                   kNamedField = 4388680, kRitual = 13386407, kNegator = 13482075,
+                   kFeeder = 29348048;
+
+Plain Ritual(int level, Passcode code = 0) {
+  return {.code = code,
+          .type = TYPE_EFFECT | TYPE_RITUAL,
+          .setcodes = {SET_VENDREAD},
+          .race = RACE_ZOMBIE,
+          .level = level};
+}
+Plain Vendread(int level, Passcode code = 0) {
+  return {.code = code,
+          .type = TYPE_EFFECT,
+          .setcodes = {SET_VENDREAD},
+          .race = RACE_ZOMBIE,
+          .level = level};
+}
+const Plain kZombie = {.type = TYPE_EFFECT, .race = RACE_ZOMBIE, .attack = 1300};
+
+// A Level 8 Ritual Monster takes the face-down Level 4 and a Level 4 of the field; the hand never
+// adds to the face-down monster.
+TEST(Vendread, TheRitualSpellSummonsAFacedownMaterialFirst) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kRitual);
+  Card ritual = board.Place(me, LOCATION_HAND, Ritual(8));
+  Card material = board.Place(me, LOCATION_DECK, Vendread(4));
+  board.Place(me, LOCATION_DECK, kFeeder);
+  Card in_hand = board.Place(me, LOCATION_HAND, Vendread(4));
+  EXPECT_FALSE(board.CanActivate(spell));
+  Card field = board.Place(me, LOCATION_MZONE, {.level = 4});
+  board.Activate(spell)
+      .Offering({in_hand, material})
+      .Choose({material})
+      .Choose({material, field})
+      .Resolve();
+  EXPECT_TRUE(board.WasShown(material, opponent));
+  EXPECT_TRUE(ritual.IsLocation(LOCATION_MZONE) && ritual.IsRitualSummoned());
+  EXPECT_TRUE(material.IsLocation(LOCATION_GRAVE) && field.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kRitual)));
+}
+
+// Banished Vendread cards of different names, as many as there are free zones, their Levels equal
+// to the monster's.
+TEST(Vendread, TheBanishedRitualSummonsItsMaterialsFromBanishment) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kBanishedRitual);
+  Card ritual = board.Place(me, LOCATION_HAND, Ritual(6));
+  Card a = board.Place(me, LOCATION_REMOVED, Vendread(2, 900500001));
+  Card b = board.Place(me, LOCATION_REMOVED, Vendread(4, 900500002));
+  board.Place(me, LOCATION_REMOVED, Vendread(4, 900500002));
+  board.Place(me, LOCATION_MZONE, Vendread(6));
+  board.Activate(spell).Choose({a, b}).Resolve();
+  EXPECT_TRUE(ritual.IsLocation(LOCATION_MZONE) && ritual.IsRitualSummoned());
+  EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE) && b.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(a.IsReason(REASON_RITUAL));
+}
+
+TEST(Vendread, TheBanishedRitualTakesAtMostOneUnderTheSummonLock) {
+  Board board;
+  board.Affect(me, CARD_BLUEEYES_SPIRIT);
+  Card spell = board.Place(me, LOCATION_HAND, kBanishedRitual);
+  board.Place(me, LOCATION_HAND, Ritual(6));
+  board.Place(me, LOCATION_REMOVED, Vendread(2));
+  board.Place(me, LOCATION_REMOVED, Vendread(4));
+  EXPECT_FALSE(board.CanActivate(spell));
+  board.Place(me, LOCATION_REMOVED, Vendread(6));
+  EXPECT_TRUE(board.CanActivate(spell));
+}
+
+TEST(Vendread, TheRecoveryRevivesAndAddsARitualSpell) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kRecovery);
+  Card discarded = board.Place(me, LOCATION_HAND);
+  Card revived = board.Place(me, LOCATION_GRAVE, Vendread(4));
+  Card ritual = board.Place(me, LOCATION_GRAVE, kRitual);
+  board.Activate(spell, Which::kOnly).Choose({revived}).Choose({ritual}).Resolve();
+  EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(revived.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(ritual.IsLocation(LOCATION_HAND));
+}
+
+TEST(Vendread, TheRecoveryDoesNothingWhenATargetLeft) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kRecovery);
+  board.Place(me, LOCATION_HAND);
+  Card revived = board.Place(me, LOCATION_GRAVE, Vendread(4));
+  Card ritual = board.Place(me, LOCATION_GRAVE, kRitual);
+  board.Activate(spell)
+      .Choose({revived})
+      .Choose({ritual})
+      .Meanwhile([&] { Duel::Remove(ritual, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_GRAVE));
+}
+
+// Five banished Zombies back to the Deck, an Extra Deck one among them, for one draw.
+TEST(Vendread, TheRecoveryReturnsFiveZombiesToDraw) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kRecovery);
+  Group zombies = board.Fill(me, LOCATION_REMOVED, 4, kZombie);
+  Card extra =
+      board.Place(me, LOCATION_REMOVED, {.type = TYPE_EFFECT | TYPE_FUSION, .race = RACE_ZOMBIE});
+  zombies.AddCard(extra);
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Activate(spell).Choose(zombies).Resolve();
+  EXPECT_TRUE(extra.IsLocation(LOCATION_EXTRA));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
+}
+
+TEST(Vendread, TheFeederTributesAZombieForItsAttack) {
+  Board board;
+  Card feeder = board.Place(me, LOCATION_MZONE, kFeeder);
+  Card zombie = board.Place(me, LOCATION_MZONE, kZombie);
+  board.Place(me, LOCATION_HAND, kZombie);
+  zombie.UpdateAttack(500);
+  board.Activate(feeder, 0).Resolve();
+  EXPECT_TRUE(zombie.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(feeder.GetAttack(), 4300);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(feeder.GetAttack(), 3000);
+}
+
+TEST(Vendread, TheFeederReturnsBesideTheNamedCardAndIsBanishedOnLeaving) {
+  Board board;
+  Card feeder = board.Place(me, LOCATION_GRAVE, kFeeder);
+  EXPECT_FALSE(board.CanActivate(feeder));
+  board.Place(me, LOCATION_FZONE, kNamedField);
+  board.Activate(feeder).Resolve();
+  EXPECT_TRUE(feeder.IsLocation(LOCATION_MZONE));
+  board.Destroy(opponent, feeder).Resolve();
+  EXPECT_TRUE(feeder.IsLocation(LOCATION_REMOVED));
+}
+
+// It answers an activation that would destroy a card on the field, not one that destroys a card in
+// the hand.
+TEST(Vendread, TheNegatorNegatesADestructionOnTheField) {
+  Board board({.turn_player = opponent});
+  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  board.Place(me, LOCATION_GRAVE, kZombie);
+  Card target = board.Place(me, LOCATION_MZONE);
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Anyones(LOCATION_MZONE)));
+  board.Activate(trap).Choose({target}).By(me).Respond(negator).Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE) && trap.IsReason(REASON_DESTROY));
+
+  Board hand({.turn_player = opponent});
+  Card other = hand.Place(me, LOCATION_MZONE, kNegator);
+  hand.Place(me, LOCATION_GRAVE, kZombie);
+  hand.Place(me, LOCATION_HAND);
+  Card discard = hand.PlaceQuick(opponent, TYPE_TRAP, action::DestroyAll(Theirs(LOCATION_HAND)));
+  hand.Activate(discard).NeverOffering(other).Resolve();
+}
+
+TEST(Vendread, TheNegatorWeakensTheOpponentWhenUsedForARitual) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kRitual);
+  board.Place(me, LOCATION_HAND, Ritual(8));
+  Card material = board.Place(me, LOCATION_DECK, Vendread(4));
+  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1000, .defense = 1000});
+  board.Activate(spell).Choose({material}).Choose({material, negator}).Resolve();
+  EXPECT_TRUE(negator.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(theirs.GetAttack(), 500);
+  EXPECT_EQ(theirs.GetDefense(), 500);
+}
+
+TEST(Vendread, TheRevenantSearchesAndReturnsWhenAMonsterIsTributed) {
+  Board board;
+  Card revenant = board.Place(me, LOCATION_MZONE, kRevenant);
+  Card trap = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_VENDREAD}});
+  board.Place(me, LOCATION_DECK, Vendread(4));
+  board.Destroy(opponent, revenant).By(me).Trigger(revenant).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
+
+  Card zombie = board.Place(me, LOCATION_GRAVE, kZombie);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Do(opponent, [&](const Call&) { Duel::Release(theirs, REASON_EFFECT); })
+      .By(me)
+      .Trigger(revenant)
+      .Resolve();
+  EXPECT_TRUE(zombie.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(revenant.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Vendread(4))));
+}
+
+}  // namespace
