@@ -1,16 +1,13 @@
 // What the Traptrix cards share: the Hole Normal Traps that they live beside and are unaffected by.
 #pragma once
 
-#include "card_script.h"
+#include "families/trap_hole.h"
 
 namespace traptrix {
 
 inline bool Is(Card c) { return c.IsSetCard(SET_TRAPTRIX); }
 
-// A Normal Trap of the Trap Hole or Hole cards.
-inline bool IsHoleNormalTrap(Card c) {
-  return c.IsNormalTrap() && (c.IsSetCard(SET_TRAP_HOLE) || c.IsSetCard(SET_HOLE));
-}
+using trap_hole::IsHoleNormalTrap;
 
 // In the Monster Zone, unaffected by the effects of Hole Normal Traps, whoever controls them.
 inline void AddHoleImmunity(Card c) {
