@@ -1,0 +1,175 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kBattle = 16849715, kField = 18720257, kBounce = 27561302, kPlacer = 27784944,
+                   kRestorer = 28806532;
+
+const Plain kWeather = {.type = TYPE_EFFECT, .setcodes = {SET_THE_WEATHER}};
+constexpr Lying kFaceup = {.position = POS_FACEUP};
+
+Card PlaceLender(Board& board, Passcode code, int sequence) {
+  return board.Place(me, LOCATION_SZONE, code, {.position = POS_FACEUP, .sequence = sequence});
+}
+
+// Lent to the Weather Effect monsters of its own column and the next ones, in Main Monster Zones.
+TEST(TheWeather, TheBounceIsLentToTheColumnsBesideIt) {
+  Board board;
+  PlaceLender(board, kBounce, 2);
+  Card left = board.Place(me, LOCATION_MZONE, kWeather, {.sequence = 1});
+  Card normal = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_THE_WEATHER}}, {.sequence = 2});
+  Card right = board.Place(me, LOCATION_MZONE, kWeather, {.sequence = 3});
+  Card far = board.Place(me, LOCATION_MZONE, kWeather, {.sequence = 4});
+  Card other = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT}, {.sequence = 0});
+  Card extra = board.Place(me, LOCATION_EMZONE,
+                           {.type = TYPE_EFFECT | TYPE_FUSION, .setcodes = {SET_THE_WEATHER}},
+                           {.sequence = 1});
+  Card spell =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
+  for (Card lent : {left, right}) EXPECT_TRUE(board.CanActivate(lent));
+  for (Card bare : {normal, far, other, extra}) EXPECT_FALSE(board.CanActivate(bare));
+  board.Activate(left).Choose({spell}).Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasHinted(HINT_OPSELECTED, aux::Stringid(kBounce, 0)));
+}
+
+TEST(TheWeather, OnlyOneOfEachNameAndBothLendersLendTheirOwn) {
+  Board board;
+  Card copy = board.Place(me, LOCATION_HAND, kBounce);
+  PlaceLender(board, kBounce, 0);
+  EXPECT_FALSE(board.CanActivate(copy));
+  PlaceLender(board, kBattle, 1);
+  Card monster = board.Place(me, LOCATION_MZONE, kWeather, {.sequence = 1});
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
+  Card target = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 3000});
+  board.Attack(monster, target).RespondWhen([] { return Duel::IsDamageStep(); }, monster).Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(monster.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(TheWeather, TheBattleEffectNeedsAMonsterToBattle) {
+  Board board;
+  PlaceLender(board, kBattle, 1);
+  Card monster = board.Place(me, LOCATION_MZONE, kWeather, {.sequence = 1});
+  board.Attack(monster).NeverOffering(monster).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+}
+
+// Banished for a lent effect in the turn, it is offered its return in the next turn's Standby
+// Phase, whoever's it is; banished otherwise, it is not.
+TEST(TheWeather, PaidForALentEffectItReturnsInTheNextStandbyPhase) {
+  Board board;
+  PlaceLender(board, kBounce, 1);
+  Card placer = board.Place(me, LOCATION_MZONE, kPlacer, {.sequence = 1});
+  Card restorer = board.Place(me, LOCATION_MZONE, kRestorer, {.sequence = 2});
+  board.Fill(opponent, LOCATION_SZONE, 2, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
+  board.Activate(placer).ChooseAny().Resolve();
+  board.Activate(restorer).ChooseAny().Resolve();
+  board.EndTurn().Trigger(placer).Decline(restorer).Resolve();
+  EXPECT_TRUE(placer.IsLocation(LOCATION_MZONE) && placer.IsControler(me));
+  EXPECT_TRUE(restorer.IsLocation(LOCATION_REMOVED));
+  board.EndTurn().NeverOffering(restorer).Resolve();
+}
+
+TEST(TheWeather, BanishedOtherwiseItDoesNotReturn) {
+  Board board;
+  Card paid = board.Place(me, LOCATION_MZONE, kPlacer);
+  Card plain = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Ignition(plain, LOCATION_MZONE)
+      .SetCost(Cost::Banish(Yours(LOCATION_MZONE, [](Card c) { return c.IsCode(kPlacer); })))
+      .Register();
+  board.Activate(plain).Resolve();
+  ASSERT_TRUE(paid.IsLocation(LOCATION_REMOVED));
+  Card removed = board.Place(me, LOCATION_MZONE, kRestorer);
+  board.Do(me, [removed](const Call&) { Duel::Remove(removed, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  board.EndTurn().NeverOffering(paid).NeverOffering(removed).Resolve();
+}
+
+TEST(TheWeather, TheFieldSpellPlacesFromTheDeckOncePerTurn) {
+  Board board;
+  Card field = board.Place(me, LOCATION_HAND, kField);
+  Card placed = board.Place(me, LOCATION_DECK, kBounce);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL | TYPE_FIELD, .setcodes = {SET_THE_WEATHER}});
+  board.Activate(field).Yes().Offering({placed}).Choose({placed}).Resolve();
+  EXPECT_TRUE(placed.IsLocation(LOCATION_SZONE) && placed.IsFaceup());
+  Card copy = board.Place(me, LOCATION_HAND, kField);
+  EXPECT_FALSE(board.CanActivate(copy));
+}
+
+TEST(TheWeather, TheFieldSpellGivesANormalSummonOfAWeatherMonster) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card first = board.Place(me, LOCATION_HAND, Plain{});
+  Card weather = board.Place(me, LOCATION_HAND, kPlacer);
+  board.Place(me, LOCATION_HAND, Plain{});
+  board.Summon(first).Resolve();
+  board.Activate(field, 1).Choose({weather}).Resolve();
+  EXPECT_TRUE(weather.IsLocation(LOCATION_MZONE) && weather.IsNormalSummoned());
+  Card next = board.Place(me, LOCATION_HAND, kRestorer);
+  EXPECT_FALSE(board.CanActivate(field, 1) && board.CanSummon(next));
+}
+
+TEST(TheWeather, TheFieldSpellLendsWeatherSpellsAsLinkMaterial) {
+  for (bool weather_link : {true, false}) {
+    Board board;
+    board.Place(me, LOCATION_FZONE, kField);
+    Card spell = PlaceLender(board, kBounce, 0);
+    Card monster = board.Place(me, LOCATION_MZONE, kWeather);
+    Card link = board.Place(
+        me, LOCATION_EXTRA,
+        {.type = TYPE_LINK | TYPE_EFFECT,
+         .setcodes = weather_link ? std::vector{SET_THE_WEATHER} : std::vector<Archetype>{},
+         .level = 2,
+         .markers = LINK_MARKER_BOTTOM | LINK_MARKER_TOP});
+    Link::AddProcedure(link, {.min = 2, .max = 2});
+    EXPECT_EQ(board.CanSpecialSummon(link), weather_link);
+    if (!weather_link) continue;
+    board.SpecialSummon(link).Choose({monster, spell}).Resolve();
+    EXPECT_TRUE(link.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+    EXPECT_FALSE(spell.IsMonster());
+  }
+}
+
+TEST(TheWeather, ThePlacerPlacesOnItsNormalSummonAndGuardsTheSpells) {
+  Board board;
+  Card placer = board.Place(me, LOCATION_HAND, kPlacer);
+  Card placed = board.Place(me, LOCATION_GRAVE, kBattle);
+  board.Summon(placer).Trigger(placer).Choose({placed}).Resolve();
+  EXPECT_TRUE(placed.IsLocation(LOCATION_SZONE) && placed.IsFaceup());
+
+  Card plain = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
+  Card hole = board.PlaceQuick(opponent, TYPE_TRAP, action::DestroyAll(Anyones(LOCATION_SZONE)));
+  board.Do(me, [](const Call&) {}).Respond(hole).Resolve();
+  EXPECT_TRUE(placed.IsOnField());
+  EXPECT_TRUE(plain.IsLocation(LOCATION_GRAVE));
+  Card bounce =
+      board.PlaceQuick(opponent, TYPE_TRAP, action::ReturnTargetToHand(Anyones(LOCATION_ONFIELD)));
+  EXPECT_TRUE(board.CanActivate(bounce));
+  board.Activate(bounce).By(opponent).Offering({bounce, placer}).Choose({placer}).Resolve();
+
+  Board special;
+  Card summoned = special.Place(me, LOCATION_HAND, kPlacer);
+  special.Place(me, LOCATION_DECK, kBattle);
+  special.SummonByEffect(summoned).NeverOffering(summoned).Resolve();
+}
+
+TEST(TheWeather, TheRestorerPlacesUpToTwoOnceAWeatherCardGoes) {
+  Board board;
+  Card restorer = board.Place(me, LOCATION_MZONE, kRestorer);
+  Card lender = PlaceLender(board, kBattle, 0);
+  Card first = board.Place(me, LOCATION_GRAVE, kBounce);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_FIELD, .setcodes = {SET_THE_WEATHER}});
+  board.Destroy(opponent, lender)
+      .Trigger(restorer)
+      .Offering({lender, first})
+      .Choose({lender, first})
+      .Resolve();
+  EXPECT_TRUE(lender.IsLocation(LOCATION_SZONE) && lender.IsFaceup());
+  EXPECT_TRUE(first.IsLocation(LOCATION_SZONE) && first.IsFaceup());
+  board.Destroy(opponent, lender).NeverOffering(restorer).Resolve();  // once per turn
+}
+
+}  // namespace
