@@ -84,6 +84,24 @@ TEST(TG, TheReviverBringsBackALowTGMonsterNegated) {
   board.SummonByEffect(copy).NeverOffering(copy).Resolve();
 }
 
+TEST(TG, TheReviverAnswersASummonInTheDamageStep) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_HAND, kReviver);
+  Card low = board.Place(me, LOCATION_GRAVE, kAlone);
+  Card attacker = board.Place(me, LOCATION_MZONE, Plain{});
+  Card defender = board.Place(opponent, LOCATION_MZONE, Plain{});
+  Card trap = board.PlaceQuick(
+      me, TYPE_TRAP,
+      action::Summon(Yours(LOCATION_HAND, [](Card c) { return c.IsCode(kReviver); })),
+      EFFECT_FLAG_DAMAGE_STEP);
+  board.Attack(attacker, defender)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, trap)
+      .Trigger(reviver)
+      .Choose({low})
+      .Resolve();
+  EXPECT_TRUE(low.IsLocation(LOCATION_MZONE));
+}
+
 TEST(TG, TheReviverFromTheGraveyardMovesALevel) {
   Board board;
   Card reviver = board.Place(me, LOCATION_GRAVE, kReviver);
@@ -110,8 +128,9 @@ TEST(TG, TheHalvingTrapWeakensATGMonsterThenDestroysASpell) {
       board.Place(me, LOCATION_MZONE,
                   {.type = TYPE_EFFECT, .setcodes = {SET_TG}, .attack = 1500, .defense = 1001});
   Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
-  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
-  board.Activate(trap).Choose({monster}).Choose({spell}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Activate(trap).Choose({monster}).Respond(watcher).By(me).Choose({spell}).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
   EXPECT_EQ(monster.GetAttack(), 750);
   EXPECT_EQ(monster.GetDefense(), 501);
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
@@ -158,7 +177,7 @@ TEST(TG, TheNegatingTrapSetsItselfWhenASynchroMonsterIsBanishedFaceup) {
   board.Do(me, [synchro](const Call&) { Duel::Remove(synchro, POS_FACEUP, REASON_EFFECT); })
       .Trigger(trap)
       .Resolve();
-  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown());
+  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown() && trap.IsControler(me));
   board.Destroy(opponent, trap).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
 }
@@ -195,7 +214,6 @@ TEST(TG, TheSearchingSpellTakesTwoNamesThenRecyclesFromTheGraveyard) {
   Card spell = board.Place(me, LOCATION_HAND, kSearching);
   Card discarded = board.Place(me, LOCATION_HAND, Plain{});
   Card first = board.Place(me, LOCATION_DECK, kAlone);
-  board.Place(me, LOCATION_DECK, kAlone);
   Card second = board.Place(me, LOCATION_DECK, kFollower);
   board.Activate(spell).Choose({discarded}).Choose({first, second}).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_HAND) && second.IsLocation(LOCATION_HAND));
@@ -245,6 +263,13 @@ TEST(TG, TheDirectAttackerJoinsOnlyFaceupTGMonsters) {
     if (row.present) board.Place(me, LOCATION_MZONE, row.plain, {.position = row.position});
     EXPECT_EQ(board.CanActivate(direct), row.offered);
   }
+  Board board;
+  board.Place(me, LOCATION_MZONE, kTGWarrior);
+  Card first = board.Place(me, LOCATION_HAND, kDirect);
+  Card second = board.Place(me, LOCATION_HAND, kDirect);
+  board.Activate(first).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 TEST(TG, TheDirectAttackerDestroysAfterATGMonsterDealsDamage) {

@@ -107,8 +107,8 @@ TEST(TheWeather, TheFieldSpellGivesANormalSummonOfAWeatherMonster) {
   board.Summon(first).Resolve();
   board.Activate(field, 1).Choose({weather}).Resolve();
   EXPECT_TRUE(weather.IsLocation(LOCATION_MZONE) && weather.IsNormalSummoned());
-  Card next = board.Place(me, LOCATION_HAND, kRestorer);
-  EXPECT_FALSE(board.CanActivate(field, 1) && board.CanSummon(next));
+  board.Place(me, LOCATION_HAND, kRestorer);
+  EXPECT_FALSE(board.CanActivate(field, 1));
 }
 
 TEST(TheWeather, TheFieldSpellLendsWeatherSpellsAsLinkMaterial) {
@@ -136,8 +136,10 @@ TEST(TheWeather, TheFieldSpellLendsWeatherSpellsAsLinkMaterial) {
 TEST(TheWeather, ThePlacerPlacesOnItsNormalSummonAndGuardsTheSpells) {
   Board board;
   Card placer = board.Place(me, LOCATION_HAND, kPlacer);
-  Card placed = board.Place(me, LOCATION_GRAVE, kBattle);
-  board.Summon(placer).Trigger(placer).Choose({placed}).Resolve();
+  Card placed = board.Place(me, LOCATION_DECK, kBattle);
+  Card grave = board.Place(me, LOCATION_GRAVE, kBounce);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_FIELD, .setcodes = {SET_THE_WEATHER}});
+  board.Summon(placer).Trigger(placer).Offering({placed, grave}).Choose({placed}).Resolve();
   EXPECT_TRUE(placed.IsLocation(LOCATION_SZONE) && placed.IsFaceup());
 
   Card plain = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
@@ -162,7 +164,13 @@ TEST(TheWeather, TheRestorerPlacesUpToTwoOnceAWeatherCardGoes) {
   Card lender = PlaceLender(board, kBattle, 0);
   Card first = board.Place(me, LOCATION_GRAVE, kBounce);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_FIELD, .setcodes = {SET_THE_WEATHER}});
-  board.Destroy(opponent, lender)
+  // It waits for the end of the effect that sent the card.
+  board
+      .Do(opponent,
+          [lender](const Call& call) {
+            Duel::Destroy(lender, REASON_EFFECT);
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
       .Trigger(restorer)
       .Offering({lender, first})
       .Choose({lender, first})
