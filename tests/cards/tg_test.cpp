@@ -69,6 +69,22 @@ TEST(TG, TheFollowerAnswersALowLevelSummonAndSearchesUnderItsOwnText) {
   }
 }
 
+// Not a delayed trigger: a summon that something else follows is no longer answered.
+TEST(TG, TheFollowerMissesASummonThatIsNotTheLastThingToHappen) {
+  Board board;
+  Card follower = board.Place(me, LOCATION_HAND, kFollower);
+  Card summoned = board.Place(opponent, LOCATION_HAND, Plain{});
+  board
+      .Do(opponent,
+          [summoned](const Call& call) {
+            Duel::SpecialSummon(summoned, call.tp);
+            Duel::BreakEffect();
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
+      .NeverOffering(follower)
+      .Resolve();
+}
+
 TEST(TG, TheReviverBringsBackALowTGMonsterNegated) {
   Board board;
   Card reviver = board.Place(me, LOCATION_HAND, kReviver);
@@ -237,6 +253,7 @@ TEST(TG, TheSearchingSpellInTheGraveyardGoesToTheHandOnlyBesideAMachine) {
     Card spell = board.Place(me, LOCATION_GRAVE, kSearching);
     board.Place(me, LOCATION_MZONE, machine ? kTG : kTGWarrior);
     Card monster = board.Place(me, LOCATION_GRAVE, kReviver);
+    board.Place(opponent, LOCATION_MZONE, kTG);  // the opponent's Machine does not count
     if (machine) {
       board.Activate(spell).Choose({monster}).Option(0).Resolve();
       EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
