@@ -8,11 +8,9 @@ namespace white_forest {
 
 inline bool Is(Card c) { return c.IsSetCard(SET_WHITE_FOREST); }
 
-// The Spells and Traps of the hand and field that can be sent to the Graveyard as a cost.
-inline Query Fuel(Player tp) {
-  return Own(tp, LOCATION_HAND | LOCATION_ONFIELD).Where([](Card c) {
-    return c.IsSpellTrap() && c.IsAbleToGraveAsCost();
-  });
+// The Spells and Traps of the hand and field, which their costs send to the Graveyard.
+inline Query Fuel(const Call& call) {
+  return Own(call.tp, LOCATION_HAND | LOCATION_ONFIELD).Where(&Card::IsSpellTrap);
 }
 
 }  // namespace white_forest

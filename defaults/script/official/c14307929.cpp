@@ -43,15 +43,10 @@ static Query summonable(const Call& call, const Group& leaving) {
 
 static bool spcon(const Call& call) { return call.ep == call.Opponent(); }
 
+// The card sent must leave room for one of them.
 static Query fuel(const Call& call) {
-  return white_forest::Fuel(call.tp).Where(
+  return white_forest::Fuel(call).Where(
       [call](Card c) { return Duel::IsExistingMatchingCard(summonable(call, c)); });
-}
-
-static bool spcost(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(fuel(call));
-  Duel::SendtoGrave(step::Select(call.tp, HINTMSG_TOGRAVE, fuel(call)), REASON_COST);
-  return true;
 }
 
 static bool sptg(const Call& call) {
@@ -86,7 +81,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, {id, 1})
       .SetCondition(spcon)
-      .SetCost(spcost)
+      .SetCost(Cost::ToGrave(fuel))
       .SetTarget(sptg)
       .SetOperation(spop)
       .Register();

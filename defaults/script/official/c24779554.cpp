@@ -15,13 +15,6 @@ static bool spcon(const Call& call) {
   }));
 }
 
-static bool drcost(const Call& call) {
-  Query fuel = white_forest::Fuel(call.tp);
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(fuel);
-  Duel::SendtoGrave(step::Select(call.tp, HINTMSG_TOGRAVE, fuel), REASON_COST);
-  return true;
-}
-
 static Query returned(const Call& call) {
   return Own(call.tp, LOCATION_MZONE | LOCATION_GRAVE).Where([tp = call.tp](Card c) {
     return c.IsFaceup() && white_forest::Is(c) && c.IsType(TYPE_SYNCHRO) && c.IsAbleToExtra() &&
@@ -63,7 +56,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .Does(action::Draw(1))
       .SetCountLimit(1, {id, 1})
-      .SetCost(drcost)
+      .SetCost(Cost::ToGrave(white_forest::Fuel))
       .Register();
 
   Quick(c, LOCATION_GRAVE)

@@ -8,12 +8,10 @@ namespace c25592142 {
 
 constexpr Passcode id = 25592142;
 
-static bool spcost(const Call& call) {
-  Query fuel = white_forest::Fuel(call.tp).Where(
+// The card sent must leave a Main Monster Zone free.
+static Query fuel(const Call& call) {
+  return white_forest::Fuel(call).Where(
       [tp = call.tp](Card c) { return Duel::GetMZoneCount(tp, c) > 0; });
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(fuel);
-  Duel::SendtoGrave(step::Select(call.tp, HINTMSG_TOGRAVE, fuel), REASON_COST);
-  return true;
 }
 
 static Query tuners(const Call& call) {
@@ -46,7 +44,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
-      .SetCost(spcost)
+      .SetCost(Cost::ToGrave(fuel))
       .SetTarget(sptg)
       .SetOperation(spop)
       .Register();
