@@ -196,9 +196,16 @@ TEST(VoicelessVoice, TheDragonRecoversALightCardInTheOpponentsEndPhase) {
   Board board;
   Card dragon = board.Place(me, LOCATION_MZONE, kDragon);
   Card light = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_LIGHT});
-  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK});
+  Card dark = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK});
   board.EndTurn().NeverOffering(dragon).Resolve();  // my own End Phase
-  board.EndTurn().Trigger(dragon).Offering({light}).Resolve();
+  Card another = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_LIGHT});
+  board.EndTurn()
+      .Trigger(dragon)
+      .Offering({light, another})
+      .Choose({light})
+      .NoLongerOffering(dragon)
+      .Resolve();
+  EXPECT_TRUE(dark.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(light.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(light, opponent));
 }

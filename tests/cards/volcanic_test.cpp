@@ -107,6 +107,23 @@ TEST(Volcanic, TheBomberSearchesAnotherVolcanicOncePerTurn) {
   board.SummonByEffect(second).NeverOffering(second).Resolve();
 }
 
+// Summoned by an effect that goes on to a further step, it still searches once that effect is over.
+TEST(Volcanic, TheBomberSearchesAfterAnEffectThatGoesOn) {
+  Board board;
+  Card bomber = board.Place(me, LOCATION_HAND, kBomber);
+  Card wanted = board.Place(me, LOCATION_DECK, kSpell);
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SpecialSummon(bomber, me);
+            Duel::BreakEffect();
+            Duel::Recover(me, 100, REASON_EFFECT);
+          })
+      .Trigger(bomber)
+      .Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+}
+
 TEST(Volcanic, TheBurnerBurnsOnlyInPlaceOfAnAttack) {
   Board board;
   Card burner = board.Place(me, LOCATION_MZONE, kBurner);

@@ -18,6 +18,15 @@ TEST(Vylon, TheSelfEquipEquipsItselfFromTheMonsterZoneOnly) {
   EXPECT_EQ(self.GetEquipTarget(), host);
   EXPECT_EQ(Duel::GetLP(me), 7500);
 
+  // A target turned face-down before it resolves takes nothing.
+  Card again = board.Place(me, LOCATION_MZONE, kSelfEquip);
+  board.Destroy(opponent, again)
+      .Trigger(again)
+      .Choose({host})
+      .Meanwhile([&] { Duel::ChangePosition(host, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(again.IsLocation(LOCATION_GRAVE));
+
   Card in_hand = board.Place(me, LOCATION_HAND, kSelfEquip);
   board.Do(me, [&](const Call&) { Duel::SendtoGrave(in_hand, REASON_EFFECT); })
       .NeverOffering(in_hand)
@@ -59,6 +68,7 @@ TEST(Vylon, TheMoverMovesAVylonEquipCard) {
   board.Equip(spell, host);
   board.Activate(mover).Choose({spell}).Offering({mover, theirs}).Choose({theirs}).Resolve();
   EXPECT_EQ(spell.GetEquipTarget(), theirs);
+  EXPECT_TRUE(spell.IsControler(me));
   EXPECT_FALSE(board.CanActivate(mover));
 }
 
@@ -162,6 +172,8 @@ TEST(Vylon, TheSummonerRevivesAnEquippedVylonMonsterUntilItLeaves) {
   board.Activate(summoner).Choose({self}).Resolve();
   EXPECT_TRUE(self.IsLocation(LOCATION_MZONE) && self.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_FALSE(board.CanActivate(summoner));
+  EXPECT_EQ(self.IsHasEffect(EFFECT_LEAVE_FIELD_REDIRECT).GetDescription(),
+            aux::SystemString(3300));
   board.Destroy(opponent, self).Resolve();
   EXPECT_TRUE(self.IsLocation(LOCATION_REMOVED));
 }

@@ -69,7 +69,13 @@ TEST(Watt, TheRecoveryGainsWhatAThunderInflicts) {
   EXPECT_EQ(Duel::GetLP(me), 8800);
   board.Attack(warrior).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8800);
-  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 800 - 1800);
+  // Gone before its link resolves, it gives nothing.
+  Card recovery = Duel::GetFirstMatchingCard(
+      Own(me, LOCATION_SZONE).Where([](Card c) { return c.IsCode(kRecovery); }));
+  Card other = board.Place(me, LOCATION_MZONE, {.race = RACE_THUNDER, .attack = 500});
+  board.Attack(other).Meanwhile([&] { Duel::Destroy(recovery, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8800);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 800 - 1800 - 500);
 }
 
 TEST(Watt, TheGuardSavesAttackingWattsOnly) {

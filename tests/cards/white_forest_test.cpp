@@ -19,9 +19,11 @@ TEST(WhiteForest, TheSynchroRecoversAfterATunerSynchroMaterial) {
     Card tuner = board.Place(me, LOCATION_MZONE, tuner_synchro ? kTunerSynchro : kTuner);
     Card other = board.Place(me, LOCATION_MZONE, Plain{});
     Card trap = board.Place(me, LOCATION_GRAVE, kTrap);
+    Card watcher = board.PlaceTargetWatcher(opponent);
     Play play = board.SpecialSummon(synchro).Choose({tuner, other});
     if (tuner_synchro) {
-      play.Trigger(synchro).Choose({trap}).Resolve();
+      play.Trigger(synchro).Choose({trap}).Respond(watcher).Resolve();
+      EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it targets
       // A second copy summoned the same way this turn is offered nothing.
       Card second = board.Place(me, LOCATION_EXTRA, kSynchro);
       Card tuner2 = board.Place(me, LOCATION_MZONE, kTunerSynchro);
@@ -103,7 +105,8 @@ TEST(WhiteForest, TheDrawerRevivesForAWhiteForestSynchroReturned) {
   Card synchro = board.Place(me, LOCATION_MZONE, kForestSynchro, {.summoned = SUMMON_TYPE_SYNCHRO});
   board.Fill(me, LOCATION_MZONE, 4);
   board.Place(me, LOCATION_GRAVE, Plain{.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = 6});
-  board.Activate(drawer, 2).Resolve();
+  board.Place(me, LOCATION_GRAVE, kForestSynchro);
+  board.Activate(drawer, 2).Choose({synchro}).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(drawer.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(drawer.IsDisabled());

@@ -25,6 +25,14 @@ TEST(WorldChalice, TheLinkDrawsForTheChalicesItPointsTo) {
       .Meanwhile([&] { Duel::SendtoGrave(leaving, REASON_EFFECT); })
       .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
+
+  // A second copy Link Summoned in the same turn draws nothing.
+  Card second = board.Place(me, LOCATION_EXTRA, kLink);
+  Card c = board.Place(me, LOCATION_MZONE, kLinkOne);
+  Card d = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_LINK, .level = 2});
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(link, REASON_EFFECT); }).Resolve();
+  board.SpecialSummon(second).Choose({c, d}).InZone(5).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
 }
 
 // It needs Link Monsters; summoned another way it draws nothing and uses no count.
@@ -57,6 +65,15 @@ TEST(WorldChalice, TheLinkTradesOneCardEachAndLeavesASummonBehind) {
   board.Activate(link).Choose({link}).Choose({theirs}).Trigger(link).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(chalice.IsLocation(LOCATION_MZONE));
+
+  Board twice;
+  Card once = twice.Place(me, LOCATION_MZONE, kLink, {.summoned = SUMMON_TYPE_LINK});
+  Card mine = twice.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP});
+  twice.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP});
+  Card first = twice.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  twice.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  twice.Activate(once).Choose({mine}).Choose({first}).Resolve();
+  EXPECT_FALSE(twice.CanActivate(once));
 
   Board extra;
   Card milled = extra.Place(me, LOCATION_EXTRA, kLink);
@@ -97,6 +114,15 @@ TEST(WorldChalice, TheSearcherReturnsFromTheGraveyardForAMonster) {
   EXPECT_TRUE(facedown.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(searcher.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.WasShown(searcher, opponent));
+
+  // Banished before it resolves, it stays banished.
+  Board banished;
+  Card gone = banished.Place(me, LOCATION_GRAVE, kSearcher);
+  banished.Place(me, LOCATION_HAND, Plain{});
+  banished.Activate(gone)
+      .Meanwhile([&] { Duel::Remove(gone, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(gone.IsLocation(LOCATION_REMOVED));
   board.Place(me, LOCATION_HAND, Plain{});
   Card second = board.Place(me, LOCATION_GRAVE, kSearcher);
   EXPECT_FALSE(board.CanActivate(second));

@@ -39,6 +39,9 @@ TEST(Zenet, TheSetterSetsTwoAndNothingWithoutAZone) {
   board.Summon(setter).Trigger(setter).Choose({a, b}).Resolve();
   EXPECT_TRUE(traps[0].IsLocation(LOCATION_SZONE) && traps[1].IsLocation(LOCATION_SZONE));
   EXPECT_TRUE(board.WasShown(b, opponent));
+  board.Place(me, LOCATION_DECK, kZenetTrap);
+  Card second = board.Place(me, LOCATION_HAND, kSetter);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
 
   Board full;
   Card other = full.Place(me, LOCATION_HAND, kSetter);
