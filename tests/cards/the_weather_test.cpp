@@ -169,6 +169,7 @@ TEST(TheWeather, TheRestorerPlacesUpToTwoOnceAWeatherCardGoes) {
       .Do(opponent,
           [lender](const Call& call) {
             Duel::Destroy(lender, REASON_EFFECT);
+            Duel::BreakEffect();
             Duel::Recover(call.tp, 100, REASON_EFFECT);
           })
       .Trigger(restorer)
