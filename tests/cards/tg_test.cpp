@@ -92,8 +92,10 @@ TEST(TG, TheReviverBringsBackALowTGMonsterNegated) {
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .setcodes = {SET_TG}, .level = 5});
   board.Place(me, LOCATION_GRAVE, kReviver);
   board.Place(me, LOCATION_GRAVE, Plain{.type = TYPE_EFFECT, .level = 3});
-  board.Summon(reviver).Trigger(reviver).Offering({low}).Choose({low}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Summon(reviver).Trigger(reviver).Offering({low}).Choose({low}).Respond(watcher).Resolve();
   EXPECT_TRUE(low.IsLocation(LOCATION_MZONE) && low.IsDisabled());
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
   // Once per turn by name, the Special Summon trigger included.
   Card copy = board.Place(me, LOCATION_HAND, kReviver);
   board.Place(me, LOCATION_GRAVE, kFollower);
@@ -196,6 +198,15 @@ TEST(TG, TheNegatingTrapSetsItselfWhenASynchroMonsterIsBanishedFaceup) {
   EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown() && trap.IsControler(me));
   board.Destroy(opponent, trap).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
+
+  Board gone;
+  Card left = gone.Place(me, LOCATION_GRAVE, kNegating);
+  Card banished = gone.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO, .level = 6});
+  gone.Do(me, [banished](const Call&) { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
+      .Trigger(left)
+      .Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_HAND));
 }
 
 TEST(TG, TheSynchroTakesTGNonTunersPiercesAndDrawsWhenDestroyed) {
@@ -235,6 +246,11 @@ TEST(TG, TheSearchingSpellTakesTwoNamesThenRecyclesFromTheGraveyard) {
   EXPECT_TRUE(first.IsLocation(LOCATION_HAND) && second.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
   // One of its effects a turn, across copies.
+  Card copy = board.Place(me, LOCATION_HAND, kSearching);
+  board.Place(me, LOCATION_HAND, Plain{});
+  board.Place(me, LOCATION_DECK, kAlone);
+  board.Place(me, LOCATION_DECK, kFollower);
+  EXPECT_FALSE(board.CanActivate(copy));
   Card grave = board.Place(me, LOCATION_GRAVE, kSearching);
   board.Place(me, LOCATION_GRAVE, kTG);
   EXPECT_FALSE(board.CanActivate(grave));
@@ -295,6 +311,7 @@ TEST(TG, TheDirectAttackerDestroysAfterATGMonsterDealsDamage) {
   Card other = board.Place(me, LOCATION_MZONE, kTGWarrior);
   Card blocker = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 500});
   Card victim = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 3000});
+  board.Place(opponent, LOCATION_MZONE, Plain{.attack = 3000});  // left to destroy
   board.Attack(direct).Trigger(direct).Choose({victim}).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1300);
   EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));

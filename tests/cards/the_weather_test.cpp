@@ -156,14 +156,21 @@ TEST(TheWeather, ThePlacerPlacesOnItsNormalSummonAndGuardsTheSpells) {
   Card summoned = special.Place(me, LOCATION_HAND, kPlacer);
   special.Place(me, LOCATION_DECK, kBattle);
   special.SummonByEffect(summoned).NeverOffering(summoned).Resolve();
+
+  Board full;  // with no room of its own, though the opponent has some
+  Card crowded = full.Place(me, LOCATION_HAND, kPlacer);
+  full.Place(me, LOCATION_DECK, kBattle);
+  full.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
+  full.Summon(crowded).NeverOffering(crowded).Resolve();
 }
 
 TEST(TheWeather, TheRestorerPlacesUpToTwoOnceAWeatherCardGoes) {
   Board board;
-  Card restorer = board.Place(me, LOCATION_MZONE, kRestorer);
+  Card restorer = board.Place(me, LOCATION_MZONE, kRestorer, {.sequence = 4});  // lent nothing
   Card lender = PlaceLender(board, kBattle, 0);
   Card first = board.Place(me, LOCATION_GRAVE, kBounce);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_FIELD, .setcodes = {SET_THE_WEATHER}});
+  Card watcher = board.PlaceTargetWatcher(opponent);
   // It waits for the end of the effect that sent the card.
   board
       .Do(opponent,
@@ -175,7 +182,9 @@ TEST(TheWeather, TheRestorerPlacesUpToTwoOnceAWeatherCardGoes) {
       .Trigger(restorer)
       .Offering({lender, first})
       .Choose({lender, first})
+      .Respond(watcher)
       .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100 + 100);
   EXPECT_TRUE(lender.IsLocation(LOCATION_SZONE) && lender.IsFaceup());
   EXPECT_TRUE(first.IsLocation(LOCATION_SZONE) && first.IsFaceup());
   board.Destroy(opponent, lender).NeverOffering(restorer).Resolve();  // once per turn

@@ -74,6 +74,11 @@ TEST(TrapHole, TheAdjacentHoleTakesTheMonsterAndItsNeighbours) {
     EXPECT_TRUE(gone.IsLocation(LOCATION_GRAVE)) << gone.GetSequence();
   }
   for (Card stays : {far, aside, mine}) EXPECT_TRUE(stays.IsOnField());
+  // Not against an effect activated from the hand.
+  Card again = board.Place(me, LOCATION_SZONE, kAdjacent);
+  Card hand = board.Place(opponent, LOCATION_HAND, kEffect);
+  Quick(hand, LOCATION_HAND).Does(action::Recover(500)).Register();
+  board.Activate(hand).NeverOffering(again).Resolve();
 }
 
 TEST(TrapHole, TheAdjacentHoleAgainstAnExtraMonsterZone) {
