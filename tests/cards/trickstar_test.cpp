@@ -60,13 +60,14 @@ TEST(Trickstar, TheCallerSearchesWhenItBecomesTrickstarLinkMaterial) {
   EXPECT_TRUE(board.WasShown(second, opponent));
 
   Board other;
-  Card plain_link = other.Place(me, LOCATION_EXTRA, {.type = TYPE_LINK | TYPE_EFFECT, .level = 1});
-  other.Affect(plain_link, EFFECT_SPSUMMON_PROC);
+  Card plain_link =
+      other.Place(me, LOCATION_EXTRA,
+                  {.type = TYPE_LINK | TYPE_EFFECT, .level = 1, .markers = LINK_MARKER_BOTTOM});
+  Link::AddProcedure(plain_link, {.min = 1, .max = 1});
   Card material = other.Place(me, LOCATION_MZONE, kCaller);
   other.Place(me, LOCATION_DECK, kFirstNamed);
-  other.Do(me, [&](const Call&) { Duel::SendtoGrave(material, REASON_MATERIAL | REASON_LINK); })
-      .NeverOffering(material)
-      .Resolve();
+  other.SpecialSummon(plain_link).Choose({material}).NeverOffering(material).Resolve();
+  EXPECT_TRUE(material.IsLocation(LOCATION_GRAVE));
 }
 
 // Two Level 3 or lower Trickstar monsters make the burner; its own summon offers 200, which may be
