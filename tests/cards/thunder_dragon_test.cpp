@@ -63,6 +63,12 @@ TEST(ThunderDragon, TheRecovererAddsAThunderDragonOfAnotherName) {
   board.Activate(recoverer).Offering({banished, grave}).Choose({banished}).Resolve();
   EXPECT_TRUE(banished.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(banished, opponent));
+  // The discard spent the one use of the turn that the leave triggers share.
+  Card copy = board.Place(me, LOCATION_GRAVE, kRecoverer);
+  board.Place(me, LOCATION_DECK, kThunderDragon);
+  board.Do(opponent, [&](const Call&) { Duel::Remove(copy, POS_FACEUP, REASON_EFFECT); })
+      .NeverOffering(copy)
+      .Resolve();
 }
 
 // Banished, it calls a Thunder Dragon from the Deck in Defense Position, which goes back to the
@@ -78,6 +84,10 @@ TEST(ThunderDragon, TheRecovererCallsAThunderDragonForTheTurn) {
       .Choose({called})
       .Resolve();
   EXPECT_EQ(called.GetPosition(), POS_FACEUP_DEFENSE);
+  EXPECT_TRUE(called.IsControler(me));
+  Card in_hand = board.Place(me, LOCATION_HAND, kRecoverer);
+  board.Place(me, LOCATION_GRAVE, kThunderDragon);
+  EXPECT_FALSE(board.CanActivate(in_hand));
   board.EndTurn().Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_HAND));
 }
@@ -106,6 +116,7 @@ TEST(ThunderDragon, TheApplierAppliesADiscardEffectAndReturnsItsMonster) {
   EXPECT_EQ(booster.GetSequence(), 0) << "the bottom";
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);
   EXPECT_TRUE(board.CanActivate(in_hand));
+  board.Place(me, LOCATION_GRAVE, kBooster);
   EXPECT_FALSE(board.CanActivate(applier));
 }
 
@@ -188,9 +199,16 @@ TEST(ThunderDragon, TheFusionLocksSearchesAndBanishesAThunderInstead) {
   EXPECT_FALSE(theirs.IsAbleToHand());
   EXPECT_TRUE(board.Place(me, LOCATION_DECK, Plain{}).IsAbleToHand());
   Card thunder = board.Place(me, LOCATION_GRAVE, kThunder);
-  board.Destroy(opponent, fusion).By(me).Yes().Resolve();
+  Card kept = board.Place(me, LOCATION_GRAVE, kThunder);
+  board.Destroy(opponent, fusion)
+      .By(me)
+      .Yes()
+      .Offering({thunder, kept})
+      .Choose({thunder})
+      .Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(thunder.IsLocation(LOCATION_REMOVED));
+  Duel::Remove(kept, POS_FACEUP, REASON_RULE);
   board.Destroy(opponent, fusion).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
   (void)kMaterial;

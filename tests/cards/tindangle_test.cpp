@@ -29,7 +29,7 @@ TEST(Tindangle, TheGuardCallsItsPartnerAndShieldsOnlyAfterAFlip) {
   Card called = board.Place(me, LOCATION_DECK, kCalled);
   board.Place(me, LOCATION_DECK, kCalled);
   board.Reposition(guard).Trigger(guard).Resolve();
-  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE) && called.IsFaceup());
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE) && called.IsFaceup() && called.IsControler(me));
   Card ally = board.Place(me, LOCATION_MZONE, kTindangle);
   Card other = board.Place(me, LOCATION_MZONE, Plain{});
   board.EndTurn().Resolve();
@@ -77,6 +77,9 @@ TEST(Tindangle, TheGuardSearchesAndSendsAsLinkMaterial) {
   EXPECT_TRUE(searched2.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(second.WasShown(searched2, opponent));
   EXPECT_TRUE(spells.GetFirst().IsLocation(LOCATION_GRAVE));
+  Card again = second.Place(me, LOCATION_MZONE, kGuard);
+  second.Place(me, LOCATION_DECK, kSearched);
+  second.SpecialSummon(TindangleLink(second)).Choose({again}).NeverOffering(again).Resolve();
 }
 
 // Sent from the hand or the Deck, the reviver brings back another Tindangle face-down; from the
@@ -108,7 +111,15 @@ TEST(Tindangle, TheReviverSendsWhenFlippedAndGivesExtraAttacks) {
   Board board;
   Card reviver = board.Place(me, LOCATION_MZONE, kReviver, kFacedown);
   Group deck = Duel::GetFieldGroup(me, LOCATION_DECK);
-  board.Reposition(reviver).Trigger(reviver).Choose({deck.GetFirst()}).Resolve();
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::ChangePosition(reviver, POS_FACEUP_DEFENSE);
+            Duel::Damage(opponent, 100, REASON_EFFECT);
+          })
+      .Trigger(reviver)
+      .Choose({deck.GetFirst()})
+      .Resolve();
   EXPECT_TRUE(deck.GetFirst().IsLocation(LOCATION_GRAVE));
 
   Card link = TindangleLink(board);
@@ -119,7 +130,7 @@ TEST(Tindangle, TheReviverSendsWhenFlippedAndGivesExtraAttacks) {
   board.Attack(link).Resolve();
   board.Attack(link).Resolve();
   EXPECT_FALSE(board.CanAttack(link));
-  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2 * link.GetAttack());
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 100 - 2 * link.GetAttack());
 }
 
 // A Tindangle name may be discarded once per turn by each player, whichever copy asks; a new turn
@@ -142,6 +153,16 @@ TEST(Tindangle, TheTurnerDiscardsEachNameOncePerTurn) {
   EXPECT_TRUE(same.IsLocation(LOCATION_HAND));
   board.EndTurn().Resolve();
   EXPECT_TRUE(board.CanActivate(turner));
+}
+
+TEST(Tindangle, TheTurnerDoesNothingOnceItHasLeft) {
+  Board board;
+  Card turner = board.Place(me, LOCATION_SZONE, kTurner, {.position = POS_FACEUP});
+  Card monster = board.Place(me, LOCATION_MZONE, Plain{});
+  Card discarded = board.Place(me, LOCATION_HAND, kSender);
+  board.Activate(turner).Meanwhile([&] { Duel::Destroy(turner, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(discarded.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(monster.GetPosition(), POS_FACEUP_ATTACK);
 }
 
 TEST(Tindangle, TheTurnerListsEachPlayersNamesApart) {

@@ -96,6 +96,14 @@ TEST(Topologic, TheDiscarderBurnsWhenItEmptiesTheOpponentsHand) {
     play.Resolve();
     EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), hand > 2 ? 1 : 0);
     EXPECT_EQ(Duel::GetLP(opponent), hand > 2 ? 8000 : 5000) << hand;
+    // It points down-left into my zone 0: a summon there would answer, but the turn's use is spent.
+    board.Fill(me, LOCATION_HAND, 1);
+    board.Fill(opponent, LOCATION_HAND, 1);
+    Card summoned = board.Place(me, LOCATION_HAND, kEffect);
+    SummonIntoZoneTwo(
+        board, me, summoned, [&](Play& p) -> Play& { return p.NeverOffering(discarder); },
+        Zones{1});
+    EXPECT_TRUE(summoned.IsLocation(LOCATION_MZONE));
   }
 }
 

@@ -156,8 +156,10 @@ TEST(TrueDracoKing, TheWarriorFindsAContinuousSpellWhenTheOpponentActivates) {
     Card quick = board.PlaceQuick(opponent, TYPE_SPELL);
     board.Activate(quick).Respond(warrior).Choose({spell}).Option(to_hand ? 0 : 1).Resolve();
     EXPECT_TRUE(spell.IsLocation(to_hand ? LOCATION_HAND : LOCATION_SZONE)) << to_hand;
-    EXPECT_TRUE(to_hand || spell.IsFaceup());
-    EXPECT_FALSE(board.CanActivate(warrior));
+    EXPECT_TRUE(to_hand || (spell.IsFaceup() && spell.IsControler(me)));
+    board.Place(me, LOCATION_DECK,
+                {.type = TYPE_SPELL | TYPE_CONTINUOUS, .setcodes = {SET_TRUE_DRACO_KING}});
+    board.Activate(board.PlaceQuick(opponent, TYPE_SPELL)).NeverOffering(warrior).Resolve();
   }
   Board special({.turn_player = opponent});
   Card other = special.Place(me, LOCATION_MZONE, kWarrior, {.summoned = SUMMON_TYPE_SPECIAL});
@@ -221,6 +223,9 @@ TEST(TrueDracoKing, TheDestroyerRevivesANonEarthWyrm) {
   Card wyrm = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK, .race = RACE_WYRM});
   board.Destroy(opponent, destroyer).Trigger(destroyer).Offering({wyrm}).Choose({wyrm}).Resolve();
   EXPECT_TRUE(wyrm.IsLocation(LOCATION_MZONE));
+  Card second = board.Place(me, LOCATION_MZONE, kDestroyer);
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK, .race = RACE_WYRM});
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
 
   Board battle({.turn_player = opponent});
   Card other = battle.Place(me, LOCATION_MZONE, kDestroyer);
