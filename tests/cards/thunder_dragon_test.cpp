@@ -26,6 +26,18 @@ TEST(ThunderDragon, TheBoosterDiscardsItselfToStrengthenAThunder) {
   EXPECT_FALSE(board.CanActivate(second)) << "no Thunder monster of its own";
 }
 
+// It may also be used in the Damage Step.
+TEST(ThunderDragon, TheBoosterStrengthensInTheDamageStep) {
+  Board board;
+  Card booster = board.Place(me, LOCATION_HAND, kBooster);
+  Card thunder = board.Place(me, LOCATION_MZONE, kThunder);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
+  board.Attack(thunder, defender)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, booster)
+      .Resolve();
+  EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
+}
+
 // Banished, or sent from the field to the Graveyard, it searches a card of its own name; once that
 // is used, the other copy's effects wait for the next turn.
 TEST(ThunderDragon, TheBoosterSearchesItsNameWhenBanishedOrSentFromTheField) {

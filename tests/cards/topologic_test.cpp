@@ -116,6 +116,7 @@ TEST(Topologic, TheShufflerAppliesEachOptionOncePerTurn) {
   Card spell =
       board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
   Card extra = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT});
+  Card left = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT});
   Card summoned = board.Place(me, LOCATION_HAND, kEffect);
   ASSERT_TRUE(shuffler.GetLinkedZone() & kZoneTwo);
   SummonIntoZoneTwo(board, me, summoned, [](Play& play) -> Play& { return play.Option(0); });
@@ -125,8 +126,11 @@ TEST(Topologic, TheShufflerAppliesEachOptionOncePerTurn) {
   SummonIntoZoneTwo(board, me, board.Place(me, LOCATION_HAND, kEffect),
                     [](Play& play) -> Play& { return play.Option(0); });
   EXPECT_TRUE(spell.IsLocation(LOCATION_DECK));
-  SummonIntoZoneTwo(board, me, board.Place(me, LOCATION_HAND, kEffect), {}, Zones{1});
+  SummonIntoZoneTwo(
+      board, me, board.Place(me, LOCATION_HAND, kEffect),
+      [&](Play& play) -> Play& { return play.Choose({extra}); }, Zones{1});
   EXPECT_TRUE(extra.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(left.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(board.WasShown(extra, me));
   board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT});
   Card last = board.Place(me, LOCATION_HAND, kEffect);

@@ -58,6 +58,16 @@ TEST(Trickstar, TheCallerSearchesWhenItBecomesTrickstarLinkMaterial) {
       .Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(second, opponent));
+  // Another Trickstar Link Monster, as the first may be Special Summoned only once a turn.
+  Card other_link = board.Place(me, LOCATION_EXTRA,
+                                {.type = TYPE_LINK | TYPE_EFFECT,
+                                 .setcodes = {SET_TRICKSTAR},
+                                 .level = 1,
+                                 .markers = LINK_MARKER_TOP});
+  Link::AddProcedure(other_link, {.min = 1, .max = 1});
+  Card again = board.Place(me, LOCATION_MZONE, kCaller);
+  board.SpecialSummon(other_link).Choose({again}).NeverOffering(again).Resolve();
+  EXPECT_TRUE(again.IsLocation(LOCATION_GRAVE));
 
   Board other;
   Card plain_link =
@@ -180,6 +190,7 @@ TEST(Trickstar, TheEquipRevivesAndTakesTheMonsterAlongWhenItLeaves) {
     board.Activate(equip).Choose({monster}).Resolve();
     ASSERT_TRUE(monster.IsLocation(LOCATION_MZONE));
     EXPECT_EQ(equip.GetEquipTarget(), monster);
+    board.Place(me, LOCATION_GRAVE, kTrickstar);
     EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kEquip)));
     if (negated) board.Affect(equip, EFFECT_DISABLE);
     board.Destroy(opponent, equip).Resolve();
@@ -201,6 +212,22 @@ TEST(Trickstar, TheEquipSummonsFromTheHandWhenItsMonsterDealsDamage) {
   EXPECT_EQ(Duel::GetLP(opponent), 7500);
   board.Attack(monster).Trigger(equip).Offering({called}).Choose({called}).Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+}
+
+// Effect damage from the equipped monster counts too, once per turn.
+TEST(Trickstar, TheEquipAnswersTheEquippedMonstersEffectDamageOncePerTurn) {
+  Board board;
+  Card equip = board.Place(me, LOCATION_SZONE, kEquip);
+  Card monster = board.Place(me, LOCATION_GRAVE, kTrickstar);
+  board.Activate(equip).Choose({monster}).Resolve();
+  Ignition(monster, LOCATION_MZONE).Does(action::DamageOpponent(100)).Register();
+  Card first = board.Place(me, LOCATION_HAND, kTrickstar);
+  Card second = board.Place(me, LOCATION_HAND, kTrickstar);
+  board.Activate(monster).Trigger(equip).Choose({first}).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  board.Activate(monster).NeverOffering(equip).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(opponent), 7800);
 }
 
 // Sent from the hand to the Graveyard, whatever sent it, it comes back in Defense Position and is
@@ -251,13 +278,16 @@ TEST(Trickstar, TheRiserDestroysWhereTheOpponentsLinkMonsterPoints) {
   Card pointed = row_mine.Find([&](Card m) { return linked.IsContains(m); });
   Card opposing = row_theirs.Find([&](Card m) { return linked.IsContains(m); });
   ASSERT_TRUE(pointed && opposing);
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.SpecialSummon(link)
       .Choose({riser})
       .Trigger(riser)
       .Offering({pointed, opposing})
       .Choose({pointed})
+      .Respond(watcher)
       .Resolve();
   EXPECT_TRUE(pointed.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it targets";
 }
 
 // A Trickstar of mine destroying a monster by battle burns for the destroyed monster's original
@@ -271,6 +301,12 @@ TEST(Trickstar, TheLinkOneBurnsForAMonsterDestroyedInBattle) {
   board.Attack(attacker, defender).Trigger(link).Resolve();
   EXPECT_TRUE(link.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 500 - 1200);
+  Card second = board.Place(me, LOCATION_GRAVE, kLinkOne);
+  board
+      .Attack(board.Place(me, LOCATION_MZONE, {.setcodes = {SET_TRICKSTAR}, .attack = 2000}),
+              board.Place(opponent, LOCATION_MZONE, {.attack = 1000}))
+      .NeverOffering(second)
+      .Resolve();
 
   Board plain;
   Card grave = plain.Place(me, LOCATION_GRAVE, kLinkOne);

@@ -38,6 +38,14 @@ TEST(TrueDracoKing, TheKingNegatesMonsterEffectsFromTheHandOrField) {
   board.Activate(again).NeverOffering(king).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 7500);
 
+  Board hand({.turn_player = opponent});
+  Card guard = hand.Place(me, LOCATION_MZONE, kKing, kTributed);
+  Card in_hand = hand.Place(opponent, LOCATION_HAND, {.type = TYPE_EFFECT});
+  Quick(in_hand, LOCATION_HAND).Does(action::DamageOpponent(500)).Register();
+  hand.Activate(in_hand).Respond(guard).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_TRUE(in_hand.IsLocation(LOCATION_GRAVE));
+
   Board grave({.turn_player = opponent});
   Card other = grave.Place(me, LOCATION_MZONE, kKing, kTributed);
   Card dead = grave.Place(opponent, LOCATION_GRAVE, {.type = TYPE_EFFECT});
@@ -180,6 +188,9 @@ TEST(TrueDracoKing, TheDestroyerSummonsItselfForAPairWithAnEarthMonster) {
   Card earth = board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_EARTH});
   board.Activate(destroyer).Choose({earth, water}).Resolve();
   EXPECT_TRUE(destroyer.IsLocation(LOCATION_MZONE));
+  Card second = board.Place(me, LOCATION_HAND, kDestroyer);
+  board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_EARTH});
+  EXPECT_FALSE(board.CanActivate(second));
   EXPECT_TRUE(earth.IsLocation(LOCATION_GRAVE) && water.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(fire.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_EXTRA), 1);
