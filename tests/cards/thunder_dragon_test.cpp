@@ -24,6 +24,10 @@ TEST(ThunderDragon, TheBoosterDiscardsItselfToStrengthenAThunder) {
   EXPECT_EQ(thunder.GetAttack(), 1500);
   Card second = board.Place(opponent, LOCATION_HAND, kBooster);
   EXPECT_FALSE(board.CanActivate(second)) << "no Thunder monster of its own";
+  Card mine = board.Place(me, LOCATION_HAND, kBooster);
+  EXPECT_TRUE(board.CanActivate(mine));
+  board.Activate(mine).Choose({thunder}).Resolve();
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kBooster)));
 }
 
 // It may also be used in the Damage Step.
@@ -235,7 +239,15 @@ TEST(ThunderDragon, TheTrapBanishesAThunderThenDestroysASpellOrTrap) {
       board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
   Card banished = board.Place(me, LOCATION_DECK, kThunder);
   Card summoned = board.Place(me, LOCATION_HAND, kThunderDragon);
-  board.Summon(summoned).Trigger(trap).Choose({spell}).Choose({banished}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Summon(summoned)
+      .Trigger(trap)
+      .Choose({spell})
+      .Respond(watcher)
+      .By(me)
+      .Choose({banished})
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it targets";
   EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
   board.Place(me, LOCATION_DECK, kThunder);

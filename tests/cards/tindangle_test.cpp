@@ -216,6 +216,20 @@ TEST(Tindangle, TheSenderSendsAndSetsItself) {
   EXPECT_FALSE(board.CanActivate(second));
 }
 
+// Sent away from the hand before it resolves, it stays where it went; the send stands.
+TEST(Tindangle, TheSenderStaysOnceItLeftTheHand) {
+  Board board;
+  Card sender = board.Place(me, LOCATION_HAND, kSender);
+  Card cost = board.Place(me, LOCATION_HAND, Plain{});
+  Card sent = board.Place(me, LOCATION_DECK, kTindangle);
+  board.Activate(sender)
+      .Choose({cost})
+      .Meanwhile([&] { Duel::SendtoGrave(sender, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(sender.IsLocation(LOCATION_GRAVE));
+}
+
 // Flipped, it takes a Flip monster of another name from the Deck to the hand or, at my choice, to
 // the Graveyard; one that cannot go to the hand may still be sent.
 TEST(Tindangle, TheSenderFindsAFlipMonsterForTheHandOrTheGraveyard) {

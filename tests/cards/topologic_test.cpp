@@ -140,6 +140,20 @@ TEST(Topologic, TheShufflerAppliesEachOptionOncePerTurn) {
   EXPECT_TRUE(last.IsLocation(LOCATION_MZONE));
 }
 
+// A summon where the opponent's Link Monster points answers too.
+TEST(Topologic, TheShufflerAnswersWhereTheOpponentsLinkPoints) {
+  Board board({.turn_player = opponent});
+  Card shuffler = board.Place(me, LOCATION_MZONE, kShuffler, {.sequence = 5});
+  PointingLink(board, opponent);
+  Card extra = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT});
+  Card theirs = board.Place(opponent, LOCATION_HAND, kEffect);
+  ASSERT_FALSE(shuffler.GetLinkedGroup().IsContains(theirs));
+  SummonIntoZoneTwo(board, opponent, theirs,
+                    [&](Play& play) -> Play& { return play.By(me).Option(0); });
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(extra.IsLocation(LOCATION_EXTRA));
+}
+
 // In a Main Monster Zone it never answers, and its player cannot use the Extra Monster Zones it
 // points to.
 TEST(Topologic, TheShufflerActsOnlyFromAnExtraMonsterZone) {

@@ -288,6 +288,16 @@ TEST(Trickstar, TheRiserDestroysWhereTheOpponentsLinkMonsterPoints) {
       .Resolve();
   EXPECT_TRUE(pointed.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it targets";
+  // A second copy as material of another Trickstar Link Monster this turn offers nothing.
+  Card other_link = board.Place(me, LOCATION_EXTRA,
+                                {.type = TYPE_LINK | TYPE_EFFECT,
+                                 .setcodes = {SET_TRICKSTAR},
+                                 .level = 1,
+                                 .markers = LINK_MARKER_TOP});
+  Link::AddProcedure(other_link, {.min = 1, .max = 1});
+  Card again = board.Place(me, LOCATION_MZONE, kRiser, {.sequence = 4});
+  ASSERT_TRUE(opposing.IsLocation(LOCATION_MZONE));
+  board.SpecialSummon(other_link).Choose({again}).NeverOffering(again).Resolve();
 }
 
 // A Trickstar of mine destroying a monster by battle burns for the destroyed monster's original

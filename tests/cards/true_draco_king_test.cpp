@@ -90,6 +90,25 @@ TEST(TrueDracoKing, TheKingDestroyedInTheirBattlePhaseTakesTheirMainPhaseTwo) {
   EXPECT_FALSE(Duel::IsPlayerAffectedByEffect(opponent, EFFECT_SKIP_M2));
 }
 
+// Destroyed in their Standby Phase, it takes Main Phase 1 of that very turn.
+TEST(TrueDracoKing, TheKingDestroyedInTheirStandbyPhaseTakesThatTurnsMainPhaseOne) {
+  Board board;
+  Card king = board.Place(me, LOCATION_MZONE, kKing, kTributed);
+  Card source =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
+  DuelWatcher(source, EVENT_PHASE + PHASE_STANDBY)
+      .SetCountLimit(1)
+      .SetOperation([king](const Call&) { Duel::Destroy(king, REASON_EFFECT); })
+      .RegisterFor(opponent);
+  board.EndTurn().Trigger(king).Resolve();
+  ASSERT_TRUE(Duel::IsTurnPlayer(opponent));
+  Card normal = board.Place(opponent, LOCATION_HAND, Plain{});
+  EXPECT_FALSE(board.CanSummon(normal));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanSummon(normal));
+}
+
 // Destroyed in their Main Phase 1, it takes their Main Phase 2 if they go on to battle, and
 // otherwise Main Phase 1 of their next turn.
 TEST(TrueDracoKing, TheKingDestroyedInTheirMainPhaseOneWaitsToSeeWhetherTheyBattle) {
