@@ -186,7 +186,12 @@ TEST(Tellarknight, TheExchangeSummonsAnotherNameAndLocksWhileTheMonsterStays) {
   EXPECT_TRUE(
       Duel::IsPlayerCanSpecialSummon(opponent, board.Place(opponent, LOCATION_HAND, Plain{})));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kExchange)));
-  board.Destroy(opponent, other).Resolve();
+  // The lock stays with its player when the monster changes control.
+  board.Do(opponent, [other](const Call& call) { Duel::GetControl(other, call.tp); }).Resolve();
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
+  EXPECT_TRUE(
+      Duel::IsPlayerCanSpecialSummon(opponent, board.Place(opponent, LOCATION_HAND, Plain{})));
+  board.Destroy(me, other).Resolve();
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
 }
 
