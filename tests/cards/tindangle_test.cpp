@@ -91,13 +91,21 @@ TEST(Tindangle, TheReviverRevivesFaceDownWhenSentFromTheHandOrDeck) {
     board.Place(me, LOCATION_GRAVE, kReviver);
     Card revived = board.Place(me, LOCATION_GRAVE, kTindangle);
     board.Place(me, LOCATION_GRAVE, Plain{});
+    Card watcher = board.PlaceTargetWatcher(opponent);
     board.Do(me, [&](const Call&) { Duel::SendtoGrave(reviver, REASON_EFFECT); })
         .Trigger(reviver)
         .Offering({revived})
         .Choose({revived})
+        .Respond(watcher)
         .Resolve();
-    EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE) && revived.IsControler(me));
     EXPECT_EQ(revived.GetPosition(), POS_FACEDOWN_DEFENSE);
+    EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it targets";
+    Card second = board.Place(me, from, kReviver);
+    board.Place(me, LOCATION_GRAVE, kTindangle);
+    board.Do(me, [&](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
+        .NeverOffering(second)
+        .Resolve();
   }
   Board field;
   Card placed = field.Place(me, LOCATION_MZONE, kReviver);
@@ -121,6 +129,8 @@ TEST(Tindangle, TheReviverSendsWhenFlippedAndGivesExtraAttacks) {
       .Choose({deck.GetFirst()})
       .Resolve();
   EXPECT_TRUE(deck.GetFirst().IsLocation(LOCATION_GRAVE));
+  Card copy = board.Place(me, LOCATION_MZONE, kReviver, kFacedown);
+  board.Reposition(copy).NeverOffering(copy).Resolve();
 
   Card link = TindangleLink(board);
   board.SpecialSummon(link).Choose({reviver}).Resolve();
@@ -253,6 +263,9 @@ TEST(Tindangle, TheSenderFindsAFlipMonsterForTheHandOrTheGraveyard) {
   board.Affect(flip, EFFECT_CANNOT_TO_HAND);
   board.Reposition(sender).Trigger(sender).Choose({flip}).Resolve();
   EXPECT_TRUE(flip.IsLocation(LOCATION_GRAVE));
+  Card copy = board.Place(me, LOCATION_MZONE, kSender, kFacedown);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_FLIP});
+  board.Reposition(copy).NeverOffering(copy).Resolve();
 }
 
 }  // namespace

@@ -144,12 +144,19 @@ TEST(Topologic, TheShufflerAppliesEachOptionOncePerTurn) {
 TEST(Topologic, TheShufflerAnswersWhereTheOpponentsLinkPoints) {
   Board board({.turn_player = opponent});
   Card shuffler = board.Place(me, LOCATION_MZONE, kShuffler, {.sequence = 5});
-  PointingLink(board, opponent);
+  // Their Link Monster, in the other Extra Monster Zone, points down-left into their zone 0,
+  // which my Link Monster does not point to.
+  Card link =
+      board.Place(opponent, LOCATION_MZONE,
+                  {.type = TYPE_LINK | TYPE_EFFECT, .level = 1, .markers = LINK_MARKER_BOTTOM_LEFT},
+                  {.sequence = 5});
   Card extra = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT});
   Card theirs = board.Place(opponent, LOCATION_HAND, kEffect);
-  ASSERT_FALSE(shuffler.GetLinkedGroup().IsContains(theirs));
-  SummonIntoZoneTwo(board, opponent, theirs,
-                    [&](Play& play) -> Play& { return play.By(me).Option(0); });
+  ASSERT_TRUE(link.GetLinkedZone(opponent) & Zones{1});
+  ASSERT_FALSE(shuffler.GetLinkedZone(opponent) & Zones{1});
+  SummonIntoZoneTwo(
+      board, opponent, theirs, [&](Play& play) -> Play& { return play.By(me).Option(0); },
+      Zones{1});
   EXPECT_TRUE(theirs.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(extra.IsLocation(LOCATION_EXTRA));
 }

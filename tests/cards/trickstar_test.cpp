@@ -198,6 +198,18 @@ TEST(Trickstar, TheEquipRevivesAndTakesTheMonsterAlongWhenItLeaves) {
   }
 }
 
+// Taken away before it resolves, it revives nothing.
+TEST(Trickstar, TheEquipRevivesNothingOnceItHasLeft) {
+  Board board;
+  Card equip = board.Place(me, LOCATION_SZONE, kEquip);
+  Card monster = board.Place(me, LOCATION_GRAVE, kTrickstar);
+  board.Activate(equip)
+      .Choose({monster})
+      .Meanwhile([&] { Duel::SendtoHand(equip, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+}
+
 // Battle damage from the equipped monster to the opponent lets a Trickstar come out of the hand;
 // damage from another monster does not.
 TEST(Trickstar, TheEquipSummonsFromTheHandWhenItsMonsterDealsDamage) {

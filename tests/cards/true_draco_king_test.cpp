@@ -65,6 +65,8 @@ TEST(TrueDracoKing, TheKingMakesTheOpponentSkipTheirNextMainPhase) {
   Board board;
   Card king = board.Place(me, LOCATION_MZONE, kKing, kTributed);
   board.Destroy(opponent, king).Trigger(king).Resolve();
+  Card second = board.Place(me, LOCATION_MZONE, kKing, kTributed);
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
   board.EndTurn().Resolve();
   ASSERT_TRUE(Duel::IsTurnPlayer(opponent));
   Card normal = board.Place(opponent, LOCATION_HAND, Plain{});
@@ -149,6 +151,12 @@ TEST(TrueDracoKing, TheFieldStrengthensAndShieldsTributedKings) {
   Card shielded = board.Place(me, LOCATION_MZONE, kDracoKing, kTributed);
   board.Destroy(opponent, shielded).Resolve();
   EXPECT_TRUE(shielded.IsLocation(LOCATION_GRAVE));
+
+  Board my_turn;
+  my_turn.Place(me, LOCATION_FZONE, kField);
+  Card tributed = my_turn.Place(opponent, LOCATION_MZONE, kDracoKing, kTributed);
+  my_turn.Attack(my_turn.Place(me, LOCATION_MZONE, {.attack = 3000}), tributed).Resolve();
+  EXPECT_TRUE(tributed.IsLocation(LOCATION_MZONE)) << "the opponent's is shielded too";
 }
 
 // Once per turn it destroys any other card of my hand or field and then searches a True Draco King
