@@ -92,6 +92,14 @@ TEST(Tellarknight, TheReviverRevivesInDefenseAndLocksOtherAttackers) {
   }
 }
 
+TEST(Tellarknight, TheReviverNeedsAFreeZone) {
+  Board board;
+  board.Fill(me, LOCATION_MZONE, 4);
+  Card reviver = board.Place(me, LOCATION_HAND, kReviver);
+  board.Place(me, LOCATION_GRAVE, kTellar);
+  board.Summon(reviver).NeverOffering(reviver).Resolve();
+}
+
 TEST(Tellarknight, TheRecyclerTradesItselfForAnotherTellarknight) {
   Board board;
   Card recycler = board.Place(me, LOCATION_HAND, kRecycler);

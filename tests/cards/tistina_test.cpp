@@ -110,7 +110,9 @@ TEST(Tistina, TheLevelerSummonsItselfWithAnotherTistinasLevel) {
   Card target = board.Place(me, LOCATION_MZONE, kTistina);
   board.Activate(leveler, 0).Choose({target}).Resolve();
   EXPECT_TRUE(leveler.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(leveler.IsControler(me));
   EXPECT_EQ(leveler.GetLevel(), 6);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kLeveler), 0));
 
   Board alone;
   Card other = alone.Place(me, LOCATION_HAND, kLeveler);
@@ -202,6 +204,7 @@ TEST(Tistina, TheSearcherReturnsBesideAFieldSpellAndLocks) {
       .Trigger(searcher)
       .Resolve();
   EXPECT_TRUE(searcher.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(searcher.IsControler(me));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_GRAVE, Plain{})));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_GRAVE, kTistina)));

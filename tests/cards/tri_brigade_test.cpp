@@ -146,6 +146,8 @@ TEST(TriBrigade, TheNegatorNegatesAnOpponentsMonsterEffect) {
   EXPECT_TRUE(negator.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
   EXPECT_TRUE(quick.IsLocation(LOCATION_MZONE));
+  Card copy = board.Place(me, LOCATION_HAND, kNegator);
+  board.Activate(board.PlaceQuick(opponent, TYPE_MONSTER)).NeverOffering(copy).Resolve();
 
   for (Card other : {board.PlaceQuick(opponent, TYPE_SPELL), board.PlaceQuick(me, TYPE_MONSTER)}) {
     Card copy = board.Place(me, LOCATION_HAND, kNegator);
@@ -256,6 +258,8 @@ TEST(TriBrigade, TheTrapActsByTheKindOfCardSent) {
     board.Activate(trap).Choose({target}).Respond(watcher).Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), 8100);
     EXPECT_TRUE(cost.IsLocation(LOCATION_GRAVE));
+    board.Place(me, LOCATION_DECK, sent);
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kTrap)));
     if (sent.type == TYPE_EFFECT) {
       EXPECT_EQ(target.GetAttack(), 0);
       EXPECT_FALSE(target.IsDisabled());
