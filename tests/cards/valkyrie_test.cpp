@@ -129,6 +129,17 @@ TEST(Valkyrie, TheUnionRaisesTheFairyAtEachAttack) {
   EXPECT_EQ(unit.GetEquipTarget(), fairy);
   board.Attack(fairy).Trigger(unit).Resolve();
   EXPECT_EQ(fairy.GetAttack(), 1500);
+
+  // Gone from its zone before the gain, it gives nothing.
+  Board gone;
+  Card other = gone.Place(me, LOCATION_MZONE, kUnion);
+  Card carrier = gone.Place(me, LOCATION_MZONE, {.race = RACE_FAIRY, .attack = 1000});
+  gone.Activate(other).Resolve();
+  gone.Attack(carrier)
+      .Trigger(other)
+      .Meanwhile([&] { Duel::Destroy(other, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(carrier.GetAttack(), 1000);
 }
 
 TEST(Valkyrie, TheShieldedGrowsWithTheOpponentsMonsters) {
@@ -157,6 +168,16 @@ TEST(Valkyrie, TheShieldedGuardsValkyriesFromBattle) {
   board.Attack(attacker, valkyrie).By(me).Trigger(shielded).Resolve();
   EXPECT_EQ(shielded.GetDefense(), 1400);
   EXPECT_TRUE(valkyrie.IsLocation(LOCATION_MZONE));
+
+  // Turned face-down before it resolves, it loses nothing and guards nothing.
+  Board hidden({.turn_player = opponent});
+  Card turned = hidden.Place(me, LOCATION_MZONE, kShielded);
+  hidden.Attack(hidden.Place(opponent, LOCATION_MZONE), turned)
+      .By(me)
+      .Trigger(turned)
+      .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(turned.GetDefense(), 2400);
 
   Board weak({.turn_player = opponent});
   Card low = weak.Place(me, LOCATION_MZONE, kShielded);

@@ -17,6 +17,7 @@ TEST(VanquishSoul, TheRecallAddsOrSummonsAVanquishSoulMonster) {
   board.Activate(recall).Choose({soul}).Option(1).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 7500);
   EXPECT_TRUE(soul.IsLocation(LOCATION_MZONE) && soul.IsPosition(POS_FACEUP_DEFENSE));
+  board.Place(me, LOCATION_GRAVE, kSoul);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kRecall)));
 
   Board hand;
@@ -82,6 +83,9 @@ TEST(VanquishSoul, TheDarkSearchesAndWeakens) {
   EXPECT_TRUE(board.WasShown(shown, opponent));
   EXPECT_TRUE(shown.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(theirs.IsAttack(500) && theirs.IsDefense(500));
+  // Once per turn for the name, though another DARK monster could still be shown.
+  board.Place(me, LOCATION_HAND, Of(ATTRIBUTE_DARK));
+  EXPECT_FALSE(board.CanActivate(dark));
 }
 
 // DARK and EARTH revealed: the face-up monster with the lowest DEF returns, mine too; Link
@@ -105,18 +109,21 @@ TEST(VanquishSoul, EachNameActsOncePerChain) {
   Card summoned = board.Place(me, LOCATION_HAND, kFire);
   Card fire = board.Place(me, LOCATION_MZONE, kFire);
   Card dark = board.Place(me, LOCATION_MZONE, kDark);
-  board.Place(me, LOCATION_DECK, {.setcodes = {SET_VANQUISH_SOUL}, .race = RACE_PYRO});
+  Card pyro = board.Place(me, LOCATION_DECK, {.setcodes = {SET_VANQUISH_SOUL}, .race = RACE_PYRO});
+  board.Place(me, LOCATION_DECK, kSoul);  // a Warrior, which it never adds
   board.Place(me, LOCATION_HAND, Of(ATTRIBUTE_FIRE));
   board.Place(me, LOCATION_HAND, Of(ATTRIBUTE_DARK));
   board.Place(opponent, LOCATION_MZONE);
   board.Summon(summoned)
       .Trigger(summoned)
+      .Offering({pyro})
+      .Choose({pyro})
       .NotYet(fire)
       .Respond(dark)
       .Option(0)
       .RespondWhen([] { return Duel::GetCurrentChain() == 0; }, fire)
       .Resolve();
-  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 5);
+  EXPECT_TRUE(pyro.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(fire.IsHasEffect(EFFECT_INDESTRUCTABLE_EFFECT));
 }
 
@@ -132,6 +139,18 @@ TEST(VanquishSoul, TheFireWipesItsColumn) {
   EXPECT_TRUE(across.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(beside.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(fire.IsLocation(LOCATION_MZONE));
+
+  Board gone;
+  Card left = gone.Place(me, LOCATION_MZONE, kFire, {.sequence = 2});
+  Card spared = gone.Place(opponent, LOCATION_MZONE, Plain{}, {.sequence = 2});
+  gone.Place(me, LOCATION_HAND, Of(ATTRIBUTE_FIRE));
+  gone.Place(me, LOCATION_HAND, Of(ATTRIBUTE_DARK));
+  gone.Activate(left)
+      .Option(1)
+      .ChooseAny(2)
+      .Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(spared.IsLocation(LOCATION_MZONE));
 }
 
 TEST(VanquishSoul, TheFireShieldsOnlyFaceUp) {

@@ -92,12 +92,16 @@ TEST(WarRock, TheNegatorIsProtectedFromTheOpponentsEffects) {
 TEST(WarRock, TheDirectAttackerReturnsWhenAnEarthWarriorFalls) {
   Board board({.turn_player = opponent});
   Card direct = board.Place(me, LOCATION_HAND, kDirect);
+  Card second = board.Place(me, LOCATION_HAND, kDirect);
   Card warrior = board.Place(me, LOCATION_MZONE, {.attack = 100});
-  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), warrior)
-      .By(me)
-      .Trigger(direct)
-      .Resolve();
+  Card other = board.Place(me, LOCATION_MZONE, {.attack = 100});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Affect(attacker, EFFECT_EXTRA_ATTACK, 1);
+  board.Attack(attacker, warrior).By(me).Trigger(direct).Resolve();
   EXPECT_TRUE(direct.IsLocation(LOCATION_MZONE));
+  // Once per turn for the name: the second copy does not answer the next fall.
+  board.Attack(attacker, other).NeverOffering(second).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
   board.Destroy(opponent, direct).Resolve();
   EXPECT_TRUE(direct.IsLocation(LOCATION_REMOVED));
 
@@ -123,6 +127,10 @@ TEST(WarRock, TheCallSummonsAMonsterThatTheOpponentMustAttack) {
   Card::AttackTargets targets = attacker.GetAttackableTarget();
   EXPECT_EQ(targets.monsters.size(), 1u);
   EXPECT_EQ(targets.monsters.GetFirst(), called);
+  board.Place(me, LOCATION_DECK, kWarRock);
+  board.Fill(opponent, LOCATION_MZONE, 2);
+  EXPECT_FALSE(
+      board.CanActivate(board.Place(me, LOCATION_SZONE, kCall, {.position = POS_FACEDOWN})));
 
   Board own;
   Card mine_call = own.Place(me, LOCATION_SZONE, kCall);
@@ -139,7 +147,15 @@ TEST(WarRock, TheFollowerJoinsANormalSummonedEarthWarrior) {
     Card follower = board.Place(me, LOCATION_HAND, kFollower);
     Card summoned = board.Place(me, LOCATION_HAND, {.race = race});
     if (offered) {
-      board.Summon(summoned).Trigger(follower).Resolve();
+      // Summoned in the middle of an effect that goes on after it.
+      board
+          .Do(me,
+              [&](const Call&) {
+                Duel::Summon(me, summoned);
+                Duel::Damage(opponent, 100, REASON_EFFECT);
+              })
+          .Trigger(follower)
+          .Resolve();
       EXPECT_TRUE(follower.IsLocation(LOCATION_MZONE));
     } else {
       board.Summon(summoned).NeverOffering(follower).Resolve();
@@ -153,11 +169,24 @@ TEST(WarRock, TheFollowerIsReplacedWhenTheOpponentRemovesIt) {
   for (Player by : {opponent, me}) {
     Board board;
     Card follower = board.Place(me, LOCATION_MZONE, kFollower);
-    board.Place(me, LOCATION_DECK, Plain{.setcodes = {SET_WAR_ROCK}, .level = 4});
-    Card called = board.Place(me, LOCATION_HAND, Plain{.setcodes = {SET_WAR_ROCK}, .level = 5});
+    board.Place(me, LOCATION_HAND, Plain{.setcodes = {SET_WAR_ROCK}, .level = 4});
+    Card called = board.Place(me, LOCATION_DECK, Plain{.setcodes = {SET_WAR_ROCK}, .level = 5});
     if (by == opponent) {
-      board.Destroy(opponent, follower).By(me).Trigger(follower).Resolve();
+      // In the middle of an effect that goes on after it.
+      board
+          .Do(opponent,
+              [&](const Call&) {
+                Duel::Destroy(follower, REASON_EFFECT);
+                Duel::Damage(me, 100, REASON_EFFECT);
+              })
+          .By(me)
+          .Trigger(follower)
+          .Resolve();
       EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+      // Once per turn by name: a second copy sent away the same turn calls nothing.
+      Card second = board.Place(me, LOCATION_MZONE, kFollower);
+      board.Place(me, LOCATION_DECK, Plain{.setcodes = {SET_WAR_ROCK}, .level = 5});
+      board.Destroy(opponent, second).NeverOffering(second).Resolve();
     } else {
       board.Destroy(me, follower).NeverOffering(follower).Resolve();
     }

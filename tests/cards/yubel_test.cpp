@@ -48,7 +48,7 @@ TEST(Yubel, TheCallerMayDestroyYubelOrKeepEverything) {
 TEST(Yubel, TheCallerRevivesAFiendWithNoStatistics) {
   Board board;
   Card caller = board.Place(me, LOCATION_GRAVE, kCaller);
-  board.Place(me, LOCATION_GRAVE, kCaller);
+  Card second = board.Place(me, LOCATION_GRAVE, kCaller);
   board.Place(me, LOCATION_HAND, Plain{.race = RACE_FIEND, .attack = 0, .defense = 100});
   board.Place(me, LOCATION_GRAVE, Plain{.race = RACE_ZOMBIE, .attack = 0, .defense = 0});
   EXPECT_FALSE(board.CanActivate(caller, 1));
@@ -56,6 +56,8 @@ TEST(Yubel, TheCallerRevivesAFiendWithNoStatistics) {
   board.Activate(caller, 1).Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(fiend.IsLocation(LOCATION_MZONE));
+  board.Place(me, LOCATION_GRAVE, kFiend);
+  EXPECT_FALSE(board.CanActivate(second, 1));
 }
 
 // The gift goes to the opponent's field, then the revealed Yubel monster may follow to mine.
