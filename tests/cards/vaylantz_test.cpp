@@ -80,18 +80,37 @@ TEST(Vaylantz, AMovedTakerTakesAMonsterForGood) {
   Card taker = board.Place(me, LOCATION_MZONE, kTaker, {.sequence = 2});
   Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
   board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT}, {.sequence = 5});
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.Activate(mover, 1)
       .Choose({taker})
       .ChooseZones(0x8)
       .Trigger(taker)
       .Choose({theirs})
+      .Respond(watcher)
       .Resolve();
   EXPECT_EQ(taker.GetSequence(), 3);
   EXPECT_TRUE(theirs.IsControler(me));
   EXPECT_TRUE(theirs.IsSetCard(SET_VAYLANTZ));
   EXPECT_FALSE(board.CanAttack(theirs));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "the monster was targeted";
   board.EndTurn().Resolve();
   EXPECT_TRUE(theirs.IsControler(me));
+}
+
+TEST(Vaylantz, AMovedTakerLeavesAMonsterTurnedFaceDown) {
+  Board board;
+  Card mover =
+      board.Place(me, LOCATION_MZONE, kMover, {.sequence = 0, .summoned = SUMMON_TYPE_SPECIAL});
+  Card taker = board.Place(me, LOCATION_MZONE, kTaker, {.sequence = 2});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Activate(mover, 1)
+      .Choose({taker})
+      .ChooseZones(0x8)
+      .Trigger(taker)
+      .Choose({theirs})
+      .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(theirs.IsControler(opponent));
 }
 
 TEST(Vaylantz, TheMoverMovesOnlyWhenSpecialSummoned) {
@@ -110,6 +129,32 @@ TEST(Vaylantz, AMovedMoverShiftsAPendulumCard) {
   Card second = board.Place(me, LOCATION_MZONE, kMover, {.sequence = 2});
   Card scale =
       board.Place(me, LOCATION_PZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM}, {.sequence = 0});
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  int from = scale.GetSequence();
+  board.Activate(first, 1)
+      .Choose({second})
+      .ChooseZones(0x8)
+      .Trigger(second)
+      .Choose({scale})
+      .Respond(watcher)
+      .Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_SZONE));
+  EXPECT_EQ(std::abs(scale.GetSequence() - from), 1);
+  EXPECT_TRUE(scale.IsType(TYPE_SPELL | TYPE_CONTINUOUS));
+  EXPECT_FALSE(scale.IsLocation(LOCATION_PZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "the Pendulum card was targeted";
+  board.Place(me, LOCATION_MZONE, kVaylantz, {.sequence = 4});
+  EXPECT_FALSE(board.CanActivate(first, 1));
+}
+
+// A card in the opponent's Pendulum Zone moves within their row, counted by my free zones.
+TEST(Vaylantz, AMovedMoverShiftsTheOpponentsPendulumCard) {
+  Board board;
+  Card first =
+      board.Place(me, LOCATION_MZONE, kMover, {.sequence = 0, .summoned = SUMMON_TYPE_SPECIAL});
+  Card second = board.Place(me, LOCATION_MZONE, kMover, {.sequence = 2});
+  Card scale =
+      board.Place(opponent, LOCATION_PZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM}, {.sequence = 0});
   int from = scale.GetSequence();
   board.Activate(first, 1)
       .Choose({second})
@@ -117,10 +162,9 @@ TEST(Vaylantz, AMovedMoverShiftsAPendulumCard) {
       .Trigger(second)
       .Choose({scale})
       .Resolve();
-  EXPECT_TRUE(scale.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(scale.IsLocation(LOCATION_SZONE) && scale.IsControler(opponent));
   EXPECT_EQ(std::abs(scale.GetSequence() - from), 1);
   EXPECT_TRUE(scale.IsType(TYPE_SPELL | TYPE_CONTINUOUS));
-  EXPECT_FALSE(scale.IsLocation(LOCATION_PZONE));
 }
 
 TEST(Vaylantz, TheCoinNegatesOrHalves) {
@@ -133,6 +177,16 @@ TEST(Vaylantz, TheCoinNegatesOrHalves) {
     EXPECT_EQ(theirs.IsDisabled(), coin == COIN_HEADS);
     EXPECT_EQ(theirs.GetAttack(), coin == COIN_HEADS ? 1555 : 778);
   }
+  // Turned face-down before it resolves, the target is left alone.
+  Board board;
+  Card coiner = board.Place(me, LOCATION_MZONE, kCoin, {.summoned = SUMMON_TYPE_SPECIAL});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 1555});
+  board.Rig({COIN_TAILS});
+  board.Activate(coiner, 1)
+      .Choose({theirs})
+      .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(theirs.GetAttack(), 1555);
 }
 
 TEST(Vaylantz, AMovedCoinDestroysOrReturns) {
@@ -165,6 +219,7 @@ TEST(Vaylantz, TheSearchAddsAFieldSpellThenMayTradeAPendulum) {
   EXPECT_TRUE(field.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL | TYPE_FIELD, .setcodes = {SET_VAYLANTZ}});
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSearch)));
 }
 

@@ -41,6 +41,7 @@ TEST(Vendread, TheRitualSpellSummonsAFacedownMaterialFirst) {
   EXPECT_TRUE(board.WasShown(material, opponent));
   EXPECT_TRUE(ritual.IsLocation(LOCATION_MZONE) && ritual.IsRitualSummoned());
   EXPECT_TRUE(material.IsLocation(LOCATION_GRAVE) && field.IsLocation(LOCATION_GRAVE));
+  board.Place(me, LOCATION_HAND, Ritual(4));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kRitual)));
 }
 
@@ -80,7 +81,7 @@ TEST(Vendread, TheRecoveryRevivesAndAddsARitualSpell) {
   Card ritual = board.Place(me, LOCATION_GRAVE, kRitual);
   board.Activate(spell, Which::kOnly).Choose({revived}).Choose({ritual}).Resolve();
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
-  EXPECT_TRUE(revived.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(revived.IsPosition(POS_FACEUP_DEFENSE) && revived.IsControler(me));
   EXPECT_TRUE(ritual.IsLocation(LOCATION_HAND));
 }
 
@@ -130,6 +131,7 @@ TEST(Vendread, TheFeederReturnsBesideTheNamedCardAndIsBanishedOnLeaving) {
   Card feeder = board.Place(me, LOCATION_GRAVE, kFeeder);
   EXPECT_FALSE(board.CanActivate(feeder));
   board.Place(me, LOCATION_FZONE, kNamedField);
+  board.Fill(opponent, LOCATION_MZONE, 5);
   board.Activate(feeder).Resolve();
   EXPECT_TRUE(feeder.IsLocation(LOCATION_MZONE));
   board.Destroy(opponent, feeder).Resolve();
@@ -176,12 +178,16 @@ TEST(Vendread, TheRevenantSearchesAndReturnsWhenAMonsterIsTributed) {
   board.Place(me, LOCATION_DECK, Vendread(4));
   board.Destroy(opponent, revenant).By(me).Trigger(revenant).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_VENDREAD}});
+  Card second = board.Place(me, LOCATION_MZONE, kRevenant);
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
 
   Card zombie = board.Place(me, LOCATION_GRAVE, kZombie);
   Card theirs = board.Place(opponent, LOCATION_MZONE);
   board.Do(opponent, [&](const Call&) { Duel::Release(theirs, REASON_EFFECT); })
       .By(me)
       .Trigger(revenant)
+      .Choose({zombie})
       .Resolve();
   EXPECT_TRUE(zombie.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(revenant.IsLocation(LOCATION_MZONE));

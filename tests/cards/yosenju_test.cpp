@@ -27,6 +27,8 @@ TEST(Yosenju, TheReturnSendsBackAsManyCardsAsItReveals) {
       .Resolve();
   EXPECT_TRUE(board.WasShown(a, opponent) && board.WasShown(b, opponent));
   EXPECT_TRUE(first.IsLocation(LOCATION_HAND));
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kReturn)));
 
   Board facedown;
   Card other = facedown.Place(me, LOCATION_SZONE, kReturn);
@@ -111,8 +113,18 @@ TEST(Yosenju, TheFeederFillsTheHolderAndGrantsASummon) {
   Board board;
   Card feeder = board.Place(me, LOCATION_MZONE, kFeeder);
   Card holder = board.Place(me, LOCATION_SZONE, kHolder, {.position = POS_FACEUP});
+  Card second_feeder = board.Place(me, LOCATION_MZONE, kFeeder);
   board.Activate(feeder, 0).Resolve();
   EXPECT_EQ(holder.GetCounter(kCounter), 3);
+  EXPECT_FALSE(board.CanActivate(second_feeder, 0));
+
+  Board turned;
+  Card tributed = turned.Place(me, LOCATION_MZONE, kFeeder);
+  Card facedown = turned.Place(me, LOCATION_SZONE, kHolder, {.position = POS_FACEUP});
+  turned.Activate(tributed, 0)
+      .Meanwhile([&] { Duel::ChangePosition(facedown, POS_FACEDOWN); })
+      .Resolve();
+  EXPECT_EQ(facedown.GetCounter(kCounter), 0);
 
   Board grave;
   Card banished = grave.Place(me, LOCATION_GRAVE, kFeeder);
@@ -134,7 +146,8 @@ TEST(Yosenju, TheBoosterReturnsAtTheEndPhaseOnlyAfterANormalSummon) {
   Card special = board.Place(me, LOCATION_HAND, kBooster);
   board.Summon(normal).Resolve();
   board.SummonByEffect(special).Resolve();
-  board.Activate(normal).Choose({special}).Resolve();
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Yosenju());
+  board.Activate(normal).Offering({normal, special, theirs}).Choose({special}).Resolve();
   EXPECT_EQ(special.GetAttack(), 2800);
   EXPECT_FALSE(board.CanActivate(special));
   board.EndTurn().Resolve();
@@ -171,6 +184,7 @@ TEST(Yosenju, TheHolderCountsSummonsAndSpendsThem) {
   EXPECT_EQ(holder.GetCounter(kCounter), 1);
   EXPECT_EQ(two.GetFirst().GetAttack(), 1300);
   EXPECT_EQ(theirs.GetAttack(), 1000);
+  EXPECT_FALSE(board.CanActivate(holder));
 
   Board search;
   Card other = search.Place(me, LOCATION_SZONE, kHolder, {.position = POS_FACEUP});
@@ -195,6 +209,9 @@ TEST(Yosenju, TheCallerSummonsAnotherAndSearchesOnDamage) {
   board.Place(me, LOCATION_DECK, kCaller);
   board.Attack(booster).Trigger(caller).Offering({found}).Choose({found}).Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_DECK, Yosenju());
+  board.Affect(booster, EFFECT_EXTRA_ATTACK, 1);
+  board.Attack(booster).NeverOffering(caller).Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(booster.IsLocation(LOCATION_HAND));

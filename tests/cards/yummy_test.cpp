@@ -110,8 +110,11 @@ TEST(Yummy, TheLinkPlacesAFieldSpellAndLocksBigLinks) {
   Board board;
   Card link = board.Place(me, LOCATION_EXTRA, kLink);
   Card field = board.Place(me, LOCATION_DECK, kYummyField);
-  board.SummonByEffect(link).Trigger(link).Resolve();
+  Card other = board.Place(me, LOCATION_HAND, kYummyField);
+  board.SummonByEffect(link).Trigger(link).Offering({field, other}).Choose({field}).Resolve();
   EXPECT_TRUE(field.IsLocation(LOCATION_FZONE));
+  Card second = board.Place(me, LOCATION_EXTRA, kLink);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
   Card big = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_LINK, .level = 3});
   Card small = board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_LINK, .level = 2});
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, big, {.type = SUMMON_TYPE_LINK}));
@@ -130,7 +133,12 @@ TEST(Yummy, TheLinkSynchroSummonsWithAYummyMaterial) {
   EXPECT_FALSE(board.CanActivate(link));
   Card yummy =
       board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .setcodes = {SET_YUMMY}, .level = 2});
-  board.Activate(link).Choose({tuner}).Choose({yummy}).Resolve();
+  board.Activate(link)
+      .Inspect([] {})
+      .NoLongerOffering(link)  // once per chain
+      .Choose({tuner})
+      .Choose({yummy})
+      .Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetLP(me), 7900);
   EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));

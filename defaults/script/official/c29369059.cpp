@@ -103,7 +103,8 @@ static void summon(const Call& call) {
 static void recover(const Call& call) {
   Card field =
       step::SelectOne(call.tp, HINTMSG_ATOHAND, fields(call).Where(aux::NecroValleyFilter()));
-  if (!field || Duel::SendtoHand(field, REASON_EFFECT) == 0) return;
+  if (!field) return;
+  Duel::SendtoHand(field, REASON_EFFECT);
   if (field.IsLocation(LOCATION_HAND)) {
     Duel::ConfirmCards(call.Opponent(), field);
     Duel::ShuffleHand(call.tp);
