@@ -109,13 +109,19 @@ TEST(Valkyrie, TheHoldBackCallsAValkyrieWhenTheOpponentDestroysIt) {
     Board board;
     Card card = board.Place(me, LOCATION_SZONE, kHoldBack, {.position = POS_FACEUP});
     board.Place(me, LOCATION_DECK, Plain{.setcodes = {SET_VALKYRIE}, .level = 4});
-    Card called = board.Place(me, LOCATION_DECK, Plain{.setcodes = {SET_VALKYRIE}, .level = 5});
+    Card called = board.Place(me, LOCATION_HAND, Plain{.setcodes = {SET_VALKYRIE}, .level = 5});
+    Card in_deck = board.Place(me, LOCATION_DECK, Plain{.setcodes = {SET_VALKYRIE}, .level = 6});
     if (by == opponent) {
-      board.Destroy(opponent, card).By(me).Trigger(card).Resolve();
+      board.Destroy(opponent, card)
+          .By(me)
+          .Trigger(card)
+          .Offering({called, in_deck})
+          .Choose({called})
+          .Resolve();
       EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
     } else {
       board.Destroy(me, card).NeverOffering(card).Resolve();
-      EXPECT_TRUE(called.IsLocation(LOCATION_DECK));
+      EXPECT_TRUE(called.IsLocation(LOCATION_HAND));
     }
   }
 }
@@ -227,6 +233,11 @@ TEST(Valkyrie, TheStrikerRecoversAContinuousSpellAfterBattle) {
       .Choose({spell})
       .Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Affect(striker, EFFECT_EXTRA_ATTACK, 1);
+  board.Attack(striker, board.Place(opponent, LOCATION_MZONE, {.attack = 0}))
+      .NeverOffering(striker)
+      .Resolve();
 }
 
 }  // namespace

@@ -125,6 +125,8 @@ TEST(VanquishSoul, EachNameActsOncePerChain) {
       .Resolve();
   EXPECT_TRUE(pyro.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(fire.IsHasEffect(EFFECT_INDESTRUCTABLE_EFFECT));
+  board.Place(me, LOCATION_HAND, Of(ATTRIBUTE_FIRE));
+  EXPECT_FALSE(board.CanActivate(fire));
 }
 
 // FIRE and DARK revealed: every other monster in its column is destroyed, on both sides.

@@ -113,6 +113,24 @@ TEST(Vaylantz, AMovedTakerLeavesAMonsterTurnedFaceDown) {
   EXPECT_TRUE(theirs.IsControler(opponent));
 }
 
+// Each move answer is once per turn by name, whatever moved the card.
+TEST(Vaylantz, AMoveIsAnsweredOncePerTurn) {
+  for (Passcode moved : {kTaker, kMover}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, moved, {.sequence = 2});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    Card scale = board.Place(opponent, LOCATION_PZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM},
+                             {.sequence = 0});
+    board.Place(opponent, LOCATION_PZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM}, {.sequence = 1});
+    board.Do(me, [&](const Call&) { Duel::MoveSequence(card, 3); })
+        .Trigger(card)
+        .Choose({moved == kTaker ? theirs : scale})
+        .Resolve();
+    board.Do(me, [&](const Call&) { Duel::MoveSequence(card, 2); }).NeverOffering(card).Resolve();
+  }
+}
+
 TEST(Vaylantz, TheMoverMovesOnlyWhenSpecialSummoned) {
   Board board;
   Card mover = board.Place(me, LOCATION_MZONE, kMover, {.sequence = 0});

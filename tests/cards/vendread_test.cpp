@@ -47,6 +47,16 @@ TEST(Vendread, TheRitualSpellSummonsAFacedownMaterialFirst) {
 
 // Banished Vendread cards of different names, as many as there are free zones, their Levels equal
 // to the monster's.
+// The Ritual Monster may also come from the Graveyard.
+TEST(Vendread, TheRitualSpellSummonsARitualMonsterFromTheGraveyard) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kRitual);
+  Card ritual = board.Place(me, LOCATION_GRAVE, Ritual(4));
+  Card material = board.Place(me, LOCATION_DECK, Vendread(4));
+  board.Activate(spell).Choose({material}).Resolve();
+  EXPECT_TRUE(ritual.IsLocation(LOCATION_MZONE) && ritual.IsRitualSummoned());
+}
+
 TEST(Vendread, TheBanishedRitualSummonsItsMaterialsFromBanishment) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kBanishedRitual);
@@ -108,9 +118,12 @@ TEST(Vendread, TheRecoveryReturnsFiveZombiesToDraw) {
       board.Place(me, LOCATION_REMOVED, {.type = TYPE_EFFECT | TYPE_FUSION, .race = RACE_ZOMBIE});
   zombies.AddCard(extra);
   int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  Card second = board.Place(me, LOCATION_GRAVE, kRecovery);
+  board.Fill(me, LOCATION_REMOVED, 5, kZombie);
   board.Activate(spell).Choose(zombies).Resolve();
   EXPECT_TRUE(extra.IsLocation(LOCATION_EXTRA));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 TEST(Vendread, TheFeederTributesAZombieForItsAttack) {
@@ -132,8 +145,10 @@ TEST(Vendread, TheFeederReturnsBesideTheNamedCardAndIsBanishedOnLeaving) {
   EXPECT_FALSE(board.CanActivate(feeder));
   board.Place(me, LOCATION_FZONE, kNamedField);
   board.Fill(opponent, LOCATION_MZONE, 5);
+  Card second = board.Place(me, LOCATION_GRAVE, kFeeder);
   board.Activate(feeder).Resolve();
   EXPECT_TRUE(feeder.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(second));
   board.Destroy(opponent, feeder).Resolve();
   EXPECT_TRUE(feeder.IsLocation(LOCATION_REMOVED));
 }

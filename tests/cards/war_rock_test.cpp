@@ -118,11 +118,12 @@ TEST(WarRock, TheCallSummonsAMonsterThatTheOpponentMustAttack) {
   Board board({.turn_player = opponent});
   Card call = board.Place(me, LOCATION_SZONE, kCall);
   Card called = board.Place(me, LOCATION_DECK, kWarRock);
+  Card other = board.Place(me, LOCATION_DECK, kWarRock);
   board.Place(me, LOCATION_MZONE);
   Card attacker = board.Place(opponent, LOCATION_MZONE);
   EXPECT_FALSE(board.CanActivate(call));
   board.Place(opponent, LOCATION_MZONE);
-  board.ToBattlePhase().By(me).Respond(call).Resolve();
+  board.ToBattlePhase().By(me).Respond(call).Offering({called, other}).Choose({called}).Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
   Card::AttackTargets targets = attacker.GetAttackableTarget();
   EXPECT_EQ(targets.monsters.size(), 1u);
@@ -171,6 +172,7 @@ TEST(WarRock, TheFollowerIsReplacedWhenTheOpponentRemovesIt) {
     Card follower = board.Place(me, LOCATION_MZONE, kFollower);
     board.Place(me, LOCATION_HAND, Plain{.setcodes = {SET_WAR_ROCK}, .level = 4});
     Card called = board.Place(me, LOCATION_DECK, Plain{.setcodes = {SET_WAR_ROCK}, .level = 5});
+    Card in_hand = board.Place(me, LOCATION_HAND, Plain{.setcodes = {SET_WAR_ROCK}, .level = 6});
     if (by == opponent) {
       // In the middle of an effect that goes on after it.
       board
@@ -181,6 +183,8 @@ TEST(WarRock, TheFollowerIsReplacedWhenTheOpponentRemovesIt) {
               })
           .By(me)
           .Trigger(follower)
+          .Offering({called, in_hand})
+          .Choose({called})
           .Resolve();
       EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
       // Once per turn by name: a second copy sent away the same turn calls nothing.

@@ -39,6 +39,9 @@ TEST(Yummy, TheCubRecoversAYummySpellOrTrap) {
   board.Place(me, LOCATION_DECK, kYummyField);
   board.Summon(cub).Trigger(cub).Offering({trap}).Choose({trap}).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_GRAVE, kYummyTrap);
+  Card second = board.Place(me, LOCATION_HAND, kCub);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
 }
 
 // Summoned by a Synchro monster's effect it may place a Yummy Field Spell or Continuous card from
