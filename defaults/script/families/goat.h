@@ -38,6 +38,29 @@ inline Action Search(QueryOf cards) {
           [cards](const Call& call) { AddToHandOrReveal(cards(call)); }};
 }
 
+// ---- Special Summons, which may be activated with nothing to find
+
+// The query's player selects one monster of their own places that can be Special Summoned as the
+// options say, or with `first` takes the first without a choice, and Special Summons it to their
+// own field; one that arrives face-down is shown to the other player. If there is none, the places
+// are revealed. Gives back the monster that arrived.
+inline Card SummonOrReveal(const Call& call, const Query& monsters,
+                           const SummonOptions& options = {}, bool first = false) {
+  Player player = monsters.player;
+  Query able = monsters.Where([e = call.e, player, options](Card c) {
+    return c.IsCanBeSpecialSummoned(e, player, options);
+  });
+  Card found =
+      first ? Duel::GetFirstMatchingCard(able) : step::SelectOne(player, HINTMSG_SPSUMMON, able);
+  if (!found) {
+    RevealSearched(monsters);
+    return {};
+  }
+  if (Duel::SpecialSummon(found, player, options) == 0) return {};
+  if (found.IsFacedown()) Duel::ConfirmCards(player.Opponent(), found);
+  return found;
+}
+
 // ---- The Damage Step
 
 // An activation that is also allowed in the Damage Step, up to and during damage calculation.
