@@ -16,9 +16,9 @@ TEST(GoatSideStatistics, EachFaceupMonsterOfTheSetChangesUntilTheEndOfTheTurn) {
     bool theirs;
     int attack, defense;  // of each changed monster; both start at 1000
   };
-  const Case cases[] = {{kWeakenByDie, true, 700, 700},  {kStrengthenByDie, false, 1300, 1300},
+  const Case cases[] = {{kWeakenByDie, true, 700, 700},      {kStrengthenByDie, false, 1300, 1300},
                         {kWeakenForDiscard, true, 500, 500}, {kChooseOne, false, 1200, 1000},
-                        {kBeasts, false, 1400, 1000},     {kDoubleMachines, false, 2000, 1000}};
+                        {kBeasts, false, 1400, 1000},        {kDoubleMachines, false, 2000, 1000}};
   for (auto [code, theirs, attack, defense] : cases) {
     SCOPED_TRACE(code);
     Board board(kGoat);
@@ -104,8 +104,8 @@ TEST(GoatSideStatistics, OnlyTheChosenChangeApplies) {
 }
 
 TEST(GoatSideStatistics, AChangeIsAllowedUntilDamageHasBeenCalculated) {
-  for (Passcode code : {kWeakenByDie, kBeasts, kDoubleMachines, kWeakenForDiscard,
-                        kStrengthenByDie, kChooseOne}) {
+  for (Passcode code :
+       {kWeakenByDie, kBeasts, kDoubleMachines, kWeakenForDiscard, kStrengthenByDie, kChooseOne}) {
     for (auto moment : {BeforeCalculation, InCalculation}) {
       SCOPED_TRACE(code);
       Board board(kGoat);
@@ -129,7 +129,8 @@ TEST(GoatSideStatistics, TheDoubledMachinesStillMarkedAreDestroyedAtTheEndPhase)
   Card kept = board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE});
   Card bounced = board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE});
   Card immune = board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE});
-  board.Affect(immune, EFFECT_IMMUNE_EFFECT, [](Effect, Effect te) { return te.IsActiveType(TYPE_SPELL); });
+  board.Affect(immune, EFFECT_IMMUNE_EFFECT,
+               [](Effect, Effect te) { return te.IsActiveType(TYPE_SPELL); });
   Effect boost = board.Affect(kept, EFFECT_UPDATE_ATTACK, 500);
   board.Activate(board.Place(me, LOCATION_SZONE, kDoubleMachines)).Resolve();
   EXPECT_EQ(kept.GetAttack(), 3000);

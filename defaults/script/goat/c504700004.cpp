@@ -7,7 +7,9 @@ namespace c504700004 {
 constexpr Passcode id = 504700004;
 
 static Query affected(const Call& call) {
-  return Own(call.tp, LOCATION_MZONE).Where(aux::FaceupFilter([](Card m) { return m.IsRace(RACE_BEAST); }));
+  return Own(call.tp, LOCATION_MZONE).Where(aux::FaceupFilter([](Card m) {
+    return m.IsRace(RACE_BEAST);
+  }));
 }
 
 static int amount(const Call&, const Group& beasts) { return 200 * beasts.size(); }

@@ -30,17 +30,16 @@ static bool descon(const Call& call) {
 
 static void desop(const Call& call) {
   int fid = call.e.GetLabel();
-  Group doubled = call.e.GetLabelObject<Group>().Filter(
-      [fid](Card c) { return still_doubled(c, fid); });
+  Group doubled =
+      call.e.GetLabelObject<Group>().Filter([fid](Card c) { return still_doubled(c, fid); });
   call.e.ClearLabelObject();
   Duel::Destroy(doubled, REASON_EFFECT);
 }
 
 static void activate(const Call& call) {
   Card c = call.Handler();
-  Group machines = Duel::GetMatchingGroup(Own(call.tp, LOCATION_MZONE).Where([e = call.e](Card m) {
-    return filter2(e, m);
-  }));
+  Group machines = Duel::GetMatchingGroup(
+      Own(call.tp, LOCATION_MZONE).Where([e = call.e](Card m) { return filter2(e, m); }));
   int fid = c.GetFieldID();
   for (Card monster : machines) {
     step::Give(c, monster, EFFECT_SET_ATTACK_FINAL, monster.GetAttack() * 2,
