@@ -1,0 +1,184 @@
+#include "board.h"
+
+namespace {
+
+constexpr Passcode kVisas = 14391625, kVedaSpell = 17462320, kVedaMonster = 27015862,
+                   kSearched = 21570001;
+
+const Plain kVisasMonster = {.setcodes = {SET_VISAS}};
+
+TEST(VedaVisas, VisasBearsTheStarfrostNameOnTheFieldAndInTheGraveyardOnly) {
+  Board board;
+  Card hand = board.Place(me, LOCATION_HAND, kVisas);
+  Card field = board.Place(me, LOCATION_MZONE, kVisas);
+  Card grave = board.Place(me, LOCATION_GRAVE, kVisas);
+  Card banished = board.Place(me, LOCATION_REMOVED, kVisas);
+  EXPECT_TRUE(hand.IsCode(kVisas) && banished.IsCode(kVisas));
+  EXPECT_TRUE(field.IsCode(CARD_VISAS_STARFROST) && grave.IsCode(CARD_VISAS_STARFROST));
+  EXPECT_TRUE(field.IsHasEffect(EFFECT_NONTUNER));
+}
+
+TEST(VedaVisas, VisasGainsFourHundredForEachDifferentNameShuffledIn) {
+  Board board;
+  Card visas = board.Place(me, LOCATION_HAND, kVisas);
+  Card a = board.Place(me, LOCATION_GRAVE, {.code = 990001, .setcodes = {SET_VISAS}});
+  Card b = board.Place(me, LOCATION_GRAVE, {.code = 990001, .setcodes = {SET_VISAS}});
+  Card copy = board.Place(me, LOCATION_REMOVED, kVisas);
+  Card hidden = board.Place(me, LOCATION_REMOVED, kVisasMonster, {.position = POS_FACEDOWN});
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_VISAS}});
+  board.Activate(visas).Offering({a, b, copy}).Choose({a, b, copy}).Resolve();
+  EXPECT_TRUE(visas.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(a.IsLocation(LOCATION_DECK) && copy.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(hidden.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(visas.GetAttack(), 1500 + 800);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(visas.GetAttack(), 1500 + 800);
+}
+
+TEST(VedaVisas, VisasStaysInTheHandWhenNothingReturns) {
+  Board board;
+  Card visas = board.Place(me, LOCATION_HAND, kVisas);
+  Card target = board.Place(me, LOCATION_GRAVE, kVisasMonster);
+  board.Activate(visas).Meanwhile([&] { Duel::Remove(target, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(visas.IsLocation(LOCATION_HAND));
+  Card second = board.Place(me, LOCATION_HAND, kVisas);
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
+TEST(VedaVisas, VisasOnTheFieldMayReturnOnlyWhereItsZoneIsTheLastOne) {
+  Board board;
+  board.Fill(me, LOCATION_MZONE, 4);
+  Card standing = board.Place(me, LOCATION_MZONE, kVisasMonster);
+  Card visas = board.Place(me, LOCATION_HAND, kVisas);
+  board.Activate(visas).Choose({standing}).Resolve();
+  EXPECT_TRUE(visas.IsLocation(LOCATION_MZONE) && standing.IsLocation(LOCATION_DECK));
+}
+
+TEST(VedaVisas, TheVedaSpellSearchesAVedaMonster) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kVedaSpell);
+  Card monster = board.Place(me, LOCATION_DECK, kVedaMonster);
+  board.Place(me, LOCATION_DECK, kVedaSpell);
+  board.Activate(spell).Offering({monster}).Choose({monster}).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(monster, opponent));
+}
+
+TEST(VedaVisas, TheVedaSpellRecoversADestroyedTunerWhileStarfrostStands) {
+  struct Case {
+    const char* what;
+    bool visas;
+    Position position;
+    Player controller;
+    bool recovered;
+  };
+  for (auto [what, visas, position, controller, recovered] :
+       {Case{"plain", true, POS_FACEUP_ATTACK, me, true},
+        Case{"no starfrost", false, POS_FACEUP_ATTACK, me, false},
+        Case{"face-down", true, POS_FACEDOWN_DEFENSE, me, false},
+        Case{"opponent's", true, POS_FACEUP_ATTACK, opponent, false}}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_GRAVE, kVedaSpell);
+    if (visas) board.Place(opponent, LOCATION_MZONE, kVisas);
+    Card tuner =
+        board.Place(controller, LOCATION_MZONE, {.type = TYPE_TUNER}, {.position = position});
+    if (recovered) {
+      board.Destroy(opponent, tuner).Trigger(spell).Resolve();
+      EXPECT_TRUE(tuner.IsLocation(LOCATION_HAND)) << what;
+      EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+    } else {
+      board.Destroy(opponent, tuner).NeverOffering(spell).Resolve();
+    }
+  }
+}
+
+TEST(VedaVisas, TheVedaSpellCountsATunerMadeSoAndNotItsOwnDestruction) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kVedaSpell);
+  board.Place(me, LOCATION_MZONE, kVisas);
+  Card made = board.Place(me, LOCATION_MZONE, Plain{});
+  board.Affect(made, EFFECT_ADD_TYPE, TYPE_TUNER);
+  board.Destroy(me, made).Trigger(spell).Resolve();
+  EXPECT_TRUE(made.IsLocation(LOCATION_HAND));
+
+  Board same;
+  Card set = same.Place(me, LOCATION_SZONE, kVedaSpell);
+  same.Place(me, LOCATION_MZONE, kVisas);
+  Card tuner = same.Place(me, LOCATION_MZONE, {.type = TYPE_TUNER});
+  same.Destroy(opponent, Group(set) + Group(tuner)).NeverOffering(set).Resolve();
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(VedaVisas, TheVedaMonsterComesOutWhenAnEffectDestroysACardAndMaySearch) {
+  Board board;
+  Card veda = board.Place(me, LOCATION_HAND, kVedaMonster);
+  board.Place(me, LOCATION_MZONE, kVisas);
+  Card searched = board.Place(me, LOCATION_GRAVE, {.code = kSearched, .type = TYPE_SPELL});
+  Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  board.Destroy(me, theirs).Trigger(veda, 0).Yes().Resolve();
+  EXPECT_TRUE(veda.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(searched, opponent));
+}
+
+TEST(VedaVisas, TheVedaMonsterIgnoresBattleAndNeedsStarfrost) {
+  {
+    Board board;
+    Card veda = board.Place(me, LOCATION_HAND, kVedaMonster);
+    Card attacker = board.Place(me, LOCATION_MZONE, kVisas);
+    Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 100, .defense = 100});
+    board.Attack(attacker, weak).NeverOffering(veda).Resolve();
+    EXPECT_TRUE(weak.IsLocation(LOCATION_GRAVE));
+  }
+  {
+    Board board;
+    Card veda = board.Place(me, LOCATION_HAND, kVedaMonster);
+    board.Place(me, LOCATION_HAND, kVisas);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
+    board.Destroy(me, theirs).NeverOffering(veda).Resolve();
+  }
+}
+
+TEST(VedaVisas, TheVedaMonsterAnswersTheLossOfItsControllersCard) {
+  struct Case {
+    const char* what;
+    Location where;
+    CardType type;
+    bool offered;
+  };
+  for (auto [what, where, type, offered] :
+       {Case{"monster in hand", LOCATION_HAND, TYPE_MONSTER, true},
+        Case{"monster on field", LOCATION_MZONE, TYPE_MONSTER, true},
+        Case{"spell on field", LOCATION_SZONE, TYPE_SPELL, false},
+        Case{"pendulum in its zone", LOCATION_PZONE, TYPE_MONSTER | TYPE_PENDULUM, false}}) {
+    Board board;
+    Card veda = board.Place(me, LOCATION_MZONE, kVedaMonster);
+    Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+    Card lost = board.Place(me, where, {.type = type});
+    if (offered) {
+      board.Destroy(opponent, lost).Trigger(veda).Choose({target}).Resolve();
+      EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE)) << what;
+      EXPECT_EQ(veda.GetAttack(), 2500 + 1800);
+    } else {
+      board.Destroy(opponent, lost).NeverOffering(veda).Resolve();
+    }
+  }
+}
+
+TEST(VedaVisas, TheVedaMonsterGainsNothingWhenTheTargetSurvives) {
+  Board board;
+  Card veda = board.Place(me, LOCATION_MZONE, kVedaMonster);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+  Card lost = board.Place(me, LOCATION_MZONE, Plain{});
+  board.Destroy(opponent, lost)
+      .Trigger(veda)
+      .Meanwhile([&] { Duel::SendtoHand(target, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(veda.GetAttack(), 2500);
+  Card other = board.Place(me, LOCATION_MZONE, Plain{});
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Destroy(opponent, other).NeverOffering(veda).Resolve();
+}
+
+}  // namespace
