@@ -15,8 +15,9 @@ TEST(Vampire, TheCallerSummonsADarkVampireAndOnlyThatOneMayAttack) {
   Card light = board.Place(me, LOCATION_DECK, {.setcodes = {SET_VAMPIRE}});
   Card dark_plain = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK});
   Card called = board.Place(me, LOCATION_DECK, kDarkVampire);
+  Card in_hand = board.Place(me, LOCATION_HAND, kDarkVampire);
   Card standing = board.Place(me, LOCATION_MZONE, Plain{});
-  board.Summon(caller).Trigger(caller).Offering({called}).Choose({called}).Resolve();
+  board.Summon(caller).Trigger(caller).Offering({in_hand, called}).Choose({called}).Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(other_caller.IsLocation(LOCATION_DECK) && light.IsLocation(LOCATION_DECK) &&
               dark_plain.IsLocation(LOCATION_DECK));
@@ -81,6 +82,7 @@ TEST(Vampire, TheLordRevivesAZombieOfLowerLevelThanTheOneDiscarded) {
   EXPECT_TRUE(three.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE) && discarded.IsReason(REASON_DISCARD));
   EXPECT_TRUE(four.IsLocation(LOCATION_GRAVE) && low.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_HAND, {.race = RACE_ZOMBIE, .level = 6});
   EXPECT_FALSE(board.CanActivate(lord));
 }
 
@@ -132,10 +134,11 @@ TEST(Vampire, TheFieldCallActivatesTheFieldSpellAndMayReviveInDefense) {
   Board board;
   Card field = FieldSpellInDeck(board);
   board.Place(me, LOCATION_MZONE, {.race = RACE_ZOMBIE});
+  Card passed = board.Place(me, LOCATION_GRAVE, kDarkVampire);
   Card vampire = board.Place(me, LOCATION_GRAVE, kDarkVampire);
   board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_VAMPIRE}, .race = RACE_ZOMBIE});
   Card spell = board.Place(me, LOCATION_HAND, kFieldCall);
-  board.Activate(spell).Yes().Resolve();
+  board.Activate(spell).Yes().Offering({passed, vampire}).Choose({vampire}).Resolve();
   EXPECT_TRUE(field.IsLocation(LOCATION_FZONE) && field.IsFaceup());
   EXPECT_TRUE(vampire.IsLocation(LOCATION_MZONE) && vampire.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kFieldCall)));

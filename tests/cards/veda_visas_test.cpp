@@ -93,6 +93,20 @@ TEST(VedaVisas, TheVedaSpellRecoversADestroyedTunerWhileStarfrostStands) {
   }
 }
 
+TEST(VedaVisas, TheVedaSpellsControllerPicksOneOfTheDestroyedTuners) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kVedaSpell);
+  board.Place(me, LOCATION_MZONE, kVisas);
+  Card first = board.Place(me, LOCATION_MZONE, {.type = TYPE_TUNER});
+  Card second = board.Place(me, LOCATION_MZONE, {.type = TYPE_TUNER});
+  board.Destroy(opponent, Group::FromCards({first, second}))
+      .Trigger(spell)
+      .Offering({first, second})
+      .Choose({second})
+      .Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND) && first.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(VedaVisas, TheVedaSpellCountsATunerMadeSoAndNotItsOwnDestruction) {
   Board board;
   Card spell = board.Place(me, LOCATION_GRAVE, kVedaSpell);
@@ -164,6 +178,21 @@ TEST(VedaVisas, TheVedaMonsterAnswersTheLossOfItsControllersCard) {
       board.Destroy(opponent, lost).NeverOffering(veda).Resolve();
     }
   }
+}
+
+TEST(VedaVisas, TheVedaMonsterWaitsForTheEndOfTheDestroyingEffect) {
+  Board board;
+  Card veda = board.Place(me, LOCATION_MZONE, kVedaMonster);
+  Card target = board.Place(opponent, LOCATION_MZONE, Plain{});
+  Card lost = board.Place(me, LOCATION_MZONE, Plain{});
+  board.Do(opponent, [&](const Call&) {
+         Duel::Destroy(lost, REASON_EFFECT);
+         Duel::Draw(opponent, 1, REASON_EFFECT);
+       })
+      .Trigger(veda)
+      .Choose({target})
+      .Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(VedaVisas, TheVedaMonsterGainsNothingWhenTheTargetSurvives) {

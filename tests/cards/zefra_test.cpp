@@ -59,6 +59,15 @@ TEST(Zefra, TheNekrozRevivesForAFamilyCardDestroyedOnItsControllersField) {
   }
 }
 
+TEST(Zefra, TheNekrozRevivesInTheDamageStep) {
+  Board board({.turn_player = opponent});
+  Card nekroz = board.Place(me, LOCATION_GRAVE, kNekroz);
+  Card defender = board.Place(me, LOCATION_MZONE, kZefra);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, defender).By(me).Trigger(nekroz).Resolve();
+  EXPECT_TRUE(nekroz.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Zefra, TheNekrozIgnoresCostsAndRevivesOncePerTurnByName) {
   Board board;
   Card first = board.Place(me, LOCATION_HAND, kNekroz);
@@ -122,6 +131,21 @@ TEST(Zefra, TheTellarknightDestroysOneOfEachSide) {
   board.Summon(tellar).Trigger(tellar).Offering({mine, hidden}).Choose({mine, hidden}).Resolve();
   EXPECT_FALSE(mine.IsOnField() || hidden.IsOnField());
   EXPECT_TRUE(tellar.IsOnField());
+}
+
+TEST(Zefra, TheTellarknightWaitsForTheEndOfTheSummoningEffect) {
+  Board board;
+  Card tellar = board.Place(me, LOCATION_HAND, kTellar);
+  Card mine = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_ZEFRA}});
+  Card hidden = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  board.Do(me, [&](const Call&) {
+         Duel::Summon(me, tellar);
+         Duel::Draw(me, 1, REASON_EFFECT);
+       })
+      .Trigger(tellar)
+      .Choose({mine, hidden})
+      .Resolve();
+  EXPECT_FALSE(mine.IsOnField() || hidden.IsOnField());
 }
 
 TEST(Zefra, TheTellarknightNeedsBothAndDestroysWhatIsLeft) {

@@ -1,0 +1,119 @@
+// 1 Tuner + 1+ non-Tuner monsters. If this card is Synchro Summoned: your opponent cannot activate
+// the effects of monsters with the same original Attribute as the Yang Zing monsters used as its
+// material, while this card is face-up on the field. If this Synchro Summoned card is destroyed by
+// battle or card effect and sent to the Graveyard: you can add 1 Tuner from your Deck to your hand.
+// Once per turn, if a monster your opponent controls is destroyed by battle or card effect: you can
+// Special Summon 1 Wyrm monster from your Deck in Defense Position, with the same original
+// Attribute as one of those destroyed monsters.
+#include "families/yang_zing.h"
+
+namespace c19048328 {
+
+constexpr Passcode id = 19048328;
+
+static void matcheck(Effect e, Card c) {
+  std::int64_t attributes = c.GetMaterial().Filter(yang_zing::Is).GetBitwiseOr(
+      [](Card m) { return m.GetOriginalAttribute(); });
+  e.SetLabel(attributes);
+}
+
+static bool lockval(Effect e, Effect re, Player) {
+  Effect check = e.GetLabelObject<Effect>();
+  return re.IsMonsterEffect() &&
+         (re.GetHandler().GetOriginalAttribute() & check.GetLabel<Attribute>()) != ATTRIBUTE_NONE;
+}
+
+static void lockop(const Call& call) {
+  Card c = call.Handler();
+  Effect check = call.e.GetLabelObject<Effect>();
+  PlayerEffect(c, LOCATION_MZONE, EFFECT_CANNOT_ACTIVATE, Side::Opponent)
+      .SetLabelObject(check)
+      .SetValue(lockval)
+      .SetReset(RESET_EVENT | RESETS_STANDARD)
+      .Register();
+  for (StringId text : aux::GetAttributeStrings(check.GetLabel<Attribute>())) {
+    c.RegisterFlagEffect(0, RESET_EVENT | RESETS_STANDARD,
+                         {.property = EFFECT_FLAG_CLIENT_HINT, .label = 0, .description = text});
+  }
+}
+
+static bool thcon(const Call& call) {
+  Card c = call.Handler();
+  return c.IsReason(REASON_DESTROY) && c.IsReason(REASON_BATTLE | REASON_EFFECT) &&
+         c.IsPreviousLocation(LOCATION_MZONE) && c.IsSynchroSummoned();
+}
+
+static bool tuner(Card c) { return c.IsMonster() && c.IsType(TYPE_TUNER); }
+
+static bool spcon(const Call& call) {
+  std::int64_t attributes =
+      call.eg
+          .Filter([tp = call.tp](Card c) {
+            return c.IsReason(REASON_BATTLE | REASON_EFFECT) &&
+                   c.GetOriginalAttribute() != ATTRIBUTE_NONE &&
+                   c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousControler(tp.Opponent());
+          })
+          .GetBitwiseOr([](Card c) { return c.GetOriginalAttribute(); });
+  call.e.SetLabel(attributes);
+  return attributes != 0;
+}
+
+static const SummonOptions kInDefense = {.position = POS_FACEUP_DEFENSE};
+
+static Query wyrms(const Call& call) {
+  Attribute attributes = call.e.GetLabel<Attribute>();
+  return Own(call.tp, LOCATION_DECK)
+      .Where([attributes, summonable = step::Summonable(call, kInDefense)](Card c) {
+        return c.IsMonster() && c.IsRace(RACE_WYRM) &&
+               (c.GetOriginalAttribute() & attributes) != ATTRIBUTE_NONE && summonable(c);
+      });
+}
+
+static bool sptg(const Call& call) {
+  if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(wyrms(call));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  return true;
+}
+
+static void spop(const Call& call) {
+  if (!step::HasRoom(call.tp)) return;
+  Card wyrm = step::SelectOne(call.tp, HINTMSG_SPSUMMON, wyrms(call));
+  if (wyrm) Duel::SpecialSummon(wyrm, call.tp, kInDefense);
+}
+
+static void initial_effect(Card c) {
+  Synchro::AddProcedure(c);
+  c.EnableReviveLimit();
+
+  Effect check = SingleEffect(c, EFFECT_MATERIAL_CHECK).SetValue(matcheck).Register();
+
+  Watcher(c, EVENT_SPSUMMON_SUCCESS)
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
+      .SetCondition([](const Call& call) { return call.Handler().IsSynchroSummoned(); })
+      .SetLabelObject(check)
+      .SetOperation(lockop)
+      .Register();
+
+  OptionalTrigger(c, EVENT_TO_GRAVE)
+      .SetDescription(aux::Stringid(id, 0))
+      .Does(action::Search(Yours(LOCATION_DECK, tuner)))
+      .AddProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetCondition(thcon)
+      .Register();
+
+  OptionalTrigger(c, LOCATION_MZONE, EVENT_DESTROYED)
+      .SetDescription(aux::Stringid(id, 1))
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetCountLimit(1)
+      .SetCondition(spcon)
+      .SetTarget(sptg)
+      .SetOperation(spop)
+      .Register();
+}
+
+Module Load() {
+  return {.id = id, .initial_effect = initial_effect, .listed_series = {SET_YANG_ZING}};
+}
+
+}  // namespace c19048328
