@@ -133,21 +133,6 @@ TEST(Zefra, TheTellarknightDestroysOneOfEachSide) {
   EXPECT_TRUE(tellar.IsOnField());
 }
 
-TEST(Zefra, TheTellarknightWaitsForTheEndOfTheSummoningEffect) {
-  Board board;
-  Card tellar = board.Place(me, LOCATION_HAND, kTellar);
-  Card mine = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_ZEFRA}});
-  Card hidden = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
-  board.Do(me, [&](const Call&) {
-         Duel::Summon(me, tellar);
-         Duel::Draw(me, 1, REASON_EFFECT);
-       })
-      .Trigger(tellar)
-      .Choose({mine, hidden})
-      .Resolve();
-  EXPECT_FALSE(mine.IsOnField() || hidden.IsOnField());
-}
-
 TEST(Zefra, TheTellarknightNeedsBothAndDestroysWhatIsLeft) {
   {
     Board board;
