@@ -90,10 +90,13 @@ TEST(VirtualWorld, TheWyrmReturnsFromTheGraveyardAsATunerThatIsBanishedOnLeaving
   Card discarded = board.Place(me, LOCATION_HAND, {.race = RACE_PSYCHIC});
   board.Place(me, LOCATION_HAND, {.race = RACE_WARRIOR});
   board.Activate(wyrm).Offering({discarded}).Choose({discarded}).Resolve();
-  EXPECT_TRUE(wyrm.IsLocation(LOCATION_MZONE) && wyrm.IsType(TYPE_TUNER));
+  EXPECT_TRUE(wyrm.IsLocation(LOCATION_MZONE) && wyrm.IsControler(me) && wyrm.IsType(TYPE_TUNER));
   EXPECT_FALSE(CanSummonLevel(board, 2));
   board.Destroy(opponent, wyrm).Resolve();
   EXPECT_TRUE(wyrm.IsLocation(LOCATION_REMOVED));
+  Card second = board.Place(me, LOCATION_GRAVE, kWyrm);
+  board.Place(me, LOCATION_HAND, {.race = RACE_WYRM});
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 TEST(VirtualWorld, TheWyrmsLockComesEvenWhenItLeftTheGraveyard) {
@@ -127,12 +130,22 @@ TEST(VirtualWorld, TheXyzBanishesAFaceUpOpposingCardAndACardInAGraveyard) {
 TEST(VirtualWorld, TheXyzDestroyedByTheOpponentSummonsTwoAlikeMonsters) {
   Board board;
   Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  board.Fill(me, LOCATION_MZONE, 3);  // two zones are left once it is gone
   Card a = board.Place(me, LOCATION_DECK, {.setcodes = {SET_VIRTUAL_WORLD}, .race = RACE_PSYCHIC});
   Card b = board.Place(me, LOCATION_DECK, {.setcodes = {SET_VIRTUAL_WORLD}, .race = RACE_PSYCHIC});
   Card wyrm = board.Place(me, LOCATION_DECK, {.setcodes = {SET_VIRTUAL_WORLD}, .race = RACE_WYRM});
   board.Destroy(opponent, xyz).Trigger(xyz).Choose({a, b}).Resolve();
   EXPECT_TRUE(a.IsLocation(LOCATION_MZONE) && b.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(wyrm.IsLocation(LOCATION_DECK));
+}
+
+TEST(VirtualWorld, TheXyzDestroyedByAnAttackingOpponentSummonsInTheDamageStep) {
+  Board board({.turn_player = opponent});
+  Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  Group pair = board.Fill(me, LOCATION_DECK, 2, kWorld);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 4000});
+  board.Attack(attacker, xyz).By(me).Trigger(xyz).Choose(pair).Resolve();
+  EXPECT_FALSE(pair.IsExists([](Card c) { return !c.IsLocation(LOCATION_MZONE); }));
 }
 
 TEST(VirtualWorld, TheXyzNeedsAnXyzSummonAndTheOpponentsDoing) {
@@ -200,6 +213,8 @@ TEST(VirtualWorld, TheReturnerRaisesALevelThreeAndMayLowerARankFour) {
                             {.type = TYPE_XYZ, .setcodes = {SET_VIRTUAL_WORLD}, .level = 4});
     board.Activate(returner, 1).Choose({rank}).Option(aux::Stringid(kReturner, 3)).Resolve();
     EXPECT_EQ(rank.GetRank(), 1);
+    Card second = board.Place(me, LOCATION_GRAVE, kReturner);
+    EXPECT_FALSE(board.CanActivate(second, 1));
   }
   Board board({.turn_player = opponent});
   Card returner = board.Place(me, LOCATION_GRAVE, kReturner);
@@ -254,6 +269,7 @@ TEST(VirtualWorld, ThePlacerGivesMoreTheMoreGatesAreFaceUp) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
   Card later = board.Place(me, LOCATION_MZONE, kWorld);
   EXPECT_EQ(later.GetAttack(), 1200);
+  board.Place(me, LOCATION_DECK, kGate);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kPlacer)));
 }
 
