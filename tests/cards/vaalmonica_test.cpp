@@ -121,6 +121,13 @@ TEST(Vaalmonica, TheFairyLinkSummonsWhenAnOpposingMonsterAttacks) {
       .No()  // the attack is not replayed
       .Resolve();
   EXPECT_TRUE(link.IsLocation(LOCATION_MZONE) && link.IsLinkSummoned());
+  Card another = board.Place(me, LOCATION_EXTRA,
+                             {.type = TYPE_LINK | TYPE_EFFECT, .setcodes = {SET_VAALMONICA},
+                              .level = 1, .markers = LINK_MARKER_BOTTOM});
+  Link::AddProcedure(another, {.min = 1, .max = 1});
+  board.Place(me, LOCATION_MZONE, Plain{});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(second, link).NeverOffering(fairy).Resolve();
 }
 
 TEST(Vaalmonica, ASummonedPendulumMonsterReappliesOneEffectOfANormalSpell) {
@@ -183,6 +190,15 @@ TEST(Vaalmonica, TheSearcherComesBackWhileTwoVaalmonicaCardsAreScales) {
   EXPECT_TRUE(searcher.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.WasShown(searcher, opponent));
 
+  Board gone;
+  Pair(gone);
+  Card taken = gone.Place(me, LOCATION_MZONE, kSearcher);
+  gone.Destroy(opponent, taken)
+      .Trigger(taken)
+      .Meanwhile([&] { Duel::Remove(taken, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(taken.IsLocation(LOCATION_REMOVED));
+
   Board one;
   one.Place(me, LOCATION_PZONE, kFairy);
   Card alone = one.Place(me, LOCATION_MZONE, kSearcher);
@@ -231,6 +247,11 @@ TEST(Vaalmonica, TheNegatorStopsAnOpposingSpecialSummonForThreeCounters) {
   board.SpecialSummon(summoned).By(me).Respond(negator).Resolve();
   EXPECT_TRUE(summoned.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(fairy.GetCounter(COUNTER_RESONANCE), 1);
+  fairy.AddCounter(COUNTER_RESONANCE, 3);
+  Card next = board.Place(opponent, LOCATION_HAND, {.level = 7});
+  FreeProcedure(next, LOCATION_HAND).Register();
+  board.SpecialSummon(next).NeverOffering(negator).Resolve();
+  EXPECT_TRUE(next.IsLocation(LOCATION_MZONE));
 }
 
 TEST(Vaalmonica, TheSaverNeedsThreeCountersOnItsFiendScales) {
@@ -269,6 +290,7 @@ TEST(Vaalmonica, TheSaverAppliesANormalSpellInTheOpponentsTurn) {
   EXPECT_EQ(Duel::GetLP(me), 8500);
   EXPECT_EQ(Duel::GetLP(opponent), 7700);
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(board.CanActivate(saver));
 
   Board own;
   Card mine = own.Place(me, LOCATION_MZONE, kSaver);
@@ -297,13 +319,18 @@ TEST(Vaalmonica, TheTrapNegatesAnActivationWhileAVaalmonicaLinkStands) {
   board.Activate(spell).By(me).Respond(trap).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), hand - 1);
+  // Its Graveyard effect shares the count.
+  ASSERT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  Pair(board).first.AddCounter(COUNTER_RESONANCE, 3);
+  board.Place(me, LOCATION_GRAVE, kVaalmonica);
+  EXPECT_FALSE(board.CanActivate(trap));
 }
 
 TEST(Vaalmonica, TheTrapReturnsUpToTheCountersAndDrawsOneForEachThree) {
   struct Case {
     int counters, returned, drawn;
   };
-  for (auto [counters, returned, drawn] : {Case{2, 2, 0}, Case{6, 6, 2}}) {
+  for (auto [counters, returned, drawn] : {Case{1, 1, 0}, Case{2, 2, 0}, Case{6, 6, 2}}) {
     Board board;
     Card fairy = Pair(board).first;
     fairy.AddCounter(COUNTER_RESONANCE, counters);
