@@ -55,8 +55,8 @@ TEST(Vaalmonica, TheSetUpMovesNothingWhenAZoneWasTaken) {
   Card other = board.Place(me, LOCATION_DECK, kFiend);
   board.Activate(card, 1)
       .Meanwhile([&] {
-        Duel::MoveToField(board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_PENDULUM}),
-                          me, {.location = LOCATION_PZONE});
+        Duel::MoveToField(board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_PENDULUM}), me,
+                          {.location = LOCATION_PZONE});
       })
       .Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_HAND) && other.IsLocation(LOCATION_DECK));
@@ -69,11 +69,13 @@ TEST(Vaalmonica, TheFairyGetsACounterForEachLifePointGainBesideAFiend) {
   EXPECT_EQ(fairy.GetCounter(COUNTER_RESONANCE), 1);
   EXPECT_EQ(fiend.GetCounter(COUNTER_RESONANCE), 0);
   // Two gains within one link give two counters once it has resolved.
-  board.Do(me, [&](const Call&) {
-         Duel::Recover(me, 100, REASON_EFFECT);
-         Duel::Recover(me, 100, REASON_EFFECT);
-         EXPECT_EQ(fairy.GetCounter(COUNTER_RESONANCE), 1);
-       })
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::Recover(me, 100, REASON_EFFECT);
+            Duel::Recover(me, 100, REASON_EFFECT);
+            EXPECT_EQ(fairy.GetCounter(COUNTER_RESONANCE), 1);
+          })
       .Resolve();
   EXPECT_EQ(fairy.GetCounter(COUNTER_RESONANCE), 3);
   board.Do(opponent, [](const Call&) { Duel::Recover(opponent, 100, REASON_EFFECT); }).Resolve();
@@ -108,8 +110,10 @@ TEST(Vaalmonica, TheFairyLinkSummonsWhenAnOpposingMonsterAttacks) {
   Board board({.turn_player = opponent});
   Card fairy = Pair(board).first;
   Card link = board.Place(me, LOCATION_EXTRA,
-                          {.type = TYPE_LINK | TYPE_EFFECT, .setcodes = {SET_VAALMONICA},
-                           .level = 1, .markers = LINK_MARKER_BOTTOM});
+                          {.type = TYPE_LINK | TYPE_EFFECT,
+                           .setcodes = {SET_VAALMONICA},
+                           .level = 1,
+                           .markers = LINK_MARKER_BOTTOM});
   Link::AddProcedure(link, {.min = 1, .max = 1});
   Card material = board.Place(me, LOCATION_MZONE, Plain{});
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
@@ -122,8 +126,10 @@ TEST(Vaalmonica, TheFairyLinkSummonsWhenAnOpposingMonsterAttacks) {
       .Resolve();
   EXPECT_TRUE(link.IsLocation(LOCATION_MZONE) && link.IsLinkSummoned());
   Card another = board.Place(me, LOCATION_EXTRA,
-                             {.type = TYPE_LINK | TYPE_EFFECT, .setcodes = {SET_VAALMONICA},
-                              .level = 1, .markers = LINK_MARKER_BOTTOM});
+                             {.type = TYPE_LINK | TYPE_EFFECT,
+                              .setcodes = {SET_VAALMONICA},
+                              .level = 1,
+                              .markers = LINK_MARKER_BOTTOM});
   Link::AddProcedure(another, {.min = 1, .max = 1});
   board.Place(me, LOCATION_MZONE, Plain{});
   Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
@@ -205,9 +211,7 @@ TEST(Vaalmonica, TheSearcherComesBackWhileTwoVaalmonicaCardsAreScales) {
   one.Destroy(opponent, alone).NeverOffering(alone).Resolve();
 }
 
-Card NegatorOnField(Board& board) {
-  return board.Place(me, LOCATION_MZONE, kNegator);
-}
+Card NegatorOnField(Board& board) { return board.Place(me, LOCATION_MZONE, kNegator); }
 
 TEST(Vaalmonica, TheNegatorIsUnaffectedByOtherCardsFromSixCounters) {
   for (auto [counters, affected] : {std::pair(5, true), {6, false}}) {
@@ -311,7 +315,8 @@ TEST(Vaalmonica, TheTrapNegatesAnActivationWhileAVaalmonicaLinkStands) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kTrap);
   Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
-  Activation(spell).SetOperation([](const Call&) { Duel::Draw(opponent, 1, REASON_EFFECT); })
+  Activation(spell)
+      .SetOperation([](const Call&) { Duel::Draw(opponent, 1, REASON_EFFECT); })
       .Register();
   EXPECT_FALSE(board.CanActivate(trap));
   board.Place(me, LOCATION_MZONE, kSaver);

@@ -5,8 +5,8 @@ namespace {
 constexpr Passcode kCaller = 14212201, kLord = 22056710, kFieldCall = 22900598,
                    kBanished = 53839837, kField = 62188962;
 
-const Plain kDarkVampire = {.setcodes = {SET_VAMPIRE}, .attribute = ATTRIBUTE_DARK,
-                            .race = RACE_ZOMBIE};
+const Plain kDarkVampire = {
+    .setcodes = {SET_VAMPIRE}, .attribute = ATTRIBUTE_DARK, .race = RACE_ZOMBIE};
 
 TEST(Vampire, TheCallerSummonsADarkVampireAndOnlyThatOneMayAttack) {
   Board board;
@@ -63,7 +63,7 @@ TEST(Vampire, TheLordComesOutByBanishingAFaceUpNamedMonster) {
   }
   Board board;
   Card lord = board.Place(me, LOCATION_HAND, kLord);
-    board.Place(opponent, LOCATION_MZONE, kBanished);
+  board.Place(opponent, LOCATION_MZONE, kBanished);
   EXPECT_FALSE(board.CanSpecialSummon(lord));
 }
 
@@ -77,7 +77,11 @@ TEST(Vampire, TheLordRevivesAZombieOfLowerLevelThanTheOneDiscarded) {
   board.Place(me, LOCATION_GRAVE, {.race = RACE_WARRIOR, .level = 2});
   EXPECT_FALSE(board.CanActivate(lord));  // Level 1 leaves a bound of 0
   Card discarded = board.Place(me, LOCATION_HAND, {.race = RACE_ZOMBIE, .level = 4});
-  board.Activate(lord).Offering({discarded}).Choose({discarded}).Offering({three}).Choose({three})
+  board.Activate(lord)
+      .Offering({discarded})
+      .Choose({discarded})
+      .Offering({three})
+      .Choose({three})
       .Resolve();
   EXPECT_TRUE(three.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE) && discarded.IsReason(REASON_DISCARD));

@@ -39,7 +39,8 @@ TEST(VedaVisas, VisasStaysInTheHandWhenNothingReturns) {
   Board board;
   Card visas = board.Place(me, LOCATION_HAND, kVisas);
   Card target = board.Place(me, LOCATION_GRAVE, kVisasMonster);
-  board.Activate(visas).Meanwhile([&] { Duel::Remove(target, POS_FACEUP, REASON_EFFECT); })
+  board.Activate(visas)
+      .Meanwhile([&] { Duel::Remove(target, POS_FACEUP, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(visas.IsLocation(LOCATION_HAND));
   Card second = board.Place(me, LOCATION_HAND, kVisas);
@@ -185,10 +186,12 @@ TEST(VedaVisas, TheVedaMonsterWaitsForTheEndOfTheDestroyingEffect) {
   Card veda = board.Place(me, LOCATION_MZONE, kVedaMonster);
   Card target = board.Place(opponent, LOCATION_MZONE, Plain{});
   Card lost = board.Place(me, LOCATION_MZONE, Plain{});
-  board.Do(opponent, [&](const Call&) {
-         Duel::Destroy(lost, REASON_EFFECT);
-         Duel::Draw(opponent, 1, REASON_EFFECT);
-       })
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::Destroy(lost, REASON_EFFECT);
+            Duel::Draw(opponent, 1, REASON_EFFECT);
+          })
       .Trigger(veda)
       .Choose({target})
       .Resolve();

@@ -15,11 +15,12 @@ bool CanSummonLevel(Board& board, int level) {
 TEST(VirtualWorld, TheSenderSendsACardOfAnotherKindAndComesOut) {
   Board board;
   Card sender = board.Place(me, LOCATION_HAND, kSender);
-  Card trap = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS,
-                                               .setcodes = {SET_VIRTUAL_WORLD}},
+  Card trap = board.Place(me, LOCATION_SZONE,
+                          {.type = TYPE_TRAP | TYPE_CONTINUOUS, .setcodes = {SET_VIRTUAL_WORLD}},
                           {.position = POS_FACEUP});
   Card monster = board.Place(me, LOCATION_DECK, kWorld);
-  Card spell = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_VIRTUAL_WORLD}});
+  Card spell =
+      board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_VIRTUAL_WORLD}});
   board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_VIRTUAL_WORLD}});
   board.Activate(sender).Choose({trap}).Offering({monster, spell}).Choose({spell}).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
@@ -70,7 +71,8 @@ TEST(VirtualWorld, TheWyrmComesOutWithoutTributesBesidePsychicsAndWyrmsOnly) {
   };
   for (auto [race, position, summonable] :
        {Case{RACE_WYRM, POS_FACEUP_ATTACK, true}, Case{RACE_PSYCHIC, POS_FACEUP_ATTACK, true},
-        Case{RACE_WYRM, POS_FACEDOWN_DEFENSE, false}, Case{RACE_WARRIOR, POS_FACEUP_ATTACK, false}}) {
+        Case{RACE_WYRM, POS_FACEDOWN_DEFENSE, false},
+        Case{RACE_WARRIOR, POS_FACEUP_ATTACK, false}}) {
     Board board;
     Card wyrm = board.Place(me, LOCATION_HAND, kWyrm);
     Card standing = board.Place(me, LOCATION_MZONE, {.race = race}, {.position = position});
@@ -116,12 +118,7 @@ TEST(VirtualWorld, TheXyzBanishesAFaceUpOpposingCardAndACardInAGraveyard) {
   board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
   Card grave = board.Place(opponent, LOCATION_GRAVE, Plain{});
   Card mine = board.Place(me, LOCATION_GRAVE, Plain{});
-  board.Activate(xyz, 0)
-      .ChooseAny(2)
-      .Offering({theirs})
-      .Choose({theirs})
-      .Choose({mine})
-      .Resolve();
+  board.Activate(xyz, 0).ChooseAny(2).Offering({theirs}).Choose({theirs}).Choose({mine}).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED) && mine.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(xyz.GetOverlayCount(), 0);
   EXPECT_TRUE(grave.IsLocation(LOCATION_GRAVE));

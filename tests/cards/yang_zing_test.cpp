@@ -8,7 +8,8 @@ constexpr Passcode kImmune = 2095764, kReturn = 17183908, kSynchro = 19048328, k
 const Plain kYangZing = {.setcodes = {SET_YANG_ZING}};
 
 Card SynchroOfLevel(Board& board, int level) {
-  Card synchro = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = level});
+  Card synchro =
+      board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = level});
   Synchro::AddProcedure(synchro);
   return synchro;
 }
@@ -69,7 +70,9 @@ TEST(YangZing, InTheOpponentsMainPhaseTheyOnlySynchroSummonWithYangZing) {
   // The Defense relay gave 500 ATK and DEF, the Attack relay immunity to Traps.
   EXPECT_EQ(synchro.GetAttack(), 1500);
   EXPECT_EQ(synchro.GetDefense(), 1500);
-  board.Do(opponent, [&](const Call&) { Duel::Destroy(synchro, REASON_EFFECT); }, TYPE_TRAP)
+  board
+      .Do(
+          opponent, [&](const Call&) { Duel::Destroy(synchro, REASON_EFFECT); }, TYPE_TRAP)
       .Resolve();
   EXPECT_TRUE(synchro.IsOnField());
   board.Destroy(opponent, synchro).Resolve();
@@ -183,8 +186,7 @@ TEST(YangZing, TheSynchroSearchesATunerWhenDestroyed) {
 TEST(YangZing, TheSynchroSummonsAWyrmOfADestroyedOpposingMonstersAttribute) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
-  Card water = board.Place(me, LOCATION_DECK,
-                           {.attribute = ATTRIBUTE_WATER, .race = RACE_WYRM});
+  Card water = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER, .race = RACE_WYRM});
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .race = RACE_WYRM});
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER, .race = RACE_DRAGON});
   Card mine = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
@@ -206,7 +208,8 @@ TEST(YangZing, TheDoubleSummonNeedsItAloneAndTwoYangZingInTheHand) {
        {Case{false, 2, true}, Case{true, 2, false}, Case{false, 1, false}}) {
     Board board;
     Card doubler = board.Place(me, LOCATION_MZONE, kDouble);
-    if (second_monster) board.Place(me, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
+    if (second_monster)
+      board.Place(me, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
     board.Fill(me, LOCATION_HAND, in_hand, kYangZing);
     board.Place(me, LOCATION_DECK, {.setcodes = {SET_YANG_ZING}, .attack = 0});
     board.Place(me, LOCATION_DECK, {.setcodes = {SET_YANG_ZING}, .defense = 0});
@@ -218,7 +221,8 @@ TEST(YangZing, TheDoubleSummonBringsOneOfNoAttackAndOneOfNoDefenseUntilTheEndPha
   Board board;
   Card doubler = board.Place(me, LOCATION_MZONE, kDouble);
   Group sent = board.Fill(me, LOCATION_HAND, 2, kYangZing);
-  Card both = board.Place(me, LOCATION_DECK, {.setcodes = {SET_YANG_ZING}, .attack = 0, .defense = 0});
+  Card both =
+      board.Place(me, LOCATION_DECK, {.setcodes = {SET_YANG_ZING}, .attack = 0, .defense = 0});
   Card no_attack = board.Place(me, LOCATION_DECK, {.setcodes = {SET_YANG_ZING}, .attack = 0});
   Card no_defense = board.Place(me, LOCATION_DECK, {.setcodes = {SET_YANG_ZING}, .defense = 0});
   board.Activate(doubler)
@@ -288,8 +292,8 @@ TEST(YangZing, TheLastingCardAllowsOnlySynchroMonstersFromTheExtraDeck) {
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, hand));
   EXPECT_TRUE(xyz.IsHasEffect(CARD_CLOCK_LIZARD));
   EXPECT_FALSE(synchro.IsHasEffect(CARD_CLOCK_LIZARD));
-  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(opponent, board.Place(opponent, LOCATION_EXTRA,
-                                                                    {.type = TYPE_XYZ})));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(
+      opponent, board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_XYZ})));
 }
 
 }  // namespace

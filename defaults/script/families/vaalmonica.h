@@ -45,12 +45,11 @@ inline Effect AddResonance(Card c, Code event, Race partner, Callback condition)
           PlaceCounter(call.e, self);
           return;
         }
-        Effect later = Watcher(self, LOCATION_PZONE, EVENT_CHAIN_SOLVED)
-                           .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_CHAIN)
-                           .SetOperation([](const Call& solved) {
-                             PlaceCounter(solved.e, solved.Handler());
-                           })
-                           .Register();
+        Effect later =
+            Watcher(self, LOCATION_PZONE, EVENT_CHAIN_SOLVED)
+                .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_CHAIN)
+                .SetOperation([](const Call& solved) { PlaceCounter(solved.e, solved.Handler()); })
+                .Register();
         DuelWatcher(self, EVENT_CHAIN_SOLVED)
             .SetReset(RESET_CHAIN)
             .SetLabelObject(later)

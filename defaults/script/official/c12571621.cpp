@@ -21,8 +21,7 @@ static Query sent(Player tp, CardType other_than) {
 
 static Query targets(const Call& call) {
   return Own(call.tp, LOCATION_ONFIELD).Where([tp = call.tp](Card c) {
-    return c.IsFaceup() && virtual_world::Is(c) &&
-           Duel::IsExistingMatchingCard(sent(tp, kind(c)));
+    return c.IsFaceup() && virtual_world::Is(c) && Duel::IsExistingMatchingCard(sent(tp, kind(c)));
   });
 }
 

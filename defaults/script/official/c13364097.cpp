@@ -57,11 +57,10 @@ static bool has_level_or_rank(Card c) { return c.HasLevel() || c.HasRank(); }
 static bool lvcon(const Call& call) { return Duel::IsMainPhase(call.tp); }
 
 static bool lvtg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP,
-                                Own(call.tp, LOCATION_MZONE).Where([](Card c) {
-                                  return c.IsFaceup() && virtual_world::Is(c) &&
-                                         has_level_or_rank(c);
-                                }));
+  return step::TargetAndDeclare(
+      call, CATEGORY_NONE, HINTMSG_FACEUP, Own(call.tp, LOCATION_MZONE).Where([](Card c) {
+        return c.IsFaceup() && virtual_world::Is(c) && has_level_or_rank(c);
+      }));
 }
 
 static void lvop(const Call& call) {
@@ -71,8 +70,8 @@ static void lvop(const Call& call) {
   int value = by_level ? tc.GetLevel() : tc.GetRank();
   int change = 3;
   if (value > 3) {
-    int choice = Duel::SelectEffect(
-        call.tp, {{true, aux::Stringid(id, 2)}, {true, aux::Stringid(id, 3)}});
+    int choice =
+        Duel::SelectEffect(call.tp, {{true, aux::Stringid(id, 2)}, {true, aux::Stringid(id, 3)}});
     if (choice == 2) change = -3;
   }
   Card c = call.Handler();

@@ -10,9 +10,8 @@ namespace c1340142 {
 constexpr Passcode id = 1340142;
 
 static bool vaalmonica_link(const Group& materials, const AsMaterial& as) {
-  return materials.IsExists([as](Card m) {
-    return m.IsSetCard(SET_VAALMONICA, as) && m.IsType(TYPE_LINK, as);
-  });
+  return materials.IsExists(
+      [as](Card m) { return m.IsSetCard(SET_VAALMONICA, as) && m.IsType(TYPE_LINK, as); });
 }
 
 static bool immcon(Effect e) { return vaalmonica::Counters(e.GetHandlerPlayer()) >= 6; }

@@ -10,9 +10,7 @@ namespace c14391625 {
 
 constexpr Passcode id = 14391625;
 
-static bool returnable(Card c) {
-  return c.IsFaceup() && c.IsMonster() && c.IsSetCard(SET_VISAS);
-}
+static bool returnable(Card c) { return c.IsFaceup() && c.IsMonster() && c.IsSetCard(SET_VISAS); }
 
 static Query returned(const Call& call) {
   return Own(call.tp, LOCATION_MZONE | LOCATION_REMOVED | LOCATION_GRAVE)

@@ -36,9 +36,8 @@ static bool sptg(const Call& call) {
 
 static Query knights(const Call& call) {
   return Own(call.tp, LOCATION_HAND | LOCATION_DECK)
-      .Where([summonable = step::Summonable(call)](Card c) {
-        return is_knight(c) && summonable(c);
-      });
+      .Where(
+          [summonable = step::Summonable(call)](Card c) { return is_knight(c) && summonable(c); });
 }
 
 static Query searched(const Call& call) {
@@ -53,8 +52,8 @@ static void spop(const Call& call) {
   bool summon = step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(knights(call));
   bool search = Duel::IsExistingMatchingCard(searched(call));
   if (!(summon || search) || !Duel::SelectYesNo(call.tp, aux::Stringid(id, 3))) return;
-  int option = Duel::SelectEffect(
-      call.tp, {{summon, aux::Stringid(id, 4)}, {search, aux::Stringid(id, 5)}});
+  int option =
+      Duel::SelectEffect(call.tp, {{summon, aux::Stringid(id, 4)}, {search, aux::Stringid(id, 5)}});
   if (option == 1) {
     Card knight = step::SelectOne(call.tp, HINTMSG_SPSUMMON, knights(call));
     if (!knight) return;

@@ -68,8 +68,9 @@ static void activate(const Call& call) {
   if (!gate || !Duel::MoveToField(gate, tp, {.location = LOCATION_SZONE, .position = POS_FACEUP})) {
     return;
   }
-  int gates_up = Duel::GetMatchingGroupCount(
-      Own(tp, LOCATION_ONFIELD).Where([](Card c) { return c.IsFaceup() && virtual_world::IsGate(c); }));
+  int gates_up = Duel::GetMatchingGroupCount(Own(tp, LOCATION_ONFIELD).Where([](Card c) {
+    return c.IsFaceup() && virtual_world::IsGate(c);
+  }));
   if (gates_up >= 2) {
     Duel::BreakEffect();
     FieldEffect(call.Handler(), EFFECT_UPDATE_ATTACK)

@@ -25,9 +25,8 @@ static bool target(const Call& call) {
 
 static void activate(const Call& call) {
   Group targets = Duel::GetChainInfo(0).target_cards;
-  if (targets.size() != 3 || targets.IsExists([e = call.e](Card c) {
-        return !c.IsRelateToEffect(e);
-      })) {
+  if (targets.size() != 3 ||
+      targets.IsExists([e = call.e](Card c) { return !c.IsRelateToEffect(e); })) {
     return;
   }
   Duel::SendtoDeck(targets, SEQ_DECKTOP, REASON_EFFECT);

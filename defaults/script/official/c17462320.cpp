@@ -11,8 +11,9 @@ constexpr Passcode id = 17462320;
 static bool veda_monster(Card c) { return c.IsMonster() && c.IsSetCard(SET_VEDA); }
 
 static bool visas_on_field() {
-  return Duel::IsExistingMatchingCard(Both(LOCATION_ONFIELD).Where(
-      aux::FaceupFilter([](Card c) { return c.IsCode(CARD_VISAS_STARFROST); })));
+  return Duel::IsExistingMatchingCard(Both(LOCATION_ONFIELD).Where(aux::FaceupFilter([](Card c) {
+    return c.IsCode(CARD_VISAS_STARFROST);
+  })));
 }
 
 static bool recovered(Card c, Player tp, Effect e) {

@@ -19,10 +19,9 @@ static bool poscon(const Call& call) {
 }
 
 static bool postg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_POSITION, HINTMSG_POSCHANGE,
-                                Both(LOCATION_MZONE).Where([](Card c) {
-                                  return c.IsFaceup() && c.IsCanChangePosition();
-                                }));
+  return step::TargetAndDeclare(
+      call, CATEGORY_POSITION, HINTMSG_POSCHANGE,
+      Both(LOCATION_MZONE).Where([](Card c) { return c.IsFaceup() && c.IsCanChangePosition(); }));
 }
 
 static void posop(const Call& call) {

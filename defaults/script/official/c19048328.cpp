@@ -12,8 +12,9 @@ namespace c19048328 {
 constexpr Passcode id = 19048328;
 
 static void matcheck(Effect e, Card c) {
-  std::int64_t attributes = c.GetMaterial().Filter(yang_zing::Is).GetBitwiseOr(
-      [](Card m) { return m.GetOriginalAttribute(); });
+  std::int64_t attributes = c.GetMaterial().Filter(yang_zing::Is).GetBitwiseOr([](Card m) {
+    return m.GetOriginalAttribute();
+  });
   e.SetLabel(attributes);
 }
 
@@ -46,14 +47,14 @@ static bool thcon(const Call& call) {
 static bool tuner(Card c) { return c.IsMonster() && c.IsType(TYPE_TUNER); }
 
 static bool spcon(const Call& call) {
-  std::int64_t attributes =
-      call.eg
-          .Filter([tp = call.tp](Card c) {
-            return c.IsReason(REASON_BATTLE | REASON_EFFECT) &&
-                   c.GetOriginalAttribute() != ATTRIBUTE_NONE &&
-                   c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousControler(tp.Opponent());
-          })
-          .GetBitwiseOr([](Card c) { return c.GetOriginalAttribute(); });
+  std::int64_t attributes = call.eg
+                                .Filter([tp = call.tp](Card c) {
+                                  return c.IsReason(REASON_BATTLE | REASON_EFFECT) &&
+                                         c.GetOriginalAttribute() != ATTRIBUTE_NONE &&
+                                         c.IsPreviousLocation(LOCATION_MZONE) &&
+                                         c.IsPreviousControler(tp.Opponent());
+                                })
+                                .GetBitwiseOr([](Card c) { return c.GetOriginalAttribute(); });
   call.e.SetLabel(attributes);
   return attributes != 0;
 }

@@ -42,9 +42,9 @@ static void spop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  NoTributeProcedure(c, when::None(Yours(LOCATION_MZONE, [](Card m) {
-                       return m.IsFacedown() || !psychic_or_wyrm(m);
-                     })))
+  NoTributeProcedure(
+      c, when::None(
+             Yours(LOCATION_MZONE, [](Card m) { return m.IsFacedown() || !psychic_or_wyrm(m); })))
       .SetDescription(aux::Stringid(id, 0))
       .Register();
 

@@ -1,6 +1,7 @@
-// Cannot be Normal Summoned or Set. Must be Special Summoned (from your hand) by banishing 1 face-up
-// 53839837 you control. Once per turn: you can discard 1 Zombie monster, then target 1 Zombie
-// monster in your Graveyard with a lower Level than the discarded monster; Special Summon it.
+// Cannot be Normal Summoned or Set. Must be Special Summoned (from your hand) by banishing 1
+// face-up 53839837 you control. Once per turn: you can discard 1 Zombie monster, then target 1
+// Zombie monster in your Graveyard with a lower Level than the discarded monster; Special Summon
+// it.
 #include "card_script.h"
 
 namespace c22056710 {
@@ -58,8 +59,6 @@ static void initial_effect(Card c) {
       .Register();
 }
 
-Module Load() {
-  return {.id = id, .initial_effect = initial_effect, .listed_names = {kBanished}};
-}
+Module Load() { return {.id = id, .initial_effect = initial_effect, .listed_names = {kBanished}}; }
 
 }  // namespace c22056710

@@ -34,12 +34,12 @@ static void activate(const Call& call) {
   if (!field || !Duel::ActivateFieldSpell(field, call)) return;
   if (!step::HasRoom(call.tp)) return;
   const SummonOptions defense = {.position = POS_FACEUP_DEFENSE};
-  Query vampires = Own(call.tp, LOCATION_GRAVE)
-                       .Where(aux::NecroValleyFilter(
-                           [summonable = step::Summonable(call, defense)](Card c) {
-                             return c.IsMonster() && c.IsSetCard(SET_VAMPIRE) &&
-                                    c.IsAttribute(ATTRIBUTE_DARK) && summonable(c);
-                           }));
+  Query vampires =
+      Own(call.tp, LOCATION_GRAVE)
+          .Where(aux::NecroValleyFilter([summonable = step::Summonable(call, defense)](Card c) {
+            return c.IsMonster() && c.IsSetCard(SET_VAMPIRE) && c.IsAttribute(ATTRIBUTE_DARK) &&
+                   summonable(c);
+          }));
   if (!Duel::IsExistingMatchingCard(vampires) ||
       !Duel::SelectYesNo(call.tp, aux::Stringid(id, 0))) {
     return;

@@ -11,10 +11,9 @@ namespace c23093373 {
 constexpr Passcode id = 23093373;
 
 static bool protcon(Effect e) {
-  return Duel::IsExistingMatchingCard(
-      Own(e.GetHandlerPlayer(), LOCATION_MZONE).Where([](Card c) {
-        return c.IsFaceup() && !c.IsCode(id);
-      }));
+  return Duel::IsExistingMatchingCard(Own(e.GetHandlerPlayer(), LOCATION_MZONE).Where([](Card c) {
+    return c.IsFaceup() && !c.IsCode(id);
+  }));
 }
 
 static bool searched(Card c) { return vaalmonica::Is(c) && !c.IsCode(id); }

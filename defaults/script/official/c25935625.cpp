@@ -17,16 +17,17 @@ static bool spcon(const Call& call) {
 }
 
 static bool spcost(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_HAND).Where(sent), 2);
+  if (call.IsProbe())
+    return Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_HAND).Where(sent), 2);
   Duel::DiscardHand(call.tp, sent, 2, 2, REASON_COST);
   return true;
 }
 
 static Group summonable(const Call& call) {
-  return Duel::GetMatchingGroup(Own(call.tp, LOCATION_DECK)
-                                    .Where([summonable = step::Summonable(call)](Card c) {
-                                      return yang_zing::Is(c) && summonable(c);
-                                    }));
+  return Duel::GetMatchingGroup(
+      Own(call.tp, LOCATION_DECK).Where([summonable = step::Summonable(call)](Card c) {
+        return yang_zing::Is(c) && summonable(c);
+      }));
 }
 
 static bool no_defense(Card c) { return c.IsDefenseBelow(0); }

@@ -13,14 +13,14 @@ constexpr Passcode id = 27015862;
 constexpr Passcode kSearched = 21570001;
 
 static bool visas_on_field() {
-  return Duel::IsExistingMatchingCard(Both(LOCATION_ONFIELD).Where(
-      aux::FaceupFilter([](Card c) { return c.IsCode(CARD_VISAS_STARFROST); })));
+  return Duel::IsExistingMatchingCard(Both(LOCATION_ONFIELD).Where(aux::FaceupFilter([](Card c) {
+    return c.IsCode(CARD_VISAS_STARFROST);
+  })));
 }
 
 static bool spcon(const Call& call) {
-  return call.eg.IsExists([](Card c) {
-    return c.IsPreviousLocation(LOCATION_ONFIELD) && c.IsReason(REASON_EFFECT);
-  });
+  return call.eg.IsExists(
+      [](Card c) { return c.IsPreviousLocation(LOCATION_ONFIELD) && c.IsReason(REASON_EFFECT); });
 }
 
 static bool sptg(const Call& call) {
@@ -35,9 +35,9 @@ static void spop(const Call& call) {
   Card c = call.Handler();
   if (!c.IsRelateToEffect(call.e) || Duel::SpecialSummon(c, call.tp) == 0) return;
   auto searched = [](Card card) { return card.IsCode(kSearched) && card.IsAbleToHand(); };
-  Group found = Duel::GetMatchingGroup(Own(call.tp, LOCATION_DECK).Where(searched)) +
-                Duel::GetMatchingGroup(
-                    Own(call.tp, LOCATION_GRAVE).Where(aux::NecroValleyFilter(searched)));
+  Group found =
+      Duel::GetMatchingGroup(Own(call.tp, LOCATION_DECK).Where(searched)) +
+      Duel::GetMatchingGroup(Own(call.tp, LOCATION_GRAVE).Where(aux::NecroValleyFilter(searched)));
   if (found.empty() || !Duel::SelectYesNo(call.tp, aux::Stringid(id, 2))) return;
   Card card = step::SelectOne(call.tp, HINTMSG_ATOHAND, found);
   Duel::BreakEffect();

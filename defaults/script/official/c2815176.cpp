@@ -68,20 +68,15 @@ static void cpop(const Call& call) {
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
-  Link::AddProcedure(c, {.filter = material::OfType(TYPE_EFFECT),
-                         .min = 1,
-                         .max = 1,
-                         .condition = sumcon});
+  Link::AddProcedure(
+      c, {.filter = material::OfType(TYPE_EFFECT), .min = 1, .max = 1, .condition = sumcon});
   SingleEffect(c, EFFECT_SPSUMMON_CONDITION)
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_UNCOPYABLE)
       .SetValue(sumcon)
       .Register();
   c.SetSPSummonOnce(id);
 
-  Watcher(c, LOCATION_MZONE, EFFECT_DESTROY_REPLACE)
-      .SetTarget(reptg)
-      .SetValue(repval)
-      .Register();
+  Watcher(c, LOCATION_MZONE, EFFECT_DESTROY_REPLACE).SetTarget(reptg).SetValue(repval).Register();
 
   Quick(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
