@@ -12,33 +12,18 @@ inline bool Is(Card c) { return c.IsSetCard(SET_YANG_ZING); }
 // "If this card on the field is destroyed by battle or card effect and sent to the Graveyard:
 // you can Special Summon 1 Yang Zing monster from your Deck, except a card of this name."
 inline Effect AddDeckRelay(Card c, Passcode id, Position position) {
-  auto relayed = [id, position](const Call& call) {
-    return Own(call.tp, LOCATION_DECK)
-        .Where([id, summonable = step::Summonable(call, {.position = position})](Card t) {
-          return Is(t) && !t.IsCode(id) && summonable(t);
-        });
+  auto relayed = [id](const Call& call) {
+    return Own(call.tp, LOCATION_DECK).Where([id](Card t) { return Is(t) && !t.IsCode(id); });
   };
   return OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .Does(action::Summon(relayed, {.position = position}))
+      .AddProperty(EFFECT_FLAG_DAMAGE_STEP)
       .SetCountLimit(1, id)
       .SetCondition([](const Call& call) {
         Card self = call.Handler();
         return self.IsReason(REASON_DESTROY) && self.IsReason(REASON_BATTLE | REASON_EFFECT) &&
                self.IsPreviousLocation(LOCATION_ONFIELD) && self.IsPreviousControler(call.tp);
-      })
-      .SetTarget([relayed](const Call& call) {
-        if (call.IsProbe()) {
-          return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(relayed(call));
-        }
-        Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-        return true;
-      })
-      .SetOperation([relayed, position](const Call& call) {
-        if (!step::HasRoom(call.tp)) return;
-        Card card = step::SelectOne(call.tp, HINTMSG_SPSUMMON, relayed(call));
-        if (card) Duel::SpecialSummon(card, call.tp, {.position = position});
       })
       .Register();
 }

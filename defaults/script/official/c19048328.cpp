@@ -59,27 +59,12 @@ static bool spcon(const Call& call) {
   return attributes != 0;
 }
 
-static const SummonOptions kInDefense = {.position = POS_FACEUP_DEFENSE};
-
 static Query wyrms(const Call& call) {
   Attribute attributes = call.e.GetLabel<Attribute>();
-  return Own(call.tp, LOCATION_DECK)
-      .Where([attributes, summonable = step::Summonable(call, kInDefense)](Card c) {
-        return c.IsMonster() && c.IsRace(RACE_WYRM) &&
-               (c.GetOriginalAttribute() & attributes) != ATTRIBUTE_NONE && summonable(c);
-      });
-}
-
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(wyrms(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
-}
-
-static void spop(const Call& call) {
-  if (!step::HasRoom(call.tp)) return;
-  Card wyrm = step::SelectOne(call.tp, HINTMSG_SPSUMMON, wyrms(call));
-  if (wyrm) Duel::SpecialSummon(wyrm, call.tp, kInDefense);
+  return Own(call.tp, LOCATION_DECK).Where([attributes](Card c) {
+    return c.IsMonster() && c.IsRace(RACE_WYRM) &&
+           (c.GetOriginalAttribute() & attributes) != ATTRIBUTE_NONE;
+  });
 }
 
 static void initial_effect(Card c) {
@@ -104,12 +89,10 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_MZONE, EVENT_DESTROYED)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .Does(action::Summon(wyrms, {.position = POS_FACEUP_DEFENSE}))
+      .AddProperty(EFFECT_FLAG_DAMAGE_STEP)
       .SetCountLimit(1)
       .SetCondition(spcon)
-      .SetTarget(sptg)
-      .SetOperation(spop)
       .Register();
 }
 

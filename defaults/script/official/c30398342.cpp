@@ -14,24 +14,10 @@ static bool spcon(const Call& call) {
   });
 }
 
-static Query summoned(const Call& call) {
-  return Own(call.tp, LOCATION_DECK).Where([summonable = step::Summonable(call)](Card c) {
-    return yang_zing::Is(c) && summonable(c);
-  });
-}
-
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(summoned(call));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
-}
+static QueryOf summoned() { return Yours(LOCATION_DECK, yang_zing::Is); }
 
 static void spop(const Call& call) {
-  if (!step::RelatedSelf(call) || !step::HasRoom(call.tp)) return;
-  Card card = step::SelectOne(call.tp, HINTMSG_SPSUMMON, summoned(call));
-  if (card) Duel::SpecialSummon(card, call.tp);
+  if (step::RelatedSelf(call)) step::SummonOne(call, summoned()(call));
 }
 
 static void initial_effect(Card c) {
@@ -39,11 +25,10 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_SZONE, EVENT_DESTROYED)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
+      .Does(action::Summon(summoned()))
+      .AddProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .SetCountLimit(1)
       .SetCondition(spcon)
-      .SetTarget(sptg)
       .SetOperation(spop)
       .Register();
 
