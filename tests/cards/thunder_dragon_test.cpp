@@ -1,4 +1,4 @@
-#include "board.h"
+#include "fusion_board.h"
 
 namespace {
 
@@ -206,6 +206,16 @@ TEST(ThunderDragon, TheFusionSummonsItselfAfterAThunderEffectInTheHand) {
   EXPECT_TRUE(fusion.GetMaterial().IsContains(tribute));
 }
 
+// Fusion Summoned, it takes the named monster and one Thunder monster.
+TEST(ThunderDragon, TheFusionTakesTheNamedMonsterAndAThunder) {
+  const Plain named = {.code = kMaterial};
+  ExpectMaterials({
+      {kFusion, {{named}, {kThunder}}, true},
+      {kFusion, {{named}, {Plain{.type = TYPE_EFFECT}}}, false},
+      {kFusion, {{kThunder}, {kThunder}}, false},
+  });
+}
+
 // While it stands the opponent adds nothing from the Deck; destroyed, it may banish another Thunder
 // monster of mine instead, never itself.
 TEST(ThunderDragon, TheFusionLocksSearchesAndBanishesAThunderInstead) {
@@ -227,7 +237,6 @@ TEST(ThunderDragon, TheFusionLocksSearchesAndBanishesAThunderInstead) {
   Duel::Remove(kept, POS_FACEUP, REASON_RULE);
   board.Destroy(opponent, fusion).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
-  (void)kMaterial;
 }
 
 // A Thunder Dragon summoned to my field lets it banish a Thunder from the Deck and destroy a Spell
