@@ -155,7 +155,8 @@ TEST(Witchcrafter, TheCallerSummonsAndSendsOtherNames) {
 TEST(Witchcrafter, TheRegulusFriendFollowsASpellAndSearches) {
   Board board;
   Card friend_ = board.Place(me, LOCATION_HAND, kRegulusFriend);
-  Card named = board.Place(me, LOCATION_DECK, kNamedSpell);
+  Card named =
+      board.Place(me, LOCATION_DECK, {.code = kNamedSpell, .type = TYPE_SPELL | TYPE_QUICKPLAY});
   board.Place(me, LOCATION_DECK, kWitchcrafter);
   EXPECT_FALSE(board.CanActivate(friend_));
   board
