@@ -9,8 +9,8 @@ const Plain kUnchained = {.setcodes = {SET_UNCHAINED}, .race = RACE_FIEND};
 const Plain kFiend = {.race = RACE_FIEND};
 const Plain kEffectMonster = {.type = TYPE_EFFECT};
 
-// Only a card of mine destroyed on the field calls it from the hand; once summoned it may discard
-// any card to destroy a card on the field, itself included.
+// Only a card of mine destroyed on the field calls it from the hand, also in the middle of an
+// effect; once summoned it may discard any card to destroy a card on either field.
 TEST(Unchained, TheReturnerAnswersDestructionOnYourField) {
   Board board;
   Card returner = board.Place(me, LOCATION_HAND, kReturner);
@@ -19,11 +19,21 @@ TEST(Unchained, TheReturnerAnswersDestructionOnYourField) {
   board.Destroy(me, board.Place(me, LOCATION_HAND)).NeverOffering(returner).Resolve();
 
   Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
-  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
-  board.Destroy(opponent, mine).Trigger(returner).Trigger(returner).Choose({returner}).Resolve();
+  Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  board
+      .Do(opponent,
+          [mine](const Call&) {
+            Duel::Destroy(mine, REASON_EFFECT);
+            Duel::Recover(opponent, 100, REASON_EFFECT);
+          })
+      .Trigger(returner)
+      .Trigger(returner)
+      .Choose({theirs})
+      .Resolve();
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
-  EXPECT_TRUE(returner.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   // Summoned once this turn, it cannot come back in this End Phase.
+  board.Destroy(opponent, returner).Resolve();
   board.EndTurn().NeverOffering(returner).Resolve();
   EXPECT_TRUE(returner.IsLocation(LOCATION_GRAVE));
 }
@@ -112,7 +122,13 @@ TEST(Unchained, TheReviverSearchesAndThenRevivesAFiend) {
   Card fiend = grave.Place(me, LOCATION_HAND, kFiend);
   grave.Place(me, LOCATION_HAND, {.race = RACE_DRAGON});
   Card spare = grave.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
-  grave.Destroy(opponent, grave.Place(me, LOCATION_MZONE))
+  Card lost = grave.Place(me, LOCATION_MZONE);
+  grave
+      .Do(opponent,
+          [lost](const Call&) {
+            Duel::Destroy(lost, REASON_EFFECT);
+            Duel::Recover(opponent, 100, REASON_EFFECT);
+          })
       .Trigger(banished)
       .Choose({fiend})
       .Yes()
@@ -160,6 +176,9 @@ TEST(Unchained, TheBreakerCallsAnotherUnchainedUnlessItsNameDestroyedIt) {
   board.Place(me, LOCATION_DECK, kBreaker);
   board.Destroy(opponent, breaker).Trigger(breaker).Offering({called}).Choose({called}).Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  Card second = board.Place(me, LOCATION_MZONE, kBreaker);
+  board.Place(me, LOCATION_DECK, kUnchained);
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
 
   Board own;
   Card destroyer = own.Place(me, LOCATION_HAND, kBreaker);
@@ -180,14 +199,19 @@ TEST(Unchained, TheTrapSearchesAndAnswersBeingDestroyedSet) {
   EXPECT_TRUE(board.WasShown(searched, opponent));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kTrap)));
 
+  // After an activation of its name no Set copy can be activated, so only the trigger is offered.
   Board set;
-  Card hidden = set.Place(me, LOCATION_SZONE, kTrap);
+  set.Place(me, LOCATION_DECK, kUnchained);
+  set.Activate(set.Place(me, LOCATION_SZONE, kTrap)).Resolve();
+  Card faceup = set.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEUP});
   Card called = set.Place(me, LOCATION_DECK, kUnchained);
+  set.Destroy(opponent, faceup).NeverOffering(faceup).Resolve();
+  Card hidden = set.Place(me, LOCATION_SZONE, kTrap);
   set.Destroy(opponent, hidden).Trigger(hidden).Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
-  Card faceup = set.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEUP});
+  Card again = set.Place(me, LOCATION_SZONE, kTrap);
   set.Place(me, LOCATION_DECK, kUnchained);
-  set.Destroy(opponent, faceup).NeverOffering(faceup).Resolve();
+  set.Destroy(opponent, again).NeverOffering(again).Resolve();
 }
 
 // Each of its three triggers is used once per turn: after a battle's destruction, after an
@@ -204,6 +228,10 @@ TEST(Unchained, TheAvengerDestroysOnceForEachOfItsTriggers) {
       .Resolve();
   EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(theirs[0].IsLocation(LOCATION_GRAVE));
+  Card striker = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(striker, board.Place(opponent, LOCATION_MZONE, {.attack = 0}))
+      .NeverOffering(avenger)
+      .Resolve();
   board.ToMainPhase2().Resolve();
   board.Destroy(opponent, board.Place(opponent, LOCATION_MZONE))
       .Trigger(avenger, 0)

@@ -28,6 +28,8 @@ TEST(Ursarctic, TheSearcherSummonsItselfForAHighTributeAndSearches) {
   Card second = board.Place(me, LOCATION_HAND, kSearcher);
   board.Place(me, LOCATION_HAND, kHigh);
   EXPECT_FALSE(board.CanActivate(second));
+  board.Place(me, LOCATION_DECK, kUrsarctic);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
 }
 
 // The lock comes even when the card has left the hand before it could be summoned.
@@ -57,6 +59,9 @@ TEST(Ursarctic, TheBreakerDestroysASpellOrTrapBesideAnotherUrsarctic) {
   beside.SummonByEffect(other).Trigger(other).Choose({trap}).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(theirs.IsOnField());
+  Card again = beside.Place(me, LOCATION_HAND, kBreaker);
+  beside.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  beside.SummonByEffect(again).NeverOffering(again).Resolve();
 }
 
 // Only by a card effect, beside an Ursarctic or Drytron of another name; then it may search an
@@ -81,6 +86,8 @@ TEST(Ursarctic, TheDrytronFriendSummonsItselfBesideEitherFamily) {
   EXPECT_TRUE(friend_.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(spell, opponent));
+  Card second = board.Place(me, LOCATION_HAND, kDrytronFriend);
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 // Its Synchro monster destroyed in face-up position by an attacking monster of the opponent's: the
@@ -106,6 +113,21 @@ TEST(Ursarctic, TheSpellCutsTheOpponentDownToSeven) {
               7);
     EXPECT_TRUE(attacker.IsLocation(LOCATION_DECK));
   }
+}
+
+TEST(Ursarctic, TheSpellMovesNothingOnceTheOpponentIsDownToSeven) {
+  Board board({.turn_player = opponent, .deck = 0});
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Group cards = board.Fill(opponent, LOCATION_HAND, 7);
+  board.Attack(attacker, synchro)
+      .Trigger(spell)
+      .Meanwhile([&] { Duel::SendtoDeck(cards[0], SEQ_DECKSHUFFLE, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_ONFIELD | LOCATION_GRAVE | LOCATION_HAND),
+            7);
+  EXPECT_TRUE(attacker.IsOnField());
 }
 
 TEST(Ursarctic, TheSpellIgnoresTheSynchroThatAttacked) {
@@ -160,7 +182,7 @@ TEST(Ursarctic, TheSearchSpellAddsTwo) {
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_URSARCTIC}});
   board.Activate(spell).Resolve();
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
-  EXPECT_TRUE(searched[0].IsLocation(LOCATION_HAND) && searched[1].IsLocation(LOCATION_HAND));
+  for (Card c : searched) EXPECT_TRUE(c.IsLocation(LOCATION_HAND) && c.IsControler(me));
   board.Fill(me, LOCATION_DECK, 2, kUrsarctic);
   board.Place(me, LOCATION_HAND);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSearchSpell)));
@@ -231,6 +253,11 @@ TEST(Ursarctic, TheSynchroActivatesTheFieldSpellFromTheDeck) {
       .Trigger(synchro)
       .Resolve();
   EXPECT_TRUE(dipper.IsLocation(LOCATION_FZONE) && dipper.IsFaceup());
+  Card second = board.Place(me, LOCATION_EXTRA, kSynchro);
+  Activation(board.Place(me, LOCATION_DECK, kDipper)).Register();
+  board.SummonByEffect(second, {.ignore_conditions = true, .ignore_revive_limit = true})
+      .NeverOffering(second)
+      .Resolve();
 }
 
 // It Tributes a Level 7 or higher monster, itself included, and takes an Ursarctic monster from
