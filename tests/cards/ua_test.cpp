@@ -57,6 +57,19 @@ TEST(Ua, TheSwapperTradesAHandCardForOneFromTheDeck) {
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(same.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(swapper.IsLocation(LOCATION_HAND));
+  Card second = board.Place(me, LOCATION_MZONE, kSwapper);
+  board.Place(me, LOCATION_HAND, kHighUa);
+  EXPECT_FALSE(board.CanActivate(second));
+
+  // Gone from the field before it resolves, it does not come back to the hand.
+  Board gone({.turn_player = opponent});
+  Card banished = gone.Place(me, LOCATION_MZONE, kSwapper);
+  gone.Place(me, LOCATION_HAND, kHighUa);
+  gone.Place(me, LOCATION_DECK, kUa);
+  gone.Activate(banished)
+      .Meanwhile([&] { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
 }
 
 TEST(Ua, TheSwapperStaysWhenNothingIsSummoned) {
@@ -149,7 +162,10 @@ TEST(Ua, TheStadiumSearchesOnEachNormalSummon) {
   Card stadium = Duel::GetFieldCard(me, LOCATION_FZONE, 0);
   Group searched = board.Fill(me, LOCATION_DECK, 2, kUa);
   auto summon = [&](Card monster) {
-    return board.Do(me, [monster](const Call&) { Duel::Summon(me, monster); });
+    return board.Do(me, [monster](const Call&) {
+      Duel::Summon(me, monster);
+      Duel::Recover(me, 100, REASON_EFFECT);
+    });
   };
   for (int i = 0; i < 2; ++i) {
     summon(board.Place(me, LOCATION_HAND, kUa)).Trigger(stadium).Choose({searched[i]}).Resolve();

@@ -131,21 +131,31 @@ TEST(WindUp, TheDoublerDoublesAndReturnsInTheEndPhase) {
   Board board;
   Card doubler = board.Place(me, LOCATION_HAND, kDoubler);
   Card monster = board.Place(me, LOCATION_MZONE, kWindUp);
-  board.Activate(doubler).Resolve();
+  board.Place(me, LOCATION_MZONE, kWindUp);
+  board.Activate(doubler).Choose({monster}).Resolve();
   EXPECT_EQ(monster.GetAttack(), 2000);
   EXPECT_EQ(monster.GetDefense(), 2000);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kDoubler)));
   board.EndTurn().Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
 
+  Board hidden;
+  Card spell = hidden.Place(me, LOCATION_HAND, kDoubler);
+  Card flipped = hidden.Place(me, LOCATION_MZONE, kWindUp);
+  hidden.Activate(spell)
+      .Meanwhile([&] { Duel::ChangePosition(flipped, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(flipped, POS_FACEUP_ATTACK);
+  EXPECT_EQ(flipped.GetAttack(), 1000);
+
   // In the Damage Step, before damage calculation, the doubled ATK wins the battle.
   Board late;
-  Card spell = late.Place(me, LOCATION_SZONE, kDoubler);
+  Card quick = late.Place(me, LOCATION_SZONE, kDoubler);
   Card attacker = late.Place(me, LOCATION_MZONE, kWindUp);
   Card defender = late.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 1500},
                              {.position = POS_FACEUP_DEFENSE});
   late.Attack(attacker, defender)
-      .RespondWhen([] { return Duel::IsDamageStep() && !Duel::IsDamageCalculated(); }, spell)
+      .RespondWhen([] { return Duel::IsDamageStep() && !Duel::IsDamageCalculated(); }, quick)
       .Resolve();
   EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
 }
@@ -161,6 +171,15 @@ TEST(WindUp, TheSwapTrapTradesForAWindUpOfTheSameLevel) {
   board.Activate(trap).Choose({returned}).Offering({returned, same}).Choose({same}).Resolve();
   EXPECT_TRUE(returned.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(same.IsLocation(LOCATION_MZONE));
+
+  Board hidden;
+  Card set = hidden.Place(me, LOCATION_SZONE, kSwapTrap);
+  Card flipped = hidden.Place(me, LOCATION_MZONE, kWindUp);
+  hidden.Place(me, LOCATION_HAND, kWindUp);
+  hidden.Activate(set)
+      .Meanwhile([&] { Duel::ChangePosition(flipped, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(flipped.IsLocation(LOCATION_MZONE));
 
   Board high;
   Card other = high.Place(me, LOCATION_SZONE, kSwapTrap);

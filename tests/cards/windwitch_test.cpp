@@ -68,6 +68,8 @@ TEST(Windwitch, TheSynchroSummonsByLevelInTheBattlePhase) {
   board.Activate(synchro, 1).Choose({measure}).Offering({four}).Choose({four}).Resolve();
   EXPECT_TRUE(four.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanAttack(four));
+  board.Place(me, LOCATION_HAND, {.level = 3});
+  EXPECT_FALSE(board.CanActivate(synchro, 1));
 }
 
 // From the hand only while every monster of mine is a face-up Windwitch; its Level rises by one
@@ -95,6 +97,14 @@ TEST(Windwitch, TheTunerJoinsOnlyWindwitchesAndGrows) {
   board.EndTurn().Resolve();
   board.Activate(tuner).Resolve();
   EXPECT_EQ(tuner.GetLevel(), 3);
+  // Turned face-down before it resolves, it rises no more, and has lost its earlier rises.
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Activate(tuner)
+      .Meanwhile([&] { Duel::ChangePosition(tuner, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(tuner, POS_FACEUP_ATTACK);
+  EXPECT_EQ(tuner.GetLevel(), 1);
 }
 
 // It becomes a Graveyard monster's original name and gains its effects for the turn.
@@ -108,6 +118,16 @@ TEST(Windwitch, TheFusionCopiesAGraveyardMonster) {
   EXPECT_EQ(fusion.GetLevel(), 10);
   board.EndTurn().Resolve();
   EXPECT_TRUE(fusion.IsCode(kFusion));
+
+  Board hidden;
+  Card flipped = hidden.Place(me, LOCATION_MZONE, kFusion);
+  Card target = hidden.Place(me, LOCATION_GRAVE, kTuner);
+  hidden.Activate(flipped, 0)
+      .Choose({target})
+      .Meanwhile([&] { Duel::ChangePosition(flipped, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(flipped, POS_FACEUP_ATTACK);
+  EXPECT_TRUE(flipped.IsCode(kFusion));
 }
 
 // Destroyed by the opponent it revives the Synchro and a low Windwitch together; not when its own
@@ -118,7 +138,16 @@ TEST(Windwitch, TheFusionRevivesTwoWhenTheOpponentDestroysIt) {
   Card synchro = board.Place(me, LOCATION_GRAVE, kSynchro);
   Card low = board.Place(me, LOCATION_GRAVE, kTuner);
   board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_WINDWITCH}, .level = 5});
-  board.Destroy(opponent, fusion).Trigger(fusion).Choose({synchro}).Choose({low}).Resolve();
+  board
+      .Do(opponent,
+          [fusion](const Call&) {
+            Duel::Destroy(fusion, REASON_EFFECT);
+            Duel::Recover(opponent, 100, REASON_EFFECT);
+          })
+      .Trigger(fusion)
+      .Choose({synchro})
+      .Choose({low})
+      .Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE) && low.IsLocation(LOCATION_MZONE));
 
   for (bool spirit : {false, true}) {
@@ -143,7 +172,11 @@ TEST(Windwitch, TheTrapRevivesInDefensePosition) {
   board.Activate(trap, 0).Resolve();
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE) && revived.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_TRUE(board.WasHinted(HINT_OPSELECTED, aux::Stringid(kTrap, 0)));
-  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kTrap), 0));
+  Card second = board.Place(me, LOCATION_SZONE, kTrap);
+  EXPECT_FALSE(board.CanActivate(second, 0));
+  Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+  Card quick = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
+  board.Activate(tuner).Respond(quick).NeverOffering(second).Resolve();
 }
 
 // It negates the opponent's response to a Windwitch monster's effect of mine, and nothing else.

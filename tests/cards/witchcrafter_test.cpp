@@ -24,6 +24,9 @@ TEST(Witchcrafter, TheAttackSpellGrantsASecondAttackUnderALock) {
   EXPECT_EQ(Duel::GetLP(opponent), 6000);
   EXPECT_FALSE(board.CanAttack(monster));
   EXPECT_TRUE(board.CanActivate(trap));
+  // Activated this turn, it does not come back at its end.
+  board.EndTurn().NeverOffering(spell).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Witchcrafter, TheAttackSpellNeedsABattlePhaseAhead) {
@@ -148,6 +151,9 @@ TEST(Witchcrafter, TheCallerSummonsAndSendsOtherNames) {
   grave.Activate(banished).Resolve();
   EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  Card second = grave.Place(me, LOCATION_GRAVE, kCaller);
+  grave.Place(me, LOCATION_DECK, kWitchcrafter);
+  EXPECT_FALSE(grave.CanActivate(second));
 }
 
 // It comes from the hand once a Spell effect has been activated this turn, by either player, and
@@ -168,7 +174,18 @@ TEST(Witchcrafter, TheRegulusFriendFollowsASpellAndSearches) {
       .Do(
           opponent, [](const Call&) {}, TYPE_SPELL)
       .Resolve();
-  board.Activate(friend_).Trigger(friend_).Resolve();
+  board.Activate(friend_).Decline(friend_).Resolve();
+  ASSERT_TRUE(friend_.IsLocation(LOCATION_MZONE));
+  // Its search waits for the end of the effect that summoned it.
+  board.Do(me, [&](const Call&) { Duel::SendtoHand(friend_, REASON_EFFECT); }).Resolve();
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SpecialSummon(friend_, me);
+            Duel::Recover(me, 100, REASON_EFFECT);
+          })
+      .Trigger(friend_)
+      .Resolve();
   EXPECT_TRUE(friend_.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(named.IsLocation(LOCATION_HAND));
   EXPECT_EQ(friend_.GetAttack(), 1500);
