@@ -164,6 +164,7 @@ TEST(Ua, TheStadiumSearchesOnEachNormalSummon) {
   auto summon = [&](Card monster) {
     return board.Do(me, [monster](const Call&) {
       Duel::Summon(me, monster);
+      Duel::BreakEffect();
       Duel::Recover(me, 100, REASON_EFFECT);
     });
   };

@@ -24,6 +24,7 @@ TEST(Unchained, TheReturnerAnswersDestructionOnYourField) {
       .Do(opponent,
           [mine](const Call&) {
             Duel::Destroy(mine, REASON_EFFECT);
+            Duel::BreakEffect();
             Duel::Recover(opponent, 100, REASON_EFFECT);
           })
       .Trigger(returner)
@@ -127,6 +128,7 @@ TEST(Unchained, TheReviverSearchesAndThenRevivesAFiend) {
       .Do(opponent,
           [lost](const Call&) {
             Duel::Destroy(lost, REASON_EFFECT);
+            Duel::BreakEffect();
             Duel::Recover(opponent, 100, REASON_EFFECT);
           })
       .Trigger(banished)

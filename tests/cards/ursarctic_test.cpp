@@ -182,7 +182,7 @@ TEST(Ursarctic, TheSearchSpellAddsTwo) {
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_URSARCTIC}});
   board.Activate(spell).Resolve();
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
-  for (Card c : searched) EXPECT_TRUE(c.IsLocation(LOCATION_HAND) && c.IsControler(me));
+  for (Card c : searched) EXPECT_TRUE(c.IsLocation(LOCATION_HAND) && board.WasShown(c, opponent));
   board.Fill(me, LOCATION_DECK, 2, kUrsarctic);
   board.Place(me, LOCATION_HAND);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSearchSpell)));

@@ -44,6 +44,7 @@ TEST(Windwitch, TheSynchroBurnsByAGraveyardLevel) {
   board.Activate(synchro, 0).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 600);
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(synchro, 0));
 
   Board gone;
   Card other = gone.Place(me, LOCATION_MZONE, kSynchro);
@@ -142,6 +143,7 @@ TEST(Windwitch, TheFusionRevivesTwoWhenTheOpponentDestroysIt) {
       .Do(opponent,
           [fusion](const Call&) {
             Duel::Destroy(fusion, REASON_EFFECT);
+            Duel::BreakEffect();
             Duel::Recover(opponent, 100, REASON_EFFECT);
           })
       .Trigger(fusion)

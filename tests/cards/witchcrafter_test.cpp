@@ -182,6 +182,7 @@ TEST(Witchcrafter, TheRegulusFriendFollowsASpellAndSearches) {
       .Do(me,
           [&](const Call&) {
             Duel::SpecialSummon(friend_, me);
+            Duel::BreakEffect();
             Duel::Recover(me, 100, REASON_EFFECT);
           })
       .Trigger(friend_)
