@@ -125,6 +125,8 @@ TEST(Ua, TheFieldSpellSearchesOnActivation) {
   board.Place(me, LOCATION_GRAVE, kUa);
   board.Activate(field).Yes().Offering({stadium, fa}).Choose({stadium}).Resolve();
   EXPECT_TRUE(stadium.IsLocation(LOCATION_HAND));
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(field, REASON_EFFECT); }).Resolve();
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kField)));
 }
 
 // Paid for by revealing a Field Spell and 1000 LP, it grants one more Normal Summon of a U.A. or

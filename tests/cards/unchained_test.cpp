@@ -54,6 +54,15 @@ TEST(Unchained, TheReturnerComesBackOnlyAfterDestructionOnTheField) {
   EXPECT_TRUE(returner.IsLocation(LOCATION_DECK));
   EXPECT_EQ(returner.GetSequence(), 0);  // the bottom
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
+
+  Board gone;
+  Card other = gone.Place(me, LOCATION_MZONE, kReturner);
+  gone.Destroy(opponent, other).Resolve();
+  gone.EndTurn()
+      .Trigger(other)
+      .Meanwhile([&] { Duel::Remove(other, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_REMOVED));
 }
 
 // The negator targets the opponent's only new monster without asking, destroys one of my Fiends
@@ -209,7 +218,14 @@ TEST(Unchained, TheTrapSearchesAndAnswersBeingDestroyedSet) {
   Card called = set.Place(me, LOCATION_DECK, kUnchained);
   set.Destroy(opponent, faceup).NeverOffering(faceup).Resolve();
   Card hidden = set.Place(me, LOCATION_SZONE, kTrap);
-  set.Destroy(opponent, hidden).Trigger(hidden).Resolve();
+  set.Do(opponent,
+         [=](const Call&) {
+           Duel::Destroy(hidden, REASON_EFFECT);
+           Duel::BreakEffect();
+           Duel::Recover(opponent, 100, REASON_EFFECT);
+         })
+      .Trigger(hidden)
+      .Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
   Card again = set.Place(me, LOCATION_SZONE, kTrap);
   set.Place(me, LOCATION_DECK, kUnchained);

@@ -30,6 +30,21 @@ TEST(Ursarctic, TheSearcherSummonsItselfForAHighTributeAndSearches) {
   EXPECT_FALSE(board.CanActivate(second));
   board.Place(me, LOCATION_DECK, kUrsarctic);
   board.SummonByEffect(second).NeverOffering(second).Resolve();
+
+  // The search waits for the end of the effect that summoned the card.
+  Board later;
+  Card summoned = later.Place(me, LOCATION_HAND, kSearcher);
+  Card found = later.Place(me, LOCATION_DECK, kUrsarctic);
+  later
+      .Do(me,
+          [=](const Call&) {
+            Duel::SpecialSummon(summoned, me);
+            Duel::BreakEffect();
+            Duel::Recover(opponent, 100, REASON_EFFECT);
+          })
+      .Trigger(summoned)
+      .Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
 }
 
 // The lock comes even when the card has left the hand before it could be summoned.
@@ -56,7 +71,16 @@ TEST(Ursarctic, TheBreakerDestroysASpellOrTrapBesideAnotherUrsarctic) {
   beside.Place(me, LOCATION_MZONE, kUrsarctic);
   Card trap = beside.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
   beside.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP});
-  beside.SummonByEffect(other).Trigger(other).Choose({trap}).Resolve();
+  beside
+      .Do(me,
+          [=](const Call&) {
+            Duel::SpecialSummon(other, me);
+            Duel::BreakEffect();
+            Duel::Recover(opponent, 100, REASON_EFFECT);
+          })
+      .Trigger(other)
+      .Choose({trap})
+      .Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(theirs.IsOnField());
   Card again = beside.Place(me, LOCATION_HAND, kBreaker);
@@ -179,8 +203,10 @@ TEST(Ursarctic, TheSearchSpellAddsTwo) {
   Card spell = board.Place(me, LOCATION_HAND, kSearchSpell);
   Card discarded = board.Place(me, LOCATION_HAND);
   Group searched = board.Fill(me, LOCATION_DECK, 2, kUrsarctic);
+  Card left = board.Place(me, LOCATION_DECK, kUrsarctic);
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_URSARCTIC}});
-  board.Activate(spell).Resolve();
+  board.Activate(spell).Choose(searched).Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
   for (Card c : searched) EXPECT_TRUE(c.IsLocation(LOCATION_HAND) && board.WasShown(c, opponent));
   board.Fill(me, LOCATION_DECK, 2, kUrsarctic);

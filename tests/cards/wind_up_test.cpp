@@ -103,6 +103,13 @@ TEST(WindUp, TheLinkSearchesSwapsAndAttaches) {
   Card searched = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_WIND_UP}});
   board.SpecialSummon(link).Choose(materials).Trigger(link).Resolve();
   EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
+  Card second = board.Place(me, LOCATION_EXTRA, kLink);
+  board.Place(me, LOCATION_DECK, kWindUp);
+  board.SpecialSummon(second)
+      .Choose(board.Fill(me, LOCATION_MZONE, 2, kWindUp))
+      .NeverOffering(second)
+      .Resolve();
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); }).Resolve();
 
   Card banished = board.Place(me, LOCATION_MZONE, kBouncer);
   Card copy = board.Place(me, LOCATION_DECK, kBouncer);
@@ -112,7 +119,15 @@ TEST(WindUp, TheLinkSearchesSwapsAndAttaches) {
 
   Card xyz =
       board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {SET_WIND_UP}});
-  board.Destroy(opponent, link).Trigger(link).Resolve();
+  board
+      .Do(opponent,
+          [=](const Call&) {
+            Duel::Destroy(link, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Recover(opponent, 100, REASON_EFFECT);
+          })
+      .Trigger(link)
+      .Resolve();
   EXPECT_TRUE(link.IsLocation(LOCATION_OVERLAY));
   EXPECT_EQ(xyz.GetOverlayCount(), 1);
 }

@@ -23,6 +23,8 @@ TEST(Windwitch, TheTunerShieldsTheWindSynchroItMakes) {
   board.EndTurn().Resolve();
   board.Attack(attacker, synchro).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(synchro.IsHasEffect(EFFECT_INDESTRUCTABLE_BATTLE).GetDescription(),
+            aux::SystemString(3000));
 
   Board other;
   Card dark =
@@ -67,7 +69,7 @@ TEST(Windwitch, TheSynchroSummonsByLevelInTheBattlePhase) {
   EXPECT_FALSE(board.CanActivate(synchro, 1));
   board.ToBattlePhase().Resolve();
   board.Activate(synchro, 1).Choose({measure}).Offering({four}).Choose({four}).Resolve();
-  EXPECT_TRUE(four.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(four.IsLocation(LOCATION_MZONE) && four.IsControler(me));
   EXPECT_FALSE(board.CanAttack(four));
   board.Place(me, LOCATION_HAND, {.level = 3});
   EXPECT_FALSE(board.CanActivate(synchro, 1));
@@ -151,6 +153,10 @@ TEST(Windwitch, TheFusionRevivesTwoWhenTheOpponentDestroysIt) {
       .Choose({low})
       .Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE) && low.IsLocation(LOCATION_MZONE));
+  Card second = board.Place(me, LOCATION_MZONE, kFusion);
+  board.Place(me, LOCATION_GRAVE, kSynchro);
+  board.Place(me, LOCATION_GRAVE, kTuner);
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
 
   for (bool spirit : {false, true}) {
     Board other;

@@ -143,6 +143,10 @@ TEST(Witchcrafter, TheCallerSummonsAndSendsOtherNames) {
   board.Activate(caller).Resolve();
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  Card again = board.Place(me, LOCATION_MZONE, kCaller);
+  board.Place(me, LOCATION_HAND, kSpell);
+  board.Place(me, LOCATION_DECK, kWitchcrafter);
+  EXPECT_FALSE(board.CanActivate(again));
 
   Board grave;
   Card banished = grave.Place(me, LOCATION_GRAVE, kCaller);
