@@ -63,6 +63,9 @@ TEST(Valkyrie, TheReviveIsRefusedWhenTheCostWouldChange) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kRevive);
   board.Place(me, LOCATION_GRAVE, kValkyrie);
+  Duel::SetLP(me, 999);
+  EXPECT_FALSE(board.CanActivate(spell));
+  Duel::SetLP(me, 1000);
   EXPECT_TRUE(board.CanActivate(spell));
   board.Affect(me, EFFECT_LPCOST_CHANGE,
                Callback([](Effect, Effect, Player, int amount) { return amount / 2; }));

@@ -155,6 +155,16 @@ TEST(VanquishSoul, TheFireWipesItsColumn) {
   EXPECT_TRUE(spared.IsLocation(LOCATION_MZONE));
 }
 
+// The wipe needs FIRE and DARK shown: a DARK monster alone opens neither option.
+TEST(VanquishSoul, TheFireWipeNeedsBothAttributes) {
+  Board board;
+  Card fire = board.Place(me, LOCATION_MZONE, kFire, {.sequence = 2});
+  board.Place(opponent, LOCATION_MZONE, Plain{}, {.sequence = 2});
+  board.Place(me, LOCATION_HAND, Of(ATTRIBUTE_DARK));
+  board.Place(me, LOCATION_HAND, Of(ATTRIBUTE_DARK));
+  EXPECT_FALSE(board.CanActivate(fire));
+}
+
 TEST(VanquishSoul, TheFireShieldsOnlyFaceUp) {
   Board board;
   Card fire = board.Place(me, LOCATION_MZONE, kFire);

@@ -194,6 +194,7 @@ TEST(Vaylantz, TheCoinNegatesOrHalves) {
     board.Activate(coiner, 1).Choose({theirs}).Resolve();
     EXPECT_EQ(theirs.IsDisabled(), coin == COIN_HEADS);
     EXPECT_EQ(theirs.GetAttack(), coin == COIN_HEADS ? 1555 : 778);
+    EXPECT_FALSE(board.CanActivate(coiner, 1));
   }
   // Turned face-down before it resolves, the target is left alone.
   Board board;

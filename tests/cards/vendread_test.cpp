@@ -135,6 +135,8 @@ TEST(Vendread, TheFeederTributesAZombieForItsAttack) {
   board.Activate(feeder, 0).Resolve();
   EXPECT_TRUE(zombie.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(feeder.GetAttack(), 4300);
+  board.Place(me, LOCATION_MZONE, kZombie);
+  EXPECT_FALSE(board.CanActivate(feeder, 0));
   board.EndTurn().Resolve();
   EXPECT_EQ(feeder.GetAttack(), 3000);
 }
@@ -176,12 +178,14 @@ TEST(Vendread, TheNegatorNegatesADestructionOnTheField) {
 TEST(Vendread, TheNegatorWeakensTheOpponentWhenUsedForARitual) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kRitual);
-  board.Place(me, LOCATION_HAND, Ritual(8));
-  Card material = board.Place(me, LOCATION_DECK, Vendread(4));
+  board.Place(me, LOCATION_HAND, Ritual(12));
+  Card material = board.Place(me, LOCATION_GRAVE, Vendread(4));
   Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  Card second = board.Place(me, LOCATION_MZONE, kNegator);
   Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1000, .defense = 1000});
-  board.Activate(spell).Choose({material}).Choose({material, negator}).Resolve();
-  EXPECT_TRUE(negator.IsLocation(LOCATION_GRAVE));
+  // Two copies Tributed at once weaken only once: once per turn by name.
+  board.Activate(spell).Choose({material}).Choose({material, negator, second}).Resolve();
+  EXPECT_TRUE(negator.IsLocation(LOCATION_GRAVE) && second.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(theirs.GetAttack(), 500);
   EXPECT_EQ(theirs.GetDefense(), 500);
 }
@@ -199,7 +203,12 @@ TEST(Vendread, TheRevenantSearchesAndReturnsWhenAMonsterIsTributed) {
 
   Card zombie = board.Place(me, LOCATION_GRAVE, kZombie);
   Card theirs = board.Place(opponent, LOCATION_MZONE);
-  board.Do(opponent, [&](const Call&) { Duel::Release(theirs, REASON_EFFECT); })
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::Release(theirs, REASON_EFFECT);
+            Duel::Damage(me, 100, REASON_EFFECT);
+          })
       .By(me)
       .Trigger(revenant)
       .Choose({zombie})

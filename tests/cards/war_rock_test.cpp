@@ -122,14 +122,13 @@ TEST(WarRock, TheCallSummonsAMonsterThatTheOpponentMustAttack) {
   board.Place(me, LOCATION_MZONE);
   Card attacker = board.Place(opponent, LOCATION_MZONE);
   EXPECT_FALSE(board.CanActivate(call));
-  board.Place(opponent, LOCATION_MZONE);
+  board.Fill(opponent, LOCATION_MZONE, 4);  // their field full, mine not
   board.ToBattlePhase().By(me).Respond(call).Offering({called, other}).Choose({called}).Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
   Card::AttackTargets targets = attacker.GetAttackableTarget();
   EXPECT_EQ(targets.monsters.size(), 1u);
   EXPECT_EQ(targets.monsters.GetFirst(), called);
   board.Place(me, LOCATION_DECK, kWarRock);
-  board.Fill(opponent, LOCATION_MZONE, 2);
   EXPECT_FALSE(
       board.CanActivate(board.Place(me, LOCATION_SZONE, kCall, {.position = POS_FACEDOWN})));
 

@@ -49,7 +49,15 @@ TEST(Wedju, TheEquipBurnsWhenTheEquippedMonsterIsDestroyed) {
     Card monster = board.Place(opponent, LOCATION_MZONE);
     Card wedju = board.Equip(board.Place(me, LOCATION_SZONE, kWedju), monster);
     if (destroyed) {
-      board.Destroy(me, monster).Trigger(wedju).Resolve();
+      // In the middle of an effect that goes on after it.
+      board
+          .Do(me,
+              [&](const Call&) {
+                Duel::Destroy(monster, REASON_EFFECT);
+                Duel::Damage(me, 100, REASON_EFFECT);
+              })
+          .Trigger(wedju)
+          .Resolve();
     } else {
       board.Do(me, [&](const Call&) { Duel::SendtoHand(monster, REASON_EFFECT); })
           .NeverOffering(wedju)

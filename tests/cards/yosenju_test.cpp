@@ -156,6 +156,17 @@ TEST(Yosenju, TheBoosterReturnsAtTheEndPhaseOnlyAfterANormalSummon) {
   EXPECT_EQ(special.GetAttack(), 1800);
 }
 
+TEST(Yosenju, TheBoosterLeavesAMonsterTurnedFaceDown) {
+  Board board;
+  Card booster = board.Place(me, LOCATION_MZONE, kBooster);
+  Card other = board.Place(me, LOCATION_MZONE, Yosenju());
+  board.Activate(booster)
+      .Choose({other})
+      .Meanwhile([&] { Duel::ChangePosition(other, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_FALSE(other.IsHasEffect(EFFECT_UPDATE_ATTACK));
+}
+
 TEST(Yosenju, TheBoosterRaisesMyBattlingYosenjuFromTheHand) {
   Board board;
   Card booster = board.Place(me, LOCATION_HAND, kBooster);

@@ -108,6 +108,22 @@ TEST(Yummy, TheFeastMayPlaceTheReturnedFieldSpell) {
   EXPECT_TRUE(field.IsLocation(LOCATION_FZONE) && field.IsFaceup());
 }
 
+TEST(Yummy, TheLinkTakesOneLowLightBeast) {
+  struct Case {
+    Plain material;
+    bool summonable;
+  };
+  for (const Case& test :
+       {Case{{.attribute = ATTRIBUTE_LIGHT, .race = RACE_BEAST, .level = 4}, true},
+        {{.attribute = ATTRIBUTE_LIGHT, .race = RACE_BEAST, .level = 5}, false},
+        {{.attribute = ATTRIBUTE_LIGHT, .race = RACE_ZOMBIE, .level = 4}, false},
+        {{.attribute = ATTRIBUTE_DARK, .race = RACE_BEAST, .level = 4}, false}}) {
+    Board board;
+    board.Place(me, LOCATION_MZONE, test.material);
+    EXPECT_EQ(board.CanSpecialSummon(board.Place(me, LOCATION_EXTRA, kLink)), test.summonable);
+  }
+}
+
 // Placed or not, the trigger locks Link-3 and higher Link Summons only.
 TEST(Yummy, TheLinkPlacesAFieldSpellAndLocksBigLinks) {
   Board board;
