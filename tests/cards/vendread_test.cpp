@@ -207,6 +207,7 @@ TEST(Vendread, TheRevenantSearchesAndReturnsWhenAMonsterIsTributed) {
       .Do(opponent,
           [&](const Call&) {
             Duel::Release(theirs, REASON_EFFECT);
+            Duel::BreakEffect();
             Duel::Damage(me, 100, REASON_EFFECT);
           })
       .By(me)

@@ -152,6 +152,7 @@ TEST(WarRock, TheFollowerJoinsANormalSummonedEarthWarrior) {
           .Do(me,
               [&](const Call&) {
                 Duel::Summon(me, summoned);
+                Duel::BreakEffect();
                 Duel::Damage(opponent, 100, REASON_EFFECT);
               })
           .Trigger(follower)
@@ -178,6 +179,7 @@ TEST(WarRock, TheFollowerIsReplacedWhenTheOpponentRemovesIt) {
           .Do(opponent,
               [&](const Call&) {
                 Duel::Destroy(follower, REASON_EFFECT);
+                Duel::BreakEffect();
                 Duel::Damage(me, 100, REASON_EFFECT);
               })
           .By(me)

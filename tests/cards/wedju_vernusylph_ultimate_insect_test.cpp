@@ -54,6 +54,7 @@ TEST(Wedju, TheEquipBurnsWhenTheEquippedMonsterIsDestroyed) {
           .Do(me,
               [&](const Call&) {
                 Duel::Destroy(monster, REASON_EFFECT);
+                Duel::BreakEffect();
                 Duel::Damage(me, 100, REASON_EFFECT);
               })
           .Trigger(wedju)
