@@ -340,7 +340,8 @@ TEST(Vaalmonica, TheTrapReturnsUpToTheCountersAndDrawsOneForEachThree) {
     Card fairy = Pair(board).first;
     fairy.AddCounter(COUNTER_RESONANCE, counters);
     Card trap = board.Place(me, LOCATION_GRAVE, kTrap);
-    Group cards = board.Fill(me, LOCATION_GRAVE, 6, kVaalmonica);
+    Group cards = board.Fill(me, LOCATION_REMOVED, 3, kVaalmonica, {.position = POS_FACEUP});
+    cards.Merge(board.Fill(me, LOCATION_GRAVE, 3, kVaalmonica));
     board.Place(me, LOCATION_REMOVED, kTrap);
     int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
     Group picked;
@@ -353,7 +354,9 @@ TEST(Vaalmonica, TheTrapReturnsUpToTheCountersAndDrawsOneForEachThree) {
     } else {
       board.Activate(trap).Choose(picked).Resolve();
     }
-    EXPECT_EQ(cards.FilterCount([](Card c) { return !c.IsLocation(LOCATION_GRAVE); }), returned);
+    EXPECT_EQ(
+        cards.FilterCount([](Card c) { return !c.IsLocation(LOCATION_GRAVE | LOCATION_REMOVED); }),
+        returned);
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + drawn) << counters;
     EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
   }

@@ -108,6 +108,16 @@ TEST(VedaVisas, TheVedaSpellsControllerPicksOneOfTheDestroyedTuners) {
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND) && first.IsLocation(LOCATION_GRAVE));
 }
 
+TEST(VedaVisas, TheVedaSpellRecoversATunerDestroyedByBattle) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_GRAVE, kVedaSpell);
+  board.Place(me, LOCATION_MZONE, kVisas);
+  Card tuner = board.Place(me, LOCATION_MZONE, {.type = TYPE_TUNER, .attack = 100});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, tuner).By(me).Trigger(spell).Resolve();
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_HAND));
+}
+
 TEST(VedaVisas, TheVedaSpellCountsATunerMadeSoAndNotItsOwnDestruction) {
   Board board;
   Card spell = board.Place(me, LOCATION_GRAVE, kVedaSpell);

@@ -190,6 +190,10 @@ TEST(VirtualWorld, TheReturnerShufflesTwoNamesToDestroyACard) {
   EXPECT_TRUE(a.IsLocation(LOCATION_DECK) && b.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(same.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+  board.Place(me, LOCATION_REMOVED, {.code = 990103, .setcodes = {SET_VIRTUAL_WORLD}});
+  board.Place(me, LOCATION_REMOVED, {.code = 990104, .setcodes = {SET_VIRTUAL_WORLD}});
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  EXPECT_FALSE(board.CanActivate(returner, 0));
 }
 
 TEST(VirtualWorld, TheReturnerRaisesALevelThreeAndMayLowerARankFour) {
@@ -267,6 +271,16 @@ TEST(VirtualWorld, ThePlacerGivesMoreTheMoreGatesAreFaceUp) {
   Card later = board.Place(me, LOCATION_MZONE, kWorld);
   EXPECT_EQ(later.GetAttack(), 1200);
   board.Place(me, LOCATION_DECK, kGate);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kPlacer)));
+}
+
+TEST(VirtualWorld, ThePlacerNeedsAZoneBesideItsOwn) {
+  Board board;
+  board.Place(me, LOCATION_DECK, kGate);
+  board.Fill(me, LOCATION_SZONE, 3, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+             {.position = POS_FACEUP});
+  Card set = board.Place(me, LOCATION_SZONE, kPlacer);
+  EXPECT_TRUE(board.CanActivate(set));  // the last zone is left for the Gate
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kPlacer)));
 }
 

@@ -269,6 +269,16 @@ TEST(YangZing, TheLastingCardSummonsOncePerTurnWhenAMonsterOfItsControllerIsDest
   board.Destroy(opponent, again).NeverOffering(lasting).Resolve();
 }
 
+TEST(YangZing, TheLastingCardAnswersADestructionByBattle) {
+  Board board({.turn_player = opponent});
+  Card lasting = board.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
+  Card deck = board.Place(me, LOCATION_DECK, kYangZing);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 100});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, mine).By(me).Trigger(lasting).Resolve();
+  EXPECT_TRUE(deck.IsLocation(LOCATION_MZONE));
+}
+
 TEST(YangZing, TheLastingCardSummonsNothingOnceItHasLeft) {
   Board board;
   Card lasting = board.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});

@@ -113,6 +113,21 @@ TEST(Zefra, TheYangZingKeepsItsRedirectWhenTheTargetTurnedFaceDown) {
   EXPECT_TRUE(yang.IsLocation(LOCATION_DECK));
 }
 
+TEST(Zefra, TheYangZingWaitsForTheEndOfTheSummoningEffect) {
+  Board board;
+  Card yang = board.Place(me, LOCATION_DECK, kYangZing);
+  Card made = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_ZEFRA}});
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SpecialSummon(yang, me);
+            Duel::Draw(me, 1, REASON_EFFECT);
+          })
+      .Trigger(yang)
+      .Resolve();
+  EXPECT_TRUE(made.IsType(TYPE_TUNER));
+}
+
 TEST(Zefra, TheYangZingSummonedFromTheHandOffersNothing) {
   Board board;
   Card yang = board.Place(me, LOCATION_HAND, kYangZing);
