@@ -190,6 +190,17 @@ TEST(Vendread, TheNegatorWeakensTheOpponentWhenUsedForARitual) {
   EXPECT_EQ(theirs.GetDefense(), 500);
 }
 
+// Banished as a Ritual's material it weakens too; banished for anything else it does nothing.
+TEST(Vendread, TheNegatorWeakensWhenBanishedForARitual) {
+  for (Reason reason : {REASON_EFFECT | REASON_RITUAL | REASON_MATERIAL, REASON_EFFECT}) {
+    Board board;
+    Card negator = board.Place(me, LOCATION_GRAVE, kNegator);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1000, .defense = 1000});
+    board.Do(me, [&](const Call&) { Duel::Remove(negator, POS_FACEUP, reason); }).Resolve();
+    EXPECT_EQ(theirs.GetAttack(), reason & REASON_RITUAL ? 500 : 1000);
+  }
+}
+
 TEST(Vendread, TheRevenantSearchesAndReturnsWhenAMonsterIsTributed) {
   Board board;
   Card revenant = board.Place(me, LOCATION_MZONE, kRevenant);
