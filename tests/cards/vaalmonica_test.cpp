@@ -296,6 +296,12 @@ TEST(Vaalmonica, TheSaverAppliesANormalSpellInTheOpponentsTurn) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
   EXPECT_FALSE(board.CanActivate(saver));
 
+  Board grave({.turn_player = opponent});
+  Card other = grave.Place(me, LOCATION_MZONE, kSaver);
+  NormalSpell(grave, LOCATION_GRAVE);
+  grave.Activate(other).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8500);
+
   Board own;
   Card mine = own.Place(me, LOCATION_MZONE, kSaver);
   NormalSpell(own, LOCATION_GRAVE);

@@ -145,6 +145,9 @@ TEST(Vampire, TheFieldCallActivatesTheFieldSpellAndMayReviveInDefense) {
   board.Activate(spell).Yes().Offering({passed, vampire}).Choose({vampire}).Resolve();
   EXPECT_TRUE(field.IsLocation(LOCATION_FZONE) && field.IsFaceup());
   EXPECT_TRUE(vampire.IsLocation(LOCATION_MZONE) && vampire.IsPosition(POS_FACEUP_DEFENSE));
+  // With the Field Zone empty again and another Field Spell in the Deck: once per turn by name.
+  Duel::SendtoGrave(field, REASON_EFFECT);
+  FieldSpellInDeck(board);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kFieldCall)));
 
   Board declined;

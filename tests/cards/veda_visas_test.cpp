@@ -100,12 +100,16 @@ TEST(VedaVisas, TheVedaSpellsControllerPicksOneOfTheDestroyedTuners) {
   board.Place(me, LOCATION_MZONE, kVisas);
   Card first = board.Place(me, LOCATION_MZONE, {.type = TYPE_TUNER});
   Card second = board.Place(me, LOCATION_MZONE, {.type = TYPE_TUNER});
+  Card copy = board.Place(me, LOCATION_GRAVE, kVedaSpell);
   board.Destroy(opponent, Group::FromCards({first, second}))
+      .Decline(copy)
       .Trigger(spell)
       .Offering({first, second})
       .Choose({second})
       .Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND) && first.IsLocation(LOCATION_GRAVE));
+  Card third = board.Place(me, LOCATION_MZONE, {.type = TYPE_TUNER});
+  board.Destroy(opponent, third).NeverOffering(copy).Resolve();
 }
 
 TEST(VedaVisas, TheVedaSpellRecoversATunerDestroyedByBattle) {
@@ -140,8 +144,14 @@ TEST(VedaVisas, TheVedaMonsterComesOutWhenAnEffectDestroysACardAndMaySearch) {
   Card veda = board.Place(me, LOCATION_HAND, kVedaMonster);
   board.Place(me, LOCATION_MZONE, kVisas);
   Card searched = board.Place(me, LOCATION_GRAVE, {.code = kSearched, .type = TYPE_SPELL});
+  Card in_deck = board.Place(me, LOCATION_DECK, {.code = kSearched, .type = TYPE_SPELL});
   Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
-  board.Destroy(me, theirs).Trigger(veda, 0).Yes().Resolve();
+  board.Destroy(me, theirs)
+      .Trigger(veda, 0)
+      .Yes()
+      .Offering({in_deck, searched})
+      .Choose({searched})
+      .Resolve();
   EXPECT_TRUE(veda.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(searched, opponent));
@@ -185,6 +195,9 @@ TEST(VedaVisas, TheVedaMonsterAnswersTheLossOfItsControllersCard) {
       board.Destroy(opponent, lost).Trigger(veda).Choose({target}).Resolve();
       EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE)) << what;
       EXPECT_EQ(veda.GetAttack(), 2500 + 1800);
+      board.Place(opponent, LOCATION_MZONE, Plain{});
+      Card again = board.Place(me, LOCATION_MZONE, Plain{});
+      board.Destroy(opponent, again).NeverOffering(veda).Resolve();
     } else {
       board.Destroy(opponent, lost).NeverOffering(veda).Resolve();
     }

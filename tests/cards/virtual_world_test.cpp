@@ -93,6 +93,8 @@ TEST(VirtualWorld, TheWyrmReturnsFromTheGraveyardAsATunerThatIsBanishedOnLeaving
   board.Place(me, LOCATION_HAND, {.race = RACE_WARRIOR});
   board.Activate(wyrm).Offering({discarded}).Choose({discarded}).Resolve();
   EXPECT_TRUE(wyrm.IsLocation(LOCATION_MZONE) && wyrm.IsControler(me) && wyrm.IsType(TYPE_TUNER));
+  EXPECT_EQ(wyrm.GetCardEffect(EFFECT_LEAVE_FIELD_REDIRECT).front().GetDescription(),
+            aux::SystemString(3300));
   EXPECT_FALSE(CanSummonLevel(board, 2));
   board.Destroy(opponent, wyrm).Resolve();
   EXPECT_TRUE(wyrm.IsLocation(LOCATION_REMOVED));
@@ -112,16 +114,17 @@ TEST(VirtualWorld, TheWyrmsLockComesEvenWhenItLeftTheGraveyard) {
 TEST(VirtualWorld, TheXyzBanishesAFaceUpOpposingCardAndACardInAGraveyard) {
   Board board;
   Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
-  board.Attach(xyz);
-  board.Attach(xyz);
+  for (int i = 0; i < 4; ++i) board.Attach(xyz);
   Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
   board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
   Card grave = board.Place(opponent, LOCATION_GRAVE, Plain{});
   Card mine = board.Place(me, LOCATION_GRAVE, Plain{});
   board.Activate(xyz, 0).ChooseAny(2).Offering({theirs}).Choose({theirs}).Choose({mine}).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED) && mine.IsLocation(LOCATION_REMOVED));
-  EXPECT_EQ(xyz.GetOverlayCount(), 0);
+  EXPECT_EQ(xyz.GetOverlayCount(), 2);
   EXPECT_TRUE(grave.IsLocation(LOCATION_GRAVE));
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  EXPECT_FALSE(board.CanActivate(xyz, 0));
 }
 
 TEST(VirtualWorld, TheXyzDestroyedByTheOpponentSummonsTwoAlikeMonsters) {
@@ -221,6 +224,16 @@ TEST(VirtualWorld, TheReturnerRaisesALevelThreeAndMayLowerARankFour) {
   Card returner = board.Place(me, LOCATION_GRAVE, kReturner);
   board.Place(me, LOCATION_MZONE, {.setcodes = {SET_VIRTUAL_WORLD}, .level = 3});
   EXPECT_FALSE(board.CanActivate(returner, 1));
+
+  Board hidden_board;
+  Card returner_too = hidden_board.Place(me, LOCATION_GRAVE, kReturner);
+  Card hidden =
+      hidden_board.Place(me, LOCATION_MZONE, {.setcodes = {SET_VIRTUAL_WORLD}, .level = 3});
+  hidden_board.Activate(returner_too, 1)
+      .Choose({hidden})
+      .Meanwhile([&] { Duel::ChangePosition(hidden, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(hidden.GetLevel(), 3);
 }
 
 TEST(VirtualWorld, TheShifterChangesAPositionInTheBattlePhaseBesideAnotherGate) {
@@ -232,6 +245,7 @@ TEST(VirtualWorld, TheShifterChangesAPositionInTheBattlePhaseBesideAnotherGate) 
   board.Place(me, LOCATION_SZONE, kGate);
   board.Activate(shifter).Choose({monster}).Resolve();
   EXPECT_TRUE(monster.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kShifter)));
 
   Board main;
   Card in_main = main.Place(me, LOCATION_SZONE, kShifter, {.position = POS_FACEUP});

@@ -95,6 +95,8 @@ TEST(Zefra, TheYangZingMakesATunerAndThenGoesToTheBottomOfTheDeck) {
   board.Destroy(opponent, yang).Resolve();
   EXPECT_TRUE(yang.IsLocation(LOCATION_DECK));
   EXPECT_EQ(yang.GetSequence(), 0);  // the bottom
+  Card second = board.Place(me, LOCATION_DECK, kYangZing);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
   board.EndTurn().Resolve();
   EXPECT_FALSE(made.IsType(TYPE_TUNER));
 }
