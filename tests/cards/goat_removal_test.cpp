@@ -1,0 +1,367 @@
+#include "board.h"
+
+namespace {
+
+constexpr BoardOptions kGoat = {.mode = DUEL_MODE_GOAT};
+constexpr Lying kSet = {.position = POS_FACEDOWN};
+constexpr Lying kFaceDownDefense = {.position = POS_FACEDOWN_DEFENSE};
+constexpr Passcode kTrapPicker = 504700025;
+constexpr Passcode kFlipPicker = 504700116;
+constexpr Passcode kWhiteBlast = 504700026;
+constexpr Passcode kBlackBlast = 504700085;
+constexpr Passcode kSummonAnswer = 504700052;
+constexpr Passcode kGraveAnswer = 504700059;
+constexpr Passcode kCutToFive = 504700100;
+constexpr Passcode kSpellTrapGuard = 504700133;
+constexpr Passcode kDestructionGuard = 504700189;
+
+TEST(GoatRemoval, AFaceDownCardOfTheKindTakesItsCopiesFromBothDecks) {
+  struct Row {
+    Passcode card;
+    Location zone;
+    CardType type;
+    Lying lying;
+    bool by_name;
+  };
+  for (const Row& row :
+       {Row{kTrapPicker, LOCATION_SZONE, TYPE_TRAP, kSet, true},
+        {kTrapPicker, LOCATION_SZONE, TYPE_SPELL, kSet, false},
+        {kFlipPicker, LOCATION_MZONE, TYPE_EFFECT | TYPE_FLIP, kFaceDownDefense, true},
+        {kFlipPicker, LOCATION_MZONE, TYPE_EFFECT, kFaceDownDefense, false}}) {
+    Board board(kGoat);
+    constexpr Passcode kVictim = 7000;
+    Card spell = board.Place(me, LOCATION_HAND, row.card);
+    Card target = board.Place(opponent, row.zone, {.code = kVictim, .type = row.type}, row.lying);
+    Card theirs = board.Place(opponent, LOCATION_DECK, {.code = kVictim, .type = row.type});
+    Card mine = board.Place(me, LOCATION_DECK, {.code = kVictim, .type = row.type});
+    Card other = board.Place(opponent, LOCATION_DECK);
+    board.Activate(spell).Choose(target).Resolve();
+    EXPECT_TRUE(target.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(theirs.IsLocation(LOCATION_REMOVED), row.by_name) << row.card;
+    EXPECT_EQ(mine.IsLocation(LOCATION_REMOVED), row.by_name) << row.card;
+    EXPECT_EQ(board.WasShown(other, me), row.by_name) << row.card;
+    EXPECT_EQ(board.WasShown(board.Place(me, LOCATION_DECK), opponent), false);
+  }
+}
+
+TEST(GoatRemoval, TheDecksAreShownEvenWithNoCopyLeft) {
+  Board board(kGoat);
+  Card spell = board.Place(me, LOCATION_HAND, kTrapPicker);
+  Card target = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, kSet);
+  Card mine = board.Place(me, LOCATION_DECK);
+  Card theirs = board.Place(opponent, LOCATION_DECK);
+  board.Activate(spell).Choose(target).Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(board.WasShown(mine, opponent) && board.WasShown(theirs, me));
+}
+
+TEST(GoatRemoval, OnlyAFaceDownCardInItsPlaceIsTakenAndItMustStayFaceDown) {
+  for (Passcode code : {kTrapPicker, kFlipPicker}) {
+    Board board(kGoat);
+    Card spell = board.Place(me, LOCATION_HAND, code);
+    board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEUP});
+    board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_FLIP});
+    EXPECT_FALSE(board.CanActivate(spell)) << code;
+  }
+  Board board(kGoat);
+  Card spell = board.Place(me, LOCATION_HAND, kFlipPicker);
+  Card target =
+      board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_FLIP}, kFaceDownDefense);
+  board.Activate(spell)
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEUP_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_MZONE));
+}
+
+TEST(GoatRemoval, TheWhiteBlastNeedsItsDragonAndBarsItsNameFromAttacking) {
+  Board board(kGoat);
+  Card spell = board.Place(me, LOCATION_HAND, kWhiteBlast);
+  Card mine = board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON});
+  EXPECT_FALSE(board.CanActivate(spell));
+  Card facedown = board.Place(me, LOCATION_MZONE, CARD_BLUEEYES_W_DRAGON, kFaceDownDefense);
+  EXPECT_FALSE(board.CanActivate(spell));
+  Card dragon = board.Place(me, LOCATION_MZONE, CARD_BLUEEYES_W_DRAGON);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, CARD_BLUEEYES_W_DRAGON);
+  Card other = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE) && other.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE) && facedown.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanAttack(dragon));
+  EXPECT_TRUE(board.CanAttack(mine));
+}
+
+TEST(GoatRemoval, TheWhiteBlastResolvesOnAnEmptyFieldAndBindsBothPlayersDragons) {
+  Board board(kGoat);
+  Card spell = board.Place(me, LOCATION_HAND, kWhiteBlast);
+  Card dragon = board.Place(me, LOCATION_MZONE, CARD_BLUEEYES_W_DRAGON);
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  Card theirs = board.Place(opponent, LOCATION_MZONE, CARD_BLUEEYES_W_DRAGON);
+  EXPECT_TRUE(theirs.IsHasEffect(EFFECT_CANNOT_ATTACK_ANNOUNCE));
+  EXPECT_TRUE(dragon.IsHasEffect(EFFECT_CANNOT_ATTACK_ANNOUNCE));
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(theirs.IsHasEffect(EFFECT_CANNOT_ATTACK_ANNOUNCE));
+}
+
+TEST(GoatRemoval, ABlastIsRefusedOnceItsDragonHasAttacked) {
+  for (auto [code, dragon_code] :
+       {std::pair{kWhiteBlast, CARD_BLUEEYES_W_DRAGON}, {kBlackBlast, CARD_REDEYES_B_DRAGON}}) {
+    Board board(kGoat);
+    Card spell = board.Place(me, LOCATION_HAND, code);
+    Card dragon = board.Place(me, LOCATION_MZONE, dragon_code);
+    Card other = board.Place(me, LOCATION_MZONE);
+    board.Attack(other).Resolve();
+    board.ToMainPhase2().Resolve();
+    EXPECT_TRUE(board.CanActivate(spell)) << code;
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    board.Attack(dragon).Resolve();
+    board.ToMainPhase2().Resolve();
+    EXPECT_FALSE(board.CanActivate(spell)) << code;
+  }
+}
+
+TEST(GoatRemoval, ANegatedBlastLeavesItsDragonFree) {
+  for (auto [code, dragon_code] :
+       {std::pair{kWhiteBlast, CARD_BLUEEYES_W_DRAGON}, {kBlackBlast, CARD_REDEYES_B_DRAGON}}) {
+    Board board(kGoat);
+    Card spell = board.Place(me, LOCATION_HAND, code);
+    Card dragon = board.Place(me, LOCATION_MZONE, dragon_code);
+    Card negation = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, kSet);
+    Activation(negation, EVENT_CHAINING).Does(action::NegateActivation()).Register();
+    board.Activate(spell).Respond(negation).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_TRUE(board.CanAttack(dragon)) << code;
+  }
+}
+
+TEST(GoatRemoval, TheBlackBlastDealsTheBaseAttackAndBindsEvenWithItsTargetGone) {
+  Board board(kGoat);
+  Card spell = board.Place(me, LOCATION_HAND, kBlackBlast);
+  Card dragon = board.Place(me, LOCATION_MZONE, CARD_REDEYES_B_DRAGON);
+  board.Affect(dragon, EFFECT_UPDATE_ATTACK, 500);
+  Card second = board.Place(me, LOCATION_MZONE, CARD_REDEYES_B_DRAGON);
+  board.Activate(spell).Choose(dragon).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - dragon.GetBaseAttack());
+  EXPECT_FALSE(board.CanAttack(second));
+
+  Board again(kGoat);
+  spell = again.Place(me, LOCATION_HAND, kBlackBlast);
+  dragon = again.Place(me, LOCATION_MZONE, CARD_REDEYES_B_DRAGON);
+  second = again.Place(me, LOCATION_MZONE, CARD_REDEYES_B_DRAGON);
+  Card theirs = again.Place(opponent, LOCATION_MZONE, CARD_REDEYES_B_DRAGON);
+  again.Activate(spell)
+      .Choose(dragon)
+      .Meanwhile([&] { Duel::Destroy(dragon, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  EXPECT_FALSE(again.CanAttack(second));
+  EXPECT_TRUE(theirs.IsHasEffect(EFFECT_CANNOT_ATTACK_ANNOUNCE));
+}
+
+TEST(GoatRemoval, TheBlackBlastTargetsOnlyItsOwnFaceUpDragon) {
+  Board board(kGoat);
+  Card spell = board.Place(me, LOCATION_HAND, kBlackBlast);
+  board.Place(opponent, LOCATION_MZONE, CARD_REDEYES_B_DRAGON);
+  board.Place(me, LOCATION_MZONE, CARD_REDEYES_B_DRAGON, kFaceDownDefense);
+  board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON, .attack = 2400});
+  EXPECT_FALSE(board.CanActivate(spell));
+  board.Place(me, LOCATION_MZONE, CARD_REDEYES_B_DRAGON);
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Activate(spell).Respond(watcher).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 + 100 - 2200);
+}
+
+TEST(GoatRemoval, TheSummonAnswerTakesWhatArrivedWhileItWaited) {
+  Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kSummonAnswer);
+  Card there = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Card summoned = board.Place(opponent, LOCATION_HAND, {.attack = 1500});
+  Card arriving = board.Place(opponent, LOCATION_HAND, {.attack = 1500});
+  Card hidden = board.Place(opponent, LOCATION_HAND, {.attack = 1500});
+  Card weak = board.Place(opponent, LOCATION_HAND, {.attack = 1400});
+  board.Summon(summoned)
+      .By(me)
+      .Respond(trap)
+      .Meanwhile([&] {
+        Duel::SpecialSummon(arriving, opponent);
+        Duel::SpecialSummon(hidden, opponent, {.position = POS_FACEDOWN_DEFENSE});
+        Duel::SpecialSummon(weak, opponent);
+      })
+      .Resolve();
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_REMOVED) && arriving.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(there.IsLocation(LOCATION_MZONE) && hidden.IsLocation(LOCATION_MZONE) &&
+              weak.IsLocation(LOCATION_MZONE));
+}
+
+TEST(GoatRemoval, TheSummonAnswerAsksForAnOpponentsStrongMonsterAndChecksItAgain) {
+  Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kSummonAnswer);
+  board.Summon(board.Place(opponent, LOCATION_HAND, {.attack = 1400}))
+      .NeverOffering(trap)
+      .Resolve();
+  Card weakened = board.Place(opponent, LOCATION_HAND, {.attack = 1500});
+  board.SummonByEffect(weakened)
+      .By(me)
+      .Respond(trap)
+      .Meanwhile([&] { board.Affect(weakened, EFFECT_UPDATE_ATTACK, -100); })
+      .Resolve();
+  EXPECT_TRUE(weakened.IsLocation(LOCATION_MZONE));
+
+  Board mine(kGoat);
+  trap = mine.Place(me, LOCATION_SZONE, kSummonAnswer);
+  mine.Summon(mine.Place(me, LOCATION_HAND, {.attack = 1500})).NeverOffering(trap).Resolve();
+  Card flipped = mine.Place(opponent, LOCATION_MZONE, {.attack = 1500}, kFaceDownDefense);
+  mine.EndTurn().Resolve();
+  mine.Reposition(flipped).By(me).Respond(trap).Resolve();
+  EXPECT_TRUE(flipped.IsLocation(LOCATION_REMOVED));
+  Card special = mine.Place(opponent, LOCATION_HAND, {.attack = 1800});
+  Card second = mine.Place(me, LOCATION_SZONE, kSummonAnswer);
+  mine.SummonByEffect(special).By(me).Respond(second).Resolve();
+  EXPECT_TRUE(special.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(GoatRemoval, TheGraveAnswerNeedsAMonsterOfYoursFromTheFieldOutsideTheDamageStep) {
+  Board board(kGoat);
+  Card trap = board.Place(me, LOCATION_SZONE, kGraveAnswer);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Destroy(me, theirs).NeverOffering(trap).Resolve();
+  Card lost = board.Place(me, LOCATION_MZONE);
+  Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(lost, strong).NeverOffering(trap).Resolve();
+  EXPECT_TRUE(lost.IsLocation(LOCATION_GRAVE));
+  board.ToMainPhase2().Resolve();
+  Card tributed = board.Place(me, LOCATION_MZONE);
+  Card own = board.Place(me, LOCATION_MZONE);
+  board.Do(me, [&](const Call&) { Duel::Release(tributed, REASON_EFFECT); })
+      .Respond(trap)
+      .Choose(own)
+      .Resolve();
+  EXPECT_TRUE(own.IsLocation(LOCATION_GRAVE) && strong.IsLocation(LOCATION_MZONE));
+}
+
+TEST(GoatRemoval, EachPlayerIsCutToFiveAndChoosesTheirOwn) {
+  Board board(kGoat);
+  Card spell = board.Place(me, LOCATION_HAND, kCutToFive);
+  board.Fill(me, LOCATION_HAND, 3);
+  board.Fill(me, LOCATION_MZONE, 1);
+  board.Fill(opponent, LOCATION_HAND, 5);
+  EXPECT_FALSE(board.CanActivate(spell));
+  Card sixth = board.Place(me, LOCATION_MZONE);
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 2);
+  board.Activate(spell).Choose(sixth).By(opponent).Choose(theirs).Resolve();
+  EXPECT_TRUE(sixth.IsLocation(LOCATION_GRAVE) && spell.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND | LOCATION_ONFIELD, LOCATION_NONE), 5);
+  EXPECT_TRUE(theirs[0].IsLocation(LOCATION_GRAVE) && theirs[1].IsLocation(LOCATION_GRAVE));
+
+  Board five(kGoat);
+  spell = five.Place(me, LOCATION_HAND, kCutToFive);
+  Group mine = five.Fill(me, LOCATION_HAND, 5);
+  Group opponents = five.Fill(opponent, LOCATION_HAND, 5);
+  five.Fill(opponent, LOCATION_MZONE, 1);
+  five.Activate(spell)
+      .Meanwhile([&] { Duel::SendtoGrave(opponents[0], REASON_EFFECT); })
+      .Offering({mine[0], mine[1], mine[2], mine[3], mine[4]})
+      .Choose(mine[0])
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND | LOCATION_ONFIELD, LOCATION_NONE), 5);
+  EXPECT_TRUE(mine[0].IsLocation(LOCATION_GRAVE));
+}
+
+// A Quick-Play Spell of the player's whose activation declares the destruction of these cards, as
+// many as `count`, and destroys those of them that are still there.
+Card Destroyer(Board& board, Player player, std::function<Group()> declared, int count) {
+  Card spell = board.Place(player, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_QUICKPLAY}, kSet);
+  Activation(spell)
+      .SetCategory(CATEGORY_DESTROY)
+      .SetTarget([declared, count](const Call& call) {
+        if (!call.IsProbe()) {
+          Duel::SetOperationInfo(CATEGORY_DESTROY, {.cards = declared(), .count = count});
+        }
+        return true;
+      })
+      .SetOperation([declared](const Call&) { Duel::Destroy(declared(), REASON_EFFECT); })
+      .Register();
+  return spell;
+}
+
+TEST(GoatRemoval, TheSpellTrapGuardAnswersADeclaredDestructionOfExactlyOneSpellOrTrap) {
+  enum What { kOneSpellTrap, kTwoSpellTraps, kOneMonster, kFromTheHand };
+  for (auto [what, by, offered] : {std::tuple{kOneSpellTrap, opponent, true},
+                                   {kOneSpellTrap, me, true},
+                                   {kTwoSpellTraps, opponent, false},
+                                   {kOneMonster, opponent, false},
+                                   {kFromTheHand, opponent, false}}) {
+    Board board(kGoat);
+    Card trap = board.Place(me, LOCATION_SZONE, kSpellTrapGuard);
+    Card first = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    Card second = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    Card monster = board.Place(me, LOCATION_MZONE);
+    Group declared = what == kOneSpellTrap    ? Group(first)
+                     : what == kTwoSpellTraps ? Group::FromCards({first, second})
+                     : what == kOneMonster    ? Group(monster)
+                                              : Group();
+    Card spell = Destroyer(
+        board, by, [declared] { return declared; }, std::max(1, declared.size()));
+    if (offered) {
+      board.Activate(spell).By(me).Respond(trap).Resolve();
+      EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE) && first.IsLocation(LOCATION_SZONE)) << what;
+    } else {
+      board.Activate(spell).NeverOffering(trap).Resolve();
+    }
+  }
+}
+
+TEST(GoatRemoval, TheDestructionGuardAnswersAnOpponentsDestructionOfAMonsterOrOfAHiddenCard) {
+  enum What { kMonsterAndHand, kMonster, kSpellTrap, kMine };
+  for (auto [what, offered] :
+       {std::pair{kMonsterAndHand, true}, {kMonster, true}, {kSpellTrap, false}, {kMine, false}}) {
+    Board board(kGoat);
+    Card trap = board.Place(me, LOCATION_SZONE, kDestructionGuard);
+    Card monster = board.Place(me, LOCATION_MZONE);
+    Card continuous = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    Group declared = what == kSpellTrap ? Group(continuous) : Group(monster);
+    Card spell = Destroyer(
+        board, what == kMine ? me : opponent, [declared] { return declared; },
+        what == kMonsterAndHand ? 2 : 1);
+    if (offered) {
+      board.Activate(spell).By(me).Respond(trap).Resolve();
+      EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE) && monster.IsLocation(LOCATION_MZONE)) << what;
+      EXPECT_EQ(Duel::GetLP(me), 6500);
+    } else {
+      board.Activate(spell).NeverOffering(trap).Resolve();
+    }
+  }
+}
+
+TEST(GoatRemoval, TheDestructionGuardAnswersAMonsterEffectButNotInTheDamageStep) {
+  Board board(kGoat);
+  Card trap = board.Place(me, LOCATION_SZONE, kDestructionGuard);
+  Card monster = board.Place(me, LOCATION_MZONE);
+  Card attacker = board.Place(me, LOCATION_MZONE);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 500, .defense = 500});
+  Card blaster =
+      board.PlaceQuick(opponent, TYPE_MONSTER, action::DestroyTarget(Theirs(LOCATION_MZONE)),
+                       EFFECT_FLAG_DAMAGE_STEP);
+  board.Attack(attacker, defender)
+      .By(opponent)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, blaster)
+      .Choose(monster)
+      .NeverOffering(trap)
+      .Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+  board.ToMainPhase2().Resolve();
+  Card second = board.Place(me, LOCATION_MZONE);
+  Card other =
+      board.PlaceQuick(opponent, TYPE_MONSTER, action::DestroyTarget(Theirs(LOCATION_MZONE)));
+  board.Do(me, [](const Call&) {})
+      .By(opponent)
+      .Respond(other)
+      .Choose(second)
+      .By(me)
+      .Respond(trap)
+      .Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE) && other.IsLocation(LOCATION_GRAVE));
+}
+
+}  // namespace
