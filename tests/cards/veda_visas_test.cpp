@@ -146,7 +146,9 @@ TEST(VedaVisas, TheVedaMonsterComesOutWhenAnEffectDestroysACardAndMaySearch) {
   Card searched = board.Place(me, LOCATION_GRAVE, {.code = kSearched, .type = TYPE_SPELL});
   Card in_deck = board.Place(me, LOCATION_DECK, {.code = kSearched, .type = TYPE_SPELL});
   Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  Card copy = board.Place(me, LOCATION_HAND, kVedaMonster);
   board.Destroy(me, theirs)
+      .Decline(copy)
       .Trigger(veda, 0)
       .Yes()
       .Offering({in_deck, searched})
@@ -155,6 +157,8 @@ TEST(VedaVisas, TheVedaMonsterComesOutWhenAnEffectDestroysACardAndMaySearch) {
   EXPECT_TRUE(veda.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(searched, opponent));
+  Card more = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  board.Destroy(me, more).NeverOffering(copy).Resolve();
 }
 
 TEST(VedaVisas, TheVedaMonsterIgnoresBattleAndNeedsStarfrost) {

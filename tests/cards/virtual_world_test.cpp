@@ -245,13 +245,15 @@ TEST(VirtualWorld, TheShifterChangesAPositionInTheBattlePhaseBesideAnotherGate) 
   board.Place(me, LOCATION_SZONE, kGate);
   board.Activate(shifter).Choose({monster}).Resolve();
   EXPECT_TRUE(monster.IsPosition(POS_FACEUP_DEFENSE));
-  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kShifter)));
 
   Board main;
   Card in_main = main.Place(me, LOCATION_SZONE, kShifter, {.position = POS_FACEUP});
   main.Place(me, LOCATION_SZONE, kGate);
   main.Place(opponent, LOCATION_MZONE, Plain{});
   EXPECT_FALSE(main.CanActivate(in_main));
+  // One card of this name is activated per turn.
+  main.Activate(main.Place(me, LOCATION_HAND, kShifter)).Resolve();
+  EXPECT_FALSE(main.CanActivate(main.Place(me, LOCATION_HAND, kShifter)));
 }
 
 TEST(VirtualWorld, TheShifterRevivesAWorldCardNegatedThenSendsACardFromTheHand) {

@@ -95,6 +95,7 @@ TEST(Zefra, TheYangZingMakesATunerAndThenGoesToTheBottomOfTheDeck) {
   board.Destroy(opponent, yang).Resolve();
   EXPECT_TRUE(yang.IsLocation(LOCATION_DECK));
   EXPECT_EQ(yang.GetSequence(), 0);  // the bottom
+  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_ZEFRA}});
   Card second = board.Place(me, LOCATION_DECK, kYangZing);
   board.SummonByEffect(second).NeverOffering(second).Resolve();
   board.EndTurn().Resolve();
