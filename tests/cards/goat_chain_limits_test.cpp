@@ -146,7 +146,8 @@ TEST(GoatChainLimits, TheRiderIsTheNormalSummonAndWeakensItsHost) {
   board.Place(opponent, LOCATION_MZONE, kHost);
   Card next = board.Place(me, LOCATION_HAND);
   board.Activate(rider).Resolve();
-  EXPECT_TRUE(rider.IsLocation(LOCATION_SZONE) && rider.GetEquipTarget() == host);
+  EXPECT_TRUE(rider.IsLocation(LOCATION_SZONE) && rider.IsControler(me) &&
+              rider.GetEquipTarget() == host);
   EXPECT_EQ(host.GetBaseAttack(), 0);
   EXPECT_EQ(host.GetBaseDefense(), 2000);
   EXPECT_FALSE(board.CanSummon(next));
@@ -168,6 +169,14 @@ TEST(GoatChainLimits, TheRiderGoesToTheGraveyardWhenItsHostIsGoneAndTheSummonSta
       .Resolve();
   EXPECT_TRUE(rider.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(board.CanSummon(next));
+
+  Board full(kGoat);
+  rider = full.Place(me, LOCATION_HAND, kRider);
+  host = full.Place(me, LOCATION_MZONE, kHost);
+  full.Activate(rider)
+      .Meanwhile([&] { full.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS}); })
+      .Resolve();
+  EXPECT_TRUE(rider.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(GoatChainLimits, TheRiderCountsItsControllersEndPhasesOnOneHost) {

@@ -238,6 +238,13 @@ TEST(GoatRemoval, TheGraveAnswerNeedsAMonsterOfYoursFromTheFieldOutsideTheDamage
       .Choose(own)
       .Resolve();
   EXPECT_TRUE(own.IsLocation(LOCATION_GRAVE) && strong.IsLocation(LOCATION_MZONE));
+  Card second = board.Place(me, LOCATION_SZONE, kGraveAnswer);
+  board.Destroy(opponent, board.Place(me, LOCATION_MZONE))
+      .By(me)
+      .Respond(second)
+      .Choose(strong)
+      .Resolve();
+  EXPECT_TRUE(strong.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(GoatRemoval, EachPlayerIsCutToFiveAndChoosesTheirOwn) {
@@ -248,6 +255,7 @@ TEST(GoatRemoval, EachPlayerIsCutToFiveAndChoosesTheirOwn) {
   board.Fill(opponent, LOCATION_HAND, 5);
   EXPECT_FALSE(board.CanActivate(spell));
   Card sixth = board.Place(me, LOCATION_MZONE);
+  EXPECT_TRUE(board.CanActivate(spell));
   Group theirs = board.Fill(opponent, LOCATION_MZONE, 2);
   board.Activate(spell).Choose(sixth).By(opponent).Choose(theirs).Resolve();
   EXPECT_TRUE(sixth.IsLocation(LOCATION_GRAVE) && spell.IsLocation(LOCATION_GRAVE));
