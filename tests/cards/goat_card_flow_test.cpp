@@ -38,6 +38,7 @@ TEST(GoatCardFlow, TheDigSummonsTheFirstSummonableMonsterAndSendsWhatLayAbove) {
     Card found = board.Place(me, LOCATION_DECK, {.level = 3});
     Card ritual = board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_RITUAL, .level = 3});
     Card spell = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+    board.Affect(opponent, CARD_EHERO_BLAZEMAN);
     Dig(board, card).Resolve();
     EXPECT_TRUE(found.IsLocation(LOCATION_MZONE) && found.IsControler(me)) << code;
     EXPECT_TRUE(ritual.IsLocation(LOCATION_GRAVE) && spell.IsLocation(LOCATION_GRAVE)) << code;
@@ -121,6 +122,21 @@ TEST(GoatCardFlow, FourTokensThatCannotBeTributedAndNoOtherSummonThisTurn) {
   EXPECT_TRUE(tokens.GetFirst().IsLocation(LOCATION_REMOVED) || !tokens.GetFirst().IsOnField());
 }
 
+TEST(GoatCardFlow, TheTokensAreEarthBeastsOfLevelOne) {
+  for (auto [allowed, offered] : {std::pair{RACE_BEAST, true}, {RACE_WARRIOR, false}}) {
+    Board board(kGoat);
+    Card trap = board.Place(me, LOCATION_SZONE, kTokens);
+    PlayerEffect(board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}),
+                 EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
+        .SetTarget([allowed](Effect, Card c) {
+          return !(c.IsRace(allowed) && c.IsAttribute(ATTRIBUTE_EARTH) && c.IsLevel(1) &&
+                   c.IsAttack(0) && c.IsDefense(0));
+        })
+        .RegisterFor(me);
+    EXPECT_EQ(board.CanActivate(trap), offered);
+  }
+}
+
 TEST(GoatCardFlow, TheTokensMayAnswerASummonButNotFollowOne) {
   Board board(kGoat);
   Card trap = board.Place(me, LOCATION_SZONE, kTokens);
@@ -150,7 +166,9 @@ TEST(GoatCardFlow, AMonsterSentGivesItsPrintedAttackAndATokenNothing) {
   EXPECT_FALSE(board.CanActivate(spell));
   Card monster = board.Place(me, LOCATION_MZONE, {.attack = 1800});
   board.Affect(monster, EFFECT_UPDATE_ATTACK, 500);
-  board.Activate(spell).Resolve();
+  Card kept = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  board.Activate(spell).Choose(monster).Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 9800);
 
