@@ -91,7 +91,7 @@ TEST(Unchained, TheNegatorNegatesASummonedMonsterForAFiend) {
 
 TEST(Unchained, TheNegatorNeedsAFaceupFiend) {
   Board board;
-  // Not a Fiend by its printed data here, so that it cannot pay for itself.
+  // Made a Warrior here, so that it cannot pay for itself.
   Card negator = board.Place(me, LOCATION_MZONE, kNegator);
   board.Affect(negator, EFFECT_CHANGE_RACE, RACE_WARRIOR);
   board.Place(me, LOCATION_MZONE, kFiend, {.position = POS_FACEDOWN_DEFENSE});

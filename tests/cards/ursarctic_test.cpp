@@ -193,8 +193,14 @@ TEST(Ursarctic, TheSpellNeedsAMonsterOfTheDifference) {
   board.Place(me, LOCATION_MZONE, {.setcodes = {SET_URSARCTIC}, .level = 7});
   board.Place(me, LOCATION_EXTRA, kSynchro);
   EXPECT_FALSE(board.CanActivate(spell, 3));
-  board.Place(me, LOCATION_MZONE, {.level = 14 - 7});
-  EXPECT_FALSE(board.CanActivate(spell, 3));
+
+  // A monster of another family is no candidate.
+  Board other;
+  Card second = other.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  other.Place(me, LOCATION_MZONE, {.setcodes = {SET_URSARCTIC}, .level = 8});
+  other.Place(me, LOCATION_MZONE, {.level = 1});
+  other.Place(me, LOCATION_EXTRA, kSynchro);
+  EXPECT_FALSE(other.CanActivate(second, 3));
 }
 
 // Two Ursarctic monsters for a discard; once per turn.
