@@ -159,8 +159,11 @@ void SendDestroyed() {
     destroyed.push_back(loser.card);
   }
   if (!destroyed.empty()) SendBattleDestroyed(destroyed);
-  // A replacement can still keep a loser on the field.
-  for (Card card : destroyed) card->status &= ~STATUS_BATTLE_DESTROYED;
+  // A replacement can still keep a loser on the field, and an effect may have marked a fighter
+  // that the battle did not destroy: neither stays marked.
+  for (Card card : Fighters()) {
+    if (card.IsLocation(LOCATION_MZONE)) card->status &= ~STATUS_BATTLE_DESTROYED;
+  }
   std::erase_if(destroyed, [](Card card) { return card.IsRelateToBattle(); });
   for (Card card : destroyed) destroyers.push_back(OpponentOf(card).card);
   RaiseBattleEvent(EVENT_BATTLE_DESTROYING, destroyers);

@@ -114,6 +114,25 @@ TEST(Battle, EventsComeInOrderAndTheLoserStaysUntilTheEnd) {
   EXPECT_FALSE(Duel::GetAttacker());
 }
 
+TEST(Battle, AFighterThatAnEffectMarkedDestroyedIsNoLongerMarkedOnceTheBattleHasSentItsLosers) {
+  Board board;
+  Card attacker = Monster(board, me, 1500);
+  Card target = Monster(board, opponent, 2000, POS_FACEUP_DEFENSE);
+  DuelWatcher(attacker, EVENT_BATTLED)
+      .SetOperation([attacker] { attacker.SetStatus(STATUS_BATTLE_DESTROYED, true); })
+      .RegisterFor(me);
+  bool marked_at_the_end = true;
+  DuelWatcher(attacker, EVENT_DAMAGE_STEP_END)
+      .SetOperation([attacker, &marked_at_the_end] {
+        marked_at_the_end = attacker.IsStatus(STATUS_BATTLE_DESTROYED);
+      })
+      .RegisterFor(me);
+  board.Attack(attacker, target).Resolve();
+  EXPECT_TRUE(attacker.IsOnField()) << "the battle itself destroyed nothing";
+  EXPECT_FALSE(marked_at_the_end);
+  EXPECT_FALSE(attacker.IsBattleDestroyed());
+}
+
 // None of them has a delay flag or a Damage Step flag.
 TEST(Battle, OptionalTriggersOfEachMomentAreOffered) {
   struct Case {
