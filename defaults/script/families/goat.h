@@ -61,6 +61,12 @@ inline Card SummonOrReveal(const Call& call, const Query& monsters,
   return found;
 }
 
+// The player's free Monster Zones, with the Main Monster Zone that a cost frees as it takes the
+// monster away.
+inline int FreeZonesWithout(Player player, Card leaving) {
+  return Duel::GetLocationCount(player, LOCATION_MZONE) + (leaving.IsInMainMZone() ? 1 : 0);
+}
+
 // ---- The Damage Step
 
 // An activation that is also allowed in the Damage Step, up to and during damage calculation.
