@@ -56,7 +56,7 @@ static void initial_effect(Card c) {
                       .Register();
   summon.Clone()
       .SetType(EFFECT_TYPE_FIELD | EFFECT_TYPE_TRIGGER_F)
-      .SetRange(static_cast<Location>(0xff))
+      .SetRange(kEveryPlace)
       .SetCode(EVENT_MSET)
       .SetCondition(setcon)
       .Register();
