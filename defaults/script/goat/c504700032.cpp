@@ -1,0 +1,80 @@
+// While this card is face-up on the field, each monster of your opponent's that attacks has its ATK
+// halved, from its attack on, for as long as it stays face-up on the field. During each of your
+// Standby Phases, pay 2000 Life Points or destroy this card.
+#include "families/goat.h"
+
+namespace c504700032 {
+
+constexpr Passcode id = 504700032;
+
+static bool condition(const Call&) { return aux::StatChangeDamageStepCondition(); }
+
+static bool target(const Call& call) {
+  if (!call.IsProbe()) call.e.GetLabelObject<Group>().Clear();
+  return true;
+}
+
+// Records the attacking monster of the opponent's.
+static void operation(const Call& call) {
+  Card attacker = Duel::GetAttacker();
+  if (!attacker || !attacker.IsControler(call.Opponent()) || !attacker.IsFaceup() ||
+      !attacker.IsLocation(LOCATION_MZONE)) {
+    return;
+  }
+  call.e.GetLabelObject<Group>().AddCard(attacker);
+  if (attacker.GetFlagEffect(id) == 0)
+    attacker.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
+}
+
+static bool atktg(Effect e, Card c) {
+  return c.GetFlagEffect(id) > 0 && e.GetLabelObject<Group>().IsContains(c);
+}
+
+static int atkval(Effect, Card c) { return Half(c.GetAttack()); }
+
+static bool mtcon(const Call& call) { return Duel::GetTurnPlayer() == call.tp; }
+
+static void mtop(const Call& call) {
+  if (Duel::CheckLPCost(call.tp, 2000) && Duel::SelectYesNo(call.tp, aux::Stringid(id, 0))) {
+    Duel::PayLPCost(call.tp, 2000);
+  } else {
+    Duel::Destroy(call.Handler(), REASON_COST);
+  }
+}
+
+static void initial_effect(Card c) {
+  Group recorded;
+
+  Activation(c)
+      .SetCategory(CATEGORY_ATKCHANGE)
+      .SetProperty(EFFECT_FLAG_DAMAGE_CAL)
+      .SetHintTiming(TIMING_NONE, TIMING_DAMAGE_CAL)
+      .SetCondition(condition)
+      .SetTarget(target)
+      .SetOperation(operation)
+      .SetLabelObject(recorded)
+      .Register();
+
+  Watcher(c, LOCATION_SZONE, EVENT_ATTACK_ANNOUNCE)
+      .SetOperation(operation)
+      .SetLabelObject(recorded)
+      .Register();
+
+  FieldEffect(c, LOCATION_SZONE, EFFECT_SET_ATTACK)
+      .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
+      .SetTarget(atktg)
+      .SetValue(atkval)
+      .SetLabelObject(recorded)
+      .Register();
+
+  Watcher(c, LOCATION_SZONE, EVENT_PHASE + PHASE_STANDBY)
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_UNCOPYABLE)
+      .SetCountLimit(1)
+      .SetCondition(mtcon)
+      .SetOperation(mtop)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c504700032
