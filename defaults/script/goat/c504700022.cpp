@@ -41,6 +41,7 @@ static bool sptg(const Call& call) {
 static void spop(const Call& call) {
   Player player = summoner(call);
   if (!step::HasRoom(player)) return;
+  Duel::Hint(HINT_SELECTMSG, player, HINTMSG_SPSUMMON);
   goat::SummonOrReveal(call,
                        Own(player, LOCATION_DECK).Where([](Card c) { return c.IsCode(kSummoned); }),
                        {}, /*first=*/true);
