@@ -129,6 +129,25 @@ TEST(GoatGatherers, TwoDestructionsOpenTheSummonWhichIgnoresConditions) {
   EXPECT_TRUE(wanted.IsStatus(STATUS_PROC_COMPLETE));
 }
 
+TEST(GoatGatherers, AZoneTakenBeforeResolutionEndsTheSummonWithoutShowingAnything) {
+  for (bool counters : {true, false}) {
+    Counted counted(counters ? 0 : 2);
+    Board& board = counted.board;
+    Card card = counted.card;
+    if (counters) {
+      Duel::SendtoHand(card, REASON_RULE);
+      card = board.Place(me, LOCATION_MZONE, kToCaller);
+      card.AddCounter(COUNTER_SPELL, 3);
+    }
+    board.Fill(me, LOCATION_MZONE, 4);
+    Card late = board.Place(me, LOCATION_HAND);
+    Card in_deck = board.Place(me, LOCATION_DECK);
+    board.Activate(card).Meanwhile([late] { Duel::SpecialSummon(late, me); }).Resolve();
+    EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
+    EXPECT_FALSE(board.WasShown(in_deck));
+  }
+}
+
 TEST(GoatGatherers, WithoutTheNamedMonsterTheHandAndDeckAreShown) {
   Counted counted(2);
   Board& board = counted.board;

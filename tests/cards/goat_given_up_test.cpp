@@ -146,6 +146,28 @@ TEST(GoatGivenUp, FromAMainZoneAnyOtherTributeWillDo) {
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
 }
 
+TEST(GoatGivenUp, AZoneTakenBeforeResolutionEndsTheSummonWithoutShowingAnything) {
+  for (Passcode code : {kEquip, kTributeForDragon, kTwoTributes}) {
+    SCOPED_TRACE(code);
+    Board board(kGoat);
+    Card card = code == kEquip ? board.Place(me, LOCATION_MZONE, {.alias = 67284908})
+                               : board.Place(me, LOCATION_MZONE, code);
+    Group others = board.Fill(me, LOCATION_MZONE, 4);
+    Card used = card;
+    if (code == kEquip) {
+      used = board.Equip(board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP}), card);
+    }
+    Group late = board.Fill(me, LOCATION_HAND, code == kTwoTributes ? 2 : 1);
+    Card in_deck = board.Place(me, LOCATION_DECK);
+    Play play = board.Activate(used);
+    (code == kTwoTributes ? play.Choose(others[0]) : play)
+        .Meanwhile([late] { Duel::SpecialSummon(late, me); })
+        .Resolve();
+    EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_MZONE), 0);
+    EXPECT_FALSE(board.WasShown(in_deck));
+  }
+}
+
 TEST(GoatGivenUp, TheTwoTributesNeedAnotherMonster) {
   Board board(kGoat);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kTwoTributes)));
