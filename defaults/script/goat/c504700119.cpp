@@ -1,7 +1,8 @@
-// It cannot be Special Summoned unless it was first properly summoned. At the start of the Damage
-// Step, if this card attacks a face-down Defense Position monster: destroy that monster. You can
-// Tribute this card: Special Summon 1 copy of the named dragon from your hand or Deck; it cannot
-// attack this turn. If there is none, show your hand and Deck.
+// This card cannot be Normal Summoned or Set, and only an effect that ignores its summoning
+// conditions can Special Summon it. At the start of the Damage Step, if this card attacks a
+// face-down Defense Position monster: destroy that monster. You can Tribute this card: Special
+// Summon 1 copy of the named dragon from your hand or Deck; it cannot attack this turn. If there is
+// none, show your hand and Deck.
 #include "families/goat.h"
 
 namespace c504700119 {
