@@ -67,6 +67,37 @@ inline int FreeZonesWithout(Player player, Card leaving) {
   return Duel::GetLocationCount(player, LOCATION_MZONE) + (leaving.IsInMainMZone() ? 1 : 0);
 }
 
+// ---- Cards marked by one resolution
+
+// In the End Phase, destroys the cards of the group that still carry the flag `code` with the
+// label `fid` (the field ID of the card that marked them). Once none does, the watcher removes
+// itself. Registered for the player, owned by `source`.
+inline Effect DestroyMarkedInEndPhase(Card source, Player player, Passcode code,
+                                      const Group& marked, int fid, ResetFlags reset = RESET_NONE) {
+  auto still_marked = [code](Effect e) {
+    return e.GetLabelObject<Group>().Filter(
+        [code, fid = e.GetLabel()](Card c) { return c.GetFlagEffectLabel(code) == fid; });
+  };
+  Effect watcher = DuelWatcher(source, EVENT_PHASE + PHASE_END)
+                       .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+                       .SetCountLimit(1)
+                       .SetLabel(fid)
+                       .SetLabelObject(marked)
+                       .SetCondition([still_marked](const Call& call) {
+                         if (!still_marked(call.e).empty()) return true;
+                         call.e.ClearLabelObject();
+                         call.e.Reset();
+                         return false;
+                       })
+                       .SetOperation([still_marked](const Call& call) {
+                         Group doomed = still_marked(call.e);
+                         call.e.ClearLabelObject();
+                         Duel::Destroy(doomed, REASON_EFFECT);
+                       });
+  if (reset != RESET_NONE) watcher.SetReset(reset);
+  return watcher.RegisterFor(player);
+}
+
 // ---- The Damage Step
 
 // An activation that is also allowed in the Damage Step, up to and during damage calculation.

@@ -16,26 +16,6 @@ static bool target(const Call& call) {
   return !call.IsProbe() || Duel::IsExistingMatchingCard(affected(call));
 }
 
-static bool still_doubled(Card c, int fid) { return c.GetFlagEffectLabel(id) == fid; }
-
-static bool descon(const Call& call) {
-  int fid = call.e.GetLabel();
-  if (call.e.GetLabelObject<Group>().IsExists([fid](Card c) { return still_doubled(c, fid); })) {
-    return true;
-  }
-  call.e.ClearLabelObject();
-  call.e.Reset();
-  return false;
-}
-
-static void desop(const Call& call) {
-  int fid = call.e.GetLabel();
-  Group doubled =
-      call.e.GetLabelObject<Group>().Filter([fid](Card c) { return still_doubled(c, fid); });
-  call.e.ClearLabelObject();
-  Duel::Destroy(doubled, REASON_EFFECT);
-}
-
 static void activate(const Call& call) {
   Card c = call.Handler();
   Group machines = Duel::GetMatchingGroup(
@@ -46,15 +26,7 @@ static void activate(const Call& call) {
                RESETS_STANDARD_PHASE_END);
     monster.RegisterFlagEffect(id, RESETS_STANDARD_PHASE_END, {.label = fid});
   }
-  DuelWatcher(c, EVENT_PHASE + PHASE_END)
-      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-      .SetReset(RESET_PHASE | PHASE_END)
-      .SetCountLimit(1)
-      .SetLabel(fid)
-      .SetLabelObject(machines)
-      .SetCondition(descon)
-      .SetOperation(desop)
-      .RegisterFor(call.tp);
+  goat::DestroyMarkedInEndPhase(c, call.tp, id, machines, fid, RESET_PHASE | PHASE_END);
 }
 
 static void initial_effect(Card c) {

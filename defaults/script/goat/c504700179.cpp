@@ -15,25 +15,6 @@ static bool sptg(const Call& call) {
   return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(2, call.tp, LOCATION_DECK));
 }
 
-static bool still_summoned(Card c, int fid) { return c.GetFlagEffectLabel(id) == fid; }
-
-static bool descon(const Call& call) {
-  int fid = call.e.GetLabel();
-  if (call.e.GetLabelObject<Group>().IsExists([fid](Card c) { return still_summoned(c, fid); })) {
-    return true;
-  }
-  call.e.ClearLabelObject();
-  call.e.Reset();
-  return false;
-}
-
-static void desop(const Call& call) {
-  int fid = call.e.GetLabel();
-  Duel::Destroy(
-      call.e.GetLabelObject<Group>().Filter([fid](Card c) { return still_summoned(c, fid); }),
-      REASON_EFFECT);
-}
-
 static void spop(const Call& call) {
   if (step::IsOneAtATime(call.tp) || !step::HasRoom(call.tp, 2)) return;
   Group beasts = Duel::GetMatchingGroup(
@@ -49,14 +30,7 @@ static void spop(const Call& call) {
   for (Card monster : summoned) {
     monster.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD, {.label = fid});
   }
-  DuelWatcher(c, EVENT_PHASE + PHASE_END)
-      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-      .SetCountLimit(1)
-      .SetLabel(fid)
-      .SetLabelObject(summoned)
-      .SetCondition(descon)
-      .SetOperation(desop)
-      .RegisterFor(call.tp);
+  goat::DestroyMarkedInEndPhase(c, call.tp, id, summoned, fid);
 }
 
 static void initial_effect(Card c) {
