@@ -61,7 +61,8 @@ TEST(GoatDamageTiming, TheLargestAmountIsBoundByLifePointsByTheMonsterAndBy5000)
     int life_points, attack, defense, largest;
   };
   for (auto [life_points, attack, defense, largest] :
-       {Case{1550, 1800, 2500, 1500}, Case{8000, 6000, 0, 5000}, Case{8000, 1000, 1250, 1200}}) {
+       {Case{1550, 1800, 2500, 1500}, Case{8000, 6000, 0, 5000}, Case{8000, 1000, 1250, 1200},
+        Case{150, 1600, 0, 100}}) {
     FiendBattle battle({.attack = attack, .defense = defense});
     Duel::SetLP(me, life_points);
     battle.board.Attack(battle.fiend, battle.theirs)
@@ -191,6 +192,16 @@ TEST(GoatDamageTiming, OnlyCopiesAndCounterTrapsMayBeChainedAndEachCopyGains4000
   board.Attack(attacker).By(me).Yes().NeverOffering(quick).Respond(copy).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE) && copy.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 8000 + 8000 - 3000);
+}
+
+TEST(GoatDamageTiming, TheLastStandMayComeFromTheHandWhereItCanBeActivated) {
+  Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+  Card card = board.Place(me, LOCATION_HAND, kLastStand);
+  board.Affect(card, EFFECT_TRAP_ACT_IN_HAND);
+  board.Attack(attacker).By(me).Yes().Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 8000 + 4000 - 2500);
 }
 
 // ---- The monster that cannot stand being targeted

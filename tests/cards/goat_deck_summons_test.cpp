@@ -185,7 +185,13 @@ TEST(GoatDeckSummons, EachSummonPlacesASpellCounterOnATargetOrNothing) {
   EXPECT_EQ(holder.GetCounter(COUNTER_SPELL), 1);
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
 
-  Duel::SendtoHand(holder, REASON_EFFECT);
+  Card other = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  other.EnableCounterPermit(COUNTER_SPELL);
+  Card chooser = board.Place(me, LOCATION_HAND, kCounters);
+  board.SummonByEffect(chooser).Forced(chooser).By(me).Choose(other).Resolve();
+  EXPECT_EQ(other.GetCounter(COUNTER_SPELL), 1) << "the summoning player chooses";
+
+  Duel::SendtoHand(Group::FromCards({holder, other}), REASON_EFFECT);
   Card again = board.Place(me, LOCATION_HAND, kCounters);
   board.SummonByEffect(again).Forced(again).Resolve();
   EXPECT_EQ(again.GetCounter(COUNTER_SPELL), 0);

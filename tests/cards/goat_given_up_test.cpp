@@ -127,10 +127,13 @@ TEST(GoatGivenUp, TheOtherTributeMustFreeAZoneWhenThisCardFreesNone) {
   Board board(kGoat);
   Card card = board.Place(me, LOCATION_EMZONE, kTwoTributes, {.sequence = 0});
   Group mains = board.Fill(me, LOCATION_MZONE, 5);
-  Card extra_other = board.Place(me, LOCATION_EMZONE, {}, {.sequence = 1});
-  board.Affect(extra_other, EFFECT_UNRELEASABLE_SUM, true);
+  board.Place(me, LOCATION_EMZONE, {}, {.sequence = 1});
+  board.Place(opponent, LOCATION_MZONE);
   Card wanted = board.Place(me, LOCATION_DECK, {.alias = 61441708});
-  board.Activate(card).Choose(mains[0]).Resolve();
+  board.Activate(card)
+      .Offering({mains[0], mains[1], mains[2], mains[3], mains[4]})
+      .Choose(mains[0])
+      .Resolve();
   EXPECT_TRUE(mains[0].IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
 }
