@@ -43,8 +43,14 @@ Position NewPosition(Card card, Position wanted) {
     wanted = NearestPosition(now, wanted);
   }
   if (card.IsFaceup() && (wanted & POS_FACEDOWN)) {
-    if (!MayTurnFaceDown(card)) return POS_NONE;
-    if (monster && MustStayFaceup(card, ActingPlayerOr(card.GetControler())))
+    // Under the GOAT rules a Token that is to be turned face-down takes face-up Defense Position.
+    if (monster && card.IsType(TYPE_TOKEN) && Duel::IsDuelType(DUEL_MODE_GOAT)) {
+      wanted = POS_FACEUP_DEFENSE;
+    } else if (!MayTurnFaceDown(card)) {
+      return POS_NONE;
+    }
+    if (monster && (wanted & POS_FACEDOWN) &&
+        MustStayFaceup(card, ActingPlayerOr(card.GetControler())))
       wanted = POS_FACEUP_DEFENSE;
   }
   if (wanted == now || ResistsActor(card)) return POS_NONE;

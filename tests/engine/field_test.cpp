@@ -224,6 +224,15 @@ TEST(Positions, SomeMonstersCannotBeTurnedFaceDown) {
   }
 }
 
+TEST(Positions, UnderTheGoatRulesATokenTurnedFaceDownTakesFaceUpDefense) {
+  Board board({.mode = DUEL_MODE_GOAT});
+  Card token = board.Place(opponent, LOCATION_MZONE, {.type = TYPES_TOKEN});
+  Card link = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_LINK});
+  Act(board, [=] { Duel::ChangePosition(Group::FromCards({token, link}), POS_FACEDOWN_DEFENSE); });
+  EXPECT_EQ(token.GetPosition(), POS_FACEUP_DEFENSE);
+  EXPECT_EQ(link.GetPosition(), POS_FACEUP_ATTACK);
+}
+
 // A Continuous Trap in my fourth Spell & Trap Zone that has become a Normal monster.
 Card TrapMonster(Board& board) {
   Card trap =
