@@ -61,6 +61,16 @@ inline Card SummonOrReveal(const Call& call, const Query& monsters,
   return found;
 }
 
+// With room on the call's player's field, the query's player selects a monster that this effect
+// could Special Summon with the options, and summons it; if there is none, the places are
+// revealed. Without room nothing is revealed. Gives back the monster if it was summoned.
+inline Card SummonWithRoomOrReveal(const Call& call, const Query& monsters,
+                                   const SummonOptions& options = {}) {
+  if (!step::HasRoom(call.tp)) return {};
+  Card found = SelectOrReveal(HINTMSG_SPSUMMON, monsters.Where(step::Summonable(call, options)));
+  return found && Duel::SpecialSummon(found, call.tp, options) > 0 ? found : Card();
+}
+
 // The player's free Monster Zones, with the Main Monster Zone that a cost frees as it takes the
 // monster away.
 inline int FreeZonesWithout(Player player, Card leaving) {
