@@ -57,4 +57,14 @@ inline void SummonNamed(const Call& call, const Named& named) {
   if (summoned && named.completes_procedure) summoned.CompleteProcedure();
 }
 
+// The whole activation.
+inline void AddNamedSummon(Card c, const Named& named) {
+  Activation(c)
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetCost([named](const Call& call) { return TributeCost(call, named); })
+      .SetTarget([named](const Call& call) { return SummonTarget(call, named); })
+      .SetOperation([named](const Call& call) { SummonNamed(call, named); })
+      .Register();
+}
+
 }  // namespace goat_tribute_summons

@@ -7,29 +7,15 @@ namespace c504700113 {
 constexpr Passcode id = 504700113;
 constexpr Passcode kSummoned = 40737112;
 
-static const goat_tribute_summons::Named& named() {
-  static const goat_tribute_summons::Named named = {
-      .tributed = CARD_DARK_MAGICIAN,
-      .own_facedown_tributable = true,
-      .room_asked = false,
-      .summoned = kSummoned,
-      .searched = LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE,
-      .options = {},
-      .completes_procedure = false};
-  return named;
-}
-
-static bool cost(const Call& call) { return goat_tribute_summons::TributeCost(call, named()); }
-static bool target(const Call& call) { return goat_tribute_summons::SummonTarget(call, named()); }
-static void activate(const Call& call) { goat_tribute_summons::SummonNamed(call, named()); }
-
 static void initial_effect(Card c) {
-  Activation(c)
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetCost(cost)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  goat_tribute_summons::AddNamedSummon(c,
+                                       {.tributed = CARD_DARK_MAGICIAN,
+                                        .own_facedown_tributable = true,
+                                        .room_asked = false,
+                                        .summoned = kSummoned,
+                                        .searched = LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE,
+                                        .options = {},
+                                        .completes_procedure = false});
 }
 
 Module Load() {

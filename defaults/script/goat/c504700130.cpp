@@ -7,28 +7,14 @@ namespace c504700130 {
 constexpr Passcode id = 504700130;
 constexpr Passcode kTributed = 423705, kSummoned = 57046845;
 
-static const goat_tribute_summons::Named& named() {
-  static const goat_tribute_summons::Named named = {.tributed = kTributed,
-                                                    .own_facedown_tributable = true,
-                                                    .room_asked = true,
-                                                    .summoned = kSummoned,
-                                                    .searched = LOCATION_HAND | LOCATION_DECK,
-                                                    .options = {.ignore_conditions = true},
-                                                    .completes_procedure = true};
-  return named;
-}
-
-static bool cost(const Call& call) { return goat_tribute_summons::TributeCost(call, named()); }
-static bool target(const Call& call) { return goat_tribute_summons::SummonTarget(call, named()); }
-static void activate(const Call& call) { goat_tribute_summons::SummonNamed(call, named()); }
-
 static void initial_effect(Card c) {
-  Activation(c)
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetCost(cost)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  goat_tribute_summons::AddNamedSummon(c, {.tributed = kTributed,
+                                           .own_facedown_tributable = true,
+                                           .room_asked = true,
+                                           .summoned = kSummoned,
+                                           .searched = LOCATION_HAND | LOCATION_DECK,
+                                           .options = {.ignore_conditions = true},
+                                           .completes_procedure = true});
 }
 
 Module Load() {
