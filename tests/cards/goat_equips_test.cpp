@@ -221,4 +221,27 @@ TEST(GoatEquips, TheChainBurnsWhoeverHeldTheMonsterAtActivation) {
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
+TEST(GoatEquips, TheStandbyDamageNeedsTheCardStillThere) {
+  for (Passcode equip : {kSteal, kChain}) {
+    Board board(kTheirTurn);
+    board.Place(me, LOCATION_MZONE, kMember);
+    Card monster = board.Place(me, LOCATION_MZONE);
+    Card card = board.Place(me, LOCATION_SZONE, equip, {.position = POS_FACEUP});
+    board.Equip(card, monster);
+    Play play = equip == kSteal ? board.ToMainPhase2() : board.EndTurn();
+    if (equip == kSteal) {
+      play.Resolve();
+      board.EndTurn().Resolve();
+      Play next = board.EndTurn();
+      (void)next.Meanwhile([&] { Duel::Destroy(card, REASON_EFFECT); });
+      next.Resolve();
+    } else {
+      (void)play.Meanwhile([&] { Duel::Destroy(card, REASON_EFFECT); });
+      play.Resolve();
+    }
+    EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE)) << equip;
+    EXPECT_EQ(Duel::GetLP(me), 8000) << equip;
+  }
+}
+
 }  // namespace

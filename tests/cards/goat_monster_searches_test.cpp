@@ -225,6 +225,14 @@ TEST(GoatMonsterSearches, TheWarriorsDrawIsGoneEvenWhenItsSearchIsNot) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);
 }
 
+TEST(GoatMonsterSearches, TheWarriorNeedsCardsInYourOwnDeck) {
+  Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent, .deck = 0});
+  Card warrior = board.Place(me, LOCATION_MZONE, 504700082);
+  board.Place(opponent, LOCATION_DECK, {.level = 4});
+  board.EndTurn().NeverOffering(warrior).Resolve();
+  EXPECT_EQ(board.Winner(), std::optional(opponent));
+}
+
 TEST(GoatMonsterSearches, TheWarriorIsNotOfferedTheOpponentsDraw) {
   Board board(kGoat);
   Card warrior = board.Place(me, LOCATION_MZONE, 504700082);

@@ -152,7 +152,7 @@ TEST(GoatTributeSummons, TheBeastCallReachesThreeLevelsAboveItsTribute) {
     Card in_deck = board.Place(me, LOCATION_DECK);
     board.Activate(trap).Resolve();
     EXPECT_TRUE(tributed.IsLocation(LOCATION_GRAVE));
-    EXPECT_EQ(monster.IsLocation(LOCATION_MZONE), row.summoned);
+    EXPECT_EQ(monster.IsLocation(LOCATION_MZONE) && monster.IsControler(me), row.summoned);
     EXPECT_EQ(board.WasShown(in_deck, opponent), !row.summoned);
     EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE));
   }
@@ -233,10 +233,20 @@ TEST(GoatTributeSummons, TheInsectCallTributesOnlyAMonsterWithALevel) {
   Board board(kGoat);
   Card spell = board.Place(me, LOCATION_HAND, kInsectCall);
   board.Place(me, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_LINK, .level = 1});
-  board.Place(opponent, LOCATION_MZONE, {.level = 3});
   EXPECT_FALSE(board.CanActivate(spell));
   board.Place(me, LOCATION_MZONE, {.level = 3}, {.position = POS_FACEDOWN_DEFENSE});
   EXPECT_TRUE(board.CanActivate(spell));
+}
+
+// The opponent's monster that may be Tributed counts only face-up.
+TEST(GoatTributeSummons, TheInsectCallTributesAnOpponentsMonsterOnlyFaceup) {
+  for (Position position : {POS_FACEUP_ATTACK, POS_FACEDOWN_DEFENSE}) {
+    Board board(kGoat);
+    Card spell = board.Place(me, LOCATION_HAND, kInsectCall);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.level = 3}, {.position = position});
+    board.Affect(theirs, EFFECT_EXTRA_RELEASE_NONSUM, 1);
+    EXPECT_EQ(board.CanActivate(spell), position == POS_FACEUP_ATTACK);
+  }
 }
 
 }  // namespace
