@@ -53,7 +53,7 @@ inline void SummonNamed(const Call& call, const Named& named) {
   Filter wanted = [code = named.summoned](Card c) { return c.IsCode(code); };
   if (named.searched & LOCATION_GRAVE) wanted = aux::NecroValleyFilter(wanted);
   Card summoned =
-      goat::SummonOrReveal(call, Own(call.tp, named.searched).Where(wanted), named.options);
+      goat::SummonWithRoomOrReveal(call, Own(call.tp, named.searched).Where(wanted), named.options);
   if (summoned && named.completes_procedure) summoned.CompleteProcedure();
 }
 

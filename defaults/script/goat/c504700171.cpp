@@ -32,10 +32,10 @@ static bool target(const Call& call) {
 
 static void activate(const Call& call) {
   int level = call.e.GetLabel() + 1;
-  goat::SummonOrReveal(call, Own(call.tp, LOCATION_DECK).Where([level](Card c) {
+  goat::SummonWithRoomOrReveal(call, Own(call.tp, LOCATION_DECK).Where([level](Card c) {
     return c.IsRace(RACE_INSECT) && c.IsLevel(level);
   }),
-                       kPositions);
+                               kPositions);
 }
 
 static void initial_effect(Card c) {
