@@ -14,6 +14,11 @@ inline bool RoomAndDeclare(const Call& call) {
   return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, kHandAndDeck));
 }
 
+// The activation with that target.
+inline Effect SummonActivation(Card c, EventCode event = EVENT_FREE_CHAIN) {
+  return Activation(c, event).SetCategory(CATEGORY_SPECIAL_SUMMON).SetTarget(RoomAndDeclare);
+}
+
 // Its operation: 1 monster that passes the filter, from the hand or Deck, or the two are shown.
 inline Card SummonFromHandOrDeck(const Call& call, Filter monster,
                                  const SummonOptions& options = {}) {

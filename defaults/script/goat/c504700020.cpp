@@ -17,12 +17,7 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c)
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetCondition(condition)
-      .SetTarget(goat_summons::RoomAndDeclare)
-      .SetOperation(activate)
-      .Register();
+  goat_summons::SummonActivation(c).SetCondition(condition).SetOperation(activate).Register();
 }
 
 Module Load() {

@@ -19,10 +19,8 @@ static bool spfilter(Card c) { return c.IsLevelBelow(4) && c.IsSetCard(SET_ELEME
 static void activate(const Call& call) { goat_summons::SummonFromHandOrDeck(call, spfilter); }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_BATTLE_DESTROYED)
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+  goat_summons::SummonActivation(c, EVENT_BATTLE_DESTROYED)
       .SetCondition(condition)
-      .SetTarget(goat_summons::RoomAndDeclare)
       .SetOperation(activate)
       .Register();
 }
