@@ -54,6 +54,12 @@ class SpareBodies {
 
 Group::Group() : body_(SpareBodies<Body>::Take()) {}
 
+Group::Body* Group::Adopt(const Body& other) {
+  Body* body = SpareBodies<Body>::Take();
+  body->cards = other.cards;
+  return body;
+}
+
 Group::Group(Card card) : Group() {
   if (card) body_->cards.push_back(card);
 }

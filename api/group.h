@@ -4,14 +4,22 @@
 
 // A set of cards, in the order in which they were added. Copies share the set, so `const` is only
 // about the handle; Clone() makes a separate one. A card converts to a group of one, an empty card
-// to an empty group, which also makes a card a valid exception.
+// to an empty group, which also makes a card a valid exception. Copies share only on the thread
+// that made the set: duels on other threads that copy the same group (one held by a card's static
+// options, say) each get a set of their own, so that no count of handles is shared between threads.
 class Group {
  public:
   Group();
   Group(Card card);
   explicit Group(const std::vector<Card>& distinct_cards);
   explicit Group(std::vector<Card>&& distinct_cards);
-  Group(const Group& other) : body_(other.body_) { ++body_->handles; }
+  Group(const Group& other) : body_(other.body_) {
+    if (body_->thread == ThisThread()) {
+      ++body_->handles;
+    } else {
+      body_ = Adopt(*other.body_);
+    }
+  }
   Group& operator=(const Group& other);
   ~Group();
 
@@ -83,10 +91,16 @@ class Group {
   Group SelectWithSumGreater(Player player, const Measure& measure, int sum) const;
 
  private:
+  static const void* ThisThread() {
+    static constinit thread_local char tag = 0;
+    return &tag;
+  }
   struct Body {
     std::vector<Card> cards;
     int handles = 1;
+    const void* thread = ThisThread();  // the only one that counts its handles
   };
+  static Body* Adopt(const Body& other);  // a set of this thread's with the same cards
   Body* body_;
 };
 

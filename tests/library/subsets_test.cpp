@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "board.h"
 
 namespace {
@@ -76,6 +78,29 @@ TEST(Subsets, RequiredCardsCountAndCancellingGivesNothing) {
   EXPECT_TRUE(chosen.Equal(g[0] + g[2]));
   board.Do(me, select).ChooseNothing().Resolve();
   EXPECT_TRUE(chosen.empty());
+}
+
+// A card keeps its Pick as a static, and the duels of a sweep use it on several threads at once.
+// A copy of its group made on another thread than the one that made it is a group of its own.
+TEST(Subsets, APickKeptAsAStaticServesDuelsOnSeveralThreads) {
+  static const Pick shared = {.min = 2};
+  constexpr int kThreads = 4, kRounds = 2000;
+  int selectable[kThreads] = {};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([t, &selectable] {
+      Board board;
+      Group pool = PlaceLevels(board, LOCATION_MZONE, {1, 2, 3});
+      for (int round = 0; round < kRounds; ++round) {
+        selectable[t] += aux::CanSelectGroup(pool, shared);
+      }
+      Group copy = shared.required;
+      copy.AddCard(pool.GetFirst());
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_TRUE(shared.required.empty());
+  for (int count : selectable) EXPECT_EQ(count, kRounds);
 }
 
 TEST(TributeCosts, AnOpposingMonsterNeedsLeaveAndUsesItUp) {
