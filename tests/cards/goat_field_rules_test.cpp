@@ -19,7 +19,12 @@ TEST(GoatFieldRules, TheSwapIsPaidInTheOwnStandbyPhaseAndLastsWhileTheCardStays)
       board.Place(me, LOCATION_MZONE, {.race = RACE_WARRIOR, .attack = 1000, .defense = 1500});
   board.Place(me, LOCATION_MZONE, {.race = RACE_BEAST, .attack = 200, .defense = 2000});
   board.EndTurn().NeverOffering(card).Resolve();
-  board.EndTurn().Trigger(card).Offering({warrior}).Choose(warrior).Resolve();
+  board.EndTurn()
+      .Trigger(card)
+      .Offering({warrior})
+      .Choose(warrior)
+      .NoLongerOffering(card)
+      .Resolve();
   EXPECT_EQ(Duel::GetLP(me), 7300);
   EXPECT_EQ(warrior.GetAttack(), 1500);
   EXPECT_EQ(warrior.GetDefense(), 1000);
@@ -104,6 +109,9 @@ TEST(GoatFieldRules, EachPlayerMayNormalSummonTwiceWhileTheCardStays) {
   board.EndTurn().Resolve();
   Card third = board.Place(me, LOCATION_HAND);
   EXPECT_FALSE(board.CanSummon(third));
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(board.CanSummon(board.Place(opponent, LOCATION_HAND)));
+  board.EndTurn().Resolve();
   Effect negation = board.Affect(spell, EFFECT_DISABLE);
   EXPECT_TRUE(board.CanSummon(third));
   negation.Reset();
@@ -152,6 +160,10 @@ TEST(GoatFieldRules, EachPlayerKeepsOneTypeAndNewcomersOfAnotherGo) {
   board.Destroy(me, warrior).Resolve();
   Card next = board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON});
   EXPECT_TRUE(board.CanSummon(next));
+  board.EndTurn().Resolve();
+  Card their_dragon = board.Place(opponent, LOCATION_HAND, {.race = RACE_DRAGON});
+  EXPECT_FALSE(board.CanSummon(their_dragon));
+  EXPECT_TRUE(board.CanSummon(board.Place(opponent, LOCATION_HAND, {.race = RACE_BEAST})));
 }
 
 TEST(GoatFieldRules, MonstersThatShareANameGainFiveHundredEach) {
