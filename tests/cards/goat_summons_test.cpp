@@ -328,6 +328,27 @@ TEST(GoatSummons, TheDisguiseSummonsTwoSpellsOrTrapsAndShufflesThemWithAMonster)
   EXPECT_TRUE(hidden.IsLocation(LOCATION_MZONE));
 }
 
+// A face-down monster stays as it is, and one under EFFECT_LIGHT_OF_INTERVENTION goes face-up
+// into Defense Position.
+TEST(GoatSummons, TheDisguisedMonsterTurnsFacedownUnlessItMayNot) {
+  struct Case {
+    Position before;
+    bool light;
+    Position after;
+  };
+  for (auto [before, light, after] : {Case{POS_FACEDOWN_DEFENSE, false, POS_FACEDOWN_DEFENSE},
+                                      Case{POS_FACEUP_ATTACK, true, POS_FACEUP_DEFENSE}}) {
+    Board board(kTheirBattle);
+    Card trap = board.Place(me, LOCATION_SZONE, kDisguise);
+    Card hidden = board.Place(me, LOCATION_MZONE, {}, {.position = before});
+    if (light) board.Affect(me, EFFECT_LIGHT_OF_INTERVENTION);
+    Disguisable(board, 2);
+    board.ToBattlePhase().Resolve();
+    board.Activate(trap).Resolve();
+    EXPECT_TRUE(hidden.IsPosition(after));
+  }
+}
+
 TEST(GoatSummons, TheDisguiseSendsWhatSurvivesItsDestruction) {
   Board board(kTheirBattle);
   Card trap = board.Place(me, LOCATION_SZONE, kDisguise);

@@ -234,8 +234,10 @@ TEST(GoatTributeSummons, TheInsectCallTributesOnlyAMonsterWithALevel) {
   Card spell = board.Place(me, LOCATION_HAND, kInsectCall);
   board.Place(me, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_LINK, .level = 1});
   EXPECT_FALSE(board.CanActivate(spell));
-  board.Place(me, LOCATION_MZONE, {.level = 3}, {.position = POS_FACEDOWN_DEFENSE});
-  EXPECT_TRUE(board.CanActivate(spell));
+  Card facedown = board.Place(me, LOCATION_MZONE, {.level = 3}, {.position = POS_FACEDOWN_DEFENSE});
+  Card insect = board.Place(me, LOCATION_DECK, {.race = RACE_INSECT, .level = 4});
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(facedown.IsLocation(LOCATION_GRAVE) && insect.IsLocation(LOCATION_MZONE));
 }
 
 // The opponent's monster that may be Tributed counts only face-up.
