@@ -123,7 +123,8 @@ TEST(GoatRevivals, AFlippedCardLetsEachPlayerReviveOneNotSentWithIt) {
       .InPosition(POS_FACEDOWN_DEFENSE)
       .Resolve();
   EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE) && mine.IsControler(me));
-  EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE) && theirs.IsControler(opponent));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE) && theirs.IsControler(opponent) &&
+              theirs.IsPosition(POS_FACEDOWN_DEFENSE));
   EXPECT_TRUE(partner.IsLocation(LOCATION_GRAVE) && other.IsLocation(LOCATION_GRAVE));
 }
 
@@ -149,6 +150,14 @@ TEST(GoatRevivals, TheRiserComesBackInTheEndPhaseForABeast) {
   returned.Do(me, [&](const Call&) { Duel::SendtoGrave(riser, REASON_EFFECT | REASON_RETURN); })
       .Resolve();
   returned.EndTurn().NeverOffering(riser).Resolve();
+
+  Board hidden(kGoat);
+  riser = hidden.Place(me, LOCATION_GRAVE, kRiser);
+  hidden.Place(me, LOCATION_REMOVED, kRiser);
+  hidden.Place(me, LOCATION_MZONE, {.race = RACE_BEAST}, kFaceDown);
+  hidden.Place(me, LOCATION_HAND, {.race = RACE_WARRIOR});
+  hidden.Destroy(opponent, hidden.Place(me, LOCATION_MZONE, kRiser)).Resolve();
+  hidden.EndTurn().NeverOffering(riser).Resolve();
 }
 
 TEST(GoatRevivals, TheRiserTrimmedFromTheHandComesBackAtOnce) {
@@ -170,9 +179,11 @@ TEST(GoatRevivals, TheFusionCallerTributesForAFusionThatFallsAtTheEndPhase) {
   Board board(kGoat);
   Card caller = board.Place(me, LOCATION_MZONE, kFusionCaller, kFaceDown);
   Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT});
+  Card other = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT});
   Card fodder = board.Place(me, LOCATION_MZONE);
-  board.Reposition(caller).Resolve();
+  board.Reposition(caller).Choose(fusion).Resolve();
   EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE) && fusion.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(fusion.IsControler(me) && other.IsLocation(LOCATION_EXTRA));
   board.EndTurn().Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
 
@@ -200,6 +211,27 @@ TEST(GoatRevivals, TheRevealDestroysAllAndBothPlayersSummonFromTheirTopFive) {
   EXPECT_TRUE(low.IsLocation(LOCATION_MZONE) && theirs.IsLocation(LOCATION_MZONE) &&
               theirs.IsControler(opponent));
   EXPECT_TRUE(high.IsLocation(LOCATION_HAND) && spell.IsLocation(LOCATION_HAND));
+}
+
+TEST(GoatRevivals, TheRevealSummonsOnlyAsManyAsFitAndNoneUnderTheOneAtATimeRule) {
+  Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent, .deck = 0});
+  Card reveal = board.Place(opponent, LOCATION_MZONE, kReveal, kFaceDown);
+  for (int i = 0; i < 2; ++i) {
+    board.Affect(board.Place(me, LOCATION_MZONE), EFFECT_INDESTRUCTABLE_EFFECT, 1);
+  }
+  Group mine = board.Fill(me, LOCATION_DECK, 4, {.level = 2});
+  Group theirs = board.Fill(opponent, LOCATION_DECK, 2, {.level = 2});
+  board.Affect(opponent, CARD_BLUEEYES_SPIRIT);
+  board.Reposition(reveal)
+      .By(me)
+      .Choose({mine[0], mine[1], mine[2]})
+      .InPosition(POS_FACEUP_ATTACK)
+      .InPosition(POS_FACEUP_ATTACK)
+      .InPosition(POS_FACEUP_ATTACK)
+      .Resolve();
+  EXPECT_TRUE(mine[0].IsLocation(LOCATION_MZONE) && mine[2].IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(mine[3].IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(theirs[0].IsLocation(LOCATION_HAND) && theirs[1].IsLocation(LOCATION_HAND));
 }
 
 }  // namespace
