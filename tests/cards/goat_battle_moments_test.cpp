@@ -1,0 +1,3 @@
+#include "board.h"
+namespace {
+}  // namespace
