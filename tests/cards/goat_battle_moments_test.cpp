@@ -1,3 +1,182 @@
 #include "board.h"
+
 namespace {
+
+constexpr Passcode kBreaker = 504700029, kStopper = 504700101, kStopperTwin = 504700174,
+                   kRebound = 504700103, kWall = 504700110, kPaid = 504700138,
+                   kAntiWarrior = 504700139, kBurner = 504700148;
+constexpr Lying kSet = {.position = POS_FACEDOWN_DEFENSE};
+constexpr Lying kDefending = {.position = POS_FACEUP_DEFENSE};
+
+Board Goat(Player turn_player = me) {
+  return Board({.mode = DUEL_MODE_GOAT, .turn_player = turn_player});
+}
+
+TEST(GoatBattleMoments, TheBreakerDestroysOnlyAStrongDefender) {
+  struct Case {
+    Lying lying;
+    int defense;
+    bool destroyed;
+  };
+  const Case cases[] = {
+      {kSet, 2000, true},
+      {kSet, 1999, false},
+      {kDefending, 2000, true},
+      {{.position = POS_FACEUP_ATTACK}, 3000, false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(testing::Message() << row.lying.position << " " << row.defense);
+    Board board = Goat();
+    Card breaker = board.Place(me, LOCATION_MZONE, kBreaker);
+    Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 2000, .defense = row.defense},
+                                row.lying);
+    board.Attack(breaker, defender).Forced(breaker).Resolve();
+    EXPECT_EQ(defender.IsReason(REASON_EFFECT) && defender.IsLocation(LOCATION_GRAVE),
+              row.destroyed);
+    EXPECT_EQ(defender.IsOnField(), !row.destroyed);
+  }
+  Board board = Goat();
+  Card breaker = board.Place(me, LOCATION_MZONE, kBreaker);
+  board.Attack(breaker).NeverOffering(breaker).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1400);
+}
+
+TEST(GoatBattleMoments, TheStopperZeroesTheAttackerOnceWhileItStays) {
+  for (Passcode code : {kStopper, kStopperTwin}) {
+    SCOPED_TRACE(code);
+    Board board = Goat(opponent);
+    Card stopper = board.Place(me, LOCATION_MZONE, code, kDefending);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    board.Attack(attacker, stopper).Respond(stopper).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - stopper.GetDefense());
+    EXPECT_TRUE(stopper.IsOnField());
+    EXPECT_EQ(attacker.GetAttack(), 2000) << "only for that damage calculation";
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    board.Attack(attacker, stopper).NeverOffering(stopper).Resolve();
+    EXPECT_FALSE(stopper.IsOnField()) << "used once while it stays, across turns";
+  }
+}
+
+TEST(GoatBattleMoments, ThePaidGainIsOncePerCalculation) {
+  Board board = Goat();
+  Card paid = board.Place(me, LOCATION_MZONE, kPaid);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(paid, foe).Respond(paid).NoLongerOffering(paid).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 6000);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1200);
+  EXPECT_FALSE(foe.IsOnField());
+  EXPECT_EQ(paid.GetAttack(), 1200);
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Attack(paid, second).Respond(paid).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 4000) << "the next battle may use it again";
+}
+
+TEST(GoatBattleMoments, TheAntiWarriorGainsOnlyAgainstAWarrior) {
+  for (Race race : {RACE_WARRIOR, RACE_BEASTWARRIOR}) {
+    SCOPED_TRACE(race);
+    Board board = Goat();
+    Card card = board.Place(me, LOCATION_MZONE, kAntiWarrior);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.race = race, .attack = 2000});
+    Play play = board.Attack(card, foe);
+    (race == RACE_WARRIOR ? play.Forced(card) : play.NeverOffering(card)).Resolve();
+    EXPECT_EQ(foe.IsOnField(), race != RACE_WARRIOR);
+    EXPECT_EQ(card.IsOnField(), race == RACE_WARRIOR);
+  }
+  Board board = Goat();
+  Card card = board.Place(me, LOCATION_MZONE, kAntiWarrior);
+  board.Attack(card).NeverOffering(card).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1400);
+}
+
+TEST(GoatBattleMoments, TheWallDestroysAWeakerAttackerAtTheEndOfTheDamageStep) {
+  struct Case {
+    int attack;
+    bool opponent_attacks, destroyed;
+  };
+  for (auto [attack, opponent_attacks, destroyed] :
+       {Case{1500, true, true}, Case{2000, true, false}, Case{1500, false, false}}) {
+    SCOPED_TRACE(testing::Message() << attack << " " << opponent_attacks);
+    Player attacking = opponent_attacks ? opponent : me;
+    Board board = Goat(attacking);
+    board.Place(me, LOCATION_SZONE, kWall, {.position = POS_FACEUP});
+    Card attacker = board.Place(attacking, LOCATION_MZONE, {.attack = attack});
+    Card defender = board.Place(attacking.Opponent(), LOCATION_MZONE, {.defense = 2000}, kDefending);
+    board.Attack(attacker, defender).Resolve();
+    EXPECT_EQ(attacker.IsOnField(), !destroyed);
+    if (destroyed) {
+      EXPECT_TRUE(attacker.IsReason(REASON_EFFECT));
+    }
+    EXPECT_TRUE(defender.IsOnField());
+  }
+}
+
+TEST(GoatBattleMoments, TheWallGoneBeforeTheEndOfTheDamageStepDestroysNothing) {
+  Board board = Goat(opponent);
+  Card wall = board.Place(me, LOCATION_SZONE, kWall, {.position = POS_FACEUP});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  Card defender = board.Place(me, LOCATION_MZONE, {.defense = 2000}, kDefending);
+  Card remover = board.PlaceQuick(
+      opponent, TYPE_TRAP,
+      {.operation = [wall](const Call&) { Duel::Destroy(wall, REASON_EFFECT); }},
+      EFFECT_FLAG_DAMAGE_STEP);
+  board.Attack(attacker, defender)
+      .RespondWhen([] { return Duel::IsDamageStep() && Duel::IsDamageCalculated(); }, remover)
+      .Resolve();
+  EXPECT_FALSE(wall.IsOnField());
+  EXPECT_TRUE(attacker.IsOnField());
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanAttack(attacker)) << "nothing of the mark outlives the battle";
+}
+
+TEST(GoatBattleMoments, TheBurnerDealsTheOriginalAttackOfADestroyedDefender) {
+  struct Case {
+    Lying lying;
+    int attack;
+    int damage;
+  };
+  const Case cases[] = {{kDefending, 1200, 1200}, {kSet, 1800, 1800}};
+  for (const Case& row : cases) {
+    Board board = Goat();
+    Card burner = board.Place(me, LOCATION_MZONE, kBurner);
+    Card loser = board.Place(opponent, LOCATION_MZONE, {.attack = row.attack, .defense = 0}, row.lying);
+    board.Attack(burner, loser).Forced(burner).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - row.damage);
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
+  Board board = Goat();
+  Card burner = board.Place(me, LOCATION_MZONE, kBurner);
+  Card loser = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(burner, loser).NeverOffering(burner).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1300) << "battle damage only";
+}
+
+TEST(GoatBattleMoments, TheReboundAnswersOnlyDamageThatTheOpponentDealsToItsPlayer) {
+  for (int copies : {0, 2}) {
+    Board board = Goat(opponent);
+    Card rebound = board.Place(me, LOCATION_SZONE, kRebound);
+    board.Fill(me, LOCATION_GRAVE, copies, {.alias = 63689843, .type = TYPE_TRAP});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+    board.Attack(attacker).Respond(rebound).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - 700 - 300 * copies);
+  }
+  {
+    Board board = Goat();
+    Card rebound = board.Place(me, LOCATION_SZONE, kRebound);
+    board.Do(me, [](const Call& call) { Duel::Damage(call.tp, 100, REASON_EFFECT); })
+        .NeverOffering(rebound)
+        .Resolve();
+    board.Do(opponent, [](const Call& call) { Duel::Damage(call.tp, 100, REASON_EFFECT); })
+        .NeverOffering(rebound)
+        .Resolve();
+    board.Do(me, [](const Call& call) { Duel::Damage(call.Opponent(), 100, REASON_EFFECT); })
+        .NeverOffering(rebound)
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 7800);
+  }
+}
+
 }  // namespace
