@@ -1,0 +1,40 @@
+// FLIP: This card gains 500 ATK and DEF. If this card is destroyed by battle: the monster that
+// destroyed it loses 500 ATK and DEF.
+#include "families/goat_battle_watchers.h"
+
+namespace c504700136 {
+
+constexpr Passcode id = 504700136;
+constexpr ResetFlags kReset = RESET_EVENT | RESETS_STANDARD;
+
+static void Change(Card source, Card monster, int amount) {
+  step::Give(source, monster, EFFECT_UPDATE_ATTACK, amount, kReset, EFFECT_FLAG_CANNOT_DISABLE);
+  step::Give(source, monster, EFFECT_UPDATE_DEFENSE, amount, kReset, EFFECT_FLAG_CANNOT_DISABLE);
+}
+
+static void flipop(const Call& call) { Change(call.Handler(), call.Handler(), 500); }
+
+static bool weakcon(const Call& call) { return call.Handler().IsBattleDestroyed(); }
+
+static void weakop(const Call& call) {
+  Card other = goat_battle_watchers::OtherFighter(call.Handler());
+  if (other && other.IsRelateToBattle()) Change(call.Handler(), other, -500);
+}
+
+static void initial_effect(Card c) {
+  FlipEffect(c)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_ATKCHANGE | CATEGORY_DEFCHANGE)
+      .SetOperation(flipop)
+      .Register();
+  ForcedTrigger(c, EVENT_BATTLED)
+      .SetDescription(aux::Stringid(id, 1))
+      .SetCategory(CATEGORY_ATKCHANGE | CATEGORY_DEFCHANGE)
+      .SetCondition(weakcon)
+      .SetOperation(weakop)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c504700136
