@@ -56,6 +56,15 @@ TEST(GoatBattleMoments, TheStopperZeroesTheAttackerOnceWhileItStays) {
     board.Attack(attacker, stopper).NeverOffering(stopper).Resolve();
     EXPECT_FALSE(stopper.IsOnField()) << "used once while it stays, across turns";
   }
+  Board board = Goat(opponent);
+  Card first = board.Place(me, LOCATION_MZONE, kStopper, kDefending);
+  Card second = board.Place(me, LOCATION_MZONE, kStopper, kDefending);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker, first).Respond(first).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Attack(attacker, second).Respond(second).Resolve();
+  EXPECT_TRUE(second.IsOnField()) << "each copy has its own use";
 }
 
 TEST(GoatBattleMoments, ThePaidGainIsOncePerCalculation) {
@@ -72,6 +81,13 @@ TEST(GoatBattleMoments, ThePaidGainIsOncePerCalculation) {
   board.EndTurn().Resolve();
   board.Attack(paid, second).Respond(paid).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 4000) << "the next battle may use it again";
+
+  Board poor = Goat();
+  Card card = poor.Place(me, LOCATION_MZONE, kPaid);
+  Card rich = poor.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Duel::SetLP(me, 1999);
+  poor.Attack(card, rich).NeverOffering(card).Resolve();
+  EXPECT_FALSE(card.IsOnField());
 }
 
 TEST(GoatBattleMoments, TheAntiWarriorGainsOnlyAgainstAWarrior) {
@@ -84,6 +100,7 @@ TEST(GoatBattleMoments, TheAntiWarriorGainsOnlyAgainstAWarrior) {
     (race == RACE_WARRIOR ? play.Forced(card) : play.NeverOffering(card)).Resolve();
     EXPECT_EQ(foe.IsOnField(), race != RACE_WARRIOR);
     EXPECT_EQ(card.IsOnField(), race == RACE_WARRIOR);
+    EXPECT_EQ(Duel::GetLP(opponent), race == RACE_WARRIOR ? 8000 - 1400 : 8000);
   }
   Board board = Goat();
   Card card = board.Place(me, LOCATION_MZONE, kAntiWarrior);

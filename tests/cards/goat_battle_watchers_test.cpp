@@ -161,9 +161,11 @@ TEST(GoatBattleWatchers, AFaceDownWatcherGainsNothing) {
   Board board = Goat();
   Card watcher = board.Place(me, LOCATION_MZONE, kBeasts);
   Card beast = board.Place(opponent, LOCATION_MZONE, {.race = RACE_BEAST});
-  board.Destroy(me, beast)
-      .Meanwhile([&] { Duel::ChangePosition(watcher, POS_FACEDOWN_DEFENSE); })
-      .Resolve();
+  Card hider = board.PlaceQuick(opponent, TYPE_TRAP, {.operation = [watcher](const Call&) {
+                                  Duel::ChangePosition(watcher, POS_FACEDOWN_DEFENSE);
+                                }});
+  board.Destroy(me, beast).Forced(watcher).Respond(hider).Resolve();
+  EXPECT_TRUE(watcher.IsFacedown());
   Duel::ChangePosition(watcher, POS_FACEUP_ATTACK);
   EXPECT_EQ(watcher.GetAttack(), 1500);
 }
