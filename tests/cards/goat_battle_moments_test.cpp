@@ -28,8 +28,8 @@ TEST(GoatBattleMoments, TheBreakerDestroysOnlyAStrongDefender) {
     SCOPED_TRACE(testing::Message() << row.lying.position << " " << row.defense);
     Board board = Goat();
     Card breaker = board.Place(me, LOCATION_MZONE, kBreaker);
-    Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 2000, .defense = row.defense},
-                                row.lying);
+    Card defender =
+        board.Place(opponent, LOCATION_MZONE, {.attack = 2000, .defense = row.defense}, row.lying);
     board.Attack(breaker, defender).Forced(breaker).Resolve();
     EXPECT_EQ(defender.IsReason(REASON_EFFECT) && defender.IsLocation(LOCATION_GRAVE),
               row.destroyed);
@@ -120,7 +120,8 @@ TEST(GoatBattleMoments, TheWallDestroysAWeakerAttackerAtTheEndOfTheDamageStep) {
     Board board = Goat(attacking);
     board.Place(me, LOCATION_SZONE, kWall, {.position = POS_FACEUP});
     Card attacker = board.Place(attacking, LOCATION_MZONE, {.attack = attack});
-    Card defender = board.Place(attacking.Opponent(), LOCATION_MZONE, {.defense = 2000}, kDefending);
+    Card defender =
+        board.Place(attacking.Opponent(), LOCATION_MZONE, {.defense = 2000}, kDefending);
     board.Attack(attacker, defender).Resolve();
     EXPECT_EQ(attacker.IsOnField(), !destroyed);
     if (destroyed) {
@@ -135,10 +136,10 @@ TEST(GoatBattleMoments, TheWallGoneBeforeTheEndOfTheDamageStepDestroysNothing) {
   Card wall = board.Place(me, LOCATION_SZONE, kWall, {.position = POS_FACEUP});
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
   Card defender = board.Place(me, LOCATION_MZONE, {.defense = 2000}, kDefending);
-  Card remover = board.PlaceQuick(
-      opponent, TYPE_TRAP,
-      {.operation = [wall](const Call&) { Duel::Destroy(wall, REASON_EFFECT); }},
-      EFFECT_FLAG_DAMAGE_STEP);
+  Card remover =
+      board.PlaceQuick(opponent, TYPE_TRAP,
+                       {.operation = [wall](const Call&) { Duel::Destroy(wall, REASON_EFFECT); }},
+                       EFFECT_FLAG_DAMAGE_STEP);
   board.Attack(attacker, defender)
       .RespondWhen([] { return Duel::IsDamageStep() && Duel::IsDamageCalculated(); }, remover)
       .Resolve();
@@ -159,7 +160,8 @@ TEST(GoatBattleMoments, TheBurnerDealsTheOriginalAttackOfADestroyedDefender) {
   for (const Case& row : cases) {
     Board board = Goat();
     Card burner = board.Place(me, LOCATION_MZONE, kBurner);
-    Card loser = board.Place(opponent, LOCATION_MZONE, {.attack = row.attack, .defense = 0}, row.lying);
+    Card loser =
+        board.Place(opponent, LOCATION_MZONE, {.attack = row.attack, .defense = 0}, row.lying);
     board.Attack(burner, loser).Forced(burner).Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), 8000 - row.damage);
     EXPECT_EQ(Duel::GetLP(me), 8000);

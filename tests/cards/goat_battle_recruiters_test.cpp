@@ -4,9 +4,8 @@ namespace {
 
 constexpr Passcode kHealer = 504700033, kCopies = 504700034, kDragons = 504700064,
                    kHarpies = 504700073, kWater = 504700093, kFire = 504700098,
-                   kZombies = 504700135, kDark = 504700142, kWind = 504700145,
-                   kInsects = 504700162, kBurner = 504700167, kLight = 504700170,
-                   kEarth = 504700172;
+                   kZombies = 504700135, kDark = 504700142, kWind = 504700145, kInsects = 504700162,
+                   kBurner = 504700167, kLight = 504700170, kEarth = 504700172;
 constexpr Lying kDefending = {.position = POS_FACEUP_DEFENSE};
 
 // In the opponent's turn of a GOAT duel, their stronger monster faces my recruiter, which is in
@@ -45,24 +44,36 @@ TEST(GoatBattleRecruiters, EachSummonsWhatItsFilterTakesAndShowsTheDeckOnANearMi
     Position arrives;
   };
   const Case cases[] = {
-      {kDragons, {.race = RACE_DRAGON, .attack = 1500}, {.race = RACE_DRAGON, .attack = 1600},
+      {kDragons,
+       {.race = RACE_DRAGON, .attack = 1500},
+       {.race = RACE_DRAGON, .attack = 1600},
        POS_FACEUP_DEFENSE},
-      {kDragons, {.race = RACE_DRAGON, .attack = 0}, {.race = RACE_WYRM, .attack = 0},
+      {kDragons,
+       {.race = RACE_DRAGON, .attack = 0},
+       {.race = RACE_WYRM, .attack = 0},
        POS_FACEUP_DEFENSE},
-      {kZombies, {.race = RACE_ZOMBIE, .attack = 3000, .defense = 2000},
-       {.race = RACE_ZOMBIE, .attack = 0, .defense = 2100}, POS_FACEUP_DEFENSE},
-      {kInsects, {.race = RACE_INSECT, .attack = 1500}, {.race = RACE_INSECT, .attack = 1501},
+      {kZombies,
+       {.race = RACE_ZOMBIE, .attack = 3000, .defense = 2000},
+       {.race = RACE_ZOMBIE, .attack = 0, .defense = 2100},
+       POS_FACEUP_DEFENSE},
+      {kInsects,
+       {.race = RACE_INSECT, .attack = 1500},
+       {.race = RACE_INSECT, .attack = 1501},
        POS_FACEUP_DEFENSE},
       {kInsects, {.race = RACE_INSECT}, {.race = RACE_BEAST}, POS_FACEUP_DEFENSE},
-      {kWater, {.attribute = ATTRIBUTE_WATER, .attack = 1500},
-       {.attribute = ATTRIBUTE_WATER, .attack = 1501}, POS_FACEUP_ATTACK},
+      {kWater,
+       {.attribute = ATTRIBUTE_WATER, .attack = 1500},
+       {.attribute = ATTRIBUTE_WATER, .attack = 1501},
+       POS_FACEUP_ATTACK},
       {kWater, {.attribute = ATTRIBUTE_WATER}, {.attribute = ATTRIBUTE_FIRE}, POS_FACEUP_ATTACK},
       {kFire, {.attribute = ATTRIBUTE_FIRE}, {.attribute = ATTRIBUTE_WATER}, POS_FACEUP_ATTACK},
       {kDark, {.attribute = ATTRIBUTE_DARK}, {.attribute = ATTRIBUTE_LIGHT}, POS_FACEUP_ATTACK},
       {kWind, {.attribute = ATTRIBUTE_WIND}, {.attribute = ATTRIBUTE_EARTH}, POS_FACEUP_ATTACK},
       {kLight, {.attribute = ATTRIBUTE_LIGHT}, {.attribute = ATTRIBUTE_DARK}, POS_FACEUP_ATTACK},
-      {kEarth, {.attribute = ATTRIBUTE_EARTH, .attack = 1500},
-       {.attribute = ATTRIBUTE_EARTH, .attack = 1600}, POS_FACEUP_ATTACK},
+      {kEarth,
+       {.attribute = ATTRIBUTE_EARTH, .attack = 1500},
+       {.attribute = ATTRIBUTE_EARTH, .attack = 1600},
+       POS_FACEUP_ATTACK},
       {kEarth, {.attribute = ATTRIBUTE_EARTH}, {.attribute = ATTRIBUTE_WIND}, POS_FACEUP_ATTACK},
       {kCopies, {.alias = 22873798}, {.alias = 22567609}, POS_FACEUP_DEFENSE},
   };

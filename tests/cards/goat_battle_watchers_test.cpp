@@ -39,13 +39,13 @@ TEST(GoatBattleWatchers, TheFairyWatchIgnoresNearMisses) {
     bool by_battle;
   };
   const Case cases[] = {
-      {me, RACE_FAIRY, true, false},      {opponent, RACE_FAIRY, true, true},
+      {me, RACE_FAIRY, true, false},       {opponent, RACE_FAIRY, true, true},
       {opponent, RACE_FAIRY, true, false}, {me, RACE_WARRIOR, true, true},
       {me, RACE_FAIRY, false, true},
   };
   for (const Case& row : cases) {
-    SCOPED_TRACE(testing::Message() << row.owner.Index() << " " << row.race << " " << row.named << " "
-                                    << row.by_battle);
+    SCOPED_TRACE(testing::Message() << row.owner.Index() << " " << row.race << " " << row.named
+                                    << " " << row.by_battle);
     Board board = Goat(row.by_battle ? row.owner.Opponent() : me);
     board.Place(me, LOCATION_SZONE, kFairyWatch, {.position = POS_FACEUP});
     Card named = board.Place(me, LOCATION_MZONE, kNamed,
@@ -70,7 +70,7 @@ TEST(GoatBattleWatchers, TheCountersBurnWhoeverDestroyedTheirCard) {
     Player burned;
   };
   const Case cases[] = {
-      {"attacked", 3, opponent}, {"attacking", 3, opponent}, {"by the opponent", 3, opponent},
+      {"attacked", 3, opponent}, {"attacking", 3, opponent},   {"by the opponent", 3, opponent},
       {"by me", 3, me},          {"attacked", 0, PLAYER_NONE},
   };
   for (const Case& row : cases) {
@@ -141,8 +141,8 @@ TEST(GoatBattleWatchers, TheWingedBeastWatchCountsOnlyItsControllersAndTheBeastW
       {kBeasts, RACE_BEASTWARRIOR, me, true, 0},
   };
   for (const Case& row : cases) {
-    SCOPED_TRACE(testing::Message() << row.code << " " << row.race << " " << row.owner.Index() << " "
-                                    << row.by_battle);
+    SCOPED_TRACE(testing::Message() << row.code << " " << row.race << " " << row.owner.Index()
+                                    << " " << row.by_battle);
     Board board = Goat(row.owner.Opponent());
     Card watcher = board.Place(me, LOCATION_MZONE, row.code, {.position = POS_FACEUP_DEFENSE});
     Card loser = board.Place(row.owner, LOCATION_MZONE, {.race = row.race});

@@ -103,7 +103,8 @@ TEST(GoatToons, TheyFallOnlyWithAFaceUpWorldDestroyed) {
     Board board = Goat();
     Card world = PlaceWorld(board, owner, position);
     Group toons;
-    for (Passcode code : {kSpecialOnly, kLevelSix, kOrdinary}) toons.AddCard(PlaceToon(board, code));
+    for (Passcode code : {kSpecialOnly, kLevelSix, kOrdinary})
+      toons.AddCard(PlaceToon(board, code));
     if (destroyed_world) {
       board.Destroy(opponent, world).Resolve();
     } else {

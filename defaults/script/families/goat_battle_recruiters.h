@@ -63,8 +63,8 @@ inline int Gain(Player player, int amount) { return Duel::Recover(player, amount
 inline int Burn(Player player, int amount) { return Duel::Damage(player, amount, REASON_EFFECT); }
 
 // A forced recruiter: changes the Life Points, then, when that happened and there is a free Main
-// Monster Zone, asks whether to Special Summon copies of the named monster from the Deck, as many as
-// there are free zones; on yes with none there, the Deck is shown.
+// Monster Zone, asks whether to Special Summon copies of the named monster from the Deck, as many
+// as there are free zones; on yes with none there, the Deck is shown.
 inline void AddCopiesRecruit(Card c, Passcode id, Passcode named, LifeChange life,
                              Position position) {
   auto target = [life](const Call& call) {
@@ -79,10 +79,10 @@ inline void AddCopiesRecruit(Card c, Passcode id, Passcode named, LifeChange lif
     int free = Duel::GetLocationCount(call.tp, LOCATION_MZONE);
     if (free <= 0) return;
     if (step::IsOneAtATime(call.tp)) free = 1;
-    Group copies = Duel::GetMatchingGroup(
-        Own(call.tp, LOCATION_DECK)
-            .Where([named](Card m) { return m.IsCode(named); })
-            .Where(step::Summonable(call, {.position = position})));
+    Group copies =
+        Duel::GetMatchingGroup(Own(call.tp, LOCATION_DECK)
+                                   .Where([named](Card m) { return m.IsCode(named); })
+                                   .Where(step::Summonable(call, {.position = position})));
     if (!Duel::SelectYesNo(call.tp, aux::Stringid(id, 1))) return;
     Duel::BreakEffect();
     if (copies.empty()) {

@@ -9,19 +9,15 @@ constexpr Passcode id = 504700005;
 constexpr Passcode kNamed = 27288416;
 
 static bool KeepsTheNamed(Player player) {
-  return Duel::IsExistingMatchingCard(Own(player, LOCATION_MZONE).Where([](Card c) {
-    return c.IsFaceup() && c.IsCode(kNamed);
-  }));
+  return Duel::IsExistingMatchingCard(
+      Own(player, LOCATION_MZONE).Where([](Card c) { return c.IsFaceup() && c.IsCode(kNamed); }));
 }
 
 static bool otherwisecon(const Call& call) {
   if (call.Handler().GetFlagEffect(id) > 0) return false;
   Player tp = call.tp;
-  return goat_battle_watchers::OneDestroyedOtherwise(call.eg,
-                                                     [tp](Card c) {
-                                                       return c.IsPreviousControler(tp) &&
-                                                              c.IsRace(RACE_FAIRY);
-                                                     }) &&
+  return goat_battle_watchers::OneDestroyedOtherwise(
+             call.eg, [tp](Card c) { return c.IsPreviousControler(tp) && c.IsRace(RACE_FAIRY); }) &&
          KeepsTheNamed(tp);
 }
 

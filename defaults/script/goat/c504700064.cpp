@@ -6,7 +6,9 @@ namespace c504700064 {
 
 constexpr Passcode id = 504700064;
 
-static bool spfilter(Card c) { return c.IsMonster() && c.IsRace(RACE_DRAGON) && c.IsAttackBelow(1500); }
+static bool spfilter(Card c) {
+  return c.IsMonster() && c.IsRace(RACE_DRAGON) && c.IsAttackBelow(1500);
+}
 
 static void initial_effect(Card c) {
   goat_battle_recruiters::AddRecruit(c, id, spfilter, /*by_battle=*/true, POS_FACEUP);

@@ -13,8 +13,7 @@ static bool ctcon(const Call& call) { return Duel::GetTurnPlayer() == call.tp; }
 
 static bool cttg(const Call& call) {
   if (call.IsProbe()) return true;
-  return step::Declare(call, CATEGORY_COUNTER,
-                       {.count = 1, .player = PLAYER_0, .param = 0x29});
+  return step::Declare(call, CATEGORY_COUNTER, {.count = 1, .player = PLAYER_0, .param = 0x29});
 }
 
 static void ctop(const Call& call) {
@@ -37,7 +36,8 @@ static bool battlecon(const Call& call) {
 
 static bool battletg(const Call& call) {
   if (call.IsProbe()) return true;
-  Card other = Duel::GetAttacker() == call.Handler() ? Duel::GetAttackTarget() : Duel::GetAttacker();
+  Card other =
+      Duel::GetAttacker() == call.Handler() ? Duel::GetAttackTarget() : Duel::GetAttacker();
   int damage = call.e.GetLabel() * kEach;
   Player player = other.GetControler();
   Duel::SetTargetPlayer(player);

@@ -9,7 +9,9 @@ namespace c504700086 {
 
 constexpr Passcode id = 504700086;
 
-static void initial_effect(Card c) { goat_toons::AddSummonedToon(c, {EVENT_SUMMON_SUCCESS, EVENT_FLIP_SUMMON_SUCCESS}); }
+static void initial_effect(Card c) {
+  goat_toons::AddSummonedToon(c, {EVENT_SUMMON_SUCCESS, EVENT_FLIP_SUMMON_SUCCESS});
+}
 
 Module Load() {
   return {.id = id, .initial_effect = initial_effect, .listed_names = {goat_toons::kWorld}};

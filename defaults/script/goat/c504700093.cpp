@@ -8,7 +8,8 @@ namespace c504700093 {
 constexpr Passcode id = 504700093;
 
 static void initial_effect(Card c) {
-  goat_battle_recruiters::AddRecruit(c, id, goat_battle_recruiters::OfAttributeUpTo1500(ATTRIBUTE_WATER),
+  goat_battle_recruiters::AddRecruit(c, id,
+                                     goat_battle_recruiters::OfAttributeUpTo1500(ATTRIBUTE_WATER),
                                      /*by_battle=*/false, POS_FACEUP_ATTACK);
 }
 

@@ -8,7 +8,8 @@ namespace c504700098 {
 constexpr Passcode id = 504700098;
 
 static void initial_effect(Card c) {
-  goat_battle_recruiters::AddRecruit(c, id, goat_battle_recruiters::OfAttributeUpTo1500(ATTRIBUTE_FIRE),
+  goat_battle_recruiters::AddRecruit(c, id,
+                                     goat_battle_recruiters::OfAttributeUpTo1500(ATTRIBUTE_FIRE),
                                      /*by_battle=*/false, POS_FACEUP_ATTACK);
 }
 

@@ -21,9 +21,7 @@ static void watchop(const Call& call) {
   call.e.SetLabelObject(attacker);
 }
 
-static bool descon(const Call& call) {
-  return call.e.GetLabelObject<Effect>().HasLabelObject();
-}
+static bool descon(const Call& call) { return call.e.GetLabelObject<Effect>().HasLabelObject(); }
 
 static void desop(const Call& call) {
   Effect watch = call.e.GetLabelObject<Effect>();

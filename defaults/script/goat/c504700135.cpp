@@ -6,7 +6,9 @@ namespace c504700135 {
 
 constexpr Passcode id = 504700135;
 
-static bool spfilter(Card c) { return c.IsMonster() && c.IsRace(RACE_ZOMBIE) && c.IsDefenseBelow(2000); }
+static bool spfilter(Card c) {
+  return c.IsMonster() && c.IsRace(RACE_ZOMBIE) && c.IsDefenseBelow(2000);
+}
 
 static void initial_effect(Card c) {
   goat_battle_recruiters::AddRecruit(c, id, spfilter, /*by_battle=*/true, POS_FACEUP);

@@ -8,7 +8,8 @@ namespace c504700142 {
 constexpr Passcode id = 504700142;
 
 static void initial_effect(Card c) {
-  goat_battle_recruiters::AddRecruit(c, id, goat_battle_recruiters::OfAttributeUpTo1500(ATTRIBUTE_DARK),
+  goat_battle_recruiters::AddRecruit(c, id,
+                                     goat_battle_recruiters::OfAttributeUpTo1500(ATTRIBUTE_DARK),
                                      /*by_battle=*/false, POS_FACEUP_ATTACK);
 }
 

@@ -8,7 +8,8 @@ namespace c504700145 {
 constexpr Passcode id = 504700145;
 
 static void initial_effect(Card c) {
-  goat_battle_recruiters::AddRecruit(c, id, goat_battle_recruiters::OfAttributeUpTo1500(ATTRIBUTE_WIND),
+  goat_battle_recruiters::AddRecruit(c, id,
+                                     goat_battle_recruiters::OfAttributeUpTo1500(ATTRIBUTE_WIND),
                                      /*by_battle=*/false, POS_FACEUP_ATTACK);
 }
 

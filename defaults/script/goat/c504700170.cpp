@@ -8,7 +8,8 @@ namespace c504700170 {
 constexpr Passcode id = 504700170;
 
 static void initial_effect(Card c) {
-  goat_battle_recruiters::AddRecruit(c, id, goat_battle_recruiters::OfAttributeUpTo1500(ATTRIBUTE_LIGHT),
+  goat_battle_recruiters::AddRecruit(c, id,
+                                     goat_battle_recruiters::OfAttributeUpTo1500(ATTRIBUTE_LIGHT),
                                      /*by_battle=*/false, POS_FACEUP_ATTACK);
 }
 

@@ -8,7 +8,8 @@ namespace c504700172 {
 constexpr Passcode id = 504700172;
 
 static void initial_effect(Card c) {
-  goat_battle_recruiters::AddRecruit(c, id, goat_battle_recruiters::OfAttributeUpTo1500(ATTRIBUTE_EARTH),
+  goat_battle_recruiters::AddRecruit(c, id,
+                                     goat_battle_recruiters::OfAttributeUpTo1500(ATTRIBUTE_EARTH),
                                      /*by_battle=*/false, POS_FACEUP_ATTACK);
 }
 

@@ -12,8 +12,7 @@ static bool hdcon(const Call& call) { return call.ep != call.tp; }
 
 static bool hdtg(const Call& call) {
   if (call.IsProbe()) return Duel::GetFieldGroupCount(call.ep, LOCATION_HAND, LOCATION_NONE) > 0;
-  return step::Declare(call, CATEGORY_HANDES,
-                       {.count = 0, .player = call.Opponent(), .param = 1});
+  return step::Declare(call, CATEGORY_HANDES, {.count = 0, .player = call.Opponent(), .param = 1});
 }
 
 static void hdop(const Call& call) {

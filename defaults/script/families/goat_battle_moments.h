@@ -1,0 +1,38 @@
+// What the GOAT variants share that act at one moment of a battle.
+#pragma once
+
+#include "families/goat.h"
+
+namespace goat_battle_moments {
+
+// Once while the card is face-up on the field, during the opponent's turn, at the start of damage
+// calculation, if the card is attacked: it can target the attacker, whose ATK becomes 0 during that
+// damage calculation only.
+inline void AddAttackerStopper(Card c, Passcode id) {
+  auto condition = [](const Call& call) {
+    return Duel::GetTurnPlayer() != call.tp && Duel::GetAttackTarget() == call.Handler();
+  };
+  auto target = [](const Call& call) {
+    Card attacker = Duel::GetAttacker();
+    if (call.IsProbe()) return attacker && attacker.IsCanBeEffectTarget(call.e);
+    Duel::SetTargetCard(attacker);
+    return true;
+  };
+  auto operation = [](const Call& call) {
+    if (Card attacker = step::RelatedTarget(call)) {
+      step::Give(call.Handler(), attacker, EFFECT_SET_ATTACK_FINAL, 0,
+                 RESET_PHASE | PHASE_DAMAGE_CAL);
+    }
+  };
+  Quick(c, LOCATION_MZONE, EVENT_PRE_DAMAGE_CALCULATE)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_ATKCHANGE)
+      .SetProperty(EFFECT_FLAG_NO_TURN_RESET)
+      .SetCountLimit(1)
+      .SetCondition(condition)
+      .SetTarget(target)
+      .SetOperation(operation)
+      .Register();
+}
+
+}  // namespace goat_battle_moments
