@@ -83,10 +83,12 @@ TEST(GoatBattleRecruiters, EachSummonsWhatItsFilterTakesAndShowsTheDeckOnANearMi
       Defeat duel(row.code);
       Card near_miss = duel.Place(me, LOCATION_DECK, row.near_miss);
       Card fits = fitting ? duel.Place(me, LOCATION_DECK, row.fits) : Card();
+      Card theirs = duel.Place(opponent, LOCATION_DECK, row.fits);
       Play play = duel.Lose().Trigger(duel.card);
       bool choosing = fitting && row.arrives == POS_FACEUP_DEFENSE;
       (choosing ? play.InPosition(POS_FACEUP_DEFENSE) : play).Resolve();
       EXPECT_TRUE(near_miss.IsLocation(LOCATION_DECK));
+      EXPECT_TRUE(theirs.IsLocation(LOCATION_DECK)) << "only the player's own Deck";
       EXPECT_EQ(duel.WasShown(near_miss, opponent), !fitting) << "the Deck, when nothing fits";
       if (!fitting) continue;
       EXPECT_TRUE(fits.IsLocation(LOCATION_MZONE));

@@ -131,6 +131,7 @@ TEST(GoatToons, TheSummonedToonsGoPastMonstersButNotPastAFaceUpToon) {
     Board board = Goat();
     if (row.world) PlaceWorld(board);
     Card toon = PlaceToon(board, kLevelSix);
+    PlaceToon(board, kLevelThree);  // only the opponent's Toons matter
     Card plain = board.Place(opponent, LOCATION_MZONE);
     Card theirs = row.their_toon.position == POS_NONE
                       ? Card()
