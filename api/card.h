@@ -141,7 +141,7 @@ class Card {
   // ---- ATK and DEF
   int GetAttack() const;
   int GetBaseAttack() const;
-  int GetTextAttack() const;  // negative for a printed "?"
+  int GetTextAttack() const;  // negative for a printed "?"; a Trap's also when it is no monster
   bool IsAttack(AnyOf<int> values) const;
   bool IsAttackAbove(int value) const;
   bool IsAttackBelow(int value) const;

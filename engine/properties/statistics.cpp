@@ -253,7 +253,14 @@ int Card::GetBaseAttack() const {
   return HasMonsterData(*this) ? DeriveBase(*this, Property::BaseAttack) : 0;
 }
 
-int Card::GetTextAttack() const { return HasMonsterData(*this) ? (*this)->printed.attack : 0; }
+// A Trap Card keeps the statistics that it has when it is a monster, on the field or off it.
+static bool HasPrintedStatistics(Card card) {
+  return HasMonsterData(card) || (card->printed.type & TYPE_TRAP);
+}
+
+int Card::GetTextAttack() const {
+  return HasPrintedStatistics(*this) ? (*this)->printed.attack : 0;
+}
 
 bool Card::IsAttack(AnyOf<int> values) const {
   return IsAttackKnown(*this) && values.Has(GetAttack());
@@ -278,7 +285,9 @@ int Card::GetBaseDefense() const {
   return HasDefense() ? DeriveBase(*this, Property::BaseDefense) : 0;
 }
 
-int Card::GetTextDefense() const { return HasDefense() ? (*this)->printed.defense : 0; }
+int Card::GetTextDefense() const {
+  return HasDefense() || ((*this)->printed.type & TYPE_TRAP) ? (*this)->printed.defense : 0;
+}
 
 bool Card::IsDefense(AnyOf<int> values) const {
   return IsDefenseKnown(*this) && values.Has(GetDefense());

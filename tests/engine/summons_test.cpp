@@ -543,6 +543,9 @@ TEST(TrapMonster, IsAMonsterOnlyWhileItStandsAsOne) {
   EXPECT_TRUE(former.IsLocation(LOCATION_MZONE) && former.IsMonster());
   board.Destroy(opponent, former).Resolve();
   EXPECT_FALSE(former.IsMonster() || former.IsRace(RACE_REPTILE) || former.IsLevel(4));
+  EXPECT_EQ(former.GetAttack(), 0);
+  EXPECT_EQ(former.GetTextAttack(), 1600) << "what it is printed with as a monster";
+  EXPECT_EQ(trap.GetTextAttack(), 1600);
 }
 
 TEST(NormalSummon, ATributeLimitNarrowsTheTributes) {
