@@ -109,6 +109,7 @@ TEST(GoatRevivals, AFlippedCardLetsEachPlayerReviveOneNotSentWithIt) {
   Card mine = board.Place(me, LOCATION_GRAVE, {.level = 3});
   Card theirs = board.Place(opponent, LOCATION_GRAVE, {.level = 2});
   Card other = board.Place(opponent, LOCATION_GRAVE, {.level = 1});
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.Reposition(flipper).Resolve();
   board.Destroy(opponent, Group::FromCards({flipper, partner}))
       .By(me)
@@ -117,11 +118,13 @@ TEST(GoatRevivals, AFlippedCardLetsEachPlayerReviveOneNotSentWithIt) {
       .Choose(mine)
       .By(opponent)
       .Choose(theirs)
+      .Respond(watcher)
       .By(me)
       .InPosition(POS_FACEUP_ATTACK)
       .By(opponent)
       .InPosition(POS_FACEDOWN_DEFENSE)
       .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
   EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE) && mine.IsControler(me));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE) && theirs.IsControler(opponent) &&
               theirs.IsPosition(POS_FACEDOWN_DEFENSE));
