@@ -1,0 +1,45 @@
+// Cannot be Special Summoned. During damage calculation only, this card gains ATK equal to the
+// original ATK of the monster it battles. During the End Phase of a turn in which this card
+// battled: banish it.
+#include "card_script.h"
+
+namespace c504700080 {
+
+constexpr Passcode id = 504700080;
+
+static bool atkcon(Effect e) {
+  return Duel::GetCurrentPhase() == PHASE_DAMAGE_CAL && e.GetHandler().GetBattleTarget();
+}
+
+static int atkval(Effect e) { return e.GetHandler().GetBattleTarget().GetBaseAttack(); }
+
+static bool rmcon(const Call& call) { return call.Handler().GetBattledGroupCount() > 0; }
+
+static void rmop(const Call& call) {
+  if (Card c = step::RelatedSelf(call)) Duel::Remove(c, POS_FACEUP, REASON_EFFECT);
+}
+
+static void initial_effect(Card c) {
+  c.EnableReviveLimit();
+
+  SingleEffect(c, EFFECT_UPDATE_ATTACK)
+      .WhileIn(LOCATION_MZONE)
+      .SetCondition(atkcon)
+      .SetValue(atkval)
+      .Register();
+
+  ForcedTrigger(c, LOCATION_MZONE, EVENT_PHASE + PHASE_END)
+      .SetCountLimit(1)
+      .SetCondition(rmcon)
+      .SetOperation(rmop)
+      .Register();
+
+  SingleEffect(c, EFFECT_SPSUMMON_CONDITION)
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_UNCOPYABLE)
+      .SetValue(aux::FALSE)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c504700080
