@@ -1,0 +1,52 @@
+// You can Normal Summon or Set this card by Tributing 1 monster; its original ATK becomes 2000.
+// When this card is Tribute Summoned: you can target Beast monsters in your Graveyard, as many as
+// the Tributes; return them to your hand.
+#include "card_script.h"
+
+namespace c504700035 {
+
+constexpr Passcode id = 504700035;
+
+static void baseop(const Group&, const Call& call) {
+  ArrivalEffect(call.c, EFFECT_SET_BASE_ATTACK).WhileIn(LOCATION_MZONE).SetValue(2000).Register();
+}
+
+static const TributeProcedure& one_tribute() {
+  static const TributeProcedure procedure = {
+      .min = 1, .description = aux::Stringid(id, 0), .operation = baseop};
+  return procedure;
+}
+
+static bool thcon(const Call& call) { return call.Handler().IsSummonType(SUMMON_TYPE_TRIBUTE); }
+
+static Query beasts(const Call& call) {
+  return Own(call.tp, LOCATION_GRAVE).Where([](Card c) {
+    return c.IsRace(RACE_BEAST) && c.IsAbleToHand();
+  });
+}
+
+static bool thtg(const Call& call) {
+  int count = call.Handler().GetMaterialCount();
+  if (call.chkc) return beasts(call).Matches(call.chkc);
+  if (call.IsProbe()) return count > 0 && Duel::IsExistingTarget(beasts(call), count);
+  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_RTOHAND, beasts(call), count, count);
+}
+
+static void initial_effect(Card c) {
+  // Beside the usual ways, whatever its Level.
+  aux::AddNormalSummonProcedure(c, one_tribute());
+  aux::AddNormalSetProcedure(c, one_tribute());
+
+  OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
+      .SetDescription(aux::Stringid(id, 1))
+      .SetCategory(CATEGORY_TOHAND)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .SetCondition(thcon)
+      .SetTarget(thtg)
+      .SetOperation(step::SendTargetsToHand)
+      .Register();
+}
+
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+
+}  // namespace c504700035
