@@ -13,7 +13,7 @@ static void baseop(const Group&, const Call& call) {
 
 static const TributeProcedure& one_tribute() {
   static const TributeProcedure procedure = {
-      .min = 1, .description = aux::Stringid(id, 0), .operation = baseop};
+      .min = 1, .only_way = true, .description = aux::Stringid(id, 0), .operation = baseop};
   return procedure;
 }
 
@@ -33,9 +33,15 @@ static bool thtg(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  // Beside the usual ways, whatever its Level.
-  aux::AddNormalSummonProcedure(c, one_tribute());
-  aux::AddNormalSetProcedure(c, one_tribute());
+  // The only-way procedures, moved to stand beside the usual ways, whatever its Level.
+  Effect summon = aux::AddNormalSummonProcedure(c, one_tribute());
+  Effect summon_beside = summon.Clone();
+  summon.Reset();
+  summon_beside.SetCode(EFFECT_SUMMON_PROC).Register();
+  Effect set = aux::AddNormalSetProcedure(c, one_tribute());
+  Effect set_beside = set.Clone();
+  set.Reset();
+  set_beside.SetCode(EFFECT_SET_PROC).Register();
 
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 1))
