@@ -38,6 +38,12 @@ Play ToMyStandby(Board& board) {
   return board.EndTurn();
 }
 
+bool DeckShuffled(const Board& board) {
+  return std::ranges::any_of(board.Log(), [](const std::string& line) {
+    return line.find("shuffles the Deck") != std::string::npos;
+  });
+}
+
 // My monster destroys one of the opponent's by battle.
 void WinBattle(Board& board, Card monster) {
   board.Attack(monster, board.Place(opponent, LOCATION_MZONE, {.attack = 0})).Resolve();
@@ -92,6 +98,7 @@ TEST(GoatLv, WithNoNextStageTheHandAndDeckAreShown) {
     EXPECT_TRUE(in_deck.IsLocation(LOCATION_DECK));
     EXPECT_TRUE(board.WasShown(in_deck, opponent) && board.WasShown(in_hand, opponent));
     EXPECT_FALSE(board.WasShown(theirs));
+    EXPECT_FALSE(DeckShuffled(board));
   }
 }
 
@@ -349,6 +356,16 @@ TEST(GoatLv, TheLevelUpSpellSummonsAStageThatTheSentMonsterLists) {
   EXPECT_TRUE(lv.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(later.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(later.IsStatus(STATUS_PROC_COMPLETE));
+  EXPECT_TRUE(DeckShuffled(board));
+}
+
+TEST(GoatLv, TheLevelUpSpellShufflesNoDeckThatItDidNotSearch) {
+  Board board(kGoat);
+  Card lv = board.Place(me, LOCATION_MZONE, kStandby);
+  Card next = board.Place(me, LOCATION_HAND, {.alias = kStandbyNext});
+  board.Activate(board.Place(me, LOCATION_HAND, kLevelUp)).Choose(lv).Resolve();
+  EXPECT_TRUE(next.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(DeckShuffled(board));
 }
 
 TEST(GoatLv, TheLevelUpSpellNeedsAFaceUpLvMonsterThatListsAStage) {
