@@ -190,6 +190,14 @@ TEST(GoatAbsorbers, TheBorrowerGainsOnlyInDamageCalculationAndIsBanishedAfterBat
   EXPECT_EQ(*during, 1800 + 1500) << "the defender's base ATK, during damage calculation";
 }
 
+TEST(GoatAbsorbers, TheBorrowerThatLeftBeforeTheEndPhaseIsNotBanished) {
+  Board board(kGoat);
+  Card borrower = board.Place(me, LOCATION_MZONE, kBorrower);
+  board.Attack(borrower, board.Place(opponent, LOCATION_MZONE, {.attack = 0})).Resolve();
+  board.EndTurn().Meanwhile([borrower] { Duel::SendtoHand(borrower, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(borrower.IsLocation(LOCATION_HAND));
+}
+
 TEST(GoatAbsorbers, TheBorrowerStaysWithoutABattleAndCannotBeSpecialSummoned) {
   Board board(kGoat);
   Card borrower = board.Place(me, LOCATION_MZONE, kBorrower);

@@ -221,6 +221,15 @@ TEST(GoatMonsterTriggers, TheLockerStopsSpellsAndTrapsUntilTheEndPhaseOncePerPla
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
 }
 
+TEST(GoatMonsterTriggers, TheLockerNeeds800LifePoints) {
+  for (auto [lp, offered] : {std::pair(800, true), {799, false}}) {
+    Board board(kGoat);
+    Card locker = board.Place(me, LOCATION_MZONE, kLocker);
+    board.Do(me, [lp](const Call&) { Duel::SetLP(me, lp); }).Resolve();
+    EXPECT_EQ(board.CanActivate(locker), offered) << lp;
+  }
+}
+
 TEST(GoatMonsterTriggers, TheSweeperNeedsTheFieldSpellAndAnotherCard) {
   Board board(kGoat);
   Card sweeper = board.Place(me, LOCATION_MZONE, kSweeper);

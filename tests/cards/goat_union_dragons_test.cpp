@@ -193,7 +193,10 @@ TEST(GoatUnionDragons, TheShiftOffersTheOnlyModeAlone) {
   board.Equip(marked, monster);
   Card spell = board.Place(me, LOCATION_HAND, kShift);
   EXPECT_FALSE(board.CanActivate(spell)) << "neither in Union state nor marked";
+  Effect lock = board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
   marked.RegisterFlagEffect(kUnionTaker, RESET_EVENT | RESETS_STANDARD);
+  EXPECT_FALSE(board.CanActivate(spell)) << "the player may not summon it";
+  lock.Reset();
   board.Activate(spell).Option(aux::Stringid(kShift, 2)).Resolve();
   EXPECT_TRUE(marked.IsLocation(LOCATION_MZONE) && marked.IsPosition(POS_FACEUP_ATTACK));
 }
