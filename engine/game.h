@@ -293,6 +293,8 @@ inline void UnwindIfEnded() {
 
 // A card entered or left a Monster Zone, or a monster's rightful controller was written.
 inline void NoteMonsterChange() { ++game().adjust.monster_changes; }
+// A card entered or left a Spell & Trap Zone, or a card's bond with a monster was made or ended.
+inline void NoteEquipChange() { ++game().adjust.equip_changes; }
 
 // An effect that is not registered yet changes nothing that a question can see.
 inline void NoteChangeOf(Effect effect) {

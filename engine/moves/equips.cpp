@@ -31,6 +31,7 @@ bool BringToSpellZone(Card equip, Player player, Position position) {
 
 void Bind(Card equip, Card monster) {
   Unequip(equip);
+  NoteEquipChange();
   equip->lost_target_as = 0;
   equip->equipped_at = game().NextFieldId();
   equip->equip_target = monster;
@@ -57,18 +58,25 @@ void Unequip(Card equip) {
   Card monster = equip->equip_target;
   if (!monster) return;
   std::erase(monster->equips, equip);
+  NoteEquipChange();
   equip->equip_target = {};
   equip->previous_equip_target = monster;
   equip->lost_target_as = equip->real_field_id;
   equip.CancelCardTarget(monster);
 }
 
-bool EnforceEquips() {
-  if (!game().equip_steps.empty()) Duel::EquipComplete();
+namespace {
+
+// Destroys the cards whose bond has ended or whose limit no longer admits their monster. Kept out
+// of line, so that the rule costs a few instructions while nothing that it reads has changed.
+[[gnu::noinline]] bool LookOverEquipCards(Game& duel) {
+  AdjustState& state = duel.adjust;
   Cards lost, misplaced;
+  bool bound = false;
   for (Player player : BOTH_PLAYERS) {
-    for (Card card : game().players[player].spells) {
+    for (Card card : duel.players[player].spells) {
       if (!card) continue;
+      bound |= static_cast<bool>(card->equip_target);
       if (HasLostTarget(card)) {
         lost.push_back(card);
       } else if (card->equip_target && !card.CheckEquipTarget(card->equip_target)) {
@@ -76,10 +84,32 @@ bool EnforceEquips() {
       }
     }
   }
+  if (!bound && lost.empty() && !duel.Has(DUEL_EQUIP_NOT_SENT_IF_MISSING_TARGET)) {
+    state.equips_settled_at = duel.Changes();
+    state.equips_settled_with = state.equip_changes;
+    return false;
+  }
   int destroyed = 0;
   if (!lost.empty()) destroyed += Duel::Destroy(Group(lost), REASON_RULE | REASON_LOST_TARGET);
   if (!misplaced.empty()) destroyed += Duel::Destroy(Group(misplaced), REASON_RULE);
   return destroyed > 0;
+}
+
+}  // namespace
+
+// While no card in a Spell & Trap Zone has an equip target, the rule asks no script, and what it
+// reads of those cards changes only with a card entering or leaving the zones, a bond made or ended
+// or a write that advances the duel's change count. Under DUEL_EQUIP_NOT_SENT_IF_MISSING_TARGET it
+// also reads whether a card is chaining, so it looks every time.
+bool EnforceEquips() {
+  Game& duel = game();
+  if (!duel.equip_steps.empty()) Duel::EquipComplete();
+  const AdjustState& state = duel.adjust;
+  if (state.equips_settled_at == duel.Changes() &&
+      state.equips_settled_with == state.equip_changes) {
+    return false;
+  }
+  return LookOverEquipCards(duel);
 }
 
 }  // namespace engine

@@ -105,7 +105,10 @@ bool Duel::ReturnToField(Card card, Position position, Zones zones) {
   PlaceOnField(card, *place, left.controler);
   card->home_controler = home;
   NoteMonsterChange();
-  if (card.IsFaceup() && card.IsEquipSpell()) card->lost_target_as = card->real_field_id;
+  if (card.IsFaceup() && card.IsEquipSpell()) {
+    card->lost_target_as = card->real_field_id;
+    NoteEquipChange();
+  }
   FlushEvents();
   return true;
 }

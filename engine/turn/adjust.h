@@ -15,6 +15,13 @@ struct AdjustState {
   // last found every monster on its own side.
   std::uint64_t monster_changes = 0;
   std::uint64_t control_settled_at = ~std::uint64_t{0};
+  // Advances whenever a card enters or leaves a Spell & Trap Zone or a card's bond with a monster
+  // is made or ended (NoteEquipChange). While no card there has an equip target, that and the
+  // duel's change count are all that the equip rule reads; it passes over the zones while both stay
+  // where they were when it last found nothing to ask and nothing to destroy.
+  std::uint64_t equip_changes = 0;
+  std::uint64_t equips_settled_at = ~std::uint64_t{0};
+  std::uint64_t equips_settled_with = ~std::uint64_t{0};
 };
 
 // Applies what follows from the state of the duel until nothing more does: negation, control,

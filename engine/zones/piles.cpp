@@ -49,6 +49,9 @@ void Put(Card card, Place place, Card host) {
   if ((card->place.location & LOCATION_MZONE) || (place.location & LOCATION_MZONE)) {
     NoteMonsterChange();
   }
+  if ((card->place.location & LOCATION_SZONE) || (place.location & LOCATION_SZONE)) {
+    NoteEquipChange();
+  }
   TakeOut(card);
   card->place = place;
   if (place.location == LOCATION_NONE) return;

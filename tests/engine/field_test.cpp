@@ -373,6 +373,26 @@ TEST(Equips, ACardStaysOnlyWhileItsLimitAdmitsTheMonster) {
   EXPECT_FALSE(equip.IsReason(REASON_LOST_TARGET));
 }
 
+// Between actions the rules pass over the Spell & Trap Zones while none of their cards has a
+// monster and nothing has entered or left them since nothing was found to do there. A card bound
+// where it lies, with no move, is still held to its limit, and one that comes back to the field
+// with no monster still goes.
+TEST(Equips, ACardBoundOrReturnedInPlaceIsStillChecked) {
+  Board board;
+  Card fish = board.Place(me, LOCATION_MZONE, {.race = RACE_FISH});
+  Card bound = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP});
+  board.Affect(bound, EFFECT_EQUIP_LIMIT, [](Effect, Card c) { return c.IsRace(RACE_WARRIOR); });
+  Card returned = EquipTo(board, board.Place(me, LOCATION_MZONE));
+  Act(board, [&] { Duel::Remove(returned, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY); });
+  ASSERT_TRUE(bound.IsLocation(LOCATION_SZONE));
+  ASSERT_TRUE(returned.IsLocation(LOCATION_REMOVED));
+  Act(board, [&] { board.Equip(bound, fish); });
+  EXPECT_TRUE(bound.IsLocation(LOCATION_GRAVE));
+  Act(board, [&] { Duel::ReturnToField(returned); });
+  EXPECT_TRUE(returned.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(returned.IsReason(REASON_LOST_TARGET));
+}
+
 TEST(Equips, OnlyWhatIsMarkedSoReachesTheMonsterFromAFaceDownCard) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, {.attack = 1000, .defense = 1000});
