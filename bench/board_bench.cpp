@@ -176,10 +176,10 @@ void SynchroMaterials(benchmark::State& state) {
 }
 BENCHMARK(SynchroMaterials)->Arg(12)->Arg(11)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The legal moves where the player's three monsters hold no Tuner and no card in the hand has leave
+// The legal moves with the player's three monsters on the field and no card in the hand with leave
 // to be material: six Synchro monsters of different Levels in the Extra Deck, each of which finds
 // that it cannot be made.
-void SynchroWithoutTuner(benchmark::State& state) {
+void SynchroListing(benchmark::State& state, const std::vector<std::pair<CardType, int>>& field) {
   FirstChoice players;
   engine::Observer nobody;
   engine::CardDatabase no_data;
@@ -197,14 +197,25 @@ void SynchroWithoutTuner(benchmark::State& state) {
     runner::Lay(card, place, dice, 0);
     return card;
   };
-  for (int level = 2; level <= 4; ++level) add(LOCATION_MZONE, TYPE_NONE, level);
+  for (const auto& [kind, level] : field) add(LOCATION_MZONE, kind, level);
   for (int i = 0; i < 4; ++i) add(LOCATION_HAND, TYPE_NONE, 4);
   for (int level = 5; level <= 10; ++level)
     Synchro::AddProcedure(add(LOCATION_EXTRA, TYPE_SYNCHRO, level));
   for (auto _ : state) benchmark::DoNotOptimize(engine::LegalCommands());
   state.counters["moves"] = static_cast<double>(engine::LegalCommands().size());
 }
+
+// The three monsters hold no Tuner.
+void SynchroWithoutTuner(benchmark::State& state) {
+  SynchroListing(state, {{TYPE_NONE, 2}, {TYPE_NONE, 3}, {TYPE_NONE, 4}});
+}
 BENCHMARK(SynchroWithoutTuner)->Unit(benchmark::kMicrosecond);
+
+// One of them is a Tuner, but their Levels add up to none of the Synchro monsters' Levels.
+void SynchroOutOfReach(benchmark::State& state) {
+  SynchroListing(state, {{TYPE_TUNER, 1}, {TYPE_NONE, 1}, {TYPE_NONE, 2}});
+}
+BENCHMARK(SynchroOutOfReach)->Unit(benchmark::kMicrosecond);
 
 // The argument is how many of its materials must be Level 3, of which there are two.
 void FusionMaterials(benchmark::State& state) {

@@ -133,9 +133,9 @@ Group Attempt::Candidates() const {
   });
 }
 
-bool Attempt::CanGather(const Group& pool, const Pick& rule) const {
+bool Attempt::CanGather(const Group& pool, const Pick& rule, bool no_selection_passes) const {
   std::optional<Pick> pick = Narrow(*this, pool, rule);
-  return pick && aux::CanSelectGroup(pool, *pick);
+  return pick && !no_selection_passes && aux::CanSelectGroup(pool, *pick);
 }
 
 Group Attempt::Gather(const Group& pool, const Pick& rule) const {
@@ -193,10 +193,13 @@ bool Permits(Card card, EffectCode code, const AsMaterial& as, bool& found) {
   return false;
 }
 
-void Totals::Add(int value, int other_value) {
-  auto plus = [this](int amount) { return amount > 0 && amount < kLimit ? bits_ << amount : 0; };
-  bits_ = plus(value) | plus(other_value);
+std::uint64_t Totals::Plus(int amount) const {
+  return amount > 0 && amount < kLimit ? bits_ << amount : 0;
 }
+
+void Totals::Add(int value, int other_value) { bits_ = Plus(value) | Plus(other_value); }
+
+void Totals::AddOrLeaveOut(int value, int other_value) { bits_ |= Plus(value) | Plus(other_value); }
 
 bool Totals::HasBelow(int total) const { return bits_ != 0 && std::countr_zero(bits_) < total; }
 

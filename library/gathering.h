@@ -22,8 +22,11 @@ struct Attempt {
   // that is not among them.
   template <class F>
   void ForEachOnField(F take) const;
-  // Whether materials can be found: `rule` narrowed by the options and the need for a zone.
-  bool CanGather(const Group& pool, const Pick& rule) const;
+  // Whether materials can be found: `rule` narrowed by the options and the need for a zone. With
+  // `no_selection_passes`, the caller knows that the rule passes no selection of the pool without
+  // asking a script or trying a great many selections; the options are narrowed as before, asking
+  // what they ask, but no selection is tried, and the answer is no.
+  bool CanGather(const Group& pool, const Pick& rule, bool no_selection_passes = false) const;
   // The player's choice of them. Empty when the player backs out.
   Group Gather(const Group& pool, const Pick& rule) const;
 };
@@ -70,11 +73,14 @@ bool Permits(Card card, EffectCode code, const AsMaterial& as, bool& found);
 class Totals {
  public:
   void Add(int value, int other_value);
+  // The totals with one more card that may be left out as well.
+  void AddOrLeaveOut(int value, int other_value);
   bool Has(int total) const { return total >= 0 && total < kLimit && (bits_ >> total & 1); }
   bool HasBelow(int total) const;
 
  private:
   static constexpr int kLimit = 64;
+  std::uint64_t Plus(int amount) const;
   std::uint64_t bits_ = 1;
 };
 

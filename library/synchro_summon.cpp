@@ -87,7 +87,7 @@ class Synchronizer {
 
   bool IsPossible() const {
     return std::ranges::any_of(candidates_, &Candidate::as_tuner) &&
-           attempt_.CanGather(pool_, Rule());
+           attempt_.CanGather(pool_, Rule(), !LevelsCanAddUp());
   }
 
   Group Choose() const {
@@ -243,6 +243,20 @@ class Synchronizer {
 
   const Candidate& Find(Card card) const {
     return *std::ranges::find(candidates_, card, &Candidate::card);
+  }
+
+  // Whether some of the candidates, each at one of its Synchro Levels, could add up to the
+  // monster's Level. Where none can, no selection of them passes Judge, which then asks no script,
+  // as it looks at the Levels first. A pool of more than this many cards is searched all the same,
+  // since the search may give up on it as too large before it has tried every selection.
+  bool LevelsCanAddUp() const {
+    constexpr int kMostSurelySearched = 15;
+    if (pool_.size() > kMostSurelySearched) return true;
+    gathering::Totals levels;
+    for (const Candidate& candidate : candidates_) {
+      levels.AddOrLeaveOut(candidate.levels & 0xffff, candidate.levels >> 16);
+    }
+    return levels.Has(level_);
   }
 
   Pick Rule() const {

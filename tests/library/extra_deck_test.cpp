@@ -62,6 +62,24 @@ TEST(Synchro, MaterialsMustFillTheSlotsAndAddUp) {
   }
 }
 
+// Where no Levels of the materials can add up to the monster's, what must be material is still
+// asked, as it is where they can.
+TEST(Synchro, WhatMustBeMaterialIsAskedWhetherOrNotTheLevelsAddUp) {
+  for (int level : {7, 8}) {
+    Board board;
+    Group g = PlaceAll(board, {Tuner(3), Level(4)});
+    int asked = 0;
+    PlayerEffect(g[1], LOCATION_MZONE, EFFECT_MUST_BE_MATERIAL, Side::You)
+        .SetValue([&](Effect, Card) {
+          ++asked;
+          return REASON_SYNCHRO;
+        })
+        .Register();
+    EXPECT_EQ(board.CanSpecialSummon(SynchroMonster(board, level)), level == 7);
+    EXPECT_GT(asked, 0) << level;
+  }
+}
+
 TEST(Synchro, ARequiredMaterialLeavesOutWhatCannotJoinIt) {
   Board board;
   Group g = PlaceAll(board, {Tuner(3), Level(4), {.race = RACE_FISH, .level = 4}});
