@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "callbacks_run.h"
 #include "makers.h"
 
 namespace gathering {
@@ -18,14 +19,19 @@ SummonType MaterialKindOf(Reason kind) {
   return kind == REASON_XYZ ? MATERIAL_XYZ : MATERIAL_LINK;
 }
 
+void NoteForcingNothing(Player player);
+
 // Nothing when no selection could satisfy both the rule and the options.
 std::optional<Pick> Narrow(const Attempt& attempt, const Group& pool, Pick rule) {
   const AsMaterial& as = attempt.as;
   rule.min = std::max({rule.min, attempt.options.min, 1});
   rule.max = std::min(rule.max, attempt.options.max);
   if (rule.min > rule.max || rule.min > pool.size()) return std::nullopt;
-  rule.required = aux::GetMustBeMaterialGroup(as.player, attempt.kind, as.summoned)
+  const std::uint64_t asked = Duel::GetCallbacksRun().count;
+  bool found = false;
+  rule.required = material::MustBeMaterial(as.player, attempt.kind, as.summoned, found)
                       .Merge(attempt.options.required);
+  if (!found && Duel::GetCallbacksRun().count == asked) NoteForcingNothing(as.player);
   if (!pool.Includes(rule.required)) return std::nullopt;
 
   rule.check = [&attempt, &as, min = rule.min,
@@ -68,6 +74,7 @@ struct Found {
 struct SharedLists {
   Duel::ListingMark mark;
   std::vector<Found> found;
+  std::vector<Player> forcing_nothing;  // players with no effect that forces a material
 };
 
 // What the procedures asked in this listing share; null when they share nothing.
@@ -78,8 +85,14 @@ SharedLists* ListsOfThisListing() {
   if (lists.mark != mark) {
     lists.mark = mark;
     lists.found.clear();
+    lists.forcing_nothing.clear();
   }
   return &lists;
+}
+
+void NoteForcingNothing(Player player) {
+  SharedLists* lists = ListsOfThisListing();
+  if (lists && !KnownToForceNothing(player)) lists->forcing_nothing.push_back(player);
 }
 
 // The list that they share, found now if none of them has asked for it.
@@ -110,6 +123,11 @@ CardList ListIn(Player player, Location own, Location opposing, bool face_up_onl
     return Listed(*lists, player, own, opposing, face_up_only);
   }
   return CardList(FieldGroup(player, own, opposing, face_up_only));
+}
+
+bool KnownToForceNothing(Player player) {
+  const SharedLists* lists = ListsOfThisListing();
+  return lists && std::ranges::find(lists->forcing_nothing, player) != lists->forcing_nothing.end();
 }
 
 FaceUpMonsters MonstersOnField(Player player) {

@@ -56,6 +56,11 @@ struct FaceUpMonsters {
 };
 FaceUpMonsters MonstersOnField(Player player);
 
+// Whether, earlier in this listing, an effect that makes a card the player's must-be material was
+// looked for with no callback run and none was found: then none is, for as long as the listing mark
+// stays the same.
+bool KnownToForceNothing(Player player);
+
 // The three steps of a procedure.
 struct Steps {
   std::function<bool(const Attempt&)> is_possible;
@@ -117,5 +122,7 @@ namespace material {
 // IsAllowed, telling also whether it found an effect that may keep the card out, whose value may
 // depend on the summon.
 bool IsAllowed(Card card, EffectCode ban, const AsMaterial& as, bool& found);
+// aux::GetMustBeMaterialGroup, telling also whether it found any effect that may force a material.
+Group MustBeMaterial(Player player, Reason kind, Card summoned, bool& found);
 
 }  // namespace material

@@ -82,6 +82,15 @@ bool LeavesZone(const Group& leaving, Card summoned, Player player) {
              : Duel::GetMZoneCount(player, leaving, {.user = player}) > 0;
 }
 
+Group MustBeMaterial(Player player, Reason kind, Card summoned, bool& found) {
+  Group forced;
+  for (Effect rule : Duel::GetPlayerEffect(player, EFFECT_MUST_BE_MATERIAL)) {
+    found = true;
+    if (rule.GetValue()(rule, summoned).As<Reason>() & kind) forced.Merge(rule.GetHandler());
+  }
+  return forced;
+}
+
 }  // namespace material
 
 namespace aux {
@@ -96,11 +105,8 @@ Callback cannotmatfilter(AnyOf<SummonType> kinds) {
 }
 
 Group GetMustBeMaterialGroup(Player player, Reason kind, Card summoned) {
-  Group forced;
-  for (Effect rule : Duel::GetPlayerEffect(player, EFFECT_MUST_BE_MATERIAL)) {
-    if (rule.GetValue()(rule, summoned).As<Reason>() & kind) forced.Merge(rule.GetHandler());
-  }
-  return forced;
+  bool found = false;
+  return material::MustBeMaterial(player, kind, summoned, found);
 }
 
 }  // namespace aux

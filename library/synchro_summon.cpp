@@ -70,7 +70,9 @@ class Synchronizer {
     if (known_ && !attempt.options.pool && attempt.options.required.empty()) {
       // The player's face-up monsters and the opponent's, as ForEachOnField finds them.
       const gathering::FaceUpMonsters monsters = gathering::MonstersOnField(as_.player);
-      if (asked_if_possible && KnownToLackATuner(monsters)) return;
+      if (asked_if_possible && (KnownToLackATuner(monsters) || KnownToFallShort(monsters))) {
+        return;
+      }
       for (Card card : monsters.own) {
         if (card != as_.summoned) Consider({card});
       }
@@ -130,6 +132,34 @@ class Synchronizer {
       if (KnownOf(card)->offered != false) return false;
     }
     return Listing()->hand_shut;
+  }
+
+  // Whether what earlier monsters of this listing worked out, with no script asked, shows that no
+  // materials can add up to the monster's Level, whichever of them its filters admit: each of the
+  // monsters on the field is kept out, is the opponent's with no leave to be material, or is known
+  // to bring nothing from the hand and to count as a Tuner or not at known Synchro Levels, none of
+  // which add up to it; no card in the hand has leave of its own, and nothing forces a material on
+  // the player. The search would then ask no script, as it looks at the Levels first.
+  bool KnownToFallShort(const gathering::FaceUpMonsters& monsters) const {
+    if (!Listing()->hand_shut || !gathering::KnownToForceNothing(as_.player)) return false;
+    gathering::Totals levels;
+    int count = 0;
+    const auto add = [&](const Known& known) {
+      if (known.material == false) return true;
+      if (known.material != true || !known.tuner || !known.levels || known.host != false) {
+        return false;
+      }
+      levels.AddOrLeaveOut(*known.levels & 0xffff, *known.levels >> 16);
+      return ++count <= kMostSurelySearched;
+    };
+    for (Card card : monsters.own) {
+      if (card != as_.summoned && !add(*KnownOf(card))) return false;
+    }
+    for (Card card : monsters.opposing) {
+      const Known& known = *KnownOf(card);
+      if (known.offered != false && (known.offered != true || !add(known))) return false;
+    }
+    return !levels.Has(level_);
   }
 
   // What earlier monsters of this listing worked out; null when none may be kept.
@@ -247,10 +277,8 @@ class Synchronizer {
 
   // Whether some of the candidates, each at one of its Synchro Levels, could add up to the
   // monster's Level. Where none can, no selection of them passes Judge, which then asks no script,
-  // as it looks at the Levels first. A pool of more than this many cards is searched all the same,
-  // since the search may give up on it as too large before it has tried every selection.
+  // as it looks at the Levels first.
   bool LevelsCanAddUp() const {
-    constexpr int kMostSurelySearched = 15;
     if (pool_.size() > kMostSurelySearched) return true;
     gathering::Totals levels;
     for (const Candidate& candidate : candidates_) {
@@ -322,6 +350,10 @@ class Synchronizer {
              HaveHosts(materials, index + 1, free_hosts - invitation.host);
     });
   }
+
+  // A pool of more than this many cards is searched all the same, since the search may give up on
+  // it as too large before it has tried every selection.
+  static constexpr int kMostSurelySearched = 15;
 
   const Attempt& attempt_;
   const AsMaterial& as_;

@@ -250,6 +250,68 @@ TEST(Synchro, AMonsterAskedAfterOneThatFoundNoTunerStillFindsOneThatItMayUse) {
   }
 }
 
+// A monster asked after one whose Level the same cards could not reach still finds materials that
+// add up to its own wherever something could bring them: a monster from the hand by its own leave
+// or by a host on the field, a monster of the opponent's with leave, or a Synchro Level that the
+// monster itself is given. What must be material is asked for each monster.
+TEST(Synchro, AMonsterAskedAfterOneWhoseLevelWasOutOfReachStillFindsItsOwn) {
+  struct Case {
+    const char* what;
+    void (*arrange)(Board& board, Card non_tuner);
+    bool possible;  // whether the Level 6 monster, asked second, can be summoned
+  };
+  const Case cases[] = {
+      {"nothing more", [](Board&, Card) {}, false},
+      {"a monster in the hand",
+       [](Board& board, Card) { board.Place(me, LOCATION_HAND, Level(2)); }, false},
+      {"a monster in the hand with leave",
+       [](Board& board, Card) {
+         board.Affect(board.Place(me, LOCATION_HAND, Level(2)), EFFECT_SYNCHRO_MAT_FROM_HAND);
+       },
+       true},
+      {"a host for a monster in the hand",
+       [](Board& board, Card non_tuner) {
+         board.Place(me, LOCATION_HAND, Level(2));
+         Synchro::AddHandMaterialEffect(non_tuner, 1);
+       },
+       true},
+      {"the opponent's monster with leave",
+       [](Board& board, Card) {
+         board.Affect(board.Place(opponent, LOCATION_MZONE, Level(2)), EFFECT_SYNCHRO_MATERIAL);
+       },
+       true},
+      {"the opponent's monster without leave",
+       [](Board& board, Card) { board.Place(opponent, LOCATION_MZONE, Level(2)); }, false},
+      {"Level 5 for a Level 6 monster",
+       [](Board& board, Card non_tuner) {
+         board.Affect(non_tuner, EFFECT_SYNCHRO_LEVEL,
+                      [](Effect, Card synchro) { return synchro.IsLevel(6) ? 5 : 3; });
+       },
+       true},
+  };
+  for (const Case& row : cases) {
+    Board board;
+    const Card non_tuner = PlaceAll(board, {Tuner(1), Level(3)})[1];
+    row.arrange(board, non_tuner);
+    const Card first = SynchroMonster(board, 9), second = SynchroMonster(board, 6);
+    EXPECT_FALSE(board.CanSpecialSummon(first)) << row.what;
+    EXPECT_EQ(board.CanSpecialSummon(second), row.possible) << row.what;
+  }
+
+  Board board;
+  const Card non_tuner = PlaceAll(board, {Tuner(1), Level(3)})[1];
+  Group asked;
+  PlayerEffect(non_tuner, LOCATION_MZONE, EFFECT_MUST_BE_MATERIAL, Side::You)
+      .SetValue([&](Effect, Card synchro) {
+        asked.AddCard(synchro);
+        return REASON_SYNCHRO;
+      })
+      .Register();
+  const Card first = SynchroMonster(board, 9), second = SynchroMonster(board, 6);
+  EXPECT_FALSE(board.CanSpecialSummon(second));
+  EXPECT_TRUE(asked.Equal(first + second));
+}
+
 TEST(Synchro, MaterialsLeaveWithTheirReasonAndMakeRoom) {
   Board board;
   Group g = PlaceAll(board, {Tuner(3), Level(4), Level(4), Level(1), Level(8)});
