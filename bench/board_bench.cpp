@@ -5,6 +5,7 @@
 #include "card_database.h"
 #include "card_script.h"
 #include "chain.h"
+#include "chain_links.h"
 #include "dice.h"
 #include "game.h"
 #include "invariants.h"
@@ -107,6 +108,21 @@ void PhaseWindows(benchmark::State& state) {
   for (auto _ : state) engine::OpenPhaseWindow(PHASE_STANDBY);
 }
 BENCHMARK(PhaseWindows)->Unit(benchmark::kMicrosecond);
+
+// The monsters on the field are Special Summoned all at once: each is told of its own summon and
+// the field of all of them, and the continuous effects and triggers that listen are looked for.
+void EventAnswers(benchmark::State& state) {
+  CrowdedBoard board;
+  const Group monsters = Duel::GetFieldGroup(PLAYER_0, LOCATION_MZONE, LOCATION_MZONE);
+  for (auto _ : state) {
+    engine::RaiseAbout(monsters.cards(), EVENT_SPSUMMON_SUCCESS);
+    engine::FlushEvents();
+    for (const engine::Trigger& noted : std::exchange(engine::game().events.triggers, {})) {
+      engine::EndRelation(noted.effect.GetHandler(), noted.chain_id);
+    }
+  }
+}
+BENCHMARK(EventAnswers)->Unit(benchmark::kMicrosecond);
 
 // What the rules apply between actions when nothing follows from the board: negation, equips,
 // control, uniqueness, forced positions and the winning conditions, each found with nothing to do.

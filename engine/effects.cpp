@@ -10,8 +10,11 @@ namespace {
 
 std::uint64_t ListingBit(Code code) { return std::uint64_t{1} << (code.value & 63); }
 
-// Whether the card may have an effect of its own that the index lists under the code.
+}  // namespace
+
 bool MayHaveOwn(Card card, Code code) { return card->own_listings & ListingBit(code); }
+
+namespace {
 
 // Marks a test of an effect on a card as running, so that it does not ask itself.
 class RunningTest {

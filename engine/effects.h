@@ -77,6 +77,9 @@ void Attach(Effect effect, Player player);
 void Remove(Effect effect);
 // The effect may reach a card other than its bearer. Fixed at registration, as type and bearer are.
 bool ReachesOthers(Effect effect);
+// Whether the card may have an effect of its own, one that reaches no other card, that the index
+// lists under the code. False means that it has none.
+bool MayHaveOwn(Card card, Code code);
 
 // The card that the effect works from: its bearer, or the Xyz monster that it is lent to. Empty for
 // a player's effect, and for a lent one whose card is not a material.

@@ -55,9 +55,7 @@ void RunContinuousEffectsOf(const QueuedEvent& queued) {
   // Most events have no effect listed under their code at all.
   if (game().index[event.code].empty()) return;
   KeptList<Effect> listeners;
-  for (Effect effect : game().index[event.code]) {
-    if (effect->type & EFFECT_TYPE_CONTINUOUS) listeners->push_back(effect);
-  }
+  GatherListeners(queued, EFFECT_TYPE_CONTINUOUS, *listeners);
   for (Effect effect : listeners) {
     if (!ListensTo(effect, queued.card)) continue;
     Player player = UserOf(effect, event);

@@ -1,5 +1,6 @@
 #include "events.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game.h"
@@ -127,6 +128,49 @@ bool ListensTo(Effect effect, Card card) {
     return card && equip && equip->equip_target == card && !IsImmune(card, effect);
   }
   return !card;
+}
+
+// Bearers and types are fixed at registration, so what this leaves out is what ListensTo refuses:
+// a single or flip effect of another card, and anything but an equip or a lent effect that reaches
+// out. Only the card's own list and the index's reaching ones are read for an event on a card, as
+// most effects under a code are those of other cards lying in the Decks.
+void GatherListeners(const QueuedEvent& queued, EffectType types, Effects& into) {
+  const EffectIndex& index = game().index;
+  const Code code = queued.event.code;
+  const Effects& all = index[code];
+  Card card = queued.card;
+  if (!card) {
+    constexpr EffectType kOfCards = EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP | EFFECT_TYPE_EQUIP;
+    for (Effect effect : all) {
+      if ((effect->type & types) && !(effect->type & kOfCards)) into.push_back(effect);
+    }
+    return;
+  }
+  const Effects& reaching = index.Reaching(code);
+  const bool own = MayHaveOwn(card, code);
+  if (all.size() <= reaching.size() + (own ? card->effects.size() : 0)) {
+    for (Effect effect : all) {
+      if (effect->type & types) into.push_back(effect);
+    }
+    return;
+  }
+  const std::size_t first = into.size();
+  if (own) {
+    for (Effect effect : card->effects) {
+      if (effect->listed_as == code && (effect->type & types) && !ReachesOthers(effect)) {
+        into.push_back(effect);
+      }
+    }
+  }
+  for (Effect effect : reaching) {
+    if (effect->type & types) into.push_back(effect);
+  }
+  // The two parts interleave in the index; put them back in its order.
+  const auto listed = [](Effect effect) { return effect->listed; };
+  const auto from = into.begin() + static_cast<std::ptrdiff_t>(first);
+  if (!std::ranges::is_sorted(from, into.end(), {}, listed)) {
+    std::ranges::sort(from, into.end(), {}, listed);
+  }
 }
 
 }  // namespace engine

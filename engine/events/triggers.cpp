@@ -83,9 +83,7 @@ void Note(Effect effect, Player player, const QueuedEvent& queued) {
 void NoteTriggersOf(const QueuedEvent& queued, const std::vector<QueuedEvent>& batch) {
   if (game().index[queued.event.code].empty()) return;
   KeptList<Effect> listeners;
-  for (Effect effect : game().index[queued.event.code]) {
-    if (effect->type & kTriggerTypes) listeners->push_back(effect);
-  }
+  GatherListeners(queued, kTriggerTypes, *listeners);
   for (Effect effect : listeners) {
     if (!ListensTo(effect, queued.card) || !CanTriggerFromItsPlace(effect)) continue;
     bool must_have_been_there = effect->flags2 & EFFECT_FLAG2_CHECK_SIMULTANEOUS;

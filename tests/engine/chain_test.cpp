@@ -841,6 +841,44 @@ TEST(Windows, AnEventIsAnsweredWhateverCameBeforeIt) {
   EXPECT_EQ(table.resolved, "t");
 }
 
+// A monster hears of what happens to it through its own effects and through its Equip Spell's, in
+// the order in which they were listed, one card's between the other's; the same effects of cards
+// in the Deck hear nothing of it, and only the field's effects hear of the event of all of them.
+TEST(Windows, ACardHearsOfItselfThroughItsOwnAndItsEquipsEffectsInTheOrderListed) {
+  for (bool triggers : {false, true}) {
+    Table table;
+    constexpr EventCode kRaised = EVENT_CUSTOM + 1;
+    const EffectType kind = triggers ? EFFECT_TYPE_TRIGGER_F : EFFECT_TYPE_CONTINUOUS;
+    auto listen = [&](Card card, EffectType reach, char letter) {
+      Effect::CreateEffect(card)
+          .SetType(reach | kind)
+          .SetCode(kRaised)
+          .SetRange(reach == EFFECT_TYPE_FIELD ? LOCATION_MZONE : LOCATION_NONE)
+          .SetOperation(table.Writes(letter))
+          .Register();
+    };
+    for (int i = 0; i < 4; ++i) listen(table.Monster(me, LOCATION_DECK), EFFECT_TYPE_SINGLE, 'x');
+    Card monster = table.Monster(me);
+    Card equip = table.Place(me, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_EQUIP});
+    table.Affect(equip, EFFECT_EQUIP_LIMIT, [](Effect, Card) { return true; });
+    listen(monster, EFFECT_TYPE_SINGLE, 'a');
+    listen(equip, EFFECT_TYPE_EQUIP, 'b');
+    listen(monster, EFFECT_TYPE_SINGLE, 'c');
+    listen(table.Monster(opponent), EFFECT_TYPE_FIELD, 'f');
+    table
+        .Do(me,
+            [&, equip, monster](const Call& call) {
+              Duel::Equip(call.tp, equip, monster);
+              table.resolved += '.';
+              Duel::RaiseSingleEvent(monster, {.code = kRaised, .ep = call.tp});
+              Duel::RaiseEvent({.code = kRaised, .eg = Group(monster), .ep = call.tp});
+            })
+        .Resolve();
+    // Forced triggers of one player go on the chain in the order listed and resolve backwards.
+    EXPECT_EQ(table.resolved, triggers ? ".fcba" : ".abcf") << (triggers ? "triggers" : "watchers");
+  }
+}
+
 TEST(Windows, TheOldestRulesGiveAnIgnitionEffectPriority) {
   for (DuelFlag mode : {DUEL_MODE_MR5, DUEL_MODE_MR1}) {
     Table table({.mode = mode});
