@@ -111,6 +111,17 @@ Opening OpeningOfWindow(bool after_a_chain) {
   return GivesIgnitionPriority() ? Opening::FastOrIgnition : Opening::Fast;
 }
 
+// An attack's declaration, or its choice of target, can be answered in a later chain only while
+// that attack goes on with that card in that role: once the battle is over, or another has taken
+// its place (a battle brought about by an effect), there is no attack left to answer.
+bool OutlivedItsAttack(const Occurrence& occurrence) {
+  const Event& event = occurrence.event;
+  if (event.code != EVENT_ATTACK_ANNOUNCE && event.code != EVENT_BE_BATTLE_TARGET) return false;
+  const Battle& battle = CurrentBattle();
+  const Card role = event.code == EVENT_ATTACK_ANNOUNCE ? battle.attacker.card : battle.target.card;
+  return !battle.declared || !role || !event.eg.IsContains(role);
+}
+
 bool PlayWindow() {
   bool chained = false;
   Occurrences carried_over;
@@ -118,6 +129,8 @@ bool PlayWindow() {
     SendAwaySpentCards();
     WrapUp();
     if (HasEnded()) return chained;
+    std::erase_if(carried_over,
+                  [](const auto& occurrence) { return OutlivedItsAttack(*occurrence); });
     game().events.in_window = carried_over;
     AdmitRecentEvents();
     if (game().Has(DUEL_USE_TRAPS_IN_NEW_CHAIN) && !chained) carried_over = game().events.in_window;

@@ -242,3 +242,36 @@ TEST(DuelFlags, EachRuleHoldsInTheModesThatHaveIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under the rule that lets a Trap answer in a new chain, an attack's declaration is still open
+// after the first chain while that attack goes on, and not once an effect has played another battle
+// in its place.
+TEST(DuelFlags, AnAttackIsAnsweredInALaterChainOnlyWhileItGoesOn) {
+  for (bool battles_at_once : {false, true}) {
+    SCOPED_TRACE(battles_at_once ? "another battle in its place" : "the attack goes on");
+    Board board({.mode = DUEL_MODE_GOAT});
+    Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+    Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Card first = SetTrap(board, opponent, EVENT_ATTACK_ANNOUNCE);
+    first.GetActivateEffect().SetOperation([=](const Call&) {
+      if (battles_at_once) Duel::CalculateDamage(attacker, other);
+    });
+    Card second = SetTrap(board, opponent, EVENT_ATTACK_ANNOUNCE);
+    bool asked_later = false, attacker_known = true;
+    second.GetActivateEffect().SetCondition([&](const Call&) {
+      if (!first.IsLocation(LOCATION_GRAVE)) return false;
+      asked_later = true;
+      attacker_known &= Duel::GetAttacker() == attacker;
+      return false;
+    });
+    board.Attack(attacker, target).Respond(first).Resolve();
+    EXPECT_EQ(asked_later, !battles_at_once);
+    EXPECT_TRUE(attacker_known);
+    EXPECT_EQ(other.IsLocation(LOCATION_GRAVE), battles_at_once);
+  }
+}
+
+}  // namespace
