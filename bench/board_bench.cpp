@@ -192,10 +192,11 @@ void SynchroMaterials(benchmark::State& state) {
 }
 BENCHMARK(SynchroMaterials)->Arg(12)->Arg(11)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The legal moves with the player's three monsters on the field and no card in the hand with leave
-// to be material: six Synchro monsters of different Levels in the Extra Deck, each of which finds
-// that it cannot be made.
-void SynchroListing(benchmark::State& state, const std::vector<std::pair<CardType, int>>& field) {
+// The legal moves with the player's monsters on the field, four monsters in the hand with no leave
+// to be material and the Extra Deck monsters that `add_procedures` makes.
+template <class AddProcedures>
+void ListingWith(benchmark::State& state, const std::vector<std::pair<CardType, int>>& field,
+                 AddProcedures add_procedures) {
   FirstChoice players;
   engine::Observer nobody;
   engine::CardDatabase no_data;
@@ -215,10 +216,19 @@ void SynchroListing(benchmark::State& state, const std::vector<std::pair<CardTyp
   };
   for (const auto& [kind, level] : field) add(LOCATION_MZONE, kind, level);
   for (int i = 0; i < 4; ++i) add(LOCATION_HAND, TYPE_NONE, 4);
-  for (int level = 5; level <= 10; ++level)
-    Synchro::AddProcedure(add(LOCATION_EXTRA, TYPE_SYNCHRO, level));
+  add_procedures(add);
   for (auto _ : state) benchmark::DoNotOptimize(engine::LegalCommands());
   state.counters["moves"] = static_cast<double>(engine::LegalCommands().size());
+}
+
+// Six Synchro monsters of different Levels in the Extra Deck, each of which finds that it cannot be
+// made from the player's three monsters.
+void SynchroListing(benchmark::State& state, const std::vector<std::pair<CardType, int>>& field) {
+  ListingWith(state, field, [](const auto& add) {
+    for (int level = 5; level <= 10; ++level) {
+      Synchro::AddProcedure(add(LOCATION_EXTRA, TYPE_SYNCHRO, level));
+    }
+  });
 }
 
 // The three monsters hold no Tuner.
@@ -232,6 +242,23 @@ void SynchroOutOfReach(benchmark::State& state) {
   SynchroListing(state, {{TYPE_TUNER, 1}, {TYPE_NONE, 1}, {TYPE_NONE, 2}});
 }
 BENCHMARK(SynchroOutOfReach)->Unit(benchmark::kMicrosecond);
+
+// Three Xyz monsters of Ranks 2 to 4 and three Link monsters of ratings 1 to 3 in the Extra Deck,
+// beside four monsters of Levels 2, 3, 3 and 4: the one of Rank 3 and every Link monster can be
+// made.
+void XyzAndLinkListing(benchmark::State& state) {
+  const std::vector<std::pair<CardType, int>> field = {
+      {TYPE_NONE, 2}, {TYPE_NONE, 3}, {TYPE_NONE, 3}, {TYPE_TUNER, 4}};
+  ListingWith(state, field, [](const auto& add) {
+    for (int rank = 2; rank <= 4; ++rank) {
+      Xyz::AddProcedure(add(LOCATION_EXTRA, TYPE_XYZ, rank), {.level = rank, .count = 2});
+    }
+    for (int rating = 1; rating <= 3; ++rating) {
+      Link::AddProcedure(add(LOCATION_EXTRA, TYPE_LINK, rating), {.min = rating == 1 ? 1 : 2});
+    }
+  });
+}
+BENCHMARK(XyzAndLinkListing)->Unit(benchmark::kMicrosecond);
 
 // The argument is how many of its materials must be Level 3, of which there are two.
 void FusionMaterials(benchmark::State& state) {

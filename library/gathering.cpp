@@ -21,28 +21,39 @@ SummonType MaterialKindOf(Reason kind) {
 
 void NoteForcingNothing(Player player);
 
-// Nothing when no selection could satisfy both the rule and the options.
-std::optional<Pick> Narrow(const Attempt& attempt, const Group& pool, Pick rule) {
+// The check of a rule narrowed by the options, which holds a selection also to them and to the
+// need for a zone. The narrowed rule calls it where it lies, so it must outlive that rule.
+struct NarrowedCheck {
+  const Attempt* attempt = nullptr;
+  int min = 0;
+  GroupCheck check;  // the rule's own
+
+  Verdict operator()(const Group& materials) const {
+    const AsMaterial& as = attempt->as;
+    Verdict verdict = check(materials);
+    verdict.ok = verdict.ok && materials.size() >= min &&
+                 (!attempt->options.check || attempt->options.check(materials)) &&
+                 material::LeavesZone(materials, as.summoned, as.player);
+    return verdict;
+  }
+};
+
+// Narrows the rule in place; false when no selection could satisfy both the rule and the options.
+bool Narrow(const Attempt& attempt, const Group& pool, Pick& rule, NarrowedCheck& narrowed) {
   const AsMaterial& as = attempt.as;
   rule.min = std::max({rule.min, attempt.options.min, 1});
   rule.max = std::min(rule.max, attempt.options.max);
-  if (rule.min > rule.max || rule.min > pool.size()) return std::nullopt;
+  if (rule.min > rule.max || rule.min > pool.size()) return false;
   const std::uint64_t asked = Duel::GetCallbacksRun().count;
   bool found = false;
   rule.required = material::MustBeMaterial(as.player, attempt.kind, as.summoned, found)
                       .Merge(attempt.options.required);
   if (!found && Duel::GetCallbacksRun().count == asked) NoteForcingNothing(as.player);
-  if (!pool.Includes(rule.required)) return std::nullopt;
+  if (!pool.Includes(rule.required)) return false;
 
-  rule.check = [&attempt, &as, min = rule.min,
-                check = std::move(rule.check)](const Group& materials) {
-    Verdict verdict = check(materials);
-    verdict.ok = verdict.ok && materials.size() >= min &&
-                 (!attempt.options.check || attempt.options.check(materials)) &&
-                 material::LeavesZone(materials, as.summoned, as.player);
-    return verdict;
-  };
-  return rule;
+  narrowed = {&attempt, rule.min, std::move(rule.check)};
+  rule.check = [&narrowed](const Group& materials) { return narrowed(materials); };
+  return true;
 }
 
 // The options that an effect gave the summon, read where they lie.
@@ -61,20 +72,27 @@ namespace {
 
 Group FieldGroup(Player player, Location own, Location opposing, bool face_up_only) {
   Group cards = Duel::GetFieldGroup(player, own, opposing);
-  return face_up_only ? cards.Match(&Card::IsFaceup) : cards;
+  if (!face_up_only) return cards;
+  std::vector<Card> face_up;
+  face_up.reserve(cards.size());
+  for (Card card : cards) {
+    if (card.IsFaceup()) face_up.push_back(card);
+  }
+  return Group(std::move(face_up));
 }
 
-struct Found {
-  Player player;
-  Location own, opposing;
-  bool face_up_only;
-  CardList cards;
+// What the procedures share for one player, each list found by the first that needs it.
+struct PlayerLists {
+  std::optional<CardList> monsters;  // the player's face-up monsters
+  std::optional<CardList> opposing;  // the opponent's face-up monsters
+  std::optional<CardList> hand;
+  std::optional<CardList> spells;  // the player's Spell & Trap Zones
+  bool forcing_nothing = false;    // no effect forces a material on the player
 };
 
 struct SharedLists {
   Duel::ListingMark mark;
-  std::vector<Found> found;
-  std::vector<Player> forcing_nothing;  // players with no effect that forces a material
+  PlayerLists of[2];
 };
 
 // What the procedures asked in this listing share; null when they share nothing.
@@ -84,59 +102,74 @@ SharedLists* ListsOfThisListing() {
   SharedLists& lists = Duel::State<SharedLists>();
   if (lists.mark != mark) {
     lists.mark = mark;
-    lists.found.clear();
-    lists.forcing_nothing.clear();
+    for (PlayerLists& player : lists.of) player = {};
   }
   return &lists;
 }
 
-void NoteForcingNothing(Player player) {
-  SharedLists* lists = ListsOfThisListing();
-  if (lists && !KnownToForceNothing(player)) lists->forcing_nothing.push_back(player);
+// The slot that keeps what is found in those places, if they are shared; null if not.
+std::optional<CardList>* SlotFor(PlayerLists& lists, Location own, Location opposing,
+                                 bool face_up_only) {
+  if (face_up_only) {
+    if (own == LOCATION_MZONE && opposing == LOCATION_NONE) return &lists.monsters;
+    if (own == LOCATION_NONE && opposing == LOCATION_MZONE) return &lists.opposing;
+  } else if (opposing == LOCATION_NONE) {
+    if (own == LOCATION_HAND) return &lists.hand;
+    if (own == LOCATION_SZONE) return &lists.spells;
+  }
+  return nullptr;
 }
 
-// The list that they share, found now if none of them has asked for it.
-CardList Listed(SharedLists& lists, Player player, Location own, Location opposing,
-                bool face_up_only) {
-  for (const Found& known : lists.found) {
-    if (known.player == player && known.own == own && known.opposing == opposing &&
-        known.face_up_only == face_up_only) {
-      return known.cards;
+// The list kept in the slot, found now if none of the procedures has asked for it.
+const CardList& Listed(std::optional<CardList>& slot, Player player, Location own,
+                       Location opposing, bool face_up_only) {
+  if (!slot) slot.emplace(FieldGroup(player, own, opposing, face_up_only));
+  return *slot;
+}
+
+// The player's shared lists in this listing; null when they share nothing.
+PlayerLists* ListsOf(Player player) {
+  if (!player.IsReal()) return nullptr;
+  SharedLists* lists = ListsOfThisListing();
+  return lists ? &lists->of[player.Index()] : nullptr;
+}
+
+CardList Found(Player player, Location own, Location opposing, bool face_up_only) {
+  if (PlayerLists* lists = ListsOf(player)) {
+    if (std::optional<CardList>* slot = SlotFor(*lists, own, opposing, face_up_only)) {
+      return Listed(*slot, player, own, opposing, face_up_only);
     }
   }
-  CardList cards(FieldGroup(player, own, opposing, face_up_only));
-  lists.found.push_back({player, own, opposing, face_up_only, cards});
-  return cards;
+  return CardList(FieldGroup(player, own, opposing, face_up_only));
+}
+
+void NoteForcingNothing(Player player) {
+  if (PlayerLists* lists = ListsOf(player)) lists->forcing_nothing = true;
 }
 
 }  // namespace
 
 Group CardsIn(Player player, Location own, Location opposing, bool face_up_only) {
-  if (SharedLists* lists = ListsOfThisListing()) {
-    return Group(Listed(*lists, player, own, opposing, face_up_only).cards());
-  }
-  return FieldGroup(player, own, opposing, face_up_only);
+  return Group(Found(player, own, opposing, face_up_only).cards());
 }
 
 CardList ListIn(Player player, Location own, Location opposing, bool face_up_only) {
-  if (SharedLists* lists = ListsOfThisListing()) {
-    return Listed(*lists, player, own, opposing, face_up_only);
-  }
-  return CardList(FieldGroup(player, own, opposing, face_up_only));
+  return Found(player, own, opposing, face_up_only);
 }
 
 bool KnownToForceNothing(Player player) {
-  const SharedLists* lists = ListsOfThisListing();
-  return lists && std::ranges::find(lists->forcing_nothing, player) != lists->forcing_nothing.end();
+  const PlayerLists* lists = ListsOf(player);
+  return lists && lists->forcing_nothing;
 }
 
 FaceUpMonsters MonstersOnField(Player player) {
-  if (SharedLists* lists = ListsOfThisListing()) {
-    CardList own = Listed(*lists, player, LOCATION_MZONE, LOCATION_NONE, true);
-    return {own, Listed(*lists, player, LOCATION_NONE, LOCATION_MZONE, true)};
+  if (PlayerLists* lists = ListsOf(player)) {
+    return {Listed(lists->monsters, player, LOCATION_MZONE, LOCATION_NONE, true),
+            Listed(lists->opposing, player, LOCATION_NONE, LOCATION_MZONE, true),
+            lists->forcing_nothing};
   }
-  CardList own(FieldGroup(player, LOCATION_MZONE, LOCATION_NONE, true));
-  return {own, CardList(FieldGroup(player, LOCATION_NONE, LOCATION_MZONE, true))};
+  return {CardList(FieldGroup(player, LOCATION_MZONE, LOCATION_NONE, true)),
+          CardList(FieldGroup(player, LOCATION_NONE, LOCATION_MZONE, true)), false};
 }
 
 Group Attempt::Candidates() const {
@@ -151,16 +184,17 @@ Group Attempt::Candidates() const {
   });
 }
 
-bool Attempt::CanGather(const Group& pool, const Pick& rule, bool no_selection_passes) const {
-  std::optional<Pick> pick = Narrow(*this, pool, rule);
-  return pick && !no_selection_passes && aux::CanSelectGroup(pool, *pick);
+bool Attempt::CanGather(const Group& pool, Pick rule, bool no_selection_passes) const {
+  NarrowedCheck narrowed;
+  return Narrow(*this, pool, rule, narrowed) && !no_selection_passes &&
+         aux::CanSelectGroup(pool, rule);
 }
 
-Group Attempt::Gather(const Group& pool, const Pick& rule) const {
-  std::optional<Pick> pick = Narrow(*this, pool, rule);
-  if (!pick) return {};
-  pick->cancelable = Duel::IsSummonCancelable();
-  return aux::SelectUnselectGroup(as.player, pool, *pick);
+Group Attempt::Gather(const Group& pool, Pick rule) const {
+  NarrowedCheck narrowed;
+  if (!Narrow(*this, pool, rule, narrowed)) return {};
+  rule.cancelable = Duel::IsSummonCancelable();
+  return aux::SelectUnselectGroup(as.player, pool, rule);
 }
 
 Effect AddProcedure(Card c, Reason kind, const Steps& steps) {

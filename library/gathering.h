@@ -26,9 +26,9 @@ struct Attempt {
   // `no_selection_passes`, the caller knows that the rule passes no selection of the pool without
   // asking a script or trying a great many selections; the options are narrowed as before, asking
   // what they ask, but no selection is tried, and the answer is no.
-  bool CanGather(const Group& pool, const Pick& rule, bool no_selection_passes = false) const;
+  bool CanGather(const Group& pool, Pick rule, bool no_selection_passes = false) const;
   // The player's choice of them. Empty when the player backs out.
-  Group Gather(const Group& pool, const Pick& rule) const;
+  Group Gather(const Group& pool, Pick rule) const;
 };
 
 AsMaterial As(Card summoned, Reason kind, Player player = PLAYER_NONE);
@@ -50,9 +50,11 @@ class CardList {
   Group cards_;  // never changed, and shared only with other CardLists
 };
 CardList ListIn(Player player, Location own, Location opposing, bool face_up_only);
-// The player's face-up monsters and the opponent's, found in that order.
+// The player's face-up monsters and the opponent's, found in that order, and whether, as far as
+// the listing knows then, nothing forces a material on the player (KnownToForceNothing).
 struct FaceUpMonsters {
   CardList own, opposing;
+  bool forcing_nothing = false;
 };
 FaceUpMonsters MonstersOnField(Player player);
 

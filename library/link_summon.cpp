@@ -17,11 +17,19 @@ class Linker {
     attempt.ForEachCandidate([&](Card c) {
       if (!c.IsOnField() || c.IsControler(as_.player)) candidates.push_back(c);
     });
+    if (extra_.empty()) {
+      // The usual case: the candidates are asked about in place, with no groups made of them.
+      std::size_t kept = 0;
+      for (Card c : candidates) {
+        if (IsMaterial(c)) candidates[kept++] = c;
+      }
+      candidates.resize(kept);
+      pool_ = Group(std::move(candidates));
+      return;
+    }
     Group usual(std::move(candidates));
     extra_.Sub(usual);
-    pool_ = usual.Merge(extra_).Match([this](Card c) {
-      return c.IsCanBeLinkMaterial(as_.summoned, as_.player) && wanted_.filter(c, as_);
-    });
+    pool_ = usual.Merge(extra_).Match([this](Card c) { return IsMaterial(c); });
   }
 
   bool IsPossible() const {
@@ -42,6 +50,10 @@ class Linker {
     Effect effect;
     Group cards;
   };
+
+  bool IsMaterial(Card c) const {
+    return c.IsCanBeLinkMaterial(as_.summoned, as_.player) && wanted_.filter(c, as_);
+  }
 
   Answer Tell(Effect effect, ExtraMaterial::Stage stage, const Group& used = {}) const {
     return effect.GetValue()(

@@ -54,6 +54,13 @@ struct KnownInListing {
   Player player;
   std::vector<Known> cards;
   bool hand_shut = false;  // no card in the hand has leave of its own to be material
+
+  // What is kept for the card: nothing at all if it has not been looked at.
+  const Known& Of(Card card) const {
+    static const Known kNothing;
+    auto at = std::ranges::find(cards, card, &Known::card);
+    return at != cards.end() ? *at : kNothing;
+  }
 };
 
 class Synchronizer {
@@ -64,15 +71,16 @@ class Synchronizer {
       : attempt_(attempt), as_(attempt.as), wanted_(wanted), level_(as_.summoned.GetLevel()) {
     // Only a procedure asked by the listing itself keeps what it works out, as none of the
     // properties that it reads is then being worked out.
-    if (Duel::GetListingMark() && Duel::GetCallbacksRun().running == 1) {
-      known_ = &Duel::State<KnownInListing>();
+    if (Duel::GetCallbacksRun().running == 1) {
+      if (const Duel::ListingMark mark = Duel::GetListingMark()) {
+        known_ = &Duel::State<KnownInListing>();
+        Renew(mark);
+      }
     }
     if (known_ && !attempt.options.pool && attempt.options.required.empty()) {
       // The player's face-up monsters and the opponent's, as ForEachOnField finds them.
       const gathering::FaceUpMonsters monsters = gathering::MonstersOnField(as_.player);
-      if (asked_if_possible && (KnownToLackATuner(monsters) || KnownToFallShort(monsters))) {
-        return;
-      }
+      if (asked_if_possible && KnownToFindNothing(monsters)) return;
       for (Card card : monsters.own) {
         if (card != as_.summoned) Consider({card});
       }
@@ -116,32 +124,22 @@ class Synchronizer {
   }
 
   // Whether what earlier monsters of this listing worked out, with no script asked, shows that no
-  // candidate can be a Tuner: each of the monsters on the field is kept out, is the opponent's with
-  // no leave to be material, or is no Tuner and brings nothing from the hand; and no card in the
-  // hand has leave of its own. Nothing is worked out here, and no filter of the monster is asked,
-  // since none could make a Tuner of a card that is none.
-  bool KnownToLackATuner(const gathering::FaceUpMonsters& monsters) const {
-    if (wanted_.tuner_substitute) return false;
-    for (Card card : monsters.own) {
-      if (card == as_.summoned) continue;
-      const Known& known = *KnownOf(card);
-      if (known.material == false) continue;
-      if (known.material != true || known.tuner != false || known.host != false) return false;
-    }
-    for (Card card : monsters.opposing) {
-      if (KnownOf(card)->offered != false) return false;
-    }
-    return Listing()->hand_shut;
-  }
-
-  // Whether what earlier monsters of this listing worked out, with no script asked, shows that no
-  // materials can add up to the monster's Level, whichever of them its filters admit: each of the
-  // monsters on the field is kept out, is the opponent's with no leave to be material, or is known
-  // to bring nothing from the hand and to count as a Tuner or not at known Synchro Levels, none of
-  // which add up to it; no card in the hand has leave of its own, and nothing forces a material on
-  // the player. The search would then ask no script, as it looks at the Levels first.
-  bool KnownToFallShort(const gathering::FaceUpMonsters& monsters) const {
-    if (!Listing()->hand_shut || !gathering::KnownToForceNothing(as_.player)) return false;
+  // materials can be found, whichever of the cards the monster's filters admit. Each holds only
+  // where no card in the hand has leave of its own and each of the monsters on the field is kept
+  // out, is the opponent's with no leave to be material, or may serve and brings nothing from the
+  // hand; then either
+  // - none of them is a Tuner and the monster takes no stand-in for one: filters can only narrow
+  //   the Tuners down, never make one; or
+  // - nothing forces a material on the player, each is known to count as a Tuner or not at known
+  //   Synchro Levels, and none of those add up to the monster's Level: the search would then ask
+  //   no script, as it looks at the Levels first.
+  // Nothing is worked out here, and no filter of the monster is asked. It reads what the listing
+  // kept as it was when this procedure was asked, before anything ran.
+  bool KnownToFindNothing(const gathering::FaceUpMonsters& monsters) const {
+    const KnownInListing& listing = *known_;
+    bool lacks_a_tuner = !wanted_.tuner_substitute;
+    bool falls_short = monsters.forcing_nothing;
+    if (!listing.hand_shut || (!lacks_a_tuner && !falls_short)) return false;
     gathering::Totals levels;
     int count = 0;
     const auto add = [&](const Known& known) {
@@ -153,25 +151,38 @@ class Synchronizer {
       return ++count <= kMostSurelySearched;
     };
     for (Card card : monsters.own) {
-      if (card != as_.summoned && !add(*KnownOf(card))) return false;
+      if (card == as_.summoned) continue;
+      const Known& known = listing.Of(card);
+      if (known.material == false) continue;
+      lacks_a_tuner =
+          lacks_a_tuner && known.material == true && known.tuner == false && known.host == false;
+      falls_short = falls_short && add(known);
+      if (!lacks_a_tuner && !falls_short) return false;
     }
     for (Card card : monsters.opposing) {
-      const Known& known = *KnownOf(card);
-      if (known.offered != false && (known.offered != true || !add(known))) return false;
+      const Known& known = listing.Of(card);
+      if (known.offered == false) continue;
+      lacks_a_tuner = false;
+      falls_short = falls_short && known.offered == true && add(known);
+      if (!falls_short) return false;
     }
-    return !levels.Has(level_);
+    return lacks_a_tuner || !levels.Has(level_);
   }
 
-  // What earlier monsters of this listing worked out; null when none may be kept.
-  KnownInListing* Listing() const {
-    if (!known_) return nullptr;
-    const Duel::ListingMark mark = Duel::GetListingMark();
+  // Starts what is kept anew when the listing mark or the player is not the one it was kept for.
+  void Renew(const Duel::ListingMark& mark) const {
     if (known_->mark != mark || known_->player != as_.player) {
       known_->mark = mark;
       known_->player = as_.player;
       known_->cards.clear();
       known_->hand_shut = false;
     }
+  }
+
+  // What earlier monsters of this listing worked out; null when none may be kept.
+  KnownInListing* Listing() const {
+    if (!known_) return nullptr;
+    Renew(Duel::GetListingMark());
     return known_;
   }
 
@@ -228,6 +239,11 @@ class Synchronizer {
     std::vector<Card> hosts;
     for (Card c : pool_) {
       if (c.IsOnField() && IsHost(c)) hosts.push_back(c);
+    }
+    // With no host, only a card's own leave admits it, and an earlier monster of this listing
+    // found that none has any, asking no script: the hand would give nothing and ask nothing.
+    if (hosts.empty()) {
+      if (const KnownInListing* listing = Listing(); listing && listing->hand_shut) return;
     }
     // Whether no card in the hand has leave of its own, which holds for every monster.
     const std::uint64_t asked = Duel::GetCallbacksRun().count;

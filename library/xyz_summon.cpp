@@ -22,11 +22,19 @@ Group Monsters(const Attempt& attempt, const MaterialFilter& filter, int level) 
 // An Equip Card with leave to be material needs no Level and passes no filter.
 Group Pool(const Attempt& attempt, const Xyz::Materials& wanted) {
   Group pool = Monsters(attempt, wanted.filter, wanted.level);
-  Group others = attempt.options.pool ? attempt.Candidates()
-                                      : Duel::GetFieldGroup(attempt.as.player, LOCATION_SZONE);
-  return pool.Merge(others.Match([&](Card c) {
-    return c.GetEquipTarget() && gathering::Permits(c, EFFECT_EQUIP_SPELL_XYZ_MAT, attempt.as);
-  }));
+  auto add_equips = [&](const auto& cards) {
+    for (Card c : cards) {
+      if (c.GetEquipTarget() && gathering::Permits(c, EFFECT_EQUIP_SPELL_XYZ_MAT, attempt.as)) {
+        pool.AddCard(c);
+      }
+    }
+  };
+  if (attempt.options.pool) {
+    add_equips(attempt.Candidates());
+  } else {
+    add_equips(gathering::ListIn(attempt.as.player, LOCATION_SZONE, LOCATION_NONE, false));
+  }
+  return pool;
 }
 
 Pick Rule(const Attempt& attempt, const Xyz::Materials& wanted) {

@@ -722,4 +722,19 @@ TEST(Xyz, AnEquipCardWithLeaveIsMaterialBesideItsMonster) {
   EXPECT_TRUE(xyz.GetOverlayGroup().Equal(monster + Group(equip)));
 }
 
+// The procedures asked in one listing find the cards of each place apart: the hand for a Synchro
+// monster, the Spell & Trap Zones for an Xyz monster and the monsters for both.
+TEST(Xyz, ProceduresAskedTogetherFindEachPlaceApart) {
+  Board board;
+  const Card monster = board.Place(me, LOCATION_MZONE, Level(4));
+  const Card equip = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP});
+  board.Equip(equip, monster);
+  board.Affect(equip, EFFECT_EQUIP_SPELL_XYZ_MAT);
+  board.Affect(board.Place(me, LOCATION_HAND, Tuner(1)), EFFECT_SYNCHRO_MAT_FROM_HAND);
+  const Card synchro = SynchroMonster(board, 5);
+  const Card xyz = XyzMonster(board, {.level = 4});
+  EXPECT_TRUE(board.CanSpecialSummon(synchro));
+  EXPECT_TRUE(board.CanSpecialSummon(xyz));
+}
+
 }  // namespace
