@@ -180,6 +180,17 @@ void ActivationChecks(benchmark::State& state) {
 }
 BENCHMARK(ActivationChecks)->Unit(benchmark::kMicrosecond);
 
+// A probe's look for a target that is not there: each card on the field and in the Graveyards is
+// asked the query's filter and whether the acting effect may target it.
+void TargetSearch(benchmark::State& state) {
+  CrowdedBoard board;
+  const Card trap = Duel::GetFieldCard(PLAYER_0, LOCATION_SZONE, 0);
+  const engine::Acting acting(Effect::CreateEffect(trap), PLAYER_0);
+  const Query cards = Both(kInPlay & ~LOCATION_HAND).Where(&Card::IsMonster);
+  for (auto _ : state) benchmark::DoNotOptimize(Duel::IsExistingTarget(cards, 1000));
+}
+BENCHMARK(TargetSearch)->Unit(benchmark::kMicrosecond);
+
 // The argument is the monster's Level: 12 can be made and 1 cannot; 11 only with one of the field's
 // two odd Levels.
 void SynchroMaterials(benchmark::State& state) {

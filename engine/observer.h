@@ -28,7 +28,8 @@ class Observer {
   virtual void Messaged(const std::string& /*text*/) {}  // Debug::Message and stack traces
   // The acting effect looked for that many cards, or for all (0), and found too few, or none.
   virtual void Missed(const Query&, int /*wanted*/) {}
-  // Each miss, even where the engine could have shared what an earlier search found.
+  // Each miss, even where the engine could have shared what an earlier search found, and the
+  // misses of a search for targets, which are told to no other observer.
   virtual bool WantsMisses() const { return false; }
   virtual void Activated(Effect) {}  // its link is complete
   virtual void Resolved(Effect) {}   // its link resolved and was not negated

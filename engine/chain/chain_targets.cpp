@@ -4,16 +4,20 @@
 #include "game.h"
 #include "locks.h"
 #include "log.h"
+#include "piles.h"
 
 namespace engine {
 namespace {
 
-Query Targetable(const Query& query) {
-  return query.Where([actor = game().actor](Card card) {
+// Whether the acting effect may target the card.
+Filter MayBeTargeted() {
+  return [actor = game().actor](Card card) {
     Acting acting(actor.effect, actor.player);
     return card.IsCanBeEffectTarget(actor.effect);
-  });
+  };
 }
+
+Query Targetable(const Query& query) { return query.Where(MayBeTargeted()); }
 
 void AddTargets(ChainLink& link, const Group& cards) {
   for (Card card : cards.Clone()) {
@@ -46,8 +50,12 @@ bool Card::IsCanBeEffectTarget(Effect effect) const {
   return !AnyHolds(*this, EFFECT_CANNOT_BE_EFFECT_TARGET, effect, player);
 }
 
+// Asked by most probes, and mostly answered no: the cards are tested in place, and the narrower
+// query is made only for an observer that hears of every miss.
 bool Duel::IsExistingTarget(const Query& query, int count) {
-  return IsExistingMatchingCard(Targetable(query), count);
+  if (FindsAtLeast(query, count, MayBeTargeted())) return true;
+  if (game().observer.WantsMisses()) game().observer.Missed(Targetable(query), count);
+  return false;
 }
 
 Group Duel::GetTargetGroup(const Query& query) { return GetMatchingGroup(Targetable(query)); }

@@ -21,6 +21,9 @@ void Renumber(Cards& pile);
 Location LocationsOf(const Place& place);
 // The cards in a player's places, real or symbolic, apart from monsters still being summoned.
 void CollectCards(Player player, Location places, Cards& into);
+// Whether at least `count` of the cards that the query finds pass `also` as well, asked right
+// after the query's own filters, as a further Where would ask it. It tells the observer nothing.
+bool FindsAtLeast(const Query& query, int count, const Filter& also);
 Cards FieldCards();  // both players', the turn player's first
 
 }  // namespace engine

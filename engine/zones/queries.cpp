@@ -31,12 +31,14 @@ bool AnyCardIn(Player player, Location places, Visit&& visit) {
          in_pile(LOCATION_REMOVED, side.banished) || in_pile(LOCATION_EXTRA, side.extra);
 }
 
+// `also`, when given, is asked of each card that the query accepts, before what a filter assumed
+// is undone.
 template <class Visit>
-bool AnyMatch(const Query& query, Visit visit) {
+bool AnyMatch(const Query& query, Visit visit, const Filter* also = nullptr) {
   auto& assumptions = game().assumptions;
   std::size_t assumed = assumptions.size();
   auto visit_match = [&](Card card) {
-    bool matches = query.Accepts(card);
+    bool matches = query.Accepts(card) && (!also || (*also)(card));
     if (assumptions.size() > assumed) assumptions.resize(assumed);
     return matches && visit(card);
   };
@@ -48,6 +50,12 @@ bool AnyMatch(const Query& query, Visit visit) {
 
 void CollectCards(Player player, Location places, Cards& into) {
   AnyCardIn(player, places, [&into](Card card) { return into.push_back(card), false; });
+}
+
+bool FindsAtLeast(const Query& query, int count, const Filter& also) {
+  int lacking = count;
+  auto enough = [&lacking](Card) { return --lacking == 0; };
+  return count <= 0 || AnyMatch(query, enough, &also);
 }
 
 }  // namespace engine

@@ -476,6 +476,24 @@ TEST(Targets, AreGuardedAnnouncedAndChanged) {
   EXPECT_FALSE(second.IsOnField());
 }
 
+// A probe finds as many targets as it wants only among the cards that pass its filter and that the
+// effect may target: here one of three monsters, as one is face-down and one cannot be targeted.
+TEST(Targets, AreFoundAmongTheCardsThatPassTheFilterAndMayBeTargeted) {
+  for (int wanted : {0, 1, 2}) {
+    Table table;
+    table.Affect(table.Monster(opponent), EFFECT_CANNOT_BE_EFFECT_TARGET, 1);
+    table.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT},
+                {.position = POS_FACEDOWN_DEFENSE});
+    table.Monster(opponent);
+    Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL);
+    spell.GetActivateEffect().SetProperty(EFFECT_FLAG_CARD_TARGET).SetTarget([=](const Call& call) {
+      Query faceup = Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup);
+      return !call.IsProbe() || Duel::IsExistingTarget(faceup, wanted);
+    });
+    EXPECT_EQ(table.CanActivate(spell), wanted < 2) << wanted;
+  }
+}
+
 TEST(Targets, ARelationIsToOneEffectWhetherTheCardWasTargetedOrNot) {
   Table table;
   Card targeted = table.Monster(opponent), named = table.Monster(opponent);
