@@ -220,6 +220,9 @@ class Game {
   std::uint64_t invocations = 0;  // callbacks run
 
   Records<CardState, 32> cards;
+  // How many of them name a place. Put is the one writer of a card's place as a whole, and no
+  // code writes its location alone, so Put keeps the count.
+  std::ptrdiff_t placed = 0;
   Records<EffectState, 32> effects;
   PerPlayer<PlayerState> players;
   EffectIndex index;

@@ -81,17 +81,16 @@ int CheckRow(Player player, Location row, std::span<const Card> zones) {
 // Most cards lie in piles, so the test that a pile's card passes is made in line, and only a card
 // that fails it is looked at again to say what is wrong.
 int CheckPile(Player player, Location location, const Cards& pile) {
-  const int size = static_cast<int>(pile.size());
-  const Card* cards = pile.data();
-  for (int sequence = 0; sequence < size; ++sequence) {
-    const Card card = cards[sequence];
+  int sequence = 0;
+  for (const Card card : pile) {
     const Place& place = card->place;
     if (place.controler != player || place.location != location || place.sequence != sequence ||
         (card->printed.type & TYPE_TOKEN) || !card->overlays.empty()) [[unlikely]] {
       FailInPile(card, player, location, sequence);
     }
+    ++sequence;
   }
-  return size;
+  return sequence;
 }
 
 void CheckCards() {
@@ -106,8 +105,8 @@ void CheckCards() {
     found += CheckPile(player, LOCATION_REMOVED, side.banished);
     found += CheckPile(player, LOCATION_EXTRA, side.extra);
   }
-  const auto is_placed = [](const CardState& card) { return card.place.location != LOCATION_NONE; };
-  if (found != std::ranges::count_if(game().cards, is_placed)) {
+  // Each card that names a place was counted in the place that it names, and none twice.
+  if (found != game().placed) {
     throw Broken{"a card names a place that does not hold it"};
   }
 }

@@ -53,6 +53,7 @@ void Put(Card card, Place place, Card host) {
     NoteEquipChange();
   }
   TakeOut(card);
+  game().placed += (place.location != LOCATION_NONE) - (card->place.location != LOCATION_NONE);
   card->place = place;
   if (place.location == LOCATION_NONE) return;
   if (place.location & LOCATION_ONFIELD) {

@@ -72,4 +72,20 @@ TEST(Invariants, ACardOutOfPlaceIsFoundAndNamed) {
   }
 }
 
+// The cards that name a place are counted as they come and go, so a token that leaves the field
+// for nowhere and a card made during the duel leave the check whole, and a card that then drops out
+// of its pile is still missed.
+TEST(Invariants, CardsThatComeAndGoAreCountedAsTheyMove) {
+  Board board;
+  board.Fill(me, LOCATION_HAND, 2);
+  const Card token = board.Place(me, LOCATION_MZONE, {.type = TYPES_TOKEN});
+  ASSERT_EQ(runner::BrokenInvariant(), std::nullopt);
+  engine::Put(token, {me, LOCATION_NONE, 0, POS_NONE});
+  EXPECT_EQ(runner::BrokenInvariant(), std::nullopt);
+  const Card made = board.Place(me.Opponent(), LOCATION_GRAVE);
+  EXPECT_EQ(runner::BrokenInvariant(), std::nullopt);
+  std::erase(Pile(me.Opponent(), LOCATION_GRAVE), made);
+  EXPECT_EQ(runner::BrokenInvariant(), "a card names a place that does not hold it");
+}
+
 }  // namespace
