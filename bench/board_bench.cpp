@@ -132,6 +132,19 @@ void Upkeep(benchmark::State& state) {
 }
 BENCHMARK(Upkeep)->Unit(benchmark::kMicrosecond);
 
+// The same with a monster of each player negated until it leaves, as a resolved effect leaves it:
+// the negation is still listed, and found at rest.
+void NegatedUpkeep(benchmark::State& state) {
+  CrowdedBoard board;
+  for (Player player : BOTH_PLAYERS) {
+    Card monster = Duel::GetFieldGroup(player, LOCATION_MZONE).GetFirst();
+    monster.NegateEffects(monster);
+  }
+  engine::Adjust();
+  for (auto _ : state) engine::Adjust();
+}
+BENCHMARK(NegatedUpkeep)->Unit(benchmark::kMicrosecond);
+
 // The checks that the runner makes of the whole duel after every command.
 void InvariantChecks(benchmark::State& state) {
   CrowdedBoard board;

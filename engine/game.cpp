@@ -98,6 +98,7 @@ void Game::LayOut(Card card, Place place, Card host) {
   Put(card, place, host);
   bool in_play = !(place.location & LOCATION_ONFIELD) || (place.position & POS_FACEUP);
   if (in_play) card->status |= STATUS_EFFECT_ENABLED;
+  NoteChange();
 }
 
 Card Game::AddToDeck(Player owner, Passcode code) {

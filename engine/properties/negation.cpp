@@ -110,14 +110,41 @@ bool HasMonsterEffects(Card card) {
   return card.IsMonster() && (card.IsType(TYPE_EFFECT) || card.IsOriginalType(TYPE_EFFECT));
 }
 
+NegationState::Counts CountsNow(const Game& duel) {
+  return {.changes = duel.Changes(),
+          .index = duel.index.Changes(),
+          .monsters = duel.adjust.monster_changes,
+          .equips = duel.adjust.equip_changes};
+}
+
+// A look that marks or unmarks nothing and asks no script reads only what the engine keeps, and
+// each write of that advances one of these counts; while none has moved since such a look, another
+// would find the same. The last field id cannot move either, so `settled_at` stays right. Within a
+// probe a running condition or target test is refused without being asked, so a look there leaves
+// nothing at rest.
+bool RefreshMarks() {
+  Game& duel = game();
+  NegationState& negation = duel.negation;
+  if (negation.at_rest == CountsNow(duel)) return false;
+  negation.at_rest = {};
+  const std::uint64_t invocations = duel.invocations;
+  const bool forbidden = RefreshForbidden();
+  const bool negated = RefreshNegation();
+  if (!forbidden && !negated && duel.invocations == invocations && duel.consulting == 0) {
+    negation.at_rest = CountsNow(duel);
+  }
+  return forbidden || negated;
+}
+
 }  // namespace
 
 bool RefreshNegationAndGrants() {
-  const bool forbidden = RefreshForbidden();
-  const bool negated = RefreshNegation();
+  const bool marked = RefreshMarks();
   const bool granted = RefreshGrants();
-  return forbidden || negated || granted;
+  return marked || granted;
 }
+
+void ForgetNegationAtRest() { game().negation.at_rest = {}; }
 
 }  // namespace engine
 

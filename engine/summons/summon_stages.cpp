@@ -46,6 +46,7 @@ void DisposeOfNegated(const Cards& negated, Player player, EventCode event, Effe
   Group left_behind = Group(negated).Filter([](Card card) { return card->being_summoned; });
   if (!left_behind.empty()) Duel::SendtoGrave(left_behind, REASON_RULE);
   for (Card card : negated) card->being_summoned = false;
+  game().NoteChange();
   if (event != EVENT_SPSUMMON) return;
   RaiseOnAll({EVENT_SPSUMMON_NEGATED, Group(negated), player, 0, by, REASON_NONE, player});
   FlushEvents();
@@ -59,6 +60,7 @@ Cards OfferNegation(const Cards& monsters, Player player, EventCode event, Effec
   if (exposed.empty()) return monsters;
 
   for (Card card : monsters) card->being_summoned = true;
+  game().NoteChange();  // what may reach a monster depends on it
   OpenNegationWindow({event, exposed, player, 0, by, REASON_NONE, player});
 
   Cards summoned, negated;
@@ -69,6 +71,7 @@ Cards OfferNegation(const Cards& monsters, Player player, EventCode event, Effec
       summoned.push_back(card);
     }
   }
+  game().NoteChange();
   if (!negated.empty()) DisposeOfNegated(negated, player, event, by);
   return summoned;
 }
@@ -151,6 +154,7 @@ void Succeed(const Cards& monsters, Player player, EventCode success, Effect by)
     card->status |= STATUS_EFFECT_ENABLED;
     faceup.push_back(card);
   }
+  game().NoteChange();
   RefreshNegationAndGrants();
   if (success != EVENT_FLIP_SUMMON_SUCCESS) {
     for (Card card : monsters) RaiseMaterialEvents(card, by);

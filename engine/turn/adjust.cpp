@@ -132,7 +132,10 @@ void Adjust() {
 
 using namespace engine;
 
+// Asked for right after a change that is noted nowhere else, as a resolved activation enabling its
+// card, so it looks at every card.
 void Duel::AdjustInstantly(Card) {
+  ForgetNegationAtRest();
   for (int round = 0; round < kMostAdjustments; ++round) {
     if (!RefreshNegationAndGrants()) return StopHinderedAttack();
   }

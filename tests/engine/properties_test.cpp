@@ -434,6 +434,22 @@ TEST(Negation, EndsOnlyWhatWasGivenBeforeIt) {
   EXPECT_TRUE(after.IsDeleted());
 }
 
+// Nothing here asks a script whether the monster is negated, and its move along the row issues no
+// field id and no effect, yet the move brings it within the negation's reach.
+TEST(Negation, FollowsAMonsterThatMovesAlongItsRow) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, {.type = kContinuousSpell});
+  FieldEffect(spell, LOCATION_SZONE, EFFECT_DISABLE)
+      .SetTargetRange(LOCATION_NONE, LOCATION_MMZONE)
+      .Register();
+  Card monster = board.Place(opponent, LOCATION_EMZONE, {.type = TYPE_EFFECT});
+  board.Settle().Resolve();
+  EXPECT_FALSE(monster.IsDisabled());
+  ASSERT_TRUE(Duel::MoveSequence(monster, 2));
+  board.Settle().Resolve();
+  EXPECT_TRUE(monster.IsDisabled());
+}
+
 TEST(Negation, CardsThatNegateEachOtherOrThemselvesComeToRest) {
   Callback others = [](Effect e, Card card) { return card != e.GetHandler(); };
   {
