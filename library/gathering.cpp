@@ -164,6 +164,15 @@ bool KnownToForceNothing(Player player) {
 
 FaceUpMonsters MonstersOnField(Player player) {
   if (PlayerLists* lists = ListsOf(player)) {
+    if (!lists->monsters && !lists->opposing) {
+      // Both at once, told apart by the side on which each lies.
+      std::vector<Card> own, opposing;
+      for (Card card : Duel::GetFieldGroup(player, LOCATION_MZONE, LOCATION_MZONE)) {
+        if (card.IsFaceup()) (card.IsControler(player) ? own : opposing).push_back(card);
+      }
+      lists->monsters.emplace(Group(std::move(own)));
+      lists->opposing.emplace(Group(std::move(opposing)));
+    }
     return {Listed(lists->monsters, player, LOCATION_MZONE, LOCATION_NONE, true),
             Listed(lists->opposing, player, LOCATION_NONE, LOCATION_MZONE, true),
             lists->forcing_nothing};

@@ -49,11 +49,20 @@ struct Known {
   std::optional<bool> host;      // whether it brings a material from the hand with it
 };
 
+// What the face-up monsters on the field were found to give any Synchro monster of the player's,
+// as a whole, once each of them was known (see KnownToFindNothing).
+struct FieldKnown {
+  bool without_tuner = false;  // none of them is a Tuner or brings a material from the hand
+  bool levels_known = false;   // nothing forces a material, and their Synchro Levels are known...
+  gathering::Totals levels;    // ...and reach these totals, each left out or counted at one
+};
+
 struct KnownInListing {
   Duel::ListingMark mark;
   Player player;
   std::vector<Known> cards;
   bool hand_shut = false;  // no card in the hand has leave of its own to be material
+  std::optional<FieldKnown> field;
 
   // What is kept for the card: nothing at all if it has not been looked at.
   const Known& Of(Card card) const {
@@ -78,6 +87,7 @@ class Synchronizer {
       }
     }
     if (known_ && !attempt.options.pool && attempt.options.required.empty()) {
+      if (asked_if_possible && KnownFieldGivesNothing()) return;
       // The player's face-up monsters and the opponent's, as ForEachOnField finds them.
       const gathering::FaceUpMonsters monsters = gathering::MonstersOnField(as_.player);
       if (asked_if_possible && KnownToFindNothing(monsters)) return;
@@ -134,39 +144,55 @@ class Synchronizer {
   //   Synchro Levels, and none of those add up to the monster's Level: the search would then ask
   //   no script, as it looks at the Levels first.
   // Nothing is worked out here, and no filter of the monster is asked. It reads what the listing
-  // kept as it was when this procedure was asked, before anything ran.
+  // kept as it was when this procedure was asked, before anything ran. Where the monsters were
+  // all known, what they give as a whole is kept for the monsters asked after this one.
   bool KnownToFindNothing(const gathering::FaceUpMonsters& monsters) const {
-    const KnownInListing& listing = *known_;
-    bool lacks_a_tuner = !wanted_.tuner_substitute;
-    bool falls_short = monsters.forcing_nothing;
-    if (!listing.hand_shut || (!lacks_a_tuner && !falls_short)) return false;
-    gathering::Totals levels;
+    KnownInListing& listing = *known_;
+    if (!listing.hand_shut) return false;
+    FieldKnown field = {.without_tuner = true, .levels_known = monsters.forcing_nothing};
     int count = 0;
     const auto add = [&](const Known& known) {
       if (known.material == false) return true;
       if (known.material != true || !known.tuner || !known.levels || known.host != false) {
         return false;
       }
-      levels.AddOrLeaveOut(*known.levels & 0xffff, *known.levels >> 16);
+      field.levels.AddOrLeaveOut(*known.levels & 0xffff, *known.levels >> 16);
       return ++count <= kMostSurelySearched;
     };
+    bool summoned_among = false;
     for (Card card : monsters.own) {
-      if (card == as_.summoned) continue;
+      if (card == as_.summoned) {
+        summoned_among = true;
+        continue;
+      }
       const Known& known = listing.Of(card);
       if (known.material == false) continue;
-      lacks_a_tuner =
-          lacks_a_tuner && known.material == true && known.tuner == false && known.host == false;
-      falls_short = falls_short && add(known);
-      if (!lacks_a_tuner && !falls_short) return false;
+      field.without_tuner = field.without_tuner && known.material == true && known.tuner == false &&
+                            known.host == false;
+      field.levels_known = field.levels_known && add(known);
+      if (!field.without_tuner && !field.levels_known) return false;
     }
     for (Card card : monsters.opposing) {
       const Known& known = listing.Of(card);
       if (known.offered == false) continue;
-      lacks_a_tuner = false;
-      falls_short = falls_short && known.offered == true && add(known);
-      if (!falls_short) return false;
+      field.without_tuner = false;
+      field.levels_known = field.levels_known && known.offered == true && add(known);
+      if (!field.levels_known) return false;
     }
-    return lacks_a_tuner || !levels.Has(level_);
+    if (!summoned_among) listing.field = field;
+    return GivesNothing(field);
+  }
+
+  // Whether what the monsters on the field were found to give as a whole, kept by an earlier
+  // monster of this listing, shows that no materials can be found, as above. The monster itself
+  // lies in the Extra Deck, apart from them.
+  bool KnownFieldGivesNothing() const {
+    return known_->field && as_.summoned.IsLocation(LOCATION_EXTRA) && GivesNothing(*known_->field);
+  }
+
+  bool GivesNothing(const FieldKnown& field) const {
+    return (field.without_tuner && !wanted_.tuner_substitute) ||
+           (field.levels_known && !field.levels.Has(level_));
   }
 
   // Starts what is kept anew when the listing mark or the player is not the one it was kept for.
@@ -176,6 +202,7 @@ class Synchronizer {
       known_->player = as_.player;
       known_->cards.clear();
       known_->hand_shut = false;
+      known_->field.reset();
     }
   }
 

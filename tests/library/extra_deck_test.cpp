@@ -312,6 +312,33 @@ TEST(Synchro, AMonsterAskedAfterOneWhoseLevelWasOutOfReachStillFindsItsOwn) {
   EXPECT_TRUE(asked.Equal(first + second));
 }
 
+// Once two monsters have found that the field gives them nothing, a third still finds materials
+// where it gives that one some: a stand-in where there is no Tuner, or a Level within reach.
+TEST(Synchro, AMonsterAskedAfterTheFieldWasFoundWantingStillFindsItsOwn) {
+  struct Case {
+    const char* what;
+    std::vector<Plain> field;
+    int third_level;
+    Synchro::Materials third;
+  };
+  const Case cases[] = {
+      {"a stand-in where there is no Tuner",
+       {Level(4), Level(1)},
+       5,
+       {.tuner_substitute = &Card::IsFaceup}},
+      {"a Level within reach", {Tuner(1), Level(3)}, 4, {}},
+  };
+  for (const Case& row : cases) {
+    Board board;
+    PlaceAll(board, row.field);
+    const Card first = SynchroMonster(board, 9), second = SynchroMonster(board, 6),
+               third = SynchroMonster(board, row.third_level, row.third);
+    EXPECT_FALSE(board.CanSpecialSummon(first)) << row.what;
+    EXPECT_FALSE(board.CanSpecialSummon(second)) << row.what;
+    EXPECT_TRUE(board.CanSpecialSummon(third)) << row.what;
+  }
+}
+
 TEST(Synchro, MaterialsLeaveWithTheirReasonAndMakeRoom) {
   Board board;
   Group g = PlaceAll(board, {Tuner(3), Level(4), Level(4), Level(1), Level(8)});
