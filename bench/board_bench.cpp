@@ -204,6 +204,15 @@ void TargetSearch(benchmark::State& state) {
 }
 BENCHMARK(TargetSearch)->Unit(benchmark::kMicrosecond);
 
+// A cost of a Tribute that nothing can pay: each monster on the field is asked whether it may be
+// Tributed and whether it passes the filter, which none does.
+void TributeCheck(benchmark::State& state) {
+  CrowdedBoard board;
+  const TributeOptions options = {.filter = [](Card card) { return card.IsLevel(12); }};
+  for (auto _ : state) benchmark::DoNotOptimize(Duel::CheckReleaseGroupCost(PLAYER_0, options));
+}
+BENCHMARK(TributeCheck)->Unit(benchmark::kMicrosecond);
+
 // The argument is the monster's Level: 12 can be made and 1 cannot; 11 only with one of the field's
 // two odd Levels.
 void SynchroMaterials(benchmark::State& state) {

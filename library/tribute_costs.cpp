@@ -9,8 +9,9 @@ Effect LeaveToTribute(Player player, Card monster) {
 }
 
 Group Tributes(Player player, const TributeOptions& options) {
-  return Duel::GetReleaseGroup(player, options.from_hand).Sub(options.except).Match([&](Card c) {
-    return (c.IsControler(player) || LeaveToTribute(player, c)) && options.filter(c);
+  return Duel::GetReleaseGroup(player, options.from_hand).Match([&](Card c) {
+    return !options.except.IsContains(c) && (c.IsControler(player) || LeaveToTribute(player, c)) &&
+           options.filter(c);
   });
 }
 
@@ -28,6 +29,8 @@ Pick PickOf(Player player, const Group& pool, const TributeOptions& options) {
 
 bool Duel::CheckReleaseGroupCost(Player player, const TributeOptions& options) {
   Group pool = Tributes(player, options);
+  // Fewer than the least that may be chosen: the selection would ask nothing before it refused.
+  if (pool.size() < options.min) return false;
   return aux::CanSelectGroup(pool, PickOf(player, pool, options));
 }
 

@@ -120,6 +120,26 @@ TEST(TributeCosts, AnOpposingMonsterNeedsLeaveAndUsesItUp) {
   EXPECT_FALSE(Duel::CheckReleaseGroupCost(me, {.min = 2}));
 }
 
+// Only the monsters that are not excepted and pass the filter can pay, and there must be at least
+// as many of them as the cost asks for: here two of three, and one with the filter.
+TEST(TributeCosts, CountOnlyTheMonstersNotExceptedThatPassTheFilter) {
+  Board board;
+  Card excepted = board.Place(me, LOCATION_MZONE);
+  board.Place(me, LOCATION_MZONE);
+  board.Place(me, LOCATION_MZONE, {.level = 3});
+  const Filter level_4 = [](Card c) { return c.IsLevel(4); };
+  struct Case {
+    int min;
+    bool filtered;
+    bool possible;
+  } cases[] = {{1, true, true}, {2, true, false}, {2, false, true}, {3, false, false}};
+  for (const Case& c : cases) {
+    const TributeOptions options = {
+        .filter = c.filtered ? level_4 : Filter(), .min = c.min, .except = excepted};
+    EXPECT_EQ(Duel::CheckReleaseGroupCost(me, options), c.possible) << c.min << c.filtered;
+  }
+}
+
 TEST(TributeCosts, TheSelectionShowsThePromptItIsGiven) {
   Board board;
   Card mine = board.Place(me, LOCATION_MZONE);
