@@ -8,17 +8,42 @@
 #include "grants.h"
 #include "log.h"
 #include "resets.h"
+#include "zone_layout.h"
 
 namespace engine {
 namespace {
 
+// The cards that a lasting effect might apply to now, as CollectCandidates finds them but in any
+// order: those of a field effect that reaches only into the zones are looked for there alone.
+void AddCandidates(Effect effect, Cards& into) {
+  const auto reach = static_cast<Location>(effect->own_range | effect->opposing_range);
+  const bool in_zones =
+      !(reach & ~(kMonsterPlaces | kSpellPlaces)) && !(effect->flags & EFFECT_FLAG_IGNORE_RANGE);
+  if (!(effect->type & EFFECT_TYPE_FIELD) || !in_zones) return CollectCandidates(effect, into);
+  if (!IsStanding(effect)) return;
+  for (Player player : BOTH_PLAYERS) {
+    const PlayerState& side = game().players[player];
+    if (reach & kMonsterPlaces) {
+      for (Card card : side.monsters) {
+        if (card) into.push_back(card);
+      }
+    }
+    if (reach & kSpellPlaces) {
+      for (Card card : side.spells) {
+        if (card) into.push_back(card);
+      }
+    }
+  }
+}
+
 // The cards that bear the mark now or might get it from that code. The latest arrival comes first,
-// so that of two cards that negate each other, the one that was there before prevails.
+// so that of two cards that negate each other, the one that was there before prevails. No two
+// cards share a serial, so the order is the same however they were found.
 Cards CandidatesFor(Code code, const Cards& marked) {
   Cards cards = marked;
-  for (Effect effect : game().index[code]) CollectCandidates(effect, cards);
+  for (Effect effect : game().index[code]) AddCandidates(effect, cards);
   if (cards.size() < 2) return cards;
-  std::stable_sort(cards.begin(), cards.end(), [](Card a, Card b) {
+  std::sort(cards.begin(), cards.end(), [](Card a, Card b) {
     return std::pair(a->field_id, a->serial) > std::pair(b->field_id, b->serial);
   });
   cards.erase(std::unique(cards.begin(), cards.end()), cards.end());
