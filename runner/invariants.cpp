@@ -51,8 +51,9 @@ void CheckEquips(Card card) {
     Require(monster->place.location == LOCATION_MZONE && monster.IsFaceup() &&
                 std::ranges::count(monster->equips, card) == 1,
             card, "is an equip card that lost its target");
-  } else if (card->place.location == LOCATION_SZONE && card.IsFaceup()) {
-    Require(!(card->printed.type & TYPE_EQUIP), card, "is an Equip Spell without a target");
+  } else if ((card->printed.type & TYPE_EQUIP) && card->place.location == LOCATION_SZONE &&
+             card.IsFaceup()) {
+    Fail(card, "is an Equip Spell without a target");
   }
 }
 

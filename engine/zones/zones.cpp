@@ -213,7 +213,11 @@ int RoomIn(Player player, Location location, Card card, const ZoneOptions& optio
 
 bool ZoneExists(Location row, int sequence) {
   if (sequence < 0 || sequence >= kSpellZoneCount) return false;
-  return ZoneBit(row, sequence) & ZonesIn(row == LOCATION_MZONE ? kMonsterPlaces : kSpellPlaces);
+  // The zones of the one row asked about, as ZonesIn gives them for all of that row's places; the
+  // Pendulum Zones are looked for last, as they seldom hold the card asked about.
+  const Zones zone = ZoneBit(row, sequence);
+  if (row == LOCATION_MZONE) return zone & (MainZones() | ExtraZones());
+  return (zone & (SpellZones() | ZoneBit(LOCATION_SZONE, kFieldZone))) || (zone & PendulumZones());
 }
 
 bool IsZoneOpen(Player player, Location row, int sequence) {
