@@ -1,9 +1,11 @@
 // Whole duels between the sample decks, and setting one up.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "data_dir.h"
+#include "likeness.h"
 #include "play.h"
 #include "random_player.h"
 
@@ -68,6 +70,38 @@ void ExtraDeckProcedures(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(engine::LegalCommands());
 }
 BENCHMARK(ExtraDeckProcedures)->Unit(benchmark::kMicrosecond);
+
+// Whether each card of that Extra Deck is a like copy of the first of its name there, as the legal
+// moves ask. With the argument 1 each card is written to first, as a move or a new flag would, and
+// so compared afresh; with 0 what was found the time before holds.
+void LikeCopies(benchmark::State& state) {
+  const Samples samples;
+  runner::RandomPlayer players(runner::Dice(1, 0));
+  engine::Observer nobody;
+  engine::Game duel({}, samples.database, StandardScripts(), players, nobody);
+  for (Passcode code : samples.options.decks[0]) duel.AddToDeck(PLAYER_0, code);
+  engine::StartDuel();
+  std::vector<std::pair<Card, Card>> pairs;
+  const engine::Cards& extra = duel.players[PLAYER_0].extra;
+  for (Card card : extra) {
+    const auto first = std::ranges::find_if(
+        extra, [card](Card other) { return other->printed.code == card->printed.code; });
+    if (*first != card) pairs.emplace_back(*first, card);
+  }
+  const bool afresh = state.range() != 0;
+  int alike = 0;
+  for (auto _ : state) {
+    alike = 0;
+    for (const auto& [first, copy] : pairs) {
+      if (afresh) engine::NoteWriteTo(copy);
+      alike += engine::AreLikeCopies(first, copy);
+    }
+    benchmark::DoNotOptimize(alike);
+  }
+  state.counters["pairs"] = static_cast<double>(pairs.size());
+  state.counters["alike"] = alike;
+}
+BENCHMARK(LikeCopies)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The small blocks that a decision makes and drops by the dozen: lists of cards and effects, the
 // bodies of groups and copied callbacks, some dropped at once and some a while later.

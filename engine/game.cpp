@@ -97,6 +97,7 @@ Card Game::NewCard(Player owner, const PrintedData& printed, Module& module) {
 void Game::LayOut(Card card, Place place, Card host) {
   Put(card, place, host);
   bool in_play = !(place.location & LOCATION_ONFIELD) || (place.position & POS_FACEUP);
+  NoteWriteTo(card);
   if (in_play) card->status |= STATUS_EFFECT_ENABLED;
   NoteChange();
 }

@@ -301,6 +301,7 @@ inline void NoteEquipChange() { ++game().adjust.equip_changes; }
 
 // An effect that is not registered yet changes nothing that a question can see.
 inline void NoteChangeOf(Effect effect) {
+  NoteWriteOf(effect);
   if (effect->id != 0) game().NoteChange();
 }
 

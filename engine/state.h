@@ -89,6 +89,17 @@ struct CardState {
   // were last renewed, or kept the card in a label.
   bool ids_read = false;
   bool kept_in_label = false;
+  // Advanced at every write to what tells the card apart from its copies (see likeness.h): its
+  // place and the places, cause and records of its past, status, counts, ties, counters, flags,
+  // effects and what they hold. Not by a card's place in a pile, which copies may differ in.
+  std::uint64_t writes = 0;
+  // Whether it is a like copy of `other`, as found while the two had made those writes.
+  struct Likeness {
+    Card other;
+    std::uint64_t own_writes = 0;
+    std::uint64_t others_writes = 0;
+    bool alike = false;
+  } likeness;
 
   // ---- Properties and negation
   bool forbidden = false;
@@ -226,6 +237,26 @@ struct EffectState {
   CardType active_type = TYPE_NONE;
   Location active_location = LOCATION_NONE;
   int active_sequence = 0;
+};
+
+// A write to what tells a card apart from its copies: ends what was found alike for it.
+inline void NoteWriteTo(Card card) {
+  if (card) ++card->writes;
+}
+
+// A write to an effect after it was attached to a card, or to the list of its bearer's effects.
+inline void NoteWriteOf(Effect effect) { NoteWriteTo(effect->bearer); }
+
+// Marks a card written as a scope begins and again as it ends, around a write that the scope
+// undoes.
+class WrittenWithin {
+ public:
+  explicit WrittenWithin(Card card) : card_(card) { NoteWriteTo(card_); }
+  WrittenWithin(const WrittenWithin&) = delete;
+  ~WrittenWithin() { NoteWriteTo(card_); }
+
+ private:
+  Card card_;
 };
 
 struct PlayerState {

@@ -109,6 +109,7 @@ SummonType ProperSummonOf(CardType type) {
 
 void GiveSummonHistory(Card card, SummonType summoned) {
   if (!(card->place.location & (LOCATION_MZONE | LOCATION_GRAVE | LOCATION_REMOVED))) return;
+  engine::NoteWriteTo(card);
   SummonType proper = ProperSummonOf(card->printed.type);
   if (proper != SUMMON_TYPE_NONE) card->status |= STATUS_PROC_COMPLETE;
   if (card->place.location != LOCATION_MZONE) return;
@@ -269,6 +270,8 @@ Card Board::Attach(Card xyz, const Plain& plain) {
 }
 
 Card Board::Equip(Card equip, Card monster) {
+  engine::NoteWriteTo(equip);
+  engine::NoteWriteTo(monster);
   equip->place.position = POS_FACEUP;
   equip->status |= STATUS_EFFECT_ENABLED;
   equip->equip_target = monster;

@@ -50,12 +50,14 @@ void Aim(Card target) {
   CurrentBattle().defenders = DefendersNow();
   if (!target) return Log(CurrentBattle().attacker.card, " attacks directly");
   Log(CurrentBattle().attacker.card, " attacks ", target);
+  NoteWriteTo(target);
   target->battle_position = target->place.position;
   RaiseAttackEvent(EVENT_BE_BATTLE_TARGET, target);
 }
 
 void DeclareAttack(Card attacker, Card target) {
   CurrentBattle().declared = true;
+  NoteWriteTo(attacker);
   ++attacker->battles.announced;
   attacker->position_fixed_as = attacker->real_field_id;
   attacker->battle_position = attacker->place.position;
@@ -133,7 +135,10 @@ void AttackOnce(Card card, AttackAllowance allowance, Card wanted = {}) {
   DeclareAttack(card, target);
   const std::optional<int> used = CarryOutAttack(allowance);
   if (HasEnded()) return;
-  if (used && attacker.HoldsItsSide()) card->battles.used_attacks.push_back(*used);
+  if (used && attacker.HoldsItsSide()) {
+    NoteWriteTo(card);
+    card->battles.used_attacks.push_back(*used);
+  }
   EndBattle();
 }
 
@@ -153,6 +158,7 @@ void AttackByForce(Fighter attacker, Fighter target) {
 
 void StopAttack() {
   CurrentBattle().stopped = true;
+  NoteWriteTo(CurrentBattle().attacker.card);
   CurrentBattle().attacker.card->status |= STATUS_ATTACK_CANCELED;
 }
 
@@ -186,12 +192,15 @@ void Attack(Card attacker) {
 
 void EndBattle() {
   for (Card card : {CurrentBattle().attacker.card, CurrentBattle().target.card}) {
-    if (card) card->status &= ~(STATUS_ATTACK_CANCELED | STATUS_OPPO_BATTLE);
+    if (!card) continue;
+    NoteWriteTo(card);
+    card->status &= ~(STATUS_ATTACK_CANCELED | STATUS_OPPO_BATTLE);
   }
   CurrentBattle() = {};
 }
 
 void ForgetBattles(Card card) {
+  NoteWriteTo(card);
   card->battles = {};
   if (card == CurrentBattle().attacker.card && !CurrentBattle().calculated) StopAttack();
 }

@@ -14,7 +14,9 @@ bool Fighter::Stays() const {
 void RenewAttacksForBattlePhase() {
   for (Player player : BOTH_PLAYERS) {
     for (Card monster : game().players[player].monsters) {
-      if (monster) monster->battles.used_attacks.clear();
+      if (!monster) continue;
+      NoteWriteTo(monster);
+      monster->battles.used_attacks.clear();
     }
   }
 }
@@ -24,6 +26,7 @@ void RenewBattlesForTurn() {
   for (Player player : BOTH_PLAYERS) {
     for (Card monster : game().players[player].monsters) {
       if (!monster) continue;
+      NoteWriteTo(monster);
       monster->battles = {};
       monster->position_fixed_as = 0;
     }

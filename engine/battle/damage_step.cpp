@@ -40,7 +40,10 @@ void RaiseBattleEvent(EventCode code, const Cards& cards) {
 }
 
 void NoteBattlePositions() {
-  for (Card card : Fighters()) card->battle_position = card->place.position;
+  for (Card card : Fighters()) {
+    NoteWriteTo(card);
+    card->battle_position = card->place.position;
+  }
 }
 
 void EnterDamageStep() {
@@ -48,11 +51,15 @@ void EnterDamageStep() {
   CurrentBattle().in_damage_step = true;
   NoteBattlePositions();
   const auto [attacker, target] = std::pair(CurrentBattle().attacker, CurrentBattle().target);
+  NoteWriteTo(attacker.card);
   ++attacker.card->battles.attacked;
   if (!target.card) {
     attacker.card->battles.attacked_directly = true;
   } else if (target.controler != attacker.controler) {
-    for (Card card : Fighters()) card->status |= STATUS_OPPO_BATTLE;
+    for (Card card : Fighters()) {
+      NoteWriteTo(card);
+      card->status |= STATUS_OPPO_BATTLE;
+    }
   }
 }
 
@@ -74,6 +81,7 @@ void RecordBattle() {
   }
   if (!CurrentBattle().target.card) return;
   for (Card card : Fighters()) {
+    NoteWriteTo(card);
     std::vector<int>& opponents = card->battles.opponents;
     const int opponent = OpponentOf(card).real_field_id;
     if (!Contains(opponents, opponent)) opponents.push_back(opponent);
@@ -121,6 +129,7 @@ void DealDamage() {
 
 void BlameOpponent(Card loser) {
   const Fighter winner = OpponentOf(loser);
+  NoteWriteTo(loser);
   loser->cause = {REASON_BATTLE | REASON_DESTROY, winner.controler, {}, winner.card};
 }
 
@@ -141,6 +150,7 @@ void MarkDestroyed(const Outcome& outcome) {
   for (std::size_t i = 0; i < losers.size(); ++i) {
     const Card card = losers[i];
     if (!card.IsRelateToBattle()) continue;
+    NoteWriteTo(card);
     if (!Contains(destroyed, card)) {
       card->cause = earlier_causes[i];
       continue;
@@ -162,7 +172,9 @@ void SendDestroyed() {
   // A replacement can still keep a loser on the field, and an effect may have marked a fighter
   // that the battle did not destroy: neither stays marked.
   for (Card card : Fighters()) {
-    if (card.IsLocation(LOCATION_MZONE)) card->status &= ~STATUS_BATTLE_DESTROYED;
+    if (!card.IsLocation(LOCATION_MZONE)) continue;
+    NoteWriteTo(card);
+    card->status &= ~STATUS_BATTLE_DESTROYED;
   }
   std::erase_if(destroyed, [](Card card) { return card.IsRelateToBattle(); });
   for (Card card : destroyed) destroyers.push_back(OpponentOf(card).card);

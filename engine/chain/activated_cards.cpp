@@ -41,8 +41,10 @@ void BringFromHand(Effect effect, Player player, const Event& event) {
                      ? kFieldZone
                      : ChooseZone(player, player, row, card, ZonesAllowed(effect, player, event));
   if (sequence < 0 || Duel::GetFieldCard(player, LOCATION_SZONE, sequence)) return;
+  NoteWriteTo(card);
   card->cause = {REASON_RULE, player, effect, {}};
   Relocate(card, {player, LOCATION_SZONE, sequence, POS_FACEUP, row == LOCATION_PZONE});
+  NoteWriteTo(card);
   card->status |= STATUS_ACT_FROM_HAND;
 }
 
@@ -83,6 +85,7 @@ void PlaceActivatedCard(Effect effect, Player player, const Event& event) {
   } else if (card->place.location == LOCATION_SZONE) {
     TurnFaceUp(card, POS_FACEUP);
   }
+  NoteWriteTo(card);
   card->status &= ~STATUS_EFFECT_ENABLED;
 }
 
@@ -104,6 +107,7 @@ void NoteResolvedCard(const ChainLink& link) {
 
 void ConfirmLeaving(Card card) {
   if (!IsFaceupInRow(card)) return;
+  NoteWriteTo(card);
   card->status |= STATUS_LEAVE_CONFIRMED;
   EntryOf(card).kept = false;
 }
@@ -120,6 +124,7 @@ void SendAwaySpentCards() {
     Duel::SendtoGrave(spent, REASON_RULE);
   }
   for (const ActivatedCard& entry : entries) {
+    NoteWriteTo(entry.card);
     entry.card->status &= ~(STATUS_LEAVE_CONFIRMED | STATUS_ACTIVATE_DISABLED);
   }
 }
@@ -132,6 +137,7 @@ void Card::CancelToGrave(bool cancel) const {
   game().NoteChange();
   if (!cancel) return ConfirmLeaving(*this);
   if ((*this)->place.location != LOCATION_SZONE) return;
+  NoteWriteTo(*this);
   (*this)->status &= ~STATUS_LEAVE_CONFIRMED;
   EntryOf(*this).kept = true;
 }

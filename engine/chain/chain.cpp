@@ -48,6 +48,7 @@ ChainLink& OpenLink(Effect effect, Player player, const Event& event, int chain_
   // The card of a trigger effect that moved while it waited stays unrelated.
   if (!chain_id || IsRelated(card, chain_id)) Relate(card, link);
   if (SourceOf(effect)) NoteSilence(link);
+  NoteWriteTo(card);
   card->status |= STATUS_CHAINING;
   chain.chaining.push_back(card);
   return link;
@@ -91,6 +92,7 @@ void RunOperation(const ChainLink& link, int number) {
 void EnableActivatedCard(const ChainLink& link) {
   if (!IsCardActivation(link.effect()) || !IsRelated(link.card, link.info.chain_id)) return;
   if (!link.card.IsFaceup()) return;
+  NoteWriteTo(link.card);
   link.card->status |= STATUS_EFFECT_ENABLED;
   Duel::AdjustInstantly();
 }
@@ -122,6 +124,7 @@ void EndChain() {
   chain.chain_limits.clear();
   SendAwaySpentCards();
   for (Card card : std::exchange(chain.chaining, {})) {
+    NoteWriteTo(card);
     card->status &= ~(STATUS_CHAINING | STATUS_ACT_FROM_HAND);
   }
   Raise({.code = EVENT_CHAIN_END});

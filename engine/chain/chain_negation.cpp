@@ -42,6 +42,7 @@ void TakeBackActivation(const ChainLink& link) {
   Player player = link.player();
   CountActivation(player, effect, link.info.chain_id, true);
   if ((effect->type & EFFECT_TYPE_ACTIVATE) && HasItsCard(link)) {
+    NoteWriteTo(link.card);
     link.card->status |= STATUS_ACTIVATE_DISABLED;
     ConfirmLeaving(link.card);
   }

@@ -49,7 +49,10 @@ bool IsRenewedEachTurn(Effect effect) {
 template <class Test>
 void RenewOwnCounts(Test renewed) {
   std::erase_if(game().counts.used, [&renewed](Effect effect) {
-    if (renewed(effect)) effect->count.used = 0;
+    if (renewed(effect)) {
+      NoteWriteOf(effect);
+      effect->count.used = 0;
+    }
     return effect->count.used == 0;
   });
 }
@@ -59,7 +62,9 @@ void RenewOwnCounts(Test renewed) {
 void RefundOath(Effect effect, Player player) {
   if (!(effect->count.kind & EFFECT_COUNT_CODE_OATH)) return;
   int* uses = FindUses(effect, player);
-  if (uses && *uses > 0) --*uses;
+  if (!uses || *uses <= 0) return;
+  NoteWriteOf(effect);
+  --*uses;
 }
 
 void RenewCountsForTurn() {
@@ -98,6 +103,7 @@ bool Effect::CheckCountLimit(Player player) const {
 
 void Effect::UseCountLimit(Player player, int uses) const {
   game().NoteChange();
+  NoteWriteOf(*this);
   if (!((*this)->flags & EFFECT_FLAG_COUNT_LIMIT)) return;
   CountLimits& counts = game().counts;
   if (!IsShared(state_->count) && state_->count.used == 0) counts.used.push_back(*this);

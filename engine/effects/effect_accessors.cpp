@@ -214,6 +214,7 @@ std::vector<int> Effect::GetLabels() const {
 Effect Effect::SetLabelObject(Card card) const {
   NoteChangeOf(*this);
   if (!card) return ClearLabelObject();
+  NoteWriteTo(card);
   card->kept_in_label = true;
   (*this)->label_object = card;
   return *this;
@@ -221,7 +222,10 @@ Effect Effect::SetLabelObject(Card card) const {
 
 Effect Effect::SetLabelObject(Group group) const {
   NoteChangeOf(*this);
-  for (Card card : group) card->kept_in_label = true;
+  for (Card card : group) {
+    NoteWriteTo(card);
+    card->kept_in_label = true;
+  }
   (*this)->label_object = group;
   return *this;
 }

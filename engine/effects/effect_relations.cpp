@@ -19,10 +19,12 @@ bool IsRelated(Card card, int chain_id) {
 void Relate(Card card, ChainLink& link) {
   link.related.push_back(card);
   if (IsRelated(card, link.info.chain_id)) return;
+  NoteWriteTo(card);
   card->effect_relations.push_back({link.effect(), link.info.chain_id});
 }
 
 void EndRelation(Card card, int chain_id) {
+  NoteWriteTo(card);
   std::erase_if(card->effect_relations,
                 [&](const Relation& relation) { return relation.chain_id == chain_id; });
 }
@@ -48,16 +50,20 @@ void Card::CreateEffectRelation(Effect effect) const {
   for (auto link = links.rbegin(); link != links.rend(); ++link) {
     if (link->effect() == effect) return Relate(*this, *link);
   }
-  if (!IsRelateToEffect(effect)) (*this)->effect_relations.push_back({effect, 0});
+  if (IsRelateToEffect(effect)) return;
+  NoteWriteTo(*this);
+  (*this)->effect_relations.push_back({effect, 0});
 }
 
 void Card::ReleaseEffectRelation(Effect effect) const {
   game().NoteChange();
+  NoteWriteTo(*this);
   std::erase_if((*this)->effect_relations,
                 [&](const Relation& relation) { return relation.effect == effect; });
 }
 
 void Card::ClearEffectRelation() const {
   game().NoteChange();
+  NoteWriteTo(*this);
   (*this)->effect_relations.clear();
 }

@@ -24,6 +24,7 @@ void Enter(Effect effect) {
   Game& duel = game();
   effect->id = duel.NextFieldId();
   if (effect->owner) effect->owner_field_id = effect->owner->real_field_id;
+  NoteWriteOf(effect);
   ListHolding(effect).push_back(effect);
   if (!effect->is_flag) duel.index.Add(ListingOf(effect), effect);
   if (IsTimed(effect)) duel.index.timed.push_back(effect);
@@ -53,6 +54,7 @@ bool AdoptInitialEffect(Effect effect) {
 void Attach(Effect effect, Card bearer) {
   RequireRegistrable(effect);
   effect->bearer = bearer;
+  NoteWriteTo(bearer);
   if (game().initialising.card == bearer && !AdoptInitialEffect(effect)) {
     effect->deleted = true;
     return;
@@ -71,6 +73,7 @@ void Attach(Effect effect, Player player) {
 
 void Remove(Effect effect) {
   if (effect->deleted) return;
+  NoteWriteOf(effect);
   effect->deleted = true;
   if (effect->id == 0) return;
   game().NoteChange();

@@ -17,7 +17,10 @@ void RemoveIf(const Effects& effects, Test ends) {
 template <class Test>
 void EndTimedRelations(Test ends) {
   Cards& holders = game().index.with_timed_relations;
-  for (Card card : holders) std::erase_if(card->card_relations, ends);
+  for (Card card : holders) {
+    NoteWriteTo(card);
+    std::erase_if(card->card_relations, ends);
+  }
   std::erase_if(holders, [](Card card) { return card->card_relations.empty(); });
 }
 
@@ -38,13 +41,16 @@ void ResetByEvent(Card card, ResetFlags happened, int spare_after) {
   };
   RemoveIf(card->effects, ends);
   RemoveIf(card->flags, ends);
+  NoteWriteTo(card);
   std::erase_if(card->card_relations,
                 [happened](auto& relation) { return relation.reset & happened; });
 }
 
 void ResetAtPhase(Phase phase) {
   RemoveIf(game().index.timed, [phase](Effect effect) {
-    return CountsPhase(effect->reset, effect->reset_player, phase) && --effect->reset_count <= 0;
+    if (!CountsPhase(effect->reset, effect->reset_player, phase)) return false;
+    NoteWriteOf(effect);
+    return --effect->reset_count <= 0;
   });
   EndTimedRelations([phase](const auto& relation) {
     return CountsPhase(relation.reset, relation.reset_player, phase);

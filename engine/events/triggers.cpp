@@ -75,6 +75,7 @@ void Note(Effect effect, Player player, const QueuedEvent& queued) {
   const Event& event = queued.event;
   if (effect->condition && !Passes(effect->condition, CallFor(effect, player, event))) return;
   int chain_id = NewChainId();
+  NoteWriteTo(effect.GetHandler());
   effect.GetHandler()->effect_relations.push_back({effect, chain_id});
   game().events.triggers.push_back(
       {effect, player, event, game().events.moment, chain_id, queued.by_an_effect});
@@ -226,6 +227,7 @@ bool CanPlaceInPhase(Effect effect, Player player, const Event& phase) {
   if (UserOf(effect, phase) != player && !IsOpenToBoth(effect)) return false;
   Card card = effect.GetHandler();
   int chain_id = NewChainId();
+  NoteWriteTo(card);
   card->effect_relations.push_back({effect, chain_id});
   bool possible = PassesChainLimits(effect, player) && CanBeActivated(effect, player, phase);
   EndRelation(card, chain_id);

@@ -43,13 +43,17 @@ Shift Across(Card card, Zones zones) {
 void HandOver(const std::vector<Shift>& shifts) {
   for (const Shift& shift : shifts) {
     Card card = shift.card;
+    NoteWriteTo(card);
     if (!card->home_controler.IsReal()) card->home_controler = card->place.controler;
     NoteMonsterChange();
     Log(shift.to.controler, " takes control of ", card);
     Relocate(card, shift.to);
   }
   for (const Shift& shift : shifts) {
-    for (Card material : shift.card->overlays) material->place.controler = shift.to.controler;
+    for (Card material : shift.card->overlays) {
+      NoteWriteTo(material);
+      material->place.controler = shift.to.controler;
+    }
     ForgetBattles(shift.card);
     ResetByEvent(shift.card, RESET_CONTROL);
   }
@@ -64,6 +68,7 @@ void RecordControl(Card card, const Duel::ControlOptions& options) {
   if (options.until) {
     reset = reset | RESET_PHASE | options.until;
   } else {
+    NoteWriteTo(card);
     card->home_controler = player;
     NoteMonsterChange();
   }

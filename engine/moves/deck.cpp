@@ -102,6 +102,7 @@ int Duel::Draw(Player player, int count, Reason reason) {
   Cards drawn = TopCards(player, count);
   Cause cause = CauseOfMove(reason | REASON_DRAW, reason & REASON_RULE ? player : PLAYER_NONE);
   for (Card card : drawn) {
+    NoteWriteTo(card);
     card->cause = cause;
     ChangePlace(card, PlaceAt(card, {.location = LOCATION_HAND, .to = player}));
     CutTies(card);
@@ -204,6 +205,7 @@ void Duel::SwapDeckAndGrave(Player player) {
       route = {.location = BelongsInExtraDeck(card) ? LOCATION_EXTRA : LOCATION_DECK,
                .position = POS_FACEDOWN};
     }
+    NoteWriteTo(card);
     card->cause = CauseOfMove(REASON_EFFECT);
     ChangePlace(card, PlaceAt(card, route));
     CutTies(card);
@@ -217,6 +219,7 @@ void Duel::SwapDeckAndGrave(Player player) {
 void Card::ReverseInDeck() const {
   RequireMayAct("ReverseInDeck");
   if ((*this)->place.location != LOCATION_DECK) return;
+  NoteWriteTo(*this);
   (*this)->place.position = POS_FACEUP_DEFENSE;
   Log(*this, " lies face-up in the Deck");
 }

@@ -23,6 +23,7 @@ bool UseSurvival(Effect effect, Card card) {
     return true;
   }
   int turn = game().turn.count;
+  NoteWriteTo(card);
   auto& survivals = card->survivals;
   std::erase_if(survivals, [&](const auto& past) { return past.turn != turn; });
   auto by_this_effect = [&](const auto& past) { return past.effect == effect; };
@@ -81,13 +82,17 @@ void AskSaviours(Batch& batch) {
 void Doom(Batch& batch, Card card, Cause cause, Location destination) {
   cause.reason |= REASON_DESTROY;
   batch.Add(card, cause, destination);
+  NoteWriteTo(card);
   card->status |= STATUS_DESTROY_CONFIRMED;
 }
 
 Cards CarryOutDestruction(Batch& batch, const Route& route) {
   if (!game().index[EVENT_DESTROY].empty()) {
     Cards doomed = batch.cards();
-    for (Card card : doomed) card->departing = true;
+    for (Card card : doomed) {
+      NoteWriteTo(card);
+      card->departing = true;
+    }
     RaiseAbout(doomed, EVENT_DESTROY);
     FlushEvents();
   }

@@ -24,6 +24,7 @@ bool BringToSpellZone(Card equip, Player player, Position position) {
   if (equip->forbidden || (equip.IsOnField() && ResistsActor(equip))) return false;
   int sequence = ChooseZone(player, player, LOCATION_SZONE, equip);
   if (sequence < 0) return false;
+  NoteWriteTo(equip);
   equip->cause = {REASON_EFFECT, player, game().actor.effect, {}};
   Relocate(equip, {player, LOCATION_SZONE, sequence, position});
   return true;
@@ -32,6 +33,8 @@ bool BringToSpellZone(Card equip, Player player, Position position) {
 void Bind(Card equip, Card monster) {
   Unequip(equip);
   NoteEquipChange();
+  NoteWriteTo(equip);
+  NoteWriteTo(monster);
   equip->lost_target_as = 0;
   equip->equipped_at = game().NextFieldId();
   equip->equip_target = monster;
@@ -57,6 +60,8 @@ bool HasLostTarget(Card card) {
 void Unequip(Card equip) {
   Card monster = equip->equip_target;
   if (!monster) return;
+  NoteWriteTo(monster);
+  NoteWriteTo(equip);
   std::erase(monster->equips, equip);
   NoteEquipChange();
   equip->equip_target = {};
@@ -124,6 +129,7 @@ bool Duel::Equip(Player player, Card equip, Card monster, const EquipOptions& op
   Position position = hidden && !options.face_up ? POS_FACEDOWN : POS_FACEUP;
   if (!IsInPlaceToEquip(equip, player) && !BringToSpellZone(equip, player, position)) return false;
   if (equip.IsFacedown() && position == POS_FACEUP) equip->field_id = game().NextFieldId();
+  NoteWriteTo(equip);
   equip->place.position = position;
   equip.SetStatus(STATUS_EFFECT_ENABLED, position == POS_FACEUP);
   equip.SetStatus(STATUS_LEAVE_CONFIRMED, false);

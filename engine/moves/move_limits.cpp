@@ -36,6 +36,7 @@ bool CanBeSent(Card card, Location destination, Player by = PLAYER_NONE) {
 bool ArrivesAsCost(Card card, const Route& route, Location arrival) {
   Cause cause = CauseOfMove(REASON_COST);
   if (!MayGo(card, route, cause)) return false;
+  const WrittenWithin written(card);
   const ScopedValue as_if_paid(card->cause, cause);
   return FinalRoute(card, route).location == arrival;
 }

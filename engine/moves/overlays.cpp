@@ -24,6 +24,7 @@ Cards MaterialsOn(Player player, Side sides) {
 }
 
 void AttachOne(Card xyz, Card card) {
+  NoteWriteTo(card);
   card->cause = {REASON_XYZ | REASON_MATERIAL, game().actor.player, game().actor.effect, xyz};
   Log(card, " is attached to ", xyz);
   Relocate(card, {xyz->place.controler, LOCATION_OVERLAY, kOnTop, POS_FACEUP}, xyz);

@@ -14,6 +14,7 @@ bool IsOldZoneFree(Card card, Location kind, Zones zones) {
   const Place left = card->previous;
   const Player player = left.controler;
   // The card is on its way: a zone that is locked only while it is banished is open to it.
+  const WrittenWithin written(card);
   const ScopedValue on_its_way(card->place.location, LOCATION_NONE);
   Zones free = FreeZones(player, kind, card, {.user = player, .zones = zones});
   if (kind == LOCATION_MZONE && !IsMainZone(left.sequence)) {
@@ -52,6 +53,7 @@ std::optional<Place> MakeRoom(Card card, Player chooser, Player player, Location
 }
 
 void PlaceOnField(Card card, const Place& place, Player mover, bool enabled) {
+  NoteWriteTo(card);
   card->cause = CauseOfActor();
   card->cause.player = mover;
   Relocate(card, place);
@@ -103,6 +105,7 @@ bool Duel::ReturnToField(Card card, Position position, Zones zones) {
   Log(card, " returns to the field");
   Player home = card->home_controler;
   PlaceOnField(card, *place, left.controler);
+  NoteWriteTo(card);
   card->home_controler = home;
   NoteMonsterChange();
   if (card.IsFaceup() && card.IsEquipSpell()) {

@@ -54,6 +54,7 @@ ResetFlags ResetsOfMove(Card card) {
 
 // How a monster was summoned stays readable in the place that it leaves the field for.
 void ForgetSummon(Card card) {
+  NoteWriteTo(card);
   const Place& place = card->place;
   bool hidden = place.location & (LOCATION_HAND | LOCATION_DECK) ||
                 (place.location == LOCATION_EXTRA && place.position & POS_FACEDOWN);
@@ -68,6 +69,7 @@ void ForgetSummon(Card card) {
 }
 
 void ForgetFormerPlace(Card card) {
+  NoteWriteTo(card);
   card->real_field_id = card->field_id = game().NextFieldId();
   card->ids_read = false;
   card->turn_id = game().turn.count;
@@ -90,12 +92,14 @@ void ForgetFormerPlace(Card card) {
 }
 
 void NoteMonsterArrival(Card card) {
+  NoteWriteTo(card);
   card->home_controler = PLAYER_NONE;
   NoteMonsterChange();
   card->last_spell_zone = card->previous.location == LOCATION_SZONE ? card->previous.sequence : 0;
 }
 
 void DropCountersAndTargets(Card card) {
+  NoteWriteTo(card);
   card->counters.clear();
   while (!card->card_targets.empty()) card.CancelCardTarget(card->card_targets.back());
   while (!card->targeted_by.empty()) card->targeted_by.back().CancelCardTarget(card);
@@ -118,6 +122,7 @@ void NoteShufflesDue(Card card) {
 void DisposeOfMaterials(Card xyz) {
   Cards materials = xyz->overlays;
   for (Card material : materials) {
+    NoteWriteTo(material);
     material->cause = {REASON_RULE | REASON_LOST_TARGET, PLAYER_NONE, {}, {}};
     ChangePlace(material, PlaceAt(material, FinalRoute(material, {})));
     Log(material, " goes from under ", xyz, " to ", material->place.location);
@@ -131,11 +136,14 @@ void DisposeOfMaterials(Card xyz) {
 bool StandsOnField(Card card) { return IsField(card->place.location) && !card->being_summoned; }
 
 void NoteStateOnField(Card card) {
-  if (IsField(card->place.location)) card->previous_on_field = CardSnapshot::Of(card);
+  if (!IsField(card->place.location)) return;
+  NoteWriteTo(card);
+  card->previous_on_field = CardSnapshot::Of(card);
 }
 
 void ChangePlace(Card card, Place to, Card host) {
   CutTies(card);
+  NoteWriteTo(card);
   // Known from the moment it leaves, as its equip bond stays readable until the move is over.
   if (card->equip_target) card->previous_equip_target = card->equip_target;
   card->previous = card->place;
@@ -145,6 +153,7 @@ void ChangePlace(Card card, Place to, Card host) {
   card->overlays_when_left = static_cast<int>(card->overlays.size());
   Put(card, to, host);
   if (StaysInItsRow(card->previous, to)) return;
+  NoteWriteTo(card);
   if (to.location == LOCATION_MZONE) NoteMonsterArrival(card);
   if (card->previous.location == LOCATION_NONE) card->status &= ~kStatusOnField;
   ForgetFormerPlace(card);
@@ -153,7 +162,9 @@ void ChangePlace(Card card, Place to, Card host) {
 }
 
 Cards CutTies(Card card) {
-  if (!std::exchange(card->keeps_ties, false)) return {};
+  if (!card->keeps_ties) return {};
+  NoteWriteTo(card);
+  card->keeps_ties = false;
   Cards equips = card->equips;
   if (card->equip_target) Unequip(card);
   for (Card equip : equips) Unequip(equip);

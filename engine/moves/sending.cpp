@@ -50,6 +50,7 @@ std::vector<Trip> PlanTrips(const Cards& cards, const Route& asked) {
         card->destination == asked.location ? asked : Route{.location = card->destination};
     Route route = FinalRoute(card, wanted);
     route.placed_by = ChosenPlacement(card, wanted, route);
+    NoteWriteTo(card);
     if (route.redirected) {
       card->cause.reason = (card->cause.reason & ~REASON_TEMPORARY) | REASON_REDIRECT;
     }
@@ -75,6 +76,7 @@ bool PlaceInSpellZone(Card card) {
   int sequence = ChooseZone(player, player, LOCATION_SZONE, card);
   if (sequence < 0) return false;
   ChangePlace(card, {player, LOCATION_SZONE, sequence, POS_FACEUP});
+  NoteWriteTo(card);
   card->status |= STATUS_EFFECT_ENABLED;
   return true;
 }
@@ -152,6 +154,7 @@ void DestroyOrphans(const Cards& moved) {
 Batch::~Batch() {
   for (const Member& member : members_) {
     if (member.HasMoved()) continue;
+    NoteWriteTo(member.card);
     member.card->cause = member.earlier_cause;
     member.card->destination = member.earlier_destination;
     member.card->departing = false;
@@ -163,6 +166,7 @@ void Batch::Add(Card card, Cause cause, Location destination) {
   members_.push_back({card, card->real_field_id, card->cause, card->destination});
   // A material was told beforehand which monster it is used for.
   if (!cause.card && cause.reason & REASON_MATERIAL) cause.card = card->cause.card;
+  NoteWriteTo(card);
   card->cause = cause;
   card->destination = destination;
 }
@@ -171,6 +175,7 @@ void Batch::Spare(Card card) {
   for (Member& member : members_) {
     if (member.card != card || member.HasMoved()) continue;
     member.spared = true;
+    NoteWriteTo(card);
     card->departing = false;
     card->status &= ~STATUS_DESTROY_CONFIRMED;
   }

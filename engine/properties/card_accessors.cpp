@@ -34,10 +34,12 @@ Location Card::GetLocation() const { return (*this)->place.location; }
 int Card::GetSequence() const { return (*this)->place.sequence; }
 Position Card::GetPosition() const { return (*this)->place.position; }
 int Card::GetFieldID() const {
+  if (!(*this)->ids_read) NoteWriteTo(*this);
   (*this)->ids_read = true;
   return (*this)->field_id;
 }
 int Card::GetRealFieldID() const {
+  if (!(*this)->ids_read) NoteWriteTo(*this);
   (*this)->ids_read = true;
   return (*this)->real_field_id;
 }
@@ -110,6 +112,7 @@ bool Card::IsStatus(Status status) const { return (*this)->status & status; }
 
 void Card::SetStatus(Status status, bool on) const {
   game().NoteChange();
+  NoteWriteTo(*this);
   Status& held = (*this)->status;
   held = on ? held | status : held & ~status;
 }
@@ -118,6 +121,7 @@ int Card::GetTurnCounter() const { return (*this)->turn_counter; }
 
 void Card::SetTurnCounter(int turns) const {
   game().NoteChange();
+  NoteWriteTo(*this);
   (*this)->turn_counter = turns;
   Log(*this, " has counted ", turns, " turns");
 }

@@ -17,6 +17,7 @@ void Card::CreateRelation(Card card, ResetFlags reset) const {
   game().NoteChange();
   if (!card) ThrowScriptError("a relation needs a card");
   ReleaseRelation(card);
+  NoteWriteTo(*this);
   (*this)->card_relations.push_back({card, reset, ActingPlayerOr(GetControler())});
   Cards& timed = game().index.with_timed_relations;
   if ((reset & (RESET_PHASE | RESET_CHAIN)) && !Contains(timed, *this)) timed.push_back(*this);
@@ -24,6 +25,7 @@ void Card::CreateRelation(Card card, ResetFlags reset) const {
 
 void Card::ReleaseRelation(Card card) const {
   game().NoteChange();
+  NoteWriteTo(*this);
   std::erase_if((*this)->card_relations,
                 [card](const auto& relation) { return relation.card == card; });
 }
@@ -33,6 +35,8 @@ void Card::ReleaseRelation(Card card) const {
 void Card::SetCardTarget(Card target) const {
   game().NoteChange();
   if (IsHasCardTarget(target)) return;
+  NoteWriteTo(*this);
+  NoteWriteTo(target);
   target->targeted_by.push_back(*this);
   (*this)->card_targets.push_back(target);
   Log(*this, " keeps ", target, " as its target");
@@ -40,6 +44,8 @@ void Card::SetCardTarget(Card target) const {
 
 void Card::CancelCardTarget(Card target) const {
   game().NoteChange();
+  NoteWriteTo(*this);
+  NoteWriteTo(target);
   std::erase(target->targeted_by, *this);
   std::erase((*this)->card_targets, target);
 }

@@ -55,6 +55,7 @@ int Removable(Card card, CounterKind kind, Reason reason) {
 }
 
 void DropEmptyKinds(Card card) {
+  NoteWriteTo(card);
   std::erase_if(card->counters, [](const CardState::Counters& held) { return held.count == 0; });
 }
 
@@ -62,6 +63,7 @@ void DropEmptyKinds(Card card) {
 void TakeOff(Card card, CounterKind kind, int count) {
   CardState::Counters* held = Find(card, kind);
   if (!held) return;
+  NoteWriteTo(card);
   count = std::min(count, held->count);
   held->count -= count;
   held->fragile = std::max(held->fragile - count, 0);
@@ -132,6 +134,7 @@ bool Card::AddCounter(CounterKind kind, int count) const {
   if (!IsPermittedHere(*this, kind) || ResistsActor(*this)) return false;
   count = std::min(count, RoomFor(*this, kind));
   if (count <= 0) return false;
+  NoteWriteTo(*this);
   if (!Find(*this, kind)) (*this)->counters.push_back({Bare(kind), 0, 0});
   CardState::Counters& held = *Find(*this, kind);
   held.count += count;

@@ -63,7 +63,10 @@ constexpr Mark kNegated = {EFFECT_DISABLE, EFFECT_CANNOT_DISABLE,
                            [](Card card, bool on) { card.SetStatus(STATUS_DISABLED, on); }};
 constexpr Mark kForbidden = {EFFECT_FORBIDDEN, EFFECT_NONE,
                              [](Card card) { return card->forbidden; },
-                             [](Card card, bool on) { card->forbidden = on; }};
+                             [](Card card, bool on) {
+                               NoteWriteTo(card);
+                               card->forbidden = on;
+                             }};
 
 // The mark silences the card's own effects, but must not end the one that it came from.
 bool MarksItself(const Mark& mark, Card card) {

@@ -93,6 +93,7 @@ void Turn(Card card, Position position) {
     TurnFaceUp(card, position);
     card.SetStatus(STATUS_EFFECT_ENABLED, true);
   }
+  NoteWriteTo(card);
   card->previous.position = old;
   card->place.position = position;
   bool flipped = (old & POS_FACEDOWN) && (position & POS_FACEUP);
@@ -108,12 +109,14 @@ bool MustStayFaceup(Card card, Player player) {
 }
 
 void TurnFaceUp(Card card, Position position) {
+  NoteWriteTo(card);
   card->previous.position = std::exchange(card->place.position, position);
   card->field_id = game().NextFieldId();
 }
 
 void TurnFaceDown(Card card) {
   bool monster = card->place.location == LOCATION_MZONE;
+  NoteWriteTo(card);
   card->previous.position = card->place.position;
   card->place.position = monster ? POS_FACEDOWN_DEFENSE : POS_FACEDOWN;
   card.SetStatus(STATUS_EFFECT_ENABLED, false);
@@ -123,10 +126,12 @@ void TurnFaceDown(Card card) {
   } else {
     card.SetStatus(STATUS_SET_TURN, true);
     Unequip(card);
+    NoteWriteTo(card);
     card->lost_target_as = 0;
   }
   RenewTurnCountsOf(card);
   ResetByEvent(card, RESET_TURN_SET);
+  NoteWriteTo(card);
   card->counters.clear();
   // It lets go of its own card targets, but remains that of others until it leaves the field.
   for (Card target : card.GetCardTarget()) card.CancelCardTarget(target);

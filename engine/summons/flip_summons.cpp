@@ -22,6 +22,7 @@ bool CanFlipSummon(Player player, Card card) {
 
 void FlipSummon(Player player, Card card) {
   TurnFaceUp(card, POS_FACEUP_ATTACK);
+  NoteWriteTo(card);
   card->summon_player = player;
   card->status |= STATUS_FLIP_SUMMON_TURN;
   Log(player, " Flip Summons ", card);

@@ -1,5 +1,7 @@
 #include "likeness.h"
 
+#include "game.h"
+
 namespace engine {
 namespace {
 
@@ -96,13 +98,16 @@ bool SameBattles(const CardState::Battles& a, const CardState::Battles& b) {
          a.used_attacks == b.used_attacks;
 }
 
-}  // namespace
+// Whether an effect holds a group in its label object: a script may add to that group or empty it
+// without writing to the effect, so what is found for its card is not kept.
+bool HoldsAGroup(const CardState& c) {
+  return std::ranges::any_of(
+      c.effects, [](Effect effect) { return std::holds_alternative<Group>(effect->label_object); });
+}
 
-bool AreLikeCopies(Card x, Card y) {
-  if (x == y || !x || !y) return x == y;
+bool Compare(Card x, Card y) {
   const CardState& a = *x.operator->();
   const CardState& b = *y.operator->();
-  if (a.module != b.module || a.printed.code != b.printed.code || a.owner != b.owner) return false;
   if (!StandsAlone(a) || !StandsAlone(b)) return false;
   if (!SamePlace(a.place, b.place) || !SamePlace(a.previous, b.previous) ||
       a.previous.sequence != b.previous.sequence || !SameCause(a.cause, b.cause) ||
@@ -125,6 +130,30 @@ bool AreLikeCopies(Card x, Card y) {
     if (!AreLikeEffects(a.effects[i], x, b.effects[i], y)) return false;
   }
   return true;
+}
+
+}  // namespace
+
+// What was found for two cards holds until either is written to. It is neither kept nor taken
+// while a callback runs, as a condition that is running and a property being worked out are read
+// as they stand.
+bool AreLikeCopies(Card x, Card y) {
+  if (x == y || !x || !y) return x == y;
+  CardState& a = *x.operator->();
+  CardState& b = *y.operator->();
+  if (a.module != b.module || a.printed.code != b.printed.code || a.owner != b.owner) return false;
+  const bool keeps = game().frames.empty() && !a.derivations && !b.derivations;
+  if (keeps) {
+    const CardState::Likeness& kept = b.likeness;
+    if (kept.other == x && kept.own_writes == b.writes && kept.others_writes == a.writes) {
+      return kept.alike;
+    }
+  }
+  const bool alike = Compare(x, y);
+  if (keeps && !HoldsAGroup(a) && !HoldsAGroup(b)) {
+    b.likeness = {.other = x, .own_writes = b.writes, .others_writes = a.writes, .alike = alike};
+  }
+  return alike;
 }
 
 Effect CounterpartOn(Card copy, Effect effect) {

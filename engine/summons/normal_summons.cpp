@@ -187,6 +187,7 @@ bool Pay(Summoning& s, const SummonTerms& terms) {
 }
 
 void FinishSet(const Summoning& s) {
+  NoteWriteTo(s.card);
   s.card->status |= STATUS_SET_TURN;
   Log(s.player, " Sets ", s.card);
   CountActivity(s.player, ACTIVITY_NORMALSUMMON, s.card);
@@ -200,6 +201,7 @@ void CountNormalSummon(const Cards& monsters) {
 }
 
 void FinishSummon(const Summoning& s) {
+  NoteWriteTo(s.card);
   s.card->status |= STATUS_SUMMON_TURN;
   Log(s.player, s.card.IsTributeSummoned() ? " Tribute Summons " : " Normal Summons ", s.card);
   if (Attempt({s.card}, s.player, EVENT_SUMMON, s.effect, CountNormalSummon).empty()) return;
@@ -250,6 +252,7 @@ void PerformNormalSummon(Player player, Card card, bool set, const NormalSummonO
 
   Location from = card->place.location;
   Summoning summoning = PlanNormalSummon(card, player, way, allowance.terms);
+  NoteWriteTo(card);
   card->materials_unused = false;
   BeginOperation();
   if (!Pay(summoning, allowance.terms)) return;

@@ -114,6 +114,7 @@ const char* KindOfSummon(Card card) {
 
 bool PlaceMonster(const Summoning& s) {
   if (!Arrive(s, s.effect && s.effect.IsActivated() ? REASON_EFFECT : REASON_RULE)) return false;
+  NoteWriteTo(s.card);
   s.card->status |= STATUS_SPSUMMON_TURN;
   Log(s.player, " ", KindOfSummon(s.card), " Summons ", s.card, " in ", s.card->place.position);
   return true;
@@ -379,6 +380,7 @@ bool Duel::IsPlayerCanSpecialSummonCount(Player player, int count) {
 bool Duel::IsPlayerCanSpecialSummonMonster(Player player, const MonsterData& monster,
                                            const SummonOptions& options) {
   CardState& stand_in = game().summons.stand_in;
+  NoteWriteTo(Card(&stand_in));
   stand_in.printed = {.code = monster.code,
                       .type = monster.type,
                       .attribute = monster.attribute,

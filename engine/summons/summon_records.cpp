@@ -40,9 +40,14 @@ Group Card::GetMaterial() const { return Group((*this)->materials); }
 int Card::GetMaterialCount() const { return static_cast<int>((*this)->materials.size()); }
 
 void Card::SetMaterial(Group materials) const {
+  game().NoteChange();
+  NoteWriteTo(*this);
   (*this)->materials = materials.cards();
   (*this)->materials_unused = (*this)->place.location != LOCATION_MZONE;
-  for (Card material : materials) material->cause.card = *this;
+  for (Card material : materials) {
+    NoteWriteTo(material);
+    material->cause.card = *this;
+  }
   for (Effect check : EffectsOn(*this, EFFECT_MATERIAL_CHECK)) {
     ValueOf(check, *this);
     if (!check->operation) continue;
@@ -54,6 +59,7 @@ void Card::SetMaterial(Group materials) const {
 
 void Card::CompleteProcedure() const {
   game().NoteChange();
+  NoteWriteTo(*this);
   (*this)->status |= STATUS_PROC_COMPLETE;
 }
 
@@ -76,6 +82,7 @@ void Card::EnableReviveLimit() const {
 
 void Card::SetSPSummonOnce(Passcode code) const {
   game().NoteChange();
+  NoteWriteTo(*this);
   if (!game().initialising.copy_id) (*this)->special_summon_once = code;
 }
 

@@ -45,7 +45,10 @@ bool CanBeNegated(Card monster, EventCode event) {
 void DisposeOfNegated(const Cards& negated, Player player, EventCode event, Effect by) {
   Group left_behind = Group(negated).Filter([](Card card) { return card->being_summoned; });
   if (!left_behind.empty()) Duel::SendtoGrave(left_behind, REASON_RULE);
-  for (Card card : negated) card->being_summoned = false;
+  for (Card card : negated) {
+    NoteWriteTo(card);
+    card->being_summoned = false;
+  }
   game().NoteChange();
   if (event != EVENT_SPSUMMON) return;
   RaiseOnAll({EVENT_SPSUMMON_NEGATED, Group(negated), player, 0, by, REASON_NONE, player});
@@ -59,12 +62,16 @@ Cards OfferNegation(const Cards& monsters, Player player, EventCode event, Effec
   Group exposed = Group(monsters).Filter([event](Card c) { return CanBeNegated(c, event); });
   if (exposed.empty()) return monsters;
 
-  for (Card card : monsters) card->being_summoned = true;
+  for (Card card : monsters) {
+    NoteWriteTo(card);
+    card->being_summoned = true;
+  }
   game().NoteChange();  // what may reach a monster depends on it
   OpenNegationWindow({event, exposed, player, 0, by, REASON_NONE, player});
 
   Cards summoned, negated;
   for (Card card : monsters) {
+    NoteWriteTo(card);
     if (std::exchange(card->summon_negated, false)) {
       negated.push_back(card);
     } else if (std::exchange(card->being_summoned, false)) {
@@ -121,8 +128,10 @@ bool Arrive(const Summoning& s, Reason reason) {
   int sequence = ChooseZone(s.player, s.to, LOCATION_MZONE, s.card, s.zones);
   if (sequence < 0) return false;
   Location from = LocationsOf(s.card->place);
+  NoteWriteTo(s.card);
   s.card->cause = {reason, s.player, s.effect, {}};
   Relocate(s.card, {s.to, LOCATION_MZONE, sequence, position});
+  NoteWriteTo(s.card);
   s.card->status &= ~STATUS_EFFECT_ENABLED;
   RecordSummon(s, from);
   return true;
@@ -130,12 +139,16 @@ bool Arrive(const Summoning& s, Reason reason) {
 
 void RecordSummon(const Summoning& s, Location from) {
   Card card = s.card;
+  NoteWriteTo(card);
   card->summon_type = s.type;
   card->summon_location = from;
   card->summon_player = s.player;
   if (!card->materials_unused) card->materials.clear();
   card->materials_unused = false;
-  for (Card material : card->materials) material->cause.card = card;
+  for (Card material : card->materials) {
+    NoteWriteTo(material);
+    material->cause.card = card;
+  }
 }
 
 Cards Attempt(const Cards& monsters, Player player, EventCode event, Effect by,
@@ -151,6 +164,7 @@ void Succeed(const Cards& monsters, Player player, EventCode success, Effect by)
   Cards faceup;
   for (Card card : monsters) {
     if (!card.IsFaceup()) continue;
+    NoteWriteTo(card);
     card->status |= STATUS_EFFECT_ENABLED;
     faceup.push_back(card);
   }
@@ -198,6 +212,7 @@ void Duel::NegateSummon(const Group& cards) {
   RequireMayAct("NegateSummon");
   for (Card card : cards) {
     if (!card->being_summoned || card->summon_negated) continue;
+    NoteWriteTo(card);
     card->summon_negated = true;
     card->status &= ~STATUS_PROC_COMPLETE;
     Log("The summon of ", card, " is negated");

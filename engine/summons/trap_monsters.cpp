@@ -23,7 +23,9 @@ void AdoptStatistics(PrintedData& printed, const MonsterData& monster) {
 }
 
 void EndForm(Card card) {
-  if (Effect form = std::exchange(card->monster_form, {})) form.Reset();
+  if (!card->monster_form) return;
+  NoteWriteTo(card);
+  std::exchange(card->monster_form, {}).Reset();
 }
 
 }  // namespace
@@ -68,6 +70,7 @@ using namespace engine;
 void Card::AddMonsterAttribute(CardType type, const MonsterData& monster) const {
   RequireMayAct("AddMonsterAttribute");
   EndForm(*this);
+  NoteWriteTo(*this);
   AdoptStatistics((*this)->printed, monster);
   type |= TYPE_MONSTER;
   if (type & TYPE_TRAP) type |= TYPE_TRAPMONSTER | (*this)->printed.type;
@@ -85,5 +88,8 @@ void Card::AddMonsterAttribute(CardType type, const MonsterData& monster) const 
 void Card::AddMonsterAttributeComplete() const {
   std::erase(game().summons.forms, *this);
   if ((*this)->place.location != LOCATION_MZONE) return EndForm(*this);
-  if (Effect form = (*this)->monster_form) form->reset |= RESET_LEAVE | RESET_MSCHANGE;
+  if (Effect form = (*this)->monster_form) {
+    NoteChangeOf(form);
+    form->reset |= RESET_LEAVE | RESET_MSCHANGE;
+  }
 }

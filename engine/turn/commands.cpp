@@ -25,6 +25,7 @@ void Reposition(Player player, Card monster) {
   } else {
     Duel::ChangePosition(monster, monster.IsAttackPos() ? POS_FACEUP_DEFENSE : POS_FACEUP_ATTACK);
   }
+  NoteWriteTo(monster);
   monster->position_fixed_as = monster->real_field_id;
 }
 

@@ -151,7 +151,10 @@ void SetTurn(Player player, int count) {
   ++turn().turns_of[player];
   turn().battle_phases = 0;
   SetPhase(PHASE_DRAW);
-  for (Card card : FieldCards()) card->status &= ~kArrivalStatus;
+  for (Card card : FieldCards()) {
+    NoteWriteTo(card);
+    card->status &= ~kArrivalStatus;
+  }
   RenewCountsForTurn();
   RenewSummonsForTurn();
   RenewBattlesForTurn();

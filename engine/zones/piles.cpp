@@ -13,6 +13,7 @@ void TakeOut(Card card) {
     if (slot == card) slot = {};
     return;
   }
+  if (place.location == LOCATION_OVERLAY) NoteWriteTo(card->overlay_target);
   Cards& pile = place.location == LOCATION_OVERLAY ? card->overlay_target->overlays
                                                    : Pile(place.controler, place.location);
   std::erase(pile, card);
@@ -54,6 +55,8 @@ void Put(Card card, Place place, Card host) {
   }
   TakeOut(card);
   game().placed += (place.location != LOCATION_NONE) - (card->place.location != LOCATION_NONE);
+  NoteWriteTo(card);
+  NoteWriteTo(host);
   card->place = place;
   if (place.location == LOCATION_NONE) return;
   if (place.location & LOCATION_ONFIELD) {

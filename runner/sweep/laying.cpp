@@ -61,6 +61,7 @@ bool LayMonster(Card card, Location place_asked, Dice& dice, int hidden) {
                              PutInAZone(card, place, {engine::kLeftExtraZone}, dice);
   if (!in_extra_zone && !PutInAZone(card, place, MainZones(), dice)) return false;
 
+  engine::NoteWriteTo(card);
   card->status |= STATUS_PROC_COMPLETE;
   card->summon_type = SomeSummonOf(card->printed, dice);
   card->summon_player = card->owner;
@@ -97,7 +98,9 @@ void LayInPile(Card card, Location pile) {
   if (!CanLieIn(type, pile)) pile = IsOfExtraDeck(type) ? LOCATION_EXTRA : LOCATION_HAND;
   const bool is_open = (pile & LOCATION_PUBLIC) || (pile == LOCATION_EXTRA && !IsOfExtraDeck(type));
   Begin(card, {card->owner, pile, engine::kOnTop, is_open ? POS_FACEUP : POS_FACEDOWN_DEFENSE});
-  if (is_open && (type & TYPE_MONSTER)) card->status |= STATUS_PROC_COMPLETE;
+  if (!is_open || !(type & TYPE_MONSTER)) return;
+  engine::NoteWriteTo(card);
+  card->status |= STATUS_PROC_COMPLETE;
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ std::optional<Wish> WishFinder::SearchNear(const Query& query, int wanted) {
     const Location place = dice_.BitOf(is_own ? query.own : query.opposing);
     Wish wish = {is_own ? query.player : query.player.Opponent(), place, printed, wanted};
     if (!CanLieIn(printed.type, place)) continue;
+    const engine::WrittenWithin written(Dummy());
     const engine::ScopedValue swapped(Dummy()->module, module);
     if (Satisfies(wish, query)) return wish;
   }
@@ -163,6 +164,7 @@ void WishFinder::AddAlternatives(Wish& wish, const Query& query) {
 bool WishFinder::Satisfies(Wish& wish, const Query& query) {
   const AssumptionScope assumptions;
   const Card dummy = Dummy();
+  const engine::WrittenWithin written(dummy);
   dummy->printed = wish.card;
   dummy->owner = wish.side;
   dummy->place = PretendedPlace(wish);

@@ -59,6 +59,62 @@ TEST(Copies, ShareAnAnswerOnlyWhileNothingTellsThemApart) {
   }
 }
 
+// What was found alike for two copies in one listing holds in the next only while neither has been
+// written to since. Each write below leaves the condition's answer as it was, and holds the copy
+// that takes it apart from the others, which are asked once between them.
+TEST(Copies, AreComparedAgainOnceEitherIsWrittenTo) {
+  struct Case {
+    const char* what;
+    void (*make_differ)(Card copy, Card other);
+    void (*prepare)(Card) = Nothing;  // each copy, before the first listing
+  };
+  const Case cases[] = {
+      {"nothing", [](Card, Card) {}},
+      {"a flag",
+       [](Card c, Card) { c.RegisterFlagEffect(kCopied + 1, RESET_EVENT | RESETS_STANDARD); }},
+      {"an effect registered",
+       [](Card c, Card) { SingleEffect(c, EFFECT_UPDATE_ATTACK).SetValue(500).Register(); }},
+      {"an effect removed", [](Card c, Card) { c.ResetEffect(EFFECT_UPDATE_ATTACK, RESET_CODE); },
+       [](Card c) { SingleEffect(c, EFFECT_UPDATE_ATTACK).SetValue(500).Register(); }},
+      {"a label", [](Card c, Card) { ProcedureOf(c).SetLabel(2); }},
+      {"a label object", [](Card c, Card other) { ProcedureOf(c).SetLabelObject(other); }},
+      {"a card added to the group in a label object",
+       [](Card c, Card other) { ProcedureOf(c).GetLabelObject<Group>().AddCard(other); },
+       [](Card c) { ProcedureOf(c).SetLabelObject(Group()); }},
+      {"kept in another card's label",
+       [](Card c, Card other) { Effect::CreateEffect(other).SetLabelObject(c); }},
+      {"a counted use", [](Card c, Card) { ProcedureOf(c).UseCountLimit(me); },
+       [](Card c) { ProcedureOf(c).SetCountLimit(2); }},
+      {"a field id read", [](Card c, Card) { (void)c.GetFieldID(); }},
+      {"a status", [](Card c, Card) { c.CompleteProcedure(); }},
+      {"a turn count", [](Card c, Card) { c.SetTurnCounter(1); }},
+      {"a relation", [](Card c, Card other) { c.CreateRelation(other, RESET_EVENT); }},
+      {"a card target", [](Card c, Card other) { other.SetCardTarget(c); }},
+      {"a relation to an effect",
+       [](Card c, Card other) { c.CreateEffectRelation(Effect::CreateEffect(other)); }},
+      {"materials", [](Card c, Card other) { c.SetMaterial(Group(other)); }},
+      {"a trip to the Graveyard and back",
+       [](Card c, Card) {
+         Duel::SendtoGrave(Group(c), REASON_RULE);
+         Duel::SendtoDeck(Group(c), SEQ_DECKTOP, REASON_RULE);
+       }},
+  };
+  for (const Case& c : cases) {
+    Board board({.scripts = kScripts});
+    const Card copies[] = {board.Place(me, LOCATION_EXTRA, kCopied),
+                           board.Place(me, LOCATION_EXTRA, kCopied),
+                           board.Place(me, LOCATION_EXTRA, kCopied)};
+    const Card other = board.Place(me, LOCATION_HAND, Plain{});
+    for (Card copy : copies) c.prepare(copy);
+    EXPECT_FALSE(board.CanSpecialSummon(copies[0])) << c.what;
+    c.make_differ(copies[1], other);
+    ASSERT_TRUE(copies[1].IsLocation(LOCATION_EXTRA)) << c.what;
+    const int before = Duel::State<Asked>().conditions;
+    EXPECT_FALSE(board.CanSpecialSummon(copies[2])) << c.what;
+    EXPECT_EQ(Duel::State<Asked>().conditions - before, &c == cases ? 1 : 2) << c.what;
+  }
+}
+
 // Asking the first copy may change what the others answer without making anything: it removes or
 // relabels a mark that every copy reads. The copies after it are then asked again.
 constexpr Passcode kGated = 10602628;  // another Extra Deck monster of the database
