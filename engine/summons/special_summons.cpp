@@ -39,6 +39,7 @@ Position PositionsItCanTake(const Summoning& s) {
 // Whether the rules that count what a player may still Special Summon leave `count` more for that
 // effect.
 bool HasSummonsLeft(Player player, Effect asking, int count) {
+  if (game().index[EFFECT_LEFT_SPSUMMON_COUNT].empty()) return true;
   return std::ranges::all_of(EffectsOn(player, EFFECT_LEFT_SPSUMMON_COUNT), [&](Effect left) {
     return ValueOf(left, asking, player).Int() >= count;
   });
@@ -50,14 +51,20 @@ int PendingSteps(Player player) {
       game().summons.steps, [player](Card card) { return card->summon_player == player; }));
 }
 
-// Narrows the positions to those that the player's locks leave. False when none is left.
+// Narrows the positions to those that the player's locks leave. False when none is left. Where the
+// index lists no effect that forces a position or counts the summons left, as in most duels, the
+// answer is the same for every monster and no effect is looked for.
 bool PlayerMay(Summoning& s) {
   s.positions = PositionsItCanTake(s);
-  for (Effect force : EffectsOn(s.player, EFFECT_FORCE_SPSUMMON_POSITION)) {
-    if (Concerns(force, s)) s.positions &= ValueOf(force, s.card).As<Position>();
+  const EffectIndex& index = game().index;
+  if (!index[EFFECT_FORCE_SPSUMMON_POSITION].empty()) {
+    for (Effect force : EffectsOn(s.player, EFFECT_FORCE_SPSUMMON_POSITION)) {
+      if (Concerns(force, s)) s.positions &= ValueOf(force, s.card).As<Position>();
+    }
   }
   return s.positions && !IsSummonLocked(EFFECT_CANNOT_SPECIAL_SUMMON, s) &&
-         HasSummonsLeft(s.player, s.effect, PendingSteps(s.player) + 1);
+         (index[EFFECT_LEFT_SPSUMMON_COUNT].empty() ||
+          HasSummonsLeft(s.player, s.effect, PendingSteps(s.player) + 1));
 }
 
 bool CanComeFromItsPlace(Card card) {
