@@ -5,10 +5,13 @@
 Query Query::Where(Filter test) const& { return Query(*this).Where(std::move(test)); }
 
 Query Query::Where(Filter test) && {
+  if (!test) return std::move(*this);
   if (!filter) {
     filter = std::move(test);
-  } else if (test) {
-    filter = [first = std::move(filter), second = std::move(test)](Card card) {
+  } else if (!then) {
+    then = std::move(test);
+  } else {
+    then = [first = std::move(then), second = std::move(test)](Card card) {
       return first(card) && second(card);
     };
   }
@@ -32,7 +35,7 @@ bool Query::Matches(Card card) const {
 }
 
 bool Query::Accepts(Card card) const {
-  return std::ranges::find(exceptions, card) == exceptions.end() && filter(card);
+  return std::ranges::find(exceptions, card) == exceptions.end() && filter(card) && then(card);
 }
 
 Query Own(Player player, Location places) { return {player, places, LOCATION_NONE}; }

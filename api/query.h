@@ -10,6 +10,9 @@ struct Query {
   Location opposing = LOCATION_NONE;
   Filter filter = {};
   std::vector<Card> exceptions = {};
+  // A second filter, asked after `filter`: most queries are narrowed once or twice, and two
+  // filters held side by side need no room of their own. A third and later are joined to this one.
+  Filter then = {};
 
   // A narrower query. Several filters must all pass, in the order given.
   Query Where(Filter test) const&;

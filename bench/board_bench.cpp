@@ -171,6 +171,21 @@ void EffectLookup(benchmark::State& state) {
 }
 BENCHMARK(EffectLookup)->Unit(benchmark::kMicrosecond);
 
+// Cards as scripts look for them: a query of places narrowed by a few filters, made afresh each
+// time, asked whether there are targets and for every card that matches.
+void NarrowedQueries(benchmark::State& state) {
+  CrowdedBoard board;
+  for (auto _ : state) {
+    const Query monsters = Places(PLAYER_0, kInPlay, kInPlay)
+                               .Where(&Card::IsMonster)
+                               .Where([](Card card) { return card.GetLevel() >= 4; })
+                               .Where(&Card::IsFaceup);
+    benchmark::DoNotOptimize(Duel::IsExistingTarget(monsters, 3));
+    benchmark::DoNotOptimize(Duel::GetMatchingGroup(monsters));
+  }
+}
+BENCHMARK(NarrowedQueries)->Unit(benchmark::kMicrosecond);
+
 // Whether each effect on the field, in the hands and in the Graveyards that could be activated in
 // an open window can be now: its condition, cost and target asked as probes.
 void ActivationChecks(benchmark::State& state) {

@@ -33,6 +33,34 @@ Card EquipTo(Board& board, Card monster) {
   return equip;
 }
 
+// Filters are asked in the order given, each only of the cards that passed those before it, and a
+// narrower query leaves the one it was made from as it was.
+TEST(Queries, EveryFilterMustPassInTheOrderGiven) {
+  Board board;
+  const Card low = board.Place(me, LOCATION_HAND, {.type = TYPE_MONSTER, .level = 1});
+  const Card dark = board.Place(me, LOCATION_HAND,
+                                {.type = TYPE_MONSTER, .attribute = ATTRIBUTE_DARK, .level = 4});
+  const Card light = board.Place(me, LOCATION_HAND,
+                                 {.type = TYPE_MONSTER, .attribute = ATTRIBUTE_LIGHT, .level = 4});
+  const Card spell = board.Place(me, LOCATION_HAND, kSpell);
+  std::string asked;
+  auto noting = [&asked](char name, Filter test) {
+    return [&asked, name, test](Card card) { return asked += name, test(card); };
+  };
+  const Query monsters = Own(me, LOCATION_HAND).Where(noting('a', &Card::IsMonster));
+  const Query narrowed =
+      monsters.Where(noting('b', [](Card c) { return c.GetLevel() >= 4; }))
+          .Where({})
+          .Where(noting('c', [](Card c) { return c.IsAttribute(ATTRIBUTE_DARK); }))
+          .Where(noting('d', [](Card) { return true; }));
+  EXPECT_EQ(Duel::GetMatchingGroup(narrowed).cards(), std::vector<Card>{dark});
+  EXPECT_EQ(asked, "ababcdabca");
+  for (Card card : {low, dark, light, spell}) {
+    EXPECT_EQ(narrowed.Accepts(card), card == dark);
+    EXPECT_EQ(monsters.Accepts(card), card != spell);
+  }
+}
+
 TEST(Zones, EachRuleSetHasItsOwnLayout) {
   struct Case {
     DuelFlag mode;

@@ -29,8 +29,7 @@ static bool target(const Call& call) {
 
 static void activate(const Call& call) {
   if (!step::HasRoom(call.tp)) return;
-  Query guarded = candidates(call);
-  guarded.filter = aux::NecroValleyFilter(guarded.filter);
+  Query guarded = candidates(call).Where(aux::NecroValleyFilter());
   Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, guarded);
   if (!monster || Duel::SpecialSummon(monster, call.tp) == 0) return;
   int zones = Duel::GetLocationCount(call.tp, LOCATION_MZONE);

@@ -61,8 +61,7 @@ static void activate(const Call& call) {
   };
   if (n >= 1 && step::HasRoom(call.tp)) {
     next_step();
-    Query guarded = synchros(call);
-    guarded.filter = aux::NecroValleyFilter(guarded.filter);
+    Query guarded = synchros(call).Where(aux::NecroValleyFilter());
     Card synchro = step::SelectOne(call.tp, HINTMSG_SPSUMMON, guarded);
     if (synchro) Duel::SpecialSummon(synchro, call.tp);
   }
