@@ -66,11 +66,15 @@ namespace Duel {
 Module* GetMetatable(Passcode code);  // null when the card has no script
 void LoadCardScript(Passcode code);
 CardType GetCardTypeFromCode(Passcode code);  // as printed; TYPE_NONE for an unknown passcode
-std::any& StateSlot(const std::type_info& type);
+// Each type of state has a number, the same in every duel that the program runs, and each duel a
+// slot for each number; a slot stays where it is for the whole duel.
+std::size_t StateNumber(const std::type_info& type);
+std::any& StateSlot(std::size_t number);
 // The duel's one T, made on first use. A card declares a struct of its own for its state.
 template <class T>
 T& State() {
-  std::any& slot = StateSlot(typeid(T));
+  static const std::size_t number = StateNumber(typeid(T));
+  std::any& slot = StateSlot(number);
   return slot.has_value() ? *std::any_cast<T>(&slot) : slot.emplace<T>();
 }
 bool IsDuelType(DuelFlag flags);

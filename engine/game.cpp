@@ -1,6 +1,9 @@
 #include "game.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <typeindex>
 
 #include "card_database.h"
 #include "piles.h"
@@ -146,7 +149,19 @@ Module* Duel::GetMetatable(Passcode code) {
 
 void Duel::LoadCardScript(Passcode code) { game().ModuleOf(code); }
 
-std::any& Duel::StateSlot(const std::type_info& type) { return game().script_state[type]; }
+std::size_t Duel::StateNumber(const std::type_info& type) {
+  static std::mutex guard;  // duels on several threads may number their first types at once
+  static std::map<std::type_index, std::size_t> numbers;
+  std::lock_guard lock(guard);
+  return numbers.try_emplace(type, numbers.size()).first->second;
+}
+
+// A deque keeps each slot in place as others are added, so a state already handed out stays valid.
+std::any& Duel::StateSlot(std::size_t number) {
+  std::deque<std::any>& slots = game().script_state;
+  if (number >= slots.size()) slots.resize(number + 1);
+  return slots[number];
+}
 
 bool Duel::IsDuelType(DuelFlag flags) { return (game().rules.flags & flags) == flags; }
 

@@ -8,7 +8,6 @@
 #include <memory>
 #include <new>
 #include <optional>
-#include <typeindex>
 #include <vector>
 
 #include "activities.h"
@@ -226,7 +225,7 @@ class Game {
   Records<EffectState, 32> effects;
   PerPlayer<PlayerState> players;
   EffectIndex index;
-  std::map<std::type_index, std::any> script_state;
+  std::deque<std::any> script_state;  // by the number of each type (Duel::StateNumber)
 
   // ---- The callbacks that are running
   Actor actor;

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board.h"
@@ -39,6 +40,38 @@ TEST(Records, KeepTheirPlacesAndOrderAcrossBlocks) {
     }
     EXPECT_EQ(alive, 0);
   }
+}
+
+template <int N>
+struct Kept {
+  int value = N;
+};
+
+template <int... N>
+int TouchAll(std::integer_sequence<int, N...>) {
+  return (Duel::State<Kept<N>>().value + ...);
+}
+
+// A script's state is one for each type in each duel, and stays where it is while states of other
+// types are made after it.
+TEST(ScriptState, EachTypeHasOneOfItsOwnInEachDuelThatStaysInPlace) {
+  struct First {
+    int value = 0;
+  };
+  {
+    Board board;
+    First& first = Duel::State<First>();
+    first.value = 7;
+    EXPECT_EQ(TouchAll(std::make_integer_sequence<int, 40>()), 39 * 40 / 2);
+    EXPECT_EQ(&Duel::State<First>(), &first);
+    EXPECT_EQ(first.value, 7);
+    Duel::State<Kept<3>>().value = 30;
+    EXPECT_EQ(Duel::State<Kept<3>>().value, 30);
+    EXPECT_EQ(Duel::State<Kept<4>>().value, 4);
+  }
+  Board next;
+  EXPECT_EQ(Duel::State<First>().value, 0);
+  EXPECT_EQ(Duel::State<Kept<3>>().value, 3);
 }
 
 }  // namespace
