@@ -111,9 +111,19 @@ const Shapes* ShapesOf(Effect effect) {
   return code < kEngineCodes ? &table[code] : nullptr;
 }
 
+// Whether a callback whose parameters are `taken` can be called with `offered`, as
+// Callback::Accepts answers it, letter by letter: this runs for every callback registered.
+bool Takes(const char* offered, const char* taken) {
+  if (taken[0] == 'E' && taken[1] == '\0' && offered[0] == '*') return true;
+  for (; *taken != '\0'; ++taken, ++offered) {
+    if (*taken != *offered) return false;
+  }
+  return true;
+}
+
 void Check(const char* role, const Callback& callback, const char* shape, bool must_answer) {
   if (!shape || !callback.IsFunction()) return;
-  if (!callback.Accepts(shape)) {
+  if (!Takes(shape, callback.shape())) {
     throw ScriptError(std::string("this effect's ") + role + " is called with " +
                           DescribeShape(shape) + ", not " + DescribeShape(callback.shape()),
                       callback.where());
