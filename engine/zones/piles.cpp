@@ -1,9 +1,19 @@
 #include "piles.h"
 
+#include <algorithm>
+
 #include "game.h"
 
 namespace engine {
 namespace {
+
+// Writes the sequences from `first` on, after the pile changed there. Every change to a pile
+// renumbers what follows it, so the cards below it keep theirs.
+void RenumberFrom(Cards& pile, std::size_t first) {
+  for (std::size_t at = first; at < pile.size(); ++at) {
+    pile[at]->place.sequence = static_cast<int>(at);
+  }
+}
 
 void TakeOut(Card card) {
   const Place& place = card->place;
@@ -16,8 +26,12 @@ void TakeOut(Card card) {
   if (place.location == LOCATION_OVERLAY) NoteWriteTo(card->overlay_target);
   Cards& pile = place.location == LOCATION_OVERLAY ? card->overlay_target->overlays
                                                    : Pile(place.controler, place.location);
-  std::erase(pile, card);
-  Renumber(pile);
+  const auto first = std::ranges::find(pile, card);
+  if (first != pile.end()) {
+    const auto changed = static_cast<std::size_t>(first - pile.begin());
+    std::erase(pile, card);
+    RenumberFrom(pile, changed);
+  }
   card->overlay_target = {};
 }
 
@@ -65,9 +79,10 @@ void Put(Card card, Place place, Card host) {
   }
   if (place.location == LOCATION_OVERLAY) card->overlay_target = host;
   Cards& pile = card->overlay_target ? host->overlays : Pile(place.controler, place.location);
-  bool inside = static_cast<std::size_t>(place.sequence) < pile.size();
-  pile.insert(inside ? pile.begin() + place.sequence : pile.end(), card);
-  Renumber(pile);
+  const auto sequence = static_cast<std::size_t>(place.sequence);
+  const std::size_t at = sequence < pile.size() ? sequence : pile.size();
+  pile.insert(pile.begin() + static_cast<std::ptrdiff_t>(at), card);
+  RenumberFrom(pile, at);
 }
 
 void Renumber(Cards& pile) {

@@ -466,6 +466,32 @@ TEST(Deck, TheShuffleAfterASearchLeavesAStackedCardInPlace) {
   EXPECT_TRUE(Duel::GetFieldGroup(me, LOCATION_DECK).Filter(&Card::IsPublic).Equal(held));
 }
 
+TEST(Deck, EachCardInAPileIsNumberedByItsPlaceAsCardsEnterAndLeaveIt) {
+  Board board({.deck = 6});
+  Card top = board.Place(me, LOCATION_HAND);
+  Card bottom = board.Place(me, LOCATION_HAND);
+  for (int i = 0; i < 3; ++i) board.Place(me, LOCATION_GRAVE);
+  const auto expect_numbered = [](Location location, const char* after) {
+    int sequence = 0;
+    for (Card card : Duel::GetFieldGroup(me, location)) {
+      EXPECT_EQ(card.GetSequence(), sequence++) << after;
+    }
+  };
+  // Checked before the search's shuffle would number the Deck anew.
+  Apply(board, [&] {
+    Duel::SendtoHand(Duel::GetFieldCard(me, LOCATION_DECK, 2), REASON_EFFECT);
+    expect_numbered(LOCATION_DECK, "one left from the middle");
+    Duel::SendtoDeck(bottom, SEQ_DECKBOTTOM, REASON_EFFECT);
+    expect_numbered(LOCATION_DECK, "one put at the bottom");
+    Duel::SendtoDeck(top, SEQ_DECKTOP, REASON_EFFECT);
+    expect_numbered(LOCATION_DECK, "one put on top");
+    Duel::Remove(Duel::GetFieldCard(me, LOCATION_GRAVE, 1), POS_FACEUP, REASON_EFFECT);
+    expect_numbered(LOCATION_GRAVE, "one left from the middle of the Graveyard");
+  });
+  EXPECT_EQ(Duel::GetFieldCard(me, LOCATION_DECK, 0), bottom);
+  EXPECT_EQ(Duel::GetFieldCard(me, LOCATION_DECK, 6), top);
+}
+
 TEST(Deck, CardsKeepTheOrderThatThePlayerGivesThem) {
   Board board;
   Group deck = Duel::GetDecktopGroup(me, 5);
