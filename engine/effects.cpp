@@ -189,13 +189,23 @@ EffectIndex::Listing& EffectIndex::Of(Code code) {
   return dense ? dense_[code.value] : sparse_[code.value];
 }
 
+namespace {
+
+// Most lists of effects hold a few: room for four at the first spares the next two growths.
+void ListWithRoom(Effects& effects, Effect effect) {
+  if (effects.capacity() == 0) effects.reserve(4);
+  effects.push_back(effect);
+}
+
+}  // namespace
+
 void EffectIndex::Add(Code code, Effect effect) {
   effect->listed_as = code;
   effect->listed = ++listings_;
   Listing& listing = Of(code);
-  listing.all.push_back(effect);
+  ListWithRoom(listing.all, effect);
   if (ReachesOthers(effect)) {
-    listing.reaching.push_back(effect);
+    ListWithRoom(listing.reaching, effect);
   } else {
     effect->bearer->own_listings |= ListingBit(code);
   }

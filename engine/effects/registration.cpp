@@ -25,7 +25,10 @@ void Enter(Effect effect) {
   effect->id = duel.NextFieldId();
   if (effect->owner) effect->owner_field_id = effect->owner->real_field_id;
   NoteWriteOf(effect);
-  ListHolding(effect).push_back(effect);
+  Effects& holding = ListHolding(effect);
+  // A card holds a few effects: room for four at the first spares the next two growths.
+  if (holding.capacity() == 0) holding.reserve(4);
+  holding.push_back(effect);
   if (!effect->is_flag) duel.index.Add(ListingOf(effect), effect);
   if (IsTimed(effect)) duel.index.timed.push_back(effect);
 }
