@@ -114,8 +114,8 @@ Card Game::AddToDeck(Player owner, Passcode code) {
 
 Module& Game::ModuleOf(Passcode code) {
   auto [entry, is_new] = modules_.try_emplace(code);
-  Module& module = entry->second;
-  if (!is_new) return module;
+  if (!is_new) return *entry->second;
+  Module& module = *(entry->second = &loaded_.emplace_back());
   module.id = code;
   if (const ScriptEntry* script = FindScript(scripts, code)) module = script->load();
   if (Passcode other = module.alias_of) {

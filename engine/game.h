@@ -272,8 +272,9 @@ class Game {
   Game* outer_;
   int last_field_id_ = 0;
   std::uint64_t changes_ = 0;
-  std::map<Passcode, Module> modules_;
-  std::deque<Module> blank_modules_;
+  Records<Module, 16> loaded_;           // each module, made once, at an address of its own
+  std::map<Passcode, Module*> modules_;  // by passcode
+  Records<Module, 16> blank_modules_;
 };
 
 extern constinit thread_local Game* running_game;
