@@ -121,15 +121,21 @@ bool Takes(const char* offered, const char* taken) {
   return true;
 }
 
-void Check(const char* role, const Callback& callback, const char* shape, bool must_answer) {
-  if (!shape || !callback.IsFunction()) return;
+[[noreturn, gnu::noinline]] void Refuse(const char* role, const Callback& callback,
+                                        const char* shape) {
   if (!Takes(shape, callback.shape())) {
     throw ScriptError(std::string("this effect's ") + role + " is called with " +
                           DescribeShape(shape) + ", not " + DescribeShape(callback.shape()),
                       callback.where());
   }
-  if (must_answer && !callback.Answers()) {
-    throw ScriptError(std::string("this effect's ") + role + " must answer", callback.where());
+  throw ScriptError(std::string("this effect's ") + role + " must answer", callback.where());
+}
+
+// Run for every callback registered, it leaves the message to Refuse so as to stay small.
+void Check(const char* role, const Callback& callback, const char* shape, bool must_answer) {
+  if (!shape || !callback.IsFunction()) return;
+  if (!Takes(shape, callback.shape()) || (must_answer && !callback.Answers())) {
+    Refuse(role, callback, shape);
   }
 }
 
