@@ -333,6 +333,8 @@ bool ReachesPlayer(Effect effect, Player player) {
 
 bool IsImmune(Card card, Effect effect) {
   if (!effect || (effect->flags & EFFECT_FLAG_IGNORE_IMMUNE)) return false;
+  // Most duels list no immunity at all, or only for a while.
+  if (game().index[EFFECT_IMMUNE_EFFECT].empty()) return false;
   for (Effect immunity : EffectsOn(card, EFFECT_IMMUNE_EFFECT)) {
     RunningTest test(immunity, card);
     if (test.is_first() && ValueOf(immunity, effect, card)) return true;
