@@ -10,8 +10,6 @@
 namespace Fusion {
 namespace {
 
-using SharedRecipe = std::shared_ptr<const Recipe>;
-
 constexpr std::size_t kMaxSlots = 12;
 
 void RecordNames(const Recipe& recipe, std::vector<Passcode>& listed) {
@@ -27,7 +25,10 @@ Effect AddRecipe(Card c, std::vector<Slot> slots, Switches switches) {
   if (slots.empty() || slots.size() > kMaxSlots) {
     ThrowScriptError("a Fusion procedure takes 1 to 12 kinds of material");
   }
-  SharedRecipe recipe = std::make_shared<Recipe>(Recipe{std::move(slots), switches.substitutes});
+  int least = 0;
+  for (const Slot& slot : slots) least += slot.min;
+  SharedRecipe recipe =
+      std::make_shared<Recipe>(Recipe{std::move(slots), switches.substitutes, least});
   if (!c.IsStatus(STATUS_COPYING_EFFECT)) {
     Module& module = c.GetMetatable();
     RecordNames(*recipe, module.material);
@@ -40,8 +41,6 @@ Effect AddRecipe(Card c, std::vector<Slot> slots, Switches switches) {
       .SetOperation([recipe] { return recipe; })
       .Register();
 }
-
-SharedRecipe RecipeOf(Effect rule) { return *rule.GetOperation()(rule).Object<SharedRecipe>(); }
 
 AsMaterial ViewFor(Card fusion, const FusionRequest& request) {
   bool is_fusion_summon = !(request.flags & (FUSPROC_NOTFUSION | FUSPROC_CONTACTFUS));
@@ -66,7 +65,8 @@ class Search {
         as_(ViewFor(fusion, request)),
         recipe_(RecipeOf(rule)),
         matcher_(*recipe_, as_, !(request.flags & (FUSPROC_CONTACTFUS | FUSPROC_LISTEDMATS)),
-                 Usable(pool + request.required, rule, as_, request.flags & FUSPROC_CONTACTFUS)) {}
+                 Usable(request.required.empty() ? pool : pool + request.required, rule, as_,
+                        request.flags & FUSPROC_CONTACTFUS)) {}
 
   bool IsPossible() const {
     const Group& candidates = matcher_.candidates();
@@ -161,7 +161,11 @@ bool Card::CheckFusionMaterial() const {
 }
 
 bool Card::CheckFusionMaterial(const Group& pool, const FusionRequest& request) const {
+  // Nothing to choose from: a procedure that needs a material can find none, and its search
+  // would ask nothing before it found so.
+  bool nothing = pool.empty() && request.required.empty();
   for (Effect rule : GetCardEffect(kFusionRecipe)) {
+    if (nothing && Fusion::RecipeOf(rule)->least > 0) continue;
     if (Fusion::Search(rule, *this, pool, request).IsPossible()) return true;
   }
   return false;

@@ -35,11 +35,7 @@ Matcher::Fit Matcher::FitAlone(Card card, bool substitutes) const {
   return fit;
 }
 
-int Matcher::min() const {
-  int sum = 0;
-  for (const Slot& slot : recipe_.slots) sum += slot.min;
-  return sum;
-}
+int Matcher::min() const { return recipe_.least; }
 
 int Matcher::max() const {
   int sum = 0;

@@ -1,6 +1,8 @@
 // Matching cards to what a Fusion Monster's procedure asks for. Only the library includes this.
 #pragma once
 
+#include <memory>
+
 #include "fusion.h"
 
 namespace Fusion {
@@ -14,7 +16,15 @@ struct Slot {
 struct Recipe {
   std::vector<Slot> slots;
   bool substitutes = true;
+  int least = 0;  // materials, the sum of the slots' least counts
 };
+
+using SharedRecipe = std::shared_ptr<const Recipe>;
+
+// The recipe that a procedure's rule hands out.
+inline SharedRecipe RecipeOf(Effect rule) {
+  return *rule.GetOperation()(rule).Object<SharedRecipe>();
+}
 
 // One recipe against one pool of cards, for the length of one search.
 class Matcher {

@@ -83,6 +83,21 @@ TEST(FusionMaterials, ProceduresAcceptOnlyTheirOwnSets) {
   }
 }
 
+// A card that must be material counts as one to choose, even where the pool offers none.
+TEST(FusionMaterials, AnEmptyPoolStillHoldsTheRequiredCards) {
+  Board board;
+  Card single = PlaceFusion(board);
+  Fusion::AddProcMixN(single, kA, 1);
+  Card pair = PlaceFusion(board);
+  Fusion::AddProcMix(pair, {kA, kB});
+  Card a = board.Place(me, LOCATION_HAND, Plain{.code = kA});
+  EXPECT_TRUE(single.CheckFusionMaterial({}, {.required = a}));
+  EXPECT_FALSE(single.CheckFusionMaterial({}, {}));
+  EXPECT_FALSE(pair.CheckFusionMaterial({}, {.required = a}));
+  EXPECT_TRUE(pair.CheckFusionMaterial(Group(board.Place(me, LOCATION_HAND, Plain{.code = kB})),
+                                       {.required = a}));
+}
+
 TEST(FusionSummon, MaterialsLeaveAndTheStagesRunInOrder) {
   Board board;
   Card fusion = PlaceFusion(board);
