@@ -116,10 +116,19 @@ bool TargetIfAny(const Call& call, Category category, StringId prompt, const Que
   return true;
 }
 
-bool TargetToSummon(const Call& call, const Query& query, const SummonOptions& options,
-                    Player declared) {
+// The query is narrowed where it lies, and its test reads the call and the options where they lie,
+// so that a probe copies no query and takes no room for the test; the query is used up before
+// this returns.
+bool TargetToSummon(const Call& call, Query query, const SummonOptions& options, Player declared) {
+  struct Summoning {
+    const Call& call;
+    const SummonOptions& options;
+  } summoning{call, options};
+  auto summonable = [&summoning](Card c) {
+    return c.IsCanBeSpecialSummoned(summoning.call.e, summoning.call.tp, summoning.options);
+  };
   return TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON,
-                          query.Where(Summonable(call, options)), 1, 0, declared);
+                          std::move(query).Where(summonable), 1, 0, declared);
 }
 
 bool FindOrDeclare(const Call& call, Category category, const Query& query) {

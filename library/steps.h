@@ -39,7 +39,7 @@ bool TargetOneOnEachSide(const Call& call, Category category, StringId prompt, c
 bool TargetIfAny(const Call& call, Category category, StringId prompt, const Query& query,
                  Player declared = PLAYER_0);
 // A whole target function for a monster to summon, where the cost makes room for it.
-bool TargetToSummon(const Call& call, const Query& query, const SummonOptions& options = {},
+bool TargetToSummon(const Call& call, Query query, const SummonOptions& options = {},
                     Player declared = PLAYER_0);
 // A whole target function for one card that is chosen at resolution: the probe asks for a match,
 // and the declaration names the query's player and places.

@@ -211,6 +211,24 @@ TEST(Actions, ASearchIfRelatedNeedsItsCardAtResolution) {
   }
 }
 
+// The monster is asked whether it can be summoned under the effect's own options, both when the
+// effect is offered and when its target is chosen.
+TEST(Actions, ASummonOfATargetAsksUnderItsOwnOptions) {
+  for (bool ignoring : {false, true}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    Activation(spell)
+        .Does(action::SummonTarget(Yours(LOCATION_GRAVE), {.ignore_revive_limit = ignoring}))
+        .Register();
+    Card monster = board.Place(me, LOCATION_GRAVE);
+    monster.EnableReviveLimit();
+    EXPECT_EQ(board.CanActivate(spell), ignoring);
+    if (!ignoring) continue;
+    board.Activate(spell).Choose(monster).Resolve();
+    EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+  }
+}
+
 TEST(Declarations, ATargetIsDeclaredWithTheActivatingPlayerWhenAsked) {
   Board board({.turn_player = opponent});
   Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
