@@ -20,7 +20,13 @@ Call Call::With(Effect effect) const {
 
 Callback Callback::OfAnyShape(Forwarding function) {
   Callback callback;
-  callback.function_ = std::make_shared<Forwarding>(std::move(function));
+  auto held = std::make_shared<Forwarding>(std::move(function));
+  callback.target_.object = held.get();
+  callback.held_ = std::move(held);
+  // An empty shape matches whatever it is called with, which is handed on whole.
+  callback.apply_ = [](Target target, std::span<const Argument> in) -> Answer {
+    return {(*static_cast<const Forwarding*>(target.object))(in)};
+  };
   return callback;
 }
 
@@ -41,18 +47,25 @@ bool Callback::SameFile(const Callback& other) const {
 }
 
 Answer Callback::Run(std::span<const Argument> arguments) const {
-  if (!function_) return {number_};
-  // The function may replace itself on its effect while it runs.
-  std::shared_ptr<const void> function = function_;
+  if (!apply_) return {number_};
+  // The function may replace itself on its effect while it runs, so what is called is taken first,
+  // and a function object is kept alive until it returns.
+  const Entry entry = apply_;
+  const Target target = target_;
+  std::shared_ptr<const void> keep;
+  if (held_) keep = held_;
   std::optional<ProbeScope> probing;
   if (!arguments.empty() && arguments[0].kind() == '*' && arguments[0].As<Call>().IsProbe()) {
     probing.emplace();
   }
-  if (!apply_) return {(*static_cast<const Forwarding*>(function.get()))(arguments)};
   std::size_t matched = 0;
   while (matched < arguments.size() && shape_[matched] == arguments[matched].kind()) ++matched;
-  if (shape_[matched] == '\0') return apply_(function.get(), arguments.data());
+  if (shape_[matched] == '\0') return entry(target, arguments);
+  return RunAsEffect(arguments, entry, target);
+}
 
+Answer Callback::RunAsEffect(std::span<const Argument> arguments, Entry entry,
+                             Target target) const {
   std::string offered;
   for (const Argument& argument : arguments) offered += argument.kind();
   if (!Accepts(offered.c_str())) {
@@ -60,8 +73,8 @@ Answer Callback::Run(std::span<const Argument> arguments) const {
                           DescribeShape(offered.c_str()),
                       where_);
   }
-  Argument effect = arguments[0].As<Call>().e;
-  return apply_(function.get(), &effect);
+  const Argument effect = arguments[0].As<Call>().e;
+  return entry(target, {&effect, 1});
 }
 
 namespace {

@@ -121,15 +121,15 @@ class Callback {
       Callback(F function, SourceLine where = SourceLine::Here())
       : where_(where) {
     if constexpr (requires { function.tags; }) tags_ = function.tags;
-    Hold(std::function{std::move(function)});
+    Hold(std::move(function), static_cast<decltype(std::function{function})*>(nullptr));
   }
 
   // One that takes whatever it is called with, to hand it on.
   using Forwarding = std::function<bool(std::span<const Argument>)>;
   static Callback OfAnyShape(Forwarding function);
 
-  explicit operator bool() const { return constant_ || function_; }
-  bool IsFunction() const { return function_ != nullptr; }
+  explicit operator bool() const { return constant_ || apply_; }
+  bool IsFunction() const { return apply_ != nullptr; }
   bool Answers() const { return answers_; }  // false for a function that returns nothing
   const char* shape() const { return shape_; }
   bool Accepts(const char* shape) const;
@@ -139,12 +139,13 @@ class Callback {
   // Made at the same place of the same kind, with the same number: what two copies of a card get.
   // A function that is not known by its source line is like no other.
   bool IsLike(const Callback& other) const {
-    if (!function_ || !other.function_) {
-      return !function_ && !other.function_ && constant_ == other.constant_ &&
+    if (!apply_ || !other.apply_) {
+      return !apply_ && !other.apply_ && constant_ == other.constant_ &&
              number_.value == other.number_.value;
     }
-    return where_.line == other.where_.line && apply_ == other.apply_ && shape_ == other.shape_ &&
-           tags_ == other.tags_ && SameFile(other);
+    // The shape is kept once for each return type and list of parameters.
+    return where_.line == other.where_.line && shape_ == other.shape_ && tags_ == other.tags_ &&
+           SameFile(other);
   }
 
   // An absent callback answers 0, a number answers itself.
@@ -156,9 +157,20 @@ class Callback {
   }
 
  private:
-  template <class R, class... Ps, std::size_t... I>
-  static Answer Apply(const std::function<R(Ps...)>& function, [[maybe_unused]] const Argument* in,
-                      std::index_sequence<I...>) {
+  // What `apply_` is handed: the function object that the callback holds, or a plain function.
+  union Target {
+    const void* object;
+    void (*function)();
+  };
+  using Entry = Answer (*)(Target, std::span<const Argument>);
+
+  template <class R, class... Ps>
+  struct Signature {
+    static constexpr char kShape[] = {Argument::kKind<std::remove_cvref_t<Ps>>..., '\0'};
+  };
+
+  template <class R, class... Ps, class F, std::size_t... I>
+  static Answer Apply(F& function, [[maybe_unused]] const Argument* in, std::index_sequence<I...>) {
     if constexpr (std::is_void_v<R>) {
       function(in[I].template As<std::remove_cvref_t<Ps>>()...);
       return {};
@@ -171,24 +183,51 @@ class Callback {
     }
   }
 
-  template <class R, class... Ps>
-  void Hold(std::function<R(Ps...)> function) {
-    using Function = decltype(function);
+  // A plain function, and a lambda that captures nothing, is called through its pointer; any other
+  // function object is held once, shared by the copies of the callback, and called directly.
+  template <class F, class R, class... Ps>
+  void Hold(F function, std::function<R(Ps...)>*) {
+    using Pointer = R (*)(Ps...);
     static_assert(!std::is_same_v<R, Effect> && !std::is_same_v<R, Verdict>, "return a bool");
-    static constexpr char kShape[] = {Argument::kKind<std::remove_cvref_t<Ps>>..., '\0'};
-    if (!function) return;
-    shape_ = kShape;
-    answers_ = !std::is_void_v<R>;
-    function_ = std::make_shared<Function>(std::move(function));
-    apply_ = [](const void* held, const Argument* in) {
-      return Apply(*static_cast<const Function*>(held), in, std::index_sequence_for<Ps...>{});
-    };
+    if constexpr (std::is_convertible_v<F, Pointer>) {
+      HoldPlain<R, Ps...>(static_cast<Pointer>(function));
+    } else {
+      if constexpr (std::is_same_v<F, std::function<R(Ps...)>>) {
+        if (!function) return;
+        if (const Pointer* plain = function.template target<Pointer>()) {
+          return HoldPlain<R, Ps...>(*plain);
+        }
+      }
+      auto held = std::make_shared<F>(std::move(function));
+      target_.object = held.get();
+      held_ = std::move(held);
+      apply_ = [](Target target, std::span<const Argument> in) {
+        F& called = *static_cast<F*>(const_cast<void*>(target.object));
+        return Apply<R, Ps...>(called, in.data(), std::index_sequence_for<Ps...>{});
+      };
+      shape_ = Signature<R, Ps...>::kShape;
+      answers_ = !std::is_void_v<R>;
+    }
   }
 
+  template <class R, class... Ps>
+  void HoldPlain(R (*function)(Ps...)) {
+    if (!function) return;
+    target_.function = reinterpret_cast<void (*)()>(function);
+    apply_ = [](Target target, std::span<const Argument> in) {
+      auto called = reinterpret_cast<R (*)(Ps...)>(target.function);
+      return Apply<R, Ps...>(called, in.data(), std::index_sequence_for<Ps...>{});
+    };
+    shape_ = Signature<R, Ps...>::kShape;
+    answers_ = !std::is_void_v<R>;
+  }
+
+  Answer RunAsEffect(std::span<const Argument> arguments, Entry entry, Target target) const;
   bool SameFile(const Callback& other) const;
 
-  std::shared_ptr<const void> function_;
-  Answer (*apply_)(const void*, const Argument*) = nullptr;  // null for a Forwarding
+  Target target_ = {};
+  Entry apply_ = nullptr;             // null for an absent callback or a number
+  std::shared_ptr<const void> held_;  // the function object, if it is not a plain function
   const char* shape_ = "";
   Number number_;
   SourceLine where_;

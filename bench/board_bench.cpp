@@ -2,11 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include "activation_rules.h"
+#include "callbacks.h"
 #include "card_database.h"
 #include "card_script.h"
 #include "chain.h"
 #include "chain_links.h"
 #include "dice.h"
+#include "events.h"
 #include "game.h"
 #include "invariants.h"
 #include "offers.h"
@@ -207,6 +209,29 @@ void ActivationChecks(benchmark::State& state) {
   state.counters["effects"] = static_cast<double>(effects.size());
 }
 BENCHMARK(ActivationChecks)->Unit(benchmark::kMicrosecond);
+
+bool ItsCardIsFaceUp(const Call& call) { return call.Handler().IsFaceup(); }
+
+// One callback asked as a probe with the call made for it, as conditions, costs and targets are
+// asked by the thousand: a plain function (0) or a function object that holds a value (1).
+void CallbackCalls(benchmark::State& state) {
+  CrowdedBoard board;
+  const Effect effect = Effect::CreateEffect(Duel::GetFieldCard(PLAYER_0, LOCATION_MZONE, 0));
+  const bool wanted = true;
+  const Callback asked =
+      state.range() == 0
+          ? Callback(ItsCardIsFaceUp)
+          : Callback([wanted](const Call& call) { return call.Handler().IsFaceup() == wanted; });
+  const Duel::Event& free_chain = engine::game().events.free_chain;
+  for (auto _ : state) {
+    for (int i = 0; i < 100; ++i) {
+      Call call = engine::CallFor(effect, PLAYER_0, free_chain);
+      call.chk = 0;
+      benchmark::DoNotOptimize(engine::Passes(asked, call));
+    }
+  }
+}
+BENCHMARK(CallbackCalls)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A probe's look for a target that is not there: each card on the field and in the Graveyards is
 // asked the query's filter and whether the acting effect may target it.

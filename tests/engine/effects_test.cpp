@@ -1,7 +1,9 @@
 // The life of an effect: count limits, resets, flags, the module that makes it, and its faults.
 #include <algorithm>
+#include <numeric>
 
 #include "board.h"
+#include "callbacks_run.h"
 
 namespace {
 
@@ -578,6 +580,108 @@ TEST(Faults, AMoveToNobodyLeavesTheCardWhereItIs) {
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
   board.SummonByEffect(monster).Resolve();
   EXPECT_TRUE(monster.IsOnField());
+}
+
+// ---- Callbacks
+
+int AHundred(Effect, Card) { return 100; }
+
+struct Adding {
+  int amount;
+  int operator()(Effect, Card) const { return amount; }
+};
+
+template <class R>
+Callback MadeOnOneLine() {
+  return [](Effect) { return R{1}; };
+}
+
+TEST(Callbacks, EveryKindOfFunctionIsAskedAndCountedAsOne) {
+  const std::vector<int> held(1000, 1);
+  auto sum = [held](Effect, Card) { return std::accumulate(held.begin(), held.end(), 0); };
+  const struct {
+    Callback value;
+    int answer;
+  } kinds[] = {
+      {AHundred, 100},
+      {[](Effect, Card) { return 200; }, 200},
+      {sum, 1000},
+      {std::function<int(Effect, Card)>(AHundred), 100},
+      {std::function<int(Effect, Card)>(sum), 1000},
+      {Adding{300}, 300},
+      {[](Effect) { return 400; }, 400},
+      {Callback::OfAnyShape([](std::span<const Argument> in) { return in.size() == 2; }), 1},
+  };
+  for (const auto& [value, answer] : kinds) {
+    SCOPED_TRACE(answer);
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, kEffectMonster);
+    Effect change = SingleEffect(card, EFFECT_UPDATE_ATTACK).SetValue(value).Register();
+    EXPECT_TRUE(change.IsHasProperty(EFFECT_FLAG_FUNC_VALUE));
+    const std::uint64_t before = Duel::GetCallbacksRun().count;
+    EXPECT_EQ(card.GetAttack(), 1000 + answer);
+    EXPECT_EQ(Duel::GetCallbacksRun().count, before + 1);
+    // A copy outlives the callback that it was copied from.
+    Callback copy = value;
+    change.SetValue(0);
+    EXPECT_EQ(copy(change, card).Int(), answer);
+  }
+}
+
+int DrawsACard(Effect, Card) {
+  Duel::Draw(me, 1, REASON_EFFECT);
+  return 100;
+}
+
+TEST(Callbacks, AFaultNamesTheCardTheEffectAndWhereTheFunctionWasGiven) {
+  const std::vector<int> held(10, 1);
+  const struct {
+    Callback value;
+    int line;
+  } kinds[] = {
+      {DrawsACard, __LINE__},
+      {[held](Effect e, Card c) { return DrawsACard(e, c) + held[0]; }, __LINE__},
+  };
+  for (const auto& [value, line] : kinds) {
+    Board board;
+    board.Fill(me, LOCATION_DECK, 2);
+    Card card = board.Place(me, LOCATION_MZONE, kEffectMonster);
+    SingleEffect(card, EFFECT_UPDATE_ATTACK).SetValue(value).Register();
+    EXPECT_EQ(card.GetAttack(), 1000);
+    ExpectOneFault(board, card, "in a probe, a condition or a value", line);
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND, LOCATION_NONE), 0);
+    ExpectTheDuelGoesOn(board);
+  }
+}
+
+TEST(Callbacks, AFunctionThatReplacesItselfWhileItRunsLivesUntilItReturns) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kEffectMonster);
+  Effect effect = Ignition(card, LOCATION_MZONE).Register();
+  auto held = std::make_shared<int>(1);
+  const std::weak_ptr<int> watched = held;
+  bool lived = false;
+  effect.SetCondition([held, &watched, &lived](Effect e) {
+    e.SetCondition([](Effect) { return false; });
+    lived = !watched.expired();
+    return true;
+  });
+  held.reset();
+  EXPECT_TRUE(board.CanActivate(card));
+  EXPECT_TRUE(lived);
+  EXPECT_TRUE(watched.expired());
+  EXPECT_FALSE(board.CanActivate(card));
+}
+
+TEST(Callbacks, AreAlikeOnlyWhenMadeOnOneLineForOneShape) {
+  EXPECT_TRUE(MadeOnOneLine<bool>().IsLike(MadeOnOneLine<bool>()));
+  EXPECT_FALSE(MadeOnOneLine<bool>().IsLike(MadeOnOneLine<int>()));
+  Callback plain = AHundred;
+  Callback again = AHundred;
+  EXPECT_TRUE(plain.IsLike(Callback(plain)));
+  EXPECT_FALSE(plain.IsLike(again));
+  EXPECT_FALSE(plain.IsLike(Callback(100)));
+  EXPECT_TRUE(Callback(100).IsLike(Callback(100)) && Callback().IsLike(Callback()));
 }
 
 // The offers pass over the effects of cards in a Deck, but not one that reaches out of it, nor one
