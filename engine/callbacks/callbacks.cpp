@@ -8,11 +8,14 @@ namespace {
 
 constexpr std::size_t kDeepestCallbacks = 150;
 
-// The state of the engine while one callback runs.
+// The state of the engine while one callback runs. What the callback assumed ends with it.
 class Running {
  public:
-  Running(Purpose purpose, Actor actor, SourceLine where)
-      : game_(game()), outer_(game_.actor), consults_(purpose == Purpose::Consult) {
+  Running(Game& game, Purpose purpose, Actor actor, SourceLine where)
+      : game_(game),
+        outer_(game.actor),
+        assumptions_(game.assumptions.size()),
+        consults_(purpose == Purpose::Consult) {
     game_.actor = actor;
     game_.consulting += consults_;
     game_.frames.push_back({actor.effect, where});
@@ -22,13 +25,14 @@ class Running {
     game_.frames.pop_back();
     game_.consulting -= consults_;
     game_.actor = outer_;
+    if (game_.assumptions.size() > assumptions_) game_.assumptions.resize(assumptions_);
   }
 
  private:
   Game& game_;
   Actor outer_;
+  std::size_t assumptions_;
   bool consults_;
-  AssumptionScope assumptions_;
 };
 
 }  // namespace
@@ -48,12 +52,13 @@ Cause CauseOfActor() {
 
 Answer Invoke(Purpose purpose, Actor actor, const Callback& callback,
               std::span<const Argument> arguments) {
-  UnwindIfEnded();
-  if (game().frames.size() > kDeepestCallbacks) throw EndlessLoop{"callbacks that call each other"};
-  ++game().invocations;
-  SourceLine where = callback.where();
+  Game& duel = game();
+  if (duel.ended) throw DuelOver{};
+  if (duel.frames.size() > kDeepestCallbacks) throw EndlessLoop{"callbacks that call each other"};
+  ++duel.invocations;
+  const SourceLine where = callback.where();
   try {
-    Running running(purpose, actor, where);
+    const Running running(duel, purpose, actor, where);
     return callback.Run(arguments);
   } catch (const ScriptError& error) {
     ReportFault(actor.effect, error, where);
