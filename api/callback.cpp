@@ -46,8 +46,7 @@ bool Callback::SameFile(const Callback& other) const {
   return where_.file == other.where_.file || std::string_view(where_.file) == other.where_.file;
 }
 
-Answer Callback::Run(std::span<const Argument> arguments) const {
-  if (!apply_) return {number_};
+Answer Callback::RunFunction(std::span<const Argument> arguments) const {
   // The function may replace itself on its effect while it runs, so what is called is taken first,
   // and a function object is kept alive until it returns.
   const Entry entry = apply_;

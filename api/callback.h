@@ -149,7 +149,10 @@ class Callback {
   }
 
   // An absent callback answers 0, a number answers itself.
-  Answer Run(std::span<const Argument> arguments) const;
+  Answer Run(std::span<const Argument> arguments) const {
+    if (!apply_) return {number_};
+    return RunFunction(arguments);
+  }
   template <class... Ts>
   Answer operator()(const Ts&... values) const {
     const Argument arguments[] = {values...};
@@ -222,6 +225,7 @@ class Callback {
     answers_ = !std::is_void_v<R>;
   }
 
+  Answer RunFunction(std::span<const Argument> arguments) const;
   Answer RunAsEffect(std::span<const Argument> arguments, Entry entry, Target target) const;
   bool SameFile(const Callback& other) const;
 

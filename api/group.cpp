@@ -88,7 +88,7 @@ Group Group::FromCards(std::initializer_list<Card> cards) {
 
 Group Group::Clone() const {
   Group copy;
-  copy.body_->cards = cards();
+  if (!empty()) copy.body_->cards = cards();
   return copy;
 }
 

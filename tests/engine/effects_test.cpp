@@ -673,6 +673,25 @@ TEST(Callbacks, AFunctionThatReplacesItselfWhileItRunsLivesUntilItReturns) {
   EXPECT_FALSE(board.CanActivate(card));
 }
 
+// A script may narrow or fill the cards of its event in place: no other call sees it.
+TEST(Callbacks, EachCallHasAnEventGroupOfItsOwnEvenWhenItIsEmpty) {
+  Board board;
+  std::vector<int> seen;
+  for (int i = 0; i < 2; ++i) {
+    Card card = board.Place(me, LOCATION_MZONE, kEffectMonster);
+    Ignition(card, LOCATION_MZONE)
+        .SetCondition([&seen](const Call& call) {
+          seen.push_back(call.eg.size());
+          call.eg.AddCard(call.Handler());
+          return false;
+        })
+        .Register();
+  }
+  EXPECT_FALSE(board.CanActivate(Duel::GetFieldCard(me, LOCATION_MZONE, 0)));
+  EXPECT_EQ(seen, std::vector<int>(seen.size(), 0));
+  EXPECT_GE(seen.size(), 2u);
+}
+
 TEST(Callbacks, AreAlikeOnlyWhenMadeOnOneLineForOneShape) {
   EXPECT_TRUE(MadeOnOneLine<bool>().IsLike(MadeOnOneLine<bool>()));
   EXPECT_FALSE(MadeOnOneLine<bool>().IsLike(MadeOnOneLine<int>()));
