@@ -265,28 +265,29 @@ const Effects& EffectIndex::OutsideTheDecks(Code code, EffectType types) const {
   return kept->effects;
 }
 
-Card SourceOf(Effect effect) {
-  Card bearer = effect->bearer;
-  return bearer && (effect->type & EFFECT_TYPE_XMATERIAL) ? bearer->overlay_target : bearer;
-}
+namespace {
 
-bool IsInRange(Effect effect) {
-  if (!effect->bearer) return true;
-  Card source = SourceOf(effect);
+// IsInRange for an effect with a bearer, whose source is given. In line in IsStanding, which most
+// lookups ask.
+[[gnu::always_inline]] inline bool IsInRangeFrom(Effect effect, Card source) {
   if (!source) return false;
-  if ((effect->type & EFFECT_TYPE_XMATERIAL) && !effect->range) return true;
+  const EffectType type = effect->type;
+  if ((type & EFFECT_TYPE_XMATERIAL) && !effect->range) return true;
   bool ranged = (effect->flags & EFFECT_FLAG_SINGLE_RANGE) ||
-                (effect->type & (EFFECT_TYPE_FIELD | EFFECT_TYPE_ACTIVATE | EFFECT_TYPE_IGNITION |
-                                 EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F));
-  return !ranged || (LocationsOf(source->place) & effect->range);
+                (type & (EFFECT_TYPE_FIELD | EFFECT_TYPE_ACTIVATE | EFFECT_TYPE_IGNITION |
+                         EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F));
+  if (!ranged) return true;
+  // The places of a card take in its location, so only a range that leaves that out needs them.
+  const Place& place = source->place;
+  return (place.location & effect->range) || (LocationsOf(place) & effect->range);
 }
 
-bool IsSuppressed(Effect effect) {
+// IsSuppressed, for the effect's source.
+bool IsSuppressedFrom(Effect effect, Card source) {
   if (effect->flags & EFFECT_FLAG_CANNOT_DISABLE) return false;
   if ((effect->flags & EFFECT_FLAG_OWNER_RELATE) && effect->owner && IsNegated(effect->owner)) {
     return true;
   }
-  Card source = SourceOf(effect);
   if (!source || !IsNegated(source) || IsImposedRule(effect)) return false;
   if (effect->type & (EFFECT_TYPE_FIELD | EFFECT_TYPE_EQUIP | EFFECT_TYPE_TARGET |
                       EFFECT_TYPE_XMATERIAL | EFFECT_TYPE_ACTIONS)) {
@@ -297,6 +298,12 @@ bool IsSuppressed(Effect effect) {
   return effect->owner == source && !negates;
 }
 
+}  // namespace
+
+bool IsInRange(Effect effect) { return !effect->bearer || IsInRangeFrom(effect, SourceOf(effect)); }
+
+bool IsSuppressed(Effect effect) { return IsSuppressedFrom(effect, SourceOf(effect)); }
+
 bool IsStanding(Effect effect) {
   if (effect->deleted) return false;
   if ((effect->flags & EFFECT_FLAG_OWNER_RELATE) && effect->owner &&
@@ -304,14 +311,15 @@ bool IsStanding(Effect effect) {
     return false;
   }
   if (!effect->bearer) return true;
-  if (!IsInRange(effect)) return false;
-  if (IsImposedRule(effect) && SourceOf(effect).IsFacedown()) return !IsSuppressed(effect);
+  const Card source = SourceOf(effect);
+  if (!IsInRangeFrom(effect, source)) return false;
+  if (IsImposedRule(effect) && source.IsFacedown()) return !IsSuppressedFrom(effect, source);
   // A face-down Equip Card keeps reaching its monster only through what is marked so.
   bool set_available = effect->flags & EFFECT_FLAG_SET_AVAILABLE;
   bool needs_active = (effect->type & (EFFECT_TYPE_FIELD | EFFECT_TYPE_TARGET)) ||
                       ((effect->type & EFFECT_TYPE_EQUIP) && !set_available) ||
                       ((effect->flags & EFFECT_FLAG_SINGLE_RANGE) && !set_available);
-  return (!needs_active || IsActive(SourceOf(effect))) && !IsSuppressed(effect);
+  return (!needs_active || IsActive(source)) && !IsSuppressedFrom(effect, source);
 }
 
 bool IsInForce(Effect effect) { return IsStanding(effect) && ConditionHolds(effect); }

@@ -83,7 +83,10 @@ bool MayHaveOwn(Card card, Code code);
 
 // The card that the effect works from: its bearer, or the Xyz monster that it is lent to. Empty for
 // a player's effect, and for a lent one whose card is not a material.
-Card SourceOf(Effect effect);
+inline Card SourceOf(Effect effect) {
+  Card bearer = effect->bearer;
+  return bearer && (effect->type & EFFECT_TYPE_XMATERIAL) ? bearer->overlay_target : bearer;
+}
 bool IsInRange(Effect effect);
 // Its card is negated or forbidden, and the effect is one that this stops.
 bool IsSuppressed(Effect effect);
