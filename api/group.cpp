@@ -76,9 +76,7 @@ Group& Group::operator=(const Group& other) {
   return *this;
 }
 
-Group::~Group() {
-  if (--body_->handles == 0) SpareBodies<Body>::Keep(body_);
-}
+void Group::Drop(Body* body) { SpareBodies<Body>::Keep(body); }
 
 Group Group::FromCards(std::initializer_list<Card> cards) {
   Group group;

@@ -21,7 +21,10 @@ class Group {
     }
   }
   Group& operator=(const Group& other);
-  ~Group();
+  // Most groups dropped are copies handed back by a change in place, whose set lives on.
+  ~Group() {
+    if (--body_->handles == 0) Drop(body_);
+  }
 
   static Group FromCards(std::initializer_list<Card> cards);
   Group Clone() const;
@@ -101,6 +104,7 @@ class Group {
     const void* thread = ThisThread();  // the only one that counts its handles
   };
   static Body* Adopt(const Body& other);  // a set of this thread's with the same cards
+  static void Drop(Body* body);           // its last handle is gone
   Body* body_;
 };
 

@@ -1,7 +1,5 @@
 #include "query.h"
 
-#include <algorithm>
-
 Query Query::Where(Filter test) const& { return Query(*this).Where(std::move(test)); }
 
 Query Query::Where(Filter test) && {
@@ -32,10 +30,6 @@ Query Query::Except(const Group& cards) const {
 
 bool Query::Matches(Card card) const {
   return card.IsLocation(card.IsControler(player) ? own : opposing) && Accepts(card);
-}
-
-bool Query::Accepts(Card card) const {
-  return std::ranges::find(exceptions, card) == exceptions.end() && filter(card) && then(card);
 }
 
 Query Own(Player player, Location places) { return {player, places, LOCATION_NONE}; }

@@ -24,6 +24,14 @@ struct Query {
   bool Accepts(Card card) const;  // wherever it is
 };
 
+// Asked of every card that a search visits, so kept in line.
+inline bool Query::Accepts(Card card) const {
+  for (Card excepted : exceptions) {
+    if (excepted == card) return false;
+  }
+  return filter(card) && then(card);
+}
+
 Query Own(Player player, Location places);
 Query Opposing(Player player, Location places);  // those of the player's opponent
 Query Both(Location places);

@@ -10,9 +10,12 @@ template <class Visit>
 bool AnyCardIn(Player player, Location places, Visit&& visit) {
   if (places == LOCATION_NONE) return false;
   PlayerState& side = game().players[player];
-  auto in_zones = [&](const auto& zones) {
+  // A card in a zone lies in its row, so a search of the whole row asks no more of its place.
+  auto in_zones = [&](const auto& zones, Location row) {
+    const bool whole_row = places & row;
     for (Card card : zones) {
-      if (card && !card->being_summoned && (LocationsOf(card->place) & places) && visit(card)) {
+      if (card && !card->being_summoned && (whole_row || (LocationsOf(card->place) & places)) &&
+          visit(card)) {
         return true;
       }
     }
@@ -25,10 +28,11 @@ bool AnyCardIn(Player player, Location places, Visit&& visit) {
     }
     return false;
   };
-  return ((places & kMonsterPlaces) && in_zones(side.monsters)) ||
-         ((places & kSpellPlaces) && in_zones(side.spells)) || in_pile(LOCATION_HAND, side.hand) ||
-         in_pile(LOCATION_DECK, side.deck) || in_pile(LOCATION_GRAVE, side.grave) ||
-         in_pile(LOCATION_REMOVED, side.banished) || in_pile(LOCATION_EXTRA, side.extra);
+  return ((places & kMonsterPlaces) && in_zones(side.monsters, LOCATION_MZONE)) ||
+         ((places & kSpellPlaces) && in_zones(side.spells, LOCATION_SZONE)) ||
+         in_pile(LOCATION_HAND, side.hand) || in_pile(LOCATION_DECK, side.deck) ||
+         in_pile(LOCATION_GRAVE, side.grave) || in_pile(LOCATION_REMOVED, side.banished) ||
+         in_pile(LOCATION_EXTRA, side.extra);
 }
 
 // `also`, when given, is asked of each card that the query accepts, before what a filter assumed

@@ -61,6 +61,33 @@ TEST(Queries, EveryFilterMustPassInTheOrderGiven) {
   }
 }
 
+// A row of zones is searched as a whole or by its parts: a search of a part finds only what lies
+// there, and one of the whole row finds every card of it.
+TEST(Queries, ARowIsFoundWholeOrByItsParts) {
+  Board board;
+  const Card main = board.Place(me, LOCATION_MZONE, Plain{}, {.sequence = 1});
+  const Card extra =
+      board.Place(me, LOCATION_MZONE, LinkMonster(LINK_MARKER_BOTTOM), {.sequence = 5});
+  const Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.sequence = 2});
+  const Card field = board.Place(me, LOCATION_FZONE, kFieldSpell);
+  const struct {
+    Location places;
+    std::vector<Card> found;
+  } cases[] = {
+      {LOCATION_MZONE, {main, extra}},
+      {LOCATION_MMZONE, {main}},
+      {LOCATION_EMZONE, {extra}},
+      {LOCATION_SZONE, {spell, field}},
+      {LOCATION_STZONE, {spell}},
+      {LOCATION_FZONE, {field}},
+      {LOCATION_MMZONE | LOCATION_FZONE, {main, field}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Duel::GetMatchingGroup(Own(me, c.places)).cards(), c.found) << c.places;
+    EXPECT_EQ(Duel::GetMatchingGroupCount(Own(me, c.places)), std::ssize(c.found)) << c.places;
+  }
+}
+
 TEST(Zones, EachRuleSetHasItsOwnLayout) {
   struct Case {
     DuelFlag mode;
