@@ -76,9 +76,12 @@ void EndGuard::Resolved(Effect effect) {
 }
 
 Card Game::NewCard(Player owner, Passcode code) {
-  const PrintedData* printed = database.Find(code);
-  if (!printed) throw ScriptError("no card has the passcode " + std::to_string(code));
-  return NewCard(owner, *printed, ModuleOf(code));
+  if (!last_made_.printed || last_made_.code != code) {
+    const PrintedData* printed = database.Find(code);
+    if (!printed) throw ScriptError("no card has the passcode " + std::to_string(code));
+    last_made_ = {code, printed, &ModuleOf(code)};
+  }
+  return NewCard(owner, *last_made_.printed, *last_made_.module);
 }
 
 Card Game::NewCard(Player owner, const PrintedData& printed) {
@@ -113,10 +116,12 @@ Card Game::AddToDeck(Player owner, Passcode code) {
 }
 
 Module& Game::ModuleOf(Passcode code) {
-  auto [entry, is_new] = modules_.try_emplace(code);
-  if (!is_new) return *entry->second;
-  Module& module = *(entry->second = &loaded_.emplace_back());
+  auto entry = std::ranges::lower_bound(modules_, code, {}, &Loaded::code);
+  if (entry != modules_.end() && entry->code == code) return *entry->module;
+  Module& module = loaded_.emplace_back();
   module.id = code;
+  // Listed before it loads, as loading it may load others.
+  modules_.insert(entry, {code, &module});
   if (const ScriptEntry* script = FindScript(scripts, code)) module = script->load();
   if (Passcode other = module.alias_of) {
     module = ModuleOf(other);

@@ -272,9 +272,19 @@ class Game {
   Game* outer_;
   int last_field_id_ = 0;
   std::uint64_t changes_ = 0;
-  Records<Module, 16> loaded_;           // each module, made once, at an address of its own
-  std::map<Passcode, Module*> modules_;  // by passcode
+  Records<Module, 16> loaded_;  // each module, made once, at an address of its own
+  struct Loaded {
+    Passcode code;
+    Module* module;
+  };
+  std::vector<Loaded> modules_;  // by passcode, in order
   Records<Module, 16> blank_modules_;
+  // The card made last by its passcode: a deck's copies lie together, so it is looked at first.
+  struct Made {
+    Passcode code = 0;
+    const PrintedData* printed = nullptr;
+    Module* module = nullptr;
+  } last_made_;
 };
 
 extern constinit thread_local Game* running_game;

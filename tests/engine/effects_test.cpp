@@ -395,6 +395,22 @@ TEST(Modules, LoadOncePerDuelOnFirstNeedAndSetUpEachCard) {
   }
 }
 
+// Copies one after another, another passcode, and the first again: each card is made as its own
+// passcode says, and copies share their module.
+TEST(Modules, EachCardIsMadeAsItsOwnPasscodeSays) {
+  Board board({.scripts = kScripts});
+  std::vector<Card> made;
+  for (Passcode code : {kModel, kModel, kAlias, kModel, kLoader}) {
+    Card card = made.emplace_back(board.Place(me, LOCATION_HAND, code));
+    EXPECT_EQ(card.GetEffectCount(kMark), code == kLoader ? 0 : 1);
+    EXPECT_TRUE(card.IsOriginalCode(code));
+    EXPECT_EQ(&card.GetMetatable(), Duel::GetMetatable(code));
+  }
+  EXPECT_EQ(&made[0].GetMetatable(), &made[3].GetMetatable());
+  EXPECT_NE(&made[0].GetMetatable(), &made[2].GetMetatable());
+  EXPECT_EQ(Duel::State<Calls>().initialised, 4);
+}
+
 TEST(Modules, WhatIsAbsentIsNoError) {
   Board board({.scripts = kScripts});
   Duel::LoadCardScript(kNoScript);
