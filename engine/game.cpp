@@ -89,7 +89,7 @@ Card Game::NewCard(Player owner, const PrintedData& printed) {
 }
 
 Card Game::NewCard(Player owner, const PrintedData& printed, Module& module) {
-  CardState& state = cards.emplace_back();
+  CardState& state = cards.make_back();
   state.serial = static_cast<int>(cards.size());
   state.printed = printed;
   state.module = &module;

@@ -121,6 +121,15 @@ class Records {
     ++size_;
     return *record;
   }
+  // A new record made only as the initialisers of its members say, without being cleared first
+  // as a value-initialised one is: for a T of which every member has an initialiser or a
+  // constructor that sets it.
+  T& make_back() {
+    if (size_ == blocks_.size() * kBlock) blocks_.emplace_back(new Block);
+    T* record = ::new (static_cast<void*>(blocks_.back()->At(size_ % kBlock))) T;
+    ++size_;
+    return *record;
+  }
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }

@@ -21,7 +21,7 @@ T LabelObjectOf(Effect effect) {
 
 }  // namespace
 
-Effect Effect::GlobalEffect() { return Effect(&game().effects.emplace_back()); }
+Effect Effect::GlobalEffect() { return Effect(&game().effects.make_back()); }
 
 Effect Effect::CreateEffect(Card owner) {
   if (!owner) ThrowScriptError("an effect is created for an empty Card");

@@ -42,6 +42,24 @@ TEST(Records, KeepTheirPlacesAndOrderAcrossBlocks) {
   }
 }
 
+// Cards and effects are made by the initialisers of their members alone, without being cleared
+// first (Records::make_back). That leaves no member unset only while every member has an
+// initialiser or a constructor that sets it, as a constant initialisation requires: a member
+// without one stops these from compiling.
+constinit engine::CardState made_card;
+constinit engine::EffectState made_effect;
+
+TEST(Records, CardsAndEffectsAreMadeWhole) {
+  engine::Records<engine::EffectState, 2> effects;
+  for (int i = 0; i < 5; ++i) {
+    engine::EffectState& effect = effects.make_back();
+    EXPECT_EQ(&effect, &effects[i]);
+    EXPECT_EQ(std::tuple(effect.id, effect.reset_count, effect.owner_player.IsReal()),
+              std::tuple(0, made_effect.reset_count, false));
+    EXPECT_FALSE(effect.condition || effect.value || effect.owner || !effect.labels.empty());
+  }
+}
+
 template <int N>
 struct Kept {
   int value = N;
