@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "card.h"
 
 namespace Duel {
 
@@ -12,5 +15,11 @@ struct CallbacksRun {
   int running = 0;
 };
 CallbacksRun GetCallbacksRun();
+
+// The cards in the player's places, in the order in which GetFieldGroup finds them, and with only
+// the face-up ones if so asked. They are found in place, with no query made and no observer told
+// of a search that found none: for the lists that the procedures of a listing share while the
+// listing mark holds, when no observer wants to hear of that.
+std::vector<Card> GetListedCards(Player player, Location places, bool face_up_only);
 
 }  // namespace Duel

@@ -120,10 +120,15 @@ std::optional<CardList>* SlotFor(PlayerLists& lists, Location own, Location oppo
   return nullptr;
 }
 
-// The list kept in the slot, found now if none of the procedures has asked for it.
+// The list kept in the slot, found now if none of the procedures has asked for it. Each slot is of
+// one player's places, which are looked at where they lie.
 const CardList& Listed(std::optional<CardList>& slot, Player player, Location own,
                        Location opposing, bool face_up_only) {
-  if (!slot) slot.emplace(FieldGroup(player, own, opposing, face_up_only));
+  if (!slot) {
+    slot.emplace(Group(own != LOCATION_NONE
+                           ? Duel::GetListedCards(player, own, face_up_only)
+                           : Duel::GetListedCards(player.Opponent(), opposing, face_up_only)));
+  }
   return *slot;
 }
 
@@ -164,15 +169,6 @@ bool KnownToForceNothing(Player player) {
 
 FaceUpMonsters MonstersOnField(Player player) {
   if (PlayerLists* lists = ListsOf(player)) {
-    if (!lists->monsters && !lists->opposing) {
-      // Both at once, told apart by the side on which each lies.
-      std::vector<Card> own, opposing;
-      for (Card card : Duel::GetFieldGroup(player, LOCATION_MZONE, LOCATION_MZONE)) {
-        if (card.IsFaceup()) (card.IsControler(player) ? own : opposing).push_back(card);
-      }
-      lists->monsters.emplace(Group(std::move(own)));
-      lists->opposing.emplace(Group(std::move(opposing)));
-    }
     return {Listed(lists->monsters, player, LOCATION_MZONE, LOCATION_NONE, true),
             Listed(lists->opposing, player, LOCATION_NONE, LOCATION_MZONE, true),
             lists->forcing_nothing};

@@ -6,6 +6,7 @@
 #include "likeness.h"
 #include "locks.h"
 #include "log.h"
+#include "piles.h"
 #include "positions.h"
 #include "property_changes.h"
 #include "summon_stages.h"
@@ -262,6 +263,7 @@ Cards PlaceOwnCard(const Call& call) {
 // can see, and no fault was reported.
 void ListSummonProcedures(Player player, std::vector<Option>& into) {
   const ScopedValue listing(game().summons.listing, ++game().summons.listings);
+  const ScopedValue sharing(game().summons.sharing, !game().observer.WantsMisses());
   struct Asked {
     Card card;
     Effect procedure;
@@ -404,8 +406,16 @@ bool Duel::IsPlayerCanSpecialSummonMonster(Player player, const MonsterData& mon
 
 Duel::ListingMark Duel::GetListingMark() {
   const Game& duel = game();
-  if (!duel.summons.listing || duel.observer.WantsMisses()) return {};
+  if (!duel.summons.listing || !duel.summons.sharing) return {};
   return {.listing = duel.summons.listing, .changes = duel.Changes(), .faults = duel.faults};
+}
+
+std::vector<Card> Duel::GetListedCards(Player player, Location places, bool face_up_only) {
+  Cards cards;
+  cards.reserve(8);  // room for most places at once
+  CollectCards(player, places, cards);
+  if (face_up_only) std::erase_if(cards, [](Card card) { return !card.IsFaceup(); });
+  return cards;
 }
 
 Duel::CallbacksRun Duel::GetCallbacksRun() {

@@ -27,6 +27,9 @@ struct SummonState {
   // While the procedures of the legal moves are asked, the number of that listing.
   std::uint64_t listing = 0;
   std::uint64_t listings = 0;  // so far
+  // Whether the procedures of that listing may share what they find: the observer, asked once as
+  // the listing begins, does not want to hear of every search that found too little.
+  bool sharing = false;
 };
 
 // The Summon, SetMonster and SpecialSummon options of the turn player in a Main Phase.
