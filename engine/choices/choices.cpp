@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "constant_names.h"
 #include "log.h"
@@ -139,9 +140,17 @@ void Duel::ConfirmCards(Player viewer, const Group& cards) {
   Log(viewer, " is shown ", cards);
   game().observer.Shown(viewer, cards);
   // Showing some of a Deck's cards, its top or bottom for instance, does not give its order away.
+  // Whether the cards take in the whole of a player's Deck is worked out once for each.
+  PerPlayer<std::optional<bool>> whole_deck;
   NoteSeen(cards.Filter([&](Card card) {
-    return !card.IsLocation(LOCATION_DECK) ||
-           cards.Includes(GetFieldGroup(card.GetControler(), LOCATION_DECK));
+    if (!card.IsLocation(LOCATION_DECK)) return true;
+    const Player player = card.GetControler();
+    std::optional<bool>& whole = whole_deck[player];
+    if (!whole) {
+      whole = std::ranges::all_of(game().players[player].deck,
+                                  [&cards](Card in_deck) { return cards.IsContains(in_deck); });
+    }
+    return *whole;
   }));
   NoteShown(cards);
 }

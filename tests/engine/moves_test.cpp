@@ -452,6 +452,22 @@ TEST(Deck, OnlyASearchShufflesIt) {
   }
 }
 
+// Whether a Deck's order was given away is told for each Deck: shown whole with the top of
+// another, the one is shuffled and the other is not.
+TEST(Deck, AWholeDeckShownWithPartOfAnotherIsTheOnlyOneShuffled) {
+  Board board({.deck = 20});
+  const Group mine = Duel::GetDecktopGroup(me, 20);
+  const Group theirs = Duel::GetDecktopGroup(opponent, 20);
+  ASSERT_EQ(theirs.size(), 20);
+  Apply(board, [&] {
+    Duel::ConfirmCards(opponent, theirs[0] + mine);
+    Duel::Draw(me, 1, REASON_EFFECT);
+    Duel::Draw(opponent, 1, REASON_EFFECT);
+  });
+  EXPECT_NE(Duel::GetDecktopGroup(me, 19).cards(), (mine - mine[0]).cards());
+  EXPECT_EQ(Duel::GetDecktopGroup(opponent, 19).cards(), (theirs - theirs[0]).cards());
+}
+
 TEST(Deck, TheShuffleAfterASearchLeavesAStackedCardInPlace) {
   Board board({.deck = 20});
   Card held = board.Place(me, LOCATION_HAND);
