@@ -44,9 +44,10 @@ template <const BitProperty& of>
 [[gnu::noinline]] std::int64_t DeriveChangedBits(Card card, std::int64_t start,
                                                  const AsMaterial* as) {
   if (auto pending = Derivation::Pending(card, of.property)) return *pending;
+  // Where no change may reach the card, what would be kept is the start itself.
+  if (!AnyMayApply(card, {of.change, of.add, of.remove})) return start;
   const WorkedOut worked(card, of.property, start, as != nullptr);
   if (auto known = worked.Known()) return *known;
-  if (!AnyMayApply(card, {of.change, of.add, of.remove})) return worked.Keep(start);
   return worked.Keep(ApplyBitChanges(card, of, start, as));
 }
 

@@ -118,11 +118,10 @@ class Tally {
 // reading, when none does, stays short.
 [[gnu::noinline]] int DeriveChanged(Card card, const Statistic& of, int start) {
   if (auto pending = Derivation::Pending(card, of.property)) return static_cast<int>(*pending);
+  // Where no change may reach the card, what would be kept is the start itself.
+  if (!AnyMayApply(card, {of.update, of.set, of.set_final, of.swap_final})) return start;
   const WorkedOut worked(card, of.property, start, false);
   if (auto known = worked.Known()) return static_cast<int>(*known);
-  if (!AnyMayApply(card, {of.update, of.set, of.set_final, of.swap_final})) {
-    return static_cast<int>(worked.Keep(start));
-  }
   const int value = Tally(card, of, start).Run();
   return static_cast<int>(worked.Keep(value));
 }
