@@ -188,6 +188,18 @@ void NarrowedQueries(benchmark::State& state) {
 }
 BENCHMARK(NarrowedQueries)->Unit(benchmark::kMicrosecond);
 
+// Cards of both Decks shown: the top three of each, and then the whole of one of them.
+void ShownCards(benchmark::State& state) {
+  CrowdedBoard board;
+  const Group tops = Duel::GetDecktopGroup(PLAYER_0, 3) + Duel::GetDecktopGroup(PLAYER_1, 3);
+  const Group deck = Duel::GetFieldGroup(PLAYER_0, LOCATION_DECK, LOCATION_NONE);
+  for (auto _ : state) {
+    Duel::ConfirmCards(PLAYER_1, tops);
+    Duel::ConfirmCards(PLAYER_1, deck);
+  }
+}
+BENCHMARK(ShownCards)->Unit(benchmark::kMicrosecond);
+
 // Whether each effect on the field, in the hands and in the Graveyards that could be activated in
 // an open window can be now: its condition, cost and target asked as probes.
 void ActivationChecks(benchmark::State& state) {
