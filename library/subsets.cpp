@@ -26,7 +26,9 @@ std::optional<Measure> KindSeenBy(const GroupCheck& check) {
 class Search {
  public:
   Search(const Group& pool, const Pick& pick)
-      : pick_(pick), max_(pick.max == 0 ? pick.min : pick.max), pool_(pool - pick.required) {
+      : pick_(pick),
+        max_(pick.max == 0 ? pick.min : pick.max),
+        pool_(pick.required.empty() ? pool.Clone() : pool - pick.required) {
     SortIntoKinds();
   }
 

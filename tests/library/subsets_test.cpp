@@ -80,6 +80,27 @@ TEST(Subsets, RequiredCardsCountAndCancellingGivesNothing) {
   EXPECT_TRUE(chosen.empty());
 }
 
+// The search keeps the pool as it was given: a check that empties the caller's group takes no card
+// from the selection.
+TEST(Subsets, TheSearchKeepsThePoolAsItWasGiven) {
+  Board board;
+  Group g = board.Fill(me, LOCATION_GRAVE, 3);
+  const Card first = g[0], second = g[1];
+  Group chosen;
+  auto emptying = [&g](const Group& selection) {
+    g.Clear();
+    return Verdict(selection.size() == 2);
+  };
+  board
+      .Do(me,
+          [&](const Call&) {
+            chosen = aux::SelectUnselectGroup(me, g, {.min = 2, .check = emptying});
+          })
+      .Choose({first, second})
+      .Resolve();
+  EXPECT_TRUE(chosen.Equal(first + second));
+}
+
 // A card keeps its Pick as a static, and the duels of a sweep use it on several threads at once.
 // A copy of its group made on another thread than the one that made it is a group of its own.
 TEST(Subsets, APickKeptAsAStaticServesDuelsOnSeveralThreads) {
