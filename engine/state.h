@@ -263,6 +263,9 @@ struct PlayerState {
   int life_points = 8000;
   std::array<Card, kMonsterZoneCount> monsters;
   std::array<Card, kSpellZoneCount> spells;
+  // The zones of both rows that hold a card, as bits of a zone mask; kept by Put as it fills and
+  // empties them.
+  Zones taken = 0;
   Cards deck, hand, grave, banished, extra;
   Effects flags;
 };

@@ -57,11 +57,13 @@ void CheckEquips(Card card) {
   }
 }
 
-int CheckRow(Player player, Location row, std::span<const Card> zones) {
+// Also adds the zones that hold a card to `held`.
+int CheckRow(Player player, Location row, std::span<const Card> zones, Zones& held) {
   int count = 0;
   for (int sequence = 0; sequence < std::ssize(zones); ++sequence) {
     const Card card = zones[sequence];
     if (!card) continue;
+    held |= ZoneBit(row, sequence);
     count += CheckPlace(card, player, row, sequence);
     Require(ZoneExists(row, sequence), card, "is in a zone that these rules do not have");
     Require(row != LOCATION_MZONE || IsMainZone(sequence) ||
@@ -96,10 +98,11 @@ int CheckPile(Player player, Location location, const Cards& pile) {
 
 void CheckCards() {
   std::ptrdiff_t found = 0;
+  PerPlayer<Zones> held;
   for (Player player : BOTH_PLAYERS) {
     const PlayerState& side = game().players[player];
-    found += CheckRow(player, LOCATION_MZONE, side.monsters);
-    found += CheckRow(player, LOCATION_SZONE, side.spells);
+    found += CheckRow(player, LOCATION_MZONE, side.monsters, held[player]);
+    found += CheckRow(player, LOCATION_SZONE, side.spells, held[player]);
     found += CheckPile(player, LOCATION_DECK, side.deck);
     found += CheckPile(player, LOCATION_HAND, side.hand);
     found += CheckPile(player, LOCATION_GRAVE, side.grave);
@@ -109,6 +112,11 @@ void CheckCards() {
   // Each card that names a place was counted in the place that it names, and none twice.
   if (found != game().placed) {
     throw Broken{"a card names a place that does not hold it"};
+  }
+  for (Player player : BOTH_PLAYERS) {
+    if (held[player] != game().players[player].taken) {
+      throw Broken{"the zones counted as taken are not those that hold a card"};
+    }
   }
 }
 

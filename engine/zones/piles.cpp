@@ -20,7 +20,10 @@ void TakeOut(Card card) {
   if (place.location == LOCATION_NONE) return;
   if (place.location & LOCATION_ONFIELD) {
     Card& slot = Slot(place.controler, place.location, place.sequence);
-    if (slot == card) slot = {};
+    if (slot == card) {
+      slot = {};
+      game().players[place.controler].taken &= ~ZoneBit(place.location, place.sequence);
+    }
     return;
   }
   if (place.location == LOCATION_OVERLAY) NoteWriteTo(card->overlay_target);
@@ -75,6 +78,7 @@ void Put(Card card, Place place, Card host) {
   if (place.location == LOCATION_NONE) return;
   if (place.location & LOCATION_ONFIELD) {
     Slot(place.controler, place.location, place.sequence) = card;
+    game().players[place.controler].taken |= ZoneBit(place.location, place.sequence);
     return;
   }
   if (place.location == LOCATION_OVERLAY) card->overlay_target = host;

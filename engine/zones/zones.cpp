@@ -46,16 +46,17 @@ Zones Facing(Zones zones) { return (zones & kLeftExtraBit) << 1 | (zones & kRigh
 
 // ---- What takes them
 
+// The zones that hold a card, less those of the cards in `leaving`. Most questions name no card
+// that leaves, and are answered by the zones that Put keeps as taken.
 Zones Occupied(Player player, const Group& leaving) {
   const PlayerState& side = game().players[player];
-  Zones zones = 0;
-  auto note = [&](const auto& row, int shift) {
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      if (row[i] && (leaving.empty() || !leaving.IsContains(row[i]))) zones |= 1u << (i + shift);
-    }
-  };
-  note(side.monsters, 0);
-  note(side.spells, kSpellShift);
+  Zones zones = side.taken;
+  if (leaving.empty()) return zones;
+  for (Zones left = zones; left; left &= left - 1) {
+    const int bit = std::countr_zero(left);
+    const Card card = bit < kSpellShift ? side.monsters[bit] : side.spells[bit - kSpellShift];
+    if (leaving.IsContains(card)) zones &= ~(Zones{1} << bit);
+  }
   return zones;
 }
 
@@ -80,8 +81,12 @@ Zones Disabled(Player player, const Group& leaving) {
 // Under the older rules each Trap Monster also holds a Spell & Trap Zone: its own, or else another.
 Zones HeldByTrapMonsters(Player player, Zones taken, const Group& leaving) {
   Zones held = 0;
-  for (Card card : game().players[player].monsters) {
-    if (!card || leaving.IsContains(card) || !HoldsSpellZone(card)) continue;
+  const PlayerState& side = game().players[player];
+  for (Zones zones = side.taken & kMonsterRowBits; zones; zones &= zones - 1) {
+    const Card card = side.monsters[std::countr_zero(zones)];
+    // Only a Trap Card holds a zone, which is told before anything else is asked of it.
+    if (!(card->printed.type & TYPE_TRAP)) continue;
+    if (leaving.IsContains(card) || !HoldsSpellZone(card)) continue;
     Zones open = SpellZones() & ~taken & ~held;
     Zones own = ZoneBit(LOCATION_SZONE, card->last_spell_zone);
     held |= open & own ? own : LowestOf(open);

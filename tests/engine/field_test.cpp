@@ -142,6 +142,36 @@ TEST(Zones, EffectsDisableCapAndBarZones) {
   EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_SZONE), 1);
 }
 
+// The zones that hold a card are kept as cards come and go, so each way of filling or emptying one
+// must show at once, a card that leaves among them.
+TEST(Zones, TheFreeZonesFollowEveryCardThatComesOrGoes) {
+  Board board;
+  Card a = board.Place(me, LOCATION_MZONE), b = board.Place(me, LOCATION_MZONE);
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell);
+  const auto open = [](Player player) {
+    std::vector<bool> zones;
+    for (int sequence = 0; sequence < 5; ++sequence) {
+      zones.push_back(Duel::CheckLocation(player, LOCATION_MZONE, sequence));
+    }
+    return zones;
+  };
+  using Open = std::vector<bool>;
+  EXPECT_EQ(open(me), (Open{false, false, true, true, true}));
+  EXPECT_EQ(Duel::GetMZoneCount(me, b), 4);
+  EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_SZONE), 4);
+  Act(board, [=] {
+    EXPECT_TRUE(Duel::MoveSequence(b, 3));
+    EXPECT_TRUE(Duel::SwapSequence(a, b));
+  });
+  EXPECT_EQ(open(me), (Open{false, true, true, false, true}));
+  Act(board, [=] { EXPECT_EQ(Duel::GetControl(a, opponent), 1); });
+  EXPECT_EQ(open(me), (Open{false, true, true, true, true}));
+  EXPECT_EQ(Duel::GetMZoneCount(opponent), 4);
+  Act(board, [=] { Duel::SendtoGrave(Group(b) + spell, REASON_EFFECT); });
+  EXPECT_EQ(Duel::GetMZoneCount(me), 5);
+  EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_SZONE), 5);
+}
+
 TEST(Links, MarkersAndColumnsAreMirroredForTheOpponent) {
   Board board;
   Card link = board.Place(opponent, LOCATION_MZONE,

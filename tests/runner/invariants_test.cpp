@@ -88,4 +88,16 @@ TEST(Invariants, CardsThatComeAndGoAreCountedAsTheyMove) {
   EXPECT_EQ(runner::BrokenInvariant(), "a card names a place that does not hold it");
 }
 
+// The zones that hold a card are kept as cards come and go, so a card that changes zones behind the
+// rules' back, naming the zone that it moved to, still leaves the check broken.
+TEST(Invariants, AZoneFilledBehindTheRulesBackIsFound) {
+  Board board;
+  const Card card = board.Place(me, LOCATION_MZONE);
+  ASSERT_EQ(runner::BrokenInvariant(), std::nullopt);
+  std::swap(engine::Slot(me, LOCATION_MZONE, card->place.sequence),
+            engine::Slot(me, LOCATION_MZONE, card->place.sequence + 1));
+  ++card->place.sequence;
+  EXPECT_EQ(runner::BrokenInvariant(), "the zones counted as taken are not those that hold a card");
+}
+
 }  // namespace
