@@ -259,6 +259,29 @@ class WrittenWithin {
   Card card_;
 };
 
+// The Deck, hand, Graveyard, banishment and Extra Deck, numbered from 0.
+inline constexpr int kPileCount = 5;
+constexpr int PileNumber(Location pile) {
+  switch (pile) {
+    case LOCATION_DECK:
+      return 0;
+    case LOCATION_HAND:
+      return 1;
+    case LOCATION_GRAVE:
+      return 2;
+    case LOCATION_REMOVED:
+      return 3;
+    default:
+      return 4;
+  }
+}
+std::uint64_t NewPileMark();
+inline std::array<std::uint64_t, kPileCount> NewPileMarks() {
+  std::array<std::uint64_t, kPileCount> marks;
+  for (std::uint64_t& mark : marks) mark = NewPileMark();
+  return marks;
+}
+
 struct PlayerState {
   int life_points = 8000;
   std::array<Card, kMonsterZoneCount> monsters;
@@ -266,6 +289,9 @@ struct PlayerState {
   // The zones of both rows that hold a card, as bits of a zone mask; kept by Put as it fills and
   // empties them.
   Zones taken = 0;
+  // For each pile, by PileNumber: a mark that Put and Renumber set, whenever they change the pile
+  // or the Xyz materials of a card in it, to a value that no pile has had before.
+  std::array<std::uint64_t, kPileCount> pile_marks = NewPileMarks();
   Cards deck, hand, grave, banished, extra;
   Effects flags;
 };

@@ -96,6 +96,26 @@ int CheckPile(Player player, Location location, const Cards& pile) {
   return sequence;
 }
 
+// A pile as it was when it last passed: its mark and its size. Its cards pass again for as long as
+// neither has changed, as what they are checked for changes only with Put or Renumber, which set a
+// new mark; the size tells of a card added or taken out behind their backs.
+struct Passed {
+  std::uint64_t mark = 0;  // no pile's
+  std::size_t size = 0;
+};
+thread_local PerPlayer<std::array<Passed, kPileCount>> passed;
+
+// Checks the pile unless it is as it was when it last passed.
+int CheckPileIfChanged(Player player, Location location, const Cards& pile, std::uint64_t mark,
+                       Passed& last) {
+  if (last.mark == mark && last.size == pile.size()) [[likely]] {
+    return static_cast<int>(pile.size());
+  }
+  const int count = CheckPile(player, location, pile);
+  last = {mark, pile.size()};
+  return count;
+}
+
 void CheckCards() {
   std::ptrdiff_t found = 0;
   PerPlayer<Zones> held;
@@ -103,11 +123,16 @@ void CheckCards() {
     const PlayerState& side = game().players[player];
     found += CheckRow(player, LOCATION_MZONE, side.monsters, held[player]);
     found += CheckRow(player, LOCATION_SZONE, side.spells, held[player]);
-    found += CheckPile(player, LOCATION_DECK, side.deck);
-    found += CheckPile(player, LOCATION_HAND, side.hand);
-    found += CheckPile(player, LOCATION_GRAVE, side.grave);
-    found += CheckPile(player, LOCATION_REMOVED, side.banished);
-    found += CheckPile(player, LOCATION_EXTRA, side.extra);
+    std::array<Passed, kPileCount>& seen = passed[player];
+    const auto pile = [&](Location location, const Cards& cards) {
+      const int number = PileNumber(location);
+      return CheckPileIfChanged(player, location, cards, side.pile_marks[number], seen[number]);
+    };
+    found += pile(LOCATION_DECK, side.deck);
+    found += pile(LOCATION_HAND, side.hand);
+    found += pile(LOCATION_GRAVE, side.grave);
+    found += pile(LOCATION_REMOVED, side.banished);
+    found += pile(LOCATION_EXTRA, side.extra);
   }
   // Each card that names a place was counted in the place that it names, and none twice.
   if (found != game().placed) {

@@ -1,11 +1,28 @@
 #include "piles.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "game.h"
 
 namespace engine {
 namespace {
+
+constexpr Location kPiles =
+    LOCATION_DECK | LOCATION_HAND | LOCATION_GRAVE | LOCATION_REMOVED | LOCATION_EXTRA;
+
+// Shared by every duel, so that no two piles are ever given the same mark.
+std::atomic<std::uint64_t> last_pile_mark{0};
+
+void MarkPile(Player player, Location location) {
+  game().players[player].pile_marks[PileNumber(location)] = NewPileMark();
+}
+
+// The Xyz materials of a card that lies in a pile are checked with the pile.
+void MarkPileOf(Card host) {
+  if (host && (host->place.location & kPiles))
+    MarkPile(host->place.controler, host->place.location);
+}
 
 // Writes the sequences from `first` on, after the pile changed there. Every change to a pile
 // renumbers what follows it, so the cards below it keep theirs.
@@ -26,7 +43,12 @@ void TakeOut(Card card) {
     }
     return;
   }
-  if (place.location == LOCATION_OVERLAY) NoteWriteTo(card->overlay_target);
+  if (place.location == LOCATION_OVERLAY) {
+    NoteWriteTo(card->overlay_target);
+    MarkPileOf(card->overlay_target);
+  } else {
+    MarkPile(place.controler, place.location);
+  }
   Cards& pile = place.location == LOCATION_OVERLAY ? card->overlay_target->overlays
                                                    : Pile(place.controler, place.location);
   const auto first = std::ranges::find(pile, card);
@@ -81,7 +103,12 @@ void Put(Card card, Place place, Card host) {
     game().players[place.controler].taken |= ZoneBit(place.location, place.sequence);
     return;
   }
-  if (place.location == LOCATION_OVERLAY) card->overlay_target = host;
+  if (place.location == LOCATION_OVERLAY) {
+    card->overlay_target = host;
+    MarkPileOf(host);
+  } else {
+    MarkPile(place.controler, place.location);
+  }
   Cards& pile = card->overlay_target ? host->overlays : Pile(place.controler, place.location);
   const auto sequence = static_cast<std::size_t>(place.sequence);
   const std::size_t at = sequence < pile.size() ? sequence : pile.size();
@@ -89,7 +116,15 @@ void Put(Card card, Place place, Card host) {
   RenumberFrom(pile, at);
 }
 
+std::uint64_t NewPileMark() { return last_pile_mark.fetch_add(1, std::memory_order_relaxed) + 1; }
+
 void Renumber(Cards& pile) {
+  for (Player player : BOTH_PLAYERS) {
+    for (Location location :
+         {LOCATION_DECK, LOCATION_HAND, LOCATION_GRAVE, LOCATION_REMOVED, LOCATION_EXTRA}) {
+      if (&Pile(player, location) == &pile) MarkPile(player, location);
+    }
+  }
   int sequence = 0;
   for (Card card : pile) card->place.sequence = sequence++;
 }

@@ -100,4 +100,40 @@ TEST(Invariants, AZoneFilledBehindTheRulesBackIsFound) {
   EXPECT_EQ(runner::BrokenInvariant(), "the zones counted as taken are not those that hold a card");
 }
 
+// A pile that passed is passed over until it changes, so each change that spoils it must mark it:
+// materials given to a card in a pile, a card added behind the rules' back, and a pile of a later
+// duel spoiled the same way as one of an earlier duel that passed.
+TEST(Invariants, APileIsCheckedAgainOnceItChanges) {
+  {
+    Board board;
+    board.Fill(me, LOCATION_GRAVE, 2);
+    const Card card = board.Place(me, LOCATION_GRAVE);
+    const Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
+    const Card material = board.Attach(xyz);
+    ASSERT_EQ(runner::BrokenInvariant(), std::nullopt);
+    engine::Put(material, {me, LOCATION_OVERLAY, 0, POS_FACEUP}, card);
+    EXPECT_EQ(runner::BrokenInvariant(),
+              engine::Describe(card) + " kept Xyz materials off the field");
+  }
+  {
+    Board board;
+    board.Fill(me, LOCATION_DECK, 3);
+    const Card card = board.Place(me, LOCATION_HAND);
+    ASSERT_EQ(runner::BrokenInvariant(), std::nullopt);
+    Pile(me, LOCATION_DECK).insert(Pile(me, LOCATION_DECK).begin(), card);
+    EXPECT_EQ(runner::BrokenInvariant(),
+              engine::Describe(card) + " lies in one place and names another");
+  }
+  // Done twice alike, in two duels: only the second is spoiled.
+  for (bool spoiled : {false, true}) {
+    Board board;
+    const Card top = board.Fill(me, LOCATION_EXTRA, 3)[2];
+    if (spoiled) top->place.sequence = 0;
+    EXPECT_EQ(runner::BrokenInvariant(),
+              spoiled
+                  ? std::optional(engine::Describe(top) + " lies in one place and names another")
+                  : std::nullopt);
+  }
+}
+
 }  // namespace
