@@ -20,8 +20,10 @@ struct Allowance {
 bool HasNormalSummonLeft(Player player) {
   if (game().Has(DUEL_UNLIMITED_SUMMONS)) return true;
   int limit = 1;
-  for (Effect effect : EffectsOn(player, EFFECT_SET_SUMMON_COUNT_LIMIT)) {
-    limit = std::max(limit, ValueOf(effect).Int());
+  if (!game().index[EFFECT_SET_SUMMON_COUNT_LIMIT].empty()) {
+    for (Effect effect : EffectsOn(player, EFFECT_SET_SUMMON_COUNT_LIMIT)) {
+      limit = std::max(limit, ValueOf(effect).Int());
+    }
   }
   return game().summons.normal_summons[player] < limit;
 }
@@ -125,8 +127,10 @@ std::vector<Allowance> AllowancesFor(Card card, Player player, bool set,
   if (!IsCandidate(card, player, set, as_if_in_hand)) return allowances;
   SummonTerms terms{.min_tributes = options.min_tributes, .zones = options.zones, .set = set};
   if (options.ignore_count || HasNormalSummonLeft(player)) allowances.push_back({{}, terms});
-  if (!options.ignore_count && Duel::IsPlayerCanAdditionalSummon(player)) {
-    for (Effect extra : EffectsOn(card, set ? EFFECT_EXTRA_SET_COUNT : EFFECT_EXTRA_SUMMON_COUNT)) {
+  const EffectCode extra_code = set ? EFFECT_EXTRA_SET_COUNT : EFFECT_EXTRA_SUMMON_COUNT;
+  if (!options.ignore_count && Duel::IsPlayerCanAdditionalSummon(player) &&
+      !game().index[extra_code].empty()) {
+    for (Effect extra : EffectsOn(card, extra_code)) {
       allowances.push_back({extra, UnderExtra(extra, card, terms)});
     }
   }
