@@ -103,7 +103,9 @@ class AdjustingScope {
   AdjustingScope() { game().adjust.adjusting = true; }
   ~AdjustingScope() {
     game().adjust.adjusting = false;
-    game().moves.operated = operated_;
+    // Most adjustments leave the group itself in place, and it needs no handing back.
+    Group& operated = game().moves.operated;
+    if (&operated.cards() != &operated_.cards()) operated = operated_;
   }
 
  private:

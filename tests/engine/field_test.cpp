@@ -611,6 +611,22 @@ TEST(Adjusting, ConsequencesFollowOneAnother) {
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE) && !second.IsReason(REASON_DESTROY));
 }
 
+// What the rules move as they adjust the duel within an operation is not what the operation moved.
+TEST(Adjusting, TheRulesLeaveTheOperatedCardsAsTheyWere) {
+  Board board;
+  Card doomed = board.Place(me, LOCATION_MZONE), target = board.Place(opponent, LOCATION_MZONE);
+  SingleEffect(doomed, EFFECT_SELF_DESTROY)
+      .WhileIn(LOCATION_MZONE)
+      .SetCondition([target](Effect) { return !target.IsOnField(); })
+      .Register();
+  Act(board, [=] {
+    EXPECT_EQ(Duel::Destroy(target, REASON_EFFECT), 1);
+    Duel::Readjust();
+    EXPECT_TRUE(doomed.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(Duel::GetOperatedGroup().Equal(target));
+  });
+}
+
 TEST(Adjusting, ReadjustRunsTheWatchersAgain) {
   Board board;
   Card ruler = board.Place(me, LOCATION_SZONE, kSpell);
