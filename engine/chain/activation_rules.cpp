@@ -198,8 +198,10 @@ std::optional<Effects> PermissionsFor(Card card, Player player) {
   if (!(card->printed.type & TYPE_TRAP) || !(from_hand || (card->status & STATUS_SET_TURN))) {
     return std::nullopt;
   }
-  return UsableEffectsOn(card, from_hand ? EFFECT_TRAP_ACT_IN_HAND : EFFECT_TRAP_ACT_IN_SET_TURN,
-                         player);
+  const Code leave = from_hand ? EFFECT_TRAP_ACT_IN_HAND : EFFECT_TRAP_ACT_IN_SET_TURN;
+  // Most duels list no such leave at all, and looking on the card would find none.
+  if (game().index[leave].empty()) return Effects{};
+  return UsableEffectsOn(card, leave, player);
 }
 
 Effects ActivationCosts(Effect effect, Player player) {
