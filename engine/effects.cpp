@@ -230,14 +230,18 @@ bool ReachesOthers(Effect effect) {
 namespace {
 
 // Not in reach of an offer for where its card lies, as IsAtHand would find before any callback: in
-// a Deck that it does not reach out of, or an activation, quick or ignition effect in the Extra
-// Deck whose range leaves it out (a card is activated only from the hand or the Spell & Trap Zone,
-// and those effects work only within their range).
+// a Deck that it does not reach out of, an activation, quick or ignition effect in the Extra Deck
+// whose range leaves it out, or an activation of a card in a Graveyard or banished (a card is
+// activated only from the hand or the Spell & Trap Zone, and those effects work only within their
+// range).
 bool LiesOutOfReach(Effect effect) {
   Card card = effect->bearer;
   if (!card || (effect->type & EFFECT_TYPE_XMATERIAL)) return false;
   const Location location = card->place.location;
   if (location == LOCATION_DECK) return !(effect->range & LOCATION_DECK);
+  if (location & (LOCATION_GRAVE | LOCATION_REMOVED)) {
+    return (effect->type & EFFECT_TYPE_ACTIVATE) && !(effect->type & EFFECT_TYPE_CONTINUOUS);
+  }
   constexpr EffectType kRanged =
       EFFECT_TYPE_ACTIVATE | EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F | EFFECT_TYPE_IGNITION;
   return location == LOCATION_EXTRA && (effect->type & kRanged) &&
@@ -256,8 +260,10 @@ const Effects& EffectIndex::OutsideTheDecks(Code code, EffectType types) const {
     of_code.push_back({.types = types});
     kept = of_code.end() - 1;
   }
-  if (kept->changes == changes_) return kept->effects;
-  kept->changes = changes_;
+  // Each count only grows, so their sum moves whenever either does.
+  const std::uint64_t now = changes_ + discards_;
+  if (kept->changes == now) return kept->effects;
+  kept->changes = now;
   kept->effects.clear();
   for (Effect effect : (*this)[code]) {
     if ((effect->type & types) && !LiesOutOfReach(effect)) kept->effects.push_back(effect);

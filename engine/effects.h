@@ -26,14 +26,17 @@ class EffectIndex {
   const Effects& Reaching(Code code) const { return At(code).reaching; }
   void Add(Code code, Effect effect);
   void Remove(Code code, Effect effect);
-  // Those of some types, less the effects of cards in a Deck that do not reach out of it, and less
-  // the activations, quick and ignition effects of cards in the Extra Deck whose range leaves it
-  // out, which could not be activated there: most of a duel's effects. Kept until an effect is
-  // added or removed, a card enters or leaves a Deck or the Extra Deck or an effect's range
-  // changes, and copied like the rest before a callback runs.
+  // Those of some types, less the effects of cards in a Deck that do not reach out of it, the
+  // activations, quick and ignition effects of cards in the Extra Deck whose range leaves it out,
+  // and the activations of cards in a Graveyard or banished, which could not be activated there:
+  // most of a duel's effects. Kept until an effect is added or removed, a card enters or leaves a
+  // Deck, the Extra Deck, a Graveyard or the banishment or an effect's range changes, and copied
+  // like the rest before a callback runs.
   const Effects& OutsideTheDecks(Code code, EffectType types) const;
   // A card entered or left a Deck or the Extra Deck, or an effect's range changed.
   void Touch() { ++changes_; }
+  // A card entered or left a Graveyard or the banishment, which only OutsideTheDecks looks at.
+  void TouchDiscards() { ++discards_; }
   // Advances with every Touch, and whenever an effect is listed or unlisted.
   std::uint64_t Changes() const { return changes_; }
   // Some forced quick effect is listed, under whatever code. Few duels have one.
@@ -68,6 +71,7 @@ class EffectIndex {
   mutable std::array<std::vector<Kept>, kDense - kFirstOffered> dense_outside_;
   mutable std::unordered_map<std::int32_t, std::vector<Kept>> sparse_outside_;
   std::uint64_t changes_ = 1;
+  std::uint64_t discards_ = 0;
   int forced_quick_ = 0;
 };
 

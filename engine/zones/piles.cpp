@@ -86,6 +86,9 @@ void Put(Card card, Place place, Card host) {
   if ((card->place.location & kDecks) || (place.location & kDecks)) {
     game().index.Touch();
   }
+  // The offers' lists leave out what lies in these places, and take back only what leaves them:
+  // what enters them is left out the next time that the lists are made again.
+  if (card->place.location & (LOCATION_GRAVE | LOCATION_REMOVED)) game().index.TouchDiscards();
   if ((card->place.location & LOCATION_MZONE) || (place.location & LOCATION_MZONE)) {
     NoteMonsterChange();
   }

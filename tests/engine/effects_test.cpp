@@ -763,4 +763,30 @@ TEST(Offers, SkipTheExtraDeckOnlyWhileTheEffectStaysThere) {
   EXPECT_EQ(used, 1);
 }
 
+// Nor do they ask about the activations of cards in a Graveyard or banished, but a card that has
+// left either since they were last made is offered again, as one that has just gone there is not.
+TEST(Offers, SkipTheActivationsOfDiscardsOnlyWhileTheCardStaysThere) {
+  const std::pair<Location, Location> moves[] = {
+      {LOCATION_GRAVE, LOCATION_HAND},
+      {LOCATION_REMOVED, LOCATION_HAND},
+      {LOCATION_HAND, LOCATION_GRAVE},
+  };
+  for (auto [from, to] : moves) {
+    Board board;
+    const Card spell = board.Place(me, from, Plain{.type = TYPE_SPELL});
+    Activation(spell).Register();
+    const Card trap = board.PlaceQuick(me, TYPE_TRAP, {.operation = [spell, to](const Call&) {
+                                         if (to == LOCATION_HAND) {
+                                           Duel::SendtoHand(spell, REASON_EFFECT);
+                                         } else {
+                                           Duel::SendtoGrave(spell, REASON_EFFECT);
+                                         }
+                                       }});
+    EXPECT_EQ(board.CanActivate(spell), from == LOCATION_HAND);
+    board.Activate(trap).Resolve();
+    ASSERT_TRUE(spell.IsLocation(to));
+    EXPECT_EQ(board.CanActivate(spell), to == LOCATION_HAND) << from;
+  }
+}
+
 }  // namespace
