@@ -1,7 +1,8 @@
 # A thin front to the CMake presets.
 #
 #   make run [ARGS=...]         play a sample duel
-#   make build                  the optimised program, build/release/duel
+#   make build                  the optimised program, build/release/duel, guided by the profile of
+#                               a short training run of an instrumented build (build/profile)
 #   make test                   all tests
 #     FAMILY="a b"              only these families' cards and tests; it says what it leaves out
 #     ONLY="tests/x/y_test.cpp" only these test files, with no cards unless FAMILY is given

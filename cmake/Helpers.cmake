@@ -1,7 +1,12 @@
 set(generated_dir "${PROJECT_BINARY_DIR}/generated")
 
-# Writes a generated file, leaving it untouched if it already has this content.
+# Writes a generated file, leaving it untouched if it already has this content. A source file names
+# itself by its place in the build folder, so that its functions are the same to the compiler in
+# every build folder and a profile made in one serves another.
 function(generate_file name content)
+  if(name MATCHES "[.]cpp$")
+    set(content "#line 1 \"generated/${name}\"\n${content}")
+  endif()
   file(CONFIGURE OUTPUT "${generated_dir}/${name}" CONTENT "@content@" @ONLY)
 endfunction()
 
@@ -34,16 +39,18 @@ function(add_objects name)
 endfunction()
 
 # One generated unit that includes the files, which costs a tenth of compiling them one by one.
-# Their file-local names must not clash. The paths are relative, so that checkouts share a cache.
+# Their file-local names must not clash. The files are included by their paths in the repository, so
+# that the unit is the same in every build folder: checkouts share a cache, and a profile made in one
+# build folder serves another.
 function(join_sources out name)
-  file(RELATIVE_PATH root "${generated_dir}" "${PROJECT_SOURCE_DIR}")
-  string(REGEX REPLACE "/$" "" root "${root}")
   set(text "")
   foreach(file IN LISTS ARGN)
-    string(APPEND text "#include \"${root}/${file}\"\n")
+    string(APPEND text "#include \"${file}\"\n")
   endforeach()
   generate_file(${name}_unit.cpp "${text}")
-  set(${out} "${generated_dir}/${name}_unit.cpp" PARENT_SCOPE)
+  set(unit "${generated_dir}/${name}_unit.cpp")
+  set_source_files_properties("${unit}" PROPERTIES COMPILE_OPTIONS "-iquote${PROJECT_SOURCE_DIR}")
+  set(${out} "${unit}" PARENT_SCOPE)
 endfunction()
 
 # As add_objects, for code that is worth optimising in every build. The SOURCES are joined into one
@@ -53,6 +60,17 @@ function(add_layer name)
   join_sources(unit ${name} ${arg_SOURCES})
   add_objects(${name} SOURCES ${unit} ${arg_APART} FOLDER ${arg_FOLDER} USES ${arg_USES})
   target_compile_options(${name} PRIVATE ${layer_options})
+endfunction()
+
+# Gives the targets the options of the profile, if the build has one. They bypass the compiler
+# cache, which cannot tell which counts a unit was optimised by.
+function(guide_by_profile)
+  if(profile_options)
+    foreach(target IN LISTS ARGN)
+      target_compile_options(${target} PRIVATE ${profile_options})
+      set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER "")
+    endforeach()
+  endif()
 endfunction()
 
 # add_program(name [EXCLUDE_FROM_ALL] OBJECTS target ... [LIBRARIES library ...])

@@ -43,7 +43,6 @@ if(CCACHE_PROGRAM)
   string(REGEX REPLACE "/$" "" source_from_build "${source_from_build}")
   add_compile_options("-ffile-prefix-map=${source_from_build}/=")
 endif()
-add_compile_options(-ffile-prefix-map=generated/../../../=)
 
 # Precompiled headers are left as they are: CMake would mark them as system headers, which hides
 # the warnings of everything they include.
@@ -73,6 +72,30 @@ if(NOT CMAKE_BUILD_TYPE STREQUAL "Sanitize")
   if(LINKER_PACKS_RELOCATIONS AND NOT CMAKE_EXE_LINKER_FLAGS MATCHES "unresolved-symbols")
     list(APPEND program_link_options -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
   endif()
+endif()
+
+# The release build is guided by a profile of the duel program at work: `generate` builds it
+# instrumented, to write its counts to a folder when it is run, and `use` optimises it by the counts
+# that such a build wrote (tools/build makes and trains one in build/profile). The counts are kept by
+# the object's path in its build folder, which is the same in both, and are read for a function only
+# if it is the same function, so the profile must come from the same sources; the compiler stops on
+# one that does not. Only the duel program's own objects take the options (`guide_by_profile`).
+set(DUELWRIGHT_PROFILE "" CACHE STRING "generate, use, or empty for no profile")
+set(DUELWRIGHT_PROFILE_DIR "${PROJECT_BINARY_DIR}/counts" CACHE PATH "Where the counts lie")
+set(profile_options "")
+if(DUELWRIGHT_PROFILE STREQUAL "generate")
+  set(profile_options "-fprofile-generate=${DUELWRIGHT_PROFILE_DIR}")
+  add_link_options(-fprofile-generate)
+elseif(DUELWRIGHT_PROFILE STREQUAL "use")
+  if(NOT IS_DIRECTORY "${DUELWRIGHT_PROFILE_DIR}")
+    message(FATAL_ERROR "No profile in ${DUELWRIGHT_PROFILE_DIR}: `make build` trains one first.")
+  endif()
+  set(profile_options "-fprofile-use=${DUELWRIGHT_PROFILE_DIR}")
+elseif(DUELWRIGHT_PROFILE)
+  message(FATAL_ERROR "DUELWRIGHT_PROFILE is generate, use or empty, not ${DUELWRIGHT_PROFILE}.")
+endif()
+if(profile_options)
+  list(APPEND profile_options "-fprofile-prefix-path=${PROJECT_BINARY_DIR}")
 endif()
 
 find_package(Threads REQUIRED)
