@@ -90,7 +90,11 @@ elseif(DUELWRIGHT_PROFILE STREQUAL "use")
   if(NOT IS_DIRECTORY "${DUELWRIGHT_PROFILE_DIR}")
     message(FATAL_ERROR "No profile in ${DUELWRIGHT_PROFILE_DIR}: `make build` trains one first.")
   endif()
-  set(profile_options "-fprofile-use=${DUELWRIGHT_PROFILE_DIR}")
+  # What the training did not run is optimised as it would be without a profile, not for size, as
+  # duels between other decks run it. The counts mislead the analysis of uninitialised uses; the
+  # other builds still make it.
+  set(profile_options "-fprofile-use=${DUELWRIGHT_PROFILE_DIR}" -fprofile-partial-training
+                      -Wno-maybe-uninitialized)
 elseif(DUELWRIGHT_PROFILE)
   message(FATAL_ERROR "DUELWRIGHT_PROFILE is generate, use or empty, not ${DUELWRIGHT_PROFILE}.")
 endif()
