@@ -138,13 +138,6 @@ bool HasMonsterEffects(Card card) {
   return card.IsMonster() && (card.IsType(TYPE_EFFECT) || card.IsOriginalType(TYPE_EFFECT));
 }
 
-NegationState::Counts CountsNow(const Game& duel) {
-  return {.changes = duel.Changes(),
-          .index = duel.index.Changes(),
-          .monsters = duel.adjust.monster_changes,
-          .equips = duel.adjust.equip_changes};
-}
-
 // A look that marks or unmarks nothing and asks no script reads only what the engine keeps, and
 // each write of that advances one of these counts; while none has moved since such a look, another
 // would find the same. The last field id cannot move either, so `settled_at` stays right. Within a
@@ -153,13 +146,13 @@ NegationState::Counts CountsNow(const Game& duel) {
 bool RefreshMarks() {
   Game& duel = game();
   NegationState& negation = duel.negation;
-  if (negation.at_rest == CountsNow(duel)) return false;
+  if (negation.at_rest == RestCountsNow()) return false;
   negation.at_rest = {};
   const std::uint64_t invocations = duel.invocations;
   const bool forbidden = RefreshForbidden();
   const bool negated = RefreshNegation();
   if (!forbidden && !negated && duel.invocations == invocations && duel.consulting == 0) {
-    negation.at_rest = CountsNow(duel);
+    negation.at_rest = RestCountsNow();
   }
   return forbidden || negated;
 }
@@ -172,7 +165,18 @@ bool RefreshNegationAndGrants() {
   return marked || granted;
 }
 
-void ForgetNegationAtRest() { game().negation.at_rest = {}; }
+NegationState::Counts RestCountsNow() {
+  const Game& duel = game();
+  return {.changes = duel.Changes(),
+          .index = duel.index.Changes(),
+          .monsters = duel.adjust.monster_changes,
+          .equips = duel.adjust.equip_changes};
+}
+
+void ForgetNegationAtRest() {
+  game().negation.at_rest = {};
+  game().adjust.rules_at_rest = {};
+}
 
 }  // namespace engine
 

@@ -25,5 +25,8 @@ struct NegationState {
 bool RefreshNegationAndGrants();
 // The next refresh looks at every card, even if nothing that it reads seems to have changed.
 void ForgetNegationAtRest();
+// The counts that a look at rest is kept with: while they stay the same, nothing that such a look
+// reads has changed.
+NegationState::Counts RestCountsNow();
 
 }  // namespace engine

@@ -43,6 +43,9 @@ void FlipSummon(Player player, Card card);
 void CloseOpenSummons();
 // Sends away the cards that break a rule of uniqueness. True when there were any.
 bool EnforceUniqueness();
+// Whether the card of some rule of uniqueness stands where its rule holds. While none does,
+// EnforceUniqueness asks nothing.
+bool AnyUniquenessStands();
 // Starts the turn's summons and activity counts anew.
 void RenewSummonsForTurn();
 

@@ -60,6 +60,8 @@ bool EnforceUniqueness() {
   return any;
 }
 
+bool AnyUniquenessStands() { return std::ranges::any_of(game().summons.uniqueness, Stands); }
+
 }  // namespace engine
 
 using namespace engine;

@@ -24,13 +24,19 @@ bool MayApplyOnField(Code code) {
   });
 }
 
-// Where only one Field Spell may be active, the newer one destroys the other.
-bool EnforceOneField() {
+// Where only one Field Spell may be active, both players have one active: the newer one destroys
+// the other.
+bool IsFieldSpellOutnumbered() {
   if (!game().Has(DUEL_1_FIELD)) return false;
+  auto active = [](Card c) { return c && c.IsFaceup() && c.IsStatus(STATUS_EFFECT_ENABLED); };
+  return active(Slot(PLAYER_0, LOCATION_SZONE, kFieldZone)) &&
+         active(Slot(PLAYER_1, LOCATION_SZONE, kFieldZone));
+}
+
+bool EnforceOneField() {
+  if (!IsFieldSpellOutnumbered()) return false;
   Card a = Slot(PLAYER_0, LOCATION_SZONE, kFieldZone),
        b = Slot(PLAYER_1, LOCATION_SZONE, kFieldZone);
-  auto active = [](Card c) { return c && c.IsFaceup() && c.IsStatus(STATUS_EFFECT_ENABLED); };
-  if (!active(a) || !active(b)) return false;
   return Duel::Destroy(a->field_id < b->field_id ? a : b, REASON_RULE) > 0;
 }
 
@@ -72,11 +78,38 @@ bool EnforceOneRule() {
          EnforcePositions();
 }
 
+// Whether every rule would return at once, asking no script, if it were applied now. What each
+// reads to tell changes only with a move, a turn, an effect listed or unlisted or a write that
+// advances one of the negation refresh's counts, so that the answer holds while they stay the
+// same: the negation refresh is at rest, no grant is listed or held, the equip rule and the
+// control rule are at rest, no Trap Monster can be negated back, no two Field Spells are active
+// where only one may be, no card of a rule of uniqueness stands, no self-destruction may apply on
+// the field and no position is forced.
+bool RulesAreQuiet(const Game& duel) {
+  const EffectIndex& index = duel.index;
+  const AdjustState& state = duel.adjust;
+  return duel.negation.at_rest == RestCountsNow() && duel.grants.empty() &&
+         index[kGrantEffects].empty() && duel.equip_steps.empty() &&
+         state.equips_settled_at == duel.Changes() &&
+         state.equips_settled_with == state.equip_changes && index[EFFECT_SET_CONTROL].empty() &&
+         state.control_settled_at == state.monster_changes &&
+         index[EFFECT_DISABLE_TRAPMONSTER].empty() && !IsFieldSpellOutnumbered() &&
+         !AnyUniquenessStands() && !MayApplyOnField(EFFECT_SELF_DESTROY) &&
+         !MayApplyOnField(EFFECT_SELF_TOGRAVE) && index[EFFECT_SET_POSITION].empty();
+}
+
+bool AreRulesAtRest() { return game().adjust.rules_at_rest == RestCountsNow(); }
+
 void Settle() {
   for (int round = 0; round < kMostAdjustments; ++round) {
     CheckWinner();
     if (HasEnded()) return;
-    if (!EnforceOneRule()) return ShowReversedDeckTops();
+    if (AreRulesAtRest()) return ShowReversedDeckTops();
+    if (!EnforceOneRule()) {
+      Game& duel = game();
+      if (RulesAreQuiet(duel)) duel.adjust.rules_at_rest = duel.negation.at_rest;
+      return ShowReversedDeckTops();
+    }
   }
   throw EndlessLoop{"the rules of the field"};
 }
@@ -116,8 +149,15 @@ class AdjustingScope {
 }  // namespace
 
 void Adjust() {
-  AdjustState& state = game().adjust;
+  Game& duel = game();
+  AdjustState& state = duel.adjust;
   if (state.adjusting || HasEnded()) return;
+  // With the rules at rest and nothing listed to run on EVENT_ADJUST, only the winner is left to
+  // be found.
+  if (AreRulesAtRest() && duel.index[EVENT_ADJUST].empty() &&
+      !(duel.global_flags & GLOBALFLAG_DECK_REVERSE_CHECK)) {
+    return CheckWinner();
+  }
   AdjustingScope scope;
   Settle();
   for (int round = 0; round < kMostAdjustments && !HasEnded(); ++round) {

@@ -1,6 +1,7 @@
 // What follows from the state of the duel without anybody acting.
 #pragma once
 
+#include "negation.h"
 #include "state.h"
 
 namespace engine {
@@ -22,6 +23,11 @@ struct AdjustState {
   std::uint64_t equip_changes = 0;
   std::uint64_t equips_settled_at = ~std::uint64_t{0};
   std::uint64_t equips_settled_with = ~std::uint64_t{0};
+  // The negation refresh's counts (RestCountsNow) when a round of the rules found that none of them
+  // could act or ask a script: each rule was at a rest of its own that holds until one of those
+  // counts moves, or had nothing listed to act on. While the counts stay there, a round would find
+  // the same, and none is made. Forgotten with the negation refresh's rest.
+  NegationState::Counts rules_at_rest;
 };
 
 // Applies what follows from the state of the duel until nothing more does: negation, control,

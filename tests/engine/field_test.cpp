@@ -611,6 +611,52 @@ TEST(Adjusting, ConsequencesFollowOneAnother) {
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE) && !second.IsReason(REASON_DESTROY));
 }
 
+// A change between face-up positions moves no card and issues no id, and the forced position asks
+// no script, yet the rules, applied just before it, must turn the monster back when applied again.
+TEST(Adjusting, AForcedPositionIsRestoredAfterAChangeBetweenFaceUpPositions) {
+  Board board;
+  Card ruler = board.Place(me, LOCATION_SZONE, kSpell);
+  Card monster = board.Place(me, LOCATION_MZONE, Plain{}, {.position = POS_FACEUP_DEFENSE});
+  FieldEffect(ruler, LOCATION_SZONE, EFFECT_SET_POSITION)
+      .SetTargetRange(LOCATION_MZONE, LOCATION_NONE)
+      .SetValue(POS_FACEUP_DEFENSE)
+      .Register();
+  board.Settle().Resolve();
+  Act(board, [=] {
+    Duel::Readjust();
+    EXPECT_EQ(Duel::ChangePosition(monster, POS_FACEUP_ATTACK), 1);
+    EXPECT_TRUE(monster.IsAttackPos());
+    Duel::Readjust();
+    EXPECT_TRUE(monster.IsDefensePos());
+  });
+  EXPECT_TRUE(monster.IsDefensePos());
+}
+
+// Under the old rules only one Field Spell may be active: a Set one that is activated makes the
+// other player's go as it resolves, when its card is enabled with nothing moved. Here the rules are
+// applied just before that, as the link begins to resolve, and the other is looked for once the
+// link is done, before the rules are applied as the chain ends.
+TEST(Adjusting, UnderOldRulesAFieldSpellActivatedLaterDestroysTheOther) {
+  Board board({.mode = DUEL_MODE_MR2});
+  Card theirs = board.Place(opponent, LOCATION_FZONE, kFieldSpell);
+  Card mine = board.Place(me, LOCATION_FZONE, kFieldSpell, {.position = POS_FACEDOWN});
+  Activation(mine).Register();
+  Card ruler = board.Place(me, LOCATION_SZONE, kSpell);
+  Watcher(ruler, LOCATION_SZONE, EVENT_CHAIN_SOLVING)
+      .SetOperation([](const Call&) { Duel::Readjust(); })
+      .Register();
+  bool gone = false;
+  Watcher(ruler, LOCATION_SZONE, EVENT_CHAIN_END)
+      .SetOperation([&gone, theirs](const Call&) { gone = theirs.IsLocation(LOCATION_GRAVE); })
+      .Register();
+  board.Settle().Resolve();
+  ASSERT_TRUE(theirs.IsOnField());
+  board.Activate(mine).Resolve();
+  EXPECT_TRUE(gone);
+  EXPECT_TRUE(mine.IsLocation(LOCATION_FZONE) && mine.IsFaceup());
+  EXPECT_TRUE(theirs.IsReason(REASON_RULE | REASON_DESTROY));
+}
+
 // What the rules move as they adjust the duel within an operation is not what the operation moved.
 TEST(Adjusting, TheRulesLeaveTheOperatedCardsAsTheyWere) {
   Board board;
