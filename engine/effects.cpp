@@ -146,32 +146,6 @@ void CollectFor(Card card, Code code, List& found) {
   }
 }
 
-// A few effects held in place, and any more on the heap: the snapshot that a lookup for the first
-// that applies walks, which most often holds none or one.
-class FewEffects {
- public:
-  void push_back(Effect effect) {
-    if (size_ < kHeld) {
-      held_[size_++] = effect;
-    } else {
-      if (more_.empty()) more_.assign(held_.begin(), held_.end());
-      more_.push_back(effect);
-      ++size_;
-    }
-  }
-  const Effect* begin() const { return size_ <= kHeld ? held_.data() : more_.data(); }
-  const Effect* end() const { return begin() + size_; }
-  Effect* begin() { return size_ <= kHeld ? held_.data() : more_.data(); }
-  Effect* end() { return begin() + size_; }
-  std::size_t size() const { return size_; }
-
- private:
-  static constexpr std::size_t kHeld = 8;
-  std::array<Effect, kHeld> held_;
-  Effects more_;
-  std::size_t size_ = 0;
-};
-
 bool ReachesAsPlayer(Effect effect, Player player) {
   return IsStanding(effect) && ReachesPlayer(effect, player);
 }

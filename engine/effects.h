@@ -3,6 +3,7 @@
 // reset effects while one is walked.
 #pragma once
 
+#include <array>
 #include <unordered_map>
 
 #include "state.h"
@@ -16,6 +17,33 @@ inline constexpr EffectType kActivatedTypes =
 // Codes under which effects without an event of their own are also listed.
 inline constexpr Code kIgnitionEffects = 380;
 inline constexpr Code kGrantEffects = 381;
+
+// A few effects held in place, and any more on the heap: a snapshot that most often holds none or
+// one, as that which a lookup for the first effect that applies walks, or the effects that may
+// listen to an event.
+class FewEffects {
+ public:
+  void push_back(Effect effect) {
+    if (size_ < kHeld) {
+      held_[size_++] = effect;
+    } else {
+      if (more_.empty()) more_.assign(held_.begin(), held_.end());
+      more_.push_back(effect);
+      ++size_;
+    }
+  }
+  const Effect* begin() const { return size_ <= kHeld ? held_.data() : more_.data(); }
+  const Effect* end() const { return begin() + size_; }
+  Effect* begin() { return size_ <= kHeld ? held_.data() : more_.data(); }
+  Effect* end() { return begin() + size_; }
+  std::size_t size() const { return size_; }
+
+ private:
+  static constexpr std::size_t kHeld = 8;
+  std::array<Effect, kHeld> held_;
+  Effects more_;
+  std::size_t size_ = 0;
+};
 
 class EffectIndex {
  public:

@@ -54,8 +54,8 @@ void RunContinuousEffectsOf(const QueuedEvent& queued) {
   const Event& event = queued.event;
   // Most events have no effect listed under their code at all.
   if (game().index[event.code].empty()) return;
-  KeptList<Effect> listeners;
-  GatherListeners(queued, EFFECT_TYPE_CONTINUOUS, *listeners);
+  FewEffects listeners;
+  GatherListeners(queued, EFFECT_TYPE_CONTINUOUS, listeners);
   for (Effect effect : listeners) {
     if (!ListensTo(effect, queued.card)) continue;
     Player player = UserOf(effect, event);

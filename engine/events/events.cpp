@@ -84,8 +84,10 @@ void RaiseAboutActor(const Cards& cards, EventCode code) {
   RaiseSingly(cards, [&](const Group& group) { return EventOf(code, group, cause); });
 }
 
-void FlushEvents() {
-  if (game().events.queue.empty() || game().consulting > 0) return;
+namespace {
+
+// Kept out of line, so that a flush with nothing queued, as most are, costs a few instructions.
+[[gnu::noinline]] void FlushQueue() {
   int& depth = game().events.flush_depth;
   if (depth >= kDeepestNesting) throw EndlessLoop{"continuous effects"};
   const ScopedValue nested(depth, depth + 1);
@@ -98,6 +100,13 @@ void FlushEvents() {
   }
   for (const QueuedEvent& queued : batch) RunContinuousEffectsOf(queued);
   NoteTriggers(*batch);
+}
+
+}  // namespace
+
+void FlushEvents() {
+  if (game().events.queue.empty() || game().consulting > 0) return;
+  FlushQueue();
 }
 
 void BeginMoment() {
@@ -134,7 +143,7 @@ bool ListensTo(Effect effect, Card card) {
 // a single or flip effect of another card, and anything but an equip or a lent effect that reaches
 // out. Only the card's own list and the index's reaching ones are read for an event on a card, as
 // most effects under a code are those of other cards lying in the Decks.
-void GatherListeners(const QueuedEvent& queued, EffectType types, Effects& into) {
+void GatherListeners(const QueuedEvent& queued, EffectType types, FewEffects& into) {
   const EffectIndex& index = game().index;
   const Code code = queued.event.code;
   const Effects& all = index[code];
@@ -154,7 +163,6 @@ void GatherListeners(const QueuedEvent& queued, EffectType types, Effects& into)
     }
     return;
   }
-  const std::size_t first = into.size();
   if (own) {
     for (Effect effect : card->effects) {
       if (effect->listed_as == code && (effect->type & types) && !ReachesOthers(effect)) {
@@ -167,10 +175,7 @@ void GatherListeners(const QueuedEvent& queued, EffectType types, Effects& into)
   }
   // The two parts interleave in the index; put them back in its order.
   const auto listed = [](Effect effect) { return effect->listed; };
-  const auto from = into.begin() + static_cast<std::ptrdiff_t>(first);
-  if (!std::ranges::is_sorted(from, into.end(), {}, listed)) {
-    std::ranges::sort(from, into.end(), {}, listed);
-  }
+  if (!std::ranges::is_sorted(into, {}, listed)) std::ranges::sort(into, {}, listed);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "effects.h"
 #include "scopes.h"
 #include "state.h"
 
@@ -83,11 +84,11 @@ Call CallFor(Effect effect, Player player, const Event& event);
 Player UserOf(Effect effect, const Event& event);
 // Whether the effect answers events on `card`, or with no card the events of the whole field.
 bool ListensTo(Effect effect, Card card);
-// Adds to `into`, in the index's order, the effects of any of `types` listed under the event's
-// code that ListensTo may find listening to it, whatever a callback does meanwhile: for an event
-// on a card, the card's own effects and those that reach out from other cards; for one of the
-// whole field, those that are neither single, flip nor equip effects.
-void GatherListeners(const QueuedEvent& queued, EffectType types, Effects& into);
+// Puts in `into`, which starts empty, in the index's order, the effects of any of `types` listed
+// under the event's code that ListensTo may find listening to it, whatever a callback does
+// meanwhile: for an event on a card, the card's own effects and those that reach out from other
+// cards; for one of the whole field, those that are neither single, flip nor equip effects.
+void GatherListeners(const QueuedEvent& queued, EffectType types, FewEffects& into);
 
 // The continuous effects of a code (an event, or a replacement such as EFFECT_DESTROY_REPLACE)
 // that could run now, their conditions aside: the single ones of `card`, with those that its equip

@@ -83,8 +83,8 @@ void Note(Effect effect, Player player, const QueuedEvent& queued) {
 
 void NoteTriggersOf(const QueuedEvent& queued, const std::vector<QueuedEvent>& batch) {
   if (game().index[queued.event.code].empty()) return;
-  KeptList<Effect> listeners;
-  GatherListeners(queued, kTriggerTypes, *listeners);
+  FewEffects listeners;
+  GatherListeners(queued, kTriggerTypes, listeners);
   for (Effect effect : listeners) {
     if (!ListensTo(effect, queued.card) || !CanTriggerFromItsPlace(effect)) continue;
     bool must_have_been_there = effect->flags2 & EFFECT_FLAG2_CHECK_SIMULTANEOUS;

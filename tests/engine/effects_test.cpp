@@ -225,6 +225,21 @@ TEST(Resets, AWatcherMayAddAndResetOthersOfTheSameEvent) {
   EXPECT_EQ(doomed.GetOwnerPlayer(), me);
 }
 
+// More effects listen to a card's event than a snapshot holds in place, and others of the same
+// code are another card's: each of the card's runs once, in the order in which they were listed.
+TEST(Events, EveryWatcherOfACardRunsInTheOrderListed) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE), other = board.Place(me, LOCATION_MZONE);
+  std::string ran;
+  for (char letter = 'a'; letter <= 'k'; ++letter) {
+    Watcher(letter == 'c' || letter == 'h' ? other : card, EVENT_CHANGE_POS)
+        .SetOperation([&ran, letter](const Call&) { ran += letter; })
+        .Register();
+  }
+  Let(board, [=] { Duel::ChangePosition(card, POS_FACEUP_DEFENSE); });
+  EXPECT_EQ(ran, "abdefgijk");
+}
+
 TEST(Flags, AreCountedByCodeKeepLabelsAndOutlastNegation) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kEffectMonster);
