@@ -210,7 +210,9 @@ Effect AddProcedure(Card c, Reason kind, const Steps& steps) {
     if (const MaterialOptions* options = GivenOptions(extra)) {
       return is_possible({e, As(monster, kind), kind, *options});
     }
-    return is_possible({e, As(monster, kind), kind, MaterialOptions{}});
+    // No options: those of each thread, made once, which nothing changes.
+    static thread_local const MaterialOptions kNone;
+    return is_possible({e, As(monster, kind), kind, kNone});
   };
   auto target = [kind, choose = steps.choose](const Call& call) {
     Group materials =

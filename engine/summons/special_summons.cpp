@@ -200,9 +200,10 @@ Summoning PlanProcedure(Effect procedure, Card card, Player player) {
   return summoning;
 }
 
-// A card's own procedure is not held back by its summoning conditions or its revive limit.
-bool CanUse(Effect procedure, Player player, SummonType kind, const std::any& extra) {
-  if (!IsStanding(procedure) || !procedure.CheckCountLimit(player)) return false;
+// A card's own procedure is not held back by its summoning conditions or its revive limit. For a
+// procedure found standing just before, with nothing asked since.
+bool CanUseStanding(Effect procedure, Player player, SummonType kind, const std::any& extra) {
+  if (!procedure.CheckCountLimit(player)) return false;
   Card card = SourceOf(procedure);
   Summoning summoning = PlanProcedure(procedure, card, player);
   if ((summoning.type & kind) != kind) return false;
@@ -217,6 +218,10 @@ bool CanUse(Effect procedure, Player player, SummonType kind, const std::any& ex
   const Argument arguments[] = {procedure, card, extra};
   return static_cast<bool>(
       Invoke(Purpose::Consult, {procedure, player}, procedure->condition, arguments));
+}
+
+bool CanUse(Effect procedure, Player player, SummonType kind, const std::any& extra) {
+  return IsStanding(procedure) && CanUseStanding(procedure, player, kind, extra);
 }
 
 Effects UsableProcedures(Card card, Player player, SummonType kind, const std::any& extra) {
@@ -282,8 +287,11 @@ void ListSummonProcedures(Player player, std::vector<Option>& into) {
     }
     return nullptr;
   };
+  KeptList<Effect> procedures;  // a snapshot, as asking may register effects
   for (EffectCode code : {EFFECT_SPSUMMON_PROC, EFFECT_SPSUMMON_PROC_GROUP}) {
-    for (Effect procedure : Effects(game().index[code])) {
+    const Effects& listed = game().index[code];
+    procedures->assign(listed.begin(), listed.end());
+    for (Effect procedure : procedures) {
       Card card = SourceOf(procedure);
       // Most procedures are of cards that lie where they cannot be used, which no script is asked.
       if (!card || card->place.controler != player || !IsStanding(procedure)) continue;
@@ -293,7 +301,7 @@ void ListSummonProcedures(Player player, std::vector<Option>& into) {
       } else {
         const std::uint64_t changes = game().Changes();
         const int faults = game().faults;
-        usable = CanUse(procedure, player, SUMMON_TYPE_SPECIAL, {});
+        usable = CanUseStanding(procedure, player, SUMMON_TYPE_SPECIAL, {});
         if (changes == game().Changes() && faults == game().faults && procedure->bearer == card &&
             !(card->place.location & LOCATION_ONFIELD)) {
           asked->push_back({card, procedure, usable, changes, faults});

@@ -416,6 +416,33 @@ TEST(SpecialSummon, AProcedureConfinedToTakenZonesIsNotOffered) {
   EXPECT_EQ(card.GetSequence(), 2);
 }
 
+// A procedure works only from its range, and nothing is asked of it where it cannot be used.
+TEST(SpecialSummon, AProcedureIsAskedOnlyWhereItStands) {
+  struct Asks {
+    int conditions = 0;
+  };
+  struct Case {
+    Location lies;
+    bool stands;
+  };
+  const Case cases[] = {{LOCATION_HAND, true},
+                        {LOCATION_DECK, false},
+                        {LOCATION_GRAVE, false},
+                        {LOCATION_REMOVED, false}};
+  for (const Case& c : cases) {
+    Board board;
+    Card card = board.Place(me, c.lies);
+    SummonProcedure(card, LOCATION_HAND)
+        .SetCondition([](Effect, Card) {
+          ++Duel::State<Asks>().conditions;
+          return true;
+        })
+        .Register();
+    EXPECT_EQ(board.CanSpecialSummon(card), c.stands) << c.lies;
+    EXPECT_EQ(Duel::State<Asks>().conditions > 0, c.stands) << c.lies;
+  }
+}
+
 TEST(SpecialSummon, StepsMakeOneSummonAndEffectsGivenMeanwhileSeeIt) {
   Board board;
   Group cards = board.Fill(me, LOCATION_GRAVE, 3);
