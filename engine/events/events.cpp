@@ -40,10 +40,14 @@ Event Detached(Event event) {
   return event;
 }
 
+// While nothing is queued, RaiseOn keeps no event whose code nothing is listed under, and none of
+// these is queued ahead of the others; so they are made only where they may be kept.
 template <class MakeEvent>
-void RaiseSingly(const Cards& cards, MakeEvent event_about) {
+void RaiseSingly(const Cards& cards, EventCode code, MakeEvent event_about) {
   if (cards.empty()) return;
-  for (Card card : cards) RaiseOn(card, event_about(card));
+  if (!game().index[code].empty() || !game().events.queue.empty()) {
+    for (Card card : cards) RaiseOn(card, event_about(card));
+  }
   Raise(event_about(Group(cards)));
 }
 
@@ -70,7 +74,7 @@ void RaiseOnAll(const Event& event) {
 }
 
 void RaiseAbout(const Cards& cards, EventCode code, int value, Player player, Reason reason) {
-  RaiseSingly(cards, [&](const Group& group) {
+  RaiseSingly(cards, code, [&](const Group& group) {
     Event event = EventOf(code, group, group.GetFirst()->cause);
     event.ep = RealOr(player, event.ep);
     event.ev = value;
@@ -81,7 +85,7 @@ void RaiseAbout(const Cards& cards, EventCode code, int value, Player player, Re
 
 void RaiseAboutActor(const Cards& cards, EventCode code) {
   const Cause cause = CauseOfActor();
-  RaiseSingly(cards, [&](const Group& group) { return EventOf(code, group, cause); });
+  RaiseSingly(cards, code, [&](const Group& group) { return EventOf(code, group, cause); });
 }
 
 namespace {

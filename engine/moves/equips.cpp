@@ -79,8 +79,10 @@ namespace {
   Cards lost, misplaced;
   bool bound = false;
   for (Player player : BOTH_PLAYERS) {
-    for (Card card : duel.players[player].spells) {
-      if (!card) continue;
+    const PlayerState& side = duel.players[player];
+    // Only the zones that hold a card, in the order of the row.
+    for (Zones zones = side.taken & kSpellRowBits; zones; zones &= zones - 1) {
+      Card card = side.spells[static_cast<std::size_t>(SequenceOf(zones))];
       bound |= static_cast<bool>(card->equip_target);
       if (HasLostTarget(card)) {
         lost.push_back(card);

@@ -240,6 +240,26 @@ TEST(Events, EveryWatcherOfACardRunsInTheOrderListed) {
   EXPECT_EQ(ran, "abdefgijk");
 }
 
+// A watcher of what leaves the field gives each card that leaves a watcher of its own arrival in
+// the Graveyard, an event that nothing was listed under as the move was made: the card's event of
+// that move still reaches it.
+TEST(Events, AWatcherGivenByAnEarlierEventOfTheMoveHearsTheCardsOwn) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE);
+  Card ruler = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  int heard = 0;
+  Watcher(ruler, LOCATION_SZONE, EVENT_LEAVE_FIELD)
+      .SetOperation([&heard](const Call& call) {
+        for (Card left : call.eg) {
+          Watcher(left, EVENT_TO_GRAVE).SetOperation([&heard](const Call&) { ++heard; }).Register();
+        }
+      })
+      .Register();
+  board.Destroy(me, card).Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(heard, 1);
+}
+
 TEST(Flags, AreCountedByCodeKeepLabelsAndOutlastNegation) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kEffectMonster);
