@@ -238,7 +238,13 @@ void ListNormalSummons(Player player, std::vector<Option>& into) {
     if (card) cards.push_back(card);
   }
   for (Card card : cards) {
+    // What IsCandidate refuses before it asks anything, for both: a forbidden card, one in the
+    // hand that is no monster. A monster already in a Monster Zone is never Set by this.
+    if (card->forbidden) continue;
+    const bool on_field = IsInMonsterZone(card);
+    if (!on_field && !(card->printed.type & TYPE_MONSTER)) continue;
     for (Command command : {Command::Summon, Command::SetMonster}) {
+      if (on_field && command == Command::SetMonster) break;
       if (CanNormalSummon(card, player, command == Command::SetMonster, {.ignore_count = false})) {
         into.push_back({.card = card, .command = command});
       }
