@@ -265,6 +265,21 @@ void TributeCheck(benchmark::State& state) {
 }
 BENCHMARK(TributeCheck)->Unit(benchmark::kMicrosecond);
 
+// The room that probes ask about: in the Monster Zones and the Spell & Trap Zones, and for a
+// monster of the Extra Deck, with and without a monster that would leave.
+void ZoneCounts(benchmark::State& state) {
+  CrowdedBoard board;
+  const Group leaving = Duel::GetFieldCard(PLAYER_0, LOCATION_MZONE, 0);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Duel::GetLocationCount(PLAYER_0, LOCATION_MZONE));
+    benchmark::DoNotOptimize(Duel::GetLocationCount(PLAYER_1, LOCATION_SZONE));
+    benchmark::DoNotOptimize(Duel::GetMZoneCount(PLAYER_0, leaving));
+    benchmark::DoNotOptimize(Duel::GetLocationCountFromEx(PLAYER_0));
+    benchmark::DoNotOptimize(Duel::GetLocationCountFromEx(PLAYER_0, leaving));
+  }
+}
+BENCHMARK(ZoneCounts)->Unit(benchmark::kMicrosecond);
+
 // The argument is the monster's Level: 12 can be made and 1 cannot; 11 only with one of the field's
 // two odd Levels.
 void SynchroMaterials(benchmark::State& state) {

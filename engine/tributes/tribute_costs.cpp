@@ -55,7 +55,7 @@ bool Duel::CheckReleaseGroup(Player player, const TributeOptions& options) {
 Group Duel::SelectReleaseGroup(Player player, const TributeOptions& options) {
   RequireMayAct("SelectReleaseGroup");
   Offering offering = OfferingOf(player, options);
-  bool any_will_do = !options.check && CostDestinationOf(player, options).IsFreeWithout({});
+  bool any_will_do = !options.check && CostDestinationOf(player, options).IsFree();
   Group chosen = any_will_do && !options.cancelable
                      ? PickAny(player, offering.pool, options.min, offering.most)
                      : PickOneByOne(player, offering, options.cancelable);

@@ -15,6 +15,10 @@ Group Continuations(const Offering& offering, const Group& chosen) {
 
 }  // namespace
 
+bool Destination::IsFree() const {
+  return !monster || FreeZones(field, LOCATION_MZONE, monster, options) != 0;
+}
+
 bool Destination::IsFreeWithout(const Group& leaving) const {
   return !monster || FreeZones(field, LOCATION_MZONE, monster, options, leaving) != 0;
 }

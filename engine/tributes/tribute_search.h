@@ -18,6 +18,7 @@ struct Destination {
   Player field;
   ZoneOptions options;
 
+  bool IsFree() const;
   bool IsFreeWithout(const Group& leaving) const;
 };
 

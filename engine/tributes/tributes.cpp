@@ -99,7 +99,7 @@ bool CanTributeFor(Card monster, Player player, const SummonTributes& tributes) 
   int min = LeastOf(tributes);
   if (min > tributes.max) return false;
   Destination destination = DestinationOf(monster, player, tributes);
-  if (tributes.max == 0) return destination.IsFreeWithout({});
+  if (tributes.max == 0) return destination.IsFree();
   Cards pool = TributesFor(monster, player, tributes);
   if (TotalWorthFor(pool, monster) < min || !destination.IsFreeWithout(Group(pool))) return false;
   return CanComplete(OfferingFor(monster, std::move(pool), destination, min, tributes.max), {});
@@ -109,8 +109,7 @@ Group ChooseTributesFor(Card monster, Player player, const SummonTributes& tribu
   if (tributes.max == 0 || !CanTributeFor(monster, player, tributes)) return {};
   Destination destination = DestinationOf(monster, player, tributes);
   Cards pool = TributesFor(monster, player, tributes);
-  bool any_will_do =
-      TotalWorthFor(pool, monster) == std::ssize(pool) && destination.IsFreeWithout({});
+  bool any_will_do = TotalWorthFor(pool, monster) == std::ssize(pool) && destination.IsFree();
   if (any_will_do && !tributes.cancelable) {
     return PickAny(player, pool, LeastOf(tributes), tributes.max);
   }

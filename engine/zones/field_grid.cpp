@@ -106,11 +106,12 @@ std::optional<Node> NodeOf(Card card) {
   return Node{card, card->place.controler, *CellOf(card), markers};
 }
 
+// With `pointing`, only the monsters printed with Link Arrows, as no other points anywhere.
 template <class Visit>
-void ForEachNode(Visit visit) {
+void ForEachNode(Visit visit, bool pointing = false) {
   for (Player player : BOTH_PLAYERS) {
     for (Card card : game().players[player].monsters) {
-      if (!card) continue;
+      if (!card || (pointing && !card->printed.markers)) continue;
       if (auto node = NodeOf(card)) visit(*node);
     }
   }
@@ -154,9 +155,11 @@ Player ViewerOf(Card card, Player player) { return RealOr(player, card->place.co
 
 Zones ZonesPointedTo(Player viewer, const Group& leaving) {
   Zones zones = 0;
-  ForEachNode([&](const Node& node) {
-    if (node.markers && !leaving.IsContains(node.card)) zones |= node.PointedZones(viewer);
-  });
+  ForEachNode(
+      [&](const Node& node) {
+        if (node.markers && !leaving.IsContains(node.card)) zones |= node.PointedZones(viewer);
+      },
+      /*pointing=*/true);
   return zones;
 }
 

@@ -12,7 +12,14 @@
 namespace engine {
 namespace {
 
-int ZoneCount(Zones zones) { return std::popcount(zones); }
+// Counted in line: the build targets processors without an instruction for it, where
+// std::popcount is a call.
+int ZoneCount(Zones zones) {
+  zones -= (zones >> 1) & 0x55555555u;
+  zones = (zones & 0x33333333u) + ((zones >> 2) & 0x33333333u);
+  zones = (zones + (zones >> 4)) & 0x0f0f0f0fu;
+  return static_cast<int>((zones * 0x01010101u) >> 24);
+}
 Zones LowestOf(Zones zones) { return zones & -zones; }
 
 // ---- The zones that the rules provide
@@ -46,12 +53,13 @@ Zones Facing(Zones zones) { return (zones & kLeftExtraBit) << 1 | (zones & kRigh
 
 // ---- What takes them
 
-// The zones that hold a card, less those of the cards in `leaving`. Most questions name no card
-// that leaves, and are answered by the zones that Put keeps as taken.
-Zones Occupied(Player player, const Group& leaving) {
-  const PlayerState& side = game().players[player];
-  Zones zones = side.taken;
-  if (leaving.empty()) return zones;
+// The cards that would leave, if any. Most questions name none, and make no group for it.
+using Leaving = const Group*;
+
+bool IsLeaving(Card card, Leaving leaving) { return leaving && leaving->IsContains(card); }
+
+// Those of `zones`, which hold a card, whose card is not in `leaving`.
+[[gnu::noinline]] Zones LessLeaving(const PlayerState& side, Zones zones, const Group& leaving) {
   for (Zones left = zones; left; left &= left - 1) {
     const int bit = std::countr_zero(left);
     const Card card = bit < kSpellShift ? side.monsters[bit] : side.spells[bit - kSpellShift];
@@ -60,11 +68,19 @@ Zones Occupied(Player player, const Group& leaving) {
   return zones;
 }
 
-bool LeavesWith(Effect effect, const Group& leaving) {
-  return effect->bearer && leaving.IsContains(effect->bearer);
+// The zones among `among` that hold a card, less those of the cards in `leaving`. Most questions
+// name no card that leaves, and are answered in line by the zones that Put keeps as taken.
+inline Zones Occupied(Player player, Leaving leaving, Zones among = ~Zones{0}) {
+  const PlayerState& side = game().players[player];
+  const Zones zones = side.taken & among;
+  return leaving && !leaving->empty() ? LessLeaving(side, zones, *leaving) : zones;
 }
 
-Zones Disabled(Player player, const Group& leaving) {
+bool LeavesWith(Effect effect, Leaving leaving) {
+  return effect->bearer && IsLeaving(effect->bearer, leaving);
+}
+
+Zones Disabled(Player player, Leaving leaving) {
   if (game().index[EFFECT_DISABLE_FIELD].empty()) return 0;
   Zones zones = 0;
   for (Effect effect : EffectsInForce(EFFECT_DISABLE_FIELD)) {
@@ -79,14 +95,16 @@ Zones Disabled(Player player, const Group& leaving) {
 }
 
 // Under the older rules each Trap Monster also holds a Spell & Trap Zone: its own, or else another.
-Zones HeldByTrapMonsters(Player player, Zones taken, const Group& leaving) {
+Zones HeldByTrapMonsters(Player player, Zones taken, Leaving leaving) {
+  // The newer rules let no Trap Monster hold one, which HoldsSpellZone would tell of each.
+  if (game().Has(DUEL_TRAP_MONSTERS_NOT_USE_ZONE)) return 0;
   Zones held = 0;
   const PlayerState& side = game().players[player];
   for (Zones zones = side.taken & kMonsterRowBits; zones; zones &= zones - 1) {
     const Card card = side.monsters[std::countr_zero(zones)];
     // Only a Trap Card holds a zone, which is told before anything else is asked of it.
     if (!(card->printed.type & TYPE_TRAP)) continue;
-    if (leaving.IsContains(card) || !HoldsSpellZone(card)) continue;
+    if (IsLeaving(card, leaving) || !HoldsSpellZone(card)) continue;
     Zones open = SpellZones() & ~taken & ~held;
     Zones own = ZoneBit(LOCATION_SZONE, card->last_spell_zone);
     held |= open & own ? own : LowestOf(open);
@@ -95,9 +113,9 @@ Zones HeldByTrapMonsters(Player player, Zones taken, const Group& leaving) {
 }
 
 // The player's zones of every kind that hold no card and are not disabled.
-Zones OpenZones(Player player, const Group& leaving) {
+Zones OpenZones(Player player, Leaving leaving) {
   Zones taken = Occupied(player, leaving) | Disabled(player, leaving);
-  taken |= Facing(Occupied(player.Opponent(), leaving));
+  taken |= Facing(Occupied(player.Opponent(), leaving, ZONES_EMZ));
   return kOwnSideBits & ~(taken | HeldByTrapMonsters(player, taken, leaving));
 }
 
@@ -107,7 +125,7 @@ Zones OpenZones(Player player, const Group& leaving) {
 struct Request {
   Player player;
   const ZoneOptions& options;
-  const Group& leaving;
+  Leaving leaving;
 
   template <class Use>
   void ForEachValue(EffectCode code, Use use) const {
@@ -126,7 +144,7 @@ struct Request {
     ForEachValue(monsters ? EFFECT_MAX_MZONE : EFFECT_MAX_SZONE, [&](const Answer& limit) {
       // The Field Zone and separate Pendulum Zones are not among the Spell & Trap Zones counted.
       Zones row = monsters ? ZONES_MMZ | ZONES_EMZ : Zones{ZONES_MMZ} << kSpellShift;
-      room = std::min(room, limit.Int() - ZoneCount(Occupied(player, leaving) & row));
+      room = std::min(room, limit.Int() - ZoneCount(Occupied(player, leaving, row)));
     });
     return room;
   }
@@ -146,16 +164,17 @@ struct Request {
 
   // A player who holds one Extra Monster Zone may take the other only by an Extra Link.
   Zones UsableExtraZones(Card card) const {
-    Zones held = Occupied(player, leaving) & ZONES_EMZ;
+    Zones held = Occupied(player, leaving, ZONES_EMZ);
     if (!held) return ExtraZones();
     Zones other = ExtraZones() & ~held;
-    return other && card && WouldExtraLink(card, player, SequenceOf(other), leaving) ? other : 0;
+    return other && card && WouldExtraLink(card, player, SequenceOf(other), LeavingOrNone()) ? other
+                                                                                             : 0;
   }
 
   Zones FromExtraDeck(bool needs_link, Card card) const {
     Zones main = MainZones();
     if (game().Has(DUEL_EMZONE) && (needs_link || !game().Has(DUEL_FSX_MMZONE))) {
-      main &= ZonesPointedTo(player, leaving);
+      main &= ZonesPointedTo(player, LeavingOrNone());
     }
     return ForMonster(main | UsableExtraZones(card));
   }
@@ -169,11 +188,20 @@ struct Request {
     return zones & kMonsterRowBits ? ForMonster(zones) : ForSpell(zones);
   }
 
+  // The zones free for the card, if it is let fill one of them.
+  Zones Free(Location location, Card card) const {
+    Zones zones = For(location, card);
+    return zones && Room(zones, location) > 0 ? zones : 0;
+  }
+
   // The two free Extra Monster Zones are room for one monster.
   int Count(Zones zones, Location location) const {
     if ((zones & ZONES_EMZ) == ZONES_EMZ) zones &= ~kRightExtraBit;
     return Room(zones, location);
   }
+
+  // For the questions that take the group as it is given.
+  Group LeavingOrNone() const { return leaving ? *leaving : Group(); }
 
   static bool NeedsLink(Card card) {
     CardType type = card->printed.type;
@@ -203,16 +231,23 @@ int PendulumSequence(int side) {
   return side == 0 ? leftmost : kColumns - 1 - leftmost;
 }
 
+Zones FreeZones(Player player, Location location, Card card, const ZoneOptions& options) {
+  return Request{player, options, nullptr}.Free(location, card);
+}
+
 Zones FreeZones(Player player, Location location, Card card, const ZoneOptions& options,
                 const Group& leaving) {
-  Request request = {player, options, leaving};
-  Zones zones = request.For(location, card);
-  return zones && request.Room(zones, location) > 0 ? zones : 0;
+  return Request{player, options, &leaving}.Free(location, card);
+}
+
+int RoomIn(Player player, Location location, Card card, const ZoneOptions& options) {
+  const Request request = {player, options, nullptr};
+  return request.Count(request.For(location, card), location);
 }
 
 int RoomIn(Player player, Location location, Card card, const ZoneOptions& options,
            const Group& leaving) {
-  Request request = {player, options, leaving};
+  const Request request = {player, options, &leaving};
   return request.Count(request.For(location, card), location);
 }
 
@@ -251,7 +286,7 @@ void VacateFieldZone(Player player) {
 using namespace engine;
 
 int Duel::GetLocationCount(Player player, Location location, const ZoneOptions& options) {
-  return RoomIn(player, location, {}, options);
+  return RoomIn(player, location, Card(), options);
 }
 
 int Duel::GetMZoneCount(Player player, const Group& leaving, const ZoneOptions& options) {
@@ -263,22 +298,21 @@ int Duel::GetLocationCountFromEx(Player player, const Group& leaving, Card monst
   if (monster && monster->place.location != LOCATION_EXTRA) {
     return GetMZoneCount(player, leaving, options);
   }
-  Request request = {player, options, leaving};
+  Request request = {player, options, &leaving};
   bool needs_link = !monster || Request::NeedsLink(monster);
   return request.Count(request.FromExtraDeck(needs_link, monster), LOCATION_MZONE);
 }
 
 int Duel::GetLocationCountFromEx(Player player, const Group& leaving, CardType kinds,
                                  const ZoneOptions& options) {
-  Request request = {player, options, leaving};
+  Request request = {player, options, &leaving};
   bool needs_link = kinds & (TYPE_LINK | TYPE_PENDULUM);
   return request.Count(request.FromExtraDeck(needs_link, {}), LOCATION_MZONE);
 }
 
 int Duel::GetUsableMZoneCount(Player player) {
   const ZoneOptions options;
-  const Group nobody;
-  Request request = {player, options, nobody};
+  Request request = {player, options, nullptr};
   Zones zones = request.ForMonster(MainZones() | request.UsableExtraZones({}));
   return request.Count(zones, LOCATION_MZONE);
 }

@@ -8,8 +8,9 @@ namespace engine {
 // The zones (own-side bits of a zone mask: 0-6 or 8-15) in which `card`, coming from where it is,
 // could be put on the player's field if `leaving` had left. `location` is LOCATION_MZONE,
 // LOCATION_SZONE, LOCATION_PZONE or LOCATION_FZONE. The card may be empty.
-Zones FreeZones(Player player, Location location, Card card, const ZoneOptions& options = {},
-                const Group& leaving = {});
+Zones FreeZones(Player player, Location location, Card card, const ZoneOptions& options = {});
+Zones FreeZones(Player player, Location location, Card card, const ZoneOptions& options,
+                const Group& leaving);
 // Lets `chooser` pick one of the free zones; its sequence, or -1 when there is none.
 int ChooseZone(Player chooser, Player player, Location location, Card card,
                Zones zones = ZONES_ALL);
@@ -17,8 +18,9 @@ int ChooseZone(Player chooser, Player player, Location location, Card card,
 void VacateFieldZone(Player player);
 
 // How many more cards fit there. Negative when an effect allows fewer than there are.
-int RoomIn(Player player, Location location, Card card, const ZoneOptions& options = {},
-           const Group& leaving = {});
+int RoomIn(Player player, Location location, Card card, const ZoneOptions& options = {});
+int RoomIn(Player player, Location location, Card card, const ZoneOptions& options,
+           const Group& leaving);
 // The rules of this duel provide the zone. `row` is LOCATION_MZONE or LOCATION_SZONE.
 bool ZoneExists(Location row, int sequence);
 // It exists, is empty and is not disabled.

@@ -172,6 +172,22 @@ TEST(Zones, TheFreeZonesFollowEveryCardThatComesOrGoes) {
   EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_SZONE), 5);
 }
 
+// The opponent's monsters in the Extra Monster Zones hold them for both players, until they are
+// among the cards that would leave; then only a zone that a Link monster points to is left.
+TEST(Zones, AMonsterFromTheExtraDeckFindsOnlyTheZonesLeftOpenToIt) {
+  Board board;
+  Card left = board.Place(opponent, LOCATION_MZONE, Plain{}, {.sequence = 5});
+  board.Place(opponent, LOCATION_MZONE, Plain{}, {.sequence = 6});
+  Card mine = board.Place(me, LOCATION_MZONE);
+  EXPECT_EQ(Duel::GetLocationCountFromEx(me, {}, TYPE_LINK), 0);
+  EXPECT_EQ(Duel::GetLocationCountFromEx(me, mine, TYPE_LINK), 0);
+  EXPECT_EQ(Duel::GetLocationCountFromEx(me, left, TYPE_LINK), 1);
+  EXPECT_EQ(Duel::GetLocationCountFromEx(me, Group(left) + mine, TYPE_LINK), 1);
+  EXPECT_FALSE(Duel::CheckLocation(me, LOCATION_MZONE, 6));
+  board.Place(me, LOCATION_MZONE, LinkMonster(LINK_MARKER_LEFT), {.sequence = 2});
+  EXPECT_EQ(Duel::GetLocationCountFromEx(me, {}, TYPE_LINK), 1);
+}
+
 TEST(Links, MarkersAndColumnsAreMirroredForTheOpponent) {
   Board board;
   Card link = board.Place(opponent, LOCATION_MZONE,
