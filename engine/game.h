@@ -56,7 +56,9 @@ struct EndlessLoop {
 
 // Records that live as long as the duel, each at an address of its own. They are made in blocks
 // of kBlock, so that making one seldom allocates, and a walk over them reads them in the order in
-// which they were made.
+// which they were made. The blocks outlive their records: once these are destroyed, the blocks are
+// kept for the next records of the same kind on the thread, so that each duel of a run takes the
+// room of the one before it instead of allocating its own.
 template <class T, std::size_t kBlock>
 class Records {
   struct Block {
@@ -64,6 +66,19 @@ class Records {
     T* At(std::size_t index) { return std::launder(reinterpret_cast<T*>(bytes)) + index; }
   };
   using Blocks = std::vector<std::unique_ptr<Block>>;
+
+  // The blocks that no records of this kind hold on this thread, freed as the thread ends; null
+  // once they have been, for records destroyed after that.
+  struct Spare {
+    Blocks blocks;
+    ~Spare() { gone = true; }
+    static inline thread_local bool gone = false;
+  };
+  static Blocks* SpareBlocks() {
+    if (Spare::gone) return nullptr;
+    thread_local Spare spare;
+    return &spare.blocks;
+  }
 
   template <class Item>
   class Iterator {
@@ -106,18 +121,29 @@ class Records {
   using iterator = Iterator<T>;
   using const_iterator = Iterator<const T>;
 
-  Records() = default;
+  // Takes the blocks that the thread keeps, if any.
+  Records() {
+    if (Blocks* spare = SpareBlocks()) blocks_.swap(*spare);
+  }
   Records(const Records&) = delete;
   Records& operator=(const Records&) = delete;
+  // Hands the blocks to the thread, for the next records of this kind. The records made in them
+  // are gone: each block is made anew, as new room is, before it is used again.
   ~Records() {
     for (T& record : *this) record.~T();
+    Blocks* spare = SpareBlocks();
+    if (!spare) return;
+    if (spare->empty()) {
+      spare->swap(blocks_);
+    } else {
+      spare->insert(spare->end(), std::make_move_iterator(blocks_.begin()),
+                    std::make_move_iterator(blocks_.end()));
+    }
   }
 
   template <class... Arguments>
   T& emplace_back(Arguments&&... arguments) {
-    if (size_ == blocks_.size() * kBlock) blocks_.emplace_back(new Block);
-    T* record = blocks_.back()->At(size_ % kBlock);
-    std::construct_at(record, std::forward<Arguments>(arguments)...);
+    T* record = std::construct_at(Slot(), std::forward<Arguments>(arguments)...);
     ++size_;
     return *record;
   }
@@ -125,8 +151,7 @@ class Records {
   // as a value-initialised one is: for a T of which every member has an initialiser or a
   // constructor that sets it.
   T& make_back() {
-    if (size_ == blocks_.size() * kBlock) blocks_.emplace_back(new Block);
-    T* record = ::new (static_cast<void*>(blocks_.back()->At(size_ % kBlock))) T;
+    T* record = ::new (static_cast<void*>(Slot())) T;
     ++size_;
     return *record;
   }
@@ -143,6 +168,11 @@ class Records {
   const_iterator end() const { return {First(), End(), End()}; }
 
  private:
+  // Where the next record goes: the blocks beyond the last record's are free.
+  T* Slot() {
+    if (size_ == blocks_.size() * kBlock) blocks_.emplace_back(new Block);
+    return blocks_[size_ / kBlock]->At(size_ % kBlock);
+  }
   const std::unique_ptr<Block>* First() const { return empty() ? nullptr : blocks_.data(); }
   T* Start() const { return empty() ? nullptr : blocks_.front()->At(0); }
   // Just after the last record.

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -40,6 +43,62 @@ TEST(Records, KeepTheirPlacesAndOrderAcrossBlocks) {
     }
     EXPECT_EQ(alive, 0);
   }
+}
+
+// Records take the blocks that records of the same kind held before them on the thread: each is
+// made anew there, and walked as far as the records go, whatever room lies beyond. Records made
+// while others hold that room, or on another thread, take none of it.
+TEST(Records, TakeTheRoomOfThoseBeforeThemOnTheThread) {
+  struct Marked {
+    int value = 7;
+  };
+  using Room = std::set<const Marked*>;
+  const auto make = [](engine::Records<Marked, 4>& records, int count, Room& room) {
+    std::vector<const Marked*> made;
+    for (int i = 0; i < count; ++i) {
+      Marked& record = records.make_back();
+      EXPECT_EQ(record.value, 7);
+      record.value = -1;  // left behind for the next records
+      made.push_back(&record);
+      room.insert(&record);
+    }
+    std::vector<const Marked*> walked;
+    for (const Marked& record : records) walked.push_back(&record);
+    EXPECT_EQ(walked, made);
+    return made;
+  };
+  const auto within = [](const std::vector<const Marked*>& made, const Room& room) {
+    return std::ranges::all_of(made, [&](const Marked* record) { return room.contains(record); });
+  };
+  const auto outside = [](const std::vector<const Marked*>& made, const Room& room) {
+    return std::ranges::none_of(made, [&](const Marked* record) { return room.contains(record); });
+  };
+
+  Room seen;
+  {
+    engine::Records<Marked, 4> first;
+    make(first, 9, seen);  // three blocks
+  }
+  // Ending at the end of a block and within one, with kept blocks beyond.
+  for (const int count : {4, 5, 9}) {
+    SCOPED_TRACE(count);
+    engine::Records<Marked, 4> records;
+    engine::Records<Marked, 4> alongside;
+    Room room, other;
+    const std::vector<const Marked*> made = make(records, count, room);
+    const std::vector<const Marked*> beside = make(alongside, 4, other);  // a whole block
+    EXPECT_TRUE(within(made, seen));
+    EXPECT_TRUE(outside(beside, seen));
+    EXPECT_TRUE(outside(beside, room));
+    seen.insert(other.begin(), other.end());
+  }
+  std::vector<const Marked*> elsewhere;
+  std::thread([&] {
+    engine::Records<Marked, 4> records;
+    Room room;
+    elsewhere = make(records, 9, room);
+  }).join();
+  EXPECT_TRUE(outside(elsewhere, seen));
 }
 
 // Cards and effects are made by the initialisers of their members alone, without being cleared
