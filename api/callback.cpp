@@ -47,20 +47,9 @@ bool Callback::SameFile(const Callback& other) const {
 }
 
 Answer Callback::RunFunction(std::span<const Argument> arguments) const {
-  // The function may replace itself on its effect while it runs, so what is called is taken first,
-  // and a function object is kept alive until it returns.
-  const Entry entry = apply_;
-  const Target target = target_;
-  std::shared_ptr<const void> keep;
-  if (held_) keep = held_;
   std::optional<ProbeScope> probing;
-  if (!arguments.empty() && arguments[0].kind() == '*' && arguments[0].As<Call>().IsProbe()) {
-    probing.emplace();
-  }
-  std::size_t matched = 0;
-  while (matched < arguments.size() && shape_[matched] == arguments[matched].kind()) ++matched;
-  if (shape_[matched] == '\0') return entry(target, arguments);
-  return RunAsEffect(arguments, entry, target);
+  if (IsProbe(arguments)) probing.emplace();
+  return RunInScope(arguments);
 }
 
 Answer Callback::RunAsEffect(std::span<const Argument> arguments, Entry entry,

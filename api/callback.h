@@ -153,6 +153,24 @@ class Callback {
     if (!apply_) return {number_};
     return RunFunction(arguments);
   }
+  // Whether a call with these arguments is a probe, which may not act.
+  static bool IsProbe(std::span<const Argument> arguments) {
+    return !arguments.empty() && arguments[0].kind() == '*' && arguments[0].As<Call>().IsProbe();
+  }
+  // Runs a function as Run does, for a caller that keeps a probe from acting itself, as the engine
+  // does for every callback that it runs.
+  Answer RunInScope(std::span<const Argument> arguments) const {
+    // The function may replace itself on its effect while it runs, so what is called is taken
+    // first, and a function object is kept alive until it returns.
+    const Entry entry = apply_;
+    const Target target = target_;
+    std::shared_ptr<const void> keep;
+    if (held_) keep = held_;
+    std::size_t matched = 0;
+    while (matched < arguments.size() && shape_[matched] == arguments[matched].kind()) ++matched;
+    if (shape_[matched] == '\0') return entry(target, arguments);
+    return RunAsEffect(arguments, entry, target);
+  }
   template <class... Ts>
   Answer operator()(const Ts&... values) const {
     const Argument arguments[] = {values...};

@@ -11,11 +11,12 @@ constexpr std::size_t kDeepestCallbacks = 150;
 // The state of the engine while one callback runs. What the callback assumed ends with it.
 class Running {
  public:
-  Running(Game& game, Purpose purpose, Actor actor, SourceLine where)
+  // A callback that consults, or is asked as a probe, may not act.
+  Running(Game& game, bool consults, Actor actor, SourceLine where)
       : game_(game),
         outer_(game.actor),
         assumptions_(game.assumptions.size()),
-        consults_(purpose == Purpose::Consult) {
+        consults_(consults) {
     game_.actor = actor;
     game_.consulting += consults_;
     game_.frames.push_back({actor.effect, where});
@@ -58,8 +59,9 @@ Answer Invoke(Purpose purpose, Actor actor, const Callback& callback,
   ++duel.invocations;
   const SourceLine where = callback.where();
   try {
-    const Running running(duel, purpose, actor, where);
-    return callback.Run(arguments);
+    const Running running(duel, purpose == Purpose::Consult || Callback::IsProbe(arguments), actor,
+                          where);
+    return callback.IsFunction() ? callback.RunInScope(arguments) : callback.Run(arguments);
   } catch (const ScriptError& error) {
     ReportFault(actor.effect, error, where);
     return {};

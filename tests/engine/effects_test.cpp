@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "board.h"
+#include "callbacks.h"
 #include "callbacks_run.h"
 
 namespace {
@@ -550,12 +551,22 @@ TEST(Faults, AQuestionMayKeepNotesButNotAct) {
   }
 }
 
+// Whether a script asks it or the engine runs it as it would a step of an effect.
 TEST(Faults, AProbeThatAnOperationRunsMayNotActEither) {
-  Board board;
   Callback target = [](const Call&) { return Duel::Damage(me, 500, REASON_EFFECT) > 0; };
-  board.Do(me, [&](const Call& call) { target(call.AsProbe()); }).Resolve();
-  EXPECT_EQ(board.TakeFaults().size(), 1u);
-  EXPECT_EQ(Duel::GetLP(me), 8000);
+  const std::function<void(const Call&)> askers[] = {
+      [&](const Call& call) { target(call.AsProbe()); },
+      [&](const Call& call) {
+        const Argument probe = call.AsProbe();
+        engine::Invoke(engine::Purpose::Perform, {call.e, call.tp}, target, {&probe, 1});
+      },
+  };
+  for (const auto& ask : askers) {
+    Board board;
+    board.Do(me, ask).Resolve();
+    EXPECT_EQ(board.TakeFaults().size(), 1u);
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
 }
 
 TEST(Faults, ASummonThatWasBegunIsCompleted) {
