@@ -81,3 +81,13 @@ function(add_program name)
   add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${layers} ${arg_OBJECTS} ${arg_LIBRARIES})
 endfunction()
+
+# Gives the targets' objects the compiler's own form, so that the programs that link them optimise
+# them as one, across the layers, if the build asks for it (DUELWRIGHT_LINK_TIME).
+function(optimise_at_link_time)
+  if(DUELWRIGHT_LINK_TIME)
+    foreach(target IN LISTS ARGN)
+      target_compile_options(${target} PRIVATE -flto=auto)
+    endforeach()
+  endif()
+endfunction()

@@ -48,11 +48,23 @@ endif()
 # the warnings of everything they include.
 set(CMAKE_PCH_PROLOGUE "")
 
+# The layers in which a duel spends its time call one another at every step; a build may optimise
+# them as one when a program is linked (`optimise_at_link_time`), which takes GNU ld and a longer
+# link, spread over JOBS processes as the build is.
+option(DUELWRIGHT_LINK_TIME "Optimise the busiest layers together at link time" OFF)
+if(DUELWRIGHT_LINK_TIME)
+  if(DEFINED ENV{JOBS})
+    add_link_options(-flto=$ENV{JOBS})
+  else()
+    add_link_options(-flto=auto)
+  endif()
+endif()
+
 find_program(LLD_PROGRAM ld.lld)
 if(CMAKE_EXE_LINKER_FLAGS MATCHES "unresolved-symbols")
   # A program with missing symbols starts only if the linker makes them null, which lld does not.
   add_link_options(-fuse-ld=bfd -no-pie)
-elseif(LLD_PROGRAM)
+elseif(LLD_PROGRAM AND NOT DUELWRIGHT_LINK_TIME)
   add_link_options(-fuse-ld=lld)
 endif()
 
