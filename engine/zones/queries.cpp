@@ -1,4 +1,6 @@
 // Finding cards by place and filter.
+#include <bit>
+
 #include "game.h"
 #include "piles.h"
 
@@ -10,10 +12,12 @@ template <class Visit>
 bool AnyCardIn(Player player, Location places, Visit&& visit) {
   if (places == LOCATION_NONE) return false;
   PlayerState& side = game().players[player];
-  // A card in a zone lies in its row, so a search of the whole row asks no more of its place.
-  auto in_zones = [&](const auto& zones, Location row) {
+  // Only the zones that Put marks as taken hold a card, lowest first as the row is numbered. A card
+  // in a zone lies in its row, so a search of the whole row asks no more of its place.
+  auto in_zones = [&](const auto& zones, Zones taken, Location row) {
     const bool whole_row = places & row;
-    for (Card card : zones) {
+    for (; taken != 0; taken &= taken - 1) {
+      const Card card = zones[std::countr_zero(taken)];
       if (card && !card->being_summoned && (whole_row || (LocationsOf(card->place) & places)) &&
           visit(card)) {
         return true;
@@ -28,8 +32,10 @@ bool AnyCardIn(Player player, Location places, Visit&& visit) {
     }
     return false;
   };
-  return ((places & kMonsterPlaces) && in_zones(side.monsters, LOCATION_MZONE)) ||
-         ((places & kSpellPlaces) && in_zones(side.spells, LOCATION_SZONE)) ||
+  return ((places & kMonsterPlaces) &&
+          in_zones(side.monsters, side.taken & kMonsterRowBits, LOCATION_MZONE)) ||
+         ((places & kSpellPlaces) &&
+          in_zones(side.spells, (side.taken & kSpellRowBits) >> kSpellShift, LOCATION_SZONE)) ||
          in_pile(LOCATION_HAND, side.hand) || in_pile(LOCATION_DECK, side.deck) ||
          in_pile(LOCATION_GRAVE, side.grave) || in_pile(LOCATION_REMOVED, side.banished) ||
          in_pile(LOCATION_EXTRA, side.extra);

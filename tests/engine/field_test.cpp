@@ -88,6 +88,35 @@ TEST(Queries, ARowIsFoundWholeOrByItsParts) {
   }
 }
 
+// A search of the zones finds each card where it now lies, in the order of its row, after cards
+// move within a row, change sides and leave the field.
+TEST(Queries, ASearchOfTheZonesFindsTheCardsWhereTheyNowLie) {
+  Board board;
+  const Card a = board.Place(me, LOCATION_MZONE, Plain{}, {.sequence = 0});
+  const Card b = board.Place(me, LOCATION_MZONE, Plain{}, {.sequence = 1});
+  const Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{}, {.sequence = 2});
+  const Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.sequence = 4});
+  const Card field = board.Place(opponent, LOCATION_FZONE, kFieldSpell);
+  const auto found = [](Player player, Location places) {
+    return Duel::GetMatchingGroup(Own(player, places)).cards();
+  };
+  using Found = std::vector<Card>;
+  EXPECT_EQ(found(me, LOCATION_ONFIELD), (Found{a, b, spell}));
+  EXPECT_EQ(found(opponent, LOCATION_ONFIELD), (Found{theirs, field}));
+  Act(board, [=] { EXPECT_TRUE(Duel::MoveSequence(a, 3)); });
+  EXPECT_EQ(found(me, LOCATION_MZONE), (Found{b, a}));
+  Act(board, [=] { EXPECT_EQ(Duel::GetControl(theirs, me), 1); });
+  Found mine = {a, b, theirs};
+  std::ranges::sort(mine, {}, [](Card c) { return c.GetSequence(); });
+  EXPECT_EQ(found(me, LOCATION_MZONE), mine);
+  EXPECT_EQ(found(opponent, LOCATION_ONFIELD), (Found{field}));
+  Act(board, [=] { Duel::SendtoGrave(Group(b) + spell, REASON_EFFECT); });
+  std::erase(mine, b);
+  EXPECT_EQ(found(me, LOCATION_ONFIELD), mine);
+  EXPECT_EQ(Duel::GetMatchingGroupCount(Both(LOCATION_SZONE)), 1);
+  EXPECT_EQ(found(me, LOCATION_GRAVE), (Found{b, spell}));
+}
+
 TEST(Zones, EachRuleSetHasItsOwnLayout) {
   struct Case {
     DuelFlag mode;
