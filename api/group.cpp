@@ -7,76 +7,58 @@
 
 namespace {
 
-// A decision makes and drops groups by the hundred, so the bodies of dropped groups are kept for
-// new ones, with the room that their lists had grown. Each thread keeps its own, and frees them
-// when it ends.
-template <class Body>
-class SpareBodies {
- public:
-  static Body* Take() {
-    if (count_ == 0) return new Body;
-    Body* body = bodies_[--count_];
-    body->handles = 1;
-    return body;
-  }
+// Lists longer than this are not kept with a body.
+constexpr std::size_t kLargestSpare = 64;
 
-  static void Keep(Body* body) {
-    static thread_local Release release;
-    if (closed_ || count_ == kMost || body->cards.capacity() > kLargest) {
-      delete body;
-      return;
-    }
-    body->cards.clear();
-    bodies_[count_++] = body;
-  }
-
- private:
-#ifdef __SANITIZE_ADDRESS__
-  static constexpr int kMost = 0;  // so that the sanitizer still sees a body used after its end
-#else
-  static constexpr int kMost = 128;
-#endif
-  static constexpr std::size_t kLargest = 64;
-
-  struct Release {
-    ~Release() {
-      while (count_ > 0) delete bodies_[--count_];
-      closed_ = true;
-    }
-  };
-
-  static constinit thread_local inline std::array<Body*, kMost> bodies_ = {};
-  static constinit thread_local inline int count_ = 0;
-  static constinit thread_local inline bool closed_ = false;
-};
+// Copies the cards into a list that may have room for them already, which spares a call for the
+// few cards that most groups hold.
+void CopyInto(std::vector<Card>& into, const std::vector<Card>& cards) {
+  into.reserve(cards.size());
+  for (Card card : cards) into.push_back(card);
+}
 
 }  // namespace
 
-Group::Group() : body_(SpareBodies<Body>::Take()) {}
+struct Group::Release {
+  Release() { spare_room_ = kMostSpares; }
+  ~Release() {
+    while (spare_count_ > 0) delete spares_[--spare_count_];
+    spare_room_ = 0;
+  }
+};
+
+Group::Body* Group::NewBody() {
+  static thread_local Release release;
+  return new Body;
+}
 
 Group::Body* Group::Adopt(const Body& other) {
-  Body* body = SpareBodies<Body>::Take();
-  body->cards = other.cards;
+  Body* body = TakeBody();
+  CopyInto(body->cards, other.cards);
   return body;
 }
 
-Group::Group(Card card) : Group() {
-  if (card) body_->cards.push_back(card);
+Group::Group(const std::vector<Card>& distinct_cards) : Group() {
+  CopyInto(body_->cards, distinct_cards);
 }
 
-Group::Group(const std::vector<Card>& distinct_cards) : Group() { body_->cards = distinct_cards; }
+// The list handed in takes the body's empty one, which keeps its room.
+Group::Group(std::vector<Card>&& distinct_cards) : Group() { body_->cards.swap(distinct_cards); }
 
-Group::Group(std::vector<Card>&& distinct_cards) : Group() {
-  body_->cards = std::move(distinct_cards);
-}
-
-Group& Group::operator=(const Group& other) {
+Group& Group::AssignAdopted(const Group& other) {
   Group kept = other;
   std::swap(body_, kept.body_);
   return *this;
 }
 
-void Group::Drop(Body* body) { SpareBodies<Body>::Keep(body); }
+void Group::Drop(Body* body) {
+  if (spare_count_ < spare_room_ && body->cards.capacity() <= kLargestSpare) {
+    body->cards.clear();
+    spares_[spare_count_++] = body;
+    return;
+  }
+  delete body;
+}
 
 Group Group::FromCards(std::initializer_list<Card> cards) {
   Group group;
@@ -86,7 +68,7 @@ Group Group::FromCards(std::initializer_list<Card> cards) {
 
 Group Group::Clone() const {
   Group copy;
-  if (!empty()) copy.body_->cards = cards();
+  if (!empty()) CopyInto(copy.body_->cards, cards());
   return copy;
 }
 

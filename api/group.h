@@ -1,6 +1,14 @@
 #pragma once
 
+#include <array>
+
 #include "filter.h"
+
+struct Query;
+class Group;
+namespace Duel {
+Group GetMatchingGroup(const Query& query);
+}
 
 // A set of cards, in the order in which they were added. Copies share the set, so `const` is only
 // about the handle; Clone() makes a separate one. A card converts to a group of one, an empty card
@@ -9,8 +17,10 @@
 // options, say) each get a set of their own, so that no count of handles is shared between threads.
 class Group {
  public:
-  Group();
-  Group(Card card);
+  Group() : body_(TakeBody()) {}
+  Group(Card card) : Group() {
+    if (card) body_->cards.push_back(card);
+  }
   explicit Group(const std::vector<Card>& distinct_cards);
   explicit Group(std::vector<Card>&& distinct_cards);
   Group(const Group& other) : body_(other.body_) {
@@ -20,7 +30,14 @@ class Group {
       body_ = Adopt(*other.body_);
     }
   }
-  Group& operator=(const Group& other);
+  Group& operator=(const Group& other) {
+    if (other.body_->thread != ThisThread()) return AssignAdopted(other);
+    ++other.body_->handles;
+    Body* old = body_;
+    body_ = other.body_;
+    if (--old->handles == 0) Drop(old);
+    return *this;
+  }
   // Most groups dropped are copies handed back by a change in place, whose set lives on.
   ~Group() {
     if (--body_->handles == 0) Drop(body_);
@@ -105,6 +122,31 @@ class Group {
   };
   static Body* Adopt(const Body& other);  // a set of this thread's with the same cards
   static void Drop(Body* body);           // its last handle is gone
+  Group& AssignAdopted(const Group& other);
+  friend Group Duel::GetMatchingGroup(const Query& query);
+
+  // A decision makes and drops groups by the hundred, so the bodies of dropped groups are kept for
+  // new ones, with the room that their lists had grown. Each thread keeps its own, from the first
+  // body that it makes, and frees them when it ends; until then, and after, a body is freed as it
+  // is dropped.
+#ifdef __SANITIZE_ADDRESS__
+  // None, so that the sanitizer still sees a body used after its end.
+  static constexpr int kMostSpares = 0;
+#else
+  static constexpr int kMostSpares = 128;
+#endif
+  struct Release;
+  static constinit thread_local inline std::array<Body*, kMostSpares> spares_ = {};
+  static constinit thread_local inline int spare_count_ = 0;
+  static constinit thread_local inline int spare_room_ = 0;  // kMostSpares while they are kept
+
+  static Body* TakeBody() {
+    if (spare_count_ == 0) return NewBody();
+    Body* body = spares_[--spare_count_];
+    body->handles = 1;
+    return body;
+  }
+  static Body* NewBody();
   Body* body_;
 };
 

@@ -188,6 +188,22 @@ void NarrowedQueries(benchmark::State& state) {
 }
 BENCHMARK(NarrowedQueries)->Unit(benchmark::kMicrosecond);
 
+// Groups as the engine makes and drops them: a group of one card, a clone with another assigned
+// over it, and a group of a list of cards, each dropped again.
+void GroupLifetimes(benchmark::State& state) {
+  CrowdedBoard board;
+  const Group field = FieldAndGraveyard();
+  const std::vector<Card> cards(field.cards().begin(), field.cards().begin() + 4);
+  for (auto _ : state) {
+    const Group one(field.GetFirst());
+    Group copy = field.Clone();
+    copy = one;
+    const Group listed(cards);
+    benchmark::DoNotOptimize(copy.size() + listed.size());
+  }
+}
+BENCHMARK(GroupLifetimes)->Unit(benchmark::kNanosecond);
+
 // Cards of both Decks shown: the top three of each, and then the whole of one of them.
 void ShownCards(benchmark::State& state) {
   CrowdedBoard board;

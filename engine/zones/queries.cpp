@@ -72,11 +72,13 @@ bool FindsAtLeast(const Query& query, int count, const Filter& also) {
 
 using namespace engine;
 
+// The cards go straight into the group's own list, which a kept body brings with room for them.
 Group Duel::GetMatchingGroup(const Query& query) {
-  KeptList<Card> cards;
-  AnyMatch(query, [&cards](Card card) { return cards->push_back(card), false; });
-  if (cards->empty()) game().observer.Missed(query, 0);
-  return Group(*cards);
+  Group found;
+  std::vector<Card>& cards = found.body_->cards;
+  AnyMatch(query, [&cards](Card card) { return cards.push_back(card), false; });
+  if (cards.empty()) game().observer.Missed(query, 0);
+  return found;
 }
 
 int Duel::GetMatchingGroupCount(const Query& query) {

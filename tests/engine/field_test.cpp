@@ -117,6 +117,43 @@ TEST(Queries, ASearchOfTheZonesFindsTheCardsWhereTheyNowLie) {
   EXPECT_EQ(found(me, LOCATION_GRAVE), (Found{b, spell}));
 }
 
+// Groups take the bodies that dropped ones leave behind: a new group starts empty and apart from
+// every other, one that is assigned shares the set assigned and lets go of its own, a list handed
+// to a group is left empty, and each search makes a group of its own.
+TEST(Groups, ANewGroupSharesNothingWithThoseDropped) {
+  Board board;
+  const Group hand = board.Fill(me, LOCATION_HAND, 3);
+  for (int round = 0; round < 3; ++round) {
+    Group dropped = hand.Clone();
+    dropped.AddCard(board.Place(me, LOCATION_GRAVE));
+  }
+  Group fresh;
+  Group one(hand[0]);
+  EXPECT_TRUE(fresh.empty());
+  EXPECT_EQ(one.cards(), std::vector<Card>{hand[0]});
+
+  Group assigned = hand.Clone();
+  assigned = one;
+  assigned.AddCard(hand[1]);
+  EXPECT_EQ(one.size(), 2);
+  const Group& same = assigned;
+  assigned = same;
+  EXPECT_EQ(assigned.size(), 2);
+  assigned = fresh;
+  EXPECT_TRUE(assigned.empty());
+  EXPECT_EQ(one.size(), 2);
+
+  std::vector<Card> list = {hand[2], hand[0]};
+  const Group taken(std::move(list));
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(taken.cards(), (std::vector<Card>{hand[2], hand[0]}));
+
+  Group first = Duel::GetMatchingGroup(Own(me, LOCATION_HAND));
+  first.RemoveCard(hand[1]);
+  EXPECT_TRUE(Duel::GetMatchingGroup(Own(me, LOCATION_HAND)).Equal(hand));
+  EXPECT_EQ(first.size(), 2);
+}
+
 TEST(Zones, EachRuleSetHasItsOwnLayout) {
   struct Case {
     DuelFlag mode;
