@@ -165,6 +165,28 @@ EffectIndex::Listing& EffectIndex::Of(Code code) {
 
 namespace {
 
+// Not in reach of an offer for where its card lies, as IsAtHand would find before any callback: in
+// a Deck that it does not reach out of, an activation, quick or ignition effect in the Extra Deck
+// whose range leaves it out, or an activation of a card in a Graveyard or banished (a card is
+// activated only from the hand or the Spell & Trap Zone, and those effects work only within their
+// range). The location is its bearer's.
+bool LiesOutOfReach(Effect effect, Location location) {
+  if (!effect->bearer || (effect->type & EFFECT_TYPE_XMATERIAL)) return false;
+  if (location == LOCATION_DECK) return !(effect->range & LOCATION_DECK);
+  if (location & (LOCATION_GRAVE | LOCATION_REMOVED)) {
+    return (effect->type & EFFECT_TYPE_ACTIVATE) && !(effect->type & EFFECT_TYPE_CONTINUOUS);
+  }
+  constexpr EffectType kRanged =
+      EFFECT_TYPE_ACTIVATE | EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F | EFFECT_TYPE_IGNITION;
+  return location == LOCATION_EXTRA && (effect->type & kRanged) &&
+         !(effect->type & EFFECT_TYPE_CONTINUOUS) && !(effect->flags & EFFECT_FLAG_FIELD_ONLY) &&
+         !(effect->range & LOCATION_EXTRA);
+}
+
+bool LiesInReach(Effect effect) {
+  return !effect->bearer || !LiesOutOfReach(effect, effect->bearer->place.location);
+}
+
 // Most lists of effects hold a few: room for four at the first spares the next two growths.
 void ListWithRoom(Effects& effects, Effect effect) {
   if (effects.capacity() == 0) effects.reserve(4);
@@ -184,6 +206,7 @@ void EffectIndex::Add(Code code, Effect effect) {
     effect->bearer->own_listings |= ListingBit(code);
   }
   if (effect->type & EFFECT_TYPE_QUICK_F) ++forced_quick_;
+  if (effect->type & kept_types_) Keep(effect, LiesInReach(effect));
   Touch();
 }
 
@@ -192,6 +215,7 @@ void EffectIndex::Remove(Code code, Effect effect) {
   std::erase(listing.all, effect);
   if (ReachesOthers(effect)) std::erase(listing.reaching, effect);
   if (effect->type & EFFECT_TYPE_QUICK_F) --forced_quick_;
+  if (effect->type & kept_types_) Keep(effect, false);
   Touch();
 }
 
@@ -201,48 +225,57 @@ bool ReachesOthers(Effect effect) {
   return !effect->bearer || (effect->type & kReaching);
 }
 
-namespace {
-
-// Not in reach of an offer for where its card lies, as IsAtHand would find before any callback: in
-// a Deck that it does not reach out of, an activation, quick or ignition effect in the Extra Deck
-// whose range leaves it out, or an activation of a card in a Graveyard or banished (a card is
-// activated only from the hand or the Spell & Trap Zone, and those effects work only within their
-// range).
-bool LiesOutOfReach(Effect effect) {
-  Card card = effect->bearer;
-  if (!card || (effect->type & EFFECT_TYPE_XMATERIAL)) return false;
-  const Location location = card->place.location;
-  if (location == LOCATION_DECK) return !(effect->range & LOCATION_DECK);
-  if (location & (LOCATION_GRAVE | LOCATION_REMOVED)) {
-    return (effect->type & EFFECT_TYPE_ACTIVATE) && !(effect->type & EFFECT_TYPE_CONTINUOUS);
-  }
-  constexpr EffectType kRanged =
-      EFFECT_TYPE_ACTIVATE | EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F | EFFECT_TYPE_IGNITION;
-  return location == LOCATION_EXTRA && (effect->type & kRanged) &&
-         !(effect->type & EFFECT_TYPE_CONTINUOUS) && !(effect->flags & EFFECT_FLAG_FIELD_ONLY) &&
-         !(effect->range & LOCATION_EXTRA);
+std::vector<EffectIndex::Kept>* EffectIndex::KeptFor(Code code) const {
+  const auto at = static_cast<std::uint32_t>(code.value) - kFirstOffered;
+  if (at < dense_outside_.size()) return &dense_outside_[at];
+  auto found = sparse_outside_.find(code.value);
+  return found == sparse_outside_.end() ? nullptr : &found->second;
 }
-
-}  // namespace
 
 const Effects& EffectIndex::OutsideTheDecks(Code code, EffectType types) const {
   const auto at = static_cast<std::uint32_t>(code.value) - kFirstOffered;
   std::vector<Kept>& of_code =
       at < dense_outside_.size() ? dense_outside_[at] : sparse_outside_[code.value];
   auto kept = std::ranges::find(of_code, types, &Kept::types);
-  if (kept == of_code.end()) {
-    of_code.push_back({.types = types});
-    kept = of_code.end() - 1;
-  }
-  // Each count only grows, so their sum moves whenever either does.
-  const std::uint64_t now = changes_ + discards_;
-  if (kept->changes == now) return kept->effects;
-  kept->changes = now;
-  kept->effects.clear();
+  if (kept != of_code.end()) return kept->effects;
+  Kept& made = of_code.emplace_back(Kept{.types = types});
+  kept_types_ |= types;
   for (Effect effect : (*this)[code]) {
-    if ((effect->type & types) && !LiesOutOfReach(effect)) kept->effects.push_back(effect);
+    if ((effect->type & types) && LiesInReach(effect)) made.effects.push_back(effect);
   }
-  return kept->effects;
+  return made.effects;
+}
+
+void EffectIndex::Keep(Effect effect, bool in_reach) {
+  if (!(effect->type & kept_types_)) return;
+  std::vector<Kept>* of_code = KeptFor(effect->listed_as);
+  if (!of_code) return;
+  for (Kept& kept : *of_code) {
+    if (!(effect->type & kept.types)) continue;
+    Effects& effects = kept.effects;
+    auto at = std::ranges::lower_bound(effects, effect->listed, {},
+                                       [](Effect listed) { return listed->listed; });
+    const bool there = at != effects.end() && *at == effect;
+    if (in_reach && !there) {
+      effects.insert(at, effect);
+    } else if (!in_reach && there) {
+      effects.erase(at);
+    }
+  }
+}
+
+void EffectIndex::MoveKept(Card card, Location from, Location to) {
+  for (Effect effect : card->effects) {
+    if (!(effect->type & kept_types_)) continue;
+    if (LiesOutOfReach(effect, from) != LiesOutOfReach(effect, to)) {
+      Keep(effect, !LiesOutOfReach(effect, to));
+    }
+  }
+}
+
+void EffectIndex::RangeChanged(Effect effect) {
+  Keep(effect, LiesInReach(effect));
+  Touch();
 }
 
 namespace {

@@ -57,14 +57,18 @@ class EffectIndex {
   // Those of some types, less the effects of cards in a Deck that do not reach out of it, the
   // activations, quick and ignition effects of cards in the Extra Deck whose range leaves it out,
   // and the activations of cards in a Graveyard or banished, which could not be activated there:
-  // most of a duel's effects. Kept until an effect is added or removed, a card enters or leaves a
-  // Deck, the Extra Deck, a Graveyard or the banishment or an effect's range changes, and copied
+  // most of a duel's effects. Made at the first look for the code and types, then kept up to date
+  // in place as effects are listed, unlisted or given a new range and as cards move, and copied
   // like the rest before a callback runs.
   const Effects& OutsideTheDecks(Code code, EffectType types) const;
+  // A card is about to move from one location to another.
+  void Moving(Card card, Location from, Location to) {
+    if (kept_types_) MoveKept(card, from, to);
+  }
+  // A listed effect was given a new range.
+  void RangeChanged(Effect effect);
   // A card entered or left a Deck or the Extra Deck, or an effect's range changed.
   void Touch() { ++changes_; }
-  // A card entered or left a Graveyard or the banishment, which only OutsideTheDecks looks at.
-  void TouchDiscards() { ++discards_; }
   // Advances with every Touch, and whenever an effect is listed or unlisted.
   std::uint64_t Changes() const { return changes_; }
   // Some forced quick effect is listed, under whatever code. Few duels have one.
@@ -90,16 +94,20 @@ class EffectIndex {
   std::uint64_t listings_ = 0;
   struct Kept {
     EffectType types = EFFECT_TYPE_NONE;
-    std::uint64_t changes = 0;
     Effects effects;
   };
+  std::vector<Kept>* KeptFor(Code code) const;
+  // Takes the effect into the kept lists of its code, or leaves it out, in the index's order.
+  void Keep(Effect effect, bool in_reach);
+  void MoveKept(Card card, Location from, Location to);
   // Offers are asked of kIgnitionEffects and of events, which come after it among the dense codes,
   // each of a few sets of types.
   static constexpr auto kFirstOffered = static_cast<std::uint32_t>(kIgnitionEffects.value);
   mutable std::array<std::vector<Kept>, kDense - kFirstOffered> dense_outside_;
   mutable std::unordered_map<std::int32_t, std::vector<Kept>> sparse_outside_;
+  // The types of every kept list: an effect of none of them is in none.
+  mutable EffectType kept_types_ = EFFECT_TYPE_NONE;
   std::uint64_t changes_ = 1;
-  std::uint64_t discards_ = 0;
   int forced_quick_ = 0;
 };
 

@@ -85,7 +85,8 @@ Effect Effect::SetRange(Location range) const {
   NoteChangeOf(*this);
   // An activation keeps the range that its type gives it, unless it is given another.
   if (range != LOCATION_NONE || !IsHasType(EFFECT_TYPE_ACTIVATE)) (*this)->range = range;
-  game().index.Touch();
+  // Until it is registered, the index does not hold it.
+  if (state_->id != 0 && !state_->deleted && !state_->is_flag) game().index.RangeChanged(*this);
   return *this;
 }
 

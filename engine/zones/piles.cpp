@@ -86,9 +86,11 @@ void Put(Card card, Place place, Card host) {
   if ((card->place.location & kDecks) || (place.location & kDecks)) {
     game().index.Touch();
   }
-  // The offers' lists leave out what lies in these places, and take back only what leaves them:
-  // what enters them is left out the next time that the lists are made again.
-  if (card->place.location & (LOCATION_GRAVE | LOCATION_REMOVED)) game().index.TouchDiscards();
+  // The offers' lists leave out some of what lies in these places.
+  constexpr Location kOutOfReach = kDecks | LOCATION_GRAVE | LOCATION_REMOVED;
+  if ((card->place.location | place.location) & kOutOfReach) {
+    game().index.Moving(card, card->place.location, place.location);
+  }
   if ((card->place.location & LOCATION_MZONE) || (place.location & LOCATION_MZONE)) {
     NoteMonsterChange();
   }

@@ -5,6 +5,7 @@
 #include "board.h"
 #include "callbacks.h"
 #include "callbacks_run.h"
+#include "turn.h"
 
 namespace {
 
@@ -833,6 +834,48 @@ TEST(Offers, SkipTheActivationsOfDiscardsOnlyWhileTheCardStaysThere) {
     ASSERT_TRUE(spell.IsLocation(to));
     EXPECT_EQ(board.CanActivate(spell), to == LOCATION_HAND) << from;
   }
+}
+
+std::vector<Effect> ActivationsOffered() {
+  std::vector<Effect> offered;
+  for (const engine::Option& option : engine::LegalCommands()) {
+    if (option.command == engine::Command::Activate) offered.push_back(option.effect);
+  }
+  return offered;
+}
+
+// What the offers pass over is kept as cards come into reach and go out of it, in the order in
+// which the effects were registered, whichever came within reach first. Those of each code are
+// offered together: the activations, then the ignition effects.
+TEST(Offers, KeepTheOrderOfRegistrationAsCardsComeIntoReachAndGo) {
+  Board board;
+  const auto spell = [&board](Location location) {
+    const Card card = board.Place(me, location, Plain{.type = TYPE_SPELL});
+    return Activation(card).Register();
+  };
+  const auto ignition = [&board] {
+    return Ignition(board.Place(me, LOCATION_DECK, kEffectMonster), LOCATION_DECK);
+  };
+  const Effect from_deck = spell(LOCATION_DECK);
+  const Effect in_hand = spell(LOCATION_HAND);
+  const Effect from_grave = spell(LOCATION_GRAVE);
+  const Effect first = ignition();
+  EXPECT_EQ(ActivationsOffered(), std::vector{in_hand});
+  Let(board, [=] {
+    const Group cards = Group::FromCards({from_grave.GetHandler(), from_deck.GetHandler()});
+    Duel::SendtoHand(cards, REASON_EFFECT);
+  });
+  EXPECT_EQ(ActivationsOffered(), (std::vector{from_deck, in_hand, from_grave}));
+  first.Register();
+  const Effect second = ignition().Register();
+  const Effect later = spell(LOCATION_HAND);
+  Let(board, [=] { Duel::SendtoDeck(from_deck.GetHandler(), SEQ_DECKTOP, REASON_EFFECT); });
+  EXPECT_EQ(ActivationsOffered(), (std::vector{in_hand, from_grave, later, first, second}));
+  first.SetRange(LOCATION_HAND);
+  EXPECT_EQ(ActivationsOffered(), (std::vector{in_hand, from_grave, later, second}));
+  first.SetRange(LOCATION_DECK);
+  from_grave.Reset();
+  EXPECT_EQ(ActivationsOffered(), (std::vector{in_hand, later, first, second}));
 }
 
 }  // namespace
