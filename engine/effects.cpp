@@ -377,16 +377,19 @@ bool MayApply(Card card, Code code) {
          });
 }
 
-Effects EffectsOn(Card card, Code code) {
+namespace {
+
+// The walks of the lookups below, kept out of line so that a lookup of a code with nothing listed,
+// as most are, sets up nothing for them.
+
+[[gnu::noinline]] Effects ApplyingOn(Card card, Code code) {
   Effects effects;
   CollectFor(card, code, effects);
   std::erase_if(effects, [card](Effect effect) { return !Applies(effect, card); });
   return effects;
 }
 
-Effect FirstEffectOn(Card card, Code code) {
-  // Most codes asked about have no effect at all, and need no room for a snapshot.
-  if (game().index[code].empty()) return {};
+[[gnu::noinline]] Effect FirstApplyingOn(Card card, Code code) {
   FewEffects candidates;
   CollectFor(card, code, candidates);
   for (Effect effect : candidates) {
@@ -395,7 +398,7 @@ Effect FirstEffectOn(Card card, Code code) {
   return {};
 }
 
-Effects EffectsOn(Player player, Code code) {
+[[gnu::noinline]] Effects ApplyingTo(Player player, Code code) {
   Effects effects;
   Collect(
       code, [player](Effect effect) { return ReachesAsPlayer(effect, player); }, effects);
@@ -403,8 +406,7 @@ Effects EffectsOn(Player player, Code code) {
   return effects;
 }
 
-Effect FirstEffectOn(Player player, Code code) {
-  if (game().index[code].empty()) return {};
+[[gnu::noinline]] Effect FirstApplyingTo(Player player, Code code) {
   FewEffects candidates;
   Collect(
       code, [player](Effect effect) { return ReachesAsPlayer(effect, player); }, candidates);
@@ -412,6 +414,32 @@ Effect FirstEffectOn(Player player, Code code) {
     if (ConditionHolds(effect)) return effect;
   }
   return {};
+}
+
+bool ListsNone(Code code) { return game().index[code].empty(); }
+
+}  // namespace
+
+// Most codes asked about have no effect at all, and need no room for a snapshot. A lookup of the
+// Necro Valley asks first whether the card is immune to it, whatever is listed.
+Effects EffectsOn(Card card, Code code) {
+  if (code != EFFECT_NECRO_VALLEY && ListsNone(code)) return {};
+  return ApplyingOn(card, code);
+}
+
+Effect FirstEffectOn(Card card, Code code) {
+  if (ListsNone(code)) return {};
+  return FirstApplyingOn(card, code);
+}
+
+Effects EffectsOn(Player player, Code code) {
+  if (ListsNone(code)) return {};
+  return ApplyingTo(player, code);
+}
+
+Effect FirstEffectOn(Player player, Code code) {
+  if (ListsNone(code)) return {};
+  return FirstApplyingTo(player, code);
 }
 
 Effects EffectsInForce(Code code) {
