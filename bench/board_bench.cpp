@@ -12,6 +12,7 @@
 #include "game.h"
 #include "invariants.h"
 #include "offers.h"
+#include "piles.h"
 #include "sweep/laying.h"
 #include "sweep/stock_effects.h"
 
@@ -101,6 +102,21 @@ void ChainWindowOffers(benchmark::State& state) {
   }
 }
 BENCHMARK(ChainWindowOffers)->Unit(benchmark::kMicrosecond);
+
+// The same after each move of a card from the hand into the Deck and back, as a return and a draw
+// make them: what the offers pass over follows every move.
+void OffersAfterMoves(benchmark::State& state) {
+  CrowdedBoard board;
+  const Group hand = Duel::GetFieldGroup(PLAYER_0, LOCATION_HAND, LOCATION_NONE);
+  const Card spell = hand.Filter([](Card card) { return card.IsType(TYPE_SPELL); }).GetFirst();
+  for (auto _ : state) {
+    for (Location location : {LOCATION_DECK, LOCATION_HAND}) {
+      engine::Put(spell, {PLAYER_0, location, 99, POS_FACEDOWN_DEFENSE});
+      benchmark::DoNotOptimize(engine::OffersTo(PLAYER_0, engine::Opening::Anything));
+    }
+  }
+}
+BENCHMARK(OffersAfterMoves)->Unit(benchmark::kMicrosecond);
 
 // A Standby Phase in which nobody does anything: its own effects are looked for, and each player is
 // offered what answers the phase or is fast enough.
