@@ -56,6 +56,10 @@ class Argument {
       if constexpr (kKind<T> == 'X') type_ = &typeid(T);
     }
   }
+  // An object that ends with the expression that makes it would be gone before the call.
+  template <class T>
+  requires(!std::is_convertible_v<T, Number>) Argument(const T&&)
+  = delete;
 
   char kind() const { return kind_; }
 

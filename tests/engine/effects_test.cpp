@@ -558,7 +558,8 @@ TEST(Faults, AProbeThatAnOperationRunsMayNotActEither) {
   const std::function<void(const Call&)> askers[] = {
       [&](const Call& call) { target(call.AsProbe()); },
       [&](const Call& call) {
-        const Argument probe = call.AsProbe();
+        const Call probing = call.AsProbe();
+        const Argument probe = probing;
         engine::Invoke(engine::Purpose::Perform, {call.e, call.tp}, target, {&probe, 1});
       },
   };
