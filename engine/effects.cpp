@@ -317,22 +317,32 @@ bool IsInRange(Effect effect) { return !effect->bearer || IsInRangeFrom(effect, 
 
 bool IsSuppressed(Effect effect) { return IsSuppressedFrom(effect, SourceOf(effect)); }
 
+// Most lookups ask this, so the usual answers (an effect that cannot be negated, or one whose
+// card is neither negated nor forbidden and owes nothing to its owner) are found in line.
 bool IsStanding(Effect effect) {
-  if (effect->deleted) return false;
-  if ((effect->flags & EFFECT_FLAG_OWNER_RELATE) && effect->owner &&
-      effect->owner->real_field_id != effect->owner_field_id) {
+  const EffectState& state = *effect.operator->();
+  if (state.deleted) return false;
+  const EffectFlag flags = state.flags;
+  if ((flags & EFFECT_FLAG_OWNER_RELATE) && state.owner &&
+      state.owner->real_field_id != state.owner_field_id) {
     return false;
   }
-  if (!effect->bearer) return true;
+  if (!state.bearer) return true;
   const Card source = SourceOf(effect);
   if (!IsInRangeFrom(effect, source)) return false;
-  if (IsImposedRule(effect) && source.IsFacedown()) return !IsSuppressedFrom(effect, source);
+  constexpr EffectFlag kFixedPlayers = EFFECT_FLAG_PLAYER_TARGET | EFFECT_FLAG_ABSOLUTE_TARGET;
+  const bool imposed = (flags & kFixedPlayers) == kFixedPlayers && state.owner != state.bearer;
+  if (imposed && (source->place.position & POS_FACEDOWN)) return !IsSuppressedFrom(effect, source);
   // A face-down Equip Card keeps reaching its monster only through what is marked so.
-  bool set_available = effect->flags & EFFECT_FLAG_SET_AVAILABLE;
-  bool needs_active = (effect->type & (EFFECT_TYPE_FIELD | EFFECT_TYPE_TARGET)) ||
-                      ((effect->type & EFFECT_TYPE_EQUIP) && !set_available) ||
-                      ((effect->flags & EFFECT_FLAG_SINGLE_RANGE) && !set_available);
-  return (!needs_active || IsActive(source)) && !IsSuppressedFrom(effect, source);
+  const EffectType type = state.type;
+  const bool set_available = flags & EFFECT_FLAG_SET_AVAILABLE;
+  const bool needs_active = (type & (EFFECT_TYPE_FIELD | EFFECT_TYPE_TARGET)) ||
+                            ((type & EFFECT_TYPE_EQUIP) && !set_available) ||
+                            ((flags & EFFECT_FLAG_SINGLE_RANGE) && !set_available);
+  if (needs_active && !IsActive(source)) return false;
+  if (flags & EFFECT_FLAG_CANNOT_DISABLE) return true;
+  if (!(flags & EFFECT_FLAG_OWNER_RELATE) && !IsNegated(source)) return true;
+  return !IsSuppressedFrom(effect, source);
 }
 
 bool IsInForce(Effect effect) { return IsStanding(effect) && ConditionHolds(effect); }
