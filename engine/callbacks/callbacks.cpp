@@ -68,9 +68,9 @@ Answer Invoke(Purpose purpose, Actor actor, const Callback& callback,
   }
 }
 
-bool Passes(const Callback& test, const Call& call) {
+bool PassesPresent(const Callback& test, const Call& call) {
   const Argument argument = call;
-  return !test || Invoke(Purpose::Consult, {call.e, call.tp}, test, {&argument, 1});
+  return static_cast<bool>(Invoke(Purpose::Consult, {call.e, call.tp}, test, {&argument, 1}));
 }
 
 Answer Perform(const Callback& callback, const Call& call) {

@@ -56,8 +56,13 @@ bool Passes(Effect effect, const Callback& test, const Ts&... rest) {
   return !test || Consult(effect, test, rest...);
 }
 
-// A condition, a probe or a target test, as the call's `chk` says. True when it is absent.
-bool Passes(const Callback& test, const Call& call);
+// A condition, a probe or a target test that is there, as the call's `chk` says.
+bool PassesPresent(const Callback& test, const Call& call);
+// A condition, a probe or a target test, as the call's `chk` says. True when it is absent, which
+// most are, and which is told in line.
+inline bool Passes(const Callback& test, const Call& call) {
+  return !test || PassesPresent(test, call);
+}
 // A cost, target or operation for real. True when it is absent.
 Answer Perform(const Callback& callback, const Call& call);
 

@@ -84,9 +84,9 @@ bool IsDue(const Mark& mark, Card card) {
 
 // Marks and unmarks cards until that has no further consequence, and returns those that ended up
 // changed. A card is freed at most once, which ends any circle of cards that negate one another.
-Cards SettleMarks(const Mark& mark, Cards& marked) {
+// Out of line, so that a refresh with nothing marked and nothing listed sets up nothing.
+[[gnu::noinline]] Cards SettleMarksNow(const Mark& mark, Cards& marked) {
   Cards changed;
-  if (marked.empty() && game().index[mark.code].empty()) return changed;
   Cards freed;
   for (bool again = true; again;) {
     again = false;
@@ -102,6 +102,11 @@ Cards SettleMarks(const Mark& mark, Cards& marked) {
   }
   std::erase_if(marked, [&](Card card) { return !mark.is_on(card); });
   return changed;
+}
+
+Cards SettleMarks(const Mark& mark, Cards& marked) {
+  if (marked.empty() && game().index[mark.code].empty()) return {};
+  return SettleMarksNow(mark, marked);
 }
 
 bool RefreshForbidden() { return !SettleMarks(kForbidden, game().negation.forbidden).empty(); }

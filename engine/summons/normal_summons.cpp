@@ -233,9 +233,12 @@ void ListNormalSummons(Player player, std::vector<Option>& into) {
   const EffectIndex& index = game().index;
   bool no_extra = index[EFFECT_EXTRA_SUMMON_COUNT].empty() && index[EFFECT_EXTRA_SET_COUNT].empty();
   if (no_extra && !HasNormalSummonLeft(player)) return;
-  Cards cards = game().players[player].hand;
-  for (Card card : game().players[player].monsters) {
-    if (card) cards.push_back(card);
+  // A copy of the hand and the monsters, in room kept from the listing before.
+  const PlayerState& side = game().players[player];
+  KeptList<Card> cards;
+  cards->assign(side.hand.begin(), side.hand.end());
+  for (Card card : side.monsters) {
+    if (card) cards->push_back(card);
   }
   for (Card card : cards) {
     // What IsCandidate refuses before it asks anything, for both: a forbidden card, one in the

@@ -189,11 +189,16 @@ int Complete(Cards monsters) {
 bool SummonsAGroup(Effect procedure) { return procedure->code == EFFECT_SPSUMMON_PROC_GROUP; }
 
 Summoning PlanProcedure(Effect procedure, Card card, Player player) {
-  Answer value = ValueOf(procedure, card);
-  SummonOptions options{.type = value.As<SummonType>()};
-  // Most values are a bare summon type, which needs no look at the object's type.
-  if (const auto* confined = value.object.has_value() ? value.Object<ProcedureValue>() : nullptr) {
-    options = {.type = confined->type, .zones = confined->zones};
+  SummonOptions options;
+  // Most values are a bare summon type, a number that answers itself with no call.
+  if (const Callback& given = procedure->value; !given.IsFunction()) {
+    options.type = given.Run({}).As<SummonType>();
+  } else {
+    Answer value = ValueOf(procedure, card);
+    options.type = value.As<SummonType>();
+    if (const auto* confined = value.object.has_value() ? value.Object<ProcedureValue>() : nullptr) {
+      options = {.type = confined->type, .zones = confined->zones};
+    }
   }
   Summoning summoning = Plan(card, procedure, player, options);
   ApplyProcedureParameters(procedure, summoning);

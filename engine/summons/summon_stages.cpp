@@ -89,8 +89,17 @@ bool Concerns(Effect lock, const Summoning& s) {
   return Passes(lock, lock->target, s.card, s.player, s.type, s.positions, s.to, s.effect);
 }
 
-bool IsSummonLocked(EffectCode lock, const Summoning& s) {
+namespace {
+
+[[gnu::noinline]] bool IsUnderLock(EffectCode lock, const Summoning& s) {
   return IsLocked(lock, s.card, s.player, s.type, s.positions, s.to, s.effect);
+}
+
+}  // namespace
+
+// Most summons are asked about while no lock of the code is listed at all, which is told in line.
+bool IsSummonLocked(EffectCode lock, const Summoning& s) {
+  return !game().index[lock].empty() && IsUnderLock(lock, s);
 }
 
 bool CanPaySummonCosts(EffectCode cost, const Summoning& s) {

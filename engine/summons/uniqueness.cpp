@@ -78,11 +78,21 @@ void Card::SetUniqueOnField(Side sides, Filter filter, Location places) const {
   game().summons.uniqueness.push_back({*this, sides, std::move(filter), places});
 }
 
-bool Card::CheckUniqueOnField(Player player) const {
-  const auto& rules = game().summons.uniqueness;
+namespace {
+
+// Out of line, so that the usual answer, with no rule of uniqueness at all, sets up nothing.
+[[gnu::noinline]] bool IsUniqueUnder(const std::vector<UniquenessRule>& rules, Card card,
+                                     Player player) {
   for (std::size_t i = 0; i < rules.size(); ++i) {
-    if (rules[i].card != *this && !Stands(rules[i])) continue;
-    if (Bars(UniquenessRule(rules[i]), *this, player)) return false;
+    if (rules[i].card != card && !Stands(rules[i])) continue;
+    if (Bars(UniquenessRule(rules[i]), card, player)) return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool Card::CheckUniqueOnField(Player player) const {
+  const auto& rules = game().summons.uniqueness;
+  return rules.empty() || IsUniqueUnder(rules, *this, player);
 }

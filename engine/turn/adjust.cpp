@@ -146,6 +146,21 @@ class AdjustingScope {
   Group operated_ = game().moves.operated;
 };
 
+// The rules applied, and EVENT_ADJUST run, until nothing more follows. Out of line, so that an
+// adjustment with the rules at rest sets up nothing.
+[[gnu::noinline]] void AdjustAll(AdjustState& state) {
+  AdjustingScope scope;
+  Settle();
+  for (int round = 0; round < kMostAdjustments && !HasEnded(); ++round) {
+    state.adjust_again = false;
+    if (!RunAdjustEffects()) return;
+    Settle();
+    if (!state.adjust_again) return;
+  }
+  if (HasEnded()) return;
+  throw EndlessLoop{"EVENT_ADJUST"};
+}
+
 }  // namespace
 
 void Adjust() {
@@ -158,16 +173,7 @@ void Adjust() {
       !(duel.global_flags & GLOBALFLAG_DECK_REVERSE_CHECK)) {
     return CheckWinner();
   }
-  AdjustingScope scope;
-  Settle();
-  for (int round = 0; round < kMostAdjustments && !HasEnded(); ++round) {
-    state.adjust_again = false;
-    if (!RunAdjustEffects()) return;
-    Settle();
-    if (!state.adjust_again) return;
-  }
-  if (HasEnded()) return;
-  throw EndlessLoop{"EVENT_ADJUST"};
+  AdjustAll(state);
 }
 
 }  // namespace engine
