@@ -161,11 +161,22 @@ std::size_t Duel::StateNumber(const std::type_info& type) {
   return numbers.try_emplace(type, numbers.size()).first->second;
 }
 
-// A deque keeps each slot in place as others are added, so a state already handed out stays valid.
+namespace {
+
+// A deque keeps each state in place as others are added, so a state already handed out stays valid.
+[[gnu::noinline]] std::any& NewStateSlot(engine::Game& duel, std::size_t number) {
+  if (number >= duel.state_slots.size()) duel.state_slots.resize(number + 1);
+  return *(duel.state_slots[number] = &duel.script_state.emplace_back());
+}
+
+}  // namespace
+
 std::any& Duel::StateSlot(std::size_t number) {
-  std::deque<std::any>& slots = game().script_state;
-  if (number >= slots.size()) slots.resize(number + 1);
-  return slots[number];
+  engine::Game& duel = game();
+  if (number < duel.state_slots.size()) {
+    if (std::any* slot = duel.state_slots[number]) return *slot;
+  }
+  return NewStateSlot(duel, number);
 }
 
 bool Duel::IsDuelType(DuelFlag flags) { return (game().rules.flags & flags) == flags; }

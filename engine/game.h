@@ -155,7 +155,6 @@ class Records {
     ++size_;
     return *record;
   }
-
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   T& operator[](std::size_t index) { return *blocks_[index / kBlock]->At(index % kBlock); }
@@ -264,7 +263,11 @@ class Game {
   Records<EffectState, 32> effects;
   PerPlayer<PlayerState> players;
   EffectIndex index;
-  std::deque<std::any> script_state;  // by the number of each type (Duel::StateNumber)
+  // The states of the scripts (Duel::State), each made on first use at an address that it keeps
+  // for the whole duel, and where each lies by the number of its type (Duel::StateNumber): null
+  // for a type whose state is not made yet.
+  std::deque<std::any> script_state;
+  std::vector<std::any*> state_slots;
 
   // ---- The callbacks that are running
   Actor actor;
