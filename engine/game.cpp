@@ -118,11 +118,14 @@ Card Game::AddToDeck(Player owner, Passcode code) {
 Module& Game::ModuleOf(Passcode code) {
   auto entry = std::ranges::lower_bound(modules_, code, {}, &Loaded::code);
   if (entry != modules_.end() && entry->code == code) return *entry->module;
-  Module& module = loaded_.emplace_back();
-  module.id = code;
-  // Listed before it loads, as loading it may load others.
-  modules_.insert(entry, {code, &module});
-  if (const ScriptEntry* script = FindScript(scripts, code)) module = script->load();
+  const ScriptEntry* script = FindScript(scripts, code);
+  // Made where it lies from what the script returns. Listed before it loads, as loading it may
+  // load others, which may name it in turn: they get its address, and read it once it is loaded.
+  Module& module = loaded_.make_back_from([&](Module* at) -> Module {
+    modules_.insert(entry, {code, at});
+    if (script) return script->load();
+    return {.id = code};
+  });
   if (Passcode other = module.alias_of) {
     module = ModuleOf(other);
     module.id = code;

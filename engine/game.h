@@ -155,6 +155,21 @@ class Records {
     ++size_;
     return *record;
   }
+  // A new record made where it lies from what `make(address)` returns, with no copy. `make` may
+  // make further records of this kind, which go after it, and must not read the one it is handed,
+  // which is made only once it returns.
+  template <class Make>
+  T& make_back_from(Make make) {
+    T* record = Slot();
+    ++size_;
+    try {
+      return *::new (static_cast<void*>(record)) T(make(record));
+    } catch (...) {
+      ::new (static_cast<void*>(record)) T();  // every record counted is destroyed with the rest
+      throw;
+    }
+  }
+
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   T& operator[](std::size_t index) { return *blocks_[index / kBlock]->At(index % kBlock); }

@@ -448,6 +448,47 @@ TEST(Modules, EachCardIsMadeAsItsOwnPasscodeSays) {
   EXPECT_EQ(Duel::State<Calls>().initialised, 4);
 }
 
+// Two scripts that each load the other as they load.
+constexpr Passcode kFirstOfPair = 19153590, kSecondOfPair = 46384672;
+
+struct PairLoads {
+  int first = 0;
+  int second = 0;
+};
+
+Module LoadFirstOfPair() {
+  ++Duel::State<PairLoads>().first;
+  Duel::LoadCardScript(kSecondOfPair);
+  return {.id = kFirstOfPair, .listed_names = {kSecondOfPair}};
+}
+
+Module LoadSecondOfPair() {
+  ++Duel::State<PairLoads>().second;
+  Duel::LoadCardScript(kFirstOfPair);
+  return {.id = kSecondOfPair, .listed_names = {kFirstOfPair}};
+}
+
+constexpr ScriptEntry kPair[] = {{kFirstOfPair, LoadFirstOfPair},
+                                 {kSecondOfPair, LoadSecondOfPair}};
+
+TEST(Modules, ScriptsThatLoadEachOtherAreEachLoadedOnceAsTheirOwn) {
+  for (Passcode first : {kFirstOfPair, kSecondOfPair}) {
+    Board board({.scripts = kPair});
+    Card card = board.Place(me, LOCATION_HAND, first);
+    EXPECT_EQ(&card.GetMetatable(), Duel::GetMetatable(first));
+    for (auto [code, other] :
+         {std::pair(kFirstOfPair, kSecondOfPair), std::pair(kSecondOfPair, kFirstOfPair)}) {
+      const Module* module = Duel::GetMetatable(code);
+      ASSERT_NE(module, nullptr);
+      EXPECT_EQ(module->id, code);
+      EXPECT_EQ(module->listed_names, std::vector<Passcode>{other});
+    }
+    const PairLoads& loads = Duel::State<PairLoads>();
+    EXPECT_EQ(std::pair(loads.first, loads.second), std::pair(1, 1)) << first;
+    EXPECT_TRUE(board.Place(me, LOCATION_HAND, kSecondOfPair).ListsCode(kFirstOfPair));
+  }
+}
+
 TEST(Modules, WhatIsAbsentIsNoError) {
   Board board({.scripts = kScripts});
   Duel::LoadCardScript(kNoScript);
