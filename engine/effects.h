@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <type_traits>
 #include <unordered_map>
 
 #include "state.h"
@@ -20,27 +22,35 @@ inline constexpr Code kGrantEffects = 381;
 
 // A few effects held in place, and any more on the heap: a snapshot that most often holds none or
 // one, as that which a lookup for the first effect that applies walks, or the effects that may
-// listen to an event.
+// listen to an event. The room held in place is not cleared as it is made, since most hold none.
 class FewEffects {
  public:
+  FewEffects() {}
+  FewEffects(const FewEffects&) = delete;
+  FewEffects& operator=(const FewEffects&) = delete;
+
   void push_back(Effect effect) {
     if (size_ < kHeld) {
-      held_[size_++] = effect;
+      std::construct_at(&held_[size_++], effect);
     } else {
-      if (more_.empty()) more_.assign(held_.begin(), held_.end());
+      if (more_.empty()) more_.assign(held_, held_ + kHeld);
       more_.push_back(effect);
       ++size_;
     }
   }
-  const Effect* begin() const { return size_ <= kHeld ? held_.data() : more_.data(); }
+  const Effect* begin() const { return size_ <= kHeld ? held_ : more_.data(); }
   const Effect* end() const { return begin() + size_; }
-  Effect* begin() { return size_ <= kHeld ? held_.data() : more_.data(); }
+  Effect* begin() { return size_ <= kHeld ? held_ : more_.data(); }
   Effect* end() { return begin() + size_; }
   std::size_t size() const { return size_; }
 
  private:
   static constexpr std::size_t kHeld = 8;
-  std::array<Effect, kHeld> held_;
+  static_assert(std::is_trivially_destructible_v<Effect> && std::is_trivially_copyable_v<Effect>);
+  // Only the first size_ of them, up to kHeld, have been made.
+  union {
+    Effect held_[kHeld];
+  };
   Effects more_;
   std::size_t size_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "offers.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "activation_rules.h"
 #include "game.h"
@@ -56,37 +58,56 @@ bool HasListener(const Occurrence& occurrence) {
   return !game().index[occurrence.event.code].empty();
 }
 
-// The events open to an answer, in order, from the first that one of these effects could answer:
-// looking for those before it asks no script. Copied, as a callback may be asked about each.
-KeptList<std::shared_ptr<Occurrence>> Answerable(EffectType types, Player player) {
-  const EventState& events = game().events;
-  KeptList<std::shared_ptr<Occurrence>> open;
-  for (const Occurrences* list : {&events.of_link, &events.in_window, &events.of_phase}) {
-    for (const auto& occurrence : *list) {
-      if (open->empty() && (!HasListener(*occurrence) ||
-                            Candidates(occurrence->event.code, types, player)->empty())) {
-        continue;
-      }
-      open->push_back(occurrence);
+void AddAnswersTo(const std::shared_ptr<Occurrence>& occurrence, const KeptList<Effect>& candidates,
+                  Player player, int speed_needed, Offers& offers) {
+  for (Effect effect : candidates) {
+    auto same_effect = [&](const Offer& offer) { return offer.effect == effect; };
+    if (std::any_of(offers.begin(), offers.end(), same_effect)) continue;
+    Offer offer = {effect, occurrence};
+    if (MayAnswer(effect, *occurrence) && IsOffered(offer, player, speed_needed)) {
+      offers.push_back(offer);
     }
   }
-  return open;
 }
 
-void AddAnswers(Player player, EffectType types, Offers& offers) {
-  const KeptList<std::shared_ptr<Occurrence>> open = Answerable(types, player);
+// Offers these effects in answer to the events open to one, in order, from `at` of `lists`, the
+// first event that one of them could answer, whose candidates are `first`. The events are copied,
+// as a callback may be asked about each.
+void AddAnswersFrom(std::span<const Occurrences* const> lists, std::size_t at,
+                    const KeptList<Effect>& first, Player player, EffectType types,
+                    Offers& offers) {
+  KeptList<std::shared_ptr<Occurrence>> open;
+  open->assign(lists[0]->begin() + static_cast<std::ptrdiff_t>(at), lists[0]->end());
+  for (const Occurrences* list : lists.subspan(1)) {
+    open->insert(open->end(), list->begin(), list->end());
+  }
   // A Spell of speed 1 that names an event could never be activated but in answer to it.
   int speed_needed = SpeedNeeded(player == game().turn.player);
-  for (const auto& occurrence : open) {
+  // Nothing has run since the first event's candidates were found.
+  AddAnswersTo(open->front(), first, player, speed_needed, offers);
+  for (std::size_t i = 1; i < open->size(); ++i) {
+    const std::shared_ptr<Occurrence>& occurrence = (*open)[i];
     // Most events have no listener at all, and cost no closer look.
     if (!HasListener(*occurrence)) continue;
-    for (Effect effect : Candidates(occurrence->event.code, types, player)) {
-      auto same_effect = [&](const Offer& offer) { return offer.effect == effect; };
-      if (std::any_of(offers.begin(), offers.end(), same_effect)) continue;
-      Offer offer = {effect, occurrence};
-      if (MayAnswer(effect, *occurrence) && IsOffered(offer, player, speed_needed)) {
-        offers.push_back(offer);
-      }
+    AddAnswersTo(occurrence, Candidates(occurrence->event.code, types, player), player,
+                 speed_needed, offers);
+  }
+}
+
+// Looks for the first event that one of these effects could answer, which asks no script, and
+// offers answers from there; none where there is no such event, as there most often is not.
+void AddAnswers(Player player, EffectType types, Offers& offers) {
+  const EventState& events = game().events;
+  const std::array<const Occurrences*, 3> lists = {&events.of_link, &events.in_window,
+                                                   &events.of_phase};
+  for (std::size_t list = 0; list < lists.size(); ++list) {
+    for (std::size_t at = 0; at < lists[list]->size(); ++at) {
+      const Occurrence& occurrence = *(*lists[list])[at];
+      if (!HasListener(occurrence)) continue;
+      KeptList<Effect> candidates = Candidates(occurrence.event.code, types, player);
+      if (candidates->empty()) continue;
+      AddAnswersFrom(std::span(lists).subspan(list), at, candidates, player, types, offers);
+      return;
     }
   }
 }

@@ -52,8 +52,6 @@ void RunContinuous(Effect effect, Player player, const Event& event) {
 
 void RunContinuousEffectsOf(const QueuedEvent& queued) {
   const Event& event = queued.event;
-  // Most events have no effect listed under their code at all.
-  if (game().index[event.code].empty()) return;
   FewEffects listeners;
   GatherListeners(queued, EFFECT_TYPE_CONTINUOUS, listeners);
   for (Effect effect : listeners) {

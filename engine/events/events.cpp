@@ -32,7 +32,7 @@ void Record(const Event& event) {
   EventState& events = game().events;
   bool of_link = event.code == EVENT_CHAINING || event.code == EVENT_BECOME_TARGET;
   (of_link ? events.of_link : events.recent)
-      .push_back(std::make_shared<Occurrence>(Occurrence{event, events.moment}));
+      .push_back(std::make_shared<Occurrence>(event, events.moment));
 }
 
 Event Detached(Event event) {
@@ -59,13 +59,13 @@ Event EventOf(EventCode code, const Group& cards, const Cause& cause) {
 
 void Raise(Event event) {
   if (IsFleeting(event.code) && game().index[event.code].empty()) return;
-  game().events.queue.push_back({std::move(event), {}, IsChainOpen()});
+  game().events.queue.emplace_back(std::move(event), Card(), IsChainOpen());
 }
 
 void RaiseOn(Card card, Event event) {
   // An event ahead of this one may yet give the card an effect that listens.
   if (game().index[event.code].empty() && game().events.queue.empty()) return;
-  game().events.queue.push_back({std::move(event), card, IsChainOpen()});
+  game().events.queue.emplace_back(std::move(event), card, IsChainOpen());
 }
 
 void RaiseOnAll(const Event& event) {
@@ -102,7 +102,10 @@ namespace {
   for (const QueuedEvent& queued : batch) {
     if (!queued.card) Record(queued.event);
   }
-  for (const QueuedEvent& queued : batch) RunContinuousEffectsOf(queued);
+  for (const QueuedEvent& queued : batch) {
+    // Most events have no effect listed under their code at all.
+    if (!game().index[queued.event.code].empty()) RunContinuousEffectsOf(queued);
+  }
   NoteTriggers(*batch);
 }
 

@@ -97,6 +97,7 @@ Effects ContinuousEffects(Code code, Card card = {});
 // Its card, its count limit, its condition and its probes all allow it.
 bool CanRunContinuous(Effect effect, Player player, const Event& event);
 void RunContinuous(Effect effect, Player player, const Event& event);
+// The caller passes over the events whose code has nothing listed under it, as most have.
 void RunContinuousEffectsOf(const QueuedEvent& queued);
 void RunDelayedContinuousEffects();
 
