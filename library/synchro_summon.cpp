@@ -63,6 +63,7 @@ struct KnownInListing {
   std::vector<Known> cards;
   bool hand_shut = false;  // no card in the hand has leave of its own to be material
   std::optional<FieldKnown> field;
+  std::optional<gathering::FaceUpMonsters> monsters;  // as the first monster found them
 
   // What is kept for the card: nothing at all if it has not been looked at.
   const Known& Of(Card card) const {
@@ -77,7 +78,7 @@ class Synchronizer {
   // Asked only whether the summon is possible, it looks no further where what earlier monsters of
   // the listing worked out already shows that no Tuner can be found.
   Synchronizer(const Attempt& attempt, const Synchro::Materials& wanted, bool asked_if_possible)
-      : attempt_(attempt), as_(attempt.as), wanted_(wanted), level_(as_.summoned.GetLevel()) {
+      : attempt_(attempt), as_(attempt.as), wanted_(wanted) {
     // Only a procedure asked by the listing itself keeps what it works out, as none of the
     // properties that it reads is then being worked out.
     if (Duel::GetCallbacksRun().running == 1) {
@@ -86,10 +87,17 @@ class Synchronizer {
         Renew(mark);
       }
     }
-    if (known_ && !attempt.options.pool && attempt.options.required.empty()) {
+    const bool on_field_alone = !attempt.options.pool && attempt.options.required.empty();
+    // Where the field is known to hold no Tuner for it, the monster's Level is not asked.
+    if (known_ && on_field_alone && asked_if_possible && KnownFieldLacksTuner()) return;
+    const std::uint64_t asked = Duel::GetCallbacksRun().count;
+    level_ = as_.summoned.GetLevel();
+    // A script asked for the Level may have renewed what the listing keeps.
+    if (known_ && Duel::GetCallbacksRun().count != asked) Renew(Duel::GetListingMark());
+    if (known_ && on_field_alone) {
       if (asked_if_possible && KnownFieldGivesNothing()) return;
       // The player's face-up monsters and the opponent's, as ForEachOnField finds them.
-      const gathering::FaceUpMonsters monsters = gathering::MonstersOnField(as_.player);
+      const gathering::FaceUpMonsters monsters = MonstersOnField();
       if (asked_if_possible && KnownToFindNothing(monsters)) return;
       for (Card card : monsters.own) {
         if (card != as_.summoned) Consider({card});
@@ -106,12 +114,13 @@ class Synchronizer {
   }
 
   bool IsPossible() const {
+    // A Tuner among the candidates makes the pool.
     return std::ranges::any_of(candidates_, &Candidate::as_tuner) &&
-           attempt_.CanGather(pool_, Rule(), !LevelsCanAddUp());
+           attempt_.CanGather(*pool_, Rule(), !LevelsCanAddUp());
   }
 
   Group Choose() const {
-    Group materials = attempt_.Gather(pool_, Rule());
+    Group materials = attempt_.Gather(pool_ ? *pool_ : Group(), Rule());
     for (Card card : materials) {
       if (Effect leave = Find(card).own_leave) leave.UseCountLimit(as_.player);
     }
@@ -128,9 +137,12 @@ class Synchronizer {
     candidate.as_other = wanted_.others(card, as_);
     if (!candidate.as_tuner && !candidate.as_other) return;
     candidate.levels = SynchroLevels(card);
-    if (candidates_.empty()) candidates_.reserve(4);  // room for most at once
+    if (candidates_.empty()) {
+      candidates_.reserve(4);  // room for most at once
+      pool_.emplace();
+    }
     candidates_.push_back(std::move(candidate));
-    pool_.AddCard(card);
+    pool_->AddCard(card);
   }
 
   // Whether what earlier monsters of this listing worked out, with no script asked, shows that no
@@ -190,9 +202,28 @@ class Synchronizer {
     return known_->field && as_.summoned.IsLocation(LOCATION_EXTRA) && GivesNothing(*known_->field);
   }
 
+  // The same, for the want of a Tuner alone, which needs no look at the monster's Level.
+  bool KnownFieldLacksTuner() const {
+    return known_->field && known_->field->without_tuner && !wanted_.tuner_substitute &&
+           as_.summoned.IsLocation(LOCATION_EXTRA);
+  }
+
   bool GivesNothing(const FieldKnown& field) const {
     return (field.without_tuner && !wanted_.tuner_substitute) ||
            (field.levels_known && !field.levels.Has(level_));
+  }
+
+  // What gathering::MonstersOnField finds, as an earlier monster of this listing found it: the
+  // very lists that the procedures share while the mark stays the same. Whether nothing forces a
+  // material is asked again until it is known, as a search may find that out meanwhile.
+  gathering::FaceUpMonsters MonstersOnField() const {
+    std::optional<gathering::FaceUpMonsters>& kept = known_->monsters;
+    if (!kept) {
+      kept = gathering::MonstersOnField(as_.player);
+    } else if (!kept->forcing_nothing) {
+      kept->forcing_nothing = gathering::KnownToForceNothing(as_.player);
+    }
+    return *kept;
   }
 
   // Starts what is kept anew when the listing mark or the player is not the one it was kept for.
@@ -203,6 +234,7 @@ class Synchronizer {
       known_->cards.clear();
       known_->hand_shut = false;
       known_->field.reset();
+      known_->monsters.reset();
     }
   }
 
@@ -264,8 +296,8 @@ class Synchronizer {
 
   void ConsiderHand() {
     std::vector<Card> hosts;
-    for (Card c : pool_) {
-      if (c.IsOnField() && IsHost(c)) hosts.push_back(c);
+    for (const Candidate& candidate : candidates_) {
+      if (candidate.card.IsOnField() && IsHost(candidate.card)) hosts.push_back(candidate.card);
     }
     // With no host, only a card's own leave admits it, and an earlier monster of this listing
     // found that none has any, asking no script: the hand would give nothing and ask nothing.
@@ -276,7 +308,7 @@ class Synchronizer {
     const std::uint64_t asked = Duel::GetCallbacksRun().count;
     bool shut = true;
     for (Card card : gathering::ListIn(as_.player, LOCATION_HAND, LOCATION_NONE, false)) {
-      if (pool_.IsContains(card)) {
+      if (pool_ && pool_->IsContains(card)) {
         shut = false;  // not looked at
         continue;
       }
@@ -322,7 +354,7 @@ class Synchronizer {
   // monster's Level. Where none can, no selection of them passes Judge, which then asks no script,
   // as it looks at the Levels first.
   bool LevelsCanAddUp() const {
-    if (pool_.size() > kMostSurelySearched) return true;
+    if (candidates_.size() > kMostSurelySearched) return true;
     gathering::Totals levels;
     for (const Candidate& candidate : candidates_) {
       levels.AddOrLeaveOut(candidate.levels & 0xffff, candidate.levels >> 16);
@@ -401,9 +433,9 @@ class Synchronizer {
   const Attempt& attempt_;
   const AsMaterial& as_;
   const Synchro::Materials& wanted_;
-  int level_;
+  int level_ = 0;  // the monster's, unless no Tuner can be found for it
   std::vector<Candidate> candidates_;
-  Group pool_;
+  std::optional<Group> pool_;  // their cards, made with the first
   KnownInListing* known_ = nullptr;
 };
 

@@ -195,6 +195,29 @@ TEST(Synchro, AMaterialIsJudgedForEachMonsterThatItsEffectsCanTellApart) {
   }
 }
 
+// A material whose leave to serve is asked of a script is looked at anew once the script has
+// changed the duel: here the second monster asked makes a Tuner of it as it asks, after the first
+// found that it was none.
+TEST(Synchro, AMaterialIsLookedAtAnewOnceAskingAboutItChangedIt) {
+  struct Asked {
+    int times = 0;
+  };
+  for (const int tuner_at : {0, 2}) {
+    Board board;
+    const Card three = PlaceAll(board, {Level(3), Level(1)})[0];
+    board.Affect(three, EFFECT_CANNOT_BE_SYNCHRO_MATERIAL, [three, tuner_at](Effect, Card) {
+      if (++Duel::State<Asked>().times == tuner_at) {
+        SingleEffect(three, EFFECT_ADD_TYPE).SetValue(TYPE_TUNER).Register();
+      }
+      return false;
+    });
+    SynchroMonster(board, 4);
+    const Card second = SynchroMonster(board, 4);
+    EXPECT_EQ(board.CanSpecialSummon(second), tuner_at != 0) << tuner_at;
+    EXPECT_EQ(Duel::State<Asked>().times, 2) << tuner_at;
+  }
+}
+
 // A monster asked after one that found no Tuner among the same cards still looks for one wherever
 // something could bring it: a Tuner from the hand by its own leave or by a host on the field, a
 // Tuner of the opponent's with leave, or a monster that may stand in for one.
