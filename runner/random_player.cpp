@@ -17,13 +17,16 @@ std::vector<int> RandomPlayer::Choose(const Question& question) {
   }
   if (++questions_this_turn_ > kMostQuestionsInATurn) throw engine::EndlessLoop{"one turn"};
 
-  std::vector<int> weights;
+  std::vector<int>& weights = weights_;
+  weights.clear();
   weights.reserve(question.options.size() + 1);
   for (const engine::Option& option : question.options) weights.push_back(Weight(question, option));
   if (question.min == 0) weights.push_back(WeightOfPassing(question));
 
   std::vector<int> picks;
-  for (int left = dice_.Between(std::max(question.min, 1), question.max); left > 0; --left) {
+  int left = dice_.Between(std::max(question.min, 1), question.max);
+  picks.reserve(left);
+  for (; left > 0; --left) {
     const int pick = Draw(weights);
     if (pick == std::ssize(question.options)) break;
     picks.push_back(pick);

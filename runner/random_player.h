@@ -24,6 +24,7 @@ class RandomPlayer : public engine::Chooser {
   int Draw(const std::vector<int>& weights);
 
   Dice dice_;
+  std::vector<int> weights_;  // of the question being answered, kept with its room for the next
   int turn_ = 0;
   int questions_this_turn_ = 0;
 };

@@ -12,13 +12,18 @@ namespace {
 
 using Kind = Question::Kind;
 
-void RequireValid(const Question& question, std::vector<int> picks) {
-  int count = static_cast<int>(picks.size());
-  std::ranges::sort(picks);
-  bool valid =
-      count >= question.min && count <= question.max &&
-      std::ranges::adjacent_find(picks) == picks.end() &&
-      (picks.empty() || (picks.front() >= 0 && picks.back() < std::ssize(question.options)));
+void RequireValid(const Question& question, const std::vector<int>& picks) {
+  const int count = static_cast<int>(picks.size());
+  bool valid = count >= question.min && count <= question.max;
+  if (valid && count == 1) {
+    // Most answers are one pick, which needs no sorted copy to be checked.
+    valid = picks[0] >= 0 && picks[0] < std::ssize(question.options);
+  } else if (valid && count > 1) {
+    std::vector<int> sorted = picks;
+    std::ranges::sort(sorted);
+    valid = std::ranges::adjacent_find(sorted) == sorted.end() && sorted.front() >= 0 &&
+            sorted.back() < std::ssize(question.options);
+  }
   if (!valid) throw std::logic_error("a Chooser gave an answer that its question does not allow");
 }
 
@@ -36,7 +41,7 @@ bool AskYesNo(Player player, Card card, StringId question) {
 
 }  // namespace
 
-std::vector<int> Ask(Question question) {
+std::vector<int> Ask(Question& question) {
   UnwindIfEnded();
   RequireMayAct("A choice");
   Game& duel = game();

@@ -2,6 +2,7 @@
 #include "choices.h"
 #include "game.h"
 #include "locks.h"
+#include "scopes.h"
 
 namespace engine {
 namespace {
@@ -90,11 +91,8 @@ void CarryOut(Player player, const Option& option) {
   }
 }
 
-}  // namespace
-
-std::vector<Option> LegalCommands() {
-  std::vector<Option> commands;
-  if (game().result) return commands;
+void ListLegalCommands(std::vector<Option>& commands) {
+  if (game().result) return;
   const Player player = game().turn.player;
   const Acting rule({}, player);
   if (Duel::IsMainPhase()) {
@@ -102,6 +100,13 @@ std::vector<Option> LegalCommands() {
   } else {
     ListBattleStepCommands(player, commands);
   }
+}
+
+}  // namespace
+
+std::vector<Option> LegalCommands() {
+  std::vector<Option> commands;
+  ListLegalCommands(commands);
   return commands;
 }
 
@@ -116,9 +121,13 @@ void Execute(const Option& command) {
 }
 
 void PlayOneCommand() {
-  const std::vector<Option> commands = LegalCommands();
-  const int picked = AskOne(Question::Kind::Command, game().turn.player, commands);
-  if (picked >= 0) Execute(commands[picked]);
+  // The list keeps its room from one command to the next; the question lends it.
+  KeptList<Option> commands;
+  ListLegalCommands(*commands);
+  Question question{Question::Kind::Command, game().turn.player, std::move(*commands)};
+  const std::vector<int> picks = Ask(question);
+  *commands = std::move(question.options);
+  if (!picks.empty()) Execute((*commands)[picks[0]]);
 }
 
 }  // namespace engine
