@@ -1,6 +1,7 @@
 #include "invariants.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "log.h"
 #include "piles.h"
@@ -57,15 +58,36 @@ void CheckEquips(Card card) {
   }
 }
 
-// Also adds the zones that hold a card to `held`.
-int CheckRow(Player player, Location row, std::span<const Card> zones, Zones& held) {
+// Also adds the zones that hold a card to `held`. `existing` holds the zones that these rules
+// have, as ZoneExists tells them.
+template <std::size_t kZones>
+int CheckRow(Player player, Location row, const std::array<Card, kZones>& zones, Zones existing,
+             Zones& held) {
+  // Most zones are empty, so those that hold a card are found first, with no branch for each, and
+  // only they are visited, in the order of the row.
+  Zones filled = 0;
+  for (std::size_t sequence = 0; sequence < kZones; ++sequence) {
+    filled |= Zones{static_cast<bool>(zones[sequence])} << sequence;
+  }
   int count = 0;
-  for (int sequence = 0; sequence < std::ssize(zones); ++sequence) {
+  for (Zones left = filled; left != 0; left &= left - 1) {
+    const int sequence = std::countr_zero(left);
     const Card card = zones[sequence];
-    if (!card) continue;
-    held |= ZoneBit(row, sequence);
-    count += CheckPlace(card, player, row, sequence);
-    Require(ZoneExists(row, sequence), card, "is in a zone that these rules do not have");
+    const Zones zone = ZoneBit(row, sequence);
+    held |= zone;
+    // As CheckPlace: a card that names the zone that it lies in lies on the field, where it may be
+    // a token and keep materials, so only its place and its materials are left to check.
+    const Place& place = card->place;
+    Require(place.controler == player && place.location == row && place.sequence == sequence, card,
+            "lies in one place and names another");
+    int materials = 0;
+    for (Card material : card->overlays) {
+      Require(material->place.location == LOCATION_OVERLAY && material->overlay_target == card &&
+                  material->place.sequence == materials++,
+              material, "is an Xyz material and names another place");
+    }
+    count += 1 + materials;
+    Require(zone & existing, card, "is in a zone that these rules do not have");
     Require(row != LOCATION_MZONE || IsMainZone(sequence) ||
                 !Slot(player.Opponent(), row, OtherExtraZone(sequence)),
             card, "shares an Extra Monster Zone");
@@ -119,10 +141,11 @@ int CheckPileIfChanged(Player player, Location location, const Cards& pile, std:
 void CheckCards() {
   std::ptrdiff_t found = 0;
   PerPlayer<Zones> held;
+  const Zones existing = ExistingZones();
   for (Player player : BOTH_PLAYERS) {
     const PlayerState& side = game().players[player];
-    found += CheckRow(player, LOCATION_MZONE, side.monsters, held[player]);
-    found += CheckRow(player, LOCATION_SZONE, side.spells, held[player]);
+    found += CheckRow(player, LOCATION_MZONE, side.monsters, existing, held[player]);
+    found += CheckRow(player, LOCATION_SZONE, side.spells, existing, held[player]);
     std::array<Passed, kPileCount>& seen = passed[player];
     const auto pile = [&](Location location, const Cards& cards) {
       const int number = PileNumber(location);

@@ -260,6 +260,11 @@ bool ZoneExists(Location row, int sequence) {
   return (zone & (SpellZones() | ZoneBit(LOCATION_SZONE, kFieldZone))) || (zone & PendulumZones());
 }
 
+Zones ExistingZones() {
+  return MainZones() | ExtraZones() | SpellZones() | ZoneBit(LOCATION_SZONE, kFieldZone) |
+         PendulumZones();
+}
+
 bool IsZoneOpen(Player player, Location row, int sequence) {
   return ZoneExists(row, sequence) && (ZoneBit(row, sequence) & OpenZones(player, {}));
 }

@@ -23,6 +23,9 @@ int RoomIn(Player player, Location location, Card card, const ZoneOptions& optio
            const Group& leaving);
 // The rules of this duel provide the zone. `row` is LOCATION_MZONE or LOCATION_SZONE.
 bool ZoneExists(Location row, int sequence);
+// The zones of both rows (own-side bits of a zone mask) that the rules of this duel provide: those
+// that ZoneExists holds for.
+Zones ExistingZones();
 // It exists, is empty and is not disabled.
 bool IsZoneOpen(Player player, Location row, int sequence);
 // The sequence of the left (0) or right (1) Pendulum Zone; -1 when the rules have none.

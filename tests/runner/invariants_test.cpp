@@ -72,6 +72,75 @@ TEST(Invariants, ACardOutOfPlaceIsFoundAndNamed) {
   }
 }
 
+// A card of a zone is held to it wherever in the row it lies: to the place that it names, to its
+// materials' places, to the zones that the rules have, to an Extra Monster Zone of its own and to
+// the end of its summon; a card in a zone that the rules have passes.
+TEST(Invariants, ACardOutOfPlaceInAZoneIsFoundAndNamed) {
+  struct Case {
+    const char* name;
+    DuelFlag mode;
+    Location row;
+    int sequence;
+    // Spoils the card that lies there; returns the card that is then named.
+    Card (*spoil)(Board&, Card);
+    const char* found;  // none where the card passes
+  };
+  const auto untouched = [](Board&, Card card) { return card; };
+  const auto renumbered = [](Board&, Card card) {
+    card->place.sequence ^= 1;
+    return card;
+  };
+  const auto material_renumbered = [](Board& board, Card card) {
+    board.Attach(card);
+    const Card material = board.Attach(card);
+    material->place.sequence = 0;
+    return material;
+  };
+  const auto summoning = [](Board&, Card card) {
+    card->being_summoned = true;
+    return card;
+  };
+  const auto facing = [](Board& board, Card card) {
+    const Card other = board.Place(me.Opponent(), LOCATION_HAND, {.type = TYPE_MONSTER});
+    engine::Put(other, {me.Opponent(), LOCATION_MZONE, engine::OtherExtraZone(card->place.sequence),
+                        POS_FACEUP_ATTACK});
+    return card;
+  };
+  const Case cases[] = {
+      {"in place", DUEL_MODE_MR5, LOCATION_MZONE, 6, untouched, nullptr},
+      {"in place", DUEL_MODE_MR5, LOCATION_SZONE, 5, untouched, nullptr},
+      {"in place", DUEL_MODE_MR3, LOCATION_SZONE, 7, untouched, nullptr},
+      {"renumbered", DUEL_MODE_MR5, LOCATION_MZONE, 6, renumbered,
+       "lies in one place and names another"},
+      {"renumbered", DUEL_MODE_MR3, LOCATION_SZONE, 7, renumbered,
+       "lies in one place and names another"},
+      {"material renumbered", DUEL_MODE_MR5, LOCATION_MZONE, 4, material_renumbered,
+       "is an Xyz material and names another place"},
+      {"no such zone", DUEL_MODE_SPEED, LOCATION_MZONE, 4, untouched,
+       "is in a zone that these rules do not have"},
+      {"no such zone", DUEL_MODE_MR3, LOCATION_MZONE, 5, untouched,
+       "is in a zone that these rules do not have"},
+      {"no such zone", DUEL_MODE_MR5, LOCATION_SZONE, 7, untouched,
+       "is in a zone that these rules do not have"},
+      {"shared", DUEL_MODE_MR5, LOCATION_MZONE, 5, facing, "shares an Extra Monster Zone"},
+      {"summoning", DUEL_MODE_MR5, LOCATION_SZONE, 4, summoning, "is still being summoned"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(std::string(row.name) + " in " + engine::Describe(row.row) + " " +
+                 std::to_string(row.sequence));
+    Board board({.mode = row.mode});
+    // Other cards in the row, in zones that every field has.
+    for (int sequence : {1, 2}) {
+      engine::Put(board.Place(me, LOCATION_HAND), {me, row.row, sequence, POS_FACEUP});
+    }
+    const Card card = board.Place(me, LOCATION_HAND, {.type = TYPE_MONSTER | TYPE_XYZ});
+    engine::Put(card, {me, row.row, row.sequence, POS_FACEUP});
+    const Card named = row.spoil(board, card);
+    EXPECT_EQ(runner::BrokenInvariant(),
+              row.found ? std::optional(engine::Describe(named) + " " + row.found) : std::nullopt);
+  }
+}
+
 // The cards that name a place are counted as they come and go, so a token that leaves the field
 // for nowhere and a card made during the duel leave the check whole, and a card that then drops out
 // of its pile is still missed.
