@@ -18,6 +18,12 @@ set(layer_options "")
 if(CMAKE_BUILD_TYPE MATCHES "^(Dev|Sanitize)$")
   set(layer_options -Og -g1)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
+elseif(CMAKE_BUILD_TYPE STREQUAL "Release")
+  # A duel's steps are short calls from layer to layer, and -O3 inlines them more deeply than -O2
+  # (in the early inlining before the profile is taken as well as after) and unswitches and peels
+  # the loops over zones, piles and lists of effects. The link optimises them at the same level.
+  set(layer_options -O3)
+  add_link_options(-O3)
 endif()
 if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
