@@ -62,12 +62,18 @@ function(add_layer name)
   target_compile_options(${name} PRIVATE ${layer_options})
 endfunction()
 
-# Gives the targets the options of the profile, if the build has one. They bypass the compiler
+# guide_by_profile([PARTIAL_TRAINING] target ...)
+# Gives the targets the options of the profile, if the build has one, and with PARTIAL_TRAINING
+# optimises what the training did not run as if there were no profile. They bypass the compiler
 # cache, which cannot tell which counts a unit was optimised by.
 function(guide_by_profile)
+  cmake_parse_arguments(PARSE_ARGV 0 arg PARTIAL_TRAINING "" "")
   if(profile_options)
-    foreach(target IN LISTS ARGN)
+    foreach(target IN LISTS arg_UNPARSED_ARGUMENTS)
       target_compile_options(${target} PRIVATE ${profile_options})
+      if(arg_PARTIAL_TRAINING)
+        target_compile_options(${target} PRIVATE ${partial_training_options})
+      endif()
       set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER "")
     endforeach()
   endif()

@@ -101,6 +101,7 @@ endif()
 set(DUELWRIGHT_PROFILE "" CACHE STRING "generate, use, or empty for no profile")
 set(DUELWRIGHT_PROFILE_DIR "${PROJECT_BINARY_DIR}/counts" CACHE PATH "Where the counts lie")
 set(profile_options "")
+set(partial_training_options "")
 if(DUELWRIGHT_PROFILE STREQUAL "generate")
   set(profile_options "-fprofile-generate=${DUELWRIGHT_PROFILE_DIR}")
   add_link_options(-fprofile-generate)
@@ -108,11 +109,15 @@ elseif(DUELWRIGHT_PROFILE STREQUAL "use")
   if(NOT IS_DIRECTORY "${DUELWRIGHT_PROFILE_DIR}")
     message(FATAL_ERROR "No profile in ${DUELWRIGHT_PROFILE_DIR}: `make build` trains one first.")
   endif()
-  # What the training did not run is optimised as it would be without a profile, not for size, as
-  # duels between other decks run it. The counts mislead the analysis of uninitialised uses; the
-  # other builds still make it.
-  set(profile_options "-fprofile-use=${DUELWRIGHT_PROFILE_DIR}" -fprofile-partial-training
-                      -Wno-maybe-uninitialized)
+  # What the training did not run of the layers is optimised as it would be without a profile, not
+  # for size, as duels between other decks run it (`partial_training_options`). A card's function
+  # that the training, which runs every card's script, never ran is optimised for size and laid out
+  # with the other code that seldom runs, so that the cards' code that duels run lies closer
+  # together and a run touches fewer pages; a card's code runs a few times in a duel, where the
+  # layers' runs at every step. The counts mislead the analysis of uninitialised uses; the other
+  # builds still make it.
+  set(profile_options "-fprofile-use=${DUELWRIGHT_PROFILE_DIR}" -Wno-maybe-uninitialized)
+  set(partial_training_options -fprofile-partial-training)
 elseif(DUELWRIGHT_PROFILE)
   message(FATAL_ERROR "DUELWRIGHT_PROFILE is generate, use or empty, not ${DUELWRIGHT_PROFILE}.")
 endif()
