@@ -1,6 +1,7 @@
 #include "choices.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <optional>
 
@@ -32,6 +33,13 @@ std::vector<Option> OptionsFor(const Cards& cards, int value = 0) {
   options.reserve(cards.size());
   for (Card card : cards) options.push_back({.card = card, .value = value});
   return options;
+}
+
+// The index of one picked option, or -1, as AskOne gives it; the question keeps its options for
+// the caller to read the pick in.
+int AskOneOf(Question& question) {
+  const std::vector<int> picks = Ask(question);
+  return picks.empty() ? -1 : picks[0];
 }
 
 bool AskYesNo(Player player, Card card, StringId question) {
@@ -69,6 +77,7 @@ int AskOne(Kind kind, Player player, std::vector<Option> options, bool optional)
 int AskWay(Player player, Card card, const Effects& effects) {
   if (effects.size() == 1) return 0;
   std::vector<Option> options;
+  options.reserve(effects.size());
   for (Effect effect : effects) {
     options.push_back({card, effect, effect ? effect->description : STRING_NONE});
   }
@@ -76,10 +85,13 @@ int AskWay(Player player, Card card, const Effects& effects) {
 }
 
 Zones AskZone(Player player, Card card, Zones zones) {
-  std::vector<Option> options;
-  for (; zones != 0; zones &= zones - 1) options.push_back({.card = card, .value = zones & -zones});
-  int pick = AskOne(Kind::Zone, player, options);
-  return pick < 0 ? 0 : static_cast<Zones>(options[pick].value);
+  Question question{Kind::Zone, player};
+  question.options.reserve(std::popcount(zones));
+  for (; zones != 0; zones &= zones - 1) {
+    question.options.push_back({.card = card, .value = zones & -zones});
+  }
+  const int pick = AskOneOf(question);
+  return pick < 0 ? 0 : static_cast<Zones>(question.options[pick].value);
 }
 
 Cards AskOrder(Player player, Cards cards) {
@@ -199,13 +211,14 @@ int Duel::SelectEffect(Player player, const std::vector<EffectChoice>& choices) 
 }
 
 Position Duel::SelectPosition(Player player, Card card, Position allowed) {
-  std::vector<Option> options;
+  Question question{Kind::Position, player};
+  question.options.reserve(4);  // room for each position
   for (Position position :
        {POS_FACEUP_ATTACK, POS_FACEUP_DEFENSE, POS_FACEDOWN_DEFENSE, POS_FACEDOWN_ATTACK}) {
-    if (allowed & position) options.push_back({.card = card, .value = position});
+    if (allowed & position) question.options.push_back({.card = card, .value = position});
   }
-  if (options.empty()) ThrowScriptError("SelectPosition is given no position");
-  return static_cast<Position>(options[AskOne(Kind::Position, player, options)].value);
+  if (question.options.empty()) ThrowScriptError("SelectPosition is given no position");
+  return static_cast<Position>(question.options[AskOneOf(question)].value);
 }
 
 bool Duel::AskAny(StringId question) {
