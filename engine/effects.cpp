@@ -232,7 +232,7 @@ std::vector<EffectIndex::Kept>* EffectIndex::KeptFor(Code code) const {
   return found == sparse_outside_.end() ? nullptr : &found->second;
 }
 
-const Effects& EffectIndex::OutsideTheDecks(Code code, EffectType types) const {
+const Effects& EffectIndex::KeepOutsideTheDecks(Code code, EffectType types) const {
   const auto at = static_cast<std::uint32_t>(code.value) - kFirstOffered;
   std::vector<Kept>& of_code =
       at < dense_outside_.size() ? dense_outside_[at] : sparse_outside_[code.value];

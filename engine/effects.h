@@ -69,8 +69,16 @@ class EffectIndex {
   // and the activations of cards in a Graveyard or banished, which could not be activated there:
   // most of a duel's effects. Made at the first look for the code and types, then kept up to date
   // in place as effects are listed, unlisted or given a new range and as cards move, and copied
-  // like the rest before a callback runs.
-  const Effects& OutsideTheDecks(Code code, EffectType types) const;
+  // like the rest before a callback runs. A list already kept for a dense code is found in line.
+  const Effects& OutsideTheDecks(Code code, EffectType types) const {
+    const auto at = static_cast<std::uint32_t>(code.value) - kFirstOffered;
+    if (at < dense_outside_.size()) {
+      for (const Kept& kept : dense_outside_[at]) {
+        if (kept.types == types) return kept.effects;
+      }
+    }
+    return KeepOutsideTheDecks(code, types);
+  }
   // A card is about to move from one location to another.
   void Moving(Card card, Location from, Location to) {
     if (kept_types_) MoveKept(card, from, to);
@@ -107,6 +115,8 @@ class EffectIndex {
     Effects effects;
   };
   std::vector<Kept>* KeptFor(Code code) const;
+  // OutsideTheDecks for a sparse code, or at the first look for a code and types.
+  const Effects& KeepOutsideTheDecks(Code code, EffectType types) const;
   // Takes the effect into the kept lists of its code, or leaves it out, in the index's order.
   void Keep(Effect effect, bool in_reach);
   void MoveKept(Card card, Location from, Location to);

@@ -28,10 +28,19 @@ bool IsOffered(const Offer& offer, Player player, int speed_needed) {
 
 // A card's activation that IsAtHand would refuse for its place or its controller alone. Probes
 // cannot move or turn a card, so what this reads stays as it is until the activation is asked.
-bool IsPlainlyOutOfReach(Effect effect, Player player) {
+[[gnu::always_inline]] inline bool IsPlainlyOutOfReach(Effect effect, Player player) {
   if (!IsCardActivation(effect) || (effect->type & EFFECT_TYPE_CONTINUOUS)) return false;
   Card card = effect->bearer;
   return !card || card->place.controler != player || !LiesWhereItMayBeActivated(card);
+}
+
+// One of the effects that the offers look at closer: its card is not plainly out of reach. In line
+// in the walks below, which ask it of most effects outside the Decks.
+[[gnu::always_inline]] inline bool IsOfferCandidate(Effect effect, Player player) {
+  if (Card card = effect->bearer; card && !(effect->type & EFFECT_TYPE_XMATERIAL)) {
+    if (card->place.controler != player && !(effect->flags & EFFECT_FLAG_BOTH_SIDE)) return false;
+  }
+  return !IsPlainlyOutOfReach(effect, player);
 }
 
 // The effects of a code and of some types whose cards are not plainly out of reach. It runs no
@@ -40,13 +49,15 @@ bool IsPlainlyOutOfReach(Effect effect, Player player) {
 KeptList<Effect> Candidates(Code code, EffectType types, Player player) {
   KeptList<Effect> found;
   for (Effect effect : game().index.OutsideTheDecks(code, types)) {
-    if (Card card = effect->bearer; card && !(effect->type & EFFECT_TYPE_XMATERIAL)) {
-      if (card->place.controler != player && !(effect->flags & EFFECT_FLAG_BOTH_SIDE)) continue;
-    }
-    if (IsPlainlyOutOfReach(effect, player)) continue;
-    found->push_back(effect);
+    if (IsOfferCandidate(effect, player)) found->push_back(effect);
   }
   return found;
+}
+
+// Whether Candidates would find any, without making the list.
+bool HasCandidate(Code code, EffectType types, Player player) {
+  return std::ranges::any_of(game().index.OutsideTheDecks(code, types),
+                             [player](Effect effect) { return IsOfferCandidate(effect, player); });
 }
 
 bool MayAnswer(Effect effect, const Occurrence& occurrence) {
@@ -103,9 +114,9 @@ void AddAnswers(Player player, EffectType types, Offers& offers) {
   for (std::size_t list = 0; list < lists.size(); ++list) {
     for (std::size_t at = 0; at < lists[list]->size(); ++at) {
       const Occurrence& occurrence = *(*lists[list])[at];
-      if (!HasListener(occurrence)) continue;
+      // Most have no candidate, which is found without making the list.
+      if (!HasListener(occurrence) || !HasCandidate(occurrence.event.code, types, player)) continue;
       KeptList<Effect> candidates = Candidates(occurrence.event.code, types, player);
-      if (candidates->empty()) continue;
       AddAnswersFrom(std::span(lists).subspan(list), at, candidates, player, types, offers);
       return;
     }
