@@ -31,8 +31,7 @@ bool MayActivateCard(Card card, Player player) {
   return !permissions || !permissions->empty();
 }
 
-bool HasZoneFor(Effect effect, Player player, const Event& event) {
-  Card card = effect.GetHandler();
+bool HasZoneFor(Effect effect, Card card, Player player, const Event& event) {
   if (card->place.location != LOCATION_HAND) return true;
   Location row = RowOf(card);
   if (row == LOCATION_FZONE) return true;
@@ -40,13 +39,16 @@ bool HasZoneFor(Effect effect, Player player, const Event& event) {
                    {.user = player, .zones = ZonesAllowed(effect, player, event)}) != 0;
 }
 
-bool IsActivationBarred(Effect effect, Player player) {
-  Card card = effect.GetHandler();
+bool ListsActivationCosts() { return !game().index[EFFECT_ACTIVATE_COST].empty(); }
+
+bool IsActivationBarred(Effect effect, Card card, Player player) {
   if (SourceOf(effect) && (card->forbidden || FirstEffectOn(card, EFFECT_CANNOT_TRIGGER))) {
     return true;
   }
   if (IsCardActivation(effect) && !card.CheckUniqueOnField(player)) return true;
   if (AnyHolds(player, EFFECT_CANNOT_ACTIVATE, effect, player)) return true;
+  // In most duels there is no such toll at all, and no list of them to make.
+  if (!ListsActivationCosts()) return false;
   for (Effect toll : ActivationCosts(effect, player)) {
     if (!Passes(toll, toll->cost, effect, player)) return true;
   }
@@ -176,8 +178,11 @@ bool CanBeActivated(Effect effect, Player player, const Event& event, Probes pro
   if (IsBeingExamined(effect) || !effect.CheckCountLimit(player)) return false;
   const ScopedPush examination(game().chain.examined, effect);
   Acting acting(effect, player);
-  if (IsActivationBarred(effect, player)) return false;
-  if (probes.zone && IsCardActivation(effect) && !HasZoneFor(effect, player, event)) return false;
+  const Card card = effect.GetHandler();
+  if (IsActivationBarred(effect, card, player)) return false;
+  if (probes.zone && IsCardActivation(effect) && !HasZoneFor(effect, card, player, event)) {
+    return false;
+  }
   return PassesProbes(effect, player, event, probes);
 }
 
@@ -205,8 +210,7 @@ std::optional<Effects> PermissionsFor(Card card, Player player) {
 }
 
 Effects ActivationCosts(Effect effect, Player player) {
-  // Asked of every activation that is looked at, and in most duels there is no such toll at all.
-  if (game().index[EFFECT_ACTIVATE_COST].empty()) return {};
+  if (!ListsActivationCosts()) return {};
   Effects tolls = EffectsOn(player, EFFECT_ACTIVATE_COST);
   std::erase_if(tolls, [&](Effect toll) { return !Passes(toll, toll->target, effect, player); });
   return tolls;

@@ -19,10 +19,17 @@ int SpeedNeeded(bool slow_will_do) {
   return slow_will_do ? 1 : 2;
 }
 
+// Most windows have no limit on the chain, and nothing to ask.
+bool PassesAnyChainLimits(Effect effect, Player player) {
+  const ChainState& chain = game().chain;
+  return (chain.link_limits.empty() && chain.chain_limits.empty()) ||
+         PassesChainLimits(effect, player);
+}
+
 bool IsOffered(const Offer& offer, Player player, int speed_needed) {
   Effect effect = offer.effect;
   return IsAtHand(effect, player) && SpellSpeed(effect) >= speed_needed &&
-         SuitsTheBattleStep(effect) && PassesChainLimits(effect, player) &&
+         SuitsTheBattleStep(effect) && PassesAnyChainLimits(effect, player) &&
          CanBeActivated(effect, player, offer.event());
 }
 
