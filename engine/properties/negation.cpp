@@ -38,16 +38,15 @@ void AddCandidates(Effect effect, Cards& into) {
 
 // The cards that bear the mark now or might get it from that code. The latest arrival comes first,
 // so that of two cards that negate each other, the one that was there before prevails. No two
-// cards share a serial, so the order is the same however they were found.
-Cards CandidatesFor(Code code, const Cards& marked) {
-  Cards cards = marked;
+// cards share a serial, so the order is the same however they were found. Put into `cards`.
+void CandidatesFor(Code code, const Cards& marked, Cards& cards) {
+  cards.assign(marked.begin(), marked.end());
   for (Effect effect : game().index[code]) AddCandidates(effect, cards);
-  if (cards.size() < 2) return cards;
+  if (cards.size() < 2) return;
   std::sort(cards.begin(), cards.end(), [](Card a, Card b) {
     return std::pair(a->field_id, a->serial) > std::pair(b->field_id, b->serial);
   });
   cards.erase(std::unique(cards.begin(), cards.end()), cards.end());
-  return cards;
 }
 
 // A mark that effects of one code put on cards.
@@ -90,7 +89,9 @@ bool IsDue(const Mark& mark, Card card) {
   Cards freed;
   for (bool again = true; again;) {
     again = false;
-    for (Card card : CandidatesFor(mark.code, marked)) {
+    KeptList<Card> candidates;  // in room kept from the refresh before
+    CandidatesFor(mark.code, marked, *candidates);
+    for (Card card : candidates) {
       const bool is_on = mark.is_on(card);
       if ((is_on && Contains(freed, card)) || IsDue(mark, card) == is_on) continue;
       mark.set(card, !is_on);

@@ -236,6 +236,7 @@ void ListNormalSummons(Player player, std::vector<Option>& into) {
   // A copy of the hand and the monsters, in room kept from the listing before.
   const PlayerState& side = game().players[player];
   KeptList<Card> cards;
+  cards->reserve(side.hand.size() + side.monsters.size());
   cards->assign(side.hand.begin(), side.hand.end());
   for (Card card : side.monsters) {
     if (card) cards->push_back(card);

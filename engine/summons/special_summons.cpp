@@ -275,17 +275,25 @@ void ListSummonProcedures(Player player, std::vector<Option>& into) {
   const ScopedValue listing(game().summons.listing, ++game().summons.listings);
   const ScopedValue sharing(game().summons.sharing, !game().observer.WantsMisses());
   struct Asked {
+    const Module* module;
     Card card;
     Effect procedure;
     bool usable;
-    std::uint64_t changes;
-    int faults;
   };
+  // The answers kept, all given at this change count and count of faults. One that moves leaves
+  // none of them to share.
   KeptList<Asked> asked;
+  std::uint64_t asked_at = game().Changes();
+  int faults_at = game().faults;
   const auto known = [&](Card card, Effect procedure) -> const Asked* {
+    if (asked_at != game().Changes() || faults_at != game().faults) {
+      asked->clear();
+      asked_at = game().Changes();
+      faults_at = game().faults;
+      return nullptr;
+    }
     for (const Asked& answer : asked) {
-      if (answer.card->module == card->module && answer.changes == game().Changes() &&
-          answer.faults == game().faults && CounterpartOn(card, answer.procedure) == procedure &&
+      if (answer.module == card->module && CounterpartOn(card, answer.procedure) == procedure &&
           AreLikeCopies(answer.card, card)) {
         return &answer;
       }
@@ -309,7 +317,7 @@ void ListSummonProcedures(Player player, std::vector<Option>& into) {
         usable = CanUseStanding(procedure, player, SUMMON_TYPE_SPECIAL, {});
         if (changes == game().Changes() && faults == game().faults && procedure->bearer == card &&
             !(card->place.location & LOCATION_ONFIELD)) {
-          asked->push_back({card, procedure, usable, changes, faults});
+          asked->push_back({card->module, card, procedure, usable});
         }
       }
       if (usable) {
