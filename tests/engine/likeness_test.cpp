@@ -167,6 +167,35 @@ TEST(Copies, AreAskedAgainWhenAskingChangedWhatTheyRead) {
   }
 }
 
+// An answer kept for a copy holds only while nothing has changed since it was given: a procedure
+// of another card, asked between two copies, removes the mark that they read.
+constexpr Passcode kOpener = 17994645;  // any Extra Deck monster of the database
+
+Module LoadOpener() {
+  auto initial_effect = [](Card c) {
+    SummonProcedure(c, LOCATION_EXTRA)
+        .SetCondition([](Effect, Card card) {
+          Duel::ResetFlagEffect(card.GetControler(), kGated);
+          return false;
+        })
+        .Register();
+  };
+  return {.id = kOpener, .initial_effect = initial_effect};
+}
+
+constexpr ScriptEntry kGatedAndOpenerScripts[] = {{kGated, LoadGated}, {kOpener, LoadOpener}};
+
+TEST(Copies, AreAskedAgainWhenAnotherCardChangedWhatTheyRead) {
+  Board board({.scripts = kGatedAndOpenerScripts});
+  board.Place(me, LOCATION_EXTRA, kGated);
+  board.Place(me, LOCATION_EXTRA, kOpener);
+  const Card second = board.Place(me, LOCATION_EXTRA, kGated);
+  Duel::RegisterFlagEffect(me, kGated, RESET_PHASE | PHASE_END);
+  Duel::State<Gate>().open = [](Player) {};
+  EXPECT_TRUE(board.CanSpecialSummon(second));
+  EXPECT_EQ(Duel::State<Gate>().answers, (std::vector<bool>{false, true}));
+}
+
 // What the procedures asked in one listing may share: one mark, while nothing is made.
 constexpr Passcode kMarking = 10602628;  // another Extra Deck monster of the database
 
