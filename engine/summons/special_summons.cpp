@@ -80,11 +80,29 @@ bool WasSummonedOnce(Card card, Player player) {
 }
 
 // The rules that no summon can ignore. Narrows the positions.
-bool RulesAllow(Summoning& s) {
+[[gnu::noinline]] bool RulesAllowFully(Summoning& s) {
   if (!CanComeFromItsPlace(s.card) || s.card->forbidden) return false;
   if (WasSummonedOnce(s.card, s.player)) return false;
   if (!s.card.CheckUniqueOnField(s.to)) s.positions &= POS_FACEDOWN;
   return PlayerMay(s) && CanPaySummonCosts(EFFECT_SPSUMMON_COST, s);
+}
+
+// RulesAllowFully, told in line where none of its rules could ask a script or look for an effect,
+// as for most monsters: the card is held to no summon once a duel, no rule of uniqueness is there,
+// no face-down position is open (which would ask whether the card must stay face-up), and the
+// index lists no forced position, lock, count of the summons left or cost of a Special Summon.
+[[gnu::always_inline]] inline bool RulesAllow(Summoning& s) {
+  const Game& duel = game();
+  const EffectIndex& index = duel.index;
+  if (s.card->special_summon_once || !duel.summons.uniqueness.empty() ||
+      (s.positions & POS_FACEDOWN) || !index[EFFECT_FORCE_SPSUMMON_POSITION].empty() ||
+      !index[EFFECT_CANNOT_SPECIAL_SUMMON].empty() || !index[EFFECT_LEFT_SPSUMMON_COUNT].empty() ||
+      !index[EFFECT_SPSUMMON_COST].empty()) {
+    return RulesAllowFully(s);
+  }
+  if (!CanComeFromItsPlace(s.card) || s.card->forbidden) return false;
+  s.positions = PositionsItCanTake(s);
+  return s.positions != 0;
 }
 
 // The limit does not hold a face-down card of the Extra Deck. In the hand and the Decks it is only
@@ -188,18 +206,22 @@ int Complete(Cards monsters) {
 
 bool SummonsAGroup(Effect procedure) { return procedure->code == EFFECT_SPSUMMON_PROC_GROUP; }
 
-Summoning PlanProcedure(Effect procedure, Card card, Player player) {
-  SummonOptions options;
-  // Most values are a bare summon type, a number that answers itself with no call.
-  if (const Callback& given = procedure->value; !given.IsFunction()) {
-    options.type = given.Run({}).As<SummonType>();
-  } else {
-    Answer value = ValueOf(procedure, card);
-    options.type = value.As<SummonType>();
-    if (const auto* confined = value.object.has_value() ? value.Object<ProcedureValue>() : nullptr) {
-      options = {.type = confined->type, .zones = confined->zones};
-    }
+// What a procedure whose value is a function gives: a summon type, or one with its zones.
+[[gnu::noinline]] SummonOptions ProcedureOptions(Effect procedure, Card card) {
+  Answer value = ValueOf(procedure, card);
+  SummonOptions options{.type = value.As<SummonType>()};
+  if (const auto* confined = value.object.has_value() ? value.Object<ProcedureValue>() : nullptr) {
+    options = {.type = confined->type, .zones = confined->zones};
   }
+  return options;
+}
+
+// In line, as most values are a bare summon type, a number that answers itself with no call.
+[[gnu::always_inline]] inline Summoning PlanProcedure(Effect procedure, Card card, Player player) {
+  const Callback& given = procedure->value;
+  const SummonOptions options = given.IsFunction()
+                                    ? ProcedureOptions(procedure, card)
+                                    : SummonOptions{.type = given.Run({}).As<SummonType>()};
   Summoning summoning = Plan(card, procedure, player, options);
   ApplyProcedureParameters(procedure, summoning);
   return summoning;
