@@ -81,9 +81,13 @@ int SpellSpeed(Effect effect) {
   if (card->printed.type & TYPE_COUNTER) return 3;
   if (card->printed.type & (TYPE_TRAP | TYPE_QUICKPLAY)) return 2;
   if (FirstEffectOn(card, EFFECT_BECOME_QUICK)) return 2;
-  // A Set Spell's leave to be activated quickly is its own, and works while it lies face-down.
+  // A Set Spell's leave to be activated quickly is its own, and works while it lies face-down. The
+  // list is walked as it stood, as a condition asked may register more of them.
   if (card.IsFacedown()) {
-    for (Effect quick : game().index[EFFECT_BECOME_QUICK]) {
+    KeptList<Effect> quicks;
+    const Effects& listed = game().index[EFFECT_BECOME_QUICK];
+    quicks->assign(listed.begin(), listed.end());
+    for (Effect quick : quicks) {
       if (quick->bearer == card && (quick->type & EFFECT_TYPE_SINGLE) && HoldsWhileSet(quick)) {
         return 2;
       }

@@ -186,6 +186,27 @@ TEST(Activation, ASetSpellsOwnLeaveToBeQuickWorksFaceDown) {
   table.Activate(table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL)).NeverOffering(again).Resolve();
 }
 
+// A condition may register effects while it is asked, even of the very code being looked through.
+TEST(Activation, ALeaveToBeQuickMayRegisterMoreWhileItIsAsked) {
+  Table table;
+  Card set = table.SpellOrTrap(me, LOCATION_SZONE, TYPE_SPELL, table.Writes('s'));
+  Card other = table.Monster(me);
+  int asked = 0;
+  SingleEffect(set, EFFECT_BECOME_QUICK)
+      .WhileIn(LOCATION_SZONE)
+      .SetCondition([&, other](Effect) {
+        ++asked;
+        for (int i = 0; i < 64; ++i) SingleEffect(other, EFFECT_BECOME_QUICK).Register();
+        return false;
+      })
+      .Register();
+  SingleEffect(set, EFFECT_BECOME_QUICK).WhileIn(LOCATION_SZONE).Register();
+  Card first = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, table.Writes('a'));
+  table.Activate(first).Respond(set).Resolve();
+  EXPECT_EQ(table.resolved, "sa");
+  EXPECT_GT(asked, 0);
+}
+
 TEST(Activation, LocksAndTollsApply) {
   Table table;
   Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL);
