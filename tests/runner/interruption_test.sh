@@ -13,7 +13,7 @@ interrupt() {
   local signal=$1 totals=$2
   shift 2
   # Long enough for the program to start, even under the sanitizers on a loaded machine.
-  timeout --preserve-status -s "$signal" 2 "$duel" "$@" >"$out"
+  timeout --preserve-status -s "$signal" 5 "$duel" "$@" >"$out"
   local status=$?
   local expected=$((128 + $(kill -l "$signal")))
   if [[ $status != "$expected" ]] || [[ -n $(tail -c 1 "$out") ]] ||
