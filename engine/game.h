@@ -58,7 +58,9 @@ struct EndlessLoop {
 // of kBlock, so that making one seldom allocates, and a walk over them reads them in the order in
 // which they were made. The blocks outlive their records: once these are destroyed, the blocks are
 // kept for the next records of the same kind on the thread, so that each duel of a run takes the
-// room of the one before it instead of allocating its own.
+// room of the one before it instead of allocating its own. The thread keeps one set of blocks, the
+// larger where records of a kind that lived side by side end (a duel holds two of modules): kept
+// together, every duel would add the blocks of the one that took none to what the next takes.
 template <class T, std::size_t kBlock>
 class Records {
   struct Block {
@@ -132,13 +134,12 @@ class Records {
   ~Records() {
     for (T& record : *this) record.~T();
     Blocks* spare = SpareBlocks();
-    if (!spare) return;
-    if (spare->empty()) {
-      spare->swap(blocks_);
-    } else {
-      spare->insert(spare->end(), std::make_move_iterator(blocks_.begin()),
-                    std::make_move_iterator(blocks_.end()));
-    }
+    if (spare && spare->size() < blocks_.size()) spare->swap(blocks_);
+  }
+  // How many blocks the thread keeps for the next records of this kind.
+  static std::size_t KeptBlocks() {
+    const Blocks* spare = SpareBlocks();
+    return spare ? spare->size() : 0;
   }
 
   template <class... Arguments>

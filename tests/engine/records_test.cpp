@@ -47,7 +47,9 @@ TEST(Records, KeepTheirPlacesAndOrderAcrossBlocks) {
 
 // Records take the blocks that records of the same kind held before them on the thread: each is
 // made anew there, and walked as far as the records go, whatever room lies beyond. Records made
-// while others hold that room, or on another thread, take none of it.
+// while others hold that room, or on another thread, take none of it, and the thread keeps the
+// larger room where records that lived side by side end, so that it does not grow from one duel to
+// the next.
 TEST(Records, TakeTheRoomOfThoseBeforeThemOnTheThread) {
   struct Marked {
     int value = 7;
@@ -90,7 +92,6 @@ TEST(Records, TakeTheRoomOfThoseBeforeThemOnTheThread) {
     EXPECT_TRUE(within(made, seen));
     EXPECT_TRUE(outside(beside, seen));
     EXPECT_TRUE(outside(beside, room));
-    seen.insert(other.begin(), other.end());
   }
   std::vector<const Marked*> elsewhere;
   std::thread([&] {
@@ -99,6 +100,16 @@ TEST(Records, TakeTheRoomOfThoseBeforeThemOnTheThread) {
     elsewhere = make(records, 9, room);
   }).join();
   EXPECT_TRUE(outside(elsewhere, seen));
+
+  EXPECT_EQ((engine::Records<Marked, 4>::KeptBlocks()), 3u);
+  {
+    engine::Records<Marked, 4> records;
+    engine::Records<Marked, 4> alongside;
+    Room room, other;
+    make(records, 1, room);
+    make(alongside, 17, other);  // five blocks, more than the thread kept
+  }
+  EXPECT_EQ((engine::Records<Marked, 4>::KeptBlocks()), 5u);
 }
 
 // Cards and effects are made by the initialisers of their members alone, without being cleared
