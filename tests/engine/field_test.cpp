@@ -1,3 +1,8 @@
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "board.h"
 #include "overlay_hosts.h"
 
@@ -59,6 +64,70 @@ TEST(Queries, EveryFilterMustPassInTheOrderGiven) {
     EXPECT_EQ(narrowed.Accepts(card), card == dark);
     EXPECT_EQ(monsters.Accepts(card), card != spell);
   }
+}
+
+// A filter answers as its test does through every copy, move and assignment, whether it holds the
+// test in place or in a std::function, and an empty one of any kind accepts every card.
+TEST(Filters, KeepTheirTestsThroughEveryCopy) {
+  Board board;
+  const Card low = board.Place(me, LOCATION_HAND, {.type = TYPE_MONSTER, .level = 1});
+  const Card spell = board.Place(me, LOCATION_HAND, kSpell);
+  const auto shared = std::make_shared<int>(1);
+  const int wanted = 1;
+  std::array<int, 12> levels{};  // a lambda too large to be held in place
+  levels[11] = 1;
+  struct Case {
+    const char* name;
+    Filter filter;
+    bool empty, low_passes, spell_passes;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"empty", Filter(), true, true, true});
+  cases.push_back(
+      {"null function", Filter(static_cast<bool (*)(Card)>(nullptr)), true, true, true});
+  cases.push_back(
+      {"null member", Filter(static_cast<bool (Card::*)() const>(nullptr)), true, true, true});
+  cases.push_back({"empty std::function", Filter(std::function<bool(Card)>()), true, true, true});
+  cases.push_back(
+      {"function", Filter(+[](Card c) { return c.IsType(TYPE_SPELL); }), false, false, true});
+  cases.push_back({"member", Filter(&Card::IsMonster), false, true, false});
+  cases.push_back(
+      {"small", Filter([wanted](Card c) { return c.GetLevel() == wanted; }), false, true, false});
+  cases.push_back({"large", Filter([levels](Card c) { return c.GetLevel() == levels[11]; }), false,
+                   true, false});
+  cases.push_back({"not plain bytes", Filter([shared](Card c) { return c.GetLevel() == *shared; }),
+                   false, true, false});
+  cases.push_back(
+      {"std::function", Filter(std::function<bool(Card)>(&Card::IsMonster)), false, true, false});
+  const auto answers = [&](const Case& c, const Filter& filter) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(!filter, c.empty);
+    EXPECT_EQ(filter(low), c.low_passes);
+    EXPECT_EQ(filter(spell), c.spell_passes);
+  };
+  for (const Case& c : cases) {
+    answers(c, c.filter);
+    const Filter copy = c.filter;
+    answers(c, copy);
+    Filter moved_from = copy;
+    const Filter moved = std::move(moved_from);
+    answers(c, moved);
+    for (const Case& other : cases) {
+      Filter assigned = other.filter;
+      assigned = c.filter;
+      answers(c, assigned);
+      Filter taken = other.filter;
+      Filter source = c.filter;
+      taken = std::move(source);
+      answers(c, taken);
+    }
+    Filter self = c.filter;
+    const Filter& same = self;
+    self = same;
+    answers(c, self);
+  }
+  cases.clear();
+  EXPECT_EQ(shared.use_count(), 1);  // every copy of the test let go of what it held
 }
 
 // A row of zones is searched as a whole or by its parts: a search of a part finds only what lies
