@@ -33,7 +33,16 @@ void WholeDuel(benchmark::State& state) {
 }
 BENCHMARK(WholeDuel)->Unit(benchmark::kMicrosecond);
 
-// Reading the bundled card data, which every run of the programs does first.
+// Making the card database from the data that the programs carry, which every run of them
+// without --cards does first.
+void BuiltInCardDataLoad(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(engine::CardDatabase::FromBuiltIn(engine::BuiltInCardData()));
+  }
+}
+BENCHMARK(BuiltInCardDataLoad)->Unit(benchmark::kMicrosecond);
+
+// Reading the same data from its files, as --cards and other programs do.
 void CardDataLoad(benchmark::State& state) {
   const std::filesystem::path cards = std::filesystem::path(BundledDataDir()) / "cards";
   for (auto _ : state) benchmark::DoNotOptimize(engine::CardDatabase::Load(cards));

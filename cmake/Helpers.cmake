@@ -85,7 +85,7 @@ endfunction()
 function(add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "OBJECTS;LIBRARIES")
   add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PRIVATE ${layers} ${arg_OBJECTS} ${arg_LIBRARIES})
+  target_link_libraries(${name} PRIVATE ${layers} built_in_cards ${arg_OBJECTS} ${arg_LIBRARIES})
 endfunction()
 
 # Gives the targets' objects the compiler's own form, so that the programs that link them optimise

@@ -84,4 +84,20 @@ target_include_directories(engine PUBLIC ${engine_include_dirs})
 target_compile_definitions(engine PUBLIC DUELWRIGHT_ENGINE_ACCESS)
 add_layer(runner SOURCES ${runner_sources} FOLDER runner USES engine library Threads::Threads)
 
+# The printed data of data/cards, which the programs carry (`engine::BuiltInCardData`), so that a
+# run reads none of those files: the build reads them as a run would, stops on a malformed one and
+# writes them as source again whenever one changes.
+add_executable(write_card_data EXCLUDE_FROM_ALL tools/write_card_data.cpp
+                                engine/data/card_database.cpp engine/data/constant_names.cpp)
+target_include_directories(write_card_data PRIVATE ${engine_include_dirs} api defaults/script)
+target_compile_definitions(write_card_data PRIVATE DUELWRIGHT_ENGINE_ACCESS)
+file(GLOB card_data_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/data/cards/*.tsv")
+add_custom_command(
+  OUTPUT "${generated_dir}/built_in_cards.cpp"
+  COMMAND write_card_data "${PROJECT_SOURCE_DIR}/data/cards" "${generated_dir}/built_in_cards.cpp"
+  DEPENDS write_card_data ${card_data_files}
+  COMMENT "Writing the printed data of data/cards as source"
+  VERBATIM)
+add_objects(built_in_cards SOURCES "${generated_dir}/built_in_cards.cpp" USES engine)
+
 set(layers engine runner api constants chain library shared families)

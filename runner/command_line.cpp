@@ -135,8 +135,11 @@ std::filesystem::path Bundled(const char* name) {
   return std::filesystem::path(BundledDataDir()) / name;
 }
 
+// The printed data given, or that of data/cards as the program was built.
 engine::CardDatabase LoadCards(const Arguments& arguments) {
-  return engine::CardDatabase::Load(arguments.Text("--cards", Bundled("cards")));
+  if (!arguments.Has("--cards"))
+    return engine::CardDatabase::FromBuiltIn(engine::BuiltInCardData());
+  return engine::CardDatabase::Load(arguments.Text("--cards", ""));
 }
 
 // Only a Normal Monster that is not a Pendulum Monster is whole without a script; any other card

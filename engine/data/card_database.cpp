@@ -450,6 +450,86 @@ CardDatabase CardDatabase::Load(const fs::path& file_or_folder) {
   return database;
 }
 
+CardDatabase CardDatabase::FromBuiltIn(const BuiltInData& data) {
+  CardDatabase database;
+  database.families_.assign(data.families.begin(), data.families.end());
+  database.cards_.reserve(data.cards.size());
+  database.family_of_card_.reserve(data.cards.size());
+  for (const BuiltInCard& card : data.cards) {
+    const auto setcodes = data.setcodes.subspan(card.first_setcode, card.setcode_count);
+    database.cards_.push_back({.code = card.code,
+                               .alias = card.alias,
+                               .type = card.type,
+                               .setcodes = {setcodes.begin(), setcodes.end()},
+                               .attribute = card.attribute,
+                               .race = card.race,
+                               .level = card.level,
+                               .attack = card.attack,
+                               .defense = card.defense,
+                               .lscale = card.lscale,
+                               .rscale = card.rscale,
+                               .markers = card.markers});
+    database.family_of_card_.push_back(card.family);
+  }
+  return database;
+}
+
+void CardDatabase::WriteBuiltIn(std::ostream& out) const {
+  out << "// The printed data of data/cards, written by the build: edit those files instead.\n"
+         "#include \"card_database.h\"\n\n"
+         "namespace {\n\n"
+         "using engine::BuiltInCard;\n\n"
+         "constexpr std::string_view kFamilies[] = {\n";
+  for (const std::string& family : families_) {
+    out << "    \"";
+    for (const char c : family) {
+      if (c == '"' || c == '\\') {
+        out << '\\' << c;
+      } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+        out << '\\' << static_cast<char>('0' + (c >> 6 & 7))
+            << static_cast<char>('0' + (c >> 3 & 7)) << static_cast<char>('0' + (c & 7));
+      } else {
+        out << c;
+      }
+    }
+    out << "\",\n";
+  }
+  out << "};\n\nconstexpr Archetype kSetcodes[] = {\n    static_cast<Archetype>(0),";
+  std::size_t setcodes = 1;  // the first is there only so that the list is never empty
+  for (const PrintedData& card : cards_) {
+    for (const Archetype setcode : card.setcodes) {
+      out << (setcodes % 8 == 0 ? "\n    " : " ") << "static_cast<Archetype>(" << setcode << "),";
+      ++setcodes;
+    }
+  }
+  out << "\n};\n\n"
+         "// passcode, alias, type, first setcode, setcodes, attribute, race, level, ATK, DEF,\n"
+         "// left and right scale, markers, family\n"
+         "constexpr BuiltInCard kCards[] = {\n";
+  setcodes = 1;
+  for (std::size_t i = 0; i < cards_.size(); ++i) {
+    const PrintedData& card = cards_[i];
+    out << "    {" << card.code << ", " << card.alias << ", static_cast<CardType>(" << card.type
+        << "), " << setcodes << ", " << card.setcodes.size() << ", static_cast<Attribute>("
+        << card.attribute << "), static_cast<Race>(" << card.race << "), " << card.level << ", "
+        << card.attack << ", " << card.defense << ", " << card.lscale << ", " << card.rscale
+        << ", static_cast<LinkMarker>(" << card.markers << "), " << family_of_card_[i] << "},\n";
+    setcodes += card.setcodes.size();
+  }
+  if (cards_.empty()) out << "    {},\n";  // an array holds one element at least
+  out << "};\n\n"
+         "}  // namespace\n\n"
+         "const engine::BuiltInData& engine::BuiltInCardData() {\n"
+         "  static constexpr BuiltInData data = {\n"
+         "      .cards = std::span(kCards, "
+      << cards_.size()
+      << "),\n"
+         "      .setcodes = kSetcodes,\n"
+         "      .families = kFamilies};\n"
+         "  return data;\n"
+         "}\n";
+}
+
 const PrintedData* CardDatabase::Find(Passcode code) const {
   auto found = std::ranges::lower_bound(cards_, code, {}, &PrintedData::code);
   return found != cards_.end() && found->code == code ? &*found : nullptr;

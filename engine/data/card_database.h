@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <ostream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,11 +21,42 @@ class DataError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A card of the data that a program is built with (`BuiltInCards`): its setcodes are `count` of
+// the data's setcodes from `first`, and its family is one of the data's families.
+struct BuiltInCard {
+  Passcode code;
+  Passcode alias;
+  CardType type;
+  std::uint32_t first_setcode;
+  std::uint32_t setcode_count;
+  Attribute attribute;
+  Race race;
+  int level;
+  int attack;
+  int defense;
+  int lscale;
+  int rscale;
+  LinkMarker markers;
+  std::uint32_t family;
+};
+
+// Printed data as a program holds it from its build, the cards in passcode order.
+struct BuiltInData {
+  std::span<const BuiltInCard> cards;
+  std::span<const Archetype> setcodes;
+  std::span<const std::string_view> families;
+};
+
 // The printed data of every card, in the format that data/cards/README.md describes.
 class CardDatabase {
  public:
   // Reads one file, or every .tsv file of a folder. Throws DataError at the first fault.
   static CardDatabase Load(const std::filesystem::path& file_or_folder);
+  // The data that `WriteBuiltIn` wrote, as it was read.
+  static CardDatabase FromBuiltIn(const BuiltInData& data);
+
+  // C++ source that defines `BuiltInCardData()`, which gives this data back.
+  void WriteBuiltIn(std::ostream& out) const;
 
   // Null for an unknown passcode.
   const PrintedData* Find(Passcode code) const;
@@ -36,5 +70,8 @@ class CardDatabase {
   std::vector<std::string> families_;
   std::vector<std::size_t> family_of_card_;  // for each of cards_, an index into families_
 };
+
+// The printed data of data/cards as the program was built (made by the build).
+const BuiltInData& BuiltInCardData();
 
 }  // namespace engine

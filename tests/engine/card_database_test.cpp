@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <tuple>
 
 #include "data_dir.h"
 
@@ -204,6 +205,28 @@ TEST(BundledCards, LoadAndAgreeWithTheNamedPasscodes) {
   for (Passcode code : {CARD_ALBAZ, CARD_UMI, CARD_YUBEL, TOKEN_OJAMA + 2, TOKEN_SWORDSOUL}) {
     EXPECT_NE(database.Find(code), nullptr) << code;
   }
+}
+
+// The programs carry the data of data/cards as the build wrote it: every card the same, in the
+// same order and family, as reading the files gives.
+TEST(BuiltInCards, AreTheBundledDataAsTheFilesGiveIt) {
+  const auto read = CardDatabase::Load(fs::path(BundledDataDir()) / "cards");
+  const auto built_in = CardDatabase::FromBuiltIn(BuiltInCardData());
+  ASSERT_EQ(built_in.All().size(), read.All().size());
+  const auto fields = [](const PrintedData& card) {
+    return std::tuple(card.code, card.alias, card.type, card.setcodes, card.attribute, card.race,
+                      card.level, card.attack, card.defense, card.lscale, card.rscale,
+                      card.markers);
+  };
+  std::size_t with_setcodes = 0;
+  for (std::size_t i = 0; i < read.All().size(); ++i) {
+    const PrintedData& card = read.All()[i];
+    EXPECT_EQ(fields(built_in.All()[i]), fields(card)) << card.code;
+    EXPECT_EQ(built_in.FamilyOf(card.code), read.FamilyOf(card.code)) << card.code;
+    with_setcodes += card.setcodes.size() > 1;
+  }
+  EXPECT_GT(with_setcodes, 0u);  // setcodes of several cards laid end to end
+  EXPECT_EQ(built_in.Find(1), nullptr);
 }
 
 }  // namespace
