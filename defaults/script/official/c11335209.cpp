@@ -60,6 +60,7 @@ static void drop(const Call& call) {
 
 static void initial_effect(Card c) {
   FreeProcedure(c, LOCATION_GRAVE, spcon)
+      .RemoveProperty(EFFECT_FLAG_UNCOPYABLE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
       .Register();
