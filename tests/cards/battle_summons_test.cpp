@@ -145,6 +145,21 @@ TEST(BattleSummonsOfAPair, TheBattlePhaseEndsOnlyWithTheAttackerAndThePairIsBani
   }
 }
 
+// The End Phase banishment comes back each End Phase for as long as one of the pair is still
+// marked.
+TEST_F(BattleSummons, OneOfThePairThatCouldNotBeBanishedIsBanishedAtTheNextEndPhase) {
+  Card monster = board.Place(me, LOCATION_HAND, kPairSummoner);
+  Card driver = board.Place(me, LOCATION_DECK, CARD_PSYFRAME_DRIVER);
+  board.Attack(attacker).Trigger(monster).Resolve();
+  Effect kept = board.Affect(driver, EFFECT_CANNOT_REMOVE);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(driver.IsInMainMZone(me));
+  kept.Reset();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(driver.IsLocation(LOCATION_REMOVED));
+}
+
 TEST_F(BattleSummons, OneOfThePairThatStayedInTheHandIsNotBanished) {
   Card monster = board.Place(me, LOCATION_HAND, kPairSummoner);
   Card driver = board.Place(me, LOCATION_GRAVE, CARD_PSYFRAME_DRIVER);

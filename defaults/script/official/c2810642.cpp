@@ -33,22 +33,24 @@ static bool target(const Call& call) {
   return true;
 }
 
-static void rmop(const Group& summoned, const Call&) {
-  Duel::Remove(summoned, POS_FACEUP, REASON_EFFECT);
-}
+static void rmop(const Group& marked) { Duel::Remove(marked, POS_FACEUP, REASON_EFFECT); }
 
 static void operation(const Call& call) {
   if (!step::CanSummonAtOnce(call.tp, 2) || !step::RelatedSelf(call)) return;
   Card driver = step::SelectOne(call.tp, HINTMSG_SPSUMMON, drivers(call));
   if (!driver) return;
+  // Marked with this card's field ID from the hand, so that each use banishes only its own pair.
+  // A monster whose summon failed stays unmarked in its place.
+  int tag = call.Handler().GetFieldID();
   Group summoned;
   for (Card monster : {driver, call.Handler()}) {
-    if (Duel::SpecialSummonStep(monster, call.tp)) summoned.AddCard(monster);
+    if (!Duel::SpecialSummonStep(monster, call.tp)) continue;
+    monster.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD, {.label = tag});
+    summoned.AddCard(monster);
   }
-  // The count of 2 serves an attack that was forced too late for this turn's End Phase.
-  aux::DelayedOperation(summoned, call,
-                        {.phase = PHASE_END, .flag = id, .operation = rmop, .reset_count = 2});
   Duel::SpecialSummonComplete();
+  // Each End Phase banishes those still marked, until one finds none.
+  aux::AtEndPhaseWhileMarked(call.Handler(), call.tp, summoned, id, tag, rmop);
   Card attacker = step::RelatedTarget(call);
   if (!attacker || Duel::Destroy(attacker, REASON_EFFECT) == 0) return;
   Duel::BreakEffect();
