@@ -334,11 +334,11 @@ TEST(KewlTune, TheMaterialTriggersAreOncePerTurn) {
     Card b = board.Place(me, LOCATION_MZONE, level);
     Card c = board.Place(me, LOCATION_MZONE, card);
     Card d = board.Place(me, LOCATION_MZONE, level);
-    board.Place(opponent, LOCATION_GRAVE, Plain{});
+    board.Fill(opponent, LOCATION_GRAVE, 2);  // so that the second copy still has one to return
     board.Fill(opponent, LOCATION_DECK, 2);
     Play play = board.SpecialSummon(first).Choose({a, b}).Trigger(a);
     if (card == kCaller) play.ChooseAny().Option(0).Resolve();
-    if (card == kRevealer) play.Resolve();
+    if (card == kRevealer) play.ChooseAny().Resolve();
     board.SpecialSummon(second).Choose({c, d}).NeverOffering(c).Resolve();
   }
 }

@@ -176,6 +176,10 @@ TEST(Mannadium, TheDrawerMakesATuner) {
   Card stats = board.Place(me, LOCATION_MZONE, kStats);
   board.Activate(drawer).Choose({stats}).Resolve();
   EXPECT_TRUE(stats.IsType(TYPE_TUNER));
+  // Once per turn by its name: a second copy, with another monster to make a Tuner, is refused.
+  Card copy = board.Place(me, LOCATION_GRAVE, kDrawer);
+  board.Place(me, LOCATION_MZONE, kStats);
+  EXPECT_FALSE(board.CanActivate(copy));
   board.EndTurn().Resolve();
   EXPECT_FALSE(stats.IsType(TYPE_TUNER));
 

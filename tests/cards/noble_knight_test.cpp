@@ -544,17 +544,62 @@ TEST(NobleKnight, TheRevealingSpellCallsAnInfernobleAndArmsIt) {
 }
 
 TEST(NobleKnight, TheRevealingSpellEquipsAKnightToTheInfernobleFromTheGraveyard) {
+  for (Location from : {LOCATION_DECK, LOCATION_HAND}) {
+    SCOPED_TRACE(from);
+    Board board;
+    Card spell = board.Place(me, LOCATION_GRAVE, kReveal);
+    Card charles = board.Place(me, LOCATION_MZONE, CARD_INFERNOBLE_CHARLES);
+    Card knight = board.Place(me, from, kKnight);
+    board.Place(me, LOCATION_DECK, {.setcodes = {SET_NOBLE_ARMS}});
+    Card watcher = board.PlaceTargetWatcher(opponent);
+    int attack = charles.GetAttack();
+    board.Activate(spell).Choose({charles}).Respond(watcher).By(me).Offering({knight}).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it targets";
+    EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(knight.GetEquipTarget(), charles);
+    EXPECT_EQ(charles.GetAttack(), attack + 500);
+    EXPECT_FALSE(knight.CheckEquipTarget(board.Place(me, LOCATION_MZONE, kKnight)));
+  }
+}
+
+// Activated from the hand, it will take a zone itself: with one zone free, the revealed card must
+// be able to go to the Graveyard, for the equip has no zone left.
+TEST(NobleKnight, TheRevealingSpellFromTheHandCountsNoZoneOfItsOwn) {
+  for (int free : {1, 2}) {
+    SCOPED_TRACE(free);
+    Board board;
+    board.Fill(me, LOCATION_SZONE, 5 - free, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
+    Card spell = board.Place(me, LOCATION_HAND, kReveal);
+    Card arms = board.Place(me, LOCATION_HAND, kHealing);
+    board.Affect(arms, EFFECT_CANNOT_TO_GRAVE);
+    board.Place(me, LOCATION_HAND, {.setcodes = {SET_INFERNOBLE_KNIGHT}});
+    EXPECT_EQ(board.CanActivate(spell), free == 2);
+  }
+}
+
+// Each of its effects is once per turn by its name: a second copy is refused.
+TEST(NobleKnight, TheRevealingSpellsEffectsAreOncePerTurnByName) {
   Board board;
-  Card spell = board.Place(me, LOCATION_GRAVE, kReveal);
+  Card spell = board.Place(me, LOCATION_HAND, kReveal);
+  Card second = board.Place(me, LOCATION_HAND, kReveal);
+  Card arms = board.Place(me, LOCATION_HAND, kHealing);
+  board.Place(me, LOCATION_HAND, kDecaying);
+  Card infernoble = board.Place(me, LOCATION_DECK, {.setcodes = {SET_INFERNOBLE_KNIGHT}});
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_INFERNOBLE_KNIGHT}});
+  board.Activate(spell)
+      .Choose({arms})
+      .Choose({infernoble})
+      .Option(aux::Stringid(kReveal, 3))
+      .Resolve();
+  EXPECT_TRUE(arms.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(second));
+
   Card charles = board.Place(me, LOCATION_MZONE, CARD_INFERNOBLE_CHARLES);
-  Card knight = board.Place(me, LOCATION_DECK, kKnight);
-  board.Place(me, LOCATION_DECK, {.setcodes = {SET_NOBLE_ARMS}});
-  int attack = charles.GetAttack();
-  board.Activate(spell).Choose({charles}).Offering({knight}).Resolve();
-  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
-  EXPECT_EQ(knight.GetEquipTarget(), charles);
-  EXPECT_EQ(charles.GetAttack(), attack + 500);
-  EXPECT_FALSE(knight.CheckEquipTarget(board.Place(me, LOCATION_MZONE, kKnight)));
+  Card other = board.Place(me, LOCATION_GRAVE, kReveal);
+  board.Fill(me, LOCATION_DECK, 2, kKnight);
+  ASSERT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  board.Activate(spell).Choose({charles}).ChooseAny().Resolve();
+  EXPECT_FALSE(board.CanActivate(other));
 }
 
 TEST(NobleKnight, TheRevealingSpellEquipsNothingToAFaceDownInfernoble) {

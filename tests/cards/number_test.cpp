@@ -467,6 +467,16 @@ TEST(Number, TheTokenSwarmFillTheZonesAndAreDestroyedInTheEndPhase) {
   }
 }
 
+// With its zones filled before it resolves, it makes nothing and leaves the battle damage alone.
+TEST(Number, TheTokenSwarmDoesNothingWithoutAZone) {
+  Board board;
+  Card xyz = PlaceXyz(board, kTokenSwarm, 2);
+  board.Activate(xyz).Meanwhile([&] { board.Fill(me, LOCATION_MZONE, 4); }).Resolve();
+  EXPECT_EQ(xyz.GetOverlayCount(), 0);
+  board.Attack(xyz).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - xyz.GetAttack());
+}
+
 TEST(Number, TheTokenGuardMakeATokenInTheOpponentsTurnAndHideBehindIt) {
   Board board({.turn_player = opponent});
   Card xyz = PlaceXyz(board, kTokenGuard, 2);

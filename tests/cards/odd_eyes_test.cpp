@@ -82,6 +82,14 @@ TEST(OddEyes, TheShieldSearchesInItsOwnEndPhaseByDestroyingItself) {
   EXPECT_TRUE(board.WasShown(wanted, opponent));
   Card other = board.Place(opponent, LOCATION_PZONE, kShield);
   board.EndTurn().NeverOffering(other).Resolve();
+
+  // Once per turn by its name: a second copy, with a monster left to add, is not offered.
+  Board twice;
+  Card one = twice.Place(me, LOCATION_PZONE, kShield, {.sequence = 0});
+  Card two = twice.Place(me, LOCATION_PZONE, kShield, {.sequence = 1});
+  twice.Fill(me, LOCATION_DECK, 2, {.type = TYPE_EFFECT | TYPE_PENDULUM, .attack = 1500});
+  twice.EndTurn().Trigger(one).ChooseAny().NoLongerOffering(two).Resolve();
+  EXPECT_TRUE(two.IsLocation(LOCATION_PZONE));
 }
 
 TEST(OddEyes, TheShieldDoublesTheDamageItDealsToMonstersControllers) {

@@ -58,6 +58,13 @@ TEST(Yubel, TheCallerRevivesAFiendWithNoStatistics) {
   EXPECT_TRUE(fiend.IsLocation(LOCATION_MZONE));
   board.Place(me, LOCATION_GRAVE, kFiend);
   EXPECT_FALSE(board.CanActivate(second, 1));
+
+  // From the hand too.
+  Board hand;
+  Card third = hand.Place(me, LOCATION_GRAVE, kCaller);
+  Card held = hand.Place(me, LOCATION_HAND, kFiend);
+  hand.Activate(third, 1).Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_MZONE));
 }
 
 // The gift goes to the opponent's field, then the revealed Yubel monster may follow to mine.

@@ -89,7 +89,14 @@ TEST(Zefra, TheYangZingMakesATunerAndThenGoesToTheBottomOfTheDeck) {
   board.Place(me, LOCATION_MZONE, {.type = TYPE_TUNER, .setcodes = {SET_ZEFRA}});
   Card other = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_GOUKI}});
   Card made = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_YANG_ZING}});
-  board.SummonByEffect(yang).Trigger(yang).Offering({made}).Choose({made}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.SummonByEffect(yang)
+      .Trigger(yang)
+      .Offering({made})
+      .Choose({made})
+      .Respond(watcher)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it targets";
   EXPECT_TRUE(made.IsType(TYPE_TUNER));
   EXPECT_FALSE(other.IsType(TYPE_TUNER));
   board.Destroy(opponent, yang).Resolve();
@@ -120,14 +127,17 @@ TEST(Zefra, TheYangZingWaitsForTheEndOfTheSummoningEffect) {
   Board board;
   Card yang = board.Place(me, LOCATION_DECK, kYangZing);
   Card made = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_ZEFRA}});
+  Card drawn = board.Place(me, LOCATION_DECK);  // the effect goes on after the summon
   board
       .Do(me,
           [&](const Call&) {
             Duel::SpecialSummon(yang, me);
+            Duel::BreakEffect();
             Duel::Draw(me, 1, REASON_EFFECT);
           })
       .Trigger(yang)
       .Resolve();
+  EXPECT_TRUE(drawn.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(made.IsType(TYPE_TUNER));
 }
 

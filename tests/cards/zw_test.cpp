@@ -175,6 +175,10 @@ TEST(Zw, TheDragonSearchesAZexalSpellOrTrapAndCannotAttackDirectly) {
   Card trap = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_ZEXAL}});
   board.Activate(dragon, 0).ChooseAny().Offering({trap}).Choose({trap}).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_HAND) && board.WasShown(trap, opponent));
+  // Once per turn, though it has a material and the Deck a Zexal Trap again.
+  board.Attach(dragon);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_ZEXAL}});
+  EXPECT_FALSE(board.CanActivate(dragon, 0));
   EXPECT_FALSE(board.CanAttack(dragon));
 }
 
@@ -216,9 +220,12 @@ TEST(Zw, TheDragonSummonsNoMoreThanOneUnderTheBlueEyesSpirit) {
   Card victim = board.Place(opponent, LOCATION_MZONE);
   board.Attack(utopia, victim).Respond(dragon).Choose({lion}).Resolve();
   EXPECT_TRUE(lion.IsLocation(LOCATION_MZONE) && dragon.IsLocation(LOCATION_SZONE));
-  // Still equipped, it is offered no second summon this turn.
+  // Still equipped, it is offered no second summon this turn. The second monster defends, so that
+  // the duel goes on after the battle.
   board.Affect(utopia, EFFECT_EXTRA_ATTACK, 1);
-  board.Attack(utopia, board.Place(opponent, LOCATION_MZONE)).NeverOffering(dragon).Resolve();
+  Card defender = board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEUP_DEFENSE});
+  board.Attack(utopia, defender).NeverOffering(dragon).Resolve();
+  EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
 }
 
 // Its own procedure needs Life Points at least 2000 below the opponent's.
