@@ -149,7 +149,8 @@ TEST(Worm, TheHiderTurnsAWormReptileFacedownOncePerTurn) {
       .Resolve();
 }
 
-// The summon is face-down but shown; at resolution the field must still be as the condition says.
+// The summon is face-down but shown; at resolution the field must still be as the condition says,
+// and the card itself still there.
 TEST(Worm, TheBurrowSummonsFacedownWhileYouControlNothing) {
   Board board;
   Card burrow = board.Place(me, LOCATION_SZONE, kBurrow, {.position = POS_FACEUP});
@@ -170,6 +171,13 @@ TEST(Worm, TheBurrowSummonsFacedownWhileYouControlNothing) {
   changed.Place(opponent, LOCATION_MZONE, Plain{});
   changed.Activate(other).Meanwhile([&] { changed.Place(me, LOCATION_MZONE, Plain{}); }).Resolve();
   EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
+
+  Board gone;
+  Card destroyed = gone.Place(me, LOCATION_SZONE, kBurrow, {.position = POS_FACEUP});
+  Card stays = gone.Place(me, LOCATION_HAND, kReptile);
+  gone.Place(opponent, LOCATION_MZONE, Plain{});
+  gone.Activate(destroyed).Meanwhile([&] { Duel::Destroy(destroyed, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(stays.IsLocation(LOCATION_HAND));
 }
 
 // Banishing another Worm Reptile gives a second attack, but not while one is already granted.
