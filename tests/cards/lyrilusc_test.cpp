@@ -56,6 +56,17 @@ TEST(Lyrilusc, TheSingerNeedsTwoFreeZones) {
   EXPECT_FALSE(board.CanActivate(singer));
 }
 
+// Its player must be able to Special Summon the singer itself, not only the partner.
+TEST(Lyrilusc, TheSingerMustItselfBeSummonable) {
+  Board board;
+  Card singer = board.Place(me, LOCATION_HAND, kSinger);
+  board.Place(me, LOCATION_GRAVE, kLyrilusc);
+  board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget([](Effect, Card c) {
+    return c.IsCode(kSinger);
+  });
+  EXPECT_FALSE(board.CanActivate(singer));
+}
+
 // Only as material from the field for a WIND Xyz Monster.
 TEST(Lyrilusc, TheSingerStrengthensAWindXyzItIsMaterialFor) {
   for (Attribute attribute : {ATTRIBUTE_WIND, ATTRIBUTE_FIRE}) {

@@ -111,6 +111,17 @@ TEST(Spyral, TheLinkMonsterPointingNowhereOnlyAdds) {
   EXPECT_TRUE(board.WasShown(wanted, opponent));
 }
 
+// It is the opponent's Deck that must hold a card, not its player's: with an empty Deck of its own
+// it still takes from the Graveyard.
+TEST(Spyral, TheLinkMonsterRevealsWithAnEmptyDeckOfItsOwn) {
+  Board board({.deck = 0});
+  Card link = board.Place(me, LOCATION_EMZONE, kLink);
+  Card wanted = board.Place(me, LOCATION_GRAVE, kSpyralMonster);
+  board.Place(opponent, LOCATION_DECK, {.type = TYPE_MONSTER});
+  board.Activate(link).Option(0).Choose({wanted}).Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+}
+
 TEST(Spyral, TheLinkMonsterNeedsTwoSpyralMonsters) {
   Board board;
   Card link = board.Place(me, LOCATION_EXTRA, kLink);

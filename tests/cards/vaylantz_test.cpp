@@ -242,12 +242,19 @@ TEST(Vaylantz, TheSearchAddsAFieldSpellThenMayTradeAPendulum) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSearch)));
 }
 
+// Once per turn by name: a second copy in the Graveyard waits for the next turn.
 TEST(Vaylantz, TheSearchPlacesAPendulumFromTheExtraDeck) {
   Board board;
   Card spell = board.Place(me, LOCATION_GRAVE, kSearch);
+  Card second = board.Place(me, LOCATION_GRAVE, kSearch);
   Card placed = board.Place(me, LOCATION_EXTRA, kMover, {.position = POS_FACEUP});
-  board.Activate(spell).Resolve();
+  board.Place(me, LOCATION_EXTRA, kCoin, {.position = POS_FACEUP});
+  board.Activate(spell).Choose({placed}).Resolve();
   EXPECT_TRUE(placed.IsLocation(LOCATION_PZONE));
+  EXPECT_FALSE(board.CanActivate(second));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(second));
 }
 
 }  // namespace
