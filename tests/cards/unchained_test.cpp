@@ -75,6 +75,11 @@ TEST(Unchained, TheNegatorNegatesASummonedMonsterForAFiend) {
   board.SummonByEffect(summoned).Trigger(negator).Choose({fiend}).Resolve();
   EXPECT_TRUE(fiend.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(summoned.IsDisabled());
+  // Once per turn: a second summon finds it spent, though a Fiend is there to pay again.
+  board.Place(me, LOCATION_MZONE, kFiend);
+  board.SummonByEffect(board.Place(opponent, LOCATION_HAND, kEffectMonster))
+      .NeverOffering(negator)
+      .Resolve();
   board.EndTurn().Resolve();
   EXPECT_FALSE(summoned.IsDisabled());
 

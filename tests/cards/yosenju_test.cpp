@@ -226,6 +226,13 @@ TEST(Yosenju, TheCallerSummonsAnotherAndSearchesOnDamage) {
   board.EndTurn().Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(booster.IsLocation(LOCATION_HAND));
+
+  // Its own battle damage is not answered.
+  Board alone;
+  Card attacker = alone.Place(me, LOCATION_MZONE, kCaller);
+  alone.Place(me, LOCATION_DECK, Yosenju());
+  alone.Attack(attacker).NeverOffering(attacker).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1600);
 }
 
 }  // namespace
