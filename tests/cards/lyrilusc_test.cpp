@@ -48,12 +48,19 @@ TEST(Lyrilusc, TheSingerLocksEvenWithoutItsSummon) {
   EXPECT_TRUE(stays.IsLocation(LOCATION_GRAVE));
 }
 
+// It needs two free zones and a player who may summon several at once.
 TEST(Lyrilusc, TheSingerNeedsTwoFreeZones) {
   Board board;
   Card singer = board.Place(me, LOCATION_HAND, kSinger);
   board.Place(me, LOCATION_GRAVE, kLyrilusc);
   board.Fill(me, LOCATION_MZONE, 4, {});
   EXPECT_FALSE(board.CanActivate(singer));
+
+  Board one_at_a_time;
+  Card other = one_at_a_time.Place(me, LOCATION_HAND, kSinger);
+  one_at_a_time.Place(me, LOCATION_GRAVE, kLyrilusc);
+  one_at_a_time.Affect(me, CARD_BLUEEYES_SPIRIT);
+  EXPECT_FALSE(one_at_a_time.CanActivate(other));
 }
 
 // Its player must be able to Special Summon the singer itself, not only the partner.
