@@ -94,6 +94,22 @@ TEST(Unchained, TheNegatorNegatesASummonedMonsterForAFiend) {
   facedown.SummonByEffect(mine).NeverOffering(other).Resolve();
 }
 
+// A target turned face-down before it resolves is not negated, though the Fiend is still paid.
+TEST(Unchained, TheNegatorLeavesATargetTurnedFaceDown) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  Card fiend = board.Place(me, LOCATION_MZONE, kFiend);
+  Card summoned = board.Place(opponent, LOCATION_HAND, kEffectMonster);
+  board.SummonByEffect(summoned)
+      .Trigger(negator)
+      .Meanwhile([&] { Duel::ChangePosition(summoned, POS_FACEDOWN_DEFENSE); })
+      .Choose({fiend})
+      .Resolve();
+  EXPECT_TRUE(fiend.IsLocation(LOCATION_GRAVE));
+  Duel::ChangePosition(summoned, POS_FACEUP_ATTACK);
+  EXPECT_FALSE(summoned.IsDisabled());
+}
+
 TEST(Unchained, TheNegatorNeedsAFaceupFiend) {
   Board board;
   // Made a Warrior here, so that it cannot pay for itself.
