@@ -106,7 +106,11 @@ TEST(Maliss, TheLinkRecyclesABanishedMalissToBanishACard) {
   board.Activate(link, 0).Choose({recycled}).Choose({theirs}).Resolve();
   EXPECT_TRUE(recycled.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
+  // Once per turn by name, with a banished Maliss card and a card on the field still there.
+  board.Place(me, LOCATION_REMOVED, kMaliss);
+  board.Place(opponent, LOCATION_MZONE);
   EXPECT_FALSE(board.CanActivate(link, 0));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kLink), 0));
 }
 
 // An opposing Trap that negates an activation.

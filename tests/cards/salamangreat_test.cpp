@@ -696,10 +696,32 @@ TEST(Salamangreat, TheSenderFollowsSalamangreatsToTheGraveyard) {
         .Resolve();
     EXPECT_TRUE(sender.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(milled.IsLocation(LOCATION_GRAVE));
+    // Each effect once per turn by name: a second copy follows no other Salamangreat, and its
+    // Normal Summon sends nothing.
     Card second = board.Place(me, LOCATION_HAND, kSender);
+    Card another = board.Place(me, LOCATION_HAND, kSalamangreat);
     board.Place(me, LOCATION_DECK, kSalamangreat);
+    board.Do(me, [another](const Call&) { Duel::SendtoGrave(another, REASON_EFFECT); })
+        .NeverOffering(second)
+        .Resolve();
     board.Summon(second).NeverOffering(second).Resolve();
   }
+  // Summoned in the middle of an effect that goes on, it still sends.
+  Board board;
+  Card sender = board.Place(me, LOCATION_HAND, kSender);
+  Card milled = board.Place(me, LOCATION_DECK, kSalamangreat);
+  board.Place(me, LOCATION_DECK);  // drawn
+  board
+      .Do(me,
+          [sender](const Call& call) {
+            Duel::SpecialSummon(sender, call.tp);
+            Duel::BreakEffect();
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          })
+      .Trigger(sender)
+      .Choose({milled})
+      .Resolve();
+  EXPECT_TRUE(milled.IsLocation(LOCATION_GRAVE));
 }
 
 // ---- Spells

@@ -165,14 +165,26 @@ TEST(VanquishSoul, TheFireWipeNeedsBothAttributes) {
   EXPECT_FALSE(board.CanActivate(fire));
 }
 
+// Turned face-down before it resolves, it gains nothing; nor when it left the field and came back
+// face-up, as a card that no longer is the one that activated the effect.
 TEST(VanquishSoul, TheFireShieldsOnlyFaceUp) {
-  Board board;
-  Card fire = board.Place(me, LOCATION_MZONE, kFire);
-  board.Place(me, LOCATION_HAND, Of(ATTRIBUTE_FIRE));
-  board.Activate(fire)
-      .Meanwhile([&] { Duel::ChangePosition(fire, POS_FACEDOWN_DEFENSE); })
-      .Resolve();
-  EXPECT_FALSE(fire.IsHasEffect(EFFECT_INDESTRUCTABLE_EFFECT));
+  for (bool returned : {false, true}) {
+    Board board;
+    Card fire = board.Place(me, LOCATION_MZONE, kFire);
+    board.Place(me, LOCATION_HAND, Of(ATTRIBUTE_FIRE));
+    board.Activate(fire)
+        .Meanwhile([&] {
+          if (!returned) {
+            Duel::ChangePosition(fire, POS_FACEDOWN_DEFENSE);
+            return;
+          }
+          Duel::Remove(fire, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+          Duel::ReturnToField(fire);
+        })
+        .Resolve();
+    EXPECT_TRUE(fire.IsLocation(LOCATION_MZONE));
+    EXPECT_FALSE(fire.IsHasEffect(EFFECT_INDESTRUCTABLE_EFFECT)) << returned;
+  }
 }
 
 }  // namespace

@@ -41,10 +41,11 @@ TEST(Windwitch, TheTunerShieldsTheWindSynchroItMakes) {
 TEST(Windwitch, TheSynchroBurnsByAGraveyardLevel) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
-  Card target = board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_WINDWITCH}, .level = 3});
+  board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_WINDWITCH}, .level = 3});
+  Card target = board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_WINDWITCH}, .level = 4});
   board.Place(me, LOCATION_GRAVE, {.level = 5});
-  board.Activate(synchro, 0).Resolve();
-  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 600);
+  board.Activate(synchro, 0).Choose({target}).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 800);
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(board.CanActivate(synchro, 0));
 
