@@ -136,6 +136,17 @@ TEST(GoatGivenUp, TheOtherTributeMustFreeAZoneWhenThisCardFreesNone) {
       .Resolve();
   EXPECT_TRUE(mains[0].IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
+
+  // Not offered when none of the player's Main Monster Zone monsters may be Tributed, though a
+  // monster outside them may, and the opponent has one in theirs.
+  Board held(kGoat);
+  Card stuck = held.Place(me, LOCATION_EMZONE, kTwoTributes, {.sequence = 0});
+  for (Card main : held.Fill(me, LOCATION_MZONE, 5))
+    held.Affect(main, EFFECT_UNRELEASABLE_NONSUM, 1);
+  held.Place(me, LOCATION_EMZONE, {}, {.sequence = 1});
+  held.Place(opponent, LOCATION_MZONE);
+  held.Place(me, LOCATION_DECK, {.alias = 61441708});
+  EXPECT_FALSE(held.CanActivate(stuck));
 }
 
 TEST(GoatGivenUp, FromAMainZoneAnyOtherTributeWillDo) {

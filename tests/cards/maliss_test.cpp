@@ -152,7 +152,7 @@ TEST(Maliss, TheBanishedLinkComesBackWithDoubleAttack) {
       .By(me)
       .Trigger(link)
       .Resolve();
-  EXPECT_TRUE(link.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(link.IsLocation(LOCATION_MZONE) && link.IsControler(me));
   EXPECT_EQ(link.GetAttack(), 4800);
   EXPECT_EQ(Duel::GetLP(me), 7100);
   // Once per turn by name.

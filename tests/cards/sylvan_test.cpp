@@ -150,6 +150,22 @@ TEST(Sylvan, TheNamerReturnsAFieldCardToTheTopOrTheBottom) {
         .NeverOffering(second)
         .Resolve();
   }
+  // The field card is targeted.
+  Board watched;
+  Card namer = watched.Place(me, LOCATION_MZONE, kNamer);
+  watched.Attach(namer);
+  Card spell = watched.Place(opponent, LOCATION_SZONE, kSpell);
+  Card watcher = watched.PlaceTargetWatcher(opponent);
+  watched.Place(me, LOCATION_DECK, kBeast);
+  watched.Do(me, [](const Call&) { Duel::DiscardDeck(me, 1, REASON_EFFECT); })
+      .Trigger(namer, 1)
+      .Choose({spell})
+      .Respond(watcher)
+      .By(me)
+      .Option(aux::Stringid(kNamer, 2))
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_DECK));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
 }
 
 // Only a card of the player's own Deck sent by an effect counts: not one sent from the hand, nor a

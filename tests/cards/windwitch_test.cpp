@@ -44,8 +44,9 @@ TEST(Windwitch, TheSynchroBurnsByAGraveyardLevel) {
   board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_WINDWITCH}, .level = 3});
   Card target = board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_WINDWITCH}, .level = 4});
   board.Place(me, LOCATION_GRAVE, {.level = 5});
-  board.Activate(synchro, 0).Choose({target}).Resolve();
-  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 800);
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Activate(synchro, 0).Choose({target}).Respond(watcher).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 800 + 100);  // the watcher saw the target
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(board.CanActivate(synchro, 0));
 
