@@ -103,7 +103,8 @@ TEST(Maliss, TheLinkRecyclesABanishedMalissToBanishACard) {
   Card link = board.Place(me, LOCATION_MZONE, kLink);
   Card recycled = board.Place(me, LOCATION_REMOVED, {.type = TYPE_SPELL, .setcodes = {SET_MALISS}});
   Card theirs = board.Place(opponent, LOCATION_MZONE);
-  board.Activate(link, 0).Choose({recycled}).Choose({theirs}).Resolve();
+  // Any card on the field may be banished, this card included.
+  board.Activate(link, 0).Choose({recycled}).Offering({link, theirs}).Choose({theirs}).Resolve();
   EXPECT_TRUE(recycled.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
   // Once per turn by name, with a banished Maliss card and a card on the field still there.
