@@ -50,6 +50,11 @@ TEST(Magician, TheNegatorStopsTheOpponentsSpellEffectOnce) {
   board.Activate(second).By(me).Yes().Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8500);
   EXPECT_TRUE(negator.IsLocation(LOCATION_EXTRA));
+  // Once used, no copy offers it again that turn.
+  board.Place(me, LOCATION_PZONE, kNegator);
+  Card third = board.PlaceQuick(opponent, TYPE_SPELL, action::Recover(500));
+  board.Activate(third).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 9000);
 }
 
 // A Magician that is not a Pendulum monster does not count; an Odd-Eyes monster does; the player's
@@ -99,6 +104,12 @@ TEST(Magician, TheNegatorSummonsItselfAndSearches) {
   EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(negator.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  // Each is once per turn by name: a second copy neither summons itself nor searches.
+  Card second = board.Place(me, LOCATION_HAND, kNegator);
+  board.Place(me, LOCATION_HAND, kOddEyes);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_PENDULUM, .attack = 2500});
+  EXPECT_FALSE(board.CanActivate(second, 0));
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
 }
 
 // Both searches wait for the end of the effect that summoned them.
@@ -354,6 +365,11 @@ TEST(Magician, TheBarrierDestroysAPairAndMaySendOneMore) {
   board.Place(me, LOCATION_MZONE, kMagicianPendulum);
   board.Place(opponent, LOCATION_MZONE);
   EXPECT_FALSE(board.CanActivate(barrier));
+
+  Board empty;  // nothing of the opponent's to destroy
+  Card lone = empty.Place(me, LOCATION_SZONE, kBarrier, {.position = POS_FACEUP, .sequence = 2});
+  empty.Place(me, LOCATION_PZONE, kMagicianPendulum);
+  EXPECT_FALSE(empty.CanActivate(lone));
 
   Board partly;
   Card second = partly.Place(me, LOCATION_SZONE, kBarrier, {.position = POS_FACEUP, .sequence = 2});

@@ -384,6 +384,12 @@ TEST(Ninja, TheReturnerSetsANinjaOnceAcrossItsSummons) {
   EXPECT_TRUE(board.WasShown(ninja, opponent));
   Card copy = board.Place(me, LOCATION_HAND, kReturner);
   board.SummonByEffect(copy).NeverOffering(copy).Resolve();
+
+  Board full;  // summoned into the last free zone, it has nowhere to set the Ninja
+  full.Fill(me, LOCATION_MZONE, 4);
+  Card last = full.Place(me, LOCATION_HAND, kReturner);
+  full.Place(me, LOCATION_GRAVE, kNinja);
+  full.Summon(last).NeverOffering(last).Resolve();
 }
 
 // From the Graveyard it answers an opponent's effect that targets one face-down Defense monster or
@@ -397,6 +403,21 @@ TEST(Ninja, TheReturnerSavesTheTargetedNinja) {
   board.Activate(trap).Choose({hidden}).Respond(returner).NoLongerOffering(copy).Resolve();
   EXPECT_TRUE(returner.IsPosition(POS_FACEDOWN_DEFENSE));
   EXPECT_TRUE(hidden.IsLocation(LOCATION_HAND));
+  // Once per turn: the copy lets the next targeting pass.
+  Card again = board.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_MZONE)));
+  board.Activate(again).NeverOffering(copy).Resolve();
+  EXPECT_TRUE(returner.IsLocation(LOCATION_GRAVE));
+
+  Board gone({.turn_player = opponent});  // it left the Graveyard before resolving
+  Card leaving = gone.Place(me, LOCATION_GRAVE, kReturner);
+  Card kept = gone.Place(me, LOCATION_MZONE, {}, kFacedown);
+  Card aimed = gone.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_MZONE)));
+  gone.Activate(aimed)
+      .Respond(leaving)
+      .Meanwhile([&] { Duel::Remove(leaving, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(leaving.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_GRAVE));
 
   for (bool ninja : {false, true}) {
     Board other({.turn_player = opponent});

@@ -97,6 +97,42 @@ TEST(Performapal, TheSearcherInTheHandAlsoAnswersItsDestruction) {
   Card placed = board.Place(me, LOCATION_DECK, kFamilyPendulum);
   board.Destroy(opponent, searcher).By(me).Trigger(searcher).Resolve();
   EXPECT_TRUE(placed.IsLocation(LOCATION_PZONE));
+
+  // It waits for the end of the effect that destroyed it.
+  Board later;
+  Card destroyed = later.Place(me, LOCATION_MZONE, kSearcher);
+  Card refill = later.Place(me, LOCATION_DECK, kFamilyPendulum);
+  Card after = later.Place(opponent, LOCATION_HAND);
+  later
+      .Do(opponent,
+          [destroyed, after](const Call&) {
+            Duel::Destroy(destroyed, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::SendtoGrave(after, REASON_EFFECT);
+          })
+      .By(me)
+      .Trigger(destroyed)
+      .Resolve();
+  EXPECT_TRUE(refill.IsLocation(LOCATION_PZONE));
+
+  // With both of its player's Pendulum Zones taken, it is not offered.
+  Board full;
+  Card crowded = full.Place(me, LOCATION_HAND, kSearcher);
+  full.Place(me, LOCATION_PZONE, kPendulum);
+  full.Place(me, LOCATION_PZONE, kPendulum);
+  full.Place(me, LOCATION_DECK, kFamilyPendulum);
+  full.Destroy(opponent, crowded).NeverOffering(crowded).Resolve();
+}
+
+// Gone from the Extra Deck before it resolves, it is not added to the hand.
+TEST(Performapal, TheSearcherReturnsFromTheExtraDeckOnlyIfStillThere) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_EXTRA, kSearcher, kFaceup);
+  board.Place(me, LOCATION_HAND, kPendulum);
+  board.Activate(searcher)
+      .Meanwhile([&] { Duel::Remove(searcher, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(searcher.IsLocation(LOCATION_REMOVED));
 }
 
 TEST(Performapal, TheSearcherDestroyedInTheDamageStepStillPlacesACard) {

@@ -226,7 +226,7 @@ TEST(RedEyes, TheZombieSynchroCountsZombiesEverywhereAndRevivesFromEitherGraveya
   Card synchro = board.Place(me, LOCATION_MZONE, kZombieSynchro);
   board.Place(opponent, LOCATION_MZONE, {.race = RACE_ZOMBIE});
   board.Place(opponent, LOCATION_MZONE, {.race = RACE_ZOMBIE}, {.position = POS_FACEDOWN_DEFENSE});
-  board.Place(me, LOCATION_GRAVE, {.race = RACE_ZOMBIE});
+  Card mine = board.Place(me, LOCATION_GRAVE, {.race = RACE_ZOMBIE});
   board.Place(me, LOCATION_GRAVE, {.race = RACE_WARRIOR});
   Card theirs = board.Place(opponent, LOCATION_GRAVE, {.race = RACE_ZOMBIE});
   // Itself, the face-up one and one in each Graveyard; not the face-down one.
@@ -236,7 +236,12 @@ TEST(RedEyes, TheZombieSynchroCountsZombiesEverywhereAndRevivesFromEitherGraveya
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   board.EndTurn().Resolve();
-  board.Attack(attacker, zombie).Trigger(synchro).Choose({theirs}).Resolve();
+  board.Place(me, LOCATION_REMOVED, {.race = RACE_ZOMBIE});
+  board.Attack(attacker, zombie)
+      .Trigger(synchro)
+      .Offering({mine, zombie, theirs})
+      .Choose({theirs})
+      .Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(theirs.IsControler(me));
   board.Attack(second, theirs).NeverOffering(synchro).Resolve();  // once per turn

@@ -288,6 +288,18 @@ TEST(SuperheavySamurai, TheGraveyardNegations) {
   EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE) && attacker.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 7000);
   EXPECT_EQ(Duel::GetLP(opponent), 7100);
+
+  // Not my own activation, nor with my Samurai in Attack Position.
+  for (auto [caster, position] :
+       {std::pair(me, POS_FACEUP_DEFENSE), {opponent, POS_FACEUP_ATTACK}}) {
+    Board other({.turn_player = opponent});
+    Card unused = other.Place(me, LOCATION_GRAVE, kWipe);
+    other.Place(me, LOCATION_MZONE, kSamurai, {.position = position});
+    other.Place(opponent, LOCATION_MZONE);
+    other.ToBattlePhase().Resolve();
+    Card activated = other.PlaceQuick(caster, TYPE_TRAP, action::Recover(100));
+    other.Activate(activated).NeverOffering(unused).Resolve();
+  }
 }
 
 }  // namespace

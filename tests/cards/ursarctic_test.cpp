@@ -233,10 +233,16 @@ TEST(Ursarctic, TheSearchSpellPaysATributeFromTheGraveyard) {
   Card sent = fresh.Place(me, LOCATION_GRAVE, kSearchSpell);
   Card first = fresh.Place(me, LOCATION_HAND, kSearcher);
   Card kept = fresh.Place(me, LOCATION_HAND, kBreaker);
-  fresh.Activate(first).Yes().Resolve();
+  Card spare = fresh.Place(me, LOCATION_GRAVE, kSearchSpell);
+  fresh.Activate(first).Yes().Choose({sent}).Resolve();
   EXPECT_TRUE(sent.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  // The second copy is not offered the same turn: the next Tribute is paid.
+  Card tribute = fresh.Place(me, LOCATION_HAND, kHigh);
+  fresh.Activate(kept).Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_MZONE) && tribute.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(spare.IsLocation(LOCATION_GRAVE));
 
   Board today;
   Card spell_today = today.Place(me, LOCATION_HAND, kSearchSpell);
