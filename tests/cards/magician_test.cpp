@@ -142,7 +142,7 @@ TEST(Magician, TheNegatorTradesAPendulumCardForOneOfTheExtraDeck) {
   Card back = board.Place(me, LOCATION_EXTRA, kPendulum, kFaceup);
   board.Activate(negator).Offering({negator, scale}).Choose({scale}).Yes().Choose({back}).Resolve();
   EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA));
-  EXPECT_TRUE(back.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(back.IsLocation(LOCATION_HAND) && board.WasShown(back, opponent));
   EXPECT_FALSE(board.CanActivate(negator));
 }
 

@@ -380,7 +380,7 @@ TEST(Ninja, TheReturnerSetsANinjaOnceAcrossItsSummons) {
   Card ninja = board.Place(me, LOCATION_GRAVE, kNinja);
   Card other = board.Place(me, LOCATION_HAND, kNinja);
   board.Summon(returner).Trigger(returner).Offering({ninja, other}).Choose({ninja}).Resolve();
-  EXPECT_TRUE(ninja.IsPosition(POS_FACEDOWN_DEFENSE));
+  EXPECT_TRUE(ninja.IsPosition(POS_FACEDOWN_DEFENSE) && ninja.IsControler(me));
   EXPECT_TRUE(board.WasShown(ninja, opponent));
   Card copy = board.Place(me, LOCATION_HAND, kReturner);
   board.SummonByEffect(copy).NeverOffering(copy).Resolve();
@@ -418,6 +418,35 @@ TEST(Ninja, TheReturnerSavesTheTargetedNinja) {
       .Resolve();
   EXPECT_TRUE(leaving.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(kept.IsLocation(LOCATION_GRAVE));
+
+  // Not my own targeting effect, one that targets two, nor one aimed at the opponent's card.
+  Action two = {CATEGORY_DESTROY, EFFECT_FLAG_CARD_TARGET,
+                [](const Call& call) {
+                  Query mine = Opposing(call.tp, LOCATION_MZONE);
+                  if (call.IsProbe()) return step::CanTarget(call, mine, 2);
+                  step::Target(call.tp, HINTMSG_DESTROY, mine, 2);
+                  return true;
+                },
+                step::DestroyTargets};
+  struct Case {
+    const char* name;
+    Player caster;
+    Action action;
+    int targets;
+    Player owner;
+  };
+  Action own_side = action::DestroyTarget(Yours(LOCATION_MZONE));
+  for (const Case& c : {Case{"mine", me, own_side, 1, me},
+                        {"two", opponent, two, 2, me},
+                        {"theirs", opponent, own_side, 1, opponent}}) {
+    SCOPED_TRACE(c.name);
+    Board other({.turn_player = c.caster});
+    Card grave = other.Place(me, LOCATION_GRAVE, kReturner);
+    other.Fill(c.owner, LOCATION_MZONE, 2, {}, kFacedown);
+    other.Place(me, LOCATION_MZONE, {}, kFacedown);
+    Card trap = other.PlaceQuick(c.caster, TYPE_TRAP, c.action);
+    other.Activate(trap).ChooseAny(c.targets).NeverOffering(grave).Resolve();
+  }
 
   for (bool ninja : {false, true}) {
     Board other({.turn_player = opponent});

@@ -124,8 +124,20 @@ TEST(Performapal, TheSearcherInTheHandAlsoAnswersItsDestruction) {
   full.Destroy(opponent, crowded).NeverOffering(crowded).Resolve();
 }
 
-// Gone from the Extra Deck before it resolves, it is not added to the hand.
+// Back in the hand, it may take one of its player's family or Odd-Eyes scales back too; gone from
+// the Extra Deck before it resolves, it is not added to the hand.
 TEST(Performapal, TheSearcherReturnsFromTheExtraDeckOnlyIfStillThere) {
+  Board both;
+  Card back = both.Place(me, LOCATION_EXTRA, kSearcher, kFaceup);
+  both.Place(me, LOCATION_HAND, kPendulum);
+  Card family = both.Place(me, LOCATION_PZONE, kFamilyPendulum);
+  Card odd_eyes =
+      both.Place(me, LOCATION_PZONE,
+                 {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_ODD_EYES}, .scale = 5});
+  both.Activate(back).Yes().Offering({family, odd_eyes}).Choose({odd_eyes}).Resolve();
+  EXPECT_TRUE(back.IsLocation(LOCATION_HAND) && odd_eyes.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(family.IsLocation(LOCATION_PZONE));
+
   Board board;
   Card searcher = board.Place(me, LOCATION_EXTRA, kSearcher, kFaceup);
   board.Place(me, LOCATION_HAND, kPendulum);

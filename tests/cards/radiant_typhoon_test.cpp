@@ -123,6 +123,18 @@ TEST(RadiantTyphoon, TheDrawerDiscardsTheWholeHandWithoutAFamilyCardOrQuickPlay)
   EXPECT_TRUE(drawn[0].IsLocation(LOCATION_GRAVE) && drawn[1].IsLocation(LOCATION_GRAVE));
 }
 
+// A family monster in the hand is discard enough; the rest of the hand stays.
+TEST(RadiantTyphoon, TheDrawerDiscardsOnlyAFamilyCardWhenItHasOne) {
+  Board board({.deck = 0});
+  Card drawer = board.Place(me, LOCATION_HAND, kDrawer);
+  Card kept = board.Place(me, LOCATION_HAND, {});
+  Card family = board.Place(me, LOCATION_DECK, kTyphoon);
+  Card other = board.Place(me, LOCATION_DECK, {});
+  board.Activate(drawer).Option(aux::Stringid(kDrawer, 2)).Resolve();
+  EXPECT_TRUE(family.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_HAND) && other.IsLocation(LOCATION_HAND));
+}
+
 TEST(RadiantTyphoon, TheReviverRaisesALevel6OrLowerFamilyMonster) {
   Board board;
   Card reviver = board.Place(me, LOCATION_SZONE, kReviver);

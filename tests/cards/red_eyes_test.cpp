@@ -245,6 +245,14 @@ TEST(RedEyes, TheZombieSynchroCountsZombiesEverywhereAndRevivesFromEitherGraveya
   EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(theirs.IsControler(me));
   board.Attack(second, theirs).NeverOffering(synchro).Resolve();  // once per turn
+
+  Board plain({.turn_player = opponent});  // a monster of another Type destroyed by battle
+  Card lord = plain.Place(me, LOCATION_MZONE, kZombieSynchro);
+  Card warrior = plain.Place(me, LOCATION_MZONE, {.race = RACE_WARRIOR, .attack = 0});
+  plain.Place(me, LOCATION_GRAVE, {.race = RACE_ZOMBIE});
+  Card striker = plain.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  plain.Attack(striker, warrior).NeverOffering(lord).Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(RedEyes, TheBurnFusionSendsARedEyesForHalfItsOriginalAttack) {

@@ -124,7 +124,7 @@ TEST(RitualBeast, TheSplitNeedsTwoZonesAndSendsWhatFindsNoneToTheGraveyard) {
         })
         .Choose({spirit})
         .Resolve();
-    EXPECT_TRUE(spirit.IsLocation(LOCATION_MZONE)) << marker;
+    EXPECT_TRUE(spirit.IsLocation(LOCATION_MZONE) && spirit.IsControler(me)) << marker;
     EXPECT_TRUE(tamer.IsLocation(LOCATION_GRAVE)) << marker;
     EXPECT_TRUE(tamer.IsReason(REASON_RULE));
   }

@@ -41,6 +41,7 @@ TEST(WhiteKnightNight, ThenItSummonsAKnightOrSearchesOncePerTurnByName) {
       .Choose({other})
       .Resolve();
   EXPECT_TRUE(knight.IsLocation(LOCATION_MZONE) && other.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(other.IsControler(me));
   EXPECT_TRUE(grave.IsExists([](Card c) { return c.IsLocation(LOCATION_REMOVED); }));
   EXPECT_TRUE(searched.IsLocation(LOCATION_DECK));
   board.Fill(me, LOCATION_GRAVE, 3);
@@ -50,7 +51,8 @@ TEST(WhiteKnightNight, ThenItSummonsAKnightOrSearchesOncePerTurnByName) {
   Group three = next.Fill(me, LOCATION_GRAVE, 3);
   Card first = next.Place(me, LOCATION_HAND, kKnight);
   Card card = next.Place(me, LOCATION_DECK, kSearched);
-  next.Activate(first).Choose(three).Yes().Resolve();  // only the search is open
+  next.Place(me, LOCATION_DECK, kSearched);
+  next.Activate(first).Choose(three).Yes().Choose({card}).Resolve();  // only the search is open
   EXPECT_TRUE(card.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(next.WasShown(card, opponent));
 }
@@ -75,6 +77,15 @@ TEST(WhiteKnightNight, BothFollowUpsMayBeDeclinedAndTheFullFieldLeavesOnlyTheSea
   // Four monsters and one zone: the Knight took the last one, and nothing more could come.
   EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_MZONE), 1);
   EXPECT_TRUE(night.IsLocation(LOCATION_DECK));
+
+  Board last;  // the Knight takes the last zone: only the search is offered
+  Group banished = last.Fill(me, LOCATION_GRAVE, 3);
+  last.Fill(me, LOCATION_MZONE, 4);
+  Card latest = last.Place(me, LOCATION_HAND, kKnight);
+  last.Place(me, LOCATION_HAND, kNight);
+  Card found = last.Place(me, LOCATION_DECK, kSearched);
+  last.Activate(latest).Choose(banished).Yes().Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
 }
 
 TEST(WhiteKnightNight, TheMonsterItBattlesLosesAllItsAttack) {
