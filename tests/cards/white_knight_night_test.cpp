@@ -111,8 +111,13 @@ TEST(WhiteKnightNight, TheMonsterItBattlesLosesAllItsAttack) {
     Card knight = board.Place(me, LOCATION_MZONE, kKnight);
     Card hidden =
         board.Place(opponent, LOCATION_MZONE, {.attack = 3000}, {.position = POS_FACEDOWN_DEFENSE});
-    board.Attack(knight, hidden).NeverOffering(knight).Resolve();
+    board.Attack(knight, hidden).Resolve();
     EXPECT_EQ(hidden.GetBaseAttack(), hidden.GetAttack());
+    // The forced trigger does not even start: no link of the Knight's is made.
+    EXPECT_FALSE(std::ranges::any_of(board.Log(), [](const std::string& line) {
+      return line.find("activates") != std::string::npos &&
+             line.find("of 14732294") != std::string::npos;
+    }));
   }
 }
 
