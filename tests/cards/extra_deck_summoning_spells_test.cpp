@@ -138,6 +138,20 @@ TEST(ExtraDeckSummoningSpells, TheTrapBecomesTheFusionThatNamesIt) {
   }
 }
 
+// The one Fusion monster with a Trap for its material: it waits in the Extra Deck for this spell,
+// whose summon ignores its summoning condition, and starts its watch as it arrives.
+TEST(ExtraDeckSummoningSpells, TheSpyComesFromTheExtraDeckForItsTrap) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kTrapFusion);
+  Card trap = board.Place(me, LOCATION_HAND, 57728570);
+  Card spy = board.Place(me, LOCATION_EXTRA, 22804644);
+  Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  board.Activate(spell).Forced(spy).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  ASSERT_TRUE(spy.IsOnField());
+  EXPECT_TRUE(strong.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(ExtraDeckSummoningSpells, AFaceupTrapIsMatchedByItsNameOnTheField) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kTrapFusion);

@@ -245,7 +245,7 @@ TEST(SummonDestroyers, TheDragonSlayerDestroysAFaceupDragonOfEitherPlayer) {
 
 TEST(SummonDestroyers, TheSpyDestroysStrongMonstersAndWatchesTheOpponentsDraws) {
   Board board;
-  Card c = board.Place(me, LOCATION_HAND, 22804644);
+  Card c = board.Place(me, LOCATION_EXTRA, 22804644);
   Card strong =
       board.Place(opponent, LOCATION_MZONE, {.attack = 1500}, {.position = POS_FACEDOWN_DEFENSE});
   Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 1499});
@@ -273,7 +273,7 @@ TEST(SummonDestroyers, TheSpyDestroysStrongMonstersAndWatchesTheOpponentsDraws) 
 
 TEST(SummonDestroyers, TheSpysCountdownHookBringsTheEndOfTheWatchForward) {
   Board board;
-  Card c = board.Place(me, LOCATION_HAND, 22804644);
+  Card c = board.Place(me, LOCATION_EXTRA, 22804644);
   board.SummonByEffect(c, {.ignore_conditions = true}).Forced(c).Resolve();
   Effect hook = c.IsHasEffect(1082946);
   ASSERT_TRUE(hook);
