@@ -181,7 +181,8 @@ Handling Summoning(SummonOptions options) {
 void AddSummons(std::vector<Deed>& deeds) {
   const std::vector special = {EVENT_SPSUMMON_SUCCESS, EVENT_LEAVE_GRAVE, EVENT_MOVE};
   const std::vector proper = {EVENT_SPSUMMON_SUCCESS, EVENT_BE_MATERIAL, EVENT_TO_GRAVE};
-  deeds.push_back(OnCards(special, Summoning({})));
+  // Some cards answer a monster Special Summoned face-down.
+  deeds.push_back(OnCards(special, Summoning({.position = POS_FACEUP | POS_FACEDOWN_DEFENSE})));
   deeds.push_back(OnCards(special, Summoning({.ignore_conditions = true})));
   deeds.push_back(OnCards(proper, {CATEGORY_SPECIAL_SUMMON, LOCATION_HAND | LOCATION_EXTRA,
                                    CanSummonFromAnything, SummonFromAnything, false, true}));

@@ -71,6 +71,7 @@ class SceneBuilder {
     }
     LayNamedCards();
     for (Player player : BOTH_PLAYERS) Fill(player);
+    NameMaterials();
     for (Card card : engine::FieldCards()) Adorn(card);
     for (Player player : BOTH_PLAYERS) {
       if (dice_.Percent(40)) {
@@ -109,6 +110,9 @@ class SceneBuilder {
       card->module->listed_names.push_back(subject_.printed.code);
       card->module->listed_series = subject_.archetypes;
       if (printed.type & TYPE_FUSION) card->module->material = card->module->listed_names;
+      card->module->material_count = std::ssize(card->module->material);
+    } else if ((printed.type & TYPE_FUSION) && dice_.Percent(50)) {
+      unnamed_fusions_.push_back(card);
     }
     return Furnish(card, deed);
   }
@@ -272,6 +276,19 @@ class SceneBuilder {
     fill(LOCATION_DECK, {is_owner ? 20 : 8, is_owner ? 30 : 12});
   }
 
+  // A made-up Fusion monster that names no card may name as its materials monsters that the
+  // subject's owner plays, once the board holds them.
+  void NameMaterials() {
+    for (Card fusion : unnamed_fusions_) {
+      for (const PrintedData& plain : owners_plain_) {
+        if ((plain.type & TYPE_MONSTER) && !(plain.type & TYPE_EXTRA) && dice_.Percent(30)) {
+          fusion->module->material.push_back(plain.code);
+        }
+      }
+      fusion->module->material_count = std::ssize(fusion->module->material);
+    }
+  }
+
   // Xyz materials, counters and equip cards.
   void Adorn(Card card) {
     if (!card.IsFaceup()) return;
@@ -308,6 +325,7 @@ class SceneBuilder {
   const int relatives_ = dice_.OneOf({5, 25, 60});  // their share of the owner's cards
   PrintedData last_plain_;
   std::vector<PrintedData> owners_plain_;
+  std::vector<Card> unnamed_fusions_;
   Location near_ = LOCATION_NONE;
   std::vector<const Deed*> cue_deeds_;
   Scene scene_;
