@@ -308,6 +308,27 @@ TEST(Vaalmonica, TheSaverAppliesANormalSpellInTheOpponentsTurn) {
   EXPECT_FALSE(own.CanActivate(mine));
 }
 
+// A Normal Trap of the family that negates the activation that it answers: the copy runs its target
+// with the link that it answers, and at resolution, with no activation left to answer, the Trap's
+// activation could not be used, so the copy stops.
+TEST(Vaalmonica, TheSaverHandsACopiedTrapTheLinkItAnswers) {
+  Board board({.turn_player = opponent});
+  Card saver = board.Place(me, LOCATION_MZONE, kSaver);
+  Card trap = board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP, .setcodes = {SET_VAALMONICA}},
+                          {.position = POS_FACEUP});
+  Activation(trap, EVENT_CHAINING).Does(action::NegateAndDestroy()).Register();
+  Card monster = board.Place(opponent, LOCATION_MZONE, {.race = RACE_FISH, .level = 4});
+  Ignition(monster, LOCATION_MZONE)
+      .SetOperation([](const Call&) { Duel::Draw(opponent, 1, REASON_EFFECT); })
+      .Register();
+  int hand = Duel::GetFieldGroupCount(opponent, LOCATION_HAND);
+  board.Activate(monster).By(me).Respond(saver).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), hand + 1);
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(saver));
+}
+
 TEST(Vaalmonica, OnlyOneSaverIsSpecialSummonedPerTurn) {
   Board board;
   Card first = board.Place(me, LOCATION_GRAVE, kSaver);

@@ -45,15 +45,32 @@ static Query copied(const Call& call) {
   });
 }
 
+// The event that the copied activation answers, kept on the link from target to operation. A
+// Spell or Trap that answers a chain link or a summon finds in it what it acts on; this effect's
+// own event, free of any, would leave it none.
+struct Answered {
+  std::optional<Call> event;
+};
+
+static Call Copying(const Call& call, const Call& event) {
+  Call copy = event.With(call.e);
+  copy.tp = call.tp;
+  copy.chk = 1;
+  copy.chkc = {};
+  return copy;
+}
+
 static bool cptg(const Call& call) {
   if (call.chkc) return copied(call).Matches(call.chkc);
   if (call.IsProbe()) return step::CanTarget(call, copied(call));
   Card card = step::Target(call.tp, HINTMSG_TARGET, copied(call)).GetFirst();
-  std::optional<Call> activation = card.CheckActivateEffect(kCheck);
+  std::optional<Call> activation =
+      card.CheckActivateEffect({.ignore_cost = true, .copy_event = true});
+  call.e.GetChainData<Answered>().event = activation;
   if (!activation) return true;
   Effect te = activation->e;
   call.e.SetProperty(EFFECT_FLAG_CARD_TARGET | te.GetProperty(), te.GetProperty2());
-  if (te.GetTarget()) te.GetTarget()(call);
+  if (te.GetTarget()) te.GetTarget()(Copying(call, *activation));
   Duel::ClearOperationInfo();
   return true;
 }
@@ -63,7 +80,10 @@ static void cpop(const Call& call) {
   if (!card) return;
   std::optional<Call> activation = card.CheckActivateEffect(kCheck);
   if (!activation) return;
-  if (Callback operation = activation->e.GetOperation()) operation(call);
+  const std::optional<Call>& answered = call.e.GetChainData<Answered>().event;
+  if (Callback operation = activation->e.GetOperation()) {
+    operation(answered ? Copying(call, *answered) : call);
+  }
 }
 
 static void initial_effect(Card c) {
