@@ -22,6 +22,41 @@ function(find_files_below out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# find_sources_by_folder(root [ALSO folder ...])
+# A layer whose files lie in a folder for each rule, listed in <root>_folders, below the few files
+# that all of them use. Gives <root>_sources and <root>_include_dirs: the root and every folder, so
+# that each header is included by its name alone. The folders after ALSO are on the include path
+# but their files are left to the caller, which builds them apart. The layer's unit takes its files
+# in the order of their names, whatever their folder. A file sees the file-local names of the files
+# before it, so the test <root>_local_names_apart (tools/local_names.cpp) fails when two of them
+# define the same name; each layer has such a test. A folder in neither list would be left out of
+# the build, so it stops the configure step.
+function(find_sources_by_folder root)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" ALSO)
+  find_files(sources ${root}/*.cpp)
+  set(include_dirs ${root})
+  foreach(folder IN LISTS ${root}_folders)
+    find_files(folder_sources ${root}/${folder}/*.cpp)
+    list(APPEND sources ${folder_sources})
+    list(APPEND include_dirs ${root}/${folder})
+  endforeach()
+  list(TRANSFORM sources REPLACE "^(.*/)([^/]+)$" "\\2|\\1\\2")
+  list(SORT sources)
+  list(TRANSFORM sources REPLACE "^[^|]+[|]" "")
+  list(TRANSFORM arg_ALSO PREPEND ${root}/)
+  list(APPEND include_dirs ${arg_ALSO})
+  file(GLOB entries LIST_DIRECTORIES true RELATIVE "${PROJECT_SOURCE_DIR}/${root}"
+       CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${root}/*")
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY "${PROJECT_SOURCE_DIR}/${root}/${entry}"
+       AND NOT "${root}/${entry}" IN_LIST include_dirs)
+      message(FATAL_ERROR "${root}/${entry} is missing from ${root}_folders in cmake/Layers.cmake.")
+    endif()
+  endforeach()
+  set(${root}_sources ${sources} PARENT_SCOPE)
+  set(${root}_include_dirs ${include_dirs} PARENT_SCOPE)
+endfunction()
+
 # add_objects(name SOURCES ... [FOLDER include-folder] [USES target ...])
 # An object library, compiled only when a program that is being built needs it.
 function(add_objects name)

@@ -12,7 +12,6 @@ list(REMOVE_ITEM script_sources ${constants_sources} ${chain_sources})
 find_files_below(specific_sources defaults/script/cards_specific_functions/*.cpp)
 find_files_below(families_sources defaults/script/families/*.cpp)
 find_files_below(api_sources api/*.cpp)
-find_files_below(library_sources library/*.cpp)
 find_files_below(runner_sources runner/*.cpp)
 # Only the programs take the allocator: a program that links the library keeps its own.
 list(REMOVE_ITEM runner_sources runner/main.cpp runner/small_blocks.cpp)
@@ -26,34 +25,18 @@ const char* DataDirBuiltAt() { return R\"path(${PROJECT_SOURCE_DIR}/data)path\";
 const char* DataDirFromPrograms() { return R\"path(${data_from_programs})path\"; }
 ")
 
-# The engine's folders, one for each rule; the few files that all of them use lie above them.
+# The engine's folders, one for each rule; the few files that all of them use lie above them. The
+# printed data and the names of the constants (data/) depend on little, so they are built apart and
+# seldom rebuilt.
 set(engine_folders callbacks effects properties zones moves events chain summons tributes battle turn
                    life_points choices)
-find_files(engine_sources engine/*.cpp)
-set(engine_include_dirs engine)
-foreach(folder IN LISTS engine_folders)
-  find_files(folder_sources engine/${folder}/*.cpp)
-  list(APPEND engine_sources ${folder_sources})
-  list(APPEND engine_include_dirs engine/${folder})
-endforeach()
-# The engine's unit takes its files in the order of their names, whatever their folder. A file sees
-# the file-local names of the files before it, so the test engine_local_names_apart (tools/
-# local_names.cpp) fails when two of them define the same name; each layer has such a test.
-list(TRANSFORM engine_sources REPLACE "^(.*/)([^/]+)$" "\\2|\\1\\2")
-list(SORT engine_sources)
-list(TRANSFORM engine_sources REPLACE "^[^|]+[|]" "")
-# The printed data and the names of the constants depend on little, so they are seldom rebuilt.
+find_sources_by_folder(engine ALSO data)
 find_files(data_sources engine/data/*.cpp)
-list(APPEND engine_include_dirs engine/data)
-# A folder left out of the list would be left out of the build.
-file(GLOB engine_entries LIST_DIRECTORIES true RELATIVE "${PROJECT_SOURCE_DIR}/engine"
-     CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/engine/*")
-foreach(entry IN LISTS engine_entries)
-  if(IS_DIRECTORY "${PROJECT_SOURCE_DIR}/engine/${entry}"
-     AND NOT "engine/${entry}" IN_LIST engine_include_dirs)
-    message(FATAL_ERROR "engine/${entry} is missing from engine_folders in cmake/Layers.cmake.")
-  endif()
-endforeach()
+
+# The library's folders, one for each kind of building block of cards; library.h and the headers
+# that all of them use lie above them.
+set(library_folders effects costs materials summons procedures monster_kinds changes)
+find_sources_by_folder(library)
 
 # CONSTANT(name) for every enumerator and named passcode, so that no list of them is kept by hand.
 set(constant_list "")
@@ -73,6 +56,9 @@ add_layer(constants APART ${constants_sources} FOLDER defaults/script)
 add_layer(api SOURCES ${api_sources} FOLDER api USES constants)
 add_layer(chain SOURCES ${chain_sources} USES api)
 add_layer(library SOURCES ${library_sources} FOLDER library USES chain)
+# Cards, the runner and the tests include the library's headers by their names alone, as its own
+# files do.
+target_include_directories(library PUBLIC ${library_include_dirs})
 add_layer(shared SOURCES ${script_sources} ${specific_sources} USES library)
 add_objects(families SOURCES ${families_sources} USES shared)
 
