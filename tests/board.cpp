@@ -131,10 +131,13 @@ bool IsLegal(Command command, Card card = {}, const Which& which = {}) {
                              [&](auto& option) { return IsMeant(option, card, which); });
 }
 
-void Give(Command command, const char* name, Card card = {}, const Which& which = {}) {
+// The move's own activation is chosen by `player`, when one is given.
+void Give(Command command, const char* name, Card card = {}, const Which& which = {},
+          ScriptedPlayer* player = nullptr) {
   std::vector<engine::Option> options = CommandsOf(command);
   int pick = FindMeant(options, card, which);
   if (pick < 0) throw OffScript{std::string(name) + "(" + Describe(card) + ") is not a legal move"};
+  if (player) player->chosen = options[pick].effect;
   engine::Execute(options[pick]);
 }
 
@@ -170,7 +173,8 @@ class Board::Table : public engine::Observer {
     hints.emplace_back(kind, value.value);
   }
   void Messaged(const std::string& text) override { messages.push_back(text); }
-  void Activated(Effect) override {
+  void Activated(Effect effect) override {
+    player.CheckActivated(effect);
     if (auto step = player.Take(StepKind::Inspect)) step->action();
   }
 
@@ -321,7 +325,7 @@ Play Board::Activate(Card card, Which which) {
   return {
       *this, card.GetControler(), [=, this] {
         if (card.IsControler(Duel::GetTurnPlayer()) || IsLegal(Command::Activate, card, which)) {
-          return Give(Command::Activate, "Activate", card, which);
+          return Give(Command::Activate, "Activate", card, which, &table_->player);
         }
         table_->player.script->steps.push_front({StepKind::Respond, card, 0, which});
         engine::OfferPriority();
@@ -532,6 +536,7 @@ Play& Play::Inspect(std::function<void()> look) {
 void Play::Resolve(SourceLine where) {
   ScriptedPlayer& player = board_.table_->player;
   player.script = script_.get();
+  player.chosen = {};
   std::string failure;
   try {
     if (!script_->not_yet.empty()) throw OffScript{"NotYet has no step after it"};

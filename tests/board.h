@@ -113,7 +113,8 @@ class [[nodiscard]] Play {
   [[nodiscard]] Play& Offering(std::initializer_list<Card> exactly);
   // The card is offered no chance to activate at any time during this play, until the duel rests:
   // neither as a response nor as a trigger, in the play's chain or in the windows and chains that
-  // follow it. A card that must keep out of the chain alone may be used once the chain is over:
+  // follow it. Nor is any effect of it activated unasked: a forced one placed on the chain fails
+  // the test too. A card that must keep out of the chain alone may be used once the chain is over:
   // `.NotYet(card).RespondWhen([] { return Duel::GetCurrentChain() == 0; }, card)`.
   [[nodiscard]] Play& NeverOffering(Card card);
   // The same, but only once the steps before it are used: a trigger that resolved once and must

@@ -139,7 +139,14 @@ std::vector<int> ScriptedPlayer::Choose(const Question& question) {
     }
     CheckOffer(question);
     if (question.kind != Asked::Toggle) selection_done_ = false;
-    if (Picks picks = Scripted(question)) return *picks;
+    // What the answer places is placed before any NoLongerOffering that the answer reaches.
+    Group barred = script->never_offered.Clone();
+    Picks picks = Scripted(question);
+    if (!picks) picks = Standing(question);
+    if (picks) {
+      CheckPlaced(question, *picks, barred);
+      return *picks;
+    }
   }
   if (Picks picks = Standing(question)) return *picks;
   bool has_step = script && !script->steps.empty();
@@ -150,10 +157,38 @@ std::vector<int> ScriptedPlayer::Choose(const Question& question) {
   return FirstOnes(question.min);
 }
 
+// The activation that the answer picks is the one chosen. A forced effect is placed unasked: it
+// fails the play if its card must not be activated.
+void ScriptedPlayer::CheckPlaced(const Question& question, const std::vector<int>& picks,
+                                 const Group& barred) {
+  bool places = IsActivation(question.kind) ||
+                (question.kind == Asked::Order && question.options[0].effect);
+  if (!places || picks.empty()) return;
+  const Option& picked = question.options[picks[0]];
+  chosen = picked.effect;
+  if (question.kind == Asked::Order && barred.IsContains(picked.card)) {
+    throw OffScript{Describe(picked.effect) + " is placed on the chain, asked nothing, though " +
+                    Barred(picked.card)};
+  }
+}
+
+void ScriptedPlayer::CheckActivated(Effect effect) {
+  if (!script || std::exchange(chosen, Effect()) == effect) return;
+  if (Card card = effect.GetHandler(); card && script->never_offered.IsContains(card)) {
+    throw OffScript{Describe(effect) + " is activated, though " + Barred(card)};
+  }
+}
+
+std::string ScriptedPlayer::Barred(Card card) const {
+  return (script->no_longer_offered.IsContains(card) ? "NoLongerOffering(" : "NeverOffering(") +
+         Describe(card) + ") says that it never is";
+}
+
 // The steps before them are used: their cards are offered nothing from now on.
 void ScriptedPlayer::TakeNoLongerOffered() {
   while (script && !script->steps.empty() && script->steps.front().kind == Step::NoLongerOffering) {
     script->never_offered.Merge(script->steps.front().cards);
+    script->no_longer_offered.Merge(script->steps.front().cards);
     script->steps.pop_front();
   }
 }

@@ -53,6 +53,7 @@ struct Play::Script {
   std::function<void()> move;
   std::deque<ScriptStep> steps;
   Group never_offered;
+  Group no_longer_offered;  // those of never_offered that a NoLongerOffering step put there
   Group not_yet;          // for the step that is added next
   bool by_named = false;  // By() names the player of the step that is added next
   std::optional<Card> attack_target;
@@ -73,8 +74,12 @@ class ScriptedPlayer : public engine::Chooser {
 
   // Takes the next step when it is of that kind.
   std::optional<ScriptStep> Take(ScriptStep::Kind kind);
+  // Fails an effect that completes a link though its card must not be activated, unless it is the
+  // one that a player chose last, as an answer or as the play's move.
+  void CheckActivated(Effect effect);
 
   Play::Script* script = nullptr;
+  Effect chosen;  // the activation that a player chose last, until its link is complete
 
  private:
   using Picks = std::optional<std::vector<int>>;
@@ -91,6 +96,9 @@ class ScriptedPlayer : public engine::Chooser {
   Picks AttackTarget(const engine::Question& question);
   Picks Matching(const engine::Question& question, ScriptStep::Kind kind);
   Picks Forced(const engine::Question& question);
+  void CheckPlaced(const engine::Question& question, const std::vector<int>& picks,
+                   const Group& barred);
+  std::string Barred(Card card) const;
   void WrongActivation(const engine::Question& question);
 
   bool selection_done_ = false;
