@@ -81,7 +81,9 @@ TEST(FlipCycle, ARecruitedCopyDamagesItsTargetsController) {
   Card second = board.Place(opponent, LOCATION_MZONE);
   board.Attack(first, monster).Trigger(monster).Resolve();
   EXPECT_TRUE(copy.IsPosition(POS_FACEDOWN_DEFENSE) && board.WasShown(copy, opponent));
-  board.Attack(second, copy).By(me).Choose(first).NeverOffering(copy).Resolve();
+  // Flipped by the attack, it damages; its recruiter, with no copy left in the Deck, is not
+  // offered.
+  board.Attack(second, copy).Forced(copy).Choose(first).NoLongerOffering(copy).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7500);
   board.EndTurn().Resolve();
   Card own = board.Place(me, LOCATION_MZONE, 10110717, kSet);

@@ -82,7 +82,14 @@ TEST(PhantasmSpiral, TheFieldSpellMakesItsTokenOncePerChainWhileYouHaveNone) {
   Board board({.turn_player = opponent});
   Card field = board.Place(me, LOCATION_FZONE, kField);
   Card one = board.PlaceQuick(opponent), two = board.PlaceQuick(opponent);
-  board.Activate(one).Respond(two).By(me).Trigger(field).NoLongerOffering(field).Resolve();
+  // One Token for the chain of two, and the Token, a Normal Monster, starts the forced search.
+  board.Activate(one)
+      .Respond(two)
+      .By(me)
+      .Trigger(field)
+      .Forced(field)
+      .NoLongerOffering(field)
+      .Resolve();
   Card token = MyToken();
   ASSERT_TRUE(token);
   EXPECT_EQ(token.GetAttack(), 2000);

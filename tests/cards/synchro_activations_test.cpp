@@ -140,7 +140,9 @@ TEST(SynchroActivations, TheGuardianTakesItsPartnersAlongOnlyWithACounter) {
         .Resolve();
     EXPECT_EQ(guardian.GetAttack(), 1900 + partner_attack / 2);
     EXPECT_TRUE(giant.GetAttackableTarget().monsters.Equal(guardian));
-    board.Attack(giant, guardian).NeverOffering(guardian).Resolve();
+    // Destroyed by battle with a counter, it destroys my monsters; without one, nothing starts.
+    Play attack = board.Attack(giant, guardian);
+    (partner_attack > 1 ? attack.Forced(guardian) : attack.NeverOffering(guardian)).Resolve();
     EXPECT_TRUE(guardian.IsReason(REASON_BATTLE));
     EXPECT_EQ(partner.IsLocation(LOCATION_GRAVE), partner_attack > 1);
   }
