@@ -100,7 +100,13 @@ Deed OnPlayer(std::vector<EventCode> causes, Category category, int unit, int mo
                   return call.IsProbe() ||
                          step::AimAtPlayer(category, on_self ? call.tp : call.Opponent(), amount);
                 })
-                .SetOperation([=](const Call&) {
+                .SetOperation([=](const Call& call) {
+                  if (const std::optional<int> part = AppliedPart(call)) {
+                    if (CategoryOfPart(*part) == category) {
+                      act(on_self ? call.tp : call.Opponent(), amount);
+                    }
+                    return;
+                  }
                   const LinkInfo link = Duel::GetChainInfo();
                   if (link.target_player.IsReal()) act(link.target_player, link.target_param);
                 });
@@ -327,6 +333,18 @@ void AddAnswers(std::vector<Deed>& deeds) {
 }
 
 }  // namespace
+
+std::optional<int> AppliedPart(const Call& call) {
+  if (!call.extra.has_value()) return std::nullopt;
+  const int* part = std::any_cast<int>(&call.extra);
+  return part ? *part : 0;
+}
+
+Category CategoryOfPart(int part) {
+  if (part == 1) return CATEGORY_RECOVER;
+  if (part == 2) return CATEGORY_DAMAGE;
+  return CATEGORY_NONE;
+}
 
 const std::vector<Deed>& RuleDeeds() {
   static const std::vector<Deed> deeds = {

@@ -58,6 +58,21 @@ Effect NewSpellOrTrapEffect(Card card, const Deed* deed) {
   return {};
 }
 
+// Asked for one part of its effect, an activation applies that part only, and nothing when it has
+// no such part: the rest of its deed may need the event, the cost or the targets that it was not
+// given.
+void ApplyOnlyTheNamedPart(Effect activation) {
+  const Callback whole = activation.GetOperation();
+  if (!whole) return;
+  // Called by the card that re-applies it, the effect is that card's: the category is the deed's.
+  const Category category = activation.GetCategory();
+  activation.SetOperation([whole, category](const Call& call) {
+    const std::optional<int> part = AppliedPart(call);
+    if (part && !(category & CategoryOfPart(*part))) return;
+    whole(call);
+  });
+}
+
 }  // namespace
 
 void GiveStockEffects(Card card, const Deed* deed, Dice& dice, Location near) {
@@ -75,6 +90,7 @@ void GiveStockEffects(Card card, const Deed* deed, Dice& dice, Location near) {
     if ((card->printed.type & TYPE_XYZ) && !effect.GetCost() && card->printed.code % 5 < 3) {
       effect.SetCost(Cost::DetachFromSelf(1));
     }
+    if (effect.IsHasType(EFFECT_TYPE_ACTIVATE)) ApplyOnlyTheNamedPart(effect);
     effect.SetCountLimit(1).Register();
   }
 }
