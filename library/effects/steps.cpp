@@ -364,6 +364,13 @@ Card PlaceOnTop(Player player, StringId prompt, const Query& query) {
   return card;
 }
 
+int ReturnToDeck(Player player, const Group& cards) {
+  Duel::SendtoDeck(cards, SEQ_DECKTOP, REASON_EFFECT);
+  Group moved = Duel::GetOperatedGroup();
+  if (moved.IsExists([](Card c) { return c.IsLocation(LOCATION_DECK); })) Duel::ShuffleDeck(player);
+  return moved.FilterCount([](Card c) { return c.IsLocation(LOCATION_DECK | LOCATION_EXTRA); });
+}
+
 Effect Give(Card source, Card card, Code code, Callback value, ResetFlags reset,
             EffectFlag property) {
   return SingleEffect(source, code)

@@ -139,6 +139,10 @@ int SwitchPosition(const Group& monsters);
 // Selects a card of the player's Deck, shuffles the Deck, then places the card on top and shows it.
 // Gives it back.
 Card PlaceOnTop(Player player, StringId prompt, const Query& query);
+// Returns the cards to the top of their owners' Decks (an Extra Deck monster to the Extra Deck),
+// shuffles the player's Deck if any of them went into it, and says how many of them are now in a
+// Deck or an Extra Deck.
+int ReturnToDeck(Player player, const Group& cards);
 
 // ---- Lasting effects that `source` puts on a card
 Effect Give(Card source, Card card, Code code, Callback value,

@@ -269,6 +269,27 @@ TEST(Steps, ACardPlacedOnTopOfTheDeckIsShownAfterTheShuffle) {
   EXPECT_TRUE(board.WasShown(wanted, opponent));
 }
 
+TEST(Steps, CardsReturnedToTheDeckCountOnlyWhereTheyArrived) {
+  Board board;
+  Card plain = board.Place(me, LOCATION_GRAVE);
+  Card fusion = board.Place(me, LOCATION_GRAVE, {.type = TYPE_FUSION});
+  Card theirs = board.Place(opponent, LOCATION_GRAVE);
+  Card diverted = board.Place(me, LOCATION_GRAVE);
+  SingleEffect(diverted, EFFECT_TO_DECK_REDIRECT).SetValue(LOCATION_HAND).Register();
+  int arrived = -1;
+  board
+      .Do(me,
+          [&](const Call& call) {
+            arrived = step::ReturnToDeck(call.tp, plain + fusion + theirs + diverted);
+          })
+      .Resolve();
+  EXPECT_EQ(arrived, 3);
+  EXPECT_TRUE(plain.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_DECK) && theirs.IsControler(opponent));
+  EXPECT_TRUE(diverted.IsLocation(LOCATION_HAND));
+}
+
 TEST(Steps, PiercingGivenForTheTurnIsShownAndEndsWithIt) {
   Board board;
   Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 2000});

@@ -38,12 +38,7 @@ static void activate(const Call& call) {
   }
   Group held = chosen.Filter([](Card c) { return c.IsLocation(LOCATION_HAND); });
   if (!held.empty()) Duel::ConfirmCards(call.Opponent(), held);
-  Duel::SendtoDeck(chosen, SEQ_DECKTOP, REASON_EFFECT);
-  Group moved = Duel::GetOperatedGroup();
-  if (moved.IsExists([](Card c) { return c.IsLocation(LOCATION_DECK); })) {
-    Duel::ShuffleDeck(call.tp);
-  }
-  if (moved.FilterCount([](Card c) { return c.IsLocation(LOCATION_DECK | LOCATION_EXTRA); }) == 5) {
+  if (step::ReturnToDeck(call.tp, chosen) == 5) {
     Duel::BreakEffect();
     Duel::Draw(call.tp, 2, REASON_EFFECT);
   }

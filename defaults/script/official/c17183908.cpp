@@ -29,14 +29,7 @@ static void activate(const Call& call) {
       targets.IsExists([e = call.e](Card c) { return !c.IsRelateToEffect(e); })) {
     return;
   }
-  Duel::SendtoDeck(targets, SEQ_DECKTOP, REASON_EFFECT);
-  Group moved = Duel::GetOperatedGroup();
-  if (moved.IsExists([](Card c) { return c.IsLocation(LOCATION_DECK); })) {
-    Duel::ShuffleDeck(call.tp);
-  }
-  if (moved.FilterCount([](Card c) { return c.IsLocation(LOCATION_DECK | LOCATION_EXTRA); }) != 3) {
-    return;
-  }
+  if (step::ReturnToDeck(call.tp, targets) != 3) return;
   Duel::BreakEffect();
   Duel::Draw(call.tp, 2, REASON_EFFECT);
 }

@@ -68,14 +68,7 @@ static void drop(const Call& call) {
       targets.IsExists([e = call.e](Card c) { return !c.IsRelateToEffect(e); })) {
     return;
   }
-  Duel::SendtoDeck(targets, SEQ_DECKTOP, REASON_EFFECT);
-  Group moved = Duel::GetOperatedGroup();
-  if (moved.IsExists([](Card c) { return c.IsLocation(LOCATION_DECK); })) {
-    Duel::ShuffleDeck(call.tp);
-  }
-  if (moved.FilterCount([](Card c) { return c.IsLocation(LOCATION_DECK | LOCATION_EXTRA); }) != 5) {
-    return;
-  }
+  if (step::ReturnToDeck(call.tp, targets) != 5) return;
   Duel::BreakEffect();
   Duel::Draw(call.tp, 1, REASON_EFFECT);
 }

@@ -26,14 +26,7 @@ static void activate(const Call& call) {
   if (targets.empty()) return;
   Group related = Duel::GetTargetCards(call.e);
   if (related.size() != 3) return;
-  Duel::SendtoDeck(related, SEQ_DECKTOP, REASON_EFFECT);
-  Group moved = Duel::GetOperatedGroup();
-  if (moved.IsExists([](Card c) { return c.IsLocation(LOCATION_DECK); }))
-    Duel::ShuffleDeck(call.tp);
-  int arrived = 0;
-  for (Card c : moved)
-    if (c.IsLocation(LOCATION_DECK | LOCATION_EXTRA)) ++arrived;
-  if (arrived != 3) return;
+  if (step::ReturnToDeck(call.tp, related) != 3) return;
   Duel::BreakEffect();
   Duel::Draw(call.tp, 1, REASON_EFFECT);
 }

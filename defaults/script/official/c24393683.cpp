@@ -64,11 +64,7 @@ static void tdop(const Call& call) {
   Group targets = Duel::GetChainInfo().target_cards.Filter(
       [e = call.e](Card c) { return c.IsRelateToEffect(e); });
   if (targets.empty()) return;
-  Duel::SendtoDeck(targets, SEQ_DECKTOP, REASON_EFFECT);
-  Group moved = Duel::GetOperatedGroup();
-  if (moved.IsExists([](Card c) { return c.IsLocation(LOCATION_DECK); }))
-    Duel::ShuffleDeck(call.tp);
-  if (!moved.IsExists([](Card c) { return c.IsLocation(LOCATION_DECK | LOCATION_EXTRA); })) return;
+  if (step::ReturnToDeck(call.tp, targets) == 0) return;
   Duel::BreakEffect();
   Duel::Draw(call.tp, 1, REASON_EFFECT);
 }

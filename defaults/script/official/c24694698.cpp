@@ -27,12 +27,7 @@ static void drop(const Call& call) {
   Group related = Duel::GetChainInfo(0).target_cards.Filter(
       [e = call.e](Card c) { return c.IsRelateToEffect(e); });
   if (related.size() != 2) return;
-  Duel::SendtoDeck(related, SEQ_DECKTOP, REASON_EFFECT);
-  Group moved = Duel::GetOperatedGroup();
-  if (moved.IsExists([](Card c) { return c.IsLocation(LOCATION_DECK); })) {
-    Duel::ShuffleDeck(call.tp);
-  }
-  if (moved.FilterCount([](Card c) { return c.IsLocation(LOCATION_DECK | LOCATION_EXTRA); }) == 2) {
+  if (step::ReturnToDeck(call.tp, related) == 2) {
     Duel::BreakEffect();
     Duel::Draw(call.tp, 1, REASON_EFFECT);
   }

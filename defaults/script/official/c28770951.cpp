@@ -47,12 +47,7 @@ static bool tdtg(const Call& call) {
 static void tdop(const Call& call) {
   Group targets = Duel::GetTargetCards(call.e);
   if (targets.empty()) return;
-  Duel::SendtoDeck(targets, SEQ_DECKTOP, REASON_EFFECT);
-  Group moved = Duel::GetOperatedGroup();
-  if (moved.IsExists([](Card c) { return c.IsLocation(LOCATION_DECK); })) {
-    Duel::ShuffleDeck(call.tp);
-  }
-  if (!moved.IsExists([](Card c) { return c.IsLocation(LOCATION_DECK | LOCATION_EXTRA); })) return;
+  if (step::ReturnToDeck(call.tp, targets) == 0) return;
   Duel::BreakEffect();
   Duel::Draw(call.tp, 2, REASON_EFFECT);
 }
