@@ -138,6 +138,11 @@ bool FindOrDeclare(const Call& call, Category category, const Query& query) {
   return Declare(call, category, CardsFrom(1, whose, query.own | query.opposing));
 }
 
+bool FindToSummon(const Call& call, const Query& query) {
+  if (call.IsProbe() && !HasRoom(call.tp)) return false;
+  return FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, query);
+}
+
 bool Declare(const Call& call, Category category, const OperationInfo& info) {
   if (!call.IsProbe()) Duel::SetOperationInfo(category, info);
   return true;

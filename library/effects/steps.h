@@ -44,6 +44,9 @@ bool TargetToSummon(const Call& call, Query query, const SummonOptions& options 
 // A whole target function for one card that is chosen at resolution: the probe asks for a match,
 // and the declaration names the query's player and places.
 bool FindOrDeclare(const Call& call, Category category, const Query& query);
+// The same for the one monster that is chosen and Special Summoned at resolution: the probe also
+// asks for room on your field.
+bool FindToSummon(const Call& call, const Query& query);
 // A whole target function whose probe asks nothing.
 bool Declare(const Call& call, Category category, const OperationInfo& info);
 // Makes a player and an amount the link's target, and declares them. Answers true.

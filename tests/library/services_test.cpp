@@ -229,6 +229,34 @@ TEST(Actions, ASummonOfATargetAsksUnderItsOwnOptions) {
   }
 }
 
+// Offered only while a matching monster and a free zone are both there; declares one card of the
+// query's places.
+TEST(Declarations, AMonsterToSummonNeedsAMatchAndRoom) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Activation(spell)
+      .SetTarget([](const Call& call) {
+        return step::FindToSummon(
+            call, Own(call.tp, LOCATION_HAND | LOCATION_GRAVE).Where(&Card::IsMonster));
+      })
+      .Register();
+  EXPECT_FALSE(board.CanActivate(spell));
+  board.Place(me, LOCATION_GRAVE);
+  std::vector<Card> fillers;
+  for (int zone = 0; zone < 5; ++zone) fillers.push_back(board.Place(me, LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(spell));
+  board.Destroy(opponent, fillers.back()).Resolve();
+  board.Activate(spell)
+      .Inspect([] {
+        OperationInfo info =
+            Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON).value_or(OperationInfo{});
+        EXPECT_EQ(info.places(), LOCATION_HAND | LOCATION_GRAVE);
+        EXPECT_EQ(info.player, me);
+        EXPECT_EQ(info.count, 1);
+      })
+      .Resolve();
+}
+
 TEST(Declarations, ATargetIsDeclaredWithTheActivatingPlayerWhenAsked) {
   Board board({.turn_player = opponent});
   Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});

@@ -18,14 +18,7 @@ static Query candidates(const Call& call) {
       });
 }
 
-static bool target(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(candidates(call));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE));
-  return true;
-}
+static bool target(const Call& call) { return step::FindToSummon(call, candidates(call)); }
 
 static void activate(const Call& call) {
   if (!step::HasRoom(call.tp)) return;

@@ -17,11 +17,7 @@ static Query called(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(called(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
-}
+static bool sptg(const Call& call) { return step::FindToSummon(call, called(call)); }
 
 static bool forbidden(Card c) { return c.IsLocation(LOCATION_EXTRA) && !mikanko::Is(c); }
 

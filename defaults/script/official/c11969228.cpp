@@ -37,13 +37,7 @@ static Query summonable(const Call& call) {
   return Own(call.tp, LOCATION_HAND).Where(spfilter).Where(step::Summonable(call, kInDefense));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(summonable(call));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
-  return true;
-}
+static bool sptg(const Call& call) { return step::FindToSummon(call, summonable(call)); }
 
 static void spop(const Call& call) {
   if (!step::HasRoom(call.tp)) return;

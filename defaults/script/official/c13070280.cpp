@@ -13,14 +13,7 @@ static Query summoned(const Call& call) {
   });
 }
 
-static bool target(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(summoned(call));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_GRAVE));
-  return true;
-}
+static bool target(const Call& call) { return step::FindToSummon(call, summoned(call)); }
 
 static void return_to_hand(const Group& cards, const Call&) {
   Duel::SendtoHand(cards, REASON_EFFECT);

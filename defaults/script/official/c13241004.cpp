@@ -13,11 +13,7 @@ static Query fluffals(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(fluffals(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
-  return true;
-}
+static bool sptg(const Call& call) { return step::FindToSummon(call, fluffals(call)); }
 
 static void spop(const Call& call) {
   if (!step::HasRoom(call.tp)) return;

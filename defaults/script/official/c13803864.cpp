@@ -18,10 +18,7 @@ static Query revivable(const Call& call) {
       .Where(step::Summonable(call));
 }
 
-static bool target(const Call& call) {
-  if (call.IsProbe() && !step::HasRoom(call.tp)) return false;
-  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, revivable(call));
-}
+static bool target(const Call& call) { return step::FindToSummon(call, revivable(call)); }
 
 static void operation(const Call& call) {
   Group monsters = Duel::GetMatchingGroup(revivable(call));

@@ -48,13 +48,7 @@ static Query revived(const Call& call) {
   return Own(call.tp, LOCATION_GRAVE).Where(revivable).Where(step::Summonable(call));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(revived(call));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_GRAVE));
-  return true;
-}
+static bool sptg(const Call& call) { return step::FindToSummon(call, revived(call)); }
 
 static void spop(const Call& call) {
   if (!step::HasRoom(call.tp)) return;

@@ -40,13 +40,7 @@ static Query summonable(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(summonable(call));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
-}
+static bool sptg(const Call& call) { return step::FindToSummon(call, summonable(call)); }
 
 static void spop(const Call& call) {
   Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, summonable(call));

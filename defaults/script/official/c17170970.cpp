@@ -30,12 +30,7 @@ static Query beasts(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(beasts(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_GRAVE));
-  return true;
-}
+static bool sptg(const Call& call) { return step::FindToSummon(call, beasts(call)); }
 
 static void spop(const Call& call) {
   if (Duel::GetLocationCount(call.tp, LOCATION_MZONE) <= 0) return;

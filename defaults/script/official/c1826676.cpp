@@ -18,11 +18,7 @@ static Query copies(const Call& call) {
       .Where(step::Summonable(call));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(copies(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
-  return true;
-}
+static bool sptg(const Call& call) { return step::FindToSummon(call, copies(call)); }
 
 static void spop(const Call& call) { step::SummonOne(call, copies(call)); }
 

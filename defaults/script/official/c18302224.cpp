@@ -19,11 +19,7 @@ static Query neos(const Call& call) {
   });
 }
 
-static bool target(const Call& call) {
-  if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(neos(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
-}
+static bool target(const Call& call) { return step::FindToSummon(call, neos(call)); }
 
 static void destroy_self(const Call& call) { Duel::Destroy(call.Handler(), REASON_EFFECT); }
 

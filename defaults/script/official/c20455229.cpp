@@ -24,12 +24,7 @@ static Query firewalls(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe())
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(firewalls(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
-}
+static bool sptg(const Call& call) { return step::FindToSummon(call, firewalls(call)); }
 
 static void spop(const Call& call) {
   if (!step::HasRoom(call.tp)) return;

@@ -26,13 +26,7 @@ static Query newcomers(const Call& call) {
       });
 }
 
-static bool target(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(newcomers(call));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
-}
+static bool target(const Call& call) { return step::FindToSummon(call, newcomers(call)); }
 
 static void activate(const Call& call) {
   if (!step::HasRoom(call.tp)) return;

@@ -39,13 +39,7 @@ static Query summoned(const Call& call) {
   return Own(call.tp, LOCATION_HAND).Where(trickstar::Is).Where(step::Summonable(call));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(summoned(call));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
-  return true;
-}
+static bool sptg(const Call& call) { return step::FindToSummon(call, summoned(call)); }
 
 static void spop(const Call& call) { step::SummonOne(call, summoned(call)); }
 

@@ -29,13 +29,7 @@ static Query revivable(const Call& call) {
       .Where(step::Summonable(call));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe())
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(revivable(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_GRAVE));
-  return true;
-}
+static bool sptg(const Call& call) { return step::FindToSummon(call, revivable(call)); }
 
 static void spop(const Call& call) {
   if (!step::HasRoom(call.tp)) return;

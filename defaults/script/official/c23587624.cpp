@@ -23,13 +23,7 @@ static Query monsters(const Call& call) {
       .Where(step::Summonable(call, kIgnoringConditions));
 }
 
-static bool target(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(monsters(call));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
-  return true;
-}
+static bool target(const Call& call) { return step::FindToSummon(call, monsters(call)); }
 
 // Unaffected by the effects of the activating player's other cards.
 static bool immval(Effect e, Effect applying) {

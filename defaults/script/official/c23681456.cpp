@@ -12,13 +12,7 @@ static Query summoned(const Call& call) {
   });
 }
 
-static bool target(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(summoned(call));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
-  return true;
-}
+static bool target(const Call& call) { return step::FindToSummon(call, summoned(call)); }
 
 static void shuffle(const Group& marked) {
   Duel::SendtoDeck(marked, SEQ_DECKSHUFFLE, REASON_EFFECT);

@@ -51,12 +51,7 @@ static Query summonable(const Call& call) {
   return Own(call.tp, LOCATION_DECK).Where(fur_hire).Where(step::Summonable(call));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe())
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(summonable(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
-}
+static bool sptg(const Call& call) { return step::FindToSummon(call, summonable(call)); }
 
 static void spop(const Call& call) {
   if (!step::HasRoom(call.tp)) return;

@@ -10,13 +10,7 @@ static Query banished(const Call& call) {
   return Own(call.tp, LOCATION_REMOVED).Where(aux::FaceupFilter(step::Summonable(call)));
 }
 
-static bool target(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(banished(call));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_REMOVED));
-  return true;
-}
+static bool target(const Call& call) { return step::FindToSummon(call, banished(call)); }
 
 static void banish(const Group& marked) { Duel::Remove(marked, POS_FACEUP, REASON_EFFECT); }
 

@@ -29,10 +29,7 @@ static Query zeroes(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe() && !step::HasRoom(call.tp)) return false;
-  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, zeroes(call));
-}
+static bool sptg(const Call& call) { return step::FindToSummon(call, zeroes(call)); }
 
 static bool descon(const Call& call) {
   Card monster = call.e.GetLabelObject<Card>();

@@ -14,14 +14,7 @@ static Query summoned(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(summoned(call));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_GRAVE));
-  return true;
-}
+static bool sptg(const Call& call) { return step::FindToSummon(call, summoned(call)); }
 
 static void spop(const Call& call) {
   if (!step::HasRoom(call.tp)) return;

@@ -17,13 +17,7 @@ static Query reptiles(const Call& call) {
       .Where(step::Summonable(call, {.position = POS_FACEDOWN_DEFENSE}));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(reptiles(call));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
-  return true;
-}
+static bool sptg(const Call& call) { return step::FindToSummon(call, reptiles(call)); }
 
 static void spop(const Call& call) {
   if (!step::RelatedSelf(call) || !step::HasRoom(call.tp) || !spcon(call)) return;

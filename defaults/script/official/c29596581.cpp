@@ -31,11 +31,7 @@ static Query called(const Call& call) {
       .Where(step::Summonable(call, {.position = POS_FACEUP_DEFENSE}));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(called(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
-}
+static bool sptg(const Call& call) { return step::FindToSummon(call, called(call)); }
 
 static void return_to_hand(const Group& cards, const Call&) {
   Duel::SendtoHand(cards, REASON_EFFECT);

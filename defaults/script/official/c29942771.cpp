@@ -28,11 +28,7 @@ static Query revived(const Call& call) {
   return Own(call.tp, LOCATION_GRAVE).Where(naturia::Is).Where(step::Summonable(call));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(revived(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_GRAVE));
-  return true;
-}
+static bool sptg(const Call& call) { return step::FindToSummon(call, revived(call)); }
 
 static void spop(const Call& call) {
   Card card = step::SelectOne(call.tp, HINTMSG_SPSUMMON, revived(call));

@@ -79,11 +79,7 @@ static Query revived(const Call& call) {
       .Where(step::Summonable(call));
 }
 
-static bool revtg(const Call& call) {
-  if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(revived(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_GRAVE));
-  return true;
-}
+static bool revtg(const Call& call) { return step::FindToSummon(call, revived(call)); }
 
 static void revop(const Call& call) { step::SummonOne(call, revived(call)); }
 
