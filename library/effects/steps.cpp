@@ -353,6 +353,13 @@ int MakeTokens(Player player, Passcode token, int count, const SummonOptions& op
   return Duel::SpecialSummonComplete();
 }
 
+int ChangeBattlePosition(const Group& monsters) {
+  return Duel::ChangePosition(monsters, {.faceup_attack = POS_FACEUP_DEFENSE,
+                                         .facedown_attack = POS_FACEDOWN_DEFENSE,
+                                         .faceup_defense = POS_FACEUP_ATTACK,
+                                         .facedown_defense = POS_FACEUP_ATTACK});
+}
+
 int SwitchPosition(const Group& monsters) {
   return Duel::ChangePosition(monsters, {.faceup_attack = POS_FACEUP_DEFENSE,
                                          .facedown_attack = POS_FACEUP_ATTACK,

@@ -137,6 +137,9 @@ int MakeTokens(Player player, Passcode token, int count = 1, const SummonOptions
 // ---- Positions
 // Face-up Attack Position becomes face-up Defense Position, and any other face-up Attack Position.
 int SwitchPosition(const Group& monsters);
+// Attack Position becomes Defense Position, face-up or face-down as it was, and either Defense
+// Position face-up Attack Position. Returns how many changed.
+int ChangeBattlePosition(const Group& monsters);
 
 // ---- The Deck
 // Selects a card of the player's Deck, shuffles the Deck, then places the card on top and shows it.

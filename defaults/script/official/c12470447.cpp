@@ -23,10 +23,7 @@ static bool target(const Call& call) {
 
 static void activate(const Call& call) {
   if (Group monsters = changeable(); !monsters.empty()) {
-    Duel::ChangePosition(monsters, {.faceup_attack = POS_FACEUP_DEFENSE,
-                                    .facedown_attack = POS_FACEDOWN_DEFENSE,
-                                    .faceup_defense = POS_FACEUP_ATTACK,
-                                    .facedown_defense = POS_FACEUP_ATTACK});
+    step::ChangeBattlePosition(monsters);
   }
   FieldEffect(call.Handler(), EFFECT_CANNOT_CHANGE_POSITION)
       .SetProperty(EFFECT_FLAG_SET_AVAILABLE)

@@ -14,12 +14,8 @@ static bool postg(const Call& call) {
 }
 
 static void posop(const Call& call) {
-  constexpr Duel::PositionChange kTurn = {.faceup_attack = POS_FACEUP_DEFENSE,
-                                          .facedown_attack = POS_FACEDOWN_DEFENSE,
-                                          .faceup_defense = POS_FACEUP_ATTACK,
-                                          .facedown_defense = POS_FACEUP_ATTACK};
   Card tc = step::RelatedTarget(call);
-  if (!tc || Duel::ChangePosition(tc, kTurn) == 0) return;
+  if (!tc || step::ChangeBattlePosition(tc) == 0) return;
   bool trap_monster = tc.IsType(TYPE_TRAPMONSTER);
   if (!trap_monster && (tc.IsFacedown() || tc.IsDisabled())) return;
   step::NegateWithLinks(call.Handler(), tc, RESETS_STANDARD_PHASE_END);

@@ -54,10 +54,7 @@ static void posop(const Call& call) {
       step::Select(call.tp, HINTMSG_ATTACK, Own(call.tp, LOCATION_MZONE).Where(posfilter));
   if (picked.empty()) return;
   Duel::HintSelection(picked);
-  Duel::ChangePosition(picked, {.faceup_attack = POS_FACEUP_DEFENSE,
-                                .facedown_attack = POS_FACEDOWN_DEFENSE,
-                                .faceup_defense = POS_FACEUP_ATTACK,
-                                .facedown_defense = POS_FACEUP_ATTACK});
+  step::ChangeBattlePosition(picked);
 }
 
 static bool matcon(const Call& call) {

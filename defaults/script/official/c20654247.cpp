@@ -8,10 +8,6 @@
 namespace c20654247 {
 
 constexpr Passcode id = 20654247;
-constexpr Duel::PositionChange kTurned = {.faceup_attack = POS_FACEUP_DEFENSE,
-                                          .facedown_attack = POS_FACEDOWN_DEFENSE,
-                                          .faceup_defense = POS_FACEUP_ATTACK,
-                                          .facedown_defense = POS_FACEUP_ATTACK};
 
 static Query turnable(Player player) {
   return Opposing(player, LOCATION_MZONE).Where(&Card::IsCanChangePosition);
@@ -30,7 +26,7 @@ static bool postg(const Call& call) {
 
 static void posop(const Call& call) {
   Group monsters = Duel::GetMatchingGroup(turnable(call.tp));
-  if (!monsters.empty() && Duel::ChangePosition(monsters, kTurned) > 0) {
+  if (!monsters.empty() && step::ChangeBattlePosition(monsters) > 0) {
     for (Card monster : Duel::GetOperatedGroup().Filter(&Card::IsFaceup)) {
       step::Give(call.Handler(), monster, EFFECT_SET_ATTACK_FINAL, 0);
       step::Give(call.Handler(), monster, EFFECT_SET_DEFENSE_FINAL, 0);

@@ -20,10 +20,7 @@ static bool postg(const Call& call) {
 static void posop(const Call&) {
   Card tc = Duel::GetAttackTarget();
   if (!tc || !tc.IsRelateToBattle()) return;
-  Duel::ChangePosition(tc, {.faceup_attack = POS_FACEUP_DEFENSE,
-                            .facedown_attack = POS_FACEDOWN_DEFENSE,
-                            .faceup_defense = POS_FACEUP_ATTACK,
-                            .facedown_defense = POS_FACEUP_ATTACK});
+  step::ChangeBattlePosition(tc);
 }
 
 static void initial_effect(Card c) {

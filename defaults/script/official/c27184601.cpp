@@ -15,12 +15,7 @@ static bool postg(const Call& call) {
 }
 
 static void posop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (!tc) return;
-  Duel::ChangePosition(tc, {.faceup_attack = POS_FACEUP_DEFENSE,
-                            .facedown_attack = POS_FACEDOWN_DEFENSE,
-                            .faceup_defense = POS_FACEUP_ATTACK,
-                            .facedown_defense = POS_FACEUP_ATTACK});
+  if (Card tc = step::RelatedTarget(call)) step::ChangeBattlePosition(tc);
 }
 
 static bool negcon(const Call& call) {
