@@ -26,9 +26,7 @@ static Query settable(const Call& call) {
 }
 
 static bool settg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(settable(call));
-  Duel::SetOperationInfo(CATEGORY_SET, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_SET, settable(call));
 }
 
 static void setop(const Call& call) {

@@ -18,9 +18,7 @@ static Query recovered(const Call& call) {
 }
 
 static bool thtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(recovered(call));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_GRAVE));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, recovered(call));
 }
 
 static void thop(const Call& call) {

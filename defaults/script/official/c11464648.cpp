@@ -30,9 +30,7 @@ static Query light_fiends(Player tp) {
 }
 
 static bool tgtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(light_fiends(call.tp));
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_EXTRA));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, light_fiends(call.tp));
 }
 
 static void tgop(const Call& call) {

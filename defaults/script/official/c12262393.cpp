@@ -35,10 +35,7 @@ static Query giants(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(giants(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, giants(call));
 }
 
 static void spop(const Call& call) {

@@ -18,9 +18,7 @@ static Query summonable(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(summonable(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, summonable(call));
 }
 
 static void spop(const Call& call) {

@@ -22,9 +22,7 @@ static Query synchros(const Call& call) {
 }
 
 static bool sctg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(synchros(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, synchros(call));
 }
 
 static void scop(const Call& call) {

@@ -69,10 +69,7 @@ static Query kings(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(kings(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_EXTRA));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, kings(call));
 }
 
 static void spop(const Call& call) {

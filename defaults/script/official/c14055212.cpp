@@ -12,9 +12,7 @@ static Query monsters(Player tp) {
 }
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(monsters(call.tp));
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, monsters(call.tp));
 }
 
 static bool locked(Effect e, Effect re) { return re.GetHandler().IsCode(e.GetLabel<Passcode>()); }

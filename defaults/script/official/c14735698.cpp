@@ -42,9 +42,7 @@ static Query searched(Player tp) {
 }
 
 static bool thtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(searched(call.tp));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call.tp));
 }
 
 static void thop(const Call& call) { step::AddToHand(call.tp, searched(call.tp)); }

@@ -30,9 +30,7 @@ static Query links(Player tp) {
 }
 
 static bool lktg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(links(call.tp));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, links(call.tp));
 }
 
 static void lkop(const Call& call) {

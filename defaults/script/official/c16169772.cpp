@@ -60,9 +60,7 @@ static void restrict(Card c, Player tp, Card monster) {
 }
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(eligible(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, eligible(call));
 }
 
 static void activate(const Call& call) {

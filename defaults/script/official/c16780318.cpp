@@ -71,9 +71,7 @@ static Query spell_traps(const Call& call) {
 }
 
 static bool thtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(spell_traps(call));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_GRAVE));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, spell_traps(call));
 }
 
 static void thop(const Call& call) { step::AddToHand(call.tp, spell_traps(call)); }

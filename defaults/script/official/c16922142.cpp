@@ -38,9 +38,7 @@ static const Pick& pair_pick() {
 }
 
 static bool thtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(searched(call));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_GRAVE));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call));
 }
 
 static void thop(const Call& call) {

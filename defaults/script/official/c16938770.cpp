@@ -60,9 +60,7 @@ static Query revivable(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(revivable(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_GRAVE));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, revivable(call));
 }
 
 static void spop(const Call& call) {

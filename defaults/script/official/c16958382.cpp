@@ -27,9 +27,7 @@ static Query synchros(Player tp) {
 }
 
 static bool tetg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(synchros(call.tp));
-  Duel::SetOperationInfo(CATEGORY_TOEXTRA, CardsFrom(1, call.tp, LOCATION_REMOVED));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOEXTRA, synchros(call.tp));
 }
 
 static bool non_malefic(Effect, Card c) { return !malefic::Is(c); }

@@ -23,9 +23,7 @@ static Query summoned(const Call& call) {
 }
 
 static bool nstg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(summoned(call));
-  Duel::SetOperationInfo(CATEGORY_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_MZONE));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_SUMMON, summoned(call));
 }
 
 static void nsop(const Call& call) { step::NormalSummonOne(call.tp, summoned(call)); }

@@ -50,9 +50,7 @@ static Query normal_traps(const Call& call) {
 }
 
 static bool tgtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(normal_traps(call));
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, normal_traps(call));
 }
 
 static void tgop(const Call& call) {

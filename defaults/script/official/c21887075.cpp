@@ -14,9 +14,7 @@ static Query sent(const Call& call) {
 }
 
 static bool tgtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(sent(call));
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, sent(call));
 }
 
 static void tgop(const Call& call) {

@@ -28,9 +28,7 @@ static bool thcon(const Call& call) {
 }
 
 static bool thtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(found(call.tp));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, found(call.tp));
 }
 
 static void thop(const Call& call) {

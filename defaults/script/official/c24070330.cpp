@@ -20,9 +20,7 @@ static Query pendulums(Player tp) {
 }
 
 static bool thtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(pendulums(call.tp));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_EXTRA));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, pendulums(call.tp));
 }
 
 static void thop(const Call& call) { step::AddToHand(call.tp, pendulums(call.tp)); }

@@ -26,9 +26,7 @@ static Query sent(Player tp) {
 }
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(sent(call.tp));
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, sent(call.tp));
 }
 
 static void activate(const Call& call) {

@@ -25,9 +25,7 @@ static Query spells(const Call& call) {
 }
 
 static bool thtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(spells(call));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, spells(call));
 }
 
 static void thop(const Call& call) { step::AddToHand(call.tp, spells(call)); }

@@ -29,9 +29,7 @@ static Query fuel(const Call& call) {
 }
 
 static bool atktg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(fuel(call));
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_HAND));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, fuel(call));
 }
 
 static void atkop(const Call& call) {

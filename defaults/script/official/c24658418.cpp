@@ -37,9 +37,7 @@ static Query candidates(Player tp) {
 }
 
 static bool xyztg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(candidates(call.tp));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, candidates(call.tp));
 }
 
 static void xyzop(const Call& call) {

@@ -27,9 +27,7 @@ static Query searched(const Call& call) {
 }
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(searched(call));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call));
 }
 
 static const Pick& names_pick() {

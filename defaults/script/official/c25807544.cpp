@@ -19,9 +19,7 @@ static Query arms_in_deck(const Call& call) {
 }
 
 static bool thtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(arms_in_deck(call));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, arms_in_deck(call));
 }
 
 static void thop(const Call& call) {

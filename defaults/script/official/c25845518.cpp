@@ -19,9 +19,7 @@ static Query found(const Call& call) {
 }
 
 static bool thtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(found(call));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_GRAVE));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, found(call));
 }
 
 static void thop(const Call& call) {

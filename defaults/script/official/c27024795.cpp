@@ -92,9 +92,7 @@ static Query revived(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(revived(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, revived(call));
 }
 
 static void spop(const Call& call) {

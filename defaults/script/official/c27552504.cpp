@@ -62,9 +62,7 @@ static Query extra_members(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(extra_members(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, extra_members(call));
 }
 
 static void spop(const Call& call) {

@@ -25,9 +25,7 @@ static Query searched(Player tp) {
 }
 
 static bool thtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(searched(call.tp));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call.tp));
 }
 
 static void thop(const Call& call) { step::AddToHand(call.tp, searched(call.tp)); }
@@ -39,9 +37,7 @@ static Query milled(Player tp) {
 }
 
 static bool tgtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(milled(call.tp));
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, milled(call.tp));
 }
 
 static void tgop(const Call& call) {

@@ -42,9 +42,7 @@ static Query fetched(const Call& call) {
 }
 
 static bool thtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(fetched(call));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_GRAVE));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, fetched(call));
 }
 
 static void thop(const Call& call) {

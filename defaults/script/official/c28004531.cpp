@@ -17,9 +17,7 @@ static Query spell_traps(Player tp) {
 }
 
 static bool thtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(spell_traps(call.tp));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, spell_traps(call.tp));
 }
 
 static void thop(const Call& call) { step::AddToHand(call.tp, spell_traps(call.tp)); }

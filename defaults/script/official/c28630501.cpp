@@ -15,9 +15,7 @@ static Query summoned(const Call& call) {
 }
 
 static bool sumtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(summoned(call));
-  Duel::SetOperationInfo(CATEGORY_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_SUMMON, summoned(call));
 }
 
 static void sumop(const Call& call) { step::NormalSummonOne(call.tp, summoned(call)); }

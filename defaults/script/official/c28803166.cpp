@@ -15,9 +15,7 @@ static Query millable(Player tp) {
 }
 
 static bool tgtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(millable(call.tp));
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, millable(call.tp));
 }
 
 static void tgop(const Call& call) {

@@ -22,9 +22,7 @@ static Query candidates(const Call& call) {
 }
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(candidates(call));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, candidates(call));
 }
 
 static bool same_name(Effect e, Effect re) { return re.GetHandler().IsCode(e.GetLabel()); }

@@ -20,10 +20,7 @@ static Query members(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(members(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_GRAVE));
-  return true;
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, members(call));
 }
 
 static void spop(const Call& call) {
