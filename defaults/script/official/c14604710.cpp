@@ -43,11 +43,7 @@ static bool can_call_pair(const Call& call) {
          Duel::IsExistingTarget(anchors(call));
 }
 
-static void hand_op(const Call& call) {
-  if (!step::HasRoom(call.tp)) return;
-  Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, from_hand(call));
-  if (monster) Duel::SpecialSummon(monster, call.tp);
-}
+static void hand_op(const Call& call) { step::SummonOne(call, from_hand(call)); }
 
 // Still carries the mark of this summon, not of an earlier or later one.
 static bool stamped(Card c, int stamp) {

@@ -25,11 +25,7 @@ static Query called(const Call& call) {
 
 static bool sptg(const Call& call) { return step::FindToSummon(call, called(call)); }
 
-static void spop(const Call& call) {
-  if (!step::HasRoom(call.tp)) return;
-  Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, called(call));
-  if (monster) Duel::SpecialSummon(monster, call.tp);
-}
+static void spop(const Call& call) { step::SummonOne(call, called(call)); }
 
 static void initial_effect(Card c) {
   SummonProcedure(c, LOCATION_HAND).SetCondition(spcon).Register();

@@ -16,11 +16,7 @@ static Query partners(const Call& call) {
 
 static bool sptg(const Call& call) { return step::FindToSummon(call, partners(call)); }
 
-static void spop(const Call& call) {
-  if (!step::HasRoom(call.tp)) return;
-  Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, partners(call));
-  if (monster) Duel::SpecialSummon(monster, call.tp);
-}
+static void spop(const Call& call) { step::SummonOne(call, partners(call)); }
 
 static bool swapcon(const Call& call) { return Duel::IsTurnPlayer(call.Opponent()); }
 
@@ -40,11 +36,7 @@ static bool swaptg(const Call& call) {
   return true;
 }
 
-static void swapop(const Call& call) {
-  if (!step::HasRoom(call.tp)) return;
-  Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, replacements(call));
-  if (monster) Duel::SpecialSummon(monster, call.tp);
-}
+static void swapop(const Call& call) { step::SummonOne(call, replacements(call)); }
 
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)

@@ -39,11 +39,7 @@ static bool sptg(const Call& call) {
   return true;
 }
 
-static void spop(const Call& call) {
-  if (!step::HasRoom(call.tp)) return;
-  Card counterpart = step::SelectOne(call.tp, HINTMSG_SPSUMMON, counterparts(call));
-  if (counterpart) Duel::SpecialSummon(counterpart, call.tp);
-}
+static void spop(const Call& call) { step::SummonOne(call, counterparts(call)); }
 
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)

@@ -22,11 +22,7 @@ static Query called(const Call& call) {
 
 static bool sptg(const Call& call) { return step::FindToSummon(call, called(call)); }
 
-static void spop(const Call& call) {
-  if (!step::HasRoom(call.tp)) return;
-  Card card = step::SelectOne(call.tp, HINTMSG_SPSUMMON, called(call));
-  if (card) Duel::SpecialSummon(card, call.tp);
-}
+static void spop(const Call& call) { step::SummonOne(call, called(call)); }
 
 static bool negcon(const Call& call) {
   return !call.Handler().IsStatus(STATUS_BATTLE_DESTROYED) && call.rp == call.Opponent() &&

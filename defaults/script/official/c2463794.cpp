@@ -27,11 +27,7 @@ static bool sptg(const Call& call) {
   return true;
 }
 
-static void spop(const Call& call) {
-  if (!step::HasRoom(call.tp)) return;
-  Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, fiendsmiths(call));
-  if (monster) Duel::SpecialSummon(monster, call.tp);
-}
+static void spop(const Call& call) { step::SummonOne(call, fiendsmiths(call)); }
 
 static bool eqfilter(Card c) {
   return !c.IsLinkMonster() && fiendsmith::IsLightFiend(c) && c.IsFaceup();

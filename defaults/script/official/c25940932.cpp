@@ -22,11 +22,7 @@ static void declare_revival(const Call& call) {
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_GRAVE));
 }
 
-static void revive(const Call& call) {
-  if (!step::HasRoom(call.tp)) return;
-  Card m = step::SelectOne(call.tp, HINTMSG_SPSUMMON, revived(call));
-  if (m) Duel::SpecialSummon(m, call.tp);
-}
+static void revive(const Call& call) { step::SummonOne(call, revived(call)); }
 
 static void initial_effect(Card c) {
   radiant_typhoon::AddTwoOptionActivation(

@@ -53,11 +53,7 @@ static Query summonable(const Call& call) {
 
 static bool sptg(const Call& call) { return step::FindToSummon(call, summonable(call)); }
 
-static void spop(const Call& call) {
-  if (!step::HasRoom(call.tp)) return;
-  Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, summonable(call));
-  if (monster) Duel::SpecialSummon(monster, call.tp);
-}
+static void spop(const Call& call) { step::SummonOne(call, summonable(call)); }
 
 static void initial_effect(Card c) {
   Activation(c).Register();

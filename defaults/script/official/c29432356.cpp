@@ -67,11 +67,7 @@ static bool sptg(const Call& call) {
   return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, summoned(call));
 }
 
-static void deckop(const Call& call) {
-  if (!step::HasRoom(call.tp)) return;
-  Card card = step::SelectOne(call.tp, HINTMSG_SPSUMMON, summoned(call));
-  if (card) Duel::SpecialSummon(card, call.tp);
-}
+static void deckop(const Call& call) { step::SummonOne(call, summoned(call)); }
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
