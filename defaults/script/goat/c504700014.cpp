@@ -15,9 +15,7 @@ static bool machine_or_warrior(Card c) {
 
 static bool target(const Call& call) {
   Query monsters = Own(call.tp, LOCATION_MZONE).Where(machine_or_warrior);
-  if (call.IsProbe()) return step::CanTarget(call, monsters);
-  step::Target(call.tp, HINTMSG_FACEUP, monsters);
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP, monsters);
 }
 
 // The swap lasts while this card stays in the Spell & Trap Zone, and applies while it is not

@@ -17,9 +17,7 @@ static Query attackers(Player tp) {
 }
 
 static bool atktg(const Call& call) {
-  if (call.IsProbe()) return step::CanTarget(call, attackers(call.tp));
-  step::Target(call.tp, HINTMSG_FACEUP, attackers(call.tp));
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP, attackers(call.tp));
 }
 
 static void atkop(const Call& call) {

@@ -10,9 +10,7 @@ constexpr Passcode id = 12097275;
 
 static bool atktg(const Call& call) {
   Query monsters = Opposing(call.tp, LOCATION_MZONE).Where(&Card::HasNonZeroAttack);
-  if (call.IsProbe()) return step::CanTarget(call, monsters);
-  step::Target(call.tp, HINTMSG_FACEUP, monsters);
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP, monsters);
 }
 
 static void atkop(const Call& call) {

@@ -10,9 +10,7 @@ static bool condition(const Call&) { return aux::StatChangeDamageStepCondition()
 
 static bool target(const Call& call) {
   Query monsters = Own(call.tp, LOCATION_MZONE).Where(aux::FaceupFilter(majespecter::Is));
-  if (call.IsProbe()) return step::CanTarget(call, monsters);
-  step::Target(call.tp, HINTMSG_FACEUP, monsters);
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP, monsters);
 }
 
 static void activate(const Call& call) {

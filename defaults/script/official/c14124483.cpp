@@ -14,9 +14,7 @@ static bool faceup_hero(Card c) { return c.IsFaceup() && c.IsSetCard(SET_HERO) &
 
 static bool atktg(const Call& call) {
   Query heroes = Both(LOCATION_MZONE).Where(faceup_hero);
-  if (call.IsProbe()) return step::CanTarget(call, heroes);
-  step::Target(call.tp, HINTMSG_ATKDEF, heroes);
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_ATKDEF, heroes);
 }
 
 static void atkop(const Call& call) {

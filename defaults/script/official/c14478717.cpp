@@ -17,9 +17,7 @@ static bool matcon(const Call& call) {
 
 static bool mattg(const Call& call) {
   Query monsters = Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup);
-  if (call.IsProbe()) return step::CanTarget(call, monsters);
-  step::Target(call.tp, HINTMSG_FACEUP, monsters);
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP, monsters);
 }
 
 static void matop(const Call& call) {

@@ -14,9 +14,7 @@ static bool is_faceup_effect(Card c) { return c.IsFaceup() && c.IsType(TYPE_EFFE
 
 static bool target(const Call& call) {
   Query monsters = Both(LOCATION_MZONE).Where(is_faceup_effect);
-  if (call.IsProbe()) return step::CanTarget(call, monsters);
-  step::Target(call.tp, HINTMSG_FACEUP, monsters);
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP, monsters);
 }
 
 static void operation(const Call& call) {

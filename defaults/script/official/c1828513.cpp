@@ -11,9 +11,7 @@ static bool weak(Card c) { return c.IsFaceup() && six_samurai::Is(c) && c.GetAtt
 
 static bool target(const Call& call) {
   Query raised = Own(call.tp, LOCATION_MZONE).Where(weak);
-  if (call.IsProbe()) return step::CanTarget(call, raised);
-  step::Target(call.tp, HINTMSG_FACEUP, raised);
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP, raised);
 }
 
 static void operation(const Call& call) {

@@ -15,9 +15,7 @@ static Query boosted(const Call& call) {
 }
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) return step::CanTarget(call, boosted(call));
-  step::Target(call.tp, HINTMSG_FACEUP, boosted(call));
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP, boosted(call));
 }
 
 static bool immval(Effect e, Effect other) { return other.GetOwnerPlayer() != e.GetOwnerPlayer(); }

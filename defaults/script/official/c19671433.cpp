@@ -38,9 +38,7 @@ static Query tunable(const Call& call) {
 }
 
 static bool tntg(const Call& call) {
-  if (call.IsProbe()) return step::CanTarget(call, tunable(call));
-  step::Target(call.tp, HINTMSG_TARGET, tunable(call));
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_TARGET, tunable(call));
 }
 
 static void tnop(const Call& call) {

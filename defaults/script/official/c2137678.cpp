@@ -14,9 +14,7 @@ static int atkval(Effect, Card c) {
 
 static bool atktg(const Call& call) {
   Query monsters = Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup);
-  if (call.IsProbe()) return step::CanTarget(call, monsters);
-  step::Target(call.tp, HINTMSG_ATKDEF, monsters);
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_ATKDEF, monsters);
 }
 
 static void atkop(const Call& call) {

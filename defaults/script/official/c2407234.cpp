@@ -24,9 +24,7 @@ static Query xyzs(const Call& call) {
 }
 
 static bool copytg(const Call& call) {
-  if (call.IsProbe()) return step::CanTarget(call, xyzs(call));
-  step::Target(call.tp, HINTMSG_FACEUP, xyzs(call));
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP, xyzs(call));
 }
 
 static void copyop(const Call& call) {

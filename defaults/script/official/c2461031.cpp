@@ -15,9 +15,7 @@ static Query levelled(const Call& call) {
 }
 
 static bool lvtg(const Call& call) {
-  if (call.IsProbe()) return step::CanTarget(call, levelled(call));
-  step::Target(call.tp, HINTMSG_FACEUP, levelled(call));
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP, levelled(call));
 }
 
 static void lvop(const Call& call) {

@@ -14,9 +14,7 @@ static Query doubled(const Call& call) {
 }
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) return step::CanTarget(call, doubled(call));
-  step::Target(call.tp, HINTMSG_FACEUP, doubled(call));
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP, doubled(call));
 }
 
 static void return_to_hand(const Call& call) { Duel::SendtoHand(call.Handler(), REASON_EFFECT); }

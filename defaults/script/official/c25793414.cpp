@@ -13,9 +13,7 @@ constexpr Passcode kSynchro = 14577226;
 
 static bool copytg(const Call& call) {
   Query monsters = Both(LOCATION_GRAVE).Where(&Card::IsMonster);
-  if (call.IsProbe()) return step::CanTarget(call, monsters);
-  step::Target(call.tp, HINTMSG_TARGET, monsters);
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_TARGET, monsters);
 }
 
 static void copyop(const Call& call) {

@@ -12,9 +12,7 @@ static bool ctcon(const Call& call) { return call.ep == call.Opponent(); }
 
 static bool cttg(const Call& call) {
   Query monsters = Opposing(call.tp, LOCATION_MZONE).Where(predaplant::CanTakeCounter);
-  if (call.IsProbe()) return step::CanTarget(call, monsters);
-  step::Target(call.tp, HINTMSG_FACEUP, monsters);
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP, monsters);
 }
 
 static void ctop(const Call& call) {

@@ -20,9 +20,7 @@ static bool condition(const Call& call) {
 
 static bool target(const Call& call) {
   Query monsters = Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup);
-  if (call.IsProbe()) return step::CanTarget(call, monsters);
-  step::Target(call.tp, HINTMSG_FACEUP, monsters);
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP, monsters);
 }
 
 static void set_again(const Call& call) {

@@ -11,9 +11,7 @@ static bool is_faceup_steelswarm(Card c) { return c.IsFaceup() && lswarm::IsStee
 
 static bool target(const Call& call) {
   Query monsters = Own(call.tp, LOCATION_MZONE).Where(is_faceup_steelswarm);
-  if (call.IsProbe()) return step::CanTarget(call, monsters);
-  step::Target(call.tp, HINTMSG_FACEUP, monsters);
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP, monsters);
 }
 
 static void activate(const Call& call) {

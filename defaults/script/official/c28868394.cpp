@@ -37,10 +37,7 @@ static Query settable(const Call& call) {
 }
 
 static bool settg(const Call& call) {
-  if (call.IsProbe()) return step::CanTarget(call, settable(call));
-  Group target = step::Target(call.tp, HINTMSG_SET, settable(call));
-  Duel::SetOperationInfo(CATEGORY_LEAVE_GRAVE, TheCards(target));
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_LEAVE_GRAVE, HINTMSG_SET, settable(call));
 }
 
 static void initial_effect(Card c) {

@@ -44,9 +44,7 @@ static void spop(const Call& call) {
 
 static bool atktg(const Call& call) {
   Query monsters = Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup);
-  if (call.IsProbe()) return step::CanTarget(call, monsters);
-  step::Target(call.tp, HINTMSG_FACEUP, monsters);
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP, monsters);
 }
 
 static void atkop(const Call& call) {
