@@ -39,11 +39,6 @@ static void lkop(const Call& call) {
   if (link) Duel::LinkSummon(call.tp, link, {.pool = materials(call.tp)});
 }
 
-static bool tdcon(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  return attacker && attacker.IsControler(call.Opponent());
-}
-
 static Query returned(const Call& call) {
   return Own(call.tp, LOCATION_GRAVE).Where([](Card c) {
     return prank_kids::Is(c) && c.IsAbleToDeck();
@@ -90,7 +85,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_ATTACK_ANNOUNCE)
       .SetCategory(CATEGORY_TODECK | CATEGORY_ATKCHANGE)
       .SetCountLimit(1, id)
-      .SetCondition(tdcon)
+      .SetCondition(aux::OpponentAttacks)
       .SetCost(Cost::SelfBanish)
       .SetTarget(tdtg)
       .SetOperation(tdop)

@@ -7,11 +7,6 @@ namespace c16625614 {
 
 constexpr Passcode id = 16625614;
 
-static bool coincon(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  return attacker && attacker.IsControler(call.Opponent());
-}
-
 static bool cointg(const Call& call) {
   if (call.IsProbe()) return true;
   Duel::SetOperationInfo(CATEGORY_COIN, Amount(call.tp, 1));
@@ -33,7 +28,7 @@ static void initial_effect(Card c) {
   ForcedTrigger(c, LOCATION_FZONE, EVENT_ATTACK_ANNOUNCE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_COIN)
-      .SetCondition(coincon)
+      .SetCondition(aux::OpponentAttacks)
       .SetTarget(cointg)
       .SetOperation(coinop)
       .Register();

@@ -7,11 +7,6 @@ namespace c21598948 {
 
 constexpr Passcode id = 21598948;
 
-static bool atkcon(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  return attacker && attacker.IsControler(call.Opponent());
-}
-
 static bool atktg(const Call& call) {
   if (call.IsProbe()) return true;
   Duel::SetTargetCard(Duel::GetAttacker());
@@ -42,7 +37,7 @@ static void initial_effect(Card c) {
   ForcedTrigger(c, LOCATION_SZONE, EVENT_ATTACK_ANNOUNCE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_ATKCHANGE | CATEGORY_COIN)
-      .SetCondition(atkcon)
+      .SetCondition(aux::OpponentAttacks)
       .SetTarget(atktg)
       .SetOperation(atkop)
       .Register();

@@ -6,11 +6,6 @@ namespace c22991179 {
 
 constexpr Passcode id = 22991179;
 
-static bool condition(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  return attacker && attacker.IsControler(call.Opponent());
-}
-
 static bool insect(Card c) {
   return c.IsRace(RACE_INSECT) && aux::SpElimFilter(c, {.faceup = true});
 }
@@ -29,7 +24,7 @@ static void initial_effect(Card c) {
   Activation(c).Register();
   OptionalTrigger(c, LOCATION_SZONE, EVENT_ATTACK_ANNOUNCE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCondition(condition)
+      .SetCondition(aux::OpponentAttacks)
       .SetCost(Cost::Banish(Yours(LOCATION_MZONE | LOCATION_GRAVE, insect)))
       .SetTarget(target)
       .SetOperation(operation)

@@ -16,11 +16,6 @@ static Query seeds(const Call& call, Location places) {
   });
 }
 
-static bool condition(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  return attacker && attacker.IsControler(call.Opponent());
-}
-
 static bool target(const Call& call) {
   if (call.IsProbe()) {
     return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(seeds(call, LOCATION_DECK));
@@ -78,7 +73,7 @@ static void spop(const Call& call) {
 static void initial_effect(Card c) {
   Activation(c, EVENT_ATTACK_ANNOUNCE)
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetCondition(condition)
+      .SetCondition(aux::OpponentAttacks)
       .SetTarget(target)
       .SetOperation(activate)
       .Register();

@@ -11,11 +11,6 @@ namespace c24878656 {
 constexpr Passcode id = 24878656;
 constexpr int kSet = 1, kDestroy = 2;
 
-static bool descon(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  return attacker && attacker.IsControler(call.Opponent());
-}
-
 static bool destg(const Call& call) {
   Card attacker = Duel::GetAttacker();
   if (call.IsProbe()) return attacker && attacker.IsRelateToBattle();
@@ -87,7 +82,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_DESTROY)
       .SetCountLimit(1)
-      .SetCondition(descon)
+      .SetCondition(aux::OpponentAttacks)
       .SetCost(Cost::ToGrave(Yours(LOCATION_ONFIELD, &Card::IsFacedown)))
       .SetTarget(destg)
       .SetOperation(desop)

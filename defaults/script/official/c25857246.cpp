@@ -8,11 +8,6 @@ namespace c25857246 {
 
 constexpr Passcode id = 25857246;
 
-static bool negcon(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  return attacker && attacker.IsControler(call.Opponent());
-}
-
 static bool negcost(const Call& call) {
   Card c = call.Handler();
   Query banished = nekroz::Banishable(call.tp);
@@ -61,7 +56,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, LOCATION_HAND, EVENT_ATTACK_ANNOUNCE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
-      .SetCondition(negcon)
+      .SetCondition(aux::OpponentAttacks)
       .SetCost(negcost)
       .SetOperation(negop)
       .Register();

@@ -37,11 +37,6 @@ static bool chaincon(const Call& call) {
          call.re.GetHandler().IsRelateToEffect(call.re);
 }
 
-static bool attackcon(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  return attacker && attacker.IsControler(call.Opponent());
-}
-
 static bool aim_at(const Call& call, Card monster) {
   if (call.chkc) return false;
   if (call.IsProbe()) return monster && monster.IsCanBeEffectTarget(call.e);
@@ -100,7 +95,7 @@ static void initial_effect(Card c) {
   answer.Register();
   answer.Clone()
       .SetCode(EVENT_PRE_DAMAGE_CALCULATE)
-      .SetCondition(attackcon)
+      .SetCondition(aux::OpponentAttacks)
       .SetCost(Cost::AND(
           {Cost::RemoveCounterFromSelf(COUNTER_REVERSAL_BOX, 1), Cost::SoftOncePerBattle(id)}))
       .SetTarget(attacktg)

@@ -10,11 +10,6 @@ constexpr Passcode id = 276357;
 
 static bool is_spirit(Card c) { return c.IsType(TYPE_SPIRIT); }
 
-static bool negcon(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  return attacker && attacker.IsControler(call.Opponent());
-}
-
 static void negop(const Call& call) {
   if (Duel::NegateAttack()) {
     Duel::SkipPhase(call.Opponent(), PHASE_BATTLE, RESET_PHASE | PHASE_BATTLE_STEP);
@@ -35,7 +30,7 @@ static void initial_effect(Card c) {
   Quick(c, LOCATION_SZONE, EVENT_ATTACK_ANNOUNCE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
-      .SetCondition(negcon)
+      .SetCondition(aux::OpponentAttacks)
       .SetCost(Cost::Banish(
           Yours(LOCATION_MZONE | LOCATION_GRAVE,
                 [](Card m) { return is_spirit(m) && aux::SpElimFilter(m, {.faceup = true}); })))

@@ -10,11 +10,6 @@ namespace c29439831 {
 
 constexpr Passcode id = 29439831;
 
-static bool negcon(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  return attacker && attacker.IsControler(call.Opponent());
-}
-
 static Query spells_in_grave(const Call& call) {
   return Own(call.tp, LOCATION_GRAVE).Where(morganite::IsSpell);
 }
@@ -59,7 +54,7 @@ static void atkop(const Call& call) {
 static void initial_effect(Card c) {
   OptionalTrigger(c, LOCATION_MZONE, EVENT_ATTACK_ANNOUNCE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCondition(negcon)
+      .SetCondition(aux::OpponentAttacks)
       .SetCost(Cost::Banish(spells_in_grave))
       .SetTarget(negtg)
       .SetOperation(negop)

@@ -17,11 +17,6 @@ static Query linked(Player tp) {
   });
 }
 
-static bool spcon(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  return attacker && attacker.IsControler(call.Opponent());
-}
-
 static bool sptg(const Call& call) {
   return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, linked(call.tp));
 }
@@ -43,7 +38,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1)
-      .SetCondition(spcon)
+      .SetCondition(aux::OpponentAttacks)
       .SetTarget(sptg)
       .SetOperation(spop)
       .Register();
