@@ -161,8 +161,8 @@ std::vector<int> ScriptedPlayer::Choose(const Question& question) {
 // fails the play if its card must not be activated.
 void ScriptedPlayer::CheckPlaced(const Question& question, const std::vector<int>& picks,
                                  const Group& barred) {
-  bool places = IsActivation(question.kind) ||
-                (question.kind == Asked::Order && question.options[0].effect);
+  bool places =
+      IsActivation(question.kind) || (question.kind == Asked::Order && question.options[0].effect);
   if (!places || picks.empty()) return;
   const Option& picked = question.options[picks[0]];
   chosen = picked.effect;

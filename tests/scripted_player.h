@@ -54,8 +54,8 @@ struct Play::Script {
   std::deque<ScriptStep> steps;
   Group never_offered;
   Group no_longer_offered;  // those of never_offered that a NoLongerOffering step put there
-  Group not_yet;          // for the step that is added next
-  bool by_named = false;  // By() names the player of the step that is added next
+  Group not_yet;            // for the step that is added next
+  bool by_named = false;    // By() names the player of the step that is added next
   std::optional<Card> attack_target;
   Player answerer = PLAYER_NONE;  // whose are the answers that do not say
   Group declined;
