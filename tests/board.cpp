@@ -402,6 +402,14 @@ Play Board::Destroy(Player by, const Group& cards) {
   return Do(by, [cards](const Call&) { Duel::Destroy(cards, REASON_EFFECT); });
 }
 
+Play Board::DestroyAmidEffect(Player by, Card card, Card after) {
+  return Do(by, [card, after](const Call&) {
+    Duel::Destroy(card, REASON_EFFECT);
+    Duel::BreakEffect();
+    Duel::SendtoGrave(after, REASON_EFFECT);
+  });
+}
+
 Play Board::SummonByEffect(Card card, const SummonOptions& options) {
   return Do(card.GetControler(),
             [=](const Call& call) { Duel::SpecialSummon(card, call.tp, options); });

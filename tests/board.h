@@ -189,6 +189,9 @@ class Board {
   // nowhere on the board.
   Play Do(Player player, std::function<void(const Call&)> action, CardType type = TYPE_SPELL);
   Play Destroy(Player by, const Group& cards);  // by such an effect
+  // Destroys the card by such an effect, which then goes on, at a new moment, to send `after` to
+  // the Graveyard: the play for a trigger that waits for the end of what caused it.
+  Play DestroyAmidEffect(Player by, Card card, Card after);
   Play SummonByEffect(Card card, const SummonOptions& options = {});
 
   // ---- What a player would see

@@ -12,6 +12,19 @@ Action NegateAnsweredLink(Category category, bool (*negate)(int link)) {
           [negate](const Call& call) { return negate(call.ev); }};
 }
 
+using step::AnsweredCard;
+
+// Declares the answer (a negation of the activation or of its effect) and, where the answered
+// card can be destroyed and is still there, its destruction.
+bool DeclareAnswerAndDestroy(const Call& call, Category answer) {
+  if (call.IsProbe()) return true;
+  Duel::SetOperationInfo(answer, TheCards(call.eg));
+  if (call.re.GetHandler().IsDestructable() && AnsweredCard(call)) {
+    Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(call.eg));
+  }
+  return true;
+}
+
 }  // namespace
 
 namespace aux {
@@ -98,12 +111,7 @@ Group AnsweredTargets(const Call& call) {
 }
 
 bool DeclareNegateAndDestroy(const Call& call) {
-  if (call.IsProbe()) return true;
-  Duel::SetOperationInfo(CATEGORY_NEGATE, TheCards(call.eg));
-  if (call.re.GetHandler().IsDestructable() && AnsweredCard(call)) {
-    Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(call.eg));
-  }
-  return true;
+  return DeclareAnswerAndDestroy(call, CATEGORY_NEGATE);
 }
 
 bool NegateAndDestroy(const Call& call) {
@@ -119,12 +127,7 @@ bool DeclareNegateAndDestroyAnyway(const Call& call) {
 }
 
 bool DeclareNegateEffectAndDestroy(const Call& call) {
-  if (call.IsProbe()) return true;
-  Duel::SetOperationInfo(CATEGORY_DISABLE, TheCards(call.eg));
-  if (call.re.GetHandler().IsDestructable() && AnsweredCard(call)) {
-    Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(call.eg));
-  }
-  return true;
+  return DeclareAnswerAndDestroy(call, CATEGORY_DISABLE);
 }
 
 bool NegateEffectAndDestroy(const Call& call) {

@@ -66,15 +66,7 @@ TEST(Evolsaur, TheAvengerAnswersOnlyItsOwnDestruction) {
     Card avenger = board.Place(me, LOCATION_MZONE, kAvenger);
     Card defender = board.Place(me, LOCATION_HAND, kDefender);
     Card other = board.Place(opponent, LOCATION_MZONE);
-    board
-        .Do(opponent,
-            [avenger, other](const Call&) {
-              Duel::Destroy(avenger, REASON_EFFECT);
-              Duel::BreakEffect();
-              Duel::SendtoGrave(other, REASON_EFFECT);
-            })
-        .Trigger(avenger)
-        .Resolve();
+    board.DestroyAmidEffect(opponent, avenger, other).Trigger(avenger).Resolve();
     EXPECT_TRUE(defender.IsLocation(LOCATION_MZONE));
   }
   {  // sent to the Graveyard without being destroyed

@@ -103,16 +103,7 @@ TEST(Performapal, TheSearcherInTheHandAlsoAnswersItsDestruction) {
   Card destroyed = later.Place(me, LOCATION_MZONE, kSearcher);
   Card refill = later.Place(me, LOCATION_DECK, kFamilyPendulum);
   Card after = later.Place(opponent, LOCATION_HAND);
-  later
-      .Do(opponent,
-          [destroyed, after](const Call&) {
-            Duel::Destroy(destroyed, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::SendtoGrave(after, REASON_EFFECT);
-          })
-      .By(me)
-      .Trigger(destroyed)
-      .Resolve();
+  later.DestroyAmidEffect(opponent, destroyed, after).By(me).Trigger(destroyed).Resolve();
   EXPECT_TRUE(refill.IsLocation(LOCATION_PZONE));
 
   // With both of its player's Pendulum Zones taken, it is not offered.
