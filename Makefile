@@ -52,7 +52,7 @@ ifeq ($(strip $(FAMILY)$(ONLY)),)
 else
 	$(BUILD) selected_tests $(CMAKE_ARGS)
 ifeq ($(strip $(ONLY)),)
-	echo "Not run with FAMILY: the tests of tests/{engine,library,runner,script,fixture}, which no family owns (make test runs them)."
+	echo "Not run with FAMILY: the tests of tests/{engine,library,runner,fixture,tools}, and those of tests/script but the check of the scripts, which no family owns (make test runs them)."
 	$(if $(UNOWNED),echo "Owned by no family and not run with FAMILY: $(UNOWNED). A card test file is named for its data/cards file; make test runs it.")
 	$(if $(UNTESTED),echo "These families have no test file: $(UNTESTED).")
 endif
