@@ -28,10 +28,7 @@ static bool damcon(const Call& call) {
 
 static bool damtg(const Call& call) {
   if (call.IsProbe()) return true;
-  Duel::SetTargetPlayer(call.tp);
-  Duel::SetTargetParam(800);
-  Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(call.tp, 800));
-  return true;
+  return step::AimAtPlayer(CATEGORY_DAMAGE, call.tp, 800);
 }
 
 static void damop(const Call& call) {

@@ -40,9 +40,7 @@ static bool battletg(const Call& call) {
       Duel::GetAttacker() == call.Handler() ? Duel::GetAttackTarget() : Duel::GetAttacker();
   int damage = call.e.GetLabel() * kEach;
   Player player = other.GetControler();
-  Duel::SetTargetPlayer(player);
-  Duel::SetTargetParam(damage);
-  return step::Declare(call, CATEGORY_DAMAGE, Amount(player, damage));
+  return step::AimAtPlayer(CATEGORY_DAMAGE, player, damage);
 }
 
 static bool otherwisecon(const Call& call) {
@@ -55,9 +53,7 @@ static bool otherwisecon(const Call& call) {
 static bool otherwisetg(const Call& call) {
   if (call.IsProbe()) return true;
   int damage = call.e.GetLabel() * kEach;
-  Duel::SetTargetPlayer(call.rp);
-  Duel::SetTargetParam(damage);
-  return step::Declare(call, CATEGORY_DAMAGE, Amount(call.rp, damage));
+  return step::AimAtPlayer(CATEGORY_DAMAGE, call.rp, damage);
 }
 
 static void damop(const Call&) { step::DamageTargetPlayer(); }

@@ -14,10 +14,7 @@ static bool damcon(const Call& call) {
 static bool damtg(const Call& call) {
   if (call.IsProbe()) return true;
   Player damaged = call.Handler().GetEquipTarget().GetControler();
-  Duel::SetTargetPlayer(damaged);
-  Duel::SetTargetParam(500);
-  Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(damaged, 500));
-  return true;
+  return step::AimAtPlayer(CATEGORY_DAMAGE, damaged, 500);
 }
 
 static void damop(const Call& call) {

@@ -10,9 +10,7 @@ constexpr int kDamage = 700, kEach = 300;
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return call.ep == call.tp && call.rp != call.tp;
-  Duel::SetTargetPlayer(call.Opponent());
-  Duel::SetTargetParam(kDamage);
-  return step::Declare(call, CATEGORY_DAMAGE, Amount(call.Opponent(), kDamage));
+  return step::AimAtPlayer(CATEGORY_DAMAGE, call.Opponent(), kDamage);
 }
 
 static void activate(const Call& call) {

@@ -17,9 +17,7 @@ static bool damcon(const Call& call) {
 static bool damtg(const Call& call) {
   if (call.IsProbe()) return true;
   int amount = std::max(0, call.Handler().GetBattleTarget().GetBaseAttack());
-  Duel::SetTargetPlayer(call.Opponent());
-  Duel::SetTargetParam(amount);
-  return step::Declare(call, CATEGORY_DAMAGE, Amount(call.Opponent(), amount));
+  return step::AimAtPlayer(CATEGORY_DAMAGE, call.Opponent(), amount);
 }
 
 static void damop(const Call&) { step::DamageTargetPlayer(); }

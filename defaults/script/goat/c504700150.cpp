@@ -15,9 +15,7 @@ static bool condition(const Call& call) {
 static bool target(const Call& call) {
   if (call.IsProbe()) return true;
   Player player = call.e.GetLabel<Player>();
-  Duel::SetTargetPlayer(player);
-  Duel::SetTargetParam(kDamage);
-  return step::Declare(call, CATEGORY_DAMAGE, Amount(player, kDamage));
+  return step::AimAtPlayer(CATEGORY_DAMAGE, player, kDamage);
 }
 
 static void operation(const Call&) { step::DamageTargetPlayer(); }

@@ -26,9 +26,7 @@ static bool target(const Call& call) {
     return paid;
   }
   int amount = call.e.GetLabel();
-  Duel::SetTargetPlayer(call.tp);
-  Duel::SetTargetParam(amount);
-  Duel::SetOperationInfo(CATEGORY_RECOVER, Amount(call.tp, amount));
+  step::AimAtPlayer(CATEGORY_RECOVER, call.tp, amount);
   call.e.SetLabel(0);
   return true;
 }

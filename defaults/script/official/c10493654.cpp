@@ -29,11 +29,8 @@ static bool cost(const Call& call) {
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, 3);
-  Duel::SetTargetPlayer(call.tp);
-  Duel::SetTargetParam(3);
   Duel::SetOperationInfo(CATEGORY_TODECK, TheCards(call.e.GetLabelObject<Card>()));
-  Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 3));
-  return true;
+  return step::AimAtPlayer(CATEGORY_DRAW, call.tp, 3);
 }
 
 static void activate(const Call& call) {

@@ -20,9 +20,7 @@ static bool target(const Call& call) {
   if (call.chkc) return targets(call).Matches(call.chkc);
   if (call.IsProbe()) return Duel::IsExistingTarget(targets(call));
   Card link = step::Target(call.tp, HINTMSG_TARGET, targets(call), 1)[0];
-  Duel::SetTargetPlayer(call.tp);
-  Duel::SetTargetParam(link.GetLink());
-  Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, link.GetLink()));
+  step::AimAtPlayer(CATEGORY_DRAW, call.tp, link.GetLink());
   Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(2, call.tp, LOCATION_HAND));
   return true;
 }

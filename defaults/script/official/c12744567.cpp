@@ -35,10 +35,7 @@ static bool sptg(const Call& call) {
   Card c = call.Handler();
   int points = c.GetBaseAttack();
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(c));
-  Duel::SetTargetPlayer(call.tp);
-  Duel::SetTargetParam(points);
-  Duel::SetOperationInfo(CATEGORY_RECOVER, Amount(call.tp, points));
-  return true;
+  return step::AimAtPlayer(CATEGORY_RECOVER, call.tp, points);
 }
 
 static void spop(const Call& call) {

@@ -41,10 +41,7 @@ static bool drawcon(const Call& call) {
 
 static bool drawtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, 2);
-  Duel::SetTargetPlayer(call.tp);
-  Duel::SetTargetParam(2);
-  Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 2));
-  return true;
+  return step::AimAtPlayer(CATEGORY_DRAW, call.tp, 2);
 }
 
 static void drawop(const Call& call) {

@@ -45,11 +45,8 @@ static bool target(const Call& call) {
     call.e.SetLabel(1);
     call.e.SetCategory(CATEGORY_TODECK | CATEGORY_DRAW);
     Group target = step::Target(call.tp, HINTMSG_TODECK, unions(call));
-    Duel::SetTargetPlayer(call.tp);
-    Duel::SetTargetParam(1);
     Duel::SetOperationInfo(CATEGORY_TODECK, TheCards(target));
-    Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 1));
-    return true;
+    return step::AimAtPlayer(CATEGORY_DRAW, call.tp, 1);
   }
   call.e.SetLabel(2);
   call.e.SetCategory(CATEGORY_DESTROY);

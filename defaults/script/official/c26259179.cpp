@@ -33,10 +33,7 @@ static bool drawcon(const Call& call) { return call.Handler().GetSummonType() ==
 
 static bool drawtg(const Call& call) {
   if (call.IsProbe()) return true;
-  Duel::SetTargetPlayer(call.tp);
-  Duel::SetTargetParam(2);
-  Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 2));
-  return true;
+  return step::AimAtPlayer(CATEGORY_DRAW, call.tp, 2);
 }
 
 static void initial_effect(Card c) {

@@ -34,9 +34,7 @@ static void spop(const Call& call) {
 
 static bool drtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, 1);
-  Duel::SetTargetPlayer(call.tp);
-  Duel::SetTargetParam(1);
-  Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 1));
+  step::AimAtPlayer(CATEGORY_DRAW, call.tp, 1);
   Duel::SetOperationInfo(CATEGORY_TODECK, Amount(call.tp, 1));
   return true;
 }

@@ -63,10 +63,8 @@ static bool target(const Call& call) {
     Duel::SetOperationInfo(CATEGORY_TOEXTRA, CardsFrom(1, tp, LOCATION_HAND));
   } else {
     call.e.SetCategory(CATEGORY_TOEXTRA | CATEGORY_DRAW);
-    Duel::SetTargetPlayer(tp);
-    Duel::SetTargetParam(2);
     Duel::SetOperationInfo(CATEGORY_TOEXTRA, CardsFrom(2, tp, LOCATION_PZONE));
-    Duel::SetOperationInfo(CATEGORY_DRAW, Amount(tp, 2));
+    step::AimAtPlayer(CATEGORY_DRAW, tp, 2);
   }
   return true;
 }
