@@ -135,6 +135,12 @@ bool NegateEffectAndDestroy(const Call& call) {
          Duel::Destroy(call.eg, REASON_EFFECT) > 0;
 }
 
+void NegateTargetingAndDestroy(const Call& call, const std::function<bool(Effect)>& kind) {
+  if (!kind(call.re) || !AnsweredTargets(call).IsContains(call.Handler())) return;
+  if (!Duel::NegateEffect(call.ev)) return;
+  if (Card card = AnsweredCard(call)) Duel::Destroy(card, REASON_EFFECT);
+}
+
 bool DeclareNegateAndBanish(const Call& call) {
   Card card = call.re.GetHandler();
   bool related = card.IsRelateToEffect(call.re);

@@ -72,6 +72,10 @@ bool DeclareNegateAndDestroyAnyway(const Call& call);
 bool DeclareNegateEffectAndDestroy(const Call& call);
 // True when the answered link's effect was negated and its card, still related, destroyed.
 bool NegateEffectAndDestroy(const Call& call);
+// For a watcher at EVENT_CHAIN_SOLVING: when the resolving link's effect is of the kind and has
+// this card among its targets, negates that effect, and then destroys its card if that is still
+// related.
+void NegateTargetingAndDestroy(const Call& call, const std::function<bool(Effect)>& kind);
 // A whole target function for negating the answered activation and banishing its card: the probe
 // asks that you can banish that card, or, once it is no longer related, that you can banish at all.
 bool DeclareNegateAndBanish(const Call& call);

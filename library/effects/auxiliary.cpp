@@ -63,6 +63,12 @@ Callback TargetBoolFunction(Filter filter) {
   return [filter = std::move(filter)](Effect, Card c) { return filter(c); };
 }
 
+Callback HoldsHandlerAsTarget(Filter filter) {
+  return [filter = std::move(filter)](Effect e, Card c) {
+    return filter(c) && c.GetCardTargetCount() > 0 && c.GetCardTarget().IsContains(e.GetHandler());
+  };
+}
+
 Callback AND(Callback first, Callback second) {
   return Callback::OfAnyShape(
       [=](std::span<const Argument> in) { return first.Run(in) && second.Run(in); });

@@ -21,6 +21,9 @@ Filter NecroValleyFilter(Filter filter = {});
 bool ArrivedThisTurn(Card c);  // in the place where it is now
 // A filter as the target of a field effect.
 Callback TargetBoolFunction(Filter filter);
+// The same for a card that passes the filter and holds the effect's card among its lasting card
+// targets.
+Callback HoldsHandlerAsTarget(Filter filter);
 // Of conditions, targets or values of any shape.
 Callback AND(Callback first, Callback second);
 Callback OR(Callback first, Callback second);

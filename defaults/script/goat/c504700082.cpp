@@ -8,19 +8,8 @@ namespace c504700082 {
 constexpr Passcode id = 504700082;
 constexpr Location kEverywhere = static_cast<Location>(0xff);
 
-// A Spell that holds this monster as a lasting card target.
-static bool bound_spell(Effect e, Card c) {
-  return c.IsSpell() && c.GetCardTarget().IsContains(e.GetHandler());
-}
-
 static void disop(const Call& call) {
-  Effect re = call.re;
-  if (!re.IsActiveType(TYPE_SPELL) || !re.IsHasProperty(EFFECT_FLAG_CARD_TARGET)) return;
-  Group targets = Duel::GetChainInfo(call.ev).target_cards;
-  if (targets.empty() || !targets.IsContains(call.Handler())) return;
-  if (Duel::NegateEffect(call.ev) && re.GetHandler().IsRelateToEffect(re)) {
-    Duel::Destroy(re.GetHandler(), REASON_EFFECT);
-  }
+  step::NegateTargetingAndDestroy(call, [](Effect re) { return re.IsActiveType(TYPE_SPELL); });
 }
 
 static bool thcon(const Call& call) {
@@ -53,6 +42,8 @@ static void thop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
+  // A Spell that holds this monster as a lasting card target.
+  Callback bound_spell = aux::HoldsHandlerAsTarget(&Card::IsSpell);
   FieldEffect(c, LOCATION_MZONE, EFFECT_DISABLE)
       .SetTargetRange(kEverywhere, kEverywhere)
       .SetTarget(bound_spell)

@@ -9,19 +9,8 @@ constexpr Passcode id = 504700164;
 
 constexpr Code kDoubleSnareMark = 3682106;
 
-// A lasting Trap that has this card among its targets.
-static bool targets_this(Effect e, Card c) {
-  return c.IsTrap() && c.GetCardTargetCount() > 0 && c.GetCardTarget().IsContains(e.GetHandler());
-}
-
 static void negate_targeting_trap(const Call& call) {
-  if (!call.re.IsActiveType(TYPE_TRAP) || !call.re.IsHasProperty(EFFECT_FLAG_CARD_TARGET)) return;
-  Group targets = Duel::GetChainInfo(call.ev).target_cards;
-  if (targets.empty() || !targets.IsContains(call.Handler())) return;
-  Card trap = call.re.GetHandler();
-  if (Duel::NegateEffect(call.ev) && trap.IsRelateToEffect(call.re)) {
-    Duel::Destroy(trap, REASON_EFFECT);
-  }
+  step::NegateTargetingAndDestroy(call, [](Effect re) { return re.IsActiveType(TYPE_TRAP); });
 }
 
 static bool second_attack(Effect e) {
@@ -41,6 +30,8 @@ static void spcop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
+  // A lasting Trap that has this card among its targets.
+  Callback targets_this = aux::HoldsHandlerAsTarget(&Card::IsTrap);
   FieldEffect(c, LOCATION_MZONE, EFFECT_DISABLE)
       .SetTargetRange(LOCATION_SZONE, LOCATION_SZONE)
       .SetTarget(targets_this)

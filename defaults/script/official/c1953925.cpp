@@ -7,20 +7,8 @@ namespace c1953925 {
 
 constexpr Passcode id = 1953925;
 
-static bool targets_this(Effect e, Card trap) {
-  return trap.IsTrap() && trap.GetCardTargetCount() > 0 &&
-         trap.GetCardTarget().IsContains(e.GetHandler());
-}
-
 static void negop(const Call& call) {
-  Card c = call.Handler();
-  Card trap = call.re.GetHandler();
-  if (!trap.IsTrap() || !call.re.IsHasProperty(EFFECT_FLAG_CARD_TARGET)) return;
-  Group targets = Duel::GetChainInfo(call.ev).target_cards;
-  if (targets.empty() || !targets.IsContains(c)) return;
-  if (Duel::NegateEffect(call.ev) && trap.IsRelateToEffect(call.re)) {
-    Duel::Destroy(trap, REASON_EFFECT);
-  }
+  step::NegateTargetingAndDestroy(call, [](Effect re) { return re.GetHandler().IsTrap(); });
 }
 
 static bool descon(const Call& call) { return Duel::GetAttacker() == call.Handler(); }
@@ -36,7 +24,7 @@ static bool destg(const Call& call) {
 static void initial_effect(Card c) {
   FieldEffect(c, LOCATION_MZONE, EFFECT_DISABLE)
       .SetTargetRange(LOCATION_SZONE, LOCATION_SZONE)
-      .SetTarget(targets_this)
+      .SetTarget(aux::HoldsHandlerAsTarget(&Card::IsTrap))
       .RegisterWithClones({EFFECT_SELF_DESTROY});
 
   Watcher(c, LOCATION_MZONE, EVENT_CHAIN_SOLVING).SetOperation(negop).Register();
