@@ -155,6 +155,15 @@ bool AimAtPlayer(Category category, Player player, int amount) {
   return true;
 }
 
+bool DeclareCardName(const Call& call, Passcode id, std::vector<std::int64_t> filter) {
+  Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_CODE);
+  Module& module = *Duel::GetMetatable(id);
+  module.announce_filter = std::move(filter);
+  Duel::SetTargetParam(Duel::AnnounceCard(call.tp, module.announce_filter));
+  Duel::SetOperationInfo(CATEGORY_ANNOUNCE, {.player = call.tp, .param = ANNOUNCE_CARD_FILTER});
+  return true;
+}
+
 bool DeclareSelf(const Call& call, Category category, Player player) {
   Duel::SetOperationInfo(category, TheCards(call.Handler(), player));
   return true;

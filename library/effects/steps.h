@@ -51,6 +51,10 @@ bool FindToSummon(const Call& call, const Query& query);
 bool Declare(const Call& call, Category category, const OperationInfo& info);
 // Makes a player and an amount the link's target, and declares them. Answers true.
 bool AimAtPlayer(Category category, Player player, int amount);
+// Asks the player to declare a card name that the filter admits, keeps the filter in the module of
+// `id` for the client, makes the name the link's target parameter and declares the announcement.
+// Answers true.
+bool DeclareCardName(const Call& call, Passcode id, std::vector<std::int64_t> filter);
 // Declares that the effect acts on its own card, naming the player that the card's text gives
 // (PLAYER_0 where it names none). Answers true.
 bool DeclareSelf(const Call& call, Category category, Player player);

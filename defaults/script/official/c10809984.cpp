@@ -9,12 +9,7 @@ constexpr Passcode id = 10809984;
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return true;
-  Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_CODE);
-  Module& module = *Duel::GetMetatable(id);
-  module.announce_filter = {TYPE_EXTRA, OPCODE_ISTYPE, OPCODE_NOT};
-  Duel::SetTargetParam(Duel::AnnounceCard(call.tp, module.announce_filter));
-  Duel::SetOperationInfo(CATEGORY_ANNOUNCE, {.player = call.tp, .param = ANNOUNCE_CARD_FILTER});
-  return true;
+  return step::DeclareCardName(call, id, {TYPE_EXTRA, OPCODE_ISTYPE, OPCODE_NOT});
 }
 
 static void operation(const Call& call) {

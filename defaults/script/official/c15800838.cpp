@@ -12,13 +12,8 @@ static bool target(const Call& call) {
     return Duel::GetFieldGroupCount(call.Opponent(), LOCATION_HAND) > 0 &&
            Duel::GetFieldGroupCount(call.tp, LOCATION_HAND) > 0;
   }
-  Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_CODE);
-  Module& module = *Duel::GetMetatable(id);
-  module.announce_filter = {TYPE_EXTRA,    OPCODE_ISTYPE, TYPE_MONSTER,
-                            OPCODE_ISTYPE, OPCODE_AND,    OPCODE_NOT};
-  Duel::SetTargetParam(Duel::AnnounceCard(call.tp, module.announce_filter));
-  Duel::SetOperationInfo(CATEGORY_ANNOUNCE, {.player = call.tp, .param = ANNOUNCE_CARD_FILTER});
-  return true;
+  return step::DeclareCardName(
+      call, id, {TYPE_EXTRA, OPCODE_ISTYPE, TYPE_MONSTER, OPCODE_ISTYPE, OPCODE_AND, OPCODE_NOT});
 }
 
 static void activate(const Call& call) {

@@ -21,12 +21,7 @@ static bool target(const Call& call) {
            (Duel::IsExistingMatchingCard(monsters(call.tp)) ||
             Duel::IsExistingMatchingCard(spells_and_traps(call.tp)));
   }
-  Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_CODE);
-  Module& module = *Duel::GetMetatable(id);
-  module.announce_filter = {TYPE_EXTRA, OPCODE_ISTYPE, OPCODE_NOT};
-  Duel::SetTargetParam(Duel::AnnounceCard(call.tp, module.announce_filter));
-  Duel::SetOperationInfo(CATEGORY_ANNOUNCE, {.player = call.tp, .param = ANNOUNCE_CARD_FILTER});
-  return true;
+  return step::DeclareCardName(call, id, {TYPE_EXTRA, OPCODE_ISTYPE, OPCODE_NOT});
 }
 
 static void destroy_and_set(Player tp, Card c) {

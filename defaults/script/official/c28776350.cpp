@@ -41,12 +41,7 @@ static Group cards_to_excavate(const Call& call) {
 
 static bool exctg(const Call& call) {
   if (call.IsProbe()) return cards_to_excavate(call).IsExists(&Card::IsAbleToHand);
-  Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_CODE);
-  Module& module = *Duel::GetMetatable(id);
-  module.announce_filter = {TYPE_EXTRA, OPCODE_ISTYPE, OPCODE_NOT};
-  Duel::SetTargetParam(Duel::AnnounceCard(call.tp, module.announce_filter));
-  Duel::SetOperationInfo(CATEGORY_ANNOUNCE, {.player = call.tp, .param = ANNOUNCE_CARD_FILTER});
-  return true;
+  return step::DeclareCardName(call, id, {TYPE_EXTRA, OPCODE_ISTYPE, OPCODE_NOT});
 }
 
 static void excop(const Call& call) {
