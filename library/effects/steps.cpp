@@ -143,6 +143,11 @@ bool FindToSummon(const Call& call, const Query& query) {
   return FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, query);
 }
 
+bool FindToSummonInFreedZone(const Call& call, const Query& query) {
+  if (call.IsProbe() && !HasRoomWithoutSelf(call)) return false;
+  return FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, query);
+}
+
 bool Declare(const Call& call, Category category, const OperationInfo& info) {
   if (!call.IsProbe()) Duel::SetOperationInfo(category, info);
   return true;

@@ -47,6 +47,9 @@ bool FindOrDeclare(const Call& call, Category category, const Query& query);
 // The same for the one monster that is chosen and Special Summoned at resolution: the probe also
 // asks for room on your field.
 bool FindToSummon(const Call& call, const Query& query);
+// The same where the cost takes this card from your Monster Zone: a Main Monster Zone that it frees
+// counts as room.
+bool FindToSummonInFreedZone(const Call& call, const Query& query);
 // A whole target function whose probe asks nothing.
 bool Declare(const Call& call, Category category, const OperationInfo& info);
 // Makes a player and an amount the link's target, and declares them. Answers true.

@@ -17,12 +17,7 @@ inline Effect HandSummon(Card c, Passcode id, int level) {
     });
   };
   auto target = [summoned](const Call& call) {
-    if (call.IsProbe()) {
-      return step::HasRoomWithoutSelf(call) &&
-             Duel::IsExistingMatchingCard(summoned(call).Where(step::Summonable(call)));
-    }
-    Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
-    return true;
+    return step::FindToSummonInFreedZone(call, summoned(call).Where(step::Summonable(call)));
   };
   return Quick(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))

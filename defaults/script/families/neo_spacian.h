@@ -24,12 +24,7 @@ inline Effect AddGrowth(Card c, Passcode id, Passcode grown) {
       .SetCondition([](const Call&) { return Duel::IsEnvironment(kNeoSpace); })
       .SetCost(Cost::SelfTribute)
       .SetTarget([candidates](const Call& call) {
-        if (call.IsProbe()) {
-          return step::HasRoomWithoutSelf(call) && Duel::IsExistingMatchingCard(candidates(call));
-        }
-        Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                               CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
-        return true;
+        return step::FindToSummonInFreedZone(call, candidates(call));
       })
       .SetOperation([candidates](const Call& call) {
         if (!step::HasRoom(call.tp) || !Duel::IsEnvironment(kNeoSpace)) return;

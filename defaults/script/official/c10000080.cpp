@@ -75,16 +75,7 @@ static Query ra(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    int zones = Duel::GetLocationCount(call.tp, LOCATION_MZONE);
-    if (call.Handler().GetSequence() < 5) ++zones;
-    return zones > 0 && Duel::IsExistingMatchingCard(ra(call));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
-  return true;
-}
+static bool sptg(const Call& call) { return step::FindToSummonInFreedZone(call, ra(call)); }
 
 static void spop(const Call& call) {
   if (Duel::GetLocationCount(call.tp, LOCATION_MZONE) <= 0) return;

@@ -27,13 +27,7 @@ static Query replacements(const Call& call) {
 }
 
 static bool swaptg(const Call& call) {
-  if (call.IsProbe()) {
-    int room = Duel::GetLocationCount(call.tp, LOCATION_MZONE) +
-               (call.Handler().GetSequence() < 5 ? 1 : 0);
-    return room > 0 && Duel::IsExistingMatchingCard(replacements(call));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindToSummonInFreedZone(call, replacements(call));
 }
 
 static void swapop(const Call& call) { step::SummonOne(call, replacements(call)); }

@@ -30,13 +30,7 @@ static Query counterparts(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    int zones = Duel::GetLocationCount(call.tp, LOCATION_MZONE) +
-                (call.Handler().GetSequence() < 5 ? 1 : 0);
-    return zones > 0 && Duel::IsExistingMatchingCard(counterparts(call));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindToSummonInFreedZone(call, counterparts(call));
 }
 
 static void spop(const Call& call) { step::SummonOne(call, counterparts(call)); }

@@ -15,13 +15,7 @@ static Query called(const Call& call) {
   return Own(call.tp, LOCATION_DECK).Where(other_name).Where(step::Summonable(call));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoomWithoutSelf(call) && Duel::IsExistingMatchingCard(called(call));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
-}
+static bool sptg(const Call& call) { return step::FindToSummonInFreedZone(call, called(call)); }
 
 static void spop(const Call& call) { step::SummonOne(call, called(call)); }
 

@@ -11,15 +11,7 @@ static Query summoned(const Call& call) {
   return Own(call.tp, LOCATION_HAND).Where(sacred_beast::SummonablePastConditions(call));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    int room = Duel::GetLocationCount(call.tp, LOCATION_MZONE);
-    if (call.Handler().GetSequence() < 5) room++;
-    return room > 0 && Duel::IsExistingMatchingCard(summoned(call));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
-  return true;
-}
+static bool sptg(const Call& call) { return step::FindToSummonInFreedZone(call, summoned(call)); }
 
 static void spop(const Call& call) {
   if (!step::HasRoom(call.tp)) return;

@@ -14,16 +14,7 @@ static Query summonable(const Call& call) {
   });
 }
 
-// Tributing this card frees its own zone.
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    int zones = Duel::GetLocationCount(call.tp, LOCATION_MZONE) +
-                (call.Handler().GetSequence() < 5 ? 1 : 0);
-    return zones > 0 && Duel::IsExistingMatchingCard(summonable(call));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
-  return true;
-}
+static bool sptg(const Call& call) { return step::FindToSummonInFreedZone(call, summonable(call)); }
 
 static void spop(const Call& call) { step::SummonOne(call, summonable(call)); }
 

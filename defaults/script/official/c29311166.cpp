@@ -13,9 +13,7 @@ static Query dragons(const Call& call) {
 }
 
 static bool target(const Call& call) {
-  if (call.IsProbe() && !step::HasRoomWithoutSelf(call)) return false;
-  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON,
-                             dragons(call).Where(step::Summonable(call)));
+  return step::FindToSummonInFreedZone(call, dragons(call).Where(step::Summonable(call)));
 }
 
 static void operation(const Call& call) {

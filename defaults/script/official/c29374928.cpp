@@ -17,12 +17,7 @@ static Query cyberses(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoomWithoutSelf(call) &&
-           Duel::IsExistingMatchingCard(cyberses(call).Where(step::Summonable(call)));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindToSummonInFreedZone(call, cyberses(call).Where(step::Summonable(call)));
 }
 
 static void spop(const Call& call) {
