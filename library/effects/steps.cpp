@@ -235,6 +235,11 @@ int AddToHand(Player player, const Group& cards) {
   return moved;
 }
 
+int OfferToHand(Player player, StringId question, const Query& query) {
+  if (!Duel::IsExistingMatchingCard(query) || !Duel::SelectYesNo(player, question)) return 0;
+  return AddToHand(player, query);
+}
+
 Card SearchOne(Player player, const Query& query) {
   Card card = SelectOne(player, HINTMSG_ATOHAND, query);
   if (!card || Duel::SendtoHand(card, REASON_EFFECT) == 0) return {};

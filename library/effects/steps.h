@@ -87,6 +87,8 @@ int DrawTargetPlayer();
 // ---- To the hand, shown to the opponent. Returns how many were moved.
 int AddToHand(Player player, const Query& query, int min = 1, int max = 0);  // selected
 int AddToHand(Player player, const Group& cards);
+// A search that the player may decline: only if a card matches and the player says yes.
+int OfferToHand(Player player, StringId question, const Query& query);
 // A search that a follow-up depends on: the card is shown and given back only if it is in the hand.
 Card SearchOne(Player player, const Query& query);
 // The card can be added to the hand, or there is room now and it can be Special Summoned.

@@ -13,9 +13,7 @@ static bool thfilter(Card c) { return c.IsCode(CARD_MEDIUS_THE_PURE) && c.IsAble
 
 static void activate(const Call& call) {
   Query cards = Own(call.tp, LOCATION_DECK).Where(thfilter);
-  if (Duel::IsExistingMatchingCard(cards) && Duel::SelectYesNo(call.tp, aux::Stringid(id, 2))) {
-    step::AddToHand(call.tp, cards);
-  }
+  step::OfferToHand(call.tp, aux::Stringid(id, 2), cards);
 }
 
 static Query own_faceup(Player tp) { return Own(tp, LOCATION_MZONE).Where(&Card::IsFaceup); }

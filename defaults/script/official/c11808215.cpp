@@ -15,9 +15,7 @@ static void activate(const Call& call) {
   Query searched = Own(call.tp, LOCATION_DECK).Where([](Card c) {
     return c.IsCode(kSearched) && c.IsAbleToHand();
   });
-  if (Duel::IsExistingMatchingCard(searched) && Duel::SelectYesNo(call.tp, aux::Stringid(id, 0))) {
-    step::AddToHand(call.tp, searched);
-  }
+  step::OfferToHand(call.tp, aux::Stringid(id, 0), searched);
 }
 
 static Query faceup_monsters(Player player) {

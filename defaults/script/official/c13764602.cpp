@@ -22,9 +22,7 @@ static void activate(const Call& call) {
   Query monsters = Own(call.tp, LOCATION_DECK).Where([](Card c) {
     return dual_avatar::IsDualAvatar(c) && c.IsMonster() && c.IsAbleToHand();
   });
-  if (!Duel::IsExistingMatchingCard(monsters)) return;
-  if (!Duel::SelectYesNo(call.tp, aux::Stringid(id, 0))) return;
-  step::AddToHand(call.tp, monsters);
+  step::OfferToHand(call.tp, aux::Stringid(id, 0), monsters);
 }
 
 static bool tkcon(const Call& call) {

@@ -15,10 +15,7 @@ static void activate(const Call& call) {
   Query recipes = Own(call.tp, LOCATION_DECK | LOCATION_GRAVE)
                       .Where([](Card c) { return IsRecipe(c) && c.IsAbleToHand(); })
                       .Where(aux::NecroValleyFilter());
-  if (!Duel::IsExistingMatchingCard(recipes) || !Duel::SelectYesNo(call.tp, aux::Stringid(id, 0))) {
-    return;
-  }
-  step::AddToHand(call.tp, recipes);
+  step::OfferToHand(call.tp, aux::Stringid(id, 0), recipes);
 }
 
 static bool drcost(const Call& call) {

@@ -13,9 +13,7 @@ static void activate(const Call& call) {
   Query members = Own(call.tp, LOCATION_DECK).Where([](Card c) {
     return c.IsMonster() && prank_kids::Is(c) && c.IsAbleToHand();
   });
-  if (Duel::IsExistingMatchingCard(members) && Duel::SelectYesNo(call.tp, aux::Stringid(id, 0))) {
-    step::AddToHand(call.tp, members);
-  }
+  step::OfferToHand(call.tp, aux::Stringid(id, 0), members);
 }
 
 static Callback summoned_by_you(SummonType type) {

@@ -26,10 +26,7 @@ static bool thfilter(Card c) {
 static void activate(const Call& call) {
   attack_answers::ShieldFromBattleDamage(call);
   Query tuners = Own(call.tp, LOCATION_GRAVE).Where(aux::NecroValleyFilter(thfilter));
-  if (!Duel::IsExistingMatchingCard(tuners) || !Duel::SelectYesNo(call.tp, aux::Stringid(id, 0))) {
-    return;
-  }
-  step::AddToHand(call.tp, tuners);
+  step::OfferToHand(call.tp, aux::Stringid(id, 0), tuners);
 }
 
 static void initial_effect(Card c) {

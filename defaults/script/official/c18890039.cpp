@@ -18,10 +18,7 @@ static void activate(const Call& call) {
                  return other.IsCode(code);
                })));
   });
-  if (!Duel::IsExistingMatchingCard(searched) || !Duel::SelectYesNo(tp, aux::Stringid(id, 0))) {
-    return;
-  }
-  step::AddToHand(tp, searched);
+  step::OfferToHand(tp, aux::Stringid(id, 0), searched);
 }
 
 static void initial_effect(Card c) {

@@ -76,9 +76,7 @@ static void damop(const Call& call) {
   if (!synchro || Duel::Damage(call.Opponent(), synchro.GetLevel() * 100, REASON_EFFECT) <= 0)
     return;
   Query monsters = Own(call.tp, LOCATION_DECK).Where(thfilter);
-  if (Duel::IsExistingMatchingCard(monsters) && Duel::SelectYesNo(call.tp, aux::Stringid(id, 4))) {
-    step::AddToHand(call.tp, monsters);
-  }
+  step::OfferToHand(call.tp, aux::Stringid(id, 4), monsters);
 }
 
 static void initial_effect(Card c) {

@@ -12,9 +12,7 @@ static Query searched(Player tp) { return Own(tp, LOCATION_DECK).Where(s_force::
 static void activate(const Call& call) {
   if (!step::RelatedSelf(call)) return;
   Query monsters = searched(call.tp).Where(&Card::IsAbleToHand);
-  if (!Duel::IsExistingMatchingCard(monsters)) return;
-  if (!Duel::SelectYesNo(call.tp, aux::Stringid(id, 0))) return;
-  step::AddToHand(call.tp, monsters);
+  step::OfferToHand(call.tp, aux::Stringid(id, 0), monsters);
 }
 
 static bool shieldcon(const Call& call) {
