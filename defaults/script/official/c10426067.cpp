@@ -17,12 +17,7 @@ static Query recruits(Player tp) {
 }
 
 static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(recruits(call.tp).Where(
-                                         step::Summonable(call, kInDefense)));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindToSummon(call, recruits(call.tp).Where(step::Summonable(call, kInDefense)));
 }
 
 static void spop(const Call& call) {

@@ -12,12 +12,7 @@ static Query darklords(Player tp) {
 }
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(darklords(call.tp).Where(
-                                         step::Summonable(call, kInDefense)));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_GRAVE));
-  return true;
+  return step::FindToSummon(call, darklords(call.tp).Where(step::Summonable(call, kInDefense)));
 }
 
 static void activate(const Call& call) {

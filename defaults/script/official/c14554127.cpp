@@ -31,14 +31,8 @@ static Filter candidate(Player tp) {
 }
 
 static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) &&
-           Duel::IsExistingMatchingCard(
-               Own(call.tp, LOCATION_GRAVE | LOCATION_REMOVED).Where(candidate(call.tp)));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_GRAVE | LOCATION_REMOVED));
-  return true;
+  return step::FindToSummon(
+      call, Own(call.tp, LOCATION_GRAVE | LOCATION_REMOVED).Where(candidate(call.tp)));
 }
 
 static void spop(const Call& call) {

@@ -18,13 +18,7 @@ static Query listed(const Call& call, Location places) {
 }
 
 static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) &&
-           Duel::IsExistingMatchingCard(listed(call, LOCATION_DECK | LOCATION_GRAVE));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_GRAVE));
-  return true;
+  return step::FindToSummon(call, listed(call, LOCATION_DECK | LOCATION_GRAVE));
 }
 
 static void spop(const Call& call) {

@@ -23,14 +23,7 @@ static Filter zombie(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) &&
-           Duel::IsExistingMatchingCard(
-               Own(call.tp, LOCATION_DECK | LOCATION_GRAVE).Where(zombie(call)));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_GRAVE));
-  return true;
+  return step::FindToSummon(call, Own(call.tp, LOCATION_DECK | LOCATION_GRAVE).Where(zombie(call)));
 }
 
 static void spop(const Call& call) {

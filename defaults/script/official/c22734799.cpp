@@ -71,13 +71,7 @@ static Query from(const Call& call, Location places) {
 }
 
 static bool fieldtg(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) &&
-           Duel::IsExistingMatchingCard(from(call, LOCATION_HAND | LOCATION_GRAVE));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_GRAVE));
-  return true;
+  return step::FindToSummon(call, from(call, LOCATION_HAND | LOCATION_GRAVE));
 }
 
 static void fieldop(const Call& call) {
@@ -90,11 +84,7 @@ static void fieldop(const Call& call) {
 
 // ---- From the Graveyard
 static bool gravetg(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(from(call, LOCATION_GRAVE));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_GRAVE));
-  return true;
+  return step::FindToSummon(call, from(call, LOCATION_GRAVE));
 }
 
 static void graveop(const Call& call) {

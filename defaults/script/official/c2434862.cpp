@@ -17,11 +17,7 @@ static Query seeds(const Call& call, Location places) {
 }
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(seeds(call, LOCATION_DECK));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return step::FindToSummon(call, seeds(call, LOCATION_DECK));
 }
 
 static void activate(const Call& call) {

@@ -31,13 +31,8 @@ static bool unmarked(Card c) { return !c.IsOriginalRace(RACE_PLANT); }
 static bool revivable(Card c) { return sunavalon::IsPlantNormal(c) && c.IsLevelBelow(4); }
 
 static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) &&
-           Duel::IsExistingMatchingCard(
-               Own(call.tp, LOCATION_GRAVE).Where(revivable).Where(step::Summonable(call)));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_GRAVE));
-  return true;
+  return step::FindToSummon(
+      call, Own(call.tp, LOCATION_GRAVE).Where(revivable).Where(step::Summonable(call)));
 }
 
 static void spop(const Call& call) {
