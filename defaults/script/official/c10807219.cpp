@@ -43,8 +43,7 @@ static void effop(const Call& call) {
     Group added = step::Select(call.tp, HINTMSG_ATOHAND, to_hand);
     if (!added.empty()) {
       Duel::HintSelection(added);
-      Duel::SendtoHand(added, REASON_EFFECT);
-      Duel::ConfirmCards(call.Opponent(), added);
+      step::AddToHand(call.tp, added);
     }
   }
   if (!second || (took_first && !Duel::SelectYesNo(call.tp, aux::Stringid(id, 3)))) return;

@@ -31,8 +31,7 @@ static void operation(const Call& call) {
   if (excavated.IsExists(thfilter) && Duel::SelectYesNo(call.tp, aux::Stringid(id, 1))) {
     Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_ATOHAND);
     Card picked = excavated.FilterSelect(call.tp, thfilter, 1, 1).GetFirst();
-    Duel::SendtoHand(picked, REASON_EFFECT);
-    Duel::ConfirmCards(call.Opponent(), picked);
+    step::AddToHand(call.tp, picked);
     Duel::ShuffleHand(call.tp);
     excavated = excavated.RemoveCard(picked);
   }

@@ -62,8 +62,7 @@ static void thop(const Call& call) {
   if (cards.size() < 2) return;
   Group picked = aux::SelectUnselectGroup(call.tp, cards, two_names());
   if (picked.empty()) return;
-  Duel::SendtoHand(picked, REASON_EFFECT);
-  Duel::ConfirmCards(call.Opponent(), picked);
+  step::AddToHand(call.tp, picked);
 }
 
 static bool is_protected(Card c, Player p) {

@@ -33,8 +33,7 @@ static void excavate(const Call& call, const std::array<Passcode, 3>& declared) 
   Group rest = top - matching;
   if (!matching.empty()) {
     Duel::DisableShuffleCheck();
-    Duel::SendtoHand(matching, REASON_EFFECT);
-    Duel::ConfirmCards(call.Opponent(), matching);
+    step::AddToHand(call.tp, matching);
     Duel::ShuffleHand(call.tp);
   }
   if (!rest.empty()) {

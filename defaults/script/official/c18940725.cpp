@@ -23,8 +23,7 @@ static bool thtg(const Call& call) {
 static void thop(const Call& call) {
   Card found = step::SelectOne(call.tp, HINTMSG_ATOHAND, searchable(call));
   if (!found) return;
-  Duel::SendtoHand(found, REASON_EFFECT);
-  Duel::ConfirmCards(call.Opponent(), found);
+  step::AddToHand(call.tp, found);
   if (!found.IsLocation(LOCATION_HAND)) return;
   floowandereeze::OfferWingedBeastSummon(call, id);
 }

@@ -38,8 +38,7 @@ static void thop(const Call& call) {
   Group picked = aux::SelectUnselectGroup(
       call.tp, pool, {.min = n, .max = n, .check = aux::dncheck, .hint = HINTMSG_ATOHAND});
   if (picked.empty()) return;
-  Duel::SendtoHand(picked, REASON_EFFECT);
-  Duel::ConfirmCards(call.Opponent(), picked);
+  step::AddToHand(call.tp, picked);
 }
 
 static bool dmgcon(Effect e) {

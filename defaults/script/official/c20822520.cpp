@@ -53,8 +53,7 @@ static void activate(const Call&) {
   Group spells = top.Clone().Match(spellbook::IsSpell);
   if (!spells.empty()) {
     if (spells.GetFirst().IsAbleToHand()) {
-      Duel::SendtoHand(spells, REASON_EFFECT);
-      Duel::ConfirmCards(p.Opponent(), spells);
+      step::AddToHand(p, spells);
       Duel::ShuffleHand(p);
     } else {
       Duel::SendtoGrave(spells, REASON_EFFECT);

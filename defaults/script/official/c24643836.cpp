@@ -32,8 +32,7 @@ static void operation(const Call& call) {
       call.tp, pool,
       {.min = 3, .check = one_of_each, .kind = &Card::GetCode, .hint = HINTMSG_ATOHAND});
   if (pick.size() == 0) return;
-  Duel::SendtoHand(pick, REASON_EFFECT);
-  Duel::ConfirmCards(call.Opponent(), pick);
+  step::AddToHand(call.tp, pick);
 }
 
 static void initial_effect(Card c) {

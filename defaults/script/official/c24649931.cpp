@@ -76,8 +76,7 @@ static void activate(const Call& call) {
       Duel::SpecialSummon(tc, call.tp, {.to = tc.GetOwner()});
       break;
     case kToHand:
-      Duel::SendtoHand(tc, REASON_EFFECT);
-      Duel::ConfirmCards(call.Opponent(), tc);
+      step::AddToHand(call.tp, tc);
       break;
     case kDestroy:
       destroy_and_follow(call, tc);

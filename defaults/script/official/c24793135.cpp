@@ -31,8 +31,7 @@ static void excop(const Call& call) {
   Duel::DisableShuffleCheck();
   if (!candidates.empty() && Duel::SelectYesNo(call.tp, aux::Stringid(id, 1))) {
     Card added = step::SelectOne(call.tp, HINTMSG_ATOHAND, candidates);
-    Duel::SendtoHand(added, REASON_EFFECT);
-    Duel::ConfirmCards(call.Opponent(), added);
+    step::AddToHand(call.tp, added);
     Duel::ShuffleHand(call.tp);
     excavated.RemoveCard(added);
   }

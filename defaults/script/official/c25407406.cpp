@@ -23,8 +23,7 @@ static bool thtg(const Call& call) {
 static void thop(const Call& call) {
   Card c = step::RelatedSelf(call);
   if (!c) return;
-  Duel::SendtoHand(c, REASON_EFFECT);
-  Duel::ConfirmCards(call.Opponent(), c);
+  step::AddToHand(call.tp, c);
 }
 
 static void initial_effect(Card c) {

@@ -26,8 +26,7 @@ static void thop(const Call&) {
   if (!found.empty() && Duel::SelectYesNo(p, aux::Stringid(id, 2))) {
     Group card = step::Select(p, HINTMSG_ATOHAND, found, 1);
     Duel::DisableShuffleCheck();
-    Duel::SendtoHand(card, REASON_EFFECT);
-    Duel::ConfirmCards(p.Opponent(), card);
+    step::AddToHand(p, card);
     Duel::ShuffleHand(p);
     rest = 2;
   }

@@ -18,8 +18,7 @@ static bool target(const Call& call) {
 static void operation(const Call& call) {
   Card added = step::SelectOne(call.tp, HINTMSG_ATOHAND, Own(call.tp, LOCATION_DECK).Where(filter));
   if (!added) return;
-  Duel::SendtoHand(added, REASON_EFFECT);
-  Duel::ConfirmCards(call.Opponent(), added);
+  step::AddToHand(call.tp, added);
   if (!added.IsLocation(LOCATION_HAND)) return;
   graveyard_arrivals::LockName(call, added.GetCode(), Side::You, /*cards_only=*/false);
 }

@@ -24,8 +24,7 @@ static void thop(const Call&) {
   Group found = top.Filter([](Card c) { return nouvelles::Is(c) && c.IsAbleToHand(); });
   if (!found.empty() && Duel::SelectYesNo(p, aux::Stringid(id, 2))) {
     Card card = step::SelectOne(p, HINTMSG_ATOHAND, found);
-    Duel::SendtoHand(card, REASON_EFFECT);
-    Duel::ConfirmCards(p.Opponent(), card);
+    step::AddToHand(p, card);
     Duel::ShuffleHand(p);
   }
   Duel::ShuffleDeck(p);

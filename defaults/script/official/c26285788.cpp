@@ -39,8 +39,7 @@ static void payout(const Call& call) {
                                    .Where(aux::NecroValleyFilter()));
     if (monsters.size() < 2) return;
     Group added = step::Select(tp, HINTMSG_ATOHAND, monsters, 2);
-    Duel::SendtoHand(added, REASON_EFFECT);
-    Duel::ConfirmCards(tp.Opponent(), added);
+    step::AddToHand(tp, added);
   } else if (tributes >= 3) {
     Group faceup = Duel::GetMatchingGroup(Both(LOCATION_ONFIELD).Where(&Card::IsFaceup));
     if (faceup.empty()) return;

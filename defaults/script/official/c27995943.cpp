@@ -28,8 +28,7 @@ static void operation(const Call& call) {
     Duel::MoveSequence(top, SEQ_DECKBOTTOM);
   } else if (choice == 2) {
     Duel::DisableShuffleCheck();
-    Duel::SendtoHand(top, REASON_EFFECT);
-    Duel::ConfirmCards(call.Opponent(), top);
+    step::AddToHand(call.tp, top);
     Duel::ShuffleHand(call.tp);
     skip_next_draw(call);
   }

@@ -24,8 +24,7 @@ static bool thtg(const Call& call) {
 static void thop(const Call& call) {
   Card tc = step::SelectOne(call.tp, HINTMSG_ATOHAND, step::GraveGuarded(call, machines(call.tp)));
   if (!tc) return;
-  Duel::SendtoHand(tc, REASON_EFFECT);
-  Duel::ConfirmCards(call.Opponent(), tc);
+  step::AddToHand(call.tp, tc);
   Duel::ShuffleDeck(call.tp);
 }
 

@@ -19,8 +19,7 @@ static void activate(const Call& call) {
   Group targets =
       Duel::GetChainInfo().target_cards.Filter([&](Card c) { return c.IsRelateToEffect(call.e); });
   if (targets.empty()) return;
-  Duel::SendtoHand(targets, REASON_EFFECT);
-  Duel::ConfirmCards(call.Opponent(), targets);
+  step::AddToHand(call.tp, targets);
 }
 
 static void initial_effect(Card c) {

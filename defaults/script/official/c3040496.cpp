@@ -25,8 +25,7 @@ static void excop(const Call& call) {
   Duel::DisableShuffleCheck();
   if (revealed.IsExists(thfilter) && Duel::SelectYesNo(call.tp, aux::Stringid(id, 2))) {
     Card added = step::SelectOne(call.tp, HINTMSG_ATOHAND, revealed.Filter(thfilter));
-    Duel::SendtoHand(added, REASON_EFFECT);
-    Duel::ConfirmCards(call.Opponent(), added);
+    step::AddToHand(call.tp, added);
     Duel::ShuffleHand(call.tp);
     revealed.RemoveCard(added);
   }
