@@ -27,9 +27,8 @@ static bool negtg(const Call& call) {
 }
 
 static void negop(const Call& call) {
-  Card monster = Duel::GetFirstTarget();
-  if (!monster || !monster.IsRelateToEffect(call.e) || !monster.IsFaceup() ||
-      monster.IsImmuneToEffect(call.e)) {
+  Card monster = step::FaceupTarget(call);
+  if (!monster || monster.IsImmuneToEffect(call.e)) {
     return;
   }
   Card c = call.Handler();

@@ -49,8 +49,8 @@ static bool sptg(const Call& call) {
 static void spop(const Call& call) {
   Card banished = call.e.GetLabelObject<Card>();
   if (!banished.HasFlagEffect(id) || Duel::SpecialSummon(banished, call.tp) == 0) return;
-  Card material = Duel::GetFirstTarget();
-  if (material && material.IsRelateToEffect(call.e)) Duel::Overlay(banished, material);
+  Card material = step::RelatedTarget(call);
+  if (material) Duel::Overlay(banished, material);
 }
 
 // The six lock effects are chained through their label objects, from the watcher's on.

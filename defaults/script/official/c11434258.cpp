@@ -27,8 +27,8 @@ static bool target(const Call& call) {
 
 static void activate(const Call& call) {
   Player p = Duel::GetChainInfo().target_player;
-  Card link = Duel::GetFirstTarget();
-  if (!link || !link.IsRelateToEffect(call.e)) return;
+  Card link = step::RelatedTarget(call);
+  if (!link) return;
   int count = link.GetLink();
   if (Duel::Draw(p, count, REASON_EFFECT) != count) return;
   Group returnable = Duel::GetMatchingGroup(Own(p, LOCATION_HAND).Where(&Card::IsAbleToDeck));

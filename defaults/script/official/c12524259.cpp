@@ -35,8 +35,8 @@ static bool target(const Call& call) {
 
 static void activate(const Call& call) {
   if (Duel::GetLocationCount(call.tp, LOCATION_SZONE) <= 0) return;
-  Card monster = Duel::GetFirstTarget();
-  if (!monster || !monster.IsRelateToEffect(call.e) || monster.IsFacedown()) return;
+  Card monster = step::RelatedTarget(call);
+  if (!monster || monster.IsFacedown()) return;
   Card unit = step::SelectOne(call.tp, HINTMSG_EQUIP, candidates(call.tp, monster));
   if (!unit || !Duel::Equip(call.tp, unit, monster)) return;
   aux::SetUnionState(unit);

@@ -27,8 +27,8 @@ static void banish(const Group& cards, const Call&) {
 }
 
 static void spop(const Call& call) {
-  Card tc = Duel::GetFirstTarget();
-  if (tc && tc.IsRelateToEffect(call.e) && Duel::SpecialSummonStep(tc, call.tp)) {
+  Card tc = step::RelatedTarget(call);
+  if (tc && Duel::SpecialSummonStep(tc, call.tp)) {
     tc.NegateEffects(call.Handler());
     aux::DelayedOperation(tc, call,
                           {.phase = PHASE_END,

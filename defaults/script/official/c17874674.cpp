@@ -41,8 +41,8 @@ static bool still_bound(Effect e) { return e.GetOwner().IsHasCardTarget(e.GetHan
 static void operation(const Call& call) {
   Card c = call.Handler();
   if (!c.HasFlagEffect(id) || !step::RelatedSelf(call)) return;
-  Card tc = Duel::GetFirstTarget();
-  if (!tc || !tc.IsRelateToEffect(call.e)) return;
+  Card tc = step::RelatedTarget(call);
+  if (!tc) return;
   if (!((tc.IsFaceup() && !tc.IsDisabled()) || tc.IsType(TYPE_TRAPMONSTER))) return;
   c.SetCardTarget(tc);
   for (Code code : {EFFECT_DISABLE, EFFECT_DISABLE_EFFECT}) {

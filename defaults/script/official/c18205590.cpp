@@ -34,8 +34,8 @@ static bool target(const Call& call) {
 
 static void activate(const Call& call) {
   if (!step::HasRoom(call.tp)) return;
-  Card tc = Duel::GetFirstTarget();
-  if (!tc || !tc.IsRelateToEffect(call.e) || tc.IsFacedown()) return;
+  Card tc = step::RelatedTarget(call);
+  if (!tc || tc.IsFacedown()) return;
   Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, deck_monsters(call, tc.GetCode()));
   if (!monster) return;
   Duel::SpecialSummon(monster, call.tp);

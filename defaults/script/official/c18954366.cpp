@@ -50,8 +50,8 @@ static void activate(const Call& call) {
   if (c.IsLocation(LOCATION_SZONE) && Duel::GetLocationCount(tp, LOCATION_SZONE) <= 0) return;
   Card monster = step::SelectOne(tp, HINTMSG_SPSUMMON, hand_candidates(call, call.e.GetLabel()));
   if (!monster || Duel::SpecialSummon(monster, tp) == 0) return;
-  Card equipped = Duel::GetFirstTarget();
-  if (!equipped || !equipped.IsRelateToEffect(call.e)) return;
+  Card equipped = step::RelatedTarget(call);
+  if (!equipped) return;
   Duel::BreakEffect();
   Duel::Equip(tp, equipped, monster, {.face_up = true});
   SingleEffect(c, EFFECT_EQUIP_LIMIT)

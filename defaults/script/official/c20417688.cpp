@@ -44,8 +44,8 @@ static bool thtg(const Call& call) {
 }
 
 static void thop(const Call& call) {
-  Card key = Duel::GetFirstTarget();
-  if (!key || !key.IsRelateToEffect(call.e)) return;
+  Card key = step::RelatedTarget(call);
+  if (!key) return;
   step::AddToHand(call.tp, alike(call.tp, key));
 }
 

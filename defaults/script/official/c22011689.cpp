@@ -28,8 +28,8 @@ static void equip(Card c, Effect e, Player tp, Card other) {
 }
 
 static void eqop(const Call& call) {
-  Card bc = Duel::GetFirstTarget();
-  if (!bc || !bc.IsRelateToEffect(call.e) || !bc.IsMonsterCard() || !bc.IsFaceup()) return;
+  Card bc = step::RelatedTarget(call);
+  if (!bc || !bc.IsMonsterCard() || !bc.IsFaceup()) return;
   equip(call.Handler(), call.e, call.tp, bc);
 }
 

@@ -50,8 +50,8 @@ static bool target(const Call& call) {
 
 static void activate(const Call& call) {
   if (!step::HasRoom(call.tp)) return;
-  Card tc = Duel::GetFirstTarget();
-  if (!tc || !tc.IsRelateToEffect(call.e) || tc.IsImmuneToEffect(call.e)) return;
+  Card tc = step::RelatedTarget(call);
+  if (!tc || tc.IsImmuneToEffect(call.e)) return;
   Group required = aux::GetMustBeMaterialGroup(call.tp, REASON_XYZ);
   if (Duel::SpecialSummon(tc, call.tp) == 0) return;
   Card xyz =

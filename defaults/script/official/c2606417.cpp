@@ -65,8 +65,8 @@ static void coinop(const Call& call) {
     return;
   }
   if (!step::SummonOne(call, wizards(call))) return;
-  Card tc = Duel::GetFirstTarget();
-  if (!tc || !tc.IsRelateToEffect(call.e) || !tc.IsFaceup()) return;
+  Card tc = step::FaceupTarget(call);
+  if (!tc) return;
   Card c = call.Handler();
   step::Give(c, tc, EFFECT_SET_ATTACK, 0, RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
   tc.NegateEffects(c, RESET_PHASE | PHASE_END);

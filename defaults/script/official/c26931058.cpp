@@ -58,8 +58,8 @@ static bool target(const Call& call) {
 static void activate(const Call& call) {
   Player tp = call.tp;
   if (call.e.GetLabel() == 2) {
-    Card unit = Duel::GetFirstTarget();
-    if (unit && unit.IsRelateToEffect(call.e)) {
+    Card unit = step::RelatedTarget(call);
+    if (unit) {
       Duel::SpecialSummon(unit, tp, {.position = POS_FACEUP_ATTACK});
     }
     return;

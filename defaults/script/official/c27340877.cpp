@@ -20,8 +20,8 @@ static bool target(const Call& call) {
 }
 
 static void activate(const Call& call) {
-  Card monster = Duel::GetFirstTarget();
-  if (!monster || !monster.IsRelateToEffect(call.e) || !monster.IsFacedown()) return;
+  Card monster = step::RelatedTarget(call);
+  if (!monster || !monster.IsFacedown()) return;
   Duel::ConfirmCards(call.Opponent(), monster);
   Player drawer = monster.IsAttribute(call.e.GetLabel<Attribute>()) ? call.Opponent() : call.tp;
   Duel::Draw(drawer, 2, REASON_EFFECT);

@@ -43,8 +43,8 @@ static bool both_equipped(Effect e) {
 
 static void activate(const Call& call) {
   Player tp = call.tp;
-  Card monster = Duel::GetFirstTarget();
-  if (!monster || !monster.IsRelateToEffect(call.e) || monster.IsFacedown()) return;
+  Card monster = step::RelatedTarget(call);
+  if (!monster || monster.IsFacedown()) return;
   Group picked =
       step::Select(tp, HINTMSG_EQUIP, candidates(tp, monster).Where(aux::NecroValleyFilter()), 2);
   if (picked.size() == 2) {
