@@ -35,10 +35,6 @@ static bool destg(const Call& call) {
   return true;
 }
 
-static void desop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::Destroy(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   SelfEquipActivation(c)
       .AddProperty(EFFECT_FLAG_DAMAGE_CAL)
@@ -54,7 +50,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCondition(descon)
       .SetTarget(destg)
-      .SetOperation(desop)
+      .SetOperation(step::DestroyTargets)
       .Register();
 }
 

@@ -35,10 +35,6 @@ static bool thtg(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, recovered(call));
 }
 
-static void thop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Watcher(c, EVENT_BE_MATERIAL).SetCondition(matcon).SetOperation(matop).Register();
 
@@ -49,7 +45,7 @@ static void initial_effect(Card c) {
                        .SetCountLimit(1, id)
                        .SetCondition(revivedcon)
                        .SetTarget(thtg)
-                       .SetOperation(thop)
+                       .SetOperation(step::SendTargetsToHand)
                        .Register();
   revived.Clone()
       .SetCode(EVENT_TO_HAND)

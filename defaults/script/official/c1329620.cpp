@@ -56,10 +56,6 @@ static bool thtg(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, banished);
 }
 
-static void thop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Activation(c, EVENT_CHAINING)
       .SetDescription(aux::Stringid(id, 0))
@@ -77,7 +73,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCondition(thcon)
       .SetTarget(thtg)
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 

@@ -17,10 +17,6 @@ static bool destg(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY, destroyed(call));
 }
 
-static void desop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::Destroy(tc, REASON_EFFECT);
-}
-
 static bool reborn(Card c) {
   return c.IsFaceup() && salamangreat::IsLink(c) && c.IsReincarnationSummoned();
 }
@@ -59,7 +55,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
       .SetCost(Cost::ToGrave(Yours(LOCATION_HAND | LOCATION_MZONE, sent)))
       .SetTarget(destg)
-      .SetOperation(desop)
+      .SetOperation(step::DestroyTargets)
       .Register();
 
   Activation(c)

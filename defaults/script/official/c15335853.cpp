@@ -25,10 +25,6 @@ static bool rmtg(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_REMOVE, HINTMSG_REMOVE, candidates(call));
 }
 
-static void rmop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::Remove(tc, POS_FACEUP, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   mecha_phantom_beast::AddTokenLevels(c);
   mecha_phantom_beast::AddTokenShield(c);
@@ -40,7 +36,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1)
       .SetCost(rmcost)
       .SetTarget(rmtg)
-      .SetOperation(rmop)
+      .SetOperation(step::BanishTargets)
       .Register();
 
   SingleEffect(c, EFFECT_CANNOT_DIRECT_ATTACK).Register();

@@ -30,10 +30,6 @@ static bool descon(const Call& call) {
          (rc.IsQuickPlaySpell() || rc.IsNormalTrap());
 }
 
-static void desop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::Destroy(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Link::AddProcedure(c, {.filter = material::OfAttribute(ATTRIBUTE_FIRE), .min = 2});
@@ -58,7 +54,7 @@ static void initial_effect(Card c) {
         return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY,
                                       Opposing(call.tp, LOCATION_ONFIELD), 1, 1, call.tp);
       })
-      .SetOperation(desop)
+      .SetOperation(step::DestroyTargets)
       .Register();
 }
 

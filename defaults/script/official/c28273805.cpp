@@ -68,10 +68,6 @@ static bool thtg(const Call& call) {
   return step::TargetAndDeclareForPlayer(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, returned);
 }
 
-static void thop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
@@ -89,7 +85,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCost(Cost::SelfBanish)
       .SetTarget(thtg)
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 

@@ -25,10 +25,6 @@ static bool spent(const Call& call, Card c) {
 
 static bool thcon(const Call& call) { return Duel::IsTurnPlayer(call.Opponent()); }
 
-static void thop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   c.SetUniqueOnField(Side::You, id);
   Activation(c).Register();
@@ -52,7 +48,7 @@ static void initial_effect(Card c) {
                         return step::TargetAndDeclareForPlayer(call, CATEGORY_TOHAND,
                                                                HINTMSG_RTOHAND, bounced(call));
                       })
-                      .SetOperation(thop);
+                      .SetOperation(step::SendTargetsToHand);
   Effect::CreateEffect(c)
       .SetType(EFFECT_TYPE_FIELD | EFFECT_TYPE_GRANT)
       .SetRange(LOCATION_SZONE)
