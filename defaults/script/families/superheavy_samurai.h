@@ -33,8 +33,8 @@ inline bool EquipTarget(const Call& call) {
 // & Trap Zone is free, this card goes to the Graveyard instead.
 template <Bonus bonus>
 void EquipOperation(const Call& call) {
-  Card c = call.Handler();
-  if (!c.IsRelateToEffect(call.e)) return;
+  Card c = step::RelatedSelf(call);
+  if (!c) return;
   if (c.IsLocation(LOCATION_MZONE) && c.IsFacedown()) return;
   Card tc = Duel::GetFirstTarget();
   if (Duel::GetLocationCount(call.tp, LOCATION_SZONE) <= 0 || !tc || !tc.IsControler(call.tp) ||

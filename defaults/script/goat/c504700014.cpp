@@ -30,8 +30,8 @@ static bool while_in_place(Effect e) {
 }
 
 static void operation(const Call& call) {
-  Card c = call.Handler();
-  if (!c.IsRelateToEffect(call.e)) return;
+  Card c = step::RelatedSelf(call);
+  if (!c) return;
   Card tc = step::FaceupTarget(call);
   if (!tc) return;
   int attack = tc.GetAttack();

@@ -33,7 +33,7 @@ static bool target(const Call& call) {
 }
 
 static void activate(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   Duel::ChangePosition(Duel::GetFieldGroup(call.tp, LOCATION_NONE, LOCATION_MZONE),
                        POS_FACEDOWN_DEFENSE);
 }

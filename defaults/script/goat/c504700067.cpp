@@ -30,8 +30,8 @@ static bool target(const Call& call) {
 static bool only_that_host(Effect e, Card c) { return c == e.GetLabelObject<Card>(); }
 
 static void operation(const Call& call) {
-  Card c = call.Handler();
-  if (!c.IsRelateToEffect(call.e)) return;
+  Card c = step::RelatedSelf(call);
+  if (!c) return;
   Card tc = Duel::GetFirstTarget();
   if (!tc || Duel::GetLocationCount(call.tp, LOCATION_SZONE) <= 0 ||
       tc.IsControler(call.Opponent()) || tc.IsFacedown() || !tc.IsRelateToEffect(call.e)) {

@@ -16,7 +16,7 @@ static bool damtg1(const Call& call) {
 }
 
 static void damop1(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   LinkInfo link = Duel::GetChainInfo(0);
   if (Duel::IsPlayerAffectedByEffect(link.target_player, kNoDamage)) return;
   Duel::Damage(link.target_player, link.target_param, REASON_EFFECT);

@@ -44,8 +44,8 @@ static bool sptg(const Call& call) {
 }
 
 static void spop(const Call& call) {
-  Card c = call.Handler();
-  if (!c.IsRelateToEffect(call.e)) return;
+  Card c = step::RelatedSelf(call);
+  if (!c) return;
   bool opposing = to_opponent(call), own = to_self(call);
   int way = opposing && own ? Duel::SelectEffect(call.tp, {{true, aux::Stringid(id, 3)},
                                                            {true, aux::Stringid(id, 4)}})

@@ -61,7 +61,7 @@ static bool thtg(const Call& call) {
 static void thop(const Call& call) {
   Card tc = Duel::GetFirstTarget();
   Passcode code = tc.GetCode();
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   if (!tc.IsFaceup() || !tc.IsRelateToEffect(call.e)) return;
   step::AddToHand(call.tp, searchable(call.tp, code));
 }

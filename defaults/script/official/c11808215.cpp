@@ -11,7 +11,7 @@ constexpr Passcode id = 11808215;
 constexpr Passcode kSearched = 47292920;
 
 static void activate(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   Query searched = Own(call.tp, LOCATION_DECK).Where([](Card c) {
     return c.IsCode(kSearched) && c.IsAbleToHand();
   });

@@ -37,8 +37,8 @@ static bool sptg(const Call& call) {
 }
 
 static void spop(const Call& call) {
-  Card c = call.Handler();
-  if (!c.IsRelateToEffect(call.e)) return;
+  Card c = step::RelatedSelf(call);
+  if (!c) return;
   Card equipped = c.GetEquipTarget();
   if (!equipped || !step::HasRoom(call.tp)) return;
   step::SummonOne(call, callable(call, equipped));

@@ -27,7 +27,7 @@ static bool drtg(const Call& call) {
 }
 
 static void drop(const Call& call) {
-  if (call.Handler().IsRelateToEffect(call.e)) step::DrawTargetPlayer();
+  if (step::RelatedSelf(call)) step::DrawTargetPlayer();
 }
 
 static void initial_effect(Card c) {

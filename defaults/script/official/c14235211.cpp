@@ -22,8 +22,8 @@ static bool eqtg(const Call& call) {
 static bool eqlimit(Effect e, Card monster) { return monster == e.GetLabelObject<Card>(); }
 
 static void eqop(const Call& call) {
-  Card c = call.Handler();
-  if (!c.IsRelateToEffect(call.e)) return;
+  Card c = step::RelatedSelf(call);
+  if (!c) return;
   if (c.IsLocation(LOCATION_MZONE) && c.IsFacedown()) return;
   Card tc = Duel::GetFirstTarget();
   if (Duel::GetLocationCount(call.tp, LOCATION_SZONE) <= 0 || !tc || !tc.IsControler(call.tp) ||

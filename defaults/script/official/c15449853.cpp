@@ -32,7 +32,7 @@ static bool tdtg(const Call& call) {
 }
 
 static void tdop(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   Group targets = Duel::GetTargetCards(call.e);
   if (targets.empty()) return;
   if (Duel::SendtoDeck(targets, SEQ_DECKTOP, REASON_EFFECT) == 0) return;

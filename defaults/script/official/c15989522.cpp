@@ -18,8 +18,8 @@ static bool destg(const Call& call) {
 }
 
 static void desop(const Call& call) {
-  Card c = call.Handler();
-  if (!c.IsRelateToEffect(call.e)) return;
+  Card c = step::RelatedSelf(call);
+  if (!c) return;
   if (c.UpdateAttack(-2600, RESET_EVENT | RESETS_STANDARD, c) != -2600) return;
   if (Card tc = step::RelatedTarget(call)) Duel::Destroy(tc, REASON_EFFECT);
 }

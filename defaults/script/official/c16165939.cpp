@@ -18,7 +18,7 @@ static bool destg(const Call& call) {
 }
 
 static void desop(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   if (Card tc = step::RelatedTarget(call)) Duel::Destroy(tc, REASON_EFFECT);
 }
 

@@ -28,8 +28,8 @@ static bool sptg(const Call& call) {
 }
 
 static void spop(const Call& call) {
-  Card c = call.Handler();
-  if (!c.IsRelateToEffect(call.e)) return;
+  Card c = step::RelatedSelf(call);
+  if (!c) return;
   if (Duel::SpecialSummon(c, call.tp, {.position = POS_FACEUP_ATTACK}) == 0) return;
   Group monsters = Duel::GetMatchingGroup(turned(call));
   if (!monsters.empty()) Duel::ChangePosition(monsters, POS_FACEUP_DEFENSE);

@@ -14,8 +14,8 @@ static bool drcon(const Call& call) {
 }
 
 static void drop(const Call& call) {
-  Card c = call.Handler();
-  if (!c.IsRelateToEffect(call.e)) return;
+  Card c = step::RelatedSelf(call);
+  if (!c) return;
   if (step::DrawTargetPlayer() == 0) return;
   c.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_DRAW,
                        {.reset_count = Duel::IsPhase(PHASE_DRAW) ? 2 : 1});

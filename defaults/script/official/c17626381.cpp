@@ -19,7 +19,7 @@ static bool drtg(const Call& call) {
 }
 
 static void drop(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   step::DrawTargetPlayer();
 }
 

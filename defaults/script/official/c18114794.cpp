@@ -15,7 +15,7 @@ struct Tally {
 static bool condition(const Call&) { return Duel::IsPhase(PHASE_MAIN1); }
 
 static void operation(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   Player turn_player = Duel::GetTurnPlayer();
   Duel::SkipPhase(turn_player, PHASE_MAIN1, RESET_PHASE | PHASE_END, {.reset_count = 1});
   Duel::SkipPhase(turn_player, PHASE_BATTLE, RESET_PHASE | PHASE_END,

@@ -21,7 +21,7 @@ static bool target(const Call& call) {
 }
 
 static void operation(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   step::DamageTargetPlayer();
 }
 

@@ -19,7 +19,7 @@ static bool target(const Call& call) {
 }
 
 static void activate(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   step::AddToHand(call.tp, step::GraveGuarded(call, searched(call)));
 }
 

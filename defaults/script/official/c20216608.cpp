@@ -33,8 +33,8 @@ static bool drtg(const Call& call) {
 }
 
 static void drop(const Call& call) {
-  Card c = call.Handler();
-  if (!c.IsRelateToEffect(call.e)) return;
+  Card c = step::RelatedSelf(call);
+  if (!c) return;
   if (by_effect(call.e) && Duel::SendtoGrave(c, REASON_EFFECT) == 0) return;
   Card revealed = step::RelatedTarget(call);
   if (!revealed) return;

@@ -22,7 +22,7 @@ static bool drcon(const Call& call) {
 }
 
 static void drop(const Call& call) {
-  if (call.Handler().IsRelateToEffect(call.e)) step::DrawTargetPlayer();
+  if (step::RelatedSelf(call)) step::DrawTargetPlayer();
 }
 
 static bool qualifies(Card c) {
@@ -49,8 +49,8 @@ static bool atkcon(const Call& call) {
 }
 
 static void atkop(const Call& call) {
-  Card c = call.Handler();
-  if (!c.IsRelateToEffect(call.e)) return;
+  Card c = step::RelatedSelf(call);
+  if (!c) return;
   auto [first, second] = battle_pair(call.tp);
   if (!in_battle(first) || !in_battle(second)) return;
   step::Give(c, first, EFFECT_UPDATE_ATTACK, second.GetAttack(), RESETS_STANDARD_PHASE_END);

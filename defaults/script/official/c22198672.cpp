@@ -29,7 +29,7 @@ static bool seqtg(const Call& call) {
 }
 
 static void seqop(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   Card target = step::RelatedTarget(call);
   if (!target || !can_move(target)) return;
   int shift = target.IsControler(call.tp) ? 0 : 16;
@@ -53,7 +53,7 @@ static bool chtg(const Call& call) {
 }
 
 static void chop(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   Card first = step::SelectOne(call.tp, HINTMSG_CONTROL, Both(LOCATION_MZONE).Where(chfilter1));
   if (!first) return;
   Duel::HintSelection(first);

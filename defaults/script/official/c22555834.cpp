@@ -22,7 +22,7 @@ static bool actg(const Call& call) {
 static bool tgfilter(Card c) { return fabled::IsMonster(c) && c.IsAbleToGrave(); }
 
 static void activate(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   Group pool = Duel::GetMatchingGroup(Own(call.tp, LOCATION_DECK).Where(tgfilter));
   if (pool.empty() || !Duel::SelectYesNo(call.tp, aux::Stringid(id, 0))) return;
   Duel::SendtoGrave(step::SelectOne(call.tp, HINTMSG_TOGRAVE, pool), REASON_EFFECT);
@@ -44,7 +44,7 @@ static bool thtg(const Call& call) {
 }
 
 static void thop(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   int discarded =
       Duel::DiscardHand(call.tp, &Card::IsDiscardable, 2, 2, REASON_EFFECT | REASON_DISCARD);
   Card tc = step::RelatedTarget(call);

@@ -57,7 +57,7 @@ static bool destg(const Call& call) {
 }
 
 static void desop(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   Group cards = Duel::GetFieldGroup(call.tp, LOCATION_ONFIELD, LOCATION_ONFIELD);
   if (!cards.empty()) Duel::Destroy(cards, REASON_EFFECT);
   step::LockSpecialSummons(

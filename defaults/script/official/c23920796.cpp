@@ -40,7 +40,7 @@ static void flipop(const Call& call) {
       Duel::SpecialSummon(monster, call.tp, {.to = opp, .position = POS_FACEUP_DEFENSE});
     }
   }
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   if (!top.empty()) Duel::BreakEffect();
   mimighoul::HandOver(call);
 }
@@ -52,8 +52,8 @@ static bool sptg(const Call& call) {
 }
 
 static void spop(const Call& call) {
-  Card c = call.Handler();
-  if (!c.IsRelateToEffect(call.e)) return;
+  Card c = step::RelatedSelf(call);
+  if (!c) return;
   Duel::SpecialSummon(c, call.tp, mimighoul::OpposingFacedown(call.tp));
   Duel::ConfirmCards(call.tp, c);
 }

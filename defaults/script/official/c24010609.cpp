@@ -49,8 +49,8 @@ static bool settg(const Call& call) {
 }
 
 static void setop(const Call& call) {
-  Card c = call.Handler();
-  if (!c.IsRelateToEffect(call.e)) return;
+  Card c = step::RelatedSelf(call);
+  if (!c) return;
   Group pool = Duel::GetMatchingGroup(step::GraveGuarded(call, settable(call)));
   int n = tally(c);
   int free = Duel::GetLocationCount(call.tp, LOCATION_SZONE);

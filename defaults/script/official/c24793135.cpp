@@ -22,7 +22,7 @@ static bool exctg(const Call& call) {
 }
 
 static void excop(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   if (Duel::GetFieldGroupCount(call.tp, LOCATION_DECK) < 3) return;
   Duel::ConfirmDecktop(call.tp, 3);
   Group excavated = Duel::GetDecktopGroup(call.tp, 3);

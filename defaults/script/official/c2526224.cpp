@@ -31,7 +31,7 @@ static bool sptg(const Call& call) {
 
 static void spop(const Call& call) {
   Query pool = fire_cards(call);
-  if (call.Handler().IsRelateToEffect(call.e)) pool = pool.Except(call.Handler());
+  if (step::RelatedSelf(call)) pool = pool.Except(call.Handler());
   Card fire = step::SelectOne(call.tp, HINTMSG_DESTROY, pool);
   if (!fire || Duel::Destroy(fire, REASON_EFFECT) == 0) return;
   if (Card c = step::RelatedSelf(call)) Duel::SpecialSummon(c, call.tp);

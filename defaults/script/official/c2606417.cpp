@@ -19,8 +19,8 @@ static bool cttg(const Call& call) {
 }
 
 static void ctop(const Call& call) {
-  Card c = call.Handler();
-  if (!c.IsRelateToEffect(call.e)) return;
+  Card c = step::RelatedSelf(call);
+  if (!c) return;
   int die = Duel::TossDice(call.tp, 1)[0];
   int count = 1;
   if (die > 1) {

@@ -26,8 +26,8 @@ static bool sccost(const Call& call) {
 }
 
 static void scop(const Call& call) {
-  Card c = call.Handler();
-  if (!c.IsRelateToEffect(call.e)) return;
+  Card c = step::RelatedSelf(call);
+  if (!c) return;
   int level = call.e.GetLabel();
   int left = c.GetLeftScale();
   int amount = level;

@@ -11,7 +11,7 @@ constexpr Passcode id = 26534688;
 constexpr Code kNoBanishing = Code(30459350);
 
 static void operation(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   Query water =
       Own(call.tp, LOCATION_DECK).Where([](Card c) { return c.IsAttribute(ATTRIBUTE_WATER); });
   if (!Duel::IsExistingMatchingCard(water) || !Duel::SelectYesNo(call.tp, aux::Stringid(id, 0))) {
@@ -30,7 +30,7 @@ static bool lvtg(const Call& call) {
 }
 
 static void lvop(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   Card target = step::FaceupTarget(call);
   if (!target) return;
   Duel::Hint(HINT_SELECTMSG, call.tp, aux::Stringid(id, 4));

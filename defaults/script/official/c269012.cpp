@@ -23,7 +23,7 @@ static bool damtg(const Call& call) {
 }
 
 static void damop(const Call& call) {
-  if (call.Handler().IsRelateToEffect(call.e)) step::DamageTargetPlayer();
+  if (step::RelatedSelf(call)) step::DamageTargetPlayer();
 }
 
 static bool thcon(const Call& call) {

@@ -52,8 +52,8 @@ static int at_least_zero(int value) { return value < 0 ? 0 : value; }
 
 static void activate(const Call& call) {
   if (Duel::Release(tributes(), REASON_EFFECT) == 0) return;
-  Card c = call.Handler();
-  if (!c.IsRelateToEffect(call.e)) return;
+  Card c = step::RelatedSelf(call);
+  if (!c) return;
   Group tributed = Duel::GetOperatedGroup();
   if (Duel::GetMZoneCount(call.tp) <= 0 || Duel::SpecialSummon(c, call.tp) == 0 ||
       Duel::GetMZoneCount(call.Opponent(), {}, {.user = call.tp}) <= 0) {

@@ -21,7 +21,7 @@ static Query sendable(const Call& call) {
 static bool negtg(const Call& call) { return step::DeclareNegateAndDestroy(call); }
 
 static void negop(const Call& call) {
-  if (call.Handler().IsRelateToEffect(call.e)) step::NegateAndDestroy(call);
+  if (step::RelatedSelf(call)) step::NegateAndDestroy(call);
 }
 
 static bool is_guarded(Effect e, int link) {

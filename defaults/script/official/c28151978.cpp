@@ -34,7 +34,7 @@ static bool thtg(const Call& call) {
 }
 
 static void thop(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   if (Card tc = step::RelatedTarget(call)) Duel::SendtoHand(tc, REASON_EFFECT);
 }
 

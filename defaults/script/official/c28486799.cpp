@@ -18,7 +18,7 @@ static bool drtg(const Call& call) {
 }
 
 static void drop(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   LinkInfo link = Duel::GetChainInfo(0);
   if (link.target_param > 0) Duel::Draw(link.target_player, link.target_param, REASON_EFFECT);
 }

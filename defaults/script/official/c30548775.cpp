@@ -29,7 +29,7 @@ static bool sptg(const Call& call) {
 }
 
 static void spop(const Call& call) {
-  if (!call.Handler().IsRelateToEffect(call.e)) return;
+  if (!step::RelatedSelf(call)) return;
   step::SummonTarget(call);
 }
 
