@@ -144,15 +144,8 @@ TEST(Aquaactress, TheLockComesEvenWhenTheAquaIsGoneAndOnlyFromTheField) {
   Board later;  // the event need not be the last thing its effect did
   Card tank_later = later.Place(me, LOCATION_SZONE, kTank, {.position = POS_FACEUP});
   Card revived = later.Place(me, LOCATION_GRAVE, {.race = RACE_AQUA});
-  later
-      .Do(opponent,
-          [tank_later](const Call&) {
-            Duel::Destroy(tank_later, REASON_EFFECT);
-            Duel::BreakEffect();
-          })
-      .By(me)
-      .Trigger(tank_later)
-      .Resolve();
+  Card after = later.Place(opponent, LOCATION_HAND);
+  later.DestroyAmidEffect(opponent, tank_later, after).By(me).Trigger(tank_later).Resolve();
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
 
   Board full;  // no room: nothing is offered

@@ -129,16 +129,8 @@ TEST(Beetrooper, TheGeneralReturnsWhenTheOpponentsEffectRemovesItInAMainPhase) {
 TEST(Beetrooper, TheGeneralReturnsAfterAnEffectThatWentOnAfterDestroyingIt) {
   Board board;
   Card card = SummonGeneral(board, true);
-  board
-      .Do(opponent,
-          [&](const Call&) {
-            Duel::Destroy(card, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Recover(opponent, 100, REASON_EFFECT);
-          })
-      .By(me)
-      .Trigger(card)
-      .Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, card, after).By(me).Trigger(card).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
 }
 

@@ -297,14 +297,8 @@ TEST(BlueEyes, TheShieldAnswersADestructionThatWasNotTheLastThingDone) {
   Card shield = board.Place(me, LOCATION_HAND, 30576089);
   board.Place(me, LOCATION_GRAVE, kWhite);
   Card theirs = board.Place(opponent, LOCATION_MZONE);
-  board
-      .Do(me,
-          [&](const Call&) {
-            Duel::Destroy(theirs, REASON_EFFECT);
-            Duel::BreakEffect();
-          })
-      .Trigger(shield)
-      .Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(me, theirs, after).Trigger(shield).Resolve();
   EXPECT_TRUE(shield.IsLocation(LOCATION_MZONE));
 }
 

@@ -79,12 +79,8 @@ TEST(BurningAbyss, TheFusionDiscardsARandomOpposingCardWhenTheOpponentOrABattleS
     Card held = board.Place(opponent, LOCATION_HAND, {});
     Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 5000});
     // Destroyed before the last move of a resolution, it still answers.
-    auto destroy = [&](const Call& call) {
-      Duel::Destroy(fusion, REASON_EFFECT);
-      Duel::BreakEffect();
-      Duel::Draw(call.tp, 1, REASON_EFFECT);
-    };
-    Play play = !by_battle         ? board.Do(turn, destroy)
+    Card after = board.Place(me, LOCATION_HAND);
+    Play play = !by_battle         ? board.DestroyAmidEffect(turn, fusion, after)
                 : turn == opponent ? board.Attack(strong, fusion)
                                    : board.Attack(fusion, strong);
     (triggers ? play.By(me).Trigger(fusion) : play).Resolve();
@@ -249,11 +245,8 @@ TEST(BurningAbyss, DestroyedByTheOpponentTheXyzMayCallAMemberFromTheExtraDeck) {
     Card wanted = board.Place(me, LOCATION_EXTRA, kFusion);
     board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT, .level = 8});
     // Destroyed before the last move of a resolution, it still answers.
-    Play play = board.Do(by, [&](const Call& call) {
-      Duel::Destroy(xyz, REASON_EFFECT);
-      Duel::BreakEffect();
-      Duel::Draw(call.tp, 1, REASON_EFFECT);
-    });
+    Card after = board.Place(by, LOCATION_HAND);
+    Play play = board.DestroyAmidEffect(by, xyz, after);
     if (by == me) {
       play.NeverOffering(xyz).Resolve();
     } else if (taken) {

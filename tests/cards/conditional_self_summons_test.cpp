@@ -291,16 +291,8 @@ TEST(ConditionalSelfSummons, NormalAvengerAnswersADestructionThatWasNotTheLastTh
   Board board;
   Card c = board.Place(me, LOCATION_HAND, kNormalAvenger);
   Card normal = board.Place(me, LOCATION_MZONE);
-  board
-      .Do(opponent,
-          [normal](const Call&) {
-            Duel::Destroy(normal, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Draw(opponent, 1, REASON_EFFECT);
-          })
-      .By(me)
-      .Trigger(c)
-      .Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, normal, after).By(me).Trigger(c).Resolve();
   EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
 }
 

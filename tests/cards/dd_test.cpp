@@ -195,13 +195,8 @@ TEST(DD, TheReturnerComesBackFromTheExtraDeckWhenAnotherFamilyCardIsDestroyed) {
   Card facedown = board.Place(me, LOCATION_MZONE, kDDD, {.position = POS_FACEDOWN_DEFENSE});
   board.Destroy(opponent, Group({theirs, facedown})).NeverOffering(returner).Resolve();
   Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}, kFaceup);
-  board
-      .Do(opponent,
-          [mine](const Call& call) {
-            Duel::Destroy(mine, REASON_EFFECT);
-            Duel::BreakEffect();  // the destruction is not the last thing done
-            Duel::Draw(call.tp, 1, REASON_EFFECT);
-          })
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, mine, after)
       .Trigger(returner)
       .By(me)
       .Yes()

@@ -233,17 +233,7 @@ TEST(DepartureTriggers, TheTideCallsUpToTwoWatersWhenTheOpponentDestroysIt) {
   // Still offered when more happened after it was destroyed.
   Card late = board.Place(me, LOCATION_MZONE, kTide), after = board.Place(me, LOCATION_HAND);
   Card water = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER, .level = 3});
-  board
-      .Do(opponent,
-          [&](const Call&) {
-            Duel::Destroy(late, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::SendtoGrave(after, REASON_EFFECT);
-          })
-      .By(me)
-      .Trigger(late)
-      .Choose({water})
-      .Resolve();
+  board.DestroyAmidEffect(opponent, late, after).By(me).Trigger(late).Choose({water}).Resolve();
   EXPECT_TRUE(water.IsLocation(LOCATION_MZONE));
 }
 
@@ -271,15 +261,7 @@ TEST(DepartureTriggers, TheKeeperRecoversAFieldSpellOnlyWhenItsLeavingWasTheLast
   EXPECT_TRUE(board.WasShown(field, opponent));
   Card late = board.Place(me, LOCATION_MZONE, kKeeper), after = board.Place(me, LOCATION_HAND);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_FIELD});
-  board
-      .Do(opponent,
-          [&](const Call&) {
-            Duel::Destroy(late, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::SendtoGrave(after, REASON_EFFECT);
-          })
-      .NeverOffering(late)
-      .Resolve();
+  board.DestroyAmidEffect(opponent, late, after).NeverOffering(late).Resolve();
   Board empty;
   Card alone = empty.Place(me, LOCATION_MZONE, kKeeper);
   empty.Destroy(opponent, alone).NeverOffering(alone).Resolve();

@@ -133,15 +133,8 @@ TEST(Gadget, TheDelayedTriggersAnswerWhatHappenedBeforeABreak) {
     Board board;
     Card caller = board.Place(me, LOCATION_MZONE, kCaller);
     Card gadget = board.Place(me, LOCATION_DECK, kGadget);
-    board
-        .Do(opponent,
-            [caller](const Call&) {
-              Duel::Destroy(caller, REASON_EFFECT);
-              Duel::BreakEffect();
-            })
-        .By(me)
-        .Trigger(caller)
-        .Resolve();
+    Card after = board.Place(opponent, LOCATION_HAND);
+    board.DestroyAmidEffect(opponent, caller, after).By(me).Trigger(caller).Resolve();
     EXPECT_TRUE(gadget.IsLocation(LOCATION_MZONE));
   }
   {

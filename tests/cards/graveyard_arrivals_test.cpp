@@ -252,16 +252,8 @@ TEST(GraveyardArrivals, TheDelayedTriggersAreOfferedAfterALaterMove) {
     Card card = board.Place(me, LOCATION_MZONE, code);
     board.Place(me, LOCATION_DECK, {.level = 1, .attack = 0, .defense = 0});
     board.Place(opponent, LOCATION_MZONE);
-    board
-        .Do(opponent,
-            [card](const Call&) {
-              Duel::Destroy(card, REASON_EFFECT);
-              Duel::BreakEffect();
-              Duel::Draw(opponent, 1, REASON_EFFECT);
-            })
-        .By(me)
-        .Trigger(card)
-        .Resolve();
+    Card after = board.Place(opponent, LOCATION_HAND);
+    board.DestroyAmidEffect(opponent, card, after).By(me).Trigger(card).Resolve();
     EXPECT_TRUE(card.IsLocation(to));
   }
 }

@@ -628,16 +628,8 @@ TEST(GraveyardRevivers, TheHeavyPriceWaitsForTheEndOfTheDestroyingEffect) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kHeavyPrice);
   Card target = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
-  board
-      .Do(opponent,
-          [c](const Call&) {
-            Duel::Destroy(c, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Recover(opponent, 100, REASON_EFFECT);
-          })
-      .By(me)
-      .Trigger(c)
-      .Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, c, after).By(me).Trigger(c).Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_REMOVED));
 }
 
@@ -725,16 +717,8 @@ TEST(GraveyardRevivers, TheCircuitRunnerWaitsForTheEndOfTheDestroyingEffect) {
   Card link =
       board.Place(me, LOCATION_MZONE,
                   {.type = TYPE_EFFECT | TYPE_LINK, .level = 3, .markers = LINK_MARKER_BOTTOM});
-  board
-      .Do(opponent,
-          [link](const Call&) {
-            Duel::Destroy(link, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Recover(opponent, 100, REASON_EFFECT);
-          })
-      .By(me)
-      .Trigger(c)
-      .Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, link, after).By(me).Trigger(c).Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
 }
 

@@ -112,16 +112,8 @@ TEST(HeraldicBeast, TheNumberSendsTwoBeastMonstersFromTheDeckWhenSentToTheGravey
   Group beasts = board.Fill(me, LOCATION_DECK, 2, kBeast);
   Card left = board.Place(me, LOCATION_DECK, kBeast);
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_HERALDIC_BEAST}});
-  board
-      .Do(opponent,
-          [&](const Call& call) {
-            Duel::Destroy(number, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Recover(call.tp, 100, REASON_EFFECT);
-          })
-      .Trigger(number)
-      .Choose(beasts)
-      .Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, number, after).Trigger(number).Choose(beasts).Resolve();
   EXPECT_TRUE(left.IsLocation(LOCATION_DECK));
   for (Card beast : beasts) EXPECT_TRUE(beast.IsLocation(LOCATION_GRAVE));
 

@@ -1070,17 +1070,8 @@ TEST(HeroFusions, TheThiefAnswersAFallPartWayThroughAnEffect) {
   Card thief = board.Place(me, LOCATION_MZONE, kThief);
   Card taken = board.Place(opponent, LOCATION_MZONE);
   Card fallen = board.Place(opponent, LOCATION_MZONE);
-  board.Place(me, LOCATION_DECK);
-  board
-      .Do(me,
-          [&](const Call&) {
-            Duel::Destroy(fallen, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Draw(me, 1, REASON_EFFECT);
-          })
-      .Trigger(thief)
-      .Choose({taken})
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.DestroyAmidEffect(me, fallen, after).Trigger(thief).Choose({taken}).Resolve();
   EXPECT_TRUE(taken.IsControler(me));
 }
 

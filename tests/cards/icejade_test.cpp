@@ -180,13 +180,8 @@ TEST(Icejade, TheReviverAnswersADestructionAmidAnEffect) {
   Card reviver = board.Place(me, LOCATION_GRAVE, kReviver);
   Card water = board.Place(me, LOCATION_MZONE, kWater);
   Card icejade = board.Place(me, LOCATION_GRAVE, kIcejade);
-  board
-      .Do(opponent,
-          [water](const Call& call) {
-            Duel::Destroy(water, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Recover(call.tp, 100, REASON_EFFECT);
-          })
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, water, after)
       .By(me)
       .Trigger(reviver)
       .Choose({icejade})

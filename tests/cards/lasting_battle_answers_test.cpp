@@ -313,15 +313,8 @@ TEST(LastingBattleAnswers, TheSearcherAnswersALossInTheMiddleOfAnEffect) {
   Card spell = board.Place(me, LOCATION_SZONE, kSameName, kFaceup);
   Card lost = board.Place(me, LOCATION_MZONE, {.code = 900001});
   Card copy = board.Place(me, LOCATION_DECK, {.code = 900001});
-  board
-      .Do(opponent,
-          [lost](const Call&) {
-            Duel::Destroy(lost, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Recover(opponent, 100, REASON_EFFECT);
-          })
-      .Trigger(spell)
-      .Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, lost, after).Trigger(spell).Resolve();
   EXPECT_TRUE(copy.IsLocation(LOCATION_HAND));
 }
 

@@ -538,15 +538,8 @@ TEST(Lightsworn, TheXyzAnswersOnlyTheOpponentsDestruction) {
 TEST(Lightsworn, TheXyzAnswersADestructionInTheMiddleOfAnEffect) {
   Board board;
   Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
-  board
-      .Do(opponent,
-          [&](const Call& call) {
-            Duel::Destroy(xyz, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Recover(call.tp, 100, REASON_EFFECT);
-          })
-      .Trigger(xyz)
-      .Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, xyz, after).Trigger(xyz).Resolve();
   EXPECT_EQ(Grave(me), 4);
 }
 

@@ -53,15 +53,7 @@ TEST(Lunalight, TheTrapAnswersADestructionFollowedByMore) {
   Card monster = board.Place(me, LOCATION_MZONE, Plain{});
   Card other = board.Place(me, LOCATION_MZONE, Plain{});
   Card searched = board.Place(me, LOCATION_DECK, kDoubler);
-  board
-      .Do(opponent,
-          [monster, other](const Call&) {
-            Duel::Destroy(monster, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::SendtoGrave(other, REASON_EFFECT);
-          })
-      .Respond(trap)
-      .Resolve();
+  board.DestroyAmidEffect(opponent, monster, other).Respond(trap).Resolve();
   EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
 }
 

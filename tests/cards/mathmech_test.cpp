@@ -109,15 +109,8 @@ TEST(Mathmech, TheSynchroSearchesWhenTheOpponentDestroysIt) {
     Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
     Card spell =
         board.Place(me, LOCATION_DECK, Plain{.type = TYPE_SPELL, .setcodes = {SET_MATHMECH}});
-    board
-        .Do(opponent,
-            [&](const Call&) {
-              Duel::Destroy(synchro, REASON_EFFECT);
-              Duel::BreakEffect();
-              Duel::Draw(opponent, 1, REASON_EFFECT);
-            })
-        .Trigger(synchro)
-        .Resolve();
+    Card after = board.Place(opponent, LOCATION_HAND);
+    board.DestroyAmidEffect(opponent, synchro, after).Trigger(synchro).Resolve();
     EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
   }
   Board board({.turn_player = opponent});

@@ -158,13 +158,8 @@ TEST(Mayakashi, TheSynchroWaitsForTheDestroyingEffectToEnd) {
   Card synchro = board.Place(me, LOCATION_GRAVE, kSynchro);
   Card fallen = board.Place(me, LOCATION_MZONE, kLevel5Synchro);
   board.Place(me, LOCATION_GRAVE, kZombie);
-  board
-      .Do(opponent,
-          [fallen](const Call& call) {
-            Duel::Destroy(fallen, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Recover(call.tp, 100, REASON_EFFECT);
-          })
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, fallen, after)
       .By(me)
       .Trigger(synchro)
       .Decline(synchro)

@@ -85,15 +85,8 @@ TEST(Raidraptor, TheFiveXyzRevivesOnceTheDestroyingEffectIsOver) {
   Board board({.turn_player = opponent});
   Card xyz = board.Place(me, LOCATION_MZONE, kFiveXyz);
   Card other = board.Place(me, LOCATION_GRAVE, kRaptorXyz);
-  board
-      .Do(opponent,
-          [&](const Call&) {
-            Duel::Destroy(xyz, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Damage(me, 100, REASON_EFFECT);
-          })
-      .Trigger(xyz)
-      .Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, xyz, after).Trigger(xyz).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
 }
 

@@ -124,15 +124,7 @@ TEST(SummonSearchers, CardsThatMentionTheSwordsmanAreSearchedOrSent) {
   EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
   // Offered also when more happened after it was sent.
   Card later = board.Place(me, LOCATION_HAND);
-  board
-      .Do(opponent,
-          [&](const Call&) {
-            Duel::Destroy(c, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::SendtoGrave(later, REASON_EFFECT);
-          })
-      .Decline(c)
-      .Resolve();
+  board.DestroyAmidEffect(opponent, c, later).Decline(c).Resolve();
   // Declined, the sending is still to be had this turn, by a copy, but only once.
   Card copy = board.Place(me, LOCATION_MZONE, 1047075);
   board.Destroy(opponent, copy)

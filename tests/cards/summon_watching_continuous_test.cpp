@@ -140,15 +140,8 @@ TEST(SummonWatchingContinuous, TheRevivalSurvivesMoreAfterTheDestruction) {
   Board board;
   Card spell = Faceup(board, me, kPlainAvenger);
   Card plain = board.Place(me, LOCATION_DECK);
-  board
-      .Do(opponent,
-          [spell](const Call& call) {
-            Duel::Destroy(spell, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Recover(call.tp, 100, REASON_EFFECT);
-          })
-      .Trigger(spell)
-      .Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, spell, after).Trigger(spell).Resolve();
   EXPECT_TRUE(plain.IsLocation(LOCATION_MZONE));
 }
 

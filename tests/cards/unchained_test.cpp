@@ -20,13 +20,8 @@ TEST(Unchained, TheReturnerAnswersDestructionOnYourField) {
 
   Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
   Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
-  board
-      .Do(opponent,
-          [mine](const Call&) {
-            Duel::Destroy(mine, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Recover(opponent, 100, REASON_EFFECT);
-          })
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, mine, after)
       .Trigger(returner)
       .Trigger(returner)
       .Choose({theirs})
@@ -154,13 +149,8 @@ TEST(Unchained, TheReviverSearchesAndThenRevivesAFiend) {
   grave.Place(me, LOCATION_HAND, {.race = RACE_DRAGON});
   Card spare = grave.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
   Card lost = grave.Place(me, LOCATION_MZONE);
-  grave
-      .Do(opponent,
-          [lost](const Call&) {
-            Duel::Destroy(lost, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Recover(opponent, 100, REASON_EFFECT);
-          })
+  Card after = grave.Place(opponent, LOCATION_HAND);
+  grave.DestroyAmidEffect(opponent, lost, after)
       .Trigger(banished)
       .Choose({fiend})
       .Yes()
@@ -239,14 +229,8 @@ TEST(Unchained, TheTrapSearchesAndAnswersBeingDestroyedSet) {
   Card called = set.Place(me, LOCATION_DECK, kUnchained);
   set.Destroy(opponent, faceup).NeverOffering(faceup).Resolve();
   Card hidden = set.Place(me, LOCATION_SZONE, kTrap);
-  set.Do(opponent,
-         [=](const Call&) {
-           Duel::Destroy(hidden, REASON_EFFECT);
-           Duel::BreakEffect();
-           Duel::Recover(opponent, 100, REASON_EFFECT);
-         })
-      .Trigger(hidden)
-      .Resolve();
+  Card after = set.Place(opponent, LOCATION_HAND);
+  set.DestroyAmidEffect(opponent, hidden, after).Trigger(hidden).Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
   Card again = set.Place(me, LOCATION_SZONE, kTrap);
   set.Place(me, LOCATION_DECK, kUnchained);

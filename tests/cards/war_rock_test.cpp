@@ -175,13 +175,8 @@ TEST(WarRock, TheFollowerIsReplacedWhenTheOpponentRemovesIt) {
     Card in_hand = board.Place(me, LOCATION_HAND, Plain{.setcodes = {SET_WAR_ROCK}, .level = 6});
     if (by == opponent) {
       // In the middle of an effect that goes on after it.
-      board
-          .Do(opponent,
-              [&](const Call&) {
-                Duel::Destroy(follower, REASON_EFFECT);
-                Duel::BreakEffect();
-                Duel::Damage(me, 100, REASON_EFFECT);
-              })
+      Card after = board.Place(opponent, LOCATION_HAND);
+      board.DestroyAmidEffect(opponent, follower, after)
           .By(me)
           .Trigger(follower)
           .Offering({called, in_hand})

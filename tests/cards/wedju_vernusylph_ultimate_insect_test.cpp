@@ -50,15 +50,8 @@ TEST(Wedju, TheEquipBurnsWhenTheEquippedMonsterIsDestroyed) {
     Card wedju = board.Equip(board.Place(me, LOCATION_SZONE, kWedju), monster);
     if (destroyed) {
       // In the middle of an effect that goes on after it.
-      board
-          .Do(me,
-              [&](const Call&) {
-                Duel::Destroy(monster, REASON_EFFECT);
-                Duel::BreakEffect();
-                Duel::Damage(me, 100, REASON_EFFECT);
-              })
-          .Trigger(wedju)
-          .Resolve();
+      Card after = board.Place(me, LOCATION_HAND);
+      board.DestroyAmidEffect(me, monster, after).Trigger(wedju).Resolve();
     } else {
       board.Do(me, [&](const Call&) { Duel::SendtoHand(monster, REASON_EFFECT); })
           .NeverOffering(wedju)

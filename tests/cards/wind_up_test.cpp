@@ -119,15 +119,8 @@ TEST(WindUp, TheLinkSearchesSwapsAndAttaches) {
 
   Card xyz =
       board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {SET_WIND_UP}});
-  board
-      .Do(opponent,
-          [=](const Call&) {
-            Duel::Destroy(link, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Recover(opponent, 100, REASON_EFFECT);
-          })
-      .Trigger(link)
-      .Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, link, after).Trigger(link).Resolve();
   EXPECT_TRUE(link.IsLocation(LOCATION_OVERLAY));
   EXPECT_EQ(xyz.GetOverlayCount(), 1);
 }

@@ -143,13 +143,8 @@ TEST(Windwitch, TheFusionRevivesTwoWhenTheOpponentDestroysIt) {
   Card synchro = board.Place(me, LOCATION_GRAVE, kSynchro);
   Card low = board.Place(me, LOCATION_GRAVE, kTuner);
   board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_WINDWITCH}, .level = 5});
-  board
-      .Do(opponent,
-          [fusion](const Call&) {
-            Duel::Destroy(fusion, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Recover(opponent, 100, REASON_EFFECT);
-          })
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, fusion, after)
       .Trigger(fusion)
       .Choose({synchro})
       .Choose({low})

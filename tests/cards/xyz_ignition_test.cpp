@@ -224,13 +224,8 @@ TEST(XyzIgnition, ALostLevel5MonsterIsReplacedUnlessItsPlayerRemovedIt) {
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
   board.Destroy(me, monsters[0]).NeverOffering(xyz).Resolve();
   // Something happens after the destruction, which the trigger does not miss.
-  board
-      .Do(opponent,
-          [=](const Call& call) {
-            Duel::Destroy(monsters[1], REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Draw(call.tp, 1, REASON_EFFECT);
-          })
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, monsters[1], after)
       .Trigger(xyz)
       .Choose(reserves[0])
       .Option(aux::Stringid(29510428, 5))

@@ -205,16 +205,8 @@ TEST(XyzQuick, ADestroyedWaterXyzStacksASpell) {
   board.Fill(me, LOCATION_DECK, 10);
   board.Destroy(me, board.Place(opponent, LOCATION_MZONE, kWaterXyz)).NeverOffering(xyz).Resolve();
   Card ally = board.Place(me, LOCATION_MZONE, kWaterXyz);
-  board
-      .Do(opponent,
-          [&](const Call&) {
-            Duel::Destroy(ally, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Damage(me, 100, REASON_EFFECT);
-          })
-      .Trigger(xyz)
-      .Choose(spell)
-      .Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, ally, after).Trigger(xyz).Choose(spell).Resolve();
   EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), spell);
   EXPECT_TRUE(board.WasShown(spell));
 }
