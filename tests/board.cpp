@@ -402,17 +402,50 @@ Play Board::Destroy(Player by, const Group& cards) {
   return Do(by, [cards](const Call&) { Duel::Destroy(cards, REASON_EFFECT); });
 }
 
-Play Board::DestroyAmidEffect(Player by, Card card, Card after) {
-  return Do(by, [card, after](const Call&) {
-    Duel::Destroy(card, REASON_EFFECT);
+// An effect of the player that makes the move, then goes on at a new moment to send `after` to
+// the Graveyard.
+Play Board::AmidEffect(Player by, std::function<void(const Call&)> move, Card after) {
+  return Do(by, [move = std::move(move), after](const Call& call) {
+    move(call);
     Duel::BreakEffect();
     Duel::SendtoGrave(after, REASON_EFFECT);
   });
 }
 
+Play Board::DestroyAmidEffect(Player by, Card card, Card after) {
+  return AmidEffect(
+      by, [card](const Call&) { Duel::Destroy(card, REASON_EFFECT); }, after);
+}
+
+Play Board::SendToGraveAmidEffect(Player by, Card card, Card after) {
+  return AmidEffect(
+      by, [card](const Call&) { Duel::SendtoGrave(card, REASON_EFFECT); }, after);
+}
+
+Play Board::BanishAmidEffect(Player by, Card card, Card after) {
+  return AmidEffect(
+      by, [card](const Call&) { Duel::Remove(card, POS_FACEUP, REASON_EFFECT); }, after);
+}
+
+Play Board::TributeAmidEffect(Player by, Card card, Card after) {
+  return AmidEffect(
+      by, [card](const Call&) { Duel::Release(card, REASON_EFFECT); }, after);
+}
+
+Play Board::ChangePositionAmidEffect(Player by, Card card, Position position, Card after) {
+  return AmidEffect(
+      by, [card, position](const Call&) { Duel::ChangePosition(card, position); }, after);
+}
+
 Play Board::SummonByEffect(Card card, const SummonOptions& options) {
   return Do(card.GetControler(),
             [=](const Call& call) { Duel::SpecialSummon(card, call.tp, options); });
+}
+
+Play Board::SummonAmidEffect(Card card, Card after, const SummonOptions& options) {
+  return AmidEffect(
+      card.GetControler(), [=](const Call& call) { Duel::SpecialSummon(card, call.tp, options); },
+      after);
 }
 
 bool Board::CanActivate(Card card, Which which) {

@@ -190,9 +190,16 @@ class Board {
   Play Do(Player player, std::function<void(const Call&)> action, CardType type = TYPE_SPELL);
   Play Destroy(Player by, const Group& cards);  // by such an effect
   // Destroys the card by such an effect, which then goes on, at a new moment, to send `after` to
-  // the Graveyard: the play for a trigger that waits for the end of what caused it.
+  // the Graveyard: the play for a trigger that waits for the end of what caused it. The plays
+  // below it move the card amid such an effect alike.
   Play DestroyAmidEffect(Player by, Card card, Card after);
+  Play SendToGraveAmidEffect(Player by, Card card, Card after);
+  Play BanishAmidEffect(Player by, Card card, Card after);  // face-up
+  Play TributeAmidEffect(Player by, Card card, Card after);
+  Play ChangePositionAmidEffect(Player by, Card card, Position position, Card after);  // or flips
   Play SummonByEffect(Card card, const SummonOptions& options = {});
+  // The same summon, by an effect that goes on as DestroyAmidEffect's does.
+  Play SummonAmidEffect(Card card, Card after, const SummonOptions& options = {});
 
   // ---- What a player would see
   bool CanActivate(Card card, Which which = {});
@@ -213,6 +220,7 @@ class Board {
  private:
   friend class Play;
   class Table;
+  Play AmidEffect(Player by, std::function<void(const Call&)> move, Card after);
   std::unique_ptr<Table> table_;
 };
 
