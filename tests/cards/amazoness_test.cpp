@@ -36,15 +36,8 @@ TEST(Amazoness, TheReturnerAnswersASummonThatWasNotTheLastThingToHappen) {
   Board board;
   Card card = board.Place(me, LOCATION_GRAVE, kReturner);
   Card member = board.Place(me, LOCATION_HAND, kMember);
-  board
-      .Do(me,
-          [member](const Call& call) {
-            Duel::SpecialSummon(member, call.tp);
-            Duel::BreakEffect();
-            Duel::Draw(call.tp, 1, REASON_EFFECT);
-          })
-      .Trigger(card)
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(member, after).Trigger(card).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
 }
 

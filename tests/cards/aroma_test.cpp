@@ -537,16 +537,8 @@ TEST(Aroma, TheWelcomeGainsOnceWhenYouSummonAnAromaMonster) {
   board.SummonByEffect(board.Place(opponent, LOCATION_HAND, kMember)).Resolve();
   board.Summon(board.Place(me, LOCATION_HAND, kPlant)).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8000);
-  Card member = board.Place(me, LOCATION_HAND, kMember);
-  board
-      .Do(me,
-          [&](const Call&) {
-            Duel::SpecialSummon(member, me);
-            Duel::BreakEffect();
-            Duel::Recover(opponent, 100, REASON_EFFECT);  // the summon is not the last thing done
-          })
-      .Trigger(card)
-      .Resolve();
+  Card member = board.Place(me, LOCATION_HAND, kMember), after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(member, after).Trigger(card).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 9000);
   board.SummonByEffect(board.Place(me, LOCATION_HAND, kMember)).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 9000);

@@ -288,15 +288,8 @@ TEST(Battlewasp, TheScoutSearchesAfterASummonThatWasNotTheLastThingItsEffectDid)
   Board board;
   Card card = board.Place(me, LOCATION_HAND, kScout);
   Card wanted = board.Place(me, LOCATION_DECK, kMember);
-  board
-      .Do(me,
-          [&](const Call&) {
-            Duel::SpecialSummon(card, me);
-            Duel::BreakEffect();
-            Duel::Recover(me, 100, REASON_EFFECT);
-          })
-      .Trigger(card)
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(card, after).Trigger(card).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
 }
 

@@ -299,15 +299,8 @@ TEST(Beetrooper, TheTrooperCallsACopyAfterASummonThatWasNotTheLastThingItsEffect
   Board board;
   Card card = board.Place(me, LOCATION_HAND, kTrooper);
   Card copy = board.Place(me, LOCATION_DECK, kTrooper);
-  board
-      .Do(me,
-          [&](const Call&) {
-            Duel::SpecialSummon(card, me);
-            Duel::BreakEffect();
-            Duel::Recover(me, 100, REASON_EFFECT);
-          })
-      .Trigger(card)
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(card, after).Trigger(card).Resolve();
   EXPECT_TRUE(copy.IsLocation(LOCATION_MZONE));
 }
 

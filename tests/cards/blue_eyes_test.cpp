@@ -243,14 +243,8 @@ TEST(BlueEyes, TheGuardianClearsAfterASummonThatWasNotTheLastThingDone) {
   Board board;
   Card guardian = board.Place(me, LOCATION_HAND, 30397786);
   Card theirs = board.Place(opponent, LOCATION_MZONE);
-  board
-      .Do(me,
-          [&](const Call& call) {
-            Duel::SpecialSummon(guardian, call.tp);
-            Duel::BreakEffect();
-          })
-      .Trigger(guardian)
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(guardian, after).Trigger(guardian).Resolve();
   EXPECT_FALSE(theirs.IsOnField());
 }
 

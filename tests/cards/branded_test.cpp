@@ -411,15 +411,7 @@ TEST(Branded, TheHeraldFromTheHandRecoversAnotherDogmatikaCardUnseen) {
   board.Place(me, LOCATION_GRAVE, kDogmatikaHerald);
   Card other = board.Place(me, LOCATION_GRAVE, kDogmatikaSearch);
   Card later = board.Place(me, LOCATION_HAND);
-  board
-      .Do(me,
-          [herald, later](const Call& call) {
-            Duel::SpecialSummon(herald, call.tp);
-            Duel::BreakEffect();
-            Duel::SendtoGrave(later, REASON_EFFECT);  // the summon is not the last thing done
-          })
-      .Trigger(herald)
-      .Resolve();
+  board.SummonAmidEffect(herald, later).Trigger(herald).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND)) << "the only target: not a card of its name";
   EXPECT_FALSE(board.WasShown(other, opponent));
 
@@ -1070,14 +1062,7 @@ TEST(Branded, TheSummonBoostCannotTargetAnUntargetableMonsterButWaitsForALaterSt
 
   Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 1200});
   Card later = board.Place(me, LOCATION_HAND);
-  board
-      .Do(me,
-          [fusion, later](const Call& call) {
-            Duel::SpecialSummon(fusion, call.tp,
-                                {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true});
-            Duel::BreakEffect();
-            Duel::SendtoGrave(later, REASON_EFFECT);  // the summon is not the last thing done
-          })
+  board.SummonAmidEffect(fusion, later, {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true})
       .Trigger(boost, 1)
       .Resolve();
   EXPECT_EQ(fusion.GetAttack(), 2400);

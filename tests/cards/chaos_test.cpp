@@ -185,12 +185,8 @@ TEST(Chaos, TheGuardianAnswersASummonThatWasNotTheLastThingDone) {
   Board board;
   Card guardian = board.Place(me, LOCATION_HAND, 22850702);
   Card theirs = board.Place(opponent, LOCATION_MZONE);
-  board
-      .Do(me,
-          [&](const Call& call) {
-            Duel::SpecialSummon(guardian, call.tp, {.ignore_revive_limit = true});
-            Duel::BreakEffect();
-          })
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(guardian, after, {.ignore_revive_limit = true})
       .Trigger(guardian)
       .Choose({theirs})
       .Resolve();

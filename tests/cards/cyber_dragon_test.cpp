@@ -102,15 +102,8 @@ TEST(CyberDragon, TheCoreStillRevivesWhenItsSummonWasNotTheLastThingDone) {
   Board board;
   Card core = board.Place(me, LOCATION_HAND, kCore);
   Card revived = board.Place(me, LOCATION_GRAVE, {.race = RACE_MACHINE, .attack = 2100});
-  board
-      .Do(me,
-          [core](const Call&) {
-            Duel::SpecialSummon(core, me);
-            Duel::BreakEffect();
-            Duel::Draw(me, 1, REASON_EFFECT);
-          })
-      .Trigger(core)
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(core, after).Trigger(core).Resolve();
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
 }
 

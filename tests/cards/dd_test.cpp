@@ -512,15 +512,8 @@ TEST(DD, TheFetcherWithOnlyTheGraveyardLeftTargetsThere) {
   Card fetcher = board.Place(me, LOCATION_HAND, kFetcher);
   Card dead = board.Place(me, LOCATION_GRAVE, kDD);
   board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_DD}});
-  board
-      .Do(me,
-          [fetcher](const Call& call) {
-            Duel::SpecialSummon(fetcher, call.tp);
-            Duel::BreakEffect();  // the summon is not the last thing done
-            Duel::Draw(call.tp, 1, REASON_EFFECT);
-          })
-      .Trigger(fetcher)
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(fetcher, after).Trigger(fetcher).Resolve();
   EXPECT_TRUE(dead.IsLocation(LOCATION_HAND));
 }
 
@@ -728,16 +721,8 @@ TEST(DD, ThePowererSummonsItselfBesideADDMonsterAndDrawsOrSearches) {
   EXPECT_TRUE(powerer.IsDefensePos());
   Card revived = board.Place(me, LOCATION_GRAVE, kPowerer);
   Card found = board.Place(me, LOCATION_DECK, kDD);
-  board.Place(me, LOCATION_DECK, {});  // drawn
-  board
-      .Do(me,
-          [revived](const Call& call) {
-            Duel::SpecialSummon(revived, call.tp);
-            Duel::BreakEffect();  // the summon is not the last thing done
-            Duel::Draw(call.tp, 1, REASON_EFFECT);
-          })
-      .Trigger(revived)
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(revived, after).Trigger(revived).Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
 }
 

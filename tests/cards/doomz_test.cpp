@@ -24,15 +24,8 @@ TEST(Doomz, ItSearchesAnotherDoomzMonsterWhenSummonedButNotItsOwnName) {
   Board later;
   Card summoned = later.Place(me, LOCATION_HAND, kDoomz);
   Card found = later.Place(me, LOCATION_DECK, kMember);
-  later
-      .Do(me,
-          [summoned](const Call& call) {
-            Duel::SpecialSummon(summoned, call.tp);
-            Duel::BreakEffect();  // the summon is not the last thing done
-            Duel::Recover(call.tp, 100, REASON_EFFECT);
-          })
-      .Trigger(summoned)
-      .Resolve();
+  Card after = later.Place(me, LOCATION_HAND);
+  later.SummonAmidEffect(summoned, after).Trigger(summoned).Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
 }
 

@@ -108,13 +108,8 @@ TEST(Dragonmaid, TheSearcherSendsAMaidFromTheHandByEffectNotAsADiscard) {
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_DRAGONMAID}});
   Card held = board.Place(me, LOCATION_HAND, Maid(3));
   board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON});
-  board
-      .Do(me,
-          [&](const Call& call) {
-            Duel::SpecialSummon(searcher, call.tp);
-            Duel::BreakEffect();
-            Duel::Draw(call.tp, 1, REASON_EFFECT);
-          })
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(searcher, after)
       .Trigger(searcher)
       .Offering({wanted})
       .Choose(wanted)

@@ -140,15 +140,8 @@ TEST(Gadget, TheDelayedTriggersAnswerWhatHappenedBeforeABreak) {
   {
     Board board;
     Card declarer = board.Place(me, LOCATION_HAND, kDeclarer);
-    board
-        .Do(me,
-            [declarer](const Call& call) {
-              Duel::SpecialSummon(declarer, call.tp);
-              Duel::BreakEffect();
-            })
-        .Trigger(declarer)
-        .Option(2)
-        .Resolve();
+    Card after = board.Place(me, LOCATION_HAND);
+    board.SummonAmidEffect(declarer, after).Trigger(declarer).Option(2).Resolve();
     EXPECT_TRUE(declarer.IsLocation(LOCATION_MZONE));
   }
 }

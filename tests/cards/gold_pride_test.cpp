@@ -58,15 +58,8 @@ TEST(GoldPride, TheBaseRevivesAfterTheSummoningEffectEnds) {
   Board board;
   Card base = board.Place(me, LOCATION_HAND, kBase);
   Card wanted = board.Place(me, LOCATION_GRAVE, kPride);
-  board
-      .Do(me,
-          [base](const Call& call) {
-            Duel::SpecialSummon(base, call.tp);
-            Duel::BreakEffect();
-            Duel::Recover(call.tp, 100, REASON_EFFECT);
-          })
-      .Trigger(base, 1)
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(base, after).Trigger(base, 1).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
   // Once per turn by name: a second copy summoned this turn finds the count spent.
   board.Place(me, LOCATION_GRAVE, kPride);

@@ -502,15 +502,8 @@ TEST(GraveyardBanishers, TheEvenMachineNeedsTwoCardsInTheDeckAndSearchesOncePerT
     Card machine =
         board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE, .attack = 800, .defense = 800});
     Duel::MoveToDeckBottom(machine);
-    board
-        .Do(me,
-            [c](const Call&) {
-              Duel::SpecialSummon(c, me);
-              Duel::BreakEffect();
-              Duel::Recover(me, 100, REASON_EFFECT);
-            })
-        .Trigger(c)
-        .Resolve();
+    Card after = board.Place(me, LOCATION_HAND);
+    board.SummonAmidEffect(c, after).Trigger(c).Resolve();
     EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), machine);
   }
   {

@@ -1092,16 +1092,8 @@ TEST(HeroFusions, SummonTriggersAnswerASummonPartWayThroughAnEffect) {
     Card fusion = board.Place(me, LOCATION_GRAVE, code);
     Card taken = board.Place(opponent, LOCATION_MZONE);
     Card spell = board.Place(me, LOCATION_DECK, kSearchedSpell);
-    board.Place(me, LOCATION_DECK);
-    board
-        .Do(me,
-            [&](const Call&) {
-              Duel::SpecialSummon(fusion, me, {.ignore_conditions = true});
-              Duel::BreakEffect();
-              Duel::Draw(me, 1, REASON_EFFECT);
-            })
-        .Trigger(fusion)
-        .Resolve();
+    Card after = board.Place(me, LOCATION_HAND);
+    board.SummonAmidEffect(fusion, after, {.ignore_conditions = true}).Trigger(fusion).Resolve();
     EXPECT_TRUE(code == kThief ? taken.IsControler(me) : spell.IsLocation(LOCATION_HAND)) << code;
   }
 }

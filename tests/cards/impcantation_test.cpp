@@ -70,17 +70,8 @@ TEST(Impcantation, TheImpSummonedFromTheDeckRecoversARitualSpell) {
   Card spell = board.Place(me, LOCATION_GRAVE, kRitualSpell);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
   Card watcher = board.PlaceTargetWatcher(opponent);
-  board
-      .Do(me,
-          [imp](const Call& call) {
-            Duel::SpecialSummon(imp, call.tp);
-            Duel::BreakEffect();
-            Duel::Recover(call.tp, 100, REASON_EFFECT);
-          })
-      .Trigger(imp)
-      .Choose({spell})
-      .Respond(watcher)
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(imp, after).Trigger(imp).Choose({spell}).Respond(watcher).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.WasShown(spell, opponent));
@@ -129,11 +120,8 @@ TEST(Impcantation, TheFieldSpellDestroysACardWhenYouSpecialSummonARitualMonster)
     Card field = board.Place(me, LOCATION_FZONE, kField);
     Card ritual = board.Place(summoner, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_RITUAL});
     Card target = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
-    Play play = board.Do(summoner, [ritual](const Call& call) {
-      Duel::SpecialSummon(ritual, call.tp, {.ignore_revive_limit = true});
-      Duel::BreakEffect();
-      Duel::Recover(call.tp, 100, REASON_EFFECT);
-    });
+    Card after = board.Place(summoner, LOCATION_HAND);
+    Play play = board.SummonAmidEffect(ritual, after, {.ignore_revive_limit = true});
     if (summoner == me) {
       play.Trigger(field).Choose({target}).Resolve();
       EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));

@@ -50,16 +50,8 @@ TEST(Libromancer, TheSearcherWaitsForTheSummoningEffectToEnd) {
   Board board;
   Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
   Card wanted = board.Place(me, LOCATION_DECK, kLibromancer);
-  board.Place(me, LOCATION_DECK, Plain{});
-  board
-      .Do(me,
-          [&](const Call&) {
-            Duel::SpecialSummon(searcher, me);
-            Duel::BreakEffect();
-            Duel::Draw(me, 1, REASON_EFFECT);
-          })
-      .Trigger(searcher)
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(searcher, after).Trigger(searcher).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
 }
 

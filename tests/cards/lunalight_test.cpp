@@ -331,15 +331,7 @@ TEST(Lunalight, TheDrawerDiscardsALunalightToDraw) {
   Card summoned = middle.Place(me, LOCATION_HAND, kDrawer);
   Card fed = middle.Place(me, LOCATION_HAND, kLunalight);
   Card sent = middle.Place(me, LOCATION_MZONE, Plain{});
-  middle
-      .Do(me,
-          [summoned, sent](const Call& call) {
-            Duel::SpecialSummon(summoned, call.tp);
-            Duel::BreakEffect();
-            Duel::SendtoGrave(sent, REASON_EFFECT);
-          })
-      .Trigger(summoned)
-      .Resolve();
+  middle.SummonAmidEffect(summoned, sent).Trigger(summoned).Resolve();
   EXPECT_TRUE(fed.IsLocation(LOCATION_GRAVE));
 
   Board none;

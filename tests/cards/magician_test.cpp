@@ -122,15 +122,7 @@ TEST(Magician, TheSearchesFollowASummonInTheMiddleOfAnEffect) {
     Card searched = code == kSearcher ? board.Place(me, LOCATION_DECK, CARD_DARK_MAGICIAN)
                                       : board.Place(me, LOCATION_DECK, wanted);
     Card after = board.Place(me, LOCATION_HAND);
-    board
-        .Do(me,
-            [monster, after](const Call&) {
-              Duel::SpecialSummon(monster, me);
-              Duel::BreakEffect();
-              Duel::SendtoGrave(after, REASON_EFFECT);
-            })
-        .Trigger(monster)
-        .Resolve();
+    board.SummonAmidEffect(monster, after).Trigger(monster).Resolve();
     EXPECT_TRUE(searched.IsLocation(LOCATION_HAND)) << code;
   }
 }

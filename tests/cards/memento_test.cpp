@@ -212,16 +212,8 @@ TEST(Memento, TheBreakerAnswersASummonInTheMiddleOfAnEffect) {
   board.Place(me, LOCATION_HAND, kMemento);
   Card spell =
       board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
-  board
-      .Do(me,
-          [breaker](const Call&) {
-            Duel::SpecialSummon(breaker, me);
-            Duel::BreakEffect();
-            Duel::Draw(me, 1, REASON_EFFECT);
-          })
-      .Trigger(breaker)
-      .Choose({spell})
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(breaker, after).Trigger(breaker).Choose({spell}).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
 }
 

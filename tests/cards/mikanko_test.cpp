@@ -155,17 +155,8 @@ TEST(Mikanko, TheEquipWaitsForTheSummoningEffectToEnd) {
   Card mine = board.Place(me, LOCATION_MZONE, kMikanko);
   board.Equip(spell, mine);
   Card summoned = board.Place(opponent, LOCATION_HAND);
-  board
-      .Do(opponent,
-          [summoned](const Call& call) {
-            Duel::SpecialSummon(summoned, call.tp);
-            Duel::BreakEffect();
-            Duel::Recover(call.tp, 100, REASON_EFFECT);
-          })
-      .By(me)
-      .Trigger(spell)
-      .Choose({mine, summoned})
-      .Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.SummonAmidEffect(summoned, after).By(me).Trigger(spell).Choose({mine, summoned}).Resolve();
   EXPECT_TRUE(summoned.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(mine.IsLocation(LOCATION_HAND));
 }

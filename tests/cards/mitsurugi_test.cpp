@@ -165,13 +165,8 @@ TEST(Mitsurugi, TheDestroyerClearsTheOpponentsMonsters) {
   Card a = board.Place(opponent, LOCATION_MZONE, Plain{});
   Card b = board.Place(opponent, LOCATION_MZONE, Plain{});
   Card mine = board.Place(me, LOCATION_MZONE, Plain{});
-  board
-      .Do(me,
-          [&](const Call&) {
-            Duel::SpecialSummon(destroyer, me, {.ignore_revive_limit = true});
-            Duel::BreakEffect();
-            Duel::Draw(opponent, 1, REASON_EFFECT);
-          })
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(destroyer, after, {.ignore_revive_limit = true})
       .Trigger(destroyer)
       .Resolve();
   EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE) && b.IsLocation(LOCATION_GRAVE));

@@ -163,15 +163,8 @@ TEST(Morganite, TheSearchWaitsForTheSummoningEffectToEnd) {
   Board board;
   Card monster = board.Place(me, LOCATION_HAND, kMonster);
   Card spell = board.Place(me, LOCATION_DECK, kMorganiteSpell);
-  board
-      .Do(me,
-          [monster](const Call& call) {
-            Duel::SpecialSummon(monster, call.tp);
-            Duel::BreakEffect();
-            Duel::Recover(call.tp, 100, REASON_EFFECT);
-          })
-      .Trigger(monster)
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(monster, after).Trigger(monster).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
 }
 

@@ -529,16 +529,8 @@ TEST(Naturia, TheFeederSendsANaturiaCardAndRevivesAfterTheOpponentsSummon) {
   Board delayed;  // summoned in the middle of an effect that goes on
   Card third = delayed.Place(me, LOCATION_HAND, kFeeder);
   Card sent = delayed.Place(me, LOCATION_DECK, kNaturia);
-  delayed.Place(me, LOCATION_DECK);  // drawn
-  delayed
-      .Do(me,
-          [&](const Call& call) {
-            Duel::SpecialSummon(third, call.tp);
-            Duel::BreakEffect();
-            Duel::Draw(call.tp, 1, REASON_EFFECT);
-          })
-      .Trigger(third)
-      .Resolve();
+  Card after = delayed.Place(me, LOCATION_HAND);
+  delayed.SummonAmidEffect(third, after).Trigger(third).Resolve();
   EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
 
   Board own;  // not after its controller's own summon

@@ -178,13 +178,8 @@ TEST(Photon, TheGuardianCallsAPhotonAndShieldsTheStrong) {
   Board middle;
   Card late = middle.Place(me, LOCATION_EXTRA, kGuardian);
   Card called = middle.Place(me, LOCATION_HAND, kPhoton);
-  middle
-      .Do(me,
-          [&](const Call&) {
-            Duel::SpecialSummon(late, me, {.type = SUMMON_TYPE_XYZ, .ignore_revive_limit = true});
-            Duel::BreakEffect();
-            Duel::Draw(me, 1, REASON_EFFECT);
-          })
+  Card after = middle.Place(me, LOCATION_HAND);
+  middle.SummonAmidEffect(late, after, {.type = SUMMON_TYPE_XYZ, .ignore_revive_limit = true})
       .Trigger(late)
       .Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));

@@ -168,17 +168,8 @@ TEST(Resonator, TheGuardsSearchFollowsASummonMidEffectOncePerTurn) {
   Card copy = board.Place(me, LOCATION_GRAVE, kGuard);
   Card first = board.Place(me, LOCATION_DECK, kResonator);
   board.Place(me, LOCATION_DECK, kResonator);
-  board.Place(me, LOCATION_DECK, {});  // drawn
-  board
-      .Do(me,
-          [&](const Call& call) {
-            Duel::SpecialSummon(guard, me);
-            Duel::BreakEffect();
-            Duel::Draw(call.tp, 1, REASON_EFFECT);
-          })
-      .Trigger(guard)
-      .Choose({first})
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(guard, after).Trigger(guard).Choose({first}).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_HAND));
   board.SummonByEffect(copy).NeverOffering(copy).Resolve();
 }

@@ -172,15 +172,8 @@ TEST(Salamangreat, TheLinkTakesOneLowCyberseAndSearchesTheFieldSpell) {
   Board delayed;
   Card link = delayed.Place(me, LOCATION_EXTRA, kLink);
   Card field = delayed.Place(me, LOCATION_DECK, kSanctuary);
-  delayed.Place(me, LOCATION_DECK);  // drawn
-  delayed
-      .Do(me,
-          [link](const Call& call) {
-            Duel::SpecialSummon(link, call.tp,
-                                {.type = SUMMON_TYPE_LINK, .ignore_revive_limit = true});
-            Duel::BreakEffect();
-            Duel::Draw(call.tp, 1, REASON_EFFECT);
-          })
+  Card after = delayed.Place(me, LOCATION_HAND);
+  delayed.SummonAmidEffect(link, after, {.type = SUMMON_TYPE_LINK, .ignore_revive_limit = true})
       .Trigger(link)
       .Resolve();
   EXPECT_TRUE(field.IsLocation(LOCATION_HAND));
@@ -710,17 +703,8 @@ TEST(Salamangreat, TheSenderFollowsSalamangreatsToTheGraveyard) {
   Board board;
   Card sender = board.Place(me, LOCATION_HAND, kSender);
   Card milled = board.Place(me, LOCATION_DECK, kSalamangreat);
-  board.Place(me, LOCATION_DECK);  // drawn
-  board
-      .Do(me,
-          [sender](const Call& call) {
-            Duel::SpecialSummon(sender, call.tp);
-            Duel::BreakEffect();
-            Duel::Draw(call.tp, 1, REASON_EFFECT);
-          })
-      .Trigger(sender)
-      .Choose({milled})
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(sender, after).Trigger(sender).Choose({milled}).Resolve();
   EXPECT_TRUE(milled.IsLocation(LOCATION_GRAVE));
 }
 

@@ -189,16 +189,8 @@ TEST(Solfachord, TheBouncerReturnsAnOpponentsSpellOrTrap) {
   Board later;
   Card late_bouncer = later.Place(me, LOCATION_HAND, kBouncer);
   Card late_trap = later.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
-  later
-      .Do(me,
-          [&](const Call& call) {
-            Duel::SpecialSummon(late_bouncer, call.tp);
-            Duel::BreakEffect();
-            Duel::Recover(call.tp, 100, REASON_EFFECT);
-          })
-      .Trigger(late_bouncer)
-      .Choose({late_trap})
-      .Resolve();
+  Card after = later.Place(me, LOCATION_HAND);
+  later.SummonAmidEffect(late_bouncer, after).Trigger(late_bouncer).Choose({late_trap}).Resolve();
   EXPECT_TRUE(late_trap.IsLocation(LOCATION_HAND));
 }
 

@@ -71,16 +71,8 @@ TEST(Spright, TheSearcherAddsASprightSpellOrTrap) {
   Board delayed;
   Card third = delayed.Place(me, LOCATION_HAND, kSearcher);
   Card spell = delayed.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_SPRIGHT}});
-  delayed.Place(me, LOCATION_DECK);  // drawn
-  delayed
-      .Do(me,
-          [third](const Call& call) {
-            Duel::SpecialSummon(third, call.tp);
-            Duel::BreakEffect();
-            Duel::Draw(call.tp, 1, REASON_EFFECT);
-          })
-      .Trigger(third)
-      .Resolve();
+  Card after = delayed.Place(me, LOCATION_HAND);
+  delayed.SummonAmidEffect(third, after).Trigger(third).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
 }
 

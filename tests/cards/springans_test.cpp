@@ -78,15 +78,7 @@ TEST(Springans, TheRecovererTakesBackAKinOrTheFieldSpell) {
   Card summoned = midway.Place(me, LOCATION_HAND, kRecoverer);
   Card back = midway.Place(me, LOCATION_GRAVE, kStriker);
   Card discarded = midway.Place(me, LOCATION_HAND);
-  midway
-      .Do(me,
-          [&](const Call&) {
-            Duel::SpecialSummon(summoned, me);
-            Duel::BreakEffect();
-            Duel::SendtoGrave(discarded, REASON_EFFECT);
-          })
-      .Trigger(summoned, 1)
-      .Resolve();
+  midway.SummonAmidEffect(summoned, discarded).Trigger(summoned, 1).Resolve();
   EXPECT_TRUE(back.IsLocation(LOCATION_HAND));
 }
 

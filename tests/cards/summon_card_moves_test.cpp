@@ -259,15 +259,7 @@ TEST(SummonCardMoves, TheSeerAnswersASummonFollowedByMore) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, 27995943);
   Card other = board.Place(me, LOCATION_HAND);
-  board
-      .Do(me,
-          [&](const Call& call) {
-            Duel::SpecialSummon(c, call.tp);
-            Duel::BreakEffect();
-            Duel::SendtoGrave(other, REASON_EFFECT);
-          })
-      .Decline(c)
-      .Resolve();
+  board.SummonAmidEffect(c, other).Decline(c).Resolve();
 }
 
 TEST(SummonCardMoves, TheSeerAnswersASummonInTheDamageStep) {

@@ -97,15 +97,7 @@ TEST(SummonSearchers, TheDelayedOnesAnswerASummonFollowedByMore) {
     Card other = board.Place(me, LOCATION_HAND);
     Card kept = board.Place(me, LOCATION_DECK, wanted);
     if (code == 1047075) kept.GetMetatable().listed_names = {CARD_FLAME_SWORDSMAN};
-    board
-        .Do(me,
-            [&](const Call& call) {
-              Duel::SpecialSummon(card, call.tp);
-              Duel::BreakEffect();
-              Duel::SendtoGrave(other, REASON_EFFECT);
-            })
-        .Decline(card)
-        .Resolve();
+    board.SummonAmidEffect(card, other).Decline(card).Resolve();
   }
 }
 

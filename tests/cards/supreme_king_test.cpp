@@ -312,15 +312,8 @@ TEST(SupremeKing, TheShieldSummonedInTheMiddleOfAnEffectStillSearches) {
   Board board;
   Card shield = board.Place(me, LOCATION_HAND, kShield);
   Card naming = board.Place(me, LOCATION_DECK, kLocker);
-  board
-      .Do(me,
-          [&](const Call& call) {
-            Duel::SpecialSummon(shield, call.tp);
-            Duel::BreakEffect();
-            Duel::Recover(call.tp, 100, REASON_EFFECT);
-          })
-      .Trigger(shield)
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(shield, after).Trigger(shield).Resolve();
   EXPECT_TRUE(naming.IsLocation(LOCATION_HAND));
 }
 

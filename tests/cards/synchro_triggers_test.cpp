@@ -141,15 +141,7 @@ TEST(SynchroTriggers, ASpecialSummonTriggersEvenWhenMoreWasDoneAfterIt) {
     board.Place(me, LOCATION_GRAVE, {.race = RACE_PSYCHIC});
     board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
     Card discarded = board.Place(me, LOCATION_HAND);
-    board
-        .Do(me,
-            [&](const Call&) {
-              Duel::SpecialSummon(synchro, me);
-              Duel::BreakEffect();
-              Duel::SendtoGrave(discarded, REASON_EFFECT);
-            })
-        .Decline(synchro)
-        .Resolve();
+    board.SummonAmidEffect(synchro, discarded).Decline(synchro).Resolve();
   }
 }
 

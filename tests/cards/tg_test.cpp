@@ -74,15 +74,8 @@ TEST(TG, TheFollowerMissesASummonThatIsNotTheLastThingToHappen) {
   Board board;
   Card follower = board.Place(me, LOCATION_HAND, kFollower);
   Card summoned = board.Place(opponent, LOCATION_HAND, Plain{});
-  board
-      .Do(opponent,
-          [summoned](const Call& call) {
-            Duel::SpecialSummon(summoned, call.tp);
-            Duel::BreakEffect();
-            Duel::Recover(call.tp, 100, REASON_EFFECT);
-          })
-      .NeverOffering(follower)
-      .Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.SummonAmidEffect(summoned, after).NeverOffering(follower).Resolve();
 }
 
 TEST(TG, TheReviverBringsBackALowTGMonsterNegated) {

@@ -35,15 +35,8 @@ TEST(Ursarctic, TheSearcherSummonsItselfForAHighTributeAndSearches) {
   Board later;
   Card summoned = later.Place(me, LOCATION_HAND, kSearcher);
   Card found = later.Place(me, LOCATION_DECK, kUrsarctic);
-  later
-      .Do(me,
-          [=](const Call&) {
-            Duel::SpecialSummon(summoned, me);
-            Duel::BreakEffect();
-            Duel::Recover(opponent, 100, REASON_EFFECT);
-          })
-      .Trigger(summoned)
-      .Resolve();
+  Card after = later.Place(me, LOCATION_HAND);
+  later.SummonAmidEffect(summoned, after).Trigger(summoned).Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
 }
 
@@ -71,16 +64,8 @@ TEST(Ursarctic, TheBreakerDestroysASpellOrTrapBesideAnotherUrsarctic) {
   beside.Place(me, LOCATION_MZONE, kUrsarctic);
   Card trap = beside.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
   beside.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP});
-  beside
-      .Do(me,
-          [=](const Call&) {
-            Duel::SpecialSummon(other, me);
-            Duel::BreakEffect();
-            Duel::Recover(opponent, 100, REASON_EFFECT);
-          })
-      .Trigger(other)
-      .Choose({trap})
-      .Resolve();
+  Card after = beside.Place(me, LOCATION_HAND);
+  beside.SummonAmidEffect(other, after).Trigger(other).Choose({trap}).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(theirs.IsOnField());
   Card again = beside.Place(me, LOCATION_HAND, kBreaker);

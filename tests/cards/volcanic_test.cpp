@@ -112,15 +112,8 @@ TEST(Volcanic, TheBomberSearchesAfterAnEffectThatGoesOn) {
   Board board;
   Card bomber = board.Place(me, LOCATION_HAND, kBomber);
   Card wanted = board.Place(me, LOCATION_DECK, kSpell);
-  board
-      .Do(me,
-          [&](const Call&) {
-            Duel::SpecialSummon(bomber, me);
-            Duel::BreakEffect();
-            Duel::Recover(me, 100, REASON_EFFECT);
-          })
-      .Trigger(bomber)
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(bomber, after).Trigger(bomber).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
 }
 

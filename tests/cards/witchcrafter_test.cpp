@@ -182,15 +182,8 @@ TEST(Witchcrafter, TheRegulusFriendFollowsASpellAndSearches) {
   ASSERT_TRUE(friend_.IsLocation(LOCATION_MZONE));
   // Its search waits for the end of the effect that summoned it.
   board.Do(me, [&](const Call&) { Duel::SendtoHand(friend_, REASON_EFFECT); }).Resolve();
-  board
-      .Do(me,
-          [&](const Call&) {
-            Duel::SpecialSummon(friend_, me);
-            Duel::BreakEffect();
-            Duel::Recover(me, 100, REASON_EFFECT);
-          })
-      .Trigger(friend_)
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(friend_, after).Trigger(friend_).Resolve();
   EXPECT_TRUE(friend_.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(named.IsLocation(LOCATION_HAND));
   EXPECT_EQ(friend_.GetAttack(), 1500);
