@@ -120,15 +120,8 @@ TEST(Aroma, TheTunerTriggerIsForcedEvenWithNoPlantAndOncePerTurn) {
 TEST(Aroma, TheTunerPlantSentToTheGraveyardMidEffectStillGains) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kSprout);
-  board
-      .Do(opponent,
-          [&](const Call&) {
-            Duel::SendtoGrave(card, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Recover(opponent, 100, REASON_EFFECT);
-          })
-      .Trigger(card)
-      .Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.SendToGraveAmidEffect(opponent, card, after).Trigger(card).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8500);
 }
 

@@ -135,16 +135,8 @@ TEST(ConditionalSelfSummons, HauntedZombieSetsOncePerTurnPerNameEvenWhenSentMidw
   Card second = board.Place(me, LOCATION_MZONE, kHauntedZombie);
   Card trap = board.Place(me, LOCATION_GRAVE, CARD_CALL_OF_THE_HAUNTED);
   board.Place(me, LOCATION_GRAVE, CARD_CALL_OF_THE_HAUNTED);
-  board
-      .Do(me,
-          [first](const Call&) {
-            Duel::SendtoGrave(first, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Draw(me, 1, REASON_EFFECT);
-          })
-      .Trigger(first)
-      .Choose({trap})
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SendToGraveAmidEffect(me, first, after).Trigger(first).Choose({trap}).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE));
   board.Do(me, [second](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
       .NeverOffering(second)

@@ -316,16 +316,8 @@ TEST(FieldSpellTriggers, AMonsterSentFromTheFieldDrawsAfterTheEffectGoesOn) {
   board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION | TYPE_EFFECT});
   Card mine = board.Place(me, LOCATION_MZONE);
   int hand = HandOf(me);
-  board
-      .Do(opponent,
-          [mine](const Call& call) {
-            Duel::SendtoGrave(mine, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Recover(call.tp, 100, REASON_EFFECT);
-          })
-      .By(me)
-      .Trigger(field)
-      .Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.SendToGraveAmidEffect(opponent, mine, after).By(me).Trigger(field).Resolve();
   EXPECT_EQ(HandOf(me), hand + 1);
 }
 

@@ -483,13 +483,8 @@ TEST(GraveyardArrivals, TheInsectCallerAnswersAtOnceFromItsOwnersZones) {
   board.Place(me, LOCATION_HAND, {.race = RACE_INSECT});
   Send(board, me, stolen).Resolve();  // the opponent controlled it
   Card late = board.Place(me, LOCATION_MZONE, kInsectCaller);
-  board
-      .Do(me,
-          [late](const Call&) {
-            Duel::SendtoGrave(late, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Draw(me, 1, REASON_EFFECT);
-          })
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SendToGraveAmidEffect(me, late, after)
       .Resolve();  // the sending was not the last thing to happen
 }
 

@@ -86,15 +86,8 @@ TEST(LastingBattleAnswers, ALostReptileCallsALowLevelReptileOncePerTurn) {
   board.EndTurn().Resolve();
   // The next turn it is offered again, also when the effect went on after the loss.
   Card third = board.Place(me, LOCATION_MZONE, {.race = RACE_REPTILE});
-  board
-      .Do(opponent,
-          [third](const Call&) {
-            Duel::SendtoGrave(third, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Recover(opponent, 100, REASON_EFFECT);
-          })
-      .Decline(spell)
-      .Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.SendToGraveAmidEffect(opponent, third, after).Decline(spell).Resolve();
 }
 
 TEST(LastingBattleAnswers, AFaceDownOrForeignReptileCallsNothing) {

@@ -210,16 +210,8 @@ TEST(Metalfoes, TheFusionDestroysACardWhenItLeavesTheFieldForTheGraveyard) {
   Card target = board.Place(opponent, LOCATION_SZONE, Plain{.type = TYPE_SPELL | TYPE_CONTINUOUS},
                             {.position = POS_FACEUP});
   // It waits for the end of the effect that sent it.
-  board
-      .Do(me,
-          [&](const Call&) {
-            Duel::SendtoGrave(fusion, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Draw(me, 1, REASON_EFFECT);
-          })
-      .Trigger(fusion)
-      .Choose({target})
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SendToGraveAmidEffect(me, fusion, after).Trigger(fusion).Choose({target}).Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
   Card extra = board.Place(me, LOCATION_EXTRA, kFusion);
   board.Place(opponent, LOCATION_MZONE, Plain{});

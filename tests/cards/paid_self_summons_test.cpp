@@ -366,16 +366,8 @@ TEST(PaidSelfSummons, DragonHeraldShieldsAnExtraDeckDragonFromTheOpponent) {
       .SetCondition([](const Call& call) { return call.re.GetHandler().IsCode(kDragonHerald); })
       .Does(action::Recover(100))
       .Register();
-  board
-      .Do(me,
-          [c](const Call&) {
-            Duel::SendtoGrave(c, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Draw(me, 1, REASON_EFFECT);
-          })
-      .Trigger(c)
-      .NeverOffering(answer)
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SendToGraveAmidEffect(me, c, after).Trigger(c).NeverOffering(answer).Resolve();
   EXPECT_EQ(targeted, 1);
   board
       .Do(opponent,

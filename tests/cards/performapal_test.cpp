@@ -1051,15 +1051,8 @@ TEST(Performapal, TheSurvivorReturnsWhenAFamilyMonsterIsSentFromAHand) {
   Board midway;
   Card waiting = midway.Place(me, LOCATION_GRAVE, kSurvivor);
   Card sent = midway.Place(me, LOCATION_HAND, kFamily);
-  midway
-      .Do(me,
-          [&](const Call& call) {
-            Duel::SendtoGrave(sent, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Recover(call.tp, 100, REASON_EFFECT);
-          })
-      .Trigger(waiting)
-      .Resolve();
+  Card after = midway.Place(me, LOCATION_HAND);
+  midway.SendToGraveAmidEffect(me, sent, after).Trigger(waiting).Resolve();
   EXPECT_TRUE(waiting.IsLocation(LOCATION_MZONE));
 }
 

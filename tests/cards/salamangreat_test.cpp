@@ -566,17 +566,8 @@ TEST(Salamangreat, TheSetterSetsThenCannotReviveThatTurn) {
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
   board.Place(me, LOCATION_MZONE, kSalamangreat);
   Card watcher = board.PlaceTargetWatcher(opponent);
-  board.Place(me, LOCATION_DECK);  // drawn
-  board
-      .Do(me,
-          [setter](const Call& call) {
-            Duel::SendtoGrave(setter, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Draw(call.tp, 1, REASON_EFFECT);
-          })
-      .Trigger(setter)
-      .Respond(watcher)
-      .Resolve();
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SendToGraveAmidEffect(me, setter, after).Trigger(setter).Respond(watcher).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE) && spell.IsFacedown());
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
   EXPECT_FALSE(board.CanActivate(setter));
@@ -674,14 +665,8 @@ TEST(Salamangreat, TheSenderFollowsSalamangreatsToTheGraveyard) {
     Card milled =
         board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_SALAMANGREAT}});
     board.Place(me, LOCATION_DECK, kSender);
-    board.Place(me, LOCATION_DECK);  // drawn
-    board
-        .Do(me,
-            [sent](const Call& call) {
-              Duel::SendtoGrave(sent, REASON_EFFECT);
-              Duel::BreakEffect();
-              Duel::Draw(call.tp, 1, REASON_EFFECT);
-            })
+    Card after = board.Place(me, LOCATION_HAND);
+    board.SendToGraveAmidEffect(me, sent, after)
         .Trigger(sender)
         .Trigger(sender)
         .Offering({milled})

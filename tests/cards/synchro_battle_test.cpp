@@ -297,15 +297,8 @@ TEST(SynchroBattle, SentByAnEffectThatGoesOnItStillRevives) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, 29143726);
   Card dead = board.Place(opponent, LOCATION_GRAVE);
-  board
-      .Do(opponent,
-          [&](const Call&) {
-            Duel::SendtoGrave(synchro, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Damage(me, 100, REASON_EFFECT);
-          })
-      .Trigger(synchro)
-      .Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});  // no monster to revive
+  board.SendToGraveAmidEffect(opponent, synchro, after).Trigger(synchro).Resolve();
   EXPECT_TRUE(dead.IsControler(me) && dead.IsOnField());
 }
 

@@ -142,15 +142,8 @@ TEST(Vylon, TheEquipSpellSearchesWhenItLeavesFaceup) {
   midway.Place(me, LOCATION_MZONE, kVylon);
   Card found = midway.Place(me, LOCATION_DECK, kEquipSpell);
   midway.Activate(equip).Resolve();
-  midway
-      .Do(opponent,
-          [&](const Call&) {
-            Duel::SendtoGrave(equip, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Recover(opponent, 100, REASON_EFFECT);
-          })
-      .Trigger(equip)
-      .Resolve();
+  Card after = midway.Place(opponent, LOCATION_HAND);
+  midway.SendToGraveAmidEffect(opponent, equip, after).Trigger(equip).Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
 
   Board set;

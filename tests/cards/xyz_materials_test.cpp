@@ -139,13 +139,7 @@ TEST(XyzMaterials, OnlyTheOpponentsMonstersOfTheLastChainCanBeAttached) {
   board.Attack(xyz, foes[0]).NeverOffering(xyz).Resolve();
   board.Destroy(me, mine).NeverOffering(xyz).Resolve();
   board.Destroy(me, foes[1]).Decline(xyz).Resolve();
-  board
-      .Do(me,
-          [&](const Call&) {
-            Duel::SendtoGrave(foes[2], REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::SendtoGrave(foes[3], REASON_EFFECT);
-          })
+  board.SendToGraveAmidEffect(me, foes[2], foes[3])
       .Trigger(xyz)
       .Offering({foes[2], foes[3]})
       .Choose(foes[2])
