@@ -134,11 +134,8 @@ TEST(Archfiend, BanishedFromTheHandTheSpellSearchesButNotFromTheGraveyard) {
     Card card = board.Place(me, from, kNegator);
     Card wanted = board.Place(me, LOCATION_DECK, kMember);
     board.Place(me, LOCATION_DECK, kNegator);
-    Play play = board.Do(opponent, [&](const Call&) {
-      Duel::Remove(card, POS_FACEUP, REASON_EFFECT);
-      Duel::BreakEffect();
-      Duel::Recover(opponent, 100, REASON_EFFECT);  // the banishment is not the last thing done
-    });
+    Card after = board.Place(opponent, LOCATION_HAND);
+    Play play = board.BanishAmidEffect(opponent, card, after);
     (from == LOCATION_HAND ? play.Trigger(card) : play).Resolve();
     EXPECT_EQ(wanted.IsLocation(LOCATION_HAND), from == LOCATION_HAND);
     if (from == LOCATION_GRAVE) continue;

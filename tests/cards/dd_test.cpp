@@ -306,13 +306,8 @@ TEST(DD, TheBanishedShufflerPlacesContractsUpToItsDDDMonstersAndFreeZones) {
   board.Place(me, LOCATION_MZONE, kDDD);
   board.Place(me, LOCATION_MZONE, kDDD);
   Card watcher = board.PlaceTargetWatcher(opponent);
-  board
-      .Do(opponent,
-          [&](const Call& call) {
-            Duel::Remove(shuffler, POS_FACEUP, REASON_EFFECT);
-            Duel::BreakEffect();  // the banishment is not the last thing done
-            Duel::Draw(call.tp, 1, REASON_EFFECT);
-          })
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.BanishAmidEffect(opponent, shuffler, after)
       .Trigger(shuffler)
       .Offering({first, second})
       .Choose({first, second})

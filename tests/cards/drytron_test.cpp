@@ -369,13 +369,8 @@ TEST(Drytron, TheObservatoryTributesToRecoverUpToTwoBanishedDrytrons) {
   board.Place(me, LOCATION_REMOVED, kDrytron, {.position = POS_FACEDOWN});
   Card banished = board.Place(opponent, LOCATION_MZONE, kDrytron);
   Card watcher = board.PlaceTargetWatcher(opponent);
-  board
-      .Do(me,
-          [&](const Call& call) {
-            Duel::Remove(banished, POS_FACEUP, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Draw(call.tp, 1, REASON_EFFECT);
-          })
+  Card after = board.Place(me, LOCATION_HAND);
+  board.BanishAmidEffect(me, banished, after)
       .Trigger(observatory)
       .Choose(tribute)
       .Offering({first, second})
