@@ -418,15 +418,8 @@ TEST(GraveyardArrivals, TheSearchesAreOfferedAfterTheirSendingWasFollowed) {
     Card card = board.Place(me, LOCATION_MZONE, code);
     Card wanted =
         board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_WIND, .race = RACE_SPELLCASTER});
-    board
-        .Do(me,
-            [card](const Call&) {
-              Duel::Release(card, REASON_EFFECT);
-              Duel::BreakEffect();
-              Duel::Draw(me, 1, REASON_EFFECT);
-            })
-        .Trigger(card)
-        .Resolve();
+    Card after = board.Place(me, LOCATION_HAND);
+    board.TributeAmidEffect(me, card, after).Trigger(card).Resolve();
     EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   }
 }

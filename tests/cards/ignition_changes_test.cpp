@@ -151,11 +151,7 @@ TEST(IgnitionChanges, OnlyYourOwnTributeRecoversAMonster) {
     Card answer = TargetingAnswer(board);
     // Something happens after the Tribute, which the trigger does not miss.
     auto tribute = [&](Card c) {
-      return board.Do(me, [c](const Call& call) {
-        Duel::Release(c, REASON_EFFECT);
-        Duel::BreakEffect();
-        Duel::Draw(call.tp, 1, REASON_EFFECT);
-      });
+      return board.TributeAmidEffect(me, c, board.Place(opponent, LOCATION_HAND));
     };
     tribute(theirs).NeverOffering(source).Resolve();
     tribute(mine).Trigger(source).Choose(spent).Respond(answer).Resolve();

@@ -140,15 +140,8 @@ TEST(Mitsurugi, TheSmallOneSearchesAndStandsIn) {
   Board middle;
   Card tributed = middle.Place(me, LOCATION_MZONE, kSmall);
   Card found = middle.Place(me, LOCATION_DECK, kMitsurugiTrap);
-  middle
-      .Do(me,
-          [&](const Call&) {
-            Duel::Release(tributed, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Draw(opponent, 1, REASON_EFFECT);
-          })
-      .Trigger(tributed)
-      .Resolve();
+  Card after = middle.Place(me, LOCATION_HAND);
+  middle.TributeAmidEffect(me, tributed, after).Trigger(tributed).Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
 
   Board alone;

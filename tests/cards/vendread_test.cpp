@@ -214,13 +214,8 @@ TEST(Vendread, TheRevenantSearchesAndReturnsWhenAMonsterIsTributed) {
 
   Card zombie = board.Place(me, LOCATION_GRAVE, kZombie);
   Card theirs = board.Place(opponent, LOCATION_MZONE);
-  board
-      .Do(opponent,
-          [&](const Call&) {
-            Duel::Release(theirs, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::Damage(me, 100, REASON_EFFECT);
-          })
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.TributeAmidEffect(opponent, theirs, after)
       .By(me)
       .Trigger(revenant)
       .Choose({zombie})
