@@ -262,15 +262,8 @@ TEST(Karakuri, TheBanisherBanishesWhenAKarakuriTurnsBetweenFaceUpPositions) {
   Card later = middle.Place(me, LOCATION_MZONE, kBanisher);
   Card turned = middle.Place(me, LOCATION_MZONE, kKarakuri);
   Card theirs = middle.Place(opponent, LOCATION_MZONE, Plain{});
-  middle
-      .Do(me,
-          [&](const Call&) {
-            Duel::ChangePosition(turned, POS_FACEUP_DEFENSE);
-            Duel::BreakEffect();
-            Duel::Draw(me, 1, REASON_EFFECT);
-          })
-      .Trigger(later)
-      .Resolve();
+  Card after = middle.Place(me, LOCATION_HAND);
+  middle.ChangePositionAmidEffect(me, turned, POS_FACEUP_DEFENSE, after).Trigger(later).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
 }
 

@@ -44,13 +44,8 @@ TEST(Krawler, TheFlipEffectsWaitAndTarget) {
     Card watcher = board.PlaceTargetWatcher(opponent);
     Card fallen = board.Place(me, LOCATION_GRAVE, Krawler());
     Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
-    board
-        .Do(me,
-            [&](const Call&) {
-              Duel::ChangePosition(flipped, POS_FACEUP_ATTACK);
-              Duel::BreakEffect();
-              Duel::Draw(me, 1, REASON_EFFECT);
-            })
+    Card after = board.Place(me, LOCATION_HAND);
+    board.ChangePositionAmidEffect(me, flipped, POS_FACEUP_ATTACK, after)
         .Trigger(flipped)
         .Choose({passcode == kRecaller ? fallen : trap})
         .Respond(watcher)

@@ -681,13 +681,8 @@ TEST(Performapal, TheHalverFlippedInTheMiddleOfAnEffectStillDestroys) {
   Card halver = board.Place(me, LOCATION_MZONE, kHalver, {.position = POS_FACEDOWN_DEFENSE});
   Card facedown =
       board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
-  board
-      .Do(me,
-          [&](const Call& call) {
-            Duel::ChangePosition(halver, POS_FACEUP_ATTACK);
-            Duel::BreakEffect();
-            Duel::Recover(call.tp, 100, REASON_EFFECT);
-          })
+  Card after = board.Place(me, LOCATION_HAND);
+  board.ChangePositionAmidEffect(me, halver, POS_FACEUP_ATTACK, after)
       .Trigger(halver)
       .Choose(facedown)
       .Resolve();

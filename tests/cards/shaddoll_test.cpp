@@ -38,13 +38,7 @@ TEST(Shaddoll, TheDestroyerAnswersAFlipInTheMiddleOfAnEffect) {
   Card destroyer = board.Place(me, LOCATION_MZONE, kDestroyer, kSet);
   Card theirs = board.Place(opponent, LOCATION_MZONE);
   Card sent = board.Place(opponent, LOCATION_HAND);
-  board
-      .Do(opponent,
-          [destroyer, sent](const Call&) {
-            Duel::ChangePosition(destroyer, POS_FACEUP_DEFENSE);
-            Duel::BreakEffect();
-            Duel::SendtoGrave(sent, REASON_EFFECT);
-          })
+  board.ChangePositionAmidEffect(opponent, destroyer, POS_FACEUP_DEFENSE, sent)
       .Trigger(destroyer)
       .Choose({theirs})
       .Resolve();

@@ -70,15 +70,9 @@ TEST(Subterror, TheDiggerSendsADeckCardToTheGraveyardOncePerTurn) {
   Card digger = board.Place(me, LOCATION_MZONE, kDigger, kFacedown);
   Card second = board.Place(me, LOCATION_MZONE, kDigger, kFacedown);
   Card sent = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP});
-  board.Place(me, LOCATION_DECK, {});
+  Card after = board.Place(me, LOCATION_HAND);
   // Flipped in the middle of an effect that goes on, it still answers.
-  board
-      .Do(me,
-          [digger](const Call&) {
-            Duel::ChangePosition(digger, POS_FACEUP_ATTACK);
-            Duel::BreakEffect();
-            Duel::Draw(me, 1, REASON_EFFECT);
-          })
+  board.ChangePositionAmidEffect(me, digger, POS_FACEUP_ATTACK, after)
       .Trigger(digger)
       .Choose({sent})
       .Resolve();
