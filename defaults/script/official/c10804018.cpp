@@ -25,8 +25,7 @@ static bool drtg(const Call& call) {
 }
 
 static void drop(const Call& call) {
-  LinkInfo link = Duel::GetChainInfo(0);
-  if (Duel::Draw(link.target_player, link.target_param, REASON_EFFECT) != 2) return;
+  if (step::DrawTargetPlayer() != 2) return;
   Duel::ShuffleHand(call.tp);
   Duel::BreakEffect();
   Duel::DiscardHand(call.tp, {}, 1, 1, REASON_EFFECT | REASON_DISCARD);

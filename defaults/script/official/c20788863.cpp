@@ -46,8 +46,7 @@ static bool drawtg(const Call& call) {
 
 static void drawop(const Call& call) {
   if (!step::RelatedSelf(call)) return;
-  LinkInfo link = Duel::GetChainInfo();
-  Duel::Draw(link.target_player, link.target_param, REASON_EFFECT);
+  step::DrawTargetPlayer();
 }
 
 static void initial_effect(Card c) {

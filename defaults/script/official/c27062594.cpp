@@ -60,8 +60,7 @@ static bool damtg(const Call& call) {
 }
 
 static void damop(const Call& call) {
-  LinkInfo link = Duel::GetChainInfo(0);
-  int dealt = Duel::Damage(link.target_player, link.target_param, REASON_EFFECT);
+  int dealt = step::DamageTargetPlayer();
   if (Card c = step::FaceupSelf(call)) {
     step::Give(c, c, EFFECT_UPDATE_ATTACK, dealt, RESET_EVENT | RESETS_STANDARD_DISABLE);
   }

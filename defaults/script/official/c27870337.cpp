@@ -100,8 +100,7 @@ static void draw_two(const Call& call) {
       2) {
     return;
   }
-  LinkInfo info = Duel::GetChainInfo(0);
-  Duel::Draw(info.target_player, info.target_param, REASON_EFFECT);
+  step::DrawTargetPlayer();
 }
 
 static void activate(const Call& call) {
