@@ -51,10 +51,7 @@ static bool thfilter(Card c) { return c.IsMonster() && c.IsAbleToHand(); }
 
 static bool thtg(const Call& call) {
   Query monsters = Own(call.tp, LOCATION_GRAVE).Where(thfilter);
-  if (call.IsProbe()) return step::CanTarget(call, monsters);
-  Group chosen = step::Target(call.tp, HINTMSG_ATOHAND, monsters);
-  Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(chosen, call.tp));
-  return true;
+  return step::TargetAndDeclareForPlayer(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, monsters);
 }
 
 static void initial_effect(Card c) {

@@ -20,10 +20,7 @@ static bool condition(const Call& call) {
 static bool target(const Call& call) {
   Query monsters = Opposing(call.tp, LOCATION_MZONE).Where(filter);
   if (call.chkc) return monsters.Matches(call.chkc);
-  if (call.IsProbe()) return step::CanTarget(call, monsters);
-  Group monster = step::Target(call.tp, HINTMSG_CONTROL, monsters);
-  Duel::SetOperationInfo(CATEGORY_CONTROL, TheCards(monster));
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_CONTROL, HINTMSG_CONTROL, monsters);
 }
 
 static void operation(const Call& call) {

@@ -38,11 +38,8 @@ static Query pendulum_cards(const Call& call) {
 }
 
 static bool thtg(const Call& call) {
-  if (call.chkc) return pendulum_cards(call).Matches(call.chkc);
-  if (call.IsProbe()) return Duel::IsExistingTarget(pendulum_cards(call));
-  Group targets = step::Target(call.tp, HINTMSG_RTOHAND, pendulum_cards(call), 1, 99);
-  Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(targets));
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_RTOHAND, pendulum_cards(call), 1,
+                                99);
 }
 
 // A flipped Enneacraft Pendulum monster on the player's side that can go to the hand or to a free

@@ -18,10 +18,7 @@ static bool ctcon(const Call& call) { return call.ep == call.Opponent(); }
 static bool cttg(const Call& call) {
   Query monsters = Opposing(call.tp, LOCATION_MZONE).Where(ctfilter);
   if (call.chkc) return call.chkc.IsControler(call.Opponent()) && ctfilter(call.chkc);
-  if (call.IsProbe()) return step::CanTarget(call, monsters);
-  Group monster = step::Target(call.tp, HINTMSG_CONTROL, monsters);
-  Duel::SetOperationInfo(CATEGORY_CONTROL, TheCards(monster, call.tp));
-  return true;
+  return step::TargetAndDeclareForPlayer(call, CATEGORY_CONTROL, HINTMSG_CONTROL, monsters);
 }
 
 static void ctop(const Call& call) {

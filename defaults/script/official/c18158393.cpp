@@ -47,10 +47,7 @@ static Query returned(const Call& call) {
 }
 
 static bool tdtg(const Call& call) {
-  if (call.IsProbe()) return step::CanTarget(call, returned(call));
-  Group targets = step::Target(call.tp, HINTMSG_TODECK, returned(call), 1, 3);
-  Duel::SetOperationInfo(CATEGORY_TODECK, TheCards(targets));
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_TODECK, HINTMSG_TODECK, returned(call), 1, 3);
 }
 
 static void tdop(const Call& call) {

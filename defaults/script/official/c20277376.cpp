@@ -9,10 +9,7 @@ static bool thfilter(Card c) { return c.IsRace(RACE_DRAGON) && c.IsAbleToHand();
 
 static bool target(const Call& call) {
   Query dragons = Own(call.tp, LOCATION_GRAVE).Where(thfilter);
-  if (call.IsProbe()) return step::CanTarget(call, dragons);
-  Group chosen = step::Target(call.tp, HINTMSG_ATOHAND, dragons);
-  Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(chosen, call.tp));
-  return true;
+  return step::TargetAndDeclareForPlayer(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, dragons);
 }
 
 static void operation(const Call& call) {

@@ -13,10 +13,7 @@ static bool cttg(const Call& call) {
   Query taken = Opposing(call.tp, LOCATION_MZONE).Where([](Card c) {
     return c.IsFacedown() && c.IsControlerCanBeChanged();
   });
-  if (call.IsProbe()) return step::CanTarget(call, taken);
-  Group target = step::Target(call.tp, HINTMSG_CONTROL, taken);
-  Duel::SetOperationInfo(CATEGORY_CONTROL, TheCards(target, call.tp));
-  return true;
+  return step::TargetAndDeclareForPlayer(call, CATEGORY_CONTROL, HINTMSG_CONTROL, taken);
 }
 
 static void ctop(const Call& call) {

@@ -16,10 +16,7 @@ static bool thcon(const Call& call) {
 
 static bool thtg(const Call& call) {
   Query cards = Opposing(call.tp, LOCATION_ONFIELD).Where(&Card::IsAbleToHand);
-  if (call.IsProbe()) return step::CanTarget(call, cards);
-  Group targets = step::Target(call.tp, HINTMSG_RTOHAND, cards, 1, 2);
-  Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(targets));
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_RTOHAND, cards, 1, 2);
 }
 
 static void initial_effect(Card c) {

@@ -19,10 +19,7 @@ static bool target(const Call& call) {
   Query spells = Own(call.tp, LOCATION_REMOVED).Where([](Card c) {
     return c.IsFaceup() && c.IsSpell() && c.IsAbleToHand();
   });
-  if (call.IsProbe()) return step::CanTarget(call, spells);
-  Group chosen = step::Target(call.tp, HINTMSG_ATOHAND, spells);
-  Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(chosen));
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, spells);
 }
 
 static void activate(const Call& call) {

@@ -28,10 +28,7 @@ static bool sptg(const Call& call) {
   Query monsters = Own(call.tp, LOCATION_GRAVE)
                        .Where(revived)
                        .Where(step::Summonable(call, {.position = POS_FACEUP_DEFENSE}));
-  if (call.IsProbe()) return step::CanTarget(call, monsters);
-  Group target = step::Target(call.tp, HINTMSG_SPSUMMON, monsters);
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(target));
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON, monsters);
 }
 
 static void spop(const Call& call) {

@@ -15,10 +15,7 @@ static Query revived(const Call& call) {
 
 static bool sptg(const Call& call) {
   if (call.IsProbe() && !call.chkc && !step::HasRoom(call.tp)) return false;
-  if (call.IsProbe()) return step::CanTarget(call, revived(call));
-  Group g = step::Target(call.tp, HINTMSG_SPSUMMON, revived(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(g));
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON, revived(call));
 }
 
 static void spop(const Call& call) {

@@ -28,12 +28,8 @@ static Query attachable(const Call& call) {
 }
 
 static bool atttg(const Call& call) {
-  Query cards = attachable(call);
-  if (call.chkc) return cards.Matches(call.chkc);
-  if (call.IsProbe()) return Duel::IsExistingTarget(cards);
-  Group targets = step::Target(call.tp, HINTMSG_XMATERIAL, cards, 1, 2);
-  Duel::SetOperationInfo(CATEGORY_LEAVE_GRAVE, TheCards(targets));
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_LEAVE_GRAVE, HINTMSG_XMATERIAL, attachable(call), 1,
+                                2);
 }
 
 static void attop(const Call& call) {

@@ -11,10 +11,7 @@ static bool settg(const Call& call) {
   Query traps = Own(call.tp, LOCATION_GRAVE | LOCATION_REMOVED).Where([](Card c) {
     return c.IsNormalTrap() && (c.IsFaceup() || c.IsLocation(LOCATION_GRAVE)) && c.IsSSetable();
   });
-  if (call.IsProbe()) return step::CanTarget(call, traps);
-  Group target = step::Target(call.tp, HINTMSG_SET, traps);
-  Duel::SetOperationInfo(CATEGORY_LEAVE_GRAVE, TheCards(target));
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_LEAVE_GRAVE, HINTMSG_SET, traps);
 }
 
 static void setop(const Call& call) {

@@ -27,12 +27,7 @@ static Query returned() {
 }
 
 static bool tdtg(const Call& call) {
-  Query targets = returned();
-  if (call.chkc) return targets.Matches(call.chkc);
-  if (call.IsProbe()) return Duel::IsExistingTarget(targets);
-  Group tg = step::Target(call.tp, HINTMSG_TODECK, targets, 1, 2);
-  Duel::SetOperationInfo(CATEGORY_TODECK, TheCards(tg));
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_TODECK, HINTMSG_TODECK, returned(), 1, 2);
 }
 
 static void tdop(const Call& call) {

@@ -11,10 +11,7 @@ static bool postg(const Call& call) {
   Query monsters = Opposing(call.tp, LOCATION_MZONE).Where([](Card c) {
     return c.IsFaceup() && c.IsCanTurnSet();
   });
-  if (call.IsProbe()) return step::CanTarget(call, monsters);
-  Group target = step::Target(call.tp, HINTMSG_POSCHANGE, monsters);
-  Duel::SetOperationInfo(CATEGORY_POSITION, TheCards(target));
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_POSITION, HINTMSG_POSCHANGE, monsters);
 }
 
 static void posop(const Call& call) {

@@ -51,10 +51,7 @@ static bool settg(const Call& call) {
     return c.IsContinuousTrap() && c.IsSSetable(true);
   });
   // The zone that this card frees by its cost is enough: the probe asks for none.
-  if (call.IsProbe()) return step::CanTarget(call, traps);
-  Group trap = step::Target(call.tp, HINTMSG_TARGET, traps);
-  Duel::SetOperationInfo(CATEGORY_LEAVE_GRAVE, TheCards(trap));
-  return true;
+  return step::TargetAndDeclare(call, CATEGORY_LEAVE_GRAVE, HINTMSG_TARGET, traps);
 }
 
 static void setop(const Call& call) {

@@ -20,10 +20,7 @@ static bool rmfilter(Card c) {
 static bool target(const Call& call) {
   Query monsters =
       Own(call.tp, LOCATION_MZONE | LOCATION_GRAVE).Where(rmfilter).Except(call.Handler());
-  if (call.IsProbe()) return step::CanTarget(call, monsters);
-  Group targets = step::Target(call.tp, HINTMSG_REMOVE, monsters);
-  Duel::SetOperationInfo(CATEGORY_REMOVE, TheCards(targets, call.tp));
-  return true;
+  return step::TargetAndDeclareForPlayer(call, CATEGORY_REMOVE, HINTMSG_REMOVE, monsters);
 }
 
 static void end_copy(const Call& call) {
