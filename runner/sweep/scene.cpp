@@ -145,7 +145,7 @@ class SceneBuilder {
   void ChooseCues() {
     std::vector<EventCode> events = subject_.events;
     // The card's own event comes about through what its other effects answer.
-    const bool is_own_event = focus_ && focus_->event == EVENT_CUSTOM + subject_.printed.code;
+    const bool is_own_event = focus_ && IsOwnEvent(*focus_);
     if (focus_ && !is_own_event && dice_.Percent(85)) events = {focus_->event};
     // An effect that answers no event may still ask what happened earlier in the turn.
     const bool is_free =
@@ -163,20 +163,40 @@ class SceneBuilder {
     }
   }
 
+  bool IsOwnEvent(const ActivatedEffect& effect) const {
+    return effect.event == EVENT_CUSTOM + subject_.printed.code;
+  }
+
+  // The card's own event comes about through its other effects: the card lies where one of them
+  // works, or where it has to be for that one's event.
+  const ActivatedEffect* RaiserOfOwnEvent() {
+    if (!focus_ || focus_->range || !IsOwnEvent(*focus_)) return nullptr;
+    std::vector<const ActivatedEffect*> others;
+    for (const ActivatedEffect& effect : subject_.effects) {
+      if (!IsOwnEvent(effect)) others.push_back(&effect);
+    }
+    return others.empty() ? nullptr : dice_.OneOf(others);
+  }
+
   Location PlaceForFocus() {
     if (!focus_ || dice_.Percent(10)) return AnyPlace();
+    const ActivatedEffect* raiser = RaiserOfOwnEvent();
+    return PlaceFor(raiser ? *raiser : *focus_);
+  }
+
+  Location PlaceFor(const ActivatedEffect& effect) {
     const CardType type = subject_.printed.type;
-    if (focus_->type & EFFECT_TYPE_XMATERIAL) return LOCATION_OVERLAY;
+    if (effect.type & EFFECT_TYPE_XMATERIAL) return LOCATION_OVERLAY;
     // A card that does something as it is drawn may be needed for what follows.
     if (std::ranges::count(subject_.events, EVENT_DRAW) && dice_.Percent(30)) return LOCATION_DECK;
-    if (focus_->type & EFFECT_TYPE_ACTIVATE) {
+    if (effect.type & EFFECT_TYPE_ACTIVATE) {
       const bool is_set = (type & TYPE_TRAP) || ((type & TYPE_QUICKPLAY) && dice_.Percent(70));
       return is_set ? LOCATION_SZONE : LOCATION_HAND;
     }
-    if (!focus_->range) return dice_.BitOf(PlacesBefore(focus_->event));
+    if (!effect.range) return dice_.BitOf(PlacesBefore(effect.event));
     // Some effects ask how or when the card came to where they work.
     if (dice_.Percent(25)) return dice_.OneOf({LOCATION_HAND, LOCATION_MZONE});
-    return dice_.BitOf(focus_->range);
+    return dice_.BitOf(effect.range);
   }
 
   Location AnyPlace() {
