@@ -54,6 +54,23 @@ bool PayWithTributes(const Call& call, const TributeOptions& options) {
   return true;
 }
 
+bool TributeFreeingAZone(const Call& call, Filter also, TributeForms forms) {
+  int free = Duel::GetLocationCount(call.tp, LOCATION_MZONE);
+  Player tp = call.tp;
+  TributeOptions options = {
+      .filter = [free, tp, also](Card c) { return (free > 0 || c.IsInMainMZone(tp)) && also(c); }};
+  bool as_cost = forms == TributeForms::kCost;
+  if (call.IsProbe()) {
+    if (free < 0) return false;
+    return as_cost ? Duel::CheckReleaseGroupCost(call.tp, options)
+                   : Duel::CheckReleaseGroup(call.tp, options);
+  }
+  Group tributes = as_cost ? Duel::SelectReleaseGroupCost(call.tp, options)
+                           : Duel::SelectReleaseGroup(call.tp, options);
+  Duel::Release(tributes, REASON_COST);
+  return true;
+}
+
 GroupCheck ReleaseCheckMMZ(Player player) { return ChkfMMZ(player, 1); }
 
 // An Equip Card goes with the monster that wears it.

@@ -7,20 +7,7 @@ namespace c504700071 {
 
 constexpr Passcode id = 504700071;
 
-static Filter frees_a_zone(Player tp) {
-  int ft = Duel::GetLocationCount(tp, LOCATION_MZONE);
-  return [tp, ft](Card c) { return ft > 0 || (c.IsControler(tp) && c.GetSequence() < 5); };
-}
-
-static bool cost(const Call& call) {
-  TributeOptions tribute = {.filter = frees_a_zone(call.tp)};
-  if (call.IsProbe()) {
-    return Duel::GetLocationCount(call.tp, LOCATION_MZONE) > -1 &&
-           Duel::CheckReleaseGroupCost(call.tp, tribute);
-  }
-  Duel::Release(Duel::SelectReleaseGroupCost(call.tp, tribute), REASON_COST);
-  return true;
-}
+static bool cost(const Call& call) { return aux::TributeFreeingAZone(call); }
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return goat_card_flow::CanExcavate(call.tp);

@@ -8,16 +8,7 @@ constexpr Passcode id = 20663556;
 
 static bool isfrog(Card c) { return c.IsSetCard(SET_FROG); }
 
-static bool spcost(const Call& call) {
-  int zones = Duel::GetLocationCount(call.tp, LOCATION_MZONE);
-  Player tp = call.tp;
-  TributeOptions tributes = {.filter = [tp, zones](Card c) {
-    return zones > 0 || (c.IsControler(tp) && c.GetSequence() < 5);
-  }};
-  if (call.IsProbe()) return zones > -1 && Duel::CheckReleaseGroupCost(tp, tributes);
-  Duel::Release(Duel::SelectReleaseGroupCost(tp, tributes), REASON_COST);
-  return true;
-}
+static bool spcost(const Call& call) { return aux::TributeFreeingAZone(call); }
 
 static Query frogs(const Call& call) { return Own(call.tp, LOCATION_DECK).Where(isfrog); }
 

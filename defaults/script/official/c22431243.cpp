@@ -12,8 +12,7 @@ static bool cost(const Call& call) {
   auto reptile = [tp](Card c) {
     return c.IsRace(RACE_REPTILE) && (c.IsControler(tp) || c.IsFaceup());
   };
-  return paid_summoning_spells::TributeFreeingAZone(call, reptile,
-                                                    paid_summoning_spells::Forms::kPlain);
+  return aux::TributeFreeingAZone(call, reptile, aux::TributeForms::kPlain);
 }
 
 static bool target(const Call& call) {

@@ -14,7 +14,7 @@ constexpr int kCostRan = 1;
 static bool cost(const Call& call) {
   call.e.SetLabel(kCostRan);
   Player tp = call.tp;
-  return paid_summoning_spells::TributeFreeingAZone(
+  return aux::TributeFreeingAZone(
       call, [tp](Card c) { return c.IsCode(kTributed) && (c.IsFaceup() || c.IsControler(tp)); });
 }
 

@@ -8,7 +8,7 @@ constexpr Passcode id = 2903036;
 
 static bool filter(Card c) { return c.GetLevel() == 7 && c.IsSummonableCard(); }
 
-static bool cost(const Call& call) { return paid_summoning_spells::TributeFreeingAZone(call); }
+static bool cost(const Call& call) { return aux::TributeFreeingAZone(call); }
 
 static bool target(const Call& call) {
   return paid_summoning_spells::DeclareFromHand(call, filter);
