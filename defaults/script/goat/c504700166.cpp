@@ -16,12 +16,11 @@ static bool shares_its_name(Effect, Card c) {
 
 static void initial_effect(Card c) {
   Activation(c).SetProperty(EFFECT_FLAG_DAMAGE_CAL).Register();
-  Effect atk = FieldEffect(c, LOCATION_SZONE, EFFECT_UPDATE_ATTACK)
-                   .SetTargetRange(LOCATION_MZONE, LOCATION_MZONE)
-                   .SetTarget(shares_its_name)
-                   .SetValue(500)
-                   .Register();
-  atk.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  FieldEffect(c, LOCATION_SZONE, EFFECT_UPDATE_ATTACK)
+      .SetTargetRange(LOCATION_MZONE, LOCATION_MZONE)
+      .SetTarget(shares_its_name)
+      .SetValue(500)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

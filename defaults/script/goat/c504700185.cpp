@@ -21,8 +21,10 @@ static void operation(const Call& call) {
   Card c = step::FaceupSelf(call);
   if (!c) return;
   constexpr ResetFlags kReset = RESET_EVENT | RESETS_STANDARD_DISABLE | RESET_PHASE | PHASE_BATTLE;
-  Effect atk = SingleEffect(c, EFFECT_UPDATE_ATTACK).SetValue(1000).SetReset(kReset).Register();
-  atk.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  SingleEffect(c, EFFECT_UPDATE_ATTACK)
+      .SetValue(1000)
+      .SetReset(kReset)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 }
 
 static void initial_effect(Card c) {

@@ -65,9 +65,10 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
       .Register();
 
-  Effect attack =
-      SingleEffect(c, EFFECT_UPDATE_ATTACK).WhileIn(LOCATION_MZONE).SetValue(statval).Register();
-  attack.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  SingleEffect(c, EFFECT_UPDATE_ATTACK)
+      .WhileIn(LOCATION_MZONE)
+      .SetValue(statval)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 
   OptionalTrigger(c, LOCATION_MZONE, EVENT_LEAVE_FIELD)
       .SetDescription(aux::Stringid(id, 1))

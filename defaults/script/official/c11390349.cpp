@@ -28,10 +28,9 @@ static void ctlop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Effect atk = MonstersEffect(c, LOCATION_MZONE, EFFECT_UPDATE_ATTACK, Side::Opponent)
-                   .SetValue(loss)
-                   .Register();
-  atk.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  MonstersEffect(c, LOCATION_MZONE, EFFECT_UPDATE_ATTACK, Side::Opponent)
+      .SetValue(loss)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))

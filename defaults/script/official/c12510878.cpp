@@ -36,9 +36,10 @@ static void initial_effect(Card c) {
 
   SingleEffect(c, EFFECT_PIERCE).Register();
 
-  Effect atk =
-      SingleEffect(c, EFFECT_UPDATE_ATTACK).WhileIn(LOCATION_MZONE).SetValue(lead).Register();
-  atk.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  SingleEffect(c, EFFECT_UPDATE_ATTACK)
+      .WhileIn(LOCATION_MZONE)
+      .SetValue(lead)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 }
 
 Module Load() {

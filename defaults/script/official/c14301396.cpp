@@ -59,11 +59,10 @@ static void eqop(const Call& call) {
   }
   if (!Duel::Equip(call.tp, c, tc)) return;
   step::LimitEquipTo(c, tc);
-  Effect attack = EquipEffect(c, EFFECT_UPDATE_ATTACK)
-                      .SetValue(2000)
-                      .SetReset(RESET_EVENT | RESETS_STANDARD)
-                      .Register();
-  attack.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  EquipEffect(c, EFFECT_UPDATE_ATTACK)
+      .SetValue(2000)
+      .SetReset(RESET_EVENT | RESETS_STANDARD)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 }
 
 static bool warrior(Card c) { return heroic::IsWarrior(c) && c.IsMonster() && c.IsAbleToDeck(); }

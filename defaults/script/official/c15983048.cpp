@@ -47,11 +47,10 @@ static Query revived(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Effect synchro = SingleEffect(c, EFFECT_CANNOT_BE_SYNCHRO_MATERIAL)
-                       .SetProperty(EFFECT_FLAG_UNCOPYABLE | EFFECT_FLAG_CANNOT_DISABLE)
-                       .SetValue(matlimit)
-                       .Register();
-  synchro.Clone().SetCode(EFFECT_CANNOT_BE_XYZ_MATERIAL).Register();
+  SingleEffect(c, EFFECT_CANNOT_BE_SYNCHRO_MATERIAL)
+      .SetProperty(EFFECT_FLAG_UNCOPYABLE | EFFECT_FLAG_CANNOT_DISABLE)
+      .SetValue(matlimit)
+      .RegisterWithClones({EFFECT_CANNOT_BE_XYZ_MATERIAL});
 
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))

@@ -156,9 +156,10 @@ static void initial_effect(Card c) {
                                  })))
       .Register();
 
-  Effect attack =
-      SingleEffect(c, EFFECT_UPDATE_ATTACK).WhileIn(LOCATION_MZONE).SetValue(halfval).Register();
-  attack.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  SingleEffect(c, EFFECT_UPDATE_ATTACK)
+      .WhileIn(LOCATION_MZONE)
+      .SetValue(halfval)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 
   Ignition(c, LOCATION_MZONE)
       .SetCategory(CATEGORY_TODECK)

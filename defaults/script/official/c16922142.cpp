@@ -51,12 +51,11 @@ static void thop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Effect shield = SingleEffect(c, EFFECT_INDESTRUCTABLE_BATTLE)
-                      .WhileIn(LOCATION_MZONE)
-                      .SetCondition(indcon)
-                      .SetValue(1)
-                      .Register();
-  shield.Clone().SetCode(EFFECT_INDESTRUCTABLE_EFFECT).Register();
+  SingleEffect(c, EFFECT_INDESTRUCTABLE_BATTLE)
+      .WhileIn(LOCATION_MZONE)
+      .SetCondition(indcon)
+      .SetValue(1)
+      .RegisterWithClones({EFFECT_INDESTRUCTABLE_EFFECT});
 
   OptionalTrigger(c, LOCATION_HAND, EVENT_CHAINING)
       .SetDescription(aux::Stringid(id, 0))

@@ -77,12 +77,11 @@ static void initial_effect(Card c) {
       .SetOperation(rankop)
       .Register();
 
-  Effect scale = SingleEffect(c, EFFECT_CHANGE_LSCALE)
-                     .WhileIn(LOCATION_PZONE)
-                     .SetCondition(scalecon)
-                     .SetValue(4)
-                     .Register();
-  scale.Clone().SetCode(EFFECT_CHANGE_RSCALE).Register();
+  SingleEffect(c, EFFECT_CHANGE_LSCALE)
+      .WhileIn(LOCATION_PZONE)
+      .SetCondition(scalecon)
+      .SetValue(4)
+      .RegisterWithClones({EFFECT_CHANGE_RSCALE});
 
   SingleEffect(c, EFFECT_NO_BATTLE_DAMAGE).Register();
 

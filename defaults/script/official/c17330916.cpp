@@ -47,12 +47,11 @@ static void initial_effect(Card c) {
   Pendulum::AddProcedure(c, false);
   Pendulum::AddRecordedActivation(c, id, RESET_PHASE | PHASE_END);
 
-  Effect scale = SingleEffect(c, EFFECT_CHANGE_LSCALE)
-                     .WhileIn(LOCATION_PZONE)
-                     .SetCondition(alone_in_zones)
-                     .SetValue(4)
-                     .Register();
-  scale.Clone().SetCode(EFFECT_CHANGE_RSCALE).Register();
+  SingleEffect(c, EFFECT_CHANGE_LSCALE)
+      .WhileIn(LOCATION_PZONE)
+      .SetCondition(alone_in_zones)
+      .SetValue(4)
+      .RegisterWithClones({EFFECT_CHANGE_RSCALE});
 
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 1))

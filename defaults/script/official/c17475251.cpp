@@ -38,11 +38,10 @@ static void initial_effect(Card c) {
       .SetOperation(setop)
       .Register();
 
-  Effect atk = MonstersEffect(c, LOCATION_MZONE, EFFECT_UPDATE_ATTACK, Side::You, is_fire_fist)
-                   .SetCondition(boostcon)
-                   .SetValue(500)
-                   .Register();
-  atk.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  MonstersEffect(c, LOCATION_MZONE, EFFECT_UPDATE_ATTACK, Side::You, is_fire_fist)
+      .SetCondition(boostcon)
+      .SetValue(500)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 }
 
 Module Load() {

@@ -11,13 +11,12 @@ static bool shielded(Effect e, Card m) { return red_eyes::Is(m) && m != e.GetHan
 static void initial_effect(Card c) {
   Gemini::AddProcedure(c);
 
-  Effect shield = FieldEffect(c, LOCATION_MZONE, EFFECT_INDESTRUCTABLE_BATTLE)
-                      .SetTargetRange(LOCATION_MZONE, LOCATION_NONE)
-                      .SetCondition(Gemini::EffectStatusCondition)
-                      .SetTarget(shielded)
-                      .SetValue(1)
-                      .Register();
-  shield.Clone().SetCode(EFFECT_INDESTRUCTABLE_EFFECT).Register();
+  FieldEffect(c, LOCATION_MZONE, EFFECT_INDESTRUCTABLE_BATTLE)
+      .SetTargetRange(LOCATION_MZONE, LOCATION_NONE)
+      .SetCondition(Gemini::EffectStatusCondition)
+      .SetTarget(shielded)
+      .SetValue(1)
+      .RegisterWithClones({EFFECT_INDESTRUCTABLE_EFFECT});
 }
 
 Module Load() {

@@ -67,12 +67,11 @@ static void initial_effect(Card c) {
       .SetOperation(thop)
       .Register();
 
-  Effect attack = FieldEffect(c, LOCATION_MZONE, EFFECT_UPDATE_ATTACK)
-                      .SetTargetRange(LOCATION_MZONE, LOCATION_MZONE)
-                      .SetTarget(pointed_fiend)
-                      .SetValue(by_level)
-                      .Register();
-  attack.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  FieldEffect(c, LOCATION_MZONE, EFFECT_UPDATE_ATTACK)
+      .SetTargetRange(LOCATION_MZONE, LOCATION_MZONE)
+      .SetTarget(pointed_fiend)
+      .SetValue(by_level)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect, .listed_series = {SET_HERO}}; }

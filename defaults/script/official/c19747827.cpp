@@ -41,11 +41,10 @@ static void eqop(const Call& call) {
       .SetValue(1000)
       .SetReset(RESET_EVENT | RESETS_STANDARD)
       .Register();
-  Effect gain = EquipEffect(c, EFFECT_UPDATE_ATTACK)
-                    .SetValue(dragons)
-                    .SetReset(RESET_EVENT | RESETS_STANDARD)
-                    .Register();
-  gain.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  EquipEffect(c, EFFECT_UPDATE_ATTACK)
+      .SetValue(dragons)
+      .SetReset(RESET_EVENT | RESETS_STANDARD)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 }
 
 static void initial_effect(Card c) {

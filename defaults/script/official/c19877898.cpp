@@ -10,12 +10,11 @@ constexpr Passcode kPreviousStage = 34830502;
 static bool raised(Effect e) { return e.GetHandler().HasFlagEffect(id); }
 
 static void initial_effect(Card c) {
-  Effect attack = FieldEffect(c, LOCATION_MZONE, EFFECT_UPDATE_ATTACK)
-                      .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
-                      .SetCondition(raised)
-                      .SetValue(-700)
-                      .Register();
-  attack.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  FieldEffect(c, LOCATION_MZONE, EFFECT_UPDATE_ATTACK)
+      .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
+      .SetCondition(raised)
+      .SetValue(-700)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 }
 
 Module Load() {

@@ -55,12 +55,11 @@ static void initial_effect(Card c) {
       .SetOperation(lockop)
       .RegisterWithClones({EVENT_BE_BATTLE_TARGET});
 
-  Effect scale = SingleEffect(c, EFFECT_CHANGE_LSCALE)
-                     .WhileIn(LOCATION_PZONE)
-                     .SetCondition(alone_con)
-                     .SetValue(4)
-                     .Register();
-  scale.Clone().SetCode(EFFECT_CHANGE_RSCALE).Register();
+  SingleEffect(c, EFFECT_CHANGE_LSCALE)
+      .WhileIn(LOCATION_PZONE)
+      .SetCondition(alone_con)
+      .SetValue(4)
+      .RegisterWithClones({EFFECT_CHANGE_RSCALE});
 
   FieldEffect(c, LOCATION_MZONE, EFFECT_INDESTRUCTABLE_COUNT)
       .SetTargetRange(LOCATION_PZONE, LOCATION_NONE)

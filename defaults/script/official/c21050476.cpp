@@ -63,9 +63,10 @@ static void setop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Effect attack =
-      SingleEffect(c, EFFECT_UPDATE_ATTACK).WhileIn(LOCATION_MZONE).SetValue(statval).Register();
-  attack.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  SingleEffect(c, EFFECT_UPDATE_ATTACK)
+      .WhileIn(LOCATION_MZONE)
+      .SetValue(statval)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 
   Quick(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))

@@ -8,11 +8,10 @@ namespace c21785144 {
 constexpr Passcode id = 21785144;
 
 static void initial_effect(Card c) {
-  Effect attack = SingleEffect(c, EFFECT_UPDATE_ATTACK)
-                      .WhileIn(LOCATION_MZONE)
-                      .SetValue(lightsworn::GraveNamesBonus)
-                      .Register();
-  attack.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  SingleEffect(c, EFFECT_UPDATE_ATTACK)
+      .WhileIn(LOCATION_MZONE)
+      .SetValue(lightsworn::GraveNamesBonus)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
   SingleEffect(c, EFFECT_PIERCE).Register();
   lightsworn::AddEndPhaseMill(c, aux::Stringid(id, 0), 3);
 }

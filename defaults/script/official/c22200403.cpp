@@ -38,13 +38,12 @@ static bool effectdrcon(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Effect atk = SingleEffect(c, EFFECT_UPDATE_ATTACK)
-                   .WhileIn(LOCATION_MZONE)
-                   .SetValue(800)
-                   .SetLabel(1)
-                   .SetCondition(threshold)
-                   .Register();
-  atk.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  SingleEffect(c, EFFECT_UPDATE_ATTACK)
+      .WhileIn(LOCATION_MZONE)
+      .SetValue(800)
+      .SetLabel(1)
+      .SetCondition(threshold)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 
   ForcedTrigger(c, EVENT_BATTLE_START)
       .SetDescription(aux::Stringid(id, 0))

@@ -52,12 +52,11 @@ static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Link::AddProcedure(c, {.filter = material::OfArchetype(SET_GOUKI), .min = 2});
 
-  Effect shield = SingleEffect(c, EFFECT_INDESTRUCTABLE_BATTLE)
-                      .WhileIn(LOCATION_MZONE)
-                      .SetCondition(protected_con)
-                      .SetValue(1)
-                      .Register();
-  shield.Clone().SetCode(EFFECT_INDESTRUCTABLE_EFFECT).Register();
+  SingleEffect(c, EFFECT_INDESTRUCTABLE_BATTLE)
+      .WhileIn(LOCATION_MZONE)
+      .SetCondition(protected_con)
+      .SetValue(1)
+      .RegisterWithClones({EFFECT_INDESTRUCTABLE_EFFECT});
 
   Quick(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))

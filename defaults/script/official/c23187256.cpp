@@ -90,12 +90,11 @@ static void initial_effect(Card c) {
   Xyz::AddProcedure(c,
                     {.filter = matfilter, .count = 2, .max = Xyz::InfiniteMats, .check = one_rank});
 
-  Effect shield = SingleEffect(c, EFFECT_INDESTRUCTABLE_BATTLE)
-                      .WhileIn(LOCATION_MZONE)
-                      .SetCondition(protcon)
-                      .SetValue(1)
-                      .Register();
-  shield.Clone().SetCode(EFFECT_INDESTRUCTABLE_EFFECT).Register();
+  SingleEffect(c, EFFECT_INDESTRUCTABLE_BATTLE)
+      .WhileIn(LOCATION_MZONE)
+      .SetCondition(protcon)
+      .SetValue(1)
+      .RegisterWithClones({EFFECT_INDESTRUCTABLE_EFFECT});
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))

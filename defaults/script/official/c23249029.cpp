@@ -61,8 +61,9 @@ static void spop(const Call& call) {
 static void initial_effect(Card c) {
   aux::AddEquipProcedure(c);
 
-  Effect atk = EquipEffect(c, EFFECT_UPDATE_ATTACK).SetValue(statval).Register();
-  atk.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  EquipEffect(c, EFFECT_UPDATE_ATTACK)
+      .SetValue(statval)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 
   Ignition(c, LOCATION_SZONE)
       .SetDescription(aux::Stringid(id, 0))

@@ -42,12 +42,11 @@ static void initial_effect(Card c) {
   Link::AddProcedure(
       c, {.filter = material::OfRace(RACE_AQUA | RACE_FISH | RACE_SEASERPENT), .min = 2, .max = 2});
 
-  Effect attack = FieldEffect(c, LOCATION_MZONE, EFFECT_UPDATE_ATTACK)
-                      .SetTargetRange(LOCATION_MZONE, LOCATION_MZONE)
-                      .SetTarget(points_to)
-                      .SetValue(500)
-                      .Register();
-  attack.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  FieldEffect(c, LOCATION_MZONE, EFFECT_UPDATE_ATTACK)
+      .SetTargetRange(LOCATION_MZONE, LOCATION_MZONE)
+      .SetTarget(points_to)
+      .SetValue(500)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 
   Quick(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))

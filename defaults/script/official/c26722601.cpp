@@ -11,12 +11,11 @@ static void operation(const Call& call) {
   Card c = call.Handler();
   Card summoned = call.eg.GetFirst();
   if (summoned == c || !lswarm::IsSteelswarm(summoned) || !summoned.IsTributeSummoned()) return;
-  Effect extra = FieldEffect(c, LOCATION_MZONE, EFFECT_EXTRA_SUMMON_COUNT)
-                     .SetDescription(aux::Stringid(id, 0))
-                     .SetTargetRange(LOCATION_HAND | LOCATION_MZONE, LOCATION_NONE)
-                     .SetReset(RESETS_STANDARD_PHASE_END)
-                     .Register();
-  extra.Clone().SetCode(EFFECT_EXTRA_SET_COUNT).Register();
+  FieldEffect(c, LOCATION_MZONE, EFFECT_EXTRA_SUMMON_COUNT)
+      .SetDescription(aux::Stringid(id, 0))
+      .SetTargetRange(LOCATION_HAND | LOCATION_MZONE, LOCATION_NONE)
+      .SetReset(RESETS_STANDARD_PHASE_END)
+      .RegisterWithClones({EFFECT_EXTRA_SET_COUNT});
 }
 
 static void initial_effect(Card c) {

@@ -48,9 +48,10 @@ static void initial_effect(Card c) {
                      .alternative = ovfilter,
                      .description = aux::Stringid(id, 0)});
 
-  Effect shield =
-      SingleEffect(c, EFFECT_INDESTRUCTABLE_BATTLE).WhileIn(LOCATION_MZONE).SetValue(1).Register();
-  shield.Clone().SetCode(EFFECT_INDESTRUCTABLE_EFFECT).Register();
+  SingleEffect(c, EFFECT_INDESTRUCTABLE_BATTLE)
+      .WhileIn(LOCATION_MZONE)
+      .SetValue(1)
+      .RegisterWithClones({EFFECT_INDESTRUCTABLE_EFFECT});
 
   Quick(c, LOCATION_MZONE, EVENT_CHAINING)
       .SetDescription(aux::Stringid(id, 1))

@@ -29,9 +29,10 @@ static void initial_effect(Card c) {
   Synchro::AddProcedure(c);
   c.EnableReviveLimit();
 
-  Effect atk =
-      SingleEffect(c, EFFECT_UPDATE_ATTACK).WhileIn(LOCATION_MZONE).SetValue(zombies).Register();
-  atk.Clone().SetCode(EFFECT_UPDATE_DEFENSE).Register();
+  SingleEffect(c, EFFECT_UPDATE_ATTACK)
+      .WhileIn(LOCATION_MZONE)
+      .SetValue(zombies)
+      .RegisterWithClones({EFFECT_UPDATE_DEFENSE});
 
   OptionalTrigger(c, LOCATION_MZONE, EVENT_BATTLE_DESTROYED)
       .SetDescription(aux::Stringid(id, 0))

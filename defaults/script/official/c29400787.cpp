@@ -35,9 +35,9 @@ static void initial_effect(Card c) {
       .SetCondition(thcon)
       .Register();
 
-  Effect shield =
-      PlayerEffect(c, LOCATION_FZONE, EFFECT_CHANGE_DAMAGE, Side::Opponent).SetValue(0).Register();
-  shield.Clone().SetCode(EFFECT_NO_EFFECT_DAMAGE).Register();
+  PlayerEffect(c, LOCATION_FZONE, EFFECT_CHANGE_DAMAGE, Side::Opponent)
+      .SetValue(0)
+      .RegisterWithClones({EFFECT_NO_EFFECT_DAMAGE});
 }
 
 Module Load() {
