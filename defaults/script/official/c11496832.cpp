@@ -76,8 +76,7 @@ static void thop(const Call& call) {
     step::AddToHand(call.tp, Group::FromCards({tc}));
     return;
   }
-  Card chosen = step::SelectOne(call.tp, HINTMSG_ATOHAND, listed(call.Handler(), call.tp, tc));
-  if (chosen) step::AddToHand(call.tp, Group::FromCards({chosen}));
+  step::AddToHand(call.tp, listed(call.Handler(), call.tp, tc));
 }
 
 static void initial_effect(Card c) {

@@ -20,8 +20,7 @@ static bool thtg(const Call& call) {
 }
 
 static void thop(const Call& call) {
-  Card card = step::SelectOne(call.tp, HINTMSG_ATOHAND, step::GraveGuarded(call, fetched(call)));
-  if (card) step::AddToHand(call.tp, card);
+  step::AddToHand(call.tp, step::GraveGuarded(call, fetched(call)));
 }
 
 static bool matcon(const Call& call) {

@@ -25,7 +25,7 @@ static bool thtg(const Call& call) {
 static void thop(const Call& call) {
   Query cards =
       Own(call.tp, LOCATION_GRAVE | LOCATION_REMOVED).Where(aux::NecroValleyFilter(thfilter));
-  if (Card card = step::SelectOne(call.tp, HINTMSG_ATOHAND, cards)) step::AddToHand(call.tp, card);
+  step::AddToHand(call.tp, cards);
 }
 
 static bool damcon(const Call& call) {
