@@ -67,10 +67,8 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_SZONE)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_FUSION_SUMMON)
       .SetCountLimit(1)
-      .SetTarget(Fusion::SummonEffTG(fusion_options()))
-      .SetOperation(Fusion::SummonEffOP(fusion_options()))
+      .Does(Fusion::Summon(fusion_options()))
       .Register();
 
   ForcedTrigger(c, LOCATION_SZONE, EVENT_PHASE + PHASE_STANDBY)

@@ -43,10 +43,8 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_SZONE)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_FUSION_SUMMON)
       .SetCost(Cost::SelfToGrave)
-      .SetTarget(Fusion::SummonEffTG(fusion()))
-      .SetOperation(Fusion::SummonEffOP(fusion()))
+      .Does(Fusion::Summon(fusion()))
       .Register();
 }
 

@@ -76,10 +76,9 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_TODECK | CATEGORY_SPECIAL_SUMMON | CATEGORY_FUSION_SUMMON)
+      .SetCategory(CATEGORY_TODECK)
       .SetCountLimit(1, id)
-      .SetTarget(Fusion::SummonEffTG(shuffling_fusion()))
-      .SetOperation(Fusion::SummonEffOP(shuffling_fusion()))
+      .Does(Fusion::Summon(shuffling_fusion()))
       .Register();
 
   OptionalTrigger(c, EVENT_REMOVE)

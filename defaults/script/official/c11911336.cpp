@@ -76,11 +76,9 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_FUSION_SUMMON)
       .SetCountLimit(1, {id, 1})
       .SetCost(Cost::SelfBanish)
-      .SetTarget(Fusion::SummonEffTG(fusion_options()))
-      .SetOperation(Fusion::SummonEffOP(fusion_options()))
+      .Does(Fusion::Summon(fusion_options()))
       .Register();
 }
 

@@ -73,13 +73,11 @@ static void initial_effect(Card c) {
 
   Quick(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_FUSION_SUMMON)
       .SetCountLimit(1, {id, 1})
       .SetHintTiming(TIMING_NONE, TIMING_STANDBY_PHASE | TIMING_MAIN_END | TIMING_BATTLE_END |
                                       TIMINGS_CHECK_MONSTER_E)
       .SetCondition(fuscon)
-      .SetTarget(Fusion::SummonEffTG())
-      .SetOperation(Fusion::SummonEffOP())
+      .Does(Fusion::Summon())
       .Register();
 
   aux::GlobalCheck(id, [c] {

@@ -33,11 +33,9 @@ static void scop(const Call& call) {
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_FUSION_SUMMON)
       .SetCountLimit(1, id)
       .SetCost(Cost::PayLP(600))
-      .SetTarget(Fusion::SummonEffTG(fusion()))
-      .SetOperation(Fusion::SummonEffOP(fusion()))
+      .Does(Fusion::Summon(fusion()))
       .Register();
 
   Quick(c, LOCATION_MZONE)

@@ -57,11 +57,9 @@ static void initial_effect(Card c) {
   const Fusion::Options fusion = {.check = with_member};
   Ignition(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_FUSION_SUMMON)
       .SetCountLimit(1, id)
       .SetCost(Cost::SelfBanish)
-      .SetTarget(Fusion::SummonEffTG(fusion))
-      .SetOperation(Fusion::SummonEffOP(fusion))
+      .Does(Fusion::Summon(fusion))
       .Register();
 }
 

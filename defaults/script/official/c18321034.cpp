@@ -25,11 +25,9 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_FUSION_SUMMON)
       .SetCountLimit(1, {id, 0})
       .SetCost(Cost::SelfReveal)
-      .SetTarget(Fusion::SummonEffTG(fusion_options()))
-      .SetOperation(Fusion::SummonEffOP(fusion_options()))
+      .Does(Fusion::Summon(fusion_options()))
       .Register();
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_TO_GRAVE)

@@ -43,12 +43,10 @@ static void initial_effect(Card c) {
 
   Quick(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_FUSION_SUMMON)
       .SetHintTiming(TIMING_NONE, TIMING_MAIN_END | TIMINGS_CHECK_MONSTER)
       .SetCountLimit(1, id)
       .SetCondition(spcon)
-      .SetTarget(Fusion::SummonEffTG(fusion_options()))
-      .SetOperation(Fusion::SummonEffOP(fusion_options()))
+      .Does(Fusion::Summon(fusion_options()))
       .Register();
 
   OptionalTrigger(c, EVENT_TO_GRAVE)

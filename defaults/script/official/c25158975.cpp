@@ -87,11 +87,10 @@ static void initial_effect(Card c) {
                             .extratg = declare_shuffle};
   Quick(c, LOCATION_MZONE, EVENT_CHAINING)
       .SetDescription(aux::Stringid(id, 2))
-      .SetCategory(CATEGORY_FUSION_SUMMON | CATEGORY_SPECIAL_SUMMON | CATEGORY_TODECK)
+      .SetCategory(CATEGORY_TODECK)
       .SetCountLimit(1)
       .SetCondition(by_opponent)
-      .SetTarget(Fusion::SummonEffTG(fusion))
-      .SetOperation(Fusion::SummonEffOP(fusion))
+      .Does(Fusion::Summon(fusion))
       .Register();
 }
 

@@ -52,12 +52,10 @@ static void initial_effect(Card c) {
 
   Quick(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_FUSION_SUMMON)
       .SetHintTiming(TIMING_NONE, TIMING_STANDBY_PHASE | TIMING_MAIN_END | TIMINGS_CHECK_MONSTER_E)
       .SetCountLimit(1, id)
       .SetCost(Cost::SelfBanish)
-      .SetTarget(Fusion::SummonEffTG(fusion_options()))
-      .SetOperation(Fusion::SummonEffOP(fusion_options()))
+      .Does(Fusion::Summon(fusion_options()))
       .Register();
 }
 

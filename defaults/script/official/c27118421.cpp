@@ -64,11 +64,9 @@ static void initial_effect(Card c) {
 
   Quick(c, LOCATION_MZONE, EVENT_CHAINING)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_FUSION_SUMMON)
       .SetCountLimit(1, {id, 1})
       .SetCondition(fuscon)
-      .SetTarget(Fusion::SummonEffTG(fusion()))
-      .SetOperation(Fusion::SummonEffOP(fusion()))
+      .Does(Fusion::Summon(fusion()))
       .Register();
 }
 

@@ -28,13 +28,11 @@ static bool protects(Effect e, Card c) {
 static void initial_effect(Card c) {
   Quick(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_FUSION_SUMMON)
       .SetHintTiming(TIMING_NONE, TIMINGS_CHECK_MONSTER | TIMING_MAIN_END)
       .SetCountLimit(1, id)
       .SetCondition(condition)
       .SetCost(Cost::SelfNotPublic)
-      .SetTarget(Fusion::SummonEffTG(fusion_options()))
-      .SetOperation(Fusion::SummonEffOP(fusion_options()))
+      .Does(Fusion::Summon(fusion_options()))
       .Register();
 
   step::BanishFromGraveInstead(c, protects, {id, 1}, aux::Stringid(id, 1));
