@@ -26,12 +26,6 @@ static bool spcost(const Call& call) {
   return true;
 }
 
-// The cost makes room, so the probe asks for no free zone.
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return call.Handler().IsCanBeSpecialSummoned(call.e, call.tp);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
-}
-
 static int atkval(Effect e) {
   Query monsters = Opposing(e.GetHandlerPlayer(), LOCATION_MZONE).Where(&Card::IsFaceup);
   return Duel::GetMatchingGroup(monsters).GetMaxGroup(&Card::GetBaseAttack).value;
@@ -44,10 +38,8 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCost(spcost)
-      .SetTarget(sptg)
-      .SetOperation(step::SummonSelf)
+      .Does(action::SummonSelfIntoFreedZone())
       .Register();
 
   SingleEffect(c, EFFECT_UPDATE_ATTACK)

@@ -53,12 +53,6 @@ static void eqop(const Call& call) {
 
 static bool spcon(const Call& call) { return static_cast<bool>(call.Handler().GetEquipTarget()); }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(call.Handler()));
-  return true;
-}
-
 static void initial_effect(Card c) {
   aux::AddEquipStatChange(c, gain, gain);
 
@@ -74,11 +68,9 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_SZONE)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
       .SetCondition(spcon)
-      .SetTarget(sptg)
-      .SetOperation(step::SummonSelf)
+      .Does(action::SummonSelf())
       .Register();
 }
 

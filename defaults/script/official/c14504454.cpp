@@ -18,12 +18,6 @@ static bool sptg(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON, revived);
 }
 
-static bool selfsptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(call.Handler()));
-  return true;
-}
-
 static bool searched(Card c) {
   int attack = c.GetTextAttack(), defense = c.GetTextDefense();
   return c.IsMonster() && c.IsRace(RACE_FIEND) && attack >= 0 && defense >= 0 &&
@@ -45,11 +39,9 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
       .SetCost(Cost::Banish(Yours(LOCATION_HAND | LOCATION_GRAVE, &Card::IsTrap)))
-      .SetTarget(selfsptg)
-      .SetOperation(step::SummonSelf)
+      .Does(action::SummonSelf())
       .Register();
 
   Effect search = OptionalTrigger(c, EVENT_RELEASE)

@@ -10,11 +10,6 @@ constexpr Passcode id = 14624296;
 
 static bool only_it(Effect e, Card monster) { return monster == e.GetLabelObject<Card>(); }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
-}
-
 static void bonus(Card c, Card monster) {
   SingleEffect(c, EFFECT_EQUIP_LIMIT)
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
@@ -27,10 +22,8 @@ static void bonus(Card c, Card monster) {
       .SetReset(RESET_EVENT | RESETS_STANDARD)
       .Register();
   Ignition(c, LOCATION_SZONE)
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
-      .SetTarget(sptg)
-      .SetOperation(step::SummonSelf)
+      .Does(action::SummonSelf())
       .SetReset(RESET_EVENT | RESETS_STANDARD)
       .Register();
 }

@@ -33,12 +33,6 @@ static Query selfcost_cards(const Call& call) {
   return Own(call.tp, LOCATION_HAND | LOCATION_ONFIELD).Where(leaves_room(call.tp));
 }
 
-// The cost makes room, so the probe asks for no free zone.
-static bool selftg(const Call& call) {
-  if (call.IsProbe()) return call.Handler().IsCanBeSpecialSummoned(call.e, call.tp);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Link::AddProcedure(c, {.filter = material::OfRace(RACE_MACHINE), .min = 2, .max = 2});
@@ -57,11 +51,9 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
       .SetCost(Cost::ToGrave(selfcost_cards))
-      .SetTarget(selftg)
-      .SetOperation(step::SummonSelf)
+      .Does(action::SummonSelfIntoFreedZone())
       .Register();
 }
 

@@ -48,16 +48,6 @@ static bool revcon(const Call& call) {
   });
 }
 
-static bool revtg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
-}
-
-static void revop(const Call& call) {
-  Card c = step::RelatedSelf(call);
-  if (c && Duel::SpecialSummon(c, call.tp) > 0) step::BanishOnLeaving(c, c);
-}
-
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
@@ -71,11 +61,9 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_BATTLE_DESTROYED)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, {id, 1})
       .SetCondition(revcon)
-      .SetTarget(revtg)
-      .SetOperation(revop)
+      .Does(action::SummonSelfBanishedOnLeaving())
       .Register();
 }
 

@@ -21,12 +21,6 @@ static bool spcost(const Call& call) {
   return true;
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(call.Handler()));
-  return true;
-}
-
 static Query deck_attractions(Player tp, bool ignore_zones) {
   return Own(tp, LOCATION_DECK).Where([ignore_zones](Card c) {
     return is_attraction(c) && c.IsSSetable(ignore_zones);
@@ -61,11 +55,9 @@ static void setop(const Call& call) {
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
       .SetCost(spcost)
-      .SetTarget(sptg)
-      .SetOperation(step::SummonSelf)
+      .Does(action::SummonSelf())
       .Register();
 
   Ignition(c, LOCATION_MZONE)

@@ -23,12 +23,6 @@ static bool spcost(const Call& call) {
   return true;
 }
 
-// The cost frees the zone.
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return call.Handler().IsCanBeSpecialSummoned(call.e, call.tp);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
-}
-
 static bool no_monsters(const Call& call) {
   return Duel::GetFieldGroupCount(call.tp, LOCATION_MZONE) == 0;
 }
@@ -36,11 +30,9 @@ static bool no_monsters(const Call& call) {
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
       .SetCost(spcost)
-      .SetTarget(sptg)
-      .SetOperation(step::SummonSelf)
+      .Does(action::SummonSelfIntoFreedZone())
       .Register();
 
   Ignition(c, LOCATION_GRAVE)

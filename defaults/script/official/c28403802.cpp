@@ -36,11 +36,6 @@ static bool spcon(const Call& call) {
          punk::Is(link.triggering_effect.GetHandler());
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Synchro::AddProcedure(c, {.tuner = material::OfRace(RACE_PSYCHIC)});
@@ -58,12 +53,10 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_CHAINING)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .SetCondition(spcon)
-      .SetTarget(sptg)
-      .SetOperation(step::SummonSelf)
+      .Does(action::SummonSelf())
       .Register();
 }
 

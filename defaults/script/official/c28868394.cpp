@@ -20,11 +20,6 @@ static bool spcost(const Call& call) {
   return true;
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
-}
-
 static bool no_spells_or_traps(const Call& call) {
   return !Duel::IsExistingMatchingCard(
       Own(call.tp, LOCATION_SZONE).Where([](Card c) { return c.GetSequence() < 5; }));
@@ -45,11 +40,9 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
       .SetCost(spcost)
-      .SetTarget(sptg)
-      .SetOperation(step::SummonSelf)
+      .Does(action::SummonSelf())
       .Register();
 
   Ignition(c, LOCATION_GRAVE)

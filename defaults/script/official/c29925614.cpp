@@ -12,12 +12,6 @@ constexpr Passcode id = 29925614;
 
 static bool spcostfilter(Card c) { return c.IsAttribute(ATTRIBUTE_LIGHT | ATTRIBUTE_DARK); }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(call.Handler(), call.tp));
-  return true;
-}
-
 static Query graveyard_monsters() { return Both(LOCATION_GRAVE).Where(&Card::IsMonsterCard); }
 
 static bool eqtg(const Call& call) {
@@ -77,11 +71,9 @@ static void eqop(const Call& call) {
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
       .SetCost(Cost::DiscardOther(spcostfilter))
-      .SetTarget(sptg)
-      .SetOperation(step::SummonSelf)
+      .Does(action::SummonSelf({}, action::Declared::kActivatingPlayer))
       .Register();
 
   Effect equip = Ignition(c, LOCATION_MZONE)
