@@ -111,6 +111,15 @@ inline void AddLevelUp(Card c, Passcode id, const LevelUp& up) {
       .Register();
 }
 
+// "During the End Phase of a turn in which this card destroyed a monster by battle": the mark that
+// such a battle leaves, and the level-up that it allows in either player's End Phase.
+inline void AddLevelUpAfterBattle(Card c, Passcode id, Passcode next, int description) {
+  AddBattleMark(c, id);
+  AddLevelUp(
+      c, id,
+      {.next = next, .phase = PHASE_END, .description = description, .condition = HasMark(id)});
+}
+
 // "Unaffected by Spell effects": of the opponent's only, or of any.
 inline bool UnaffectedByOpposingSpells(Effect e, Effect applying) {
   return applying.IsActiveType(TYPE_SPELL) && applying.GetOwnerPlayer() != e.GetHandlerPlayer();

@@ -59,10 +59,7 @@ static void initial_effect(Card c) {
       .SetOperation(desop)
       .Register();
 
-  goat_lv::AddBattleMark(c, id);
-  goat_lv::AddLevelUp(
-      c, id,
-      {.next = kNext, .phase = PHASE_END, .description = 1, .condition = goat_lv::HasMark(id)});
+  goat_lv::AddLevelUpAfterBattle(c, id, kNext, 1);
 }
 
 Module Load() {

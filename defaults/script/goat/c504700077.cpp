@@ -11,10 +11,7 @@ constexpr Passcode kNext = 74591968;
 
 static void initial_effect(Card c) {
   goat_lv::AddFaceDownStrike(c, id);
-  goat_lv::AddBattleMark(c, id);
-  goat_lv::AddLevelUp(
-      c, id,
-      {.next = kNext, .phase = PHASE_END, .description = 1, .condition = goat_lv::HasMark(id)});
+  goat_lv::AddLevelUpAfterBattle(c, id, kNext, 1);
 }
 
 Module Load() {

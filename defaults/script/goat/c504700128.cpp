@@ -15,10 +15,7 @@ static bool nosummon(Effect, Card c) { return !c; }
 static void initial_effect(Card c) {
   SingleEffect(c, EFFECT_LIMIT_SUMMON_PROC).SetCondition(nosummon).Register();
   goat_lv::AddFaceDownStrike(c, id);
-  goat_lv::AddBattleMark(c, id);
-  goat_lv::AddLevelUp(
-      c, id,
-      {.next = kNext, .phase = PHASE_END, .description = 1, .condition = goat_lv::HasMark(id)});
+  goat_lv::AddLevelUpAfterBattle(c, id, kNext, 1);
 }
 
 Module Load() {

@@ -10,9 +10,7 @@ constexpr Passcode kNext = 11224103;
 
 static void initial_effect(Card c) {
   SingleEffect(c, EFFECT_CANNOT_CHANGE_CONTROL).WhileIn(LOCATION_MZONE).Register();
-  goat_lv::AddBattleMark(c, id);
-  goat_lv::AddLevelUp(c, id,
-                      {.next = kNext, .phase = PHASE_END, .condition = goat_lv::HasMark(id)});
+  goat_lv::AddLevelUpAfterBattle(c, id, kNext, 0);
 }
 
 Module Load() {
