@@ -491,6 +491,30 @@ Effect LimitEquipTo(Card equip, Card monster) {
               EFFECT_FLAG_CANNOT_DISABLE);
 }
 
+bool TargetToSummonAndEquipSelf(const Call& call, const Query& monsters) {
+  Query summonable = monsters.Where(Summonable(call));
+  if (call.IsProbe()) return CanTargetWithRoom(call, summonable);
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
+                         TheCards(Target(call.tp, HINTMSG_SPSUMMON, summonable)));
+  return DeclareSelf(call, CATEGORY_EQUIP, PLAYER_0);
+}
+
+void DestroyTargetAfterLeaving(Card c, Filter also) {
+  // A card that has left the field is no longer negated, so that is noted beforehand.
+  Effect record =
+      Watcher(c, EVENT_LEAVE_FIELD_P)
+          .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
+          .SetOperation([](const Call& call) { call.e.SetLabel(call.Handler().IsDisabled()); })
+          .Register();
+  auto destroy = [also](const Call& call) {
+    if (call.e.GetLabelObject<Effect>().GetLabel() != 0) return;
+    Card monster = call.Handler().GetFirstCardTarget();
+    if (monster && monster.IsLocation(LOCATION_MZONE) && also(monster))
+      Duel::Destroy(monster, REASON_EFFECT);
+  };
+  Watcher(c, EVENT_LEAVE_FIELD).SetOperation(destroy).SetLabelObject(record).Register();
+}
+
 Effect LockPlayer(const Call& call, Code code, StringId description, EffectFlag property) {
   if (description != STRING_NONE) property |= EFFECT_FLAG_CLIENT_HINT;
   return PlayerEffect(call.Handler(), code, Side::You)

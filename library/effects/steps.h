@@ -192,6 +192,15 @@ Card EquipSelfToTarget(const Call& call, const Filter& still_fits = {});
 Effect LimitEquip(Card equip, Callback admits = true);
 Effect LimitEquipTo(Card equip, Card monster);
 
+// ---- Cards that Special Summon their target and equip themselves to it as they resolve
+// A whole target function: 1 monster that matches and can be summoned, with room for it. Declares
+// its summon, and the equip of this card.
+bool TargetToSummonAndEquipSelf(const Call& call, const Query& monsters);
+// "When this card leaves the field, destroy that monster": once this card has left the field, the
+// monster that it holds as its card target is destroyed if it is in a Monster Zone and passes the
+// filter, unless this card was negated as it left.
+void DestroyTargetAfterLeaving(Card c, Filter also = {});
+
 // ---- Replacements
 // "If a monster that `protects` would be destroyed, you can banish this card from your Graveyard
 // instead": the Graveyard replacement, once per turn under `count`, which asks before it applies.

@@ -9,13 +9,8 @@ namespace c10204849 {
 constexpr Passcode id = 10204849;
 
 static bool sptg(const Call& call) {
-  Query monsters = Own(call.tp, LOCATION_GRAVE)
-                       .Where([](Card c) { return c.IsLevelBelow(2); })
-                       .Where(step::Summonable(call));
-  if (call.chkc) return monsters.Matches(call.chkc);
-  if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingTarget(monsters);
-  step::TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON, monsters);
-  return step::DeclareSelf(call, CATEGORY_EQUIP, PLAYER_0);
+  return step::TargetToSummonAndEquipSelf(
+      call, Own(call.tp, LOCATION_GRAVE).Where([](Card c) { return c.IsLevelBelow(2); }));
 }
 
 static void spop(const Call& call) {
@@ -27,14 +22,6 @@ static void spop(const Call& call) {
   step::NegateMonster(c, tc);
   Duel::SpecialSummonComplete();
   tc.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
-}
-
-static void desop(const Call& call) {
-  bool was_negated = call.e.GetLabelObject<Effect>().GetLabel() != 0;
-  Card tc = call.Handler().GetFirstCardTarget();
-  if (!was_negated && tc && tc.IsLocation(LOCATION_MZONE) && tc.HasFlagEffect(id)) {
-    Duel::Destroy(tc, REASON_EFFECT);
-  }
 }
 
 static bool eqcon(const Call& call) {
@@ -75,13 +62,9 @@ static void initial_effect(Card c) {
       .SetOperation(spop)
       .Register();
 
-  // A card that has left the field is no longer negated, so that is noted beforehand.
-  Effect record =
-      Watcher(c, EVENT_LEAVE_FIELD_P)
-          .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-          .SetOperation([](const Call& call) { call.e.SetLabel(call.Handler().IsDisabled()); })
-          .Register();
-  Watcher(c, EVENT_LEAVE_FIELD).SetOperation(desop).SetLabelObject(record).Register();
+  // Only the monster that the activation summoned is destroyed, not one that the card was
+  // equipped to from the Graveyard.
+  step::DestroyTargetAfterLeaving(c, [](Card monster) { return monster.HasFlagEffect(id); });
 
   EquipEffect(c, EFFECT_UPDATE_ATTACK).SetValue(700).Register();
 

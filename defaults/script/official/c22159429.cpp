@@ -9,8 +9,7 @@ namespace c22159429 {
 constexpr Passcode id = 22159429;
 
 static bool target(const Call& call) {
-  if (!trickstar::TargetRevival(call)) return false;
-  return call.IsProbe() || step::DeclareSelf(call, CATEGORY_EQUIP, PLAYER_0);
+  return step::TargetToSummonAndEquipSelf(call, Own(call.tp, LOCATION_GRAVE).Where(trickstar::Is));
 }
 
 static void activate(const Call& call) {
@@ -21,12 +20,6 @@ static void activate(const Call& call) {
     step::LimitEquipTo(c, tc);
   }
   Duel::SpecialSummonComplete();
-}
-
-static void desop(const Call& call) {
-  if (call.e.GetLabelObject<Effect>().GetLabel() != 0) return;
-  Card tc = call.Handler().GetFirstCardTarget();
-  if (tc && tc.IsLocation(LOCATION_MZONE)) Duel::Destroy(tc, REASON_EFFECT);
 }
 
 static bool spcon(const Call& call) {
@@ -52,13 +45,7 @@ static void initial_effect(Card c) {
       .SetOperation(activate)
       .Register();
 
-  // A card that has left the field is no longer negated, so that is noted beforehand.
-  Effect record =
-      Watcher(c, EVENT_LEAVE_FIELD_P)
-          .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-          .SetOperation([](const Call& call) { call.e.SetLabel(call.Handler().IsDisabled()); })
-          .Register();
-  Watcher(c, EVENT_LEAVE_FIELD).SetOperation(desop).SetLabelObject(record).Register();
+  step::DestroyTargetAfterLeaving(c);
 
   OptionalTrigger(c, LOCATION_SZONE, EVENT_DAMAGE)
       .SetDescription(aux::Stringid(id, 0))
