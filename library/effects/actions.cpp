@@ -166,6 +166,22 @@ Action SummonWith(QueryOf monsters, step::Arrival arrival, const SummonOptions& 
   return summon;
 }
 
+Action SummonNextStage(Passcode next) {
+  static constexpr SummonOptions kFreely = {.ignore_conditions = true, .ignore_revive_limit = true};
+  auto stages = [next](const Call& call) {
+    return Own(call.tp, LOCATION_HAND | LOCATION_DECK).Where([next](Card c) {
+      return c.IsCode(next);
+    });
+  };
+  auto target = [stages](const Call& call) {
+    return step::FindToSummonInFreedZone(call, stages(call).Where(step::Summonable(call, kFreely)));
+  };
+  auto operation = [stages](const Call& call) {
+    if (Card stage = step::SummonOne(call, stages(call), kFreely)) stage.CompleteProcedure();
+  };
+  return {CATEGORY_SPECIAL_SUMMON, EFFECT_FLAG_NONE, target, operation};
+}
+
 Action DestroyAll(QueryOf cards) {
   auto target = [cards](const Call& call) {
     if (call.IsProbe()) return Duel::IsExistingMatchingCard(cards(call));

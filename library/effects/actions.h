@@ -35,6 +35,10 @@ Action SendToGrave(QueryOf cards);
 Action Summon(QueryOf monsters, const SummonOptions& options = {});  // asks for room both times
 // The same, with what the monster gets as it arrives: `step::NegateOnArrival`, say.
 Action SummonWith(QueryOf monsters, step::Arrival arrival, const SummonOptions& options = {});
+// "Special Summon the next stage of its line from your hand or Deck, ignoring its summoning
+// conditions", where the cost sends this card from the Monster Zone: the probe counts the zone that
+// it frees, and the stage counts as properly summoned.
+Action SummonNextStage(Passcode next);
 
 // ---- On all that match at resolution; the probe asks for one
 Action DestroyAll(QueryOf cards);

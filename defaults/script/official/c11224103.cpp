@@ -7,7 +7,6 @@ namespace c11224103 {
 
 constexpr Passcode id = 11224103;
 constexpr Passcode kNext = 48229808;
-constexpr SummonOptions kFreely = {.ignore_conditions = true, .ignore_revive_limit = true};
 
 static void markop(const Call& call) {
   call.Handler().RegisterFlagEffect(id, RESETS_STANDARD_PHASE_END);
@@ -16,24 +15,6 @@ static void markop(const Call& call) {
 static bool immune(Effect, Effect applying) { return applying.IsSpellEffect(); }
 
 static bool spcon(const Call& call) { return call.Handler().GetFlagEffect(id) > 0; }
-
-static Query successors(const Call& call) {
-  return Own(call.tp, LOCATION_HAND | LOCATION_DECK).Where([](Card c) { return c.IsCode(kNext); });
-}
-
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoomWithoutSelf(call) &&
-           Duel::IsExistingMatchingCard(successors(call).Where(step::Summonable(call, kFreely)));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
-  return true;
-}
-
-static void spop(const Call& call) {
-  if (Card monster = step::SummonOne(call, successors(call), kFreely)) monster.CompleteProcedure();
-}
 
 static void initial_effect(Card c) {
   Watcher(c, EVENT_BATTLE_DESTROYING)
@@ -46,11 +27,9 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_MZONE, EVENT_PHASE + PHASE_END)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCondition(spcon)
       .SetCost(Cost::SelfToGrave)
-      .SetTarget(sptg)
-      .SetOperation(spop)
+      .Does(action::SummonNextStage(kNext))
       .Register();
 }
 

@@ -39,14 +39,7 @@ static Query successors(const Call& call) {
       .Where(step::Summonable(call, kFreely));
 }
 
-static bool sptg(const Call& call) {
-  if (call.IsProbe())
-    return step::HasRoomWithoutSelf(call) && Duel::IsExistingMatchingCard(successors(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
-  return true;
-}
-
+// The summon of the next stage, which also bears this card's mark before it is complete.
 static void spop(const Call& call) {
   if (!step::HasRoom(call.tp)) return;
   Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, successors(call));
@@ -65,10 +58,9 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_MZONE, EVENT_PHASE + PHASE_STANDBY)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCondition(spcon)
       .SetCost(Cost::SelfToGrave)
-      .SetTarget(sptg)
+      .Does(action::SummonNextStage(kNext))
       .SetOperation(spop)
       .Register();
 }

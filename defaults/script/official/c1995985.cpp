@@ -23,32 +23,6 @@ static bool spcon(const Call& call) {
   return Duel::GetTurnPlayer() == call.tp && !call.Handler().HasFlagEffect(id);
 }
 
-static const SummonOptions kUnbound = {.ignore_conditions = true, .ignore_revive_limit = true};
-
-static Query next_stage(const Call& call) {
-  return Own(call.tp, LOCATION_HAND | LOCATION_DECK).Where([](Card c) {
-    return c.IsCode(kNextStage);
-  });
-}
-
-static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    int ft = Duel::GetLocationCount(call.tp, LOCATION_MZONE);
-    if (call.Handler().GetSequence() < 5) ++ft;
-    return ft > 0 &&
-           Duel::IsExistingMatchingCard(next_stage(call).Where(step::Summonable(call, kUnbound)));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
-  return true;
-}
-
-static void spop(const Call& call) {
-  if (Card summoned = step::SummonOne(call, next_stage(call), kUnbound)) {
-    summoned.CompleteProcedure();
-  }
-}
-
 static void flagop(const Call& call) {
   call.Handler().RegisterFlagEffect(
       id, RESET_EVENT | (RESETS_STANDARD & ~(RESET_TEMP_REMOVE | RESET_TURN_SET)) | RESET_PHASE |
@@ -60,11 +34,9 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_MZONE, EVENT_PHASE + PHASE_STANDBY)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCondition(spcon)
       .SetCost(Cost::SelfToGrave)
-      .SetTarget(sptg)
-      .SetOperation(spop)
+      .Does(action::SummonNextStage(kNextStage))
       .Register();
 
   Watcher(c, EVENT_SUMMON_SUCCESS)
