@@ -10,10 +10,7 @@ static int from_opponent(Effect e, Effect, int amount, Reason, Player rp) {
 }
 
 static void activate(const Call& call) {
-  PlayerEffect(call.Handler(), EFFECT_CHANGE_DAMAGE, Side::You)
-      .SetValue(from_opponent)
-      .SetReset(RESET_PHASE | PHASE_END)
-      .RegisterFor(call.tp);
+  step::LockPlayer(call, EFFECT_CHANGE_DAMAGE).SetValue(from_opponent);
 }
 
 static void initial_effect(Card c) {

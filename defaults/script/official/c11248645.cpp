@@ -26,12 +26,7 @@ static bool splimit(Effect, Card c) {
 static void thop(const Call& call) {
   Group found = step::Select(call.tp, HINTMSG_ATOHAND, searched(call), 2);
   if (found.size() == 2) step::AddToHand(call.tp, found);
-  PlayerEffect(call.Handler(), EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
-      .SetDescription(aux::Stringid(id, 2))
-      .AddProperty(EFFECT_FLAG_CLIENT_HINT)
-      .SetTarget(splimit)
-      .SetReset(RESET_PHASE | PHASE_END)
-      .RegisterFor(call.tp);
+  step::LockPlayer(call, EFFECT_CANNOT_SPECIAL_SUMMON, aux::Stringid(id, 2)).SetTarget(splimit);
 }
 
 static bool is_own_ritual(Card c, Player tp) {

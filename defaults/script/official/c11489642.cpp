@@ -24,12 +24,7 @@ static bool is_effect_damage(Effect, Effect, int, Reason reason) {
 
 static void desop(const Call& call) {
   Duel::Destroy(Duel::GetMatchingGroup(victims(call)), REASON_EFFECT);
-  PlayerEffect(call.Handler(), EFFECT_REFLECT_DAMAGE, Side::You)
-      .SetDescription(aux::Stringid(id, 2))
-      .AddProperty(EFFECT_FLAG_CLIENT_HINT)
-      .SetValue(is_effect_damage)
-      .SetReset(RESET_PHASE | PHASE_END)
-      .RegisterFor(call.tp);
+  step::LockPlayer(call, EFFECT_REFLECT_DAMAGE, aux::Stringid(id, 2)).SetValue(is_effect_damage);
 }
 
 static bool tdfilter(Card c) { return c.IsCode(kTrio) && c.IsAbleToDeck(); }

@@ -20,10 +20,7 @@ static bool reverses(Effect e, Effect, Reason reason, Player, Card dealer) {
 }
 
 static void operation(const Call& call) {
-  PlayerEffect(call.Handler(), EFFECT_REVERSE_DAMAGE, Side::You)
-      .SetValue(reverses)
-      .SetReset(RESET_PHASE | PHASE_END)
-      .RegisterFor(call.tp);
+  step::LockPlayer(call, EFFECT_REVERSE_DAMAGE).SetValue(reverses);
 }
 
 static void initial_effect(Card c) {

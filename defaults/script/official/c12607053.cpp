@@ -7,10 +7,7 @@ namespace c12607053 {
 constexpr Passcode id = 12607053;
 
 static void activate(const Call& call) {
-  PlayerEffect(call.Handler(), EFFECT_AVOID_BATTLE_DAMAGE, Side::You)
-      .SetValue(1)
-      .SetReset(RESET_PHASE | PHASE_END)
-      .RegisterFor(call.tp);
+  step::LockPlayer(call, EFFECT_AVOID_BATTLE_DAMAGE).SetValue(1);
   FieldEffect(call.Handler(), EFFECT_INDESTRUCTABLE_BATTLE)
       .SetTargetRange(LOCATION_MZONE, LOCATION_NONE)
       .SetValue(1)

@@ -46,12 +46,7 @@ static bool other_than_water(Effect, Effect re) {
 static void thop(const Call& call) {
   Card found = step::SelectOne(call.tp, HINTMSG_ATOHAND, searchable(call.tp, call.e.GetLabel()));
   if (found) step::AddToHand(call.tp, found);
-  PlayerEffect(call.Handler(), EFFECT_CANNOT_ACTIVATE, Side::You)
-      .SetDescription(aux::Stringid(id, 2))
-      .AddProperty(EFFECT_FLAG_CLIENT_HINT)
-      .SetValue(other_than_water)
-      .SetReset(RESET_PHASE | PHASE_END)
-      .RegisterFor(call.tp);
+  step::LockPlayer(call, EFFECT_CANNOT_ACTIVATE, aux::Stringid(id, 2)).SetValue(other_than_water);
 }
 
 static bool spcon(const Call& call) {

@@ -55,10 +55,7 @@ static bool lockcon(const Call& call) {
 }
 
 static void lockop(const Call& call) {
-  PlayerEffect(call.Handler(), EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
-      .SetTarget(locked)
-      .SetReset(RESET_PHASE | PHASE_END)
-      .RegisterFor(call.tp);
+  step::LockPlayer(call, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget(locked);
 }
 
 static void watch(const Call& call) {

@@ -22,11 +22,7 @@ static bool spcost(Effect, Card, Player tp) {
 }
 
 static void spcostop(const Call& call) {
-  PlayerEffect(call.Handler(), EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
-      .SetDescription(aux::Stringid(id, 1))
-      .AddProperty(EFFECT_FLAG_OATH | EFFECT_FLAG_CLIENT_HINT)
-      .SetReset(RESET_PHASE | PHASE_END)
-      .RegisterFor(call.tp);
+  step::LockPlayer(call, EFFECT_CANNOT_SPECIAL_SUMMON, aux::Stringid(id, 1), EFFECT_FLAG_OATH);
 }
 
 static bool tdfilter(Card c) {

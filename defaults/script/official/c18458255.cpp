@@ -31,12 +31,8 @@ static bool thcost(const Call& call) {
   }
   Group paid = step::Select(call.tp, HINTMSG_REMOVE, banishable(call), 2);
   Duel::Remove(paid, POS_FACEDOWN, REASON_COST);
-  PlayerEffect(call.Handler(), EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
-      .SetDescription(aux::Stringid(id, 1))
-      .AddProperty(EFFECT_FLAG_OATH | EFFECT_FLAG_CLIENT_HINT)
-      .SetTarget(non_pendulum_from_extra)
-      .SetReset(RESET_PHASE | PHASE_END)
-      .RegisterFor(call.tp);
+  step::LockPlayer(call, EFFECT_CANNOT_SPECIAL_SUMMON, aux::Stringid(id, 1), EFFECT_FLAG_OATH)
+      .SetTarget(non_pendulum_from_extra);
   return true;
 }
 

@@ -10,10 +10,7 @@ static int no_effect_damage(Effect, Effect, int amount, Reason reason) {
 }
 
 static void activate(const Call& call) {
-  Effect rule = PlayerEffect(call.Handler(), EFFECT_CHANGE_DAMAGE, Side::You)
-                    .SetValue(no_effect_damage)
-                    .SetReset(RESET_PHASE | PHASE_END)
-                    .RegisterFor(call.tp);
+  Effect rule = step::LockPlayer(call, EFFECT_CHANGE_DAMAGE).SetValue(no_effect_damage);
   rule.Clone().SetCode(EFFECT_NO_EFFECT_DAMAGE).RegisterFor(call.tp);
 }
 

@@ -25,12 +25,7 @@ static int cancel_once(Effect e, Effect, int amount, Reason r, Player, Card) {
 static bool discardable(Card c) { return c.IsDiscardable(REASON_EFFECT); }
 
 static void activate(const Call& call) {
-  PlayerEffect(call.Handler(), EFFECT_CHANGE_DAMAGE, Side::You)
-      .SetDescription(aux::Stringid(id, 2))
-      .AddProperty(EFFECT_FLAG_CLIENT_HINT)
-      .SetValue(cancel_once)
-      .SetReset(RESET_PHASE | PHASE_END)
-      .RegisterFor(call.tp);
+  step::LockPlayer(call, EFFECT_CHANGE_DAMAGE, aux::Stringid(id, 2)).SetValue(cancel_once);
   purrely::OfferDiscardForLevelOne(call, aux::Stringid(id, 3), discardable);
 }
 

@@ -20,10 +20,7 @@ static bool actcost(const Call& call) {
 
 static bool descost(const Call& call) {
   if (call.IsProbe()) return Duel::GetActivityCount(call.tp, ACTIVITY_ATTACK) == 0;
-  PlayerEffect(call.Handler(), EFFECT_CANNOT_ATTACK_ANNOUNCE, Side::You)
-      .AddProperty(EFFECT_FLAG_OATH)
-      .SetReset(RESET_PHASE | PHASE_END)
-      .RegisterFor(call.tp);
+  step::LockPlayer(call, EFFECT_CANNOT_ATTACK_ANNOUNCE, STRING_NONE, EFFECT_FLAG_OATH);
   return true;
 }
 

@@ -27,10 +27,7 @@ static bool damcon(const Call& call) {
 
 static void damop(const Call& call) {
   Duel::RegisterFlagEffect(call.tp, kGraveFlag, RESET_PHASE | PHASE_END);
-  Effect none = PlayerEffect(call.Handler(), EFFECT_CHANGE_DAMAGE, Side::You)
-                    .SetValue(0)
-                    .SetReset(RESET_PHASE | PHASE_END)
-                    .RegisterFor(call.tp);
+  Effect none = step::LockPlayer(call, EFFECT_CHANGE_DAMAGE).SetValue(0);
   none.Clone().SetCode(EFFECT_NO_EFFECT_DAMAGE).RegisterFor(call.tp);
 }
 

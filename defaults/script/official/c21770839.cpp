@@ -46,12 +46,8 @@ static bool is_pendulum_summon(Effect, Card, Player, SummonType type) {
 
 static bool spcost(const Call& call) {
   if (call.IsProbe()) return Duel::GetCustomActivityCount(id, call.tp, ACTIVITY_SPSUMMON) == 0;
-  PlayerEffect(call.Handler(), EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
-      .AddProperty(EFFECT_FLAG_CLIENT_HINT)
-      .SetDescription(aux::Stringid(id, 3))
-      .SetTarget(is_pendulum_summon)
-      .SetReset(RESET_PHASE | PHASE_END)
-      .RegisterFor(call.tp);
+  step::LockPlayer(call, EFFECT_CANNOT_SPECIAL_SUMMON, aux::Stringid(id, 3))
+      .SetTarget(is_pendulum_summon);
   return true;
 }
 

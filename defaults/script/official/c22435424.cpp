@@ -17,12 +17,8 @@ static bool non_machine_ritual(Effect, Card c, Player, SummonType type) {
 
 static bool ritual_lock(const Call& call) {
   if (call.IsProbe()) return Duel::GetCustomActivityCount(id, call.tp, ACTIVITY_SPSUMMON) == 0;
-  PlayerEffect(call.Handler(), EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
-      .SetDescription(aux::Stringid(id, 2))
-      .AddProperty(EFFECT_FLAG_OATH | EFFECT_FLAG_CLIENT_HINT)
-      .SetTarget(non_machine_ritual)
-      .SetReset(RESET_PHASE | PHASE_END)
-      .RegisterFor(call.tp);
+  step::LockPlayer(call, EFFECT_CANNOT_SPECIAL_SUMMON, aux::Stringid(id, 2), EFFECT_FLAG_OATH)
+      .SetTarget(non_machine_ritual);
   return true;
 }
 

@@ -46,10 +46,7 @@ static void operation(const Call& call) {
         .SetReset(RESETS_STANDARD_PHASE_END)
         .RegisterOn(card);
   }
-  PlayerEffect(call.Handler(), EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
-      .SetTarget(splimit)
-      .SetReset(RESET_PHASE | PHASE_END)
-      .RegisterFor(call.tp);
+  step::LockPlayer(call, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget(splimit);
   aux::RegisterClientHint(call.Handler(), call.tp, aux::Stringid(id, 2));
 }
 

@@ -53,12 +53,8 @@ static int no_own_effect_damage(Effect e, Effect, int amount, Reason reason, Pla
 
 static void spop(const Call& call) {
   if (Card c = step::RelatedSelf(call)) Duel::SpecialSummon(c, call.tp);
-  Effect rule = PlayerEffect(call.Handler(), EFFECT_CHANGE_DAMAGE, Side::You)
-                    .SetDescription(aux::Stringid(id, 3))
-                    .AddProperty(EFFECT_FLAG_CLIENT_HINT)
-                    .SetValue(no_own_effect_damage)
-                    .SetReset(RESET_PHASE | PHASE_END)
-                    .RegisterFor(call.tp);
+  Effect rule = step::LockPlayer(call, EFFECT_CHANGE_DAMAGE, aux::Stringid(id, 3))
+                    .SetValue(no_own_effect_damage);
   rule.Clone().SetCode(EFFECT_NO_EFFECT_DAMAGE).RegisterFor(call.tp);
 }
 
