@@ -35,17 +35,11 @@ static bool thcost(const Call& call) {
   return true;
 }
 
-static Query searched(Player tp) {
-  return Own(tp, LOCATION_DECK).Where([](Card c) {
+static Query searched(const Call& call) {
+  return Own(call.tp, LOCATION_DECK).Where([](Card c) {
     return nekroz::Is(c) && c.IsSpell() && c.IsAbleToHand();
   });
 }
-
-static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call.tp));
-}
-
-static void thop(const Call& call) { step::AddToHand(call.tp, searched(call.tp)); }
 
 static void initial_effect(Card c) {
   Ritual::CreateProc(
@@ -55,11 +49,9 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SEARCH | CATEGORY_TOHAND)
       .SetCondition(thcon)
       .SetCost(thcost)
-      .SetTarget(thtg)
-      .SetOperation(thop)
+      .Does(action::Search(searched))
       .Register();
 }
 

@@ -18,23 +18,15 @@ static Query searchable(const Call& call) {
   });
 }
 
-static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, searchable(call));
-}
-
-static void thop(const Call& call) { step::AddToHand(call.tp, searchable(call)); }
-
 static void initial_effect(Card c) {
   code_talker::RegisterHandMaterial<id>(c);
 
   OptionalTrigger(c, EVENT_BE_MATERIAL)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(code_talker::BecameCodeTalkerMaterial)
-      .SetTarget(thtg)
-      .SetOperation(thop)
+      .Does(action::Search(searchable))
       .Register();
 }
 

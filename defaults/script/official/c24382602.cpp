@@ -47,17 +47,11 @@ static void atkop(const Call& call) {
   }
 }
 
-static Query searched(Player tp) {
-  return Own(tp, LOCATION_DECK).Where([](Card c) {
+static Query searched(const Call& call) {
+  return Own(call.tp, LOCATION_DECK).Where([](Card c) {
     return c.IsCode(kSearched) && c.IsAbleToHand();
   });
 }
-
-static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call.tp));
-}
-
-static void thop(const Call& call) { step::AddToHand(call.tp, searched(call.tp)); }
 
 static void initial_effect(Card c) {
   Activation(c).Register();
@@ -76,10 +70,8 @@ static void initial_effect(Card c) {
       .Register();
   Ignition(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 2))
-      .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
       .SetCost(Cost::SelfBanish)
-      .SetTarget(thtg)
-      .SetOperation(thop)
+      .Does(action::Search(searched))
       .Register();
 }
 

@@ -24,12 +24,6 @@ static Query spells(const Call& call) {
   return Own(call.tp, LOCATION_DECK).Where([](Card c) { return c.IsSpell() && c.IsAbleToHand(); });
 }
 
-static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, spells(call));
-}
-
-static void thop(const Call& call) { step::AddToHand(call.tp, spells(call)); }
-
 static void initial_effect(Card c) {
   SingleEffect(c, EFFECT_COUNTER_PERMIT + COUNTER_SPELL)
       .SetValue(LOCATION_SZONE)
@@ -42,12 +36,10 @@ static void initial_effect(Card c) {
       .Register();
   Watcher(c, LOCATION_SZONE, EVENT_CHAIN_SOLVED).SetOperation(ctop).Register();
   Quick(c, LOCATION_SZONE)
-      .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
       .SetCountLimit(1, id)
       .SetCondition(thcon)
       .SetCost(Cost::SelfToGrave)
-      .SetTarget(thtg)
-      .SetOperation(thop)
+      .Does(action::Search(spells))
       .Register();
 }
 

@@ -8,17 +8,11 @@ namespace c26674724 {
 
 constexpr Passcode id = 26674724;
 
-static Query searched(Player tp) {
-  return Own(tp, LOCATION_DECK).Where([](Card c) {
+static Query searched(const Call& call) {
+  return Own(call.tp, LOCATION_DECK).Where([](Card c) {
     return nekroz::Is(c) && c.IsMonster() && !c.IsCode(id) && c.IsAbleToHand();
   });
 }
-
-static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call.tp));
-}
-
-static void thop(const Call& call) { step::AddToHand(call.tp, searched(call.tp)); }
 
 static Query returned() {
   return Both(LOCATION_MZONE).Where([](Card c) {
@@ -44,11 +38,9 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
       .SetCountLimit(1, id)
       .SetCost(Cost::SelfDiscard)
-      .SetTarget(thtg)
-      .SetOperation(thop)
+      .Does(action::Search(searched))
       .Register();
 
   Ignition(c, LOCATION_MZONE)

@@ -37,12 +37,6 @@ static Query divine(const Call& call) {
   });
 }
 
-static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, divine(call));
-}
-
-static void thop(const Call& call) { step::AddToHand(call.tp, divine(call)); }
-
 static void initial_effect(Card c) {
   Activation(c).Register();
   MonstersEffect(c, LOCATION_FZONE, EFFECT_INDESTRUCTABLE_EFFECT, Side::Both, target)
@@ -62,11 +56,9 @@ static void initial_effect(Card c) {
       .Register();
   OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
       .SetCondition(thcon)
-      .SetTarget(thtg)
-      .SetOperation(thop)
+      .Does(action::Search(divine))
       .Register();
 }
 

@@ -18,17 +18,11 @@ static bool thcon(const Call& call) {
   return (call.Handler().GetReason() & REASON_EFFECT) != REASON_NONE;
 }
 
-static Query searched(Player tp) {
-  return Own(tp, LOCATION_DECK).Where([](Card c) {
+static Query searched(const Call& call) {
+  return Own(call.tp, LOCATION_DECK).Where([](Card c) {
     return nekroz::Is(c) && c.IsType(TYPE_RITUAL) && c.IsRace(RACE_SPELLCASTER) && c.IsAbleToHand();
   });
 }
-
-static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call.tp));
-}
-
-static void thop(const Call& call) { step::AddToHand(call.tp, searched(call.tp)); }
 
 static Query milled(Player tp) {
   return Own(tp, LOCATION_DECK).Where([](Card c) {
@@ -48,13 +42,11 @@ static void tgop(const Call& call) {
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_RELEASE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(thcon)
       .SetCost(cost)
-      .SetTarget(thtg)
-      .SetOperation(thop)
+      .Does(action::Search(searched))
       .Register();
 
   OptionalTrigger(c, EVENT_REMOVE)

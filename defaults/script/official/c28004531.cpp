@@ -10,17 +10,11 @@ constexpr Passcode id = 28004531;
 
 static bool fur_hire(Card c) { return c.IsSetCard(SET_FUR_HIRE); }
 
-static Query spell_traps(Player tp) {
-  return Own(tp, LOCATION_DECK).Where([](Card c) {
+static Query spell_traps(const Call& call) {
+  return Own(call.tp, LOCATION_DECK).Where([](Card c) {
     return fur_hire(c) && c.IsSpellTrap() && c.IsAbleToHand();
   });
 }
-
-static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, spell_traps(call.tp));
-}
-
-static void thop(const Call& call) { step::AddToHand(call.tp, spell_traps(call.tp)); }
 
 static bool recon(const Call& call) {
   return Duel::IsMainPhase() &&
@@ -57,11 +51,9 @@ static void reop(const Call& call) {
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SEARCH | CATEGORY_TOHAND)
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
-      .SetTarget(thtg)
-      .SetOperation(thop)
+      .Does(action::Search(spell_traps))
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
   Quick(c, LOCATION_GRAVE)
