@@ -16,23 +16,8 @@ static bool cost(const Call& call) {
   return majespecter::PayWindSpellcaster(call, {}, aux::ReleaseCheckTarget(targetable));
 }
 
-static bool target(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_TODECK, HINTMSG_TODECK, returned(call));
-}
-
-static void activate(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (tc) Duel::SendtoDeck(tc, SEQ_DECKSHUFFLE, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
-  Activation(c)
-      .SetCategory(CATEGORY_TODECK)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetCost(cost)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Activation(c).SetCost(cost).Does(action::ShuffleTargetIntoDeck(returned)).Register();
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

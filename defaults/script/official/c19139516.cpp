@@ -31,14 +31,6 @@ static Query returned(const Call& call) {
   });
 }
 
-static bool thtg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, returned(call));
-}
-
-static void thop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) step::AddToHand(call.tp, tc);
-}
-
 static void initial_effect(Card c) {
   Watcher(c, EVENT_BE_BATTLE_TARGET)
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
@@ -55,11 +47,9 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_DESTROYED)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_TOHAND)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DELAY)
+      .SetProperty(EFFECT_FLAG_DELAY)
       .SetCondition(thcon)
-      .SetTarget(thtg)
-      .SetOperation(thop)
+      .Does(action::AddTargetToHand(returned))
       .Register();
 }
 

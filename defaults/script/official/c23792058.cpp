@@ -14,16 +14,6 @@ static bool tdfilter(Card c) {
          (c.IsLocation(LOCATION_GRAVE) || c.IsFaceup());
 }
 
-static bool tdtg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_TODECK, HINTMSG_TODECK,
-                                Own(call.tp, LOCATION_GRAVE | LOCATION_REMOVED).Where(tdfilter));
-}
-
-static void tdop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (tc) Duel::SendtoDeck(tc, SEQ_DECKSHUFFLE, REASON_EFFECT);
-}
-
 static bool spcon(const Call& call) { return call.Handler().IsPreviousLocation(LOCATION_PZONE); }
 
 static Query summoned(const Call& call) {
@@ -49,11 +39,8 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_PZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_TODECK)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCountLimit(1, id)
-      .SetTarget(tdtg)
-      .SetOperation(tdop)
+      .Does(action::ShuffleTargetIntoDeck(Yours(LOCATION_GRAVE | LOCATION_REMOVED, tdfilter)))
       .Register();
 
   SingleEffect(c, EFFECT_BOTH_BATTLE_DAMAGE).Register();
