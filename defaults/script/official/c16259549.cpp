@@ -11,12 +11,6 @@ constexpr Passcode id = 16259549;
 
 static bool reccon(const Call& call) { return Duel::IsTurnPlayer(call.tp); }
 
-static bool rectg(const Call& call) {
-  return call.IsProbe() || step::AimAtPlayer(CATEGORY_RECOVER, call.tp, 500);
-}
-
-static void recop(const Call&) { step::RecoverTargetPlayer(); }
-
 static bool tdcon(const Call& call) { return call.Handler().IsPreviousLocation(LOCATION_ONFIELD); }
 
 static Query returnable(const Call& call) {
@@ -55,12 +49,9 @@ static void initial_effect(Card c) {
 
   ForcedTrigger(c, LOCATION_MZONE, EVENT_PHASE + PHASE_STANDBY)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_RECOVER)
-      .SetProperty(EFFECT_FLAG_PLAYER_TARGET)
       .SetCountLimit(1)
       .SetCondition(reccon)
-      .SetTarget(rectg)
-      .SetOperation(recop)
+      .Does(action::Recover(500))
       .Register();
 
   ForcedTrigger(c, EVENT_TO_GRAVE)

@@ -63,11 +63,6 @@ static Callback negated(CardType kind) {
   return [kind](const Call& call) { return (call.ev & kind) != 0; };
 }
 
-static bool damtg(const Call& call) {
-  if (call.IsProbe()) return true;
-  return step::AimAtPlayer(CATEGORY_DAMAGE, call.Opponent(), 1500);
-}
-
 static bool destg(const Call& call) {
   Query theirs = Opposing(call.tp, LOCATION_ONFIELD);
   if (call.chkc) return theirs.Matches(call.chkc);
@@ -105,11 +100,8 @@ static void initial_effect(Card c) {
 
   ForcedTrigger(c, kNegatedKinds)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_DAMAGE)
-      .SetProperty(EFFECT_FLAG_PLAYER_TARGET)
       .SetCondition(negated(TYPE_SPELL))
-      .SetTarget(damtg)
-      .SetOperation([](const Call&) { step::DamageTargetPlayer(); })
+      .Does(action::DamageOpponent(1500))
       .Register();
 
   ForcedTrigger(c, kNegatedKinds)

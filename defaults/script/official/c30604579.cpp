@@ -74,13 +74,6 @@ static bool damcon(const Call& call) {
   return call.Handler().GetSummonType() == SUMMON_TYPE_SPECIAL + 1;
 }
 
-static bool damtg(const Call& call) {
-  if (call.IsProbe()) return true;
-  return step::AimAtPlayer(CATEGORY_DAMAGE, call.Opponent(), 800);
-}
-
-static void damop(const Call&) { step::DamageTargetPlayer(); }
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Synchro::AddProcedure(c, {.tuner = tuner, .others = Synchro::NonTuner(), .min_others = 2});
@@ -110,11 +103,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 2))
-      .SetCategory(CATEGORY_DAMAGE)
-      .SetProperty(EFFECT_FLAG_PLAYER_TARGET)
       .SetCondition(damcon)
-      .SetTarget(damtg)
-      .SetOperation(damop)
+      .Does(action::DamageOpponent(800))
       .Register();
 }
 
