@@ -43,10 +43,6 @@ static Query summoned(const Call& call) {
       });
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, summoned(call)); }
-
-static void spop(const Call& call) { step::SummonOne(call, summoned(call)); }
-
 static void initial_effect(Card c) {
   FreeProcedure(c, LOCATION_HAND, spcon)
       .SetDescription(aux::Stringid(id, 0))
@@ -55,13 +51,11 @@ static void initial_effect(Card c) {
 
   Quick(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetHintTiming(TIMING_NONE, TIMINGS_CHECK_MONSTER_E)
       .SetCountLimit(1, {id, 1})
       .SetCondition(quickcon)
       .SetCost(quickcost)
-      .SetTarget(sptg)
-      .SetOperation(spop)
+      .Does(action::Summon(summoned))
       .Register();
 }
 

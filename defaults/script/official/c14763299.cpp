@@ -23,19 +23,13 @@ static Query called(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, called(call)); }
-
-static void spop(const Call& call) { step::SummonOne(call, called(call)); }
-
 static void initial_effect(Card c) {
   SummonProcedure(c, LOCATION_HAND).SetCondition(spcon).Register();
 
   OptionalTrigger(c, EVENT_BATTLE_DESTROYED)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCondition(in_grave)
-      .SetTarget(sptg)
-      .SetOperation(spop)
+      .Does(action::Summon(called))
       .Register();
 }
 

@@ -14,10 +14,6 @@ static Query partners(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, partners(call)); }
-
-static void spop(const Call& call) { step::SummonOne(call, partners(call)); }
-
 static bool swapcon(const Call& call) { return Duel::IsTurnPlayer(call.Opponent()); }
 
 static Query replacements(const Call& call) {
@@ -35,11 +31,9 @@ static void swapop(const Call& call) { step::SummonOne(call, replacements(call))
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
-      .SetTarget(sptg)
-      .SetOperation(spop)
+      .Does(action::Summon(partners))
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
   Quick(c, LOCATION_MZONE)

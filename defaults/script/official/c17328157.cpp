@@ -14,16 +14,10 @@ static Query summoned(const Call& call) {
       .Where(step::Summonable(call));
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, summoned(call)); }
-
-static void spop(const Call& call) { step::SummonOne(call, summoned(call)); }
-
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetTarget(sptg)
-      .SetOperation(spop)
+      .Does(action::Summon(summoned))
       .Register();
 
   Ignition(c, LOCATION_GRAVE)

@@ -18,10 +18,6 @@ static Query copies(const Call& call) {
       .Where(step::Summonable(call));
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, copies(call)); }
-
-static void spop(const Call& call) { step::SummonOne(call, copies(call)); }
-
 static void initial_effect(Card c) {
   SingleEffect(c, EFFECT_SPSUMMON_CONDITION)
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_UNCOPYABLE)
@@ -32,10 +28,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
-      .SetTarget(sptg)
-      .SetOperation(spop)
+      .Does(action::Summon(copies))
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 }
 

@@ -20,10 +20,6 @@ static Query called(const Call& call) {
       });
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, called(call)); }
-
-static void spop(const Call& call) { step::SummonOne(call, called(call)); }
-
 static bool negcon(const Call& call) {
   return !call.Handler().IsStatus(STATUS_BATTLE_DESTROYED) && call.rp == call.Opponent() &&
          call.re.IsMonsterEffect() && Duel::IsChainNegatable(call.ev);
@@ -54,13 +50,11 @@ static void initial_effect(Card c) {
 
   Quick(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetHintTiming(TIMING_NONE, TIMINGS_CHECK_MONSTER | TIMING_MAIN_END)
       .SetCountLimit(1, id)
       .SetCondition(spcon)
       .SetCost(Cost::HintSelectedEffect)
-      .SetTarget(sptg)
-      .SetOperation(spop)
+      .Does(action::Summon(called))
       .Register();
 
   Quick(c, LOCATION_MZONE, EVENT_CHAINING)

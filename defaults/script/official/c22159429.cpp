@@ -32,10 +32,6 @@ static Query summoned(const Call& call) {
   return Own(call.tp, LOCATION_HAND).Where(trickstar::Is).Where(step::Summonable(call));
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, summoned(call)); }
-
-static void spop(const Call& call) { step::SummonOne(call, summoned(call)); }
-
 static void initial_effect(Card c) {
   Activation(c)
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
@@ -49,12 +45,10 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_SZONE, EVENT_DAMAGE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetProperty(EFFECT_FLAG_DELAY | EFFECT_FLAG_DAMAGE_STEP)
       .SetCountLimit(1)
       .SetCondition(spcon)
-      .SetTarget(sptg)
-      .SetOperation(spop)
+      .Does(action::Summon(summoned))
       .Register();
 }
 

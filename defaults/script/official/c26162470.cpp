@@ -51,10 +51,6 @@ static Query summonable(const Call& call) {
   return Own(call.tp, LOCATION_DECK).Where(fur_hire).Where(step::Summonable(call));
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, summonable(call)); }
-
-static void spop(const Call& call) { step::SummonOne(call, summonable(call)); }
-
 static void initial_effect(Card c) {
   Activation(c).Register();
 
@@ -72,12 +68,10 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_FZONE, EVENT_DESTROYED)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .SetCondition(spcon)
-      .SetTarget(sptg)
-      .SetOperation(spop)
+      .Does(action::Summon(summonable))
       .Register();
 }
 

@@ -54,10 +54,6 @@ static Query summoned(const Call& call) {
   return Own(call.tp, LOCATION_HAND).Where(spyral::Is).Where(step::Summonable(call));
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, summoned(call)); }
-
-static void spop(const Call& call) { step::SummonOne(call, summoned(call)); }
-
 static void initial_effect(Card c) {
   Activation(c).SetTarget(target).Register();
 
@@ -73,10 +69,8 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCost(Cost::SelfBanish)
-      .SetTarget(sptg)
-      .SetOperation(spop)
+      .Does(action::Summon(summoned))
       .Register();
 }
 
