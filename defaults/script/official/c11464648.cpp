@@ -23,19 +23,10 @@ static bool immval(Effect, Effect te) { return !te.IsCardSetcode(SET_FIENDSMITH)
 
 static bool fusion_summoned(const Call& call) { return call.Handler().IsFusionSummoned(); }
 
-static Query light_fiends(Player tp) {
-  return Own(tp, LOCATION_DECK | LOCATION_EXTRA).Where([](Card c) {
+static Query light_fiends(const Call& call) {
+  return Own(call.tp, LOCATION_DECK | LOCATION_EXTRA).Where([](Card c) {
     return fiendsmith::IsLightFiend(c) && c.IsAbleToGrave();
   });
-}
-
-static bool tgtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, light_fiends(call.tp));
-}
-
-static void tgop(const Call& call) {
-  Card card = step::SelectOne(call.tp, HINTMSG_TOGRAVE, light_fiends(call.tp));
-  if (card) Duel::SendtoGrave(card, REASON_EFFECT);
 }
 
 static bool thtg(const Call& call) {
@@ -58,13 +49,11 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_TOGRAVE)
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(fusion_summoned)
       .SetCost(Cost::Discard())
-      .SetTarget(tgtg)
-      .SetOperation(tgop)
+      .Does(action::SendToGrave(light_fiends))
       .Register();
 
   OptionalTrigger(c, EVENT_TO_GRAVE)

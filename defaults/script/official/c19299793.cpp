@@ -49,15 +49,6 @@ static Query normal_traps(const Call& call) {
   });
 }
 
-static bool tgtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, normal_traps(call));
-}
-
-static void tgop(const Call& call) {
-  Card trap = step::SelectOne(call.tp, HINTMSG_TOGRAVE, normal_traps(call));
-  if (trap) Duel::SendtoGrave(trap, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Quick(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
@@ -78,12 +69,10 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_BE_MATERIAL)
       .SetDescription(aux::Stringid(id, 2))
-      .SetCategory(CATEGORY_TOGRAVE)
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 2})
       .SetCondition(step::SentAsSynchroMaterial)
-      .SetTarget(tgtg)
-      .SetOperation(tgop)
+      .Does(action::SendToGrave(normal_traps))
       .Register();
 }
 

@@ -13,15 +13,6 @@ static Query sent(const Call& call) {
   });
 }
 
-static bool tgtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, sent(call));
-}
-
-static void tgop(const Call& call) {
-  Card card = step::SelectOne(call.tp, HINTMSG_TOGRAVE, sent(call));
-  if (card) Duel::SendtoGrave(card, REASON_EFFECT);
-}
-
 // The two of the pair can go one to the hand and the other to the Deck, in either order.
 static Query partners(const Call& call) {
   Card c = call.Handler();
@@ -56,12 +47,7 @@ static void thop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c)
-      .SetCategory(CATEGORY_TOGRAVE)
-      .SetCountLimit(1, id)
-      .SetTarget(tgtg)
-      .SetOperation(tgop)
-      .Register();
+  Activation(c).SetCountLimit(1, id).Does(action::SendToGrave(sent)).Register();
 
   Ignition(c, LOCATION_GRAVE)
       .SetCategory(CATEGORY_TOHAND | CATEGORY_TODECK)

@@ -19,19 +19,10 @@ static constexpr MonsterData kMonster = {.code = id,
                                          .race = RACE_WARRIOR,
                                          .attribute = ATTRIBUTE_DARK};
 
-static Query sent(Player tp) {
-  return Own(tp, LOCATION_DECK).Where([](Card c) {
+static Query sent(const Call& call) {
+  return Own(call.tp, LOCATION_DECK).Where([](Card c) {
     return phantom_knights::IsSpellTrap(c) && c.IsAbleToGrave();
   });
-}
-
-static bool target(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, sent(call.tp));
-}
-
-static void activate(const Call& call) {
-  Card card = step::SelectOne(call.tp, HINTMSG_TOGRAVE, sent(call.tp));
-  if (card) Duel::SendtoGrave(card, REASON_EFFECT);
 }
 
 static bool spcon(const Call& call) {
@@ -71,10 +62,8 @@ static int defval(Effect, Card c) {
 
 static void initial_effect(Card c) {
   Activation(c)
-      .SetCategory(CATEGORY_TOGRAVE)
       .SetHintTiming(TIMING_NONE, TIMING_END_PHASE)
-      .SetTarget(target)
-      .SetOperation(activate)
+      .Does(action::SendToGrave(sent))
       .Register();
 
   Quick(c, LOCATION_GRAVE, EVENT_ATTACK_ANNOUNCE)

@@ -8,19 +8,10 @@ namespace c25538345 {
 
 constexpr Passcode id = 25538345;
 
-static Query sent(Player tp) {
-  return Own(tp, LOCATION_DECK).Where([](Card c) {
+static Query sent(const Call& call) {
+  return Own(call.tp, LOCATION_DECK).Where([](Card c) {
     return phantom_knights::IsCard(c) && !c.IsCode(id) && c.IsAbleToGrave();
   });
-}
-
-static bool tgtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, sent(call.tp));
-}
-
-static void tgop(const Call& call) {
-  Card card = step::SelectOne(call.tp, HINTMSG_TOGRAVE, sent(call.tp));
-  if (card) Duel::SendtoGrave(card, REASON_EFFECT);
 }
 
 static bool spcon(const Call& call) {
@@ -32,11 +23,9 @@ static bool spcon(const Call& call) {
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_TOGRAVE)
       .SetCountLimit(1, id)
       .SetCost(Cost::Discard())
-      .SetTarget(tgtg)
-      .SetOperation(tgop)
+      .Does(action::SendToGrave(sent))
       .Register();
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_REMOVE)

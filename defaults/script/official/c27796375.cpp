@@ -24,19 +24,10 @@ static Query searched(const Call& call) {
   });
 }
 
-static Query milled(Player tp) {
-  return Own(tp, LOCATION_DECK).Where([](Card c) {
+static Query milled(const Call& call) {
+  return Own(call.tp, LOCATION_DECK).Where([](Card c) {
     return nekroz::Is(c) && c.IsMonster() && !c.IsCode(id) && c.IsAbleToGrave();
   });
-}
-
-static bool tgtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, milled(call.tp));
-}
-
-static void tgop(const Call& call) {
-  Card card = step::SelectOne(call.tp, HINTMSG_TOGRAVE, milled(call.tp));
-  if (card) Duel::SendtoGrave(card, REASON_EFFECT);
 }
 
 static void initial_effect(Card c) {
@@ -51,12 +42,10 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_REMOVE)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_TOGRAVE)
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCost(cost)
-      .SetTarget(tgtg)
-      .SetOperation(tgop)
+      .Does(action::SendToGrave(milled))
       .Register();
 }
 

@@ -8,19 +8,10 @@ namespace c28803166 {
 
 constexpr Passcode id = 28803166;
 
-static Query millable(Player tp) {
-  return Own(tp, LOCATION_DECK).Where([](Card c) {
+static Query millable(const Call& call) {
+  return Own(call.tp, LOCATION_DECK).Where([](Card c) {
     return fiendsmith::IsMember(c) && !c.IsCode(id) && c.IsAbleToGrave();
   });
-}
-
-static bool tgtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, millable(call.tp));
-}
-
-static void tgop(const Call& call) {
-  Card card = step::SelectOne(call.tp, HINTMSG_TOGRAVE, millable(call.tp));
-  if (card) Duel::SendtoGrave(card, REASON_EFFECT);
 }
 
 static bool spcon(const Call& call) { return Duel::IsTurnPlayer(call.Opponent()); }
@@ -53,11 +44,9 @@ static void spop(const Call& call) {
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_TOGRAVE)
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
-      .SetTarget(tgtg)
-      .SetOperation(tgop)
+      .Does(action::SendToGrave(millable))
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
   Quick(c, LOCATION_GRAVE)
