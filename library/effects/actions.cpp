@@ -40,6 +40,14 @@ Action Draw(int count) {
   return {CATEGORY_DRAW, EFFECT_FLAG_PLAYER_TARGET, target, step::DrawTargetPlayer};
 }
 
+Action DrawIfRelated(int count) {
+  Action draw = Draw(count);
+  draw.operation = [](const Call& call) {
+    if (step::RelatedSelf(call)) step::DrawTargetPlayer();
+  };
+  return draw;
+}
+
 Action DrawUntargeted(int count) {
   auto target = [count](const Call& call) {
     if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, count);

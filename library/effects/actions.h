@@ -10,6 +10,7 @@ namespace action {
 Action DamageOpponent(int amount);
 Action Recover(int amount);
 Action Draw(int count);
+Action DrawIfRelated(int count);  // only while this card is still related
 // A draw for you without EFFECT_FLAG_PLAYER_TARGET: only declared, with you as its player.
 Action DrawUntargeted(int count);
 

@@ -12,15 +12,6 @@ static bool drcon(const Call& call) {
   });
 }
 
-static bool drtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, 1);
-  return step::AimAtPlayer(CATEGORY_DRAW, call.tp, 1);
-}
-
-static void drop(const Call& call) {
-  if (step::RelatedSelf(call)) step::DrawTargetPlayer();
-}
-
 static void initial_effect(Card c) {
   c.SetUniqueOnField(Side::You, id);
 
@@ -28,12 +19,9 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_SZONE, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_DRAW)
-      .SetProperty(EFFECT_FLAG_PLAYER_TARGET)
       .SetCondition(drcon)
       .SetCost(Cost::PayLP(500))
-      .SetTarget(drtg)
-      .SetOperation(drop)
+      .Does(action::DrawIfRelated(1))
       .Register();
 }
 

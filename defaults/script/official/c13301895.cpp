@@ -21,15 +21,6 @@ static bool drcon(const Call& call) {
       Own(call.tp, LOCATION_MZONE).Where([](Card c) { return c.IsFaceup() && shielded({}, c); }));
 }
 
-static bool drtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, 2);
-  return step::AimAtPlayer(CATEGORY_DRAW, call.tp, 2);
-}
-
-static void drop(const Call& call) {
-  if (step::RelatedSelf(call)) step::DrawTargetPlayer();
-}
-
 static void initial_effect(Card c) {
   Activation(c).Register();
 
@@ -42,12 +33,9 @@ static void initial_effect(Card c) {
   untargetable.Clone().SetCode(EFFECT_INDESTRUCTABLE_EFFECT).SetValue(by_opponent).Register();
 
   Ignition(c, LOCATION_FZONE)
-      .SetCategory(CATEGORY_DRAW)
-      .SetProperty(EFFECT_FLAG_PLAYER_TARGET)
       .SetCountLimit(1, id)
       .SetCondition(drcon)
-      .SetTarget(drtg)
-      .SetOperation(drop)
+      .Does(action::DrawIfRelated(2))
       .Register();
 }
 

@@ -18,15 +18,6 @@ static bool drcon(const Call& call) {
   });
 }
 
-static bool drtg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, 1);
-  return step::AimAtPlayer(CATEGORY_DRAW, call.tp, 1);
-}
-
-static void drop(const Call& call) {
-  if (step::RelatedSelf(call)) step::DrawTargetPlayer();
-}
-
 static bool replacecon(Effect e) { return e.GetHandler().IsAbleToGraveAsCost(); }
 
 static void replaceop(Effect e, const Call&) { Duel::SendtoGrave(e.GetHandler(), REASON_COST); }
@@ -49,12 +40,9 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_SZONE, EVENT_BATTLE_DESTROYING)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_DRAW)
-      .SetProperty(EFFECT_FLAG_PLAYER_TARGET)
       .SetCountLimit(1)
       .SetCondition(drcon)
-      .SetTarget(drtg)
-      .SetOperation(drop)
+      .Does(action::DrawIfRelated(1))
       .Register();
 
   Witchcrafter::CreateCostReplaceEffect(c)
