@@ -14,16 +14,6 @@ static bool descon(const Call& call) { return Duel::GetAttacker().IsControler(ca
 
 static Query theirs(const Call& call) { return Opposing(call.tp, LOCATION_ONFIELD); }
 
-static bool destg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(theirs(call));
-  Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(Duel::GetMatchingGroup(theirs(call))));
-  return true;
-}
-
-static void desop(const Call& call) {
-  Duel::Destroy(Duel::GetMatchingGroup(theirs(call)), REASON_EFFECT);
-}
-
 static bool copycon(const Call& call) {
   return call.Handler().GetOverlayGroup().IsExists([](Card c) { return c.IsCode(kNamed); });
 }
@@ -53,10 +43,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_MZONE, EVENT_ATTACK_ANNOUNCE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_DESTROY)
       .SetCondition(descon)
-      .SetTarget(destg)
-      .SetOperation(desop)
+      .Does(action::DestroyAll(theirs))
       .Register();
 
   Ignition(c, LOCATION_MZONE)

@@ -19,16 +19,6 @@ static Query weaker(const Call& call) {
   }));
 }
 
-static bool destg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(weaker(call));
-  Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(Duel::GetMatchingGroup(weaker(call))));
-  return true;
-}
-
-static void desop(const Call& call) {
-  Duel::Destroy(Duel::GetMatchingGroup(weaker(call)), REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Xyz::AddProcedure(c, {.level = 5, .count = 2});
@@ -36,11 +26,9 @@ static void initial_effect(Card c) {
   PlayerEffect(c, LOCATION_MZONE, EFFECT_REFLECT_DAMAGE, Side::You).SetValue(reflects).Register();
 
   OptionalTrigger(c, EVENT_BATTLE_DESTROYING)
-      .SetCategory(CATEGORY_DESTROY)
       .SetCondition(aux::bdogcon)
       .SetCost(Cost::DetachFromSelf(1))
-      .SetTarget(destg)
-      .SetOperation(desop)
+      .Does(action::DestroyAll(weaker))
       .Register();
 }
 

@@ -68,16 +68,6 @@ static bool descost(const Call& call) {
 
 static Query others(const Call& call) { return Both(LOCATION_ONFIELD).Except(call.Handler()); }
 
-static bool destg(const Call& call) {
-  if (call.IsProbe()) return Duel::IsExistingMatchingCard(others(call));
-  Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(Duel::GetMatchingGroup(others(call))));
-  return true;
-}
-
-static void desop(const Call& call) {
-  Duel::Destroy(Duel::GetMatchingGroup(others(call)), REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
@@ -91,10 +81,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_CUSTOM + id)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_DESTROY)
       .SetCost(descost)
-      .SetTarget(destg)
-      .SetOperation(desop)
+      .Does(action::DestroyAll(others))
       .Register();
 }
 
