@@ -16,17 +16,12 @@ static bool destg(const Call& call) {
   return true;
 }
 
-static void desop(const Call& call) {
-  Group related = Duel::GetTargetCards(call.e);
-  if (!related.empty()) Duel::Destroy(related, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   FlipEffect(c)
       .SetCategory(CATEGORY_DESTROY)
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetTarget(destg)
-      .SetOperation(desop)
+      .SetOperation(step::DestroyTargets)
       .Register();
 }
 

@@ -34,11 +34,6 @@ static bool target(const Call& call) {
   return true;
 }
 
-static void activate(const Call& call) {
-  Group targets = Duel::GetTargetCards(call.e);
-  if (!targets.empty()) Duel::Destroy(targets, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   Activation(c)
       .SetCategory(CATEGORY_DESTROY)
@@ -46,7 +41,7 @@ static void initial_effect(Card c) {
       .SetHintTiming(TIMING_NONE, TIMINGS_CHECK_MONSTER_E)
       .SetCountLimit(1, id)
       .SetTarget(target)
-      .SetOperation(activate)
+      .SetOperation(step::DestroyTargets)
       .Register();
 
   OptionalTrigger(c, EVENT_REMOVE)

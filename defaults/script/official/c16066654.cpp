@@ -31,10 +31,6 @@ static bool acttg(const Call& call) {
   return true;
 }
 
-static void actop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) Duel::SpecialSummon(tc, call.tp);
-}
-
 static Query returnable(const Call& call) {
   return Own(call.tp, LOCATION_MZONE).Where([](Card m) {
     return m.IsFaceup() && rb::Is(m) && (m.IsAbleToHand() || m.IsAbleToExtra());
@@ -81,7 +77,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
       .SetTarget(acttg)
-      .SetOperation(actop)
+      .SetOperation(step::SummonTarget)
       .Register();
 
   Ignition(c, LOCATION_SZONE)

@@ -35,11 +35,6 @@ static bool thtg(const Call& call) {
   return true;
 }
 
-static void thop(const Call& call) {
-  Group targets = Duel::GetTargetCards(call.e);
-  if (!targets.empty()) Duel::SendtoHand(targets, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   aux::AddEquipProcedure(c, mikanko::Is);
 
@@ -52,7 +47,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCondition(thcon)
       .SetTarget(thtg)
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 

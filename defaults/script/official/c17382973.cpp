@@ -26,11 +26,6 @@ static bool pairtg(const Call& call) {
   return prank_kids::TargetPair(call, pool(call), CATEGORY_TOHAND, HINTMSG_ATOHAND);
 }
 
-static void pairop(const Call& call) {
-  Group cards = Duel::GetTargetCards(call.e);
-  if (!cards.empty()) Duel::SendtoHand(cards, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Link::AddProcedure(c, {.filter = material::OfArchetype(SET_PRANK_KIDS), .min = 2, .max = 2});
@@ -51,7 +46,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 1})
       .SetCost(Cost::SelfTribute)
       .SetTarget(pairtg)
-      .SetOperation(pairop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 

@@ -32,11 +32,6 @@ static bool destg(const Call& call) {
   return true;
 }
 
-static void desop(const Call& call) {
-  Group targets = Duel::GetTargetCards(call.e);
-  if (!targets.empty()) Duel::Destroy(targets, REASON_EFFECT);
-}
-
 static Query spells_and_traps(const Call&) {
   return Both(LOCATION_GRAVE).Where([](Card c) { return c.IsSpellTrap() && c.IsAbleToRemove(); });
 }
@@ -71,7 +66,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1)
       .SetCost(descost)
       .SetTarget(destg)
-      .SetOperation(desop)
+      .SetOperation(step::DestroyTargets)
       .Register();
 
   Ignition(c, LOCATION_MZONE)

@@ -40,11 +40,6 @@ static bool thtg(const Call& call) {
   return true;
 }
 
-static void thop(const Call& call) {
-  Group targets = Duel::GetTargetCards(call.e);
-  if (!targets.empty()) Duel::SendtoHand(targets, REASON_EFFECT);
-}
-
 static bool negcon(const Call& call) {
   return !Duel::IsTurnPlayer(call.tp) && call.re.IsSpellTrapEffect() &&
          Duel::IsChainDisablable(call.ev) &&
@@ -85,7 +80,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCountLimit(1, id)
       .SetTarget(thtg)
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 
   Quick(c, LOCATION_MZONE, EVENT_CHAINING)

@@ -39,11 +39,6 @@ static bool thtg(const Call& call) {
   return true;
 }
 
-static void thop(const Call& call) {
-  Group targets = Duel::GetTargetCards(call.e);
-  if (!targets.empty()) Duel::SendtoHand(targets, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   therion::AddEquipSummon<RACE_AQUA>(c, id);
 
@@ -55,7 +50,7 @@ static void initial_effect(Card c) {
                       .SetCountLimit(1, {id, 1})
                       .SetCondition(thcon)
                       .SetTarget(thtg)
-                      .SetOperation(thop)
+                      .SetOperation(step::SendTargetsToHand)
                       .Register();
   therion::AddEquipBonus(c, bounce);
 }

@@ -78,11 +78,6 @@ static bool destg(const Call& call) {
   return true;
 }
 
-static void desop(const Call& call) {
-  Group targets = Duel::GetTargetCards(call.e);
-  if (!targets.empty()) Duel::Destroy(targets, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Link::AddProcedure(c, {.filter = material::OfArchetype(SET_SKY_STRIKER_ACE), .min = 1});
@@ -103,7 +98,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 1})
       .SetCondition(descon)
       .SetTarget(destg)
-      .SetOperation(desop)
+      .SetOperation(step::DestroyTargets)
       .Register();
 }
 

@@ -16,11 +16,6 @@ static bool sptg(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON, revived);
 }
 
-static void spop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (tc) Duel::SpecialSummon(tc, call.tp);
-}
-
 static Group purged(const Call& call) {
   return Duel::GetMatchingGroup(Opposing(call.tp, LOCATION_MZONE).Where([e = call.e](Card c) {
     return SForce::ColumnTarget(e, c);
@@ -46,7 +41,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DELAY | EFFECT_FLAG_DAMAGE_STEP)
       .SetCountLimit(1, id)
       .SetTarget(sptg)
-      .SetOperation(spop)
+      .SetOperation(step::SummonTarget)
       .Register();
 
   Ignition(c, LOCATION_MZONE)
