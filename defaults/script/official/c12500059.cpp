@@ -63,9 +63,7 @@ static bool sptg(const Call& call) {
 }
 
 static void spop(const Call& call) {
-  if (!step::HasRoom(call.tp)) return;
-  Card m = step::SelectOne(call.tp, HINTMSG_SPSUMMON, summonable_fairies(call, call.e.GetLabel()));
-  if (m) Duel::SpecialSummon(m, call.tp);
+  step::SummonOne(call, summonable_fairies(call, call.e.GetLabel()));
 }
 
 static void initial_effect(Card c) {

@@ -15,11 +15,7 @@ static Query fluffals(const Call& call) {
 
 static bool sptg(const Call& call) { return step::FindToSummon(call, fluffals(call)); }
 
-static void spop(const Call& call) {
-  if (!step::HasRoom(call.tp)) return;
-  Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, fluffals(call));
-  if (monster) Duel::SpecialSummon(monster, call.tp);
-}
+static void spop(const Call& call) { step::SummonOne(call, fluffals(call)); }
 
 static bool drcon(const Call& call) {
   Card c = call.Handler();

@@ -51,9 +51,7 @@ static Query revived(const Call& call) {
 static bool sptg(const Call& call) { return step::FindToSummon(call, revived(call)); }
 
 static void spop(const Call& call) {
-  if (!step::HasRoom(call.tp)) return;
-  Card tc = step::SelectOne(call.tp, HINTMSG_SPSUMMON, step::GraveGuarded(call, revived(call)));
-  if (tc) Duel::SpecialSummon(tc, call.tp);
+  step::SummonOne(call, step::GraveGuarded(call, revived(call)));
 }
 
 static void initial_effect(Card c) {

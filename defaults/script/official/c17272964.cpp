@@ -35,9 +35,7 @@ static void spop(const Call& call) {
       .SetReset(RESET_PHASE | PHASE_END)
       .RegisterFor(call.tp);
   aux::RegisterClientHint(c, call.tp, aux::Stringid(id, 1));
-  if (!step::HasRoom(call.tp)) return;
-  Card copy = step::SelectOne(call.tp, HINTMSG_SPSUMMON, copies(call));
-  if (copy) Duel::SpecialSummon(copy, call.tp);
+  step::SummonOne(call, copies(call));
 }
 
 static void initial_effect(Card c) {

@@ -15,11 +15,7 @@ static Query others(const Call& call) {
 
 static bool sptg(const Call& call) { return step::FindToSummon(call, others(call)); }
 
-static void spop(const Call& call) {
-  if (!step::HasRoom(call.tp)) return;
-  Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, others(call));
-  if (monster) Duel::SpecialSummon(monster, call.tp);
-}
+static void spop(const Call& call) { step::SummonOne(call, others(call)); }
 
 static bool thcon(const Call& call) {
   return !call.eg.IsContains(call.Handler()) && call.eg.IsExists([tp = call.tp](Card c) {

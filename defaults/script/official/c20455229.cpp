@@ -26,11 +26,7 @@ static Query firewalls(const Call& call) {
 
 static bool sptg(const Call& call) { return step::FindToSummon(call, firewalls(call)); }
 
-static void spop(const Call& call) {
-  if (!step::HasRoom(call.tp)) return;
-  Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, firewalls(call));
-  if (monster) Duel::SpecialSummon(monster, call.tp);
-}
+static void spop(const Call& call) { step::SummonOne(call, firewalls(call)); }
 
 static bool protects(Effect e, Card c) {
   return c.IsFaceup() && c.IsSetCard(SET_FIREWALL) && c.IsLocation(LOCATION_MZONE) &&

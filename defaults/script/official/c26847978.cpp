@@ -27,9 +27,7 @@ static bool sptg(const Call& call) {
 static void spop(const Call& call) {
   tri_brigade::LockLinkMaterials(call, id, kEveryPlace,
                                  EFFECT_FLAG_SET_AVAILABLE | EFFECT_FLAG_IGNORE_IMMUNE);
-  if (!step::HasRoom(call.tp)) return;
-  Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, summoned(call));
-  if (monster) Duel::SpecialSummon(monster, call.tp);
+  step::SummonOne(call, summoned(call));
 }
 
 static bool drtg(const Call& call) {

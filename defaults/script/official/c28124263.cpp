@@ -17,9 +17,7 @@ static Query summoned(const Call& call) {
 static bool sptg(const Call& call) { return step::FindToSummon(call, summoned(call)); }
 
 static void spop(const Call& call) {
-  if (!step::HasRoom(call.tp)) return;
-  Card card = step::SelectOne(call.tp, HINTMSG_SPSUMMON, step::GraveGuarded(call, summoned(call)));
-  if (card) Duel::SpecialSummon(card, call.tp);
+  step::SummonOne(call, step::GraveGuarded(call, summoned(call)));
 }
 
 static void initial_effect(Card c) {
