@@ -43,11 +43,6 @@ static bool rmtg(const Call& call) {
   return true;
 }
 
-static void rmop(const Call& call) {
-  Card target = step::RelatedTarget(call);
-  if (target) Duel::Remove(target, POS_FACEUP, REASON_EFFECT);
-}
-
 static bool dutytg(const Call& call) {
   if (call.IsProbe()) return true;
   Duel::SetOperationInfo(CATEGORY_REMOVE,
@@ -77,7 +72,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCondition(evil_eye::SeleneEquipped)
       .SetTarget(rmtg)
-      .SetOperation(rmop)
+      .SetOperation(step::BanishTargets)
       .Register();
 
   evil_eye::Duty(c, id, aux::Stringid(id, 2), CATEGORY_REMOVE | CATEGORY_LEAVE_GRAVE)

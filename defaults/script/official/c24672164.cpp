@@ -28,11 +28,6 @@ static bool thtg(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, monsters);
 }
 
-static void thop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (tc) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Fusion::AddProcMixRep(c, material::OfArchetype(SET_MELODIOUS), 1, 99,
@@ -47,7 +42,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DELAY)
       .SetCondition(thcon)
       .SetTarget(thtg)
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 

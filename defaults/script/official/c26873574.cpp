@@ -23,11 +23,6 @@ static bool rmtg(const Call& call) {
   return true;
 }
 
-static void rmop(const Call& call) {
-  Group targets = Duel::GetTargetCards(call.e);
-  if (!targets.empty()) Duel::Remove(targets, POS_FACEUP, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   PaidProcedure(c, LOCATION_HAND,
@@ -49,7 +44,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCountLimit(1, id)
       .SetTarget(rmtg)
-      .SetOperation(rmop)
+      .SetOperation(step::BanishTargets)
       .Register();
 }
 

@@ -41,11 +41,6 @@ static bool rmtg(const Call& call) {
       Both(LOCATION_ONFIELD).Where([](Card c) { return c.IsAbleToRemove(); }));
 }
 
-static void rmop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (tc) Duel::Remove(tc, POS_FACEUP, REASON_EFFECT);
-}
-
 static void gain_effects(const Call& call) {
   Card c = call.Handler();
   int bits = call.e.GetLabel();
@@ -71,7 +66,7 @@ static void gain_effects(const Call& call) {
         .SetReset(RESET_EVENT | RESETS_STANDARD)
         .SetCondition(rmcon)
         .SetTarget(rmtg)
-        .SetOperation(rmop)
+        .SetOperation(step::BanishTargets)
         .Register();
     c.RegisterFlagEffect(
         id, RESET_EVENT | RESETS_STANDARD,

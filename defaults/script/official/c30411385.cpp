@@ -10,11 +10,6 @@ constexpr Passcode id = 30411385;
 
 static bool recovered(Card c) { return c.IsContinuousSpell() && c.IsAbleToHand(); }
 
-static void thop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
-  if (tc) Duel::SendtoHand(tc, REASON_EFFECT);
-}
-
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
@@ -32,7 +27,7 @@ static void initial_effect(Card c) {
         return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND,
                                       Own(call.tp, LOCATION_GRAVE).Where(recovered));
       })
-      .SetOperation(thop)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 
