@@ -6,6 +6,16 @@ constexpr Passcode kSpell = 16066654, kMonster = 17188206;
 
 const Plain kRb = {.setcodes = {SET_RB}};
 
+// My Link-1 monster in the left Extra Monster Zone, which points at my second Main Monster Zone.
+void PlaceLink(Board& board, Archetype setcode = SET_RB) {
+  board.Place(me, LOCATION_EMZONE,
+              {.type = TYPE_LINK | TYPE_EFFECT,
+               .setcodes = {setcode},
+               .level = 1,
+               .markers = LINK_MARKER_BOTTOM},
+              {.sequence = 0});
+}
+
 // Its activation may revive a Level 3 or higher RB monster, or do nothing more.
 TEST(Rb, TheSpellMayReviveAnRbMonsterAsItIsActivated) {
   Board board;
@@ -107,12 +117,7 @@ TEST(Rb, TheMonsterMillsAnRbCardOnItsSummonsOncePerTurn) {
 // their monsters, which is destroyed in the End Phase.
 TEST(Rb, TheMonsterTradesItselfForAMonsterUntilTheEndPhase) {
   Board board({.turn_player = opponent});
-  board.Place(me, LOCATION_EMZONE,
-              {.type = TYPE_LINK | TYPE_EFFECT,
-               .setcodes = {SET_RB},
-               .level = 1,
-               .markers = LINK_MARKER_BOTTOM},
-              {.sequence = 0});
+  PlaceLink(board);
   Card monster = board.Place(me, LOCATION_MZONE, kMonster, {.sequence = 1});
   Card theirs = board.Place(opponent, LOCATION_MZONE);
   board.Activate(monster, 1).Choose({theirs}).Resolve();
@@ -129,12 +134,7 @@ TEST(Rb, TheMonsterTradesOnlyLinkedInTheOpponentsMainPhase) {
                                                   {opponent, 3, SET_RB, false},
                                                   {opponent, 1, SET_RED_EYES, false}}) {
     Board board({.turn_player = turn});
-    board.Place(me, LOCATION_EMZONE,
-                {.type = TYPE_LINK | TYPE_EFFECT,
-                 .setcodes = {setcode},
-                 .level = 1,
-                 .markers = LINK_MARKER_BOTTOM},
-                {.sequence = 0});
+    PlaceLink(board, setcode);
     Card monster = board.Place(me, LOCATION_MZONE, kMonster, {.sequence = sequence});
     board.Place(opponent, LOCATION_MZONE);
     EXPECT_EQ(board.CanActivate(monster, 1), offered) << sequence;
@@ -158,12 +158,7 @@ TEST(Rb, TheMonsterTradesBesideAnOpponentsRbLinkMonster) {
 
 TEST(Rb, TheMonsterTakesNothingWhenTheTargetLeft) {
   Board board({.turn_player = opponent});
-  board.Place(me, LOCATION_EMZONE,
-              {.type = TYPE_LINK | TYPE_EFFECT,
-               .setcodes = {SET_RB},
-               .level = 1,
-               .markers = LINK_MARKER_BOTTOM},
-              {.sequence = 0});
+  PlaceLink(board);
   Card monster = board.Place(me, LOCATION_MZONE, kMonster, {.sequence = 1});
   Card theirs = board.Place(opponent, LOCATION_MZONE);
   board.Activate(monster, 1)

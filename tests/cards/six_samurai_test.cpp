@@ -424,23 +424,30 @@ TEST(SixSamurai, TheCallerBringsALowLevelFamilyMonsterAndGrowsBesideIt) {
   EXPECT_EQ(caller.GetAttack(), 1400);
 }
 
+// The opponent's Set Quick-Play Spell that targets `count` monsters on either field and destroys
+// them.
+Card TargetingSpell(Board& board, int count = 1) {
+  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_QUICKPLAY},
+                           {.position = POS_FACEDOWN});
+  Activation(spell)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .SetTarget([count](const Call& call) {
+        Query any = Both(LOCATION_MZONE);
+        if (call.IsProbe()) return step::CanTarget(call, any, count);
+        step::Target(call.tp, HINTMSG_TARGET, any, count);
+        return true;
+      })
+      .SetOperation(step::DestroyTargets)
+      .Register();
+  return spell;
+}
+
 // It takes over an effect aimed at exactly 1 other face-up family monster of its own player.
 TEST(SixSamurai, TheDecoyTakesOverASingleTarget) {
   Board board({.turn_player = opponent});
   Card decoy = board.Place(me, LOCATION_MZONE, kDecoy);
   Card samurai = board.Place(me, LOCATION_MZONE, kSamurai);
-  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_QUICKPLAY},
-                           {.position = POS_FACEDOWN});
-  Activation(spell)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetTarget([](const Call& call) {
-        Query any = Both(LOCATION_MZONE);
-        if (call.IsProbe()) return step::CanTarget(call, any);
-        step::Target(call.tp, HINTMSG_TARGET, any);
-        return true;
-      })
-      .SetOperation(step::DestroyTargets)
-      .Register();
+  Card spell = TargetingSpell(board);
   board.Activate(spell).Choose({samurai}).Respond(decoy).Resolve();
   EXPECT_TRUE(decoy.IsLocation(LOCATION_GRAVE) && samurai.IsLocation(LOCATION_MZONE));
 }
@@ -449,18 +456,7 @@ TEST(SixSamurai, TheDecoyTurnedFaceDownTakesNothingOver) {
   Board board({.turn_player = opponent});
   Card decoy = board.Place(me, LOCATION_MZONE, kDecoy);
   Card samurai = board.Place(me, LOCATION_MZONE, kSamurai);
-  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_QUICKPLAY},
-                           {.position = POS_FACEDOWN});
-  Activation(spell)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetTarget([](const Call& call) {
-        Query any = Both(LOCATION_MZONE);
-        if (call.IsProbe()) return step::CanTarget(call, any);
-        step::Target(call.tp, HINTMSG_TARGET, any);
-        return true;
-      })
-      .SetOperation(step::DestroyTargets)
-      .Register();
+  Card spell = TargetingSpell(board);
   board.Activate(spell)
       .Choose({samurai})
       .Respond(decoy)
@@ -477,18 +473,7 @@ TEST(SixSamurai, TheDecoyLeavesOtherTargets) {
     Card other = board.Place(me, LOCATION_MZONE, kSamurai);
     Card theirs = board.Place(opponent, LOCATION_MZONE, kSamurai);
     int count = which == 0 ? 2 : 1;
-    Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_QUICKPLAY},
-                             {.position = POS_FACEDOWN});
-    Activation(spell)
-        .SetProperty(EFFECT_FLAG_CARD_TARGET)
-        .SetTarget([count](const Call& call) {
-          Query any = Both(LOCATION_MZONE);
-          if (call.IsProbe()) return step::CanTarget(call, any, count);
-          step::Target(call.tp, HINTMSG_TARGET, any, count);
-          return true;
-        })
-        .SetOperation(step::DestroyTargets)
-        .Register();
+    Card spell = TargetingSpell(board, count);
     Group chosen = which == 0   ? Group::FromCards({mine, other})
                    : which == 1 ? Group::FromCards({decoy})
                                 : Group::FromCards({theirs});
