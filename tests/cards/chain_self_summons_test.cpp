@@ -209,30 +209,22 @@ TEST(ChainSelfSummons, NoFairyTributedDestroysNothing) {
   EXPECT_TRUE(c.IsLocation(LOCATION_MZONE) && theirs.IsLocation(LOCATION_MZONE));
 }
 
+// A negated Spell of the other player's summons it and damages that player: mine, or in the
+// opponent's hand, theirs.
 TEST(ChainSelfSummons, NegatedSpellOfTheOpponentsDealsDamage) {
-  Board board;
-  Card c = board.Place(me, LOCATION_HAND, kNegationFollower);
-  Card counter = CounterTrap(board, me);
-  board.Activate(board.PlaceQuick(opponent, TYPE_SPELL))
-      .By(me)
-      .Respond(counter)
-      .Trigger(c)
-      .Resolve();
-  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
-  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1500);
-}
-
-TEST(ChainSelfSummons, NegationFollowerInTheOpponentsHandDamagesYou) {
-  Board board;
-  Card c = board.Place(opponent, LOCATION_HAND, kNegationFollower);
-  Card counter = CounterTrap(board, opponent);
-  board.Activate(board.PlaceQuick(me, TYPE_SPELL))
-      .By(opponent)
-      .Respond(counter)
-      .Trigger(c)
-      .Resolve();
-  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE) && c.IsControler(opponent));
-  EXPECT_EQ(Duel::GetLP(me), 8000 - 1500);
+  for (Player holder : {me, opponent}) {
+    SCOPED_TRACE(holder == me ? "in my hand" : "in the opponent's hand");
+    Board board;
+    Card c = board.Place(holder, LOCATION_HAND, kNegationFollower);
+    Card counter = CounterTrap(board, holder);
+    board.Activate(board.PlaceQuick(holder.Opponent(), TYPE_SPELL))
+        .By(holder)
+        .Respond(counter)
+        .Trigger(c)
+        .Resolve();
+    EXPECT_TRUE(c.IsLocation(LOCATION_MZONE) && c.IsControler(holder));
+    EXPECT_EQ(Duel::GetLP(holder.Opponent()), 8000 - 1500);
+  }
 }
 
 TEST(ChainSelfSummons, NegatedMonsterEffectRevivesAndNegatedTrapDestroys) {

@@ -37,28 +37,20 @@ TEST(Maliss, TheTrapSetThisTurnBanishesAMalissToBeActivated) {
     board.Set(trap).Resolve();
     EXPECT_FALSE(board.CanActivate(trap));
   }
-  Board board;
-  Card trap = board.Place(me, LOCATION_HAND, kTrap);
-  Card paid = board.Place(me, LOCATION_MZONE, kMaliss);
-  Card revived = board.Place(me, LOCATION_GRAVE, kMaliss);
-  board.Set(trap).Resolve();
-  board.Activate(trap).Choose({revived}).Resolve();
-  EXPECT_TRUE(paid.IsLocation(LOCATION_REMOVED));
-  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
-}
-
-// With every Main Monster Zone taken, the banishment that its Set turn asks frees the zone it
-// needs.
-TEST(Maliss, TheTrapSetThisTurnWithAFullField) {
-  Board board;
-  Card trap = board.Place(me, LOCATION_HAND, kTrap);
-  board.Fill(me, LOCATION_MZONE, 4);
-  Card paid = board.Place(me, LOCATION_MZONE, kMaliss);
-  Card revived = board.Place(me, LOCATION_GRAVE, kMaliss);
-  board.Set(trap).Resolve();
-  board.Activate(trap).Choose({revived}).Resolve();
-  EXPECT_TRUE(paid.IsLocation(LOCATION_REMOVED));
-  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+  // With every Main Monster Zone taken, the banishment that its Set turn asks frees the zone it
+  // needs.
+  for (int others : {0, 4}) {
+    SCOPED_TRACE(others == 0 ? "room on the field" : "a full field");
+    Board board;
+    Card trap = board.Place(me, LOCATION_HAND, kTrap);
+    board.Fill(me, LOCATION_MZONE, others);
+    Card paid = board.Place(me, LOCATION_MZONE, kMaliss);
+    Card revived = board.Place(me, LOCATION_GRAVE, kMaliss);
+    board.Set(trap).Resolve();
+    board.Activate(trap).Choose({revived}).Resolve();
+    EXPECT_TRUE(paid.IsLocation(LOCATION_REMOVED));
+    EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+  }
 }
 
 TEST(Maliss, ThePawnSummonsItselfByBanishingAnotherMaliss) {
