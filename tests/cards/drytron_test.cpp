@@ -143,45 +143,29 @@ TEST(Drytron, TheBanisherSearchesAnotherDrytronMonsterWhenSpecialSummoned) {
 }
 
 TEST(Drytron, TheBanisherAndANonMachineRitualSummonExcludeEachOther) {
-  {
+  for (auto [race, machine] : {std::pair(RACE_FIEND, false), {RACE_MACHINE, true}}) {
+    SCOPED_TRACE(machine ? "a Machine Ritual Monster" : "a Fiend Ritual Monster");
+    {  // the banisher first: a Machine may still be Ritual Summoned
+      Board board;
+      Card banisher = board.Place(me, LOCATION_HAND, kBanisher);
+      board.Place(me, LOCATION_MZONE, kDrytron);
+      Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
+      board.Place(me, LOCATION_HAND, RitualMonster(race, 2000));
+      board.Place(me, LOCATION_MZONE, kDrytron);
+      board.Activate(banisher).Resolve();
+      EXPECT_EQ(board.CanActivate(spell), machine);
+    }
+    // the Ritual Summon first
     Board board;
     Card banisher = board.Place(me, LOCATION_HAND, kBanisher);
     board.Place(me, LOCATION_MZONE, kDrytron);
     Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
-    board.Place(me, LOCATION_HAND, RitualMonster(RACE_FIEND, 2000));
-    board.Place(me, LOCATION_MZONE, kDrytron);
-    board.Activate(banisher).Resolve();
-    EXPECT_FALSE(board.CanActivate(spell));
+    Card ritual = board.Place(me, LOCATION_HAND, RitualMonster(race, 2000));
+    Card tribute = board.Place(me, LOCATION_MZONE, kDrytron);
+    board.Activate(spell).Choose(ritual).Choose(tribute).Resolve();
+    EXPECT_TRUE(ritual.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(board.CanActivate(banisher), machine);
   }
-  {
-    Board board;
-    Card banisher = board.Place(me, LOCATION_HAND, kBanisher);
-    board.Place(me, LOCATION_MZONE, kDrytron);
-    Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
-    board.Place(me, LOCATION_HAND, RitualMonster(RACE_MACHINE, 2000));
-    board.Place(me, LOCATION_MZONE, kDrytron);
-    board.Activate(banisher).Resolve();
-    EXPECT_TRUE(board.CanActivate(spell));  // a Machine may still be Ritual Summoned
-  }
-  Board board;
-  Card banisher = board.Place(me, LOCATION_HAND, kBanisher);
-  board.Place(me, LOCATION_MZONE, kDrytron);
-  Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
-  Card fiend = board.Place(me, LOCATION_HAND, RitualMonster(RACE_FIEND, 2000));
-  Card tribute = board.Place(me, LOCATION_MZONE, kDrytron);
-  board.Activate(spell).Choose(fiend).Choose(tribute).Resolve();
-  EXPECT_TRUE(fiend.IsLocation(LOCATION_MZONE));
-  EXPECT_FALSE(board.CanActivate(banisher));
-
-  Board machines;
-  Card ready = machines.Place(me, LOCATION_HAND, kBanisher);
-  machines.Place(me, LOCATION_MZONE, kDrytron);
-  Card ritual_spell = machines.Place(me, LOCATION_HAND, kRitualSpell);
-  Card machine = machines.Place(me, LOCATION_HAND, RitualMonster(RACE_MACHINE, 2000));
-  Card tributed = machines.Place(me, LOCATION_MZONE, kDrytron);
-  machines.Activate(ritual_spell).Choose(machine).Choose(tributed).Resolve();
-  EXPECT_TRUE(machine.IsLocation(LOCATION_MZONE));
-  EXPECT_TRUE(machines.CanActivate(ready));
 }
 
 TEST(Drytron, TheRitualSpellCountsAttackAndTributesOnlyMachines) {

@@ -100,11 +100,8 @@ TEST(Goblin, PairsOfferOnlyOneOfTheirEffectsATurn) {
   for (int used : {0, 1}) {
     Board board;
     Card pairs = board.Place(me, LOCATION_SZONE, kPairs, {.position = POS_FACEUP});
-    Group five;
-    for (int i = 0; i < 5; ++i) {
-      five.AddCard(
-          board.Place(me, LOCATION_REMOVED, {.setcodes = {SET_GOBLIN}}, {.position = POS_FACEUP}));
-    }
+    Group five =
+        board.Fill(me, LOCATION_REMOVED, 5, {.setcodes = {SET_GOBLIN}}, {.position = POS_FACEUP});
     Card own = board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_GOBLIN}});
     Card theirs = board.Place(opponent, LOCATION_GRAVE);
     if (used == 0) {
@@ -135,11 +132,8 @@ TEST(Goblin, PairsRefuseTwoOpposingMonstersAndBanishNothingWhenOneIsGone) {
 TEST(Goblin, PairsSummonFiveBanishedGoblinsWithDifferentNames) {
   Board board;
   Card pairs = board.Place(me, LOCATION_SZONE, kPairs, {.position = POS_FACEUP});
-  Group five;
-  for (int i = 0; i < 5; ++i) {
-    five.AddCard(
-        board.Place(me, LOCATION_REMOVED, {.setcodes = {SET_GOBLIN}}, {.position = POS_FACEUP}));
-  }
+  Group five =
+      board.Fill(me, LOCATION_REMOVED, 5, {.setcodes = {SET_GOBLIN}}, {.position = POS_FACEUP});
   Card twin = board.Place(me, LOCATION_REMOVED,
                           {.code = five.GetFirst().GetCode(), .setcodes = {SET_GOBLIN}},
                           {.position = POS_FACEUP});
@@ -152,11 +146,8 @@ TEST(Goblin, PairsFitWhatRoomIsLeftAndStopUnderOneAtATime) {
   for (bool one_at_a_time : {false, true}) {
     Board board;
     Card pairs = board.Place(me, LOCATION_SZONE, kPairs, {.position = POS_FACEUP});
-    Group five;
-    for (int i = 0; i < 5; ++i) {
-      five.AddCard(
-          board.Place(me, LOCATION_REMOVED, {.setcodes = {SET_GOBLIN}}, {.position = POS_FACEUP}));
-    }
+    Group five =
+        board.Fill(me, LOCATION_REMOVED, 5, {.setcodes = {SET_GOBLIN}}, {.position = POS_FACEUP});
     Card a = five[0], b = five[1], c = five[2];
     auto crowd = [&] {
       board.Place(me, LOCATION_MZONE);
