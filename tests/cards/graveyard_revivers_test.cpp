@@ -564,6 +564,29 @@ TEST(GraveyardRevivers, TheThornWallWaitsForItsOwnEndPhaseAndAnotherPlant) {
   }
 }
 
+// With no zone free, only a Plant that leaves a Main Monster Zone makes room for the revival: one
+// in the Graveyard does not, wherever it lies there.
+TEST(GraveyardRevivers, TheThornWallWithNoZoneFreeBanishesOnlyAPlantFromAMainMonsterZone) {
+  for (bool from_field : {false, true}) {
+    SCOPED_TRACE(from_field ? "a Plant on the field" : "a Plant in the Graveyard");
+    Board board;
+    Card c = board.Place(me, LOCATION_GRAVE, kThornWall);
+    Card plant =
+        board.Place(me, from_field ? LOCATION_MZONE : LOCATION_GRAVE, {.race = RACE_PLANT});
+    board.Fill(me, LOCATION_MZONE, from_field ? 4 : 5);
+    // A Plant on the field can be banished only where the field goes to banishment.
+    if (from_field) board.Affect(me, kBanishFromFieldInstead);
+    if (!from_field) {
+      board.EndTurn().NeverOffering(c).Resolve();
+      EXPECT_TRUE(plant.IsLocation(LOCATION_GRAVE));
+      continue;
+    }
+    board.EndTurn().Trigger(c).Choose(plant).Resolve();
+    EXPECT_TRUE(plant.IsLocation(LOCATION_REMOVED));
+    EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  }
+}
+
 // ---- Coming back beside a Tuner
 
 TEST(GraveyardRevivers, TheTunerFriendRevivesBesideAFaceupTunerAsOftenAsItLikes) {

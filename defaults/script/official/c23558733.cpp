@@ -28,7 +28,7 @@ static Query banishable(const Call& call) {
   bool room = step::HasRoom(call.tp);
   return Own(call.tp, LOCATION_MZONE | LOCATION_GRAVE).Except(call.Handler()).Where([room](Card c) {
     return c.IsRace(RACE_PLANT) && aux::SpElimFilter(c, {.faceup = true}) &&
-           (room || c.GetSequence() < 5);
+           (room || c.IsInMainMZone());
   });
 }
 
