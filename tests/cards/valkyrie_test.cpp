@@ -95,6 +95,24 @@ TEST(Valkyrie, TheReviveSummonsWhatFitsAtResolution) {
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
 }
 
+// Under a limit that counts the Spells and Traps against the monsters, the card that comes from the
+// hand takes the last room: it is offered, as it was in the hand, and then revives nothing.
+TEST(Valkyrie, TheReviveFromTheHandThatTakesTheLastRoomRevivesNothing) {
+  Board board;
+  board.Affect(me, EFFECT_MAX_MZONE, Callback([](Effect, Player player) {
+                 return 5 - Duel::GetFieldGroupCount(player, LOCATION_SZONE);
+               }));
+  board.Fill(me, LOCATION_SZONE, 4, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card spell = board.Place(me, LOCATION_HAND, kRevive);
+  Card valkyrie = board.Place(me, LOCATION_GRAVE, kValkyrie);
+  board.Place(opponent, LOCATION_GRAVE, {.attack = 500});
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(valkyrie.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 0);
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Valkyrie, TheHoldBackStopsWeakerAttackersWhileIHaveAValkyrie) {
   Board board({.turn_player = opponent});
   board.Place(me, LOCATION_SZONE, kHoldBack, {.position = POS_FACEUP});

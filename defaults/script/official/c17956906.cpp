@@ -47,6 +47,10 @@ static bool target(const Call& call) {
   for (int p = 1; p <= most; ++p) {
     if (Duel::CheckLPCost(call.tp, 1000 * p)) numbers.push_back(p);
   }
+  // Brought from the hand, this card may itself take the last room that a limit on the cards a
+  // player holds on the field left for a monster: then nothing can be revived, and nothing is
+  // declared, paid or targeted.
+  if (numbers.empty()) return true;
   Duel::Hint(HINT_SELECTMSG, call.tp, aux::Stringid(id, 0));
   int count = Duel::AnnounceNumber(call.tp, numbers);
   Duel::PayLPCost(call.tp, 1000 * count);
