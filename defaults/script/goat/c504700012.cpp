@@ -44,10 +44,8 @@ static void activate(const Call& call) {
   if (!tc || !step::HasRoom(tc.GetOwner())) return;
   Group unions = Duel::GetMatchingGroup(equipped_to(call, tc));
   if (Duel::SpecialSummon(unions, call.tp, {.to = tc.GetOwner()}) == 0) return;
-  SingleEffect(call.Handler(), EFFECT_EXTRA_ATTACK)
-      .SetValue(tc.GetAttackAnnouncedCount())
-      .SetReset(RESETS_STANDARD_PHASE_END)
-      .RegisterOn(tc);
+  step::Give(call.Handler(), tc, EFFECT_EXTRA_ATTACK, tc.GetAttackAnnouncedCount(),
+             RESETS_STANDARD_PHASE_END);
 }
 
 static void initial_effect(Card c) {

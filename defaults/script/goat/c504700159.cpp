@@ -16,11 +16,8 @@ static bool atktg(const Call& call) {
 static void atkop(const Call& call) {
   Card tc = step::FaceupTarget(call);
   if (!tc) return;
-  SingleEffect(call.Handler(), EFFECT_UPDATE_ATTACK)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetValue(-800)
-      .SetReset(RESET_EVENT | RESETS_STANDARD)
-      .RegisterOn(tc);
+  step::Give(call.Handler(), tc, EFFECT_UPDATE_ATTACK, -800, RESET_EVENT | RESETS_STANDARD,
+             EFFECT_FLAG_CANNOT_DISABLE);
 }
 
 static void initial_effect(Card c) {

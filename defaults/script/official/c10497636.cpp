@@ -36,11 +36,8 @@ static void negop(const Call& call) {
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
       .SetReset(RESETS_STANDARD_PHASE_END)
       .RegisterOn(monster);
-  SingleEffect(c, EFFECT_DISABLE_EFFECT)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetValue(RESET_TURN_SET)
-      .SetReset(RESETS_STANDARD_PHASE_END)
-      .RegisterOn(monster);
+  step::Give(c, monster, EFFECT_DISABLE_EFFECT, RESET_TURN_SET, RESETS_STANDARD_PHASE_END,
+             EFFECT_FLAG_CANNOT_DISABLE);
   Duel::AdjustInstantly(c);
   if (monster.IsImmuneToEffect(call.e)) return;
 

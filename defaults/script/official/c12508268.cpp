@@ -36,7 +36,7 @@ static void activate(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (!tc) return;
   Card c = call.Handler();
-  SingleEffect(c, EFFECT_ATTACK_ALL).SetValue(1).SetReset(RESETS_STANDARD_PHASE_END).RegisterOn(tc);
+  step::Give(c, tc, EFFECT_ATTACK_ALL, 1, RESETS_STANDARD_PHASE_END);
   FieldEffect(c, LOCATION_MZONE, EFFECT_DISABLE)
       .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
       .SetCondition(in_battle)

@@ -59,11 +59,8 @@ static bool reptg(const Call& call) {
                      ? step::Select(call.tp, HINTMSG_RTOHAND, candidates, 1, candidates.size())
                      : candidates;
   for (Card card : chosen) {
-    SingleEffect(call.Handler(), EFFECT_TO_DECK_REDIRECT)
-        .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-        .SetValue(LOCATION_HAND)
-        .SetReset(RESETS_STANDARD_PHASE_END)
-        .RegisterOn(card);
+    step::Give(call.Handler(), card, EFFECT_TO_DECK_REDIRECT, LOCATION_HAND,
+               RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
     card.RegisterFlagEffect(
         id, RESET_EVENT | (RESETS_STANDARD & ~RESET_TOHAND) | RESET_PHASE | PHASE_END);
   }

@@ -20,11 +20,8 @@ static bool atktg(const Call& call) {
 static void atkop(const Call& call) {
   Card tc = step::FaceupTarget(call);
   if (!tc) return;
-  SingleEffect(call.Handler(), EFFECT_UPDATE_ATTACK)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetValue(2500)
-      .SetReset(RESETS_STANDARD_PHASE_END)
-      .RegisterOn(tc);
+  step::Give(call.Handler(), tc, EFFECT_UPDATE_ATTACK, 2500, RESETS_STANDARD_PHASE_END,
+             EFFECT_FLAG_CANNOT_DISABLE);
 }
 
 static Query discards(const Call& call) {

@@ -26,10 +26,8 @@ static bool atktg(const Call& call) {
 static void atkop(const Call& call) {
   Card c = step::FaceupSelf(call);
   if (!c) return;
-  SingleEffect(c, EFFECT_SET_ATTACK_FINAL)
-      .SetValue(c.GetAttack() * 2)
-      .SetReset(RESET_EVENT | RESETS_STANDARD_DISABLE | RESET_PHASE | PHASE_DAMAGE_CAL)
-      .RegisterOn(c);
+  step::Give(c, c, EFFECT_SET_ATTACK_FINAL, c.GetAttack() * 2,
+             RESET_EVENT | RESETS_STANDARD_DISABLE | RESET_PHASE | PHASE_DAMAGE_CAL);
 }
 
 static bool eqcon(const Call&) { return Duel::IsMainPhase(); }

@@ -58,11 +58,8 @@ static void penop(const Call& call) {
   Zones chosen = Duel::SelectDisableField(call.tp, 1, LOCATION_SZONE, LOCATION_NONE, ~(free << 8));
   if (chosen == 0) return;
   if (!Duel::MoveSequence(tc, std::countr_zero(chosen) - 8)) return;
-  SingleEffect(call.Handler(), EFFECT_CHANGE_TYPE)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetValue(TYPE_SPELL | TYPE_CONTINUOUS)
-      .SetReset(RESET_EVENT | (RESETS_STANDARD & ~RESET_TURN_SET))
-      .RegisterOn(tc);
+  step::Give(call.Handler(), tc, EFFECT_CHANGE_TYPE, TYPE_SPELL | TYPE_CONTINUOUS,
+             RESET_EVENT | (RESETS_STANDARD & ~RESET_TURN_SET), EFFECT_FLAG_CANNOT_DISABLE);
 }
 
 static void initial_effect(Card c) {

@@ -53,11 +53,8 @@ static void revealop(const Call& call) {
   Duel::Placement placement = {
       .to = call.Opponent(), .location = LOCATION_SZONE, .position = POS_FACEUP, .enabled = true};
   if (!Duel::MoveToField(top, call.tp, placement)) return;
-  SingleEffect(call.Handler(), EFFECT_CHANGE_TYPE)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetValue(TYPE_SPELL | TYPE_CONTINUOUS)
-      .SetReset(RESET_EVENT | (RESETS_STANDARD & ~RESET_TURN_SET))
-      .RegisterOn(top);
+  step::Give(call.Handler(), top, EFFECT_CHANGE_TYPE, TYPE_SPELL | TYPE_CONTINUOUS,
+             RESET_EVENT | (RESETS_STANDARD & ~RESET_TURN_SET), EFFECT_FLAG_CANNOT_DISABLE);
 }
 
 static void initial_effect(Card c) {

@@ -29,10 +29,7 @@ static void activate(const Call& call) {
   if (!tc) return;
   if (Duel::SpecialSummonStep(tc, call.tp, {.position = POS_FACEUP_ATTACK})) {
     Card c = call.Handler();
-    SingleEffect(c, EFFECT_UPDATE_ATTACK)
-        .SetValue(1000)
-        .SetReset(RESETS_STANDARD_PHASE_END)
-        .RegisterOn(tc);
+    step::Give(c, tc, EFFECT_UPDATE_ATTACK, 1000, RESETS_STANDARD_PHASE_END);
     Effect end = Watcher(c, LOCATION_MZONE, EVENT_PHASE + PHASE_END)
                      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
                      .SetCountLimit(1)

@@ -21,10 +21,7 @@ static void tgop(const Call& call) {
   if (!c) return;
   int milled = Duel::GetOperatedGroup().Filter(bujin::IsMember).size();
   if (milled > 0) {
-    SingleEffect(c, EFFECT_UPDATE_ATTACK)
-        .SetValue(milled * 100)
-        .SetReset(RESET_EVENT | RESETS_STANDARD_DISABLE)
-        .RegisterOn(c);
+    step::Give(c, c, EFFECT_UPDATE_ATTACK, milled * 100, RESET_EVENT | RESETS_STANDARD_DISABLE);
   }
 }
 

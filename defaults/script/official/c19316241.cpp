@@ -38,11 +38,8 @@ static void lvop(const Call& call) {
   Card c = step::FaceupSelf(call);
   Card tc = step::FaceupTarget(call);
   if (!c || !tc || !can_become_eight(c) || !can_become_eight(tc)) return;
-  Effect eight = SingleEffect(c, EFFECT_CHANGE_LEVEL)
-                     .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-                     .SetValue(8)
-                     .SetReset(RESETS_STANDARD_PHASE_END)
-                     .RegisterOn(c);
+  Effect eight = step::Give(c, c, EFFECT_CHANGE_LEVEL, 8, RESETS_STANDARD_PHASE_END,
+                            EFFECT_FLAG_CANNOT_DISABLE);
   eight.Clone().RegisterOn(tc);
 }
 

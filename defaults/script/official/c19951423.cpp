@@ -59,11 +59,8 @@ static bool atktg(const Call& call) {
 
 static void atkop(const Call& call) {
   for (Card monster : Duel::GetMatchingGroup(strengthened(call.tp))) {
-    SingleEffect(call.Handler(), EFFECT_UPDATE_ATTACK)
-        .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-        .SetValue(1000)
-        .SetReset(RESET_EVENT | RESETS_STANDARD)
-        .RegisterOn(monster);
+    step::Give(call.Handler(), monster, EFFECT_UPDATE_ATTACK, 1000, RESET_EVENT | RESETS_STANDARD,
+               EFFECT_FLAG_CANNOT_DISABLE);
   }
 }
 

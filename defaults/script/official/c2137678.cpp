@@ -20,10 +20,8 @@ static bool atktg(const Call& call) {
 static void atkop(const Call& call) {
   Card tc = step::FaceupTarget(call);
   if (!tc || !tc.IsControler(call.Opponent())) return;
-  SingleEffect(call.Handler(), EFFECT_SET_ATTACK_FINAL)
-      .SetValue(tc.GetAttack() / 2)
-      .SetReset(RESETS_STANDARD_PHASE_END)
-      .RegisterOn(tc);
+  step::Give(call.Handler(), tc, EFFECT_SET_ATTACK_FINAL, tc.GetAttack() / 2,
+             RESETS_STANDARD_PHASE_END);
 }
 
 static void initial_effect(Card c) {

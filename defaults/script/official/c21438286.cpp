@@ -13,10 +13,7 @@ static void atkop(const Call& call) {
   if (!c || !c.GetEquipTarget()) return;
   int loss = -(c.GetEquipTarget().GetAttack() / 2);  // rounded down, as printed
   for (Card tc : Duel::GetMatchingGroup(Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup))) {
-    SingleEffect(c, EFFECT_UPDATE_ATTACK)
-        .SetValue(loss)
-        .SetReset(RESETS_STANDARD_PHASE_END)
-        .RegisterOn(tc);
+    step::Give(c, tc, EFFECT_UPDATE_ATTACK, loss, RESETS_STANDARD_PHASE_END);
   }
 }
 

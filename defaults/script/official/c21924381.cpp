@@ -36,10 +36,8 @@ static void activate(const Call& call) {
     return;
   }
   Card c = call.Handler();
-  SingleEffect(c, EFFECT_SET_ATTACK_FINAL)
-      .SetValue(tc.GetAttack() * 2)
-      .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_BATTLE)
-      .RegisterOn(tc);
+  step::Give(c, tc, EFFECT_SET_ATTACK_FINAL, tc.GetAttack() * 2,
+             RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_BATTLE);
   Effect unbroken = SingleEffect(c, EFFECT_INDESTRUCTABLE_BATTLE)
                         .SetValue(1)
                         .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_DAMAGE);

@@ -40,11 +40,8 @@ static void operation(const Call& call) {
   LinkInfo info = Duel::GetChainInfo();
   for (Card card : info.target_cards) {
     if (!lvfilter(card, call.e)) continue;
-    SingleEffect(call.Handler(), EFFECT_CHANGE_LEVEL)
-        .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-        .SetValue(info.target_param)
-        .SetReset(RESETS_STANDARD_PHASE_END)
-        .RegisterOn(card);
+    step::Give(call.Handler(), card, EFFECT_CHANGE_LEVEL, info.target_param,
+               RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
   }
   step::LockPlayer(call, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget(splimit);
   aux::RegisterClientHint(call.Handler(), call.tp, aux::Stringid(id, 2));

@@ -24,10 +24,8 @@ static bool shieldcon(const Call& call) {
 static void shieldop(const Call& call) {
   Card defender = Duel::GetAttackTarget();
   if (!defender || !defender.IsRelateToBattle() || !defender.IsControler(call.tp)) return;
-  SingleEffect(call.Handler(), EFFECT_INDESTRUCTABLE_BATTLE)
-      .SetValue(1)
-      .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_DAMAGE)
-      .RegisterOn(defender);
+  step::Give(call.Handler(), defender, EFFECT_INDESTRUCTABLE_BATTLE, 1,
+             RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_DAMAGE);
 }
 
 static void initial_effect(Card c) {

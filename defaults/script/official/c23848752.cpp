@@ -31,10 +31,7 @@ static void spop(const Call& call) {
   if (!tc || Duel::SpecialSummon(tc, call.tp) == 0) return;
   Card c = step::FaceupSelf(call);
   if (!c) return;
-  SingleEffect(c, EFFECT_UPDATE_ATTACK)
-      .SetValue(tc.GetBaseAttack())
-      .SetReset(RESET_EVENT | RESETS_STANDARD_DISABLE)
-      .RegisterOn(c);
+  step::Give(c, c, EFFECT_UPDATE_ATTACK, tc.GetBaseAttack(), RESET_EVENT | RESETS_STANDARD_DISABLE);
 }
 
 static bool reccon(const Call& call) {

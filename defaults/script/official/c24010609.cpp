@@ -68,11 +68,8 @@ static void setop(const Call& call) {
        .hint = HINTMSG_SET});
   if (picked.empty() || Duel::SSet(call.tp, picked) == 0) return;
   for (Card set : picked) {
-    SingleEffect(c, EFFECT_LEAVE_FIELD_REDIRECT)
-        .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-        .SetValue(LOCATION_REMOVED)
-        .SetReset(RESET_EVENT | RESETS_REDIRECT)
-        .RegisterOn(set);
+    step::Give(c, set, EFFECT_LEAVE_FIELD_REDIRECT, LOCATION_REMOVED, RESET_EVENT | RESETS_REDIRECT,
+               EFFECT_FLAG_CANNOT_DISABLE);
   }
 }
 

@@ -10,10 +10,8 @@ constexpr Passcode id = 24672164;
 
 static void matcheck(Effect e, Card c) {
   int gain = c.GetMaterialCount() * 300;
-  SingleEffect(e.GetHandler(), EFFECT_UPDATE_ATTACK)
-      .SetValue(gain)
-      .SetReset(RESET_EVENT | (RESETS_STANDARD_DISABLE & ~RESET_TOFIELD))
-      .RegisterOn(c);
+  step::Give(e.GetHandler(), c, EFFECT_UPDATE_ATTACK, gain,
+             RESET_EVENT | (RESETS_STANDARD_DISABLE & ~RESET_TOFIELD));
 }
 
 static bool thcon(const Call& call) {

@@ -17,11 +17,8 @@ static bool condition(const Call& call) {
 static void operation(const Call& call) {
   Card attacker = Duel::GetAttacker();
   if (!attacker || !attacker.IsRelateToBattle() || !attacker.IsFaceup()) return;
-  SingleEffect(call.Handler(), EFFECT_SET_ATTACK_FINAL)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetValue(attacker.GetAttack() * 2)
-      .SetReset(RESETS_STANDARD_PHASE_END)
-      .RegisterOn(attacker);
+  step::Give(call.Handler(), attacker, EFFECT_SET_ATTACK_FINAL, attacker.GetAttack() * 2,
+             RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
 }
 
 static void initial_effect(Card c) {

@@ -10,10 +10,7 @@ constexpr Passcode id = 27971137;
 
 static void atkop(const Call& call) {
   Card c = call.Handler();
-  SingleEffect(c, EFFECT_UPDATE_ATTACK)
-      .SetValue(500)
-      .SetReset(RESET_EVENT | RESETS_STANDARD_DISABLE)
-      .RegisterOn(c);
+  step::Give(c, c, EFFECT_UPDATE_ATTACK, 500, RESET_EVENT | RESETS_STANDARD_DISABLE);
 }
 
 static bool spcon(const Call& call) {

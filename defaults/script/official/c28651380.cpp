@@ -23,16 +23,10 @@ static bool atktg(const Call& call) {
 static void atkop(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (!tc) return;
-  SingleEffect(call.Handler(), EFFECT_SET_ATTACK_FINAL)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetValue(tc.GetAttack() * 2)
-      .SetReset(RESETS_STANDARD_PHASE_END)
-      .RegisterOn(tc);
-  SingleEffect(call.Handler(), EFFECT_ATTACK_ALL)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetValue(1)
-      .SetReset(RESETS_STANDARD_PHASE_END)
-      .RegisterOn(tc);
+  step::Give(call.Handler(), tc, EFFECT_SET_ATTACK_FINAL, tc.GetAttack() * 2,
+             RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
+  step::Give(call.Handler(), tc, EFFECT_ATTACK_ALL, 1, RESETS_STANDARD_PHASE_END,
+             EFFECT_FLAG_CANNOT_DISABLE);
 }
 
 static bool stat_condition(const Call&) { return aux::StatChangeDamageStepCondition(); }

@@ -87,11 +87,8 @@ static bool atktg(const Call& call) {
 static void atkop(const Call& call) {
   int loss = -1000 * call.e.GetLabel();
   for (Card monster : Duel::GetMatchingGroup(opposing(call))) {
-    SingleEffect(call.Handler(), EFFECT_UPDATE_ATTACK)
-        .SetValue(loss)
-        .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-        .SetReset(RESETS_STANDARD_PHASE_END)
-        .RegisterOn(monster);
+    step::Give(call.Handler(), monster, EFFECT_UPDATE_ATTACK, loss, RESETS_STANDARD_PHASE_END,
+               EFFECT_FLAG_CANNOT_DISABLE);
   }
 }
 

@@ -58,11 +58,8 @@ static void lvop(const Call& call) {
   Card tc = step::FaceupTarget(call);
   if (!tc) return;
   int levels = Duel::AnnounceLevel(call.tp, 1, 3);
-  SingleEffect(call.Handler(), EFFECT_UPDATE_LEVEL)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetValue(levels)
-      .SetReset(RESET_EVENT | RESETS_STANDARD)
-      .RegisterOn(tc);
+  step::Give(call.Handler(), tc, EFFECT_UPDATE_LEVEL, levels, RESET_EVENT | RESETS_STANDARD,
+             EFFECT_FLAG_CANNOT_DISABLE);
 }
 
 static bool summoned_by_opponent(const Call& call) {

@@ -48,11 +48,8 @@ static void eqop(const Call& call) {
   Passcode code = target.GetCode();
   bool light_or_dark = target.IsAttribute(ATTRIBUTE_LIGHT | ATTRIBUTE_DARK);
   if (c.GetCode() != code) {
-    SingleEffect(c, EFFECT_CHANGE_CODE)
-        .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-        .SetValue(code)
-        .SetReset(RESETS_STANDARD_PHASE_END)
-        .RegisterOn(c);
+    step::Give(c, c, EFFECT_CHANGE_CODE, code, RESETS_STANDARD_PHASE_END,
+               EFFECT_FLAG_CANNOT_DISABLE);
     Duel::AdjustInstantly(c);
   }
   if (!light_or_dark || !step::HasRoom(call.tp)) return;
