@@ -437,10 +437,10 @@ void NegateMonster(Card source, Card monster, ResetFlags reset) {
   Give(source, monster, EFFECT_DISABLE_EFFECT, {}, reset);
 }
 
-void NegateWithLinks(Card source, Card monster, ResetFlags reset) {
+void NegateWithLinks(Card source, Card monster, ResetFlags reset, EffectFlag property) {
   Duel::NegateRelatedChain(monster, RESET_TURN_SET);
-  Give(source, monster, EFFECT_DISABLE, {}, reset);
-  Give(source, monster, EFFECT_DISABLE_EFFECT, RESET_TURN_SET, reset);
+  Give(source, monster, EFFECT_DISABLE, {}, reset, property);
+  Give(source, monster, EFFECT_DISABLE_EFFECT, RESET_TURN_SET, reset, property);
 }
 
 void NegateOnArrival(Card source, Card monster) { NegateMonster(source, monster); }

@@ -174,8 +174,9 @@ Effect GivePiercing(Card source, Card monster, ResetFlags reset = RESETS_STANDAR
 // EFFECT_DISABLE with EFFECT_DISABLE_EFFECT, and no more; Card::NegateEffects also reaches links.
 void NegateMonster(Card source, Card monster, ResetFlags reset = RESET_EVENT | RESETS_STANDARD);
 // The same, and its links on the chain too, unless it is turned face-down. Unlike those of
-// Card::NegateEffects, the two effects have no EFFECT_FLAG_CANNOT_DISABLE.
-void NegateWithLinks(Card source, Card monster, ResetFlags reset = RESET_EVENT | RESETS_STANDARD);
+// Card::NegateEffects, the two effects have no EFFECT_FLAG_CANNOT_DISABLE unless it is given.
+void NegateWithLinks(Card source, Card monster, ResetFlags reset = RESET_EVENT | RESETS_STANDARD,
+                     EffectFlag property = EFFECT_FLAG_NONE);
 // NegateMonster as an Arrival. The forced form reaches an immune monster too.
 void NegateOnArrival(Card source, Card monster);
 void ForceNegateOnArrival(Card source, Card monster);

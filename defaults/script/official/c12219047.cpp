@@ -31,10 +31,7 @@ static void disop(const Call& call) {
   Card tc = step::FaceupTarget(call);
   if (!tc) return;
   Card c = call.Handler();
-  Duel::NegateRelatedChain(tc, RESET_TURN_SET);
-  step::Give(c, tc, EFFECT_DISABLE, {}, RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
-  step::Give(c, tc, EFFECT_DISABLE_EFFECT, static_cast<Number>(RESET_TURN_SET),
-             RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
+  step::NegateWithLinks(c, tc, RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
   step::Give(c, tc, EFFECT_SET_ATTACK_FINAL, 0, RESETS_STANDARD_PHASE_END,
              EFFECT_FLAG_CANNOT_DISABLE);
   if (tc.IsType(TYPE_TRAPMONSTER)) {

@@ -17,11 +17,7 @@ static bool distg(const Call& call) {
 static void disop(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (!tc || !((tc.IsFaceup() && !tc.IsDisabled()) || tc.IsType(TYPE_TRAPMONSTER))) return;
-  Duel::NegateRelatedChain(tc, RESET_TURN_SET);
-  Card c = call.Handler();
-  step::Give(c, tc, EFFECT_DISABLE, {}, RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
-  step::Give(c, tc, EFFECT_DISABLE_EFFECT, RESET_TURN_SET, RESETS_STANDARD_PHASE_END,
-             EFFECT_FLAG_CANNOT_DISABLE);
+  step::NegateWithLinks(call.Handler(), tc, RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
 }
 
 static bool atkcon(const Call& call) { return static_cast<bool>(call.Handler().GetBattleTarget()); }

@@ -53,9 +53,7 @@ static void hide(const Call& call) {
 
 static void negate(const Call& call, Card tc) {
   Card c = call.Handler();
-  Duel::NegateRelatedChain(tc, RESET_TURN_SET);
-  step::Give(c, tc, EFFECT_DISABLE, {}, RESETS_STANDARD_PHASE_END);
-  step::Give(c, tc, EFFECT_DISABLE_EFFECT, RESET_TURN_SET, RESETS_STANDARD_PHASE_END);
+  step::NegateWithLinks(c, tc, RESETS_STANDARD_PHASE_END);
   SingleEffect(c, EFFECT_CANNOT_ATTACK)
       .SetDescription(aux::SystemString(3206))
       .SetProperty(EFFECT_FLAG_CLIENT_HINT)

@@ -26,9 +26,7 @@ static void activate(const Call& call) {
   Card tc = step::FaceupTarget(call);
   if (!tc) return;
   Card c = call.Handler();
-  Duel::NegateRelatedChain(tc, RESET_TURN_SET);
-  step::Give(c, tc, EFFECT_DISABLE, {}, RESETS_STANDARD_PHASE_END);
-  step::Give(c, tc, EFFECT_DISABLE_EFFECT, RESET_TURN_SET, RESETS_STANDARD_PHASE_END);
+  step::NegateWithLinks(c, tc, RESETS_STANDARD_PHASE_END);
   step::Give(c, tc, EFFECT_SET_ATTACK_FINAL, 100, RESETS_STANDARD_PHASE_END);
   step::Give(c, tc, EFFECT_SET_DEFENSE_FINAL, 100, RESETS_STANDARD_PHASE_END);
   Effect immunity = SingleEffect(c, EFFECT_IMMUNE_EFFECT)

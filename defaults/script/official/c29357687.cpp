@@ -39,10 +39,7 @@ static void negop(const Call& call) {
   bool trap_monster = target.IsType(TYPE_TRAPMONSTER);
   if (!((target.IsFaceup() && !target.IsDisabled()) || trap_monster)) return;
   Card c = call.Handler();
-  Duel::NegateRelatedChain(target, RESET_TURN_SET);
-  step::Give(c, target, EFFECT_DISABLE, {}, RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
-  step::Give(c, target, EFFECT_DISABLE_EFFECT, RESET_TURN_SET, RESETS_STANDARD_PHASE_END,
-             EFFECT_FLAG_CANNOT_DISABLE);
+  step::NegateWithLinks(c, target, RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
   if (trap_monster) {
     step::Give(c, target, EFFECT_DISABLE_TRAPMONSTER, {}, RESETS_STANDARD_PHASE_END,
                EFFECT_FLAG_CANNOT_DISABLE);

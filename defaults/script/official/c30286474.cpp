@@ -44,10 +44,7 @@ static void negop(const Call& call) {
     if (!tc.IsRelateToEffect(call.e)) continue;
     bool trap_monster = tc.IsType(TYPE_TRAPMONSTER);
     if (!trap_monster && !(tc.IsFaceup() && !tc.IsDisabled())) continue;
-    Duel::NegateRelatedChain(tc, RESET_TURN_SET);
-    step::Give(c, tc, EFFECT_DISABLE, {}, RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
-    step::Give(c, tc, EFFECT_DISABLE_EFFECT, RESET_TURN_SET, RESETS_STANDARD_PHASE_END,
-               EFFECT_FLAG_CANNOT_DISABLE);
+    step::NegateWithLinks(c, tc, RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
     if (trap_monster) {
       step::Give(c, tc, EFFECT_DISABLE_TRAPMONSTER, {}, RESETS_STANDARD_PHASE_END,
                  EFFECT_FLAG_CANNOT_DISABLE);

@@ -37,9 +37,7 @@ static void negop(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (!tc) return;
   Card c = call.Handler();
-  Duel::NegateRelatedChain(tc, RESET_TURN_SET);
-  SingleEffect(c, EFFECT_DISABLE).SetReset(RESET_EVENT | RESETS_STANDARD).RegisterOn(tc);
-  step::Give(c, tc, EFFECT_DISABLE_EFFECT, RESET_TURN_SET, RESET_EVENT | RESETS_STANDARD);
+  step::NegateWithLinks(c, tc);
   SingleEffect(c, EFFECT_CANNOT_ATTACK)
       .SetDescription(aux::SystemString(3206))
       .SetProperty(EFFECT_FLAG_CLIENT_HINT)
