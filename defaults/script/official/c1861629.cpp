@@ -35,12 +35,10 @@ static void initial_effect(Card c) {
 
   Quick(c, LOCATION_MZONE, EVENT_CHAINING)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_NEGATE | CATEGORY_DESTROY)
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL)
       .SetCondition(negcon)
       .SetCost(negcost)
-      .SetTarget(step::DeclareNegateAndDestroy)
-      .SetOperation(step::NegateAndDestroy)
+      .Does(action::NegateAndDestroy())
       .Register();
 }
 

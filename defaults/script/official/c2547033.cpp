@@ -29,12 +29,10 @@ static void initial_effect(Card c) {
 
   Quick(c, LOCATION_SZONE, EVENT_CHAINING)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_DISABLE | CATEGORY_DESTROY)
       .SetCountLimit(1, {id, 1})
       .SetCondition(negcon)
       .SetCost(Cost::ToGrave(Yours(LOCATION_HAND, altergeist::IsMonster)))
-      .SetTarget(step::DeclareNegateEffectAndDestroy)
-      .SetOperation(step::NegateEffectAndDestroy)
+      .Does(action::NegateEffectAndDestroy())
       .Register();
 
   SingleEffect(c, EFFECT_TRAP_ACT_IN_SET_TURN)

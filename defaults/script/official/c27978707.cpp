@@ -39,11 +39,9 @@ static void initial_effect(Card c) {
 
   superheavy_samurai::NegationFromGrave(c)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_NEGATE | CATEGORY_DESTROY)
       .SetCountLimit(1, {id, 1})
       .SetCondition(negcon)
-      .SetTarget(step::DeclareNegateAndDestroy)
-      .SetOperation(step::NegateAndDestroy)
+      .Does(action::NegateAndDestroy())
       .Register();
 }
 
