@@ -32,10 +32,7 @@ static void negop(const Call& call) {
     return;
   }
   Card c = call.Handler();
-  SingleEffect(c, EFFECT_DISABLE)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetReset(RESETS_STANDARD_PHASE_END)
-      .RegisterOn(monster);
+  step::Give(c, monster, EFFECT_DISABLE, {}, RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
   step::Give(c, monster, EFFECT_DISABLE_EFFECT, RESET_TURN_SET, RESETS_STANDARD_PHASE_END,
              EFFECT_FLAG_CANNOT_DISABLE);
   Duel::AdjustInstantly(c);

@@ -23,9 +23,7 @@ static bool negcon(const Call& call) {
 
 static void negop(const Call& call) {
   Card c = call.Handler();
-  SingleEffect(c, EFFECT_DISABLE)
-      .SetReset(RESET_EVENT | RESETS_STANDARD_EXC_GRAVE)
-      .RegisterOn(opponent_of(c));
+  step::Give(c, opponent_of(c), EFFECT_DISABLE, {}, RESET_EVENT | RESETS_STANDARD_EXC_GRAVE);
   c.RegisterFlagEffect(id, RESETS_STANDARD_PHASE_END | RESET_SELF_TURN, {.reset_count = 2});
 }
 

@@ -38,10 +38,9 @@ static void matcheck(Effect e, Card c) {
     return m.IsType(TYPE_TUNER) || static_cast<bool>(m.IsHasEffect(EFFECT_CAN_BE_TUNER));
   });
   if (tuners < 2) return;
-  SingleEffect(e.GetHandler(), EFFECT_MULTIPLE_TUNERS)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_UNCOPYABLE)
-      .SetReset(RESET_EVENT | (RESETS_STANDARD & ~RESET_TOFIELD) | RESET_PHASE | PHASE_END)
-      .RegisterOn(c);
+  step::Give(e.GetHandler(), c, EFFECT_MULTIPLE_TUNERS, {},
+             RESET_EVENT | (RESETS_STANDARD & ~RESET_TOFIELD) | RESET_PHASE | PHASE_END,
+             EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_UNCOPYABLE);
 }
 
 static void initial_effect(Card c) {

@@ -33,10 +33,9 @@ static Query equips(const Call& call) {
 static void atkop(const Call&) {
   Card attacker = Duel::GetAttacker();
   if (!attacker || !attacker.IsRelateToBattle()) return;
-  SingleEffect(attacker, EFFECT_CANNOT_DIRECT_ATTACK)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_BATTLE | PHASE_DAMAGE_CAL)
-      .RegisterOn(attacker);
+  step::Give(attacker, attacker, EFFECT_CANNOT_DIRECT_ATTACK, {},
+             RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_BATTLE | PHASE_DAMAGE_CAL,
+             EFFECT_FLAG_CANNOT_DISABLE);
   Duel::ChainAttack();
 }
 

@@ -37,9 +37,7 @@ static void activate(const Call& call) {
     return c.IsFaceup() && is_normal_elemental(c);
   }));
   for (Card monster : attackers) {
-    SingleEffect(call.Handler(), EFFECT_DIRECT_ATTACK)
-        .SetReset(RESETS_STANDARD_PHASE_END)
-        .RegisterOn(monster);
+    step::Give(call.Handler(), monster, EFFECT_DIRECT_ATTACK, {}, RESETS_STANDARD_PHASE_END);
   }
 }
 

@@ -12,9 +12,8 @@ static void activate(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (!tc) return;
   step::AddToHand(call.tp, tc);
-  SingleEffect(call.Handler(), EFFECT_CANNOT_TRIGGER)
-      .SetReset(RESET_EVENT | (RESETS_STANDARD_PHASE_END & ~RESET_TOFIELD))
-      .RegisterOn(tc);
+  step::Give(call.Handler(), tc, EFFECT_CANNOT_TRIGGER, {},
+             RESET_EVENT | (RESETS_STANDARD_PHASE_END & ~RESET_TOFIELD));
 }
 
 static void initial_effect(Card c) {
