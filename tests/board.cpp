@@ -402,6 +402,22 @@ Play Board::Destroy(Player by, const Group& cards) {
   return Do(by, [cards](const Call&) { Duel::Destroy(cards, REASON_EFFECT); });
 }
 
+Play Board::SendToGrave(Player by, const Group& cards) {
+  return Do(by, [cards](const Call&) { Duel::SendtoGrave(cards, REASON_EFFECT); });
+}
+
+Play Board::SendToHand(Player by, const Group& cards) {
+  return Do(by, [cards](const Call&) { Duel::SendtoHand(cards, REASON_EFFECT); });
+}
+
+Play Board::Banish(Player by, const Group& cards) {
+  return Do(by, [cards](const Call&) { Duel::Remove(cards, POS_FACEUP, REASON_EFFECT); });
+}
+
+Play Board::Tribute(Player by, const Group& cards) {
+  return Do(by, [cards](const Call&) { Duel::Release(cards, REASON_EFFECT); });
+}
+
 // An effect of the player that makes the move, then goes on at a new moment to send `after` to
 // the Graveyard.
 Play Board::AmidEffect(Player by, std::function<void(const Call&)> move, Card after) {

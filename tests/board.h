@@ -189,6 +189,12 @@ class Board {
   // nowhere on the board.
   Play Do(Player player, std::function<void(const Call&)> action, CardType type = TYPE_SPELL);
   Play Destroy(Player by, const Group& cards);  // by such an effect
+  // The other moves by such an effect: to the Graveyard, to the hand, face-up into banishment, and
+  // a Tribute.
+  Play SendToGrave(Player by, const Group& cards);
+  Play SendToHand(Player by, const Group& cards);
+  Play Banish(Player by, const Group& cards);
+  Play Tribute(Player by, const Group& cards);
   // Destroys the card by such an effect, which then goes on, at a new moment, to send `after` to
   // the Graveyard: the play for a trigger that waits for the end of what caused it. The plays
   // below it move the card amid such an effect alike.
