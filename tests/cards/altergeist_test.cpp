@@ -133,9 +133,7 @@ TEST(Altergeist, TheSynchroAnswersOnlyTheOpponentsSpecialSummonedAttackers) {
 TEST(Altergeist, TheSynchroComesBackWhenTributedButNotWhenDestroyed) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
-  board.Do(me, [&](const Call&) { Duel::Release(synchro, REASON_EFFECT); })
-      .Trigger(synchro)
-      .Resolve();
+  board.Tribute(me, synchro).Trigger(synchro).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
   board.Destroy(opponent, synchro).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));

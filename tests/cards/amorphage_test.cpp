@@ -27,7 +27,7 @@ TEST(Amorphage, TheFieldDrawsForTwoTributesOfYourAmorphageMonstersATurn) {
   Card theirs = board.Place(opponent, LOCATION_MZONE, kAmorphage);
   Card plain = board.Place(me, LOCATION_MZONE);
   auto tribute = [&](Card card) {
-    board.Do(me, [card](const Call&) { Duel::Release(card, REASON_EFFECT); }).Resolve();
+    board.Tribute(me, card).Resolve();
     return Duel::GetFieldGroupCount(me, LOCATION_HAND);
   };
   EXPECT_EQ(tribute(theirs), 0);

@@ -107,13 +107,8 @@ TEST(BlackLusterSoldier, TheEnvoysCallIsOncePerTurn) {
   Card first = board.Place(me, LOCATION_MZONE, kEnvoy);
   Card second = board.Place(me, LOCATION_MZONE, kEnvoy);
   board.Fill(me, LOCATION_GRAVE, 2, {.setcodes = {SET_BLACK_LUSTER_SOLDIER}});
-  board.Do(me, [&](const Call&) { Duel::Release(first, REASON_EFFECT); })
-      .Trigger(first)
-      .ChooseAny()
-      .Resolve();
-  board.Do(me, [&](const Call&) { Duel::Release(second, REASON_EFFECT); })
-      .NeverOffering(second)
-      .Resolve();
+  board.Tribute(me, first).Trigger(first).ChooseAny().Resolve();
+  board.Tribute(me, second).NeverOffering(second).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
 }
 

@@ -12,10 +12,7 @@ const Plain kPendulumMonster = {.type = TYPE_PENDULUM | TYPE_EFFECT, .scale = 4}
 // Tributes it by an effect and chooses its effect `option`. Once Tributed, a Pendulum Monster lies
 // face-up in the Extra Deck and a Link Monster in the Graveyard, so both effects are on offer.
 void Tribute(Board& board, Card card, int option) {
-  board.Do(me, [card](const Call&) { Duel::Release(card, REASON_EFFECT); })
-      .Trigger(card)
-      .Option(aux::Stringid(card.GetCode(), option))
-      .Resolve();
+  board.Tribute(me, card).Trigger(card).Option(aux::Stringid(card.GetCode(), option)).Resolve();
 }
 
 // ---- The Pendulum Monster
@@ -104,20 +101,15 @@ TEST(ClownCrew, EachTributeEffectIsOncePerTurnForThePlayer) {
   board.Place(opponent, LOCATION_MZONE, kPendulumMonster);
   Card called = board.Place(me, LOCATION_DECK, kCrewMonster);
   Card first = pendulums[0];
-  board.Do(me, [first](const Call&) { Duel::Release(first, REASON_EFFECT); })
-      .Trigger(first)
-      .Option(aux::Stringid(kPendulum, 4))
-      .Resolve();
+  board.Tribute(me, first).Trigger(first).Option(aux::Stringid(kPendulum, 4)).Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
   Card second = pendulums[1];
-  board.Do(me, [second](const Call&) { Duel::Release(second, REASON_EFFECT); })
+  board.Tribute(me, second)
       .Trigger(second)
       .Resolve();  // only the shuffle is left, and it is not asked
   EXPECT_TRUE(first.IsLocation(LOCATION_DECK) && second.IsLocation(LOCATION_DECK));
   Card third = pendulums[2];
-  board.Do(me, [third](const Call&) { Duel::Release(third, REASON_EFFECT); })
-      .NeverOffering(third)
-      .Resolve();
+  board.Tribute(me, third).NeverOffering(third).Resolve();
 }
 
 TEST(ClownCrew, ThePendulumCallsOnlyANonPendulumCrewMonsterIgnoringItsConditions) {
@@ -136,9 +128,7 @@ TEST(ClownCrew, ThePendulumsTributeEffectMayBeDeclined) {
   Board board;
   Card pendulum = board.Place(me, LOCATION_MZONE, kPendulum);
   Card called = board.Place(me, LOCATION_DECK, kCrewMonster);
-  board.Do(me, [pendulum](const Call&) { Duel::Release(pendulum, REASON_EFFECT); })
-      .Decline(pendulum)
-      .Resolve();
+  board.Tribute(me, pendulum).Decline(pendulum).Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_DECK));
 }
 
@@ -207,17 +197,14 @@ TEST(ClownCrew, TheLinkTributedReturnsEveryFaceUpLinkMonster) {
   Card theirs =
       board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_LINK | TYPE_EFFECT, .level = 1});
   board.Place(me, LOCATION_HAND, {});
-  board.Do(me, [link](const Call&) { Duel::Release(link, REASON_EFFECT); })
-      .Trigger(link)
-      .Option(aux::Stringid(kLink, 1))
-      .Resolve();
+  board.Tribute(me, link).Trigger(link).Option(aux::Stringid(kLink, 1)).Resolve();
   EXPECT_TRUE(link.IsLocation(LOCATION_EXTRA) && theirs.IsLocation(LOCATION_EXTRA));
 }
 
 TEST(ClownCrew, TheLinkOffersNoRedrawWhileBothHandsAreEmpty) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, kLink);
-  board.Do(me, [link](const Call&) { Duel::Release(link, REASON_EFFECT); })
+  board.Tribute(me, link)
       .Trigger(link)
       .Resolve();  // only the return is on offer, and it is not asked
   EXPECT_TRUE(link.IsLocation(LOCATION_EXTRA));
@@ -228,10 +215,7 @@ TEST(ClownCrew, TheLinkTributedHasEachPlayerRedrawTheirHand) {
     Board board({.turn_player = opponent});
     Card link = board.Place(me, LOCATION_MZONE, kLink);
     board.Fill(holder, LOCATION_HAND, 3);
-    board.Do(opponent, [link](const Call&) { Duel::Release(link, REASON_EFFECT); })
-        .Trigger(link)
-        .Option(aux::Stringid(kLink, 2))
-        .Resolve();
+    board.Tribute(opponent, link).Trigger(link).Option(aux::Stringid(kLink, 2)).Resolve();
     EXPECT_EQ(Duel::GetFieldGroupCount(holder, LOCATION_HAND), 3);
     EXPECT_EQ(Duel::GetFieldGroupCount(holder.Opponent(), LOCATION_HAND), 0)
         << "an empty hand draws nothing";

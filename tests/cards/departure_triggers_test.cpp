@@ -155,7 +155,7 @@ TEST(DepartureTriggers, TheOfferingHealsOnlyWhenTributedForASummon) {
   board.Set(board.Place(me, LOCATION_HAND, {.level = 6})).Choose({set}).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 12000);
   Card released = board.Place(me, LOCATION_MZONE, kOffering);
-  board.Do(me, [&](const Call&) { Duel::Release(released, REASON_EFFECT); }).Resolve();
+  board.Tribute(me, released).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 12000);
 }
 

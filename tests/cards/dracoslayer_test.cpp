@@ -277,9 +277,7 @@ TEST(Dracoslayer, TheTributedSlayerAddsAFaceUpPartnerFromTheExtraDeck) {
   board.Place(me, LOCATION_EXTRA, kDinomistPendulum, {.position = POS_FACEDOWN});
   board.Place(me, LOCATION_EXTRA, kPendulum, {.position = POS_FACEUP});
   Card partner = board.Place(me, LOCATION_EXTRA, kSlayerPendulum, {.position = POS_FACEUP});
-  board.Do(me, [&](const Call&) { Duel::Release(slayer, REASON_EFFECT); })
-      .Trigger(slayer)
-      .Resolve();
+  board.Tribute(me, slayer).Trigger(slayer).Resolve();
   EXPECT_TRUE(partner.IsLocation(LOCATION_HAND));
 }
 
@@ -288,16 +286,11 @@ TEST(Dracoslayer, TheTributedSlayersSearchIsOptionalAndOncePerTurnByName) {
   Card first = board.Place(me, LOCATION_MZONE, kSlayer);
   Card second = board.Place(me, LOCATION_HAND, kSlayer);
   board.Fill(me, LOCATION_EXTRA, 2, kDinomistPendulum, {.position = POS_FACEUP});
-  board.Do(me, [&](const Call&) { Duel::Release(first, REASON_EFFECT); }).Decline(first).Resolve();
+  board.Tribute(me, first).Decline(first).Resolve();
   board.Place(me, LOCATION_MZONE, kSlayer);
   Card third = board.Place(me, LOCATION_MZONE, kSlayer);
-  board.Do(me, [&](const Call&) { Duel::Release(second, REASON_EFFECT); })
-      .Trigger(second)
-      .ChooseAny()
-      .Resolve();
-  board.Do(me, [&](const Call&) { Duel::Release(third, REASON_EFFECT); })
-      .NeverOffering(third)
-      .Resolve();
+  board.Tribute(me, second).Trigger(second).ChooseAny().Resolve();
+  board.Tribute(me, third).NeverOffering(third).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
 }
 

@@ -224,7 +224,7 @@ TEST(GoatCardFlow, TheEndPhaseDrawCountsPureDragonsTributedOrDiscardedThisTurn) 
             Duel::SendtoGrave(Group::FromCards({discarded, mixed}), REASON_EFFECT | REASON_DISCARD);
           })
       .Resolve();
-  board.Do(opponent, [&](const Call&) { Duel::Release(tributed, REASON_EFFECT); }).Resolve();
+  board.Tribute(opponent, tributed).Resolve();
   board
       .Do(opponent, [&](const Call&) { Duel::SendtoGrave(theirs, REASON_EFFECT | REASON_DISCARD); })
       .Resolve();

@@ -233,10 +233,7 @@ TEST(GoatRemoval, TheGraveAnswerNeedsAMonsterOfYoursFromTheFieldOutsideTheDamage
   board.ToMainPhase2().Resolve();
   Card tributed = board.Place(me, LOCATION_MZONE);
   Card own = board.Place(me, LOCATION_MZONE);
-  board.Do(me, [&](const Call&) { Duel::Release(tributed, REASON_EFFECT); })
-      .Respond(trap)
-      .Choose(own)
-      .Resolve();
+  board.Tribute(me, tributed).Respond(trap).Choose(own).Resolve();
   EXPECT_TRUE(own.IsLocation(LOCATION_GRAVE) && strong.IsLocation(LOCATION_MZONE));
   Card second = board.Place(me, LOCATION_SZONE, kGraveAnswer);
   board.Destroy(opponent, board.Place(me, LOCATION_MZONE))

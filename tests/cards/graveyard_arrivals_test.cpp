@@ -386,9 +386,7 @@ TEST(GraveyardArrivals, TheSearchesFromTheDeckOrGraveyard) {
       Card card = board.Place(me, LOCATION_MZONE, row.code);
       Card wanted = board.Place(me, from, row.wanted);
       board.Place(me, from, row.missed);
-      board.Do(me, [card](const Call&) { Duel::Release(card, REASON_EFFECT); })
-          .Trigger(card)
-          .Resolve();
+      board.Tribute(me, card).Trigger(card).Resolve();
       EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
     }
   }
@@ -400,12 +398,10 @@ TEST(GraveyardArrivals, TheSearchesAskWhereTheCardCameFromAndHowOften) {
     board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WIND, .race = RACE_SPELLCASTER});
     Send(board, me, board.Place(me, LOCATION_HAND, code)).Resolve();  // discarded
     Card first = board.Place(me, LOCATION_MZONE, code);
-    board.Do(me, [first](const Call&) { Duel::Release(first, REASON_EFFECT); })
-        .Trigger(first)
-        .Resolve();
+    board.Tribute(me, first).Trigger(first).Resolve();
     Card second = board.Place(me, LOCATION_MZONE, code);
     board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WIND, .race = RACE_SPELLCASTER});
-    board.Do(me, [second](const Call&) { Duel::Release(second, REASON_EFFECT); }).Resolve();
+    board.Tribute(me, second).Resolve();
   }
   Board board;  // sent, not Tributed
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WIND});

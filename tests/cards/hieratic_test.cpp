@@ -50,19 +50,19 @@ TEST(Hieratic, TheLinksTriggerAnswersAnyTributeAndEndsQuietlyWithoutADragon) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, kLink);
   Card dragon = board.Place(me, LOCATION_HAND, kDragon);
-  board.Do(me, [&](const Call&) { Duel::Release(link, REASON_EFFECT); }).Resolve();
+  board.Tribute(me, link).Resolve();
   EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(dragon.GetAttack(), 0);
   // A second copy Tributed that turn summons nothing.
   Card copy = board.Place(me, LOCATION_MZONE, kLink);
   Card kept = board.Place(me, LOCATION_HAND, kDragon);
-  board.Do(me, [&](const Call&) { Duel::Release(copy, REASON_EFFECT); }).Resolve();
+  board.Tribute(me, copy).Resolve();
   EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
 
   Board bare;
   Card other = bare.Place(me, LOCATION_MZONE, kLink);
   bare.Place(me, LOCATION_HAND, Plain{});
-  bare.Do(me, [&](const Call&) { Duel::Release(other, REASON_EFFECT); }).Resolve();
+  bare.Tribute(me, other).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 0);
 }
 

@@ -96,13 +96,9 @@ TEST(Kozmo, TheDestroyedCallAWeakerKozmoFromTheDeck) {
     EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
 
     Card sent = board.Place(me, LOCATION_MZONE, passcode);
-    board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(sent, REASON_EFFECT); })
-        .NeverOffering(sent)
-        .Resolve();
+    board.SendToGrave(opponent, sent).NeverOffering(sent).Resolve();
     Card tributed = board.Place(me, LOCATION_MZONE, passcode);
-    board.Do(me, [&](const Call&) { Duel::Release(tributed, REASON_EFFECT); })
-        .NeverOffering(tributed)
-        .Resolve();
+    board.Tribute(me, tributed).NeverOffering(tributed).Resolve();
   }
 }
 

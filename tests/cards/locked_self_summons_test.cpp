@@ -150,7 +150,7 @@ TEST(LockedSelfSummons, ReturningSummonerSearchIsOptionalAndOnlyForASummon) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kReturningSummoner);
   Card wanted = board.Place(me, LOCATION_DECK, {.attack = 800, .defense = 1000});
-  board.Do(me, [&](const Call&) { Duel::Release(c, REASON_EFFECT); }).Resolve();
+  board.Tribute(me, c).Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(wanted.IsLocation(LOCATION_DECK));
 }
@@ -478,7 +478,7 @@ TEST(LockedSelfSummons, TokenGiverGrantIsOptionalAndOnlyForASummonInYourTurn) {
   {
     Board board;
     Card c = board.Place(me, LOCATION_MZONE, kTokenGiver);
-    board.Do(me, [&](const Call&) { Duel::Release(c, REASON_EFFECT); }).Resolve();
+    board.Tribute(me, c).Resolve();
     EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));  // not offered: no summon
   }
   Board board({.turn_player = opponent});

@@ -19,9 +19,7 @@ TEST(Mitsurugi, TributedTheySearchAndMayComeBack) {
       board.Place(me, LOCATION_DECK, large);
       Card searched = board.Place(me, LOCATION_DECK, kMitsurugiTrap);
       if (way == 2) board.Affect(monster, EFFECT_NECRO_VALLEY);
-      Play play = board.Do(me, [&](const Call&) { Duel::Release(monster, REASON_EFFECT); })
-                      .Trigger(monster)
-                      .Offering({searched});
+      Play play = board.Tribute(me, monster).Trigger(monster).Offering({searched});
       if (way == 0) (void)play.Yes();
       if (way == 1) (void)play.No();
       play.Resolve();
@@ -117,9 +115,7 @@ TEST(Mitsurugi, TheSmallOneSearchesAndStandsIn) {
   board.Place(me, LOCATION_DECK, kMitsurugiTrap);
   board.Summon(small).Trigger(small).Choose({trap}).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
-  board.Do(me, [&](const Call&) { Duel::Release(small, REASON_EFFECT); })
-      .NeverOffering(small)
-      .Resolve();
+  board.Tribute(me, small).NeverOffering(small).Resolve();
 
   Board saved;
   Card stand_in = saved.Place(me, LOCATION_MZONE, kSmall);

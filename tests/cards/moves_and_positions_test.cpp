@@ -189,7 +189,7 @@ TEST(MovesAndPositions, TheBeastIgnoresYourOwnMonstersAndKeepsItsCounterWithoutR
   EXPECT_EQ(beast.GetCounter(kBeastCounter), 0);
   board.Fill(me, LOCATION_MZONE, 4);
   Card theirs = board.Place(opponent, LOCATION_MZONE);
-  board.Do(opponent, [=](const Call&) { Duel::Release(theirs, REASON_EFFECT); }).Resolve();
+  board.Tribute(opponent, theirs).Resolve();
   EXPECT_EQ(beast.GetCounter(kBeastCounter), 1);
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 5);
 }

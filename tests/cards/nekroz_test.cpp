@@ -45,10 +45,7 @@ TEST(Nekroz, TheSupportAnswersATributeByAnEffectOrItsBanishment) {
   Card support = board.Place(me, LOCATION_MZONE, kSupport);
   Card ritual = board.Place(me, LOCATION_DECK, kNekrozRitual);
   board.Place(me, LOCATION_DECK, {.type = TYPE_MONSTER | TYPE_RITUAL, .setcodes = {SET_NEKROZ}});
-  board.Do(me, [&](const Call&) { Duel::Release(support, REASON_EFFECT); })
-      .Trigger(support)
-      .Choose({ritual})
-      .Resolve();
+  board.Tribute(me, support).Trigger(support).Choose({ritual}).Resolve();
   EXPECT_TRUE(ritual.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasHinted(HINT_OPSELECTED, aux::Stringid(kSupport, 0)));
   Card milled = board.Place(me, LOCATION_DECK, kNekroz);

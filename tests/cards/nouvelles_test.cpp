@@ -302,7 +302,7 @@ TEST(Nouvelles, TheScaleComesOutAndGoesBack) {
   Card scale = board.Place(me, LOCATION_PZONE, kScale);
   board.SummonByEffect(board.Place(opponent, LOCATION_HAND)).Trigger(scale).Resolve();
   EXPECT_TRUE(scale.IsLocation(LOCATION_MZONE));
-  board.Do(me, [&](const Call&) { Duel::Release(scale, REASON_EFFECT); }).Trigger(scale).Resolve();
+  board.Tribute(me, scale).Trigger(scale).Resolve();
   EXPECT_TRUE(scale.IsLocation(LOCATION_PZONE));
 }
 

@@ -122,7 +122,7 @@ TEST(PaidProcedures, OtherwiseSummonedItRecoversNothingAndSummonsOnlyThatTurn) {
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   EXPECT_FALSE(board.CanActivate(monster));
-  board.Do(me, [&](const Call&) { Duel::Release(monster, REASON_EFFECT); }).Resolve();
+  board.Tribute(me, monster).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 

@@ -236,9 +236,7 @@ TEST(RitualSummons, ThePendulumIsNoWholeTributeInTheHandAndSearchesOnlyForARitua
   board.Place(me, LOCATION_HAND, 99414168);
   board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL});
   EXPECT_FALSE(board.CanActivate(spell));
-  board.Do(me, [&](const Call&) { Duel::Release(pendulum, REASON_EFFECT); })
-      .NeverOffering(pendulum)
-      .Resolve();
+  board.Tribute(me, pendulum).NeverOffering(pendulum).Resolve();
 }
 
 struct ExactSix : testing::Test {

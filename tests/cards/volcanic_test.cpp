@@ -74,7 +74,7 @@ TEST(Volcanic, TheBombHurtsItsControllerWhenDestroyed) {
     if (destroyed) {
       taken.Destroy(opponent, token).Resolve();
     } else {
-      taken.Do(me, [&](const Call&) { Duel::Release(token, REASON_EFFECT); }).Resolve();
+      taken.Tribute(me, token).Resolve();
     }
     EXPECT_EQ(Duel::GetLP(me), destroyed ? 7500 : 8000);
     EXPECT_EQ(Duel::GetLP(opponent), 8000);

@@ -236,13 +236,8 @@ TEST(WorldLegacy, TheGuardSearchesOncePerTurn) {
   Card first = board.Place(me, LOCATION_MZONE, kGuard);
   Card second = board.Place(me, LOCATION_MZONE, kGuard);
   board.Fill(me, LOCATION_DECK, 2, Legacy(TYPE_TRAP));
-  board.Do(me, [first](const Call&) { Duel::Release(first, REASON_EFFECT); })
-      .Trigger(first)
-      .ChooseAny()
-      .Resolve();
-  board.Do(me, [second](const Call&) { Duel::Release(second, REASON_EFFECT); })
-      .NeverOffering(second)
-      .Resolve();
+  board.Tribute(me, first).Trigger(first).ChooseAny().Resolve();
+  board.Tribute(me, second).NeverOffering(second).Resolve();
 }
 
 TEST(WorldLegacy, TheGuardSummonsItselfWhereALinkPoints) {
