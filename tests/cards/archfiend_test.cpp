@@ -141,8 +141,7 @@ TEST(Archfiend, BanishedFromTheHandTheSpellSearchesButNotFromTheGraveyard) {
     if (from == LOCATION_GRAVE) continue;
     Card copy = board.Place(me, LOCATION_HAND, kNegator);
     board.Place(me, LOCATION_DECK, kMember);
-    board.Do(opponent, [&](const Call&) { Duel::Remove(copy, POS_FACEUP, REASON_EFFECT); })
-        .Resolve();  // once per turn
+    board.Banish(opponent, copy).Resolve();  // once per turn
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
   }
 }

@@ -54,9 +54,7 @@ TEST(Ashened, WhenItLeavesTheFieldZoneDestroyedOrBanishedItCallsAnAshenedMonster
   board.Destroy(me, held).NeverOffering(held).Resolve();
   board.Destroy(opponent, hearth).Trigger(hearth).Choose(ashened[0]).Resolve();
   Card again = board.Place(me, LOCATION_FZONE, kHearth);
-  board.Do(opponent, [=](const Call&) { Duel::Remove(again, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(again)
-      .Resolve();
+  board.Banish(opponent, again).NeverOffering(again).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
 }
 

@@ -36,7 +36,7 @@ TEST(BanishingSpells, TheZoneIsKeptForTheMonstersReturn) {
     board.EndTurn().Resolve();
     EXPECT_TRUE(monster.IsOnField() && monster.IsPosition(POS_FACEUP_DEFENSE));
     EXPECT_EQ(monster.GetSequence(), zone);
-    board.Do(me, [&](const Call&) { Duel::Remove(monster, POS_FACEUP, REASON_EFFECT); }).Resolve();
+    board.Banish(me, monster).Resolve();
     EXPECT_TRUE(Duel::CheckLocation(me, LOCATION_MZONE, zone));
   }
 }

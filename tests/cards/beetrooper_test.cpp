@@ -151,7 +151,7 @@ TEST(Beetrooper, TheGeneralDoesNotReturnFromBattleOutsideTheMainPhaseOrASecondTi
   Card once = SummonGeneral(twice, true);
   twice.Destroy(opponent, once).By(me).Trigger(once).Resolve();
   ASSERT_TRUE(once.IsLocation(LOCATION_MZONE));
-  twice.Do(opponent, [&](const Call&) { Duel::Remove(once, POS_FACEUP, REASON_EFFECT); }).Resolve();
+  twice.Banish(opponent, once).Resolve();
   EXPECT_TRUE(once.IsLocation(LOCATION_REMOVED));
 
   Board hand({.turn_player = opponent});

@@ -175,7 +175,7 @@ TEST(Blackwing, TheEndPhaseDamageComesOnlyFromACardThatArrivedThisTurn) {
   Card stays = board.Place(me, LOCATION_DECK, 19462747);
   Card leaves = board.Place(me, LOCATION_HAND, 19462747);
   board.Do(me, [&](const Call&) { Duel::SendtoGrave(stays + leaves, REASON_EFFECT); }).Resolve();
-  board.Do(me, [&](const Call&) { Duel::Remove(leaves, POS_FACEUP, REASON_EFFECT); }).Resolve();
+  board.Banish(me, leaves).Resolve();
   board.EndTurn().Resolve();
   EXPECT_EQ(Duel::GetLP(me), 7000);
   board.EndTurn().Resolve();

@@ -123,8 +123,7 @@ TEST(Bujin, TheReturnerAnswersAFaceupMemberBanishedFromTheFieldOrGraveyard) {
     Board board;
     Card card = board.Place(me, LOCATION_HAND, kReturner);
     Card member = board.Place(me, from, kWarrior, {.position = position});
-    Play play =
-        board.Do(opponent, [&](const Call&) { Duel::Remove(member, POS_FACEUP, REASON_EFFECT); });
+    Play play = board.Banish(opponent, member);
     (triggers ? play.By(me).Trigger(card) : play.NeverOffering(card)).Resolve();
     EXPECT_EQ(card.IsLocation(LOCATION_MZONE) && card.IsPosition(POS_FACEUP_DEFENSE), triggers);
   }

@@ -86,8 +86,7 @@ TEST(Chaos, TheEmperorGrowsInAnyTurnACardWasBanished) {
   Card emperor = board.Place(me, LOCATION_MZONE, 13076804);
   EXPECT_EQ(emperor.GetAttack(), 3000);
   Card theirs = board.Place(opponent, LOCATION_GRAVE);
-  board.Do(opponent, [&](const Call&) { Duel::Remove(theirs, POS_FACEUP, REASON_EFFECT); })
-      .Resolve();
+  board.Banish(opponent, theirs).Resolve();
   EXPECT_EQ(emperor.GetAttack(), 5000);
   board.EndTurn().Resolve();
   EXPECT_EQ(emperor.GetAttack(), 3000);

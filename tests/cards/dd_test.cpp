@@ -322,9 +322,7 @@ TEST(DD, TheBanishedShufflerPlacesContractsUpToItsDDDMonstersAndFreeZones) {
   EXPECT_EQ(Duel::GetLP(opponent), 8100);  // they were targeted
   board.Destroy(opponent, Duel::GetFieldGroup(me, LOCATION_SZONE)).Resolve();
   Card copy = board.Place(me, LOCATION_MZONE, kShuffler);
-  board.Do(opponent, [&](const Call&) { Duel::Remove(copy, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(copy)
-      .Resolve();  // once per turn by name
+  board.Banish(opponent, copy).NeverOffering(copy).Resolve();  // once per turn by name
 }
 
 // Special Summons it to its owner's field by a monster's effect, which the Reviver does not negate.

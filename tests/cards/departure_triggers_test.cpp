@@ -340,16 +340,11 @@ TEST(DepartureTriggers, TheExileDrawsForADiscardWhenBanished) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kExile);
   Card discarded = board.Place(me, LOCATION_HAND);
-  board.Do(opponent, [&](const Call&) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); })
-      .By(me)
-      .Trigger(c)
-      .Resolve();
+  board.Banish(opponent, c).By(me).Trigger(c).Resolve();
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
   Card again = board.Place(me, LOCATION_GRAVE, kExile);
-  board.Do(me, [&](const Call&) { Duel::Remove(again, POS_FACEUP, REASON_EFFECT); })
-      .Decline(again)
-      .Resolve();
+  board.Banish(me, again).Decline(again).Resolve();
   board
       .Do(me,
           [](const Call&) {
@@ -357,9 +352,7 @@ TEST(DepartureTriggers, TheExileDrawsForADiscardWhenBanished) {
           })
       .Resolve();
   Card empty = board.Place(me, LOCATION_MZONE, kExile);
-  board.Do(me, [&](const Call&) { Duel::Remove(empty, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(empty)
-      .Resolve();
+  board.Banish(me, empty).NeverOffering(empty).Resolve();
 }
 
 }  // namespace

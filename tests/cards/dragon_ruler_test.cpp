@@ -83,9 +83,7 @@ TEST(DragonRuler, TheRulersReturnSharesTheCountOfItsOtherEffects) {
   Card summoned = board.Place(me, LOCATION_MZONE, kRuler, {.summoned = SUMMON_TYPE_SPECIAL});
   Card banished = board.Place(me, LOCATION_GRAVE, kRuler);
   Card found = board.Place(me, LOCATION_DECK, kWaterDragon);
-  board.Do(opponent, [&](const Call&) { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
-      .Trigger(banished)
-      .Resolve();
+  board.Banish(opponent, banished).Trigger(banished).Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
   board.EndTurn().Resolve();
   EXPECT_TRUE(summoned.IsLocation(LOCATION_MZONE));
@@ -97,18 +95,14 @@ TEST(DragonRuler, TheRulerSearchesOnlyAWaterDragonWhenBanishedAndMayDecline) {
   Card water_dragon = board.Place(me, LOCATION_DECK, kWaterDragon);
   board.Place(me, LOCATION_DECK, kDragon);
   board.Place(me, LOCATION_DECK, kWater);
-  board.Do(me, [&](const Call&) { Duel::Remove(ruler, POS_FACEUP, REASON_EFFECT); })
-      .Trigger(ruler)
-      .Resolve();
+  board.Banish(me, ruler).Trigger(ruler).Resolve();
   EXPECT_TRUE(water_dragon.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(water_dragon, opponent));
 
   Board declined;
   Card other = declined.Place(me, LOCATION_GRAVE, kRuler);
   Card left = declined.Place(me, LOCATION_DECK, kWaterDragon);
-  declined.Do(me, [&](const Call&) { Duel::Remove(other, POS_FACEUP, REASON_EFFECT); })
-      .Decline(other)
-      .Resolve();
+  declined.Banish(me, other).Decline(other).Resolve();
   EXPECT_TRUE(left.IsLocation(LOCATION_DECK));
 }
 

@@ -366,9 +366,7 @@ TEST(Drytron, TheObservatoryTributesToRecoverUpToTwoBanishedDrytrons) {
   EXPECT_TRUE(tribute.IsReason(REASON_RELEASE));
   board.Place(me, LOCATION_MZONE, kDrytron);
   Card more = board.Place(me, LOCATION_MZONE, kDrytron);
-  board.Do(me, [&](const Call&) { Duel::Remove(more, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(observatory)
-      .Resolve();
+  board.Banish(me, more).NeverOffering(observatory).Resolve();
 }
 
 TEST(Drytron, TheObservatoryAnswersOnlyAFaceUpDrytronBanished) {
@@ -378,9 +376,7 @@ TEST(Drytron, TheObservatoryAnswersOnlyAFaceUpDrytronBanished) {
   board.Place(me, LOCATION_REMOVED, kDrytron);
   Card plain = board.Place(me, LOCATION_MZONE, {});
   Card facedown = board.Place(me, LOCATION_HAND, kDrytron);
-  board.Do(me, [&](const Call&) { Duel::Remove(plain, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(observatory)
-      .Resolve();
+  board.Banish(me, plain).NeverOffering(observatory).Resolve();
   board.Do(me, [&](const Call&) { Duel::Remove(facedown, POS_FACEDOWN, REASON_EFFECT); })
       .NeverOffering(observatory)
       .Resolve();

@@ -18,7 +18,7 @@ TEST(Exodia, TheKeeperStaysOnlyWithAllFivePiecesInTheGraveyard) {
   Card keeper = board.Place(me, LOCATION_MZONE, kKeeper);
   board.Settle().Resolve();
   EXPECT_TRUE(keeper.IsLocation(LOCATION_MZONE));
-  board.Do(me, [&](const Call&) { Duel::Remove(pieces[4], POS_FACEUP, REASON_EFFECT); }).Resolve();
+  board.Banish(me, pieces[4]).Resolve();
   EXPECT_TRUE(keeper.IsLocation(LOCATION_GRAVE));
 }
 

@@ -58,7 +58,7 @@ TEST(GoatUnionDragons, EachBanishesItsMaterialsFromTheMonsterZoneOnly) {
             [&](const Call&) { Duel::SpecialSummon(fusion, me, {.ignore_revive_limit = true}); })
         .Resolve();
     EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
-    board.Do(me, [&](const Call&) { Duel::Remove(fusion, POS_FACEUP, REASON_EFFECT); }).Resolve();
+    board.Banish(me, fusion).Resolve();
     board
         .Do(me,
             [&](const Call&) { Duel::SpecialSummon(fusion, me, {.ignore_revive_limit = true}); })

@@ -316,14 +316,12 @@ TEST(GraveyardArrivals, TheTwiceRevivedUsesOneTriggerATurnAndEachOnce) {
   Card card = board.Place(me, LOCATION_MZONE, kTwiceRevived);
   Send(board, me, card).Trigger(card).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
-  board.Do(me, [card](const Call&) { Duel::Remove(card, POS_FACEUP, REASON_EFFECT); }).Resolve();
+  board.Banish(me, card).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));  // not this turn
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   board.Do(me, [card](const Call&) { Duel::SpecialSummon(card, me); }).Resolve();
-  board.Do(me, [card](const Call&) { Duel::Remove(card, POS_FACEUP, REASON_EFFECT); })
-      .Trigger(card)
-      .Resolve();
+  board.Banish(me, card).Trigger(card).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
   Send(board, me, card).Resolve();  // the Graveyard one was used: in another turn it is still spent
   board.EndTurn().Resolve();

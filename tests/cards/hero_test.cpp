@@ -524,8 +524,7 @@ TEST(Hero, TheTwinStrikerLeavesTwoTokensAfterItsDestruction) {
     Card fallen = later.Place(me, LOCATION_MZONE, kTwinStriker);
     later.Destroy(opponent, fallen).Resolve();
     if (banished) {
-      later.Do(opponent, [&](const Call&) { Duel::Remove(fallen, POS_FACEUP, REASON_EFFECT); })
-          .Resolve();
+      later.Banish(opponent, fallen).Resolve();
     } else {
       later.Fill(me, LOCATION_MZONE, 4);
     }

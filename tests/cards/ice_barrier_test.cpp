@@ -233,8 +233,7 @@ TEST(IceBarrier, TheBanisherIgnoresSpellsAndTheOpponentsOwnCards) {
   board.Activate(board.Place(me, LOCATION_SZONE, kBanisher)).Resolve();
   board.Fill(opponent, LOCATION_HAND, 2);
   Card held = board.Place(me, LOCATION_HAND);
-  board.Do(opponent, [held](const Call&) { Duel::Remove(held, POS_FACEUP, REASON_EFFECT); })
-      .Resolve();
+  board.Banish(opponent, held).Resolve();
   Card theirs = board.Place(opponent, LOCATION_GRAVE);
   board.Activate(Banishing(board, opponent, theirs)).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 2);

@@ -186,9 +186,7 @@ TEST(IgnitionDeckSummons, TheTwoTokenEffectsShareOneUseATurn) {
   Card light =
       board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .attribute = ATTRIBUTE_LIGHT});
   Card earth = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO});
-  auto banish = [&](Card c) {
-    return board.Do(opponent, [c](const Call&) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); });
-  };
+  auto banish = [&](Card c) { return board.Banish(opponent, c); };
   board.Activate(card).Resolve();
   EXPECT_EQ(Count(30327675), 2);
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, light));

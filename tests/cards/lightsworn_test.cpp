@@ -241,12 +241,7 @@ TEST(Lightsworn, TheSynchroShieldsItsControllersLightswornFromBanishingEffects) 
   Card mine = board.Place(me, LOCATION_MZONE, kWarrior);
   Card plain = board.Place(me, LOCATION_MZONE, {});
   Card theirs = board.Place(opponent, LOCATION_MZONE, kWarrior);
-  board
-      .Do(opponent,
-          [&](const Call&) {
-            Duel::Remove(Group::FromCards({mine, plain, theirs}), POS_FACEUP, REASON_EFFECT);
-          })
-      .Resolve();
+  board.Banish(opponent, Group::FromCards({mine, plain, theirs})).Resolve();
   EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(plain.IsLocation(LOCATION_REMOVED) && theirs.IsLocation(LOCATION_REMOVED));
   board.Do(me, [&](const Call&) { Duel::Remove(mine, POS_FACEUP, REASON_COST); }).Resolve();

@@ -68,17 +68,11 @@ TEST(Maliss, ThePawnSummonsItselfByBanishingAnotherMaliss) {
 TEST(Maliss, TheBanishedPawnPaysToTakeBackAMaliss) {
   Board board;
   Card pawn = board.Place(me, LOCATION_MZONE, kPawn);
-  board.Do(opponent, [pawn](const Call&) { Duel::Remove(pawn, POS_FACEUP, REASON_EFFECT); })
-      .By(me)
-      .Trigger(pawn)
-      .Choose({pawn})
-      .Resolve();
+  board.Banish(opponent, pawn).By(me).Trigger(pawn).Choose({pawn}).Resolve();
   EXPECT_TRUE(pawn.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetLP(me), 7700);
   // Once per turn by name.
-  board.Do(opponent, [pawn](const Call&) { Duel::Remove(pawn, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(pawn)
-      .Resolve();
+  board.Banish(opponent, pawn).NeverOffering(pawn).Resolve();
 }
 
 TEST(Maliss, ThePawnShieldsTheLinkThatPointsToIt) {
@@ -141,23 +135,18 @@ TEST(Maliss, TheLinksEffectResistsNegationWhilePointingToAMonster) {
 TEST(Maliss, TheBanishedLinkComesBackWithDoubleAttack) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, kLink);
-  board.Do(opponent, [link](const Call&) { Duel::Remove(link, POS_FACEUP, REASON_EFFECT); })
-      .By(me)
-      .Trigger(link)
-      .Resolve();
+  board.Banish(opponent, link).By(me).Trigger(link).Resolve();
   EXPECT_TRUE(link.IsLocation(LOCATION_MZONE) && link.IsControler(me));
   EXPECT_EQ(link.GetAttack(), 4800);
   EXPECT_EQ(Duel::GetLP(me), 7100);
   // Once per turn by name.
-  board.Do(opponent, [link](const Call&) { Duel::Remove(link, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(link)
-      .Resolve();
+  board.Banish(opponent, link).NeverOffering(link).Resolve();
 }
 
 TEST(Maliss, TheBanishedLinkThatLeftStaysAway) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, kLink);
-  board.Do(opponent, [link](const Call&) { Duel::Remove(link, POS_FACEUP, REASON_EFFECT); })
+  board.Banish(opponent, link)
       .By(me)
       .Trigger(link)
       .Meanwhile([&] { Duel::SendtoDeck(link, SEQ_DECKSHUFFLE, REASON_EFFECT); })

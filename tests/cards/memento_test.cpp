@@ -106,9 +106,7 @@ TEST(Memento, TheTrapFromTheGraveyardSummonsOneOfEachName) {
     board.Place(me, LOCATION_DECK, Named(990200001));
     Card b = board.Place(me, LOCATION_HAND, Named(990200002));
     if (one_at_a_time) board.Affect(me, CARD_BLUEEYES_SPIRIT);
-    Play play =
-        board.Do(opponent, [taken](const Call&) { Duel::Remove(taken, POS_FACEUP, REASON_EFFECT); })
-            .Trigger(trap);
+    Play play = board.Banish(opponent, taken).Trigger(trap);
     if (one_at_a_time) {
       play.Choose({b}).Resolve();
       EXPECT_TRUE(b.IsLocation(LOCATION_MZONE) && a.IsLocation(LOCATION_DECK));
@@ -125,8 +123,7 @@ TEST(Memento, TheTrapFromTheGraveyardSummonsOneOfEachName) {
   Group taken = board.Fill(me, LOCATION_GRAVE, 2, kMemento);
   board.Fill(me, LOCATION_DECK, 2, kMemento);
   for (Card card : taken) {
-    Play play =
-        board.Do(opponent, [card](const Call&) { Duel::Remove(card, POS_FACEUP, REASON_EFFECT); });
+    Play play = board.Banish(opponent, card);
     if (card == taken[0]) {
       play.Trigger(first).ChooseAny().Resolve();
     } else {

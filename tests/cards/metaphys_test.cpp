@@ -43,7 +43,7 @@ TEST(Metaphys, TheScaleLeavesToReviveAMetaphysWhenYourMonsterIsAttacked) {
 // Banished now, in turn 3.
 Card Banished(Board& board, Passcode code) {
   Card card = board.Place(me, LOCATION_HAND, code);
-  board.Do(me, [card](const Call&) { Duel::Remove(card, POS_FACEUP, REASON_EFFECT); }).Resolve();
+  board.Banish(me, card).Resolve();
   return card;
 }
 

@@ -441,9 +441,7 @@ TEST(MoveAnswers, PhaseSkipIsRefused) {
           .Resolve();
     }
     if (miss == 1) {
-      board.Do(opponent, [mine](const Call&) { Duel::Remove(mine, POS_FACEUP, REASON_EFFECT); })
-          .NeverOffering(trap)
-          .Resolve();
+      board.Banish(opponent, mine).NeverOffering(trap).Resolve();
     }
     if (miss == 2) {
       board.ToBattlePhase().Resolve();
@@ -457,10 +455,7 @@ TEST(MoveAnswers, BanishedFallSetsEveryFaceUpAttackToZero) {
   Card trap = board.Place(me, LOCATION_SZONE, kBanishedFall);
   Card mine = board.Place(me, LOCATION_MZONE);
   Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
-  board.Do(opponent, [mine](const Call&) { Duel::Remove(mine, POS_FACEUP, REASON_EFFECT); })
-      .By(me)
-      .Respond(trap)
-      .Resolve();
+  board.Banish(opponent, mine).By(me).Respond(trap).Resolve();
   EXPECT_EQ(theirs.GetAttack(), 0);
   Card later = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
   EXPECT_EQ(later.GetAttack(), 2500);
@@ -470,9 +465,7 @@ TEST(MoveAnswers, BanishedFallNeedsAFaceUpMonster) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kBanishedFall);
   Card mine = board.Place(me, LOCATION_MZONE);
-  board.Do(opponent, [mine](const Call&) { Duel::Remove(mine, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(trap)
-      .Resolve();
+  board.Banish(opponent, mine).NeverOffering(trap).Resolve();
 }
 
 }  // namespace

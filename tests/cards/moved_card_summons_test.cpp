@@ -142,8 +142,7 @@ TEST(MovedCardSummons, TheAquaFollowerAnswersAFaceupBanishmentFromTheMonsterZone
     Board board;
     Card follower = board.Place(me, LOCATION_GRAVE, kAquaFollower);
     Card fish = board.Place(me, from, {.race = race}, {.position = position});
-    Play play =
-        board.Do(opponent, [fish](const Call&) { Duel::Remove(fish, POS_FACEUP, REASON_EFFECT); });
+    Play play = board.Banish(opponent, fish);
     if (offered) (void)play.Trigger(follower).By(me);
     play.Resolve();
     EXPECT_EQ(follower.IsLocation(LOCATION_MZONE), offered);
@@ -262,7 +261,7 @@ TEST(MovedCardSummons, TheBackRowKeeperSetsASpellOrTrapAfterTheOpponentsEffect) 
   board.Destroy(me, own).Resolve();
   EXPECT_TRUE(keeper.IsLocation(LOCATION_GRAVE));
   Card spell = board.Place(me, LOCATION_SZONE, kSpell);
-  board.Do(opponent, [spell](const Call&) { Duel::Remove(spell, POS_FACEUP, REASON_EFFECT); })
+  board.Banish(opponent, spell)
       .Trigger(keeper)
       .By(me)
       .Yes()
@@ -380,11 +379,7 @@ TEST(MovedCardSummons, TheBackRowKeeperIsOncePerTurnByNameOverBothEvents) {
   Card first = board.Place(me, LOCATION_HAND, kBackRowKeeper);
   Card second = board.Place(me, LOCATION_HAND, kBackRowKeeper);
   Card spell = board.Place(me, LOCATION_SZONE, kSpell);
-  board.Do(opponent, [spell](const Call&) { Duel::Remove(spell, POS_FACEUP, REASON_EFFECT); })
-      .Trigger(first)
-      .By(me)
-      .No()
-      .Resolve();
+  board.Banish(opponent, spell).Trigger(first).By(me).No().Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
   board.Destroy(opponent, board.Place(me, LOCATION_SZONE, kSpell)).Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
@@ -406,9 +401,7 @@ TEST(MovedCardSummons, TheAquaFollowerComesFromTheHandToo) {
   Board board;
   Card follower = board.Place(me, LOCATION_HAND, kAquaFollower);
   Card fish = board.Place(me, LOCATION_MZONE, {.race = RACE_FISH});
-  board.Do(me, [fish](const Call&) { Duel::Remove(fish, POS_FACEUP, REASON_EFFECT); })
-      .Trigger(follower)
-      .Resolve();
+  board.Banish(me, fish).Trigger(follower).Resolve();
   EXPECT_TRUE(follower.IsLocation(LOCATION_MZONE));
 }
 

@@ -49,15 +49,10 @@ TEST(Nekroz, TheSupportAnswersATributeByAnEffectOrItsBanishment) {
   EXPECT_TRUE(ritual.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasHinted(HINT_OPSELECTED, aux::Stringid(kSupport, 0)));
   Card milled = board.Place(me, LOCATION_DECK, kNekroz);
-  board.Do(me, [&](const Call&) { Duel::Remove(support, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(support)
-      .Resolve();
+  board.Banish(me, support).NeverOffering(support).Resolve();
   board.EndTurn().Resolve();
   Card again = board.Place(me, LOCATION_GRAVE, kSupport);
-  board.Do(me, [&](const Call&) { Duel::Remove(again, POS_FACEUP, REASON_EFFECT); })
-      .Trigger(again)
-      .Choose({milled})
-      .Resolve();
+  board.Banish(me, again).Trigger(again).Choose({milled}).Resolve();
   EXPECT_TRUE(milled.IsLocation(LOCATION_GRAVE));
 
   Board summon;
@@ -199,10 +194,7 @@ TEST(Nekroz, ThePendulumAnswersABanishedNekrozCard) {
   Card pendulum = board.Place(me, LOCATION_PZONE, kPendulum);
   Card own = board.Place(me, LOCATION_MZONE, kNekroz);
   Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
-  board.Do(me, [&](const Call&) { Duel::Remove(own, POS_FACEUP, REASON_EFFECT); })
-      .Trigger(pendulum)
-      .Choose({trap})
-      .Resolve();
+  board.Banish(me, own).Trigger(pendulum).Choose({trap}).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
 }
 

@@ -194,7 +194,7 @@ TEST(Nordic, TheBanisherReturnsOnlyWhatItsOwnCostBanished) {
   EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
   board.EndTurn().Resolve();
   EXPECT_TRUE(nordic.IsLocation(LOCATION_MZONE));
-  board.Do(me, [&](const Call&) { Duel::Remove(nordic, POS_FACEUP, REASON_EFFECT); }).Resolve();
+  board.Banish(me, nordic).Resolve();
   for (int turn = 0; turn < 4; ++turn) board.EndTurn().Resolve();
   EXPECT_TRUE(nordic.IsLocation(LOCATION_REMOVED));
 }

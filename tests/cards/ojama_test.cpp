@@ -63,7 +63,7 @@ TEST(Ojama, ATokenHurtsItsControllerWhenDestroyed) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
   board.Destroy(me, tokens[1]).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7700);
-  board.Do(me, [&](const Call&) { Duel::Remove(tokens[2], POS_FACEUP, REASON_EFFECT); }).Resolve();
+  board.Banish(me, tokens[2]).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7700);
 }
 

@@ -176,9 +176,7 @@ TEST(PhantomKnights, TheBootsReturnWhenAKnightIsBanishedFromTheGraveyard) {
   EXPECT_TRUE(boots.IsLocation(LOCATION_MZONE) && revived.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(boots.IsControler(me));
   Card knight = board.Place(me, LOCATION_GRAVE, kKnight);
-  board.Do(me, [&](const Call&) { Duel::Remove(knight, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(second)
-      .Resolve();
+  board.Banish(me, knight).NeverOffering(second).Resolve();
   board.Destroy(opponent, boots).Resolve();
   EXPECT_TRUE(boots.IsLocation(LOCATION_REMOVED));
   board.EndTurn().Resolve();
@@ -194,9 +192,7 @@ TEST(PhantomKnights, TheBootsReturnWhenAKnightIsBanishedFromTheGraveyard) {
       .NeverOffering(second)
       .Resolve();
   Card mine = board.Place(me, LOCATION_GRAVE, kKnightTrap);
-  board.Do(me, [&](const Call&) { Duel::Remove(mine, POS_FACEUP, REASON_EFFECT); })
-      .Trigger(second)
-      .Resolve();
+  board.Banish(me, mine).Trigger(second).Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
 }
 
@@ -205,7 +201,7 @@ TEST(PhantomKnights, TheBootsStayBanishedIfTheyLeftTheGraveyard) {
   Board board;
   Card boots = board.Place(me, LOCATION_GRAVE, kBoots);
   Card knight = board.Place(me, LOCATION_GRAVE, kKnight);
-  board.Do(me, [&](const Call&) { Duel::Remove(knight, POS_FACEUP, REASON_EFFECT); })
+  board.Banish(me, knight)
       .Trigger(boots)
       .Meanwhile([&] { Duel::Remove(boots, POS_FACEUP, REASON_EFFECT); })
       .Resolve();

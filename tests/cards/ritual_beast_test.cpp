@@ -340,9 +340,7 @@ TEST(RitualBeast, TheGuardianSummonsWheneverItIsBanished) {
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
   Card second = board.Place(me, LOCATION_GRAVE, kGuardian);
   board.Place(me, LOCATION_DECK, kBeast);
-  board.Do(me, [&](const Call&) { Duel::Remove(second, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(second)
-      .Resolve();
+  board.Banish(me, second).NeverOffering(second).Resolve();
 }
 
 }  // namespace

@@ -353,7 +353,7 @@ TEST(SForce, TheReplacerAnswersABanishment) {
   Card monster = board.Place(me, LOCATION_MZONE, kSForce, {.sequence = 0});
   Card grave = board.Place(opponent, LOCATION_GRAVE);
   Card banished = board.Place(me, LOCATION_GRAVE);
-  board.Do(me, [banished](const Call&) { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
+  board.Banish(me, banished)
       .Trigger(replacer)
       .Choose({grave})
       .Yes()

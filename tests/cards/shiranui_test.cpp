@@ -74,15 +74,11 @@ TEST(Shiranui, TheSynchroLeavesATokenWhenBanished) {
     return !(c.IsSetCard(SET_SHIRANUI) && c.IsRace(RACE_ZOMBIE) && c.IsAttribute(ATTRIBUTE_FIRE) &&
              c.IsLevel(1) && c.GetAttack() == 0 && c.GetDefense() == 0);
   });
-  board.Do(me, [synchro](const Call&) { Duel::Remove(synchro, POS_FACEUP, REASON_EFFECT); })
-      .Trigger(synchro)
-      .Resolve();
+  board.Banish(me, synchro).Trigger(synchro).Resolve();
   Card token = Duel::GetFirstMatchingCard(
       Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kToken); }));
   ASSERT_TRUE(token);
-  board.Do(me, [second](const Call&) { Duel::Remove(second, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(second)
-      .Resolve();
+  board.Banish(me, second).NeverOffering(second).Resolve();
 }
 
 TEST(Shiranui, TheSynchroIsSummonedOnceATurn) {

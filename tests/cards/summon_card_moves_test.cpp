@@ -215,16 +215,10 @@ TEST(SummonCardMoves, BanishedItSummonsABanishedFiendOrZombieOfLevelFourOrLower)
   board.Place(opponent, LOCATION_REMOVED, {.race = RACE_FIEND});
   Card untargetable = board.Place(me, LOCATION_REMOVED, {.race = RACE_FIEND});
   board.Affect(untargetable, EFFECT_CANNOT_BE_EFFECT_TARGET, 1);
-  board.Do(opponent, [&](const Call&) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); })
-      .Trigger(c)
-      .Offering({c, zombie})
-      .Choose(zombie)
-      .Resolve();
+  board.Banish(opponent, c).Trigger(c).Offering({c, zombie}).Choose(zombie).Resolve();
   EXPECT_TRUE(zombie.IsLocation(LOCATION_MZONE));
   Card copy = board.Place(me, LOCATION_MZONE, 21960890);
-  board.Do(opponent, [&](const Call&) { Duel::Remove(copy, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(copy)
-      .Resolve();
+  board.Banish(opponent, copy).NeverOffering(copy).Resolve();
 }
 
 TEST(SummonCardMoves, BanishedWithoutAFreeZoneItSummonsNothing) {
@@ -232,9 +226,7 @@ TEST(SummonCardMoves, BanishedWithoutAFreeZoneItSummonsNothing) {
   Card c = board.Place(me, LOCATION_HAND, 21960890);
   board.Fill(me, LOCATION_MZONE, 5);
   board.Place(me, LOCATION_REMOVED, {.race = RACE_FIEND});
-  board.Do(opponent, [&](const Call&) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(c)
-      .Resolve();
+  board.Banish(opponent, c).NeverOffering(c).Resolve();
 }
 
 TEST(SummonCardMoves, TheSeerTakesTheTopCardAndSkipsItsNextDrawPhase) {
@@ -341,7 +333,7 @@ TEST(SummonCardMoves, BanishedItBanishesFiveFromTheTopOfEachDeck) {
   Board board({.deck = 3});
   Card c = board.Place(me, LOCATION_MZONE, 28297833);
   Group mine = board.Fill(me, LOCATION_DECK, 5);
-  board.Do(opponent, [&](const Call&) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); }).Resolve();
+  board.Banish(opponent, c).Resolve();
   for (Card card : mine) EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED) && card.IsFaceup());
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 3);
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_DECK), 0);

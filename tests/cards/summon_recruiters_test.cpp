@@ -111,9 +111,7 @@ TEST(SummonRecruiters, TheRecruitedFishIsBanishedAndItsRecruiterReturnsOncePerTu
   board.Summon(c).Trigger(c).Resolve();
   board.Destroy(opponent, twin).Trigger(twin, 1).Resolve();
   EXPECT_TRUE(twin.IsPreviousLocation(LOCATION_REMOVED) && twin.IsPosition(POS_FACEUP_DEFENSE));
-  board.Do(opponent, [&](const Call&) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(c)
-      .Resolve();
+  board.Banish(opponent, c).NeverOffering(c).Resolve();
   board.Destroy(opponent, twin).Resolve();
   EXPECT_TRUE(twin.IsLocation(LOCATION_GRAVE));
 }

@@ -292,9 +292,7 @@ TEST(SummonSearchers, TheBanishedFishStaysWhileYouCannotSpecialSummon) {
   Card c = board.Place(me, LOCATION_MZONE, 26523337);
   board.Place(me, LOCATION_GRAVE, {.race = RACE_FISH});
   board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
-  board.Do(me, [&](const Call&) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(c)
-      .Resolve();
+  board.Banish(me, c).NeverOffering(c).Resolve();
 }
 
 TEST(SummonSearchers, NoExcavationForAPlayerWhoCannotSendFromTheDeck) {
@@ -318,9 +316,7 @@ TEST(SummonSearchers, TheFishCanBanishItselfAndReturnForTheOneItAdded) {
   board.Place(me, LOCATION_DECK, {.race = RACE_FISH});
   board.Place(me, LOCATION_GRAVE, {.race = RACE_FISH});
   board.SummonByEffect(copy).NeverOffering(copy).Resolve();
-  board.Do(me, [&](const Call&) { Duel::Remove(copy, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(copy)
-      .Resolve();
+  board.Banish(me, copy).NeverOffering(copy).Resolve();
 }
 
 }  // namespace

@@ -250,13 +250,12 @@ TEST(SupremeKing, TheShieldKeepsTheOpponentFromBanishingZarcOnTheField) {
       .Resolve();
   EXPECT_TRUE(zarc.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(other.IsLocation(LOCATION_REMOVED));
-  board.Do(me, [&](const Call&) { Duel::Remove(zarc, POS_FACEUP, REASON_EFFECT); }).Resolve();
+  board.Banish(me, zarc).Resolve();
   EXPECT_TRUE(zarc.IsLocation(LOCATION_REMOVED));
   Board scale;
   scale.Place(me, LOCATION_PZONE, kShield);
   Card zoned = scale.Place(me, LOCATION_PZONE, kZarc);
-  scale.Do(opponent, [&](const Call&) { Duel::Remove(zoned, POS_FACEUP, REASON_EFFECT); })
-      .Resolve();
+  scale.Banish(opponent, zoned).Resolve();
   EXPECT_TRUE(zoned.IsLocation(LOCATION_REMOVED));
 }
 

@@ -202,10 +202,7 @@ TEST(Swordsoul, TheBanishedTrapMakesATokenOncePerTurn) {
   Card trap = board.Place(me, LOCATION_GRAVE, kTrap);
   Card second = board.Place(me, LOCATION_HAND, kTrap);
   OnlyTheTokenMayCome(board);
-  board.Do(opponent, [&](const Call&) { Duel::Remove(trap, POS_FACEUP, REASON_EFFECT); })
-      .By(me)
-      .Trigger(trap)
-      .Resolve();
+  board.Banish(opponent, trap).By(me).Trigger(trap).Resolve();
   EXPECT_TRUE(TokenOf(me));
   board.Do(me, [&](const Call&) { Duel::Remove(second, POS_FACEUP, REASON_COST); })
       .NeverOffering(second)

@@ -171,9 +171,7 @@ TEST(TG, TheNegatingTrapNeedsAMachineAndThenSetsItselfAgain) {
     EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
     // It was used this turn, so a banished Synchro monster does not bring it back.
     Card synchro = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO, .level = 6});
-    board.Do(me, [synchro](const Call&) { Duel::Remove(synchro, POS_FACEUP, REASON_EFFECT); })
-        .NeverOffering(trap)
-        .Resolve();
+    board.Banish(me, synchro).NeverOffering(trap).Resolve();
   }
 }
 
@@ -185,9 +183,7 @@ TEST(TG, TheNegatingTrapSetsItselfWhenASynchroMonsterIsBanishedFaceup) {
       .NeverOffering(trap)
       .Resolve();
   Card synchro = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO, .level = 6});
-  board.Do(me, [synchro](const Call&) { Duel::Remove(synchro, POS_FACEUP, REASON_EFFECT); })
-      .Trigger(trap)
-      .Resolve();
+  board.Banish(me, synchro).Trigger(trap).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown() && trap.IsControler(me));
   board.Destroy(opponent, trap).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
@@ -195,7 +191,7 @@ TEST(TG, TheNegatingTrapSetsItselfWhenASynchroMonsterIsBanishedFaceup) {
   Board gone;
   Card left = gone.Place(me, LOCATION_GRAVE, kNegating);
   Card banished = gone.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO, .level = 6});
-  gone.Do(me, [banished](const Call&) { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
+  gone.Banish(me, banished)
       .Trigger(left)
       .Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); })
       .Resolve();

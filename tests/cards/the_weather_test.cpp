@@ -82,8 +82,7 @@ TEST(TheWeather, BanishedOtherwiseItDoesNotReturn) {
   board.Activate(plain).Resolve();
   ASSERT_TRUE(paid.IsLocation(LOCATION_REMOVED));
   Card removed = board.Place(me, LOCATION_MZONE, kRestorer);
-  board.Do(me, [removed](const Call&) { Duel::Remove(removed, POS_FACEUP, REASON_EFFECT); })
-      .Resolve();
+  board.Banish(me, removed).Resolve();
   board.EndTurn().NeverOffering(paid).NeverOffering(removed).Resolve();
 }
 

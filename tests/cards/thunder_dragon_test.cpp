@@ -82,9 +82,7 @@ TEST(ThunderDragon, TheRecovererAddsAThunderDragonOfAnotherName) {
   // The discard spent the one use of the turn that the leave triggers share.
   Card copy = board.Place(me, LOCATION_GRAVE, kRecoverer);
   board.Place(me, LOCATION_DECK, kThunderDragon);
-  board.Do(opponent, [&](const Call&) { Duel::Remove(copy, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(copy)
-      .Resolve();
+  board.Banish(opponent, copy).NeverOffering(copy).Resolve();
 }
 
 // Banished, it calls a Thunder Dragon from the Deck in Defense Position, which goes back to the
@@ -94,7 +92,7 @@ TEST(ThunderDragon, TheRecovererCallsAThunderDragonForTheTurn) {
   Card recoverer = board.Place(me, LOCATION_GRAVE, kRecoverer);
   Card called = board.Place(me, LOCATION_DECK, kThunderDragon);
   board.Place(me, LOCATION_DECK, kThunder);
-  board.Do(opponent, [&](const Call&) { Duel::Remove(recoverer, POS_FACEUP, REASON_EFFECT); })
+  board.Banish(opponent, recoverer)
       .Trigger(recoverer)
       .Offering({called})
       .Choose({called})

@@ -125,9 +125,7 @@ TEST(Traptrix, TheXyzSearchesAndTakesTheOpponentsMonsters) {
   board.Destroy(me, theirs).Trigger(xyz).Resolve();
   EXPECT_EQ(theirs.GetOverlayTarget(), xyz);
   Card another = board.Place(opponent, LOCATION_MZONE, Plain{});
-  board.Do(me, [another](const Call&) { Duel::Remove(another, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(xyz)
-      .Resolve();
+  board.Banish(me, another).NeverOffering(xyz).Resolve();
 }
 
 }  // namespace

@@ -130,9 +130,7 @@ TEST(TriBrigade, TheSearchersFindTheirKin) {
       .Resolve();
   EXPECT_TRUE(named.IsLocation(LOCATION_HAND));
   Card second = board.Place(me, LOCATION_MZONE, kNegator);
-  board.Do(opponent, [second](const Call&) { Duel::Remove(second, POS_FACEUP, REASON_EFFECT); })
-      .NeverOffering(second)
-      .Resolve();
+  board.Banish(opponent, second).NeverOffering(second).Resolve();
 }
 
 // The negator answers the opponent's monster effect while a Fusion monster that names CARD_ALBAZ

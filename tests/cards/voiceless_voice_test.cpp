@@ -76,7 +76,7 @@ TEST(VoicelessVoice, TheWarriorGainsAtkWhileTheHubIsFaceup) {
   EXPECT_EQ(warrior.GetAttack(), 2000);
   Card hub = board.Place(me, LOCATION_GRAVE, kHub);
   EXPECT_EQ(warrior.GetAttack(), 4050);
-  board.Do(me, [&](const Call&) { Duel::Remove(hub, POS_FACEUP, REASON_EFFECT); }).Resolve();
+  board.Banish(me, hub).Resolve();
   board.Place(opponent, LOCATION_MZONE, kHub);
   board.Place(me, LOCATION_MZONE, kHub, {.position = POS_FACEDOWN_DEFENSE});
   EXPECT_EQ(warrior.GetAttack(), 2000);

@@ -143,8 +143,8 @@ TEST(Watt, TheBanishSynchroTakesACardBackTwoStandbyPhasesLater) {
   Card other = moved.Place(me, LOCATION_MZONE, kBanishSynchro, {.summoned = SUMMON_TYPE_SYNCHRO});
   Card lost = moved.Place(me, LOCATION_DECK, Plain{});
   moved.Attack(other).Choose({lost}).Resolve();
-  moved.Do(me, [&](const Call&) { Duel::SendtoGrave(lost, REASON_EFFECT); }).Resolve();
-  moved.Do(me, [&](const Call&) { Duel::Remove(lost, POS_FACEUP, REASON_EFFECT); }).Resolve();
+  moved.SendToGrave(me, lost).Resolve();
+  moved.Banish(me, lost).Resolve();
   for (int i = 0; i < 4; ++i) moved.EndTurn().Resolve();
   EXPECT_TRUE(lost.IsLocation(LOCATION_REMOVED));
 }

@@ -238,9 +238,7 @@ TEST(XyzTriggers, APyroGoesFromTheDeckToTheHandOrTheGraveyard) {
 
 TEST(XyzTriggers, BanishedBesideAPyroItReturnsStrongerForTheTurn) {
   Board board;
-  auto banish = [&](Card card) {
-    return board.Do(opponent, [=](const Call&) { Duel::Remove(card, POS_FACEUP, REASON_EFFECT); });
-  };
+  auto banish = [&](Card card) { return board.Banish(opponent, card); };
   Card alone = PlaceXyz(board, 29423048, 0);
   banish(alone).NeverOffering(alone).Resolve();
   Card xyz = PlaceXyz(board, 29423048, 0);
