@@ -49,7 +49,7 @@ TEST(Altergeist, TheLinkGainsTheOriginalAttackOfTheFaceupMembersItPointsTo) {
   board.Place(me, LOCATION_MZONE, Member(700), {.position = POS_FACEDOWN_DEFENSE, .sequence = 2});
   board.Place(me, LOCATION_MZONE, Member(900), {.sequence = 3});
   EXPECT_EQ(link.GetAttack(), 2500);
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(member, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, member).Resolve();
   EXPECT_EQ(link.GetAttack(), 1000);
 }
 
@@ -300,12 +300,10 @@ TEST(Altergeist, TheDirectAttackerMayDeclineToSendACard) {
 TEST(Altergeist, TheCallerSummonsItselfWhenAddedButNotWhenDrawn) {
   Board board;
   Card caller = board.Place(me, LOCATION_DECK, kCaller);
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(caller, REASON_EFFECT); })
-      .Trigger(caller)
-      .Resolve();
+  board.SendToHand(me, caller).Trigger(caller).Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE));
   Card copy = board.Place(me, LOCATION_DECK, kCaller);
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(copy, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, copy).Resolve();
   EXPECT_TRUE(copy.IsLocation(LOCATION_HAND));  // once per turn
 
   Board drawn;

@@ -122,7 +122,7 @@ TEST(Amazoness, TheTrapFallsWithItsMonsterButNotWhenItLeavesOtherwise) {
     if (destroyed) {
       board.Destroy(opponent, member).Resolve();
     } else {
-      board.Do(opponent, [&](const Call&) { Duel::SendtoHand(member, REASON_EFFECT); }).Resolve();
+      board.SendToHand(opponent, member).Resolve();
     }
     EXPECT_EQ(trap.IsOnField(), !destroyed);
   }

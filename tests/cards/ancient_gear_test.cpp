@@ -204,7 +204,7 @@ TEST(AncientGear, TheSearcherSummonsUpToThreeWhenTheOpponentsEffectRemovesIt) {
     Card partner = board.Place(me, LOCATION_HAND, kPartner);
     board.Place(me, LOCATION_HAND, Member(8));
     if (spirit) board.Affect(me, CARD_BLUEEYES_SPIRIT);
-    Play play = board.Do(by, [&](const Call&) { Duel::SendtoHand(searcher, REASON_EFFECT); });
+    Play play = board.SendToHand(by, searcher);
     if (most == 3) {
       play.Trigger(searcher).Choose({g1, partner, g2}).Resolve();
     } else if (most == 1) {

@@ -600,7 +600,7 @@ TEST(Archfiend, ThePsychicSynchroReturnedToTheHandForgetsWhatItBanished) {
   Card synchro = board.Place(me, LOCATION_MZONE, kPsychic);
   Card psychic = board.Place(me, LOCATION_GRAVE, {.race = RACE_PSYCHIC});
   board.Activate(synchro).Resolve();
-  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(synchro, REASON_EFFECT); }).Resolve();
+  board.SendToHand(opponent, synchro).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
   board
       .Do(me, [&](const Call&) { Duel::SpecialSummon(synchro, me, {.ignore_revive_limit = true}); })

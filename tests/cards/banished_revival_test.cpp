@@ -42,7 +42,7 @@ TEST(BanishedRevival, AMonsterThatLeftAndCameBackIsNotBanished) {
   Card spell = board.Place(me, LOCATION_HAND, kLonelyRevival);
   Card monster = board.Place(me, LOCATION_GRAVE, kEffect);
   board.Activate(spell).Resolve();
-  board.Do(me, [monster](const Call&) { Duel::SendtoHand(monster, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, monster).Resolve();
   board.SummonByEffect(monster).Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
@@ -433,7 +433,7 @@ TEST(BanishedRevival, HalfTheLifePointsBringAsManyAsThereAreZonesUntilTheEndPhas
   board.Activate(spell).Choose({banished[0], banished[1], banished[3]}).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 4000);
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 5);
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(banished[3], REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, banished[3]).Resolve();
   board.SummonByEffect(banished[3]).Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(banished[0].IsLocation(LOCATION_REMOVED) && banished[1].IsLocation(LOCATION_REMOVED));

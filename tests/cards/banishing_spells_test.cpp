@@ -48,7 +48,7 @@ TEST(BanishingSpells, TheLockFollowsAStolenMonsterAndEndsWithItsBanishment) {
   board.Activate(spell).Meanwhile([&] { Duel::GetControl(monster, opponent); }).Resolve();
   EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_MZONE), 5);
   EXPECT_EQ(Duel::GetLocationCount(opponent, LOCATION_MZONE), 4);
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(monster, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, monster).Resolve();
   EXPECT_EQ(Duel::GetLocationCount(opponent, LOCATION_MZONE), 5);
 }
 

@@ -40,7 +40,7 @@ TEST(BattleEndings, TheCountdownMarksNoMachineAndNoMonsterThatCameBack) {
   Card card = board.Place(me, LOCATION_MZONE, kCountdown, kDefending);
   Card foe = board.Place(opponent, LOCATION_MZONE);
   board.Attack(foe, card).Resolve();
-  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(foe, REASON_EFFECT); }).Resolve();
+  board.SendToHand(opponent, foe).Resolve();
   EXPECT_FALSE(card.IsHasEffect(kCountOn));  // the hook is gone with the last marked monster
   board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(foe, opponent); }).Resolve();
   for (int turn = 0; turn < 5; ++turn) board.EndTurn().Resolve();
@@ -175,7 +175,7 @@ TEST(BattleEndings, TheSecondAttackerNegatesEveryEffectMonsterItBattles) {
   board.Attack(card, second).Resolve();
   EXPECT_TRUE(Negated(second));
   EXPECT_FALSE(board.CanAttack(card));
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(first, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, first).Resolve();
   EXPECT_FALSE(Negated(first));
 }
 

@@ -45,9 +45,7 @@ TEST(Blitzclique, AddedOtherwiseThanByADrawItTradesAnyCardOnTheFieldForAThunderM
       .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8100) << "the card is targeted";
   EXPECT_TRUE(board.WasShown(card, opponent));
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(copy, REASON_EFFECT); })
-      .NeverOffering(copy)
-      .Resolve();
+  board.SendToHand(me, copy).NeverOffering(copy).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(thunder.IsLocation(LOCATION_MZONE));

@@ -221,10 +221,7 @@ TEST(BlueEyes, TheGuardianComesOutOfTheHandOnceATurnAndClearsTheField) {
   Card copy = board.Place(me, LOCATION_HAND, 30397786);
   Card mine = board.Place(me, LOCATION_MZONE, {.attack = 500});
   Card theirs = board.Place(opponent, LOCATION_MZONE);
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(guardian, REASON_EFFECT); })
-      .Trigger(guardian, 1)
-      .Trigger(guardian, 2)
-      .Resolve();
+  board.SendToHand(me, guardian).Trigger(guardian, 1).Trigger(guardian, 2).Resolve();
   EXPECT_TRUE(guardian.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(theirs.IsOnField());
   // Its monster destroyed by battle: the copy is not offered again this turn.

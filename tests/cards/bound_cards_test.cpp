@@ -12,9 +12,7 @@ Card Bind(Board& board, Passcode code) {
   return card;
 }
 
-void Bounce(Board& board, Card card) {
-  board.Do(opponent, [=](const Call&) { Duel::SendtoHand(card, REASON_EFFECT); }).Resolve();
-}
+void Bounce(Board& board, Card card) { board.SendToHand(opponent, card).Resolve(); }
 
 struct Binding {
   Passcode code;

@@ -183,7 +183,7 @@ TEST(Danger, TheRevealSparesAMonsterThatLeftAndCameBack) {
   board.Activate(board.Place(me, LOCATION_HAND, kReveal)).Choose(three).Resolve();
   Card out = three.Filter([](Card c) { return c.IsLocation(LOCATION_MZONE); }).GetFirst();
   ASSERT_TRUE(out);
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(out, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, out).Resolve();
   board.SummonByEffect(out).Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(out.IsLocation(LOCATION_MZONE));

@@ -52,21 +52,15 @@ TEST(DepartureTriggers, TheClimberComesFromTheHandOncePerTurnUnlessDrawn) {
       .Resolve();
   Card first = board.Place(me, LOCATION_DECK, kClimber),
        second = board.Place(me, LOCATION_DECK, kClimber);
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(first, REASON_EFFECT); })
-      .Decline(first)
-      .Resolve();
+  board.SendToHand(me, first).Decline(first).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_HAND));
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(second, REASON_EFFECT); })
-      .Trigger(second)
-      .Resolve();
+  board.SendToHand(me, second).Trigger(second).Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(drawn, REASON_EFFECT); })
-      .NeverOffering(drawn)
-      .Resolve();
+  board.SendToHand(me, drawn).NeverOffering(drawn).Resolve();
   // Taken back to the hand before it resolves, it stays there.
   Board other;
   Card c = other.Place(me, LOCATION_DECK, kClimber);
-  other.Do(me, [&](const Call&) { Duel::SendtoHand(c, REASON_EFFECT); })
+  other.SendToHand(me, c)
       .Trigger(c)
       .Meanwhile([&] { Duel::SendtoGrave(c, REASON_EFFECT); })
       .Resolve();
@@ -227,9 +221,7 @@ TEST(DepartureTriggers, TheTideCallsUpToTwoWatersWhenTheOpponentDestroysIt) {
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER, .level = 4});
   board.Destroy(me, c).NeverOffering(c).Resolve();
   Card bounced = board.Place(me, LOCATION_MZONE, kTide);
-  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(bounced, REASON_EFFECT); })
-      .NeverOffering(bounced)
-      .Resolve();
+  board.SendToHand(opponent, bounced).NeverOffering(bounced).Resolve();
   // Still offered when more happened after it was destroyed.
   Card late = board.Place(me, LOCATION_MZONE, kTide), after = board.Place(me, LOCATION_HAND);
   Card water = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER, .level = 3});
@@ -252,11 +244,7 @@ TEST(DepartureTriggers, TheKeeperRecoversAFieldSpellOnlyWhenItsLeavingWasTheLast
   Card field = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_FIELD});
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
   board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_FIELD});
-  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(c, REASON_EFFECT); })
-      .By(me)
-      .Trigger(c)
-      .Offering({field})
-      .Resolve();
+  board.SendToHand(opponent, c).By(me).Trigger(c).Offering({field}).Resolve();
   EXPECT_TRUE(field.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(field, opponent));
   Card late = board.Place(me, LOCATION_MZONE, kKeeper), after = board.Place(me, LOCATION_HAND);

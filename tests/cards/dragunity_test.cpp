@@ -425,7 +425,7 @@ TEST(Dragunity, TheTunerMakerBringsOutAFamilyWingedBeastAndMakesItATuner) {
   board.Summon(maker).Trigger(maker).Choose({body}).Resolve();
   ASSERT_EQ(maker.GetEquipTarget(), body);
   EXPECT_TRUE(body.IsType(TYPE_TUNER));
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(maker, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, maker).Resolve();
   EXPECT_FALSE(body.IsType(TYPE_TUNER));
 }
 

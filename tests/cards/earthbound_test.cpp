@@ -123,7 +123,7 @@ TEST(Earthbound, TheSeekerSearchesANamedCardWhenSummonedOnce) {
   Card trap = board.Place(me, LOCATION_DECK, kNamedTrap);
   board.Summon(seeker).Trigger(seeker).Choose({field}).Resolve();
   EXPECT_TRUE(field.IsLocation(LOCATION_HAND) && board.WasShown(field, opponent));
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(seeker, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, seeker).Resolve();
   board.SummonByEffect(seeker).NeverOffering(seeker).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_DECK));
 }

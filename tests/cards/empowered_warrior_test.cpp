@@ -50,10 +50,10 @@ TEST(EmpoweredWarrior, EachSummonOffersABanishEvenInTheDamageStep) {
   board.Summon(warrior).Trigger(warrior).Choose({theirs}).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
   Card again = board.Place(opponent, LOCATION_MZONE);
-  board.Do(me, [warrior](const Call&) { Duel::SendtoHand(warrior, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, warrior).Resolve();
   board.SummonByEffect(warrior).Decline(warrior).Resolve();
   EXPECT_TRUE(again.IsOnField());
-  board.Do(me, [warrior](const Call&) { Duel::SendtoHand(warrior, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, warrior).Resolve();
   board.SummonByEffect(warrior).Trigger(warrior).Choose({again}).Resolve();  // no count limit
   EXPECT_TRUE(again.IsLocation(LOCATION_REMOVED));
 }

@@ -96,7 +96,7 @@ TEST(FewerTributes, OnlyYourOwnSearchForbidsTheDraw) {
     Board board;
     Card monster = board.Place(me, LOCATION_HAND, 11333460);
     Card found = board.Place(me, LOCATION_DECK);
-    board.Do(searcher, [&](const Call&) { Duel::SendtoHand(found, REASON_EFFECT); }).Resolve();
+    board.SendToHand(searcher, found).Resolve();
     Play play = board.Summon(monster);
     (searcher == me ? play.NeverOffering(monster) : play.Trigger(monster)).Resolve();
   }

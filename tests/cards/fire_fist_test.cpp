@@ -264,7 +264,7 @@ TEST(FireFist, TheGeneralNeedsAFreeZoneAndSetsOnceAcrossItsSummons) {
   Group traps = other.Fill(me, LOCATION_DECK, 2, kFormationTrap);
   Group tributes = other.Fill(me, LOCATION_MZONE, 2);
   other.Summon(g).Choose(tributes).Trigger(g).Choose(traps[0]).Resolve();
-  other.Do(me, [&](const Call&) { Duel::SendtoHand(g, REASON_EFFECT); }).Resolve();
+  other.SendToHand(me, g).Resolve();
   other.SummonByEffect(g).NeverOffering(g).Resolve();
   EXPECT_TRUE(traps[1].IsLocation(LOCATION_DECK));
 }

@@ -97,7 +97,7 @@ TEST(FireKing, TheEndPhaseSparesARevivedMonsterThatLeftAndCameBack) {
   Card beast = board.Place(me, LOCATION_GRAVE, kFireBeast);
   board.Destroy(opponent, negater).Trigger(negater).Resolve();
   ASSERT_TRUE(beast.IsLocation(LOCATION_MZONE));
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(beast, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, beast).Resolve();
   board.SummonByEffect(beast).Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(beast.IsLocation(LOCATION_MZONE));

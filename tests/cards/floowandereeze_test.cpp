@@ -90,7 +90,7 @@ TEST(Floowandereeze, FaceUpTheyAreBanishedOnLeavingFaceDownNot) {
   }
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, kSearcher);
-  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(monster, REASON_EFFECT); }).Resolve();
+  board.SendToHand(opponent, monster).Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_REMOVED));
 }
 

@@ -101,9 +101,7 @@ TEST(GoatCombatEquips, LeavingOtherwiseOrUnequippedDestroysNothing) {
     Card mine = board.Place(me, LOCATION_MZONE);
     Card equip = board.Place(me, LOCATION_SZONE, kOwnEquip);
     board.Activate(equip).Resolve();
-    board.Do(opponent, [equip](const Call&) { Duel::SendtoHand(equip, REASON_EFFECT); })
-        .NeverOffering(equip)
-        .Resolve();
+    board.SendToHand(opponent, equip).NeverOffering(equip).Resolve();
     EXPECT_TRUE(mine.IsOnField());
   }
   Board board(kGoat);

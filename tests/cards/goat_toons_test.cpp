@@ -108,8 +108,7 @@ TEST(GoatToons, TheyFallOnlyWithAFaceUpWorldDestroyed) {
     if (destroyed_world) {
       board.Destroy(opponent, world).Resolve();
     } else {
-      board.Do(opponent, [world](const Call&) { Duel::SendtoHand(world, REASON_EFFECT); })
-          .Resolve();
+      board.SendToHand(opponent, world).Resolve();
     }
     EXPECT_EQ(toons.Filter(&Card::IsOnField).size(), fall ? 0 : 3);
   }

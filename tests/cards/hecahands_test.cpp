@@ -142,9 +142,7 @@ TEST(Hecahands, TheThiefSummonsItselfWhenTheOpponentAddsACardOutsideTheDrawPhase
   Board board;
   Card thief = board.Place(me, LOCATION_HAND, kThief);
   Card mine = board.Place(me, LOCATION_DECK, Plain{});
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(mine, REASON_EFFECT); })
-      .NeverOffering(thief)
-      .Resolve();
+  board.SendToHand(me, mine).NeverOffering(thief).Resolve();
   Card theirs = board.Place(opponent, LOCATION_DECK, Plain{});
   board
       .Do(opponent,
@@ -158,9 +156,7 @@ TEST(Hecahands, TheThiefSummonsItselfWhenTheOpponentAddsACardOutsideTheDrawPhase
   EXPECT_TRUE(thief.IsLocation(LOCATION_MZONE));
   Card second = board.Place(me, LOCATION_HAND, kThief);
   Card more = board.Place(opponent, LOCATION_DECK, Plain{});
-  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(more, REASON_EFFECT); })
-      .NeverOffering(second)
-      .Resolve();
+  board.SendToHand(opponent, more).NeverOffering(second).Resolve();
 
   Board draws({.turn_player = me});
   Card waiting = draws.Place(me, LOCATION_HAND, kThief);

@@ -141,7 +141,7 @@ TEST(Labrynth, TheWardenSetsANormalTrapThatNeedsAFiend) {
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(board.CanActivate(trap));
-  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(warden, REASON_EFFECT); }).Resolve();
+  board.SendToHand(opponent, warden).Resolve();
   EXPECT_FALSE(board.CanActivate(trap));
   board.Place(me, LOCATION_MZONE, {.race = RACE_FIEND});
   EXPECT_TRUE(board.CanActivate(trap));
@@ -187,7 +187,7 @@ TEST(Labrynth, TheHelperLetsANormalTrapGoOffTheTurnItIsSet) {
   Card second = board.PlaceQuick(me);
   Card third = board.PlaceQuick(me);
   for (Card trap : {first, second, third}) {
-    board.Do(me, [trap](const Call&) { Duel::SendtoHand(trap, REASON_EFFECT); }).Resolve();
+    board.SendToHand(me, trap).Resolve();
     board.Set(trap).Resolve();
   }
   EXPECT_FALSE(board.CanActivate(first));

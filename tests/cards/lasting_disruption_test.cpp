@@ -287,14 +287,10 @@ TEST(LastingDisruption, ASpiritReturningFromTheFieldDestroysAnOpposingCardOncePe
   Card spirit = board.Place(me, LOCATION_MZONE, kSpirit);
   Card again = board.Place(me, LOCATION_MZONE, kSpirit);
   Card target = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
-  board.Do(me, [=](const Call&) { Duel::SendtoHand(spirit, REASON_EFFECT); })
-      .Trigger(card)
-      .Resolve();
+  board.SendToHand(me, spirit).Trigger(card).Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
   board.Place(opponent, LOCATION_MZONE);
-  board.Do(me, [=](const Call&) { Duel::SendtoHand(again, REASON_EFFECT); })
-      .NeverOffering(card)
-      .Resolve();
+  board.SendToHand(me, again).NeverOffering(card).Resolve();
 }
 
 TEST(LastingDisruption, ASpiritFromTheDeckOrTheOpponentsFieldIsNoCause) {
@@ -302,15 +298,11 @@ TEST(LastingDisruption, ASpiritFromTheDeckOrTheOpponentsFieldIsNoCause) {
   Card card = board.Place(me, LOCATION_SZONE, kSpiritWard, {.position = POS_FACEUP});
   Card drawn = board.Place(me, LOCATION_DECK, kSpirit);
   Card theirs = board.Place(opponent, LOCATION_MZONE, kSpirit);
-  board.Do(me, [=](const Call&) { Duel::SendtoHand(drawn, REASON_EFFECT); })
-      .NeverOffering(card)
-      .Resolve();
-  board.Do(me, [=](const Call&) { Duel::SendtoHand(theirs, REASON_EFFECT); })
-      .NeverOffering(card)
-      .Resolve();
+  board.SendToHand(me, drawn).NeverOffering(card).Resolve();
+  board.SendToHand(me, theirs).NeverOffering(card).Resolve();
   Card mine = board.Place(me, LOCATION_MZONE, kSpirit);
   board.Place(opponent, LOCATION_MZONE);
-  board.Do(me, [=](const Call&) { Duel::SendtoHand(mine, REASON_EFFECT); }).Decline(card).Resolve();
+  board.SendToHand(me, mine).Decline(card).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_ONFIELD), 1);
 }
 

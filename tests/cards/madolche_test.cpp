@@ -344,7 +344,7 @@ TEST(Madolche, TheParadeSummonsManyAndShufflesThoseThatStayed) {
   board.Activate(parade).Choose(summoned).Resolve();
   for (Card c : summoned) EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
   Card gone = summoned.GetFirst();
-  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(gone, REASON_EFFECT); }).Resolve();
+  board.SendToHand(opponent, gone).Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(gone.IsLocation(LOCATION_HAND));
   EXPECT_EQ(summoned.Filter([](Card c) { return c.IsLocation(LOCATION_DECK); }).size(), 2);

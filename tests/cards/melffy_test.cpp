@@ -205,11 +205,7 @@ TEST(Melffy, TheXyzAnswersAMelffyReturnedToYourHand) {
   Card negated = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
   Card other = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
   board.Affect(other, EFFECT_DISABLE);
-  board.Do(me, [melffy](const Call&) { Duel::SendtoHand(melffy, REASON_EFFECT); })
-      .Trigger(xyz)
-      .Offering({negated})
-      .Choose({negated})
-      .Resolve();
+  board.SendToHand(me, melffy).Trigger(xyz).Offering({negated}).Choose({negated}).Resolve();
   EXPECT_TRUE(negated.IsDisabled());
   EXPECT_TRUE(negated.IsHasEffect(EFFECT_CANNOT_ATTACK));
   board.EndTurn().Resolve();
@@ -226,9 +222,7 @@ TEST(Melffy, TheXyzsNearMisses) {
         setup == 0   ? board.Place(me, LOCATION_MZONE, kMelffy, {.position = POS_FACEDOWN_DEFENSE})
         : setup == 1 ? board.Place(me, LOCATION_MZONE, kBeast)
                      : board.Place(me, LOCATION_GRAVE, kMelffy);
-    board.Do(me, [returned](const Call&) { Duel::SendtoHand(returned, REASON_EFFECT); })
-        .NeverOffering(xyz)
-        .Resolve();
+    board.SendToHand(me, returned).NeverOffering(xyz).Resolve();
   }
 }
 

@@ -44,9 +44,7 @@ TEST(MistValley, TheFallerRisesWhenSentFromTheHand) {
   }
 }
 
-static Play ReturnToHand(Board& board, Card card) {
-  return board.Do(me, [card](const Call&) { Duel::SendtoHand(card, REASON_EFFECT); });
-}
+static Play ReturnToHand(Board& board, Card card) { return board.SendToHand(me, card); }
 
 TEST(MistValley, TheValleyAnswersAFaceupWindOfYoursReturnedToTheHandOncePerTurn) {
   Board board;

@@ -144,7 +144,7 @@ TEST(Morphtronic, TheCallerSummonsALevelFourThatFallsInTheEndPhase) {
   Card second = back.Place(me, LOCATION_MZONE, kCaller);
   Card called = back.Place(me, LOCATION_HAND, Morphtronic(4));
   back.Activate(second).Resolve();
-  back.Do(opponent, [&](const Call&) { Duel::SendtoHand(called, REASON_EFFECT); }).Resolve();
+  back.SendToHand(opponent, called).Resolve();
   back.EndTurn().Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_HAND));
   EXPECT_EQ(second.GetLevel(), 3);
@@ -230,7 +230,7 @@ TEST(Morphtronic, TheEquipBurnsBothPlayersWhenItsMonsterIsDestroyed) {
   Card second = board.Place(me, LOCATION_HAND, kEquip);
   Card bounced = board.Place(me, LOCATION_MZONE, Plain{.setcodes = {SET_MORPHTRONIC}});
   board.Activate(second).Resolve();
-  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(bounced, REASON_EFFECT); }).Resolve();
+  board.SendToHand(opponent, bounced).Resolve();
   Card third = board.Place(me, LOCATION_HAND, kEquip);
   board.Place(me, LOCATION_MZONE, Plain{.setcodes = {SET_MORPHTRONIC}});
   board.Activate(third).Resolve();

@@ -100,12 +100,7 @@ TEST(MoveAnswers, CounterSearchAnswersASearchAndLocksTheName) {
   Card wanted = board.Place(me, LOCATION_DECK, named);
   board.Place(me, LOCATION_DECK);
   Card sought = board.Place(opponent, LOCATION_DECK);
-  board.Do(opponent, [sought](const Call&) { Duel::SendtoHand(sought, REASON_EFFECT); })
-      .By(me)
-      .Respond(trap)
-      .By(me)
-      .Choose({wanted})
-      .Resolve();
+  board.SendToHand(opponent, sought).By(me).Respond(trap).By(me).Choose({wanted}).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND) && board.WasShown(wanted, opponent));
   Card set = board.Place(me, LOCATION_SZONE, named, {.position = POS_FACEDOWN});
   Card other = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
@@ -154,7 +149,7 @@ TEST(MoveAnswers, CounterSearchIsOncePerTurn) {
   board.Fill(me, LOCATION_DECK, 2);
   Group sought = board.Fill(opponent, LOCATION_DECK, 2);
   for (Card c : sought) {
-    Play play = board.Do(opponent, [c](const Call&) { Duel::SendtoHand(c, REASON_EFFECT); });
+    Play play = board.SendToHand(opponent, c);
     c == sought[0] ? play.By(me).Respond(first).By(me).ChooseAny().Resolve()
                    : play.NeverOffering(second).Resolve();
   }
@@ -165,9 +160,7 @@ TEST(MoveAnswers, CounterSearchIgnoresDrawsAndTheGraveyard) {
   Card trap = board.Place(me, LOCATION_SZONE, kCounterSearch);
   Card buried = board.Place(opponent, LOCATION_GRAVE);
   DrawByEffect(board, opponent).NeverOffering(trap).Resolve();
-  board.Do(opponent, [buried](const Call&) { Duel::SendtoHand(buried, REASON_EFFECT); })
-      .NeverOffering(trap)
-      .Resolve();
+  board.SendToHand(opponent, buried).NeverOffering(trap).Resolve();
 }
 
 TEST(MoveAnswers, HeirRisesWhenTheFallenFaceUpCardIsDestroyed) {

@@ -227,12 +227,9 @@ TEST(MovesAndPositions, TheDiscarderMakesEachPlayerWhoseMonsterCameBackDiscard) 
   Card bounced = one.Place(opponent, LOCATION_MZONE);
   Card kept = one.Place(me, LOCATION_HAND);
   Card searched = one.Place(opponent, LOCATION_DECK);
-  one.Do(me, [=](const Call&) { Duel::SendtoHand(searched, REASON_EFFECT); }).Resolve();
+  one.SendToHand(me, searched).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1);
-  one.Do(me, [=](const Call&) { Duel::SendtoHand(bounced, REASON_EFFECT); })
-      .By(opponent)
-      .Choose(searched)
-      .Resolve();
+  one.SendToHand(me, bounced).By(opponent).Choose(searched).Resolve();
   EXPECT_TRUE(searched.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
 }
@@ -241,35 +238,27 @@ TEST(MovesAndPositions, TheSearchPunisherAnswersOneOpposingSearchWhileItStays) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kSearchPunisher);
   Card mine = board.Place(me, LOCATION_DECK);
-  board.Do(me, [=](const Call&) { Duel::SendtoHand(mine, REASON_EFFECT); })
-      .NeverOffering(card)
-      .Resolve();
+  board.SendToHand(me, mine).NeverOffering(card).Resolve();
   board.EndTurn().Resolve();
   EXPECT_EQ(Activations(board, kSearchPunisher), 0);
   Card first = board.Place(opponent, LOCATION_DECK);
-  board.Do(opponent, [=](const Call&) { Duel::SendtoHand(first, REASON_EFFECT); })
-      .Decline(card)
-      .Resolve();
+  board.SendToHand(opponent, first).Decline(card).Resolve();
   Card second = board.Place(opponent, LOCATION_DECK);
-  board.Do(opponent, [=](const Call&) { Duel::SendtoHand(second, REASON_EFFECT); })
-      .Trigger(card)
-      .Resolve();
+  board.SendToHand(opponent, second).Trigger(card).Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(first.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetLP(opponent), 7200);
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   Card third = board.Place(opponent, LOCATION_DECK);
-  board.Do(opponent, [=](const Call&) { Duel::SendtoHand(third, REASON_EFFECT); })
-      .NeverOffering(card)
-      .Resolve();
+  board.SendToHand(opponent, third).NeverOffering(card).Resolve();
 }
 
 TEST(MovesAndPositions, TheSearchPunisherDealsNoDamageWhenNothingReachesTheGraveyard) {
   Board board({.turn_player = opponent});
   Card card = board.Place(me, LOCATION_MZONE, kSearchPunisher);
   Card searched = board.Place(opponent, LOCATION_DECK);
-  board.Do(opponent, [=](const Call&) { Duel::SendtoHand(searched, REASON_EFFECT); })
+  board.SendToHand(opponent, searched)
       .Trigger(card)
       .Meanwhile([&] { Duel::SendtoDeck(searched, SEQ_DECKSHUFFLE, REASON_EFFECT); })
       .Resolve();
@@ -312,7 +301,7 @@ TEST(MovesAndPositions, TheWindSenderAnswersAReturnToTheHandOrMainDeckOnceATurn)
   EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
   EXPECT_EQ(Activations(board, kWindSender), 0);
   Card to_hand = board.Place(opponent, LOCATION_MZONE);
-  board.Do(me, [=](const Call&) { Duel::SendtoHand(to_hand, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, to_hand).Resolve();
   EXPECT_TRUE(wind.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(near_miss.IsLocation(LOCATION_DECK));
   Card to_deck = board.Place(me, LOCATION_MZONE);
@@ -332,7 +321,7 @@ TEST(MovesAndPositions, TheWindSenderTurnedFaceDownSendsNothing) {
   Card card = board.Place(me, LOCATION_MZONE, kWindSender);
   Card wind = board.Place(me, LOCATION_DECK, kWindMonster);
   Card bounced = board.Place(opponent, LOCATION_MZONE);
-  board.Do(me, [=](const Call&) { Duel::SendtoHand(bounced, REASON_EFFECT); })
+  board.SendToHand(me, bounced)
       .Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   EXPECT_TRUE(wind.IsLocation(LOCATION_DECK));

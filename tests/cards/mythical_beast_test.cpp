@@ -107,7 +107,7 @@ TEST(MythicalBeast, TheBeastsScaleCallsAnotherMythicalBeast) {
   board.Activate(scale).Choose({called}).Resolve();
   EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA) && called.IsLocation(LOCATION_MZONE));
   // With the Extra Monster Zone free again, a second copy alone in the zones is not offered.
-  board.Do(me, [called](const Call&) { Duel::SendtoHand(called, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, called).Resolve();
   Card second = board.Place(me, LOCATION_PZONE, kBeast, {.sequence = 0});
   EXPECT_FALSE(board.CanActivate(second)) << "once per turn by name";
   board.EndTurn().Resolve();

@@ -142,7 +142,7 @@ TEST(Naturia, TheLockerTributeSummonedWithANaturiaStopsTheOpponentsSpellsAndTrap
     if (!naturia) continue;
     Card monster = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
     EXPECT_TRUE(board.CanActivate(monster));
-    board.Do(me, [&](const Call&) { Duel::SendtoHand(locker, REASON_EFFECT); }).Resolve();
+    board.SendToHand(me, locker).Resolve();
     EXPECT_TRUE(board.CanActivate(trap));
   }
 
@@ -302,7 +302,7 @@ TEST(Naturia, TheCallersPairActivatedInTheOpponentsTurnStaysUntilYourEndPhase) {
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));
   other.EndTurn().Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));
-  other.Do(me, [&](const Call&) { Duel::SendtoHand(first, REASON_EFFECT); }).Resolve();
+  other.SendToHand(me, first).Resolve();
   other.EndTurn().Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));

@@ -234,7 +234,7 @@ TEST(Pendulums, ALevelOneFromTheExtraDeckIsBanishedWhenItLeaves) {
         .By(me)
         .Choose(wanted)
         .Resolve();
-    board.Do(opponent, [&](const Call&) { Duel::SendtoHand(wanted, REASON_EFFECT); }).Resolve();
+    board.SendToHand(opponent, wanted).Resolve();
     EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED));
   }
   Board board;  // with the Extra Monster Zones taken, no monster can come from the Extra Deck

@@ -59,7 +59,7 @@ TEST(Performapal, TheSearcherAddsAnOddEyesCardOncePerTurnByName) {
   board.Activate(searcher, 0).Choose(odd_eyes).Resolve();
   EXPECT_TRUE(odd_eyes.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(odd_eyes, opponent));
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(searcher, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, searcher).Resolve();
   board.Activate(copy).Resolve();
   EXPECT_FALSE(board.CanActivate(copy, 0));
 }
@@ -220,7 +220,7 @@ TEST(Performapal, TheActivationRecordsOfTheScalerAndTheRecovererDiffer) {
   board.Activate(recoverer, Which::kStandard).Resolve();
   ASSERT_TRUE(scaler.IsLocation(LOCATION_PZONE) && recoverer.IsLocation(LOCATION_PZONE));
   for (Card c : {scaler, recoverer}) {
-    board.Do(me, [c](const Call&) { Duel::SendtoHand(c, REASON_EFFECT); }).Resolve();
+    board.SendToHand(me, c).Resolve();
     board
         .Do(me,
             [c](const Call& call) { Duel::MoveToField(c, call.tp, {.location = LOCATION_PZONE}); })

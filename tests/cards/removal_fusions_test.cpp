@@ -148,7 +148,7 @@ TEST(RemovalFusions, TheRevivedMonsterIsBanishedWhenItsSummonerLeaves) {
       board.SummonByEffect(small).Resolve();
     }
     if (twist == kReturned) {
-      board.Do(opponent, [&](const Call&) { Duel::SendtoHand(fusion, REASON_EFFECT); }).Resolve();
+      board.SendToHand(opponent, fusion).Resolve();
     } else {
       board.Destroy(opponent, fusion).Resolve();
     }

@@ -11,9 +11,7 @@ Card PlaceRitualSpell(Board& board) {
   return spell;
 }
 
-Play Bounce(Board& board, Card card) {
-  return board.Do(me, [card](const Call&) { Duel::SendtoHand(card, REASON_EFFECT); });
-}
+Play Bounce(Board& board, Card card) { return board.SendToHand(me, card); }
 
 TEST(RitualSummons, NamedSpellsAskForTheirMonsterAndTheirTotal) {
   struct Case {

@@ -538,23 +538,16 @@ TEST(Salamangreat, TheShieldRecoversAFireMonster) {
   Board added;
   Card copy = added.Place(me, LOCATION_GRAVE, kShield);
   Card wanted = added.Place(me, LOCATION_GRAVE, kFire);
-  added.Do(me, [copy](const Call&) { Duel::SendtoHand(copy, REASON_EFFECT); })
-      .Trigger(copy)
-      .Choose({wanted})
-      .Resolve();
+  added.SendToHand(me, copy).Trigger(copy).Choose({wanted}).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   Card again = added.Place(me, LOCATION_GRAVE, kShield);
   added.Place(me, LOCATION_GRAVE, kFire);
-  added.Do(me, [again](const Call&) { Duel::SendtoHand(again, REASON_EFFECT); })
-      .NeverOffering(again)
-      .Resolve();
+  added.SendToHand(me, again).NeverOffering(again).Resolve();
 
   Board deck;
   Card searched = deck.Place(me, LOCATION_DECK, kShield);
   deck.Place(me, LOCATION_GRAVE, kFire);
-  deck.Do(me, [searched](const Call&) { Duel::SendtoHand(searched, REASON_EFFECT); })
-      .NeverOffering(searched)
-      .Resolve();
+  deck.SendToHand(me, searched).NeverOffering(searched).Resolve();
 }
 
 // Sent to the Graveyard it Sets a Salamangreat Spell or Trap from there; that use takes its

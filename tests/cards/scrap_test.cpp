@@ -64,7 +64,7 @@ TEST(Scrap, TheRevivalTiesItsMonsterToItself) {
   Card second = other.Place(me, LOCATION_SZONE, kRevival);
   Card revived = other.Place(me, LOCATION_GRAVE, kScrap);
   other.Activate(second).Resolve();
-  other.Do(opponent, [&](const Call&) { Duel::SendtoHand(revived, REASON_EFFECT); }).Resolve();
+  other.SendToHand(opponent, revived).Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
 }
 

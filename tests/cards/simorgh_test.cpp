@@ -264,7 +264,7 @@ TEST(Simorgh, TheSpellLowersTheRevealedNamesakes) {
   EXPECT_EQ(revealed.GetLevel(), 1);
   EXPECT_EQ(namesake.GetLevel(), 1);
   EXPECT_EQ(other.GetLevel(), 5);
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(later, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, later).Resolve();
   EXPECT_EQ(later.GetLevel(), 1);
   board.EndTurn().Resolve();
   EXPECT_EQ(namesake.GetLevel(), 2);

@@ -237,7 +237,7 @@ TEST(Speedroid, TheScalerSummonsItselfToAnEmptyField) {
   Card scaler = board.Place(me, LOCATION_HAND, kScaler);
   board.SpecialSummon(scaler).Resolve();
   EXPECT_TRUE(scaler.IsLocation(LOCATION_MZONE));
-  board.Do(me, [scaler](const Call&) { Duel::SendtoHand(scaler, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, scaler).Resolve();
   EXPECT_FALSE(board.CanSpecialSummon(scaler));
 }
 
@@ -407,8 +407,7 @@ TEST(Speedroid, TheSeekerSearchesOrRevivesItsMaterials) {
     // No room on its own field for both materials: the revival is not offered.
     SeekerDuel duel(Speedroid(4));
     duel.board.Fill(me, LOCATION_MZONE, 3, Plain{});
-    duel.board.Do(me, [spell = duel.spell](const Call&) { Duel::SendtoHand(spell, REASON_EFFECT); })
-        .Resolve();
+    duel.board.SendToHand(me, duel.spell).Resolve();
     duel.board.SpecialSummon(duel.seeker)
         .Choose({duel.tuner, duel.other})
         .NeverOffering(duel.seeker)

@@ -95,7 +95,7 @@ TEST(StatisticEquips, TheAttributeIsDeclaredAnewAtEachActivation) {
         .Meanwhile([&] { EXPECT_EQ(monster.GetAttribute(), ATTRIBUTE_EARTH); })
         .Resolve();
     EXPECT_EQ(monster.GetAttribute(), declared);
-    board.Do(me, [&](const Call&) { Duel::SendtoHand(spell, REASON_EFFECT); }).Resolve();
+    board.SendToHand(me, spell).Resolve();
   }
 }
 
@@ -128,7 +128,7 @@ TEST(StatisticEquips, TheLossGrowsInYourStandbyPhasesAndRestartsWithANewEquip) {
   }
   board.Activate(board.Place(me, LOCATION_HAND, 242146)).Resolve();
   EXPECT_EQ(monster.GetAttack(), 400);
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(spell, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, spell).Resolve();
   board.Activate(spell).Resolve();
   EXPECT_EQ(monster.GetAttack(), 1000);
 }

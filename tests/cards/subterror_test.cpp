@@ -57,7 +57,7 @@ TEST(Subterror, TheSelfSetWorksOnceWhileTheCardStays) {
     EXPECT_EQ(monster.GetPosition(), POS_FACEDOWN_DEFENSE);
     TurnFaceup(board, monster).Decline(monster).Resolve();
     EXPECT_FALSE(board.CanActivate(monster, 2));
-    board.Do(me, [monster](const Call&) { Duel::SendtoHand(monster, REASON_EFFECT); }).Resolve();
+    board.SendToHand(me, monster).Resolve();
     board.SummonByEffect(monster).Resolve();
     EXPECT_TRUE(board.CanActivate(monster, 2)) << card;
   }

@@ -177,17 +177,10 @@ TEST(SupremeKing, ZarcDestroysTheOpponentsSearchedCardOncePerTurn) {
   Card searched = board.Place(opponent, LOCATION_DECK, {});
   Card second = board.Place(opponent, LOCATION_DECK, {});
   Card salvaged = board.Place(opponent, LOCATION_GRAVE, {});
-  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(salvaged, REASON_EFFECT); })
-      .NeverOffering(zarc)
-      .Resolve();
-  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(searched, REASON_EFFECT); })
-      .By(me)
-      .Trigger(zarc)
-      .Resolve();
+  board.SendToHand(opponent, salvaged).NeverOffering(zarc).Resolve();
+  board.SendToHand(opponent, searched).By(me).Trigger(zarc).Resolve();
   EXPECT_TRUE(searched.IsLocation(LOCATION_GRAVE));
-  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(second, REASON_EFFECT); })
-      .NeverOffering(zarc)
-      .Resolve();
+  board.SendToHand(opponent, second).NeverOffering(zarc).Resolve();
   board.EndTurn().NeverOffering(zarc).Resolve();  // my draw
 }
 
@@ -195,7 +188,7 @@ TEST(SupremeKing, ZarcThatLeftItsZoneDestroysNothing) {
   Board board({.turn_player = opponent});
   Card zarc = board.Place(me, LOCATION_PZONE, kZarc);
   Card searched = board.Place(opponent, LOCATION_DECK, {});
-  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(searched, REASON_EFFECT); })
+  board.SendToHand(opponent, searched)
       .By(me)
       .Trigger(zarc)
       .Meanwhile([&] { Duel::SendtoHand(zarc, REASON_EFFECT); })

@@ -190,7 +190,7 @@ TEST(SynchroBattle, TheFishBringsBackAllOfItsMaterialsOrNone) {
         board.Place(me, LOCATION_MZONE, {.type = TYPE_TUNER, .race = RACE_FISH, .level = 3}));
     board.SpecialSummon(fish).Choose(materials).Resolve();
     if (obstacle == kOneLeft) {
-      board.Do(me, [&](const Call&) { Duel::SendtoHand(materials[0], REASON_EFFECT); }).Resolve();
+      board.SendToHand(me, materials[0]).Resolve();
     }
     if (obstacle == kTwoZones) board.Fill(me, LOCATION_MZONE, 3);
     if (obstacle == kOneAtATime) board.Affect(me, CARD_BLUEEYES_SPIRIT);

@@ -13,17 +13,12 @@ const Plain kTenpai = {
 TEST(TenpaiDragon, AddedToTheHandItComesOutAsATuner) {
   Board board;
   Card dragon = board.Place(me, LOCATION_DECK, kDragon);
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(dragon, REASON_EFFECT); })
-      .Trigger(dragon)
-      .Yes()
-      .Resolve();
+  board.SendToHand(me, dragon).Trigger(dragon).Yes().Resolve();
   EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(dragon.IsType(TYPE_TUNER));
   EXPECT_EQ(dragon.GetLevel(), 4);
   Card copy = board.Place(me, LOCATION_DECK, kDragon);
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(copy, REASON_EFFECT); })
-      .NeverOffering(copy)
-      .Resolve();
+  board.SendToHand(me, copy).NeverOffering(copy).Resolve();
   board.Do(opponent, [&](const Call& call) { step::NegateMonster(call.Handler(), dragon); })
       .Resolve();
   EXPECT_TRUE(dragon.IsType(TYPE_TUNER));

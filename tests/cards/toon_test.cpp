@@ -85,7 +85,7 @@ TEST(Toon, TwoToonsFallWithTheWorld) {
   Board board;
   Card defender = board.Place(me, LOCATION_MZONE, kDefender);
   Card world = PlaceWorld(board);
-  board.Do(opponent, [world](const Call&) { Duel::SendtoHand(world, REASON_EFFECT); }).Resolve();
+  board.SendToHand(opponent, world).Resolve();
   EXPECT_TRUE(defender.IsLocation(LOCATION_MZONE));
   Card facedown = board.Place(me, LOCATION_SZONE, kWorld, {.position = POS_FACEDOWN});
   board.Destroy(opponent, facedown).Resolve();

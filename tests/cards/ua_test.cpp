@@ -145,7 +145,7 @@ TEST(Ua, TheFieldSpellGrantsAnotherNormalSummon) {
   EXPECT_FALSE(board.CanSummon(board.Place(me, LOCATION_HAND, Plain{})));
   board.Summon(first).Resolve();
   EXPECT_FALSE(board.CanSummon(second));
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(shown, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, shown).Resolve();
   EXPECT_FALSE(board.CanActivate(field));
 
   Board revealed;

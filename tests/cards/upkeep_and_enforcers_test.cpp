@@ -133,7 +133,7 @@ TEST(UpkeepAndEnforcers, NoCardLeavesEitherDeckForTheHandOrTheField) {
     Card searched = board.Place(player, LOCATION_DECK);
     Card summoned = board.Place(player, LOCATION_DECK);
     Card drawn = board.Place(player, LOCATION_HAND);
-    board.Do(player, [=](const Call&) { Duel::SendtoHand(searched, REASON_EFFECT); }).Resolve();
+    board.SendToHand(player, searched).Resolve();
     EXPECT_TRUE(searched.IsLocation(LOCATION_DECK));
     EXPECT_FALSE(TrySummon(board, player, summoned));
     EXPECT_TRUE(TrySummon(board, player, drawn));

@@ -53,9 +53,7 @@ TEST(Wedju, TheEquipBurnsWhenTheEquippedMonsterIsDestroyed) {
       Card after = board.Place(me, LOCATION_HAND);
       board.DestroyAmidEffect(me, monster, after).Trigger(wedju).Resolve();
     } else {
-      board.Do(me, [&](const Call&) { Duel::SendtoHand(monster, REASON_EFFECT); })
-          .NeverOffering(wedju)
-          .Resolve();
+      board.SendToHand(me, monster).NeverOffering(wedju).Resolve();
     }
     EXPECT_TRUE(wedju.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(Duel::GetLP(opponent), destroyed ? 7500 : 8000);

@@ -181,7 +181,7 @@ TEST(Witchcrafter, TheRegulusFriendFollowsASpellAndSearches) {
   board.Activate(friend_).Decline(friend_).Resolve();
   ASSERT_TRUE(friend_.IsLocation(LOCATION_MZONE));
   // Its search waits for the end of the effect that summoned it.
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(friend_, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, friend_).Resolve();
   Card after = board.Place(me, LOCATION_HAND);
   board.SummonAmidEffect(friend_, after).Trigger(friend_).Resolve();
   EXPECT_TRUE(friend_.IsLocation(LOCATION_MZONE));
@@ -189,7 +189,7 @@ TEST(Witchcrafter, TheRegulusFriendFollowsASpellAndSearches) {
   EXPECT_EQ(friend_.GetAttack(), 1500);
   Card regulus = board.Place(me, LOCATION_GRAVE, kRegulus);
   EXPECT_EQ(friend_.GetAttack(), 3800);
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(regulus, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, regulus).Resolve();
   board.Place(opponent, LOCATION_GRAVE, kRegulus);
   EXPECT_EQ(friend_.GetAttack(), 1500);
 }

@@ -78,13 +78,13 @@ TEST(Yosenju, ThePendulumRaisesTheFamilyWhenMyEffectReturnsACard) {
   Card pendulum = board.Place(me, LOCATION_MZONE, kPendulum);
   Card ally = board.Place(me, LOCATION_MZONE, Yosenju());
   Card theirs = board.Place(opponent, LOCATION_MZONE);
-  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(theirs, REASON_EFFECT); }).Resolve();
+  board.SendToHand(opponent, theirs).Resolve();
   EXPECT_EQ(ally.GetAttack(), 1000);
   Card grave = board.Place(opponent, LOCATION_GRAVE);
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(grave, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, grave).Resolve();
   EXPECT_EQ(ally.GetAttack(), 1000);
   Card again = board.Place(opponent, LOCATION_MZONE);
-  board.Do(me, [&](const Call&) { Duel::SendtoHand(again, REASON_EFFECT); }).Resolve();
+  board.SendToHand(me, again).Resolve();
   EXPECT_EQ(ally.GetAttack(), 1500);
   EXPECT_EQ(pendulum.GetAttack(), 1500);
   Card shuffled = board.Place(opponent, LOCATION_MZONE);
