@@ -96,7 +96,7 @@ TEST(Altergeist, TheLinkSearchesOnceWhenSentFromTheField) {
   board.Destroy(opponent, third).Resolve();  // the turn's search is used
   Card unsummoned = board.Place(me, LOCATION_EXTRA, kLinkNegator);
   board.EndTurn().Resolve();
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(unsummoned, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, unsummoned).Resolve();
   EXPECT_EQ(Count(me, LOCATION_HAND), 1);
 }
 
@@ -285,7 +285,7 @@ TEST(Altergeist, TheDirectAttackerSendsACardAfterDamageAndSearchesWhenItLeavesTh
   Card discarded = board.Place(me, LOCATION_HAND, kDirect);
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(discarded, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, discarded).Resolve();
   EXPECT_EQ(Count(me, LOCATION_HAND), 2);  // the search and a draw
 }
 

@@ -480,7 +480,7 @@ TEST(Amazoness, TheThiefNeedsAHandAndABattle) {
   Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
   board.Destroy(opponent, thief).Resolve();
   board.Do(me, [&](const Call& call) { Duel::SpecialSummon(thief, call.tp); }).Resolve();
-  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(spell, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(opponent, spell).Resolve();
   board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), thief).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 6200);
 }

@@ -138,7 +138,7 @@ TEST(Aquaactress, TheLockComesEvenWhenTheAquaIsGoneAndOnlyFromTheField) {
   Card discarded = hand.Place(me, LOCATION_HAND, kTank);
   hand.Place(me, LOCATION_GRAVE, {.race = RACE_AQUA});
   Card fish = hand.Place(me, LOCATION_HAND, {.race = RACE_FISH});
-  hand.Do(me, [discarded](const Call&) { Duel::SendtoGrave(discarded, REASON_EFFECT); }).Resolve();
+  hand.SendToGrave(me, discarded).Resolve();
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, fish));
 
   Board later;  // the event need not be the last thing its effect did

@@ -106,9 +106,7 @@ TEST(ArmedDragon, TheThunderSearchesWhenADragonsEffectSendsItAsItsCost) {
   board.Activate(armed).Choose(thunder).Trigger(thunder).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND) && armed.IsOnField());
   Card again = board.Place(me, LOCATION_HAND, kThunder);
-  board.Do(me, [=](const Call&) { Duel::SendtoGrave(again, REASON_EFFECT); })
-      .NeverOffering(again)
-      .Resolve();
+  board.SendToGrave(me, again).NeverOffering(again).Resolve();
 }
 
 TEST(ArmedDragon, TheThunderDoesNothingOnceItHasLeftTheField) {

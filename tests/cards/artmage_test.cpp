@@ -416,7 +416,7 @@ TEST(Artmage, TheApprenticeSearchesANewSpellOrTrapWhenItLeavesTheHandOrField) {
   Card fresh = board.Place(me, LOCATION_DECK, kVeil);
   Card left = board.Place(me, LOCATION_DECK, kExchange);
   board.Place(me, LOCATION_GRAVE, kCanvas);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(apprentice, REASON_EFFECT); })
+  board.SendToGrave(me, apprentice)
       .Trigger(apprentice)
       .Offering({fresh, left})
       .Choose({fresh})
@@ -432,7 +432,7 @@ TEST(Artmage, TheApprenticeSearchesNothingWhenMilled) {
   Board board;
   Card apprentice = board.Place(me, LOCATION_DECK, kApprentice);
   board.Place(me, LOCATION_DECK, kVeil);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(apprentice, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, apprentice).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
 }
 

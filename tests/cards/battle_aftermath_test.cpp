@@ -160,12 +160,8 @@ TEST(BattleAftermath, MyOwnMonstersOrTheirHandDoNotFeedTheXyz) {
   Card mine = board.Place(me, LOCATION_MZONE);
   Card held = board.Place(opponent, LOCATION_HAND);
   board.Place(opponent, LOCATION_GRAVE);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(mine, REASON_EFFECT); })
-      .NeverOffering(trap)
-      .Resolve();
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(held, REASON_EFFECT); })
-      .NeverOffering(trap)
-      .Resolve();
+  board.SendToGrave(me, mine).NeverOffering(trap).Resolve();
+  board.SendToGrave(me, held).NeverOffering(trap).Resolve();
 }
 
 TEST(BattleAftermath, FromTheGraveyardItTurnsAMonsterFromTheExtraDeck) {

@@ -184,9 +184,7 @@ TEST(BattleFusions, DoubleDamageAndOneDrawFromAnywhere) {
   board.Attack(fusion).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2 * fusion.GetAttack());
   board.Affect(opponent, EFFECT_CANNOT_DRAW);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(unsummoned, REASON_EFFECT); })
-      .Trigger(unsummoned)
-      .Resolve();
+  board.SendToGrave(me, unsummoned).Trigger(unsummoned).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
   board.Destroy(opponent, fusion).NeverOffering(fusion).Resolve();
 }

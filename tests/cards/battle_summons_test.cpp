@@ -86,7 +86,7 @@ TEST(BattleSummonsAsMaterial, TheDarkMonsterIsTargetedOnceATurnByName) {
       .RegisterFor(me);
   board.SpecialSummon(links[0]).Choose(materials[0]).Trigger(materials[0]).Choose(dark).Resolve();
   EXPECT_TRUE(targeted.IsContains(dark) && dark.IsLocation(LOCATION_HAND));
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(links[0], REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, links[0]).Resolve();
   board.SpecialSummon(links[1]).Choose(materials[1]).NeverOffering(materials[1]).Resolve();
 }
 

@@ -75,7 +75,7 @@ TEST(Beetrooper, TheSwarmWaitsATurnAfterReachingTheGraveyard) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kSwarm);
   board.Fill(me, LOCATION_GRAVE, 2, kInsect);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(spell, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, spell).Resolve();
   EXPECT_FALSE(board.CanActivate(spell, 1));
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();

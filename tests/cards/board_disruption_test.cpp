@@ -261,7 +261,7 @@ TEST(BoardDisruption, ATributeSummonedMonsterTradesItsEffectsForImmunity) {
   Card monster = board.Place(me, LOCATION_MZONE, kEffectMonster, {.summoned = SUMMON_TYPE_TRIBUTE});
   Card extra = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
   EXPECT_FALSE(board.CanActivate(trap));
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(extra, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, extra).Resolve();
   board.Activate(trap).Resolve();
   board.Destroy(opponent, monster).Resolve();
   EXPECT_TRUE(monster.IsOnField());

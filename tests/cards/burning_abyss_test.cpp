@@ -184,9 +184,7 @@ TEST(BurningAbyss, InTheGraveyardTheMonsterCallsAMemberOfAnotherNameAndSharesIts
   EXPECT_TRUE(wanted.IsLocation(LOCATION_DECK)) << "a Spell cannot be Special Summoned";
   EXPECT_FALSE(board.CanActivate(copy)) << "the hand summon shares the count";
   board.Place(me, LOCATION_DECK, kMember);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(copy, REASON_EFFECT); })
-      .NeverOffering(copy)
-      .Resolve();
+  board.SendToGrave(me, copy).NeverOffering(copy).Resolve();
 }
 
 // ---- The Xyz monster

@@ -26,7 +26,7 @@ TEST(CardFlow, OnlyMonstersDestroyedThisTurnGoBackInTheEndPhase) {
   board.Place(opponent, LOCATION_GRAVE);  // there before this turn
   board.Destroy(opponent, mine).Resolve();
   board.Destroy(me, theirs).Resolve();
-  board.Do(me, [sent](const Call&) { Duel::SendtoGrave(sent, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, sent).Resolve();
   EXPECT_FALSE(board.CanActivate(trap));
   board.EndTurn()
       .RespondWhen(InEndPhase, trap)

@@ -259,8 +259,7 @@ TEST(Cipher, TheTunerSearchesWhenDestroyedByBattleOrEffect) {
     } else if (how == How::kEffect) {
       board.Destroy(opponent, tuner).Trigger(tuner).Resolve();
     } else {
-      board.Do(opponent, [tuner](const Call&) { Duel::SendtoGrave(tuner, REASON_EFFECT); })
-          .Resolve();
+      board.SendToGrave(opponent, tuner).Resolve();
     }
     EXPECT_EQ(wanted.IsLocation(LOCATION_HAND), how != How::kSent);
     EXPECT_EQ(tuner.IsLocation(LOCATION_REMOVED), how != How::kSent);

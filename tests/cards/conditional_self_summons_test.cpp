@@ -118,7 +118,7 @@ TEST(ConditionalSelfSummons, HauntedZombieSetsTheTrapFromTheGraveyardWhenSentThe
     Card c = board.Place(me, LOCATION_MZONE, kHauntedZombie);
     Card trap = board.Place(me, LOCATION_GRAVE, CARD_CALL_OF_THE_HAUNTED);
     Card watcher = board.PlaceTargetWatcher(opponent);
-    Play play = board.Do(me, [c](const Call&) { Duel::SendtoGrave(c, REASON_EFFECT); });
+    Play play = board.SendToGrave(me, c);
     if (accept) {
       play.Trigger(c).Respond(watcher).Resolve();
     } else {
@@ -138,9 +138,7 @@ TEST(ConditionalSelfSummons, HauntedZombieSetsOncePerTurnPerNameEvenWhenSentMidw
   Card after = board.Place(me, LOCATION_HAND);
   board.SendToGraveAmidEffect(me, first, after).Trigger(first).Choose({trap}).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE));
-  board.Do(me, [second](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
-      .NeverOffering(second)
-      .Resolve();
+  board.SendToGrave(me, second).NeverOffering(second).Resolve();
 }
 
 TEST(ConditionalSelfSummons, SarcophagusFairyGainsForEveryBanishedCard) {

@@ -381,9 +381,7 @@ TEST(Crystal, TheEquipSentFromTheHandOrDeclinedPlacesNothing) {
     Card beast = board.Place(me, LOCATION_MZONE, kPlainBeast);
     Card wanted = board.Place(me, LOCATION_DECK, kBeast);
     if (from_hand) {
-      board.Do(me, [&](const Call&) { Duel::SendtoGrave(equip, REASON_EFFECT); })
-          .NeverOffering(equip)
-          .Resolve();
+      board.SendToGrave(me, equip).NeverOffering(equip).Resolve();
     } else {
       board.Activate(equip).Resolve();
       board.Destroy(opponent, equip).By(me).Decline(equip).Resolve();
@@ -608,11 +606,7 @@ TEST(Crystal, TheNegationAnswersAPlacementThatWasNotTheLastThingToHappen) {
   Card placer = board.PlaceQuick(
       me, TYPE_TRAP,
       Action{.operation = Callback([beast](const Call&) { Duel::MoveToField(beast, me, {}); })});
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); })
-      .Respond(placer)
-      .Trigger(negation)
-      .Choose({wanted})
-      .Resolve();
+  board.SendToGrave(me, other).Respond(placer).Trigger(negation).Choose({wanted}).Resolve();
   EXPECT_TRUE(IsContinuousSpell(wanted));
 }
 
@@ -634,10 +628,7 @@ TEST(Crystal, TheSanctumAnswersAPlacementThatWasNotTheLastThingToHappen) {
   Card placer = board.PlaceQuick(
       me, TYPE_TRAP,
       Action{.operation = Callback([beast](const Call&) { Duel::MoveToField(beast, me, {}); })});
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); })
-      .Respond(placer)
-      .Trigger(sanctum)
-      .Resolve();
+  board.SendToGrave(me, other).Respond(placer).Trigger(sanctum).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
 }
 

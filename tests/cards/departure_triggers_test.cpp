@@ -73,9 +73,7 @@ TEST(DepartureTriggers, TheClimberStepsItsLevelThreeTimesATurnForMonstersInItsOw
   Group mine = board.Fill(me, LOCATION_HAND, 5);
   Card theirs = board.Place(opponent, LOCATION_HAND);
   Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
-  auto send = [&](Card card) {
-    return board.Do(me, [card](const Call&) { Duel::SendtoGrave(card, REASON_EFFECT); });
-  };
+  auto send = [&](Card card) { return board.SendToGrave(me, card); };
   send(theirs).NeverOffering(c).Resolve();
   send(spell).NeverOffering(c).Resolve();
   send(mine.GetFirst()).Trigger(c).Option(aux::Stringid(kClimber, 3)).Resolve();
@@ -91,7 +89,7 @@ TEST(DepartureTriggers, TheClimberStepsItsLevelThreeTimesATurnForMonstersInItsOw
   Card one = low.Place(me, LOCATION_MZONE, kClimber);
   low.Affect(one, EFFECT_CHANGE_LEVEL, 1);
   Card fodder = low.Place(me, LOCATION_HAND);
-  low.Do(me, [&](const Call&) { Duel::SendtoGrave(fodder, REASON_EFFECT); }).Trigger(one).Resolve();
+  low.SendToGrave(me, fodder).Trigger(one).Resolve();
   EXPECT_EQ(one.GetLevel(), 2);
 }
 

@@ -248,7 +248,7 @@ TEST(DivineBeasts, ThePhoenixRisesWhenRaFallsFromTheField) {
     if (fall == kFromField) {
       board.Destroy(opponent, ra).Forced(phoenix).Resolve();
     } else {
-      board.Do(me, [&](const Call&) { Duel::SendtoGrave(ra, REASON_EFFECT); }).Resolve();
+      board.SendToGrave(me, ra).Resolve();
     }
     EXPECT_EQ(phoenix.IsOnField(), fall == kFromField) << fall;
   }

@@ -222,7 +222,7 @@ TEST(Dragonmaid, TheHallSentFromTheHandKeepsTheOpponentsEffectsOffMaidsThisTurn)
   Card plain = board.Place(me, LOCATION_MZONE, {});
   Effect theirs = Quick(board.Place(opponent, LOCATION_MZONE, {}), LOCATION_MZONE).Register();
   Effect mine = Quick(board.Place(me, LOCATION_MZONE, {}), LOCATION_MZONE).Register();
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(hall, REASON_EFFECT); }).Forced(hall).Resolve();
+  board.SendToGrave(me, hall).Forced(hall).Resolve();
   EXPECT_FALSE(maid.IsCanBeEffectTarget(theirs));
   EXPECT_TRUE(plain.IsCanBeEffectTarget(theirs));
   EXPECT_TRUE(maid.IsCanBeEffectTarget(mine));

@@ -227,9 +227,7 @@ TEST(Dragunity, TheGraveEquipperInTheGraveyardBecomesAThousandPointEquip) {
   ASSERT_EQ(synchro.GetEquipTarget(), body);
   EXPECT_EQ(body.GetAttack(), 2000);
   EXPECT_EQ(body.GetDefense(), 2000);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
-      .NeverOffering(second)
-      .Resolve();
+  board.SendToGrave(me, second).NeverOffering(second).Resolve();
 }
 
 TEST(Dragunity, TheDoublerEquipsASmallPieceOnlyOnItsSynchroSummon) {

@@ -18,7 +18,7 @@ TEST(Earthbound, AnImmortalFallsWithTheLastFaceUpFieldSpell) {
     Card immortal = board.Place(me, LOCATION_MZONE, kAvenger);
     board.Settle().Resolve();
     EXPECT_TRUE(immortal.IsLocation(LOCATION_MZONE));
-    board.Do(me, [&](const Call&) { Duel::SendtoGrave(field, REASON_EFFECT); }).Resolve();
+    board.SendToGrave(me, field).Resolve();
     EXPECT_FALSE(immortal.IsLocation(LOCATION_MZONE));
   }
 }

@@ -196,7 +196,7 @@ TEST(Elementsaber, TheStanceSwapsTheHandAsItIsAtResolution) {
   Card two = board.Place(me, LOCATION_HAND);
   board.Place(me, LOCATION_HAND);
   EXPECT_FALSE(board.CanActivate(stance, 1));  // three cards, two Lords
-  board.Do(me, [two](const Call&) { Duel::SendtoGrave(two, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, two).Resolve();
   board.Activate(stance, 1)
       .Meanwhile([one] { Duel::SendtoDeck(one, SEQ_DECKTOP, REASON_EFFECT); })
       .Choose({lords.GetFirst()})

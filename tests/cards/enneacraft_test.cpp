@@ -236,7 +236,7 @@ TEST(Enneacraft, FromTheGraveyardTheTrapTurnsEnneacraftMonstersFaceDownWhenTheOp
   Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
   Activation(spell).Register();
   // A card laid out counts as arriving with the first move; it must have come before.
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(trap, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, trap).Resolve();
   board.Do(me, [](const Call&) {}).NeverOffering(trap).Resolve();  // not after my own link
   board.Activate(spell).Trigger(trap).Offering({seeker}).Choose(seeker).Resolve();
   EXPECT_TRUE(seeker.IsPosition(POS_FACEDOWN_DEFENSE));

@@ -73,9 +73,7 @@ TEST(Evolsaur, TheAvengerAnswersOnlyItsOwnDestruction) {
     Board board;
     Card avenger = board.Place(me, LOCATION_MZONE, kAvenger);
     board.Place(me, LOCATION_HAND, kDefender);
-    board.Do(me, [avenger](const Call&) { Duel::SendtoGrave(avenger, REASON_EFFECT); })
-        .NeverOffering(avenger)
-        .Resolve();
+    board.SendToGrave(me, avenger).NeverOffering(avenger).Resolve();
   }
 }
 

@@ -221,9 +221,7 @@ TEST(EyesRestrict, TheRiserRevivesItsPartnerWhenItLeavesTheField) {
   EXPECT_TRUE(partner.IsLocation(LOCATION_MZONE));
   Card from_hand = board.Place(me, LOCATION_HAND, kRiser);
   board.Place(me, LOCATION_GRAVE, kEyesFusion);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(from_hand, REASON_EFFECT); })
-      .NeverOffering(from_hand)
-      .Resolve();
+  board.SendToGrave(me, from_hand).NeverOffering(from_hand).Resolve();
   Card second = board.Place(me, LOCATION_MZONE, kRiser);
   board.Destroy(opponent, second).NeverOffering(second).Resolve();  // once per turn
 }

@@ -114,7 +114,7 @@ TEST(FairyTail, TheRevivalSetsItselfWhenBanishedOrSentAwayFromOffTheField) {
 TEST(FairyTail, ARevivalThatLeftTheGraveyardIsNotSet) {
   Board board;
   Card revival = board.Place(me, LOCATION_HAND, kRevival);
-  board.Do(opponent, [revival](const Call&) { Duel::SendtoGrave(revival, REASON_EFFECT); })
+  board.SendToGrave(opponent, revival)
       .Trigger(revival)
       .Meanwhile([revival] { Duel::SendtoDeck(revival, SEQ_DECKTOP, REASON_EFFECT); })
       .Resolve();
@@ -124,9 +124,7 @@ TEST(FairyTail, ARevivalThatLeftTheGraveyardIsNotSet) {
 TEST(FairyTail, ASetRevivalWaitsForAFaceupFairyTailMonster) {
   Board board;
   Card revival = board.Place(me, LOCATION_HAND, kRevival);
-  board.Do(me, [revival](const Call&) { Duel::SendtoGrave(revival, REASON_EFFECT); })
-      .Trigger(revival)
-      .Resolve();
+  board.SendToGrave(me, revival).Trigger(revival).Resolve();
   board.Place(me, LOCATION_GRAVE, kLight);
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();

@@ -305,7 +305,7 @@ TEST(FieldSpellTriggers, AMonsterSentByAnEffectDrawsWhileAFusionStands) {
       .Trigger(field)
       .Resolve();
   EXPECT_EQ(HandOf(me), hand);  // one sent, one drawn
-  board.Do(opponent, [mine](const Call&) { Duel::SendtoGrave(mine, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(opponent, mine).Resolve();
   EXPECT_EQ(HandOf(me), hand - 1);
 }
 

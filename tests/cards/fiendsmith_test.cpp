@@ -92,17 +92,11 @@ TEST(Fiendsmith, TheFusionRecoversAnotherFiendsmithCard) {
   Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
   board.Place(me, LOCATION_REMOVED, kFiendsmith, {.position = POS_FACEDOWN});
   Card banished = board.Place(me, LOCATION_REMOVED, kFiendsmith);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(fusion, REASON_EFFECT); })
-      .Trigger(fusion)
-      .Offering({banished})
-      .Choose(banished)
-      .Resolve();
+  board.SendToGrave(me, fusion).Trigger(fusion).Offering({banished}).Choose(banished).Resolve();
   EXPECT_TRUE(banished.IsLocation(LOCATION_HAND) && fusion.IsLocation(LOCATION_GRAVE));
   Card second = board.Place(me, LOCATION_MZONE, kFusion);
   board.Place(me, LOCATION_GRAVE, kFiendsmith);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
-      .NeverOffering(second)
-      .Resolve();  // once per turn
+  board.SendToGrave(me, second).NeverOffering(second).Resolve();  // once per turn
 }
 
 TEST(Fiendsmith, TheLinkTributesItselfForAFiendsmithInEitherMainPhase) {

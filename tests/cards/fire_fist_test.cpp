@@ -53,7 +53,7 @@ TEST(FireFist, TheLockSilencesTheFaceDownCardItPointsTo) {
   board.Activate(lock).Choose(trap).NeverOffering(trap).Resolve();
   EXPECT_TRUE(lock.IsHasCardTarget(trap));
   EXPECT_FALSE(board.CanActivate(trap));
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(lock, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, lock).Resolve();
   EXPECT_TRUE(board.CanActivate(trap));
 }
 

@@ -86,7 +86,7 @@ TEST(FireKing, TheRevivalMayBeDeclinedAndAnswersOnlyADestruction) {
   board.Destroy(opponent, negater).Decline(negater).Resolve();
   EXPECT_TRUE(beast.IsLocation(LOCATION_GRAVE));
   Card other = board.Place(me, LOCATION_MZONE, kNegater);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, other).Resolve();
   EXPECT_TRUE(beast.IsLocation(LOCATION_GRAVE));
 }
 

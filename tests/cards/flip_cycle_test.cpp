@@ -8,9 +8,7 @@ Play Flip(Board& board, Card monster) {
   return board.Do(me, [=](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); });
 }
 
-Play Send(Board& board, Group cards) {
-  return board.Do(me, [=](const Call&) { Duel::SendtoGrave(cards, REASON_EFFECT); });
-}
+Play Send(Board& board, Group cards) { return board.SendToGrave(me, cards); }
 
 void TurnFaceDown(Card monster) { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); }
 

@@ -240,8 +240,7 @@ TEST(FlowerCardian, TheReturnSentAwayByACardiansDrawGainsAnEndPhaseRecovery) {
     if (by_cardian) {
       board.SpecialSummon(one).Choose({tribute}).Forced(one).Resolve();
     } else {
-      board.Do(me, [returned](const Call&) { Duel::SendtoGrave(returned, REASON_EFFECT); })
-          .Resolve();
+      board.SendToGrave(me, returned).Resolve();
     }
     EXPECT_TRUE(returned.IsLocation(LOCATION_GRAVE));
     auto play = board.EndTurn();

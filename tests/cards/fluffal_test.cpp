@@ -247,9 +247,7 @@ TEST(Fluffal, TheDrawSpellHalvesAnOpposingMonsterFromTheGraveyard) {
   Card spell = board.Place(me, LOCATION_HAND, kDrawSpell);
   Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
   board.Place(me, LOCATION_MZONE);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(spell, REASON_EFFECT); })
-      .Trigger(spell)
-      .Resolve();
+  board.SendToGrave(me, spell).Trigger(spell).Resolve();
   EXPECT_EQ(foe.GetAttack(), 750);
   board.EndTurn().Resolve();
   EXPECT_EQ(foe.GetAttack(), 1500);
@@ -259,7 +257,7 @@ TEST(Fluffal, TheDrawSpellHalvesNothingFaceDown) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kDrawSpell);
   Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(spell, REASON_EFFECT); })
+  board.SendToGrave(me, spell)
       .Trigger(spell)
       .Meanwhile([&] { Duel::ChangePosition(foe, POS_FACEDOWN_DEFENSE); })
       .Resolve();

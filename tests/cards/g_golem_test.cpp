@@ -154,9 +154,7 @@ TEST(GGolem, TheFetcherSearchesWhenSentFromTheHand) {
 
   Card second = board.Place(me, LOCATION_HAND, kFetcher);
   board.Place(me, LOCATION_DECK, {.setcodes = {SET_G_GOLEM}});
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
-      .NeverOffering(second)
-      .Resolve();
+  board.SendToGrave(me, second).NeverOffering(second).Resolve();
 
   Board other;
   Card destroyed = other.Place(me, LOCATION_MZONE, kFetcher);

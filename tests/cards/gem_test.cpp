@@ -69,9 +69,7 @@ TEST(Gem, FromTheHandTheReviverBringsBackALowLevelNormalMonster) {
     Card reviver = board.Place(me, LOCATION_HAND, kReviver);
     Card target = board.Place(me, LOCATION_GRAVE, monster);
     if (!revived) {
-      board.Do(me, [reviver](const Call&) { Duel::SendtoGrave(reviver, REASON_EFFECT); })
-          .NeverOffering(reviver)
-          .Resolve();
+      board.SendToGrave(me, reviver).NeverOffering(reviver).Resolve();
       continue;
     }
     Discard(board, reviver);
@@ -84,9 +82,7 @@ TEST(Gem, TheReviverAnswersNothingButTheHand) {
     Board board;
     Card reviver = board.Place(me, from, kReviver);
     board.Place(me, LOCATION_GRAVE, Plain{});
-    board.Do(me, [reviver](const Call&) { Duel::SendtoGrave(reviver, REASON_EFFECT); })
-        .NeverOffering(reviver)
-        .Resolve();
+    board.SendToGrave(me, reviver).NeverOffering(reviver).Resolve();
     EXPECT_TRUE(reviver.IsLocation(LOCATION_GRAVE));
   }
 }
@@ -96,7 +92,7 @@ TEST(Gem, TheRevivalStopsWithoutAZoneOrWithoutItsTarget) {
     Board board;
     Card reviver = board.Place(me, LOCATION_HAND, kReviver);
     Card target = board.Place(me, LOCATION_GRAVE, Plain{});
-    board.Do(me, [reviver](const Call&) { Duel::SendtoGrave(reviver, REASON_EFFECT); })
+    board.SendToGrave(me, reviver)
         .Trigger(reviver)
         .Meanwhile([&] {
           if (zone_taken) {
@@ -195,9 +191,7 @@ TEST(Gem, TheBouncersTriggerIsForcedEvenWithNothingToReturn) {
   EXPECT_TRUE(bouncer.IsLocation(LOCATION_GRAVE));
   Card discarded = board.Place(me, LOCATION_HAND, kBouncer);
   Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
-  board.Do(me, [discarded](const Call&) { Duel::SendtoGrave(discarded, REASON_EFFECT); })
-      .NeverOffering(discarded)
-      .Resolve();
+  board.SendToGrave(me, discarded).NeverOffering(discarded).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
 }
 

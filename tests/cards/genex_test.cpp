@@ -146,7 +146,7 @@ TEST(Genex, TheBurnerBurnsForFaceupGenexMonstersLeavingYourMonsterZone) {
     board.Place(me, LOCATION_MZONE, kBurner);
     Card lost = board.Place(c.owner, c.place, {.type = kEffect, .setcodes = c.setcodes},
                             {.position = c.position});
-    board.Do(me, [&](const Call&) { Duel::SendtoGrave(lost, REASON_EFFECT); }).Resolve();
+    board.SendToGrave(me, lost).Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), 8000 - c.damage) << c.place << c.position;
     EXPECT_EQ(Duel::GetLP(me), 8000);
   }

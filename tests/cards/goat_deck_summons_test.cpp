@@ -87,9 +87,7 @@ TEST(GoatDeckSummons, AFullMonsterZoneStopsAllButTheReturnedMonster) {
     Card card = board.Place(me, LOCATION_HAND, kFromGrave);
     FillZones(board, me, 5);
     board.Place(me, LOCATION_DECK, {.alias = 52624755});
-    board.Do(me, [card](const Call&) { Duel::SendtoGrave(card, REASON_EFFECT); })
-        .NeverOffering(card)
-        .Resolve();
+    board.SendToGrave(me, card).NeverOffering(card).Resolve();
   }
   {
     Board board(kGoat);
@@ -117,10 +115,7 @@ TEST(GoatDeckSummons, TheGraveyardTriggerStartsFromAnyPlaceAndBanishesItself) {
     Card card = board.Place(me, from, kFromGrave);
     board.Place(me, LOCATION_DECK, {.alias = 52624755});
     Card wanted = board.Place(me, LOCATION_HAND, {.alias = 52624755});
-    board.Do(me, [card](const Call&) { Duel::SendtoGrave(card, REASON_EFFECT); })
-        .Trigger(card)
-        .Choose(wanted)
-        .Resolve();
+    board.SendToGrave(me, card).Trigger(card).Choose(wanted).Resolve();
     EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
     EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
   }

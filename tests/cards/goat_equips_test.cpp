@@ -82,9 +82,7 @@ TEST(GoatEquips, TheToDeckTriggerNeedsTheFieldAndACostThatCanBePaid) {
   for (Location from : {LOCATION_HAND, LOCATION_DECK}) {
     Board board(kGoat);
     Card card = board.Place(me, from, kBlade);
-    board.Do(opponent, [card](const Call&) { Duel::SendtoGrave(card, REASON_EFFECT); })
-        .NeverOffering(card)
-        .Resolve();
+    board.SendToGrave(opponent, card).NeverOffering(card).Resolve();
   }
   {
     Board board(kGoat);

@@ -94,9 +94,7 @@ TEST(GoatMonsterSearches, TheGraveyardSearchesNeedToComeFromTheField) {
     Board board(kGoat);
     Card monster = board.Place(me, from, 504700178);
     Card wanted = board.Place(me, LOCATION_DECK, {.attack = 500});
-    board.Do(me, [monster](const Call&) { Duel::SendtoGrave(monster, REASON_EFFECT); })
-        .NeverOffering(monster)
-        .Resolve();
+    board.SendToGrave(me, monster).NeverOffering(monster).Resolve();
     EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(wanted.IsLocation(LOCATION_DECK));
     EXPECT_FALSE(board.WasShown(wanted));
@@ -105,9 +103,7 @@ TEST(GoatMonsterSearches, TheGraveyardSearchesNeedToComeFromTheField) {
   Board board(kGoat);
   Card monster = board.Place(opponent, LOCATION_MZONE, 504700144);
   Card wanted = board.Place(opponent, LOCATION_DECK, {.defense = 0});
-  board.Do(me, [monster](const Call&) { Duel::SendtoGrave(monster, REASON_EFFECT); })
-      .Forced(monster)
-      .Resolve();
+  board.SendToGrave(me, monster).Forced(monster).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
 }
 

@@ -33,9 +33,7 @@ TEST(GraveyardNames, TheSpellcasterReturnsASpellOnlyWhenDestroyedFaceUpUnderItsO
     Card spell = board.Place(me, LOCATION_GRAVE, kSpell);
     if (row.taken)
       board.Do(opponent, [card](const Call&) { Duel::GetControl(card, opponent); }).Resolve();
-    Play move = row.destroyed
-                    ? board.Destroy(me, card)
-                    : board.Do(me, [card](const Call&) { Duel::SendtoGrave(card, REASON_EFFECT); });
+    Play move = row.destroyed ? board.Destroy(me, card) : board.SendToGrave(me, card);
     if (row.answered) {
       move.Trigger(card).Resolve();
     } else {
@@ -122,7 +120,7 @@ TEST(GraveyardNames, TheFairyReturnsToTheDeckTopOnlyAfterAFaceUpFairyOfItsPlayer
     Card card = board.Place(me, LOCATION_GRAVE, kFairyTribute);
     board.Fill(me, LOCATION_DECK, 2);
     Card fairy = board.Place(row.owner, row.from, {.race = row.race}, {.position = row.position});
-    Play move = board.Do(me, [fairy](const Call&) { Duel::SendtoGrave(fairy, REASON_EFFECT); });
+    Play move = board.SendToGrave(me, fairy);
     if (row.answered) {
       move.Trigger(card).Resolve();
     } else {
@@ -241,7 +239,7 @@ TEST(GraveyardNames, TheTokenMakerAnswersOnlyALeavingOfTheMonsterZone) {
   for (Location from : {LOCATION_MZONE, LOCATION_HAND}) {
     Board board;
     Card card = board.Place(me, from, kTokenMaker);
-    Play move = board.Do(me, [card](const Call&) { Duel::SendtoGrave(card, REASON_EFFECT); });
+    Play move = board.SendToGrave(me, card);
     if (from == LOCATION_MZONE) {
       move.Trigger(card).Resolve();
     } else {

@@ -202,9 +202,7 @@ TEST(GraveyardRevivers, TheAvengerAnswersAMonsterDestroyedFromTheMonsterZone) {
         board.Place(one.owner, one.card.type & TYPE_SPELL ? LOCATION_SZONE : LOCATION_MZONE,
                     one.card, {.position = one.card.type & TYPE_SPELL ? POS_FACEUP : POS_NONE});
     Group cards = Group::FromCards({gone});
-    Play play = one.destroyed
-                    ? board.Destroy(me, cards)
-                    : board.Do(me, [gone](const Call&) { Duel::SendtoGrave(gone, REASON_EFFECT); });
+    Play play = one.destroyed ? board.Destroy(me, cards) : board.SendToGrave(me, gone);
     ExpectRevival(board, play, c, one.offered);
   }
 }
@@ -331,7 +329,7 @@ TEST(GraveyardRevivers, TheBorrowedNameNeedsAFaceupLevelSixOfItsPlayer) {
     Board board;
     Card c = board.Place(me, LOCATION_HAND, kBorrowedName);
     EXPECT_FALSE(c.IsCode(kBorrowed));
-    board.Do(me, [c](const Call&) { Duel::SendtoGrave(c, REASON_EFFECT); }).Resolve();
+    board.SendToGrave(me, c).Resolve();
     board.Place(player, LOCATION_MZONE, {.level = level}, {.position = position});
     EXPECT_EQ(board.CanActivate(c), offered);
   }
@@ -511,7 +509,7 @@ TEST(GraveyardRevivers, TheThornWallBurnsOnlyForADestructionOnTheField) {
     if (destroyed) {
       board.Destroy(opponent, c).Resolve();
     } else {
-      board.Do(opponent, [c](const Call&) { Duel::SendtoGrave(c, REASON_EFFECT); }).Resolve();
+      board.SendToGrave(opponent, c).Resolve();
     }
     EXPECT_EQ(Duel::GetLP(opponent), 8000 - damage);
     EXPECT_EQ(Duel::GetLP(me), 8000);

@@ -88,7 +88,7 @@ TEST(Guardian, TheShadeSearchesASunGodSpellOrTrapWhenSentFromHandOrField) {
     Card shade = board.Place(me, c.from, kShade);
     Card spell = board.Place(me, LOCATION_DECK, kSunSpell);
     board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});  // lists nothing
-    Play play = board.Do(me, [=](const Call&) { Duel::SendtoGrave(shade, REASON_EFFECT); });
+    Play play = board.SendToGrave(me, shade);
     if (c.offered) {
       play.Trigger(shade, 1).Resolve();
       EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
@@ -102,9 +102,7 @@ TEST(Guardian, TheShadeFindsNothingThatListsNoSunGod) {
   Board board;
   Card shade = board.Place(me, LOCATION_HAND, kShade);
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
-  board.Do(me, [=](const Call&) { Duel::SendtoGrave(shade, REASON_EFFECT); })
-      .NeverOffering(shade)
-      .Resolve();
+  board.SendToGrave(me, shade).NeverOffering(shade).Resolve();
 }
 
 TEST(Guardian, TheBulwarkRaisesAnyFaceupMonstersDefUntilTheEndOfTurn) {
@@ -400,9 +398,8 @@ TEST(Guardian, TheWardenIgnoresAPartnerThatWasNotDestroyedOrNotItsPlayers) {
     Board board;
     Card warden = board.Place(me, LOCATION_HAND, kWarden);
     Card partner = board.Place(c == 0 ? opponent : me, LOCATION_MZONE, kPartner);
-    Play play = c == 0
-                    ? board.Destroy(me, Group::FromCards({partner}))
-                    : board.Do(me, [=](const Call&) { Duel::SendtoGrave(partner, REASON_EFFECT); });
+    Play play =
+        c == 0 ? board.Destroy(me, Group::FromCards({partner})) : board.SendToGrave(me, partner);
     play.NeverOffering(warden).Resolve();
     EXPECT_TRUE(warden.IsLocation(LOCATION_HAND));
   }
@@ -430,7 +427,7 @@ TEST(Guardian, TheWardenDoesNotReturnFromTheHand) {
   Board board;
   Card warden = board.Place(me, LOCATION_HAND, kWarden);
   Card other = board.Place(me, LOCATION_HAND);
-  board.Do(me, [=](const Call&) { Duel::SendtoGrave(warden, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, warden).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(warden.IsCanBeSpecialSummoned(Effect(), me));
 }

@@ -19,7 +19,7 @@ Group OpponentSummons(Board& board, int count, const Plain& plain = {}) {
 }
 
 void ClearAway(Board& board, const Group& monsters) {
-  board.Do(opponent, [=](const Call&) { Duel::SendtoGrave(monsters, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(opponent, monsters).Resolve();
 }
 
 TEST(HandQuickSummons, TheWallCountsEachMonsterTheOpponentSummonedThisTurn) {

@@ -50,7 +50,7 @@ TEST(Harpie, TheSpellDoesNotSearchAtTheEndPhaseAfterAnActivationOrFromTheDeck) {
   Board milled;
   Card other = milled.Place(me, LOCATION_DECK, kSpell);
   Card kept = milled.Place(me, LOCATION_DECK, {.setcodes = {SET_HARPIE}});
-  milled.Do(me, [&](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); }).Resolve();
+  milled.SendToGrave(me, other).Resolve();
   milled.EndTurn().Resolve();
   EXPECT_TRUE(kept.IsLocation(LOCATION_DECK));
 }

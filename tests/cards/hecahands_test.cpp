@@ -69,7 +69,7 @@ TEST(Hecahands, TheFuserReturnsWhenAnIllusionFusionReachesYourGraveyardAfterIt) 
     Card fuser = board.Place(me, together ? LOCATION_MZONE : LOCATION_GRAVE, kFuser);
     Card fusion = board.Place(owner, LOCATION_MZONE, plain);
     Group sent = together ? Group(fusion) + Group(fuser) : Group(fusion);
-    Play play = board.Do(owner, [sent](const Call&) { Duel::SendtoGrave(sent, REASON_EFFECT); });
+    Play play = board.SendToGrave(owner, sent);
     if (offered) {
       play.Trigger(fuser).Resolve();
     } else {
@@ -85,12 +85,8 @@ TEST(Hecahands, TheFuserReturnsOncePerTurnByName) {
   Card copy = board.Place(me, LOCATION_GRAVE, kFuser);
   Card first = board.Place(me, LOCATION_MZONE, kIllusionFusion);
   Card second = board.Place(me, LOCATION_MZONE, kIllusionFusion);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(first, REASON_EFFECT); })
-      .Trigger(fuser)
-      .Resolve();
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
-      .NeverOffering(copy)
-      .Resolve();
+  board.SendToGrave(me, first).Trigger(fuser).Resolve();
+  board.SendToGrave(me, second).NeverOffering(copy).Resolve();
   EXPECT_TRUE(fuser.IsLocation(LOCATION_HAND) && copy.IsLocation(LOCATION_GRAVE));
 }
 

@@ -1372,9 +1372,7 @@ TEST(HeroFusions, TheSetterCallsAHeroWhenTheOpponentDestroysIt) {
     if (way == kByOwn) {
       board.Destroy(me, link).NeverOffering(link).Resolve();
     } else if (way == kSentByOpponent) {
-      board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(link, REASON_EFFECT); })
-          .NeverOffering(link)
-          .Resolve();
+      board.SendToGrave(opponent, link).NeverOffering(link).Resolve();
     } else if (way == kAsMaterial) {
       Card fusion = board.Place(me, LOCATION_EXTRA, kPairFusion);
       board.Activate(PlaceWideFusionSpell(board))
@@ -1417,9 +1415,7 @@ TEST(HeroFusions, TheBanishedCounterCountsAndReturnsBanishedHeroes) {
   EXPECT_TRUE(a.IsLocation(LOCATION_HAND) && b.IsLocation(LOCATION_HAND));
   Card other = board.Place(me, LOCATION_EXTRA, kBanishedCounter);
   board.Place(me, LOCATION_REMOVED, Hero(ATTRIBUTE_FIRE));
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); })
-      .NeverOffering(other)
-      .Resolve();
+  board.SendToGrave(me, other).NeverOffering(other).Resolve();
 }
 
 // After the first attack declaration of the turn, the opponent's other monsters cannot attack.

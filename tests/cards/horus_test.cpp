@@ -177,20 +177,15 @@ TEST(Horus, TheTrapSetsItselfFromTheGraveyard) {
   Board board;
   Card trap = board.Place(me, LOCATION_HAND, kTrap);
   Card second = board.Place(me, LOCATION_HAND, kTrap);
-  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(trap, REASON_EFFECT); })
-      .By(me)
-      .Trigger(trap)
-      .Resolve();
+  board.SendToGrave(opponent, trap).By(me).Trigger(trap).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown() && trap.IsControler(me));
-  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
-      .NeverOffering(second)
-      .Resolve();
-  board.Do(opponent, [&](const Call&) { Duel::Destroy(trap, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(opponent, second).NeverOffering(second).Resolve();
+  board.Destroy(opponent, trap).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
 
   Board gone;
   Card banished = gone.Place(me, LOCATION_HAND, kTrap);
-  gone.Do(opponent, [&](const Call&) { Duel::SendtoGrave(banished, REASON_EFFECT); })
+  gone.SendToGrave(opponent, banished)
       .By(me)
       .Trigger(banished)
       .Meanwhile([&] { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
@@ -199,9 +194,7 @@ TEST(Horus, TheTrapSetsItselfFromTheGraveyard) {
 
   Board deck;
   Card milled = deck.Place(me, LOCATION_DECK, kTrap);
-  deck.Do(opponent, [&](const Call&) { Duel::SendtoGrave(milled, REASON_EFFECT); })
-      .NeverOffering(milled)
-      .Resolve();
+  deck.SendToGrave(opponent, milled).NeverOffering(milled).Resolve();
 }
 
 // A Horus monster falls only to an effect that targets it.

@@ -45,9 +45,7 @@ TEST(Infinitrack, TheLinkAttachesItselfToAnXyzWhenSentFromTheField) {
   Board hand;
   Card other = hand.Place(me, LOCATION_HAND, kLink);
   hand.Place(me, LOCATION_MZONE, kMachineXyz);
-  hand.Do(me, [&](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); })
-      .NeverOffering(other)
-      .Resolve();
+  hand.SendToGrave(me, other).NeverOffering(other).Resolve();
 }
 
 // Only an Xyz monster whose original Type is Machine is shielded, and only from effects.

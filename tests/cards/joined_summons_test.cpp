@@ -81,13 +81,10 @@ TEST(JoinedSummons, TheEdgeGuardSearchesFromTheGraveyardOncePerTurn) {
   board.Place(me, LOCATION_DECK, kSearched);
   Card guard = board.Place(me, LOCATION_HAND, kEdgeGuard);
   Card second = board.Place(me, LOCATION_HAND, kEdgeGuard);
-  board.Do(me, [guard](const Call&) { Duel::SendtoGrave(guard, REASON_EFFECT); })
-      .Trigger(guard)
-      .Choose(searched)
-      .Resolve();
+  board.SendToGrave(me, guard).Trigger(guard).Choose(searched).Resolve();
   EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(searched, opponent));
-  board.Do(me, [second](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, second).Resolve();
 }
 
 TEST(JoinedSummons, TheCoinNamesTheFieldAndItsControllerDraws) {

@@ -79,9 +79,7 @@ TEST(LastingBattleAnswers, ALostReptileCallsALowLevelReptileOncePerTurn) {
   EXPECT_TRUE(high.IsLocation(LOCATION_DECK));
   // Sent away by an effect too, but the turn's use is spent across the three.
   Card another = board.Place(me, LOCATION_MZONE, {.race = RACE_REPTILE});
-  board.Do(opponent, [another](const Call&) { Duel::SendtoGrave(another, REASON_EFFECT); })
-      .NeverOffering(spell)
-      .Resolve();
+  board.SendToGrave(opponent, another).NeverOffering(spell).Resolve();
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   // The next turn it is offered again, also when the effect went on after the loss.

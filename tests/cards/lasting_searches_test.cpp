@@ -150,9 +150,7 @@ TEST_F(Attacher, FromTheHandItsTriggerStaysSilent) {
   Card spell = board.Place(me, LOCATION_HAND, kAttacher);
   Card a1 = board.Place(me, LOCATION_GRAVE, Thunder(990100001));
   board.Place(me, LOCATION_GRAVE, Thunder(990100001));
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(spell, REASON_EFFECT); })
-      .NeverOffering(spell)
-      .Resolve();
+  board.SendToGrave(me, spell).NeverOffering(spell).Resolve();
   EXPECT_TRUE(a1.IsLocation(LOCATION_GRAVE));
 }
 
@@ -273,10 +271,7 @@ TEST(LastingSearches, TheSeaNameSearchesALevelSevenSeaSerpentWhenSentToTheGravey
   Card serpent = board.Place(me, LOCATION_DECK, {.race = RACE_SEASERPENT, .level = 7});
   board.Place(me, LOCATION_DECK, {.race = RACE_SEASERPENT, .level = 6});
   board.Place(me, LOCATION_DECK, {.race = RACE_AQUA, .level = 7});
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(first, REASON_EFFECT); })
-      .Trigger(first)
-      .Offering({serpent})
-      .Resolve();
+  board.SendToGrave(me, first).Trigger(first).Offering({serpent}).Resolve();
   EXPECT_TRUE(serpent.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(serpent, opponent));
   board.Place(me, LOCATION_DECK, {.race = RACE_SEASERPENT, .level = 7});
@@ -346,7 +341,7 @@ TEST(LastingSearches, TheFinderSetsNothingUnlessSetAndDestroyedByTheOpponentsEff
                               {.position = way == kFaceup ? POS_FACEUP : POS_FACEDOWN});
     Card named = board.Place(me, LOCATION_DECK, kNamed);
     if (way == kSentAway) {
-      board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(finder, REASON_EFFECT); }).Resolve();
+      board.SendToGrave(opponent, finder).Resolve();
     } else {
       board.Destroy(way == kOwnEffect ? me : opponent, finder).Resolve();
     }

@@ -166,9 +166,7 @@ TEST(Laval, TheSummonerDestroyedReturnsABanishedFireCard) {
   Board sent;
   Card other = sent.Place(me, LOCATION_MZONE, kSummoner);
   sent.Place(me, LOCATION_REMOVED, kFire, {.position = POS_FACEUP});
-  sent.Do(me, [&](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); })
-      .NeverOffering(other)
-      .Resolve();
+  sent.SendToGrave(me, other).NeverOffering(other).Resolve();
 }
 
 // Both send a hand card on their Synchro Summon, by force; the negator negates an activation that
@@ -275,7 +273,7 @@ TEST(Laval, TheRaiserRaisesLavalMonstersByTheGraveyardCount) {
   Board hand;
   Card held = hand.Place(me, LOCATION_HAND, kRaiser);
   Card standing = hand.Place(me, LOCATION_MZONE, kLaval);
-  hand.Do(me, [&](const Call&) { Duel::SendtoGrave(held, REASON_EFFECT); }).Resolve();
+  hand.SendToGrave(me, held).Resolve();
   EXPECT_EQ(standing.GetAttack(), 1000);
 }
 
@@ -290,7 +288,7 @@ TEST(Laval, TheMillerSendsALavalMonsterFromTheDeck) {
     Card miller = board.Place(me, LOCATION_HAND, kMiller);
     Card monster = board.Place(me, LOCATION_DECK, kLaval);
     board.Place(me, LOCATION_DECK, kLavalSpell);
-    Play play = board.Do(me, [&](const Call&) { Duel::SendtoGrave(miller, REASON_EFFECT); });
+    Play play = board.SendToGrave(me, miller);
     if (offered) {
       play.Trigger(miller).Offering({monster}).Resolve();
       EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));

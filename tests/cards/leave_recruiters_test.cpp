@@ -53,7 +53,7 @@ TEST(LeaveRecruiters, TheRockSearchesOnceWhenDestroyedByBattleOrSentByAnEffect) 
       board.Attack(c, strong).Trigger(c).Resolve();
       EXPECT_TRUE(rock.IsLocation(LOCATION_HAND));
     } else if (how == kEffect) {
-      board.Do(me, [&](const Call&) { Duel::SendtoGrave(c, REASON_EFFECT); }).Trigger(c).Resolve();
+      board.SendToGrave(me, c).Trigger(c).Resolve();
       EXPECT_TRUE(rock.IsLocation(LOCATION_HAND));
     } else {
       board.Do(me, [&](const Call&) { Duel::SendtoGrave(c, REASON_COST); })
@@ -71,9 +71,7 @@ TEST(LeaveRecruiters, WithFossilFusionTheRockMaySummonInsteadAndTheNameIsLocked)
     Card stuck = WithIgnition(board, me, LOCATION_DECK, kRock);
     board.Affect(stuck, EFFECT_CANNOT_TO_HAND);
     if (fossil) board.Place(me, LOCATION_GRAVE, CARD_FOSSIL_FUSION);
-    Play play = board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(c, REASON_EFFECT); })
-                    .By(me)
-                    .Trigger(c);
+    Play play = board.SendToGrave(opponent, c).By(me).Trigger(c);
     if (!fossil) {
       play.Offering({held}).Resolve();
       EXPECT_TRUE(held.IsLocation(LOCATION_HAND));
@@ -92,16 +90,11 @@ TEST(LeaveRecruiters, TheRockGoesToTheFieldWhenTheSummonIsChosen) {
   Card c = board.Place(me, LOCATION_HAND, kRocker);
   Card rock = board.Place(me, LOCATION_DECK, kRock);
   board.Place(me, LOCATION_GRAVE, CARD_FOSSIL_FUSION);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(c, REASON_EFFECT); })
-      .Trigger(c)
-      .Option(aux::Stringid(kRocker, 2))
-      .Resolve();
+  board.SendToGrave(me, c).Trigger(c).Option(aux::Stringid(kRocker, 2)).Resolve();
   EXPECT_TRUE(rock.IsLocation(LOCATION_MZONE));
   Card again = board.Place(me, LOCATION_HAND, kRocker);
   board.Place(me, LOCATION_DECK, kRock);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(again, REASON_EFFECT); })
-      .NeverOffering(again)
-      .Resolve();
+  board.SendToGrave(me, again).NeverOffering(again).Resolve();
 }
 
 TEST(LeaveRecruiters, TheBeastTakesBackAFieldSpellWhileASynchroStands) {
@@ -132,12 +125,11 @@ TEST(LeaveRecruiters, TheBeastRecruitsWhenTheOpponentOrABattleDestroysIt) {
     Card beast = board.Place(me, LOCATION_GRAVE, {.race = RACE_BEAST, .level = 4});
     board.Place(me, LOCATION_DECK, {.race = RACE_BEAST, .level = 5});
     board.Place(me, LOCATION_DECK, kBeast);
-    Play play =
-        how == kByOpponent ? board.Destroy(opponent, c).By(me)
-        : how == kByMe     ? board.Destroy(me, c)
-        : how == kSent
-            ? board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(c, REASON_EFFECT); }).By(me)
-            : board.Attack(c, board.Place(opponent, LOCATION_MZONE, {.attack = 3000}));
+    Play play = how == kByOpponent ? board.Destroy(opponent, c).By(me)
+                : how == kByMe     ? board.Destroy(me, c)
+                : how == kSent
+                    ? board.SendToGrave(opponent, c).By(me)
+                    : board.Attack(c, board.Place(opponent, LOCATION_MZONE, {.attack = 3000}));
     if (how == kByMe || how == kSent) {
       play.NeverOffering(c).Resolve();
       continue;
@@ -203,7 +195,7 @@ TEST(LeaveRecruiters, ThePsychicSentFromTheHandReturnsNothingAndForgets) {
   board.Fill(me, LOCATION_HAND, 1);
   board.Activate(c).Choose(banished).Resolve();
   Duel::SendtoHand(c, REASON_EFFECT);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(c, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, c).Resolve();
   EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
 }

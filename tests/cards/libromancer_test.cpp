@@ -194,7 +194,7 @@ TEST(Libromancer, TheFieldSpellSearchesOnActivation) {
   other.Activate(declined).No().Resolve();
   EXPECT_TRUE(left.IsLocation(LOCATION_DECK));
   Card second = other.Place(me, LOCATION_HAND, kField);
-  other.Do(me, [&](const Call&) { Duel::SendtoGrave(declined, REASON_EFFECT); }).Resolve();
+  other.SendToGrave(me, declined).Resolve();
   EXPECT_FALSE(other.CanActivate(second));
 }
 

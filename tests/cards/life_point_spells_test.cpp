@@ -42,7 +42,7 @@ TEST(LifePointSpells, OnlyTheOpponentsDestructionOnTheFieldIsPunished) {
   board.Destroy(me, board.Place(me, LOCATION_SZONE, 18252559)).Resolve();
   board.Destroy(opponent, board.Place(me, LOCATION_HAND, 18252559)).Resolve();
   Card sent = board.Place(me, LOCATION_SZONE, 18252559);
-  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(sent, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(opponent, sent).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
   board.Destroy(opponent, board.Place(me, LOCATION_SZONE, 18252559)).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7000);

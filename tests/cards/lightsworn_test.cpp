@@ -473,9 +473,7 @@ TEST(Lightsworn, TheNegatorSetsItselfOnlyWhenMilled) {
       .NeverOffering(second)
       .Resolve();
   Card discarded = board.Place(me, LOCATION_HAND, kNegator);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(discarded, REASON_EFFECT); })
-      .NeverOffering(discarded)
-      .Resolve();
+  board.SendToGrave(me, discarded).NeverOffering(discarded).Resolve();
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
   // Taken from the Graveyard before it resolves, it is not Set.
   Board gone;
@@ -551,9 +549,7 @@ TEST(Lightsworn, TheEquipEquipsItselfOnlyFromTheDeck) {
   EXPECT_EQ(monster.GetAttack(), attack + 700);
 
   Card from_hand = board.Place(me, LOCATION_HAND, kEquip);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(from_hand, REASON_EFFECT); })
-      .NeverOffering(from_hand)
-      .Resolve();
+  board.SendToGrave(me, from_hand).NeverOffering(from_hand).Resolve();
 
   Board gone;
   Card wielder = gone.Place(me, LOCATION_MZONE, kWarrior);

@@ -924,7 +924,7 @@ TEST(LinkMonsters, ItReturnsOnlyInTheTurnAfterItsDestruction) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, 25919316);
   Card sent = board.Place(me, LOCATION_MZONE, 25919316);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(sent, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, sent).Resolve();
   board.Destroy(opponent, link).Resolve();
   board.EndTurn().Trigger(link).NeverOffering(sent).Resolve();
   EXPECT_TRUE(link.IsOnField());

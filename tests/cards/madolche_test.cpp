@@ -315,24 +315,17 @@ TEST(Madolche, TheXyzShufflesFromEitherGraveyardWhenAMadolcheCardOfYoursGoesTher
   Card mine = board.Place(me, LOCATION_GRAVE, Plain{});
   Card theirs = board.Place(opponent, LOCATION_GRAVE, Plain{});
   Card sent = board.Place(me, LOCATION_HAND, kMadolcheSpell);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(sent, REASON_EFFECT); })
-      .Trigger(xyz)
-      .Choose({mine, theirs})
-      .Resolve();
+  board.SendToGrave(me, sent).Trigger(xyz).Choose({mine, theirs}).Resolve();
   EXPECT_TRUE(mine.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_DECK));
   // Once per turn by name; an opponent's Madolche card does not count.
   Card again = board.Place(me, LOCATION_HAND, kMadolcheSpell);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(again, REASON_EFFECT); })
-      .NeverOffering(xyz)
-      .Resolve();
+  board.SendToGrave(me, again).NeverOffering(xyz).Resolve();
   Board other;
   Card second = other.Place(me, LOCATION_MZONE, kXyz);
   other.Place(me, LOCATION_GRAVE, Plain{});
   Card foreign = other.Place(opponent, LOCATION_HAND, kMadolcheSpell);
-  other.Do(opponent, [&](const Call&) { Duel::SendtoGrave(foreign, REASON_EFFECT); })
-      .NeverOffering(second)
-      .Resolve();
+  other.SendToGrave(opponent, foreign).NeverOffering(second).Resolve();
 }
 
 // Summoned together, those still face-up on the field go back in the End Phase.

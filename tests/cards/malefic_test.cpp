@@ -93,7 +93,7 @@ TEST(Malefic, TheDragonsLockHoldsWhenNothingIsSummoned) {
   Card synchro = board.Place(me, LOCATION_REMOVED, kLevel8Synchro);
   board.Activate(dragon).No().Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
-  board.Do(me, [dragon](const Call&) { Duel::SendtoGrave(dragon, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, dragon).Resolve();
   EXPECT_FALSE(board.CanAttack(other));
 }
 

@@ -61,9 +61,7 @@ TEST(Mannadium, TheCallerDestroyedCallsACopyAndRaisesSynchros) {
   Board sent;
   Card gone = sent.Place(me, LOCATION_MZONE, kCaller);
   sent.Place(me, LOCATION_DECK, kCaller);
-  sent.Do(me, [&](const Call&) { Duel::SendtoGrave(gone, REASON_EFFECT); })
-      .NeverOffering(gone)
-      .Resolve();
+  sent.SendToGrave(me, gone).NeverOffering(gone).Resolve();
 
   // The copy taken away meanwhile: the raise still comes.
   Board taken;

@@ -70,9 +70,7 @@ TEST(Melodious, TheFusionsRecoveryNeedsAFusionSummonAndTheField) {
                       ? board.Place(me, LOCATION_EXTRA, kFusion)
                       : board.Place(me, LOCATION_MZONE, kFusion, {.summoned = SUMMON_TYPE_SPECIAL});
     board.Place(me, LOCATION_GRAVE, kMelodious);
-    board.Do(opponent, [fusion](const Call&) { Duel::SendtoGrave(fusion, REASON_EFFECT); })
-        .NeverOffering(fusion)
-        .Resolve();
+    board.SendToGrave(opponent, fusion).NeverOffering(fusion).Resolve();
   }
 }
 

@@ -177,7 +177,7 @@ TEST(Memento, TheGuardShieldsMementoMonstersFromTheOpponentsTargeting) {
   board.Activate(guard, 0).Resolve();
   EXPECT_TRUE(guard.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(board.CanActivate(second, 0)) << "once per turn by name";
-  board.Do(me, [great](const Call&) { Duel::SendtoGrave(great, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, great).Resolve();
   Effect theirs = Effect::CreateEffect(board.Place(opponent, LOCATION_HAND, Plain{}));
   Effect mine = Effect::CreateEffect(board.Place(me, LOCATION_HAND, Plain{}));
   EXPECT_FALSE(monster.IsCanBeEffectTarget(theirs));

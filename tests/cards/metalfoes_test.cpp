@@ -91,9 +91,7 @@ TEST(Metalfoes, TheFetcherTakesAMetalfoesFromTheExtraDeckAndLocksItsName) {
   Card card = sent.Place(me, LOCATION_MZONE, kFetcher);
   Card hand = sent.Place(me, LOCATION_HAND, kFetcher);
   sent.Place(me, LOCATION_EXTRA, kLateFetcher, {.position = POS_FACEUP});
-  sent.Do(me, [&](const Call&) { Duel::SendtoGrave(card, REASON_EFFECT); })
-      .NeverOffering(card)
-      .Resolve();
+  sent.SendToGrave(me, card).NeverOffering(card).Resolve();
   sent.Destroy(opponent, hand).NeverOffering(hand).Resolve();
 
   // Once per turn by its name: of two copies destroyed together, one fetches.
@@ -215,9 +213,7 @@ TEST(Metalfoes, TheFusionDestroysACardWhenItLeavesTheFieldForTheGraveyard) {
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
   Card extra = board.Place(me, LOCATION_EXTRA, kFusion);
   board.Place(opponent, LOCATION_MZONE, Plain{});
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(extra, REASON_EFFECT); })
-      .NeverOffering(extra)
-      .Resolve();
+  board.SendToGrave(me, extra).NeverOffering(extra).Resolve();
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST(Mikanko, TheMikoEquipsItselfFromTheGraveToAnyFaceupMonster) {
   Card theirs = board.Place(opponent, LOCATION_MZONE);
   board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
   Card watcher = board.PlaceTargetWatcher(opponent);
-  board.Do(me, [miko](const Call&) { Duel::SendtoGrave(miko, REASON_EFFECT); })
+  board.SendToGrave(me, miko)
       .Trigger(miko)
       .Offering({theirs})
       .Choose({theirs})
@@ -84,7 +84,7 @@ TEST(Mikanko, TheMikoStaysInTheGraveWhenItsTargetTurnedFaceDown) {
   Board board;
   Card miko = board.Place(me, LOCATION_HAND, kMiko);
   Card theirs = board.Place(opponent, LOCATION_MZONE);
-  board.Do(me, [miko](const Call&) { Duel::SendtoGrave(miko, REASON_EFFECT); })
+  board.SendToGrave(me, miko)
       .Trigger(miko)
       .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
       .Resolve();

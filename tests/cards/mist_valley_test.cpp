@@ -38,9 +38,7 @@ TEST(MistValley, TheFallerRisesWhenSentFromTheHand) {
   for (Location from : {LOCATION_MZONE, LOCATION_DECK}) {
     Board board;
     Card faller = board.Place(me, from, kFaller);
-    board.Do(me, [faller](const Call&) { Duel::SendtoGrave(faller, REASON_EFFECT); })
-        .NeverOffering(faller)
-        .Resolve();
+    board.SendToGrave(me, faller).NeverOffering(faller).Resolve();
   }
 }
 

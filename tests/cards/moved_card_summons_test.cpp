@@ -37,7 +37,7 @@ TEST(MovedCardSummons, PrintedAttributeAndTypeFromTheHandOrMonsterZone) {
     Board board;
     Card follower = board.Place(me, LOCATION_HAND, kFairyFollower);
     Card fairy = board.Place(me, from, {.attribute = attribute, .race = race});
-    Play play = board.Do(me, [fairy](const Call&) { Duel::SendtoGrave(fairy, REASON_EFFECT); });
+    Play play = board.SendToGrave(me, fairy);
     if (offered) (void)play.Trigger(follower);
     play.Resolve();
     EXPECT_EQ(follower.IsLocation(LOCATION_MZONE), offered);
@@ -50,9 +50,7 @@ TEST(MovedCardSummons, TheFairyFollowerCountsByPrintedTypeOncePerTurnByName) {
   Card second = board.Place(me, LOCATION_HAND, kFairyFollower);
   Card fairy = board.Place(me, LOCATION_MZONE, {.race = RACE_FAIRY});
   board.Affect(fairy, EFFECT_CHANGE_RACE, RACE_DRAGON);
-  board.Do(me, [fairy](const Call&) { Duel::SendtoGrave(fairy, REASON_EFFECT); })
-      .Trigger(first)
-      .Resolve();
+  board.SendToGrave(me, fairy).Trigger(first).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
   SendToGrave(board, me, board.Place(me, LOCATION_HAND, {.race = RACE_FAIRY}));
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
@@ -65,9 +63,7 @@ TEST(MovedCardSummons, TheOpponentsMonsterOffersNothing) {
   SendToGrave(board, me, board.Place(me, LOCATION_DECK, {.race = RACE_THUNDER}));
   EXPECT_TRUE(follower.IsLocation(LOCATION_HAND));
   Card thunder = board.Place(me, LOCATION_HAND, {.race = RACE_THUNDER});
-  board.Do(me, [thunder](const Call&) { Duel::SendtoGrave(thunder, REASON_EFFECT); })
-      .Decline(follower)
-      .Resolve();
+  board.SendToGrave(me, thunder).Decline(follower).Resolve();
   EXPECT_TRUE(follower.IsLocation(LOCATION_HAND));
 }
 
@@ -77,10 +73,7 @@ TEST(MovedCardSummons, AThunderEffectFromTheHandOfEitherPlayerMakesAToken) {
     Card follower = board.Place(me, LOCATION_MZONE, kThunderFollower);
     Card copy = board.Place(user, LOCATION_HAND, kThunderFollower);
     Card thunder = board.Place(user, LOCATION_HAND, {.race = RACE_THUNDER});
-    board.Do(user, [thunder](const Call&) { Duel::SendtoGrave(thunder, REASON_EFFECT); })
-        .Trigger(copy)
-        .Trigger(follower)
-        .Resolve();
+    board.SendToGrave(user, thunder).Trigger(copy).Trigger(follower).Resolve();
     EXPECT_TRUE(copy.IsLocation(LOCATION_MZONE));
     Group tokens = Duel::GetMatchingGroup(
         Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kThunderFollower + 1); }));
@@ -97,15 +90,10 @@ TEST(MovedCardSummons, TheTokenAnswersOnlyAThunderEffectFromTheHand) {
   Card fairy = board.Place(me, LOCATION_HAND, kFairyFollower);
   Card copy = board.Place(me, LOCATION_HAND, kThunderFollower);
   Card earth = board.Place(me, LOCATION_HAND, {.race = RACE_FAIRY});
-  board.Do(me, [earth](const Call&) { Duel::SendtoGrave(earth, REASON_EFFECT); })
-      .Trigger(fairy)
-      .Resolve();
+  board.SendToGrave(me, earth).Trigger(fairy).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
   Card thunder = board.Place(me, LOCATION_HAND, {.race = RACE_THUNDER});
-  board.Do(me, [thunder](const Call&) { Duel::SendtoGrave(thunder, REASON_EFFECT); })
-      .Trigger(copy)
-      .Decline(follower)
-      .Resolve();
+  board.SendToGrave(me, thunder).Trigger(copy).Decline(follower).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 3);
 }
 
@@ -155,9 +143,7 @@ TEST(MovedCardSummons, ThePlantFollowerSharesOneUseBetweenItsEffects) {
   Card other = board.Place(me, LOCATION_GRAVE, kPlantFollower);
   Card plant = board.Place(me, LOCATION_MZONE, {.race = RACE_PLANT});
   board.Place(opponent, LOCATION_MZONE, {.race = RACE_PLANT});
-  board.Do(me, [plant](const Call&) { Duel::SendtoGrave(plant, REASON_EFFECT); })
-      .Trigger(follower)
-      .Resolve();
+  board.SendToGrave(me, plant).Trigger(follower).Resolve();
   EXPECT_TRUE(follower.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(other));
   board.EndTurn().Resolve();
@@ -175,7 +161,7 @@ TEST(MovedCardSummons, ThePlantFollowerNeedsAFaceupPlant) {
                            {.position = POS_FACEDOWN_DEFENSE});
   EXPECT_FALSE(board.CanActivate(follower));
   Card hand = board.Place(me, LOCATION_HAND, kPlantFollower);
-  board.Do(opponent, [plant](const Call&) { Duel::SendtoGrave(plant, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(opponent, plant).Resolve();
   SendToGrave(
       board, me,
       board.Place(me, LOCATION_MZONE, {.race = RACE_PLANT}, {.position = POS_FACEDOWN_DEFENSE}));
@@ -298,11 +284,7 @@ TEST(MovedCardSummons, TheSpiritCallerMillsBothDecksAndSetsATrap) {
   board.Place(me, LOCATION_GRAVE, {.code = CARD_EXCHANGE_SPIRIT, .type = TYPE_TRAP});
   Card trap = board.Place(me, LOCATION_GRAVE, kTrap);
   Card caller = board.Place(me, LOCATION_HAND, kSpiritCaller);
-  board.Do(me, [caller](const Call&) { Duel::SendtoGrave(caller, REASON_EFFECT); })
-      .Trigger(caller)
-      .Yes()
-      .Choose(trap)
-      .Resolve();
+  board.SendToGrave(me, caller).Trigger(caller).Yes().Choose(trap).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 0);
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_DECK), 0);
   EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE));
@@ -424,7 +406,7 @@ TEST(MovedCardSummons, TheSpiritCallerSetsNothingWhenTheMillSentNothing) {
   board.Place(me, LOCATION_GRAVE, {.code = CARD_EXCHANGE_SPIRIT, .type = TYPE_TRAP});
   Card trap = board.Place(me, LOCATION_GRAVE, kTrap);
   Card caller = board.Place(me, LOCATION_HAND, kSpiritCaller);
-  board.Do(me, [caller](const Call&) { Duel::SendtoGrave(caller, REASON_EFFECT); })
+  board.SendToGrave(me, caller)
       .Trigger(caller)
       .Meanwhile([&] { Duel::Remove(mine + theirs, POS_FACEUP, REASON_EFFECT); })
       .Resolve();

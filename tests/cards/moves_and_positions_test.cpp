@@ -149,7 +149,7 @@ TEST(MovesAndPositions, TheBeastLetsThePlayerDeclareHowManyTokensUpToItsFreeZone
     board.Fill(me, LOCATION_MZONE, each.others);
     if (each.one_at_a_time) board.Affect(me, CARD_BLUEEYES_SPIRIT);
     Card theirs = board.Place(opponent, LOCATION_MZONE);
-    Play play = board.Do(opponent, [=](const Call&) { Duel::SendtoGrave(theirs, REASON_EFFECT); });
+    Play play = board.SendToGrave(opponent, theirs);
     if (each.tokens > 1) {
       play.By(me).Announce(each.tokens).Resolve();
     } else {
@@ -282,7 +282,7 @@ TEST(MovesAndPositions, TheBouncerGoesBackToTheHandWhenAnyCardIsDestroyed) {
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
   Card again = battle.Place(me, LOCATION_MZONE, kBouncer);
   Card sent = battle.Place(opponent, LOCATION_MZONE);
-  battle.Do(me, [=](const Call&) { Duel::SendtoGrave(sent, REASON_EFFECT); }).Resolve();
+  battle.SendToGrave(me, sent).Resolve();
   EXPECT_TRUE(again.IsOnField());
   battle.Destroy(me, battle.Place(opponent, LOCATION_MZONE))
       .Meanwhile([&] { Duel::ChangePosition(again, POS_FACEDOWN_DEFENSE); })

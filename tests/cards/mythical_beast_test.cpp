@@ -103,7 +103,7 @@ TEST(MythicalBeast, TheBeastsScaleCallsAnotherMythicalBeast) {
   board.Place(me, LOCATION_EXTRA, kMythicalPendulum, kFaceup);
   Card other = board.Place(me, LOCATION_PZONE, kPendulum, {.sequence = 1});
   EXPECT_FALSE(board.CanActivate(scale));
-  board.Do(me, [other](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, other).Resolve();
   board.Activate(scale).Choose({called}).Resolve();
   EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA) && called.IsLocation(LOCATION_MZONE));
   // With the Extra Monster Zone free again, a second copy alone in the zones is not offered.

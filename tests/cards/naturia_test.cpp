@@ -162,7 +162,7 @@ TEST(Naturia, TheTrapLockHoldsForTheTurn) {
   Card trap = PlaceCard(board, opponent, TYPE_TRAP);
   Card spell = PlaceCard(board, opponent, TYPE_SPELL);
   board.Activate(lock).Resolve();
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(naturia, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, naturia).Resolve();
   EXPECT_FALSE(board.CanActivate(trap));
   EXPECT_TRUE(board.CanActivate(spell));
   board.EndTurn().Resolve();

@@ -126,7 +126,7 @@ TEST(Nekroz, TheSpellTributesFromTheGraveyardAndSearches) {
   Card found = search.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_NEKROZ}});
   Card monster = search.Place(me, LOCATION_MZONE);
   EXPECT_FALSE(search.CanActivate(used, 1));
-  search.Do(me, [&](const Call&) { Duel::SendtoGrave(monster, REASON_EFFECT); }).Resolve();
+  search.SendToGrave(me, monster).Resolve();
   search.Activate(used, 1).Choose({fodder}).Choose({found}).Resolve();
   EXPECT_TRUE(used.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(fodder.IsLocation(LOCATION_REMOVED));

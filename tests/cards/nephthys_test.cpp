@@ -28,7 +28,7 @@ TEST(Nephthys, ThePhoenixReturnsInItsOwnNextStandbyPhase) {
   }
   Board board;
   Card phoenix = board.Place(me, LOCATION_MZONE, kPhoenix);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(phoenix, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, phoenix).Resolve();
   board.EndTurn().Resolve();
   board.EndTurn().NeverOffering(phoenix).Resolve();
 }

@@ -295,19 +295,14 @@ TEST(Ninja, TheHiderInTheGraveyardChangesAPosition) {
   Card hider = board.Place(me, LOCATION_HAND, kHider);
   Card attacker = board.Place(opponent, LOCATION_MZONE);
   Card hidden = board.Place(opponent, LOCATION_MZONE, {}, kFacedown);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(hider, REASON_EFFECT); })
-      .Trigger(hider)
-      .Choose({attacker})
-      .Resolve();
+  board.SendToGrave(me, hider).Trigger(hider).Choose({attacker}).Resolve();
   EXPECT_TRUE(attacker.IsPosition(POS_FACEDOWN_DEFENSE));
   EXPECT_TRUE(hidden.IsFacedown());
 
   Board deck;
   Card milled = deck.Place(me, LOCATION_DECK, kHider);
   deck.Place(opponent, LOCATION_MZONE);
-  deck.Do(me, [&](const Call&) { Duel::SendtoGrave(milled, REASON_EFFECT); })
-      .NeverOffering(milled)
-      .Resolve();
+  deck.SendToGrave(me, milled).NeverOffering(milled).Resolve();
 }
 
 // The blast destroys my other face-up Ninjitsu Art cards and draws 2; with none, no draw.

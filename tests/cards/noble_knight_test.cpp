@@ -104,11 +104,7 @@ TEST(NobleKnight, TheRank5DestroysAMonsterAndCallsAKnightAsItLeaves) {
   Card knight = board.Place(me, LOCATION_GRAVE, kKnight);
   board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_NOBLE_KNIGHT}, .level = 3});
   board.Place(me, LOCATION_GRAVE, kRank4);  // has no Level
-  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(xyz, REASON_EFFECT); })
-      .Trigger(xyz)
-      .Offering({knight})
-      .Choose({knight})
-      .Resolve();
+  board.SendToGrave(opponent, xyz).Trigger(xyz).Offering({knight}).Choose({knight}).Resolve();
   EXPECT_TRUE(knight.IsLocation(LOCATION_MZONE));
 }
 
@@ -432,9 +428,7 @@ TEST(NobleKnight, TheHealingArmsIsUniqueAndReequipsOnlyAfterDestruction) {
   EXPECT_EQ(Duel::GetLP(me), 8500);
   EXPECT_FALSE(board.CanActivate(arms));
 
-  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(arms, REASON_EFFECT); })
-      .NeverOffering(arms)
-      .Resolve();
+  board.SendToGrave(opponent, arms).NeverOffering(arms).Resolve();
   EXPECT_TRUE(arms.IsLocation(LOCATION_GRAVE));
 }
 

@@ -61,9 +61,7 @@ TEST(Nordic, TheGranterTakesNothingBackFromTheHandOrFacedown) {
     Card granter = facedown ? board.Place(me, LOCATION_MZONE, kGranter, kFacedown)
                             : board.Place(me, LOCATION_HAND, kGranter);
     Card relic = board.Place(me, LOCATION_GRAVE, kRelic);
-    board.Do(me, [&](const Call&) { Duel::SendtoGrave(granter, REASON_EFFECT); })
-        .NeverOffering(granter)
-        .Resolve();
+    board.SendToGrave(me, granter).NeverOffering(granter).Resolve();
     EXPECT_TRUE(relic.IsLocation(LOCATION_GRAVE)) << facedown;
   }
 }
@@ -296,7 +294,7 @@ TEST(Nordic, TheGuardDestroysItselfWithoutAnotherFaceupNordic) {
     board.Settle().Resolve();
     EXPECT_EQ(guard.IsLocation(LOCATION_MZONE), test.stays) << test.side.Index();
     if (!test.stays) continue;
-    board.Do(me, [&](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); }).Resolve();
+    board.SendToGrave(me, other).Resolve();
     EXPECT_TRUE(guard.IsLocation(LOCATION_GRAVE));
   }
 }

@@ -708,7 +708,7 @@ TEST(Number, TheDragonHandlerSummonsOrTakesADragon) {
       .Resolve();
   EXPECT_TRUE(dragon.IsControler(me));
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
-  board.Do(me, [dragon](const Call&) { Duel::SendtoGrave(dragon, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, dragon).Resolve();
   board.Attach(xyz);
   EXPECT_FALSE(board.CanActivate(xyz));
 }

@@ -151,9 +151,7 @@ TEST(OddEyes, TheReplacerIgnoresOtherLosses) {
                     kind == kPlainCard ? Plain{.type = TYPE_EFFECT} : kOddEyes,
                     {.position = kind == kFacedown ? POS_FACEDOWN_DEFENSE : POS_FACEUP_ATTACK});
     if (kind == kSent) {
-      board.Do(opponent, [victim](const Call&) { Duel::SendtoGrave(victim, REASON_EFFECT); })
-          .NeverOffering(replacer)
-          .Resolve();
+      board.SendToGrave(opponent, victim).NeverOffering(replacer).Resolve();
     } else {
       board.Destroy(opponent, victim).NeverOffering(replacer).Resolve();
     }

@@ -255,9 +255,7 @@ TEST(PaidSelfSummons, TwinTokenZombieAsksWhetherFireZombieTokensMayBeSummoned) {
 TEST(PaidSelfSummons, TwinTokenZombieMakesNoTokensWhenSentAwayOrOneAtATime) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kTwinTokenZombie);
-  board.Do(me, [c](const Call&) { Duel::SendtoGrave(c, REASON_EFFECT); })
-      .NeverOffering(c)
-      .Resolve();
+  board.SendToGrave(me, c).NeverOffering(c).Resolve();
 
   Board locked;
   Card zombie = locked.Place(me, LOCATION_MZONE, kTwinTokenZombie);
@@ -376,9 +374,7 @@ TEST(PaidSelfSummons, DragonHeraldShieldsAnExtraDeckDragonFromTheOpponent) {
   board.Do(me, [dragon](const Call& call) { EXPECT_TRUE(dragon.IsCanBeEffectTarget(call.e)); })
       .Resolve();
   Card second = board.Place(me, LOCATION_MZONE, kDragonHerald);  // once per turn per name
-  board.Do(me, [second](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
-      .NeverOffering(second)
-      .Resolve();
+  board.SendToGrave(me, second).NeverOffering(second).Resolve();
 }
 
 TEST(PaidSelfSummons, KnightTwinTakesTheNameOfTheKnightItSent) {

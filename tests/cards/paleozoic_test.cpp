@@ -223,9 +223,7 @@ TEST(Paleozoic, ThePrimiteFusionCallsANormalMonsterOnlyWhenItLeavesTheField) {
   Board hand;
   Card discarded = hand.Place(me, LOCATION_HAND, kFusion);
   hand.Place(me, LOCATION_DECK, kNormal);
-  hand.Do(me, [discarded](const Call&) { Duel::SendtoGrave(discarded, REASON_EFFECT); })
-      .NeverOffering(discarded)
-      .Resolve();
+  hand.SendToGrave(me, discarded).NeverOffering(discarded).Resolve();
 }
 
 // ---- The Primite Traps

@@ -216,9 +216,7 @@ TEST(PerformageXyzDragon, TheGuardCallsAPerformageWhenTheOpponentDestroysIt) {
   Board board;
   Card guard = XyzWith(board, kGuard, 1);
   board.Place(me, LOCATION_DECK, performage);
-  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(guard, REASON_EFFECT); })
-      .NeverOffering(guard)
-      .Resolve();
+  board.SendToGrave(opponent, guard).NeverOffering(guard).Resolve();
 }
 
 // By battle it answers whoever won, in the Damage Step.

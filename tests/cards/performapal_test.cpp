@@ -1030,10 +1030,7 @@ TEST(Performapal, TheSurvivorReturnsWhenAFamilyMonsterIsSentFromAHand) {
   Board board({.turn_player = opponent});
   Card survivor = board.Place(me, LOCATION_GRAVE, kSurvivor);
   Card theirs = board.Place(opponent, LOCATION_HAND, kFamily);
-  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(theirs, REASON_EFFECT); })
-      .By(me)
-      .Trigger(survivor)
-      .Resolve();
+  board.SendToGrave(opponent, theirs).By(me).Trigger(survivor).Resolve();
   EXPECT_TRUE(survivor.IsLocation(LOCATION_MZONE));
   // Not from a batch that holds it.
   Board batch;

@@ -196,7 +196,7 @@ TEST(PhaseUpkeep, TheAcolyteGrowsFiveTimesAtMostWhileItsIdolIsFaceUp) {
   }
   EXPECT_EQ(c.GetAttack(), 1500 + 600);
   EXPECT_EQ(c.GetDefense(), 1500 + 600);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(idol, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, idol).Resolve();
   EXPECT_EQ(c.GetAttack(), 1500 + 500);
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
@@ -418,7 +418,7 @@ TEST(PhaseUpkeep, TheRevenantGoesToTheGraveyardWhenNotDestroyedFaceUpInTheMonste
   board.Destroy(opponent, hidden).Resolve();
   EXPECT_TRUE(hidden.IsLocation(LOCATION_GRAVE));
   Card sent = board.Place(me, LOCATION_MZONE, kRevenant);
-  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(sent, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(opponent, sent).Resolve();
   EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
 }
 

@@ -27,7 +27,7 @@ TEST(PlainFusions, OnlyOneThatWasFusionSummonedCanBeRevived) {
     EXPECT_TRUE(fusion.ListsArchetypeAsMaterial(SET_DARKLORD));
     EXPECT_TRUE(fusion.ListsCodeAsMaterial(84080938));
     if (fused) FuseFromHand(board, {{.code = 84080938}, {.code = 57579381}}).Resolve();
-    board.Do(me, [&](const Call&) { Duel::SendtoGrave(fusion, REASON_EFFECT); }).Resolve();
+    board.SendToGrave(me, fusion).Resolve();
     board.Do(me, [&](const Call&) { Duel::SpecialSummon(fusion, me); }).Resolve();
     EXPECT_EQ(fusion.IsLocation(LOCATION_MZONE), fused);
   }

@@ -19,7 +19,7 @@ TEST(PredictionPrincess, TheSpellSearchesFromTheGraveyardFromTheNextTurn) {
   Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
   Card princess = board.Place(me, LOCATION_DECK, {.setcodes = {SET_PREDICTION_PRINCESS}});
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_PREDICTION_PRINCESS}});
-  board.Do(me, [spell](const Call&) { Duel::SendtoGrave(spell, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, spell).Resolve();
   EXPECT_FALSE(board.CanActivate(spell));
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();

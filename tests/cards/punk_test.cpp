@@ -31,7 +31,7 @@ TEST(Punk, TheSearcherSentToTheGraveyardGivesAPunkMonster600) {
   Card punk = board.Place(me, LOCATION_MZONE, kPunk);
   board.Place(me, LOCATION_MZONE);
   Card watcher = board.PlaceTargetWatcher(opponent);
-  board.Do(me, [searcher](const Call&) { Duel::SendtoGrave(searcher, REASON_EFFECT); })
+  board.SendToGrave(me, searcher)
       .Trigger(searcher)
       .Choose({punk})
       .By(opponent)
@@ -47,7 +47,7 @@ TEST(Punk, TheSearcherSentToTheGraveyardGivesAPunkMonster600) {
   Board flipped;
   Card other = flipped.Place(me, LOCATION_HAND, kSearcher);
   Card turned = flipped.Place(me, LOCATION_MZONE, kPunk);
-  flipped.Do(me, [other](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); })
+  flipped.SendToGrave(me, other)
       .Trigger(other)
       .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
       .Resolve();

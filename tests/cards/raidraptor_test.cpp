@@ -96,9 +96,7 @@ TEST(Raidraptor, TheFiveXyzRevivesNothingWhenItsOwnPlayerDestroyedIt) {
   board.Place(me, LOCATION_GRAVE, kRaptorXyz);
   board.Destroy(me, xyz).NeverOffering(xyz).Resolve();
   Card again = board.Place(me, LOCATION_MZONE, kFiveXyz);
-  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(again, REASON_EFFECT); })
-      .NeverOffering(again)
-      .Resolve();
+  board.SendToGrave(opponent, again).NeverOffering(again).Resolve();
 }
 
 // ---- The Rank 8 Xyz monster

@@ -308,9 +308,7 @@ TEST(RedEyes, TheBurnFusionRevivesANormalMonsterHoweverItLeftTheMonsterZone) {
   Board board;
   Card fusion = board.Place(me, LOCATION_HAND, kBurnFusion);
   board.Place(me, LOCATION_GRAVE, {});
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(fusion, REASON_EFFECT); })
-      .NeverOffering(fusion)
-      .Resolve();
+  board.SendToGrave(me, fusion).NeverOffering(fusion).Resolve();
 }
 
 // ---- The Gemini, hand and equip monsters and the Ritual Spell

@@ -170,7 +170,7 @@ TEST(RevivalSpells, HowAndWhenAMonsterFellDecidesWhoRevivesIt) {
     Card after_effect = board.Place(me, LOCATION_SZONE, 24019261);
     Card for_normals = board.Place(me, LOCATION_SZONE, 23282832);
     Group mine = board.Fill(me, LOCATION_MZONE, 3);
-    board.Do(me, [&](const Call&) { Duel::SendtoGrave(mine[2], REASON_EFFECT); }).Resolve();
+    board.SendToGrave(me, mine[2]).Resolve();
     board.Destroy(opponent, mine[1]).Resolve();
     EXPECT_FALSE(board.CanActivate(after_effect));
     board.Attack(mine[0], board.Place(opponent, LOCATION_MZONE, {.attack = 2000})).Resolve();

@@ -264,9 +264,7 @@ TEST_F(ExactSix, ReturnsNothingWhenItReachesTheGraveyardLater) {
       .Choose(tributes)
       .Resolve();
   EXPECT_TRUE(monster.IsRitualSummoned());
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(spell, REASON_EFFECT); })
-      .NeverOffering(spell)
-      .Resolve();
+  board.SendToGrave(me, spell).NeverOffering(spell).Resolve();
 }
 
 TEST_F(ExactSix, StillWorksAfterAnotherCardAppliedItsActivation) {

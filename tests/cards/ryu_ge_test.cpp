@@ -29,12 +29,7 @@ TEST(RyuGe, TheMonsterRevivesOnceTwoMonstersWentToAGraveyardThisTurn) {
   Card copy = board.Place(me, LOCATION_HAND, kMonster);
   Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
   Card first = board.Place(me, LOCATION_HAND);
-  board
-      .Do(me,
-          [&](const Call&) {
-            Duel::SendtoGrave(Group::FromCards({copy, spell, first}), REASON_EFFECT);
-          })
-      .Resolve();
+  board.SendToGrave(me, Group::FromCards({copy, spell, first})).Resolve();
   EXPECT_FALSE(board.CanActivate(monster, 1));
   board.Place(opponent, LOCATION_DECK);
   board.Do(opponent, [&](const Call&) { Duel::DiscardDeck(opponent, 1, REASON_EFFECT); }).Resolve();

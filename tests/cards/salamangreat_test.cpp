@@ -672,9 +672,7 @@ TEST(Salamangreat, TheSenderFollowsSalamangreatsToTheGraveyard) {
     Card second = board.Place(me, LOCATION_HAND, kSender);
     Card another = board.Place(me, LOCATION_HAND, kSalamangreat);
     board.Place(me, LOCATION_DECK, kSalamangreat);
-    board.Do(me, [another](const Call&) { Duel::SendtoGrave(another, REASON_EFFECT); })
-        .NeverOffering(second)
-        .Resolve();
+    board.SendToGrave(me, another).NeverOffering(second).Resolve();
     board.Summon(second).NeverOffering(second).Resolve();
   }
   // Summoned in the middle of an effect that goes on, it still sends.

@@ -249,11 +249,7 @@ TEST(Shaddoll, TheFusionMonstersRecoverAShaddollSpellOrTrap) {
       board.Place(me, LOCATION_GRAVE, kShaddoll);
       board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP});
       board.Place(opponent, LOCATION_GRAVE, kShaddollTrap);
-      board.Do(opponent, [fusion](const Call&) { Duel::SendtoGrave(fusion, REASON_EFFECT); })
-          .Trigger(fusion)
-          .Offering({trap})
-          .Choose({trap})
-          .Resolve();
+      board.SendToGrave(opponent, fusion).Trigger(fusion).Offering({trap}).Choose({trap}).Resolve();
       EXPECT_TRUE(trap.IsLocation(LOCATION_HAND)) << code;
       EXPECT_FALSE(board.WasShown(trap, opponent));
     }

@@ -503,9 +503,7 @@ TEST(SixSamurai, TheTunerFetchesASixStrikeCardFromTheField) {
   board.Destroy(opponent, tuner).Trigger(tuner).Offering({strike, deck}).Choose({strike}).Resolve();
   EXPECT_TRUE(strike.IsLocation(LOCATION_HAND) && board.WasShown(strike, opponent));
   Card in_hand = board.Place(me, LOCATION_HAND, kTuner);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(in_hand, REASON_EFFECT); })
-      .NeverOffering(in_hand)
-      .Resolve();
+  board.SendToGrave(me, in_hand).NeverOffering(in_hand).Resolve();
 }
 
 // As Synchro material of a family Synchro Monster it weakens the opponent's monsters.

@@ -248,9 +248,7 @@ TEST(SkyStriker, TheGuardRecoversABanishedSpellWhenDestroyed) {
   Board sent;
   Card other = sent.Place(me, LOCATION_MZONE, kGuard);
   sent.Place(me, LOCATION_REMOVED, kSkySpell);
-  sent.Do(opponent, [other](const Call&) { Duel::SendtoGrave(other, REASON_EFFECT); })
-      .NeverOffering(other)
-      .Resolve();
+  sent.SendToGrave(opponent, other).NeverOffering(other).Resolve();
 }
 
 // The Ace Tributes itself for a Sky Striker Ace monster of the Extra Deck, into an Extra Monster

@@ -66,7 +66,7 @@ TEST(Speedroid, TheCallerSummonsAndFillsTheGraveyard) {
   Card grave = board.Place(me, LOCATION_HAND, kCaller);
   Card wind = board.Place(me, LOCATION_DECK, kWind);
   board.Place(me, LOCATION_DECK, Plain{});
-  board.Do(me, [grave](const Call&) { Duel::SendtoGrave(grave, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, grave).Resolve();
   EXPECT_FALSE(board.CanActivate(grave));
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();

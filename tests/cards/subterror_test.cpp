@@ -90,7 +90,7 @@ TEST(Subterror, TheSeekerSearchesASubterrorCardOfAnotherName) {
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(wanted, opponent));
   board.Place(me, LOCATION_DECK, kSubterror);
-  board.Do(me, [seeker](const Call&) { Duel::SendtoGrave(seeker, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, seeker).Resolve();
   Card second = board.Place(me, LOCATION_MZONE, kSeeker, kFacedown);
   TurnFaceup(board, second).NeverOffering(second).Resolve();
 }

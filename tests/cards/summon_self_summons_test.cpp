@@ -92,7 +92,7 @@ TEST(SummonSelfSummons, MachineAnswerSentOtherwiseFromAnXyzDoesNothing) {
   Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT});
   Card c = board.Attach(xyz, kMachineAnswer);
   board.Place(opponent, LOCATION_MZONE);
-  board.Do(me, [c](const Call&) { Duel::SendtoGrave(c, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, c).Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
 }
 

@@ -173,7 +173,7 @@ TEST(SummonStatistics, AWaterMonsterTurnedFaceDownGainsNothing) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, 2102065);
   Card water = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
-  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(c, REASON_EFFECT); })
+  board.SendToGrave(opponent, c)
       .By(me)
       .Trigger(c)
       .Meanwhile([&] { Duel::ChangePosition(water, POS_FACEDOWN_DEFENSE); })

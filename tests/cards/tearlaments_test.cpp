@@ -100,9 +100,7 @@ TEST(Tearlaments, TheTrapInTheGraveyardTakesBackABanishedMonster) {
   board.Activate(spell).Respond(trap).Resolve();
   board.Place(me, LOCATION_HAND, Plain{});
   board.Activate(board.PlaceQuick(opponent, TYPE_SPELL)).NeverOffering(set).Resolve();
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
-      .NeverOffering(second)
-      .Resolve();
+  board.SendToGrave(me, second).NeverOffering(second).Resolve();
 }
 
 // The shuffle answers its Special Summon and an own Aqua monster sent by an effect, once per turn
@@ -124,26 +122,19 @@ TEST(Tearlaments, TheFusionShufflesOnceForEitherCause) {
         .Resolve();
     EXPECT_TRUE(card.IsLocation(LOCATION_DECK));
     Card aqua = board.Place(me, LOCATION_MZONE, kAqua);
-    board.Do(me, [&](const Call&) { Duel::SendtoGrave(aqua, REASON_EFFECT); })
-        .NeverOffering(fusion)
-        .Resolve();
+    board.SendToGrave(me, aqua).NeverOffering(fusion).Resolve();
   }
   Board board;
   Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
   Card theirs = board.Place(opponent, LOCATION_MZONE, kAqua);
   Card target = board.Place(opponent, LOCATION_MZONE, Plain{});
-  board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(theirs, REASON_EFFECT); })
-      .NeverOffering(fusion)
-      .Resolve();
+  board.SendToGrave(opponent, theirs).NeverOffering(fusion).Resolve();
   Card aqua = board.Place(me, LOCATION_MZONE, kAqua);
   board.Do(me, [&](const Call&) { Duel::Destroy(aqua, REASON_BATTLE); })
       .NeverOffering(fusion)
       .Resolve();
   Card second = board.Place(me, LOCATION_MZONE, kAqua);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
-      .Trigger(fusion, 0)
-      .Choose({target})
-      .Resolve();
+  board.SendToGrave(me, second).Trigger(fusion, 0).Choose({target}).Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_DECK));
 }
 
@@ -156,10 +147,7 @@ TEST(Tearlaments, TheFusionRevivesWhenSentByAnEffect) {
     Card spell =
         board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_TEARLAMENTS}});
     board.Place(me, LOCATION_DECK, Plain{});
-    board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(fusion, REASON_EFFECT); })
-        .Trigger(fusion, 1)
-        .Offering({spell})
-        .Resolve();
+    board.SendToGrave(opponent, fusion).Trigger(fusion, 1).Offering({spell}).Resolve();
     EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(fusion.IsControler(me));
     EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
@@ -168,7 +156,7 @@ TEST(Tearlaments, TheFusionRevivesWhenSentByAnEffect) {
     Board board;
     Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
     Card sent = board.Place(me, LOCATION_DECK, kTearlaments);
-    board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(fusion, REASON_EFFECT); })
+    board.SendToGrave(opponent, fusion)
         .Trigger(fusion, 1)
         .Meanwhile([&] { Duel::Remove(fusion, POS_FACEUP, REASON_EFFECT); })
         .Resolve();
@@ -186,9 +174,7 @@ TEST(Tearlaments, TheFusionRevivesWhenSentByAnEffect) {
   Board board;
   Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
   board.Place(me, LOCATION_DECK, kTearlaments);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(fusion, REASON_EFFECT); })
-      .NeverOffering(fusion)
-      .Resolve();
+  board.SendToGrave(me, fusion).NeverOffering(fusion).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
 }
 

@@ -119,14 +119,10 @@ TEST(Timelord, TheLordDrawsOnlyWhenItLeavesTheField) {
   Board board;
   Card lord = board.Place(me, LOCATION_MZONE, kLord);
   int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
-  board.Do(me, [lord](const Call&) { Duel::SendtoGrave(lord, REASON_EFFECT); })
-      .Trigger(lord)
-      .Resolve();
+  board.SendToGrave(me, lord).Trigger(lord).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
   Card in_hand = board.Place(me, LOCATION_HAND, kLord);
-  board.Do(me, [in_hand](const Call&) { Duel::SendtoGrave(in_hand, REASON_EFFECT); })
-      .NeverOffering(in_hand)
-      .Resolve();
+  board.SendToGrave(me, in_hand).NeverOffering(in_hand).Resolve();
 }
 
 // It goes back into the Deck in its controller's Standby Phase, not in the opponent's.

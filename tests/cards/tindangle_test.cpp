@@ -92,7 +92,7 @@ TEST(Tindangle, TheReviverRevivesFaceDownWhenSentFromTheHandOrDeck) {
     Card revived = board.Place(me, LOCATION_GRAVE, kTindangle);
     board.Place(me, LOCATION_GRAVE, Plain{});
     Card watcher = board.PlaceTargetWatcher(opponent);
-    board.Do(me, [&](const Call&) { Duel::SendtoGrave(reviver, REASON_EFFECT); })
+    board.SendToGrave(me, reviver)
         .Trigger(reviver)
         .Offering({revived})
         .Choose({revived})
@@ -103,9 +103,7 @@ TEST(Tindangle, TheReviverRevivesFaceDownWhenSentFromTheHandOrDeck) {
     EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it targets";
     Card second = board.Place(me, from, kReviver);
     board.Place(me, LOCATION_GRAVE, kTindangle);
-    board.Do(me, [&](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
-        .NeverOffering(second)
-        .Resolve();
+    board.SendToGrave(me, second).NeverOffering(second).Resolve();
   }
   Board field;
   Card placed = field.Place(me, LOCATION_MZONE, kReviver);

@@ -200,9 +200,7 @@ TEST(Tistina, TheSearcherReturnsBesideAFieldSpellAndLocks) {
   Board board;
   board.Place(opponent, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
   Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
-  board.Do(me, [searcher](const Call&) { Duel::SendtoGrave(searcher, REASON_EFFECT); })
-      .Trigger(searcher)
-      .Resolve();
+  board.SendToGrave(me, searcher).Trigger(searcher).Resolve();
   EXPECT_TRUE(searcher.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(searcher.IsControler(me));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
@@ -212,15 +210,13 @@ TEST(Tistina, TheSearcherReturnsBesideAFieldSpellAndLocks) {
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(
       me, board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_XYZ})));
   Card second = board.Place(me, LOCATION_HAND, kSearcher);
-  board.Do(me, [second](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
-      .NeverOffering(second)
-      .Resolve();
+  board.SendToGrave(me, second).NeverOffering(second).Resolve();
 
   // Banished before it resolves, it stays banished, and the lock still comes.
   Board gone;
   gone.Place(me, LOCATION_FZONE, kField);
   Card leaving = gone.Place(me, LOCATION_HAND, kSearcher);
-  gone.Do(me, [leaving](const Call&) { Duel::SendtoGrave(leaving, REASON_EFFECT); })
+  gone.SendToGrave(me, leaving)
       .Trigger(leaving)
       .Meanwhile([&] { Duel::Remove(leaving, POS_FACEUP, REASON_EFFECT); })
       .Resolve();
@@ -229,9 +225,7 @@ TEST(Tistina, TheSearcherReturnsBesideAFieldSpellAndLocks) {
 
   Board bare;
   Card alone = bare.Place(me, LOCATION_HAND, kSearcher);
-  bare.Do(me, [alone](const Call&) { Duel::SendtoGrave(alone, REASON_EFFECT); })
-      .NeverOffering(alone)
-      .Resolve();
+  bare.SendToGrave(me, alone).NeverOffering(alone).Resolve();
 }
 
 }  // namespace

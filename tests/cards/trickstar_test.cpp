@@ -260,9 +260,7 @@ TEST(Trickstar, TheRiserComesBackFromTheHandAndIsBanishedOnLeaving) {
   EXPECT_TRUE(riser.IsPosition(POS_FACEUP_DEFENSE));
   board.Destroy(opponent, riser).Resolve();
   EXPECT_TRUE(riser.IsLocation(LOCATION_REMOVED));
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); })
-      .NeverOffering(second)
-      .Resolve();
+  board.SendToGrave(me, second).NeverOffering(second).Resolve();
 
   Board field;
   Card placed = field.Place(me, LOCATION_MZONE, kRiser);

@@ -125,7 +125,7 @@ TEST(Ua, TheFieldSpellSearchesOnActivation) {
   board.Place(me, LOCATION_GRAVE, kUa);
   board.Activate(field).Yes().Offering({stadium, fa}).Choose({stadium}).Resolve();
   EXPECT_TRUE(stadium.IsLocation(LOCATION_HAND));
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(field, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, field).Resolve();
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kField)));
 }
 

@@ -28,9 +28,7 @@ TEST(Vylon, TheSelfEquipEquipsItselfFromTheMonsterZoneOnly) {
   EXPECT_TRUE(again.IsLocation(LOCATION_GRAVE));
 
   Card in_hand = board.Place(me, LOCATION_HAND, kSelfEquip);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(in_hand, REASON_EFFECT); })
-      .NeverOffering(in_hand)
-      .Resolve();
+  board.SendToGrave(me, in_hand).NeverOffering(in_hand).Resolve();
 }
 
 // It may be destroyed in its host's place, or not; and it stays only with its controller's monster.

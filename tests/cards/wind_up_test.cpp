@@ -109,7 +109,7 @@ TEST(WindUp, TheLinkSearchesSwapsAndAttaches) {
       .Choose(board.Fill(me, LOCATION_MZONE, 2, kWindUp))
       .NeverOffering(second)
       .Resolve();
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(second, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, second).Resolve();
 
   Card banished = board.Place(me, LOCATION_MZONE, kBouncer);
   Card copy = board.Place(me, LOCATION_DECK, kBouncer);
@@ -129,9 +129,7 @@ TEST(WindUp, TheLinkAttachesOnlyWhenDestroyed) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, kLink);
   board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {SET_WIND_UP}});
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(link, REASON_EFFECT); })
-      .NeverOffering(link)
-      .Resolve();
+  board.SendToGrave(me, link).NeverOffering(link).Resolve();
 }
 
 // Doubled until it leaves, and back to the hand in the End Phase; not after damage calculation.

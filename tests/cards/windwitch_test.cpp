@@ -15,7 +15,7 @@ TEST(Windwitch, TheTunerShieldsTheWindSynchroItMakes) {
   Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
   Card earth = board.Place(me, LOCATION_MZONE, {.level = 7});
   EXPECT_FALSE(board.CanSpecialSummon(synchro));
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(earth, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, earth).Resolve();
   Card wind = board.Place(me, LOCATION_MZONE, kWind);
   board.SpecialSummon(synchro).Choose({tuner, wind}).Resolve();
   ASSERT_TRUE(synchro.IsLocation(LOCATION_MZONE));

@@ -30,7 +30,7 @@ TEST(WorldChalice, TheLinkDrawsForTheChalicesItPointsTo) {
   Card second = board.Place(me, LOCATION_EXTRA, kLink);
   Card c = board.Place(me, LOCATION_MZONE, kLinkOne);
   Card d = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_LINK, .level = 2});
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(link, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, link).Resolve();
   board.SpecialSummon(second).Choose({c, d}).InZone(5).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
 }
@@ -78,9 +78,7 @@ TEST(WorldChalice, TheLinkTradesOneCardEachAndLeavesASummonBehind) {
   Board extra;
   Card milled = extra.Place(me, LOCATION_EXTRA, kLink);
   extra.Place(me, LOCATION_HAND, kChalice);
-  extra.Do(me, [&](const Call&) { Duel::SendtoGrave(milled, REASON_EFFECT); })
-      .NeverOffering(milled)
-      .Resolve();
+  extra.SendToGrave(me, milled).NeverOffering(milled).Resolve();
 }
 
 TEST(WorldChalice, TheLinkNeedsACardOnEachField) {

@@ -72,7 +72,7 @@ TEST(Worm, TheDrawerDrawsWhenAttackedAndDiscardsWhenItLeaves) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
   Card in_hand = summoned.Place(me, LOCATION_HAND, kDrawer);
   Card other = summoned.Place(me, LOCATION_HAND, Plain{});
-  summoned.Do(me, [&](const Call&) { Duel::SendtoGrave(in_hand, REASON_EFFECT); }).Resolve();
+  summoned.SendToGrave(me, in_hand).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
 }
 

@@ -229,7 +229,7 @@ TEST(XyzMaterials, AMonsterFromTheDeckIsAttachedAndEachEndPhaseTakesItsToll) {
   EXPECT_TRUE(from_deck.IsLocation(LOCATION_GRAVE));
   board.EndTurn().By(me).Option(1).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 5000);
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(materials, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, materials).Resolve();
   board.EndTurn().Resolve();
   EXPECT_EQ(Duel::GetLP(me), 2000);
 }

@@ -50,9 +50,7 @@ TEST(YangZing, TheRelayNeedsADestructionOnItsControllersField) {
     if (destroyed) {
       board.Destroy(opponent, monster).NeverOffering(monster).Resolve();
     } else {
-      board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(monster, REASON_EFFECT); })
-          .NeverOffering(monster)
-          .Resolve();
+      board.SendToGrave(opponent, monster).NeverOffering(monster).Resolve();
     }
     EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE)) << what;
   }

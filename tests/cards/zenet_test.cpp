@@ -77,7 +77,7 @@ TEST(Zenet, TheEquipperSummonsANormalCardAndEquipsItself) {
   board.Place(me, LOCATION_SZONE, kNormal, {.position = POS_FACEDOWN});
   Group mine = board.Fill(me, LOCATION_MZONE, 4);
   EXPECT_FALSE(board.CanActivate(equipper, 1));  // no zone of mine is free
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(mine[0], REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, mine[0]).Resolve();
   board.Activate(equipper, 1).Resolve();
   EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(equipper.GetEquipTarget(), normal);

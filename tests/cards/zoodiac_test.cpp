@@ -28,7 +28,7 @@ TEST(Zoodiac, TheOtherXyzSummonIsOncePerTurnForEachCard) {
   EXPECT_TRUE(shield.IsXyzSummoned());
   board.Place(me, LOCATION_MZONE, Plain{});
   board.Place(me, LOCATION_MZONE, Plain{});
-  board.Do(me, [&](const Call&) { Duel::SendtoGrave(shield, REASON_EFFECT); }).Resolve();
+  board.SendToGrave(me, shield).Resolve();
   EXPECT_TRUE(board.CanSpecialSummon(second, Which::kStandard));
   EXPECT_FALSE(board.CanSpecialSummon(second, 0));
 }
