@@ -206,7 +206,7 @@ TEST(Constellar, TheShieldDoesNotKeepOffMonsterEffectsAndEndsWithTheTurn) {
       .Resolve();
   EXPECT_FALSE(mine.IsOnField());
   board.EndTurn().Resolve();
-  board.Do(opponent, [shield](const Call&) { Duel::Destroy(shield, REASON_EFFECT); }).Resolve();
+  board.Destroy(opponent, shield).Resolve();
   EXPECT_FALSE(shield.IsOnField());
 }
 

@@ -341,9 +341,7 @@ TEST(FieldSpellTriggers, TheHighLevelSpellSearchesWhenDestroyedOnTheField) {
   Board again;
   Card held = again.Place(me, LOCATION_HAND, kHighLevels);
   again.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DIVINE});
-  again.Do(me, [held](const Call&) { Duel::Destroy(held, REASON_EFFECT); })
-      .NeverOffering(held)
-      .Resolve();
+  again.Destroy(me, held).NeverOffering(held).Resolve();
   EXPECT_TRUE(held.IsLocation(LOCATION_GRAVE));
 }
 

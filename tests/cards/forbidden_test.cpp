@@ -114,7 +114,7 @@ TEST(Forbidden, TheShieldWeakensAndGuardsAgainstOtherSpellsAndTraps) {
   Card monster = board.Place(me, LOCATION_MZONE, kEffectMonster);
   board.Activate(spell).Resolve();
   EXPECT_EQ(monster.GetAttack(), 1050);
-  board.Do(me, [&](const Call&) { Duel::Destroy(monster, REASON_EFFECT); }).Resolve();
+  board.Destroy(me, monster).Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));  // my own Spell's effect too
   board
       .Do(

@@ -107,18 +107,11 @@ TEST(Horus, TheDeityDrawsWhenTheOpponentRemovesACard) {
   board.Place(me, LOCATION_EMZONE, Plain{.type = TYPE_LINK, .level = 1});
   Group spells = board.Fill(me, LOCATION_SZONE, 3, Plain{.type = TYPE_SPELL | TYPE_CONTINUOUS},
                             {.position = POS_FACEUP});
-  board.Do(me, [&](const Call&) { Duel::Destroy(spells[0], REASON_EFFECT); })
-      .NeverOffering(deity)
-      .Resolve();
+  board.Destroy(me, spells[0]).NeverOffering(deity).Resolve();
   int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
-  board.Do(opponent, [&](const Call&) { Duel::Destroy(spells[1], REASON_EFFECT); })
-      .By(me)
-      .Trigger(deity)
-      .Resolve();
+  board.Destroy(opponent, spells[1]).By(me).Trigger(deity).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 2);  // two names
-  board.Do(opponent, [&](const Call&) { Duel::Destroy(spells[2], REASON_EFFECT); })
-      .NeverOffering(deity)
-      .Resolve();
+  board.Destroy(opponent, spells[2]).NeverOffering(deity).Resolve();
 }
 
 // In answer to the opponent: a Horus monster from the hand or Graveyard, once in each chain, but

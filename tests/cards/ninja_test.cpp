@@ -319,7 +319,7 @@ TEST(Ninja, TheBlastDrawsOnlyAfterDestroyingAnotherArt) {
                     {.position = POS_FACEUP});
     if (!other) {
       // Only the blast itself is left to be a face-up Ninjitsu Art card once it is activated.
-      board.Do(me, [&](const Call&) { Duel::Destroy(art, REASON_EFFECT); }).Resolve();
+      board.Destroy(me, art).Resolve();
       EXPECT_FALSE(board.CanActivate(blast));
       continue;
     }

@@ -492,7 +492,7 @@ TEST(Number, TheTokenGuardMakeATokenInTheOpponentsTurnAndHideBehindIt) {
   EXPECT_FALSE(board.CanActivate(xyz));
   board.ToBattlePhase().Resolve();
   EXPECT_FALSE(foe.GetAttackableTarget().monsters.IsContains(xyz));
-  board.Do(me, [token](const Call&) { Duel::Destroy(token, REASON_EFFECT); }).Resolve();
+  board.Destroy(me, token).Resolve();
   EXPECT_EQ(xyz.GetAttack(), 1500);
   EXPECT_TRUE(foe.GetAttackableTarget().monsters.IsContains(xyz));
 }
@@ -656,7 +656,7 @@ TEST(Number, TheBurnerDestroysAndBurnsThePrintedAtkAndThenCannotAttackDirectly) 
   EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1800);
   EXPECT_FALSE(board.CanActivate(xyz));
-  board.Do(me, [other](const Call&) { Duel::Destroy(other, REASON_EFFECT); }).Resolve();
+  board.Destroy(me, other).Resolve();
   EXPECT_FALSE(board.CanAttack(xyz));
 }
 

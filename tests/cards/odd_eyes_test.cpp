@@ -583,7 +583,7 @@ TEST(OddEyes, TheFusionReadsItsMaterials) {
                              {.position = POS_FACEUP_DEFENSE});
     for (Card wall : walls) board.Attack(fusion, wall).Resolve();
     EXPECT_FALSE(board.CanAttack(fusion));
-    board.Do(opponent, [fusion](const Call&) { Duel::Destroy(fusion, REASON_EFFECT); }).Resolve();
+    board.Destroy(opponent, fusion).Resolve();
     EXPECT_EQ(fusion.IsLocation(LOCATION_MZONE), c.immune);
   }
 }

@@ -415,7 +415,7 @@ TEST_F(Binder, ANoInTheStandbyPhaseLeavesTheChoiceToItsTrigger) {
 TEST_F(Binder, TheNegationEndsWhenTheTrapLeaves) {
   board.Activate(trap).Resolve();
   board.EndTurn().Forced(trap).Choose({foe}).Resolve();
-  board.Do(opponent, [&](const Call&) { Duel::Destroy(trap, REASON_EFFECT); }).Resolve();
+  board.Destroy(opponent, trap).Resolve();
   EXPECT_FALSE(foe.IsDisabled());
 }
 

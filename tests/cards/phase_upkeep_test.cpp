@@ -341,7 +341,7 @@ TEST(PhaseUpkeep, DestroyedByASpellOrTrapTheLureDestroysAnOpposingMonster) {
   // With no opposing monster it still resolves, and nothing happens.
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kLure);
-  board.Do(opponent, [&](const Call&) { Duel::Destroy(c, REASON_EFFECT); }).Resolve();
+  board.Destroy(opponent, c).Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
 }
 

@@ -219,7 +219,7 @@ TEST(Vaalmonica, TheNegatorIsUnaffectedByOtherCardsFromSixCounters) {
     Card fairy = Pair(board).first;
     fairy.AddCounter(COUNTER_RESONANCE, counters);
     Card negator = NegatorOnField(board);
-    board.Do(me, [&](const Call&) { Duel::Destroy(negator, REASON_EFFECT); }).Resolve();
+    board.Destroy(me, negator).Resolve();
     EXPECT_EQ(negator.IsLocation(LOCATION_GRAVE), affected) << counters;
   }
 }

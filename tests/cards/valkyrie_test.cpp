@@ -176,7 +176,7 @@ TEST(Valkyrie, TheShieldedGrowsWithTheOpponentsMonsters) {
   board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
   board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
   EXPECT_EQ(shielded.GetAttack(), 2200 + 1500);
-  board.Do(opponent, [&](const Call&) { Duel::Destroy(shielded, REASON_EFFECT); }).Resolve();
+  board.Destroy(opponent, shielded).Resolve();
   EXPECT_TRUE(shielded.IsLocation(LOCATION_MZONE));
   board
       .Do(
