@@ -482,9 +482,7 @@ TEST(AbyssActor, TheUshersSummonInAOneLinkChainLimitsTheNextChain) {
   Board board;
   Card usher = board.Place(me, LOCATION_HAND, kUsher);
   Card trap = QuickTrap(board, /*answers=*/false);
-  board.Do(me, [&](const Call& call) { Duel::SpecialSummon(usher, call.tp); })
-      .NeverOffering(trap)
-      .Resolve();
+  board.SummonByEffect(usher).NeverOffering(trap).Resolve();
   EXPECT_TRUE(usher.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(usher.HasFlagEffect(kUsher));
 }

@@ -479,7 +479,7 @@ TEST(Amazoness, TheThiefNeedsAHandAndABattle) {
   Card thief = board.Place(me, LOCATION_MZONE, kThief);
   Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
   board.Destroy(opponent, thief).Resolve();
-  board.Do(me, [&](const Call& call) { Duel::SpecialSummon(thief, call.tp); }).Resolve();
+  board.SummonByEffect(thief).Resolve();
   board.SendToGrave(opponent, spell).Resolve();
   board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), thief).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 6200);

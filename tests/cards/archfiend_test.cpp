@@ -409,9 +409,7 @@ TEST(Archfiend, TheSynchrosAndTheLinkMonsterHaveTheirMaterials) {
 TEST(Archfiend, TheSynchroCannotBeRevived) {
   Board board;
   Card synchro = board.Place(me, LOCATION_GRAVE, kSynchro);
-  board
-      .Do(me, [&](const Call&) { Duel::SpecialSummon(synchro, me, {.ignore_revive_limit = true}); })
-      .Resolve();
+  board.SummonByEffect(synchro, {.ignore_revive_limit = true}).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
 }
 
@@ -602,9 +600,7 @@ TEST(Archfiend, ThePsychicSynchroReturnedToTheHandForgetsWhatItBanished) {
   board.Activate(synchro).Resolve();
   board.SendToHand(opponent, synchro).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
-  board
-      .Do(me, [&](const Call&) { Duel::SpecialSummon(synchro, me, {.ignore_revive_limit = true}); })
-      .Resolve();
+  board.SummonByEffect(synchro, {.ignore_revive_limit = true}).Resolve();
   board.Destroy(opponent, synchro).Resolve();
   EXPECT_TRUE(psychic.IsLocation(LOCATION_REMOVED));
 }

@@ -12,7 +12,7 @@ TEST(Ashened, InItsControllersTurnTheOpponentsSpecialSummonedMonstersArePyro) {
   Card laid = board.Place(opponent, LOCATION_MZONE);
   Card mine = board.Place(me, LOCATION_HAND);
   board.SummonByEffect(summoned).Resolve();
-  board.Do(me, [&](const Call&) { Duel::SpecialSummon(mine, me); }).Resolve();
+  board.SummonByEffect(mine).Resolve();
   EXPECT_TRUE(summoned.IsRace(RACE_PYRO));
   EXPECT_FALSE(laid.IsRace(RACE_PYRO) || mine.IsRace(RACE_PYRO));
   board.EndTurn().Resolve();

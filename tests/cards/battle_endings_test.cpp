@@ -42,7 +42,7 @@ TEST(BattleEndings, TheCountdownMarksNoMachineAndNoMonsterThatCameBack) {
   board.Attack(foe, card).Resolve();
   board.SendToHand(opponent, foe).Resolve();
   EXPECT_FALSE(card.IsHasEffect(kCountOn));  // the hook is gone with the last marked monster
-  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(foe, opponent); }).Resolve();
+  board.SummonByEffect(foe).Resolve();
   for (int turn = 0; turn < 5; ++turn) board.EndTurn().Resolve();
   EXPECT_TRUE(foe.IsLocation(LOCATION_MZONE));
 }

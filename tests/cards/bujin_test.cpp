@@ -212,9 +212,7 @@ TEST(Bujin, FromTheGraveyardThePairSummonerEquipsItselfToAnXyzSummonedBujin) {
   board.SpecialSummon(xyz).Choose({a, b}).Trigger(card).Resolve();
   EXPECT_EQ(card.GetEquipTarget(), xyz);
   Card other = board.Place(me, LOCATION_EXTRA, kBujinXyz);
-  board.Do(me, [&](const Call&) { Duel::SpecialSummon(other, me, {.type = SUMMON_TYPE_XYZ}); })
-      .NeverOffering(copy)
-      .Resolve();
+  board.SummonByEffect(other, {.type = SUMMON_TYPE_XYZ}).NeverOffering(copy).Resolve();
   EXPECT_TRUE(other.IsXyzSummoned()) << "once per turn";
   Card victim = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
   board.Attack(xyz, victim).Resolve();

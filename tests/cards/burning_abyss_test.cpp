@@ -40,7 +40,7 @@ TEST(BurningAbyss, AMaterialThatMayRepeatANameIsNoDuplicate) {
 TEST(BurningAbyss, TheFusionIsSummonedOnlyByFusionAndTheOpponentCannotTargetIt) {
   Board board;
   Card fusion = board.Place(me, LOCATION_GRAVE, kFusion);
-  board.Do(me, [&](const Call&) { Duel::SpecialSummon(fusion, me); }).Resolve();
+  board.SummonByEffect(fusion).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
   Card on_field = board.Place(me, LOCATION_MZONE, kFusion);
   Card theirs =

@@ -47,7 +47,7 @@ TEST(ContactFusions, EachBanishesItsMaterialsAndRefusesAFusionSpell) {
     EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(Duel::GetFieldGroup(me, LOCATION_REMOVED).Equal(materials));
     board.Destroy(opponent, fusion).Resolve();
-    board.Do(me, [&](const Call&) { Duel::SpecialSummon(fusion, me); }).Resolve();
+    board.SummonByEffect(fusion).Resolve();
     EXPECT_EQ(fusion.IsLocation(LOCATION_MZONE), c.revivable);
   }
 }

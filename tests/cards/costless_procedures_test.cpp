@@ -287,20 +287,10 @@ TEST(CostlessProcedures, TheCopyComesFaceUpOnlyBesideAModel) {
   Board board;
   Card copy = board.Place(me, LOCATION_GRAVE, kCopy);
   board.Place(opponent, LOCATION_MZONE, kModel);
-  board
-      .Do(me,
-          [&](const Call& call) {
-            Duel::SpecialSummon(copy, call.tp, {.ignore_revive_limit = true});
-          })
-      .Resolve();
+  board.SummonByEffect(copy, {.ignore_revive_limit = true}).Resolve();
   EXPECT_TRUE(copy.IsLocation(LOCATION_GRAVE));
   board.Place(me, LOCATION_MZONE, kModel);
-  board
-      .Do(me,
-          [&](const Call& call) {
-            Duel::SpecialSummon(copy, call.tp,
-                                {.ignore_revive_limit = true, .position = POS_FACEDOWN_DEFENSE});
-          })
+  board.SummonByEffect(copy, {.ignore_revive_limit = true, .position = POS_FACEDOWN_DEFENSE})
       .Resolve();
   EXPECT_TRUE(copy.IsLocation(LOCATION_GRAVE));
 }

@@ -105,12 +105,7 @@ TEST(DivineBeasts, RaComesBackOnlyByItsOneSummonUnderTheRule) {
     Board board;
     Card ra = board.Place(me, LOCATION_GRAVE, kRa);
     if (test.rule) board.Affect(me, kRebornRule);
-    board
-        .Do(me,
-            [&](const Call& call) {
-              Duel::SpecialSummon(ra, call.tp, {.type = test.type, .ignore_revive_limit = true});
-            })
-        .Resolve();
+    board.SummonByEffect(ra, {.type = test.type, .ignore_revive_limit = true}).Resolve();
     EXPECT_EQ(ra.IsOnField(), test.summoned) << test.rule << test.type;
   }
 }

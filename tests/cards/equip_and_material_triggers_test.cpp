@@ -100,8 +100,7 @@ TEST(EquipAndMaterialTriggers, TheWardenCanBeDeclinedAndEquipsToAnOpponentsMonst
   Card warden = board.Place(me, LOCATION_HAND, kWarden);
   Card foe = board.Place(opponent, LOCATION_MZONE);
   Card mine = board.Place(me, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
-  board.Do(me, [&](const Call&) { Duel::SpecialSummon(warden, me, {.ignore_conditions = true}); })
-      .Resolve();
+  board.SummonByEffect(warden, {.ignore_conditions = true}).Resolve();
   EXPECT_EQ(warden.GetEquipTarget(), foe);
   board.Attack(foe, mine).By(me).Decline(warden).Resolve();
   EXPECT_FALSE(mine.IsLocation(LOCATION_REMOVED));

@@ -37,8 +37,7 @@ TEST(FieldSpellTriggers, AMarkedPlayerTakesNoneOfTheXyzDamage) {
   board.Place(me, LOCATION_FZONE, kXyzDamage);
   board.Affect(me, Code(37511832));
   Card xyz = board.Place(me, LOCATION_EXTRA, kXyz);
-  board.Do(me, [xyz](const Call&) { Duel::SpecialSummon(xyz, me, {.type = SUMMON_TYPE_XYZ}); })
-      .Resolve();
+  board.SummonByEffect(xyz, {.type = SUMMON_TYPE_XYZ}).Resolve();
   board.EndTurn().Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8000);
   EXPECT_FALSE(board.WasHinted(HINT_CARD, kXyzDamage));

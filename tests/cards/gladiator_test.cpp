@@ -309,7 +309,7 @@ TEST(Gladiator, ContactFusionsShuffleTheirMaterialsBack) {
   Card triple = board.Place(me, LOCATION_EXTRA, kTriple);
   Group materials = board.Fill(me, LOCATION_MZONE, 2, Gladiator());
   board.Place(me, LOCATION_MZONE, {});  // not a Gladiator
-  board.Do(me, [&](const Call&) { Duel::SpecialSummon(triple, me); }).Resolve();
+  board.SummonByEffect(triple).Resolve();
   EXPECT_TRUE(triple.IsLocation(LOCATION_EXTRA));
   EXPECT_FALSE(board.CanSpecialSummon(triple));
   materials.AddCard(board.Place(me, LOCATION_MZONE, kDrawBeast));
@@ -318,7 +318,7 @@ TEST(Gladiator, ContactFusionsShuffleTheirMaterialsBack) {
   for (Card material : materials) EXPECT_TRUE(material.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(board.WasShown(materials.GetFirst(), opponent));
   board.Destroy(opponent, triple).Resolve();
-  board.Do(me, [&](const Call&) { Duel::SpecialSummon(triple, me); }).Resolve();
+  board.SummonByEffect(triple).Resolve();
   EXPECT_TRUE(triple.IsLocation(LOCATION_MZONE));
 }
 

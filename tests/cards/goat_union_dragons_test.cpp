@@ -53,16 +53,10 @@ TEST(GoatUnionDragons, EachBanishesItsMaterialsFromTheMonsterZoneOnly) {
     EXPECT_TRUE(Duel::GetFieldGroup(me, LOCATION_REMOVED).Equal(materials));
     for (Card material : materials) EXPECT_TRUE(material.IsFaceup());
     board.Destroy(opponent, fusion).Resolve();
-    board
-        .Do(me,
-            [&](const Call&) { Duel::SpecialSummon(fusion, me, {.ignore_revive_limit = true}); })
-        .Resolve();
+    board.SummonByEffect(fusion, {.ignore_revive_limit = true}).Resolve();
     EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
     board.Banish(me, fusion).Resolve();
-    board
-        .Do(me,
-            [&](const Call&) { Duel::SpecialSummon(fusion, me, {.ignore_revive_limit = true}); })
-        .Resolve();
+    board.SummonByEffect(fusion, {.ignore_revive_limit = true}).Resolve();
     EXPECT_TRUE(fusion.IsLocation(LOCATION_REMOVED));
   }
 }

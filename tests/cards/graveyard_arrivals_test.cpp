@@ -320,7 +320,7 @@ TEST(GraveyardArrivals, TheTwiceRevivedUsesOneTriggerATurnAndEachOnce) {
   EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));  // not this turn
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
-  board.Do(me, [card](const Call&) { Duel::SpecialSummon(card, me); }).Resolve();
+  board.SummonByEffect(card).Resolve();
   board.Banish(me, card).Trigger(card).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
   Send(board, me, card).Resolve();  // the Graveyard one was used: in another turn it is still spent

@@ -504,7 +504,7 @@ TEST(Hero, TheTwinStrikerAttacksTwiceAndCannotBeSpecialSummoned) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2 * 2400);
   EXPECT_FALSE(board.CanAttack(striker));
   Card buried = board.Place(me, LOCATION_GRAVE, kTwinStriker);
-  board.Do(me, [&](const Call& call) { Duel::SpecialSummon(buried, call.tp); }).Resolve();
+  board.SummonByEffect(buried).Resolve();
   EXPECT_TRUE(buried.IsLocation(LOCATION_GRAVE));
 }
 
@@ -700,7 +700,7 @@ TEST(HeroFusions, FusionOnlyMonstersCannotBeRevived) {
                         kAttributeCounter, kNegator, kGraveBurner, kFourFold}) {
     Board board;
     Card fusion = board.Place(me, LOCATION_GRAVE, code);
-    board.Do(me, [&](const Call&) { Duel::SpecialSummon(fusion, me); }).Resolve();
+    board.SummonByEffect(fusion).Resolve();
     EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE)) << code;
   }
 }
@@ -804,7 +804,7 @@ TEST(HeroFusions, NeosContactFusionsShuffleTheirMaterialsIntoTheDeck) {
       EXPECT_TRUE(material.IsLocation(LOCATION_DECK) && board.WasShown(material, opponent));
     }
     board.Destroy(opponent, fusion).Resolve();
-    board.Do(me, [&](const Call&) { Duel::SpecialSummon(fusion, me); }).Resolve();
+    board.SummonByEffect(fusion).Resolve();
     EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
   }
 }
@@ -1078,9 +1078,7 @@ TEST(HeroFusions, TheThiefTakesAMonsterWhenSummoned) {
   Board board;
   Card thief = board.Place(me, LOCATION_GRAVE, kThief);
   Card taken = board.Place(opponent, LOCATION_MZONE);
-  board.Do(me, [&](const Call&) { Duel::SpecialSummon(thief, me, {.ignore_conditions = true}); })
-      .Trigger(thief)
-      .Resolve();
+  board.SummonByEffect(thief, {.ignore_conditions = true}).Trigger(thief).Resolve();
   EXPECT_TRUE(taken.IsControler(me));
 }
 
@@ -1183,10 +1181,7 @@ TEST(HeroFusions, TheWiperWipesOncePerTurn) {
   Card second = board.Place(me, LOCATION_GRAVE, kWiper);
   board.Fill(opponent, LOCATION_SZONE, 3, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
   board.Place(opponent, LOCATION_MZONE);
-  auto revive = [&](Card c) {
-    return board.Do(me,
-                    [c](const Call&) { Duel::SpecialSummon(c, me, {.ignore_conditions = true}); });
-  };
+  auto revive = [&](Card c) { return board.SummonByEffect(c, {.ignore_conditions = true}); };
   revive(first).Decline(first).Resolve();
   board.Fill(opponent, LOCATION_MZONE, 2);
   revive(second).Trigger(second).Resolve();
@@ -1238,9 +1233,7 @@ TEST(HeroFusions, TheWiperSummonedOtherwiseHasNoRevival) {
   Card theirs = board.Place(opponent, LOCATION_MZONE);
   board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
   board.Place(me, LOCATION_GRAVE, Hero(ATTRIBUTE_DARK));
-  board.Do(me, [&](const Call&) { Duel::SpecialSummon(fusion, me, {.ignore_conditions = true}); })
-      .Trigger(fusion)
-      .Resolve();
+  board.SummonByEffect(fusion, {.ignore_conditions = true}).Trigger(fusion).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE) && fusion.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(fusion));
 }
@@ -1292,7 +1285,7 @@ TEST(HeroFusions, TheRevealerCannotSearchAfterAnotherSummon) {
   board.Place(me, LOCATION_EXTRA, kAllAttacker);
   board.Place(me, LOCATION_DECK, Named(kFireHero));
   Card other = board.Place(me, LOCATION_GRAVE);
-  board.Do(me, [&](const Call&) { Duel::SpecialSummon(other, me); }).Resolve();
+  board.SummonByEffect(other).Resolve();
   Group heroes = board.Fill(me, LOCATION_MZONE, 2, Hero(ATTRIBUTE_FIRE));
   board.SpecialSummon(link).Choose(heroes).NeverOffering(link).Resolve();
   EXPECT_TRUE(link.IsLinkSummoned());
@@ -1488,10 +1481,7 @@ TEST(HeroFusions, TheAttributeCounterSearchesOncePerTurn) {
   Card second = board.Place(me, LOCATION_GRAVE, kAttributeCounter);
   board.Place(me, LOCATION_DECK, kSearchedSpell);
   board.Place(me, LOCATION_DECK, kSearchedSpell);
-  auto revive = [&](Card c) {
-    return board.Do(me,
-                    [c](const Call&) { Duel::SpecialSummon(c, me, {.ignore_conditions = true}); });
-  };
+  auto revive = [&](Card c) { return board.SummonByEffect(c, {.ignore_conditions = true}); };
   revive(first).Trigger(first).ChooseAny().Resolve();
   revive(second).NeverOffering(second).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
@@ -1566,8 +1556,7 @@ TEST(HeroFusions, TheSweeperClearsSpellsAndTrapsThenWeakens) {
             : Card{};
     Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
     Card theirs = board.Place(opponent, LOCATION_MZONE);
-    board.Do(me, [&](const Call&) { Duel::SpecialSummon(mask, me, {.ignore_conditions = true}); })
-        .Resolve();
+    board.SummonByEffect(mask, {.ignore_conditions = true}).Resolve();
     EXPECT_TRUE(!any || set.IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(mine.IsLocation(LOCATION_SZONE));
     EXPECT_EQ(theirs.GetAttack(), any ? 700 : 1000);
@@ -1597,8 +1586,7 @@ TEST(HeroFusions, TheFourFoldRevivedShufflesNothing) {
   Board board;
   Card fusion = board.Place(me, LOCATION_GRAVE, kFourFold);
   Card mine = board.Place(me, LOCATION_REMOVED);
-  board.Do(me, [&](const Call&) { Duel::SpecialSummon(fusion, me, {.ignore_conditions = true}); })
-      .Resolve();
+  board.SummonByEffect(fusion, {.ignore_conditions = true}).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE) && mine.IsLocation(LOCATION_REMOVED));
 }
 
@@ -2268,9 +2256,7 @@ TEST(HeroSpells, TheVisionHeroComesOutForATributeAndCallsAnother) {
             Duel::MoveToField(vision, call.tp, {});
           })
       .Resolve();
-  board.Do(me, [&](const Call& call) { Duel::SpecialSummon(vision, call.tp); })
-      .NeverOffering(vision)
-      .Resolve();
+  board.SummonByEffect(vision).NeverOffering(vision).Resolve();
   EXPECT_TRUE(vision.IsLocation(LOCATION_MZONE));
 }
 

@@ -59,15 +59,15 @@ TEST(Kaiju, TheGathererCountsSummonsFromTheHandOrGraveyard) {
   EXPECT_EQ(gatherer.GetCounter(COUNTER_KAIJU), 1);
   for (Location from : {LOCATION_DECK, LOCATION_REMOVED}) {
     Card other = board.Place(opponent, from, kKaiju);
-    board.Do(opponent, [&](const Call& call) { Duel::SpecialSummon(other, call.tp); }).Resolve();
+    board.SummonByEffect(other).Resolve();
   }
   Card plain = board.Place(me, LOCATION_HAND, {});
-  board.Do(me, [&](const Call& call) { Duel::SpecialSummon(plain, call.tp); }).Resolve();
+  board.SummonByEffect(plain).Resolve();
   EXPECT_EQ(gatherer.GetCounter(COUNTER_KAIJU), 1);
   gatherer.AddCounter(COUNTER_KAIJU, 3);
   for (int i = 0; i < 2; ++i) {
     Card more = board.Place(me, LOCATION_GRAVE, kKaiju);
-    board.Do(me, [&](const Call& call) { Duel::SpecialSummon(more, call.tp); }).Resolve();
+    board.SummonByEffect(more).Resolve();
   }
   EXPECT_EQ(gatherer.GetCounter(COUNTER_KAIJU), 5);
 }

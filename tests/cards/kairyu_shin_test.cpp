@@ -45,7 +45,7 @@ TEST(KairyuShin, TheSeaBarsASecondNonWaterMonster) {
   Duel::SendtoGrave(Duel::GetFieldCard(opponent, LOCATION_MZONE, 0), REASON_RULE);
   // The opponent, with no non-WATER monster, summons face-up.
   Card theirs = board.Place(opponent, LOCATION_HAND, {});
-  board.Do(opponent, [&](const Call& call) { Duel::SpecialSummon(theirs, call.tp); }).Resolve();
+  board.SummonByEffect(theirs).Resolve();
   EXPECT_TRUE(theirs.IsFaceup());
 }
 

@@ -256,9 +256,7 @@ TEST(KoakiMeiru, TheNegatorNegatesTheOpponentsSummons) {
   Card mine = own.Place(me, LOCATION_MZONE, kNegator);
   own.Summon(own.Place(me, LOCATION_HAND, Plain{})).NeverOffering(mine).Resolve();
   Card procedure = own.Place(opponent, LOCATION_HAND, Plain{});
-  own.Do(opponent, [&](const Call& call) { Duel::SpecialSummon(procedure, call.tp); })
-      .NeverOffering(mine)
-      .Resolve();
+  own.SummonByEffect(procedure).NeverOffering(mine).Resolve();
 }
 
 // In my Standby Phase, short of monsters, it destroys the difference among all their cards.

@@ -194,7 +194,7 @@ TEST(LastingSearches, TheLockCoversTheOpponentsMonstersToo) {
   Board board({.turn_player = opponent});
   board.Place(me, LOCATION_SZONE, kSunSearch, kFaceup);
   Card theirs = board.Place(opponent, LOCATION_HAND);
-  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(theirs, opponent); }).Resolve();
+  board.SummonByEffect(theirs).Resolve();
   EXPECT_FALSE(board.CanAttack(theirs));
 }
 

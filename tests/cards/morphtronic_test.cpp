@@ -332,14 +332,7 @@ TEST(Morphtronic, TheTurnerTurnsSummonedMorphtronicMonstersToDefense) {
       .Resolve();
   EXPECT_TRUE(mine.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_TRUE(plain.IsPosition(POS_FACEUP_ATTACK));
-  board
-      .Do(opponent,
-          [&](const Call& call) {
-            Duel::SpecialSummon(theirs, call.tp, {.position = POS_FACEUP_ATTACK});
-          })
-      .By(me)
-      .Trigger(turner)
-      .Resolve();
+  board.SummonByEffect(theirs, {.position = POS_FACEUP_ATTACK}).By(me).Trigger(turner).Resolve();
   EXPECT_TRUE(theirs.IsPosition(POS_FACEUP_DEFENSE));
   Card summoned = board.Place(me, LOCATION_HAND, kMorphtronic);
   board.Summon(summoned).Decline(turner).Resolve();

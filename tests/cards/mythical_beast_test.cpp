@@ -186,16 +186,12 @@ TEST(MythicalBeast, TheKeeperComesFromTheHandToReturnTheOpponentsSummons) {
   EXPECT_EQ(holder.GetCounter(COUNTER_SPELL), 0);
 
   Card mine = board.Place(me, LOCATION_HAND, Plain{});
-  board.Do(me, [mine](const Call&) { Duel::SpecialSummon(mine, me); })
-      .NeverOffering(keeper)
-      .Resolve();
+  board.SummonByEffect(mine).NeverOffering(keeper).Resolve();
 
   // A second copy is not offered in the same turn, counters or not.
   Card second = board.Place(me, LOCATION_HAND, kKeeper);
   holder.AddCounter(COUNTER_SPELL, 3);
-  board.Do(opponent, [theirs](const Call&) { Duel::SpecialSummon(theirs, opponent); })
-      .NeverOffering(second)
-      .Resolve();
+  board.SummonByEffect(theirs).NeverOffering(second).Resolve();
 }
 
 }  // namespace

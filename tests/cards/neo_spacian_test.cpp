@@ -178,7 +178,7 @@ TEST(NeoSpacian, TheTwoNamedDrawsForItself) {
   EXPECT_TRUE(board.WasShown(top, opponent));
   EXPECT_TRUE(two.IsDefensePos());
   Card buried = board.Place(me, LOCATION_GRAVE, kTwoNames);
-  board.Do(me, [&](const Call& call) { Duel::SpecialSummon(buried, call.tp); }).Resolve();
+  board.SummonByEffect(buried).Resolve();
   EXPECT_TRUE(buried.IsLocation(LOCATION_GRAVE));
 }
 

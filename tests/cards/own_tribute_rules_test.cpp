@@ -40,12 +40,7 @@ TEST(OwnTributeRules, TheTowerNeedsExactlyThreeTributesAndIsNeverSpecialSummoned
   tributes.AddCard(board.Place(me, LOCATION_MZONE));
   board.Fill(me, LOCATION_MZONE, 1);
   EXPECT_TRUE(board.CanSet(tower));
-  board
-      .Do(me,
-          [&](const Call& call) {
-            Duel::SpecialSummon(tower, call.tp, {.ignore_revive_limit = true});
-          })
-      .Resolve();
+  board.SummonByEffect(tower, {.ignore_revive_limit = true}).Resolve();
   EXPECT_TRUE(tower.IsLocation(LOCATION_HAND));
   board.Summon(tower).Choose(tributes).Resolve();
   EXPECT_TRUE(tower.IsOnField());

@@ -253,7 +253,7 @@ TEST(PayingProcedures, TheGuardCannotAttackTheTurnItIsSummonedAndStaysInTheGrave
   board.Summon(guard).Choose(board.Fill(me, LOCATION_MZONE, 2)).Resolve();
   EXPECT_FALSE(board.CanAttack(guard));
   board.Destroy(opponent, guard).Resolve();
-  board.Do(me, [&](const Call& call) { Duel::SpecialSummon(guard, call.tp); }).Resolve();
+  board.SummonByEffect(guard).Resolve();
   EXPECT_TRUE(guard.IsLocation(LOCATION_GRAVE));
 }
 

@@ -1058,7 +1058,7 @@ TEST(Performapal, TheWeakenerLowersTheOpponentForItsOwnAndItsPlayersOtherSummons
   board.SummonByEffect(board.Place(me, LOCATION_HAND, {})).Resolve();
   EXPECT_EQ(theirs.GetAttack(), 800);
   Card summoned = board.Place(opponent, LOCATION_HAND, {});
-  board.Do(opponent, [&](const Call& call) { Duel::SpecialSummon(summoned, call.tp); }).Resolve();
+  board.SummonByEffect(summoned).Resolve();
   EXPECT_EQ(theirs.GetAttack(), 800);
   EXPECT_EQ(summoned.GetAttack(), 1000);
 }

@@ -357,10 +357,10 @@ TEST(PhaseTallies, TheBreedersControllerSummonsNothingElse) {
   EXPECT_FALSE(board.CanSummon(hand));
   EXPECT_TRUE(board.CanSet(hand));
   EXPECT_FALSE(board.CanReposition(facedown));
-  board.Do(me, [&](const Call&) { Duel::SpecialSummon(hand, me); }).Resolve();
+  board.SummonByEffect(hand).Resolve();
   EXPECT_TRUE(hand.IsLocation(LOCATION_HAND));
   Card theirs = board.Place(opponent, LOCATION_HAND);
-  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(theirs, opponent); }).Resolve();
+  board.SummonByEffect(theirs).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
 }
 

@@ -28,7 +28,7 @@ TEST(PlainFusions, OnlyOneThatWasFusionSummonedCanBeRevived) {
     EXPECT_TRUE(fusion.ListsCodeAsMaterial(84080938));
     if (fused) FuseFromHand(board, {{.code = 84080938}, {.code = 57579381}}).Resolve();
     board.SendToGrave(me, fusion).Resolve();
-    board.Do(me, [&](const Call&) { Duel::SpecialSummon(fusion, me); }).Resolve();
+    board.SummonByEffect(fusion).Resolve();
     EXPECT_EQ(fusion.IsLocation(LOCATION_MZONE), fused);
   }
 }

@@ -205,7 +205,7 @@ TEST(RadiantTyphoon, TheCallerSummonsAFamilyMonsterWhoseNameIsNotFaceUp) {
   EXPECT_TRUE(vanguard.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(mine.IsFacedown());
   Card earth = board.Place(me, LOCATION_GRAVE, {});
-  board.Do(me, [&](const Call&) { Duel::SpecialSummon(earth, me); }).Resolve();
+  board.SummonByEffect(earth).Resolve();
   EXPECT_TRUE(earth.IsLocation(LOCATION_GRAVE));
 }
 

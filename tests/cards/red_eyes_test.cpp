@@ -444,10 +444,7 @@ TEST(RedEyes, TheEquipperStaysWithoutATargetAndGoesWithoutAZone) {
       .Resolve();
   EXPECT_TRUE(equipper.IsLocation(LOCATION_GRAVE));
   // Nothing else may Special Summon it.
-  board
-      .Do(me,
-          [&](const Call&) { Duel::SpecialSummon(equipper, me, {.ignore_revive_limit = true}); })
-      .Resolve();
+  board.SummonByEffect(equipper, {.ignore_revive_limit = true}).Resolve();
   EXPECT_TRUE(equipper.IsLocation(LOCATION_GRAVE));
 }
 

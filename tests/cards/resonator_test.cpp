@@ -154,7 +154,7 @@ TEST(Resonator, TheGuardsSearchLocksTheExtraDeckToDarkSynchroMonsters) {
     EXPECT_TRUE(light.IsHasEffect(CARD_CLOCK_LIZARD));
     EXPECT_FALSE(dark.IsHasEffect(CARD_CLOCK_LIZARD));
     Card in_hand = board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_LIGHT});
-    board.Do(me, [&](const Call&) { Duel::SpecialSummon(in_hand, me); }).Resolve();
+    board.SummonByEffect(in_hand).Resolve();
     EXPECT_TRUE(in_hand.IsLocation(LOCATION_MZONE));
     board.EndTurn().Resolve();
     EXPECT_FALSE(Duel::IsPlayerAffectedByEffect(me, EFFECT_CANNOT_SPECIAL_SUMMON));

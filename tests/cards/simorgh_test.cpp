@@ -59,12 +59,7 @@ TEST(Simorgh, TheBanisherStopsTheOpponentSetting) {
   EXPECT_FALSE(board.CanSet(board.Place(opponent, LOCATION_HAND, Plain{})));
   EXPECT_FALSE(board.CanSet(board.Place(opponent, LOCATION_HAND, {.type = TYPE_TRAP})));
   Card hidden = board.Place(opponent, LOCATION_HAND, Plain{});
-  board
-      .Do(opponent,
-          [&](const Call& call) {
-            Duel::SpecialSummon(hidden, call.tp, {.position = POS_FACEDOWN_DEFENSE});
-          })
-      .Resolve();
+  board.SummonByEffect(hidden, {.position = POS_FACEDOWN_DEFENSE}).Resolve();
   EXPECT_TRUE(hidden.IsLocation(LOCATION_HAND));
   Board mine;
   mine.Place(me, LOCATION_MZONE, kBanisher);

@@ -121,10 +121,7 @@ TEST(SummonDestroyers, TheDeclarerDestroysNothingWhenItIsAttacked) {
   Card c = board.Place(opponent, LOCATION_GRAVE, 15595052);
   Card copy = board.Place(opponent, LOCATION_GRAVE, 15595052);
   Card attacker = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER, .attack = 3000});
-  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(c, opponent); })
-      .Forced(c)
-      .Announce(ATTRIBUTE_WATER)
-      .Resolve();
+  board.SummonByEffect(c).Forced(c).Announce(ATTRIBUTE_WATER).Resolve();
   EXPECT_TRUE(copy.IsLocation(LOCATION_GRAVE));
   board.Attack(attacker, c).Resolve();
   EXPECT_TRUE(attacker.IsOnField());

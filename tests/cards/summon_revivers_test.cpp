@@ -168,9 +168,7 @@ TEST(SummonRevivers, TheFiendAnswersASummonInTheDamageStepOncePerTurn) {
   Duel::SendtoGrave(Duel::GetFieldGroup(me, LOCATION_MZONE), REASON_RULE);
   Card copy = board.Place(me, LOCATION_HAND, 14886469);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_TUNER, .race = RACE_FIEND, .level = 1});
-  board.Do(me, [copy](const Call&) { Duel::SpecialSummon(copy, me); })
-      .NeverOffering(copy)
-      .Resolve();
+  board.SummonByEffect(copy).NeverOffering(copy).Resolve();
 }
 
 TEST(SummonRevivers, TheTunerCallerSummonsAnyTunerNegated) {

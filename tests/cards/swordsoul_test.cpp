@@ -225,7 +225,7 @@ TEST(Swordsoul, TheBreakerDestroysItselfWithAnExtraDeckMonsterBattlingAWyrm) {
     Board board;
     Card breaker = board.Place(me, LOCATION_MZONE, kBreaker);
     Card foe = board.Place(opponent, LOCATION_HAND, {.attack = 500});
-    board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(foe, opponent); }).Resolve();
+    board.SummonByEffect(foe).Resolve();
     board.Attack(breaker, foe).NeverOffering(breaker).Resolve();
   }
   {

@@ -88,7 +88,7 @@ TEST(Synchron, TheFieldSpellShufflesACardAwayWhenItsPlayerSynchroSummonsInTheOpp
   Card field = board.Place(me, LOCATION_FZONE, kField);
   Card victim = board.Place(opponent, LOCATION_MZONE);
   Card first = PlainSynchro(board, 4), second = PlainSynchro(board, 5);
-  board.Do(me, [&](const Call&) { Duel::SpecialSummon(first, me, {.type = SUMMON_TYPE_SYNCHRO}); })
+  board.SummonByEffect(first, {.type = SUMMON_TYPE_SYNCHRO})
       .Forced(field)
       .Offering({field, victim, first})
       .Choose({victim})
@@ -109,19 +109,13 @@ TEST(Synchron, TheFieldSpellIgnoresSummonsInItsPlayersTurnAndOfMonstersNotFromTh
     Card field = board.Place(me, LOCATION_FZONE, kField);
     board.Place(opponent, LOCATION_MZONE);
     Card synchro = PlainSynchro(board, 4);
-    board
-        .Do(me,
-            [&](const Call&) { Duel::SpecialSummon(synchro, me, {.type = SUMMON_TYPE_SYNCHRO}); })
-        .NeverOffering(field)
-        .Resolve();
+    board.SummonByEffect(synchro, {.type = SUMMON_TYPE_SYNCHRO}).NeverOffering(field).Resolve();
   }
   Board board({.turn_player = opponent});
   Card field = board.Place(me, LOCATION_FZONE, kField);
   board.Place(opponent, LOCATION_MZONE);
   Card synchro = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = 4});
-  board.Do(me, [&](const Call&) { Duel::SpecialSummon(synchro, me); })
-      .NeverOffering(field)
-      .Resolve();
+  board.SummonByEffect(synchro).NeverOffering(field).Resolve();
 }
 
 TEST(Synchron, TheDoublerSummonsItselfAndANegatedLowMonsterThenLocksTheExtraDeck) {
@@ -583,7 +577,7 @@ TEST(Synchron, TheFlooderUnderTheOneAtATimeRuleRevivesOne) {
   // one Special Summon more this turn, and then none
   Card a = board.Place(me, LOCATION_GRAVE, {.level = 4});
   Card b = board.Place(me, LOCATION_GRAVE, {.level = 4});
-  board.Do(me, [&](const Call&) { Duel::SpecialSummon(a, me); }).Resolve();
+  board.SummonByEffect(a).Resolve();
   EXPECT_TRUE(a.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(b.IsCanBeSpecialSummoned(Effect(), me));
 }

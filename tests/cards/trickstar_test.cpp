@@ -116,7 +116,7 @@ TEST(Trickstar, TheBurnerBurnsEachOpponentsSummonEventOnce) {
   board.Reposition(flipped).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7600);
   Card mine = board.Place(me, LOCATION_HAND, Plain{});
-  board.Do(me, [&](const Call&) { Duel::SpecialSummon(mine, me); }).Resolve();
+  board.SummonByEffect(mine).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7600);
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }

@@ -343,13 +343,7 @@ TEST(Utopic, TheContinuousSpellDrawsForEachUtopiaXyzSummon) {
   Card plain = board.Place(me, LOCATION_GRAVE, kUtopia);
   board.SummonByEffect(plain).NeverOffering(spell).Resolve();
   Card theirs = board.Place(opponent, LOCATION_EXTRA, kUtopia);
-  board
-      .Do(opponent,
-          [&](const Call& call) {
-            Duel::SpecialSummon(theirs, call.tp, {.type = SUMMON_TYPE_XYZ});
-          })
-      .NeverOffering(spell)
-      .Resolve();
+  board.SummonByEffect(theirs, {.type = SUMMON_TYPE_XYZ}).NeverOffering(spell).Resolve();
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kDrawer)));
 }
 

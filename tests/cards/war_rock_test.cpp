@@ -70,7 +70,7 @@ TEST(WarRock, TheNegatorNegatesTheMonsterItBattlesAndItsName) {
   EXPECT_TRUE(theirs.IsDisabled());
   Card later = board.Place(opponent, LOCATION_HAND,
                            {.code = 900300001, .type = TYPE_EFFECT, .attack = 3000});
-  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(later, opponent); }).Resolve();
+  board.SummonByEffect(later).Resolve();
   EXPECT_TRUE(later.IsDisabled());
 
   Board direct;

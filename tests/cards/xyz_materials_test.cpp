@@ -292,9 +292,7 @@ TEST(XyzMaterials, OnlyWhatTheOpponentSummonedIsDestroyed) {
   board.Destroy(opponent, xyz).Resolve();
   board.SummonByEffect(mine[0]).NeverOffering(xyz).Resolve();
   Card spared = board.Place(opponent, LOCATION_HAND);
-  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(spared, opponent); })
-      .Decline(xyz)
-      .Resolve();
+  board.SummonByEffect(spared).Decline(xyz).Resolve();
   EXPECT_TRUE(spared.IsOnField());
   board
       .Do(me,

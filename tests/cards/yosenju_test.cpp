@@ -187,7 +187,7 @@ TEST(Yosenju, TheHolderCountsSummonsAndSpendsThem) {
   board.Do(me, [&](const Call&) { Duel::SpecialSummon(two, me); }).Resolve();
   EXPECT_EQ(holder.GetCounter(kCounter), 1);
   Card theirs = board.Place(opponent, LOCATION_HAND, Yosenju());
-  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(theirs, opponent); }).Resolve();
+  board.SummonByEffect(theirs).Resolve();
   board.Do(me, [&](const Call&) { Duel::SpecialSummon(board.Place(me, LOCATION_HAND), me); })
       .Resolve();
   EXPECT_EQ(holder.GetCounter(kCounter), 2);

@@ -126,9 +126,7 @@ TEST(Yubel, TheGiftReturnsWhenISpecialSummonYubel) {
   Board board;
   Card gift = board.Place(me, LOCATION_GRAVE, kGift);
   Card theirs = board.Place(opponent, LOCATION_HAND, CARD_YUBEL);
-  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(theirs, opponent); })
-      .NeverOffering(gift)
-      .Resolve();
+  board.SummonByEffect(theirs).NeverOffering(gift).Resolve();
   Card yubel = board.Place(me, LOCATION_HAND, CARD_YUBEL);
   board.SummonByEffect(yubel).Trigger(gift).Resolve();
   EXPECT_TRUE(gift.IsLocation(LOCATION_MZONE) && gift.IsControler(opponent));

@@ -65,7 +65,7 @@ TEST(Yummy, TheCubPlacesACardWhenASynchroSummonedIt) {
   Board spell;
   Card other = spell.Place(me, LOCATION_HAND, kCub);
   spell.Place(me, LOCATION_DECK, kYummyField);
-  spell.Do(me, [&](const Call&) { Duel::SpecialSummon(other, me); }).NeverOffering(other).Resolve();
+  spell.SummonByEffect(other).NeverOffering(other).Resolve();
 }
 
 TEST(Yummy, TheFeastReturnsTwoLightBeastsWithTwoOpposingCards) {

@@ -142,9 +142,7 @@ TEST(Zenet, TheClaimerNegatesTheFirstEffectFromEachClaimedZone) {
   board.Activate(elsewhere).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 7500);
   Card later = board.Place(opponent, LOCATION_HAND, {.type = TYPE_EFFECT});
-  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(later, opponent); })
-      .InZone(1)
-      .Resolve();
+  board.SummonByEffect(later).InZone(1).Resolve();
   Quick(later, LOCATION_MZONE).Does(action::DamageOpponent(500)).Register();
   board.Activate(later).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 7500);
