@@ -418,6 +418,10 @@ Play Board::Tribute(Player by, const Group& cards) {
   return Do(by, [cards](const Call&) { Duel::Release(cards, REASON_EFFECT); });
 }
 
+Play Board::ChangePosition(Player by, const Group& cards, Position position) {
+  return Do(by, [cards, position](const Call&) { Duel::ChangePosition(cards, position); });
+}
+
 // An effect of the player that makes the move, then goes on at a new moment to send `after` to
 // the Graveyard.
 Play Board::AmidEffect(Player by, std::function<void(const Call&)> move, Card after) {

@@ -195,6 +195,7 @@ class Board {
   Play SendToHand(Player by, const Group& cards);
   Play Banish(Player by, const Group& cards);
   Play Tribute(Player by, const Group& cards);
+  Play ChangePosition(Player by, const Group& cards, Position position);  // or flips them
   // Destroys the card by such an effect, which then goes on, at a new moment, to send `after` to
   // the Graveyard: the play for a trigger that waits for the end of what caused it. The plays
   // below it move the card amid such an effect alike.
