@@ -123,8 +123,7 @@ TEST(Archfiend, ANegationTargetTurnedFacedownKeepsItsEffects) {
   board.Activate(card)
       .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(theirs, POS_FACEUP_ATTACK); })
-      .Resolve();
+  board.ChangePosition(opponent, theirs, POS_FACEUP_ATTACK).Resolve();
   EXPECT_FALSE(theirs.IsDisabled());
 }
 
@@ -213,7 +212,7 @@ TEST(Archfiend, TheFiendTurnedFacedownGainsNothing) {
       .Trigger(card)
       .Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(card, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(opponent, card, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(card.GetAttack(), 2500);
 }
 
@@ -275,8 +274,7 @@ TEST(Archfiend, ABoostTargetTurnedFacedownGainsNothing) {
   board.Activate(card)
       .Meanwhile([&] { Duel::ChangePosition(member, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(member, POS_FACEUP_ATTACK); })
-      .Resolve();
+  board.ChangePosition(opponent, member, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(member.GetAttack(), 1000);
 }
 
@@ -360,8 +358,7 @@ TEST(Archfiend, TheSynchroTurnedFacedownNegatesButDoesNotGrow) {
       .Meanwhile([&] { Duel::ChangePosition(synchro, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
-  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(synchro, POS_FACEUP_ATTACK); })
-      .Resolve();
+  board.ChangePosition(opponent, synchro, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(synchro.GetAttack(), 3000);
 }
 
@@ -710,8 +707,7 @@ TEST(Archfiend, TheDoomedFiendIsDestroyedAndHurtsOnlyWhileFaceup) {
     Card card = board.Place(me, LOCATION_HAND, kDoomed);
     board.Summon(card).Resolve();
     if (turned) {
-      board.Do(opponent, [&](const Call&) { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); })
-          .Resolve();
+      board.ChangePosition(opponent, card, POS_FACEDOWN_DEFENSE).Resolve();
     }
     board.EndTurn().Resolve();
     EXPECT_EQ(card.IsLocation(LOCATION_GRAVE), !turned);
@@ -762,7 +758,7 @@ TEST(Archfiend, TheTraderTurnedFacedownGainsNothing) {
       .Choose({theirs})
       .Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(card, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(opponent, card, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(card.GetAttack(), 1700);
 }
 

@@ -103,8 +103,7 @@ TEST(Aroma, APlantTurnedFacedownInAnswerStaysANonTuner) {
       .Forced(card)
       .Meanwhile([&] { Duel::ChangePosition(plant, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(plant, POS_FACEUP_ATTACK); })
-      .Resolve();
+  board.ChangePosition(opponent, plant, POS_FACEUP_ATTACK).Resolve();
   EXPECT_FALSE(plant.IsType(TYPE_TUNER));
 }
 

@@ -289,10 +289,7 @@ TEST(Ashtra, TheBounceNeedsAFacedownCardBesidesThoseJustSetAndComesOncePerTurn) 
   Card theirs = board.Place(opponent, LOCATION_MZONE);
   board.Set(board.Place(me, LOCATION_HAND)).Resolve();  // the only face-down card: nothing
   Card monster = board.Place(me, LOCATION_MZONE, {.attack = 500});
-  board.Do(me, [monster](const Call&) { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
-      .Trigger(card)
-      .Choose(theirs)
-      .Resolve();
+  board.ChangePosition(me, monster, POS_FACEDOWN_DEFENSE).Trigger(card).Choose(theirs).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
   board
       .Do(me,

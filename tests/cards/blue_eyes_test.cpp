@@ -186,7 +186,7 @@ TEST(BlueEyes, TheAvengerCopiesNoAttackOnceFacedown) {
       .Choose({dragon})
       .Meanwhile([&] { Duel::ChangePosition(avenger, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(avenger, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, avenger, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(avenger.GetAttack(), 2500);
 }
 
@@ -592,8 +592,7 @@ TEST(BlueEyes, TheBarrierLeavesATargetTurnedFacedownFree) {
       .Choose({attacker})
       .Meanwhile([&] { Duel::ChangePosition(attacker, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(attacker, POS_FACEUP_ATTACK); })
-      .Resolve();
+  board.ChangePosition(opponent, attacker, POS_FACEUP_ATTACK).Resolve();
   EXPECT_TRUE(board.CanAttack(attacker));
 }
 

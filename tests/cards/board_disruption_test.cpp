@@ -280,8 +280,7 @@ TEST(BoardDisruption, ATargetTurnedFaceDownMeanwhileIsLeftAlone) {
     board.Activate(trap)
         .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
         .Resolve();
-    board.Do(opponent, [&](const Call&) { Duel::ChangePosition(target, POS_FACEUP_ATTACK); })
-        .Resolve();
+    board.ChangePosition(opponent, target, POS_FACEUP_ATTACK).Resolve();
     EXPECT_TRUE(target.IsControler(opponent) && match.IsLocation(LOCATION_DECK));
     EXPECT_FALSE(target.IsDisabled() || target.IsHasEffect(EFFECT_CANNOT_ATTACK));
   }
@@ -294,7 +293,7 @@ TEST(BoardDisruption, AMonsterTurnedFaceDownGetsNeitherNegationNorImmunity) {
   board.Activate(trap)
       .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
   EXPECT_FALSE(monster.IsDisabled());
   board.Destroy(opponent, monster).Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));

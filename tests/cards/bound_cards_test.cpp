@@ -262,8 +262,7 @@ TEST(BoundCards, AnOpposingPlantIsTributedOnlyFaceUp) {
       .Register();
   Card seed = board.Place(opponent, LOCATION_MZONE, {.race = RACE_PLANT, .level = 2}, kSetMonster);
   EXPECT_FALSE(board.CanActivate(spell));
-  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(seed, POS_FACEUP_DEFENSE); })
-      .Resolve();
+  board.ChangePosition(opponent, seed, POS_FACEUP_DEFENSE).Resolve();
   EXPECT_TRUE(board.CanActivate(spell));
 }
 

@@ -157,7 +157,7 @@ TEST(CenturIon, TheSynchroPlacesACenturIonAsAContinuousTrapAtTheEndPhase) {
   board.EndTurn().Trigger(synchro).Resolve();
   EXPECT_TRUE(standard.IsLocation(LOCATION_SZONE) && standard.IsFaceup());
   EXPECT_TRUE(standard.IsContinuousTrap());
-  board.Do(me, [standard](const Call&) { Duel::ChangePosition(standard, POS_FACEDOWN); }).Resolve();
+  board.ChangePosition(me, standard, POS_FACEDOWN).Resolve();
   EXPECT_TRUE(standard.IsType(TYPE_TRAP | TYPE_CONTINUOUS) && !standard.IsType(TYPE_MONSTER));
 }
 

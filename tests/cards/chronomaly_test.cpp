@@ -65,7 +65,7 @@ TEST(Chronomaly, TheZeroerTributesAChronomalyToZeroAnOpposingMonster) {
   hidden.Activate(third)
       .Meanwhile([&] { Duel::ChangePosition(flipped, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  hidden.Do(me, [&](const Call&) { Duel::ChangePosition(flipped, POS_FACEUP_ATTACK); }).Resolve();
+  hidden.ChangePosition(me, flipped, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(flipped.GetAttack(), 2500);
 
   Board plain;

@@ -12,8 +12,7 @@ const Plain kCloudian = {
 int Fog(Card card) { return card.GetCounter(COUNTER_FOG); }
 
 void ToDefense(Board& board, Card monster) {
-  board.Do(me, [monster](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_DEFENSE); })
-      .Resolve();
+  board.ChangePosition(me, monster, POS_FACEUP_DEFENSE).Resolve();
 }
 
 // ---- What the monsters share
@@ -219,9 +218,7 @@ TEST(Cloudian, TheRevivalBringsBackACloudianThatDestroyedItself) {
   Board board;
   Card revival = board.Place(me, LOCATION_SZONE, kRevival);
   Card monster = board.Place(me, LOCATION_MZONE, kBreaker);
-  board.Do(me, [monster](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_DEFENSE); })
-      .Respond(revival)
-      .Resolve();
+  board.ChangePosition(me, monster, POS_FACEUP_DEFENSE).Respond(revival).Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE) && monster.IsPosition(POS_FACEUP_ATTACK));
   EXPECT_TRUE(monster.IsControler(me));
   EXPECT_EQ(Fog(monster), 1);
@@ -235,10 +232,7 @@ TEST(Cloudian, TheRevivalLetsThePlayerPickAmongThoseOfOneChain) {
   Card first = board.Place(me, LOCATION_MZONE, kBreaker);
   Card second = board.Place(me, LOCATION_MZONE, kSummoner);
   Group both = Group().AddCard(first).AddCard(second);
-  board.Do(me, [both](const Call&) { Duel::ChangePosition(both, POS_FACEUP_DEFENSE); })
-      .Respond(revival)
-      .Choose({second})
-      .Resolve();
+  board.ChangePosition(me, both, POS_FACEUP_DEFENSE).Respond(revival).Choose({second}).Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
 }
@@ -253,9 +247,7 @@ TEST(Cloudian, TheRevivalIsNotOfferedForOtherDestructions) {
     Card revival = board.Place(me, LOCATION_SZONE, kRevival);
     Card monster = board.Place(owner, LOCATION_MZONE, kBreaker);
     if (by_itself) {
-      board.Do(owner, [monster](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_DEFENSE); })
-          .NeverOffering(revival)
-          .Resolve();
+      board.ChangePosition(owner, monster, POS_FACEUP_DEFENSE).NeverOffering(revival).Resolve();
     } else {
       board.Destroy(me, Group().AddCard(monster)).NeverOffering(revival).Resolve();
     }
@@ -268,9 +260,7 @@ TEST(Cloudian, TheRevivalNeedsAFreeZone) {
   Card revival = board.Place(me, LOCATION_SZONE, kRevival);
   Card monster = board.Place(me, LOCATION_EMZONE, kBreaker);
   board.Fill(me, LOCATION_MZONE, 5);
-  board.Do(me, [monster](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_DEFENSE); })
-      .NeverOffering(revival)
-      .Resolve();
+  board.ChangePosition(me, monster, POS_FACEUP_DEFENSE).NeverOffering(revival).Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
 }
 

@@ -154,7 +154,7 @@ TEST(DD, TheFiveScaleLeavesAFacedownTargetAlone) {
       .Choose(theirs)
       .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(theirs, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, theirs, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(theirs.GetAttack(), 1800);
 }
 
@@ -742,7 +742,7 @@ TEST(DD, TheLevelerLeavesAFacedownTargetAlone) {
       .Announce(7)
       .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(target, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, target, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(target.GetLevel(), 4);
 }
 

@@ -98,7 +98,7 @@ TEST(DeckSearches, AMonsterTurnedFaceDownMeanwhileIsNoTuner) {
   board.Activate(spell)
       .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
   EXPECT_FALSE(monster.IsType(TYPE_TUNER));
 }
 

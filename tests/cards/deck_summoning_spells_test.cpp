@@ -183,8 +183,7 @@ TEST(DeckSummoningSpells, TheFireBeastIsDestroyedInEachEndPhaseUnlessTurnedDown)
     board.EndTurn().Resolve();
     EXPECT_TRUE(beast.IsOnField());
     if (turned_down) {
-      board.Do(opponent, [&](const Call&) { Duel::ChangePosition(beast, POS_FACEDOWN_DEFENSE); })
-          .Resolve();
+      board.ChangePosition(opponent, beast, POS_FACEDOWN_DEFENSE).Resolve();
     }
     board.EndTurn().Resolve();
     EXPECT_EQ(beast.IsOnField(), turned_down);

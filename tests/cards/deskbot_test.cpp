@@ -286,7 +286,7 @@ TEST(Deskbot, TheSummerGainsNothingWhenTurnedFaceDownBeforeResolution) {
   board.Activate(summer)
       .Meanwhile([&] { Duel::ChangePosition(summer, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(summer, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, summer, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(summer.GetAttack(), 0);
 }
 

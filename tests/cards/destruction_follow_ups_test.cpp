@@ -92,8 +92,7 @@ TEST(DestructionFollowUps, TheLostTrapNegatesOnlyAFaceupCardAndOnceATurn) {
       .Trigger(first, 1)
       .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(theirs, POS_FACEUP_ATTACK); })
-      .Resolve();
+  board.ChangePosition(opponent, theirs, POS_FACEUP_ATTACK).Resolve();
   EXPECT_FALSE(theirs.IsDisabled());
   board.Destroy(opponent, second).NeverOffering(second).Resolve();
 }

@@ -137,8 +137,7 @@ TEST(EventWatchers, TheStopperNeedsDefensePositionAndTheOpponentsSummon) {
           .Trigger(stopper)
           .Meanwhile([&] { Duel::ChangePosition(summoned, POS_FACEUP_DEFENSE); })
           .Resolve();
-      board.Do(summoner, [&](const Call&) { Duel::ChangePosition(summoned, POS_FACEUP_ATTACK); })
-          .Resolve();
+      board.ChangePosition(summoner, summoned, POS_FACEUP_ATTACK).Resolve();
       EXPECT_TRUE(summoned.IsAttackPos());
     } else {
       board.Summon(summoned).NeverOffering(stopper).Resolve();

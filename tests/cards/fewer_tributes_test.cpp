@@ -58,7 +58,7 @@ TEST(FewerTributes, OnlyTheCheapWayLowersTheStatisticsAndNegationRestoresThem) {
     Card monster = board.Place(me, LOCATION_HAND, each.code);
     board.Fill(me, LOCATION_MZONE, each.tributes);
     (each.set ? board.Set(monster) : board.Summon(monster)).Resolve();
-    board.Do(me, [&](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); }).Resolve();
+    board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
     EXPECT_EQ(monster.GetBaseAttack(), each.attack);
     EXPECT_EQ(monster.GetBaseDefense(), each.defense ? each.defense : monster.GetTextDefense());
     board.Do(me, [&](const Call& call) { step::NegateMonster(call.Handler(), monster); }).Resolve();
@@ -131,7 +131,7 @@ TEST(FewerTributes, TheBeastTurnedFaceDownLosesNoAttack) {
       .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   EXPECT_TRUE(beast.IsLocation(LOCATION_HAND));
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(monster.GetAttack(), monster.GetTextAttack());
 }
 

@@ -116,8 +116,7 @@ TEST(FusionSpells, TheQuickSummonIsDestroyedUnlessItWasTurnedDown) {
     Group dragons = board.Fill(me, LOCATION_MZONE, 2, kDragon);
     board.Activate(spell).Choose(dragons).Resolve();
     if (turned_down) {
-      board.Do(opponent, [&](const Call&) { Duel::ChangePosition(fusion, POS_FACEDOWN_DEFENSE); })
-          .Resolve();
+      board.ChangePosition(opponent, fusion, POS_FACEDOWN_DEFENSE).Resolve();
     }
     board.EndTurn().Resolve();
     EXPECT_EQ(fusion.IsLocation(LOCATION_MZONE), turned_down);
@@ -134,8 +133,7 @@ TEST(FusionSpells, AFaceUpKnightOpensTheDeckForOneMaterial) {
   EXPECT_FALSE(board.CanActivate(spell));
   Card held = board.Place(me, LOCATION_HAND, kDragon);
   EXPECT_TRUE(board.CanActivate(spell));
-  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(knight, POS_FACEDOWN_DEFENSE); })
-      .Resolve();
+  board.ChangePosition(opponent, knight, POS_FACEDOWN_DEFENSE).Resolve();
   EXPECT_FALSE(board.CanActivate(spell));
   board.Place(me, LOCATION_MZONE, CARD_KING_KNIGHT);
   board.Activate(spell).Choose({held, deck[0]}).Resolve();

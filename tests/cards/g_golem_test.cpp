@@ -86,7 +86,7 @@ TEST(GGolem, DestroyedWhileCoLinkedTheLinkMonsterNegatesTheOpposingField) {
   EXPECT_TRUE(monster.IsDisabled());
   EXPECT_TRUE(spell.IsDisabled());
   EXPECT_FALSE(set.IsDisabled());
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(set, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, set, POS_FACEUP_ATTACK).Resolve();
   EXPECT_FALSE(set.IsDisabled());
 
   Board other;

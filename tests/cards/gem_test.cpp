@@ -306,8 +306,7 @@ TEST(Gem, TheExchangerNeedsAGemKnightFusionAndAFaceUpGemKnight) {
   Card exchanger = board.Place(me, LOCATION_MZONE, kExchanger, {.position = POS_FACEDOWN_DEFENSE});
   board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
   board.Place(me, LOCATION_EXTRA, kBouncer);
-  board.Do(me, [exchanger](const Call&) { Duel::ChangePosition(exchanger, POS_FACEUP_ATTACK); })
-      .Resolve();
+  board.ChangePosition(me, exchanger, POS_FACEUP_ATTACK).Resolve();
   EXPECT_TRUE(board.CanActivate(exchanger));  // the exchanger itself may go
 }
 

@@ -157,7 +157,7 @@ TEST(Genex, TheNamerTakesTheTunersNameUntilTheEndOfTurnBesideAnotherGenex) {
   Card namer = board.Place(me, LOCATION_MZONE, kNamer);
   Card partner = board.Place(me, LOCATION_MZONE, kGenex, {.position = POS_FACEDOWN_DEFENSE});
   EXPECT_FALSE(board.CanActivate(namer));
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(partner, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, partner, POS_FACEUP_ATTACK).Resolve();
   board.Activate(namer).Resolve();
   EXPECT_TRUE(namer.IsCode(kTuner));
   EXPECT_FALSE(board.CanActivate(namer));
@@ -172,7 +172,7 @@ TEST(Genex, TheNamerTurnedFaceDownKeepsItsName) {
   board.Activate(namer)
       .Meanwhile([&] { Duel::ChangePosition(namer, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(namer, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, namer, POS_FACEUP_ATTACK).Resolve();
   EXPECT_TRUE(namer.IsCode(kNamer));
 }
 
@@ -363,7 +363,7 @@ TEST(Genex, TheRecolourerChangesNothingOnATargetTurnedFaceDown) {
       .Choose({target})
       .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(target, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, target, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(target.GetAttribute(), ATTRIBUTE_EARTH);
 }
 

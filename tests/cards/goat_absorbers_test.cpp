@@ -237,7 +237,7 @@ TEST(GoatAbsorbers, TheSpellEaterGainsNothingOnceFaceDown) {
       .Meanwhile([eater] { Duel::ChangePosition(eater, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
-  board.Do(me, [eater](const Call&) { Duel::ChangePosition(eater, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, eater, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(eater.GetAttack(), 1600);
 }
 
@@ -275,8 +275,7 @@ TEST(GoatAbsorbers, TheWeakenerSparesATargetTurnedFaceDown) {
       .Choose(theirs)
       .Meanwhile([theirs] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(opponent, [theirs](const Call&) { Duel::ChangePosition(theirs, POS_FACEUP_ATTACK); })
-      .Resolve();
+  board.ChangePosition(opponent, theirs, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(theirs.GetAttack(), 1000);
 }
 

@@ -169,8 +169,7 @@ TEST(GoatEquips, TheStealFallsWithoutAFaceupMemberAndTheMonsterGoesBack) {
   Card member = board.Place(me, LOCATION_MZONE, kMember);
   Card theirs = board.Place(opponent, LOCATION_MZONE);
   Card card = Equipped(board, kSteal, theirs);
-  board.Do(opponent, [member](const Call&) { Duel::ChangePosition(member, POS_FACEDOWN_DEFENSE); })
-      .Resolve();
+  board.ChangePosition(opponent, member, POS_FACEDOWN_DEFENSE).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(theirs.IsControler(opponent));
 }

@@ -155,7 +155,7 @@ TEST(GoatFieldRules, EachPlayerKeepsOneTypeAndNewcomersOfAnotherGo) {
   Card hidden = board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON});
   board.SummonByEffect(hidden, {.position = POS_FACEUP_ATTACK | POS_FACEDOWN_DEFENSE}).Resolve();
   EXPECT_TRUE(hidden.IsLocation(LOCATION_MZONE) && hidden.IsPosition(POS_FACEDOWN_DEFENSE));
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(hidden, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, hidden, POS_FACEUP_ATTACK).Resolve();
   EXPECT_TRUE(hidden.IsLocation(LOCATION_GRAVE));
   board.Destroy(me, warrior).Resolve();
   Card next = board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON});
@@ -177,7 +177,7 @@ TEST(GoatFieldRules, MonstersThatShareANameGainFiveHundredEach) {
   EXPECT_EQ(first.GetAttack(), 1500);
   EXPECT_EQ(second.GetDefense(), 1500);
   EXPECT_EQ(alone.GetAttack(), 1000);
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(third, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, third, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(first.GetAttack(), 1500);
   board.Destroy(me, second).Resolve();
   EXPECT_EQ(first.GetAttack(), 1500);

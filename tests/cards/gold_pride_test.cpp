@@ -210,7 +210,7 @@ TEST(GoldPride, TheBoostGivesNothingToAFacedownTarget) {
       .Choose({mine})
       .Meanwhile([&] { Duel::ChangePosition(mine, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(mine, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, mine, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(mine.GetAttack(), 1000);
 }
 

@@ -108,9 +108,7 @@ TEST(Gravekeepers, TheRecyclerRecoversOnlyAfterAFlip) {
         board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_NECROVALLEY}});
     if (history != kNeverFlipped) board.Reposition(recycler).Resolve();
     if (history == kFlippedAndSetAgain) {
-      board
-          .Do(me, [recycler](const Call&) { Duel::ChangePosition(recycler, POS_FACEDOWN_DEFENSE); })
-          .Resolve();
+      board.ChangePosition(me, recycler, POS_FACEDOWN_DEFENSE).Resolve();
     }
     if (history == kFlipped) {
       board.Destroy(opponent, recycler).Trigger(recycler, 1).Choose({field_card}).Resolve();

@@ -594,7 +594,7 @@ TEST(GraveyardRevivers, TheTunerFriendRevivesBesideAFaceupTunerAsOftenAsItLikes)
   Card tuner = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_TUNER},
                            {.position = POS_FACEDOWN_DEFENSE});
   EXPECT_FALSE(board.CanActivate(first));
-  board.Do(me, [tuner](const Call&) { Duel::ChangePosition(tuner, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, tuner, POS_FACEUP_ATTACK).Resolve();
   board.Activate(first).Resolve();
   board.Activate(second).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));

@@ -192,7 +192,7 @@ TEST(Hero, TheBoosterRaisesAHerosAttack) {
       .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   EXPECT_TRUE(spent.IsLocation(LOCATION_GRAVE));
-  flipped.Do(me, [&](const Call&) { Duel::ChangePosition(turned, POS_FACEUP_ATTACK); }).Resolve();
+  flipped.ChangePosition(me, turned, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(turned.GetAttack(), 1000);
 }
 
@@ -211,7 +211,7 @@ TEST(Hero, TheBoostersHandEffectTargetsEitherSide) {
   flipped.Activate(hand)
       .Meanwhile([&] { Duel::ChangePosition(hero, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  flipped.Do(me, [&](const Call&) { Duel::ChangePosition(hero, POS_FACEUP_ATTACK); }).Resolve();
+  flipped.ChangePosition(me, hero, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(hero.GetAttack(), 1000);
 }
 
@@ -1137,7 +1137,7 @@ TEST(HeroFusions, TheHalverTurnedFaceDownGainsNothing) {
   FuseFromHand(board, {Hero(ATTRIBUTE_WIND), {.attribute = ATTRIBUTE_EARTH}})
       .Meanwhile([&] { Duel::ChangePosition(fusion, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(fusion, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, fusion, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(target.GetAttack(), 750);
   EXPECT_EQ(fusion.GetAttack(), 2600);
 }
@@ -1525,7 +1525,7 @@ TEST(HeroFusions, TheNegatorLeavesATargetTurnedFaceDown) {
       .Choose({target})
       .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(target, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, target, POS_FACEUP_ATTACK).Resolve();
   EXPECT_FALSE(target.IsDisabled());
 }
 

@@ -25,7 +25,7 @@ TEST(Heroic, TheCallerSummonsFromTheDeckAndLocksOthersOut) {
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, kHeroic)));
   board.Place(me, LOCATION_HAND, kHeroic);
   board.Place(me, LOCATION_DECK, kHeroic);
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(caller, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, caller, POS_FACEUP_ATTACK).Resolve();
   EXPECT_TRUE(caller.IsAttackPos());
   EXPECT_FALSE(board.CanActivate(caller));
 }
@@ -204,7 +204,7 @@ TEST(Heroic, TheGuardianRevivesALevelOrRankFourWarriorAndGainsItsAttack) {
       .Meanwhile([&] { Duel::ChangePosition(guardian, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   EXPECT_TRUE(four.IsLocation(LOCATION_MZONE));
-  hidden.Do(me, [&](const Call&) { Duel::ChangePosition(guardian, POS_FACEUP_ATTACK); }).Resolve();
+  hidden.ChangePosition(me, guardian, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(guardian.GetAttack(), 1000);
 }
 

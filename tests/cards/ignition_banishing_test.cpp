@@ -106,7 +106,7 @@ TEST(IgnitionBanishing, ACardTurnedFaceDownGainsNothingFromTheBanishment) {
         .Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); })
         .Resolve();
     EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
-    board.Do(me, [&](const Call&) { Duel::ChangePosition(card, POS_FACEUP_ATTACK); }).Resolve();
+    board.ChangePosition(me, card, POS_FACEUP_ATTACK).Resolve();
     EXPECT_EQ(card.GetCode(), code);
     EXPECT_EQ(card.GetAttack(), card.GetTextAttack());
   }
@@ -203,7 +203,7 @@ TEST(IgnitionBanishing, TheLevelOfACardTurnedFaceDownMeanwhileStays) {
       .Choose(light)
       .Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(card, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, card, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(card.GetLevel(), card.GetOriginalLevel());
 }
 

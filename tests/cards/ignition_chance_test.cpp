@@ -57,7 +57,7 @@ TEST(IgnitionChance, ARollerTurnedFacedownLocksNothing) {
   board.Activate(roller)
       .Meanwhile([&] { Duel::ChangePosition(roller, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(roller, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, roller, POS_FACEUP_ATTACK).Resolve();
   EXPECT_TRUE(board.CanSummon(four));
 }
 

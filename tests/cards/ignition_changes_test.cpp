@@ -251,8 +251,7 @@ TEST(IgnitionChanges, ATributeGivesNothingToAMonsterTurnedFacedown) {
       .Choose(other)
       .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); })
-      .Resolve();
+  board.ChangePosition(opponent, monster, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(monster.GetAttack(), monster.GetBaseAttack());
 }
 

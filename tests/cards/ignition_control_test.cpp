@@ -50,7 +50,7 @@ TEST(IgnitionControl, ItHidesOnceATurnEvenIfFlippedAgain) {
   Card card = board.Place(me, LOCATION_MZONE, 14261867);
   board.Activate(card).Resolve();
   EXPECT_EQ(card.GetPosition(), POS_FACEDOWN_DEFENSE);
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(card, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, card, POS_FACEUP_ATTACK).Resolve();
   EXPECT_FALSE(board.CanActivate(card));
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();

@@ -127,7 +127,7 @@ TEST(IgnitionDamage, NoLevelsOnceTurnedFaceDown) {
       .Announce(2)
       .Meanwhile([&] { Duel::ChangePosition(sprout, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(sprout, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, sprout, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(sprout.GetLevel(), 1);
 }
 

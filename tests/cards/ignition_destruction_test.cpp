@@ -222,8 +222,7 @@ TEST(IgnitionDestruction, TheFivePunishmentsShareOneUse) {
       {LOCATION_MZONE,
        {},
        [](Board& board, Card c) {
-         return board.Do(opponent,
-                         [c](const Call&) { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); });
+         return board.ChangePosition(opponent, c, POS_FACEDOWN_DEFENSE);
        }},
   };
   for (const Case& test : cases) {

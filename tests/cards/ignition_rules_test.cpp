@@ -51,7 +51,7 @@ TEST(IgnitionRules, ACardTurnedFaceDownMeanwhileGainsNoAttack) {
     board.Activate(monster)
         .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
         .Resolve();
-    board.Do(me, [&](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); }).Resolve();
+    board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
     EXPECT_FALSE(monster.IsHasEffect(gain));
   }
 }

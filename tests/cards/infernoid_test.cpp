@@ -45,8 +45,7 @@ TEST(Infernoid, FacedownAndNonEffectMonstersAddNoStars) {
       board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT}, {.position = POS_FACEDOWN_DEFENSE});
   board.Place(me, LOCATION_MZONE);
   EXPECT_TRUE(board.CanSpecialSummon(bouncer));
-  board.Do(me, [hidden](const Call&) { Duel::ChangePosition(hidden, POS_FACEUP_ATTACK); })
-      .Resolve();
+  board.ChangePosition(me, hidden, POS_FACEUP_ATTACK).Resolve();
   EXPECT_FALSE(board.CanSpecialSummon(bouncer));
 }
 

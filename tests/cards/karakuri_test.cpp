@@ -121,21 +121,19 @@ TEST(Karakuri, TheEquipRaisesItsMonsterWhenAKarakuriChangesFaceUpPosition) {
   Card flipped = board.Place(me, LOCATION_MZONE, kKarakuri, {.position = POS_FACEDOWN_DEFENSE});
   Card theirs = board.Place(opponent, LOCATION_MZONE, kKarakuri);
   Card mine = board.Place(me, LOCATION_MZONE, kKarakuri);
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(flipped, POS_FACEUP_ATTACK); }).Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(theirs, POS_FACEUP_DEFENSE); }).Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(mine, POS_FACEDOWN_DEFENSE); }).Resolve();
+  board.ChangePosition(me, flipped, POS_FACEUP_ATTACK).Resolve();
+  board.ChangePosition(me, theirs, POS_FACEUP_DEFENSE).Resolve();
+  board.ChangePosition(me, mine, POS_FACEDOWN_DEFENSE).Resolve();
   EXPECT_EQ(revived.GetAttack(), 1000);
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(revived, POS_FACEUP_DEFENSE); }).Resolve();
+  board.ChangePosition(me, revived, POS_FACEUP_DEFENSE).Resolve();
   EXPECT_EQ(revived.GetAttack(), 1500);
   EXPECT_EQ(revived.GetDefense(), 1500);
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(revived, POS_FACEUP_ATTACK); })
-      .NeverOffering(equip)
-      .Resolve();
+  board.ChangePosition(me, revived, POS_FACEUP_ATTACK).NeverOffering(equip).Resolve();
   EXPECT_EQ(revived.GetAttack(), 1500);
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   EXPECT_EQ(revived.GetAttack(), 1500);  // for as long as it stays
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(flipped, POS_FACEUP_DEFENSE); }).Resolve();
+  board.ChangePosition(me, flipped, POS_FACEUP_DEFENSE).Resolve();
   EXPECT_EQ(revived.GetAttack(), 2000);
 }
 
@@ -253,9 +251,7 @@ TEST(Karakuri, TheBanisherBanishesWhenAKarakuriTurnsBetweenFaceUpPositions) {
   board.Attack(attacker, defender).Trigger(banisher).Choose({spell}).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
   Card karakuri = board.Place(me, LOCATION_MZONE, kKarakuri);
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(karakuri, POS_FACEUP_DEFENSE); })
-      .NeverOffering(banisher)
-      .Resolve();
+  board.ChangePosition(me, karakuri, POS_FACEUP_DEFENSE).NeverOffering(banisher).Resolve();
 
   // The change in the middle of an effect that goes on after it.
   Board middle;

@@ -31,9 +31,7 @@ TEST(Krawler, TheRecallerTakesBackKrawlersWhenFlipped) {
   EXPECT_TRUE(first.IsLocation(LOCATION_HAND) && other.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.WasShown(first));
   board.Place(me, LOCATION_GRAVE, Krawler());
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(second, POS_FACEUP_DEFENSE); })
-      .NeverOffering(second)
-      .Resolve();
+  board.ChangePosition(me, second, POS_FACEUP_DEFENSE).NeverOffering(second).Resolve();
 }
 
 // Flipped in the middle of an effect that goes on, each still acts once it is over, on a target.

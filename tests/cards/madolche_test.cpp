@@ -84,7 +84,7 @@ TEST(Madolche, TheFlipperTakesBackAMadolcheSpellTrap) {
   board.Place(me, LOCATION_GRAVE, kMadolche);
   board.Place(opponent, LOCATION_GRAVE, kMadolcheSpell);
   Card watcher = board.PlaceTargetWatcher(opponent);
-  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(flipper, POS_FACEUP_ATTACK); })
+  board.ChangePosition(opponent, flipper, POS_FACEUP_ATTACK)
       .Trigger(flipper)
       .Offering({spell})
       .Choose({spell})
@@ -123,7 +123,7 @@ TEST(Madolche, TheGuardAnswersThreeChangesOfPosition) {
   Card mine = board.Place(me, LOCATION_MZONE, kMadolche);
   Card madolche = board.Place(opponent, LOCATION_MZONE, kMadolche);
   Card plain = board.Place(opponent, LOCATION_MZONE, Plain{.type = TYPE_EFFECT});
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(mine, POS_FACEUP_DEFENSE); })
+  board.ChangePosition(me, mine, POS_FACEUP_DEFENSE)
       .Trigger(guard)
       .Offering({guard, madolche, plain})
       .Choose({madolche})
@@ -131,14 +131,9 @@ TEST(Madolche, TheGuardAnswersThreeChangesOfPosition) {
   EXPECT_TRUE(madolche.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_FALSE(madolche.IsDisabled());
   // Once per turn for this copy.
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(mine, POS_FACEUP_ATTACK); })
-      .NeverOffering(guard)
-      .Resolve();
+  board.ChangePosition(me, mine, POS_FACEUP_ATTACK).NeverOffering(guard).Resolve();
   board.EndTurn().Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(mine, POS_FACEUP_DEFENSE); })
-      .Trigger(guard)
-      .Choose({plain})
-      .Resolve();
+  board.ChangePosition(me, mine, POS_FACEUP_DEFENSE).Trigger(guard).Choose({plain}).Resolve();
   board.EndTurn().Resolve();
   Duel::ChangePosition(plain, POS_FACEUP_ATTACK);
   EXPECT_TRUE(plain.IsDisabled());
@@ -150,7 +145,7 @@ TEST(Madolche, TheGuardLeavesATargetAlreadyInDefense) {
   Card guard = board.Place(me, LOCATION_MZONE, kGuard);
   Card mine = board.Place(me, LOCATION_MZONE, kMadolche);
   Card plain = board.Place(opponent, LOCATION_MZONE, Plain{.type = TYPE_EFFECT});
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(mine, POS_FACEUP_DEFENSE); })
+  board.ChangePosition(me, mine, POS_FACEUP_DEFENSE)
       .Trigger(guard)
       .Choose({plain})
       .Meanwhile([&] { Duel::ChangePosition(plain, POS_FACEUP_DEFENSE); })

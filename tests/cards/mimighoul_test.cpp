@@ -8,7 +8,7 @@ constexpr Passcode kFlipper = 11677278, kReveal = 13204145, kXyz = 16955631, kCh
 const Plain kMimighoul = {.type = TYPE_EFFECT, .setcodes = {SET_MIMIGHOUL}};
 
 void FlipFaceup(Board& board, Player by, Card card) {
-  board.Do(by, [card](const Call&) { Duel::ChangePosition(card, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(by, card, POS_FACEUP_ATTACK).Resolve();
 }
 
 // From the hand it goes face-down to the opponent's field, shown to its player; while the opponent
@@ -196,9 +196,7 @@ TEST(Mimighoul, TheBanisherBanishesSummonsAndGoesOver) {
   board.Place(me, LOCATION_DECK, Plain{.type = TYPE_SPELL});
   board.Place(me, LOCATION_DECK, Plain{});
   board.Place(me, LOCATION_DECK, Plain{.type = TYPE_SPELL});
-  board.Do(me, [banisher](const Call&) { Duel::ChangePosition(banisher, POS_FACEUP_ATTACK); })
-      .Choose({old})
-      .Resolve();
+  board.ChangePosition(me, banisher, POS_FACEUP_ATTACK).Choose({old}).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 3);
   EXPECT_TRUE(old.IsControler(opponent) && old.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_TRUE(banisher.IsControler(opponent));

@@ -63,8 +63,7 @@ TEST(MonsterStates, AnAwakenedGeminiReturnsToTheHandUnlessItWasTurnedDown) {
     EXPECT_TRUE(gemini.IsGeminiStatus());
     EXPECT_FALSE(board.CanActivate(second));
     if (turned) {
-      board.Do(me, [&](const Call&) { Duel::ChangePosition(gemini, POS_FACEDOWN_DEFENSE); })
-          .Resolve();
+      board.ChangePosition(me, gemini, POS_FACEDOWN_DEFENSE).Resolve();
     }
     board.EndTurn().Resolve();
     EXPECT_EQ(gemini.GetLocation(), turned ? LOCATION_MZONE : LOCATION_HAND);

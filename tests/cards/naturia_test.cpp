@@ -465,7 +465,7 @@ TEST(Naturia, TheReviverTributesItselfToRaiseANaturiasAttack) {
   hidden.Activate(reviver2, 1)
       .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  hidden.Do(me, [&](const Call&) { Duel::ChangePosition(target, POS_FACEUP_ATTACK); }).Resolve();
+  hidden.ChangePosition(me, target, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(target.GetAttack(), 1000);
 }
 

@@ -111,15 +111,13 @@ TEST(Ninja, TheBanisherPaysWithANinjaCardToBanish) {
   EXPECT_TRUE(target.IsLocation(LOCATION_REMOVED));
   // Flipped face-up again the same turn, it shares the count with the Special Summon.
   board.Place(opponent, LOCATION_MZONE);
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(extra, POS_FACEDOWN_DEFENSE); }).Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(extra, POS_FACEUP_ATTACK); })
-      .NeverOffering(extra)
-      .Resolve();
+  board.ChangePosition(me, extra, POS_FACEDOWN_DEFENSE).Resolve();
+  board.ChangePosition(me, extra, POS_FACEUP_ATTACK).NeverOffering(extra).Resolve();
   // A flip in a fresh turn is answered.
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(extra, POS_FACEDOWN_DEFENSE); }).Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(extra, POS_FACEUP_ATTACK); })
+  board.ChangePosition(me, extra, POS_FACEDOWN_DEFENSE).Resolve();
+  board.ChangePosition(me, extra, POS_FACEUP_ATTACK)
       .Trigger(extra)
       .ChooseAny()
       .ChooseAny()

@@ -113,10 +113,8 @@ TEST(Nordic, TheCallerCallsABeastWhenItTurnsToAttackPosition) {
   EXPECT_TRUE(beast.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(beast.IsPosition(POS_FACEUP_DEFENSE));
 
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(caller, POS_FACEUP_DEFENSE); }).Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(caller, POS_FACEUP_ATTACK); })
-      .NeverOffering(caller)
-      .Resolve();
+  board.ChangePosition(me, caller, POS_FACEUP_DEFENSE).Resolve();
+  board.ChangePosition(me, caller, POS_FACEUP_ATTACK).NeverOffering(caller).Resolve();
 }
 
 TEST(Nordic, TheCallerAnswersNoOtherChangeOfPosition) {

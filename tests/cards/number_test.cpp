@@ -1164,7 +1164,7 @@ TEST(Number, TheCopierNegatesEveryOtherFaceUpXyzMonsterWhenSpecialSummoned) {
   board.SpecialSummon(xyz, Which::kStandard).Choose(materials).Resolve();
   EXPECT_TRUE(mine.IsDisabled() && theirs.IsDisabled());
   EXPECT_FALSE(xyz.IsDisabled());
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(hidden, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, hidden, POS_FACEUP_ATTACK).Resolve();
   EXPECT_FALSE(hidden.IsDisabled());
 }
 

@@ -149,15 +149,10 @@ TEST(Pendulums, ANormalSummonTurnsItAndTheTurnDestroysASpell) {
   board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
   board.Summon(card).Trigger(card, 0).Decline(card).Resolve();
   EXPECT_EQ(card.GetPosition(), POS_FACEUP_DEFENSE);
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(card, POS_FACEUP_ATTACK); })
-      .Trigger(card)
-      .Offering({scale})
-      .Resolve();
+  board.ChangePosition(me, card, POS_FACEUP_ATTACK).Trigger(card).Offering({scale}).Resolve();
   EXPECT_TRUE(scale.IsReason(REASON_DESTROY));
   board.Place(opponent, LOCATION_PZONE, OfScale(1));
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(card, POS_FACEUP_DEFENSE); })
-      .NeverOffering(card)
-      .Resolve();
+  board.ChangePosition(me, card, POS_FACEUP_DEFENSE).NeverOffering(card).Resolve();
 }
 
 TEST(Pendulums, SynchroMaterialFromTheExtraDeckIsBanished) {

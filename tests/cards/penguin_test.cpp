@@ -36,8 +36,7 @@ TEST(Penguin, ThePenguinComesOutWhenYourMonsterGoesFacedown) {
   Board board;
   Card penguin = board.Place(me, LOCATION_HAND, kPenguin);
   Card monster = board.Place(me, LOCATION_MZONE);
-  board
-      .Do(opponent, [monster](const Call&) { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+  board.ChangePosition(opponent, monster, POS_FACEDOWN_DEFENSE)
       .By(me)
       .Trigger(penguin)
       .Yes()
@@ -76,9 +75,7 @@ TEST(Penguin, ThePenguinIgnoresTheOpponentsMonsters) {
   Card penguin = board.Place(me, LOCATION_HAND, kPenguin);
   board.Set(board.Place(opponent, LOCATION_HAND)).NeverOffering(penguin).Resolve();
   Card theirs = board.Place(opponent, LOCATION_MZONE);
-  board.Do(opponent, [theirs](const Call&) { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
-      .NeverOffering(penguin)
-      .Resolve();
+  board.ChangePosition(opponent, theirs, POS_FACEDOWN_DEFENSE).NeverOffering(penguin).Resolve();
 }
 
 TEST(Penguin, ThePenguinFlipsAFacedownMonsterAndNegatesItUnlessItIsAPenguin) {

@@ -464,7 +464,7 @@ TEST(Performapal, TheBoosterRaisesAPendulumMonsterByTheFamilysCount) {
       .Choose(target)
       .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  turned.Do(me, [&](const Call&) { Duel::ChangePosition(target, POS_FACEUP_ATTACK); }).Resolve();
+  turned.ChangePosition(me, target, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(target.GetAttack(), 1000);
 }
 

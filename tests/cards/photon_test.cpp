@@ -106,7 +106,7 @@ TEST(Photon, TheDoublerDoublesItsOriginalAttackUntilTheSecondStandbyPhase) {
   hidden.Activate(flipped)
       .Meanwhile([&] { Duel::ChangePosition(flipped, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  hidden.Do(me, [&](const Call&) { Duel::ChangePosition(flipped, POS_FACEUP_ATTACK); }).Resolve();
+  hidden.ChangePosition(me, flipped, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(flipped.GetAttack(), 1000);
 
   Board attacked;

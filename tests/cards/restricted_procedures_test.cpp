@@ -66,8 +66,7 @@ TEST(RestrictedProcedures, TheHalvedBaseAttackGoesDirectOncePerTurn) {
   board.Activate(monster)
       .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(me, [monster](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); })
-      .Resolve();
+  board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(monster.GetBaseAttack(), 3001);
 }
 
@@ -118,8 +117,7 @@ TEST(RestrictedProcedures, ABanishedCyberseLendsItsNameToALinkSummonOnly) {
       .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
       .Choose(hidden)
       .Resolve();
-  board.Do(me, [monster](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); })
-      .Resolve();
+  board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
   EXPECT_FALSE(monster.IsSummonCode(hidden.GetCode(), {.type = SUMMON_TYPE_LINK | MATERIAL_LINK}));
 }
 

@@ -85,11 +85,8 @@ TEST(Shaddoll, TheCallerSummonsInDefenseAndShowsAFaceDownMonster) {
     EXPECT_EQ(board.WasShown(shaddoll, opponent), position == POS_FACEDOWN_DEFENSE);
     // Its effects are spent with the flip: flipped again, or sent by an effect, it does nothing.
     board.Place(me, LOCATION_HAND, kShaddoll);
-    board.Do(me, [caller](const Call&) { Duel::ChangePosition(caller, POS_FACEDOWN_DEFENSE); })
-        .Resolve();
-    board.Do(opponent, [caller](const Call&) { Duel::ChangePosition(caller, POS_FACEUP_DEFENSE); })
-        .NeverOffering(caller)
-        .Resolve();
+    board.ChangePosition(me, caller, POS_FACEDOWN_DEFENSE).Resolve();
+    board.ChangePosition(opponent, caller, POS_FACEUP_DEFENSE).NeverOffering(caller).Resolve();
     board.Destroy(opponent, caller).NeverOffering(caller).Resolve();
   }
 }

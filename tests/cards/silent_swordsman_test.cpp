@@ -50,7 +50,7 @@ TEST(SilentSwordsman, TheSwordsmanGrowsInEveryStandbyPhase) {
   board.EndTurn()
       .Meanwhile([&] { Duel::ChangePosition(swordsman, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(swordsman, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, swordsman, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(swordsman.GetAttack(), 2300);
 }
 
@@ -204,7 +204,7 @@ TEST(SilentSwordsman, TheSpellLeavesATargetTurnedFaceDown) {
       .Choose({monster})
       .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(monster.GetAttack(), 1000);
 }
 

@@ -57,7 +57,7 @@ TEST(SixSamurai, TheCounterCardRaisesNothingTurnedFaceDown) {
       .Choose({samurai})
       .Meanwhile([&] { Duel::ChangePosition(samurai, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(samurai, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, samurai, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(samurai.GetAttack(), 1000);
 }
 
@@ -201,7 +201,7 @@ TEST(SixSamurai, ThePairCountsOnlyTheMonstersStillThere) {
   Card b = board.Place(me, LOCATION_GRAVE,
                        {.type = TYPE_EFFECT, .setcodes = {SET_SIX_SAMURAI}, .attack = 0});
   board.Activate(board.Place(me, LOCATION_HAND, kPair)).Choose({a, b}).Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(a, POS_FACEDOWN_DEFENSE); }).Resolve();
+  board.ChangePosition(me, a, POS_FACEDOWN_DEFENSE).Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(b.IsLocation(LOCATION_GRAVE) && a.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetLP(me), 8000);

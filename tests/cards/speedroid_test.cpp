@@ -327,7 +327,7 @@ TEST(Speedroid, TheRiserRaisesEveryLevel) {
   EXPECT_TRUE(riser.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(mine.GetLevel(), 5);
   EXPECT_EQ(theirs.GetLevel(), 3);
-  board.Do(me, [down](const Call&) { Duel::ChangePosition(down, POS_FACEUP_DEFENSE); }).Resolve();
+  board.ChangePosition(me, down, POS_FACEUP_DEFENSE).Resolve();
   EXPECT_EQ(down.GetLevel(), 4);
   board.EndTurn().Resolve();
   EXPECT_EQ(mine.GetLevel(), 4);

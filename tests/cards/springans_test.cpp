@@ -250,8 +250,7 @@ TEST(Springans, TheZoneCardNegatesOrLocksTheChosenZone) {
   facedown.Place(me, LOCATION_MZONE, kSpringans);
   Card down = facedown.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
   facedown.Activate(third).ChooseZones(Zones{1} << (16 + down.GetSequence())).Resolve();
-  facedown.Do(opponent, [&](const Call&) { Duel::ChangePosition(down, POS_FACEUP_ATTACK); })
-      .Resolve();
+  facedown.ChangePosition(opponent, down, POS_FACEUP_ATTACK).Resolve();
   EXPECT_FALSE(down.IsDisabled());
   (void)hidden;
 }

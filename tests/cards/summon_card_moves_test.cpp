@@ -325,7 +325,7 @@ TEST(SummonCardMoves, TheShufflerTurnedFaceDownGainsNothing) {
   board.Fill(me, LOCATION_REMOVED, 2);
   board.Summon(c).Meanwhile([&] { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); }).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 0);
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(c, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, c, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(c.GetAttack(), c.GetBaseAttack());
 }
 

@@ -41,7 +41,7 @@ TEST(SummonDamage, TheChooserTurnedFaceDownGainsNothing) {
   Card c = board.Place(me, LOCATION_HAND, kChooser);
   board.Place(me, LOCATION_GRAVE, kChooser);
   board.Summon(c).Meanwhile([&] { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); }).Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(c, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, c, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(c.GetAttack(), c.GetBaseAttack());
 }
 
@@ -135,7 +135,7 @@ TEST(SummonDamage, TheBoosterLendsAnotherCyberseAttackWhileItStaysFaceUp) {
   EXPECT_EQ(ally.GetAttack(), 1800);
   board.Affect(c, EFFECT_DISABLE);
   EXPECT_EQ(ally.GetAttack(), 1800);
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); }).Resolve();
+  board.ChangePosition(me, c, POS_FACEDOWN_DEFENSE).Resolve();
   EXPECT_EQ(ally.GetAttack(), 1000);
 }
 

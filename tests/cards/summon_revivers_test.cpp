@@ -71,10 +71,10 @@ TEST(SummonRevivers, ARevivedMonsterStaysNegatedUntilItIsTurnedFaceDown) {
   Card c = board.Place(me, LOCATION_HAND, 18837926);
   Card dead = board.Place(me, LOCATION_GRAVE, kEffectMonster);
   board.Summon(c).Trigger(c).Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); }).Resolve();
+  board.ChangePosition(me, c, POS_FACEDOWN_DEFENSE).Resolve();
   EXPECT_TRUE(IsNegated(dead));
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(dead, POS_FACEDOWN_DEFENSE); }).Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(dead, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, dead, POS_FACEDOWN_DEFENSE).Resolve();
+  board.ChangePosition(me, dead, POS_FACEUP_ATTACK).Resolve();
   EXPECT_FALSE(IsNegated(dead));
 }
 

@@ -213,7 +213,7 @@ TEST(SummonSelfSummons, FacedownAnswerFlippedOutsideTheEndPhaseDestroysNothing) 
   Card c = board.Place(me, LOCATION_HAND, kFacedownAnswer);
   Card summoned = board.Place(opponent, LOCATION_GRAVE);
   board.SummonByEffect(summoned).Trigger(c).Resolve();
-  board.Do(opponent, [c](const Call&) { Duel::ChangePosition(c, POS_FACEUP_DEFENSE); }).Resolve();
+  board.ChangePosition(opponent, c, POS_FACEUP_DEFENSE).Resolve();
   EXPECT_TRUE(summoned.IsLocation(LOCATION_MZONE) && c.IsLocation(LOCATION_MZONE));
 }
 

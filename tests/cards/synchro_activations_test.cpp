@@ -192,8 +192,7 @@ TEST(SynchroActivations, ATargetTurnedFacedownKeepsItsAttack) {
   board.Activate(synchro)
       .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(target, POS_FACEUP_ATTACK); })
-      .Resolve();
+  board.ChangePosition(opponent, target, POS_FACEUP_ATTACK).Resolve();
   EXPECT_TRUE(target.IsAttack(1000) && !target.IsDisabled());
 }
 

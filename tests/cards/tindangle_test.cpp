@@ -38,8 +38,7 @@ TEST(Tindangle, TheGuardCallsItsPartnerAndShieldsOnlyAfterAFlip) {
   EXPECT_TRUE(ally.IsLocation(LOCATION_MZONE));
   board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), other).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
-  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(guard, POS_FACEDOWN_DEFENSE); })
-      .Resolve();
+  board.ChangePosition(opponent, guard, POS_FACEDOWN_DEFENSE).Resolve();
   board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), ally).Resolve();
   EXPECT_TRUE(ally.IsLocation(LOCATION_GRAVE));
 

@@ -184,7 +184,7 @@ TEST(VoicelessVoice, TheDragonDiscardsAtRandomWhenARitualBattles) {
 
   Board plain({.turn_player = opponent});
   Card other = plain.Place(me, LOCATION_MZONE, kDragon, {.position = POS_FACEDOWN_DEFENSE});
-  plain.Do(me, [&](const Call&) { Duel::ChangePosition(other, POS_FACEUP_DEFENSE); }).Resolve();
+  plain.ChangePosition(me, other, POS_FACEUP_DEFENSE).Resolve();
   Card attacker = plain.Place(opponent, LOCATION_MZONE, {.attack = 500});
   plain.Place(opponent, LOCATION_HAND, Plain{});
   Card target = plain.Place(me, LOCATION_MZONE, {.attack = 0, .defense = 3000},

@@ -42,7 +42,7 @@ TEST(Worm, TheFlipDestroyerCountsAtResolutionAndGrowsWithTheGraveyard) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, kFlipDestroyer, kSet);
   Card later = board.Place(opponent, LOCATION_MZONE, Plain{}, kSet);
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); })
+  board.ChangePosition(me, monster, POS_FACEUP_ATTACK)
       .Meanwhile([&] { Duel::ChangePosition(later, POS_FACEUP_ATTACK); })
       .Resolve();
   EXPECT_TRUE(later.IsLocation(LOCATION_GRAVE));
@@ -121,8 +121,7 @@ TEST(Worm, TheMillerMillsAReptileAndStandsBesideTheGuardian) {
   board.EndTurn().Resolve();
   board.Attack(attacker, miller).Resolve();
   EXPECT_TRUE(miller.IsOnField());
-  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(guardian, POS_FACEDOWN_DEFENSE); })
-      .Resolve();
+  board.ChangePosition(opponent, guardian, POS_FACEDOWN_DEFENSE).Resolve();
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   board.Attack(attacker, miller).Resolve();

@@ -103,8 +103,7 @@ TEST(XyzIgnition, AMonsterTurnedFacedownMeanwhileGainsNothing) {
     board.Activate(xyz)
         .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
         .Resolve();
-    board.Do(side, [&](const Call&) { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); })
-        .Resolve();
+    board.ChangePosition(side, monster, POS_FACEUP_ATTACK).Resolve();
     EXPECT_FALSE(monster.GetAttackableTarget().direct) << code;
     EXPECT_EQ(monster.GetAttack(), 1000) << code;
   }

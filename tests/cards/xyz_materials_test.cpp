@@ -369,7 +369,7 @@ TEST(XyzMaterials, TheMachineTurnedFaceDownGainsNothingButStillHoldsTheOthersBac
   Board board;
   Card xyz = PlaceXyz(board, 26096328, 1);
   board.Activate(xyz).Meanwhile([&] { Duel::ChangePosition(xyz, POS_FACEDOWN_DEFENSE); }).Resolve();
-  board.Do(me, [&](const Call&) { Duel::ChangePosition(xyz, POS_FACEUP_ATTACK); }).Resolve();
+  board.ChangePosition(me, xyz, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(xyz.GetAttack(), xyz.GetBaseAttack());
   EXPECT_FALSE(board.CanAttack(board.Place(me, LOCATION_MZONE)));
 }
