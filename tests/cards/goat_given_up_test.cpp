@@ -204,6 +204,22 @@ TEST(GoatGivenUp, TwoBeastsAreSummonedAndDestroyedInTheEndPhase) {
   EXPECT_TRUE(beasts[1].IsLocation(LOCATION_MZONE)) << "it came back and lost its mark";
 }
 
+// The End Phase destruction comes back each End Phase for as long as one of the two is still
+// marked.
+TEST(GoatGivenUp, ABeastThatSurvivedItsDestructionIsDestroyedAtTheNextEndPhase) {
+  Board board(kGoat);
+  Card card = board.Place(me, LOCATION_MZONE, kTwoBeasts);
+  Group beasts = board.Fill(me, LOCATION_DECK, 2, Beast(3));
+  board.Activate(card).Resolve();
+  Effect kept = board.Affect(beasts[0], EFFECT_INDESTRUCTABLE_EFFECT, true);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(beasts[1].IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(beasts[0].IsLocation(LOCATION_MZONE));
+  kept.Reset();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(beasts[0].IsLocation(LOCATION_GRAVE));
+}
+
 TEST(GoatGivenUp, FewerThanTwoBeastsShowTheDeck) {
   Board board(kGoat);
   Card card = board.Place(me, LOCATION_MZONE, kTwoBeasts);

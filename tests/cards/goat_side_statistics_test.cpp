@@ -145,4 +145,17 @@ TEST(GoatSideStatistics, TheDoubledMachinesStillMarkedAreDestroyedAtTheEndPhase)
   EXPECT_TRUE(immune.IsOnField());
 }
 
+// The destruction is this turn's alone: a Machine that survived it stays in later End Phases.
+TEST(GoatSideStatistics, ADoubledMachineThatSurvivedItsDestructionStays) {
+  Board board(kGoat);
+  Card machine = board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE});
+  Effect kept = board.Affect(machine, EFFECT_INDESTRUCTABLE_EFFECT, true);
+  board.Activate(board.Place(me, LOCATION_SZONE, kDoubleMachines)).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(machine.IsOnField());
+  kept.Reset();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(machine.IsOnField());
+}
+
 }  // namespace

@@ -79,9 +79,11 @@ inline int FreeZonesWithout(Player player, Card leaving) {
 
 // ---- Cards marked by one resolution
 
-// In the End Phase, destroys the cards of the group that still carry the flag `code` with the
-// label `fid` (the field ID of the card that marked them). Once none does, the watcher removes
-// itself. Registered for the player, owned by `source`.
+// In each End Phase, once a turn, destroys the cards of the group that still carry the flag `code`
+// with the label `fid` (the field ID of the card that marked them). It keeps the group, so that one
+// that survives the destruction with its mark is destroyed at a later End Phase; at the first End
+// Phase that finds none marked, the watcher removes itself. With a reset it ends at that reset.
+// Registered for the player, owned by `source`.
 inline Effect DestroyMarkedInEndPhase(Card source, Player player, Passcode code,
                                       const Group& marked, int fid, ResetFlags reset = RESET_NONE) {
   auto still_marked = [code](Effect e) {
@@ -100,9 +102,7 @@ inline Effect DestroyMarkedInEndPhase(Card source, Player player, Passcode code,
                          return false;
                        })
                        .SetOperation([still_marked](const Call& call) {
-                         Group doomed = still_marked(call.e);
-                         call.e.ClearLabelObject();
-                         Duel::Destroy(doomed, REASON_EFFECT);
+                         Duel::Destroy(still_marked(call.e), REASON_EFFECT);
                        });
   if (reset != RESET_NONE) watcher.SetReset(reset);
   return watcher.RegisterFor(player);
