@@ -138,13 +138,15 @@ TEST(GoatGivenUp, TheOtherTributeMustFreeAZoneWhenThisCardFreesNone) {
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
 
   // Not offered when none of the player's Main Monster Zone monsters may be Tributed, though a
-  // monster outside them may, and the opponent has one in theirs.
+  // monster outside them may, and so may one in the opponent's Main Monster Zone, which frees none
+  // of the player's.
   Board held(kGoat);
   Card stuck = held.Place(me, LOCATION_EMZONE, kTwoTributes, {.sequence = 0});
   for (Card main : held.Fill(me, LOCATION_MZONE, 5))
     held.Affect(main, EFFECT_UNRELEASABLE_NONSUM, 1);
   held.Place(me, LOCATION_EMZONE, {}, {.sequence = 1});
-  held.Place(opponent, LOCATION_MZONE);
+  Card theirs = held.Place(opponent, LOCATION_MZONE);
+  held.Affect(theirs, EFFECT_EXTRA_RELEASE_NONSUM);
   held.Place(me, LOCATION_DECK, {.alias = 61441708});
   EXPECT_FALSE(held.CanActivate(stuck));
 }

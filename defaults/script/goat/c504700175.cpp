@@ -8,20 +8,19 @@ constexpr Passcode id = 504700175;
 constexpr Passcode kSummoned = 61441708;
 constexpr Location kPlaces = LOCATION_HAND | LOCATION_DECK;
 
-static bool in_main_zone(Card c) { return c.IsInMainMZone(); }
-
 static bool spcost(const Call& call) {
   Card c = call.Handler();
   int ft = goat::FreeZonesWithout(call.tp, c);
   Group self = c;
+  // Without a free zone, the other Tribute must free one of the player's own Main Monster Zones.
+  TributeOptions freeing = {.filter = [tp = call.tp](Card m) { return m.IsInMainMZone(tp); },
+                            .except = self};
   if (call.IsProbe()) {
     return ft >= 0 && c.IsReleasable() && Duel::CheckReleaseGroupCost(call.tp, {.except = self}) &&
-           (ft > 0 ||
-            Duel::CheckReleaseGroupCost(call.tp, {.filter = in_main_zone, .except = self}));
+           (ft > 0 || Duel::CheckReleaseGroupCost(call.tp, freeing));
   }
-  Group tributes =
-      ft > 0 ? Duel::SelectReleaseGroupCost(call.tp, {.except = self})
-             : Duel::SelectReleaseGroupCost(call.tp, {.filter = in_main_zone, .except = self});
+  Group tributes = ft > 0 ? Duel::SelectReleaseGroupCost(call.tp, {.except = self})
+                          : Duel::SelectReleaseGroupCost(call.tp, freeing);
   tributes.AddCard(c);
   Duel::Release(tributes, REASON_COST);
   return true;
