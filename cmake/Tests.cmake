@@ -52,6 +52,8 @@ if(TARGET duel)
   add_test(NAME duel_play COMMAND duel play --duels 100 --quiet)
   add_test(NAME duel_interrupted
            COMMAND "${PROJECT_SOURCE_DIR}/tests/runner/interruption_test.sh" $<TARGET_FILE:duel>)
+  add_test(NAME duel_unwritable_output
+           COMMAND "${PROJECT_SOURCE_DIR}/tests/runner/output_test.sh" $<TARGET_FILE:duel>)
   add_test(NAME duel_moved COMMAND "${PROJECT_SOURCE_DIR}/tests/runner/moved_checkout_test.sh"
                                    $<TARGET_FILE:duel> "${data_from_programs}")
 endif()

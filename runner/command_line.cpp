@@ -10,6 +10,7 @@
 
 #include "data_dir.h"
 #include "interruption.h"
+#include "output.h"
 #include "play.h"
 #include "sweep/sweep.h"
 
@@ -49,8 +50,8 @@ An error is a ScriptError, a broken invariant or a duel that runs on without end
 the command that replays it.
 On SIGINT or SIGTERM, either command stops at the next step of its duel and prints what it found
 so far: its errors and its last line, which counts only the duels or cards that were finished.
-Exit status: 0 with no errors, 1 with errors, 2 for bad usage or input, and 128 and the signal's
-number after SIGINT or SIGTERM.
+Exit status: 0 with no errors, 1 with errors, 2 for bad usage or input or for output that could
+not be written, and 128 and the signal's number after SIGINT or SIGTERM.
 )";
 
 bool IsHelp(std::string_view word) { return word == "--help" || word == "-h"; }
@@ -112,13 +113,30 @@ class Arguments {
   std::map<std::string, std::string> options_;
 };
 
+// The word as the shell reads it back. A byte that a terminal could take for part of an escape,
+// or that is not ASCII, is written as an octal escape within $'...'.
 std::string ShellWord(const std::string& word) {
   const auto is_plain = [](unsigned char letter) {
     return std::isalnum(letter) || std::string_view("/._-+").find(letter) != std::string::npos;
   };
   if (!word.empty() && std::ranges::all_of(word, is_plain)) return word;
-  std::string quoted = "'";
-  for (char letter : word) quoted += letter == '\'' ? "'\\''" : std::string(1, letter);
+  const auto is_printable = [](unsigned char letter) { return letter >= ' ' && letter <= '~'; };
+  if (std::ranges::all_of(word, is_printable)) {
+    std::string quoted = "'";
+    for (char letter : word) quoted += letter == '\'' ? "'\\''" : std::string(1, letter);
+    return quoted + "'";
+  }
+  std::string quoted = "$'";
+  for (const unsigned char letter : word) {
+    if (letter == '\'' || letter == '\\') {
+      quoted += {'\\', static_cast<char>(letter)};
+    } else if (is_printable(letter)) {
+      quoted += static_cast<char>(letter);
+    } else {
+      quoted += {'\\', static_cast<char>('0' + (letter >> 6)),
+                 static_cast<char>('0' + (letter >> 3 & 7)), static_cast<char>('0' + (letter & 7))};
+    }
+  }
   return quoted + "'";
 }
 
@@ -156,7 +174,7 @@ void WarnOfCardsWithoutScripts(const std::vector<std::string>& files,
       if (std::ranges::binary_search(scripts.cards, code, {}, &ScriptEntry::code)) continue;
       if (!warned.insert(code).second) continue;
       const bool left_out = std::ranges::binary_search(ScriptsLeftOut(), code);
-      err << "duel: warning: " << files[deck] << ": " << code
+      err << "duel: warning: " << engine::Printable(files[deck]) << ": " << code
           << (left_out ? " has no script in this build, which leaves out its family"
                        : " has no script")
           << ", so it plays without effects\n";
@@ -226,10 +244,8 @@ int RunSweep(const std::vector<std::string>& words, const ScriptSet& scripts, st
   return Status(totals.errors, totals.interruption);
 }
 
-}  // namespace
-
-int RunCommandLine(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
-                   const ScriptSet& scripts) {
+int RunCommand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
+               const ScriptSet& scripts) {
   try {
     if (words.size() < 2) throw InputError("a command is needed: play or sweep (see --help)");
     if (IsHelp(words[1])) return Help(out);
@@ -241,6 +257,19 @@ int RunCommandLine(const std::vector<std::string>& words, std::ostream& out, std
     err << "duel: " << error.what() << "\n";
     return 2;
   }
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
+                   const ScriptSet& scripts) {
+  // Output that no one can read is not worth a run.
+  const int status = out.flush() ? RunCommand(words, out, err, scripts) : 2;
+  if (const std::string fault = OutputFault(out); !fault.empty()) {
+    err << "duel: cannot write the output: " << fault << "\n";
+    return 2;
+  }
+  return status;
 }
 
 }  // namespace runner

@@ -30,11 +30,8 @@ std::string_view WithoutCommentAndSpace(std::string_view line) {
 }  // namespace
 
 std::string Quoted(std::string_view text) {
-  std::string quoted = "'";
-  for (char letter : text.substr(0, kLongestQuote)) {
-    quoted += letter >= ' ' && letter <= '~' ? letter : '?';
-  }
-  return quoted + (text.size() > kLongestQuote ? "...'" : "'");
+  return "'" + engine::Printable(text.substr(0, kLongestQuote)) +
+         (text.size() > kLongestQuote ? "...'" : "'");
 }
 
 std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t min,
@@ -64,7 +61,8 @@ Deck ReadDeck(const std::filesystem::path& file, const engine::CardDatabase& dat
   std::error_code ignored;
   std::ifstream in;
   if (std::filesystem::is_regular_file(file, ignored)) in.open(file);
-  if (!in.is_open()) throw InputError(file.string() + ": cannot read this deck file");
+  const std::string shown = engine::Printable(file.native());
+  if (!in.is_open()) throw InputError(shown + ": cannot read this deck file");
 
   Deck deck;
   std::string line;
@@ -72,7 +70,7 @@ Deck ReadDeck(const std::filesystem::path& file, const engine::CardDatabase& dat
     const std::string_view text = WithoutCommentAndSpace(line);
     if (text.empty()) continue;
     const auto fault = [&](const std::string& message) {
-      return InputError(file.string() + ":" + std::to_string(number) + ": " + message);
+      return InputError(shown + ":" + std::to_string(number) + ": " + message);
     };
     const std::optional<Passcode> code = ParsePasscode(text);
     if (!code) throw fault(Quoted(text) + " is not a passcode");
@@ -84,7 +82,7 @@ Deck ReadDeck(const std::filesystem::path& file, const engine::CardDatabase& dat
     }
     deck.push_back(*code);
   }
-  if (deck.empty()) throw InputError(file.string() + ": the deck holds no cards");
+  if (deck.empty()) throw InputError(shown + ": the deck holds no cards");
   return deck;
 }
 

@@ -23,7 +23,8 @@ InterruptionWatch::InterruptionWatch() {
   struct sigaction noting = {};
   noting.sa_handler = Note;
   // A second signal is noted as the first: `timeout` sends one to the program and one to its group.
-  noting.sa_flags = 0;
+  // A write that waits on a full pipe goes on after the signal, so that the report still gets out.
+  noting.sa_flags = SA_RESTART;
   sigemptyset(&noting.sa_mask);
   for (std::size_t i = 0; i < std::size(kSignals); ++i) {
     sigaction(kSignals[i], nullptr, &before[i]);

@@ -27,7 +27,8 @@ PlayTotals Play(const CardPool& pool, const PlayOptions& options, std::ostream& 
   PlayTotals totals;
   engine::Rules rules = options.rules;
   Clock::time_point shown;
-  for (int number = 1; number <= options.duels && !Interruption(); ++number, ++rules.seed) {
+  // Once the output cannot be written, no one learns of the duels that follow.
+  for (int number = 1; number <= options.duels && !Interruption() && out; ++number, ++rules.seed) {
     if (!options.quiet) out << "duel " << number << ", seed " << rules.seed << "\n";
     RandomPlayer players(Dice(rules.seed, 0));
     Referee referee(options.quiet ? nullptr : &out);

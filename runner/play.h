@@ -22,7 +22,8 @@ struct PlayTotals {
   std::int64_t errors = 0;
 };
 
-// On Interruption(), leaves the duel at the next command and prints the totals so far.
+// On Interruption(), leaves the duel at the next command and prints the totals so far. Stops after
+// the duel in which the output went bad.
 PlayTotals Play(const CardPool& pool, const PlayOptions& options, std::ostream& out);
 
 }  // namespace runner

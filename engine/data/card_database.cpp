@@ -52,13 +52,10 @@ struct Malformed {
   std::string message;
 };
 
-// A cell in quotes, cut short and made printable, since the data may hold anything.
+// A cell in quotes, cut short and made printable.
 std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  for (char letter : text.substr(0, kLongestQuote)) {
-    quoted += letter >= ' ' && letter <= '~' ? letter : '?';
-  }
-  return quoted + (text.size() > kLongestQuote ? "...\"" : "\"");
+  return "\"" + Printable(text.substr(0, kLongestQuote)) +
+         (text.size() > kLongestQuote ? "...\"" : "\"");
 }
 
 Malformed Bad(std::string_view what, std::string_view text) {
@@ -295,7 +292,7 @@ void CheckIsRegularFile(const std::string& path) {
   std::error_code absent;
   fs::file_status status = fs::status(path, absent);
   if (fs::exists(status) && !fs::is_regular_file(status)) {
-    throw DataError(path + ": not a regular file");
+    throw DataError(Printable(path) + ": not a regular file");
   }
 }
 
@@ -318,7 +315,7 @@ struct DataFiles {
 // reading the file.
 DataFiles FilesOfFolder(const fs::path& folder) {
   auto fault = [&] {
-    throw DataError(folder.string() + ": " +
+    throw DataError(Printable(folder.native()) + ": " +
                     std::error_code(errno, std::system_category()).message());
   };
   DataFiles files;
@@ -341,14 +338,15 @@ DataFiles FilesOfFolder(const fs::path& folder) {
     // reports it.
     std::size_t size = kUnknownSize;
     if (struct stat status; ::fstatat(files.Folder(), entry->d_name, &status, 0) == 0) {
-      if (!S_ISREG(status.st_mode)) throw DataError(base + entry->d_name + ": not a regular file");
+      if (!S_ISREG(status.st_mode))
+        throw DataError(Printable(base + entry->d_name) + ": not a regular file");
       size = static_cast<std::size_t>(status.st_size);
     }
     names.emplace_back(name, size);
   }
   std::ranges::sort(names);
   for (auto& [name, size] : names) {
-    files.paths.push_back(base + name);
+    files.paths.push_back(Printable(base + name));
     files.families.push_back(name.substr(0, name.size() - kExtension.size()));
     files.names.push_back(std::move(name));
     files.sizes.push_back(size);
@@ -362,20 +360,31 @@ DataFiles FindDataFiles(const fs::path& file_or_folder) {
     if (!fs::is_directory(file_or_folder)) {
       CheckIsRegularFile(file_or_folder.native());
       DataFiles file;
-      file.paths = file.names = {file_or_folder.native()};
+      file.paths = {Printable(file_or_folder.native())};
+      file.names = {file_or_folder.native()};
       file.families = {file_or_folder.stem().native()};
       file.sizes = {kUnknownSize};
       return file;
     }
   } catch (const fs::filesystem_error& error) {
-    throw DataError(file_or_folder.string() + ": " + error.code().message());
+    throw DataError(Printable(file_or_folder.native()) + ": " + error.code().message());
   }
   DataFiles files = FilesOfFolder(file_or_folder);
-  if (files.paths.empty()) throw DataError(file_or_folder.string() + ": holds no .tsv file");
+  if (files.paths.empty()) {
+    throw DataError(Printable(file_or_folder.native()) + ": holds no .tsv file");
+  }
   return files;
 }
 
 }  // namespace
+
+std::string Printable(std::string_view text) {
+  std::string shown(text);
+  for (char& letter : shown) {
+    if (letter < ' ' || letter > '~') letter = '?';
+  }
+  return shown;
+}
 
 CardDatabase CardDatabase::Load(const fs::path& file_or_folder) {
   CardDatabase database;

@@ -21,6 +21,10 @@ class DataError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The text with each byte that is not printable ASCII shown as '?', as data and the names of files
+// may hold anything, a terminal's escapes among it.
+std::string Printable(std::string_view text);
+
 // A card of the data that a program is built with (`BuiltInCards`): its setcodes are `count` of
 // the data's setcodes from `first`, and its family is one of the data's families.
 struct BuiltInCard {

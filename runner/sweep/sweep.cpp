@@ -114,8 +114,8 @@ SweepTotals Sweep(const CardPool& pool, const SweepOptions& options, std::ostrea
     totals.effects += reports[i].effects;
     totals.resolved += reports[i].effects - static_cast<int>(reports[i].unresolved.size());
     for (const std::string& effect : reports[i].unresolved) {
-      out << "unresolved: " << codes[i] << " (" << pool.database.FamilyOf(codes[i]) << ") "
-          << effect << "\n";
+      out << "unresolved: " << codes[i] << " ("
+          << engine::Printable(pool.database.FamilyOf(codes[i])) << ") " << effect << "\n";
     }
   }
   // A card cut short still has its errors, each of which its replay finds again.

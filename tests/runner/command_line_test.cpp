@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -299,6 +300,119 @@ TEST_F(CommandLine, PlayShowsItsProgressAndClearsItAtTheEnd) {
   EXPECT_EQ(runner::Play({database, scripts}, options, log).duels, 3);
   EXPECT_TRUE(progress.str().starts_with("\rplaying: 1 of 3 duels")) << progress.str();
   EXPECT_TRUE(progress.str().ends_with("\r\033[K"));
+}
+
+// Takes so many bytes and refuses the rest, as a full disk would.
+class FillsUp : public std::streambuf {
+ public:
+  explicit FillsUp(std::size_t room) : room_(room) {}
+
+ protected:
+  int_type overflow(int_type letter) override {
+    if (traits_type::eq_int_type(letter, traits_type::eof())) return traits_type::not_eof(letter);
+    if (taken_ == room_) return traits_type::eof();
+    ++taken_;
+    return letter;
+  }
+
+ private:
+  std::size_t room_;
+  std::size_t taken_ = 0;
+};
+
+TEST_F(CommandLine, OutputThatCannotBeWrittenIsAnErrorAndEndsThePlay) {
+  const std::pair<Words, std::size_t> cases[] = {
+      {{"--help"}, 10},
+      {{"play", DeckOf(1), DeckOf(5), "--duels", "3", "--cards", cards_}, 100},
+      {{"play", DeckOf(1), DeckOf(5), "--quiet", "--cards", cards_}, 0},
+      {{"sweep", "1", "--cards", cards_}, 10},
+  };
+  ScriptSet scripts = StandardScripts();
+  scripts.cards = kScripts;
+  for (const auto& [words, room] : cases) {
+    SCOPED_TRACE(words[0]);
+    FillsUp full(room);
+    std::ostream out(&full);
+    std::ostringstream err;
+    Words line = words;
+    line.insert(line.begin(), "duel");
+    EXPECT_EQ(runner::RunCommandLine(line, out, err, scripts), 2);
+    EXPECT_TRUE(err.str().ends_with("\nduel: cannot write the output: the stream failed\n") ||
+                err.str() == "duel: cannot write the output: the stream failed\n")
+        << err.str();
+  }
+
+  const auto database = engine::CardDatabase::Load(cards_);
+  FillsUp full(100);
+  std::ostream out(&full);
+  const runner::PlayOptions options = {
+      .decks = {runner::ReadDeck(DeckOf(1), database), runner::ReadDeck(DeckOf(5), database)},
+      .duels = 1000};
+  EXPECT_EQ(runner::Play({database, scripts}, options, out).duels, 1);
+}
+
+TEST_F(CommandLine, NamesOfFilesReachTheUserMasked) {
+  const std::string escape = "\033[2J";
+  const std::filesystem::path strange = folder_ / escape;
+  const std::string shown = folder_.string() + "/?[2J";
+  std::filesystem::create_directories(strange);
+  std::filesystem::create_directories(strange / "empty");
+  std::filesystem::create_directories(strange / "bad");
+  std::filesystem::create_directories(strange / "odd" / (escape + ".tsv"));
+  mkfifo((strange / (escape + ".tsv")).c_str(), 0600);
+  Write(escape + "/bad/" + escape + ".tsv", "nonsense\n");
+  Write(escape + "/shoal" + escape + ".tsv",
+        kHeader + "1" + kEffectMonster + "2" + kEffectMonster + "5" + kEffectMonster);
+  const std::string bad_deck = Write(escape + "/deck", "1\nnonsense\n");
+  const std::string empty_deck = Write(escape + "/nothing", "# none\n");
+  const std::string cards = strange / ("shoal" + escape + ".tsv");
+  // Of the control characters, only the line's end and the tabs of the data's header line.
+  const auto bare = [](const std::string& text) {
+    return std::ranges::none_of(text, [](char c) { return c < ' ' && c != '\n' && c != '\t'; });
+  };
+
+  const std::pair<Words, std::string> faults[] = {
+      {{"play", "--cards", strange / "bad"}, shown + "/bad/?[2J.tsv:1: "},
+      {{"play", "--cards", strange / "empty"}, shown + "/empty: holds no .tsv file"},
+      {{"play", "--cards", strange / "none.tsv"}, shown + "/none.tsv: cannot be read"},
+      {{"play", "--cards", strange / "odd"}, shown + "/odd/?[2J.tsv: not a regular file"},
+      {{"play", "--cards", strange / (escape + ".tsv")}, shown + "/?[2J.tsv: not a regular file"},
+      {{"play", "--cards", strange / (escape + std::string(300, 'x'))}, shown + "/?[2Jxxx"},
+      {{"play", "--cards", cards, bad_deck, DeckOf(1)}, shown + "/deck:2: 'nonsense'"},
+      {{"play", "--cards", cards, empty_deck, DeckOf(1)}, shown + "/nothing: the deck holds"},
+      {{"play", "--cards", cards, strange, DeckOf(1)}, shown + ": cannot read this deck file"},
+  };
+  for (const auto& [words, named] : faults) {
+    SCOPED_TRACE(named);
+    const Outcome outcome = Run(words);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_TRUE(Holds(outcome.err, named)) << outcome.err;
+    EXPECT_TRUE(bare(outcome.err));
+  }
+
+  const std::string unscripted_deck = Write(escape + "/fives", "5\n5\n5\n5\n5\n5\n");
+  const Outcome warned = Run({"play", unscripted_deck, DeckOf(1), "--cards", cards, "--quiet"});
+  EXPECT_EQ(warned.status, 0) << warned.err;
+  EXPECT_EQ(warned.err,
+            "duel: warning: " + shown + "/fives: 5 has no script, so it plays without effects\n");
+
+  const Outcome swept = Run({"sweep", "1", "--cards", cards}, std::span(kScripts, 1));
+  EXPECT_TRUE(Holds(swept.out, "unresolved: 1 (shoal?[2J) effect 3")) << swept.out;
+  EXPECT_TRUE(bare(swept.out));
+
+  // A replay names the files exactly, in the shell's escapes.
+  std::string twos;
+  for (int copy = 0; copy < 20; ++copy) twos += "2\n";
+  const std::string faulty_deck = Write(escape + "/twos", twos);
+  const Outcome faulted =
+      Run({"play", faulty_deck, DeckOf(5), "--cards", cards, "--duels", "3", "--quiet"},
+          std::span(kScripts + 1, 1));
+  EXPECT_EQ(faulted.status, 1);
+  const std::string exact = "$'" + folder_.string() + "/\\033[2J";
+  EXPECT_TRUE(Holds(faulted.out, "replay: duel play --cards " + exact + "/shoal\\033[2J.tsv' " +
+                                     exact + "/twos' "))
+      << faulted.out;
+  EXPECT_TRUE(bare(faulted.out));
 }
 
 TEST_F(CommandLine, TheSweepsOutputDoesNotDependOnTheJobs) {

@@ -1,0 +1,66 @@
+#include "output.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace runner {
+namespace {
+
+// Written in one go once this much is waiting.
+constexpr std::size_t kChunk = std::size_t{1} << 16;
+
+}  // namespace
+
+FileOutput::FileOutput(int descriptor)
+    : descriptor_(descriptor), by_line_(isatty(descriptor) == 1) {
+  if (fcntl(descriptor, F_GETFD) == -1) fault_ = errno;
+  pending_.reserve(kChunk);
+}
+
+FileOutput::~FileOutput() { WriteOut(); }
+
+bool FileOutput::WriteOut() {
+  std::size_t done = 0;
+  while (fault_ == 0 && done < pending_.size()) {
+    const ssize_t written = ::write(descriptor_, pending_.data() + done, pending_.size() - done);
+    if (written >= 0) {
+      done += static_cast<std::size_t>(written);
+    } else if (errno != EINTR) {
+      fault_ = errno;
+    }
+  }
+  pending_.clear();
+  return fault_ == 0;
+}
+
+std::streamsize FileOutput::xsputn(const char* text, std::streamsize size) {
+  if (fault_ != 0) return 0;
+  const std::string_view added(text, static_cast<std::size_t>(size));
+  pending_ += added;
+  if (pending_.size() >= kChunk || (by_line_ && added.find('\n') != added.npos)) {
+    if (!WriteOut()) return 0;
+  }
+  return size;
+}
+
+FileOutput::int_type FileOutput::overflow(int_type letter) {
+  if (traits_type::eq_int_type(letter, traits_type::eof())) {
+    return sync() == 0 ? traits_type::not_eof(letter) : traits_type::eof();
+  }
+  const char written = traits_type::to_char_type(letter);
+  return xsputn(&written, 1) == 1 ? letter : traits_type::eof();
+}
+
+int FileOutput::sync() { return WriteOut() ? 0 : -1; }
+
+std::string OutputFault(std::ostream& out) {
+  if (out.flush()) return "";
+  const auto* file = dynamic_cast<const FileOutput*>(out.rdbuf());
+  if (file && file->fault() != 0) return std::strerror(file->fault());
+  return "the stream failed";
+}
+
+}  // namespace runner

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Usage: output_test.sh DUEL
+# Gives the duel program output that cannot be written: a full device, a closed descriptor and a
+# pipe that no one reads, with SIGPIPE ignored. Each run must say why on the standard error, exit
+# with 2 and, where it would play on, stop.
+set -uo pipefail
+duel=$(realpath "$1")
+err=$(mktemp)
+trap 'rm -f "$err"' EXIT
+
+# expect STATUS REASON WHAT
+expect() {
+  if [[ $1 != 2 ]] || [[ $(<"$err") != "duel: cannot write the output: $2" ]]; then
+    echo "$3: status $1, not 2; the standard error holds:"
+    cat "$err"
+    exit 1
+  fi
+}
+
+# Were it to play on, the runs below would outlast this.
+limit=(timeout 120)
+
+"$duel" play >/dev/full 2>"$err"
+expect $? "No space left on device" "play to a full device"
+"$duel" sweep blackwing --rounds 2 --jobs 2 >/dev/full 2>"$err"
+expect $? "No space left on device" "sweep to a full device"
+"$duel" --help >/dev/full 2>"$err"
+expect $? "No space left on device" "help to a full device"
+"${limit[@]}" "$duel" play --duels 100000000 --quiet >&- 2>"$err"
+expect $? "Bad file descriptor" "play to a closed descriptor"
+(
+  trap '' PIPE
+  "${limit[@]}" "$duel" play --duels 100000000 2>"$err" | head -n 1 >/dev/null
+  exit "${PIPESTATUS[0]}"
+)
+expect $? "Broken pipe" "play to a pipe that no one reads"
