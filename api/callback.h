@@ -106,6 +106,8 @@ enum CostTag : unsigned {
   COST_SELF_TOGRAVE = 0x2,
   COST_SELF_CHANGE_POSITION = 0x4,
   COST_DETACH = 0x8,
+  // It asks itself that a Main Monster Zone of its player's will be free once it is paid.
+  COST_LEAVES_ROOM = 0x10,
 };
 
 // An effect's condition, cost, target, operation or value: absent, a number, or a function.

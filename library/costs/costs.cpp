@@ -251,6 +251,8 @@ bool Mark(const Call& call) {
   return true;
 }
 
+Callback LeavingRoom(Callback cost) { return cost.WithTags(COST_LEAVES_ROOM); }
+
 Callback AND(std::vector<Callback> parts) {
   unsigned tags = COST_UNTAGGED;
   for (const Callback& part : parts) tags |= part.tags();

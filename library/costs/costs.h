@@ -63,6 +63,10 @@ inline constexpr int kCostMark = 100;
 bool Mark(const Call& call);
 
 // ---- Combinations
+// A cost that takes cards from your Monster Zone and asks itself that a Main Monster Zone of yours
+// will be free once they have left. The probes of the actions and steps that summon to your field
+// then ask for no free zone now; their operations still ask.
+Callback LeavingRoom(Callback cost);
 Callback AND(std::vector<Callback> parts);  // paid in order
 // An EFFECT_COST_REPLACE effect of the player may pay instead. Its condition takes (Effect); its
 // value and its operation take (Effect replacement, const Call& cost). It is asked only when `also`

@@ -33,7 +33,8 @@ Action TurnTargetFacedown(QueryOf targets);  // if it is still face-up
 Action Search(QueryOf cards);           // to the hand, shown
 Action SearchIfRelated(QueryOf cards);  // the same, only while this card is still related
 Action SendToGrave(QueryOf cards);
-Action Summon(QueryOf monsters, const SummonOptions& options = {});  // asks for room both times
+// Asks for room both times; in the probe, a cost made with Cost::LeavingRoom answers for it.
+Action Summon(QueryOf monsters, const SummonOptions& options = {});
 // The same, with what the monster gets as it arrives: `step::NegateOnArrival`, say.
 Action SummonWith(QueryOf monsters, step::Arrival arrival, const SummonOptions& options = {});
 // "Special Summon the next stage of its line from your hand or Deck, ignoring its summoning

@@ -139,7 +139,7 @@ bool FindOrDeclare(const Call& call, Category category, const Query& query) {
 }
 
 bool FindToSummon(const Call& call, const Query& query) {
-  if (call.IsProbe() && !HasRoom(call.tp)) return false;
+  if (call.IsProbe() && !HasRoomFor(call, {})) return false;
   return FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, query);
 }
 
@@ -273,8 +273,13 @@ bool HasRoom(Player player, int monsters) {
   return Duel::GetLocationCount(player, LOCATION_MZONE) >= monsters;
 }
 
+// Before a cost is paid, a cost that leaves room answers for it.
 bool HasRoomFor(const Call& call, const SummonOptions& options) {
-  return HasRoom(options.to.IsReal() ? options.to : call.tp);
+  Player player = options.to.IsReal() ? options.to : call.tp;
+  if (call.IsProbe() && player == call.tp && (call.e.GetCost().tags() & COST_LEAVES_ROOM)) {
+    return true;
+  }
+  return HasRoom(player);
 }
 
 bool IsOneAtATime(Player player) {

@@ -45,7 +45,7 @@ bool TargetToSummon(const Call& call, Query query, const SummonOptions& options 
 // and the declaration names the query's player and places.
 bool FindOrDeclare(const Call& call, Category category, const Query& query);
 // The same for the one monster that is chosen and Special Summoned at resolution: the probe also
-// asks for room on your field.
+// asks for room on your field (HasRoomFor).
 bool FindToSummon(const Call& call, const Query& query);
 // The same where the cost takes this card from your Monster Zone: a Main Monster Zone that it frees
 // counts as room.
@@ -103,7 +103,8 @@ Card NormalSummonOne(Player player, const Query& query);
 
 // ---- Special Summons to your field
 bool HasRoom(Player player, int monsters = 1);
-// Room for one monster on the field that the options summon to: the call's player's, or `to`.
+// Room for one monster on the field that the options summon to: the call's player's, or `to`. In
+// a probe, a cost made with Cost::LeavingRoom answers for room on the call's player's field.
 bool HasRoomFor(const Call& call, const SummonOptions& options);
 // The player is under CARD_BLUEEYES_SPIRIT, and so may Special Summon only one monster at a time.
 bool IsOneAtATime(Player player);

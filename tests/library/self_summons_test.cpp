@@ -126,6 +126,49 @@ TEST(SelfSummon, ACostMayFreeTheZone) {
   EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
 }
 
+// Five full Main Monster Zones, and an effect of the monster in the middle one that sends a
+// monster of yours there to the Graveyard as its cost and summons a monster from the Deck.
+TEST(RoomFromTheCost, OnlyACostThatLeavesRoomAnswersForItBeforeItIsPaid) {
+  struct Case {
+    bool leaves_room;
+    bool find_to_summon;  // the step in place of the action
+  };
+  for (Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+    Board board;
+    Group full = board.Fill(me, LOCATION_MZONE, 5);
+    Card arrival = board.Place(me, LOCATION_DECK, kCopy);
+    Callback cost = Cost::ToGrave(Yours(LOCATION_MZONE));
+    if (c.leaves_room) cost = Cost::LeavingRoom(cost);
+    Action summon = action::Summon(Yours(LOCATION_DECK, IsFairy));
+    if (c.find_to_summon) {
+      summon.target = [](const Call& call) {
+        return step::FindToSummon(call, Own(call.tp, LOCATION_DECK).Where(IsFairy));
+      };
+    }
+    Effect e = Ignition(full[2], LOCATION_MZONE).SetCost(cost).Does(summon).Register();
+    ASSERT_EQ(board.CanActivate(full[2], e), c.leaves_room) << c.find_to_summon;
+    if (!c.leaves_room) continue;
+    board.Activate(full[2], e).Choose(full[0]).Resolve();
+    EXPECT_TRUE(arrival.IsLocation(LOCATION_MZONE));
+  }
+}
+
+TEST(RoomFromTheCost, TheOperationStillAsksForRoom) {
+  Board board;
+  Group full = board.Fill(me, LOCATION_MZONE, 5);
+  Card arrival = board.Place(me, LOCATION_DECK, kCopy);
+  Card intruder = board.Place(me, LOCATION_GRAVE);
+  Effect e = Ignition(full[2], LOCATION_MZONE)
+                 .SetCost(Cost::LeavingRoom(Cost::ToGrave(Yours(LOCATION_MZONE))))
+                 .Does(action::Summon(Yours(LOCATION_DECK, IsFairy)))
+                 .Register();
+  board.Activate(full[2], e)
+      .Choose(full[0])
+      .Meanwhile([&] { Duel::SpecialSummon(intruder, me); })
+      .Resolve();
+  EXPECT_TRUE(arrival.IsLocation(LOCATION_DECK));
+}
+
 TEST(SelfSummon, OnlyItsOwnEffectLeavesTheMark) {
   for (bool own : {true, false}) {
     Board board;
