@@ -124,6 +124,22 @@ TEST(MechaPhantomBeast, TheMakerBanishesAnotherBeastForAToken) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
 }
 
+// Where its player's Monster Zone stands in for the Graveyard, the Beast that it banishes from
+// there frees the zone for the token, so five full Main Monster Zones do not stop it; at
+// resolution only its own player's zones count.
+TEST(MechaPhantomBeast, TheMakersCostFreesTheTokensZone) {
+  Board board;
+  Card maker = board.Place(me, LOCATION_MZONE, kMaker);
+  Card fuel = board.Place(me, LOCATION_MZONE, kBeast);
+  board.Fill(me, LOCATION_MZONE, 3);
+  board.Fill(opponent, LOCATION_MZONE, 5);
+  board.Affect(me, CARD_SPIRIT_ELIMINATION);
+  board.Activate(maker).Resolve();
+  EXPECT_TRUE(fuel.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(Duel::IsExistingMatchingCard(
+      Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(TOKEN_MECHA_PHANTOM_BEAST); })));
+}
+
 // The caller makes a token each time, once per turn, that a monster of its controller's is
 // Tributed to pay for another card's activated effect, also in the Damage Step; its own Tribute
 // does not count. Its own effect calls a Beast from the hand for a token.

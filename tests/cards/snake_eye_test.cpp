@@ -68,4 +68,16 @@ TEST(SnakeEye, ItTradesItselfAndAnotherCardForAKinsman) {
   EXPECT_FALSE(mine.CanActivate(own_turn));
 }
 
+// With all five Main Monster Zones full, this card's own leaving frees one for the kinsman.
+TEST(SnakeEye, ItsCostFreesTheKinsmansZone) {
+  Board board({.turn_player = opponent});
+  Card snake = board.Place(me, LOCATION_MZONE, kSnakeEye);
+  Group others = board.Fill(me, LOCATION_MZONE, 4);
+  Card kin = board.Place(me, LOCATION_DECK, kKin);
+  board.Do(opponent, [](const Call&) {}).Respond(snake).Choose({others[0]}).Resolve();
+  EXPECT_TRUE(snake.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(others[0].IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(kin.IsLocation(LOCATION_MZONE));
+}
+
 }  // namespace

@@ -55,9 +55,12 @@ inline bool CanMakeTokens(Player player, int count = 1) {
   return step::CanMakeTokens(player, kToken, count);
 }
 
-// The target of a token summon: the probe tests the token, and the summon is declared.
+// The target of a token summon: the probe tests the token and asks for room, which a cost made with
+// Cost::LeavingRoom answers for, and the summon is declared.
 inline bool TokenTarget(const Call& call) {
-  if (call.IsProbe()) return CanMakeTokens(call.tp);
+  if (call.IsProbe()) {
+    return step::HasRoomFor(call, {}) && Duel::IsPlayerCanSpecialSummonMonster(call.tp, kToken);
+  }
   step::DeclareTokens(call.tp, 1);
   return true;
 }

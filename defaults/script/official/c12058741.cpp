@@ -54,7 +54,7 @@ static void initial_effect(Card c) {
       .SetHintTiming(TIMING_NONE, TIMINGS_CHECK_MONSTER_E)
       .SetCountLimit(1, {id, 1})
       .SetCondition(quickcon)
-      .SetCost(quickcost)
+      .SetCost(Cost::LeavingRoom(quickcost))
       .Does(action::Summon(summoned))
       .Register();
 }

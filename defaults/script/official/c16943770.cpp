@@ -32,7 +32,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_TOKEN)
       .SetCountLimit(1)
-      .SetCost(tkcost)
+      .SetCost(Cost::LeavingRoom(tkcost))
       .SetTarget(mecha_phantom_beast::TokenTarget)
       .SetOperation(tkop)
       .Register();
