@@ -36,9 +36,10 @@ bool PaySelfDiscard(const Call& call) {
   return PayWithSelf(call, &Card::IsDiscardable, DiscardCards);
 }
 
+bool IsDiscardableToGrave(Card c) { return c.IsDiscardable() && c.IsAbleToGraveAsCost(); }
+
 bool PaySelfDiscardToGrave(const Call& call) {
-  return PayWithSelf(
-      call, [](Card c) { return c.IsDiscardable() && c.IsAbleToGraveAsCost(); }, DiscardCards);
+  return PayWithSelf(call, IsDiscardableToGrave, DiscardCards);
 }
 
 Callback PayWithPicked(QueryOf cards, int count, Filter movable, StringId hint,
@@ -49,6 +50,15 @@ Callback PayWithPicked(QueryOf cards, int count, Filter movable, StringId hint,
     move(step::Select(call.tp, hint, query, count));
     return true;
   };
+}
+
+Callback PayWithDiscards(Filter filter, int count, bool others, Filter movable) {
+  QueryOf cards = [filter, others](const Call& call) {
+    // A Spell or Trap is on the field by the time that its activation is paid for.
+    bool left_out = others || call.e.IsHasType(EFFECT_TYPE_ACTIVATE);
+    return Own(call.tp, LOCATION_HAND).Where(filter).Except(left_out ? call.Handler() : Card());
+  };
+  return PayWithPicked(cards, count, movable, HINTMSG_DISCARD, DiscardCards);
 }
 
 Callback PayTributes(int count, Filter filter, bool others) {
@@ -171,19 +181,19 @@ Callback Tribute(int count, Filter filter) { return PayTributes(count, filter, f
 Callback TributeOther(int count, Filter filter) { return PayTributes(count, filter, true); }
 
 Callback Discard(Filter filter, int count) {
-  // A Spell or Trap is on the field by the time that its activation is paid for.
-  QueryOf cards = [filter](const Call& call) {
-    Card activated = call.e.IsHasType(EFFECT_TYPE_ACTIVATE) ? call.Handler() : Card();
-    return Own(call.tp, LOCATION_HAND).Where(filter).Except(activated);
-  };
-  return PayWithPicked(cards, count, &Card::IsDiscardable, HINTMSG_DISCARD, DiscardCards);
+  return PayWithDiscards(filter, count, false, &Card::IsDiscardable);
 }
 
 Callback DiscardOther(Filter filter, int count) {
-  QueryOf cards = [filter](const Call& call) {
-    return Own(call.tp, LOCATION_HAND).Where(filter).Except(call.Handler());
-  };
-  return PayWithPicked(cards, count, &Card::IsDiscardable, HINTMSG_DISCARD, DiscardCards);
+  return PayWithDiscards(filter, count, true, &Card::IsDiscardable);
+}
+
+Callback DiscardToGrave(Filter filter, int count) {
+  return PayWithDiscards(filter, count, false, IsDiscardableToGrave);
+}
+
+Callback DiscardOtherToGrave(Filter filter, int count) {
+  return PayWithDiscards(filter, count, true, IsDiscardableToGrave);
 }
 
 Callback ToGrave(QueryOf cards, int count) {

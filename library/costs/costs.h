@@ -40,6 +40,10 @@ Callback Tribute(int count, Filter filter = {});
 Callback TributeOther(int count, Filter filter = {});  // not this card
 Callback Discard(Filter filter = {}, int count = 1);
 Callback DiscardOther(Filter filter = {}, int count = 1);  // not this card
+// Discards whose cards must also be able to go to the Graveyard as a cost: none is offered while
+// its move there would be turned elsewhere.
+Callback DiscardToGrave(Filter filter = {}, int count = 1);
+Callback DiscardOtherToGrave(Filter filter = {}, int count = 1);  // not this card
 Callback ToGrave(QueryOf cards, int count = 1);
 Callback Banish(QueryOf cards, int count = 1);  // face-up
 struct Revealing {

@@ -391,6 +391,40 @@ TEST(SelfCosts, APlainDiscardNeedsTheHandButNotTheGraveyard) {
   EXPECT_EQ(Duel::GetLP(me), 7500);
 }
 
+// Under a lock that banishes what would go to the Graveyard, a plain discard is still paid, into
+// banishment, but a discard whose card must reach the Graveyard is not offered.
+TEST(PickedCosts, ADiscardToTheGraveyardIsNotOfferedWhileItWouldBeBanished) {
+  struct Case {
+    Callback cost;
+    Location user_at;
+    bool locked, offered;
+  };
+  constexpr Location kHand = LOCATION_HAND, kField = LOCATION_MZONE;
+  for (const Case& c : {Case{Cost::Discard(), kField, true, true},
+                        {Cost::DiscardOther(), kHand, true, true},
+                        {Cost::DiscardToGrave(), kField, true, false},
+                        {Cost::DiscardToGrave(), kField, false, true},
+                        {Cost::DiscardOtherToGrave(), kHand, true, false},
+                        {Cost::DiscardOtherToGrave(), kHand, false, true}}) {
+    Board board;
+    Card user = board.Place(me, c.user_at, kCopy);
+    OwnEffect(user).SetCost(c.cost);
+    Card held = board.Place(me, LOCATION_HAND);
+    if (c.locked) {
+      FieldEffect(board.Place(opponent, LOCATION_MZONE), LOCATION_MZONE, EFFECT_TO_GRAVE_REDIRECT)
+          .SetTargetRange(LOCATION_HAND, LOCATION_HAND)
+          .SetValue(LOCATION_REMOVED)
+          .Register();
+    }
+    ASSERT_EQ(board.CanActivate(user), c.offered);
+    if (!c.offered) continue;
+    board.Activate(user).Resolve();
+    EXPECT_EQ(held.GetLocation(), c.locked ? LOCATION_REMOVED : LOCATION_GRAVE);
+    EXPECT_TRUE(held.IsReason(REASON_COST) && held.IsReason(REASON_DISCARD));
+    EXPECT_TRUE(user.IsLocation(c.user_at));
+  }
+}
+
 // Both this card and the other must be in the hand and not yet public; both are shown, and the
 // other is handed on.
 TEST(SelfCosts, ARevealWithSelfShowsBothAndHandsOnTheOther) {
