@@ -188,6 +188,25 @@ TEST(TributingProcedures, AWaterDiscardDestroysAFacedownCardThatStayedSo) {
   EXPECT_TRUE(mine.IsReason(REASON_DESTROY));
 }
 
+// The discarded card must be able to go to the Graveyard: one whose move there would be turned into
+// banishment is not offered.
+TEST(TributingProcedures, TheDiscardMustBeAbleToReachTheGraveyard) {
+  for (auto [code, attribute] :
+       {std::pair(18378582, ATTRIBUTE_LIGHT), std::pair(18828179, ATTRIBUTE_WATER)}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, code);
+    board.Place(me, LOCATION_FZONE, kField);
+    board.Place(opponent, LOCATION_MZONE, {}, kSet);
+    Card banished = board.Place(me, LOCATION_HAND, {.attribute = attribute});
+    board.Affect(banished, EFFECT_TO_GRAVE_REDIRECT, LOCATION_REMOVED);
+    EXPECT_FALSE(board.CanActivate(monster)) << code;
+    Card discarded = board.Place(me, LOCATION_HAND, {.attribute = attribute});
+    board.Activate(monster).Resolve();
+    EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE) && discarded.IsReason(REASON_DISCARD)) << code;
+    EXPECT_TRUE(banished.IsLocation(LOCATION_HAND)) << code;
+  }
+}
+
 TEST(TributingProcedures, TheTributedWarriorsPrintedAttackIsGainedOncePerTurn) {
   Board board;
   Card monster = board.Place(me, LOCATION_HAND, 25449584);

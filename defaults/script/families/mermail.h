@@ -12,9 +12,7 @@ inline bool IsFaceupMonster(Card c) { return c.IsFaceup() && IsMonster(c); }
 inline bool IsWater(Card c) { return c.IsAttribute(ATTRIBUTE_WATER); }
 
 // Discard that many WATER cards from the hand, other than this card.
-inline Callback DiscardWater(int count) {
-  return Cost::DiscardOther([](Card c) { return IsWater(c) && c.IsAbleToGraveAsCost(); }, count);
-}
+inline Callback DiscardWater(int count) { return Cost::DiscardOtherToGrave(IsWater, count); }
 
 // "Special Summon this card from your hand", marked as a summon by its own effect, so that its
 // search answers only that summon.

@@ -13,9 +13,7 @@ static bool condition(const Call& call) {
          Duel::GetCurrentChain() == 0 && (c == Duel::GetAttacker() || c == Duel::GetAttackTarget());
 }
 
-static bool dragon(Card c) {
-  return c.IsRace(RACE_DRAGON) && c.IsDiscardable() && c.IsAbleToGraveAsCost();
-}
+static bool dragon(Card c) { return c.IsRace(RACE_DRAGON); }
 
 static void operation(const Call& call) {
   Card c = step::FaceupSelf(call);
@@ -33,7 +31,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_ATKCHANGE)
       .SetHintTiming(TIMING_BATTLE_PHASE | TIMING_CHAIN_END)
       .SetCondition(condition)
-      .SetCost(Cost::Discard(dragon))
+      .SetCost(Cost::DiscardToGrave(dragon))
       .SetOperation(operation)
       .Register();
 }

@@ -6,13 +6,13 @@ namespace c18318842 {
 
 constexpr Passcode id = 18318842;
 
-static bool costfilter(Card c) { return c.IsAttribute(ATTRIBUTE_WATER) && c.IsAbleToGraveAsCost(); }
+static bool costfilter(Card c) { return c.IsAttribute(ATTRIBUTE_WATER); }
 
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1)
-      .SetCost(Cost::Discard(costfilter))
+      .SetCost(Cost::DiscardToGrave(costfilter))
       .Does(action::ReturnTargetToHand(Anyones(LOCATION_ONFIELD)))
       .Register();
 }

@@ -49,7 +49,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_DESTROY)
       .SetCondition(descon)
-      .SetCost(Cost::Discard(light))
+      .SetCost(Cost::DiscardToGrave(light))
       .SetTarget(destg)
       .SetOperation(desop)
       .Register();

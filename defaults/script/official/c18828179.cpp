@@ -16,7 +16,7 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCost(Cost::Discard(water))
+      .SetCost(Cost::DiscardToGrave(water))
       .Does(action::DestroyFacedownTarget(Anyones(LOCATION_ONFIELD, &Card::IsFacedown)))
       .Register();
 }

@@ -6,7 +6,7 @@ namespace c19827717 {
 
 constexpr Passcode id = 19827717;
 
-static bool costfilter(Card c) { return c.IsMonster() && c.IsAbleToGraveAsCost(); }
+static bool costfilter(Card c) { return c.IsMonster(); }
 
 static bool thfilter(Card c) {
   return c.IsAbleToHand() && c.IsMonster() && c.GetTurnID() == Duel::GetTurnCount() &&
@@ -32,7 +32,7 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c).SetCost(Cost::Discard(costfilter)).SetOperation(activate).Register();
+  Activation(c).SetCost(Cost::DiscardToGrave(costfilter)).SetOperation(activate).Register();
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
