@@ -51,7 +51,7 @@ TEST(BurningAbyss, TheFusionIsSummonedOnlyByFusionAndTheOpponentCannotTargetIt) 
   EXPECT_TRUE(on_field.IsLocation(LOCATION_GRAVE));
 }
 
-TEST(BurningAbyss, TheFusionDrawsForAnyDiscardedMemberOncePerTurn) {
+TEST(BurningAbyss, TheFusionDrawsForAnyMemberSentFromTheHandOncePerTurn) {
   Board board;
   Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
   Card spell =
@@ -59,7 +59,8 @@ TEST(BurningAbyss, TheFusionDrawsForAnyDiscardedMemberOncePerTurn) {
   board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT});
   board.Place(me, LOCATION_HAND, kMember);
   board.Activate(fusion).Choose(spell).Resolve();
-  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE) && spell.IsReason(REASON_COST));
+  EXPECT_FALSE(spell.IsReason(REASON_DISCARD));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 3);
   EXPECT_FALSE(board.CanActivate(fusion));
 }

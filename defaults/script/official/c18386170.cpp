@@ -20,8 +20,6 @@ static bool ffilter(Card c, const AsMaterial& as, const Group& chosen) {
   });
 }
 
-static bool drfilter(Card c) { return burning_abyss::IsMember(c) && c.IsAbleToGraveAsCost(); }
-
 static bool hdcon(const Call& call) {
   Card c = call.Handler();
   bool by_opponent = call.rp == call.Opponent() && c.IsReason(REASON_EFFECT) &&
@@ -58,7 +56,7 @@ static void initial_effect(Card c) {
   Quick(c, LOCATION_MZONE)
       .Does(action::Draw(1))
       .SetCountLimit(1)
-      .SetCost(Cost::Discard(drfilter))
+      .SetCost(Cost::ToGrave(Yours(LOCATION_HAND, burning_abyss::IsMember)))
       .Register();
 
   OptionalTrigger(c, EVENT_TO_GRAVE)
