@@ -48,6 +48,7 @@ TEST(IgnitionChanges, TheEndPhaseSummonMayWaitAndComesOnceATurn) {
   Group prey = board.Fill(opponent, LOCATION_MZONE, 2);
   board.Fill(me, LOCATION_HAND, 4);
   board.Activate(thief).ChooseAny(2).Choose(prey[0]).Resolve();
+  EXPECT_FALSE(board.CanActivate(thief));
   for (int i = 0; i < 2; ++i) board.EndTurn().Decline(thief).Resolve();
   EXPECT_EQ(prey[0].GetEquipTarget(), thief);
   board.Activate(thief).ChooseAny(2).Resolve();

@@ -66,6 +66,17 @@ TEST(IgnitionDestruction, TheMoverStepsTowardASummonAndClearsItsColumn) {
   }
 }
 
+TEST(IgnitionDestruction, TheMoverAnswersALoneSummonAndCountsTheExtraMonsterZones) {
+  Board board({.turn_player = opponent});
+  Card mover = board.Place(me, LOCATION_MZONE, 10852583, {.sequence = 2});
+  SummonTogether(board, opponent, board.Fill(opponent, LOCATION_HAND, 2)).Resolve();
+  EXPECT_EQ(mover.GetSequence(), 2);
+  Card extra = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  board.SummonByEffect(extra).InZone(5).Resolve();
+  EXPECT_EQ(mover.GetSequence(), 3);
+  EXPECT_TRUE(Destroyed(extra));
+}
+
 TEST(IgnitionDestruction, FiveLevelsBuyTheOpponentsWholeField) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 11020863);

@@ -151,6 +151,7 @@ TEST(IgnitionRevival, TheBanishedLevelsBoundTheSynchroMonster) {
       .Resolve();
   EXPECT_TRUE(six.IsOnField());
   EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED) && four.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(board.CanActivate(board.Place(me, LOCATION_MZONE, 21296383)));
 }
 
 TEST(IgnitionRevival, AThunderOfAnotherNameIsNormalSummonedInAddition) {

@@ -108,6 +108,7 @@ TEST(MaterialRules, ASpellcasterSynchroStacksASpell) {
   Group others = board.Fill(me, LOCATION_MZONE, 2);
   Card spell = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP});
+  board.Fill(me, LOCATION_DECK, 5);
   board.SpecialSummon(SynchroMonster(board, 7))
       .Choose({first, others[0]})
       .NeverOffering(first)

@@ -130,6 +130,18 @@ TEST(RevivalSpells, TheFishFetchesItsPrintedName) {
   EXPECT_TRUE(namesake.IsLocation(LOCATION_HAND));
 }
 
+TEST(RevivalSpells, TheZombieSpellStopsForATargetNoLongerAZombie) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 19942835);
+  Card zombie = board.Place(opponent, LOCATION_GRAVE, kZombie);
+  Card namesake = board.Place(me, LOCATION_DECK, kZombie);
+  board.Activate(spell)
+      .Meanwhile([&] { board.Affect(zombie, EFFECT_CHANGE_RACE, RACE_FISH); })
+      .Resolve();
+  EXPECT_TRUE(zombie.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(namesake.IsLocation(LOCATION_DECK));
+}
+
 TEST(RevivalSpells, TheZombieSpellRevivesThenSetsItselfOnALaterTurn) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 19942835);

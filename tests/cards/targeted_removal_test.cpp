@@ -134,6 +134,7 @@ TEST(TargetedRemoval, ThePrintedAttackOfTheTributeBoundsTheTargets) {
   Card trap = board.Place(me, LOCATION_SZONE, 17427333);
   Card weak = board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE, .attack = 999});
   board.Affect(weak, EFFECT_UPDATE_ATTACK, 2000);
+  board.Place(me, LOCATION_MZONE, {.race = RACE_WARRIOR, .attack = 2000});
   Group theirs = board.Fill(opponent, LOCATION_MZONE, 2);
   EXPECT_FALSE(board.CanActivate(trap));
   Card exact = board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE, .attack = 1000});
