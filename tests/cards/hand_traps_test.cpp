@@ -126,21 +126,23 @@ TEST(HandTraps, ThePairNegatesATrapAndWhatStaysIsBanishedInTheEndPhase) {
   EXPECT_TRUE(answer.IsLocation(LOCATION_REMOVED) && partner.IsOnField());
 }
 
-TEST(HandTraps, ThePairNeedsAnEmptyFieldOrItsLinkAndRoomForTwo) {
+TEST(HandTraps, ThePairNeedsAnOpponentsTrapAnEmptyFieldOrItsLinkAndRoomForTwo) {
   struct Case {
     int monsters;
     Passcode under;
+    Player by;
     bool answered;
   };
-  for (const Case& c : {Case{1, 0, false},
-                        {3, CARD_PSYFRAME_LAMBDA, true},
-                        {4, CARD_PSYFRAME_LAMBDA, false},
-                        {0, CARD_BLUEEYES_SPIRIT, false}}) {
+  for (const Case& c : {Case{1, 0, opponent, false},
+                        {3, CARD_PSYFRAME_LAMBDA, opponent, true},
+                        {4, CARD_PSYFRAME_LAMBDA, opponent, false},
+                        {0, CARD_BLUEEYES_SPIRIT, opponent, false},
+                        {0, 0, me, false}}) {
     Board board;
     board.Fill(me, LOCATION_MZONE, c.monsters);
     board.Place(me, LOCATION_GRAVE, CARD_PSYFRAME_DRIVER);
     if (c.under) board.Affect(me, c.under);
-    Lure(board, opponent, TYPE_TRAP)
+    Lure(board, c.by, TYPE_TRAP)
         .Provoke(board, board.Place(me, LOCATION_HAND, 1697104), c.answered);
   }
 }
