@@ -23,8 +23,9 @@ constexpr char kHelp[] = R"(Usage:
   duel --help, duel -h
 
 play   Plays whole duels between two players who choose at random, and prints their log.
-       A DECK is a file of passcodes, one a line; # begins a comment. Extra Deck cards are known
-       by their type. A deck card without a script plays without effects, and is warned of unless
+       A DECK is a file of passcodes, one a line; # begins a comment. A passcode has one to nine
+       digits; a deck file holds 1 MiB at most, and a line 64 KiB. Extra Deck cards are known by
+       their type. A deck card without a script plays without effects, and is warned of unless
        it is a Normal Monster, not a Pendulum one. Without decks, two sample decks play, or in
        goat mode the GOAT sample deck against itself. The last line counts the duels, the
        decisions (questions with two answers or more) and the errors. On a terminal, unless the

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <new>
 
 namespace runner {
 namespace {
@@ -43,11 +44,6 @@ std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t mi
   return number;
 }
 
-std::optional<Passcode> ParsePasscode(std::string_view text) {
-  auto number = ParseNumber(text, 1, 999'999'999);
-  return number ? std::optional(static_cast<Passcode>(*number)) : std::nullopt;
-}
-
 std::span<const Mode> Modes() { return kModes; }
 
 const Mode& ModeNamed(std::string_view name) {
@@ -57,23 +53,56 @@ const Mode& ModeNamed(std::string_view name) {
   throw InputError("unknown mode " + Quoted(name));
 }
 
-Deck ReadDeck(const std::filesystem::path& file, const engine::CardDatabase& database) {
+namespace {
+
+// The whole of a deck file, read at once: only a regular file, since a pipe or a device could keep
+// the program waiting for ever, and no more than one byte past the most that a deck file may hold.
+// Its faults name it as shown.
+std::string DeckText(const std::filesystem::path& file, const std::string& shown) {
   std::error_code ignored;
   std::ifstream in;
-  if (std::filesystem::is_regular_file(file, ignored)) in.open(file);
-  const std::string shown = engine::Printable(file.native());
+  if (std::filesystem::is_regular_file(file, ignored)) in.open(file, std::ios::binary);
   if (!in.is_open()) throw InputError(shown + ": cannot read this deck file");
+  std::string text(kMostDeckFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) throw InputError(shown + ": cannot read this deck file");
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMostDeckFileBytes) {
+    throw InputError(shown + ": larger than " + std::to_string(kMostDeckFileBytes) +
+                     " bytes, the most that a deck file may hold");
+  }
+  if (text.starts_with(engine::kByteOrderMark)) text.erase(0, engine::kByteOrderMark.size());
+  return text;
+}
 
+}  // namespace
+
+Deck ReadDeck(const std::filesystem::path& file, const engine::CardDatabase& database) {
+  const std::string shown = engine::Printable(file.native());
+  std::string text;
+  try {
+    text = DeckText(file, shown);
+  } catch (const std::bad_alloc&) {
+    throw InputError(shown + ": out of memory");
+  }
   Deck deck;
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    const std::string_view text = WithoutCommentAndSpace(line);
-    if (text.empty()) continue;
+  int number = 0;
+  for (std::size_t begin = 0; begin < text.size();) {
+    const std::size_t end = std::min(text.find('\n', begin), text.size());
+    const std::string_view line = std::string_view(text).substr(begin, end - begin);
+    begin = end + 1;
+    ++number;
     const auto fault = [&](const std::string& message) {
       return InputError(shown + ":" + std::to_string(number) + ": " + message);
     };
-    const std::optional<Passcode> code = ParsePasscode(text);
-    if (!code) throw fault(Quoted(text) + " is not a passcode");
+    if (line.size() > kMostDeckLineBytes) {
+      throw fault("a line longer than " + std::to_string(kMostDeckLineBytes) +
+                  " bytes, the most that a line may hold");
+    }
+    const std::string_view entry = WithoutCommentAndSpace(line);
+    if (entry.empty()) continue;
+    const std::optional<Passcode> code = ParsePasscode(entry);
+    if (!code) throw fault(Quoted(entry) + " is not a passcode: one to nine digits");
     const PrintedData* card = database.Find(*code);
     if (!card) throw fault("unknown passcode " + std::to_string(*code));
     if (card->type & TYPE_TOKEN) throw fault(std::to_string(*code) + " is a token");

@@ -22,7 +22,7 @@ std::string Quoted(std::string_view text);
 // Nothing unless the whole text is a decimal number within the bounds.
 std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t min,
                                          std::uint64_t max);
-std::optional<Passcode> ParsePasscode(std::string_view text);
+using engine::ParsePasscode;
 
 struct Mode {
   std::string_view name;
@@ -31,7 +31,12 @@ struct Mode {
 std::span<const Mode> Modes();
 const Mode& ModeNamed(std::string_view name);
 
+// The most bytes that a deck file may hold, and a line of it without its line feed.
+inline constexpr std::size_t kMostDeckFileBytes = std::size_t{1} << 20;
+inline constexpr std::size_t kMostDeckLineBytes = std::size_t{64} << 10;
+
 using Deck = std::vector<Passcode>;  // the Extra Deck's cards among the others
+// A file of passcodes, one a line, which may begin with a byte order mark; # begins a comment.
 Deck ReadDeck(const std::filesystem::path& file, const engine::CardDatabase& database);
 
 }  // namespace runner

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -38,9 +39,8 @@ enum Column {
   kColumnCount
 };
 constexpr std::string_view kNone = "-";
-constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 constexpr std::size_t kPasscodeDigits = 9;
-constexpr int kMaxPasscode = 999'999'999;
+constexpr std::string_view kDigits = "0123456789";
 // Levels, Ranks, Link Ratings and Pendulum Scales run from 0 to 13.
 constexpr int kMaxLevel = 13;
 // The highest ATK or DEF: the engine holds no statistic above it, whatever effects add.
@@ -109,11 +109,15 @@ int ParseNumber(std::string_view cell, std::string_view what, int max) {
   throw fault;
 }
 
-Passcode ParsePasscode(std::string_view cell, std::string_view what) {
-  Passcode code = ParseNumber(cell, what, kMaxPasscode);
-  if (cell.size() > kPasscodeDigits)
-    throw Malformed{Bad(what, cell).message + ": nine digits at most"};
-  return code;
+Passcode ParsePasscodeCell(std::string_view cell, std::string_view what) {
+  if (std::optional<Passcode> code = ParsePasscode(cell)) return *code;
+  Malformed fault = Bad(what, cell);
+  if (cell.size() > kPasscodeDigits && cell.find_first_not_of(kDigits) == cell.npos) {
+    const bool is_too_high =
+        cell.size() - std::min(cell.find_first_not_of('0'), cell.size()) > kPasscodeDigits;
+    fault.message += is_too_high ? ": the most is 999999999" : ": nine digits at most";
+  }
+  throw fault;
 }
 
 int ParseStat(std::string_view cell, std::string_view what) {
@@ -134,8 +138,9 @@ Family ParseBitSet(std::string_view cell, std::string_view what) {
 }
 
 Passcode ParseAlias(std::string_view cell) {
+  if (cell == kNone) return 0;
   bool named = cell.starts_with("CARD_") || cell.starts_with("TOKEN_");
-  return named ? ParseName<Passcode>(cell, "alias") : ParsePasscode(cell, "alias");
+  return named ? ParseName<Passcode>(cell, "alias") : ParsePasscodeCell(cell, "alias");
 }
 
 Archetype ParseSetcode(std::string_view text) {
@@ -193,8 +198,7 @@ PrintedData ParseRow(std::string_view line, LastRow& last) {
                     std::to_string(count)};
   }
   PrintedData card;
-  card.code = ParsePasscode(cells[kPasscode], "passcode");
-  if (card.code == 0) throw Bad("passcode", cells[kPasscode]);
+  card.code = ParsePasscodeCell(cells[kPasscode], "passcode");
   card.alias = ParseAlias(cells[kAlias]);
   card.type = last.type.Of(cells[kType], BitSetReader<CardType>("type"));
   if (card.type == TYPE_NONE) throw Bad("type", cells[kType]);
@@ -226,34 +230,55 @@ std::string Place(const std::string& file, int line) { return file + ":" + std::
 
 constexpr auto kUnknownSize = static_cast<std::size_t>(-1);
 
-// The whole file in text, which it replaces; its name is taken in the folder. False if it cannot
-// be read. A file that holds the size it was listed with is taken to end there, which saves
-// asking again.
-bool ReadWhole(int folder, const char* name, std::size_t listed, std::string& text) {
+std::string TooLarge(const std::string& path) {
+  return path + ": larger than " + std::to_string(kMostDataFileBytes) +
+         " bytes, the most that a data file may hold";
+}
+
+enum class Reading { kWhole, kUnreadable, kTooLarge };
+
+// The whole file in text, which it replaces; its name is taken in the folder. A file that holds
+// the size it was listed with is taken to end there, which saves asking again. No more than one
+// byte past the most that a file may hold is read, whatever it says of its size.
+Reading ReadWhole(int folder, const char* name, std::size_t listed, std::string& text) {
   text.clear();
   const int in = ::openat(folder, name, O_RDONLY | O_CLOEXEC);
-  if (in < 0) return false;
+  if (in < 0) return Reading::kUnreadable;
   if (struct stat status; listed == kUnknownSize && ::fstat(in, &status) == 0) {
     listed = static_cast<std::size_t>(status.st_size);
   }
-  // One more byte than the file holds, so that its end shows.
-  text.resize(listed == kUnknownSize || listed == 0 ? std::size_t{4096} : listed + 1);
+  if (listed != kUnknownSize && listed > kMostDataFileBytes) {
+    ::close(in);
+    return Reading::kTooLarge;
+  }
+  constexpr std::size_t kLimit = kMostDataFileBytes + 1;
   std::size_t used = 0;
-  bool failed = false;
-  for (;;) {
-    if (used == text.size()) text.resize(2 * text.size());
-    const ssize_t got = ::read(in, text.data() + used, text.size() - used);
-    if (got > 0) {
-      used += static_cast<std::size_t>(got);
-      if (used == listed) break;
-    } else if (got == 0 || errno != EINTR) {
-      failed = got < 0;
-      break;
+  Reading outcome = Reading::kWhole;
+  try {
+    // One more byte than the file holds, so that its end shows.
+    text.resize(listed == kUnknownSize || listed == 0 ? std::size_t{4096} : listed + 1);
+    for (;;) {
+      if (used == text.size()) text.resize(std::min(2 * text.size(), kLimit));
+      const ssize_t got = ::read(in, text.data() + used, text.size() - used);
+      if (got > 0) {
+        used += static_cast<std::size_t>(got);
+        if (used == listed) break;
+        if (used == kLimit) {
+          outcome = Reading::kTooLarge;
+          break;
+        }
+      } else if (got == 0 || errno != EINTR) {
+        if (got < 0) outcome = Reading::kUnreadable;
+        break;
+      }
     }
+  } catch (...) {
+    ::close(in);
+    throw;
   }
   ::close(in);
   text.resize(used);
-  return !failed;
+  return outcome;
 }
 
 // Adds the cards of a file's text to cards and their places to rows. Lines end at a line feed,
@@ -268,6 +293,10 @@ void ReadFile(const std::string& path, std::size_t file, std::string_view text,
     std::string_view line = text.substr(begin, end - begin);
     begin = end + 1;
     ++number;
+    if (line.size() > kMostDataLineBytes) {
+      throw DataError(Place(path, number) + ": a line longer than " +
+                      std::to_string(kMostDataLineBytes) + " bytes, the most that a line may hold");
+    }
     if (number == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.starts_with('#') || line.find_first_not_of(" \t") == line.npos) continue;
@@ -282,6 +311,8 @@ void ReadFile(const std::string& path, std::size_t file, std::string_view text,
       }
     } catch (const Malformed& fault) {
       throw DataError(Place(path, number) + ": " + fault.message);
+    } catch (const std::bad_alloc&) {
+      throw DataError(Place(path, number) + ": out of memory");
     }
   }
   if (!has_header) throw DataError(Place(path, number + 1) + ": the header line is missing");
@@ -304,7 +335,7 @@ struct DataFiles {
   std::vector<std::string> names;  // in the folder
   std::vector<std::string> families;
   std::vector<std::size_t> sizes;  // as listed, or kUnknownSize
-  std::size_t bytes = 0;           // all that the files held when listed
+  std::size_t bytes = 0;  // all that the files held when listed, each up to the most a file may
   // The folder that they are read from, in which a name is looked up faster than a whole path.
   std::unique_ptr<DIR, int (*)(DIR*)> listing = {nullptr, ::closedir};
 
@@ -350,7 +381,7 @@ DataFiles FilesOfFolder(const fs::path& folder) {
     files.families.push_back(name.substr(0, name.size() - kExtension.size()));
     files.names.push_back(std::move(name));
     files.sizes.push_back(size);
-    if (size != kUnknownSize) files.bytes += size;
+    if (size != kUnknownSize) files.bytes += std::min(size, kMostDataFileBytes);
   }
   return files;
 }
@@ -386,25 +417,48 @@ std::string Printable(std::string_view text) {
   return shown;
 }
 
+// Memory that runs out while a file is read is reported with that file; afterwards, with what was
+// given.
 CardDatabase CardDatabase::Load(const fs::path& file_or_folder) {
+  std::string reading;
+  try {
+    return LoadWithin(file_or_folder, reading);
+  } catch (const std::bad_alloc&) {
+    throw DataError((reading.empty() ? Printable(file_or_folder.native()) : reading) +
+                    ": out of memory");
+  }
+}
+
+CardDatabase CardDatabase::LoadWithin(const fs::path& file_or_folder, std::string& reading) {
   CardDatabase database;
   DataFiles data = FindDataFiles(file_or_folder);
   const std::vector<std::string>& files = data.paths;
 
   // Room for the cards at once, from the size of the files: a row of the bundled data takes more
-  // bytes than this, and more room is made if a file's rows take fewer.
+  // bytes than this, and more room is made if a file's rows take fewer. Room that cannot be had
+  // now is made as the rows come, if they do.
   constexpr std::size_t kBytesPerRow = 64;
   std::vector<PrintedData> cards;
   std::vector<Row> rows;
-  cards.reserve(data.bytes / kBytesPerRow);
-  rows.reserve(data.bytes / kBytesPerRow);
+  try {
+    cards.reserve(data.bytes / kBytesPerRow);
+    rows.reserve(data.bytes / kBytesPerRow);
+  } catch (const std::bad_alloc&) {
+  }
   std::string text;
   for (std::size_t file = 0; file < files.size(); ++file) {
-    if (!ReadWhole(data.Folder(), data.names[file].c_str(), data.sizes[file], text)) {
-      throw DataError(files[file] + ": cannot be read");
+    reading = files[file];
+    switch (ReadWhole(data.Folder(), data.names[file].c_str(), data.sizes[file], text)) {
+      case Reading::kWhole:
+        break;
+      case Reading::kUnreadable:
+        throw DataError(files[file] + ": cannot be read");
+      case Reading::kTooLarge:
+        throw DataError(TooLarge(files[file]));
     }
     ReadFile(files[file], file, text, cards, rows);
   }
+  reading.clear();
   database.families_ = std::move(data.families);
 
   // The rows by passcode, and of one passcode in the order read: the passcode in the high half
@@ -537,6 +591,16 @@ void CardDatabase::WriteBuiltIn(std::ostream& out) const {
          "      .families = kFamilies};\n"
          "  return data;\n"
          "}\n";
+}
+
+std::optional<Passcode> ParsePasscode(std::string_view text) {
+  if (text.empty() || text.size() > kPasscodeDigits) return std::nullopt;
+  Passcode code = 0;
+  for (const char digit : text) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    code = 10 * code + (digit - '0');
+  }
+  return code == 0 ? std::nullopt : std::optional(code);
 }
 
 const PrintedData* CardDatabase::Find(Passcode code) const {

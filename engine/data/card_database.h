@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <stdexcept>
@@ -24,6 +25,17 @@ class DataError : public std::runtime_error {
 // The text with each byte that is not printable ASCII shown as '?', as data and the names of files
 // may hold anything, a terminal's escapes among it.
 std::string Printable(std::string_view text);
+
+// A passcode, wherever a file or a command line gives one: one to nine decimal digits, leading
+// zeros among them, and not 0. Nothing otherwise.
+std::optional<Passcode> ParsePasscode(std::string_view text);
+
+// The UTF-8 byte order mark, which any text file that the programs read may begin with.
+inline constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
+// The most bytes that a data file may hold, and a line of it without its line feed.
+inline constexpr std::size_t kMostDataFileBytes = std::size_t{256} << 20;
+inline constexpr std::size_t kMostDataLineBytes = std::size_t{64} << 10;
 
 // A card of the data that a program is built with (`BuiltInCards`): its setcodes are `count` of
 // the data's setcodes from `first`, and its family is one of the data's families.
@@ -54,7 +66,8 @@ struct BuiltInData {
 // The printed data of every card, in the format that data/cards/README.md describes.
 class CardDatabase {
  public:
-  // Reads one file, or every .tsv file of a folder. Throws DataError at the first fault.
+  // Reads one file, or every .tsv file of a folder. Throws DataError at the first fault, running
+  // out of memory included.
   static CardDatabase Load(const std::filesystem::path& file_or_folder);
   // The data that `WriteBuiltIn` wrote, as it was read.
   static CardDatabase FromBuiltIn(const BuiltInData& data);
@@ -70,6 +83,9 @@ class CardDatabase {
   const std::vector<PrintedData>& All() const { return cards_; }
 
  private:
+  // Load, which names in `reading` the file that it is reading.
+  static CardDatabase LoadWithin(const std::filesystem::path& file_or_folder, std::string& reading);
+
   std::vector<PrintedData> cards_;
   std::vector<std::string> families_;
   std::vector<std::size_t> family_of_card_;  // for each of cards_, an index into families_

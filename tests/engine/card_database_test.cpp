@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
+#include <optional>
 #include <tuple>
 
 #include "data_dir.h"
@@ -135,6 +139,10 @@ TEST_F(CardDatabaseTest, AMalformedRowIsReportedWithItsPlace) {
        "bad atk \"100000000\": the most is 99999999"},
       {"2000 - TYPE_MONSTER - - - - - 4294967296 - -",
        "bad def \"4294967296\": the most is 99999999"},
+      // A passcode follows one rule wherever it is given.
+      {"0 - TYPE_SPELL - - - - - - - -", "bad passcode \"0\""},
+      {"2000 0 TYPE_SPELL - - - - - - - -", "bad alias \"0\""},
+      {"+2000 - TYPE_SPELL - - - - - - - -", "bad passcode \"+2000\""},
       {"2000 - TYPE_MONSTER - - - - - - 4/14 -", "bad scale \"14\": the most is 13"},
   };
   for (const auto& [row, message] : cases) {
@@ -148,15 +156,77 @@ TEST_F(CardDatabaseTest, ABadCellIsQuotedCutShortAndPrintable) {
   const std::string sixty(60, '7');
   const std::pair<std::string, std::string> cases[] = {
       {"2000 - TYPE_\x1b]0;owned\a - - - - - - - -", "unknown type \"TYPE_?]0;owned?\""},
-      {"2000 - TYPE_MONSTER - - - - " + std::string(10'000'000, '7') + " - - -",
+      {"2000 - TYPE_MONSTER - - - - " + std::string(10'000, '7') + " - - -",
        "bad atk \"" + sixty + "...\": the most is 99999999"},
-      {"2000 CARD_" + std::string(10'000'000, 'X') + " TYPE_SPELL - - - - - - - -",
+      {"2000 CARD_" + std::string(10'000, 'X') + " TYPE_SPELL - - - - - - - -",
        "unknown alias \"CARD_" + std::string(55, 'X') + "...\""},
   };
   for (const auto& [row, message] : cases) {
     EXPECT_EQ(ErrorOf(Write("a.tsv", kHeader + row)), prefix + message);
   }
 }
+
+TEST(Passcodes, AreOneToNineDigitsAndNotZero) {
+  const std::pair<std::string_view, std::optional<Passcode>> cases[] = {
+      {"1", 1},
+      {"999999999", 999'999'999},
+      {"000000007", 7},
+      {"0", std::nullopt},
+      {"000", std::nullopt},
+      {"0000000007", std::nullopt},
+      {"1000000000", std::nullopt},
+      {"", std::nullopt},
+      {"+7", std::nullopt},
+      {"-7", std::nullopt},
+      {" 7", std::nullopt},
+      {"7 ", std::nullopt},
+      {"0x7", std::nullopt},
+  };
+  for (const auto& [text, code] : cases) EXPECT_EQ(ParsePasscode(text), code) << text;
+}
+
+// A file or a line past its bound stops the load at once with its place, however large it says it
+// is, alone or in a folder; the bounds themselves are read.
+TEST_F(CardDatabaseTest, FilesAndLinesBeyondTheirBoundsStopTheLoad) {
+  const fs::path huge = Write("huge.tsv", "");
+  fs::resize_file(huge, std::uintmax_t{100} << 30);
+  const std::string too_large =
+      huge.string() + ": larger than 268435456 bytes, the most that a data file may hold";
+  EXPECT_EQ(ErrorOf(huge), too_large);
+  Write("a.tsv", kHeader + kSpell);
+  EXPECT_EQ(ErrorOf(folder), too_large);
+  fs::remove(huge);
+
+  const std::string longest = "#" + std::string(kMostDataLineBytes - 1, 'x') + "\n";
+  EXPECT_EQ(ErrorOf(Write("b.tsv", kHeader + longest + "2000 - TYPE_TRAP - - - - - - - -\n")),
+            "no error");
+  const fs::path longer =
+      Write("b.tsv", kHeader + "x" + longest + "2000 - TYPE_TRAP - - - - - - - -");
+  EXPECT_EQ(ErrorOf(longer),
+            longer.string() + ":2: a line longer than 65536 bytes, the most that a line may hold");
+}
+
+// Memory that runs out while a file is read is an error of that file, as any other fault is. (The
+// address sanitizer needs more room than the test leaves.)
+#ifndef __SANITIZE_ADDRESS__
+TEST_F(CardDatabaseTest, RunningOutOfMemoryIsADataError) {
+  const fs::path large = Write("large.tsv", "");
+  fs::resize_file(large, 200u << 20);
+  // In a process of its own, with 64 MiB more than it holds.
+  const auto load_with_little_memory = [&] {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    const rlim_t most = pages * sysconf(_SC_PAGESIZE) + (64u << 20);
+    const rlimit limit = {most, most};
+    setrlimit(RLIMIT_AS, &limit);
+    std::cerr << ErrorOf(large);
+    std::_Exit(2);
+  };
+  EXPECT_EXIT(load_with_little_memory(), testing::ExitedWithCode(2),
+              large.string() + ": out of memory");
+}
+#endif
 
 TEST_F(CardDatabaseTest, TheHighestNumbersAreRead) {
   auto database = CardDatabase::Load(

@@ -159,6 +159,15 @@ TEST_F(CommandLine, BadUsageOrInputIsOneLineThatNamesIt) {
       {with_deck(Write("empty", "# nothing\n")), "empty"},
       {with_deck(Write("words", "1\n1 2\n")), "words:2: '1 2'"},
       {with_deck(Write("unknown", "1\n\n77\n")), "unknown:3: unknown passcode 77"},
+      // One rule for a passcode, as the data files have it: nine digits at most.
+      {with_deck(Write("zeros", "000000001\n0000000001\n")), "zeros:2: '0000000001'"},
+      {{"sweep", "0000000001", "--cards", cards_}, "'0000000001' is not a passcode"},
+      // A deck file that cannot be read, or that is larger than a deck file may be.
+      {with_deck("/proc/self/mem"), "/proc/self/mem: cannot read this deck file"},
+      {with_deck(Write("long", "1\n" + std::string(1 << 20, '#'))),
+       "long: larger than 1048576 bytes"},
+      {with_deck(Write("wide", "1\n#" + std::string(1 << 16, ' ') + "\n1\n")),
+       "wide:2: a line longer than 65536 bytes"},
       {{"sweep", "77", "--cards", cards_}, "unknown passcode 77"},
       {{"sweep", "5", "--cards", cards_}, "5 has no script"},
       {{"sweep", "herd", "--cards", cards_}, "'herd'"},
@@ -173,6 +182,23 @@ TEST_F(CommandLine, BadUsageOrInputIsOneLineThatNamesIt) {
     EXPECT_TRUE(Holds(outcome.err, named)) << outcome.err;
     EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1);
   }
+}
+
+// A deck file may begin with a byte order mark, as a data file may, and a passcode may have
+// leading zeros up to its nine digits in either and on the command line.
+TEST_F(CommandLine, DecksDataAndOperandsReadPasscodesAlike) {
+  const std::string cards = Write(
+      "zeros.tsv", "\xef\xbb\xbf" + kHeader + "000000001" + kEffectMonster + "5" + kEffectMonster);
+  const std::string deck = Write("marked",
+                                 "\xef\xbb\xbf"
+                                 "000000001\n5\n");
+  const Outcome play = Run({"play", deck, deck, "--cards", cards, "--quiet"});
+  EXPECT_EQ(play.status, 0) << play.err;
+  EXPECT_TRUE(Holds(play.out, "play: 1 duels")) << play.out;
+  const Outcome sweep =
+      Run({"sweep", "000000001", "--cards", cards, "--rounds", "1"}, std::span(kScripts, 1));
+  EXPECT_EQ(sweep.status, 0) << sweep.err;
+  EXPECT_TRUE(Holds(sweep.out, "sweep: 1 cards")) << sweep.out;
 }
 
 TEST_F(CommandLine, HelpAndTheSampleDuelSucceed) {
