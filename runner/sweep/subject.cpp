@@ -1,6 +1,7 @@
 #include "subject.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "constant_names.h"
 #include "random_player.h"
@@ -49,11 +50,25 @@ bool IsOfAny(const PrintedData& card, const std::vector<Archetype>& archetypes) 
   return std::ranges::find_first_of(card.setcodes, archetypes, BelongsTo) != card.setcodes.end();
 }
 
+// Only the cards of its family and of its archetypes' bases are looked at.
 void FindRelatives(const engine::CardDatabase& database, Subject& subject) {
   const Passcode code = subject.printed.code;
   std::erase_if(subject.named, [&](Passcode name) { return name == code || !database.Find(name); });
   const std::string_view family = database.FamilyOf(code);
-  for (const PrintedData& card : database.All()) {
+  const Catalogue& catalogue = *subject.catalogue;
+  Catalogue::Rows near = catalogue.OfFamily(family);
+  for (const Archetype archetype : subject.archetypes) {
+    const Catalogue::Rows& kin = catalogue.OfBase(archetype);
+    near.insert(near.end(), kin.begin(), kin.end());
+  }
+  std::ranges::sort(near);
+  near.erase(std::ranges::unique(near).begin(), near.end());
+  catalogue.Examine(near.size());
+  // The rows of its family hold the cards that its script names, listed or not.
+  const Catalogue::Rows& own = catalogue.OfFamily(family);
+  std::ranges::set_union(catalogue.Distinct(), own, std::back_inserter(subject.searched));
+  for (const std::uint32_t place : near) {
+    const PrintedData& card = catalogue.Cards()[place];
     if (card.code == code || (card.type & TYPE_TOKEN)) continue;
     if (IsOfAny(card, subject.archetypes)) subject.kin.push_back(card.code);
     if (database.FamilyOf(card.code) != family) continue;
@@ -108,12 +123,12 @@ std::vector<ActivatedEffect*> Subject::Unresolved() {
   return open;
 }
 
-Subject Study(const CardPool& pool, Passcode code) {
+Subject Study(const CardPool& pool, const Catalogue& catalogue, Passcode code) {
   RandomPlayer players(Dice(0, 0));
   engine::Observer nobody;  // a fault here shows again in every round
   engine::Game duel({}, pool.database, pool.scripts, players, nobody);
   const Card card = duel.NewCard(PLAYER_0, code);
-  Subject subject = {.printed = card->printed};
+  Subject subject = {.catalogue = &catalogue, .printed = card->printed};
   StudyEffects(card, subject);
   StudyModule(*card->module, subject);
   FindRelatives(pool.database, subject);

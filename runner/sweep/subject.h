@@ -1,6 +1,7 @@
 // The card that is being swept, as far as its data, its module and its effects tell of it.
 #pragma once
 
+#include "catalogue.h"
 #include "referee.h"
 
 namespace runner {
@@ -30,6 +31,7 @@ struct ActivatedEffect {
 };
 
 struct Subject {
+  const Catalogue* catalogue;  // of the sweep
   PrintedData printed;
   std::vector<ActivatedEffect> effects;
 
@@ -41,10 +43,13 @@ struct Subject {
   std::vector<Passcode> kin;  // cards of those archetypes, and cards that name it
   std::vector<Passcode> family;
   std::vector<Passcode> equips;  // Equip Spells meant for such monsters
+  // The rows of the printed data that a search for what no made-up card is tries: those that a
+  // made-up card cannot stand for, and those of its family.
+  Catalogue::Rows searched;
 
   std::vector<ActivatedEffect*> Unresolved();
 };
 
-Subject Study(const CardPool& pool, Passcode code);
+Subject Study(const CardPool& pool, const Catalogue& catalogue, Passcode code);
 
 }  // namespace runner

@@ -59,9 +59,9 @@ std::vector<Passcode> WantedCards(const CardPool& pool, const std::vector<std::s
   return {codes.begin(), codes.end()};
 }
 
-CardReport SweepCard(const CardPool& pool, Passcode code, const SweepOptions& options,
-                     bool keeps_log) {
-  Subject subject = Study(pool, code);
+CardReport SweepCard(const CardPool& pool, const Catalogue& catalogue, Passcode code,
+                     const SweepOptions& options, bool keeps_log) {
+  Subject subject = Study(pool, catalogue, code);
   CardReport report = {.effects = static_cast<int>(subject.effects.size())};
   Dice seeds(options.seed, code);
   for (int round = 1; round <= options.rounds; ++round) {
@@ -82,7 +82,8 @@ CardReport SweepCard(const CardPool& pool, Passcode code, const SweepOptions& op
   return report;
 }
 
-std::vector<CardReport> SweepCards(const CardPool& pool, const std::vector<Passcode>& codes,
+std::vector<CardReport> SweepCards(const CardPool& pool, const Catalogue& catalogue,
+                                   const std::vector<Passcode>& codes,
                                    const SweepOptions& options) {
   std::vector<CardReport> reports(codes.size());
   std::atomic<std::size_t> next = 0;
@@ -90,7 +91,7 @@ std::vector<CardReport> SweepCards(const CardPool& pool, const std::vector<Passc
   int done = 0;
   const auto work = [&] {
     for (std::size_t i = next++; i < codes.size() && !Interruption(); i = next++) {
-      reports[i] = SweepCard(pool, codes[i], options, codes.size() == 1);
+      reports[i] = SweepCard(pool, catalogue, codes[i], options, codes.size() == 1);
       if (!options.progress) continue;
       const std::lock_guard lock(progress_lock);
       *options.progress << "\rsweeping: " << ++done << " of " << codes.size() << std::flush;
@@ -108,9 +109,10 @@ std::vector<CardReport> SweepCards(const CardPool& pool, const std::vector<Passc
 
 SweepTotals Sweep(const CardPool& pool, const SweepOptions& options, std::ostream& out) {
   const std::vector<Passcode> codes = WantedCards(pool, options.wanted);
-  const std::vector<CardReport> reports = SweepCards(pool, codes, options);
+  const Catalogue catalogue(pool);
+  const std::vector<CardReport> reports = SweepCards(pool, catalogue, codes, options);
 
-  SweepTotals totals;
+  SweepTotals totals = {.rows_examined = catalogue.Examined()};
   for (std::size_t i = 0; i < codes.size(); ++i) {
     if (!reports[i].whole) continue;
     ++totals.cards;

@@ -25,6 +25,7 @@ struct SweepTotals {
   int effects = 0;
   int resolved = 0;
   int errors = 0;
+  std::int64_t rows_examined = 0;  // of the printed data, by the studies and searches of the cards
 };
 
 // The output does not depend on the number of jobs. Throws InputError for what is wanted in vain.

@@ -121,14 +121,17 @@ std::optional<Wish> WishFinder::SearchNear(const Query& query, int wanted) {
 }
 
 // A filter that no made-up card passes may ask for what only real cards have: a name, or the
-// counters that a script places. Tries each card of the database, from a place chosen at random.
+// counters that a script places. Tries each card of the database that the subject searches, from
+// a place chosen at random.
 std::optional<Wish> WishFinder::SearchDatabase(const Query& query, int wanted) {
   // Real cards name other real cards: the search within their filters starts afresh for them.
   if (depth_ == 1) nested_searches_ = 0;
-  const std::vector<PrintedData>& cards = engine::game().database.All();
+  const Catalogue& catalogue = *subject_.catalogue;
+  const Catalogue::Rows& cards = subject_.searched;
   const std::size_t start = cards.empty() ? 0 : dice_.Below(std::ssize(cards));
   for (std::size_t i = 0; i < cards.size(); ++i) {
-    const PrintedData& printed = cards[(start + i) % cards.size()];
+    catalogue.Examine(1);
+    const PrintedData& printed = catalogue.Cards()[cards[(start + i) % cards.size()]];
     const bool is_own = !query.opposing || (query.own && dice_.Percent(50));
     const Location place = dice_.BitOf(is_own ? query.own : query.opposing);
     Wish wish = {is_own ? query.player : query.player.Opponent(), place, printed, wanted};
@@ -145,8 +148,11 @@ std::optional<Wish> WishFinder::SearchDatabase(const Query& query, int wanted) {
 void WishFinder::AddAlternatives(Wish& wish, const Query& query) {
   const engine::ScopedValue alone(finds_companions_, false);
   wish.alternatives = {wish.card.code};
-  for (const PrintedData& printed : engine::game().database.All()) {
+  const Catalogue& catalogue = *subject_.catalogue;
+  for (const std::uint32_t place : subject_.searched) {
     if (std::ssize(wish.alternatives) == kMostCardsPerWish) return;
+    catalogue.Examine(1);
+    const PrintedData& printed = catalogue.Cards()[place];
     if (printed.code == wish.card.code || printed.code == subject_.printed.code ||
         !CanLieIn(printed.type, wish.place)) {
       continue;
