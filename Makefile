@@ -4,7 +4,9 @@
 #   make build                  the optimised program, build/release/duel, guided by the profile of
 #                               a short training run of an instrumented build (build/profile)
 #   make test                   all tests
-#     FAMILY="a b"              only these families' cards and tests; it says what it leaves out
+#     FAMILY="a b"              only these families' tests, with their cards and those of the
+#                               families whose cards the tests name; it says what it takes in and
+#                               what it leaves out
 #     ONLY="tests/x/y_test.cpp" only these test files, with no cards unless FAMILY is given
 #     FILTER="Suite.*"          only the tests that match
 #   make sanitize               as `make test`, under the address and undefined-behaviour sanitizers
@@ -51,6 +53,7 @@ ifeq ($(strip $(FAMILY)$(ONLY)),)
 	$(RUN_FILTER) ctest --preset $(PRESET) -j $(JOBS) --progress $(if $(FILTER),-L gtest)
 else
 	$(BUILD) selected_tests $(CMAKE_ARGS)
+	cat $(OUT)/taken_in.txt
 ifeq ($(strip $(ONLY)),)
 	echo "Not run with FAMILY: the tests of tests/{engine,library,runner,fixture,tools}, and those of tests/script but the check of the scripts, which no family owns (make test runs them)."
 	$(if $(UNOWNED),echo "Owned by no family and not run with FAMILY: $(UNOWNED). A card test file is named for its data/cards file; make test runs it.")

@@ -100,6 +100,10 @@ add_local_names_test(fixture SOURCES ${fixture_sources} HEADERS ${fixture_header
 add_test(NAME local_names_finds_clashes
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/local_names_test.sh" $<TARGET_FILE:local_names>)
 
+# A selection of families has the scripts of the cards that its tests name.
+add_test(NAME selection_takes_in_named_families
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/selection_test.sh" "${PROJECT_SOURCE_DIR}")
+
 find_files_below(bench_sources bench/*.cpp)
 if(bench_sources AND CMAKE_BUILD_TYPE STREQUAL "Release")
   find_package(benchmark REQUIRED)
