@@ -103,6 +103,9 @@ add_test(NAME local_names_finds_clashes
 # A selection of families has the scripts of the cards that its tests name.
 add_test(NAME selection_takes_in_named_families
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/selection_test.sh" "${PROJECT_SOURCE_DIR}")
+# A checkout that was moved builds in its new place.
+add_test(NAME moved_checkout_builds
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/moved_build_test.sh" "${PROJECT_SOURCE_DIR}")
 
 find_files_below(bench_sources bench/*.cpp)
 if(bench_sources AND CMAKE_BUILD_TYPE STREQUAL "Release")
