@@ -240,9 +240,14 @@ TEST(Altergeist, TheTrapAnswerNegatesOnlyTheOpponentsTrapCards) {
   board.Activate(spell).NeverOffering(answer).Resolve();
   Card own = board.PlaceQuick(me, TYPE_TRAP, action::Recover(500));
   board.Activate(own).NeverOffering(answer).Resolve();
+  // A face-up Continuous Trap's later effect is no activation of the card.
+  Card lasting =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS}, kFaceup);
+  Quick(lasting, LOCATION_SZONE).Does(action::Recover(500)).Register();
+  board.Activate(lasting).NeverOffering(answer).Resolve();
   Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
   board.Activate(trap).Respond(answer).By(me).ChooseAny().Resolve();
-  EXPECT_EQ(Duel::GetLP(opponent), 8500);
+  EXPECT_EQ(Duel::GetLP(opponent), 9000);
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE) && trap.IsReason(REASON_DESTROY));
   Card again = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
   board.Activate(again).NeverOffering(answer).Resolve();  // once per turn

@@ -266,6 +266,19 @@ TEST(BurningAbyss, DestroyedByTheOpponentTheXyzMayCallAMemberFromTheExtraDeck) {
       .Inspect([&] { in_damage_step = Duel::IsDamageStep(); })
       .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE) && in_damage_step);
+
+  // Destroyed by the opponent's card effect in the Damage Step, it answers there too.
+  Board effect({.turn_player = opponent});
+  Card struck = effect.Place(me, LOCATION_MZONE, kXyz);
+  Card called = effect.Place(me, LOCATION_EXTRA, kFusion);
+  Card trap = effect.PlaceQuick(opponent, TYPE_TRAP, action::DestroyAll(Theirs(LOCATION_MZONE)),
+                                EFFECT_FLAG_DAMAGE_STEP);
+  effect.Attack(effect.Place(opponent, LOCATION_MZONE, {.attack = 500}), struck)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, trap)
+      .By(me)
+      .Trigger(struck)
+      .Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
 }  // namespace

@@ -22,6 +22,18 @@ TEST(Butterspy, DestroyedByBattleItCallsASmallSpyInTheDamageStep) {
       .Resolve();
   EXPECT_TRUE(in_damage_step);
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE) && wanted.IsControler(me));
+
+  // Destroyed by an effect in the Damage Step, it answers there too.
+  Board effect;
+  Card spy = effect.Place(me, LOCATION_MZONE, kSpy);
+  Card called = effect.Place(me, LOCATION_DECK, Spy(4));
+  Card trap = effect.PlaceQuick(me, TYPE_TRAP, action::DestroyAll(Yours(LOCATION_MZONE)),
+                                EFFECT_FLAG_DAMAGE_STEP);
+  effect.Attack(spy, effect.Place(opponent, LOCATION_MZONE, {.attack = 500}))
+      .RespondWhen([] { return Duel::IsDamageStep(); }, trap)
+      .Trigger(spy)
+      .Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
 TEST(Butterspy, OnlyALeaveFromTheFieldTriggersIt) {

@@ -121,6 +121,8 @@ TEST(Charmer, TheWaterSearchLocksOtherAttributesMonsterEffectsForTheTurn) {
   board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_WATER, .level = 2});
   Card fire = board.PlaceQuick(me, TYPE_MONSTER);
   Card spell = board.PlaceQuick(me, TYPE_SPELL);
+  Card scale = board.Place(me, LOCATION_PZONE, {.type = TYPE_PENDULUM});  // EARTH
+  Ignition(scale, LOCATION_PZONE).Register();
   Card theirs = board.PlaceQuick(opponent, TYPE_MONSTER);
   board.Activate(card).Choose(discarded).Choose(found).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE) && discarded.IsLocation(LOCATION_GRAVE));
@@ -128,6 +130,7 @@ TEST(Charmer, TheWaterSearchLocksOtherAttributesMonsterEffectsForTheTurn) {
   EXPECT_TRUE(board.WasShown(found, opponent));
   EXPECT_FALSE(board.CanActivate(fire));
   EXPECT_TRUE(board.CanActivate(spell));
+  EXPECT_TRUE(board.CanActivate(scale));  // a Pendulum effect is no monster effect
   EXPECT_FALSE(board.CanActivate(copy));  // once per turn by name
   board.EndTurn().Resolve();
   EXPECT_TRUE(board.CanActivate(theirs));

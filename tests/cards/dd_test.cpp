@@ -168,6 +168,8 @@ TEST(DD, TheFiveScalesNormalSummonFetchesADarkPendulumFromTheExtraDeck) {
   Card card = board.Place(me, LOCATION_HAND, kFiveScale);
   board.Summon(card).Trigger(card).Offering({dark}).Choose(dark).Resolve();
   EXPECT_TRUE(dark.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_EXTRA,
+              {.type = TYPE_EFFECT | TYPE_PENDULUM, .attribute = ATTRIBUTE_DARK}, kFaceup);
   Card special = board.Place(me, LOCATION_HAND, kFiveScale);
   board.SummonByEffect(special).NeverOffering(special).Resolve();  // only a Normal Summon
 }

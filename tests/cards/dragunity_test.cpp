@@ -356,6 +356,12 @@ TEST(Dragunity, TheDeckEquipperEquipsASmallDragonFromTheDeckOnEachSummon) {
     board.SummonByEffect(again, kPlainly).Trigger(again).Choose({again}).Resolve();
     EXPECT_EQ(next.GetEquipTarget(), again);
   }
+  // Without a free Spell & Trap Zone it is not offered.
+  Board board;
+  Card equipper = board.Place(me, LOCATION_HAND, kDeckEquipper);
+  board.Place(me, LOCATION_DECK, kPiece);
+  board.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Summon(equipper).NeverOffering(equipper).Resolve();
 }
 
 TEST(Dragunity, TheDeckEquipperStopsWhenItsTargetTurnedFaceDown) {

@@ -52,6 +52,19 @@ TEST(DualAvatar, TheAvatarAnswersABattleInTheDamageStep) {
   EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(fallen.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(avatar.IsLocation(LOCATION_MZONE));
+
+  // Destroyed there by a card effect, it answers in the Damage Step too.
+  Board effect({.turn_player = opponent});
+  Card second = effect.Place(me, LOCATION_HAND, kAvatar);
+  Card struck = effect.Place(me, LOCATION_MZONE, kDualAvatar);
+  Card theirs = effect.PlaceQuick(opponent, TYPE_TRAP, action::DestroyAll(Theirs(LOCATION_MZONE)),
+                                  EFFECT_FLAG_DAMAGE_STEP);
+  effect.Attack(effect.Place(opponent, LOCATION_MZONE, {.attack = 500}), struck)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, theirs)
+      .By(me)
+      .Trigger(second, 0)
+      .Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
 }
 
 TEST(DualAvatar, TheAvatarMayStopAfterItsOwnSummon) {
@@ -193,11 +206,14 @@ TEST(DualAvatar, TheGuardianSparesDualAvatarFusionsInBattle) {
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   board.Attack(attacker, fusion).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
-  board.Destroy(opponent, guardian).Resolve();
-  EXPECT_TRUE(guardian.IsLocation(LOCATION_GRAVE));
   Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   board.Attack(second, plain).Resolve();
-  EXPECT_TRUE(plain.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(plain.IsLocation(LOCATION_GRAVE));  // not a Fusion Monster
+  board.Destroy(opponent, guardian).Resolve();
+  EXPECT_TRUE(guardian.IsLocation(LOCATION_GRAVE));
+  Card third = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(third, fusion).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(DualAvatar, TheGuardianReturnsEveryOpposingSpellAndTrapOncePerTurn) {

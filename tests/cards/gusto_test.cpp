@@ -122,6 +122,15 @@ TEST(Gusto, TheRaiderRevivesALowGustoAfterWinningABattle) {
       .Resolve();
   EXPECT_EQ(three.GetPosition(), POS_FACEUP_DEFENSE);
   EXPECT_TRUE(two.IsLocation(LOCATION_GRAVE));
+
+  // A monster that it destroys but that is banished instead opens nothing.
+  Board banishing;
+  Card second = banishing.Place(me, LOCATION_MZONE, kRaider);
+  banishing.Place(me, LOCATION_GRAVE, Gusto(3));
+  Card victim = banishing.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  banishing.Affect(victim, EFFECT_LEAVE_FIELD_REDIRECT, LOCATION_REMOVED);
+  banishing.Attack(second, victim).NeverOffering(second).Resolve();
+  EXPECT_TRUE(victim.IsLocation(LOCATION_REMOVED));
 }
 
 // Destroyed by battle, in either turn, it calls a WIND Psychic with 1500 or less DEF at the end of

@@ -1418,9 +1418,11 @@ TEST(HeroFusions, TheOneAttackerLetsOnlyTheFirstAttackerAttack) {
   Card first = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   EXPECT_TRUE(board.CanAttack(second));
+  board.Affect(first, EFFECT_EXTRA_ATTACK, 1);
   board.Attack(first, mask).Resolve();
   EXPECT_TRUE(mask.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanAttack(second));
+  EXPECT_TRUE(board.CanAttack(first));  // the first attacker itself may attack again
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(board.CanAttack(second));

@@ -53,6 +53,13 @@ TEST(Malefic, EachFallsWithoutItsFieldSpell) {
   Card end = board.Place(me, LOCATION_MZONE, kEnd);
   board.Settle().Resolve();
   EXPECT_TRUE(end.IsLocation(LOCATION_GRAVE));
+
+  // The Dragon also stands while the field is that Field Spell's by another effect.
+  Board applying;
+  applying.Affect(opponent, EFFECT_CHANGE_ENVIRONMENT, kWorld);
+  Card dragon = applying.Place(me, LOCATION_MZONE, kDragon);
+  applying.Settle().Resolve();
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
 }
 
 TEST(Malefic, TheDragonReturnsABanishedSynchroAndMaySummonIt) {
