@@ -108,6 +108,18 @@ TEST(NobleKnight, TheRank5DestroysAMonsterAndCallsAKnightAsItLeaves) {
   EXPECT_TRUE(knight.IsLocation(LOCATION_MZONE));
 }
 
+// Its destruction never takes itself, and its call waits for the end of an effect that sends it.
+TEST(NobleKnight, TheRank5SparesItselfAndAnswersASendingInTheMiddleOfAnEffect) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kRank5);
+  board.Attach(xyz);
+  EXPECT_FALSE(board.CanActivate(xyz, 1)) << "no other monster";
+  Card knight = board.Place(me, LOCATION_GRAVE, kKnight);
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SendToGraveAmidEffect(opponent, xyz, after).Trigger(xyz).Choose({knight}).Resolve();
+  EXPECT_TRUE(knight.IsLocation(LOCATION_MZONE));
+}
+
 // ---- Monsters that become equip cards or move them
 
 TEST(NobleKnight, TheSelfEquipperEquipsFromTheHandOrGoesToTheGraveyard) {

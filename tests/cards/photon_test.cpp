@@ -133,6 +133,20 @@ TEST(Photon, TheTrapLockStartsOnlyOnANormalSummon) {
   EXPECT_TRUE(special.CanActivate(trap));
 }
 
+// Only the activation of Trap Cards is locked, and only in the turn of the Normal Summon.
+TEST(Photon, TheTrapLockSparesSpellsAndEndsWithTheTurn) {
+  Board board;
+  Card locker = board.Place(me, LOCATION_HAND, kTrapLock);
+  Card trap = board.PlaceQuick(me);
+  Card spell = board.PlaceQuick(me, TYPE_SPELL);
+  board.Summon(locker).Resolve();
+  EXPECT_FALSE(board.CanActivate(trap));
+  EXPECT_TRUE(board.CanActivate(spell));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(locker.IsOnField());
+  EXPECT_TRUE(board.CanActivate(trap));
+}
+
 TEST(Photon, TheRaiserTurnsADefenderToAttackAndTakes600) {
   Board board;
   Card raiser = PlaceXyz(board, me, kRaiser, 1);

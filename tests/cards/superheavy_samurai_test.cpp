@@ -212,13 +212,17 @@ TEST(SuperheavySamurai, TheEquipsGiveTheirBonuses) {
   EXPECT_FALSE(gone.CanActivate(gone.Place(me, LOCATION_HAND, kTwin)));
 }
 
-// The twin gives a second attack, and while equipped may summon itself back once per turn.
+// The twin gives a second attack, may be equipped only to the monster it went to, and while
+// equipped may summon itself back once per turn.
 TEST(SuperheavySamurai, TheTwinGivesASecondAttackAndComesBack) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, kSamurai);
   Card twin = board.Place(me, LOCATION_HAND, kTwin);
-  board.Activate(twin).Resolve();
+  Card other = board.Place(me, LOCATION_MZONE, kSamurai);
+  board.Activate(twin).Choose({monster}).Resolve();
   ASSERT_EQ(twin.GetEquipTarget(), monster);
+  EXPECT_FALSE(twin.CheckEquipTarget(other)) << "it stays only with the monster it went to";
+  Duel::SendtoGrave(other, REASON_RULE);
   board.Attack(monster).Resolve();
   EXPECT_TRUE(board.CanAttack(monster));
   board.ToMainPhase2().Resolve();
