@@ -51,7 +51,6 @@ void ShuffleWhatIsDue() {
   MoveState& moves = game().moves;
   for (Player player : BOTH_PLAYERS) {
     if (moves.deck_due[player]) Duel::ShuffleDeck(player);
-    if (moves.hand_due[player]) Duel::ShuffleHand(player);
   }
   moves.keep_deck_order = false;
   moves.excavated.clear();
@@ -67,7 +66,6 @@ void NoteSeen(const Group& cards) {
   MoveState& moves = game().moves;
   for (Card card : cards) {
     const Place& place = card->place;
-    if (place.location == LOCATION_HAND) moves.hand_due[place.controler] = true;
     if (place.location == LOCATION_DECK && !moves.keep_deck_order &&
         !Contains(moves.excavated, card)) {
       moves.deck_due[place.controler] = true;
@@ -177,7 +175,7 @@ void Duel::ShuffleDeck(Player player) {
 void Duel::ShuffleHand(Player player) {
   RequireMayAct("ShuffleHand");
   Shuffle(Pile(player, LOCATION_HAND));
-  game().moves.hand_due[player] = false;
+  Log(player, " shuffles the hand");
 }
 
 // The face-up cards stay on top, in their order.

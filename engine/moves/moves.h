@@ -11,7 +11,6 @@ struct MoveState {
 
   // ---- Until the next ShuffleWhatIsDue()
   PerPlayer<bool> deck_due;
-  PerPlayer<bool> hand_due;
   bool keep_deck_order = false;
   Cards excavated;      // seen or put at an end of a Deck, which tells nothing about the rest of it
   Cards added_to_hand;  // other than by drawing, and not yet shown
@@ -34,9 +33,10 @@ Cards ConfirmBattleDestruction(Cards cards);
 // Sends them away, with redirects and the events of a destruction.
 void SendBattleDestroyed(Cards cards);
 
-// Shuffles the Decks and hands that were searched, shown or added to since the last call.
+// Shuffles the Decks that were searched, shown whole or taken from since the last call. A hand is
+// shuffled only when an effect asks for it: showing its cards or adding to it leaves its order.
 void ShuffleWhatIsDue();
-// Notes that hidden cards were seen, so that their Deck or hand is due for a shuffle.
+// Notes that cards of a Deck were seen, so that the Deck is due for a shuffle.
 void NoteSeen(const Group& cards);
 // The cards were shown: EVENT_TOHAND_CONFIRM, for those that were just added to a hand.
 void NoteShown(const Group& cards);

@@ -113,10 +113,7 @@ void NoteShufflesDue(Card card) {
   if (left_deck && !moves.keep_deck_order) {
     moves.deck_due[card->previous.controler] = true;
   }
-  if (card->place.location == LOCATION_HAND) {
-    moves.hand_due[card->place.controler] = true;
-    moves.added_to_hand.push_back(card);
-  }
+  if (card->place.location == LOCATION_HAND) moves.added_to_hand.push_back(card);
 }
 
 void DisposeOfMaterials(Card xyz) {

@@ -452,6 +452,54 @@ TEST(Deck, OnlyASearchShufflesIt) {
   }
 }
 
+// A hand keeps its order unless an effect shuffles it: neither showing its cards nor adding to it
+// shuffles it when the effect ends.
+TEST(Hand, OnlyShuffleHandShufflesIt) {
+  struct Case {
+    const char* name;
+    std::function<void(const Group& hand, Card in_grave)> act;
+    bool shuffled;
+  };
+  const Case cases[] = {
+      {"a card of it shown", [](const Group& hand, Card) { Duel::ConfirmCards(opponent, hand[2]); },
+       false},
+      {"all of it shown", [](const Group& hand, Card) { Duel::ConfirmCards(opponent, hand); },
+       false},
+      {"a card picked at random and shown",
+       [](const Group& hand, Card) {
+         Duel::ConfirmCards(opponent, hand.RandomSelect(opponent, 1));
+       },
+       false},
+      {"searched and shown",
+       [](const Group&, Card) {
+         Card found = Duel::GetDecktopGroup(me, 3).GetFirst();
+         Duel::SendtoHand(found, REASON_EFFECT);
+         Duel::ConfirmCards(opponent, found);
+       },
+       false},
+      {"added from the Graveyard",
+       [](const Group&, Card in_grave) { Duel::SendtoHand(in_grave, REASON_EFFECT); }, false},
+      {"shown, then shuffled by the effect",
+       [](const Group& hand, Card) {
+         Duel::ConfirmCards(opponent, hand[0]);
+         Duel::ShuffleHand(me);
+       },
+       true},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Board board;
+    for (int i = 0; i < 8; ++i) board.Place(me, LOCATION_HAND);
+    Card in_grave = board.Place(me, LOCATION_GRAVE);
+    const Group hand = Duel::GetFieldGroup(me, LOCATION_HAND);
+    Apply(board, [&] { row.act(hand, in_grave); });
+    auto now = Duel::GetFieldGroup(me, LOCATION_HAND).cards();
+    now.resize(hand.size());
+    EXPECT_EQ(now != hand.cards(), row.shuffled);
+    EXPECT_EQ(std::ranges::count(board.Log(), "P1 shuffles the hand"), row.shuffled ? 1 : 0);
+  }
+}
+
 // Whether a Deck's order was given away is told for each Deck: shown whole with the top of
 // another, the one is shuffled and the other is not.
 TEST(Deck, AWholeDeckShownWithPartOfAnotherIsTheOnlyOneShuffled) {
