@@ -44,6 +44,30 @@ TEST(Kashtira, TheGateAnswersAnOpponentsTrapByBanishingFromTheirHand) {
   board.Activate(board.PlaceQuick(opponent)).NeverOffering(gate).Resolve();
 }
 
+// The opponent's hand is shown whatever happens, and shuffled only once a card of it was banished.
+TEST(Kashtira, TheGateShufflesTheHandOnlyAfterBanishingFromIt) {
+  for (bool banishable : {true, false}) {
+    SCOPED_TRACE(banishable ? "a card banished" : "nothing can be banished any more");
+    Board board({.turn_player = opponent});
+    Card gate = PlaceGate(board);
+    board.Place(me, LOCATION_MZONE, kKashtira);
+    Group hand = board.Fill(opponent, LOCATION_HAND, 6);
+    Play play = board.Activate(board.PlaceQuick(opponent)).Trigger(gate);
+    if (banishable) {
+      (void)play.Choose({hand[5]});
+    } else {
+      (void)play.Meanwhile([&] { board.Affect(me, EFFECT_CANNOT_REMOVE); });
+    }
+    play.Resolve();
+    EXPECT_TRUE(board.WasShown(hand[0], me));
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_REMOVED), banishable ? 1 : 0);
+    EXPECT_EQ(std::ranges::count(board.Log(), "P2 shuffles the hand"), banishable ? 1 : 0);
+    if (!banishable) {
+      EXPECT_EQ(Duel::GetFieldGroup(opponent, LOCATION_HAND).cards(), hand.cards());
+    }
+  }
+}
+
 TEST(Kashtira, TheGateIgnoresOtherResolutions) {
   Board board({.turn_player = opponent});
   Card gate = PlaceGate(board);

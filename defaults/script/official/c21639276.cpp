@@ -69,8 +69,8 @@ static void rmop(const Call& call) {
     Duel::Hint(HINT_SELECTMSG, tp, HINTMSG_REMOVE);
     Group picked = hand.FilterSelect(tp, [tp](Card c) { return facedown_banishable(c, tp); });
     Duel::Remove(picked, POS_FACEDOWN, REASON_EFFECT);
+    Duel::ShuffleHand(call.Opponent());
   }
-  Duel::ShuffleHand(call.Opponent());
 }
 
 static void initial_effect(Card c) {
