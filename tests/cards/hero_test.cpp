@@ -2377,6 +2377,19 @@ TEST(HeroSpells, TheRandomCallSummonsOrDiscardsThePickedCard) {
   }
 }
 
+// The picked card is shown, and the rest of the hand keeps its order.
+TEST(HeroSpells, TheRandomCallLeavesTheHandUnshuffled) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kRandomCall);
+  Group hand = board.Fill(me, LOCATION_HAND, 6);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker).Respond(trap).By(opponent).No().Resolve();
+  Group picked = hand.Filter([](Card c) { return c.IsLocation(LOCATION_MZONE); });
+  ASSERT_EQ(picked.size(), 1);
+  EXPECT_TRUE(board.WasShown(picked.GetFirst(), opponent));
+  EXPECT_EQ(Duel::GetFieldGroup(me, LOCATION_HAND).cards(), (hand - picked).cards());
+}
+
 // A player who cannot Special Summon keeps the hand as it is.
 TEST(HeroSpells, TheRandomCallDoesNothingForALockedPlayer) {
   Board board({.turn_player = opponent});

@@ -132,6 +132,20 @@ TEST(Libromancer, TheTokenIsAskedForWithTheShownLevel) {
   }
 }
 
+// The Ritual Monster is shown and stays where it was in the hand: the hand is not shuffled.
+TEST(Libromancer, TheTokenCardLeavesTheHandUnshuffled) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kTokenCard, {.position = POS_FACEUP});
+  Group hand = board.Fill(me, LOCATION_HAND, 3);
+  Card ritual = board.Place(me, LOCATION_HAND, LibromancerRitual());
+  hand = hand + ritual;
+  hand = hand + board.Fill(me, LOCATION_HAND, 3);
+  board.Activate(card).Resolve();
+  EXPECT_TRUE(board.WasShown(ritual, opponent));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
+  EXPECT_EQ(Duel::GetFieldGroup(me, LOCATION_HAND).cards(), hand.cards());
+}
+
 TEST(Libromancer, NoTokenWhenTheShownMonsterLeftTheHand) {
   Board board;
   Card card = board.Place(me, LOCATION_SZONE, kTokenCard, {.position = POS_FACEUP});
