@@ -73,6 +73,7 @@ Summoning PlanNormalSummon(Card card, Player player, Effect procedure, const Sum
     s.positions = POS_FACEUP;
   }
   if (procedure) {
+    s.by_procedure = true;
     s.type |= ValueOf(procedure, card).As<SummonType>();
     ApplyProcedureParameters(procedure, s);
   } else if (!IsInMonsterZone(card) && UsualTributes(card, terms).min > 0) {
@@ -195,7 +196,7 @@ void FinishSet(const Summoning& s) {
   s.card->status |= STATUS_SET_TURN;
   Log(s.player, " Sets ", s.card);
   CountActivity(s.player, ACTIVITY_NORMALSUMMON, s.card);
-  Succeed({s.card}, s.player, EVENT_MSET, s.effect);
+  Succeed({s.card}, s.player, EVENT_MSET, SummoningEffect(s));
 }
 
 void CountNormalSummon(const Cards& monsters) {
@@ -208,9 +209,10 @@ void FinishSummon(const Summoning& s) {
   NoteWriteTo(s.card);
   s.card->status |= STATUS_SUMMON_TURN;
   Log(s.player, s.card.IsTributeSummoned() ? " Tribute Summons " : " Normal Summons ", s.card);
-  if (Attempt({s.card}, s.player, EVENT_SUMMON, s.effect, CountNormalSummon).empty()) return;
+  const Effect by = SummoningEffect(s);
+  if (Attempt({s.card}, s.player, EVENT_SUMMON, by, CountNormalSummon).empty()) return;
   if (s.card.IsSummonLocation(LOCATION_MZONE)) s.card.EnableGeminiStatus();
-  Succeed({s.card}, s.player, EVENT_SUMMON_SUCCESS, s.effect);
+  Succeed({s.card}, s.player, EVENT_SUMMON_SUCCESS, by);
 }
 
 void SummonAfterChain(const char* operation, Player player, Card card, Position positions,

@@ -15,14 +15,16 @@
 namespace engine {
 namespace {
 
-Summoning Plan(Card card, Effect effect, Player player, const SummonOptions& options) {
+Summoning Plan(Card card, Effect effect, Player player, const SummonOptions& options,
+               bool by_procedure = false) {
   return {.card = card,
           .player = player,
           .to = RealOr(options.to, player),
           .type = options.type | SUMMON_TYPE_SPECIAL,
           .positions = options.position,
           .zones = options.zones,
-          .effect = effect};
+          .effect = effect,
+          .by_procedure = by_procedure};
 }
 
 // ---- What is allowed
@@ -146,10 +148,11 @@ bool PlaceMonster(const Summoning& s) {
   return true;
 }
 
-bool PlaceByEffect(Card card, Effect effect, Player player, const SummonOptions& options) {
+bool PlaceByEffect(Card card, Effect effect, Player player, const SummonOptions& options,
+                   bool by_procedure = false) {
   // An effect that ignores the conditions may bring out a Spell or Trap and make it a monster.
   if (!options.ignore_conditions && !HasMonsterData(card)) return false;
-  Summoning s = Plan(card, effect, player, options);
+  Summoning s = Plan(card, effect, player, options, by_procedure);
   if (!EffectMaySummon(s, options) || !HasZone(s)) return false;
   PaySummonCosts(EFFECT_SPSUMMON_COST, s);
   return CanComeFromItsPlace(card) && PlaceMonster(s);
@@ -163,15 +166,17 @@ bool MustTakeExtraZone(Summoning s, int waiting) {
   return main < waiting && HasZone(s);
 }
 
-// Monsters from the Extra Deck have fewer zones to choose from, so they go first.
-Cards PlaceAll(Cards cards, Effect effect, Player player, const SummonOptions& options) {
+// Monsters from the Extra Deck have fewer zones to choose from, so they go first. `effect` is the
+// summoning effect, or with `by_procedure` the procedure that summons them.
+Cards PlaceAll(Cards cards, Effect effect, Player player, const SummonOptions& options,
+               bool by_procedure = false) {
   std::ranges::stable_partition(cards, [](Card c) { return c->place.location == LOCATION_EXTRA; });
   Cards placed;
   int waiting = static_cast<int>(cards.size());
   for (Card card : cards) {
     SummonOptions own = options;
     if (MustTakeExtraZone(Plan(card, effect, player, options), waiting--)) own.zones &= ZONES_EMZ;
-    if (PlaceByEffect(card, effect, player, own)) placed.push_back(card);
+    if (PlaceByEffect(card, effect, player, own, by_procedure)) placed.push_back(card);
   }
   return placed;
 }
@@ -222,7 +227,7 @@ bool SummonsAGroup(Effect procedure) { return procedure->code == EFFECT_SPSUMMON
   const SummonOptions options = given.IsFunction()
                                     ? ProcedureOptions(procedure, card)
                                     : SummonOptions{.type = given.Run({}).As<SummonType>()};
-  Summoning summoning = Plan(card, procedure, player, options);
+  Summoning summoning = Plan(card, procedure, player, options, /*by_procedure=*/true);
   ApplyProcedureParameters(procedure, summoning);
   return summoning;
 }
@@ -269,7 +274,8 @@ Cards PlaceGroup(const Call& call) {
   call.e.UseCountLimit(call.tp);
   Summoning s = PlanProcedure(call.e, call.c, call.tp);
   return PlaceAll(chosen->cards(), call.e, call.tp,
-                  {.type = s.type, .to = s.to, .position = s.positions, .zones = s.zones});
+                  {.type = s.type, .to = s.to, .position = s.positions, .zones = s.zones},
+                  /*by_procedure=*/true);
 }
 
 Cards PlaceOwnCard(const Call& call) {
@@ -355,13 +361,14 @@ void PerformSummonProcedure(Player player, Effect procedure, const std::any& ext
   if (placed.empty()) return;
 
   if (game().Has(DUEL_SPSUMMON_ONCE_OLD_NEGATE)) NoteSummonedOnce(placed);
-  Cards summoned = Attempt(placed, player, EVENT_SPSUMMON, procedure, CountSummons);
+  // The summon has no summoning effect, so its events name none.
+  Cards summoned = Attempt(placed, player, EVENT_SPSUMMON, {}, CountSummons);
   if (summoned.empty()) {
     if (!game().Has(DUEL_CANNOT_SUMMON_OATH_OLD)) RefundOath(procedure, player);
     return;
   }
   NoteSummonedOnce(summoned);
-  Succeed(summoned, player, EVENT_SPSUMMON_SUCCESS, procedure);
+  Succeed(summoned, player, EVENT_SPSUMMON_SUCCESS, {});
 }
 
 void CloseOpenSummons() {

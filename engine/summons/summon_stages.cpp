@@ -138,7 +138,7 @@ bool Arrive(const Summoning& s, Reason reason) {
   if (sequence < 0) return false;
   Location from = LocationsOf(s.card->place);
   NoteWriteTo(s.card);
-  s.card->cause = {reason, s.player, s.effect, {}};
+  s.card->cause = {reason, s.player, SummoningEffect(s), {}};
   Relocate(s.card, {s.to, LOCATION_MZONE, sequence, position});
   NoteWriteTo(s.card);
   s.card->status &= ~STATUS_EFFECT_ENABLED;

@@ -14,7 +14,15 @@ struct Summoning {
   Position positions;  // the player picks among these
   Zones zones = ZONES_ALL;
   Effect effect = {};  // the effect or procedure that summons it
+  // A summon by a procedure has no summoning effect: the summoned monster and the summon's events
+  // name none, though the procedure still answers for it to conditions, locks and counts.
+  bool by_procedure = false;
 };
+
+// The reason effect that the summon gives its monster and its events.
+inline Effect SummoningEffect(const Summoning& summoning) {
+  return summoning.by_procedure ? Effect() : summoning.effect;
+}
 
 // Whether a lock's target, or that of another effect of its shape, takes in the summon.
 bool Concerns(Effect lock, const Summoning& summoning);

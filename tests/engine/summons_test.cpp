@@ -401,6 +401,97 @@ TEST(SpecialSummon, AProcedureGivesTypeZoneSideAndPositionAndMayBeCancelled) {
   EXPECT_EQ(card.GetSummonPlayer(), me);
 }
 
+// A summon by a procedure, the monster's own, a group's or a Normal Summon's, has no summoning
+// effect: neither the monster nor the events of the summon name one, though the locks and the
+// summoning conditions are still asked with the procedure. A summon by an effect names that effect.
+TEST(Summons, OneByAProcedureHasNoSummoningEffect) {
+  enum Way { kOwnProcedure, kGroupProcedure, kNormalProcedure, kEffect };
+  for (Way way : {kOwnProcedure, kGroupProcedure, kNormalProcedure, kEffect}) {
+    SCOPED_TRACE(way);
+    Board board;
+    Card card = board.Place(me, LOCATION_HAND, {.level = 5});
+    Card onlooker = board.Place(opponent, LOCATION_MZONE);
+    auto asked = std::make_shared<Effect>();  // what the locks were asked with
+    Card lock = board.Place(opponent, LOCATION_SZONE, kSpell);
+    for (EffectCode code : {EFFECT_CANNOT_SPECIAL_SUMMON, EFFECT_CANNOT_SUMMON}) {
+      PlayerEffect(lock, code, Side::Opponent)
+          .SetTarget([asked](Effect, Card, Player, SummonType, Position, Player, Effect summoning) {
+            *asked = summoning;
+            return false;
+          })
+          .RegisterFor(opponent);
+    }
+    auto conditioned = std::make_shared<Effect>();  // what the summoning condition was asked with
+    SingleEffect(card, EFFECT_SPSUMMON_CONDITION)
+        .SetValue([conditioned](Effect, Effect summoning) {
+          *conditioned = summoning;
+          return true;
+        })
+        .Register();
+    struct Seen {
+      int times = 0;
+      Effect re;
+      Player rp = PLAYER_NONE;
+    };
+    // The window and the success of a Special Summon, then of a Normal Summon.
+    constexpr Code kEvents[] = {EVENT_SPSUMMON, EVENT_SPSUMMON_SUCCESS, EVENT_SUMMON,
+                                EVENT_SUMMON_SUCCESS};
+    auto seen = std::make_shared<std::array<Seen, 4>>();
+    for (int i = 0; i < 4; ++i) {
+      Watcher(onlooker, LOCATION_MZONE, kEvents[i])
+          .SetOperation([seen, i](const Call& call) {
+            (*seen)[i] = {(*seen)[i].times + 1, call.re, call.rp};
+          })
+          .Register();
+    }
+
+    Effect procedure;
+    if (way == kOwnProcedure) {
+      procedure = SummonProcedure(card, LOCATION_HAND).Register();
+      board.SpecialSummon(card).Resolve();
+    } else if (way == kGroupProcedure) {
+      Card source = board.Place(me, LOCATION_SZONE, kSpell);
+      procedure = FieldEffect(source, LOCATION_SZONE, EFFECT_SPSUMMON_PROC_GROUP)
+                      .SetOperation([card](const Call&) { return Group(card); })
+                      .SetValue(SUMMON_TYPE_SPECIAL + 2)
+                      .Register();
+      board.SpecialSummon(source).Resolve();
+    } else if (way == kNormalProcedure) {
+      aux::AddNormalSummonProcedure(card, {.min = 1, .description = StringId{300}});
+      Group field = board.Fill(me, LOCATION_MZONE, 2);
+      board.Summon(card).Option(StringId{300}).Choose(field[0]).Resolve();
+    } else {
+      board.SummonByEffect(card).Resolve();
+    }
+
+    ASSERT_TRUE(card.IsLocation(LOCATION_MZONE));
+    const bool special = way != kNormalProcedure;
+    const Seen window = (*seen)[special ? 0 : 2];
+    const Seen success = (*seen)[special ? 1 : 3];
+    EXPECT_EQ(success.times, 1);
+    EXPECT_EQ(success.rp, me);
+    EXPECT_EQ(card.GetReasonPlayer(), me);
+    if (way == kEffect) {
+      ASSERT_TRUE(*asked && asked->IsActivated());
+      EXPECT_EQ(card.GetReasonEffect(), *asked);
+      EXPECT_EQ(success.re, *asked);
+      EXPECT_EQ(window.times, 0);  // a summon by a resolving effect cannot be negated
+    } else {
+      if (procedure) {
+        EXPECT_EQ(*asked, procedure);
+      }
+      // A monster's own procedure ignores its summoning condition; a group's asks it.
+      if (way == kGroupProcedure) {
+        EXPECT_EQ(*conditioned, procedure);
+      }
+      EXPECT_FALSE(card.GetReasonEffect());
+      EXPECT_FALSE(success.re);
+      EXPECT_EQ(window.times, 1);
+      EXPECT_FALSE(window.re);
+    }
+  }
+}
+
 TEST(SpecialSummon, AProcedureConfinedToTakenZonesIsNotOffered) {
   Board board;
   Card card = board.Place(me, LOCATION_HAND);
