@@ -1,4 +1,5 @@
 #include "board.h"
+#include "summon_kinds.h"
 
 namespace {
 
@@ -134,6 +135,33 @@ TEST(Adamancipator, TheDrawerDrawsOnlyWhenAMembersEffectSummonsIt) {
   int before = Duel::GetFieldGroupCount(me, LOCATION_HAND);
   other.Activate(declined, 1).Yes().Decline(top).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), before);
+}
+
+// A Pendulum Summon has no summoning effect, even between two ADAMANCIPATOR Scales: it draws
+// nothing. The effect of a member draws; that of another card does not.
+TEST(Adamancipator, TheDrawerDrawsForAMembersEffectButNotForAPendulumSummon) {
+  const Plain member = {.setcodes = {SET_ADAMANCIPATOR}};
+  struct Case {
+    SummonKind kind;
+    Plain source;
+    bool draws;
+  };
+  for (auto [kind, source, draws] : {Case{SummonKind::kPendulum, member, false},
+                                     {SummonKind::kEffect, member, true},
+                                     {SummonKind::kEffect, Plain{}, false}}) {
+    SCOPED_TRACE(NameOf(kind));
+    Board board;
+    Card drawer = board.Place(me, LOCATION_HAND, kDrawer);
+    LaidSummon summon = LaySummon(board, kind, source, me, drawer);
+    int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+    if (draws) {
+      summon.play.Trigger(drawer).Resolve();
+    } else {
+      summon.play.NeverOffering(drawer).Resolve();
+    }
+    EXPECT_TRUE(drawer.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand - 1 + draws);
+  }
 }
 
 TEST(Adamancipator, TheDrawerDrawsEvenWhenTheSummonWasNotTheLastThingDone) {

@@ -1,4 +1,5 @@
 #include "fusion_board.h"
+#include "summon_kinds.h"
 
 namespace {
 
@@ -225,6 +226,20 @@ TEST(Branded, TheDespiaFusionAnswersOnlyTheOpponentsActivatedMonsterEffect) {
     }
     EXPECT_EQ(fusion.IsLocation(LOCATION_REMOVED), c.offered);
     EXPECT_EQ(dogmatika.IsLocation(LOCATION_MZONE), c.offered);
+  }
+}
+
+// A summon by a procedure has no summoning effect, so none of the opponent's fires it.
+TEST(Branded, TheDespiaFusionAnswersNoSummonByAProcedure) {
+  for (SummonKind kind : kAllSummonKinds) {
+    if (kind == SummonKind::kEffect) continue;
+    SCOPED_TRACE(NameOf(kind));
+    Board board({.turn_player = opponent});
+    Card fusion = board.Place(me, LOCATION_GRAVE, kDespiaFusion);
+    board.Place(me, LOCATION_DECK, {.setcodes = {SET_DOGMATIKA}});
+    LaidSummon summon = LaySummon(board, kind, {.type = TYPE_EFFECT}, opponent);
+    summon.play.NeverOffering(fusion).Resolve();
+    EXPECT_TRUE(summon.monster.IsLocation(LOCATION_MZONE));
   }
 }
 

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "summon_kinds.h"
 
 namespace {
 
@@ -152,6 +153,32 @@ TEST(DreamMirror, TheGuardIsSparedForTheTurnWhenTheFamilySummonsIt) {
   board.EndTurn().Resolve();
   board.Destroy(opponent, guard).Resolve();
   EXPECT_FALSE(guard.IsOnField());
+}
+
+// Only a member's effect spares it: not a Pendulum Summon between Dream Mirror Scales, which has no
+// summoning effect, nor another monster's effect.
+TEST(DreamMirror, TheGuardAnswersAMembersEffectButNotAPendulumSummon) {
+  const Plain member = {.type = TYPE_EFFECT, .setcodes = {SET_DREAM_MIRROR}};
+  struct Case {
+    SummonKind kind;
+    Plain source;
+    bool offered;
+  };
+  for (auto [kind, source, offered] : {Case{SummonKind::kPendulum, member, false},
+                                       {SummonKind::kEffect, member, true},
+                                       {SummonKind::kEffect, {.type = TYPE_EFFECT}, false}}) {
+    SCOPED_TRACE(NameOf(kind));
+    Board board;
+    Card guard = board.Place(me, LOCATION_HAND, kGuard);
+    LaidSummon summon = LaySummon(board, kind, source, me, guard);
+    if (offered) {
+      summon.play.Trigger(guard).Resolve();
+    } else {
+      summon.play.NeverOffering(guard).Resolve();
+    }
+    board.Destroy(opponent, guard).Resolve();
+    EXPECT_EQ(guard.IsOnField(), offered);
+  }
 }
 
 // Summoned in the Damage Step, both still answer.

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "summon_kinds.h"
 
 namespace {
 
@@ -188,29 +189,27 @@ TEST(Evolsaur, TheSetterSetsANamedCardOnceATurn) {
 }
 
 // Who summoned the setter decides whether it may send a card.
+// A Pendulum Summon has no summoning effect, even between FIRE Scales.
 TEST(Evolsaur, TheSetterSendsOnlyIfNormalSummonedOrBroughtOutByAFireMonster) {
   struct Case {
     const char* how;
-    Attribute summoner;  // ATTRIBUTE_NONE: a Spell's effect
+    SummonKind kind;
+    Plain summoner;
     bool offered;
   };
-  for (Case row :
-       {Case{"fire monster", ATTRIBUTE_FIRE, true}, Case{"water monster", ATTRIBUTE_WATER, false},
-        Case{"spell", ATTRIBUTE_NONE, false}}) {
+  const Plain fire = {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_FIRE};
+  for (const Case& row : {Case{"fire monster", SummonKind::kEffect, fire, true},
+                          Case{"water monster",
+                               SummonKind::kEffect,
+                               {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_WATER},
+                               false},
+                          Case{"spell", SummonKind::kEffect, {.type = TYPE_SPELL}, false},
+                          Case{"fire scales", SummonKind::kPendulum, fire, false}}) {
     SCOPED_TRACE(row.how);
     Board board;
     Card setter = board.Place(me, LOCATION_HAND, kSetter);
     board.Place(me, LOCATION_DECK, kFireDinosaur);
-    if (row.summoner == ATTRIBUTE_NONE) {
-      board.SummonByEffect(setter).Resolve();
-    } else {
-      Card summoner =
-          board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .attribute = row.summoner});
-      Ignition(summoner, LOCATION_MZONE)
-          .SetOperation([setter](const Call& call) { Duel::SpecialSummon(setter, call.tp); })
-          .Register();
-      board.Activate(summoner).Resolve();
-    }
+    LaySummon(board, row.kind, row.summoner, me, setter).play.Resolve();
     EXPECT_EQ(board.CanActivate(setter), row.offered);
   }
 }

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "summon_kinds.h"
 
 namespace {
 
@@ -313,6 +314,35 @@ TEST(Gmx, TheSummonAnswersAreOncePerTurn) {
     };
     revive(first).Trigger(first).ChooseAny().Resolve();
     revive(second).NeverOffering(second).Resolve();
+  }
+}
+
+// Only a monster's effect is answered: neither a Spell's, nor a Pendulum Summon, which has no
+// summoning effect, though its Scales are monsters.
+TEST(Gmx, TheSummonAnswersAreForAMonstersEffectOnly) {
+  struct Case {
+    SummonKind kind;
+    CardType source;
+    bool offered;
+  };
+  for (Passcode monster : {kShuffler, kRevealer, kPartner}) {
+    for (auto [kind, source, offered] : {Case{SummonKind::kPendulum, TYPE_EFFECT, false},
+                                         {SummonKind::kEffect, TYPE_EFFECT, true},
+                                         {SummonKind::kEffect, TYPE_SPELL, false}}) {
+      SCOPED_TRACE(testing::Message() << monster << " " << NameOf(kind) << " " << source);
+      Board board;
+      Card card = board.Place(me, LOCATION_HAND, monster);
+      board.Place(me, LOCATION_DECK, kGmxSpell);
+      board.Place(me, LOCATION_DECK, {.setcodes = {SET_GMX}, .level = 3});
+      board.Place(me, LOCATION_GRAVE, kDinosaur);
+      LaidSummon summon = LaySummon(board, kind, {.type = source}, me, card);
+      if (offered) {
+        summon.play.Trigger(card).ChooseAny().Resolve();
+      } else {
+        summon.play.NeverOffering(card).Resolve();
+      }
+      EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
+    }
   }
 }
 

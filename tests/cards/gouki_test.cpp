@@ -1,4 +1,5 @@
 #include "board.h"
+#include "summon_kinds.h"
 
 namespace {
 
@@ -131,6 +132,15 @@ TEST(Gouki, TheHalverHalvesWhenSummonedByAGouki) {
   Card plain_summoned = other.Place(me, LOCATION_HAND, kHalver);
   other.Place(opponent, LOCATION_MZONE, {.attack = 1500});
   other.SummonByEffect(plain_summoned).NeverOffering(plain_summoned).Resolve();
+}
+
+// A Pendulum Summon between GOUKI Scales has no summoning effect: nothing is offered.
+TEST(Gouki, TheHalverAnswersNoPendulumSummon) {
+  Board board;
+  Card halver = board.Place(me, LOCATION_HAND, kHalver);
+  board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  LaySummon(board, SummonKind::kPendulum, kGouki, me, halver).play.NeverOffering(halver).Resolve();
+  EXPECT_TRUE(halver.IsLocation(LOCATION_MZONE));
 }
 
 // A monster effect activated in a zone the negator points to is negated and its card destroyed;

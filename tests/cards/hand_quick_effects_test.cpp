@@ -1,4 +1,5 @@
 #include "board.h"
+#include "summon_kinds.h"
 
 namespace {
 
@@ -152,17 +153,21 @@ TEST(HandQuickEffects, TheDrawerDrawsForEachOfTheOpponentsSpecialSummons) {
   EXPECT_EQ(hand(), before + 3);
 }
 
+// A summon by a procedure of any kind is made by no activated effect: it draws at once.
 TEST(HandQuickEffects, TheDrawerDrawsAtOnceForASummonByProcedure) {
-  Board board({.turn_player = opponent});
-  Card c = board.Place(me, LOCATION_HAND, kSummonDrawer);
-  board.Activate(c).Resolve();
-  Card tuner = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_TUNER});
-  Card other = board.Place(opponent, LOCATION_MZONE);
-  Card synchro = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 8});
-  Synchro::AddProcedure(synchro);
-  int before = Duel::GetFieldGroupCount(me, LOCATION_HAND, LOCATION_NONE);
-  board.SpecialSummon(synchro).Choose({tuner, other}).Resolve();
-  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND, LOCATION_NONE), before + 1);
+  for (SummonKind kind : kAllSummonKinds) {
+    if (kind == SummonKind::kEffect) continue;
+    SCOPED_TRACE(NameOf(kind));
+    Board board({.turn_player = opponent});
+    Card c = board.Place(me, LOCATION_HAND, kSummonDrawer);
+    board.Activate(c).Resolve();
+    LaidSummon summon = LaySummon(board, kind, {}, opponent);
+    int before = Duel::GetFieldGroupCount(me, LOCATION_HAND, LOCATION_NONE);
+    summon.play.Resolve();
+    ASSERT_TRUE(summon.monster.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND, LOCATION_NONE), before + 1);
+    EXPECT_FALSE(Duel::HasFlagEffect(me, kSummonDrawer));
+  }
 }
 
 TEST(HandQuickEffects, TheEquipMakesAnInsectAndFoilsItsAttackOnAnInsect) {

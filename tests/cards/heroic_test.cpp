@@ -1,4 +1,5 @@
 #include "board.h"
+#include "summon_kinds.h"
 
 namespace {
 
@@ -314,6 +315,25 @@ TEST(Heroic, TheScoutSearchesWhenAChallengerSummonsIt) {
   Card other = plain.Place(me, LOCATION_HAND, kScout);
   plain.Place(me, LOCATION_DECK, kChallenger);
   plain.SummonByEffect(other).NeverOffering(other).Resolve();
+}
+
+// A Pendulum Summon between Heroic Challenger Scales has no summoning effect: nothing is offered.
+// The effect of a Heroic Challenger monster is answered.
+TEST(Heroic, TheScoutAnswersAChallengersEffectButNotAPendulumSummon) {
+  for (SummonKind kind : {SummonKind::kPendulum, SummonKind::kEffect}) {
+    SCOPED_TRACE(NameOf(kind));
+    Board board;
+    Card scout = board.Place(me, LOCATION_HAND, kScout);
+    Card found = board.Place(me, LOCATION_DECK, kChallenger);
+    LaidSummon summon = LaySummon(board, kind, kChallenger, me, scout);
+    if (kind == SummonKind::kEffect) {
+      summon.play.Trigger(scout).Choose({found}).Resolve();
+    } else {
+      summon.play.NeverOffering(scout).Resolve();
+    }
+    EXPECT_TRUE(scout.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(found.IsLocation(LOCATION_HAND), kind == SummonKind::kEffect);
+  }
 }
 
 // Before damage calculation against an opponent's monster, its ATK doubles for that calculation.

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "summon_kinds.h"
 
 namespace {
 
@@ -116,6 +117,27 @@ TEST(Metaphys, TheTwinIsGrantedOnlyByAMetaphysMonsterEffect) {
   Card twin = board.Place(me, LOCATION_HAND, kTwin);
   board.SummonByEffect(twin).Resolve();
   EXPECT_FALSE(twin.IsHasEffect(EFFECT_IMMUNE_EFFECT));
+}
+
+// A Pendulum Summon between METAPHYS Scales has no summoning effect, so it grants nothing; nor does
+// a METAPHYS Spell. A METAPHYS monster's effect grants the immunity.
+TEST(Metaphys, TheTwinIsGrantedByAMonstersEffectButNotByAPendulumSummon) {
+  struct Case {
+    SummonKind kind;
+    Plain source;
+    bool granted;
+  };
+  for (auto [kind, source, granted] :
+       {Case{SummonKind::kPendulum, kMetaphys, false},
+        {SummonKind::kEffect, kMetaphys, true},
+        {SummonKind::kEffect, {.type = TYPE_SPELL, .setcodes = {SET_METAPHYS}}, false}}) {
+    SCOPED_TRACE(NameOf(kind));
+    Board board;
+    Card twin = board.Place(me, LOCATION_HAND, kTwin);
+    LaySummon(board, kind, source, me, twin).play.Resolve();
+    EXPECT_TRUE(twin.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(static_cast<bool>(twin.IsHasEffect(EFFECT_IMMUNE_EFFECT)), granted);
+  }
 }
 
 TEST(Metaphys, TheTwinAttacksMonstersAgainAndAgain) {

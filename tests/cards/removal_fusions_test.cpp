@@ -1,4 +1,5 @@
 #include "fusion_board.h"
+#include "summon_kinds.h"
 
 namespace {
 
@@ -78,6 +79,21 @@ TEST(RemovalFusions, AMonsterThatSummonsItselfGetsItsWholeTypeBanished) {
   EXPECT_EQ(fusion.GetAttack(), fusion.GetBaseAttack() - 100);
   Card rock = board.Place(me, LOCATION_HAND, kRock);
   board.Activate(Summoning(rock, rock)).NeverOffering(fusion).Resolve();
+}
+
+// A summon by a procedure, even one that brings out the monster that carries it, has no summoning
+// effect: nothing is recorded.
+TEST(RemovalFusions, NoSummonByAProcedureMakesCandidates) {
+  for (SummonKind kind : kAllSummonKinds) {
+    if (kind == SummonKind::kEffect) continue;
+    SCOPED_TRACE(NameOf(kind));
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, 13735899);
+    board.Place(opponent, LOCATION_MZONE);
+    LaidSummon summon = LaySummon(board, kind);
+    summon.play.NeverOffering(fusion).Resolve();
+    EXPECT_TRUE(summon.monster.IsLocation(LOCATION_MZONE));
+  }
 }
 
 TEST(RemovalFusions, ATargetTurnedFaceDownTakesNoneOfItsTypeAway) {

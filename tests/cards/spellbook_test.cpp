@@ -1,4 +1,5 @@
 #include "board.h"
+#include "summon_kinds.h"
 
 namespace {
 
@@ -157,6 +158,34 @@ TEST(Spellbook, TheMasterNeedsItsOnlySummonByTheRightCard) {
   board.Place(me, LOCATION_GRAVE, kBook);
   board.Place(me, LOCATION_GRAVE, kBook);
   board.SummonByEffect(master).NeverOffering(master).Resolve();
+}
+
+// A Pendulum Summon has no summoning effect, even between Spellcaster Scales; the effect of a
+// Spellcaster monster or of a Spellbook Spell is answered.
+TEST(Spellbook, TheMasterAnswersAnEffectButNotAPendulumSummon) {
+  struct Case {
+    SummonKind kind;
+    Plain source;
+    bool offered;
+  };
+  const Plain caster = {.type = TYPE_EFFECT, .race = RACE_SPELLCASTER};
+  for (auto [kind, source, offered] : {Case{SummonKind::kPendulum, caster, false},
+                                       {SummonKind::kEffect, caster, true},
+                                       {SummonKind::kEffect, kBook, true}}) {
+    SCOPED_TRACE(NameOf(kind));
+    Board board;
+    Card master = board.Place(me, LOCATION_HAND, kMaster);
+    Card first = board.Place(me, LOCATION_GRAVE, Book(1001));
+    Card second = board.Place(me, LOCATION_GRAVE, Book(1002));
+    LaidSummon summon = LaySummon(board, kind, source, me, master);
+    if (offered) {
+      summon.play.Trigger(master).Choose({first, second}).Resolve();
+    } else {
+      summon.play.NeverOffering(master).Resolve();
+    }
+    EXPECT_TRUE(master.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(first.IsLocation(LOCATION_HAND), offered);
+  }
 }
 
 // Not with 4 Spellbook Spells in the Graveyard, nor after another Spell Card's activation; after

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "summon_kinds.h"
 
 namespace {
 
@@ -66,6 +67,20 @@ TEST(Yummy, TheCubPlacesACardWhenASynchroSummonedIt) {
   Card other = spell.Place(me, LOCATION_HAND, kCub);
   spell.Place(me, LOCATION_DECK, kYummyField);
   spell.SummonByEffect(other).NeverOffering(other).Resolve();
+}
+
+// A Pendulum Summon between Synchro Scales has no summoning effect: only the Graveyard is offered.
+TEST(Yummy, TheCubPlacesNothingAfterAPendulumSummon) {
+  Board board;
+  Card cub = board.Place(me, LOCATION_HAND, kCub);
+  Card trap = board.Place(me, LOCATION_GRAVE, kYummyTrap);
+  board.Place(me, LOCATION_DECK, kYummyField);
+  LaySummon(board, SummonKind::kPendulum, {.type = TYPE_SYNCHRO}, me, cub)
+      .play.Trigger(cub)
+      .Offering({trap})
+      .Choose({trap})
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
 }
 
 TEST(Yummy, TheFeastReturnsTwoLightBeastsWithTwoOpposingCards) {
