@@ -204,6 +204,30 @@ TEST(ThunderDragon, TheFusionSummonsItselfAfterAThunderEffectInTheHand) {
   EXPECT_TRUE(fusion.GetMaterial().IsContains(tribute));
 }
 
+// Its Tribute is asked whether it is a Fusion monster as Fusion material of this card, outside any
+// Fusion Summon: a rule that makes it a Fusion monster for that question bars it, and one that does
+// so only for a Fusion Summon leaves it free.
+TEST(ThunderDragon, TheFusionAsksItsTributeAsFusionMaterialOutsideAFusionSummon) {
+  using Rule = bool (*)(Card, SummonType, Player);
+  const std::pair<Rule, bool> rows[] = {
+      {[](Card, SummonType type, Player) { return (type & MATERIAL_FUSION) != 0; }, false},
+      {[](Card, SummonType type, Player) {
+         return (type & SUMMON_TYPE_FUSION) == SUMMON_TYPE_FUSION;
+       },
+       true},
+  };
+  for (auto [rule, offered] : rows) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
+    Card tribute = board.Place(me, LOCATION_MZONE, kThunder);
+    SingleEffect(tribute, EFFECT_ADD_TYPE).SetValue(TYPE_FUSION).SetOperation(rule).Register();
+    Card booster = board.Place(me, LOCATION_HAND, kBooster);
+    board.Do(me, [](const Call&) {}).Respond(booster).ChooseAny().Resolve();
+    EXPECT_FALSE(tribute.IsType(TYPE_FUSION));
+    EXPECT_EQ(board.CanSpecialSummon(fusion), offered);
+  }
+}
+
 // Fusion Summoned, it takes the named monster and one Thunder monster.
 TEST(ThunderDragon, TheFusionTakesTheNamedMonsterAndAThunder) {
   const Plain named = {.code = kMaterial};

@@ -22,7 +22,7 @@ static bool not_from_hand(Effect re, Player, int chain_id) {
 
 static TributeOptions tributes(Player tp, Card c) {
   auto filter = [tp, c](Card m) {
-    AsMaterial as = {.summoned = c, .type = SUMMON_TYPE_FUSION, .player = tp};
+    AsMaterial as = {.summoned = c, .type = MATERIAL_FUSION, .player = tp};
     return m.IsRace(RACE_THUNDER) && !m.IsType(TYPE_FUSION, as) && m.IsType(TYPE_EFFECT, as) &&
            Duel::GetLocationCountFromEx(tp, m, c) > 0;
   };
