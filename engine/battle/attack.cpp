@@ -73,7 +73,7 @@ bool TargetIsLost() {
 bool NeedsReplay() {
   if (TargetIsLost() || CurrentBattle().defenders != DefendersNow()) return true;
   return !CurrentBattle().redirected &&
-         !TargetsInReach(CurrentBattle().attacker.card).Has(CurrentBattle().target.card);
+         !StaysOpen(CurrentBattle().attacker.card, CurrentBattle().target.card);
 }
 
 // False when the attack is given up.

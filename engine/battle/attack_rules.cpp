@@ -48,6 +48,17 @@ void ApplyMustAttackRules(Card attacker, Targets& targets) {
   if (!demanded.empty()) targets = {std::move(demanded), false};
 }
 
+// What bars a monster as a target outright, as opposed to the rules that steer attacks elsewhere.
+bool IsBarred(Card attacker, Card monster) {
+  return HoldsAgainst(monster, EFFECT_CANNOT_BE_BATTLE_TARGET, attacker) ||
+         HoldsAgainst(attacker, EFFECT_CANNOT_SELECT_BATTLE_TARGET, monster);
+}
+
+bool MayAttackDirectly(Card attacker, const Cards& defenders) {
+  return (defenders.empty() || IsUnder(attacker, EFFECT_DIRECT_ATTACK)) &&
+         !IsUnder(attacker, EFFECT_CANNOT_DIRECT_ATTACK);
+}
+
 bool HasAttacked(Card attacker, int real_field_id) {
   return Contains(attacker->battles.used_attacks, real_field_id);
 }
@@ -58,17 +69,20 @@ bool Targets::Has(Card target) const { return target ? Contains(monsters, target
 
 Targets TargetsInReach(Card attacker) {
   Targets targets{Defenders(attacker)};
-  targets.direct = (targets.monsters.empty() || IsUnder(attacker, EFFECT_DIRECT_ATTACK)) &&
-                   !IsUnder(attacker, EFFECT_CANNOT_DIRECT_ATTACK);
+  targets.direct = MayAttackDirectly(attacker, targets.monsters);
   const bool lured = std::ranges::any_of(targets.monsters, IsLure);
   std::erase_if(targets.monsters, [&](Card monster) {
-    return (lured && !IsLure(monster)) ||
-           HoldsAgainst(monster, EFFECT_CANNOT_BE_BATTLE_TARGET, attacker) ||
-           HoldsAgainst(attacker, EFFECT_CANNOT_SELECT_BATTLE_TARGET, monster);
+    return (lured && !IsLure(monster)) || IsBarred(attacker, monster);
   });
   ApplyOnlyAttackRules(attacker, targets);
   ApplyMustAttackRules(attacker, targets);
   return targets;
+}
+
+bool StaysOpen(Card attacker, Card target) {
+  const Cards defenders = Defenders(attacker);
+  if (!target) return MayAttackDirectly(attacker, defenders);
+  return Contains(defenders, target) && !IsBarred(attacker, target);
 }
 
 Targets TargetsLeft(Card attacker) {

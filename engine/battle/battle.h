@@ -66,6 +66,10 @@ struct Targets {
 };
 // What the monster could attack if it had attacks to spare.
 Targets TargetsInReach(Card attacker);
+// An attack aimed at the target may go on: nothing bars the target now. Lures and the rules that a
+// monster must or may only attack some monsters steer the choice of a target, not an attack
+// already aimed, so they are not asked again.
+bool StaysOpen(Card attacker, Card target);
 // What it can attack with the attacks that it has left, the one under way included.
 Targets TargetsLeft(Card attacker);
 // No effect forbids the declaration, and its costs can be paid.

@@ -393,6 +393,48 @@ TEST(Battle, ALostTargetBringsAReplay) {
   }
 }
 
+// The attacker negates the monster it battles, and so the rule of the monster it aims at: each of
+// two monsters steers attacks to itself. Only what bars the target outright brings a replay.
+TEST(Battle, ARuleThatSteeredTheChoiceOfTargetDoesNotBringAReplayWhenItLapses) {
+  enum Steer { kMustAttackThis, kLure, kShieldedLater };
+  for (Steer steer : {kMustAttackThis, kLure, kShieldedLater}) {
+    SCOPED_TRACE(steer);
+    Board board;
+    Card attacker = Monster(board, me, 1500);
+    FieldEffect(attacker, LOCATION_MZONE, EFFECT_DISABLE)
+        .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
+        .SetTarget([](Effect e, Card c) { return c == e.GetHandler().GetBattleTarget(); })
+        .Register();
+    Group steering = board.Fill(opponent, LOCATION_MZONE, 2, {.type = TYPE_EFFECT});
+    for (Card monster : steering) {
+      if (steer == kLure) {
+        SingleEffect(monster, EFFECT_ONLY_BE_ATTACKED).WhileIn(LOCATION_MZONE).Register();
+        continue;
+      }
+      Effect must = FieldEffect(monster, LOCATION_MZONE, EFFECT_MUST_ATTACK)
+                        .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
+                        .Register();
+      must.Clone()
+          .SetCode(EFFECT_MUST_ATTACK_MONSTER)
+          .SetValue([](Effect e, Card c) { return c == e.GetHandler(); })
+          .Register();
+    }
+    const Card aimed = steering[0], other = steering[1];
+    if (steer == kShieldedLater) {
+      Card trap = Answer(
+          board, [&board, aimed] { board.Affect(aimed, EFFECT_CANNOT_BE_BATTLE_TARGET, 1); });
+      board.Attack(attacker, aimed).Respond(trap).By(me).Choose(other).Resolve();
+    } else {
+      board.Attack(attacker, aimed).Resolve();
+    }
+    const Card fought = steer == kShieldedLater ? other : aimed;
+    EXPECT_TRUE(fought.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE((steer == kShieldedLater ? aimed : other).IsOnField());
+    EXPECT_EQ(Duel::GetLP(opponent), 7500);
+    EXPECT_FALSE(board.CanAttack(attacker));
+  }
+}
+
 TEST(Battle, ANewMonsterIsFoughtWithoutAReplayWhenAnEffectSaysSo) {
   const std::function<void(Card)> ways[] = {
       [](Card wall) { Duel::ChangeAttackTarget(wall); },
