@@ -68,6 +68,20 @@ TEST(GoatGivenUp, TheEquippedMonstersControllerTributesBothToSummon) {
   }
 }
 
+// Both Tributes leave before the summon: only the Main Monster Zone that the equipped monster frees
+// counts beside its player's free zones, whatever room the opponent has.
+TEST(GoatGivenUp, TheEquipsSummonNeedsAZoneOnceBothAreTributed) {
+  for (Location place : {LOCATION_MZONE, LOCATION_EMZONE}) {
+    Board board(kGoat);
+    Card monster = board.Place(me, place, {.alias = 67284908}, {.sequence = 0});
+    Card equip =
+        board.Equip(board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP}), monster);
+    board.Fill(me, LOCATION_MZONE, place == LOCATION_MZONE ? 4 : 5);
+    board.Place(me, LOCATION_DECK, {.alias = 63162310});
+    EXPECT_EQ(board.CanActivate(equip), place == LOCATION_MZONE) << place;
+  }
+}
+
 TEST(GoatGivenUp, OnlyTheEquippedMonstersControllerIsOffered) {
   Board board(kGoat);
   Card monster = board.Place(opponent, LOCATION_MZONE, {.alias = 67284908});

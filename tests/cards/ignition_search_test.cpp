@@ -114,6 +114,18 @@ TEST(IgnitionSearch, TheTopCardLeavesTheTopWithoutAShuffle) {
   }
 }
 
+// Only its own player's top card is looked at: one that cannot be added leaves it unoffered, though
+// the opponent's could be.
+TEST(IgnitionSearch, TheTopCardMustBeOneThatCanBeAdded) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 10321588);
+  Card top = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL | TYPE_EQUIP});
+  board.Place(opponent, LOCATION_DECK, {.type = TYPE_SPELL | TYPE_EQUIP});
+  EXPECT_TRUE(board.CanActivate(monster));
+  board.Affect(top, EFFECT_CANNOT_TO_HAND);
+  EXPECT_FALSE(board.CanActivate(monster));
+}
+
 TEST(IgnitionSearch, TheSearchedWarriorMayItselfBeGivenUp) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 14882493);

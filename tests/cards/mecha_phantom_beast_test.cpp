@@ -170,6 +170,32 @@ TEST(MechaPhantomBeast, TheCallerAnswersCostTributes) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
 }
 
+// Each of the caller's effects is once per turn: a second cost Tribute by another card makes no
+// second token, and its summon is refused a second time though a token and a Beast are at hand.
+TEST(MechaPhantomBeast, TheCallersEffectsAreEachOncePerTurn) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_MZONE, kCaller);
+  Card first = board.Place(me, LOCATION_MZONE, kBanisher);
+  Card second = board.Place(me, LOCATION_MZONE, kBanisher);
+  Group tokens = board.Fill(me, LOCATION_MZONE, 2, kOtherToken);
+  Group targets = board.Fill(opponent, LOCATION_GRAVE, 2, Plain{});
+  board.Activate(first).Choose({tokens[0]}).Choose({targets[0]}).Forced(caller).Resolve();
+  Group made = Duel::GetMatchingGroup(Own(me, LOCATION_MZONE).Where([](Card c) {
+    return c.GetOriginalCode() == TOKEN_MECHA_PHANTOM_BEAST_HARRLIARD;
+  }));
+  ASSERT_EQ(made.size(), 1u);
+  board.Activate(second).Choose({tokens[1]}).NeverOffering(caller).Resolve();
+  EXPECT_TRUE(targets[1].IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 4);
+
+  Card beast = board.Place(me, LOCATION_HAND, kBeast);
+  board.Activate(caller, 1).Resolve();
+  EXPECT_TRUE(beast.IsLocation(LOCATION_MZONE));
+  board.Place(me, LOCATION_MZONE, kOtherToken);
+  board.Place(me, LOCATION_HAND, kBeast);
+  EXPECT_FALSE(board.CanActivate(caller, 1));
+}
+
 // The Xyz makes two tokens at once for a material, only with two free Main Monster Zones and not
 // under the one-at-a-time rule.
 TEST(MechaPhantomBeast, TheXyzMakesTwoTokensAtOnce) {
