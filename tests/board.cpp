@@ -578,6 +578,8 @@ Play& Play::Offering(std::initializer_list<Card> exactly) {
   return Add({StepKind::Offering, Group::FromCards(exactly)});
 }
 
+Play& Play::AtMost(int count) { return Add({StepKind::AtMost, {}, count}); }
+
 Play& Play::NeverOffering(Card card) {
   script_->never_offered.AddCard(card);
   return *this;

@@ -111,6 +111,9 @@ class [[nodiscard]] Play {
 
   // The next selection of cards offers exactly these.
   [[nodiscard]] Play& Offering(std::initializer_list<Card> exactly);
+  // The next selection of cards that is asked at once, not one card at a time, lets at most this
+  // many be chosen. After an Offering for the same selection.
+  [[nodiscard]] Play& AtMost(int count);
   // The card is offered no chance to activate at any time during this play, until the duel rests:
   // neither as a response nor as a trigger, in the play's chain or in the windows and chains that
   // follow it. Nor is any effect of it activated unasked: a forced one placed on the chain fails

@@ -83,9 +83,10 @@ bool IsActivation(Asked kind) { return kind == Asked::Response || kind == Asked:
 
 std::string ScriptStep::Text() const {
   constexpr const char* kNames[] = {
-      "Choose",     "ChooseAny", "Yes or No",   "Option",    "Option",  "Announce",
-      "InPosition", "InZone",    "ChooseZones", "First",     "Respond", "Trigger",
-      "Decline",    "Forced",    "Offering",    "Meanwhile", "Inspect", "NoLongerOffering"};
+      "Choose",    "ChooseAny",  "Yes or No",        "Option",      "Option",
+      "Announce",  "InPosition", "InZone",           "ChooseZones", "First",
+      "Respond",   "Trigger",    "Decline",          "Forced",      "Offering",
+      "Meanwhile", "Inspect",    "NoLongerOffering", "AtMost"};
   std::string text = std::string(kNames[static_cast<int>(kind)]) + "(" +
                      (cards.empty() ? std::to_string(value) : Describe(cards)) + ")";
   return player.IsReal() ? text + " by " + Describe(player) : text;
@@ -238,6 +239,12 @@ void ScriptedPlayer::CheckOffer(const Question& question) {
     return;
   }
   if (auto step = Take(Step::Offering); step && !step->cards.Equal(offered)) {
+    throw OffScript{Text(question) + ", not " + step->Text()};
+  }
+  // A selection made one card at a time does not say how many it lets be chosen: AtMost waits for
+  // one asked at once.
+  if (question.kind != Asked::Cards) return;
+  if (auto step = Take(Step::AtMost); step && question.max != step->value) {
     throw OffScript{Text(question) + ", not " + step->Text()};
   }
 }

@@ -32,6 +32,7 @@ struct ScriptStep {
     Meanwhile,
     Inspect,
     NoLongerOffering,
+    AtMost,
   };
 
   Kind kind;
