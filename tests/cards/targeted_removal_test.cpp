@@ -141,7 +141,7 @@ TEST(TargetedRemoval, ThePrintedAttackOfTheTributeBoundsTheTargets) {
   EXPECT_TRUE(board.CanActivate(trap));
   board.Destroy(opponent, exact).Resolve();
   Card strong = board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE, .attack = 2900});
-  board.Activate(trap).Choose(theirs).Resolve();
+  board.Activate(trap).AtMost(2).Choose(theirs).Resolve();
   EXPECT_TRUE(strong.IsReason(REASON_RELEASE));
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 0);
 }
