@@ -106,14 +106,28 @@ bool TargetOneOnEachSide(const Call& call, Category category, StringId prompt, c
   return Declare(call, category, TheCards(targets));
 }
 
-bool TargetIfAny(const Call& call, Category category, StringId prompt, const Query& query,
-                 Player declared) {
+namespace {
+
+bool TargetAnyOf(const Call& call, Category category, StringId prompt, const Query& query,
+                 Player declared, bool declares_none) {
   if (call.IsProbe()) return !call.chkc || query.Matches(call.chkc);
   Group target = Target(call.tp, prompt, query);
-  if (category != CATEGORY_NONE && !target.empty()) {
+  if (category != CATEGORY_NONE && (declares_none || !target.empty())) {
     Duel::SetOperationInfo(category, TheCards(target, declared));
   }
   return true;
+}
+
+}  // namespace
+
+bool TargetIfAny(const Call& call, Category category, StringId prompt, const Query& query,
+                 Player declared) {
+  return TargetAnyOf(call, category, prompt, query, declared, true);
+}
+
+bool TargetAndDeclareIfAny(const Call& call, Category category, StringId prompt, const Query& query,
+                           Player declared) {
+  return TargetAnyOf(call, category, prompt, query, declared, false);
 }
 
 // The query is narrowed where it lies, and its test reads the call and the options where they lie,

@@ -34,10 +34,13 @@ bool TargetAndDeclareForPlayer(const Call& call, Category category, StringId pro
                                const Query& query);
 // The same for one card of each player's. Neither target can be exchanged for another.
 bool TargetOneOnEachSide(const Call& call, Category category, StringId prompt, const Query& query);
-// The same for the one target of a forced effect, which starts without one and then declares
-// nothing.
+// The same for the one target of a forced effect, which starts without one. Its declaration is of
+// what was chosen and its number: without a target, of no cards, count 0.
 bool TargetIfAny(const Call& call, Category category, StringId prompt, const Query& query,
                  Player declared = PLAYER_0);
+// The same, but without a target it declares nothing.
+bool TargetAndDeclareIfAny(const Call& call, Category category, StringId prompt, const Query& query,
+                           Player declared = PLAYER_0);
 // A whole target function for a monster to summon, where the cost makes room for it.
 bool TargetToSummon(const Call& call, Query query, const SummonOptions& options = {},
                     Player declared = PLAYER_0);

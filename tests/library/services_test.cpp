@@ -279,6 +279,41 @@ TEST(Declarations, ATargetIsDeclaredWithTheActivatingPlayerWhenAsked) {
       .Resolve();
 }
 
+bool TargetAnyMonster(const Call& call) {
+  return step::TargetIfAny(call, CATEGORY_DESTROY, HINTMSG_DESTROY, Both(LOCATION_MZONE));
+}
+
+bool TargetAnyMonsterDeclaringOnlyIt(const Call& call) {
+  return step::TargetAndDeclareIfAny(call, CATEGORY_DESTROY, HINTMSG_DESTROY, Both(LOCATION_MZONE));
+}
+
+// A target that may be missing is declared as what was chosen, none included, or only if found.
+TEST(Declarations, ATargetThatMayBeMissingIsDeclaredAsChosen) {
+  struct Case {
+    bool (*target)(const Call&);
+    bool found;
+    bool declared;
+  };
+  for (Case c : {Case{TargetAnyMonster, false, true},
+                 {TargetAnyMonster, true, true},
+                 {TargetAnyMonsterDeclaringOnlyIt, false, false},
+                 {TargetAnyMonsterDeclaringOnlyIt, true, true}}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    Activation(spell).SetProperty(EFFECT_FLAG_CARD_TARGET).SetTarget(c.target).Register();
+    Card monster = c.found ? board.Place(opponent, LOCATION_MZONE) : Card();
+    board.Activate(spell)
+        .Inspect([&] {
+          std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_DESTROY);
+          ASSERT_EQ(info.has_value(), c.declared) << c.found;
+          if (!info) return;
+          EXPECT_EQ(info->count, c.found ? 1 : 0);
+          EXPECT_TRUE(info->cards.Equal(Group(monster)));
+        })
+        .Resolve();
+  }
+}
+
 TEST(Steps, ACardPlacedOnTopOfTheDeckIsShownAfterTheShuffle) {
   Board board;
   board.Place(me, LOCATION_DECK);

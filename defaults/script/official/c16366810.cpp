@@ -18,7 +18,7 @@ static bool tdtg(const Call& call) {
   Call as_controller = call;
   as_controller.tp = call.Handler().GetPreviousControler();
   Query monsters = Own(as_controller.tp, LOCATION_GRAVE).Where(returnable);
-  return step::TargetIfAny(as_controller, CATEGORY_TODECK, HINTMSG_TODECK, monsters);
+  return step::TargetAndDeclareIfAny(as_controller, CATEGORY_TODECK, HINTMSG_TODECK, monsters);
 }
 
 static void tdop(const Call& call) {

@@ -25,7 +25,7 @@ static bool setfilter(Card c) {
 
 static bool settg(const Call& call) {
   Query spells = Own(call.tp, LOCATION_GRAVE).Where(setfilter);
-  return step::TargetIfAny(call, CATEGORY_LEAVE_GRAVE, HINTMSG_SET, spells);
+  return step::TargetAndDeclareIfAny(call, CATEGORY_LEAVE_GRAVE, HINTMSG_SET, spells);
 }
 
 static bool spcon(const Call& call) {

@@ -41,7 +41,7 @@ static bool spcon(const Call& call) {
 static bool sptg(const Call& call) {
   auto revivable = [](Card c) { return atlantean::IsMember(c) && !c.IsCode(id); };
   Query monsters = Own(call.tp, LOCATION_GRAVE).Where(revivable).Where(step::Summonable(call));
-  return step::TargetIfAny(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON, monsters);
+  return step::TargetAndDeclareIfAny(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON, monsters);
 }
 
 static void initial_effect(Card c) {

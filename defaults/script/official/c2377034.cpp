@@ -9,7 +9,7 @@ constexpr Passcode id = 2377034;
 
 static bool rmtg(const Call& call) {
   Query cards = Opposing(call.tp, LOCATION_GRAVE).Where(&Card::IsAbleToRemove);
-  return step::TargetIfAny(call, CATEGORY_REMOVE, HINTMSG_REMOVE, cards, call.tp);
+  return step::TargetAndDeclareIfAny(call, CATEGORY_REMOVE, HINTMSG_REMOVE, cards, call.tp);
 }
 
 static bool thcon(const Call& call) {
@@ -24,7 +24,7 @@ static bool thfilter(Card c) {
 
 static bool thtg(const Call& call) {
   Query monsters = Own(call.tp, LOCATION_GRAVE).Where(thfilter);
-  return step::TargetIfAny(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, monsters, call.tp);
+  return step::TargetAndDeclareIfAny(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, monsters, call.tp);
 }
 
 static void thop(const Call& call) {
