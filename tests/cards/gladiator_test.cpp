@@ -256,6 +256,22 @@ TEST(Gladiator, SetBreakerMustDestroyASetCardOutsideTheFieldZone) {
   EXPECT_TRUE(set.IsLocation(LOCATION_GRAVE));
 }
 
+// With no Set card to target, it still declares a destruction: of no cards, count 0.
+TEST(Gladiator, SetBreakerDeclaresADestructionOfNoneWithoutATarget) {
+  Board board;
+  Card breaker = board.Place(me, LOCATION_DECK, kSetBreaker);
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEUP});
+  board.SummonByEffect(breaker, Beast(100))
+      .Forced(breaker)
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_DESTROY);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->count, 0);
+        EXPECT_TRUE(info->cards.empty());
+      })
+      .Resolve();
+}
+
 TEST(Gladiator, SetBreakerSparesATargetTurnedFaceUp) {
   Board board;
   Card breaker = board.Place(me, LOCATION_DECK, kSetBreaker);
