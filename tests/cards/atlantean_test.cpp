@@ -144,6 +144,28 @@ TEST(Atlantean, TheScoutRevivesAMemberWhenAWaterMonstersCostSendsIt) {
   }
 }
 
+TEST(Atlantean, TheScoutDeclaresOneSummonAlsoWithNothingToTarget) {
+  for (bool member_in_grave : {true, false}) {
+    Board board;
+    Card scout = board.Place(me, LOCATION_MZONE, kScout);
+    Card payer =
+        board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_WATER});
+    Ignition(payer, LOCATION_MZONE).SetCost(Cost::TributeOther(1)).SetOperation({}).Register();
+    if (member_in_grave) board.Place(me, LOCATION_GRAVE, kCaller);
+    std::optional<OperationInfo> info;
+    board.Activate(payer)
+        .Forced(scout)
+        .Inspect([&] {
+          info = Duel::GetOperationInfo(Duel::GetCurrentChain(), CATEGORY_SPECIAL_SUMMON);
+        })
+        .Resolve();
+    ASSERT_TRUE(scout.IsLocation(LOCATION_GRAVE));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->count, 1);
+    EXPECT_EQ(info->cards.size(), member_in_grave ? 1 : 0);
+  }
+}
+
 TEST(Atlantean, TheScoutRevivesOncePerTurn) {
   Board board;
   Card scouts[] = {board.Place(me, LOCATION_MZONE, kScout),

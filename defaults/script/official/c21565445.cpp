@@ -41,7 +41,11 @@ static bool spcon(const Call& call) {
 static bool sptg(const Call& call) {
   auto revivable = [](Card c) { return atlantean::IsMember(c) && !c.IsCode(id); };
   Query monsters = Own(call.tp, LOCATION_GRAVE).Where(revivable).Where(step::Summonable(call));
-  return step::TargetAndDeclareIfAny(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON, monsters);
+  if (call.IsProbe()) return !call.chkc || monsters.Matches(call.chkc);
+  // The summon of what was targeted is declared as one card, also when nothing could be.
+  Group target = step::Target(call.tp, HINTMSG_SPSUMMON, monsters);
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, {.cards = target, .count = 1});
+  return true;
 }
 
 static void initial_effect(Card c) {
