@@ -64,6 +64,16 @@ TEST(BattleRules, PiercingIsItsOwnOrSharedWithWaterDwellers) {
   }
 }
 
+TEST(BattleRules, TheOpponentsSeaMonstersDoNotPierce) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_MZONE, 30464153);
+  Card aqua = board.Place(opponent, LOCATION_MZONE, {.race = RACE_AQUA, .attack = 1000});
+  Card wall = board.Place(me, LOCATION_MZONE, {.defense = 0}, kDefending);
+  board.Attack(aqua, wall).Resolve();
+  EXPECT_TRUE(wall.IsReason(REASON_BATTLE));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
 TEST(BattleRules, ABattledMonsterKeepsItsPositionAfterTheAttackerIsGone) {
   Board board;
   Card attacker = board.Place(me, LOCATION_MZONE, 12296376);

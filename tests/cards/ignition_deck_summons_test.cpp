@@ -143,6 +143,18 @@ TEST(IgnitionDeckSummons, TheDragonHasTheSumOfTheLevelsAtResolution) {
   EXPECT_FALSE(board.CanActivate(copy));
 }
 
+TEST(IgnitionDeckSummons, TheDragonIsCalledOnlyWhileThisCardStandsAlone) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 23379054);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_FUSION, .level = 5});
+  board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .race = RACE_DRAGON, .level = 7});
+  board.Place(opponent, LOCATION_MZONE);
+  Card other = board.Place(me, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(card));
+  board.Destroy(opponent, other).Resolve();
+  EXPECT_TRUE(board.CanActivate(card));
+}
+
 TEST(IgnitionDeckSummons, NoDragonComesIfTheCardLeftMeanwhile) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, 23379054);

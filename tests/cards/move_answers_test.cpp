@@ -187,11 +187,12 @@ TEST(MoveAnswers, HeirRisesWhenTheFallenFaceUpCardIsDestroyed) {
   }
 }
 
-TEST(MoveAnswers, HeirSummonsFromTheHandToo) {
+TEST(MoveAnswers, HeirSummonsFromTheHandTooDespiteSummoningConditions) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kHeir);
   Card fallen = board.Place(me, LOCATION_MZONE, kFallen);
   Card risen = board.Place(me, LOCATION_HAND, kRisen);
+  risen.AddCannotBeSpecialSummoned();
   board.Destroy(opponent, fallen).By(me).Respond(trap).Resolve();
   EXPECT_TRUE(risen.IsOnField());
 }
