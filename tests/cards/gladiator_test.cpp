@@ -501,6 +501,25 @@ TEST(Gladiator, BreakTargetsAsManyCardsAsNamesOfGladiators) {
   EXPECT_FALSE(board.CanActivate(trap));
 }
 
+TEST(Gladiator, BreakSparesATargetTurnedFaceDownOrGone) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kBreak);
+  board.Place(me, LOCATION_MZONE, kDrawBeast);
+  board.Place(me, LOCATION_MZONE, kNameBeast);
+  board.Place(me, LOCATION_MZONE, kSearchBeast);
+  Group targets = board.Fill(opponent, LOCATION_MZONE, 3);
+  board.Activate(trap)
+      .Choose(targets)
+      .Meanwhile([&] {
+        Duel::ChangePosition(targets[0], POS_FACEDOWN_DEFENSE);
+        Duel::SendtoHand(targets[1], REASON_EFFECT);
+      })
+      .Resolve();
+  EXPECT_TRUE(targets[0].IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(targets[1].IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(targets[2].IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Gladiator, RevivalNeedsATypeThatNoFaceUpMonsterOfYoursHas) {
   for (auto [position, offered] :
        {std::pair(POS_FACEUP_ATTACK, false), {POS_FACEDOWN_DEFENSE, true}}) {

@@ -22,12 +22,18 @@ static bool target(const Call& call) {
   return step::Declare(call, CATEGORY_DESTROY, TheCards(g));
 }
 
+// A target that was turned face-down is spared.
+static void activate(const Call& call) {
+  Group g = Duel::GetTargetCards(call.e).Filter(&Card::IsFaceup);
+  if (!g.empty()) Duel::Destroy(g, REASON_EFFECT);
+}
+
 static void initial_effect(Card c) {
   Activation(c)
       .SetCategory(CATEGORY_DESTROY)
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetTarget(target)
-      .SetOperation(step::DestroyTargets)
+      .SetOperation(activate)
       .Register();
 }
 
