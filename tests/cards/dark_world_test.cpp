@@ -170,6 +170,22 @@ TEST(DarkWorld, TheBanisherReturnsABanishedFiendFromTheNextTurnOn) {
   EXPECT_TRUE(banisher.IsLocation(LOCATION_REMOVED));
 }
 
+// The return names no player in what it declares, whoever uses it.
+TEST(DarkWorld, TheBanishersReturnDeclaresNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card banisher = board.Place(opponent, LOCATION_GRAVE, kBanisher);
+  Card fiend = board.Place(opponent, LOCATION_REMOVED, kFiend);
+  board.Activate(banisher)
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_TOHAND);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(fiend));
+        EXPECT_EQ(info->player, PLAYER_0);
+      })
+      .Resolve();
+  EXPECT_TRUE(fiend.IsLocation(LOCATION_HAND));
+}
+
 TEST(DarkWorld, TheFusionScalesWithItsMaterialsAndClearsTheOpponentsField) {
   Board board;
   Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);

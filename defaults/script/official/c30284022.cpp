@@ -48,8 +48,7 @@ static Query banished_fiends(Player tp) {
 }
 
 static bool thtg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, banished_fiends(call.tp), 1,
-                                0, call.tp);
+  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, banished_fiends(call.tp));
 }
 
 static void initial_effect(Card c) {
