@@ -269,8 +269,16 @@ std::string DescribeShape(const char* shape);
 
 // A category, a property, a target and an operation that belong together. See Effect::Does.
 struct Action {
+  // What the probe of its target answers. An effect that starts by itself (a forced trigger, a
+  // forced quick effect, a FLIP effect that does not ask) starts even when it will find nothing to
+  // act on, so unless the action says otherwise its probe passes there and asks elsewhere.
+  // `kPasses` passes wherever it is given, `kAsks` asks even there. A target test (`chkc`) is
+  // always answered.
+  enum class Probe : unsigned char { kByEffect, kPasses, kAsks };
+
   Category category = CATEGORY_NONE;
   EffectFlag property = EFFECT_FLAG_NONE;
   Callback target = {};
   Callback operation = {};
+  Probe probe = Probe::kByEffect;
 };

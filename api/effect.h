@@ -80,7 +80,10 @@ class Effect {
   Effect SetTarget(Callback target) const;
   Effect SetOperation(Callback operation) const;
   Effect SetValue(Callback value) const;
-  Effect Does(const Action& action) const;  // adds its category and property, sets its callbacks
+  // Adds the action's category and property and sets its callbacks. On an effect that starts by
+  // itself the target's probe passes unless the action asks (Action::Probe); the effect's type is
+  // set first, and registering it with another kind of type is a ScriptError.
+  Effect Does(const Action& action) const;
 
   // ---- Labels: a list of numbers (0 where unset) and one object
   Effect SetLabel(Number label) const;

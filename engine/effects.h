@@ -16,6 +16,13 @@ inline constexpr EffectType kActivatedTypes =
     EFFECT_TYPE_ACTIVATE | EFFECT_TYPE_FLIP | EFFECT_TYPE_IGNITION | EFFECT_TYPE_TRIGGER_O |
     EFFECT_TYPE_QUICK_O | EFFECT_TYPE_TRIGGER_F | EFFECT_TYPE_QUICK_F;
 
+// An effect that starts by itself once it may: a forced trigger, a FLIP effect that does not ask,
+// or a forced quick effect.
+inline bool StartsByItself(EffectType type) {
+  if (type & EFFECT_TYPE_QUICK_F) return true;
+  return (type & EFFECT_TYPE_TRIGGER_F) && !(type & EFFECT_TYPE_TRIGGER_O);
+}
+
 // Codes under which effects without an event of their own are also listed.
 inline constexpr Code kIgnitionEffects = 380;
 inline constexpr Code kGrantEffects = 381;

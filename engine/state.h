@@ -210,6 +210,10 @@ struct EffectState {
   EffectFlag flags = EFFECT_FLAG_NONE;
   EffectFlag2 flags2 = EFFECT_FLAG2_NONE;
   EffectFlag action_flags = EFFECT_FLAG_NONE;  // what Does gave, which SetProperty may not drop
+  // Whether the target is an action's that Does gave for an effect that starts by itself, or for
+  // one that does not, with its probe left to the effect's type.
+  enum class ActionProbe : unsigned char { kNone, kForForced, kForOther };
+  ActionProbe action_probe = ActionProbe::kNone;
   Location range = LOCATION_NONE;
   // Places on each side, or 1 and 0 for players, or a position and a side for a summon procedure.
   std::uint32_t own_range = 0;

@@ -19,6 +19,17 @@ T LabelObjectOf(Effect effect) {
   return {};
 }
 
+// The target with a probe that passes. A target test is still answered, and the copy is made
+// where the target was, so that two copies of a card still have like effects.
+Callback PassingProbe(Callback target) {
+  if (!target) return target;
+  SourceLine where = target.where();
+  auto passing = [target = std::move(target)](const Call& call) {
+    return (call.IsProbe() && !call.chkc) || static_cast<bool>(target(call));
+  };
+  return Callback(std::move(passing), where);
+}
+
 }  // namespace
 
 Effect Effect::GlobalEffect() { return Effect(&game().effects.make_back()); }
@@ -164,6 +175,7 @@ Effect Effect::SetCost(Callback cost) const {
 Effect Effect::SetTarget(Callback target) const {
   NoteChangeOf(*this);
   (*this)->target = std::move(target);
+  (*this)->action_probe = EffectState::ActionProbe::kNone;
   return *this;
 }
 
@@ -184,7 +196,20 @@ Effect Effect::SetValue(Callback value) const {
 Effect Effect::Does(const Action& action) const {
   AddProperty(action.property);
   (*this)->action_flags = (*this)->action_flags | action.property;
-  return AddCategory(action.category).SetTarget(action.target).SetOperation(action.operation);
+  AddCategory(action.category).SetOperation(action.operation);
+  using Probe = Action::Probe;
+  const bool by_effect = action.probe == Probe::kByEffect && action.target;
+  const bool forced = StartsByItself((*this)->type);
+  if (action.probe == Probe::kPasses || (by_effect && forced)) {
+    SetTarget(PassingProbe(action.target));
+  } else {
+    SetTarget(action.target);
+  }
+  if (by_effect) {
+    (*this)->action_probe =
+        forced ? EffectState::ActionProbe::kForForced : EffectState::ActionProbe::kForOther;
+  }
+  return *this;
 }
 
 Effect Effect::SetLabel(Number label) const { return SetLabel({label}); }

@@ -33,8 +33,19 @@ void Enter(Effect effect) {
   if (IsTimed(effect)) duel.index.timed.push_back(effect);
 }
 
+// Does chose the probe of an action's target by the effect's type as it was then.
+void RequireTypeBeforeAction(Effect effect) {
+  using ActionProbe = EffectState::ActionProbe;
+  if (effect->action_probe == ActionProbe::kNone) return;
+  if ((effect->action_probe == ActionProbe::kForForced) != StartsByItself(effect->type)) {
+    ThrowScriptError(
+        "the effect's type changed after Does: whether its action's probe passes depends on it");
+  }
+}
+
 void RequireRegistrable(Effect effect) {
   if (effect->id != 0) ThrowScriptError("an effect is registered twice");
+  RequireTypeBeforeAction(effect);
   CheckShapes(effect);
 }
 

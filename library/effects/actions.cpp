@@ -282,9 +282,12 @@ Action AttackAgain() {
 }
 
 Action Forced(Action action) {
-  action.target = [target = action.target](const Call& call) {
-    return (call.IsProbe() && !call.chkc) || target(call);
-  };
+  action.probe = Action::Probe::kPasses;
+  return action;
+}
+
+Action Checked(Action action) {
+  action.probe = Action::Probe::kAsks;
   return action;
 }
 

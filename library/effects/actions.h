@@ -62,7 +62,11 @@ Action MakeTokens(const MonsterData& token, int count = 1, const SummonOptions& 
 Action SummonBattleTarget(Position position = POS_FACEUP);
 Action AttackAgain();  // no target function; the condition must ask Card::CanChainAttack
 
-// ---- For a forced effect, which starts even when it will find nothing to act on
-Action Forced(Action action);  // its probe passes; a target test is still answered
+// ---- What the probe asks. On an effect that starts by itself (a forced trigger or quick effect,
+// a FLIP effect that does not ask) an action's probe passes, for such an effect starts even when
+// it will find nothing to act on; on any other it asks what the action needs. A target test is
+// answered either way.
+Action Forced(Action action);   // its probe passes, whatever the effect
+Action Checked(Action action);  // its probe asks what the action needs, even on a forced effect
 
 }  // namespace action

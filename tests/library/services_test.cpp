@@ -556,3 +556,65 @@ TEST(Makers, AnOptionalFlipEffectAsksAndAPlainOneDoesNot) {
 }
 
 }  // namespace
+
+namespace {
+
+// An effect that starts by itself starts with an action that will find nothing to act on, and its
+// player then meets what the action does: drawing from an empty Deck, they lose. An effect that
+// asks is not offered, nor is a forced one whose action says that its probe asks.
+TEST(Makers, AForcedEffectsActionStartsWhereItWillFindNothing) {
+  enum Kind { kTrigger, kFlip, kQuick };
+  struct Case {
+    Kind kind;
+    bool optional;
+    bool checked;
+    bool starts;
+  };
+  const Case cases[] = {
+      {kTrigger, false, false, true}, {kFlip, false, false, true},    {kQuick, false, false, true},
+      {kTrigger, false, true, false}, {kTrigger, true, false, false}, {kFlip, true, false, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.kind << test.optional << test.checked);
+    Board board({.deck = 0});
+    Card monster = test.kind == kFlip
+                       ? board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_FLIP},
+                                     {.position = POS_FACEDOWN_DEFENSE})
+                       : board.Place(me, LOCATION_MZONE);
+    Effect effect = test.kind == kQuick ? ForcedQuick(monster, LOCATION_MZONE, EVENT_CHAINING)
+                    : test.kind == kFlip
+                        ? (test.optional ? OptionalFlipEffect(monster) : FlipEffect(monster))
+                    : test.optional ? OptionalTrigger(monster, EVENT_TO_GRAVE)
+                                    : ForcedTrigger(monster, EVENT_TO_GRAVE);
+    if (test.kind == kQuick)
+      effect.SetCondition([](const Call& call) { return call.rp != call.tp; });
+    effect.Does(test.checked ? action::Checked(action::Draw(1)) : action::Draw(1)).Register();
+    Play play = test.kind == kQuick  ? board.Do(opponent, [](const Call&) {})
+                : test.kind == kFlip ? board.Reposition(monster)
+                                     : board.Destroy(opponent, monster);
+    if (!test.starts) (void)play.NeverOffering(monster);
+    play.Resolve();
+    EXPECT_EQ(board.Winner(), test.starts ? std::optional(opponent) : std::nullopt);
+  }
+}
+
+// Whether an action's probe passes depends on the effect's type, so the type comes first.
+TEST(Makers, AnActionGivenBeforeTheTypeThatDecidesItsProbeIsAnError) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE);
+  auto forced_after = [monster](const Action& action) {
+    return Effect::CreateEffect(monster)
+        .Does(action)
+        .SetType(EFFECT_TYPE_SINGLE | EFFECT_TYPE_TRIGGER_F)
+        .SetCode(EVENT_TO_GRAVE);
+  };
+  EXPECT_THROW(forced_after(action::Draw(1)).Register(), ScriptError);
+  Effect optional = ForcedTrigger(monster, EVENT_TO_GRAVE).Does(action::Draw(1));
+  EXPECT_THROW(optional.SetType(EFFECT_TYPE_SINGLE | EFFECT_TYPE_TRIGGER_O).Register(),
+               ScriptError);
+  EXPECT_NO_THROW(forced_after(action::Checked(action::Draw(1))).Register());
+  EXPECT_NO_THROW(forced_after(action::Forced(action::Draw(1))).Register());
+  EXPECT_NO_THROW(forced_after(action::Draw(1)).SetTarget({}).Register());
+}
+
+}  // namespace
