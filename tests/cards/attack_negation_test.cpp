@@ -207,6 +207,16 @@ TEST(AttackNegation, OnlyTheOpponentsSpellOrTrapSetsOffTheDestroyedCard) {
   }
 }
 
+// Its destruction is forced, but its probe asks for a monster to target: with none on the field it
+// does not start.
+TEST(AttackNegation, TheDestroyedCardDoesNotStartWithoutAMonster) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 26533075);
+  auto destroy = [trap](const Call&) { Duel::Destroy(trap, REASON_EFFECT); };
+  board.Do(opponent, destroy, TYPE_TRAP).NeverOffering(trap).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(AttackNegation, EachMassRemovalTakesItsOwnGroup) {
   struct Case {
     Passcode code;

@@ -229,4 +229,16 @@ TEST(Inzektor, TheSpellEquipsAnInzektorAndRecoversOneOnLeaving) {
   EXPECT_TRUE(again.IsLocation(LOCATION_GRAVE));
 }
 
+// Its recovery is forced, but its probe asks for an Inzektor monster in the Graveyard: without one
+// it does not start.
+TEST(Inzektor, TheSpellsRecoveryDoesNotStartWithoutAMonsterToReturn) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSpell);
+  board.Place(me, LOCATION_MZONE, kInzektor);
+  board.Place(me, LOCATION_GRAVE, Plain{.race = RACE_INSECT});
+  board.Activate(spell).Resolve();
+  board.Destroy(opponent, spell).NeverOffering(spell).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+}
+
 }  // namespace

@@ -225,6 +225,15 @@ TEST(TG, TheSynchroTakesTGNonTunersPiercesAndDrawsWhenDestroyed) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
 }
 
+// Its draw is forced and its probe asks nothing: with an empty Deck it still starts, and its player
+// draws from the empty Deck and loses.
+TEST(TG, TheSynchrosDrawStartsEvenWithAnEmptyDeck) {
+  Board board({.deck = 0});
+  Card synchro = board.Place(me, LOCATION_MZONE, kSynchro, {.summoned = SUMMON_TYPE_SYNCHRO});
+  board.Destroy(opponent, synchro).Forced(synchro).Resolve();
+  EXPECT_EQ(board.Winner(), std::optional(opponent));
+}
+
 TEST(TG, TheSearchingSpellTakesTwoNamesThenRecyclesFromTheGraveyard) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kSearching);

@@ -115,6 +115,17 @@ TEST(TributingProcedures, ABattleLossThatLeftTheGraveyardMeanwhileStaysAway) {
   EXPECT_TRUE(monster.IsLocation(LOCATION_REMOVED));
 }
 
+// Its return is forced, but its probe asks for room: with every Main Monster Zone taken it does not
+// start.
+TEST(TributingProcedures, ABattleLossWithNoRoomStaysInTheGraveyard) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 17286057);
+  board.Attack(monster, board.Place(opponent, LOCATION_MZONE, {.attack = 3000})).Resolve();
+  board.Fill(me, LOCATION_MZONE, 5);
+  board.EndTurn().NeverOffering(monster).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(TributingProcedures, ItAttacksTwiceOnlyWhileTheOpponentHasAMonster) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 17286057);

@@ -17,7 +17,7 @@ static void initial_effect(Card c) {
 
   ForcedTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE, inzektor::IsMonster)))
+      .Does(action::Checked(action::AddTargetToHand(Yours(LOCATION_GRAVE, inzektor::IsMonster))))
       .SetCondition(thcon)
       .Register();
 }

@@ -50,7 +50,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1)
       .SetCondition(spcon)
-      .Does(action::SummonSelf())
+      .Does(action::Checked(action::SummonSelf()))
       .SetOperation(spop)
       .Register();
 

@@ -21,7 +21,7 @@ static void initial_effect(Card c) {
   ForcedTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCondition(thcon)
-      .Does(action::ReturnSelfToHand())
+      .Does(action::Checked(action::ReturnSelfToHand()))
       .SetOperation(thop)
       .Register();
 }

@@ -35,7 +35,7 @@ static void initial_effect(Card c) {
   ForcedTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCondition(descon)
-      .Does(action::DestroyTarget(Anyones(LOCATION_MZONE)))
+      .Does(action::Checked(action::DestroyTarget(Anyones(LOCATION_MZONE))))
       .Register();
 }
 
