@@ -119,15 +119,25 @@ TEST(EquipTriggers, TheSpellReturnsOnlyWhenItsMonsterIsTributed) {
 }
 
 // Its return is forced, but its probe asks whether it can go to the hand: when it cannot, it does
-// not start.
-TEST(EquipTriggers, TheSpellOfATributedMonsterDoesNotStartWhenItCannotReturn) {
-  Board board;
-  Card monster = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
-  Card big = board.Place(me, LOCATION_HAND, {.level = 5});
-  Card spell = PlayOn(board, 17589298, monster);
-  board.Affect(spell, EFFECT_CANNOT_TO_HAND);
-  board.Summon(big).NeverOffering(spell).Resolve();
-  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+// not start. Once started, it returns the card only from the Graveyard.
+TEST(EquipTriggers, TheSpellOfATributedMonsterReturnsOnlyWhenItCan) {
+  for (bool barred : {true, false}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
+    Card big = board.Place(me, LOCATION_HAND, {.level = 5});
+    Card spell = PlayOn(board, 17589298, monster);
+    if (barred) {
+      board.Affect(spell, EFFECT_CANNOT_TO_HAND);
+      board.Summon(big).NeverOffering(spell).Resolve();
+      EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+    } else {
+      board.Summon(big)
+          .Forced(spell)
+          .Meanwhile([&] { Duel::Remove(spell, POS_FACEUP, REASON_EFFECT); })
+          .Resolve();
+      EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+    }
+  }
 }
 
 TEST(EquipTriggers, TheMonsterOutdoesOnlyAMonsterOfTheSpellsOpponent) {
