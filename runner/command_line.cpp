@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <new>
 #include <set>
 #include <thread>
 
@@ -51,8 +52,8 @@ An error is a ScriptError, a broken invariant or a duel that runs on without end
 the command that replays it.
 On SIGINT or SIGTERM, either command stops at the next step of its duel and prints what it found
 so far: its errors and its last line, which counts only the duels or cards that were finished.
-Exit status: 0 with no errors, 1 with errors, 2 for bad usage or input or for output that could
-not be written, and 128 and the signal's number after SIGINT or SIGTERM.
+Exit status: 0 with no errors, 1 with errors, 2 for bad usage or input, for output that could not
+be written or for memory that ran out, and 128 and the signal's number after SIGINT or SIGTERM.
 )";
 
 bool IsHelp(std::string_view word) { return word == "--help" || word == "-h"; }
@@ -256,6 +257,9 @@ int RunCommand(const std::vector<std::string>& words, std::ostream& out, std::os
     throw InputError("unknown command " + Quoted(words[1]) + " (see --help)");
   } catch (const std::runtime_error& error) {  // an InputError or a DataError above all
     err << "duel: " << error.what() << "\n";
+    return 2;
+  } catch (const std::bad_alloc&) {
+    err << "duel: out of memory\n";
     return 2;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -87,21 +88,39 @@ std::vector<CardReport> SweepCards(const CardPool& pool, const Catalogue& catalo
                                    const SweepOptions& options) {
   std::vector<CardReport> reports(codes.size());
   std::atomic<std::size_t> next = 0;
-  std::mutex progress_lock;
+  std::mutex lock;  // of the progress and the fault
   int done = 0;
+  // What one thread threw, memory that ran out above all, or a thread that could not be started:
+  // the others stop, and the sweep throws it once they have.
+  std::exception_ptr fault;
+  std::atomic<bool> failed = false;
+  const auto fail = [&] {
+    const std::lock_guard held(lock);
+    if (!fault) fault = std::current_exception();
+    failed = true;
+  };
   const auto work = [&] {
-    for (std::size_t i = next++; i < codes.size() && !Interruption(); i = next++) {
-      reports[i] = SweepCard(pool, catalogue, codes[i], options, codes.size() == 1);
-      if (!options.progress) continue;
-      const std::lock_guard lock(progress_lock);
-      *options.progress << "\rsweeping: " << ++done << " of " << codes.size() << std::flush;
+    try {
+      for (std::size_t i = next++; i < codes.size() && !Interruption() && !failed; i = next++) {
+        reports[i] = SweepCard(pool, catalogue, codes[i], options, codes.size() == 1);
+        if (!options.progress) continue;
+        const std::lock_guard held(lock);
+        *options.progress << "\rsweeping: " << ++done << " of " << codes.size() << std::flush;
+      }
+    } catch (...) {
+      fail();
     }
   };
   std::vector<std::jthread> helpers;
-  for (int job = 1; job < options.jobs; ++job) helpers.emplace_back(work);
+  try {
+    for (int job = 1; job < options.jobs; ++job) helpers.emplace_back(work);
+  } catch (...) {
+    fail();
+  }
   work();
   helpers.clear();
   if (options.progress) *options.progress << "\r\033[K" << std::flush;
+  if (fault) std::rethrow_exception(fault);
   return reports;
 }
 

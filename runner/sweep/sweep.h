@@ -28,7 +28,8 @@ struct SweepTotals {
   std::int64_t rows_examined = 0;  // of the printed data, by the studies and searches of the cards
 };
 
-// The output does not depend on the number of jobs. Throws InputError for what is wanted in vain.
+// The output does not depend on the number of jobs. Throws InputError for what is wanted in vain,
+// and what sweeping a card threw (std::bad_alloc above all) once every thread has stopped.
 // On Interruption(), reports the cards swept so far and the errors found in the others.
 SweepTotals Sweep(const CardPool& pool, const SweepOptions& options, std::ostream& out);
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <sstream>
 
 #include "card_script.h"
@@ -67,6 +68,11 @@ Module Interrupts() {
                 })
                 .Register();
           }};
+}
+
+// Finds no memory for itself, in whichever thread it is made.
+Module RunsOutOfMemory() {
+  return {7, [](Card) { throw std::bad_alloc(); }};
 }
 
 constexpr ScriptEntry kScripts[] = {
@@ -311,6 +317,21 @@ TEST_F(CommandLine, AnInterruptedRunReportsWhatItFoundAndTheSignal) {
       lines[1].starts_with("  replay: duel sweep --cards " + cards + " 6 --seed 1 --rounds "));
   EXPECT_EQ(lines[2], "interrupted by SIGINT after 0 of 1 cards");
   EXPECT_EQ(lines[3], "sweep: 0 cards, 0 activated effects, 0 resolved, 1 errors");
+}
+
+// However many threads sweep, and whichever of them meets it, memory that runs out ends the
+// sweep with one line that says so.
+TEST_F(CommandLine, MemoryThatRunsOutEndsTheSweepWithStatus2) {
+  const std::string cards =
+      Write("hungry.tsv", kHeader + "1" + kEffectMonster + "7" + kEffectMonster);
+  constexpr ScriptEntry kHungry[] = {{1, Sound}, {7, RunsOutOfMemory}};
+  for (const char* jobs : {"1", "2", "8"}) {
+    SCOPED_TRACE(jobs);
+    const Outcome outcome = Run({"sweep", "--cards", cards, "--jobs", jobs}, kHungry);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "duel: out of memory\n");
+  }
 }
 
 TEST_F(CommandLine, PlayShowsItsProgressAndClearsItAtTheEnd) {
