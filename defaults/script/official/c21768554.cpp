@@ -21,8 +21,9 @@ static bool target(const Call& call) {
   auto takeable = [](Card c) { return alien::HasACounter(c) && c.IsControlerCanBeChanged(); };
   Query monsters = Opposing(call.tp, LOCATION_MZONE).Where(takeable);
   if (call.chkc) return monsters.Matches(call.chkc);
+  if (call.IsProbe()) return step::CanTarget(call, monsters);
+  // With no zone to take control into, one is chosen, and the operation then takes nothing.
   int most = std::min(takeable_zones(call.tp), 3);
-  if (call.IsProbe()) return most > 0 && step::CanTarget(call, monsters);
   Group targets = step::Target(call.tp, HINTMSG_CONTROL, monsters, 1, most);
   Duel::SetOperationInfo(CATEGORY_CONTROL, TheCards(targets));
   return true;
