@@ -102,15 +102,15 @@ Action SummonTarget(QueryOf targets, const SummonOptions& options, Declared decl
   return {CATEGORY_SPECIAL_SUMMON, EFFECT_FLAG_CARD_TARGET, target, operation};
 }
 
-Action TurnTargetFacedown(QueryOf targets) {
-  auto target = [targets](const Call& call) {
+Action TurnTargetFacedown(QueryOf targets, Declared declared) {
+  auto target = [targets, declared](const Call& call) {
     Query monsters = targets(call).Where([](Card c) { return c.IsFaceup() && c.IsCanTurnSet(); });
     if (call.IsProbe()) return step::CanTarget(call, monsters);
     Group monster = step::Target(call.tp, HINTMSG_FACEUP, monsters);
     return step::Declare(call, CATEGORY_POSITION,
                          {.cards = monster,
                           .count = monster.size(),
-                          .player = call.tp,
+                          .player = declared == Declared::kActivatingPlayer ? call.tp : PLAYER_0,
                           .param = POS_FACEDOWN_DEFENSE});
   };
   auto operation = [](const Call& call) {
@@ -119,8 +119,9 @@ Action TurnTargetFacedown(QueryOf targets) {
   return {CATEGORY_POSITION | CATEGORY_SET, EFFECT_FLAG_CARD_TARGET, target, operation};
 }
 
-Action SummonTargetWith(QueryOf targets, step::Arrival arrival, const SummonOptions& options) {
-  Action summon = SummonTarget(targets, options);
+Action SummonTargetWith(QueryOf targets, step::Arrival arrival, const SummonOptions& options,
+                        Declared declared) {
+  Action summon = SummonTarget(targets, options, declared);
   summon.operation = [=](const Call& call) { step::SummonTargetWith(call, arrival, options); };
   return summon;
 }

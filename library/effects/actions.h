@@ -26,8 +26,10 @@ enum class Declared { kPlayer0, kActivatingPlayer };
 // The probe asks for room.
 Action SummonTarget(QueryOf targets, const SummonOptions& options = {},
                     Declared declared = Declared::kPlayer0);
-Action SummonTargetWith(QueryOf targets, step::Arrival arrival, const SummonOptions& options = {});
-Action TurnTargetFacedown(QueryOf targets);  // if it is still face-up
+Action SummonTargetWith(QueryOf targets, step::Arrival arrival, const SummonOptions& options = {},
+                        Declared declared = Declared::kPlayer0);
+// If it is still face-up.
+Action TurnTargetFacedown(QueryOf targets, Declared declared = Declared::kPlayer0);
 
 // ---- On 1 card that can be so moved, chosen at resolution
 Action Search(QueryOf cards);           // to the hand, shown

@@ -110,6 +110,23 @@ TEST(Angelechy, TheRookBanishesACardInItsColumnOnEitherSide) {
   EXPECT_FALSE(board.CanActivate(second));
 }
 
+// The Rook names its user as the player of the banishment that it declares.
+TEST(Angelechy, TheRookDeclaresItsBanishmentForItsUser) {
+  Board board({.turn_player = opponent});
+  Card rook = board.Place(opponent, LOCATION_MZONE, kRook, {.sequence = 2});
+  Card theirs = board.Place(me, LOCATION_MZONE, {}, {.sequence = 2});
+  board.Activate(rook)
+      .Choose(theirs)
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_REMOVE);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(theirs));
+        EXPECT_EQ(info->player, opponent);
+      })
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Angelechy, TheGardensReturnIsOncePerChainButNotOncePerTurn) {
   Board board;
   Card garden = board.Place(me, LOCATION_FZONE, kGarden);

@@ -202,6 +202,26 @@ TEST(Archfiend, TheFiendSummonsItselfDestroyingItsTargetsAndGainsTheirFoesAttack
   EXPECT_EQ(card.GetAttack(), 2500);
 }
 
+// The gain names no player in what it declares, whoever uses it.
+TEST(Archfiend, TheFiendsGainDeclaresNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(opponent, LOCATION_HAND, kDestroyer);
+  Card fiend = board.Place(opponent, LOCATION_MZONE, kFiend);
+  board.Place(me, LOCATION_MZONE, {.attack = 1200});
+  board.Activate(card)
+      .Choose({fiend})
+      .Trigger(card)
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_ATKCHANGE);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(card));
+        EXPECT_EQ(info->player, PLAYER_0);
+        EXPECT_EQ(info->param, 1200);
+      })
+      .Resolve();
+  EXPECT_EQ(card.GetAttack(), 2500 + 1200);
+}
+
 TEST(Archfiend, TheFiendTurnedFacedownGainsNothing) {
   Board board;
   Card card = board.Place(me, LOCATION_HAND, kDestroyer);

@@ -92,6 +92,30 @@ TEST(ContactFusions, TheTripleSplitsIntoThreeNamesAndBuriesWhatFindsNoZone) {
   }
 }
 
+// The split names no player in what it declares, whoever uses it.
+TEST(ContactFusions, TheTriplesSplitDeclaresNoPlayer) {
+  Board board;
+  Card fusion = board.Place(opponent, LOCATION_MZONE, 1561110);
+  Group parts;
+  for (Passcode name : {30012506, 77411244, 3405259}) {
+    Plain monster = kUnion;
+    monster.alias = name;
+    parts = parts.AddCard(board.Place(opponent, LOCATION_REMOVED, monster));
+  }
+  board.Activate(fusion, 1)
+      .Choose(parts)
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(parts));
+        EXPECT_EQ(info->player, PLAYER_0);
+        EXPECT_EQ(info->count, 3);
+        EXPECT_EQ(info->places(), LOCATION_REMOVED);
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 3);
+}
+
 TEST(ContactFusions, TheTripleFreesNoMainZoneFromAnExtraZone) {
   Board board({.turn_player = opponent});
   Card fusion = board.Place(me, LOCATION_EMZONE, 1561110);

@@ -29,6 +29,22 @@ TEST(DarkWorld, TheSummonerComesBackAndRewardsTheOpponentsDiscard) {
   }
 }
 
+// Its summon names no player in what it declares, whoever owns it.
+TEST(DarkWorld, TheSummonerDeclaresNoPlayer) {
+  Board board;
+  Card summoner = board.Place(opponent, LOCATION_HAND, kSummoner);
+  board.Do(opponent, [&](const Call& call) { Discard(call, summoner); })
+      .Forced(summoner)
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(summoner));
+        EXPECT_EQ(info->player, PLAYER_0);
+      })
+      .Resolve();
+  EXPECT_TRUE(summoner.IsLocation(LOCATION_MZONE));
+}
+
 TEST(DarkWorld, TheSummonerGivesNoAttackToAFiendTurnedFaceDown) {
   Board board;
   Card summoner = board.Place(me, LOCATION_HAND, kSummoner);

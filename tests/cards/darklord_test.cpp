@@ -221,6 +221,43 @@ TEST(Darklord, TheReviverSummonsOnlyAFairyStill) {
   EXPECT_TRUE(fairy.IsLocation(LOCATION_GRAVE));
 }
 
+// The recovery and the reviver's summon name no player in what they declare, whoever uses them.
+TEST(Darklord, TheRecoveryAndTheReviversSummonDeclareNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card recruiter = board.Place(opponent, LOCATION_GRAVE, kRecruiter);
+  board.Place(opponent, LOCATION_MZONE,
+              {.type = TYPE_EFFECT | TYPE_FUSION,
+               .attribute = ATTRIBUTE_DARK,
+               .race = RACE_FAIRY,
+               .level = 8});
+  Card trap =
+      board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_TRAP, .setcodes = {SET_DARKLORD}});
+  board.Activate(recruiter)
+      .Choose(trap)
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_TOHAND);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(trap));
+        EXPECT_EQ(info->player, PLAYER_0);
+      })
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
+
+  Card reviver = board.Place(opponent, LOCATION_GRAVE, kReviver);
+  Card fairy = board.Place(opponent, LOCATION_GRAVE, {.race = RACE_FAIRY});
+  board.SummonByEffect(reviver)
+      .Trigger(reviver)
+      .Choose(fairy)
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(fairy));
+        EXPECT_EQ(info->player, PLAYER_0);
+      })
+      .Resolve();
+  EXPECT_TRUE(fairy.IsOnField());
+}
+
 TEST(Darklord, TheRevivalSpellIsOncePerTurnByName) {
   Board board;
   Card spell = board.Place(me, LOCATION_SZONE, kRevival);

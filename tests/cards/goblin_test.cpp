@@ -246,6 +246,23 @@ TEST(Goblin, UnionEquipsOnlyToItsCarrierAndSwapsItOncePerTurn) {
   EXPECT_TRUE(carrier.IsPosition(POS_FACEUP_ATTACK));
 }
 
+// The swap names no player in what it declares, whoever uses it.
+TEST(Goblin, UnionsSwapDeclaresNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card carrier = board.Place(opponent, LOCATION_MZONE, kCarrier);
+  Card unit = board.Place(opponent, LOCATION_MZONE, kUnion);
+  board.Activate(unit, 0).Resolve();
+  board.Activate(unit, 2)
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_POSITION);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(carrier));
+        EXPECT_EQ(info->player, PLAYER_0);
+      })
+      .Resolve();
+  EXPECT_TRUE(carrier.IsPosition(POS_FACEUP_DEFENSE));
+}
+
 TEST(Goblin, UnionSwapsNothingOnceItLeftTheField) {
   Board board;
   Card carrier = board.Place(me, LOCATION_MZONE, kCarrier);

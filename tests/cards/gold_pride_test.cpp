@@ -118,6 +118,24 @@ TEST(GoldPride, TheSynchroDestroysOnlyWhileBehindAfterAWholeGain) {
   }
 }
 
+// Its gain names no player in what it declares, whoever uses it.
+TEST(GoldPride, TheSynchrosGainDeclaresNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card synchro = board.Place(opponent, LOCATION_MZONE, kSynchro);
+  Card theirs = board.Place(me, LOCATION_MZONE, {.attack = 1500});
+  board.Activate(synchro, 0)
+      .Choose({theirs})
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_ATKCHANGE);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(synchro));
+        EXPECT_EQ(info->player, PLAYER_0);
+        EXPECT_EQ(info->param, 1500);
+      })
+      .Resolve();
+  EXPECT_EQ(synchro.GetAttack(), 2400 + 1500);
+}
+
 // It turns back only in the End Phase of a turn in which its main effect was activated.
 TEST(GoldPride, TheSynchroTurnsBackOnlyInTheTurnOfItsEffect) {
   Board board;

@@ -215,6 +215,27 @@ TEST(Marincess, TheSurgeBanishesLinksForAttackUntilTheNextStandbyPhase) {
   EXPECT_TRUE(three.IsLocation(LOCATION_MZONE) && two.IsLocation(LOCATION_MZONE));
 }
 
+// Its gain names no player in what it declares, whoever uses it.
+TEST(Marincess, TheSurgesGainDeclaresNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card surge = board.Place(opponent, LOCATION_SZONE, kSurge);
+  Card three =
+      board.Place(opponent, LOCATION_MZONE, MarincessLink(3), {.summoned = SUMMON_TYPE_LINK});
+  Card raised = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Activate(surge)
+      .Choose({three})
+      .Choose({raised})
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_ATKCHANGE);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(raised));
+        EXPECT_EQ(info->player, PLAYER_0);
+        EXPECT_EQ(info->param, 900);
+      })
+      .Resolve();
+  EXPECT_EQ(raised.GetAttack(), 1900);
+}
+
 // Activated in its player's own Standby Phase, the monsters come back in the following one.
 TEST(Marincess, TheSurgeInTheOwnStandbyPhaseWaitsForTheNext) {
   Board board({.turn_player = opponent});

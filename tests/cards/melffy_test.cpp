@@ -173,6 +173,29 @@ TEST(Melffy, TheSearchRecyclesTwoFromTheGrave) {
   EXPECT_TRUE(copy.IsLocation(LOCATION_GRAVE));
 }
 
+// The recycling names no player in what it declares, whoever uses it.
+TEST(Melffy, TheRecyclingDeclaresNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_GRAVE, kSearch);
+  Card first = board.Place(opponent, LOCATION_GRAVE, kMelffy);
+  Card second = board.Place(opponent, LOCATION_GRAVE, kMelffy);
+  Group pair = Group(first).AddCard(second);
+  board.Activate(spell)
+      .Choose({first, second})
+      .Inspect([&] {
+        for (Category category : {CATEGORY_TOHAND, CATEGORY_TODECK}) {
+          std::optional<OperationInfo> info = Duel::GetOperationInfo(1, category);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_TRUE(info->cards.Equal(pair));
+          EXPECT_EQ(info->count, 1);
+          EXPECT_EQ(info->player, PLAYER_0);
+        }
+      })
+      .Choose({second})
+      .Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND) && first.IsLocation(LOCATION_DECK));
+}
+
 TEST(Melffy, TheRecyclingNeedsBothTargets) {
   Board board;
   Card spell = board.Place(me, LOCATION_GRAVE, kSearch);

@@ -74,6 +74,24 @@ TEST(Metaphys, TheBanisherGainsForEachMetaphysItBanishes) {
   EXPECT_EQ(banisher.GetAttack(), 1800 + 600);
 }
 
+// The banishment names no player in what it declares, whoever uses it.
+TEST(Metaphys, TheBanishersBanishmentDeclaresNoPlayer) {
+  Board board({.turn_player = opponent, .deck = 0});
+  Card banisher = board.Place(opponent, LOCATION_HAND, kBanisher);
+  Group top = board.Fill(opponent, LOCATION_DECK, 3, kMetaphys);
+  board.Summon(banisher)
+      .Trigger(banisher)
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_REMOVE);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(top));
+        EXPECT_EQ(info->player, PLAYER_0);
+        EXPECT_EQ(info->count, 3);
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_REMOVED), 3);
+}
+
 // Turned face-down before it resolves, it gains nothing.
 TEST(Metaphys, TheBanisherMustStayFaceup) {
   Board board;

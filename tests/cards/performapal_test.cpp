@@ -247,6 +247,36 @@ TEST(Performapal, TheScalerSearchesALowFamilyCardOnlyInATurnItWasActivated) {
   EXPECT_FALSE(board.CanActivate(scaler));
 }
 
+// The Recoverer's return and the Setter's placing name no player in what they declare.
+TEST(Performapal, TheRecovererAndTheSetterDeclareNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card recoverer = board.Place(opponent, LOCATION_HAND, kRecoverer);
+  Card monster = board.Place(opponent, LOCATION_GRAVE, kFamily);
+  board.Activate(recoverer, Which::kStandard).Resolve();
+  board.Activate(recoverer)
+      .Choose(monster)
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_TOHAND);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(monster));
+        EXPECT_EQ(info->player, PLAYER_0);
+      })
+      .Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
+
+  Card setter = board.Place(opponent, LOCATION_GRAVE, kSetter);
+  board.Set(board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL}))
+      .Trigger(setter)
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_LEAVE_GRAVE);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(setter));
+        EXPECT_EQ(info->player, PLAYER_0);
+      })
+      .Resolve();
+  EXPECT_TRUE(setter.IsLocation(LOCATION_PZONE));
+}
+
 TEST(Performapal, TheRecovererTakesBackAFamilyMonsterUnshown) {
   Board board;
   Card recoverer = board.Place(me, LOCATION_HAND, kRecoverer);

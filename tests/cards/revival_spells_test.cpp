@@ -283,6 +283,23 @@ TEST(RevivalSpells, OnlyThePsychicsThatCameDealDamage) {
   }
 }
 
+// The borrowing Spell names its user as the player of the Special Summon that it declares.
+TEST(RevivalSpells, TheBorrowingSpellDeclaresItsSummonForItsUser) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_HAND, 28958464);
+  Card monster = board.Place(me, LOCATION_GRAVE);
+  board.Activate(spell)
+      .Choose(monster)
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(monster));
+        EXPECT_EQ(info->player, opponent);
+      })
+      .Resolve();
+  EXPECT_TRUE(monster.IsControler(opponent) && monster.IsLocation(LOCATION_MZONE));
+}
+
 TEST(RevivalSpells, TheBorrowedMonsterIsIdleForOneTurn) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 28958464);

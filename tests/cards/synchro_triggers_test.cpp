@@ -133,6 +133,26 @@ TEST(SynchroTriggers, ThePsychicLockFollowsAnySummonEvenWithoutItsTarget) {
   EXPECT_TRUE(MaySummon(fusion));
 }
 
+// The Psychic's possible Level change names no player, whoever uses it.
+TEST(SynchroTriggers, ThePsychicsLevelChangeDeclaresNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card synchro = board.Place(opponent, LOCATION_GRAVE, 16246535);
+  Card psychic = board.Place(opponent, LOCATION_GRAVE, {.race = RACE_PSYCHIC, .level = 1});
+  board.SummonByEffect(synchro)
+      .Trigger(synchro)
+      .Choose(psychic)
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, CATEGORY_LVCHANGE);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(psychic));
+        EXPECT_EQ(info->player, PLAYER_0);
+        EXPECT_EQ(info->param, 1);
+      })
+      .Yes()
+      .Resolve();
+  EXPECT_EQ(psychic.GetLevel(), 2);
+}
+
 TEST(SynchroTriggers, ASpecialSummonTriggersEvenWhenMoreWasDoneAfterIt) {
   for (Passcode code : {16246535, 10515412}) {
     SCOPED_TRACE(code);

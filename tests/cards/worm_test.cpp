@@ -128,6 +128,23 @@ TEST(Worm, TheMillerMillsAReptileAndStandsBesideTheGuardian) {
   EXPECT_TRUE(miller.IsLocation(LOCATION_GRAVE));
 }
 
+// The Hider names no player in what it declares, whoever uses it.
+TEST(Worm, TheHiderDeclaresNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card hider = board.Place(opponent, LOCATION_MZONE, kHider);
+  board.Activate(hider)
+      .Choose({hider})
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_POSITION);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(hider));
+        EXPECT_EQ(info->player, PLAYER_0);
+        EXPECT_EQ(info->param, POS_FACEDOWN_DEFENSE);
+      })
+      .Resolve();
+  EXPECT_TRUE(hider.IsPosition(POS_FACEDOWN_DEFENSE));
+}
+
 TEST(Worm, TheHiderTurnsAWormReptileFacedownOncePerTurn) {
   Board board;
   Card hider = board.Place(me, LOCATION_MZONE, kHider);

@@ -75,6 +75,24 @@ TEST(XyzTriggers, TwoWinsRaiseAttackAndTheThirdDrawsThree) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 3);
 }
 
+// Its counter and its gain name no player in what they declare, whoever wins.
+TEST(XyzTriggers, TheWinnersCounterAndGainDeclareNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card xyz = PlaceXyz(board, 15185344, 0, opponent);
+  board.Attack(xyz, board.Place(me, LOCATION_MZONE))
+      .Inspect([&] {
+        for (Category category : {CATEGORY_COUNTER, CATEGORY_ATKCHANGE}) {
+          std::optional<OperationInfo> info = Duel::GetOperationInfo(1, category);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_TRUE(info->cards.Equal(xyz));
+          EXPECT_EQ(info->player, PLAYER_0);
+        }
+        EXPECT_EQ(Duel::GetOperationInfo(1, CATEGORY_ATKCHANGE)->param, 400);
+      })
+      .Resolve();
+  EXPECT_EQ(xyz.GetAttack(), 1800 + 400);
+}
+
 TEST(XyzTriggers, AWinnerThatLeftAndReturnedCountsNothing) {
   Board board;
   Card xyz = PlaceXyz(board, 15185344, 0);

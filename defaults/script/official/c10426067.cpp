@@ -43,7 +43,7 @@ static bool thfilter(Card c) {
 
 static bool thtg(const Call& call) {
   Query cards = Own(call.tp, LOCATION_GRAVE).Where(thfilter).Except(call.Handler());
-  return step::TargetAndDeclareForPlayer(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, cards);
+  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, cards);
 }
 
 static void initial_effect(Card c) {

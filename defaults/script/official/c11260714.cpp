@@ -14,7 +14,7 @@ static bool fairy(Card c) { return c.IsRace(RACE_FAIRY) && !c.IsCode(id); }
 
 static bool target(const Call& call) {
   if (call.IsProbe() && !step::HasRoom(call.tp)) return false;
-  return step::TargetToSummon(call, Own(call.tp, LOCATION_GRAVE).Where(fairy), {}, call.tp);
+  return step::TargetToSummon(call, Own(call.tp, LOCATION_GRAVE).Where(fairy));
 }
 
 static void operation(const Call& call) {

@@ -58,10 +58,9 @@ static bool atktg(const Call& call) {
     return call.Handler().IsRelateToEffect(call.e) && Duel::IsExistingTarget(monsters, call.ev);
   }
   Group chosen = step::Target(call.tp, HINTMSG_TARGET, monsters, call.ev, call.ev);
-  Duel::SetOperationInfo(CATEGORY_ATKCHANGE, {.cards = call.Handler(),
-                                              .count = 1,
-                                              .player = call.tp,
-                                              .param = chosen.GetSum(&Card::GetBaseAttack)});
+  Duel::SetOperationInfo(
+      CATEGORY_ATKCHANGE,
+      {.cards = call.Handler(), .count = 1, .param = chosen.GetSum(&Card::GetBaseAttack)});
   return true;
 }
 

@@ -23,12 +23,10 @@ static int gain(int counters) { return counters == 1 ? 400 : 600; }
 static bool cttg(const Call& call) {
   if (call.IsProbe()) return true;
   Card c = call.Handler();
-  Duel::SetOperationInfo(CATEGORY_COUNTER,
-                         {.cards = c, .count = 1, .player = call.tp, .param = kCounter});
+  Duel::SetOperationInfo(CATEGORY_COUNTER, {.cards = c, .count = 1, .param = kCounter});
   int counters = c.GetCounter(kCounter) + 1;
   if (counters < 3) {
-    Duel::SetOperationInfo(CATEGORY_ATKCHANGE,
-                           {.cards = c, .count = 1, .player = call.tp, .param = gain(counters)});
+    Duel::SetOperationInfo(CATEGORY_ATKCHANGE, {.cards = c, .count = 1, .param = gain(counters)});
   } else if (counters == 3) {
     Duel::SetOperationInfo(CATEGORY_TOEXTRA, TheCards(c));
     Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 3));

@@ -35,7 +35,7 @@ static bool sptg(const Call& call) {
       call.tp, unions, {.min = 3, .check = aux::dncheck, .hint = HINTMSG_SPSUMMON});
   Duel::SetTargetCard(chosen);
   return step::Declare(call, CATEGORY_SPECIAL_SUMMON,
-                       {.cards = chosen, .count = 3, .player = call.tp, .param = LOCATION_REMOVED});
+                       {.cards = chosen, .count = 3, .param = LOCATION_REMOVED});
 }
 
 static void spop(const Call& call) {

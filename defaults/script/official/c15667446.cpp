@@ -27,7 +27,7 @@ static bool target(const Call& call) {
     call.e.SetCategory(CATEGORY_SPECIAL_SUMMON);
     call.e.SetProperty(EFFECT_FLAG_NONE);
   }
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, call.tp);
+  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
 }
 
 static void operation(const Call& call) {

@@ -15,9 +15,8 @@ static bool sptg(const Call& call) {
   if (call.IsProbe())
     return (call.chkc || step::HasRoom(call.tp)) && step::TargetToSummon(call, monsters);
   step::TargetToSummon(call, monsters);
-  Duel::SetPossibleOperationInfo(
-      CATEGORY_LVCHANGE,
-      {.cards = Duel::GetFirstTarget(), .count = 1, .player = call.tp, .param = 1});
+  Duel::SetPossibleOperationInfo(CATEGORY_LVCHANGE,
+                                 {.cards = Duel::GetFirstTarget(), .count = 1, .param = 1});
   return true;
 }
 

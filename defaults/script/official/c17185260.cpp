@@ -10,7 +10,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_BATTLE_DESTROYING)
       .SetDescription(aux::Stringid(id, 0))
       .SetCondition(aux::bdogcon)
-      .Does(action::TurnTargetFacedown(Theirs(LOCATION_MZONE)))
+      .Does(action::TurnTargetFacedown(Theirs(LOCATION_MZONE), action::Declared::kActivatingPlayer))
       .Register();
 }
 

@@ -17,7 +17,7 @@ static bool thtg(const Call& call) {
   Query monsters = Own(call.tp, LOCATION_GRAVE).Where([](Card c) {
     return performapal::IsMonster(c) && c.IsAbleToHand();
   });
-  return step::TargetAndDeclareForPlayer(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, monsters);
+  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, monsters);
 }
 
 static void thop(const Call& call) {

@@ -10,7 +10,7 @@ constexpr Passcode kCarrier = 73698349;
 static bool target(const Call& call) {
   if (call.IsProbe()) return true;
   Duel::Hint(HINT_OPSELECTED, call.Opponent(), call.e.GetDescription());
-  Duel::SetOperationInfo(CATEGORY_POSITION, TheCards(call.Handler().GetEquipTarget(), call.tp));
+  Duel::SetOperationInfo(CATEGORY_POSITION, TheCards(call.Handler().GetEquipTarget()));
   return true;
 }
 

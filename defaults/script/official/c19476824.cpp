@@ -13,7 +13,7 @@ static bool rmtg(const Call& call) {
   Group top = Duel::GetDecktopGroup(call.tp, 3);
   if (call.IsProbe())
     return top.size() == 3 && !top.IsExists([](Card c) { return !c.IsAbleToRemove(); });
-  Duel::SetOperationInfo(CATEGORY_REMOVE, {.cards = top, .count = 3, .player = call.tp});
+  Duel::SetOperationInfo(CATEGORY_REMOVE, {.cards = top, .count = 3});
   return true;
 }
 

@@ -23,7 +23,7 @@ static bool own_set_card(const Call& call) {
 
 static bool pztg(const Call& call) {
   if (call.IsProbe()) return Duel::CheckPendulumZones(call.tp);
-  return step::DeclareSelf(call, CATEGORY_LEAVE_GRAVE, call.tp);
+  return step::DeclareSelf(call, CATEGORY_LEAVE_GRAVE, PLAYER_0);
 }
 
 static void pzop(const Call& call) {

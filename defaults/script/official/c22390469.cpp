@@ -23,9 +23,8 @@ static bool atktg(const Call& call) {
   if (call.chkc) return opposing(call).Matches(call.chkc);
   if (call.IsProbe()) return Duel::IsExistingTarget(opposing(call));
   Card tc = step::Target(call.tp, HINTMSG_FACEUP, opposing(call)).GetFirst();
-  Duel::SetOperationInfo(
-      CATEGORY_ATKCHANGE,
-      {.cards = call.Handler(), .count = 1, .player = call.tp, .param = tc.GetBaseAttack()});
+  Duel::SetOperationInfo(CATEGORY_ATKCHANGE,
+                         {.cards = call.Handler(), .count = 1, .param = tc.GetBaseAttack()});
   Duel::SetPossibleOperationInfo(CATEGORY_DESTROY, TheCards(tc));
   gold_pride::RecordActivation(call.Handler(), id);
   return true;

@@ -81,8 +81,8 @@ static bool tdtg(const Call& call) {
   if (call.IsProbe()) return aux::CanSelectGroup(pool, pair_pick());
   Group pair = aux::SelectUnselectGroup(call.tp, pool, pair_pick());
   Duel::SetTargetCard(pair);
-  Duel::SetOperationInfo(CATEGORY_TOHAND, {.cards = pair, .count = 1, .player = call.tp});
-  Duel::SetOperationInfo(CATEGORY_TODECK, {.cards = pair, .count = 1, .player = call.tp});
+  Duel::SetOperationInfo(CATEGORY_TOHAND, {.cards = pair, .count = 1});
+  Duel::SetOperationInfo(CATEGORY_TODECK, {.cards = pair, .count = 1});
   return true;
 }
 

@@ -70,8 +70,7 @@ static int gain(Effect e) {
 static bool atktg(const Call& call) {
   if (call.chkc || call.IsProbe()) return step::CanTarget(call, raised(call));
   Group target = step::Target(call.tp, HINTMSG_ATTACK, raised(call));
-  Duel::SetOperationInfo(CATEGORY_ATKCHANGE,
-                         {.cards = target, .count = 1, .player = call.tp, .param = gain(call.e)});
+  Duel::SetOperationInfo(CATEGORY_ATKCHANGE, {.cards = target, .count = 1, .param = gain(call.e)});
   return true;
 }
 

@@ -25,7 +25,7 @@ static bool bantg(const Call& call) {
   Group target = pool.FilterSelect(
       call.tp, [e = call.e, c](Card card) { return card != c && card.IsCanBeEffectTarget(e); });
   Duel::SetTargetCard(target);
-  Duel::SetOperationInfo(CATEGORY_REMOVE, TheCards(target));
+  Duel::SetOperationInfo(CATEGORY_REMOVE, TheCards(target, call.tp));
   return true;
 }
 

@@ -23,7 +23,8 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
       .SetHintTiming(TIMING_NONE, TIMING_MAIN_END | TIMINGS_CHECK_MONSTER_E)
-      .Does(action::SummonTargetWith(Anyones(LOCATION_GRAVE), restrain))
+      .Does(action::SummonTargetWith(Anyones(LOCATION_GRAVE), restrain, {},
+                                     action::Declared::kActivatingPlayer))
       .Register();
 }
 
