@@ -224,10 +224,11 @@ TEST(Adamancipator, TheSpellSearchesAMonsterAndComesBackForACardOnTheDeck) {
   Card copy = board.Place(me, LOCATION_HAND, kScheme);
   board.Place(me, LOCATION_DECK, kScheme);
   Card member = board.Place(me, LOCATION_DECK, kDrawer);
-  board.Activate(card).Resolve();
+  board.Place(me, LOCATION_DECK, kDigger);
+  board.Activate(card).Choose({member}).Resolve();
   EXPECT_TRUE(member.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(member, opponent));
-  EXPECT_FALSE(board.CanActivate(copy));
+  EXPECT_FALSE(board.CanActivate(copy)) << "once per turn, with another member in the Deck";
   ASSERT_TRUE(card.IsLocation(LOCATION_GRAVE));
   board.Activate(card).Choose(member).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_HAND));

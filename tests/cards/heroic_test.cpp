@@ -391,6 +391,20 @@ TEST(Heroic, TheChampionWithoutAZoneGoesToTheGraveyard) {
   EXPECT_FALSE(board.CanActivate(other, 1));
 }
 
+// Gone from the field before it resolves, it equips to nothing and stays where it went.
+TEST(Heroic, TheChampionThatLeftTheFieldDoesNotEquip) {
+  Board board;
+  Card champion = board.Place(me, LOCATION_MZONE, kChampion);
+  Card warrior = board.Place(me, LOCATION_MZONE, Plain{});
+  board.Activate(champion, 1)
+      .Choose({warrior})
+      .Meanwhile([&] { Duel::Remove(champion, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(champion.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(champion.GetEquipTarget());
+  EXPECT_EQ(warrior.GetAttack(), 1000);
+}
+
 TEST(Heroic, TheChampionShufflesThreeWarriorsFromTheGraveyard) {
   for (int warriors : {3, 2}) {
     Board board;
