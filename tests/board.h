@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "card_script.h"
@@ -236,3 +237,12 @@ class Board {
 
 void PrintTo(Card card, std::ostream* out);
 void PrintTo(Player player, std::ostream* out);
+
+// What a chain link declares for a category: these very cards, for this player. For use in
+// Inspect, once the link is on the chain.
+inline void ExpectDeclared(int link, Category category, const Group& cards, Player player) {
+  std::optional<OperationInfo> info = Duel::GetOperationInfo(link, category);
+  ASSERT_TRUE(info.has_value());
+  EXPECT_TRUE(info->cards.Equal(cards));
+  EXPECT_EQ(info->player, player);
+}

@@ -117,12 +117,7 @@ TEST(Angelechy, TheRookDeclaresItsBanishmentForItsUser) {
   Card theirs = board.Place(me, LOCATION_MZONE, {}, {.sequence = 2});
   board.Activate(rook)
       .Choose(theirs)
-      .Inspect([&] {
-        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_REMOVE);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_TRUE(info->cards.Equal(theirs));
-        EXPECT_EQ(info->player, opponent);
-      })
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_REMOVE, theirs, opponent); })
       .Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
 }

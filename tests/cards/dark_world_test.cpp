@@ -35,12 +35,7 @@ TEST(DarkWorld, TheSummonerDeclaresNoPlayer) {
   Card summoner = board.Place(opponent, LOCATION_HAND, kSummoner);
   board.Do(opponent, [&](const Call& call) { Discard(call, summoner); })
       .Forced(summoner)
-      .Inspect([&] {
-        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_TRUE(info->cards.Equal(summoner));
-        EXPECT_EQ(info->player, PLAYER_0);
-      })
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, summoner, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(summoner.IsLocation(LOCATION_MZONE));
 }
@@ -192,12 +187,7 @@ TEST(DarkWorld, TheBanishersReturnDeclaresNoPlayer) {
   Card banisher = board.Place(opponent, LOCATION_GRAVE, kBanisher);
   Card fiend = board.Place(opponent, LOCATION_REMOVED, kFiend);
   board.Activate(banisher)
-      .Inspect([&] {
-        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_TOHAND);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_TRUE(info->cards.Equal(fiend));
-        EXPECT_EQ(info->player, PLAYER_0);
-      })
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_TOHAND, fiend, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(fiend.IsLocation(LOCATION_HAND));
 }

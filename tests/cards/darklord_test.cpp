@@ -234,12 +234,7 @@ TEST(Darklord, TheRecoveryAndTheReviversSummonDeclareNoPlayer) {
       board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_TRAP, .setcodes = {SET_DARKLORD}});
   board.Activate(recruiter)
       .Choose(trap)
-      .Inspect([&] {
-        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_TOHAND);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_TRUE(info->cards.Equal(trap));
-        EXPECT_EQ(info->player, PLAYER_0);
-      })
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_TOHAND, trap, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
 
@@ -248,12 +243,7 @@ TEST(Darklord, TheRecoveryAndTheReviversSummonDeclareNoPlayer) {
   board.SummonByEffect(reviver)
       .Trigger(reviver)
       .Choose(fairy)
-      .Inspect([&] {
-        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_TRUE(info->cards.Equal(fairy));
-        EXPECT_EQ(info->player, PLAYER_0);
-      })
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, fairy, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(fairy.IsOnField());
 }

@@ -253,12 +253,7 @@ TEST(Goblin, UnionsSwapDeclaresNoPlayer) {
   Card unit = board.Place(opponent, LOCATION_MZONE, kUnion);
   board.Activate(unit, 0).Resolve();
   board.Activate(unit, 2)
-      .Inspect([&] {
-        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_POSITION);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_TRUE(info->cards.Equal(carrier));
-        EXPECT_EQ(info->player, PLAYER_0);
-      })
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_POSITION, carrier, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(carrier.IsPosition(POS_FACEUP_DEFENSE));
 }

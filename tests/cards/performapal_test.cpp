@@ -255,24 +255,14 @@ TEST(Performapal, TheRecovererAndTheSetterDeclareNoPlayer) {
   board.Activate(recoverer, Which::kStandard).Resolve();
   board.Activate(recoverer)
       .Choose(monster)
-      .Inspect([&] {
-        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_TOHAND);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_TRUE(info->cards.Equal(monster));
-        EXPECT_EQ(info->player, PLAYER_0);
-      })
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_TOHAND, monster, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
 
   Card setter = board.Place(opponent, LOCATION_GRAVE, kSetter);
   board.Set(board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL}))
       .Trigger(setter)
-      .Inspect([&] {
-        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_LEAVE_GRAVE);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_TRUE(info->cards.Equal(setter));
-        EXPECT_EQ(info->player, PLAYER_0);
-      })
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_LEAVE_GRAVE, setter, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(setter.IsLocation(LOCATION_PZONE));
 }

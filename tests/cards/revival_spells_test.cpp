@@ -290,12 +290,7 @@ TEST(RevivalSpells, TheBorrowingSpellDeclaresItsSummonForItsUser) {
   Card monster = board.Place(me, LOCATION_GRAVE);
   board.Activate(spell)
       .Choose(monster)
-      .Inspect([&] {
-        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_TRUE(info->cards.Equal(monster));
-        EXPECT_EQ(info->player, opponent);
-      })
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, monster, opponent); })
       .Resolve();
   EXPECT_TRUE(monster.IsControler(opponent) && monster.IsLocation(LOCATION_MZONE));
 }
