@@ -203,8 +203,13 @@ TEST(PlayerLocks, TheOpponentDrawsOnlyInTheDrawPhase) {
             EXPECT_EQ(Duel::Draw(opponent, 1, REASON_EFFECT), 0);
           })
       .Resolve();
-  board.EndTurn().Resolve();
-  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1);
+  // In its Draw Phase it draws as usual, by an effect too.
+  Card quick = board.PlaceQuick(opponent, TYPE_TRAP, action::Draw(1));
+  board.EndTurn()
+      .By(opponent)
+      .RespondWhen([] { return Duel::IsPhase(PHASE_DRAW); }, quick)
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 2);
 }
 
 TEST(PlayerLocks, TheEnvironmentAndTheOpenHandsEndWithTheirMonsters) {
