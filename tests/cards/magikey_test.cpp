@@ -162,6 +162,22 @@ TEST(Magikey, TheRitualDrawsNothingWhenTheTargetIsGone) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
 }
 
+// Two Level 8 monsters, and no more even with a third to hand.
+TEST(Magikey, TheXyzIsSummonedWithExactlyTwoLevelEightMonsters) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_EXTRA, kXyz);
+  Group eights = board.Fill(me, LOCATION_MZONE, 3, {.level = 8});
+  board.Place(me, LOCATION_MZONE, {.level = 4});
+  EXPECT_FALSE(xyz.IsXyzSummonable({.min = 3}));
+  board.SpecialSummon(xyz)
+      .Offering({eights[0], eights[1], eights[2]})
+      .Choose({eights[0], eights[1]})
+      .Resolve();
+  EXPECT_TRUE(xyz.IsXyzSummoned());
+  EXPECT_EQ(xyz.GetOverlayCount(), 2);
+  EXPECT_TRUE(eights[2].IsLocation(LOCATION_MZONE));
+}
+
 TEST(Magikey, TheXyzBurnsForWhatYourNormalMonsterDestroys) {
   for (auto [plain, offered] : {std::pair(Plain{.attack = 2500}, true),
                                 {Plain{.type = TYPE_EFFECT, .attack = 2500}, false}}) {

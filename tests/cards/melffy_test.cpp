@@ -209,6 +209,22 @@ TEST(Melffy, TheRecyclingNeedsBothTargets) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kSearch)));
 }
 
+// Two Level 2 monsters, and no more even with a third to hand.
+TEST(Melffy, TheXyzIsSummonedWithExactlyTwoLevelTwoMonsters) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_EXTRA, kXyz);
+  Group twos = board.Fill(me, LOCATION_MZONE, 3, kBeast);
+  board.Place(me, LOCATION_MZONE, {.level = 3});
+  EXPECT_FALSE(xyz.IsXyzSummonable({.min = 3}));
+  board.SpecialSummon(xyz)
+      .Offering({twos[0], twos[1], twos[2]})
+      .Choose({twos[0], twos[1]})
+      .Resolve();
+  EXPECT_TRUE(xyz.IsXyzSummoned());
+  EXPECT_EQ(xyz.GetOverlayCount(), 2);
+  EXPECT_TRUE(twos[2].IsLocation(LOCATION_MZONE));
+}
+
 TEST(Melffy, TheXyzSearchesAnyMelffyCard) {
   Board board;
   Card xyz = board.Place(me, LOCATION_MZONE, kXyz);

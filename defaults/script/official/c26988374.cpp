@@ -1,4 +1,4 @@
-// 2+ Level 8 monsters. Once per turn, when your Normal or Magikey monster destroys an opponent's
+// 2 Level 8 monsters. Once per turn, when your Normal or Magikey monster destroys an opponent's
 // monster by battle: you can detach 1 material from this card; inflict damage to your opponent
 // equal to the destroyed monster's original ATK. Once per turn, during your opponent's Main Phase
 // (Quick Effect): you can target 1 face-up monster your opponent controls with the same Attribute
@@ -60,7 +60,7 @@ static void rmop(const Call& call) {
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
-  Xyz::AddProcedure(c, {.level = 8, .count = 2, .max = Xyz::InfiniteMats});
+  Xyz::AddProcedure(c, {.level = 8, .count = 2});
 
   OptionalTrigger(c, LOCATION_MZONE, EVENT_BATTLE_DESTROYED)
       .SetDescription(aux::Stringid(id, 0))

@@ -1,4 +1,4 @@
-// 2+ Level 2 monsters. You can detach 1 material from this card; add 1 Melffy card from your Deck
+// 2 Level 2 monsters. You can detach 1 material from this card; add 1 Melffy card from your Deck
 // to your hand. You can use this effect of this card's name only once per turn. If a face-up Melffy
 // monster you control returns to your hand, except this card: you can target 1 face-up monster your
 // opponent controls; negate its effects, and it cannot attack. You can use this effect of this
@@ -47,7 +47,7 @@ static void negop(const Call& call) {
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
-  Xyz::AddProcedure(c, {.level = 2, .count = 2, .max = Xyz::InfiniteMats});
+  Xyz::AddProcedure(c, {.level = 2, .count = 2});
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
