@@ -187,9 +187,15 @@ TEST(Magikey, TheXyzBurnsForWhatYourNormalMonsterDestroys) {
     Card attacker = board.Place(me, LOCATION_MZONE, plain);
     Card victim = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
     if (offered) {
-      board.Attack(attacker, victim).Trigger(xyz).Resolve();
+      board.Attach(xyz);
+      Card second = board.Place(me, LOCATION_MZONE, plain);
+      Card another = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+      board.Attack(attacker, victim).Trigger(xyz).ChooseAny().Resolve();
       EXPECT_EQ(Duel::GetLP(opponent), 8000 - 700 - 1800);
-      EXPECT_EQ(xyz.GetOverlayCount(), 0);
+      EXPECT_EQ(xyz.GetOverlayCount(), 1);
+      // Once a turn.
+      board.Attack(second, another).NeverOffering(xyz).Resolve();
+      EXPECT_EQ(xyz.GetOverlayCount(), 1);
     } else {
       board.Attack(attacker, victim).NeverOffering(xyz).Resolve();
     }

@@ -171,6 +171,10 @@ TEST(Melffy, TheSearchRecyclesTwoFromTheGrave) {
   int deck = Duel::GetFieldGroupCount(me, LOCATION_DECK);
   EXPECT_EQ(Duel::GetDecktopGroup(me, deck)[deck - 1], first);  // at the bottom
   EXPECT_TRUE(copy.IsLocation(LOCATION_GRAVE));
+  // Once a turn for the name.
+  board.Place(me, LOCATION_GRAVE, kMelffy);
+  board.Place(me, LOCATION_GRAVE, kMelffy);
+  EXPECT_FALSE(board.CanActivate(copy));
 }
 
 // The recycling names no player in what it declares, whoever uses it.
@@ -247,7 +251,29 @@ TEST(Melffy, TheXyzAnswersAMelffyReturnedToYourHand) {
   board.SendToHand(me, melffy).Trigger(xyz).Offering({negated}).Choose({negated}).Resolve();
   EXPECT_TRUE(negated.IsDisabled());
   EXPECT_TRUE(negated.IsHasEffect(EFFECT_CANNOT_ATTACK));
+  // Once a turn for the name.
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.SendToHand(me, board.Place(me, LOCATION_MZONE, kMelffy)).NeverOffering(xyz).Resolve();
   board.EndTurn().Resolve();
+  EXPECT_TRUE(negated.IsDisabled());
+}
+
+// Returned in the middle of an effect, the Melffy is still answered.
+TEST(Melffy, TheXyzDoesNotMissItsTiming) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  Card melffy = board.Place(me, LOCATION_MZONE, kMelffy);
+  Card negated = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SendtoHand(melffy, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
+      .Trigger(xyz)
+      .Choose({negated})
+      .Resolve();
   EXPECT_TRUE(negated.IsDisabled());
 }
 
