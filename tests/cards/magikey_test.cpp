@@ -205,6 +205,7 @@ TEST(Magikey, TheXyzBurnsForWhatYourNormalMonsterDestroys) {
 TEST(Magikey, TheXyzBanishesAMatchingMonsterInTheOpponentsMainPhase) {
   Board board({.turn_player = opponent});
   Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  Card spent = board.Attach(xyz);
   board.Attach(xyz);
   board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_WIND});
   Card wind = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_WIND});
@@ -217,9 +218,12 @@ TEST(Magikey, TheXyzBanishesAMatchingMonsterInTheOpponentsMainPhase) {
       .Choose({wind})
       .By(opponent)
       .Respond(watcher)
+      .By(me)
+      .Choose({spent})
       .Resolve();
   EXPECT_TRUE(wind.IsLocation(LOCATION_REMOVED));
-  EXPECT_EQ(xyz.GetOverlayCount(), 0);
+  EXPECT_EQ(xyz.GetOverlayCount(), 1);
+  EXPECT_TRUE(spent.IsLocation(LOCATION_GRAVE));
 }
 
 // Not in my own turn, nor without a material.
