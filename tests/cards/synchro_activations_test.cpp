@@ -82,6 +82,18 @@ TEST(SynchroActivations, AMonsterBroughtBackFaceDownIsShownAndCountsForTheBurn) 
   EXPECT_EQ(Duel::GetLP(opponent), 7800);
 }
 
+TEST(SynchroActivations, OnlyOneBanishedDarkMonsterComesBackInATurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, 109401);
+  Card second = board.Place(me, LOCATION_MZONE, 109401);
+  board.Place(me, LOCATION_REMOVED, {.attribute = ATTRIBUTE_DARK});
+  board.Place(me, LOCATION_HAND);
+  board.Activate(first).InPosition(POS_FACEUP_DEFENSE).Resolve();
+  board.Place(me, LOCATION_REMOVED, {.attribute = ATTRIBUTE_DARK});
+  board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(first) || board.CanActivate(second));
+}
+
 TEST(SynchroActivations, ItTradesItselfEvenOnAFullField) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, 12172567);
@@ -170,6 +182,18 @@ TEST(SynchroActivations, TheControllerOfADestroyedTargetIsBurned) {
       EXPECT_FALSE(board.CanActivate(synchro));
     }
   }
+}
+
+TEST(SynchroActivations, ATargetTurnedFacedownIsNotDestroyed) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, 13574687);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+  board.Activate(synchro)
+      .Choose(target)
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(target.IsOnField());
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
 TEST(SynchroActivations, AttackAndEffectsAreGoneForTheTurn) {
@@ -264,6 +288,19 @@ TEST(SynchroActivations, OnlyADestructionThatIsSureToHitTheFieldIsNegated) {
   }
 }
 
+TEST(SynchroActivations, OnlyOneDestructionIsNegatedInATurn) {
+  Board board(kTheirTurn);
+  Card dragon = board.Place(me, LOCATION_MZONE, 24696097);
+  Card doomed = board.Place(me, LOCATION_MZONE);
+  for (int i = 0; i < 2; ++i) {
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    Ignition(foe, LOCATION_MZONE).Does(action::DestroyTarget(Theirs(LOCATION_MZONE))).Register();
+    Play play = board.Activate(foe).Choose(doomed);
+    (i == 0 ? play.Respond(dragon) : play.NeverOffering(dragon)).Resolve();
+  }
+  EXPECT_TRUE(doomed.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(SynchroActivations, TheNegationOfACardsActivationIsNotAnswered) {
   Board board;
   Card dragon = board.Place(me, LOCATION_MZONE, 24696097);
@@ -308,6 +345,13 @@ TEST(SynchroActivations, ASummonCostsTheBattlePhaseAndAFieldSpellIsTradedForAnot
   EXPECT_FALSE(board.CanEnterBattlePhase());
   board.Place(me, LOCATION_HAND);
   EXPECT_FALSE(board.CanActivate(fairy, 0));
+  {
+    Board full;  // the opponent's free zones are no room for my monster
+    Card other = full.Place(me, LOCATION_MZONE, 25862681);
+    full.Fill(me, LOCATION_MZONE, 4);
+    full.Place(me, LOCATION_HAND);
+    EXPECT_FALSE(full.CanActivate(other, 0));
+  }
   Card field = board.Place(opponent, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
   board.Place(me, LOCATION_DECK, {.alias = field.GetCode(), .type = TYPE_SPELL | TYPE_FIELD});
   Card other = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL | TYPE_FIELD});

@@ -219,6 +219,17 @@ TEST(SynchroBattle, TheOwnLossLastsAndTheOpponentsEndsWithTheTurn) {
   board.Attack(board.Place(opponent, LOCATION_MZONE), synchro).NeverOffering(synchro).Resolve();
 }
 
+TEST(SynchroBattle, FiveHundredAttackAndDefenseAreEnoughToSpare) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, 25132288);
+  board.Affect(synchro, EFFECT_UPDATE_ATTACK, -1700);
+  board.Affect(synchro, EFFECT_UPDATE_DEFENSE, -400);
+  Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 3000, .defense = 3200},
+                          {.position = POS_FACEUP_DEFENSE});
+  board.Attack(synchro, wall).Trigger(synchro).Resolve();
+  EXPECT_EQ(wall.GetDefense(), 1700);
+}
+
 TEST(SynchroBattle, TurnedFaceDownItLowersNothing) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, 25132288);

@@ -76,6 +76,7 @@ TEST(SynchroTriggers, ARevivalIsNoSynchroSummon) {
 TEST(SynchroTriggers, AMaterialComesBackAsATuner) {
   Board board;
   Ready s(board, 15123983);
+  board.Fill(opponent, LOCATION_MZONE, 5);  // only my own zones count
   Card discarded = board.Place(me, LOCATION_HAND);
   s.Summon()
       .Trigger(s.card)
@@ -94,6 +95,8 @@ TEST(SynchroTriggers, AMaterialComesBackAsATuner) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
   board.Destroy(opponent, s.card).Resolve();
   EXPECT_TRUE(s.card.IsLocation(LOCATION_REMOVED));
+  board.Fill(me, LOCATION_HAND, 2);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, 15123983)));
 }
 
 TEST(SynchroTriggers, ThePsychicMayGainALevelAndTheTunerServesAsANonTuner) {
@@ -131,6 +134,16 @@ TEST(SynchroTriggers, ThePsychicLockFollowsAnySummonEvenWithoutItsTarget) {
   EXPECT_TRUE(MaySummon(board.Place(me, LOCATION_HAND)));
   board.EndTurn().Resolve();
   EXPECT_TRUE(MaySummon(fusion));
+}
+
+TEST(SynchroTriggers, OnlyOnePsychicIsRevivedInATurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_GRAVE, 16246535);
+  Card second = board.Place(me, LOCATION_GRAVE, 16246535);
+  Group psychics = board.Fill(me, LOCATION_GRAVE, 2, {.race = RACE_PSYCHIC});
+  board.SummonByEffect(first).Trigger(first).Choose(psychics[0]).No().Resolve();
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
+  EXPECT_TRUE(psychics[1].IsLocation(LOCATION_GRAVE));
 }
 
 // The Psychic's possible Level change names no player, whoever uses it.
@@ -180,6 +193,14 @@ TEST(SynchroTriggers, ACyberseTunerIsSummonedAndOnlyTheSynchroSummonedCardDraws)
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 2);
 }
 
+TEST(SynchroTriggers, TheCyberseDrawsWhenSentAmidAnEffectThatGoesOn) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, 25200959, {.summoned = SUMMON_TYPE_SYNCHRO});
+  Card after = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+  board.SendToGraveAmidEffect(opponent, synchro, after).Trigger(synchro).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+}
+
 TEST(SynchroTriggers, FourLevelTwosArriveNegated) {
   Board board;
   Ready s(board, 25472513);
@@ -191,7 +212,9 @@ TEST(SynchroTriggers, FourLevelTwosArriveNegated) {
       .Offering({small[0], small[1], small[2], small[3]})
       .Choose(small)
       .Resolve();
-  for (Card c : small) EXPECT_TRUE(c.IsOnField() && c.IsDefensePos() && c.IsDisabled());
+  for (Card c : small) {
+    EXPECT_TRUE(c.IsControler(me) && c.IsOnField() && c.IsDefensePos() && c.IsDisabled());
+  }
   EXPECT_TRUE(MaySummon(board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO})));
   EXPECT_FALSE(MaySummon(board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ})));
 }
@@ -334,7 +357,7 @@ TEST(SynchroTriggers, TheCyberseRecoversCopiesALevelAndSearchesAsLinkMaterial) {
 
   Card same_level = board.Place(me, LOCATION_MZONE, {.race = RACE_CYBERSE, .level = 6});
   EXPECT_FALSE(board.CanActivate(s.card));
-  board.Place(me, LOCATION_MZONE, {.race = RACE_CYBERSE, .level = 3});
+  Card lower = board.Place(me, LOCATION_MZONE, {.race = RACE_CYBERSE, .level = 3});
   board.Activate(s.card).Resolve();
   EXPECT_EQ(s.card.GetLevel(), 3);
 
@@ -344,6 +367,13 @@ TEST(SynchroTriggers, TheCyberseRecoversCopiesALevelAndSearchesAsLinkMaterial) {
   Link::AddProcedure(link, {.min = 2, .max = 2});
   board.SpecialSummon(link).Choose({s.card, same_level}).Trigger(s.card).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+
+  Card second = board.Place(me, LOCATION_MZONE, 16926971, {.summoned = SUMMON_TYPE_SYNCHRO});
+  Card next = board.Place(me, LOCATION_EXTRA, {.type = TYPE_LINK, .level = 2});
+  Link::AddProcedure(next, {.min = 2, .max = 2});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_AI}});
+  board.SpecialSummon(next).Choose({second, lower}).NeverOffering(second).Resolve();
+  EXPECT_TRUE(next.IsOnField());
 }
 
 TEST(SynchroTriggers, TheDragonForcesBattleAndSilencesTheOpponentDuringIt) {
@@ -554,6 +584,17 @@ TEST(SynchroTriggers, TheOpponentsHandBoundsTheBanishing) {
     EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_REMOVED), hand);
     EXPECT_EQ(s.card.GetAttack(), 2000 + 200 * hand);
   }
+}
+
+TEST(SynchroTriggers, TurnedFaceDownTheBanisherGainsNothing) {
+  Board board;
+  Ready s(board, 26304459);
+  board.Place(opponent, LOCATION_HAND);
+  Group grave = board.Fill(opponent, LOCATION_GRAVE, 2);
+  s.Summon().Meanwhile([&] { TurnFaceDown(s.card); }).Choose(grave[0]).Resolve();
+  EXPECT_TRUE(grave[0].IsLocation(LOCATION_REMOVED));
+  board.ChangePosition(me, s.card, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(s.card.GetAttack(), 2000);
 }
 
 TEST(SynchroTriggers, ThreeOpposingCardsReturnToTheHand) {
