@@ -117,6 +117,19 @@ TEST(SynchroActivations, OnlyOnePartingSwapATurn) {
   EXPECT_TRUE(theirs[1].IsControler(opponent));
 }
 
+TEST(SynchroActivations, ThePartingSwapWaitsForAnEffectThatGoesOn) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, 12172567, {.summoned = SUMMON_TYPE_SYNCHRO});
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card after = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+  board.SendToGraveAmidEffect(opponent, synchro, after)
+      .Trigger(synchro)
+      .Choose({mine, theirs})
+      .Resolve();
+  EXPECT_TRUE(mine.IsControler(opponent) && theirs.IsControler(me));
+}
+
 TEST(SynchroActivations, ThePartingSwapNeedsASynchroSummonAndATargetOnEachSide) {
   struct Case {
     SummonType summoned;
@@ -359,6 +372,8 @@ TEST(SynchroActivations, ASummonCostsTheBattlePhaseAndAFieldSpellIsTradedForAnot
   EXPECT_TRUE(field.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetLP(me), 9000);
+  board.Place(opponent, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
+  EXPECT_FALSE(board.CanActivate(fairy, 1));
 }
 
 TEST(SynchroActivations, TheOwnerOfTheShuffledCardDecidesBetweenDestructionAndNegation) {
@@ -423,12 +438,24 @@ TEST(SynchroActivations, ItEquipsAnOpponentsMonsterToo) {
   EXPECT_EQ(theirs.GetAttack(), 2000);
 }
 
-TEST(SynchroActivations, WithoutItsTargetTheEquipGoesToTheGraveyard) {
-  Board board;
-  Card arm = board.Place(me, LOCATION_MZONE, 29071332);
-  Card wearer = board.Place(me, LOCATION_MZONE);
-  board.Activate(arm).Meanwhile([&] { Duel::SendtoHand(wearer, REASON_EFFECT); }).Resolve();
-  EXPECT_TRUE(arm.IsLocation(LOCATION_GRAVE) && arm.IsReason(REASON_RULE));
+TEST(SynchroActivations, WithoutItsTargetOrAZoneTheEquipGoesToTheGraveyard) {
+  for (bool target_leaves : {true, false}) {
+    Board board;
+    Card arm = board.Place(me, LOCATION_MZONE, 29071332);
+    Card wearer = board.Place(me, LOCATION_MZONE);
+    board.Fill(me, LOCATION_SZONE, 4, {.type = TYPE_TRAP});
+    Card last = board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP});
+    board.Activate(arm)
+        .Meanwhile([&] {
+          if (target_leaves) {
+            Duel::SendtoHand(wearer, REASON_EFFECT);
+          } else {
+            Duel::SSet(me, last);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(arm.IsLocation(LOCATION_GRAVE) && arm.IsReason(REASON_RULE));
+  }
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST(SynchroBattle, TheDragonSurvivesBattleAndHalvesAMonsterInYourStandbyPhase) 
   Card giant = board.Place(opponent, LOCATION_MZONE, kGiant);
   board.Place(opponent, LOCATION_MZONE, {.attack = 0});
   board.Attack(giant, dragon).Resolve();
-  board.EndTurn().Trigger(dragon).Resolve();
+  board.EndTurn().Trigger(dragon).NoLongerOffering(dragon).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 6500);
   board.EndTurn().NeverOffering(dragon).Resolve();
   EXPECT_EQ(giant.GetAttack(), 1500);

@@ -97,6 +97,8 @@ TEST(SynchroTriggers, AMaterialComesBackAsATuner) {
   EXPECT_TRUE(s.card.IsLocation(LOCATION_REMOVED));
   board.Fill(me, LOCATION_HAND, 2);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, 15123983)));
+  Ready again(board, 15123983);
+  again.Summon().NeverOffering(again.card).Resolve();
 }
 
 TEST(SynchroTriggers, ThePsychicMayGainALevelAndTheTunerServesAsANonTuner) {
@@ -528,6 +530,15 @@ TEST(SynchroTriggers, ThreeMaterialsSendTwoAndThePlantIsATunerForTheTurn) {
   EXPECT_FALSE(board.CanActivate(synchro)) << "a second time in the turn";
   board.EndTurn().Resolve();
   EXPECT_FALSE(synchro.IsType(TYPE_TUNER));
+}
+
+TEST(SynchroTriggers, ATargetTurnedFaceDownIsNoTuner) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, 24634594, {.summoned = SUMMON_TYPE_SYNCHRO});
+  Card plant = board.Place(me, LOCATION_MZONE, {.race = RACE_PLANT});
+  board.Activate(synchro).Choose(plant).Meanwhile([&] { TurnFaceDown(plant); }).Resolve();
+  board.ChangePosition(me, plant, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(plant.IsType(TYPE_TUNER));
 }
 
 TEST(SynchroTriggers, ASingleMaterialLeavesNothingToSend) {
