@@ -432,7 +432,9 @@ class Card {
   bool IsBattleDestroyed() const;
 
   // ---- Defined by the library: lasting changes. `source` owns the new effects (this card when
-  // not given). The Update family returns the change that took place.
+  // not given). The Update family returns the change that took place; with no reset, the change
+  // lasts while the card stays face-up on the field, and only a reset with RESET_DISABLE ends it
+  // when the card is negated.
   int UpdateAttack(int amount, ResetFlags reset = RESET_NONE) const;
   int UpdateAttack(int amount, ResetFlags reset, Card source) const;
   int UpdateDefense(int amount, ResetFlags reset = RESET_NONE) const;

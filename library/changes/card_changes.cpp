@@ -4,19 +4,21 @@
 
 namespace {
 
-// A card's change to itself is one of its effects, so it ends when the card is negated.
-ResetFlags ResetOrUsual(ResetFlags reset, Card card, Card source) {
-  if (reset != RESET_NONE) return reset;
-  return RESET_EVENT | (card == source ? RESETS_STANDARD_DISABLE : RESETS_STANDARD);
+// A change lasts while the card stays face-up on the field, unless a reset is given. It is done
+// once made: a later negation of its card, or of its source, ends it only when the reset names
+// RESET_DISABLE, and never holds it back.
+ResetFlags ResetOrUsual(ResetFlags reset) {
+  return reset != RESET_NONE ? reset : RESET_EVENT | RESETS_STANDARD;
 }
 
 int Update(Card card, EffectCode code, int (Card::*read)() const, int amount, ResetFlags reset,
            Card source) {
   int before = (card.*read)();
+  EffectFlag own = card == source ? EFFECT_FLAG_COPY_INHERIT : EFFECT_FLAG_NONE;
   SingleEffect(source, code)
-      .SetProperty(card == source ? EFFECT_FLAG_COPY_INHERIT : EFFECT_FLAG_CANNOT_DISABLE)
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | own)
       .SetValue(amount)
-      .SetReset(ResetOrUsual(reset, card, source))
+      .SetReset(ResetOrUsual(reset))
       .RegisterOn(card);
   return (card.*read)() - before;
 }

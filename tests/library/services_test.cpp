@@ -378,6 +378,49 @@ TEST(CardRules, AnArchetypeGivenByRuleCountsAsPrinted) {
   EXPECT_TRUE(for_a_turn.IsSetCard(SET_UTOPIA) && !for_a_turn.IsOriginalSetCard(SET_UTOPIA));
 }
 
+// A change made by the Update members holds through a negation of its card or of its source
+// unless its reset names RESET_DISABLE; with no reset it lasts until its card turns face-down.
+TEST(CardRules, AChangeEndsOnlyAtItsResetAndWithoutOneAtTheUsualEvents) {
+  struct Case {
+    ResetFlags reset;
+    bool own;                // the card changes itself, else another card changes it
+    int negated, next_turn;  // its ATK gain then
+  };
+  for (Case c : {Case{RESET_NONE, true, 500, 500}, Case{RESET_NONE, false, 500, 500},
+                 Case{RESET_EVENT | RESETS_STANDARD_DISABLE, true, 0, 0},
+                 Case{RESETS_STANDARD_PHASE_END, true, 500, 0},
+                 Case{RESETS_STANDARD_DISABLE_PHASE_END, false, 0, 0}}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    Card source = c.own ? monster : board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    board
+        .Do(me,
+            [&](const Call&) {
+              EXPECT_EQ(monster.UpdateAttack(500, c.reset, source), 500);
+              EXPECT_EQ(monster.UpdateDefense(-300, c.reset, source), -300);
+              EXPECT_EQ(monster.UpdateLevel(2, c.reset, source), 2);
+            })
+        .Resolve();
+    board
+        .Do(opponent,
+            [&](const Call& call) {
+              monster.NegateEffects(call.Handler());
+              source.NegateEffects(call.Handler());
+            })
+        .Resolve();
+    EXPECT_EQ(monster.GetAttack(), 1000 + c.negated) << c.reset;
+    EXPECT_EQ(monster.GetDefense(), c.negated ? 700 : 1000);
+    EXPECT_EQ(monster.GetLevel(), c.negated ? 6 : 4);
+    board.EndTurn().Resolve();
+    EXPECT_EQ(monster.GetAttack(), 1000 + c.next_turn) << c.reset;
+    if (c.reset != RESET_NONE) continue;
+    board.ChangePosition(opponent, monster, POS_FACEDOWN_DEFENSE).Resolve();
+    board.ChangePosition(opponent, monster, POS_FACEUP_ATTACK).Resolve();
+    EXPECT_EQ(monster.GetAttack(), 1000);
+    EXPECT_EQ(monster.GetLevel(), 4);
+  }
+}
+
 TEST(CardRules, AnEffectTiedToItsOwnerLastsUntilTheOwnerLeaves) {
   Board board;
   Card owner = board.Place(me, LOCATION_MZONE);
