@@ -122,6 +122,18 @@ TEST(FewerTributes, TheBeastLosesAttackOnlyForARecoveryAndGrowsInYourEndPhase) {
   }
 }
 
+TEST(FewerTributes, TheBeastsLossOutlastsTheNegationOfItsEffects) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_HAND, 13836592);
+  Card beast = board.Place(me, LOCATION_MZONE, kBeast);
+  board.Summon(monster).Trigger(monster).Resolve();
+  ASSERT_TRUE(beast.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(monster.GetAttack(), 2100);
+  board.Do(opponent, [&](const Call& call) { monster.NegateEffects(call.Handler()); }).Resolve();
+  EXPECT_TRUE(monster.IsDisabled());
+  EXPECT_EQ(monster.GetAttack(), 2100);
+}
+
 TEST(FewerTributes, TheBeastTurnedFaceDownLosesNoAttack) {
   Board board;
   Card monster = board.Place(me, LOCATION_HAND, 13836592);

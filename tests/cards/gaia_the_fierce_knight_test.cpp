@@ -41,6 +41,8 @@ TEST(GaiaTheFierceKnight, SwiftPaysItsAttackToDestroyAnotherCard) {
   board.Activate(swift).Offering({theirs}).Choose({theirs}).Resolve();  // in the opponent's turn
   EXPECT_EQ(swift.GetAttack(), 0);
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  board.Do(opponent, [&](const Call& call) { swift.NegateEffects(call.Handler()); }).Resolve();
+  EXPECT_EQ(swift.GetAttack(), 0);
 }
 
 TEST(GaiaTheFierceKnight, SwiftNeedsTheWhole2600) {

@@ -973,6 +973,8 @@ TEST(HeroFusions, ThePairFusionGainsOncePerTurn) {
   board.Attack(first, strong[0]).Trigger(first).Resolve();
   board.Attack(second, strong[1]).NeverOffering(second).Resolve();
   EXPECT_EQ(second.GetAttack(), 2400);
+  board.Do(opponent, [&](const Call& call) { first.NegateEffects(call.Handler()); }).Resolve();
+  EXPECT_EQ(first.GetAttack(), 3400);
 }
 
 // With its ATK fixed, the gain changes nothing, and no summon is offered.

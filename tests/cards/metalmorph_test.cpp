@@ -211,6 +211,8 @@ TEST(Metalmorph, TheWarriorGrowsWithEachOpponentsLinkThatResolves) {
   Card again = board.PlaceQuick(me);
   board.Activate(again).Resolve();
   EXPECT_EQ(warrior.GetAttack(), 3300);
+  board.Do(opponent, [&](const Call& call) { warrior.NegateEffects(call.Handler()); }).Resolve();
+  EXPECT_EQ(warrior.GetAttack(), 3300);
 }
 
 TEST(Metalmorph, TheSetterSetsOncePerTurnAndMayDraw) {

@@ -169,6 +169,8 @@ TEST(PaidSelfSummons, HomunculusMakerTradesASpellOnEachSideForATokenOnEachSide) 
   }
   EXPECT_EQ(c.GetAttack(), 2500 + 1600);
   EXPECT_FALSE(board.CanActivate(c, 0));
+  board.Do(opponent, [&](const Call& call) { c.NegateEffects(call.Handler()); }).Resolve();
+  EXPECT_EQ(c.GetAttack(), 2500 + 1600);
 }
 
 TEST(PaidSelfSummons, HomunculusMakerNeedsASpellOnEachSideAndNoOneAtATimeRule) {

@@ -36,6 +36,8 @@ TEST(Serket, ItBanishesAndGainsHalfTheOriginalAtk) {
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
   Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
   board.Attack(serket, target).NeverOffering(serket).Resolve();
+  board.Do(opponent, [&](const Call& call) { serket.NegateEffects(call.Handler()); }).Resolve();
+  EXPECT_EQ(serket.GetAttack(), 2500 + 1500);
 }
 
 TEST(Serket, ItBanishesAsItBattlesAndGainsNothingIfNotBanished) {

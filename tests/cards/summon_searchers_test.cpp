@@ -143,6 +143,8 @@ TEST(SummonSearchers, AnExcavatedFireDragonGivesAttackForEachNamesake) {
   board.Activate(twin).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_DECK) && other.IsSequence(0));
   EXPECT_EQ(twin.GetAttack(), twin.GetBaseAttack());
+  board.Do(opponent, [&](const Call& call) { c.NegateEffects(call.Handler()); }).Resolve();
+  EXPECT_EQ(c.GetAttack(), c.GetBaseAttack() + 2000);
 }
 
 TEST(SummonSearchers, AnExcavatorThatLeftTheFieldGainsNothing) {

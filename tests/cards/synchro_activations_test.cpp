@@ -173,6 +173,20 @@ TEST(SynchroActivations, TheGuardianTakesItsPartnersAlongOnlyWithACounter) {
   }
 }
 
+TEST(SynchroActivations, TheGuardiansGainOutlastsTheNegationOfItsEffects) {
+  Board board(kTheirTurn);
+  Card guardian = board.Place(me, LOCATION_MZONE, 12501230);
+  board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  Card discarded = board.Place(me, LOCATION_HAND);
+  board.Place(opponent, LOCATION_MZONE);
+  board.ToBattlePhase()
+      .RespondWhen([] { return Duel::IsBattlePhase(); }, guardian)
+      .Choose(discarded)
+      .Resolve();
+  board.Do(opponent, [&](const Call& call) { guardian.NegateEffects(call.Handler()); }).Resolve();
+  EXPECT_EQ(guardian.GetAttack(), 1900 + 500);
+}
+
 TEST(SynchroActivations, TheGuardianSurvivesOnlyTheFirstDestructionOfTheTurn) {
   Board board;
   Card guardian = board.Place(me, LOCATION_MZONE, 12501230);

@@ -195,6 +195,13 @@ TEST(Valkyrie, TheShieldedGuardsValkyriesFromBattle) {
   board.Attack(attacker, valkyrie).By(me).Trigger(shielded).Resolve();
   EXPECT_EQ(shielded.GetDefense(), 1400);
   EXPECT_TRUE(valkyrie.IsLocation(LOCATION_MZONE));
+  // A Trap, which it is not unaffected by.
+  board
+      .Do(
+          opponent, [&](const Call& call) { shielded.NegateEffects(call.Handler()); }, TYPE_TRAP)
+      .Resolve();
+  EXPECT_TRUE(shielded.IsDisabled());
+  EXPECT_EQ(shielded.GetDefense(), 1400);
 
   // Turned face-down before it resolves, it loses nothing and guards nothing.
   Board hidden({.turn_player = opponent});

@@ -32,6 +32,7 @@ TEST(VedaVisas, VisasGainsFourHundredForEachDifferentNameShuffledIn) {
   EXPECT_TRUE(hidden.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(visas.GetAttack(), 1500 + 800);
   board.EndTurn().Resolve();
+  board.Do(opponent, [&](const Call& call) { visas.NegateEffects(call.Handler()); }).Resolve();
   EXPECT_EQ(visas.GetAttack(), 1500 + 800);
 }
 

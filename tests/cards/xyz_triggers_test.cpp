@@ -91,6 +91,8 @@ TEST(XyzTriggers, TheWinnersCounterAndGainDeclareNoPlayer) {
       })
       .Resolve();
   EXPECT_EQ(xyz.GetAttack(), 1800 + 400);
+  board.Do(me, [&](const Call& call) { xyz.NegateEffects(call.Handler()); }).Resolve();
+  EXPECT_EQ(xyz.GetAttack(), 1800 + 400);
 }
 
 TEST(XyzTriggers, AWinnerThatLeftAndReturnedCountsNothing) {
