@@ -210,8 +210,8 @@ Callback Reveal(QueryOf cards, const Revealing& revealing) {
     if (call.IsProbe()) return Duel::IsExistingMatchingCard(query, revealing.min);
     Group revealed = step::Select(call.tp, HINTMSG_CONFIRM, query, revealing.min, revealing.max);
     Duel::ConfirmCards(call.Opponent(), revealed);
-    if (query.own & LOCATION_HAND) Duel::ShuffleHand(call.tp);
-    if (query.own & LOCATION_EXTRA) Duel::ShuffleExtra(call.tp);
+    if (revealing.shuffle && (query.own & LOCATION_HAND)) Duel::ShuffleHand(call.tp);
+    if (revealing.shuffle && (query.own & LOCATION_EXTRA)) Duel::ShuffleExtra(call.tp);
     if (revealing.then) revealing.then(call, revealed);
     return true;
   };

@@ -50,6 +50,7 @@ struct Revealing {
   int min = 1;
   int max = 0;  // 0: as min
   std::function<void(const Call&, const Group& revealed)> then = {};
+  bool shuffle = false;  // the places they were revealed from, before `then`
 };
 Callback Reveal(QueryOf cards, const Revealing& revealing = {});  // ones not yet public
 // "Reveal this card and 1 other such card in your hand": neither may be public yet. `then` gets the

@@ -112,6 +112,24 @@ TEST(Costs, AReplacementSpendsOnlyACardThatTheCostCanSpare) {
   EXPECT_TRUE(needed.IsLocation(LOCATION_DECK));
 }
 
+TEST(Costs, ARevealShufflesTheHandOnlyWhenTheCardSaysSo) {
+  for (bool shuffle : {false, true}) {
+    Board board;
+    Card user = board.Place(me, LOCATION_MZONE);
+    Group hand = board.Fill(me, LOCATION_HAND, 5);
+    Card revealed = hand.GetFirst();
+    Ignition(user, LOCATION_MZONE)
+        .SetCost(Cost::Reveal(Yours(LOCATION_HAND), {.shuffle = shuffle}))
+        .Register();
+    board.Activate(user).Choose(revealed).Resolve();
+    EXPECT_TRUE(board.WasShown(revealed, opponent) && revealed.IsLocation(LOCATION_HAND));
+    EXPECT_EQ(std::ranges::count(board.Log(), "P1 shuffles the hand"), shuffle ? 1 : 0);
+    if (!shuffle) {
+      EXPECT_EQ(Duel::GetFieldGroup(me, LOCATION_HAND).cards(), hand.cards());
+    }
+  }
+}
+
 TEST(Declarations, ACardWithSeveralAttributesIsOfferedNoneOfThem) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_ALL & ~ATTRIBUTE_WIND});
