@@ -131,11 +131,17 @@ TEST(IgnitionChanges, AnEquipCardThatIsDestroyedTooSavesNothing) {
 TEST(IgnitionChanges, TheRevealedLevelOutlastsItsSource) {
   Board board;
   Card source = board.Place(me, LOCATION_MZONE, 10441498);
+  board.Fill(me, LOCATION_HAND, 2);
   Card revealed = board.Place(me, LOCATION_HAND, {.level = 7});
+  board.Fill(me, LOCATION_HAND, 2);
+  Group hand = Duel::GetFieldGroup(me, LOCATION_HAND);
   Card monster = board.Place(opponent, LOCATION_MZONE);
   board.Place(opponent, LOCATION_MZONE, {.level = 7});
   board.Activate(source).Choose(revealed).Offering({source, monster}).Choose(monster).Resolve();
   EXPECT_TRUE(board.WasShown(revealed));
+  // The reveal leaves the hand in its order.
+  EXPECT_EQ(Duel::GetFieldGroup(me, LOCATION_HAND).cards(), hand.cards());
+  EXPECT_EQ(std::ranges::count(board.Log(), "P1 shuffles the hand"), 0);
   board.Destroy(opponent, source).Resolve();
   EXPECT_EQ(monster.GetLevel(), 7);
   board.EndTurn().Resolve();

@@ -18,7 +18,7 @@ inline Effect AddRevealSummon(Card c, Passcode id) {
   return Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
-      .SetCost(Cost::Reveal(rituals))
+      .SetCost(Cost::Reveal(rituals, {.shuffle = true}))
       .Does(action::SummonSelf())
       .Register();
 }

@@ -18,7 +18,7 @@ static void activate(const Call& call) {
 static void initial_effect(Card c) {
   Activation(c)
       .SetHintTiming(TIMING_NONE, TIMING_END_PHASE)
-      .SetCost(Cost::Reveal(Yours(LOCATION_HAND, cfilter)))
+      .SetCost(Cost::Reveal(Yours(LOCATION_HAND, cfilter), {.shuffle = true}))
       .Does(action::DestroyAll(Theirs(LOCATION_ONFIELD, desfilter)))
       .SetOperation(activate)
       .Register();

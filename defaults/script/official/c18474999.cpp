@@ -51,7 +51,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
-      .SetCost(Cost::Reveal(Yours(LOCATION_HAND, &Card::IsRitualSpell)))
+      .SetCost(Cost::Reveal(Yours(LOCATION_HAND, &Card::IsRitualSpell), {.shuffle = true}))
       .SetTarget(sptg)
       .SetOperation(spop)
       .Register();

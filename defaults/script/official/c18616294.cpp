@@ -31,7 +31,7 @@ static const Callback& thcost() {
                                 Duel::IsExistingMatchingCard(other_attribute(tp, c.GetAttribute()));
                        });
                      },
-                     {.then = remember})});
+                     {.then = remember, .shuffle = true})});
   return cost;
 }
 

@@ -53,7 +53,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_DRAW | CATEGORY_TODECK)
       .SetProperty(EFFECT_FLAG_PLAYER_TARGET)
       .SetCountLimit(1, id)
-      .SetCost(Cost::Reveal(Yours(LOCATION_HAND, revealed)))
+      .SetCost(Cost::Reveal(Yours(LOCATION_HAND, revealed), {.shuffle = true}))
       .SetTarget(drtg)
       .SetOperation(drop)
       .Register();

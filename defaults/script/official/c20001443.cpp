@@ -19,7 +19,7 @@ static void initial_effect(Card c) {
       .Does(swordsoul::MakeToken())
       .AddProperty(EFFECT_FLAG_DELAY | EFFECT_FLAG_DAMAGE_STEP)
       .SetCountLimit(1, id)
-      .SetCost(Cost::Reveal(Yours(LOCATION_HAND, revealable)))
+      .SetCost(Cost::Reveal(Yours(LOCATION_HAND, revealable), {.shuffle = true}))
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
   OptionalTrigger(c, EVENT_BE_MATERIAL)

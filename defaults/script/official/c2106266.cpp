@@ -25,13 +25,14 @@ static void initial_effect(Card c) {
   Effect dragon = Ignition(c, LOCATION_FZONE)
                       .SetDescription(aux::Stringid(id, 0))
                       .SetCountLimit(1, id)
-                      .SetCost(Cost::Reveal(Yours(LOCATION_HAND, gaia_the_fierce_knight::IsKnight)))
+                      .SetCost(Cost::Reveal(Yours(LOCATION_HAND, gaia_the_fierce_knight::IsKnight),
+                                            {.shuffle = true}))
                       .Does(gaia_the_fierce_knight::Search(LOCATION_DECK, IsLevel5Dragon))
                       .Register();
 
   dragon.Clone()
       .SetDescription(aux::Stringid(id, 1))
-      .SetCost(Cost::Reveal(Yours(LOCATION_HAND, IsLevel5Dragon)))
+      .SetCost(Cost::Reveal(Yours(LOCATION_HAND, IsLevel5Dragon), {.shuffle = true}))
       .Does(gaia_the_fierce_knight::Search(LOCATION_DECK, gaia_the_fierce_knight::IsKnight))
       .Register();
 }

@@ -46,7 +46,8 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_RELEASE | CATEGORY_SPECIAL_SUMMON)
       .SetHintTiming(TIMING_NONE, TIMING_MAIN_END | TIMINGS_CHECK_MONSTER_E)
       .SetCountLimit(1, {id, 1})
-      .SetCost(Cost::Reveal(Yours(LOCATION_HAND, [](Card r) { return r.IsCode(kRitualSpell); })))
+      .SetCost(Cost::Reveal(Yours(LOCATION_HAND, [](Card r) { return r.IsCode(kRitualSpell); }),
+                            {.shuffle = true}))
       .SetTarget(Ritual::Target(machine_ritual()))
       .SetOperation(Ritual::Operation(machine_ritual()))
       .Register();

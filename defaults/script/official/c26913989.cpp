@@ -83,7 +83,7 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetCost(Cost::Reveal(revealed, {.then = mark_revealed}))
+      .SetCost(Cost::Reveal(revealed, {.then = mark_revealed, .shuffle = true}))
       .SetTarget(gifttg)
       .SetOperation(giftop)
       .Register();
