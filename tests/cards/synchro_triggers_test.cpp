@@ -221,6 +221,18 @@ TEST(SynchroTriggers, FourLevelTwosArriveNegated) {
   EXPECT_FALSE(MaySummon(board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ})));
 }
 
+TEST(SynchroTriggers, TheSwarmIsAtMostFourAndOneAtATime) {
+  for (bool one_at_a_time : {false, true}) {
+    Board board;
+    Ready s(board, 25472513);
+    Group small = board.Fill(me, LOCATION_HAND, 5, {.type = TYPE_EFFECT, .level = 2});
+    if (one_at_a_time) board.Affect(me, CARD_BLUEEYES_SPIRIT);
+    int most = one_at_a_time ? 1 : 4;
+    s.Summon().InZone(5).Trigger(s.card).AtMost(most).ChooseAny(most).Resolve();
+    EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_MZONE), 5 - most);
+  }
+}
+
 TEST(SynchroTriggers, WithNoZoneLeftTheSwarmStopsBeforeItsLock) {
   Board board;
   Ready s(board, 25472513);
