@@ -271,6 +271,9 @@ TEST(FewerTributes, ReturningToTheHandBorrowsAMonsterForTheTurn) {
         })
         .Resolve();
     EXPECT_EQ(victim.IsControler(me), returned);
+    // Once per turn by name: a second copy has the other monster to take, but not the use.
+    Card copy = board.Place(me, LOCATION_MZONE, 29303524);
+    EXPECT_FALSE(board.CanActivate(copy));
     board.EndTurn().Resolve();
     EXPECT_TRUE(victim.IsControler(opponent));
   }
@@ -313,9 +316,11 @@ TEST(FewerTributes, TheReductionServesOneSummon) {
   board.Affect(me, EFFECT_SET_SUMMON_COUNT_LIMIT, 2);
   Group monsters = board.Fill(me, LOCATION_HAND, 2, {.level = 7});
   Card helper = board.Place(me, LOCATION_GRAVE, 18988391);
+  Card copy = board.Place(me, LOCATION_GRAVE, 18988391);
   board.Place(me, LOCATION_MZONE);
   board.Activate(helper).Resolve();
   EXPECT_TRUE(helper.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(board.CanActivate(copy));  // once per turn by name
   board.Summon(monsters[0]).Resolve();
   EXPECT_FALSE(board.CanSummon(monsters[1]));
 }

@@ -107,7 +107,9 @@ TEST(IgnitionChanges, AnEquippedFishIsDestroyedInPlaceOfItsHostWhichEquipsOnlyOn
   Board board;
   Card host = board.Place(me, LOCATION_MZONE, 22842214);
   Card fish = board.Place(me, LOCATION_REMOVED, kFish);
-  board.Activate(host).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Activate(host).Respond(watcher).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);  // the Fish was targeted
   EXPECT_EQ(host.GetAttack(), host.GetBaseAttack() + 1000);
   board.Destroy(opponent, host).By(me).Yes().Resolve();
   EXPECT_TRUE(host.IsLocation(LOCATION_MZONE));
@@ -218,6 +220,14 @@ TEST(IgnitionChanges, LevelThreeIsTakenOnlyFromAnotherLevel) {
   board.Affect(monster, EFFECT_UPDATE_LEVEL, 1);
   ASSERT_EQ(monster.GetLevel(), 4);
   EXPECT_FALSE(board.CanActivate(monster));
+
+  // Turned face-down before it resolves, it stays at its own Level.
+  Card turned = board.Place(me, LOCATION_MZONE, 23168060);
+  board.Activate(turned)
+      .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(opponent, turned, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(turned.GetLevel(), turned.GetOriginalLevel());
 }
 
 TEST(IgnitionChanges, DoubledAttackEndsInDestruction) {
