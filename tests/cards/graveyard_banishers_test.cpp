@@ -359,7 +359,9 @@ TEST(GraveyardBanishers, TheMachineSeekerSearchesAnotherAttributeAndMaySummonAMa
                 {.attribute = ATTRIBUTE_DARK, .race = RACE_MACHINE, .attack = 500});
     Card light = board.Place(me, LOCATION_DECK,
                              {.attribute = ATTRIBUTE_LIGHT, .race = RACE_MACHINE, .attack = 1200});
-    Play play = board.Activate(c).Choose(revealed);
+    // Only the search shuffles the hand, not the reveal that pays for it.
+    Play play = board.Activate(c).Choose(revealed).Inspect(
+        [&] { EXPECT_EQ(std::ranges::count(board.Log(), "P1 shuffles the hand"), 0); });
     if (accepted) {
       play.Yes().Choose(light).Resolve();
     } else {

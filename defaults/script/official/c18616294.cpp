@@ -31,7 +31,7 @@ static const Callback& thcost() {
                                 Duel::IsExistingMatchingCard(other_attribute(tp, c.GetAttribute()));
                        });
                      },
-                     {.then = remember, .shuffle = true})});
+                     {.then = remember})});
   return cost;
 }
 
