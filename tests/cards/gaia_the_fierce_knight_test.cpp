@@ -123,7 +123,9 @@ TEST(GaiaTheFierceKnight, TheFieldSearchesEachKindForTheOtherOncePerTurn) {
   board.Place(me, LOCATION_DECK, {.race = RACE_DRAGON, .level = 6});
   Card dragon = board.Place(me, LOCATION_DECK, kDragon5);
   board.Place(me, LOCATION_DECK, kKnight);
-  board.Activate(field, 0).Resolve();
+  board.Activate(field, 0)
+      .Inspect([&] { EXPECT_EQ(std::ranges::count(board.Log(), "P1 shuffles the hand"), 1); })
+      .Resolve();
   EXPECT_TRUE(dragon.IsLocation(LOCATION_HAND) && knight.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(knight, opponent) && board.WasShown(dragon, opponent));
   EXPECT_FALSE(board.CanActivate(field, 0) || board.CanActivate(field, 1));

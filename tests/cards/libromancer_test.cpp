@@ -24,6 +24,7 @@ TEST(Libromancer, TheMonstersSummonThemselvesByShowingARitualMonster) {
     board.Activate(monster, 0).Resolve();
     EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(board.WasShown(ritual, opponent));
+    EXPECT_EQ(std::ranges::count(board.Log(), "P1 shuffles the hand"), 1);
     EXPECT_TRUE(ritual.IsLocation(LOCATION_HAND));
     EXPECT_FALSE(board.CanActivate(second, 0));
   }

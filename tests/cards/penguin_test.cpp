@@ -124,9 +124,11 @@ TEST(Penguin, TheTunerSearchesOneLevelBelowTheRevealedSynchroAndLocksTheExtraDec
   board.Place(me, LOCATION_DECK, kWater(RACE_FISH, 5));
   board.Place(me, LOCATION_DECK, kWater(RACE_AQUA, 6));
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .race = RACE_FISH, .level = 6});
+  Group extra = Duel::GetFieldGroup(me, LOCATION_EXTRA);
   board.Activate(tuner).Choose({discard}).Offering({revealed}).Choose({revealed}).Yes().Resolve();
   EXPECT_TRUE(discard.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(board.WasShown(revealed, opponent));
+  EXPECT_EQ(Duel::GetFieldGroup(me, LOCATION_EXTRA).cards(), extra.cards());  // not shuffled
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND) && board.WasShown(found, opponent));
   EXPECT_TRUE(tuner.IsPosition(POS_FACEDOWN_DEFENSE));
   // Only WATER monsters from the Extra Deck for the rest of the turn, after the card has gone.

@@ -32,7 +32,12 @@ TEST(Swordsoul, TheTokenLocksTheExtraDeckToSynchroMonstersWhileItStays) {
   Card shown = board.Place(me, LOCATION_HAND, kWyrm);
   board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON});
   OnlyTheTokenMayCome(board);
-  board.Summon(caller).Trigger(caller).Offering({shown}).Choose({shown}).Resolve();
+  board.Summon(caller)
+      .Trigger(caller)
+      .Offering({shown})
+      .Choose({shown})
+      .Inspect([&] { EXPECT_EQ(std::ranges::count(board.Log(), "P1 shuffles the hand"), 1); })
+      .Resolve();
   Card token = TokenOf(me);
   ASSERT_TRUE(token);
   EXPECT_TRUE(board.WasShown(shown, opponent));

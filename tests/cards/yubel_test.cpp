@@ -73,7 +73,10 @@ TEST(Yubel, TheGiftSummonsItselfToTheOpponentAndThenTheRevealedMonster) {
   Card gift = board.Place(me, LOCATION_HAND, kGift);
   EXPECT_FALSE(board.CanActivate(gift));
   Card shown = board.Place(me, LOCATION_HAND, kYubelMonster);
-  board.Activate(gift).Yes().Resolve();
+  board.Activate(gift)
+      .Inspect([&] { EXPECT_EQ(std::ranges::count(board.Log(), "P1 shuffles the hand"), 1); })
+      .Yes()
+      .Resolve();
   EXPECT_TRUE(board.WasShown(shown, opponent));
   EXPECT_TRUE(gift.IsLocation(LOCATION_MZONE) && gift.IsControler(opponent));
   EXPECT_TRUE(shown.IsLocation(LOCATION_MZONE) && shown.IsControler(me));
