@@ -219,6 +219,22 @@ TEST(XyzMaterials, TheNumberDetachedIsTheLevelRevived) {
       .Resolve();
 }
 
+TEST(XyzMaterials, TheRevivalFromTheGraveyardNeedsTheXyzMonsterStillThere) {
+  for (bool gone : {false, true}) {
+    SCOPED_TRACE(gone);
+    Board board;
+    Card xyz = PlaceXyz(board, 16237004, 3);
+    Card two = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK, .level = 2});
+    board.Activate(xyz)
+        .ChooseAny(2)
+        .Meanwhile([&] {
+          if (gone) Duel::SendtoHand(xyz, REASON_EFFECT);
+        })
+        .Resolve();
+    EXPECT_EQ(two.IsLocation(LOCATION_MZONE), !gone);
+  }
+}
+
 TEST(XyzMaterials, AMonsterFromTheDeckIsAttachedAndEachEndPhaseTakesItsToll) {
   Board board;
   Card xyz = board.Place(me, LOCATION_EXTRA, 22984000);

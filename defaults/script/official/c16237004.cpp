@@ -1,7 +1,7 @@
 // 2 or more Level 3 monsters. If this card is Xyz Summoned, or a Trap that you own is banished
 // face-up: target 1 of your banished Traps; attach it to this card. Detach any number of materials
 // and target 1 of your DARK monsters of that Level, banished or in the Graveyard; Special Summon
-// it. Each once per turn by name.
+// it, if this card is still on the field. Each once per turn by name.
 #include "families/xyz_materials.h"
 
 namespace c16237004 {
@@ -44,6 +44,10 @@ static bool sptg(const Call& call) {
                                 1, 0, call.tp);
 }
 
+static void spop(const Call& call) {
+  if (step::RelatedSelf(call)) step::SummonTarget(call);
+}
+
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Xyz::AddProcedure(c, {.level = 3, .count = 2, .max = Xyz::InfiniteMats});
@@ -70,7 +74,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 1})
       .SetCost(Cost::DetachChoiceFromSelf(levels))
       .SetTarget(sptg)
-      .SetOperation(step::SummonTarget)
+      .SetOperation(spop)
       .Register();
 }
 
