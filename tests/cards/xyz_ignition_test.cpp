@@ -235,6 +235,19 @@ TEST(XyzIgnition, ALostLevel5MonsterIsReplacedUnlessItsPlayerRemovedIt) {
   EXPECT_TRUE(reserves[1].IsLocation(LOCATION_HAND));
 }
 
+TEST(XyzIgnition, OneLostLevel5MonsterIsReplacedATurnByName) {
+  Board board;
+  Card xyz = PlaceXyz(board, 29510428, 0), copy = PlaceXyz(board, 29510428, 0);
+  Group monsters = board.Fill(me, LOCATION_MZONE, 3, {.level = 5});
+  Group reserves = board.Fill(me, LOCATION_DECK, 2, {.level = 5});
+  board.Destroy(opponent, monsters[0]).Trigger(xyz).Choose(reserves[0]).Option(0).Resolve();
+  EXPECT_TRUE(reserves[0].IsLocation(LOCATION_HAND));
+  board.Destroy(opponent, monsters[1]).NeverOffering(xyz).NeverOffering(copy).Resolve();
+  board.EndTurn().Resolve();
+  board.Destroy(opponent, monsters[2]).Trigger(copy).Option(0).Resolve();
+  EXPECT_TRUE(reserves[1].IsLocation(LOCATION_HAND));
+}
+
 TEST(XyzIgnition, EachMonsterSentFromTheDeckAllowsOneDestruction) {
   for (int monsters : {0, 1, 3}) {
     Board board;

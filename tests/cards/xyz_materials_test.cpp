@@ -147,6 +147,14 @@ TEST(XyzMaterials, OnlyTheOpponentsMonstersOfTheLastChainCanBeAttached) {
   EXPECT_TRUE(xyz.GetOverlayGroup().Equal(foes[2]));
 }
 
+TEST(XyzMaterials, AMonsterSentAmidAnEffectIsAttachedOnceTheEffectIsOver) {
+  Board board;
+  Card xyz = PlaceXyz(board, 15415552, 0);
+  Card foe = board.Place(opponent, LOCATION_MZONE);
+  board.SendToGraveAmidEffect(me, foe, board.Place(me, LOCATION_MZONE)).Trigger(xyz).Resolve();
+  EXPECT_TRUE(xyz.GetOverlayGroup().Equal(foe));
+}
+
 TEST(XyzMaterials, TheGathererGainsAnAbilityAtTwoThreeAndFourMaterials) {
   for (int count = 1; count <= 4; ++count) {
     SCOPED_TRACE(count);
@@ -250,6 +258,21 @@ TEST(XyzMaterials, AMonsterFromTheDeckIsAttachedAndEachEndPhaseTakesItsToll) {
   EXPECT_EQ(Duel::GetLP(me), 2000);
 }
 
+TEST(XyzMaterials, OneMonsterIsAttachedFromTheDeckATurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_EXTRA, 22984000),
+       second = board.Place(me, LOCATION_EXTRA, 22984000);
+  Group materials = board.Fill(me, LOCATION_MZONE, 4, {.level = 10});
+  Group deck = board.Fill(me, LOCATION_DECK, 2);
+  board.SpecialSummon(first)
+      .Choose({materials[0], materials[1]})
+      .Trigger(first)
+      .Choose(deck[0])
+      .Resolve();
+  board.SpecialSummon(second).Choose({materials[2], materials[3]}).NeverOffering(second).Resolve();
+  EXPECT_EQ(first.GetOverlayCount() + second.GetOverlayCount(), 5);
+}
+
 TEST(XyzMaterials, GraveyardEffectsAreBarredByASharedAttributeWhileItHasMaterial) {
   Board board({.turn_player = opponent});
   Card xyz = PlaceXyz(board, 22984000, 0);
@@ -274,6 +297,17 @@ TEST(XyzMaterials, TheGainCountsTheMaterialsLeftOnBothFields) {
   board.Attach(board.Place(opponent, LOCATION_MZONE, {.type = TYPE_XYZ}));
   board.Activate(xyz).Resolve();
   EXPECT_EQ(xyz.GetAttack(), 2300);
+}
+
+TEST(XyzMaterials, ACardTurnedFaceDownMeanwhileGainsNothing) {
+  Board board;
+  Card xyz = PlaceXyz(board, 2191144, 2);
+  board.Activate(xyz)
+      .ChooseAny()
+      .Meanwhile([&] { Duel::ChangePosition(xyz, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, xyz, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(xyz.GetAttack(), xyz.GetBaseAttack());
 }
 
 TEST(XyzMaterials, OneMaterialMayStandInForTheCardAndTheBoostShrinks) {
@@ -452,6 +486,16 @@ TEST(XyzMaterials, TheDinosaurFetchesABanishedOneAndReturnsForANormalMonster) {
     EXPECT_EQ(normal.IsLocation(LOCATION_DECK), taken);
     EXPECT_EQ(xyz.IsOnField() && xyz.IsControler(me), taken && !sealed && !gone);
   }
+}
+
+TEST(XyzMaterials, TheDinosaurReturnsFromTheGraveyardOnceATurn) {
+  Board board;
+  Card xyz = PlaceXyz(board, 30128445, 0);
+  board.Fill(me, LOCATION_GRAVE, 2);
+  board.Destroy(opponent, xyz).Trigger(xyz).ChooseAny().Yes().Resolve();
+  EXPECT_TRUE(xyz.IsOnField());
+  board.Destroy(opponent, xyz).NeverOffering(xyz).Resolve();
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_GRAVE));
 }
 
 }  // namespace

@@ -36,6 +36,17 @@ TEST(XyzQuick, AnExtraDeckMonsterLendsItsAttackAndReturnsToDestroyItsKind) {
   EXPECT_TRUE(fusion.IsOnField());
 }
 
+TEST(XyzQuick, TheAttackIsLentOnlyToTheCardStillFaceUp) {
+  Board board;
+  Card xyz = PlaceXyz(board, 10678778);
+  board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .attack = 2800});
+  board.Activate(xyz, 0)
+      .Meanwhile([&] { Duel::ChangePosition(xyz, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, xyz, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(xyz.GetAttack(), xyz.GetBaseAttack());
+}
+
 TEST(XyzQuick, OnlyTheOpponentsCardActivationsAreNegated) {
   Board board({.turn_player = opponent});
   Card xyz = PlaceXyz(board, 14152862, 2);
@@ -107,6 +118,27 @@ TEST(XyzQuick, ANegatedMonsterLosesItsLinkAndIsUnaffectedForTheTurn) {
   EXPECT_FALSE(monster.IsDisabled());
   board.Destroy(me, monster).Resolve();
   EXPECT_FALSE(monster.IsOnField());
+}
+
+TEST(XyzQuick, OneMonsterATurnIsNegatedAndOnlyWhileItStaysFaceUp) {
+  Board board;
+  Card xyz = PlaceXyz(board, 1639384, 3);
+  Card monster = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Activate(xyz)
+      .ChooseAny()
+      .Choose(monster)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(opponent, monster, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(monster.IsDisabled());
+  EXPECT_FALSE(board.CanActivate(xyz)) << "a second time in the turn";
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Activate(xyz).ChooseAny().Choose(monster).Resolve();
+  EXPECT_TRUE(monster.IsDisabled());
+  std::vector<Effect> immunity = monster.GetCardEffect(EFFECT_IMMUNE_EFFECT);
+  ASSERT_EQ(immunity.size(), 1u);
+  EXPECT_EQ(immunity[0].GetDescription(), aux::SystemString(3100));
 }
 
 TEST(XyzQuick, TheWaterMaterialBoostsUntilItPaysForTheGraveyardLock) {
