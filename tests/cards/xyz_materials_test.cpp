@@ -101,6 +101,15 @@ TEST(XyzMaterials, TheInsectTurnsAndNegatesAMonsterThenAttachesIt) {
   EXPECT_TRUE(insect.GetOverlayGroup().Equal(foe));
 }
 
+TEST(XyzMaterials, TheInsectTurnsNothingOnceItHasLeftTheField) {
+  Board board;
+  Card insect = PlaceXyz(board, 12615446, 2);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Activate(insect).Meanwhile([&] { Duel::SendtoHand(insect, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(foe.IsPosition(POS_FACEUP_ATTACK));
+  EXPECT_FALSE(foe.IsDisabled());
+}
+
 TEST(XyzMaterials, TheInsectAttachesOnceATurnAndOnlyWhileFaceUp) {
   {
     Board board;

@@ -1,5 +1,6 @@
 // 2 or more Level 3 LIGHT Insects. Once per turn, in either turn: detach 2 materials and target 1
-// opponent's monster; change its battle position and negate its effects until the end of the turn.
+// opponent's monster; while this card is still on the field, change its battle position and negate
+// its effects until the end of the turn.
 // Once per turn, when this card destroys a monster by battle and sends it to the Graveyard: you can
 // attach that monster to this card.
 #include "card_script.h"
@@ -15,7 +16,7 @@ static bool postg(const Call& call) {
 
 static void posop(const Call& call) {
   Card tc = step::RelatedTarget(call);
-  if (!tc || step::ChangeBattlePosition(tc) == 0) return;
+  if (!tc || !step::RelatedSelf(call) || step::ChangeBattlePosition(tc) == 0) return;
   bool trap_monster = tc.IsType(TYPE_TRAPMONSTER);
   if (!trap_monster && (tc.IsFacedown() || tc.IsDisabled())) return;
   step::NegateWithLinks(call.Handler(), tc, RESETS_STANDARD_PHASE_END);
