@@ -16,9 +16,11 @@
 #   make check-format
 #   make clean
 #
-# JOBS=n limits the processes, PRESET=dev|release|sanitize picks another build, and CMAKE_ARGS=...
-# adds arguments to the configure step.
+# JOBS=n limits the processes, and a sweep's threads unless ARGS gives --jobs; PRESET=dev|release|
+# sanitize picks another build, and CMAKE_ARGS=... adds arguments to the configure step.
 
+# Whether JOBS was given, here or in the environment, before it takes the number of cores.
+JOBS_GIVEN := $(filter-out undefined,$(origin JOBS))
 JOBS ?= $(shell nproc)
 
 test sweep: PRESET = dev
@@ -35,6 +37,7 @@ UNOWNED = $(filter-out $(FAMILIES:%=tests/cards/%_test.cpp),$(wildcard tests/car
 UNTESTED = $(filter-out $(patsubst tests/cards/%_test.cpp,%,$(wildcard tests/cards/*_test.cpp)),$(FAMILY))
 BUILD = FAMILY="$(FAMILY)" ONLY="$(ONLY)" tools/build $(PRESET)
 SWEEPER = $(if $(FAMILY),selected_duel,duel)
+SWEEP_JOBS = $(if $(JOBS_GIVEN),$(if $(filter --jobs,$(ARGS)),,--jobs $(JOBS)))
 RUN_FILTER = $(if $(FILTER),GTEST_FILTER='$(FILTER)')
 
 .PHONY: run build test sanitize sweep bench build-bench format check-format clean deps
@@ -64,7 +67,7 @@ endif
 
 sweep: deps
 	$(BUILD) $(SWEEPER) $(CMAKE_ARGS)
-	$(OUT)/$(SWEEPER) sweep $(FAMILY) $(ARGS)
+	$(OUT)/$(SWEEPER) sweep $(FAMILY) $(SWEEP_JOBS) $(ARGS)
 
 bench: build-bench
 	$(OUT)/duel_bench $(ARGS)
