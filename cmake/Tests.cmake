@@ -106,6 +106,9 @@ add_test(NAME selection_takes_in_named_families
 # A checkout that was moved builds in its new place.
 add_test(NAME moved_checkout_builds
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/moved_build_test.sh" "${PROJECT_SOURCE_DIR}")
+# A second build in the same folder waits for the first.
+add_test(NAME concurrent_builds_wait
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/concurrent_build_test.sh" "${PROJECT_SOURCE_DIR}")
 # JOBS limits a sweep's threads when it is given.
 add_test(NAME sweep_takes_jobs
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/sweep_jobs_test.sh" "${PROJECT_SOURCE_DIR}")
