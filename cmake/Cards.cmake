@@ -1,8 +1,8 @@
-# Sorts the card files into families by the data file that holds their row, and compiles each
-# family as one translation unit, or a few if it is large. Sets:
-#   card_families     every family's name
-#   codes_of_<family> the passcodes of its scripts
+# Compiles each family of cards as one translation unit, or a few if it is large. Sets, beside what
+# cmake/CardFiles.cmake sets:
 #   all_cards         the object libraries of all scripts and of their table
+
+include(cmake/CardFiles.cmake)
 
 set(cards_per_unit 60)
 
@@ -88,35 +88,6 @@ std::span<const ScriptEntry> BundledScripts() { return scripts; }")
   endif()
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
-
-find_files(data_files data/cards/*.tsv)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${data_files})
-set(card_families "")
-foreach(data_file IN LISTS data_files)
-  cmake_path(GET data_file STEM family)
-  list(APPEND card_families ${family})
-  file(READ ${data_file} rows)
-  string(REGEX MATCHALL "\n[0-9]+" first_column "\n${rows}")
-  string(REPLACE "\n" "" codes "${first_column}")
-  foreach(code IN LISTS codes)
-    set(family_of_${code} ${family})
-  endforeach()
-endforeach()
-
-find_files(card_files defaults/script/official/*.cpp defaults/script/goat/*.cpp)
-foreach(card_file IN LISTS card_files)
-  if(NOT card_file MATCHES "/([a-z]+)/c([1-9][0-9]*)\\.cpp$")
-    message(FATAL_ERROR "${card_file}: a card file is named c<passcode>.cpp, with no leading zero.")
-  endif()
-  set(code ${CMAKE_MATCH_2})
-  if(NOT DEFINED family_of_${code})
-    message(FATAL_ERROR "${card_file} has no data row: add ${code} to data/cards/<family>.tsv.")
-  elseif(DEFINED folder_of_${code})
-    message(FATAL_ERROR "${card_file}: ${code} also has a script in ${folder_of_${code}}/.")
-  endif()
-  set(folder_of_${code} ${CMAKE_MATCH_1})
-  list(APPEND codes_of_${family_of_${code}} ${code})
-endforeach()
 
 foreach(family IN LISTS card_families)
   if(codes_of_${family})

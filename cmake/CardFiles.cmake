@@ -1,0 +1,63 @@
+# Sorts the card files into families by the data file that holds their row. Sets:
+#   card_families     every family's name
+#   card_files        every card's script
+#   family_of_<code>  the family of each passcode of the data
+#   codes_of_<family> the passcodes of its scripts
+#   folder_of_<code>  the folder of the script of a passcode
+#
+# The data is read as the programs read it (data/cards/README.md), but only for its passcodes: the
+# files are checked whole when they are written for the programs to carry.
+
+# The most bytes that a data file may hold, as the programs read it.
+set(most_data_file_bytes 268435456)
+math(EXPR most_data_file_bytes_and_one "${most_data_file_bytes} + 1")
+
+find_files(data_files data/cards/*.tsv)
+# A name that holds a ';' comes apart in the list, and its pieces after the first lack the folder.
+string(REPLACE ";data/cards/" "\n" names "${data_files}")
+if(names MATCHES "(^|\n)(data/cards/)?([^\n]*;[^\n]*)")
+  message(FATAL_ERROR "data/cards/${CMAKE_MATCH_3}: a family takes the name of its data file, "
+                      "and a family's name may not hold a ';'.")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${data_files})
+
+set(card_families "")
+foreach(data_file IN LISTS data_files)
+  cmake_path(GET data_file STEM family)
+  # Checked before the file is read, and again as it is read, in case it holds more than it says.
+  # What says it holds nothing is not read: a device or a pipe, which the programs refuse.
+  file(SIZE "${PROJECT_SOURCE_DIR}/${data_file}" bytes)
+  set(rows "")
+  if(bytes GREATER 0 AND bytes LESS_EQUAL most_data_file_bytes)
+    file(READ "${PROJECT_SOURCE_DIR}/${data_file}" rows LIMIT ${most_data_file_bytes_and_one})
+    string(LENGTH "${rows}" bytes)
+  endif()
+  if(bytes GREATER most_data_file_bytes)
+    message(FATAL_ERROR "${data_file}: larger than ${most_data_file_bytes} bytes, the most that a "
+                        "data file may hold")
+  endif()
+  list(APPEND card_families ${family})
+  # A passcode may be written with leading zeros.
+  string(REGEX MATCHALL "\n[0-9]+" first_column "\n${rows}")
+  string(REGEX REPLACE "\n0*" ";" codes "${first_column}")
+  foreach(code IN LISTS codes)
+    if(NOT code STREQUAL "")
+      set(family_of_${code} ${family})
+    endif()
+  endforeach()
+endforeach()
+
+find_files(card_files defaults/script/official/*.cpp defaults/script/goat/*.cpp)
+foreach(card_file IN LISTS card_files)
+  if(NOT card_file MATCHES "/([a-z]+)/c([1-9][0-9]*)\\.cpp$")
+    message(FATAL_ERROR "${card_file}: a card file is named c<passcode>.cpp, with no leading zero.")
+  endif()
+  set(code ${CMAKE_MATCH_2})
+  if(NOT DEFINED family_of_${code})
+    message(FATAL_ERROR "${card_file} has no data row: add ${code} to data/cards/<family>.tsv.")
+  elseif(DEFINED folder_of_${code})
+    message(FATAL_ERROR "${card_file}: ${code} also has a script in ${folder_of_${code}}/.")
+  endif()
+  set(folder_of_${code} ${CMAKE_MATCH_1})
+  list(APPEND codes_of_${family_of_${code}} ${code})
+endforeach()
