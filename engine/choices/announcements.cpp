@@ -1,6 +1,5 @@
 // Players declaring numbers, attributes, races and card names.
 #include <algorithm>
-#include <map>
 
 #include "card_database.h"
 #include "choices.h"
@@ -106,20 +105,34 @@ Race Duel::AnnounceAnotherRace(const Group& cards, Player player) {
   return AnnounceAnother(cards, player, &Card::GetRace, RACE_ALL);
 }
 
-// An option whose name is borne by a card of this duel carries that card.
+// An option whose name is borne by a card of this duel carries that card, the first of them. The
+// names of the printed data that pass a filter are kept by the data, so that a declaration costs
+// what the duel's cards do and not what the rows of the data do.
 Passcode Duel::AnnounceCard(Player player, const std::vector<std::int64_t>& postfix_filter) {
-  std::map<Passcode, Card> names;
-  auto offer = [&](const PrintedData& printed, Card card) {
-    if (!(printed.type & TYPE_TOKEN) && PassesFilter(printed, postfix_filter)) {
-      names.emplace(NameBorneBy(printed), card);
-    }
+  const auto offered = [&](const PrintedData& printed) {
+    return !(printed.type & TYPE_TOKEN) && PassesFilter(printed, postfix_filter);
   };
-  for (CardState& card : game().cards) offer(card.printed, Card(&card));
-  for (const PrintedData& printed : game().database.All()) offer(printed, {});
-  if (names.empty()) ThrowScriptError("no card name passes the filter");
-  std::vector<Option> options;
-  for (auto [code, card] : names) options.push_back({.card = card, .value = code});
-  auto code = static_cast<Passcode>(options[AskOne(Question::Kind::Value, player, options)].value);
+  std::vector<Option> carried;
+  for (CardState& card : game().cards) {
+    if (offered(card.printed))
+      carried.push_back({.card = Card(&card), .value = NameBorneBy(card.printed)});
+  }
+  std::ranges::stable_sort(carried, {}, &Option::value);
+  carried.erase(std::ranges::unique(carried, {}, &Option::value).begin(), carried.end());
+  const CardDatabase::Names printed = game().database.NamesPassing(postfix_filter, offered);
+
+  Question question{Question::Kind::Value, player};
+  question.options.reserve(carried.size() + printed->size());
+  auto next = carried.begin();
+  for (const Passcode code : *printed) {
+    for (; next != carried.end() && next->value <= code; ++next) question.options.push_back(*next);
+    if (question.options.empty() || question.options.back().value != code) {
+      question.options.push_back({.value = code});
+    }
+  }
+  question.options.insert(question.options.end(), next, carried.end());
+  if (question.options.empty()) ThrowScriptError("no card name passes the filter");
+  const auto code = static_cast<Passcode>(question.options[Ask(question)[0]].value);
   Log(player, " declares the name ", code);
   return code;
 }

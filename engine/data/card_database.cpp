@@ -608,6 +608,28 @@ const PrintedData* CardDatabase::Find(Passcode code) const {
   return found != cards_.end() && found->code == code ? &*found : nullptr;
 }
 
+CardDatabase::Names CardDatabase::NamesPassing(
+    const std::vector<std::int64_t>& key,
+    const std::function<bool(const PrintedData&)>& test) const {
+  // Keys come from scripts, which ask with few: past this many, those kept are let go.
+  constexpr std::size_t kMostKeys = 256;
+  const std::lock_guard held(names_->lock);
+  if (const auto found = names_->names.find(key); found != names_->names.end()) {
+    return found->second;
+  }
+  std::vector<Passcode> names;
+  for (const PrintedData& card : cards_) {
+    if (test(card)) names.push_back(card.alias ? card.alias : card.code);
+  }
+  names_->rows_tested.fetch_add(std::ssize(cards_), std::memory_order_relaxed);
+  std::ranges::sort(names);
+  names.erase(std::ranges::unique(names).begin(), names.end());
+  if (names_->names.size() == kMostKeys) names_->names.clear();
+  Names kept = std::make_shared<const std::vector<Passcode>>(std::move(names));
+  names_->names.emplace(key, kept);
+  return kept;
+}
+
 std::string_view CardDatabase::FamilyOf(Passcode code) const {
   const PrintedData* card = Find(code);
   if (!card) return {};

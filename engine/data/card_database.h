@@ -1,8 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -82,13 +87,30 @@ class CardDatabase {
   // Ascending by passcode.
   const std::vector<PrintedData>& All() const { return cards_; }
 
+  // The names that the cards which pass the test bear (a card's alias, or else its passcode), each
+  // once and ascending. They are worked out once for each key, which is all that the test may
+  // depend on, and kept while the data lives, so that asking again looks at no row. Safe to call
+  // from many threads at once.
+  using Names = std::shared_ptr<const std::vector<Passcode>>;
+  Names NamesPassing(const std::vector<std::int64_t>& key,
+                     const std::function<bool(const PrintedData&)>& test) const;
+  // How many rows NamesPassing has tested so far.
+  std::int64_t RowsTested() const { return names_->rows_tested.load(std::memory_order_relaxed); }
+
  private:
+  struct NamesByKey {
+    std::mutex lock;
+    std::map<std::vector<std::int64_t>, Names> names;
+    std::atomic<std::int64_t> rows_tested = 0;
+  };
+
   // Load, which names in `reading` the file that it is reading.
   static CardDatabase LoadWithin(const std::filesystem::path& file_or_folder, std::string& reading);
 
   std::vector<PrintedData> cards_;
   std::vector<std::string> families_;
   std::vector<std::size_t> family_of_card_;  // for each of cards_, an index into families_
+  std::unique_ptr<NamesByKey> names_ = std::make_unique<NamesByKey>();
 };
 
 // The printed data of data/cards as the program was built (made by the build).

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "card_database.h"
 #include "choices.h"
@@ -37,6 +41,90 @@ TEST(Questions, AnAnswerThatTheQuestionDoesNotAllowIsRefused) {
     } else {
       EXPECT_THROW(engine::Ask(question), std::logic_error);
     }
+  }
+}
+
+// Takes the last option, and keeps what each question offered.
+struct TakingTheLast : engine::Chooser {
+  std::vector<std::vector<engine::Option>> offered;
+  std::vector<int> Choose(const engine::Question& question) override {
+    offered.push_back(question.options);
+    return {static_cast<int>(question.options.size()) - 1};
+  }
+};
+
+// Every name that passes the filter is offered once, in passcode order: a card's alias stands for
+// its own passcode, a token is never offered, and a name that a card of the duel bears comes with
+// that card, the first of them. The rows of the data are tested once for each filter, however
+// often it is asked with, so that many rows unrelated to the declaration cost it nothing more.
+TEST(Questions, ACardNameIsOfferedFromTheDataWithoutTestingItsRowsAgain) {
+  std::string pattern = testing::TempDir() + "names_XXXXXX";
+  ASSERT_TRUE(mkdtemp(pattern.data()));
+  const std::filesystem::path folder = pattern;
+  std::ofstream rows(folder / "cards.tsv");
+  rows << "passcode\talias\ttype\tsetcodes\tattribute\trace\tlevel\tatk\tdef\tscales\tmarkers\n"
+       << "10\t-\tTYPE_SPELL\t-\t-\t-\t-\t-\t-\t-\t-\n"
+       << "20\t-\tTYPE_MONSTER|TYPE_FUSION\t-\t-\t-\t6\t0\t0\t-\t-\n"
+       << "30\t-\tTYPE_MONSTER|TYPE_TOKEN\t-\t-\t-\t1\t0\t0\t-\t-\n"
+       << "40\t10\tTYPE_SPELL\t-\t-\t-\t-\t-\t-\t-\t-\n";
+  constexpr Passcode kPlain = 100'000, kPlainCount = 2'000;
+  for (Passcode code = kPlain; code < kPlain + kPlainCount; ++code) {
+    rows << code << "\t-\tTYPE_MONSTER|TYPE_NORMAL\t-\t-\t-\t4\t0\t0\t-\t-\n";
+  }
+  rows.close();
+  const engine::CardDatabase database = engine::CardDatabase::Load(folder);
+  std::filesystem::remove_all(folder);
+  const std::int64_t row_count = std::ssize(database.All());
+
+  TakingTheLast players;
+  engine::Observer nobody;
+  engine::Game duel({}, database, StandardScripts(), players, nobody);
+  const Card made_up = duel.NewCard(PLAYER_0, PrintedData{.code = 5, .type = TYPE_TRAP});
+  const Card variant = duel.NewCard(PLAYER_1, 40);
+  duel.NewCard(PLAYER_0, 40);
+  const Card plain = duel.NewCard(PLAYER_1, kPlain + 7);
+  const Card token = duel.NewCard(PLAYER_0, 30);
+
+  struct Case {
+    std::vector<std::int64_t> filter;
+    std::vector<Passcode> before_the_plain;  // the names offered below kPlain
+    bool plain_offered;
+  };
+  const Case cases[] = {
+      {{TYPE_EXTRA, OPCODE_ISTYPE, OPCODE_NOT}, {5, 10}, true},
+      {{}, {5, 10, 20}, true},
+      {{TYPE_SPELL, OPCODE_ISTYPE}, {10}, false},
+      {{10, OPCODE_ISCODE, 20, OPCODE_ISCODE, OPCODE_NOT, OPCODE_AND}, {10}, false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(testing::PrintToString(row.filter));
+    std::vector<std::int64_t> wanted(row.before_the_plain.begin(), row.before_the_plain.end());
+    for (Passcode code = kPlain; row.plain_offered && code < kPlain + kPlainCount; ++code) {
+      wanted.push_back(code);
+    }
+    const std::int64_t tested = database.RowsTested();
+    for (int time = 0; time < 20; ++time) {
+      players.offered.clear();
+      const Passcode declared = Duel::AnnounceCard(PLAYER_0, row.filter);
+      EXPECT_EQ(declared, wanted.back());
+      if (wanted.size() == 1) {
+        EXPECT_TRUE(players.offered.empty());  // one name is declared unasked
+        continue;
+      }
+      ASSERT_EQ(players.offered.size(), 1u);
+      std::vector<std::int64_t> values;
+      for (const engine::Option& option : players.offered[0]) {
+        values.push_back(option.value);
+        const Card carried = option.value == 5            ? made_up
+                             : option.value == 10         ? variant
+                             : option.value == kPlain + 7 ? plain
+                                                          : Card();
+        EXPECT_EQ(option.card, carried) << option.value;
+        EXPECT_NE(option.card, token);
+      }
+      EXPECT_EQ(values, wanted);
+    }
+    EXPECT_EQ(database.RowsTested() - tested, row_count);
   }
 }
 
