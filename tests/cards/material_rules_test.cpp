@@ -101,6 +101,19 @@ TEST(MaterialRules, TheWeakeningStartsAChainEvenWithoutATarget) {
       .Resolve();
 }
 
+TEST(MaterialRules, TheWeakeningSparesATargetTurnedFaceDown) {
+  Board board;
+  Card tuner = board.Place(me, LOCATION_MZONE, 11287364);
+  Card other = board.Place(me, LOCATION_MZONE);
+  Card victim = board.Place(opponent, LOCATION_MZONE);
+  board.SpecialSummon(SynchroMonster(board, 7))
+      .Choose({tuner, other})
+      .Meanwhile([&] { Duel::ChangePosition(victim, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(opponent, victim, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(victim.GetAttack(), 1000);
+}
+
 TEST(MaterialRules, ASpellcasterSynchroStacksASpell) {
   Board board;
   Card first = board.Place(me, LOCATION_MZONE, 25531465);
@@ -139,6 +152,9 @@ TEST(MaterialRules, TheHandSynchroTakesOneHandMonsterAndRestrainsTheResult) {
   Card synchro = SynchroMonster(board, 5);
   Ignition(synchro, LOCATION_MZONE).Does(action::Recover(100)).Register();
   board.SpecialSummon(synchro).Choose({tuner, guest}).Resolve();
+  EXPECT_EQ(synchro.IsHasEffect(EFFECT_LEAVE_FIELD_REDIRECT).GetDescription(),
+            aux::SystemString(3300));
+  EXPECT_EQ(synchro.IsHasEffect(EFFECT_CANNOT_TRIGGER).GetDescription(), aux::SystemString(3302));
   EXPECT_TRUE(synchro.IsDisabled());
   EXPECT_FALSE(board.CanActivate(synchro));
   board.Destroy(opponent, synchro).Resolve();
