@@ -70,6 +70,22 @@ TEST(MaterialRules, ATributeForAFaceUpFiendBringsACopyWithoutAChoice) {
   }
 }
 
+TEST(MaterialRules, TheFiendTributeDeclaresASummonFromItsPlayersDeck) {
+  Board board({.turn_player = opponent});
+  Card tribute = board.Place(opponent, LOCATION_MZONE, 15653824);
+  board.Place(opponent, LOCATION_DECK, 15653824);
+  board.Summon(board.Place(opponent, LOCATION_HAND, {.race = RACE_FIEND, .level = 5}))
+      .Choose(tribute)
+      .Inspect([] {
+        std::optional<OperationInfo> declared = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(declared);
+        EXPECT_EQ(declared->count, 1);
+        EXPECT_EQ(declared->player, opponent);
+        EXPECT_EQ(declared->places(), LOCATION_DECK);
+      })
+      .Resolve();
+}
+
 TEST(MaterialRules, SynchroMaterialsActOnlyFromTheGraveyard) {
   for (bool banished : {false, true}) {
     Board board;
