@@ -1,5 +1,6 @@
 #include "random_player.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "game.h"
@@ -16,6 +17,11 @@ std::vector<int> RandomPlayer::Choose(const Question& question) {
     questions_this_turn_ = 0;
   }
   if (++questions_this_turn_ > kMostQuestionsInATurn) throw engine::EndlessLoop{"one turn"};
+
+  if (question.names && question.min == 1 && question.max == 1) {
+    dice_.Between(1, 1);  // the count of picks, as below
+    return {DrawName(question)};
+  }
 
   std::vector<int>& weights = weights_;
   weights.clear();
@@ -55,6 +61,31 @@ int RandomPlayer::Weight(const Question& question, const engine::Option& option)
 
 int RandomPlayer::WeightOfPassing(const Question& question) {
   return question.kind == Question::Kind::Response ? 80 : 25;
+}
+
+// The names between two of the question's own options weigh alike, so a draw passes them at once.
+int RandomPlayer::DrawName(const Question& question) {
+  const std::vector<Passcode>& names = *question.names;
+  const int named = question.Count() - static_cast<int>(question.options.size());
+  const int each = named > 0 ? Weight(question, {.value = names.front()}) : 0;
+  std::vector<int>& weights = weights_;
+  weights.clear();
+  for (const engine::Option& option : question.options) weights.push_back(Weight(question, option));
+  int left = dice_.Below(std::reduce(weights.begin(), weights.end()) + named * each);
+  int index = 0;
+  auto passed = names.begin();
+  for (std::size_t i = 0; i < question.options.size(); ++i) {
+    const auto below = std::ranges::lower_bound(passed, names.end(), question.options[i].value);
+    const int run = static_cast<int>(below - passed);
+    if (left < run * each) return index + left / each;
+    left -= run * each;
+    index += run;
+    passed = below != names.end() && *below == question.options[i].value ? below + 1 : below;
+    if (left < weights[i]) return index;
+    left -= weights[i];
+    ++index;
+  }
+  return index + left / each;
 }
 
 int RandomPlayer::Draw(const std::vector<int>& weights) {

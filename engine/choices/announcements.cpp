@@ -106,8 +106,9 @@ Race Duel::AnnounceAnotherRace(const Group& cards, Player player) {
 }
 
 // An option whose name is borne by a card of this duel carries that card, the first of them. The
-// names of the printed data that pass a filter are kept by the data, so that a declaration costs
-// what the duel's cards do and not what the rows of the data do.
+// names of the printed data that pass a filter are kept by the data, and the question takes them
+// from there, so that a declaration costs what the duel's cards do and not what the rows of the
+// data do.
 Passcode Duel::AnnounceCard(Player player, const std::vector<std::int64_t>& postfix_filter) {
   const auto offered = [&](const PrintedData& printed) {
     return !(printed.type & TYPE_TOKEN) && PassesFilter(printed, postfix_filter);
@@ -119,20 +120,14 @@ Passcode Duel::AnnounceCard(Player player, const std::vector<std::int64_t>& post
   }
   std::ranges::stable_sort(carried, {}, &Option::value);
   carried.erase(std::ranges::unique(carried, {}, &Option::value).begin(), carried.end());
-  const CardDatabase::Names printed = game().database.NamesPassing(postfix_filter, offered);
-
-  Question question{Question::Kind::Value, player};
-  question.options.reserve(carried.size() + printed->size());
-  auto next = carried.begin();
-  for (const Passcode code : *printed) {
-    for (; next != carried.end() && next->value <= code; ++next) question.options.push_back(*next);
-    if (question.options.empty() || question.options.back().value != code) {
-      question.options.push_back({.value = code});
-    }
+  Question question{.kind = Question::Kind::Value,
+                    .player = player,
+                    .options = std::move(carried),
+                    .names = game().database.NamesPassing(postfix_filter, offered)};
+  if (question.options.empty() && question.names->empty()) {
+    ThrowScriptError("no card name passes the filter");
   }
-  question.options.insert(question.options.end(), next, carried.end());
-  if (question.options.empty()) ThrowScriptError("no card name passes the filter");
-  const auto code = static_cast<Passcode>(question.options[Ask(question)[0]].value);
+  const auto code = static_cast<Passcode>(question.At(Ask(question)[0]).value);
   Log(player, " declares the name ", code);
   return code;
 }

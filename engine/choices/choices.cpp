@@ -18,12 +18,12 @@ void RequireValid(const Question& question, const std::vector<int>& picks) {
   bool valid = count >= question.min && count <= question.max;
   if (valid && count == 1) {
     // Most answers are one pick, which needs no sorted copy to be checked.
-    valid = picks[0] >= 0 && picks[0] < std::ssize(question.options);
+    valid = picks[0] >= 0 && picks[0] < question.Count();
   } else if (valid && count > 1) {
     std::vector<int> sorted = picks;
     std::ranges::sort(sorted);
     valid = std::ranges::adjacent_find(sorted) == sorted.end() && sorted.front() >= 0 &&
-            sorted.back() < std::ssize(question.options);
+            sorted.back() < question.Count();
   }
   if (!valid) throw std::logic_error("a Chooser gave an answer that its question does not allow");
 }
@@ -42,6 +42,19 @@ int AskOneOf(Question& question) {
   return picks.empty() ? -1 : picks[0];
 }
 
+// The options of a question's names, merged into its own.
+std::vector<Option> Merged(const Question& question) {
+  std::vector<Option> all;
+  all.reserve(question.options.size() + question.names->size());
+  auto next = question.options.begin();
+  for (const Passcode code : *question.names) {
+    for (; next != question.options.end() && next->value <= code; ++next) all.push_back(*next);
+    if (all.empty() || all.back().value != code) all.push_back({.value = code});
+  }
+  all.insert(all.end(), next, question.options.end());
+  return all;
+}
+
 bool AskYesNo(Player player, Card card, StringId question) {
   game().selection_hint[player] = question;
   return AskOne(Kind::YesNo, player, {{.card = card, .value = 1}, {.card = card}}) == 0;
@@ -53,7 +66,11 @@ std::vector<int> Ask(Question& question) {
   UnwindIfEnded();
   RequireMayAct("A choice");
   Game& duel = game();
-  int offered = static_cast<int>(question.options.size());
+  if (question.names && !duel.chooser.ReadsNamesApart()) {
+    question.options = Merged(question);
+    question.names = nullptr;
+  }
+  int offered = question.Count();
   question.max = std::clamp(question.max, 0, offered);
   question.min = std::clamp(question.min, 0, question.max);
   question.prompt = std::exchange(duel.selection_hint[question.player], STRING_NONE);
@@ -67,6 +84,29 @@ std::vector<int> Ask(Question& question) {
   std::vector<int> picks = duel.chooser.Choose(question);
   RequireValid(question, picks);
   return picks;
+}
+
+int Question::Count() const {
+  if (!names) return static_cast<int>(options.size());
+  const auto is_named = [&](const Option& option) {
+    return std::ranges::binary_search(*names, option.value);
+  };
+  return static_cast<int>(options.size() + names->size()) -
+         static_cast<int>(std::ranges::count_if(options, is_named));
+}
+
+// The names below each of `options`, and not yet passed, come before it.
+Option Question::At(int index) const {
+  if (!names) return options[index];
+  auto passed = names->begin();
+  for (const Option& option : options) {
+    const auto below = std::ranges::lower_bound(passed, names->end(), option.value);
+    if (index < below - passed) return {.value = passed[index]};
+    index -= static_cast<int>(below - passed);
+    passed = below != names->end() && *below == option.value ? below + 1 : below;
+    if (index-- == 0) return option;
+  }
+  return {.value = passed[index]};
 }
 
 int AskOne(Kind kind, Player player, std::vector<Option> options, bool optional) {

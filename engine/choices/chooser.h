@@ -1,6 +1,9 @@
 // How the engine asks the players. Every decision of a duel is one Question.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "state.h"
 
 namespace engine {
@@ -50,6 +53,16 @@ struct Question {
   int min = 1;
   int max = 1;
   StringId prompt = STRING_NONE;  // filled in from the player's last HINT_SELECTMSG
+  // Of a declaration of a card name, whose options can be as many as the printed data has names:
+  // these passcodes, ascending, are options too, each with that value and no card, save those that
+  // `options` has already. Then `options` is in passcode order too, and the options are offered in
+  // passcode order, in which an answer's index counts them. A Chooser that does not read them
+  // apart (`ReadsNamesApart`) finds them all in `options`.
+  std::shared_ptr<const std::vector<Passcode>> names = {};
+
+  // Of all the options, those of `names` included.
+  int Count() const;
+  Option At(int index) const;
 };
 
 class Chooser {
@@ -59,6 +72,8 @@ class Chooser {
   // unless AsksEverything().
   virtual std::vector<int> Choose(const Question& question) = 0;
   virtual bool AsksEverything() const { return false; }
+  // Whether it takes the options of a question's `names` from there, not from its `options`.
+  virtual bool ReadsNamesApart() const { return false; }
 };
 
 }  // namespace engine

@@ -44,19 +44,24 @@ TEST(Questions, AnAnswerThatTheQuestionDoesNotAllowIsRefused) {
   }
 }
 
-// Takes the last option, and keeps what each question offered.
+// Takes the last option, and keeps what each question offered, reading its names apart or not.
 struct TakingTheLast : engine::Chooser {
+  bool apart = false;
   std::vector<std::vector<engine::Option>> offered;
   std::vector<int> Choose(const engine::Question& question) override {
-    offered.push_back(question.options);
-    return {static_cast<int>(question.options.size()) - 1};
+    EXPECT_TRUE(apart || !question.names);
+    std::vector<engine::Option>& options = offered.emplace_back();
+    for (int i = 0; i < question.Count(); ++i) options.push_back(question.At(i));
+    return {question.Count() - 1};
   }
+  bool ReadsNamesApart() const override { return apart; }
 };
 
 // Every name that passes the filter is offered once, in passcode order: a card's alias stands for
 // its own passcode, a token is never offered, and a name that a card of the duel bears comes with
 // that card, the first of them. The rows of the data are tested once for each filter, however
-// often it is asked with, so that many rows unrelated to the declaration cost it nothing more.
+// often it is asked with, so that many rows unrelated to the declaration cost it nothing more. A
+// Chooser that reads the names apart is offered the same.
 TEST(Questions, ACardNameIsOfferedFromTheDataWithoutTestingItsRowsAgain) {
   std::string pattern = testing::TempDir() + "names_XXXXXX";
   ASSERT_TRUE(mkdtemp(pattern.data()));
@@ -96,35 +101,38 @@ TEST(Questions, ACardNameIsOfferedFromTheDataWithoutTestingItsRowsAgain) {
       {{TYPE_SPELL, OPCODE_ISTYPE}, {10}, false},
       {{10, OPCODE_ISCODE, 20, OPCODE_ISCODE, OPCODE_NOT, OPCODE_AND}, {10}, false},
   };
-  for (const Case& row : cases) {
-    SCOPED_TRACE(testing::PrintToString(row.filter));
-    std::vector<std::int64_t> wanted(row.before_the_plain.begin(), row.before_the_plain.end());
-    for (Passcode code = kPlain; row.plain_offered && code < kPlain + kPlainCount; ++code) {
-      wanted.push_back(code);
-    }
-    const std::int64_t tested = database.RowsTested();
-    for (int time = 0; time < 20; ++time) {
-      players.offered.clear();
-      const Passcode declared = Duel::AnnounceCard(PLAYER_0, row.filter);
-      EXPECT_EQ(declared, wanted.back());
-      if (wanted.size() == 1) {
-        EXPECT_TRUE(players.offered.empty());  // one name is declared unasked
-        continue;
+  for (const bool apart : {false, true}) {
+    players.apart = apart;
+    for (const Case& row : cases) {
+      SCOPED_TRACE(testing::PrintToString(row.filter) + (apart ? ", read apart" : ""));
+      std::vector<std::int64_t> wanted(row.before_the_plain.begin(), row.before_the_plain.end());
+      for (Passcode code = kPlain; row.plain_offered && code < kPlain + kPlainCount; ++code) {
+        wanted.push_back(code);
       }
-      ASSERT_EQ(players.offered.size(), 1u);
-      std::vector<std::int64_t> values;
-      for (const engine::Option& option : players.offered[0]) {
-        values.push_back(option.value);
-        const Card carried = option.value == 5            ? made_up
-                             : option.value == 10         ? variant
-                             : option.value == kPlain + 7 ? plain
-                                                          : Card();
-        EXPECT_EQ(option.card, carried) << option.value;
-        EXPECT_NE(option.card, token);
+      const std::int64_t tested = database.RowsTested();
+      for (int time = 0; time < 20; ++time) {
+        players.offered.clear();
+        const Passcode declared = Duel::AnnounceCard(PLAYER_0, row.filter);
+        EXPECT_EQ(declared, wanted.back());
+        if (wanted.size() == 1) {
+          EXPECT_TRUE(players.offered.empty());  // one name is declared unasked
+          continue;
+        }
+        ASSERT_EQ(players.offered.size(), 1u);
+        std::vector<std::int64_t> values;
+        for (const engine::Option& option : players.offered[0]) {
+          values.push_back(option.value);
+          const Card carried = option.value == 5            ? made_up
+                               : option.value == 10         ? variant
+                               : option.value == kPlain + 7 ? plain
+                                                            : Card();
+          EXPECT_EQ(option.card, carried) << option.value;
+          EXPECT_NE(option.card, token);
+        }
+        EXPECT_EQ(values, wanted);
       }
-      EXPECT_EQ(values, wanted);
+      EXPECT_EQ(database.RowsTested() - tested, apart ? 0 : row_count);
     }
-    EXPECT_EQ(database.RowsTested() - tested, row_count);
   }
 }
 
