@@ -50,10 +50,13 @@ An option is given once at most, and an option's value cannot be an option.
 
 An error is a ScriptError, a broken invariant or a duel that runs on without end. Each comes with
 the command that replays it.
-On SIGINT or SIGTERM, either command stops at the next step of its duel and prints what it found
-so far: its errors and its last line, which counts only the duels or cards that were finished.
+On SIGHUP, SIGINT or SIGTERM, either command stops at the next step of its duel and prints what it
+found so far: its errors and its last line, which counts only the duels or cards that were
+finished. A second signal ends it at once, even while it waits to write. (The same signal again
+from the same process within a second, as `timeout` sends, counts as the first.)
 Exit status: 0 with no errors, 1 with errors, 2 for bad usage or input, for output that could not
-be written or for memory that ran out, and 128 and the signal's number after SIGINT or SIGTERM.
+be written or for memory that ran out, and 128 and the signal's number after a signal: 129 after
+SIGHUP, 130 after SIGINT and 143 after SIGTERM.
 )";
 
 bool IsHelp(std::string_view word) { return word == "--help" || word == "-h"; }
