@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -20,29 +21,32 @@ FileOutput::FileOutput(int descriptor)
   pending_.reserve(kChunk);
 }
 
-FileOutput::~FileOutput() { WriteOut(); }
+FileOutput::~FileOutput() { WriteOut(pending_.size()); }
 
-bool FileOutput::WriteOut() {
+bool FileOutput::WriteOut(std::size_t size) {
   std::size_t done = 0;
-  while (fault_ == 0 && done < pending_.size()) {
-    const ssize_t written = ::write(descriptor_, pending_.data() + done, pending_.size() - done);
+  while (fault_ == 0 && done < size) {
+    const ssize_t written = ::write(descriptor_, pending_.data() + done, size - done);
     if (written >= 0) {
       done += static_cast<std::size_t>(written);
     } else if (errno != EINTR) {
       fault_ = errno;
     }
   }
-  pending_.clear();
+  if (fault_ != 0) size = pending_.size();
+  pending_.erase(0, size);
+  lines_ -= std::min(lines_, size);
   return fault_ == 0;
 }
 
 std::streamsize FileOutput::xsputn(const char* text, std::streamsize size) {
   if (fault_ != 0) return 0;
   const std::string_view added(text, static_cast<std::size_t>(size));
+  const std::size_t last_end = added.rfind('\n');
+  if (last_end != added.npos) lines_ = pending_.size() + last_end + 1;
   pending_ += added;
-  if (pending_.size() >= kChunk || (by_line_ && added.find('\n') != added.npos)) {
-    if (!WriteOut()) return 0;
-  }
+  const bool due = by_line_ ? last_end != added.npos : pending_.size() >= kChunk;
+  if (due && lines_ > 0 && !WriteOut(lines_)) return 0;
   return size;
 }
 
@@ -54,7 +58,7 @@ FileOutput::int_type FileOutput::overflow(int_type letter) {
   return xsputn(&written, 1) == 1 ? letter : traits_type::eof();
 }
 
-int FileOutput::sync() { return WriteOut() ? 0 : -1; }
+int FileOutput::sync() { return WriteOut(by_line_ ? pending_.size() : lines_) ? 0 : -1; }
 
 std::string OutputFault(std::ostream& out) {
   if (out.flush()) return "";

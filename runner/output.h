@@ -9,7 +9,10 @@ namespace runner {
 
 // A buffer that writes to a file descriptor and remembers why it could not. A write that a signal
 // interrupts goes on. Once a write fails, everything after it is refused, so that the stream that
-// writes through it goes bad. On a terminal, each line is written as it ends.
+// writes through it goes bad. On a terminal, each line is written as it ends, and a flush writes
+// all that waits. Elsewhere each write ends at a line's end, so that programs that append to one
+// file never splice their lines: a flush, or a buffer grown large, writes the whole lines, and the
+// rest of a line waits for its end, or for the buffer to go.
 class FileOutput : public std::streambuf {
  public:
   explicit FileOutput(int descriptor);
@@ -26,12 +29,14 @@ class FileOutput : public std::streambuf {
   int sync() override;
 
  private:
-  bool WriteOut();
+  // Writes the first size bytes that wait.
+  bool WriteOut(std::size_t size);
 
   int descriptor_;
   bool by_line_;
   int fault_ = 0;
   std::string pending_;
+  std::size_t lines_ = 0;  // of pending_, up to the end of its last whole line
 };
 
 // Empty while the stream is good; else why it is not, as the end of "cannot write the output: ".

@@ -2,11 +2,15 @@
 # Usage: output_test.sh DUEL
 # Gives the duel program output that cannot be written: a full device, a closed descriptor and a
 # pipe that no one reads, with SIGPIPE ignored. Each run must say why on the standard error, exit
-# with 2 and, where it would play on, stop.
+# with 2 and, where it would play on, stop. Then has two runs append to one file at once: their
+# lines must come out whole.
 set -uo pipefail
 duel=$(realpath "$1")
 err=$(mktemp)
-trap 'rm -f "$err"' EXIT
+first=$(mktemp)
+second=$(mktemp)
+both=$(mktemp)
+trap 'rm -f "$err" "$first" "$second" "$both"' EXIT
 
 # expect STATUS REASON WHAT
 expect() {
@@ -34,3 +38,14 @@ expect $? "Bad file descriptor" "play to a closed descriptor"
   exit "${PIPESTATUS[0]}"
 )
 expect $? "Broken pipe" "play to a pipe that no one reads"
+
+"$duel" play --duels 30 --seed 1 >"$first"
+"$duel" play --duels 30 --seed 1000 >"$second"
+"$duel" play --duels 30 --seed 1 >>"$both" &
+"$duel" play --duels 30 --seed 1000 >>"$both"
+wait
+if ! cmp -s <(sort "$first" "$second") <(sort "$both"); then
+  echo "two runs that append to one file splice their lines:"
+  diff <(sort "$first" "$second") <(sort "$both") | head -n 6
+  exit 1
+fi
