@@ -162,7 +162,9 @@ std::filesystem::path Bundled(const char* name) {
 engine::CardDatabase LoadCards(const Arguments& arguments) {
   if (!arguments.Has("--cards"))
     return engine::CardDatabase::FromBuiltIn(engine::BuiltInCardData());
-  return engine::CardDatabase::Load(arguments.Text("--cards", ""));
+  const std::string path = arguments.Text("--cards", "");
+  if (path.empty()) throw InputError("--cards takes a file or folder, not an empty path");
+  return engine::CardDatabase::Load(path);
 }
 
 // Only a Normal Monster that is not a Pendulum Monster is whole without a script; any other card

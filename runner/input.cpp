@@ -1,8 +1,13 @@
 #include "input.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
-#include <fstream>
 #include <new>
+#include <system_error>
 
 namespace runner {
 namespace {
@@ -35,6 +40,11 @@ std::string Quoted(std::string_view text) {
          (text.size() > kLongestQuote ? "...'" : "'");
 }
 
+std::string NotAPasscode(std::string_view text) {
+  const bool is_zero = !text.empty() && text.find_first_not_of('0') == text.npos;
+  return Quoted(text) + " is not a passcode: " + (is_zero ? "it is zero" : "one to nine digits");
+}
+
 std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t min,
                                          std::uint64_t max) {
   std::uint64_t number = 0;
@@ -55,18 +65,47 @@ const Mode& ModeNamed(std::string_view name) {
 
 namespace {
 
+// The reason of a failed call, as a message ends with it.
+std::string ErrorMessage(int error) {
+  return std::error_code(error, std::system_category()).message();
+}
+
 // The whole of a deck file, read at once: only a regular file, since a pipe or a device could keep
 // the program waiting for ever, and no more than one byte past the most that a deck file may hold.
-// Its faults name it as shown.
+// Its faults name it as shown, and why it cannot be read.
 std::string DeckText(const std::filesystem::path& file, const std::string& shown) {
-  std::error_code ignored;
-  std::ifstream in;
-  if (std::filesystem::is_regular_file(file, ignored)) in.open(file, std::ios::binary);
-  if (!in.is_open()) throw InputError(shown + ": cannot read this deck file");
+  const auto unreadable = [&](const std::string& reason) {
+    return InputError(shown + ": cannot read this deck file: " + reason);
+  };
+  const auto check_kind = [&](const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) throw unreadable("it is a folder");
+    if (!S_ISREG(status.st_mode)) throw unreadable("not a regular file");
+  };
+  // Looked at before it is opened, as opening a pipe waits for a writer; and after, for what was
+  // opened.
+  struct stat status = {};
+  if (::stat(file.c_str(), &status) != 0) throw unreadable(ErrorMessage(errno));
+  check_kind(status);
+  const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (in < 0) throw unreadable(ErrorMessage(errno));
+  const struct Closing {
+    int descriptor;
+    ~Closing() { ::close(descriptor); }
+  } closing{in};
+  if (::fstat(in, &status) != 0) throw unreadable(ErrorMessage(errno));
+  check_kind(status);
   std::string text(kMostDeckFileBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) throw InputError(shown + ": cannot read this deck file");
-  text.resize(static_cast<std::size_t>(in.gcount()));
+  std::size_t used = 0;
+  while (used < text.size()) {
+    const ssize_t got = ::read(in, text.data() + used, text.size() - used);
+    if (got == 0) break;
+    if (got > 0) {
+      used += static_cast<std::size_t>(got);
+    } else if (errno != EINTR) {
+      throw unreadable(ErrorMessage(errno));
+    }
+  }
+  text.resize(used);
   if (text.size() > kMostDeckFileBytes) {
     throw InputError(shown + ": larger than " + std::to_string(kMostDeckFileBytes) +
                      " bytes, the most that a deck file may hold");
@@ -78,6 +117,7 @@ std::string DeckText(const std::filesystem::path& file, const std::string& shown
 }  // namespace
 
 Deck ReadDeck(const std::filesystem::path& file, const engine::CardDatabase& database) {
+  if (file.empty()) throw InputError("a deck file's path is empty");
   const std::string shown = engine::Printable(file.native());
   std::string text;
   try {
@@ -102,7 +142,7 @@ Deck ReadDeck(const std::filesystem::path& file, const engine::CardDatabase& dat
     const std::string_view entry = WithoutCommentAndSpace(line);
     if (entry.empty()) continue;
     const std::optional<Passcode> code = ParsePasscode(entry);
-    if (!code) throw fault(Quoted(entry) + " is not a passcode: one to nine digits");
+    if (!code) throw fault(NotAPasscode(entry));
     const PrintedData* card = database.Find(*code);
     if (!card) throw fault("unknown passcode " + std::to_string(*code));
     if (card->type & TYPE_TOKEN) throw fault(std::to_string(*code) + " is a token");

@@ -23,6 +23,9 @@ std::string Quoted(std::string_view text);
 std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t min,
                                          std::uint64_t max);
 using engine::ParsePasscode;
+// Why ParsePasscode refuses the text, as the end of a message: "'0x1' is not a passcode: one to
+// nine digits".
+std::string NotAPasscode(std::string_view text);
 
 struct Mode {
   std::string_view name;
@@ -37,6 +40,7 @@ inline constexpr std::size_t kMostDeckLineBytes = std::size_t{64} << 10;
 
 using Deck = std::vector<Passcode>;  // the Extra Deck's cards among the others
 // A file of passcodes, one a line, which may begin with a byte order mark; # begins a comment.
+// Only a regular file is read; one that cannot be says why.
 Deck ReadDeck(const std::filesystem::path& file, const engine::CardDatabase& database);
 
 }  // namespace runner

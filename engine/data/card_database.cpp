@@ -191,11 +191,22 @@ std::vector<Archetype> ParseSetcodes(std::string_view cell) {
   return setcodes;
 }
 
+// The column's name, as the header gives it.
+std::string_view ColumnName(std::size_t column) {
+  std::string_view names = kHeader;
+  for (; column > 0; --column) names.remove_prefix(names.find('\t') + 1);
+  return names.substr(0, names.find('\t'));
+}
+
 PrintedData ParseRow(std::string_view line, LastRow& last) {
   const auto [cells, count] = SplitRow(line);
   if (count != kColumnCount) {
     throw Malformed{"expected " + std::to_string(kColumnCount) + " tab-separated columns, found " +
                     std::to_string(count)};
+  }
+  // "-" is none; an empty cell is no value at all.
+  for (std::size_t column = 0; column < kColumnCount; ++column) {
+    if (cells[column].empty()) throw Malformed{"empty " + std::string(ColumnName(column))};
   }
   PrintedData card;
   card.code = ParsePasscodeCell(cells[kPasscode], "passcode");
@@ -210,7 +221,8 @@ PrintedData ParseRow(std::string_view line, LastRow& last) {
   card.defense = ParseStat(cells[kDef], "def");
   const std::string_view scales = cells[kScales];
   const std::size_t slash = scales.find('/');
-  if (slash != scales.npos && scales.find('/', slash + 1) != scales.npos) {
+  if (slash != scales.npos &&
+      (scales.find('/', slash + 1) != scales.npos || slash == 0 || slash + 1 == scales.size())) {
     throw Bad("scales", scales);
   }
   card.lscale = ParseNumber(scales.substr(0, slash), "scale", kMaxLevel);

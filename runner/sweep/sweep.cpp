@@ -41,7 +41,7 @@ std::vector<Passcode> CardsMeantBy(const std::string& name, const CardPool& pool
   }
   if (!codes.empty()) return codes;
   if (!passcode && !name.empty() && name.find_first_not_of("0123456789") == name.npos) {
-    throw InputError(Quoted(name) + " is not a passcode: one to nine digits");
+    throw InputError(NotAPasscode(name));
   }
   if (!passcode) throw InputError("no family with scripts is called " + Quoted(name));
   throw InputError(pool.database.Find(*passcode) ? name + " has no script"

@@ -144,6 +144,13 @@ TEST_F(CardDatabaseTest, AMalformedRowIsReportedWithItsPlace) {
       {"2000 0 TYPE_SPELL - - - - - - - -", "bad alias \"0\""},
       {"+2000 - TYPE_SPELL - - - - - - - -", "bad passcode \"+2000\""},
       {"2000 - TYPE_MONSTER - - - - - - 4/14 -", "bad scale \"14\": the most is 13"},
+      // "-" is none; an empty cell, or half of one, is nothing.
+      {" - TYPE_SPELL - - - - - - - -", "empty passcode"},
+      {"2000 - TYPE_MONSTER - - -  - - - -", "empty level"},
+      {"2000 - TYPE_MONSTER - - - 4  100 - -", "empty atk"},
+      {"2000 - TYPE_SPELL - - - - - - - ", "empty markers"},
+      {"2000 - TYPE_MONSTER - - - - - - 4/ -", "bad scales \"4/\""},
+      {"2000 - TYPE_MONSTER - - - - - - /4 -", "bad scales \"/4\""},
   };
   for (const auto& [row, message] : cases) {
     fs::path file = Write("a.tsv", "#\n" + kHeader + kSpell + row);

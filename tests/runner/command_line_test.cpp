@@ -140,7 +140,9 @@ TEST_F(CommandLine, BadUsageOrInputIsOneLineThatNamesIt) {
   const auto with_deck = [&](const std::string& deck) {
     return Words{"play", DeckOf(1), deck, "--cards", cards_};
   };
-  const std::pair<Words, std::string> cases[] = {
+  const std::string fifo = folder_ / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::vector<std::pair<Words, std::string>> cases = {
       {{}, "play or sweep"},
       {{"shuffle"}, "'shuffle'"},
       {{"play", "--rounds", "1"}, "'--rounds'"},
@@ -159,17 +161,23 @@ TEST_F(CommandLine, BadUsageOrInputIsOneLineThatNamesIt) {
       {{"play", "--mode", "mr\n6"}, "'mr?6'"},
       {{"play", DeckOf(1)}, "two decks"},
       {{"play", "--cards", "no_such_data"}, "no_such_data"},
+      {{"play", "--cards", ""}, "--cards takes a file or folder, not an empty path"},
       {{"sweep", "--cards", Write("bad.tsv", "nonsense\n")}, "bad.tsv:1"},
-      {with_deck("no_such_deck"), "no_such_deck"},
-      {with_deck(folder_), folder_},
+      {with_deck(""), "a deck file's path is empty"},
       {with_deck(Write("empty", "# nothing\n")), "empty"},
       {with_deck(Write("words", "1\n1 2\n")), "words:2: '1 2'"},
       {with_deck(Write("unknown", "1\n\n77\n")), "unknown:3: unknown passcode 77"},
       // One rule for a passcode, as the data files have it: nine digits at most.
       {with_deck(Write("zeros", "000000001\n0000000001\n")), "zeros:2: '0000000001'"},
       {{"sweep", "0000000001", "--cards", cards_}, "'0000000001' is not a passcode"},
-      // A deck file that cannot be read, or that is larger than a deck file may be.
-      {with_deck("/proc/self/mem"), "/proc/self/mem: cannot read this deck file"},
+      // Nine digits, but no passcode is 0.
+      {{"sweep", "000000000", "--cards", cards_}, "'000000000' is not a passcode: it is zero"},
+      {with_deck(Write("nought", "1\n0\n")), "nought:2: '0' is not a passcode: it is zero"},
+      // A deck file that cannot be read, and why, or that is larger than a deck file may be.
+      {with_deck("no_such_deck"), "no_such_deck: cannot read this deck file: No such file"},
+      {with_deck(folder_), folder_.string() + ": cannot read this deck file: it is a folder"},
+      {with_deck(fifo), fifo + ": cannot read this deck file: not a regular file"},
+      {with_deck("/proc/self/mem"), "/proc/self/mem: cannot read this deck file: Input/output"},
       {with_deck(Write("long", "1\n" + std::string(1 << 20, '#'))),
        "long: larger than 1048576 bytes"},
       {with_deck(Write("wide", "1\n#" + std::string(1 << 16, ' ') + "\n1\n")),
@@ -180,6 +188,12 @@ TEST_F(CommandLine, BadUsageOrInputIsOneLineThatNamesIt) {
       {{"sweep", "--cards", Write("unscripted.tsv", kHeader + "5" + kEffectMonster)},
        "nothing to sweep"},
   };
+  // Whoever may read every file cannot be refused one.
+  if (geteuid() != 0) {
+    const std::string locked = Write("locked", "1\n");
+    chmod(locked.c_str(), 0);
+    cases.push_back({with_deck(locked), "locked: cannot read this deck file: Permission denied"});
+  }
   for (const auto& [words, named] : cases) {
     const Outcome outcome = Run(words);
     SCOPED_TRACE(named);
