@@ -309,6 +309,23 @@ TEST(LastingBattleAnswers, TheSearcherAnswersALossInTheMiddleOfAnEffect) {
   EXPECT_TRUE(copy.IsLocation(LOCATION_HAND));
 }
 
+TEST(LastingBattleAnswers, TheSearcherFetchesNothingOnceItHasLeftTheField) {
+  for (bool gone : {false, true}) {
+    SCOPED_TRACE(gone);
+    Board board;
+    Card spell = board.Place(me, LOCATION_SZONE, kSameName, kFaceup);
+    Card lost = board.Place(me, LOCATION_MZONE, {.code = 900001});
+    Card copy = board.Place(me, LOCATION_DECK, {.code = 900001});
+    board.Destroy(opponent, lost)
+        .Trigger(spell)
+        .Meanwhile([&] {
+          if (gone) Duel::SendtoHand(spell, REASON_EFFECT);
+        })
+        .Resolve();
+    EXPECT_EQ(copy.IsLocation(LOCATION_HAND), !gone);
+  }
+}
+
 TEST(LastingBattleAnswers, TheSearcherIsDeclinedAndForgetsAnEarlierChainsLosses) {
   Board board;
   Card spell = board.Place(me, LOCATION_SZONE, kSameName, kFaceup);

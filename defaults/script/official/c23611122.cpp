@@ -1,7 +1,8 @@
 // When this card is activated: you can discard 1 card, and if you do, Set 1 Continuous Trap Monster
 // card from your Deck or Graveyard. You can activate only 1 card of this name per turn. Once per
 // turn, if a card you control is destroyed by battle or a card effect: you can target 1 of those
-// cards; add 1 card of the same name from your Deck to your hand.
+// cards; while this card is still on the field, add 1 card of the same name from your Deck to your
+// hand.
 #include "card_script.h"
 
 namespace c23611122 {
@@ -52,6 +53,7 @@ static bool thtg(const Call& call) {
 }
 
 static void thop(const Call& call) {
+  if (!step::RelatedSelf(call)) return;
   Card tc = step::RelatedTarget(call);
   if (!tc) return;
   step::AddToHand(call.tp, searchable(call.tp, tc));
