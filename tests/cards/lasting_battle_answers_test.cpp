@@ -116,6 +116,17 @@ TEST(LastingBattleAnswers, TheReptileLockDestroyedByAnEffectReturnsTheBanishedRe
   }
 }
 
+TEST(LastingBattleAnswers, TheBanishedReptilesStayOnceTheLockHasLeftTheGraveyard) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kReptileLock, kFaceup);
+  Card reptile = board.Place(me, LOCATION_REMOVED, {.race = RACE_REPTILE});
+  board.Destroy(me, spell)
+      .Trigger(spell)
+      .Meanwhile([&] { Duel::Remove(spell, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(reptile.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(LastingBattleAnswers, TheBanishedReptilesReturnOncePerTurnAcrossCopies) {
   Board board;
   Card first = board.Place(me, LOCATION_SZONE, kReptileLock, kFaceup);

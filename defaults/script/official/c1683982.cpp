@@ -2,7 +2,7 @@
 // turn, when a face-up Reptile you control is destroyed by battle, or sent to the Graveyard other
 // than by battle, or used as material: you can Special Summon 1 Level 4 or lower Reptile from your
 // Deck. Once per turn, if this card is destroyed by a card effect: you can send all your banished
-// face-up Reptiles to the Graveyard.
+// face-up Reptiles to the Graveyard, if this card is still in the Graveyard.
 #include "card_script.h"
 
 namespace c1683982 {
@@ -55,6 +55,7 @@ static bool tgtg(const Call& call) {
 }
 
 static void tgop(const Call& call) {
+  if (!step::RelatedSelf(call)) return;
   Group g = Duel::GetMatchingGroup(banished(call));
   if (!g.empty()) Duel::SendtoGrave(g, REASON_EFFECT | REASON_RETURN);
 }
