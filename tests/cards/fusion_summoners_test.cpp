@@ -59,9 +59,12 @@ TEST(FusionSummoners, TheInsectNegatesOnlyTheOpponentAndLocksThroughYourNextTurn
     Board board({.turn_player = user});
     Card insect = board.Place(me, LOCATION_HAND, 23738096);
     Card fish = PlaceFusion(board, RACE_FISH);
+    Card fusing_insect = PlaceFusion(board, RACE_INSECT);
     Card copy = board.Place(me, LOCATION_HAND, 23738096);
     board.Activate(PlaceBurner(board, user, RACE_INSECT)).Respond(insect).Resolve();
     EXPECT_TRUE(insect.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(fish.IsHasEffect(CARD_CLOCK_LIZARD) &&
+                !fusing_insect.IsHasEffect(CARD_CLOCK_LIZARD));
     EXPECT_EQ(Duel::GetLP(user.Opponent()), user == me ? 7500 : 8000);
     if (user == opponent) {
       board.Activate(PlaceBurner(board, user, RACE_INSECT)).NeverOffering(copy).Resolve();
@@ -92,6 +95,23 @@ TEST(FusionSummoners, TheInsectFusionSummonsAnInsect) {
   Card fusion = PlaceFusion(board, RACE_INSECT);
   board.Activate(insect).Choose(hand).Resolve();
   EXPECT_TRUE(fusion.IsFusionSummoned());
+}
+
+// A copy on the field cannot use the Fusion effect in the turn that another one used it.
+TEST(FusionSummoners, EachFusionEffectIsOncePerTurnByName) {
+  for (auto [code, fusing] : {std::pair{17350692, 2}, {23738096, 1}}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card first = board.Place(me, LOCATION_MZONE, code);
+    Card second = board.Place(me, LOCATION_MZONE, code);
+    Group hand = board.Fill(me, LOCATION_HAND, 2);
+    Group theirs = board.Fill(opponent, LOCATION_MZONE, 2);
+    PlaceFusion(board, RACE_INSECT);
+    Play play = board.Activate(first, fusing);
+    (code == 17350692 ? play.Choose(theirs[0]) : play.Choose(hand)).Resolve();
+    PlaceFusion(board, RACE_INSECT);
+    EXPECT_FALSE(board.CanActivate(second, fusing));
+  }
 }
 
 TEST(FusionSummoners, TheWarriorArrivesWeakenedAndFusesInTheBattlePhase) {

@@ -103,21 +103,22 @@ TEST(FusionSupport, BanishedMonstersReturnAsFarAsEachSideHasRoom) {
     int occupied;
     bool one_at_a_time;
     int returning;
+    int banished = 2;
   };
-  for (auto [occupied, one_at_a_time, returning] :
-       {Case{3, false, 2}, {5, false, 0}, {0, true, 1}}) {
+  for (auto [occupied, one_at_a_time, returning, banished] :
+       {Case{3, false, 2}, {5, false, 0}, {0, true, 1}, {0, false, 3, 0}}) {
     Board board;
     Card spell = board.Place(me, LOCATION_HAND, 23557835);
     board.Fill(me, LOCATION_MZONE, occupied);
     board.Fill(me, LOCATION_REMOVED, 3);
-    Group theirs = board.Fill(opponent, LOCATION_REMOVED, 2);
+    Group theirs = board.Fill(opponent, LOCATION_REMOVED, banished);
     board.Place(opponent, LOCATION_REMOVED, Plain{}, {.position = POS_FACEDOWN});
     if (one_at_a_time) board.Affect(me, CARD_BLUEEYES_SPIRIT);
     Play play = board.Activate(spell);
     (returning ? play.ChooseAny(returning) : play).Resolve();
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), occupied + returning);
     EXPECT_TRUE(Duel::GetFieldGroup(opponent, LOCATION_MZONE).Equal(theirs));
-    EXPECT_TRUE(theirs[0].IsSummonPlayer(opponent));
+    EXPECT_TRUE(theirs.empty() || theirs[0].IsSummonPlayer(opponent));
     EXPECT_EQ(Duel::GetLP(me), 6000);
   }
 }
