@@ -112,6 +112,16 @@ TEST(Marincess, TheLinkReturnsOneOfEachSide) {
   EXPECT_TRUE(link.IsLocation(LOCATION_EXTRA) && set.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
+
+  // Once per turn by name: a second copy, with all it needs, waits.
+  Board twice;
+  Card first = twice.Place(me, LOCATION_MZONE, kLink, {.summoned = SUMMON_TYPE_LINK});
+  Card second = twice.Place(me, LOCATION_MZONE, kLink, {.summoned = SUMMON_TYPE_LINK});
+  Card water = twice.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+  Group cards = twice.Fill(opponent, LOCATION_MZONE, 2);
+  twice.Activate(first, 0).Choose({water, cards.GetFirst()}).Resolve();
+  EXPECT_TRUE(water.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(twice.CanActivate(second, 0));
 }
 
 // In the opponent's turn it answers a Spell/Trap effect activated on the field, its own player's
@@ -213,6 +223,22 @@ TEST(Marincess, TheSurgeBanishesLinksForAttackUntilTheNextStandbyPhase) {
   EXPECT_EQ(raised.GetAttack(), 1000);
   board.EndTurn().Resolve();
   EXPECT_TRUE(three.IsLocation(LOCATION_MZONE) && two.IsLocation(LOCATION_MZONE));
+}
+
+// It may be used in the Damage Step, before damage is calculated.
+TEST(Marincess, TheSurgeTurnsABattleInTheDamageStep) {
+  Board board;
+  Card surge = board.Place(me, LOCATION_SZONE, kSurge);
+  Card two = board.Place(me, LOCATION_MZONE, MarincessLink(2), {.summoned = SUMMON_TYPE_LINK});
+  Card raised = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  board.Attack(raised, theirs)
+      .RespondWhen([] { return Duel::IsDamageStep() && !Duel::IsDamageCalculated(); }, surge)
+      .Choose({two})
+      .Choose({raised})
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 7900);
 }
 
 // Its gain names no player in what it declares, whoever uses it.

@@ -47,6 +47,13 @@ TEST(Orcust, TheReviverIsAQuickEffectOnlyUnderTheMarker) {
   mine.Place(me, LOCATION_GRAVE, kOrcust);
   EXPECT_TRUE(mine.CanActivate(copy));
   mine.Activate(copy).ChooseAny().Resolve();
+
+  // The opponent's marker changes nothing for the player: the ignition form stays.
+  Board theirs;
+  theirs.Affect(opponent, CARD_ORCUSTRATED_BABEL);
+  Card own = theirs.Place(me, LOCATION_GRAVE, kReviver);
+  theirs.Place(me, LOCATION_GRAVE, kOrcust);
+  EXPECT_TRUE(theirs.CanActivate(own));
 }
 
 TEST(Orcust, TheDrawPaysWithALegacyOrOrcustMonster) {

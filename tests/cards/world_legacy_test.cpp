@@ -120,6 +120,29 @@ TEST(WorldLegacy, TheNinesPairStaysBarredAndASurvivorGoesLater) {
   EXPECT_TRUE(fiend.IsLocation(LOCATION_GRAVE));
 }
 
+// At resolution the target must still be face-up, and the player free of the one-at-a-time rule.
+TEST(WorldLegacy, TheNinesCallNobodyForAHiddenTargetOrUnderTheSpirit) {
+  for (bool hidden : {true, false}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kNine);
+    Card anchor = board.Place(me, LOCATION_MZONE, Nine(RACE_DRAGON, ATTRIBUTE_LIGHT));
+    Group partners = board.Fill(me, LOCATION_DECK, 1, Nine(RACE_FIEND, ATTRIBUTE_DARK));
+    partners.Merge(board.Place(me, LOCATION_DECK, Nine(RACE_WARRIOR, ATTRIBUTE_EARTH)));
+    board.Activate(spell)
+        .Choose({anchor})
+        .Meanwhile([&] {
+          if (hidden) {
+            Duel::ChangePosition(anchor, POS_FACEDOWN_DEFENSE);
+          } else {
+            board.Affect(me, CARD_BLUEEYES_SPIRIT);
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(partners.FilterCount([](Card c) { return c.IsLocation(LOCATION_DECK); }), 2)
+        << hidden;
+  }
+}
+
 TEST(WorldLegacy, TheNinesOfferWhatIsPossible) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kNine);
