@@ -236,4 +236,27 @@ TEST(Meklord, TheAnswererNegatesDestructionOfCardsOnTheField) {
   board.Do(me, [](const Call&) {}).Respond(hand_burner).NeverOffering(second).Resolve();
 }
 
+// A negation that answers a card's activation is let be, though it would destroy that card on the
+// field; the same negation answering an effect that is not a card's activation is answered.
+TEST(Meklord, TheAnswererLetsBeANegationOfACardsActivation) {
+  for (bool activation : {true, false}) {
+    Board board;
+    Card answerer = board.Place(me, LOCATION_MZONE, kAnswerer);
+    Card answered = activation ? board.PlaceQuick(me, TYPE_TRAP, action::Recover(100))
+                               : board.PlaceQuick(me, TYPE_MONSTER, action::Recover(100));
+    Card negation =
+        board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+    Activation(negation, EVENT_CHAINING).Does(action::NegateAndDestroy()).Register();
+    Play play = board.Do(me, [](const Call&) {}).Respond(answered).Respond(negation);
+    if (activation) {
+      play.NeverOffering(answerer).Resolve();
+      EXPECT_TRUE(answered.IsLocation(LOCATION_GRAVE));
+    } else {
+      play.Respond(answerer).Resolve();
+      EXPECT_TRUE(answered.IsLocation(LOCATION_MZONE) && negation.IsLocation(LOCATION_GRAVE));
+      EXPECT_EQ(Duel::GetLP(me), 8100);
+    }
+  }
+}
+
 }  // namespace

@@ -334,6 +334,29 @@ TEST(WorldLegacy, TheRecoveryReturnsABanishedCardAndNegatesTrapsInMekkKnightColu
   EXPECT_EQ(Duel::GetLP(me), 8100);
 }
 
+// The Mekk-Knight monster must stand in the column as the Trap effect resolves, and a Trap effect
+// used from the Graveyard stands in no column.
+TEST(WorldLegacy, TheRecoveryJudgesTheColumnAsTheTrapResolves) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, kRecovery, {.position = POS_FACEUP});
+  Card grave = board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_TRAP});
+  Quick(grave, LOCATION_GRAVE).Does(action::Recover(100)).Register();
+  ASSERT_EQ(grave.GetSequence(), 0);
+  Card knight = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_MEKK_KNIGHT}}, {.sequence = 4});
+  Card theirs = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+  ASSERT_EQ(theirs.GetSequence(), 0);
+  Card away = board.PlaceQuick(me, TYPE_TRAP, {.operation = [knight](const Call&) {
+                                 Duel::SendtoGrave(knight, REASON_EFFECT);
+                               }});
+  board.Do(me, [](const Call&) {}).Respond(theirs).Respond(away).Resolve();
+  EXPECT_TRUE(knight.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+
+  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_MEKK_KNIGHT}}, {.sequence = 4});
+  board.Do(me, [](const Call&) {}).Respond(grave).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8200);
+}
+
 TEST(WorldLegacy, TheRecoveryReturnsNothingOnceItHasLeft) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kRecovery);
