@@ -148,7 +148,19 @@ TEST(MekkKnight, TheLinkShufflesACardAwayWhenTheOpponentSendsItToTheGraveyard) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, kLink, {.summoned = SUMMON_TYPE_LINK});
   Card theirs = board.Place(opponent, LOCATION_SZONE, kSpell);
-  board.Destroy(opponent, link).By(me).Trigger(link).Choose({theirs}).Resolve();
+  board.Destroy(opponent, link)
+      .By(me)
+      .Trigger(link)
+      .Inspect([] {
+        // 1 card, of no player and from no place: the card is chosen as the effect resolves.
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_TODECK);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->count, 1);
+        EXPECT_EQ(info->player, PLAYER_0);
+        EXPECT_EQ(info->places(), LOCATION_NONE);
+      })
+      .Choose({theirs})
+      .Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_DECK));
 
   Board own;

@@ -55,7 +55,7 @@ static Query shuffled() { return Both(LOCATION_ONFIELD).Where(&Card::IsAbleToDec
 
 static bool tdtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(shuffled());
-  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, PLAYER_EITHER, LOCATION_ONFIELD));
+  Duel::SetOperationInfo(CATEGORY_TODECK, {.count = 1});
   return true;
 }
 
