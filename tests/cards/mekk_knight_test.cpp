@@ -133,10 +133,18 @@ TEST(MekkKnight, TheLinkGainsTheAttackOfASpecialSummonedFoe) {
   Card link = board.Place(me, LOCATION_MZONE, kLink, {.summoned = SUMMON_TYPE_LINK});
   Card foe =
       board.Place(opponent, LOCATION_MZONE, {.attack = 3500}, {.summoned = SUMMON_TYPE_SPECIAL});
-  board.Attack(foe, link).RespondWhen([] { return Duel::IsDamageStep(); }, link).Resolve();
+  Card next =
+      board.Place(opponent, LOCATION_MZONE, {.attack = 3600}, {.summoned = SUMMON_TYPE_SPECIAL});
+  board.Attack(foe, link)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, link)
+      .NoLongerOffering(link)
+      .Resolve();
   EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(link.GetAttack(), 3000);
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 3000);
+  // A later damage calculation of the same turn may use it again.
+  board.Attack(next, link).RespondWhen([] { return Duel::IsDamageStep(); }, link).Resolve();
+  EXPECT_TRUE(next.IsLocation(LOCATION_GRAVE) && link.IsLocation(LOCATION_MZONE));
 
   Board normal({.turn_player = opponent});
   Card guard = normal.Place(me, LOCATION_MZONE, kLink, {.summoned = SUMMON_TYPE_LINK});
