@@ -68,6 +68,24 @@ TEST(MekkKnight, TheSearcherAddsOneForEachOpposingCardInItsColumn) {
   again.SummonByEffect(second, {.zones = Zones{1 << 2}}).NeverOffering(second).Resolve();
 }
 
+// Taken over by the opponent before it resolves, it counts itself among the opponent's cards in its
+// column.
+TEST(MekkKnight, TheSearcherTakenOverCountsItself) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+  board.Place(me, LOCATION_SZONE, kSpell, {.sequence = 2});
+  board.Place(opponent, LOCATION_SZONE, kSpell, {.sequence = 2});
+  Group knights = board.Fill(me, LOCATION_DECK, 1, kKnight);
+  knights.Merge(board.Place(me, LOCATION_DECK, kKnight));
+  board.SpecialSummon(searcher, 0)
+      .Trigger(searcher)
+      .Meanwhile([&] { Duel::GetControl(searcher, opponent, {.zones = Zones{1 << 2}}); })
+      .Choose(knights)
+      .Resolve();
+  ASSERT_TRUE(searcher.IsControler(opponent));
+  EXPECT_EQ(knights.FilterCount([](Card c) { return c.IsLocation(LOCATION_HAND); }), 2);
+}
+
 TEST(MekkKnight, TheSearcherFindsNothingOnceItHasLeft) {
   Board board;
   Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
