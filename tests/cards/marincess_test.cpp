@@ -160,9 +160,10 @@ TEST(Marincess, TheDiverSummonsItselfByBanishingAMarincessFromTheGraveyard) {
 }
 
 // As material for a WATER Link monster it mills one card per face-up Marincess monster, and burns
-// 200 for each Marincess card milled.
+// 200 for each Marincess card milled that reached the Graveyard.
 TEST(Marincess, TheDiverMillsAndBurnsAsWaterLinkMaterial) {
-  for (Attribute attribute : {ATTRIBUTE_WATER, ATTRIBUTE_FIRE}) {
+  for (auto [attribute, redirected] :
+       {std::pair(ATTRIBUTE_WATER, false), {ATTRIBUTE_WATER, true}, {ATTRIBUTE_FIRE, false}}) {
     Board board;
     Card diver = board.Place(me, LOCATION_MZONE, kDiver);
     Card partner = board.Place(me, LOCATION_MZONE, kMarincess);
@@ -175,12 +176,13 @@ TEST(Marincess, TheDiverMillsAndBurnsAsWaterLinkMaterial) {
     board.Fill(me, LOCATION_MZONE, 3, kMarincess);
     board.Place(me, LOCATION_DECK, Plain{});
     board.Place(me, LOCATION_DECK, kMarincess);
-    board.Place(me, LOCATION_DECK, kMarincess);
+    Card milled = board.Place(me, LOCATION_DECK, kMarincess);
+    if (redirected) board.Affect(milled, EFFECT_TO_GRAVE_REDIRECT, LOCATION_REMOVED);
     Play play = board.SpecialSummon(link).Choose({diver, partner});
     if (attribute == ATTRIBUTE_WATER) {
       play.Trigger(diver).Resolve();
-      EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 2 + 3);
-      EXPECT_EQ(Duel::GetLP(opponent), 7600);
+      EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), redirected ? 2 + 2 : 2 + 3);
+      EXPECT_EQ(Duel::GetLP(opponent), redirected ? 7800 : 7600);
     } else {
       play.NeverOffering(diver).Resolve();
     }
