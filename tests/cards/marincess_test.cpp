@@ -144,6 +144,14 @@ TEST(Marincess, TheLinkNegatesASpellTrapByCallingItsEquippedMonster) {
   board.Equip(board.Place(me, LOCATION_SZONE, kMarincess), link);
   Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
   board.Do(me, [](const Call&) {}).Respond(trap).NeverOffering(link).Resolve();
+
+  // A Trap effect used from the Graveyard is off the field.
+  Board grave({.turn_player = opponent});
+  Card guard = grave.Place(me, LOCATION_MZONE, kLink, {.summoned = SUMMON_TYPE_LINK});
+  grave.Equip(grave.Place(me, LOCATION_SZONE, kMarincess), guard);
+  Card used = grave.Place(opponent, LOCATION_GRAVE, {.type = TYPE_TRAP});
+  Quick(used, LOCATION_GRAVE).Does(action::Recover(500)).Register();
+  grave.Do(opponent, [](const Call&) {}).Respond(used).NeverOffering(guard).Resolve();
 }
 
 TEST(Marincess, TheDiverSummonsItselfByBanishingAMarincessFromTheGraveyard) {

@@ -25,11 +25,17 @@ TEST(Mermail, TheEquipNegatesOneOpposingTrapAndLeaves) {
   board.Do(opponent, [](const Call&) {}).Respond(mine).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8100);
   EXPECT_TRUE(equip.IsLocation(LOCATION_SZONE));
+  // A Trap effect used from the Graveyard is let be.
+  Card grave = board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_TRAP});
+  Quick(grave, LOCATION_GRAVE).Does(action::Recover(100)).Register();
+  board.Do(me, [](const Call&) {}).Respond(grave).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+  EXPECT_TRUE(equip.IsLocation(LOCATION_SZONE));
 
   Card first = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
   Card second = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
   board.Do(me, [](const Call&) {}).Respond(first).Respond(second).Resolve();
-  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+  EXPECT_EQ(Duel::GetLP(opponent), 8200);
   EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(monster.GetAttack(), 1000);
 }
