@@ -49,6 +49,10 @@ MaterialFilter OfArchetype(AnyOf<Archetype> archetypes) {
   return [list = Kept(archetypes)](Card c, const AsMaterial& as) { return c.IsSetCard(list, as); };
 }
 
+MaterialFilter OfOwnArchetype(AnyOf<Archetype> archetypes) {
+  return [list = Kept(archetypes)](Card c, const AsMaterial&) { return c.IsSetCard(list); };
+}
+
 MaterialFilter Named(AnyOf<Passcode> codes) {
   return [list = Kept(codes)](Card c, const AsMaterial& as) { return c.IsSummonCode(list, as); };
 }

@@ -45,7 +45,8 @@ class MaterialSetCheck {
   std::function<Verdict(const Group&, const AsMaterial&)> test_;
 };
 
-// The usual material filters. Each asks what the card counts as for that summon.
+// The usual material filters. Each but OfOwnArchetype asks what the card counts as for that summon;
+// OfOwnArchetype, like any plain test of a card, `bool(Card)`, asks the card as it is.
 namespace material {
 
 MaterialFilter OfRace(Race race);
@@ -53,6 +54,7 @@ MaterialFilter OfAttribute(Attribute attribute);
 MaterialFilter OfType(CardType type);
 MaterialFilter NotOfType(CardType type);
 MaterialFilter OfArchetype(AnyOf<Archetype> archetypes);
+MaterialFilter OfOwnArchetype(AnyOf<Archetype> archetypes);
 MaterialFilter Named(AnyOf<Passcode> codes);
 MaterialSetCheck Including(MaterialFilter filter);  // at least one that passes
 

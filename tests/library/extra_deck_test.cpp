@@ -80,6 +80,40 @@ TEST(Synchro, WhatMustBeMaterialIsAskedWhetherOrNotTheLevelsAddUp) {
   }
 }
 
+// A rule that makes a card count as an archetype only as material of a summon reaches the filter
+// that asks what the card counts as, never the one that asks the card's own archetype.
+TEST(Synchro, AnArchetypeIsAskedOfTheCardAsMaterialOrAsItIs) {
+  struct Case {
+    const char* name;
+    bool printed, as_material_only;
+    MaterialFilter tuner;
+    bool possible;
+  };
+  const Case cases[] = {
+      {"printed, as material", true, false, material::OfArchetype(SET_DRAGUNITY), true},
+      {"printed, its own", true, false, material::OfOwnArchetype(SET_DRAGUNITY), true},
+      {"for the summon, as material", false, true, material::OfArchetype(SET_DRAGUNITY), true},
+      {"for the summon, its own", false, true, material::OfOwnArchetype(SET_DRAGUNITY), false},
+      {"neither, its own", false, false, material::OfOwnArchetype(SET_DRAGUNITY), false},
+  };
+  for (const Case& row : cases) {
+    Board board;
+    Plain tuner = Tuner(3);
+    if (row.printed) tuner.setcodes = {SET_DRAGUNITY};
+    Group g = PlaceAll(board, {tuner, Level(4)});
+    if (row.as_material_only) {
+      SingleEffect(g[0], EFFECT_ADD_SETCODE)
+          .SetValue(SET_DRAGUNITY)
+          .SetOperation(
+              [](Card, SummonType type, Player) { return (type & MATERIAL_SYNCHRO) != 0; })
+          .Register();
+    }
+    EXPECT_EQ(g[0].IsSetCard(SET_DRAGUNITY), row.printed) << row.name;
+    EXPECT_EQ(board.CanSpecialSummon(SynchroMonster(board, 7, {.tuner = row.tuner})), row.possible)
+        << row.name;
+  }
+}
+
 TEST(Synchro, ARequiredMaterialLeavesOutWhatCannotJoinIt) {
   Board board;
   Group g = PlaceAll(board, {Tuner(3), Level(4), {.race = RACE_FISH, .level = 4}});
