@@ -165,18 +165,44 @@ TEST(Dragunity, TheWingedBeastSynchrosNeedADragonTunerAndWingedBeasts) {
   }
 }
 
-TEST(Dragunity, TheGraveEquipperNeedsAFamilyTunerAndAnyOtherMonster) {
-  for (bool member : {true, false}) {
+// The grave equipper asks its Tuner's own archetype, so that a rule that makes a monster a
+// Dragunity only as Synchro Material does not reach it; the doubler asks its Tuner's Type as
+// material of its summon, so that such a rule does.
+TEST(Dragunity, TheGraveEquipperAsksItsTunersOwnArchetypeAndTheDoublerItsTypeAsMaterial) {
+  struct Row {
+    Passcode synchro;
+    bool member;
+    Race race;
+    EffectCode rule;
+    Number value;
+    Race other;
+    bool summoned;
+  };
+  const Row rows[] = {
+      {kGraveEquipper, true, RACE_DRAGON, EFFECT_NONE, 0, RACE_ROCK, true},
+      {kGraveEquipper, false, RACE_DRAGON, EFFECT_NONE, 0, RACE_ROCK, false},
+      {kGraveEquipper, false, RACE_DRAGON, EFFECT_ADD_SETCODE, SET_DRAGUNITY, RACE_ROCK, false},
+      {kDoubler, false, RACE_SPELLCASTER, EFFECT_CHANGE_RACE, RACE_DRAGON, RACE_WINGEDBEAST, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(&row - rows);
     Board board;
-    Card synchro = board.Place(me, LOCATION_EXTRA, kGraveEquipper);
-    board.Place(
+    Card synchro = board.Place(me, LOCATION_EXTRA, row.synchro);
+    Card tuner = board.Place(
         me, LOCATION_MZONE,
         {.type = TYPE_EFFECT | TYPE_TUNER,
-         .setcodes = member ? std::vector<Archetype>{SET_DRAGUNITY} : std::vector<Archetype>{},
-         .race = RACE_DRAGON,
-         .level = 2});
-    board.Place(me, LOCATION_MZONE, {.race = RACE_ROCK, .level = 4});
-    EXPECT_EQ(board.CanSpecialSummon(synchro), member);
+         .setcodes = row.member ? std::vector<Archetype>{SET_DRAGUNITY} : std::vector<Archetype>{},
+         .race = row.race,
+         .level = 3});
+    if (row.rule != EFFECT_NONE) {
+      SingleEffect(tuner, row.rule)
+          .SetValue(row.value)
+          .SetOperation(
+              [](Card, SummonType type, Player) { return (type & MATERIAL_SYNCHRO) != 0; })
+          .Register();
+    }
+    board.Place(me, LOCATION_MZONE, {.race = row.other, .level = row.synchro == kDoubler ? 4 : 3});
+    EXPECT_EQ(board.CanSpecialSummon(synchro), row.summoned);
   }
 }
 

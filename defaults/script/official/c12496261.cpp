@@ -47,7 +47,7 @@ static void selfop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Synchro::AddProcedure(c, {.tuner = material::OfArchetype(SET_DRAGUNITY)});
+  Synchro::AddProcedure(c, {.tuner = material::OfOwnArchetype(SET_DRAGUNITY)});
   c.EnableReviveLimit();
 
   Effect equip =
