@@ -316,6 +316,30 @@ TEST(Cipher, TheGuardiansOwnXyzSummonIsOncePerTurnForThePlayer) {
   (void)other;
 }
 
+// Its own Xyz Summon asks whether the monster is a Cipher Dragon as material of that summon, so a
+// rule that makes it one only for Xyz Summons lets it serve, and one only for Fusions does not.
+TEST(Cipher, TheGuardiansOwnXyzSummonAsksForACipherDragonAsMaterial) {
+  using Rule = bool (*)(Card, SummonType, Player);
+  const std::pair<Rule, bool> rows[] = {
+      {nullptr, false},
+      {[](Card, SummonType type, Player) { return (type & MATERIAL_XYZ) != 0; }, true},
+      {[](Card, SummonType type, Player) { return (type & MATERIAL_FUSION) != 0; }, false},
+  };
+  for (auto [rule, offered] : rows) {
+    Board board;
+    Card guardian = board.Place(me, LOCATION_EXTRA, kGuardian);
+    Card base = board.Place(me, LOCATION_MZONE, kEffectMonster);
+    if (rule) {
+      SingleEffect(base, EFFECT_ADD_SETCODE)
+          .SetValue(SET_CIPHER_DRAGON)
+          .SetOperation(rule)
+          .Register();
+    }
+    EXPECT_FALSE(base.IsSetCard(SET_CIPHER_DRAGON));
+    EXPECT_EQ(board.CanSpecialSummon(guardian, 0), offered);
+  }
+}
+
 TEST(Cipher, TheGuardianRanksADragonXyzUpOnItselfInTheStandbyPhase) {
   Board board({.turn_player = opponent});
   Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);

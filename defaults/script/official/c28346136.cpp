@@ -11,7 +11,9 @@ namespace c28346136 {
 constexpr Passcode id = 28346136;
 constexpr StringId kShieldedText = aux::SystemString(3061);
 
-static bool alternative(Card c) { return c.IsFaceup() && c.IsSetCard(SET_CIPHER_DRAGON); }
+static bool alternative(Card c, const AsMaterial& as) {
+  return c.IsFaceup() && c.IsSetCard(SET_CIPHER_DRAGON, as);
+}
 
 static bool altcost(const Call& call) {
   if (call.IsProbe()) return !Duel::HasFlagEffect(call.tp, id);
