@@ -69,6 +69,10 @@ TEST(IgnitionDamage, CyberseDrawIsSharedByItsCopies) {
   Card second = board.Place(me, LOCATION_MZONE, 209710);
   EXPECT_FALSE(board.CanActivate(first));
   board.Place(me, LOCATION_MZONE, {.race = RACE_CYBERSE});
+  Card held = board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(first));
+  board.SendToGrave(me, held).Resolve();
+  board.Place(opponent, LOCATION_HAND);  // only its own player's hand counts
   board.Activate(first).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 7000);
   Group hand = Duel::GetFieldGroup(me, LOCATION_HAND);

@@ -157,6 +157,9 @@ TEST(IgnitionSearch, ABanishedLightMonsterGivesAttackThroughTheNextTurn) {
     board.Activate(monster, 1).Choose(from_field ? on_field : in_grave).Choose(monster).Resolve();
     EXPECT_EQ(on_field.IsLocation(LOCATION_REMOVED), from_field);
     EXPECT_EQ(in_grave.IsLocation(LOCATION_REMOVED), !from_field);
+    board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT});
+    board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_LIGHT});
+    EXPECT_FALSE(board.CanActivate(monster, 1));  // once per turn
     board.EndTurn().Resolve();
     EXPECT_EQ(monster.GetAttack(), monster.GetTextAttack() + 500);
     board.EndTurn().Resolve();

@@ -16,6 +16,18 @@ TEST(QuickMonsters, TheLevelGainOutlastsTheTurn) {
   EXPECT_EQ(theirs.GetLevel(), 5);
 }
 
+TEST(QuickMonsters, AMonsterTurnedFacedownGainsNoLevel) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 14812659);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(monster)
+      .Choose(theirs)
+      .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(opponent, theirs, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(theirs.GetLevel(), theirs.GetOriginalLevel());
+}
+
 TEST(QuickMonsters, AnAttackerIsDisarmedForOneCalculationOnlyOnce) {
   Board board({.turn_player = opponent});
   Card guard = board.Place(me, LOCATION_MZONE, 25955164, {.position = POS_FACEUP_DEFENSE});
@@ -115,13 +127,16 @@ TEST(QuickMonsters, NeitherSideOfItsBattleIsDestroyed) {
 TEST(QuickMonsters, ItsTributeMakesRoomForAMonsterThatListsTheFusionSpell) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 28954097);
-  board.Fill(me, LOCATION_MZONE, 4);
+  Card copy = board.Place(me, LOCATION_MZONE, 28954097);
+  board.Fill(me, LOCATION_MZONE, 3);
   board.Place(me, LOCATION_DECK, 28954097);
   Card wanted = board.Place(me, LOCATION_DECK, 14812659);
   EXPECT_FALSE(board.CanActivate(monster));
   wanted.GetMetatable().listed_names = {CARD_CHIMERA_FUSION};
-  board.Activate(monster).Resolve();
+  board.Place(me, LOCATION_DECK, 14812659);
+  board.Activate(monster).Choose(wanted).Resolve();
   EXPECT_TRUE(wanted.IsOnField());
+  EXPECT_FALSE(board.CanActivate(copy, 0));  // once per turn by name
 }
 
 TEST(QuickMonsters, ItNegatesFromFieldOrGraveyardBesideTheFusionMonster) {
