@@ -31,6 +31,31 @@ TEST(IgnitionChance, PairsAndTriplesAddToTheGain) {
   }
 }
 
+TEST(IgnitionChance, ItsOwnPlayerThrows) {
+  struct Case {
+    Passcode code;
+    std::initializer_list<int> results;
+  };
+  for (auto [code, results] : {Case{15744417, {1, 2, 5}},
+                               {17530001, {4}},
+                               {2196767, {COIN_HEADS, COIN_HEADS, COIN_TAILS}},
+                               {25551951, {COIN_TAILS, COIN_TAILS, COIN_TAILS}}}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, code);
+    board.Place(opponent, LOCATION_MZONE);
+    std::vector<Player> throwers;
+    for (EventCode event : {EVENT_TOSS_COIN, EVENT_TOSS_DICE}) {
+      DuelWatcher(monster, event)
+          .SetOperation([&throwers](const Call& call) { throwers.push_back(call.ep); })
+          .RegisterFor(me);
+    }
+    board.Rig(results);
+    board.Activate(monster).Resolve();
+    ASSERT_EQ(throwers.size(), 1) << code;
+    EXPECT_EQ(throwers[0], me) << code;
+  }
+}
+
 TEST(IgnitionChance, TheRolledLevelIsLockedWhileTheRollerStays) {
   Board board;
   Card roller = board.Place(me, LOCATION_MZONE, 17530001);

@@ -124,6 +124,19 @@ TEST(IgnitionDamage, MilledCardsBecomeLevelsForTheTurn) {
   EXPECT_EQ(sprout.GetLevel(), 1);
 }
 
+TEST(IgnitionDamage, AShortDeckLimitsTheMilledCards) {
+  for (int deck : {0, 1}) {
+    Board board({.deck = deck});
+    Card sprout = board.Place(me, LOCATION_MZONE, 11851647);
+    board.Place(opponent, LOCATION_DECK);  // only its own player's Deck counts
+    ASSERT_EQ(board.CanActivate(sprout), deck > 0) << deck;
+    if (deck == 0) continue;
+    board.Activate(sprout).Resolve();  // one card, and no number to declare
+    EXPECT_EQ(sprout.GetLevel(), 2);
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 0);
+  }
+}
+
 TEST(IgnitionDamage, NoLevelsOnceTurnedFaceDown) {
   Board board;
   Card sprout = board.Place(me, LOCATION_MZONE, 11851647);

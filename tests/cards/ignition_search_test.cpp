@@ -167,6 +167,19 @@ TEST(IgnitionSearch, ABanishedLightMonsterGivesAttackThroughTheNextTurn) {
   }
 }
 
+TEST(IgnitionSearch, AMonsterTurnedFacedownGainsNoAttack) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 14882493);
+  Card other = board.Place(me, LOCATION_MZONE);
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_LIGHT});
+  board.Activate(monster, 1)
+      .Choose(other)
+      .Meanwhile([&] { Duel::ChangePosition(other, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, other, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(other.GetAttack(), other.GetTextAttack());
+}
+
 TEST(IgnitionSearch, ThePrintedTotalOfTheTributeIsSearched) {
   for (int attack : {1500, 0}) {
     Board board;
