@@ -101,6 +101,26 @@ TEST(QuickMonsters, PaidLifePointsWeakenTheOpposingMonsterThisTurn) {
   }
 }
 
+TEST(QuickMonsters, APaymentNeedsItsPointsAndAStatisticToLower) {
+  struct Case {
+    int life, attack, defense;
+    bool offered;
+  };
+  for (auto [life, attack, defense, offered] : {Case{8000, 100, 0, true},
+                                                {8000, 0, 100, true},
+                                                {8000, 99, 99, false},
+                                                {99, 1800, 1000, false}}) {
+    Board board;
+    Card psychic = board.Place(me, LOCATION_MZONE, 21454943);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = attack, .defense = defense},
+                              {.position = POS_FACEUP_DEFENSE});
+    Duel::SetLP(me, life);
+    Play play = board.Attack(psychic, theirs);
+    (offered ? play.Respond(psychic) : play.NeverOffering(psychic)).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), offered ? life - 100 : life) << attack << " " << life;
+  }
+}
+
 TEST(QuickMonsters, OnlyAPsychicsBattleWithAMonsterCanBePaidFor) {
   Board board({.turn_player = opponent});
   Card psychic = board.Place(me, LOCATION_MZONE, 21454943);
