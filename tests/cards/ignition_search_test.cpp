@@ -114,6 +114,20 @@ TEST(IgnitionSearch, TheTopCardLeavesTheTopWithoutAShuffle) {
   }
 }
 
+TEST(IgnitionSearch, OnlyItsOwnPlayersDeckIsLookedAtAsItResolves) {
+  for (Player emptied : {me, opponent}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, 10321588);
+    Card top = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL | TYPE_EQUIP});
+    board.Activate(monster)
+        .Meanwhile(
+            [&] { Duel::SendtoGrave(Duel::GetFieldGroup(emptied, LOCATION_DECK), REASON_EFFECT); })
+        .Resolve();
+    EXPECT_EQ(top.IsLocation(LOCATION_HAND), emptied == opponent);
+    EXPECT_EQ(board.WasShown(top), emptied == opponent);
+  }
+}
+
 // Only its own player's top card is looked at: one that cannot be added leaves it unoffered, though
 // the opponent's could be.
 TEST(IgnitionSearch, TheTopCardMustBeOneThatCanBeAdded) {
