@@ -197,9 +197,17 @@ TEST(Malefic, TheWorldMayBeDeclinedAndNeedsThree) {
     board.EndTurn().Decline(world).Resolve();
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
   }
+  {
+    Board board({.turn_player = opponent});
+    Card world = board.Place(me, LOCATION_FZONE, kWorld);
+    board.Fill(me, LOCATION_DECK, 2, kMalefic);
+    board.EndTurn().NeverOffering(world).Resolve();
+  }
+  // With no normal draw of its player's to replace, it is not offered.
   Board board({.turn_player = opponent});
   Card world = board.Place(me, LOCATION_FZONE, kWorld);
-  board.Fill(me, LOCATION_DECK, 2, kMalefic);
+  board.Affect(me, EFFECT_DRAW_COUNT, [](Effect) { return 0; });
+  board.Fill(me, LOCATION_DECK, 3, kMalefic);
   board.EndTurn().NeverOffering(world).Resolve();
 }
 

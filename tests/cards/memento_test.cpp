@@ -57,6 +57,16 @@ TEST(Memento, TheTriplesLastTwoEffectsAreOneInAChain) {
   EXPECT_TRUE(board.CanActivate(triple, 2));
 }
 
+TEST(Memento, TheTriplesFusionTriggerIsOncePerTurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_EXTRA, kTriple);
+  Card second = board.Place(me, LOCATION_EXTRA, kTriple);
+  board.Fill(me, LOCATION_DECK, 6, kMemento);
+  board.SummonByEffect(first, {.type = SUMMON_TYPE_FUSION}).Trigger(first).ChooseAny(3).Resolve();
+  board.SummonByEffect(second, {.type = SUMMON_TYPE_FUSION}).NeverOffering(second).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 3);
+}
+
 TEST(Memento, TheTripleSearchesItsCardFromTheGraveyard) {
   Board board;
   Card triple = board.Place(me, LOCATION_GRAVE, kTriple);
@@ -70,7 +80,7 @@ TEST(Memento, TheTripleSearchesItsCardFromTheGraveyard) {
 }
 
 // The opponent's effect takes a face-up Memento monster of mine: the Trap calls the great one from
-// the Deck, ignoring its summoning conditions. My own removal does not count.
+// the hand or Deck, ignoring its summoning conditions. My own removal does not count.
 TEST(Memento, TheTrapAnswersOnlyTheOpponentsRemoval) {
   for (Player by : {opponent, me}) {
     Board board;
@@ -80,8 +90,12 @@ TEST(Memento, TheTrapAnswersOnlyTheOpponentsRemoval) {
     if (by == opponent) {
       Card second = board.Place(me, LOCATION_SZONE, kTrap);
       Card other = board.Place(me, LOCATION_MZONE, kMemento);
-      board.Place(me, LOCATION_DECK, kGreat);
-      board.Destroy(opponent, monster).Respond(trap).Choose({great}).Resolve();
+      Card held = board.Place(me, LOCATION_HAND, kGreat);
+      board.Destroy(opponent, monster)
+          .Respond(trap)
+          .Offering({great, held})
+          .Choose({great})
+          .Resolve();
       EXPECT_TRUE(great.IsLocation(LOCATION_MZONE));
       board.Destroy(opponent, other).Decline(great).NeverOffering(second).Resolve();
     } else {

@@ -106,6 +106,7 @@ TEST(MythicalBeast, TheBeastsScaleCallsAnotherMythicalBeast) {
   board.SendToGrave(me, other).Resolve();
   board.Activate(scale).Choose({called}).Resolve();
   EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA) && called.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(called.IsControler(me));
   // With the Extra Monster Zone free again, a second copy alone in the zones is not offered.
   board.SendToHand(me, called).Resolve();
   Card second = board.Place(me, LOCATION_PZONE, kBeast, {.sequence = 0});
@@ -162,15 +163,20 @@ TEST(MythicalBeast, TheKeepersScaleDestroysItselfWithASpellTrap) {
   EXPECT_FALSE(board.CanActivate(second)) << "once per turn by name";
 }
 
-TEST(MythicalBeast, TheKeepersScaleDestroysNothingOnceTheTargetHasGone) {
-  Board board;
-  Card scale = board.Place(me, LOCATION_PZONE, kKeeper, {.sequence = 0});
-  Card set = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
-  board.Activate(scale)
-      .Choose({set})
-      .Meanwhile([set] { Duel::SendtoHand(set, REASON_EFFECT); })
-      .Resolve();
-  EXPECT_TRUE(scale.IsLocation(LOCATION_PZONE));
+// Once either the scale or its target has left, neither is destroyed.
+TEST(MythicalBeast, TheKeepersScaleDestroysNothingOnceEitherHasGone) {
+  for (bool scale_leaves : {false, true}) {
+    Board board;
+    Card scale = board.Place(me, LOCATION_PZONE, kKeeper, {.sequence = 0});
+    Card set =
+        board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+    Card leaving = scale_leaves ? scale : set;
+    board.Activate(scale)
+        .Choose({set})
+        .Meanwhile([leaving] { Duel::SendtoHand(leaving, REASON_EFFECT); })
+        .Resolve();
+    EXPECT_TRUE(scale_leaves ? set.IsLocation(LOCATION_SZONE) : scale.IsLocation(LOCATION_PZONE));
+  }
 }
 
 // Answering a summon that includes an opponent's monster, it returns only the monsters the
