@@ -27,21 +27,24 @@ TEST(Malefic, TheDragonComesOutByBanishingAMaleficFromTheExtraDeck) {
   EXPECT_FALSE(grave.IsCanBeSpecialSummoned(Effect(), me, {.ignore_revive_limit = true}));
 }
 
-// It falls without the Malefic Field Spell, but the other one stands beside any face-up Field
-// Spell, even the opponent's.
+// It falls without the Malefic Field Spell face-up, but the other one stands beside any face-up
+// Field Spell, even the opponent's.
 TEST(Malefic, EachFallsWithoutItsFieldSpell) {
   struct Row {
     Passcode monster;
     Player field_owner;
     Passcode field;
     bool stays;
+    Position position = POS_FACEUP;
   };
-  for (auto [monster, field_owner, field, stays] :
+  for (auto [monster, field_owner, field, stays, position] :
        {Row{kDragon, me, kWorld, true}, Row{kDragon, opponent, kWorld, true},
-        Row{kDragon, me, 0, false}, Row{kEnd, opponent, 0, true}, Row{kEnd, me, kWorld, true}}) {
+        Row{kDragon, me, 0, false}, Row{kDragon, me, kWorld, false, POS_FACEDOWN},
+        Row{kEnd, opponent, 0, true}, Row{kEnd, me, kWorld, true},
+        Row{kEnd, me, kWorld, false, POS_FACEDOWN}}) {
     Board board;
     if (field) {
-      board.Place(field_owner, LOCATION_FZONE, field);
+      board.Place(field_owner, LOCATION_FZONE, field, {.position = position});
     } else if (monster == kEnd) {
       board.Place(field_owner, LOCATION_FZONE, Plain{.type = TYPE_SPELL | TYPE_FIELD});
     }

@@ -62,6 +62,18 @@ TEST(MistValley, TheValleyAnswersAFaceupWindOfYoursReturnedToTheHandOncePerTurn)
   EXPECT_TRUE(spare.IsLocation(LOCATION_MZONE));
 }
 
+TEST(MistValley, TheValleySummonsNothingOnceItHasLeft) {
+  Board board;
+  Card valley = board.Place(me, LOCATION_FZONE, kValley);
+  Card returned = board.Place(me, LOCATION_MZONE, kWind);
+  Card wind = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WIND, .level = 4});
+  ReturnToHand(board, returned)
+      .Trigger(valley)
+      .Meanwhile([valley] { Duel::SendtoHand(valley, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(wind.IsLocation(LOCATION_DECK));
+}
+
 // Its own player's Monster Zones must have room, whatever the opponent's have.
 TEST(MistValley, TheValleyNeedsRoomOfItsOwn) {
   Board board;

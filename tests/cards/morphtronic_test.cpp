@@ -198,7 +198,7 @@ TEST(Morphtronic, TheRollerExcavatesAndAddsAMorphtronicCard) {
 }
 
 // With 2 cards left and a roll of 5, the Defense mode sends both to the bottom in the chosen
-// order.
+// order, once per turn.
 TEST(Morphtronic, TheRollerSortsTheTopCardsInDefensePosition) {
   Board board({.deck = 0});
   Card roller = board.Place(me, LOCATION_MZONE, kRoller, kDefense);
@@ -210,6 +210,7 @@ TEST(Morphtronic, TheRollerSortsTheTopCardsInDefensePosition) {
   EXPECT_TRUE(upper.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(board.WasShown(upper, me));
   EXPECT_FALSE(board.WasShown(upper, opponent));
+  EXPECT_FALSE(board.CanActivate(roller, 2)) << "once per turn";
 }
 
 TEST(Morphtronic, TheEquipBurnsBothPlayersWhenItsMonsterIsDestroyed) {
