@@ -52,6 +52,24 @@ Answer Callback::RunFunction(std::span<const Argument> arguments) const {
   return RunInScope(arguments);
 }
 
+// A callback that reached IsProbe() without having looked at the card and then failed was about to
+// answer without it: the fault is told as that.
+Answer Callback::RunTargetTest(std::span<const Argument> arguments, Entry entry,
+                               Target target) const {
+  const TargetTest& test = arguments[0].As<Call>().chkc;
+  const unsigned looks = test.Looks(), probes = test.Probes();
+  Answer answer;
+  try {
+    answer = Enter(arguments, entry, target);
+  } catch (const ScriptError& error) {
+    if (test.Looks() != looks || test.Probes() == probes) throw;
+    throw ScriptError(std::string(TargetTest::kUnknowing) + ", and then " + error.what(),
+                      error.where().file ? error.where() : where_);
+  }
+  if (test.Looks() == looks) throw ScriptError(TargetTest::kUnknowing, where_);
+  return answer;
+}
+
 Answer Callback::RunAsEffect(std::span<const Argument> arguments, Entry entry,
                              Target target) const {
   std::string offered;

@@ -7,6 +7,48 @@
 
 #include "group.h"
 
+// The card that a target test asks about: whether it is a valid target of the effect. A callback
+// that is asked one looks at the card (tests it, compares it or hands it on) before it answers; one
+// that answers without having looked is a ScriptError, since its answer would not be about the
+// card. A copy shares its original's record, so a callback that hands the test on has looked at it
+// when the callback that it hands it to has.
+class TargetTest {
+ public:
+  static constexpr const char* kUnknowing =
+      "a target test (chkc) is answered without looking at the card that it asks about";
+
+  TargetTest() = default;
+  TargetTest(Card card) : card_(card) {
+    if (card) record_ = std::make_shared<Record>();
+  }
+
+  // Each of these is a look.
+  explicit operator bool() const { return Look(), static_cast<bool>(card_); }
+  operator Card() const { return Look(), card_; }
+  const Card* operator->() const { return Look(), &card_; }
+
+  // For the caller of a callback, without looking: whether a card is asked about, and the number
+  // of looks and of probe questions so far.
+  bool Asks() const { return record_ != nullptr; }
+  unsigned Looks() const { return record_ ? record_->looks : 0; }
+  unsigned Probes() const { return record_ ? record_->probes : 0; }
+  void NoteProbe() const {
+    if (record_) ++record_->probes;
+  }
+
+ private:
+  struct Record {
+    unsigned looks = 0;
+    unsigned probes = 0;
+  };
+  void Look() const {
+    if (record_) ++record_->looks;
+  }
+
+  Card card_;
+  std::shared_ptr<Record> record_;
+};
+
 // What a condition, cost, target or operation is called with. A script may build one, or change a
 // copy, to run another effect's callback.
 struct Call {
@@ -19,12 +61,17 @@ struct Call {
   Effect re = {};
   Reason r = REASON_NONE;
   Player rp = PLAYER_NONE;
-  int chk = 1;          // 0 asks a cost or target whether it could be carried out
-  Card chkc = {};       // asks a target whether this card is a valid target
-  Card c = {};          // the card of a summon procedure
-  std::any extra = {};  // one further argument, by agreement between caller and callback
+  int chk = 1;           // 0 asks a cost or target whether it could be carried out
+  TargetTest chkc = {};  // asks a target whether this card is a valid target
+  Card c = {};           // the card of a summon procedure
+  std::any extra = {};   // one further argument, by agreement between caller and callback
 
-  bool IsProbe() const { return chk == 0; }
+  // Also true in a target test, whose card the callback looks at first.
+  bool IsProbe() const {
+    if (chk != 0) return false;
+    chkc.NoteProbe();
+    return true;
+  }
   Card Handler() const { return e.GetHandler(); }
   Player Opponent() const { return tp.Opponent(); }
   Call AsProbe() const;
@@ -161,7 +208,7 @@ class Callback {
   }
   // Whether a call with these arguments is a probe, which may not act.
   static bool IsProbe(std::span<const Argument> arguments) {
-    return !arguments.empty() && arguments[0].kind() == '*' && arguments[0].As<Call>().IsProbe();
+    return !arguments.empty() && arguments[0].kind() == '*' && arguments[0].As<Call>().chk == 0;
   }
   // Runs a function as Run does, for a caller that keeps a probe from acting itself, as the engine
   // does for every callback that it runs.
@@ -172,10 +219,10 @@ class Callback {
     const Target target = target_;
     std::shared_ptr<const void> keep;
     if (held_) keep = held_;
-    std::size_t matched = 0;
-    while (matched < arguments.size() && shape_[matched] == arguments[matched].kind()) ++matched;
-    if (shape_[matched] == '\0') return entry(target, arguments);
-    return RunAsEffect(arguments, entry, target);
+    if (IsProbe(arguments) && arguments[0].As<Call>().chkc.Asks()) {
+      return RunTargetTest(arguments, entry, target);
+    }
+    return Enter(arguments, entry, target);
   }
   template <class... Ts>
   Answer operator()(const Ts&... values) const {
@@ -249,6 +296,13 @@ class Callback {
     answers_ = !std::is_void_v<R>;
   }
 
+  Answer Enter(std::span<const Argument> arguments, Entry entry, Target target) const {
+    std::size_t matched = 0;
+    while (matched < arguments.size() && shape_[matched] == arguments[matched].kind()) ++matched;
+    if (shape_[matched] == '\0') return entry(target, arguments);
+    return RunAsEffect(arguments, entry, target);
+  }
+  Answer RunTargetTest(std::span<const Argument> arguments, Entry entry, Target target) const;
   Answer RunFunction(std::span<const Argument> arguments) const;
   Answer RunAsEffect(std::span<const Argument> arguments, Entry entry, Target target) const;
   bool SameFile(const Callback& other) const;

@@ -25,7 +25,7 @@ Callback PassingProbe(Callback target) {
   if (!target) return target;
   SourceLine where = target.where();
   auto passing = [target = std::move(target)](const Call& call) {
-    return (call.IsProbe() && !call.chkc) || static_cast<bool>(target(call));
+    return (!call.chkc && call.IsProbe()) || static_cast<bool>(target(call));
   };
   return Callback(std::move(passing), where);
 }

@@ -497,6 +497,61 @@ TEST(Targets, AreGuardedAnnouncedAndChanged) {
   EXPECT_FALSE(second.IsOnField());
 }
 
+// A target test is answered by a callback that looks at its card, or hands it on to one that does.
+// One that answers, or fails, without having looked at it is a fault, and the card is no target.
+TEST(Targets, ATestIsAnsweredOnlyByLookingAtItsCard) {
+  const Callback looks = [](const Call& call) {
+    return step::CanTarget(call, Opposing(call.tp, LOCATION_MZONE));
+  };
+  struct Case {
+    const char* name;
+    Callback target;
+    bool valid, faults;
+  };
+  const Case cases[] = {
+      {"looks first", looks, true, false},
+      {"looks after the probe",
+       [](const Call& call) {
+         if (call.IsProbe()) return step::CanTarget(call, Opposing(call.tp, LOCATION_MZONE));
+         return true;
+       },
+       true, false},
+      {"hands it on",
+       [looks](const Call& call) {
+         Call copy = call;
+         return static_cast<bool>(looks(copy));
+       },
+       true, false},
+      {"answers the probe", [](const Call& call) { return call.IsProbe(); }, false, true},
+      {"fails in the probe",
+       [](const Call& call) { return call.IsProbe() && Duel::GetAttacker().IsFaceup(); }, false,
+       true},
+  };
+  for (const Case& c : cases) {
+    Table table;
+    Card first = table.Monster(opponent), second = table.Monster(opponent);
+    Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL);
+    spell.GetActivateEffect().SetProperty(EFFECT_FLAG_CARD_TARGET).SetTarget([](const Call& call) {
+      if (call.IsProbe() && !call.chkc) return true;
+      Duel::SelectTarget(call.tp, Opposing(call.tp, LOCATION_MZONE));
+      return true;
+    });
+    bool valid = !c.valid;
+    auto ask = [&, second](const Call& call) {
+      Duel::GetChainInfo(call.ev).triggering_effect.SetTarget(c.target);
+      valid = Duel::CheckChainTarget(call.ev, second);
+    };
+    Card trap = table.SpellOrTrap(opponent, LOCATION_SZONE, TYPE_TRAP, ask, EVENT_BECOME_TARGET);
+    table.Activate(spell).Choose(first).Respond(trap).Resolve();
+    EXPECT_EQ(valid, c.valid) << c.name;
+    std::vector<std::string> faults = table.TakeFaults();
+    EXPECT_EQ(faults.size(), c.faults ? 1u : 0u) << c.name;
+    for (const std::string& fault : faults) {
+      EXPECT_NE(fault.find(TargetTest::kUnknowing), std::string::npos) << c.name << ": " << fault;
+    }
+  }
+}
+
 // A probe finds as many targets as it wants only among the cards that pass its filter and that the
 // effect may target: here one of three monsters, as one is face-down and one cannot be targeted.
 TEST(Targets, AreFoundAmongTheCardsThatPassTheFilterAndMayBeTargeted) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <set>
 
 #include "card_database.h"
 #include "data_dir.h"
@@ -33,14 +35,35 @@ class Inspection : public engine::Observer {
       const Effect effect(&duel_.effects[i]);
       subject_ = "effect " + std::to_string(i - first_effect + 1) + " in order of creation: ";
       Expect(IsUsed(effect), "it is created and then left unused");
-      if (effect->id != 0 && !effect->is_flag) CheckEffect(effect, card->printed.type);
+      if (effect->id != 0 && !effect->is_flag) {
+        CheckEffect(effect, card->printed.type);
+        AskTargetTest(effect, card);
+      }
     }
     return faults_;
   }
 
  private:
-  // The engine itself checks the shapes of an effect's callbacks as it is registered.
-  void Faulted(const engine::Fault& fault) override { faults_.push_back(fault.Text()); }
+  // The engine itself checks the shapes of an effect's callbacks as it is registered. Of a target
+  // test asked here, on a board that holds nothing, only the answer made without looking at the
+  // card is a fault: any other is a question that this board cannot put.
+  void Faulted(const engine::Fault& fault) override {
+    if (!asking_ || fault.message.starts_with(TargetTest::kUnknowing)) {
+      faults_.push_back(subject_ + fault.Text());
+    }
+  }
+
+  // A targeting effect's target says what a target test accepts, whatever the board.
+  void AskTargetTest(Effect effect, Card card) {
+    if (!(effect->type & engine::kActivatedTypes) || !(effect->flags & EFFECT_FLAG_CARD_TARGET) ||
+        !effect->target.IsFunction()) {
+      return;
+    }
+    const Call test = {.e = effect, .tp = PLAYER_0, .chk = 0, .chkc = card};
+    asking_ = true;
+    engine::PassesPresent(effect->target, test);
+    asking_ = false;
+  }
 
   void Expect(bool holds, const std::string& otherwise) {
     if (!holds) faults_.push_back(subject_ + otherwise);
@@ -108,16 +131,33 @@ class Inspection : public engine::Observer {
   runner::RandomPlayer players_{runner::Dice(1, 0)};
   Faults faults_;
   std::string subject_;
+  bool asking_ = false;
   engine::Game duel_;
 };
+
+// The cards whose target tests are still to be read against their texts; the list only shrinks.
+std::set<Passcode> TargetTestsToRead() {
+  std::ifstream list(std::filesystem::path(BundledDataDir()).parent_path() / "tests" / "script" /
+                     "target_tests_to_read.txt");
+  std::set<Passcode> codes;
+  for (Passcode code; list >> code;) codes.insert(code);
+  return codes;
+}
 
 TEST(WellFormed, EveryScriptInTheBuild) {
   const auto database =
       engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
+  const std::set<Passcode> to_read = TargetTestsToRead();
   for (const ScriptEntry& script : BundledScripts()) {
-    for (const std::string& fault : Inspection(database, StandardScripts()).Of(script)) {
-      ADD_FAILURE() << "c" << script.code << ": " << fault;
+    Faults faults = Inspection(database, StandardScripts()).Of(script);
+    if (to_read.contains(script.code)) {
+      const auto unknowing = [](const std::string& fault) {
+        return fault.find(TargetTest::kUnknowing) != std::string::npos;
+      };
+      EXPECT_TRUE(std::erase_if(faults, unknowing) > 0)
+          << "c" << script.code << " answers its target tests: strike it from the list";
     }
+    for (const std::string& fault : faults) ADD_FAILURE() << "c" << script.code << ": " << fault;
   }
 }
 

@@ -15,7 +15,7 @@ inline bool IsCopyable(Card c) {
 // Targets a copyable card in your Graveyard and declares it going to the Deck, for `player`.
 inline bool TargetCopy(const Call& call, Player player) {
   Query cards = Own(call.tp, LOCATION_GRAVE).Where(IsCopyable);
-  if (call.chkc) return call.chkc.IsControler(call.tp) && cards.Matches(call.chkc);
+  if (call.chkc) return call.chkc->IsControler(call.tp) && cards.Matches(call.chkc);
   if (call.IsProbe()) return Duel::IsExistingTarget(cards);
   Group tc = step::Target(call.tp, HINTMSG_TARGET, cards);
   Duel::SetOperationInfo(CATEGORY_TODECK, TheCards(tc, player));

@@ -36,7 +36,7 @@ inline Query Utopias(Player tp) {
 }
 
 inline bool eqtg(const Call& call) {
-  if (call.chkc) return call.chkc.IsLocation(LOCATION_MZONE) && IsUtopiaOf(call.chkc, call.tp);
+  if (call.chkc) return call.chkc->IsLocation(LOCATION_MZONE) && IsUtopiaOf(call.chkc, call.tp);
   if (call.IsProbe()) {
     return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 &&
            Duel::IsExistingTarget(Utopias(call.tp));

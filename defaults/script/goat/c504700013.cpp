@@ -12,7 +12,7 @@ static bool ctfilter(Card c) { return c.IsFaceup() && c.IsCanAddCounter(COUNTER_
 // It starts even when no card can take a counter.
 static bool cttg(const Call& call) {
   Query cards = Both(LOCATION_ONFIELD).Where(ctfilter);
-  if (call.chkc) return call.chkc.IsOnField() && ctfilter(call.chkc);
+  if (call.chkc) return call.chkc->IsOnField() && ctfilter(call.chkc);
   if (call.IsProbe()) return true;
   step::Target(call.tp, HINTMSG_FACEUP, cards);
   Duel::SetOperationInfo(CATEGORY_COUNTER, {.count = 1, .param = COUNTER_SPELL});

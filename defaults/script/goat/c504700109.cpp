@@ -6,7 +6,7 @@ namespace c504700109 {
 constexpr Passcode id = 504700109;
 
 static bool destg(const Call& call) {
-  if (call.chkc) return call.chkc.IsLocation(LOCATION_MZONE);
+  if (call.chkc) return call.chkc->IsLocation(LOCATION_MZONE);
   if (call.IsProbe()) return true;
   int count = Duel::GetTargetCount(Both(LOCATION_MZONE));
   if (count > 0) {

@@ -28,7 +28,7 @@ static bool descon(const Call& call) {
 
 // It starts even when the field holds no card to destroy.
 static bool destg(const Call& call) {
-  if (call.chkc) return call.chkc.IsOnField();
+  if (call.chkc) return call.chkc->IsOnField();
   if (call.IsProbe()) return true;
   Group targets = step::Target(call.tp, HINTMSG_DESTROY, Both(LOCATION_ONFIELD));
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(targets));

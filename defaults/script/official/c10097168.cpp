@@ -19,7 +19,7 @@ static bool desfilter(Card c) { return c.IsFacedown() && c.GetSequence() != 5; }
 
 static bool destg(const Call& call) {
   if (call.chkc)
-    return call.chkc.IsLocation(LOCATION_SZONE) && call.chkc.IsControler(call.Opponent());
+    return call.chkc->IsLocation(LOCATION_SZONE) && call.chkc->IsControler(call.Opponent());
   Query sets = Opposing(call.tp, LOCATION_SZONE).Where(desfilter);
   if (call.IsProbe()) return Duel::IsExistingTarget(sets);
   Group targets = step::Target(call.tp, HINTMSG_DESTROY, sets, 1, 2);

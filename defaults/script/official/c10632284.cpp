@@ -30,7 +30,7 @@ static bool differs(Card c, Race race, Attribute attribute) {
 
 static bool chtg(const Call& call) {
   if (call.chkc) {
-    return call.chkc.IsLocation(LOCATION_MZONE) &&
+    return call.chkc->IsLocation(LOCATION_MZONE) &&
            differs(call.chkc, call.e.GetLabel<Race>(0), call.e.GetLabel<Attribute>(1));
   }
   Effect e = call.e;

@@ -32,7 +32,7 @@ static void spop(const Call& call) {
 static Query hosts(const Call&) { return Both(LOCATION_MZONE).Where(&Card::IsFaceup); }
 
 static bool eqtg(const Call& call) {
-  if (call.chkc) return hosts(call).Matches(call.chkc) && call.chkc.IsCanBeEffectTarget(call.e);
+  if (call.chkc) return hosts(call).Matches(call.chkc) && call.chkc->IsCanBeEffectTarget(call.e);
   if (call.IsProbe()) {
     return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 &&
            step::CanTarget(call, hosts(call));

@@ -17,7 +17,7 @@ static bool spcon(const Call& call) {
 }
 
 static bool negtg(const Call& call) {
-  if (call.chkc) return call.chkc.IsOnField() && call.chkc.IsControler(call.tp);
+  if (call.chkc) return call.chkc->IsOnField() && call.chkc->IsControler(call.tp);
   Query yours = Own(call.tp, LOCATION_ONFIELD);
   if (call.IsProbe()) {
     return Duel::GetAttacker().IsControler(call.Opponent()) && step::CanTarget(call, yours);

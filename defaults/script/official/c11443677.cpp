@@ -43,7 +43,7 @@ static Query traps(Player tp) {
 }
 
 static bool settg(const Call& call) {
-  if (call.chkc) return call.chkc.IsLocation(LOCATION_GRAVE) && traps(call.tp).Matches(call.chkc);
+  if (call.chkc) return call.chkc->IsLocation(LOCATION_GRAVE) && traps(call.tp).Matches(call.chkc);
   if (call.IsProbe()) {
     return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 &&
            step::CanTarget(call, traps(call.tp)) && !call.Handler().HasFlagEffect(id);

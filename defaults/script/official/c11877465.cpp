@@ -9,7 +9,7 @@ constexpr Passcode id = 11877465;
 static bool condition(const Call& call) { return call.Handler().IsRitualSummoned(); }
 
 static bool target(const Call& call) {
-  if (call.chkc) return call.chkc.IsLocation(LOCATION_GRAVE) && call.chkc.IsAbleToDeck();
+  if (call.chkc) return call.chkc->IsLocation(LOCATION_GRAVE) && call.chkc->IsAbleToDeck();
   if (call.IsProbe()) return true;
   Group targets =
       step::Target(call.tp, HINTMSG_TODECK, Both(LOCATION_GRAVE).Where(&Card::IsAbleToDeck), 1, 5);

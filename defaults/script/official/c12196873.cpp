@@ -23,7 +23,7 @@ static Query revived(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  if (call.chkc) return revived(call).Matches(call.chkc) && call.chkc.IsCanBeEffectTarget(call.e);
+  if (call.chkc) return revived(call).Matches(call.chkc) && call.chkc->IsCanBeEffectTarget(call.e);
   if (call.IsProbe()) {
     return call.Handler().IsAbleToRemove() && step::HasRoom(call.tp) &&
            step::CanTarget(call, revived(call));

@@ -15,8 +15,8 @@ static bool poscon(const Call& call) { return !Duel::IsTurnPlayer(call.tp); }
 
 static bool postg(const Call& call) {
   if (call.chkc) {
-    return call.chkc.IsLocation(LOCATION_MZONE) && call.chkc.IsControler(call.Opponent()) &&
-           call.chkc.IsFaceup();
+    return call.chkc->IsLocation(LOCATION_MZONE) && call.chkc->IsControler(call.Opponent()) &&
+           call.chkc->IsFaceup();
   }
   Query monsters = Opposing(call.tp, LOCATION_MZONE).Where([](Card c) {
     return c.IsFaceup() && c.IsCanChangePosition();

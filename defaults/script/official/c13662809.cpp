@@ -18,7 +18,7 @@ static bool own_effects_only(Effect, Player responding, Player activating) {
 }
 
 static bool destg(const Call& call) {
-  if (call.chkc) return call.chkc.IsOnField() && call.chkc.IsFaceup();
+  if (call.chkc) return call.chkc->IsOnField() && call.chkc->IsFaceup();
   Group leads = Duel::GetMatchingGroup(Own(call.tp, LOCATION_MZONE).Where(lead));
   Query cards = Both(LOCATION_ONFIELD).Where(&Card::IsFaceup).Except(call.Handler());
   if (call.IsProbe()) return !leads.empty() && Duel::IsExistingTarget(cards);

@@ -15,7 +15,7 @@ static bool descon(const Call& call) { return call.eg.IsExists(in_band); }
 
 static bool destg(const Call& call) {
   Card c = call.Handler();
-  if (call.chkc) return call.chkc.IsOnField();
+  if (call.chkc) return call.chkc->IsOnField();
   if (call.IsProbe() && (!c.IsRelateToEffect(call.e) || c.IsStatus(STATUS_CHAINING))) return false;
   return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY, Both(LOCATION_ONFIELD));
 }

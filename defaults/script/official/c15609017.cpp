@@ -23,7 +23,7 @@ static Pick banish_pick(const Call& call) {
 }
 
 static bool target(const Call& call) {
-  if (call.chkc) return call.chkc.IsOnField() && call.chkc != call.Handler();
+  if (call.chkc) return call.chkc->IsOnField() && call.chkc != call.Handler();
   Group pool = Duel::GetMatchingGroup(speedroid::BanishCandidates(call.tp));
   if (call.IsProbe()) {
     if (call.e.GetLabel() != 1) return false;

@@ -12,7 +12,7 @@ static bool descon(const Call& call) {
 }
 
 static bool destg(const Call& call) {
-  if (call.chkc) return call.chkc.IsOnField() && call.chkc.IsControler(call.Opponent());
+  if (call.chkc) return call.chkc->IsOnField() && call.chkc->IsControler(call.Opponent());
   return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY,
                                 Opposing(call.tp, LOCATION_ONFIELD));
 }

@@ -17,7 +17,7 @@ static bool ctcon(const Call& call) { return call.ep == call.Opponent(); }
 
 static bool cttg(const Call& call) {
   Query monsters = Opposing(call.tp, LOCATION_MZONE).Where(ctfilter);
-  if (call.chkc) return call.chkc.IsControler(call.Opponent()) && ctfilter(call.chkc);
+  if (call.chkc) return call.chkc->IsControler(call.Opponent()) && ctfilter(call.chkc);
   return step::TargetAndDeclareForPlayer(call, CATEGORY_CONTROL, HINTMSG_CONTROL, monsters);
 }
 

@@ -41,7 +41,8 @@ static bool discost(const Call& call) {
 
 static bool distg(const Call& call) {
   if (call.chkc) {
-    return call.chkc.IsOnField() && call.chkc.IsControler(call.Opponent()) && negatable(call.chkc);
+    return call.chkc->IsOnField() && call.chkc->IsControler(call.Opponent()) &&
+           negatable(call.chkc);
   }
   if (call.IsProbe()) return true;
   int count = call.e.GetLabel();

@@ -8,8 +8,8 @@ constexpr Passcode id = 20127343;
 
 static bool target(const Call& call) {
   if (call.chkc) {
-    return call.chkc.IsLocation(LOCATION_MZONE) && call.chkc.IsFaceup() &&
-           call.chkc.IsAttributeExcept(call.e.GetLabel<Attribute>());
+    return call.chkc->IsLocation(LOCATION_MZONE) && call.chkc->IsFaceup() &&
+           call.chkc->IsAttributeExcept(call.e.GetLabel<Attribute>());
   }
   Query faceup = Both(LOCATION_MZONE).Where(&Card::IsFaceup);
   if (call.IsProbe()) return Duel::IsExistingTarget(faceup);

@@ -11,9 +11,9 @@ constexpr Passcode id = 20426176;
 
 static bool chtg(const Call& call) {
   if (call.chkc) {
-    return call.chkc.IsFaceup() && call.chkc.IsLocation(LOCATION_MZONE) &&
-           call.chkc.IsControler(call.Opponent()) &&
-           call.chkc.IsAttributeExcept(call.e.GetLabel<Attribute>());
+    return call.chkc->IsFaceup() && call.chkc->IsLocation(LOCATION_MZONE) &&
+           call.chkc->IsControler(call.Opponent()) &&
+           call.chkc->IsAttributeExcept(call.e.GetLabel<Attribute>());
   }
   Query faceup = Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup);
   if (call.IsProbe()) return Duel::IsExistingTarget(faceup);

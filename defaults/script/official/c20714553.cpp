@@ -28,7 +28,7 @@ static Query hosts(const Call& call) {
 }
 
 static bool eqtg(const Call& call) {
-  if (call.chkc) return hosts(call).Matches(call.chkc) && call.chkc.IsCanBeEffectTarget(call.e);
+  if (call.chkc) return hosts(call).Matches(call.chkc) && call.chkc->IsCanBeEffectTarget(call.e);
   if (call.IsProbe()) {
     return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 &&
            step::CanTarget(call, hosts(call)) && Duel::IsExistingMatchingCard(casters(call));

@@ -19,7 +19,7 @@ static bool eqtg(const Call& call) {
     return eqfilter(m, e, tp);
   });
   if (call.chkc)
-    return call.chkc.IsLocation(LOCATION_MZONE) && eqfilter(call.chkc, call.e, call.tp);
+    return call.chkc->IsLocation(LOCATION_MZONE) && eqfilter(call.chkc, call.e, call.tp);
   if (call.IsProbe()) {
     return call.e.IsHasType(EFFECT_TYPE_ACTIVATE) && Duel::IsExistingTarget(riders);
   }

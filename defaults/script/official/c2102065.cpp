@@ -11,7 +11,7 @@ constexpr Passcode id = 2102065;
 static bool is_strong_water(Card c) { return c.IsAttribute(ATTRIBUTE_WATER) && c.GetAttack() > 0; }
 
 static bool atktg(const Call& call) {
-  if (call.chkc) return call.chkc.IsLocation(LOCATION_GRAVE) && is_strong_water(call.chkc);
+  if (call.chkc) return call.chkc->IsLocation(LOCATION_GRAVE) && is_strong_water(call.chkc);
   return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_TARGET,
                                 Own(call.tp, LOCATION_GRAVE).Where(is_strong_water));
 }

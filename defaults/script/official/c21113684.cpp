@@ -20,7 +20,7 @@ static void ctop(const Call& call) {
 }
 
 static bool target(const Call& call) {
-  if (call.chkc) return call.e.GetLabel() == kDestroy && call.chkc.IsOnField();
+  if (call.chkc) return call.e.GetLabel() == kDestroy && call.chkc->IsOnField();
   Query cards = Both(LOCATION_ONFIELD);
   bool can_destroy = Duel::IsExistingTarget(cards);
   bool can_draw = Duel::IsPlayerCanDraw(call.tp, 1);

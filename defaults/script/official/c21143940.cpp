@@ -26,7 +26,7 @@ static Query heroes(const Call& call) {
 
 static bool target(const Call& call) {
   if (call.chkc) {
-    return heroes(call).Matches(call.chkc) && call.chkc.IsAttribute(call.e.GetLabel<Attribute>());
+    return heroes(call).Matches(call.chkc) && call.chkc->IsAttribute(call.e.GetLabel<Attribute>());
   }
   if (call.IsProbe()) return step::CanTarget(call, heroes(call));
   Card tc = step::Target(call.tp, HINTMSG_TOGRAVE, heroes(call)).GetFirst();

@@ -22,7 +22,7 @@ static Query returned(const Call& call) {
 static Query banished(const Call&) { return Both(LOCATION_ONFIELD).Where(&Card::IsAbleToRemove); }
 
 static bool rmtg(const Call& call) {
-  if (call.chkc) return returned(call).Matches(call.chkc) && call.chkc.IsCanBeEffectTarget(call.e);
+  if (call.chkc) return returned(call).Matches(call.chkc) && call.chkc->IsCanBeEffectTarget(call.e);
   if (call.IsProbe()) {
     return step::CanTarget(call, returned(call)) && Duel::IsExistingMatchingCard(banished(call));
   }

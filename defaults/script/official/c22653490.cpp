@@ -11,7 +11,7 @@ static bool bottomcon(const Call& call) { return call.Handler().IsXyzSummoned();
 
 static bool bottomtg(const Call& call) {
   Query set_cards = Opposing(call.tp, LOCATION_ONFIELD).Where(&Card::IsFacedown);
-  if (call.chkc) return set_cards.Matches(call.chkc) && call.chkc.IsAbleToDeck();
+  if (call.chkc) return set_cards.Matches(call.chkc) && call.chkc->IsAbleToDeck();
   return call.IsProbe() || step::TargetAndDeclare(call, CATEGORY_TODECK, HINTMSG_TODECK, set_cards);
 }
 

@@ -19,7 +19,7 @@ static bool filter(Card c) { return c.IsFaceup() && c.HasLevel() && c.IsRace(RAC
 
 static bool target(const Call& call) {
   if (call.chkc) {
-    return call.chkc.IsLocation(LOCATION_MZONE) && call.chkc.IsControler(call.tp) &&
+    return call.chkc->IsLocation(LOCATION_MZONE) && call.chkc->IsControler(call.tp) &&
            filter(call.chkc);
   }
   Query zombies = Own(call.tp, LOCATION_MZONE).Where(filter);

@@ -21,7 +21,7 @@ static bool descon(const Call& call) {
 static bool destg(const Call& call) {
   Query mine = Own(call.tp, LOCATION_MZONE).Where(fire);
   if (call.chkc)
-    return call.chkc.IsLocation(LOCATION_MZONE) && call.chkc.IsControler(call.tp) &&
+    return call.chkc->IsLocation(LOCATION_MZONE) && call.chkc->IsControler(call.tp) &&
            fire(call.chkc);
   if (call.IsProbe()) return true;
   Group target = step::Target(call.tp, HINTMSG_DESTROY, mine);

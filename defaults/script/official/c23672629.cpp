@@ -16,7 +16,7 @@ static bool has_ally(const Call& call) {
 }
 
 static bool destg(const Call& call) {
-  if (call.chkc) return call.chkc.IsLocation(LOCATION_MZONE);
+  if (call.chkc) return call.chkc->IsLocation(LOCATION_MZONE);
   if (call.IsProbe() && !Duel::CheckRemoveOverlayCard(call.tp, Side::You, 1, REASON_EFFECT)) {
     return false;
   }

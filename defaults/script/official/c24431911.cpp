@@ -58,7 +58,7 @@ static bool descon(const Call& call) { return call.rp == call.Opponent(); }
 
 static bool destg(const Call& call) {
   Query monsters = Opposing(call.tp, LOCATION_MZONE);
-  if (call.chkc) return monsters.Matches(call.chkc) && call.chkc.IsCanBeEffectTarget(call.e);
+  if (call.chkc) return monsters.Matches(call.chkc) && call.chkc->IsCanBeEffectTarget(call.e);
   if (call.IsProbe()) return step::CanTarget(call, monsters);
   Group target = step::Target(call.tp, HINTMSG_DESTROY, monsters);
   Card tc = target.GetFirst();

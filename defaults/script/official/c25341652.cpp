@@ -13,7 +13,7 @@ static bool posfilter(Card c) { return c.IsPosition(POS_FACEUP_ATTACK) && c.IsCa
 
 static bool postg(const Call& call) {
   Query monsters = Opposing(call.tp, LOCATION_MZONE).Where(posfilter);
-  if (call.chkc) return call.chkc.IsControler(call.Opponent()) && monsters.Matches(call.chkc);
+  if (call.chkc) return call.chkc->IsControler(call.Opponent()) && monsters.Matches(call.chkc);
   if (call.IsProbe()) return Duel::IsExistingTarget(monsters);
   Group tc = step::Target(call.tp, HINTMSG_POSCHANGE, monsters);
   Duel::SetOperationInfo(

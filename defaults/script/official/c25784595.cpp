@@ -49,7 +49,7 @@ static bool tgfilter(Card c) {
 static bool has_level(Card c) { return c.IsFaceup() && c.HasLevel(); }
 
 static bool lvtg(const Call& call) {
-  if (call.chkc) return call.chkc.IsLocation(LOCATION_MZONE) && has_level(call.chkc);
+  if (call.chkc) return call.chkc->IsLocation(LOCATION_MZONE) && has_level(call.chkc);
   Query monsters = Own(call.tp, LOCATION_MZONE).Where(has_level);
   if (call.IsProbe()) {
     return Duel::IsExistingTarget(monsters) &&

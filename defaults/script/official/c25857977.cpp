@@ -59,7 +59,7 @@ static bool matcon(const Call& call) {
 static bool returnable(Card c) { return faceup_contract(c) && c.IsAbleToDeck(); }
 
 static bool grtg(const Call& call) {
-  if (call.chkc) return call.chkc.IsOnField();
+  if (call.chkc) return call.chkc->IsOnField();
   if (call.IsProbe()) {
     return Duel::IsExistingTarget(Both(LOCATION_ONFIELD)) &&
            Duel::IsExistingMatchingCard(

@@ -50,7 +50,7 @@ static bool descon(const Call& call) {
 }
 
 static bool destg(const Call& call) {
-  if (call.chkc) return call.chkc.IsOnField();
+  if (call.chkc) return call.chkc->IsOnField();
   if (call.IsProbe()) return Duel::IsExistingTarget(Both(LOCATION_ONFIELD));
   step::Target(call.tp, HINTMSG_DESTROY, Both(LOCATION_ONFIELD));
   Duel::SetOperationInfo(CATEGORY_DESTROY, CardsFrom(1, PLAYER_ALL, LOCATION_ONFIELD));

@@ -7,7 +7,7 @@ namespace c2783661 {
 constexpr Passcode id = 2783661;
 
 static bool target(const Call& call) {
-  if (call.chkc) return call.chkc.IsLocation(LOCATION_MZONE);
+  if (call.chkc) return call.chkc->IsLocation(LOCATION_MZONE);
   Query monsters = Both(LOCATION_MZONE).Where(&Card::IsFaceup);
   if (call.IsProbe()) return step::CanTarget(call, monsters);
   step::Target(call.tp, HINTMSG_TARGET, monsters);

@@ -17,7 +17,7 @@ static bool target(const Call& call) {
     Card bearer = c.GetEquipTarget();
     return c.IsCode(kWeapon) && bearer && bearer.IsControler(tp) && bearer.IsCode(kBearer);
   });
-  if (call.chkc) return call.chkc.IsControler(call.tp) && weapons.Matches(call.chkc);
+  if (call.chkc) return call.chkc->IsControler(call.tp) && weapons.Matches(call.chkc);
   if (call.IsProbe()) return Duel::IsExistingTarget(weapons) && !victims(call).empty();
   Duel::SetOperationInfo(CATEGORY_TOGRAVE,
                          TheCards(step::Target(call.tp, HINTMSG_TOGRAVE, weapons)));

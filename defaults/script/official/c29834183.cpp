@@ -17,7 +17,7 @@ static bool stealable(const Call& call, Card monster) {
 }
 
 static bool eqtg(const Call& call) {
-  if (call.chkc) return call.chkc.IsLocation(LOCATION_MZONE) && stealable(call, call.chkc);
+  if (call.chkc) return call.chkc->IsLocation(LOCATION_MZONE) && stealable(call, call.chkc);
   Query monsters =
       Opposing(call.tp, LOCATION_MZONE).Where([call](Card m) { return stealable(call, m); });
   if (call.IsProbe()) return Duel::IsExistingTarget(monsters);

@@ -31,7 +31,7 @@ static bool sptg(const Call& call) {
     return c.IsFaceup() && linked.IsContains(c) && Duel::IsExistingMatchingCard(kin_of(c, call));
   });
   // Either side may be selected, but the target can only be changed to one of your own.
-  if (call.chkc) return call.chkc.IsControler(call.tp) && monsters.Matches(call.chkc);
+  if (call.chkc) return call.chkc->IsControler(call.tp) && monsters.Matches(call.chkc);
   if (call.IsProbe()) return has_room(call) && Duel::IsExistingTarget(monsters);
   step::Target(call.tp, HINTMSG_TARGET, monsters);
   return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));

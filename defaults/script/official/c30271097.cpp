@@ -58,8 +58,8 @@ static bool cost(const Call& call) {
 static bool target(const Call& call) {
   if (call.chkc) {
     int mode = call.e.GetChainData<Choice>().choice;
-    if (mode == kDestroy) return faceups(call).Accepts(call.chkc) && call.chkc.IsOnField();
-    return call.chkc.IsLocation(LOCATION_GRAVE) && revivable(call).Accepts(call.chkc);
+    if (mode == kDestroy) return faceups(call).Accepts(call.chkc) && call.chkc->IsOnField();
+    return call.chkc->IsLocation(LOCATION_GRAVE) && revivable(call).Accepts(call.chkc);
   }
   if (call.IsProbe()) return destroyopen(call) || reviveopen(call);
   Choice& stored = call.e.GetChainData<Choice>();
