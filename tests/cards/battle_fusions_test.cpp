@@ -86,6 +86,9 @@ TEST(BattleFusions, ASummonFromTheHandCostsEachSideACard) {
       .Resolve();
   EXPECT_TRUE(mine.IsReason(REASON_DESTROY) && theirs.IsReason(REASON_DESTROY));
   EXPECT_EQ(targeted, 1);
+  board.Place(me, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE);
+  board.SummonByEffect(board.Place(me, LOCATION_HAND)).NeverOffering(fusion).Resolve();
 }
 
 TEST(BattleFusions, ARevivedMonsterProtectsItInBattle) {

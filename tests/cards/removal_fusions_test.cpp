@@ -48,12 +48,14 @@ TEST(RemovalFusions, TheBombBurnsOnlyWhenBothReachTheGraveyard) {
     Board board;
     Card bomb = board.Place(me, LOCATION_EXTRA, 10365322);
     Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1700});
+    Card spared = board.Place(opponent, LOCATION_MZONE);
     if (twist == kBanished) board.Affect(foe, EFFECT_TO_GRAVE_REDIRECT, LOCATION_REMOVED);
     Play play = FuseFromHand(board, {kMachine, kPyro});
     if (twist == kDeclined) {
       play.Decline(bomb).Resolve();
     } else {
       play.Trigger(bomb)
+          .Choose(foe)
           .Meanwhile([&] {
             if (twist == kTaken) Duel::GetControl(foe, me);
             if (twist == kBombGone) Duel::SendtoDeck(bomb, SEQ_DECKTOP, REASON_EFFECT);
@@ -62,6 +64,7 @@ TEST(RemovalFusions, TheBombBurnsOnlyWhenBothReachTheGraveyard) {
     }
     EXPECT_EQ(bomb.IsOnField(), twist == kTaken || twist == kDeclined);
     EXPECT_EQ(foe.IsOnField(), twist >= kTaken);
+    EXPECT_TRUE(spared.IsOnField());
     EXPECT_EQ(Duel::GetLP(opponent), twist == kNone ? 6300 : 8000);
   }
 }
@@ -140,7 +143,8 @@ TEST(RemovalFusions, AsManyMaterialsAsPossibleComeBack) {
     Group buried = board.Fill(me, LOCATION_GRAVE, c.buried, kTriplet);
     if (c.one_at_a_time) board.Affect(me, CARD_BLUEEYES_SPIRIT);
     board.Destroy(opponent, fusion).Trigger(fusion).ChooseAny(c.summoned).Resolve();
-    EXPECT_EQ(buried.FilterCount(&Card::IsOnField), c.summoned);
+    EXPECT_EQ(buried.FilterCount([](Card m) { return m.IsOnField() && m.IsControler(me); }),
+              c.summoned);
   }
   Board board;
   Card set = board.Place(me, LOCATION_MZONE, 13803864, kSet);
@@ -209,6 +213,11 @@ TEST(RemovalFusions, TheRockSummonsAndReturnsButNotInOneChain) {
   EXPECT_TRUE(rock.IsLocation(LOCATION_HAND) && trap.IsLocation(LOCATION_HAND));
   board.Place(opponent, LOCATION_MZONE);
   EXPECT_FALSE(board.CanActivate(fusion));
+  // Its summoning effect is also once per turn, whichever copy uses it.
+  Card copy = board.Place(me, LOCATION_EXTRA, 21861412);
+  Card second_rock = board.Place(me, LOCATION_GRAVE, kRock);
+  FuseFromHand(board, {{.level = 5}, kRock}).NeverOffering(copy).Resolve();
+  EXPECT_TRUE(copy.IsOnField() && second_rock.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(RemovalFusions, CountersWeakenAllButDarkDragonsFromBothZones) {

@@ -211,6 +211,15 @@ TEST(RestrictedFusions, TheDragonNegatesWhileItCanPayInFull) {
   EXPECT_TRUE(dragon.IsAttack(1200) && dragon.IsDefense(600));
 }
 
+TEST(RestrictedFusions, TheDragonTurnedFaceDownNegatesNothing) {
+  Board board;
+  Card dragon = board.Place(me, LOCATION_MZONE, 19652159);
+  board.Activate(PlaceDrawSpell(board))
+      .Meanwhile([&] { Duel::ChangePosition(dragon, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(HandSize(), 1);
+}
+
 TEST(RestrictedFusions, OfTwoDragonsOnlyTheOneDirectlyAboveALinkNegatesIt) {
   Board board;
   Card first = board.Place(me, LOCATION_MZONE, 19652159);
