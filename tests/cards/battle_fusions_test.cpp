@@ -69,6 +69,20 @@ TEST(BattleFusions, AnotherEarthWarriorsVictoryRevivesOne) {
   }
 }
 
+TEST(BattleFusions, TheRevivalNeedsRoomOnlyOnItsOwnField) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, 13023431);
+  Card warrior = board.Place(me, LOCATION_MZONE, {.attack = 1500});
+  Card banished = board.Place(me, LOCATION_REMOVED);
+  Group foes = board.Fill(opponent, LOCATION_MZONE, 5);
+  board.Attack(warrior, foes[0])
+      .Trigger(fusion)
+      .Meanwhile([&] { board.Place(opponent, LOCATION_MZONE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLocationCount(opponent, LOCATION_MZONE), 0);
+  EXPECT_TRUE(banished.IsLocation(LOCATION_MZONE) && banished.IsControler(me));
+}
+
 TEST(BattleFusions, ASummonFromTheHandCostsEachSideACard) {
   Board board;
   Card fusion = board.Place(me, LOCATION_MZONE, 24232799);
@@ -140,14 +154,16 @@ TEST(BattleFusions, OnlyItsOwnerExchangesTheMachineAndNotAtOnce) {
   Card fusion = board.Place(me, LOCATION_GRAVE, 1412158);
   Card borrowed = board.Place(me, LOCATION_MZONE, 1412158, {.owner = opponent});
   Card counterpart = board.Place(me, LOCATION_EXTRA, 75923050);
+  Card other_counterpart = board.Place(me, LOCATION_EXTRA, 75923050);
   board.Fill(me, LOCATION_MZONE, 3);
   board.SummonByEffect(fusion).Resolve();
   EXPECT_FALSE(board.CanActivate(fusion));
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   EXPECT_FALSE(board.CanActivate(borrowed));
-  board.Activate(fusion).Resolve();
+  board.Activate(fusion).Choose(counterpart).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA) && counterpart.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(other_counterpart.IsLocation(LOCATION_EXTRA));
 }
 
 TEST(BattleFusions, NoExchangeOnceTheMachineIsFaceDown) {

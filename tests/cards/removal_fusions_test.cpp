@@ -231,6 +231,7 @@ TEST(RemovalFusions, CountersWeakenAllButDarkDragonsFromBothZones) {
               fusion.IsAttack(fusion.GetBaseAttack()));
   board.Activate(fusion).Resolve();
   EXPECT_TRUE(foes[0].IsDisabled() && foes[1].IsDisabled());
+  EXPECT_FALSE(board.CanActivate(fusion));
 
   board.Destroy(opponent, fusion).Trigger(fusion).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_PZONE));
@@ -299,6 +300,9 @@ TEST(RemovalFusions, TheFiendBuriesOneAndReturnsForTwoOfOneAttribute) {
   board.Activate(fusion).Choose({first, second}).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(first.IsLocation(LOCATION_REMOVED) && second.IsLocation(LOCATION_REMOVED));
+  board.Destroy(opponent, fusion).Resolve();
+  board.Fill(me, LOCATION_GRAVE, 2, high);
+  EXPECT_FALSE(board.CanActivate(fusion));
 }
 
 }  // namespace
