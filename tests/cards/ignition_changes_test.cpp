@@ -95,6 +95,16 @@ TEST(IgnitionChanges, BanishedTargetsThatFindNoZoneGoToTheGraveyard) {
   EXPECT_EQ(host.GetAttack(), host.GetBaseAttack() + 1000);
 }
 
+TEST(IgnitionChanges, NoBanishedMonsterIsEquippedWithoutAFreeSpellZone) {
+  Board board;
+  Card host = board.Place(me, LOCATION_MZONE, 22842214);
+  board.Place(me, LOCATION_REMOVED, kFish);
+  Group spells = board.Fill(me, LOCATION_SZONE, 5, kLastingSpell);
+  EXPECT_FALSE(board.CanActivate(host));
+  Duel::SendtoGrave(spells[0], REASON_RULE);
+  EXPECT_TRUE(board.CanActivate(host));
+}
+
 TEST(IgnitionChanges, BanishedTargetsGoToTheGraveyardWhenTheirHostLeft) {
   Board board;
   Card host = board.Place(me, LOCATION_MZONE, 22842214);

@@ -100,6 +100,31 @@ TEST(IgnitionDeckSummons, ADiscardBringsTheNamedMonster) {
   EXPECT_FALSE(board.CanActivate(card));
 }
 
+TEST(IgnitionDeckSummons, TheDeckSummonsDeclareHowManyComeFromWhoseDeck) {
+  struct Case {
+    Passcode code;
+    int count;
+  };
+  for (auto [code, count] : {Case{14878871, 2}, Case{1834753, 2}, Case{21362970, 1}}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, code);
+    board.Fill(me, LOCATION_DECK, 2, kBeast);
+    board.Fill(me, LOCATION_DECK, 2, kPsychic);
+    board.Place(me, LOCATION_DECK, 94878265);
+    board.Place(me, LOCATION_HAND);
+    board.Activate(card)
+        .Inspect([&, count = count, code = code] {
+          std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+          ASSERT_TRUE(info.has_value()) << code;
+          EXPECT_TRUE(info->cards.empty()) << code;
+          EXPECT_EQ(info->count, count) << code;
+          EXPECT_EQ(info->player, me) << code;
+          EXPECT_EQ(info->places(), LOCATION_DECK) << code;
+        })
+        .Resolve();
+  }
+}
+
 TEST(IgnitionDeckSummons, OneOfEachComponentCombinesDespiteSummoningConditions) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, 22666164);
