@@ -95,22 +95,39 @@ TEST(IgnitionChanges, BanishedTargetsThatFindNoZoneGoToTheGraveyard) {
   EXPECT_EQ(host.GetAttack(), host.GetBaseAttack() + 1000);
 }
 
-TEST(IgnitionChanges, NoBanishedMonsterIsEquippedWithoutAFreeSpellZone) {
-  Board board;
-  Card host = board.Place(me, LOCATION_MZONE, 22842214);
-  board.Place(me, LOCATION_REMOVED, kFish);
-  Group spells = board.Fill(me, LOCATION_SZONE, 5, kLastingSpell);
-  EXPECT_FALSE(board.CanActivate(host));
-  Duel::SendtoGrave(spells[0], REASON_RULE);
-  EXPECT_TRUE(board.CanActivate(host));
+TEST(IgnitionChanges, NoMonsterIsEquippedWithoutAFreeSpellZone) {
+  for (Passcode code : {22842214, 11743119}) {
+    Board board;
+    Card host = board.Place(me, LOCATION_MZONE, code);
+    if (code == 22842214) {
+      board.Place(me, LOCATION_REMOVED, kFish);
+    } else {
+      board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_UNION});
+    }
+    Group spells = board.Fill(me, LOCATION_SZONE, 5, kLastingSpell);
+    EXPECT_FALSE(board.CanActivate(host)) << code;
+    Duel::SendtoGrave(spells[0], REASON_RULE);
+    EXPECT_TRUE(board.CanActivate(host)) << code;
+  }
 }
 
-TEST(IgnitionChanges, BanishedTargetsGoToTheGraveyardWhenTheirHostLeft) {
-  Board board;
-  Card host = board.Place(me, LOCATION_MZONE, 22842214);
-  Card fish = board.Place(me, LOCATION_REMOVED, kFish);
-  board.Activate(host).Meanwhile([&] { Duel::SendtoHand(host, REASON_EFFECT); }).Resolve();
-  EXPECT_TRUE(fish.IsLocation(LOCATION_GRAVE));
+TEST(IgnitionChanges, BanishedTargetsGoToTheGraveyardWhenTheirHostLeftOrTurnedFacedown) {
+  for (bool leaves : {true, false}) {
+    Board board;
+    Card host = board.Place(me, LOCATION_MZONE, 22842214);
+    Card fish = board.Place(me, LOCATION_REMOVED, kFish);
+    board.Activate(host)
+        .Meanwhile([&] {
+          if (leaves) {
+            Duel::SendtoHand(host, REASON_EFFECT);
+          } else {
+            Duel::ChangePosition(host, POS_FACEDOWN_DEFENSE);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(fish.IsLocation(LOCATION_GRAVE)) << leaves;
+    EXPECT_EQ(host.GetEquipCount(), 0) << leaves;
+  }
 }
 
 TEST(IgnitionChanges, AnEquippedFishIsDestroyedInPlaceOfItsHostWhichEquipsOnlyOnce) {
@@ -154,6 +171,7 @@ TEST(IgnitionChanges, TheRevealedLevelOutlastsItsSource) {
   // The reveal leaves the hand in its order.
   EXPECT_EQ(Duel::GetFieldGroup(me, LOCATION_HAND).cards(), hand.cards());
   EXPECT_EQ(std::ranges::count(board.Log(), "P1 shuffles the hand"), 0);
+  EXPECT_FALSE(board.CanActivate(source));  // once per turn
   board.Destroy(opponent, source).Resolve();
   EXPECT_EQ(monster.GetLevel(), 7);
   board.EndTurn().Resolve();
@@ -175,6 +193,9 @@ TEST(IgnitionChanges, OnlyYourOwnTributeRecoversAMonster) {
     tribute(theirs).NeverOffering(source).Resolve();
     tribute(mine).Trigger(source).Choose(spent).Respond(answer).Resolve();
     EXPECT_TRUE(spent.IsLocation(LOCATION_HAND));
+    // Once per turn.
+    board.Place(me, LOCATION_GRAVE);
+    tribute(board.Place(me, place)).NeverOffering(source).Resolve();
   }
 }
 
@@ -270,16 +291,22 @@ TEST(IgnitionChanges, EachTributeAddsAttackForTheTurn) {
   EXPECT_EQ(monster.GetAttack(), monster.GetBaseAttack());
 }
 
-TEST(IgnitionChanges, ATributeGivesNothingToAMonsterTurnedFacedown) {
-  Board board;
-  Card monster = board.Place(me, LOCATION_MZONE, 25109950);
-  Card other = board.Place(me, LOCATION_MZONE);
-  board.Activate(monster)
-      .Choose(other)
-      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
-      .Resolve();
-  board.ChangePosition(opponent, monster, POS_FACEUP_ATTACK).Resolve();
-  EXPECT_EQ(monster.GetAttack(), monster.GetBaseAttack());
+TEST(IgnitionChanges, ACostGivesNothingToAMonsterTurnedFacedown) {
+  // The Tribute raises ATK, the banishment the Level.
+  for (Passcode code : {25109950, 1566817}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, code);
+    Card other = board.Place(me, code == 25109950 ? LOCATION_MZONE : LOCATION_GRAVE);
+    int level = monster.GetLevel();
+    board.Activate(monster)
+        .Choose(other)
+        .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+        .Resolve();
+    EXPECT_TRUE(other.IsReason(REASON_COST)) << code;
+    board.ChangePosition(opponent, monster, POS_FACEUP_ATTACK).Resolve();
+    EXPECT_EQ(monster.GetAttack(), monster.GetBaseAttack()) << code;
+    EXPECT_EQ(monster.GetLevel(), level) << code;
+  }
 }
 
 TEST(IgnitionChanges, CountersOnBothSidesAddAttack) {

@@ -100,28 +100,38 @@ TEST(IgnitionDeckSummons, ADiscardBringsTheNamedMonster) {
   EXPECT_FALSE(board.CanActivate(card));
 }
 
-TEST(IgnitionDeckSummons, TheDeckSummonsDeclareHowManyComeFromWhoseDeck) {
+TEST(IgnitionDeckSummons, TheDeckSummonsDeclareHowManyComeFromWhosePlaces) {
   struct Case {
     Passcode code;
     int count;
+    Location places;
   };
-  for (auto [code, count] : {Case{14878871, 2}, Case{1834753, 2}, Case{21362970, 1}}) {
+  for (auto [code, count, places] :
+       {Case{14878871, 2, LOCATION_DECK}, Case{1834753, 2, LOCATION_DECK},
+        Case{21362970, 1, LOCATION_DECK}, Case{22666164, 1, LOCATION_HAND | LOCATION_DECK}}) {
     Board board;
     Card card = board.Place(me, LOCATION_MZONE, code);
     board.Fill(me, LOCATION_DECK, 2, kBeast);
     board.Fill(me, LOCATION_DECK, 2, kPsychic);
     board.Place(me, LOCATION_DECK, 94878265);
+    board.Place(me, LOCATION_DECK, 58054262);
     board.Place(me, LOCATION_HAND);
-    board.Activate(card)
-        .Inspect([&, count = count, code = code] {
-          std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
-          ASSERT_TRUE(info.has_value()) << code;
-          EXPECT_TRUE(info->cards.empty()) << code;
-          EXPECT_EQ(info->count, count) << code;
-          EXPECT_EQ(info->player, me) << code;
-          EXPECT_EQ(info->places(), LOCATION_DECK) << code;
-        })
-        .Resolve();
+    auto declared = [&, count = count, code = code, places = places] {
+      std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+      ASSERT_TRUE(info.has_value()) << code;
+      EXPECT_TRUE(info->cards.empty()) << code;
+      EXPECT_EQ(info->count, count) << code;
+      EXPECT_EQ(info->player, me) << code;
+      EXPECT_EQ(info->places(), places) << code;
+    };
+    if (code != 22666164) {
+      board.Activate(card).Inspect(declared).Resolve();
+      continue;
+    }
+    Group components;
+    for (Passcode component : {60999392, 23782705, 96384007})
+      components.AddCard(board.Place(me, LOCATION_MZONE, component));
+    board.Activate(card).Choose(components).Inspect(declared).Resolve();
   }
 }
 
@@ -235,6 +245,42 @@ TEST(IgnitionDeckSummons, TheTwoTokenEffectsShareOneUseATurn) {
   banish(on_field).NeverOffering(on_field).Resolve();
   banish(card).Trigger(card).Resolve();
   EXPECT_EQ(Count(30327676), 2);
+}
+
+// Each effect asks whether its own token, as its labels describe it, could be summoned.
+TEST(IgnitionDeckSummons, ALockThatFitsTheTokenKeepsItsEffectBack) {
+  struct Case {
+    bool tributes;  // the Fiend Token of the ignition, or the Fairy Token of the trigger
+    bool (*lock)(Effect, Card);
+    bool offered;
+  };
+  const Case cases[] = {{true, [](Effect, Card c) { return c.IsRace(RACE_FIEND); }, false},
+                        {true, [](Effect, Card c) { return c.IsRace(RACE_SPELLCASTER); }, true},
+                        {true, [](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_DARK); }, false},
+                        {true, [](Effect, Card c) { return c.IsAttackAbove(1001); }, true},
+                        {true, [](Effect, Card c) { return c.IsDefenseAbove(500); }, false},
+                        {true, [](Effect, Card c) { return c.IsDefenseAbove(501); }, true},
+                        {false, [](Effect, Card c) { return c.IsRace(RACE_FAIRY); }, false},
+                        {false, [](Effect, Card c) { return c.IsType(TYPE_TUNER); }, false},
+                        {false, [](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_DARK); }, true},
+                        {false, [](Effect, Card c) { return c.IsDefenseAbove(1000); }, false},
+                        {false, [](Effect, Card c) { return c.IsDefenseAbove(1001); }, true},
+                        {false, [](Effect, Card c) { return !c.IsLevel(2); }, true}};
+  for (const auto& [tributes, lock, offered] : cases) {
+    Board board;
+    Card card = board.Place(me, tributes ? LOCATION_MZONE : LOCATION_HAND, 30327674);
+    board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget(lock);
+    if (tributes) {
+      EXPECT_EQ(board.CanActivate(card), offered);
+      continue;
+    }
+    if (offered) {
+      board.Banish(opponent, card).Trigger(card).Resolve();
+      EXPECT_EQ(Count(30327676), 2);
+    } else {
+      board.Banish(opponent, card).NeverOffering(card).Resolve();
+    }
+  }
 }
 
 TEST(IgnitionDeckSummons, NoLoneTokenComesWhenTheTributeHasTakenItsZoneBack) {
