@@ -121,11 +121,22 @@ Module& Game::ModuleOf(Passcode code) {
   const ScriptEntry* script = FindScript(scripts, code);
   // Made where it lies from what the script returns. Listed before it loads, as loading it may
   // load others, which may name it in turn: they get its address, and read it once it is loaded.
-  Module& module = loaded_.make_back_from([&](Module* at) -> Module {
+  // A module that fails to load is listed no longer, so that the next need loads it anew.
+  const Module* listed = nullptr;
+  const auto load = [&](Module* at) -> Module {
     modules_.insert(entry, {code, at});
+    listed = at;
     if (script) return script->load();
     return {.id = code};
-  });
+  };
+  Module* made = nullptr;
+  try {
+    made = &loaded_.make_back_from(load);
+  } catch (...) {
+    std::erase_if(modules_, [&](const Loaded& loaded) { return loaded.module == listed; });
+    throw;
+  }
+  Module& module = *made;
   if (Passcode other = module.alias_of) {
     module = ModuleOf(other);
     module.id = code;

@@ -1,6 +1,7 @@
 // One duel. While it lives it is the running duel of its thread.
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <deque>
 #include <iterator>
@@ -61,10 +62,15 @@ struct EndlessLoop {
 // room of the one before it instead of allocating its own. The thread keeps one set of blocks, the
 // larger where records of a kind that lived side by side end (a duel holds two of modules): kept
 // together, every duel would add the blocks of the one that took none to what the next takes.
+//
+// A record that cannot be made (its constructor throws, memory having run out, say) is not
+// counted, walked or destroyed.
 template <class T, std::size_t kBlock>
 class Records {
   struct Block {
     alignas(T) std::byte bytes[kBlock * sizeof(T)];
+    // The places whose record could not be made once later records had been (make_back_from).
+    std::bitset<kBlock> hollow;
     T* At(std::size_t index) { return std::launder(reinterpret_cast<T*>(bytes)) + index; }
   };
   using Blocks = std::vector<std::unique_ptr<Block>>;
@@ -93,16 +99,21 @@ class Records {
     using reference = Item&;
 
     Iterator() = default;
-    // At `item` of the block, in records that end at `end`.
-    Iterator(const std::unique_ptr<Block>* block, Item* item, Item* end)
-        : block_(block), item_(item), last_(block ? (*block)->At(kBlock) : nullptr), end_(end) {}
+    // At `item` of the block, or the first record after it, in records that end at `end` and
+    // have hollow places if `skips`.
+    Iterator(const std::unique_ptr<Block>* block, Item* item, Item* end, bool skips)
+        : block_(block),
+          item_(item),
+          last_(block ? (*block)->At(kBlock) : nullptr),
+          end_(end),
+          skips_(skips) {
+      SkipHollow();
+    }
     Item& operator*() const { return *item_; }
     Item* operator->() const { return item_; }
     Iterator& operator++() {
-      if (++item_ == last_ && item_ != end_) {
-        item_ = (*++block_)->At(0);
-        last_ = item_ + kBlock;
-      }
+      Step();
+      SkipHollow();
       return *this;
     }
     Iterator operator++(int) {
@@ -113,10 +124,21 @@ class Records {
     bool operator==(const Iterator& other) const { return item_ == other.item_; }
 
    private:
+    void Step() {
+      if (++item_ == last_ && item_ != end_) {
+        item_ = (*++block_)->At(0);
+        last_ = item_ + kBlock;
+      }
+    }
+    void SkipHollow() {
+      while (skips_ && item_ != end_ && (*block_)->hollow[item_ - (*block_)->At(0)]) Step();
+    }
+
     const std::unique_ptr<Block>* block_ = nullptr;
     Item* item_ = nullptr;
     Item* last_ = nullptr;  // the end of the block
     Item* end_ = nullptr;
+    bool skips_ = false;
   };
 
  public:
@@ -133,6 +155,9 @@ class Records {
   // are gone: each block is made anew, as new room is, before it is used again.
   ~Records() {
     for (T& record : *this) record.~T();
+    if (hollow_ > 0) {
+      for (std::size_t block = 0; block * kBlock < used_; ++block) blocks_[block]->hollow.reset();
+    }
     Blocks* spare = SpareBlocks();
     if (spare && spare->size() < blocks_.size()) spare->swap(blocks_);
   }
@@ -145,7 +170,7 @@ class Records {
   template <class... Arguments>
   T& emplace_back(Arguments&&... arguments) {
     T* record = std::construct_at(Slot(), std::forward<Arguments>(arguments)...);
-    ++size_;
+    ++used_;
     return *record;
   }
   // A new record made only as the initialisers of its members say, without being cleared first
@@ -153,50 +178,58 @@ class Records {
   // constructor that sets it.
   T& make_back() {
     T* record = ::new (static_cast<void*>(Slot())) T;
-    ++size_;
+    ++used_;
     return *record;
   }
   // A new record made where it lies from what `make(address)` returns, with no copy. `make` may
   // make further records of this kind, which go after it, and must not read the one it is handed,
-  // which is made only once it returns.
+  // which is made only once it returns. When `make` or the record's constructor throws, its place
+  // is free again, or hollow if later records were made meanwhile.
   template <class Make>
   T& make_back_from(Make make) {
     T* record = Slot();
-    ++size_;
+    const std::size_t place = used_++;
     try {
       return *::new (static_cast<void*>(record)) T(make(record));
     } catch (...) {
-      ::new (static_cast<void*>(record)) T();  // every record counted is destroyed with the rest
+      if (used_ == place + 1) {
+        used_ = place;
+      } else {
+        blocks_[place / kBlock]->hollow.set(place % kBlock);
+        ++hollow_;
+      }
       throw;
     }
   }
 
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
+  std::size_t size() const { return used_ - hollow_; }
+  bool empty() const { return size() == 0; }
+  // By the order of making, for records of which none was left hollow.
   T& operator[](std::size_t index) { return *blocks_[index / kBlock]->At(index % kBlock); }
   const T& operator[](std::size_t index) const {
     return *blocks_[index / kBlock]->At(index % kBlock);
   }
-  iterator begin() { return {First(), Start(), End()}; }
-  iterator end() { return {First(), End(), End()}; }
-  const_iterator begin() const { return {First(), Start(), End()}; }
-  const_iterator end() const { return {First(), End(), End()}; }
+  iterator begin() { return {First(), Start(), End(), hollow_ > 0}; }
+  iterator end() { return {First(), End(), End(), false}; }
+  const_iterator begin() const { return {First(), Start(), End(), hollow_ > 0}; }
+  const_iterator end() const { return {First(), End(), End(), false}; }
 
  private:
-  // Where the next record goes: the blocks beyond the last record's are free.
+  // Where the next record goes: the blocks beyond the last place used are free.
   T* Slot() {
-    if (size_ == blocks_.size() * kBlock) blocks_.emplace_back(new Block);
-    return blocks_[size_ / kBlock]->At(size_ % kBlock);
+    if (used_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<Block>());
+    return blocks_[used_ / kBlock]->At(used_ % kBlock);
   }
   const std::unique_ptr<Block>* First() const { return empty() ? nullptr : blocks_.data(); }
   T* Start() const { return empty() ? nullptr : blocks_.front()->At(0); }
-  // Just after the last record.
+  // Just after the last place used, which is never hollow.
   T* End() const {
-    return empty() ? nullptr : blocks_[(size_ - 1) / kBlock]->At((size_ - 1) % kBlock + 1);
+    return empty() ? nullptr : blocks_[(used_ - 1) / kBlock]->At((used_ - 1) % kBlock + 1);
   }
 
   Blocks blocks_;
-  std::size_t size_ = 0;
+  std::size_t used_ = 0;    // the places taken, from the first
+  std::size_t hollow_ = 0;  // of them, those that hold no record
 };
 
 // Tells the duel's observer what happens in the duel, and unwinds the duel instead of telling it

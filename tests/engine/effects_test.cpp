@@ -1,5 +1,6 @@
 // The life of an effect: count limits, resets, flags, the module that makes it, and its faults.
 #include <algorithm>
+#include <new>
 #include <numeric>
 
 #include "board.h"
@@ -487,6 +488,30 @@ TEST(Modules, ScriptsThatLoadEachOtherAreEachLoadedOnceAsTheirOwn) {
     EXPECT_EQ(std::pair(loads.first, loads.second), std::pair(1, 1)) << first;
     EXPECT_TRUE(board.Place(me, LOCATION_HAND, kSecondOfPair).ListsCode(kFirstOfPair));
   }
+}
+
+// A script that loads another as it loads, and the first time finds no memory for its own module.
+constexpr Passcode kStarvedOnce = 30068809;
+
+Module LoadStarvedOnce() {
+  Duel::LoadCardScript(kModel);
+  if (Duel::State<PairLoads>().first++ == 0) throw std::bad_alloc();
+  return {.id = kStarvedOnce, .listed_names = {kModel}};
+}
+
+// A module that fails to load is not the duel's: the next need loads it anew, and the module that
+// it loaded stays loaded.
+TEST(Modules, OneThatFailsToLoadIsLoadedAnewOnTheNextNeed) {
+  constexpr ScriptEntry kStarving[] = {{kModel, LoadModel}, {kStarvedOnce, LoadStarvedOnce}};
+  Board board({.scripts = kStarving});
+  EXPECT_THROW(Duel::LoadCardScript(kStarvedOnce), std::bad_alloc);
+  const Module* module = Duel::GetMetatable(kStarvedOnce);
+  ASSERT_NE(module, nullptr);
+  EXPECT_EQ(module->id, kStarvedOnce);
+  EXPECT_EQ(module->listed_names, std::vector<Passcode>{kModel});
+  EXPECT_EQ(Duel::GetMetatable(kModel)->id, kModel);
+  EXPECT_EQ(std::pair(Duel::State<PairLoads>().first, Duel::State<Calls>().loads), std::pair(2, 1));
+  EXPECT_EQ(&board.Place(me, LOCATION_HAND, kStarvedOnce).GetMetatable(), module);
 }
 
 TEST(Modules, WhatIsAbsentIsNoError) {

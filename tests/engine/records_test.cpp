@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <new>
 #include <set>
 #include <string>
 #include <thread>
@@ -110,6 +111,58 @@ TEST(Records, TakeTheRoomOfThoseBeforeThemOnTheThread) {
     make(alongside, 17, other);  // five blocks, more than the thread kept
   }
   EXPECT_EQ((engine::Records<Marked, 4>::KeptBlocks()), 5u);
+}
+
+// A record whose making throws, as memory runs out, say.
+struct Hungry {
+  static inline int alive = 0;
+  static inline bool starved = false;  // a record made empty takes memory that is not there
+  Hungry() : number(-1) {
+    if (starved) throw std::bad_alloc();
+    ++alive;
+  }
+  explicit Hungry(int number) : number(number) { ++alive; }
+  Hungry(const Hungry& other) : number(other.number) { ++alive; }
+  ~Hungry() { --alive; }
+  int number;
+};
+
+// A record that cannot be made is neither counted, walked nor destroyed, whether or not its
+// making made later records, and whatever the records before it: its place goes to the next
+// record, unless later ones were made.
+TEST(Records, OneThatCannotBeMadeIsNeitherCountedWalkedNorDestroyed) {
+  for (const int before : {0, 1, 2, 3}) {
+    for (const bool makes_another : {false, true}) {
+      SCOPED_TRACE(testing::Message() << before << " before, makes another: " << makes_another);
+      {
+        engine::Records<Hungry, 2> records;
+        std::vector<int> expected;
+        for (int number = 0; number < before; ++number) {
+          records.emplace_back(number);
+          expected.push_back(number);
+        }
+        const Hungry* handed = nullptr;
+        const auto fail = [&](const Hungry* at) -> Hungry {
+          handed = at;
+          if (makes_another) records.make_back_from([](const Hungry*) { return Hungry(100); });
+          Hungry::starved = true;
+          throw std::bad_alloc();
+        };
+        EXPECT_THROW(records.make_back_from(fail), std::bad_alloc);
+        Hungry::starved = false;
+        if (makes_another) expected.push_back(100);
+        const Hungry& next = records.emplace_back(7);
+        expected.push_back(7);
+        EXPECT_EQ(&next == handed, !makes_another);
+        std::vector<int> walked;
+        for (const Hungry& record : records) walked.push_back(record.number);
+        EXPECT_EQ(walked, expected);
+        EXPECT_EQ(records.size(), expected.size());
+        EXPECT_EQ(Hungry::alive, static_cast<int>(expected.size()));
+      }
+      EXPECT_EQ(Hungry::alive, 0);
+    }
+  }
 }
 
 // Cards and effects are made by the initialisers of their members alone, without being cleared
