@@ -5,6 +5,8 @@
 #include <bit>
 #include <climits>
 
+#include "thread_end.h"
+
 namespace {
 
 // Lists longer than this are not kept with a body.
@@ -20,15 +22,18 @@ void CopyInto(std::vector<Card>& into, const std::vector<Card>& cards) {
 }  // namespace
 
 struct Group::Release {
-  Release() { spare_room_ = kMostSpares; }
-  ~Release() {
+  static void Spares(ThreadEnd&) {
     while (spare_count_ > 0) delete spares_[--spare_count_];
     spare_room_ = 0;
   }
 };
 
 Group::Body* Group::NewBody() {
-  static thread_local Release release;
+  static constinit thread_local ThreadEnd release(&Release::Spares);
+  if (!release.armed()) {
+    release.Arm();
+    spare_room_ = kMostSpares;
+  }
   return new Body;
 }
 

@@ -27,6 +27,7 @@
 #include "scopes.h"
 #include "script_set.h"
 #include "summons.h"
+#include "thread_end.h"
 #include "turn.h"
 
 namespace engine {
@@ -77,16 +78,7 @@ class Records {
 
   // The blocks that no records of this kind hold on this thread, freed as the thread ends; null
   // once they have been, for records destroyed after that.
-  struct Spare {
-    Blocks blocks;
-    ~Spare() { gone = true; }
-    static inline thread_local bool gone = false;
-  };
-  static Blocks* SpareBlocks() {
-    if (Spare::gone) return nullptr;
-    thread_local Spare spare;
-    return &spare.blocks;
-  }
+  static constinit inline thread_local ThreadOwned<Blocks> spare_;
 
   template <class Item>
   class Iterator {
@@ -147,7 +139,7 @@ class Records {
 
   // Takes the blocks that the thread keeps, if any.
   Records() {
-    if (Blocks* spare = SpareBlocks()) blocks_.swap(*spare);
+    if (Blocks* spare = spare_.Get()) blocks_.swap(*spare);
   }
   Records(const Records&) = delete;
   Records& operator=(const Records&) = delete;
@@ -158,12 +150,12 @@ class Records {
     if (hollow_ > 0) {
       for (std::size_t block = 0; block * kBlock < used_; ++block) blocks_[block]->hollow.reset();
     }
-    Blocks* spare = SpareBlocks();
+    Blocks* spare = spare_.Made();
     if (spare && spare->size() < blocks_.size()) spare->swap(blocks_);
   }
   // How many blocks the thread keeps for the next records of this kind.
   static std::size_t KeptBlocks() {
-    const Blocks* spare = SpareBlocks();
+    const Blocks* spare = spare_.Made();
     return spare ? spare->size() : 0;
   }
 

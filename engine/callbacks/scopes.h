@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine_only.h"
+#include "thread_end.h"
 
 namespace engine {
 
@@ -41,19 +42,27 @@ template <class T>
 class KeptList {
  public:
   KeptList() {
-    auto& spares = Spares();
-    if (!spares.empty()) {
-      items_ = std::move(spares.back());
-      spares.pop_back();
+    const auto make = [] {
+      auto made = std::make_unique<Spares>();
+      made->reserve(kMost);
+      return made;
+    };
+    if (Spares* spares = spares_.Get(make); spares && !spares->empty()) {
+      items_ = std::move(spares->back());
+      spares->pop_back();
     }
   }
   KeptList(KeptList&& other) : items_(std::move(other.items_)) {}
   KeptList(const KeptList&) = delete;
+  // Hands the room on without allocating: the thread's list of spares has room for all of them.
   ~KeptList() {
-    auto& spares = Spares();
-    if (items_.capacity() == 0 || items_.capacity() > kLargest || spares.size() == kMost) return;
+    Spares* spares = spares_.Made();
+    if (!spares || items_.capacity() == 0 || items_.capacity() > kLargest ||
+        spares->size() == kMost) {
+      return;
+    }
     items_.clear();
-    spares.push_back(std::move(items_));
+    spares->push_back(std::move(items_));
   }
 
   std::vector<T>& operator*() { return items_; }
@@ -70,10 +79,9 @@ class KeptList {
 #endif
   static constexpr std::size_t kLargest = 256;
 
-  static std::vector<std::vector<T>>& Spares() {
-    static thread_local std::vector<std::vector<T>> spares;
-    return spares;
-  }
+  // The thread's, with room for all of them. Freed as the thread ends: null after that.
+  using Spares = std::vector<std::vector<T>>;
+  static constinit inline thread_local ThreadOwned<Spares> spares_;
 
   std::vector<T> items_;
 };

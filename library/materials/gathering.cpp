@@ -5,6 +5,7 @@
 
 #include "callbacks_run.h"
 #include "makers.h"
+#include "thread_end.h"
 
 namespace gathering {
 namespace {
@@ -211,8 +212,8 @@ Effect AddProcedure(Card c, Reason kind, const Steps& steps) {
       return is_possible({e, As(monster, kind), kind, *options});
     }
     // No options: those of each thread, made once, which nothing changes.
-    static thread_local const MaterialOptions kNone;
-    return is_possible({e, As(monster, kind), kind, kNone});
+    static constinit thread_local ThreadOwned<const MaterialOptions> kNone;
+    return is_possible({e, As(monster, kind), kind, *kNone.Get()});
   };
   auto target = [kind, choose = steps.choose](const Call& call) {
     Group materials =

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "board.h"
 #include "game.h"
+#include "thread_end.h"
 
 namespace {
 
@@ -163,6 +165,33 @@ TEST(Records, OneThatCannotBeMadeIsNeitherCountedWalkedNorDestroyed) {
       EXPECT_EQ(Hungry::alive, 0);
     }
   }
+}
+
+// Notes the order in which the objects that threads own are destroyed.
+struct Owned {
+  explicit Owned(int number) : number(number) {}
+  ~Owned() { ends->push_back(number); }
+  int number;
+  static inline std::vector<int>* ends = nullptr;
+};
+constinit thread_local ThreadOwned<Owned> first_owned, second_owned;
+
+// What a thread owns is made once, on its first need, and destroyed as the thread ends, what it
+// came to own last first.
+TEST(ThreadOwned, IsMadeOnFirstNeedAndDestroyedAsTheThreadEnds) {
+  std::vector<int> ends;
+  Owned::ends = &ends;
+  const auto make = [](int number) { return [=] { return std::make_unique<Owned>(number); }; };
+  std::thread([&] {
+    EXPECT_EQ(first_owned.Made(), nullptr);
+    Owned* first = first_owned.Get(make(1));
+    EXPECT_EQ(first_owned.Get(make(2)), first);
+    EXPECT_EQ(first_owned.Made(), first);
+    second_owned.Get(make(3));
+    EXPECT_TRUE(ends.empty());
+  }).join();
+  EXPECT_EQ(ends, (std::vector{3, 1}));
+  EXPECT_EQ(first_owned.Made(), nullptr);  // this thread's is its own
 }
 
 // Cards and effects are made by the initialisers of their members alone, without being cleared
