@@ -50,6 +50,11 @@ endfunction()
 if(TARGET duel)
   add_test(NAME duel_sweep COMMAND duel sweep --rounds 2)
   add_test(NAME duel_play COMMAND duel play --duels 100 --quiet)
+  # The address sanitizer needs more memory than these runs leave.
+  if(NOT CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+    add_test(NAME duel_out_of_memory
+             COMMAND "${PROJECT_SOURCE_DIR}/tests/runner/memory_test.sh" $<TARGET_FILE:duel>)
+  endif()
   add_test(NAME duel_interrupted
            COMMAND "${PROJECT_SOURCE_DIR}/tests/runner/interruption_test.sh" $<TARGET_FILE:duel>)
   add_test(NAME duel_unwritable_output

@@ -55,8 +55,8 @@ found so far: its errors and its last line, which counts only the duels or cards
 finished. A second signal ends it at once, even while it waits to write. (The same signal again
 from the same process within a second, as `timeout` sends, counts as the first.)
 Exit status: 0 with no errors, 1 with errors, 2 for bad usage or input, for output that could not
-be written or for memory that ran out, and 128 and the signal's number after a signal: 129 after
-SIGHUP, 130 after SIGINT and 143 after SIGTERM.
+be written, for memory that ran out or a thread that could not be started, and 128 and the
+signal's number after a signal: 129 after SIGHUP, 130 after SIGINT and 143 after SIGTERM.
 )";
 
 bool IsHelp(std::string_view word) { return word == "--help" || word == "-h"; }
@@ -260,11 +260,11 @@ int RunCommand(const std::vector<std::string>& words, std::ostream& out, std::os
     if (words[1] == "play") return RunPlay(words, scripts, out, err);
     if (words[1] == "sweep") return RunSweep(words, scripts, out, err);
     throw InputError("unknown command " + Quoted(words[1]) + " (see --help)");
-  } catch (const std::runtime_error& error) {  // an InputError or a DataError above all
+  } catch (const std::runtime_error& error) {  // an InputError, a DataError or a thread's failure
     err << "duel: " << error.what() << "\n";
     return 2;
   } catch (const std::bad_alloc&) {
-    err << "duel: out of memory\n";
+    err << kOutOfMemory;
     return 2;
   }
 }
@@ -275,7 +275,7 @@ int RunCommandLine(const std::vector<std::string>& words, std::ostream& out, std
                    const ScriptSet& scripts) {
   // Output that no one can read is not worth a run.
   const int status = out.flush() ? RunCommand(words, out, err, scripts) : 2;
-  if (const std::string fault = OutputFault(out); !fault.empty()) {
+  if (const std::string_view fault = OutputFault(out); !fault.empty()) {
     err << "duel: cannot write the output: " << fault << "\n";
     return 2;
   }

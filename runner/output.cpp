@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace runner {
 namespace {
@@ -18,22 +19,30 @@ constexpr std::size_t kChunk = std::size_t{1} << 16;
 FileOutput::FileOutput(int descriptor)
     : descriptor_(descriptor), by_line_(isatty(descriptor) == 1) {
   if (fcntl(descriptor, F_GETFD) == -1) fault_ = errno;
-  pending_.reserve(kChunk);
+  // Without the room, the buffer grows as it is written to.
+  try {
+    pending_.reserve(kChunk);
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 FileOutput::~FileOutput() { WriteOut(pending_.size()); }
 
-bool FileOutput::WriteOut(std::size_t size) {
+bool FileOutput::Write(std::string_view text) {
   std::size_t done = 0;
-  while (fault_ == 0 && done < size) {
-    const ssize_t written = ::write(descriptor_, pending_.data() + done, size - done);
+  while (fault_ == 0 && done < text.size()) {
+    const ssize_t written = ::write(descriptor_, text.data() + done, text.size() - done);
     if (written >= 0) {
       done += static_cast<std::size_t>(written);
     } else if (errno != EINTR) {
       fault_ = errno;
     }
   }
-  if (fault_ != 0) size = pending_.size();
+  return fault_ == 0;
+}
+
+bool FileOutput::WriteOut(std::size_t size) {
+  if (!Write({pending_.data(), size})) size = pending_.size();
   pending_.erase(0, size);
   lines_ -= std::min(lines_, size);
   return fault_ == 0;
@@ -42,9 +51,14 @@ bool FileOutput::WriteOut(std::size_t size) {
 std::streamsize FileOutput::xsputn(const char* text, std::streamsize size) {
   if (fault_ != 0) return 0;
   const std::string_view added(text, static_cast<std::size_t>(size));
+  try {
+    pending_ += added;
+  } catch (const std::bad_alloc&) {
+    // No memory for it to wait in: what waits is written, and then what is added, as they stand.
+    return WriteOut(pending_.size()) && Write(added) ? size : 0;
+  }
   const std::size_t last_end = added.rfind('\n');
-  if (last_end != added.npos) lines_ = pending_.size() + last_end + 1;
-  pending_ += added;
+  if (last_end != added.npos) lines_ = pending_.size() - added.size() + last_end + 1;
   const bool due = by_line_ ? last_end != added.npos : pending_.size() >= kChunk;
   if (due && lines_ > 0 && !WriteOut(lines_)) return 0;
   return size;
@@ -60,7 +74,7 @@ FileOutput::int_type FileOutput::overflow(int_type letter) {
 
 int FileOutput::sync() { return WriteOut(by_line_ ? pending_.size() : lines_) ? 0 : -1; }
 
-std::string OutputFault(std::ostream& out) {
+std::string_view OutputFault(std::ostream& out) {
   if (out.flush()) return "";
   const auto* file = dynamic_cast<const FileOutput*>(out.rdbuf());
   if (file && file->fault() != 0) return std::strerror(file->fault());

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 namespace runner {
 
@@ -12,7 +13,8 @@ namespace runner {
 // writes through it goes bad. On a terminal, each line is written as it ends, and a flush writes
 // all that waits. Elsewhere each write ends at a line's end, so that programs that append to one
 // file never splice their lines: a flush, or a buffer grown large, writes the whole lines, and the
-// rest of a line waits for its end, or for the buffer to go.
+// rest of a line waits for its end, or for the buffer to go. Once memory has run out, what the
+// buffer has no room for is written at once, after what waits, whole.
 class FileOutput : public std::streambuf {
  public:
   explicit FileOutput(int descriptor);
@@ -31,6 +33,7 @@ class FileOutput : public std::streambuf {
  private:
   // Writes the first size bytes that wait.
   bool WriteOut(std::size_t size);
+  bool Write(std::string_view text);
 
   int descriptor_;
   bool by_line_;
@@ -40,6 +43,6 @@ class FileOutput : public std::streambuf {
 };
 
 // Empty while the stream is good; else why it is not, as the end of "cannot write the output: ".
-std::string OutputFault(std::ostream& out);
+std::string_view OutputFault(std::ostream& out);
 
 }  // namespace runner

@@ -23,7 +23,7 @@ struct PlayTotals {
 };
 
 // On Interruption(), leaves the duel at the next command and prints the totals so far. Stops after
-// the duel in which the output went bad.
+// the duel in which the output went bad. Memory that runs out ends the run with std::bad_alloc.
 PlayTotals Play(const CardPool& pool, const PlayOptions& options, std::ostream& out);
 
 }  // namespace runner

@@ -1,6 +1,7 @@
 #include "referee.h"
 
 #include <algorithm>
+#include <new>
 
 #include "constant_names.h"
 #include "invariants.h"
@@ -29,6 +30,8 @@ void Referee::Run(const std::function<void()>& begin, const std::function<bool()
     // The result is in the game.
   } catch (const engine::EndlessLoop& loop) {
     Stop(std::string("the duel runs on without end in ") + loop.where);
+  } catch (const std::bad_alloc&) {
+    throw;  // the program's, not the duel's: it ends the run
   } catch (const std::exception& error) {
     Stop(std::string("the duel broke off: ") + error.what());
   }

@@ -24,7 +24,8 @@ class Referee : public engine::Observer {
   explicit Referee(std::ostream* log) : log_(log) {}
 
   // Calls `begin`, which brings the running duel to an open state, and plays on, checking the
-  // invariants, until the duel ends or `goes_on` says no.
+  // invariants, until the duel ends or `goes_on` says no. Memory that runs out is no error of the
+  // duel's: std::bad_alloc goes on up.
   void Run(const std::function<void()>& begin, const std::function<bool()>& goes_on);
   // Each cause once.
   const std::vector<DuelError>& errors() const { return errors_; }

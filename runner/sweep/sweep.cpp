@@ -6,6 +6,7 @@
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include "input.h"
@@ -91,7 +92,7 @@ std::vector<CardReport> SweepCards(const CardPool& pool, const Catalogue& catalo
   std::mutex lock;  // of the progress and the fault
   int done = 0;
   // What one thread threw, memory that ran out above all, or a thread that could not be started:
-  // the others stop, and the sweep throws it once they have.
+  // the others stop at their next card, and the sweep throws it once they have.
   std::exception_ptr fault;
   std::atomic<bool> failed = false;
   const auto fail = [&] {
@@ -114,6 +115,13 @@ std::vector<CardReport> SweepCards(const CardPool& pool, const Catalogue& catalo
   std::vector<std::jthread> helpers;
   try {
     for (int job = 1; job < options.jobs; ++job) helpers.emplace_back(work);
+  } catch (const std::system_error& error) {
+    // Its own text names only what was lacking.
+    try {
+      throw std::system_error(error.code(), "cannot start a thread");
+    } catch (...) {
+      fail();
+    }
   } catch (...) {
     fail();
   }

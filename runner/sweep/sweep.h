@@ -29,7 +29,8 @@ struct SweepTotals {
 };
 
 // The output does not depend on the number of jobs. Throws InputError for what is wanted in vain,
-// and what sweeping a card threw (std::bad_alloc above all) once every thread has stopped.
+// and what sweeping a card threw (std::bad_alloc above all), or a std::system_error for a thread
+// that could not be started, once every thread has stopped.
 // On Interruption(), reports the cards swept so far and the errors found in the others.
 SweepTotals Sweep(const CardPool& pool, const SweepOptions& options, std::ostream& out);
 
