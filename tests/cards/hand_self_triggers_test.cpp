@@ -4,6 +4,8 @@ namespace {
 
 constexpr Passcode kAttackEquip = 2830693, kDrawnCard = 10611873, kBattleDiscarder = 11449436,
                    kNegationDamage = 18444902, kFairyRedirect = 28593329;
+// An Xyz Monster that moves a lone target onto another card that would be a valid target.
+constexpr Passcode kTargetMover = 21501505;
 
 auto draw_one = [](const Call& call) { Duel::Draw(call.tp, 1, REASON_EFFECT); };
 auto search_one = [](const Call& call) {
@@ -132,6 +134,18 @@ TEST(HandSelfTriggers, AttackEquipStopsTheAttacker) {
   board.Attack(attacker, mine).By(me).Trigger(c).Resolve();
   EXPECT_EQ(c.GetEquipTarget(), attacker);
   EXPECT_TRUE(attacker.IsHasEffect(EFFECT_CANNOT_ATTACK));
+}
+
+// The equip targets the attacker and no other card, so its target cannot be moved.
+TEST(HandSelfTriggers, AttackEquipTargetsTheAttackerAlone) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kAttackEquip);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 3000}, {.position = POS_FACEUP_ATTACK});
+  Card mover = board.Place(opponent, LOCATION_MZONE, kTargetMover);
+  board.Attach(mover);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(attacker, mine).By(me).Trigger(c).NeverOffering(mover).Resolve();
+  EXPECT_EQ(c.GetEquipTarget(), attacker);
 }
 
 TEST(HandSelfTriggers, AttackEquipFromTheHandOncePerTurn) {

@@ -10,6 +10,7 @@ constexpr Passcode id = 2830693;
 
 static bool eqtg(const Call& call) {
   Card attacker = Duel::GetAttacker();
+  if (call.chkc) return call.chkc == attacker;
   if (call.IsProbe()) {
     return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 &&
            attacker.IsControler(call.Opponent()) && attacker.IsRelateToBattle() &&
