@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <set>
 
 #include "card_database.h"
 #include "data_dir.h"
@@ -135,29 +133,13 @@ class Inspection : public engine::Observer {
   engine::Game duel_;
 };
 
-// The cards whose target tests are still to be read against their texts; the list only shrinks.
-std::set<Passcode> TargetTestsToRead() {
-  std::ifstream list(std::filesystem::path(BundledDataDir()).parent_path() / "tests" / "script" /
-                     "target_tests_to_read.txt");
-  std::set<Passcode> codes;
-  for (Passcode code; list >> code;) codes.insert(code);
-  return codes;
-}
-
 TEST(WellFormed, EveryScriptInTheBuild) {
   const auto database =
       engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
-  const std::set<Passcode> to_read = TargetTestsToRead();
   for (const ScriptEntry& script : BundledScripts()) {
-    Faults faults = Inspection(database, StandardScripts()).Of(script);
-    if (to_read.contains(script.code)) {
-      const auto unknowing = [](const std::string& fault) {
-        return fault.find(TargetTest::kUnknowing) != std::string::npos;
-      };
-      EXPECT_TRUE(std::erase_if(faults, unknowing) > 0)
-          << "c" << script.code << " answers its target tests: strike it from the list";
+    for (const std::string& fault : Inspection(database, StandardScripts()).Of(script)) {
+      ADD_FAILURE() << "c" << script.code << ": " << fault;
     }
-    for (const std::string& fault : faults) ADD_FAILURE() << "c" << script.code << ": " << fault;
   }
 }
 

@@ -20,7 +20,7 @@ static Query own_faceup(Player tp) { return Own(tp, LOCATION_MZONE).Where(&Card:
 
 static bool settg(const Call& call) {
   // Asked about one card, it answers whether there is any.
-  if (call.IsProbe()) return Duel::IsExistingTarget(own_faceup(call.tp));
+  if (call.chkc || call.IsProbe()) return Duel::IsExistingTarget(own_faceup(call.tp));
   step::Target(call.tp, HINTMSG_TARGET, own_faceup(call.tp));
   return true;
 }

@@ -16,8 +16,8 @@ static Query revivable(const Call& call) {
 }
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) {
-    // Asked about one card, it answers whether the effect could be used at all.
+  // Asked about one card, it answers whether the effect could be used at all.
+  if (call.chkc || call.IsProbe()) {
     auto frees_a_zone = [tp = call.tp](Card c) { return Duel::GetMZoneCount(tp, c) > 0; };
     return Duel::IsExistingTarget(revivable(call)) &&
            Duel::IsExistingMatchingCard(returnable(call.tp).Where(frees_a_zone));

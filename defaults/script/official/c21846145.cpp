@@ -29,7 +29,8 @@ static bool target(const Call& call) {
     return c.IsFaceup() && c.IsAbleToChangeControler() &&
            Duel::IsExistingMatchingCard(doubles_of(c, tp));
   });
-  if (call.IsProbe()) {
+  // Asked about one card, it answers whether the effect could be used at all.
+  if (call.chkc || call.IsProbe()) {
     ZoneOptions for_control = {.user = tp, .reason = LOCATION_REASON_CONTROL};
     return Duel::GetLocationCount(tp, LOCATION_MZONE, for_control) > 0 &&
            Duel::IsExistingTarget(monsters);

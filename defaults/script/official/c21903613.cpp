@@ -62,7 +62,8 @@ static bool lvtg(const Call& call) {
     return sylvan::IsPlant(c) && c.IsMonster() && c.HasLevel() &&
            linked.IsExists([level = c.GetLevel()](Card m) { return !m.IsLevel(level); });
   });
-  if (call.IsProbe()) return !linked.empty() && step::CanTarget(call, levels);
+  if (call.chkc) return levels.Matches(call.chkc);
+  if (call.IsProbe()) return !linked.empty() && Duel::IsExistingTarget(levels);
   step::Target(call.tp, HINTMSG_TARGET, levels);
   return true;
 }

@@ -15,7 +15,8 @@ static int lightsworn_count(Player tp) {
 static bool distg(const Call& call) {
   Query negatable = Opposing(call.tp, LOCATION_ONFIELD).Where(&Card::IsNegatable);
   int most = lightsworn_count(call.tp);
-  if (call.IsProbe()) return most > 0 && step::CanTarget(call, negatable);
+  if (call.chkc) return negatable.Matches(call.chkc);
+  if (call.IsProbe()) return most > 0 && Duel::IsExistingTarget(negatable);
   Group targets = step::Target(call.tp, HINTMSG_NEGATE, negatable, 1, most);
   Duel::SetOperationInfo(CATEGORY_DISABLE, TheCards(targets));
   return true;
