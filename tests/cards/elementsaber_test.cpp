@@ -114,7 +114,15 @@ TEST(Elementsaber, TheLordDiscardsTwoAtRandomAndItsLeavingSkipsTheNextBattlePhas
   board.Fill(me, LOCATION_GRAVE, 5, {.attribute = ATTRIBUTE_WATER});
   Card lord = board.Place(me, LOCATION_HAND, kLord);
   board.Fill(opponent, LOCATION_HAND, 3);
-  board.SpecialSummon(lord).Resolve();
+  board.SpecialSummon(lord)
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_HANDES);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->count, 2);
+        EXPECT_EQ(info->player, opponent);
+        EXPECT_EQ(info->places(), LOCATION_HAND);
+      })
+      .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1);
   EXPECT_TRUE(board.CanEnterBattlePhase());
   board.ToMainPhase2().Resolve();

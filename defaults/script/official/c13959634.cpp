@@ -18,7 +18,7 @@ static bool spcon(Effect, Card c) {
 
 static bool hdtg(const Call& call) {
   if (call.IsProbe()) return true;
-  Duel::SetOperationInfo(CATEGORY_HANDES, {.count = 2, .player = call.Opponent()});
+  Duel::SetOperationInfo(CATEGORY_HANDES, CardsFrom(2, call.Opponent(), LOCATION_HAND));
   return true;
 }
 

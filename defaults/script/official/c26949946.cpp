@@ -25,7 +25,8 @@ static bool hdcost(const Call& call) {
 
 static bool hdtg(const Call& call) {
   if (call.IsProbe()) return true;
-  Duel::SetOperationInfo(CATEGORY_HANDES, {.count = call.e.GetLabel(), .player = call.Opponent()});
+  Duel::SetOperationInfo(CATEGORY_HANDES,
+                         CardsFrom(call.e.GetLabel(), call.Opponent(), LOCATION_HAND));
   return true;
 }
 
