@@ -191,7 +191,19 @@ TEST(Metalmorph, TheWarriorFetchesACardThatNamesTheUpgrade) {
   Card setter = board.Place(me, LOCATION_DECK, kSetter);
   board.Place(me, LOCATION_DECK, kWarrior);
   board.Place(me, LOCATION_DECK, Plain{});
-  board.Activate(warrior).Offering({setter}).Choose({setter}).Resolve();
+  board.Activate(warrior)
+      .Inspect([&] {
+        // A card of my Deck to the hand, and this card to the Deck.
+        std::optional<OperationInfo> search = Duel::GetOperationInfo(1, CATEGORY_TOHAND);
+        ASSERT_TRUE(search.has_value());
+        EXPECT_EQ(search->count, 1);
+        EXPECT_EQ(search->player, me);
+        EXPECT_EQ(search->places(), LOCATION_DECK);
+        ExpectDeclared(1, CATEGORY_TODECK, warrior, PLAYER_0);
+      })
+      .Offering({setter})
+      .Choose({setter})
+      .Resolve();
   EXPECT_TRUE(setter.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(setter, opponent));
   EXPECT_TRUE(warrior.IsLocation(LOCATION_DECK));

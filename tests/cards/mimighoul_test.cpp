@@ -28,6 +28,12 @@ TEST(Mimighoul, TheFlipperGoesToEitherField) {
   both.Activate(held).Option(aux::Stringid(kFlipper, 4)).Resolve();
   EXPECT_TRUE(held.IsControler(me));
   EXPECT_TRUE(held.IsFaceup());
+
+  // Gone from the hand before it resolves, it summons nothing.
+  Board gone;
+  Card left = gone.Place(me, LOCATION_HAND, kFlipper);
+  gone.Activate(left).Meanwhile([&] { Duel::SendtoGrave(left, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_GRAVE));
 }
 
 // Flipped in a Main Phase while the opponent controls it, the opponent applies its effect: the

@@ -183,6 +183,8 @@ TEST(Mitsurugi, TheDestroyerMakesTheOpponentChoose) {
     if (held) {
       EXPECT_EQ(held.IsLocation(LOCATION_GRAVE), way == 0);
     }
+    // Once per turn by name: the opponent's next activation goes unanswered.
+    board.Activate(monster).NeverOffering(destroyer).Resolve();
   }
 }
 
