@@ -207,6 +207,9 @@ TEST(Metalmorph, TheWarriorFetchesACardThatNamesTheUpgrade) {
   EXPECT_TRUE(setter.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(setter, opponent));
   EXPECT_TRUE(warrior.IsLocation(LOCATION_DECK));
+  // Once per turn by name: another copy in the hand cannot search again this turn.
+  board.Place(me, LOCATION_DECK, kSetter);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kWarrior)));
 }
 
 // Two links of the opponent and one of mine in a chain: 600 ATK and 1000 damage.

@@ -87,7 +87,7 @@ TEST(Mimighoul, TheRevealSplitsTwoFlipMonsters) {
   EXPECT_TRUE(placed.IsLocation(LOCATION_MZONE) && placed.IsControler(opponent) &&
               placed.IsFacedown());
   EXPECT_TRUE(added.IsLocation(LOCATION_HAND));
-  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE) && called.IsControler(me));
 
   // The activation spends the count that the Graveyard effect shares, for every copy.
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kReveal)));
@@ -217,6 +217,7 @@ TEST(Mimighoul, TheBanisherBanishesSummonsAndGoesOver) {
   Card from_hand = hand.Place(me, LOCATION_HAND, kBanisher);
   hand.Activate(from_hand).Resolve();
   EXPECT_TRUE(from_hand.IsControler(opponent) && from_hand.IsPosition(POS_FACEDOWN_DEFENSE));
+  EXPECT_TRUE(from_hand.IsSummonPlayer(me));
   EXPECT_TRUE(hand.WasShown(from_hand, me));
   EXPECT_FALSE(hand.CanActivate(hand.Place(me, LOCATION_HAND, kBanisher)));
 
