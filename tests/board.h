@@ -246,3 +246,14 @@ inline void ExpectDeclared(int link, Category category, const Group& cards, Play
   EXPECT_TRUE(info->cards.Equal(cards));
   EXPECT_EQ(info->player, player);
 }
+
+// What a chain link declares for a category without naming the cards: how many, whose, and from
+// which places.
+inline void ExpectDeclaredFrom(int link, Category category, int count, Player player,
+                               Location places) {
+  std::optional<OperationInfo> info = Duel::GetOperationInfo(link, category);
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(info->count, count);
+  EXPECT_EQ(info->player, player);
+  EXPECT_EQ(info->places(), places);
+}

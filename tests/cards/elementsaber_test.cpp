@@ -115,13 +115,7 @@ TEST(Elementsaber, TheLordDiscardsTwoAtRandomAndItsLeavingSkipsTheNextBattlePhas
   Card lord = board.Place(me, LOCATION_HAND, kLord);
   board.Fill(opponent, LOCATION_HAND, 3);
   board.SpecialSummon(lord)
-      .Inspect([] {
-        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_HANDES);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_EQ(info->count, 2);
-        EXPECT_EQ(info->player, opponent);
-        EXPECT_EQ(info->places(), LOCATION_HAND);
-      })
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_HANDES, 2, opponent, LOCATION_HAND); })
       .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1);
   EXPECT_TRUE(board.CanEnterBattlePhase());

@@ -281,14 +281,8 @@ TEST(MechaPhantomBeast, TheSynchroTradesTokensForDiscards) {
       .Choose({tuner, other})
       .Trigger(synchro)
       .Choose({t1, t2})
-      .Inspect([&] {
-        // The discard is declared for as many cards of the opponent's hand as were Tributed.
-        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_HANDES);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_EQ(info->count, 2);
-        EXPECT_EQ(info->player, opponent);
-        EXPECT_EQ(info->places(), LOCATION_HAND);
-      })
+      // The discard is declared for as many cards of the opponent's hand as were Tributed.
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_HANDES, 2, opponent, LOCATION_HAND); })
       .Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(t1.IsOnField() || t2.IsOnField());

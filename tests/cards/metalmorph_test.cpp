@@ -194,11 +194,7 @@ TEST(Metalmorph, TheWarriorFetchesACardThatNamesTheUpgrade) {
   board.Activate(warrior)
       .Inspect([&] {
         // A card of my Deck to the hand, and this card to the Deck.
-        std::optional<OperationInfo> search = Duel::GetOperationInfo(1, CATEGORY_TOHAND);
-        ASSERT_TRUE(search.has_value());
-        EXPECT_EQ(search->count, 1);
-        EXPECT_EQ(search->player, me);
-        EXPECT_EQ(search->places(), LOCATION_DECK);
+        ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, me, LOCATION_DECK);
         ExpectDeclared(1, CATEGORY_TODECK, warrior, PLAYER_0);
       })
       .Offering({setter})
