@@ -34,7 +34,7 @@ TEST(StatisticChanges, ABoostTurnsABattleFromTheDamageStepAndEndsWithTheTurn) {
 }
 
 TEST(StatisticChanges, TheMonsterIsTargeted) {
-  for (Passcode code : {kBoost, 18190572, 25005816, 22346472, 19254117, 20501450}) {
+  for (Passcode code : {kBoost, 18190572, 14731897, 25005816, 22346472, 19254117, 20501450}) {
     Board board;
     Card card = board.Place(me, LOCATION_SZONE, code);
     board.Place(me, LOCATION_MZONE);
@@ -98,8 +98,9 @@ TEST(StatisticChanges, TheBearerTakesThePrintedValuesOfTheBanishedMonster) {
   Card spell = board.Place(me, LOCATION_HAND, 15471265);
   Card bearer = board.Place(me, LOCATION_MZONE, kBearer);
   Card spent = board.Place(me, LOCATION_GRAVE, {.attack = 2400, .defense = UNKNOWN_STAT});
-  board.Activate(spell).Resolve();
-  EXPECT_TRUE(spent.IsLocation(LOCATION_REMOVED));
+  Card other = board.Place(me, LOCATION_GRAVE, {.attack = 100});
+  board.Activate(spell).Choose(spent).Respond(TargetingAnswer(board)).Resolve();
+  EXPECT_TRUE(spent.IsLocation(LOCATION_REMOVED) && other.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(bearer.GetAttack(), 2400);
   board.Do(me, [&](const Call&) { bearer.UpdateDefense(500); }).Resolve();
   EXPECT_EQ(bearer.GetDefense(), 500);

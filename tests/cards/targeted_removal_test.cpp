@@ -152,10 +152,12 @@ TEST(TargetedRemoval, OnlyATrapTakesItsCopiesWithIt) {
     Card spell = board.Place(me, LOCATION_HAND, 17449108);
     Card set = board.Place(opponent, LOCATION_SZONE, {.code = 500, .type = type}, kSet);
     Card copy = board.Place(me, LOCATION_DECK, {.code = 500, .type = type});
+    Card their_copy = board.Place(opponent, LOCATION_DECK, {.code = 500, .type = type});
     board.Activate(spell).Resolve();
     EXPECT_TRUE(set.IsLocation(LOCATION_REMOVED));
-    EXPECT_EQ(copy.IsLocation(LOCATION_REMOVED), type == TYPE_TRAP);
+    for (Card c : {copy, their_copy}) EXPECT_EQ(c.IsLocation(LOCATION_REMOVED), type == TYPE_TRAP);
     EXPECT_EQ(board.WasShown(copy, opponent), type == TYPE_TRAP);
+    EXPECT_EQ(board.WasShown(their_copy, me), type == TYPE_TRAP);
   }
 }
 
