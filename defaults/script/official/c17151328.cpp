@@ -81,12 +81,6 @@ static bool spfilter(Card c) {
   return c.IsLevel({7, 8}) && c.IsAttribute(ATTRIBUTE_WATER | ATTRIBUTE_FIRE);
 }
 
-static bool sptg(const Call& call) {
-  Query monsters = Own(call.tp, LOCATION_GRAVE).Where(spfilter).Where(step::Summonable(call));
-  if (call.IsProbe() && !call.chkc && !step::HasRoom(call.tp)) return false;
-  return step::TargetAndDeclareForPlayer(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON, monsters);
-}
-
 static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
@@ -101,8 +95,8 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 1})
       .SetCondition(spcon)
       .SetCost(Cost::SelfBanish)
-      .Does(action::SummonTarget(Yours(LOCATION_GRAVE, spfilter)))
-      .SetTarget(sptg)
+      .Does(action::SummonTarget(Yours(LOCATION_GRAVE, spfilter), {},
+                                 action::Declared::kActivatingPlayer))
       .Register();
 }
 
