@@ -221,6 +221,31 @@ TEST(Darklord, TheReviverSummonsOnlyAFairyStill) {
   EXPECT_TRUE(fairy.IsLocation(LOCATION_GRAVE));
 }
 
+// Once the reviver has its target, another Fairy of your Graveyard would do as well even with no
+// zone left; a Warrior, a Fairy of the opponent's and another reviver would not.
+TEST(Darklord, TheReviversTargetTestAsksOnlyAboutTheCard) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_GRAVE, kReviver);
+  Card fairy = board.Place(me, LOCATION_GRAVE, {.race = RACE_FAIRY});
+  Card other = board.Place(me, LOCATION_GRAVE, {.race = RACE_FAIRY});
+  const std::pair<Card, bool> cases[] = {
+      {other, true},
+      {board.Place(me, LOCATION_GRAVE, {.race = RACE_WARRIOR}), false},
+      {board.Place(opponent, LOCATION_GRAVE, {.race = RACE_FAIRY}), false},
+      {board.Place(me, LOCATION_GRAVE, kReviver), false},
+  };
+  board.SummonByEffect(reviver)
+      .Trigger(reviver)
+      .Offering({fairy, other})
+      .Choose(fairy)
+      .Inspect([&] {
+        board.Fill(me, LOCATION_MZONE, 4);
+        for (auto [card, valid] : cases) EXPECT_EQ(Duel::CheckChainTarget(1, card), valid);
+      })
+      .Resolve();
+  EXPECT_TRUE(fairy.IsLocation(LOCATION_GRAVE));
+}
+
 // The recovery and the reviver's summon name no player in what they declare, whoever uses them.
 TEST(Darklord, TheRecoveryAndTheReviversSummonDeclareNoPlayer) {
   Board board({.turn_player = opponent});

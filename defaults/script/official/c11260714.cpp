@@ -12,8 +12,9 @@ static bool condition(const Call& call) {
 
 static bool fairy(Card c) { return c.IsRace(RACE_FAIRY) && !c.IsCode(id); }
 
+// The room is the probe's question only: a target test asks about the card alone.
 static bool target(const Call& call) {
-  if (call.IsProbe() && !step::HasRoom(call.tp)) return false;
+  if (call.IsProbe() && !call.chkc && !step::HasRoom(call.tp)) return false;
   return step::TargetToSummon(call, Own(call.tp, LOCATION_GRAVE).Where(fairy));
 }
 
