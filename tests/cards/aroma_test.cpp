@@ -58,6 +58,27 @@ TEST(Aroma, TheRevivalNeedsAZoneOfYours) {
   EXPECT_FALSE(board.CanActivate(card));
 }
 
+// The revival's target test asks what its probe does: an Aroma of your Graveyard, and a free zone.
+TEST(Aroma, TheRevivalsTargetTestAsksForAnAromaOfYoursAndAZone) {
+  Board board;
+  Card card = board.Place(me, LOCATION_GRAVE, kBloom);
+  Card revived = board.Place(me, LOCATION_GRAVE, kMember);
+  Card other = board.Place(me, LOCATION_GRAVE, kMember);
+  Card plant = board.Place(me, LOCATION_GRAVE, kPlant);
+  Card theirs = board.Place(opponent, LOCATION_GRAVE, kMember);
+  board.Activate(card)
+      .Choose(revived)
+      .Inspect([&] {
+        EXPECT_TRUE(Duel::CheckChainTarget(1, other));
+        EXPECT_FALSE(Duel::CheckChainTarget(1, plant));
+        EXPECT_FALSE(Duel::CheckChainTarget(1, theirs));
+        board.Fill(me, LOCATION_MZONE, 5);
+        EXPECT_FALSE(Duel::CheckChainTarget(1, other));
+      })
+      .Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Aroma, ARevivalThatFailsGainsNothing) {
   Board board;
   Card card = board.Place(me, LOCATION_GRAVE, kBloom);

@@ -29,7 +29,7 @@ static void recop(const Call& call) {
 
 static bool sptg(const Call& call) {
   Query revivable = Own(call.tp, LOCATION_GRAVE).Where(aroma::IsMember);
-  if (call.IsProbe()) return step::HasRoom(call.tp) && step::TargetToSummon(call, revivable);
+  if (call.IsProbe()) return step::TargetToSummon(call, revivable) && step::HasRoom(call.tp);
   step::TargetToSummon(call, revivable);
   aroma::DeclareGain(call.tp, 500);
   return true;
