@@ -3,6 +3,8 @@
 namespace {
 
 constexpr Passcode kFetch = 2364438, kLink = 2645637, kSynchro = 30607616;
+// An Xyz Monster that moves a lone target onto another card that would be a valid target.
+constexpr Passcode kTargetMover = 21501505;
 
 const Plain kMayakashi = {.type = TYPE_EFFECT, .setcodes = {SET_MAYAKASHI}, .race = RACE_ZOMBIE};
 const Plain kZombie = {.race = RACE_ZOMBIE};
@@ -77,6 +79,33 @@ TEST(Mayakashi, TheLinkSparesATargetTurnedFaceDown) {
   Duel::ChangePosition(target, POS_FACEUP_ATTACK);
   EXPECT_EQ(target.GetAttack(), 2000);
   EXPECT_FALSE(target.IsDisabled());
+}
+
+// Its target may be moved to another monster with ATK on the field, but not to this card nor to a
+// monster whose ATK is already 0.
+TEST(Mayakashi, TheLinksTargetMovesOnlyToAnotherMonsterWithAttack) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink);
+  Card first = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 2000});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 1500});
+  Card spent = board.Place(me, LOCATION_MZONE, {.attack = 0});
+  Card mover = board.Place(opponent, LOCATION_MZONE, kTargetMover);
+  board.Attach(mover);
+  board.SummonByEffect(board.Place(me, LOCATION_GRAVE))
+      .Trigger(link)
+      .Choose({first})
+      .Inspect([&] {
+        EXPECT_TRUE(Duel::CheckChainTarget(1, second));
+        EXPECT_FALSE(Duel::CheckChainTarget(1, link));
+        EXPECT_FALSE(Duel::CheckChainTarget(1, spent));
+      })
+      .By(opponent)
+      .Respond(mover)
+      .Choose({second})
+      .Resolve();
+  EXPECT_EQ(first.GetAttack(), 2000);
+  EXPECT_EQ(second.GetAttack(), 0);
+  EXPECT_TRUE(second.IsDisabled());
 }
 
 // Two uses a turn for all copies, and a summon from the hand does not count.

@@ -33,6 +33,7 @@ static Query weakened(const Call& call) {
 }
 
 static bool atktg(const Call& call) {
+  if (call.chkc) return weakened(call).Matches(call.chkc);
   if (call.IsProbe()) {
     return !call.Handler().HasFlagEffect(id) && step::CanTarget(call, weakened(call));
   }
