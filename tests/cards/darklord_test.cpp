@@ -221,8 +221,8 @@ TEST(Darklord, TheReviverSummonsOnlyAFairyStill) {
   EXPECT_TRUE(fairy.IsLocation(LOCATION_GRAVE));
 }
 
-// Once the reviver has its target, another Fairy of your Graveyard would do as well even with no
-// zone left; a Warrior, a Fairy of the opponent's and another reviver would not.
+// Once the reviver has targeted, another Fairy of your Graveyard would do as well even with no zone
+// left; a Warrior, a Fairy of the opponent's and another reviver would not.
 TEST(Darklord, TheReviversTargetTestAsksOnlyAboutTheCard) {
   Board board;
   Card reviver = board.Place(me, LOCATION_GRAVE, kReviver);
@@ -234,15 +234,16 @@ TEST(Darklord, TheReviversTargetTestAsksOnlyAboutTheCard) {
       {board.Place(opponent, LOCATION_GRAVE, {.race = RACE_FAIRY}), false},
       {board.Place(me, LOCATION_GRAVE, kReviver), false},
   };
-  board.SummonByEffect(reviver)
-      .Trigger(reviver)
-      .Offering({fairy, other})
-      .Choose(fairy)
-      .Inspect([&] {
+  bool asked = false;
+  DuelWatcher(board.Place(opponent, LOCATION_MZONE), EVENT_BECOME_TARGET)
+      .SetOperation([&](const Call& call) {
         board.Fill(me, LOCATION_MZONE, 4);
-        for (auto [card, valid] : cases) EXPECT_EQ(Duel::CheckChainTarget(1, card), valid);
+        for (auto [card, valid] : cases) EXPECT_EQ(Duel::CheckChainTarget(call.ev, card), valid);
+        asked = true;
       })
-      .Resolve();
+      .RegisterFor(opponent);
+  board.SummonByEffect(reviver).Trigger(reviver).Offering({fairy, other}).Choose(fairy).Resolve();
+  EXPECT_TRUE(asked);
   EXPECT_TRUE(fairy.IsLocation(LOCATION_GRAVE));
 }
 
