@@ -179,6 +179,12 @@ TEST(Mayakashi, TheSynchroReturnsWhenALevelFiveSynchroFalls) {
   board.Destroy(opponent, fallen).By(me).Trigger(synchro).Decline(synchro).Resolve();
   EXPECT_TRUE(zombie.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
+  // Once per turn by name: back in the Graveyard, it lets a second Synchro Monster fall unanswered.
+  board.Destroy(opponent, synchro).Resolve();
+  Card second = board.Place(me, LOCATION_MZONE, kLevel5Synchro);
+  board.Place(me, LOCATION_GRAVE, kZombie);
+  board.Destroy(opponent, second).NeverOffering(synchro).Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
 }
 
 // It waits for the end of the effect that destroyed the Synchro Monster.

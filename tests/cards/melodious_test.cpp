@@ -58,7 +58,13 @@ TEST(Melodious, TheFusionAttacksTwiceAndRecoversAMelodiousWhenItFalls) {
   EXPECT_FALSE(board.CanAttack(fusion));
   Card recovered = board.Place(me, LOCATION_GRAVE, kMelodious);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_MELODIOUS}});
-  board.Destroy(opponent, fusion).By(me).Trigger(fusion).Choose({recovered}).Resolve();
+  // It waits for the end of the effect that destroyed it.
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, fusion, after)
+      .By(me)
+      .Trigger(fusion)
+      .Choose({recovered})
+      .Resolve();
   EXPECT_TRUE(recovered.IsLocation(LOCATION_HAND));
 }
 

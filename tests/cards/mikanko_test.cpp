@@ -41,6 +41,11 @@ TEST(Mikanko, TheMikoCallsAMikankoWhenEquippedAndLocksTheExtraDeck) {
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, extra));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, mikanko_extra));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND)));
+  // Once per turn by name: a second card equipped this turn calls nothing, with a Mikanko to call.
+  board.Place(me, LOCATION_DECK, kGuard);
+  Card again = board.Place(me, LOCATION_HAND, kEquip);
+  board.Activate(again).Choose({miko}).NeverOffering(miko).Resolve();
+  EXPECT_EQ(miko.GetEquipCount(), 2);
   board.EndTurn().Resolve();
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, extra));
 }
@@ -138,14 +143,18 @@ TEST(Mikanko, TheEquipShieldsFromEffectsAndSendsAPairBack) {
   EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
   Card other = board.Place(me, LOCATION_MZONE);
   Card summoned = board.Place(opponent, LOCATION_HAND);
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.SummonByEffect(summoned)
       .By(me)
       .Trigger(spell)
       .Choose({other, summoned})
+      .By(opponent)
+      .Respond(watcher)
       .Meanwhile([&] { Duel::Destroy(other, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(summoned.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);  // the pair was targeted
 }
 
 // It waits for the end of the effect that summoned the monster.
