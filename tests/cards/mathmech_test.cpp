@@ -113,6 +113,19 @@ TEST(Mathmech, TheSynchroSearchesWhenTheOpponentDestroysIt) {
     board.DestroyAmidEffect(opponent, synchro, after).Trigger(synchro).Resolve();
     EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
   }
+  // Once per turn by name: of two copies destroyed together, only one searches.
+  {
+    Board board;
+    Card first = board.Place(me, LOCATION_MZONE, kSynchro);
+    Card second = board.Place(me, LOCATION_MZONE, kSynchro);
+    board.Fill(me, LOCATION_DECK, 2, Plain{.type = TYPE_SPELL, .setcodes = {SET_MATHMECH}});
+    board.Destroy(opponent, Group::FromCards({first, second}))
+        .Trigger(first)
+        .NoLongerOffering(second)
+        .ChooseAny()
+        .Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+  }
   Board board({.turn_player = opponent});
   Card synchro = board.Place(me, LOCATION_MZONE, kSynchro, {.position = POS_FACEUP_DEFENSE});
   Card spell = board.Place(me, LOCATION_DECK, Plain{.type = TYPE_TRAP, .setcodes = {SET_MATHMECH}});
@@ -171,6 +184,16 @@ TEST(Mathmech, TheReviverRevivesALevelFourCyberse) {
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   EXPECT_FALSE(board.CanActivate(revived));
+}
+
+// With no Main Monster Zone left to its player it is not offered.
+TEST(Mathmech, TheReviverNeedsRoomOfItsOwn) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_HAND, kReviver);
+  board.Place(me, LOCATION_GRAVE, kCyberse);
+  board.Fill(me, LOCATION_MZONE, 4);
+  board.Summon(reviver).NeverOffering(reviver).Resolve();
+  EXPECT_TRUE(reviver.IsLocation(LOCATION_MZONE));
 }
 
 // As material for a Mathmech Synchro monster it grants a negation of the opponent's effects, once

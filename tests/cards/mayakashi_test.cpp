@@ -176,7 +176,17 @@ TEST(Mayakashi, TheSynchroReturnsWhenALevelFiveSynchroFalls) {
   Card zombie = board.Place(me, LOCATION_GRAVE, kZombie);
   board.Place(me, LOCATION_GRAVE, {.race = RACE_WARRIOR});
   // Back from the Graveyard, its guard is offered at once.
-  board.Destroy(opponent, fallen).By(me).Trigger(synchro).Decline(synchro).Resolve();
+  board.Destroy(opponent, fallen)
+      .By(me)
+      .Trigger(synchro)
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_REMOVE);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->player, me);
+        EXPECT_EQ(info->places(), LOCATION_GRAVE);
+      })
+      .Decline(synchro)
+      .Resolve();
   EXPECT_TRUE(zombie.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
   // Once per turn by name: back in the Graveyard, it lets a second Synchro Monster fall unanswered.

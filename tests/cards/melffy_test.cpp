@@ -25,6 +25,13 @@ TEST(Melffy, TheReturnerGoesBackWhenTheOpponentSummonsAndCallsABeast) {
   board.Summon(board.Place(opponent, LOCATION_HAND))
       .By(me)
       .Trigger(returner)
+      .Inspect([] {
+        std::optional<OperationInfo> info =
+            Duel::GetPossibleOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->player, me);
+        EXPECT_EQ(info->places(), LOCATION_DECK);
+      })
       .Yes()
       .Offering({beast})
       .Choose({beast})

@@ -41,6 +41,27 @@ TEST(Metaphys, TheScaleLeavesToReviveAMetaphysWhenYourMonsterIsAttacked) {
   EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
 }
 
+// Returned to the hand before it resolves, it revives nothing; the form in the Pendulum Zone serves
+// once per turn for every copy.
+TEST(Metaphys, TheScaleThatLeftRevivesNothingAndServesOnceATurn) {
+  Board board({.turn_player = opponent});
+  Card scale = board.Place(me, LOCATION_PZONE, kScale);
+  Card target = board.Place(me, LOCATION_MZONE);
+  Card revived = board.Place(me, LOCATION_GRAVE, kMetaphys);
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 500}), target)
+      .By(me)
+      .Trigger(scale)
+      .Choose({revived})
+      .Meanwhile([&] { Duel::SendtoHand(scale, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(revived.IsLocation(LOCATION_GRAVE));
+  Card copy = board.Place(me, LOCATION_PZONE, kScale);
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 500}), target)
+      .NeverOffering(copy)
+      .Resolve();
+}
+
 // Banished now, in turn 3.
 Card Banished(Board& board, Passcode code) {
   Card card = board.Place(me, LOCATION_HAND, code);
@@ -72,6 +93,9 @@ TEST(Metaphys, TheBanisherGainsForEachMetaphysItBanishes) {
   board.Summon(banisher).Trigger(banisher).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 3);
   EXPECT_EQ(banisher.GetAttack(), 1800 + 600);
+  board.Fill(me, LOCATION_DECK, 3, kMetaphys);
+  Card copy = board.Place(me, LOCATION_HAND, kBanisher);
+  board.SummonByEffect(copy).NeverOffering(copy).Resolve();
 }
 
 // The banishment names no player in what it declares, whoever uses it.

@@ -155,6 +155,9 @@ TEST(Mikanko, TheEquipShieldsFromEffectsAndSendsAPairBack) {
   EXPECT_TRUE(summoned.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 8100);  // the pair was targeted
+  // Once per turn by name.
+  board.Place(me, LOCATION_MZONE);
+  board.SummonByEffect(board.Place(opponent, LOCATION_HAND)).NeverOffering(spell).Resolve();
 }
 
 // It waits for the end of the effect that summoned the monster.

@@ -54,7 +54,15 @@ TEST(Myutant, TheBanishedCardsTypeCallsTheMonster) {
                     row.called == CARD_MYUTANT_BEAST ? CARD_MYUTANT_MIST : CARD_MYUTANT_BEAST);
     Card called = board.Place(me, LOCATION_HAND, row.called);
     board.Affect(me, EFFECT_CHANGE_DAMAGE, 0);
-    board.Activate(myutant, 1).Choose({banished}).Resolve();
+    board.Activate(myutant, 1)
+        .Choose({banished})
+        .Inspect([] {
+          std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(info->player, me);
+          EXPECT_EQ(info->places(), LOCATION_HAND | LOCATION_DECK);
+        })
+        .Resolve();
     EXPECT_TRUE(myutant.IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
     EXPECT_TRUE(called.IsLocation(LOCATION_MZONE) && called.IsControler(me)) << row.called;
