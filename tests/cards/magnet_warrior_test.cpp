@@ -31,6 +31,21 @@ TEST(MagnetWarrior, TheSenderBanishesThreeToCallTheGiant) {
   board.Destroy(opponent, sender).By(me).Trigger(sender).Choose(spent).Resolve();
   EXPECT_TRUE(spent.IsExists([](Card c) { return c.IsLocation(LOCATION_REMOVED); }, 3));
   EXPECT_TRUE(giant.IsLocation(LOCATION_MZONE));
+  // Once per turn by name.
+  board.Fill(me, LOCATION_GRAVE, 3, kMagnet);
+  board.Place(me, LOCATION_DECK, kGiant);
+  Card copy = board.Place(me, LOCATION_MZONE, kSender);
+  board.Destroy(opponent, copy).NeverOffering(copy).Resolve();
+}
+
+// Summoned amid an effect that goes on, it still sends once the effect is over.
+TEST(MagnetWarrior, TheSenderWaitsForTheSummoningEffectToEnd) {
+  Board board;
+  Card sender = board.Place(me, LOCATION_HAND, kSender);
+  Card sent = board.Place(me, LOCATION_DECK, kMagnet);
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(sender, after).Trigger(sender).Choose({sent}).Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
 }
 
 // Two others are not enough: a copy of the card does not count.

@@ -16,6 +16,7 @@ TEST(Maliss, TheTrapRevivesAMalissAndMayGainItsAttack) {
   board.Activate(trap).Yes().Resolve();
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetLP(me), 9500);
+  board.Place(me, LOCATION_GRAVE, kMaliss);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kTrap)));
 }
 
@@ -59,6 +60,7 @@ TEST(Maliss, ThePawnSummonsItselfByBanishingAnotherMaliss) {
   Card fodder = board.Place(me, LOCATION_GRAVE, kMaliss);
   board.Do(opponent, [](const Call&) {}).By(me).Respond(pawn).Resolve();
   EXPECT_TRUE(pawn.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(pawn.IsControler(me));
   EXPECT_TRUE(fodder.IsLocation(LOCATION_REMOVED));
   Card copy = board.Place(me, LOCATION_HAND, kPawn);
   board.Place(me, LOCATION_GRAVE, kMaliss);

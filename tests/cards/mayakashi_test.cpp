@@ -108,6 +108,20 @@ TEST(Mayakashi, TheLinksTargetMovesOnlyToAnotherMonsterWithAttack) {
   EXPECT_TRUE(second.IsDisabled());
 }
 
+// A target whose ATK has fallen to 0 meanwhile keeps its effects.
+TEST(Mayakashi, TheLinkSparesATargetAlreadyAtZero) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 2000});
+  board.SummonByEffect(board.Place(opponent, LOCATION_GRAVE))
+      .Trigger(link)
+      .Choose({target})
+      .Meanwhile([&] { step::Give(target, target, EFFECT_SET_ATTACK_FINAL, 0); })
+      .Resolve();
+  EXPECT_EQ(target.GetAttack(), 0);
+  EXPECT_FALSE(target.IsDisabled());
+}
+
 // Two uses a turn for all copies, and a summon from the hand does not count.
 TEST(Mayakashi, TheLinkWorksTwicePerTurn) {
   Board board;
