@@ -54,6 +54,26 @@ TEST(Maliss, TheTrapSetThisTurnBanishesAMalissToBeActivated) {
   }
 }
 
+// Another card's leave to activate Traps in their Set turn serves it only while a Main Monster Zone
+// is free.
+TEST(Maliss, TheTrapTakesOtherLeaveOnlyWithRoom) {
+  for (bool full : {false, true}) {
+    SCOPED_TRACE(full ? "a full field" : "room on the field");
+    Board board;
+    Card leave = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                             {.position = POS_FACEUP});
+    FieldEffect(leave, LOCATION_SZONE, EFFECT_TRAP_ACT_IN_SET_TURN)
+        .SetProperty(EFFECT_FLAG_SET_AVAILABLE)
+        .SetTargetRange(LOCATION_SZONE, LOCATION_NONE)
+        .Register();
+    Card trap = board.Place(me, LOCATION_HAND, kTrap);
+    board.Fill(me, LOCATION_MZONE, full ? 5 : 0);
+    board.Place(me, LOCATION_GRAVE, kMaliss);
+    board.Set(trap).Resolve();
+    EXPECT_EQ(board.CanActivate(trap), !full);
+  }
+}
+
 TEST(Maliss, ThePawnSummonsItselfByBanishingAnotherMaliss) {
   Board board({.turn_player = opponent});
   Card pawn = board.Place(me, LOCATION_HAND, kPawn);
