@@ -45,6 +45,8 @@ TEST(Archfiend, ANormalSummonSearchesTwoOtherNamesAndLocksTheExtraDeck) {
   EXPECT_TRUE(board.WasShown(first, opponent));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, outsider));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, member));
+  // The lock's marker covers the same monsters.
+  EXPECT_TRUE(outsider.IsHasEffect(CARD_CLOCK_LIZARD) && !member.IsHasEffect(CARD_CLOCK_LIZARD));
   // A second copy finds its search used up for the turn.
   board.Place(me, LOCATION_GRAVE, kMember);
   board.Place(me, LOCATION_DECK, kMember);

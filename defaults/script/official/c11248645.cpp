@@ -19,14 +19,10 @@ static bool thtg(const Call& call) {
   return true;
 }
 
-static bool splimit(Effect, Card c) {
-  return c.IsLocation(LOCATION_EXTRA) && !archfiend::IsMember(c);
-}
-
 static void thop(const Call& call) {
   Group found = step::Select(call.tp, HINTMSG_ATOHAND, searched(call), 2);
   if (found.size() == 2) step::AddToHand(call.tp, found);
-  step::LockPlayer(call, EFFECT_CANNOT_SPECIAL_SUMMON, aux::Stringid(id, 2)).SetTarget(splimit);
+  step::LockExtraDeckExcept(call, {.archetype = SET_ARCHFIEND}, aux::Stringid(id, 2));
 }
 
 static bool is_own_ritual(Card c, Player tp) {
