@@ -327,6 +327,7 @@ TEST(Archfiend, FromTheGraveyardTheBoostFetchesALevelSixFiendWith2500Attack) {
     if (!offered) continue;
     board.Activate(card).Resolve();
     EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED) && wanted.IsLocation(LOCATION_HAND));
+    EXPECT_FALSE(board.WasShown(wanted, opponent));  // it comes from the Graveyard unshown
   }
 }
 

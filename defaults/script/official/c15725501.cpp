@@ -41,6 +41,10 @@ static bool thfilter(Card c) {
   return c.IsLevel(6) && c.IsRace(RACE_FIEND) && c.IsAttack(2500) && c.IsAbleToHand();
 }
 
+static void thop(const Call& call) {
+  if (Card tc = step::RelatedTarget(call)) Duel::SendtoHand(tc, REASON_EFFECT);
+}
+
 static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
@@ -58,6 +62,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 1})
       .SetCost(Cost::SelfBanish)
       .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter)))
+      .SetOperation(thop)
       .Register();
 }
 
