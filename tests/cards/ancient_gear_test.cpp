@@ -373,15 +373,18 @@ TEST(AncientGear, TheCallerPlacesAContinuousTrapFromTheGraveyard) {
 TEST(AncientGear, TheRiteBanishesTwiceTheLevelAndLetsTheMonsterSkipItsTributes) {
   Board board;
   Card rite = board.Place(me, LOCATION_SZONE, kRite);
+  Card kept = board.Place(me, LOCATION_HAND, Member(5));
   Card big = board.Place(me, LOCATION_HAND, Member(5));
   board.Place(me, LOCATION_HAND, Member(4));
   Card six = board.Place(me, LOCATION_GRAVE, Member(6));
   Card four = board.Place(me, LOCATION_GRAVE, Member(4));
   board.Place(me, LOCATION_GRAVE, Member(3));
   board.Place(me, LOCATION_GRAVE, {.level = 5});
-  board.Activate(rite).Choose({six, four}).Resolve();
+  board.Activate(rite).Choose({big}).Choose({six, four}).Resolve();
   EXPECT_TRUE(six.IsLocation(LOCATION_REMOVED) && four.IsLocation(LOCATION_REMOVED));
+  // You choose the monster that is revealed.
   EXPECT_TRUE(big.IsLocation(LOCATION_HAND) && board.WasShown(big, opponent));
+  EXPECT_FALSE(board.WasShown(kept, opponent));
   board.Summon(big).Resolve();
   EXPECT_TRUE(big.IsLocation(LOCATION_MZONE));
 }

@@ -250,6 +250,17 @@ TEST(Aroma, TheHealerReturnsWithALeadAndAnAromaMonsterAndIsBanishedLater) {
   }
 }
 
+TEST(Aroma, TheHealerThatLeftTheGraveyardDoesNotReturn) {
+  Board board;
+  Card card = board.Place(me, LOCATION_GRAVE, kHealer);
+  board.Place(me, LOCATION_MZONE, kMember);
+  SetLP(8001, 8000);
+  board.Activate(card)
+      .Meanwhile([&] { Duel::SendtoDeck(card, SEQ_DECKTOP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_DECK));
+}
+
 // ---- The Link Plant
 
 TEST(Aroma, WithALeadTheLinkPlantAndThePlantsItPointsToSurviveBattle) {

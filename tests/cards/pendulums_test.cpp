@@ -155,6 +155,19 @@ TEST(Pendulums, ANormalSummonTurnsItAndTheTurnDestroysASpell) {
   board.ChangePosition(me, card, POS_FACEUP_DEFENSE).NeverOffering(card).Resolve();
 }
 
+TEST(Pendulums, TheNormalSummonedMonsterThatLeftIsNotTurned) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, 17241941);
+  board.Summon(card)
+      .Trigger(card, 0)
+      .Meanwhile([&] {
+        Duel::SendtoHand(card, REASON_EFFECT);
+        Duel::SpecialSummon(card, me, {.position = POS_FACEUP_ATTACK});
+      })
+      .Resolve();
+  EXPECT_EQ(card.GetPosition(), POS_FACEUP_ATTACK);
+}
+
 TEST(Pendulums, SynchroMaterialFromTheExtraDeckIsBanished) {
   struct Case {
     Location from;
