@@ -579,6 +579,19 @@ TEST(Archfiend, ThePsychicSynchroBringsBackWhatItBanishedOverSeveralTurns) {
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));
 }
 
+TEST(Archfiend, ThePsychicSynchroThatLeftAsItBanishedKeepsOnlyWhatItBanishedBefore) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, kPsychic);
+  Card first = board.Place(me, LOCATION_GRAVE, {.race = RACE_PSYCHIC});
+  board.Activate(synchro).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  Card second = board.Place(me, LOCATION_GRAVE, {.race = RACE_PSYCHIC, .level = 3});
+  board.Activate(synchro).Meanwhile([&] { Duel::Destroy(synchro, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(second.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Archfiend, ThePsychicSynchroBringsBackAsManyAsThereIsRoomFor) {
   for (bool one_at_a_time : {false, true}) {
     SCOPED_TRACE(one_at_a_time);
