@@ -272,12 +272,18 @@ TEST(Ninja, TheFlipMonstersDestroyWhatTheyMayDestroy) {
 }
 
 // The hider comes from the hand when a monster is Special Summoned face-up to my field, and turns
-// that monster face-down.
+// that monster face-down, as it declares.
 TEST(Ninja, TheHiderComesOutAndTurnsTheSummonedMonsterFacedown) {
   Board board;
   Card hider = board.Place(me, LOCATION_HAND, kHider);
   Card monster = board.Place(me, LOCATION_HAND);
-  board.SummonByEffect(monster).Trigger(hider).Resolve();
+  board.SummonByEffect(monster)
+      .Trigger(hider)
+      .Inspect([&] {
+        ExpectDeclared(1, CATEGORY_POSITION, monster, PLAYER_0);
+        EXPECT_EQ(Duel::GetOperationInfo(1, CATEGORY_POSITION)->param, POS_FACEDOWN_DEFENSE);
+      })
+      .Resolve();
   EXPECT_TRUE(hider.IsLocation(LOCATION_MZONE) && hider.IsFaceup());
   EXPECT_TRUE(monster.IsPosition(POS_FACEDOWN_DEFENSE));
 

@@ -25,7 +25,9 @@ static bool sptg(const Call& call) {
   Group target = call.eg.FilterSelect(call.tp, qualifies(call));
   Duel::SetTargetCard(target);
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(call.Handler()));
-  Duel::SetOperationInfo(CATEGORY_POSITION, TheCards(target));
+  Duel::SetOperationInfo(
+      CATEGORY_POSITION,
+      {.cards = target, .count = 1, .param = static_cast<std::int64_t>(POS_FACEDOWN_DEFENSE)});
   return true;
 }
 
