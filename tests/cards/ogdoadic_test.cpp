@@ -30,6 +30,30 @@ TEST(Ogdoadic, ThePairMakesTwoTokensOncePerTurn) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kPair)));
 }
 
+// It declares two summons and, as it may make them, two Tokens, of no player's; and maybe two
+// summons from its player's Graveyard. Here the second player activates it.
+TEST(Ogdoadic, ThePairDeclaresItsSummonsOfNoPlayer) {
+  Board board;
+  Card pair = board.Place(opponent, LOCATION_SZONE, kPair);
+  board.Activate(pair)
+      .Inspect([] {
+        std::optional<OperationInfo> summons = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+        std::optional<OperationInfo> tokens = Duel::GetPossibleOperationInfo(1, CATEGORY_TOKEN);
+        std::optional<OperationInfo> revived =
+            Duel::GetPossibleOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(summons && tokens && revived);
+        EXPECT_EQ(summons->count, 2);
+        EXPECT_EQ(summons->player, PLAYER_0);
+        EXPECT_EQ(tokens->count, 2);
+        EXPECT_EQ(tokens->player, PLAYER_0);
+        EXPECT_EQ(revived->count, 2);
+        EXPECT_EQ(revived->player, opponent);
+        EXPECT_EQ(revived->places(), LOCATION_GRAVE);
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 2);
+}
+
 // It needs two free zones and a player who may summon several at once.
 TEST(Ogdoadic, ThePairNeedsTwoZonesAndSeveralAtOnce) {
   {

@@ -36,8 +36,8 @@ static bool target(const Call& call) {
     return !step::IsOneAtATime(call.tp) && step::HasRoom(call.tp, 2) &&
            (CanMakeTokens(call.tp) || GraveWayOpen(call, reptiles(call)));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, {.count = 2, .player = call.tp});
-  Duel::SetPossibleOperationInfo(CATEGORY_TOKEN, {.count = 2, .player = call.tp});
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, {.count = 2});
+  Duel::SetPossibleOperationInfo(CATEGORY_TOKEN, {.count = 2});
   Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(2, call.tp, LOCATION_GRAVE));
   return true;
 }
