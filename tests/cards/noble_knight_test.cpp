@@ -436,7 +436,14 @@ TEST(NobleKnight, TheHealingArmsIsUniqueAndReequipsOnlyAfterDestruction) {
   board.Activate(arms).Choose({knight}).Resolve();
   EXPECT_EQ(knight.GetAttack(), 1500);
   EXPECT_FALSE(board.CanActivate(second));
-  board.Activate(arms).Resolve();
+  // Its gain is aimed at its player through the link, though the effect targets no player.
+  board.Activate(arms)
+      .Inspect([] {
+        EXPECT_FALSE(
+            Duel::GetChainInfo(1).triggering_effect.IsHasProperty(EFFECT_FLAG_PLAYER_TARGET));
+        EXPECT_EQ(Duel::GetOperationInfo(1, CATEGORY_RECOVER)->param, 500);
+      })
+      .Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8500);
   EXPECT_FALSE(board.CanActivate(arms));
 

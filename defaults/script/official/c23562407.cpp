@@ -8,6 +8,11 @@ namespace c23562407 {
 
 constexpr Passcode id = 23562407;
 
+// The player and the amount go with the link, though the effect targets no player.
+static bool rectg(const Call& call) {
+  return call.IsProbe() || step::AimAtPlayer(CATEGORY_RECOVER, call.tp, 500);
+}
+
 static void recop(const Call& call) {
   if (step::RelatedSelf(call)) step::RecoverTargetPlayer();
 }
@@ -19,8 +24,9 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_SZONE)
       .SetDescription(aux::Stringid(id, 0))
+      .SetCategory(CATEGORY_RECOVER)
       .SetCountLimit(1)
-      .Does(action::Recover(500))
+      .SetTarget(rectg)
       .SetOperation(recop)
       .Register();
 }
