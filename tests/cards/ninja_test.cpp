@@ -265,10 +265,24 @@ TEST(Ninja, TheFlipMonstersDestroyWhatTheyMayDestroy) {
                               {.position = POS_FACEUP});
     board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
                 {.position = POS_FACEUP});
-    board.Reposition(flip).Offering({set, faceup}).Choose({set}).Resolve();
+    board.Reposition(flip)
+        .Offering({set, faceup})
+        .Choose({set})
+        .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_DESTROY)); })
+        .Resolve();
     EXPECT_TRUE(board.WasShown(set, me));
     EXPECT_EQ(set.IsLocation(LOCATION_GRAVE), destroyed) << type;
   }
+  // A face-up Trap card is declared as destroyed.
+  Board board;
+  Card flip = board.Place(me, LOCATION_MZONE, kFlipTrap, kFacedown);
+  Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
+                          {.position = POS_FACEUP});
+  board.Reposition(flip)
+      .Choose({trap})
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_DESTROY, trap, PLAYER_0); })
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
 }
 
 // The hider comes from the hand when a monster is Special Summoned face-up to my field, and turns
@@ -360,6 +374,16 @@ TEST(Ninja, TheNumberShieldsNinjasForTheTurn) {
   board.EndTurn().Resolve();
   board.Destroy(opponent, hidden).Resolve();
   EXPECT_TRUE(hidden.IsLocation(LOCATION_GRAVE));
+
+  // It keeps them from destruction by battle too.
+  Board battle;
+  Card shield = battle.Place(me, LOCATION_MZONE, kNumber);
+  battle.Attach(shield);
+  Card ninja = battle.Place(me, LOCATION_MZONE, kNinja);
+  Card stronger = battle.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  battle.Activate(shield).Resolve();
+  battle.Attack(ninja, stronger).Resolve();
+  EXPECT_TRUE(ninja.IsLocation(LOCATION_MZONE));
 
   // Once per turn, with materials to spare.
   Board twice;

@@ -626,6 +626,19 @@ TEST(NobleKnight, TheRevealingSpellEquipsNothingToAFaceDownInfernoble) {
       .Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(knight.IsLocation(LOCATION_DECK));
+
+  // Nor, without asking for a knight, when the Spell & Trap Zones fill up before it resolves.
+  Board full;
+  Card again = full.Place(me, LOCATION_GRAVE, kReveal);
+  Card infernoble = full.Place(me, LOCATION_MZONE, CARD_INFERNOBLE_CHARLES);
+  Group knights = full.Fill(me, LOCATION_DECK, 2, kKnight);
+  full.Activate(again)
+      .Choose({infernoble})
+      .Meanwhile([&] {
+        full.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
+      })
+      .Resolve();
+  EXPECT_FALSE(knights.IsExists([](Card c) { return !c.IsLocation(LOCATION_DECK); }));
 }
 
 }  // namespace
