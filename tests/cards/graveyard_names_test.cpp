@@ -252,6 +252,30 @@ TEST(GraveyardNames, TheTokenMakerAnswersOnlyALeavingOfTheMonsterZone) {
   }
 }
 
+// Both its effects declare their Tokens and summons as of no player, here used by the second
+// player.
+void ExpectTokensOfNoPlayer(int count) {
+  for (Category category : {CATEGORY_TOKEN, CATEGORY_SPECIAL_SUMMON}) {
+    std::optional<OperationInfo> info = Duel::GetOperationInfo(1, category);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->count, count);
+    EXPECT_EQ(info->player, PLAYER_0);
+  }
+}
+
+TEST(GraveyardNames, TheTokenMakerDeclaresItsTokensOfNoPlayer) {
+  Board board;
+  Card card = board.Place(opponent, LOCATION_MZONE, kTokenMaker);
+  board.SendToGrave(opponent, card)
+      .Trigger(card)
+      .Inspect([] { ExpectTokensOfNoPlayer(1); })
+      .Resolve();
+  Card spell = board.Place(opponent, LOCATION_HAND, kSpell);
+  board.EndTurn().Resolve();
+  board.Activate(card).Choose({spell}).Inspect([] { ExpectTokensOfNoPlayer(2); }).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 3);
+}
+
 TEST(GraveyardNames, TheTokenMakerMakesItsFirstTokenOncePerTurnForTheName) {
   Board board;
   Card first = board.Place(me, LOCATION_MZONE, kTokenMaker);
