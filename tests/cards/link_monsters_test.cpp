@@ -474,6 +474,74 @@ TEST(LinkMonsters, EachBattleWonMakesADefendingToken) {
   board.Attack(link, board.Place(opponent, LOCATION_MZONE)).NeverOffering(link).Resolve();
 }
 
+// The Tokens are declared for no player, their summon for the player only where the card names one.
+TEST(LinkMonsters, TheTokenMakersDeclareTheirTokensAsWritten) {
+  auto expect_declared = [](Category category, int count, Player player) {
+    std::optional<OperationInfo> info = Duel::GetOperationInfo(1, category);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->count, count);
+    EXPECT_EQ(info->player, player);
+  };
+  {
+    Board board({.turn_player = opponent});
+    Card link = board.Place(opponent, LOCATION_MZONE, 22953211);
+    board.Attack(link, board.Place(me, LOCATION_MZONE))
+        .Trigger(link)
+        .Inspect([&] {
+          expect_declared(CATEGORY_TOKEN, 1, PLAYER_0);
+          expect_declared(CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0);
+        })
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card link = board.Place(opponent, LOCATION_MZONE, 13536606, At(1));
+  board.Place(opponent, LOCATION_MZONE, LinkOf(2, LINK_MARKER_RIGHT), At(0));
+  board.Activate(link)
+      .Inspect([&] {
+        expect_declared(CATEGORY_TOKEN, 2, PLAYER_0);
+        expect_declared(CATEGORY_SPECIAL_SUMMON, 2, opponent);
+      })
+      .Resolve();
+}
+
+// A player who may not summon exactly the Token is not offered it.
+TEST(LinkMonsters, TheTokenMakersAskForTheirOwnTokens) {
+  struct Case {
+    Passcode maker;
+    MonsterData token;
+  };
+  const Case cases[] = {
+      {22953211,
+       {.code = 22953212,
+        .attack = 2000,
+        .defense = 2000,
+        .level = 4,
+        .race = RACE_MACHINE,
+        .attribute = ATTRIBUTE_WIND}},
+      {13536606,
+       {.code = 13536607, .level = 1, .race = RACE_CYBERSE, .attribute = ATTRIBUTE_LIGHT}},
+  };
+  for (const auto& [maker, token] : cases) {
+    SCOPED_TRACE(maker);
+    Board board;
+    Card link = board.Place(me, LOCATION_MZONE, maker, At(1));
+    board.Place(me, LOCATION_MZONE, LinkOf(2, LINK_MARKER_RIGHT), At(0));
+    PlayerEffect(board.Place(me, LOCATION_SZONE, kContinuousSpell), EFFECT_CANNOT_SPECIAL_SUMMON,
+                 Side::You)
+        .SetTarget([token = token](Effect, Card c) {
+          return c.IsCode(token.code) && c.IsType(TYPE_TOKEN) && c.IsAttack(token.attack) &&
+                 c.IsDefense(token.defense) && c.IsLevel(token.level) && c.IsRace(token.race) &&
+                 c.IsAttribute(token.attribute);
+        })
+        .RegisterFor(me);
+    if (maker == 13536606) {
+      EXPECT_FALSE(board.CanActivate(link));
+    } else {
+      board.Attack(link, board.Place(opponent, LOCATION_MZONE)).NeverOffering(link).Resolve();
+    }
+  }
+}
+
 TEST(LinkMonsters, ACountersPinMonstersDownAndPayForAReptile) {
   Board board;
   Card link = board.Place(me, LOCATION_EXTRA, 1487805);

@@ -38,7 +38,9 @@ static bool tktg(const Call& call) {
            Duel::IsPlayerCanSpecialSummonMonster(call.tp, kToken);
   }
   Card tc = step::Target(call.tp, HINTMSG_RELEASE, tributes).GetFirst();
-  if (tc) step::DeclareTokens(call.tp, tc.GetLink());
+  if (!tc) return true;
+  Duel::SetOperationInfo(CATEGORY_TOKEN, {.count = tc.GetLink()});
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, {.count = tc.GetLink(), .player = call.tp});
   return true;
 }
 

@@ -14,7 +14,8 @@ constexpr MonsterData kToken = {.code = id + 1,
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return step::CanMakeTokens(call.tp, kToken);
-  step::DeclareTokens(call.tp, 1);
+  Duel::SetOperationInfo(CATEGORY_TOKEN, {.count = 1});
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, {.count = 1});
   return true;
 }
 
