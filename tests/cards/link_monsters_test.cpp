@@ -160,7 +160,8 @@ TEST(LinkMonsters, LinkedMonstersLendTheirAttackAndAreSilenced) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, 12067160, At(1));
   Card linked = WithQuickEffect(board.Place(me, LOCATION_MZONE, kEffect, At(0)));
-  board.Place(me, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE, .sequence = 2});
+  board.Place(me, LOCATION_MZONE, {.attack = 700},
+              {.position = POS_FACEDOWN_DEFENSE, .sequence = 2});
   board.Affect(linked, EFFECT_UPDATE_ATTACK, 500);
   EXPECT_EQ(link.GetAttack(), 1500 + 1000);
   board.Activate(linked).Resolve();
@@ -353,13 +354,29 @@ TEST(LinkMonsters, TheRitualSearchUnlocksTheRevival) {
   Card ritual = board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL, .race = RACE_CYBERSE});
   board.SummonByEffect(held[1]).InZone(4).NeverOffering(link).Resolve();
   EXPECT_FALSE(board.CanActivate(link));
-  board.SummonByEffect(held[2]).InZone(2).Trigger(link).Resolve();
+  board.SummonByEffect(held[2])
+      .InZone(2)
+      .Trigger(link)
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_TOHAND);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->count, 2);
+        EXPECT_EQ(info->player, me);
+        EXPECT_EQ(info->places(), LOCATION_DECK);
+      })
+      .Resolve();
   EXPECT_TRUE(cost.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND) && ritual.IsLocation(LOCATION_HAND));
   board.Activate(link).Choose(small).Resolve();
   EXPECT_TRUE(small.IsOnField());
   board.Destroy(opponent, small).Resolve();
   EXPECT_FALSE(board.CanActivate(link));
+
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
+  board.Place(me, LOCATION_DECK, 34767865);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL, .race = RACE_CYBERSE});
+  board.Destroy(opponent, held[0]).Resolve();
+  board.SummonByEffect(board.Place(me, LOCATION_HAND)).InZone(0).NeverOffering(link).Resolve();
 }
 
 TEST(LinkMonsters, AFusionFromTheFieldCallsASmallMonster) {
@@ -379,6 +396,9 @@ TEST(LinkMonsters, AFusionFromTheFieldCallsASmallMonster) {
   board.Activate(link).Choose(materials).InZone(2).Trigger(link).Resolve();
   EXPECT_TRUE(fusion.IsFusionSummoned());
   EXPECT_TRUE(small.IsOnField());
+  Fusion::AddProcMixN(board.Place(me, LOCATION_EXTRA, kFusion), material::OfRace(RACE_DRAGON), 2);
+  Lay(board, {kDragon, kDragon});
+  EXPECT_FALSE(board.CanActivate(link));
 }
 
 Group PlaceScales(Board& board) {
@@ -439,6 +459,7 @@ TEST(LinkMonsters, ItTradesItselfForANegatedMachineAndReturnsInALaterTurn) {
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   board.Fill(me, LOCATION_MZONE, 4);
+  board.Fill(opponent, LOCATION_MZONE, 5);
   board.Activate(link).Choose(machine).Resolve();
   EXPECT_TRUE(link.IsOnField());
   board.Destroy(opponent, Duel::GetFieldCard(me, LOCATION_MZONE, 4)).Resolve();
@@ -460,6 +481,26 @@ TEST(LinkMonsters, DestroyedItRevivesASmallLinkAndThenAvengesIt) {
   board.Attack(small, strong).Trigger(link, 1).Resolve();
   EXPECT_TRUE(link.IsLocation(LOCATION_REMOVED));
   EXPECT_FALSE(strong.IsOnField());
+}
+
+TEST(LinkMonsters, TheAvengerAnswersADestructionThatWasNotTheLastThingDone) {
+  Board board;
+  Card link = board.Place(me, LOCATION_GRAVE, 20665527);
+  Card small = board.Place(opponent, LOCATION_MZONE, LinkOf(2));
+  Card spell = board.Place(opponent, LOCATION_SZONE, kContinuousSpell);
+  board.Place(opponent, LOCATION_SZONE, kContinuousSpell);
+  board
+      .Do(opponent,
+          [small](const Call&) {
+            Duel::Destroy(small, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Recover(opponent, 100, REASON_EFFECT);
+          })
+      .Trigger(link, 1)
+      .Choose(spell)
+      .Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(spell.IsOnField());
 }
 
 TEST(LinkMonsters, EachBattleWonMakesADefendingToken) {
@@ -667,7 +708,10 @@ TEST(LinkMonsters, ItsSummonAndItsBattlesClearTheOpponentsMonsters) {
 TEST(LinkMonsters, ItPaysAttackInsteadOfBeingDestroyedWhileItCan) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, 13203964);
-  for (int left : {1600, 600}) {
+  EXPECT_EQ(link.GetAttribute(),
+            ATTRIBUTE_DARK | ATTRIBUTE_LIGHT | ATTRIBUTE_WATER | ATTRIBUTE_FIRE | ATTRIBUTE_WIND);
+  board.Affect(link, EFFECT_UPDATE_ATTACK, -600);
+  for (int left : {1000, 0}) {
     board.Destroy(opponent, link).By(me).Yes().Resolve();
     EXPECT_EQ(link.GetAttack(), left);
   }
@@ -683,6 +727,8 @@ TEST(LinkMonsters, NoEffectDamageInTheTurnOfItsSummon) {
   board.Destroy(opponent, link).Resolve();
   Burn(board, 500);
   Burn(board, 500);
+  board.Do(me, [](const Call&) { Duel::Damage(opponent, 300, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7700);
   board.EndTurn().Resolve();
   Burn(board, 100);
   EXPECT_EQ(Duel::GetLP(me), 7900);
@@ -717,6 +763,7 @@ TEST(LinkMonsters, MonstersWithoutEffectsSetHowManyAreDestroyed) {
       .Choose({theirs[0], theirs[1]})
       .Resolve();
   EXPECT_EQ(theirs.FilterCount(&Card::IsOnField), 1);
+  EXPECT_FALSE(board.CanActivate(link));
 }
 
 TEST(LinkMonsters, ItSetsATrapMonsterAndAnswersSummonsFromThatRow) {
@@ -738,6 +785,10 @@ TEST(LinkMonsters, ItSetsATrapMonsterAndAnswersSummonsFromThatRow) {
       board.Place(opponent, LOCATION_SZONE, kEffect, {.position = POS_FACEUP, .sequence = 2});
   board.SummonByEffect(theirs).Trigger(link).Resolve();
   EXPECT_FALSE(spell.IsOnField());
+  board.Place(opponent, LOCATION_SZONE, kContinuousSpell);
+  Card again =
+      board.Place(opponent, LOCATION_SZONE, kEffect, {.position = POS_FACEUP, .sequence = 3});
+  board.SummonByEffect(again).NeverOffering(link).Resolve();
   board.Attack(link, theirs).Resolve();
   EXPECT_TRUE(theirs.IsOnField());
   board.EndTurn().Resolve();
@@ -750,7 +801,15 @@ TEST(LinkMonsters, TheDiscardedSpellComesBackInTheEndPhase) {
   Card spell = board.Place(me, LOCATION_HAND, kContinuousSpell);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
-  LinkSummon(board, link, {{}, {}}).Trigger(link).Resolve();
+  LinkSummon(board, link, {{}, {}})
+      .Trigger(link)
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, CATEGORY_TOHAND);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->player, me);
+        EXPECT_EQ(info->places(), LOCATION_GRAVE);
+      })
+      .Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
   Card copy = board.Place(me, LOCATION_EXTRA, 13117073);
   board.Place(me, LOCATION_HAND);
@@ -804,6 +863,8 @@ TEST(LinkMonsters, CoLinkedRatingsExcavateForADeclaredName) {
   EXPECT_TRUE(Duel::GetFieldGroup(me, LOCATION_GRAVE).Equal(rest));
   EXPECT_TRUE(rest[0].IsReason(REASON_EXCAVATE));
   EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), sixth);
+  board.Fill(me, LOCATION_DECK, 5);
+  EXPECT_FALSE(board.CanActivate(link));
 }
 
 TEST(LinkMonsters, BothPhaseTriggersComeInTheOpponentsTurn) {
@@ -815,7 +876,16 @@ TEST(LinkMonsters, BothPhaseTriggersComeInTheOpponentsTurn) {
   Card dragon = board.Place(me, LOCATION_HAND, kDragon);
   board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON, .level = 5});
   board.Place(me, LOCATION_HAND);
-  board.EndTurn().Trigger(link, 0).Resolve();
+  board.EndTurn()
+      .Trigger(link, 0)
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->count, 1);
+        EXPECT_EQ(info->player, me);
+        EXPECT_EQ(info->places(), LOCATION_HAND);
+      })
+      .Resolve();
   EXPECT_EQ(Duel::GetFieldCard(me, LOCATION_MZONE, 2), dragon);
   board.ToBattlePhase().Trigger(link, 1).Resolve();
   EXPECT_FALSE(theirs.IsOnField());
@@ -828,6 +898,7 @@ TEST(LinkMonsters, ATargetTurnedFaceDownCallsNoMonster) {
   Card link = board.Place(me, LOCATION_MZONE, 30163008, At(1));
   Card machine = board.Place(me, LOCATION_MZONE, kMachine, At(0));
   Card held = board.Place(me, LOCATION_HAND, kMachine);
+  board.Fill(opponent, LOCATION_MZONE, 5);  // only the zones on its own side count
   board.EndTurn()
       .Trigger(link)
       .Meanwhile([&] { Duel::ChangePosition(machine, POS_FACEDOWN_DEFENSE); })
@@ -884,6 +955,10 @@ TEST(LinkMonsters, TwoMonstersAreBanishedUntilTheEndPhaseOrNeither) {
         })
         .Resolve();
     EXPECT_EQ(link.IsLocation(LOCATION_REMOVED), both_stay);
+    if (!both_stay) {
+      Card more = WithQuickEffect(board.Place(opponent, LOCATION_MZONE, kEffect));
+      board.Activate(more).NeverOffering(link).Resolve();
+    }
     board.EndTurn().Resolve();
     EXPECT_TRUE(link.IsOnField());
     EXPECT_EQ(theirs.IsOnField(), both_stay);
@@ -958,6 +1033,9 @@ TEST(LinkMonsters, OnlyALinkedMonsterPaysForTheDestruction) {
   Card tribute = board.Place(me, LOCATION_MZONE, {}, At(2));
   board.Activate(link).Resolve();
   EXPECT_TRUE(tribute.IsReason(REASON_RELEASE) && theirs.IsReason(REASON_DESTROY));
+  board.Place(me, LOCATION_MZONE, {}, At(2));
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(link));
 }
 
 TEST(LinkMonsters, AWeakMonsterAttacksTwiceAndDoublesDamageAgainstMonsters) {
@@ -977,6 +1055,18 @@ TEST(LinkMonsters, AWeakMonsterAttacksTwiceAndDoublesDamageAgainstMonsters) {
   board.Attack(weak, board.Place(opponent, LOCATION_MZONE, {.attack = 700})).Resolve();
   board.Attack(weak).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 600 - 1000);
+}
+
+TEST(LinkMonsters, AnOpponentsMarkerAlsoGivesTheSecondAttackOncePerTurn) {
+  Board board;
+  board.Place(opponent, LOCATION_EMZONE, LinkOf(1, LINK_MARKER_TOP), At(1));
+  Card weak = board.Place(me, LOCATION_MZONE, {.attack = 1000}, At(3));
+  Card first = board.Place(me, LOCATION_GRAVE, 25919316);
+  Card second = board.Place(me, LOCATION_GRAVE, 25919316);
+  board.SummonByEffect(first).InZone(1).Trigger(first).Resolve();
+  EXPECT_TRUE(weak.IsHasEffect(EFFECT_EXTRA_ATTACK));
+  board.SendToGrave(me, first).Resolve();
+  board.SummonByEffect(second).InZone(1).NeverOffering(second).Resolve();
 }
 
 TEST(LinkMonsters, OnlyOneCopyReturnsInAStandbyPhase) {
@@ -1006,7 +1096,15 @@ TEST(LinkMonsters, EachRaceInTheGraveyardsHasItsOwnEffect) {
   {
     Board board;
     Card link = board.Place(me, LOCATION_EXTRA, 2411269);
-    LinkSummon(board, link, {kDragon, kDragon}).Trigger(link).Resolve();
+    LinkSummon(board, link, {kDragon, kDragon})
+        .Trigger(link)
+        .Inspect([] {
+          std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_DAMAGE);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(info->player, opponent);
+          EXPECT_EQ(info->param, 200);
+        })
+        .Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), 8000 - 200);
   }
   Board board;
@@ -1037,6 +1135,8 @@ TEST(LinkMonsters, TheRecoveredNameIsLockedOnlyIfItReachedTheHand) {
     EXPECT_TRUE(banished.IsLocation(type == TYPE_FUSION ? LOCATION_EXTRA : LOCATION_HAND));
     EXPECT_EQ(board.CanActivate(namesake), type == TYPE_FUSION);
     EXPECT_TRUE(board.CanActivate(other));
+    board.Place(me, LOCATION_REMOVED, kFire);
+    EXPECT_FALSE(board.CanActivate(link));
   }
 }
 

@@ -228,6 +228,15 @@ TEST(Pendulums, TheExtraDeckIsRefilledOnlyInTheTurnOfTheActivation) {
   EXPECT_FALSE(board.CanActivate(card));
 }
 
+TEST(Pendulums, TheRefillNeedsItsScaleStillInPlace) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, 18210764);
+  Card buried = board.Place(me, LOCATION_GRAVE, OfLevel(4));
+  board.Activate(card).Resolve();
+  board.Activate(card).Meanwhile([&] { Duel::SendtoHand(card, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(buried.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Pendulums, ALevelOneFromTheExtraDeckIsBanishedWhenItLeaves) {
   for (bool normal : {true, false}) {
     Board board;
