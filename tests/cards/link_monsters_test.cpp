@@ -1061,10 +1061,13 @@ TEST(LinkMonsters, AnOpponentsMarkerAlsoGivesTheSecondAttackOncePerTurn) {
   Board board;
   board.Place(opponent, LOCATION_EMZONE, LinkOf(1, LINK_MARKER_TOP), At(1));
   Card weak = board.Place(me, LOCATION_MZONE, {.attack = 1000}, At(3));
+  Effect targeted =
+      Watcher(weak, EVENT_BECOME_TARGET).SetOperation([](Effect e) { e.SetLabel(1); }).Register();
   Card first = board.Place(me, LOCATION_GRAVE, 25919316);
   Card second = board.Place(me, LOCATION_GRAVE, 25919316);
   board.SummonByEffect(first).InZone(1).Trigger(first).Resolve();
   EXPECT_TRUE(weak.IsHasEffect(EFFECT_EXTRA_ATTACK));
+  EXPECT_EQ(targeted.GetLabel(), 1);
   board.SendToGrave(me, first).Resolve();
   board.SummonByEffect(second).InZone(1).NeverOffering(second).Resolve();
 }

@@ -206,6 +206,22 @@ TEST(Pendulums, DestroyedAsAScaleItReturnsTheOther) {
   board.Destroy(opponent, copy).NeverOffering(copy).Resolve();
 }
 
+TEST(Pendulums, DestroyedAsAScaleInTheDamageStepItStillReturnsTheOther) {
+  Board board;
+  Card card = board.Place(me, LOCATION_PZONE, 17241941);
+  Card other = board.Place(me, LOCATION_PZONE, kScaleOne);
+  Card breaker = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Quick(breaker, LOCATION_MZONE)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetOperation([card](const Call&) { Duel::Destroy(card, REASON_EFFECT); })
+      .Register();
+  board.Attack(board.Place(me, LOCATION_MZONE), breaker)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, breaker)
+      .Trigger(card)
+      .Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
+}
+
 TEST(Pendulums, TheExtraDeckIsRefilledOnlyInTheTurnOfTheActivation) {
   Board board;
   Card placed = board.Place(me, LOCATION_PZONE, 18210764);
