@@ -48,6 +48,16 @@ bool CanBeRevived(Board& board, Card monster) {
   return possible;
 }
 
+// What the first chain link declares for a category: how many cards, whose, and from where.
+void ExpectDeclaredCount(Category category, int count, Player player,
+                         Location places = LOCATION_NONE) {
+  std::optional<OperationInfo> info = Duel::GetOperationInfo(1, category);
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(info->count, count);
+  EXPECT_EQ(info->player, player);
+  EXPECT_EQ(info->places(), places);
+}
+
 void Burn(Board& board, int amount) {
   board.Do(opponent, [=](const Call&) { Duel::Damage(me, amount, REASON_EFFECT); }).Resolve();
 }
@@ -357,13 +367,7 @@ TEST(LinkMonsters, TheRitualSearchUnlocksTheRevival) {
   board.SummonByEffect(held[2])
       .InZone(2)
       .Trigger(link)
-      .Inspect([] {
-        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_TOHAND);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_EQ(info->count, 2);
-        EXPECT_EQ(info->player, me);
-        EXPECT_EQ(info->places(), LOCATION_DECK);
-      })
+      .Inspect([] { ExpectDeclaredCount(CATEGORY_TOHAND, 2, me, LOCATION_DECK); })
       .Resolve();
   EXPECT_TRUE(cost.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND) && ritual.IsLocation(LOCATION_HAND));
@@ -517,20 +521,14 @@ TEST(LinkMonsters, EachBattleWonMakesADefendingToken) {
 
 // The Tokens are declared for no player, their summon for the player only where the card names one.
 TEST(LinkMonsters, TheTokenMakersDeclareTheirTokensAsWritten) {
-  auto expect_declared = [](Category category, int count, Player player) {
-    std::optional<OperationInfo> info = Duel::GetOperationInfo(1, category);
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(info->count, count);
-    EXPECT_EQ(info->player, player);
-  };
   {
     Board board({.turn_player = opponent});
     Card link = board.Place(opponent, LOCATION_MZONE, 22953211);
     board.Attack(link, board.Place(me, LOCATION_MZONE))
         .Trigger(link)
-        .Inspect([&] {
-          expect_declared(CATEGORY_TOKEN, 1, PLAYER_0);
-          expect_declared(CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0);
+        .Inspect([] {
+          ExpectDeclaredCount(CATEGORY_TOKEN, 1, PLAYER_0);
+          ExpectDeclaredCount(CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0);
         })
         .Resolve();
   }
@@ -538,9 +536,9 @@ TEST(LinkMonsters, TheTokenMakersDeclareTheirTokensAsWritten) {
   Card link = board.Place(opponent, LOCATION_MZONE, 13536606, At(1));
   board.Place(opponent, LOCATION_MZONE, LinkOf(2, LINK_MARKER_RIGHT), At(0));
   board.Activate(link)
-      .Inspect([&] {
-        expect_declared(CATEGORY_TOKEN, 2, PLAYER_0);
-        expect_declared(CATEGORY_SPECIAL_SUMMON, 2, opponent);
+      .Inspect([] {
+        ExpectDeclaredCount(CATEGORY_TOKEN, 2, PLAYER_0);
+        ExpectDeclaredCount(CATEGORY_SPECIAL_SUMMON, 2, opponent);
       })
       .Resolve();
 }
@@ -878,13 +876,7 @@ TEST(LinkMonsters, BothPhaseTriggersComeInTheOpponentsTurn) {
   board.Place(me, LOCATION_HAND);
   board.EndTurn()
       .Trigger(link, 0)
-      .Inspect([] {
-        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_EQ(info->count, 1);
-        EXPECT_EQ(info->player, me);
-        EXPECT_EQ(info->places(), LOCATION_HAND);
-      })
+      .Inspect([] { ExpectDeclaredCount(CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_HAND); })
       .Resolve();
   EXPECT_EQ(Duel::GetFieldCard(me, LOCATION_MZONE, 2), dragon);
   board.ToBattlePhase().Trigger(link, 1).Resolve();
