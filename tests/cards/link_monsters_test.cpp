@@ -501,6 +501,7 @@ TEST(LinkMonsters, TheAvengerAnswersADestructionThatWasNotTheLastThingDone) {
             Duel::Recover(opponent, 100, REASON_EFFECT);
           })
       .Trigger(link, 1)
+      .Inspect([] { ExpectDeclaredCount(CATEGORY_DESTROY, 1, PLAYER_0); })
       .Choose(spell)
       .Resolve();
   EXPECT_TRUE(link.IsLocation(LOCATION_REMOVED));

@@ -24,8 +24,10 @@ static bool descon(const Call& call) {
   return !call.eg.IsContains(call.Handler()) && call.eg.IsExists(cfilter);
 }
 
+// The card is chosen as the effect resolves, so the declaration names no player or place.
 static bool destg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_DESTROY, Both(LOCATION_ONFIELD));
+  if (call.IsProbe()) return Duel::IsExistingMatchingCard(Both(LOCATION_ONFIELD));
+  return step::Declare(call, CATEGORY_DESTROY, {.count = 1});
 }
 
 static void desop(const Call& call) {
