@@ -78,11 +78,11 @@ namespace step {
 
 bool TargetAttacker(const Call& call, Category category, const Filter& filter) {
   Card attacker = Duel::GetAttacker();
-  if (call.chkc) return call.chkc == attacker;
-  if (call.IsProbe()) {
-    return attacker && attacker.IsOnField() && filter(attacker) &&
-           attacker.IsCanBeEffectTarget(call.e);
-  }
+  // The test of one card accepts what the probe would take: the attacker, on the field, passing
+  // the filter.
+  const auto takes = [&filter](Card card) { return card.IsOnField() && filter(card); };
+  if (call.chkc) return call.chkc == attacker && takes(attacker);
+  if (call.IsProbe()) return attacker && takes(attacker) && attacker.IsCanBeEffectTarget(call.e);
   Duel::SetTargetCard(attacker);
   if (category != CATEGORY_NONE) Duel::SetOperationInfo(category, TheCards(attacker));
   return true;

@@ -552,6 +552,37 @@ TEST(Targets, ATestIsAnsweredOnlyByLookingAtItsCard) {
   }
 }
 
+// An effect whose only valid target is the attacker takes it as its probe would: on the field and
+// passing the filter, here in Attack Position. Turned to Defense Position once it is targeted, the
+// attacker is no longer a valid target, and no other card ever is.
+TEST(Targets, TheAttackerIsAValidTargetOnlyWhileItPassesTheFilter) {
+  struct Case {
+    const char* name;
+    bool turned, asks_of_attacker, valid;
+  };
+  const Case cases[] = {
+      {"the attacker as it was", false, true, true},
+      {"the attacker in Defense Position", true, true, false},
+      {"another monster", false, false, false},
+  };
+  for (const Case& c : cases) {
+    Table table;
+    Card attacker = table.Monster(me), other = table.Monster(me);
+    Card trap = table.SpellOrTrap(opponent, LOCATION_SZONE, TYPE_TRAP, {}, EVENT_ATTACK_ANNOUNCE);
+    trap.GetActivateEffect().SetProperty(EFFECT_FLAG_CARD_TARGET).SetTarget([](const Call& call) {
+      return step::TargetAttacker(call, CATEGORY_NONE, &Card::IsAttackPos);
+    });
+    bool valid = !c.valid;
+    auto ask = [&](const Call& call) {
+      if (c.turned) Duel::ChangePosition(attacker, POS_FACEUP_DEFENSE);
+      valid = Duel::CheckChainTarget(call.ev, c.asks_of_attacker ? attacker : other);
+    };
+    Card answer = table.SpellOrTrap(me, LOCATION_SZONE, TYPE_TRAP, ask, EVENT_BECOME_TARGET);
+    table.Attack(attacker).Respond(trap).Respond(answer).Resolve();
+    EXPECT_EQ(valid, c.valid) << c.name;
+  }
+}
+
 // A probe finds as many targets as it wants only among the cards that pass its filter and that the
 // effect may target: here one of three monsters, as one is face-down and one cannot be targeted.
 TEST(Targets, AreFoundAmongTheCardsThatPassTheFilterAndMayBeTargeted) {
