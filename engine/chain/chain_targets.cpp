@@ -95,10 +95,14 @@ Group Duel::GetTargetCards(Effect effect) {
   return link->info.target_cards.Filter([&](Card card) { return card.IsRelateToEffect(effect); });
 }
 
+// A link whose effect does not target cards has no valid target, whatever cards it set: its target
+// is not asked.
 bool Duel::CheckChainTarget(int link, Card card) {
   int number = LinkNumber(link);
   const ChainLink* found = FindLink(number);
-  if (!found || !found->effect()->target) return false;
+  if (!found || !(found->effect()->flags & EFFECT_FLAG_CARD_TARGET) || !found->effect()->target) {
+    return false;
+  }
   Call call = CallFor(found->effect(), found->player(), found->event);
   call.chk = 0;
   call.chkc = card;

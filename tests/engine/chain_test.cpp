@@ -552,6 +552,47 @@ TEST(Targets, ATestIsAnsweredOnlyByLookingAtItsCard) {
   }
 }
 
+// Only a link whose effect targets cards has valid targets. One that sets targets without the
+// card-target property has none, and its target is not asked: blind to the card, it would answer
+// nothing about it.
+TEST(Targets, ALinkThatDoesNotTargetCardsHasNone) {
+  const Callback looks = [](const Call& call) {
+    if (call.IsProbe()) return step::CanTarget(call, Opposing(call.tp, LOCATION_MZONE));
+    Duel::SelectTarget(call.tp, Opposing(call.tp, LOCATION_MZONE));
+    return true;
+  };
+  const Callback blind = [](const Call& call) {
+    if (call.IsProbe()) return true;
+    Duel::SelectTarget(call.tp, Opposing(call.tp, LOCATION_MZONE));
+    return true;
+  };
+  struct Case {
+    const char* name;
+    EffectFlag flags;
+    Callback target;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"targets cards", EFFECT_FLAG_CARD_TARGET, looks, true},
+      {"sets targets, looking", EFFECT_FLAG_NONE, looks, false},
+      {"sets targets, blind", EFFECT_FLAG_NONE, blind, false},
+  };
+  for (const Case& c : cases) {
+    Table table;
+    Card first = table.Monster(opponent), second = table.Monster(opponent);
+    Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL);
+    spell.GetActivateEffect().SetProperty(c.flags).SetTarget(c.target);
+    bool valid = !c.valid;
+    auto ask = [&valid, second](const Call& call) {
+      valid = Duel::CheckChainTarget(call.ev, second);
+    };
+    Card trap = table.SpellOrTrap(opponent, LOCATION_SZONE, TYPE_TRAP, ask, EVENT_CHAINING);
+    table.Activate(spell).Choose(first).Respond(trap).Resolve();
+    EXPECT_EQ(valid, c.valid) << c.name;
+    EXPECT_TRUE(table.TakeFaults().empty()) << c.name;
+  }
+}
+
 // An effect whose only valid target is the attacker takes it as its probe would: on the field and
 // passing the filter, here in Attack Position. Turned to Defense Position once it is targeted, the
 // attacker is no longer a valid target, and no other card ever is.
