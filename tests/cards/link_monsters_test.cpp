@@ -596,11 +596,16 @@ TEST(LinkMonsters, ACountersPinMonstersDownAndPayForAReptile) {
   EXPECT_TRUE(theirs.IsDefensePos());
   EXPECT_FALSE(board.CanActivate(theirs));
   board.Activate(link).Resolve();
-  EXPECT_TRUE(placer.IsOnField() && placer.IsNormalSummoned());
+  EXPECT_TRUE(placer.IsOnField() && placer.IsNormalSummoned() && placer.IsSummonPlayer(me));
   EXPECT_TRUE(board.CanActivate(theirs));
   board.Place(me, LOCATION_HAND, kReptile);
   board.Do(me, [&](const Call&) { theirs.AddCounter(COUNTER_A, 2); }).Resolve();
   EXPECT_FALSE(board.CanActivate(link));
+
+  board.Destroy(opponent, link).Resolve();  // which frees the Extra Monster Zone
+  board.Place(me, LOCATION_DECK, kReptile).GetMetatable().counter_place_list = {COUNTER_A};
+  Card copy = board.Place(me, LOCATION_EXTRA, 1487805);
+  LinkSummon(board, copy, {kReptile, kReptile}).NeverOffering(copy).Resolve();  // once per turn
 }
 
 // ---- Protection and removal
