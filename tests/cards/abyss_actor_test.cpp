@@ -305,7 +305,7 @@ TEST(AbyssActor, TheLinkSummonsFromThePendulumZoneAndRefillsIt) {
   board.Place(me, LOCATION_EXTRA, kStar);
   board.Activate(link).Resolve();
   EXPECT_TRUE(scale.IsLocation(LOCATION_MZONE));
-  EXPECT_TRUE(other.IsLocation(LOCATION_PZONE));
+  EXPECT_TRUE(other.IsLocation(LOCATION_PZONE) && other.IsControler(me));
   EXPECT_FALSE(board.CanSummon(board.Place(me, LOCATION_HAND, {})));
   EXPECT_TRUE(board.CanSummon(board.Place(me, LOCATION_HAND, kActor)));
   EXPECT_FALSE(board.CanActivate(link));

@@ -166,6 +166,7 @@ TEST(Altergeist, TheRevivalTrapNormalSummonsAMemberFromTheGraveyardAndBlocksItsC
   board.Activate(trap).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(member.IsLocation(LOCATION_MZONE) && member.IsSummonType(SUMMON_TYPE_NORMAL));
+  EXPECT_EQ(member.GetSummonPlayer(), me);
   EXPECT_TRUE(board.CanSummon(board.Place(me, LOCATION_HAND)));  // the turn's summon is left
   EXPECT_FALSE(board.CanActivate(copy));
 }

@@ -122,6 +122,23 @@ TEST(Angelechy, TheRookDeclaresItsBanishmentForItsUser) {
   EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
 }
 
+TEST(Angelechy, TheGardenDoesNotOfferTheSummonWithoutAZoneForIt) {
+  Board board;
+  Card garden = board.Place(me, LOCATION_FZONE, kGarden);
+  board.Fill(me, LOCATION_MZONE, 5);
+  board.Fill(me, LOCATION_EMZONE, 1);
+  Group placed = board.Fill(me, LOCATION_EXTRA, 2, kAngelechy);
+  board
+      .Do(me,
+          [=](const Call& call) {
+            for (Card c : placed) angelechy::PlaceAsContinuousSpell(call.Handler(), me, c);
+          })
+      .Resolve();
+  ASSERT_EQ(Duel::GetLocationCountFromEx(me, {}, placed[1]), 0);
+  board.Destroy(opponent, placed[0]).Trigger(garden).Choose(placed[1]).Resolve();
+  EXPECT_TRUE(placed[1].IsLocation(LOCATION_EXTRA));
+}
+
 TEST(Angelechy, TheGardensReturnIsOncePerChainButNotOncePerTurn) {
   Board board;
   Card garden = board.Place(me, LOCATION_FZONE, kGarden);

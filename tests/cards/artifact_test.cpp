@@ -111,8 +111,8 @@ TEST(Artifact, TheCallSummonsAnArtifactFromTheDeckAtThePriceOfTheBattlePhase) {
   Card call = board.Place(me, LOCATION_SZONE, kCall);
   Card copy = board.Place(me, LOCATION_SZONE, kCall);
   Card wanted = board.Place(me, LOCATION_DECK, kShield);
-  board.Place(me, LOCATION_DECK);
-  board.Activate(call).Resolve();
+  board.Place(me, LOCATION_DECK, kShield);
+  board.Activate(call).Choose(wanted).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanEnterBattlePhase());
   EXPECT_FALSE(board.CanActivate(copy));  // once per turn

@@ -32,7 +32,16 @@ TEST(AssaultMode, TheCounterMonsterSpendsItsCountersToClearTheOpponentsField) {
   EXPECT_FALSE(board.CanSummon(assault));
   Card monster = board.Place(opponent, LOCATION_MZONE);
   Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
-  board.SummonByEffect(assault, {.ignore_revive_limit = true}).Forced(assault).Resolve();
+  board.SummonByEffect(assault, {.ignore_revive_limit = true})
+      .Forced(assault)
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_COUNTER);
+        ASSERT_TRUE(info && info->cards.IsContains(assault));
+        EXPECT_EQ(info->count, 2);
+        EXPECT_EQ(info->player, me);
+        EXPECT_EQ(info->param, COUNTER_SPELL);
+      })
+      .Resolve();
   EXPECT_EQ(assault.GetCounter(COUNTER_SPELL), 2);
   EXPECT_EQ(assault.GetAttack(), 4000);
   board.Activate(assault).Resolve();
