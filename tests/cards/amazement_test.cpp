@@ -13,7 +13,14 @@ TEST(Amazement, TheTakeoverEquipsAMonsterThatWearsYourAttractionAndTakesIt) {
   Card other = board.Place(opponent, LOCATION_MZONE);
   board.Equip(board.Place(me, LOCATION_SZONE, kAttractionTrap), monster);
   board.Equip(board.Place(me, LOCATION_SZONE, kAttractionTrap), other);
-  board.Activate(takeover).Choose(monster).Resolve();
+  Card bare = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(takeover)
+      .Choose(monster)
+      .Inspect([&] {
+        EXPECT_TRUE(Duel::CheckChainTarget(1, other));
+        EXPECT_FALSE(Duel::CheckChainTarget(1, bare));
+      })
+      .Resolve();
   EXPECT_EQ(takeover.GetEquipTarget(), monster);
   EXPECT_TRUE(monster.IsControler(me) && monster.IsSetCard(SET_AMAZEMENT));
   EXPECT_EQ(monster.GetAttack(), 1500);
@@ -115,6 +122,7 @@ TEST(Amazement, TheAmazerPaysFromTheHandWhenAZoneIsFree) {
   Card held = board.Place(me, LOCATION_HAND, kAttractionTrap);
   board.Activate(amazer).Offering({held}).Resolve();
   EXPECT_TRUE(held.IsLocation(LOCATION_GRAVE) && set.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(set.IsControler(me));
   board.Place(me, LOCATION_HAND, kAttractionTrap);
   board.Place(me, LOCATION_DECK, kAttractionTrap);
   EXPECT_FALSE(board.CanActivate(amazer));
