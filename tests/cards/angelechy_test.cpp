@@ -122,11 +122,8 @@ TEST(Angelechy, TheRookDeclaresItsBanishmentForItsUser) {
   EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
 }
 
-TEST(Angelechy, TheGardenDoesNotOfferTheSummonWithoutAZoneForIt) {
-  Board board;
-  Card garden = board.Place(me, LOCATION_FZONE, kGarden);
-  board.Fill(me, LOCATION_MZONE, 5);
-  board.Fill(me, LOCATION_EMZONE, 1);
+// Two Angelechy monsters of the Extra Deck, placed in your Spell & Trap Zone as Continuous Spells.
+Group PlaceTwoAsSpells(Board& board) {
   Group placed = board.Fill(me, LOCATION_EXTRA, 2, kAngelechy);
   board
       .Do(me,
@@ -134,6 +131,15 @@ TEST(Angelechy, TheGardenDoesNotOfferTheSummonWithoutAZoneForIt) {
             for (Card c : placed) angelechy::PlaceAsContinuousSpell(call.Handler(), me, c);
           })
       .Resolve();
+  return placed;
+}
+
+TEST(Angelechy, TheGardenDoesNotOfferTheSummonWithoutAZoneForIt) {
+  Board board;
+  Card garden = board.Place(me, LOCATION_FZONE, kGarden);
+  board.Fill(me, LOCATION_MZONE, 5);
+  board.Fill(me, LOCATION_EMZONE, 1);
+  Group placed = PlaceTwoAsSpells(board);
   ASSERT_EQ(Duel::GetLocationCountFromEx(me, {}, placed[1]), 0);
   board.Destroy(opponent, placed[0]).Trigger(garden).Choose(placed[1]).Resolve();
   EXPECT_TRUE(placed[1].IsLocation(LOCATION_EXTRA));
@@ -143,13 +149,7 @@ TEST(Angelechy, TheGardensReturnIsOncePerChainButNotOncePerTurn) {
   Board board;
   Card garden = board.Place(me, LOCATION_FZONE, kGarden);
   Group mine = board.Fill(me, LOCATION_MZONE, 3, kAngelechy);
-  Group placed = board.Fill(me, LOCATION_EXTRA, 2, kAngelechy);
-  board
-      .Do(me,
-          [=](const Call& call) {
-            for (Card c : placed) angelechy::PlaceAsContinuousSpell(call.Handler(), me, c);
-          })
-      .Resolve();
+  Group placed = PlaceTwoAsSpells(board);
   board
       .Do(opponent,
           [=](const Call&) {
