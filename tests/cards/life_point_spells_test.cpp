@@ -91,7 +91,16 @@ TEST(LifePointSpells, OnlyAFaceupMonsterThatIsDestroyedGivesItsCurrentAttack) {
     Card monster = board.Place(me, LOCATION_MZONE, Plain{}, {.position = position});
     step::Give(monster, monster, EFFECT_UPDATE_ATTACK, 300);
     if (shielded) board.Affect(monster, EFFECT_INDESTRUCTABLE_EFFECT, 1);
-    board.Activate(board.Place(me, LOCATION_HAND, 18739764)).Resolve();
+    board.Activate(board.Place(me, LOCATION_HAND, 18739764))
+        .Inspect([&] {
+          // The gain is declared for you, at the ATK it has now, only for a face-up monster.
+          std::optional<OperationInfo> declared = Duel::GetOperationInfo(1, CATEGORY_RECOVER);
+          ASSERT_EQ(declared.has_value(), (position & POS_FACEUP) != 0);
+          if (!declared) return;
+          EXPECT_EQ(declared->player, me);
+          EXPECT_EQ(declared->param, 1300);
+        })
+        .Resolve();
     EXPECT_EQ(monster.IsOnField(), shielded);
     EXPECT_EQ(Duel::GetLP(me), 8000 + gain);
   }

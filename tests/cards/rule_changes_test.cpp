@@ -63,6 +63,29 @@ TEST(RuleChanges, AnOpposingMonsterIsBorrowedAsSynchroMaterial) {
   EXPECT_FALSE(board.CanSpecialSummon(synchro));
 }
 
+// Once targeted, the borrowed monster would still do wherever it stood, on either side; a face-down
+// monster or one that may already be borrowed would not.
+TEST(RuleChanges, TheBorrowedMonstersTargetTestTakesEitherSide) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 14507213);
+  Card target = board.Place(opponent, LOCATION_MZONE);
+  Card borrowed = board.Place(me, LOCATION_MZONE);
+  board.Affect(borrowed, EFFECT_SYNCHRO_MATERIAL);
+  const std::pair<Card, bool> cases[] = {
+      {board.Place(me, LOCATION_MZONE), true},
+      {board.Place(opponent, LOCATION_MZONE), true},
+      {board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE}), false},
+      {borrowed, false},
+  };
+  board.Activate(spell)
+      .Choose(target)
+      .Inspect([&] {
+        for (auto [card, valid] : cases) EXPECT_EQ(Duel::CheckChainTarget(1, card), valid);
+      })
+      .Resolve();
+  EXPECT_TRUE(target.IsHasEffect(EFFECT_SYNCHRO_MATERIAL));
+}
+
 TEST(RuleChanges, DecksAndGraveyardsAreExchangedOncePerDuel) {
   {
     Board board;
