@@ -91,7 +91,11 @@ TEST(LifePointSpells, OnlyAFaceupMonsterThatIsDestroyedGivesItsCurrentAttack) {
     Card monster = board.Place(me, LOCATION_MZONE, Plain{}, {.position = position});
     step::Give(monster, monster, EFFECT_UPDATE_ATTACK, 300);
     if (shielded) board.Affect(monster, EFFECT_INDESTRUCTABLE_EFFECT, 1);
+    Card other = board.Place(me, LOCATION_MZONE);
+    board.Place(opponent, LOCATION_MZONE);
     board.Activate(board.Place(me, LOCATION_HAND, 18739764))
+        .Offering({monster, other})
+        .Choose(monster)
         .Inspect([&] {
           // The gain is declared for you, at the ATK it has now, only for a face-up monster.
           std::optional<OperationInfo> declared = Duel::GetOperationInfo(1, CATEGORY_RECOVER);

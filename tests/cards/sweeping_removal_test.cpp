@@ -287,6 +287,24 @@ TEST(SweepingRemoval, FourAttributesGiveOneOfFourEffects) {
   }
 }
 
+TEST(SweepingRemoval, EachOfTheFourAttributesMustBeFaceup) {
+  const Attribute four[] = {ATTRIBUTE_WIND, ATTRIBUTE_WATER, ATTRIBUTE_FIRE, ATTRIBUTE_EARTH};
+  for (Attribute missing : four) {
+    SCOPED_TRACE(missing);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, 1781310);
+    board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT});
+    for (Attribute attribute : four) {
+      if (attribute != missing) board.Place(me, LOCATION_MZONE, {.attribute = attribute});
+    }
+    Card hidden = board.Place(opponent, LOCATION_MZONE, {.attribute = missing},
+                              {.position = POS_FACEDOWN_DEFENSE});
+    EXPECT_FALSE(board.CanActivate(trap));
+    Duel::ChangePosition(hidden, POS_FACEUP_ATTACK);
+    EXPECT_TRUE(board.CanActivate(trap));
+  }
+}
+
 TEST(SweepingRemoval, TheFourAttributesNeedSomethingToApply) {
   Board board({.deck = 1});
   Card trap = board.Place(me, LOCATION_SZONE, 1781310);
