@@ -97,13 +97,13 @@ TEST(RuleChanges, DecksAndGraveyardsAreExchangedOncePerDuel) {
   Board board({.deck = 20});
   Card trap = board.Place(me, LOCATION_SZONE, 17484499);
   Card copy = board.Place(me, LOCATION_SZONE, 17484499);
-  board.Fill(me, LOCATION_GRAVE, 16);
+  board.Fill(me, LOCATION_GRAVE, 15);
   board.Fill(opponent, LOCATION_GRAVE, 14);
   EXPECT_FALSE(board.CanActivate(trap));
   board.Place(opponent, LOCATION_GRAVE);
   board.Activate(trap).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 7000);
-  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 16);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 15);
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_DECK), 15);
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_GRAVE), 20);
   board.EndTurn().Resolve();
@@ -116,11 +116,12 @@ TEST(RuleChanges, TheChosenCountdownRunsForItsOwnPlayer) {
     Board board;
     Card spell = board.Place(me, LOCATION_HAND, kHook);
     Card counting = board.Place(opponent, LOCATION_GRAVE);
+    Card idle = board.Place(me, LOCATION_GRAVE);
     bool running = false;
     std::vector<int> advanced;
-    for (int n = 0; n < hooks; ++n) {
-      SingleEffect(counting, kHook)
-          .SetDescription(aux::Stringid(101, n))
+    for (int n = -1; n < hooks; ++n) {
+      SingleEffect(n < 0 ? idle : counting, kHook)
+          .SetDescription(aux::Stringid(101, n < 0 ? 15 : n))
           .SetLabel(n)
           .SetCondition([&](Effect) { return running; })
           .SetOperation([&](const Call& call) {
@@ -132,7 +133,7 @@ TEST(RuleChanges, TheChosenCountdownRunsForItsOwnPlayer) {
     }
     EXPECT_FALSE(board.CanActivate(spell));
     running = true;
-    Play play = board.Activate(spell);
+    Play play = board.Activate(spell).Offering({counting, idle}).Choose(counting);
     (hooks == 2 ? play.Option(aux::Stringid(101, 1)) : play).Resolve();
     EXPECT_EQ(advanced, std::vector{hooks - 1});
   }
@@ -160,6 +161,8 @@ TEST(RuleChanges, TwoRanksAddUpAndTheOpponentIsSparedDamageEitherWay) {
     board.Do(me, [](const Call&) { Duel::Damage(opponent, 500, REASON_EFFECT); }).Resolve();
     board.Attack(targets_stay ? six : four).Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    board.Do(opponent, [](const Call&) { Duel::Damage(me, 300, REASON_EFFECT); }).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 7700) << "only the opponent is spared";
   }
 }
 
