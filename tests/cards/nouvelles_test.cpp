@@ -219,11 +219,24 @@ TEST(Nouvelles, TheFieldSpellSearchesDrawsAndRecycles) {
   board.Place(me, LOCATION_HAND, kCallsHigh);
   EXPECT_FALSE(board.CanActivate(spell, 1));
 
+  // Both go under the Deck in the order the player gives, and the recycle waits for the next
+  // turn although two more cards could go.
   Card again = board.Place(me, LOCATION_GRAVE, kRecipe);
   Card plain = board.Place(me, LOCATION_GRAVE, {});
+  board.Place(me, LOCATION_GRAVE, kRecipe);
+  board.Place(me, LOCATION_GRAVE, {});
+  board.Fill(me, LOCATION_DECK, 3);
   hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
-  board.EndTurn().Trigger(spell).Choose({again, plain}).Resolve();
+  board.EndTurn()
+      .Trigger(spell)
+      .Choose({again, plain})
+      .First(plain)
+      .NoLongerOffering(spell)
+      .Resolve();
   EXPECT_TRUE(again.IsLocation(LOCATION_DECK) && plain.IsLocation(LOCATION_DECK));
+  Group deck = Duel::GetDecktopGroup(me, Duel::GetFieldGroupCount(me, LOCATION_DECK));
+  std::vector<Card> bottom(deck.cards().end() - 2, deck.cards().end());
+  EXPECT_EQ(bottom.front(), plain);
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
 }
 
