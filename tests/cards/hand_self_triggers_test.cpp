@@ -1,3 +1,4 @@
+#include "attacker_target.h"
 #include "board.h"
 
 namespace {
@@ -146,6 +147,21 @@ TEST(HandSelfTriggers, AttackEquipTargetsTheAttackerAlone) {
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
   board.Attack(attacker, mine).By(me).Trigger(c).NeverOffering(mover).Resolve();
   EXPECT_EQ(c.GetEquipTarget(), attacker);
+}
+
+// The equip's target test accepts the opponent's attacker alone, and only while it is still in the
+// battle and still theirs.
+TEST(HandSelfTriggers, AttackEquipsAttackerIsAValidTargetOnlyWhileInTheBattleAndTheirs) {
+  std::vector<AttackerTargetCase> cases = kAttackerWhileOnTheField;
+  cases.push_back({"the attacker taken by the player",
+                   [](Card attacker) { Duel::GetControl(attacker, me); }, true, false});
+  for (const AttackerTargetCase& c : cases) {
+    Board board({.turn_player = opponent});
+    Card equip = board.Place(me, LOCATION_HAND, kAttackEquip);
+    Card mine = board.Place(me, LOCATION_MZONE, {.attack = 3000}, {.position = POS_FACEUP_ATTACK});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+    ExpectValidTarget(board.Attack(attacker, mine).By(me).Trigger(equip), c, attacker, mine);
+  }
 }
 
 TEST(HandSelfTriggers, AttackEquipFromTheHandOncePerTurn) {

@@ -8,16 +8,14 @@ namespace c2830693 {
 
 constexpr Passcode id = 2830693;
 
+// The opponent's attacker, while it is still in the battle. The free zone is asked of the
+// activation, not of the attacker.
 static bool eqtg(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  if (call.chkc) return call.chkc == attacker;
-  if (call.IsProbe()) {
-    return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 &&
-           attacker.IsControler(call.Opponent()) && attacker.IsRelateToBattle() &&
-           attacker.IsCanBeEffectTarget(call.e);
-  }
-  Duel::SetTargetCard(Group().AddCard(attacker));
-  return true;
+  if (!call.chkc && call.IsProbe() && Duel::GetLocationCount(call.tp, LOCATION_SZONE) <= 0)
+    return false;
+  return step::TargetAttacker(call, CATEGORY_NONE, [opponent = call.Opponent()](Card c) {
+    return c.IsControler(opponent) && c.IsRelateToBattle();
+  });
 }
 
 static void eqop(const Call& call) {

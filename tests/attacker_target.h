@@ -1,0 +1,39 @@
+// What the tests of cards that target the attacker without a selection share: whether the link's
+// target test accepts a card as the link resolves, once the attacker has changed or not.
+#pragma once
+
+#include <vector>
+
+#include "board.h"
+
+struct AttackerTargetCase {
+  const char* name;
+  void (*change)(Card attacker);  // done first, when given
+  bool asks_of_attacker;          // or of another card
+  bool valid;
+};
+
+inline void SendAttackerToTheGraveyard(Card attacker) {
+  Duel::SendtoGrave(attacker, REASON_EFFECT);
+}
+
+// A test that accepts the attacker alone, and only while it is on the field.
+inline const std::vector<AttackerTargetCase> kAttackerWhileOnTheField = {
+    {"the attacker on the field", nullptr, true, true},
+    {"the attacker sent to the Graveyard", SendAttackerToTheGraveyard, true, false},
+    {"another monster", nullptr, false, false},
+};
+
+// Plays on; as the link on the chain starts to resolve, makes the case's change to the attacker and
+// expects the link's target test to answer for the attacker, or for the other card, as the case
+// says.
+inline void ExpectValidTarget(Play& play, const AttackerTargetCase& c, Card attacker, Card other,
+                              SourceLine where = SourceLine::Here()) {
+  bool valid = !c.valid;
+  play.Meanwhile([&] {
+        if (c.change) c.change(attacker);
+        valid = Duel::CheckChainTarget(1, c.asks_of_attacker ? attacker : other);
+      })
+      .Resolve(where);
+  EXPECT_EQ(valid, c.valid) << c.name << ", asked at " << where.file << ":" << where.line;
+}
