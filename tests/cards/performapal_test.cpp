@@ -1,3 +1,4 @@
+#include "attacker_target.h"
 #include "board.h"
 
 namespace {
@@ -775,6 +776,18 @@ TEST(Performapal, TheAnswerToADirectAttackSearchesUnderTheAttackersAttack) {
   EXPECT_TRUE(first.IsLocation(LOCATION_HAND) && fits.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(over.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(board.WasShown(fits, opponent));
+}
+
+// The answer's target test accepts the attacker alone, and only while it is on the field.
+TEST(Performapal, TheAnswersAttackerIsAValidTargetOnlyWhileOnTheField) {
+  for (const AttackerTargetCase& c : kAttackerWhileOnTheField) {
+    Board board({.turn_player = opponent});
+    Card answer = board.Place(me, LOCATION_SZONE, kAnswer);
+    board.Place(me, LOCATION_DECK, kFamily);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    ExpectValidTarget(board.Attack(attacker).By(me).Respond(answer), c, attacker, other);
+  }
 }
 
 TEST(Performapal, TheAnswerLocksTheExtraDeckThroughThePlayersNextTurn) {

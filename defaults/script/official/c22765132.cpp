@@ -23,7 +23,7 @@ static bool condition(const Call& call) {
 
 static bool target(const Call& call) {
   Card attacker = Duel::GetAttacker();
-  if (call.chkc) return call.chkc == attacker;
+  if (call.chkc) return call.chkc == attacker && attacker.IsOnField();
   if (call.IsProbe()) {
     return attacker.IsOnField() && attacker.IsCanBeEffectTarget(call.e) &&
            Duel::IsExistingMatchingCard(fitting(call.tp, attacker.GetAttack()));
