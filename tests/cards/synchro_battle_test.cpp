@@ -1,3 +1,4 @@
+#include "attacker_target.h"
 #include "board.h"
 
 namespace {
@@ -157,6 +158,17 @@ TEST(SynchroBattle, TheBeastSilencesTrapsWhileAttackingAndMayPayWithItselfToStop
   board.Attack(giant, ally).Trigger(beast).Offering({beast, spare, ally}).Choose(beast).Resolve();
   EXPECT_TRUE(beast.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+// The Beast's target test accepts the attacker alone, and only while it is on the field.
+TEST(SynchroBattle, TheBeastsAttackerIsAValidTargetOnlyWhileOnTheField) {
+  for (const AttackerTargetCase& c : kAttackerWhileOnTheField) {
+    Board board(kTheirTurn);
+    Card beast = board.Place(me, LOCATION_MZONE, 22858242);
+    Card spare = board.Place(me, LOCATION_HAND);
+    Card giant = board.Place(opponent, LOCATION_MZONE, kGiant);
+    ExpectValidTarget(board.Attack(giant, beast).Trigger(beast).Choose(spare), c, giant, beast);
+  }
 }
 
 TEST(SynchroBattle, TheFishBanishesItsBattleOpponentBeforeDamage) {

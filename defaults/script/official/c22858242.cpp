@@ -9,14 +9,6 @@ constexpr Passcode id = 22858242;
 
 static bool condition(const Call& call) { return call.eg.GetFirst().IsControler(call.Opponent()); }
 
-static bool target(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  if (call.chkc) return call.chkc == attacker;
-  if (call.IsProbe()) return attacker.IsOnField() && attacker.IsCanBeEffectTarget(call.e);
-  Duel::SetTargetCard(attacker);
-  return true;
-}
-
 static void initial_effect(Card c) {
   Synchro::AddProcedure(c, {.tuner = material::OfAttribute(ATTRIBUTE_DARK),
                             .others = Synchro::NonTuner(material::OfRace(RACE_BEAST)),
@@ -33,7 +25,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCondition(condition)
       .SetCost(Cost::ToGrave(Yours(LOCATION_HAND | LOCATION_MZONE, &Card::IsMonster)))
-      .SetTarget(target)
+      .SetTarget([](const Call& call) { return step::TargetAttacker(call); })
       .SetOperation([](const Call&) { Duel::NegateAttack(); })
       .Register();
 }
