@@ -1,3 +1,4 @@
+#include "attacker_target.h"
 #include "board.h"
 
 namespace {
@@ -329,6 +330,17 @@ TEST(Lightsworn, TheBarrierNegatesAnAttackOnALightswornOncePerChain) {
   Card plain = board.Place(me, LOCATION_MZONE, {});
   Card third = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   board.Attack(third, plain).NeverOffering(barrier).Resolve();
+}
+
+// The barrier's target test accepts the attacker alone, and only while it is on the field.
+TEST(Lightsworn, TheBarriersAttackerIsAValidTargetOnlyWhileOnTheField) {
+  for (const AttackerTargetCase& c : kAttackerWhileOnTheField) {
+    Board board({.turn_player = opponent, .deck = 10});
+    Card barrier = board.Place(me, LOCATION_SZONE, kBarrier, {.position = POS_FACEUP});
+    Card guarded = board.Place(me, LOCATION_MZONE, kWarrior);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    ExpectValidTarget(board.Attack(attacker, guarded).Respond(barrier), c, attacker, guarded);
+  }
 }
 
 // The cost comes from its player's own Deck; the attack stands once the barrier has left.

@@ -22,14 +22,7 @@ static bool negcost(const Call& call) {
   return true;
 }
 
-static bool negtg(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  if (call.chkc) return call.chkc == attacker;
-  if (call.IsProbe())
-    return attacker && attacker.IsOnField() && attacker.IsCanBeEffectTarget(call.e);
-  Duel::SetTargetCard(attacker);
-  return true;
-}
+static bool negtg(const Call& call) { return step::TargetAttacker(call); }
 
 static void negop(const Call& call) {
   if (step::RelatedSelf(call)) Duel::NegateAttack();
