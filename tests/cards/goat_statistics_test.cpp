@@ -1,3 +1,4 @@
+#include "attacker_target.h"
 #include "board.h"
 
 namespace {
@@ -83,6 +84,17 @@ TEST(GoatStatistics, TheAttackerOfEitherPlayerIsWeakenedForTheTurn) {
     board.Attack(attacker).RespondWhen(InCalculation, trap).Respond(watcher).Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), owner == me ? 7800 : 7700);
     EXPECT_EQ(attacker.GetAttack(), 300);
+  }
+}
+
+// The weakening's target test accepts the attacker alone, and only while it is on the field.
+TEST(GoatStatistics, TheAttackerIsAValidTargetOnlyWhileOnTheField) {
+  for (const AttackerTargetCase& c : kAttackerWhileOnTheField) {
+    Board board(kGoat);
+    Card attacker = board.Place(me, LOCATION_MZONE);
+    Card other = board.Place(me, LOCATION_MZONE);
+    Card trap = board.Place(opponent, LOCATION_SZONE, 504700094);
+    ExpectValidTarget(board.Attack(attacker).Respond(trap), c, attacker, other);
   }
 }
 

@@ -5,14 +5,8 @@ namespace c504700094 {
 
 constexpr Passcode id = 504700094;
 
-static bool target(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  if (call.chkc) return call.chkc == attacker;
-  if (call.IsProbe())
-    return attacker && attacker.IsOnField() && attacker.IsCanBeEffectTarget(call.e);
-  Duel::SetTargetCard(attacker);
-  return true;
-}
+// Whichever player controls the attacker.
+static bool target(const Call& call) { return step::TargetAttacker(call); }
 
 static void activate(const Call& call) {
   goat_statistics::ChangeTarget(call, EFFECT_UPDATE_ATTACK, -700);
