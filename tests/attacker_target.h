@@ -1,5 +1,6 @@
-// What the tests of cards that target the attacker without a selection share: whether the link's
-// target test accepts a card as the link resolves, once the attacker has changed or not.
+// What the tests of cards that target the attacker, or another fixed card, without a selection
+// share: whether the link's target test accepts a card as the link resolves, once the attacker (or
+// that card) has changed or not.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,4 @@
+#include "attacker_target.h"
 #include "board.h"
 
 namespace {
@@ -206,6 +207,24 @@ TEST(MoveAnswers, ReviveReturnsAMonsterDestroyedByAnEffect) {
   board.Destroy(opponent, mine).By(me).Respond(trap).Respond(watcher).Resolve();
   EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE) && mine.IsControler(me));
   EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it was targeted
+}
+
+// The target test accepts the destroyed monster alone, and only while it lies where the destruction
+// left it.
+TEST(MoveAnswers, TheDestroyedMonsterIsAValidTargetOnlyWhileInTheGraveyard) {
+  const std::vector<AttackerTargetCase> cases = {
+      {"the monster in the Graveyard", nullptr, true, true},
+      {"the monster returned to the hand",
+       [](Card monster) { Duel::SendtoHand(monster, REASON_EFFECT); }, true, false},
+      {"another monster", nullptr, false, false},
+  };
+  for (const AttackerTargetCase& c : cases) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kRevive);
+    Card mine = board.Place(me, LOCATION_MZONE);
+    Card other = board.Place(me, LOCATION_GRAVE);
+    ExpectValidTarget(board.Destroy(opponent, mine).By(me).Respond(trap), c, mine, other);
+  }
 }
 
 TEST(MoveAnswers, ReviveIsRefused) {

@@ -5,14 +5,19 @@ namespace c30585393 {
 
 constexpr Passcode id = 30585393;
 
+// The destroyed monster, while it still lies where the destruction left it and can come back.
+static bool revivable(const Call& call, Card tc) {
+  return tc.IsPreviousControler(call.tp) && tc.IsPreviousLocation(LOCATION_MZONE) &&
+         tc.IsLocation(LOCATION_GRAVE | LOCATION_REMOVED) && tc.IsReason(REASON_EFFECT) &&
+         tc.IsCanBeSpecialSummoned(call.e, call.tp);
+}
+
 static bool target(const Call& call) {
   Card tc = call.eg.GetFirst();
-  if (call.chkc) return call.chkc == tc;
+  if (call.chkc) return call.chkc == tc && revivable(call, tc);
   if (call.IsProbe()) {
-    return call.eg.size() == 1 && tc.IsPreviousControler(call.tp) &&
-           tc.IsPreviousLocation(LOCATION_MZONE) && step::HasRoom(call.tp) &&
-           tc.IsLocation(LOCATION_GRAVE | LOCATION_REMOVED) && tc.IsReason(REASON_EFFECT) &&
-           tc.IsCanBeEffectTarget(call.e) && tc.IsCanBeSpecialSummoned(call.e, call.tp);
+    return call.eg.size() == 1 && step::HasRoom(call.tp) && revivable(call, tc) &&
+           tc.IsCanBeEffectTarget(call.e);
   }
   Duel::SetTargetCard(tc);
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(tc));
