@@ -1,3 +1,4 @@
+#include "attacker_target.h"
 #include "board.h"
 
 namespace {
@@ -161,6 +162,25 @@ TEST(SummonAnswers, PitfallIgnoresSpecialSummonsAndChecksTheDefenseAgain) {
       .Meanwhile([&] { step::Give(monster, monster, EFFECT_UPDATE_DEFENSE, 1); })
       .Resolve();
   EXPECT_TRUE(monster.IsOnField());
+}
+
+// The target test accepts the summoned monster alone, and only while it is on the field with 500 or
+// less DEF.
+TEST(SummonAnswers, PitfallsTargetIsValidOnlyWhileOnTheFieldWithLowDefense) {
+  const std::vector<AttackerTargetCase> cases = {
+      {"the summoned monster", nullptr, true, true},
+      {"the monster sent to the Graveyard", SendAttackerToTheGraveyard, true, false},
+      {"the monster raised to 501 DEF",
+       [](Card monster) { step::Give(monster, monster, EFFECT_UPDATE_DEFENSE, 1); }, true, false},
+      {"another monster", nullptr, false, false},
+  };
+  for (const AttackerTargetCase& c : cases) {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kPitfall);
+    Card monster = board.Place(opponent, LOCATION_HAND, {.defense = 500});
+    Card other = board.Place(opponent, LOCATION_MZONE, {.defense = 0});
+    ExpectValidTarget(board.Summon(monster).By(me).Respond(trap), c, monster, other);
+  }
 }
 
 TEST(SummonAnswers, DoubleSweepSendsTheSummonedAndTheirNamesakes) {

@@ -9,7 +9,7 @@ static bool weak(Card c) { return c.IsFaceup() && c.GetDefense() <= 500; }
 
 static bool target(const Call& call) {
   Card tc = call.eg.GetFirst();
-  if (call.chkc) return call.chkc == tc;
+  if (call.chkc) return call.chkc == tc && weak(tc) && tc.IsOnField();
   if (call.IsProbe()) {
     return call.ep != call.tp && weak(tc) && tc.IsOnField() && tc.IsCanBeEffectTarget(call.e);
   }
