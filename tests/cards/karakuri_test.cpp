@@ -1,3 +1,4 @@
+#include "attacker_target.h"
 #include "board.h"
 
 namespace {
@@ -194,6 +195,26 @@ TEST(Karakuri, TheFieldSpellSwitchesTheMonsterAKarakuriAttacks) {
             : other.Place(opponent, LOCATION_MZONE, {.attack = 500},
                           {.position = which == 1 ? POS_FACEDOWN_DEFENSE : POS_FACEUP_ATTACK});
     other.Attack(mine, theirs).NeverOffering(spell).Resolve();
+  }
+}
+
+// The switch's target test accepts the attacked monster alone, and only while its position can be
+// changed.
+TEST(Karakuri, TheAttackedMonsterIsAValidTargetOnlyWhileItsPositionCanChange) {
+  const std::vector<AttackerTargetCase> cases = {
+      {"the attacked monster", nullptr, true, true},
+      {"the attacked monster locked in its position",
+       [](Card monster) { step::Give(monster, monster, EFFECT_CANNOT_CHANGE_POS_E, 1); }, true,
+       false},
+      {"another monster", nullptr, false, false},
+  };
+  for (const AttackerTargetCase& c : cases) {
+    Board board;
+    Card field = board.Place(me, LOCATION_FZONE, kField);
+    Card attacker = board.Place(me, LOCATION_MZONE, kKarakuri);
+    Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    ExpectValidTarget(board.Attack(attacker, target).Trigger(field), c, target, other);
   }
 }
 

@@ -17,7 +17,7 @@ static bool poscon(const Call& call) {
 
 static bool postg(const Call& call) {
   Card target = Duel::GetAttackTarget();
-  if (call.chkc) return call.chkc == target;
+  if (call.chkc) return call.chkc == target && target.IsCanChangePosition();
   if (call.IsProbe()) return target.IsCanChangePosition() && target.IsCanBeEffectTarget(call.e);
   Duel::SetTargetCard(target);
   Duel::SetOperationInfo(CATEGORY_POSITION, TheCards(target));
