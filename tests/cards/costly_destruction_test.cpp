@@ -14,7 +14,16 @@ TEST(CostlyDestruction, TheDiceDestroyWhatIsBelowTheirSum) {
     Card one = board.Place(me, LOCATION_MZONE, {.level = 1});
     Card rank_four = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_XYZ});
     board.Rig({first, second});
-    board.Activate(trap).Resolve();
+    board.Activate(trap)
+        .Inspect([] {
+          std::optional<OperationInfo> dice = Duel::GetOperationInfo(1, CATEGORY_DICE);
+          EXPECT_TRUE(dice && dice->player == me && dice->param == 2);
+        })
+        .Resolve();
+    EXPECT_EQ(
+        std::ranges::count_if(board.Log(),
+                              [](const std::string& line) { return line.starts_with("P1 rolls"); }),
+        2);
     EXPECT_FALSE(one.IsOnField());
     EXPECT_EQ(rank_four.IsOnField(), first + second <= 4);
     EXPECT_TRUE(twelve.IsOnField() && hidden.IsOnField());
@@ -73,10 +82,11 @@ TEST(CostlyDestruction, TheSummonLockLastsThroughYourNextTurn) {
     Card held = board.Place(me, LOCATION_HAND);
     Card special = board.Place(me, LOCATION_MZONE, Plain{}, {.summoned = SUMMON_TYPE_SPECIAL});
     Card other = board.Place(opponent, LOCATION_MZONE, Plain{}, {.summoned = SUMMON_TYPE_NORMAL});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{}, {.summoned = SUMMON_TYPE_SPECIAL});
     EXPECT_FALSE(board.CanActivate(trap));
     Card normal = board.Place(me, LOCATION_MZONE, Plain{}, {.summoned = SUMMON_TYPE_NORMAL});
     board.Activate(trap).Resolve();
-    EXPECT_FALSE(special.IsOnField());
+    EXPECT_FALSE(special.IsOnField() || theirs.IsOnField());
     EXPECT_TRUE(normal.IsOnField() && other.IsOnField());
     board.Place(opponent, LOCATION_MZONE, Plain{}, {.summoned = SUMMON_TYPE_SPECIAL});
     EXPECT_FALSE(board.CanActivate(copy));

@@ -9,6 +9,12 @@ const Plain kContinuousSpell = {.type = TYPE_SPELL | TYPE_CONTINUOUS};
 
 bool Destroyed(Card c) { return c.IsLocation(LOCATION_GRAVE) && c.IsReason(REASON_DESTROY); }
 
+// The declared destruction names the activating player.
+void ThePlayerIsDeclared() {
+  std::optional<OperationInfo> declared = Duel::GetOperationInfo(1, CATEGORY_DESTROY);
+  EXPECT_TRUE(declared && declared->player == me);
+}
+
 TEST(DestroyingSpells, ASetCardIsLookedAtAndDestroyedOnlyIfItIsASpell) {
   for (CardType type : {TYPE_SPELL, TYPE_TRAP}) {
     Board board;
@@ -118,7 +124,7 @@ TEST(DestroyingSpells, AHighRankClearsTheOpponentsFacedownCards) {
   board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ, .level = 5});
   EXPECT_FALSE(board.CanActivate(spell));
   board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ, .level = 6});
-  board.Activate(spell).Resolve();
+  board.Activate(spell).Inspect(ThePlayerIsDeclared).Resolve();
   EXPECT_TRUE(Destroyed(monster) && Destroyed(trap));
   EXPECT_TRUE(mine.IsOnField() && faceup.IsOnField());
 }
@@ -147,7 +153,7 @@ TEST(DestroyingSpells, TheVictimSharesTheTargetsAttributeButNotItsName) {
     EXPECT_FALSE(board.CanActivate(trap));
     Card mine = board.Place(me, LOCATION_MZONE);
     board.Place(me, LOCATION_MZONE);  // another victim, so that the player picks
-    Play play = board.Activate(trap).Choose(twins[0]).Meanwhile([&] {
+    Play play = board.Activate(trap).Choose(twins[0]).Inspect(ThePlayerIsDeclared).Meanwhile([&] {
       if (turned_down) Duel::ChangePosition(twins[0], POS_FACEDOWN_DEFENSE);
     });
     (turned_down ? play : play.By(me).Choose(mine)).Resolve();

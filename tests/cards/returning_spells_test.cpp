@@ -67,9 +67,30 @@ TEST(ReturningSpells, EachPlayerPutsBackAsManyCardsAsReachedTheirHand) {
       .By(opponent)
       .Choose(their_spare)
       .Resolve();
+  for (const char* shuffle : {"P1 shuffles the hand", "P2 shuffles the hand"}) {
+    EXPECT_EQ(std::ranges::count(board.Log(), shuffle), 1) << shuffle;
+  }
   EXPECT_TRUE(mine.IsLocation(LOCATION_HAND) && theirs.IsLocation(LOCATION_HAND));
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, 2729965))) << "a second copy";
   EXPECT_EQ(Duel::GetFieldCard(me, LOCATION_DECK, 0), my_spare);
   EXPECT_EQ(Duel::GetFieldCard(opponent, LOCATION_DECK, 0), their_spare);
+}
+
+TEST(ReturningSpells, TheSpellMayReturnItselfOnceItHasLeftAndComeBack) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 2729965);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(spell)
+      .Meanwhile([&] {
+        Duel::SendtoHand(spell, REASON_EFFECT);
+        Duel::SSet(me, spell);
+      })
+      .Offering({spell, theirs})
+      .Choose(theirs)
+      .Resolve();
+  EXPECT_TRUE(spell.IsOnField());
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_DECK));  // and the opponent's only card goes after it
 }
 
 TEST(ReturningSpells, TwoCardsOnTheBottomAreArranged) {
