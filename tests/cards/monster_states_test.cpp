@@ -33,8 +33,9 @@ TEST(MonsterStates, ADeclaredLevelLasts) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 26099457);
   board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ});
+  board.Place(me, LOCATION_MZONE, {.level = 5});
   Card monster = board.Place(me, LOCATION_MZONE, {.level = 2});
-  board.Activate(spell).Announce(3).Resolve();
+  board.Activate(spell).Choose(monster).Announce(3).Resolve();
   board.EndTurn().Resolve();
   EXPECT_EQ(monster.GetLevel(), 3);
 }
@@ -108,19 +109,27 @@ TEST(MonsterStates, YourFaceupMonstersAreDragonsForTheTurn) {
 }
 
 TEST(MonsterStates, AllLevelsFallByTwoAndInALaterTurnOneByOne) {
-  Board board;
-  Card trap = board.Place(me, LOCATION_SZONE, 29795530);
-  Card mine = board.Place(me, LOCATION_MZONE);
-  Card theirs = board.Place(opponent, LOCATION_MZONE, {.level = 7});
-  board.Place(opponent, LOCATION_MZONE, {.level = 1});
-  board.Activate(trap).Resolve();
-  EXPECT_EQ(mine.GetLevel(), 2);
-  EXPECT_EQ(theirs.GetLevel(), 5);
-  EXPECT_FALSE(board.CanActivate(trap));
-  board.EndTurn().Resolve();
-  board.Activate(trap).Offering({mine, theirs}).Choose(theirs).Resolve();
-  EXPECT_EQ(theirs.GetLevel(), 6);
-  EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
+  for (bool turned : {false, true}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, 29795530);
+    Card mine = board.Place(me, LOCATION_MZONE);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.level = 7});
+    board.Place(opponent, LOCATION_MZONE, {.level = 1});
+    board.Activate(trap).Resolve();
+    EXPECT_EQ(mine.GetLevel(), 2);
+    EXPECT_EQ(theirs.GetLevel(), 5);
+    EXPECT_FALSE(board.CanActivate(trap));
+    board.EndTurn().Resolve();
+    board.Activate(trap)
+        .Offering({mine, theirs})
+        .Choose(theirs)
+        .Meanwhile([&] {
+          if (turned) Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE);
+        })
+        .Resolve();
+    EXPECT_EQ(theirs.GetLevel(), turned ? 7 : 6);
+    EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
+  }
 }
 
 TEST(MonsterStates, TheCounterGoesOnAnOpposingFaceupMonster) {

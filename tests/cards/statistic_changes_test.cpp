@@ -43,7 +43,7 @@ TEST(StatisticChanges, TheMonsterIsTargeted) {
 }
 
 TEST(StatisticChanges, ATargetTurnedFaceDownIsLeftAlone) {
-  for (Passcode code : {kBoost, 18190572, 14731897, 25005816, 20501450}) {
+  for (Passcode code : {kBoost, 18190572, 14731897, 25005816, 20501450, 22346472, 27753563}) {
     Board board;
     Card trap = board.Place(me, LOCATION_SZONE, code);
     Card monster = board.Place(me, LOCATION_MZONE);
