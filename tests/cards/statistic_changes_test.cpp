@@ -463,7 +463,7 @@ TEST(StatisticChanges, ASynchroSummonedMonsterGainsForEachMaterial) {
   EXPECT_FALSE(board.CanActivate(trap));
   board.SpecialSummon(synchro).Choose(materials).Resolve();
   board.Do(me, [=](const Call&) { Duel::GetControl(synchro, opponent); }).Resolve();
-  board.Activate(trap).Resolve();
+  board.Activate(trap).Respond(TargetingAnswer(board)).Resolve();
   EXPECT_EQ(synchro.GetAttack(), 2500);
 }
 
