@@ -15,7 +15,16 @@ TEST(Nemeses, ItComesOutByShufflingABanishedMonsterIntoTheDeck) {
   Card theirs = board.Place(opponent, LOCATION_REMOVED, Plain{});
   EXPECT_FALSE(board.CanActivate(nemeses, 0));
   Card monster = board.Place(me, LOCATION_REMOVED, Plain{});
-  board.Activate(nemeses, 0).Offering({monster}).Choose({monster}).Resolve();
+  board.Activate(nemeses, 0)
+      .Offering({monster})
+      .Choose({monster})
+      .Inspect([&] {
+        ExpectDeclared(1, CATEGORY_TODECK, monster, PLAYER_0);
+        // It declares its own summon from the hand.
+        ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, nemeses, PLAYER_0);
+        EXPECT_EQ(Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON)->places(), LOCATION_HAND);
+      })
+      .Resolve();
   EXPECT_TRUE(nemeses.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(monster.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(same.IsLocation(LOCATION_REMOVED) && facedown.IsLocation(LOCATION_REMOVED) &&

@@ -20,7 +20,8 @@ static bool sptg(const Call& call) {
   }
   Group g = step::Target(call.tp, HINTMSG_TODECK, banished);
   Duel::SetOperationInfo(CATEGORY_TODECK, TheCards(g));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(call.Handler()));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
+                         {.cards = call.Handler(), .count = 1, .param = LOCATION_HAND});
   return true;
 }
 
