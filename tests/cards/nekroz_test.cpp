@@ -189,6 +189,19 @@ TEST(Nekroz, ThePendulumBanishesItselfAndAMonsterUntilTheEndPhase) {
   EXPECT_TRUE(target.IsLocation(LOCATION_REMOVED));
 }
 
+// Gone from the field before the effect resolves, it banishes nothing.
+TEST(Nekroz, ThePendulumBanishesNothingOnceItHasLeft) {
+  Board board;
+  Card pendulum = board.Place(me, LOCATION_MZONE, kPendulum);
+  Card target = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(pendulum, 1)
+      .Choose({target})
+      .Meanwhile([&] { Duel::SendtoHand(pendulum, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(pendulum.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(target.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Nekroz, ThePendulumAnswersABanishedNekrozCard) {
   Board board;
   Card pendulum = board.Place(me, LOCATION_PZONE, kPendulum);

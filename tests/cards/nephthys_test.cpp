@@ -33,6 +33,19 @@ TEST(Nephthys, ThePhoenixReturnsInItsOwnNextStandbyPhase) {
   board.EndTurn().NeverOffering(phoenix).Resolve();
 }
 
+// Gone from the Graveyard before its return resolves, it is not summoned from where it went.
+TEST(Nephthys, ThePhoenixReturnsOnlyFromTheGraveyard) {
+  Board board;
+  Card phoenix = board.Place(me, LOCATION_MZONE, kPhoenix);
+  board.Destroy(opponent, phoenix).Resolve();
+  board.EndTurn().NeverOffering(phoenix).Resolve();
+  board.EndTurn()
+      .Trigger(phoenix)
+      .Meanwhile([&] { Duel::Remove(phoenix, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(phoenix.IsLocation(LOCATION_REMOVED));
+}
+
 // The return is offered only while the card could be Special Summoned.
 TEST(Nephthys, ThePhoenixIsNotOfferedWhenItCannotBeSummoned) {
   Board board;
@@ -65,6 +78,16 @@ TEST(Nephthys, ThePhoenixDestroysAsManyAsItLost) {
   EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(facedown.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(plain.IsLocation(LOCATION_MZONE));
+  // Once per turn.
+  Board again;
+  Card twice = again.Place(me, LOCATION_MZONE, kPhoenix);
+  Card spare = again.Place(me, LOCATION_HAND, kNephthys);
+  again.Place(me, LOCATION_HAND, kNephthys);
+  Card theirs = again.Place(opponent, LOCATION_MZONE);
+  again.Place(opponent, LOCATION_MZONE);
+  again.Activate(twice).Choose({spare}).Choose({theirs}).Resolve();
+  ASSERT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(again.CanActivate(twice));
   // Nothing of the opponent's to destroy: not offered.
   Board empty;
   Card lone = empty.Place(me, LOCATION_MZONE, kPhoenix);
