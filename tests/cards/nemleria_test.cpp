@@ -118,6 +118,11 @@ TEST(Nemleria, TheSearchLocksNonPendulumExtraDeckSummons) {
   for (Card c : paid) EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED) && c.IsFacedown());
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_EXTRA, kFusion)));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_EXTRA, kPendulum)));
+  // Once per turn.
+  board.Fill(me, LOCATION_EXTRA, 2, kFusion);
+  board.Place(me, LOCATION_DECK, kNemleria);
+  board.Place(me, LOCATION_DECK, {.race = RACE_BEAST, .level = 10});
+  EXPECT_FALSE(board.CanActivate(bedroom));
 }
 
 TEST(Nemleria, TheSearchIsRefusedAfterANonPendulumExtraDeckSummon) {

@@ -877,6 +877,9 @@ TEST(Number, TheDragonPairSummonsOneDragonNumberWithTheOtherAsMaterial) {
   board.Place(me, LOCATION_EXTRA, kWarden);
   Card other = board.Place(me, LOCATION_MZONE);
   board.Activate(xyz)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_EXTRA | LOCATION_GRAVE);
+      })
       .Choose(Group().AddCard(from_extra).AddCard(from_grave))
       .Choose(from_grave)
       .Resolve();

@@ -83,7 +83,10 @@ TEST(Ojama, TheDuoCallsTwoOjamaOfDifferentNames) {
   board.EndTurn().Resolve();
   EXPECT_FALSE(board.CanActivate(duo));  // one name only
   Card second = board.Place(me, LOCATION_DECK, kOjama);
-  board.Activate(duo).Choose({first, second}).Resolve();
+  board.Activate(duo)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 2, me, LOCATION_DECK); })
+      .Choose({first, second})
+      .Resolve();
   EXPECT_TRUE(duo.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(board.WasShown(second, opponent));
