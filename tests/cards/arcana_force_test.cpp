@@ -153,6 +153,24 @@ TEST(ArcanaForce, TheFusionNeedsDifferentNamesUnlessAMaterialMayRepeatOne) {
   }
 }
 
+// The names are compared as they read for any summon, not as they read for a Fusion Summon only.
+TEST(ArcanaForce, TheFusionComparesNamesAsForAnySummon) {
+  for (bool for_any : {true, false}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_EXTRA, kFusion);
+    Card fate = board.Place(me, LOCATION_MZONE, kFate);
+    board.Place(me, LOCATION_MZONE, kMember);
+    Card alias = board.Place(me, LOCATION_MZONE, kMember);
+    SingleEffect(alias, EFFECT_ADD_CODE)
+        .SetValue(fate.GetCode())
+        .SetOperation([for_any](Card, SummonType type, Player) {
+          return (type == SUMMON_TYPE_NONE) == for_any;
+        })
+        .RegisterOn(alias);
+    EXPECT_EQ(board.CanSpecialSummon(card), !for_any) << for_any;
+  }
+}
+
 TEST(ArcanaForce, UnderTheBarrierTheFusionChoosesTailsAndLocksTheirFieldMonsters) {
   Board board;
   Card card = board.Place(me, LOCATION_EXTRA, kFusion);

@@ -11,7 +11,9 @@ namespace c12686296 {
 constexpr Passcode id = 12686296;
 constexpr SummonOptions kIgnoringConditions = {.ignore_conditions = true};
 
-static bool matfilter(Card c, const AsMaterial& as, const Group& chosen) {
+// The set code and the names are read as for a summon of no particular type.
+static bool matfilter(Card c, const AsMaterial& fusion, const Group& chosen) {
+  const AsMaterial as = {.summoned = fusion.summoned, .player = fusion.player};
   if (!c.IsSetCard(SET_ARCANA_FORCE, as)) return false;
   // A pair may share a name when either of the two may repeat it, whichever was chosen first.
   if (c.IsHasEffect(kMayRepeatName)) return true;
