@@ -191,7 +191,9 @@ TEST(AncientWarriors, TheTraderSendsAContinuousCardForASpellOrTrapOfAnotherName)
   board.Place(me, LOCATION_GRAVE, Member());
   board.Activate(trader).Choose(wanted).Resolve();
   EXPECT_TRUE(camp.IsLocation(LOCATION_GRAVE) && wanted.IsLocation(LOCATION_HAND));
-  EXPECT_FALSE(board.CanActivate(trader));
+  board.Place(me, LOCATION_SZONE, kCamp, kFaceup);
+  board.Place(me, LOCATION_GRAVE, Member(TYPE_SPELL));
+  EXPECT_FALSE(board.CanActivate(trader));  // once per turn
 }
 
 TEST(AncientWarriors, TheTraderNeedsAnotherNameAndAddsNothingIfTheCardDoesNotReachTheGraveyard) {
@@ -217,7 +219,7 @@ TEST(AncientWarriors, TheTraderDestroysASpellOrTrapWhenAnotherMemberOfYoursActiv
   Card more = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   Card member = board.Place(me, LOCATION_MZONE, Member());
   Ignition(member, LOCATION_MZONE).SetOperation({}).Register();
-  board.Activate(member).Resolve();  // once per turn
+  board.Activate(member).NeverOffering(trader).Resolve();  // once per turn
   EXPECT_TRUE(more.IsLocation(LOCATION_SZONE));
 
   Board own;

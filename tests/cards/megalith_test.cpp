@@ -149,6 +149,24 @@ TEST(Megalith, TheStoneRewardsARitualSummonWithEachOptionOncePerTurn) {
   EXPECT_TRUE(victim.IsReason(REASON_RELEASE));
 }
 
+// One copy answers once per turn, even with the other option still open.
+TEST(Megalith, TheStoneAnswersOneRitualSummonPerTurn) {
+  Board board;
+  Card stone = board.Place(me, LOCATION_SZONE, kStone, {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_MZONE);
+  board.Fill(me, LOCATION_DECK, 3);
+  board
+      .SummonByEffect(board.Place(me, LOCATION_HAND, kMegalithRitual), {.type = SUMMON_TYPE_RITUAL})
+      .Trigger(stone)
+      .Option(aux::Stringid(kStone, 2))
+      .ChooseAny()
+      .Resolve();
+  board
+      .SummonByEffect(board.Place(me, LOCATION_HAND, kMegalithRitual), {.type = SUMMON_TYPE_RITUAL})
+      .NeverOffering(stone)
+      .Resolve();
+}
+
 // Not for a Megalith summoned otherwise, nor for the opponent's Ritual Summon.
 TEST(Megalith, TheStoneWantsYourRitualSummonOfAMegalith) {
   Board board;

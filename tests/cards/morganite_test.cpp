@@ -181,6 +181,8 @@ TEST(Morganite, ThreeSpellNamesSetEveryOpposingAttackToZero) {
   EXPECT_EQ(strong.GetAttack(), 0);
   EXPECT_EQ(own.GetAttack(), 1500);
   EXPECT_FALSE(weak.IsHasEffect(EFFECT_SET_ATTACK_FINAL));
+  board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  EXPECT_FALSE(board.CanActivate(monster, 2));
   board.EndTurn().Resolve();
   EXPECT_EQ(strong.GetAttack(), 0);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kMonster), 2));
