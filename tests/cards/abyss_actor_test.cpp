@@ -453,7 +453,17 @@ TEST(AbyssActor, TheUsherTributesAnActorForAScriptInTheGraveyard) {
   board.Place(me, LOCATION_MZONE, {});
   Card script = board.Place(me, LOCATION_GRAVE, kScript);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
-  board.Activate(usher).Resolve();
+  Effect activated;
+  std::optional<OperationInfo> info;
+  board.Activate(usher)
+      .Inspect([&] {
+        activated = Duel::GetChainInfo(1).triggering_effect;
+        info = Duel::GetOperationInfo(1, CATEGORY_TOHAND);
+      })
+      .Resolve();
+  EXPECT_EQ(activated.GetCategory(), CATEGORY_NONE);  // the return is declared, not categorised
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(info->cards.Equal(script));
   EXPECT_TRUE(actor.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(script.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.CanActivate(usher));

@@ -15,6 +15,12 @@ static bool own_or_monster(Effect response, Player responding, Player limiting) 
   return responding == limiting || response.IsMonsterEffect();
 }
 
+// It declares the return, but the effect itself carries no category.
+static bool thtg(const Call& call) {
+  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND,
+                                Own(call.tp, LOCATION_GRAVE).Where(thfilter));
+}
+
 static void sumop(const Call& call) {
   int links = Duel::GetCurrentChain();
   if (links == 0) {
@@ -68,8 +74,9 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_PZONE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCost(Cost::Tribute(1, abyss_actor::IsMember))
-      .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter)))
+      .SetTarget(thtg)
       .SetOperation(step::SendTargetsToHand)
       .Register();
 
