@@ -21,7 +21,14 @@ TEST(AncientWarriors, TheRiserSummonsItselfBesideTwoFaceupMembersOncePerTurn) {
   board.Place(me, LOCATION_MZONE, Member(), {.position = POS_FACEDOWN_DEFENSE});
   EXPECT_FALSE(board.CanActivate(riser));
   board.Place(me, LOCATION_MZONE, Member());
-  board.Activate(riser).Resolve();
+  std::optional<OperationInfo> info;
+  board.Activate(riser)
+      .Inspect([&] { info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON); })
+      .Resolve();
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(info->cards.Equal(riser));
+  EXPECT_EQ(info->player, PLAYER_0);
+  EXPECT_EQ(info->places(), LOCATION_HAND);
   EXPECT_TRUE(riser.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(copy));
 }

@@ -158,7 +158,15 @@ TEST(Predaplant, TheCallerSummonsItselfAndMaySearch) {
   EXPECT_FALSE(board.CanActivate(caller, 0));
   board.Place(me, LOCATION_MZONE, {.setcodes = {SET_STARVING_VENOM}});
   Card poly = board.Place(me, LOCATION_DECK, {.alias = CARD_POLYMERIZATION, .type = TYPE_SPELL});
-  board.Activate(caller, 0).Yes().Resolve();
+  std::optional<OperationInfo> info;
+  board.Activate(caller, 0)
+      .Inspect([&] { info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON); })
+      .Yes()
+      .Resolve();
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(info->cards.Equal(caller));
+  EXPECT_EQ(info->player, me);
+  EXPECT_EQ(info->places(), LOCATION_HAND);
   EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(poly.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(poly, opponent));

@@ -18,7 +18,8 @@ static bool spcon(const Call& call) {
 static bool sptg(const Call& call) {
   Card c = call.Handler();
   if (call.IsProbe()) return step::HasRoom(call.tp) && c.IsCanBeSpecialSummoned(call.e, call.tp);
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(c, call.tp));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
+                         {.cards = c, .count = 1, .player = call.tp, .param = LOCATION_HAND});
   Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
   return true;
 }

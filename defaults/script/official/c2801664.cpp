@@ -13,6 +13,14 @@ static bool sscon(const Call& call) {
   return Duel::GetMatchingGroupCount(members) >= 2;
 }
 
+// The summon is declared with the hand as the place it comes from.
+static bool sstg(const Call& call) {
+  if (call.IsProbe()) return step::CanSummonSelf(call);
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
+                         {.cards = call.Handler(), .count = 1, .param = LOCATION_HAND});
+  return true;
+}
+
 static bool cond(Effect e) { return Duel::GetTurnPlayer() == e.GetHandlerPlayer(); }
 
 static int val(Effect, Card c) {
@@ -44,7 +52,9 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
       .SetCondition(sscon)
-      .Does(action::SummonSelf())
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetTarget(sstg)
+      .SetOperation(step::SummonSelf)
       .Register();
 
   SingleEffect(c, EFFECT_UPDATE_ATTACK)
