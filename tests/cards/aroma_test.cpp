@@ -302,6 +302,7 @@ TEST(Aroma, TheLinkPlantTributesANeighbourForAPlantInDefense) {
   board.Activate(link).Choose({neighbour}).Choose({plant}).Resolve();
   EXPECT_TRUE(neighbour.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(plant.IsLocation(LOCATION_MZONE) && plant.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(plant.IsControler(me));
   EXPECT_FALSE(board.CanActivate(link));
 }
 
