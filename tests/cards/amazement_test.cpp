@@ -59,10 +59,13 @@ TEST(Amazement, TheAmazerSummonsItselfByRevealingAnAttraction) {
   Card amazer = board.Place(me, LOCATION_HAND, kAmazer);
   Card second = board.Place(me, LOCATION_HAND, kAmazer);
   EXPECT_FALSE(board.CanActivate(amazer));
+  Card kept = board.Place(me, LOCATION_HAND, kAttractionTrap);
   Card trap = board.Place(me, LOCATION_HAND, kAttractionTrap);
-  board.Activate(amazer, 0).Resolve();
+  board.Activate(amazer, 0).Choose({trap}).Resolve();
   EXPECT_TRUE(amazer.IsOnField() && trap.IsLocation(LOCATION_HAND));
+  // You choose the Attraction that is revealed.
   EXPECT_TRUE(board.WasShown(trap, opponent));
+  EXPECT_FALSE(board.WasShown(kept, opponent));
   EXPECT_FALSE(board.CanActivate(second));
 }
 
