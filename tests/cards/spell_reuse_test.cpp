@@ -60,6 +60,24 @@ TEST(SpellReuse, ALastingSpellStaysOnYourFieldIfItHasAZone) {
   }
 }
 
+TEST(SpellReuse, ASpellThatMustStayIsNotUsedWhenNoZoneIsLeftAtResolution) {
+  for (bool remains : {false, true}) {
+    Board board;
+    Card copier = board.Place(me, LOCATION_HAND, kCopier);
+    board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    board.Fill(me, LOCATION_SZONE, 3, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    Card spell = board.Place(opponent, LOCATION_GRAVE,
+                             {.type = remains ? TYPE_SPELL : TYPE_SPELL | TYPE_CONTINUOUS});
+    Activation(spell).SetCost(Cost::PayLP(500)).Register();
+    if (remains) SingleEffect(spell, EFFECT_REMAIN_FIELD).RegisterOn(spell);
+    board.Activate(copier)
+        .Meanwhile([&] { board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}); })
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 8000) << remains;
+    EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE)) << remains;
+  }
+}
+
 TEST(SpellReuse, ARankUpSpellRunsAsTheCopiersEffectAfterItsOwnCost) {
   Board board;
   Card copier = board.Place(me, LOCATION_HAND, kCopier);
