@@ -293,15 +293,24 @@ TEST(Number, TheCollectorAttachesNothingOnceItHasLeft) {
 TEST(Number, TheCollectorSendsACardOfTheOpponentsExtraDeckWhenXyzSummoned) {
   Board board;
   Card xyz = board.Place(me, LOCATION_EXTRA, kCollector);
-  Group materials = board.Fill(me, LOCATION_MZONE, 2, {.level = 8});
+  Card second = board.Place(me, LOCATION_EXTRA, kCollector);
+  Group materials = board.Fill(me, LOCATION_MZONE, 4, {.level = 8});
   Group extra = board.Fill(opponent, LOCATION_EXTRA, 2, {.type = TYPE_FUSION});
   board.SpecialSummon(xyz, Which::kStandard)
-      .Choose(materials)
+      .Choose({materials[0], materials[1]})
       .Trigger(xyz)
       .Choose(extra[1])
       .Resolve();
   EXPECT_TRUE(extra[1].IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(board.WasShown(extra[0], me));
+  // The destruction keeps a count of its own; the sending is once per turn by name.
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_TRUE(board.CanActivate(xyz, 2));
+  board.SpecialSummon(second, Which::kStandard)
+      .Choose({materials[2], materials[3]})
+      .NeverOffering(second)
+      .Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
 }
 
 TEST(Number, TheCollectorDestroysAndBurnsHalfTheAtkOfAFaceUpMonsterOnly) {

@@ -471,6 +471,35 @@ TEST(Utopic, TheTrapRisesAsALightFiend) {
   }
 }
 
+// Once the attack is negated the card is asked again: one destroyed, or one that a zone filled or a
+// lock placed in the meantime keeps from rising, stays down, and the attack stays negated.
+TEST(Utopic, TheTrapStopsTheAttackButStaysDownWhenItCanNoLongerRise) {
+  enum class Meanwhile { kDestroyed, kCrowded, kLocked };
+  for (Meanwhile meanwhile : {Meanwhile::kDestroyed, Meanwhile::kCrowded, Meanwhile::kLocked}) {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+    board.Attack(attacker)
+        .Respond(trap)
+        .Meanwhile([&] {
+          switch (meanwhile) {
+            case Meanwhile::kDestroyed:
+              Duel::Destroy(trap, REASON_EFFECT);
+              break;
+            case Meanwhile::kCrowded:
+              board.Fill(me, LOCATION_MZONE, 5);
+              break;
+            case Meanwhile::kLocked:
+              board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
+              break;
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+    EXPECT_FALSE(trap.IsLocation(LOCATION_MZONE));
+  }
+}
+
 TEST(Utopic, TheTrapIgnoresAnAttackOnAMonster) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kTrap);
