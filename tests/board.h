@@ -257,3 +257,12 @@ inline void ExpectDeclaredFrom(int link, Category category, int count, Player pl
   EXPECT_EQ(info->player, player);
   EXPECT_EQ(info->places(), places);
 }
+
+// A replacement that banishes the card whenever it would go to the hand.
+inline void DivertFromHand(Card card) {
+  Watcher(card, EFFECT_SEND_REPLACE)
+      .SetTarget([](const Call& call) { return call.Handler().GetDestination() == LOCATION_HAND; })
+      .SetOperation(
+          [](const Call& call) { Duel::Remove(call.Handler(), POS_FACEUP, REASON_EFFECT); })
+      .Register();
+}

@@ -249,6 +249,15 @@ int AddToHand(Player player, const Group& cards) {
   return moved;
 }
 
+int AddToHandShownIfAny(Player player, const Group& cards) {
+  if (cards.empty()) return 0;
+  int moved = Duel::SendtoHand(cards, REASON_EFFECT);
+  if (moved > 0 && cards.IsExists([](Card c) { return c.IsLocation(LOCATION_HAND); })) {
+    Duel::ConfirmCards(player.Opponent(), cards);
+  }
+  return moved;
+}
+
 int OfferToHand(Player player, StringId question, const Query& query) {
   if (!Duel::IsExistingMatchingCard(query) || !Duel::SelectYesNo(player, question)) return 0;
   return AddToHand(player, query);

@@ -90,6 +90,8 @@ int DrawTargetPlayer();
 // ---- To the hand, shown to the opponent. Returns how many were moved.
 int AddToHand(Player player, const Query& query, int min = 1, int max = 0);  // selected
 int AddToHand(Player player, const Group& cards);
+// The same, but the cards are shown only when at least one of them arrived in the hand.
+int AddToHandShownIfAny(Player player, const Group& cards);
 // A search that the player may decline: only if a card matches and the player says yes.
 int OfferToHand(Player player, StringId question, const Query& query);
 // A search that a follow-up depends on: the card is shown and given back only if it is in the hand.

@@ -678,4 +678,36 @@ TEST(Makers, AnActionGivenBeforeTheTypeThatDecidesItsProbeIsAnError) {
   EXPECT_NO_THROW(forced_after(action::Draw(1)).SetTarget({}).Register());
 }
 
+// The plain step shows whatever it was given; the other only once something reached the hand, and
+// then all that it was given.
+TEST(Steps, AddingToTheHandShowsTheCardsOnlyIfOneArrivedWhenAsked) {
+  struct Case {
+    bool if_any;
+    int diverted;  // of the two cards, the first this many
+    bool shown;
+  };
+  const Case cases[] = {
+      {false, 0, true}, {false, 2, true}, {true, 0, true}, {true, 1, true}, {true, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.if_any << " " << c.diverted);
+    Board board;
+    Group cards = board.Fill(me, LOCATION_DECK, 2);
+    for (int i = 0; i < c.diverted; ++i) DivertFromHand(cards[i]);
+    board
+        .Do(me,
+            [&](const Call& call) {
+              if (c.if_any)
+                step::AddToHandShownIfAny(call.tp, cards);
+              else
+                step::AddToHand(call.tp, cards);
+            })
+        .Resolve();
+    EXPECT_EQ(cards.FilterCount([](Card x) { return x.IsLocation(LOCATION_HAND); }),
+              2 - c.diverted);
+    EXPECT_EQ(board.WasShown(cards[0], opponent), c.shown);
+    EXPECT_EQ(board.WasShown(cards[1], opponent), c.shown);
+  }
+}
+
 }  // namespace
