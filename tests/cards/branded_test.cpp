@@ -829,15 +829,20 @@ TEST(Branded, TheCounterTakesOneFromTheFieldOrTwoFromTheGraveyard) {
   }
 }
 
+// The recovered card is shown only if it reached the hand.
 TEST(Branded, TheCounterInTheGraveyardRecoversAnotherBrandedSpellOrTrap) {
-  Board board;
-  Card counter = board.Place(me, LOCATION_GRAVE, kCounter);
-  board.Place(me, LOCATION_GRAVE, kCounter);
-  Card spell = board.Place(me, LOCATION_GRAVE, kBrandedSpell);
-  board.Activate(counter).Resolve();
-  EXPECT_TRUE(counter.IsLocation(LOCATION_REMOVED));
-  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
-  EXPECT_TRUE(board.WasShown(spell, opponent));
+  for (bool diverted : {false, true}) {
+    SCOPED_TRACE(diverted ? "diverted" : "arrived");
+    Board board;
+    Card counter = board.Place(me, LOCATION_GRAVE, kCounter);
+    board.Place(me, LOCATION_GRAVE, kCounter);
+    Card spell = board.Place(me, LOCATION_GRAVE, kBrandedSpell);
+    if (diverted) DivertFromHand(spell);
+    board.Activate(counter).Resolve();
+    EXPECT_TRUE(counter.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(spell.IsLocation(LOCATION_HAND), !diverted);
+    EXPECT_EQ(board.WasShown(spell, opponent), !diverted);
+  }
 }
 
 TEST(Branded, TheFusionGuardSearchesAndKeepsTheOpponentFromResponding) {

@@ -109,18 +109,23 @@ TEST(Heroic, TheRiserSearchesAHeroicSpellOrTrap) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_DECK));
 }
 
-// The searched card is shown, and the hand is not shuffled for it.
-TEST(Heroic, TheRiserSearchLeavesTheHandUnshuffled) {
-  Board board;
-  Card riser = board.Place(me, LOCATION_HAND, kRiser);
-  Group held = board.Fill(me, LOCATION_HAND, 6);
-  board.Place(me, LOCATION_MZONE, Plain{});
-  board.Place(me, LOCATION_MZONE, Plain{});
-  Card trap = board.Place(me, LOCATION_DECK, Plain{.type = TYPE_TRAP, .setcodes = {SET_HEROIC}});
-  board.Activate(riser).Trigger(riser).Resolve();
-  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND) && board.WasShown(trap, opponent));
-  EXPECT_EQ((Duel::GetFieldGroup(me, LOCATION_HAND) - trap).cards(), held.cards());
-  EXPECT_EQ(std::ranges::count(board.Log(), "P1 shuffles the hand"), 0);
+// The searched card is shown only if it reached the hand, and the hand is not shuffled for it.
+TEST(Heroic, TheRiserSearchShowsOnlyAnArrivalAndLeavesTheHandUnshuffled) {
+  for (bool diverted : {false, true}) {
+    SCOPED_TRACE(diverted ? "diverted" : "arrived");
+    Board board;
+    Card riser = board.Place(me, LOCATION_HAND, kRiser);
+    Group held = board.Fill(me, LOCATION_HAND, 6);
+    board.Place(me, LOCATION_MZONE, Plain{});
+    board.Place(me, LOCATION_MZONE, Plain{});
+    Card trap = board.Place(me, LOCATION_DECK, Plain{.type = TYPE_TRAP, .setcodes = {SET_HEROIC}});
+    if (diverted) DivertFromHand(trap);
+    board.Activate(riser).Trigger(riser).Resolve();
+    EXPECT_TRUE(trap.IsLocation(diverted ? LOCATION_REMOVED : LOCATION_HAND));
+    EXPECT_EQ(board.WasShown(trap, opponent), !diverted);
+    EXPECT_EQ((Duel::GetFieldGroup(me, LOCATION_HAND) - trap).cards(), held.cards());
+    EXPECT_EQ(std::ranges::count(board.Log(), "P1 shuffles the hand"), 0);
+  }
 }
 
 // At exactly 500 Life Points or less it returns from the Graveyard, with its effects negated.

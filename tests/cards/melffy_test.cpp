@@ -127,6 +127,27 @@ TEST(Melffy, TheSearchTakesUpToFourNamesAndEndsTheMainPhase) {
   EXPECT_EQ(Duel::GetTurnCount(), 4);  // Main Phase 1 ended, and the turn with no Battle Phase
 }
 
+// The picked monsters are shown only when at least one reached the hand, and then all of them;
+// a search that moved nothing leaves the phase alone.
+TEST(Melffy, TheSearchShowsItsPicksOnlyIfOneArrived) {
+  struct Case {
+    int picked, diverted;
+    bool shown;
+    int turn;
+  };
+  for (const Case& c : {Case{1, 1, false, 3}, Case{2, 1, true, 4}, Case{1, 0, true, 4}}) {
+    SCOPED_TRACE(testing::Message() << c.picked << " picked, " << c.diverted << " diverted");
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kSearch);
+    Group picks = board.Fill(me, LOCATION_DECK, c.picked, kMelffy);
+    for (int i = 0; i < c.diverted; ++i) DivertFromHand(picks[i]);
+    board.Activate(spell).Choose(picks).Resolve();
+    EXPECT_TRUE(picks[0].IsLocation(c.diverted ? LOCATION_REMOVED : LOCATION_HAND));
+    for (Card pick : picks) EXPECT_EQ(board.WasShown(pick, opponent), c.shown);
+    EXPECT_EQ(Duel::GetTurnCount(), c.turn);
+  }
+}
+
 // Not after a Special Summon of a monster that is not Melffy.
 TEST(Melffy, TheSearchNeedsATurnOfMelffySummonsOnly) {
   for (auto [plain, offered] : {std::pair(kMelffy, true), {kBeast, false}}) {

@@ -64,6 +64,10 @@ static bool thfilter(Card c) {
   return c.IsSpellTrap() && c.IsSetCard(SET_BRANDED) && !c.IsCode(id) && c.IsAbleToHand();
 }
 
+static void thop(const Call& call) {
+  if (Card card = step::RelatedTarget(call)) step::AddToHandShownIfAny(call.tp, card);
+}
+
 static void initial_effect(Card c) {
   Activation(c, EVENT_CHAINING)
       .SetDescription(aux::Stringid(id, 0))
@@ -81,6 +85,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCost(Cost::SelfBanish)
       .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter)))
+      .SetOperation(thop)
       .Register();
 }
 

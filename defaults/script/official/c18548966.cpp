@@ -17,6 +17,15 @@ static bool handcon(const Call& call) {
 
 static bool spelltrap(Card c) { return heroic::Is(c) && c.IsSpellTrap(); }
 
+// The card is shown only once it lies in the hand.
+static void thop(const Call& call) {
+  Query searched =
+      Own(call.tp, LOCATION_DECK).Where([](Card c) { return spelltrap(c) && c.IsAbleToHand(); });
+  if (Card card = step::SelectOne(call.tp, HINTMSG_ATOHAND, searched)) {
+    step::AddToHandShownIfAny(call.tp, card);
+  }
+}
+
 static bool gravecon(const Call& call) { return Duel::GetLP(call.tp) <= 500; }
 
 static void negated(Card source, Card monster) {
@@ -42,6 +51,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 1))
       .Does(action::Search(Yours(LOCATION_DECK, spelltrap)))
+      .SetOperation(thop)
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});

@@ -48,8 +48,8 @@ static void activate(const Call& call) {
   Group pool = Duel::GetMatchingGroup(searched(call));
   if (pool.empty()) return;
   Group picked = aux::SelectUnselectGroup(call.tp, pool, names_pick());
-  if (picked.empty() || step::AddToHand(call.tp, picked) == 0) return;
-  Duel::BreakEffect();
+  if (picked.empty() || step::AddToHandShownIfAny(call.tp, picked) == 0) return;
+  if (picked.IsExists([](Card m) { return m.IsLocation(LOCATION_HAND); })) Duel::BreakEffect();
   Player turn_player = Duel::GetTurnPlayer();
   Phase phase = Duel::GetCurrentPhase();
   if (phase == PHASE_MAIN1 || phase == PHASE_MAIN2)
