@@ -213,7 +213,15 @@ TEST(Nouvelles, TheFieldSpellSearchesDrawsAndRecycles) {
 
   Card ritual = board.Place(me, LOCATION_HAND, kCallsLow);
   int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
-  board.Activate(spell, 1).Resolve();
+  // Its player and count go with the link, though the effect targets no player.
+  board.Activate(spell, 1)
+      .Inspect([] {
+        Effect draw = Duel::GetChainInfo(1).triggering_effect;
+        EXPECT_EQ(draw.GetCategory(), CATEGORY_DRAW);
+        EXPECT_FALSE(draw.IsHasProperty(EFFECT_FLAG_PLAYER_TARGET));
+        EXPECT_EQ(Duel::GetChainInfo(1).target_player, me);
+      })
+      .Resolve();
   EXPECT_TRUE(ritual.IsLocation(LOCATION_DECK));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);
   board.Place(me, LOCATION_HAND, kCallsHigh);

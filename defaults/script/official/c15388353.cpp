@@ -79,6 +79,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1)
       .SetCost(drcost)
       .Does(action::Draw(1))
+      .RemoveProperty(EFFECT_FLAG_PLAYER_TARGET)  // the draw goes with the link, untargeted
       .Register();
 
   OptionalTrigger(c, LOCATION_FZONE, EVENT_PHASE + PHASE_END)
