@@ -513,6 +513,16 @@ TEST(Photon, TheLevellerMakesTwoMonstersLevelEight) {
       .Meanwhile([&] { Duel::ChangePosition(third, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   EXPECT_EQ(partner.GetLevel(), 4);
+
+  // Once per turn by name: a second copy finds a Level 4 LIGHT target but cannot use it.
+  Board twice;
+  Card first = twice.Place(me, LOCATION_MZONE, kLeveller);
+  Card second = twice.Place(me, LOCATION_MZONE, kLeveller);
+  Card taken = twice.Place(me, LOCATION_MZONE, kLightFour);
+  twice.Place(me, LOCATION_MZONE, kLightFour);
+  twice.Activate(first).Choose({taken}).Resolve();
+  EXPECT_EQ(taken.GetLevel(), 8);
+  EXPECT_FALSE(twice.CanActivate(second));
 }
 
 // Summoned by its own effect when a Galaxy monster is attacked, it Xyz Summons a Galaxy Xyz Monster
