@@ -184,6 +184,35 @@ TEST(BattlinBoxer, TheScoutSentByAnEffectRevivesABoxerOrSetsACounterTrap) {
   EXPECT_TRUE(counter.IsLocation(LOCATION_SZONE) && counter.IsFacedown());
 }
 
+TEST(BattlinBoxer, TheScoutsChosenOptionGivesTheEffectItsCategory) {
+  struct Case {
+    int option;
+    Category category, declared;
+  };
+  for (Case with : {Case{2, CATEGORY_SPECIAL_SUMMON, CATEGORY_SPECIAL_SUMMON},
+                    Case{3, CATEGORY_SET, CATEGORY_LEAVE_GRAVE}}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, kScout);
+    board.Place(me, LOCATION_GRAVE, kMember);
+    board.Place(me, LOCATION_GRAVE, kCounterTrap);
+    Category category = CATEGORY_NONE;
+    std::optional<OperationInfo> info;
+    board.Destroy(opponent, card)
+        .By(me)
+        .Trigger(card)
+        .Option(aux::Stringid(kScout, with.option))
+        .Inspect([&] {
+          category = Duel::GetChainInfo(1).triggering_effect.GetCategory();
+          info = Duel::GetOperationInfo(1, with.declared);
+        })
+        .Resolve();
+    EXPECT_EQ(category, with.category) << with.option;
+    ASSERT_TRUE(info) << with.option;
+    EXPECT_EQ(info->count, 1);
+    EXPECT_EQ(info->places(), LOCATION_GRAVE);
+  }
+}
+
 TEST(BattlinBoxer, TheScoutSentByBattleOrAfterItsSearchDoesNothingMore) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kScout);

@@ -39,7 +39,7 @@ static bool tgtg(const Call& call) {
     call.e.SetCategory(CATEGORY_SPECIAL_SUMMON);
     Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_GRAVE));
   } else {
-    call.e.SetCategory(CATEGORY_LEAVE_GRAVE);
+    call.e.SetCategory(CATEGORY_SET);
     Duel::SetOperationInfo(CATEGORY_LEAVE_GRAVE, CardsFrom(1, call.tp, LOCATION_GRAVE));
   }
   return true;
