@@ -344,7 +344,15 @@ TEST(Beetrooper, TheLinkNormalSummonsAnInsectBesideTheTurnsOwn) {
   board.Place(me, LOCATION_HAND, {.race = RACE_BEAST});
   EXPECT_FALSE(board.CanActivate(card));
   Card insect = board.Place(me, LOCATION_HAND, kInsect);
-  board.Activate(card).Choose(insect).Resolve();
+  std::optional<OperationInfo> info;
+  board.Activate(card)
+      .Inspect([&] { info = Duel::GetOperationInfo(1, CATEGORY_SUMMON); })
+      .Choose(insect)
+      .Resolve();
+  ASSERT_TRUE(info);  // one Normal Summon, with no player or place of its own
+  EXPECT_EQ(info->count, 1);
+  EXPECT_EQ(info->player, PLAYER_0);
+  EXPECT_EQ(info->places(), LOCATION_NONE);
   EXPECT_TRUE(insect.IsLocation(LOCATION_MZONE) && insect.IsControler(me));
   EXPECT_TRUE(board.CanSummon(board.Place(me, LOCATION_HAND, kInsect)));
   EXPECT_FALSE(board.CanActivate(card));

@@ -16,8 +16,7 @@ static Query summonable(Player tp) {
 
 static bool nstg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(summonable(call.tp));
-  return step::Declare(call, CATEGORY_SUMMON,
-                       CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_MZONE));
+  return step::Declare(call, CATEGORY_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_NONE));
 }
 
 static void nsop(const Call& call) { step::NormalSummonOne(call.tp, summonable(call.tp)); }
