@@ -393,6 +393,22 @@ TEST(BattlinBoxer, TheGuardDetachesToSaveABoxerAndGains800EachTime) {
   EXPECT_TRUE(boxer.IsLocation(LOCATION_GRAVE));
 }
 
+TEST(BattlinBoxer, TheGuardTurnedFacedownBeforeItsGainResolvesGainsNothing) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kXyz);
+  board.Attach(card);
+  Card boxer = board.Place(me, LOCATION_MZONE, kMember);
+  board.Destroy(opponent, boxer)
+      .By(me)
+      .Yes()
+      .ChooseAny()
+      .Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  ASSERT_TRUE(card.IsFacedown() && boxer.IsLocation(LOCATION_MZONE));
+  Duel::ChangePosition(card, POS_FACEUP_ATTACK);
+  EXPECT_EQ(card.GetAttack(), 2000);
+}
+
 TEST(BattlinBoxer, TheGuardSavesOnlyTheBoxerIPickAndNotAfterIDecline) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kXyz);
