@@ -249,10 +249,11 @@ Action GainAttack(int amount, ResetFlags reset) {
   return {CATEGORY_ATKCHANGE, EFFECT_FLAG_NONE, {}, operation};
 }
 
-Action MakeTokens(const MonsterData& token, int count, const SummonOptions& options) {
+Action MakeTokens(const MonsterData& token, int count, const SummonOptions& options,
+                  Declared declared) {
   auto target = [=](const Call& call) {
     if (call.IsProbe()) return step::CanMakeTokens(call.tp, token, count, options);
-    step::DeclareTokens(call.tp, count);
+    step::DeclareTokens(declared == Declared::kActivatingPlayer ? call.tp : PLAYER_0, count);
     return true;
   };
   auto operation = [=](const Call& call) {

@@ -56,7 +56,8 @@ Action DestroySelf();
 Action GainAttack(int amount, ResetFlags reset = RESET_EVENT | RESETS_STANDARD_DISABLE);
 
 // ---- Tokens for your field. Room and permission are asked both times.
-Action MakeTokens(const MonsterData& token, int count = 1, const SummonOptions& options = {});
+Action MakeTokens(const MonsterData& token, int count = 1, const SummonOptions& options = {},
+                  Declared declared = Declared::kPlayer0);
 
 // ---- After a battle
 // The monster that this card destroyed becomes the link's target, without EFFECT_FLAG_CARD_TARGET,

@@ -391,6 +391,13 @@ void DeclareTokens(Player player, int count) {
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, {.count = count, .player = player});
 }
 
+void DeclareTokens(int count) { DeclareTokens(PLAYER_0, count); }
+
+void DeclareTokensSummonedBy(Player player, int count) {
+  Duel::SetOperationInfo(CATEGORY_TOKEN, {.count = count});
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, {.count = count, .player = player});
+}
+
 int MakeTokens(Player player, Passcode token, int count, const SummonOptions& options,
                const std::function<void(Card)>& each) {
   for (int i = 0; i < count; ++i) {

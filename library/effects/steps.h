@@ -144,7 +144,12 @@ bool CanSummonOne(const Call& call, const Query& query, const SummonOptions& opt
 Group TargetsWithRoom(const Call& call);
 bool CanMakeTokens(Player player, const Duel::MonsterData& token, int count = 1,
                    const SummonOptions& options = {});
+// The Tokens and their Special Summon, declared for the player.
 void DeclareTokens(Player player, int count);
+// The same, declared for no player.
+void DeclareTokens(int count);
+// The Tokens declared for no player, and their Special Summon for the player.
+void DeclareTokensSummonedBy(Player player, int count);
 // Summons them together, running `each` on a token between its step and the completion.
 int MakeTokens(Player player, Passcode token, int count = 1, const SummonOptions& options = {},
                const std::function<void(Card)>& each = {});

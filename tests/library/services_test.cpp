@@ -332,6 +332,55 @@ TEST(Declarations, ATargetThatMayBeMissingIsDeclaredAsChosen) {
   }
 }
 
+// Each form of a Token declaration names its own players; a Spell of the second player, whose
+// Tokens and summon would read as no player if it were the first.
+TEST(Declarations, TokensAndTheirSummonAreDeclaredForThePlayersTheFormNames) {
+  // A Token of the bundled card data.
+  constexpr MonsterData kToken = {.code = 29491335,
+                                  .attack = 2000,
+                                  .defense = 2400,
+                                  .level = 6,
+                                  .race = RACE_MACHINE,
+                                  .attribute = ATTRIBUTE_DARK};
+  auto declaring = [](void (*declare)(const Call&)) {
+    return Action{CATEGORY_SPECIAL_SUMMON | CATEGORY_TOKEN, EFFECT_FLAG_NONE,
+                  [=](const Call& call) {
+                    if (!call.IsProbe()) declare(call);
+                    return true;
+                  },
+                  [](const Call&) {}};
+  };
+  struct Case {
+    Action action;
+    Player tokens;
+    Player summon;
+  };
+  const Case cases[] = {
+      {declaring([](const Call& call) { step::DeclareTokens(call.tp, 2); }), opponent, opponent},
+      {declaring([](const Call&) { step::DeclareTokens(2); }), PLAYER_0, PLAYER_0},
+      {declaring([](const Call& call) { step::DeclareTokensSummonedBy(call.tp, 2); }), PLAYER_0,
+       opponent},
+      {action::MakeTokens(kToken, 2), PLAYER_0, PLAYER_0},
+      {action::MakeTokens(kToken, 2, {}, action::Declared::kActivatingPlayer), opponent, opponent},
+  };
+  for (const Case& c : cases) {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+    Activation(spell).Does(c.action).Register();
+    board.Activate(spell)
+        .Inspect([&] {
+          for (auto [category, player] :
+               {std::pair{CATEGORY_TOKEN, c.tokens}, {CATEGORY_SPECIAL_SUMMON, c.summon}}) {
+            std::optional<OperationInfo> info = Duel::GetOperationInfo(1, category);
+            ASSERT_TRUE(info.has_value());
+            EXPECT_EQ(info->count, 2);
+            EXPECT_EQ(info->player, player);
+          }
+        })
+        .Resolve();
+  }
+}
+
 TEST(Steps, ACardPlacedOnTopOfTheDeckIsShownAfterTheShuffle) {
   Board board;
   board.Place(me, LOCATION_DECK);

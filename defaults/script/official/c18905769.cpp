@@ -41,7 +41,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_BATTLE_DESTROYING)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::MakeTokens(kToken))
+      .Does(action::MakeTokens(kToken, 1, {}, action::Declared::kActivatingPlayer))
       .Register();
 
   Quick(c, LOCATION_MZONE)

@@ -34,7 +34,7 @@ static void initial_effect(Card c) {
       .AddProperty(EFFECT_FLAG_DELAY, EFFECT_FLAG2_CHECK_SIMULTANEOUS)
       .SetCountLimit(1, {id, 1})
       .SetCondition(tkcon)
-      .Does(action::MakeTokens(kThunderToken))
+      .Does(action::MakeTokens(kThunderToken, 1, {}, action::Declared::kActivatingPlayer))
       .Register();
 }
 
