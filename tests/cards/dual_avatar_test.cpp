@@ -175,6 +175,19 @@ TEST(DualAvatar, TheFieldSpellMakesATokenAndKeepsTheExtraDeckToFusions) {
   EXPECT_TRUE(plain.IsLocation(LOCATION_MZONE));
 }
 
+TEST(DualAvatar, TheFieldSpellDeclaresItsTokenOfNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card field = board.Place(opponent, LOCATION_FZONE, kField, {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_MZONE, kDualAvatar);
+  board.Activate(field)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOKEN, 1, PLAYER_0, LOCATION_NONE);
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_NONE);
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 2);
+}
+
 TEST(DualAvatar, TheFieldSpellLocksTheExtraDeckEvenWithoutRoomForTheToken) {
   Board board;
   Card field = board.Place(me, LOCATION_FZONE, kField, {.position = POS_FACEUP});

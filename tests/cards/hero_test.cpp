@@ -532,6 +532,20 @@ TEST(Hero, TheTwinStrikerLeavesTwoTokensAfterItsDestruction) {
   }
 }
 
+TEST(Hero, TheTwinStrikerDeclaresItsTokensOfNoPlayer) {
+  Board board;
+  Card striker = board.Place(opponent, LOCATION_MZONE, kTwinStriker);
+  board.Destroy(me, striker).Resolve();
+  board.EndTurn()
+      .Trigger(striker)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOKEN, 2, PLAYER_0, LOCATION_NONE);
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 2, PLAYER_0, LOCATION_NONE);
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 2);
+}
+
 // Its procedure needs a face-up Fusion Monster of the kind that only CARD_DARK_FUSION summons.
 TEST(Hero, TheSubstituteComesOutBesideADarkCalledFusion) {
   Board board;

@@ -133,6 +133,19 @@ TEST(Kaiju, TheMakerSpendsCountersFromEitherSideForItsToken) {
   EXPECT_FALSE(board.CanActivate(maker));
 }
 
+TEST(Kaiju, TheMakerDeclaresItsTokenOfNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card maker = board.Place(opponent, LOCATION_MZONE, kMaker);
+  PlaceGatherer(board, opponent, 2);
+  board.Activate(maker)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOKEN, 1, PLAYER_0, LOCATION_NONE);
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_NONE);
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 2);
+}
+
 // Under a lock that lets only DARK Fiends of Level 7 with 2800 ATK and 0 DEF arrive, the Token
 // still comes; under one that forbids them all, it is not offered.
 TEST(Kaiju, TheMakersTokenHasItsPrintedProperties) {

@@ -150,6 +150,19 @@ TEST(Kozmo, TheTokenMakerMakesATokenInEveryStandbyPhase) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
 }
 
+TEST(Kozmo, TheTokenMakerDeclaresItsTokenOfNoPlayer) {
+  Board board;
+  Card maker = board.Place(opponent, LOCATION_MZONE, kTokenMaker);
+  board.EndTurn()
+      .Trigger(maker)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOKEN, 1, PLAYER_0, LOCATION_NONE);
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_NONE);
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 2);
+}
+
 // The token is asked for as what it is: a lock on all but such a monster lets it come, and one on
 // just such a monster keeps it back.
 TEST(Kozmo, TheTokenIsAskedForAsALevelSixDarkMachine) {

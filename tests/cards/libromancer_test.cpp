@@ -147,6 +147,19 @@ TEST(Libromancer, TheTokenCardLeavesTheHandUnshuffled) {
   EXPECT_EQ(Duel::GetFieldGroup(me, LOCATION_HAND).cards(), hand.cards());
 }
 
+TEST(Libromancer, TheTokenCardDeclaresItsTokenOfNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(opponent, LOCATION_SZONE, kTokenCard, {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_HAND, LibromancerRitual());
+  board.Activate(card)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOKEN, 1, PLAYER_0, LOCATION_NONE);
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_NONE);
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
+}
+
 TEST(Libromancer, NoTokenWhenTheShownMonsterLeftTheHand) {
   Board board;
   Card card = board.Place(me, LOCATION_SZONE, kTokenCard, {.position = POS_FACEUP});

@@ -81,6 +81,19 @@ TEST(Shiranui, TheSynchroLeavesATokenWhenBanished) {
   board.Banish(me, second).NeverOffering(second).Resolve();
 }
 
+TEST(Shiranui, TheSynchroDeclaresItsTokenOfNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card synchro = board.Place(opponent, LOCATION_GRAVE, kSynchro, {.summoned = SUMMON_TYPE_SYNCHRO});
+  board.Banish(opponent, synchro)
+      .Trigger(synchro)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOKEN, 1, PLAYER_0, LOCATION_NONE);
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_NONE);
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
+}
+
 TEST(Shiranui, TheSynchroIsSummonedOnceATurn) {
   Board board;
   Card first = board.Place(me, LOCATION_EXTRA, kSynchro);

@@ -33,7 +33,7 @@ static bool tkcon(const Call& call) {
 
 static bool tktg(const Call& call) {
   if (call.IsProbe()) return step::CanMakeTokens(call.tp, kSpirit);
-  step::DeclareTokens(call.tp, 1);
+  step::DeclareTokens(1);
   return true;
 }
 

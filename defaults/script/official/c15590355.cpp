@@ -31,7 +31,7 @@ static bool spcost(const Call& call) {
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::HasRoom(call.tp);
-  step::DeclareTokens(call.tp, 1);
+  step::DeclareTokens(1);
   return true;
 }
 

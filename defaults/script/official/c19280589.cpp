@@ -20,7 +20,7 @@ static bool sp1con(const Call& call) { return call.Handler().IsPreviousLocation(
 
 static bool sp1tg(const Call& call) {
   if (call.IsProbe()) return step::CanMakeTokens(call.tp, kToken);
-  step::DeclareTokens(PLAYER_0, 1);
+  step::DeclareTokens(1);
   return true;
 }
 
@@ -46,7 +46,7 @@ static bool sp2cost(const Call& call) {
 
 static bool sp2tg(const Call& call) {
   if (call.IsProbe()) return step::CanMakeTokens(call.tp, kToken, 2);
-  step::DeclareTokens(PLAYER_0, 2);
+  step::DeclareTokens(2);
   return true;
 }
 

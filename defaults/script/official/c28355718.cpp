@@ -20,7 +20,7 @@ static bool can_make(Player player) { return step::CanMakeTokens(player, kTokenD
 
 static bool tokentg(const Call& call) {
   if (call.IsProbe()) return can_make(call.tp);
-  step::DeclareTokens(call.tp, 2);
+  step::DeclareTokens(2);
   return true;
 }
 

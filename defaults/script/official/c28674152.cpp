@@ -27,7 +27,7 @@ static bool can_make(Player tp) {
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return can_make(call.tp);
-  step::DeclareTokens(call.tp, 1);
+  step::DeclareTokens(1);
   return true;
 }
 
