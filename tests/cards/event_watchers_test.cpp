@@ -279,6 +279,19 @@ TEST(EventWatchers, TheCyberseMakesOneTokenATurnForYourOtherCyberseSummons) {
       .Resolve();
 }
 
+TEST(EventWatchers, TheCyberseDeclaresItsTokenOfNoPlayerAndTheSummonOfItsPlayer) {
+  Board board({.turn_player = opponent});
+  Card cyberse = board.Place(opponent, LOCATION_MZONE, kCyberse);
+  board.Summon(board.Place(opponent, LOCATION_HAND, kCyberseMonster))
+      .Trigger(cyberse)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOKEN, 1, PLAYER_0, LOCATION_NONE);
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, opponent, LOCATION_NONE);
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 3);
+}
+
 TEST(EventWatchers, TheCyberseIgnoresItsOwnArrivalAndTheOpponentsCyberse) {
   Board board;
   Card cyberse = board.Place(me, LOCATION_HAND, kCyberse);

@@ -27,6 +27,19 @@ TEST(Skyblaster, TokensUpToTheMonstersYouControl) {
   }
 }
 
+TEST(Skyblaster, TheTokensAreDeclaredOfNoPlayerAndTheirSummonOfThePlayer) {
+  Board board({.turn_player = opponent});
+  Card blaster = board.Place(opponent, LOCATION_HAND, kBlaster);
+  board.Summon(blaster)
+      .Trigger(blaster)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOKEN, 1, PLAYER_0, LOCATION_NONE);
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, opponent, LOCATION_NONE);
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 2);
+}
+
 // Under a lock on all but a monster of the Token's own data, the Tokens still come.
 TEST(Skyblaster, TheTokensAreSkyblasterFiendsOnAFlipSummonToo) {
   Board board;

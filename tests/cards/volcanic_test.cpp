@@ -50,6 +50,25 @@ TEST(Volcanic, TheSpellMayGiveABombOrNothing) {
   EXPECT_FALSE(TheBomb(opponent));
 }
 
+// The Bomb it may give is declared as possible of no player, its summon of the Spell's player.
+TEST(Volcanic, TheSpellDeclaresItsPossibleBombOfNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_HAND, kSpell);
+  board.Place(opponent, LOCATION_DECK, kVolcanicPyro);
+  board.Activate(spell)
+      .Inspect([] {
+        for (auto [category, player] :
+             {std::pair{CATEGORY_TOKEN, PLAYER_0}, {CATEGORY_SPECIAL_SUMMON, opponent}}) {
+          std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, category);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(info->count, 1);
+          EXPECT_EQ(info->player, player);
+        }
+      })
+      .No()
+      .Resolve();
+}
+
 // A destroyed Bomb hurts whoever controlled it then; one that is Tributed hurts nobody.
 TEST(Volcanic, TheBombHurtsItsControllerWhenDestroyed) {
   Board board;

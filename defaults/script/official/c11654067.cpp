@@ -17,7 +17,7 @@ static bool target(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(pyros(call));
   Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
   Duel::SetPossibleOperationInfo(CATEGORY_DAMAGE, Amount(call.Opponent(), 0));
-  Duel::SetPossibleOperationInfo(CATEGORY_TOKEN, {.count = 1, .player = call.tp});
+  Duel::SetPossibleOperationInfo(CATEGORY_TOKEN, {.count = 1});
   Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, {.count = 1, .player = call.tp});
   return true;
 }

@@ -38,9 +38,7 @@ static bool tktg(const Call& call) {
            Duel::IsPlayerCanSpecialSummonMonster(call.tp, kToken);
   }
   Card tc = step::Target(call.tp, HINTMSG_RELEASE, tributes).GetFirst();
-  if (!tc) return true;
-  Duel::SetOperationInfo(CATEGORY_TOKEN, {.count = tc.GetLink()});
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, {.count = tc.GetLink(), .player = call.tp});
+  if (tc) step::DeclareTokensSummonedBy(call.tp, tc.GetLink());
   return true;
 }
 

@@ -14,8 +14,7 @@ constexpr MonsterData kToken = {.code = id + 1,
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return step::CanMakeTokens(call.tp, kToken);
-  Duel::SetOperationInfo(CATEGORY_TOKEN, {.count = 1});
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, {.count = 1});
+  step::DeclareTokens(1);
   return true;
 }
 

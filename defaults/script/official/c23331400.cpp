@@ -17,7 +17,7 @@ static bool spcon(const Call& call) {
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanMakeTokens(call.tp, kTokenData);
-  step::DeclareTokens(call.tp, 1);
+  step::DeclareTokensSummonedBy(call.tp, 1);
   return true;
 }
 

@@ -9,7 +9,7 @@ constexpr MonsterData kToken = {
     .code = 30069399, .level = 1, .race = RACE_PLANT, .attribute = ATTRIBUTE_EARTH};
 
 static bool target(const Call& call) {
-  if (!call.IsProbe()) step::DeclareTokens(call.tp, 1);
+  if (!call.IsProbe()) step::DeclareTokensSummonedBy(call.tp, 1);
   return true;
 }
 
