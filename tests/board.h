@@ -266,3 +266,10 @@ inline void DivertFromHand(Card card) {
           [](const Call& call) { Duel::Remove(call.Handler(), POS_FACEUP, REASON_EFFECT); })
       .Register();
 }
+
+// What a chain link declares of the Tokens it makes and of their Special Summon: how many, and the
+// player that each names.
+inline void ExpectDeclaredTokens(int link, int count, Player tokens, Player summon) {
+  ExpectDeclaredFrom(link, CATEGORY_TOKEN, count, tokens, LOCATION_NONE);
+  ExpectDeclaredFrom(link, CATEGORY_SPECIAL_SUMMON, count, summon, LOCATION_NONE);
+}

@@ -179,12 +179,7 @@ TEST(DualAvatar, TheFieldSpellDeclaresItsTokenOfNoPlayer) {
   Board board({.turn_player = opponent});
   Card field = board.Place(opponent, LOCATION_FZONE, kField, {.position = POS_FACEUP});
   board.Place(opponent, LOCATION_MZONE, kDualAvatar);
-  board.Activate(field)
-      .Inspect([] {
-        ExpectDeclaredFrom(1, CATEGORY_TOKEN, 1, PLAYER_0, LOCATION_NONE);
-        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_NONE);
-      })
-      .Resolve();
+  board.Activate(field).Inspect([] { ExpectDeclaredTokens(1, 1, PLAYER_0, PLAYER_0); }).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 2);
 }
 

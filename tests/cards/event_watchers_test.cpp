@@ -284,10 +284,7 @@ TEST(EventWatchers, TheCyberseDeclaresItsTokenOfNoPlayerAndTheSummonOfItsPlayer)
   Card cyberse = board.Place(opponent, LOCATION_MZONE, kCyberse);
   board.Summon(board.Place(opponent, LOCATION_HAND, kCyberseMonster))
       .Trigger(cyberse)
-      .Inspect([] {
-        ExpectDeclaredFrom(1, CATEGORY_TOKEN, 1, PLAYER_0, LOCATION_NONE);
-        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, opponent, LOCATION_NONE);
-      })
+      .Inspect([] { ExpectDeclaredTokens(1, 1, PLAYER_0, opponent); })
       .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 3);
 }

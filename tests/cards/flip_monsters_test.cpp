@@ -323,10 +323,7 @@ TEST(FlipMonsters, TheTokenBurnsItsControllerOnlyWhenDestroyed) {
 TEST(FlipMonsters, TheTokenIsDeclaredOfNoPlayerAndItsSummonOfTheFlipMonstersPlayer) {
   Board board({.turn_player = opponent});
   board.Reposition(SetMonster(board, 30069398, opponent))
-      .Inspect([] {
-        ExpectDeclaredFrom(1, CATEGORY_TOKEN, 1, PLAYER_0, LOCATION_NONE);
-        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, opponent, LOCATION_NONE);
-      })
+      .Inspect([] { ExpectDeclaredTokens(1, 1, PLAYER_0, opponent); })
       .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
 }

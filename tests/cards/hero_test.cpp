@@ -538,10 +538,7 @@ TEST(Hero, TheTwinStrikerDeclaresItsTokensOfNoPlayer) {
   board.Destroy(me, striker).Resolve();
   board.EndTurn()
       .Trigger(striker)
-      .Inspect([] {
-        ExpectDeclaredFrom(1, CATEGORY_TOKEN, 2, PLAYER_0, LOCATION_NONE);
-        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 2, PLAYER_0, LOCATION_NONE);
-      })
+      .Inspect([] { ExpectDeclaredTokens(1, 2, PLAYER_0, PLAYER_0); })
       .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 2);
 }

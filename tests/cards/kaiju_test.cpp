@@ -137,12 +137,7 @@ TEST(Kaiju, TheMakerDeclaresItsTokenOfNoPlayer) {
   Board board({.turn_player = opponent});
   Card maker = board.Place(opponent, LOCATION_MZONE, kMaker);
   PlaceGatherer(board, opponent, 2);
-  board.Activate(maker)
-      .Inspect([] {
-        ExpectDeclaredFrom(1, CATEGORY_TOKEN, 1, PLAYER_0, LOCATION_NONE);
-        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_NONE);
-      })
-      .Resolve();
+  board.Activate(maker).Inspect([] { ExpectDeclaredTokens(1, 1, PLAYER_0, PLAYER_0); }).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 2);
 }
 

@@ -155,10 +155,7 @@ TEST(Kozmo, TheTokenMakerDeclaresItsTokenOfNoPlayer) {
   Card maker = board.Place(opponent, LOCATION_MZONE, kTokenMaker);
   board.EndTurn()
       .Trigger(maker)
-      .Inspect([] {
-        ExpectDeclaredFrom(1, CATEGORY_TOKEN, 1, PLAYER_0, LOCATION_NONE);
-        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_NONE);
-      })
+      .Inspect([] { ExpectDeclaredTokens(1, 1, PLAYER_0, PLAYER_0); })
       .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 2);
 }

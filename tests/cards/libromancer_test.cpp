@@ -151,12 +151,7 @@ TEST(Libromancer, TheTokenCardDeclaresItsTokenOfNoPlayer) {
   Board board({.turn_player = opponent});
   Card card = board.Place(opponent, LOCATION_SZONE, kTokenCard, {.position = POS_FACEUP});
   board.Place(opponent, LOCATION_HAND, LibromancerRitual());
-  board.Activate(card)
-      .Inspect([] {
-        ExpectDeclaredFrom(1, CATEGORY_TOKEN, 1, PLAYER_0, LOCATION_NONE);
-        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_NONE);
-      })
-      .Resolve();
+  board.Activate(card).Inspect([] { ExpectDeclaredTokens(1, 1, PLAYER_0, PLAYER_0); }).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
 }
 

@@ -86,10 +86,7 @@ TEST(Shiranui, TheSynchroDeclaresItsTokenOfNoPlayer) {
   Card synchro = board.Place(opponent, LOCATION_GRAVE, kSynchro, {.summoned = SUMMON_TYPE_SYNCHRO});
   board.Banish(opponent, synchro)
       .Trigger(synchro)
-      .Inspect([] {
-        ExpectDeclaredFrom(1, CATEGORY_TOKEN, 1, PLAYER_0, LOCATION_NONE);
-        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_NONE);
-      })
+      .Inspect([] { ExpectDeclaredTokens(1, 1, PLAYER_0, PLAYER_0); })
       .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
 }

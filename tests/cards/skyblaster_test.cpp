@@ -32,10 +32,7 @@ TEST(Skyblaster, TheTokensAreDeclaredOfNoPlayerAndTheirSummonOfThePlayer) {
   Card blaster = board.Place(opponent, LOCATION_HAND, kBlaster);
   board.Summon(blaster)
       .Trigger(blaster)
-      .Inspect([] {
-        ExpectDeclaredFrom(1, CATEGORY_TOKEN, 1, PLAYER_0, LOCATION_NONE);
-        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, opponent, LOCATION_NONE);
-      })
+      .Inspect([] { ExpectDeclaredTokens(1, 1, PLAYER_0, opponent); })
       .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 2);
 }
