@@ -79,6 +79,20 @@ TEST(SummonRecruiters, TheCyberseRecruitsOncePerTurnWhicheverSummonItWas) {
   board.Summon(late).NeverOffering(late).Resolve();
 }
 
+TEST(SummonRecruiters, TheDelayedOnesAnswerWhatWasNotTheLastThingDone) {
+  {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, 10705656);
+    Card cyberse = board.Place(me, LOCATION_HAND, {.race = RACE_CYBERSE});
+    board.SummonAmidEffect(c, board.Place(me, LOCATION_HAND)).Trigger(c).Resolve();
+    EXPECT_TRUE(cyberse.IsPosition(POS_FACEUP_DEFENSE));
+  }
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, 12888461);
+  board.BanishAmidEffect(opponent, c, board.Place(opponent, LOCATION_HAND)).Trigger(c, 1).Resolve();
+  EXPECT_TRUE(c.IsPosition(POS_FACEUP_DEFENSE));
+}
+
 TEST(SummonRecruiters, OnlyDirectDamageCostsTheOpponentACard) {
   for (bool direct : {true, false}) {
     Board board;
@@ -170,6 +184,7 @@ TEST(SummonRecruiters, OnlyOneOfThePairStillNeedsItsCompanionAtResolution) {
         EXPECT_EQ(recruits.FilterCount(&Card::IsOnField), 0);
         continue;
       }
+      board.Fill(opponent, LOCATION_MZONE, 5);  // only the player's room counts
       board.Summon(c)
           .Trigger(c)
           .Meanwhile([&] {
@@ -205,6 +220,13 @@ TEST(SummonRecruiters, TheRecruiterDefendsOnlyAfterASummon) {
     Card recruit = board.Place(me, LOCATION_HAND);
     board.Summon(c)
         .Trigger(c)
+        .Inspect([&] {
+          auto certain = Duel::GetOperationInfo(0, CATEGORY_POSITION);
+          auto possible = Duel::GetPossibleOperationInfo(0, CATEGORY_POSITION);
+          ASSERT_TRUE(certain && possible);
+          EXPECT_EQ(certain->player, me);
+          EXPECT_EQ(possible->player, me);
+        })
         .Meanwhile([&] {
           if (!summons) Duel::SendtoGrave(recruit, REASON_EFFECT);
         })

@@ -20,7 +20,7 @@ TEST(SummonTokens, TheInsectTokenLocksTheExtraDeckWhileItStays) {
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, fusion));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, insect));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(opponent, theirs));
-  EXPECT_TRUE(fusion.IsHasEffect(CARD_CLOCK_LIZARD));
+  EXPECT_TRUE(fusion.IsHasEffect(CARD_CLOCK_LIZARD) && !insect.IsHasEffect(CARD_CLOCK_LIZARD));
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, fusion));
@@ -46,6 +46,7 @@ TEST(SummonTokens, TheInsectAnswersOnlyItsSpecialSummonOncePerTurn) {
 TEST(SummonTokens, TheCyberseHalvesItsAttackForAToken) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, 21830679);
+  board.Fill(opponent, LOCATION_MZONE, 5);  // only the player's room counts
   board.Summon(c).Trigger(c).Resolve();
   EXPECT_EQ(c.GetAttack(), 900);
   EXPECT_EQ(Tokens(me, 21830680).size(), 1);
