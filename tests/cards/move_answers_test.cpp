@@ -368,8 +368,13 @@ TEST(MoveAnswers, SynchroLostReturnsABanishedSpell) {
       play.NeverOffering(trap).Resolve();
       continue;
     }
+    int targeted = 0;
+    Watcher(spell, EVENT_BECOME_TARGET)
+        .SetOperation([&targeted](const Call&) { ++targeted; })
+        .Register();
     play.Respond(trap).Resolve();
     EXPECT_TRUE(spell.IsLocation(LOCATION_HAND) && board.WasShown(spell, opponent));
+    EXPECT_EQ(targeted, 1);
   }
 }
 
