@@ -46,7 +46,15 @@ TEST(Lswarm, TheTrapDestroysAndTheSpellDraws) {
   EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
   Card drawer = board.Place(me, LOCATION_HAND, kDrawer);
   int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
-  board.Activate(drawer).Resolve();
+  board.Activate(drawer)
+      .Inspect([] {
+        Effect draw = Duel::GetChainInfo(1).triggering_effect;
+        EXPECT_EQ(draw.GetCategory(), CATEGORY_DRAW);
+        EXPECT_FALSE(draw.IsHasProperty(EFFECT_FLAG_PLAYER_TARGET));
+        EXPECT_EQ(Duel::GetChainInfo(1).target_player, me);
+        EXPECT_EQ(Duel::GetChainInfo(1).target_param, 1);
+      })
+      .Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
 }

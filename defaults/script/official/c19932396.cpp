@@ -6,7 +6,12 @@ namespace c19932396 {
 constexpr Passcode id = 19932396;
 
 static void initial_effect(Card c) {
-  Activation(c).SetCost(lswarm::ReturnTributedCost).Does(action::Draw(1)).Register();
+  // The player and the count go with the link, though the draw targets no player.
+  Activation(c)
+      .SetCost(lswarm::ReturnTributedCost)
+      .Does(action::Draw(1))
+      .RemoveProperty(EFFECT_FLAG_PLAYER_TARGET)
+      .Register();
 }
 
 Module Load() {
