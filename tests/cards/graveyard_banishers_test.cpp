@@ -360,8 +360,16 @@ TEST(GraveyardBanishers, TheMachineSeekerSearchesAnotherAttributeAndMaySummonAMa
     Card light = board.Place(me, LOCATION_DECK,
                              {.attribute = ATTRIBUTE_LIGHT, .race = RACE_MACHINE, .attack = 1200});
     // Only the search shuffles the hand, not the reveal that pays for it.
-    Play play = board.Activate(c).Choose(revealed).Inspect(
-        [&] { EXPECT_EQ(std::ranges::count(board.Log(), "P1 shuffles the hand"), 0); });
+    Play play = board.Activate(c).Choose(revealed).Inspect([&] {
+      EXPECT_EQ(std::ranges::count(board.Log(), "P1 shuffles the hand"), 0);
+      auto search = Duel::GetOperationInfo(0, CATEGORY_TOHAND);
+      auto summon = Duel::GetPossibleOperationInfo(0, CATEGORY_SPECIAL_SUMMON);
+      ASSERT_TRUE(search && summon);
+      EXPECT_EQ(std::tuple(search->count, search->player, search->places()),
+                std::tuple(1, me, LOCATION_DECK));
+      EXPECT_EQ(std::tuple(summon->count, summon->player, summon->places()),
+                std::tuple(1, me, LOCATION_HAND));
+    });
     if (accepted) {
       play.Yes().Choose(light).Resolve();
     } else {
