@@ -59,6 +59,17 @@ TEST(Earthbound, TheAvengerLeavingFaceUpDestroysTheOpponentsFaceUpMonsters) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1600);
 }
 
+TEST(Earthbound, TheAvengerReturnedToTheHandStillAvenges) {
+  Board board;
+  PlaceField(board);
+  Card avenger = board.Place(me, LOCATION_MZONE, kAvenger);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Do(opponent, [&](const Call&) { Duel::SendtoHand(avenger, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(avenger.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 800);
+}
+
 TEST(Earthbound, TheAvengerToTheDeckOrFaceDownAvengesNothing) {
   for (bool to_deck : {true, false}) {
     Board board;
@@ -90,6 +101,8 @@ TEST(Earthbound, TheTakerTributesAnotherMonsterToTakeOneUntilTheEndPhase) {
   board.Activate(taker).Choose({tribute}).Resolve();
   EXPECT_TRUE(tribute.IsLocation(LOCATION_GRAVE) && taker.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(theirs.IsControler(me));
+  board.Place(me, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE);
   EXPECT_FALSE(board.CanActivate(taker));
   board.EndTurn().Resolve();
   EXPECT_TRUE(theirs.IsControler(opponent));
