@@ -173,6 +173,7 @@ TEST(Krawler, TheTrapSummonsAKrawlerWhereALinkPoints) {
       .Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(krawler.IsLocation(LOCATION_MZONE) && krawler.IsFacedown());
+  EXPECT_TRUE(krawler.IsControler(me));
   EXPECT_EQ(krawler.GetSequence(), 4);
   EXPECT_TRUE(board.WasShown(krawler, opponent));
 

@@ -154,6 +154,10 @@ TEST(Lswarm, TheShieldGuardsFromOtherSpellsAndTraps) {
   Card steelswarm = board.Place(me, LOCATION_MZONE, Steelswarm());
   Card plain = board.Place(me, LOCATION_MZONE, Plain{});
   board.Activate(shield).Resolve();
+  std::vector<Effect> immunity = steelswarm.GetCardEffect(EFFECT_IMMUNE_EFFECT);
+  ASSERT_EQ(immunity.size(), 1u);
+  EXPECT_EQ(immunity[0].GetDescription(), aux::SystemString(3100));
+  EXPECT_TRUE(immunity[0].IsHasProperty(EFFECT_FLAG_CLIENT_HINT));
   board
       .Do(
           me,
