@@ -380,6 +380,29 @@ TEST(Heroic, TheChampionEquipsItselfInEitherMainPhase) {
   EXPECT_EQ(warrior.GetDefense(), 3000);
 }
 
+// Its target test takes any face-up monster but itself, on either field; it picks only its own.
+TEST(Heroic, TheChampionsTargetTestTakesAnyOtherFaceupMonster) {
+  Board board;
+  Card champion = board.Place(me, LOCATION_MZONE, kChampion);
+  Card warrior = board.Place(me, LOCATION_MZONE, Plain{});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
+  Card hidden = board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
+  Card spell = board.Place(opponent, LOCATION_SZONE, Plain{.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Activate(champion, 1)
+      .Choose({warrior})
+      .Inspect([&] {
+        Effect e = Duel::GetChainInfo(1).triggering_effect;
+        const std::pair<Card, bool> cases[] = {
+            {warrior, true}, {theirs, true}, {champion, false}, {hidden, false}, {spell, false}};
+        for (auto [card, accepted] : cases) {
+          Call test{.e = e, .tp = me, .chk = 0, .chkc = card};
+          EXPECT_EQ(static_cast<bool>(e.GetTarget()(test)), accepted) << card.GetFieldID();
+        }
+      })
+      .Resolve();
+  EXPECT_EQ(champion.GetEquipTarget(), warrior);
+}
+
 // It needs a free Spell & Trap Zone, and goes to the Graveyard when none is left as it resolves.
 TEST(Heroic, TheChampionWithoutAZoneGoesToTheGraveyard) {
   Board board;

@@ -37,7 +37,11 @@ static Query bearers(const Call& call) {
 }
 
 static bool eqtg(const Call& call) {
-  if (call.chkc) return step::CanTarget(call, bearers(call));
+  if (call.chkc) {
+    // A redirected target may be any face-up monster but this card, on either field.
+    Card tc = call.chkc;
+    return tc.IsLocation(LOCATION_MZONE) && tc.IsFaceup() && tc != call.Handler();
+  }
   if (call.IsProbe()) {
     return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 &&
            step::CanTarget(call, bearers(call));
