@@ -433,11 +433,18 @@ TEST(Heroic, TheChampionThatLeftTheFieldDoesNotEquip) {
   EXPECT_EQ(warrior.GetAttack(), 1000);
 }
 
+// A Warrior under a seal on the Graveyard still goes: this selection is not wrapped in it.
 TEST(Heroic, TheChampionShufflesThreeWarriorsFromTheGraveyard) {
-  for (int warriors : {3, 2}) {
+  struct Case {
+    int warriors;
+    bool sealed;
+  };
+  for (auto [warriors, sealed] : {Case{3, false}, Case{2, false}, Case{3, true}}) {
+    SCOPED_TRACE(testing::Message() << warriors << " sealed " << sealed);
     Board board;
     Card champion = board.Place(me, LOCATION_GRAVE, kChampion);
     Group picked = board.Fill(me, LOCATION_GRAVE, warriors, Plain{});
+    if (sealed) board.Affect(picked.GetFirst(), EFFECT_NECRO_VALLEY);
     board.Place(me, LOCATION_GRAVE, Plain{.race = RACE_FIEND});
     EXPECT_EQ(board.CanActivate(champion, 2), warriors == 3);
     if (warriors != 3) continue;

@@ -80,7 +80,7 @@ static bool tdtg(const Call& call) {
 }
 
 static void tdop(const Call& call) {
-  Group picked = step::Select(call.tp, HINTMSG_TODECK, step::GraveGuarded(call, warriors(call)), 3);
+  Group picked = step::Select(call.tp, HINTMSG_TODECK, warriors(call), 3);
   if (picked.size() != 3) return;
   Duel::HintSelection(picked);
   Duel::SendtoDeck(picked, SEQ_DECKSHUFFLE, REASON_EFFECT);
