@@ -374,7 +374,14 @@ TEST(Heroic, TheChampionEquipsItselfInEitherMainPhase) {
   Card champion = board.Place(me, LOCATION_MZONE, kChampion);
   Card warrior = board.Place(me, LOCATION_MZONE, Plain{});
   board.Place(opponent, LOCATION_MZONE, Plain{});
-  board.Activate(champion, 1).Choose({warrior}).Resolve();
+  Effect equip;
+  for (Effect e : champion.GetOwnEffects()) {
+    if (e.GetCategory() == CATEGORY_EQUIP) equip = e;
+  }
+  board.Activate(champion, 1)
+      .Choose({warrior})
+      .Inspect([&] { EXPECT_FALSE(equip.CheckCountLimit(me)) << "once per turn"; })
+      .Resolve();
   EXPECT_EQ(champion.GetEquipTarget(), warrior);
   EXPECT_EQ(warrior.GetAttack(), 3000);
   EXPECT_EQ(warrior.GetDefense(), 3000);
