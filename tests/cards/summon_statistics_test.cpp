@@ -270,6 +270,16 @@ TEST(SummonStatistics, TheCopierKeepsTheBaseValuesAfterTheModelLeaves) {
       .Meanwhile([&] { Duel::ChangePosition(hidden, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   EXPECT_EQ(copier.GetAttack(), 0);
+  Board self_turned;
+  Card hiding = self_turned.Place(me, LOCATION_HAND, 26376390);
+  self_turned.Place(opponent, LOCATION_MZONE, {.attack = 2000, .defense = 1500});
+  self_turned.Summon(hiding)
+      .Forced(hiding)
+      .Meanwhile([&] { Duel::ChangePosition(hiding, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(hiding, POS_FACEUP_ATTACK);
+  EXPECT_EQ(hiding.GetAttack(), 0);
+  EXPECT_EQ(hiding.GetDefense(), 0);
   Board alone;
   Card lone = alone.Place(me, LOCATION_HAND, 26376390);
   alone.Summon(lone).Forced(lone).Resolve();
