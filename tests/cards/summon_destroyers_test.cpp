@@ -246,11 +246,16 @@ TEST(SummonDestroyers, TheSpyDestroysStrongMonstersAndWatchesTheOpponentsDraws) 
   Card strong =
       board.Place(opponent, LOCATION_MZONE, {.attack = 1500}, {.position = POS_FACEDOWN_DEFENSE});
   Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 1499});
+  Card seen = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
   Card held = board.Place(opponent, LOCATION_HAND, {.attack = 2000});
   Card spell = board.Place(opponent, LOCATION_HAND, kSpell);
-  board.SummonByEffect(c, {.ignore_conditions = true}).Forced(c).Resolve();
+  board.SummonByEffect(c, {.ignore_conditions = true})
+      .Forced(c)
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_DESTROY, seen, PLAYER_0); })
+      .Resolve();
   EXPECT_TRUE(board.WasShown(held, me) && board.WasShown(spell, me));
-  EXPECT_TRUE(strong.IsLocation(LOCATION_GRAVE) && held.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(strong.IsLocation(LOCATION_GRAVE) && held.IsLocation(LOCATION_GRAVE) &&
+              seen.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(weak.IsOnField() && spell.IsLocation(LOCATION_HAND));
   Card my_draw = board.Place(me, LOCATION_DECK, {.attack = 3000});
   for (int turn = 1; turn <= 3; ++turn) {
