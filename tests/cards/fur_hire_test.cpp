@@ -154,6 +154,16 @@ TEST(FurHire, TheBanisherStopsWithNoFurHireLeft) {
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_REMOVED), 0);
 }
 
+TEST(FurHire, TheBanisherBanishesOncePerTurn) {
+  Board board;
+  Group theirs = board.Fill(opponent, LOCATION_GRAVE, 2);
+  Card first = board.Place(me, LOCATION_HAND, kBanisher);
+  board.SummonByEffect(first).Trigger(first).Choose(theirs.GetFirst()).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_REMOVED), 1);
+  Card second = board.Place(me, LOCATION_HAND, kBanisher);
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
+}
+
 // The opponent may attack it, a face-down monster and any other, but not its face-up partners.
 TEST(FurHire, TheBanisherShieldsItsPartnersFromAttacks) {
   Board board({.turn_player = opponent});
@@ -274,6 +284,18 @@ TEST(FurHire, TheSearcherReturnsAFurHireFromTheGraveyard) {
     EXPECT_TRUE(searcher.IsLocation(LOCATION_REMOVED));
     EXPECT_TRUE(monster.IsLocation(summon ? LOCATION_MZONE : LOCATION_HAND));
   }
+}
+
+TEST(FurHire, TheSearchersGraveyardEffectIsOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_GRAVE, kSearcher);
+  Card second = board.Place(me, LOCATION_GRAVE, kSearcher);
+  Card spell = board.Place(me, LOCATION_GRAVE, kFurHireSpell);
+  board.Place(me, LOCATION_MZONE, kFurHire);
+  board.Activate(first).Choose(spell).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_GRAVE, kFurHireSpell);
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 TEST(FurHire, TheSearchersGraveyardEffectNeedsAFaceupPartnerAndAMainPhase) {
