@@ -163,6 +163,19 @@ TEST(Earthbound, TheSeekerReturnsAnExtraDeckMonsterAndTheOpponentMayReplaceIt) {
   }
 }
 
+TEST(Earthbound, TheSeekerLeavesATargetTurnedFaceDown) {
+  Board board;
+  Card seeker = board.Place(me, LOCATION_GRAVE, kSeeker);
+  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_EARTHBOUND}, .level = 6});
+  Card fusion =
+      board.Place(opponent, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_EFFECT | TYPE_FUSION},
+                  {.summoned = SUMMON_TYPE_FUSION});
+  board.Activate(seeker)
+      .Meanwhile([&] { Duel::ChangePosition(fusion, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Earthbound, TheSeekerNeedsALevel6EarthboundAndAMonsterFromTheExtraDeck) {
   constexpr CardType kFusion = TYPE_MONSTER | TYPE_EFFECT | TYPE_FUSION;
   for (auto [level, type, offered] : {std::tuple(6, kFusion, true),
