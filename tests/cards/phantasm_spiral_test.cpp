@@ -1,4 +1,5 @@
 #include "board.h"
+#include "state.h"
 
 namespace {
 
@@ -266,6 +267,18 @@ TEST(PhantasmSpiral, TheBeastTrapEquipsABeastAndDrawsForEachMonsterItSendsToTheG
   banishing.Attack(attacker, banished).Resolve();
   EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+}
+
+TEST(PhantasmSpiral, TheBeastTrapHintsTheDamageStepInItsOwnTurnOnly) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kBeastTrap);
+  std::vector<Effect> activations;
+  for (Effect e : trap->effects) {
+    if (e.IsHasType(EFFECT_TYPE_ACTIVATE)) activations.push_back(e);
+  }
+  ASSERT_EQ(activations.size(), 1u);
+  EXPECT_EQ(activations[0]->hint_timing[0], TIMING_DAMAGE_STEP);
+  EXPECT_EQ(activations[0]->hint_timing[1], TIMING_NONE);
 }
 
 TEST(PhantasmSpiral, TheBeastTrapGoneBeforeItsDrawResolvesDrawsNothing) {
