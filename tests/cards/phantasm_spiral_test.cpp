@@ -156,6 +156,28 @@ TEST(PhantasmSpiral, TheEquipSpellBringsOutTheSerpentAfterABattleAndMakesTheOppo
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE) && kept.IsLocation(LOCATION_HAND));
 }
 
+// The discard is declared only against a hand; an Equip Spell gone before it resolves does nothing.
+TEST(PhantasmSpiral, TheEquipSpellDeclaresTheDiscardOnlyAgainstAHandAndNeedsItself) {
+  for (bool hand : {false, true}) {
+    Board board;
+    Card equip = board.Place(me, LOCATION_SZONE, kEquip);
+    Card normal = board.Place(me, LOCATION_MZONE, kNormal);
+    board.Equip(equip, normal);
+    Card serpent = board.Place(me, LOCATION_DECK, kSerpent);
+    if (hand) board.Place(opponent, LOCATION_HAND);
+    board.Attack(normal, board.Place(opponent, LOCATION_MZONE, {.attack = 500})).Resolve();
+    board.ToMainPhase2()
+        .Trigger(equip)
+        .Inspect([&] {
+          EXPECT_EQ(Duel::GetOperationInfo(1, CATEGORY_HANDES).has_value(), hand) << hand;
+        })
+        .Meanwhile([&] { Duel::Destroy(equip, REASON_EFFECT); })
+        .Resolve();
+    EXPECT_TRUE(serpent.IsLocation(LOCATION_DECK)) << hand;
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), hand ? 1 : 0);
+  }
+}
+
 // Once per turn by name: of two copies whose monsters battled, only one brings out a Serpent.
 TEST(PhantasmSpiral, TheEquipSpellBringsOutOneSerpentATurn) {
   Board board;
