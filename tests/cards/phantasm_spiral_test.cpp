@@ -250,6 +250,20 @@ TEST(PhantasmSpiral, TheChimeraBearsTheListedNameAndSetsUpARandomDiscard) {
   revived.SummonByEffect(other).NeverOffering(other).Resolve();
 }
 
+// The End Phase discard asks only for a card in the opponent's hand, not for a Deck.
+TEST(PhantasmSpiral, TheChimerasDiscardNeedsOnlyTheOpponentsHand) {
+  Board board({.deck = 0});
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Fusion::RegisterSummonEff(spell);
+  Card chimera = board.Place(me, LOCATION_EXTRA, kChimera);
+  Card beast = board.Place(me, LOCATION_HAND, {.race = RACE_BEAST});
+  Card fiend = board.Place(me, LOCATION_HAND, {.race = RACE_FIEND});
+  Card lost = board.Place(opponent, LOCATION_HAND);
+  board.Activate(spell).Choose({chimera}).Choose({beast, fiend}).Trigger(chimera).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(lost.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(PhantasmSpiral, TheChimeraRevivesABeastFiendOrIllusionInTheOpponentsTurn) {
   for (auto [race, offered] :
        {std::pair(RACE_ILLUSION, true), {RACE_FIEND, true}, {RACE_DRAGON, false}}) {
