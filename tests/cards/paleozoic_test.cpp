@@ -1,4 +1,5 @@
 #include "board.h"
+#include "state.h"
 
 namespace {
 
@@ -312,6 +313,32 @@ TEST(Paleozoic, TheBanisherSetsItselfFromTheGraveyardWhileYouControlAPrimite) {
   board.Destroy(opponent, trap).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(board.CanActivate(trap));
+}
+
+// Both Traps hint their timings in their owner's turn only.
+TEST(Paleozoic, TheReturnerAndTheSummonNegatorHintTheirPhasesInTheirOwnTurnOnly) {
+  struct Case {
+    Passcode code;
+    Location place;
+    EffectType type;
+    Timing own;
+  } cases[] = {
+      {kReturner, LOCATION_SZONE, EFFECT_TYPE_ACTIVATE, TIMING_STANDBY_PHASE | TIMING_END_PHASE},
+      {kSummonNegator, LOCATION_GRAVE, EFFECT_TYPE_QUICK_O, TIMING_STANDBY_PHASE},
+  };
+  for (const Case& c : cases) {
+    Board board;
+    Card card = board.Place(me, c.place, c.code);
+    std::vector<Effect> found;
+    for (Effect e : card->effects) {
+      if (e.IsHasType(c.type) && (c.type != EFFECT_TYPE_QUICK_O || e.GetRange() & LOCATION_GRAVE)) {
+        found.push_back(e);
+      }
+    }
+    ASSERT_EQ(found.size(), 1u) << c.code;
+    EXPECT_EQ(found[0]->hint_timing[0], c.own) << c.code;
+    EXPECT_EQ(found[0]->hint_timing[1], TIMING_NONE) << c.code;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "state.h"
 
 namespace {
 
@@ -508,6 +509,18 @@ TEST(Rokket, TheReviverRevivesARokketUntilTheEndPhase) {
   none.Place(me, LOCATION_MZONE, {.type = TYPE_LINK | TYPE_EFFECT, .level = 2});
   none.Place(me, LOCATION_GRAVE, Rokket());
   none.EndTurn().NeverOffering(other).Resolve();
+}
+
+TEST(Rokket, TheBorrelBoostHintsTheDamageStepInItsOwnTurnOnly) {
+  Board board;
+  Card boost = board.Place(me, LOCATION_SZONE, kBorrelBoost);
+  std::vector<Effect> activations;
+  for (Effect e : boost->effects) {
+    if (e.IsHasType(EFFECT_TYPE_ACTIVATE)) activations.push_back(e);
+  }
+  ASSERT_EQ(activations.size(), 1u);
+  EXPECT_EQ(activations[0]->hint_timing[0], TIMING_DAMAGE_STEP);
+  EXPECT_EQ(activations[0]->hint_timing[1], TIMING_NONE);
 }
 
 }  // namespace

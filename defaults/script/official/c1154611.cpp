@@ -20,7 +20,7 @@ static void initial_effect(Card c) {
   Activation(c)
       .SetCategory(CATEGORY_TOGRAVE)
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetHintTiming(TIMING_STANDBY_PHASE | TIMING_END_PHASE)
+      .SetHintTiming(TIMING_STANDBY_PHASE | TIMING_END_PHASE, TIMING_NONE)
       .SetTarget(target)
       .SetOperation(activate)
       .Register();

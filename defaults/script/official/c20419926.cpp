@@ -41,7 +41,10 @@ static void atkop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c).SetProperty(EFFECT_FLAG_DAMAGE_STEP).SetHintTiming(TIMING_DAMAGE_STEP).Register();
+  Activation(c)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetHintTiming(TIMING_DAMAGE_STEP, TIMING_NONE)
+      .Register();
 
   Quick(c, LOCATION_SZONE)
       .SetDescription(aux::Stringid(id, 0))
