@@ -70,9 +70,10 @@ TEST(Earthbound, TheAvengerReturnedToTheHandStillAvenges) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 800);
 }
 
+// Even in a duel where a card sent to the Deck may answer its own leaving.
 TEST(Earthbound, TheAvengerToTheDeckOrFaceDownAvengesNothing) {
   for (bool to_deck : {true, false}) {
-    Board board;
+    Board board({.mode = DUEL_MODE_MR5 | DUEL_RETURN_TO_DECK_TRIGGERS});
     PlaceField(board);
     Card avenger = board.Place(me, LOCATION_MZONE, kAvenger,
                                {.position = to_deck ? POS_FACEUP_ATTACK : POS_FACEDOWN_DEFENSE});
