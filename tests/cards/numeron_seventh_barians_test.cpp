@@ -123,13 +123,16 @@ TEST(NumeronSeventhBarians, TheSeventhSpellCopiesOnlyRankUpMagicSpells) {
   EXPECT_FALSE(board.CanActivate(seventh));
 }
 
-TEST(NumeronSeventhBarians, TheBarianSearchesABariansSpellOrTrap) {
+// Once a turn, with materials and Barians Spells and Traps to spare.
+TEST(NumeronSeventhBarians, TheBarianSearchesABariansSpellOrTrapOnceATurn) {
   Board board;
-  Card xyz = PlaceXyz(board, kBarian);
+  Card xyz = PlaceXyz(board, kBarian, 2);
   board.Place(me, LOCATION_DECK, {.setcodes = {SET_BARIANS}});
   Card trap = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_BARIANS}});
-  board.Activate(xyz).ChooseAny().Offering({trap}).Choose({trap}).Resolve();
+  Card spell = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_BARIANS}});
+  board.Activate(xyz).ChooseAny().Offering({trap, spell}).Choose({trap}).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_HAND) && board.WasShown(trap, opponent));
+  EXPECT_FALSE(board.CanActivate(xyz));
 }
 
 // An Xyz Monster that takes any one monster.

@@ -71,6 +71,7 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
+      .SetCountLimit(1)
       .SetCost(Cost::DetachFromSelf(1))
       .Does(action::Search(Yours(LOCATION_DECK, is_barians_spell_trap)))
       .Register();
