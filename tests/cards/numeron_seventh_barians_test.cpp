@@ -40,10 +40,13 @@ TEST(NumeronSeventhBarians, TheSweeperClearsTheOpponentsSpellsAndTraps) {
   Board board;
   Card sweeper = board.Place(me, LOCATION_HAND, kSweeper);
   Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
-  Group theirs = board.Fill(opponent, LOCATION_SZONE, 2, {.type = TYPE_TRAP});
   Card down = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_NUMEROUNIOUS}},
                           {.position = POS_FACEDOWN_DEFENSE});
-  EXPECT_FALSE(board.CanActivate(sweeper));
+  Card up = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_NUMEROUNIOUS}});
+  EXPECT_FALSE(board.CanActivate(sweeper));  // only a Spell of your own
+  Group theirs = board.Fill(opponent, LOCATION_SZONE, 2, {.type = TYPE_TRAP});
+  Duel::SendtoGrave(up, REASON_RULE);
+  EXPECT_FALSE(board.CanActivate(sweeper));  // no face-up Numerounious monster
   board.Place(me, LOCATION_MZONE, {.setcodes = {SET_NUMEROUNIOUS}});
   board.Activate(sweeper).Resolve();
   EXPECT_EQ(theirs.FilterCount([](Card c) { return c.IsLocation(LOCATION_GRAVE); }), 2);

@@ -58,16 +58,19 @@ TEST(Raidraptor, TheAvengerIgnoresTheOpponentsDamageAndLocksEvenWhenItHasLeft) {
 
 // ---- The Rank 5 Xyz monster
 
-TEST(Raidraptor, TheFiveXyzDestroysAndBurnsOnlyWithAnXyzMaterial) {
+TEST(Raidraptor, TheFiveXyzDestroysAndBurnsOnceATurnOnlyWithAnXyzMaterial) {
   Board board;
   Card xyz = board.Place(me, LOCATION_MZONE, kFiveXyz);
   board.Attach(xyz);
   Card victim = board.Place(opponent, LOCATION_MZONE, {.attack = 1700});
+  board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
   EXPECT_FALSE(board.CanActivate(xyz, 0));
   Card material = board.Attach(xyz, {.type = TYPE_XYZ});
-  board.Activate(xyz, 0).Choose({material}).Resolve();
+  board.Attach(xyz, {.type = TYPE_XYZ});
+  board.Activate(xyz, 0).Choose({material}).Choose({victim}).Resolve();
   EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 6300);
+  EXPECT_FALSE(board.CanActivate(xyz, 0));
 }
 
 TEST(Raidraptor, TheFiveXyzDestroyedByTheOpponentRevivesAnotherXyzAndBecomesItsMaterial) {
