@@ -220,15 +220,21 @@ TEST(PhantasmSpiral, TheEquipSpellWaitsForABattle) {
 
 // ---- The Phantom Beast cards
 
-TEST(PhantasmSpiral, TheChimeraBearsTheListedNameAndSetsUpARandomDiscard) {
-  Board board;
+// Fusion Summons a Chimera from a Beast and a Fiend in the hand, and uses its summon trigger.
+Card FusionSummonChimera(Board& board) {
   Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
   Fusion::RegisterSummonEff(spell);
   Card chimera = board.Place(me, LOCATION_EXTRA, kChimera);
   Card beast = board.Place(me, LOCATION_HAND, {.race = RACE_BEAST});
   Card fiend = board.Place(me, LOCATION_HAND, {.race = RACE_FIEND});
-  Card lost = board.Place(opponent, LOCATION_HAND);
   board.Activate(spell).Choose({chimera}).Choose({beast, fiend}).Trigger(chimera).Resolve();
+  return chimera;
+}
+
+TEST(PhantasmSpiral, TheChimeraBearsTheListedNameAndSetsUpARandomDiscard) {
+  Board board;
+  Card lost = board.Place(opponent, LOCATION_HAND);
+  Card chimera = FusionSummonChimera(board);
   EXPECT_TRUE(chimera.IsCode(CARD_CHIMERA_MYTHICAL_BEAST));
   // Once per turn by name: a second copy Fusion Summoned that turn is offered nothing.
   Card again = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
@@ -253,13 +259,8 @@ TEST(PhantasmSpiral, TheChimeraBearsTheListedNameAndSetsUpARandomDiscard) {
 // The End Phase discard asks only for a card in the opponent's hand, not for a Deck.
 TEST(PhantasmSpiral, TheChimerasDiscardNeedsOnlyTheOpponentsHand) {
   Board board({.deck = 0});
-  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
-  Fusion::RegisterSummonEff(spell);
-  Card chimera = board.Place(me, LOCATION_EXTRA, kChimera);
-  Card beast = board.Place(me, LOCATION_HAND, {.race = RACE_BEAST});
-  Card fiend = board.Place(me, LOCATION_HAND, {.race = RACE_FIEND});
   Card lost = board.Place(opponent, LOCATION_HAND);
-  board.Activate(spell).Choose({chimera}).Choose({beast, fiend}).Trigger(chimera).Resolve();
+  FusionSummonChimera(board);
   board.EndTurn().Resolve();
   EXPECT_TRUE(lost.IsLocation(LOCATION_GRAVE));
 }
