@@ -120,7 +120,7 @@ TEST(DrawSpells, ALinkTargetThatLeftDrawsNothing) {
 
 TEST(DrawSpells, BothHandsGoUnderTheDecksForThreeHundredACard) {
   {
-    Board board;
+    Board board({.deck = 10});  // enough for the copy to draw again
     Card spell = board.Place(me, LOCATION_SZONE, 14057297);
     Card copy = board.Place(me, LOCATION_SZONE, 14057297);
     board.Fill(me, LOCATION_HAND, 3);
@@ -130,8 +130,8 @@ TEST(DrawSpells, BothHandsGoUnderTheDecksForThreeHundredACard) {
     EXPECT_EQ(Duel::GetLP(me), 8000 - 2100);
     EXPECT_EQ(Hand(me), 5);
     EXPECT_EQ(Hand(opponent), 5);
-    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 3);
-    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_DECK), 4);
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 8);
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_DECK), 9);
   }
   {  // from the hand, the card itself counts among the three; the loss leaves no Life Points
     Board board;
@@ -170,6 +170,44 @@ TEST(DrawSpells, OnlyThePlayerMustBeAbleToDraw) {
       board.Fill(me, LOCATION_HAND, 2, kWater);
       board.Affect(barred, EFFECT_CANNOT_DRAW);
       EXPECT_EQ(board.CanActivate(spell), barred == opponent);
+    }
+  }
+}
+
+TEST(DrawSpells, EachPlayerWhoWouldDrawMustBeAbleTo) {
+  struct Case {
+    Passcode code;
+    std::function<void(Board&)> setup;
+    bool me_draws, opponent_draws;
+  };
+  for (const Case& c :
+       {Case{14057297,
+             [](Board& b) {
+               b.Fill(me, LOCATION_HAND, 3);
+               b.Fill(opponent, LOCATION_HAND, 3);
+             },
+             true, true},
+        {16435215,
+         [](Board& b) {
+           b.Place(me, LOCATION_HAND);
+           b.Place(opponent, LOCATION_HAND);
+         },
+         true, true},
+        {16598965,
+         [](Board& b) { b.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .race = RACE_FAIRY}); },
+         true, false},
+        {16598965,
+         [](Board& b) { b.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .race = RACE_FIEND}); },
+         false, true}}) {
+    for (std::optional<Player> barred :
+         {std::optional<Player>(), std::optional(me), std::optional(opponent)}) {
+      SCOPED_TRACE(c.code);
+      Board board;
+      c.setup(board);
+      Card spell = board.Place(me, LOCATION_SZONE, c.code);
+      if (barred) board.Affect(*barred, EFFECT_CANNOT_DRAW);
+      bool blocked = barred && (*barred == me ? c.me_draws : c.opponent_draws);
+      EXPECT_EQ(board.CanActivate(spell), !blocked);
     }
   }
 }
@@ -308,13 +346,16 @@ TEST(DrawSpells, TwoBanishedPsychicsReturnForADraw) {
     board.Place(me, LOCATION_REMOVED, {.race = RACE_ZOMBIE});
     EXPECT_FALSE(board.CanActivate(spell));
     psychics.AddCard(board.Place(me, LOCATION_REMOVED, {.race = RACE_PSYCHIC}));
+    Card spare = board.Place(me, LOCATION_REMOVED, {.race = RACE_PSYCHIC});
     board.Activate(spell)
+        .Choose({psychics[0], psychics[1]})
         .Meanwhile([&] {
           if (change == kOneGone) Duel::SendtoHand(psychics[0], REASON_EFFECT);
         })
         .Resolve();
-    EXPECT_EQ(Hand(me), change == kNone ? 1 : 1);
+    EXPECT_EQ(Hand(me), 1);
     EXPECT_EQ(psychics[1].IsLocation(LOCATION_GRAVE), change == kNone);
+    EXPECT_TRUE(spare.IsLocation(LOCATION_REMOVED));
     if (change == kOneGone) {
       EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 5);
     }

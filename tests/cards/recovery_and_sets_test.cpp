@@ -94,9 +94,10 @@ TEST(RecoveryAndSets, TargetsThatLeftStayWhereTheyWent) {
   {  // the Fish recovery returns the one that is left, and shows it
     Board board;
     Card card = board.Place(me, LOCATION_HAND, kFishReturn);
-    board.Place(me, LOCATION_HAND);
+    Card discarded = board.Place(me, LOCATION_HAND);
     Group fish = board.Fill(me, LOCATION_REMOVED, 2, {.race = RACE_FISH});
     board.Activate(card).Meanwhile([&] { Duel::SendtoGrave(fish[0], REASON_EFFECT); }).Resolve();
+    EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE) && discarded.IsReason(REASON_DISCARD));
     EXPECT_TRUE(fish[0].IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(fish[1].IsLocation(LOCATION_HAND));
     EXPECT_TRUE(board.WasShown(fish[1], opponent));
@@ -125,6 +126,28 @@ TEST(RecoveryAndSets, TargetsThatLeftStayWhereTheyWent) {
     board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .race = RACE_SPELLCASTER});
     EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSpellcasterReturn)));
   }
+}
+
+TEST(RecoveryAndSets, TheSpellcasterComesBackUnshown) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kSpellcasterReturn);
+  Card caster = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .race = RACE_SPELLCASTER});
+  board.Activate(card).Resolve();
+  EXPECT_TRUE(caster.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.WasShown(caster, opponent));
+}
+
+TEST(RecoveryAndSets, UpToTwoBanishedPsychicsComeBackShown) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kPsychicReturn);
+  Group psychics = board.Fill(me, LOCATION_REMOVED, 3, {.race = RACE_PSYCHIC});
+  board.Activate(card).AtMost(2).Choose({psychics[0], psychics[1]}).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7200);
+  for (Card psychic : {psychics[0], psychics[1]}) {
+    EXPECT_TRUE(psychic.IsLocation(LOCATION_HAND));
+    EXPECT_TRUE(board.WasShown(psychic, opponent));
+  }
+  EXPECT_TRUE(psychics[2].IsLocation(LOCATION_REMOVED));
 }
 
 TEST(RecoveryAndSets, ThePairRecoveryNeedsANamedMonsterFaceUpOnEitherField) {
@@ -221,11 +244,17 @@ TEST(RecoveryAndSets, TheNamedTrapSetFromTheDeckMayBeActivatedAtOnce) {
   }
 }
 
+// The named Trap's activation in these tests: 500 damage to each player.
+void DamageEach(const Call& call) {
+  Duel::Damage(call.tp, 500, REASON_EFFECT);
+  Duel::Damage(call.Opponent(), 500, REASON_EFFECT);
+}
+
 TEST(RecoveryAndSets, FromTheGraveyardTheNamedTrapsDamageIsDoubledOnce) {
   Board board;
   Card card = board.Place(me, LOCATION_GRAVE, kSetter);
   Card named = board.Place(me, LOCATION_SZONE, kNamedTrap, {.position = POS_FACEDOWN});
-  Activation(named).Does(action::DamageOpponent(500)).Register();
+  Activation(named).SetOperation(DamageEach).Register();
   Card other = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
   Activation(other).Does(action::DamageOpponent(500)).Register();
   board.Activate(other).Resolve();  // not the named card: not answered
@@ -233,9 +262,10 @@ TEST(RecoveryAndSets, FromTheGraveyardTheNamedTrapsDamageIsDoubledOnce) {
   board.Activate(named).Respond(card).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(Duel::GetLP(opponent), 6500);
+  EXPECT_EQ(Duel::GetLP(me), 7500);  // only the opponent's damage is doubled
   Card copy = board.Place(me, LOCATION_GRAVE, kSetter);
   Card second = board.Place(me, LOCATION_SZONE, kNamedTrap, {.position = POS_FACEDOWN});
-  Activation(second).Does(action::DamageOpponent(500)).Register();
+  Activation(second).SetOperation(DamageEach).Register();
   board.Activate(second).NeverOffering(copy).Resolve();  // once per turn
   EXPECT_EQ(Duel::GetLP(opponent), 6000);
 }
@@ -289,8 +319,9 @@ TEST(RecoveryAndSets, AnyCardPaysForAContinuousTrapInTheGraveyard) {
   for (Location at : {LOCATION_GRAVE, LOCATION_REMOVED}) {
     Board board;
     Card card = board.Place(me, LOCATION_HAND, kContinuousSetter);
-    board.Place(me, LOCATION_HAND);
     Card trap = board.Place(me, at, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+    EXPECT_FALSE(board.CanActivate(card));  // the card itself cannot pay for itself
+    board.Place(me, LOCATION_HAND);
     EXPECT_EQ(board.CanActivate(card), at == LOCATION_GRAVE);
     if (at == LOCATION_GRAVE) {
       board.Activate(card).Resolve();
