@@ -55,12 +55,15 @@ TEST(CardFlow, BanishedNormalsNeedAFaceUpNormalAndGoToYourDeck) {
 
 TEST(CardFlow, AHandCardGoesOnTopOrAtTheBottom) {
   struct Case {
-    int deck, option;
+    int deck, theirs, option;
     bool on_top;
   };
-  for (Case row : {Case{0, -1, true}, {3, 0, true}, {3, 1, false}}) {
+  // Only your own Deck decides whether you are asked.
+  for (Case row : {Case{0, 0, -1, true}, {0, 3, -1, true}, {3, 3, 0, true}, {3, 0, 1, false}}) {
     SCOPED_TRACE(row.option);
-    Board board({.deck = row.deck});
+    Board board({.deck = 0});
+    board.Fill(me, LOCATION_DECK, row.deck);
+    board.Fill(opponent, LOCATION_DECK, row.theirs);
     Card trap = board.Place(me, LOCATION_SZONE, kTopOrBottom);
     Card card = board.Place(me, LOCATION_HAND);
     board.Place(me, LOCATION_HAND);
@@ -139,6 +142,18 @@ TEST(CardFlow, FourReptilesForADiscard) {
   EXPECT_EQ(reptiles.Filter([](Card c) { return c.IsLocation(LOCATION_GRAVE); }).size(), 3);
 }
 
+TEST(CardFlow, YouChooseTheFourReptiles) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kReptileMill);
+  Group reptiles = board.Fill(me, LOCATION_DECK, 5, {.race = RACE_REPTILE});
+  Card fodder = board.Place(me, LOCATION_HAND);
+  Group chosen = reptiles.Clone();
+  chosen.RemoveCard(reptiles[2]);
+  board.Activate(spell).Choose({fodder}).Choose(chosen).Resolve();
+  EXPECT_TRUE(reptiles[2].IsLocation(LOCATION_DECK));
+  for (Card c : chosen) EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(CardFlow, TheReptilesAreCountedAgain) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kReptileMill);
@@ -196,6 +211,15 @@ TEST(CardFlow, EveryCopyOfTheNameIsDiscardedOrElseOneOfYours) {
     EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1);
     EXPECT_EQ(mine.IsLocation(LOCATION_GRAVE), !held);
   }
+}
+
+TEST(CardFlow, TheNameIsDeclaredOnlyWhileBothPlayersHoldCards) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kNamedDiscard);
+  board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(trap));  // nothing in their hand
+  board.Place(opponent, LOCATION_HAND);
+  EXPECT_TRUE(board.CanActivate(trap));
 }
 
 TEST(CardFlow, YouPayToLookAtTheirHandAndDiscardOne) {

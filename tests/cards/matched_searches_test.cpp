@@ -61,6 +61,30 @@ TEST(MatchedSearches, TheRitualSpellCannotComeFromTheGraveyard) {
   EXPECT_FALSE(board.CanActivate(spell));
 }
 
+TEST(MatchedSearches, TheRitualMonsterMayAlsoComeFromTheDeck) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSpellAndMonster);
+  Card ritual = board.Place(me, LOCATION_DECK, kRitualSpell);
+  Card monster = board.Place(me, LOCATION_DECK, kRitualMonster);
+  board.Activate(spell).Choose({ritual, monster}).Resolve();
+  EXPECT_TRUE(ritual.IsLocation(LOCATION_HAND) && monster.IsLocation(LOCATION_HAND));
+}
+
+TEST(MatchedSearches, ThePsychicIsOfferedOnlyWhileItsPriceCanBePaid) {
+  for (auto [level, offered] : {std::pair(4, true), {6, false}}) {
+    SCOPED_TRACE(level);
+    Board board;
+    Duel::SetLP(me, 1000);
+    Card spell = board.Place(me, LOCATION_HAND, kPsychicPrice);
+    Card psychic = board.Place(me, LOCATION_MZONE, {.race = RACE_PSYCHIC, .level = level});
+    board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE, .level = level + 1});
+    ASSERT_EQ(board.CanActivate(spell), offered);
+    if (!offered) continue;
+    board.Activate(spell).Choose({psychic}).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 200);
+  }
+}
+
 TEST(MatchedSearches, ThePsychicsLevelSetsThePriceAndTheSearch) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kPsychicPrice);

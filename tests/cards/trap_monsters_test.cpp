@@ -186,6 +186,16 @@ TEST(TrapMonsters, TheRockRaisesAContinuousTrapUnderItsName) {
   EXPECT_TRUE(lasting.IsCode(kRock) && lasting.GetLevel() == 4);
 }
 
+TEST(TrapMonsters, TheRockFindsAContinuousTrapAmongTheBanished) {
+  Board board;
+  Card rock = board.Place(me, LOCATION_SZONE, kRock);
+  board.Activate(rock).Resolve();
+  EXPECT_FALSE(board.CanActivate(rock));
+  Card lasting = board.Place(me, LOCATION_REMOVED, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+  board.Activate(rock).Resolve();
+  EXPECT_TRUE(lasting.IsLocation(LOCATION_MZONE) && lasting.IsCode(kRock));
+}
+
 TEST(TrapMonsters, TheFairySetsItselfToNegateATargetingMonsterEffect) {
   for (int rival : {1000, 2000, 2001}) {
     SCOPED_TRACE(rival);

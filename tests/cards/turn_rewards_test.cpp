@@ -125,6 +125,16 @@ TEST(TurnRewards, TheChoiceOffersOnlyWhatCanBeDone) {
   EXPECT_TRUE(held.IsLocation(LOCATION_DECK));
 }
 
+TEST(TurnRewards, OnlyTheOpponentsHandOpensTheShuffle) {
+  Opened o;
+  Duel::SendtoGrave(Duel::GetFieldGroup(me, LOCATION_DECK), REASON_EFFECT);
+  o.board.Affect(o.answer, EFFECT_CANNOT_CHANGE_CONTROL);
+  o.board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(o.board.CanActivate(o.spell));  // their Deck is no hand
+  o.board.Place(opponent, LOCATION_HAND);
+  EXPECT_TRUE(o.board.CanActivate(o.spell));
+}
+
 std::function<void(const Call&)> Tributing(Group monsters) {
   return [monsters](const Call&) { Duel::Release(monsters, REASON_EFFECT); };
 }
