@@ -184,6 +184,16 @@ TEST(CardFlow, TheOpponentSendsAMonsterOfTheDeclaredTypeAndLevel) {
   }
 }
 
+TEST(CardFlow, TheMonsterSentMustBeYours) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kFossilSend);
+  board.Place(me, LOCATION_HAND, CARD_FOSSIL_FUSION);
+  board.Place(opponent, LOCATION_HAND, {.race = RACE_DINOSAUR});
+  EXPECT_FALSE(board.CanActivate(spell));
+  board.Place(me, LOCATION_HAND, {.race = RACE_DINOSAUR});
+  EXPECT_TRUE(board.CanActivate(spell));
+}
+
 TEST(CardFlow, TheFossilMustBeHidden) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kFossilSend);

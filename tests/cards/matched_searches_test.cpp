@@ -165,6 +165,17 @@ TEST(MatchedSearches, ARevealedRitualMonsterFindsAnotherOfItsLevel) {
   EXPECT_TRUE(board.WasShown(key, opponent) && found.IsLocation(LOCATION_HAND));
 }
 
+TEST(MatchedSearches, YouChooseTheRevealedKey) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kSameLevel);
+  board.Place(me, LOCATION_HAND, {.type = TYPE_RITUAL | TYPE_EFFECT, .level = 6});
+  Card key = board.Place(me, LOCATION_HAND, {.type = TYPE_RITUAL | TYPE_EFFECT, .level = 7});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL | TYPE_EFFECT, .level = 6});
+  Card found = board.Place(me, LOCATION_DECK, {.type = TYPE_RITUAL | TYPE_EFFECT, .level = 7});
+  board.Activate(trap).Choose({key}).Resolve();
+  EXPECT_TRUE(board.WasShown(key, opponent) && found.IsLocation(LOCATION_HAND));
+}
+
 TEST(MatchedSearches, ADiscardedKeyLeavesTheSearchUndone) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kSameLevel);
@@ -209,6 +220,15 @@ TEST(MatchedSearches, TheTributesPrintedDataKeysTheSearch) {
   step::Give(key, key, EFFECT_UPDATE_LEVEL, 1);
   board.Activate(spell).Resolve();
   EXPECT_TRUE(key.IsLocation(LOCATION_GRAVE) && key.IsReason(REASON_RELEASE));
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+}
+
+TEST(MatchedSearches, TheTributesLikeMayComeFromTheDeck) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kTributeKey);
+  board.Place(me, LOCATION_MZONE, {.race = RACE_PYRO, .level = 4});
+  Card found = board.Place(me, LOCATION_DECK, {.race = RACE_PYRO, .level = 4});
+  board.Activate(spell).Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
 }
 
@@ -280,6 +300,16 @@ TEST(MatchedSearches, TheCardReturnsWhenARitualMonsterLeavesByAnEffect) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.WasShown(spell, opponent));
   (void)attacker;
+}
+
+TEST(MatchedSearches, OnlyOneCopyReturnsInATurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_GRAVE, kNamingMonster);
+  Card second = board.Place(me, LOCATION_GRAVE, kNamingMonster);
+  Group rituals = board.Fill(me, LOCATION_MZONE, 2, {.type = TYPE_RITUAL | TYPE_EFFECT});
+  board.Destroy(opponent, rituals[0]).By(me).Trigger(first).Resolve();
+  ASSERT_TRUE(first.IsLocation(LOCATION_HAND));
+  board.Destroy(opponent, rituals[1]).NeverOffering(second).Resolve();
 }
 
 TEST(MatchedSearches, TheCardStaysAwayIfItLeftTheGraveyardMeanwhile) {

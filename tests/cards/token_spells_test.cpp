@@ -100,6 +100,15 @@ TEST(TokenSpells, TheLeaderStaysWhenTheTokensAreDeclined) {
   EXPECT_TRUE(attacker.GetAttackableTarget().monsters.IsContains(leader));
 }
 
+TEST(TokenSpells, YouChooseWhichLeaderComes) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kHerd);
+  Card held = board.Place(me, LOCATION_HAND, kLeader);
+  Card buried = board.Place(me, LOCATION_GRAVE, kLeader);
+  board.Activate(trap).Choose({buried}).No().Resolve();
+  EXPECT_TRUE(buried.IsLocation(LOCATION_MZONE) && held.IsLocation(LOCATION_HAND));
+}
+
 TEST(TokenSpells, OneAtATimeTheLeaderGetsATokenOnlyInTheLastZone) {
   for (int others : {2, 3}) {
     SCOPED_TRACE(others);
