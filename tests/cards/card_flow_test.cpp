@@ -184,6 +184,16 @@ TEST(CardFlow, TheOpponentSendsAMonsterOfTheDeclaredTypeAndLevel) {
   }
 }
 
+TEST(CardFlow, TheOpponentMaySendFromTheHand) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kFossilSend);
+  board.Place(me, LOCATION_HAND, CARD_FOSSIL_FUSION);
+  board.Place(me, LOCATION_HAND, {.race = RACE_DINOSAUR});
+  Card held = board.Place(opponent, LOCATION_HAND, {.race = RACE_ROCK, .level = 4});
+  board.Activate(spell).Announce(RACE_ROCK).Announce(4).Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(CardFlow, TheMonsterSentMustBeYours) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kFossilSend);
@@ -266,6 +276,17 @@ TEST(CardFlow, WithoutARitualMonsterItIsOneOrTheOther) {
   board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
   board.Activate(spell).Option(0).Resolve();
   EXPECT_TRUE(board.WasShown(set, me));
+}
+
+TEST(CardFlow, YourOwnDeckAloneMayBeArranged) {
+  Board board({.deck = 0});
+  Card spell = board.Place(me, LOCATION_HAND, kWaterLook);
+  board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+  Card below = board.Place(me, LOCATION_DECK);
+  board.Place(me, LOCATION_DECK);
+  board.Place(opponent, LOCATION_DECK);
+  board.Activate(spell).First(below).Resolve();
+  EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), below);
 }
 
 TEST(CardFlow, YouLookAtTheDeclaredNumberOfTopCards) {

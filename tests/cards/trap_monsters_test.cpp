@@ -111,6 +111,15 @@ TEST(TrapMonsters, TheIllusionNegatesOneCardForEachIllusion) {
   }
 }
 
+TEST(TrapMonsters, TheIllusionRisenEarlierInTheChainStillNegates) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kIllusion);
+  Card first = board.PlaceQuick(me);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Activate(first).Respond(trap).Trigger(trap).Choose({theirs}).Resolve();
+  EXPECT_TRUE(theirs.IsDisabled());
+}
+
 TEST(TrapMonsters, NeitherTheIllusionNorTheMonsterItBattlesIsDestroyed) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kIllusion);
