@@ -191,6 +191,26 @@ TEST(EventWatchers, TheOpponentMayKeepTheirCardAndAFaceDownRecyclerReturnsNothin
   }
 }
 
+// Its player's Graveyard must hold a card; the opponent's alone is not enough, and an opponent with
+// none is not asked.
+TEST(EventWatchers, TheRecyclerNeedsACardInItsPlayersGraveyard) {
+  for (Player holder : {me, opponent}) {
+    SCOPED_TRACE(holder == me ? "mine" : "theirs");
+    Board board;
+    Card recycler = board.Place(me, LOCATION_MZONE, kRecycler);
+    Card tribute = board.Place(me, LOCATION_MZONE);
+    board.Affect(tribute, EFFECT_TO_GRAVE_REDIRECT, LOCATION_REMOVED);
+    Card held = board.Place(holder, LOCATION_GRAVE);
+    Play play = board.Summon(board.Place(me, LOCATION_HAND, kBig)).Choose(tribute);
+    if (holder == opponent) {
+      play.NeverOffering(recycler).Resolve();
+      continue;
+    }
+    play.Trigger(recycler).Resolve();
+    EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), held);
+  }
+}
+
 TEST(EventWatchers, TheRecyclerIgnoresPlainSummonsItsOwnAndTheOpponents) {
   enum Case { kItself, kNoTribute, kOpponents };
   for (Case each : {kItself, kNoTribute, kOpponents}) {

@@ -117,12 +117,32 @@ TEST(LeaveRecruiters, TheBeastTakesBackAFieldSpellWhileASynchroStands) {
   }
 }
 
+// Summoned in the Damage Step, it can take its Field Spell back there.
+TEST(LeaveRecruiters, TheBeastTakesBackAFieldSpellInTheDamageStep) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kBeast);
+  Card field = board.Place(me, LOCATION_GRAVE, kField);
+  Card synchro = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO, .attack = 0});
+  Card trap = board.PlaceQuick(
+      me, TYPE_TRAP, {.operation = [c](const Call& call) { Duel::SpecialSummon(c, call.tp); }},
+      EFFECT_FLAG_DAMAGE_STEP);
+  bool in_damage_step = false;
+  board.Attack(board.Place(me, LOCATION_MZONE), synchro)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, trap)
+      .Trigger(c)
+      .Inspect([&] { in_damage_step = Duel::IsDamageStep(); })
+      .Resolve();
+  EXPECT_TRUE(in_damage_step);
+  EXPECT_TRUE(field.IsLocation(LOCATION_HAND));
+}
+
 TEST(LeaveRecruiters, TheBeastRecruitsWhenTheOpponentOrABattleDestroysIt) {
   enum How { kByOpponent, kBattle, kByMe, kSent };
   for (How how : {kByOpponent, kBattle, kByMe, kSent}) {
     Board board;
     Card c = board.Place(me, LOCATION_MZONE, kBeast);
     Card beast = board.Place(me, LOCATION_GRAVE, {.race = RACE_BEAST, .level = 4});
+    Card in_deck = board.Place(me, LOCATION_DECK, {.race = RACE_BEAST, .level = 3});
     board.Place(me, LOCATION_DECK, {.race = RACE_BEAST, .level = 5});
     board.Place(me, LOCATION_DECK, kBeast);
     Play play = how == kByOpponent ? board.Destroy(opponent, c).By(me)
@@ -134,8 +154,9 @@ TEST(LeaveRecruiters, TheBeastRecruitsWhenTheOpponentOrABattleDestroysIt) {
       play.NeverOffering(c).Resolve();
       continue;
     }
-    play.Trigger(c).Offering({beast}).Resolve();
-    EXPECT_TRUE(beast.IsLocation(LOCATION_MZONE));
+    Card chosen = how == kBattle ? in_deck : beast;
+    play.Trigger(c).Offering({beast, in_deck}).Choose(chosen).Resolve();
+    EXPECT_TRUE(chosen.IsLocation(LOCATION_MZONE) && chosen.IsControler(me));
   }
 }
 
