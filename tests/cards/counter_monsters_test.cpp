@@ -129,6 +129,25 @@ TEST(CounterMonsters, TheSpreaderAnswersEachSummonButNeedsAWaterMonsterAndATarge
   none.Summon(alone).NeverOffering(alone).Resolve();
 }
 
+// Special Summoned in the Damage Step, it places its counters there.
+TEST(CounterMonsters, TheSpreaderAnswersASpecialSummonInTheDamageStep) {
+  Board board;
+  Card spreader = board.Place(me, LOCATION_HAND, kSpreader);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card trap = board.PlaceQuick(
+      me, TYPE_TRAP,
+      {.operation = [spreader](const Call& call) { Duel::SpecialSummon(spreader, call.tp); }},
+      EFFECT_FLAG_DAMAGE_STEP);
+  bool in_damage_step = false;
+  board.Attack(board.Place(me, LOCATION_MZONE, {.attack = 0}), theirs)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, trap)
+      .Trigger(spreader)
+      .Inspect([&] { in_damage_step = Duel::IsDamageStep(); })
+      .Resolve();
+  EXPECT_TRUE(in_damage_step);
+  EXPECT_EQ(theirs.GetCounter(CounterKind{0x1015}), 1);
+}
+
 TEST(CounterMonsters, ThePendulumGainsFromItsSpellCountersAndSpendsOneToDestroy) {
   Board board;
   Card monster = board.Place(me, LOCATION_HAND, kSpellPendulum);
