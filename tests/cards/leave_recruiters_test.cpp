@@ -160,6 +160,22 @@ TEST(LeaveRecruiters, TheBeastRecruitsWhenTheOpponentOrABattleDestroysIt) {
   }
 }
 
+// The recruit counts apart from the search, once a turn for the name.
+TEST(LeaveRecruiters, TheBeastRecruitsOnceATurnBesideItsSearch) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kBeast);
+  Card second = board.Place(me, LOCATION_MZONE, kBeast);
+  Card field = board.Place(me, LOCATION_GRAVE, kField);
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO});
+  Group beasts = board.Fill(me, LOCATION_GRAVE, 2, {.race = RACE_BEAST, .level = 4});
+  board.Summon(first).Trigger(first).Resolve();
+  ASSERT_TRUE(field.IsLocation(LOCATION_HAND));
+  board.Destroy(opponent, first).By(me).Trigger(first).Choose(beasts[0]).Resolve();
+  EXPECT_TRUE(beasts[0].IsLocation(LOCATION_MZONE));
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
+  EXPECT_TRUE(beasts[1].IsLocation(LOCATION_GRAVE));
+}
+
 TEST(LeaveRecruiters, ThePsychicDefendsAndReturnsOneMonsterItBanishedThisStay) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, kPsychic);
