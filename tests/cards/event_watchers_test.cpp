@@ -282,6 +282,7 @@ TEST(EventWatchers, TheLockStopsSpecialSummonsAndFallsToTheNextNormalSummon) {
 TEST(EventWatchers, TheCyberseMakesOneTokenATurnForYourOtherCyberseSummons) {
   Board board;
   Card cyberse = board.Place(me, LOCATION_MZONE, kCyberse);
+  board.Fill(opponent, LOCATION_MZONE, 5);  // only its player's zones count
   Card plain = board.Place(me, LOCATION_HAND);
   board.SummonByEffect(plain).NeverOffering(cyberse).Resolve();
   Duel::SendtoGrave(plain, REASON_RULE);

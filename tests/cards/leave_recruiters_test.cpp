@@ -117,6 +117,16 @@ TEST(LeaveRecruiters, TheBeastTakesBackAFieldSpellWhileASynchroStands) {
   }
 }
 
+// Summoned by an effect that goes on afterwards, it still takes its Field Spell back.
+TEST(LeaveRecruiters, TheBeastTakesBackAFieldSpellAfterASummonAmidAnEffect) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kBeast);
+  Card field = board.Place(me, LOCATION_GRAVE, kField);
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO});
+  board.SummonAmidEffect(c, board.Place(me, LOCATION_HAND)).Trigger(c).Resolve();
+  EXPECT_TRUE(field.IsLocation(LOCATION_HAND));
+}
+
 // Summoned in the Damage Step, it can take its Field Spell back there.
 TEST(LeaveRecruiters, TheBeastTakesBackAFieldSpellInTheDamageStep) {
   Board board;
@@ -223,6 +233,15 @@ TEST(LeaveRecruiters, ThePsychicForgetsWhatItBanishedInAnEarlierStay) {
     }
     EXPECT_TRUE(first.IsLocation(LOCATION_REMOVED));
   }
+}
+
+TEST(LeaveRecruiters, ThePsychicNeedsACardInTheHandToDiscard) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kPsychic);
+  board.Place(me, LOCATION_GRAVE, {.race = RACE_PSYCHIC});
+  EXPECT_FALSE(board.CanActivate(c));
+  board.Place(me, LOCATION_HAND);
+  EXPECT_TRUE(board.CanActivate(c));
 }
 
 TEST(LeaveRecruiters, ThePsychicSentFromTheHandReturnsNothingAndForgets) {

@@ -300,12 +300,13 @@ TEST(MovesAndPositions, TheWindSenderAnswersAReturnToTheHandOrMainDeckOnceATurn)
       .Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
   EXPECT_EQ(Activations(board, kWindSender), 0);
+  Card other_wind = board.Place(me, LOCATION_DECK, kWindMonster);
   Card to_hand = board.Place(opponent, LOCATION_MZONE);
-  board.SendToHand(me, to_hand).Resolve();
+  board.SendToHand(opponent, to_hand).By(me).Offering({wind, other_wind}).Choose(wind).Resolve();
   EXPECT_TRUE(wind.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(other_wind.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(near_miss.IsLocation(LOCATION_DECK));
   Card to_deck = board.Place(me, LOCATION_MZONE);
-  board.Place(me, LOCATION_DECK, kWindMonster);
   board.Do(me, [=](const Call&) { Duel::SendtoDeck(to_deck, SEQ_DECKSHUFFLE, REASON_EFFECT); })
       .Resolve();
   EXPECT_EQ(Activations(board, kWindSender), 1);
