@@ -36,6 +36,19 @@ TEST(IgnitionDestruction, TheNamedCardAllowsTheSummonAndAnEquipPays) {
   EXPECT_TRUE(Destroyed(theirs));
 }
 
+TEST(IgnitionDestruction, ProperlySummonedTheyStillComeBackOnlyPastTheirConditions) {
+  for (Passcode code : {16898077, 11020863}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card monster = board.Place(me, LOCATION_GRAVE, code);
+    monster.CompleteProcedure();
+    board.SummonByEffect(monster).Resolve();
+    EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+    board.SummonByEffect(monster, {.ignore_conditions = true}).Resolve();
+    EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+  }
+}
+
 TEST(IgnitionDestruction, TheMoverSurvivesOnlyInTheMiddleAndMovesFromThere) {
   Board board;
   Card misplaced = board.Place(me, LOCATION_GRAVE, 10852583);

@@ -61,7 +61,9 @@ static Effect punishment(Card c, EventCode event) {
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
-  c.AddMustBeSpecialSummoned();
+  SingleEffect(c, EFFECT_SPSUMMON_CONDITION)
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_UNCOPYABLE)
+      .Register();
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
