@@ -98,6 +98,12 @@ TEST(IgnitionControl, SetCardsAreLockedOnlyInItsColumn) {
 }
 
 TEST(IgnitionControl, OnlyARightGuessTakesAMonsterForGood) {
+  {
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, 24413299);
+    board.Place(opponent, LOCATION_HAND);
+    EXPECT_FALSE(board.CanActivate(card)) << "nothing of theirs to take";
+  }
   for (Passcode guess : {14344682, 14261867}) {
     Board board;
     Card card = board.Place(me, LOCATION_MZONE, 24413299);

@@ -126,8 +126,19 @@ TEST(IgnitionDestruction, ALostBattleRevivesWarriorsUnlessOnlyOneMayCome) {
           if (locked) board.Affect(me, CARD_BLUEEYES_SPIRIT);
         })
         .Resolve();
-    EXPECT_EQ(warriors.FilterCount(&Card::IsOnField), locked ? 0 : 3);
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), locked ? 0 : 3);
   }
+}
+
+TEST(IgnitionDestruction, OnlyTheFirstLostBattleOfTheTurnRevives) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, 11020863);
+  Card second = board.Place(me, LOCATION_MZONE, 11020863);
+  Group warriors = board.Fill(me, LOCATION_GRAVE, 2, kLight);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 5000});
+  board.Attack(first, theirs).Trigger(first).Choose(warriors[0]).Resolve();
+  board.Attack(second, theirs).NeverOffering(second).Resolve();
+  EXPECT_TRUE(warriors[1].IsLocation(LOCATION_GRAVE));
 }
 
 TEST(IgnitionDestruction, ASetTargetMustStayFacedown) {
@@ -167,6 +178,14 @@ TEST(IgnitionDestruction, OnlyAnotherFaceupPsychicSavesItInTheEndPhase) {
   EXPECT_TRUE(monster.IsOnField());
 }
 
+TEST(IgnitionDestruction, ItsEndPhaseDestructionIsTriedOnce) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 11232355);
+  board.Affect(monster, EFFECT_INDESTRUCTABLE_EFFECT, 1);
+  board.EndTurn().Forced(monster).NoLongerOffering(monster).Resolve();
+  EXPECT_TRUE(monster.IsOnField());
+}
+
 TEST(IgnitionDestruction, EachOpposingSpecialSummonPaysForOneDestruction) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 13478040);
@@ -197,6 +216,18 @@ TEST(IgnitionDestruction, PsychicsAreCountedAgainAtResolution) {
   }
 }
 
+TEST(IgnitionDestruction, AsManyPsychicsAsTheirMonstersDestroyOnceATurn) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 16191953);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(monster).Resolve();
+  EXPECT_TRUE(Destroyed(theirs));
+  board.Fill(opponent, LOCATION_MZONE, 2);
+  EXPECT_FALSE(board.CanActivate(monster));
+  for (int i = 0; i < 2; ++i) board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(monster));
+}
+
 TEST(IgnitionDestruction, TheTargetMustStayStrongerThanAFaceupCard) {
   enum Meanwhile { kNothing, kGains, kTurnedFacedown };
   for (Meanwhile meanwhile : {kNothing, kGains, kTurnedFacedown}) {
@@ -215,6 +246,10 @@ TEST(IgnitionDestruction, TheTargetMustStayStrongerThanAFaceupCard) {
         .Resolve();
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 2);
     EXPECT_EQ(Destroyed(stronger), meanwhile == kNothing);
+    if (meanwhile != kNothing) continue;
+    board.Fill(me, LOCATION_GRAVE, 2, kLight);
+    board.Place(opponent, LOCATION_MZONE, {.attack = monster.GetAttack() + 100});
+    EXPECT_FALSE(board.CanActivate(monster)) << "a second time in the turn";
   }
 }
 
@@ -281,6 +316,18 @@ TEST(IgnitionDestruction, OnlyTheOpponentsOwnSummonsInTheirTurnArePunished) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
+TEST(IgnitionDestruction, APunishmentNeedsItsCardStillThere) {
+  Board board({.turn_player = opponent});
+  Card monster = board.Place(me, LOCATION_MZONE, 16898077);
+  Card summoned = board.Place(opponent, LOCATION_HAND);
+  board.Summon(summoned)
+      .Trigger(monster)
+      .Meanwhile([&] { Duel::SendtoHand(monster, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_FALSE(Destroyed(summoned));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
 TEST(IgnitionDestruction, DarkMonstersInTheGraveyardSetItsStage) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 19357125);
@@ -337,7 +384,9 @@ TEST(IgnitionDestruction, TheDinosaurDestroysOnceATurnWhicheverCopyIsUsed) {
 }
 
 TEST(IgnitionDestruction, MonstersWeakenedBelowItAreSweptAway) {
-  for (bool stays : {true, false}) {
+  enum Meanwhile { kStays, kLeaves, kTurnedFacedown };
+  for (Meanwhile meanwhile : {kStays, kLeaves, kTurnedFacedown}) {
+    bool stays = meanwhile == kStays;
     Board board;
     Card monster = board.Place(me, LOCATION_MZONE, 27012717);
     Card equal = board.Place(opponent, LOCATION_MZONE, {.attack = monster.GetTextAttack() + 500});
@@ -345,7 +394,8 @@ TEST(IgnitionDestruction, MonstersWeakenedBelowItAreSweptAway) {
     Card own = board.Place(me, LOCATION_MZONE);
     board.Activate(monster)
         .Meanwhile([&] {
-          if (!stays) Duel::SendtoHand(monster, REASON_EFFECT);
+          if (meanwhile == kLeaves) Duel::SendtoHand(monster, REASON_EFFECT);
+          if (meanwhile == kTurnedFacedown) Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE);
         })
         .Resolve();
     EXPECT_FALSE(Destroyed(equal));
