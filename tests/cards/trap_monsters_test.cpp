@@ -160,6 +160,15 @@ TEST(TrapMonsters, TheGuardianAnswersATrapThatRoseEarlierInTheChain) {
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
 }
 
+TEST(TrapMonsters, TheGuardianIgnoresTheOpponentsRisingTrap) {
+  Board board;
+  Card guardian = board.Place(me, LOCATION_SZONE, kGuardian);
+  Card theirs = board.Place(opponent, LOCATION_SZONE, kReptile);
+  board.Activate(guardian).Resolve();
+  board.Activate(theirs).NeverOffering(guardian).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
+}
+
 TEST(TrapMonsters, TheGuardianSummonedOtherwiseHasNeitherEffect) {
   Board board;
   Card guardian = board.Place(me, LOCATION_HAND, kGuardian);
