@@ -70,6 +70,15 @@ TEST(BanishedRevival, FromTheGraveyardACardIsTradedForADrawAndAHandCardAtTheEndP
   EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
 }
 
+TEST(BanishedRevival, TheGraveyardEffectNeedsAPlayerWhoCanDraw) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kLonelyRevival);
+  board.Place(me, LOCATION_MZONE);
+  EXPECT_TRUE(board.CanActivate(spell));
+  board.Affect(me, EFFECT_CANNOT_DRAW);
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
 TEST(BanishedRevival, TheHandIsStillBanishedFromWhenTheTargetIsGone) {
   Board board;
   Card spell = board.Place(me, LOCATION_GRAVE, kLonelyRevival);

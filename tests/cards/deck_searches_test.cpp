@@ -42,6 +42,7 @@ TEST(DeckSearches, AnotherSpellIsGivenAwayBeforeTheSearch) {
   Card gift = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
   board.Activate(spell).Choose(gift).Offering({dark, seven}).Choose(dark).Resolve();
   EXPECT_TRUE(gift.IsLocation(LOCATION_HAND) && gift.IsControler(opponent));
+  EXPECT_TRUE(board.WasShown(gift, me));
   EXPECT_TRUE(dark.IsLocation(LOCATION_HAND) && board.WasShown(dark));
 }
 
@@ -132,7 +133,7 @@ TEST(DeckSearches, TheWaterSummonFollowsOnlyWithUmiOnEitherField) {
     Play play = board.Activate(spell).Offering({small, mentions}).Choose(small);
     (umi ? play.Yes() : play).Resolve();
     EXPECT_TRUE(small.IsLocation(LOCATION_HAND) && board.WasShown(small));
-    EXPECT_EQ(big.IsLocation(LOCATION_MZONE), umi);
+    EXPECT_EQ(big.IsLocation(LOCATION_MZONE) && big.IsControler(me), umi);
     board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER, .level = 7});
     EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, 22819092)));
   }
@@ -191,7 +192,8 @@ TEST(DeckSearches, NoMoreWyrmsAreSentThanTheDeckCanAnswer) {
     ASSERT_EQ(board.CanActivate(trap, 1), deck == 2);
     if (deck == 1) continue;
     board.Place(me, LOCATION_HAND, {.race = RACE_WYRM});
-    board.Activate(trap, 1).Choose(wyrms).Resolve();
+    board.Fill(opponent, LOCATION_DECK, 3);  // only the player's Deck counts
+    board.Activate(trap, 1).AtMost(1).Choose(wyrms).Resolve();
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 3);
     EXPECT_FALSE(board.Winner());
   }
@@ -204,9 +206,11 @@ TEST(DeckSearches, TheBorrowedMonsterIsBanishedAtTheEndOfTheNextTurn) {
   Card borrowed = board.Place(opponent, LOCATION_GRAVE);
   Card spent = board.Place(me, LOCATION_GRAVE, 25224340);
   EXPECT_FALSE(board.CanActivate(spent));
+  Card other = board.Place(me, LOCATION_GRAVE, 25224340);
   board.Place(me, LOCATION_MZONE, {.race = RACE_ILLUSION, .level = 5});
-  board.Activate(spent).Resolve();
-  EXPECT_FALSE(board.CanActivate(spell));
+  board.Place(opponent, LOCATION_GRAVE);
+  board.Activate(spent).Choose(borrowed).Resolve();
+  EXPECT_FALSE(board.CanActivate(spell) || board.CanActivate(other));
   board.EndTurn().Resolve();
   EXPECT_TRUE(borrowed.IsLocation(LOCATION_MZONE) && borrowed.IsControler(me));
   board.EndTurn().Resolve();

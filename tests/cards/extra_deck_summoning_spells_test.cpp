@@ -89,17 +89,36 @@ TEST(ExtraDeckSummoningSpells, ThePsychicsReturnForASynchroOfTheirLevelsAtResolu
   board.Place(me, LOCATION_REMOVED, {.race = RACE_WARRIOR, .level = 3});
   board.Place(me, LOCATION_EXTRA,
               {.type = TYPE_EFFECT | TYPE_SYNCHRO, .race = RACE_PSYCHIC, .level = 6});
-  Card seven = board.Place(me, LOCATION_EXTRA,
-                           {.type = TYPE_EFFECT | TYPE_SYNCHRO, .race = RACE_PSYCHIC, .level = 7});
+  Group sevens = board.Fill(me, LOCATION_EXTRA, 2,
+                            {.type = TYPE_EFFECT | TYPE_SYNCHRO, .race = RACE_PSYCHIC, .level = 7});
   board.Place(me, LOCATION_EXTRA,
               {.type = TYPE_EFFECT | TYPE_SYNCHRO, .race = RACE_WARRIOR, .level = 7});
   board.Activate(spell)
       .Choose(tuner)
       .Choose(other)
       .Meanwhile([&] { other.UpdateLevel(1, RESET_EVENT | RESETS_STANDARD); })
+      .Choose(sevens[1])
       .Resolve();
   EXPECT_TRUE(tuner.IsLocation(LOCATION_GRAVE) && other.IsLocation(LOCATION_GRAVE));
-  EXPECT_TRUE(seven.IsOnField() && seven.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(sevens[1].IsOnField() && sevens[1].IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(sevens[1].IsControler(me));
+}
+
+TEST(ExtraDeckSummoningSpells, ThePsychicsNeedAZoneForTheSynchro) {
+  for (bool room : {true, false}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kPsychics);
+    board.Place(me, LOCATION_REMOVED,
+                {.type = TYPE_EFFECT | TYPE_TUNER, .race = RACE_PSYCHIC, .level = 2});
+    board.Place(me, LOCATION_REMOVED, {.race = RACE_PSYCHIC});
+    board.Place(me, LOCATION_EXTRA,
+                {.type = TYPE_EFFECT | TYPE_SYNCHRO, .race = RACE_PSYCHIC, .level = 6});
+    if (!room) {
+      board.Place(me, LOCATION_EMZONE);
+      board.Fill(me, LOCATION_MZONE, 5);
+    }
+    EXPECT_EQ(board.CanActivate(spell), room);
+  }
 }
 
 TEST(ExtraDeckSummoningSpells, ThePsychicsMustBeATunerAndAnotherPsychic) {
@@ -177,10 +196,10 @@ TEST(ExtraDeckSummoningSpells, TheNamesakeComesFromTheExtraDeckAndLeavesNextTurn
   Card spell = board.Place(me, LOCATION_HAND, kNamesake);
   Plain named = {.code = 710, .type = TYPE_EFFECT | TYPE_FUSION, .level = 6};
   board.Place(opponent, LOCATION_MZONE, named);
-  Card copy = board.Place(me, LOCATION_EXTRA, named);
+  Card copy = board.Fill(me, LOCATION_EXTRA, 2, named)[1];
   Card from_deck = board.Place(me, LOCATION_DECK);
-  board.Activate(spell).Resolve();
-  ASSERT_TRUE(copy.IsOnField());
+  board.Activate(spell).Choose(copy).Resolve();
+  ASSERT_TRUE(copy.IsOnField() && copy.IsControler(me));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, from_deck));
   board.EndTurn().Resolve();
   EXPECT_TRUE(copy.IsOnField());
@@ -297,6 +316,21 @@ TEST(ExtraDeckSummoningSpells, TheDinosaurLockLetsFourRacesOutOfTheExtraDeck) {
     EXPECT_EQ(Duel::IsPlayerCanSpecialSummon(me, extra), allowed) << race;
   }
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND)));
+}
+
+TEST(ExtraDeckSummoningSpells, ADinosaurFromTheDeckNeedsAMainMonsterZone) {
+  for (bool room : {true, false}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kDinosaur);
+    board.Place(me, LOCATION_HAND, {.race = RACE_DINOSAUR});
+    board.Place(me, LOCATION_HAND);
+    board.Place(me, LOCATION_DECK, {.race = RACE_DINOSAUR, .level = 5, .attack = 3000});
+    // The Tributes come from the hand; those on the field cannot be Tributed.
+    for (Card held : board.Fill(me, LOCATION_MZONE, room ? 4 : 5)) {
+      board.Affect(held, EFFECT_UNRELEASABLE_NONSUM, 1);
+    }
+    EXPECT_EQ(board.CanActivate(spell), room);  // the Extra Monster Zones do not serve
+  }
 }
 
 TEST(ExtraDeckSummoningSpells, TheDinosaurTributesNeedADinosaur) {

@@ -65,16 +65,20 @@ TEST(RevivalSpells, EachNameIsActivatedOnceATurn) {
 TEST(RevivalSpells, TheRevivedXyzTakesOneOfTheOpponentsMaterials) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, 10275411);
+  Card copy = board.Place(me, LOCATION_SZONE, 10275411);
   Card revived = board.Place(me, LOCATION_GRAVE, kXyz);
+  board.Place(me, LOCATION_GRAVE, kXyz);
   board.Attach(board.Place(me, LOCATION_MZONE, kXyz));
   EXPECT_FALSE(board.CanActivate(trap));
   Card holder = board.Place(opponent, LOCATION_MZONE, kXyz);
   Card material = board.Attach(holder);
+  board.Attach(holder);
   int detached = 0;
   Watcher(holder, EVENT_DETACH_MATERIAL).SetOperation([&](const Call&) { ++detached; }).Register();
-  board.Activate(trap).Resolve();
+  board.Activate(trap).Choose(revived).Choose(material).Resolve();
   EXPECT_EQ(material.GetOverlayTarget(), revived);
   EXPECT_EQ(detached, 1);
+  EXPECT_FALSE(board.CanActivate(copy));  // once per turn by name
 }
 
 TEST(RevivalSpells, TwoInsectsComeNegatedTogetherOrNotAtAll) {
@@ -210,12 +214,16 @@ TEST(RevivalSpells, BothPlayersFallenNormalMonstersComeToYourField) {
     Card mine = board.Place(me, LOCATION_MZONE);
     Card theirs = board.Place(opponent, LOCATION_MZONE);
     board.Attack(mine, theirs).Resolve();
+    // Destroyed by battle this turn too, but one ATK too strong.
+    Card stronger = board.Place(opponent, LOCATION_MZONE, {.attack = 1001});
+    board.Attack(board.Place(me, LOCATION_MZONE, {.attack = 2000}), stronger).Resolve();
     board.Fill(opponent, LOCATION_MZONE, 5);  // only the player's zones count
     if (one_at_a_time) board.Affect(me, CARD_BLUEEYES_SPIRIT);
     Play play = board.Activate(trap);
     (one_at_a_time ? play.Choose(theirs) : play).Resolve();
     EXPECT_TRUE(theirs.IsInMainMZone(me));
     EXPECT_EQ(mine.IsOnField(), !one_at_a_time);
+    EXPECT_TRUE(stronger.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(Duel::GetLP(me), 7500);
   }
 }
@@ -324,12 +332,14 @@ TEST(RevivalSpells, AWaterMonsterMakesWayOnTheOwnersFieldAndLaterComesBack) {
   Card copy = board.Place(me, LOCATION_HAND, 30339825);
   board.Place(me, LOCATION_GRAVE);        // my own WATER monster could make way for it
   EXPECT_FALSE(board.CanActivate(copy));  // once per turn by name
+  Card waiting = board.Place(me, LOCATION_GRAVE, 30339825);
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   board.Place(opponent, LOCATION_GRAVE);
   board.Activate(spell).Choose(set[0]).Resolve();
   EXPECT_TRUE(water.IsInMainMZone(opponent));
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(board.CanActivate(waiting));  // nor from the Graveyard
 }
 
 TEST(RevivalSpells, TheWaterSpellWaitsATurnInTheGraveyardAndNeedsItsDestruction) {
