@@ -123,13 +123,15 @@ TEST(AttackAnswers, TheWallNeedsAnAttackOfAtLeastTheLifePointsAndMaySummon) {
 
 TEST(AttackAnswers, GraveyardMaterialsWhoseLevelsAddUpMakeTheSynchro) {
   Ambush a(kGraveSynchro);
-  Card synchro =
-      a.board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = 8});
+  Group synchros =
+      a.board.Fill(me, LOCATION_EXTRA, 2, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = 8});
+  Card synchro = synchros[1];
   Card tuner = a.board.Place(me, LOCATION_GRAVE, kTuner);
   Group others = a.board.Fill(me, LOCATION_GRAVE, 2, {.level = 3});
   a.board.Place(me, LOCATION_GRAVE, {.level = 4});
-  a.board.Attack(a.attacker).Respond(a.trap).Yes().Choose(others).Resolve();
+  a.board.Attack(a.attacker).Respond(a.trap).Yes().Choose({synchro}).Choose(others).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE) && synchro.IsSummonType(SUMMON_TYPE_SYNCHRO));
+  EXPECT_TRUE(synchro.IsControler(me) && synchros[0].IsLocation(LOCATION_EXTRA));
   for (Card c : others.AddCard(tuner)) EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }
@@ -217,6 +219,33 @@ TEST(AttackAnswers, TheTokensCountFollowsTheRoomAndTheOneAtATimeRule) {
     EXPECT_EQ(tokens, way == kDeclined ? 0 : 1);
     EXPECT_FALSE(Duel::IsBattlePhase() && Duel::GetAttacker());
   }
+}
+
+// A lock on all but a monster of their own data lets the Tokens and the wall come; a lock on me
+// alone stops the Tokens before I am asked.
+TEST(AttackAnswers, TheTokensAndTheWallAreAskedForWithTheirOwnData) {
+  for (bool locked_out : {false, true}) {
+    SCOPED_TRACE(locked_out);
+    Ambush a(kCyberseTokens);
+    a.board.Fill(me, LOCATION_GRAVE, 3, {.race = RACE_CYBERSE});
+    a.board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget([locked_out](Effect, Card c) {
+      return locked_out || !(c.IsType(TYPE_TOKEN) && c.IsLevel(1) && c.IsRace(RACE_CYBERSE) &&
+                             c.IsAttribute(ATTRIBUTE_LIGHT) && c.IsAttack(0) && c.IsDefense(0));
+    });
+    Play play = a.board.Attack(a.attacker).Respond(a.trap);
+    (locked_out ? play : play.Yes().Announce(2)).Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), locked_out ? 0 : 2);
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
+  Ambush a(kLifeWall, {.attack = 3500});
+  Duel::SetLP(me, 3000);
+  a.board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget([](Effect, Card c) {
+    return !(c.IsLevel(4) && c.IsRace(RACE_WARRIOR) && c.IsAttribute(ATTRIBUTE_LIGHT) &&
+             c.IsAttack(3000) && c.IsDefense(0));
+  });
+  a.board.Attack(a.attacker).Respond(a.trap).Resolve();
+  EXPECT_TRUE(a.trap.IsReason(REASON_BATTLE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 3000);
 }
 
 TEST(AttackAnswers, TheTokensNeedThreeCyberseAndADirectAttack) {
@@ -336,7 +365,12 @@ TEST(AttackAnswers, DestroyedWhileSetByTheOpponentItSetsUpToTwoNormalTraps) {
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP});
   board.Fill(me, LOCATION_SZONE, 2, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   Card watcher = board.PlaceTargetWatcher(opponent);
-  board.Destroy(opponent, trap).Trigger(trap).Choose(normal).Respond(watcher).Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, trap, after)
+      .Trigger(trap)
+      .Choose(normal)
+      .Respond(watcher)
+      .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
   for (Card c : normal) {
     EXPECT_TRUE(c.IsLocation(LOCATION_SZONE) && c.IsFacedown());

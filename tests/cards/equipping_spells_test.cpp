@@ -96,9 +96,11 @@ TEST(EquippingSpells, AnOpposingMonsterNoStrongerThanTheXyzBecomesItsMaterial) {
   EXPECT_FALSE(board.CanActivate(spell));
   Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
   Card another = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
-  board.Activate(spell).Choose(weak).Resolve();
+  Card other_xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  board.Activate(spell).Choose(xyz).Choose(weak).Resolve();
   EXPECT_TRUE(another.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(weak.GetOverlayTarget(), xyz);
+  EXPECT_EQ(other_xyz.GetOverlayCount(), 0);
   EXPECT_FALSE(board.CanActivate(copy));
 }
 
@@ -239,6 +241,7 @@ TEST(EquippingSpells, WithNoZoneLeftAtResolutionNothingIsPlaced) {
     Card spell = board.Place(me, LOCATION_SZONE, kUnionSpell);
     board.Place(me, LOCATION_MZONE, kMachine);
     Card unit = MachineUnion(board, LOCATION_DECK);
+    MachineUnion(board, LOCATION_DECK);  // so that a choice would have to be asked
     board.Fill(me, LOCATION_SZONE, 3, kSpell);
     board.Activate(spell).Meanwhile([&] { board.Place(me, LOCATION_SZONE, kSpell); }).Resolve();
     EXPECT_TRUE(unit.IsLocation(LOCATION_DECK));
