@@ -48,8 +48,8 @@ TEST(AttackAnswers, ALightDragonXyzTakesTheAttackersAttackAndBattlesIt) {
 }
 
 TEST(AttackAnswers, TheXyzCounterNeedsADirectAttackByAnXyzAndALightDragon) {
-  enum { kNotXyz, kAttacksAMonster, kDarkDragon, kMyOwnAttack };
-  for (int way : {kNotXyz, kAttacksAMonster, kDarkDragon, kMyOwnAttack}) {
+  enum { kNotXyz, kAttacksAMonster, kDarkDragon, kMyOwnAttack, kNoRoom };
+  for (int way : {kNotXyz, kAttacksAMonster, kDarkDragon, kMyOwnAttack, kNoRoom}) {
     SCOPED_TRACE(way);
     Board board({.turn_player = way == kMyOwnAttack ? me : opponent});
     Player attacking = way == kMyOwnAttack ? me : opponent;
@@ -61,6 +61,11 @@ TEST(AttackAnswers, TheXyzCounterNeedsADirectAttackByAnXyzAndALightDragon) {
     if (way == kNotXyz) attacker.type = TYPE_EFFECT;
     Card theirs = board.Place(attacking, LOCATION_MZONE, attacker);
     Card target = way == kAttacksAMonster ? board.Place(me, LOCATION_MZONE, {.attack = 0}) : Card();
+    if (way == kNoRoom) {
+      board.Fill(me, LOCATION_MZONE, 5, Plain{}, kDefending);
+      board.Fill(me, LOCATION_EMZONE, 1, Plain{}, kDefending);
+      board.Affect(theirs, EFFECT_DIRECT_ATTACK);
+    }
     board.Attack(theirs, target).NeverOffering(trap).Resolve();
   }
 }
@@ -113,10 +118,16 @@ TEST(AttackAnswers, TheWallThatLeftTheFieldStaysAway) {
 }
 
 TEST(AttackAnswers, TheWallNeedsAnAttackOfAtLeastTheLifePointsAndMaySummon) {
-  for (bool locked : {false, true}) {
-    Ambush a(kLifeWall, {.attack = locked ? 3000 : 2999});
+  enum { kWeaker, kLocked, kNoRoom };
+  for (int way : {kWeaker, kLocked, kNoRoom}) {
+    SCOPED_TRACE(way);
+    Ambush a(kLifeWall, {.attack = way == kWeaker ? 2999 : 3000});
     Duel::SetLP(me, 3000);
-    if (locked) a.board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
+    if (way == kLocked) a.board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
+    if (way == kNoRoom) {
+      a.board.Fill(me, LOCATION_MZONE, 5, Plain{}, kDefending);
+      a.board.Affect(a.attacker, EFFECT_DIRECT_ATTACK);
+    }
     a.board.Attack(a.attacker).NeverOffering(a.trap).Resolve();
   }
 }
@@ -264,6 +275,25 @@ TEST(AttackAnswers, AnAttackLetsMeSetASpellFromTheirGraveyard) {
   a.board.Place(opponent, LOCATION_GRAVE);
   a.board.Attack(a.attacker).Respond(a.trap).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE) && spell.IsControler(me) && spell.IsFacedown());
+}
+
+// Activated from the hand, it needs a zone for itself besides the one for the Spell.
+TEST(AttackAnswers, FromTheHandTheSpellSetterNeedsTwoFreeZones) {
+  for (int free : {1, 2}) {
+    SCOPED_TRACE(free);
+    Board board({.turn_player = opponent});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    Card thief = board.Place(me, LOCATION_HAND, kSpellThief);
+    board.Affect(thief, EFFECT_TRAP_ACT_IN_HAND);
+    board.Fill(me, LOCATION_SZONE, 5 - free, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    Card spell = board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_SPELL});
+    if (free == 1) {
+      board.Attack(attacker).NeverOffering(thief).Resolve();
+    } else {
+      board.Attack(attacker).Respond(thief).Resolve();
+      EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE) && spell.IsControler(me));
+    }
+  }
 }
 
 TEST(AttackAnswers, FromTheGraveyardTheRebornBringsBackTheDivineMonsterForOneTurn) {
