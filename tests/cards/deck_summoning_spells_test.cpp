@@ -151,6 +151,34 @@ TEST(DeckSummoningSpells, TheFishsNamesakeIsSummonedOnlyWithASynchroAtActivation
   }
 }
 
+// The destruction is declared for the player, the search and the summon from the Deck for no one.
+TEST(DeckSummoningSpells, TheFishsSearchAndSummonAreDeclaredForNoPlayer) {
+  for (bool synchro : {true, false}) {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, 21579049);
+    Card fish = board.Place(opponent, LOCATION_MZONE, kFish);
+    board.Place(opponent, LOCATION_DECK, kFish);
+    if (synchro) board.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO, .race = RACE_FISH});
+    Play play = board.Activate(spell).Inspect([&] {
+      ExpectDeclared(1, CATEGORY_DESTROY, fish, opponent);
+      std::optional<OperationInfo> search = synchro
+                                                ? Duel::GetPossibleOperationInfo(1, CATEGORY_TOHAND)
+                                                : Duel::GetOperationInfo(1, CATEGORY_TOHAND);
+      std::optional<OperationInfo> summon =
+          Duel::GetPossibleOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+      ASSERT_TRUE(search.has_value());
+      EXPECT_EQ(std::tuple(search->count, search->player, search->places()),
+                std::tuple(1, PLAYER_0, LOCATION_DECK));
+      ASSERT_EQ(summon.has_value(), synchro);
+      if (synchro) {
+        EXPECT_EQ(std::tuple(summon->count, summon->player, summon->places()),
+                  std::tuple(1, PLAYER_0, LOCATION_DECK));
+      }
+    });
+    (synchro ? play.Option(aux::Stringid(21579049, 3)) : play).Resolve();
+  }
+}
+
 TEST(DeckSummoningSpells, OneOfTwoFishOfANameGoesUnderTheDeckForTheOther) {
   for (bool both_stay : {true, false}) {
     Board board;

@@ -28,7 +28,7 @@ static bool destg(const Call& call) {
   if (call.IsProbe()) return step::CanTarget(call, targets);
   Group chosen = step::Target(call.tp, HINTMSG_DESTROY, targets);
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(chosen, call.tp));
-  OperationInfo from_deck = CardsFrom(1, call.tp, LOCATION_DECK);
+  OperationInfo from_deck = CardsFrom(1, PLAYER_0, LOCATION_DECK);
   if (may_summon) {
     Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, from_deck);
     Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, from_deck);
