@@ -52,12 +52,14 @@ TEST(DeckSummoningSpells, TheLevelFourWarriorNeedsAnEmptyFieldOnlyAtActivation) 
 TEST(DeckSummoningSpells, TheTargetsLevelAtResolutionBoundsTheEarthWarrior) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, 1607603);
+  board.Place(me, LOCATION_MZONE);
   Card leader = board.Place(me, LOCATION_MZONE);
   Card four = board.Place(me, LOCATION_DECK);
   Card five = board.Place(me, LOCATION_GRAVE, {.level = 5});
   board.Place(me, LOCATION_DECK, {.level = 6});
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE});
   board.Activate(trap)
+      .Choose(leader)
       .Meanwhile([&] { leader.UpdateLevel(1); })
       .Offering({four, five})
       .Choose(five)
@@ -354,6 +356,17 @@ TEST(DeckSummoningSpells, RevealedNormalMonstersWithoutRoomGoToTheGraveyard) {
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 2);
     EXPECT_EQ(Duel::GetLP(me), 7200);
   }
+}
+
+TEST(DeckSummoningSpells, TheRevealedDeckIsShuffledThoughNothingLeftIt) {
+  Board board({.deck = 0});
+  Card spell = board.Place(me, LOCATION_HAND, 30531525);
+  board.Fill(me, LOCATION_DECK, 4, {.level = 4});
+  auto shuffles = [&] { return std::ranges::count(board.Log(), "P1 shuffles the Deck"); };
+  auto before = shuffles();
+  board.Activate(spell).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 4);
+  EXPECT_EQ(shuffles(), before + 1);
 }
 
 }  // namespace

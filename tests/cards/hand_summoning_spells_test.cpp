@@ -249,16 +249,23 @@ TEST(HandSummoningSpells, TheGambleNeedsTwoSpellsBesidesItself) {
   EXPECT_FALSE(board.CanActivate(spell));
 }
 
-TEST(HandSummoningSpells, TheFairyArrivesAtHalfItsAttackAndFallsInTheEndPhase) {
-  Board board;
-  Card spell = board.Place(me, LOCATION_HAND, kHalved);
-  board.Place(me, LOCATION_HAND, {.race = RACE_WARRIOR});
-  Card fairy = board.Place(me, LOCATION_HAND, {.race = RACE_FAIRY, .attack = 1901});
-  board.Activate(spell).Resolve();
-  EXPECT_TRUE(fairy.IsControler(me));
-  EXPECT_EQ(fairy.GetAttack(), 951);  // half, rounded up
-  board.EndTurn().Resolve();
-  EXPECT_TRUE(fairy.IsLocation(LOCATION_GRAVE));
+TEST(HandSummoningSpells, TheFairyArrivesAtHalfItsAttackAndFallsInAnEndPhase) {
+  for (bool shielded : {false, true}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kHalved);
+    board.Place(me, LOCATION_HAND, {.race = RACE_WARRIOR});
+    Card fairy = board.Place(me, LOCATION_HAND, {.race = RACE_FAIRY, .attack = 1901});
+    board.Activate(spell).Resolve();
+    EXPECT_TRUE(fairy.IsControler(me));
+    EXPECT_EQ(fairy.GetAttack(), 951);  // half, rounded up
+    // Saved in this End Phase, it falls in the next one.
+    if (shielded)
+      step::Give(fairy, fairy, EFFECT_INDESTRUCTABLE_COUNT, 1, RESETS_STANDARD_PHASE_END);
+    board.EndTurn().Resolve();
+    EXPECT_EQ(fairy.IsLocation(LOCATION_GRAVE), !shielded) << shielded;
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(fairy.IsLocation(LOCATION_GRAVE));
+  }
 }
 
 TEST(HandSummoningSpells, TheDesperateSummonNeedsAnEmptyFieldFacingAMonster) {
@@ -295,7 +302,8 @@ TEST(HandSummoningSpells, TheDesperateSummonLocksMeShieldsThemAndReturnsInTheirE
     Card trap = board.Place(me, LOCATION_SZONE, kDesperate);
     Card theirs = board.Place(opponent, LOCATION_MZONE);
     Card monster = board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_SPSUMMON});
-    board.Activate(trap).Resolve();
+    board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_SPSUMMON});
+    board.Activate(trap).Choose(monster).Resolve();
     ASSERT_TRUE(monster.IsOnField() && monster.IsControler(me));
     EXPECT_FALSE(board.CanSummon(board.Place(me, LOCATION_HAND)));
     // My own other cards cannot touch it.

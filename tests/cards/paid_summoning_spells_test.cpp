@@ -12,13 +12,18 @@ TEST(PaidSummoningSpells, WithNoZoneFreeOnlyAMainZoneMonsterPays) {
     Board board;
     Card card = board.Place(me, LOCATION_HAND, spell);
     Plain paid = spell == kNamedPair ? Plain{.code = 62107981} : Plain{};
-    Card summoned = spell == kNamedPair ? board.Place(me, LOCATION_DECK, 51085303)
-                                        : board.Place(me, LOCATION_HAND, {.level = 7});
+    auto candidate = [&] {
+      return spell == kNamedPair ? board.Place(me, LOCATION_DECK, 51085303)
+                                 : board.Place(me, LOCATION_HAND, {.level = 7});
+    };
+    candidate();
+    Card summoned = candidate();
     board.Place(me, LOCATION_EMZONE, paid);
     Group mains = board.Fill(me, LOCATION_MZONE, 5, paid);
     board.Activate(card)
         .Offering({mains[0], mains[1], mains[2], mains[3], mains[4]})
         .Choose(mains[2])
+        .Choose(summoned)
         .Resolve();
     EXPECT_TRUE(summoned.IsOnField()) << spell;
     EXPECT_TRUE(mains[2].IsLocation(LOCATION_GRAVE));
@@ -181,6 +186,7 @@ TEST(PaidSummoningSpells, TheNamedTrioNeedsTheFirstOnTheFieldAndTwoHandCards) {
   for (Location first : {LOCATION_MZONE, LOCATION_HAND}) {
     Board board;
     Card trap = board.Place(me, LOCATION_SZONE, kNamedTrio);
+    board.Fill(opponent, LOCATION_MZONE, 5);  // the zone that counts is mine
     Card summoned = board.Place(me, LOCATION_DECK, 98585345);
     summoned.AddCannotBeSpecialSummoned();
     Card named = board.Place(me, first, 57116033);
