@@ -100,6 +100,15 @@ TEST(DeckSummoningSpells, OnlyAnInsectFromTheDeckCostsAMonsterAndTheLockAlwaysFo
   }
 }
 
+TEST(DeckSummoningSpells, OnlyOneInsectSpellATurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, 21056275);
+  Card second = board.Place(me, LOCATION_HAND, 21056275);
+  Group insects = board.Fill(me, LOCATION_HAND, 2, {.race = RACE_INSECT});
+  board.Activate(first).Choose(insects[0]).Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
 TEST(DeckSummoningSpells, AFallenInsectSynchroLetsTheSpellSearchFromTheGraveyard) {
   Board board;
   Plain synchro = {.type = TYPE_SYNCHRO, .race = RACE_INSECT};
@@ -119,6 +128,7 @@ TEST(DeckSummoningSpells, TheDestroyedMonsterMakesRoomForALesserStranger) {
   Card spell = board.Place(me, LOCATION_HAND, 21570001);
   Card victim = board.Place(me, LOCATION_MZONE, {.level = 5});
   board.Fill(me, LOCATION_MZONE, 4, {.level = 1});
+  board.Fill(opponent, LOCATION_MZONE, 5);  // the room that counts is mine
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE});
   board.Place(me, LOCATION_DECK, {.race = RACE_BEAST});
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .race = RACE_BEAST, .level = 5});
@@ -139,6 +149,7 @@ TEST(DeckSummoningSpells, TheFishsNamesakeIsSummonedOnlyWithASynchroAtActivation
     Card spell = board.Place(me, LOCATION_HAND, 21579049);
     Card fish = board.Place(me, LOCATION_MZONE, kFish);
     Card namesake = board.Place(me, LOCATION_DECK, kFish);
+    board.Fill(opponent, LOCATION_MZONE, 5);  // the room that counts is mine
     auto add_synchro = [&] {
       board.Place(me, LOCATION_MZONE, {.type = TYPE_SYNCHRO, .race = RACE_FISH});
     };
@@ -291,6 +302,10 @@ TEST(DeckSummoningSpells, TheMachineTrapSearchesOnlyWhenItLeftFaceDown) {
   Card set = board.Place(me, LOCATION_SZONE, 25274141);
   board.Destroy(opponent, set).NeverOffering(activated).Trigger(set, 1).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  // Once a turn: a second Set copy gone finds a Machine but is not offered.
+  board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE, .level = 10});
+  Card again = board.Place(me, LOCATION_SZONE, 25274141);
+  board.Destroy(opponent, again).NeverOffering(again).Resolve();
 }
 
 TEST(DeckSummoningSpells, EachOptionOfTheDinosaurSpellServesOnceATurn) {

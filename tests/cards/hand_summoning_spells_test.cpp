@@ -231,6 +231,7 @@ TEST(HandSummoningSpells, TheOpponentPicksWhichOfTheThreeShownCardsComesOut) {
     Group others = board.Fill(me, LOCATION_HAND, 2, {.type = TYPE_SPELL});
     board.Activate(spell).By(opponent).Choose(monster_picked ? monster : others[0]).Resolve();
     EXPECT_TRUE(board.WasShown(monster, opponent));
+    EXPECT_EQ(std::ranges::count(board.Log(), "P1 shuffles the hand"), 1);
     EXPECT_EQ(monster.IsOnField(), monster_picked);
     EXPECT_EQ(monster.IsLocation(LOCATION_GRAVE), !monster_picked);
     EXPECT_EQ(Duel::GetMatchingGroupCount(Own(me, LOCATION_GRAVE).Where(&Card::IsSpell)), 3);

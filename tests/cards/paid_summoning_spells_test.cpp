@@ -283,6 +283,7 @@ TEST(PaidSummoningSpells, AStrandedMonsterCardGoesBackToItsOwner) {
     Card trap = board.Place(me, LOCATION_SZONE, kStranded);
     Card stranded =
         board.Place(me, LOCATION_SZONE, {}, {.position = POS_FACEUP, .owner = opponent});
+    board.Affect(opponent, EFFECT_CANNOT_SPECIAL_SUMMON);  // I summon it
     board.Activate(trap).Choose(stranded).Option(aux::Stringid(kStranded, option)).Resolve();
     if (option == 1) {
       EXPECT_TRUE(stranded.IsLocation(LOCATION_MZONE) && stranded.IsControler(opponent));
