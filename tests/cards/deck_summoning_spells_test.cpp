@@ -258,6 +258,18 @@ TEST(DeckSummoningSpells, TheLevelThreeTargetIsDestroyedWhetherOrNotItsNamesakeC
   }
 }
 
+TEST(DeckSummoningSpells, WithoutRoomTheLevelThreeTargetIsSpared) {
+  Board board;
+  Plain three = {.code = 700, .type = TYPE_EFFECT, .level = 3};
+  Card spell = board.Place(me, LOCATION_HAND, 23269426);
+  Card target = board.Place(me, LOCATION_MZONE, three);
+  Card namesake = board.Place(me, LOCATION_GRAVE, three);
+  board.Activate(spell).Meanwhile([&] { board.Fill(me, LOCATION_MZONE, 4); }).Resolve();
+  EXPECT_TRUE(namesake.IsLocation(LOCATION_GRAVE));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(target.IsOnField());
+}
+
 TEST(DeckSummoningSpells, ALargeAndASmallMachineComeIfOnlyMachinesAttack) {
   enum Obstacle { kNone, kOutnumbering, kOneZone, kOneAtATime, kAttacked, kBothSmall };
   for (Obstacle obstacle : {kNone, kOutnumbering, kOneZone, kOneAtATime, kAttacked, kBothSmall}) {
@@ -300,7 +312,8 @@ TEST(DeckSummoningSpells, TheMachineTrapSearchesOnlyWhenItLeftFaceDown) {
   board.Place(opponent, LOCATION_MZONE);
   board.Activate(activated).Choose(pair).Resolve();
   Card set = board.Place(me, LOCATION_SZONE, 25274141);
-  board.Destroy(opponent, set).NeverOffering(activated).Trigger(set, 1).Resolve();
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, set, after).NeverOffering(activated).Trigger(set, 1).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   // Once a turn: a second Set copy gone finds a Machine but is not offered.
   board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE, .level = 10});

@@ -232,7 +232,7 @@ TEST(HandSummoningSpells, TheOpponentPicksWhichOfTheThreeShownCardsComesOut) {
     board.Activate(spell).By(opponent).Choose(monster_picked ? monster : others[0]).Resolve();
     EXPECT_TRUE(board.WasShown(monster, opponent));
     EXPECT_EQ(std::ranges::count(board.Log(), "P1 shuffles the hand"), 1);
-    EXPECT_EQ(monster.IsOnField(), monster_picked);
+    EXPECT_EQ(monster.IsOnField() && monster.IsControler(me), monster_picked);
     EXPECT_EQ(monster.IsLocation(LOCATION_GRAVE), !monster_picked);
     EXPECT_EQ(Duel::GetMatchingGroupCount(Own(me, LOCATION_GRAVE).Where(&Card::IsSpell)), 3);
   }
@@ -312,6 +312,7 @@ TEST(HandSummoningSpells, TheDesperateSummonLocksMeShieldsThemAndReturnsInTheirE
     EXPECT_TRUE(monster.IsOnField());
     board.Do(me, [&](const Call&) { Duel::Damage(opponent, 500, REASON_EFFECT); }).Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_TRUE(Duel::IsPlayerAffectedByEffect(opponent, EFFECT_NO_EFFECT_DAMAGE));
     board.EndTurn().Resolve();
     EXPECT_EQ(monster.IsOnField(), my_turn) << my_turn;
     if (my_turn) board.EndTurn().Resolve();

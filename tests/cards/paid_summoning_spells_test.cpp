@@ -221,9 +221,15 @@ TEST(PaidSummoningSpells, TheBanishedDragonMustStayFaceupAndFreeAZone) {
     Card trap = board.Place(me, LOCATION_SZONE, kDragon);
     Card extra = board.Place(me, LOCATION_EMZONE, {.race = RACE_DRAGON});
     board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON});
-    board.Fill(me, LOCATION_MZONE, full ? 5 : 0);
+    Group fillers = board.Fill(me, LOCATION_MZONE, full ? 5 : 0);
     ASSERT_EQ(board.CanActivate(trap), !full);
-    if (full) continue;
+    if (full) {
+      // A Dragon in a Main Monster Zone frees its zone as it goes.
+      Duel::SendtoGrave(fillers[0], REASON_RULE);
+      board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON});
+      EXPECT_TRUE(board.CanActivate(trap));
+      continue;
+    }
     board.Activate(trap)
         .Meanwhile([&] { Duel::ChangePosition(extra, POS_FACEDOWN_DEFENSE); })
         .Resolve();
