@@ -64,6 +64,31 @@ TEST(HandSummoningSpells, TheGraveyardEffectWaitsATurnAndNeedsTributes) {
   EXPECT_FALSE(board.CanActivate(trap, 1));
 }
 
+// Both effects declare their Normal Summon for the player: the first from the hand or the Monster
+// Zone, the second, after its search from the Deck or Graveyard, from the hand.
+TEST(HandSummoningSpells, TheNormalSummonsAreDeclaredForThePlayerAndTheirPlaces) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(opponent, LOCATION_SZONE, kAnyWay);
+  Card copy = board.Place(opponent, LOCATION_GRAVE, kAnyWay);
+  board.Place(opponent, LOCATION_HAND);
+  board.Place(opponent, LOCATION_DECK, kFive);
+  board.Place(opponent, LOCATION_MZONE);
+  board.Activate(trap)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SUMMON, 1, opponent, LOCATION_HAND | LOCATION_MZONE);
+      })
+      .ChooseAny()
+      .Resolve();
+  board.Activate(copy, 1)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, opponent, LOCATION_DECK | LOCATION_GRAVE);
+        ExpectDeclaredFrom(1, CATEGORY_SUMMON, 1, opponent, LOCATION_HAND);
+      })
+      .ChooseAny()
+      .ChooseAny()
+      .Resolve();
+}
+
 TEST(HandSummoningSpells, TheOpponentsMonsterPaysAndTheSummonedOneCannotBeTributed) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kShared);
