@@ -281,6 +281,19 @@ TEST(SummonAnswers, CopiesSummonsWhatFitsAndSendsTheRest) {
   }
 }
 
+// The opponent may pick a monster whose only copy lies in a guarded Graveyard: it is offered, and
+// then none of its copies comes.
+TEST(SummonAnswers, CopiesLetsTheOpponentPickAMonsterWhoseCopyIsGuarded) {
+  Copies c;
+  Plain guarded_named = {.code = 90000011};
+  Card guarded = c.board.Place(opponent, LOCATION_MZONE, guarded_named);
+  Card guarded_copy = c.board.Place(opponent, LOCATION_GRAVE, guarded_named);
+  c.board.Affect(guarded_copy, EFFECT_NECRO_VALLEY);
+  c.board.SummonByEffect(c.summoned).Respond(c.trap).By(opponent).Choose(guarded).Resolve();
+  EXPECT_TRUE(guarded_copy.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(c.their_copy.IsLocation(LOCATION_HAND));
+}
+
 TEST(SummonAnswers, CopiesIsRefused) {
   for (int blocked : {1, 2}) {
     Copies c;

@@ -65,8 +65,10 @@ static void activate(const Call& call) {
 
   int their_room = room(opponent);
   Effect e = call.e;
-  Filter theirs_summonable = aux::NecroValleyFilter(
-      [e, opponent](Card c) { return c.IsCanBeSpecialSummoned(e, opponent); });
+  Filter theirs_summonable = [e, opponent](Card c) {
+    return c.IsCanBeSpecialSummoned(e, opponent);
+  };
+  // The choice asks only for a copy that could be summoned; a guarded Graveyard then keeps it.
   Group chosen = step::Select(
       opponent, HINTMSG_FACEUP,
       Own(opponent, LOCATION_MZONE).Where([opponent, theirs_summonable](Card c) {
@@ -74,8 +76,8 @@ static void activate(const Call& call) {
                Duel::IsExistingMatchingCard(copies(opponent, c).Where(theirs_summonable));
       }));
   if (their_room > 0 && !chosen.empty()) {
-    Group theirs =
-        Duel::GetMatchingGroup(copies(opponent, chosen.GetFirst()).Where(theirs_summonable));
+    Group theirs = Duel::GetMatchingGroup(
+        copies(opponent, chosen.GetFirst()).Where(aux::NecroValleyFilter(theirs_summonable)));
     if (!theirs.empty()) place(opponent, theirs, their_room, POS_FACEUP, leftovers);
   }
   Duel::SpecialSummonComplete();
