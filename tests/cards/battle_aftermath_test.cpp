@@ -43,7 +43,14 @@ TEST(BattleAftermath, APsychicDestroyedByTheAttackerStrikesBack) {
     SCOPED_TRACE(code);
     Ambush a(code);
     Card psychic = a.board.Place(me, LOCATION_MZONE, {.race = RACE_PSYCHIC, .level = 3});
-    a.board.Attack(a.attacker, psychic).Respond(a.trap).Resolve();
+    a.board.Attack(a.attacker, psychic)
+        .Respond(a.trap)
+        .Inspect([code] {
+          if (code == kPsychicDamage) {
+            EXPECT_EQ(Duel::GetOperationInfo(1, CATEGORY_DAMAGE)->param, 900);
+          }
+        })
+        .Resolve();
     EXPECT_TRUE(a.attacker.IsReason(REASON_DESTROY) && a.attacker.IsReason(REASON_EFFECT));
     EXPECT_EQ(Duel::GetLP(opponent), code == kPsychicDamage ? 8000 - 900 : 8000);
     EXPECT_EQ(Duel::GetLP(me), code == kPsychicGain ? 7000 + 2000 : 7000);
@@ -121,6 +128,7 @@ TEST(BattleAftermath, AReplacementUpToTheDestroyedMonstersAttackIsSetAndShown) {
 
 TEST(BattleAftermath, TheReplacementFollowsTheAttackWhereTheMonsterLies) {
   Ambush a(kFacedownReplacement);
+  a.board.Fill(opponent, LOCATION_MZONE, 4);  // only my room counts
   Card mine = a.board.Place(me, LOCATION_MZONE);
   Card strong = a.board.Place(me, LOCATION_DECK, {.attack = 1500});
   a.board.Place(me, LOCATION_DECK, {.attack = 100});

@@ -147,7 +147,7 @@ TEST(LinkNegation, DestroyedWhileSetItSummonsFromTheExtraDeck) {
     if (c.offer == kTaken) play.Trigger(trap).Resolve();
     if (c.offer == kDeclined) play.Decline(trap).Resolve();
     if (c.offer == kNotOffered) play.NeverOffering(trap).Resolve();
-    EXPECT_EQ(wanted.IsOnField(), c.offer == kTaken);
+    EXPECT_EQ(wanted.IsOnField() && wanted.IsControler(me), c.offer == kTaken);
   }
 }
 

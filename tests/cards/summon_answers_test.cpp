@@ -383,6 +383,27 @@ TEST(SummonAnswers, MimicBecomesTheNormalSummonedWarrior) {
   EXPECT_TRUE(trap.IsCode(90000008) && trap.IsLevel(3) && trap.IsType(TYPE_TRAP));
 }
 
+// The summon is asked for as a LIGHT Warrior Normal Monster with the summoned monster's name and
+// Level.
+TEST(SummonAnswers, OnlyALockThatFitsTheMimicsCopyKeepsItBack) {
+  const std::pair<bool (*)(Effect, Card), bool> cases[] = {
+      {[](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_LIGHT); }, false},
+      {[](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_WIND); }, true},
+      {[](Effect, Card c) { return c.IsRace(RACE_WARRIOR); }, false},
+      {[](Effect, Card c) { return c.IsLevel(3); }, false},
+      {[](Effect, Card c) { return c.IsLevel(4); }, true},
+      {[](Effect, Card c) { return c.IsCode(90000008); }, false}};
+  for (auto [lock, offered] : cases) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kMimic);
+    Card warrior = board.Place(me, LOCATION_HAND, {.code = 90000008, .level = 3});
+    board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget(lock);
+    Play play = board.Summon(warrior);
+    (offered ? play.Respond(trap) : play.NeverOffering(trap)).Resolve();
+    EXPECT_EQ(trap.IsLocation(LOCATION_MZONE), offered);
+  }
+}
+
 TEST(SummonAnswers, MimicIsRefused) {
   for (auto [summoner, plain] :
        {std::pair(me, Plain{.level = 5}), {me, Plain{.race = RACE_FIEND}}, {opponent, Plain{}}}) {
