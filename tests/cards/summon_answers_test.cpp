@@ -79,6 +79,19 @@ TEST(SummonAnswers, PurgeDestroysEveryCopyInTheControllersHandAndDeck) {
   }
 }
 
+TEST(SummonAnswers, PurgeSparesTheCopiesOnceItsTargetIsFaceDown) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kPurge);
+  Plain named = {.code = 90000012, .attack = 2000};
+  Card monster = board.Place(me, LOCATION_HAND, named);
+  Card in_hand = board.Place(me, LOCATION_HAND, named);
+  board.Summon(monster)
+      .Respond(trap)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(in_hand.IsLocation(LOCATION_HAND));
+}
+
 TEST(SummonAnswers, PurgeTargetsTheSummonedMonsterThatIChoose) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kPurge);
@@ -321,14 +334,13 @@ struct Twins {
 
 TEST(SummonAnswers, TwinsSummonsTwoNamesakesAndDealsTheirAttack) {
   Twins t;
-  t.board.SummonByEffect(t.seven)
-      .Respond(t.trap)
-      .By(me)
-      .Choose({t.namesakes[0], t.namesakes[1]})
-      .Resolve();
+  Play play = t.board.SummonByEffect(t.seven);
+  Card watcher = t.board.PlaceTargetWatcher(opponent);
+  play.Respond(t.trap).Respond(watcher).By(me).Choose({t.namesakes[0], t.namesakes[1]}).Resolve();
   EXPECT_TRUE(t.namesakes[0].IsOnField() && t.namesakes[1].IsOnField());
   EXPECT_TRUE(t.fellows[0].IsLocation(LOCATION_GRAVE) && t.fellows[1].IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 3000);
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it targets
   Card fusion = t.board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
   Card second = t.board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, fusion));
