@@ -70,6 +70,17 @@ TEST(AttackAnswers, TheXyzCounterNeedsADirectAttackByAnXyzAndALightDragon) {
   }
 }
 
+// The dragon is looked for as summonable at all, and summoned only in Attack Position: where the
+// player's monsters must come in Defense Position, the card is used and nothing comes.
+TEST(AttackAnswers, TheDragonThatCannotComeInAttackPositionStaysAway) {
+  Ambush a(kXyzCounter, kTheirXyz);
+  Card dragon = a.board.Place(me, LOCATION_EXTRA, kLightDragonXyz);
+  a.board.Affect(me, EFFECT_FORCE_SPSUMMON_POSITION, POS_FACEUP_DEFENSE);
+  a.board.Attack(a.attacker).Respond(a.trap).Resolve();
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_EXTRA));
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 2400);
+}
+
 TEST(AttackAnswers, AnAttackerGoneFaceDownLeavesTheDragonAsItIs) {
   Ambush a(kXyzCounter, kTheirXyz);
   Card dragon = a.board.Place(me, LOCATION_EXTRA, kLightDragonXyz);

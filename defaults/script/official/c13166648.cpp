@@ -20,7 +20,7 @@ static Query dragons(const Call& call) {
       .Where([](Card c) {
         return c.IsRace(RACE_DRAGON) && c.IsAttribute(ATTRIBUTE_LIGHT) && c.IsType(TYPE_XYZ);
       })
-      .Where(step::Summonable(call, kInAttack));
+      .Where(step::Summonable(call));
 }
 
 static bool target(const Call& call) {
