@@ -104,6 +104,8 @@ TEST(BattleDestroyed, CopiesComeTogetherUnlessSummonsAreLimitedToOne) {
   for (Passcode code : {22873798, 22567609}) {
     for (int count : {3, 1}) {
       Defeat duel(code);
+      // Only my own free zones count: the opponent's are all taken.
+      duel.Fill(opponent, LOCATION_MZONE, Duel::GetLocationCount(opponent, LOCATION_MZONE));
       Group copies = duel.Copies(count == 1 ? 2 : count);
       if (count == 1) duel.Affect(me, CARD_BLUEEYES_SPIRIT);
       Play play = duel.Lose();
@@ -193,34 +195,52 @@ TEST(BattleDestroyed, OnlyFaceupMonstersOfExactlyOneAttributeAreSpared) {
 }
 
 TEST(BattleDestroyed, BothPlayersTakeTheDamageAtOnce) {
-  Defeat duel(12694768);
-  Duel::SetLP(me, 500);
-  Duel::SetLP(opponent, 500);
-  duel.Lose().Resolve();
-  EXPECT_EQ(duel.Winner(), PLAYER_NONE);
+  for (int lp : {500, 8000}) {
+    Defeat duel(12694768);
+    Duel::SetLP(me, lp);
+    Duel::SetLP(opponent, lp);
+    duel.Lose().Resolve();
+    if (lp == 500) {
+      EXPECT_EQ(duel.Winner(), PLAYER_NONE);
+      continue;
+    }
+    EXPECT_EQ(Duel::GetLP(me), 7500);
+    EXPECT_EQ(Duel::GetLP(opponent), 7500);
+  }
 }
 
 TEST(BattleDestroyed, TwoWaterMonstersAreSentOrNoneEvenAfterABanishment) {
-  for (int count : {1, 2}) {
+  for (int count : {1, 2, 3}) {
     Defeat duel(27655513);
     duel.BanishTheLoser();
     duel.Place(me, LOCATION_DECK);
     Group water = duel.Fill(me, LOCATION_DECK, count, {.attribute = ATTRIBUTE_WATER});
-    duel.Lose().Resolve();
-    EXPECT_EQ(CountIn(LOCATION_GRAVE, water), count == 2 ? 2 : 0);
+    Play play = duel.Lose();
+    // With a third to spare, I choose which two.
+    (count == 3 ? play.By(me).Choose({water[0], water[2]}) : play).Resolve();
+    EXPECT_EQ(CountIn(LOCATION_GRAVE, water), count == 1 ? 0 : 2);
+    if (count == 3) {
+      EXPECT_TRUE(water[1].IsLocation(LOCATION_DECK));
+    }
   }
 }
 
 TEST(BattleDestroyed, TheDieNamesTheLevelOfTheFairy) {
-  for (auto [roll, level] : {std::pair{3, 3}, {6, 8}, {2, 0}}) {
+  for (auto [roll, level] : {std::pair{3, 3}, {6, 6}, {6, 8}, {2, 0}}) {
     Defeat duel(16135253);
     Group fairies;
-    for (int each : {3, 5, 8})
+    for (int each : {3, 5, 6, 8})
       fairies.AddCard(duel.Place(me, LOCATION_GRAVE, {.race = RACE_FAIRY, .level = each}));
     duel.Place(me, LOCATION_GRAVE, {.level = 3});
     duel.Rig({roll});
     Play play = duel.Lose();
-    (level ? play.By(me).Yes() : play).Resolve();
+    Card six = fairies[2], eight = fairies[3];
+    if (roll == 6) {
+      // A 6 takes any Fairy of Level 6 or higher.
+      play.By(me).Yes().Offering({six, eight}).Choose(level == 6 ? six : eight).Resolve();
+    } else {
+      (level ? play.By(me).Yes() : play).Resolve();
+    }
     EXPECT_EQ(fairies.Filter(&Card::IsOnField).GetSum(&Card::GetLevel), level);
   }
 }

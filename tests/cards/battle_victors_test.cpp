@@ -305,13 +305,26 @@ TEST(BattleVictors, AFaceupFireMonsterGives500) {
 }
 
 TEST(BattleVictors, AUnionMonsterThatFitsIsEquippedFromTheGraveyard) {
-  Victory duel(12079734);
-  Group unions = duel.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_EFFECT | TYPE_UNION});
-  aux::AddUnionProcedure(unions[0], [](Card c) { return c.IsRace(RACE_MACHINE); });
-  aux::AddUnionProcedure(unions[1], [](Card c) { return c.IsRace(RACE_FISH); });
-  duel.Win().Trigger(duel.card).Option(aux::Stringid(12079734, 1)).Resolve();
-  EXPECT_EQ(unions[0].GetEquipTarget(), duel.card);
-  EXPECT_TRUE(unions[0].IsFaceup() && unions[0].IsHasEffect(EFFECT_UNION_STATUS));
+  for (bool turned : {false, true}) {
+    Victory duel(12079734);
+    Group unions = duel.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_EFFECT | TYPE_UNION});
+    aux::AddUnionProcedure(unions[0], [](Card c) { return c.IsRace(RACE_MACHINE); });
+    aux::AddUnionProcedure(unions[1], [](Card c) { return c.IsRace(RACE_FISH); });
+    duel.Win()
+        .Trigger(duel.card)
+        .Option(aux::Stringid(12079734, 1))
+        .Meanwhile([&] {
+          if (turned) Duel::ChangePosition(duel.card, POS_FACEDOWN_DEFENSE);
+        })
+        .Resolve();
+    if (turned) {
+      // A face-down carrier takes no Union monster.
+      EXPECT_TRUE(unions[0].IsLocation(LOCATION_GRAVE));
+      continue;
+    }
+    EXPECT_EQ(unions[0].GetEquipTarget(), duel.card);
+    EXPECT_TRUE(unions[0].IsFaceup() && unions[0].IsHasEffect(EFFECT_UNION_STATUS));
+  }
 }
 
 TEST(BattleVictors, AMachineThatReachesEitherDeckDrawsACard) {
