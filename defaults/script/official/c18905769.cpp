@@ -6,7 +6,8 @@
 namespace c18905769 {
 
 constexpr Passcode id = 18905769;
-constexpr MonsterData kToken = {.code = id + 1,
+constexpr Passcode TOKEN_WYVERN = id + 1;
+constexpr MonsterData kToken = {.code = TOKEN_WYVERN,
                                 .attack = 400,
                                 .defense = 400,
                                 .level = 1,
@@ -56,7 +57,7 @@ static void initial_effect(Card c) {
 }
 
 Module Load() {
-  return {.id = id, .initial_effect = initial_effect, .listed_names = {kToken.code}};
+  return {.id = id, .initial_effect = initial_effect, .listed_names = {TOKEN_WYVERN}};
 }
 
 }  // namespace c18905769
