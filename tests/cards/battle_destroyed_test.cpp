@@ -245,6 +245,23 @@ TEST(BattleDestroyed, TheDieNamesTheLevelOfTheFairy) {
   }
 }
 
+TEST(BattleDestroyed, WithoutRoomNoDieIsRolled) {
+  for (bool crowded : {false, true}) {
+    Defeat duel(16135253);
+    Card fairy = duel.Place(me, LOCATION_GRAVE, {.race = RACE_FAIRY, .level = 3});
+    duel.Rig({3, 4});
+    Play play = duel.Lose().Meanwhile([&] {
+      if (crowded) duel.FillMyZones();
+    });
+    (crowded ? play : play.By(me).Yes()).Resolve();
+    EXPECT_EQ(fairy.IsOnField(), !crowded);
+    // The next roll shows whether the card used the first.
+    int next = 0;
+    duel.Do(me, [&](const Call&) { next = Duel::TossDice(me, 1)[0]; }).Resolve();
+    EXPECT_EQ(next, crowded ? 3 : 4);
+  }
+}
+
 TEST(BattleDestroyed, TwoSetCardsAreLockedWhileItStaysInTheGraveyard) {
   Defeat duel(18489208);
   Card first = duel.PlaceQuick(opponent), second = duel.PlaceQuick(opponent),
