@@ -77,6 +77,7 @@ TEST(PhaseUpkeep, TheHostSendsItsGuestToTheOpponentOncePerTurn) {
   Card copy = board.Place(me, LOCATION_MZONE, kHost);
   Card guest = board.Place(me, LOCATION_DECK, kGuest);
   Card held = board.Place(me, LOCATION_HAND, kGuest);
+  EXPECT_EQ(c.GetMetatable().listed_names, std::vector<Passcode>{kGuest});
   board.Activate(c).Offering({guest, held}).Choose({held}).Resolve();
   EXPECT_TRUE(held.IsControler(opponent) && held.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_EQ(held.GetSummonPlayer(), me);

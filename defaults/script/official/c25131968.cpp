@@ -92,6 +92,6 @@ static void initial_effect(Card c) {
       .Register();
 }
 
-Module Load() { return {.id = id, .initial_effect = initial_effect}; }
+Module Load() { return {.id = id, .initial_effect = initial_effect, .listed_names = {kPartner}}; }
 
 }  // namespace c25131968
