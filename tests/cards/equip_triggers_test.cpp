@@ -48,15 +48,22 @@ TEST(EquipTriggers, TheBattleTargetIsBanishedEvenIfTheSpellHasLeft) {
 }
 
 TEST(EquipTriggers, AVictorySendsARandomCardFromTheHand) {
-  Board board;
-  Card monster = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER, .level = 3});
-  Card prey = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
-  Group hand = board.Fill(opponent, LOCATION_HAND, 2);
-  PlayOn(board, 12174035, monster);
-  board.Attack(monster, prey).Resolve();
-  Group sent = hand.Filter([](Card c) { return c.IsLocation(LOCATION_GRAVE); });
-  ASSERT_EQ(sent.size(), 1);
-  EXPECT_EQ(sent[0].GetReason(), REASON_EFFECT);
+  for (bool spell_leaves : {false, true}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER, .level = 3});
+    Card prey = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Group hand = board.Fill(opponent, LOCATION_HAND, 2);
+    Card spell = PlayOn(board, 12174035, monster);
+    Play attack = board.Attack(monster, prey);
+    // Unlike the banishing Spell's, its operation asks that the Spell is still on the field.
+    (spell_leaves ? attack.Meanwhile([spell] { Duel::SendtoHand(spell, REASON_EFFECT); }) : attack)
+        .Resolve();
+    Group sent = hand.Filter([](Card c) { return c.IsLocation(LOCATION_GRAVE); });
+    ASSERT_EQ(sent.size(), spell_leaves ? 0 : 1);
+    if (!spell_leaves) {
+      EXPECT_EQ(sent[0].GetReason(), REASON_EFFECT);
+    }
+  }
 }
 
 TEST(EquipTriggers, TheOpposingMonsterIsNegatedForTheBattlePhaseWhileTheSpellStays) {
