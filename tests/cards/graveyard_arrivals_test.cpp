@@ -390,6 +390,20 @@ TEST(GraveyardArrivals, TheSearchesFromTheDeckOrGraveyard) {
   }
 }
 
+// The probe sees the guarded card, but the search at resolution leaves it in the Graveyard.
+TEST(GraveyardArrivals, TheSearchesLeaveAGuardedGraveyardCard) {
+  for (Passcode code : {kWindSearch, kSpellcasters}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, code);
+    Card guarded =
+        board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_WIND, .race = RACE_SPELLCASTER});
+    board.Affect(guarded, EFFECT_NECRO_VALLEY);
+    board.Tribute(me, card).Trigger(card).Resolve();
+    EXPECT_TRUE(guarded.IsLocation(LOCATION_GRAVE));
+  }
+}
+
 TEST(GraveyardArrivals, TheSearchesAskWhereTheCardCameFromAndHowOften) {
   for (Passcode code : {kWindSearch, kSpellcasters}) {
     Board board;

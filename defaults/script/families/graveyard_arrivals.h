@@ -16,6 +16,14 @@ inline bool WasOnField(const Call& call) {
   return call.Handler().IsPreviousLocation(LOCATION_ONFIELD);
 }
 
+// The player's cards in the Deck and the Graveyard that pass the filter; at resolution those of
+// the Graveyard are taken only where aux::NecroValleyFilter lets them.
+inline QueryOf DeckOrGuardedGraveyard(Filter filter) {
+  return [filter](const Call& call) {
+    return step::GraveGuarded(call, Own(call.tp, LOCATION_DECK | LOCATION_GRAVE).Where(filter));
+  };
+}
+
 // "Shuffle this card into the Deck": declared, then done if the card is still related.
 inline bool ShuffleSelfTarget(const Call& call) {
   return call.IsProbe() || step::DeclareSelf(call, CATEGORY_TODECK, PLAYER_0);

@@ -25,7 +25,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(graveyard_arrivals::WasOnField)
-      .Does(action::Search(Yours(LOCATION_DECK | LOCATION_GRAVE, filter)))
+      .Does(action::Search(graveyard_arrivals::DeckOrGuardedGraveyard(filter)))
       .Register();
 }
 
