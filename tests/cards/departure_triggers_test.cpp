@@ -182,6 +182,7 @@ TEST(DepartureTriggers, TheDiverSearchesWhenTheOpponentOrABattleTakesItFaceUp) {
     play.By(me).Trigger(c).Offering({wanted}).Resolve();
     EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
     EXPECT_TRUE(board.WasShown(wanted, opponent));
+    EXPECT_EQ(c.IsCode(3643300), c.IsLocation(LOCATION_GRAVE));  // banished, it has its own name
   }
 }
 
@@ -320,6 +321,21 @@ TEST(DepartureTriggers, TheWardenSearchesACyberseWhenTheOpponentsEffectDestroysI
     play.By(owner).Trigger(c).Offering({wanted}).Resolve();
     EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   }
+}
+
+TEST(DepartureTriggers, TheWardenSearchesWhenDestroyedInTheDamageStep) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kWarden);
+  Card wanted = board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_CYBERSE});
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  Card trap =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(trap)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetOperation([c](const Call&) { Duel::Destroy(c, REASON_EFFECT); })
+      .Register();
+  board.Attack(c, foe).RespondWhen(Duel::IsDamageStep, trap).By(me).Trigger(c).Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
 }
 
 TEST(DepartureTriggers, TheExileDrawsForADiscardWhenBanished) {

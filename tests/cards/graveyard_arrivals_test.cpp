@@ -185,9 +185,11 @@ TEST(GraveyardArrivals, TheTurnOrReturnCardTurnsAMonsterFacedown) {
   Card card = board.Place(me, LOCATION_MZONE, kTurnOrReturn);
   Card foe = board.Place(opponent, LOCATION_MZONE);
   Card other = board.Place(opponent, LOCATION_MZONE);
-  Send(board, opponent, card).By(me).Trigger(card).Choose(foe).Resolve();  // I pick
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  Send(board, opponent, card).By(me).Trigger(card).Option(0).Choose(foe).Respond(watcher).Resolve();
   EXPECT_TRUE(foe.IsPosition(POS_FACEDOWN_DEFENSE));
   EXPECT_TRUE(other.IsPosition(POS_FACEUP_ATTACK));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "the monster was targeted";
 }
 
 TEST(GraveyardArrivals, TheReturnedCardsNameIsLockedForTheTurnButNotItsEffects) {
@@ -326,9 +328,10 @@ TEST(GraveyardArrivals, TheTwiceRevivedUsesOneTriggerATurnAndEachOnce) {
   Send(board, me, card).Resolve();  // the Graveyard one was used: in another turn it is still spent
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
-  Card copy = board.Place(me, LOCATION_HAND, kTwiceRevived);
-  Send(board, me, copy).Resolve();  // once per duel, for every copy
-  EXPECT_TRUE(copy.IsLocation(LOCATION_GRAVE));
+  Card copy = board.Place(me, LOCATION_MZONE, kTwiceRevived);
+  Send(board, me, copy).NeverOffering(copy).Resolve();  // once per duel, for every copy
+  board.SummonByEffect(copy).Resolve();
+  board.Banish(me, copy).NeverOffering(copy).Resolve();
 }
 
 TEST(GraveyardArrivals, TheBanishedRevivalComesBackOnlyFromACardEffectAndLeavesForBanishment) {
