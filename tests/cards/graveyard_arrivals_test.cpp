@@ -473,6 +473,7 @@ TEST(GraveyardArrivals, TheThreeNamedCardsComeOnlyTogether) {
       return c.IsCode({kNamed[0], kNamed[1], kNamed[2]});
     }));
     EXPECT_EQ(named, row.added);
+    for (Card added : each) EXPECT_EQ(board.WasShown(added, opponent), row.added == 3);
   }
 }
 
