@@ -338,6 +338,20 @@ TEST(DepartureTriggers, TheWardenSearchesWhenDestroyedInTheDamageStep) {
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
 }
 
+TEST(DepartureTriggers, TheSearchesAreOfferedAfterTheirDestructionWasFollowed) {
+  for (Passcode code : {kDiver, kWarden}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, code);
+    Card wanted = board.Place(
+        me, LOCATION_DECK,
+        {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_WATER, .race = RACE_CYBERSE, .level = 7});
+    Card after = board.Place(me, LOCATION_HAND);
+    board.DestroyAmidEffect(opponent, c, after).By(me).Trigger(c).Resolve();
+    EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  }
+}
+
 TEST(DepartureTriggers, TheExileDrawsForADiscardWhenBanished) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kExile);
