@@ -49,14 +49,25 @@ TEST(BattleStarters, TheEscapeIsOptionalAndNeedsToBeBanishable) {
 
 TEST(BattleStarters, TheTemporaryEscapeCostsAnotherMonster) {
   Attacked a(kTemporaryEscape, POS_FACEUP_DEFENSE);
-  Card other = a.board.Place(me, LOCATION_MZONE);
-  a.board.Attack(a.attacker, a.mine).Trigger(a.mine).Resolve();
+  Card other = a.board.Place(me, LOCATION_MZONE), kept = a.board.Place(me, LOCATION_MZONE);
+  a.board.Affect(a.attacker, EFFECT_INDESTRUCTABLE_BATTLE, 1);  // it goes on to attack `kept`
+  a.board.Attack(a.attacker, a.mine).Trigger(a.mine).Choose({other}).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(a.mine.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(a.attacker.IsHasEffect(EFFECT_MUST_ATTACK));
   a.board.EndTurn().Resolve();
   EXPECT_TRUE(a.mine.IsLocation(LOCATION_MZONE) && a.mine.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_TRUE(other.IsLocation(LOCATION_REMOVED));
+  // An attacker turned face-down meanwhile is not made to attack.
+  Attacked b(kTemporaryEscape, POS_FACEUP_DEFENSE);
+  b.board.Place(me, LOCATION_MZONE);
+  b.board.Attack(b.attacker, b.mine)
+      .Trigger(b.mine)
+      .Meanwhile([&] { Duel::ChangePosition(b.attacker, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(b.mine.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(b.attacker.IsHasEffect(EFFECT_MUST_ATTACK));
 }
 
 TEST(BattleStarters, TheTemporaryEscapeNeedsFaceupDefenseAndACost) {
@@ -82,6 +93,16 @@ TEST(BattleStarters, TheDuckTurnsToDefenseOnlyFromAttack) {
   }
   Attacked a(kDuck, POS_FACEUP_DEFENSE);
   a.board.Attack(a.attacker, a.mine).Resolve();  // not offered
+  // Set meanwhile, it is not turned face-up (and, the attacker gone, no battle flips it).
+  Attacked set(kDuck, POS_FACEUP_ATTACK);
+  set.board.Attack(set.attacker, set.mine)
+      .Trigger(set.mine)
+      .Meanwhile([&] {
+        Duel::ChangePosition(set.mine, POS_FACEDOWN_DEFENSE);
+        Duel::SendtoHand(set.attacker, REASON_EFFECT);
+      })
+      .Resolve();
+  EXPECT_TRUE(set.mine.IsPosition(POS_FACEDOWN_DEFENSE));
 }
 
 TEST(BattleStarters, TheDrawIsForcedInFaceupAttackOnly) {
@@ -130,6 +151,14 @@ TEST(BattleStarters, TheRevivedDragonBattlesTheAttacker) {
     EXPECT_EQ(a.attacker.IsLocation(LOCATION_GRAVE), revived);
     EXPECT_EQ(a.mine.IsLocation(LOCATION_GRAVE), !revived);
   }
+  // Of two, I pick the one that is revived.
+  Attacked a(kRedirect, POS_FACEUP_ATTACK, {.attack = 2000});
+  Card picked =
+      a.board.Place(me, LOCATION_GRAVE, {.race = RACE_DRAGON, .level = 7, .attack = 2500});
+  Card left = a.board.Place(me, LOCATION_GRAVE, {.race = RACE_DRAGON, .level = 8});
+  a.board.Attack(a.attacker, a.mine).Forced(a.mine).Choose({picked}).Resolve();
+  EXPECT_TRUE(picked.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(left.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(BattleStarters, TheBorrowedMonsterBattlesAtOnceAndReturns) {
@@ -313,6 +342,17 @@ TEST(BattleStarters, TheBombEquipsItselfAndDestroysItsHolderAtTheirStandbyPhase)
   a.board.EndTurn().Resolve();
   EXPECT_TRUE(a.attacker.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1700);
+  // Destroyed before its trigger resolves, it spares the holder.
+  Attacked b(kEquipBomb, POS_FACEDOWN_DEFENSE, {.attack = 1700});
+  b.board.Attack(b.attacker, b.mine).Resolve();
+  b.board.EndTurn().Resolve();
+  b.board.EndTurn()
+      .Forced(b.mine)
+      .Meanwhile([&] { Duel::Destroy(b.mine, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(b.mine.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(b.attacker.IsOnField());
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
 TEST(BattleStarters, TheBombDestroysItselfWithoutAZoneOrFacingUpOnly) {
