@@ -26,6 +26,15 @@ TEST(BattleStarters, TheEscapeReturnsAtMyStandbyPhaseAndBurns) {
   a.board.EndTurn().Resolve();
   EXPECT_TRUE(a.mine.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetLP(opponent), 7000);
+  // Gone from the banishment before its return resolves, it does not come back.
+  Attacked b(kEscapeAndBurn, POS_FACEUP_ATTACK);
+  b.board.Attack(b.attacker, b.mine).Trigger(b.mine).By(opponent).No().Resolve();
+  b.board.EndTurn()
+      .Forced(b.mine)
+      .Meanwhile([&] { Duel::SendtoGrave(b.mine, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(b.mine.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
 TEST(BattleStarters, TheEscapeIsOptionalAndNeedsToBeBanishable) {
