@@ -264,6 +264,25 @@ TEST(BoundCards, AnOpposingPlantIsTributedOnlyFaceUp) {
   EXPECT_FALSE(board.CanActivate(spell));
   board.ChangePosition(opponent, seed, POS_FACEUP_DEFENSE).Resolve();
   EXPECT_TRUE(board.CanActivate(spell));
+  board.Fill(me, LOCATION_MZONE, 5);  // no room left for what is summoned in its place
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
+TEST(BoundCards, APlantSpellThatLeftOrFindsNoRoomSummonsNothingButKeepsItsTribute) {
+  for (bool leaves : {true, false}) {
+    Board board;
+    Card seed = board.Place(me, LOCATION_MZONE, {.race = RACE_PLANT, .level = 2});
+    Card plant = board.Place(me, LOCATION_DECK, {.race = RACE_PLANT, .level = 5});
+    Card spell = board.Place(me, LOCATION_HAND, 28529976);
+    board.Activate(spell)
+        .Meanwhile([&] {
+          if (leaves) Duel::SendtoHand(spell, REASON_EFFECT);
+          if (!leaves) board.Fill(me, LOCATION_MZONE, 5);
+        })
+        .Resolve();
+    EXPECT_TRUE(seed.IsReason(REASON_RELEASE)) << leaves;
+    EXPECT_TRUE(plant.IsLocation(LOCATION_DECK)) << leaves;
+  }
 }
 
 }  // namespace

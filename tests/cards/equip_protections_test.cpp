@@ -130,6 +130,14 @@ TEST(EquipProtections, TheRevivingSpellMovesOnToASynchroMonsterThatItDoesNotDoom
   }
 }
 
+TEST(EquipProtections, TheRevivingSpellDestroyedAmidAnEffectStillMovesOn) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, kBigDragon);
+  Card spell = PlayOn(board, 10204849, board.Place(me, LOCATION_GRAVE, {.level = 1}));
+  board.DestroyAmidEffect(opponent, spell, board.Place(me, LOCATION_HAND)).Trigger(spell).Resolve();
+  EXPECT_EQ(spell.GetEquipTarget(), synchro);
+}
+
 TEST(EquipProtections, TheSpiritMayStay) {
   Board board;
   Card spirit = board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_SPIRIT});

@@ -226,17 +226,19 @@ TEST(SelfEquipping, OpposingMonstersAreNegatedWhileTheDragonBattles) {
   EXPECT_FALSE(leader.IsDisabled());
 }
 
-TEST(SelfEquipping, TheNamedDragonReturnsOnlyInTheEndPhaseOfThatTurn) {
+TEST(SelfEquipping, TheNamedDragonReturnsOnceOnlyInTheEndPhaseOfThatTurn) {
   for (bool used : {true, false}) {
     Board board;
     Card dragon = board.Place(me, LOCATION_GRAVE, {.code = CARD_RED_DRAGON_ARCHFIEND});
+    Card twin = board.Place(me, LOCATION_GRAVE, {.code = CARD_RED_DRAGON_ARCHFIEND});
     board.Place(me, LOCATION_GRAVE, kDragon);
     Card trap = board.Place(me, LOCATION_HAND, 2542230);
     board.Destroy(opponent, trap).NeverOffering(trap).Resolve();
     Play end = board.EndTurn();
-    (used ? end.Respond(trap) : end).Resolve();
+    (used ? end.Respond(trap).Choose(dragon).NoLongerOffering(trap) : end).Resolve();
     board.EndTurn().NeverOffering(trap).Resolve();
     EXPECT_EQ(dragon.IsOnField(), used);
+    EXPECT_FALSE(twin.IsOnField());
   }
 }
 
