@@ -216,6 +216,26 @@ TEST(EquipProtections, TheSpellIsBanishedToSaveOnlyYourFaceupTraps) {
   EXPECT_FALSE(set.IsOnField() || theirs.IsOnField());
 }
 
+TEST(EquipProtections, AnotherCopyNeitherSavesNorTradesAgainThatTurn) {
+  Board board;
+  Group copies;
+  for (Card monster : board.Fill(me, LOCATION_MZONE, 3)) {
+    copies.AddCard(PlayOn(board, 24839398, monster));
+  }
+  Group traps = board.Fill(me, LOCATION_SZONE, 2, kLastingTrap);
+  board.Destroy(opponent, traps[0]).By(me).Yes().Resolve();
+  board.Destroy(opponent, traps[1]).Resolve();
+  EXPECT_TRUE(traps[0].IsOnField());
+  EXPECT_FALSE(traps[1].IsOnField());
+  Group left = copies.Filter(&Card::IsOnField);
+  ASSERT_EQ(left.size(), 2);
+  Card buried = board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP});
+  Group foes = board.Fill(opponent, LOCATION_MZONE, 2, {.attack = 0});
+  board.Attack(left[0].GetEquipTarget(), foes[0]).Trigger(left[0]).Choose(buried).Resolve();
+  board.Attack(left[1].GetEquipTarget(), foes[1]).NeverOffering(left[1]).Resolve();
+  EXPECT_TRUE(buried.IsOnField());
+}
+
 TEST(EquipProtections, TheMonsterSparesItsControllersTrapsAndFallsWithTheSpell) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, {.code = CARD_JINZO, .type = TYPE_EFFECT});

@@ -132,6 +132,14 @@ TEST(SelfEquipping, ASummonedFoeGainsAttackAndCostsItsControllerEachTurn) {
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
+TEST(SelfEquipping, TheStandbyDamageFailsOnceTheTrapHasGone) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 15684835);
+  board.SummonByEffect(board.Place(opponent, LOCATION_HAND)).Respond(trap).Resolve();
+  board.EndTurn().Meanwhile([&] { Duel::Destroy(trap, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
 TEST(SelfEquipping, ItsPlayerPicksWhichOfTheSummonedFoesToEquip) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, 15684835);
