@@ -35,15 +35,20 @@ TEST(UnionMonsters, OnlyTheCarriersVictoryBringsAToken) {
   EXPECT_EQ(Duel::GetMatchingGroupCount(tokens), 1);
 }
 
+// Its player may Special Summon nothing but the token, and the opponent nothing at all.
 TEST(UnionMonsters, TheTokenIsAnEarthPlantForTheRulesThatAsk) {
   Board board;
   Card unit = board.Place(me, LOCATION_MZONE, 12965761);
   Card carrier = board.Place(me, LOCATION_MZONE, 46571052);
   Card gate = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   PlayerEffect(gate, LOCATION_SZONE, EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
-      .SetTarget(
-          [](Effect, Card c) { return !c.IsRace(RACE_PLANT) || !c.IsAttribute(ATTRIBUTE_EARTH); })
+      .SetTarget([](Effect, Card c) {
+        return !(c.IsCode(12965762) && c.IsType(TYPE_TOKEN) && c.IsRace(RACE_PLANT) &&
+                 c.IsAttribute(ATTRIBUTE_EARTH) && c.IsLevel(1) && c.IsAttack(800) &&
+                 c.IsDefense(800));
+      })
       .Register();
+  PlayerEffect(gate, LOCATION_SZONE, EFFECT_CANNOT_SPECIAL_SUMMON, Side::Opponent).Register();
   board.Activate(unit).Resolve();
   board.Attack(carrier, board.Place(opponent, LOCATION_MZONE, {.attack = 0})).Resolve();
   EXPECT_EQ(Duel::GetMatchingGroupCount(
