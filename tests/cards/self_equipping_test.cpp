@@ -54,12 +54,19 @@ TEST(SelfEquipping, TheRevivedMonsterGrowsUntilTheFieldIsSwept) {
   }
 }
 
-TEST(SelfEquipping, ARevivalWithoutRoomSendsTheTrapAway) {
-  Board board;
-  Card monster = board.Place(me, LOCATION_GRAVE, {.level = 1});
-  Card trap = board.Place(me, LOCATION_SZONE, 11035075);
-  board.Activate(trap).Meanwhile([&] { board.Fill(me, LOCATION_MZONE, 5); }).Resolve();
-  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE) && trap.IsLocation(LOCATION_GRAVE));
+TEST(SelfEquipping, ARevivalWithoutRoomIsNotOfferedOrSendsTheTrapAway) {
+  for (bool full_before : {true, false}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_GRAVE, {.level = 1});
+    Card trap = board.Place(me, LOCATION_SZONE, 11035075);
+    if (full_before) {
+      board.Fill(me, LOCATION_MZONE, 5);
+      EXPECT_FALSE(board.CanActivate(trap));
+      continue;
+    }
+    board.Activate(trap).Meanwhile([&] { board.Fill(me, LOCATION_MZONE, 5); }).Resolve();
+    EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE) && trap.IsLocation(LOCATION_GRAVE));
+  }
 }
 
 TEST(SelfEquipping, CountersComeWithTheOpponentsSummonsAndLaterLinks) {
@@ -103,6 +110,7 @@ TEST(SelfEquipping, TheBoostIsTradedForADestructionFromTheNextTurn) {
     Card trap = PlayOn(board, 13317419, monster);
     EXPECT_EQ(monster.GetAttack(), 1600);
     EXPECT_FALSE(board.CanActivate(trap));
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, 13317419)));
     PassTurns(board, 2);
     board.Activate(trap).Offering({monster, foe}).Choose(foe).Resolve();
     EXPECT_EQ(monster.GetAttack(), destructible ? 0 : 800);
