@@ -6,10 +6,7 @@
 namespace flip_monsters {
 
 // A flip effect that its player may decline.
-inline Effect OptionalFlip(Card c) {
-  Effect flip = FlipEffect(c);
-  return flip.SetType(flip.GetType() | EFFECT_TYPE_TRIGGER_O).SetProperty(EFFECT_FLAG_DELAY);
-}
+inline Effect OptionalFlip(Card c) { return OptionalFlipEffect(c).SetProperty(EFFECT_FLAG_DELAY); }
 
 // FLIP: put 1 such card of your Deck on top of it. Under CARD_NECROVALLEY you may add it to your
 // hand instead.
