@@ -64,11 +64,17 @@ TEST(FlipCycle, FlippedByAnAttackItGrowsForTheTurn) {
   EXPECT_EQ(monster.GetAttack(), monster.GetBaseAttack());
 }
 
-TEST(FlipCycle, TurnedDownAgainBeforeItGrowsItGetsNothing) {
-  Board board;
-  Card monster = board.Place(me, LOCATION_MZONE, 16509093, kSet);
-  board.Reposition(monster).Meanwhile([&] { TurnFaceDown(monster); }).Resolve();
-  EXPECT_FALSE(monster.IsHasEffect(EFFECT_UPDATE_ATTACK));
+TEST(FlipCycle, TurnedDownAgainBeforeItsFlipResolvesItGetsNothing) {
+  for (auto [code, change] :
+       {std::pair(16509093, EFFECT_UPDATE_ATTACK), {16769305, EFFECT_CHANGE_LEVEL}}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, code, kSet);
+    Play play = board.Reposition(monster);
+    (code == 16769305 ? play.Trigger(monster, 0).Announce(monster.GetLevel() + 1) : play)
+        .Meanwhile([&] { TurnFaceDown(monster); })
+        .Resolve();
+    EXPECT_FALSE(monster.IsHasEffect(change)) << code;
+  }
 }
 
 TEST(FlipCycle, ARecruitedCopyDamagesItsTargetsController) {
@@ -90,10 +96,19 @@ TEST(FlipCycle, ARecruitedCopyDamagesItsTargetsController) {
 }
 
 TEST(FlipCycle, SummonsItselfWhenSentFromTheHandOrDeck) {
-  for (Location from : {LOCATION_HAND, LOCATION_DECK, LOCATION_MZONE}) {
+  struct Case {
+    Location from;
+    bool amid_effect;
+  };
+  for (auto [from, amid_effect] : {Case{LOCATION_HAND, false},
+                                   {LOCATION_DECK, false},
+                                   {LOCATION_HAND, true},
+                                   {LOCATION_MZONE, false}}) {
     Board board;
     Card monster = board.Place(me, from, 11024707);
-    Play play = Send(board, monster);
+    Card after = board.Place(me, LOCATION_HAND);
+    Play play =
+        amid_effect ? board.SendToGraveAmidEffect(me, monster, after) : Send(board, monster);
     (from == LOCATION_MZONE ? play.NeverOffering(monster) : play.Trigger(monster)).Resolve();
     EXPECT_EQ(monster.IsOnField() && monster.IsFacedown() && board.WasShown(monster, opponent),
               from != LOCATION_MZONE);
@@ -139,6 +154,18 @@ TEST(FlipCycle, OnceFlippedItSummonsAMonsterSentInThisChain) {
       .Resolve();
   EXPECT_TRUE(in_deck.IsOnField() && in_deck.IsFacedown() && board.WasShown(in_deck, opponent));
   Send(board, hand[2]).NeverOffering(monster).Resolve();
+}
+
+TEST(FlipCycle, ItTargetsTheSentMonsterOnceTheEffectThatSentItIsOver) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 11024707, kSet);
+  Card sent = board.Place(me, LOCATION_HAND);
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Reposition(monster).Resolve();
+  board.SendToGraveAmidEffect(me, sent, spell).Trigger(monster).Respond(watcher).Resolve();
+  EXPECT_TRUE(sent.IsOnField() && sent.IsFacedown());
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
 }
 
 TEST(FlipCycle, TheFlipSparesATargetThatChangedSides) {

@@ -149,6 +149,9 @@ TEST(FlipMonsters, TheFusionMonsterLastsUntilTheEndPhaseUnlessSpared) {
     Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
     board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
     board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO});
+    // The room that counts is on my field, not on the opponent's full one.
+    board.Fill(opponent, LOCATION_MZONE, 5);
+    board.Place(opponent, LOCATION_EMZONE, Plain{}, {.sequence = 0});
     board.Reposition(flip)
         .Offering({others[0], others[1]})
         .Choose(others[0])
@@ -171,11 +174,13 @@ TEST(FlipMonsters, NothingIsTributedWithoutAFusionMonster) {
   EXPECT_TRUE(other.IsOnField());
 }
 
-TEST(FlipMonsters, TheDeclaredNumberOfCardsIsOrdered) {
-  Board board;
+TEST(FlipMonsters, UpToFiveCardsOfItsOwnDeckAreOrdered) {
+  Board board({.deck = 0});
   Card flip = SetMonster(board, 16768387);
+  board.Fill(me, LOCATION_DECK, 4);
   Card fifth = board.Place(me, LOCATION_DECK);
   board.Fill(me, LOCATION_DECK, 4);
+  board.Fill(opponent, LOCATION_DECK, 3);
   board.Reposition(flip).Announce(5).First(fifth).Resolve();
   EXPECT_EQ(DeckTop(me), fifth);
 }
@@ -318,6 +323,22 @@ TEST(FlipMonsters, TheTokenBurnsItsControllerOnlyWhenDestroyed) {
         .Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), destroyed ? 7700 : 8000);
   }
+}
+
+TEST(FlipMonsters, TheTokenIsAskedForWithItsOwnProperties) {
+  Board board;
+  Card lock = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                          {.position = POS_FACEUP});
+  // I may Special Summon nothing but a Level 1 EARTH Plant with 0 ATK and 0 DEF.
+  PlayerEffect(lock, LOCATION_SZONE, EFFECT_CANNOT_SPECIAL_SUMMON, Side::Opponent)
+      .SetTarget([](Effect, Card m) {
+        return !(m.IsLevel(1) && m.IsRace(RACE_PLANT) && m.IsAttribute(ATTRIBUTE_EARTH) &&
+                 m.GetAttack() == 0 && m.GetDefense() == 0);
+      })
+      .Register();
+  board.Reposition(SetMonster(board, 30069398)).Resolve();
+  Card token = Duel::GetFieldGroup(opponent, LOCATION_MZONE).GetFirst();
+  EXPECT_TRUE(token && token.IsCode(30069399));
 }
 
 TEST(FlipMonsters, TheTokenIsDeclaredOfNoPlayerAndItsSummonOfTheFlipMonstersPlayer) {

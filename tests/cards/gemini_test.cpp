@@ -91,6 +91,19 @@ TEST(GeminiMonsters, ARevivedMonsterHasItsEffectsAtOnce) {
   EXPECT_FALSE(reviver.IsGeminiStatus());
 }
 
+TEST(GeminiMonsters, TheTributeMustFreeAMainMonsterZoneOfMine) {
+  for (bool in_extra_zone : {false, true}) {
+    Board board;
+    board.Fill(me, LOCATION_MZONE, in_extra_zone ? 5 : 4);
+    board.Fill(opponent, LOCATION_MZONE, 5);
+    Card reviver = in_extra_zone ? board.Place(me, LOCATION_EMZONE, 16984449, {.sequence = 0})
+                                 : board.Place(me, LOCATION_MZONE, 16984449);
+    reviver.EnableGeminiStatus();
+    board.Place(me, LOCATION_GRAVE, kGemini);
+    EXPECT_EQ(board.CanActivate(reviver), !in_extra_zone);
+  }
+}
+
 TEST(GeminiMonsters, TheRevivalMayBeDeclined) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 16146511);
