@@ -221,7 +221,8 @@ TEST(FlipCycle, SynchroSummonsWithAMonsterOfEitherSide) {
     board.Reposition(tuner).Decline(tuner).Resolve();
     EXPECT_FALSE(board.CanActivate(unflipped));
     EXPECT_EQ(board.CanSpecialSummon(synchro), holder == me);
-    board.Activate(tuner).Choose({tuner, partner}).Resolve();
+    board.Place(holder.Opponent(), LOCATION_MZONE);  // so that who targets shows
+    board.Activate(tuner).Choose(partner).Choose({tuner, partner}).Resolve();
     EXPECT_TRUE(synchro.IsOnField() && synchro.IsSynchroSummoned());
     EXPECT_TRUE(synchro.GetMaterial().Equal(Group::FromCards({tuner, partner})));
     EXPECT_FALSE(partner.IsHasEffect(EFFECT_SYNCHRO_MATERIAL));
