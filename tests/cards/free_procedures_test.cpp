@@ -89,6 +89,7 @@ TEST(FreeProcedures, TheUniqueMonsterAnswersASharedAttributeAndNegatesForATurn) 
   EXPECT_FALSE(board.CanSpecialSummon(copy));
   board.Activate(monster).Choose(victim).Resolve();
   EXPECT_TRUE(victim.IsDisabled());
+  EXPECT_FALSE(board.CanActivate(monster));  // once per turn
   board.EndTurn().Resolve();
   EXPECT_FALSE(victim.IsDisabled());
 }

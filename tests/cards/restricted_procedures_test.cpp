@@ -149,12 +149,17 @@ TEST(RestrictedProcedures, AFireballComesInItsOwnStandbyPhaseOnly) {
   Card token = (mine - monster).GetFirst();
   EXPECT_TRUE(token.IsCode(TOKEN_FIREBALL) && token.IsPosition(POS_FACEUP_DEFENSE));
 
+  // Only a monster with every property of the token may still come, and it does.
   PlayerEffect(monster, EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
-      .SetTarget([](Effect, Card c) { return !c.IsAttribute(ATTRIBUTE_FIRE); })
+      .SetTarget([](Effect, Card c) {
+        return !(c.IsCode(TOKEN_FIREBALL) && c.IsType(TYPE_TOKEN) && c.IsLevel(1) &&
+                 c.IsRace(RACE_PYRO) && c.IsAttribute(ATTRIBUTE_FIRE) && c.GetAttack() == 100 &&
+                 c.GetDefense() == 100);
+      })
       .RegisterFor(me);
   board.EndTurn().Resolve();
   board.EndTurn().Forced(monster).Resolve();
-  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 3);  // a FIRE token may still come
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 3);
 }
 
 TEST(RestrictedProcedures, EachTributedFireMonsterGivesFiveHundred) {

@@ -276,16 +276,19 @@ TEST(TributingProcedures, TributedItRevivesTheFourTargetsUnlessLockedMeanwhile) 
     for (Passcode code : {80208158, 16796157, 43791861, 79185500}) {
       four.AddCard(board.Place(me, LOCATION_GRAVE, code));
     }
+    Card spare = board.Place(me, LOCATION_GRAVE, 80208158);
     Group others = board.Fill(me, LOCATION_MZONE, 2);
     EXPECT_FALSE(board.CanActivate(monster));  // three free zones before the Tribute
     board.Destroy(opponent, others[0]).Resolve();
     board.Activate(monster)
+        .Choose(four[0])  // the player picks among the copies of a name
         .Meanwhile([&] {
           if (locked) board.Affect(me, CARD_BLUEEYES_SPIRIT);
         })
         .Resolve();
     EXPECT_TRUE(monster.IsReason(REASON_RELEASE));
     for (Card card : four) EXPECT_EQ(card.IsOnField(), !locked);
+    EXPECT_TRUE(spare.IsLocation(LOCATION_GRAVE));
     EXPECT_FALSE(locked && board.CanActivate(board.Place(me, LOCATION_MZONE, 15574615)));
   }
 }
@@ -421,6 +424,18 @@ TEST(TributingProcedures, RevealedLevelsNegateAsManyOfTheOpponentsCards) {
   board.SummonByEffect(copy).Resolve();  // the negation is once per turn by name
   EXPECT_FALSE(first.IsDisabled());
   EXPECT_TRUE(copy.IsOnField());
+}
+
+TEST(TributingProcedures, SummonedAmidAnEffectItStillNegates) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_GRAVE, 18738846);
+  Card after = board.Place(me, LOCATION_DECK);
+  Group hand =
+      board.Place(me, LOCATION_HAND, {.level = 3}) + board.Place(me, LOCATION_HAND, {.level = 3});
+  Card first = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_EFFECT});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_EFFECT});
+  board.SummonAmidEffect(monster, after).Trigger(monster).Choose(hand[0]).Choose(first).Resolve();
+  EXPECT_TRUE(first.IsDisabled() && !second.IsDisabled());
 }
 
 TEST(TributingProcedures, DestroyedByAnEffectItReturnsToTheHandOncePerTurn) {

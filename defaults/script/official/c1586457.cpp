@@ -1,5 +1,5 @@
-// Cannot be Normal Summoned or Set unless... You can Special Summon this card from your hand by
-// sending 1 Machine monster from your hand to the Graveyard.
+// You can Special Summon this card from your hand by sending 1 other Machine from your hand to the
+// Graveyard.
 #include "card_script.h"
 
 namespace c1586457 {
