@@ -194,9 +194,10 @@ TEST(FreeProcedures, ItsDamageGrowsWithTheChainAndGuardsItForThatChain) {
 }
 
 Card PlaceSynchroFor(Board& board, Card tuner) {
-  board.Place(me, LOCATION_MZONE);
+  Player player = tuner.GetControler();
+  board.Place(player, LOCATION_MZONE);
   Card synchro =
-      board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = tuner.GetLevel() + 4});
+      board.Place(player, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = tuner.GetLevel() + 4});
   Synchro::AddProcedure(synchro);
   return synchro;
 }
@@ -212,6 +213,19 @@ TEST(FreeProcedures, OnlyASynchroOfSeveralTunersBringsOutAFiend) {
     (several ? play.Trigger(tuner) : play.NeverOffering(tuner)).Resolve();
     EXPECT_EQ(fiend.IsOnField() && fiend.IsPosition(POS_FACEUP_DEFENSE), several);
   }
+}
+
+TEST(FreeProcedures, TheFiendFromTheDeckIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card tuner = board.Place(opponent, LOCATION_MZONE, 21142671);
+  Card synchro = PlaceSynchroFor(board, tuner);
+  board.Place(opponent, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .race = RACE_FIEND});
+  board.Affect(synchro, EFFECT_MULTIPLE_TUNERS);
+  board.SpecialSummon(synchro)
+      .Choose(Duel::GetFieldGroup(opponent, LOCATION_MZONE))
+      .Trigger(tuner)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
 }
 
 TEST(FreeProcedures, OnlyASynchroMonsterGainsFromTheTuner) {

@@ -121,6 +121,17 @@ TEST(RestrictedProcedures, ABanishedCyberseLendsItsNameToALinkSummonOnly) {
   EXPECT_FALSE(monster.IsSummonCode(hidden.GetCode(), {.type = SUMMON_TYPE_LINK | MATERIAL_LINK}));
 }
 
+TEST(RestrictedProcedures, TheBanishmentIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card monster = board.Place(opponent, LOCATION_MZONE, 24521325);
+  board.Place(opponent, LOCATION_GRAVE, {.race = RACE_CYBERSE});
+  board.Activate(monster)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_REMOVE, 1, PLAYER_0, LOCATION_HAND | LOCATION_GRAVE);
+      })
+      .Resolve();
+}
+
 TEST(RestrictedProcedures, SummonedByItsWayItDestroysAnOwnFireMonster) {
   Board board;
   Card monster = board.Place(me, LOCATION_HAND, 23116808);

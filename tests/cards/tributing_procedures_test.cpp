@@ -389,6 +389,16 @@ TEST(TributingProcedures, ALightDiscardBanishesALightCardFromTheDeckOncePerTurn)
   EXPECT_FALSE(board.CanActivate(monster));
 }
 
+TEST(TributingProcedures, TheBanishmentFromTheDeckIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card monster = board.Place(opponent, LOCATION_MZONE, 27407330);
+  board.Place(opponent, LOCATION_HAND, {.attribute = ATTRIBUTE_LIGHT});
+  board.Place(opponent, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT});
+  board.Activate(monster)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_REMOVE, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 TEST(TributingProcedures, TwoReturnedMonstersNeedOneZoneAndTheWayIsOncePerTurnByName) {
   Board board;
   Card monster = board.Place(me, LOCATION_HAND, 18738846);

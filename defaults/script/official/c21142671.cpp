@@ -20,6 +20,17 @@ static bool spdcon(const Call& call) {
 
 static bool filter(Card c) { return c.IsAttribute(ATTRIBUTE_FIRE) && c.IsRace(RACE_FIEND); }
 
+constexpr SummonOptions kInDefense = {.position = POS_FACEUP_DEFENSE};
+
+static bool spdtg(const Call& call) {
+  if (call.IsProbe()) {
+    return step::HasRoom(call.tp) &&
+           Duel::IsExistingMatchingCard(
+               Own(call.tp, LOCATION_DECK).Where(filter).Where(step::Summonable(call, kInDefense)));
+  }
+  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
+}
+
 static void initial_effect(Card c) {
   FreeProcedure(c, LOCATION_HAND, when::Exists(Anyones(LOCATION_MZONE, cfilter)))
       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
@@ -29,7 +40,8 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCondition(spdcon)
-      .Does(action::Summon(Yours(LOCATION_DECK, filter), {.position = POS_FACEUP_DEFENSE}))
+      .Does(action::Summon(Yours(LOCATION_DECK, filter), kInDefense))
+      .SetTarget(spdtg)
       .Register();
 }
 

@@ -22,7 +22,7 @@ static Query banishable(const Call& call) {
 static bool rmvtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(banishable(call));
   return step::Declare(call, CATEGORY_REMOVE,
-                       CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_GRAVE));
+                       CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_GRAVE));
 }
 
 static bool for_link(Card, SummonType sumtype, Player) {

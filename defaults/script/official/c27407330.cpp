@@ -16,7 +16,7 @@ static bool rmtg(const Call& call) {
   if (call.IsProbe()) {
     return Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_DECK).Where(rmfilter));
   }
-  return step::Declare(call, CATEGORY_REMOVE, CardsFrom(1, call.tp, LOCATION_DECK));
+  return step::Declare(call, CATEGORY_REMOVE, CardsFrom(1, PLAYER_0, LOCATION_DECK));
 }
 
 static void rmop(const Call& call) {
