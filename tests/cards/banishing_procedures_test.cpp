@@ -124,7 +124,13 @@ TEST(BanishingProcedures, TheDinosaurTurnsMonstersDownAndSendsEachAway) {
       .Resolve();
   for (Card monster : prey) {
     EXPECT_TRUE(monster.IsFacedown());
-    board.Attack(dinosaur, monster).Trigger(dinosaur, 1).Resolve();
+    board.Attack(dinosaur, monster)
+        .Trigger(dinosaur, 1)
+        .Inspect([&] {
+          EXPECT_EQ(Duel::GetOperationInfo(1, CATEGORY_DAMAGE)->param, 1000);
+          ExpectDeclared(1, CATEGORY_TOGRAVE, monster, PLAYER_0);
+        })
+        .Resolve();
     EXPECT_EQ(monster.GetReason(), REASON_EFFECT);
   }
   EXPECT_EQ(Duel::GetLP(opponent), 6000);
@@ -210,6 +216,18 @@ TEST(BanishingProcedures, ThePlantRisesOnceATurnAndSparesItsKin) {
   board.Place(me, LOCATION_MZONE);
   EXPECT_FALSE(board.CanActivate(plant));  // once per turn
   EXPECT_FALSE(board.CanAttack(plant));
+}
+
+TEST(BanishingProcedures, ThePlantFacedownAsItsSweepResolvesMayStillAttackDirectly) {
+  Board board;
+  Card plant = board.Place(me, LOCATION_MZONE, 27134209);
+  Card other = board.Place(me, LOCATION_MZONE);
+  board.Activate(plant)
+      .Meanwhile([&] { Duel::ChangePosition(plant, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_FALSE(other.IsOnField());
+  board.ChangePosition(me, plant, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_TRUE(board.CanAttack(plant));
 }
 
 TEST(BanishingProcedures, OnlyYourOwnMonstersMayAnswerYourSpells) {

@@ -94,6 +94,18 @@ TEST(FreeProcedures, TheUniqueMonsterAnswersASharedAttributeAndNegatesForATurn) 
   EXPECT_FALSE(victim.IsDisabled());
 }
 
+TEST(FreeProcedures, ATargetTurnedFacedownIsNotNegated) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 17573739);
+  Card victim = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Activate(monster)
+      .Choose(victim)
+      .Meanwhile([&] { Duel::ChangePosition(victim, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(opponent, victim, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(victim.IsDisabled());
+}
+
 TEST(FreeProcedures, TheOpponentsUniqueMonsterKeepsOursAway) {
   for (bool theirs : {false, true}) {
     Board board;

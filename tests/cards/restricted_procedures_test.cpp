@@ -68,6 +68,7 @@ TEST(RestrictedProcedures, TheHalvedBaseAttackGoesDirectOncePerTurn) {
       .Resolve();
   board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(monster.GetBaseAttack(), 3001);
+  EXPECT_FALSE(monster.IsHasEffect(EFFECT_DIRECT_ATTACK));
 }
 
 TEST(RestrictedProcedures, OnlyAZoneThatACyberseLinkPointsToTakesIt) {
@@ -98,10 +99,10 @@ TEST(RestrictedProcedures, ABanishedCyberseLendsItsNameToALinkSummonOnly) {
   Card monster = board.Place(me, LOCATION_MZONE, 24521325);
   board.Place(me, LOCATION_GRAVE, 24521325);
   board.Place(me, LOCATION_HAND, {.race = RACE_WARRIOR});
+  board.Place(opponent, LOCATION_GRAVE, {.race = RACE_CYBERSE});
   EXPECT_FALSE(board.CanActivate(monster));
   Card banished = board.Place(me, LOCATION_HAND, {.race = RACE_CYBERSE});
   board.Place(me, LOCATION_GRAVE, {.race = RACE_CYBERSE});
-  board.Place(opponent, LOCATION_GRAVE, {.race = RACE_CYBERSE});
   board.Activate(monster).Choose(banished).Resolve();
   ASSERT_TRUE(banished.IsLocation(LOCATION_REMOVED));
   Passcode name = banished.GetCode();
@@ -182,6 +183,15 @@ TEST(RestrictedProcedures, EachTributedFireMonsterGivesFiveHundred) {
   board.Activate(monster).Choose(fires[0]).Resolve();
   board.Activate(monster).Choose(fires[1]).Resolve();
   EXPECT_EQ(monster.GetAttack(), 2200 + 1000);
+
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Activate(monster)
+      .Choose(board.Place(me, LOCATION_MZONE, kFire))
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(monster.GetAttack(), 2200);  // it was face-down as the effect resolved
 }
 
 TEST(RestrictedProcedures, ALoneMonsterComesOnlyToAnEmptySideAndLeavesWhenAnotherArrives) {
