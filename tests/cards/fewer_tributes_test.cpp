@@ -255,6 +255,22 @@ TEST(FewerTributes, TheZombieSendsRecoversAndAnswersARevivalWithAnXyzSummon) {
   board.SummonByEffect(board.Place(me, LOCATION_GRAVE, big)).NeverOffering(copy).Resolve();
 }
 
+// Whoever controls the Zombie, its Xyz Summon is declared from the Extra Deck for no player.
+TEST(FewerTributes, TheZombiesXyzSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card monster = board.Place(opponent, LOCATION_MZONE, 29081251);
+  Card revived = board.Place(opponent, LOCATION_GRAVE, {.race = RACE_ZOMBIE, .level = 6});
+  Card xyz =
+      board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_XYZ, .race = RACE_ZOMBIE, .level = 6});
+  Xyz::AddProcedure(xyz, {.level = 6});
+  board.SummonByEffect(revived)
+      .Trigger(monster)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA); })
+      .Choose({monster, revived})
+      .Resolve();
+  EXPECT_TRUE(xyz.IsXyzSummoned() && xyz.IsControler(opponent));
+}
+
 TEST(FewerTributes, ReturningToTheHandBorrowsAMonsterForTheTurn) {
   for (bool returned : {true, false}) {
     Board board;

@@ -344,4 +344,17 @@ TEST(FieldSpellTriggers, TheHighLevelSpellSearchesWhenDestroyedOnTheField) {
   EXPECT_TRUE(held.IsLocation(LOCATION_GRAVE));
 }
 
+// Whoever controls the spell, its search is declared from the Deck for no player.
+TEST(FieldSpellTriggers, TheHighLevelSpellsSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card field = board.Place(opponent, LOCATION_FZONE, kHighLevels);
+  Card divine = board.Place(opponent, LOCATION_DECK, {.attribute = ATTRIBUTE_DIVINE});
+  board.Destroy(me, field)
+      .By(opponent)
+      .Trigger(field)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+  EXPECT_TRUE(divine.IsLocation(LOCATION_HAND) && divine.IsControler(opponent));
+}
+
 }  // namespace

@@ -297,6 +297,19 @@ TEST(OwnTributeRules, TheToolSummonsASynchroWhenItsPlayerSetsACard) {
   board.Set(board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL})).NeverOffering(tool).Resolve();
 }
 
+// Whoever controls the Tool, its summon is declared from the Extra Deck for no player.
+TEST(OwnTributeRules, TheToolsSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card tool = board.Place(opponent, LOCATION_MZONE, kTool, {.summoned = SUMMON_TYPE_SPECIAL});
+  Card dragon = board.Place(opponent, LOCATION_EXTRA,
+                            {.type = TYPE_MONSTER | TYPE_SYNCHRO, .race = RACE_DRAGON, .level = 7});
+  board.Set(board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL}))
+      .Trigger(tool)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA); })
+      .Resolve();
+  EXPECT_TRUE(dragon.IsOnField() && dragon.IsControler(opponent));
+}
+
 TEST(OwnTributeRules, TheToolIgnoresTheOpponentsSetCards) {
   Board board({.turn_player = opponent});
   Card tool = board.Place(me, LOCATION_MZONE, kTool, {.summoned = SUMMON_TYPE_SPECIAL});

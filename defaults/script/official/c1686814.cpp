@@ -61,7 +61,8 @@ static Query synchros(const Call& call) {
 }
 
 static bool sptg2(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, synchros(call));
+  if (call.IsProbe()) return Duel::IsExistingMatchingCard(synchros(call));
+  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
 }
 
 static void spop2(const Call& call) {

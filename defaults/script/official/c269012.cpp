@@ -37,6 +37,11 @@ static Query divine(const Call& call) {
   });
 }
 
+static bool thtg(const Call& call) {
+  if (call.IsProbe()) return Duel::IsExistingMatchingCard(divine(call));
+  return step::Declare(call, CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
+}
+
 static void initial_effect(Card c) {
   Activation(c).Register();
   MonstersEffect(c, LOCATION_FZONE, EFFECT_INDESTRUCTABLE_EFFECT, Side::Both, target)
@@ -59,6 +64,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
       .SetCondition(thcon)
       .Does(action::Search(divine))
+      .SetTarget(thtg)
       .Register();
 }
 

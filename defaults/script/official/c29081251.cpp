@@ -46,7 +46,8 @@ static bool xyzfilter(Card c) { return c.IsRace(RACE_ZOMBIE) && c.IsXyzSummonabl
 static Query xyz_monsters(Player tp) { return Own(tp, LOCATION_EXTRA).Where(xyzfilter); }
 
 static bool xyztg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, xyz_monsters(call.tp));
+  if (call.IsProbe()) return Duel::IsExistingMatchingCard(xyz_monsters(call.tp));
+  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
 }
 
 static void xyzop(const Call& call) {
