@@ -234,8 +234,14 @@ TEST(FewerTributes, TheZombieSendsRecoversAndAnswersARevivalWithAnXyzSummon) {
   Card sent = board.Place(me, LOCATION_DECK, big);
   board.Place(me, LOCATION_DECK, 29081251);
   Card buried = board.Place(me, LOCATION_GRAVE, 29081251);
+  auto shuffles = [&](std::string_view player) {
+    return std::ranges::count(board.Log(), std::string(player) + " shuffles the Deck");
+  };
+  auto before = shuffles("P1");
   board.Summon(monster).Trigger(monster).Yes().Offering({sent, buried}).Choose(sent).Resolve();
   EXPECT_TRUE(sent.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(shuffles("P1"), before + 1);
+  EXPECT_EQ(shuffles("P2"), 0);  // only the sender's own Deck
 
   Card xyz = board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ, .race = RACE_ZOMBIE, .level = 6});
   Xyz::AddProcedure(xyz, {.level = 6});
@@ -325,6 +331,25 @@ TEST(FewerTributes, OneSpellcasterIsEnoughAndLocksOpposingSpellsAndTraps) {
   EXPECT_TRUE(board.CanActivate(mine) && board.CanActivate(faceup));
   board.EndTurn().Resolve();
   EXPECT_TRUE(board.CanActivate(theirs));
+}
+
+// An opposing Spellcaster that the monster is let Tribute serves only face-up.
+TEST(FewerTributes, OnlyAFaceUpOpposingSpellcasterIsTributed) {
+  for (Position position : {POS_FACEUP_ATTACK, POS_FACEDOWN_DEFENSE}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_HAND, 28348537);
+    Card theirs =
+        board.Place(opponent, LOCATION_MZONE, {.race = RACE_SPELLCASTER}, {.position = position});
+    SingleEffect(monster, EFFECT_ADD_EXTRA_TRIBUTE)
+        .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
+        .SetValue(POS_FACEUP | POS_FACEDOWN)
+        .Register();
+    bool faceup = position == POS_FACEUP_ATTACK;
+    ASSERT_EQ(board.CanSummon(monster), faceup);
+    if (!faceup) continue;
+    board.Summon(monster).Resolve();
+    EXPECT_TRUE(monster.IsOnField() && theirs.IsLocation(LOCATION_GRAVE));
+  }
 }
 
 TEST(FewerTributes, TheReductionServesOneSummon) {

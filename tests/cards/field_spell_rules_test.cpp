@@ -101,6 +101,17 @@ TEST(FieldSpellRules, NoLinkSummonBelowTheHighestRating) {
   EXPECT_TRUE(allowed(TYPE_XYZ, 2, SUMMON_TYPE_XYZ));
 }
 
+TEST(FieldSpellRules, OnlyLinkMonstersAttackOnEitherSide) {
+  for (Player holder : BOTH_PLAYERS) {
+    Board board({.turn_player = opponent});
+    board.Place(holder, LOCATION_FZONE, 269510);
+    Card plain = board.Place(opponent, LOCATION_MZONE);
+    Card link = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_LINK, .level = 1});
+    EXPECT_FALSE(board.CanAttack(plain));
+    EXPECT_TRUE(board.CanAttack(link));
+  }
+}
+
 TEST(FieldSpellRules, TwoCyberseLinksLockEveryCyberse) {
   for (bool locked : {false, true}) {
     Board board;

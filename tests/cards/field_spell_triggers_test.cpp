@@ -43,6 +43,57 @@ TEST(FieldSpellTriggers, AMarkedPlayerTakesNoneOfTheXyzDamage) {
   EXPECT_FALSE(board.WasHinted(HINT_CARD, kXyzDamage));
 }
 
+// Each of these answers does nothing once its Field Spell has left before it resolves.
+TEST(FieldSpellTriggers, TheAnswersDoNothingOnceTheSpellHasGone) {
+  auto banish = [](Card field) {
+    return [field] { Duel::Remove(field, POS_FACEUP, REASON_EFFECT); };
+  };
+  {
+    Board board;
+    Card field = board.Place(opponent, LOCATION_FZONE, kXyzDamage);
+    board.SummonByEffect(board.Place(opponent, LOCATION_EXTRA, kXyz), {.type = SUMMON_TYPE_XYZ})
+        .Forced(field)
+        .Meanwhile(banish(field))
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  }
+  {
+    Board board;
+    Card field = board.Place(opponent, LOCATION_FZONE, kHighLevels);
+    Card giant = board.Place(me, LOCATION_MZONE, {.level = 10, .attack = 3000});
+    board.Attack(giant, board.Place(opponent, LOCATION_MZONE, {.level = 9}))
+        .Forced(field)
+        .Meanwhile(banish(field))
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2000);
+  }
+  {
+    Board board;
+    Card field = board.Place(opponent, LOCATION_FZONE, kThirdSummon);
+    board.Summon(board.Place(me, LOCATION_HAND)).Resolve();
+    board.SummonByEffect(board.Place(me, LOCATION_HAND)).Resolve();
+    board.SummonByEffect(board.Place(me, LOCATION_HAND))
+        .Forced(field)
+        .Meanwhile(banish(field))
+        .Resolve();
+    EXPECT_TRUE(board.CanEnterBattlePhase());
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card field = board.Place(me, LOCATION_FZONE, kRedraw);
+    Card drawn;
+    board.EndTurn()
+        .Trigger(field)
+        .Meanwhile([&] {
+          drawn = Duel::GetFieldGroup(me, LOCATION_HAND).GetFirst();
+          banish(field)();
+        })
+        .Resolve();
+    EXPECT_TRUE(drawn.IsLocation(LOCATION_HAND));
+    EXPECT_EQ(HandOf(me), 1);
+  }
+}
+
 TEST(FieldSpellTriggers, ADinosaurGivesTheOpponentATokenOncePerTurn) {
   Board board;
   Card field = board.Place(me, LOCATION_FZONE, kDinosaurField);

@@ -132,6 +132,25 @@ TEST(OwnTributeRules, TheDevourerWeighsBothSidesMonsters) {
   EXPECT_EQ(devourer.GetAttack(), 1500 - 500);
 }
 
+// An opposing monster that the Devourer is let Tribute serves only face-up.
+TEST(OwnTributeRules, TheDevourerTributesOnlyAFaceUpOpposingMonster) {
+  for (Position position : {POS_FACEUP_ATTACK, POS_FACEDOWN_DEFENSE}) {
+    Board board;
+    Card devourer = board.Place(me, LOCATION_HAND, kDevourer);
+    board.Fill(me, LOCATION_HAND, 1);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000}, {.position = position});
+    SingleEffect(devourer, EFFECT_ADD_EXTRA_TRIBUTE)
+        .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
+        .SetValue(POS_FACEUP | POS_FACEDOWN)
+        .Register();
+    bool faceup = position == POS_FACEUP_ATTACK;
+    ASSERT_EQ(board.CanSummon(devourer), faceup);
+    if (!faceup) continue;
+    board.Summon(devourer).Choose(theirs).Resolve();
+    EXPECT_TRUE(devourer.IsOnField() && theirs.IsLocation(LOCATION_GRAVE));
+  }
+}
+
 TEST(OwnTributeRules, TheInvaderTributesFromTheHandAndTheOpponentsField) {
   Board board;
   Card invader = board.Place(me, LOCATION_HAND, kInvader);  // Level 7: 2 Tributes
