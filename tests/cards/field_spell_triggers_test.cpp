@@ -267,18 +267,20 @@ TEST(FieldSpellTriggers, AMonstersFifthBattleOfTheTurnDrawsItsControllerTwo) {
 }
 
 TEST(FieldSpellTriggers, CoinsAndDiceOfOnePlayerAddUpToOneDrawATurn) {
-  Board board;
-  board.Place(me, LOCATION_FZONE, kFiveCounts);
-  board.Rig({1, 1, 1, 3, 4});
-  int hand = HandOf(opponent);
-  board.Do(opponent, [](const Call&) { Duel::TossCoin(opponent, 3); }).Resolve();
-  EXPECT_EQ(HandOf(opponent), hand);
-  board.Do(opponent, [](const Call&) { Duel::TossDice(opponent, 2); }).Resolve();
-  EXPECT_EQ(HandOf(opponent), hand + 2);
-  EXPECT_EQ(HandOf(me), 0);
-  board.Rig({1, 1, 1, 1, 1});
-  board.Do(opponent, [](const Call&) { Duel::TossCoin(opponent, 5); }).Resolve();
-  EXPECT_EQ(HandOf(opponent), hand + 2);
+  for (Player tosser : BOTH_PLAYERS) {
+    Board board;
+    board.Place(me, LOCATION_FZONE, kFiveCounts);
+    board.Rig({1, 1, 1, 3, 4});
+    int hand = HandOf(tosser), other = HandOf(tosser.Opponent());
+    board.Do(tosser, [tosser](const Call&) { Duel::TossCoin(tosser, 3); }).Resolve();
+    EXPECT_EQ(HandOf(tosser), hand);
+    board.Do(tosser, [tosser](const Call&) { Duel::TossDice(tosser, 2); }).Resolve();
+    EXPECT_EQ(HandOf(tosser), hand + 2);
+    EXPECT_EQ(HandOf(tosser.Opponent()), other);
+    board.Rig({1, 1, 1, 1, 1});
+    board.Do(tosser, [tosser](const Call&) { Duel::TossCoin(tosser, 5); }).Resolve();
+    EXPECT_EQ(HandOf(tosser), hand + 2);
+  }
 }
 
 TEST(FieldSpellTriggers, ADrawByEffectIsRedrawnForTheSpellItself) {
