@@ -122,6 +122,17 @@ TEST(PayingProcedures, TheJudgeBanishesAFaceUpMonsterOnceAndThenCannotAttack) {
   EXPECT_TRUE(spare.IsOnField());
 }
 
+TEST(PayingProcedures, TheJudgeUnaffectedByEffectsStillCannotAttackAfterBanishing) {
+  Board board;
+  Card judge = board.Place(me, LOCATION_MZONE, kJudge);
+  Card target = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE);
+  board.Affect(judge, EFFECT_IMMUNE_EFFECT, [](Effect, Effect) { return true; });
+  board.Activate(judge).Choose(target).Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(board.CanAttack(judge));
+}
+
 TEST(PayingProcedures, TheJudgeThatAttackedCannotBanish) {
   Board board;
   Card judge = board.Place(me, LOCATION_MZONE, kJudge);

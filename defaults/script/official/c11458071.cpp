@@ -40,11 +40,13 @@ static Query spcards(const Call& call) {
 
 static bool rmcost(const Call& call) {
   if (call.IsProbe()) return call.Handler().GetAttackAnnouncedCount() == 0;
-  SingleEffect(call.Handler(), EFFECT_CANNOT_ATTACK)
-      .SetDescription(aux::SystemString(3206))
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_OATH | EFFECT_FLAG_CLIENT_HINT)
-      .SetReset(RESETS_STANDARD_PHASE_END)
-      .Register();
+  Card c = call.Handler();
+  Effect no_attack =
+      SingleEffect(c, EFFECT_CANNOT_ATTACK)
+          .SetDescription(aux::SystemString(3206))
+          .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_OATH | EFFECT_FLAG_CLIENT_HINT)
+          .SetReset(RESETS_STANDARD_PHASE_END);
+  c.RegisterEffect(no_attack, /*forced=*/true);
   return true;
 }
 
