@@ -251,6 +251,17 @@ TEST(CostlessProcedures, TheAvengerGainsOnceWhenTheOpponentActivatesAMonsterEffe
   EXPECT_EQ(avenger.GetAttack(), base + 1000);
 }
 
+TEST(CostlessProcedures, TheAvengerTurnedFaceDownGainsNothing) {
+  Board board({.turn_player = opponent});
+  Card avenger = board.Place(me, LOCATION_MZONE, kAvenger);
+  board.Activate(HandEffect(board, opponent))
+      .Trigger(avenger)
+      .Meanwhile([&] { Duel::ChangePosition(avenger, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, avenger, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(avenger.GetAttack(), avenger.GetTextAttack());
+}
+
 TEST(CostlessProcedures, TheAvengerGoesBackIntoTheDeckUnlessItCameFromHandOrDeck) {
   Board board;
   Card fielded = board.Place(me, LOCATION_MZONE, kAvenger);

@@ -147,6 +147,14 @@ TEST(FewerTributes, TheBeastTurnedFaceDownLosesNoAttack) {
   EXPECT_EQ(monster.GetAttack(), monster.GetTextAttack());
 }
 
+TEST(FewerTributes, TheBeastSummonedAmidAnEffectStillRecovers) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_HAND, 13836592);
+  Card beast = board.Place(me, LOCATION_GRAVE, kBeast);
+  board.SummonAmidEffect(monster, board.Place(me, LOCATION_HAND)).Trigger(monster).Resolve();
+  EXPECT_TRUE(beast.IsLocation(LOCATION_HAND));
+}
+
 TEST(FewerTributes, NormalSummonedItIgnoresSpecialSummonedMonsters) {
   for (SummonType mine : {SUMMON_TYPE_TRIBUTE, SUMMON_TYPE_SPECIAL}) {
     for (SummonType theirs : {SUMMON_TYPE_NORMAL, SUMMON_TYPE_SPECIAL}) {
@@ -179,6 +187,22 @@ TEST(FewerTributes, EachTributeBuysOneCoinToss) {
   EXPECT_EQ(monster.GetBaseAttack(), monster.GetTextAttack() / 4);
   board.Activate(enemy).NeverOffering(monster).Resolve();
   board.EndTurn().Resolve();
+  EXPECT_EQ(monster.GetBaseAttack(), monster.GetTextAttack());
+}
+
+TEST(FewerTributes, AWrongCallHalvesNothingOnceTurnedFaceDown) {
+  constexpr CounterKind kCounter{0x21a};
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 14556954);
+  monster.AddCounter(kCounter, 1);
+  Card enemy = board.PlaceQuick(opponent, TYPE_MONSTER, action::DamageOpponent(100));
+  board.Rig({COIN_TAILS});
+  board.Activate(enemy)
+      .Respond(monster)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Announce(COIN_HEADS)
+      .Resolve();
+  board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(monster.GetBaseAttack(), monster.GetTextAttack());
 }
 

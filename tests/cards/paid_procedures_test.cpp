@@ -113,6 +113,15 @@ TEST(PaidProcedures, TheFurtherNormalSummonIsOncePerTurnByName) {
   EXPECT_FALSE(board.CanActivate(copies[0]) || board.CanActivate(copies[1]));
 }
 
+TEST(PaidProcedures, TheTributeRecoversOnceATurn) {
+  Board board;
+  constexpr Lying kByItsProcedure = {.summoned = SUMMON_TYPE_SPECIAL + 1};
+  Group copies = Group::FromCards({board.Place(me, LOCATION_MZONE, 13224603, kByItsProcedure),
+                                   board.Place(me, LOCATION_MZONE, 13224603, kByItsProcedure)});
+  for (Card copy : copies) board.Tribute(me, copy).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 10050);
+}
+
 TEST(PaidProcedures, OtherwiseSummonedItRecoversNothingAndSummonsOnlyThatTurn) {
   Board board;
   Card monster = board.Place(me, LOCATION_GRAVE, 13224603);

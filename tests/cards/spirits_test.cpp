@@ -153,6 +153,15 @@ TEST(Spirits, TheRitualShufflesCardsAwayAndMaySummonASpirit) {
   }
 }
 
+TEST(Spirits, TheRitualThatLeftBeforeItsReturnBringsNoTokens) {
+  Board board;
+  Card ritual = board.Place(me, LOCATION_HAND, 25415052);
+  board.SummonByEffect(ritual, kRitual).Resolve();
+  board.EndTurn().Meanwhile([&] { Duel::Destroy(ritual, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(ritual.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Tokens(), 0);
+}
+
 TEST(Spirits, TheRitualsReturnBringsTwoTokensOrNone) {
   struct Case {
     int others;
