@@ -156,6 +156,20 @@ TEST(PayingProcedures, TheRockHalvesOnlyTheMonsterItBattlesDuringDamageCalculati
   EXPECT_EQ(wall.GetDefense(), 4000);
 }
 
+TEST(PayingProcedures, TheRockBanishesTwoRocksFromTheGraveyard) {
+  Board board;
+  Card rock = board.Place(me, LOCATION_HAND, kRock);
+  board.Place(me, LOCATION_MZONE, kStone);  // not without the rule
+  Card first = board.Place(me, LOCATION_GRAVE, kStone);
+  board.Place(me, LOCATION_GRAVE, {.race = RACE_DINOSAUR});
+  EXPECT_FALSE(board.CanSpecialSummon(rock));
+  Card second = board.Place(me, LOCATION_GRAVE, kStone);
+  board.Place(me, LOCATION_GRAVE, kStone);
+  board.SpecialSummon(rock).Choose({first, second}).Resolve();
+  EXPECT_TRUE(rock.IsOnField());
+  EXPECT_TRUE(first.IsLocation(LOCATION_REMOVED) && second.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(PayingProcedures, TheRocksUpkeepBanishesARockOrSendsItAway) {
   enum Pay { kYes, kNo, kNothing };
   for (Pay pay : {kYes, kNo, kNothing}) {
@@ -256,6 +270,17 @@ TEST(PayingProcedures, TheGuardPaysWhileTheCastleStandsOnEitherField) {
     EXPECT_EQ(Duel::GetLP(me), 7500);
     EXPECT_FALSE(board.CanAttack(guard));
   }
+}
+
+TEST(PayingProcedures, TheGuardNeedsOnlyFiveHundredLifePoints) {
+  Board board;
+  Card guard = board.Place(me, LOCATION_HAND, kGuard);
+  board.Place(me, LOCATION_SZONE, {.alias = 53569894, .type = TYPE_SPELL | TYPE_CONTINUOUS},
+              {.position = POS_FACEUP});
+  board.Do(me, [](const Call&) { Duel::SetLP(me, 550); }).Resolve();
+  board.SpecialSummon(guard).Resolve();
+  EXPECT_TRUE(guard.IsOnField());
+  EXPECT_EQ(Duel::GetLP(me), 50);
 }
 
 TEST(PayingProcedures, TheGuardCannotAttackTheTurnItIsSummonedAndStaysInTheGraveyard) {

@@ -153,6 +153,19 @@ TEST(Spirits, TheRitualShufflesCardsAwayAndMaySummonASpirit) {
   }
 }
 
+TEST(Spirits, TheRitualsTokensHaveTheirOwnData) {
+  Board board;
+  Card ritual = board.Place(me, LOCATION_HAND, 25415052);
+  board.SummonByEffect(ritual, kRitual).Resolve();
+  board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget([](Effect, Card c) {
+    return !(c.IsCode(TOKEN_SHINOBIRD) && c.IsRace(RACE_WINGEDBEAST) &&
+             c.IsAttribute(ATTRIBUTE_WIND) && c.IsLevel(4) && c.GetAttack() == 1500 &&
+             c.GetDefense() == 1500);
+  });
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Tokens(), 2);
+}
+
 TEST(Spirits, TheRitualThatLeftBeforeItsReturnBringsNoTokens) {
   Board board;
   Card ritual = board.Place(me, LOCATION_HAND, 25415052);
