@@ -88,6 +88,18 @@ TEST(LastingBattleAnswers, ALostReptileCallsALowLevelReptileOncePerTurn) {
   board.SendToGraveAmidEffect(opponent, third, after).Decline(spell).Resolve();
 }
 
+// The summon from the Deck is declared for no player, also from the opponent's copy.
+TEST(LastingBattleAnswers, TheReptileCallIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_SZONE, kReptileLock, kFaceup);
+  board.Place(opponent, LOCATION_DECK, {.race = RACE_REPTILE, .level = 4});
+  Card reptile = board.Place(opponent, LOCATION_MZONE, {.race = RACE_REPTILE});
+  board.SendToGrave(me, reptile)
+      .Trigger(spell)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 TEST(LastingBattleAnswers, AFaceDownOrForeignReptileCallsNothing) {
   Board board;
   Card spell = board.Place(me, LOCATION_SZONE, kReptileLock, kFaceup);

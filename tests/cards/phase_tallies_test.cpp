@@ -165,6 +165,18 @@ TEST(PhaseTallies, TheMusterServesEitherPlayerInTheirOwnEndPhaseOncePerTurn) {
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
 }
 
+// The summon from the hand is declared for no player, also when the opponent uses the card.
+TEST(PhaseTallies, TheMustersSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card muster = board.Place(me, LOCATION_SZONE, kMuster, kFaceup);
+  board.Place(opponent, LOCATION_HAND);
+  board.EndTurn()
+      .By(opponent)
+      .Trigger(muster)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+      .Resolve();
+}
+
 TEST(PhaseTallies, TheMusterTakesOnlyALevelFourNormalMonster) {
   for (auto [plain, offered] : {std::pair(Plain{}, true),
                                 {Plain{.level = 3}, false},

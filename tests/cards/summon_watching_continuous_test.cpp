@@ -145,6 +145,20 @@ TEST(SummonWatchingContinuous, TheRevivalSurvivesMoreAfterTheDestruction) {
   EXPECT_TRUE(plain.IsLocation(LOCATION_MZONE));
 }
 
+// The revival is declared for no player, also from the opponent's copy.
+TEST(SummonWatchingContinuous, TheRevivalIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card spell = Faceup(board, opponent, kPlainAvenger);
+  board.Place(opponent, LOCATION_DECK);
+  board.Destroy(me, spell)
+      .Trigger(spell)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                           LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE);
+      })
+      .Resolve();
+}
+
 TEST(SummonWatchingContinuous, OnlyOneCopyBringsAMonsterEachTurn) {
   Board board;
   Card first = Faceup(board, me, kPlainAvenger), second = Faceup(board, me, kPlainAvenger);

@@ -28,9 +28,16 @@ static bool spcon(const Call& call) {
          c.IsPreviousControler(call.tp) && c.IsPreviousLocation(LOCATION_SZONE);
 }
 
+constexpr Location kSources = LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE;
+
 static Query plain_monsters(const Call& call) {
-  return step::GraveGuarded(call, Own(call.tp, LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE)
-                                      .Where(&Card::IsNonEffectMonster));
+  return step::GraveGuarded(call, Own(call.tp, kSources).Where(&Card::IsNonEffectMonster));
+}
+
+// The summon is declared for no player.
+static bool sptg(const Call& call) {
+  if (call.IsProbe()) return step::CanSummonOne(call, plain_monsters(call));
+  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, kSources));
 }
 
 static void initial_effect(Card c) {
@@ -49,6 +56,7 @@ static void initial_effect(Card c) {
       .AddProperty(EFFECT_FLAG_DELAY | EFFECT_FLAG_DAMAGE_STEP)
       .SetCountLimit(1, {id, 1})
       .SetCondition(spcon)
+      .SetTarget(sptg)
       .Register();
 }
 

@@ -34,6 +34,12 @@ static Query reptiles(const Call& call) {
   });
 }
 
+// The summon is declared for no player.
+static bool sptg(const Call& call) {
+  if (call.IsProbe()) return step::CanSummonOne(call, reptiles(call));
+  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
+}
+
 static void spop(const Call& call) {
   if (!call.Handler().IsRelateToEffect(call.e) || !step::HasRoom(call.tp)) return;
   step::SummonOne(call, reptiles(call));
@@ -72,7 +78,8 @@ static void initial_effect(Card c) {
                       .SetProperty(EFFECT_FLAG_DELAY | EFFECT_FLAG_DAMAGE_STEP)
                       .SetCountLimit(1, id)
                       .SetCondition(spcon1)
-                      .Does(action::Summon(reptiles))
+                      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+                      .SetTarget(sptg)
                       .SetOperation(spop);
   summon.Register();
   Effect sent = summon.Clone().SetCode(EVENT_TO_GRAVE).SetCondition(spcon2);

@@ -18,7 +18,7 @@ static bool target(const Call& call) {
     return step::HasRoom(call.tp) &&
            Duel::IsExistingMatchingCard(candidates(call.tp).Where(step::Summonable(call)));
   }
-  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
+  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_HAND));
 }
 
 static void operation(const Call& call) { step::SummonOne(call, candidates(call.tp)); }
