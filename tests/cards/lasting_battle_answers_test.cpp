@@ -381,6 +381,17 @@ TEST(LastingBattleAnswers, DamageFromTheOpponentDrawsOnePerThousand) {
   }
 }
 
+TEST(LastingBattleAnswers, TheDamageDrawIsNoneOnceTheTrapHasLeft) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kDamageDraw, kFaceup);
+  int hand = HandOf(me);
+  board.Do(opponent, [](const Call&) { Duel::Damage(me, 2000, REASON_EFFECT); })
+      .Forced(trap)
+      .Meanwhile([&] { Duel::Destroy(trap, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(HandOf(me), hand);
+}
+
 TEST(LastingBattleAnswers, BattleDamageDrawsOnlyInTheOpponentsAttack) {
   Board board;
   board.Place(me, LOCATION_SZONE, kDamageDraw, kFaceup);

@@ -79,6 +79,15 @@ TEST(PhaseTallies, ThePeeksOwnerIsTheOneWhoLooks) {
   EXPECT_TRUE(board.WasShown(secret, opponent));
 }
 
+TEST(PhaseTallies, ThePeekShowsNothingOnceItHasLeft) {
+  Board board({.turn_player = opponent});
+  Card peek = board.Place(opponent, LOCATION_SZONE, kPeek, kFaceup);
+  Card secret = board.Place(me, LOCATION_HAND);
+  board.EndTurn().Trigger(peek).Meanwhile([&] { Duel::Destroy(peek, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+  EXPECT_FALSE(board.WasShown(secret, opponent));
+}
+
 TEST(PhaseTallies, TheSwitchSwapsAMachineOrWarriorsStatisticsUntilTheNextTurnsEnd) {
   Board board({.turn_player = opponent});
   Card swap = board.Place(me, LOCATION_SZONE, kSwitch, kFaceup);

@@ -308,6 +308,18 @@ TEST(SummonWatchingContinuous, AHighNormalMonsterGainsWhenAttackedOnceATurn) {
   EXPECT_EQ(mine.GetAttack(), 1000);
 }
 
+TEST(SummonWatchingContinuous, TheRallyGivesNoAttackOnceItHasLeft) {
+  Board board;
+  Card spell = Faceup(board, me, kNormalRally);
+  Card mine = board.Place(me, LOCATION_MZONE, {.level = 5, .attack = 2000});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(mine, theirs)
+      .Trigger(spell)
+      .Meanwhile([&] { Duel::Destroy(spell, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(mine.GetAttack(), 2000);
+}
+
 TEST(SummonWatchingContinuous, TheStopperNeedsYouToHaveNoSpecialSummonedMonster) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kSummonStopper);

@@ -223,6 +223,14 @@ TEST(UpkeepAndEnforcers, TheBanishedCardReturnsOnlyIfBothStayed) {
   }
 }
 
+TEST(UpkeepAndEnforcers, NothingIsBanishedOnceTheSpellHasLeft) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 11961740);
+  Card wanted = board.Place(me, LOCATION_DECK);
+  board.Activate(spell).Meanwhile([&] { Duel::Destroy(spell, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_DECK));
+}
+
 TEST(UpkeepAndEnforcers, WithNothingToBanishTheSpellCannotBeActivated) {
   Board board({.deck = 0});
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, 11961740)));
@@ -450,6 +458,19 @@ TEST(UpkeepAndEnforcers, EachResolvedCounterTrapGivesAToken) {
   Activation(other).Register();
   board.Activate(other).Respond(CounterTrap(board, me)).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 5);
+}
+
+TEST(UpkeepAndEnforcers, TheTokensPermissionIsAskedForItsOwnProperties) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, 16946849, kFaceup);
+  PlayerEffect(spell, LOCATION_SZONE, EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
+      .SetTarget([](Effect, Card m) {
+        return !(m.IsAttribute(ATTRIBUTE_LIGHT) && m.IsRace(RACE_FAIRY) && m.IsLevel(1) &&
+                 m.GetAttack() == 300 && m.GetDefense() == 300);
+      })
+      .Register();
+  board.Activate(CounterTrap(board, me)).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
 }
 
 TEST(UpkeepAndEnforcers, TheNamedMonsterMayComeFromHandOrDeck) {
