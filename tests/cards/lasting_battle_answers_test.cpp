@@ -166,6 +166,17 @@ TEST(LastingBattleAnswers, MyLossesDrawOneCardOncePerTurn) {
   EXPECT_EQ(HandOf(me), hand + 1);
 }
 
+TEST(LastingBattleAnswers, TheLossDrawIsNoneOnceTheSpellHasLeft) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kLossDraw, kFaceup);
+  int hand = HandOf(me);
+  board.Destroy(opponent, board.Place(me, LOCATION_MZONE))
+      .Forced(spell)
+      .Meanwhile([&] { Duel::Destroy(spell, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(HandOf(me), hand);
+}
+
 TEST(LastingBattleAnswers, BattleDamageSendsTheMonsterThatDealtItHomeWhoeverItIs) {
   Board board;
   Card trap = board.Place(opponent, LOCATION_SZONE, kBounce, kFaceup);

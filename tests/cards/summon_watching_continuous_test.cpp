@@ -48,6 +48,18 @@ TEST(SummonWatchingContinuous, TheBandBreakerIsOnceATurnAndMayBeDeclined) {
   board.SummonByEffect(board.Place(me, LOCATION_HAND), options).NeverOffering(spell).Resolve();
 }
 
+TEST(SummonWatchingContinuous, TheBandBreakerDestroysNothingOnceItHasLeft) {
+  Board board;
+  Card spell = Faceup(board, me, kBandBreaker);
+  Card victim = board.Place(opponent, LOCATION_MZONE);
+  board.SummonByEffect(board.Place(me, LOCATION_HAND), {.type = static_cast<SummonType>(160)})
+      .Trigger(spell)
+      .Choose({victim})
+      .Meanwhile([&] { Duel::Destroy(spell, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(victim.IsOnField());
+}
+
 TEST(SummonWatchingContinuous, AnEffectMonsterInTheChosenZoneGoesBackWithTheCard) {
   struct Case {
     Plain monster;

@@ -354,6 +354,18 @@ TEST(UpkeepAndEnforcers, OneFaceupMonsterOfEachTypeCanBeSummoned) {
   EXPECT_TRUE(second.IsFacedown());
 }
 
+TEST(UpkeepAndEnforcers, TheOpponentCannotNormalOrFlipSummonIntoASharedTypeEither) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_SZONE, 24207889, kFaceup);
+  board.Place(opponent, LOCATION_MZONE, {.race = RACE_WARRIOR});
+  Card warrior = board.Place(opponent, LOCATION_HAND, {.race = RACE_WARRIOR});
+  Card beast = board.Place(opponent, LOCATION_HAND, {.race = RACE_BEAST});
+  Card flip = board.Place(opponent, LOCATION_MZONE, {.race = RACE_WARRIOR}, kFacedownDefense);
+  EXPECT_FALSE(board.CanSummon(warrior));
+  EXPECT_TRUE(board.CanSummon(beast));
+  EXPECT_FALSE(board.CanReposition(flip));
+}
+
 // The monster itself, face-up, shares its type with a face-up monster of its controller's.
 TEST(UpkeepAndEnforcers, NoFaceupMonsterChangesItsOwnPositionForACost) {
   for (Player player : BOTH_PLAYERS) {
