@@ -326,6 +326,13 @@ TEST_F(Replenish, UnderTheOneAtATimeRuleTwoLossesDoNotTriggerIt) {
   board.EndTurn().NeverOffering(trap).Resolve();
 }
 
+TEST_F(Replenish, NothingIsSummonedOnceTheTrapHasLeft) {
+  Lose(Small());
+  Card reserve = board.Place(me, LOCATION_DECK, {.level = 1});
+  board.EndTurn().Forced(trap).Meanwhile([&] { Duel::Destroy(trap, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(reserve.IsLocation(LOCATION_DECK));
+}
+
 TEST_F(Replenish, TheCountEndsWithTheTurn) {
   Card first = Small();
   Card reserve = board.Place(me, LOCATION_DECK, {.level = 1});
