@@ -102,12 +102,16 @@ TEST(UpkeepAndEnforcers, AnUnpaidUpkeepDestroysTheCard) {
 }
 
 TEST(UpkeepAndEnforcers, TooFewLifePointsDestroyWithoutAQuestion) {
-  Board board({.turn_player = opponent});
-  Card trap = board.Place(me, LOCATION_SZONE, 22359980, kFaceup);
-  Duel::SetLP(me, 1999);
-  board.EndTurn().Resolve();
-  EXPECT_FALSE(trap.IsOnField());
-  EXPECT_EQ(Duel::GetLP(me), 1999);
+  for (int lp : {1999, 2000}) {
+    SCOPED_TRACE(lp);
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, 22359980, kFaceup);
+    Duel::SetLP(me, lp);
+    Play play = board.EndTurn();
+    (lp < 2000 ? play : play.By(me).No()).Resolve();
+    EXPECT_FALSE(trap.IsOnField());
+    EXPECT_EQ(Duel::GetLP(me), lp);
+  }
 }
 
 TEST(UpkeepAndEnforcers, OnlyMonstersOfExactlyTheDeclaredTypeCannotAttack) {
@@ -193,7 +197,10 @@ TEST(UpkeepAndEnforcers, TheBanishedCardComesBackInTheSecondStandbyPhase) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 11961740);
   Card wanted = board.Place(me, LOCATION_DECK);
-  board.Activate(spell).Choose({wanted}).Resolve();
+  board.Activate(spell)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_REMOVE, 1, me, LOCATION_DECK); })
+      .Choose({wanted})
+      .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED) && wanted.IsFacedown());
   EXPECT_TRUE(spell.IsOnField());
   ToMyNextTurn(board);
@@ -279,6 +286,8 @@ TEST(UpkeepAndEnforcers, FiveCardsOnTheFieldAtMost) {
   EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_SZONE), 0);
   board.Fill(opponent, LOCATION_SZONE, 2, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   EXPECT_EQ(Duel::GetLocationCount(opponent, LOCATION_MZONE), 3);
+  board.Fill(opponent, LOCATION_MZONE, 2);
+  EXPECT_EQ(Duel::GetLocationCount(opponent, LOCATION_SZONE), 1);
 }
 
 TEST(UpkeepAndEnforcers, OnlyWithFiveCardsOrFewerOnEachSide) {
