@@ -273,10 +273,22 @@ TEST(RestrictedProcedures, EightLinkNamesAndNoEarlierSpecialSummonBringItAndSwee
   Card banished_down = board.Place(opponent, LOCATION_REMOVED, {}, {.position = POS_FACEDOWN});
   Card banished_up = board.Place(me, LOCATION_REMOVED);
   Card spell = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
+  Card trap = board.Place(opponent, LOCATION_SZONE, kTrap, {.position = POS_FACEUP});
+  board
+      .Do(opponent,
+          [trap](const Call& call) {
+            trap.AddMonsterAttribute(TYPE_NORMAL | TYPE_TRAP, {.level = 4});
+            Duel::SpecialSummonStep(trap, call.tp, {.ignore_conditions = true});
+            trap.AddMonsterAttributeComplete();
+            Duel::SpecialSummonComplete();
+          })
+      .Resolve();
+  ASSERT_TRUE(trap.IsLocation(LOCATION_MZONE));  // a Trap that is now a monster
   board.SpecialSummon(monster).Forced(monster).Resolve();
   EXPECT_TRUE(monster.IsOnField());
   for (Card card : links) EXPECT_TRUE(card.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(facedown.IsLocation(LOCATION_DECK) && banished_up.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(trap.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(banished_down.IsLocation(LOCATION_REMOVED) && spell.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(board.CanSpecialSummon(board.Place(me, LOCATION_HAND, 17469113)));
   Card other = board.Place(me, LOCATION_GRAVE);

@@ -26,7 +26,7 @@ static void spcostop(const Call& call) {
 }
 
 static bool tdfilter(Card c) {
-  return c.IsMonsterCard() && (c.IsFaceup() || !c.IsLocation(LOCATION_REMOVED));
+  return c.IsMonster() && (c.IsFaceup() || !c.IsLocation(LOCATION_REMOVED));
 }
 
 static Group shuffled(const Call& call) {
