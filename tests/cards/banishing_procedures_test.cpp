@@ -119,7 +119,10 @@ TEST(BanishingProcedures, TheDinosaurTurnsMonstersDownAndSendsEachAway) {
   Card food = board.Place(me, LOCATION_HAND);
   Group prey = board.Fill(opponent, LOCATION_MZONE, 2);
   board.Activate(dinosaur)
-      .Inspect([] { EXPECT_TRUE(Duel::GetOperationInfo(1, CATEGORY_DESTROY)->cards.empty()); })
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_DESTROY, 1, me, LOCATION_HAND | LOCATION_MZONE);
+        EXPECT_TRUE(Duel::GetOperationInfo(1, CATEGORY_DESTROY)->cards.empty());
+      })
       .Choose(food)
       .Resolve();
   for (Card monster : prey) {
@@ -228,6 +231,19 @@ TEST(BanishingProcedures, ThePlantFacedownAsItsSweepResolvesMayStillAttackDirect
   EXPECT_FALSE(other.IsOnField());
   board.ChangePosition(me, plant, POS_FACEUP_ATTACK).Resolve();
   EXPECT_TRUE(board.CanAttack(plant));
+}
+
+TEST(BanishingProcedures, UnderTheRuleThePlantPaysFromHandAndField) {
+  Board board;
+  Card plant = board.Place(me, LOCATION_HAND, 27134209);
+  board.Affect(me, CARD_SPIRIT_ELIMINATION);
+  board.Fill(me, LOCATION_GRAVE, 3, kPlant);
+  Group paid = board.Fill(me, LOCATION_HAND, 2, kPlant);
+  EXPECT_FALSE(board.CanSpecialSummon(plant));
+  paid.AddCard(board.Place(me, LOCATION_MZONE, {.race = RACE_INSECT}));
+  board.SpecialSummon(plant).Choose(paid).Resolve();
+  EXPECT_TRUE(plant.IsOnField());
+  for (Card card : paid) EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
 }
 
 TEST(BanishingProcedures, OnlyYourOwnMonstersMayAnswerYourSpells) {

@@ -175,6 +175,9 @@ TEST(FreeProcedures, FaceupSpellsGiveStatisticsAndPayForTheSend) {
   board.Activate(monster).Resolve();
   EXPECT_TRUE(small.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(monster.GetDefense() - monster.GetBaseDefense(), 1200);
+  board.Fill(me, LOCATION_SZONE, 2, kSpell, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_DECK);
+  EXPECT_FALSE(board.CanActivate(monster));  // once per turn
 }
 
 TEST(FreeProcedures, TheOutnumberedMonsterAttacksDirectly) {

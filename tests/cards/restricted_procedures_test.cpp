@@ -174,6 +174,15 @@ TEST(RestrictedProcedures, AFireballComesInItsOwnStandbyPhaseOnly) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 3);
 }
 
+TEST(RestrictedProcedures, TheFireballAndItsSummonAreDeclaredForItsPlayer) {
+  Board board;
+  Card monster = board.Place(opponent, LOCATION_MZONE, 23116808);
+  board.EndTurn()
+      .Forced(monster)
+      .Inspect([] { ExpectDeclaredTokens(1, 1, opponent, opponent); })
+      .Resolve();
+}
+
 TEST(RestrictedProcedures, EachTributedFireMonsterGivesFiveHundred) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 23116808);
