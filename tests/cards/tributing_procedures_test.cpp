@@ -382,8 +382,10 @@ TEST(TributingProcedures, ALightDiscardBanishesALightCardFromTheDeckOncePerTurn)
   board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_LIGHT});
   EXPECT_FALSE(board.CanActivate(monster));
   Card banished = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT});
-  board.Activate(monster).Resolve();
+  Card kept = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT});
+  board.Activate(monster).Choose(banished).Resolve();
   EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED) && banished.IsFaceup());
+  EXPECT_TRUE(kept.IsLocation(LOCATION_DECK));
   board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_LIGHT});
   board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT});
   EXPECT_FALSE(board.CanActivate(monster));
