@@ -224,6 +224,7 @@ TEST(FreeProcedures, OnlyASynchroOfSeveralTunersBringsOutAFiend) {
     Card synchro = PlaceSynchroFor(board, tuner);
     Card fiend = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .race = RACE_FIEND});
     if (several) board.Affect(synchro, EFFECT_MULTIPLE_TUNERS);
+    board.Fill(opponent, LOCATION_MZONE, 5);  // only its own player's room counts
     Play play = board.SpecialSummon(synchro).Choose(Duel::GetFieldGroup(me, LOCATION_MZONE));
     (several ? play.Trigger(tuner) : play.NeverOffering(tuner)).Resolve();
     EXPECT_EQ(fiend.IsOnField() && fiend.IsPosition(POS_FACEUP_DEFENSE), several);

@@ -41,6 +41,17 @@ TEST(RestrictedProcedures, OnlyAnEmptyColumnTakesItAndACardEnteringItDestroysIt)
   EXPECT_TRUE(monster.IsReason(REASON_DESTROY));
 }
 
+TEST(RestrictedProcedures, TheEmptyColumnWayIsOncePerTurn) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_HAND, 19636995);
+  Card second = board.Place(me, LOCATION_HAND, 19636995);
+  board.SpecialSummon(monster).Resolve();
+  EXPECT_FALSE(board.CanSpecialSummon(second));  // four empty columns are left
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanSpecialSummon(second));
+}
+
 TEST(RestrictedProcedures, WithEveryColumnTakenThereIsNoZone) {
   Board board;
   Card monster = board.Place(me, LOCATION_HAND, 19636995);

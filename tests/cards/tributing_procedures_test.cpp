@@ -87,7 +87,7 @@ TEST(TributingProcedures, BanishedMonstersSetTheStatisticsAndABattleLossComesBac
   board.Attack(attacker, monster).Resolve();
   ASSERT_TRUE(monster.IsLocation(LOCATION_GRAVE));
   board.EndTurn().Forced(monster).Resolve();
-  EXPECT_TRUE(monster.IsOnField());
+  EXPECT_TRUE(monster.IsOnField() && monster.IsControler(me));
   EXPECT_EQ(monster.GetAttack(), 1100);
   EXPECT_EQ(monster.GetDefense(), 1100);
 }
