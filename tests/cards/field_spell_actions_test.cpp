@@ -157,6 +157,44 @@ TEST(FieldSpellActions, TheBanishedSpellSearchesItsListedCard) {
   EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
 }
 
+// The sends, searches, banishments and additions from the Deck or hand declare no player, whoever
+// uses the Field Spell.
+TEST(FieldSpellActions, WhatIsTakenFromTheDeckOrHandIsDeclaredForNoPlayer) {
+  auto from = [](Category category, Location places, bool possible = false) {
+    std::optional<OperationInfo> info = possible ? Duel::GetPossibleOperationInfo(1, category)
+                                                 : Duel::GetOperationInfo(1, category);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+              std::tuple(1, PLAYER_0, places));
+  };
+  {
+    Board board({.turn_player = opponent});
+    Card field = board.Place(opponent, LOCATION_FZONE, kTuners);
+    board.Place(opponent, LOCATION_MZONE);
+    board.Place(opponent, LOCATION_DECK, {.level = 4});
+    board.Activate(field, 1)
+        .Inspect([&] { from(CATEGORY_TOGRAVE, LOCATION_HAND | LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card field = board.Place(opponent, LOCATION_GRAVE, kTuners);
+    board.Place(opponent, LOCATION_DECK, Plain{.code = kTunersSearched});
+    board.Activate(field, 2).Inspect([&] { from(CATEGORY_TOHAND, LOCATION_DECK); }).Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card field = board.Place(opponent, LOCATION_FZONE, kMachines);
+    board.Fill(opponent, LOCATION_DECK, 3);
+    board.Activate(field)
+        .Inspect([&] {
+          from(CATEGORY_REMOVE, LOCATION_DECK);
+          from(CATEGORY_TOHAND, LOCATION_DECK, true);
+        })
+        .Resolve();
+  }
+}
+
 TEST(FieldSpellActions, AnExcavatedEvenMachineMayBeAddedAndTheRestAreBanishedFaceDown) {
   for (bool yes : {true, false}) {
     Board board;

@@ -27,7 +27,7 @@ static bool atktg(const Call& call) {
     return step::CanTarget(call, mine) && Duel::IsExistingMatchingCard(normals(call.tp));
   }
   Group target = step::Target(call.tp, HINTMSG_ATKDEF, mine);
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
   Duel::SetOperationInfo(CATEGORY_ATKCHANGE, {.cards = target, .count = 1, .param = 100});
   Duel::SetOperationInfo(CATEGORY_DEFCHANGE, {.cards = target, .count = 1, .param = 100});
   return true;
@@ -53,6 +53,11 @@ static Query searched(const Call& call) {
   });
 }
 
+static bool thtg(const Call& call) {
+  if (call.IsProbe()) return Duel::IsExistingMatchingCard(searched(call));
+  return step::Declare(call, CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
+}
+
 static void initial_effect(Card c) {
   Activation(c).Register();
   FieldEffect(c, LOCATION_FZONE, EFFECT_EXTRA_SUMMON_COUNT)
@@ -72,6 +77,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 2))
       .SetCost(Cost::SelfBanish)
       .Does(action::Search(searched))
+      .SetTarget(thtg)
       .Register();
 }
 

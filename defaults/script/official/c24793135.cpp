@@ -16,8 +16,8 @@ static bool is_even_machine(Card c) {
 
 static bool exctg(const Call& call) {
   if (call.IsProbe()) return Duel::GetFieldGroupCount(call.tp, LOCATION_DECK) > 2;
-  Duel::SetOperationInfo(CATEGORY_REMOVE, CardsFrom(1, call.tp, LOCATION_DECK));
-  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_REMOVE, CardsFrom(1, PLAYER_0, LOCATION_DECK));
+  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 
