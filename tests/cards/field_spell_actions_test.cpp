@@ -61,11 +61,13 @@ TEST(FieldSpellActions, TwoLinkMonstersOfOnePlayerSwapZones) {
   Card field = board.Place(me, LOCATION_FZONE, kLinkMoves);
   constexpr Plain kLink = {.type = TYPE_LINK | TYPE_EFFECT, .level = 1, .markers = LINK_MARKER_TOP};
   Card left = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 0});
+  Card middle = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 1});
   Card right = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 3});
   board.Place(opponent, LOCATION_MZONE, kLink);  // alone on its side
-  board.Activate(field, 1).Choose(left).Resolve();
+  board.Activate(field, 1).Choose(left).Choose(right).Resolve();
   EXPECT_EQ(left.GetSequence(), 3);
   EXPECT_EQ(right.GetSequence(), 0);
+  EXPECT_EQ(middle.GetSequence(), 1);
   EXPECT_FALSE(board.CanActivate(field, 1));
 }
 
@@ -99,8 +101,10 @@ TEST(FieldSpellActions, TheOpponentPlacesFromTheirOwnGraveyardWithMyCard) {
   Card field = board.Place(me, LOCATION_FZONE, kPlacing);
   Card theirs = board.Place(opponent, LOCATION_GRAVE);
   board.Place(me, LOCATION_GRAVE);
-  board.Activate(field, 0).By(opponent).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Activate(field, 0).By(opponent).Respond(watcher).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_SZONE) && theirs.IsControler(opponent));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "the monster was targeted";
 }
 
 TEST(FieldSpellActions, TheTurnPlayerTradesAMonsterForAHigherOneAtTheEnd) {
@@ -111,7 +115,11 @@ TEST(FieldSpellActions, TheTurnPlayerTradesAMonsterForAHigherOneAtTheEnd) {
     Card cost = board.Place(opponent, LOCATION_MZONE, {.race = RACE_MACHINE, .level = 4});
     Card deck = board.Place(opponent, LOCATION_DECK, {.race = RACE_MACHINE, .level = level});
     if (summoned) {
-      board.EndTurn().Trigger(field).Resolve();
+      board.EndTurn()
+          .Trigger(field)
+          .Inspect(
+              [] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, opponent, LOCATION_DECK); })
+          .Resolve();
       EXPECT_TRUE(cost.IsLocation(LOCATION_GRAVE));
       EXPECT_TRUE(deck.IsLocation(LOCATION_MZONE) && deck.IsControler(opponent));
     } else {
@@ -121,17 +129,26 @@ TEST(FieldSpellActions, TheTurnPlayerTradesAMonsterForAHigherOneAtTheEnd) {
   }
 }
 
+// A target turned face-down meanwhile gains nothing, but the Normal Monster is sent all the same.
 TEST(FieldSpellActions, ANormalMonsterSentGivesItsLevelTimes100) {
-  Board board;
-  Card field = board.Place(me, LOCATION_FZONE, kTuners);
-  Card monster = board.Place(me, LOCATION_MZONE);
-  Card normal = board.Place(me, LOCATION_DECK, {.level = 4});
-  board.Place(me, LOCATION_HAND, {.level = 3});
-  board.Activate(field, 1).Choose(normal).Resolve();
-  EXPECT_TRUE(normal.IsLocation(LOCATION_GRAVE));
-  EXPECT_EQ(monster.GetAttack(), 1400);
-  EXPECT_EQ(monster.GetDefense(), 1400);
-  EXPECT_FALSE(board.CanActivate(field, 1));
+  for (bool facedown : {false, true}) {
+    Board board;
+    Card field = board.Place(me, LOCATION_FZONE, kTuners);
+    Card monster = board.Place(me, LOCATION_MZONE);
+    Card normal = board.Place(me, LOCATION_DECK, {.level = 4});
+    board.Place(me, LOCATION_HAND, {.level = 3});
+    board.Activate(field, 1)
+        .Meanwhile([&] {
+          if (facedown) Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE);
+        })
+        .Choose(normal)
+        .Resolve();
+    EXPECT_TRUE(normal.IsLocation(LOCATION_GRAVE));
+    if (facedown) Duel::ChangePosition(monster, POS_FACEUP_ATTACK);
+    EXPECT_EQ(monster.GetAttack(), facedown ? 1000 : 1400);
+    EXPECT_EQ(monster.GetDefense(), facedown ? 1000 : 1400);
+    EXPECT_FALSE(board.CanActivate(field, 1));
+  }
 }
 
 TEST(FieldSpellActions, ALevelOneLightTunerIsAnExtraNormalSummon) {
@@ -201,14 +218,15 @@ TEST(FieldSpellActions, AnExcavatedEvenMachineMayBeAddedAndTheRestAreBanishedFac
     Card field = board.Place(me, LOCATION_FZONE, kMachines);
     Card uneven = board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE, .defense = 900});
     Card even = board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE});
-    board.Place(me, LOCATION_DECK);
+    Card other = board.Place(me, LOCATION_DECK, {.race = RACE_MACHINE, .attack = 500});
     if (yes) {
-      board.Activate(field).Yes().Resolve();
+      board.Activate(field).Yes().Choose(even).Resolve();
     } else {
       board.Activate(field).No().Resolve();
     }
     EXPECT_EQ(even.IsLocation(LOCATION_HAND), yes);
     EXPECT_TRUE(uneven.IsLocation(LOCATION_REMOVED) && uneven.IsFacedown());
+    EXPECT_TRUE(other.IsLocation(LOCATION_REMOVED) && other.IsFacedown());
     EXPECT_FALSE(board.CanActivate(field));
   }
 }
