@@ -151,6 +151,40 @@ TEST(FieldSpellActions, ANormalMonsterSentGivesItsLevelTimes100) {
   }
 }
 
+// The player targets one of its own monsters and may send the Normal Monster from the hand.
+TEST(FieldSpellActions, TheNormalMonsterMayComeFromTheHand) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kTuners);
+  board.Place(me, LOCATION_MZONE);
+  Card target = board.Place(me, LOCATION_MZONE);
+  Card normal = board.Place(me, LOCATION_HAND, {.level = 2});
+  board.Activate(field, 1).Choose(target).Resolve();
+  EXPECT_TRUE(normal.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(target.GetAttack(), 1200);
+}
+
+// The swap, the excavation and the Level gain do nothing once the Field Spell has left the field.
+TEST(FieldSpellActions, NothingHappensOnceTheFieldSpellIsGone) {
+  for (auto [code, description] : {std::pair(kLinkMoves, 1), {kMachines, 0}, {kWater, 2}}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card field = board.Place(me, LOCATION_FZONE, code);
+    constexpr Plain kLink = {
+        .type = TYPE_LINK | TYPE_EFFECT, .level = 1, .markers = LINK_MARKER_TOP};
+    Card left = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 0});
+    board.Place(me, LOCATION_MZONE, kLink, {.sequence = 3});
+    Card water = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+    board.Fill(me, LOCATION_DECK, 3);
+    int deck = Duel::GetFieldGroupCount(me, LOCATION_DECK);
+    board.Activate(field, description)
+        .Meanwhile([&] { Duel::Destroy(field, REASON_EFFECT); })
+        .Resolve();
+    EXPECT_EQ(left.GetSequence(), 0);
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), deck);
+    EXPECT_EQ(water.GetLevel(), 4);
+  }
+}
+
 TEST(FieldSpellActions, ALevelOneLightTunerIsAnExtraNormalSummon) {
   for (auto [attribute, level, extra] : {std::tuple(ATTRIBUTE_LIGHT, 1, true),
                                          {ATTRIBUTE_DARK, 1, false},

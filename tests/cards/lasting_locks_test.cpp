@@ -218,6 +218,9 @@ TEST(LastingLocks, ThePaymentNeedsAnUnchangedCostOf1000) {
            Case{999, {}, false},
            Case{8000, [](Effect, Effect, Player, int n) { return n / 2; }, false},
            Case{8000, [](Effect, Effect, Player, int n) { return n; }, true},
+           // Asked for the activating player's cost, not the opponent's.
+           Case{8000, [](Effect, Effect, Player p, int n) { return p == opponent ? n / 2 : n; },
+                true},
            Case{8000, 0, false},
        }) {
     SCOPED_TRACE(test.lp);
