@@ -129,6 +129,31 @@ TEST(FieldSpellActions, TheTurnPlayerTradesAMonsterForAHigherOneAtTheEnd) {
   }
 }
 
+// With a second cost and a second monster left, the trade is not offered again that End Phase, by
+// either copy.
+TEST(FieldSpellActions, TheEndPhaseTradeIsMadeOnce) {
+  Board board({.turn_player = opponent});
+  Card field = board.Place(me, LOCATION_FZONE, kPlacing);
+  Card own_copy = board.Place(opponent, LOCATION_FZONE, kPlacing);
+  constexpr Plain kCost = {.race = RACE_MACHINE, .level = 4},
+                  kHigher = {.race = RACE_MACHINE, .level = 5};
+  Card cost = board.Place(opponent, LOCATION_MZONE, kCost);
+  Card other_cost = board.Place(opponent, LOCATION_MZONE, kCost);
+  Card summoned = board.Place(opponent, LOCATION_DECK, kHigher);
+  Card other = board.Place(opponent, LOCATION_DECK, kHigher);
+  board.EndTurn()
+      .Trigger(field)
+      .By(opponent)
+      .Choose(cost)
+      .Choose(summoned)
+      .NoLongerOffering(field)
+      .NoLongerOffering(own_copy)
+      .Resolve();
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(other_cost.IsOnField());
+  EXPECT_TRUE(other.IsLocation(LOCATION_DECK));
+}
+
 // A target turned face-down meanwhile gains nothing, but the Normal Monster is sent all the same.
 TEST(FieldSpellActions, ANormalMonsterSentGivesItsLevelTimes100) {
   for (bool facedown : {false, true}) {
@@ -269,6 +294,7 @@ TEST(FieldSpellActions, EvenMachinesBringCountersAndTenLockUnevenMonsters) {
   Board board;
   Card field = board.Place(me, LOCATION_FZONE, kMachines);
   board.Summon(board.Place(me, LOCATION_HAND, {.race = RACE_MACHINE})).Resolve();
+  EXPECT_EQ(field.GetCounter(CounterKind{0x206}), 1);
   board.SummonByEffect(board.Place(me, LOCATION_HAND, {.race = RACE_MACHINE, .defense = 0}))
       .Resolve();
   EXPECT_EQ(field.GetCounter(CounterKind{0x206}), 1);
@@ -299,13 +325,23 @@ TEST(FieldSpellActions, TheActivationMayPutAWaterCardOnTopOfTheDeck) {
   EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), water);
 }
 
+// A target turned face-down meanwhile is asked for no Level and gains none.
 TEST(FieldSpellActions, AWaterMonsterGainsTheDeclaredLevels) {
-  Board board;
-  Card field = board.Place(me, LOCATION_FZONE, kWater);
-  Card water = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
-  board.Activate(field, 2).Announce(2).Resolve();
-  EXPECT_EQ(water.GetLevel(), 6);
-  EXPECT_FALSE(board.CanActivate(field, 2));
+  for (bool facedown : {false, true}) {
+    Board board;
+    Card field = board.Place(me, LOCATION_FZONE, kWater);
+    Card water = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+    if (facedown) {
+      board.Activate(field, 2)
+          .Meanwhile([&] { Duel::ChangePosition(water, POS_FACEDOWN_DEFENSE); })
+          .Resolve();
+      Duel::ChangePosition(water, POS_FACEUP_ATTACK);
+    } else {
+      board.Activate(field, 2).Announce(2).Resolve();
+    }
+    EXPECT_EQ(water.GetLevel(), facedown ? 4 : 6);
+    EXPECT_FALSE(board.CanActivate(field, 2));
+  }
 }
 
 TEST(FieldSpellActions, AWaterSynchroBanishesACardOfTheOpponentsHandUntilTheEndPhase) {
@@ -314,7 +350,10 @@ TEST(FieldSpellActions, AWaterSynchroBanishesACardOfTheOpponentsHandUntilTheEndP
   Card held = board.Place(opponent, LOCATION_HAND);
   Card synchro = board.Place(me, LOCATION_EXTRA,
                              {.type = TYPE_SYNCHRO | TYPE_EFFECT, .attribute = ATTRIBUTE_WATER});
-  board.SummonByEffect(synchro).Trigger(field).Resolve();
+  board.SummonByEffect(synchro)
+      .Trigger(field)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_REMOVE, 1, opponent, LOCATION_HAND); })
+      .Resolve();
   EXPECT_TRUE(held.IsLocation(LOCATION_REMOVED));
   board.EndTurn().Resolve();
   EXPECT_TRUE(held.IsLocation(LOCATION_HAND));
