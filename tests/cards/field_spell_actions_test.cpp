@@ -71,6 +71,17 @@ TEST(FieldSpellActions, TwoLinkMonstersOfOnePlayerSwapZones) {
   EXPECT_FALSE(board.CanActivate(field, 1));
 }
 
+TEST(FieldSpellActions, TheOpponentsTwoLinkMonstersMaySwapZones) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kLinkMoves);
+  constexpr Plain kLink = {.type = TYPE_LINK | TYPE_EFFECT, .level = 1, .markers = LINK_MARKER_TOP};
+  Card left = board.Place(opponent, LOCATION_MZONE, kLink, {.sequence = 0});
+  Card right = board.Place(opponent, LOCATION_MZONE, kLink, {.sequence = 4});
+  board.Activate(field, 1).Choose(left).Resolve();
+  EXPECT_EQ(left.GetSequence(), 4);
+  EXPECT_EQ(right.GetSequence(), 0);
+}
+
 TEST(FieldSpellActions, TheUserPicksAmongTheZonesTheLinkPointsTo) {
   Board board;
   Card field = board.Place(me, LOCATION_FZONE, kLinkMoves);
@@ -89,7 +100,8 @@ TEST(FieldSpellActions, AGraveyardMonsterBecomesAContinuousSpell) {
   Board board;
   Card field = board.Place(me, LOCATION_FZONE, kPlacing);
   Card monster = board.Place(me, LOCATION_GRAVE);
-  board.Activate(field, 0).Resolve();
+  board.Place(me, LOCATION_GRAVE);  // left for a second use
+  board.Activate(field, 0).Choose(monster).Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_SZONE));
   EXPECT_TRUE(monster.IsType(TYPE_SPELL | TYPE_CONTINUOUS));
   EXPECT_FALSE(monster.IsType(TYPE_MONSTER));
@@ -355,6 +367,13 @@ TEST(FieldSpellActions, AWaterSynchroBanishesACardOfTheOpponentsHandUntilTheEndP
       .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_REMOVE, 1, opponent, LOCATION_HAND); })
       .Resolve();
   EXPECT_TRUE(held.IsLocation(LOCATION_REMOVED));
+  // Once per turn: a second WATER Synchro brings nothing more.
+  board.Place(opponent, LOCATION_HAND);
+  board
+      .SummonByEffect(board.Place(
+          me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .attribute = ATTRIBUTE_WATER}))
+      .NeverOffering(field)
+      .Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(held.IsLocation(LOCATION_HAND));
 }
