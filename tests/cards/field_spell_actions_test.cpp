@@ -44,6 +44,16 @@ TEST(FieldSpellActions, TheControllersMonstersTakeTheTurnPlayersRoll) {
   }
 }
 
+// The dice are rolled while only the opponent has a face-up monster.
+TEST(FieldSpellActions, TheDiceAreRolledForTheOpponentsMonstersAlone) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kDice);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Rig({3, 2});
+  board.ToBattlePhase().Trigger(field).Resolve();
+  EXPECT_EQ(theirs.GetAttack(), 2000);
+}
+
 TEST(FieldSpellActions, ALinkMonsterMovesIntoAZoneItPointsTo) {
   Board board;
   Card field = board.Place(me, LOCATION_FZONE, kLinkMoves);
@@ -195,7 +205,14 @@ TEST(FieldSpellActions, TheNormalMonsterMayComeFromTheHand) {
   board.Place(me, LOCATION_MZONE);
   Card target = board.Place(me, LOCATION_MZONE);
   Card normal = board.Place(me, LOCATION_HAND, {.level = 2});
-  board.Activate(field, 1).Choose(target).Resolve();
+  board.Activate(field, 1)
+      .Choose(target)
+      .Inspect([] {
+        for (Category category : {CATEGORY_ATKCHANGE, CATEGORY_DEFCHANGE}) {
+          EXPECT_EQ(Duel::GetOperationInfo(1, category)->param, 100);
+        }
+      })
+      .Resolve();
   EXPECT_TRUE(normal.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(target.GetAttack(), 1200);
 }
@@ -360,13 +377,16 @@ TEST(FieldSpellActions, AWaterSynchroBanishesACardOfTheOpponentsHandUntilTheEndP
   Board board;
   Card field = board.Place(me, LOCATION_FZONE, kWater);
   Card held = board.Place(opponent, LOCATION_HAND);
+  Card kept = board.Place(opponent, LOCATION_HAND);
   Card synchro = board.Place(me, LOCATION_EXTRA,
                              {.type = TYPE_SYNCHRO | TYPE_EFFECT, .attribute = ATTRIBUTE_WATER});
   board.SummonByEffect(synchro)
       .Trigger(field)
       .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_REMOVE, 1, opponent, LOCATION_HAND); })
+      .Choose(held)
       .Resolve();
   EXPECT_TRUE(held.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(board.WasShown(kept, me)) << "the whole hand is looked at";
   // Once per turn: a second WATER Synchro brings nothing more.
   board.Place(opponent, LOCATION_HAND);
   board
