@@ -66,30 +66,23 @@ TEST(FieldSpellActions, ALinkMonsterMovesIntoAZoneItPointsTo) {
   EXPECT_FALSE(board.CanActivate(field, 0));
 }
 
+// Either player's pair may be swapped; the other player's lone Link Monster has none to swap with.
 TEST(FieldSpellActions, TwoLinkMonstersOfOnePlayerSwapZones) {
-  Board board;
-  Card field = board.Place(me, LOCATION_FZONE, kLinkMoves);
-  constexpr Plain kLink = {.type = TYPE_LINK | TYPE_EFFECT, .level = 1, .markers = LINK_MARKER_TOP};
-  Card left = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 0});
-  Card middle = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 1});
-  Card right = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 3});
-  board.Place(opponent, LOCATION_MZONE, kLink);  // alone on its side
-  board.Activate(field, 1).Choose(left).Choose(right).Resolve();
-  EXPECT_EQ(left.GetSequence(), 3);
-  EXPECT_EQ(right.GetSequence(), 0);
-  EXPECT_EQ(middle.GetSequence(), 1);
-  EXPECT_FALSE(board.CanActivate(field, 1));
-}
-
-TEST(FieldSpellActions, TheOpponentsTwoLinkMonstersMaySwapZones) {
-  Board board;
-  Card field = board.Place(me, LOCATION_FZONE, kLinkMoves);
-  constexpr Plain kLink = {.type = TYPE_LINK | TYPE_EFFECT, .level = 1, .markers = LINK_MARKER_TOP};
-  Card left = board.Place(opponent, LOCATION_MZONE, kLink, {.sequence = 0});
-  Card right = board.Place(opponent, LOCATION_MZONE, kLink, {.sequence = 4});
-  board.Activate(field, 1).Choose(left).Resolve();
-  EXPECT_EQ(left.GetSequence(), 4);
-  EXPECT_EQ(right.GetSequence(), 0);
+  for (Player owner : {me, opponent}) {
+    Board board;
+    Card field = board.Place(me, LOCATION_FZONE, kLinkMoves);
+    constexpr Plain kLink = {
+        .type = TYPE_LINK | TYPE_EFFECT, .level = 1, .markers = LINK_MARKER_TOP};
+    Card left = board.Place(owner, LOCATION_MZONE, kLink, {.sequence = 0});
+    Card middle = board.Place(owner, LOCATION_MZONE, kLink, {.sequence = 1});
+    Card right = board.Place(owner, LOCATION_MZONE, kLink, {.sequence = 3});
+    board.Place(owner.Opponent(), LOCATION_MZONE, kLink);
+    board.Activate(field, 1).Choose(left).Choose(right).Resolve();
+    EXPECT_EQ(left.GetSequence(), 3);
+    EXPECT_EQ(right.GetSequence(), 0);
+    EXPECT_EQ(middle.GetSequence(), 1);
+    EXPECT_FALSE(board.CanActivate(field, 1));
+  }
 }
 
 TEST(FieldSpellActions, TheUserPicksAmongTheZonesTheLinkPointsTo) {
