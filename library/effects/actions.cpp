@@ -126,16 +126,24 @@ Action SummonTargetWith(QueryOf targets, step::Arrival arrival, const SummonOpti
   return summon;
 }
 
-Action Search(QueryOf cards) {
+namespace {
+std::optional<Player> DeclaredFor(Chosen declared) {
+  if (declared == Chosen::kForNoPlayer) return PLAYER_0;
+  return std::nullopt;
+}
+}  // namespace
+
+Action Search(QueryOf cards, Chosen declared) {
   auto query = [cards](const Call& call) { return cards(call).Where(&Card::IsAbleToHand); };
-  return {
-      CATEGORY_TOHAND | CATEGORY_SEARCH, EFFECT_FLAG_NONE,
-      [query](const Call& call) { return step::FindOrDeclare(call, CATEGORY_TOHAND, query(call)); },
-      [query](const Call& call) { step::AddToHand(call.tp, query(call)); }};
+  return {CATEGORY_TOHAND | CATEGORY_SEARCH, EFFECT_FLAG_NONE,
+          [query, declared](const Call& call) {
+            return step::FindOrDeclare(call, CATEGORY_TOHAND, query(call), DeclaredFor(declared));
+          },
+          [query](const Call& call) { step::AddToHand(call.tp, query(call)); }};
 }
 
-Action SearchIfRelated(QueryOf cards) {
-  Action search = Search(cards);
+Action SearchIfRelated(QueryOf cards, Chosen declared) {
+  Action search = Search(cards, declared);
   search.operation = [cards](const Call& call) {
     if (step::RelatedSelf(call)) {
       step::AddToHand(call.tp, cards(call).Where(&Card::IsAbleToHand));
@@ -144,31 +152,33 @@ Action SearchIfRelated(QueryOf cards) {
   return search;
 }
 
-Action SendToGrave(QueryOf cards) {
+Action SendToGrave(QueryOf cards, Chosen declared) {
   auto query = [cards](const Call& call) { return cards(call).Where(&Card::IsAbleToGrave); };
   auto operation = [query](const Call& call) {
     Card card = step::SelectOne(call.tp, HINTMSG_TOGRAVE, query(call));
     if (card) Duel::SendtoGrave(card, REASON_EFFECT);
   };
   return {CATEGORY_TOGRAVE, EFFECT_FLAG_NONE,
-          [query](const Call& call) {
-            return step::FindOrDeclare(call, CATEGORY_TOGRAVE, query(call));
+          [query, declared](const Call& call) {
+            return step::FindOrDeclare(call, CATEGORY_TOGRAVE, query(call), DeclaredFor(declared));
           },
           operation};
 }
 
-Action Summon(QueryOf monsters, const SummonOptions& options) {
+Action Summon(QueryOf monsters, const SummonOptions& options, Chosen declared) {
   auto target = [=](const Call& call) {
     if (call.IsProbe() && !step::HasRoomFor(call, options)) return false;
     return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON,
-                               monsters(call).Where(step::Summonable(call, options)));
+                               monsters(call).Where(step::Summonable(call, options)),
+                               DeclaredFor(declared));
   };
   return {CATEGORY_SPECIAL_SUMMON, EFFECT_FLAG_NONE, target,
           [=](const Call& call) { step::SummonOne(call, monsters(call), options); }};
 }
 
-Action SummonWith(QueryOf monsters, step::Arrival arrival, const SummonOptions& options) {
-  Action summon = Summon(monsters, options);
+Action SummonWith(QueryOf monsters, step::Arrival arrival, const SummonOptions& options,
+                  Chosen declared) {
+  Action summon = Summon(monsters, options, declared);
   summon.operation = [=](const Call& call) {
     step::SummonOneWith(call, monsters(call), arrival, options);
   };

@@ -32,13 +32,19 @@ Action SummonTargetWith(QueryOf targets, step::Arrival arrival, const SummonOpti
 Action TurnTargetFacedown(QueryOf targets, Declared declared = Declared::kPlayer0);
 
 // ---- On 1 card that can be so moved, chosen at resolution
-Action Search(QueryOf cards);           // to the hand, shown
-Action SearchIfRelated(QueryOf cards);  // the same, only while this card is still related
-Action SendToGrave(QueryOf cards);
+// Whom the declaration names: the query's player (either player, if it looks at both fields), or
+// no player (player 0) where the card names none.
+enum class Chosen { kFromQueryPlayer, kForNoPlayer };
+Action Search(QueryOf cards, Chosen declared = Chosen::kFromQueryPlayer);  // to the hand, shown
+// The same, only while this card is still related.
+Action SearchIfRelated(QueryOf cards, Chosen declared = Chosen::kFromQueryPlayer);
+Action SendToGrave(QueryOf cards, Chosen declared = Chosen::kFromQueryPlayer);
 // Asks for room both times; in the probe, a cost made with Cost::LeavingRoom answers for it.
-Action Summon(QueryOf monsters, const SummonOptions& options = {});
+Action Summon(QueryOf monsters, const SummonOptions& options = {},
+              Chosen declared = Chosen::kFromQueryPlayer);
 // The same, with what the monster gets as it arrives: `step::NegateOnArrival`, say.
-Action SummonWith(QueryOf monsters, step::Arrival arrival, const SummonOptions& options = {});
+Action SummonWith(QueryOf monsters, step::Arrival arrival, const SummonOptions& options = {},
+                  Chosen declared = Chosen::kFromQueryPlayer);
 // "Special Summon the next stage of its line from your hand or Deck, ignoring its summoning
 // conditions", where the cost sends this card from the Monster Zone: the probe counts the zone that
 // it frees, and the stage counts as properly summoned.

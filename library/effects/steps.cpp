@@ -145,21 +145,23 @@ bool TargetToSummon(const Call& call, Query query, const SummonOptions& options,
                           std::move(query).Where(summonable), 1, 0, declared);
 }
 
-bool FindOrDeclare(const Call& call, Category category, const Query& query) {
+bool FindOrDeclare(const Call& call, Category category, const Query& query,
+                   std::optional<Player> declared) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(query);
   Player whose = query.own ? query.player : query.player.Opponent();
   if (query.own && query.opposing) whose = PLAYER_EITHER;
-  return Declare(call, category, CardsFrom(1, whose, query.own | query.opposing));
+  return Declare(call, category,
+                 CardsFrom(1, declared.value_or(whose), query.own | query.opposing));
 }
 
-bool FindToSummon(const Call& call, const Query& query) {
+bool FindToSummon(const Call& call, const Query& query, std::optional<Player> declared) {
   if (call.IsProbe() && !HasRoomFor(call, {})) return false;
-  return FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, query);
+  return FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, query, declared);
 }
 
-bool FindToSummonInFreedZone(const Call& call, const Query& query) {
+bool FindToSummonInFreedZone(const Call& call, const Query& query, std::optional<Player> declared) {
   if (call.IsProbe() && !HasRoomWithoutSelf(call)) return false;
-  return FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, query);
+  return FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, query, declared);
 }
 
 bool Declare(const Call& call, Category category, const OperationInfo& info) {

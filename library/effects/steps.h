@@ -1,6 +1,8 @@
 // Steps: what handwritten targets and operations share. "You" are the call's player.
 #pragma once
 
+#include <optional>
+
 #include "query_of.h"
 
 namespace step {
@@ -45,14 +47,18 @@ bool TargetAndDeclareIfAny(const Call& call, Category category, StringId prompt,
 bool TargetToSummon(const Call& call, Query query, const SummonOptions& options = {},
                     Player declared = PLAYER_0);
 // A whole target function for one card that is chosen at resolution: the probe asks for a match,
-// and the declaration names the query's player and places.
-bool FindOrDeclare(const Call& call, Category category, const Query& query);
+// and the declaration names the query's places and its player (either player, if the query looks
+// at both fields), or the player given (PLAYER_0 where the card names none).
+bool FindOrDeclare(const Call& call, Category category, const Query& query,
+                   std::optional<Player> declared = std::nullopt);
 // The same for the one monster that is chosen and Special Summoned at resolution: the probe also
 // asks for room on your field (HasRoomFor).
-bool FindToSummon(const Call& call, const Query& query);
+bool FindToSummon(const Call& call, const Query& query,
+                  std::optional<Player> declared = std::nullopt);
 // The same where the cost takes this card from your Monster Zone: a Main Monster Zone that it frees
 // counts as room.
-bool FindToSummonInFreedZone(const Call& call, const Query& query);
+bool FindToSummonInFreedZone(const Call& call, const Query& query,
+                             std::optional<Player> declared = std::nullopt);
 // A whole target function whose probe asks nothing.
 bool Declare(const Call& call, Category category, const OperationInfo& info);
 // Makes a player and an amount the link's target, and declares them. Answers true.

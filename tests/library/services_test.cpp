@@ -381,6 +381,53 @@ TEST(Declarations, TokensAndTheirSummonAreDeclaredForThePlayersTheFormNames) {
   }
 }
 
+TEST(Declarations, ACardChosenAtResolutionIsDeclaredForTheQuerysPlayerOrForNoPlayer) {
+  struct Case {
+    Action action;
+    Category category;
+    Player player;
+    Location places;
+  };
+  const Case cases[] = {
+      {action::Search(Yours(LOCATION_DECK)), CATEGORY_TOHAND, opponent, LOCATION_DECK},
+      {action::Search(Yours(LOCATION_DECK), action::Chosen::kForNoPlayer), CATEGORY_TOHAND,
+       PLAYER_0, LOCATION_DECK},
+      {action::SearchIfRelated(Theirs(LOCATION_GRAVE), action::Chosen::kForNoPlayer),
+       CATEGORY_TOHAND, PLAYER_0, LOCATION_GRAVE},
+      {action::SendToGrave(Anyones(LOCATION_MZONE)), CATEGORY_TOGRAVE, PLAYER_EITHER,
+       LOCATION_MZONE},
+      {action::Summon(Yours(LOCATION_HAND), {}, action::Chosen::kForNoPlayer),
+       CATEGORY_SPECIAL_SUMMON, PLAYER_0, LOCATION_HAND},
+      {Action{CATEGORY_SPECIAL_SUMMON, EFFECT_FLAG_NONE,
+              [](const Call& call) {
+                return step::FindToSummon(call, Yours(LOCATION_HAND)(call), PLAYER_0);
+              },
+              [](const Call&) {}},
+       CATEGORY_SPECIAL_SUMMON, PLAYER_0, LOCATION_HAND},
+  };
+  for (const Case& c : cases) {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+    for (Location places : {LOCATION_DECK, LOCATION_HAND, LOCATION_GRAVE}) {
+      board.Place(opponent, places);
+      board.Place(me, places);
+    }
+    board.Place(me, LOCATION_MZONE);
+    Action declaring = c.action;
+    declaring.operation = [](const Call&) {};  // only the declaration is looked at
+    Activation(spell).Does(declaring).Register();
+    board.Activate(spell)
+        .Inspect([&] {
+          std::optional<OperationInfo> info = Duel::GetOperationInfo(1, c.category);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(info->count, 1);
+          EXPECT_EQ(info->player, c.player);
+          EXPECT_EQ(info->places(), c.places);
+        })
+        .Resolve();
+  }
+}
+
 TEST(Steps, ACardPlacedOnTopOfTheDeckIsShownAfterTheShuffle) {
   Board board;
   board.Place(me, LOCATION_DECK);
