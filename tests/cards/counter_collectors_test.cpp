@@ -322,6 +322,26 @@ TEST(CounterCollectors, TheNameLockNegatesTheNamedCardsEffectsOnTheChain) {
   EXPECT_TRUE(board.WasHinted(HINT_CARD, kLinkStages));
 }
 
+// A name that a card always has beside its own is locked as well: on the field and on the chain.
+TEST(CounterCollectors, TheNameLockReachesACardsSecondName) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kLinkStages, kFaceup);
+  Card declared = board.Place(opponent, LOCATION_DECK, {.code = 900024, .type = TYPE_EFFECT});
+  Card faceup = board.Place(opponent, LOCATION_MZONE, {.code = 900025, .type = TYPE_EFFECT});
+  Card later = board.Place(opponent, LOCATION_HAND, {.code = 900026, .type = TYPE_EFFECT});
+  for (Card card : {faceup, later}) {
+    SingleEffect(card, EFFECT_ADD_CODE)
+        .SetProperty(EFFECT_FLAG_UNCOPYABLE)
+        .SetValue(declared.GetCode())
+        .RegisterOn(card);
+  }
+  Quick(later, LOCATION_HAND).Does(action::Recover(100)).Register();
+  LinkSummon(board, me, kLink4).Trigger(trap).Yes().Announce(declared.GetCode()).Resolve();
+  EXPECT_TRUE(faceup.IsDisabled());
+  board.Activate(later).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
 constexpr CounterKind kCariesCounter{0x215};
 
 TEST(CounterCollectors, TheCariesCountTheOpponentsCardsOncePerTurn) {

@@ -26,7 +26,8 @@ static bool cttg(const Call& call) {
   return true;
 }
 
-static bool named(Effect e, Card c) { return c.GetOriginalCodeRule() == e.GetLabel(); }
+// Either name that the card always has.
+static bool named(Effect e, Card c) { return c.IsOriginalCodeRule(e.GetLabel<Passcode>()); }
 
 static bool negcon(const Call& call) { return named(call.e, call.re.GetHandler()); }
 
