@@ -342,6 +342,49 @@ TEST(CounterCollectors, TheNameLockReachesACardsSecondName) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
+// What may be summoned, and what is searched, at resolution is declared for no player: here the
+// cards are the opponent's.
+void ExpectPossiblyFrom(int link, Category category, Location places) {
+  std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(link, category);
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(std::tuple(info->count, info->player, info->places()), std::tuple(1, PLAYER_0, places));
+}
+
+TEST(CounterCollectors, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board;
+    Card trap = board.Place(opponent, LOCATION_SZONE, kReversal, kFaceup);
+    GiveCounters(board, trap, kReversalCounter, 1);
+    Card monster = board.PlaceQuick(me, TYPE_MONSTER, action::Recover(100));
+    board.Rig({COIN_TAILS});
+    board.Activate(monster)
+        .Respond(trap)
+        .Inspect([] { ExpectPossiblyFrom(2, CATEGORY_SPECIAL_SUMMON, LOCATION_DECK); })
+        .Announce(COIN_HEADS)
+        .Resolve();
+  }
+  {
+    Board board;
+    Card trap = board.Place(opponent, LOCATION_SZONE, kLinkStages, kFaceup);
+    GiveCounters(board, trap, kStage, 2);
+    LinkSummon(board, me, kLink4)
+        .Trigger(trap)
+        .Inspect(
+            [] { ExpectPossiblyFrom(1, CATEGORY_SPECIAL_SUMMON, LOCATION_GRAVE | LOCATION_EXTRA); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(opponent, LOCATION_SZONE, kSearchStore, kFaceup);
+    GiveCounters(board, trap, COUNTER_SPELL, 6);
+    board.Place(opponent, LOCATION_DECK, {.type = TYPE_SPELL});
+    board.Activate(trap)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+}
+
 constexpr CounterKind kCariesCounter{0x215};
 
 TEST(CounterCollectors, TheCariesCountTheOpponentsCardsOncePerTurn) {

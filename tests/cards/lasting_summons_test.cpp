@@ -657,4 +657,65 @@ TEST(LastingSummons, ThePartnersSummonIsOncePerTurnByName) {
   EXPECT_FALSE(board.CanActivate(second));
 }
 
+// The summons and the search that are chosen at resolution are declared for no player, whoever
+// uses them: here the opponent, in their own turn.
+TEST(LastingSummons, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  struct Case {
+    Passcode code;
+    int effect;
+    Category category;
+    Location places;
+    std::function<void(Board&)> lay;
+  };
+  const Plain dragon = {.type = TYPE_NORMAL, .race = RACE_DRAGON, .level = 4};
+  for (const Case& test : {
+           Case{11908584, 0, CATEGORY_SPECIAL_SUMMON,
+                LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE,
+                [&](Board& board) {
+                  board.Place(opponent, LOCATION_HAND, {.type = TYPE_EFFECT});
+                  board.Place(opponent, LOCATION_DECK, dragon);
+                }},
+           Case{24449083, 0, CATEGORY_SPECIAL_SUMMON, LOCATION_HAND,
+                [](Board& board) {
+                  board.Place(opponent, LOCATION_MZONE, {.race = RACE_FAIRY, .level = 1});
+                  board.Place(opponent, LOCATION_HAND, kFairy);
+                }},
+           Case{28340377, 0, CATEGORY_SPECIAL_SUMMON, LOCATION_HAND | LOCATION_GRAVE,
+                [](Board& board) { board.Place(opponent, LOCATION_GRAVE, CARD_JACK_KNIGHT); }},
+           Case{16960351, 0, CATEGORY_SPECIAL_SUMMON, LOCATION_DECK,
+                [](Board& board) {
+                  board.Place(opponent, LOCATION_MZONE, {.race = RACE_DRAGON, .level = 4});
+                  board.Place(opponent, LOCATION_DECK, {.race = RACE_WYRM, .level = 4});
+                }},
+           Case{24749710, 0, CATEGORY_TOHAND, LOCATION_DECK,
+                [](Board& board) { Devoted(board, opponent, LOCATION_DECK); }},
+           Case{kSetter, 0, CATEGORY_SPECIAL_SUMMON, LOCATION_DECK | LOCATION_HAND | LOCATION_EXTRA,
+                [](Board& board) {
+                  board.Place(opponent, LOCATION_SZONE, kPartner, kUp);
+                  board.Place(opponent, LOCATION_DECK);
+                }},
+       }) {
+    Board board({.turn_player = opponent});
+    Card card = board.Place(opponent, LOCATION_SZONE, test.code, kUp);
+    test.lay(board);
+    board.Activate(card, test.effect)
+        .Inspect([&] { ExpectDeclaredFrom(1, test.category, 1, PLAYER_0, test.places); })
+        .ChooseAny()
+        .Resolve();
+  }
+}
+
+// The trade's summon from the hand, too, names no player.
+TEST(LastingSummons, TheRitesTradeIsDeclaredForNoPlayer) {
+  Board board;
+  Card card = board.Place(opponent, LOCATION_SZONE, 24749710, kUp);
+  Devoted(board, opponent, LOCATION_MZONE, {.code = 70000002, .level = 7});
+  Devoted(board, opponent, LOCATION_HAND, {.level = 8});
+  Card quick = board.PlaceQuick(me);
+  board.Activate(quick)
+      .Respond(card, 1)
+      .Inspect([] { ExpectDeclaredFrom(2, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+      .Resolve();
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ static void initial_effect(Card c) {
       .SetHintTiming(TIMING_NONE, TIMING_END_PHASE)
       .SetCountLimit(1, id)
       .SetCost(Cost::ToGrave(Yours(LOCATION_HAND, [](Card c) { return c.IsType(TYPE_EFFECT); })))
-      .Does(action::Summon(dragons, kDefense))
+      .Does(action::Summon(dragons, kDefense, action::Chosen::kForNoPlayer))
       .SetOperation(spop)
       .Register();
 }

@@ -39,7 +39,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCondition(thcon)
       .SetCost(Cost::SelfToGrave)
-      .Does(action::Search(spells))
+      .Does(action::Search(spells, action::Chosen::kForNoPlayer))
       .Register();
 }
 

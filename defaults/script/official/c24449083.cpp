@@ -28,7 +28,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
       .SetCondition(spcon)
-      .Does(action::Summon(fairies))
+      .Does(action::Summon(fairies, {}, action::Chosen::kForNoPlayer))
       .SetOperation(spop)
       .Register();
 }

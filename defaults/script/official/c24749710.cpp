@@ -28,7 +28,7 @@ static Query searched(const Call& call) {
 }
 
 static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call));
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call), PLAYER_0);
 }
 
 static void thop(const Call& call) {
@@ -77,7 +77,7 @@ static bool spcon(const Call& call) { return call.rp == call.Opponent(); }
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return true;
   Duel::SetTargetParam(call.e.GetLabel());
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_HAND));
   return true;
 }
 

@@ -42,7 +42,7 @@ static bool aim_at(const Call& call, Card monster) {
   if (call.IsProbe()) return monster && monster.IsCanBeEffectTarget(call.e);
   Duel::SetTargetCard(monster);
   Duel::SetOperationInfo(CATEGORY_COIN, {.count = 0, .player = call.tp, .param = 1});
-  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   Duel::SetPossibleOperationInfo(CATEGORY_ATKCHANGE, TheCards(monster));
   Duel::SetPossibleOperationInfo(CATEGORY_DISABLE, TheCards(monster));
   return true;

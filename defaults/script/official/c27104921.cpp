@@ -22,7 +22,7 @@ static bool cttg(const Call& call) {
   Duel::SetOperationInfo(CATEGORY_COUNTER, {.count = 1, .player = PLAYER_0, .param = kCounter});
   Duel::SetPossibleOperationInfo(CATEGORY_TOGRAVE, TheCards(c));
   Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                                 CardsFrom(1, call.tp, LOCATION_GRAVE | LOCATION_EXTRA));
+                                 CardsFrom(1, PLAYER_0, LOCATION_GRAVE | LOCATION_EXTRA));
   return true;
 }
 

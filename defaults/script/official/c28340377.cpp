@@ -59,7 +59,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
       .SetCondition(spcon)
-      .Does(action::Summon(knights))
+      .Does(action::Summon(knights, {}, action::Chosen::kForNoPlayer))
       .SetOperation(spop)
       .Register();
 
