@@ -216,6 +216,17 @@ TEST(LastingDisruption, ThePyreNeedsNoAttackYetAndAPyroAtResolution) {
 
 constexpr Passcode kFairyGuard = 28903523;
 
+TEST(LastingDisruption, TheFairyGuardIsActivatedInTheDamageStep) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kFairyGuard);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(attacker, defender)
+      .RespondWhen([] { return Duel::IsPhase(PHASE_DAMAGE); }, card)
+      .Resolve();
+  EXPECT_TRUE(card.IsFaceup() && card.IsLocation(LOCATION_SZONE));
+}
+
 TEST(LastingDisruption, EachFairyDragonLendsDefenseAndAUseOnceAChain) {
   Board board;
   Card card = board.Place(me, LOCATION_SZONE, kFairyGuard, kFaceup);
@@ -362,6 +373,16 @@ TEST(LastingDisruption, TheWebTakesAFaceUpInsectOncePerTurn) {
   EXPECT_EQ(card.GetCardTargetCount(), 2);
 }
 
+TEST(LastingDisruption, TheWebLetsGoOfAnInsectTurnedFaceDown) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kWeb, {.position = POS_FACEUP});
+  Card insect = board.Place(me, LOCATION_MZONE, kInsect);
+  board.Activate(card)
+      .Meanwhile([&] { Duel::ChangePosition(insect, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_FALSE(card.IsHasCardTarget(insect));
+}
+
 TEST(LastingDisruption, ADefenderOfTheOpponentsThatMyInsectAttackedIsLeftInDefense) {
   Board board;
   Card card = board.Place(me, LOCATION_SZONE, kWeb, {.position = POS_FACEUP});
@@ -387,11 +408,13 @@ TEST(LastingDisruption, InYourTurnABanishedUnionGoesUnderTheDeckForADraw) {
   Card card = board.Place(me, LOCATION_SZONE, kCommand, kFaceup);
   board.Place(me, LOCATION_MZONE, kLeader);
   Card unit = board.Place(me, LOCATION_REMOVED, kUnion, kFaceup);
+  board.Place(me, LOCATION_REMOVED, kUnion, kFaceup);  // one left for a second use
   board.Fill(me, LOCATION_DECK, 2);
-  board.Activate(card).Resolve();
+  board.Activate(card).Choose(unit).Resolve();
   EXPECT_TRUE(unit.IsLocation(LOCATION_DECK) && unit.GetSequence() == 0);
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
-  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kCommand, kFaceup)));
+  Card second = board.Place(me, LOCATION_SZONE, kCommand, kFaceup);
+  EXPECT_FALSE(board.CanActivate(card) || board.CanActivate(second));
 }
 
 TEST(LastingDisruption, TheCommandNeedsItsLeaderOrAFusionMadeWithIt) {

@@ -323,7 +323,9 @@ TEST(LastingSearches, DestroyedSetByTheOpponentsEffectTheFinderSetsItselfWithThe
   Board board;
   Card finder = board.Place(me, LOCATION_SZONE, kNamedFinder);
   Card named = board.Place(me, LOCATION_DECK, kNamed);
-  board.Destroy(opponent, finder).By(me).Trigger(finder).Resolve();
+  Card other = board.Place(me, LOCATION_GRAVE, kNamed);
+  board.Destroy(opponent, finder).By(me).Trigger(finder).Choose(named).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(finder.IsLocation(LOCATION_SZONE));
   EXPECT_TRUE(named.IsLocation(LOCATION_SZONE));
   EXPECT_TRUE(finder.IsFacedown());

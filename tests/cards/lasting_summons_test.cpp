@@ -212,6 +212,23 @@ TEST(LastingSummons, TwoTokensEachAndNoExtraDeckSummons) {
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
 }
 
+// Under locks that let each player summon only a monster with the Token's own data, both Tokens
+// still come.
+TEST(LastingSummons, BothTokensAreAskedForWithTheirOwnData) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kGift, kUp);
+  for (Player player : {me, opponent}) {
+    board.Affect(player, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget([](Effect, Card c) {
+      return !(c.IsRace(RACE_MACHINE) && c.IsAttribute(ATTRIBUTE_EARTH) && c.IsLevel(1) &&
+               c.IsAttack(300) && c.IsDefense(300) && c.IsType(TYPE_TOKEN));
+    });
+  }
+  board.Activate(card).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
+}
+
 TEST(LastingSummons, TheOpponentsTokenNeedsRoomAndTheLockStandsWithoutAToken) {
   Board board;
   Card card = board.Place(me, LOCATION_SZONE, kGift, kUp);
@@ -315,6 +332,19 @@ TEST(LastingSummons, AKnightComesOnlyToAFieldOfFaceUpKnights) {
       board.Activate(card, 0).Resolve();
       EXPECT_TRUE(knight.IsLocation(LOCATION_MZONE));
       EXPECT_FALSE(board.CanActivate(card, 0) || board.CanActivate(card, 1));  // one of the two
+    }
+  }
+}
+
+TEST(LastingSummons, AKnightComesFromTheHandOrGraveyardButNotFromTheDeck) {
+  for (auto [from, offered] : {std::pair(LOCATION_HAND, true), {LOCATION_DECK, false}}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, kCourt, kShown);
+    Card knight = board.Place(me, from, CARD_JACK_KNIGHT);
+    EXPECT_EQ(board.CanActivate(card, 0), offered);
+    if (offered) {
+      board.Activate(card, 0).Resolve();
+      EXPECT_TRUE(knight.IsLocation(LOCATION_MZONE));
     }
   }
 }
@@ -635,10 +665,12 @@ TEST(LastingSummons, TheSummonsStopWhenTheCardHasLeft) {
   for (const Case& test : {
            Case{16960351, LOCATION_DECK, {.race = RACE_WYRM, .level = 4}},
            Case{28340377, LOCATION_GRAVE, {.code = CARD_JACK_KNIGHT}},
+           Case{11908584, LOCATION_DECK, {.type = TYPE_NORMAL, .race = RACE_DRAGON, .level = 4}},
        }) {
     Board board;
     Card card = board.Place(me, LOCATION_SZONE, test.code, {.position = POS_FACEUP});
     if (test.code == 16960351) board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON, .level = 4});
+    if (test.code == 11908584) board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT});
     Card monster = test.monster.code ? board.Place(me, test.from, test.monster.code)
                                      : board.Place(me, test.from, test.monster);
     board.Activate(card, 0).Meanwhile([&] { Duel::SendtoHand(card, REASON_EFFECT); }).Resolve();
