@@ -300,6 +300,17 @@ TEST(CounterCollectors, TheThirdStageAsksNothingWithoutRoomFromTheExtraDeck) {
   EXPECT_TRUE(trap.IsOnField());
 }
 
+TEST(CounterCollectors, TheSecondStageAsksNothingWithoutRoomOnItsPlayersField) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kLinkStages, kFaceup);
+  GiveCounters(board, trap, kStage, 1);
+  Card low = board.Place(me, LOCATION_GRAVE, {.level = 4});
+  board.Fill(me, LOCATION_MZONE, 5);
+  LinkSummon(board, opponent, kLink4).Trigger(trap).Resolve();
+  EXPECT_EQ(trap.GetCounter(kStage), 2);
+  EXPECT_TRUE(low.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(CounterCollectors, OnlyALinkSummonedLinkFourCountsAndItIsOptional) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kLinkStages, kFaceup);

@@ -225,6 +225,14 @@ TEST(LastingDisruption, TheFairyGuardIsActivatedInTheDamageStep) {
       .RespondWhen([] { return Duel::IsPhase(PHASE_DAMAGE); }, card)
       .Resolve();
   EXPECT_TRUE(card.IsFaceup() && card.IsLocation(LOCATION_SZONE));
+  // Its halving too: the defender falls to the attacker it would have destroyed.
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Place(me, LOCATION_MZONE, CARD_ANCIENT_FAIRY_DRAGON);
+  Card stronger = board.Place(opponent, LOCATION_MZONE, {.attack = 3000, .defense = 3000});
+  board.Attack(attacker, stronger).RespondWhen(Duel::IsDamageStep, card).Resolve();
+  EXPECT_TRUE(stronger.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_MZONE));
 }
 
 TEST(LastingDisruption, EachFairyDragonLendsDefenseAndAUseOnceAChain) {
@@ -271,6 +279,17 @@ TEST(LastingDisruption, ABanishedSpiritNegatesTheOpponentsAttackAndEndsTheirBatt
   EXPECT_TRUE(spirit.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(Duel::GetLP(me), 8000);
   EXPECT_FALSE(board.CanAttack(second));
+}
+
+TEST(LastingDisruption, OneWardByNameAnswersAnAttack) {
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_SZONE, kSpiritWard, {.position = POS_FACEUP});
+  Card second = board.Place(me, LOCATION_SZONE, kSpiritWard, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_GRAVE, kSpirit);
+  board.Place(me, LOCATION_GRAVE, kSpirit);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  board.Attack(attacker).Respond(first).ChooseAny().NoLongerOffering(second).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
 TEST(LastingDisruption, TheWardAnswersOnlyTheOpponentsAttacksWithAGraveyardSpirit) {

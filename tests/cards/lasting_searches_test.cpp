@@ -437,8 +437,9 @@ TEST(LastingSearches, TheArmoryReplacesTheWholeNormalDrawWithOneEquipCard) {
   Card armory = board.Place(me, LOCATION_SZONE, kArmory, kFaceup);
   board.Affect(me, EFFECT_DRAW_COUNT, [](Effect) { return 2; });
   Card equip = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_EQUIP});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL | TYPE_EQUIP});
   int hand = HandOf(me);
-  board.EndTurn().Trigger(armory).Resolve();
+  board.EndTurn().Trigger(armory).Choose(equip).Resolve();
   EXPECT_TRUE(equip.IsLocation(LOCATION_HAND));
   EXPECT_EQ(HandOf(me), hand + 1);
   const DrawReplacements& tally = Duel::State<DrawReplacements>();

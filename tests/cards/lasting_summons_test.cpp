@@ -74,6 +74,9 @@ TEST(LastingSummons, ADragonNormalMonsterComesInDefenseForAnEffectMonster) {
     Card fodder = board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT});
     Card dragon = board.Place(me, from, {.type = TYPE_NORMAL, .race = RACE_DRAGON, .level = 4});
     board.Activate(card).Choose(fodder).Resolve();
+    // What a second use would need.
+    board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT});
+    board.Place(me, from, {.type = TYPE_NORMAL, .race = RACE_DRAGON, .level = 4});
     EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE) && dragon.IsPosition(POS_FACEUP_DEFENSE));
     EXPECT_FALSE(board.CanActivate(card));
@@ -327,9 +330,11 @@ TEST(LastingSummons, AKnightComesOnlyToAFieldOfFaceUpKnights) {
       }
     }
     Card knight = board.Place(me, LOCATION_GRAVE, CARD_QUEEN_KNIGHT);
+    board.Place(me, LOCATION_GRAVE, CARD_JACK_KNIGHT);  // for a second use of either
+    board.Fill(me, LOCATION_DECK, 2);
     EXPECT_EQ(board.CanActivate(card, 0), test.offered);
     if (test.offered) {
-      board.Activate(card, 0).Resolve();
+      board.Activate(card, 0).Choose(knight).Resolve();
       EXPECT_TRUE(knight.IsLocation(LOCATION_MZONE));
       EXPECT_FALSE(board.CanActivate(card, 0) || board.CanActivate(card, 1));  // one of the two
     }
@@ -509,6 +514,23 @@ TEST(LastingSummons, InTheDamageStepTheActivationBoostsUnasked) {
   board.Attack(attacker, defender).RespondWhen(Duel::IsDamageStep, card).Resolve();
   EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(attacker.IsLocation(LOCATION_MZONE));
+}
+
+TEST(LastingSummons, TheBoostRecallsABanishedDragonEvenInTheDamageStep) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kBoost, {.position = POS_FACEUP});
+  Card dragon = board.Place(me, LOCATION_REMOVED, kDragon, {.position = POS_FACEUP});
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card quick = board.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_SZONE)),
+                                EFFECT_FLAG_DAMAGE_STEP);
+  board.Attack(attacker, defender)
+      .By(opponent)
+      .RespondWhen(Duel::IsDamageStep, quick)
+      .Trigger(card)
+      .Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
 }
 
 TEST(LastingSummons, TheBoostNeedsADragonToBanishAndAFaceUpMonster) {
