@@ -266,6 +266,14 @@ Play LinkSummon(Board& board, Player player, const Plain& plain,
   return board.Do(player, [=](const Call&) { Duel::SpecialSummon(link, player, {.type = how}); });
 }
 
+TEST(CounterCollectors, OneLinkStagesByNameIsActivatedATurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_SZONE, kLinkStages);
+  Card second = board.Place(me, LOCATION_SZONE, kLinkStages);
+  board.Activate(first).Resolve();
+  EXPECT_FALSE(board.CanActivate(second));
+}
+
 TEST(CounterCollectors, LinkFourSummonsWalkThroughTheThreeStages) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kLinkStages, kFaceup);

@@ -323,6 +323,24 @@ TEST(LastingDisruption, ASpiritReturningFromTheFieldDestroysAnOpposingCardOncePe
   board.SendToHand(me, again).NeverOffering(card).Resolve();
 }
 
+TEST(LastingDisruption, TheWardsDestructionWaitsForTheEndOfTheReturn) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kSpiritWard, {.position = POS_FACEUP});
+  Card spirit = board.Place(me, LOCATION_MZONE, kSpirit);
+  Card after = board.Place(me, LOCATION_HAND);
+  Card target = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  board
+      .Do(me,
+          [=](const Call&) {
+            Duel::SendtoHand(spirit, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::SendtoGrave(after, REASON_EFFECT);
+          })
+      .Trigger(card)
+      .Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(LastingDisruption, ASpiritFromTheDeckOrTheOpponentsFieldIsNoCause) {
   Board board;
   Card card = board.Place(me, LOCATION_SZONE, kSpiritWard, {.position = POS_FACEUP});

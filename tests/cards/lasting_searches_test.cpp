@@ -302,6 +302,17 @@ TEST(LastingSearches, TheFinderDiscardsAMonsterInItsOwnMainPhaseForTheNamedTrap)
   EXPECT_FALSE(board.CanActivate(finder));
 }
 
+TEST(LastingSearches, TheFinderLooksInTheDeckAndGraveyardButNotTheHand) {
+  for (auto [from, offered] :
+       {std::pair(LOCATION_DECK, true), {LOCATION_GRAVE, true}, {LOCATION_HAND, false}}) {
+    Board board;
+    Card finder = board.Place(me, LOCATION_SZONE, kNamedFinder, kFaceup);
+    board.Place(me, LOCATION_HAND);
+    board.Place(me, from, kNamed);
+    EXPECT_EQ(board.CanActivate(finder), offered) << from;
+  }
+}
+
 TEST(LastingSearches, TheFinderNeedsAMonsterToDiscardAndItsOwnMainPhase) {
   {
     Board board;

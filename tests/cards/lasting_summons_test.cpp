@@ -232,6 +232,16 @@ TEST(LastingSummons, BothTokensAreAskedForWithTheirOwnData) {
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
 }
 
+TEST(LastingSummons, TheGiftGoneBeforeItResolvesLocksNothingAndMakesNoToken) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kGift, kUp);
+  board.Activate(card).Meanwhile([&] { Duel::SendtoHand(card, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 0);
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  board.Do(me, [=](const Call& call) { Duel::SpecialSummon(fusion, call.tp); }).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+}
+
 TEST(LastingSummons, TheOpponentsTokenNeedsRoomAndTheLockStandsWithoutAToken) {
   Board board;
   Card card = board.Place(me, LOCATION_SZONE, kGift, kUp);
@@ -413,6 +423,11 @@ TEST(LastingSummons, TheGuardStopsOnlyTheOpponentsAttacksAndCostsItsControllerEa
   board.EndTurn().Resolve();
   EXPECT_EQ(Duel::GetLP(me), 7000);  // not in the opponent's End Phase
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  Duel::SetLP(me, 1050);  // enough to pay
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 50);
+  EXPECT_TRUE(card.IsLocation(LOCATION_SZONE));
+  board.EndTurn().Resolve();
   Duel::SetLP(me, 900);
   board.EndTurn().Resolve();
   EXPECT_EQ(Duel::GetLP(me), 900);
@@ -688,11 +703,13 @@ TEST(LastingSummons, TheSummonsStopWhenTheCardHasLeft) {
            Case{16960351, LOCATION_DECK, {.race = RACE_WYRM, .level = 4}},
            Case{28340377, LOCATION_GRAVE, {.code = CARD_JACK_KNIGHT}},
            Case{11908584, LOCATION_DECK, {.type = TYPE_NORMAL, .race = RACE_DRAGON, .level = 4}},
+           Case{24449083, LOCATION_HAND, kFairy},
        }) {
     Board board;
     Card card = board.Place(me, LOCATION_SZONE, test.code, {.position = POS_FACEUP});
     if (test.code == 16960351) board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON, .level = 4});
     if (test.code == 11908584) board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT});
+    if (test.code == 24449083) board.Place(me, LOCATION_MZONE, {.race = RACE_FAIRY, .level = 1});
     Card monster = test.monster.code ? board.Place(me, test.from, test.monster.code)
                                      : board.Place(me, test.from, test.monster);
     board.Activate(card, 0).Meanwhile([&] { Duel::SendtoHand(card, REASON_EFFECT); }).Resolve();
