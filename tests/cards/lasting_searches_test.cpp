@@ -70,6 +70,14 @@ TEST(LastingSearches, TheScaleDrawNeedsItsOwnScaleAndDrawsOnlyIfItWasDestroyed) 
   }
 }
 
+TEST(LastingSearches, TheScaleDrawNeedsItsPlayerAbleToDraw) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kScaleDraw, kFaceup);
+  board.Place(me, LOCATION_PZONE, {.type = TYPE_PENDULUM, .scale = 4});
+  board.Affect(me, EFFECT_CANNOT_DRAW);
+  EXPECT_FALSE(board.CanActivate(spell));
+}
+
 TEST(LastingSearches, TheScaleDrawDoesNothingOnceGone) {
   Board board;
   Card spell = board.Place(me, LOCATION_SZONE, kScaleDraw, kFaceup);
@@ -363,6 +371,19 @@ TEST(LastingSearches, TheFinderSetsNothingUnlessSetAndDestroyedByTheOpponentsEff
   }
 }
 
+TEST(LastingSearches, TheFinderSetsNothingWithoutTwoFreeZonesAtResolution) {
+  Board board;
+  Card finder = board.Place(me, LOCATION_SZONE, kNamedFinder);
+  Card named = board.Place(me, LOCATION_DECK, kNamed);
+  board.Destroy(opponent, finder)
+      .By(me)
+      .Trigger(finder)
+      .Meanwhile([&] { board.Fill(me, LOCATION_SZONE, 4, {.type = TYPE_SPELL}); })
+      .Resolve();
+  EXPECT_TRUE(finder.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(named.IsLocation(LOCATION_DECK));
+}
+
 bool InStandby() { return Duel::GetCurrentPhase() == PHASE_STANDBY; }
 
 Group StockTraps(Board& board, int names, int copies = 1) {
@@ -456,6 +477,15 @@ TEST(LastingSearches, TheArmoryReplacesTheWholeNormalDrawWithOneEquipCard) {
   const DrawReplacements& tally = Duel::State<DrawReplacements>();
   EXPECT_EQ(tally.count, 1);
   EXPECT_EQ(tally.max, 2);
+}
+
+TEST(LastingSearches, TheArmoryWaitsForANormalDrawOfItsPlayer) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_SZONE, kArmory, kFaceup);
+  Card equip = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_EQUIP});
+  board.Affect(me, EFFECT_DRAW_COUNT, 0);
+  board.EndTurn().Resolve();  // not offered
+  EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(LastingSearches, TheArmoryMayBeDeclinedAndWorksOnlyInItsControllersDrawPhase) {

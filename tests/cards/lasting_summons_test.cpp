@@ -569,6 +569,24 @@ TEST(LastingSummons, TheBoostNeedsADragonToBanishAndAFaceUpMonster) {
   }
 }
 
+// Both the boost of the face-up card and the one made as it is activated target.
+TEST(LastingSummons, TheBoostTargets) {
+  for (bool faceup : {true, false}) {
+    Board board;
+    Card card = faceup ? board.Place(me, LOCATION_SZONE, kBoost, {.position = POS_FACEUP})
+                       : board.Place(me, LOCATION_SZONE, kBoost);
+    board.Place(me, LOCATION_GRAVE, kDragon);
+    board.Place(me, LOCATION_MZONE);
+    Card watcher = board.PlaceTargetWatcher(opponent);
+    if (faceup) {
+      board.Activate(card).Respond(watcher).Resolve();
+    } else {
+      board.Activate(card).Yes().Respond(watcher).Resolve();
+    }
+    EXPECT_EQ(Duel::GetLP(opponent), 8100);
+  }
+}
+
 TEST(LastingSummons, ANewCopyBoostsAgainAndTheLeavingOneRecallsABanishedDragon) {
   Board board;
   Card card = board.Place(me, LOCATION_SZONE, kBoost, {.position = POS_FACEUP});
