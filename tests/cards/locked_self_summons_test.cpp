@@ -452,6 +452,22 @@ TEST(LockedSelfSummons, TokenGiverGivesNoTokenUnlessItArrivedAndStillLocks) {
   }
 }
 
+// The Token goes to the opponent's field, so one zone of the player's own is room enough; the
+// one-at-a-time rule forbids the pair.
+TEST(LockedSelfSummons, TokenGiverNeedsOneZoneOfItsOwnAndNoOneAtATimeRule) {
+  for (bool one_at_a_time : {false, true}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kTokenGiver);
+    while (Duel::GetLocationCount(me, LOCATION_MZONE) > 1) board.Place(me, LOCATION_MZONE);
+    if (one_at_a_time) board.Affect(me, CARD_BLUEEYES_SPIRIT);
+    ASSERT_EQ(board.CanActivate(c), !one_at_a_time);
+    if (one_at_a_time) continue;
+    board.Activate(c).Resolve();
+    EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
+  }
+}
+
 TEST(LockedSelfSummons, TokenGiverTributedForASummonGrantsAnotherTributeSummon) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kTokenGiver);
@@ -620,6 +636,28 @@ TEST(LockedSelfSummons, TwinDragonSummonsOnlyItselfWhenTheDragonIsGone) {
   board.Activate(c).Meanwhile([&] { Duel::SendtoGrave(dragon, REASON_EFFECT); }).Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(dragon.IsLocation(LOCATION_GRAVE));
+}
+
+// At resolution the one-at-a-time rule stops both summons, while a lack of room stops only the
+// Dragon's.
+TEST(LockedSelfSummons, TwinDragonAtResolutionNeedsOnlyRoomForItself) {
+  for (bool one_at_a_time : {false, true}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kTwinDragon);
+    Card dragon = board.Place(me, LOCATION_DECK,
+                              {.attribute = ATTRIBUTE_LIGHT, .race = RACE_DRAGON, .level = 8});
+    board.Activate(c)
+        .Meanwhile([&] {
+          if (one_at_a_time) {
+            board.Affect(me, CARD_BLUEEYES_SPIRIT);
+          } else {
+            while (Duel::GetLocationCount(me, LOCATION_MZONE) > 1) board.Place(me, LOCATION_MZONE);
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(c.IsLocation(LOCATION_MZONE), !one_at_a_time);
+    EXPECT_TRUE(dragon.IsLocation(LOCATION_DECK));
+  }
 }
 
 TEST(LockedSelfSummons, FairyHeraldSummonsItselfBesideFaceUpFairiesAlone) {

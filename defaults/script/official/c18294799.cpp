@@ -41,7 +41,7 @@ static bool sptg(const Call& call) {
 
 static void spop(const Call& call) {
   Card c = call.Handler();
-  if (!c.IsRelateToEffect(call.e) || !step::CanSummonAtOnce(call.tp, 2)) return;
+  if (!c.IsRelateToEffect(call.e) || step::IsOneAtATime(call.tp)) return;
   if (Duel::SpecialSummonStep(c, call.tp) && step::HasRoom(call.tp)) {
     Card dragon = step::SelectOne(call.tp, HINTMSG_SPSUMMON, dragons(call));
     if (dragon && Duel::SpecialSummonStep(dragon, call.tp, kInDefense)) {

@@ -22,7 +22,7 @@ static bool can_give_token(const Call& call) {
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) {
-    return step::CanSummonAtOnce(call.tp, 2) && step::CanSummonSelf(call) &&
+    return !step::IsOneAtATime(call.tp) && step::CanSummonSelf(call) &&
            Duel::GetLocationCount(call.Opponent(), LOCATION_MZONE, {.user = call.tp}) > 0 &&
            can_give_token(call);
   }
@@ -33,7 +33,7 @@ static bool sptg(const Call& call) {
 
 static void spop(const Call& call) {
   Card c = call.Handler();
-  if (c.IsRelateToEffect(call.e) && step::CanSummonAtOnce(call.tp, 2) &&
+  if (c.IsRelateToEffect(call.e) && !step::IsOneAtATime(call.tp) &&
       Duel::SpecialSummonStep(c, call.tp) &&
       Duel::GetLocationCount(call.Opponent(), LOCATION_MZONE, {.user = call.tp}) > 0 &&
       can_give_token(call)) {
