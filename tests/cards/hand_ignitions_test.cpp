@@ -123,6 +123,36 @@ TEST(HandIgnitions, SpellSeekerTakesItsSpellFromTheDeckOrGraveyard) {
   }
 }
 
+// The searches and the mill name no player in their declarations: played by the opponent, whose
+// player number is not 0.
+TEST(HandIgnitions, SearchesAndTheMillAreDeclaredForNoPlayer) {
+  struct Case {
+    Passcode card, sought;
+    Location places;
+  };
+  for (auto [card, sought, places] :
+       {Case{kHeavenlyHerald, CARD_SANCTUARY_SKY, LOCATION_DECK},
+        {kFieldSeeker, kFieldSought, LOCATION_DECK},
+        {kSpellSeeker, kSpellSought, LOCATION_DECK | LOCATION_GRAVE}}) {
+    Board board({.turn_player = opponent});
+    Card c = board.Place(opponent, LOCATION_HAND, card);
+    board.Place(opponent, LOCATION_DECK, sought);
+    board.Activate(c)
+        .Inspect([&] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, places); })
+        .Resolve();
+  }
+  Board board({.turn_player = opponent, .deck = 1});
+  Card c = board.Place(opponent, LOCATION_HAND, kServantMiller);
+  board.Place(opponent, LOCATION_GRAVE, CARD_SKULL_SERVANT);
+  board.Activate(c)
+      .Inspect([] {
+        std::optional<OperationInfo> mill = Duel::GetOperationInfo(1, CATEGORY_DECKDES);
+        ASSERT_TRUE(mill.has_value());
+        EXPECT_EQ(std::tuple(mill->count, mill->player, mill->param), std::tuple(0, PLAYER_0, 1));
+      })
+      .Resolve();
+}
+
 TEST(HandIgnitions, GreeterGivesBothPlayers300OnlyBeforeAnythingIsDone) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, kGreeter);

@@ -14,7 +14,9 @@ static Query sought(const Call& call) {
 }
 
 static bool target(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, sought(call));
+  if (call.IsProbe()) return Duel::IsExistingMatchingCard(sought(call));
+  return step::Declare(call, CATEGORY_TOHAND,
+                       CardsFrom(1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE));
 }
 
 static void operation(const Call& call) {

@@ -19,7 +19,7 @@ static bool tgcon(const Call& call) {
 
 static bool tgtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsPlayerCanDiscardDeck(call.tp, 1);
-  return step::Declare(call, CATEGORY_DECKDES, Amount(call.tp, 1));
+  return step::Declare(call, CATEGORY_DECKDES, Amount(PLAYER_0, 1));
 }
 
 static void tgop(const Call& call) {
