@@ -332,6 +332,44 @@ TEST(LockedSelfSummons, FieldMachineLocksEvenWhenItsTargetIsGone) {
   EXPECT_FALSE(board.CanActivate(c, 2));
 }
 
+// What the searches and the partner's possible summon declare names no player: played by the
+// opponent, whose player number is not 0.
+TEST(LockedSelfSummons, SearchesAndThePartnersSummonAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card c = board.Place(opponent, LOCATION_MZONE, kFieldMachine);
+    board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                {.position = POS_FACEUP});
+    board.Place(opponent, LOCATION_DECK,
+                {.attribute = ATTRIBUTE_WIND, .race = RACE_MACHINE, .attack = 0});
+    board.Activate(c, 2)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card c = board.Place(opponent, LOCATION_MZONE, kTributingSummoner);
+    Card fairy = board.Place(opponent, LOCATION_MZONE, {.race = RACE_FAIRY});
+    ContinuousTrap(board, opponent, LOCATION_DECK, POS_FACEDOWN);
+    board.Activate(c, 1)
+        .Choose({fairy})
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card c = board.Place(opponent, LOCATION_HAND, kDefendingTuner);
+  board.Place(opponent, LOCATION_HAND);
+  board.Activate(c)
+      .Inspect([] {
+        std::optional<OperationInfo> partner =
+            Duel::GetPossibleOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(partner.has_value());
+        EXPECT_EQ(std::tuple(partner->count, partner->player, partner->places()),
+                  std::tuple(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
+      })
+      .Resolve();
+}
+
 TEST(LockedSelfSummons, DefendingTunerDiscardsAndMayBringItsPartner) {
   for (bool yes : {true, false}) {
     Board board;

@@ -15,7 +15,7 @@ static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonSelf(call, kInDefense);
   step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
   Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                                 CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
+                                 CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
   return true;
 }
 
@@ -25,7 +25,6 @@ static void spop(const Call& call) {
                        .Where(step::Summonable(call));
   if (step::SummonSelfWith(call, kInDefense) && step::HasRoom(call.tp) &&
       Duel::IsExistingMatchingCard(partners) && step::AskFollowUp(call.tp, aux::Stringid(id, 1))) {
-    Duel::BreakEffect();
     step::SummonOne(call, partners);
   }
 }

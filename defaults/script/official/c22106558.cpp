@@ -54,7 +54,7 @@ static bool destg(const Call& call) {
            (call.chkc || Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_DECK).Where(thfilter)));
   }
   step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY, spells);
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 
@@ -81,7 +81,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCondition(spcon)
       .Does(action::SummonSelf())
-      .SetCountLimit(1, id)
+      .SetCountLimit(1, {id, 0})
       .Register();
 
   Ignition(c, LOCATION_MZONE)

@@ -22,10 +22,16 @@ static int atkval(Effect) {
   return 300 * Duel::GetMatchingGroupCount(Both(LOCATION_ONFIELD | LOCATION_GRAVE).Where(trap));
 }
 
-static bool thfilter(Card c) { return c.IsContinuousTrap(); }
+static bool thfilter(Card c) { return c.IsContinuousTrap() && c.IsAbleToHand(); }
+static Query traps(const Call& call) { return Own(call.tp, LOCATION_DECK).Where(thfilter); }
+
+static bool thtg(const Call& call) {
+  if (call.IsProbe()) return Duel::IsExistingMatchingCard(traps(call));
+  return step::Declare(call, CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
+}
 
 static void thop(const Call& call) {
-  step::SearchOne(call.tp, Own(call.tp, LOCATION_DECK).Where(thfilter).Where(&Card::IsAbleToHand));
+  step::SearchOne(call.tp, traps(call));
   step::LockPlayer(call, EFFECT_CANNOT_SPECIAL_SUMMON, aux::Stringid(id, 2));
 }
 
@@ -34,7 +40,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCost(spcost)
       .Does(action::SummonSelfIntoFreedZone())
-      .SetCountLimit(1, id)
+      .SetCountLimit(1, {id, 0})
       .Register();
 
   SingleEffect(c, EFFECT_UPDATE_ATTACK).WhileIn(LOCATION_MZONE).SetValue(atkval).Register();
@@ -43,7 +49,8 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCost(
           Cost::Tribute(1, [](Card m) { return m.IsRace(RACE_FAIRY | RACE_FIEND | RACE_REPTILE); }))
-      .Does(action::Search(Yours(LOCATION_DECK, thfilter)))
+      .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
+      .SetTarget(thtg)
       .SetOperation(thop)
       .SetCountLimit(1, {id, 1})
       .Register();
