@@ -74,15 +74,8 @@ TEST(ChainSelfSummons, SentToTheGraveyardItReturnsThreeBanishedSpellsAndTrapsAnd
   Card theirs =
       board.Place(opponent, LOCATION_REMOVED, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
   int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
-  board
-      .Do(me,
-          [c](const Call&) {
-            Duel::Destroy(c, REASON_EFFECT);
-            Duel::Recover(me, 100, REASON_EFFECT);  // more happened after it went
-          })
-      .Trigger(c)
-      .First(mine2)
-      .Resolve();
+  // More happens after it went, at a new moment.
+  board.DestroyAmidEffect(me, c, board.Place(me, LOCATION_HAND)).Trigger(c).First(mine2).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
   EXPECT_TRUE(mine1.IsLocation(LOCATION_DECK) && mine2.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_DECK) && theirs.IsControler(opponent));

@@ -105,7 +105,10 @@ TEST(MovedCardSummons, TheAvengerAnswersAMonsterDestroyedOnTheField) {
       .Resolve();
   board.Destroy(opponent, board.Place(opponent, LOCATION_MZONE)).Resolve();
   EXPECT_TRUE(avenger.IsLocation(LOCATION_HAND));
-  board.Destroy(me, board.Place(me, LOCATION_MZONE)).Trigger(avenger).Resolve();
+  // Offered after the effect that destroyed the monster went on to a new moment.
+  board.DestroyAmidEffect(me, board.Place(me, LOCATION_MZONE), board.Place(me, LOCATION_HAND))
+      .Trigger(avenger)
+      .Resolve();
   EXPECT_TRUE(avenger.IsLocation(LOCATION_MZONE));
   Card second = board.Place(me, LOCATION_HAND, kAvenger);
   board.Destroy(opponent, board.Place(me, LOCATION_MZONE)).Trigger(second).Resolve();

@@ -190,7 +190,16 @@ TEST(SummonSelfSummons, FacedownAnswerFlipsInTheEndPhaseAndDestroysTheSpecialSum
   Card c = board.Place(me, LOCATION_HAND, kFacedownAnswer);
   Card summoned = board.Place(opponent, LOCATION_GRAVE);
   Card normal = board.Place(opponent, LOCATION_MZONE, {}, {.summoned = SUMMON_TYPE_NORMAL});
-  board.SummonByEffect(summoned).Trigger(c).Resolve();
+  board.SummonByEffect(summoned)
+      .Trigger(c)
+      .Inspect([c] {
+        ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, c, me);
+        std::optional<OperationInfo> flip = Duel::GetPossibleOperationInfo(1, CATEGORY_POSITION);
+        ASSERT_TRUE(flip.has_value());
+        EXPECT_TRUE(flip->cards.Equal(c));
+        EXPECT_EQ(flip->player, me);
+      })
+      .Resolve();
   ASSERT_TRUE(c.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(c.IsPosition(POS_FACEDOWN_DEFENSE));
   EXPECT_TRUE(board.WasShown(c, opponent));
