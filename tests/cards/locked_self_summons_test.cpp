@@ -465,6 +465,21 @@ TEST(LockedSelfSummons, TokenGiverNeedsAZoneOnEachSideAndLeaveToSummonTheToken) 
         .Resolve();
     EXPECT_EQ(board.CanActivate(c), offered);
   }
+  // Under a lock that lets the player summon only this card and a Token of exactly its data.
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kTokenGiver);
+  board
+      .Do(me,
+          [](const Call& call) {
+            step::LockSpecialSummons(call, [](Card m) {
+              return !m.IsCode(kTokenGiver) &&
+                     !(m.IsCode(kTokenGiver + 1) && m.IsType(TYPE_TOKEN) &&
+                       m.IsRace(RACE_THUNDER) && m.IsAttribute(ATTRIBUTE_LIGHT) && m.IsLevel(1) &&
+                       m.IsAttack(800) && m.IsDefense(1000));
+            });
+          })
+      .Resolve();
+  EXPECT_TRUE(board.CanActivate(c));
 }
 
 TEST(LockedSelfSummons, TokenGiverGivesNoTokenUnlessItArrivedAndStillLocks) {
@@ -642,6 +657,23 @@ TEST(LockedSelfSummons, TwinDragonBringsANegatedLevelEightDragonInDefense) {
   EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE));
 }
 
+// A second copy, with room for the pair, a strong opponent and a Dragon left, waits for the next
+// turn of its player.
+TEST(LockedSelfSummons, TwinDragonOncePerTurnPerNameWithRoomForThePairAlone) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kTwinDragon);
+  Card second = board.Place(me, LOCATION_HAND, kTwinDragon);
+  board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Place(me, LOCATION_MZONE);
+  board.Fill(me, LOCATION_DECK, 3, {.attribute = ATTRIBUTE_LIGHT, .race = RACE_DRAGON, .level = 8});
+  board.Activate(first).ChooseAny(1).Resolve();
+  ASSERT_EQ(Duel::GetLocationCount(me, LOCATION_MZONE), 2);
+  EXPECT_FALSE(board.CanActivate(second));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(second));
+}
+
 TEST(LockedSelfSummons, TwinDragonNeedsAnEmptyFieldOrAStrongOpponent) {
   struct Case {
     bool mine;
@@ -738,6 +770,19 @@ TEST(LockedSelfSummons, FairyHeraldTributesFairiesForOneOfTheirTotalLevel) {
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
   board.SummonByEffect(warrior).Resolve();
   EXPECT_TRUE(warrior.IsLocation(LOCATION_HAND));
+}
+
+TEST(LockedSelfSummons, FairyHeraldTributesOncePerTurnPerName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kFairyHerald);
+  Card second = board.Place(me, LOCATION_MZONE, kFairyHerald);
+  board.Fill(me, LOCATION_DECK, 3, {.race = RACE_FAIRY, .level = 2});
+  board.Activate(first, 1).Choose({first}).ChooseAny(1).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(second, 1));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(second, 1));
 }
 
 TEST(LockedSelfSummons, FairyHeraldTributeNeedsAMatchingFairyAndNoOtherSummonBefore) {
