@@ -266,8 +266,12 @@ TEST(MovedCardSummons, TheBackRowKeeperSetsASpellOrTrapAfterTheOpponentsEffect) 
 TEST(MovedCardSummons, TheSpiritCallerReturnsASpecialSummonedMonster) {
   Board board;
   Card caller = board.Place(me, LOCATION_HAND, kSpiritCaller);
+  Card second = board.Place(me, LOCATION_HAND, kSpiritCaller);
   Card summoned = board.Place(opponent, LOCATION_MZONE, {}, {.summoned = SUMMON_TYPE_SPECIAL});
+  board.Place(opponent, LOCATION_MZONE, {}, {.summoned = SUMMON_TYPE_SPECIAL});
   board.Place(opponent, LOCATION_MZONE);
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  int lp = Duel::GetLP(opponent);
   Card discard = board.Place(opponent, LOCATION_HAND);
   board
       .Do(opponent,
@@ -275,9 +279,13 @@ TEST(MovedCardSummons, TheSpiritCallerReturnsASpecialSummonedMonster) {
       .Trigger(caller)
       .By(me)
       .Choose(summoned)
+      .Respond(watcher)
       .Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(summoned.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(opponent), lp + 100);                          // it targets
+  SendToGrave(board, opponent, board.Place(opponent, LOCATION_HAND));  // once per turn by name
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
 }
 
 TEST(MovedCardSummons, TheSpiritCallerMillsBothDecksAndSetsATrap) {
@@ -414,6 +422,107 @@ TEST(MovedCardSummons, TheSpiritCallerSetsNothingWhenTheMillSentNothing) {
       .Meanwhile([&] { Duel::Remove(mine + theirs, POS_FACEUP, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+}
+
+// Each trigger waits for the end of what moved the card: the moving effect goes on to a new moment.
+TEST(MovedCardSummons, TheSummonsAnswerAMoveAmidAnEffect) {
+  using Move = std::function<Play(Board&, Card after)>;
+  struct Case {
+    Passcode code;
+    Move move;
+    bool asks;  // about a follow-up, declined
+  };
+  const Case cases[] = {
+      {kFairyFollower,
+       [](Board& board, Card after) {
+         Card fairy =
+             board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_EARTH, .race = RACE_FAIRY});
+         return board.SendToGraveAmidEffect(me, fairy, after);
+       },
+       false},
+      {kPlantFollower,
+       [](Board& board, Card after) {
+         return board.SendToGraveAmidEffect(
+             me, board.Place(me, LOCATION_MZONE, {.race = RACE_PLANT}), after);
+       },
+       false},
+      {kGuardian,
+       [](Board& board, Card after) {
+         return board.DestroyAmidEffect(opponent, board.Place(me, LOCATION_MZONE, {.attack = 1600}),
+                                        after);
+       },
+       false},
+      {kWindFollower,
+       [](Board& board, Card after) {
+         Card wind = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WIND});
+         return board.DestroyAmidEffect(opponent, wind, after);
+       },
+       false},
+      {kBackRowKeeper,
+       [](Board& board, Card after) {
+         return board.SendToGraveAmidEffect(opponent, board.Place(me, LOCATION_SZONE, kSpell),
+                                            after);
+       },
+       true},
+  };
+  for (const auto& [code, move, asks] : cases) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, code);
+    Card theirs = board.Place(opponent, LOCATION_MZONE);  // for the Guardian to destroy
+    Play play = move(board, board.Place(me, LOCATION_DECK));
+    (void)play.Trigger(c).By(me);
+    if (asks) (void)play.No();
+    play.Resolve();
+    EXPECT_TRUE(c.IsLocation(LOCATION_MZONE)) << code;
+    EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), code == kGuardian) << code;
+  }
+}
+
+// Its mill waits for the end of what sent it, and comes once a turn for the name.
+TEST(MovedCardSummons, TheSpiritCallerMillsAmidAnEffectOncePerTurnByName) {
+  Board board{{.deck = 0}};
+  board.Fill(me, LOCATION_DECK, 11);
+  board.Fill(opponent, LOCATION_DECK, 10);
+  Card first = board.Place(me, LOCATION_HAND, kSpiritCaller);
+  Card second = board.Place(me, LOCATION_HAND, kSpiritCaller);
+  board.SendToGraveAmidEffect(me, first, board.Place(me, LOCATION_HAND)).Trigger(first).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_DECK), 5);
+  SendToGrave(board, me, second);  // not offered again this turn
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_DECK), 5);
+}
+
+TEST(MovedCardSummons, TheBackRowKeeperThatLeftTheHandIsNotSummoned) {
+  Board board;
+  Card keeper = board.Place(me, LOCATION_HAND, kBackRowKeeper);
+  board.Banish(opponent, board.Place(me, LOCATION_SZONE, kSpell))
+      .Trigger(keeper)
+      .Meanwhile([keeper] { Duel::Remove(keeper, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(keeper.IsLocation(LOCATION_REMOVED));
+}
+
+// Under a lock that lets the player summon only the follower and a Token of exactly its data.
+TEST(MovedCardSummons, TheThunderTokenHasItsOwnData) {
+  Board board;
+  Card follower = board.Place(me, LOCATION_MZONE, kThunderFollower);
+  Card copy = board.Place(me, LOCATION_HAND, kThunderFollower);
+  board
+      .Do(me,
+          [](const Call& call) {
+            step::LockSpecialSummons(call, [](Card m) {
+              return !m.IsCode(kThunderFollower) &&
+                     !(m.IsCode(kThunderFollower + 1) && m.IsType(TYPE_TOKEN) &&
+                       m.IsRace(RACE_THUNDER) && m.IsAttribute(ATTRIBUTE_DARK) && m.IsLevel(1) &&
+                       m.IsAttack(0) && m.IsDefense(0));
+            });
+          })
+      .Resolve();
+  Card thunder = board.Place(me, LOCATION_HAND, {.race = RACE_THUNDER});
+  board.SendToGrave(me, thunder).Trigger(copy).Trigger(follower).Resolve();
+  EXPECT_EQ(Duel::GetMatchingGroupCount(Own(me, LOCATION_MZONE).Where([](Card c) {
+              return c.IsCode(kThunderFollower + 1);
+            })),
+            1);
 }
 
 }  // namespace
