@@ -235,6 +235,16 @@ TEST(LastingDisruption, TheFairyGuardIsActivatedInTheDamageStep) {
   EXPECT_TRUE(attacker.IsLocation(LOCATION_MZONE));
 }
 
+TEST(LastingDisruption, TheFairyGuardsHalvingTargets) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kFairyGuard, kFaceup);
+  board.Place(me, LOCATION_MZONE, CARD_ANCIENT_FAIRY_DRAGON);
+  board.Place(opponent, LOCATION_MZONE);
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Activate(card).Respond(watcher).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
 TEST(LastingDisruption, EachFairyDragonLendsDefenseAndAUseOnceAChain) {
   Board board;
   Card card = board.Place(me, LOCATION_SZONE, kFairyGuard, kFaceup);

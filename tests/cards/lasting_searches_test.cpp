@@ -136,6 +136,7 @@ TEST_F(Attacher, LeavingTheFieldForTheGraveyardItReturnsAPairOfTheChosenName) {
   board.Destroy(opponent, spell).Forced(spell).Choose({b2}).Choose({b1}).Resolve();
   EXPECT_TRUE(b1.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(b2.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(b1, opponent) && board.WasShown(b2, opponent));
   for (Card c : {a1, a2, lone}) EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
 }
 
@@ -385,6 +386,54 @@ TEST(LastingSearches, TheFinderSetsNothingWithoutTwoFreeZonesAtResolution) {
 }
 
 bool InStandby() { return Duel::GetCurrentPhase() == PHASE_STANDBY; }
+
+// What the searches and the Set choose at resolution is declared for their player: here the
+// opponent, who uses them.
+TEST(LastingSearches, TheChosenCardsAreDeclaredForTheirPlayer) {
+  {
+    Board board;
+    Card sea = board.Place(opponent, LOCATION_DECK, kSeaName);
+    board.Place(opponent, LOCATION_DECK, {.race = RACE_SEASERPENT, .level = 7});
+    board.SendToGrave(opponent, sea)
+        .Trigger(sea)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, opponent, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kSunSearch);
+    board.Place(opponent, LOCATION_DECK, {.code = CARD_RA, .type = TYPE_EFFECT});
+    board.Activate(spell)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, opponent, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card finder = board.Place(opponent, LOCATION_SZONE, kNamedFinder, kFaceup);
+    board.Place(opponent, LOCATION_HAND);
+    board.Place(opponent, LOCATION_GRAVE, kNamed);
+    board.Activate(finder)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, opponent, LOCATION_DECK | LOCATION_GRAVE);
+        })
+        .Resolve();
+  }
+  {
+    Board board;
+    Card vault = board.Place(opponent, LOCATION_SZONE, kTrapVault, kFaceup);
+    Group traps;
+    for (Passcode code = 990200001; code < 990200006; ++code) {
+      traps.AddCard(board.Place(opponent, LOCATION_DECK,
+                                {.code = code, .type = TYPE_TRAP | TYPE_CONTINUOUS}));
+    }
+    board.Place(opponent, LOCATION_DECK);  // the card drawn
+    board.EndTurn()
+        .RespondWhen(InStandby, vault)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SET, 1, opponent, LOCATION_DECK); })
+        .Choose(traps)
+        .Resolve();
+  }
+}
 
 Group StockTraps(Board& board, int names, int copies = 1) {
   Group traps;

@@ -478,6 +478,16 @@ TEST(LastingSummons, TheGuardsSwapNeedsTheArchfiendAndALevelOneTuner) {
   }
 }
 
+TEST(LastingSummons, TheGuardGoneBeforeItsSwapResolvesSummonsNothing) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kGuard, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_MZONE, CARD_RED_DRAGON_ARCHFIEND);
+  Card tuner = board.Place(me, LOCATION_GRAVE, kTuner);
+  board.Activate(card).Meanwhile([&] { Duel::SendtoHand(card, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(LastingSummons, TheGuardsSwapOnceOnTheChainAndOnlyWhileTheArchfiendStays) {
   Board board;
   Card card = board.Place(me, LOCATION_SZONE, kGuard, {.position = POS_FACEUP});
@@ -546,6 +556,15 @@ TEST(LastingSummons, TheBoostRecallsABanishedDragonEvenInTheDamageStep) {
       .Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
+}
+
+TEST(LastingSummons, TheRecallTargets) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kBoost, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_REMOVED, kDragon, {.position = POS_FACEUP});
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Destroy(opponent, card).Trigger(card).Respond(watcher).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
 }
 
 TEST(LastingSummons, TheBoostNeedsADragonToBanishAndAFaceUpMonster) {
