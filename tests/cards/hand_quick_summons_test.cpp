@@ -199,7 +199,23 @@ TEST(HandQuickSummons, TheFairyLordsFollowUpsDependOnTheTributes) {
     if (row.opposing) board.Place(opponent, LOCATION_MZONE);
     Card theirs = row.opposing ? board.Place(opponent, LOCATION_MZONE) : Card();
     int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND, LOCATION_NONE);
-    Play play = board.Activate(c).Choose(fairies);
+    // What may follow is declared as possible: a destruction of 1 opposing card, and 1 draw of 2.
+    Play play = board.Activate(c).Choose(fairies).Inspect([&] {
+      std::optional<OperationInfo> destroy = Duel::GetPossibleOperationInfo(1, CATEGORY_DESTROY);
+      std::optional<OperationInfo> draw = Duel::GetPossibleOperationInfo(1, CATEGORY_DRAW);
+      ASSERT_EQ(destroy.has_value(), row.tributes >= 2);
+      ASSERT_EQ(draw.has_value(), row.tributes == 3);
+      if (destroy) {
+        EXPECT_EQ(destroy->count, 1);
+        EXPECT_EQ(destroy->player, opponent);
+        EXPECT_EQ(destroy->places(), LOCATION_ONFIELD);
+      }
+      if (draw) {
+        EXPECT_EQ(draw->count, 1);
+        EXPECT_EQ(draw->player, me);
+        EXPECT_EQ(draw->param, 2);
+      }
+    });
     if (row.ask == kDestroyOnly) (void)play.Yes().Choose({theirs});
     if (row.ask == kDeclineThenDraw) (void)play.No().Yes();
     play.Resolve();

@@ -33,7 +33,9 @@ static bool target(const Call& call) {
     Duel::SetPossibleOperationInfo(CATEGORY_DESTROY,
                                    CardsFrom(1, call.Opponent(), LOCATION_ONFIELD));
   }
-  if (tributed == 3) Duel::SetPossibleOperationInfo(CATEGORY_DRAW, Amount(call.tp, 2));
+  if (tributed == 3) {
+    Duel::SetPossibleOperationInfo(CATEGORY_DRAW, {.count = 1, .player = call.tp, .param = 2});
+  }
   return true;
 }
 

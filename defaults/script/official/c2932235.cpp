@@ -62,7 +62,7 @@ static void initial_effect(Card c) {
   Quick(c, LOCATION_HAND | LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
       .SetHintTiming(TIMING_NONE, TIMING_STANDBY_PHASE | TIMING_MAIN_END | TIMINGS_CHECK_MONSTER_E)
-      .SetCountLimit(1, id)
+      .SetCountLimit(1, {id, 0})
       .SetCost(Cost::SelfToGrave)
       .SetTarget(pltg)
       .SetOperation(plop)
