@@ -30,6 +30,9 @@ TEST_F(BattleSummons, TheSummonEndsTheBattlePhaseAndTheMonsterIsBanishedOnLeavin
   board.Attack(attacker).Trigger(monster).Resolve();
   EXPECT_TRUE(Duel::IsMainPhase2());
   EXPECT_EQ(Duel::GetLP(me), 8000);
+  std::vector<Effect> rule = monster.GetCardEffect(EFFECT_LEAVE_FIELD_REDIRECT);
+  ASSERT_EQ(rule.size(), 1u);
+  EXPECT_EQ(rule.front().GetDescription(), aux::SystemString(3300));
   board.Destroy(opponent, monster).Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_REMOVED));
 }
@@ -142,6 +145,7 @@ TEST(BattleSummonsOfAPair, TheBattlePhaseEndsOnlyWithTheAttackerAndThePairIsBani
     EXPECT_TRUE(monster.IsInMainMZone(me) && driver.IsInMainMZone(me));
     board.EndTurn().Resolve();
     EXPECT_TRUE(monster.IsLocation(LOCATION_REMOVED) && driver.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(driver.GetReasonPlayer(), me);  // by the player's own End Phase effect
   }
 }
 

@@ -95,6 +95,20 @@ TEST(HandQuickSummons, TheTributedFaceUpMonstersMakeTheOpponentsToken) {
   EXPECT_FALSE(board.CanActivate(second));
 }
 
+// The token is asked for as a LIGHT Rock Token of Level 11, the card's own data.
+TEST(HandQuickSummons, TheTributerNeedsLeaveToSummonItsLightToken) {
+  for (Attribute barred : {ATTRIBUTE_LIGHT, ATTRIBUTE_WIND}) {
+    SCOPED_TRACE(barred);
+    Board board({.turn_player = opponent});
+    Card c = board.Place(me, LOCATION_HAND, kTributer);
+    OpponentSummons(board, 5);
+    board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget([barred](Effect, Card m) {
+      return m.IsType(TYPE_TOKEN) && m.IsAttribute(barred);
+    });
+    EXPECT_EQ(board.CanActivate(c), barred != ATTRIBUTE_LIGHT);
+  }
+}
+
 TEST(HandQuickSummons, TheFiendComesOutBesideAFiendTunerOrAnOpponentsSpecialSummon) {
   struct Row {
     Player holder;
