@@ -139,13 +139,18 @@ TEST(HandQuickSummons, TheFiendComesOutBesideAFiendTunerOrAnOpponentsSpecialSumm
 TEST(HandQuickSummons, TheFiendBurnsForEachFireNameOncePerTurn) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, kFiend);
-  board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_TUNER, .race = RACE_FIEND});
+  Card copy = board.Place(me, LOCATION_HAND, kFiend);
+  Card tuner =
+      board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_TUNER, .race = RACE_FIEND});
   Card fire = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
   board.Place(me, LOCATION_MZONE, {.alias = fire.GetCode(), .attribute = ATTRIBUTE_FIRE});
   board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE}, {.summoned = SUMMON_TYPE_SPECIAL});
-  board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
+  board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE},
+              {.summoned = SUMMON_TYPE_SPECIAL});
   board.Activate(c).Trigger(c).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 800);
+  board.SendToGrave(me, Group(tuner)).Resolve();  // room for a second copy
+  EXPECT_FALSE(board.CanActivate(copy));
   Card twin = board.Place(me, LOCATION_GRAVE, kFiend);
   board.SummonByEffect(twin).NeverOffering(twin).Resolve();
 }
@@ -171,6 +176,11 @@ TEST(HandQuickSummons, TheAideComesOutToAnEmptyFieldOrBesideAnAdventurer) {
     if (field == 2) board.Place(me, LOCATION_MZONE, TOKEN_ADVENTURER);
     board.Place(opponent, LOCATION_MZONE);
     EXPECT_EQ(board.CanActivate(c), field != 1);
+    if (field == 2) {  // once a turn by name
+      Card copy = board.Place(me, LOCATION_HAND, kAdventurerAide);
+      board.Activate(c).Resolve();
+      EXPECT_FALSE(board.CanActivate(copy));
+    }
   }
 }
 
@@ -308,7 +318,8 @@ TEST(HandQuickSummons, TheHalverAnswersOnlyAnAttackThatWouldHurt) {
       board.Attack(attacker).NeverOffering(c).Resolve();
       continue;
     }
-    board.Attack(attacker).Respond(c).Resolve();
+    Card copy = board.Place(me, LOCATION_HAND, kHalver);
+    board.Attack(attacker).Respond(c).NoLongerOffering(copy).Resolve();  // once a turn by name
     EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
     EXPECT_EQ(Duel::GetLP(me), 7000);
     EXPECT_FALSE(board.CanAttack(second));
@@ -323,6 +334,17 @@ TEST(HandQuickSummons, TheHalverTakesAnotherMonstersLevel) {
   board.Activate(c).Resolve();
   EXPECT_EQ(c.GetLevel(), 1);
   EXPECT_FALSE(board.CanActivate(c));
+}
+
+TEST(HandQuickSummons, TheHalverTurnedFaceDownMeanwhileKeepsItsLevel) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kHalver);
+  int level = c.GetLevel();
+  board.Place(me, LOCATION_MZONE, {.level = 1});
+  board.Activate(c).Meanwhile([&] { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); }).Resolve();
+  board.Do(me, [&](const Call&) { Duel::ChangePosition(c, POS_FACEUP_ATTACK); }).Resolve();
+  ASSERT_TRUE(c.IsFaceup());
+  EXPECT_EQ(c.GetLevel(), level);
 }
 
 }  // namespace

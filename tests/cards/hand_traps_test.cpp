@@ -94,6 +94,10 @@ TEST(HandTraps, TheNormalMonstersAllyNegatesOnlyIfItArrives) {
         .Resolve();
     EXPECT_EQ(answer.IsOnField(), arrives);
     EXPECT_EQ(lure.Resolved(), !arrives);
+    if (arrives) {  // once a turn by name
+      Card copy = board.Place(me, LOCATION_HAND, 15613529);
+      Lure(board, opponent, TYPE_MONSTER).Provoke(board, copy, false);
+    }
   }
 }
 
