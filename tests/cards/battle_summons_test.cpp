@@ -51,6 +51,9 @@ TEST_F(BattleSummons, TheSurvivorStandsForTheTurnAtHalfDamage) {
   Card monster = board.Place(me, LOCATION_HAND, kSurvivor);
   board.Attack(attacker).Trigger(monster).By(opponent).Yes().Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+  std::vector<Effect> guard = monster.GetCardEffect(EFFECT_INDESTRUCTABLE_BATTLE);
+  ASSERT_EQ(guard.size(), 1u);
+  EXPECT_EQ(guard.front().GetDescription(), aux::SystemString(3000));
   EXPECT_EQ(Duel::GetLP(me), 8000 - 700);
   board.EndTurn().Resolve();
   board.Attack(monster, attacker).Resolve();
@@ -183,6 +186,18 @@ TEST_F(BattleSummons, ThePairCannotComeOneAtATime) {
   board.Place(me, LOCATION_HAND, CARD_PSYFRAME_DRIVER);
   board.Affect(me, CARD_BLUEEYES_SPIRIT);
   board.Attack(attacker).NeverOffering(monster).Resolve();
+}
+
+// The check comes again at resolution: under the rule by then, neither of the two comes.
+TEST_F(BattleSummons, ThePairStaysAwayIfOneAtATimeComesMeanwhile) {
+  Card monster = board.Place(me, LOCATION_HAND, kPairSummoner);
+  Card driver = board.Place(me, LOCATION_HAND, CARD_PSYFRAME_DRIVER);
+  board.Attack(attacker)
+      .Trigger(monster)
+      .Meanwhile([&] { board.Affect(me, CARD_BLUEEYES_SPIRIT); })
+      .Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_HAND) && driver.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(attacker.IsOnField());
 }
 
 TEST(BattleSummonsFromTheGraveyard, TheOtherLightMachinesGainAttack) {

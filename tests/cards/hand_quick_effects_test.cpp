@@ -91,6 +91,10 @@ TEST(HandQuickEffects, TheDrainReturnsToTheHandFromTheFieldOnlyFaceUp) {
     Board board;
     Card c = board.Place(me, LOCATION_MZONE, kDarkDrain);
     board.Activate(c)
+        .Inspect([&] {
+          ExpectDeclared(1, CATEGORY_TOHAND, Group(c), me);
+          ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, me, LOCATION_MZONE);
+        })
         .Meanwhile([&] {
           if (turned) Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE);
         })
@@ -249,6 +253,10 @@ TEST(HandQuickEffects, ThePlacerReturnsForAnXyzAndShieldsOnlyFromMyOwnEffects) {
     EXPECT_EQ(Duel::GetLP(me), 7500);
     Hurt(board, opponent, 500, opponent);
     EXPECT_EQ(Duel::GetLP(opponent), 7500);
+    Card copy = board.Place(me, LOCATION_GRAVE, kFieldSpellPlacer);  // once a turn by name
+    board.SummonByEffect(board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_XYZ}))
+        .NeverOffering(copy)
+        .Resolve();
   }
 }
 

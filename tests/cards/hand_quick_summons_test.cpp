@@ -287,7 +287,10 @@ TEST(HandQuickSummons, TheCallerSynchroSummonsWithItselfAndTheTargetInTheOpponen
       EXPECT_FALSE(board.CanActivate(c));
       continue;
     }
-    board.Activate(c).Choose({partner}).Resolve();
+    board.Activate(c)
+        .Choose({partner})
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_EXTRA); })
+        .Resolve();
     EXPECT_FALSE(board.CanActivate(twin));
     ASSERT_TRUE(synchro.IsLocation(LOCATION_MZONE) && synchro.IsSynchroSummoned());
     EXPECT_TRUE(synchro.GetMaterial().Equal(Group::FromCards({c, partner})));

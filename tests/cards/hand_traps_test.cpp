@@ -209,7 +209,14 @@ TEST(HandTraps, OnlyOneGustArrivesATurn) {
   Card answer = board.Place(me, LOCATION_HAND, 12197223);
   Card copy = board.Place(me, LOCATION_HAND, 12197223);
   board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WIND});
-  Lure(board, opponent, TYPE_MONSTER).Provoke(board, answer, true);
+  Lure first(board, opponent, TYPE_MONSTER);
+  board.Activate(first.card)
+      .Respond(answer)
+      .Inspect([&] {
+        ExpectDeclared(2, CATEGORY_SPECIAL_SUMMON, Group(answer), me);
+        ExpectDeclaredFrom(2, CATEGORY_TOHAND, 1, PLAYER_ALL, LOCATION_ONFIELD);
+      })
+      .Resolve();
   board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WIND});
   Lure(board, opponent, TYPE_MONSTER).Provoke(board, copy, false);
 }
@@ -334,6 +341,21 @@ TEST(HandTraps, TheShieldKeepsATargetedFiendAndItsFieldEffectsForTheTurn) {
   Lure in_grave(fiend);
   board.Activate(fiend).Meanwhile([] { Duel::NegateEffect(1); }).Resolve();
   EXPECT_FALSE(in_grave.Resolved());
+}
+
+// The shield is for both players: it holds for the monster's field effects under the opponent too.
+TEST(HandTraps, TheShieldedMonsterKeepsItsFieldEffectsUnderTheOpponentsControl) {
+  Board board;
+  Card answer = board.Place(me, LOCATION_HAND, 1035143);
+  Card fiend = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .race = RACE_FIEND});
+  Lure lure(board, opponent, TYPE_MONSTER);
+  lure.Aims(Group(fiend));
+  board.Activate(lure.card).Respond(answer).Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::GetControl(fiend, opponent); }).Resolve();
+  ASSERT_TRUE(fiend.IsControler(opponent));
+  Lure taken(fiend);
+  board.Activate(fiend).Meanwhile([] { Duel::NegateEffect(1); }).Resolve();
+  EXPECT_TRUE(taken.Resolved());
 }
 
 TEST(HandTraps, TheShieldAnswersAnAttackOnAFusionMonster) {
