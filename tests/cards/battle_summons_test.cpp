@@ -219,6 +219,15 @@ TEST(BattleSummonsFromTheGraveyard, TheOtherLightMachinesGainAttack) {
   board.Attack(third, board.Place(opponent, LOCATION_MZONE)).NeverOffering(copy).Resolve();
 }
 
+TEST_F(BattleSummons, TheWallThatLeftTheHandMeanwhileStaysAway) {
+  Card wall = board.Place(me, LOCATION_HAND, 2414168);
+  board.Attack(attacker)
+      .Trigger(wall)
+      .Meanwhile([&] { Duel::SendtoGrave(wall, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(wall.IsLocation(LOCATION_GRAVE));
+}
+
 TEST_F(BattleSummons, TheWallGainsTheDamageAndLendsItsDefense) {
   Card wall = board.Place(me, LOCATION_HAND, 2414168);
   board.Attack(attacker).Trigger(wall).Resolve();

@@ -235,6 +235,14 @@ TEST(HandQuickEffects, ThePlacerSetsTheFieldSpellAndLocksTheExtraDeckTillMyNextT
   }
 }
 
+TEST(HandQuickEffects, ThePlacerTakesTheFieldSpellFromTheHandToo) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kFieldSpellPlacer);
+  Card spell = board.Place(me, LOCATION_HAND, 39513225);
+  board.Activate(c).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_FZONE));
+}
+
 TEST(HandQuickEffects, ThePlacerReturnsForAnXyzAndShieldsOnlyFromMyOwnEffects) {
   for (bool gone : {false, true}) {
     Board board({.turn_player = opponent});
@@ -246,7 +254,7 @@ TEST(HandQuickEffects, ThePlacerReturnsForAnXyzAndShieldsOnlyFromMyOwnEffects) {
           if (gone) Duel::Remove(c, POS_FACEUP, REASON_EFFECT);
         })
         .Resolve();
-    EXPECT_EQ(c.IsLocation(LOCATION_MZONE), !gone);
+    EXPECT_EQ(c.IsLocation(LOCATION_MZONE) && c.IsControler(me), !gone);
     Hurt(board, me, 500);
     EXPECT_EQ(Duel::GetLP(me), 8000);
     Hurt(board, opponent, 500);

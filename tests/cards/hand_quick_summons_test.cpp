@@ -95,6 +95,16 @@ TEST(HandQuickSummons, TheTributedFaceUpMonstersMakeTheOpponentsToken) {
   EXPECT_FALSE(board.CanActivate(second));
 }
 
+TEST(HandQuickSummons, TheTributerThatLeftTheHandMeanwhileMakesNoToken) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kTributer);
+  Group summoned = OpponentSummons(board, 5);
+  board.Activate(c).Meanwhile([&] { Duel::SendtoGrave(c, REASON_EFFECT); }).Resolve();
+  EXPECT_FALSE(summoned.IsExists(&Card::IsOnField));  // the Tributes stand
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE, LOCATION_NONE), 0);
+}
+
 // The token is asked for as a LIGHT Rock Token of Level 11, the card's own data.
 TEST(HandQuickSummons, TheTributerNeedsLeaveToSummonItsLightToken) {
   for (Attribute barred : {ATTRIBUTE_LIGHT, ATTRIBUTE_WIND}) {
@@ -195,12 +205,29 @@ TEST(HandQuickSummons, TheAideNegatesEvenMyOwnActivationWhileIHaveAnAdventurer) 
       continue;
     }
     Card twin = board.Place(me, LOCATION_MZONE, kAdventurerAide);
-    board.Activate(trap).Respond(c).Resolve();
+    board.Activate(trap)
+        .Respond(c)
+        .Inspect([&] {
+          ExpectDeclared(2, CATEGORY_TODECK, Group(c), me);
+          ExpectDeclared(2, CATEGORY_NEGATE, Group(trap), me);
+          ExpectDeclared(2, CATEGORY_DESTROY, Group(trap), me);
+        })
+        .Resolve();
     EXPECT_TRUE(c.IsLocation(LOCATION_DECK));
     EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE) && trap.IsReason(REASON_DESTROY));
     EXPECT_EQ(Duel::GetLP(me), 8000);
     board.Activate(board.PlaceQuick(me)).NeverOffering(twin).Resolve();
   }
+}
+
+TEST(HandQuickSummons, TheAideThatLeftTheFieldMeanwhileNegatesNothing) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kAdventurerAide);
+  board.Place(me, LOCATION_MZONE, TOKEN_ADVENTURER);
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+  board.Activate(trap).Respond(c).Meanwhile([&] { Duel::SendtoGrave(c, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
 }
 
 TEST(HandQuickSummons, TheFairyLordsFollowUpsDependOnTheTributes) {

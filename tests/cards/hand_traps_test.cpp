@@ -106,8 +106,10 @@ TEST(HandTraps, TheRevivedMonsterDrawsTheAttacksWhileItIsYours) {
   Card reviver = board.Place(me, LOCATION_MZONE, 15613529);
   Card revived = board.Place(opponent, LOCATION_GRAVE);
   Card attacker = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_GRAVE);
   EXPECT_FALSE(board.CanActivate(reviver));
-  board.ToBattlePhase().Respond(reviver).Resolve();
+  board.ToBattlePhase().Respond(reviver).Choose({revived}).Resolve();
+  EXPECT_FALSE(board.CanActivate(reviver));  // once a turn by name
   EXPECT_TRUE(revived.IsControler(me) && attacker.IsHasEffect(EFFECT_MUST_ATTACK));
   EXPECT_TRUE(attacker.GetAttackableTarget().monsters.Equal(revived));
   board.Do(opponent, [&](const Call&) { Duel::GetControl(revived, opponent); }).Resolve();
@@ -249,6 +251,40 @@ TEST(HandTraps, TheRevealedKindDecidesTheFateOfTheTargetingMonster) {
       EXPECT_EQ(lure.card.GetAttack(), kind == TYPE_SPELL ? 2000 : 1000);
       EXPECT_EQ(lure.card.IsLocation(LOCATION_REMOVED), kind == TYPE_TRAP);
     }
+  }
+}
+
+// What may follow the summon is declared of the opponent's monster, for the player.
+TEST(HandTraps, TheRevealerDeclaresWhatMayBefallTheTargetingMonster) {
+  for (bool link : {false, true}) {
+    Board board({.turn_player = opponent});
+    Card answer = board.Place(me, LOCATION_HAND, 19743887);
+    Card mine = board.Place(me, LOCATION_MZONE);
+    CardType kind = TYPE_EFFECT | (link ? TYPE_LINK : TYPE_NONE);
+    Lure aimed(board.Place(opponent, LOCATION_MZONE, {.type = kind, .attack = 1500}));
+    aimed.Aims(mine);
+    board.Activate(aimed.card)
+        .Respond(answer)
+        .Inspect([&] {
+          auto possible = [](Category category) {
+            return Duel::GetPossibleOperationInfo(2, category);
+          };
+          ExpectDeclared(2, CATEGORY_SPECIAL_SUMMON, Group(answer), me);
+          ASSERT_EQ(possible(CATEGORY_POSITION).has_value(), !link);
+          for (Category category : {CATEGORY_POSITION, CATEGORY_ATKCHANGE, CATEGORY_REMOVE}) {
+            std::optional<OperationInfo> info = possible(category);
+            if (!info) continue;
+            EXPECT_TRUE(info->cards.Equal(Group(aimed.card)));
+            EXPECT_EQ(info->count, 1);
+            EXPECT_EQ(info->player, me);
+          }
+          EXPECT_EQ(possible(CATEGORY_ATKCHANGE)->param, aimed.card.GetAttack());
+          if (!link) {
+            EXPECT_EQ(possible(CATEGORY_POSITION)->param, POS_FACEUP_DEFENSE);
+          }
+          EXPECT_EQ(possible(CATEGORY_REMOVE)->param, 0);
+        })
+        .Resolve();
   }
 }
 
