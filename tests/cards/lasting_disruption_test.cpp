@@ -187,6 +187,25 @@ TEST(LastingDisruption, APyroFromTheHandDestroysAMonsterForFiveHundredAndStopsAt
   EXPECT_FALSE(board.CanAttack(attacker));
 }
 
+// The target, the damage to the opponent and a card of its player's hand, used here by the
+// opponent.
+TEST(LastingDisruption, ThePyreDeclaresItsTargetDamageAndAHandCard) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(opponent, LOCATION_SZONE, kPyre, kFaceup);
+  board.Place(opponent, LOCATION_HAND, kPyro);
+  Card target = board.Place(me, LOCATION_MZONE);
+  board.Activate(card)
+      .Inspect([&] {
+        ExpectDeclared(1, CATEGORY_DESTROY, target, PLAYER_0);
+        std::optional<OperationInfo> damage = Duel::GetOperationInfo(1, CATEGORY_DAMAGE);
+        ASSERT_TRUE(damage.has_value());
+        EXPECT_EQ(damage->player, me);
+        EXPECT_EQ(damage->param, 500);
+        ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 1, opponent, LOCATION_HAND);
+      })
+      .Resolve();
+}
+
 TEST(LastingDisruption, ThePyreNeedsNoAttackYetAndAPyroAtResolution) {
   Board board;
   Card card = board.Place(me, LOCATION_SZONE, kPyre, kFaceup);

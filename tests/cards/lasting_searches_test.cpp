@@ -528,6 +528,15 @@ TEST(LastingSearches, TheArmoryReplacesTheWholeNormalDrawWithOneEquipCard) {
   EXPECT_EQ(tally.max, 2);
 }
 
+TEST(LastingSearches, OneArmoryByNameReplacesTheDraw) {
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_SZONE, kArmory, kFaceup);
+  Card second = board.Place(me, LOCATION_SZONE, kArmory, kFaceup);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_EQUIP});
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_EQUIP});
+  board.EndTurn().Trigger(first).ChooseAny().NoLongerOffering(second).Resolve();
+}
+
 TEST(LastingSearches, TheArmoryWaitsForANormalDrawOfItsPlayer) {
   Board board({.turn_player = opponent});
   board.Place(me, LOCATION_SZONE, kArmory, kFaceup);

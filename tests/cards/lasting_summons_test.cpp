@@ -232,6 +232,12 @@ TEST(LastingSummons, BothTokensAreAskedForWithTheirOwnData) {
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
 }
 
+TEST(LastingSummons, TheGiftsTokenIsDeclaredForNoPlayerAndItsSummonForItsPlayer) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(opponent, LOCATION_SZONE, kGift, kUp);
+  board.Activate(card).Inspect([] { ExpectDeclaredTokens(1, 1, PLAYER_0, opponent); }).Resolve();
+}
+
 TEST(LastingSummons, TheGiftGoneBeforeItResolvesLocksNothingAndMakesNoToken) {
   Board board;
   Card card = board.Place(me, LOCATION_SZONE, kGift, kUp);
