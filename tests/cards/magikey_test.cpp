@@ -238,4 +238,17 @@ TEST(Magikey, TheXyzsBanishmentNearMisses) {
   }
 }
 
+// The Ritual's search is chosen at resolution and declared for no player: here the cards are the
+// opponent's.
+TEST(Magikey, TheRitualsSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card ritual = board.Place(opponent, LOCATION_HAND, kRitual);
+  board.Place(opponent, LOCATION_DECK, kKey);
+  board.SummonByEffect(ritual, {.type = SUMMON_TYPE_RITUAL, .ignore_revive_limit = true})
+      .Trigger(ritual)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -43,6 +43,25 @@ TEST(Magistus, TheLinkEquipsASpellcasterToAMagistusAndTakesItBack) {
 }
 
 // Summoned otherwise than by Link Summon, it equips nothing.
+// The equipped Spellcaster, chosen at resolution, is declared for no player.
+TEST(Magistus, TheLinksEquipIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card link = board.Place(opponent, LOCATION_EXTRA, kLink);
+  Card first = board.Place(opponent, LOCATION_MZONE, {.race = RACE_SPELLCASTER});
+  Card second = board.Place(opponent, LOCATION_MZONE);
+  Card host = board.Place(opponent, LOCATION_MZONE, kMagistus);
+  board.Place(opponent, LOCATION_GRAVE, kCaster);
+  board.SpecialSummon(link)
+      .Choose({first, second})
+      .Trigger(link)
+      .Choose({host})
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_EQUIP, 1, PLAYER_0, LOCATION_GRAVE | LOCATION_REMOVED);
+      })
+      .ChooseAny()
+      .Resolve();
+}
+
 TEST(Magistus, TheLinksEquipNeedsALinkSummon) {
   Board board;
   Card link = board.Place(me, LOCATION_GRAVE, kLink);

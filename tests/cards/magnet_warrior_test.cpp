@@ -143,4 +143,66 @@ TEST(MagnetWarrior, TheSigmaTributesItselfForTwoBanishedSigmas) {
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));
 }
 
+// What is sent or summoned from the hand, Deck or banishment is declared for no player: here the
+// cards are the opponent's.
+TEST(MagnetWarrior, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto none = [](int link, Category category, int count, Location places) {
+    return [=] { ExpectDeclaredFrom(link, category, count, PLAYER_0, places); };
+  };
+  {
+    Board board({.turn_player = opponent});
+    Card sender = board.Place(opponent, LOCATION_HAND, kSender);
+    board.Place(opponent, LOCATION_DECK, kMagnet);
+    board.Summon(sender)
+        .Trigger(sender)
+        .Inspect(none(1, CATEGORY_TOGRAVE, 1, LOCATION_DECK))
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card sender = board.Place(opponent, LOCATION_MZONE, kSender);
+    Group spent = board.Fill(opponent, LOCATION_GRAVE, 3, kMagnet);
+    board.Place(opponent, LOCATION_DECK, kGiant);
+    board.Destroy(me, sender)
+        .By(opponent)
+        .Trigger(sender)
+        .Choose(spent)
+        .Inspect(none(1, CATEGORY_SPECIAL_SUMMON, 1, LOCATION_HAND | LOCATION_DECK))
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_HAND, kCaller);
+    board.Place(opponent, LOCATION_HAND, kMagnet);
+    board.Summon(caller)
+        .Trigger(caller)
+        .Inspect(none(1, CATEGORY_SPECIAL_SUMMON, 1, LOCATION_HAND))
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board;
+    Card caller = board.Place(opponent, LOCATION_MZONE, kCaller);
+    board.Place(opponent, LOCATION_DECK, kMagnet);
+    board.Do(me, [](const Call&) {})
+        .By(opponent)
+        .Respond(caller)
+        .Inspect(none(2, CATEGORY_SPECIAL_SUMMON, 1, LOCATION_DECK))
+        .Resolve();
+  }
+  {
+    Board board;
+    Card sigma = board.Place(opponent, LOCATION_MZONE, kSigma);
+    Card first = board.Place(opponent, LOCATION_REMOVED, kFirst);
+    Card second = board.Place(opponent, LOCATION_REMOVED, kSecond);
+    board.Do(me, [](const Call&) {})
+        .By(opponent)
+        .Respond(sigma, 2)
+        .Inspect(none(2, CATEGORY_SPECIAL_SUMMON, 2, LOCATION_REMOVED))
+        .Choose({first, second})
+        .Resolve();
+  }
+}
+
 }  // namespace

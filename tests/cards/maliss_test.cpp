@@ -176,4 +176,31 @@ TEST(Maliss, TheBanishedLinkThatLeftStaysAway) {
   EXPECT_TRUE(link.IsLocation(LOCATION_EXTRA));
 }
 
+// What the trap revives and what the pawn banishes, both chosen at resolution, are declared for no
+// player: here the cards are the opponent's.
+TEST(Maliss, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(opponent, LOCATION_SZONE, kTrap);
+    board.Place(opponent, LOCATION_REMOVED, kMaliss);
+    board.Activate(trap)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_GRAVE | LOCATION_REMOVED);
+        })
+        .ChooseAny()
+        .Resolve();
+  }
+  Board board;
+  Card pawn = board.Place(opponent, LOCATION_HAND, kPawn);
+  board.Place(opponent, LOCATION_GRAVE, kMaliss);
+  board.Do(me, [](const Call&) {})
+      .By(opponent)
+      .Respond(pawn)
+      .Inspect([] {
+        ExpectDeclaredFrom(2, CATEGORY_REMOVE, 1, PLAYER_0, LOCATION_HAND | LOCATION_GRAVE);
+      })
+      .Resolve();
+}
+
 }  // namespace

@@ -134,6 +134,17 @@ TEST(Mathmech, TheSynchroSearchesWhenTheOpponentDestroysIt) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
 }
 
+// The search is declared for no player, whoever controls the Synchro.
+TEST(Mathmech, TheSynchrosSearchIsDeclaredForNoPlayer) {
+  Board board;
+  Card synchro = board.Place(opponent, LOCATION_MZONE, kSynchro);
+  board.Place(opponent, LOCATION_DECK, Plain{.type = TYPE_SPELL, .setcodes = {SET_MATHMECH}});
+  board.Destroy(me, synchro)
+      .Trigger(synchro)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 // The lowerer comes from the hand: the monster it targets, on either side, loses 1000 ATK and the
 // lowerer cannot attack; a target turned face-down meanwhile loses nothing, but the summon stands.
 TEST(Mathmech, TheLowererSummonsItselfAndLowersAMonster) {

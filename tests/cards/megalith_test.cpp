@@ -188,4 +188,20 @@ TEST(Megalith, TheStoneWantsYourRitualSummonOfAMegalith) {
       .Resolve();
 }
 
+// The stone's two searched cards are chosen at resolution and declared for no player: here they
+// are the opponent's.
+TEST(Megalith, TheStonesSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card stone = board.Place(opponent, LOCATION_SZONE, kStone, {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_HAND);
+  board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_MEGALITH}, .level = 4});
+  board.Place(opponent, LOCATION_DECK, kMegalithRitual);
+  board.Activate(stone, 0)
+      .ChooseAny()
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 2, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -319,4 +319,27 @@ TEST(Melffy, TheXyzsNearMisses) {
   }
 }
 
+// The searches of the Spell and of the Xyz, chosen at resolution, are declared for no player: here
+// the cards are the opponent's.
+TEST(Melffy, TheSearchesAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kSearch);
+    board.Place(opponent, LOCATION_DECK, kMelffy);
+    board.Activate(spell)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card xyz = board.Place(opponent, LOCATION_MZONE, kXyz);
+  board.Attach(xyz);
+  board.Place(opponent, LOCATION_DECK, kMelffy);
+  board.Activate(xyz, 0)
+      .ChooseAny()
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

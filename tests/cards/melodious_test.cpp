@@ -133,4 +133,18 @@ TEST(Melodious, TheDuoTurnsAMelodiousOncePerTurn) {
   EXPECT_TRUE(defender.IsPosition(POS_FACEUP_DEFENSE));
 }
 
+// What the solo calls is chosen at resolution and declared for no player: here it is the
+// opponent's.
+TEST(Melodious, TheSolosCallIsDeclaredForNoPlayer) {
+  Board board;
+  Card solo = board.Place(opponent, LOCATION_MZONE, kSolo);
+  board.Place(opponent, LOCATION_DECK, kMelodious);
+  board.Attack(board.Place(me, LOCATION_MZONE, {.attack = 3000}), solo)
+      .By(opponent)
+      .Trigger(solo)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

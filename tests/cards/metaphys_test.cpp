@@ -207,6 +207,31 @@ TEST(Metaphys, TheTwinCallsFromTheHandInTheNextStandbyPhase) {
   EXPECT_TRUE(called.IsLocation(LOCATION_REMOVED));
 }
 
+// What the twin and the banisher call at resolution is declared for no player, whoever uses them.
+TEST(Metaphys, TheCalledMetaphysIsDeclaredForNoPlayer) {
+  {
+    Board board;
+    Card twin = board.Place(opponent, LOCATION_HAND, kTwin);
+    board.Banish(opponent, twin).Resolve();
+    board.Place(opponent, LOCATION_HAND, kMetaphys);
+    board.EndTurn()
+        .Trigger(twin)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card banisher = board.Place(opponent, LOCATION_MZONE, kBanisher);
+    board.Place(opponent, LOCATION_DECK, kTwin);
+    board.Attack(banisher)
+        .Trigger(banisher)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+}
+
 // A monster that left the field meanwhile is not banished when it comes back.
 TEST(Metaphys, TheNextTurnBanishmentForgetsAMonsterThatLeft) {
   Board board;

@@ -266,4 +266,22 @@ TEST(Mikanko, TheGuardSearchesAMikankoEquipSpellWhenEquipped) {
   board.Activate(found).Choose({guard}).NeverOffering(guard).Resolve();
 }
 
+// What the miko calls and what the guard searches, both chosen at resolution, are declared for no
+// player: here the cards are the opponent's.
+TEST(Mikanko, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  for (auto [code, category] :
+       {std::pair(kMiko, CATEGORY_SPECIAL_SUMMON), std::pair(kGuard, CATEGORY_TOHAND)}) {
+    Board board({.turn_player = opponent});
+    Card monster = board.Place(opponent, LOCATION_MZONE, code);
+    Card spell = board.Place(opponent, LOCATION_HAND, kEquip);
+    board.Place(opponent, LOCATION_DECK, code == kMiko ? kGuard : kEquip);
+    board.Activate(spell)
+        .Choose({monster})
+        .Trigger(monster)
+        .Inspect([category] { ExpectDeclaredFrom(1, category, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+}
+
 }  // namespace

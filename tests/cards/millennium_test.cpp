@@ -101,4 +101,21 @@ TEST(Millennium, SpellsAndTrapsCannotDestroyItOnTheField) {
   EXPECT_TRUE(millennium.IsLocation(LOCATION_GRAVE));
 }
 
+// The Cross that it may add is declared for no player: here the card is the opponent's.
+TEST(Millennium, ThePossibleCrossIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card millennium = board.Place(opponent, LOCATION_HAND, kMillennium);
+  board.Activate(millennium, 0).Resolve();
+  board.Place(opponent, LOCATION_DECK, CARD_MILLENNIUM_CROSS);
+  board.Activate(millennium, 1)
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, CATEGORY_TOHAND);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                  std::tuple(1, PLAYER_0, LOCATION_DECK));
+      })
+      .No()
+      .Resolve();
+}
+
 }  // namespace

@@ -205,4 +205,17 @@ TEST(Morganite, TheZeroingCountsDifferentFaceupNames) {
   }
 }
 
+// The monster's search is chosen at resolution and declared for no player: here the cards are the
+// opponent's.
+TEST(Morganite, TheMonstersSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card monster = board.Place(opponent, LOCATION_HAND, kMonster);
+  board.Place(opponent, LOCATION_DECK, kMorganiteSpell);
+  board.Summon(monster)
+      .Trigger(monster)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -113,4 +113,18 @@ TEST(Myutant, NothingCalledCostsNothing) {
   EXPECT_FALSE(full.CanActivate(held, 1));
 }
 
+// The called monster is declared for no player: here the card is the opponent's.
+TEST(Myutant, TheCalledMonsterIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card myutant = board.Place(opponent, LOCATION_MZONE, kMyutant);
+  Card banished = board.Place(opponent, LOCATION_DECK, kMyutantMonster);
+  board.Place(opponent, LOCATION_HAND, CARD_MYUTANT_BEAST);
+  board.Activate(myutant, 1)
+      .Choose({banished})
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND | LOCATION_DECK);
+      })
+      .Resolve();
+}
+
 }  // namespace

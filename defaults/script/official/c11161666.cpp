@@ -17,7 +17,7 @@ static Query called(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, called(call)); }
+static bool sptg(const Call& call) { return step::FindToSummon(call, called(call), PLAYER_0); }
 
 static bool forbidden(Card c) { return c.IsLocation(LOCATION_EXTRA) && !mikanko::Is(c); }
 

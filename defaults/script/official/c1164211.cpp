@@ -54,7 +54,7 @@ static bool spcost(const Call& call) {
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonSelf(call);
   step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
-  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

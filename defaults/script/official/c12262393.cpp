@@ -35,7 +35,7 @@ static Query giants(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, giants(call));
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, giants(call), PLAYER_0);
 }
 
 static void spop(const Call& call) {
@@ -47,7 +47,8 @@ static void spop(const Call& call) {
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::SendToGrave(Yours(LOCATION_DECK, magnet_warrior::IsLowMonster)))
+      .Does(action::SendToGrave(Yours(LOCATION_DECK, magnet_warrior::IsLowMonster),
+                                action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});

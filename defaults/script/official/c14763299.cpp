@@ -29,7 +29,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_BATTLE_DESTROYED)
       .SetDescription(aux::Stringid(id, 0))
       .SetCondition(in_grave)
-      .Does(action::Summon(called))
+      .Does(action::Summon(called, {}, action::Chosen::kForNoPlayer))
       .Register();
 }
 

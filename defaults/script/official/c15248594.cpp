@@ -34,7 +34,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_DESTROYED)
       .Does(action::Search(
-          Yours(LOCATION_DECK, [](Card t) { return mathmech::Is(t) && t.IsSpellTrap(); })))
+          Yours(LOCATION_DECK, [](Card t) { return mathmech::Is(t) && t.IsSpellTrap(); }),
+          action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .SetCondition(thcon)

@@ -23,7 +23,7 @@ static Query replacements(const Call& call) {
 }
 
 static bool swaptg(const Call& call) {
-  return step::FindToSummonInFreedZone(call, replacements(call));
+  return step::FindToSummonInFreedZone(call, replacements(call), PLAYER_0);
 }
 
 static void swapop(const Call& call) { step::SummonOne(call, replacements(call)); }
@@ -33,7 +33,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
-      .Does(action::Summon(partners))
+      .Does(action::Summon(partners, {}, action::Chosen::kForNoPlayer))
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
   Quick(c, LOCATION_MZONE)

@@ -28,7 +28,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_EQUIP)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(searched))
+      .Does(action::Search(searched, action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .Register();

@@ -34,7 +34,7 @@ static bool eqtg(const Call& call) {
            step::CanTarget(call, hosts(call)) && Duel::IsExistingMatchingCard(casters(call));
   }
   step::Target(call.tp, HINTMSG_FACEUP, hosts(call));
-  Duel::SetOperationInfo(CATEGORY_EQUIP, CardsFrom(1, call.tp, LOCATION_GRAVE | LOCATION_REMOVED));
+  Duel::SetOperationInfo(CATEGORY_EQUIP, CardsFrom(1, PLAYER_0, LOCATION_GRAVE | LOCATION_REMOVED));
   return true;
 }
 

@@ -45,7 +45,7 @@ static bool target(const Call& call) {
     return (paid_room || step::HasRoom(call.tp)) && Duel::IsExistingMatchingCard(revived(call));
   }
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_GRAVE | LOCATION_REMOVED));
+                         CardsFrom(1, PLAYER_0, LOCATION_GRAVE | LOCATION_REMOVED));
   Duel::SetPossibleOperationInfo(CATEGORY_RECOVER, Amount(call.tp, 0));
   return true;
 }

@@ -33,7 +33,7 @@ static bool sptg(const Call& call) {
     return Duel::IsExistingMatchingCard(fodder(call, call.Handler())) &&
            call.Handler().IsCanBeSpecialSummoned(call.e, call.tp);
   }
-  Duel::SetOperationInfo(CATEGORY_REMOVE, CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_GRAVE));
+  Duel::SetOperationInfo(CATEGORY_REMOVE, CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_GRAVE));
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(call.Handler()));
   return true;
 }

@@ -98,7 +98,7 @@ static bool sptg(const Call& call) {
            !Duel::IsPlayerAffectedByEffect(call.tp, CARD_BLUEEYES_SPIRIT) &&
            Duel::GetMatchingGroup(sigmas(call)).size() >= 2;
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(2, call.tp, LOCATION_REMOVED));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(2, PLAYER_0, LOCATION_REMOVED));
   return true;
 }
 

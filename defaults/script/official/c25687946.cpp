@@ -27,7 +27,7 @@ static Query searched(const Call& call) {
 }
 
 static bool target(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call));
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call), PLAYER_0);
 }
 
 static const Pick& names_pick() {

@@ -30,7 +30,7 @@ static bool thtg(const Call& call) {
   if (call.IsProbe()) {
     return aux::CanSelectGroup(Duel::GetMatchingGroup(searched(call)), pair_pick());
   }
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(2, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(2, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -53,7 +53,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
       .SetCost(Cost::DetachFromSelf(1))
-      .Does(action::Search(searched))
+      .Does(action::Search(searched, action::Chosen::kForNoPlayer))
       .Register();
 
   OptionalTrigger(c, LOCATION_MZONE, EVENT_TO_HAND)
