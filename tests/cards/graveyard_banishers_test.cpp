@@ -689,3 +689,75 @@ TEST(GraveyardBanishers, TheZombieTakerTakesNothingThatLeftTheField) {
 }
 
 }  // namespace
+
+// ---- Declarations
+
+// What is chosen from the Deck or hand at resolution is declared for no player, whoever uses the
+// card: here its user is the opponent.
+TEST(GraveyardBanishers, WhatIsChosenFromTheDeckOrHandIsDeclaredForNoPlayer) {
+  auto possibly = [](Category category, Location places) {
+    std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(0, category);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+              std::tuple(1, PLAYER_0, places));
+  };
+  {
+    SCOPED_TRACE("the Plant drawer's possible send");
+    Board board({.turn_player = opponent});
+    Card c = board.Place(opponent, LOCATION_GRAVE, kPlantDrawer);
+    Card plant = board.Place(opponent, LOCATION_GRAVE, {.race = RACE_PLANT, .level = 6});
+    board.Activate(c)
+        .Choose(plant)
+        .Inspect([&] { possibly(CATEGORY_TOGRAVE, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Fiend caller's summon");
+    Board board({.turn_player = opponent});
+    Card c = board.Place(opponent, LOCATION_GRAVE, kFiendCaller);
+    board.Place(opponent, LOCATION_HAND, {.race = RACE_FIEND, .attack = 1000});
+    board.Activate(c)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Dragon sum's search");
+    Board board({.turn_player = opponent});
+    Card c = board.Place(opponent, LOCATION_MZONE, kDragonSum);
+    Card partner = board.Place(opponent, LOCATION_HAND, {.race = RACE_DRAGON, .level = 4});
+    board.Place(opponent, LOCATION_DECK, {.race = RACE_DRAGON, .level = 6});
+    board.Activate(c)
+        .Choose({c, partner})
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the fire fighter's summon");
+    Board board({.turn_player = opponent});
+    Card c = board.Place(opponent, LOCATION_GRAVE, kFireFighter);
+    board.Place(opponent, LOCATION_DECK, {.race = RACE_DRAGON, .level = 7});
+    board.Activate(c)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_DECK | LOCATION_HAND);
+        })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Machine seeker's search and possible summon");
+    Board board({.turn_player = opponent});
+    Card c = board.Place(opponent, LOCATION_MZONE, kMachineSeeker);
+    Card revealed =
+        board.Place(opponent, LOCATION_HAND, {.attribute = ATTRIBUTE_DARK, .race = RACE_MACHINE});
+    board.Place(opponent, LOCATION_DECK,
+                {.attribute = ATTRIBUTE_LIGHT, .race = RACE_MACHINE, .attack = 1200});
+    board.Activate(c)
+        .Choose(revealed)
+        .Inspect([&] {
+          ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK);
+          possibly(CATEGORY_SPECIAL_SUMMON, LOCATION_HAND);
+        })
+        .No()
+        .Resolve();
+  }
+}

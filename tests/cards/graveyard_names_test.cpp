@@ -325,3 +325,28 @@ TEST(GraveyardNames, TheTokenMakerNeedsASpellAndLocksWhenTheSummonFails) {
 }
 
 }  // namespace
+
+// The searches declare 1 card from the Deck for no player, whoever uses the card: here its user is
+// the opponent.
+TEST(GraveyardNames, TheSearchesAreDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the Fairy");
+    Board board({.turn_player = opponent});
+    Card card = board.Place(opponent, LOCATION_HAND, kFairyTribute);
+    board.Summon(card).Resolve();
+    board.Place(opponent, LOCATION_DECK, {.race = RACE_FAIRY});
+    board.Activate(card)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Servant name");
+    Board board({.turn_player = opponent});
+    Card card = board.Place(opponent, LOCATION_HAND, kServantName);
+    board.Place(opponent, LOCATION_DECK, CARD_SKULL_SERVANT);
+    board.Summon(card)
+        .Trigger(card)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+}

@@ -5,15 +5,18 @@ namespace {
 const Plain kTuner = {.type = TYPE_TUNER | TYPE_EFFECT, .level = 2};
 const Plain kDragonSynchro = {.type = TYPE_SYNCHRO, .race = RACE_DRAGON, .attack = 1500};
 
-// A Synchro Monster in my Extra Deck, with a Level 2 Tuner and a non-Tuner that make up its Level.
+// A Synchro Monster in my Extra Deck (or another player's), with a Level 2 Tuner and a non-Tuner
+// that make up its Level.
 struct Ready {
-  Ready(Board& board, Passcode code) : board(board), card(board.Place(me, LOCATION_EXTRA, code)) {
-    tuner = board.Place(me, LOCATION_MZONE,
+  Ready(Board& board, Passcode code, Player who = me)
+      : board(board), card(board.Place(who, LOCATION_EXTRA, code)) {
+    tuner = board.Place(who, LOCATION_MZONE,
                         {.type = TYPE_TUNER | TYPE_EFFECT,
                          .attribute = card.GetAttribute(),
                          .race = card.GetRace(),
                          .level = 2});
-    other = board.Place(me, LOCATION_MZONE, {.race = card.GetRace(), .level = card.GetLevel() - 2});
+    other =
+        board.Place(who, LOCATION_MZONE, {.race = card.GetRace(), .level = card.GetLevel() - 2});
   }
   Play Summon() { return board.SpecialSummon(card).Choose({tuner, other}); }
 
@@ -636,3 +639,99 @@ TEST(SynchroTriggers, ThreeOpposingCardsReturnToTheHand) {
 }
 
 }  // namespace
+
+// What the triggers summon, search or send at resolution is declared for no player, whoever
+// Synchro Summons the card: here the opponent does.
+TEST(SynchroTriggers, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto from = [](Category category, Location places) {
+    return [=] { ExpectDeclaredFrom(0, category, 1, PLAYER_0, places); };
+  };
+  {
+    SCOPED_TRACE("the material brought back as a Tuner");
+    Board board({.turn_player = opponent});
+    Ready s(board, 15123983, opponent);
+    Card discarded = board.Place(opponent, LOCATION_HAND);
+    s.Summon()
+        .Trigger(s.card)
+        .Choose(discarded)
+        .Inspect(from(CATEGORY_SPECIAL_SUMMON, LOCATION_GRAVE))
+        .Choose(s.other)
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Cyberse Tuner");
+    Board board({.turn_player = opponent});
+    Ready s(board, 25200959, opponent);
+    Card in_hand = board.Place(opponent, LOCATION_HAND, {.type = TYPE_TUNER, .race = RACE_CYBERSE});
+    s.Summon()
+        .Trigger(s.card)
+        .Inspect(from(CATEGORY_SPECIAL_SUMMON, LOCATION_GRAVE | LOCATION_HAND))
+        .Choose(in_hand)
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Level 2 swarm");
+    Board board({.turn_player = opponent});
+    Ready s(board, 25472513, opponent);
+    board.Place(opponent, LOCATION_HAND, {.type = TYPE_EFFECT, .level = 2});
+    s.Summon()
+        .Trigger(s.card)
+        .Inspect(from(CATEGORY_SPECIAL_SUMMON, LOCATION_HAND | LOCATION_GRAVE))
+        .ChooseAny(1)
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Dragon Synchro revival");
+    Board board({.turn_player = opponent});
+    Ready s(board, 29053656, opponent);
+    board.Place(opponent, LOCATION_GRAVE, kDragonSynchro);
+    s.Summon().Trigger(s.card).Inspect(from(CATEGORY_SPECIAL_SUMMON, LOCATION_GRAVE)).Resolve();
+  }
+  {
+    SCOPED_TRACE("the Cyberse's search as Link Material");
+    Board board({.turn_player = opponent});
+    Card c = board.Place(opponent, LOCATION_MZONE, 16926971, {.summoned = SUMMON_TYPE_SYNCHRO});
+    Card other = board.Place(opponent, LOCATION_MZONE, {.race = RACE_CYBERSE});
+    board.Place(opponent, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_AI}});
+    Card link = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_LINK, .level = 2});
+    Link::AddProcedure(link, {.min = 2, .max = 2});
+    board.SpecialSummon(link)
+        .Choose({c, other})
+        .Trigger(c)
+        .Inspect(from(CATEGORY_TOHAND, LOCATION_DECK))
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Synchro Material's possible search");
+    Board board({.turn_player = opponent});
+    Card material =
+        board.Place(opponent, LOCATION_MZONE, 21915012, {.summoned = SUMMON_TYPE_SYNCHRO});
+    Card tuner = board.Place(opponent, LOCATION_MZONE, kTuner);
+    Card next = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 8});
+    Synchro::AddProcedure(next);
+    board.Place(opponent, LOCATION_DECK, {.level = 8, .defense = 600});
+    board.SpecialSummon(next)
+        .Choose({material, tuner})
+        .Inspect([] {
+          std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(0, CATEGORY_TOHAND);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                    std::tuple(1, PLAYER_0, LOCATION_DECK));
+        })
+        .Yes()
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Insect or Plant send");
+    Board board({.turn_player = opponent});
+    Card synchro = board.Place(opponent, LOCATION_EXTRA, 24634594);
+    Group materials = board.Fill(opponent, LOCATION_MZONE, 2, {.level = 2}) +
+                      board.Place(opponent, LOCATION_MZONE, kTuner);
+    board.Place(opponent, LOCATION_DECK, {.race = RACE_INSECT});
+    board.SpecialSummon(synchro)
+        .Choose(materials)
+        .Trigger(synchro)
+        .Inspect(from(CATEGORY_TOGRAVE, LOCATION_DECK))
+        .Resolve();
+  }
+}

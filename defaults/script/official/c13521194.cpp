@@ -31,7 +31,7 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
       .SetCost(Cost::SelfBanish)
-      .Does(action::Summon(Yours(LOCATION_HAND, spfilter)))
+      .Does(action::Summon(Yours(LOCATION_HAND, spfilter), {}, action::Chosen::kForNoPlayer))
       .Register();
 }
 

@@ -44,7 +44,7 @@ static void tdop(const Call& call) {
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(Yours(LOCATION_DECK, thfilter)))
+      .Does(action::Search(Yours(LOCATION_DECK, thfilter), action::Chosen::kForNoPlayer))
       .SetCountLimit(1, id)
       .SetCondition(thcon)
       .SetCost(Cost::SelfTribute)

@@ -39,7 +39,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCondition(matcon)
       .SetCost(Cost::Discard())
-      .Does(action::Summon(materials))
+      .Does(action::Summon(materials, {}, action::Chosen::kForNoPlayer))
       .SetOperation(matop)
       .Register();
 

@@ -53,7 +53,7 @@ static bool thcost(const Call& call) {
 }
 
 static bool thtg(const Call& call) {
-  return step::Declare(call, CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  return step::Declare(call, CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
 }
 
 static void thop(const Call& call) {

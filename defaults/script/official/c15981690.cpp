@@ -28,7 +28,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCost(Cost::SelfBanish)
       .Does(action::Summon(Yours(LOCATION_DECK | LOCATION_HAND, spfilter),
-                           {.position = POS_FACEUP_DEFENSE}))
+                           {.position = POS_FACEUP_DEFENSE}, action::Chosen::kForNoPlayer))
       .Register();
 }
 

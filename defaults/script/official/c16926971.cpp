@@ -58,7 +58,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 2})
       .SetCondition(searchcon)
-      .Does(action::Search(Yours(LOCATION_DECK, searchfilter)))
+      .Does(action::Search(Yours(LOCATION_DECK, searchfilter), action::Chosen::kForNoPlayer))
       .Register();
 }
 

@@ -16,7 +16,8 @@ static bool thfilter(Card c) {
 }
 
 static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, Own(call.tp, LOCATION_DECK).Where(thfilter));
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, Own(call.tp, LOCATION_DECK).Where(thfilter),
+                             PLAYER_0);
 }
 
 static void thop(const Call& call) {

@@ -65,7 +65,7 @@ static bool damtg(const Call& call) {
   Card synchro = call.Handler().GetReasonCard();
   Duel::SetTargetCard(synchro);
   Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(call.Opponent(), synchro.GetLevel() * 100));
-  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

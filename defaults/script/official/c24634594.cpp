@@ -18,7 +18,7 @@ static int most_sent(const Call& call) { return call.Handler().GetMaterialCount(
 
 static bool tgtg(const Call& call) {
   if (call.IsProbe() && most_sent(call) <= 0) return false;
-  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, sendable(call));
+  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, sendable(call), PLAYER_0);
 }
 
 static void tgop(const Call& call) {

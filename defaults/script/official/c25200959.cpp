@@ -34,7 +34,7 @@ static void initial_effect(Card c) {
   synchro_triggers::IfSynchroSummoned(c)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
-      .Does(action::Summon(tuners, kInDefense))
+      .Does(action::Summon(tuners, kInDefense, action::Chosen::kForNoPlayer))
       .SetOperation(spop)
       .Register();
 

@@ -40,7 +40,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
       .SetCondition(synchro_triggers::WasSynchroSummoned)
-      .Does(action::Summon(monsters, kInDefense))
+      .Does(action::Summon(monsters, kInDefense, action::Chosen::kForNoPlayer))
       .SetOperation(operation)
       .Register();
 }

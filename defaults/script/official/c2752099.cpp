@@ -17,7 +17,7 @@ static bool thtg(const Call& call) {
   if (call.IsProbe()) return step::CanTarget(call, plants);
   Group target = step::Target(call.tp, HINTMSG_ATOHAND, plants);
   Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(target));
-  Duel::SetPossibleOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetPossibleOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -61,7 +61,8 @@ static void initial_effect(Card c) {
   synchro_triggers::IfSynchroSummoned(c)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, {id, 0})
-      .Does(action::Summon(Yours(LOCATION_GRAVE, is_dragon_synchro)))
+      .Does(action::Summon(Yours(LOCATION_GRAVE, is_dragon_synchro), {},
+                           action::Chosen::kForNoPlayer))
       .SetOperation(spop)
       .Register();
 
