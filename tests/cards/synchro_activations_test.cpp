@@ -473,3 +473,15 @@ TEST(SynchroActivations, WithoutItsTargetOrAZoneTheEquipGoesToTheGraveyard) {
 }
 
 }  // namespace
+
+// The summon from the hand is declared for no player, whoever uses the card: here its user is the
+// opponent.
+TEST(SynchroActivations, TheSummonFromTheHandIsDeclaredForNoPlayer) {
+  Board board(kTheirTurn);
+  Card fairy = board.Place(opponent, LOCATION_MZONE, 25862681);
+  Card small = board.Place(opponent, LOCATION_HAND);
+  board.Activate(fairy)
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+      .Resolve();
+  EXPECT_TRUE(small.IsLocation(LOCATION_MZONE));
+}

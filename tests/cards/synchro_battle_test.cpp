@@ -345,3 +345,38 @@ TEST(SynchroBattle, TheTwoRevivalsShareOneUseAndSkipItsOwnName) {
 }
 
 }  // namespace
+
+// What may be revived, and what is called from the Deck, at resolution is declared for no player,
+// whoever uses the card: here its user is the opponent.
+TEST(SynchroBattle, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the fish's possible revival of its materials");
+    Board board({.turn_player = opponent});
+    Card fish = board.Place(opponent, LOCATION_EXTRA, 2405631);
+    Group materials = board.Fill(opponent, LOCATION_MZONE, 2, {.level = 2});
+    materials.AddCard(
+        board.Place(opponent, LOCATION_MZONE, {.type = TYPE_TUNER, .race = RACE_FISH, .level = 3}));
+    board.SpecialSummon(fish).Choose(materials).Resolve();
+    board.EndTurn()
+        .Trigger(fish)
+        .Inspect([] {
+          std::optional<OperationInfo> info =
+              Duel::GetPossibleOperationInfo(0, CATEGORY_SPECIAL_SUMMON);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                    std::tuple(1, PLAYER_0, LOCATION_GRAVE));
+        })
+        .Yes()
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the fallen bird's call");
+    Board board({.turn_player = opponent});
+    Card bird = board.Place(opponent, LOCATION_MZONE, 25373678);
+    board.Place(opponent, LOCATION_DECK, {.race = RACE_WINGEDBEAST});
+    board.Attack(bird, board.Place(me, LOCATION_MZONE, kGiant))
+        .Trigger(bird)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+}

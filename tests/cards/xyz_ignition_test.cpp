@@ -265,3 +265,38 @@ TEST(XyzIgnition, EachMonsterSentFromTheDeckAllowsOneDestruction) {
 }
 
 }  // namespace
+
+// What is searched, and what may come from the Deck, is declared for no player, whoever uses the
+// card: here its user is the opponent.
+TEST(XyzIgnition, WhatComesFromTheDeckIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the Reptile search");
+    Board board({.turn_player = opponent});
+    Card xyz = PlaceXyz(board, 11398059, 2, opponent);
+    board.Place(opponent, LOCATION_DECK, {.race = RACE_REPTILE});
+    board.Activate(xyz)
+        .ChooseAny()
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the lost Level 5 monster's replacement");
+    Board board;
+    Card xyz = PlaceXyz(board, 29510428, 0, opponent);
+    Card lost = board.Place(opponent, LOCATION_MZONE, {.level = 5});
+    Card reserve = board.Place(opponent, LOCATION_DECK, {.level = 5});
+    board.Destroy(me, lost)
+        .Trigger(xyz)
+        .Inspect([] {
+          for (Category category : {CATEGORY_TOHAND, CATEGORY_SPECIAL_SUMMON}) {
+            std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(0, category);
+            ASSERT_TRUE(info.has_value());
+            EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                      std::tuple(1, PLAYER_0, LOCATION_DECK));
+          }
+        })
+        .Option(0)
+        .Resolve();
+    EXPECT_TRUE(reserve.IsLocation(LOCATION_HAND));
+  }
+}

@@ -275,3 +275,48 @@ TEST(XyzTriggers, BanishedBesideAPyroItReturnsStrongerForTheTurn) {
 }
 
 }  // namespace
+
+// What is sent or searched from the Deck at resolution is declared for no player, whoever uses the
+// card: here its user is the opponent.
+TEST(XyzTriggers, WhatIsChosenFromTheDeckIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the Machine's send");
+    Board board({.turn_player = opponent});
+    Card xyz = PlaceXyz(board, 15778492, 1, opponent);
+    board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_XYZ, .race = RACE_MACHINE});
+    board.Place(me, LOCATION_GRAVE);
+    board.Activate(xyz)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK | LOCATION_EXTRA);
+        })
+        .Yes()
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Trap's search");
+    Board board({.turn_player = opponent});
+    Card xyz = board.Place(opponent, LOCATION_GRAVE, 17856505);
+    board.Place(opponent, LOCATION_DECK, CARD_CALL_OF_THE_HAUNTED);
+    board.SummonByEffect(xyz)
+        .Trigger(xyz)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Pyro to the hand or the Graveyard");
+    Board board({.turn_player = opponent});
+    Card xyz = PlaceXyz(board, 29423048, 1, opponent);
+    board.Place(opponent, LOCATION_DECK, {.race = RACE_PYRO});
+    board.Activate(xyz)
+        .Inspect([] {
+          for (Category category : {CATEGORY_TOHAND, CATEGORY_TOGRAVE}) {
+            std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(0, category);
+            ASSERT_TRUE(info.has_value());
+            EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                      std::tuple(1, PLAYER_0, LOCATION_DECK));
+          }
+        })
+        .Option(0)
+        .Resolve();
+  }
+}

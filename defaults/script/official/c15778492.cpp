@@ -38,7 +38,7 @@ static Query machines(Player tp) {
 }
 
 static bool tgtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, machines(call.tp));
+  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, machines(call.tp), PLAYER_0);
 }
 
 static void restore_name(const Call& call) {

@@ -51,7 +51,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 0})
-      .Does(action::Search(searchable))
+      .Does(action::Search(searchable, action::Chosen::kForNoPlayer))
       .SetOperation(searchop)
       .Register();
 

@@ -27,7 +27,7 @@ static void rmop(const Call& call) {
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return call.Handler().IsAbleToRemove();
   step::DeclareSelf(call, CATEGORY_REMOVE, PLAYER_0);
-  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_GRAVE));
+  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
   return true;
 }
 

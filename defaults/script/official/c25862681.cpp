@@ -23,7 +23,7 @@ static bool sptg(const Call& call) {
            Duel::IsExistingMatchingCard(small_monsters(call).Where(step::Summonable(call)));
   }
   Duel::Hint(HINT_OPSELECTED, call.Opponent(), call.e.GetDescription());
-  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
+  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_HAND));
 }
 
 static void spop(const Call& call) { step::SummonOne(call, small_monsters(call)); }
