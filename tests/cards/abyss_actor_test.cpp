@@ -540,4 +540,16 @@ TEST(AbyssActor, TheUshersScriptThatLeftAndCameBackStays) {
   EXPECT_TRUE(script.IsLocation(LOCATION_SZONE));
 }
 
+// The Bruiser's addition from the Extra Deck is declared for no player: here it is the opponent's.
+TEST(AbyssActor, TheBruisersAdditionIsDeclaredForNoPlayer) {
+  Board board;
+  Card scale = board.Place(opponent, LOCATION_PZONE, kBruiser);
+  board.Place(opponent, LOCATION_EXTRA, kPendulum, kFaceupExtra);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker)
+      .Trigger(scale, 1)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_EXTRA); })
+      .Resolve();
+}
+
 }  // namespace

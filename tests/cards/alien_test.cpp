@@ -267,4 +267,22 @@ TEST(Alien, MarkedMonstersLoseStrengthOnlyAgainstAlienMonstersAtDamageCalculatio
   }
 }
 
+// The Merger's summon from the Deck is declared for no player, its damage for its user: here the
+// opponent.
+TEST(Alien, TheMergersSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(opponent, LOCATION_SZONE, kMerger);
+  Card sent = board.Place(opponent, LOCATION_MZONE, {.level = 3});
+  board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_ALIEN}, .level = 3});
+  board.Activate(trap)
+      .Choose(sent)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK);
+        std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, CATEGORY_DAMAGE);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->player, info->param), std::tuple(opponent, 2000));
+      })
+      .Resolve();
+}
+
 }  // namespace

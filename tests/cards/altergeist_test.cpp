@@ -378,4 +378,35 @@ TEST(Altergeist, TheMonsterAnswerKeepsMembersActivatedOnTheFieldFromNegation) {
   board.Activate(revival).Inspect([] { EXPECT_TRUE(Duel::IsChainNegatable(1)); }).Resolve();
 }
 
+// What the three cards take from the Deck or hand at resolution is declared for no player: here
+// they are the opponent's.
+TEST(Altergeist, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board;
+    Card link = board.Place(opponent, LOCATION_MZONE, kLinkNegator);
+    board.Place(opponent, LOCATION_DECK, kShield);
+    board.Destroy(me, link)
+        .Trigger(link)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(opponent, LOCATION_SZONE, kTrapAnswer);
+    board.Place(opponent, LOCATION_HAND, Member());
+    board.Activate(trap)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_HAND); })
+        .Resolve();
+  }
+  {
+    Board board;
+    Card striker = board.Place(opponent, LOCATION_MZONE, kDirect);
+    board.Place(opponent, LOCATION_DECK, kShield);
+    board.Destroy(me, striker)
+        .Trigger(striker)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -496,4 +496,35 @@ TEST(Amazoness, TheThiefLooksEvenWhenTheHandHoldsNoMonster) {
   EXPECT_EQ(Duel::GetLP(me), 6500);
 }
 
+// The Fusion's summon from the Deck and the Recall's possible addition are declared for no player:
+// here the cards are the opponent's.
+TEST(Amazoness, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+    Fusion::RegisterSummonEff(spell);
+    Card fusion = board.Place(opponent, LOCATION_EXTRA, kFusion);
+    Card base = board.Place(opponent, LOCATION_MZONE, kMemberFusion);
+    Card partner = board.Place(opponent, LOCATION_HAND, kQueen);
+    board.Place(opponent, LOCATION_DECK, kMember);
+    board.Activate(spell)
+        .Choose({base, partner})
+        .Trigger(fusion)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(opponent, LOCATION_SZONE, kRecall);
+    board.Activate(trap)
+        .Inspect([] {
+          std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, CATEGORY_TOHAND);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                    std::tuple(1, PLAYER_0, LOCATION_GRAVE | LOCATION_EXTRA));
+        })
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -247,4 +247,28 @@ TEST(AncientWarriors, TheTraderDestroysASpellOrTrapWhenAnotherMemberOfYoursActiv
   EXPECT_TRUE(target.IsLocation(LOCATION_SZONE));
 }
 
+// The Camp's search and its summon from the hand are declared for no player: here the Camp is the
+// opponent's.
+TEST(AncientWarriors, TheCampsSearchAndSummonAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card camp = board.Place(opponent, LOCATION_SZONE, kCamp, kFaceup);
+    Card member = board.Place(opponent, LOCATION_HAND, kTrader);
+    board.Place(opponent, LOCATION_DECK, kRiser);
+    board.Summon(member)
+        .Trigger(camp)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board;
+    Card camp = board.Place(opponent, LOCATION_SZONE, kCamp, kFaceup);
+    board.Place(opponent, LOCATION_HAND, Member());
+    board.Destroy(me, camp)
+        .Trigger(camp)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -186,4 +186,26 @@ TEST(ArcanaForce, UnderTheBarrierTheFusionChoosesTailsAndLocksTheirFieldMonsters
   EXPECT_FALSE(board.CanActivate(quick));
 }
 
+// What the Fusion's coin may summon or add is declared for no player: here it is the opponent's.
+TEST(ArcanaForce, WhatTheFusionsCoinMayTakeIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(opponent, LOCATION_EXTRA, kFusion);
+  Group materials;
+  for (int i = 0; i < 3; ++i) materials.AddCard(board.Place(opponent, LOCATION_MZONE, kMember));
+  board.Rig({COIN_HEADS});
+  board.SpecialSummon(card)
+      .Choose(materials)
+      .Inspect([] {
+        for (auto [category, places] :
+             {std::pair(CATEGORY_SPECIAL_SUMMON, LOCATION_HAND | LOCATION_DECK),
+              {CATEGORY_TOHAND, LOCATION_DECK}}) {
+          std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, category);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                    std::tuple(1, PLAYER_0, places));
+        }
+      })
+      .Resolve();
+}
+
 }  // namespace

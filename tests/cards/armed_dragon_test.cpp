@@ -146,4 +146,19 @@ TEST(ArmedDragon, TheArmedDragonPowersUpOnlyAFaceUpMonster) {
   EXPECT_EQ(other.GetAttack(), 1000);
 }
 
+// The Thunder's search is declared for no player: here the cards are the opponent's.
+TEST(ArmedDragon, TheThundersSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card armed = board.Place(opponent, LOCATION_HAND, kArmed);
+  Card thunder = board.Place(opponent, LOCATION_HAND, kThunder);
+  board.Place(opponent, LOCATION_DECK, kArmedDragon);
+  board.Activate(armed)
+      .Choose(thunder)
+      .Trigger(thunder)
+      .Inspect([] {
+        ExpectDeclaredFrom(Duel::GetCurrentChain(), CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK);
+      })
+      .Resolve();
+}
+
 }  // namespace

@@ -606,4 +606,51 @@ TEST(Aroma, TrailingInLifePointsTheWelcomeCallsAnAromaMonsterWhenTheOpponentAtta
   }
 }
 
+// What the Seed and the Welcome summon and what the Planter's Fusion banishes are chosen at
+// resolution and declared for no player: here the cards are the opponent's.
+TEST(Aroma, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card card = board.Place(opponent, LOCATION_HAND, kSeed);
+    board.Place(opponent, LOCATION_DECK, kMember);
+    board.Summon(card)
+        .Trigger(card)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board;
+    Card card = board.Place(opponent, LOCATION_SZONE, kWelcome, {.position = POS_FACEUP});
+    board.Place(opponent, LOCATION_DECK, kMember);
+    Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 0});
+    SetLP(8000, 7000);
+    board.Attack(attacker)
+        .Trigger(card)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Decline(card)
+        .By(me)
+        .No()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card card = board.Place(opponent, LOCATION_GRAVE, kPlanter);
+    Card fusion = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION, .race = RACE_PLANT});
+    Card fiend = board.Place(opponent, LOCATION_HAND, {.race = RACE_FIEND});
+    Card plant = board.Place(opponent, LOCATION_GRAVE, kPlant);
+    Fusion::AddProcMix(fusion, {fiend.GetCode(), plant.GetCode()});
+    SetLP(8000, 8001);
+    board.Activate(card)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_REMOVE, 1, PLAYER_0, LOCATION_HAND | LOCATION_MZONE);
+          std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, CATEGORY_REMOVE);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                    std::tuple(1, PLAYER_0, LOCATION_GRAVE));
+        })
+        .Choose({fiend, plant})
+        .Resolve();
+  }
+}
+
 }  // namespace

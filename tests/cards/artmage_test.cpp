@@ -513,4 +513,30 @@ TEST(Artmage, TheMaestroBringsNothingBackUnlessFusionSummoned) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 0);
 }
 
+// The Apprentice's search and the Maestro's summon are declared for no player: here the cards are
+// the opponent's.
+TEST(Artmage, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board;
+    Card apprentice = board.Place(opponent, LOCATION_HAND, kApprentice);
+    board.Place(opponent, LOCATION_DECK, kVeil);
+    board.SendToGrave(opponent, apprentice)
+        .Trigger(apprentice)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board;
+    Card maestro = board.Place(opponent, LOCATION_MZONE, kMaestro);
+    board.Place(opponent, LOCATION_HAND, CARD_MEDIUS_THE_PURE);
+    board.Destroy(me, maestro)
+        .Trigger(maestro)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_HAND | LOCATION_DECK | LOCATION_REMOVED);
+        })
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -227,4 +227,16 @@ TEST(Atlantean, TheCallerLowersNothingWhenTheSerpentIsGone) {
   EXPECT_EQ(theirs.GetAttack(), 1500);
 }
 
+// The scout's search is declared for no player: here the scout is the opponent's.
+TEST(Atlantean, TheScoutsSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(opponent, LOCATION_MZONE, kScout);
+  Card sent = board.Place(opponent, LOCATION_DECK, kCaller);
+  board.Place(opponent, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_ATLANTEAN}});
+  board.Activate(card)
+      .Choose(sent)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 }  // namespace

@@ -55,7 +55,7 @@ static bool thtg(const Call& call) {
   } else {
     Duel::SetTargetCard(step::Select(call.tp, HINTMSG_FACEUP, call.eg.Filter(passes)));
   }
-  return step::Declare(call, CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  return step::Declare(call, CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
 }
 
 static void thop(const Call& call) {
@@ -83,7 +83,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Summon(Yours(LOCATION_HAND, ancient_warriors::IsMember)))
+      .Does(action::Summon(Yours(LOCATION_HAND, ancient_warriors::IsMember), {},
+                           action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL | EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .SetCondition(spcon)

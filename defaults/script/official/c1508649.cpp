@@ -53,7 +53,8 @@ static void initial_effect(Card c) {
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(thcon)
-      .Does(action::Search(Yours(LOCATION_DECK, altergeist::IsMember)))
+      .Does(
+          action::Search(Yours(LOCATION_DECK, altergeist::IsMember), action::Chosen::kForNoPlayer))
       .Register();
 
   aux::DoubleSnareValidity(c, LOCATION_MZONE);

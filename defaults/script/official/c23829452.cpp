@@ -56,7 +56,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 1})
       .SetCondition(thcon)
       .SetTarget([](const Call& call) {
-        return step::FindOrDeclare(call, CATEGORY_TOHAND, searchable(call.tp));
+        return step::FindOrDeclare(call, CATEGORY_TOHAND, searchable(call.tp), PLAYER_0);
       })
       .SetOperation([](const Call& call) { step::AddToHand(call.tp, searchable(call.tp)); })
       .Register();

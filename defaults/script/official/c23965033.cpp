@@ -41,7 +41,8 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
       .SetCondition(spcon)
-      .Does(action::Summon(Yours(LOCATION_DECK, amazoness::IsMember)))
+      .Does(action::Summon(Yours(LOCATION_DECK, amazoness::IsMember), {},
+                           action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .Register();

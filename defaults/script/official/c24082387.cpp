@@ -44,7 +44,7 @@ static bool target(const Call& call) {
   }
   Duel::SetTargetParam(call.e.GetLabel());
   call.e.SetLabel(0);
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   Duel::SetPossibleOperationInfo(CATEGORY_DAMAGE, Amount(call.tp, 2000));
   return true;
 }

@@ -32,7 +32,7 @@ static Query summonable(const Call& call) {
   return Own(call.tp, LOCATION_DECK).Where(non_tuner_member).Where(step::Summonable(call));
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, summonable(call)); }
+static bool sptg(const Call& call) { return step::FindToSummon(call, summonable(call), PLAYER_0); }
 
 static bool not_plant(Card c) { return !aroma::IsPlant(c); }
 

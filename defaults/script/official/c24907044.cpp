@@ -39,7 +39,7 @@ static Query cheap(const Call& call) {
 
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(cheap(call));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   Duel::Hint(HINT_OPSELECTED, call.Opponent(), call.e.GetDescription());
   return true;
 }

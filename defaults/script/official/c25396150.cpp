@@ -19,7 +19,7 @@ static bool cfilter(Card c, Player tp) {
 static bool target(const Call& call) {
   if (!call.IsProbe()) {
     Duel::SetPossibleOperationInfo(CATEGORY_TOHAND,
-                                   CardsFrom(1, call.tp, LOCATION_GRAVE | LOCATION_EXTRA));
+                                   CardsFrom(1, PLAYER_0, LOCATION_GRAVE | LOCATION_EXTRA));
   }
   return true;
 }

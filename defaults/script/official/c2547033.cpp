@@ -24,7 +24,8 @@ static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
-      .Does(action::SendToGrave(Yours(LOCATION_HAND, altergeist::IsMonster)))
+      .Does(action::SendToGrave(Yours(LOCATION_HAND, altergeist::IsMonster),
+                                action::Chosen::kForNoPlayer))
       .Register();
 
   Quick(c, LOCATION_SZONE, EVENT_CHAINING)

@@ -65,9 +65,9 @@ static Group extrafil(const Call& call) {
   return Duel::GetMatchingGroup(Own(call.tp, LOCATION_GRAVE).Where(banishable_plant));
 }
 
-static void extratg(const Call& call) {
-  Duel::SetOperationInfo(CATEGORY_REMOVE, CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_MZONE));
-  Duel::SetPossibleOperationInfo(CATEGORY_REMOVE, CardsFrom(1, call.tp, LOCATION_GRAVE));
+static void extratg(const Call&) {
+  Duel::SetOperationInfo(CATEGORY_REMOVE, CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_MZONE));
+  Duel::SetPossibleOperationInfo(CATEGORY_REMOVE, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
 }
 
 static bool fusfilter(Card c) { return c.IsRace(RACE_PLANT); }

@@ -42,7 +42,7 @@ static Query sources(Player tp) {
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonOne(call, sources(call.tp));
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK | LOCATION_REMOVED));
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK | LOCATION_REMOVED));
   return true;
 }
 

@@ -28,7 +28,7 @@ static Query summonable(const Call& call) {
       .Where(step::Summonable(call));
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, summonable(call)); }
+static bool sptg(const Call& call) { return step::FindToSummon(call, summonable(call), PLAYER_0); }
 
 static void spop(const Call& call) {
   if (!step::HasRoom(call.tp) || !step::RelatedSelf(call)) return;
