@@ -237,4 +237,43 @@ TEST(BattleFusions, OneCardForEveryThousandOfBattleDamage) {
   }
 }
 
+// What is summoned at resolution is declared for no player, whoever uses the card: here its user
+// is the opponent.
+TEST(BattleFusions, TheSummonsAreDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the Machine's exchange");
+    Board board({.turn_player = opponent});
+    Card fusion = board.Place(opponent, LOCATION_MZONE, 1412158);
+    board.Place(opponent, LOCATION_EXTRA, 75923050);
+    board.Activate(fusion)
+        .Inspect(
+            [] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the EARTH Warrior revival");
+    Board board({.turn_player = opponent});
+    Card fusion = board.Place(opponent, LOCATION_MZONE, 13023431);
+    Card warrior = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+    board.Place(opponent, LOCATION_REMOVED);
+    board.Attack(warrior, board.Place(me, LOCATION_MZONE))
+        .Trigger(fusion)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_GRAVE | LOCATION_REMOVED);
+        })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Dragon from the hand");
+    Board board({.turn_player = opponent});
+    Card fusion = board.Place(opponent, LOCATION_MZONE, 13756293);
+    board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON});
+    board.Place(opponent, LOCATION_HAND, {.race = RACE_DRAGON});
+    board.Activate(fusion)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -213,4 +213,24 @@ TEST(ContactFusions, TheCarrierSearchesUnionSupportAndSummonsFromTheHand) {
   EXPECT_FALSE(board.CanActivate(fusion));
 }
 
+// What is searched, and summoned from the hand, at resolution is declared for no player, whoever
+// uses the carrier: here its user is the opponent.
+TEST(ContactFusions, TheCarriersSearchAndSummonAreDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card fusion = board.Place(opponent, LOCATION_EXTRA, 2133971);
+  Group materials = board.Place(opponent, LOCATION_MZONE, kUnion) +
+                    board.Place(opponent, LOCATION_MZONE, 6355563);
+  Card support = board.Place(opponent, LOCATION_DECK, {.type = TYPE_TRAP});
+  support.GetMetatable().listed_card_types = {TYPE_UNION};
+  board.SpecialSummon(fusion)
+      .Choose(materials)
+      .Trigger(fusion)
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+  board.Place(opponent, LOCATION_HAND, {.attribute = ATTRIBUTE_LIGHT, .race = RACE_MACHINE});
+  board.Activate(fusion)
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+      .Resolve();
+}
+
 }  // namespace

@@ -124,3 +124,40 @@ TEST(FusionSupport, BanishedMonstersReturnAsFarAsEachSideHasRoom) {
 }
 
 }  // namespace
+
+// What is added to the hand at resolution is declared for no player, whoever activates the card:
+// here the opponent does.
+TEST(FusionSupport, TheAdditionsAreDeclaredForNoPlayer) {
+  auto to_hand_from = [](Location places) {
+    return [=] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, places); };
+  };
+  {
+    SCOPED_TRACE("the named material");
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, 17194258);
+    Card fusion = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION});
+    Fusion::AddProcMix(fusion, {CARD_KING_KNIGHT, CARD_JACK_KNIGHT});
+    Card jack = board.Place(opponent, LOCATION_DECK, CARD_JACK_KNIGHT);
+    board.Activate(spell).Inspect(to_hand_from(LOCATION_DECK | LOCATION_GRAVE)).Resolve();
+    EXPECT_TRUE(jack.IsLocation(LOCATION_HAND));
+  }
+  {
+    SCOPED_TRACE("the search");
+    Board board({.turn_player = opponent});
+    Card search = board.Place(opponent, LOCATION_HAND, 26902560);
+    board.Place(opponent, LOCATION_DECK, kBasicSpell);
+    board.Activate(search).Inspect(to_hand_from(LOCATION_DECK)).Resolve();
+  }
+  {
+    SCOPED_TRACE("the Field Spell's search");
+    Board board({.turn_player = opponent});
+    Card field = board.Place(opponent, LOCATION_HAND, 22829942);
+    Card discarded = board.Place(opponent, LOCATION_HAND);
+    board.Place(opponent, LOCATION_DECK, kBasicSpell);
+    board.Activate(field).Resolve();
+    board.Activate(field)
+        .Choose(discarded)
+        .Inspect(to_hand_from(LOCATION_DECK | LOCATION_GRAVE))
+        .Resolve();
+  }
+}

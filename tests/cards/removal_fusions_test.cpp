@@ -305,4 +305,51 @@ TEST(RemovalFusions, TheFiendBuriesOneAndReturnsForTwoOfOneAttribute) {
   EXPECT_FALSE(board.CanActivate(fusion));
 }
 
+// What is revived, summoned or sent at resolution is declared for no player, whoever uses the
+// card: here its user is the opponent, who Fusion Summons it from the hand.
+TEST(RemovalFusions, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto fuse = [](Board& board, std::initializer_list<Plain> materials) {
+    Group cards;
+    for (const Plain& material : materials) {
+      cards.AddCard(board.Place(opponent, LOCATION_HAND, material));
+    }
+    Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+    Fusion::RegisterSummonEff(spell);
+    return board.Activate(spell).Choose(cards);
+  };
+  {
+    SCOPED_TRACE("the triplets' revival");
+    Board board;
+    Card fusion = board.Place(opponent, LOCATION_MZONE, 13803864);
+    board.Place(opponent, LOCATION_GRAVE, kTriplet);
+    board.Destroy(me, fusion)
+        .Trigger(fusion)
+        .Inspect(
+            [] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_GRAVE); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Rock's summon");
+    Board board({.turn_player = opponent});
+    Card fusion = board.Place(opponent, LOCATION_EXTRA, 21861412);
+    fuse(board, {{.level = 5}, kRock})
+        .Trigger(fusion, 0)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_HAND | LOCATION_GRAVE);
+        })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Fiend's send");
+    Board board({.turn_player = opponent});
+    Card fusion = board.Place(opponent, LOCATION_EXTRA, 28143384);
+    board.Place(opponent, LOCATION_DECK, {.race = RACE_FIEND, .level = 6});
+    fuse(board, {kFiend, kFiend})
+        .Trigger(fusion)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+}
+
 }  // namespace

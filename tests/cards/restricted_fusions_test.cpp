@@ -100,6 +100,21 @@ TEST(RestrictedFusions, FossilsSearchFromTheGraveyard) {
   EXPECT_FALSE(board.CanActivate(second_for_monster));
 }
 
+// The searches declare 1 card from the Deck for no player, whoever uses the card: here its user is
+// the opponent.
+TEST(RestrictedFusions, TheFossilSearchesAreDeclaredForNoPlayer) {
+  for (Passcode code : {10040267, 12015000}) {
+    SCOPED_TRACE(code);
+    Board board({.turn_player = opponent});
+    Card fossil = board.Place(opponent, LOCATION_GRAVE, code);
+    board.Place(opponent, LOCATION_DECK).GetMetatable().listed_names = {CARD_FOSSIL_FUSION};
+    board.Place(opponent, LOCATION_DECK, {.code = CARD_FOSSIL_FUSION, .type = TYPE_SPELL});
+    board.Activate(fossil)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+}
+
 TEST(RestrictedFusions, SmallFossilsBurnAndPierce) {
   Board board;
   Card burner = board.Place(me, LOCATION_MZONE, 10040267);

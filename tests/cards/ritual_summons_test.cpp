@@ -237,6 +237,39 @@ TEST(RitualSummons, ThePendulumIsNoWholeTributeInTheHandAndSearchesOnlyForARitua
   board.Tribute(me, pendulum).NeverOffering(pendulum).Resolve();
 }
 
+// What is added to the hand at resolution is declared for no player, whoever uses the card: here
+// its user is the opponent.
+TEST(RitualSummons, TheAdditionsAreDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the Field Spell's recovery");
+    Board board({.turn_player = opponent});
+    Card field = board.Place(opponent, LOCATION_FZONE, 15306543);
+    board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_SPIRIT});
+    Card wind = board.Place(opponent, LOCATION_MZONE, kWind);
+    board.SendToHand(opponent, wind)
+        .Trigger(field)
+        .Option(0)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_GRAVE | LOCATION_REMOVED);
+        })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Pendulum's search");
+    Board board({.turn_player = opponent});
+    Card pendulum = board.Place(opponent, LOCATION_MZONE, 18988396);
+    board.Place(opponent, LOCATION_DECK, {.type = TYPE_RITUAL});
+    board.Place(opponent, LOCATION_HAND, {.type = TYPE_RITUAL, .level = 10});
+    Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_RITUAL});
+    Ritual::AddProcGreater(spell);
+    board.Activate(spell)
+        .Choose(pendulum)
+        .Trigger(pendulum)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+}
+
 struct ExactSix : testing::Test {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 27383110);

@@ -29,7 +29,7 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_GRAVE)
       .SetCountLimit(1, id)
       .SetCost(Cost::SelfBanish)
-      .Does(action::Search(Yours(LOCATION_DECK, thfilter)))
+      .Does(action::Search(Yours(LOCATION_DECK, thfilter), action::Chosen::kForNoPlayer))
       .SetOperation(thop)
       .Register();
 }

@@ -47,7 +47,7 @@ static Query revivable(const Call& call) {
 
 static bool sptg(const Call& call) {
   if (call.IsProbe() && Duel::GetMZoneCount(call.tp) <= 0) return false;
-  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, revivable(call));
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, revivable(call), PLAYER_0);
 }
 
 static void spop(const Call& call) {

@@ -24,7 +24,7 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1)
-      .Does(action::Summon(Yours(LOCATION_HAND, is_dragon)))
+      .Does(action::Summon(Yours(LOCATION_HAND, is_dragon), {}, action::Chosen::kForNoPlayer))
       .Register();
 }
 

@@ -18,7 +18,7 @@ static Query revivable(const Call& call) {
       .Where(step::Summonable(call));
 }
 
-static bool target(const Call& call) { return step::FindToSummon(call, revivable(call)); }
+static bool target(const Call& call) { return step::FindToSummon(call, revivable(call), PLAYER_0); }
 
 static void operation(const Call& call) {
   Group monsters = Duel::GetMatchingGroup(revivable(call));

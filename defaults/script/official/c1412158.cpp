@@ -32,7 +32,7 @@ static bool sptg(const Call& call) {
            Duel::IsExistingMatchingCard(counterparts(call));
   }
   step::DeclareSelf(call, CATEGORY_TODECK, PLAYER_0);
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 

@@ -48,7 +48,7 @@ static bool target(const Call& call) {
   bool recover = option == 1;
   call.e.GetChainData<Choice>().recover = recover;
   call.e.SetCategory(recover ? CATEGORY_TOHAND : CATEGORY_SET);
-  return !recover || step::FindOrDeclare(call, CATEGORY_TOHAND, recoverable(call.tp));
+  return !recover || step::FindOrDeclare(call, CATEGORY_TOHAND, recoverable(call.tp), PLAYER_0);
 }
 
 static void operation(const Call& call) {

@@ -24,7 +24,7 @@ static Query fusions(Player tp) {
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(fusions(call.tp));
-  return step::Declare(call, CATEGORY_TOHAND, CardsFrom(1, call.tp, kPlaces));
+  return step::Declare(call, CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, kPlaces));
 }
 
 static bool has_name(Effect e, Card c) { return c.IsCode(e.GetLabel<Passcode>()); }

@@ -42,7 +42,8 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition([](Effect e) { return e.GetHandler().IsReason(REASON_RITUAL); })
-      .Does(action::Search(Yours(LOCATION_DECK, &Card::IsRitualMonster)))
+      .Does(action::Search(Yours(LOCATION_DECK, &Card::IsRitualMonster),
+                           action::Chosen::kForNoPlayer))
       .Register();
 }
 

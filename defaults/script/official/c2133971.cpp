@@ -35,13 +35,13 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(thcon)
-      .Does(action::Search(Yours(LOCATION_DECK, thfilter)))
+      .Does(action::Search(Yours(LOCATION_DECK, thfilter), action::Chosen::kForNoPlayer))
       .Register();
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1)
-      .Does(action::Summon(Yours(LOCATION_HAND, spfilter)))
+      .Does(action::Summon(Yours(LOCATION_HAND, spfilter), {}, action::Chosen::kForNoPlayer))
       .Register();
 }
 

@@ -38,7 +38,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 0})
       .SetCondition(fusion_summoned)
       .SetCost(Cost::HardOncePerChain(id))
-      .Does(action::Summon(rocks))
+      .Does(action::Summon(rocks, {}, action::Chosen::kForNoPlayer))
       .Register();
 
   Quick(c, LOCATION_MZONE)

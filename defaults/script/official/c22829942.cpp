@@ -24,7 +24,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1)
       .SetCost(Cost::Discard())
-      .Does(action::Search(spells))
+      .Does(action::Search(spells, action::Chosen::kForNoPlayer))
       .Register();
 
   OptionalTrigger(c, LOCATION_FZONE, EVENT_PHASE + PHASE_END)

@@ -7,7 +7,10 @@ namespace c26902560 {
 constexpr Passcode id = 26902560;
 
 static void initial_effect(Card c) {
-  Activation(c).Does(action::Search(Yours(LOCATION_DECK, fusion_support::IsBasicSpell))).Register();
+  Activation(c)
+      .Does(action::Search(Yours(LOCATION_DECK, fusion_support::IsBasicSpell),
+                           action::Chosen::kForNoPlayer))
+      .Register();
 }
 
 Module Load() {

@@ -44,7 +44,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(fusion_summoned)
-      .Does(action::SendToGrave(Yours(LOCATION_DECK, is_fiend)))
+      .Does(action::SendToGrave(Yours(LOCATION_DECK, is_fiend), action::Chosen::kForNoPlayer))
       .Register();
 
   Ignition(c, LOCATION_GRAVE)
