@@ -539,4 +539,17 @@ TEST(Naturia, TheFeederSendsANaturiaCardAndRevivesAfterTheOpponentsSummon) {
   own.SummonByEffect(own.Place(me, LOCATION_HAND)).NeverOffering(lone).Resolve();
 }
 
+// The recycler's sent monster is chosen at resolution and declared for no player: here it is the
+// opponent's.
+TEST(Naturia, TheRecyclersSendingIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card recycler = board.Place(opponent, LOCATION_HAND, kRecycler);
+  board.Place(opponent, LOCATION_DECK, kNaturia);
+  board.Summon(recycler)
+      .Trigger(recycler)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -660,4 +660,29 @@ TEST(Ninja, TheBindingNeedsANinjaAndItsTarget) {
   EXPECT_TRUE(spared.IsLocation(LOCATION_MZONE));
 }
 
+// The guard's search and the returner's summon are chosen at resolution and declared for no
+// player: here the cards are the opponent's.
+TEST(Ninja, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board;
+    Card guard = board.Place(opponent, LOCATION_MZONE, kGuard);
+    board.Place(opponent, LOCATION_DECK, kNinja);
+    board.Destroy(me, guard)
+        .Trigger(guard)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card returner = board.Place(opponent, LOCATION_HAND, kReturner);
+  board.Place(opponent, LOCATION_GRAVE, kNinja);
+  board.Summon(returner)
+      .Trigger(returner)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_GRAVE | LOCATION_HAND);
+      })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

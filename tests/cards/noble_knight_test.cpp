@@ -641,4 +641,90 @@ TEST(NobleKnight, TheRevealingSpellEquipsNothingToAFaceDownInfernoble) {
   EXPECT_FALSE(knights.IsExists([](Card c) { return !c.IsLocation(LOCATION_DECK); }));
 }
 
+// What is searched, sent, summoned or equipped from the hand, Deck or Graveyard is chosen at
+// resolution and declared for no player: here the cards are the opponent's.
+void ExpectForNoPlayer(Category category, Location places, bool possible = false) {
+  std::optional<OperationInfo> info =
+      possible ? Duel::GetPossibleOperationInfo(1, category) : Duel::GetOperationInfo(1, category);
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(std::tuple(info->count, info->player, info->places()), std::tuple(1, PLAYER_0, places));
+}
+
+TEST(NobleKnight, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card searcher = board.Place(opponent, LOCATION_HAND, kSearcher);
+    board.Place(opponent, LOCATION_DECK, CARD_FAIRY_TALE_PROLOGUE);
+    board.Summon(searcher)
+        .Trigger(searcher)
+        .Inspect([] { ExpectForNoPlayer(CATEGORY_TOHAND, LOCATION_DECK, true); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card mover = board.Place(opponent, LOCATION_HAND, kMover);
+    board.Place(opponent, LOCATION_DECK, kHealing);
+    board.Summon(mover)
+        .Trigger(mover)
+        .Inspect([] { ExpectForNoPlayer(CATEGORY_TOGRAVE, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card warrior = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
+    Card exchange = board.Equip(board.Place(opponent, LOCATION_SZONE, kExchange), warrior);
+    board.Place(opponent, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE | ATTRIBUTE_WIND});
+    board.Activate(exchange)
+        .Inspect([] { ExpectForNoPlayer(CATEGORY_SPECIAL_SUMMON, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card field = board.Place(opponent, LOCATION_FZONE, kField);
+    board.Place(opponent, LOCATION_DECK, kHealing);
+    board.Activate(field, 0)
+        .Inspect([] { ExpectForNoPlayer(CATEGORY_TOHAND, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card field = board.Place(opponent, LOCATION_FZONE, kGuardField);
+    board.Place(opponent, LOCATION_DECK, kOtherField);
+    board.Activate(field)
+        .Inspect([] {
+          ExpectForNoPlayer(CATEGORY_SPECIAL_SUMMON, LOCATION_DECK | LOCATION_GRAVE, true);
+          ExpectForNoPlayer(CATEGORY_TOHAND, LOCATION_DECK | LOCATION_GRAVE, true);
+        })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kReveal);
+    Card arms = board.Place(opponent, LOCATION_HAND, kHealing);
+    board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_INFERNOBLE_KNIGHT}});
+    board.Activate(spell)
+        .Inspect([] {
+          ExpectForNoPlayer(CATEGORY_SPECIAL_SUMMON, LOCATION_HAND | LOCATION_DECK);
+          ExpectForNoPlayer(CATEGORY_EQUIP, LOCATION_HAND, true);
+          ExpectForNoPlayer(CATEGORY_TOGRAVE, LOCATION_HAND, true);
+        })
+        .Choose({arms})
+        .ChooseAny()
+        .Option(aux::Stringid(kReveal, 2))
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_GRAVE, kReveal);
+  Card charles = board.Place(opponent, LOCATION_MZONE, CARD_INFERNOBLE_CHARLES);
+  board.Place(opponent, LOCATION_DECK, kKnight);
+  board.Activate(spell)
+      .Choose({charles})
+      .Inspect([] { ExpectForNoPlayer(CATEGORY_EQUIP, LOCATION_HAND | LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -402,4 +402,62 @@ TEST(Nordic, TheBridgeDoesNotAnswerYourOwnEffect) {
   board.Destroy(me, fallen).NeverOffering(bridge).Resolve();
 }
 
+// What the search adds, what the caller calls and what the bridge sends and summons are chosen at
+// resolution and declared for no player: here the cards are the opponent's.
+TEST(Nordic, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card search = board.Place(opponent, LOCATION_SZONE, kSearch);
+    board.Place(opponent, LOCATION_DECK, kBeast);
+    board.Activate(search)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_MZONE, kCaller, {.position = POS_FACEUP_DEFENSE});
+    board.Place(opponent, LOCATION_DECK, kBeast);
+    board.Reposition(caller)
+        .Trigger(caller)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card bridge = board.Place(opponent, LOCATION_MZONE, kBridge);
+    board.Place(opponent, LOCATION_EXTRA, kAesir);
+    Card four = board.Place(opponent, LOCATION_MZONE, kNordic);
+    Card one = board.Place(opponent, LOCATION_DECK,
+                           {.type = TYPE_EFFECT, .setcodes = {SET_NORDIC}, .level = 1});
+    Card five = board.Place(opponent, LOCATION_DECK,
+                            {.type = TYPE_EFFECT, .setcodes = {SET_NORDIC}, .level = 5});
+    Card link =
+        board.Place(opponent, LOCATION_MZONE,
+                    {.type = TYPE_EFFECT | TYPE_LINK, .setcodes = {SET_NORDIC}, .level = 2});
+    Ignition(link, LOCATION_MZONE)
+        .SetOperation([bridge](const Call&) { Duel::Remove(bridge, POS_FACEUP, REASON_EFFECT); })
+        .Register();
+    board.Activate(link)
+        .Trigger(bridge)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 3, PLAYER_0, LOCATION_DECK | LOCATION_MZONE);
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA);
+        })
+        .Choose({four, one, five})
+        .Resolve();
+  }
+  Board board;
+  Card bridge = board.Place(opponent, LOCATION_GRAVE, kBridge);
+  Card fallen = board.Place(opponent, LOCATION_MZONE, kAesir);
+  board.Place(opponent, LOCATION_EXTRA, kAesir);
+  board.Destroy(me, fallen)
+      .By(opponent)
+      .Trigger(bridge)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

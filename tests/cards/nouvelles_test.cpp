@@ -354,4 +354,94 @@ TEST(Nouvelles, TheScaleRaisesLevelsAndAppliesARitualSpell) {
   EXPECT_TRUE(ritual.IsNouvellesSummoned());
 }
 
+// What the callers, the lure, the split and the scale summon or add is chosen at resolution and
+// declared for no player: here the cards are the opponent's.
+TEST(Nouvelles, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto none = [](int link, Category category, int count, Location places, bool possible = false) {
+    return [=] {
+      std::optional<OperationInfo> info = possible ? Duel::GetPossibleOperationInfo(link, category)
+                                                   : Duel::GetOperationInfo(link, category);
+      ASSERT_TRUE(info.has_value());
+      EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                std::tuple(count, PLAYER_0, places));
+    };
+  };
+  {
+    Board board;
+    Card caller =
+        board.Place(opponent, LOCATION_MZONE, kCallsHigh, {.summoned = SUMMON_TYPE_RITUAL});
+    Card called = board.Place(opponent, LOCATION_DECK, kCallsLow);
+    Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(attacker, caller)
+        .Respond(caller)
+        .Inspect(none(1, CATEGORY_SPECIAL_SUMMON, 1, LOCATION_HAND | LOCATION_DECK))
+        .Choose({caller, attacker})
+        .Choose({called})
+        .Decline(called)
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_HAND, kCallsLow);
+    board.Fill(opponent, LOCATION_DECK, 4);
+    board.SummonByEffect(caller, {.ignore_revive_limit = true})
+        .Trigger(caller)
+        .Inspect(none(1, CATEGORY_TOHAND, 1, LOCATION_DECK, true))
+        .Resolve();
+  }
+  {
+    Board board;
+    Card caller =
+        board.Place(opponent, LOCATION_MZONE, kCallsLow, {.summoned = SUMMON_TYPE_RITUAL});
+    Card called = board.Place(opponent, LOCATION_HAND, kCallsHigh);
+    Card fodder = board.Place(me, LOCATION_MZONE);
+    Card trap = board.PlaceQuick(me, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_MZONE)));
+    board.Activate(trap)
+        .Choose({caller})
+        .Respond(caller)
+        .Inspect(none(2, CATEGORY_SPECIAL_SUMMON, 1, LOCATION_HAND | LOCATION_DECK))
+        .Choose({caller, fodder})
+        .Choose({called})
+        .Decline(called)
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card lure = board.Place(opponent, LOCATION_HAND, kLure);
+    board.Place(opponent, LOCATION_DECK, kCallsHigh);
+    board.Activate(lure, 0).Inspect(none(1, CATEGORY_TOHAND, 1, LOCATION_DECK)).Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card lure = board.Place(opponent, LOCATION_MZONE, kLure, {.summoned = SUMMON_TYPE_RITUAL});
+    Card named = board.Place(opponent, LOCATION_DECK, kLuredMonster);
+    Card fodder = board.Place(me, LOCATION_MZONE);
+    board.Activate(lure, 1)
+        .Inspect(none(1, CATEGORY_SPECIAL_SUMMON, 1, LOCATION_HAND | LOCATION_DECK))
+        .Choose({fodder})
+        .Choose({named})
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card split = board.Place(opponent, LOCATION_HAND, kSplit);
+    Card nouvelles = board.Place(opponent, LOCATION_HAND, kNouvellesScale);
+    Card patissciel = board.Place(opponent, LOCATION_DECK, kPatisscielScale);
+    board.Activate(split)
+        .Inspect(
+            none(1, CATEGORY_SPECIAL_SUMMON, 2, LOCATION_HAND | LOCATION_DECK | LOCATION_EXTRA))
+        .Choose({nouvelles, patissciel})
+        .Choose({nouvelles})
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card scale = board.Place(opponent, LOCATION_HAND, kScale);
+  board.Place(opponent, LOCATION_DECK, kCallsLow);
+  board.Activate(scale).Resolve();
+  board.Activate(scale, 0)
+      .Inspect(none(1, CATEGORY_TOHAND, 1, LOCATION_DECK))
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

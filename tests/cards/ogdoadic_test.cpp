@@ -30,8 +30,8 @@ TEST(Ogdoadic, ThePairMakesTwoTokensOncePerTurn) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kPair)));
 }
 
-// It declares two summons and, as it may make them, two Tokens, of no player's; and maybe two
-// summons from its player's Graveyard. Here the second player activates it.
+// It declares two summons and, as it may make them, two Tokens, and maybe two summons from the
+// Graveyard, all of no player's. Here the second player activates it.
 TEST(Ogdoadic, ThePairDeclaresItsSummonsOfNoPlayer) {
   Board board;
   Card pair = board.Place(opponent, LOCATION_SZONE, kPair);
@@ -47,7 +47,7 @@ TEST(Ogdoadic, ThePairDeclaresItsSummonsOfNoPlayer) {
         EXPECT_EQ(tokens->count, 2);
         EXPECT_EQ(tokens->player, PLAYER_0);
         EXPECT_EQ(revived->count, 2);
-        EXPECT_EQ(revived->player, opponent);
+        EXPECT_EQ(revived->player, PLAYER_0);
         EXPECT_EQ(revived->places(), LOCATION_GRAVE);
       })
       .Resolve();
@@ -138,6 +138,25 @@ TEST(Ogdoadic, TheSenderRevivesAReptileOnceFiveNamesLie) {
   board.Place(me, LOCATION_DECK, {.race = RACE_REPTILE});
   board.Activate(board.Place(me, LOCATION_HAND, kSender)).No().Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 0);
+}
+
+// The sender's Reptile and the one it may revive are declared for no player: here the cards are
+// the opponent's.
+TEST(Ogdoadic, TheSendersCardsAreDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  board.Place(opponent, LOCATION_DECK, {.race = RACE_REPTILE});
+  Card spell = board.Place(opponent, LOCATION_HAND, kSender);
+  board.Activate(spell)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK);
+        std::optional<OperationInfo> revived =
+            Duel::GetPossibleOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(revived.has_value());
+        EXPECT_EQ(std::tuple(revived->count, revived->player, revived->places()),
+                  std::tuple(1, PLAYER_0, LOCATION_GRAVE));
+      })
+      .ChooseAny()
+      .Resolve();
 }
 
 }  // namespace

@@ -36,9 +36,9 @@ static bool target(const Call& call) {
     return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(revealable(call, zones));
   }
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
-  Duel::SetPossibleOperationInfo(CATEGORY_EQUIP, CardsFrom(1, call.tp, LOCATION_HAND));
-  Duel::SetPossibleOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_HAND));
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
+  Duel::SetPossibleOperationInfo(CATEGORY_EQUIP, CardsFrom(1, PLAYER_0, LOCATION_HAND));
+  Duel::SetPossibleOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_0, LOCATION_HAND));
   return true;
 }
 
@@ -82,7 +82,7 @@ static bool eqtg(const Call& call) {
            Duel::IsExistingMatchingCard(equippable(call)) && Duel::IsExistingTarget(charleses);
   }
   step::Target(call.tp, HINTMSG_TARGET, charleses);
-  Duel::SetOperationInfo(CATEGORY_EQUIP, CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_EQUIP, CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
   return true;
 }
 

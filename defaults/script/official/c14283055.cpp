@@ -61,7 +61,7 @@ static bool sptg(const Call& call) {
     return !ours.empty() && !theirs.empty() && !step::IsOneAtATime(call.tp) &&
            aux::CanSelectGroup(ours + theirs, pair_pick(call));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(2, call.tp, kPlaces));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(2, PLAYER_0, kPlaces));
   return true;
 }
 

@@ -8,7 +8,7 @@ constexpr Passcode id = 14464864;
 static void initial_effect(Card c) {
   Activation(c)
       .SetHintTiming(TIMING_NONE, TIMING_END_PHASE)
-      .Does(action::Search(Yours(LOCATION_DECK, nordic::IsMonster)))
+      .Does(action::Search(Yours(LOCATION_DECK, nordic::IsMonster), action::Chosen::kForNoPlayer))
       .Register();
 }
 

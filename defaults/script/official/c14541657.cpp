@@ -41,8 +41,9 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(thcon)
-      .Does(action::Search(Yours(
-          LOCATION_DECK, [](Card c) { return IsNinja(c) && c.IsMonster() && !c.IsCode(id); })))
+      .Does(action::Search(
+          Yours(LOCATION_DECK, [](Card c) { return IsNinja(c) && c.IsMonster() && !c.IsCode(id); }),
+          action::Chosen::kForNoPlayer))
       .Register();
 }
 

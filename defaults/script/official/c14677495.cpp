@@ -34,7 +34,7 @@ static void initial_effect(Card c) {
                                    return t.IsSetCard(SET_NORDIC_BEAST) && t.IsMonster() &&
                                           !t.IsCode(id);
                                  }),
-                           {.position = POS_FACEUP_DEFENSE}))
+                           {.position = POS_FACEUP_DEFENSE}, action::Chosen::kForNoPlayer))
       .Register();
 }
 

@@ -48,7 +48,7 @@ static bool sptg(const Call& call) {
   }
   Duel::SetOperationInfo(CATEGORY_RELEASE, {.cards = candidates(call), .count = 2});
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
   return true;
 }
 

@@ -51,9 +51,9 @@ static bool rmtg(const Call& call) {
   }
   Duel::SetOperationInfo(CATEGORY_REMOVE, TheCards(call.Handler(), call.tp));
   Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                                 CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_GRAVE));
+                                 CardsFrom(1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE));
   Duel::SetPossibleOperationInfo(CATEGORY_TOHAND,
-                                 CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_GRAVE));
+                                 CardsFrom(1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE));
   return true;
 }
 

@@ -29,7 +29,7 @@ static bool can_draw(const Call& call) {
 
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return can_search(call) || can_draw(call);
-  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   Duel::SetPossibleOperationInfo(CATEGORY_DRAW, Amount(call.tp, 1));
   return true;
 }

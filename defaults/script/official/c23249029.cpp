@@ -36,7 +36,7 @@ static bool sptg(const Call& call) {
   if (call.IsProbe()) {
     return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(candidates(call, equipped));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   Duel::SetOperationInfo(CATEGORY_EQUIP, TheCards(call.Handler(), call.tp));
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(equipped, call.tp));
   return true;

@@ -38,7 +38,7 @@ static bool target(const Call& call) {
   }
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, {.count = 2});
   Duel::SetPossibleOperationInfo(CATEGORY_TOKEN, {.count = 2});
-  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(2, call.tp, LOCATION_GRAVE));
+  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(2, PLAYER_0, LOCATION_GRAVE));
   return true;
 }
 

@@ -37,7 +37,8 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP)
-      .Does(action::SendToGrave(Yours(LOCATION_DECK, naturia::IsMonster)))
+      .Does(action::SendToGrave(Yours(LOCATION_DECK, naturia::IsMonster),
+                                action::Chosen::kForNoPlayer))
       .Register();
 
   Ignition(c, LOCATION_MZONE)

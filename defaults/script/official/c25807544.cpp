@@ -19,7 +19,7 @@ static Query arms_in_deck(const Call& call) {
 }
 
 static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, arms_in_deck(call));
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, arms_in_deck(call), PLAYER_0);
 }
 
 static void thop(const Call& call) {

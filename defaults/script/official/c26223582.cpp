@@ -13,7 +13,7 @@ constexpr Passcode id = 26223582;
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return Duel::GetFieldGroupCount(call.tp, LOCATION_DECK) > 4;
   Duel::SetTargetPlayer(call.tp);
-  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 
@@ -58,7 +58,7 @@ static bool sptg(const Call& call) {
   }
   Duel::SetOperationInfo(CATEGORY_RELEASE, {.cards = candidates(call), .count = 2});
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
   return true;
 }
 

@@ -56,8 +56,8 @@ static Pick triple(Effect e, Player tp) {
 
 static bool sgtg(const Call& call) {
   if (call.IsProbe()) return aux::CanSelectGroup(pool(call.tp), triple(call.e, call.tp));
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(3, call.tp, LOCATION_DECK | LOCATION_MZONE));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(3, PLAYER_0, LOCATION_DECK | LOCATION_MZONE));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 
@@ -92,7 +92,7 @@ static Query revived(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, revived(call));
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, revived(call), PLAYER_0);
 }
 
 static void spop(const Call& call) {

@@ -22,7 +22,7 @@ static bool thtg(const Call& call) {
   if (call.IsProbe()) {
     return call.Handler().IsAbleToDeck() && Duel::IsExistingMatchingCard(searched(call));
   }
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   Duel::SetOperationInfo(CATEGORY_TODECK, TheCards(call.Handler()));
   return true;
 }
@@ -53,7 +53,7 @@ static bool sptg(const Call& call) {
   }
   Duel::SetOperationInfo(CATEGORY_RELEASE, CardsFrom(1, PLAYER_EITHER, LOCATION_MZONE));
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
   return true;
 }
 

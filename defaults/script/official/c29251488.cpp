@@ -114,8 +114,9 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
       .SetCondition(thcon)
-      .Does(action::Search(Yours(
-          LOCATION_DECK, [](Card t) { return nouvelles::Is(t) && !t.IsType(TYPE_PENDULUM); })))
+      .Does(action::Search(
+          Yours(LOCATION_DECK, [](Card t) { return nouvelles::Is(t) && !t.IsType(TYPE_PENDULUM); }),
+          action::Chosen::kForNoPlayer))
       .Register();
 
   OptionalTrigger(c, LOCATION_PZONE, EVENT_SPSUMMON_SUCCESS)

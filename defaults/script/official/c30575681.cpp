@@ -46,7 +46,7 @@ static void eqop(const Call& call) {
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::SendToGrave(Yours(LOCATION_DECK, arms_equip)))
+      .Does(action::SendToGrave(Yours(LOCATION_DECK, arms_equip), action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP)
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
