@@ -340,6 +340,16 @@ TEST(LastingDisruption, TheWardAnswersOnlyTheOpponentsAttacksWithAGraveyardSpiri
   EXPECT_EQ(Duel::GetLP(opponent), 7000);
 }
 
+TEST(LastingDisruption, TheWardsDestructionTargets) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kSpiritWard, {.position = POS_FACEUP});
+  Card spirit = board.Place(me, LOCATION_MZONE, kSpirit);
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.SendToHand(me, spirit).Trigger(card).Respond(watcher).Resolve();
+  EXPECT_TRUE(watcher.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
 TEST(LastingDisruption, ASpiritReturningFromTheFieldDestroysAnOpposingCardOncePerTurn) {
   Board board;
   Card card = board.Place(me, LOCATION_SZONE, kSpiritWard, {.position = POS_FACEUP});
@@ -481,6 +491,15 @@ TEST(LastingDisruption, InYourTurnABanishedUnionGoesUnderTheDeckForADraw) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
   Card second = board.Place(me, LOCATION_SZONE, kCommand, kFaceup);
   EXPECT_FALSE(board.CanActivate(card) || board.CanActivate(second));
+}
+
+TEST(LastingDisruption, TheCommandsDrawNeedsItsPlayerAbleToDraw) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kCommand, kFaceup);
+  board.Place(me, LOCATION_MZONE, kLeader);
+  board.Place(me, LOCATION_REMOVED, kUnion, kFaceup);
+  board.Affect(me, EFFECT_CANNOT_DRAW);
+  EXPECT_FALSE(board.CanActivate(card));
 }
 
 TEST(LastingDisruption, TheCommandNeedsItsLeaderOrAFusionMadeWithIt) {

@@ -45,7 +45,15 @@ TEST(LastingSearches, TheScaleDrawDestroysAPendulumScaleOfItsPlayerToDraw) {
   Card spell = board.Place(me, LOCATION_SZONE, kScaleDraw, kFaceup);
   board.Place(opponent, LOCATION_PZONE, {.type = TYPE_PENDULUM, .scale = 4});
   int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND, LOCATION_NONE);
-  board.Activate(spell).Offering({kept, scale}).Choose({scale}).Resolve();
+  board.Activate(spell)
+      .Offering({kept, scale})
+      .Choose({scale})
+      .Inspect([] {
+        std::optional<OperationInfo> draw = Duel::GetOperationInfo(1, CATEGORY_DRAW);
+        ASSERT_TRUE(draw.has_value());
+        EXPECT_EQ(draw->player, me);
+      })
+      .Resolve();
   EXPECT_FALSE(scale.IsOnField());
   EXPECT_TRUE(kept.IsLocation(LOCATION_PZONE));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND, LOCATION_NONE), hand + 1);

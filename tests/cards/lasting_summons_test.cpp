@@ -310,6 +310,13 @@ TEST(LastingSummons, FullZonesLeaveOnlyTheFusion) {
     board.Fill(me, LOCATION_MZONE, 5);
     EXPECT_EQ(board.CanActivate(card), fusion);
   }
+  Board taken;  // nor, with its own Extra Monster Zone taken, the Fusion
+  Card setter = taken.Place(me, LOCATION_SZONE, kSetter, kUp);
+  taken.Place(me, LOCATION_SZONE, kPartner, kUp);
+  taken.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  taken.Fill(me, LOCATION_MZONE, 5);
+  taken.Place(me, LOCATION_MZONE, {}, {.sequence = 5});
+  EXPECT_FALSE(taken.CanActivate(setter));
   Board facedown;
   Card card = facedown.Place(me, LOCATION_SZONE, kSetter, kUp);
   facedown.Place(me, LOCATION_SZONE, kPartner, {.position = POS_FACEDOWN});
@@ -704,6 +711,23 @@ TEST(LastingSummons, TheRitesTradeNeedsALevelSevenFaceUpMonster) {
 
 namespace {
 
+TEST(LastingSummons, TheRitesSearchBarsItsTradeOnTheSameChain) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, 24749710, {.position = POS_FACEUP});
+  Devoted(board, me, LOCATION_MZONE, {.level = 7});
+  Devoted(board, me, LOCATION_HAND, {.level = 8});
+  Devoted(board, me, LOCATION_DECK);
+  Card quick = board.PlaceQuick(opponent);
+  board.Activate(card, 0)
+      .By(opponent)
+      .Respond(quick)
+      .NoLongerOffering(card)
+      .By(me)
+      .ChooseAny()
+      .ChooseAny()
+      .Resolve();
+}
+
 TEST(LastingSummons, TheRitesTradeBarsItsSearchOnTheSameChainButNotItself) {
   Board board;
   Card card = board.Place(me, LOCATION_SZONE, 24749710, {.position = POS_FACEUP});
@@ -757,6 +781,21 @@ TEST(LastingSummons, TheSummonsStopWhenTheCardHasLeft) {
                                      : board.Place(me, test.from, test.monster);
     board.Activate(card, 0).Meanwhile([&] { Duel::SendtoHand(card, REASON_EFFECT); }).Resolve();
     EXPECT_TRUE(monster.IsLocation(test.from));
+  }
+}
+
+TEST(LastingSummons, ThePartnersSummonTakesFromTheHandOrDeckButNotTheGraveyard) {
+  for (auto [from, offered] :
+       {std::pair(LOCATION_HAND, true), {LOCATION_DECK, true}, {LOCATION_GRAVE, false}}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, 29762407, {.position = POS_FACEUP});
+    board.Place(me, LOCATION_SZONE, 89194033, {.position = POS_FACEUP});
+    Card monster = board.Place(me, from);
+    EXPECT_EQ(board.CanActivate(card), offered) << from;
+    if (offered) {
+      board.Activate(card).Resolve();
+      EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+    }
   }
 }
 
