@@ -324,4 +324,44 @@ TEST(Battlewasp, TheScoutNegatesNothingOnceTheTargetIsFacedown) {
   EXPECT_FALSE(theirs.IsDisabled());
 }
 
+// What the Hive, the Stinger and the Scout take at resolution is declared for no player: here the
+// cards are the opponent's.
+TEST(Battlewasp, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board;
+    Card hive = board.Place(opponent, LOCATION_SZONE, kHive, kFaceup);
+    Card attacked = board.Place(opponent, LOCATION_MZONE, kMember);
+    board.Place(opponent, LOCATION_DECK, kMember);
+    Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(attacker, attacked)
+        .By(opponent)
+        .Trigger(hive)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_DECK | LOCATION_HAND);
+        })
+        .Resolve();
+  }
+  {
+    Board board;
+    Card card = board.Place(opponent, LOCATION_MZONE, kStinger, kSynchroSummoned);
+    board.Fill(opponent, LOCATION_REMOVED, 3, {.race = RACE_INSECT, .level = 11});
+    board.Destroy(me, card)
+        .By(opponent)
+        .Trigger(card)
+        .Inspect(
+            [] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 3, PLAYER_0, LOCATION_REMOVED); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card card = board.Place(opponent, LOCATION_HAND, kScout);
+    board.Place(opponent, LOCATION_DECK, kMember);
+    board.Summon(card)
+        .Trigger(card)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+}
+
 }  // namespace

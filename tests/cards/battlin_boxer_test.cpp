@@ -485,4 +485,59 @@ TEST(BattlinBoxer, TheDodgeTakesNoMonsterThatLeftAndNoneButAFaceupBoxerOfMine) {
   EXPECT_TRUE(boxer.IsLocation(LOCATION_HAND));
 }
 
+void ExpectPossiblyFrom(int link, Category category, Location places) {
+  std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(link, category);
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(std::tuple(info->count, info->player, info->places()), std::tuple(1, PLAYER_0, places));
+}
+
+// What the Scout, the Call and the Counter take at resolution is declared for no player: here the
+// cards are the opponent's.
+TEST(BattlinBoxer, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card card = board.Place(opponent, LOCATION_HAND, kScout);
+    board.Place(opponent, LOCATION_DECK, kMember);
+    board.Summon(card)
+        .Trigger(card)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  for (auto [option, category] :
+       {std::pair(2, CATEGORY_SPECIAL_SUMMON), {3, CATEGORY_LEAVE_GRAVE}}) {
+    Board board;
+    Card card = board.Place(opponent, LOCATION_MZONE, kScout);
+    board.Place(opponent, LOCATION_GRAVE, kMember);
+    board.Place(opponent, LOCATION_GRAVE, kCounterTrap);
+    board.Destroy(me, card)
+        .By(opponent)
+        .Trigger(card)
+        .Option(aux::Stringid(kScout, option))
+        .Inspect([category] { ExpectDeclaredFrom(1, category, 1, PLAYER_0, LOCATION_GRAVE); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kCall);
+    board.Place(opponent, LOCATION_HAND, kMember);
+    board.Activate(spell)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND);
+          ExpectPossiblyFrom(1, CATEGORY_DESTROY, LOCATION_ONFIELD);
+        })
+        .Resolve();
+  }
+  {
+    Board board;
+    Card trap = board.Place(opponent, LOCATION_SZONE, kCounter);
+    board.Place(opponent, LOCATION_MZONE, kMemberXyz);
+    Card mine = board.PlaceQuick(me, TYPE_MONSTER, action::Recover(100));
+    board.Activate(mine)
+        .By(opponent)
+        .Respond(trap)
+        .Inspect([] { ExpectPossiblyFrom(2, CATEGORY_SPECIAL_SUMMON, LOCATION_EXTRA); })
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -373,4 +373,18 @@ TEST(Beetrooper, TheLinkRevivesForThreeOtherInsectsAndIsBanishedOnLeaving) {
   EXPECT_TRUE(card.IsLocation(LOCATION_REMOVED));
 }
 
+// The Trooper's call of a copy is declared for no player: here the Trooper is the opponent's.
+TEST(Beetrooper, TheTroopersCallIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(opponent, LOCATION_HAND, kTrooper);
+  board.Place(opponent, LOCATION_DECK, kTrooper);
+  board.Summon(card)
+      .Trigger(card)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                           LOCATION_DECK | LOCATION_HAND | LOCATION_GRAVE);
+      })
+      .Resolve();
+}
+
 }  // namespace

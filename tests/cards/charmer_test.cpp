@@ -462,4 +462,16 @@ TEST(Charmer, TheLinkSummonsNothingWhenOneTargetIsGone) {
   EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
 }
 
+// The Water Charmer's search is declared for no player: here it is the opponent's.
+TEST(Charmer, TheWaterSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(opponent, LOCATION_HAND, kWaterCharmer);
+  Card other = board.Place(opponent, LOCATION_HAND, {.attribute = ATTRIBUTE_WATER, .level = 4});
+  board.Place(opponent, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER, .level = 4});
+  board.Activate(card)
+      .Choose(other)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 }  // namespace

@@ -115,4 +115,15 @@ TEST(Chemicritter, TheSpellAnswersOnlyTheOpponentsDirectAttacks) {
   }
 }
 
+// The Gemini's summon from the hand is declared for no player: here it is the opponent's.
+TEST(Chemicritter, TheGeminisSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(opponent, LOCATION_MZONE, kGemini);
+  card.EnableGeminiStatus();
+  board.Place(opponent, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_GEMINI, .level = 6});
+  board.Activate(card)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+      .Resolve();
+}
+
 }  // namespace

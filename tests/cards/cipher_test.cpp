@@ -374,4 +374,18 @@ TEST(Cipher, TheGuardiansStandbyEffectIsOnlyInItsControllersTurn) {
   EXPECT_TRUE(dragon.IsLocation(LOCATION_GRAVE));
 }
 
+// The Scout's call is declared for no player: here the Scout is the opponent's.
+TEST(Cipher, TheScoutsCallIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card scout = board.Place(opponent, LOCATION_MZONE, kScout);
+  Card discard = board.Place(opponent, LOCATION_HAND, {});
+  board.Place(opponent, LOCATION_DECK, Cipher());
+  board.Activate(scout)
+      .Choose({discard})
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND | LOCATION_DECK);
+      })
+      .Resolve();
+}
+
 }  // namespace

@@ -313,4 +313,15 @@ TEST(Cubic, TheTitanBurnsBothPlayersAtTheEndOfItsControllersTurnOnly) {
   EXPECT_EQ(Duel::GetLP(me), 5000);
 }
 
+// The Gatherer's send from the Deck is declared for no player: here it is the opponent's.
+TEST(Cubic, TheGatherersSendIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(opponent, LOCATION_HAND, kGatherer);
+  board.Place(opponent, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_CUBIC}});
+  board.Summon(card)
+      .Trigger(card)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 }  // namespace

@@ -769,4 +769,22 @@ TEST(DD, TheAbsorberAnswersOnlyOneBattleATurn) {
   (void)second;
 }
 
+// The Five Scale's and the Fetcher's additions from the Extra Deck are declared for no player:
+// here the cards are the opponent's.
+TEST(DD, TheAdditionsFromTheExtraDeckAreDeclaredForNoPlayer) {
+  for (Passcode code : {kFiveScale, kFetcher}) {
+    SCOPED_TRACE(code);
+    Board board({.turn_player = opponent});
+    board.Place(
+        opponent, LOCATION_EXTRA,
+        {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_DD}, .attribute = ATTRIBUTE_DARK},
+        kFaceup);
+    Card card = board.Place(opponent, LOCATION_HAND, code);
+    board.Summon(card)
+        .Trigger(card)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_EXTRA); })
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -139,4 +139,27 @@ TEST(Doomz, TheXyzEffectDoesNothingOnceThisCardHasLeftTheField) {
   EXPECT_TRUE(xyz.IsLocation(LOCATION_EXTRA));
 }
 
+// Its search and its Xyz Summon are declared for no player: here it is the opponent's.
+TEST(Doomz, ItsSearchAndItsXyzSummonAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card doomz = board.Place(opponent, LOCATION_HAND, kDoomz);
+    board.Place(opponent, LOCATION_DECK, kMember);
+    board.Summon(doomz)
+        .Trigger(doomz)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card doomz = board.Place(opponent, LOCATION_MZONE, kDoomz);
+    board.Equip(board.Place(opponent, LOCATION_SZONE, kEquip), doomz);
+    board.Place(opponent, LOCATION_EXTRA, WindMachineXyz(4));
+    board.Activate(doomz)
+        .Inspect(
+            [] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA); })
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -285,4 +285,22 @@ TEST(DragonRuler, TheXyzNegatesInTheDamageStep) {
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
 }
 
+// The Xyz's summon is declared for no player: here it is the opponent's.
+TEST(DragonRuler, TheXyzsSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card a = board.Place(opponent, LOCATION_MZONE, kWaterDragon);
+  Card b = board.Place(opponent, LOCATION_MZONE, kWaterDragon);
+  Card xyz = board.Place(opponent, LOCATION_EXTRA, kXyz);
+  board.Place(opponent, LOCATION_GRAVE, kCaller);
+  board.Place(opponent, LOCATION_DECK, kRuler);
+  board.SpecialSummon(xyz)
+      .Choose({a, b})
+      .Trigger(xyz)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                           LOCATION_DECK | LOCATION_REMOVED);
+      })
+      .Resolve();
+}
+
 }  // namespace

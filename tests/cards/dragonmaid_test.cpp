@@ -368,4 +368,34 @@ TEST(Dragonmaid, TheHousekeeperLetsItsOwnSideThroughAndNeedsItsSuccessor) {
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
 }
 
+// What each exchange and the Recaller summon is declared for no player: here the maids are the
+// opponent's.
+TEST(Dragonmaid, TheSummonsChosenAtResolutionAreDeclaredForNoPlayer) {
+  auto expect_for_no_player = [] {
+    std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(std::tuple(info->count, info->player), std::tuple(1, PLAYER_0));
+  };
+  for (const ExchangeRow& row : kExchanges) {
+    SCOPED_TRACE(row.code);
+    Board board({.turn_player = opponent});
+    Card maid = board.Place(opponent, LOCATION_MZONE, row.code);
+    board.Place(opponent, row.from, Maid(row.level));
+    ThroughBattlePhase(board, row.at_start)
+        .By(opponent)
+        .Trigger(maid)
+        .Inspect(expect_for_no_player)
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card recaller = board.Place(opponent, LOCATION_HAND, kRecaller);
+  board.Place(opponent, LOCATION_GRAVE, Maid(4));
+  board.Activate(recaller)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                           LOCATION_GRAVE | LOCATION_REMOVED);
+      })
+      .Resolve();
+}
+
 }  // namespace

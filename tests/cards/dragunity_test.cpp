@@ -689,4 +689,15 @@ TEST(Dragunity, TheLastingSpellLocksNothingWhenItsEquipFindsNoZone) {
                   .IsCanBeSpecialSummoned(Effect(), me, kPlainly));
 }
 
+// The Deck Equipper's equip from the Deck is declared for no player: here it is the opponent's.
+TEST(Dragunity, TheDeckEquippersEquipIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card equipper = board.Place(opponent, LOCATION_HAND, kDeckEquipper);
+  board.Place(opponent, LOCATION_DECK, kPiece);
+  board.Summon(equipper)
+      .Trigger(equipper)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_EQUIP, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 }  // namespace

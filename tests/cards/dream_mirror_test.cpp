@@ -274,4 +274,16 @@ TEST(DreamMirror, ThePlacerNeedsBothFieldSpells) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_FZONE, LOCATION_FZONE), 0);
 }
 
+// The Guard's summon of its counterpart is declared for no player: here the Guard is the
+// opponent's.
+TEST(DreamMirror, TheGuardsSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_FZONE, kTerror);
+  Card guard = board.Place(opponent, LOCATION_MZONE, kGuard);
+  board.Place(opponent, LOCATION_DECK, kCounterpart);
+  board.Activate(guard)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 }  // namespace

@@ -429,4 +429,15 @@ TEST(DualAvatar, TheDracotailSetsAFamilyCardOnlyAfterServingAsFusionMaterial) {
   }
 }
 
+// The Avatar's search is declared for no player: here it is the opponent's.
+TEST(DualAvatar, TheAvatarsSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(opponent, LOCATION_HAND, kAvatar);
+  board.Place(opponent, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_DUAL_AVATAR}});
+  board.Summon(card)
+      .Trigger(card)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 }  // namespace

@@ -34,7 +34,7 @@ inline void AddExchange(Card c, Passcode id, const Exchange& exchange) {
              Duel::IsExistingMatchingCard(brought(call).Where(step::Summonable(call)));
     }
     step::Declare(call, CATEGORY_TOHAND, TheCards(c));
-    return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, exchange.from));
+    return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, exchange.from));
   };
   auto operation = [exchange, brought](const Call& call) {
     Card c = step::RelatedSelf(call);

@@ -23,7 +23,7 @@ static bool sptg(const Call& call) {
     return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(returning(call));
   }
   return step::Declare(call, CATEGORY_SPECIAL_SUMMON,
-                       CardsFrom(1, call.tp, LOCATION_GRAVE | LOCATION_REMOVED));
+                       CardsFrom(1, PLAYER_0, LOCATION_GRAVE | LOCATION_REMOVED));
 }
 
 static void spop(const Call& call) {

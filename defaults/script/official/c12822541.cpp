@@ -41,7 +41,7 @@ static bool thtg(const Call& call) {
     Duel::SetOperationInfo(CATEGORY_TOHAND, {.cards = target, .count = 1, .param = LOCATION_GRAVE});
   } else {
     call.e.SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY);
-    Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_EXTRA));
+    Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   }
   return true;
 }

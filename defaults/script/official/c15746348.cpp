@@ -36,7 +36,7 @@ static bool thcost(const Call& call) {
 }
 
 static bool thtg(const Call& call) {
-  return step::Declare(call, CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  return step::Declare(call, CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
 }
 
 static bool other_than_water(Effect, Effect re) {

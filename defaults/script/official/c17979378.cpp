@@ -48,7 +48,7 @@ static void initial_effect(Card c) {
       .RegisterWithClones({EFFECT_CHANGE_RSCALE});
 
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
-      .Does(action::Search(Yours(LOCATION_EXTRA, dark_pendulum)))
+      .Does(action::Search(Yours(LOCATION_EXTRA, dark_pendulum), action::Chosen::kForNoPlayer))
       .Register();
 }
 

@@ -24,7 +24,7 @@ static bool eqtg(const Call& call) {
            Duel::IsExistingMatchingCard(pieces(call));
   }
   step::Target(call.tp, HINTMSG_FACEUP, bodies(call));
-  Duel::SetOperationInfo(CATEGORY_EQUIP, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_EQUIP, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

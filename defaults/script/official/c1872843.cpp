@@ -30,7 +30,7 @@ static Query counterparts(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  return step::FindToSummonInFreedZone(call, counterparts(call));
+  return step::FindToSummonInFreedZone(call, counterparts(call), PLAYER_0);
 }
 
 static void spop(const Call& call) { step::SummonOne(call, counterparts(call)); }

@@ -33,7 +33,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
       .SetCondition(Gemini::EffectStatusCondition)
-      .Does(action::Summon(geminis_in_hand))
+      .Does(action::Summon(geminis_in_hand, {}, action::Chosen::kForNoPlayer))
       .SetOperation(spop)
       .Register();
 }

@@ -13,7 +13,7 @@ static Query summonable(const Call& call) {
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return step::CanSummonOne(call, summonable(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_HAND));
   Duel::SetPossibleOperationInfo(CATEGORY_DESTROY, CardsFrom(1, PLAYER_0, LOCATION_ONFIELD));
   return true;
 }

@@ -30,7 +30,7 @@ static Query successors(const Call& call, Passcode gone) {
 static bool target(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(sacrifices(call));
   step::DeclareNegateAndDestroy(call);
-  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 

@@ -40,7 +40,8 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
       .AddProperty(EFFECT_FLAG_DELAY)
-      .Does(action::SendToGrave(Yours(LOCATION_DECK, cubic::IsMember)))
+      .Does(
+          action::SendToGrave(Yours(LOCATION_DECK, cubic::IsMember), action::Chosen::kForNoPlayer))
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
   Quick(c, LOCATION_MZONE)

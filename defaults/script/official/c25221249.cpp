@@ -40,7 +40,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
       .SetCondition(spcon)
-      .Does(action::Summon(summonable))
+      .Does(action::Summon(summonable, {}, action::Chosen::kForNoPlayer))
       .SetOperation(spop)
       .Register();
 

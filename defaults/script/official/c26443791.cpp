@@ -56,7 +56,7 @@ static bool sptg(const Call& call) {
     return Duel::GetLocationCount(call.tp, LOCATION_MZONE) > 2 && !step::IsOneAtATime(call.tp) &&
            Duel::IsExistingMatchingCard(revivable(call), 3);
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(3, call.tp, LOCATION_REMOVED));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(3, PLAYER_0, LOCATION_REMOVED));
   return true;
 }
 

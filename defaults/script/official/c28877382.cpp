@@ -38,7 +38,7 @@ static Query xyz_monsters(const Call& call) {
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(xyz_monsters(call));
-  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
 }
 
 static void spop(const Call& call) {
@@ -53,11 +53,12 @@ static void spop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Effect search = OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
-                      .SetDescription(aux::Stringid(id, 0))
-                      .Does(action::Search(Yours(LOCATION_DECK, thfilter)))
-                      .AddProperty(EFFECT_FLAG_DELAY)
-                      .SetCountLimit(1, id);
+  Effect search =
+      OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
+          .SetDescription(aux::Stringid(id, 0))
+          .Does(action::Search(Yours(LOCATION_DECK, thfilter), action::Chosen::kForNoPlayer))
+          .AddProperty(EFFECT_FLAG_DELAY)
+          .SetCountLimit(1, id);
   search.Register();
   search.Clone().SetCode(EVENT_SPSUMMON_SUCCESS).Register();
   search.Clone().SetCode(EVENT_DESTROYED).SetCondition(descon).Register();

@@ -33,7 +33,7 @@ static bool sptg(const Call& call) {
     return (call.chkc || step::HasRoom(call.tp)) && step::CanTarget(call, traded(call));
   Group target = step::Target(call.tp, HINTMSG_TARGET, traded(call));
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_REMOVED));
+                         CardsFrom(1, PLAYER_0, LOCATION_DECK | LOCATION_REMOVED));
   Duel::SetOperationInfo(CATEGORY_TODECK, TheCards(target));
   return true;
 }
