@@ -80,6 +80,19 @@ TEST(AbyssActor, ASetCastingDestroyedByTheOpponentSearchesTwoNames) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 2);
 }
 
+// The search is declared as 1 card from the Deck for no player, whoever set the casting: here the
+// opponent did.
+TEST(AbyssActor, TheCastingsSearchIsDeclaredForNoPlayer) {
+  Board board;
+  Card spell = board.Place(opponent, LOCATION_SZONE, kCasting);
+  board.Place(opponent, LOCATION_EXTRA, kPendulum, kFaceupExtra);
+  board.Place(opponent, LOCATION_DECK, kBruiser);
+  board.Destroy(me, spell)
+      .Trigger(spell)
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 TEST(AbyssActor, WithOneNameInTheDeckTheCastingSearchesOne) {
   Board board;
   Card spell = board.Place(me, LOCATION_SZONE, kCasting);

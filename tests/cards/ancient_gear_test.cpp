@@ -409,4 +409,44 @@ TEST(AncientGear, TheRiteNeedsAnExactSumOfGraveyardLevels) {
   EXPECT_FALSE(low.CanActivate(other));
 }
 
+// What is searched, or summoned from the hand, at resolution is declared for no player, whoever
+// uses the card: here its user is the opponent.
+TEST(AncientGear, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto search = [] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); };
+  {
+    SCOPED_TRACE("the searcher's Golem");
+    Board board({.turn_player = opponent});
+    Card searcher = board.Place(opponent, LOCATION_MZONE, kSearcher);
+    board.Place(opponent, LOCATION_HAND);
+    board.Place(opponent, LOCATION_DECK, kGolem);
+    board.Activate(searcher).Inspect(search).Resolve();
+  }
+  {
+    SCOPED_TRACE("the searcher's summons from the hand");
+    Board board;
+    Card searcher = board.Place(opponent, LOCATION_MZONE, kSearcher);
+    board.Place(opponent, LOCATION_HAND, kGolem);
+    board.SendToHand(me, searcher)
+        .Trigger(searcher)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Link's search");
+    Board board({.turn_player = opponent});
+    Card link = board.Place(opponent, LOCATION_EXTRA, kLink);
+    Group materials = board.Place(opponent, LOCATION_MZONE, Member()) +
+                      board.Place(opponent, LOCATION_MZONE, Member());
+    board.Place(opponent, LOCATION_DECK, kLinkSearched);
+    board.SpecialSummon(link).Choose(materials).Trigger(link).Inspect(search).Resolve();
+  }
+  {
+    SCOPED_TRACE("the sealer's search");
+    Board board({.turn_player = opponent});
+    Card sealer = board.Place(opponent, LOCATION_HAND, kSealer);
+    board.Place(opponent, LOCATION_DECK, kRite);
+    board.Summon(sealer).Trigger(sealer).Inspect(search).Resolve();
+  }
+}
+
 }  // namespace

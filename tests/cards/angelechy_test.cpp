@@ -30,6 +30,22 @@ TEST(Angelechy, TheGardenSummonsALevelTwoAndPlacesAnotherAsAContinuousSpell) {
   EXPECT_FALSE(board.CanActivate(garden));
 }
 
+// The summon from the Extra Deck is declared for no player, whoever uses the garden: here its user
+// is the opponent.
+TEST(Angelechy, TheGardensSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card garden = board.Place(opponent, LOCATION_FZONE, kGarden);
+  board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+  Card two = board.Place(opponent, LOCATION_EXTRA, kAngelechy);
+  Plain three = kAngelechy;
+  three.level = 3;
+  board.Place(opponent, LOCATION_EXTRA, three);
+  board.Activate(garden)
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA); })
+      .Resolve();
+  EXPECT_TRUE(two.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Angelechy, TheGardenNeedsASpellOrTrapToDiscard) {
   Board board;
   Card garden = board.Place(me, LOCATION_FZONE, kGarden);

@@ -147,6 +147,32 @@ TEST(Archfiend, BanishedFromTheHandTheSpellSearchesButNotFromTheGraveyard) {
   }
 }
 
+// The searches are declared for no player, whoever uses the card: here its user is the opponent.
+TEST(Archfiend, TheSearchesAreDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the searcher's two names");
+    Board board({.turn_player = opponent});
+    Card card = board.Place(opponent, LOCATION_HAND, kSearcher);
+    board.Place(opponent, LOCATION_GRAVE, kMemberSpell);
+    board.Place(opponent, LOCATION_DECK, kMember);
+    board.Place(opponent, LOCATION_DECK, kMemberSpell);
+    board.Summon(card)
+        .Trigger(card)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 2, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the banished spell's search");
+    Board board;
+    Card card = board.Place(opponent, LOCATION_HAND, kNegator);
+    board.Place(opponent, LOCATION_DECK, kMember);
+    board.Banish(me, card)
+        .Trigger(card)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+}
+
 // In the left Extra Monster Zone the Link monster points to your zones 0 and 2, and to your
 // opponent's zone 3.
 TEST(Archfiend, TheLinkMonsterTakesWhatItDestroyedOnceItsNeighbourIsTributed) {

@@ -322,6 +322,42 @@ TEST(Aroma, YourLifePointGainMakesTheLinkPlantSearchAPlantOncePerTurn) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
 }
 
+// What is summoned or searched at resolution is declared for no player, whoever uses the card:
+// here its user is the opponent.
+TEST(Aroma, TheGardenAndLinkPlantDeclareWhatTheyChooseForNoPlayer) {
+  auto from = [](Category category) {
+    return [=] { ExpectDeclaredFrom(0, category, 1, PLAYER_0, LOCATION_DECK); };
+  };
+  {
+    SCOPED_TRACE("the garden's revival");
+    Board board({.turn_player = opponent});
+    Card card = board.Place(opponent, LOCATION_SZONE, kGarden, {.position = POS_FACEUP});
+    board.Place(opponent, LOCATION_GRAVE, kMember);
+    board.Activate(card, 3)
+        .Inspect(
+            [] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_GRAVE); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Link Plant's summon");
+    Board board({.turn_player = opponent});
+    Card link = board.Place(opponent, LOCATION_MZONE, kLink, {.sequence = 1});
+    Card neighbour = board.Place(opponent, LOCATION_MZONE, {}, {.sequence = 0});
+    board.Place(opponent, LOCATION_DECK, kPlant);
+    board.Activate(link).Choose({neighbour}).Inspect(from(CATEGORY_SPECIAL_SUMMON)).Resolve();
+  }
+  {
+    SCOPED_TRACE("the Link Plant's search");
+    Board board({.turn_player = opponent});
+    Card link = board.Place(opponent, LOCATION_MZONE, kLink);
+    board.Place(opponent, LOCATION_DECK, kPlant);
+    board.Do(opponent, [](const Call&) { Duel::Recover(opponent, 100, REASON_EFFECT); })
+        .Forced(link)
+        .Inspect(from(CATEGORY_TOHAND))
+        .Resolve();
+  }
+}
+
 // ---- The monster that gains only once flipped
 
 TEST(Aroma, OnlyOnceFlippedTheHiddenPlantSurvivesBattleAndGainsInEachEndPhase) {

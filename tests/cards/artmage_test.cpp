@@ -539,4 +539,43 @@ TEST(Artmage, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
   }
 }
 
+// What is recovered or summoned at resolution is declared for no player, whoever uses the card:
+// here its user is the opponent.
+TEST(Artmage, TheRecoveriesAndSummonsAreDeclaredForNoPlayer) {
+  for (auto [card, kind] : {std::pair(kExchange, TYPE_SPELL), {kGallery, TYPE_TRAP}}) {
+    SCOPED_TRACE(card);
+    Board board({.turn_player = opponent});
+    Card master = Master(board, opponent);
+    Card sent = board.Place(opponent, LOCATION_HAND, card);
+    Card wanted = board.Place(opponent, LOCATION_REMOVED, {.type = kind, .setcodes = {SET_ARTMAGE}},
+                              {.position = POS_FACEUP});
+    board.Activate(master)
+        .Trigger(sent)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_GRAVE | LOCATION_REMOVED);
+        })
+        .Choose({wanted})
+        .Resolve();
+  }
+  auto from_deck = [] {
+    ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK);
+  };
+  {
+    SCOPED_TRACE("the gallery's summon");
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(opponent, LOCATION_SZONE, kGallery);
+    board.Place(opponent, LOCATION_MZONE, kApprentice);
+    board.Place(opponent, LOCATION_DECK, kMember);
+    board.Fill(me, LOCATION_MZONE, 2);
+    board.Activate(trap).Inspect(from_deck).Resolve();
+  }
+  {
+    SCOPED_TRACE("the veil's summon");
+    Board board({.turn_player = opponent});
+    Card veil = board.Place(opponent, LOCATION_SZONE, kVeil);
+    board.Place(opponent, LOCATION_DECK, CARD_MEDIUS_THE_PURE);
+    board.Activate(veil).Inspect(from_deck).Resolve();
+  }
+}
+
 }  // namespace

@@ -1171,4 +1171,30 @@ TEST(LinkMonsters, ItReturnsIfEitherOfThePairIsDestroyed) {
   }
 }
 
+// The summons of a monster chosen at resolution are declared for no player, whoever uses the Link
+// Monster: here its user is the opponent.
+TEST(LinkMonsters, TheSummonsChosenAtResolutionAreDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the Dragon from the hand");
+    Board board({.turn_player = opponent});
+    Card link = board.Place(opponent, LOCATION_MZONE, 30163008, At(1));
+    board.Place(opponent, LOCATION_MZONE, kMachine, At(0));
+    board.Place(me, LOCATION_EMZONE, {.type = TYPE_FUSION, .race = RACE_DRAGON}, At(1));
+    board.Place(opponent, LOCATION_HAND, kDragon);
+    board.EndTurn()
+        .Trigger(link, 0)
+        .Inspect([] { ExpectDeclaredCount(CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the FIRE monster from the Graveyard");
+    Board board({.turn_player = opponent});
+    Card link = board.Place(opponent, LOCATION_MZONE, 2772337);
+    board.Place(opponent, LOCATION_GRAVE, kFire);
+    board.Activate(link)
+        .Inspect([] { ExpectDeclaredCount(CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_GRAVE); })
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -527,4 +527,31 @@ TEST(Pendulums, OneMonsterATurnGoesFromTheDeckToTheExtraDeck) {
   EXPECT_FALSE(board.CanActivate(copy));
 }
 
+// What is searched or summoned at resolution is declared for no player, whoever uses the card:
+// here its user is the opponent.
+TEST(Pendulums, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  for (Location zone : {LOCATION_PZONE, LOCATION_MZONE}) {
+    SCOPED_TRACE(zone == LOCATION_PZONE ? "the scale's search" : "the monster's search");
+    Board board({.turn_player = opponent});
+    Card card = board.Place(opponent, zone, 10239627);
+    board.Place(opponent, LOCATION_DECK,
+                {.type = TYPE_PENDULUM, .race = RACE_SPELLCASTER, .level = 1});
+    card.AddCounter(COUNTER_SPELL, 3);
+    board.Activate(card)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Level 1 from the Extra Deck");
+    Board board({.turn_player = opponent});
+    Card card = board.Place(opponent, LOCATION_HAND, 18210764);
+    board.Place(opponent, LOCATION_EXTRA, OfLevel(1), kFaceup);
+    board.Summon(card)
+        .Trigger(card)
+        .Inspect(
+            [] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA); })
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -51,7 +51,7 @@ inline Effect RegisterRecovery(Card c, Passcode id, CardType kind) {
       })
       .SetCost(LockExtraDeckCost(id))
       .SetTarget([pool](const Call& call) {
-        return step::FindOrDeclare(call, CATEGORY_TOHAND, pool(call));
+        return step::FindOrDeclare(call, CATEGORY_TOHAND, pool(call), PLAYER_0);
       })
       .SetOperation([pool](const Call& call) {
         Group picked = step::Select(call.tp, HINTMSG_ATOHAND, step::GraveGuarded(call, pool(call)));

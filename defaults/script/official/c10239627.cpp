@@ -37,12 +37,13 @@ static void initial_effect(Card c) {
   Effect search = Ignition(c, LOCATION_PZONE)
                       .SetCountLimit(1)
                       .SetCost(Cost::RemoveCounterFromSelf(COUNTER_SPELL, 3))
-                      .Does(action::Search(Yours(LOCATION_DECK, pendulums::IsPendulum)))
+                      .Does(action::Search(Yours(LOCATION_DECK, pendulums::IsPendulum),
+                                           action::Chosen::kForNoPlayer))
                       .SetOperation(pendulum_thop)
                       .Register();
   search.Clone()
       .SetRange(LOCATION_MZONE)
-      .Does(action::Search(Yours(LOCATION_DECK, thfilter)))
+      .Does(action::Search(Yours(LOCATION_DECK, thfilter), action::Chosen::kForNoPlayer))
       .Register();
 
   SingleEffect(c, EFFECT_UPDATE_ATTACK)

@@ -34,7 +34,7 @@ static bool sptg(const Call& call) {
   if (call.IsProbe()) {
     return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(summonable(call));
   }
-  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
+  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_HAND));
 }
 
 static void spop(const Call& call) {
@@ -50,7 +50,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
       .SetCost(Cost::Discard())
-      .Does(action::Search(Yours(LOCATION_DECK, thfilter)))
+      .Does(action::Search(Yours(LOCATION_DECK, thfilter), action::Chosen::kForNoPlayer))
       .Register();
 
   ancient_gear::AddAttackLock(c, ancient_gear::IsSpellTrapCard);

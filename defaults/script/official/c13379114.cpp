@@ -47,7 +47,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_REMOVE)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Search(Yours(LOCATION_DECK, archfiend::Searchable(id))))
+      .Does(action::Search(Yours(LOCATION_DECK, archfiend::Searchable(id)),
+                           action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .SetCondition(thcon)

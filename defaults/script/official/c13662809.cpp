@@ -60,7 +60,7 @@ static void initial_effect(Card c) {
       .SetCondition(abyss_actor::DestroyedWhileSet)
       .SetTarget([](const Call& call) {
         return step::FindOrDeclare(call, CATEGORY_TOHAND,
-                                   Own(call.tp, LOCATION_DECK).Where(thfilter));
+                                   Own(call.tp, LOCATION_DECK).Where(thfilter), PLAYER_0);
       })
       .SetOperation(thop)
       .Register();

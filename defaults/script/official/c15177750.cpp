@@ -48,7 +48,7 @@ static Query revived(const Call& call) {
   return Own(call.tp, LOCATION_GRAVE).Where(revivable).Where(step::Summonable(call));
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, revived(call)); }
+static bool sptg(const Call& call) { return step::FindToSummon(call, revived(call), PLAYER_0); }
 
 static void spop(const Call& call) {
   step::SummonOne(call, step::GraveGuarded(call, revived(call)));

@@ -29,7 +29,7 @@ static bool sptg(const Call& call) {
     return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 &&
            Duel::IsExistingMatchingCard(summonable(call));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 

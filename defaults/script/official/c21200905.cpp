@@ -38,7 +38,7 @@ static bool sptg(const Call& call) {
     return Duel::GetLocationCount(call.tp, LOCATION_MZONE) > -1 &&
            Duel::IsExistingMatchingCard(plants(call));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 
@@ -52,7 +52,7 @@ static bool gained(const Call& call) { return call.ep == call.tp; }
 
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return true;
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

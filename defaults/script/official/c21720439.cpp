@@ -26,7 +26,7 @@ static Query newcomers(const Call& call) {
       });
 }
 
-static bool target(const Call& call) { return step::FindToSummon(call, newcomers(call)); }
+static bool target(const Call& call) { return step::FindToSummon(call, newcomers(call), PLAYER_0); }
 
 static void activate(const Call& call) {
   if (!step::HasRoom(call.tp)) return;

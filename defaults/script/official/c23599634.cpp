@@ -76,7 +76,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetHintTiming(TIMING_NONE, kOpponentsTiming)
       .SetCountLimit(1, id)
-      .Does(action::Summon(recruits))
+      .Does(action::Summon(recruits, {}, action::Chosen::kForNoPlayer))
       .SetOperation(spop)
       .Register();
 

@@ -51,7 +51,7 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
-      .Does(action::Summon(Yours(LOCATION_GRAVE, is_fire)))
+      .Does(action::Summon(Yours(LOCATION_GRAVE, is_fire), {}, action::Chosen::kForNoPlayer))
       .Register();
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_SPSUMMON_SUCCESS)

@@ -34,7 +34,7 @@ static bool sptg(const Call& call) {
   if (call.chkc) return call.chkc->IsControler(call.tp) && monsters.Matches(call.chkc);
   if (call.IsProbe()) return has_room(call) && Duel::IsExistingTarget(monsters);
   step::Target(call.tp, HINTMSG_TARGET, monsters);
-  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
+  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_HAND));
 }
 
 static void spop(const Call& call) {
