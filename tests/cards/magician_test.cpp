@@ -539,4 +539,34 @@ TEST(Magician, TheImitatorCountsMonstersThatListTheSarcophagus) {
   EXPECT_EQ(imitator.GetAttack(), 2000 + 600);
 }
 
+// The negator's search and the card it may take from the Extra Deck are chosen at resolution and
+// declared for no player: here they are the opponent's.
+TEST(Magician, TheNegatorsCardsAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card negator = board.Place(opponent, LOCATION_HAND, kNegator);
+    board.Place(opponent, LOCATION_HAND, kOddEyes);
+    board.Place(opponent, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_PENDULUM, .attack = 2500});
+    board.Activate(negator, 0)
+        .Trigger(negator)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card negator = board.Place(opponent, LOCATION_MZONE, kNegator);
+  Card scale = board.Place(opponent, LOCATION_PZONE, kPendulum);
+  board.Place(opponent, LOCATION_EXTRA, kPendulum, kFaceup);
+  board.Activate(negator)
+      .Choose({scale})
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, CATEGORY_TOHAND);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                  std::tuple(1, PLAYER_0, LOCATION_EXTRA));
+      })
+      .No()
+      .Resolve();
+}
+
 }  // namespace

@@ -707,4 +707,17 @@ TEST(OddEyes, TheFieldSpellTradesAnotherCardForAnOddEyes) {
   EXPECT_TRUE(target.IsLocation(LOCATION_MZONE));
 }
 
+// The shield's search is chosen at resolution and declared for no player: here it is the
+// opponent's.
+TEST(OddEyes, TheShieldsSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card shield = board.Place(opponent, LOCATION_PZONE, kShield);
+  board.Place(opponent, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_PENDULUM, .attack = 1500});
+  board.EndTurn()
+      .Trigger(shield)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -1114,4 +1114,21 @@ TEST(Performapal, TheLenderGivesPiercingToAMonsterWithoutIt) {
   EXPECT_FALSE(late.CanActivate(other));
 }
 
+// The searcher's return from the Extra Deck declares this card for no player: here it is the
+// opponent's.
+TEST(Performapal, TheSearchersReturnIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card searcher =
+      board.Place(opponent, LOCATION_EXTRA, kSearcher, {.position = POS_FACEUP_DEFENSE});
+  board.Place(opponent, LOCATION_HAND, kPendulum);
+  board.Activate(searcher)
+      .Inspect([searcher] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_TOHAND);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.IsContains(searcher));
+        EXPECT_EQ(info->player, PLAYER_0);
+      })
+      .Resolve();
+}
+
 }  // namespace

@@ -367,4 +367,18 @@ TEST(Predaplant, TheScaleSearchesAPlantAtTheEndOfItsSummonTurn) {
   flipped.EndTurn().NeverOffering(set).Resolve();
 }
 
+// The banisher's search is chosen at resolution and declared for no player: here it is the
+// opponent's.
+TEST(Predaplant, TheBanishersSearchIsDeclaredForNoPlayer) {
+  Board board;
+  Card banisher = board.Place(opponent, LOCATION_MZONE, kBanisher);
+  board.Fill(opponent, LOCATION_DECK, 2, {.type = TYPE_SPELL, .setcodes = {SET_FUSION}});
+  board.Destroy(me, banisher).Resolve();
+  board.EndTurn()
+      .Trigger(banisher)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -809,4 +809,27 @@ TEST(Salamangreat, TheLinkSpellReturnsSalamangreatLinks) {
   EXPECT_TRUE(again.IsLocation(LOCATION_EXTRA));
 }
 
+// What the drawer mills and the sender sends are chosen at resolution and declared for no player:
+// here the cards are the opponent's.
+TEST(Salamangreat, TheMilledCardsAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card drawer = board.Place(opponent, LOCATION_SZONE, kDrawer, {.position = POS_FACEUP});
+    Card discard = board.Place(opponent, LOCATION_HAND, kSalamangreat);
+    board.Place(opponent, LOCATION_DECK, kSalamangreat);
+    board.Activate(drawer, 0)
+        .Choose({discard})
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card sender = board.Place(opponent, LOCATION_HAND, kSender);
+  board.Place(opponent, LOCATION_DECK, kSalamangreat);
+  board.Summon(sender)
+      .Trigger(sender)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -100,4 +100,21 @@ TEST(Shiranui, TheSynchroIsSummonedOnceATurn) {
   EXPECT_TRUE(second.IsLocation(LOCATION_EXTRA));
 }
 
+// The called Shiranui is chosen at resolution and declared for no player: here it is the
+// opponent's.
+TEST(Shiranui, TheCalledShiranuiIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_MZONE, Plain{});
+  Card call = board.Place(opponent, LOCATION_HAND, kCall);
+  Card zombie = board.Place(opponent, LOCATION_HAND, {.code = 5001, .race = RACE_ZOMBIE});
+  board.Place(opponent, LOCATION_DECK, kShiranui);
+  board.Activate(call)
+      .Choose({zombie})
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE);
+      })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

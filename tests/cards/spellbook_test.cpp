@@ -307,4 +307,19 @@ TEST(Spellbook, ThePowerSearchesEvenWhenItsMonsterFell) {
   EXPECT_TRUE(book.IsLocation(LOCATION_HAND));
 }
 
+// The drawer's sent card is chosen at resolution and declared for no player: here it is the
+// opponent's.
+TEST(Spellbook, TheDrawersSendingIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card drawer = board.Place(opponent, LOCATION_HAND, kDrawer);
+  Card book = board.Place(opponent, LOCATION_HAND, kBook);
+  board.Place(opponent, LOCATION_HAND, Plain{});
+  board.Activate(drawer)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_HAND | LOCATION_ONFIELD);
+      })
+      .Choose({book})
+      .Resolve();
+}
+
 }  // namespace

@@ -306,4 +306,17 @@ TEST(Ursarctic, TheSynchroRecoversForALevelSevenTribute) {
   EXPECT_TRUE(taken.IsLocation(LOCATION_HAND));
 }
 
+// The two searched cards are chosen at resolution and declared for no player: here they are the
+// opponent's.
+TEST(Ursarctic, TheSearchSpellIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_HAND, kSearchSpell);
+  board.Place(opponent, LOCATION_HAND);
+  Group searched = board.Fill(opponent, LOCATION_DECK, 2, kUrsarctic);
+  board.Activate(spell)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 2, PLAYER_0, LOCATION_DECK); })
+      .Choose(searched)
+      .Resolve();
+}
+
 }  // namespace

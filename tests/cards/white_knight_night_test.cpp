@@ -150,4 +150,28 @@ TEST(WhiteKnightNight, DestroyedByTheOpponentItBurnsThem) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
+// The follow-ups' summon and search are declared for no player: here the cards are the
+// opponent's.
+TEST(WhiteKnightNight, TheFollowUpsAreDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Group grave = board.Fill(opponent, LOCATION_GRAVE, 3);
+  Card knight = board.Place(opponent, LOCATION_HAND, kKnight);
+  board.Place(opponent, LOCATION_DECK, kNight);
+  board.Place(opponent, LOCATION_DECK, kSearched);
+  board.Activate(knight)
+      .Choose(grave)
+      .Inspect([] {
+        auto possible = [](Category category, Location places) {
+          std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, category);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                    std::tuple(1, PLAYER_0, places));
+        };
+        possible(CATEGORY_SPECIAL_SUMMON, LOCATION_HAND | LOCATION_DECK);
+        possible(CATEGORY_TOHAND, LOCATION_DECK);
+      })
+      .No()
+      .Resolve();
+}
+
 }  // namespace

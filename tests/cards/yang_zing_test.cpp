@@ -304,4 +304,18 @@ TEST(YangZing, TheLastingCardAllowsOnlySynchroMonstersFromTheExtraDeck) {
       opponent, board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_XYZ})));
 }
 
+// The two monsters of the double summon are chosen at resolution and declared for no player: here
+// they are the opponent's.
+TEST(YangZing, TheDoubleSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card doubler = board.Place(opponent, LOCATION_MZONE, kDouble);
+  Group sent = board.Fill(opponent, LOCATION_HAND, 2, kYangZing);
+  board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_YANG_ZING}, .attack = 0});
+  board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_YANG_ZING}, .defense = 0});
+  board.Activate(doubler)
+      .Choose(sent)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 2, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 }  // namespace

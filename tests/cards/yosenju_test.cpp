@@ -235,4 +235,17 @@ TEST(Yosenju, TheCallerSummonsAnotherAndSearchesOnDamage) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1600);
 }
 
+// The caller's Normal Summon is declared as 1 card only, of no player or place: here the card is
+// the opponent's.
+TEST(Yosenju, TheCallersSummonIsDeclaredForNoPlayerOrPlace) {
+  Board board({.turn_player = opponent});
+  Card caller = board.Place(opponent, LOCATION_HAND, kCaller);
+  board.Place(opponent, LOCATION_HAND, kBooster);
+  board.Summon(caller)
+      .Trigger(caller)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SUMMON, 1, PLAYER_0, LOCATION_NONE); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -139,4 +139,17 @@ TEST(Yubel, TheGiftReturnsWhenISpecialSummonYubel) {
   board.SummonByEffect(again).NeverOffering(second).Resolve();
 }
 
+// The revived Fiend is chosen at resolution and declared for no player: here it is the
+// opponent's.
+TEST(Yubel, TheRevivedFiendIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card caller = board.Place(opponent, LOCATION_GRAVE, kCaller);
+  board.Place(opponent, LOCATION_GRAVE, kFiend);
+  board.Activate(caller, 1)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND | LOCATION_GRAVE);
+      })
+      .Resolve();
+}
+
 }  // namespace

@@ -45,7 +45,7 @@ static bool destg(const Call& call) {
   if (call.IsProbe()) return step::CanTarget(call, pendulums);
   Group target = step::Target(call.tp, HINTMSG_DESTROY, pendulums);
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(target));
-  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 
@@ -79,7 +79,8 @@ static void initial_effect(Card c) {
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .Does(action::Search(
-          Yours(LOCATION_DECK, [](Card m) { return m.IsPendulumMonster() && m.IsAttack(2500); })))
+          Yours(LOCATION_DECK, [](Card m) { return m.IsPendulumMonster() && m.IsAttack(2500); }),
+          action::Chosen::kForNoPlayer))
       .Register();
 
   Ignition(c, LOCATION_MZONE)

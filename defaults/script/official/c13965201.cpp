@@ -37,7 +37,7 @@ static bool target(const Call& call) {
   call.e.SetLabelObject(discarded);
   Duel::SendtoGrave(discarded, REASON_COST | REASON_DISCARD);
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_GRAVE));
+                         CardsFrom(1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE));
   return true;
 }
 

@@ -29,8 +29,8 @@ static bool sptg(const Call& call) {
   if (call.IsProbe()) return c.IsCanBeSpecialSummoned(call.e, call.tp);
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(c));
   Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                                 CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
-  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+                                 CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
+  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -41,7 +41,7 @@ static bool thcon(const Call& call) { return Duel::IsTurnPlayer(call.tp); }
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(searched(call.tp));
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(call.Handler()));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

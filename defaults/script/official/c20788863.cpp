@@ -19,7 +19,7 @@ static bool milltg(const Call& call) {
   if (call.IsProbe()) {
     return Duel::IsPlayerCanDraw(call.tp, 1) && Duel::IsExistingMatchingCard(milled(call));
   }
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 1));
   return true;
 }

@@ -46,7 +46,7 @@ static void pzop(const Call& call) {
 
 static bool rthtg(const Call& call) {
   if (call.IsProbe()) return call.Handler().IsAbleToHand();
-  return step::DeclareSelf(call, CATEGORY_TOHAND, call.tp);
+  return step::DeclareSelf(call, CATEGORY_TOHAND, PLAYER_0);
 }
 
 static void rthop(const Call& call) {

@@ -21,7 +21,8 @@ static bool target(const Call& call) {
   if (call.IsProbe()) {
     return Duel::IsPlayerCanDraw(call.tp, 2) && Duel::IsExistingMatchingCard(fodder(call));
   }
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_ONFIELD));
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE,
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_ONFIELD));
   Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 2));
   return true;
 }

@@ -48,7 +48,7 @@ static Query revived(const Call& call) {
       });
 }
 
-static bool revtg(const Call& call) { return step::FindToSummon(call, revived(call)); }
+static bool revtg(const Call& call) { return step::FindToSummon(call, revived(call), PLAYER_0); }
 
 static void revop(const Call& call) {
   if (!step::HasRoom(call.tp)) return;

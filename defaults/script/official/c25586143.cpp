@@ -86,7 +86,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 2))
       .SetCountLimit(1)
       .SetCondition(thcon)
-      .Does(action::Search(Yours(LOCATION_DECK, fusion_spell)))
+      .Does(action::Search(Yours(LOCATION_DECK, fusion_spell), action::Chosen::kForNoPlayer))
       .Register();
 }
 

@@ -15,7 +15,8 @@ static Query summoned(const Call& call) {
 }
 
 static bool sumtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_SUMMON, summoned(call));
+  if (call.IsProbe()) return Duel::IsExistingMatchingCard(summoned(call));
+  return step::Declare(call, CATEGORY_SUMMON, {.count = 1});
 }
 
 static void sumop(const Call& call) { step::NormalSummonOne(call.tp, summoned(call)); }
