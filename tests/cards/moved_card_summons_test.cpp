@@ -281,11 +281,11 @@ TEST(MovedCardSummons, TheSpiritCallerReturnsASpecialSummonedMonster) {
       .Choose(summoned)
       .Respond(watcher)
       .Resolve();
-  EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE) && caller.IsControler(me));
   EXPECT_TRUE(summoned.IsLocation(LOCATION_HAND));
-  EXPECT_EQ(Duel::GetLP(opponent), lp + 100);                          // it targets
-  SendToGrave(board, opponent, board.Place(opponent, LOCATION_HAND));  // once per turn by name
-  EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(opponent), lp + 100);  // it targets
+  Card another = board.Place(opponent, LOCATION_HAND);
+  board.SendToGrave(opponent, another).NeverOffering(second).Resolve();  // once per turn by name
 }
 
 TEST(MovedCardSummons, TheSpiritCallerMillsBothDecksAndSetsATrap) {
@@ -440,6 +440,12 @@ TEST(MovedCardSummons, TheSummonsAnswerAMoveAmidAnEffect) {
          return board.SendToGraveAmidEffect(me, fairy, after);
        },
        false},
+      {kThunderFollower,
+       [](Board& board, Card after) {
+         return board.SendToGraveAmidEffect(
+             me, board.Place(me, LOCATION_MZONE, {.race = RACE_THUNDER}), after);
+       },
+       false},
       {kPlantFollower,
        [](Board& board, Card after) {
          return board.SendToGraveAmidEffect(
@@ -487,8 +493,7 @@ TEST(MovedCardSummons, TheSpiritCallerMillsAmidAnEffectOncePerTurnByName) {
   Card second = board.Place(me, LOCATION_HAND, kSpiritCaller);
   board.SendToGraveAmidEffect(me, first, board.Place(me, LOCATION_HAND)).Trigger(first).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_DECK), 5);
-  SendToGrave(board, me, second);  // not offered again this turn
-  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_DECK), 5);
+  board.SendToGrave(me, second).NeverOffering(second).Resolve();  // not again this turn
 }
 
 TEST(MovedCardSummons, TheBackRowKeeperThatLeftTheHandIsNotSummoned) {
@@ -523,6 +528,39 @@ TEST(MovedCardSummons, TheThunderTokenHasItsOwnData) {
               return c.IsCode(kThunderFollower + 1);
             })),
             1);
+}
+
+TEST(MovedCardSummons, SecondCopiesAreNotOfferedInTheSameTurn) {
+  using Move = std::function<Play(Board&)>;
+  struct Case {
+    Passcode code;
+    Move move;
+  };
+  const Case cases[] = {
+      {kThunderFollower,
+       [](Board& board) {
+         return board.SendToGrave(me, board.Place(me, LOCATION_MZONE, {.race = RACE_THUNDER}));
+       }},
+      {kGuardian,
+       [](Board& board) {
+         return board.Destroy(opponent, board.Place(me, LOCATION_MZONE, {.attack = 1600}));
+       }},
+      {kWindFollower,
+       [](Board& board) {
+         return board.Destroy(opponent,
+                              board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WIND}));
+       }},
+  };
+  for (const auto& [code, move] : cases) {
+    Board board;
+    Card first = board.Place(me, LOCATION_HAND, code);
+    Card second = board.Place(me, LOCATION_HAND, code);
+    board.Place(opponent, LOCATION_MZONE);  // for the Guardian to destroy, each time
+    move(board).Trigger(first).By(me).Resolve();
+    ASSERT_TRUE(first.IsLocation(LOCATION_MZONE)) << code;
+    board.Place(opponent, LOCATION_MZONE);
+    move(board).NeverOffering(second).Resolve();
+  }
 }
 
 }  // namespace

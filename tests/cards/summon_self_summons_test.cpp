@@ -77,6 +77,24 @@ TEST(SummonSelfSummons, MachineAnswerArrivesHalvedOncePerTurn) {
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
 }
 
+// The delayed answers come also after a summon amid an effect that goes on to a new moment.
+TEST(SummonSelfSummons, DelayedAnswersAnswerASummonAmidAnEffect) {
+  for (Passcode code : {kMachineAnswer, kLockAnswer}) {
+    Player summoner = code == kMachineAnswer ? me : opponent;
+    Board board({.turn_player = summoner});
+    Card c = board.Place(me, LOCATION_HAND, code);
+    Card summoned =
+        code == kMachineAnswer
+            ? board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_EARTH, .race = RACE_MACHINE})
+            : board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 2000});
+    Play play = board.SummonAmidEffect(summoned, board.Place(summoner, LOCATION_HAND));
+    (void)play.Trigger(c);
+    if (code == kLockAnswer) (void)play.Decline(c);  // its lock, offered next
+    play.Resolve();
+    EXPECT_TRUE(c.IsLocation(LOCATION_MZONE)) << code;
+  }
+}
+
 TEST(SummonSelfSummons, MachineAnswerDetachedForAnXyzEffectDestroys) {
   Board board;
   Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT});
