@@ -73,9 +73,16 @@ TEST(ChainSelfSummons, SentToTheGraveyardItReturnsThreeBanishedSpellsAndTrapsAnd
   Card mine2 = board.Place(me, LOCATION_REMOVED, {.type = TYPE_TRAP}, {.position = POS_FACEUP});
   Card theirs =
       board.Place(opponent, LOCATION_REMOVED, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
-  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND), lp = Duel::GetLP(opponent);
   // More happens after it went, at a new moment.
-  board.DestroyAmidEffect(me, c, board.Place(me, LOCATION_HAND)).Trigger(c).First(mine2).Resolve();
+  board.DestroyAmidEffect(me, c, board.Place(me, LOCATION_HAND))
+      .Trigger(c)
+      .Respond(watcher)
+      .By(me)
+      .First(mine2)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), lp + 100);  // it targets
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
   EXPECT_TRUE(mine1.IsLocation(LOCATION_DECK) && mine2.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_DECK) && theirs.IsControler(opponent));
@@ -189,6 +196,14 @@ TEST(ChainSelfSummons, CounterFollowerThatLeftTheHandIsNotSummoned) {
       .Meanwhile([c] { Duel::SendtoGrave(c, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE) && tribute.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(ChainSelfSummons, CounterFollowerDestroysNothingOnAnEmptyOpposingField) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kCounterFollower);
+  board.Place(me, LOCATION_MZONE, {.race = RACE_FAIRY});
+  board.Activate(PlainCounterTrap(board, me)).Trigger(c).NoLongerOffering(c).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
 }
 
 TEST(ChainSelfSummons, NoFairyTributedDestroysNothing) {

@@ -433,6 +433,7 @@ TEST(LockedSelfSummons, TokenGiverSummonsItselfAndGivesTheOpponentATokenThenLock
   Card plain = board.Place(me, LOCATION_HAND);
   board.Activate(first).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(fusion.IsHasEffect(CARD_CLOCK_LIZARD));
   Group tokens = Duel::GetFieldGroup(opponent, LOCATION_MZONE);
   ASSERT_EQ(tokens.size(), 1u);
   Card token = tokens.GetFirst();
@@ -566,6 +567,7 @@ TEST(LockedSelfSummons, DarkTributerGainsForEachDarkTributeAndBindsToDark) {
   Card light = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT});
   board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
   FillMainZones(board, me);
+  FillMainZones(board, opponent);  // only the player's own zones count
   Card earth = board.Place(me, LOCATION_HAND, {.level = 1});
   board.Activate(first).Choose(dark).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
@@ -646,7 +648,13 @@ TEST(LockedSelfSummons, TwinDragonBringsANegatedLevelEightDragonInDefense) {
   Card fusion =
       board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT, .race = RACE_DRAGON});
   Card xyz = board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ | TYPE_EFFECT, .race = RACE_DRAGON});
-  board.Activate(first).Offering({wanted}).Choose({wanted}).Resolve();
+  board.Activate(first)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 2, PLAYER_0, LOCATION_HAND | LOCATION_DECK);
+      })
+      .Offering({wanted})
+      .Choose({wanted})
+      .Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE) && wanted.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_TRUE(wanted.IsDisabled());

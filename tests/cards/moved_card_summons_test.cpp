@@ -84,6 +84,29 @@ TEST(MovedCardSummons, AThunderEffectFromTheHandOfEitherPlayerMakesAToken) {
   }
 }
 
+// A second Thunder monster effect activated from the hand in the turn, here the opponent's, makes
+// no second Token.
+TEST(MovedCardSummons, TheTokenComesOncePerTurnByName) {
+  Board board;
+  Card follower = board.Place(me, LOCATION_MZONE, kThunderFollower);
+  Card mine = board.Place(me, LOCATION_HAND, kThunderFollower);
+  Card theirs = board.Place(opponent, LOCATION_HAND, kThunderFollower);
+  board.SendToGrave(me, board.Place(me, LOCATION_HAND, {.race = RACE_THUNDER}))
+      .Trigger(mine)
+      .Trigger(follower)
+      .Resolve();
+  board.SendToGrave(opponent, board.Place(opponent, LOCATION_HAND, {.race = RACE_THUNDER}))
+      .Trigger(theirs)
+      .NeverOffering(follower)
+      .NeverOffering(mine)
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetMatchingGroupCount(Own(me, LOCATION_MZONE).Where([](Card c) {
+              return c.IsCode(kThunderFollower + 1);
+            })),
+            1);
+}
+
 TEST(MovedCardSummons, TheTokenAnswersOnlyAThunderEffectFromTheHand) {
   Board board;
   Card follower = board.Place(me, LOCATION_MZONE, kThunderFollower);
@@ -154,6 +177,16 @@ TEST(MovedCardSummons, ThePlantFollowerSharesOneUseBetweenItsEffects) {
   board.Activate(other).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(other, opponent));
+}
+
+TEST(MovedCardSummons, ThePlantFollowerThatLeftTheGraveyardStaysWhereItWent) {
+  Board board;
+  Card follower = board.Place(me, LOCATION_GRAVE, kPlantFollower);
+  board.Place(me, LOCATION_MZONE, {.race = RACE_PLANT});
+  board.Activate(follower)
+      .Meanwhile([follower] { Duel::Remove(follower, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(follower.IsLocation(LOCATION_REMOVED));
 }
 
 TEST(MovedCardSummons, ThePlantFollowerNeedsAFaceupPlant) {
@@ -286,6 +319,25 @@ TEST(MovedCardSummons, TheSpiritCallerReturnsASpecialSummonedMonster) {
   EXPECT_EQ(Duel::GetLP(opponent), lp + 100);  // it targets
   Card another = board.Place(opponent, LOCATION_HAND);
   board.SendToGrave(opponent, another).NeverOffering(second).Resolve();  // once per turn by name
+}
+
+// It waits for the end of what sent the card; one that left the hand meanwhile returns nothing.
+TEST(MovedCardSummons, TheSpiritCallerAnswersAmidAnEffectAndOnlyFromTheHand) {
+  for (bool leaves : {false, true}) {
+    Board board;
+    Card caller = board.Place(me, LOCATION_HAND, kSpiritCaller);
+    Card summoned = board.Place(opponent, LOCATION_MZONE, {}, {.summoned = SUMMON_TYPE_SPECIAL});
+    Card sent = board.Place(opponent, LOCATION_HAND);
+    board.SendToGraveAmidEffect(opponent, sent, board.Place(me, LOCATION_HAND))
+        .Trigger(caller)
+        .By(me)
+        .Meanwhile([caller, leaves] {
+          if (leaves) Duel::Remove(caller, POS_FACEUP, REASON_EFFECT);
+        })
+        .Resolve();
+    EXPECT_EQ(caller.IsLocation(LOCATION_MZONE), !leaves);
+    EXPECT_EQ(summoned.IsLocation(LOCATION_HAND), !leaves);
+  }
 }
 
 TEST(MovedCardSummons, TheSpiritCallerMillsBothDecksAndSetsATrap) {
