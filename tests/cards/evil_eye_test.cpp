@@ -185,4 +185,15 @@ TEST(EvilEye, TheWatcherCountsEvilEyeNamesInItsControllersGraveyard) {
   EXPECT_EQ(watcher.GetAttack(), 1600 + 200);
 }
 
+// The Mirror's search from the Graveyard is declared for no player: here it is the opponent's.
+TEST(EvilEye, TheMirrorsSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card fallen = board.Place(opponent, LOCATION_GRAVE, kMirror);
+  board.Place(opponent, LOCATION_HAND, kEvilEye);
+  board.Place(opponent, LOCATION_DECK, kCall);
+  board.Activate(fallen)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 }  // namespace

@@ -272,4 +272,18 @@ TEST(Evolsaur, TheTributersAttachStopsWhenTheXyzWasTurnedFaceDown) {
   EXPECT_EQ(xyz.GetOverlayCount(), 0);
 }
 
+// The Tributer's summon from the Deck is declared for no player: here it is the opponent's.
+TEST(Evolsaur, TheTributersSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card tributer = board.Place(opponent, LOCATION_MZONE, kTributer);
+  Card reptile = board.Place(opponent, LOCATION_MZONE, kReptile);
+  Card discard = board.Place(opponent, LOCATION_HAND);
+  board.Place(opponent, LOCATION_DECK, kFireDinosaur);
+  board.Activate(tributer)
+      .Choose(reptile)
+      .Choose(discard)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 }  // namespace

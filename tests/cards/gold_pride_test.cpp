@@ -380,4 +380,16 @@ TEST(GoldPride, TheFusionTurnsBackAfterItsEquip) {
   }
 }
 
+// The base's Synchro Summon is declared for no player: here the base is the opponent's.
+TEST(GoldPride, TheBasesSynchroSummonIsDeclaredForNoPlayer) {
+  Board board;
+  Card base = board.Place(opponent, LOCATION_MZONE, kBase);
+  Card other = board.Place(opponent, LOCATION_MZONE, kPride);
+  board.Place(opponent, LOCATION_EXTRA, kSynchro);
+  board.Activate(base, 2)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA); })
+      .Choose({other})
+      .Resolve();
+}
+
 }  // namespace

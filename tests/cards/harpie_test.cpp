@@ -79,4 +79,31 @@ TEST(Harpie, TheRitualMonsterMustBeProperlySummonedFirst) {
   EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
 }
 
+// Both searches are declared for no player: here the Spell is the opponent's.
+TEST(Harpie, TheSpellsSearchesAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kSpell);
+    board.Place(opponent, LOCATION_DECK, kSearched);
+    board.Activate(spell)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE);
+        })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kSpell);
+    board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_HARPIE}});
+    board
+        .Do(opponent,
+            [&](const Call&) { Duel::SendtoGrave(spell, REASON_EFFECT | REASON_DISCARD); })
+        .Resolve();
+    board.EndTurn()
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -595,6 +595,19 @@ TEST(Hero, TheRescuerCallsAWeakHeroWhenDestroyedByBattle) {
   effect.Destroy(opponent, destroyed).NeverOffering(destroyed).Resolve();
 }
 
+// The Masked Caller's search is declared for no player: here it is the opponent's.
+TEST(Hero, TheMaskedCallersSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card summoned = board.Place(opponent, LOCATION_HAND, kMaskedCaller);
+  board.Place(opponent, LOCATION_GRAVE, kMasked);
+  board.Summon(summoned)
+      .Trigger(summoned)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE);
+      })
+      .Resolve();
+}
+
 namespace fusions {
 
 // ---- Fusion and Link monsters
@@ -2618,6 +2631,27 @@ TEST(HeroSpells, TheBlastEquipBurnsForEachSpellAndTrap) {
               burst ? 3 : 0);
     EXPECT_EQ(Duel::GetLP(opponent), burst ? 7700 : 8000);
   }
+}
+
+// What the Modes' recovery may take from the Graveyard is declared for no player: here the Spell
+// is the opponent's.
+TEST(HeroSpells, TheModesRecoveryIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_HAND, kModes);
+  board.Place(opponent, LOCATION_GRAVE, kElemental);
+  board.Activate(spell)
+      .Option(aux::Stringid(kModes, 3))
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_LEAVE_GRAVE, 1, PLAYER_0, LOCATION_GRAVE);
+        for (Category category : {CATEGORY_TOHAND, CATEGORY_SPECIAL_SUMMON}) {
+          std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, category);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                    std::tuple(1, PLAYER_0, LOCATION_GRAVE));
+        }
+      })
+      .Option(0)
+      .Resolve();
 }
 
 }  // namespace spells

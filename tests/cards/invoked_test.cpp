@@ -243,4 +243,16 @@ TEST(Invoked, TheThrottleBindsTheOpponentsAttackersToo) {
   EXPECT_FALSE(board.CanAttack(second));
 }
 
+// The Ally's Set from the Deck is declared for no player: here the Ally is the opponent's.
+TEST(Invoked, TheAllysSetIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card ally = board.Place(opponent, LOCATION_HAND, kAlly);
+  board.Place(opponent, LOCATION_GRAVE, kAleister);
+  board.Place(opponent, LOCATION_DECK, CARD_INVOCATION);
+  board.Activate(ally, 0)
+      .Trigger(ally)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SET, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 }  // namespace

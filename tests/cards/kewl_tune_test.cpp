@@ -343,4 +343,56 @@ TEST(KewlTune, TheMaterialTriggersAreOncePerTurn) {
   }
 }
 
+// What the Field Spell and the Revealer take from the Deck, and the Revealer's Normal Summon, are
+// declared for no player: here the cards are the opponent's.
+TEST(KewlTune, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto possibly = [](Category category) {
+    std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, category);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+              std::tuple(1, PLAYER_0, LOCATION_DECK));
+  };
+  {
+    Board board({.turn_player = opponent});
+    Card field = board.Place(opponent, LOCATION_FZONE, kField);
+    Card tuner = board.Place(opponent, LOCATION_MZONE, kTuner);
+    board.Place(opponent, LOCATION_DECK, kKewlMonster);
+    board.Activate(field)
+        .Choose({tuner})
+        .Inspect([&] {
+          possibly(CATEGORY_TOHAND);
+          possibly(CATEGORY_SPECIAL_SUMMON);
+        })
+        .Option(0)
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card revealer = board.Place(opponent, LOCATION_HAND, kRevealer);
+    Card tuner = board.Place(opponent, LOCATION_HAND, kTuner);
+    board.Activate(revealer)
+        .Choose({tuner})
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_SUMMON, 1, PLAYER_0, LOCATION_HAND | LOCATION_MZONE);
+        })
+        .Choose({tuner})
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card synchro = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 5});
+    Synchro::AddProcedure(synchro);
+    Card material = board.Place(opponent, LOCATION_MZONE, kRevealer);
+    Card plain = board.Place(opponent, LOCATION_MZONE, Plain{});
+    board.Place(me, LOCATION_HAND, Plain{});
+    board.Place(me, LOCATION_GRAVE, Plain{});
+    board.SpecialSummon(synchro)
+        .Choose({material, plain})
+        .Trigger(material)
+        .Option(1)
+        .Inspect([&] { possibly(CATEGORY_TOHAND); })
+        .Resolve();
+  }
+}
+
 }  // namespace

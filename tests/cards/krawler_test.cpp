@@ -188,4 +188,19 @@ TEST(Krawler, TheTrapSummonsAKrawlerWhereALinkPoints) {
   EXPECT_FALSE(used.CanActivate(grave));
 }
 
+// The Trap's summon from the Graveyard effect is declared for no player: here it is the
+// opponent's.
+TEST(Krawler, TheTrapsSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(opponent, LOCATION_GRAVE, kTrap);
+  board.Place(opponent, LOCATION_MZONE, Link(LINK_MARKER_RIGHT), {.sequence = 1});
+  board.Place(opponent, LOCATION_DECK, Krawler());
+  board.Activate(trap)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                           LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE);
+      })
+      .Resolve();
+}
+
 }  // namespace

@@ -26,7 +26,7 @@ static Query settable(const Call& call) {
 }
 
 static bool settg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_SET, settable(call));
+  return step::FindOrDeclare(call, CATEGORY_SET, settable(call), PLAYER_0);
 }
 
 static void setop(const Call& call) {

@@ -33,7 +33,7 @@ static bool sptg(const Call& call) {
     return Duel::GetLocationCount(call.tp, LOCATION_MZONE) > -1 &&
            Duel::IsExistingMatchingCard(dinosaurs(call));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

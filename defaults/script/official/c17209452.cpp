@@ -23,7 +23,7 @@ static Query summoned(const Call& call) {
 }
 
 static bool nstg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_SUMMON, summoned(call));
+  return step::FindOrDeclare(call, CATEGORY_SUMMON, summoned(call), PLAYER_0);
 }
 
 static void nsop(const Call& call) { step::NormalSummonOne(call.tp, summoned(call)); }
@@ -44,7 +44,7 @@ static bool efftg(const Call& call) {
     Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, call.Opponent(), LOCATION_GRAVE));
   } else {
     call.e.SetCategory(CATEGORY_SEARCH | CATEGORY_TOHAND);
-    Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+    Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   }
   return true;
 }

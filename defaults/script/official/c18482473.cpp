@@ -56,10 +56,10 @@ static bool target(const Call& call) {
     }
     case kRecover:
       call.e.SetCategory(CATEGORY_TOHAND | CATEGORY_SPECIAL_SUMMON).SetProperty(EFFECT_FLAG_NONE);
-      Duel::SetOperationInfo(CATEGORY_LEAVE_GRAVE, CardsFrom(1, call.tp, LOCATION_GRAVE));
-      Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_GRAVE));
+      Duel::SetOperationInfo(CATEGORY_LEAVE_GRAVE, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
+      Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
       Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                                     CardsFrom(1, call.tp, LOCATION_GRAVE));
+                                     CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
       break;
     default:
       call.e.SetCategory(CATEGORY_NONE).SetProperty(EFFECT_FLAG_NONE);

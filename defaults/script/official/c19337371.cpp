@@ -15,7 +15,7 @@ static Query searched(const Call& call) {
 }
 
 static bool target(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call));
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call), PLAYER_0);
 }
 
 static void activate(const Call& call) {
@@ -33,7 +33,7 @@ static void mark(const Call& call) {
 static bool thcon(const Call& call) { return call.Handler().HasFlagEffect(id); }
 
 static bool thtg(const Call& call) {
-  return step::Declare(call, CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  return step::Declare(call, CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
 }
 
 static void thop(const Call& call) {

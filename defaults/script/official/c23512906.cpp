@@ -38,7 +38,7 @@ static bool syntg(const Call& call) {
     MaterialOptions options = family_pool(call.tp);
     return !options.pool->empty() && Duel::IsExistingMatchingCard(synchros(options, call.tp));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 

@@ -56,7 +56,7 @@ static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanTarget(call, links);
   step::Target(call.tp, HINTMSG_TARGET, links);
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE));
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE));
   return true;
 }
 

@@ -35,7 +35,7 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_GRAVE)
       .SetCountLimit(1, {id, 1})
       .SetCost(Cost::AND({aux::bfgcost, Cost::Discard(evil_eye::IsEvilEye)}))
-      .Does(action::Search(Yours(LOCATION_DECK, searchable)))
+      .Does(action::Search(Yours(LOCATION_DECK, searchable), action::Chosen::kForNoPlayer))
       .Register();
 }
 
