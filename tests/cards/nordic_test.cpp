@@ -460,4 +460,16 @@ TEST(Nordic, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// The two Tokens are declared for no player and their summon for the token maker's player: here
+// the opponent.
+TEST(Nordic, TheTokenMakersTokensAreDeclaredForNoPlayer) {
+  Board board;
+  Card maker = board.Place(opponent, LOCATION_MZONE, kTokenMaker, {.position = POS_FACEUP_DEFENSE});
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, maker)
+      .Forced(maker)
+      .Inspect([] { ExpectDeclaredTokens(1, 2, PLAYER_0, opponent); })
+      .Resolve();
+}
+
 }  // namespace

@@ -1442,4 +1442,12 @@ TEST(Number, TheEquipperBanishesACardWhileTheNamedCardIsAmongItsMaterials) {
   EXPECT_TRUE(board.CanActivate(xyz, 1)) << "as often as it has materials";
 }
 
+// The swarm's Token is declared for no player and its summon for the swarm's player: here the
+// opponent.
+TEST(Number, TheTokenSwarmsTokenIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card xyz = PlaceXyz(board, kTokenSwarm, 2, opponent);
+  board.Activate(xyz).Inspect([] { ExpectDeclaredTokens(1, 1, PLAYER_0, opponent); }).Resolve();
+}
+
 }  // namespace

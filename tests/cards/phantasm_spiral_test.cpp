@@ -340,4 +340,19 @@ TEST(PhantasmSpiral, TheBeastTrapGoesToTheGraveyardWhenItsTargetTurnsFacedown) {
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
 }
 
+// The Field Spell's Token is declared for no player and its summon for the Field Spell's player:
+// here the opponent.
+TEST(PhantasmSpiral, TheFieldSpellsTokenIsDeclaredForNoPlayer) {
+  Board board;
+  Card field = board.Place(opponent, LOCATION_FZONE, kField);
+  Card one = board.PlaceQuick(me), two = board.PlaceQuick(me);
+  board.Activate(one)
+      .Respond(two)
+      .By(opponent)
+      .Trigger(field)
+      .Inspect([] { ExpectDeclaredTokens(1, 1, PLAYER_0, opponent); })
+      .Forced(field)
+      .Resolve();
+}
+
 }  // namespace

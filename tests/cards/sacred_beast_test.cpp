@@ -288,4 +288,21 @@ TEST(SacredBeast, ThePlacerReturnsInTheOpponentsEndPhase) {
   EXPECT_TRUE(placer.IsLocation(LOCATION_HAND));
 }
 
+// The searched Trap is declared for no player, the discard for the searcher's player: here the
+// opponent.
+TEST(SacredBeast, TheSearchersTrapIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card searcher = board.Place(opponent, LOCATION_HAND, kSearcher);
+  board.Place(opponent, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_SACRED_BEAST}});
+  board.Place(opponent, LOCATION_HAND);
+  board.Activate(searcher)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK);
+        ExpectDeclaredFrom(1, CATEGORY_HANDES, 1, opponent, LOCATION_NONE);
+      })
+      .ChooseAny()
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -20,7 +20,7 @@ static const Duel::MonsterData& eagle() {
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanMakeTokens(call.tp, eagle());
-  step::DeclareTokens(call.tp, 1);
+  step::DeclareTokensSummonedBy(call.tp, 1);
   return true;
 }
 

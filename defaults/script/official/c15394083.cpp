@@ -25,7 +25,7 @@ static bool condition(const Call& call) {
 }
 
 static bool target(const Call& call) {
-  if (!call.IsProbe()) step::DeclareTokens(call.tp, 2);
+  if (!call.IsProbe()) step::DeclareTokensSummonedBy(call.tp, 2);
   return true;
 }
 

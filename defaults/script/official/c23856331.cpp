@@ -20,7 +20,7 @@ static Query traps(const Call& call) {
 
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(traps(call));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   Duel::SetOperationInfo(CATEGORY_HANDES, {.count = 1, .player = call.tp});
   return true;
 }

@@ -73,7 +73,7 @@ static bool tktg(const Call& call) {
            !Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_ONFIELD).Where(is_token));
   }
   c.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD | RESET_CHAIN);
-  step::DeclareTokens(call.tp, 1);
+  step::DeclareTokensSummonedBy(call.tp, 1);
   return true;
 }
 
