@@ -224,6 +224,23 @@ TEST(CounterCollectors, AWrongCallOrANoSpendsTheCounterAndChangesNothing) {
   }
 }
 
+// A monster turned face-down before the answer resolves keeps its ATK and effects, also once it
+// is face-up again.
+TEST(CounterCollectors, AReversedMonsterTurnedFaceDownIsLeftAsItIs) {
+  ReversalAnswer a;
+  a.board.Rig({COIN_HEADS});
+  a.board.Activate(a.monster)
+      .Respond(a.trap)
+      .Meanwhile([&] { Duel::ChangePosition(a.monster, POS_FACEDOWN_DEFENSE); })
+      .Announce(COIN_HEADS)
+      .Yes()
+      .Resolve();
+  EXPECT_TRUE(a.wizard.IsLocation(LOCATION_MZONE));
+  Duel::ChangePosition(a.monster, POS_FACEUP_ATTACK);
+  EXPECT_EQ(a.monster.GetAttack(), 2000);
+  EXPECT_FALSE(a.monster.IsDisabled());
+}
+
 TEST(CounterCollectors, ARightCallWithoutRoomSummonsNothing) {
   ReversalAnswer a;
   a.board.Fill(me, LOCATION_MZONE, 5);
@@ -378,7 +395,12 @@ TEST(CounterCollectors, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
     board.Rig({COIN_TAILS});
     board.Activate(monster)
         .Respond(trap)
-        .Inspect([] { ExpectPossiblyFrom(2, CATEGORY_SPECIAL_SUMMON, LOCATION_DECK); })
+        .Inspect([] {
+          ExpectPossiblyFrom(2, CATEGORY_SPECIAL_SUMMON, LOCATION_DECK);
+          std::optional<OperationInfo> coin = Duel::GetOperationInfo(2, CATEGORY_COIN);
+          ASSERT_TRUE(coin.has_value());
+          EXPECT_EQ(coin->player, opponent);  // the coin is its player's
+        })
         .Announce(COIN_HEADS)
         .Resolve();
   }

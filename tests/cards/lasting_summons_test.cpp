@@ -310,6 +310,12 @@ TEST(LastingSummons, FullZonesLeaveOnlyTheFusion) {
     board.Fill(me, LOCATION_MZONE, 5);
     EXPECT_EQ(board.CanActivate(card), fusion);
   }
+  Board locked;  // nor while its player cannot Special Summon
+  Card locked_setter = locked.Place(me, LOCATION_SZONE, kSetter, kUp);
+  locked.Place(me, LOCATION_SZONE, kPartner, kUp);
+  locked.Place(me, LOCATION_DECK);
+  locked.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
+  EXPECT_FALSE(locked.CanActivate(locked_setter));
   Board taken;  // nor, with its own Extra Monster Zone taken, the Fusion
   Card setter = taken.Place(me, LOCATION_SZONE, kSetter, kUp);
   taken.Place(me, LOCATION_SZONE, kPartner, kUp);
@@ -578,6 +584,15 @@ TEST(LastingSummons, TheRecallTargets) {
   Card watcher = board.PlaceTargetWatcher(opponent);
   board.Destroy(opponent, card).Trigger(card).Respond(watcher).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
+TEST(LastingSummons, TheBoostGoneBeforeItResolvesGivesNothing) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kBoost, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_GRAVE, kDragon);
+  Card monster = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  board.Activate(card).Meanwhile([&] { Duel::SendtoHand(card, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(monster.GetAttack(), 1000);
 }
 
 TEST(LastingSummons, TheBoostNeedsADragonToBanishAndAFaceUpMonster) {
