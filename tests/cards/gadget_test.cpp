@@ -242,4 +242,28 @@ TEST(Gadget, ADeclarerTurnedFaceDownKeepsItsName) {
   EXPECT_TRUE(declarer.IsCode(kDeclarer));
 }
 
+// What the Caller summons from the hand or the Deck is chosen at resolution and declared for no
+// player: here the cards are the opponent's.
+TEST(Gadget, TheCallersSummonsAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_HAND, kCaller);
+    board.Place(opponent, LOCATION_HAND, {.race = RACE_MACHINE});
+    board.Summon(caller)
+        .Trigger(caller)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .Resolve();
+  }
+  {
+    Board board;
+    Card caller = board.Place(opponent, LOCATION_MZONE, kCaller);
+    board.Place(opponent, LOCATION_DECK, kGadget);
+    board.Destroy(me, caller)
+        .By(opponent)
+        .Trigger(caller)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -192,4 +192,35 @@ TEST(Geargia, TheRallySummonsWhatIsLeft) {
   EXPECT_TRUE(xyz.IsLocation(LOCATION_EXTRA));
 }
 
+// What the Caller revives or summons and what the searcher adds are chosen at resolution and
+// declared for no player: here the cards are the opponent's.
+TEST(Geargia, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_HAND, kCaller);
+    board.Place(opponent, LOCATION_GRAVE, Geargia(4));
+    board.Summon(caller)
+        .Trigger(caller)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_GRAVE | LOCATION_HAND);
+        })
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card xyz = board.Place(opponent, LOCATION_MZONE, kSearcher);
+    board.Attach(xyz);
+    board.Place(opponent, LOCATION_DECK, {.race = RACE_MACHINE, .level = 3});
+    board.Activate(xyz)
+        .ChooseAny()
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_GRAVE | LOCATION_DECK);
+        })
+        .ChooseAny()
+        .Resolve();
+  }
+}
+
 }  // namespace

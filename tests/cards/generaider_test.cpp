@@ -125,4 +125,17 @@ TEST(Generaider, TheSaverDestroysOneMonsterInPlaceOfOthers) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
 }
 
+// The search is chosen at resolution and declared for no player: here the cards are the
+// opponent's.
+TEST(Generaider, TheSearchersSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card searcher = board.Place(opponent, LOCATION_HAND, kSearcher);
+  board.Place(opponent, LOCATION_DECK, {.race = RACE_PLANT});
+  board.SummonByEffect(searcher)
+      .Trigger(searcher)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

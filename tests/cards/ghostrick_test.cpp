@@ -279,4 +279,24 @@ TEST(Ghostrick, TheFieldForbidsAttacksOnFacedownMonstersAndShieldsTheOpponent) {
   EXPECT_EQ(Duel::GetLP(me), 7500);
 }
 
+// The searches are chosen at resolution and declared for no player: here the cards are the
+// opponent's.
+TEST(Ghostrick, TheSearchesAreDeclaredForNoPlayer) {
+  auto from_deck = [] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); };
+  {
+    Board board({.turn_player = opponent});
+    Card searcher = board.Place(opponent, LOCATION_MZONE, kSearcher);
+    board.Place(opponent, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_GHOSTRICK}});
+    board.Attack(searcher).Trigger(searcher).Inspect(from_deck).ChooseAny().Resolve();
+  }
+  {
+    Board board;
+    Card field = board.Place(opponent, LOCATION_FZONE, kField);
+    board.Place(opponent, LOCATION_MZONE, kGhostrick, {.position = POS_FACEDOWN_DEFENSE});
+    Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1500});
+    board.Place(opponent, LOCATION_DECK, kGhostrick);
+    board.Attack(attacker).By(opponent).Trigger(field).Inspect(from_deck).ChooseAny().Resolve();
+  }
+}
+
 }  // namespace

@@ -441,4 +441,65 @@ TEST(Gmx, ThePartnerSearchesAGmxMonsterAndFusesADinosaur) {
   board.Destroy(opponent, third).NeverOffering(third).Resolve();
 }
 
+// What the Dig, the Shuffler and the Revealer summon or send is chosen at resolution and declared
+// for no player: here the cards are the opponent's.
+TEST(Gmx, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto none = [](Category category, Location places, bool possible = false) {
+    return [=] {
+      std::optional<OperationInfo> info = possible ? Duel::GetPossibleOperationInfo(1, category)
+                                                   : Duel::GetOperationInfo(1, category);
+      ASSERT_TRUE(info.has_value());
+      EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                std::tuple(1, PLAYER_0, places));
+    };
+  };
+  {
+    Board board({.turn_player = opponent, .deck = 0});
+    board.Fill(opponent, LOCATION_DECK, 3, {.type = TYPE_SPELL});
+    board.Place(opponent, LOCATION_DECK, kDinosaur);
+    board.Place(opponent, LOCATION_DECK, kPartner);
+    board.Place(opponent, LOCATION_EXTRA, kRex);
+    Card dig = board.Place(opponent, LOCATION_HAND, kDig);
+    board.Activate(dig)
+        .Inspect([&] {
+          none(CATEGORY_SPECIAL_SUMMON, LOCATION_EXTRA, true)();
+          none(CATEGORY_TOGRAVE, LOCATION_DECK, true)();
+        })
+        .No()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card shuffler = board.Place(opponent, LOCATION_HAND, kShuffler);
+    board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_GMX}, .race = RACE_MACHINE});
+    board.Summon(shuffler)
+        .Trigger(shuffler)
+        .Inspect(none(CATEGORY_SPECIAL_SUMMON, LOCATION_DECK))
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card revealer = board.Place(opponent, LOCATION_HAND, kRevealer);
+    board.Place(opponent, LOCATION_HAND, {.setcodes = {SET_GMX}});
+    board.Activate(revealer)
+        .Inspect(none(CATEGORY_SPECIAL_SUMMON, LOCATION_HAND))
+        .Choose({revealer})
+        .Decline(revealer)
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card revealer = board.Place(opponent, LOCATION_GRAVE, kRevealer);
+    board.Place(opponent, LOCATION_REMOVED, kDinosaur);
+    board
+        .Do(
+            opponent, [=](const Call& call) { Duel::SpecialSummon(revealer, call.tp); },
+            TYPE_MONSTER)
+        .Trigger(revealer)
+        .Inspect(none(CATEGORY_SPECIAL_SUMMON, LOCATION_HAND | LOCATION_GRAVE | LOCATION_REMOVED))
+        .ChooseAny()
+        .Resolve();
+  }
+}
+
 }  // namespace

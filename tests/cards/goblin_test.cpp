@@ -396,4 +396,44 @@ TEST(Goblin, SearcherCanBeBoughtOffByTheOpponent) {
   }
 }
 
+// What the riders summon and search and what the Caller summons are declared for no player: here
+// the cards are the opponent's.
+TEST(Goblin, TheSummonsAndTheSearchAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+    board.Attach(xyz);
+    board.Place(opponent, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_GOBLIN_RIDER}});
+    Card seeker = board.Place(opponent, LOCATION_HAND, kRiderSeeker);
+    board.Activate(seeker)
+        .Inspect([=] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, seeker, PLAYER_0); })
+        .ChooseAny()
+        .Trigger(seeker)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card xyz = board.Place(opponent, LOCATION_MZONE, kXyz);
+    board.Attach(xyz);
+    Card rider = board.Place(opponent, LOCATION_GRAVE, kQuickRider);
+    board.Activate(rider)
+        .Inspect([=] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, rider, PLAYER_0); })
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card tribute = board.Place(opponent, LOCATION_MZONE);
+    board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_GOBLIN}});
+    Card caller = board.Place(opponent, LOCATION_SZONE, kCaller);
+    board.Activate(caller)
+        .Choose({tribute})
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -392,4 +392,37 @@ TEST(GoldPride, TheBasesSynchroSummonIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// The monster that the answer summons and the one that the End Phase reversion brings back are
+// chosen at resolution and declared for no player: here the cards are the opponent's.
+TEST(GoldPride, WhatIsSummonedFromTheDeckOrGraveyardIsDeclaredForNoPlayer) {
+  {
+    Board board;
+    Card answer = board.Place(opponent, LOCATION_SZONE, kAnswer);
+    Group revealed = board.Fill(opponent, LOCATION_DECK, 3, kPride);
+    Card summoned = board.Place(me, LOCATION_HAND);
+    board.Summon(summoned)
+        .Respond(answer)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .By(opponent)
+        .Choose(revealed)
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card synchro = board.Place(opponent, LOCATION_MZONE, kSynchro);
+    board.Place(opponent, LOCATION_GRAVE, kBase);
+    board.Place(me, LOCATION_MZONE);
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    board.Activate(synchro, 0).Resolve();
+    board.EndTurn()
+        .Forced(synchro)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_DECK | LOCATION_GRAVE);
+        })
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -310,4 +310,17 @@ TEST(Gouki, TheLinksTakeTheirOwnMaterials) {
   }
 }
 
+// The Caller's summon from the hand is chosen at resolution and declared for no player: here the
+// cards are the opponent's.
+TEST(Gouki, TheCallersSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card caller = board.Place(opponent, LOCATION_HAND, kCaller);
+  board.Place(opponent, LOCATION_HAND, kGouki);
+  board.Summon(caller)
+      .Trigger(caller)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

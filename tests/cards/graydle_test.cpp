@@ -190,4 +190,17 @@ TEST(Graydle, TheTakerRechecksItsTarget) {
   EXPECT_TRUE(attacker.IsControler(opponent));
 }
 
+// The Spell's search is chosen at resolution and declared for no player: here the cards are the
+// opponent's.
+TEST(Graydle, TheSpellsSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_DECK, kGraydle);
+  board.EndTurn()
+      .Trigger(spell)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -578,4 +578,46 @@ TEST(Guardian, TheThreeNamesIsShieldedByPolymerization) {
   }
 }
 
+// What the Shade searches, the Keeper's second option adds and the Warden equips are chosen at
+// resolution and declared for no player: here the cards are the opponent's.
+TEST(Guardian, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto none = [](Category category, Location places) {
+    return [=] { ExpectDeclaredFrom(1, category, 1, PLAYER_0, places); };
+  };
+  {
+    Board board({.turn_player = opponent});
+    Card shade = board.Place(opponent, LOCATION_HAND, kShade);
+    board.Place(opponent, LOCATION_DECK, kSunSpell);
+    board.SendToGrave(opponent, shade)
+        .Trigger(shade, 1)
+        .Inspect(none(CATEGORY_TOHAND, LOCATION_DECK))
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card keeper = board.Place(opponent, LOCATION_GRAVE, kKeeper);
+    board.Place(opponent, LOCATION_GRAVE, kColossus);
+    Card kazejin = board.Place(opponent, LOCATION_GRAVE, CARD_KAZEJIN);
+    board.Activate(keeper, 1)
+        .Option(1)
+        .Inspect(none(CATEGORY_TOHAND, LOCATION_GRAVE))
+        .Choose(kazejin)
+        .Resolve();
+  }
+  {
+    Board board;
+    Card warden = board.Place(opponent, LOCATION_HAND, kWarden);
+    Card partner = board.Place(opponent, LOCATION_MZONE, kPartner);
+    Card equip = board.Place(opponent, LOCATION_DECK, kWardenEquip);
+    SingleEffect(equip, EFFECT_EQUIP_LIMIT).SetValue(1).RegisterOn(equip);
+    board.Destroy(me, Group::FromCards({partner}))
+        .By(opponent)
+        .Trigger(warden)
+        .Trigger(warden, 1)
+        .Inspect(none(CATEGORY_EQUIP, LOCATION_DECK))
+        .Resolve();
+  }
+}
+
 }  // namespace

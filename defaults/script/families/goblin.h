@@ -15,7 +15,7 @@ inline bool DetachSummonTarget(const Call& call) {
     return Duel::CheckRemoveOverlayCard(call.tp, Side::Both, 1, REASON_EFFECT) &&
            step::CanSummonSelf(call);
   }
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, call.tp);
+  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
 }
 
 inline void DetachSummonOperation(const Call& call) {

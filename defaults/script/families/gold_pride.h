@@ -23,7 +23,7 @@ inline Effect AddEndPhaseReversion(Card c, Passcode id, Passcode base) {
     if (call.IsProbe()) return true;
     Duel::SetOperationInfo(CATEGORY_TOEXTRA, TheCards(call.Handler()));
     Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                           CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_GRAVE));
+                           CardsFrom(1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE));
     return true;
   };
   auto operation = [base](const Call& call) {

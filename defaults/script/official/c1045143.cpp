@@ -20,7 +20,7 @@ static void operation(const Call& call) {
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Summon(geargias, kDefense))
+      .Does(action::Summon(geargias, kDefense, action::Chosen::kForNoPlayer))
       .SetOperation(operation)
       .RegisterWithClones({EVENT_FLIP_SUMMON_SUCCESS});
 }

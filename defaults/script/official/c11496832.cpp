@@ -64,7 +64,7 @@ static bool thtg(const Call& call) {
   if (option == 1) {
     Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(Group::FromCards({tc})));
   } else {
-    Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_GRAVE));
+    Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
   }
   return true;
 }

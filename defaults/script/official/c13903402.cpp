@@ -16,7 +16,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(Yours(LOCATION_DECK, searchable)))
+      .Does(action::Search(Yours(LOCATION_DECK, searchable), action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY | EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL)
       .SetCountLimit(1, id)
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});

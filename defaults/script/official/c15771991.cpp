@@ -50,7 +50,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 2})
       .SetCondition(thcon)
-      .Does(action::Search(Yours(LOCATION_DECK, thfilter)))
+      .Does(action::Search(Yours(LOCATION_DECK, thfilter), action::Chosen::kForNoPlayer))
       .Register();
 }
 

@@ -15,7 +15,8 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_BATTLE_DAMAGE)
       .SetDescription(aux::Stringid(id, 1))
       .Does(action::Search(
-          Yours(LOCATION_DECK, [](Card t) { return ghostrick::Is(t) && t.IsSpellTrap(); })))
+          Yours(LOCATION_DECK, [](Card t) { return ghostrick::Is(t) && t.IsSpellTrap(); }),
+          action::Chosen::kForNoPlayer))
       .SetCountLimit(1, id)
       .SetCondition(thcon)
       .Register();

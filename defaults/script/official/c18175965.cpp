@@ -44,7 +44,7 @@ static bool eqtg(const Call& call) {
     return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 &&
            Duel::IsExistingMatchingCard(equips(call.Handler(), call.tp));
   }
-  Duel::SetOperationInfo(CATEGORY_EQUIP, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_EQUIP, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

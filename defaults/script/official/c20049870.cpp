@@ -52,7 +52,7 @@ static void disop(const Call& call) {
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Summon(Yours(LOCATION_DECK, summoned)))
+      .Does(action::Summon(Yours(LOCATION_DECK, summoned), {}, action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 0})
       .Register();

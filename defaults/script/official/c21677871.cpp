@@ -28,7 +28,7 @@ static bool target(const Call& call) {
   }
   Group tc = step::Target(call.tp, HINTMSG_DESTROY, summoned(call));
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(tc));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -45,13 +45,13 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, {id, 0})
       .SetCost(Cost::SelfReveal)
-      .Does(action::Summon(from_hand))
+      .Does(action::Summon(from_hand, {}, action::Chosen::kForNoPlayer))
       .SetOperation(spop)
       .Register();
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Summon(revived, kInDefense))
+      .Does(action::Summon(revived, kInDefense, action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .SetCondition(gmx::SummonedByMonsterEffect)

@@ -36,7 +36,8 @@ static void initial_effect(Card c) {
       .Register();
 
   OptionalTrigger(c, LOCATION_SZONE, EVENT_PHASE + PHASE_END)
-      .Does(action::SearchIfRelated(Yours(LOCATION_DECK, graydle::Is)))
+      .Does(
+          action::SearchIfRelated(Yours(LOCATION_DECK, graydle::Is), action::Chosen::kForNoPlayer))
       .SetCountLimit(1, id)
       .SetCondition(thcon)
       .Register();

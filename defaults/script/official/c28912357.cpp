@@ -17,7 +17,7 @@ static Query machines(Player tp) { return Own(tp, LOCATION_GRAVE | LOCATION_DECK
 
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(machines(call.tp));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_GRAVE | LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_GRAVE | LOCATION_DECK));
   return true;
 }
 

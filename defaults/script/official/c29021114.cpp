@@ -19,13 +19,13 @@ static bool spcon(const Call& call) { return (call.r & (REASON_EFFECT | REASON_B
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Summon(Yours(LOCATION_HAND, handfilter)))
+      .Does(action::Summon(Yours(LOCATION_HAND, handfilter), {}, action::Chosen::kForNoPlayer))
       .SetCountLimit(1, id)
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
   OptionalTrigger(c, EVENT_DESTROYED)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Summon(Yours(LOCATION_DECK, deckfilter)))
+      .Does(action::Summon(Yours(LOCATION_DECK, deckfilter), {}, action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(spcon)

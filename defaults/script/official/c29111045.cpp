@@ -33,7 +33,7 @@ static bool sptg(const Call& call) {
     call.e.SetLabel(0);
     return (paid || step::HasRoom(call.tp)) && Duel::IsExistingMatchingCard(summonable(call));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

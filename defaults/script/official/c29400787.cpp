@@ -31,7 +31,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_FZONE, EVENT_ATTACK_ANNOUNCE)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::SearchIfRelated(Yours(LOCATION_DECK, ghostrick::Is)))
+      .Does(action::SearchIfRelated(Yours(LOCATION_DECK, ghostrick::Is),
+                                    action::Chosen::kForNoPlayer))
       .SetCondition(thcon)
       .Register();
 
