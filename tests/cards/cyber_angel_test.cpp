@@ -239,3 +239,55 @@ TEST(CyberAngel, TheFusionTakesItsTwoNamedMaterials) {
 }
 
 }  // namespace
+
+// What is chosen at resolution is declared for no player, whoever uses the card: here its user is
+// the opponent.
+TEST(CyberAngel, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the searcher's search");
+    Board board({.turn_player = opponent});
+    Card searcher = board.Place(opponent, LOCATION_HAND, kSearcher);
+    board.Place(opponent, LOCATION_DECK, kRitualSpell);
+    board.Summon(searcher)
+        .Trigger(searcher)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny(1)
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the trap's exchange");
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(opponent, LOCATION_SZONE, kTrap);
+    board.Place(opponent, LOCATION_MZONE, {});
+    Card light =
+        board.Place(opponent, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT, .race = RACE_WARRIOR});
+    board.Activate(trap)
+        .Option(aux::Stringid(kTrap, 2))
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_RELEASE, 1, PLAYER_0, LOCATION_MZONE);
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_HAND | LOCATION_DECK);
+        })
+        .Choose({light})
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the trap's Normal Summon");
+    Board board;
+    Card trap = board.Place(opponent, LOCATION_SZONE, kTrap);
+    board.Place(opponent, LOCATION_HAND, {});
+    board.Activate(trap)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the trap's search from the Graveyard");
+    Board board({.turn_player = opponent});
+    Card buried = board.Place(opponent, LOCATION_GRAVE, kTrap);
+    board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_CYBER}});
+    board.Activate(buried)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny(1)
+        .Resolve();
+  }
+}

@@ -660,3 +660,135 @@ TEST(CyberDragon, TheFusionistAnswersItsPlayersFusionDestroyedByBattle) {
 }
 
 }  // namespace
+
+// What is chosen at resolution is declared for no player, whoever uses the card: here its user is
+// the opponent.
+TEST(CyberDragon, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("Vier's search");
+    Board board({.turn_player = opponent});
+    Card vier = board.Place(opponent, LOCATION_HAND, kVier);
+    board.Place(opponent, LOCATION_DECK, kTrap);
+    board.Summon(vier)
+        .Forced(vier)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("Vier's call from the Deck");
+    Board board({.turn_player = opponent});
+    Card vier = board.Place(opponent, LOCATION_GRAVE, kVier);
+    board.Place(opponent, LOCATION_DECK, kCore);
+    board.Place(me, LOCATION_MZONE);
+    board.Activate(vier)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("Nachster's follower, summoned or equipped");
+    Board board({.turn_player = opponent});
+    board.Place(me, LOCATION_MZONE);
+    Card nachster = board.Place(opponent, LOCATION_HAND, kNachster);
+    Card dragon = board.Place(opponent, LOCATION_DECK, kCyberDragon);
+    board.Activate(nachster, 0)
+        .Inspect([] {
+          for (Category category : {CATEGORY_SPECIAL_SUMMON, CATEGORY_EQUIP}) {
+            std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(0, category);
+            ASSERT_TRUE(info.has_value());
+            EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                      std::tuple(1, PLAYER_0, LOCATION_DECK));
+          }
+        })
+        .Choose({dragon})
+        .Option(aux::Stringid(kNachster, 3))
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("Nachster's search for its equipped dragon");
+    Board board({.turn_player = opponent});
+    board.Place(me, LOCATION_MZONE);
+    Card nachster = board.Place(opponent, LOCATION_HAND, kNachster);
+    board.Fill(opponent, LOCATION_MZONE, 4, kLightMachine);
+    Card dragon = board.Place(opponent, LOCATION_DECK, kCyberDragon);
+    board.Place(opponent, LOCATION_GRAVE, {.code = CARD_POLYMERIZATION, .type = TYPE_SPELL});
+    board.Activate(nachster, 0).Choose({dragon}).Resolve();
+    ASSERT_EQ(dragon.GetEquipTarget(), nachster);
+    board.Activate(nachster, 1)
+        .Choose({dragon})
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE);
+        })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the trap's banishment from the Deck");
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(opponent, LOCATION_SZONE, kTrap);
+    board.Place(me, LOCATION_MZONE, kCyberDragon);
+    Card machine = board.Place(opponent, LOCATION_DECK, kLightMachine);
+    board.Activate(trap, Which::kStandard)
+        .Yes()
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_REMOVE, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose({machine})
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the trap's return of the banished machines");
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(opponent, LOCATION_SZONE, kTrap, {.position = POS_FACEUP});
+    board.Place(opponent, LOCATION_REMOVED, kLightMachine);
+    board.Destroy(me, trap)
+        .Forced(trap)
+        .Inspect(
+            [] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_REMOVED); })
+        .ChooseAny(1)
+        .Resolve();
+  }
+}
+
+TEST(CyberDragon, WhatTheExtraDeckLineBringsIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("Eternity's search");
+    Board board({.turn_player = opponent});
+    Card eternity = board.Place(opponent, LOCATION_EXTRA, kEternity);
+    board.Place(opponent, LOCATION_DECK, {.code = kDoubler, .type = TYPE_SPELL});
+    board.Fill(opponent, LOCATION_MZONE, 3,
+               {.attribute = ATTRIBUTE_LIGHT, .race = RACE_MACHINE, .attack = 2100});
+    Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+    Fusion::RegisterSummonEff(spell);
+    board.Activate(spell)
+        .Choose({eternity})
+        .ChooseAny(3)
+        .Trigger(eternity)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("Overload's Fusion monster");
+    Board board({.turn_player = opponent});
+    Card overload = board.Place(opponent, LOCATION_SZONE, kOverload);
+    Card tribute = board.Place(opponent, LOCATION_MZONE, kCyberDragon);
+    board.Place(opponent, LOCATION_MZONE, kCyberDragon);
+    Card end = board.Place(opponent, LOCATION_EXTRA, kEnd);
+    board.Activate(overload)
+        .Choose({tribute})
+        .Inspect(
+            [] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA); })
+        .Choose({end})
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Fusionist's search");
+    Board board;
+    Card fusionist = board.Place(opponent, LOCATION_GRAVE, kFusionist);
+    board.Place(opponent, LOCATION_DECK, {.code = kSearched, .type = TYPE_SPELL});
+    Card fusion =
+        board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION | TYPE_EFFECT, .attack = 0});
+    board.Attack(board.Place(me, LOCATION_MZONE, {.attack = 3000}), fusion)
+        .By(opponent)
+        .Trigger(fusionist)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny(1)
+        .Resolve();
+  }
+}

@@ -28,8 +28,8 @@ static bool cyber_dragon_out() {
 
 static void mark_banish(Card c) { c.RegisterFlagEffect(id, RESETS_STANDARD_PHASE_END); }
 
-static void declare_banish(const Call& call) {
-  Duel::SetOperationInfo(CATEGORY_REMOVE, CardsFrom(1, call.tp, LOCATION_DECK));
+static void declare_banish() {
+  Duel::SetOperationInfo(CATEGORY_REMOVE, CardsFrom(1, PLAYER_0, LOCATION_DECK));
 }
 
 static bool standby_con(Effect e) { return Duel::GetTurnPlayer() == e.GetHandlerPlayer(); }
@@ -56,7 +56,7 @@ static bool activation_tg(const Call& call) {
   c.SetTurnCounter(0);
   if (cyber_dragon_out() && can_banish(call.tp) &&
       Duel::SelectYesNo(call.tp, aux::Stringid(id, 0))) {
-    declare_banish(call);
+    declare_banish();
     mark_banish(c);
     c.RegisterFlagEffect(
         0, RESET_CHAIN, {.property = EFFECT_FLAG_CLIENT_HINT, .description = aux::Stringid(id, 0)});
@@ -68,7 +68,7 @@ static bool rmcon(const Call&) { return cyber_dragon_out(); }
 
 static bool rmtg(const Call& call) {
   if (call.IsProbe()) return !call.Handler().HasFlagEffect(id) && can_banish(call.tp);
-  declare_banish(call);
+  declare_banish();
   mark_banish(call.Handler());
   return true;
 }
@@ -83,7 +83,7 @@ static void rmop(const Call& call) {
 static bool spcon(const Call& call) { return call.Handler().IsPreviousLocation(LOCATION_ONFIELD); }
 
 static bool sptg(const Call& call) {
-  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_REMOVED));
+  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_REMOVED));
 }
 
 static void spop(const Call& call) {

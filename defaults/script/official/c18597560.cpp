@@ -32,7 +32,7 @@ static bool cost(const Call& call) {
 }
 
 static bool target(const Call& call) {
-  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
 }
 
 static bool descon(Effect e) {

@@ -45,8 +45,8 @@ static bool sptg(const Call& call) {
            Duel::IsExistingMatchingCard(followers(call, free_zones(call.tp), 2));
   }
   step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
-  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  Duel::SetPossibleOperationInfo(CATEGORY_EQUIP, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
+  Duel::SetPossibleOperationInfo(CATEGORY_EQUIP, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 
@@ -112,7 +112,8 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1, {id, 1})
       .SetCost(thcost)
-      .Does(action::Search(Yours(LOCATION_DECK | LOCATION_GRAVE, thfilter)))
+      .Does(action::Search(Yours(LOCATION_DECK | LOCATION_GRAVE, thfilter),
+                           action::Chosen::kForNoPlayer))
       .SetOperation(thop)
       .Register();
 }

@@ -22,7 +22,8 @@ static bool spcon(const Call& call) {
 static void initial_effect(Card c) {
   ForcedTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Forced(action::Search(Yours(LOCATION_DECK, thfilter))))
+      .Does(action::Forced(
+          action::Search(Yours(LOCATION_DECK, thfilter), action::Chosen::kForNoPlayer)))
       .SetCountLimit(1, id)
       .Register();
 
@@ -31,7 +32,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCondition(spcon)
       .SetCost(Cost::SelfBanish)
-      .Does(action::Summon(Yours(LOCATION_DECK, spfilter)))
+      .Does(action::Summon(Yours(LOCATION_DECK, spfilter), {}, action::Chosen::kForNoPlayer))
       .Register();
 
   cyber_dragon::TakeName(c, LOCATION_MZONE | LOCATION_GRAVE);

@@ -43,12 +43,12 @@ static bool target(const Call& call) {
   call.e.SetLabel(option);
   if (option == kExchange) {
     call.e.SetCategory(CATEGORY_RELEASE | CATEGORY_SPECIAL_SUMMON);
-    Duel::SetOperationInfo(CATEGORY_RELEASE, CardsFrom(1, call.tp, LOCATION_MZONE));
+    Duel::SetOperationInfo(CATEGORY_RELEASE, CardsFrom(1, PLAYER_0, LOCATION_MZONE));
     Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                           CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
+                           CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
   } else {
     call.e.SetCategory(CATEGORY_SUMMON);
-    Duel::SetOperationInfo(CATEGORY_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
+    Duel::SetOperationInfo(CATEGORY_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_HAND));
   }
   return true;
 }
@@ -81,7 +81,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1, id)
       .SetCost(Cost::SelfBanish)
-      .Does(action::Search(Yours(LOCATION_DECK, thfilter)))
+      .Does(action::Search(Yours(LOCATION_DECK, thfilter), action::Chosen::kForNoPlayer))
       .Register();
 }
 

@@ -33,7 +33,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_DESTROYED)
       .SetDescription(aux::Stringid(id, 2))
-      .Does(action::Search(Yours(LOCATION_DECK, thfilter)))
+      .Does(action::Search(Yours(LOCATION_DECK, thfilter), action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP)
       .SetCountLimit(1, id)
       .SetCondition(thcon)
