@@ -162,3 +162,20 @@ TEST(CenturIon, TheSynchroPlacesACenturIonAsAContinuousTrapAtTheEndPhase) {
 }
 
 }  // namespace
+
+// The card that may leave the Graveyard at the End Phase is declared for no player, whoever uses
+// the Synchro: here its user is the opponent.
+TEST(CenturIon, TheSynchrosPlacementIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card synchro = board.Place(opponent, LOCATION_MZONE, kSynchro);
+  board.Place(opponent, LOCATION_GRAVE, kStandard);
+  board.EndTurn()
+      .Trigger(synchro)
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(0, CATEGORY_LEAVE_GRAVE);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                  std::tuple(1, PLAYER_0, LOCATION_GRAVE));
+      })
+      .Resolve();
+}

@@ -475,3 +475,55 @@ TEST(Charmer, TheWaterSearchIsDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// What is taken at resolution is declared for no player, whoever uses the card: here its user is
+// the opponent.
+TEST(Charmer, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the gathering's search and return");
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kGathering);
+    Card water = board.Place(opponent, LOCATION_DECK, Charmer(ATTRIBUTE_WATER));
+    Card fire = board.Place(opponent, LOCATION_GRAVE, Charmer(ATTRIBUTE_FIRE));
+    Card wind = board.Place(opponent, LOCATION_REMOVED, Charmer(ATTRIBUTE_WIND));
+    Card earth = board.Place(opponent, LOCATION_DECK, Charmer(ATTRIBUTE_EARTH));
+    board.Activate(spell)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0,
+                             LOCATION_DECK | LOCATION_GRAVE | LOCATION_REMOVED);
+          ExpectDeclaredFrom(0, CATEGORY_TODECK, 2, PLAYER_0, LOCATION_HAND);
+        })
+        .Choose({water, fire, wind, earth})
+        .Choose({water, fire})
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the possessed one's search");
+    Board board({.turn_player = opponent});
+    Card card = board.Place(opponent, LOCATION_DECK, kPossessed);
+    Card charmer = board.Place(opponent, LOCATION_MZONE, kDarkCharmer);
+    Card dark = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
+    board.Place(opponent, LOCATION_DECK,
+                {.attribute = ATTRIBUTE_LIGHT, .race = RACE_SPELLCASTER, .level = 3});
+    board.SpecialSummon(card)
+        .Choose({charmer, dark})
+        .Trigger(card)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the bond's call from the Deck");
+    Board board;
+    Card spell = board.Place(opponent, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
+    board.Place(opponent, LOCATION_DECK,
+                {.attribute = ATTRIBUTE_WIND, .race = RACE_SPELLCASTER, .defense = 1500});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+    board.Attack(attacker, theirs)
+        .By(opponent)
+        .Trigger(spell)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .InPosition(POS_FACEUP_ATTACK)
+        .Resolve();
+  }
+}

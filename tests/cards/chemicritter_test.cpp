@@ -127,3 +127,19 @@ TEST(Chemicritter, TheGeminisSummonIsDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// The two monsters called from the Deck are declared for no player, whoever uses the spell: here
+// its user is the opponent.
+TEST(Chemicritter, TheSpellsCallIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_HAND, kSpell);
+  board.Place(opponent, LOCATION_MZONE, kMember);
+  Card first = board.Place(opponent, LOCATION_DECK,
+                           {.code = 1000001, .type = TYPE_EFFECT, .setcodes = {SET_CHEMICRITTER}});
+  Card second = board.Place(opponent, LOCATION_DECK, kMember);
+  board.Activate(spell)
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 2, PLAYER_0, LOCATION_DECK); })
+      .Choose(first)
+      .Choose(second)
+      .Resolve();
+}

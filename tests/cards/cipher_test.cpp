@@ -389,3 +389,24 @@ TEST(Cipher, TheScoutsCallIsDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// What the guardian returns and then summons is declared for no player, whoever uses it: here its
+// user is the opponent.
+TEST(Cipher, TheGuardiansRankUpIsDeclaredForNoPlayer) {
+  Board board;
+  Card guardian = board.Place(opponent, LOCATION_MZONE, kGuardian);
+  board.Place(opponent, LOCATION_GRAVE,
+              {.type = TYPE_XYZ | TYPE_EFFECT, .race = RACE_DRAGON, .level = 4});
+  board.EndTurn()
+      .Trigger(guardian)
+      .Inspect([] {
+        ExpectDeclaredFrom(0, CATEGORY_TOEXTRA, 1, PLAYER_0, LOCATION_GRAVE);
+        std::optional<OperationInfo> info =
+            Duel::GetPossibleOperationInfo(0, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                  std::tuple(1, PLAYER_0, LOCATION_EXTRA));
+      })
+      .No()
+      .Resolve();
+}

@@ -223,3 +223,44 @@ TEST(ClownCrew, TheLinkTributedHasEachPlayerRedrawTheirHand) {
 }
 
 }  // namespace
+
+// What comes from the Deck or Extra Deck is declared for no player, whoever uses the card: here
+// its user is the opponent.
+TEST(ClownCrew, WhatComesFromTheDeckIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the Pendulum's sending");
+    Board board({.turn_player = opponent});
+    Card pendulum = board.Place(opponent, LOCATION_PZONE, kPendulum);
+    board.Place(opponent, LOCATION_DECK, kCrewTrap);
+    board.Activate(pendulum)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Pendulum's call once Tributed");
+    Board board({.turn_player = opponent});
+    Card pendulum = board.Place(opponent, LOCATION_MZONE, kPendulum);
+    board.Place(opponent, LOCATION_DECK, kRitual);
+    board.Tribute(opponent, pendulum)
+        .Trigger(pendulum)
+        .Option(aux::Stringid(kPendulum, 4))
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_DECK | LOCATION_EXTRA);
+        })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the spell's search");
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kSpell);
+    Card tribute = board.Place(opponent, LOCATION_HAND, {});
+    Card ritual = board.Place(opponent, LOCATION_DECK, kRitual);
+    Card trap = board.Place(opponent, LOCATION_DECK, kCrewTrap);
+    board.Activate(spell)
+        .Choose({tribute})
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 2, PLAYER_0, LOCATION_DECK); })
+        .Choose({ritual, trap})
+        .Resolve();
+  }
+}

@@ -343,3 +343,47 @@ TEST(CodeTalker, TheTrapIgnoresTheOpponentsLinkSummon) {
 }
 
 }  // namespace
+
+// What the hand cards fetch from the Deck is declared for no player, whoever uses them: here their
+// user is the opponent.
+TEST(CodeTalker, WhatTheHandCardsFetchIsDeclaredForNoPlayer) {
+  for (bool from_field : {false, true}) {
+    SCOPED_TRACE(from_field ? "the sender from the field" : "the sender from the hand");
+    Board board({.turn_player = opponent});
+    Card link = board.Place(opponent, LOCATION_EXTRA, kNegator);
+    Card sender = board.Place(opponent, from_field ? LOCATION_MZONE : LOCATION_HAND, kSender);
+    Card cyberse = board.Place(opponent, LOCATION_MZONE, kCyberse);
+    Card other = board.Place(opponent, LOCATION_MZONE, kEffect);
+    board.Place(opponent, LOCATION_DECK,
+                {.type = TYPE_EFFECT, .race = RACE_CYBERSE, .attack = 1200});
+    Play play = board.SpecialSummon(link).Choose({cyberse, other, sender}).Trigger(sender);
+    (void)play.Inspect([from_field] {
+      if (!from_field) {
+        ExpectDeclaredFrom(0, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK);
+        return;
+      }
+      for (Category category : {CATEGORY_TOGRAVE, CATEGORY_TOHAND}) {
+        std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(0, category);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                  std::tuple(1, PLAYER_0, LOCATION_DECK));
+      }
+    });
+    if (from_field) (void)play.Option(0);
+    play.Resolve();
+  }
+  {
+    SCOPED_TRACE("the searcher");
+    Board board({.turn_player = opponent});
+    Card link = board.Place(opponent, LOCATION_EXTRA, kNegator);
+    Card searcher = board.Place(opponent, LOCATION_MZONE, kSearcher);
+    Card cyberse = board.Place(opponent, LOCATION_MZONE, kCyberse);
+    Card other = board.Place(opponent, LOCATION_MZONE, kEffect);
+    board.Place(opponent, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_CYBERSE});
+    board.SpecialSummon(link)
+        .Choose({cyberse, other, searcher})
+        .Trigger(searcher)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+}

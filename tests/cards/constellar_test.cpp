@@ -229,3 +229,26 @@ TEST(Constellar, TheXyzMonstersTakeTheirMaterials) {
 }
 
 }  // namespace
+
+// What the summoners bring from the Deck or hand is declared for no player, whoever uses them:
+// here their user is the opponent.
+TEST(Constellar, WhatTheSummonersBringIsDeclaredForNoPlayer) {
+  struct Case {
+    Passcode code;
+    Location from;
+    Category category;
+  };
+  for (auto [code, from, category] : {Case{kSearcher, LOCATION_DECK, CATEGORY_TOHAND},
+                                      {kCaller, LOCATION_HAND, CATEGORY_SPECIAL_SUMMON},
+                                      {kGuardCaller, LOCATION_HAND, CATEGORY_SPECIAL_SUMMON}}) {
+    SCOPED_TRACE(code);
+    Board board({.turn_player = opponent});
+    Card summoner = board.Place(opponent, LOCATION_HAND, code);
+    board.Place(opponent, from, Constellar(3));
+    board.Summon(summoner)
+        .Trigger(summoner)
+        .Inspect([category, from] { ExpectDeclaredFrom(0, category, 1, PLAYER_0, from); })
+        .ChooseAny(1)
+        .Resolve();
+  }
+}

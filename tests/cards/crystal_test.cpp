@@ -680,3 +680,44 @@ TEST(Crystal, TheCallNeedsAnUltimateCrystalThatIsHiddenOrControlled) {
 }
 
 }  // namespace
+
+// What the trade and the call take at resolution is declared for no player, whoever uses the card:
+// here its user is the opponent.
+TEST(Crystal, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the sanctum's search");
+    Board board({.turn_player = opponent});
+    Card sanctum = board.Place(opponent, LOCATION_SZONE, kSanctum, {.position = POS_FACEUP});
+    Card beast = board.Place(opponent, LOCATION_HAND, kPlainBeast);
+    board.Place(opponent, LOCATION_DECK, kFill);
+    board.Activate(sanctum, 1)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose({beast})
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the call's search and summon");
+    Board board({.turn_player = opponent});
+    Card call = board.Place(opponent, LOCATION_SZONE, kCall);
+    board.Place(opponent, LOCATION_MZONE, kUltimate);
+    Card bridge = board.Place(opponent, LOCATION_DECK, kRainbowNamed);
+    Card placed = board.Place(opponent, LOCATION_SZONE, kBeast, {.position = POS_FACEUP});
+    step::Give(placed, placed, EFFECT_CHANGE_TYPE, TYPE_SPELL | TYPE_CONTINUOUS);
+    board.Activate(call)
+        .Option(aux::Stringid(kCall, 3))
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE | LOCATION_SZONE);
+          for (Category category : {CATEGORY_TOGRAVE, CATEGORY_TOHAND}) {
+            std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(0, category);
+            ASSERT_TRUE(info.has_value());
+            EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                      std::tuple(1, PLAYER_0, LOCATION_DECK));
+          }
+        })
+        .Choose({bridge})
+        .Option(0)
+        .Choose({placed})
+        .Resolve();
+  }
+}

@@ -466,3 +466,40 @@ TEST(Crystron, TheCrusaderIsNotOfferedOnceTheBattlePhaseIsPast) {
 }
 
 }  // namespace
+
+// What is sent, summoned or searched at resolution is declared for no player, whoever uses the
+// card: here its user is the opponent.
+TEST(Crystron, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the breaker's sending");
+    Board board({.turn_player = opponent});
+    Card breaker = board.Place(opponent, LOCATION_HAND, kBreaker);
+    Card caller = board.Place(opponent, LOCATION_DECK, kCaller);
+    board.Summon(breaker)
+        .Trigger(breaker)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose({caller})
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the caller's tuner");
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_MZONE, kCaller);
+    Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    board.Place(opponent, LOCATION_DECK, kMemberTuner);
+    board.Activate(caller, 0)
+        .Choose({spell})
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the caller's search from the Graveyard");
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_GRAVE, kCaller);
+    board.Place(opponent, LOCATION_DECK, kMember);
+    board.Activate(caller)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny(1)
+        .Resolve();
+  }
+}

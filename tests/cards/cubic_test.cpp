@@ -325,3 +325,47 @@ TEST(Cubic, TheGatherersSendIsDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// What is discarded or summoned at resolution is declared for no player, whoever uses the card:
+// here its user is the opponent.
+TEST(Cubic, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the shield's discard");
+    Board board({.turn_player = opponent});
+    Card shield = board.Place(opponent, LOCATION_SZONE, kShield, {.position = POS_FACEUP});
+    board.Place(opponent, LOCATION_HAND, kCubic);
+    board.Activate(shield, 1)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_HAND); })
+        .ChooseAny(1)
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the call's seed from the Deck");
+    Board board;
+    Card trap = board.Place(opponent, LOCATION_SZONE, kCall);
+    Card seed = board.Place(opponent, LOCATION_DECK, kSeed);
+    Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1200});
+    board.Attack(attacker)
+        .Respond(trap)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose(seed)
+        .Decline(seed)
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the call's seeds from the Graveyard");
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(opponent, LOCATION_GRAVE, kCall);
+    board.Place(opponent, LOCATION_DECK, kSeed);
+    board.Place(me, LOCATION_MZONE);
+    board.Place(opponent, LOCATION_MZONE);
+    Duel::SetLP(opponent, 6000);
+    board.Activate(trap)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_DECK | LOCATION_HAND | LOCATION_GRAVE);
+        })
+        .ChooseAny(1)
+        .Resolve();
+  }
+}

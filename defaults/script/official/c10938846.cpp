@@ -30,7 +30,7 @@ static bool thtg(const Call& call) {
   }
   Group all = Duel::GetMatchingGroup(destroyable(call));
   Duel::SetOperationInfo(CATEGORY_DESTROY, {.cards = all, .count = 1});
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

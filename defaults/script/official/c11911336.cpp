@@ -24,8 +24,8 @@ static bool target(const Call& call) {
     Group pool = Duel::GetMatchingGroup(Own(call.tp, kPlaces).Where(thfilter));
     return aux::CanSelectGroup(pool, four_attributes(HINTMSG_ATOHAND));
   }
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, kPlaces));
-  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(2, call.tp, LOCATION_HAND));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, kPlaces));
+  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(2, PLAYER_0, LOCATION_HAND));
   return true;
 }
 

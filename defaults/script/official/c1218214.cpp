@@ -12,7 +12,7 @@ static bool drtg(const Call& call) {
     return Duel::IsPlayerCanDraw(call.tp, 1) &&
            Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_HAND).Where(cubic::IsMember));
   }
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_HAND));
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_0, LOCATION_HAND));
   Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 1));
   return true;
 }

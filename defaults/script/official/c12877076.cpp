@@ -72,11 +72,11 @@ static bool target(const Call& call) {
   if (choice == kSummon) call.e.SetCategory(CATEGORY_SPECIAL_SUMMON);
   if (choice == kBoth) call.e.SetCategory(searching | CATEGORY_SPECIAL_SUMMON);
   if (choice == kSummon || choice == kBoth) {
-    Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, kSummonPlaces));
+    Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, kSummonPlaces));
   }
   if (choice == kSearch || choice == kBoth) {
-    Duel::SetPossibleOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
-    Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+    Duel::SetPossibleOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_0, LOCATION_DECK));
+    Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   }
   call.e.SetLabel(choice);
   return true;

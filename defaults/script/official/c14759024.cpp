@@ -10,7 +10,8 @@ constexpr Passcode id = 14759024;
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(constellar::OthersWhenAsking(LOCATION_DECK, {})))
+      .Does(action::Search(constellar::OthersWhenAsking(LOCATION_DECK, {}),
+                           action::Chosen::kForNoPlayer))
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 }
 

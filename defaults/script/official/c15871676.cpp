@@ -12,7 +12,8 @@ static bool level3(Card c) { return c.IsLevel(3); }
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Summon(constellar::OthersWhenAsking(LOCATION_HAND, level3)))
+      .Does(action::Summon(constellar::OthersWhenAsking(LOCATION_HAND, level3), {},
+                           action::Chosen::kForNoPlayer))
       .Register();
 }
 

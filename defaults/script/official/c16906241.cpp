@@ -11,7 +11,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
       .Does(action::Summon(constellar::OthersWhenAsking(LOCATION_HAND, {}),
-                           {.position = POS_FACEUP_DEFENSE}))
+                           {.position = POS_FACEUP_DEFENSE}, action::Chosen::kForNoPlayer))
       .Register();
 }
 

@@ -22,7 +22,7 @@ static bool sptg(const Call& call) {
   if (call.IsProbe()) {
     return step::CanSummonSelf(call) && Duel::IsExistingMatchingCard(milled(call));
   }
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
   return true;
 }
@@ -92,9 +92,9 @@ static const clown_crew::TributeOption& call_option() {
       .category = CATEGORY_SPECIAL_SUMMON,
       .available = [](const Call& call) { return Duel::IsExistingMatchingCard(callable(call)); },
       .declare =
-          [](const Call& call) {
+          [](const Call&) {
             Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                                   CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_EXTRA));
+                                   CardsFrom(1, PLAYER_0, LOCATION_DECK | LOCATION_EXTRA));
           },
       .carry_out =
           [](const Call& call) {

@@ -32,7 +32,7 @@ static bool target(const Call& call) {
     return aux::CanSelectGroup(Duel::GetMatchingGroup(Own(call.tp, LOCATION_DECK).Where(thfilter)),
                                pair_pick());
   }
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(2, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(2, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -26,7 +26,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(code_talker::BecameCodeTalkerMaterial)
-      .Does(action::Search(searchable))
+      .Does(action::Search(searchable, action::Chosen::kForNoPlayer))
       .Register();
 }
 

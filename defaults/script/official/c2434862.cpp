@@ -17,7 +17,7 @@ static Query seeds(const Call& call, Location places) {
 }
 
 static bool target(const Call& call) {
-  return step::FindToSummon(call, seeds(call, LOCATION_DECK));
+  return step::FindToSummon(call, seeds(call, LOCATION_DECK), PLAYER_0);
 }
 
 static void activate(const Call& call) {
@@ -41,7 +41,7 @@ static bool sptg(const Call& call) {
   bool outnumbered = Duel::GetFieldGroupCount(call.tp, LOCATION_MZONE) == 0 &&
                      Duel::GetFieldGroupCount(call.Opponent(), LOCATION_MZONE) > 0;
   call.e.SetLabel(outnumbered ? 2 : 0);
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, kPlaces));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, kPlaces));
   return true;
 }
 

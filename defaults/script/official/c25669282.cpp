@@ -52,7 +52,7 @@ static bool target(const Call& call) {
     call.e.SetLabel(0);
     return !step::IsOneAtATime(call.tp) && Duel::IsExistingMatchingCard(partnered(call));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(2, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(2, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -49,7 +49,7 @@ static bool sptg(const Call& call) {
     call.e.SetLabel(wanted);
     return Duel::IsExistingMatchingCard(summonable(call, wanted));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -43,7 +43,7 @@ static Query sent(const Call& call) {
 }
 
 static bool tgtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, sent(call));
+  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, sent(call), PLAYER_0);
 }
 
 static void tgop(const Call& call) {

@@ -54,8 +54,8 @@ static Query returnable(Player tp) {
 
 static bool xyztg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(returnable(call.tp));
-  Duel::SetOperationInfo(CATEGORY_TOEXTRA, CardsFrom(1, call.tp, LOCATION_GRAVE));
-  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_TOEXTRA, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
+  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 
