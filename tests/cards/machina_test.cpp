@@ -122,4 +122,16 @@ TEST(Machina, TheShieldKeepsOtherMachinaMonstersFromBeingAttacked) {
   EXPECT_TRUE(open.IsContains(shield) && open.IsContains(namesake) && open.IsContains(plain));
 }
 
+// The Soldier's trade is declared as a summon for no player: here the Soldier is the opponent's.
+TEST(Machina, TheSoldiersTradeIsDeclaredForNoPlayer) {
+  Board board;
+  Card soldier = board.Place(opponent, LOCATION_MZONE, kSoldier);
+  board.Place(opponent, LOCATION_DECK, Machine(4, {SET_MACHINA}));
+  board.Do(me, [](const Call&) {})
+      .Respond(soldier, 1)
+      .Choose({soldier})
+      .Inspect([] { ExpectDeclaredFrom(2, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 }  // namespace

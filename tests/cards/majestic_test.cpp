@@ -108,4 +108,21 @@ TEST(Majestic, TheDrawnOneMayBeKeptAndIsNotOfferedOnceRevealed) {
   Draw(board).NeverOffering(shown).Resolve();
 }
 
+// What the Drawn One may summon from the Deck is declared for no player: here it is the
+// opponent's.
+TEST(Majestic, TheDrawnOnesSecondSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card drawn = board.Place(opponent, LOCATION_DECK, kDrawn);
+  board.Do(opponent, [](const Call&) { Duel::Draw(opponent, 1, REASON_EFFECT); })
+      .Trigger(drawn)
+      .Inspect([] {
+        std::optional<OperationInfo> info =
+            Duel::GetPossibleOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                  std::tuple(1, PLAYER_0, LOCATION_DECK));
+      })
+      .Resolve();
+}
+
 }  // namespace

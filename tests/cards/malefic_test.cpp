@@ -214,4 +214,43 @@ TEST(Malefic, TheWorldMayBeDeclinedAndNeedsThree) {
   board.EndTurn().NeverOffering(world).Resolve();
 }
 
+// What the Dragon returns, what the Search adds and what the World adds are declared for no player:
+// here the cards are the opponent's.
+TEST(Malefic, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    board.Place(opponent, LOCATION_FZONE, kWorld);
+    Card dragon = board.Place(opponent, LOCATION_MZONE, kDragon);
+    board.Place(opponent, LOCATION_DECK, kMalefic);
+    board.Place(opponent, LOCATION_REMOVED, kLevel8Synchro);
+    board.Activate(dragon)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOEXTRA, 1, PLAYER_0, LOCATION_REMOVED); })
+        .No()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card search = board.Place(opponent, LOCATION_HAND, kSearch);
+    Card a = board.Place(opponent, LOCATION_GRAVE, {.code = 990300001, .setcodes = {SET_MALEFIC}});
+    Card b = board.Place(opponent, LOCATION_GRAVE, {.code = 990300002, .setcodes = {SET_MALEFIC}});
+    board.Place(opponent, LOCATION_DECK, {.code = 990300003, .setcodes = {SET_MALEFIC}});
+    board.Place(opponent, LOCATION_DECK, {.code = 990300004, .setcodes = {SET_MALEFIC}});
+    board.Activate(search)
+        .Choose({a, b})
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 2, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny(2)
+        .Resolve();
+  }
+  {
+    Board board;
+    Card world = board.Place(opponent, LOCATION_FZONE, kWorld);
+    Group three = board.Fill(opponent, LOCATION_DECK, 3, kMalefic);
+    board.EndTurn()
+        .Trigger(world)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose(three)
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -357,4 +357,20 @@ TEST(Marincess, TheSwimmerNeedsAFreeZoneThatTheLinkPointsTo) {
   }
 }
 
+// The Stop's summon is declared for no player: here the Stop is the opponent's.
+TEST(Marincess, TheStopsSummonIsDeclaredForNoPlayer) {
+  Board board;
+  Card stop = board.Place(opponent, LOCATION_SZONE, kStop);
+  board.Place(opponent, LOCATION_EXTRA, kCalled);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(attacker)
+      .By(opponent)
+      .Respond(stop)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                           LOCATION_EXTRA | LOCATION_GRAVE);
+      })
+      .Resolve();
+}
+
 }  // namespace

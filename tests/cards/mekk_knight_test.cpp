@@ -276,4 +276,31 @@ TEST(MekkKnight, TheDestroyerDestroysInItsColumnAsOftenAsItPays) {
   EXPECT_FALSE(board.CanActivate(destroyer));
 }
 
+// The Searcher's and the Banisher's searches are declared for no player: here the knights are the
+// opponent's.
+TEST(MekkKnight, TheSearchesAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card searcher = board.Place(opponent, LOCATION_HAND, kSearcher);
+    board.Place(me, LOCATION_MZONE, {}, {.sequence = 2});
+    board.Place(me, LOCATION_SZONE, kSpell, {.sequence = 2});
+    board.Fill(opponent, LOCATION_DECK, 2, kKnight);
+    board.SpecialSummon(searcher, 0)
+        .Trigger(searcher)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 2, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny(2)
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card banisher = board.Place(opponent, LOCATION_MZONE, kBanisher);
+    board.Fill(opponent, LOCATION_DECK, 2, kKnight);
+    board.Activate(banisher)
+        .Choose({banisher})
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+}
+
 }  // namespace

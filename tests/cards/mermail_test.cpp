@@ -369,4 +369,40 @@ TEST(Mermail, TheTraderSummonsOneUnderTheSpiritAndReadsTheLevelAtResolution) {
   EXPECT_TRUE(trader.IsLocation(LOCATION_MZONE));
 }
 
+// The Battler's, the Caller's and the Trader's summons from the Deck are declared for no player:
+// here the mermails are the opponent's.
+TEST(Mermail, TheSummonsFromTheDeckAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card battler = board.Place(opponent, LOCATION_MZONE, kBattler);
+    Card victim = board.Place(me, LOCATION_MZONE, {.attack = 500});
+    Card cost = board.Place(opponent, LOCATION_HAND, kWater);
+    board.Place(opponent, LOCATION_DECK, Mermail(4));
+    board.Attack(battler, victim)
+        .Trigger(battler)
+        .Choose({cost})
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board;
+    Card caller = board.Place(opponent, LOCATION_MZONE, kCaller);
+    board.Place(opponent, LOCATION_DECK, Mermail(4));
+    board.Destroy(me, caller)
+        .By(opponent)
+        .Trigger(caller)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card trader = board.Place(opponent, LOCATION_MZONE, kTrader);
+    board.Place(opponent, LOCATION_DECK, Mermail(3));
+    board.Activate(trader)
+        .Choose({trader})
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+}
+
 }  // namespace

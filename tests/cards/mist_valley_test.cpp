@@ -214,4 +214,16 @@ TEST(MistValley, TheSageAnswersOncePerChain) {
       .Resolve();
 }
 
+// The Valley's summon is declared for no player: here the Valley is the opponent's.
+TEST(MistValley, TheValleysSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card valley = board.Place(opponent, LOCATION_FZONE, kValley);
+  Card wind = board.Place(opponent, LOCATION_MZONE, kWind);
+  board.Place(opponent, LOCATION_DECK, {.attribute = ATTRIBUTE_WIND, .level = 4});
+  board.SendToHand(opponent, wind)
+      .Trigger(valley)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 }  // namespace

@@ -242,4 +242,46 @@ TEST(Monarch, TheRandomOneDiscardsAtRandomAndBurnsForAMonster) {
   }
 }
 
+// What the Anytime Spell summons, what the Draw Spell adds and what the Dark One sends are
+// declared for no player: here the cards are the opponent's.
+TEST(Monarch, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board;
+    Card spell = board.Place(opponent, LOCATION_SZONE, kAnytime, {.position = POS_FACEUP});
+    board.Place(opponent, LOCATION_MZONE, Plain{});
+    board.Place(opponent, LOCATION_HAND, {.level = 6});
+    board.Do(me, [](const Call&) {})
+        .Respond(spell)
+        .Inspect([] { ExpectDeclaredFrom(2, CATEGORY_SUMMON, 1, PLAYER_0, LOCATION_NONE); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_GRAVE, kDraw);
+    board.Fill(opponent, LOCATION_DECK, 3, kMonarchSpell);
+    board.Activate(spell)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny(3)
+        .By(me)
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card tribute = board.Place(opponent, LOCATION_MZONE, Plain{}, kTributed);
+    Card dark = board.Place(opponent, LOCATION_HAND, kDark);
+    board.Place(opponent, LOCATION_DECK,
+                {.code = 990100001, .type = TYPE_SPELL, .setcodes = {SET_MONARCH}});
+    board.Place(opponent, LOCATION_DECK,
+                {.code = 990100002, .type = TYPE_TRAP, .setcodes = {SET_MONARCH}});
+    board.Place(me, LOCATION_MZONE, Plain{});
+    board.Summon(dark)
+        .Choose({tribute})
+        .Trigger(dark)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 2, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny(2)
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -200,4 +200,27 @@ TEST(MythicalBeast, TheKeeperComesFromTheHandToReturnTheOpponentsSummons) {
   board.SummonByEffect(theirs).NeverOffering(second).Resolve();
 }
 
+// The Spell's and the Beast's summons from the Extra Deck are declared for no player: here the
+// cards are the opponent's.
+TEST(MythicalBeast, TheSummonsFromTheExtraDeckAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    board.Place(opponent, LOCATION_MZONE, kKeeper).AddCounter(COUNTER_SPELL, 4);
+    board.Place(opponent, LOCATION_EXTRA, kMythicalPendulum, kFaceup);
+    board.Activate(board.Place(opponent, LOCATION_SZONE, kSpell), 1)
+        .Inspect(
+            [] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card scale = board.Place(opponent, LOCATION_PZONE, kBeast, {.sequence = 0});
+    board.Place(opponent, LOCATION_EXTRA, kMythicalPendulum, kFaceup);
+    board.Activate(scale)
+        .Inspect(
+            [] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA); })
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -377,4 +377,16 @@ TEST(WorldLegacy, TheRecoveryAsksNothingWithoutABanishedCard) {
   EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE));
 }
 
+// The Guard's search is declared for no player: here it is the opponent's.
+TEST(WorldLegacy, TheGuardsSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card guard = board.Place(opponent, LOCATION_MZONE, kGuard);
+  board.Fill(opponent, LOCATION_DECK, 2, Legacy(TYPE_TRAP));
+  board.Tribute(opponent, guard)
+      .Trigger(guard)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -25,7 +25,7 @@ static bool sptg(const Call& call) {
     return c.IsRelateToEffect(call.e) && !c.IsStatus(STATUS_CHAINING) && step::HasRoom(call.tp) &&
            Duel::IsExistingMatchingCard(winds(call));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

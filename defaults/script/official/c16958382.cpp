@@ -27,7 +27,7 @@ static Query synchros(Player tp) {
 }
 
 static bool tetg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOEXTRA, synchros(call.tp));
+  return step::FindOrDeclare(call, CATEGORY_TOEXTRA, synchros(call.tp), PLAYER_0);
 }
 
 static bool non_malefic(Effect, Card c) { return !malefic::Is(c); }

@@ -17,7 +17,7 @@ static Query monsters(Player tp) { return Own(tp, LOCATION_HAND).Where(summonabl
 
 static bool sumtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(monsters(call.tp));
-  Duel::SetOperationInfo(CATEGORY_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
+  Duel::SetOperationInfo(CATEGORY_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_NONE));
   return true;
 }
 

@@ -48,7 +48,7 @@ static bool thtg(const Call& call) {
     call.e.SetLabel(0);
     return paid;
   }
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(2, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(2, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -26,7 +26,7 @@ static Query summoned(const Call& call) {
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(summoned(call));
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_EXTRA | LOCATION_GRAVE));
+                         CardsFrom(1, PLAYER_0, LOCATION_EXTRA | LOCATION_GRAVE));
   return true;
 }
 

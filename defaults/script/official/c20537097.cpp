@@ -21,7 +21,7 @@ static bool thtg(const Call& call) {
     Group pool = Duel::GetMatchingGroup(mekk_knight::Searchable(call.tp, id));
     return n > 0 && pool.GetClassCount(&Card::GetCode) >= n;
   }
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(n, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(n, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -47,7 +47,7 @@ static Query summoned(const Call& call, bool mythical) {
 
 static bool sptg(const Call& call, bool mythical) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(summoned(call, mythical));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 

@@ -28,7 +28,7 @@ static Query searchable(Player tp) {
 
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(searchable(call.tp), 3);
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

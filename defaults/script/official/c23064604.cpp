@@ -27,7 +27,7 @@ static bool tgtg(const Call& call) {
     return Duel::GetMatchingGroup(sent(call.tp)).GetClassCount(&Card::GetCode) >= 2 &&
            Duel::IsExistingMatchingCard(shuffled(call.tp, kTheirPlaces));
   }
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(2, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(2, PLAYER_0, LOCATION_DECK));
   Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, call.Opponent(), kTheirPlaces));
   return true;
 }

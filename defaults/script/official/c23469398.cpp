@@ -35,7 +35,7 @@ static bool sptg(const Call& call) {
     return (call.chkc || step::HasRoom(call.tp)) && step::CanTarget(call, traded(call));
   }
   Group target = step::Target(call.tp, HINTMSG_TARGET, traded(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(target));
   return true;
 }

@@ -17,7 +17,7 @@ static bool summoned(Card c) { return mermail::Is(c) && c.GetCode() != id; }
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Summon(Yours(LOCATION_DECK, summoned)))
+      .Does(action::Summon(Yours(LOCATION_DECK, summoned), {}, action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(spcon)

@@ -23,7 +23,7 @@ static bool sptg(const Call& call) {
     return call.Handler().IsDestructable() && Duel::IsExistingMatchingCard(summoned(call));
   }
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(call.Handler()));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 

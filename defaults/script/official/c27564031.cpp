@@ -24,7 +24,7 @@ static bool thtg(const Call& call) {
         .SetReset(RESET_PHASE | PHASE_DRAW)
         .RegisterFor(call.tp);
   }
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -44,7 +44,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_RELEASE)
       .SetDescription(aux::Stringid(id, 2))
-      .Does(action::Search(Yours(LOCATION_DECK, searched)))
+      .Does(action::Search(Yours(LOCATION_DECK, searched), action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .SetCondition(thcon)

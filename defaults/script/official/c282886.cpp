@@ -10,7 +10,8 @@ constexpr Passcode id = 282886;
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_BATTLE_DESTROYING)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Summon(Yours(LOCATION_DECK, mermail::Is), {.position = POS_FACEUP_DEFENSE}))
+      .Does(action::Summon(Yours(LOCATION_DECK, mermail::Is), {.position = POS_FACEUP_DEFENSE},
+                           action::Chosen::kForNoPlayer))
       .SetCountLimit(1, id)
       .SetCondition(aux::bdogcon)
       .SetCost(mermail::DiscardWater(1))

@@ -29,7 +29,7 @@ static bool sptg(const Call& call) {
   }
   Group target = step::Target(call.tp, HINTMSG_TARGET, traded(call));
   Duel::SetOperationInfo(CATEGORY_TOGRAVE, TheCards(target));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

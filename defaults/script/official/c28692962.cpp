@@ -22,7 +22,7 @@ static bool rmtg(const Call& call) {
   }
   Group target = step::Target(call.tp, HINTMSG_REMOVE, banished(call));
   Duel::SetOperationInfo(CATEGORY_REMOVE, TheCards(target));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

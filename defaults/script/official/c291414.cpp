@@ -15,7 +15,7 @@ static bool spcost(const Call& call) { return !call.IsProbe() || !call.Handler()
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonSelf(call);
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(call.Handler()));
-  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 
