@@ -187,6 +187,24 @@ TEST(ChainSelfSummons, CounterFollowerTributesMakeRoomOnAFullField) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 5 + 1);  // and the Counter Trap
 }
 
+// An opposing monster that may be Tributed only by a special permission goes too if the player says
+// so.
+TEST(ChainSelfSummons, CounterFollowerAsksItsPlayerAboutBorrowedTributes) {
+  for (bool yes : {true, false}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kCounterFollower);
+    Card mine = board.Place(me, LOCATION_MZONE);
+    Card borrowed = board.Place(opponent, LOCATION_MZONE);
+    board.Affect(borrowed, EFFECT_EXTRA_RELEASE_NONSUM);
+    Play play = board.Activate(PlainCounterTrap(board, me));
+    (void)play.Trigger(c);
+    (void)(yes ? play.Yes() : play.No());
+    play.Resolve();
+    EXPECT_TRUE(c.IsLocation(LOCATION_MZONE) && mine.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(borrowed.IsLocation(LOCATION_GRAVE), yes);
+  }
+}
+
 TEST(ChainSelfSummons, CounterFollowerThatLeftTheHandIsNotSummoned) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, kCounterFollower);

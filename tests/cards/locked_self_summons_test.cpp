@@ -773,7 +773,10 @@ TEST(LockedSelfSummons, FairyHeraldTributesFairiesForOneOfTheirTotalLevel) {
   board.Place(me, LOCATION_DECK, {.race = RACE_FAIRY, .level = 6});
   board.Place(me, LOCATION_DECK, {.race = RACE_WARRIOR, .level = 5});
   Card warrior = board.Place(me, LOCATION_HAND, {.level = 1});
-  board.Activate(c, 1).Choose({c, other}).Resolve();
+  board.Activate(c, 1)
+      .Choose({c, other})
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE) && other.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
   board.SummonByEffect(warrior).Resolve();

@@ -163,6 +163,16 @@ TEST(SummonSelfSummons, LockAnswerWantsTwoThousandAttackAndLocksWhileItStays) {
   }
 }
 
+// Its lock waits for the end of what summoned it from the hand.
+TEST(SummonSelfSummons, LockAnswerSummonedAmidAnEffectLocks) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kLockAnswer);
+  Card extra = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION},
+                           {.summoned = SUMMON_TYPE_FUSION});
+  board.SummonAmidEffect(c, board.Place(me, LOCATION_HAND)).Trigger(c).Resolve();
+  EXPECT_TRUE(extra.IsHasEffect(EFFECT_CANNOT_TRIGGER));
+}
+
 TEST(SummonSelfSummons, LockAnswerOncePerTurnAndOnlyWhileFaceup) {
   Board board({.turn_player = opponent});
   Card c = board.Place(me, LOCATION_HAND, kLockAnswer);
