@@ -757,4 +757,40 @@ TEST(GraveyardRevivers, TheCircuitRunnerAnswersABattleOncePerTurnPerName) {
   board.Destroy(opponent, other).NeverOffering(second).Resolve();
 }
 
+// Used by the opponent, the diver's and the swarm caller's searches and the circuit runner's
+// summon from the Deck are declared for no player.
+TEST(GraveyardRevivers, TheDeckSearchesAndTheDeckSummonAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card c = board.Place(opponent, LOCATION_HAND, kLoneDiver);
+    Card prey = board.Place(opponent, LOCATION_DECK, kDiversPrey);
+    board.Summon(c)
+        .Trigger(c)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+    EXPECT_TRUE(prey.IsLocation(LOCATION_HAND) && prey.IsControler(opponent));
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card c = board.Place(opponent, LOCATION_HAND, kSwarmCaller);
+    board.Place(opponent, LOCATION_HAND);
+    Card tuner = board.Place(opponent, LOCATION_DECK,
+                             {.type = TYPE_EFFECT | TYPE_TUNER, .race = RACE_PLANT});
+    board.Summon(c)
+        .Trigger(c)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+    EXPECT_TRUE(tuner.IsLocation(LOCATION_HAND) && tuner.IsControler(opponent));
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card c = board.Place(opponent, LOCATION_MZONE, kCircuitRunner);
+    Card cyberse = board.Place(opponent, LOCATION_DECK, {.race = RACE_CYBERSE});
+    board.Activate(c)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+    EXPECT_TRUE(cyberse.IsLocation(LOCATION_MZONE) && cyberse.IsControler(opponent));
+  }
+}
+
 }  // namespace

@@ -10,6 +10,8 @@ namespace c11845050 {
 constexpr Passcode id = 11845050;
 constexpr Passcode kSearched = 47840168;
 
+static bool is_prey(Card card) { return card.IsCode(kSearched); }
+
 static bool spcon(const Call& call) {
   return Duel::GetFieldGroupCount(call.tp, LOCATION_MZONE) == 0;
 }
@@ -34,7 +36,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
-      .Does(action::Search(Yours(LOCATION_DECK, [](Card card) { return card.IsCode(kSearched); })))
+      .Does(action::Search(Yours(LOCATION_DECK, is_prey), action::Chosen::kForNoPlayer))
       .Register();
 
   Ignition(c, LOCATION_GRAVE)

@@ -26,7 +26,7 @@ static void initial_effect(Card c) {
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCost(Cost::Discard())
-      .Does(action::Search(Yours(LOCATION_DECK, thfilter)))
+      .Does(action::Search(Yours(LOCATION_DECK, thfilter), action::Chosen::kForNoPlayer))
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_SPSUMMON_SUCCESS)

@@ -16,8 +16,10 @@ static Query cyberses(const Call& call) {
   });
 }
 
+// The summon names no player.
 static bool sptg(const Call& call) {
-  return step::FindToSummonInFreedZone(call, cyberses(call).Where(step::Summonable(call)));
+  return step::FindToSummonInFreedZone(call, cyberses(call).Where(step::Summonable(call)),
+                                       PLAYER_0);
 }
 
 static void spop(const Call& call) {
