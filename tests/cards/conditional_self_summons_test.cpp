@@ -32,6 +32,17 @@ TEST(ConditionalSelfSummons, LonerHas2500UntilTheEndOfTheOpponentsNextTurn) {
   EXPECT_EQ(c.GetAttack(), 1000);
 }
 
+TEST(ConditionalSelfSummons, LonerTurnedFaceDownBeforeItsAtkIsFixedKeepsItsAtk) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kLoner);
+  board.Activate(c)
+      .Forced(c)
+      .Meanwhile([c] { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(c, POS_FACEUP_ATTACK);
+  EXPECT_EQ(c.GetAttack(), 1000);
+}
+
 TEST(ConditionalSelfSummons, LonerAlreadyAt2500GetsNoFixedAtk) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, kLoner);
@@ -502,16 +513,18 @@ TEST(ConditionalSelfSummons, ReclaimerGoesToTheDeckBottomAndMayTakeBackACard) {
     Board board;
     Card c = board.Place(me, LOCATION_HAND, kReclaimer);
     Card mine = board.Place(opponent, LOCATION_MZONE, {}, {.owner = me});
+    Card kept = board.Place(me, LOCATION_MZONE);  // also mine, face-up: I choose between them
     board.Activate(c).Resolve();
     Play play = board.EndTurn().Trigger(c);
     if (take) {
-      play.Yes().Resolve();
+      play.Yes().Choose({mine}).Resolve();
     } else {
       play.No().Resolve();
     }
     EXPECT_TRUE(c.IsLocation(LOCATION_DECK));
     EXPECT_EQ(c.GetSequence(), 0);  // the bottom
     EXPECT_EQ(mine.IsLocation(LOCATION_HAND), take);
+    EXPECT_TRUE(kept.IsLocation(LOCATION_MZONE));
   }
 }
 

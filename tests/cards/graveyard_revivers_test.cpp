@@ -158,6 +158,10 @@ TEST(GraveyardRevivers, AnXyzMadeWithTheLoneDiverAndOnlyWaterSurvivesBattle) {
     board.SpecialSummon(xyz).Choose({c, other}).Resolve();
     ASSERT_TRUE(xyz.IsLocation(LOCATION_MZONE));
     Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    if (partner == ATTRIBUTE_WATER) {
+      EXPECT_EQ(xyz.IsHasEffect(EFFECT_INDESTRUCTABLE_BATTLE).GetDescription(),
+                aux::SystemString(3000));
+    }
     board.Attack(xyz, strong).Resolve();
     EXPECT_EQ(xyz.IsOnField(), partner == ATTRIBUTE_WATER);
   }
@@ -216,6 +220,21 @@ TEST(GraveyardRevivers, TheAvengerAnswersNotItsOwnDestructionAndOnceAPerTurnPerN
   Card monster = board.Place(me, LOCATION_MZONE);
   board.Destroy(me, monster).NeverOffering(c).Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+}
+
+// Used by the opponent, the revival is declared for that player, from the Graveyard.
+TEST(GraveyardRevivers, TheAvengersRevivalIsDeclaredForItsPlayerFromTheGraveyard) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(opponent, LOCATION_GRAVE, kAvenger);
+  Card gone = board.Place(me, LOCATION_MZONE);
+  board.Destroy(opponent, gone)
+      .Trigger(c)
+      .Inspect([c] {
+        ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, c, opponent);
+        EXPECT_EQ(Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON)->places(), LOCATION_GRAVE);
+      })
+      .Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE) && c.IsControler(opponent));
 }
 
 TEST(GraveyardRevivers, TheAvengerRevivedFromTheGraveyardDestroysAnOpponentsMonster) {

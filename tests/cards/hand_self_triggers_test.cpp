@@ -25,6 +25,27 @@ TEST(HandSelfTriggers, DrawnCardRevealsItselfToArriveAndSendsASpellToTheDeck) {
   EXPECT_EQ(set.GetSequence(), 0);
 }
 
+// Two copies drawn together arrive one link after the other: the first to arrive still answers
+// its summon, which another link followed.
+TEST(HandSelfTriggers, DrawnCardsArrivingTogetherBothSendASpellToTheDeck) {
+  Board board;
+  Card first = board.Place(me, LOCATION_DECK, kDrawnCard);
+  Card second = board.Place(me, LOCATION_DECK, kDrawnCard);
+  Card one = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Card other =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  board.Do(me, [](const Call& call) { Duel::Draw(call.tp, 2, REASON_EFFECT); })
+      .Trigger(first)
+      .Trigger(second)
+      .Trigger(first)
+      .Choose({one})
+      .Trigger(second)
+      .Choose({other})
+      .Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(one.IsLocation(LOCATION_DECK) && other.IsLocation(LOCATION_DECK));
+}
+
 TEST(HandSelfTriggers, DrawnCardSummonedOtherwiseReturnsNothing) {
   Board board;
   Card c = board.Place(me, LOCATION_GRAVE, kDrawnCard);
@@ -109,6 +130,24 @@ TEST(HandSelfTriggers, NegatedSpellActivationOfYoursDealsDamage) {
       .Trigger(c)
       .Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1500);
+}
+
+// The negated activation need not be the last link of its chain.
+TEST(HandSelfTriggers, NegationWithALinkLeftBelowStillDealsDamage) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kNegationDamage);
+  Card counter = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_COUNTER},
+                             {.position = POS_FACEDOWN});
+  Activation(counter, EVENT_CHAINING).Does(action::NegateActivation()).Register();
+  Card below = board.PlaceQuick(me, TYPE_SPELL, action::Recover(100));
+  board.Activate(below)
+      .Respond(board.PlaceQuick(me, TYPE_SPELL))
+      .By(opponent)
+      .Respond(counter)
+      .Trigger(c)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000 + 100);
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1500);
 }
 

@@ -109,6 +109,19 @@ TEST(JoinedSummons, TheCoinCallerLandsNowhereWhenTheNamedFieldIsFull) {
   EXPECT_TRUE(caller.IsLocation(LOCATION_HAND));
 }
 
+TEST(JoinedSummons, TheCoinCallerSummonsOnlyFromTheHandAndForAPlayerWhoMay) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kCoinCaller);
+  board.Activate(caller)
+      .Meanwhile([caller] { Duel::SendtoGrave(caller, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE));
+  Board locked;
+  Card lock = locked.Place(me, LOCATION_SZONE, kSpell);
+  PlayerEffect(lock, LOCATION_SZONE, EFFECT_CANNOT_SPECIAL_SUMMON, Side::You).Register();
+  EXPECT_FALSE(locked.CanActivate(locked.Place(me, LOCATION_HAND, kCoinCaller)));
+}
+
 TEST(JoinedSummons, TheCoinCallerDrawsOnlyAfterItsOwnSummon) {
   Board board;
   Card caller = board.Place(me, LOCATION_GRAVE, kCoinCaller);
@@ -166,6 +179,18 @@ TEST(JoinedSummons, TheFiendCallerShufflesThreeBanishedFiends) {
   board.Activate(caller).Choose(fiends).Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(fiends.Filter([](Card c) { return c.IsLocation(LOCATION_DECK); }).size(), 3);
+}
+
+TEST(JoinedSummons, TheFiendCallerSummonsOncePerTurnPerName) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kBanishedFiendCaller);
+  Card second = board.Place(me, LOCATION_HAND, kBanishedFiendCaller);
+  Group fiends =
+      board.Fill(me, LOCATION_REMOVED, 3, {.race = RACE_FIEND}, {.position = POS_FACEUP});
+  board.Fill(me, LOCATION_REMOVED, 3, {.race = RACE_FIEND}, {.position = POS_FACEUP});
+  board.Activate(caller).Choose(fiends).Resolve();
+  EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 TEST(JoinedSummons, TheFiendCallerSummonsOnlyByEffects) {

@@ -118,6 +118,19 @@ TEST(PaidSelfSummons, LevelStepperCallsOneOrTwoLevelsBelowTheOriginalLevel) {
   }
 }
 
+// Used by the opponent, the Deck summon is declared from that player's Deck.
+TEST(PaidSelfSummons, LevelStepperDeclaresTheSummonFromItsPlayersDeck) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(opponent, LOCATION_MZONE, kLevelStepper);
+  Card banished = board.Place(opponent, LOCATION_MZONE, {.level = 4});
+  Card deck = board.Place(opponent, LOCATION_DECK, {.level = 3});
+  board.Activate(c, 1)
+      .Choose({banished})
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, opponent, LOCATION_DECK); })
+      .Resolve();
+  EXPECT_TRUE(deck.IsLocation(LOCATION_MZONE) && deck.IsControler(opponent));
+}
+
 TEST(PaidSelfSummons, LevelStepperBanishesNoMonsterAboveLevel4) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kLevelStepper);
@@ -279,6 +292,9 @@ TEST(PaidSelfSummons, EquipEaterBanishesAnEquipSpellAndMarksItsSummon) {
   board.Activate(c, 0).Resolve();
   EXPECT_TRUE(equip.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(c.IsSummonType(kOwnEffectSummon));
+  Card second = board.Place(me, LOCATION_HAND, kEquipEater);
+  board.Place(me, LOCATION_GRAVE, {.type = kEquipSpell});
+  EXPECT_FALSE(board.CanActivate(second, 0));  // once per turn per name
 }
 
 TEST(PaidSelfSummons, EquipEaterPicksItsEquipSpellAndStaysWhenItLeftTheHand) {
@@ -306,6 +322,18 @@ TEST(PaidSelfSummons, EquipEaterAbsorbsAMonsterWhenItAttacksOnlyOneAtATime) {
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   board.Attack(c).NeverOffering(c).Resolve();
+}
+
+TEST(PaidSelfSummons, EquipEaterAbsorbsOncePerTurnPerName) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kEquipEater);
+  Card second = board.Place(me, LOCATION_MZONE, kEquipEater);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card third = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(c, theirs).Trigger(c).Choose({other}).Resolve();
+  EXPECT_EQ(other.GetEquipTarget(), c);
+  board.Attack(second, third).NeverOffering(second).Resolve();
 }
 
 TEST(PaidSelfSummons, EquipEaterNegatesAnyMonsterEffectBySendingAnEquipCard) {
@@ -349,6 +377,15 @@ TEST(PaidSelfSummons, DragonHeraldRevealsThreeDragonsOfDifferentNames) {
   for (Card dragon : dragons) EXPECT_TRUE(board.WasShown(dragon, opponent));
   EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(second));
+}
+
+TEST(PaidSelfSummons, DragonHeraldNeedsNoMoreThanThreeDragons) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kDragonHerald);
+  Group dragons =
+      ExtraDragon(board, 5550011) + ExtraDragon(board, 5550012) + ExtraDragon(board, 5550013);
+  board.Activate(c).Choose(dragons).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
 }
 
 TEST(PaidSelfSummons, DragonHeraldShieldsAnExtraDeckDragonFromTheOpponent) {
