@@ -528,6 +528,15 @@ TEST(ConditionalSelfSummons, ReclaimerGoesToTheDeckBottomAndMayTakeBackACard) {
   }
 }
 
+TEST(ConditionalSelfSummons, ReclaimerThatLeftTheFieldMeanwhileStaysWhereItWent) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kReclaimer);
+  board.Place(opponent, LOCATION_MZONE, {}, {.owner = me});
+  board.Activate(c).Resolve();
+  board.EndTurn().Trigger(c).Meanwhile([c] { Duel::SendtoHand(c, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_HAND));
+}
+
 TEST(ConditionalSelfSummons, ReclaimerLeavesOncePerTurnPerName) {
   Board board;
   Card first = board.Place(me, LOCATION_HAND, kReclaimer);

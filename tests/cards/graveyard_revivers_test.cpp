@@ -249,6 +249,15 @@ TEST(GraveyardRevivers, TheAvengerRevivedFromTheGraveyardDestroysAnOpponentsMons
   EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
 }
 
+TEST(GraveyardRevivers, TheAvengerRevivedAmidAnEffectStillDestroys) {
+  Board board;
+  Card c = board.Place(me, LOCATION_GRAVE, kAvenger);
+  Card target = board.Place(opponent, LOCATION_MZONE);
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(c, after).Trigger(c).Choose(target).Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE) && after.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(GraveyardRevivers, TheAvengerDestroysOncePerTurnPerName) {
   Board board;
   Card first = board.Place(me, LOCATION_GRAVE, kAvenger);

@@ -336,6 +336,31 @@ TEST(PaidSelfSummons, EquipEaterAbsorbsOncePerTurnPerName) {
   board.Attack(second, third).NeverOffering(second).Resolve();
 }
 
+TEST(PaidSelfSummons, EquipEaterAbsorbsOnlyWithAZoneOfItsPlayersFree) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kEquipEater);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Attack(c, theirs).NeverOffering(c).Resolve();
+}
+
+TEST(PaidSelfSummons, EquipEaterNegatesOncePerTurnPerName) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kEquipEater);
+  Card second = board.Place(me, LOCATION_MZONE, kEquipEater);
+  Card sent = FaceupEquipSpell(board, me, c);
+  FaceupEquipSpell(board, me, second);
+  board.Activate(board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(500)))
+      .Respond(c)
+      .Choose(sent)
+      .Resolve();
+  board.Activate(board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(500)))
+      .NeverOffering(second)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8500);
+}
+
 TEST(PaidSelfSummons, EquipEaterNegatesAnyMonsterEffectBySendingAnEquipCard) {
   for (Player activator : {opponent, me}) {
     Board board;
