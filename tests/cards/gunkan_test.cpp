@@ -174,4 +174,24 @@ TEST(Gunkan, ThePlatterWaitsATurnInTheGraveyardAndNeedsThreeGunkanMonsters) {
   }
 }
 
+// The Ship's and the Platter's searches are chosen at resolution and declared for no player: here
+// the cards are the opponent's.
+TEST(Gunkan, TheSearchesAreDeclaredForNoPlayer) {
+  auto from_deck = [] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); };
+  {
+    Board board({.turn_player = opponent});
+    board.Place(opponent, LOCATION_DECK, kGunkanSpell);
+    Card ship = board.Place(opponent, LOCATION_EXTRA, kShip);
+    Card a = board.Place(opponent, LOCATION_MZONE, kShirauo);
+    Card b = board.Place(opponent, LOCATION_MZONE);
+    board.SpecialSummon(ship).Choose({a, b}).Trigger(ship).Inspect(from_deck).Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card platter = board.Place(opponent, LOCATION_HAND, kPlatter);
+    Group shown = board.Fill(opponent, LOCATION_DECK, 3, kGunkan);
+    board.Activate(platter).Inspect(from_deck).Choose(shown).By(me).Choose({shown[1]}).Resolve();
+  }
+}
+
 }  // namespace

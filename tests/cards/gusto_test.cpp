@@ -273,4 +273,41 @@ TEST(Gusto, TheEquipReadsItsMonsterAgainAtResolution) {
   }
 }
 
+// What the Equip searches or calls and what the Recruiter calls are chosen at resolution and
+// declared for no player: here the cards are the opponent's.
+TEST(Gusto, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto none = [](Category category) {
+    return [=] { ExpectDeclaredFrom(1, category, 1, PLAYER_0, LOCATION_DECK); };
+  };
+  {
+    Board board({.turn_player = opponent});
+    Card equip = board.Place(opponent, LOCATION_GRAVE, kEquip);
+    Card wind = board.Place(opponent, LOCATION_HAND, Wind());
+    board.Place(opponent, LOCATION_DECK, kEquip);
+    board.Activate(equip).Choose(wind).Inspect(none(CATEGORY_TOHAND)).ChooseAny().Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card equip = board.Place(opponent, LOCATION_SZONE, kEquip, {.position = POS_FACEUP});
+    board.Equip(equip, board.Place(opponent, LOCATION_MZONE, Gusto(4)));
+    board.Place(opponent, LOCATION_DECK, Gusto(3, RACE_PSYCHIC));
+    board.Activate(equip).Inspect(none(CATEGORY_SPECIAL_SUMMON)).ChooseAny().Resolve();
+  }
+  {
+    Board board;
+    Card recruiter =
+        board.Place(opponent, LOCATION_MZONE, kRecruiter, {.position = POS_FACEUP_ATTACK});
+    board.Place(opponent, LOCATION_DECK,
+                {.attribute = ATTRIBUTE_WIND, .race = RACE_PSYCHIC, .defense = 1500});
+    Card strong = board.Place(me, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(strong, recruiter).Resolve();
+    board.ToMainPhase2()
+        .Trigger(recruiter)
+        .By(opponent)
+        .Inspect(none(CATEGORY_SPECIAL_SUMMON))
+        .ChooseAny()
+        .Resolve();
+  }
+}
+
 }  // namespace

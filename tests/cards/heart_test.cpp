@@ -90,4 +90,22 @@ TEST(Heart, TheTrapReturnsToTheHandWhenTheOpponentSummonsFromTheExtraDeck) {
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
 }
 
+// The Trap's summon and its possible banishment are chosen at resolution and declared for no
+// player: here the cards are the opponent's.
+TEST(Heart, TheTrapsSummonAndBanishmentAreDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(opponent, LOCATION_SZONE, kTrap);
+  board.Place(opponent, LOCATION_MZONE, CARD_VISAS_STARFROST);
+  board.Place(opponent, LOCATION_EXTRA, kHeart);
+  board.Activate(trap)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA);
+        std::optional<OperationInfo> banished = Duel::GetPossibleOperationInfo(1, CATEGORY_REMOVE);
+        ASSERT_TRUE(banished.has_value());
+        EXPECT_EQ(std::tuple(banished->count, banished->player, banished->places()),
+                  std::tuple(1, PLAYER_0, LOCATION_MZONE));
+      })
+      .Resolve();
+}
+
 }  // namespace

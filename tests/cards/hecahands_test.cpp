@@ -221,4 +221,33 @@ TEST(Hecahands, TheTrapAnswersOnlyTheOpponentsCardsWhileAHecahandsStands) {
   }
 }
 
+// The Spell's search and the Thief's possible summon from the opponent's hand name no player: the
+// search is played by the opponent, the Thief by me, whose opponent is player 1.
+TEST(Hecahands, TheSearchAndTheThiefsSummonAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kSpell);
+    board.Place(opponent, LOCATION_DECK, kHecahands);
+    board.Activate(spell)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board;
+    Card thief = board.Place(me, LOCATION_MZONE, kThief);
+    board.Place(opponent, LOCATION_HAND, Plain{});
+    board.Activate(thief, 1)
+        .Inspect([] {
+          std::optional<OperationInfo> info =
+              Duel::GetPossibleOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                    std::tuple(1, PLAYER_0, LOCATION_HAND));
+        })
+        .Yes()
+        .Resolve();
+  }
+}
+
 }  // namespace

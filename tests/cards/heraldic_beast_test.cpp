@@ -124,4 +124,31 @@ TEST(HeraldicBeast, TheNumberSendsTwoBeastMonstersFromTheDeckWhenSentToTheGravey
   one.Destroy(opponent, other).NeverOffering(other).Resolve();
 }
 
+// The Trap's summon and the Number's sending are chosen at resolution and declared for no player:
+// here the cards are the opponent's.
+TEST(HeraldicBeast, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board;
+    Card trap = board.Place(opponent, LOCATION_SZONE, kTrap);
+    board.Place(opponent, LOCATION_HAND, kBeast);
+    Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+    board.Attack(attacker)
+        .Respond(trap)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board;
+    Card number = board.Place(opponent, LOCATION_MZONE, kNumber);
+    Group beasts = board.Fill(opponent, LOCATION_DECK, 2, kBeast);
+    board.Destroy(me, number)
+        .By(opponent)
+        .Trigger(number)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 2, PLAYER_0, LOCATION_DECK); })
+        .Choose(beasts)
+        .Resolve();
+  }
+}
+
 }  // namespace

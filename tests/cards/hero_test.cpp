@@ -608,6 +608,49 @@ TEST(Hero, TheMaskedCallersSearchIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// What the Guardian and the Dark Herald search or call and what the Burner shuffles are chosen at
+// resolution and declared for no player: here the cards are the opponent's.
+TEST(Hero, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto none = [](int link, Category category, Location places) {
+    return [=] { ExpectDeclaredFrom(link, category, 1, PLAYER_0, places); };
+  };
+  {
+    Board board({.turn_player = opponent});
+    Card guardian = board.Place(opponent, LOCATION_HAND, kGuardian);
+    board.Place(opponent, LOCATION_DECK, CARD_POLYMERIZATION);
+    board.SummonByEffect(guardian)
+        .Trigger(guardian)
+        .Inspect(none(1, CATEGORY_TOHAND, LOCATION_DECK))
+        .ChooseAny()
+        .Resolve();
+    board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_ELEMENTAL_HERO}});
+    board.Activate(guardian, 2)
+        .Inspect(none(1, CATEGORY_SPECIAL_SUMMON, LOCATION_DECK))
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card herald = board.Place(opponent, LOCATION_HAND, kDarkHerald);
+    board.Place(opponent, LOCATION_DECK, CARD_DARK_FUSION);
+    board.Activate(herald).Inspect(none(1, CATEGORY_TOHAND, LOCATION_DECK)).ChooseAny().Resolve();
+  }
+  {
+    Board board;
+    Card burner = board.Place(opponent, LOCATION_MZONE, kBurner, {.summoned = SUMMON_TYPE_SPECIAL});
+    Card in_hand = board.Place(opponent, LOCATION_HAND, Plain{});
+    Card in_grave = board.Place(opponent, LOCATION_GRAVE, Plain{});
+    Card fusion =
+        board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION, .attribute = ATTRIBUTE_DARK});
+    Fusion::AddProcMix(fusion, {in_hand.GetCode(), in_grave.GetCode()});
+    board.Activate(board.PlaceQuick(me))
+        .Respond(burner)
+        .Inspect(none(2, CATEGORY_TODECK, LOCATION_HAND | LOCATION_MZONE | LOCATION_GRAVE))
+        .Choose({in_hand, in_grave})
+        .Resolve();
+  }
+}
+
 namespace fusions {
 
 // ---- Fusion and Link monsters
@@ -1616,6 +1659,24 @@ TEST(HeroFusions, TheFourFoldRevivedShufflesNothing) {
   Card mine = board.Place(me, LOCATION_REMOVED);
   board.SummonByEffect(fusion, {.ignore_conditions = true}).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE) && mine.IsLocation(LOCATION_REMOVED));
+}
+
+// The Revealer's search is chosen at resolution and declared for no player: here the cards are the
+// opponent's.
+TEST(HeroFusions, TheRevealersSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card link = board.Place(opponent, LOCATION_EXTRA, kRevealer);
+  Card listing = board.Place(opponent, LOCATION_EXTRA, kAllAttacker);
+  Card fire = board.Place(opponent, LOCATION_DECK, Named(kFireHero));
+  Card earth = board.Place(opponent, LOCATION_DECK, Named(kEarthHero));
+  Group heroes = board.Fill(opponent, LOCATION_MZONE, 2, Hero(ATTRIBUTE_FIRE));
+  board.SpecialSummon(link)
+      .Choose(heroes)
+      .Trigger(link)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .Choose({listing})
+      .Choose({fire, earth})
+      .Resolve();
 }
 
 }  // namespace fusions
@@ -2652,6 +2713,77 @@ TEST(HeroSpells, TheModesRecoveryIsDeclaredForNoPlayer) {
       })
       .Option(0)
       .Resolve();
+}
+
+// What the Swap, the attack stopper, the Neos equip, the Extra Deck call, the four-card banish and
+// the Mask Change summon or search is chosen at resolution and declared for no player: here the
+// cards are the opponent's.
+TEST(HeroSpells, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto none = [](int link, Category category, Location places) {
+    return [=] { ExpectDeclaredFrom(link, category, 1, PLAYER_0, places); };
+  };
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kSwap);
+    const Plain named = {.code = 900800001, .type = TYPE_EFFECT, .setcodes = {SET_ELEMENTAL_HERO}};
+    Card returned = board.Place(opponent, LOCATION_MZONE, named);
+    board.Place(opponent, LOCATION_DECK, kSpacian);
+    board.Activate(spell)
+        .Inspect(none(1, CATEGORY_SPECIAL_SUMMON, LOCATION_DECK))
+        .Choose({returned})
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board;
+    Card trap = board.Place(opponent, LOCATION_SZONE, kAttackStop);
+    Card stopper = board.Place(opponent, LOCATION_MZONE, kStopper);
+    board.Place(opponent, LOCATION_DECK, kElemental);
+    Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(attacker, stopper)
+        .Respond(trap)
+        .Inspect(none(1, CATEGORY_TOHAND, LOCATION_DECK))
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card fusion = NeosFusion(board, opponent);
+    Card equip = board.Place(opponent, LOCATION_SZONE, kNeosEquip, {.position = POS_FACEUP});
+    board.Equip(equip, fusion);
+    board.Place(opponent, LOCATION_HAND, CARD_NEOS);
+    board.Destroy(me, fusion)
+        .By(opponent)
+        .Trigger(equip)
+        .Inspect(none(1, CATEGORY_SPECIAL_SUMMON, LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE))
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kExtraCall);
+    board.Place(opponent, LOCATION_EXTRA,
+                {.type = TYPE_FUSION, .setcodes = {SET_NEO_SPACIAN}, .level = 7});
+    board.Place(opponent, LOCATION_MZONE, CARD_NEOS);
+    board.Activate(spell).Inspect(none(1, CATEGORY_SPECIAL_SUMMON, LOCATION_EXTRA)).Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kFourBanish);
+    for (Passcode code : {74825788, 213326, 37318031, 63703130}) {
+      board.Place(opponent, LOCATION_GRAVE, code);
+    }
+    board.Place(opponent, LOCATION_DECK, kElementalNormal);
+    board.Activate(spell).Inspect(none(1, CATEGORY_SPECIAL_SUMMON, LOCATION_DECK)).Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kMaskChange);
+    board.Place(opponent, LOCATION_MZONE,
+                {.type = TYPE_EFFECT, .setcodes = {SET_HERO}, .attribute = ATTRIBUTE_DARK});
+    board.Place(opponent, LOCATION_EXTRA, kMasked);
+    board.Activate(spell).Inspect(none(1, CATEGORY_SPECIAL_SUMMON, LOCATION_EXTRA)).Resolve();
+  }
 }
 
 }  // namespace spells

@@ -463,4 +463,18 @@ TEST(Heroic, TheChampionShufflesThreeWarriorsFromTheGraveyard) {
   }
 }
 
+// The Caller's summon from the Deck is chosen at resolution and declared for no player: here the
+// cards are the opponent's.
+TEST(Heroic, TheCallersSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card caller = board.Place(opponent, LOCATION_MZONE, kCaller);
+  Card discard = board.Place(opponent, LOCATION_HAND, kHeroic);
+  board.Place(opponent, LOCATION_DECK, kHeroic);
+  board.Activate(caller)
+      .Choose({discard})
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -139,4 +139,37 @@ TEST(Hieratic, TheTrapTributesAHieraticToBanishAnOpponentsCard) {
   EXPECT_FALSE(other.CanActivate(second));
 }
 
+// The Dragons that the Link and the Xyz summon are chosen at resolution and declared for no player:
+// here the cards are the opponent's.
+TEST(Hieratic, TheSummonedDragonsAreDeclaredForNoPlayer) {
+  {
+    Board board;
+    Card link = board.Place(opponent, LOCATION_EMZONE, kLink);
+    Card spell = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
+    board.Place(me, LOCATION_MZONE, Plain{});
+    board.Place(opponent, LOCATION_DECK, kDragon);
+    board.Activate(link)
+        .Choose({link})
+        .Choose({spell})
+        .Forced(link)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_HAND | LOCATION_DECK);
+        })
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card xyz = board.Place(opponent, LOCATION_MZONE, kXyz);
+    board.Attach(xyz);
+    board.Place(opponent, LOCATION_DECK, kDragon);
+    board.Activate(xyz)
+        .ChooseAny()
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -289,4 +289,21 @@ TEST(Horus, TheFieldSpellSearchesAndDraws) {
   }
 }
 
+// The Field Spell's search and the card it puts back are chosen at resolution and declared for no
+// player: here the cards are the opponent's.
+TEST(Horus, TheFieldSpellsSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card field = board.Place(opponent, LOCATION_FZONE, kField);
+  Card horus = board.Place(opponent, LOCATION_DECK, kHorus);
+  board.Place(opponent, LOCATION_HAND);
+  board.Activate(field)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK);
+        ExpectDeclaredFrom(1, CATEGORY_TODECK, 1, PLAYER_0, LOCATION_HAND);
+      })
+      .Choose({horus})
+      .Choose({horus})
+      .Resolve();
+}
+
 }  // namespace

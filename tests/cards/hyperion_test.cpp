@@ -92,4 +92,21 @@ TEST(Hyperion, TheSpellFromTheGraveyardSavesAListingMonsterFromBattleOnly) {
   EXPECT_TRUE(hyperion.IsLocation(LOCATION_GRAVE) && third.IsLocation(LOCATION_GRAVE));
 }
 
+// The Spell's possible search is chosen at resolution and declared for no player: here the cards
+// are the opponent's.
+TEST(Hyperion, TheSpellsSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent, .scripts = Scripts()});
+  Card spell = board.Place(opponent, LOCATION_HAND, kSpell);
+  board.Place(opponent, LOCATION_DECK, kLister);
+  board.Place(opponent, LOCATION_MZONE, kHyperion);
+  board.Activate(spell)
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, CATEGORY_TOHAND);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                  std::tuple(1, PLAYER_0, LOCATION_DECK));
+      })
+      .Resolve();
+}
+
 }  // namespace

@@ -26,7 +26,7 @@ static Query returnable(const Call& call) {
 static bool target(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(returnable(call));
   Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, call.tp, LOCATION_MZONE));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 
@@ -65,7 +65,7 @@ static bool drtg(const Call& call) {
     return Duel::IsPlayerCanDraw(call.tp, 1) &&
            aux::CanSelectGroup(recyclable(call.tp), recycled());
   }
-  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, call.tp, LOCATION_GRAVE));
+  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
   Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 1));
   return true;
 }

@@ -24,7 +24,7 @@ static void initial_effect(Card c) {
   Activation(c, EVENT_ATTACK_ANNOUNCE)
       .SetCondition(condition)
       .SetCost(Cost::Tribute(1, [](Card m) { return m.IsCode(kTributed); }))
-      .Does(action::Search(searched))
+      .Does(action::Search(searched, action::Chosen::kForNoPlayer))
       .SetOperation(activate)
       .Register();
 }

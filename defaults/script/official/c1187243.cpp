@@ -32,7 +32,7 @@ static bool sptg(const Call& call) {
     return equipped && step::HasRoom(call.tp) &&
            Duel::IsExistingMatchingCard(callable(call, equipped));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 
@@ -52,7 +52,7 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_GRAVE)
       .SetCountLimit(1, id)
       .SetCost(Cost::AND({Cost::SelfBanish, Cost::Discard(windfilter)}))
-      .Does(action::Search(Yours(LOCATION_DECK, thfilter)))
+      .Does(action::Search(Yours(LOCATION_DECK, thfilter), action::Chosen::kForNoPlayer))
       .Register();
 
   Ignition(c, LOCATION_SZONE)

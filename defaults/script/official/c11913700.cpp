@@ -32,7 +32,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetProperty(EFFECT_FLAG_DELAY | EFFECT_FLAG_DAMAGE_STEP)
       .SetCondition(spcon)
-      .Does(action::Summon(neos))
+      .Does(action::Summon(neos, {}, action::Chosen::kForNoPlayer))
       .Register();
 }
 

@@ -40,7 +40,7 @@ static bool tdtg(const Call& call) {
            Duel::IsExistingMatchingCard(normal_heroes(call));
   }
   Duel::SetOperationInfo(CATEGORY_TODECK, TheCards(c));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 
@@ -65,7 +65,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
-      .Does(action::Search(Yours(LOCATION_DECK, searched)))
+      .Does(action::Search(Yours(LOCATION_DECK, searched), action::Chosen::kForNoPlayer))
       .Register();
 
   Ignition(c, LOCATION_MZONE)

@@ -22,7 +22,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
       .SetCost(Cost::SelfDiscard)
-      .Does(action::Search(Yours(LOCATION_DECK, searched)))
+      .Does(action::Search(Yours(LOCATION_DECK, searched), action::Chosen::kForNoPlayer))
       .Register();
 
   SingleEffect(c, EFFECT_CANNOT_ATTACK).SetCondition(attack_locked).Register();

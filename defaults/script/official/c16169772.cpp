@@ -60,7 +60,7 @@ static void restrict(Card c, Player tp, Card monster) {
 }
 
 static bool target(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, eligible(call));
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, eligible(call), PLAYER_0);
 }
 
 static void activate(const Call& call) {

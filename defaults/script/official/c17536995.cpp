@@ -21,7 +21,7 @@ static void activate(const Call& call) {
 static void initial_effect(Card c) {
   Activation(c, EVENT_ATTACK_ANNOUNCE)
       .SetCondition(condition)
-      .Does(action::Summon(summoned))
+      .Does(action::Summon(summoned, {}, action::Chosen::kForNoPlayer))
       .SetOperation(activate)
       .Register();
 }

@@ -33,7 +33,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1)
       .SetCondition(spcon)
       .SetCost(Cost::Discard(heroic::Is))
-      .Does(action::Summon(heroes))
+      .Does(action::Summon(heroes, {}, action::Chosen::kForNoPlayer))
       .SetOperation(spop)
       .Register();
 

@@ -44,7 +44,8 @@ static void activate(const Call& call) {
 static void initial_effect(Card c) {
   Activation(c)
       .SetCost(cost)
-      .Does(action::Summon(Yours(LOCATION_DECK, is_normal_elemental)))
+      .Does(action::Summon(Yours(LOCATION_DECK, is_normal_elemental), {},
+                           action::Chosen::kForNoPlayer))
       .SetOperation(activate)
       .Register();
 }

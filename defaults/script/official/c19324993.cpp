@@ -32,7 +32,7 @@ static Query revealed(Player tp) {
 
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(revealed(call.tp));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -31,7 +31,7 @@ static bool target(const Call& call) {
   if (call.IsProbe()) return step::CanTarget(call, heroes(call));
   Card tc = step::Target(call.tp, HINTMSG_TOGRAVE, heroes(call)).GetFirst();
   call.e.SetLabel(tc.GetAttribute());
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 

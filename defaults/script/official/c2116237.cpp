@@ -36,8 +36,8 @@ static bool cost(const Call& call) {
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(summonable(call.e, call.tp, {}));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
-  Duel::SetPossibleOperationInfo(CATEGORY_REMOVE, CardsFrom(1, call.tp, LOCATION_MZONE));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
+  Duel::SetPossibleOperationInfo(CATEGORY_REMOVE, CardsFrom(1, PLAYER_0, LOCATION_MZONE));
   return true;
 }
 

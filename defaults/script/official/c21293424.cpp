@@ -42,7 +42,7 @@ static bool mattg(const Call& call) {
   }
   if (searches) {
     category |= CATEGORY_TOHAND | CATEGORY_SEARCH;
-    Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+    Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   }
   call.e.SetCategory(category);
   return true;

@@ -16,8 +16,7 @@ static bool spcon(const Call& call) {
 
 static bool stealtg(const Call& call) {
   if (call.IsProbe()) return Duel::GetFieldGroupCount(call.Opponent(), LOCATION_HAND) > 0;
-  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                                 CardsFrom(1, call.Opponent(), LOCATION_HAND));
+  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_HAND));
   return true;
 }
 

@@ -54,7 +54,7 @@ static Query milled(const Call& call) {
 
 static bool tgtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(milled(call), 2);
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(2, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(2, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -36,7 +36,7 @@ static void thop(const Call& call) {
 
 static bool sptg(const Call& call) {
   return step::Declare(call, CATEGORY_SPECIAL_SUMMON,
-                       CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
+                       CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
 }
 
 static void spop(const Call& call) {

@@ -31,7 +31,7 @@ static bool thcost(const Call& call) {
 static bool thtg(const Call& call) {
   if (call.IsProbe())
     return Duel::GetMatchingGroupCount(Own(call.tp, LOCATION_DECK).Where(monsterfilter)) >= 3;
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -56,9 +56,9 @@ static Group from_grave(const Call& call) {
       Own(call.tp, LOCATION_GRAVE).Where(Fusion::IsMonsterFilter(&Card::IsAbleToDeck)));
 }
 
-static void declare_shuffle(const Call& call) {
+static void declare_shuffle(const Call&) {
   Duel::SetOperationInfo(CATEGORY_TODECK,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_MZONE | LOCATION_GRAVE));
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_MZONE | LOCATION_GRAVE));
 }
 
 static void initial_effect(Card c) {

@@ -24,7 +24,7 @@ static Query found(const Call& call) {
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(found(call));
-  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   Duel::SetPossibleOperationInfo(CATEGORY_RECOVER, {.count = 1, .player = call.tp, .param = 500});
   return true;
 }

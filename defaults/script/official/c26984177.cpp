@@ -16,8 +16,8 @@ static Query horus(const Call& call) {
 
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(horus(call));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
-  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, call.tp, LOCATION_HAND));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, PLAYER_0, LOCATION_HAND));
   return true;
 }
 

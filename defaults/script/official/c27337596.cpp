@@ -22,7 +22,7 @@ static bool target(const Call& call) {
   if (call.IsProbe()) {
     return step::CanSummonOne(call, Own(call.tp, LOCATION_DECK).Where(hieratic::IsDragon));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

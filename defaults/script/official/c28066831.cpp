@@ -25,7 +25,7 @@ static Query psychics(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, psychics(call));
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, psychics(call), PLAYER_0);
 }
 
 static void spop(const Call& call) {
