@@ -338,4 +338,27 @@ TEST(Madolche, TheParadeSummonsManyAndShufflesThoseThatStayed) {
   EXPECT_EQ(summoned.Filter([](Card c) { return c.IsLocation(LOCATION_DECK); }).size(), 2);
 }
 
+// The Caller's and the Parade's summons from the hand are declared for no player: here the cards
+// are the opponent's.
+TEST(Madolche, TheSummonsFromTheHandAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_HAND, kCaller);
+    board.Place(opponent, LOCATION_HAND, kMadolche);
+    board.Summon(caller)
+        .Trigger(caller, 1)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card parade = board.Place(opponent, LOCATION_HAND, kParade);
+    Card summoned = board.Place(opponent, LOCATION_HAND, kMadolche);
+    board.Activate(parade)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .Choose({summoned})
+        .Resolve();
+  }
+}
+
 }  // namespace

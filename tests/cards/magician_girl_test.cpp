@@ -79,4 +79,30 @@ TEST(MagicianGirl, ItsOwnPlayersTargetingDoesNotCall) {
   board.Activate(trap).Choose({girl}).NeverOffering(girl).Resolve();
 }
 
+// The search and the call from the Deck are declared for no player: here the Girl is the
+// opponent's.
+TEST(MagicianGirl, TheSearchAndTheCallAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card girl = board.Place(opponent, LOCATION_HAND, kGirl);
+    board.Place(opponent, LOCATION_DECK, kMagicianGirl);
+    board.Summon(girl)
+        .Trigger(girl)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board;
+    Card girl = board.Place(opponent, LOCATION_MZONE, kGirl, {.position = POS_FACEUP_DEFENSE});
+    board.Place(opponent, LOCATION_DECK, kMagicianGirl);
+    Card attacker = board.Place(me, LOCATION_MZONE, Plain{.attack = 500});
+    board.Attack(attacker, girl)
+        .Respond(girl)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .By(me)
+        .No()
+        .Resolve();
+  }
+}
+
 }  // namespace

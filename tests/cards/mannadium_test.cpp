@@ -239,4 +239,16 @@ TEST(Mannadium, TheSynchroMakesTunersLevelTwo) {
   EXPECT_EQ(four.GetLevel(), 2);
 }
 
+// The Caller's call of a copy is declared for no player: here it is the opponent's.
+TEST(Mannadium, TheCallersCallIsDeclaredForNoPlayer) {
+  Board board;
+  Card caller = board.Place(opponent, LOCATION_MZONE, kCaller);
+  board.Place(opponent, LOCATION_DECK, kCaller);
+  board.Destroy(me, caller)
+      .By(opponent)
+      .Trigger(caller)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 }  // namespace

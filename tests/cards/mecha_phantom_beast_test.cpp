@@ -322,4 +322,15 @@ TEST(MechaPhantomBeast, TheSynchroShieldsOthersAndSetsASpellWhenDestroyed) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE));
 }
 
+// The Caller's summon from the hand is declared for no player: here it is the opponent's.
+TEST(MechaPhantomBeast, TheCallersSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card caller = board.Place(opponent, LOCATION_MZONE, kCaller);
+  board.Place(opponent, LOCATION_MZONE, kOtherToken);
+  board.Place(opponent, LOCATION_HAND, kBeast);
+  board.Activate(caller, 1)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+      .Resolve();
+}
+
 }  // namespace

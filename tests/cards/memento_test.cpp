@@ -338,4 +338,101 @@ TEST(Memento, TheGreatOneCallsAMementoWhenTheOpponentActsOncePerTurn) {
   board.Activate(mine).NeverOffering(great).Resolve();
 }
 
+// What the family takes at resolution is declared for no player: here the cards are the
+// opponent's.
+TEST(Memento, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto declared = [](Category category, int count, Location places) {
+    return [=] { ExpectDeclaredFrom(1, category, count, PLAYER_0, places); };
+  };
+  {
+    Board board({.turn_player = opponent});
+    Card triple = board.Place(opponent, LOCATION_GRAVE, kTriple);
+    board.Place(opponent, LOCATION_DECK, kSearched);
+    board.Activate(triple, 0).Inspect(declared(CATEGORY_TOHAND, 1, LOCATION_DECK)).Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card triple = board.Place(opponent, LOCATION_EXTRA, kTriple);
+    board.Fill(opponent, LOCATION_DECK, 3, kMemento);
+    board.SummonByEffect(triple, {.type = SUMMON_TYPE_FUSION})
+        .Trigger(triple)
+        .Inspect(declared(CATEGORY_TOGRAVE, 3, LOCATION_DECK | LOCATION_EXTRA))
+        .Resolve();
+  }
+  {
+    Board board;
+    Card trap = board.Place(opponent, LOCATION_SZONE, kTrap);
+    Card monster = board.Place(opponent, LOCATION_MZONE, kMemento);
+    board.Place(opponent, LOCATION_DECK, kGreat);
+    board.Destroy(me, monster)
+        .By(opponent)
+        .Respond(trap)
+        .Inspect(declared(CATEGORY_SPECIAL_SUMMON, 1, LOCATION_HAND | LOCATION_DECK))
+        .Resolve();
+  }
+  {
+    Board board;
+    Card trap = board.Place(opponent, LOCATION_GRAVE, kTrap);
+    Card taken = board.Place(opponent, LOCATION_GRAVE, kMemento);
+    board.Place(opponent, LOCATION_DECK, Named(990200001));
+    board.Banish(me, taken)
+        .By(opponent)
+        .Trigger(trap)
+        .Inspect(declared(CATEGORY_SPECIAL_SUMMON, 1, LOCATION_HAND | LOCATION_DECK))
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card guard = board.Place(opponent, LOCATION_MZONE, kGuard);
+    board.Place(opponent, LOCATION_DECK, Named(990200001));
+    board.Activate(guard, 1).Inspect(declared(CATEGORY_TOGRAVE, 1, LOCATION_DECK)).Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card breaker = board.Place(opponent, LOCATION_MZONE, kBreaker);
+    board.Place(opponent, LOCATION_DECK, Named(990200002, 3));
+    board.Activate(breaker, 1)
+        .Inspect(declared(CATEGORY_SPECIAL_SUMMON, 1, LOCATION_DECK))
+        .Resolve();
+  }
+  {
+    Board board;
+    Card pair = board.Place(opponent, LOCATION_MZONE, kPair, kFused);
+    board.Place(opponent, LOCATION_GRAVE, Named(990200002, 6));
+    board.Destroy(me, pair)
+        .By(opponent)
+        .Trigger(pair)
+        .Inspect(declared(CATEGORY_SPECIAL_SUMMON, 1, LOCATION_GRAVE))
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card pair = board.Place(opponent, LOCATION_EXTRA, kPair);
+    board.Place(opponent, LOCATION_HAND, kMemento);
+    board.Place(opponent, LOCATION_DECK, Named(990200001));
+    board.Place(opponent, LOCATION_DECK, Named(990200002));
+    board.SummonByEffect(pair, {.type = SUMMON_TYPE_FUSION})
+        .Trigger(pair)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_DESTROY, 1, PLAYER_0, LOCATION_HAND | LOCATION_MZONE);
+          ExpectDeclaredFrom(1, CATEGORY_TOHAND, 2, PLAYER_0, LOCATION_DECK);
+        })
+        .ChooseAny()
+        .ChooseAny(2)
+        .Resolve();
+  }
+  {
+    Board board;
+    Card great = board.Place(opponent, LOCATION_MZONE, kGreat);
+    board.Place(opponent, LOCATION_GRAVE, kMemento);
+    Card quick = board.PlaceQuick(me);
+    board.Do(opponent, [](const Call&) {})
+        .Respond(quick)
+        .Trigger(great)
+        .Inspect(declared(CATEGORY_SPECIAL_SUMMON, 1, LOCATION_HAND | LOCATION_GRAVE))
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -216,4 +216,43 @@ TEST(Metalfoes, TheFusionDestroysACardWhenItLeavesTheFieldForTheGraveyard) {
   board.SendToGrave(me, extra).NeverOffering(extra).Resolve();
 }
 
+// What the two fetchers and the Link add at resolution is declared for no player: here they are
+// the opponent's.
+TEST(Metalfoes, TheAdditionsAreDeclaredForNoPlayer) {
+  {
+    Board board;
+    Card fetcher = board.Place(opponent, LOCATION_MZONE, kFetcher);
+    board.Place(opponent, LOCATION_EXTRA, kLateFetcher, {.position = POS_FACEUP});
+    board.Destroy(opponent, fetcher)
+        .Trigger(fetcher)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_EXTRA); })
+        .Resolve();
+  }
+  {
+    Board board;
+    Card fetcher = board.Place(opponent, LOCATION_MZONE, kLateFetcher);
+    board.Place(opponent, LOCATION_DECK, kMetalfoes);
+    board.Destroy(me, fetcher)
+        .By(opponent)
+        .Trigger(fetcher)
+        .Inspect([] {
+          std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, CATEGORY_TOHAND);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                    std::tuple(1, PLAYER_0, LOCATION_DECK));
+        })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card link = board.Place(opponent, LOCATION_MZONE, kLink);
+    board.Place(opponent, LOCATION_SZONE, Plain{.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                {.position = POS_FACEUP});
+    board.Place(opponent, LOCATION_EXTRA, kPendulum, {.position = POS_FACEUP});
+    board.Activate(link)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_EXTRA); })
+        .Resolve();
+  }
+}
+
 }  // namespace

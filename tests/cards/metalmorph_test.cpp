@@ -262,4 +262,14 @@ TEST(Metalmorph, TheSetterRisesInLevelAndChangesType) {
   EXPECT_TRUE(setter.IsRace(RACE_MACHINE));
 }
 
+// The Warrior's search is declared for no player: here it is the opponent's.
+TEST(Metalmorph, TheWarriorsSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card warrior = board.Place(opponent, LOCATION_HAND, kWarrior);
+  board.Place(opponent, LOCATION_DECK, kSetter);
+  board.Activate(warrior)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 }  // namespace

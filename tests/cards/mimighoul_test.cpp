@@ -234,4 +234,58 @@ TEST(Mimighoul, TheBanisherBanishesSummonsAndGoesOver) {
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
 }
 
+// What the Reveal, the Xyz, the Choice and the Banisher take at resolution is declared for no
+// player: here the cards are the opponent's.
+TEST(Mimighoul, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kReveal);
+    board.Place(opponent, LOCATION_DECK, kFlipper);
+    board.Place(opponent, LOCATION_DECK, kBanisher);
+    board.Activate(spell)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK);
+          ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK);
+          std::optional<OperationInfo> info =
+              Duel::GetPossibleOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                    std::tuple(1, PLAYER_0, LOCATION_HAND));
+        })
+        .ChooseAny(2)
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card xyz = board.Place(opponent, LOCATION_EXTRA, kXyz);
+    board.Place(opponent, LOCATION_DECK, kMimighoul);
+    board.SummonByEffect(xyz, {.type = SUMMON_TYPE_XYZ})
+        .Trigger(xyz)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(opponent, LOCATION_GRAVE, kChoice);
+    board.Place(opponent, LOCATION_DECK, kChoice);
+    board.Activate(trap)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card banisher =
+        board.Place(opponent, LOCATION_MZONE, kBanisher, {.position = POS_FACEDOWN_DEFENSE});
+    board.Fill(opponent, LOCATION_DECK, 3, Plain{});
+    board.ChangePosition(opponent, banisher, POS_FACEUP_ATTACK)
+        .Inspect([] {})  // the change of position itself
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_REMOVE, 3, opponent, LOCATION_DECK);
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_REMOVED);
+        })
+        .ChooseAny()
+        .Resolve();
+  }
+}
+
 }  // namespace

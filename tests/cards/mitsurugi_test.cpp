@@ -232,4 +232,34 @@ TEST(Mitsurugi, TheShrineRecyclesAndTheOpponentTributes) {
   EXPECT_FALSE(board.CanActivate(shrine));
 }
 
+// What the Small One and the Tributed large ones search, and what the Lowerer summons and
+// Tributes, are declared for no player: here the cards are the opponent's.
+TEST(Mitsurugi, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto searched = [] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); };
+  {
+    Board board({.turn_player = opponent});
+    Card small = board.Place(opponent, LOCATION_HAND, kSmall);
+    board.Place(opponent, LOCATION_DECK, kMitsurugiTrap);
+    board.Summon(small).Trigger(small).Inspect(searched).Resolve();
+  }
+  for (Passcode large : {kLowerer, kDestroyer}) {
+    SCOPED_TRACE(large);
+    Board board({.turn_player = opponent});
+    Card monster = board.Place(opponent, LOCATION_MZONE, large);
+    board.Place(opponent, LOCATION_DECK, kMitsurugiTrap);
+    board.Tribute(opponent, monster).Trigger(monster).Inspect(searched).No().Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card lowerer = board.Place(opponent, LOCATION_HAND, kLowerer);
+    board.Place(opponent, LOCATION_DECK, kMitsurugi);
+    board.Activate(lowerer)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK);
+          ExpectDeclaredFrom(1, CATEGORY_RELEASE, 1, PLAYER_0, LOCATION_MZONE);
+        })
+        .Resolve();
+  }
+}
+
 }  // namespace

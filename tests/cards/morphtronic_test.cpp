@@ -380,4 +380,50 @@ TEST(Morphtronic, TheHunterDrawsAttacksInDefense) {
   EXPECT_TRUE(attacker.GetAttackableTarget().monsters.IsContains(other));
 }
 
+// What the Stacker, the Caller, the Revenger and the Feeder take at resolution is declared for no
+// player: here they are the opponent's.
+TEST(Morphtronic, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card stacker = board.Place(opponent, LOCATION_MZONE, kStacker);
+    board.Place(opponent, LOCATION_DECK, kMorphtronicSpell);
+    board.Activate(stacker, 0)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK);
+          ExpectDeclaredFrom(1, CATEGORY_TODECK, 1, PLAYER_0, LOCATION_HAND);
+        })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_MZONE, kCaller);
+    board.Place(opponent, LOCATION_HAND, Morphtronic(4));
+    board.Activate(caller)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .Resolve();
+  }
+  {
+    Board board;
+    Card revenger = board.Place(opponent, LOCATION_MZONE, kRevenger);
+    board.Place(opponent, LOCATION_GRAVE, Morphtronic(4));
+    Card attacker = board.Place(me, LOCATION_MZONE, Plain{.attack = 3000});
+    board.Attack(attacker, revenger)
+        .Trigger(revenger)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_HAND | LOCATION_GRAVE);
+        })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card feeder = board.Place(opponent, LOCATION_MZONE, kFeeder);
+    Card sent = board.Place(opponent, LOCATION_HAND, kMorphtronic);
+    board.Activate(feeder)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_HAND); })
+        .Choose({sent})
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -19,7 +19,7 @@ inline Effect AddTributedSearch(Card c, Passcode id, CountCode count, StringId d
   };
   auto target = [searched](const Call& call) {
     if (call.IsProbe()) return Duel::IsExistingMatchingCard(searched(call));
-    Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+    Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
     Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(call.Handler()));
     return true;
   };

@@ -17,7 +17,7 @@ static Query fetched(const Call& call) {
 }
 
 static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, fetched(call));
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, fetched(call), PLAYER_0);
 }
 
 static void thop(const Call& call) {

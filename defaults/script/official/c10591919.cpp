@@ -18,7 +18,7 @@ static Query summoned(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, summoned(call)); }
+static bool sptg(const Call& call) { return step::FindToSummon(call, summoned(call), PLAYER_0); }
 
 static void destroy(const Group& marked) { Duel::Destroy(marked, REASON_EFFECT); }
 

@@ -12,7 +12,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Summon(Yours(LOCATION_HAND, madolche::Is)))
+      .Does(action::Summon(Yours(LOCATION_HAND, madolche::Is), {}, action::Chosen::kForNoPlayer))
       .Register();
 }
 

@@ -25,8 +25,8 @@ static bool sptg(const Call& call) {
     return step::HasRoom(call.tp) && Duel::IsPlayerCanRelease(call.tp) &&
            Duel::IsExistingMatchingCard(called(call));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  Duel::SetOperationInfo(CATEGORY_RELEASE, CardsFrom(1, call.tp, LOCATION_MZONE));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_RELEASE, CardsFrom(1, PLAYER_0, LOCATION_MZONE));
   return true;
 }
 

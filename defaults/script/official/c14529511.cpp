@@ -18,7 +18,7 @@ static Query sent(Player tp) {
 
 static bool tgtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(sent(call.tp), 3);
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(3, call.tp, LOCATION_DECK | LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(3, PLAYER_0, LOCATION_DECK | LOCATION_EXTRA));
   return true;
 }
 
@@ -74,7 +74,8 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
       .SetCost(Cost::SelfBanish)
-      .Does(action::Search(Yours(LOCATION_DECK, [](Card t) { return t.IsCode(kSearched); })))
+      .Does(action::Search(Yours(LOCATION_DECK, [](Card t) { return t.IsCode(kSearched); }),
+                           action::Chosen::kForNoPlayer))
       .Register();
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)

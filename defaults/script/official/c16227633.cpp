@@ -29,7 +29,7 @@ static Query tecuhtlica(Player tp) {
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonOne(call, tecuhtlica(call.tp), kIgnoringConditions);
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
   return true;
 }
 
@@ -53,7 +53,7 @@ static Query mementos(const Call& call) {
 static bool massspt(const Call& call) {
   if (call.IsProbe()) return step::CanSummonOne(call, mementos(call));
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
   return true;
 }
 

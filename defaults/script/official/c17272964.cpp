@@ -23,7 +23,7 @@ static Query copies(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, copies(call)); }
+static bool sptg(const Call& call) { return step::FindToSummon(call, copies(call), PLAYER_0); }
 
 static void spop(const Call& call) {
   Card c = call.Handler();

@@ -44,7 +44,7 @@ static bool tgtg(const Call& call) {
   }
   Duel::SetOperationInfo(CATEGORY_DESTROY,
                          {.cards = Duel::GetMatchingGroup(destroyed(call.tp)), .count = 1});
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -27,7 +27,7 @@ static bool sptg(const Call& call) {
   }
   Duel::SetOperationInfo(CATEGORY_DESTROY,
                          {.cards = Duel::GetMatchingGroup(destroyed(call.tp)), .count = 1});
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -33,7 +33,8 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
       .Does(action::Search(
-          Yours(LOCATION_DECK, [](Card t) { return mitsurugi::Is(t) && t.IsSpellTrap(); })))
+          Yours(LOCATION_DECK, [](Card t) { return mitsurugi::Is(t) && t.IsSpellTrap(); }),
+          action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS, EVENT_RELEASE});

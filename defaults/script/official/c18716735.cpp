@@ -17,7 +17,7 @@ static Query fetched(Player tp) {
 
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return true;
-  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -15,9 +15,9 @@ static bool recovered(Card c) {
   return morphtronic::IsMonster(c) && c.IsLevelBelow(4) && c.IsAbleToHand();
 }
 
-static bool declare(Player tp, Location from) {
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, tp, from));
-  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, tp, LOCATION_HAND));
+static bool declare(Location from) {
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, from));
+  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, PLAYER_0, LOCATION_HAND));
   return true;
 }
 
@@ -31,7 +31,7 @@ static void place_on_top(Player tp) {
 static bool thtg(const Call& call) {
   if (call.IsProbe())
     return Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_DECK).Where(searched));
-  return declare(call.tp, LOCATION_DECK);
+  return declare(LOCATION_DECK);
 }
 
 static void thop(const Call& call) {
@@ -46,7 +46,7 @@ static bool rectg(const Call& call) {
   if (call.IsProbe()) {
     return Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_GRAVE).Where(recovered));
   }
-  return declare(call.tp, LOCATION_GRAVE);
+  return declare(LOCATION_GRAVE);
 }
 
 static void recop(const Call& call) {

@@ -27,8 +27,8 @@ static bool thtg(const Call& call) {
     return Duel::IsExistingMatchingCard(destroyed(call.tp)) &&
            Duel::IsExistingMatchingCard(searched(call.tp));
   }
-  Duel::SetOperationInfo(CATEGORY_DESTROY, CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_MZONE));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(2, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_DESTROY, CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_MZONE));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(2, PLAYER_0, LOCATION_DECK));
   return true;
 }
 
@@ -54,7 +54,7 @@ static Query revived(const Call& call) {
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonOne(call, revived(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_GRAVE));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
   return true;
 }
 

@@ -58,7 +58,8 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1, {id, 1})
       .SetCost(Cost::SelfBanish)
-      .Does(action::Search(Yours(LOCATION_DECK, [](Card t) { return t.IsCode(id); })))
+      .Does(action::Search(Yours(LOCATION_DECK, [](Card t) { return t.IsCode(id); }),
+                           action::Chosen::kForNoPlayer))
       .Register();
 }
 

@@ -20,7 +20,7 @@ static bool sptg(const Call& call) {
   if (call.IsProbe()) {
     return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(called(call));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   Duel::SetOperationInfo(CATEGORY_POSITION, TheCards(call.Handler()));
   return true;
 }
@@ -51,7 +51,8 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
       .Does(action::Search(
-          Yours(LOCATION_DECK, [](Card t) { return IsMagicianGirl(t) && t.IsMonster(); })))
+          Yours(LOCATION_DECK, [](Card t) { return IsMagicianGirl(t) && t.IsMonster(); }),
+          action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .Register();
 

@@ -57,7 +57,7 @@ static Query called(const Call& call) {
 static bool calltg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonOne(call, called(call));
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_GRAVE));
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_GRAVE));
   return true;
 }
 

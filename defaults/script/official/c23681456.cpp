@@ -12,7 +12,7 @@ static Query summoned(const Call& call) {
   });
 }
 
-static bool target(const Call& call) { return step::FindToSummon(call, summoned(call)); }
+static bool target(const Call& call) { return step::FindToSummon(call, summoned(call), PLAYER_0); }
 
 static void shuffle(const Group& marked) {
   Duel::SendtoDeck(marked, SEQ_DECKSHUFFLE, REASON_EFFECT);

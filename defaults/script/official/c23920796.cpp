@@ -13,7 +13,7 @@ constexpr Passcode id = 23920796;
 static bool fliptg(const Call& call) {
   if (call.IsProbe()) return true;
   Duel::SetOperationInfo(CATEGORY_REMOVE, CardsFrom(3, call.tp, LOCATION_DECK));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_REMOVED));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_REMOVED));
   mimighoul::DeclareHandOver(call);
   return true;
 }

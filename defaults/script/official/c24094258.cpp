@@ -44,7 +44,7 @@ static bool thtg(const Call& call) {
   }
   Group tg = step::Target(call.tp, HINTMSG_DESTROY, destroyed(call));
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(tg));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 

@@ -20,7 +20,7 @@ static bool thtg(const Call& call) {
   if (call.IsProbe()) {
     return call.Handler().IsAbleToDeck() && Duel::IsExistingMatchingCard(searched(call.tp));
   }
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return step::DeclareSelf(call, CATEGORY_TODECK, PLAYER_0);
 }
 

@@ -10,7 +10,7 @@ static bool target(const Call& call) {
   if (call.IsProbe()) {
     return Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_HAND).Where(morphtronic::IsMonster));
   }
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_HAND));
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_0, LOCATION_HAND));
   return true;
 }
 

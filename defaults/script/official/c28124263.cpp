@@ -14,7 +14,7 @@ static Query summoned(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, summoned(call)); }
+static bool sptg(const Call& call) { return step::FindToSummon(call, summoned(call), PLAYER_0); }
 
 static void spop(const Call& call) {
   step::SummonOne(call, step::GraveGuarded(call, summoned(call)));
