@@ -463,3 +463,19 @@ TEST(Azamina, TheRecallSetsItselfFromTheGraveyardAndIsBanishedWhenItLeaves) {
 }
 
 }  // namespace
+
+// What the calling sends and summons at resolution is declared for no player, whoever uses it:
+// here its user is the opponent.
+TEST(Azamina, TheCallingIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card calling = board.Place(opponent, LOCATION_SZONE, kCalling);
+  board.Place(opponent, LOCATION_EXTRA,
+              {.type = TYPE_EFFECT | TYPE_FUSION, .setcodes = {SET_AZAMINA}, .level = 7});
+  board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL, .setcodes = {SET_SINFUL_SPOILS}});
+  board.Activate(calling)
+      .Inspect([] {
+        ExpectDeclaredFrom(0, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_HAND | LOCATION_ONFIELD);
+        ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA);
+      })
+      .Resolve();
+}

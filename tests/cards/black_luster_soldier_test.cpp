@@ -136,3 +136,18 @@ TEST(BlackLusterSoldier, TheEnvoyInTheGraveyardIsATributeOnlyForTheFamilysRitual
 }
 
 }  // namespace
+
+// The member the Tributed envoy calls is declared for no player, whoever uses it: here its user is
+// the opponent.
+TEST(BlackLusterSoldier, TheEnvoysCallIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card envoy = board.Place(opponent, LOCATION_MZONE, kEnvoy);
+  board.Place(opponent, LOCATION_GRAVE, {.setcodes = {SET_BLACK_LUSTER_SOLDIER}});
+  Card big = board.Place(opponent, LOCATION_HAND, {.level = 6});
+  board.Summon(big)
+      .Trigger(envoy)
+      .Inspect([] {
+        ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND | LOCATION_GRAVE);
+      })
+      .Resolve();
+}

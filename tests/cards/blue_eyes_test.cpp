@@ -614,3 +614,34 @@ TEST(BlueEyes, TheBarrierSendsAMemberAndStopsAnAttackerOnceATurn) {
 }
 
 }  // namespace
+
+// What is summoned at resolution is declared for no player, whoever uses the card: here its user
+// is the opponent.
+TEST(BlueEyes, WhatIsSummonedAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the call");
+    Board board({.turn_player = opponent});
+    Card call = board.Place(opponent, LOCATION_HAND, 17725109);
+    board.Place(opponent, LOCATION_GRAVE, kWhite);
+    board.Activate(call)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_DECK | LOCATION_GRAVE | LOCATION_REMOVED);
+        })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Chaos dragon's replacement");
+    Board board;
+    Card dragon = board.Place(opponent, LOCATION_MZONE, 12381100);
+    Card ritual = board.Place(opponent, LOCATION_GRAVE, kChaosRitual);
+    board.Destroy(me, dragon)
+        .Trigger(dragon)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_EXTRA | LOCATION_GRAVE);
+        })
+        .Choose({ritual})
+        .Resolve();
+  }
+}

@@ -1140,3 +1140,33 @@ TEST(Branded, TheNamesakeDoesNothingOnceItHasLeft) {
 }
 
 }  // namespace
+
+// What the Dogmatika spells send and fetch at resolution is declared for no player, whoever uses
+// them: here their user is the opponent.
+TEST(Branded, WhatTheDogmatikaSpellsTakeIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the search");
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kDogmatikaSearch);
+    board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 1800});
+    board.Place(opponent, LOCATION_GRAVE, kAlbaz);
+    board.Activate(spell)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_EXTRA);
+          ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE);
+        })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the revival");
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kDogmatikaRevival);
+    board.Place(opponent, LOCATION_REMOVED, {.attack = 2000});
+    board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 2000});
+    board.Activate(spell)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK | LOCATION_EXTRA);
+        })
+        .Resolve();
+  }
+}

@@ -376,3 +376,18 @@ TEST(Bujin, TheRecyclerTakesAMemberFromTheGraveyardOrReturnsABanishedOne) {
 }
 
 }  // namespace
+
+// The replacement called from the Deck is declared for no player, whoever uses the card: here its
+// user is the opponent.
+TEST(Bujin, TheReplacementFromTheDeckIsDeclaredForNoPlayer) {
+  Board board;
+  Card card = board.Place(opponent, LOCATION_HAND, kReplacer);
+  Card lost = board.Place(opponent, LOCATION_MZONE, kWarrior);
+  board.Place(opponent, LOCATION_DECK, Member(RACE_BEAST));
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, lost)
+      .By(opponent)
+      .Trigger(card)
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}

@@ -378,3 +378,18 @@ TEST(Danger, TheBounceNeedsADangerMonsterToDiscardAndADraw) {
 }
 
 }  // namespace
+
+// The monster the reveal summons from the Deck is declared for no player, whoever uses the spell:
+// here its user is the opponent.
+TEST(Danger, TheRevealsSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Group three = board.Fill(opponent, LOCATION_DECK, 1, kDanger) +
+                board.Fill(opponent, LOCATION_DECK, 1, kDanger) +
+                board.Fill(opponent, LOCATION_DECK, 1, kDanger);
+  board.Fill(opponent, LOCATION_DECK, 3, kDanger);
+  Card spell = board.Place(opponent, LOCATION_HAND, kReveal);
+  board.Activate(spell)
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .Choose(three)
+      .Resolve();
+}

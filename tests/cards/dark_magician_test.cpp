@@ -208,3 +208,60 @@ TEST(DarkMagician, TheStackerDrawsForEachNameFromItsGraveyard) {
 }
 
 }  // namespace
+
+// What is summoned at resolution is declared for no player, whoever uses the card: here its user
+// is the opponent.
+TEST(DarkMagician, WhatIsSummonedAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the knight's successor");
+    Board board;
+    Card knight = board.Place(opponent, LOCATION_MZONE, kKnight);
+    Card successor = board.Place(opponent, LOCATION_DECK, kSuccessor);
+    Card wall = board.Place(me, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(wall, knight)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_HAND | LOCATION_DECK);
+        })
+        .Resolve();
+    EXPECT_TRUE(successor.IsOnField());
+  }
+  {
+    SCOPED_TRACE("the tuner's Normal Summon");
+    Board board({.turn_player = opponent});
+    Card tuner = board.Place(opponent, LOCATION_HAND, kTuner);
+    Group tributes = board.Fill(opponent, LOCATION_MZONE, 2);
+    board.Activate(tuner)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_SUMMON, 1, PLAYER_0, LOCATION_HAND | LOCATION_MZONE);
+        })
+        .Choose(tuner)
+        .Choose(tributes)
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the tuner's Synchro of the difference");
+    Board board({.turn_player = opponent});
+    Card tuner = board.Place(opponent, LOCATION_MZONE, kTuner, {.summoned = SUMMON_TYPE_NORMAL});
+    Card partner = board.Place(opponent, LOCATION_MZONE, {.level = 3});
+    Card five = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 5});
+    board.Activate(tuner, 1)
+        .Inspect(
+            [] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA); })
+        .Choose(partner)
+        .Choose(five)
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the spell's Fusion monster");
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_SZONE, kOneMaterial);
+    Card magician = board.Place(opponent, LOCATION_MZONE, CARD_DARK_MAGICIAN);
+    board.Place(opponent, LOCATION_EXTRA, kKnight);
+    board.Activate(spell)
+        .Inspect(
+            [] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA); })
+        .Resolve();
+    EXPECT_TRUE(magician.IsLocation(LOCATION_GRAVE));
+  }
+}

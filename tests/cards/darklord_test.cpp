@@ -358,3 +358,28 @@ TEST(Darklord, TheCallerMillsForEachDarklordOnTheFieldAndGainsForDarklordsSent) 
 }
 
 }  // namespace
+
+// What the recruiter and the revival Spell summon at resolution is declared for no player, whoever
+// uses them: here their user is the opponent.
+TEST(Darklord, WhatIsSummonedAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the recruiter's call from the Deck");
+    Board board({.turn_player = opponent});
+    Card recruiter = board.Place(opponent, LOCATION_HAND, kRecruiter);
+    board.Place(opponent, LOCATION_DECK, kDarklord);
+    board.Summon(recruiter)
+        .Trigger(recruiter)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the revival Spell");
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_SZONE, kRevival);
+    board.Place(opponent, LOCATION_GRAVE, kDarklord);
+    board.Activate(spell)
+        .Inspect(
+            [] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_GRAVE); })
+        .Resolve();
+  }
+}

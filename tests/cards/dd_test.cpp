@@ -788,3 +788,49 @@ TEST(DD, TheAdditionsFromTheExtraDeckAreDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// What the cards take at resolution is declared for no player, whoever uses them: here their user
+// is the opponent.
+TEST(DD, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the locker's contract search");
+    Board board({.turn_player = opponent});
+    Card locker = board.Place(opponent, LOCATION_HAND, kLocker);
+    board.Place(opponent, LOCATION_DECK, kContract);
+    board.Summon(locker)
+        .Trigger(locker)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the doubler's fetch from the Extra Deck");
+    Board board({.turn_player = opponent});
+    Card doubler = board.Place(opponent, LOCATION_PZONE, kDoubler);
+    board.Place(opponent, LOCATION_EXTRA, kReturner, kFaceup);
+    board.Activate(doubler, 0)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_EXTRA); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Pendulum Xyz's summon");
+    Board board({.turn_player = opponent});
+    Card scale = board.Place(opponent, LOCATION_PZONE, kPendulumXyz);
+    board.Place(opponent, LOCATION_PZONE,
+                {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_DD}});
+    board.Place(opponent, LOCATION_EXTRA, kShutdown);
+    board.Activate(scale)
+        .Inspect(
+            [] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the contract's summon from the hand");
+    Board board({.turn_player = opponent});
+    Card contract = board.Place(opponent, LOCATION_SZONE, kContractCard, kFaceup);
+    board.Place(opponent, LOCATION_HAND,
+                {.type = TYPE_EFFECT, .setcodes = {SET_DDD}, .race = RACE_FIEND});
+    board.Activate(contract, 0)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .Resolve();
+  }
+}

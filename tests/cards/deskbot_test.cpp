@@ -337,3 +337,46 @@ TEST(Deskbot, TheSummerIsDestroyedWhenItsPlayerDeclinesTheReplacement) {
 }
 
 }  // namespace
+
+// What is cycled, sent and summoned at resolution is declared for no player, whoever uses the
+// card: here its user is the opponent.
+TEST(Deskbot, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the Field Spell's cycle");
+    Board board({.turn_player = opponent});
+    Card field = board.Place(opponent, LOCATION_FZONE, kField, {.position = POS_FACEUP});
+    Card member = board.Place(opponent, LOCATION_HAND, kMember);
+    board.Activate(field, 0)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TODECK, 1, PLAYER_0, LOCATION_HAND); })
+        .Choose({member})
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the booster's milling");
+    Board board({.turn_player = opponent});
+    Card booster = board.Place(opponent, LOCATION_MZONE, kBooster);
+    board.Place(opponent, LOCATION_DECK, Member(3));
+    Card target = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+    board.Attack(booster, target)
+        .RespondWhen([] { return Duel::IsDamageStep(); }, booster)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the booster's two summons");
+    Board board({.turn_player = opponent});
+    Card booster = board.Place(opponent, LOCATION_MZONE, kBooster);
+    Card three = board.Place(opponent, LOCATION_HAND, Member(3));
+    Card five = board.Place(opponent, LOCATION_GRAVE, Member(5));
+    Card loser = board.Place(me, LOCATION_MZONE, {.attack = 0, .defense = 0});
+    board.Attack(booster, loser)
+        .Trigger(booster)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 2, PLAYER_0,
+                             LOCATION_HAND | LOCATION_GRAVE);
+        })
+        .Choose(three)
+        .Choose(five)
+        .Resolve();
+  }
+}

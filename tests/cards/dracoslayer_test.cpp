@@ -295,3 +295,46 @@ TEST(Dracoslayer, TheTributedSlayersSearchIsOptionalAndOncePerTurnByName) {
 }
 
 }  // namespace
+
+// What is summoned at resolution is declared for no player, whoever uses the card: here its user
+// is the opponent.
+TEST(Dracoslayer, WhatIsSummonedAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the Fusion's revival");
+    Board board({.turn_player = opponent});
+    Card fusion = board.Place(opponent, LOCATION_MZONE, kFusion);
+    board.Place(opponent, LOCATION_GRAVE, kSlayerPendulum);
+    board.Activate(fusion)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_HAND | LOCATION_GRAVE);
+        })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Synchro's call");
+    Board board({.turn_player = opponent});
+    Card synchro = board.Place(opponent, LOCATION_MZONE, kSynchro);
+    board.Place(opponent, LOCATION_DECK, kSlayerPendulum);
+    board.Activate(synchro, 1)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the reveal Spell");
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kReveal);
+    Card slayer = board.Place(opponent, LOCATION_DECK, kSlayerPendulum);
+    Card overlord = board.Place(opponent, LOCATION_DECK, kOverlordPendulum);
+    board.Activate(spell)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 0, PLAYER_0, LOCATION_DECK); })
+        .By(opponent)
+        .Choose({slayer})
+        .Choose({overlord})
+        .By(me)
+        .Choose({slayer})
+        .By(opponent)
+        .No()
+        .Resolve();
+  }
+}

@@ -399,3 +399,33 @@ TEST(Dragonmaid, TheSummonsChosenAtResolutionAreDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// What is searched, and what is summoned from the hand, is declared for no player, whoever uses
+// the card: here its user is the opponent.
+TEST(Dragonmaid, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the searcher");
+    Board board({.turn_player = opponent});
+    Card searcher = board.Place(opponent, LOCATION_HAND, kSearcher);
+    Card wanted = board.Place(opponent, LOCATION_DECK, Maid(7));
+    Card held = board.Place(opponent, LOCATION_HAND, Maid(3));
+    board.Summon(searcher)
+        .Trigger(searcher)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose(wanted)
+        .Choose(held)
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the swap");
+    Board board({.turn_player = opponent});
+    Card swap = board.Place(opponent, LOCATION_HAND, kSwap);
+    Card lent = board.Place(opponent, LOCATION_MZONE, kMiller);
+    Card replacement = board.Place(opponent, LOCATION_HAND, kSearcher);
+    board.Activate(swap)
+        .Choose(lent)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .Choose(replacement)
+        .Resolve();
+  }
+}

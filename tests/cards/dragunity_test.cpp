@@ -701,3 +701,32 @@ TEST(Dragunity, TheDeckEquippersEquipIsDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// What the Link searches and summons at resolution is declared for no player, whoever uses it:
+// here its user is the opponent.
+TEST(Dragunity, WhatTheLinkTakesIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the search");
+    Board board({.turn_player = opponent});
+    Card link = board.Place(opponent, LOCATION_EXTRA, kLink);
+    board.Place(opponent, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_DRAGUNITY}});
+    board.SummonByEffect(link, kAsLink)
+        .Trigger(link)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the summon from the hand");
+    Board board({.turn_player = opponent});
+    Card link = board.Place(opponent, LOCATION_MZONE, kLink, {.sequence = 1});
+    board.Place(opponent, LOCATION_HAND, kBody);
+    board
+        .SummonByEffect(board.Place(opponent, LOCATION_EXTRA, kExtraDragon),
+                        {.ignore_conditions = true, .zones = 0x1})
+        .Trigger(link)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .ChooseAny()
+        .InZone(3)
+        .Resolve();
+  }
+}

@@ -412,3 +412,32 @@ TEST(Drytron, TheObservatoryRevealsTheRitualSpellToRitualSummonAMachine) {
 }
 
 }  // namespace
+
+// What the Xyz sends and the banisher searches is declared for no player, whoever uses them: here
+// their user is the opponent.
+TEST(Drytron, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the Xyz's sending");
+    Board board({.turn_player = opponent});
+    Card xyz = board.Place(opponent, LOCATION_EXTRA, kXyz);
+    Group materials = board.Fill(opponent, LOCATION_MZONE, 2, {.level = 1});
+    board.Place(opponent, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_DRYTRON}});
+    board.SpecialSummon(xyz)
+        .Choose(materials)
+        .Trigger(xyz)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the banisher's search");
+    Board board({.turn_player = opponent});
+    Card banisher = board.Place(opponent, LOCATION_GRAVE, kBanisher);
+    board.Place(opponent, LOCATION_SZONE,
+                {.type = TYPE_SPELL | TYPE_CONTINUOUS, .setcodes = {SET_DRYTRON}});
+    board.Place(opponent, LOCATION_DECK, kDrytron);
+    board.Activate(banisher)
+        .Trigger(banisher)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+}

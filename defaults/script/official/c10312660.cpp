@@ -17,7 +17,7 @@ static bool target(const Call& call) {
     return step::HasRoom(call.tp) &&
            Duel::GetMatchingGroup(candidates(call)).GetClassCount(&Card::GetCode) >= 3;
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -17,7 +17,8 @@ static Query recruits(Player tp) {
 }
 
 static bool sptg(const Call& call) {
-  return step::FindToSummon(call, recruits(call.tp).Where(step::Summonable(call, kInDefense)));
+  return step::FindToSummon(call, recruits(call.tp).Where(step::Summonable(call, kInDefense)),
+                            PLAYER_0);
 }
 
 static void spop(const Call& call) {

@@ -16,7 +16,7 @@ static bool sptg(const Call& call) {
   if (call.IsProbe()) {
     return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(ddd_monsters(call));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_HAND));
   Duel::Hint(HINT_OPSELECTED, call.Opponent(), call.e.GetDescription());
   return true;
 }

@@ -18,7 +18,7 @@ static bool spcon(const Call& call) {
 static void initial_effect(Card c) {
   OptionalTrigger(c, LOCATION_HAND, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Summon(Yours(LOCATION_DECK, bujin::IsMember)))
+      .Does(action::Summon(Yours(LOCATION_DECK, bujin::IsMember), {}, action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP)
       .SetCountLimit(1, id)
       .SetCondition(spcon)

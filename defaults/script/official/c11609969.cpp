@@ -64,7 +64,7 @@ static bool thtg(const Call& call) {
   } else {
     call.e.SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH);
     call.e.SetProperty(EFFECT_FLAG_DELAY);
-    Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+    Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   }
   return true;
 }

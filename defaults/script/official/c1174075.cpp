@@ -37,7 +37,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::SendToGrave(Yours(LOCATION_DECK, drytron::IsDrytron)))
+      .Does(action::SendToGrave(Yours(LOCATION_DECK, drytron::IsDrytron),
+                                action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(tgcon)

@@ -37,7 +37,7 @@ static Query summonable(const Call& call) {
   return Own(call.tp, LOCATION_HAND).Where(spfilter).Where(step::Summonable(call, kInDefense));
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, summonable(call)); }
+static bool sptg(const Call& call) { return step::FindToSummon(call, summonable(call), PLAYER_0); }
 
 static void spop(const Call& call) {
   if (!step::HasRoom(call.tp)) return;
@@ -63,7 +63,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(Yours(LOCATION_DECK, thfilter)))
+      .Does(action::Search(Yours(LOCATION_DECK, thfilter), action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(thcon)

@@ -19,7 +19,7 @@ static bool drtg(const Call& call) {
     return Duel::IsPlayerCanDraw(call.tp) && Duel::IsExistingMatchingCard(cycled(call.tp));
   }
   Duel::SetTargetPlayer(call.tp);
-  return step::Declare(call, CATEGORY_TODECK, CardsFrom(1, call.tp, LOCATION_HAND));
+  return step::Declare(call, CATEGORY_TODECK, CardsFrom(1, PLAYER_0, LOCATION_HAND));
 }
 
 static void drop(const Call& call) {

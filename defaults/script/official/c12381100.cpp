@@ -54,7 +54,7 @@ static Query summonable(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, summonable(call));
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, summonable(call), PLAYER_0);
 }
 
 static void spop(const Call& call) {

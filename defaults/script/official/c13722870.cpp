@@ -14,7 +14,7 @@ static bool spcon(const Call& call) { return call.Handler().IsLocation(LOCATION_
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return true;
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
   return true;
 }
 

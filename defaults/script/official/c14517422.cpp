@@ -12,7 +12,8 @@ static Query darklords(Player tp) {
 }
 
 static bool target(const Call& call) {
-  return step::FindToSummon(call, darklords(call.tp).Where(step::Summonable(call, kInDefense)));
+  return step::FindToSummon(call, darklords(call.tp).Where(step::Summonable(call, kInDefense)),
+                            PLAYER_0);
 }
 
 static void activate(const Call& call) {

@@ -39,7 +39,7 @@ static bool target(const Call& call) {
            Duel::IsExistingMatchingCard(candidates(call, SET_DRACOSLAYER, placeable)) &&
            Duel::IsExistingMatchingCard(candidates(call, SET_DRACOVERLORD, placeable));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(0, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(0, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -17,7 +17,7 @@ static bool summonable(Card c) {
 static bool sumtg(const Call& call) {
   Query monsters = Own(call.tp, LOCATION_HAND | LOCATION_MZONE).Where(summonable);
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(monsters);
-  Duel::SetOperationInfo(CATEGORY_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_MZONE));
+  Duel::SetOperationInfo(CATEGORY_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_MZONE));
   return true;
 }
 
@@ -57,7 +57,7 @@ static bool sptg(const Call& call) {
   }
   Duel::SetOperationInfo(CATEGORY_RELEASE,
                          {.cards = Group::FromCards({c}), .count = 2, .param = LOCATION_MZONE});
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 

@@ -24,7 +24,7 @@ static bool target(const Call& call) {
   if (call.IsProbe()) return step::CanTargetWithRoom(call, monsters);
   Card tc = step::Target(call.tp, HINTMSG_RTOHAND, monsters).GetFirst();
   step::Declare(call, CATEGORY_TOHAND, TheCards(tc));
-  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
+  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_HAND));
 }
 
 static void activate(const Call& call) {

@@ -31,7 +31,8 @@ static bool target(const Call& call) {
     return false;
   }
   if (!call.IsProbe()) {
-    Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_EXTRA));
+    Duel::SetOperationInfo(CATEGORY_TOGRAVE,
+                           CardsFrom(1, PLAYER_0, LOCATION_DECK | LOCATION_EXTRA));
   }
   return true;
 }

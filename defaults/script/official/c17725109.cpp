@@ -50,7 +50,7 @@ static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
-      .Does(action::Summon(summonable, kInDefense))
+      .Does(action::Summon(summonable, kInDefense, action::Chosen::kForNoPlayer))
       .SetOperation(spop)
       .Register();
 

@@ -32,7 +32,7 @@ static bool target(const Call& call) {
   if (call.chkc) return call.chkc->IsControler(call.tp) && materials(call).Matches(call.chkc);
   if (call.IsProbe()) return Duel::IsExistingTarget(materials(call));
   step::Target(call.tp, HINTMSG_FMATERIAL, materials(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 

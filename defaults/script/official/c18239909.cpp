@@ -46,7 +46,7 @@ static Query slayers(const Call& call) {
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(slayers(call));
   Duel::Hint(HINT_OPSELECTED, call.Opponent(), call.e.GetDescription());
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

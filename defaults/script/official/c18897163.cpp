@@ -25,7 +25,7 @@ static Query ddd_xyz(const Call& call) {
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(ddd_xyz(call));
-  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
 }
 
 static void spop(const Call& call) {

@@ -30,8 +30,9 @@ static bool condition(const Call&) { return Duel::IsMainPhase(); }
 static bool target(const Call& call) {
   int n = Duel::GetMatchingGroupCount(prices(call.tp));
   if (call.IsProbe()) return n > 0 && Duel::IsExistingMatchingCard(eligible(call, 4 * n + 3));
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_ONFIELD));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE,
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_ONFIELD));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 

@@ -17,7 +17,7 @@ static bool ddd_pendulum(Card c) {
 
 static bool thtg(const Call& call) {
   return step::FindOrDeclare(call, CATEGORY_TOHAND,
-                             Own(call.tp, LOCATION_EXTRA).Where(ddd_pendulum));
+                             Own(call.tp, LOCATION_EXTRA).Where(ddd_pendulum), PLAYER_0);
 }
 
 static void thop(const Call& call) {

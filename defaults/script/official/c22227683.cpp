@@ -23,7 +23,7 @@ static bool atktg(const Call& call) {
     return !call.Handler().HasFlagEffect(id) && Duel::IsExistingMatchingCard(sent(call));
   }
   call.Handler().RegisterFlagEffect(id, RESET_CHAIN);
-  return step::Declare(call, CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
+  return step::Declare(call, CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_0, LOCATION_DECK));
 }
 
 static void atkop(const Call& call) {
@@ -75,7 +75,7 @@ static Query firsts(const Call& call) {
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return can_summon_two(call.tp) && Duel::IsExistingMatchingCard(firsts(call));
   return step::Declare(call, CATEGORY_SPECIAL_SUMMON,
-                       CardsFrom(2, call.tp, LOCATION_HAND | LOCATION_GRAVE));
+                       CardsFrom(2, PLAYER_0, LOCATION_HAND | LOCATION_GRAVE));
 }
 
 static void spop(const Call& call) {

@@ -29,7 +29,7 @@ static Query revivable(const Call& call) {
       .Where(step::Summonable(call));
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, revivable(call)); }
+static bool sptg(const Call& call) { return step::FindToSummon(call, revivable(call), PLAYER_0); }
 
 static void spop(const Call& call) {
   if (!step::HasRoom(call.tp)) return;

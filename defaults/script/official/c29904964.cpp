@@ -20,7 +20,7 @@ static Query members(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, members(call));
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, members(call), PLAYER_0);
 }
 
 static void spop(const Call& call) {
