@@ -275,4 +275,36 @@ TEST(EquippingSpells, TheHandMonsterNeedsAZoneOfMyOwn) {
   EXPECT_FALSE(board.CanActivate(spell));
 }
 
+// The Union equip, the Union choice and the attachment can be activated Set in the opponent's
+// turn and in my Battle Phase.
+TEST(EquippingSpells, TheQuickSpellsWorkInTheOpponentsTurnAndTheBattlePhase) {
+  struct Case {
+    Passcode code;
+    std::function<void(Board&)> setup;
+  };
+  for (const Case& c : {Case{kUnionSpell,
+                             [](Board& b) {
+                               b.Place(me, LOCATION_MZONE, kMachine);
+                               MachineUnion(b, LOCATION_DECK);
+                             }},
+                        {kUnionChoice,
+                         [](Board& b) {
+                           b.Place(me, LOCATION_MZONE, kMachine);
+                           MachineUnion(b, LOCATION_MZONE);
+                         }},
+                        {kAttach, [](Board& b) {
+                           b.Place(me, LOCATION_MZONE, kXyz);
+                           b.Place(opponent, LOCATION_MZONE);
+                         }}}) {
+    for (bool theirs : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.code << (theirs ? " in their turn" : " in battle"));
+      Board board({.turn_player = theirs ? opponent : me});
+      c.setup(board);
+      Card spell = board.Place(me, LOCATION_SZONE, c.code);
+      if (!theirs) board.ToBattlePhase().Resolve();
+      EXPECT_TRUE(board.CanActivate(spell));
+    }
+  }
+}
+
 }  // namespace

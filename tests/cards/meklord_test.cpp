@@ -259,4 +259,20 @@ TEST(Meklord, TheAnswererLetsBeANegationOfACardsActivation) {
   }
 }
 
+// Activated in the opponent's turn, its lock ends with my next End Phase.
+TEST(Meklord, TheReturnWorksInTheOpponentsTurn) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_SZONE, kReturn);
+  Group three = Group::FromCards({board.Place(me, LOCATION_GRAVE, Meklord(900001)),
+                                  board.Place(me, LOCATION_GRAVE, Meklord(900002)),
+                                  board.Place(me, LOCATION_GRAVE, Meklord(900003))});
+  board.Activate(spell).Choose(three).Option(0).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 3);
+  Card beast = board.Place(me, LOCATION_HAND, {.race = RACE_BEAST});
+  board.EndTurn().Resolve();
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, beast));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, beast));
+}
+
 }  // namespace

@@ -178,4 +178,14 @@ TEST(Ojama, TheAssimilationShufflesThreeBanishedOjamaBackAndDraws) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
 }
 
+TEST(Ojama, TheTokenSpellsWorkInTheOpponentsTurn) {
+  for (Passcode spell : {kDuo, kTrio}) {
+    SCOPED_TRACE(spell);
+    Board board({.turn_player = opponent});
+    Card card = board.Place(me, LOCATION_SZONE, spell);
+    board.Activate(card).Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), spell == kDuo ? 2 : 3);
+  }
+}
+
 }  // namespace

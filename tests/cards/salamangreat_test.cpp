@@ -832,4 +832,12 @@ TEST(Salamangreat, TheMilledCardsAreDeclaredForNoPlayer) {
       .Resolve();
 }
 
+TEST(Salamangreat, TheRevivalSpellWorksInTheOpponentsTurn) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_SZONE, kRevival);
+  Card fire = board.Place(me, LOCATION_GRAVE, kFire);
+  board.Activate(spell).Choose({fire}).Resolve();
+  EXPECT_TRUE(fire.IsLocation(LOCATION_MZONE));
+}
+
 }  // namespace

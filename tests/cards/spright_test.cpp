@@ -215,4 +215,12 @@ TEST(Spright, TheLinkShieldsTheMonstersItPointsTo) {
   EXPECT_TRUE(pointed.IsLocation(LOCATION_GRAVE));
 }
 
+TEST(Spright, TheSpellWorksInTheOpponentsTurn) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell);
+  Card monster = board.Place(me, LOCATION_DECK, {.setcodes = {SET_SPRIGHT}, .level = 2});
+  board.Activate(spell).Choose({monster}).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+}
+
 }  // namespace

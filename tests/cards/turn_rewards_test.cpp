@@ -188,7 +188,7 @@ TEST(TurnRewards, AMonsterTributedFromTheOwnHandCounts) {
 
 TEST(TurnRewards, EachActivationDrawsForTheTurnsDragons) {
   Board board({.deck = 10});
-  Card trap = board.Place(me, LOCATION_SZONE, kDragons);
+  Card spell = board.Place(me, LOCATION_SZONE, kDragons);
   Card again = board.Place(me, LOCATION_SZONE, kDragons);
   Group fielded =
       Group::FromCards({board.Place(me, LOCATION_MZONE, {.type = TYPE_TOKEN, .race = RACE_DRAGON}),
@@ -204,7 +204,7 @@ TEST(TurnRewards, EachActivationDrawsForTheTurnsDragons) {
       .Resolve();
   Card theirs = board.Place(opponent, LOCATION_MZONE, kDragon);
   board.Do(me, Tributing(theirs)).Resolve();  // my effect: mine to count
-  board.Activate(trap).Resolve();
+  board.Activate(spell).Resolve();
   board.Activate(again).Resolve();
   board.EndTurn().Resolve();
   EXPECT_EQ(Hand(me), 2 * 3);  // the token, the discard and theirs, twice
@@ -215,12 +215,25 @@ TEST(TurnRewards, TheDragonsOfAnEarlierTurnAreForgotten) {
   board.Do(me, Tributing(board.Place(me, LOCATION_MZONE, kDragon))).Resolve();
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
-  Card trap = board.Place(me, LOCATION_SZONE, kDragons);
+  Card spell = board.Place(me, LOCATION_SZONE, kDragons);
   int hand = Hand(me);
-  board.Activate(trap).Resolve();
+  board.Activate(spell).Resolve();
   board.EndTurn().Resolve();
   EXPECT_EQ(Hand(me), hand);
   EXPECT_TRUE(board.WasHinted(HINT_CARD, kDragons));
+}
+
+// A Spell: from the hand in my Main Phase, and Set in my Battle Phase.
+TEST(TurnRewards, TheDragonCountIsActivatedFromTheHandOrInTheBattlePhase) {
+  Board board;
+  EXPECT_TRUE(board.CanActivate(board.Place(me, LOCATION_HAND, kDragons)));
+  Card spell = board.Place(me, LOCATION_SZONE, kDragons);
+  board.Do(me, Tributing(board.Place(me, LOCATION_MZONE, kDragon))).Resolve();
+  board.ToBattlePhase().Resolve();
+  int hand = Hand(me);
+  board.Activate(spell).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Hand(me), hand + 1);
 }
 
 }  // namespace

@@ -525,4 +525,13 @@ TEST(Utopic, TheSweeperDestroysTheWeakestAndBurnsForItsAttack) {
   EXPECT_EQ(Duel::GetLP(opponent), 7200);
 }
 
+TEST(Utopic, TheSpellWorksInTheOpponentsTurn) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_SZONE, kDouble);
+  Group pair = board.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_EFFECT, .level = 6});
+  Card xyz = board.Place(me, LOCATION_EXTRA, kThirtyNine);
+  board.Activate(spell).Choose(pair).Resolve();
+  EXPECT_TRUE(xyz.IsXyzSummoned());
+}
+
 }  // namespace
