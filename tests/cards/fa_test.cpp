@@ -79,4 +79,19 @@ TEST(FA, EachFieldSpellSearchesAnotherFACardWhenDestroyedFaceUpByAnEffect) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
 }
 
+// The search of either Field Spell is declared for no player: here they are the opponent's.
+TEST(FA, TheSearchesAreDeclaredForNoPlayer) {
+  for (Passcode code : {kCircuit, kDome}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card field = board.Place(opponent, LOCATION_FZONE, code);
+    board.Place(opponent, LOCATION_DECK, kFA);
+    board.Destroy(me, field)
+        .By(opponent)
+        .Trigger(field)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -203,4 +203,21 @@ TEST(Krawler, TheTrapsSummonIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// The leavers' call of two from the Deck is declared for no player: here they are the opponent's.
+TEST(Krawler, TheLeaversCallIsDeclaredForNoPlayer) {
+  for (Passcode passcode : {kRecaller, kBreaker}) {
+    SCOPED_TRACE(passcode);
+    Board board;
+    Card leaver = board.Place(opponent, LOCATION_MZONE, passcode, {.position = POS_FACEUP_ATTACK});
+    board.Place(opponent, LOCATION_DECK, Krawler(900100));
+    board.Place(opponent, LOCATION_DECK, Krawler(900200));
+    board.Do(me, [&](const Call&) { Duel::SendtoHand(leaver, REASON_EFFECT); })
+        .By(opponent)
+        .Trigger(leaver)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 2, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny(2)
+        .Resolve();
+  }
+}
+
 }  // namespace

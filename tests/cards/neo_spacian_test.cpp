@@ -218,4 +218,22 @@ TEST(NeoSpacian, ThePeekerNeedsCardsInTheOpponentsHand) {
   EXPECT_FALSE(board.CanActivate(peeker));
 }
 
+// What a Chrysalis grows into is declared for no player: here the Chrysalises are the opponent's.
+TEST(NeoSpacian, TheChrysalisesGrowthIsDeclaredForNoPlayer) {
+  for (auto [chrysalis, grown] :
+       {std::pair(kWaterChrysalis, kWaterSpacian), {kLightChrysalis, kLightSpacian}}) {
+    SCOPED_TRACE(chrysalis);
+    Board board({.turn_player = opponent});
+    board.Place(opponent, LOCATION_FZONE, kNeoSpace);
+    Card c = board.Place(opponent, LOCATION_MZONE, chrysalis);
+    board.Place(opponent, LOCATION_DECK, grown);
+    board.Activate(c)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_HAND | LOCATION_DECK);
+        })
+        .Resolve();
+  }
+}
+
 }  // namespace

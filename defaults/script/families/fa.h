@@ -31,7 +31,8 @@ inline Effect AddSearchWhenDestroyed(Card c, Passcode self, CountCode count) {
       .SetCountLimit(1, count)
       .SetCondition(DestroyedFaceupByEffect)
       .Does(action::Search(
-          Yours(LOCATION_DECK, [self](Card f) { return IsFA(f) && !f.IsCode(self); })));
+          Yours(LOCATION_DECK, [self](Card f) { return IsFA(f) && !f.IsCode(self); }),
+          action::Chosen::kForNoPlayer));
 }
 
 }  // namespace fa

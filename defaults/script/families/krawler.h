@@ -32,7 +32,7 @@ inline Effect AddLeaveSummon(Card c, Passcode id) {
     if (call.IsProbe()) {
       return can_summon_two(call.tp) && pool(call).GetClassCount(&Card::GetCode) >= 2;
     }
-    Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(2, call.tp, LOCATION_DECK));
+    Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(2, PLAYER_0, LOCATION_DECK));
     return true;
   };
   auto operation = [pool, can_summon_two](const Call& call) {

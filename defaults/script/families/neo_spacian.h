@@ -24,7 +24,7 @@ inline Effect AddGrowth(Card c, Passcode id, Passcode grown) {
       .SetCondition([](const Call&) { return Duel::IsEnvironment(kNeoSpace); })
       .SetCost(Cost::SelfTribute)
       .SetTarget([candidates](const Call& call) {
-        return step::FindToSummonInFreedZone(call, candidates(call));
+        return step::FindToSummonInFreedZone(call, candidates(call), PLAYER_0);
       })
       .SetOperation([candidates](const Call& call) {
         if (!step::HasRoom(call.tp) || !Duel::IsEnvironment(kNeoSpace)) return;
