@@ -252,9 +252,9 @@ TEST(Charmer, ThePossessedSummonedOtherwiseDoesNotSearch) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
-// ---- The Continuous Spell
+// ---- The Continuous Trap
 
-TEST(Charmer, TheSpellKeepsCharmersAndStrengthensAttackingPossessedOnes) {
+TEST(Charmer, TheTrapKeepsCharmersAndStrengthensAttackingPossessedOnes) {
   Board board;
   board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
   Card charmer = board.Place(me, LOCATION_MZONE, Charmer(ATTRIBUTE_FIRE));
@@ -269,7 +269,7 @@ TEST(Charmer, TheSpellKeepsCharmersAndStrengthensAttackingPossessedOnes) {
   EXPECT_EQ(possessed.GetAttack(), 1000);
 }
 
-TEST(Charmer, TheSpellsBoostSkipsADirectAttack) {
+TEST(Charmer, TheTrapsBoostSkipsADirectAttack) {
   Board board;
   board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
   Card possessed =
@@ -278,7 +278,7 @@ TEST(Charmer, TheSpellsBoostSkipsADirectAttack) {
   EXPECT_EQ(Duel::GetLP(opponent), 7000);
 }
 
-TEST(Charmer, TheSpellSummonsASpellcasterOfAnotherAttributeThanTheDestroyed) {
+TEST(Charmer, TheTrapSummonsASpellcasterOfAnotherAttributeThanTheDestroyed) {
   struct Case {
     const char* what;
     std::vector<Attribute> destroyed;
@@ -290,7 +290,7 @@ TEST(Charmer, TheSpellSummonsASpellcasterOfAnotherAttributeThanTheDestroyed) {
         {"a FIRE and a WATER monster", {ATTRIBUTE_FIRE, ATTRIBUTE_WATER}, true}}) {
     SCOPED_TRACE(what);
     Board board;
-    Card spell = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
+    Card trap = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
     Group gone;
     for (Attribute a : destroyed) gone.AddCard(board.Place(me, LOCATION_MZONE, {.attribute = a}));
     Card fire =
@@ -299,34 +299,30 @@ TEST(Charmer, TheSpellSummonsASpellcasterOfAnotherAttributeThanTheDestroyed) {
     board.Place(me, LOCATION_DECK,
                 {.attribute = ATTRIBUTE_WIND, .race = RACE_SPELLCASTER, .defense = 1400});
     if (fire_offered) {
-      board.Destroy(opponent, gone)
-          .By(me)
-          .Trigger(spell)
-          .InPosition(POS_FACEDOWN_DEFENSE)
-          .Resolve();
+      board.Destroy(opponent, gone).By(me).Trigger(trap).InPosition(POS_FACEDOWN_DEFENSE).Resolve();
       EXPECT_TRUE(fire.IsLocation(LOCATION_MZONE) && fire.IsFacedown());
       EXPECT_TRUE(board.WasShown(fire, opponent));
     } else {
-      board.Destroy(opponent, gone).NeverOffering(spell).Resolve();
+      board.Destroy(opponent, gone).NeverOffering(trap).Resolve();
       EXPECT_TRUE(fire.IsLocation(LOCATION_DECK));
     }
   }
 }
 
-TEST(Charmer, TheSpellAnswersADestructionByBattle) {
+TEST(Charmer, TheTrapAnswersADestructionByBattle) {
   Board board({.turn_player = opponent});
-  Card spell = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
+  Card trap = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
   Card called = board.Place(
       me, LOCATION_DECK, {.attribute = ATTRIBUTE_WIND, .race = RACE_SPELLCASTER, .defense = 1500});
   Card mine = board.Place(me, LOCATION_MZONE, {.attack = 500});
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
-  board.Attack(attacker, mine).By(me).Trigger(spell).InPosition(POS_FACEUP_ATTACK).Resolve();
+  board.Attack(attacker, mine).By(me).Trigger(trap).InPosition(POS_FACEUP_ATTACK).Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE) && called.IsFaceup());
 }
 
-TEST(Charmer, TheSpellAnswersADestructionThatWasNotTheLastThingDone) {
+TEST(Charmer, TheTrapAnswersADestructionThatWasNotTheLastThingDone) {
   Board board;
-  Card spell = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
+  Card trap = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
   Card called = board.Place(
       me, LOCATION_DECK, {.attribute = ATTRIBUTE_WIND, .race = RACE_SPELLCASTER, .defense = 1500});
   Card mine = board.Place(me, LOCATION_MZONE);
@@ -337,40 +333,40 @@ TEST(Charmer, TheSpellAnswersADestructionThatWasNotTheLastThingDone) {
             Duel::Draw(call.tp, 1, REASON_EFFECT);
           })
       .By(me)
-      .Trigger(spell)
+      .Trigger(trap)
       .Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
-TEST(Charmer, TheSpellSummonsNothingOnceItHasLeft) {
+TEST(Charmer, TheTrapSummonsNothingOnceItHasLeft) {
   Board board;
-  Card spell = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
+  Card trap = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
   Card called = board.Place(
       me, LOCATION_DECK, {.attribute = ATTRIBUTE_WIND, .race = RACE_SPELLCASTER, .defense = 1500});
   Card mine = board.Place(me, LOCATION_MZONE);
   board.Destroy(opponent, mine)
       .By(me)
-      .Trigger(spell)
-      .Meanwhile([&] { Duel::Destroy(spell, REASON_EFFECT); })
+      .Trigger(trap)
+      .Meanwhile([&] { Duel::Destroy(trap, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_DECK));
 }
 
-TEST(Charmer, TheSpellsSummonIsOptionalOncePerTurnAndOnlyForYourMonsters) {
+TEST(Charmer, TheTrapsSummonIsOptionalOncePerTurnAndOnlyForYourMonsters) {
   Board board;
-  Card spell = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
+  Card trap = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
   Card called = board.Place(
       me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .race = RACE_SPELLCASTER, .defense = 1500});
   board.Place(me, LOCATION_DECK,
               {.attribute = ATTRIBUTE_FIRE, .race = RACE_SPELLCASTER, .defense = 1500});
   Card theirs = board.Place(opponent, LOCATION_MZONE);
-  board.Destroy(me, theirs).NeverOffering(spell).Resolve();
+  board.Destroy(me, theirs).NeverOffering(trap).Resolve();
   Card first = board.Place(me, LOCATION_MZONE);
-  board.Destroy(opponent, first).By(me).Decline(spell).Resolve();
+  board.Destroy(opponent, first).By(me).Decline(trap).Resolve();
   Card second = board.Place(me, LOCATION_MZONE);
-  board.Destroy(opponent, second).By(me).Trigger(spell).Choose(called).Resolve();
+  board.Destroy(opponent, second).By(me).Trigger(trap).Choose(called).Resolve();
   Card third = board.Place(me, LOCATION_MZONE);
-  board.Destroy(opponent, third).NeverOffering(spell).Resolve();
+  board.Destroy(opponent, third).NeverOffering(trap).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 5 + 1);
 }
 
@@ -474,6 +470,20 @@ TEST(Charmer, TheWaterSearchIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// Activated in the Damage Step, before damage is calculated, it already counts in that battle.
+TEST(Charmer, TheTrapIsActivatedInTheDamageStep) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kBond);
+  Card possessed =
+      board.Place(me, LOCATION_MZONE, {.setcodes = {SET_FAMILIAR_POSSESSED}, .attack = 1000});
+  Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  board.Attack(possessed, strong)
+      .RespondWhen([] { return Duel::IsDamageStep() && !Duel::IsDamageCalculated(); }, trap)
+      .Resolve();
+  EXPECT_TRUE(strong.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 300);
+}
+
 }  // namespace
 
 // What is taken at resolution is declared for no player, whoever uses the card: here its user is
@@ -514,14 +524,14 @@ TEST(Charmer, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
   {
     SCOPED_TRACE("the bond's call from the Deck");
     Board board;
-    Card spell = board.Place(opponent, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
+    Card bond = board.Place(opponent, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
     board.Place(opponent, LOCATION_DECK,
                 {.attribute = ATTRIBUTE_WIND, .race = RACE_SPELLCASTER, .defense = 1500});
     Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
     Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 2000});
     board.Attack(attacker, theirs)
         .By(opponent)
-        .Trigger(spell)
+        .Trigger(bond)
         .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
         .InPosition(POS_FACEUP_ATTACK)
         .Resolve();

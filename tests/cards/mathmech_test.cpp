@@ -264,4 +264,18 @@ TEST(Mathmech, TheReturnerComesBackAndIsBanishedOnLeaving) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kReturner)));
 }
 
+// Activated in the Damage Step, before damage is calculated, it already counts in that battle.
+TEST(Mathmech, TheBoosterIsActivatedInTheDamageStep) {
+  Board board;
+  Card booster = board.Place(me, LOCATION_SZONE, kBooster);
+  Card cyberse =
+      board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .race = RACE_CYBERSE, .attack = 1000});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
+  board.Attack(cyberse, theirs)
+      .RespondWhen([] { return Duel::IsDamageStep() && !Duel::IsDamageCalculated(); }, booster)
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(cyberse.IsLocation(LOCATION_MZONE));
+}
+
 }  // namespace
