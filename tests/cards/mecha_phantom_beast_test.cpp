@@ -333,4 +333,37 @@ TEST(MechaPhantomBeast, TheCallersSummonIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// The Tokens of the Maker, the Caller and the Xyz are declared for no player, their summon for
+// the player: here the opponent.
+TEST(MechaPhantomBeast, TheTokensAreDeclaredForNoPlayer) {
+  auto declared = [](int count) {
+    return [count] { ExpectDeclaredTokens(Duel::GetCurrentChain(), count, PLAYER_0, opponent); };
+  };
+  {
+    Board board({.turn_player = opponent});
+    Card maker = board.Place(opponent, LOCATION_MZONE, kMaker);
+    board.Place(opponent, LOCATION_GRAVE, kBeast);
+    board.Activate(maker).Inspect(declared(1)).Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_MZONE, kCaller);
+    Card banisher = board.Place(opponent, LOCATION_MZONE, kBanisher);
+    Card paid = board.Place(opponent, LOCATION_MZONE, kOtherToken);
+    Card target = board.Place(me, LOCATION_GRAVE, Plain{});
+    board.Activate(banisher)
+        .Choose({paid})
+        .Choose({target})
+        .Forced(caller)
+        .Inspect(declared(1))
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card xyz = board.Place(opponent, LOCATION_MZONE, kXyz);
+    board.Attach(xyz, Plain{});
+    board.Activate(xyz, 0).Inspect(declared(2)).Resolve();
+  }
+}
+
 }  // namespace

@@ -61,7 +61,7 @@ inline bool TokenTarget(const Call& call) {
   if (call.IsProbe()) {
     return step::HasRoomFor(call, {}) && Duel::IsPlayerCanSpecialSummonMonster(call.tp, kToken);
   }
-  step::DeclareTokens(call.tp, 1);
+  step::DeclareTokensSummonedBy(call.tp, 1);
   return true;
 }
 

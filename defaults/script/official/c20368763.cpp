@@ -19,7 +19,7 @@ static bool tkcon(const Call& call) {
 
 static bool tktg(const Call& call) {
   if (call.IsProbe()) return call.Handler().IsRelateToEffect(call.e);
-  step::DeclareTokens(call.tp, 1);
+  step::DeclareTokensSummonedBy(call.tp, 1);
   return true;
 }
 

@@ -12,7 +12,7 @@ constexpr StringId kNoAttackText = aux::SystemString(3206);
 
 static bool tktg(const Call& call) {
   if (call.IsProbe()) return mecha_phantom_beast::CanMakeTokens(call.tp, 2);
-  step::DeclareTokens(call.tp, 2);
+  step::DeclareTokensSummonedBy(call.tp, 2);
   return true;
 }
 
