@@ -323,4 +323,18 @@ TEST(IceBarrier, TheCallerReturnsAMonsterFromTheGraveyardOrFaceupBanishment) {
   EXPECT_FALSE(board.CanActivate(copy, 0)) << "once per turn by name";
 }
 
+// The Revealer's Tuner is chosen at resolution and declared for no player: here the cards are the
+// opponent's.
+TEST(IceBarrier, TheRevealersSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card revealer = board.Place(opponent, LOCATION_MZONE, kRevealer);
+  Card cost = board.Place(opponent, LOCATION_HAND);
+  board.Place(opponent, LOCATION_DECK, IceBarrier(2, TYPE_EFFECT | TYPE_TUNER));
+  board.Activate(revealer)
+      .Choose({cost})
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -116,4 +116,18 @@ TEST(Igknight, TheScalesSearchNothingUnlessBothAreDestroyed) {
   EXPECT_FALSE(alone.CanActivate(single));
 }
 
+// The search after the scales are destroyed is chosen at resolution and declared for no player:
+// here the cards are the opponent's.
+TEST(Igknight, TheScalesSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card scale = board.Place(opponent, LOCATION_PZONE, kScale);
+  board.Place(opponent, LOCATION_PZONE, kTwin);
+  board.Place(opponent, LOCATION_DECK, kFireWarrior);
+  board.Activate(scale)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE);
+      })
+      .Resolve();
+}
+
 }  // namespace

@@ -580,4 +580,19 @@ TEST(Ignister, DarkSearcherSearchesADarkCyberseThenDiscards) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
 }
 
+// The Dark searcher's search is chosen at resolution and declared for no player: here the cards
+// are the opponent's.
+TEST(Ignister, DarkSearchersSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card searcher = board.Place(opponent, LOCATION_HAND, kDarkSearcher);
+  Card found =
+      board.Place(opponent, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .race = RACE_CYBERSE});
+  board.Summon(searcher)
+      .Trigger(searcher)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .Choose({found})
+      .Choose({found})
+      .Resolve();
+}
+
 }  // namespace

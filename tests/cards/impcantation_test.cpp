@@ -133,4 +133,20 @@ TEST(Impcantation, TheFieldSpellDestroysACardWhenYouSpecialSummonARitualMonster)
   }
 }
 
+// The two summoned from the hand and the Deck are chosen at resolution and declared for no player:
+// here the cards are the opponent's.
+TEST(Impcantation, TheImpsSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card imp = board.Place(opponent, LOCATION_HAND, kImp);
+  Card spell = board.Place(opponent, LOCATION_HAND, kRitualSpell);
+  board.Place(opponent, LOCATION_DECK, kImpcantation);
+  board.Activate(imp)
+      .Choose({spell})
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 2, PLAYER_0, LOCATION_HAND | LOCATION_DECK);
+      })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -334,4 +334,27 @@ TEST(Infernity, StrikeIsNotForMainPhase2NorWithACardInHand) {
   EXPECT_FALSE(board.CanActivate(spell));
 }
 
+// The Discarder declares its discard and its possible revival for no player: here the cards are
+// the opponent's.
+TEST(Infernity, DiscardersDeclarationsNameNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_HAND, kDiscarder);
+  board.Fill(opponent, LOCATION_HAND, 3);
+  board.Place(opponent, LOCATION_GRAVE, kInfernity);
+  board.Activate(spell)
+      .Inspect([] {
+        std::optional<OperationInfo> discard = Duel::GetOperationInfo(1, CATEGORY_HANDES);
+        ASSERT_TRUE(discard.has_value());
+        EXPECT_EQ(std::tuple(discard->count, discard->player, discard->param),
+                  std::tuple(0, PLAYER_0, std::int64_t{3}));
+        std::optional<OperationInfo> revived =
+            Duel::GetPossibleOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(revived.has_value());
+        EXPECT_EQ(std::tuple(revived->count, revived->player, revived->places()),
+                  std::tuple(1, PLAYER_0, LOCATION_GRAVE));
+      })
+      .No()
+      .Resolve();
+}
+
 }  // namespace

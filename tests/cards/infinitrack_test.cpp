@@ -118,4 +118,26 @@ TEST(Infinitrack, TheXyzRevivesInDefenseByTributingAMachineLink) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kXyz), 2));
 }
 
+// The Xyz's possible search or sending is chosen at resolution and declared for no player: here
+// the cards are the opponent's.
+TEST(Infinitrack, TheXyzsChoiceIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card xyz = board.Place(opponent, LOCATION_MZONE, kXyz);
+  board.Attach(xyz);
+  Card machine = board.Place(opponent, LOCATION_DECK, {.race = RACE_MACHINE});
+  board.Activate(xyz, 1)
+      .ChooseAny()
+      .Inspect([] {
+        for (Category category : {CATEGORY_TOHAND, CATEGORY_TOGRAVE}) {
+          std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, category);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                    std::tuple(1, PLAYER_0, LOCATION_DECK));
+        }
+      })
+      .Choose({machine})
+      .Option(0)
+      .Resolve();
+}
+
 }  // namespace

@@ -241,4 +241,21 @@ TEST(Inzektor, TheSpellsRecoveryDoesNotStartWithoutAMonsterToReturn) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
 }
 
+// What the equippers take from the hand or Graveyard is chosen at resolution and declared for no
+// player: here the cards are the opponent's.
+TEST(Inzektor, TheEquippersDeclareTheirEquipForNoPlayer) {
+  for (Passcode equipper : {kSeeker, kBooster}) {
+    SCOPED_TRACE(equipper);
+    Board board({.turn_player = opponent});
+    Card monster = board.Place(opponent, LOCATION_MZONE, equipper);
+    Card piece = board.Place(opponent, LOCATION_HAND, kInzektor);
+    board.Activate(monster)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_EQUIP, 1, PLAYER_0, LOCATION_GRAVE | LOCATION_HAND);
+        })
+        .Choose({piece})
+        .Resolve();
+  }
+}
+
 }  // namespace

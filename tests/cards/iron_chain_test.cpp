@@ -62,4 +62,14 @@ TEST(IronChain, TheBurnerSendsAnIronChainEvenItselfFor800Damage) {
   EXPECT_FALSE(twice.CanActivate(other));
 }
 
+// The Synchro's banishment is declared for no player: here the cards are the opponent's.
+TEST(IronChain, TheSynchrosBanishmentIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card synchro = board.Place(opponent, LOCATION_MZONE, kSynchro);
+  board.Fill(opponent, LOCATION_GRAVE, 2, kIronChain);
+  board.Activate(synchro, 0)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_REMOVE, 1, PLAYER_0, LOCATION_GRAVE); })
+      .Resolve();
+}
+
 }  // namespace

@@ -229,4 +229,67 @@ TEST(Jurrac, TheGrowerCountsTheOpponentsMonsters) {
   EXPECT_EQ(grower.GetAttack(), 1500 + 100);
 }
 
+// What the Caller, the Synchro and the Splitter summon, send or return is chosen at resolution and
+// declared for no player: here the cards are the opponent's.
+TEST(Jurrac, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto none = [](Category category, Location places, bool possible = false) {
+    return [=] {
+      std::optional<OperationInfo> info = possible ? Duel::GetPossibleOperationInfo(1, category)
+                                                   : Duel::GetOperationInfo(1, category);
+      ASSERT_TRUE(info.has_value());
+      EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                std::tuple(1, PLAYER_0, places));
+    };
+  };
+  {
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_MZONE, kCaller);
+    board.Place(opponent, LOCATION_DECK, Jurrac(4, 1700));
+    Card defender = board.Place(me, LOCATION_MZONE, {.attack = 500});
+    board.Attack(caller, defender)
+        .Trigger(caller)
+        .Inspect(none(CATEGORY_SPECIAL_SUMMON, LOCATION_DECK))
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card synchro = board.Place(opponent, LOCATION_EXTRA, kSynchro);
+    Card tuner = board.Place(opponent, LOCATION_MZONE, kAvenger);
+    Group others = board.Place(opponent, LOCATION_MZONE, {.race = RACE_DINOSAUR, .level = 4}) +
+                   board.Place(opponent, LOCATION_MZONE, {.race = RACE_DINOSAUR, .level = 3});
+    board.SpecialSummon(synchro)
+        .Choose(others + tuner)
+        .Forced(synchro)
+        .Inspect(none(CATEGORY_SPECIAL_SUMMON, LOCATION_GRAVE, true))
+        .No()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card splitter = board.Place(opponent, LOCATION_MZONE, kSplitter);
+    board.Place(opponent, LOCATION_HAND, Jurrac(4));
+    board.Place(opponent, LOCATION_DECK, {.race = RACE_DINOSAUR, .level = 6});
+    board.Activate(splitter)
+        .Inspect([&] {
+          none(CATEGORY_TOGRAVE, LOCATION_DECK)();
+          none(CATEGORY_SPECIAL_SUMMON, LOCATION_HAND | LOCATION_DECK, true)();
+        })
+        .Choose({splitter})
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board;
+    Card splitter = board.Place(opponent, LOCATION_MZONE, kSplitter);
+    Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 3000});
+    Card spell = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    board.Attack(attacker, splitter)
+        .Trigger(splitter)
+        .Inspect(none(CATEGORY_TOHAND, LOCATION_ONFIELD))
+        .Choose({spell})
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -268,4 +268,55 @@ TEST(K9, TheStackerSetsItselfAfterABattleOfAK9) {
   theirs.ToMainPhase2().NeverOffering(mine).Resolve();
 }
 
+// What the Caller, the Stacker and the Xyz summon or search is chosen at resolution and declared
+// for no player: here the cards are the opponent's.
+TEST(K9, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto none = [](Category category, Location places, bool possible = false) {
+    return [=] {
+      std::optional<OperationInfo> info = possible ? Duel::GetPossibleOperationInfo(1, category)
+                                                   : Duel::GetOperationInfo(1, category);
+      ASSERT_TRUE(info.has_value());
+      EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                std::tuple(1, PLAYER_0, places));
+    };
+  };
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_SZONE, kCaller);
+    board.Place(opponent, LOCATION_HAND, kHound);
+    Plain rank_three = kK9Xyz;
+    rank_three.level = 3;
+    board.Place(opponent, LOCATION_EXTRA, rank_three);
+    board.Activate(spell)
+        .Inspect([&] {
+          none(CATEGORY_SPECIAL_SUMMON, LOCATION_HAND | LOCATION_GRAVE)();
+          none(CATEGORY_SPECIAL_SUMMON, LOCATION_EXTRA, true)();
+        })
+        .Yes()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_SZONE, kStacker);
+    Card rank_five = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_XYZ, .level = 5});
+    Card other = board.Place(opponent, LOCATION_EXTRA, kK9Xyz);
+    board.Activate(spell)
+        .Choose({rank_five})
+        .Inspect(none(CATEGORY_SPECIAL_SUMMON, LOCATION_EXTRA))
+        .Choose({other})
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card xyz = board.Place(opponent, LOCATION_MZONE, kXyz);
+    board.Attach(xyz);
+    Card searched = board.Place(opponent, LOCATION_DECK, kHound);
+    board.Activate(board.PlaceQuick(me, TYPE_MONSTER)).Resolve();
+    board.Activate(xyz, 0)
+        .Inspect(none(CATEGORY_TOHAND, LOCATION_DECK))
+        .Choose({searched})
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -254,4 +254,35 @@ TEST(Kaiju, TheFighterReturnsOncePerDuel) {
   board.EndTurn().NeverOffering(fighter).Resolve();
 }
 
+// The Gatherer's search and the Fighter's possible revival are chosen at resolution and declared
+// for no player: here the cards are the opponent's.
+TEST(Kaiju, TheSearchAndTheRevivalAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card gatherer = PlaceGatherer(board, opponent, 3);
+    Card spell = board.Place(opponent, LOCATION_DECK, kKaijuSpell);
+    board.Activate(gatherer, 1)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose({spell})
+        .Resolve();
+  }
+  {
+    Board board;
+    Card fighter = board.Place(opponent, LOCATION_HAND, kFighter);
+    board.Place(opponent, LOCATION_MZONE, kMaker, {.owner = me});
+    Card revived = board.Place(opponent, LOCATION_GRAVE, {});
+    board.Activate(fighter)
+        .Inspect([] {
+          std::optional<OperationInfo> info =
+              Duel::GetPossibleOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                    std::tuple(1, PLAYER_0, LOCATION_GRAVE));
+        })
+        .Yes()
+        .Choose({revived})
+        .Resolve();
+  }
+}
+
 }  // namespace

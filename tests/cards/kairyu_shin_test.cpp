@@ -146,4 +146,16 @@ TEST(KairyuShin, NothingIsSentBeforeDamageCalculationIsOver) {
   EXPECT_TRUE(attacker.IsLocation(LOCATION_MZONE));
 }
 
+// The Serpent's search is chosen at resolution and declared for no player: here the cards are the
+// opponent's.
+TEST(KairyuShin, TheSerpentsSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card serpent = board.Place(opponent, LOCATION_MZONE, kSerpent);
+  board.Place(opponent, LOCATION_DECK, CARD_UMI);
+  board.Activate(serpent)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -312,4 +312,16 @@ TEST(Karakuri, TheCounterNegatesTheOpponentsCardActivations) {
   }
 }
 
+// The Searcher's search is chosen at resolution and declared for no player: here the cards are the
+// opponent's.
+TEST(Karakuri, TheSearchersSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card searcher = board.Place(opponent, LOCATION_HAND, kSearcher);
+  board.Place(opponent, LOCATION_DECK, kKarakuriSpell);
+  board.Summon(searcher)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -86,4 +86,18 @@ TEST(Kashtira, TheGateIgnoresOtherResolutions) {
   empty.Activate(empty.PlaceQuick(opponent)).NeverOffering(gate2).Resolve();
 }
 
+// The Gate's summon is chosen at resolution and declared for no player: here the cards are the
+// opponent's.
+TEST(Kashtira, TheGatesSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card gate = board.Place(opponent, LOCATION_SZONE, kGate, {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_REMOVED, kKashtira);
+  board.Activate(gate)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                           LOCATION_HAND | LOCATION_REMOVED);
+      })
+      .Resolve();
+}
+
 }  // namespace

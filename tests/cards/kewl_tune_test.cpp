@@ -395,4 +395,34 @@ TEST(KewlTune, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
   }
 }
 
+// What the Caller summons and the Searcher adds is chosen at resolution and declared for no
+// player: here the cards are the opponent's.
+TEST(KewlTune, TheCallersSummonAndTheSearchAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_HAND, kCaller);
+    board.Place(opponent, LOCATION_DECK, kTuner);
+    board.Summon(caller)
+        .Trigger(caller)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE);
+        })
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card searcher = board.Place(opponent, LOCATION_HAND, kSearcher);
+    board.Place(opponent, LOCATION_GRAVE, kKewlMonster);
+    board.Summon(searcher)
+        .Trigger(searcher)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE);
+        })
+        .ChooseAny()
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -146,4 +146,19 @@ TEST(LadyOfLament, TheReviverSetsATrapFromTheGraveyard) {
   EXPECT_TRUE(buried.IsLocation(LOCATION_SZONE));
 }
 
+// The Lady's search is chosen at resolution and declared for no player: here the cards are the
+// opponent's.
+TEST(LadyOfLament, TheLadysSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card lady = board.Place(opponent, LOCATION_MZONE, kLady);
+  board.Place(opponent, LOCATION_DECK, kFiend2000);
+  Card tributing = board.Place(opponent, LOCATION_HAND, {.level = 5});
+  board.Summon(tributing)
+      .Choose({lady})
+      .Trigger(lady)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -396,4 +396,18 @@ TEST(Laval, TheCallerWithNoFreeZoneTargetsOnlyTheMainMonsterZones) {
   EXPECT_TRUE(extra.IsLocation(LOCATION_EMZONE));
 }
 
+// The Avenger's revival is chosen at resolution and declared for no player: here the cards are the
+// opponent's.
+TEST(Laval, TheAvengersRevivalIsDeclaredForNoPlayer) {
+  Board board;
+  Card avenger = board.Place(opponent, LOCATION_MZONE, kAvenger);
+  board.Place(opponent, LOCATION_GRAVE, kLaval);
+  board.Destroy(me, avenger)
+      .By(opponent)
+      .Trigger(avenger)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_GRAVE); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

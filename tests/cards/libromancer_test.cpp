@@ -254,4 +254,19 @@ TEST(Libromancer, TheFieldSpellRitualSummonsOnlyLibromancers) {
   EXPECT_TRUE(board.CanActivate(field, 1)) << "no count limit";
 }
 
+// The card that the Recycler puts back from the hand is chosen at resolution and declared for no
+// player: here the cards are the opponent's.
+TEST(Libromancer, TheRecyclersReturnFromTheHandIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card recycler = board.Place(opponent, LOCATION_MZONE, kRecycler);
+  Card spell =
+      board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_LIBROMANCER}});
+  Card in_hand = board.Place(opponent, LOCATION_HAND, Plain{});
+  board.Activate(recycler, 1)
+      .Choose({spell})
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TODECK, 1, PLAYER_0, LOCATION_HAND); })
+      .Choose({in_hand})
+      .Resolve();
+}
+
 }  // namespace

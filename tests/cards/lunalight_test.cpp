@@ -491,4 +491,74 @@ TEST(Lunalight, TheFusionIsShieldedFromTheOpponent) {
   EXPECT_FALSE(fusion.IsOnField());
 }
 
+// What the Trap, the Discarder, the Answerer, the Token Spell and the Spell search, summon or send
+// is chosen at resolution and declared for no player: here the cards are the opponent's.
+TEST(Lunalight, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto none = [](int link, Category category, Location places, bool possible = false) {
+    return [=] {
+      std::optional<OperationInfo> info = possible ? Duel::GetPossibleOperationInfo(link, category)
+                                                   : Duel::GetOperationInfo(link, category);
+      ASSERT_TRUE(info.has_value());
+      EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                std::tuple(1, PLAYER_0, places));
+    };
+  };
+  {
+    Board board;
+    Card trap = board.Place(opponent, LOCATION_SZONE, kTrap);
+    Card monster = board.Place(opponent, LOCATION_MZONE, Plain{});
+    board.Place(opponent, LOCATION_DECK, kDoubler);
+    board.Destroy(me, monster)
+        .Respond(trap)
+        .Inspect(none(1, CATEGORY_TOHAND, LOCATION_DECK))
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card answerer = board.Place(opponent, LOCATION_HAND, kAnswerer);
+    Card discarder = board.Place(opponent, LOCATION_HAND, kDiscarder);
+    board.Place(opponent, LOCATION_GRAVE, kDoubler);
+    board.Activate(discarder)
+        .Option(0)
+        .Inspect(none(1, CATEGORY_TOHAND, LOCATION_GRAVE))
+        .Trigger(answerer)
+        .Inspect(none(1, CATEGORY_TOHAND, LOCATION_DECK | LOCATION_GRAVE, true))
+        .Resolve();
+  }
+  {
+    Board board;
+    Card answerer = board.Place(opponent, LOCATION_MZONE, kAnswerer);
+    board.Place(opponent, LOCATION_GRAVE, kDrawer);
+    board.Destroy(me, answerer)
+        .By(opponent)
+        .Trigger(answerer)
+        .Inspect(none(1, CATEGORY_SPECIAL_SUMMON, LOCATION_GRAVE | LOCATION_EXTRA))
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_GRAVE, kTokenSpell);
+    board.Place(opponent, LOCATION_HAND, Plain{});
+    board.Place(opponent, LOCATION_DECK, kLunalight);
+    board.Activate(spell)
+        .Inspect([&] {
+          none(1, CATEGORY_TOGRAVE, LOCATION_HAND)();
+          none(1, CATEGORY_SPECIAL_SUMMON, LOCATION_DECK)();
+        })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kSpell);
+    Card sent = board.Place(opponent, LOCATION_DECK, kDoubler);
+    board.Activate(spell).Resolve();
+    board.Activate(spell)
+        .Inspect(none(1, CATEGORY_TOGRAVE, LOCATION_DECK))
+        .Choose({sent})
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -165,4 +165,32 @@ TEST(Lv, TheStepperSummonsNothingWithoutAZone) {
   EXPECT_TRUE(next.IsLocation(LOCATION_HAND));
 }
 
+// The Guide's search and the Stepper's summon are chosen at resolution and declared for no player:
+// here the cards are the opponent's.
+TEST(Lv, TheSearchAndTheStepAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card guide = board.Place(opponent, LOCATION_HAND, kGuide);
+    board.Place(opponent, LOCATION_DECK, kFirstStage);
+    board.Summon(guide)
+        .Trigger(guide)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card stepper = board.Place(opponent, LOCATION_HAND, kStepper);
+    board.Place(opponent, LOCATION_MZONE, kDrawer);
+    Card next = board.Place(opponent, LOCATION_DECK, kNextStage);
+    board.Affect(next, EFFECT_SPSUMMON_CONDITION);
+    board.Activate(stepper)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_HAND | LOCATION_DECK);
+        })
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -236,4 +236,24 @@ TEST(NeoSpacian, TheChrysalisesGrowthIsDeclaredForNoPlayer) {
   }
 }
 
+// What the Dark Chrysalis and the Growth Spell summon is chosen at resolution and declared for no
+// player: here the cards are the opponent's.
+TEST(NeoSpacian, TheDarkGrowthAndTheGrowthSpellAreDeclaredForNoPlayer) {
+  auto none = [] {
+    ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND | LOCATION_DECK);
+  };
+  {
+    Board board({.turn_player = opponent});
+    Card c = board.Place(opponent, LOCATION_MZONE, kDarkChrysalis);
+    board.Place(opponent, LOCATION_DECK, kBattleDrawer);
+    board.Place(opponent, LOCATION_FZONE, kNeoSpace);
+    board.Activate(c).Inspect(none).Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_HAND, kGrowthSpell);
+  board.Place(opponent, LOCATION_MZONE, kWaterChrysalis);
+  board.Place(opponent, LOCATION_DECK, kWaterSpacian);
+  board.Activate(spell).Inspect(none).ChooseAny().Resolve();
+}
+
 }  // namespace

@@ -720,4 +720,38 @@ TEST(OddEyes, TheShieldsSearchIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// What the Returner, the Supreme Dragon and the Field Spell add to the hand is chosen at resolution
+// and declared for no player: here the cards are the opponent's.
+TEST(OddEyes, WhatIsAddedAtResolutionIsDeclaredForNoPlayer) {
+  auto none = [](Location places) {
+    return [=] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, places); };
+  };
+  {
+    Board board({.turn_player = opponent});
+    Card returner = board.Place(opponent, LOCATION_PZONE, kReturner);
+    Card discarded = board.Place(opponent, LOCATION_HAND);
+    board.Place(opponent, LOCATION_EXTRA,
+                {.type = TYPE_EFFECT | TYPE_PENDULUM, .race = RACE_DRAGON}, kFaceup);
+    board.Activate(returner, 0)
+        .Choose({discarded})
+        .Inspect(none(LOCATION_EXTRA))
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card supreme = board.Place(opponent, LOCATION_HAND, kSupreme);
+    board.Place(opponent, LOCATION_DECK,
+                {.type = TYPE_EFFECT | TYPE_PENDULUM, .race = RACE_DRAGON, .level = 8});
+    board.Activate(supreme, 1).Inspect(none(LOCATION_DECK)).ChooseAny().Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card field = board.Place(opponent, LOCATION_FZONE, kField);
+    Card traded = board.Place(opponent, LOCATION_MZONE);
+    board.Place(opponent, LOCATION_DECK, kOddEyes);
+    board.Activate(field).Choose({traded}).Inspect(none(LOCATION_DECK)).ChooseAny().Resolve();
+  }
+}
+
 }  // namespace

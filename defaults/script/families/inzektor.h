@@ -25,7 +25,7 @@ inline Effect AddEquipFromHandOrGrave(Card c, Passcode id) {
       return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 &&
              Duel::IsExistingMatchingCard(pieces(call));
     }
-    Duel::SetOperationInfo(CATEGORY_EQUIP, CardsFrom(1, call.tp, LOCATION_GRAVE | LOCATION_HAND));
+    Duel::SetOperationInfo(CATEGORY_EQUIP, CardsFrom(1, PLAYER_0, LOCATION_GRAVE | LOCATION_HAND));
     return true;
   };
   auto operation = [pieces, equip](const Call& call) {

@@ -42,7 +42,7 @@ static bool destg(const Call& call) {
   }
   Group target = step::Target(call.tp, HINTMSG_DESTROY, targets);
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(target));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 
@@ -88,7 +88,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCondition(thcon)
       .SetCost(Cost::SelfToGrave)
-      .Does(action::Search(Yours(LOCATION_DECK, searched)))
+      .Does(action::Search(Yours(LOCATION_DECK, searched), action::Chosen::kForNoPlayer))
       .Register();
 }
 

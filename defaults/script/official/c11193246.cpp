@@ -20,7 +20,7 @@ static Query searched(const Call& call) {
 }
 
 static bool target(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call));
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call), PLAYER_0);
 }
 
 static void activate(const Call& call) { step::AddToHand(call.tp, searched(call), 1, 2); }

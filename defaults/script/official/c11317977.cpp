@@ -31,10 +31,10 @@ static bool thtg(const Call& call) {
   call.e.SetLabel(choice);
   if (choice == 1) {
     call.e.SetCategory(CATEGORY_TOHAND);
-    Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_GRAVE));
+    Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
   } else {
     call.e.SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH);
-    Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+    Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   }
   return true;
 }
@@ -60,7 +60,7 @@ static Query returned(const Call& call) {
 }
 
 static bool mattg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, returned(call));
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, returned(call), PLAYER_0);
 }
 
 static void matop(const Call& call) {

@@ -26,7 +26,7 @@ static bool sptg(const Call& call) {
       Duel::GetCustomActivityCount(id, call.Opponent(), ACTIVITY_CHAIN) > 0;
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(call.Handler()));
   Duel::SetPossibleOperationInfo(CATEGORY_TOHAND,
-                                 CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_GRAVE));
+                                 CardsFrom(1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE));
   return true;
 }
 
@@ -61,7 +61,7 @@ static Query revived(const Call& call) {
 }
 
 static bool retg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, revived(call));
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, revived(call), PLAYER_0);
 }
 
 static void reop(const Call& call) {

@@ -50,7 +50,7 @@ static bool sptg(const Call& call) {
     return Duel::GetLocationCount(call.tp, LOCATION_MZONE) > 0 &&
            Duel::IsExistingMatchingCard(revived(call));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_GRAVE));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
   return true;
 }
 

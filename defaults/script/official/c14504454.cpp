@@ -44,12 +44,13 @@ static void initial_effect(Card c) {
       .Does(action::SummonSelf())
       .Register();
 
-  Effect search = OptionalTrigger(c, EVENT_RELEASE)
-                      .SetDescription(aux::Stringid(id, 2))
-                      .Does(action::Search(Yours(LOCATION_DECK, searched)))
-                      .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
-                      .SetCountLimit(1, {id, 1})
-                      .Register();
+  Effect search =
+      OptionalTrigger(c, EVENT_RELEASE)
+          .SetDescription(aux::Stringid(id, 2))
+          .Does(action::Search(Yours(LOCATION_DECK, searched), action::Chosen::kForNoPlayer))
+          .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
+          .SetCountLimit(1, {id, 1})
+          .Register();
   search.Clone().SetCode(EVENT_DESTROYED).SetCondition(thcon).Register();
 }
 

@@ -153,7 +153,8 @@ static void initial_effect(Card c) {
                                  [](Card m) {
                                    return m.IsType(TYPE_PENDULUM) && m.IsRace(RACE_DRAGON) &&
                                           m.IsLevelBelow(8);
-                                 })))
+                                 }),
+                           action::Chosen::kForNoPlayer))
       .Register();
 
   SingleEffect(c, EFFECT_UPDATE_ATTACK)

@@ -20,7 +20,7 @@ static Query tuners(const Call& call) {
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonOne(call, tuners(call));
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE));
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE));
   return true;
 }
 

@@ -28,7 +28,7 @@ static bool target(const Call& call) {
   }
   Duel::SetOperationInfo(CATEGORY_TOGRAVE, TheCards(g, call.tp));
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
   return true;
 }
 

@@ -36,7 +36,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
       .SetCost(aux::IceBarrierDiscardCost())
-      .Does(action::Summon(tuners))
+      .Does(action::Summon(tuners, {}, action::Chosen::kForNoPlayer))
       .SetOperation(spop)
       .Register();
 

@@ -22,7 +22,7 @@ static bool sptg(const Call& call) {
            Duel::IsExistingMatchingCard(partners(call));
   }
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(2, call.tp, LOCATION_HAND | LOCATION_DECK));
+                         CardsFrom(2, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
   return true;
 }
 

@@ -31,7 +31,7 @@ static Query sent(const Call& call) {
 
 static bool tgtg(const Call& call) {
   if (call.IsProbe()) return call.e.GetLabel() > 0 && Duel::IsExistingMatchingCard(sent(call));
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 
@@ -68,7 +68,7 @@ static bool millcost(const Call& call) {
 
 static bool milltg(const Call& call) {
   if (call.IsProbe()) return true;
-  Duel::SetOperationInfo(CATEGORY_DECKDES, Amount(call.tp, call.e.GetLabel()));
+  Duel::SetOperationInfo(CATEGORY_DECKDES, Amount(PLAYER_0, call.e.GetLabel()));
   return true;
 }
 

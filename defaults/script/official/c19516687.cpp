@@ -17,7 +17,7 @@ static bool thtg(const Call& call) {
   Group target = step::Target(call.tp, HINTMSG_ATOHAND, cards);
   Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(target));
   if (target.GetFirst().IsSpellTrap()) {
-    Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, call.tp, LOCATION_HAND));
+    Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, PLAYER_0, LOCATION_HAND));
   }
   return true;
 }

@@ -16,8 +16,8 @@ static bool target(const Call& call) {
   if (call.IsProbe()) {
     return hand.FilterCount([](Card c) { return c.IsDiscardable(REASON_EFFECT); }) == hand.size();
   }
-  Duel::SetOperationInfo(CATEGORY_HANDES, Amount(call.tp, hand.size()));
-  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_GRAVE));
+  Duel::SetOperationInfo(CATEGORY_HANDES, Amount(PLAYER_0, hand.size()));
+  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
   return true;
 }
 

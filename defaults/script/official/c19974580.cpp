@@ -17,7 +17,7 @@ static bool atktg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(banished(call));
   Location from = Duel::IsPlayerAffectedByEffect(call.tp, CARD_SPIRIT_ELIMINATION) ? LOCATION_MZONE
                                                                                    : LOCATION_GRAVE;
-  Duel::SetOperationInfo(CATEGORY_REMOVE, CardsFrom(1, call.tp, from));
+  Duel::SetOperationInfo(CATEGORY_REMOVE, CardsFrom(1, PLAYER_0, from));
   return true;
 }
 

@@ -24,9 +24,9 @@ static bool destg(const Call& call) {
            Duel::IsExistingMatchingCard(dinosaurs(call.tp));
   }
   Duel::SetOperationInfo(CATEGORY_DESTROY, CardsFrom(1, call.tp, LOCATION_ONFIELD));
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                                 CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
+                                 CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
   return true;
 }
 
@@ -69,7 +69,7 @@ static Query returned() {
 }
 
 static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, returned());
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, returned(), PLAYER_0);
 }
 
 static void thop(const Call& call) {

@@ -20,7 +20,7 @@ static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(summoned(call));
   Duel::Hint(HINT_OPSELECTED, call.Opponent(), call.e.GetDescription());
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_REMOVED));
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_REMOVED));
   return true;
 }
 

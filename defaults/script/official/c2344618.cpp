@@ -33,7 +33,8 @@ static Query recovered(const Call& call) {
 
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(recovered(call));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_GRAVE | LOCATION_REMOVED));
+  Duel::SetOperationInfo(CATEGORY_TOHAND,
+                         CardsFrom(1, PLAYER_0, LOCATION_GRAVE | LOCATION_REMOVED));
   Duel::SetPossibleOperationInfo(CATEGORY_HANDES, {.count = 1, .player = call.tp});
   return true;
 }
@@ -71,7 +72,8 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_SZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::SendToGrave(Yours(LOCATION_DECK, lunalight::IsMonster)))
+      .Does(action::SendToGrave(Yours(LOCATION_DECK, lunalight::IsMonster),
+                                action::Chosen::kForNoPlayer))
       .SetCountLimit(1, id)
       .SetCondition(tgcon)
       .Register();

@@ -23,7 +23,7 @@ static bool thtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(searched(call));
   Duel::SetOperationInfo(CATEGORY_DESTROY,
                          {.cards = Duel::GetFieldGroup(call.tp, LOCATION_PZONE), .count = 2});
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_GRAVE));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE));
   return true;
 }
 

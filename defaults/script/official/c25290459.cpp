@@ -41,7 +41,7 @@ static bool target(const Call& call) {
   Duel::SendtoGrave(sent, REASON_COST);
   Duel::SetTargetParam(sent.GetOriginalCode());
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
   return true;
 }
 

@@ -16,8 +16,8 @@ static Query summoned(const Call& call) {
 static bool target(const Call& call) {
   if (call.IsProbe()) return step::CanSummonOne(call, summoned(call));
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_GRAVE));
-  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_GRAVE));
+  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 

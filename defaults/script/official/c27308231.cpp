@@ -27,7 +27,7 @@ static Query materials(const Call& call) {
 static bool target(const Call& call) {
   if (call.IsProbe()) return step::CanTarget(call, materials(call));
   step::Target(call.tp, HINTMSG_TARGET, materials(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 

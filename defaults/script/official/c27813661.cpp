@@ -23,7 +23,7 @@ static bool destg(const Call& call) {
   if (call.IsProbe()) return step::CanTarget(call, destroyed);
   Group target = step::Target(call.tp, HINTMSG_DESTROY, destroyed);
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(target));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

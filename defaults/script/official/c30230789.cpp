@@ -9,7 +9,7 @@ constexpr Passcode id = 30230789;
 
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return true;
-  return step::Declare(call, CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  return step::Declare(call, CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
 }
 
 static void thop(const Call& call) {
