@@ -569,4 +569,32 @@ TEST(Magician, TheNegatorsCardsAreDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// What the recycler, the searcher and the imitator take is chosen at resolution and declared for no
+// player: here they are the opponent's.
+TEST(Magician, TheRecyclersSearchersAndImitatorsCardsAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card recycler = board.Place(opponent, LOCATION_PZONE, kRecycler, {.sequence = 0});
+    board.Place(opponent, LOCATION_PZONE, kMagicianPendulum, {.sequence = 1});
+    board.Place(opponent, LOCATION_EXTRA, kMagicianPendulum, kFaceup);
+    board.Activate(recycler)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_EXTRA); })
+        .ChooseAny()
+        .Resolve();
+  }
+  for (Passcode code : {kSearcher, kImitator}) {
+    Board board({.turn_player = opponent});
+    Card card = board.Place(opponent, LOCATION_HAND, code);
+    Card fodder = board.Place(opponent, LOCATION_HAND);
+    board.Place(opponent, LOCATION_DECK, CARD_DARK_MAGICIAN);
+    board.Place(opponent, LOCATION_DECK, CARD_SHINING_SARCOPHAGUS);
+    board.SpecialSummon(card)
+        .Choose({fodder})
+        .Trigger(card)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -218,4 +218,19 @@ TEST(Parshath, TheSanctuaryReturnsThreeOfDifferentNames) {
   EXPECT_FALSE(same.CanActivate(other_sky));
 }
 
+// The answerer's search is chosen at resolution and declared for no player: here it is the
+// opponent's.
+TEST(Parshath, TheAnswerersSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card answerer = board.Place(opponent, LOCATION_MZONE, kAnswerer);
+  board.Place(opponent, LOCATION_DECK, {.type = TYPE_TRAP | TYPE_COUNTER});
+  Card wall = board.Place(me, LOCATION_MZONE, {.attack = 0, .defense = 2000},
+                          {.position = POS_FACEUP_DEFENSE});
+  board.Attack(answerer, wall)
+      .Trigger(answerer)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

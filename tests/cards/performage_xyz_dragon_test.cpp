@@ -229,4 +229,18 @@ TEST(PerformageXyzDragon, TheGuardAnswersItsDestructionByBattle) {
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
 }
 
+// The guard's summon from the Deck is chosen at resolution and declared for no player: here the
+// guard is the opponent's.
+TEST(PerformageXyzDragon, TheGuardsSummonIsDeclaredForNoPlayer) {
+  Board board;
+  Card guard = board.Place(opponent, LOCATION_MZONE, kGuard);
+  board.Attach(guard);
+  board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_PERFORMAGE}});
+  board.Destroy(me, guard)
+      .Trigger(guard)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

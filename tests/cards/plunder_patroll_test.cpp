@@ -288,4 +288,18 @@ TEST(PlunderPatroll, TheSynchroSendsAnEquippedSpellInPlaceOfItsDestruction) {
   EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
 }
 
+// The Fusion's summon is chosen at resolution and declared for no player: here it is the
+// opponent's.
+TEST(PlunderPatroll, TheFusionsSummonIsDeclaredForNoPlayer) {
+  Board board;
+  Card fusion = board.Place(opponent, LOCATION_MZONE, kFusion);
+  board.Place(opponent, LOCATION_HAND, kPatroll);
+  board.Activate(fusion, 0)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND | LOCATION_SZONE);
+      })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -241,4 +241,69 @@ TEST(PowerPatron, TheSenderBanishesWhatBattlesMyPatron) {
   board.Attack(next, patron).NeverOffering(copy).Resolve();
 }
 
+// What these cards summon, take or send is chosen at resolution and declared for no player: here
+// the cards are the opponent's.
+TEST(PowerPatron, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto expect_possible = [](Category category, Location places) {
+    std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, category);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+              std::tuple(1, PLAYER_0, places));
+  };
+  struct Case {
+    Passcode scale, into;
+    Plain back;
+    Location back_place;
+    int which;
+    Category category;
+    Location places;
+  };
+  for (const Case& c : {Case{kNegator, kFusion, kPatron, LOCATION_DECK, 0, CATEGORY_SPECIAL_SUMMON,
+                             LOCATION_DECK | LOCATION_EXTRA},
+                        Case{kDrawer,
+                             kSynchro,
+                             {.type = TYPE_SPELL, .setcodes = {SET_POWER_PATRON}},
+                             LOCATION_GRAVE,
+                             1,
+                             CATEGORY_TOHAND,
+                             LOCATION_EXTRA | LOCATION_GRAVE}}) {
+    Board board({.turn_player = opponent});
+    Card scale = board.Place(opponent, LOCATION_MZONE, c.scale);
+    board.Place(opponent, LOCATION_EXTRA, c.into);
+    board.Place(opponent, c.back_place, c.back);
+    board.Fill(opponent, LOCATION_DECK, 3, Plain{});
+    board.Activate(scale, c.which)
+        .Inspect(
+            [] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA); })
+        .Trigger(scale)
+        .Inspect([&c] { ExpectDeclaredFrom(1, c.category, 1, PLAYER_0, c.places); })
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_HAND, kCaller);
+    board.Place(opponent, LOCATION_GRAVE, kPatron);
+    board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_FUSION});
+    board.Activate(caller)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_HAND | LOCATION_EXTRA | LOCATION_GRAVE);
+        })
+        .No()
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card sender = board.Place(opponent, LOCATION_HAND, kSender);
+  board.Place(opponent, LOCATION_EXTRA,
+              {.type = TYPE_EFFECT | TYPE_FUSION, .setcodes = {SET_POWER_PATRON}});
+  board.Activate(sender)
+      .Inspect([&] {
+        ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK | LOCATION_EXTRA);
+        expect_possible(CATEGORY_TOHAND, LOCATION_DECK);
+      })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

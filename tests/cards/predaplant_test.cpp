@@ -381,4 +381,19 @@ TEST(Predaplant, TheBanishersSearchIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// The scale's search is chosen at resolution and declared for no player: here it is the
+// opponent's.
+TEST(Predaplant, TheScalesSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card scale = board.Place(opponent, LOCATION_HAND, kScale);
+  board.Place(opponent, LOCATION_HAND, {.race = RACE_PLANT});
+  board.Place(opponent, LOCATION_DECK, {.race = RACE_PLANT, .level = 4});
+  board.Summon(scale).Resolve();
+  board.EndTurn()
+      .Trigger(scale)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -29,4 +29,15 @@ TEST(PredictionPrincess, TheSpellSearchesFromTheGraveyardFromTheNextTurn) {
   EXPECT_TRUE(board.WasShown(princess, opponent));
 }
 
+// The Spell's search from the Graveyard is declared for no player: here it is the opponent's.
+TEST(PredictionPrincess, TheSpellsSearchIsDeclaredForNoPlayer) {
+  Board board;
+  Card spell = board.Place(opponent, LOCATION_GRAVE, kRitualSpell);
+  board.Fill(opponent, LOCATION_DECK, 2, {.setcodes = {SET_PREDICTION_PRINCESS}});
+  board.EndTurn().Resolve();
+  board.Activate(spell)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 }  // namespace

@@ -840,4 +840,42 @@ TEST(Salamangreat, TheRevivalSpellWorksInTheOpponentsTurn) {
   EXPECT_TRUE(fire.IsLocation(LOCATION_MZONE));
 }
 
+// What the Link and the searcher take from the Deck, and what the Link Spell summons, is chosen at
+// resolution and declared for no player: here they are the opponent's.
+TEST(Salamangreat, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card link = board.Place(opponent, LOCATION_EXTRA, kLink);
+    Card material = board.Place(opponent, LOCATION_MZONE, {.race = RACE_CYBERSE, .level = 4});
+    board.Place(opponent, LOCATION_DECK, kSanctuary);
+    board.SpecialSummon(link)
+        .Choose({material})
+        .Trigger(link)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card searcher = board.Place(opponent, LOCATION_HAND, kSearcher);
+    board.Place(opponent, LOCATION_DECK, kSalamangreat);
+    board.Summon(searcher)
+        .Trigger(searcher)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_HAND, kLinker);
+  board.Place(opponent, LOCATION_EXTRA, kLink);
+  board.Place(opponent, LOCATION_HAND, kSearcher);
+  board.Place(me, LOCATION_MZONE);
+  board.Activate(spell)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 2, PLAYER_0, LOCATION_HAND | LOCATION_EXTRA);
+      })
+      .ChooseAny()
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

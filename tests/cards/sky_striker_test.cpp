@@ -457,4 +457,59 @@ TEST(SkyStriker, TheAceReturnsWhenALinkMonsterFallsInBattle) {
   EXPECT_TRUE(ace.IsLocation(LOCATION_MZONE));
 }
 
+// What the fetcher, the lasting Spell and the ace take is chosen at resolution and declared for no
+// player: here they are the opponent's.
+TEST(SkyStriker, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto expect_possible = [](Category category) {
+    std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, category);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+              std::tuple(1, PLAYER_0, LOCATION_REMOVED | LOCATION_GRAVE));
+  };
+  {
+    Board board({.turn_player = opponent});
+    Card fetcher = board.Place(opponent, LOCATION_HAND, kFetcher);
+    board.Place(opponent, LOCATION_GRAVE, kListed);
+    board.Summon(fetcher)
+        .Trigger(fetcher)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_DECK | LOCATION_GRAVE);
+        })
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card fetcher = board.Place(opponent, LOCATION_GRAVE, kFetcher);
+    board.Place(opponent, LOCATION_REMOVED, kListed);
+    board.Activate(fetcher)
+        .Inspect([&] {
+          expect_possible(CATEGORY_TOHAND);
+          expect_possible(CATEGORY_SPECIAL_SUMMON);
+        })
+        .ChooseAny()
+        .Option(0)
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card lasting = board.Place(opponent, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
+    Card monster = board.Place(me, LOCATION_MZONE);
+    board.Activate(board.Place(opponent, LOCATION_HAND, kShield)).Choose({monster}).Resolve();
+    board.EndTurn()
+        .Trigger(lasting)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_LEAVE_GRAVE, 1, PLAYER_0, LOCATION_GRAVE); })
+        .ChooseAny()
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card ace = board.Place(opponent, LOCATION_MZONE, kAce);
+  board.Place(opponent, LOCATION_EXTRA, kAceLink);
+  board.Activate(ace)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

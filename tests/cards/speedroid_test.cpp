@@ -582,4 +582,47 @@ TEST(Speedroid, TheSeekerRevivesAllItsMaterialsOrNone) {
   EXPECT_TRUE(duel.tuner.IsLocation(LOCATION_GRAVE));
 }
 
+// What the caller, the breaker and the dice summon is chosen at resolution and declared for no
+// player: here they are the opponent's.
+TEST(Speedroid, WhatIsSummonedAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_HAND, kCaller);
+    board.Place(opponent, LOCATION_HAND, Speedroid(4));
+    board.Summon(caller)
+        .Trigger(caller)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card breaker = board.Place(opponent, LOCATION_PZONE, kBreaker, {.sequence = 0});
+    board.Place(opponent, LOCATION_PZONE,
+                {.type = TYPE_PENDULUM | TYPE_EFFECT, .attribute = ATTRIBUTE_WIND, .level = 2},
+                {.sequence = 1});
+    board.Place(opponent, LOCATION_EXTRA, kDragon);
+    board.Activate(breaker)
+        .Inspect(
+            [] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA); })
+        .ChooseAny()
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card dice = board.Place(opponent, LOCATION_HAND, kDice);
+  Card fodder = board.Place(opponent, LOCATION_HAND, Plain{});
+  board.Place(opponent, LOCATION_DECK, Speedroid(4));
+  board.Rig({5});
+  board.Activate(dice)
+      .Choose({fodder})
+      .Inspect([] {
+        std::optional<OperationInfo> info =
+            Duel::GetPossibleOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                  std::tuple(2, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
+      })
+      .Resolve();
+}
+
 }  // namespace

@@ -322,4 +322,45 @@ TEST(Spellbook, TheDrawersSendingIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// What the searcher, the digger and the seeker take from the Deck is chosen at resolution and
+// declared for no player: here they are the opponent's.
+TEST(Spellbook, TheSearchesAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card searcher = board.Place(opponent, LOCATION_HAND, kSearcher);
+    board.Place(opponent, LOCATION_DECK, kBook);
+    board.Summon(searcher)
+        .Forced(searcher)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    board.Fill(opponent, LOCATION_GRAVE, 5, kBook);
+    Card digger = board.Place(opponent, LOCATION_HAND, kDigger);
+    board.Fill(opponent, LOCATION_DECK, 2, kBook);
+    board.Activate(digger)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  board.Place(opponent, LOCATION_DECK,
+              {.attribute = ATTRIBUTE_DARK, .race = RACE_SPELLCASTER, .level = 5});
+  board.Place(opponent, LOCATION_DECK,
+              {.attribute = ATTRIBUTE_EARTH, .race = RACE_SPELLCASTER, .level = 7});
+  board.Place(opponent, LOCATION_DECK,
+              {.attribute = ATTRIBUTE_LIGHT, .race = RACE_SPELLCASTER, .level = 4});
+  board.Place(opponent, LOCATION_DECK, kBook);
+  Card seeker = board.Place(opponent, LOCATION_MZONE, kSeeker);
+  board.Fill(opponent, LOCATION_GRAVE, 2, kBook);
+  board.Activate(board.Place(opponent, LOCATION_HAND, kRecycler)).ChooseAny(2).Resolve();
+  board.EndTurn()
+      .Trigger(seeker)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 2, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

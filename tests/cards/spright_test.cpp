@@ -223,4 +223,26 @@ TEST(Spright, TheSpellWorksInTheOpponentsTurn) {
   EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
 }
 
+// What the searcher and the Spell take from the Deck is chosen at resolution and declared for no
+// player: here they are the opponent's.
+TEST(Spright, TheSearchersAndTheSpellsCardsAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card searcher = board.Place(opponent, LOCATION_HAND, kSearcher);
+    board.Place(opponent, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_SPRIGHT}});
+    board.SummonByEffect(searcher)
+        .Trigger(searcher)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_HAND, kSpell);
+  board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_SPRIGHT}});
+  board.Activate(spell)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -382,4 +382,21 @@ TEST(SupremeKing, TheLockerSummonsNothingWhenOneOfTheTwoSurvives) {
   EXPECT_TRUE(dragon.IsLocation(LOCATION_EXTRA));
 }
 
+// The shield's search is chosen at resolution and declared for no player: here it is the
+// opponent's.
+TEST(SupremeKing, TheShieldsSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card shield = board.Place(opponent, LOCATION_HAND, kShield);
+  board.Place(opponent, LOCATION_PZONE, kLocker);
+  Card sent =
+      board.Place(opponent, LOCATION_EXTRA, kPendulumDragon, {.position = POS_FACEUP_DEFENSE});
+  board.Place(opponent, LOCATION_DECK, kSummoner);
+  board.Activate(shield, 1)
+      .Choose(sent)
+      .Trigger(shield)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -50,7 +50,7 @@ inline Effect AddTransformation(Card c, const Transformation& t) {
       return Duel::IsExistingMatchingCard(detail::Summonable(call, into, type, self));
     }
     Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(self));
-    Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+    Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
     return true;
   };
   auto operation = [into = t.into, type = t.type](const Call& call) {

@@ -8,6 +8,8 @@ namespace spellbook {
 inline bool IsSpell(Card c) { return c.IsSetCard(SET_SPELLBOOK) && c.IsSpell(); }
 
 // Adds 1 Spellbook Spell from the Deck to the hand and shows it; when none is left, nothing.
-inline Action Search() { return action::Search(Yours(LOCATION_DECK, IsSpell)); }
+inline Action Search(action::Chosen declared = action::Chosen::kFromQueryPlayer) {
+  return action::Search(Yours(LOCATION_DECK, IsSpell), declared);
+}
 
 }  // namespace spellbook

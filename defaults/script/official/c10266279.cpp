@@ -44,7 +44,7 @@ static Query returnable(const Call& call) {
 }
 
 static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, returnable(call));
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, returnable(call), PLAYER_0);
 }
 
 static void thop(const Call& call) {

@@ -17,7 +17,7 @@ static Query searched(const Call& call) {
 }
 
 static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call));
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call), PLAYER_0);
 }
 
 static void thop(const Call& call) {

@@ -11,7 +11,7 @@ static bool target(const Call& call) {
   if (call.IsProbe()) return true;
   Duel::SetOperationInfo(CATEGORY_DICE, {.count = 0, .player = call.tp, .param = 1});
   Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                                 CardsFrom(2, call.tp, LOCATION_HAND | LOCATION_DECK));
+                                 CardsFrom(2, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
   return true;
 }
 

@@ -16,7 +16,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(Yours(LOCATION_DECK, searched)))
+      .Does(action::Search(Yours(LOCATION_DECK, searched), action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .Register();

@@ -94,7 +94,8 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 2))
       .Does(action::Search(
           Yours(LOCATION_DECK,
-                [](Card t) { return t.ListsCode(CARD_ZARC) && !t.IsRace(RACE_SPELLCASTER); })))
+                [](Card t) { return t.ListsCode(CARD_ZARC) && !t.IsRace(RACE_SPELLCASTER); }),
+          action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 2})
       .Register();

@@ -29,7 +29,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(Yours(LOCATION_DECK, sanctuary)))
+      .Does(action::Search(Yours(LOCATION_DECK, sanctuary), action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(thcon)

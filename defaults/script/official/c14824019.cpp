@@ -9,7 +9,7 @@ constexpr Passcode id = 14824019;
 static void initial_effect(Card c) {
   ForcedTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Forced(spellbook::Search()))
+      .Does(action::Forced(spellbook::Search(action::Chosen::kForNoPlayer)))
       .RegisterWithClones({EVENT_FLIP});
 }
 

@@ -20,7 +20,8 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .Does(action::SearchIfRelated(
           Yours(LOCATION_EXTRA,
-                [](Card p) { return p.IsFaceup() && p.IsType(TYPE_PENDULUM) && is_kin(p); })))
+                [](Card p) { return p.IsFaceup() && p.IsType(TYPE_PENDULUM) && is_kin(p); }),
+          action::Chosen::kForNoPlayer))
       .SetCategory(CATEGORY_TOHAND)
       .SetCountLimit(1, id)
       .SetCondition(magician::BesideAnotherMagician)

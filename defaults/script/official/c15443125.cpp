@@ -14,7 +14,7 @@ static Query summoned(const Call& call) {
   });
 }
 
-static bool target(const Call& call) { return step::FindToSummon(call, summoned(call)); }
+static bool target(const Call& call) { return step::FindToSummon(call, summoned(call), PLAYER_0); }
 
 static void activate(const Call& call) {
   if (step::HasRoom(call.tp)) {

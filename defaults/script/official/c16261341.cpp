@@ -83,7 +83,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_BATTLE_DAMAGE)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Search(Yours(LOCATION_DECK, searched)))
+      .Does(action::Search(Yours(LOCATION_DECK, searched), action::Chosen::kForNoPlayer))
       .SetCondition(thcon)
       .Register();
 }

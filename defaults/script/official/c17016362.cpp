@@ -79,8 +79,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_TO_GRAVE)
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
-      .Does(
-          action::Summon(Yours(LOCATION_DECK, [](Card m) { return m.IsSetCard(SET_PERFORMAGE); })))
+      .Does(action::Summon(Yours(LOCATION_DECK, [](Card m) { return m.IsSetCard(SET_PERFORMAGE); }),
+                           {}, action::Chosen::kForNoPlayer))
       .SetCondition(spcon)
       .Register();
 }

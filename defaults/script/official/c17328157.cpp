@@ -17,7 +17,7 @@ static Query summoned(const Call& call) {
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Summon(summoned))
+      .Does(action::Summon(summoned, {}, action::Chosen::kForNoPlayer))
       .Register();
 
   Ignition(c, LOCATION_GRAVE)

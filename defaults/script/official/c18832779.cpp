@@ -54,7 +54,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCondition(spcon)
       .SetCost(Cost::HintSelectedEffect)
-      .Does(action::Summon(called))
+      .Does(action::Summon(called, {}, action::Chosen::kForNoPlayer))
       .Register();
 
   Quick(c, LOCATION_MZONE, EVENT_CHAINING)

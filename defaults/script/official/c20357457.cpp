@@ -18,7 +18,7 @@ static Query listed(const Call& call, Location places) {
 }
 
 static bool sptg(const Call& call) {
-  return step::FindToSummon(call, listed(call, LOCATION_DECK | LOCATION_GRAVE));
+  return step::FindToSummon(call, listed(call, LOCATION_DECK | LOCATION_GRAVE), PLAYER_0);
 }
 
 static void spop(const Call& call) {
@@ -43,9 +43,9 @@ static Query recovered(const Call& call) {
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(recovered(call));
   Duel::SetPossibleOperationInfo(CATEGORY_TOHAND,
-                                 CardsFrom(1, call.tp, LOCATION_REMOVED | LOCATION_GRAVE));
+                                 CardsFrom(1, PLAYER_0, LOCATION_REMOVED | LOCATION_GRAVE));
   Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                                 CardsFrom(1, call.tp, LOCATION_REMOVED | LOCATION_GRAVE));
+                                 CardsFrom(1, PLAYER_0, LOCATION_REMOVED | LOCATION_GRAVE));
   return true;
 }
 

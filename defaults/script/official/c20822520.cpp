@@ -41,7 +41,7 @@ static bool target(const Call& call) {
            Duel::GetDecktopGroup(call.tp, 2).IsExists(&Card::IsAbleToHand);
   }
   Duel::SetTargetPlayer(call.tp);
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

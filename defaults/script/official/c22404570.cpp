@@ -23,7 +23,7 @@ static Query summoned(const Call& call) {
 static bool target(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(summoned(call));
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_EXTRA | LOCATION_GRAVE));
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_EXTRA | LOCATION_GRAVE));
   Duel::SetPossibleOperationInfo(
       CATEGORY_REMOVE,
       CardsFrom(1, call.Opponent(), LOCATION_DECK | LOCATION_ONFIELD | LOCATION_HAND));

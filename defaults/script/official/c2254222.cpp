@@ -33,7 +33,7 @@ static bool sptg(const Call& call) {
     return partner_fits(partner(call)) && Duel::IsExistingMatchingCard(synchro(call));
   }
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(Duel::GetFieldGroup(call.tp, LOCATION_PZONE)));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 

@@ -44,7 +44,7 @@ static bool settg(const Call& call) {
   if (call.IsProbe()) {
     return tally(call.Handler()) > 0 && Duel::IsExistingMatchingCard(settable(call));
   }
-  Duel::SetOperationInfo(CATEGORY_LEAVE_GRAVE, CardsFrom(1, call.tp, LOCATION_GRAVE));
+  Duel::SetOperationInfo(CATEGORY_LEAVE_GRAVE, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
   return true;
 }
 

@@ -34,7 +34,8 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 1))
       .Does(action::Search(
-          Yours(LOCATION_DECK, [](Card s) { return s.IsCode(CARD_SHINING_SARCOPHAGUS); })))
+          Yours(LOCATION_DECK, [](Card s) { return s.IsCode(CARD_SHINING_SARCOPHAGUS); }),
+          action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});

@@ -27,8 +27,8 @@ static Query searched(Player tp) {
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(sent(call.tp));
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_EXTRA));
-  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_0, LOCATION_DECK | LOCATION_EXTRA));
+  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

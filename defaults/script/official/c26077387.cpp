@@ -17,7 +17,7 @@ static Query aces(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, aces(call));
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, aces(call), PLAYER_0);
 }
 
 static void spop(const Call& call) {

@@ -37,7 +37,7 @@ static bool both_left(Player tp) {
 
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return both_left(call.tp);
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(2, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(2, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -36,7 +36,7 @@ static bool target(const Call& call) {
            Duel::IsExistingMatchingCard(hand(call, materials(call.tp)));
   }
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(2, call.tp, LOCATION_HAND | LOCATION_EXTRA));
+                         CardsFrom(2, PLAYER_0, LOCATION_HAND | LOCATION_EXTRA));
   return true;
 }
 

@@ -17,7 +17,7 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_GRAVE)
       .SetCondition(aux::exccon)
       .SetCost(Cost::SelfBanish)
-      .Does(action::Search(Yours(LOCATION_DECK, princess)))
+      .Does(action::Search(Yours(LOCATION_DECK, princess), action::Chosen::kForNoPlayer))
       .Register();
 }
 

@@ -36,8 +36,9 @@ static void register_search(const Call& call) {
       .SetReset(RESET_EVENT | RESET_TOGRAVE | RESET_REMOVE | RESET_TOHAND | RESET_TODECK |
                 RESET_TOFIELD | RESET_PHASE | PHASE_END)
       .SetCost(Cost::Discard(plant))
-      .Does(action::Search(
-          Yours(LOCATION_DECK, [](Card t) { return plant(t) && t.IsLevelBelow(4); })))
+      .Does(
+          action::Search(Yours(LOCATION_DECK, [](Card t) { return plant(t) && t.IsLevelBelow(4); }),
+                         action::Chosen::kForNoPlayer))
       .Register();
 }
 

@@ -35,7 +35,8 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
       .Does(
-          action::Search(Yours(LOCATION_DECK, [](Card m) { return m.IsCode(CARD_DARK_MAGICIAN); })))
+          action::Search(Yours(LOCATION_DECK, [](Card m) { return m.IsCode(CARD_DARK_MAGICIAN); }),
+                         action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
