@@ -730,7 +730,19 @@ TEST(DD, ThePowererPendulumSummonedDrawsForADiscard) {
   board.Place(me, LOCATION_HAND, {});
   board.Place(me, LOCATION_DECK, kDD);
   int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
-  board.SpecialSummon(left).Choose(powerer).Trigger(powerer).Offering({discarded}).Resolve();
+  // Its player and count go with the link, though the draw targets no player.
+  board.SpecialSummon(left)
+      .Choose(powerer)
+      .Trigger(powerer)
+      .Offering({discarded})
+      .Inspect([] {
+        Effect draw = Duel::GetChainInfo(1).triggering_effect;
+        EXPECT_EQ(draw.GetCategory(), CATEGORY_DRAW);
+        EXPECT_TRUE(draw.IsHasProperty(EFFECT_FLAG_DELAY));
+        EXPECT_FALSE(draw.IsHasProperty(EFFECT_FLAG_PLAYER_TARGET));
+        EXPECT_EQ(Duel::GetChainInfo(1).target_player, me);
+      })
+      .Resolve();
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand - 2 + 1);
 }

@@ -80,6 +80,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 2))
       .Does(action::Draw(1))
+      .RemoveProperty(EFFECT_FLAG_PLAYER_TARGET)  // the draw goes with the link, untargeted
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 2})
       .SetCondition(pendulum_summoned)
