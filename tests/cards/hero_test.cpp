@@ -2784,6 +2784,16 @@ TEST(HeroSpells, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
     board.Place(opponent, LOCATION_EXTRA, kMasked);
     board.Activate(spell).Inspect(none(1, CATEGORY_SPECIAL_SUMMON, LOCATION_EXTRA)).Resolve();
   }
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_GRAVE, kSwap);
+    Card elemental = board.Place(opponent, LOCATION_GRAVE, kElemental);
+    Card spacian = board.Place(opponent, LOCATION_GRAVE, kSpacian);
+    board.Activate(spell)
+        .Inspect(none(1, CATEGORY_TODECK, LOCATION_GRAVE))
+        .Choose({elemental, spacian})
+        .Resolve();
+  }
 }
 
 }  // namespace spells

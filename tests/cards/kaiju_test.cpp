@@ -254,9 +254,20 @@ TEST(Kaiju, TheFighterReturnsOncePerDuel) {
   board.EndTurn().NeverOffering(fighter).Resolve();
 }
 
-// The Gatherer's search and the Fighter's possible revival are chosen at resolution and declared
-// for no player: here the cards are the opponent's.
+// The Gatherer's summon and search and the Fighter's possible revival are chosen at resolution and
+// declared for no player: here the cards are the opponent's.
 TEST(Kaiju, TheSearchAndTheRevivalAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card gatherer = PlaceGatherer(board, opponent, 0);
+    Card theirs = board.Place(me, LOCATION_MZONE, kMaker);
+    Card other = board.Place(opponent, LOCATION_DECK, kLocker);
+    board.Activate(gatherer, 0)
+        .Choose({theirs})
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose({other})
+        .Resolve();
+  }
   {
     Board board({.turn_player = opponent});
     Card gatherer = PlaceGatherer(board, opponent, 3);

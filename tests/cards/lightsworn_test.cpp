@@ -589,21 +589,36 @@ TEST(Lightsworn, TheEquipNeedsAFreeSpellTrapZone) {
   EXPECT_TRUE(plain.IsLocation(LOCATION_MZONE));
 }
 
-// The Synchro's mill names no player, unlike the End Phase mills: here the Synchro is the
-// opponent's.
+// The Synchro's sending and its mill name no player, unlike the End Phase mills: here the Synchro
+// is the opponent's.
 TEST(Lightsworn, TheSynchrosMillIsDeclaredForNoPlayer) {
-  Board board({.turn_player = opponent, .deck = 10});
-  Card synchro = board.Place(opponent, LOCATION_MZONE, kSynchro);
-  Group fuel = board.Fill(opponent, LOCATION_GRAVE, 2, kLightsworn);
-  board.Activate(synchro, 1)
-      .Choose(fuel)
-      .Inspect([] {
-        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_DECKDES);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_EQ(std::tuple(info->count, info->player, info->param),
-                  std::tuple(0, PLAYER_0, std::int64_t{2}));
-      })
-      .Resolve();
+  {
+    Board board({.turn_player = opponent});
+    Card synchro = board.Place(opponent, LOCATION_EXTRA, kSynchro);
+    Card tuner = board.Place(opponent, LOCATION_MZONE, kLightswornTuner);
+    Card other = board.Place(opponent, LOCATION_MZONE, kLightsworn);
+    board.Place(opponent, LOCATION_DECK, kAngel);
+    board.SpecialSummon(synchro)
+        .Choose({tuner, other})
+        .Trigger(synchro)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK); })
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent, .deck = 10});
+    Card synchro = board.Place(opponent, LOCATION_MZONE, kSynchro);
+    Group fuel = board.Fill(opponent, LOCATION_GRAVE, 2, kLightsworn);
+    board.Activate(synchro, 1)
+        .Choose(fuel)
+        .Inspect([] {
+          std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_DECKDES);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(std::tuple(info->count, info->player, info->param),
+                    std::tuple(0, PLAYER_0, std::int64_t{2}));
+        })
+        .Resolve();
+  }
 }
 
 }  // namespace

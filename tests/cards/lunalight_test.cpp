@@ -527,6 +527,12 @@ TEST(Lunalight, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
         .Resolve();
   }
   {
+    Board board({.turn_player = opponent});
+    Card discarder = board.Place(opponent, LOCATION_HAND, kDiscarder);
+    board.Place(opponent, LOCATION_DECK, CARD_POLYMERIZATION);
+    board.Activate(discarder).Inspect(none(1, CATEGORY_TOHAND, LOCATION_DECK)).Resolve();
+  }
+  {
     Board board;
     Card answerer = board.Place(opponent, LOCATION_MZONE, kAnswerer);
     board.Place(opponent, LOCATION_GRAVE, kDrawer);
