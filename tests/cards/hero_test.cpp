@@ -261,6 +261,34 @@ TEST(Hero, TheStackerReturnsOncePerDuel) {
   EXPECT_FALSE(board.CanActivate(second, 1));
 }
 
+// The Destiny HERO of another name may be a monster card anywhere on my field: one equipped in my
+// Spell & Trap Zone counts, a Destiny HERO Trap that became a monster does not.
+TEST(Hero, TheStackerReturnsBesideADestinyHeroMonsterCard) {
+  for (bool equipped : {true, false}) {
+    SCOPED_TRACE(equipped ? "an equipped monster card" : "a Trap monster");
+    Board board;
+    Card stacker = board.Place(me, LOCATION_GRAVE, kStacker);
+    if (equipped) {
+      board.Equip(board.Place(me, LOCATION_SZONE, kDestiny), board.Place(me, LOCATION_MZONE));
+    } else {
+      Card trap =
+          board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP, .setcodes = {SET_DESTINY_HERO}},
+                      {.position = POS_FACEUP});
+      board
+          .Do(me,
+              [trap](const Call& call) {
+                trap.AddMonsterAttribute(TYPE_NORMAL | TYPE_TRAP, {.level = 4});
+                Duel::SpecialSummonStep(trap, call.tp, {.ignore_conditions = true});
+                trap.AddMonsterAttributeComplete();
+                Duel::SpecialSummonComplete();
+              })
+          .Resolve();
+      ASSERT_TRUE(trap.IsLocation(LOCATION_MZONE));
+    }
+    EXPECT_EQ(board.CanActivate(stacker, 1), equipped);
+  }
+}
+
 // Summoned by its own Tributes, it halves the opponent's Life Points in their next Standby Phase.
 TEST(Hero, TheHalverTributesThreeIncludingADestinyHero) {
   Board board;

@@ -291,6 +291,35 @@ TEST(LastingDisruption, EachFairyDragonLendsDefenseAndAUseOnceAChain) {
   EXPECT_FALSE(board.CanActivate(card));  // two uses for two cards
 }
 
+// A monster card that names the Dragon counts where it stands face-up, equipped in the Spell & Trap
+// Zone too; a Trap that names it and became a monster does not.
+TEST(LastingDisruption, TheFairyGuardCountsMonsterCardsThatNameTheDragon) {
+  for (bool equipped : {true, false}) {
+    SCOPED_TRACE(equipped ? "an equipped monster card" : "a Trap monster");
+    Board board;
+    board.Place(me, LOCATION_SZONE, kFairyGuard, kFaceup);
+    Card mine = board.Place(me, LOCATION_MZONE, {.defense = 1000});
+    Card named;
+    if (equipped) {
+      named = board.Equip(board.Place(me, LOCATION_SZONE, {.type = TYPE_EFFECT}), mine);
+    } else {
+      named = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, kFaceup);
+      board
+          .Do(me,
+              [named](const Call& call) {
+                named.AddMonsterAttribute(TYPE_NORMAL | TYPE_TRAP, {.level = 4});
+                Duel::SpecialSummonStep(named, call.tp, {.ignore_conditions = true});
+                named.AddMonsterAttributeComplete();
+                Duel::SpecialSummonComplete();
+              })
+          .Resolve();
+      ASSERT_TRUE(named.IsLocation(LOCATION_MZONE));
+    }
+    named.GetMetatable().listed_names = {CARD_ANCIENT_FAIRY_DRAGON};
+    EXPECT_EQ(mine.GetDefense(), equipped ? 1500 : 1000);
+  }
+}
+
 }  // namespace
 
 namespace {

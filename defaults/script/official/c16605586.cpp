@@ -39,7 +39,7 @@ static void tdop(const Call& call) {
 static bool spcon(const Call& call) {
   return Duel::IsExistingMatchingCard(
       Own(call.tp, LOCATION_ONFIELD | LOCATION_GRAVE).Where([](Card c) {
-        return c.IsFaceup() && c.IsSetCard(SET_DESTINY_HERO) && c.IsMonster() && !c.IsCode(id);
+        return c.IsFaceup() && c.IsSetCard(SET_DESTINY_HERO) && c.IsMonsterCard() && !c.IsCode(id);
       }));
 }
 

@@ -11,7 +11,7 @@ constexpr Passcode id = 28903523;
 static int qualifying(Player player) {
   return Duel::GetMatchingGroupCount(Own(player, LOCATION_ONFIELD).Where([](Card c) {
     return c.IsFaceup() && (c.IsCode(CARD_ANCIENT_FAIRY_DRAGON) ||
-                            (c.IsMonster() && c.ListsCode(CARD_ANCIENT_FAIRY_DRAGON)));
+                            (c.IsMonsterCard() && c.ListsCode(CARD_ANCIENT_FAIRY_DRAGON)));
   }));
 }
 
