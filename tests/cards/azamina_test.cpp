@@ -479,3 +479,37 @@ TEST(Azamina, TheCallingIsDeclaredForNoPlayer) {
       })
       .Resolve();
 }
+
+// What may come from the Extra Deck or the Deck is declared for no player, whoever uses the card:
+// here its user is the opponent.
+TEST(Azamina, WhatMayComeAtResolutionIsDeclaredForNoPlayer) {
+  auto expect_possible = [](Category category, Location places) {
+    std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(0, category);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+              std::tuple(1, PLAYER_0, places));
+  };
+  {
+    SCOPED_TRACE("the caster's follow-up");
+    Board board({.turn_player = opponent});
+    Card caster = board.Place(opponent, LOCATION_MZONE, kCaster);
+    Card theirs = board.Place(me, LOCATION_SZONE, kTrap);
+    board.Activate(caster)
+        .Choose(theirs)
+        .Inspect([&] { expect_possible(CATEGORY_SPECIAL_SUMMON, LOCATION_EXTRA); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the fetcher");
+    Board board({.turn_player = opponent});
+    Card fetcher = board.Place(opponent, LOCATION_SZONE, kFetcher);
+    board.Place(opponent, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_ILLUSION, .level = 5});
+    board.Activate(fetcher)
+        .Inspect([&] {
+          expect_possible(CATEGORY_TOHAND, LOCATION_DECK);
+          expect_possible(CATEGORY_SPECIAL_SUMMON, LOCATION_DECK);
+        })
+        .Option(aux::Stringid(kFetcher, 4))
+        .Resolve();
+  }
+}

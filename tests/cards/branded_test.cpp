@@ -1170,3 +1170,89 @@ TEST(Branded, WhatTheDogmatikaSpellsTakeIsDeclaredForNoPlayer) {
         .Resolve();
   }
 }
+
+// What the call, the Despia Fusion and the feeder take at resolution is declared for no player,
+// whoever uses them: here their user is the opponent.
+TEST(Branded, WhatTheCallTheDespiaFusionAndTheFeederTakeIsDeclaredForNoPlayer) {
+  auto expect_possible = [](Category category, Location places) {
+    std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(0, category);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+              std::tuple(1, PLAYER_0, places));
+  };
+  {
+    SCOPED_TRACE("the call's summon from the hand");
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(opponent, LOCATION_SZONE, kDogmatikaCall);
+    Card in_hand = board.Place(opponent, LOCATION_HAND, kDogmatikaMaterial);
+    board.Activate(trap)
+        .Option(aux::Stringid(kDogmatikaCall, 1))
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .Choose(in_hand)
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the call's namesake from the Graveyard");
+    Board board({.turn_player = opponent});
+    Card call = board.Place(opponent, LOCATION_SZONE, kDogmatikaCall);
+    board.Place(opponent, LOCATION_GRAVE, kAlbazCopy);
+    board.Activate(call)
+        .Option(aux::Stringid(kDogmatikaCall, 2))
+        .Inspect([&] {
+          ExpectDeclaredFrom(0, CATEGORY_LEAVE_GRAVE, 1, PLAYER_0, LOCATION_GRAVE);
+          expect_possible(CATEGORY_TOHAND, LOCATION_GRAVE);
+          expect_possible(CATEGORY_SPECIAL_SUMMON, LOCATION_GRAVE);
+        })
+        .Option(0)
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Despia Fusion's sending");
+    Board board({.turn_player = opponent});
+    Card fusion = board.Place(opponent, LOCATION_EXTRA, kDespiaFusion);
+    board.Place(opponent, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .level = 6});
+    board.SummonByEffect(fusion, {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true})
+        .Trigger(fusion)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK | LOCATION_EXTRA);
+        })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Despia Fusion's summon");
+    Board board;
+    Card fusion = board.Place(opponent, LOCATION_GRAVE, kDespiaFusion);
+    board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_DOGMATIKA}});
+    Card revived = board.Place(me, LOCATION_GRAVE);
+    board
+        .Do(
+            me, [revived](const Call& call) { Duel::SpecialSummon(revived, call.tp); },
+            TYPE_MONSTER)
+        .Trigger(fusion)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_DECK | LOCATION_EXTRA);
+        })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the feeder");
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kBrandedSearch);
+    board.Place(opponent, LOCATION_HAND, {.race = RACE_DRAGON | RACE_FIEND});
+    board.Place(opponent, LOCATION_EXTRA,
+                {.type = TYPE_FUSION | TYPE_EFFECT,
+                 .race = RACE_FIEND,
+                 .level = 8,
+                 .attack = 2000,
+                 .defense = 2500});
+    board.Place(opponent, LOCATION_DECK, kAlbaz);
+    board.Activate(spell)
+        .Inspect([&] {
+          ExpectDeclaredFrom(0, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_EXTRA);
+          expect_possible(CATEGORY_TOHAND, LOCATION_DECK);
+        })
+        .Yes()
+        .Resolve();
+  }
+}

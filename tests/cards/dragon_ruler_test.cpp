@@ -304,3 +304,39 @@ TEST(DragonRuler, TheXyzsSummonIsDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// What is called, sent or searched from the Deck is declared for no player, whoever uses the card:
+// here its user is the opponent.
+TEST(DragonRuler, WhatComesFromTheDeckIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the caller's ruler");
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_HAND, kCaller);
+    board.Place(opponent, LOCATION_HAND, kDragon);
+    board.Place(opponent, LOCATION_DECK, kRuler);
+    board.Activate(caller)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the ruler's mill");
+    Board board({.turn_player = opponent});
+    Card ruler = board.Place(opponent, LOCATION_HAND, kRuler);
+    board.Place(opponent, LOCATION_HAND, kWater);
+    Card milled = board.Place(opponent, LOCATION_DECK, {.race = RACE_ZOMBIE});
+    board.Activate(ruler, 2)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose(milled)
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the ruler's search once banished");
+    Board board;
+    Card ruler = board.Place(opponent, LOCATION_GRAVE, kRuler);
+    board.Place(opponent, LOCATION_DECK, kWaterDragon);
+    board.Banish(me, ruler)
+        .Trigger(ruler)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+}

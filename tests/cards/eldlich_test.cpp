@@ -115,3 +115,17 @@ TEST(Eldlich, TheLandSetsOnlyAFaceUpBanishedCardOfTheTwoFamilies) {
 }
 
 }  // namespace
+
+// The Zombie the summoner calls is declared for no player, whoever uses it: here its user is the
+// opponent.
+TEST(Eldlich, TheSummonersCallIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card summoner = board.Place(opponent, LOCATION_SZONE, kSummoner);
+  Card eldlich = board.Place(opponent, LOCATION_GRAVE, kEldlichZombie);
+  board.Activate(summoner)
+      .Inspect([] {
+        ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE);
+      })
+      .Choose(eldlich)
+      .Resolve();
+}

@@ -223,3 +223,21 @@ TEST(Elementsaber, TheStanceShieldsTheGrantingCardFromTheOpponentAndFromEffects)
 }
 
 }  // namespace
+
+// The discard of the stance's swap names no player, whoever uses it: here its user is the
+// opponent.
+TEST(Elementsaber, TheStancesDiscardIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card stance = board.Place(opponent, LOCATION_SZONE, kStance, {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_HAND);
+  board.Fill(opponent, LOCATION_GRAVE, 1, kLordPlain);
+  board.Activate(stance, 1)
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(0, CATEGORY_HANDES);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->count, info->player), std::tuple(1, PLAYER_0));
+        ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, opponent, LOCATION_GRAVE);
+      })
+      .ChooseAny(1)
+      .Resolve();
+}

@@ -146,3 +146,46 @@ TEST(Elfnote, TheStageRevivesAnElfnoteOfAnotherAttributeThenMayNegateBesideASync
 }
 
 }  // namespace
+
+// What the tuner may summon and search, and what the dancer searches, is declared for no player,
+// whoever uses them: here their user is the opponent.
+TEST(Elfnote, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the tuner's Synchro Summon and search");
+    Board board({.turn_player = opponent});
+    Card tuner = board.Place(opponent, LOCATION_MZONE, kTuner);
+    Card center = board.Place(opponent, LOCATION_MZONE, kElfnote, kCenter);
+    Card synchro =
+        board.Place(opponent, LOCATION_EXTRA,
+                    {.type = TYPE_SYNCHRO | TYPE_EFFECT, .setcodes = {SET_ELFNOTE}, .level = 9});
+    synchro.EnableReviveLimit();
+    Synchro::AddProcedure(synchro, {});
+    Card wanted = board.Place(opponent, LOCATION_DECK, kElfnote);
+    board.Activate(tuner)
+        .Choose(center)
+        .Inspect([] {
+          std::optional<OperationInfo> info =
+              Duel::GetPossibleOperationInfo(0, CATEGORY_SPECIAL_SUMMON);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                    std::tuple(1, PLAYER_0, LOCATION_EXTRA));
+        })
+        .Yes()
+        .Choose(synchro)
+        .Choose({tuner, center})
+        .Trigger(tuner)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose(wanted)
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the dancer's search");
+    Board board({.turn_player = opponent});
+    Card dancer = board.Place(opponent, LOCATION_MZONE, kDancer);
+    Card wanted = board.Place(opponent, LOCATION_DECK, kElfnote);
+    board.Activate(dancer)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose(wanted)
+        .Resolve();
+  }
+}

@@ -245,3 +245,44 @@ TEST(Enneacraft, FromTheGraveyardTheTrapTurnsEnneacraftMonstersFaceDownWhenTheOp
 }
 
 }  // namespace
+
+// What is searched, and what the hand effects Set from the hand, is declared for no player,
+// whoever uses the card: here its user is the opponent.
+TEST(Enneacraft, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the seeker's reveal");
+    Board board({.turn_player = opponent});
+    Card seeker = board.Place(opponent, LOCATION_PZONE, kSeeker);
+    Group three = board.Fill(opponent, LOCATION_DECK, 3, kFamilySpell);
+    board.Activate(seeker, 0)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose(three)
+        .Resolve();
+  }
+  for (Passcode code : {kGuard, kSeeker}) {
+    SCOPED_TRACE(code);
+    Board board({.turn_player = opponent});
+    Card revealer = board.Place(opponent, LOCATION_HAND, code);
+    Card monster = board.Place(opponent, LOCATION_HAND, {.level = 4});
+    board.Activate(revealer, 1)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .Choose(monster)
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the seeker's search");
+    Board board;
+    Card seeker = board.Place(opponent, LOCATION_MZONE, kSeeker, kFacedown);
+    board.Place(opponent, LOCATION_DECK, kFamilySpell);
+    board.Place(me, LOCATION_HAND, {.level = 4});
+    Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    Activation(spell)
+        .SetCategory(CATEGORY_SPECIAL_SUMMON)
+        .SetOperation([](const Call& call) { step::SummonOne(call, Own(call.tp, LOCATION_HAND)); })
+        .Register();
+    board.Activate(spell)
+        .Respond(seeker)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+}

@@ -197,3 +197,21 @@ TEST(EvilEye, TheMirrorsSearchIsDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// What the call summons is declared for no player, whoever uses it: here its user is the opponent.
+TEST(EvilEye, TheCallsSummonIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card call = board.Place(opponent, LOCATION_SZONE, kCall);
+  Card in_grave = board.Place(opponent, LOCATION_GRAVE, kEvilEye);
+  board.Activate(call)
+      .Inspect([] {
+        ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND | LOCATION_GRAVE);
+        std::optional<OperationInfo> info =
+            Duel::GetPossibleOperationInfo(0, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                  std::tuple(1, PLAYER_0, LOCATION_HAND | LOCATION_GRAVE | LOCATION_DECK));
+      })
+      .Choose(in_grave)
+      .Resolve();
+}

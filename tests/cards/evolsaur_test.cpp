@@ -287,3 +287,63 @@ TEST(Evolsaur, TheTributersSummonIsDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// What is summoned, searched or sent at resolution is declared for no player, whoever uses the
+// card: here its user is the opponent.
+TEST(Evolsaur, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the herald's summon from the hand");
+    Board board({.turn_player = opponent});
+    Card herald = board.Place(opponent, LOCATION_HAND, kHerald);
+    board.Place(opponent, LOCATION_HAND, kBreaker);
+    board.Summon(herald)
+        .Trigger(herald)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the avenger's summon from the hand");
+    Board board;
+    Card avenger = board.Place(opponent, LOCATION_MZONE, kAvenger);
+    board.Place(opponent, LOCATION_HAND, kDefender);
+    board.Destroy(me, avenger)
+        .By(opponent)
+        .Trigger(avenger)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the defender's search");
+    Board board;
+    Card defender = board.Place(opponent, LOCATION_HAND, kDefender);
+    board.Place(opponent, LOCATION_DECK, kHerald);
+    board.SummonByEffect(defender, {.type = static_cast<SummonType>(150)}).Resolve();
+    Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(attacker, defender)
+        .Trigger(defender)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the setter's sending");
+    Board board({.turn_player = opponent});
+    Card setter = board.Place(opponent, LOCATION_HAND, kSetter);
+    Card sent = board.Place(opponent, LOCATION_DECK, kFireDinosaur);
+    board.Summon(setter).Resolve();
+    board.Activate(setter)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose(sent)
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the trap's call");
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_SZONE, kTrap);
+    board.Place(opponent, LOCATION_DECK, kBreaker);
+    Card reptile = board.Place(opponent, LOCATION_MZONE, kReptile);
+    board.Activate(spell)
+        .Choose(reptile)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+}

@@ -201,3 +201,15 @@ TEST(Fabled, TheSynchroReturnsToTheExtraDeckForAnotherFabledCard) {
 }
 
 }  // namespace
+
+// The searcher's search is declared for no player, whoever uses it: here its user is the opponent.
+TEST(Fabled, TheSearchersSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  board.Place(opponent, LOCATION_MZONE, kSmall);
+  Card searcher = board.Place(opponent, LOCATION_HAND, kSearcher);
+  Card returner = board.Place(opponent, LOCATION_DECK, kReturner);
+  board.Activate(searcher)
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .Choose(returner)
+      .Resolve();
+}

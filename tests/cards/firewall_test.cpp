@@ -162,3 +162,18 @@ TEST(Firewall, WhenAMonsterItPointsToIsLostTheLinkRevivesACyberseMonster) {
 }
 
 }  // namespace
+
+// The Firewall monster called from the Deck is declared for no player, whoever uses the guard: here
+// its user is the opponent.
+TEST(Firewall, TheGuardsCallIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card guard = board.Place(opponent, LOCATION_MZONE, kGuard);
+  Group others = board.Fill(opponent, LOCATION_MZONE, 2, {.type = TYPE_EFFECT});
+  Card link = board.Place(opponent, LOCATION_EXTRA, kLink);
+  board.Place(opponent, LOCATION_DECK, kFirewall);
+  board.SpecialSummon(link)
+      .Choose(Group(others).AddCard(guard))
+      .Trigger(guard)
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}

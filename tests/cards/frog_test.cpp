@@ -144,3 +144,15 @@ TEST(Frog, TheDiverTributesAnAquaOnceATurn) {
 }
 
 }  // namespace
+
+// The Frog called from the Deck is declared for no player, whoever uses the caller: here its user
+// is the opponent.
+TEST(Frog, TheCallersCallIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card caller = board.Place(opponent, LOCATION_MZONE, kCaller);
+  board.Place(opponent, LOCATION_DECK, kFrog);
+  board.Activate(caller)
+      .Choose(caller)
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}

@@ -642,3 +642,15 @@ TEST(Gladiator, ShelterOffTheFieldStillGuards) {
 }
 
 }  // namespace
+
+// The fetcher's summon from the Deck is declared for no player, whoever uses it: here its user is
+// the opponent.
+TEST(Gladiator, TheFetchersSummonIsDeclaredForNoPlayer) {
+  Board board;
+  Card fetcher = board.Place(opponent, LOCATION_MZONE, kFetcher);
+  board.Place(opponent, LOCATION_DECK, kDrawBeast);
+  board.Attack(board.Place(me, LOCATION_MZONE, {.attack = 3000}), fetcher)
+      .Trigger(fetcher)
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}

@@ -75,7 +75,7 @@ inline Query Settable(const Call& call) {
 
 inline bool SetTarget(const Call& call) {
   if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(Settable(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_HAND));
   return true;
 }
 

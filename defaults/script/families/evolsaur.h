@@ -34,7 +34,7 @@ inline Callback HandSummonTarget(Filter filter, SummonType type) {
     if (call.IsProbe()) {
       return step::CanSummonOne(call, Own(call.tp, LOCATION_HAND).Where(filter), {.type = type});
     }
-    Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
+    Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_HAND));
     return true;
   };
 }

@@ -65,7 +65,7 @@ static bool swaptg(const Call& call) {
   if (call.IsProbe()) {
     return n > 0 && Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_GRAVE).Where(lords), n);
   }
-  Duel::SetOperationInfo(CATEGORY_HANDES, {.count = n, .player = call.tp});
+  Duel::SetOperationInfo(CATEGORY_HANDES, {.count = n});
   Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(n, call.tp, LOCATION_GRAVE));
   return true;
 }

@@ -21,7 +21,7 @@ static bool lvtg(const Call& call) {
   Card target = step::Target(call.tp, HINTMSG_TARGET, centered(call)).GetFirst();
   Duel::SetOperationInfo(CATEGORY_LVCHANGE,
                          {.cards = target, .count = 1, .player = call.tp, .param = 3});
-  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 
@@ -68,7 +68,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .SetCondition(step::SentAsSynchroMaterial)
-      .Does(action::Search(Yours(LOCATION_DECK, elfnote::IsElfnote)))
+      .Does(action::Search(Yours(LOCATION_DECK, elfnote::IsElfnote), action::Chosen::kForNoPlayer))
       .Register();
 }
 

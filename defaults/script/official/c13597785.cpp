@@ -52,7 +52,7 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1, {id, 1})
-      .Does(action::Search(Yours(LOCATION_DECK, other_elfnote)))
+      .Does(action::Search(Yours(LOCATION_DECK, other_elfnote), action::Chosen::kForNoPlayer))
       .Register();
 
   Quick(c, LOCATION_MMZONE)

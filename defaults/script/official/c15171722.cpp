@@ -33,7 +33,8 @@ static bool tgfilter(Card c) {
 }
 
 static bool tgtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, Own(call.tp, LOCATION_DECK).Where(tgfilter));
+  return step::FindOrDeclare(call, CATEGORY_TOGRAVE, Own(call.tp, LOCATION_DECK).Where(tgfilter),
+                             PLAYER_0);
 }
 
 static void tgop(const Call& call) {

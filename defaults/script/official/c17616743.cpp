@@ -26,10 +26,10 @@ static bool target(const Call& call) {
     return step::HasRoom(call.tp) &&
            Duel::IsExistingMatchingCard(Own(call.tp, from).Where(summonable(call)));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, from));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, from));
   Duel::SetPossibleOperationInfo(
       CATEGORY_SPECIAL_SUMMON,
-      CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_GRAVE | LOCATION_DECK));
+      CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_GRAVE | LOCATION_DECK));
   return true;
 }
 

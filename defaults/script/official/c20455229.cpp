@@ -24,7 +24,7 @@ static Query firewalls(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, firewalls(call)); }
+static bool sptg(const Call& call) { return step::FindToSummon(call, firewalls(call), PLAYER_0); }
 
 static void spop(const Call& call) { step::SummonOne(call, firewalls(call)); }
 

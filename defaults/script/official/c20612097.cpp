@@ -23,7 +23,8 @@ static Filter zombie(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  return step::FindToSummon(call, Own(call.tp, LOCATION_DECK | LOCATION_GRAVE).Where(zombie(call)));
+  return step::FindToSummon(call, Own(call.tp, LOCATION_DECK | LOCATION_GRAVE).Where(zombie(call)),
+                            PLAYER_0);
 }
 
 static void spop(const Call& call) {

@@ -15,7 +15,7 @@ static Query frogs(const Call& call) { return Own(call.tp, LOCATION_DECK).Where(
 static bool sptg(const Call& call) {
   if (call.IsProbe())
     return Duel::IsExistingMatchingCard(frogs(call).Where(step::Summonable(call)));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

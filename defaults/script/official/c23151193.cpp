@@ -24,7 +24,7 @@ static bool destg(const Call& call) {
   if (call.IsProbe()) return step::CanTarget(call, Opposing(call.tp, LOCATION_ONFIELD));
   Group target = step::Target(call.tp, HINTMSG_DESTROY, Opposing(call.tp, LOCATION_ONFIELD));
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(target));
-  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 

@@ -16,7 +16,7 @@ static bool thfilter(Card c) { return fabled::IsMonster(c) && c.GetCode() != id;
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(Yours(LOCATION_DECK, thfilter)))
+      .Does(action::Search(Yours(LOCATION_DECK, thfilter), action::Chosen::kForNoPlayer))
       .SetCondition(thcon)
       .SetCost(Cost::SelfToGrave)
       .Register();

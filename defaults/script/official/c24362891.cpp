@@ -26,7 +26,7 @@ static bool target(const Call& call) {
     return Duel::IsExistingMatchingCard(evolsaurs(call).Where(step::Summonable(call)));
   }
   call.e.SetLabel(0);
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -38,7 +38,7 @@ static bool spcon(const Call& call) {
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(summonable(call, call.Handler()));
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_EXTRA));
+                         CardsFrom(1, PLAYER_0, LOCATION_DECK | LOCATION_EXTRA));
   return true;
 }
 
@@ -61,7 +61,7 @@ static void initial_effect(Card c) {
         Query cards = Own(call.tp, LOCATION_DECK | LOCATION_EXTRA).Where(tgfilter);
         if (call.IsProbe()) return Duel::IsExistingMatchingCard(cards);
         Duel::SetOperationInfo(CATEGORY_TOGRAVE,
-                               CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_EXTRA));
+                               CardsFrom(1, PLAYER_0, LOCATION_DECK | LOCATION_EXTRA));
         return true;
       })
       .SetOperation([](const Call& call) {

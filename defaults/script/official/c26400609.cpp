@@ -50,7 +50,7 @@ static bool tgtg(const Call& call) {
     return Duel::IsExistingMatchingCard(
         Own(call.tp, LOCATION_DECK).Except(call.Handler()).Where(millable));
   }
-  return step::Declare(call, CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
+  return step::Declare(call, CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_0, LOCATION_DECK));
 }
 
 static void tgop(const Call& call) {
@@ -88,7 +88,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_REMOVE)
       .SetDescription(aux::Stringid(id, 3))
-      .Does(action::Search(Yours(LOCATION_DECK, water_dragon)))
+      .Does(action::Search(Yours(LOCATION_DECK, water_dragon), action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .Register();

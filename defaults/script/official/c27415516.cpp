@@ -16,7 +16,7 @@ static Query called(const Call& call) {
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(called(call));
-  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
 }
 
 static void operation(const Call& call) {

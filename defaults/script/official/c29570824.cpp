@@ -17,7 +17,7 @@ static bool revealtg(const Call& call) {
   if (call.IsProbe()) {
     return Duel::GetMatchingGroupCount(Own(call.tp, LOCATION_DECK).Where(hidden)) >= 3;
   }
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 
@@ -70,7 +70,8 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_SET_AVAILABLE)
       .SetCondition(searchcon)
       .SetCost(enneacraft::FlipSelf())
-      .Does(action::Search(Yours(LOCATION_DECK, enneacraft::IsEnneacraft)))
+      .Does(action::Search(Yours(LOCATION_DECK, enneacraft::IsEnneacraft),
+                           action::Chosen::kForNoPlayer))
       .Register();
 
   ForcedTrigger(c, EVENT_FLIP)

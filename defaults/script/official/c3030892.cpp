@@ -17,7 +17,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_BATTLE_DESTROYED)
       .SetDescription(aux::Stringid(id, 0))
       .SetCondition(spcon)
-      .Does(action::Summon(Yours(LOCATION_DECK, spfilter)))
+      .Does(action::Summon(Yours(LOCATION_DECK, spfilter), {}, action::Chosen::kForNoPlayer))
       .Register();
 }
 
