@@ -315,4 +315,67 @@ TEST(Stardust, ThePendulumSynchroIsNotPlacedOnceItHasMovedOn) {
   EXPECT_TRUE(synchro.IsLocation(LOCATION_REMOVED));
 }
 
+// What these cards summon or take is chosen at resolution and declared for no player: here they
+// are the opponent's.
+TEST(Stardust, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto declared = [](Category category, Location places) {
+    return [=] { ExpectDeclaredFrom(1, category, 1, PLAYER_0, places); };
+  };
+  {
+    Board board;
+    Card trap = board.Place(opponent, LOCATION_SZONE, kRevival);
+    board.Place(opponent, LOCATION_MZONE, kStardustSynchro, {.summoned = SUMMON_TYPE_SYNCHRO});
+    Card lost = board.Place(opponent, LOCATION_MZONE);
+    board.Destroy(me, lost).Resolve();
+    board.Activate(trap).Inspect(declared(CATEGORY_SPECIAL_SUMMON, LOCATION_GRAVE)).Resolve();
+  }
+  {
+    Board board;
+    Card trap = board.Place(opponent, LOCATION_SZONE, kLastStand);
+    Card attacker =
+        board.Place(me, LOCATION_MZONE, {.attack = 8000}, {.summoned = SUMMON_TYPE_SPECIAL});
+    board.Place(opponent, LOCATION_EXTRA, kStardustSynchro);
+    board.Attack(attacker)
+        .Respond(trap)
+        .Inspect([] {
+          std::optional<OperationInfo> info =
+              Duel::GetPossibleOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                    std::tuple(1, PLAYER_0, LOCATION_EXTRA | LOCATION_GRAVE));
+        })
+        .No()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kBanishSummon);
+    Card stardust = board.Place(opponent, LOCATION_EXTRA, kStardustSynchro);
+    Synchro::AddProcedure(stardust);
+    stardust.EnableReviveLimit();
+    board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_EFFECT | TYPE_TUNER, .level = 3});
+    Card a = board.Place(opponent, LOCATION_GRAVE, {.level = 2});
+    Card b = board.Place(opponent, LOCATION_GRAVE, {.level = 3});
+    board.Activate(spell)
+        .Inspect(declared(CATEGORY_SPECIAL_SUMMON, LOCATION_EXTRA))
+        .Choose({a, b})
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card recruiter = board.Place(opponent, LOCATION_PZONE, kRecruiter);
+    board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_SYMPHONIC_WARRIOR}});
+    Card discarded = board.Place(opponent, LOCATION_HAND);
+    board.Activate(recruiter)
+        .Choose({discarded})
+        .Inspect(declared(CATEGORY_SPECIAL_SUMMON, LOCATION_DECK))
+        .Resolve();
+  }
+  Board board;
+  Card synchro = board.Place(opponent, LOCATION_PZONE, kPendulumSynchro);
+  board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_PENDULUM, .scale = 3},
+              {.position = POS_FACEUP});
+  board.EndTurn().Trigger(synchro).Inspect(declared(CATEGORY_TOHAND, LOCATION_EXTRA)).Resolve();
+}
+
 }  // namespace

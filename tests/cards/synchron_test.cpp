@@ -808,4 +808,122 @@ TEST(Synchron, ThePairerSummonsNoSynchroOnceItHasLeft) {
   EXPECT_TRUE(junk.IsLocation(LOCATION_MZONE) && bouncer.IsLocation(LOCATION_EXTRA));
 }
 
+// What these cards search or summon is chosen at resolution and declared for no player: here
+// they are the opponent's.
+TEST(Synchron, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto tuner = [](Board& board, int level, Location where) {
+    return board.Place(opponent, where, {.type = TYPE_EFFECT | TYPE_TUNER, .level = level});
+  };
+  auto synchro = [](Board& board, int level) {
+    Card card = board.Place(opponent, LOCATION_EXTRA,
+                            {.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = level, .attack = 2000});
+    Synchro::AddProcedure(card);
+    return card;
+  };
+  auto declared = [](Category category, Location places) {
+    return [=] { ExpectDeclaredFrom(1, category, 1, PLAYER_0, places); };
+  };
+  {
+    Board board({.turn_player = opponent});
+    Card field = board.Place(opponent, LOCATION_FZONE, kField);
+    Card used = tuner(board, 3, LOCATION_MZONE);
+    board.Place(opponent, LOCATION_DECK,
+                {.type = TYPE_EFFECT, .setcodes = {SET_SYNCHRON}, .level = 2});
+    board.Activate(field)
+        .Choose({used})
+        .Inspect(declared(CATEGORY_SPECIAL_SUMMON, LOCATION_DECK))
+        .ChooseAny()
+        .Resolve();
+  }
+  for (Passcode searcher : {kSearcher, kJunkSearcher}) {
+    Board board({.turn_player = opponent});
+    Card card = board.Place(opponent, LOCATION_HAND, searcher);
+    board.Place(opponent, LOCATION_DECK, CARD_JUNK_SYNCHRON);
+    board.Place(opponent, LOCATION_DECK, kSynchron);
+    board.Summon(card)
+        .Trigger(card)
+        .Inspect(declared(CATEGORY_TOHAND, LOCATION_DECK))
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_MZONE, kCaller);
+    board.Place(opponent, LOCATION_MZONE, {.level = 5});
+    board.Place(opponent, LOCATION_HAND, {.level = 2});
+    board.SpecialSummon(synchro(board, 6))
+        .Choose({caller})
+        .Trigger(caller)
+        .Inspect(declared(CATEGORY_SPECIAL_SUMMON, LOCATION_HAND))
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card recruiter = board.Place(opponent, LOCATION_MZONE, kRecruiter);
+    board.Place(opponent, LOCATION_DECK, {.race = RACE_WARRIOR, .level = 2});
+    board.Activate(recruiter)
+        .Inspect(declared(CATEGORY_SPECIAL_SUMMON, LOCATION_DECK))
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card discarder = board.Place(opponent, LOCATION_HAND, kDiscarder);
+    board.Place(opponent, LOCATION_DECK, kSynchron);
+    tuner(board, 2, LOCATION_HAND);
+    board.Activate(discarder).Inspect(declared(CATEGORY_TOHAND, LOCATION_DECK)).Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card flooder = board.Place(opponent, LOCATION_EXTRA, kFlooder);
+    board.Place(opponent, LOCATION_MZONE, kSubstitute);
+    board.Place(opponent, LOCATION_MZONE, {.level = 6});
+    board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_EFFECT, .level = 2});
+    board.SpecialSummon(flooder)
+        .ChooseAny(2)
+        .Trigger(flooder)
+        .Inspect(declared(CATEGORY_SPECIAL_SUMMON, LOCATION_GRAVE))
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card flooder =
+        board.Place(opponent, LOCATION_MZONE, kFlooder, {.summoned = SUMMON_TYPE_SYNCHRO});
+    Card junk =
+        board.Place(opponent, LOCATION_EXTRA,
+                    {.type = TYPE_EFFECT | TYPE_SYNCHRO, .setcodes = {SET_JUNK}, .level = 8});
+    Synchro::AddProcedure(junk);
+    junk.EnableReviveLimit();
+    Card theirs = board.Place(me, LOCATION_MZONE, {.attack = 100});
+    board.Attack(flooder, theirs)
+        .Trigger(flooder)
+        .Inspect(declared(CATEGORY_SPECIAL_SUMMON, LOCATION_EXTRA))
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card pairer = board.Place(opponent, LOCATION_MZONE, kPairer);
+    Card junk = board.Place(opponent, LOCATION_GRAVE,
+                            {.type = TYPE_EFFECT, .setcodes = {SET_JUNK}, .level = 4});
+    board.Place(opponent, LOCATION_EXTRA, kBouncer);
+    Card discarded = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+    board.Activate(pairer)
+        .Choose({discarded})
+        .Choose({junk})
+        .Inspect(declared(CATEGORY_SPECIAL_SUMMON, LOCATION_EXTRA))
+        .Choose({pairer, junk})
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(opponent, LOCATION_SZONE, kCaller2);
+  Card tribute = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_DECK, CARD_JUNK_WARRIOR);
+  board.Activate(trap)
+      .Choose({tribute})
+      .Inspect(declared(CATEGORY_SPECIAL_SUMMON, LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE))
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -185,4 +185,16 @@ TEST(Tearlaments, TheFusionNeedsItsNamedMaterialAndIsNoMaterialItself) {
   EXPECT_EQ(Duel::GetMetatable(kFusion)->listed_names, std::vector<Passcode>{kMaterial});
 }
 
+// What the Fusion sends from the Deck is chosen at resolution and declared for no player: here it
+// is the opponent's.
+TEST(Tearlaments, TheFusionsSendingIsDeclaredForNoPlayer) {
+  Board board;
+  Card fusion = board.Place(opponent, LOCATION_MZONE, kFusion);
+  board.Place(opponent, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_TEARLAMENTS}});
+  board.SendToGrave(me, fusion)
+      .Trigger(fusion, 1)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+}
+
 }  // namespace

@@ -142,4 +142,48 @@ TEST(TenpaiDragon, TheFieldSearchesAndDoublesInBattle) {
   EXPECT_EQ(kept.GetAttack(), 1000);
 }
 
+// What the dragon, the Trap and the Field Spell summon or take is chosen at resolution and declared
+// for no player, and the Trap's draw as 1 card for its player: here they are the opponent's.
+TEST(TenpaiDragon, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card dragon = board.Place(opponent, LOCATION_MZONE, kDragon);
+    board.Place(opponent, LOCATION_DECK, kTenpai);
+    board.Activate(dragon)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card field = board.Place(opponent, LOCATION_FZONE, kField);
+    Card tenpai = board.Place(opponent, LOCATION_DECK, kTenpai);
+    board.Place(opponent, LOCATION_HAND, Plain{});
+    board.Activate(field)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose({tenpai})
+        .Choose({tenpai})
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(opponent, LOCATION_GRAVE, kTrap);
+  Group attackers = board.Fill(opponent, LOCATION_MZONE, 3, {.attack = 100});
+  board.Place(opponent, LOCATION_HAND, kTenpai);
+  for (Card attacker : attackers) board.Attack(attacker).Resolve();
+  board.Do(opponent, [](const Call&) {})
+      .Respond(trap)
+      .Inspect([] {
+        std::optional<OperationInfo> draw = Duel::GetOperationInfo(2, CATEGORY_DRAW);
+        ASSERT_TRUE(draw.has_value());
+        EXPECT_EQ(std::tuple(draw->count, draw->player, draw->param),
+                  std::tuple(1, PLAYER_1, std::int64_t{1}));
+        std::optional<OperationInfo> info =
+            Duel::GetPossibleOperationInfo(2, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                  std::tuple(1, PLAYER_0, LOCATION_HAND));
+      })
+      .No()
+      .Resolve();
+}
+
 }  // namespace

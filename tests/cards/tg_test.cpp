@@ -317,4 +317,19 @@ TEST(TG, TheDirectAttackerDestroysAfterATGMonsterDealsDamage) {
   EXPECT_TRUE(blocker.IsLocation(LOCATION_GRAVE));
 }
 
+// Its draw is declared as 1 card for its player: here the opponent.
+TEST(TG, TheSynchrosDrawIsDeclaredAsOneCardForItsPlayer) {
+  Board board;
+  Card synchro = board.Place(opponent, LOCATION_MZONE, kSynchro, {.summoned = SUMMON_TYPE_SYNCHRO});
+  board.Destroy(me, synchro)
+      .Forced(synchro)
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_DRAW);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->count, info->player, info->param),
+                  std::tuple(1, PLAYER_1, std::int64_t{1}));
+      })
+      .Resolve();
+}
+
 }  // namespace

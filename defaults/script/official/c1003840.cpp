@@ -26,7 +26,7 @@ static bool spcost(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
 }
 
 static void spop(const Call& call) {

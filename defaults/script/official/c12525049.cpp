@@ -25,7 +25,7 @@ static bool spcost(const Call& call) {
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonOne(call, fellows(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

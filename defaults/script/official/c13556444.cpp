@@ -26,7 +26,7 @@ static Query destroyed(const Call& call) {
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return step::CanSummonOne(call, destroyed(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_GRAVE));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
   return true;
 }
 

@@ -20,7 +20,7 @@ static Query revived(const Call& call) {
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonOne(call, revived(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_GRAVE));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
   return true;
 }
 
@@ -74,7 +74,7 @@ static Query junk_synchros(const Call& call, Card leaving) {
 
 static bool extg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(junk_synchros(call, call.Handler()));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 

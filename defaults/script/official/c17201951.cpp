@@ -26,7 +26,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
-      .Does(action::Search(Yours(LOCATION_DECK, searched)))
+      .Does(action::Search(Yours(LOCATION_DECK, searched), action::Chosen::kForNoPlayer))
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
   FieldEffect(c, LOCATION_MZONE, EFFECT_UPDATE_ATTACK)

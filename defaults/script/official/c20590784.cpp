@@ -21,7 +21,7 @@ static bool target(const Call& call) {
   }
   Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 1));
   Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                                 CardsFrom(1, call.tp, LOCATION_EXTRA | LOCATION_GRAVE));
+                                 CardsFrom(1, PLAYER_0, LOCATION_EXTRA | LOCATION_GRAVE));
   return true;
 }
 

@@ -48,7 +48,7 @@ static bool decktg(const Call& call) {
     return Duel::GetMZoneCount(call.tp, call.Handler()) > 0 &&
            Duel::IsExistingMatchingCard(tenpai_in_deck(call));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -20,7 +20,7 @@ static Query pendulums(Player tp) {
 }
 
 static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, pendulums(call.tp));
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, pendulums(call.tp), PLAYER_0);
 }
 
 static void thop(const Call& call) { step::AddToHand(call.tp, pendulums(call.tp)); }

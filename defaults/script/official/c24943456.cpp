@@ -11,6 +11,15 @@ static bool drcon(const Call& call) {
   return c.IsPreviousLocation(LOCATION_ONFIELD) && c.IsReason(REASON_DESTROY);
 }
 
+// Draws 1, declared as 1 card for you.
+static bool drtg(const Call& call) {
+  if (call.IsProbe()) return true;
+  Duel::SetTargetPlayer(call.tp);
+  Duel::SetTargetParam(1);
+  Duel::SetOperationInfo(CATEGORY_DRAW, {.count = 1, .player = call.tp, .param = 1});
+  return true;
+}
+
 static void initial_effect(Card c) {
   Synchro::AddProcedure(c, {.others = Synchro::NonTuner(material::OfArchetype(SET_TG))});
   c.EnableReviveLimit();
@@ -19,8 +28,11 @@ static void initial_effect(Card c) {
 
   ForcedTrigger(c, EVENT_LEAVE_FIELD)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Draw(1))
+      .SetCategory(CATEGORY_DRAW)
+      .SetProperty(EFFECT_FLAG_PLAYER_TARGET)
       .SetCondition(drcon)
+      .SetTarget(drtg)
+      .SetOperation(step::DrawTargetPlayer)
       .Register();
 }
 

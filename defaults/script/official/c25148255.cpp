@@ -45,7 +45,7 @@ static bool sptg(const Call& call) {
            step::CanTarget(call, junks(call));
   }
   step::Target(call.tp, HINTMSG_SMATERIAL, junks(call));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 

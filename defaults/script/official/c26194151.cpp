@@ -49,7 +49,7 @@ static bool target(const Call& call) {
   if (call.IsProbe()) {
     return no_required_material(call.tp) && Duel::IsExistingMatchingCard(synchros(call));
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 

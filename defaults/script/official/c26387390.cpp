@@ -62,7 +62,7 @@ static bool target(const Call& call) {
   if (call.IsProbe()) return true;
   if (call.e.GetLabel() == 1) {
     call.e.SetCategory(CATEGORY_SPECIAL_SUMMON);
-    Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, kPlaces));
+    Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, kPlaces));
   } else {
     call.e.SetCategory(CATEGORY_DISABLE);
     Duel::SetOperationInfo(CATEGORY_DISABLE, {.count = 1});

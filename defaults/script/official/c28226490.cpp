@@ -44,7 +44,7 @@ static bool sptg(const Call& call) {
     return step::CanSummonSelf(call) && Duel::IsExistingMatchingCard(tearlaments_in_deck(call.tp));
   }
   step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 
