@@ -258,6 +258,16 @@ inline void ExpectDeclaredFrom(int link, Category category, int count, Player pl
   EXPECT_EQ(info->places(), places);
 }
 
+// The same for what a chain link declares that it may do.
+inline void ExpectPossiblyDeclaredFrom(int link, Category category, int count, Player player,
+                                       Location places) {
+  std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(link, category);
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(info->count, count);
+  EXPECT_EQ(info->player, player);
+  EXPECT_EQ(info->places(), places);
+}
+
 // A replacement that banishes the card whenever it would go to the hand.
 inline void DivertFromHand(Card card) {
   Watcher(card, EFFECT_SEND_REPLACE)

@@ -389,4 +389,18 @@ TEST(Vaalmonica, TheTrapReturnsUpToTheCountersAndDrawsOneForEachThree) {
   }
 }
 
+// The searcher's card is chosen at resolution and declared for no player: here its user is the
+// opponent.
+TEST(Vaalmonica, TheSearchersSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card searcher = board.Place(opponent, LOCATION_HAND, kSearcher);
+  Card found = board.Place(opponent, LOCATION_DECK, kVaalmonica);
+  board.Summon(searcher)
+      .Trigger(searcher)
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .Choose({found})
+      .Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+}
+
 }  // namespace

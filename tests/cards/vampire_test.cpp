@@ -170,4 +170,38 @@ TEST(Vampire, WithoutTheFieldSpellAtResolutionNothingIsRevived) {
   EXPECT_TRUE(vampire.IsLocation(LOCATION_GRAVE));
 }
 
+// What the caller and the field call summon is chosen at resolution and declared for no player:
+// here their user is the opponent.
+TEST(Vampire, WhatIsCalledAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the caller");
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_HAND, kCaller);
+    Card called = board.Place(opponent, LOCATION_DECK, kDarkVampire);
+    board.Summon(caller)
+        .Trigger(caller)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_HAND | LOCATION_DECK);
+        })
+        .Choose({called})
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the field call");
+    Board board({.turn_player = opponent});
+    Card field = board.Place(opponent, LOCATION_DECK, kField);
+    Activation(field).Register();
+    board.Place(opponent, LOCATION_MZONE, {.race = RACE_ZOMBIE});
+    board.Place(opponent, LOCATION_GRAVE, kDarkVampire);
+    board.Activate(board.Place(opponent, LOCATION_HAND, kFieldCall))
+        .Inspect([] {
+          ExpectPossiblyDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_GRAVE);
+        })
+        .No()
+        .Resolve();
+    EXPECT_TRUE(field.IsLocation(LOCATION_FZONE));
+  }
+}
+
 }  // namespace

@@ -241,4 +241,22 @@ TEST(VedaVisas, TheVedaMonsterGainsNothingWhenTheTargetSurvives) {
   board.Destroy(opponent, other).NeverOffering(veda).Resolve();
 }
 
+// The search that may follow the Veda monster's summon is chosen at resolution and declared for no
+// player: here its user is the opponent.
+TEST(VedaVisas, TheVedaMonstersSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card veda = board.Place(opponent, LOCATION_HAND, kVedaMonster);
+  board.Place(opponent, LOCATION_MZONE, kVisas);
+  board.Place(opponent, LOCATION_DECK, {.code = kSearched, .type = TYPE_SPELL});
+  Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
+  board.Destroy(opponent, mine)
+      .Trigger(veda, 0)
+      .Inspect([] {
+        ExpectPossiblyDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE);
+      })
+      .No()
+      .Resolve();
+  EXPECT_TRUE(veda.IsLocation(LOCATION_MZONE));
+}
+
 }  // namespace

@@ -325,4 +325,52 @@ TEST(VirtualWorld, ThePlacerWithFourGatesSummonsDifferentNamesFromTheExtraDeck) 
   }
 }
 
+// What the sender sends, the Xyz summons and the placer may summon is chosen at resolution and
+// declared for no player: here their user is the opponent.
+TEST(VirtualWorld, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the sender's card from the Deck");
+    Board board({.turn_player = opponent});
+    Card sender = board.Place(opponent, LOCATION_HAND, kSender);
+    Card trap = board.Place(opponent, LOCATION_SZONE,
+                            {.type = TYPE_TRAP | TYPE_CONTINUOUS, .setcodes = {SET_VIRTUAL_WORLD}},
+                            {.position = POS_FACEUP});
+    Card spell =
+        board.Place(opponent, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_VIRTUAL_WORLD}});
+    board.Activate(sender)
+        .Choose({trap})
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK);
+          ExpectPossiblyDeclaredFrom(0, CATEGORY_TOHAND, 1, opponent, LOCATION_GRAVE);
+        })
+        .Choose({spell})
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Xyz's two monsters");
+    Board board;
+    Card xyz = board.Place(opponent, LOCATION_MZONE, kXyz);
+    Card a = board.Place(opponent, LOCATION_DECK,
+                         {.setcodes = {SET_VIRTUAL_WORLD}, .race = RACE_PSYCHIC});
+    Card b = board.Place(opponent, LOCATION_DECK,
+                         {.setcodes = {SET_VIRTUAL_WORLD}, .race = RACE_PSYCHIC});
+    board.Destroy(me, xyz)
+        .Trigger(xyz)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 2, PLAYER_0, LOCATION_DECK); })
+        .Choose({a, b})
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the placer's summon");
+    Board board({.turn_player = opponent});
+    Card placer = board.Place(opponent, LOCATION_HAND, kPlacer);
+    board.Place(opponent, LOCATION_DECK, kGate);
+    board.Activate(placer)
+        .Inspect([] {
+          ExpectPossiblyDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA);
+        })
+        .Resolve();
+  }
+}
+
 }  // namespace

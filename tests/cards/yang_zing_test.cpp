@@ -318,4 +318,48 @@ TEST(YangZing, TheDoubleSummonIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// What the relay, the Synchro in the opponent's turn and the lasting card bring is chosen at
+// resolution and declared for no player: here they are the opponent's.
+TEST(YangZing, WhatIsSummonedFromTheDeckOrExtraDeckIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the relay");
+    Board board;
+    Card monster = board.Place(opponent, LOCATION_MZONE, kStrong);
+    Card next = board.Place(opponent, LOCATION_DECK, kYangZing);
+    board.Destroy(me, monster)
+        .Trigger(monster)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose({next})
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Synchro in the opponent's turn");
+    Board board;
+    Card tuner = board.Place(opponent, LOCATION_MZONE, kStrong);
+    Card other = board.Place(opponent, LOCATION_MZONE, kImmune);
+    Card synchro =
+        board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = 7});
+    Synchro::AddProcedure(synchro);
+    board.Activate(tuner)
+        .Inspect(
+            [] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA); })
+        .Choose({synchro})
+        .Choose({other})
+        .Resolve();
+    EXPECT_TRUE(synchro.IsSynchroSummoned());
+  }
+  {
+    SCOPED_TRACE("the lasting card");
+    Board board;
+    Card lasting = board.Place(opponent, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
+    Card first = board.Place(opponent, LOCATION_DECK, kYangZing);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
+    board.Destroy(me, theirs)
+        .Trigger(lasting)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose({first})
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -301,4 +301,32 @@ TEST(Zefra, TheHeadTributesOneToSummonAZefraFromTheDeckOncePerTurn) {
   EXPECT_FALSE(full.CanActivate(second, 4));
 }
 
+// What the Ritual Beast recovers and the Head summons is chosen at resolution and declared for no
+// player: here their user is the opponent.
+TEST(Zefra, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the Ritual Beast's recovery");
+    Board board({.turn_player = opponent});
+    Card beast = board.Place(opponent, LOCATION_HAND, kRitualBeast);
+    Card up = board.Place(opponent, LOCATION_EXTRA, kZefra, {.position = POS_FACEUP});
+    board.Summon(beast)
+        .Trigger(beast)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_EXTRA); })
+        .Choose({up})
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Head's summon");
+    Board board({.turn_player = opponent});
+    Card head = board.Place(opponent, LOCATION_MZONE, kHead);
+    Card zefra = board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_ZEFRA}});
+    board.Activate(head, 4)
+        .Choose({head})
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose({zefra})
+        .Resolve();
+    EXPECT_TRUE(zefra.IsLocation(LOCATION_MZONE));
+  }
+}
+
 }  // namespace

@@ -17,7 +17,7 @@ inline Effect AddDeckRelay(Card c, Passcode id, Position position) {
   };
   return OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Summon(relayed, {.position = position}))
+      .Does(action::Summon(relayed, {.position = position}, action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP)
       .SetCountLimit(1, id)
       .SetCondition([](const Call& call) {
@@ -48,7 +48,7 @@ inline Effect AddOpponentsTurnSynchro(Card c) {
       })
       .SetTarget([synchros](const Call& call) {
         if (call.IsProbe()) return Duel::IsExistingMatchingCard(synchros(call.tp));
-        Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+        Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
         return true;
       })
       .SetOperation([synchros](const Call& call) {

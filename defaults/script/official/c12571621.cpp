@@ -29,7 +29,7 @@ static bool sptg(const Call& call) {
   if (call.chkc) return targets(call).Matches(call.chkc);
   if (call.IsProbe()) return step::CanSummonSelf(call) && step::CanTarget(call, targets(call));
   step::Target(call.tp, HINTMSG_TARGET, targets(call));
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(call.Handler()));
   Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_GRAVE));
   return true;

@@ -15,7 +15,7 @@ static Query called(const Call& call) {
       });
 }
 
-static bool sptg(const Call& call) { return step::FindToSummon(call, called(call)); }
+static bool sptg(const Call& call) { return step::FindToSummon(call, called(call), PLAYER_0); }
 
 static void spop(const Call& call) {
   if (!step::HasRoom(call.tp)) return;

@@ -24,7 +24,7 @@ static bool target(const Call& call) {
     if (call.Handler().IsLocation(LOCATION_HAND)) --zones;
     return zones > 0 && Duel::IsExistingMatchingCard(gates(call.tp));
   }
-  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   Duel::SetPossibleOperationInfo(CATEGORY_DECKDES, Amount(call.tp, 3));
   return true;
 }

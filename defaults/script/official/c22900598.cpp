@@ -25,7 +25,7 @@ static Query field_spells(Player tp) {
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(field_spells(call.tp));
-  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_GRAVE));
+  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
   return true;
 }
 

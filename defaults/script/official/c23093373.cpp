@@ -33,12 +33,13 @@ static void initial_effect(Card c) {
       .SetValue(aux::imval2)
       .Register();
 
-  Effect search = OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
-                      .SetDescription(aux::Stringid(id, 0))
-                      .Does(action::Search(Yours(LOCATION_DECK, searched)))
-                      .AddProperty(EFFECT_FLAG_DELAY)
-                      .SetCountLimit(1, id)
-                      .Register();
+  Effect search =
+      OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
+          .SetDescription(aux::Stringid(id, 0))
+          .Does(action::Search(Yours(LOCATION_DECK, searched), action::Chosen::kForNoPlayer))
+          .AddProperty(EFFECT_FLAG_DELAY)
+          .SetCountLimit(1, id)
+          .Register();
   search.Clone()
       .SetCode(EVENT_SPSUMMON_SUCCESS)
       .SetCondition([](const Call& call) { return call.Handler().IsPendulumSummoned(); })

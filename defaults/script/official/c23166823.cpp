@@ -17,10 +17,11 @@ static void initial_effect(Card c) {
   Pendulum::AddProcedure(c);
   zefra::AddPendulumLock(c, SET_RITUAL_BEAST);
 
-  Effect recovery = OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
-                        .Does(action::Search(Yours(LOCATION_EXTRA, recovered)))
-                        .SetCategory(CATEGORY_TOHAND)
-                        .Register();
+  Effect recovery =
+      OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
+          .Does(action::Search(Yours(LOCATION_EXTRA, recovered), action::Chosen::kForNoPlayer))
+          .SetCategory(CATEGORY_TOHAND)
+          .Register();
   recovery.Clone()
       .SetCode(EVENT_SPSUMMON_SUCCESS)
       .SetCondition([](const Call& call) { return call.Handler().IsPendulumSummoned(); })

@@ -27,7 +27,7 @@ static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonSelf(call) && visas_on_field();
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(call.Handler()));
   Duel::SetPossibleOperationInfo(CATEGORY_TOHAND,
-                                 CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_GRAVE));
+                                 CardsFrom(1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE));
   return true;
 }
 

@@ -65,7 +65,7 @@ static bool sptg(const Call& call) {
   if (call.IsProbe()) {
     return can_summon_two(call.tp) && aux::CanSelectGroup(candidates(call), pair_pick());
   }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(2, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(2, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -64,7 +64,7 @@ static Query summoned(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, summoned(call));
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, summoned(call), PLAYER_0);
 }
 
 static void deckop(const Call& call) { step::SummonOne(call, summoned(call)); }

@@ -25,7 +25,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_SZONE, EVENT_DESTROYED)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Summon(summoned()))
+      .Does(action::Summon(summoned(), {}, action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .SetCountLimit(1)
       .SetCondition(spcon)
