@@ -199,4 +199,51 @@ TEST(Ua, TheStadiumRaisesAllMonstersOncePerTurn) {
   EXPECT_EQ(plain.GetAttack(), 1500);
 }
 
+// What the swapper, the caller and the Field Spell take at resolution is declared for no player:
+// here their user is the opponent.
+TEST(Ua, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the swapper's trade");
+    Board board;
+    Card swapper = board.Place(opponent, LOCATION_MZONE, kSwapper);
+    Card shuffled = board.Place(opponent, LOCATION_HAND, kHighUa);
+    Card called = board.Place(opponent, LOCATION_DECK, kUa);
+    board.Activate(swapper)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_TODECK, 1, PLAYER_0, LOCATION_HAND);
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK);
+        })
+        .Choose({shuffled})
+        .Choose({called})
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the caller's call");
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_HAND, kCaller);
+    Card called = board.Place(opponent, LOCATION_GRAVE, kUa);
+    board.Summon(caller)
+        .Trigger(caller)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_HAND | LOCATION_GRAVE);
+        })
+        .Choose({called})
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Field Spell's search");
+    Board board({.turn_player = opponent});
+    Card field = board.Place(opponent, LOCATION_HAND, kField);
+    board.Place(opponent, LOCATION_GRAVE, kStadium);
+    board.Activate(field)
+        .Inspect([] {
+          ExpectPossiblyDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0,
+                                     LOCATION_DECK | LOCATION_GRAVE);
+        })
+        .No()
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -266,4 +266,66 @@ TEST(Unchained, TheAvengerDestroysOnceForEachOfItsTriggers) {
   EXPECT_TRUE(theirs[3].IsLocation(LOCATION_SZONE));
 }
 
+// What the reviver, the breaker and the Trap take at resolution is declared for no player: here
+// their user is the opponent.
+TEST(Unchained, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the reviver's search");
+    Board board({.turn_player = opponent});
+    Card reviver = board.Place(opponent, LOCATION_EXTRA, kReviver);
+    Card searched = board.Place(opponent, LOCATION_DECK, kUnchained);
+    board.SummonByEffect(reviver, {.ignore_conditions = true})
+        .Trigger(reviver)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE);
+        })
+        .Choose({searched})
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the reviver's summon and destruction");
+    Board board({.turn_player = opponent});
+    Card reviver = board.Place(opponent, LOCATION_GRAVE, kReviver);
+    Card fiend = board.Place(opponent, LOCATION_HAND, kFiend);
+    Card lost = board.Place(opponent, LOCATION_MZONE);
+    Card after = board.Place(me, LOCATION_HAND);
+    board.DestroyAmidEffect(me, lost, after)
+        .Trigger(reviver)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_HAND | LOCATION_GRAVE);
+          ExpectPossiblyDeclaredFrom(0, CATEGORY_DESTROY, 1, PLAYER_0, LOCATION_ONFIELD);
+        })
+        .Choose({fiend})
+        .No()
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the breaker's call");
+    Board board({.turn_player = opponent});
+    Card breaker = board.Place(opponent, LOCATION_MZONE, kBreaker);
+    Card called = board.Place(opponent, LOCATION_DECK, kUnchained);
+    board.Destroy(me, breaker)
+        .Trigger(breaker)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_HAND | LOCATION_DECK);
+        })
+        .Choose({called})
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Trap's call");
+    Board board({.turn_player = opponent});
+    Card hidden = board.Place(opponent, LOCATION_SZONE, kTrap);
+    Card called = board.Place(opponent, LOCATION_DECK, kUnchained);
+    Card after = board.Place(me, LOCATION_HAND);
+    board.DestroyAmidEffect(me, hidden, after)
+        .Trigger(hidden)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose({called})
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -319,4 +319,55 @@ TEST(Ursarctic, TheSearchSpellIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// What the Drytron friend, the Spell and the Synchro take at resolution is declared for no player:
+// here their user is the opponent.
+TEST(Ursarctic, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the Drytron friend's search");
+    Board board({.turn_player = opponent});
+    Card friend_ = board.Place(opponent, LOCATION_HAND, kDrytronFriend);
+    board.Place(opponent, LOCATION_MZONE, kUrsarctic);
+    board.Place(opponent, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_DRYTRON}});
+    board.Activate(friend_)
+        .Inspect([] { ExpectPossiblyDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Yes()
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Spell's summon and recovery");
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+    Card eight = board.Place(opponent, LOCATION_MZONE, {.setcodes = {SET_URSARCTIC}, .level = 8});
+    Card one = board.Place(opponent, LOCATION_MZONE, {.setcodes = {SET_URSARCTIC}, .level = 1});
+    board.Place(opponent, LOCATION_EXTRA, kSynchro);
+    Card recovered = board.Place(opponent, LOCATION_GRAVE, kUrsarctic);
+    board.Activate(spell, 3)
+        .Inspect(
+            [] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA); })
+        .Choose({one})
+        .Choose({eight})
+        .Resolve();
+    Card other = board.Place(opponent, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+    board.Activate(other, 2)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_GRAVE); })
+        .Choose({recovered})
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the Synchro's recovery");
+    Board board({.turn_player = opponent});
+    Card synchro = board.Place(opponent, LOCATION_MZONE, kSynchro);
+    Card recovered = board.Place(opponent, LOCATION_GRAVE, kUrsarctic);
+    board.Activate(synchro, 1)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_LEAVE_GRAVE, 1, PLAYER_0, LOCATION_NONE);
+          ExpectPossiblyDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_GRAVE);
+          ExpectPossiblyDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_GRAVE);
+        })
+        .Choose({recovered})
+        .Option(aux::Stringid(kSynchro, 3))
+        .Resolve();
+  }
+}
+
 }  // namespace

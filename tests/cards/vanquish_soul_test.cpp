@@ -187,4 +187,39 @@ TEST(VanquishSoul, TheFireShieldsOnlyFaceUp) {
   }
 }
 
+// What the DARK searches and the Link summons or recovers is chosen at resolution and declared for
+// no player: here their user is the opponent.
+TEST(VanquishSoul, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the DARK's search");
+    Board board({.turn_player = opponent});
+    Card dark = board.Place(opponent, LOCATION_HAND, kDark);
+    Card spell =
+        board.Place(opponent, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_VANQUISH_SOUL}});
+    board.Summon(dark)
+        .Trigger(dark)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+    EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  }
+  {
+    SCOPED_TRACE("the Link's two options");
+    Board board;
+    Card link = board.Place(opponent, LOCATION_MZONE, kLink, {.sequence = 5});
+    Card hand = board.Place(opponent, LOCATION_HAND, kSoul);
+    Card grave = board.Place(opponent, LOCATION_GRAVE, kSoul);
+    board.Activate(link)
+        .Option(0)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+        .Resolve();
+    EXPECT_TRUE(hand.IsLocation(LOCATION_MZONE));
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    board.Activate(link)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_GRAVE); })
+        .Resolve();
+    EXPECT_TRUE(grave.IsLocation(LOCATION_HAND));
+  }
+}
+
 }  // namespace

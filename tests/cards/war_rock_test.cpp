@@ -193,4 +193,40 @@ TEST(WarRock, TheFollowerIsReplacedWhenTheOpponentRemovesIt) {
   }
 }
 
+// What the call and the follower summon is chosen at resolution and declared for no player: here
+// their user is the opponent.
+TEST(WarRock, WhatIsCalledAtResolutionIsDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the call");
+    Board board;
+    Card call = board.Place(opponent, LOCATION_SZONE, kCall);
+    Card called = board.Place(opponent, LOCATION_DECK, kWarRock);
+    board.Place(opponent, LOCATION_MZONE);
+    board.Fill(me, LOCATION_MZONE, 5);
+    board.ToBattlePhase()
+        .By(opponent)
+        .Respond(call)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose({called})
+        .Resolve();
+  }
+  {
+    SCOPED_TRACE("the follower's replacement");
+    Board board({.turn_player = opponent});
+    Card follower = board.Place(opponent, LOCATION_MZONE, kFollower);
+    Card called =
+        board.Place(opponent, LOCATION_DECK, Plain{.setcodes = {SET_WAR_ROCK}, .level = 5});
+    Card after = board.Place(me, LOCATION_HAND);
+    board.DestroyAmidEffect(me, follower, after)
+        .By(opponent)
+        .Trigger(follower)
+        .Inspect([] {
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                             LOCATION_DECK | LOCATION_HAND);
+        })
+        .Choose({called})
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -181,4 +181,21 @@ TEST(WhiteForest, TheCallerRevivesForASpellOrTrapPaidForAMonsterEffect) {
   spell.Activate(card).NeverOffering(other).Resolve();
 }
 
+// The Synchro's Tuner Synchro is chosen at resolution and declared for no player: here its user is
+// the opponent.
+TEST(WhiteForest, TheSynchrosSummonIsDeclaredForNoPlayer) {
+  Board board;
+  Card synchro = board.Place(opponent, LOCATION_MZONE, kSynchro, {.summoned = SUMMON_TYPE_SYNCHRO});
+  board.Place(opponent, LOCATION_HAND, kTrap);
+  Card wanted = board.Place(opponent, LOCATION_REMOVED, kTunerSynchro);
+  board.Activate(board.PlaceQuick(me))
+      .Respond(synchro)
+      .Inspect([] {
+        ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                           LOCATION_EXTRA | LOCATION_GRAVE | LOCATION_REMOVED);
+      })
+      .Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
+}
+
 }  // namespace

@@ -193,4 +193,17 @@ TEST(WindUp, TheSwapTrapTradesForAWindUpOfTheSameLevel) {
   EXPECT_FALSE(high.CanActivate(other));
 }
 
+// The Link's replacement from the Deck is chosen at resolution and declared for no player: here
+// its user is the opponent.
+TEST(WindUp, TheLinksReplacementIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card link = board.Place(opponent, LOCATION_MZONE, kLink);
+  board.Place(opponent, LOCATION_MZONE, kBouncer);
+  Card copy = board.Place(opponent, LOCATION_DECK, kBouncer);
+  board.Activate(link, 1)
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_MZONE));
+}
+
 }  // namespace

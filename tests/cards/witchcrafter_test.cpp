@@ -194,4 +194,31 @@ TEST(Witchcrafter, TheRegulusFriendFollowsASpellAndSearches) {
   EXPECT_EQ(friend_.GetAttack(), 1500);
 }
 
+// What the caller summons and sends is chosen at resolution and declared for no player: here its
+// user is the opponent.
+TEST(Witchcrafter, TheCallersSummonAndSendAreDeclaredForNoPlayer) {
+  {
+    SCOPED_TRACE("the summon");
+    Board board;
+    Card caller = board.Place(opponent, LOCATION_MZONE, kCaller);
+    board.Place(opponent, LOCATION_HAND, kSpell);
+    Card called = board.Place(opponent, LOCATION_DECK, kWitchcrafter);
+    board.Activate(caller)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+    EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  }
+  {
+    SCOPED_TRACE("the send");
+    Board board({.turn_player = opponent});
+    Card banished = board.Place(opponent, LOCATION_GRAVE, kCaller);
+    Card sent =
+        board.Place(opponent, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_WITCHCRAFTER}});
+    board.Activate(banished)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+    EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  }
+}
+
 }  // namespace

@@ -248,4 +248,21 @@ TEST(Yosenju, TheCallersSummonIsDeclaredForNoPlayerOrPlace) {
       .Resolve();
 }
 
+// The holder's search is chosen at resolution and declared for no player: here its user is the
+// opponent.
+TEST(Yosenju, TheHoldersSearchIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card holder = board.Place(opponent, LOCATION_SZONE, kHolder, {.position = POS_FACEUP});
+  holder.AddCounter(kCounter, 3);
+  board.Place(opponent, LOCATION_MZONE, Yosenju());
+  Card found = board.Place(opponent, LOCATION_GRAVE, Yosenju());
+  board.Activate(holder)
+      .Option(1)
+      .Inspect([] {
+        ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE);
+      })
+      .Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+}
+
 }  // namespace

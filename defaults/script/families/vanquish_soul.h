@@ -50,7 +50,7 @@ inline void RevealBoth(Player tp, Attribute first, Attribute second) {
 inline void AddSummonSearch(Card c, Passcode id, Filter searched) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(Yours(LOCATION_DECK, searched)))
+      .Does(action::Search(Yours(LOCATION_DECK, searched), action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCost(Cost::HardOncePerChain(id))

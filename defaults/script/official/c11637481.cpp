@@ -32,8 +32,8 @@ static bool swaptg(const Call& call) {
     return step::HasRoom(call.tp) && call.Handler().IsAbleToHand() &&
            Duel::IsExistingMatchingCard(shuffled(call));
   }
-  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, call.tp, LOCATION_HAND));
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, PLAYER_0, LOCATION_HAND));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(call.Handler()));
   return true;
 }

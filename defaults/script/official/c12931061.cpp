@@ -22,7 +22,7 @@ static Query added(const Call& call) {
 static bool target(const Call& call) {
   if (!call.IsProbe()) {
     Duel::SetPossibleOperationInfo(CATEGORY_TOHAND,
-                                   CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_GRAVE));
+                                   CardsFrom(1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE));
   }
   return true;
 }

@@ -51,8 +51,9 @@ static Query fuel(const Call& call) {
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return true;
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_EXTRA | LOCATION_GRAVE | LOCATION_REMOVED));
+  Duel::SetOperationInfo(
+      CATEGORY_SPECIAL_SUMMON,
+      CardsFrom(1, PLAYER_0, LOCATION_EXTRA | LOCATION_GRAVE | LOCATION_REMOVED));
   return true;
 }
 

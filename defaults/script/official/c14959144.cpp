@@ -23,7 +23,7 @@ static bool spcon(const Call& call) {
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonSelf(call);
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(call.Handler()));
-  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

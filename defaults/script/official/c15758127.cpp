@@ -53,7 +53,7 @@ static Query recovered(const Call& call) {
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(recovered(call));
   Duel::Hint(HINT_OPSELECTED, call.Opponent(), call.e.GetDescription());
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_GRAVE));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
   return true;
 }
 
@@ -88,7 +88,7 @@ static Pick pair_pick(const Call& call) {
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return aux::CanSelectGroup(candidates(call), pair_pick(call));
   Duel::Hint(HINT_OPSELECTED, call.Opponent(), call.e.GetDescription());
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_EXTRA));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
   return true;
 }
 

@@ -21,7 +21,7 @@ static void initial_effect(Card c) {
   ua::AddBounceProcedure(c, id);
 
   Effect on_summon = OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
-                         .Does(action::Summon(called))
+                         .Does(action::Summon(called, {}, action::Chosen::kForNoPlayer))
                          .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
                          .SetCountLimit(1, {id, 1})
                          .Register();

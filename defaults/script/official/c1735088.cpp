@@ -36,7 +36,7 @@ static bool sptg(const Call& call) {
   Group card = step::Select(call.tp, HINTMSG_REMOVE, banished(call));
   Duel::Remove(card, POS_FACEDOWN, REASON_COST);
   call.e.SetLabelObject(card.GetFirst());
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -19,7 +19,7 @@ static Query called(const Call& call) {
   });
 }
 
-static bool target(const Call& call) { return step::FindToSummon(call, called(call)); }
+static bool target(const Call& call) { return step::FindToSummon(call, called(call), PLAYER_0); }
 
 static void activate(const Call& call) {
   if (!step::HasRoom(call.tp)) return;

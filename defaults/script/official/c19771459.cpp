@@ -31,7 +31,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Summon(Yours(LOCATION_DECK | LOCATION_HAND, replacement)))
+      .Does(action::Summon(Yours(LOCATION_DECK | LOCATION_HAND, replacement), {},
+                           action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY | EFFECT_FLAG_DAMAGE_CAL)
       .SetCountLimit(1, id)
       .SetCondition(replacecon)

@@ -15,7 +15,9 @@ static Query called(const Call& call) {
   return Own(call.tp, LOCATION_DECK).Where(other_name).Where(step::Summonable(call));
 }
 
-static bool sptg(const Call& call) { return step::FindToSummonInFreedZone(call, called(call)); }
+static bool sptg(const Call& call) {
+  return step::FindToSummonInFreedZone(call, called(call), PLAYER_0);
+}
 
 static void spop(const Call& call) { step::SummonOne(call, called(call)); }
 
@@ -33,7 +35,7 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::SendToGrave(Yours(LOCATION_DECK, other_name)))
+      .Does(action::SendToGrave(Yours(LOCATION_DECK, other_name), action::Chosen::kForNoPlayer))
       .SetCountLimit(1, {id, 1})
       .SetCost(Cost::SelfBanish)
       .Register();

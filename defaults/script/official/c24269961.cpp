@@ -29,8 +29,8 @@ static Query fiends(const Call& call) {
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(fiends(call));
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
-                         CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_GRAVE));
-  Duel::SetPossibleOperationInfo(CATEGORY_DESTROY, CardsFrom(1, call.tp, LOCATION_ONFIELD));
+                         CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_GRAVE));
+  Duel::SetPossibleOperationInfo(CATEGORY_DESTROY, CardsFrom(1, PLAYER_0, LOCATION_ONFIELD));
   return true;
 }
 
@@ -53,7 +53,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(searched))
+      .Does(action::Search(searched, action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .Register();

@@ -57,7 +57,8 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_DESTROYED)
       .SetDescription(aux::Stringid(id, 1))
       .Does(action::Summon(Yours(LOCATION_HAND | LOCATION_DECK,
-                                 [](Card t) { return unchained::Is(t) && !t.IsCode(id); })))
+                                 [](Card t) { return unchained::Is(t) && !t.IsCode(id); }),
+                           {}, action::Chosen::kForNoPlayer))
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .SetCondition(callcon)

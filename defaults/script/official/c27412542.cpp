@@ -22,7 +22,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_DESTROYED)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Summon(Yours(LOCATION_DECK, unchained::Is)))
+      .Does(action::Summon(Yours(LOCATION_DECK, unchained::Is), {}, action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .SetCondition(spcon)

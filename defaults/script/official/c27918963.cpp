@@ -45,7 +45,7 @@ static bool cost(const Call& call) {
   } else {
     call.e.SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH);
     call.Handler().RemoveCounter(call.tp, yosenju::kCounter, 3, REASON_COST);
-    Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_GRAVE));
+    Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE));
   }
   return true;
 }

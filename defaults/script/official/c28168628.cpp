@@ -47,10 +47,10 @@ static bool target(const Call& call) {
   call.e.SetLabel(option);
   if (option == 1) {
     call.e.SetCategory(CATEGORY_SPECIAL_SUMMON);
-    Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
+    Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_HAND));
   } else {
     call.e.SetCategory(CATEGORY_TOHAND);
-    Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_GRAVE));
+    Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
   }
   return true;
 }
