@@ -730,3 +730,20 @@ TEST(Dragunity, WhatTheLinkTakesIsDeclaredForNoPlayer) {
         .Resolve();
   }
 }
+
+// The field searcher's revival names the Graveyard it comes from, and no player.
+TEST(Dragunity, TheFieldSearchersRevivalIsDeclaredFromTheGraveyard) {
+  Board board({.turn_player = opponent});
+  Card searcher = board.Place(opponent, LOCATION_GRAVE, kFieldSearcher);
+  board.Place(opponent, LOCATION_MZONE, kBody);
+  board.Activate(searcher)
+      .Inspect([searcher] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(0, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(Group(searcher)));
+        EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                  std::tuple(1, PLAYER_0, LOCATION_GRAVE));
+      })
+      .Resolve();
+  EXPECT_TRUE(searcher.IsLocation(LOCATION_MZONE));
+}

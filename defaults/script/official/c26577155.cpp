@@ -38,6 +38,13 @@ static bool not_extra_dragon(Card c) {
   return c.IsLocation(LOCATION_EXTRA) && !c.IsRace(RACE_DRAGON);
 }
 
+static bool sptg(const Call& call) {
+  if (call.IsProbe()) return step::CanSummonSelf(call);
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
+                         {.cards = call.Handler(), .count = 1, .param = LOCATION_GRAVE});
+  return true;
+}
+
 static void spop(const Call& call) {
   step::LockSpecialSummons(call, not_extra_dragon, aux::Stringid(id, 2));
   Card c = step::RelatedSelf(call);
@@ -59,8 +66,9 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1, {id, 1})
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCondition(spcon)
-      .Does(action::SummonSelf())
+      .SetTarget(sptg)
       .SetOperation(spop)
       .Register();
 }
