@@ -1256,3 +1256,19 @@ TEST(Branded, WhatTheCallTheDespiaFusionAndTheFeederTakeIsDeclaredForNoPlayer) {
         .Resolve();
   }
 }
+
+// The Fusion Monster the counter returns is declared for no player, whoever uses it: here its user
+// is the opponent.
+TEST(Branded, TheCountersReturnIsDeclaredForNoPlayer) {
+  Board board;
+  Card counter = board.Place(opponent, LOCATION_SZONE, kCounter);
+  AlbazFusion(board, opponent, LOCATION_MZONE);
+  Card summoner = Summoner(board, me);
+  board.Activate(summoner)
+      .By(opponent)
+      .Respond(counter)
+      .Inspect([] {
+        ExpectDeclaredFrom(0, CATEGORY_TOEXTRA, 1, PLAYER_0, LOCATION_MZONE | LOCATION_GRAVE);
+      })
+      .Resolve();
+}

@@ -40,7 +40,7 @@ static bool negtg(const Call& call) {
   if (activated.IsDestructable() && activated.IsRelateToEffect(call.re)) {
     Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(call.eg));
   }
-  Duel::SetOperationInfo(CATEGORY_TOEXTRA, CardsFrom(1, call.tp, LOCATION_MZONE | LOCATION_GRAVE));
+  Duel::SetOperationInfo(CATEGORY_TOEXTRA, CardsFrom(1, PLAYER_0, LOCATION_MZONE | LOCATION_GRAVE));
   return true;
 }
 
