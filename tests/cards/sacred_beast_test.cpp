@@ -305,4 +305,74 @@ TEST(SacredBeast, TheSearchersTrapIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// What the tributer, the caller and the marker summon or take is chosen at resolution and declared
+// for no player: here they are the opponent's.
+TEST(SacredBeast, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto declared = [](Category category, Location places) {
+    return [=] { ExpectDeclaredFrom(1, category, 1, PLAYER_0, places); };
+  };
+  {
+    Board board({.turn_player = opponent});
+    Card tributer = board.Place(opponent, LOCATION_MZONE, kTributer);
+    board.Place(opponent, LOCATION_HAND, kDoubled);
+    board.Place(opponent, LOCATION_DECK, kField);
+    board.Activate(tributer)
+        .Inspect(declared(CATEGORY_SPECIAL_SUMMON, LOCATION_HAND))
+        .ChooseAny()
+        .Resolve();
+    board.Activate(tributer)
+        .Inspect(declared(CATEGORY_TOHAND, LOCATION_DECK))
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_HAND, kCaller);
+    board.Place(opponent, LOCATION_HAND, {.setcodes = {SET_SACRED_BEAST}, .level = 10});
+    board.Activate(caller, 0)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND);
+          ExpectDeclaredFrom(1, CATEGORY_HANDES, 1, PLAYER_1, LOCATION_NONE);
+        })
+        .Choose({caller})
+        .ChooseAny()
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(opponent, LOCATION_MZONE, kCaller);
+    Card discarded =
+        board.Place(opponent, LOCATION_HAND, {.setcodes = {SET_SACRED_BEAST}, .level = 4});
+    board.Place(opponent, LOCATION_GRAVE, {.setcodes = {SET_SACRED_BEAST}, .level = 7});
+    board.Activate(caller, 1)
+        .Choose({discarded})
+        .Inspect(declared(CATEGORY_SPECIAL_SUMMON, LOCATION_HAND | LOCATION_GRAVE))
+        .ChooseAny()
+        .Resolve();
+    Card second = board.Place(opponent, LOCATION_GRAVE, kCaller);
+    board.Activate(second, 2)
+        .Inspect(declared(CATEGORY_SPECIAL_SUMMON, LOCATION_GRAVE))
+        .ChooseAny()
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card marker = board.Place(opponent, LOCATION_SZONE, kMarker, {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_GRAVE, kSecond);
+  Card cost = board.Place(opponent, LOCATION_HAND);
+  board.Activate(marker, 1)
+      .Choose({cost})
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_LEAVE_GRAVE, 1, PLAYER_0, LOCATION_GRAVE);
+        for (Category category : {CATEGORY_TOHAND, CATEGORY_SPECIAL_SUMMON}) {
+          std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, category);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                    std::tuple(1, PLAYER_0, LOCATION_GRAVE));
+        }
+      })
+      .ChooseAny()
+      .Option(0)
+      .Resolve();
+}
+
 }  // namespace

@@ -80,4 +80,22 @@ TEST(SnakeEye, ItsCostFreesTheKinsmansZone) {
   EXPECT_TRUE(kin.IsLocation(LOCATION_MZONE));
 }
 
+// The kinsman it calls is chosen at resolution and declared for no player: here it is the
+// opponent's.
+TEST(SnakeEye, TheKinsmansSummonIsDeclaredForNoPlayer) {
+  Board board;
+  Card snake = board.Place(opponent, LOCATION_MZONE, kSnakeEye);
+  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                           {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_DECK, kKin);
+  board.Do(me, [](const Call&) {})
+      .Respond(snake)
+      .Choose({spell})
+      .Inspect([] {
+        ExpectDeclaredFrom(2, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND | LOCATION_DECK);
+      })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -308,4 +308,21 @@ TEST(Solfachord, TheFieldSpellDestroysOnlyWithThreeScalesOfAParity) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_FZONE, kField)));
 }
 
+// What it takes back after a Solfachord Link Summon is chosen at resolution and declared for no
+// player: here it is the opponent's.
+TEST(Solfachord, TheSearchersRecoveryIsDeclaredForNoPlayer) {
+  Board board({.turn_player = opponent});
+  Card searcher = board.Place(opponent, LOCATION_MZONE, kSearcher);
+  Card link = board.Place(opponent, LOCATION_EXTRA,
+                          {.type = TYPE_MONSTER | TYPE_LINK, .setcodes = {SET_SOLFACHORD}});
+  board.Place(opponent, LOCATION_EXTRA, Scale(3), kFaceup);
+  board.SummonByEffect(link, {.type = SUMMON_TYPE_LINK, .ignore_conditions = true})
+      .Trigger(searcher)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_GRAVE | LOCATION_EXTRA);
+      })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

@@ -119,4 +119,32 @@ TEST(SpiritMessage, TheMessageIsNeitherSetNorActivated) {
   EXPECT_TRUE(board.CanSet(plain));
 }
 
+// What the Spell searches and returns is chosen at resolution and declared for no player: here it
+// is the opponent's.
+TEST(SpiritMessage, TheSpellsCardsAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kSpell);
+    Card fodder = board.Place(opponent, LOCATION_HAND, Plain{});
+    board.Place(opponent, LOCATION_DECK, CARD_DESTINY_BOARD);
+    board.Activate(spell)
+        .Choose({fodder})
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE);
+        })
+        .ChooseAny()
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_GRAVE, kSpell);
+  board.Fill(opponent, LOCATION_DECK, 3);
+  Card message = board.Place(opponent, LOCATION_GRAVE, kMessage);
+  board.Activate(spell, 1)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TODECK, 1, PLAYER_0, LOCATION_HAND | LOCATION_GRAVE);
+      })
+      .Choose({message})
+      .Resolve();
+}
+
 }  // namespace

@@ -328,4 +328,62 @@ TEST(Springans, TheFusionInTheGraveyardFetchesKinInThatEndPhase) {
   later.EndTurn().NeverOffering(lying).Resolve();
 }
 
+// What these cards search, summon or return is chosen at resolution and declared for no player:
+// here they are the opponent's.
+TEST(Springans, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  auto expect_possible = [](int link, Category category, Location places) {
+    std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(link, category);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+              std::tuple(1, PLAYER_0, places));
+  };
+  {
+    Board board({.turn_player = opponent});
+    Card xyz = board.Place(opponent, LOCATION_MZONE, kRank8);
+    board.Attach(xyz);
+    board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_THERION}});
+    board.Activate(xyz, 1)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kSpell);
+    Card field = board.Place(opponent, LOCATION_DECK, kFieldSpell);
+    board.Activate(spell)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Choose({field})
+        .Resolve();
+  }
+  {
+    Board board;
+    Card lasting = board.Place(opponent, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
+    board.Place(opponent, LOCATION_MZONE, kXyz);
+    board.Place(opponent, LOCATION_GRAVE, {.level = 8});
+    Card quick = board.PlaceQuick(me, TYPE_TRAP, action::Recover(500));
+    board.Activate(quick)
+        .By(opponent)
+        .Respond(lasting)
+        .Inspect([&] {
+          ExpectDeclaredFrom(2, CATEGORY_TOEXTRA, 1, PLAYER_0, LOCATION_MZONE);
+          expect_possible(2, CATEGORY_SPECIAL_SUMMON, LOCATION_GRAVE);
+        })
+        .Option(aux::Stringid(kLasting, 2))
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card fusion = board.Place(opponent, LOCATION_MZONE, kFusion);
+  Card dragon = board.Place(opponent, LOCATION_DECK, CARD_ALBAZ);
+  board.Destroy(me, fusion).Resolve();
+  board.EndTurn()
+      .Trigger(fusion)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK);
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK);
+      })
+      .Choose({dragon})
+      .Option(aux::Stringid(kFusion, 3))
+      .Resolve();
+}
+
 }  // namespace

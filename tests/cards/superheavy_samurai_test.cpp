@@ -306,4 +306,35 @@ TEST(SuperheavySamurai, TheGraveyardNegations) {
   }
 }
 
+// What the scale and the caller search, send or summon is chosen at resolution and declared for no
+// player: here they are the opponent's.
+TEST(SuperheavySamurai, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card scale = board.Place(opponent, LOCATION_PZONE, kScale);
+    board.Place(opponent, LOCATION_DECK, kGuard);
+    board.Place(opponent, LOCATION_MZONE, kSamurai);
+    board.Activate(scale, 0)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card scale = board.Place(opponent, LOCATION_HAND, kScale);
+    Card partner = board.Place(opponent, LOCATION_DECK, kPartner);
+    board.Activate(scale, 1)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_HAND | LOCATION_DECK);
+        })
+        .Choose({partner})
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card caller = board.Place(opponent, LOCATION_MZONE, kCaller);
+  board.Place(opponent, LOCATION_HAND, kSamurai);
+  board.Activate(caller, 0)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
+      .Resolve();
+}
+
 }  // namespace

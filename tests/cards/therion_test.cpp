@@ -172,4 +172,28 @@ TEST(Therion, TheSpellSendsAndRecyclesOncePerTurn) {
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
 }
 
+// What the Spell sends from the Deck and takes back from the Graveyard is chosen at resolution and
+// declared for no player: here it is the opponent's.
+TEST(Therion, TheSpellsCardsAreDeclaredForNoPlayer) {
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kSpell);
+    board.Place(opponent, LOCATION_DECK, kTherion);
+    board.Activate(spell)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_GRAVE, kSpell);
+  Card target = board.Place(opponent, LOCATION_GRAVE, kTherion);
+  board.Activate(spell)
+      .Choose({target})
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_GRAVE);
+        ExpectDeclaredFrom(1, CATEGORY_TODECK, 1, PLAYER_0, LOCATION_GRAVE);
+      })
+      .ChooseAny()
+      .Resolve();
+}
+
 }  // namespace

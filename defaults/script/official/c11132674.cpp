@@ -61,7 +61,7 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Search(Yours(LOCATION_DECK, searchable)))
+      .Does(action::Search(Yours(LOCATION_DECK, searchable), action::Chosen::kForNoPlayer))
       .SetCountLimit(1, {id, 0})
       .SetCondition(has_material)
       .Register();

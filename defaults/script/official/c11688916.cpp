@@ -74,10 +74,12 @@ static void initial_effect(Card c) {
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .SetCondition(linkcon)
-      .Does(action::Search([](const Call& call) {
-        return step::GraveGuarded(call,
-                                  Own(call.tp, LOCATION_GRAVE | LOCATION_EXTRA).Where(recovered));
-      }))
+      .Does(action::Search(
+          [](const Call& call) {
+            return step::GraveGuarded(
+                call, Own(call.tp, LOCATION_GRAVE | LOCATION_EXTRA).Where(recovered));
+          },
+          action::Chosen::kForNoPlayer))
       .SetCategory(CATEGORY_TOHAND)
       .Register();
 }

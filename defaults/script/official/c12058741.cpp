@@ -55,7 +55,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 1})
       .SetCondition(quickcon)
       .SetCost(Cost::LeavingRoom(quickcost))
-      .Does(action::Summon(summoned))
+      .Does(action::Summon(summoned, {}, action::Chosen::kForNoPlayer))
       .Register();
 }
 

@@ -21,7 +21,7 @@ static Query searched(const Call& call) {
 }
 
 static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call));
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call), PLAYER_0);
 }
 
 static void thop(const Call& call) {
@@ -47,7 +47,7 @@ static bool tdtg(const Call& call) {
     return Duel::IsPlayerCanDraw(call.tp) && !cards.empty() &&
            aux::CanSelectGroup(cards, returned(cards));
   }
-  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_GRAVE));
+  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_GRAVE));
   Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 1));
   return true;
 }

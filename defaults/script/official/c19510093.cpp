@@ -31,7 +31,7 @@ static bool sptg(const Call& call) {
   if (call.IsProbe()) {
     return Duel::IsExistingMatchingCard(partners(call)) && step::CanSummonSelf(call);
   }
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_DECK));
   return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
 }
 
@@ -64,7 +64,7 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_PZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(Yours(LOCATION_DECK, soul)))
+      .Does(action::Search(Yours(LOCATION_DECK, soul), action::Chosen::kForNoPlayer))
       .SetCountLimit(1, id)
       .SetCondition(controls_samurai)
       .Register();

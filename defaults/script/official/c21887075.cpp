@@ -26,8 +26,8 @@ static bool thtg(const Call& call) {
   if (call.chkc) return partners(call).Matches(call.chkc);
   if (call.IsProbe()) return Duel::IsExistingTarget(partners(call));
   step::Target(call.tp, HINTMSG_TARGET, partners(call));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_GRAVE));
-  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, call.tp, LOCATION_GRAVE));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
+  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
   return true;
 }
 
@@ -47,7 +47,10 @@ static void thop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c).SetCountLimit(1, id).Does(action::SendToGrave(sent)).Register();
+  Activation(c)
+      .SetCountLimit(1, id)
+      .Does(action::SendToGrave(sent, action::Chosen::kForNoPlayer))
+      .Register();
 
   Ignition(c, LOCATION_GRAVE)
       .SetCategory(CATEGORY_TOHAND | CATEGORY_TODECK)

@@ -39,7 +39,7 @@ static bool handtg(const Call& call) {
     });
   }
   Duel::SetOperationInfo(CATEGORY_HANDES, {.count = 1, .player = call.tp});
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_HAND));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_HAND));
   return true;
 }
 
@@ -71,7 +71,7 @@ static Query from(const Call& call, Location places) {
 }
 
 static bool fieldtg(const Call& call) {
-  return step::FindToSummon(call, from(call, LOCATION_HAND | LOCATION_GRAVE));
+  return step::FindToSummon(call, from(call, LOCATION_HAND | LOCATION_GRAVE), PLAYER_0);
 }
 
 static void fieldop(const Call& call) {
@@ -84,7 +84,7 @@ static void fieldop(const Call& call) {
 
 // ---- From the Graveyard
 static bool gravetg(const Call& call) {
-  return step::FindToSummon(call, from(call, LOCATION_GRAVE));
+  return step::FindToSummon(call, from(call, LOCATION_GRAVE), PLAYER_0);
 }
 
 static void graveop(const Call& call) {

@@ -40,7 +40,7 @@ static bool mode_b(const Call& call) {
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return mode_a(call) || mode_b(call);
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

@@ -30,9 +30,9 @@ static bool target(const Call& call) {
     return Duel::IsExistingMatchingCard(returnable(call)) &&
            (Duel::IsChainDisablable(call.ev) || can_revive(call, level8(call)));
   }
-  Duel::SetOperationInfo(CATEGORY_TOEXTRA, CardsFrom(1, call.tp, LOCATION_MZONE));
+  Duel::SetOperationInfo(CATEGORY_TOEXTRA, CardsFrom(1, PLAYER_0, LOCATION_MZONE));
   Duel::SetPossibleOperationInfo(CATEGORY_DISABLE, TheCards(call.eg));
-  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_GRAVE));
+  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_GRAVE));
   return true;
 }
 

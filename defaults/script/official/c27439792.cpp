@@ -11,7 +11,9 @@ static Query summoned(const Call& call) {
   return Own(call.tp, LOCATION_HAND).Where(sacred_beast::SummonablePastConditions(call));
 }
 
-static bool sptg(const Call& call) { return step::FindToSummonInFreedZone(call, summoned(call)); }
+static bool sptg(const Call& call) {
+  return step::FindToSummonInFreedZone(call, summoned(call), PLAYER_0);
+}
 
 static void spop(const Call& call) {
   if (!step::HasRoom(call.tp)) return;
@@ -33,7 +35,8 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
       .Does(action::Search(
-          Yours(LOCATION_DECK, [](Card t) { return t.IsCode(sacred_beast::kField); })))
+          Yours(LOCATION_DECK, [](Card t) { return t.IsCode(sacred_beast::kField); }),
+          action::Chosen::kForNoPlayer))
       .SetCountLimit(1, {id, 1})
       .SetCost(Cost::SelfBanish)
       .Register();

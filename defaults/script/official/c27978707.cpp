@@ -14,7 +14,9 @@ static Query summonable(const Call& call) {
   });
 }
 
-static bool sptg(const Call& call) { return step::FindToSummonInFreedZone(call, summonable(call)); }
+static bool sptg(const Call& call) {
+  return step::FindToSummonInFreedZone(call, summonable(call), PLAYER_0);
+}
 
 static void spop(const Call& call) { step::SummonOne(call, summonable(call)); }
 
