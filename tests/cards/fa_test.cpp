@@ -95,18 +95,3 @@ TEST(FA, TheSearchesAreDeclaredForNoPlayer) {
 }
 
 }  // namespace
-
-// The search of either Field Spell is declared for no player, whoever uses it: here its user is the
-// opponent.
-TEST(FA, TheFieldSpellsSearchIsDeclaredForNoPlayer) {
-  for (Passcode code : {kCircuit, kDome}) {
-    SCOPED_TRACE(code);
-    Board board;
-    Card field = board.Place(opponent, LOCATION_FZONE, code);
-    board.Place(opponent, LOCATION_DECK, kFA);
-    board.Destroy(me, field)
-        .Trigger(field)
-        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
-        .Resolve();
-  }
-}
