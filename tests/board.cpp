@@ -11,6 +11,7 @@
 #include "log.h"
 #include "piles.h"
 #include "scripted_player.h"
+#include "state.h"
 
 using engine::Command;
 using engine::Describe;
@@ -632,3 +633,13 @@ void PrintTo(Card card, std::ostream* out) {
 }
 
 void PrintTo(Player player, std::ostream* out) { *out << Describe(player); }
+
+void ExpectHintTimings(Card card, EffectType type, Location range, Timing own, Timing opponents) {
+  std::vector<Effect> found;
+  for (Effect e : card->effects) {
+    if (e.IsHasType(type) && (range == LOCATION_NONE || e.GetRange() & range)) found.push_back(e);
+  }
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->hint_timing[0], own);
+  EXPECT_EQ(found[0]->hint_timing[1], opponents);
+}

@@ -283,3 +283,8 @@ inline void ExpectDeclaredTokens(int link, int count, Player tokens, Player summ
   ExpectDeclaredFrom(link, CATEGORY_TOKEN, count, tokens, LOCATION_NONE);
   ExpectDeclaredFrom(link, CATEGORY_SPECIAL_SUMMON, count, summon, LOCATION_NONE);
 }
+
+// Expects the card to hold exactly one effect of the type whose range holds `range` (any range for
+// LOCATION_NONE), with the hint timing `own` for its controller's turn and `opponents` for the
+// opponent's.
+void ExpectHintTimings(Card card, EffectType type, Location range, Timing own, Timing opponents);
