@@ -161,4 +161,11 @@ TEST(Aquaactress, TheLockComesEvenWhenTheAquaIsGoneAndOnlyFromTheField) {
   EXPECT_TRUE(revivable.IsLocation(LOCATION_GRAVE));
 }
 
+// The activation names its Damage Step hint once, as the one mask read in both turns.
+TEST(Aquaactress, TheSpotlightGivesItsDamageStepHintAsOneMask) {
+  Board board;
+  ExpectHintTimings(board.Place(me, LOCATION_SZONE, kSpotlight), EFFECT_TYPE_ACTIVATE,
+                    LOCATION_NONE, TIMING_DAMAGE_STEP, TIMING_DAMAGE_STEP);
+}
+
 }  // namespace

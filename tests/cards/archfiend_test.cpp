@@ -834,4 +834,11 @@ TEST(Archfiend, TheTraderGainsNothingForOtherCardsOrForItself) {
   EXPECT_EQ(card.GetAttack(), 1700);
 }
 
+// The activation names its Damage Step hint once, as the one mask read in both turns.
+TEST(Archfiend, TheBoostGivesItsDamageStepHintAsOneMask) {
+  Board board;
+  ExpectHintTimings(board.Place(me, LOCATION_SZONE, kBoost), EFFECT_TYPE_ACTIVATE, LOCATION_NONE,
+                    TIMING_DAMAGE_STEP, TIMING_DAMAGE_STEP);
+}
+
 }  // namespace

@@ -326,4 +326,11 @@ TEST(CardFlow, NoFieldSpellFromTheDeckBesideYourOwn) {
   EXPECT_FALSE(board.CanActivate(spell));
 }
 
+// The activation names its End Phase hint once, as the one mask read in both turns.
+TEST(CardFlow, TheDestroyedReturnGivesItsEndPhaseHintAsOneMask) {
+  Board board;
+  ExpectHintTimings(board.Place(me, LOCATION_SZONE, kDestroyedReturn), EFFECT_TYPE_ACTIVATE,
+                    LOCATION_NONE, TIMING_END_PHASE, TIMING_END_PHASE);
+}
+
 }  // namespace

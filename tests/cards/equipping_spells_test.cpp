@@ -307,4 +307,12 @@ TEST(EquippingSpells, TheQuickSpellsWorkInTheOpponentsTurnAndTheBattlePhase) {
   }
 }
 
+// The activation names its hint once, as the one mask read in both turns.
+TEST(EquippingSpells, TheAttachGivesItsHintAsOneMask) {
+  Board board;
+  ExpectHintTimings(board.Place(me, LOCATION_SZONE, kAttach), EFFECT_TYPE_ACTIVATE, LOCATION_NONE,
+                    TIMINGS_CHECK_MONSTER | TIMING_BATTLE_START,
+                    TIMINGS_CHECK_MONSTER | TIMING_BATTLE_START);
+}
+
 }  // namespace

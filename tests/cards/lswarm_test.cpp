@@ -188,4 +188,11 @@ TEST(Lswarm, TheShieldGuardsFromOtherSpellsAndTraps) {
   EXPECT_FALSE(steelswarm.IsOnField());
 }
 
+// The activation names its Damage Step hint once, as the one mask read in both turns.
+TEST(Lswarm, TheBoosterGivesItsDamageStepHintAsOneMask) {
+  Board board;
+  ExpectHintTimings(board.Place(me, LOCATION_SZONE, kBooster), EFFECT_TYPE_ACTIVATE, LOCATION_NONE,
+                    TIMING_DAMAGE_STEP, TIMING_DAMAGE_STEP);
+}
+
 }  // namespace

@@ -1,5 +1,4 @@
 #include "board.h"
-#include "state.h"
 
 namespace {
 
@@ -315,29 +314,23 @@ TEST(Paleozoic, TheBanisherSetsItselfFromTheGraveyardWhileYouControlAPrimite) {
   EXPECT_FALSE(board.CanActivate(trap));
 }
 
-// Both Traps hint their timings in their owner's turn only.
-TEST(Paleozoic, TheReturnerAndTheSummonNegatorHintTheirPhasesInTheirOwnTurnOnly) {
+// Both Traps name their phase hints once, as the one mask read in both turns.
+TEST(Paleozoic, TheReturnerAndTheSummonNegatorGiveTheirPhaseHintsAsOneMask) {
   struct Case {
     Passcode code;
     Location place;
     EffectType type;
-    Timing own;
+    Location range;
+    Timing mask;
   } cases[] = {
-      {kReturner, LOCATION_SZONE, EFFECT_TYPE_ACTIVATE, TIMING_STANDBY_PHASE | TIMING_END_PHASE},
-      {kSummonNegator, LOCATION_GRAVE, EFFECT_TYPE_QUICK_O, TIMING_STANDBY_PHASE},
+      {kReturner, LOCATION_SZONE, EFFECT_TYPE_ACTIVATE, LOCATION_NONE,
+       TIMING_STANDBY_PHASE | TIMING_END_PHASE},
+      {kSummonNegator, LOCATION_GRAVE, EFFECT_TYPE_QUICK_O, LOCATION_GRAVE, TIMING_STANDBY_PHASE},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
     Board board;
-    Card card = board.Place(me, c.place, c.code);
-    std::vector<Effect> found;
-    for (Effect e : card->effects) {
-      if (e.IsHasType(c.type) && (c.type != EFFECT_TYPE_QUICK_O || e.GetRange() & LOCATION_GRAVE)) {
-        found.push_back(e);
-      }
-    }
-    ASSERT_EQ(found.size(), 1u) << c.code;
-    EXPECT_EQ(found[0]->hint_timing[0], c.own) << c.code;
-    EXPECT_EQ(found[0]->hint_timing[1], TIMING_NONE) << c.code;
+    ExpectHintTimings(board.Place(me, c.place, c.code), c.type, c.range, c.mask, c.mask);
   }
 }
 

@@ -1,5 +1,4 @@
 #include "board.h"
-#include "state.h"
 
 namespace {
 
@@ -306,16 +305,11 @@ TEST(PhantasmSpiral, TheBeastTrapEquipsABeastAndDrawsForEachMonsterItSendsToTheG
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
 }
 
-TEST(PhantasmSpiral, TheBeastTrapHintsTheDamageStepInItsOwnTurnOnly) {
+// The activation names its Damage Step hint once, as the one mask read in both turns.
+TEST(PhantasmSpiral, TheBeastTrapGivesItsDamageStepHintAsOneMask) {
   Board board;
-  Card trap = board.Place(me, LOCATION_SZONE, kBeastTrap);
-  std::vector<Effect> activations;
-  for (Effect e : trap->effects) {
-    if (e.IsHasType(EFFECT_TYPE_ACTIVATE)) activations.push_back(e);
-  }
-  ASSERT_EQ(activations.size(), 1u);
-  EXPECT_EQ(activations[0]->hint_timing[0], TIMING_DAMAGE_STEP);
-  EXPECT_EQ(activations[0]->hint_timing[1], TIMING_NONE);
+  ExpectHintTimings(board.Place(me, LOCATION_SZONE, kBeastTrap), EFFECT_TYPE_ACTIVATE,
+                    LOCATION_NONE, TIMING_DAMAGE_STEP, TIMING_DAMAGE_STEP);
 }
 
 TEST(PhantasmSpiral, TheBeastTrapGoneBeforeItsDrawResolvesDrawsNothing) {

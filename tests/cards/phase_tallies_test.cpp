@@ -517,4 +517,15 @@ TEST_F(Champion, ItTakesOnlyAFaceupMonsterOfItsController) {
   board.ToBattlePhase().NeverOffering(spell).Resolve();
 }
 
+// Both activations name their phase hint once, as the one mask read in both turns.
+TEST(PhaseTallies, TheRefundAndTheReplenishGiveTheirPhaseHintsAsOneMask) {
+  for (auto [code, mask] :
+       {std::pair{kRefund, TIMING_STANDBY_PHASE}, std::pair{kReplenish, TIMING_END_PHASE}}) {
+    SCOPED_TRACE(code);
+    Board board;
+    ExpectHintTimings(board.Place(me, LOCATION_SZONE, code), EFFECT_TYPE_ACTIVATE, LOCATION_NONE,
+                      mask, mask);
+  }
+}
+
 }  // namespace

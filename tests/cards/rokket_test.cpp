@@ -1,5 +1,4 @@
 #include "board.h"
-#include "state.h"
 
 namespace {
 
@@ -511,16 +510,11 @@ TEST(Rokket, TheReviverRevivesARokketUntilTheEndPhase) {
   none.EndTurn().NeverOffering(other).Resolve();
 }
 
-TEST(Rokket, TheBorrelBoostHintsTheDamageStepInItsOwnTurnOnly) {
+// The activation names its Damage Step hint once, as the one mask read in both turns.
+TEST(Rokket, TheBorrelBoostGivesItsDamageStepHintAsOneMask) {
   Board board;
-  Card boost = board.Place(me, LOCATION_SZONE, kBorrelBoost);
-  std::vector<Effect> activations;
-  for (Effect e : boost->effects) {
-    if (e.IsHasType(EFFECT_TYPE_ACTIVATE)) activations.push_back(e);
-  }
-  ASSERT_EQ(activations.size(), 1u);
-  EXPECT_EQ(activations[0]->hint_timing[0], TIMING_DAMAGE_STEP);
-  EXPECT_EQ(activations[0]->hint_timing[1], TIMING_NONE);
+  ExpectHintTimings(board.Place(me, LOCATION_SZONE, kBorrelBoost), EFFECT_TYPE_ACTIVATE,
+                    LOCATION_NONE, TIMING_DAMAGE_STEP, TIMING_DAMAGE_STEP);
 }
 
 }  // namespace

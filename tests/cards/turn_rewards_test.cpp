@@ -236,4 +236,11 @@ TEST(TurnRewards, TheDragonCountIsActivatedFromTheHandOrInTheBattlePhase) {
   EXPECT_EQ(Hand(me), hand + 1);
 }
 
+// The activation names its End Phase hint once, as the one mask read in both turns.
+TEST(TurnRewards, TheDragonsDrawGivesItsEndPhaseHintAsOneMask) {
+  Board board;
+  ExpectHintTimings(board.Place(me, LOCATION_SZONE, kDragons), EFFECT_TYPE_ACTIVATE, LOCATION_NONE,
+                    TIMING_END_PHASE, TIMING_END_PHASE);
+}
+
 }  // namespace

@@ -29,7 +29,7 @@ static void initial_effect(Card c) {
   Activation(c)
       .SetCategory(CATEGORY_TODECK)
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetHintTiming(TIMING_END_PHASE, TIMING_NONE)
+      .SetHintTiming(TIMING_END_PHASE)
       .SetCondition(condition)
       .SetTarget(target)
       .SetOperation(activate)

@@ -20,7 +20,7 @@ static void initial_effect(Card c) {
   Activation(c)
       .SetCategory(CATEGORY_TOGRAVE)
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetHintTiming(TIMING_STANDBY_PHASE | TIMING_END_PHASE, TIMING_NONE)
+      .SetHintTiming(TIMING_STANDBY_PHASE | TIMING_END_PHASE)
       .SetTarget(target)
       .SetOperation(activate)
       .Register();

@@ -56,7 +56,7 @@ static void initial_effect(Card c) {
     aux::AddValuesReset(end_of_turn);
   });
 
-  Activation(c).SetHintTiming(TIMING_STANDBY_PHASE, TIMING_NONE).Register();
+  Activation(c).SetHintTiming(TIMING_STANDBY_PHASE).Register();
 
   ForcedTrigger(c, LOCATION_SZONE, EVENT_PHASE + PHASE_STANDBY)
       .SetDescription(aux::Stringid(id, 0))

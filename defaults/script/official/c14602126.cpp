@@ -49,7 +49,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
-      .SetHintTiming(TIMINGS_CHECK_MONSTER | TIMING_BATTLE_START, TIMING_NONE)
+      .SetHintTiming(TIMINGS_CHECK_MONSTER | TIMING_BATTLE_START)
       .SetTarget(target)
       .SetOperation(activate)
       .Register();

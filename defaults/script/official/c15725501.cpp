@@ -51,7 +51,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_ATKCHANGE | CATEGORY_DESTROY)
       .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DAMAGE_STEP)
       .SetCountLimit(1, {id, 0})
-      .SetHintTiming(TIMING_DAMAGE_STEP, TIMING_NONE)
+      .SetHintTiming(TIMING_DAMAGE_STEP)
       .SetCondition(aux::StatChangeDamageStepCondition)
       .SetTarget(atktg)
       .SetOperation(atkop)

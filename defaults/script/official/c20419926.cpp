@@ -41,10 +41,7 @@ static void atkop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c)
-      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
-      .SetHintTiming(TIMING_DAMAGE_STEP, TIMING_NONE)
-      .Register();
+  Activation(c).SetProperty(EFFECT_FLAG_DAMAGE_STEP).SetHintTiming(TIMING_DAMAGE_STEP).Register();
 
   Quick(c, LOCATION_SZONE)
       .SetDescription(aux::Stringid(id, 0))

@@ -49,7 +49,7 @@ static void activate(const Call& call) {
 static void initial_effect(Card c) {
   SelfEquipActivation(c)
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP)
-      .SetHintTiming(TIMING_DAMAGE_STEP, TIMING_NONE)
+      .SetHintTiming(TIMING_DAMAGE_STEP)
       .SetCondition(aux::StatChangeDamageStepCondition)
       .SetTarget(target)
       .SetOperation(activate)

@@ -24,7 +24,7 @@ static void initial_effect(Card c) {
   Activation(c)
       .SetCategory(CATEGORY_ATKCHANGE)
       .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DAMAGE_STEP)
-      .SetHintTiming(TIMING_DAMAGE_STEP, TIMING_NONE)
+      .SetHintTiming(TIMING_DAMAGE_STEP)
       .SetCondition(aux::StatChangeDamageStepCondition)
       .SetCost(Cost::ToGrave(
           Yours(LOCATION_DECK, [](Card t) { return lswarm::IsSteelswarm(t) && t.IsMonster(); })))

@@ -57,7 +57,7 @@ static void initial_effect(Card c) {
   Quick(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
       .SetCategory(CATEGORY_LEAVE_GRAVE | CATEGORY_SET)
-      .SetHintTiming(TIMING_STANDBY_PHASE, TIMING_NONE)
+      .SetHintTiming(TIMING_STANDBY_PHASE)
       .SetCountLimit(1, {id, 1})
       .SetCondition(setcon)
       .SetTarget(settg)

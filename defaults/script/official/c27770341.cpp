@@ -33,7 +33,7 @@ static void activate(const Call& call) { turn_rewards::PayInEndPhase(call, id, {
 static void initial_effect(Card c) {
   Activation(c)
       .SetCategory(CATEGORY_DRAW)
-      .SetHintTiming(TIMING_END_PHASE, TIMING_NONE)
+      .SetHintTiming(TIMING_END_PHASE)
       .SetOperation(activate)
       .Register();
 

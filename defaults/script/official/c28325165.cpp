@@ -42,7 +42,7 @@ static void initial_effect(Card c) {
   Activation(c)
       .SetCategory(CATEGORY_DISABLE | CATEGORY_ATKCHANGE | CATEGORY_DEFCHANGE)
       .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DAMAGE_STEP)
-      .SetHintTiming(TIMING_DAMAGE_STEP, TIMING_NONE)
+      .SetHintTiming(TIMING_DAMAGE_STEP)
       .SetCondition(condition)
       .SetTarget(target)
       .SetOperation(activate)

@@ -57,7 +57,7 @@ static void initial_effect(Card c) {
     aux::AddValuesReset([] { Duel::State<Losses>() = {}; });
   });
 
-  Activation(c).SetHintTiming(TIMING_END_PHASE, TIMING_NONE).Register();
+  Activation(c).SetHintTiming(TIMING_END_PHASE).Register();
 
   ForcedTrigger(c, LOCATION_SZONE, EVENT_PHASE + PHASE_END)
       .SetDescription(aux::Stringid(id, 0))
