@@ -512,4 +512,23 @@ TEST(SkyStriker, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// Each enters from the hand declaring its own summon from the hand, for no player.
+TEST(SkyStriker, TheHandEntryIsDeclaredFromTheHand) {
+  for (Passcode code : {kFetcher, kGuard}) {
+    Board board({.turn_player = opponent});
+    Card monster = board.Place(opponent, LOCATION_HAND, code);
+    Card spell = board.Place(opponent, LOCATION_HAND, kSpell);
+    board.Activate(monster, 0)
+        .Choose({spell})
+        .Inspect([monster] {
+          std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_TRUE(info->cards.Equal(monster));
+          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                    std::tuple(1, PLAYER_0, LOCATION_HAND));
+        })
+        .Resolve();
+  }
+}
+
 }  // namespace

@@ -926,4 +926,21 @@ TEST(Synchron, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// Beside Junk Warrior the searcher comes out of the hand declaring its own summon from the hand,
+// for no player.
+TEST(Synchron, TheSearchersSummonIsDeclaredFromTheHand) {
+  Board board({.turn_player = opponent});
+  Card searcher = board.Place(opponent, LOCATION_HAND, kSearcher);
+  board.Place(opponent, LOCATION_MZONE, CARD_JUNK_WARRIOR);
+  board.Activate(searcher)
+      .Inspect([searcher] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(searcher));
+        EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
+                  std::tuple(1, PLAYER_0, LOCATION_HAND));
+      })
+      .Resolve();
+}
+
 }  // namespace

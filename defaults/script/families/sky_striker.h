@@ -18,7 +18,8 @@ inline bool HasThreeSpellsInGraveyard(Player player) {
   return Duel::GetMatchingGroupCount(Own(player, LOCATION_GRAVE).Where(&Card::IsSpell)) >= 3;
 }
 
-// You can discard 1 Spell; Special Summon this card from your hand.
+// You can discard 1 Spell; Special Summon this card from your hand. The summon is declared as
+// this card's, from the hand.
 inline Effect AddSpellDiscardEntry(Card c, Passcode id) {
   return Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
@@ -26,6 +27,12 @@ inline Effect AddSpellDiscardEntry(Card c, Passcode id) {
       .SetCountLimit(1, {id, 0})
       .SetCost(Cost::DiscardOther(&Card::IsSpell))
       .Does(action::SummonSelf())
+      .SetTarget([](const Call& call) {
+        if (call.IsProbe()) return step::CanSummonSelf(call);
+        Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
+                               {.cards = call.Handler(), .count = 1, .param = LOCATION_HAND});
+        return true;
+      })
       .Register();
 }
 

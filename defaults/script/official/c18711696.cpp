@@ -32,12 +32,21 @@ static void atkop(const Call& call) {
       .RegisterFor(call.tp);
 }
 
+// The probe asks for room; the summon is declared as this card's, from the hand.
+static bool sptg(const Call& call) {
+  if (call.IsProbe()) return step::CanSummonSelf(call);
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
+                         {.cards = call.Handler(), .count = 1, .param = LOCATION_HAND});
+  return true;
+}
+
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, {id, 0})
       .SetCondition(spcon)
       .Does(action::SummonSelf())
+      .SetTarget(sptg)
       .Register();
 
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
