@@ -483,12 +483,6 @@ TEST(Azamina, TheCallingIsDeclaredForNoPlayer) {
 // What may come from the Extra Deck or the Deck is declared for no player, whoever uses the card:
 // here its user is the opponent.
 TEST(Azamina, WhatMayComeAtResolutionIsDeclaredForNoPlayer) {
-  auto expect_possible = [](Category category, Location places) {
-    std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(0, category);
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-              std::tuple(1, PLAYER_0, places));
-  };
   {
     SCOPED_TRACE("the caster's follow-up");
     Board board({.turn_player = opponent});
@@ -496,7 +490,9 @@ TEST(Azamina, WhatMayComeAtResolutionIsDeclaredForNoPlayer) {
     Card theirs = board.Place(me, LOCATION_SZONE, kTrap);
     board.Activate(caster)
         .Choose(theirs)
-        .Inspect([&] { expect_possible(CATEGORY_SPECIAL_SUMMON, LOCATION_EXTRA); })
+        .Inspect([] {
+          ExpectPossiblyDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA);
+        })
         .Resolve();
   }
   {
@@ -505,9 +501,9 @@ TEST(Azamina, WhatMayComeAtResolutionIsDeclaredForNoPlayer) {
     Card fetcher = board.Place(opponent, LOCATION_SZONE, kFetcher);
     board.Place(opponent, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_ILLUSION, .level = 5});
     board.Activate(fetcher)
-        .Inspect([&] {
-          expect_possible(CATEGORY_TOHAND, LOCATION_DECK);
-          expect_possible(CATEGORY_SPECIAL_SUMMON, LOCATION_DECK);
+        .Inspect([] {
+          ExpectPossiblyDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK);
+          ExpectPossiblyDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK);
         })
         .Option(aux::Stringid(kFetcher, 4))
         .Resolve();

@@ -1174,12 +1174,6 @@ TEST(Branded, WhatTheDogmatikaSpellsTakeIsDeclaredForNoPlayer) {
 // What the call, the Despia Fusion and the feeder take at resolution is declared for no player,
 // whoever uses them: here their user is the opponent.
 TEST(Branded, WhatTheCallTheDespiaFusionAndTheFeederTakeIsDeclaredForNoPlayer) {
-  auto expect_possible = [](Category category, Location places) {
-    std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(0, category);
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-              std::tuple(1, PLAYER_0, places));
-  };
   {
     SCOPED_TRACE("the call's summon from the hand");
     Board board({.turn_player = opponent});
@@ -1198,10 +1192,10 @@ TEST(Branded, WhatTheCallTheDespiaFusionAndTheFeederTakeIsDeclaredForNoPlayer) {
     board.Place(opponent, LOCATION_GRAVE, kAlbazCopy);
     board.Activate(call)
         .Option(aux::Stringid(kDogmatikaCall, 2))
-        .Inspect([&] {
+        .Inspect([] {
           ExpectDeclaredFrom(0, CATEGORY_LEAVE_GRAVE, 1, PLAYER_0, LOCATION_GRAVE);
-          expect_possible(CATEGORY_TOHAND, LOCATION_GRAVE);
-          expect_possible(CATEGORY_SPECIAL_SUMMON, LOCATION_GRAVE);
+          ExpectPossiblyDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_GRAVE);
+          ExpectPossiblyDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_GRAVE);
         })
         .Option(0)
         .Resolve();
@@ -1248,9 +1242,9 @@ TEST(Branded, WhatTheCallTheDespiaFusionAndTheFeederTakeIsDeclaredForNoPlayer) {
                  .defense = 2500});
     board.Place(opponent, LOCATION_DECK, kAlbaz);
     board.Activate(spell)
-        .Inspect([&] {
+        .Inspect([] {
           ExpectDeclaredFrom(0, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_EXTRA);
-          expect_possible(CATEGORY_TOHAND, LOCATION_DECK);
+          ExpectPossiblyDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK);
         })
         .Yes()
         .Resolve();

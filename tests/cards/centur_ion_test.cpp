@@ -171,11 +171,7 @@ TEST(CenturIon, TheSynchrosPlacementIsDeclaredForNoPlayer) {
   board.Place(opponent, LOCATION_GRAVE, kStandard);
   board.EndTurn()
       .Trigger(synchro)
-      .Inspect([] {
-        std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(0, CATEGORY_LEAVE_GRAVE);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-                  std::tuple(1, PLAYER_0, LOCATION_GRAVE));
-      })
+      .Inspect(
+          [] { ExpectPossiblyDeclaredFrom(0, CATEGORY_LEAVE_GRAVE, 1, PLAYER_0, LOCATION_GRAVE); })
       .Resolve();
 }

@@ -401,11 +401,7 @@ TEST(Cipher, TheGuardiansRankUpIsDeclaredForNoPlayer) {
       .Trigger(guardian)
       .Inspect([] {
         ExpectDeclaredFrom(0, CATEGORY_TOEXTRA, 1, PLAYER_0, LOCATION_GRAVE);
-        std::optional<OperationInfo> info =
-            Duel::GetPossibleOperationInfo(0, CATEGORY_SPECIAL_SUMMON);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-                  std::tuple(1, PLAYER_0, LOCATION_EXTRA));
+        ExpectPossiblyDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA);
       })
       .No()
       .Resolve();

@@ -363,10 +363,7 @@ TEST(CodeTalker, WhatTheHandCardsFetchIsDeclaredForNoPlayer) {
         return;
       }
       for (Category category : {CATEGORY_TOGRAVE, CATEGORY_TOHAND}) {
-        std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(0, category);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-                  std::tuple(1, PLAYER_0, LOCATION_DECK));
+        ExpectPossiblyDeclaredFrom(0, category, 1, PLAYER_0, LOCATION_DECK);
       }
     });
     if (from_field) (void)play.Option(0);

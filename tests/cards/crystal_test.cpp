@@ -709,10 +709,7 @@ TEST(Crystal, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
           ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
                              LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE | LOCATION_SZONE);
           for (Category category : {CATEGORY_TOGRAVE, CATEGORY_TOHAND}) {
-            std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(0, category);
-            ASSERT_TRUE(info.has_value());
-            EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-                      std::tuple(1, PLAYER_0, LOCATION_DECK));
+            ExpectPossiblyDeclaredFrom(0, category, 1, PLAYER_0, LOCATION_DECK);
           }
         })
         .Choose({bridge})

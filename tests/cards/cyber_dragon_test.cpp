@@ -693,10 +693,7 @@ TEST(CyberDragon, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
     board.Activate(nachster, 0)
         .Inspect([] {
           for (Category category : {CATEGORY_SPECIAL_SUMMON, CATEGORY_EQUIP}) {
-            std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(0, category);
-            ASSERT_TRUE(info.has_value());
-            EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-                      std::tuple(1, PLAYER_0, LOCATION_DECK));
+            ExpectPossiblyDeclaredFrom(0, category, 1, PLAYER_0, LOCATION_DECK);
           }
         })
         .Choose({dragon})

@@ -206,11 +206,8 @@ TEST(EvilEye, TheCallsSummonIsDeclaredForNoPlayer) {
   board.Activate(call)
       .Inspect([] {
         ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND | LOCATION_GRAVE);
-        std::optional<OperationInfo> info =
-            Duel::GetPossibleOperationInfo(0, CATEGORY_SPECIAL_SUMMON);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-                  std::tuple(1, PLAYER_0, LOCATION_HAND | LOCATION_GRAVE | LOCATION_DECK));
+        ExpectPossiblyDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0,
+                                   LOCATION_HAND | LOCATION_GRAVE | LOCATION_DECK);
       })
       .Choose(in_grave)
       .Resolve();
