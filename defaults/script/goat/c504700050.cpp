@@ -22,7 +22,7 @@ static void initial_effect(Card c) {
       c, {.side = Side::Opponent, .filter = [](Card m, const Call&) { return m.IsFaceup(); }})
       .SetCategory(CATEGORY_POSITION)
       .AddProperty(EFFECT_FLAG_DAMAGE_CAL)
-      .SetHintTiming(TIMING_DAMAGE_STEP)
+      .SetHintTiming(TIMING_DAMAGE_STEP, TIMING_DAMAGE_STEP)
       .SetCondition(condition);
 
   Effect locked = FieldEffect(c, LOCATION_SZONE, EFFECT_CANNOT_CHANGE_POSITION)

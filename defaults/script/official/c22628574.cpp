@@ -45,7 +45,8 @@ static void activate(const Call& call) {
 
 static void initial_effect(Card c) {
   Activation(c)
-      .SetHintTiming(TIMING_DRAW_PHASE | TIMINGS_CHECK_MONSTER_E)
+      .SetHintTiming(TIMING_DRAW_PHASE | TIMINGS_CHECK_MONSTER_E,
+                     TIMING_DRAW_PHASE | TIMINGS_CHECK_MONSTER_E)
       .SetCost(Cost::ToGrave(Yours(LOCATION_HAND, blackwing::IsMonster)))
       .SetTarget(target)
       .SetOperation(activate)

@@ -11,7 +11,7 @@ static void initial_effect(Card c) {
   aux::AddPersistentProcedure(c, {.side = Side::Opponent, .filter = &Card::IsFaceup})
       .SetCategory(CATEGORY_POSITION)
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP)
-      .SetHintTiming(TIMING_DAMAGE_STEP)
+      .SetHintTiming(TIMING_DAMAGE_STEP, TIMING_DAMAGE_STEP)
       .SetCondition(aux::StatChangeDamageStepCondition);
 
   bound_cards::BoundEffect(c, EFFECT_CANNOT_CHANGE_POSITION).Register();
