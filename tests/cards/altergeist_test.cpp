@@ -409,4 +409,11 @@ TEST(Altergeist, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
   }
 }
 
+// The quick effect names its Damage Step hint once, as the one mask read in both turns.
+TEST(Altergeist, TheLinkStrikerGivesItsDamageStepHintAsOneMask) {
+  Board board;
+  ExpectHintTimings(board.Place(me, LOCATION_MZONE, kLinkStriker), EFFECT_TYPE_QUICK_O,
+                    LOCATION_MZONE, TIMING_DAMAGE_STEP, TIMING_DAMAGE_STEP);
+}
+
 }  // namespace

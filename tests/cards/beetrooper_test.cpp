@@ -387,4 +387,11 @@ TEST(Beetrooper, TheTroopersCallIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// The Graveyard effect names its End Phase hint once, as the one mask read in both turns.
+TEST(Beetrooper, TheAmbushGivesItsEndPhaseHintAsOneMask) {
+  Board board;
+  ExpectHintTimings(board.Place(me, LOCATION_GRAVE, kAmbush), EFFECT_TYPE_QUICK_O, LOCATION_GRAVE,
+                    TIMING_END_PHASE, TIMING_END_PHASE);
+}
+
 }  // namespace

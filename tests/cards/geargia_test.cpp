@@ -223,4 +223,11 @@ TEST(Geargia, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
   }
 }
 
+// The quick effect names its battle hint once, as the one mask read in both turns.
+TEST(Geargia, TheBreakerGivesItsBattleHintAsOneMask) {
+  Board board;
+  ExpectHintTimings(board.Place(me, LOCATION_MZONE, kBreaker), EFFECT_TYPE_QUICK_O, LOCATION_MZONE,
+                    TIMING_ATTACK | TIMING_BATTLE_PHASE, TIMING_ATTACK | TIMING_BATTLE_PHASE);
+}
+
 }  // namespace

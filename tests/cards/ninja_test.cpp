@@ -685,4 +685,11 @@ TEST(Ninja, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// The activation names its Special Summon hint once, as the one mask read in both turns.
+TEST(Ninja, TheHalverGivesItsSummonHintAsOneMask) {
+  Board board;
+  ExpectHintTimings(board.Place(me, LOCATION_SZONE, kHalver), EFFECT_TYPE_ACTIVATE, LOCATION_NONE,
+                    TIMING_SPSUMMON, TIMING_SPSUMMON);
+}
+
 }  // namespace

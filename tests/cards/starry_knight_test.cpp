@@ -170,4 +170,11 @@ TEST(StarryKnight, TheBanishedReturnerSummonsADragonFromAnEmptyField) {
   EXPECT_FALSE(board.CanActivate(second, 1));
 }
 
+// The activation names its Main Phase hint once, as the one mask read in both turns.
+TEST(StarryKnight, TheLastingActivationGivesItsMainPhaseHintAsOneMask) {
+  Board board;
+  ExpectHintTimings(board.Place(me, LOCATION_SZONE, kLasting), EFFECT_TYPE_ACTIVATE, LOCATION_NONE,
+                    TIMING_MAIN_END, TIMING_MAIN_END);
+}
+
 }  // namespace

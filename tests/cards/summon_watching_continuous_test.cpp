@@ -411,4 +411,11 @@ TEST(SummonWatchingContinuous, YourOwnSummonsAreNotLockedAndTheCardNeedsASpellca
   EXPECT_FALSE(lock.IsOnField());
 }
 
+// The activation names its Special Summon hint once, as the one mask read in both turns.
+TEST(SummonWatchingContinuous, TheSummonStopperGivesItsSummonHintAsOneMask) {
+  Board board;
+  ExpectHintTimings(board.Place(me, LOCATION_SZONE, kSummonStopper), EFFECT_TYPE_ACTIVATE,
+                    LOCATION_NONE, TIMING_SPSUMMON, TIMING_SPSUMMON);
+}
+
 }  // namespace

@@ -259,4 +259,15 @@ TEST(TrapMonsters, TheTypeChangerRewritesAMonstersTypeAndAttribute) {
   EXPECT_TRUE(theirs.IsRace(RACE_WARRIOR));
 }
 
+// The activation gives its hint for the opponent's turn alone; the quick effect names its one
+// mask, read in both turns.
+TEST(TrapMonsters, TheTypeChangerHintsItsActivationInTheOpponentsTurnAndItsQuickEffectInBoth) {
+  Board board;
+  Card changer = board.Place(me, LOCATION_SZONE, kTypeChanger);
+  ExpectHintTimings(changer, EFFECT_TYPE_ACTIVATE, LOCATION_NONE, TIMING_NONE,
+                    TIMINGS_CHECK_MONSTER_E);
+  ExpectHintTimings(changer, EFFECT_TYPE_QUICK_O, LOCATION_MZONE, TIMINGS_CHECK_MONSTER,
+                    TIMINGS_CHECK_MONSTER);
+}
+
 }  // namespace

@@ -258,4 +258,12 @@ TEST(XyzQuick, AnUnaffectedMonsterPaysTwoMaterialsToShrugOffBattle) {
   EXPECT_FALSE(board.CanActivate(xyz));
 }
 
+// The quick form of the destruction names its End Phase hint once, as the one mask read in both
+// turns.
+TEST(XyzQuick, TheQuickDestructionGivesItsEndPhaseHintAsOneMask) {
+  Board board;
+  ExpectHintTimings(PlaceXyz(board, 23672629), EFFECT_TYPE_QUICK_O, LOCATION_MZONE,
+                    TIMING_END_PHASE, TIMING_END_PHASE);
+}
+
 }  // namespace

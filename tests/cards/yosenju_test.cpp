@@ -265,4 +265,12 @@ TEST(Yosenju, TheHoldersSearchIsDeclaredForNoPlayer) {
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
 }
 
+// The quick effect from the hand names its Damage Step hint once, as the one mask read in both
+// turns.
+TEST(Yosenju, TheBoosterGivesItsDamageStepHintAsOneMask) {
+  Board board;
+  ExpectHintTimings(board.Place(me, LOCATION_HAND, kBooster), EFFECT_TYPE_QUICK_O, LOCATION_HAND,
+                    TIMING_DAMAGE_STEP, TIMING_DAMAGE_STEP);
+}
+
 }  // namespace

@@ -70,7 +70,7 @@ static void initial_effect(Card c) {
   Quick(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 1))
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetHintTiming(TIMING_NONE, TIMINGS_CHECK_MONSTER)
+      .SetHintTiming(TIMINGS_CHECK_MONSTER)
       .SetCountLimit(1, id)
       .SetTarget(chtg)
       .SetOperation(chop)

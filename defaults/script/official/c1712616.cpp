@@ -45,7 +45,7 @@ static void initial_effect(Card c) {
   Quick(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
       .SetCategory(CATEGORY_SET)
-      .SetHintTiming(TIMING_END_PHASE, TIMING_NONE)
+      .SetHintTiming(TIMING_END_PHASE)
       .SetCountLimit(1, id)
       .SetCondition(setcon)
       .SetCost(beetrooper::BanishInsects(1, LOCATION_GRAVE))

@@ -43,7 +43,7 @@ static void initial_effect(Card c) {
   Quick(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_DISABLE)
-      .SetHintTiming(TIMING_ATTACK | TIMING_BATTLE_PHASE, TIMING_NONE)
+      .SetHintTiming(TIMING_ATTACK | TIMING_BATTLE_PHASE)
       .SetCondition(discon)
       .SetCost(Cost::AND({Cost::DetachFromSelf(1), Cost::SoftOncePerBattle(id)}))
       .SetOperation(disop)

@@ -57,11 +57,7 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c)
-      .SetHintTiming(TIMING_SPSUMMON, TIMING_NONE)
-      .SetTarget(acttg)
-      .SetOperation(activate)
-      .Register();
+  Activation(c).SetHintTiming(TIMING_SPSUMMON).SetTarget(acttg).SetOperation(activate).Register();
 
   ForcedTrigger(c, LOCATION_SZONE, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))

@@ -26,10 +26,7 @@ static void thop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c)
-      .SetDescription(aux::Stringid(id, 0))
-      .SetHintTiming(TIMING_MAIN_END, TIMING_NONE)
-      .Register();
+  Activation(c).SetDescription(aux::Stringid(id, 0)).SetHintTiming(TIMING_MAIN_END).Register();
 
   Quick(c, LOCATION_SZONE)
       .SetDescription(aux::Stringid(id, 1))

@@ -61,7 +61,7 @@ static void initial_effect(Card c) {
 
   destruction(Ignition(c, LOCATION_MZONE)).SetCondition(aux::NOT(has_ally)).Register();
   destruction(Quick(c, LOCATION_MZONE))
-      .SetHintTiming(TIMING_END_PHASE, TIMING_NONE)
+      .SetHintTiming(TIMING_END_PHASE)
       .SetCondition(has_ally)
       .Register();
 

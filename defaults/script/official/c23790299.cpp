@@ -75,7 +75,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_ATKCHANGE)
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
-      .SetHintTiming(TIMING_DAMAGE_STEP, TIMING_NONE)
+      .SetHintTiming(TIMING_DAMAGE_STEP)
       .SetCountLimit(1, id)
       .SetCondition(atkcon)
       .SetCost(atkcost)

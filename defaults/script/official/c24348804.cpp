@@ -56,7 +56,7 @@ static bool summoned_this_turn(Card c) {
 
 static void initial_effect(Card c) {
   Activation(c)
-      .SetHintTiming(TIMING_SPSUMMON, TIMING_NONE)
+      .SetHintTiming(TIMING_SPSUMMON)
       .SetCondition(actcon)
       .SetTarget(acttg)
       .SetOperation(posop)

@@ -37,7 +37,7 @@ static void atkop(const Call& call) {
 static void initial_effect(Card c) {
   Quick(c, LOCATION_HAND)
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
-      .SetHintTiming(TIMING_DAMAGE_STEP, TIMING_NONE)
+      .SetHintTiming(TIMING_DAMAGE_STEP)
       .SetCountLimit(1, id)
       .SetCondition(handcon)
       .SetCost(Cost::SelfDiscard)
