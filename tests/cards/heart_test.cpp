@@ -100,10 +100,7 @@ TEST(Heart, TheTrapsSummonAndBanishmentAreDeclaredForNoPlayer) {
   board.Activate(trap)
       .Inspect([] {
         ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA);
-        std::optional<OperationInfo> banished = Duel::GetPossibleOperationInfo(1, CATEGORY_REMOVE);
-        ASSERT_TRUE(banished.has_value());
-        EXPECT_EQ(std::tuple(banished->count, banished->player, banished->places()),
-                  std::tuple(1, PLAYER_0, LOCATION_MZONE));
+        ExpectPossiblyDeclaredFrom(1, CATEGORY_REMOVE, 1, PLAYER_0, LOCATION_MZONE);
       })
       .Resolve();
 }

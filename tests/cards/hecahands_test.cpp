@@ -239,11 +239,7 @@ TEST(Hecahands, TheSearchAndTheThiefsSummonAreDeclaredForNoPlayer) {
     board.Place(opponent, LOCATION_HAND, Plain{});
     board.Activate(thief, 1)
         .Inspect([] {
-          std::optional<OperationInfo> info =
-              Duel::GetPossibleOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
-          ASSERT_TRUE(info.has_value());
-          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-                    std::tuple(1, PLAYER_0, LOCATION_HAND));
+          ExpectPossiblyDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND);
         })
         .Yes()
         .Resolve();

@@ -100,12 +100,7 @@ TEST(Hyperion, TheSpellsSearchIsDeclaredForNoPlayer) {
   board.Place(opponent, LOCATION_DECK, kLister);
   board.Place(opponent, LOCATION_MZONE, kHyperion);
   board.Activate(spell)
-      .Inspect([] {
-        std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, CATEGORY_TOHAND);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-                  std::tuple(1, PLAYER_0, LOCATION_DECK));
-      })
+      .Inspect([] { ExpectPossiblyDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Resolve();
 }
 

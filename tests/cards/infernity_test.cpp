@@ -347,11 +347,7 @@ TEST(Infernity, DiscardersDeclarationsNameNoPlayer) {
         ASSERT_TRUE(discard.has_value());
         EXPECT_EQ(std::tuple(discard->count, discard->player, discard->param),
                   std::tuple(0, PLAYER_0, std::int64_t{3}));
-        std::optional<OperationInfo> revived =
-            Duel::GetPossibleOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
-        ASSERT_TRUE(revived.has_value());
-        EXPECT_EQ(std::tuple(revived->count, revived->player, revived->places()),
-                  std::tuple(1, PLAYER_0, LOCATION_GRAVE));
+        ExpectPossiblyDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_GRAVE);
       })
       .No()
       .Resolve();

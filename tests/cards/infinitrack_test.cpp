@@ -129,10 +129,7 @@ TEST(Infinitrack, TheXyzsChoiceIsDeclaredForNoPlayer) {
       .ChooseAny()
       .Inspect([] {
         for (Category category : {CATEGORY_TOHAND, CATEGORY_TOGRAVE}) {
-          std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, category);
-          ASSERT_TRUE(info.has_value());
-          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-                    std::tuple(1, PLAYER_0, LOCATION_DECK));
+          ExpectPossiblyDeclaredFrom(1, category, 1, PLAYER_0, LOCATION_DECK);
         }
       })
       .Choose({machine})

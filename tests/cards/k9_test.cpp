@@ -273,11 +273,8 @@ TEST(K9, TheStackerSetsItselfAfterABattleOfAK9) {
 TEST(K9, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
   auto none = [](Category category, Location places, bool possible = false) {
     return [=] {
-      std::optional<OperationInfo> info = possible ? Duel::GetPossibleOperationInfo(1, category)
-                                                   : Duel::GetOperationInfo(1, category);
-      ASSERT_TRUE(info.has_value());
-      EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-                std::tuple(1, PLAYER_0, places));
+      (possible ? ExpectPossiblyDeclaredFrom : ExpectDeclaredFrom)(1, category, 1, PLAYER_0,
+                                                                   places);
     };
   };
   {

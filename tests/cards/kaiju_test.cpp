@@ -284,11 +284,7 @@ TEST(Kaiju, TheSearchAndTheRevivalAreDeclaredForNoPlayer) {
     Card revived = board.Place(opponent, LOCATION_GRAVE, {});
     board.Activate(fighter)
         .Inspect([] {
-          std::optional<OperationInfo> info =
-              Duel::GetPossibleOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
-          ASSERT_TRUE(info.has_value());
-          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-                    std::tuple(1, PLAYER_0, LOCATION_GRAVE));
+          ExpectPossiblyDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_GRAVE);
         })
         .Yes()
         .Choose({revived})

@@ -496,11 +496,8 @@ TEST(Lunalight, TheFusionIsShieldedFromTheOpponent) {
 TEST(Lunalight, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
   auto none = [](int link, Category category, Location places, bool possible = false) {
     return [=] {
-      std::optional<OperationInfo> info = possible ? Duel::GetPossibleOperationInfo(link, category)
-                                                   : Duel::GetOperationInfo(link, category);
-      ASSERT_TRUE(info.has_value());
-      EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-                std::tuple(1, PLAYER_0, places));
+      (possible ? ExpectPossiblyDeclaredFrom : ExpectDeclaredFrom)(link, category, 1, PLAYER_0,
+                                                                   places);
     };
   };
   {
