@@ -518,10 +518,8 @@ TEST(Amazoness, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
     Card trap = board.Place(opponent, LOCATION_SZONE, kRecall);
     board.Activate(trap)
         .Inspect([] {
-          std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, CATEGORY_TOHAND);
-          ASSERT_TRUE(info.has_value());
-          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-                    std::tuple(1, PLAYER_0, LOCATION_GRAVE | LOCATION_EXTRA));
+          ExpectPossiblyDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0,
+                                     LOCATION_GRAVE | LOCATION_EXTRA);
         })
         .Resolve();
   }

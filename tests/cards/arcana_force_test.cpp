@@ -199,10 +199,7 @@ TEST(ArcanaForce, WhatTheFusionsCoinMayTakeIsDeclaredForNoPlayer) {
         for (auto [category, places] :
              {std::pair(CATEGORY_SPECIAL_SUMMON, LOCATION_HAND | LOCATION_DECK),
               {CATEGORY_TOHAND, LOCATION_DECK}}) {
-          std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, category);
-          ASSERT_TRUE(info.has_value());
-          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-                    std::tuple(1, PLAYER_0, places));
+          ExpectPossiblyDeclaredFrom(1, category, 1, PLAYER_0, places);
         }
       })
       .Resolve();

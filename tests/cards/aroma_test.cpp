@@ -679,10 +679,7 @@ TEST(Aroma, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
     board.Activate(card)
         .Inspect([] {
           ExpectDeclaredFrom(1, CATEGORY_REMOVE, 1, PLAYER_0, LOCATION_HAND | LOCATION_MZONE);
-          std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, CATEGORY_REMOVE);
-          ASSERT_TRUE(info.has_value());
-          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-                    std::tuple(1, PLAYER_0, LOCATION_GRAVE));
+          ExpectPossiblyDeclaredFrom(1, CATEGORY_REMOVE, 1, PLAYER_0, LOCATION_GRAVE);
         })
         .Choose({fiend, plant})
         .Resolve();

@@ -485,12 +485,6 @@ TEST(BattlinBoxer, TheDodgeTakesNoMonsterThatLeftAndNoneButAFaceupBoxerOfMine) {
   EXPECT_TRUE(boxer.IsLocation(LOCATION_HAND));
 }
 
-void ExpectPossiblyFrom(int link, Category category, Location places) {
-  std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(link, category);
-  ASSERT_TRUE(info.has_value());
-  EXPECT_EQ(std::tuple(info->count, info->player, info->places()), std::tuple(1, PLAYER_0, places));
-}
-
 // What the Scout, the Call and the Counter take at resolution is declared for no player: here the
 // cards are the opponent's.
 TEST(BattlinBoxer, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
@@ -523,7 +517,7 @@ TEST(BattlinBoxer, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
     board.Activate(spell)
         .Inspect([] {
           ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND);
-          ExpectPossiblyFrom(1, CATEGORY_DESTROY, LOCATION_ONFIELD);
+          ExpectPossiblyDeclaredFrom(1, CATEGORY_DESTROY, 1, PLAYER_0, LOCATION_ONFIELD);
         })
         .Resolve();
   }
@@ -535,7 +529,9 @@ TEST(BattlinBoxer, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
     board.Activate(mine)
         .By(opponent)
         .Respond(trap)
-        .Inspect([] { ExpectPossiblyFrom(2, CATEGORY_SPECIAL_SUMMON, LOCATION_EXTRA); })
+        .Inspect([] {
+          ExpectPossiblyDeclaredFrom(2, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_EXTRA);
+        })
         .Resolve();
   }
 }

@@ -2733,10 +2733,7 @@ TEST(HeroSpells, TheModesRecoveryIsDeclaredForNoPlayer) {
       .Inspect([] {
         ExpectDeclaredFrom(1, CATEGORY_LEAVE_GRAVE, 1, PLAYER_0, LOCATION_GRAVE);
         for (Category category : {CATEGORY_TOHAND, CATEGORY_SPECIAL_SUMMON}) {
-          std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, category);
-          ASSERT_TRUE(info.has_value());
-          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-                    std::tuple(1, PLAYER_0, LOCATION_GRAVE));
+          ExpectPossiblyDeclaredFrom(1, category, 1, PLAYER_0, LOCATION_GRAVE);
         }
       })
       .Option(0)

@@ -347,10 +347,7 @@ TEST(KewlTune, TheMaterialTriggersAreOncePerTurn) {
 // declared for no player: here the cards are the opponent's.
 TEST(KewlTune, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
   auto possibly = [](Category category) {
-    std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, category);
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-              std::tuple(1, PLAYER_0, LOCATION_DECK));
+    ExpectPossiblyDeclaredFrom(1, category, 1, PLAYER_0, LOCATION_DECK);
   };
   {
     Board board({.turn_player = opponent});

@@ -116,11 +116,7 @@ TEST(Majestic, TheDrawnOnesSecondSummonIsDeclaredForNoPlayer) {
   board.Do(opponent, [](const Call&) { Duel::Draw(opponent, 1, REASON_EFFECT); })
       .Trigger(drawn)
       .Inspect([] {
-        std::optional<OperationInfo> info =
-            Duel::GetPossibleOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
-        ASSERT_TRUE(info.has_value());
-        EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-                  std::tuple(1, PLAYER_0, LOCATION_DECK));
+        ExpectPossiblyDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK);
       })
       .Resolve();
 }

@@ -235,12 +235,7 @@ TEST(Metalfoes, TheAdditionsAreDeclaredForNoPlayer) {
     board.Destroy(me, fetcher)
         .By(opponent)
         .Trigger(fetcher)
-        .Inspect([] {
-          std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, CATEGORY_TOHAND);
-          ASSERT_TRUE(info.has_value());
-          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-                    std::tuple(1, PLAYER_0, LOCATION_DECK));
-        })
+        .Inspect([] { ExpectPossiblyDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
         .Resolve();
   }
   {

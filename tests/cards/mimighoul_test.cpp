@@ -246,11 +246,7 @@ TEST(Mimighoul, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
         .Inspect([] {
           ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK);
           ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK);
-          std::optional<OperationInfo> info =
-              Duel::GetPossibleOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
-          ASSERT_TRUE(info.has_value());
-          EXPECT_EQ(std::tuple(info->count, info->player, info->places()),
-                    std::tuple(1, PLAYER_0, LOCATION_HAND));
+          ExpectPossiblyDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND);
         })
         .ChooseAny(2)
         .Resolve();
