@@ -258,6 +258,11 @@ inline void ExpectDeclaredFrom(int link, Category category, int count, Player pl
   EXPECT_EQ(info->places(), places);
 }
 
+// That a chain link declares nothing for a category.
+inline void ExpectUndeclared(int link, Category category) {
+  EXPECT_FALSE(Duel::GetOperationInfo(link, category).has_value());
+}
+
 // The same for what a chain link declares that it may do.
 inline void ExpectPossiblyDeclaredFrom(int link, Category category, int count, Player player,
                                        Location places) {

@@ -510,7 +510,8 @@ TEST(Speedroid, TheBlastDestroysOneForEachBanished) {
   EXPECT_FALSE(alone.CanActivate(alone.Place(me, LOCATION_SZONE, kBlast)));
 }
 
-// A Speedroid card from the hand, not a Roid, pays for a Speedroid monster from the Deck.
+// A Speedroid card from the hand, not a Roid, pays for a Speedroid monster from the Deck, which it
+// does not declare.
 TEST(Speedroid, TheFetcherTradesASpeedroidCardForAMonster) {
   Board board;
   Card fetcher = board.Place(me, LOCATION_HAND, kFetcher);
@@ -518,7 +519,12 @@ TEST(Speedroid, TheFetcherTradesASpeedroidCardForAMonster) {
   board.Place(me, LOCATION_HAND, {.setcodes = {SET_ROID}});
   Card found = board.Place(me, LOCATION_DECK, Speedroid(2));
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_SPEEDROID}});
-  board.Activate(fetcher).Choose({paid}).Offering({found}).Choose({found}).Resolve();
+  board.Activate(fetcher)
+      .Choose({paid})
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Offering({found})
+      .Choose({found})
+      .Resolve();
   EXPECT_TRUE(paid.IsLocation(LOCATION_GRAVE) && found.IsLocation(LOCATION_HAND));
   board.Place(me, LOCATION_DECK, Speedroid(3));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kFetcher)));

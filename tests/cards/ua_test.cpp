@@ -171,7 +171,11 @@ TEST(Ua, TheStadiumSearchesOnEachNormalSummon) {
     });
   };
   for (int i = 0; i < 2; ++i) {
-    summon(board.Place(me, LOCATION_HAND, kUa)).Trigger(stadium).Choose({searched[i]}).Resolve();
+    summon(board.Place(me, LOCATION_HAND, kUa))
+        .Trigger(stadium)
+        .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+        .Choose({searched[i]})
+        .Resolve();
     EXPECT_TRUE(searched[i].IsLocation(LOCATION_HAND));
   }
   board.Fill(me, LOCATION_DECK, 1, kUa);

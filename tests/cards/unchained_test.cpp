@@ -216,7 +216,7 @@ TEST(Unchained, TheTrapSearchesAndAnswersBeingDestroyedSet) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kTrap);
   Card searched = board.Place(me, LOCATION_DECK, kUnchained);
-  board.Activate(trap).Resolve();
+  board.Activate(trap).Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); }).Resolve();
   EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(searched, opponent));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kTrap)));

@@ -18,7 +18,12 @@ TEST(Ursarctic, TheSearcherSummonsItselfForAHighTributeAndSearches) {
   board.Place(me, LOCATION_HAND, {.level = 6});
   Card searched = board.Place(me, LOCATION_DECK, kUrsarctic);
   board.Place(me, LOCATION_DECK, kSearcher);
-  board.Activate(searcher).Trigger(searcher).Offering({searched}).Choose({searched}).Resolve();
+  board.Activate(searcher)
+      .Trigger(searcher)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Offering({searched})
+      .Choose({searched})
+      .Resolve();
   EXPECT_TRUE(searcher.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(tribute.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));

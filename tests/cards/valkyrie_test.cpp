@@ -225,7 +225,11 @@ TEST(Valkyrie, TheSearcherSearchesOncePerTurnAndCountsBanishedMonsters) {
   Card same = board.Place(me, LOCATION_DECK, kSearcher);
   Card other = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_VALKYRIE}});
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_VALKYRIE}});
-  board.Summon(searcher).Trigger(searcher).Choose({other}).Resolve();
+  board.Summon(searcher)
+      .Trigger(searcher)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Choose({other})
+      .Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(same.IsLocation(LOCATION_DECK));
   Card second = board.Place(me, LOCATION_HAND, kSearcher);

@@ -57,12 +57,17 @@ TEST(VedaVisas, VisasOnTheFieldMayReturnOnlyWhereItsZoneIsTheLastOne) {
   EXPECT_TRUE(visas.IsLocation(LOCATION_MZONE) && standing.IsLocation(LOCATION_DECK));
 }
 
+// It declares nothing.
 TEST(VedaVisas, TheVedaSpellSearchesAVedaMonster) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kVedaSpell);
   Card monster = board.Place(me, LOCATION_DECK, kVedaMonster);
   board.Place(me, LOCATION_DECK, kVedaSpell);
-  board.Activate(spell).Offering({monster}).Choose({monster}).Resolve();
+  board.Activate(spell)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Offering({monster})
+      .Choose({monster})
+      .Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(monster, opponent));
 }

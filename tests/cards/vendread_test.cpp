@@ -206,7 +206,11 @@ TEST(Vendread, TheRevenantSearchesAndReturnsWhenAMonsterIsTributed) {
   Card revenant = board.Place(me, LOCATION_MZONE, kRevenant);
   Card trap = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_VENDREAD}});
   board.Place(me, LOCATION_DECK, Vendread(4));
-  board.Destroy(opponent, revenant).By(me).Trigger(revenant).Resolve();
+  board.Destroy(opponent, revenant)
+      .By(me)
+      .Trigger(revenant)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_VENDREAD}});
   Card second = board.Place(me, LOCATION_MZONE, kRevenant);

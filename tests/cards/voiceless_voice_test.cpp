@@ -97,6 +97,7 @@ TEST(VoicelessVoice, TheWarriorSearchesWhenRitualSummoned) {
   board.Activate(spell)
       .Choose({tribute})
       .Trigger(warrior)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
       .Offering({wanted, hub, warrior_ritual})
       .Choose({wanted})
       .Resolve();
@@ -201,6 +202,7 @@ TEST(VoicelessVoice, TheDragonRecoversALightCardInTheOpponentsEndPhase) {
   Card another = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_LIGHT});
   board.EndTurn()
       .Trigger(dragon)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
       .Offering({light, another})
       .Choose({light})
       .NoLongerOffering(dragon)

@@ -118,7 +118,12 @@ TEST(Volcanic, TheBomberSearchesAnotherVolcanicOncePerTurn) {
   Card bomber = board.Place(me, LOCATION_HAND, kBomber);
   Card wanted = board.Place(me, LOCATION_DECK, kSpell);
   board.Place(me, LOCATION_DECK, kBomber);
-  board.Summon(bomber).Trigger(bomber).Offering({wanted}).Choose({wanted}).Resolve();
+  board.Summon(bomber)
+      .Trigger(bomber)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Offering({wanted})
+      .Choose({wanted})
+      .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(wanted, opponent));
   board.Place(me, LOCATION_DECK, kSpell);

@@ -130,7 +130,11 @@ TEST(Vylon, TheEquipSpellSearchesWhenItLeavesFaceup) {
   Card wanted = board.Place(me, LOCATION_DECK, kEquipSpell);
   board.Place(me, LOCATION_DECK, kVylon);
   board.Activate(spell).Resolve();
-  board.Destroy(opponent, vylon).Trigger(spell).Offering({wanted}).Resolve();
+  board.Destroy(opponent, vylon)
+      .Trigger(spell)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Offering({wanted})
+      .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(wanted, opponent));
 

@@ -35,7 +35,11 @@ TEST(Wedju, TheEquipSearchesAnotherWedjuForItsOwnMonster) {
   Card other = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_WEDJU}});
   Card third = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_WEDJU}});
   board.Activate(wedju).Choose({mine}).Resolve();
-  board.Activate(wedju).Offering({other, third}).Choose({other}).Resolve();
+  board.Activate(wedju)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Offering({other, third})
+      .Choose({other})
+      .Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(other, opponent));
   EXPECT_TRUE(same.IsLocation(LOCATION_DECK));

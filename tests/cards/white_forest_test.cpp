@@ -139,7 +139,7 @@ TEST(WhiteForest, TheCallerSummonsALightSpellcasterTunerFromTheDeck) {
   board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_TUNER, .race = RACE_SPELLCASTER});
   board.Place(me, LOCATION_DECK,
               {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_LIGHT, .race = RACE_SPELLCASTER});
-  board.Activate(caller, 0).Resolve();
+  board.Activate(caller, 0).Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); }).Resolve();
   EXPECT_TRUE(paid.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(tuner.IsLocation(LOCATION_MZONE));
 }

@@ -101,7 +101,11 @@ TEST(WindUp, TheLinkSearchesSwapsAndAttaches) {
   Card link = board.Place(me, LOCATION_EXTRA, kLink);
   Group materials = board.Fill(me, LOCATION_MZONE, 2, kWindUp);
   Card searched = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_WIND_UP}});
-  board.SpecialSummon(link).Choose(materials).Trigger(link).Resolve();
+  board.SpecialSummon(link)
+      .Choose(materials)
+      .Trigger(link)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Resolve();
   EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
   Card second = board.Place(me, LOCATION_EXTRA, kLink);
   board.Place(me, LOCATION_DECK, kWindUp);

@@ -183,7 +183,10 @@ TEST(Witchcrafter, TheRegulusFriendFollowsASpellAndSearches) {
   // Its search waits for the end of the effect that summoned it.
   board.SendToHand(me, friend_).Resolve();
   Card after = board.Place(me, LOCATION_HAND);
-  board.SummonAmidEffect(friend_, after).Trigger(friend_).Resolve();
+  board.SummonAmidEffect(friend_, after)
+      .Trigger(friend_)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Resolve();
   EXPECT_TRUE(friend_.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(named.IsLocation(LOCATION_HAND));
   EXPECT_EQ(friend_.GetAttack(), 1500);

@@ -62,7 +62,12 @@ TEST(WorldChalice, TheLinkTradesOneCardEachAndLeavesASummonBehind) {
   Card chalice = board.Place(me, LOCATION_HAND, kChalice);
   board.Place(me, LOCATION_HAND, Plain{});
   board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP});
-  board.Activate(link).Choose({link}).Choose({theirs}).Trigger(link).Resolve();
+  board.Activate(link)
+      .Choose({link})
+      .Choose({theirs})
+      .Trigger(link)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); })
+      .Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(chalice.IsLocation(LOCATION_MZONE));
 

@@ -174,7 +174,12 @@ TEST(YangZing, TheSynchroSearchesATunerWhenDestroyed) {
   Card synchro = SummonedSynchro(board, ATTRIBUTE_WIND);
   Card tuner = board.Place(me, LOCATION_DECK, {.type = TYPE_TUNER});
   board.Place(me, LOCATION_DECK, Plain{});
-  board.Destroy(opponent, synchro).Trigger(synchro).Offering({tuner}).Choose({tuner}).Resolve();
+  board.Destroy(opponent, synchro)
+      .Trigger(synchro)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Offering({tuner})
+      .Choose({tuner})
+      .Resolve();
   EXPECT_TRUE(tuner.IsLocation(LOCATION_HAND));
   // Not Synchro Summoned, it searches nothing.
   Card revived = board.Place(me, LOCATION_MZONE, kSynchro, {.summoned = SUMMON_TYPE_SPECIAL});
@@ -190,7 +195,12 @@ TEST(YangZing, TheSynchroSummonsAWyrmOfADestroyedOpposingMonstersAttribute) {
   Card mine = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
   board.Destroy(opponent, mine).NeverOffering(synchro).Resolve();
   Card theirs = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
-  board.Destroy(me, theirs).Trigger(synchro).Offering({water}).Choose({water}).Resolve();
+  board.Destroy(me, theirs)
+      .Trigger(synchro)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); })
+      .Offering({water})
+      .Choose({water})
+      .Resolve();
   EXPECT_TRUE(water.IsLocation(LOCATION_MZONE) && water.IsPosition(POS_FACEUP_DEFENSE));
   Card again = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
   board.Destroy(me, again).NeverOffering(synchro).Resolve();

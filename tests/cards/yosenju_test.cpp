@@ -218,7 +218,12 @@ TEST(Yosenju, TheCallerSummonsAnotherAndSearchesOnDamage) {
   EXPECT_TRUE(booster.IsLocation(LOCATION_MZONE));
   Card found = board.Place(me, LOCATION_DECK, Yosenju());
   board.Place(me, LOCATION_DECK, kCaller);
-  board.Attack(booster).Trigger(caller).Offering({found}).Choose({found}).Resolve();
+  board.Attack(booster)
+      .Trigger(caller)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Offering({found})
+      .Choose({found})
+      .Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
   board.Place(me, LOCATION_DECK, Yosenju());
   board.Affect(booster, EFFECT_EXTRA_ATTACK, 1);

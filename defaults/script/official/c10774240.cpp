@@ -26,6 +26,13 @@ static bool negcon(const Call& call) {
          !call.Handler().IsStatus(STATUS_BATTLE_DESTROYED) && Duel::IsChainNegatable(call.ev);
 }
 
+// Declares nothing.
+static bool searchtg(const Call& call) {
+  return !call.IsProbe() ||
+         Duel::IsExistingMatchingCard(
+             Own(call.tp, LOCATION_DECK).Where(searched).Where(&Card::IsAbleToHand));
+}
+
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
 
@@ -38,6 +45,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
       .Does(action::Search(Yours(LOCATION_DECK, searched)))
+      .SetTarget(searchtg)
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(thcon)

@@ -58,8 +58,9 @@ static Query lights(const Call& call) {
   });
 }
 
+// Declares nothing.
 static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, lights(call));
+  return !call.IsProbe() || Duel::IsExistingMatchingCard(lights(call));
 }
 
 static void thop(const Call& call) { step::AddToHand(call.tp, lights(call)); }

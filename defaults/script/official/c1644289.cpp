@@ -16,6 +16,15 @@ static bool thcon(const Call& call) {
   return c.IsPreviousPosition(POS_FACEUP) && c.IsPreviousLocation(LOCATION_ONFIELD);
 }
 
+static bool searched(Card t) { return vylon::Is(t) && t.IsSpell(); }
+
+// Declares nothing.
+static bool searchtg(const Call& call) {
+  return !call.IsProbe() ||
+         Duel::IsExistingMatchingCard(
+             Own(call.tp, LOCATION_DECK).Where(searched).Where(&Card::IsAbleToHand));
+}
+
 static void initial_effect(Card c) {
   aux::AddEquipProcedure(c, vylon::Is);
 
@@ -26,8 +35,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(
-          action::Search(Yours(LOCATION_DECK, [](Card t) { return vylon::Is(t) && t.IsSpell(); })))
+      .Does(action::Search(Yours(LOCATION_DECK, searched)))
+      .SetTarget(searchtg)
       .AddProperty(EFFECT_FLAG_DELAY | EFFECT_FLAG_DAMAGE_STEP)
       .SetCondition(thcon)
       .Register();

@@ -67,6 +67,13 @@ static void matop(const Call& call) {
   if (c && tc && !tc.IsImmuneToEffect(call.e)) Duel::Overlay(tc, c);
 }
 
+// Declares nothing.
+static bool searchtg(const Call& call) {
+  return !call.IsProbe() ||
+         Duel::IsExistingMatchingCard(
+             Own(call.tp, LOCATION_DECK).Where(wind_up::Is).Where(&Card::IsAbleToHand));
+}
+
 static void initial_effect(Card c) {
   Link::AddProcedure(c, {.filter = material::OfArchetype(SET_WIND_UP), .min = 2, .max = 2});
   c.EnableReviveLimit();
@@ -74,6 +81,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
       .Does(action::Search(Yours(LOCATION_DECK, wind_up::Is)))
+      .SetTarget(searchtg)
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(thcon)

@@ -47,10 +47,18 @@ static void spop(const Call& call) {
       .RegisterOn(c);
 }
 
+// Declares nothing.
+static bool searchtg(const Call& call) {
+  return !call.IsProbe() ||
+         Duel::IsExistingMatchingCard(
+             Own(call.tp, LOCATION_DECK).Where(searched).Where(&Card::IsAbleToHand));
+}
+
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 0))
       .Does(action::Search(Yours(LOCATION_DECK, searched)))
+      .SetTarget(searchtg)
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .Register();

@@ -19,11 +19,20 @@ static void tokenop(const Call& call) {
   if (volcanic::CanGiveBomb(call.tp)) volcanic::GiveBomb(call);
 }
 
+static bool searched(Card t) { return volcanic::Is(t) && !t.IsCode(id); }
+
+// Declares nothing.
+static bool searchtg(const Call& call) {
+  return !call.IsProbe() ||
+         Duel::IsExistingMatchingCard(
+             Own(call.tp, LOCATION_DECK).Where(searched).Where(&Card::IsAbleToHand));
+}
+
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(
-          Yours(LOCATION_DECK, [](Card t) { return volcanic::Is(t) && !t.IsCode(id); })))
+      .Does(action::Search(Yours(LOCATION_DECK, searched)))
+      .SetTarget(searchtg)
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});

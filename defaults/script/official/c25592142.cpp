@@ -20,12 +20,10 @@ static Query tuners(const Call& call) {
   });
 }
 
+// Declares nothing.
 static bool sptg(const Call& call) {
-  if (call.IsProbe()) {
-    return Duel::IsExistingMatchingCard(tuners(call).Where(step::Summonable(call)));
-  }
-  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-  return true;
+  return !call.IsProbe() ||
+         Duel::IsExistingMatchingCard(tuners(call).Where(step::Summonable(call)));
 }
 
 static void spop(const Call& call) { step::SummonOne(call, tuners(call)); }
