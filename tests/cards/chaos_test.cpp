@@ -531,4 +531,12 @@ TEST(Chaos, TheVanishingDestroyedByTheOpponentCallsItsMonster) {
   }
 }
 
+// The monsters it calls are not named by it: cards that look for a card naming them pass it by.
+TEST(Chaos, TheVanishingNamesNoCard) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 15256925);
+  EXPECT_FALSE(trap.ListsCode(30208479));
+  EXPECT_FALSE(trap.ListsCode(40737112));
+}
+
 }  // namespace

@@ -68,8 +68,6 @@ static void initial_effect(Card c) {
       .Register();
 }
 
-Module Load() {
-  return {.id = id, .initial_effect = initial_effect, .listed_names = {30208479, 40737112}};
-}
+Module Load() { return {.id = id, .initial_effect = initial_effect}; }
 
 }  // namespace c15256925
