@@ -106,8 +106,10 @@ TEST(BurningAbyss, TheTrapRevivesTheMembersThatCameThisTurnInDefense) {
   board.Do(me, [&](const Call&) { Duel::SendtoGrave(returned, REASON_EFFECT | REASON_RETURN); })
       .Resolve();
   board.Activate(trap).Offering({first, second}).Choose({first, second}).Resolve();
-  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && first.IsPosition(POS_FACEUP_DEFENSE));
-  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE) && second.IsPosition(POS_FACEUP_DEFENSE));
+  for (Card revived : {first, second}) {
+    EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE) && revived.IsControler(me) &&
+                revived.IsPosition(POS_FACEUP_DEFENSE));
+  }
   board.Destroy(opponent, first).Resolve();
   EXPECT_FALSE(board.CanActivate(copy)) << "once per turn";
 }

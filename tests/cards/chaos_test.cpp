@@ -334,7 +334,10 @@ TEST(Chaos, TheRitualSpellMayBanishADarkMagicianOrWhiteDragonFromTheGraveyard) {
     Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
     EXPECT_EQ(board.CanActivate(spell), offered);
     if (!offered) continue;
-    board.Activate(spell).Choose({small, material}).Resolve();
+    board.Activate(spell)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_REMOVE, 1, me, LOCATION_GRAVE); })
+        .Choose({small, material})
+        .Resolve();
     EXPECT_TRUE(ritual.IsRitualSummoned());
     EXPECT_TRUE(material.IsLocation(LOCATION_REMOVED));
     EXPECT_TRUE(small.IsLocation(LOCATION_GRAVE));
