@@ -89,6 +89,13 @@ TEST(BurningAbyss, TheFusionDiscardsARandomOpposingCardWhenTheOpponentOrABattleS
   }
 }
 
+TEST(BurningAbyss, TheFusionsDiscardWantsACardInTheOpponentsHand) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  board.Destroy(opponent, fusion).NeverOffering(fusion).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
+}
+
 // ---- The Trap
 
 TEST(BurningAbyss, TheTrapRevivesTheMembersThatCameThisTurnInDefense) {

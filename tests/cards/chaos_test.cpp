@@ -251,7 +251,12 @@ TEST(Chaos, TheDragonExcavatesFiveOnItsSynchroSummon) {
   Card other = board.Place(me, LOCATION_MZONE, Level(ATTRIBUTE_EARTH));
   Group deck = board.Fill(me, LOCATION_DECK, 4, {});
   Card light = board.Place(me, LOCATION_DECK, kLight);
-  board.SpecialSummon(dragon).Choose({tuner, other}).Trigger(dragon).Yes().Resolve();
+  board.SpecialSummon(dragon)
+      .Choose({tuner, other})
+      .Trigger(dragon)
+      .Inspect([] { ExpectPossiblyDeclaredFrom(0, CATEGORY_TOHAND, 1, me, LOCATION_DECK); })
+      .Yes()
+      .Resolve();
   EXPECT_TRUE(light.IsLocation(LOCATION_HAND));
   for (Card c : deck) EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
 }
