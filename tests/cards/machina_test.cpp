@@ -33,6 +33,7 @@ TEST(Machina, TheFortressSheltersSmallMachinesBehindABigOne) {
   EXPECT_TRUE(open.IsContains(big) && open.IsContains(other));
 }
 
+// It does not show what it recovers.
 TEST(Machina, TheFortressRecoversAMachineWhenAFaceupOneIsDestroyed) {
   Board board;
   Card fortress = board.Place(me, LOCATION_SZONE, kFortress, {.position = POS_FACEUP});
@@ -40,6 +41,7 @@ TEST(Machina, TheFortressRecoversAMachineWhenAFaceupOneIsDestroyed) {
   Card back = board.Place(me, LOCATION_GRAVE, Machine(8));
   board.Destroy(opponent, fallen).By(me).Trigger(fortress).Choose({back}).Resolve();
   EXPECT_TRUE(back.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.WasShown(back, opponent));
   Card again = board.Place(me, LOCATION_MZONE, Machine(4));
   board.Destroy(opponent, again).By(me).NeverOffering(fortress).Resolve();
 

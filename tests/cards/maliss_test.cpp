@@ -87,11 +87,13 @@ TEST(Maliss, ThePawnSummonsItselfByBanishingAnotherMaliss) {
   EXPECT_FALSE(board.CanActivate(copy, 0));
 }
 
+// It does not show what it takes back.
 TEST(Maliss, TheBanishedPawnPaysToTakeBackAMaliss) {
   Board board;
   Card pawn = board.Place(me, LOCATION_MZONE, kPawn);
   board.Banish(opponent, pawn).By(me).Trigger(pawn).Choose({pawn}).Resolve();
   EXPECT_TRUE(pawn.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.WasShown(pawn, opponent));
   EXPECT_EQ(Duel::GetLP(me), 7700);
   // Once per turn by name.
   board.Banish(opponent, pawn).NeverOffering(pawn).Resolve();

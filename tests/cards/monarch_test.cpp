@@ -190,6 +190,7 @@ TEST(Monarch, TheDarkOneNeedsTwoNames) {
   board.Summon(dark).Choose({tribute}).NeverOffering(dark).Resolve();
 }
 
+// It neither declares nor shows what it takes back.
 TEST(Monarch, TheDarkOneBringsBackAMonarchFromTheGraveyardInAMainPhase) {
   Board board({.turn_player = opponent});
   Card dark = board.Place(me, LOCATION_GRAVE, kDark);
@@ -202,7 +203,9 @@ TEST(Monarch, TheDarkOneBringsBackAMonarchFromTheGraveyardInAMainPhase) {
       .Choose({cost})
       .Offering({monarch, dark})
       .Choose({monarch})
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
       .Resolve();
+  EXPECT_FALSE(board.WasShown(monarch, opponent));
   EXPECT_TRUE(monarch.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(cost.IsLocation(LOCATION_GRAVE) && cost.IsReason(REASON_DISCARD));
   board.Place(me, LOCATION_HAND, kMonarchSpell);

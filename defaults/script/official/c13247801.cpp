@@ -54,6 +54,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_SZONE, EVENT_DESTROYED)
       .Does(action::AddTargetToHand(fetched))
+      .SetOperation(step::SendTargetsToHand)
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(thcon)

@@ -68,6 +68,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 1})
       .SetCost(Cost::PayLP(300))
       .Does(action::AddTargetToHand(Yours(LOCATION_REMOVED, maliss::IsFaceupMonster)))
+      .SetOperation(step::SendTargetsToHand)
       .AddProperty(EFFECT_FLAG_DELAY)
       .Register();
 }

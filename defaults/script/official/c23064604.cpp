@@ -66,6 +66,13 @@ static bool is_revived(Card c) {
   return c.IsMonster() && c.IsAttackAbove(2400) && c.IsDefense(1000);
 }
 
+// Declares nothing.
+static bool thtg(const Call& call) {
+  return step::TargetAndDeclare(
+      call, CATEGORY_NONE, HINTMSG_ATOHAND,
+      Own(call.tp, LOCATION_GRAVE).Where(is_revived).Where(&Card::IsAbleToHand));
+}
+
 static void initial_effect(Card c) {
   monarch::AddOneTributeProcedure(c, id);
 
@@ -84,6 +91,8 @@ static void initial_effect(Card c) {
       .SetCondition([] { return Duel::IsMainPhase(); })
       .SetCost(Cost::Discard(monarch::IsSpellTrap))
       .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE, is_revived)))
+      .SetTarget(thtg)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 
