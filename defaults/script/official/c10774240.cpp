@@ -26,11 +26,19 @@ static bool negcon(const Call& call) {
          !call.Handler().IsStatus(STATUS_BATTLE_DESTROYED) && Duel::IsChainNegatable(call.ev);
 }
 
+static Query searchable(const Call& call) {
+  return Own(call.tp, LOCATION_DECK).Where(searched).Where(&Card::IsAbleToHand);
+}
+
 // Declares nothing.
 static bool searchtg(const Call& call) {
-  return !call.IsProbe() ||
-         Duel::IsExistingMatchingCard(
-             Own(call.tp, LOCATION_DECK).Where(searched).Where(&Card::IsAbleToHand));
+  return !call.IsProbe() || Duel::IsExistingMatchingCard(searchable(call));
+}
+
+// Adds the card without showing it.
+static void searchop(const Call& call) {
+  Card card = step::SelectOne(call.tp, HINTMSG_ATOHAND, searchable(call));
+  if (card) Duel::SendtoHand(card, REASON_EFFECT);
 }
 
 static void initial_effect(Card c) {
@@ -44,8 +52,9 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(Yours(LOCATION_DECK, searched)))
+      .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
       .SetTarget(searchtg)
+      .SetOperation(searchop)
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(thcon)

@@ -63,7 +63,11 @@ static bool thtg(const Call& call) {
   return !call.IsProbe() || Duel::IsExistingMatchingCard(lights(call));
 }
 
-static void thop(const Call& call) { step::AddToHand(call.tp, lights(call)); }
+// Adds the card without showing it.
+static void thop(const Call& call) {
+  Card card = step::SelectOne(call.tp, HINTMSG_ATOHAND, lights(call));
+  if (card) Duel::SendtoHand(card, REASON_EFFECT);
+}
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
