@@ -248,6 +248,14 @@ TEST(Adamancipator, TheSpellSearchesAMonsterAndComesBackForACardOnTheDeck) {
   gone.Activate(spell).Meanwhile([&] { Duel::Remove(spell, POS_FACEUP, REASON_EFFECT); }).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), paid) << "the cost stays paid";
+
+  Board theirs({.turn_player = opponent});
+  Card recovered = theirs.Place(opponent, LOCATION_GRAVE, kScheme);
+  theirs.Place(opponent, LOCATION_HAND);
+  theirs.Activate(recovered)
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_TOHAND, recovered, opponent); })
+      .Resolve();
+  EXPECT_TRUE(recovered.IsLocation(LOCATION_HAND));
 }
 
 }  // namespace

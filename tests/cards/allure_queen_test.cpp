@@ -9,15 +9,19 @@ const Plain kDarkQueen = {.type = TYPE_MONSTER | TYPE_EFFECT,
                           .race = RACE_SPELLCASTER};
 
 TEST(AllureQueen, TheQueenSummonsItselfForALightOrDarkDiscard) {
-  Board board;
-  Card queen = board.Place(me, LOCATION_HAND, kQueen);
-  Card second = board.Place(me, LOCATION_HAND, kQueen);
-  board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_EARTH});
-  Card dark = board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_LIGHT});
-  board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_DARK});
-  board.Activate(queen).Choose(dark).Resolve();
-  EXPECT_TRUE(queen.IsOnField() && dark.IsLocation(LOCATION_GRAVE));
-  EXPECT_FALSE(board.CanActivate(second));
+  for (Attribute attribute : {ATTRIBUTE_LIGHT, ATTRIBUTE_DARK}) {
+    SCOPED_TRACE(attribute);
+    Board board;
+    Card queen = board.Place(me, LOCATION_HAND, kQueen);
+    Card second = board.Place(me, LOCATION_HAND, kQueen);
+    board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_EARTH});
+    Card discarded = board.Place(me, LOCATION_HAND, {.attribute = attribute});
+    board.Place(me, LOCATION_HAND,
+                {.attribute = attribute == ATTRIBUTE_LIGHT ? ATTRIBUTE_DARK : ATTRIBUTE_LIGHT});
+    board.Activate(queen).Choose(discarded).Resolve();
+    EXPECT_TRUE(queen.IsOnField() && discarded.IsLocation(LOCATION_GRAVE));
+    EXPECT_FALSE(board.CanActivate(second));
+  }
 }
 
 TEST(AllureQueen, TheQueenEquipsAGraveyardMonsterTakesItsNameAndCallsADarkQueen) {

@@ -42,6 +42,7 @@ TEST(Ashened, WhenItLeavesTheFieldZoneDestroyedOrBanishedItCallsAnAshenedMonster
             [=](const Call&) {
               banished ? Duel::Remove(hearth, POS_FACEUP, REASON_EFFECT)
                        : Duel::Destroy(hearth, REASON_EFFECT);
+              Duel::BreakEffect();  // the move was not the last thing done
             })
         .Trigger(hearth)
         .Resolve();

@@ -201,6 +201,7 @@ TEST(Blackwing, TheGuardSwapsItsStatisticsForTheTurn) {
   board.Activate(card).Resolve();
   EXPECT_EQ(card.GetAttack(), card.GetTextDefense());
   EXPECT_EQ(card.GetDefense(), card.GetTextAttack());
+  EXPECT_FALSE(board.CanActivate(card)) << "once per turn";
   board.EndTurn().Resolve();
   EXPECT_EQ(card.GetAttack(), card.GetTextAttack());
 }
