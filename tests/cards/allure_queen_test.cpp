@@ -29,7 +29,15 @@ TEST(AllureQueen, TheQueenEquipsAGraveyardMonsterTakesItsNameAndCallsADarkQueen)
   Card queen = board.Place(me, LOCATION_MZONE, kQueen);
   Card taken = board.Place(opponent, LOCATION_GRAVE, {.attribute = ATTRIBUTE_LIGHT});
   Card called = board.Place(me, LOCATION_GRAVE, kDarkQueen);
-  board.Activate(queen).Choose(taken).Yes().Choose(called).Resolve();
+  board.Activate(queen)
+      .Choose(taken)
+      .Inspect([] {
+        ExpectPossiblyDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me,
+                                   LOCATION_DECK | LOCATION_GRAVE);
+      })
+      .Yes()
+      .Choose(called)
+      .Resolve();
   EXPECT_EQ(taken.GetEquipTarget(), queen);
   EXPECT_EQ(queen.GetCode(), taken.GetCode());
   EXPECT_TRUE(called.IsOnField());
