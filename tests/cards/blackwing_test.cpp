@@ -349,6 +349,18 @@ TEST(Blackwing, ItTakesOverWhatItDestroyedEvenAtTheCostOfItself) {
   EXPECT_EQ(victim.GetPosition(), POS_FACEUP_DEFENSE);
 }
 
+TEST(Blackwing, ItTakesOverOnlyOneDestroyedMonsterATurn) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, 10602628);
+  Group members = board.Fill(me, LOCATION_GRAVE, 2, kMember);
+  Group victims = board.Fill(opponent, LOCATION_MZONE, 2);
+  board.Affect(synchro, EFFECT_EXTRA_ATTACK, 1);
+  board.Attack(synchro, victims[0]).Trigger(synchro).Choose(members[0]).Resolve();
+  EXPECT_TRUE(victims[0].IsLocation(LOCATION_MZONE) && victims[0].IsControler(me));
+  board.Attack(synchro, victims[1]).NeverOffering(synchro).Resolve();
+  EXPECT_TRUE(victims[1].IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Blackwing, ItDestroysACardForEachOtherMember) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, 16051717);
