@@ -112,6 +112,15 @@ TEST(Angelechy, TheRookMayDeclineToPlaceItsPartner) {
   EXPECT_TRUE(shatranga.IsLocation(LOCATION_EXTRA));
 }
 
+TEST(Angelechy, TheRookPlacesItsPartnerOnlyIntoAZoneOfItsOwn) {
+  Placed p(kRook);
+  Card shatranga = p.board.Place(me, LOCATION_EXTRA, kShatranga);
+  p.board.Fill(me, LOCATION_SZONE, 4);
+  p.board.Activate(p.garden).Choose(p.summoned).Choose(p.placed).NeverOffering(p.placed).Resolve();
+  EXPECT_TRUE(p.placed.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(shatranga.IsLocation(LOCATION_EXTRA)) << "the opponent's free zones do not count";
+}
+
 TEST(Angelechy, TheRookBanishesACardInItsColumnOnEitherSide) {
   Board board;
   Card rook = board.Place(me, LOCATION_MZONE, kRook, {.sequence = 2});
