@@ -44,6 +44,7 @@ TEST(CenturIon, TheStandardSearchesAfterASummonThatWasNotTheLastThingDone) {
       .Do(me,
           [standard](const Call& call) {
             Duel::SpecialSummon(standard, call.tp);
+            Duel::BreakEffect();
             Duel::Draw(call.tp, 1, REASON_EFFECT);
           })
       .Trigger(standard)

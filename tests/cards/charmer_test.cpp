@@ -330,6 +330,7 @@ TEST(Charmer, TheTrapAnswersADestructionThatWasNotTheLastThingDone) {
       .Do(opponent,
           [mine](const Call& call) {
             Duel::Destroy(mine, REASON_EFFECT);
+            Duel::BreakEffect();
             Duel::Draw(call.tp, 1, REASON_EFFECT);
           })
       .By(me)

@@ -209,6 +209,7 @@ TEST(Cipher, TheTunerAnswersASummonThatWasNotTheLastThingDone) {
       .Do(me,
           [cipher](const Call& call) {
             Duel::SpecialSummon(cipher, call.tp);
+            Duel::BreakEffect();
             Duel::Draw(call.tp, 1, REASON_EFFECT);
           })
       .Trigger(tuner)
