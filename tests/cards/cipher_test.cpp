@@ -366,6 +366,17 @@ TEST(Cipher, TheGuardianMayLeaveTheReturnedDragonInTheExtraDeck) {
   EXPECT_TRUE(guardian.IsLocation(LOCATION_MZONE));
 }
 
+// Its pick from the Graveyard is not kept off a card that a seal on the Graveyard covers.
+TEST(Cipher, TheGuardianReturnsADragonThatASealOnTheGraveyardCovers) {
+  Board board({.turn_player = opponent});
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  Card dragon = board.Place(me, LOCATION_GRAVE,
+                            {.type = TYPE_XYZ | TYPE_EFFECT, .race = RACE_DRAGON, .level = 4});
+  board.Affect(dragon, EFFECT_NECRO_VALLEY);
+  board.EndTurn().Trigger(guardian).No().Resolve();
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_EXTRA));
+}
+
 TEST(Cipher, TheGuardiansStandbyEffectIsOnlyInItsControllersTurn) {
   Board board;
   Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);

@@ -60,8 +60,7 @@ static bool xyztg(const Call& call) {
 }
 
 static void xyzop(const Call& call) {
-  Card xyz =
-      step::SelectOne(call.tp, HINTMSG_TODECK, step::GraveGuarded(call, returnable(call.tp)));
+  Card xyz = step::SelectOne(call.tp, HINTMSG_TODECK, returnable(call.tp));
   if (!xyz) return;
   Duel::HintSelection(xyz);
   if (Duel::SendtoDeck(xyz, SEQ_DECKSHUFFLE, REASON_EFFECT) == 0 ||
