@@ -581,7 +581,15 @@ TEST(Branded, TheTripleFusionBanishesOrTakesAnExtraDeckMonsterFromTheOpponentsGr
     Card theirs = board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_FUSION | TYPE_EFFECT});
     board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_EFFECT});
     board.Place(me, LOCATION_GRAVE, {.type = TYPE_FUSION | TYPE_EFFECT});
-    board.Activate(fusion).Option(option).Resolve();
+    board.Activate(fusion)
+        .Inspect([theirs] {
+          ExpectDeclared(1, CATEGORY_LEAVE_GRAVE, Group::FromCards({theirs}), PLAYER_0);
+          for (Category may : {CATEGORY_SPECIAL_SUMMON, CATEGORY_REMOVE}) {
+            ExpectPossiblyDeclaredFrom(1, may, 1, opponent, LOCATION_GRAVE);
+          }
+        })
+        .Option(option)
+        .Resolve();
     if (option == 0) {
       EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
     } else {

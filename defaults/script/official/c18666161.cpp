@@ -25,8 +25,10 @@ static bool rmtg(const Call& call) {
   if (call.IsProbe()) return step::CanTarget(call, targets(call));
   Group target = step::Target(call.tp, HINTMSG_TARGET, targets(call));
   Duel::SetOperationInfo(CATEGORY_LEAVE_GRAVE, TheCards(target));
-  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(target, call.Opponent()));
-  Duel::SetPossibleOperationInfo(CATEGORY_REMOVE, TheCards(target, call.Opponent()));
+  OperationInfo theirs = {
+      .cards = target, .count = target.size(), .player = call.Opponent(), .param = LOCATION_GRAVE};
+  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, theirs);
+  Duel::SetPossibleOperationInfo(CATEGORY_REMOVE, theirs);
   return true;
 }
 
