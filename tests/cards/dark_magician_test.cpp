@@ -168,6 +168,22 @@ TEST(DarkMagician, TheLuciusCountsItsOwnZoneAsFreeAndMayDecline) {
   }
 }
 
+TEST(DarkMagician, TheLuciusDeclaresItsNextStageForNoPlayer) {
+  Board board;
+  Card lucius = board.Place(opponent, LOCATION_MZONE, kLucius);
+  lucius.RegisterFlagEffect(kLucius, RESETS_STANDARD_PHASE_END | RESET_SELF_TURN,
+                            {.reset_count = 2});
+  Card next = board.Place(opponent, LOCATION_DECK, kNextLucius);
+  board.Fill(opponent, LOCATION_DECK, 2, {.type = TYPE_SPELL});  // drawn before it
+  board.EndTurn()
+      .Trigger(lucius)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND | LOCATION_DECK);
+      })
+      .Resolve();
+  EXPECT_TRUE(next.IsOnField() && next.IsControler(opponent));
+}
+
 // ---- The Deck stacker
 
 TEST(DarkMagician, TheStackerPutsAMagicianCardOnTopOfTheDeck) {

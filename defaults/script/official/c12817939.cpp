@@ -37,6 +37,11 @@ static Query successors(const Call& call) {
       .Where(step::Summonable(call, kFreely));
 }
 
+// The next stage is chosen at resolution; its summon is declared for no player.
+static bool sptg(const Call& call) {
+  return step::FindToSummonInFreedZone(call, successors(call), PLAYER_0);
+}
+
 // The summon of the next stage, which also bears this card's mark before it is complete.
 static void spop(const Call& call) {
   if (!step::HasRoom(call.tp)) return;
@@ -58,7 +63,8 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCondition(spcon)
       .SetCost(Cost::SelfToGrave)
-      .Does(action::SummonNextStage(kNext))
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetTarget(sptg)
       .SetOperation(spop)
       .Register();
 }
