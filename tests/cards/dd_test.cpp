@@ -290,6 +290,10 @@ TEST(DD, TheShufflerFusesWithFaceupBanishedMaterialsIntoTheDeck) {
   Card banished = board.Place(me, LOCATION_REMOVED, kDDD, kFaceup);
   board.Place(me, LOCATION_REMOVED, kDDD, {.position = POS_FACEDOWN});
   board.Activate(shuffler, 0)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TODECK, 1, me,
+                           LOCATION_HAND | LOCATION_MZONE | LOCATION_REMOVED);
+      })
       .Choose(fusion)
       .Offering({shuffler, field, banished})
       .Choose({field, banished})
