@@ -326,6 +326,7 @@ TEST(Altergeist, TheCallerRevivesEvenWhenSummonedBeforeTheLastStepOfAnEffect) {
       .Do(me,
           [&](const Call& call) {
             Duel::SpecialSummon(caller, call.tp);
+            Duel::BreakEffect();
             Duel::Draw(call.tp, 1, REASON_EFFECT);
           })
       .Trigger(caller)

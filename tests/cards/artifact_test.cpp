@@ -154,6 +154,7 @@ TEST(Artifact, TheCallDestroysACardWhenTheOpponentDestroysIt) {
   own.Do(opponent,
          [late](const Call& call) {
            Duel::Destroy(late, REASON_EFFECT);
+           Duel::BreakEffect();
            Duel::Draw(call.tp, 1, REASON_EFFECT);
          })
       .Trigger(late)

@@ -132,6 +132,7 @@ TEST(Qli, TheEquipSearchesWhenItLeavesTheField) {
       .Do(opponent,
           [=](const Call& call) {
             Duel::Destroy(monster, REASON_EFFECT);
+            Duel::BreakEffect();
             Duel::Draw(call.tp, 1, REASON_EFFECT);
           })
       .Trigger(equip)
