@@ -236,6 +236,10 @@ TEST(CyberAngel, TheFusionTakesItsTwoNamedMaterials) {
   board.Activate(spell).ChooseAny(2).Resolve();
   EXPECT_TRUE(fusion.IsFusionSummoned());
   EXPECT_TRUE(fusion.IsHasEffect(3682106));
+  // Its materials are named as materials, not as cards it lists.
+  EXPECT_TRUE(fusion.ListsCodeAsMaterial(97023549) && fusion.ListsCodeAsMaterial(11460577));
+  EXPECT_FALSE(fusion.ListsCode(97023549) || fusion.ListsCode(11460577));
+  EXPECT_TRUE(fusion.ListsArchetypeAsMaterial(SET_CYBER));
 }
 
 }  // namespace

@@ -48,10 +48,7 @@ static void initial_effect(Card c) {
 }
 
 Module Load() {
-  return {.id = id,
-          .initial_effect = initial_effect,
-          .listed_names = {kWarrior, kDasher},
-          .material_setcode = {SET_CYBER}};
+  return {.id = id, .initial_effect = initial_effect, .material_setcode = {SET_CYBER}};
 }
 
 }  // namespace c10248389
