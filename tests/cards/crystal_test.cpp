@@ -495,7 +495,9 @@ TEST(Crystal, TheFillSendsTheOtherSpellsAndTrapsAndFillsTheZonesWithBeasts) {
   Card field = board.Place(me, LOCATION_FZONE, kAdvancedDark);
   Card first = board.Place(me, LOCATION_GRAVE, kBeast);
   Card second = board.Place(me, LOCATION_GRAVE, kPlainBeast);
-  board.Activate(fill).Resolve();
+  board.Activate(fill)
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_LEAVE_GRAVE, 1, me, LOCATION_GRAVE); })
+      .Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(field.IsLocation(LOCATION_FZONE));
   EXPECT_TRUE(IsContinuousSpell(first) && IsContinuousSpell(second));

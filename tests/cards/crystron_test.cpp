@@ -303,13 +303,7 @@ TEST(Crystron, TheSynchroOfSynchrosAnswersASummonThatWasNotTheLastThingToHappen)
   Card synchro = board.Place(me, LOCATION_EXTRA, kMetal);
   Card set = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
   Card other = board.Place(me, LOCATION_HAND);
-  board
-      .Do(me,
-          [&](const Call&) {
-            Duel::SpecialSummon(synchro, me,
-                                {.type = SUMMON_TYPE_SYNCHRO, .ignore_conditions = true});
-            Duel::SendtoGrave(other, REASON_EFFECT);
-          })
+  board.SummonAmidEffect(synchro, other, {.type = SUMMON_TYPE_SYNCHRO, .ignore_conditions = true})
       .Trigger(synchro)
       .Resolve();
   EXPECT_TRUE(set.IsLocation(LOCATION_REMOVED));

@@ -137,6 +137,15 @@ TEST(CyberAngel, TheSearcherFindsAMachineAngelSpellOrItsNamedCardOnceATurn) {
   board.SummonByEffect(copy).NeverOffering(copy).Resolve();
 }
 
+TEST(CyberAngel, TheSearcherAnswersASummonThatWasNotTheLastThingDone) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+  Card spell = board.Place(me, LOCATION_DECK, kRitualSpell);
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(searcher, after).Trigger(searcher).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+}
+
 TEST(CyberAngel, TheSearcherAnswersAFlipSummonAndMayStayQuiet) {
   Board board;
   Card searcher = board.Place(me, LOCATION_MZONE, kSearcher, {.position = POS_FACEDOWN_DEFENSE});
