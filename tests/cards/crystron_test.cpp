@@ -390,6 +390,7 @@ TEST(Crystron, TheWingNeedsAWindMachineTuner) {
 TEST(Crystron, TheWingRaisesTheOpponentsLevelsWhenTheySpecialSummon) {
   Board board({.turn_player = opponent});
   Card wing = board.Place(me, LOCATION_GRAVE, kWing);
+  Card copy = board.Place(me, LOCATION_GRAVE, kWing);
   board.Place(me, LOCATION_MZONE, {.setcodes = {SET_CLEAR_WING}});
   Card leveled = board.Place(opponent, LOCATION_MZONE, {.level = 4});
   Card xyz = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_XYZ, .level = 4});
@@ -400,6 +401,7 @@ TEST(Crystron, TheWingRaisesTheOpponentsLevelsWhenTheySpecialSummon) {
   EXPECT_EQ(summoned.GetLevel(), 8);
   EXPECT_EQ(xyz.GetRank(), 4);
   EXPECT_FALSE(xyz.HasLevel());
+  board.SummonByEffect(board.Place(opponent, LOCATION_HAND)).NeverOffering(copy).Resolve();
 }
 
 TEST(Crystron, TheWingIgnoresItsPlayersOwnSummonsAndNeedsAClearWing) {
@@ -442,10 +444,11 @@ TEST(Crystron, TheCrusaderLetsACrusadiaLinkMonsterPierce) {
   Card crusader = board.Place(me, LOCATION_MZONE, kCrusader);
   Card link = board.Place(me, LOCATION_EMZONE, kCrusadiaLink, {.sequence = 0});
   board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_LINK, .level = 1});
+  Card other = board.Place(me, LOCATION_MZONE, kCrusadiaLink);
   Card defender =
       board.Place(opponent, LOCATION_MZONE, {.defense = 500}, {.position = POS_FACEUP_DEFENSE});
-  board.Activate(crusader).Resolve();
-  EXPECT_FALSE(board.CanActivate(crusader));
+  board.Activate(crusader).Offering({link, other}).Choose({link}).Resolve();
+  EXPECT_FALSE(board.CanActivate(crusader));  // once a turn by name, with another to take it
   board.Attack(link, defender).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7000);
 }

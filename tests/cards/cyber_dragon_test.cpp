@@ -125,16 +125,21 @@ TEST(CyberDragon, HerzAnswersOnlyItsPlayersFaceUpCyberDragon) {
     Passcode code;
     Position position;
     bool offered;
+    bool amid_an_effect = false;  // and not the last thing it did
   };
   for (Row row : {Row{me, kCore, POS_FACEUP_ATTACK, true},
                   {me, kVier, POS_FACEUP_ATTACK, true},
                   {opponent, kCore, POS_FACEUP_ATTACK, false},
                   {me, kCore, POS_FACEDOWN_DEFENSE, false},
-                  {me, kDrei - 0, POS_FACEUP_ATTACK, true}}) {
+                  {me, kDrei - 0, POS_FACEUP_ATTACK, true},
+                  {me, kCore, POS_FACEUP_ATTACK, true, true}}) {
     Board board;
     Card herz = board.Place(me, LOCATION_HAND, kHerz);
     Card summoned = board.Place(row.summoner, LOCATION_HAND, row.code);
-    Play play = board.SummonByEffect(summoned, {.position = row.position});
+    Card after = board.Place(me, LOCATION_HAND);
+    Play play = row.amid_an_effect
+                    ? board.SummonAmidEffect(summoned, after, {.position = row.position})
+                    : board.SummonByEffect(summoned, {.position = row.position});
     if (row.offered) {
       play.Trigger(herz).Resolve();
       EXPECT_TRUE(herz.IsLocation(LOCATION_MZONE) && herz.IsPosition(POS_FACEUP_DEFENSE));
@@ -524,6 +529,7 @@ TEST(CyberDragon, NovaGains200ForEachMaterialAndAttachesAnAttackingMonster) {
   for (int i = 0; i < 3; ++i) board.Attach(nova);
   EXPECT_EQ(nova.GetAttack(), 2100 + 600);
   Card token = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_TOKEN});
+  board.Affect(board.Place(opponent, LOCATION_MZONE), EFFECT_CANNOT_CHANGE_CONTROL);
   Card defending = board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEUP_DEFENSE});
   Card attacking = board.Place(opponent, LOCATION_MZONE);
   board.Activate(nova, Which::kOnly).Offering({attacking}).Resolve();

@@ -248,6 +248,8 @@ TEST(Cyberdark, EachOfTheSpellsOptionsIsThePlayersOnceATurn) {
   board.Place(opponent, LOCATION_MZONE);
   board.Activate(spell).Option(aux::Stringid(kSpell, 0)).Choose({equipped}).Resolve();
   ASSERT_EQ(equipped.GetEquipTarget(), member);
+  // Each copy once a turn, though the destroy option is still open.
+  EXPECT_FALSE(board.CanActivate(spell));
   // The equipped Machine's card is on a Cyberdark Machine: only the destroy option is left.
   board.Activate(copy).Resolve();
   EXPECT_TRUE(equipped.IsLocation(LOCATION_GRAVE));
