@@ -258,6 +258,26 @@ TEST(Crystron, TheTunerSynchroBanishesUpToItsMaterialCount) {
   }
 }
 
+TEST(Crystron, TheTunerSynchroAnswersASummonThatWasNotTheLastThingDone) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_EXTRA, kHalqifibrax);
+  Card material = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT | TYPE_TUNER, .level = 3});
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card after = board.Place(me, LOCATION_HAND);
+  board
+      .Do(me,
+          [&](const Call& call) {
+            synchro.SetMaterial(Group(material));
+            Duel::SpecialSummon(synchro, call.tp,
+                                {.type = SUMMON_TYPE_SYNCHRO, .ignore_conditions = true});
+            Duel::BreakEffect();
+            Duel::SendtoGrave(after, REASON_EFFECT);
+          })
+      .Trigger(synchro)
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Crystron, TheTunerSynchroWithoutMaterialsBanishesNothing) {
   Board board;
   Card synchro = board.Place(me, LOCATION_EXTRA, kHalqifibrax);

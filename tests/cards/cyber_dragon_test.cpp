@@ -455,6 +455,26 @@ TEST(CyberDragon, EternitySearchesOncePerTurnByName) {
   EXPECT_TRUE(second.IsFusionSummoned());
 }
 
+TEST(CyberDragon, EternitySearchesAfterAFusionSummonThatWasNotTheLastThingDone) {
+  Board board;
+  Card eternity = board.Place(me, LOCATION_EXTRA, kEternity);
+  Card doubler = board.Place(me, LOCATION_DECK, {.code = kDoubler, .type = TYPE_SPELL});
+  Card material = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_LIGHT});
+  Card after = board.Place(me, LOCATION_HAND);
+  board
+      .Do(me,
+          [&](const Call& call) {
+            eternity.SetMaterial(Group(material));
+            Duel::SpecialSummon(eternity, call.tp,
+                                {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true});
+            Duel::BreakEffect();
+            Duel::SendtoGrave(after, REASON_EFFECT);
+          })
+      .Trigger(eternity)
+      .Resolve();
+  EXPECT_TRUE(doubler.IsLocation(LOCATION_HAND));
+}
+
 TEST(CyberDragon, EternitySearchesOnlyAfterAnAllLightFusionSummon) {
   for (int variant = 0; variant < 3; ++variant) {
     Board board;
