@@ -458,6 +458,8 @@ TEST(Azamina, TheRecallSetsItselfFromTheGraveyardAndIsBanishedWhenItLeaves) {
   board.Place(me, LOCATION_MZONE, {.race = RACE_ILLUSION, .level = 5});
   board.Activate(recall).Resolve();
   ASSERT_TRUE(recall.IsLocation(LOCATION_SZONE) && recall.IsFacedown());
+  EXPECT_EQ(recall.IsHasEffect(EFFECT_LEAVE_FIELD_REDIRECT).GetDescription(),
+            aux::SystemString(3300));
   board.Destroy(opponent, recall).Resolve();
   EXPECT_TRUE(recall.IsLocation(LOCATION_REMOVED));
 }

@@ -212,6 +212,32 @@ TEST(DragonRuler, TheXyzTradesTheCallerForTheRulerItNames) {
   x.board.SpecialSummon(second).Choose({c, d}).NeverOffering(second).Resolve();  // once by name
 }
 
+// Xyz Summoned by an effect that goes on to draw, it still trades once that effect ends.
+TEST(DragonRuler, TheXyzTradesAfterAnEffectThatSummonedItGoesOn) {
+  XyzBoard x;
+  x.board.Place(me, LOCATION_DECK, Plain{});
+  Card xyz = x.xyz;
+  x.board
+      .Do(me,
+          [xyz](const Call& call) {
+            Duel::SpecialSummon(xyz, call.tp, {.type = SUMMON_TYPE_XYZ});
+            Duel::BreakEffect();
+            Duel::Draw(call.tp, 1, REASON_EFFECT);
+          })
+      .Trigger(x.xyz)
+      .Resolve();
+  EXPECT_TRUE(x.big.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(x.small.IsLocation(LOCATION_DECK));
+}
+
+TEST(DragonRuler, TheXyzTradesACallerBanishedFaceUp) {
+  XyzBoard x;
+  Duel::Remove(x.small, POS_FACEUP, REASON_EFFECT);
+  x.board.SpecialSummon(x.xyz).Choose({x.a, x.b}).Trigger(x.xyz).Resolve();
+  EXPECT_TRUE(x.big.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(x.small.IsLocation(LOCATION_DECK));
+}
+
 TEST(DragonRuler, TheXyzFindsTheNamedRulerFaceUpAmongTheBanishedButNotFaceDown) {
   for (auto [position, found] : {std::pair(POS_FACEUP, true), {POS_FACEDOWN, false}}) {
     XyzBoard x({.position = position}, LOCATION_REMOVED);
