@@ -282,6 +282,15 @@ TEST(Branded, TheCallSummonsFromTheHandOrTakesFromTheGraveyard) {
   }
 }
 
+TEST(Branded, TheCallTakesFromTheGraveyardWhatAGraveyardLockGuards) {
+  Board board;
+  Card call = board.Place(me, LOCATION_SZONE, kDogmatikaCall);
+  Card monster = board.Place(me, LOCATION_GRAVE, kDogmatikaMaterial);
+  board.Affect(monster, EFFECT_NECRO_VALLEY);
+  board.Activate(call).Option(aux::Stringid(kDogmatikaCall, 2)).Option(0).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_HAND)) << "the call's choice is not guarded";
+}
+
 TEST(Branded, TheCallTakesNoNamesakeCopyFromTheHandNorANonMonsterFromTheGraveyard) {
   Board board;
   board.Place(me, LOCATION_HAND, kAlbazCopy);

@@ -14,9 +14,8 @@ static Query inhand(const Call& call) {
 }
 
 static Query ingrave(const Call& call) {
-  return step::GraveGuarded(call, Own(call.tp, LOCATION_GRAVE).Where([](Card c) {
-           return groupcard(c) && c.IsMonster();
-         }))
+  return Own(call.tp, LOCATION_GRAVE)
+      .Where([](Card c) { return groupcard(c) && c.IsMonster(); })
       .Where(step::AbleToHandOrSummon(call));
 }
 
