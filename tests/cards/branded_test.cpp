@@ -562,6 +562,20 @@ TEST(Branded, TheBanisherSummonsItselfByBanishingFourExtraDeckMonsters) {
   EXPECT_FALSE(grave.IsCanBeSpecialSummoned(Effect(), me));
 }
 
+TEST(Branded, TheBanisherThatLeftTheHandSummonsAndBanishesNothing) {
+  Board board;
+  Card banisher = board.Place(me, LOCATION_HAND, kDogmatikaBanisher);
+  Group links = FourLinks(board, opponent);
+  board.Activate(banisher)
+      .Meanwhile([&] {
+        Duel::SendtoDeck(banisher, SEQ_DECKTOP, REASON_EFFECT);
+        Duel::SendtoHand(banisher, REASON_EFFECT);  // back in the hand, but a new card
+      })
+      .Resolve();
+  EXPECT_TRUE(banisher.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(links.FilterCount([](Card c) { return c.IsLocation(LOCATION_GRAVE); }), 4);
+}
+
 TEST(Branded, TheBanisherDestroysEveryAttackPositionMonsterAndBurnsForExtraDeckOnes) {
   for (bool special : {true, false}) {
     Board board;
