@@ -123,6 +123,42 @@ TEST(Enneacraft, TheGuardNegatesATargetingEffectOnlyForACardOnItsField) {
   }
 }
 
+// Face-up, the guard keeps the opponent from targeting any card on either field or in either
+// Graveyard, while its own player still targets freely.
+TEST(Enneacraft, TheFaceUpGuardWardsBothFieldsAndBothGraveyardsFromTheOpponent) {
+  struct Case {
+    Player owner;
+    Location where;
+  };
+  for (auto [owner, where] : {Case{me, LOCATION_SZONE}, {me, LOCATION_GRAVE},
+                              {opponent, LOCATION_MZONE}, {opponent, LOCATION_GRAVE}}) {
+    Board board;
+    Card guard = board.Place(me, LOCATION_MZONE, kGuard, kFacedown);
+    board.Reposition(guard).Resolve();
+    Card aimed = board.Place(owner, where, {.type = TYPE_SPELL});
+    auto aiming = [aimed](Card c) {
+      return Quick(c, LOCATION_MZONE)
+          .SetProperty(EFFECT_FLAG_CARD_TARGET)
+          .SetTarget([aimed](const Call& call) {
+            Query only = Both(LOCATION_ONFIELD | LOCATION_GRAVE).Where([aimed](Card t) {
+              return t == aimed;
+            });
+            if (call.chkc) return only.Matches(call.chkc);
+            if (call.IsProbe()) return Duel::IsExistingTarget(only);
+            step::Target(call.tp, HINTMSG_TARGET, only);
+            return true;
+          })
+          .Register();
+    };
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    aiming(theirs);
+    Card mine = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    aiming(mine);
+    EXPECT_FALSE(board.CanActivate(theirs)) << where;
+    EXPECT_TRUE(board.CanActivate(mine)) << where;
+  }
+}
+
 TEST(Enneacraft, TheGuardDestroysAWeakerMonsterAfterBattleBesideAnotherEnneacraft) {
   for (bool beside : {true, false}) {
     Board board;
@@ -195,6 +231,29 @@ TEST(Enneacraft, TheFieldSpellReturnsPendulumCardsAndAnswersAFlipInTheMainPhase)
   board.Activate(field).Choose({guard, seeker}).Resolve();
   EXPECT_TRUE(guard.IsLocation(LOCATION_HAND) && seeker.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.CanActivate(field));
+}
+
+// Two of them flipped by one effect: the Field Spell's player picks which one it takes.
+TEST(Enneacraft, OfMonstersFlippedTogetherTheFieldSpellsPlayerPicksTheOneToReturn) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card first = board.Place(me, LOCATION_MZONE, kGuard, kFacedown);
+  Card second = board.Place(me, LOCATION_MZONE, kGuard, kFacedown);
+  Card flipper = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Ignition(flipper, LOCATION_MZONE)
+      .SetOperation([](const Call& call) {
+        Duel::ChangePosition(
+            Duel::GetMatchingGroup(Own(call.tp, LOCATION_MZONE).Where(&Card::IsFacedown)),
+            POS_FACEUP_ATTACK);
+      })
+      .Register();
+  board.Activate(flipper)
+      .Trigger(field)
+      .Choose(second)
+      .Option(aux::Stringid(kField, 4))
+      .Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && first.IsFaceup());
 }
 
 TEST(Enneacraft, TheTrapPlacesTheFieldSpellOrNegatesAsManyCardsAsThePendulumZonesHold) {
