@@ -245,15 +245,28 @@ TEST(Dragunity, TheGraveEquipperEquipsNothingOnceItTurnedFaceDown) {
 
 TEST(Dragunity, TheGraveEquipperInTheGraveyardBecomesAThousandPointEquip) {
   Board board;
+  board.Place(me, LOCATION_MZONE, kBody);
   Card body = board.Place(me, LOCATION_MZONE, kBody);
   board.Place(me, LOCATION_MZONE, With(kBody, 4, RACE_WINGEDBEAST, false));
   Card synchro = board.Place(me, LOCATION_MZONE, kGraveEquipper);
   Card second = board.Place(me, LOCATION_EXTRA, kGraveEquipper);
-  board.Destroy(opponent, synchro).Trigger(synchro).Resolve();
+  board.Destroy(opponent, synchro).Trigger(synchro).Choose({body}).Resolve();
   ASSERT_EQ(synchro.GetEquipTarget(), body);
   EXPECT_EQ(body.GetAttack(), 2000);
   EXPECT_EQ(body.GetDefense(), 2000);
   board.SendToGrave(me, second).NeverOffering(second).Resolve();
+}
+
+TEST(Dragunity, TheGraveEquipperEquipsNothingOnceItLeftTheGraveyard) {
+  Board board;
+  Card body = board.Place(me, LOCATION_MZONE, kBody);
+  Card synchro = board.Place(me, LOCATION_MZONE, kGraveEquipper);
+  board.Destroy(opponent, synchro)
+      .Trigger(synchro)
+      .Meanwhile([&] { Duel::Remove(synchro, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(body.GetAttack(), 1000);
 }
 
 TEST(Dragunity, TheDoublerEquipsASmallPieceOnlyOnItsSynchroSummon) {
