@@ -136,6 +136,15 @@ TEST(Darklord, TheRecruiterCallsAnotherDarklordAndThenOnlyFairiesMayCome) {
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, fairy));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, other));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(opponent, board.Place(opponent, LOCATION_HAND)));
+  // The marker mirrors the lock, on the player's side only.
+  const Plain extra = {.type = TYPE_EFFECT | TYPE_FUSION, .race = RACE_WARRIOR};
+  Card mine = board.Place(me, LOCATION_EXTRA, extra);
+  Card theirs = board.Place(opponent, LOCATION_EXTRA, extra);
+  Card fairy_fusion =
+      board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_FUSION, .race = RACE_FAIRY});
+  EXPECT_TRUE(mine.IsHasEffect(CARD_CLOCK_LIZARD));
+  EXPECT_FALSE(theirs.IsHasEffect(CARD_CLOCK_LIZARD) ||
+               fairy_fusion.IsHasEffect(CARD_CLOCK_LIZARD));
   // The Special Summon trigger shares the count.
   Card second = board.Place(me, LOCATION_HAND, kRecruiter);
   board.SummonByEffect(second).Resolve();

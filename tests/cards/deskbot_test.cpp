@@ -236,6 +236,18 @@ TEST(Deskbot, TheBoosterMillsADeskbotForItsLevelTimesFiveHundredAndStopsBattleDa
   EXPECT_EQ(Duel::GetLP(opponent), 8000);  // no battle damage for the rest of the turn
 }
 
+TEST(Deskbot, TheBoostersGainIsJustFiveHundredForEachLevel) {
+  Board board;
+  Card booster = board.Place(me, LOCATION_MZONE, kBooster);
+  board.Place(me, LOCATION_DECK, Member(3));
+  // 1000 and 3 times 500 meet a Defense of 2500: neither destroyed nor damage taken.
+  Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 2500},
+                          {.position = POS_FACEUP_DEFENSE});
+  board.Attack(booster, wall).RespondWhen([] { return Duel::IsDamageStep(); }, booster).Resolve();
+  EXPECT_TRUE(wall.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
 TEST(Deskbot, TheBoosterThatWinsSummonsTwoDeskbotsOfDifferentLevelsInDefense) {
   Board board;
   Card booster = board.Place(me, LOCATION_MZONE, kBooster);

@@ -126,6 +126,7 @@ TEST(Dracoslayer, TheSynchroSummonsADracoslayerInDefenseThatCannotBeSynchroMater
   board.Place(me, LOCATION_DECK, kSlayerPendulum);
   board.Activate(synchro, 1).Choose({slayer}).Resolve();
   EXPECT_TRUE(slayer.IsLocation(LOCATION_MZONE) && slayer.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(slayer.IsControler(me));
   EXPECT_FALSE(slayer.IsCanBeSynchroMaterial());
   EXPECT_FALSE(board.CanActivate(synchro, 1));
 }
@@ -152,8 +153,9 @@ TEST(Dracoslayer, TheFusionRevivesADracoslayerPendulumThatCannotBeFusionMaterial
   EXPECT_FALSE(board.CanActivate(fusion));
   Card slayer = board.Place(me, LOCATION_GRAVE, kSlayerPendulum);
   board.Place(me, LOCATION_HAND, kSlayerPendulum);
+  board.Fill(opponent, LOCATION_MZONE, 5);  // only the player's own room counts
   board.Activate(fusion).Choose({slayer}).Resolve();
-  EXPECT_TRUE(slayer.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(slayer.IsLocation(LOCATION_MZONE) && slayer.IsControler(me));
   EXPECT_FALSE(slayer.IsCanBeFusionMaterial());
   EXPECT_FALSE(board.CanActivate(fusion));
 }
