@@ -58,6 +58,13 @@ TEST(Deskbot, TheScaleDestroysASpellOrTrapOnEitherFieldWhenSummoned) {
   Card kept = declined.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   declined.Summon(other).Decline(other).Resolve();
   EXPECT_TRUE(kept.IsOnField());
+
+  // Summoned amid an effect that goes on, it still answers.
+  Board amid;
+  Card late = amid.Place(me, LOCATION_HAND, kScale);
+  Card spell = amid.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  amid.SummonAmidEffect(late, amid.Place(me, LOCATION_HAND)).Trigger(late).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Deskbot, TheScaleDestroyedInThePendulumZoneRevivesADeskbotOncePerTurn) {
@@ -67,8 +74,10 @@ TEST(Deskbot, TheScaleDestroyedInThePendulumZoneRevivesADeskbotOncePerTurn) {
   Card member = board.Place(me, LOCATION_GRAVE, kMember);
   Card other = board.Place(me, LOCATION_GRAVE, kMember);
   board.Place(me, LOCATION_GRAVE);  // not a Deskbot
-  board.Destroy(opponent, scale).By(me).Trigger(scale).Choose(member).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Destroy(opponent, scale).By(me).Trigger(scale).Choose(member).Respond(watcher).Resolve();
   EXPECT_TRUE(member.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);     // the monster was targeted
   board.Destroy(opponent, second).Resolve();  // the name's once a turn is spent
   EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
 }
