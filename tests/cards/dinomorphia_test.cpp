@@ -38,6 +38,29 @@ TEST(Dinomorphia, TheWallRaisesATokenThatTheOpponentsMonstersMustAttackForHalfTh
   EXPECT_FALSE(mine_attackable);
 }
 
+// The attack-target rule is the Trap's: a Token that is unaffected by Trap effects does not take
+// it.
+TEST(Dinomorphia, ATokenUnaffectedByTrapsLeavesTheOtherMonstersAttackable) {
+  Board board({.turn_player = opponent});
+  Card wall = board.Place(me, LOCATION_SZONE, kWall);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  MonstersEffect(mine, LOCATION_MZONE, EFFECT_IMMUNE_EFFECT, Side::You)
+      .SetValue([](Effect, Effect te) { return te.IsTrapEffect(); })
+      .Register();
+  board.ToBattlePhase().RespondWhen(AtBattleStart, wall).Resolve();
+  Card token = Duel::GetFieldCard(me, LOCATION_MZONE, 1);
+  ASSERT_TRUE(token && token.IsCode(kToken));
+  bool mine_attackable = false;
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            mine_attackable = attacker.GetAttackableTarget().monsters.IsContains(mine);
+          })
+      .Resolve();
+  EXPECT_TRUE(mine_attackable);
+}
+
 TEST(Dinomorphia, TheWallIsOnlyForTheStartOfTheOpponentsBattlePhase) {
   Board board;
   Card wall = board.Place(me, LOCATION_SZONE, kWall);

@@ -43,7 +43,7 @@ static void activate(const Call& call) {
                     .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
                     .SetValue(other_than_token)
                     .SetReset(RESETS_STANDARD_PHASE_END);
-  token.RegisterEffect(wall, /*forced=*/true);
+  token.RegisterEffect(wall);
 }
 
 static void initial_effect(Card c) {
