@@ -212,12 +212,21 @@ TEST(DarkMagician, TheStackerDrawsForEachNameFromItsGraveyard) {
   board.Place(me, LOCATION_MZONE, CARD_DARK_MAGICIAN);
   board.Place(opponent, LOCATION_GRAVE, CARD_DARK_MAGICIAN);
   board.Place(opponent, LOCATION_MZONE, CARD_DARK_MAGICIAN_GIRL);
-  board.Place(me, LOCATION_MZONE, {.code = 990001, .setcodes = {SET_PALLADIUM}},
-              {.position = POS_FACEDOWN_DEFENSE});
+  for (Passcode hidden : {990001, 990002}) {  // face-down, so not counted
+    board.Place(me, LOCATION_MZONE, {.code = hidden, .setcodes = {SET_PALLADIUM}},
+                {.position = POS_FACEDOWN_DEFENSE});
+  }
   board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_PALLADIUM}});
   Card second = board.Place(me, LOCATION_GRAVE, kStacker);
   int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
-  board.Activate(trap).Resolve();
+  board.Activate(trap)
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_DRAW);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->player, me);
+        EXPECT_EQ(info->param, 3);
+      })
+      .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 3);
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
   EXPECT_FALSE(board.CanActivate(second));

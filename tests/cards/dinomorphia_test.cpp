@@ -72,6 +72,13 @@ TEST(Dinomorphia, TheWallIsOnlyForTheStartOfTheOpponentsBattlePhase) {
   EXPECT_FALSE(theirs.CanActivate(other));  // their Main Phase
 }
 
+TEST(Dinomorphia, TheWallIsNotOfferedWhileItsPlayerCannotSpecialSummon) {
+  Board board({.turn_player = opponent});
+  Card wall = board.Place(me, LOCATION_SZONE, kWall);
+  PlayerEffect(wall, EFFECT_CANNOT_SPECIAL_SUMMON, Side::You).RegisterFor(me);
+  board.ToBattlePhase().NeverOffering(wall).Resolve();
+}
+
 TEST(Dinomorphia, HalfOfOneLifePointIsNothing) {
   Board board({.turn_player = opponent});
   Card wall = board.Place(me, LOCATION_SZONE, kWall);
@@ -166,9 +173,12 @@ struct CopyBoard {
 
 TEST(Dinomorphia, TheCopyRunsACounterTrapOfTheGraveyardAgainstASummon) {
   CopyBoard x;
+  Card other = x.board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP | TYPE_COUNTER});
+  Activation(other, EVENT_SUMMON).SetOperation([](const Call&) {}).Register();
   Card summoned = x.board.Place(opponent, LOCATION_HAND);
-  x.board.Summon(summoned).Respond(x.copy).Resolve();
+  x.board.Summon(summoned).Respond(x.copy).Choose(x.counter).Resolve();  // the copy's player picks
   EXPECT_TRUE(x.counter.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(summoned.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 4000);
   Card second = x.board.Place(me, LOCATION_SZONE, kCopy);
