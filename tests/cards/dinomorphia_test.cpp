@@ -15,6 +15,16 @@ const Plain kFusionMonster = {.type = TYPE_EFFECT | TYPE_FUSION,
 
 bool AtBattleStart() { return Duel::GetCurrentPhase() == PHASE_BATTLE_START; }
 
+// Whether the opponent's monster may now choose this one as its attack target.
+bool MayAttack(Board& board, Card attacker, Card target) {
+  bool may = false;
+  board
+      .Do(opponent,
+          [&](const Call&) { may = attacker.GetAttackableTarget().monsters.IsContains(target); })
+      .Resolve();
+  return may;
+}
+
 // ---- The wall
 
 TEST(Dinomorphia, TheWallRaisesATokenThatTheOpponentsMonstersMustAttackForHalfTheLifePoints) {
@@ -28,14 +38,7 @@ TEST(Dinomorphia, TheWallRaisesATokenThatTheOpponentsMonstersMustAttackForHalfTh
   Card token = Duel::GetFieldCard(me, LOCATION_MZONE, 1);
   ASSERT_TRUE(token && token.IsCode(kToken));
   EXPECT_EQ(token.GetDefense(), 3000);
-  bool mine_attackable = true;
-  board
-      .Do(opponent,
-          [&](const Call&) {
-            mine_attackable = attacker.GetAttackableTarget().monsters.IsContains(mine);
-          })
-      .Resolve();
-  EXPECT_FALSE(mine_attackable);
+  EXPECT_FALSE(MayAttack(board, attacker, mine));
 }
 
 // The attack-target rule is the Trap's: a Token that is unaffected by Trap effects does not take
@@ -51,14 +54,7 @@ TEST(Dinomorphia, ATokenUnaffectedByTrapsLeavesTheOtherMonstersAttackable) {
   board.ToBattlePhase().RespondWhen(AtBattleStart, wall).Resolve();
   Card token = Duel::GetFieldCard(me, LOCATION_MZONE, 1);
   ASSERT_TRUE(token && token.IsCode(kToken));
-  bool mine_attackable = false;
-  board
-      .Do(opponent,
-          [&](const Call&) {
-            mine_attackable = attacker.GetAttackableTarget().monsters.IsContains(mine);
-          })
-      .Resolve();
-  EXPECT_TRUE(mine_attackable);
+  EXPECT_TRUE(MayAttack(board, attacker, mine));
 }
 
 TEST(Dinomorphia, TheWallIsOnlyForTheStartOfTheOpponentsBattlePhase) {
