@@ -15,7 +15,9 @@ TEST(Fabled, TheReturnerAnswersOnlyADiscard) {
     Card returner = board.Place(me, LOCATION_HAND, kReturner);
     board.Activate(summoner).Forced(returner).Resolve();
     EXPECT_TRUE(summoner.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(summoner.IsControler(me));
     ASSERT_TRUE(returner.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(returner.IsControler(me));
     EXPECT_EQ(returner.GetAttack(), 1200 + 200);
     board.Destroy(opponent, returner).Resolve();
     EXPECT_TRUE(returner.IsLocation(LOCATION_REMOVED));
