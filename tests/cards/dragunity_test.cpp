@@ -465,6 +465,7 @@ TEST(Dragunity, TheTunerMakerBringsOutAFamilyWingedBeastAndMakesItATuner) {
   Card maker = board.Place(me, LOCATION_HAND, kTunerMaker);
   Card body = board.Place(me, LOCATION_HAND, kBody);
   board.Place(me, LOCATION_HAND, With(kBody, 4, RACE_WINGEDBEAST, false));
+  board.Fill(opponent, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS});  // mine count
   board.Summon(maker).Trigger(maker).Choose({body}).Resolve();
   ASSERT_EQ(maker.GetEquipTarget(), body);
   EXPECT_TRUE(body.IsType(TYPE_TUNER));
@@ -546,7 +547,7 @@ TEST(Dragunity, TheFieldSearcherRevivesBesideAFamilyMonsterAndLocksTheExtraDeck)
   EXPECT_FALSE(board.CanActivate(searcher));
   board.Place(me, LOCATION_MZONE, kBody);
   board.Activate(searcher).Resolve();
-  ASSERT_TRUE(searcher.IsLocation(LOCATION_MZONE));
+  ASSERT_TRUE(searcher.IsLocation(LOCATION_MZONE) && searcher.IsControler(me));
   Card fusion = board.Place(me, LOCATION_EXTRA, With(kExtraDragon, 6, RACE_WARRIOR));
   Card dragon = board.Place(me, LOCATION_EXTRA, kExtraDragon);
   EXPECT_FALSE(fusion.IsCanBeSpecialSummoned(Effect(), me, kPlainly));
