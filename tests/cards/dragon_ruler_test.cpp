@@ -154,6 +154,20 @@ TEST(DragonRuler, TheCallerDiscardsItselfWithAnyDragonToCallTheRulerWhichCannotA
   EXPECT_FALSE(board.CanAttack(ruler));
 }
 
+// The attack ban is the caller's own effect: a Ruler that the caller's effects cannot touch keeps
+// its attack.
+TEST(DragonRuler, TheCallersAttackBanPassesOverARulerUnaffectedByIt) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kCaller);
+  board.Place(me, LOCATION_HAND, kDragon);
+  Card ruler = board.Place(me, LOCATION_DECK, kRuler);
+  board.Affect(ruler, EFFECT_IMMUNE_EFFECT,
+               [caller](Effect, Effect te) { return te.GetOwner() == caller; });
+  board.Activate(caller).Resolve();
+  ASSERT_TRUE(ruler.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(board.CanAttack(ruler));
+}
+
 TEST(DragonRuler, TheCallerWantsAPartnerThatIsWaterOrADragonAndTheRulerInTheDeck) {
   struct Case {
     Plain partner;

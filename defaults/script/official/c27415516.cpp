@@ -27,7 +27,7 @@ static void operation(const Call& call) {
                            .SetDescription(aux::SystemString(3206))
                            .SetProperty(EFFECT_FLAG_CLIENT_HINT)
                            .SetReset(RESETS_STANDARD_PHASE_END);
-    tc.RegisterEffect(no_attack, /*forced=*/true);
+    tc.RegisterEffect(no_attack);
   }
   Duel::SpecialSummonComplete();
 }
