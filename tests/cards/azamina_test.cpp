@@ -125,6 +125,19 @@ TEST(Azamina, TheStarPlacesADiabellstarFromTheDeckAsAContinuousSpell) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kStar)));
 }
 
+// The Continuous-Spell type is the placing card's own effect: a monster that the placer's effects
+// cannot touch still moves, but stays a monster in the zone.
+TEST(Azamina, AMonsterUnaffectedByThePlacerIsNotMadeAContinuousSpell) {
+  Board board;
+  Card star = board.Place(me, LOCATION_SZONE, kStar);
+  Card monster = board.Place(me, LOCATION_DECK, kStarMonster);
+  board.Affect(monster, EFFECT_IMMUNE_EFFECT,
+               [star](Effect, Effect te) { return te.GetOwner() == star; });
+  board.Activate(star).Resolve();
+  ASSERT_TRUE(monster.IsLocation(LOCATION_SZONE));
+  EXPECT_FALSE(monster.IsContinuousSpell());
+}
+
 TEST(Azamina, TheStarFromTheHandNeedsAZoneMoreForAMonsterOfItsPlayer) {
   for (bool from_hand : {true, false}) {
     Board board;
@@ -274,6 +287,19 @@ TEST(Azamina, TheFetcherAddsAHighLevelIllusionOrSummonsOneThatCannotActInTheMain
   EXPECT_FALSE(board.CanActivate(illusion));
   board.ToBattlePhase().Respond(illusion).Resolve();  // outside the Main Phase it can
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kFetcher)));
+}
+
+TEST(Azamina, TheFetchersLockPassesOverAMonsterUnaffectedByIt) {
+  Board board;
+  Card fetcher = board.Place(me, LOCATION_SZONE, kFetcher);
+  Card illusion =
+      board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_ILLUSION, .level = 5});
+  Quick(illusion, LOCATION_MZONE).SetOperation([](const Call&) {}).Register();
+  board.Affect(illusion, EFFECT_IMMUNE_EFFECT,
+               [fetcher](Effect, Effect te) { return te.GetOwner() == fetcher; });
+  board.Activate(fetcher).Option(aux::Stringid(kFetcher, 4)).Resolve();
+  ASSERT_TRUE(illusion.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(board.CanActivate(illusion));
 }
 
 TEST(Azamina, TheFetcherReturnsASetCardFromTheGraveyardAndMaySetItAgain) {

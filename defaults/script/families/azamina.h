@@ -21,7 +21,7 @@ inline bool PlaceAsContinuousSpell(Card placer, Player mover, Card card, bool en
                      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
                      .SetValue(TYPE_SPELL | TYPE_CONTINUOUS)
                      .SetReset(RESET_EVENT | (RESETS_STANDARD & ~RESET_TURN_SET));
-  card.RegisterEffect(spell, /*forced=*/true);
+  card.RegisterEffect(spell);
   return true;
 }
 

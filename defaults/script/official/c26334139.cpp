@@ -47,7 +47,7 @@ static void thop(const Call& call) {
                                  .SetProperty(EFFECT_FLAG_CLIENT_HINT)
                                  .SetCondition(locked)
                                  .SetReset(RESETS_STANDARD_PHASE_END);
-               c.RegisterEffect(lock, /*forced=*/true);
+               c.RegisterEffect(lock);
              }
              Duel::SpecialSummonComplete();
            },
