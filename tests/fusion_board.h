@@ -11,6 +11,17 @@ inline Card PlaceWideFusionSpell(Board& board, Passcode name = 0) {
   return spell;
 }
 
+// Its materials come from my hand and field and go to the Graveyard; after the summon it goes on,
+// at a new moment, to draw me a card: the play for a trigger that waits for the effect to end.
+inline Card PlaceFusionSpellThatDrawsAfter(Board& board) {
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Fusion::RegisterSummonEff(spell, {.at_end = [](const Call& call) {
+                              Duel::BreakEffect();
+                              Duel::Draw(call.tp, 1, REASON_EFFECT);
+                            }});
+  return spell;
+}
+
 struct LaidMaterial {
   Plain card = {};
   Location place = LOCATION_HAND;

@@ -217,6 +217,7 @@ TEST(EyesRestrict, TheRiserRevivesItsPartnerWhenItLeavesTheField) {
   Card riser = board.Place(me, LOCATION_MZONE, kRiser);
   Card partner = board.Place(me, LOCATION_GRAVE, kEyesFusion);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_MONSTER | TYPE_FUSION});
+  board.Fill(opponent, LOCATION_MZONE, 5);  // only my own zones count
   board.Destroy(opponent, riser).By(me).Trigger(riser).Resolve();
   EXPECT_TRUE(partner.IsLocation(LOCATION_MZONE));
   Card from_hand = board.Place(me, LOCATION_HAND, kRiser);

@@ -77,6 +77,23 @@ TEST(Fiendsmith, TheFusionSendsALightFiendWhenFusionSummoned) {
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE) && sent.IsLocation(LOCATION_GRAVE));
 }
 
+TEST(Fiendsmith, TheFusionsSendWaitsForTheFusionEffectToEnd) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
+  Card sent = board.Place(me, LOCATION_EXTRA, kLightFiend);
+  board.Place(me, LOCATION_DECK);
+  Card discarded = board.Place(me, LOCATION_HAND);
+  Group materials = board.Place(me, LOCATION_MZONE, kFiendsmithFusion) +
+                    board.Place(me, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_FUSION});
+  board.Activate(PlaceFusionSpellThatDrawsAfter(board))
+      .Choose(materials)
+      .Trigger(fusion)
+      .Choose(discarded)
+      .Choose(sent)
+      .Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Fiendsmith, TheFusionNeedsACardToDiscardAndAFusionSummon) {
   Board board;
   Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
@@ -97,6 +114,22 @@ TEST(Fiendsmith, TheFusionRecoversAnotherFiendsmithCard) {
   Card second = board.Place(me, LOCATION_MZONE, kFusion);
   board.Place(me, LOCATION_GRAVE, kFiendsmith);
   board.SendToGrave(me, second).NeverOffering(second).Resolve();  // once per turn
+}
+
+TEST(Fiendsmith, TheFusionsRecoveryTargetsAndWaitsForTheEffectThatSentIt) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  Card banished = board.Place(me, LOCATION_REMOVED, kFiendsmith);
+  Card after = board.Place(opponent, LOCATION_HAND);
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.DestroyAmidEffect(opponent, fusion, after)
+      .Trigger(fusion)
+      .Choose(banished)
+      .By(opponent)
+      .Respond(watcher)
+      .Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it was targeted
 }
 
 TEST(Fiendsmith, TheLinkTributesItselfForAFiendsmithInEitherMainPhase) {
@@ -253,8 +286,10 @@ TEST(Fiendsmith, TheMillerRevivesAFiendsmithLinkInTheOpponentsTurn) {
       EXPECT_FALSE(board.CanActivate(miller, 1));
       continue;
     }
+    board.Fill(opponent, LOCATION_MZONE, 5);  // only my own zones count
     board.Do(opponent, {}).By(me).Respond(miller, 1).Choose(link).Resolve();
     EXPECT_TRUE(miller.IsLocation(LOCATION_DECK) && link.IsLocation(LOCATION_MZONE));
+    EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kMiller), 1));  // once a turn
   }
 }
 

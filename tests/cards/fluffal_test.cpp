@@ -179,6 +179,20 @@ TEST(Fluffal, ThePolymerizationComesBackFromAFusionSummon) {
   board.Activate(PlaceFusionSpell(board)).Choose(more).NeverOffering(second).Resolve();
 }
 
+TEST(Fluffal, ThePolymerizationReturnerWaitsForTheFusionEffectToEnd) {
+  Board board;
+  PlaceFrightfurFusion(board);
+  board.Place(me, LOCATION_DECK);
+  Card returner = board.Place(me, LOCATION_HAND, kPolyReturner);
+  Card poly = board.Place(me, LOCATION_GRAVE, {.code = CARD_POLYMERIZATION, .type = TYPE_SPELL});
+  Group materials = returner + board.Place(me, LOCATION_HAND, kEdgeImp);
+  board.Activate(PlaceFusionSpellThatDrawsAfter(board))
+      .Choose(materials)
+      .Trigger(returner)
+      .Resolve();
+  EXPECT_TRUE(poly.IsLocation(LOCATION_HAND));
+}
+
 TEST(Fluffal, ThePolymerizationReturnerIgnoresOtherMaterialUses) {
   Board board;
   Card returner = board.Place(me, LOCATION_MZONE, kPolyReturner);
@@ -251,6 +265,21 @@ TEST(Fluffal, TheDrawSpellHalvesAnOpposingMonsterFromTheGraveyard) {
   EXPECT_EQ(foe.GetAttack(), 750);
   board.EndTurn().Resolve();
   EXPECT_EQ(foe.GetAttack(), 1500);
+}
+
+TEST(Fluffal, TheDrawSpellTargetsAndWaitsForTheEffectThatSentIt) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kDrawSpell);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  Card after = board.Place(opponent, LOCATION_HAND);
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.DestroyAmidEffect(opponent, spell, after)
+      .Trigger(spell)
+      .By(opponent)
+      .Respond(watcher)
+      .Resolve();
+  EXPECT_EQ(foe.GetAttack(), 750);
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it was targeted
 }
 
 TEST(Fluffal, TheDrawSpellHalvesNothingFaceDown) {
