@@ -511,10 +511,12 @@ TEST(Branded, TheSearchFetchesTheNamesakeOrADogmatikaMonsterNoStrongerThanTheSen
   Card sent = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 1800});
   board.Place(me, LOCATION_DECK, {.setcodes = {SET_DOGMATIKA}, .attack = 1900});
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_DOGMATIKA}});
+  Card rival = board.Place(me, LOCATION_DECK, {.setcodes = {SET_DOGMATIKA}, .attack = 1800});
   Card albaz = board.Place(me, LOCATION_GRAVE, kAlbaz);
-  board.Activate(spell).Resolve();
+  board.Activate(spell).Choose(albaz).Resolve();  // the player picks the prize
   EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(albaz.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(rival.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(board.WasShown(albaz, opponent));
   Card extra = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 3000});
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, extra));
@@ -939,6 +941,9 @@ TEST(Branded, TheNegatorNegatesEveryOtherCardWhileAnAlbazFusionStands) {
   EXPECT_TRUE(mine.IsDisabled());
   EXPECT_TRUE(theirs.IsDisabled());
   EXPECT_FALSE(key.IsDisabled());
+  Card copy = board.Place(me, LOCATION_GRAVE, kNegateAll);
+  board.Destroy(opponent, key).Resolve();
+  board.EndTurn().NeverOffering(copy).NeverOffering(trap).Resolve();  // 1 effect of the name a turn
 
   Board lone;
   lone.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION | TYPE_EFFECT});
