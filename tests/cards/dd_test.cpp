@@ -301,6 +301,9 @@ TEST(DD, TheShufflerFusesWithFaceupBanishedMaterialsIntoTheDeck) {
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(field.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(banished.IsLocation(LOCATION_DECK));
+  board.Place(me, LOCATION_EXTRA, kAbsorber);
+  board.Fill(me, LOCATION_HAND, 2, kDDD);
+  EXPECT_FALSE(board.CanActivate(shuffler, 0)) << "once per turn by name";
 }
 
 TEST(DD, TheBanishedShufflerPlacesContractsUpToItsDDDMonstersAndFreeZones) {
