@@ -111,6 +111,15 @@ TEST(FairyTail, TheRevivalSetsItselfWhenBanishedOrSentAwayFromOffTheField) {
   }
 }
 
+TEST(FairyTail, TheRevivalSetsItselfOncePerTurnWhicheverWayItLeft) {
+  Board board;
+  Card revival = board.Place(me, LOCATION_HAND, kRevival);
+  board.SendToGrave(me, revival).Trigger(revival).Resolve();
+  ASSERT_TRUE(revival.IsLocation(LOCATION_SZONE));
+  board.Banish(opponent, revival).NeverOffering(revival).Resolve();
+  EXPECT_TRUE(revival.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(FairyTail, ARevivalThatLeftTheGraveyardIsNotSet) {
   Board board;
   Card revival = board.Place(me, LOCATION_HAND, kRevival);

@@ -62,6 +62,24 @@ TEST(FlowerCardian, ADrawnFlowerCardianMayBeSummonedAndAnyOtherCardIsSentAway) {
   }
 }
 
+TEST(FlowerCardian, TheBreakerDeclaresItsDrawAndWhatItMayDestroyOrSendAway) {
+  Board board;
+  Card breaker = board.Place(me, LOCATION_HAND, kBreaker);
+  Card tribute = board.Place(me, LOCATION_MZONE, kMember);
+  board.Place(me, LOCATION_DECK, kMember);
+  board.SpecialSummon(breaker)
+      .Choose({tribute})
+      .Forced(breaker)
+      .Inspect([] {
+        LinkInfo link = Duel::GetChainInfo(1);
+        EXPECT_EQ(link.target_player, me);
+        EXPECT_EQ(link.target_param, 1);
+        ExpectPossiblyDeclaredFrom(1, CATEGORY_DESTROY, 1, opponent, LOCATION_ONFIELD);
+        ExpectPossiblyDeclaredFrom(1, CATEGORY_TOGRAVE, 1, me, LOCATION_HAND);
+      })
+      .Resolve();
+}
+
 TEST(FlowerCardian, TheBreakersRewardDestroysAnOpposingSpellOrTrapIfThereIsOne) {
   for (bool any : {true, false}) {
     Board board;

@@ -168,7 +168,13 @@ TEST(FortuneLady, TheWatchSummonsUpToTwoInThePlayersNextStandbyPhase) {
   board.Activate(watch).Resolve();
   board.EndTurn().Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 0);
-  board.EndTurn().By(me).Yes().Forced(watch).Choose({three[0], three[1]}).Resolve();
+  board.EndTurn()
+      .By(me)
+      .Yes()
+      .Forced(watch)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_HAND); })
+      .Choose({three[0], three[1]})
+      .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
   EXPECT_FALSE(board.CanActivate(watch));
 }
