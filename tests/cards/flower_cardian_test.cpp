@@ -62,7 +62,7 @@ TEST(FlowerCardian, ADrawnFlowerCardianMayBeSummonedAndAnyOtherCardIsSentAway) {
   }
 }
 
-TEST(FlowerCardian, TheBreakerDeclaresItsDrawAndWhatItMayDestroyOrSendAway) {
+TEST(FlowerCardian, TheBreakerAndSeekerDeclareWhatTheirRewardsMayDo) {
   Board board;
   Card breaker = board.Place(me, LOCATION_HAND, kBreaker);
   Card tribute = board.Place(me, LOCATION_MZONE, kMember);
@@ -75,6 +75,17 @@ TEST(FlowerCardian, TheBreakerDeclaresItsDrawAndWhatItMayDestroyOrSendAway) {
         EXPECT_EQ(link.target_player, me);
         EXPECT_EQ(link.target_param, 1);
         ExpectPossiblyDeclaredFrom(1, CATEGORY_DESTROY, 1, opponent, LOCATION_ONFIELD);
+        ExpectPossiblyDeclaredFrom(1, CATEGORY_TOGRAVE, 1, me, LOCATION_HAND);
+      })
+      .Resolve();
+  Board other;
+  Card seeker = other.Place(me, LOCATION_MZONE, kSeeker);
+  other.Place(me, LOCATION_DECK, kMember);
+  other.Activate(seeker)
+      .Choose({seeker})
+      .Inspect([] {
+        ExpectPossiblyDeclaredFrom(1, CATEGORY_TOHAND, 1, me, LOCATION_DECK);
+        ExpectPossiblyDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_DECK);
         ExpectPossiblyDeclaredFrom(1, CATEGORY_TOGRAVE, 1, me, LOCATION_HAND);
       })
       .Resolve();
