@@ -132,8 +132,11 @@ TEST(Floowandereeze, TheFieldRevealsBanishesAnotherNameAndNormalSummons) {
   board.Activate(field).Choose({revealed}).Offering({other}).Resolve();
   EXPECT_TRUE(board.WasShown(revealed, opponent));
   EXPECT_TRUE(other.IsLocation(LOCATION_REMOVED));
-  EXPECT_TRUE(revealed.IsLocation(LOCATION_MZONE));
-  EXPECT_FALSE(board.CanActivate(field));
+  EXPECT_TRUE(revealed.IsLocation(LOCATION_MZONE) && revealed.IsControler(me));
+  EXPECT_EQ(revealed.GetSummonPlayer(), me);
+  board.Place(me, LOCATION_HAND, kFloo);
+  board.Place(me, LOCATION_DECK, {.setcodes = {SET_FLOOWANDEREEZE}});
+  EXPECT_FALSE(board.CanActivate(field));  // once per turn by name
 }
 
 TEST(Floowandereeze, TheFieldNeedsALevel1HiddenMonsterAndAnotherNameInTheDeck) {

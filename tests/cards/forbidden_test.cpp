@@ -114,6 +114,10 @@ TEST(Forbidden, TheShieldWeakensAndGuardsAgainstOtherSpellsAndTraps) {
   Card monster = board.Place(me, LOCATION_MZONE, kEffectMonster);
   board.Activate(spell).Resolve();
   EXPECT_EQ(monster.GetAttack(), 1050);
+  std::vector<Effect> immunity = monster.GetCardEffect(EFFECT_IMMUNE_EFFECT);
+  ASSERT_EQ(immunity.size(), 1u);
+  EXPECT_EQ(immunity[0].GetDescription(), aux::SystemString(3104));
+  EXPECT_TRUE(immunity[0].IsHasProperty(EFFECT_FLAG_CLIENT_HINT));
   board.Destroy(me, monster).Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));  // my own Spell's effect too
   board
