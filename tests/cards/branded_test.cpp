@@ -350,6 +350,7 @@ TEST(Branded, TheWatcherInTheGraveyardRecoversAnotherDogmatikaCard) {
   board.Place(me, LOCATION_GRAVE, kDogmatikaSearch);
   board.Destroy(opponent, watcher).Trigger(watcher).Choose(other).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.WasShown(other, opponent));
   board.Destroy(opponent, copy).Resolve();  // once per turn: not offered again
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
 

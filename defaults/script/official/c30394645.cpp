@@ -62,6 +62,7 @@ static void initial_effect(Card c) {
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 2})
       .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter)))
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 
