@@ -855,6 +855,8 @@ TEST(LastingSummons, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
                   board.Place(opponent, LOCATION_MZONE, {.race = RACE_DRAGON, .level = 4});
                   board.Place(opponent, LOCATION_DECK, {.race = RACE_WYRM, .level = 4});
                 }},
+           Case{1353770, 0, CATEGORY_SPECIAL_SUMMON, LOCATION_HAND,
+                [](Board& board) { board.Place(opponent, LOCATION_HAND, kFairy); }},
            Case{24749710, 0, CATEGORY_TOHAND, LOCATION_DECK,
                 [](Board& board) { Devoted(board, opponent, LOCATION_DECK); }},
            Case{kSetter, 0, CATEGORY_SPECIAL_SUMMON, LOCATION_DECK | LOCATION_HAND | LOCATION_EXTRA,

@@ -337,6 +337,17 @@ TEST(LockedSelfSummons, FieldMachineLocksEvenWhenItsTargetIsGone) {
 TEST(LockedSelfSummons, SearchesAndThePartnersSummonAreDeclaredForNoPlayer) {
   {
     Board board({.turn_player = opponent});
+    Card c = board.Place(opponent, LOCATION_MZONE, kReturningSummoner);
+    board.Place(opponent, LOCATION_DECK, {.attack = 800, .defense = 1000});
+    Card big = board.Place(opponent, LOCATION_HAND, {.level = 5});
+    board.Summon(big)
+        .Choose({c})
+        .Trigger(c)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
+  {
+    Board board({.turn_player = opponent});
     Card c = board.Place(opponent, LOCATION_MZONE, kFieldMachine);
     board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
                 {.position = POS_FACEUP});

@@ -391,14 +391,18 @@ TEST(TributingProcedures, ALightDiscardBanishesALightCardFromTheDeckOncePerTurn)
   EXPECT_FALSE(board.CanActivate(monster));
 }
 
-TEST(TributingProcedures, TheBanishmentFromTheDeckIsDeclaredForNoPlayer) {
-  Board board({.turn_player = opponent});
-  Card monster = board.Place(opponent, LOCATION_MZONE, 27407330);
-  board.Place(opponent, LOCATION_HAND, {.attribute = ATTRIBUTE_LIGHT});
-  board.Place(opponent, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT});
-  board.Activate(monster)
-      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_REMOVE, 1, PLAYER_0, LOCATION_DECK); })
-      .Resolve();
+TEST(TributingProcedures, WhatIsTakenFromTheDeckIsDeclaredForNoPlayer) {
+  for (auto [code, category, cost] :
+       {std::tuple(27407330, CATEGORY_REMOVE, Location{LOCATION_HAND}),
+        std::tuple(25449584, CATEGORY_TOGRAVE, Location{LOCATION_GRAVE})}) {
+    Board board({.turn_player = opponent});
+    Card monster = board.Place(opponent, LOCATION_MZONE, code);
+    board.Place(opponent, cost, {.attribute = ATTRIBUTE_LIGHT});
+    board.Place(opponent, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT});
+    board.Activate(monster)
+        .Inspect([&] { ExpectDeclaredFrom(1, category, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
+  }
 }
 
 TEST(TributingProcedures, TwoReturnedMonstersNeedOneZoneAndTheWayIsOncePerTurnByName) {

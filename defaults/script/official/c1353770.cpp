@@ -25,7 +25,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1)
       .SetCondition(controls_none)
-      .Does(action::Summon(fairies))
+      .Does(action::Summon(fairies, {}, action::Chosen::kForNoPlayer))
       .SetOperation(spop)
       .Register();
 }

@@ -31,7 +31,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, {id, 1})
       .SetCost(Cost::Banish(Yours(LOCATION_MZONE | LOCATION_GRAVE, cfilter)))
-      .Does(action::SendToGrave(Yours(LOCATION_DECK, attfilter)))
+      .Does(action::SendToGrave(Yours(LOCATION_DECK, attfilter), action::Chosen::kForNoPlayer))
       .Register();
 }
 
