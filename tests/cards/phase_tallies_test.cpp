@@ -174,8 +174,17 @@ TEST(PhaseTallies, TheMusterServesEitherPlayerInTheirOwnEndPhaseOncePerTurn) {
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
 }
 
-// The summon from the hand is declared for no player, also when the opponent uses the card.
-TEST(PhaseTallies, TheMustersSummonIsDeclaredForNoPlayer) {
+// The summon from the hand and the breeder's Token are declared for no player, also when the
+// opponent uses the card; the breeder's summon is its player's.
+TEST(PhaseTallies, TheMustersSummonAndTheBreedersTokenAreDeclaredForNoPlayer) {
+  {
+    Board board;
+    Card breeder = board.Place(opponent, LOCATION_SZONE, kSlimes, kFaceup);
+    board.EndTurn()
+        .Forced(breeder)
+        .Inspect([] { ExpectDeclaredTokens(1, 1, PLAYER_0, opponent); })
+        .Resolve();
+  }
   Board board({.turn_player = opponent});
   Card muster = board.Place(me, LOCATION_SZONE, kMuster, kFaceup);
   board.Place(opponent, LOCATION_HAND);

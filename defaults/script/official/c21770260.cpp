@@ -19,7 +19,7 @@ static bool condition(const Call& call) { return Duel::IsTurnPlayer(call.tp); }
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return true;
-  step::DeclareTokens(call.tp, 1);
+  step::DeclareTokensSummonedBy(call.tp, 1);
   return true;
 }
 
