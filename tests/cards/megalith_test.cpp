@@ -149,6 +149,28 @@ TEST(Megalith, TheStoneRewardsARitualSummonWithEachOptionOncePerTurn) {
   EXPECT_TRUE(victim.IsReason(REASON_RELEASE));
 }
 
+// The draw option declares a draw of 2 cards for its player, as an amount.
+TEST(Megalith, TheStonesDrawIsDeclaredAsTwoCards) {
+  Board board;
+  Card stone = board.Place(me, LOCATION_SZONE, kStone, {.position = POS_FACEUP});
+  Card ritual = board.Place(me, LOCATION_HAND, kMegalithRitual);
+  Card ritualist = board.Place(me, LOCATION_HAND, kRitualist);
+  board.Place(me, LOCATION_MZONE, {.level = 8});
+  board.Activate(ritualist)
+      .Choose({ritual})
+      .Trigger(stone)
+      .Option(aux::Stringid(kStone, 2))
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_DRAW);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->count, 0);
+        EXPECT_EQ(info->player, me);
+        EXPECT_EQ(info->param, 2);
+      })
+      .ChooseAny()
+      .Resolve();
+}
+
 // One copy answers once per turn, even with the other option still open.
 TEST(Megalith, TheStoneAnswersOneRitualSummonPerTurn) {
   Board board;

@@ -163,6 +163,24 @@ TEST(NeoSpacian, TheBattleDrawerAnswersWhenAttackedToo) {
 
 // It also bears the name 17732278, comes out only by a summon that ignores summoning conditions,
 // and its player draws instead.
+// Both battle draws declare a draw of 1 card for their drawer, as an amount, not as cards.
+TEST(NeoSpacian, TheBattleDrawsAreDeclaredAsOneCardForTheDrawer) {
+  for (auto [drawer_code, drawer] : {std::pair{kBattleDrawer, opponent}, {kTwoNames, me}}) {
+    Board board;
+    Card attacker = board.Place(me, LOCATION_MZONE, drawer_code);
+    board.Place(drawer, LOCATION_DECK, {.type = TYPE_TRAP});
+    board.Attack(attacker)
+        .Inspect([drawer] {
+          std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_DRAW);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(info->count, 0);
+          EXPECT_EQ(info->player, drawer);
+          EXPECT_EQ(info->param, 1);
+        })
+        .Resolve();
+  }
+}
+
 TEST(NeoSpacian, TheTwoNamedDrawsForItself) {
   Board board;
   Card held = board.Place(me, LOCATION_HAND, kTwoNames);

@@ -56,7 +56,7 @@ inline Effect AddBattleDraw(Card c, Passcode id, const BattleDraw& how) {
         Card self = call.Handler();
         if (call.IsProbe()) return !self.HasFlagEffect(id);
         self.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_DAMAGE);
-        Duel::SetOperationInfo(CATEGORY_DRAW, {.count = 1, .player = drawer(call)});
+        Duel::SetOperationInfo(CATEGORY_DRAW, Amount(drawer(call), 1));
         return true;
       })
       .SetOperation([id, how, drawer](const Call& call) {
