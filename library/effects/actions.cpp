@@ -303,4 +303,11 @@ Action Checked(Action action) {
   return action;
 }
 
+Action Undeclared(Action action) {
+  action.target = [probe = action.target](const Call& call) {
+    return !call.IsProbe() || static_cast<bool>(probe(call));
+  };
+  return action;
+}
+
 }  // namespace action

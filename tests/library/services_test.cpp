@@ -755,6 +755,27 @@ TEST(Makers, AForcedEffectsActionStartsWhereItWillFindNothing) {
   }
 }
 
+// An undeclared action still asks its probe and acts at resolution, but declares nothing.
+TEST(Makers, AnUndeclaredActionProbesAndActsWithoutDeclaring) {
+  for (bool undeclared : {false, true}) {
+    SCOPED_TRACE(undeclared);
+    Board board({.deck = 0});
+    Card monster = board.Place(me, LOCATION_MZONE);
+    Action search = action::Search(Yours(LOCATION_DECK, &Card::IsSpell));
+    Ignition(monster, LOCATION_MZONE)
+        .Does(undeclared ? action::Undeclared(search) : search)
+        .Register();
+    EXPECT_FALSE(board.CanActivate(monster));
+    Card spell = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+    board.Activate(monster)
+        .Inspect([undeclared] {
+          EXPECT_EQ(Duel::GetOperationInfo(1, CATEGORY_TOHAND).has_value(), !undeclared);
+        })
+        .Resolve();
+    EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  }
+}
+
 // Whether an action's probe passes depends on the effect's type, so the type comes first.
 TEST(Makers, AnActionGivenBeforeTheTypeThatDecidesItsProbeIsAnError) {
   Board board;
