@@ -1176,6 +1176,20 @@ TEST(Branded, TheNamesakeDoesNothingOnceItHasLeft) {
   EXPECT_TRUE(self.IsLocation(LOCATION_REMOVED));
 }
 
+// The Fusion guard's search declares nothing.
+TEST(Branded, TheFusionGuardsSearchDeclaresNothing) {
+  Board board;
+  Card guard = board.Place(me, LOCATION_SZONE, kFusionGuard, {.position = POS_FACEUP});
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  Card albaz = board.Place(me, LOCATION_DECK, kAlbaz);
+  SummonProcedure(fusion, LOCATION_EXTRA).SetValue(SUMMON_TYPE_FUSION).Register();
+  board.SpecialSummon(fusion)
+      .Trigger(guard)
+      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOHAND)); })
+      .Resolve();
+  EXPECT_TRUE(albaz.IsLocation(LOCATION_HAND));
+}
+
 }  // namespace
 
 // What the Dogmatika spells send and fetch at resolution is declared for no player, whoever uses

@@ -162,6 +162,19 @@ TEST(CenturIon, TheSynchroPlacesACenturIonAsAContinuousTrapAtTheEndPhase) {
   EXPECT_TRUE(standard.IsType(TYPE_TRAP | TYPE_CONTINUOUS) && !standard.IsType(TYPE_MONSTER));
 }
 
+// Its search on its summon declares nothing.
+TEST(CenturIon, TheStandardsSearchDeclaresNothing) {
+  Board board;
+  Card standard = board.Place(me, LOCATION_HAND, kStandard);
+  Card wanted = board.Place(me, LOCATION_DECK, Centurion(8));
+  board.Summon(standard)
+      .Trigger(standard)
+      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOHAND)); })
+      .Choose({wanted})
+      .Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+}
+
 }  // namespace
 
 // The card that may leave the Graveyard at the End Phase is declared for no player, whoever uses

@@ -400,6 +400,17 @@ TEST(Cipher, TheScoutsCallIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// Its search from the Graveyard declares nothing.
+TEST(Cipher, TheTunersSearchDeclaresNothing) {
+  Board board;
+  Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+  board.Place(me, LOCATION_DECK, Cipher());
+  board.Destroy(opponent, tuner)
+      .Trigger(tuner)
+      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOHAND)); })
+      .Resolve();
+}
+
 }  // namespace
 
 // What the guardian returns and then summons is declared for no player, whoever uses it: here its

@@ -679,6 +679,32 @@ TEST(Hero, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
   }
 }
 
+// The Vision miller's send and search and the rescuer's call declare nothing.
+TEST(Hero, WhatTheMillerAndTheRescuerTakeIsNotDeclared) {
+  auto nothing = [](Category category) {
+    return [category] { EXPECT_FALSE(Duel::GetOperationInfo(1, category)); };
+  };
+  {
+    Board board;
+    Card miller = board.Place(me, LOCATION_HAND, kVisionMiller);
+    Card hero = board.Place(me, LOCATION_DECK, kHero);
+    board.Summon(miller).Trigger(miller).Inspect(nothing(CATEGORY_TOGRAVE)).Resolve();
+    EXPECT_TRUE(hero.IsLocation(LOCATION_GRAVE));
+    Card polymerization = board.Place(me, LOCATION_DECK, CARD_POLYMERIZATION);
+    board.Activate(miller).Inspect(nothing(CATEGORY_TOHAND)).Resolve();
+    EXPECT_TRUE(polymerization.IsLocation(LOCATION_HAND));
+  }
+  Board board({.turn_player = opponent});
+  Card rescuer = board.Place(me, LOCATION_MZONE, kRescuer);
+  Card weak = board.Place(me, LOCATION_DECK, {.setcodes = {SET_HERO}, .attack = 1000});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, rescuer)
+      .Trigger(rescuer)
+      .Inspect(nothing(CATEGORY_SPECIAL_SUMMON))
+      .Resolve();
+  EXPECT_TRUE(weak.IsLocation(LOCATION_MZONE));
+}
+
 namespace fusions {
 
 // ---- Fusion and Link monsters
@@ -1479,6 +1505,28 @@ TEST(HeroFusions, TheSetterCallsAHeroWhenTheOpponentDestroysIt) {
     }
     EXPECT_EQ(hero.IsLocation(LOCATION_MZONE), offered) << way;
   }
+}
+
+// The setter's call from the hand and the Attribute counter's search declare nothing.
+TEST(HeroFusions, TheSettersCallAndTheAttributeCountersSearchDeclareNothing) {
+  auto nothing = [](Category category) {
+    return [category] { EXPECT_FALSE(Duel::GetOperationInfo(1, category)); };
+  };
+  {
+    Board board;
+    Card link = board.Place(me, LOCATION_MZONE, kSetter);
+    Card hero = board.Place(me, LOCATION_HAND, Hero(ATTRIBUTE_FIRE));
+    board.Destroy(opponent, link).Trigger(link).Inspect(nothing(CATEGORY_SPECIAL_SUMMON)).Resolve();
+    EXPECT_TRUE(hero.IsLocation(LOCATION_MZONE));
+  }
+  Board board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, kAttributeCounter);
+  Card spell = board.Place(me, LOCATION_DECK, kSearchedSpell);
+  FuseFromHand(board, {Hero(ATTRIBUTE_FIRE), Hero(ATTRIBUTE_WATER, SET_MASKED_HERO)})
+      .Trigger(fusion)
+      .Inspect(nothing(CATEGORY_TOHAND))
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
 }
 
 TEST(HeroFusions, TheDestroyerDestroysAMonsterOncePerTurn) {
@@ -2819,6 +2867,50 @@ TEST(HeroSpells, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
         .Choose({elemental, spacian})
         .Resolve();
   }
+}
+
+// The Fiend Spell's searches, the Elemental HERO search, the battle call and the Vision HERO's call
+// from the Deck declare nothing.
+TEST(HeroSpells, WhatIsChosenAtResolutionWithoutADeclarationIsNotDeclared) {
+  auto nothing = [](Category category) {
+    return [category] { EXPECT_FALSE(Duel::GetOperationInfo(1, category)); };
+  };
+  for (int activation : {1, 2}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kFiendSearch);
+    board.Place(me, LOCATION_MZONE, {.race = RACE_FIEND});
+    board.Fill(opponent, LOCATION_GRAVE, 10);
+    board.Place(me, LOCATION_DECK, CARD_DARK_FUSION);
+    board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_FUSION}});
+    board.Activate(spell, activation).Inspect(nothing(CATEGORY_TOHAND)).ChooseAny().Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1) << activation;
+  }
+  {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kSearch);
+    Card hero = board.Place(me, LOCATION_DECK, kElemental);
+    board.Activate(spell).Inspect(nothing(CATEGORY_TOHAND)).Resolve();
+    EXPECT_TRUE(hero.IsLocation(LOCATION_HAND));
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kBattleCall);
+    Card called = board.Place(me, LOCATION_DECK, kElemental);
+    Card defender = board.Place(me, LOCATION_MZONE);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(attacker, defender)
+        .Respond(trap)
+        .Inspect(nothing(CATEGORY_SPECIAL_SUMMON))
+        .Resolve();
+    EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  }
+  Board board;
+  Card vision = board.Place(me, LOCATION_GRAVE, kVision);
+  Hurt(board, me, vision);
+  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_HERO}});
+  Card called = board.Place(me, LOCATION_DECK, kVisionHero);
+  board.Activate(vision).Trigger(vision).Inspect(nothing(CATEGORY_SPECIAL_SUMMON)).Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
 }  // namespace spells

@@ -172,4 +172,14 @@ TEST(Hieratic, TheSummonedDragonsAreDeclaredForNoPlayer) {
   }
 }
 
+// The Spell's search declares nothing.
+TEST(Hieratic, TheSpellsSearchDeclaresNothing) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSearch);
+  board.Place(me, LOCATION_DECK, kHieratic);
+  board.Activate(spell)
+      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOHAND)); })
+      .Resolve();
+}
+
 }  // namespace

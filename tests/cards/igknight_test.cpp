@@ -130,4 +130,21 @@ TEST(Igknight, TheScalesSearchIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// The trade of an Igknight for an opponent's Spell or Trap declares nothing.
+TEST(Igknight, TheKnightsTradeDeclaresNothing) {
+  Board board;
+  Card knight = board.Place(me, LOCATION_MZONE, kKnight);
+  Card igknight = board.Place(me, LOCATION_MZONE, kIgknight);
+  Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  board.Activate(knight)
+      .Choose({igknight})
+      .Inspect([] {
+        EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOHAND));
+        EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TODECK));
+      })
+      .Choose({trap})
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_DECK));
+}
+
 }  // namespace

@@ -258,4 +258,20 @@ TEST(Inzektor, TheEquippersDeclareTheirEquipForNoPlayer) {
   }
 }
 
+// The seeker's search when a card equipped to it goes to the Graveyard declares nothing.
+TEST(Inzektor, TheSeekersSearchDeclaresNothing) {
+  Board board;
+  Card seeker = board.Place(me, LOCATION_MZONE, kSeeker);
+  Card booster = board.Place(me, LOCATION_HAND, kBooster);
+  Card found = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_INZEKTOR}});
+  board.Activate(seeker).Choose({booster}).Resolve();
+  board.Activate(booster)
+      .Choose({seeker})
+      .Option(1)
+      .Trigger(seeker)
+      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(0, CATEGORY_TOHAND)); })
+      .Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+}
+
 }  // namespace

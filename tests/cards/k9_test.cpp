@@ -316,4 +316,15 @@ TEST(K9, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
   }
 }
 
+// Its search declares nothing.
+TEST(K9, TheHoundsSearchDeclaresNothing) {
+  Board board;
+  Card hound = board.Place(me, LOCATION_MZONE, kHound);
+  Card wanted = board.Place(me, LOCATION_DECK, {.setcodes = {SET_K9}, .race = RACE_MACHINE});
+  board.Activate(hound, 2)
+      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOHAND)); })
+      .Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+}
+
 }  // namespace

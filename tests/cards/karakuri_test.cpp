@@ -324,4 +324,21 @@ TEST(Karakuri, TheSearchersSearchIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// The Synchro monsters' call from the Deck declares nothing.
+TEST(Karakuri, TheSynchroCallFromTheDeckDeclaresNothing) {
+  for (auto [synchro, level] : {std::pair(kChanger, 5), {kBanisher, 7}}) {
+    Board board;
+    Card summoned = board.Place(me, LOCATION_EXTRA, synchro);
+    Card tuner = board.Place(me, LOCATION_MZONE, kDefender);
+    Card machine = board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE, .level = level - 2});
+    Card called = board.Place(me, LOCATION_DECK, kKarakuri);
+    board.SpecialSummon(summoned)
+        .Choose({tuner, machine})
+        .Trigger(summoned)
+        .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON)); })
+        .Resolve();
+    EXPECT_TRUE(called.IsLocation(LOCATION_MZONE)) << synchro;
+  }
+}
+
 }  // namespace

@@ -305,4 +305,22 @@ TEST(KoakiMeiru, TheTrapRevealerNegatesTheLightOrDarkMonsterItBattles) {
   EXPECT_EQ(target.GetAttack(), 1500);
 }
 
+// The guardian's Token declares nothing.
+TEST(KoakiMeiru, TheGuardiansTokenIsNotDeclared) {
+  Board board;
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  board.Place(me, LOCATION_MZONE, kWarden);
+  board.EndTurn()
+      .No()
+      .Trigger(guardian)
+      .Inspect([] {
+        EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOKEN));
+        EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON));
+      })
+      .Resolve();
+  Card token = Duel::GetFieldCard(me, LOCATION_MZONE, 1);
+  ASSERT_TRUE(token);
+  EXPECT_TRUE(token.IsCode(kToken));
+}
+
 }  // namespace

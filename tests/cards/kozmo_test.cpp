@@ -230,4 +230,23 @@ TEST(Kozmo, TheShufflerReversesTheFirstKozmoBattleDamage) {
   EXPECT_FALSE(Duel::IsPlayerAffectedByEffect(me, EFFECT_REVERSE_DAMAGE));
 }
 
+// The summons from the hand and from the Deck declare nothing.
+TEST(Kozmo, TheSummonsFromTheHandAndTheDeckDeclareNothing) {
+  auto nothing = [] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON)); };
+  for (auto [passcode, level] : {std::pair(kNegator, 6), {kReviver, 4}}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, passcode);
+    Card wanted = board.Place(me, LOCATION_HAND, Kozmo(level));
+    board.Activate(monster, 0).Inspect(nothing).Resolve();
+    EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE)) << passcode;
+  }
+  for (auto [passcode, level] : {std::pair(kHealer, 6), {kTokenMaker, 5}}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, passcode);
+    Card wanted = board.Place(me, LOCATION_DECK, Kozmo(level));
+    board.Destroy(opponent, monster).Trigger(monster).Inspect(nothing).Resolve();
+    EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE)) << passcode;
+  }
+}
+
 }  // namespace

@@ -410,4 +410,17 @@ TEST(Laval, TheAvengersRevivalIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// Its send from the Deck declares nothing.
+TEST(Laval, TheMillersSendDeclaresNothing) {
+  Board board;
+  board.Place(me, LOCATION_GRAVE, kLavalSpell);
+  Card miller = board.Place(me, LOCATION_HAND, kMiller);
+  Card monster = board.Place(me, LOCATION_DECK, kLaval);
+  board.SendToGrave(me, miller)
+      .Trigger(miller)
+      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOGRAVE)); })
+      .Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+}
+
 }  // namespace

@@ -564,4 +564,16 @@ TEST(Lunalight, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
   }
 }
 
+// The doubler's call from the Deck when it is destroyed declares nothing.
+TEST(Lunalight, TheDoublersCallDeclaresNothing) {
+  Board board;
+  Card doubler = board.Place(me, LOCATION_MZONE, kDoubler);
+  Card called = board.Place(me, LOCATION_DECK, {.setcodes = {SET_LUNALIGHT}});
+  board.Destroy(opponent, doubler)
+      .Trigger(doubler)
+      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON)); })
+      .Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+}
+
 }  // namespace

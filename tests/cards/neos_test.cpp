@@ -94,4 +94,17 @@ TEST(Neos, TheAvengerAnswersOnlyItsPlayersFaceupNeosFusion) {
   }
 }
 
+// The avenger's call of Neos from the Deck declares nothing.
+TEST(Neos, TheAvengersCallDeclaresNothing) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kAvenger);
+  Card neos = board.Place(me, LOCATION_DECK, CARD_NEOS);
+  Card fusion = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION, .setcodes = {SET_NEOS}});
+  board.Destroy(opponent, fusion)
+      .Respond(trap)
+      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(0, CATEGORY_SPECIAL_SUMMON)); })
+      .Resolve();
+  EXPECT_TRUE(neos.IsLocation(LOCATION_MZONE));
+}
+
 }  // namespace

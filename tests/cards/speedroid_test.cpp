@@ -631,4 +631,51 @@ TEST(Speedroid, WhatIsSummonedAtResolutionIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// The sharer's summon from the Extra Deck, the breaker's and the caller's sends from the Deck and
+// the seeker's search declare nothing.
+TEST(Speedroid, WhatTheirPartsLeaveUndeclaredIsNotDeclared) {
+  auto nothing = [](Category category) {
+    return [category] { EXPECT_FALSE(Duel::GetOperationInfo(1, category)); };
+  };
+  {
+    Board board;
+    Card sharer = board.Place(me, LOCATION_PZONE, kSharer);
+    Card up = board.Place(me, LOCATION_EXTRA, kScaler, {.position = POS_FACEUP});
+    board.Destroy(opponent, sharer)
+        .Trigger(sharer)
+        .Inspect(nothing(CATEGORY_SPECIAL_SUMMON))
+        .Choose({up})
+        .Resolve();
+    EXPECT_TRUE(up.IsLocation(LOCATION_MZONE));
+  }
+  {
+    Board board;
+    Card breaker = board.Place(me, LOCATION_MZONE, kBreaker);
+    for (Race race : {RACE_MACHINE, RACE_DRAGON}) {
+      board.Place(me, LOCATION_MZONE,
+                  {.type = TYPE_SYNCHRO | TYPE_EFFECT,
+                   .attribute = ATTRIBUTE_WIND,
+                   .race = race,
+                   .level = 7});
+    }
+    Card trap = board.Place(me, LOCATION_DECK, kBlast);
+    board.Destroy(opponent, breaker).Trigger(breaker).Inspect(nothing(CATEGORY_TOGRAVE)).Resolve();
+    EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  }
+  {
+    Board board;
+    Card caller = board.Place(me, LOCATION_GRAVE, kCaller);
+    Card wind = board.Place(me, LOCATION_DECK, kWind);
+    board.Activate(caller).Inspect(nothing(CATEGORY_TOGRAVE)).Resolve();
+    EXPECT_TRUE(wind.IsLocation(LOCATION_GRAVE));
+  }
+  SeekerDuel duel(Plain{.attribute = ATTRIBUTE_WIND});
+  duel.board.SpecialSummon(duel.seeker)
+      .Choose({duel.tuner, duel.other})
+      .Trigger(duel.seeker, 0)
+      .Inspect(nothing(CATEGORY_TOHAND))
+      .Resolve();
+  EXPECT_TRUE(duel.spell.IsLocation(LOCATION_HAND));
+}
+
 }  // namespace

@@ -363,4 +363,19 @@ TEST(Spellbook, TheSearchesAreDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// The search that the power gives on a battle destruction declares nothing.
+TEST(Spellbook, ThePowersSearchDeclaresNothing) {
+  Board board;
+  Card power = board.Place(me, LOCATION_HAND, kPower);
+  Card caster = board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER, .attack = 1500});
+  Card book = board.Place(me, LOCATION_DECK, kBook);
+  Card first = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Activate(power).Choose({caster}).Resolve();
+  board.Attack(caster, first)
+      .Trigger(power)
+      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(0, CATEGORY_TOHAND)); })
+      .Resolve();
+  EXPECT_TRUE(book.IsLocation(LOCATION_HAND));
+}
+
 }  // namespace

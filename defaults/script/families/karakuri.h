@@ -54,11 +54,8 @@ inline Effect AddSummonFromDeck(Card c, Passcode id, EffectFlag property = EFFEC
       .SetProperty(property)
       .SetCondition([](Effect e) { return e.GetHandler().IsSynchroSummoned(); })
       .SetTarget([summoned](const Call& call) {
-        if (call.IsProbe()) {
-          return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(summoned(call));
-        }
-        Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-        return true;
+        return !call.IsProbe() ||
+               (step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(summoned(call)));
       })
       .SetOperation([summoned](const Call& call) {
         if (!step::HasRoom(call.tp)) return;

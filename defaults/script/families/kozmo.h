@@ -17,7 +17,8 @@ inline Effect HandSummon(Card c, Passcode id, int level) {
     });
   };
   auto target = [summoned](const Call& call) {
-    return step::FindToSummonInFreedZone(call, summoned(call).Where(step::Summonable(call)));
+    return !call.IsProbe() ||
+           step::FindToSummonInFreedZone(call, summoned(call).Where(step::Summonable(call)));
   };
   return Quick(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
@@ -42,9 +43,7 @@ inline Effect DeckSummon(Card c, int level) {
     return self.IsReason(REASON_DESTROY) && self.IsReason(REASON_BATTLE | REASON_EFFECT);
   };
   auto target = [summoned](const Call& call) {
-    if (call.IsProbe()) return step::CanSummonOne(call, summoned(call));
-    Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, call.tp, LOCATION_DECK));
-    return true;
+    return !call.IsProbe() || step::CanSummonOne(call, summoned(call));
   };
   return OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetCategory(CATEGORY_SPECIAL_SUMMON)

@@ -40,7 +40,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_DESTROYED)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Summon(Yours(LOCATION_DECK, lunalight::Is)))
+      .Does(action::Undeclared(action::Summon(Yours(LOCATION_DECK, lunalight::Is))))
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .SetCondition(spcon)
       .Register();

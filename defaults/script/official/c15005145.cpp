@@ -36,7 +36,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(Yours(LOCATION_DECK, thfilter)))
+      .Does(action::Undeclared(action::Search(Yours(LOCATION_DECK, thfilter))))
       .SetOperation(thop)
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)

@@ -55,7 +55,8 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, LOCATION_MZONE, EVENT_DESTROYED)
       .SetDescription(aux::Stringid(id, 1))
       .SetCondition(tokencon)
-      .Does(action::MakeTokens(token(), 1, {}, action::Declared::kActivatingPlayer))
+      .Does(action::Undeclared(
+          action::MakeTokens(token(), 1, {}, action::Declared::kActivatingPlayer)))
       .Register();
 }
 

@@ -7,9 +7,9 @@ constexpr Passcode id = 213326;
 
 static void initial_effect(Card c) {
   Activation(c)
-      .Does(action::Search(
+      .Does(action::Undeclared(action::Search(
           Yours(LOCATION_DECK,
-                [](Card card) { return card.IsMonster() && card.IsSetCard(SET_ELEMENTAL_HERO); })))
+                [](Card card) { return card.IsMonster() && card.IsSetCard(SET_ELEMENTAL_HERO); }))))
       .Register();
 }
 

@@ -25,7 +25,6 @@ static bool thtg(const Call& call) {
     return c.IsRelateToEffect(call.e) && c.IsFaceup() &&
            Duel::IsExistingMatchingCard(inzektors(call));
   }
-  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_DECK));
   return true;
 }
 

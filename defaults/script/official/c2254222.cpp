@@ -75,7 +75,6 @@ static bool tgtg(const Call& call) {
     return Duel::IsExistingMatchingCard(sent(call)) &&
            winds.GetBinClassCount([](Card c) { return c.GetRace(); }) >= 2;
   }
-  Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_DECK));
   return true;
 }
 

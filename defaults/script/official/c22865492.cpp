@@ -70,7 +70,8 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 2})
       .SetCondition(
           [](const Call& call) { return call.Handler().IsPreviousLocation(LOCATION_SZONE); })
-      .Does(action::Summon(Yours(LOCATION_DECK, hero::LowLevel(SET_VISION_HERO))))
+      .Does(
+          action::Undeclared(action::Summon(Yours(LOCATION_DECK, hero::LowLevel(SET_VISION_HERO)))))
       .Register();
 }
 

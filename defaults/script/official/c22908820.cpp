@@ -39,7 +39,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(Yours(LOCATION_DECK, [](Card t) { return t.IsCode(kSpell); })))
+      .Does(action::Undeclared(
+          action::Search(Yours(LOCATION_DECK, [](Card t) { return t.IsCode(kSpell); }))))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .Register();

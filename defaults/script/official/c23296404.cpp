@@ -53,9 +53,7 @@ static bool thtg(const Call& call) {
   if (call.IsProbe()) {
     return Duel::IsExistingTarget(returned(call)) && Duel::IsExistingMatchingCard(shuffled(call));
   }
-  Group target = step::Target(call.tp, HINTMSG_ATOHAND, returned(call));
-  Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(target));
-  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, call.Opponent(), LOCATION_ONFIELD));
+  step::Target(call.tp, HINTMSG_ATOHAND, returned(call));
   return true;
 }
 

@@ -26,7 +26,7 @@ static Query summoned(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, summoned(call));
+  return !call.IsProbe() || Duel::IsExistingMatchingCard(summoned(call));
 }
 
 static void spop(const Call& call) {

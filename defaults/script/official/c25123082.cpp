@@ -35,7 +35,7 @@ static void activate(const Call& call) {
       .SetType(EFFECT_TYPE_FIELD | EFFECT_TYPE_TRIGGER_O)
       .SetCode(EVENT_BATTLE_DESTROYING)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(spellbook::Search())
+      .Does(action::Undeclared(spellbook::Search()))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetLabelObject(tc)
       .SetCondition(thcon)

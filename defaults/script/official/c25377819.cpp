@@ -6,7 +6,9 @@ namespace c25377819 {
 constexpr Passcode id = 25377819;
 
 static void initial_effect(Card c) {
-  Activation(c).Does(action::Search(Yours(LOCATION_DECK, hieratic::IsMonster))).Register();
+  Activation(c)
+      .Does(action::Undeclared(action::Search(Yours(LOCATION_DECK, hieratic::IsMonster))))
+      .Register();
 }
 
 Module Load() {

@@ -59,8 +59,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 2))
-      .Does(action::Search(
-          Yours(LOCATION_DECK, [](Card m) { return m.IsMonster() && cipher::IsCipher(m); })))
+      .Does(action::Undeclared(action::Search(
+          Yours(LOCATION_DECK, [](Card m) { return m.IsMonster() && cipher::IsCipher(m); }))))
       .AddProperty(EFFECT_FLAG_DELAY | EFFECT_FLAG_DAMAGE_STEP)
       .SetCountLimit(1, {id, 1})
       .SetCondition(thcon)
