@@ -678,4 +678,41 @@ TEST(Speedroid, WhatTheirPartsLeaveUndeclaredIsNotDeclared) {
   EXPECT_TRUE(duel.spell.IsLocation(LOCATION_HAND));
 }
 
+// The sharer's return, the winder's recovery and the scaler's revival target, but declare nothing.
+TEST(Speedroid, TheTargetedReturnRecoveryAndRevivalDeclareNothing) {
+  {
+    Board board;
+    Card sharer = board.Place(me, LOCATION_PZONE, kSharer);
+    Card synchro = board.Place(me, LOCATION_REMOVED, kRiser, {.position = POS_FACEUP});
+    board.Activate(sharer)
+        .Choose({synchro})
+        .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TODECK)); })
+        .Resolve();
+    EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
+  }
+  {
+    Board board;
+    Card winder = board.Place(me, LOCATION_PZONE, kWinder);
+    Card discarded = board.Place(me, LOCATION_HAND, kWind);
+    Card banished = board.Place(me, LOCATION_REMOVED, kWind, {.position = POS_FACEUP});
+    board.Activate(winder)
+        .Choose({discarded})
+        .Choose({banished})
+        .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOHAND)); })
+        .Resolve();
+    EXPECT_TRUE(banished.IsLocation(LOCATION_HAND));
+  }
+  Board board;
+  Card scaler = board.Place(me, LOCATION_HAND, kScaler);
+  Card tribute = board.Place(me, LOCATION_MZONE, Plain{});
+  Card low = board.Place(me, LOCATION_GRAVE, Speedroid(4));
+  board.Summon(scaler)
+      .Choose({tribute})
+      .Trigger(scaler)
+      .Choose({low})
+      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON)); })
+      .Resolve();
+  EXPECT_TRUE(low.IsLocation(LOCATION_MZONE));
+}
+
 }  // namespace
