@@ -130,8 +130,10 @@ TEST(Enneacraft, TheFaceUpGuardWardsBothFieldsAndBothGraveyardsFromTheOpponent) 
     Player owner;
     Location where;
   };
-  for (auto [owner, where] : {Case{me, LOCATION_SZONE}, {me, LOCATION_GRAVE},
-                              {opponent, LOCATION_MZONE}, {opponent, LOCATION_GRAVE}}) {
+  for (auto [owner, where] : {Case{me, LOCATION_SZONE},
+                              {me, LOCATION_GRAVE},
+                              {opponent, LOCATION_MZONE},
+                              {opponent, LOCATION_GRAVE}}) {
     Board board;
     Card guard = board.Place(me, LOCATION_MZONE, kGuard, kFacedown);
     board.Reposition(guard).Resolve();
@@ -247,11 +249,7 @@ TEST(Enneacraft, OfMonstersFlippedTogetherTheFieldSpellsPlayerPicksTheOneToRetur
             POS_FACEUP_ATTACK);
       })
       .Register();
-  board.Activate(flipper)
-      .Trigger(field)
-      .Choose(second)
-      .Option(aux::Stringid(kField, 4))
-      .Resolve();
+  board.Activate(flipper).Trigger(field).Choose(second).Option(aux::Stringid(kField, 4)).Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && first.IsFaceup());
 }
