@@ -440,6 +440,24 @@ TEST(CounterCollectors, TheCariesCountTheOpponentsCardsOncePerTurn) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kCaries)));
 }
 
+TEST(CounterCollectors, TheCariesDeclareTheirKindAndTheOpponentsCardCount) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_HAND, kCaries);
+  board.Place(me, LOCATION_MZONE);
+  board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Place(me, LOCATION_MZONE);
+  board.Activate(spell)
+      .Inspect([spell] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_COUNTER);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(Group(spell)));
+        EXPECT_EQ(std::tuple(info->count, info->player, info->param),
+                  std::tuple(1, Player(kCariesCounter), std::int64_t{3}));
+      })
+      .Resolve();
+  EXPECT_EQ(spell.GetCounter(kCariesCounter), 3);
+}
+
 TEST(CounterCollectors, TheCariesBuyOneOfFourEffectsByTheirCount) {
   struct Case {
     int description;

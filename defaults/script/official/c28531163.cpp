@@ -18,8 +18,10 @@ static bool cttg(const Call& call) {
   if (call.IsProbe()) {
     return n > 0 && Duel::IsCanAddCounter(call.tp, COUNTER_CARIES, n, call.Handler());
   }
-  Duel::SetOperationInfo(CATEGORY_COUNTER,
-                         {.cards = call.Handler(), .count = 1, .player = PLAYER_0, .param = n});
+  // The counter kind travels in the player slot of the declaration.
+  Duel::SetOperationInfo(
+      CATEGORY_COUNTER,
+      {.cards = call.Handler(), .count = 1, .player = Player(COUNTER_CARIES), .param = n});
   return true;
 }
 
