@@ -264,4 +264,21 @@ TEST(Icejade, TheEquipFromTheHandGoesToTheGraveyardWhenItsTargetIsGone) {
   }
 }
 
+// The Reviver's summon from the Graveyard is chosen at resolution and declared for no player: here
+// the cards are the opponent's.
+TEST(Icejade, TheReviversGraveyardSummonIsDeclaredForNoPlayer) {
+  Board board;
+  Card reviver = board.Place(opponent, LOCATION_GRAVE, kReviver);
+  Card water = board.Place(opponent, LOCATION_MZONE, kWater);
+  Card icejade = board.Place(opponent, LOCATION_GRAVE, kIcejade);
+  board.Destroy(me, water)
+      .Trigger(reviver)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_GRAVE | LOCATION_HAND);
+      })
+      .Choose({icejade})
+      .Resolve();
+  EXPECT_TRUE(icejade.IsLocation(LOCATION_MZONE) && icejade.IsControler(opponent));
+}
+
 }  // namespace

@@ -73,7 +73,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 1})
       .SetCondition(gravecon)
       .SetCost(Cost::SelfBanish)
-      .Does(action::Summon(called))
+      .Does(action::Summon(called, {}, action::Chosen::kForNoPlayer))
       .SetOperation(graveop)
       .Register();
 }
