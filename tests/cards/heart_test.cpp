@@ -105,4 +105,16 @@ TEST(Heart, TheTrapsSummonAndBanishmentAreDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// The Trap's return to the hand declares nothing.
+TEST(Heart, TheTrapsReturnDeclaresNothing) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_GRAVE, kTrap);
+  Card fusion = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  board.SummonByEffect(fusion, {.ignore_conditions = true})
+      .Trigger(trap)
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); })
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
+}
+
 }  // namespace

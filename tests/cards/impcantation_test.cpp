@@ -149,4 +149,17 @@ TEST(Impcantation, TheImpsSummonIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// The recovery targets, but declares nothing.
+TEST(Impcantation, TheImpsRecoveryDeclaresNothing) {
+  Board board;
+  Card imp = board.Place(me, LOCATION_DECK, kImp);
+  Card spell = board.Place(me, LOCATION_GRAVE, kRitualSpell);
+  board.SummonByEffect(imp)
+      .Trigger(imp)
+      .Choose({spell})
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); })
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+}
+
 }  // namespace

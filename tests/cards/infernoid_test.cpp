@@ -225,4 +225,42 @@ TEST(Infernoid, TheBouncerReturnsAFaceupCardOncePerTurn) {
   EXPECT_FALSE(board.CanActivate(bouncer, 0));
 }
 
+// The sweep, the banishment from the Graveyard and the return declare nothing.
+TEST(Infernoid, TheSweepTheBanishmentAndTheReturnDeclareNothing) {
+  {
+    Board board;
+    Card sweeper = board.Place(me, LOCATION_HAND, kSweeper);
+    Group others = board.Fill(me, LOCATION_GRAVE, 3, kInfernoid);
+    Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}, kFacedown);
+    board.SpecialSummon(sweeper)
+        .Choose(others)
+        .Trigger(sweeper)
+        .Inspect([] { ExpectUndeclared(1, CATEGORY_DESTROY); })
+        .Resolve();
+    EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  }
+  {
+    Board board;
+    Card ripper = board.Place(me, LOCATION_MZONE, kRipper);
+    Card fodder = board.Place(me, LOCATION_MZONE);
+    Card buried = board.Place(opponent, LOCATION_GRAVE);
+    board.Activate(ripper, 1)
+        .Choose({fodder})
+        .Choose({buried})
+        .Inspect([] { ExpectUndeclared(1, CATEGORY_REMOVE); })
+        .Resolve();
+    EXPECT_TRUE(buried.IsLocation(LOCATION_REMOVED));
+  }
+  {
+    Board board;
+    Card bouncer = board.Place(me, LOCATION_MZONE, kBouncer);
+    Card faceup = board.Place(opponent, LOCATION_MZONE);
+    board.Activate(bouncer, 0)
+        .Choose({faceup})
+        .Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); })
+        .Resolve();
+    EXPECT_TRUE(faceup.IsLocation(LOCATION_HAND));
+  }
+}
+
 }  // namespace

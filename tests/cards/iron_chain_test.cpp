@@ -72,4 +72,12 @@ TEST(IronChain, TheSynchrosBanishmentIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// The burner's opponent and damage are the link's target, but nothing is declared.
+TEST(IronChain, TheBurnersDamageIsNotDeclared) {
+  Board board;
+  Card burner = board.Place(me, LOCATION_MZONE, kBurner);
+  board.Activate(burner).Inspect([] { ExpectUndeclared(1, CATEGORY_DAMAGE); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7200);
+}
+
 }  // namespace

@@ -621,4 +621,21 @@ TEST(Lightsworn, TheSynchrosMillIsDeclaredForNoPlayer) {
   }
 }
 
+// The Priestess's destruction targets, but declares nothing.
+TEST(Lightsworn, ThePriestesssDestructionDeclaresNothing) {
+  Board board;
+  Card priestess = board.Place(me, LOCATION_MZONE, kPriestess);
+  Card fuel = board.Place(me, LOCATION_GRAVE, kAngel);
+  Card lasting = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                             {.position = POS_FACEUP});
+  Card quick = board.PlaceQuick(opponent);
+  board.Activate(quick)
+      .Respond(priestess)
+      .Choose({fuel})
+      .Choose({lasting})
+      .Inspect([] { ExpectUndeclared(2, CATEGORY_DESTROY); })
+      .Resolve();
+  EXPECT_TRUE(lasting.IsLocation(LOCATION_GRAVE));
+}
+
 }  // namespace

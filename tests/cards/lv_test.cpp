@@ -193,4 +193,17 @@ TEST(Lv, TheSearchAndTheStepAreDeclaredForNoPlayer) {
   }
 }
 
+// The Guide's return targets, but declares nothing.
+TEST(Lv, TheGuidesReturnDeclaresNothing) {
+  Board board;
+  Card guide = board.Place(me, LOCATION_MZONE, kGuide);
+  Card light = board.Place(me, LOCATION_GRAVE, kFirstStage);
+  board.Destroy(opponent, guide)
+      .Trigger(guide)
+      .Choose({light})
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); })
+      .Resolve();
+  EXPECT_TRUE(light.IsLocation(LOCATION_HAND));
+}
+
 }  // namespace

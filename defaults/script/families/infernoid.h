@@ -38,6 +38,12 @@ inline Query BanishedFromGraveyard(const Call& call) {
   });
 }
 
+// Its target, which declares nothing.
+inline bool TargetToBanishFromGraveyard(const Call& call) {
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_REMOVE,
+                                BanishedFromGraveyard(call).Where(&Card::IsAbleToRemove));
+}
+
 // Once per turn (Quick Effect): you can Tribute 1 monster, then target 1 card in your opponent's
 // Graveyard; banish it. The Tribute must leave a target. A condition narrows when it is offered.
 inline Effect AddBanishFromGraveyard(Card c, Passcode id, Callback condition = {}) {
@@ -49,6 +55,7 @@ inline Effect AddBanishFromGraveyard(Card c, Passcode id, Callback condition = {
   return Quick(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 1))
       .Does(action::BanishTarget(BanishedFromGraveyard))
+      .SetTarget(TargetToBanishFromGraveyard)
       .SetCountLimit(1)
       .SetCondition(condition)
       .SetCost(cost)

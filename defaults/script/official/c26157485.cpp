@@ -8,12 +8,22 @@ constexpr Passcode id = 26157485;
 
 static bool sent(Card c) { return c.IsFaceup() && iron_chain::IsMonster(c); }
 
+// The opponent and the damage become the link's target, and nothing is declared.
+static bool target(const Call& call) {
+  if (!call.IsProbe()) {
+    Duel::SetTargetPlayer(call.Opponent());
+    Duel::SetTargetParam(800);
+  }
+  return true;
+}
+
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1)
       .SetCost(Cost::ToGrave(Yours(LOCATION_MZONE, sent)))
       .Does(action::DamageOpponent(800))
+      .SetTarget(target)
       .Register();
 }
 
