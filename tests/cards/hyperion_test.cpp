@@ -92,15 +92,22 @@ TEST(Hyperion, TheSpellFromTheGraveyardSavesAListingMonsterFromBattleOnly) {
   EXPECT_TRUE(hyperion.IsLocation(LOCATION_GRAVE) && third.IsLocation(LOCATION_GRAVE));
 }
 
-// The Spell's possible search is chosen at resolution and declared for no player: here the cards
-// are the opponent's.
-TEST(Hyperion, TheSpellsSearchIsDeclaredForNoPlayer) {
+// The Spell's possible search is chosen at resolution and declared for no player, and its possible
+// gain for its player: here the opponent.
+TEST(Hyperion, TheSpellsSearchIsDeclaredForNoPlayerAndItsGainForItsPlayer) {
   Board board({.turn_player = opponent, .scripts = Scripts()});
   Card spell = board.Place(opponent, LOCATION_HAND, kSpell);
   board.Place(opponent, LOCATION_DECK, kLister);
   board.Place(opponent, LOCATION_MZONE, kHyperion);
   board.Activate(spell)
-      .Inspect([] { ExpectPossiblyDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .Inspect([] {
+        ExpectPossiblyDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK);
+        std::optional<OperationInfo> gain = Duel::GetPossibleOperationInfo(1, CATEGORY_RECOVER);
+        ASSERT_TRUE(gain.has_value());
+        EXPECT_EQ(gain->player, opponent);
+        EXPECT_EQ(gain->count, 1);
+        EXPECT_EQ(gain->param, 500);
+      })
       .Resolve();
 }
 

@@ -147,4 +147,15 @@ TEST(Infinitrack, TheXyzsRevivalDeclaresNothing) {
   EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE));
 }
 
+// The Tribute must leave a Main Monster Zone free: a Link in the Extra Monster Zone does not, while
+// the Main Monster Zones are full.
+TEST(Infinitrack, TheXyzsRevivalNeedsATributeThatFreesAMainMonsterZone) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_GRAVE, kXyz);
+  board.Place(me, LOCATION_EMZONE,
+              {.type = TYPE_EFFECT | TYPE_LINK, .race = RACE_MACHINE, .level = 1});
+  board.Fill(me, LOCATION_MZONE, 5, {.race = RACE_MACHINE});
+  EXPECT_FALSE(board.CanActivate(xyz, 2));
+}
+
 }  // namespace

@@ -539,6 +539,16 @@ TEST(Lightsworn, TheXyzAnswersOnlyTheOpponentsDestruction) {
   EXPECT_EQ(Grave(me), 5);
 }
 
+// Its answer to its destruction is once per turn by name.
+TEST(Lightsworn, TheXyzAnswersItsDestructionOncePerTurn) {
+  Board board;
+  board.Fill(me, LOCATION_DECK, 6);
+  Card first = board.Place(me, LOCATION_MZONE, kXyz);
+  board.Destroy(opponent, first).Trigger(first).Resolve();
+  Card second = board.Place(me, LOCATION_MZONE, kXyz);
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
+}
+
 // Destroyed in the middle of an effect that goes on, it still answers once that effect is over.
 TEST(Lightsworn, TheXyzAnswersADestructionInTheMiddleOfAnEffect) {
   Board board;
