@@ -87,6 +87,16 @@ TEST(Gem, TheReviverAnswersNothingButTheHand) {
   }
 }
 
+// Its trigger waits for the end of the effect that sent it from the hand.
+TEST(Gem, TheReviverAnswersOnceTheEffectThatSentItHasEnded) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_HAND, kReviver);
+  Card target = board.Place(me, LOCATION_GRAVE, Plain{});
+  Card after = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  board.SendToGraveAmidEffect(me, reviver, after).Trigger(reviver).Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Gem, TheRevivalStopsWithoutAZoneOrWithoutItsTarget) {
   for (bool zone_taken : {true, false}) {
     Board board;
@@ -509,6 +519,7 @@ TEST(Gem, TheMassSummonNeedsTheMainZonesForGraveyardMonsters) {
     if (one_at_a_time) board.Affect(me, CARD_BLUEEYES_SPIRIT);
     Card mass = board.Place(me, LOCATION_MZONE, kMass);
     board.Fill(me, LOCATION_MZONE, 3);
+    board.Fill(opponent, LOCATION_MZONE, 5);  // only the player's own zones count
     Card a = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .setcodes = {SET_GEM}});
     Card b = board.Place(me, LOCATION_GRAVE, kKnight);
     // after the cost two Main Monster Zones are free: both fit unless one at a time

@@ -15,17 +15,21 @@ Plain Gusto(int level, Race race = RACE_BEAST) {
 
 Plain Wind(int level = 4) { return {.attribute = ATTRIBUTE_WIND, .level = level}; }
 
-// In the player's own End Phase: banish a WIND monster from the Graveyard, destroy a Set card.
+// In the player's own End Phase, once: banish a WIND monster from the Graveyard, destroy a Set
+// card.
 TEST(Gusto, TheSynchroDestroysASetCardAtTheEndOfItsPlayersTurn) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, kBreaker);
   Card wind = board.Place(me, LOCATION_GRAVE, Wind());
+  Card spare = board.Place(me, LOCATION_GRAVE, Wind());
   board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_EARTH});
   Card set = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Card other = board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
   board.Place(opponent, LOCATION_MZONE, {});  // face-up
-  board.EndTurn().Trigger(synchro).Resolve();
+  board.EndTurn().Trigger(synchro).Choose(wind).Choose(set).NoLongerOffering(synchro).Resolve();
   EXPECT_TRUE(wind.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(set.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(spare.IsLocation(LOCATION_GRAVE) && other.IsLocation(LOCATION_MZONE));
 }
 
 TEST(Gusto, TheSynchroSparesACardTurnedFaceUpAndIdlesInTheOpponentsTurn) {
@@ -152,6 +156,25 @@ TEST(Gusto, TheRecruiterCallsAPsychicAtTheEndOfTheBattlePhase) {
     EXPECT_TRUE(recruiter.IsLocation(LOCATION_REMOVED));
     EXPECT_TRUE(psychic.IsLocation(LOCATION_MZONE));
   }
+}
+
+// What it arms resolves once, though another Gusto monster is left to banish for a second call.
+TEST(Gusto, TheRecruiterCallsOnce) {
+  Board board;
+  Card recruiter = board.Place(me, LOCATION_MZONE, kRecruiter, {.position = POS_FACEUP_ATTACK});
+  Card banished = board.Place(me, LOCATION_GRAVE, Gusto(3));
+  const Plain psychic = {.attribute = ATTRIBUTE_WIND, .race = RACE_PSYCHIC, .defense = 1000};
+  Card called = board.Place(me, LOCATION_DECK, psychic);
+  Card left = board.Place(me, LOCATION_DECK, psychic);
+  board.Attack(recruiter, board.Place(opponent, LOCATION_MZONE, {.attack = 3000})).Resolve();
+  board.ToMainPhase2()
+      .Trigger(recruiter)
+      .Choose(banished)
+      .Choose(called)
+      .NoLongerOffering(recruiter)
+      .Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED) && recruiter.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE) && left.IsLocation(LOCATION_DECK));
 }
 
 TEST(Gusto, TheRecruiterIsArmedOnlyByBattle) {
