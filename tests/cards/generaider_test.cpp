@@ -90,6 +90,25 @@ TEST(Generaider, TheXyzCountsItsMaterialsAndBothPlayersFeedIt) {
   EXPECT_FALSE(board.CanActivate(xyz));
 }
 
+// Turned face-down before it resolves, it still has both players draw, but takes no material.
+TEST(Generaider, TheFacedownXyzTakesNoMaterial) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  for (int i = 0; i < 2; ++i) board.Attach(xyz);
+  board.Place(me, LOCATION_HAND);
+  board.Place(opponent, LOCATION_HAND);
+  int mine = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  int theirs = Duel::GetFieldGroupCount(opponent, LOCATION_HAND);
+  board.Activate(xyz)
+      .ChooseAny()
+      .Meanwhile([&] { Duel::ChangePosition(xyz, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  ASSERT_TRUE(xyz.IsFacedown());
+  EXPECT_EQ(xyz.GetOverlayCount(), 1);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), mine + 1);
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), theirs + 1);
+}
+
 // Each player must be able to draw.
 TEST(Generaider, TheXyzNeedsBothPlayersToDraw) {
   for (Player empty : {me, opponent}) {

@@ -82,6 +82,22 @@ TEST(Gishki, TheSorterArrangesTheTopThreeCards) {
       .Resolve();
   EXPECT_TRUE(sorter.IsLocation(LOCATION_GRAVE));
 
+  // With exactly three cards in the Deck it still triggers, and orders all three.
+  Board three({.deck = 0});
+  three.Place(me, LOCATION_HAND, kSorter);
+  Card last = three.Fill(me, LOCATION_DECK, 3)
+                  .Filter([](Card c) { return c.GetSequence() == 0; })
+                  .GetFirst();
+  three
+      .Do(me,
+          [](const Call& call) {
+            Duel::SendtoGrave(Duel::GetFieldGroup(call.tp, LOCATION_HAND), REASON_EFFECT);
+          })
+      .First(last)
+      .Option(0)
+      .Resolve();
+  EXPECT_EQ(Top(me), last);
+
   Board cost;
   Card discarded = cost.Place(me, LOCATION_HAND, kSorter);
   Card top = Top(me);

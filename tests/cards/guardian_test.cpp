@@ -28,6 +28,23 @@ TEST(Guardian, TheShadeComesFromTheHandAfterItsPlayerTakesDamage) {
   }
 }
 
+// Damage amid an effect that goes on to a new moment still calls it out once the effect is over.
+TEST(Guardian, TheShadeAnswersDamageAmidAnEffect) {
+  Board board;
+  Card shade = board.Place(me, LOCATION_HAND, kShade);
+  Card after = board.Place(opponent, LOCATION_MZONE);
+  board
+      .Do(opponent,
+          [after](const Call&) {
+            Duel::Damage(me, 500, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::SendtoGrave(after, REASON_EFFECT);
+          })
+      .Trigger(shade)
+      .Resolve();
+  EXPECT_TRUE(shade.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Guardian, TheShadeComesOutOncePerTurn) {
   Board board;
   Card first = board.Place(me, LOCATION_HAND, kShade);
@@ -423,6 +440,18 @@ TEST(Guardian, TheWardenReturnsByADiscardOnlyWhenProperlySummoned) {
   }
 }
 
+// A Warden that left the hand before its summon resolves stays where it went.
+TEST(Guardian, TheWardenThatLeftTheHandIsNotSummoned) {
+  Board board;
+  Card warden = board.Place(me, LOCATION_HAND, kWarden);
+  Card partner = board.Place(me, LOCATION_MZONE, kPartner);
+  board.Destroy(opponent, Group::FromCards({partner}))
+      .Trigger(warden)
+      .Meanwhile([&] { Duel::SendtoDeck(warden, SEQ_DECKSHUFFLE, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(warden.IsLocation(LOCATION_DECK));
+}
+
 TEST(Guardian, TheWardenDoesNotReturnFromTheHand) {
   Board board;
   Card warden = board.Place(me, LOCATION_HAND, kWarden);
@@ -522,6 +551,27 @@ TEST(Guardian, TheThreeNamesDrawsForTheHandAndDestroysForTheField) {
   Card sixth = board.Place(me, LOCATION_MZONE, {.code = 990100006});
   FuseBy(board, TYPE_SPELL).Choose({fourth, fifth, sixth}).NeverOffering(copy).Resolve();
   EXPECT_TRUE(copy.IsLocation(LOCATION_MZONE));
+}
+
+// It destroys one opposing card for each field material, and is offered only while there are
+// that many: one from the hand and two from the field need two.
+TEST(Guardian, TheThreeNamesNeedsAsManyOpposingCardsAsFieldMaterials) {
+  for (auto [opposing, offered] : {std::pair(1, false), {2, true}}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_EXTRA, kThreeNames);
+    Card first = board.Place(me, LOCATION_HAND);
+    Card second = board.Place(me, LOCATION_MZONE), third = board.Place(me, LOCATION_MZONE);
+    Group theirs = board.Fill(opponent, LOCATION_MZONE, opposing);
+    Play play = FuseBy(board, TYPE_SPELL).Choose({first, second, third});
+    if (offered) {
+      play.Trigger(fusion).Resolve();
+      EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_ONFIELD), 0);
+    } else {
+      play.NeverOffering(fusion).Resolve();
+      EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_ONFIELD), opposing);
+    }
+    EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  }
 }
 
 // Summoned by a monster's effect, it is offered nothing.
