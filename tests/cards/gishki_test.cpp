@@ -41,6 +41,8 @@ TEST(Gishki, TheSpiritReturnsAGishkiMonsterToTheTopOfTheDeck) {
   board.Place(opponent, LOCATION_GRAVE, kGishki);
   board.Summon(spirit).Trigger(spirit).Offering({gishki}).Choose({gishki}).Resolve();
   EXPECT_EQ(Top(me), gishki);
+  board.EndTurn().Resolve();  // a Spirit goes back to the hand in the End Phase
+  EXPECT_TRUE(spirit.IsLocation(LOCATION_HAND));
 
   Board flipped;
   Card facedown = flipped.Place(me, LOCATION_MZONE, kSpirit, {.position = POS_FACEDOWN_DEFENSE});
