@@ -125,6 +125,7 @@ TEST(Kaiju, TheMakerSpendsCountersFromEitherSideForItsToken) {
   Card token = Duel::GetFirstMatchingCard(
       Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kToken); }));
   ASSERT_TRUE(token);
+  EXPECT_EQ(token.GetOwner(), me);
   EXPECT_EQ(token.GetAttack(), 2800);
   EXPECT_EQ(token.GetLevel(), 7);
   EXPECT_TRUE(token.IsRace(RACE_FIEND) && token.IsAttribute(ATTRIBUTE_DARK));

@@ -497,12 +497,14 @@ TEST(Lightsworn, TheNegatorSetsItselfOnlyWhenMilled) {
   EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
 }
 
-// Each Lightsworn card milled, a Spell too, draws 1; with none it draws nothing.
+// Each Lightsworn card milled, a Spell too, draws 1; with none it draws nothing. Once per turn.
 TEST(Lightsworn, TheXyzDrawsForEachLightswornItMills) {
   for (int lightsworn : {0, 2}) {
     Board board;
     Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
     board.Attach(xyz, Plain{});
+    board.Attach(xyz, Plain{});
+    board.Fill(me, LOCATION_DECK, 5);
     board.Place(me, LOCATION_DECK, {});
     if (lightsworn) {
       board.Place(me, LOCATION_DECK, kLightswornSpell);
@@ -511,7 +513,7 @@ TEST(Lightsworn, TheXyzDrawsForEachLightswornItMills) {
       board.Fill(me, LOCATION_DECK, 2, {});
     }
     int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
-    board.Activate(xyz).Resolve();
+    board.Activate(xyz).ChooseAny().Resolve();
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + lightsworn);
     EXPECT_FALSE(board.CanActivate(xyz));
   }

@@ -5,6 +5,7 @@
 namespace c26157485 {
 
 constexpr Passcode id = 26157485;
+constexpr int kDamage = 800;
 
 static bool sent(Card c) { return c.IsFaceup() && iron_chain::IsMonster(c); }
 
@@ -12,7 +13,7 @@ static bool sent(Card c) { return c.IsFaceup() && iron_chain::IsMonster(c); }
 static bool target(const Call& call) {
   if (!call.IsProbe()) {
     Duel::SetTargetPlayer(call.Opponent());
-    Duel::SetTargetParam(800);
+    Duel::SetTargetParam(kDamage);
   }
   return true;
 }
@@ -22,7 +23,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1)
       .SetCost(Cost::ToGrave(Yours(LOCATION_MZONE, sent)))
-      .Does(action::DamageOpponent(800))
+      .Does(action::DamageOpponent(kDamage))
       .SetTarget(target)
       .Register();
 }
