@@ -45,6 +45,7 @@ TEST(GoldPride, TheBaseRevivesANonWarriorAndLocksTheExtraDeck) {
     EXPECT_EQ(wanted.IsLocation(LOCATION_MZONE), !gone);
     if (!gone) {
       EXPECT_EQ(wanted.GetPosition(), POS_FACEUP_DEFENSE);
+      EXPECT_TRUE(wanted.IsControler(me));
     }
     EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, other_fusion));
     EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, pride_fusion));
