@@ -120,6 +120,21 @@ TEST(Gravekeepers, TheRecyclerRecoversOnlyAfterAFlip) {
   }
 }
 
+// Flipped, then destroyed amid an effect that goes on to a new moment, it still recovers.
+TEST(Gravekeepers, TheRecyclerRecoversAfterADestructionAmidAnEffect) {
+  Board board;
+  Card recycler = board.Place(me, LOCATION_MZONE, kRecycler, kSet);
+  Card field_card =
+      board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_NECROVALLEY}});
+  Card after = board.Place(opponent, LOCATION_MZONE);
+  board.Reposition(recycler).Resolve();
+  board.DestroyAmidEffect(opponent, recycler, after)
+      .Trigger(recycler, 1)
+      .Choose({field_card})
+      .Resolve();
+  EXPECT_TRUE(field_card.IsLocation(LOCATION_HAND));
+}
+
 TEST(Gravekeepers, TheCallerSummonsALowGravekeepersFromTheDeck) {
   Board board;
   Card caller = board.Place(me, LOCATION_MZONE, kCaller, kSet);

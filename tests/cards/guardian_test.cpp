@@ -83,6 +83,19 @@ TEST(Guardian, TheShadeGainsTheAttackersAtkForThatCalculationOnly) {
   EXPECT_EQ(shade.GetDefense(), 2000);
 }
 
+// Turned face-down before its gain resolves, it gains nothing.
+TEST(Guardian, TheFacedownShadeGainsNothing) {
+  Board board({.turn_player = opponent});
+  Card shade = board.Place(me, LOCATION_MZONE, kShade, {.position = POS_FACEUP_DEFENSE});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+  board.Attack(attacker, shade)
+      .Trigger(shade)
+      .Meanwhile([&] { Duel::ChangePosition(shade, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(shade.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
 TEST(Guardian, TheShadesGainIsOncePerTurnAndMayBeDeclined) {
   Board board({.turn_player = opponent});
   Card shade = board.Place(me, LOCATION_MZONE, kShade, {.position = POS_FACEUP_DEFENSE});
@@ -133,6 +146,16 @@ TEST(Guardian, TheBulwarkRaisesAnyFaceupMonstersDefUntilTheEndOfTurn) {
     board.EndTurn().Resolve();
     EXPECT_EQ(monster.GetDefense(), 1000);
   }
+}
+
+TEST(Guardian, TheBulwarkTargets) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kBulwark);
+  Card monster = board.Place(me, LOCATION_MZONE);
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Activate(trap).Choose(monster).Respond(watcher).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "the monster was targeted";
+  EXPECT_EQ(monster.GetDefense(), 1700);
 }
 
 TEST(Guardian, TheBulwarkChecksItsTargetAtResolution) {
@@ -374,6 +397,19 @@ TEST(Guardian, TheKeeperReturnsAGuardianOrACardItMentions) {
   }
 }
 
+// Its Graveyard effect is once per turn by name: a second copy is refused while the first has
+// left it all it needs.
+TEST(Guardian, TheKeeperRecoversOncePerTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_GRAVE, kKeeper);
+  Card second = board.Place(me, LOCATION_GRAVE, kKeeper);
+  Card colossus = board.Place(me, LOCATION_GRAVE, kColossus);
+  board.Place(me, LOCATION_GRAVE, kColossus);
+  board.Activate(first, 1).Choose({colossus}).Option(0).Resolve();
+  EXPECT_TRUE(colossus.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.CanActivate(second, 1));
+}
+
 TEST(Guardian, TheKeeperFindsNoMentionedCardThatLeftMeanwhile) {
   Board board;
   Card keeper = board.Place(me, LOCATION_GRAVE, kKeeper);
@@ -408,6 +444,16 @@ TEST(Guardian, TheWardenAnswersItsPartnersDestructionAndTakesItsEquip) {
   EXPECT_FALSE(board.CanSummon(other));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(opponent));
+}
+
+// Its partner destroyed amid an effect that goes on to a new moment, it still comes out.
+TEST(Guardian, TheWardenAnswersADestructionAmidAnEffect) {
+  Board board;
+  Card warden = board.Place(me, LOCATION_HAND, kWarden);
+  Card partner = board.Place(me, LOCATION_MZONE, kPartner);
+  Card after = board.Place(opponent, LOCATION_MZONE);
+  board.DestroyAmidEffect(opponent, partner, after).Trigger(warden).Resolve();
+  EXPECT_TRUE(warden.IsLocation(LOCATION_MZONE));
 }
 
 TEST(Guardian, TheWardenIgnoresAPartnerThatWasNotDestroyedOrNotItsPlayers) {
@@ -572,6 +618,18 @@ TEST(Guardian, TheThreeNamesNeedsAsManyOpposingCardsAsFieldMaterials) {
     }
     EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
   }
+}
+
+// Its player must be able to draw as many cards as there were materials from the hand.
+TEST(Guardian, TheThreeNamesNeedsItsPlayerToDraw) {
+  Board board({.deck = 0});
+  board.Fill(opponent, LOCATION_DECK, 3);
+  Card fusion = board.Place(me, LOCATION_EXTRA, kThreeNames);
+  Card first = board.Place(me, LOCATION_HAND);
+  Card second = board.Place(me, LOCATION_MZONE), third = board.Place(me, LOCATION_MZONE);
+  board.Fill(opponent, LOCATION_MZONE, 2);
+  FuseBy(board, TYPE_SPELL).Choose({first, second, third}).NeverOffering(fusion).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
 }
 
 // Summoned by a monster's effect, it is offered nothing.
