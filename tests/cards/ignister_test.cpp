@@ -578,10 +578,15 @@ TEST(Ignister, DarkSearcherSearchesADarkCyberseThenDiscards) {
   EXPECT_TRUE(found.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(board.WasShown(found, opponent));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+
+  // Once a turn by name.
+  Card second = board.Place(me, LOCATION_HAND, kDarkSearcher);
+  board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .race = RACE_CYBERSE});
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
 }
 
-// The Dark searcher's search is chosen at resolution and declared for no player: here the cards
-// are the opponent's.
+// The Dark searcher's search is chosen at resolution and declared for no player, its discard for
+// its own player: here the cards are the opponent's.
 TEST(Ignister, DarkSearchersSearchIsDeclaredForNoPlayer) {
   Board board({.turn_player = opponent});
   Card searcher = board.Place(opponent, LOCATION_HAND, kDarkSearcher);
@@ -589,7 +594,13 @@ TEST(Ignister, DarkSearchersSearchIsDeclaredForNoPlayer) {
       board.Place(opponent, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .race = RACE_CYBERSE});
   board.Summon(searcher)
       .Trigger(searcher)
-      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK);
+        std::optional<OperationInfo> discard = Duel::GetOperationInfo(1, CATEGORY_HANDES);
+        ASSERT_TRUE(discard.has_value());
+        EXPECT_EQ(discard->player, opponent);  // the discard is its own player's
+        EXPECT_EQ(discard->param, 1);
+      })
       .Choose({found})
       .Choose({found})
       .Resolve();

@@ -280,6 +280,17 @@ TEST(Infernity, DiscarderDiscardsTheHandThenMayRevive) {
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
     EXPECT_EQ(grave.IsLocation(LOCATION_MZONE), revive);
   }
+  {
+    // Without a free Main Monster Zone of its player's, no revival is offered.
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kDiscarder);
+    board.Fill(me, LOCATION_HAND, 3);
+    board.Fill(me, LOCATION_MZONE, 5);
+    Card grave = board.Place(me, LOCATION_GRAVE, kInfernity);
+    board.Activate(spell).Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+    EXPECT_TRUE(grave.IsLocation(LOCATION_GRAVE));
+  }
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kDiscarder);
   board.Fill(me, LOCATION_HAND, 2);
@@ -316,7 +327,7 @@ TEST(Infernity, StrikeRevivesAndDestroysTheWeaker) {
   Card hidden =
       board.Place(opponent, LOCATION_MZONE, {.attack = 100}, {.position = POS_FACEDOWN_DEFENSE});
   board.Activate(spell).Choose({revived}).Resolve();
-  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE) && revived.IsControler(me));
   EXPECT_TRUE(weak_mine.IsLocation(LOCATION_GRAVE) && weak.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(strong.IsOnField() && hidden.IsOnField());
   EXPECT_FALSE(board.CanEnterBattlePhase());

@@ -183,6 +183,14 @@ TEST(Inzektor, TheXyzEquipsTheOpponentsMonster) {
     EXPECT_EQ(xyz.GetDefense(), 1300);
     EXPECT_FALSE(board.CanActivate(xyz));
   }
+  // Its own Spell & Trap Zones full, it cannot equip.
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  board.Attach(xyz, kInzektor);
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+             {.position = POS_FACEUP});
+  EXPECT_FALSE(board.CanActivate(xyz));
 }
 
 TEST(Inzektor, TheXyzLeavesATargetThatMoved) {
