@@ -55,6 +55,23 @@ TEST(Heroic, TheCallerWithoutRoomDoesNothing) {
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
 }
 
+// Gone from the field and back before it resolves, it is another card: the summon goes on, and it
+// stays in Attack Position.
+TEST(Heroic, TheCallerThatLeftAndCameBackKeepsItsPosition) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_MZONE, kCaller);
+  board.Place(me, LOCATION_HAND, kHeroic);
+  Card called = board.Place(me, LOCATION_DECK, kHeroic);
+  board.Activate(caller)
+      .Meanwhile([&] {
+        Duel::SendtoHand(caller, REASON_EFFECT);
+        Duel::SpecialSummon(caller, me, {.position = POS_FACEUP_ATTACK});
+      })
+      .Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE) && caller.IsAttackPos());
+}
+
 // From the Graveyard it answers its player's damage, battle or effect, once per turn, in Attack
 // Position; the opponent's damage does not call it.
 TEST(Heroic, TheCallerReturnsWhenItsPlayerTakesDamage) {

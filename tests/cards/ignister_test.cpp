@@ -285,7 +285,7 @@ TEST(Ignister, ReviveLockTakesBackAnAISpellOrTrapWhenAMonsterIsAttacked) {
   Card grave = board.Place(me, LOCATION_GRAVE, kReviveLock);
   Card hand = board.Place(me, LOCATION_HAND, Plain{});
   Card banished = board.Place(me, LOCATION_REMOVED, {.type = TYPE_SPELL, .setcodes = {SET_AI}});
-  board.Place(me, LOCATION_GRAVE, kReviveLock);
+  Card second = board.Place(me, LOCATION_GRAVE, kReviveLock);
   board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_AI}});
   board
       .Attack(board.Place(opponent, LOCATION_MZONE, Plain{}),
@@ -297,6 +297,14 @@ TEST(Ignister, ReviveLockTakesBackAnAISpellOrTrapWhenAMonsterIsAttacked) {
       .Resolve();
   EXPECT_TRUE(banished.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(grave.IsLocation(LOCATION_REMOVED) && hand.IsLocation(LOCATION_REMOVED));
+  // Once a turn by name: the other copy has all it needs, but is not offered.
+  board.Place(me, LOCATION_HAND, Plain{});
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP, .setcodes = {SET_AI}});
+  board
+      .Attack(board.Place(opponent, LOCATION_MZONE, Plain{}),
+              board.Place(me, LOCATION_MZONE, Plain{}))
+      .NeverOffering(second)
+      .Resolve();
 }
 
 TEST(Ignister, ReviveLockIgnoresDirectAttacksAndNeedsAHandCard) {
@@ -321,10 +329,13 @@ TEST(Ignister, TrapNegatorBanishesAnOpponentsActivatedTrap) {
   Board board({.turn_player = opponent});
   Card link = board.Place(me, LOCATION_MZONE, kTrapNegator);
   Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::DamageOpponent(500));
+  Card second = board.Place(me, LOCATION_MZONE, kTrapNegator);
   board.Activate(trap).Respond(link).Resolve();
   EXPECT_TRUE(link.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(Duel::GetLP(me), 8000);
+  // Once a turn by name.
+  board.Activate(board.PlaceQuick(opponent, TYPE_TRAP)).NeverOffering(second).Resolve();
 }
 
 TEST(Ignister, TrapNegatorAnswersNoSpellAndNoTrapOfItsOwnPlayer) {

@@ -114,6 +114,8 @@ TEST(Inzektor, TheShellWhoseEquipFailsGoesFromTheHandToTheGraveyard) {
           [&] { full.Place(me, LOCATION_SZONE, Plain{.type = TYPE_SPELL | TYPE_CONTINUOUS}); })
       .Resolve();
   EXPECT_TRUE(shell.IsLocation(LOCATION_GRAVE));
+  // With its player's zones full, another is not even offered.
+  EXPECT_FALSE(full.CanActivate(full.Place(me, LOCATION_HAND, kShell)));
 
   Board moved;
   shell = moved.Place(me, LOCATION_HAND, kShell);
@@ -176,7 +178,17 @@ TEST(Inzektor, TheXyzEquipsTheOpponentsMonster) {
     Card theirs = board.Place(opponent, from, Plain{.attack = 1001, .defense = -1});
     board.Place(opponent, LOCATION_MZONE, Plain{});
     board.Place(me, LOCATION_GRAVE, Plain{});
-    board.Activate(xyz).ChooseAny().Choose({theirs}).Resolve();
+    board.Activate(xyz)
+        .ChooseAny()
+        .Choose({theirs})
+        .Inspect([&] {
+          if (from == LOCATION_GRAVE) {
+            ExpectDeclared(1, CATEGORY_LEAVE_GRAVE, theirs, PLAYER_0);
+          } else {
+            ExpectUndeclared(1, CATEGORY_LEAVE_GRAVE);
+          }
+        })
+        .Resolve();
     EXPECT_EQ(theirs.GetEquipTarget(), xyz);
     EXPECT_TRUE(theirs.IsControler(me));
     EXPECT_EQ(xyz.GetAttack(), 2500 + 501);
