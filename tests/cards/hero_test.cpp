@@ -705,6 +705,28 @@ TEST(Hero, WhatTheMillerAndTheRescuerTakeIsNotDeclared) {
   EXPECT_TRUE(weak.IsLocation(LOCATION_MZONE));
 }
 
+// The Vision placer's own summon and the reviver's revival declare nothing.
+TEST(Hero, TheOwnSummonAndTheTargetedRevivalDeclareNothing) {
+  {
+    Board board;
+    Card placer = board.Place(me, LOCATION_HAND, kVisionPlacer);
+    Card discarded = board.Place(me, LOCATION_HAND, kHero);
+    board.Activate(placer)
+        .Choose({discarded})
+        .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+        .Resolve();
+    EXPECT_TRUE(placer.IsLocation(LOCATION_MZONE));
+  }
+  Board board;
+  Card reviver = board.Place(me, LOCATION_HAND, kReviver);
+  board.Fill(me, LOCATION_GRAVE, 3, kDestinySpell);
+  board.Activate(reviver)
+      .Choose({reviver})
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Resolve();
+  EXPECT_TRUE(reviver.IsLocation(LOCATION_MZONE) && reviver.IsControler(opponent));
+}
+
 namespace fusions {
 
 // ---- Fusion and Link monsters
@@ -1755,6 +1777,61 @@ TEST(HeroFusions, TheRevealersSearchIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// The destroyer's, the banished counter's, the Attribute counter's, the negator's, the target
+// Neos's and the wiper's targeted effects and the sweeper's clearing declare nothing.
+TEST(HeroFusions, TheTargetedEffectsAndTheClearingDeclareNothing) {
+  auto nothing = [](Category category) { return [category] { ExpectUndeclared(1, category); }; };
+  {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kDestroyer);
+    Card target = board.Place(opponent, LOCATION_MZONE);
+    board.Activate(fusion).Choose({target}).Inspect(nothing(CATEGORY_DESTROY)).Resolve();
+    EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+  }
+  {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kBanishedCounter);
+    Card banished = board.Place(me, LOCATION_REMOVED, Hero(ATTRIBUTE_FIRE));
+    board.Destroy(opponent, fusion)
+        .Trigger(fusion)
+        .Choose({banished})
+        .Inspect(nothing(CATEGORY_TOHAND))
+        .Resolve();
+    EXPECT_TRUE(banished.IsLocation(LOCATION_HAND));
+  }
+  {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kAttributeCounter);
+    Card hero = board.Place(me, LOCATION_MZONE, Hero(ATTRIBUTE_FIRE));
+    Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+    board.Attack(hero).Trigger(fusion).Choose({trap}).Inspect(nothing(CATEGORY_DESTROY)).Resolve();
+    EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  }
+  for (Passcode negating : {kNegator, kTargetNeos}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, negating);
+    Card target = board.Place(opponent, LOCATION_MZONE, Effect_());
+    board.Activate(fusion).Choose({target}).Inspect(nothing(CATEGORY_DISABLE)).Resolve();
+    EXPECT_TRUE(target.IsDisabled()) << negating;
+  }
+  {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_EXTRA, kWiper);
+    Card revived = board.Place(me, LOCATION_GRAVE, Hero(ATTRIBUTE_DARK));
+    FuseFromHand(board, {Hero(ATTRIBUTE_FIRE), Hero(ATTRIBUTE_WATER)}).Resolve();
+    board.Activate(fusion, 1).Choose({revived}).Inspect(nothing(CATEGORY_SPECIAL_SUMMON)).Resolve();
+    EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+  }
+  Board board;
+  Card mask = board.Place(me, LOCATION_EXTRA, kSweeper);
+  Card set = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  board.SummonByEffect(mask, {.ignore_conditions = true})
+      .Forced(mask)
+      .Inspect(nothing(CATEGORY_DESTROY))
+      .Resolve();
+  EXPECT_TRUE(set.IsLocation(LOCATION_GRAVE));
+}
+
 }  // namespace fusions
 
 namespace spells {
@@ -2748,7 +2825,16 @@ TEST(HeroSpells, TheBlastEquipBurnsForEachSpellAndTrap) {
     others.AddCard(board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}));
     switch (loss) {
       case Loss::kEffect:
-        board.Destroy(opponent, wearer).Resolve();
+        board.Destroy(opponent, wearer)
+            .Forced(equip)
+            .Inspect([&] {
+              ExpectDeclared(1, CATEGORY_DESTROY, others, PLAYER_0);
+              std::optional<OperationInfo> damage = Duel::GetOperationInfo(1, CATEGORY_DAMAGE);
+              ASSERT_TRUE(damage.has_value());
+              EXPECT_EQ(damage->player, opponent);
+              EXPECT_EQ(damage->param, 300);
+            })
+            .Resolve();
         break;
       case Loss::kBattle:
         board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), wearer).Resolve();
@@ -2911,6 +2997,39 @@ TEST(HeroSpells, WhatIsChosenAtResolutionWithoutADeclarationIsNotDeclared) {
   Card called = board.Place(me, LOCATION_DECK, kVisionHero);
   board.Activate(vision).Trigger(vision).Inspect(nothing(CATEGORY_SPECIAL_SUMMON)).Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+}
+
+// The Vision Spell's summon and fetch, the Vision HERO's own summon and the Destiny equip's
+// destruction declare nothing.
+TEST(HeroSpells, TheTargetedSummonAndFetchTheOwnSummonAndTheEquipsDestructionDeclareNothing) {
+  auto nothing = [](Category category) { return [category] { ExpectUndeclared(1, category); }; };
+  {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kVisionCall);
+    Card vision = board.Place(me, LOCATION_GRAVE, kVision);
+    Hurt(board, me, vision);
+    board.Activate(spell).Inspect(nothing(CATEGORY_SPECIAL_SUMMON)).Resolve();
+    EXPECT_TRUE(vision.IsLocation(LOCATION_MZONE));
+    Card fetched = board.Place(me, LOCATION_GRAVE, kVisionHero);
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    board.Activate(spell).Choose({fetched}).Inspect(nothing(CATEGORY_TOHAND)).Resolve();
+    EXPECT_TRUE(fetched.IsLocation(LOCATION_HAND));
+  }
+  {
+    Board board;
+    Card vision = board.Place(me, LOCATION_GRAVE, kVision);
+    Hurt(board, me, vision);
+    board.Place(me, LOCATION_MZONE, {.setcodes = {SET_HERO}});
+    board.Activate(vision).Inspect(nothing(CATEGORY_SPECIAL_SUMMON)).Resolve();
+    EXPECT_TRUE(vision.IsLocation(LOCATION_MZONE));
+  }
+  Board board;
+  Card hero = EquippedHero(board, kDestinyEquip, kDestiny);
+  Card equip = hero.GetEquipGroup().GetFirst();
+  Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  board.Attack(hero).Forced(equip).Choose({trap}).Inspect(nothing(CATEGORY_DESTROY)).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE) && equip.IsLocation(LOCATION_SZONE));
 }
 
 }  // namespace spells

@@ -11,10 +11,24 @@ static bool is_faceup_vision(Card c) { return c.IsFaceup() && c.IsSetCard(SET_VI
 
 static bool is_vision_monster(Card c) { return c.IsMonster() && c.IsSetCard(SET_VISION_HERO); }
 
+// The summon and the return target, but declare nothing.
+static bool sptg(const Call& call) {
+  if (call.IsProbe() && !call.chkc && !step::HasRoom(call.tp)) return false;
+  Query visions =
+      Own(call.tp, LOCATION_SZONE).Where(is_faceup_vision).Where(step::Summonable(call));
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_SPSUMMON, visions);
+}
+
+static bool thtg(const Call& call) {
+  Query visions = Own(call.tp, LOCATION_GRAVE).Where(is_vision_monster).Where(&Card::IsAbleToHand);
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_RTOHAND, visions);
+}
+
 static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
       .Does(action::SummonTarget(Yours(LOCATION_SZONE, is_faceup_vision)))
+      .SetTarget(sptg)
       .Register();
 
   Ignition(c, LOCATION_GRAVE)
@@ -22,6 +36,7 @@ static void initial_effect(Card c) {
       .SetCondition(aux::exccon)
       .SetCost(Cost::SelfBanish)
       .Does(action::ReturnTargetToHand(Yours(LOCATION_GRAVE, is_vision_monster)))
+      .SetTarget(thtg)
       .Register();
 }
 

@@ -7,6 +7,11 @@ namespace c21947653 {
 
 constexpr Passcode id = 21947653;
 
+// The destruction targets, but declares nothing.
+static bool destg(const Call& call) {
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_DESTROY, Both(LOCATION_MZONE));
+}
+
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Fusion::AddProcMix(c, {20721928, 84327329});
@@ -16,6 +21,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1)
       .Does(action::DestroyTarget(Anyones(LOCATION_MZONE)))
+      .SetTarget(destg)
       .Register();
 }
 

@@ -13,11 +13,11 @@ static bool descon(const Call& call) {
 
 static Query spells_and_traps() { return Both(LOCATION_ONFIELD).Where(&Card::IsSpellTrap); }
 
+// The destruction targets, but declares nothing.
 static bool destg(const Call& call) {
   if (call.chkc) return spells_and_traps().Matches(call.chkc);
   if (call.IsProbe()) return true;
-  Group target = step::Target(call.tp, HINTMSG_DESTROY, spells_and_traps());
-  Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(target));
+  step::Target(call.tp, HINTMSG_DESTROY, spells_and_traps());
   return true;
 }
 

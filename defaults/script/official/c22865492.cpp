@@ -38,9 +38,9 @@ static bool spcost(const Call& call) {
                               }});
 }
 
+// Its own summon declares nothing.
 static bool sptg(const Call& call) {
-  if (call.IsProbe()) return call.Handler().IsCanBeSpecialSummoned(call.e, call.tp);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
+  return !call.IsProbe() || call.Handler().IsCanBeSpecialSummoned(call.e, call.tp);
 }
 
 static void initial_effect(Card c) {

@@ -27,6 +27,11 @@ static bool descon(const Call& call) {
          battling.IsFaceup();
 }
 
+// The destruction targets, but declares nothing.
+static bool destg(const Call& call) {
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_DESTROY, Both(LOCATION_ONFIELD));
+}
+
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Fusion::AddProcMixN(c, ffilter, 2);
@@ -50,6 +55,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 1})
       .SetCondition(descon)
       .Does(action::DestroyTarget(Anyones(LOCATION_ONFIELD)))
+      .SetTarget(destg)
       .Register();
 }
 
