@@ -606,6 +606,16 @@ TEST(Hero, TheSubstituteReplacesAMaterialOfHeroFusionsOnly) {
   EXPECT_FALSE(hero_fusion.CheckFusionMaterial(pool, {.player = me}));
 }
 
+TEST(Hero, TheSubstituteTurnedFaceDownReplacesNothing) {
+  Board board;
+  Card substitute = board.Place(me, LOCATION_MZONE, kSubstitute);
+  board.Place(me, LOCATION_DECK, kHero);
+  board.Activate(substitute)
+      .Meanwhile([&] { Duel::ChangePosition(substitute, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_FALSE(substitute.IsHasEffect(EFFECT_FUSION_SUBSTITUTE));
+}
+
 // Destroyed by battle, it calls a HERO with 1000 or less ATK from the Deck in Defense Position.
 TEST(Hero, TheRescuerCallsAWeakHeroWhenDestroyedByBattle) {
   Board board({.turn_player = opponent});
@@ -1318,6 +1328,22 @@ TEST(HeroFusions, TheWiperWipesWhenBehindAndRevivesWithANormalMaterial) {
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 0);
   board.Activate(fusion, 1).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE) && revived.IsLocation(LOCATION_MZONE));
+}
+
+// It spares only itself while it is still related: banished for a moment before the wipe, it goes
+// too.
+TEST(HeroFusions, TheWiperThatLeftForAMomentIsWipedToo) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, kWiper);
+  board.Fill(opponent, LOCATION_MZONE, 3);
+  FuseFromHand(board, {Hero(ATTRIBUTE_FIRE), Hero(ATTRIBUTE_WATER)})
+      .Trigger(fusion)
+      .Meanwhile([&] {
+        Duel::Remove(fusion, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+        Duel::ReturnToField(fusion);
+      })
+      .Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(HeroFusions, TheWiperWipesOncePerTurn) {
@@ -2459,6 +2485,19 @@ TEST(HeroSpells, TheVisionHeroStaysAwayIfItLeftTheGraveyard) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_SZONE), 0);
 }
 
+// Each name sets itself once per turn.
+TEST(HeroSpells, TheVisionHeroSetsItselfOncePerTurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_GRAVE, kVision);
+  Card second = board.Place(me, LOCATION_GRAVE, kVision);
+  Hurt(board, me, first);
+  ASSERT_TRUE(first.IsLocation(LOCATION_SZONE));
+  board.Do(opponent, [](const Call&) { Duel::Damage(me, 500, REASON_EFFECT); })
+      .NeverOffering(second)
+      .Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+}
+
 // Each name comes out of the Spell & Trap Zone once per turn.
 TEST(HeroSpells, TheVisionHeroComesOutOncePerTurn) {
   Board board;
@@ -2684,6 +2723,20 @@ TEST(HeroSpells, TheDestinyEquipDestroysASpellOrTrapAfterEachAttack) {
       EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
     }
   }
+}
+
+// Once it has left the field it destroys nothing.
+TEST(HeroSpells, TheDestinyEquipThatLeftDestroysNothing) {
+  Board board;
+  Card hero = EquippedHero(board, kDestinyEquip, kDestiny);
+  Card equip = hero.GetEquipGroup().GetFirst();
+  Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  board.Attack(hero)
+      .Forced(equip)
+      .Choose({trap})
+      .Meanwhile([&] { Duel::SendtoHand(equip, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE));
 }
 
 TEST(HeroSpells, TheDestinyEquipFitsOnlyADestinyHero) {
