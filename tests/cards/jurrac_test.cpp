@@ -289,4 +289,16 @@ TEST(Jurrac, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
   }
 }
 
+// The avenger's summon of itself declares nothing.
+TEST(Jurrac, TheAvengersSummonDeclaresNothing) {
+  Board board({.turn_player = opponent});
+  Card avenger = board.Place(me, LOCATION_HAND, kAvenger);
+  Card defender = board.Place(me, LOCATION_MZONE, Jurrac(), {.position = POS_FACEUP_DEFENSE});
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), defender)
+      .Trigger(avenger)
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Resolve();
+  EXPECT_TRUE(avenger.IsLocation(LOCATION_MZONE));
+}
+
 }  // namespace

@@ -249,4 +249,27 @@ TEST(Kozmo, TheSummonsFromTheHandAndTheDeckDeclareNothing) {
   }
 }
 
+// The reviver's targeted revival and the healer's gain declare nothing; the gain still goes to the
+// player that it aims at.
+TEST(Kozmo, TheRevivalAndTheGainDeclareNothing) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
+  Card psychic = board.Place(me, LOCATION_GRAVE, Kozmo(5, RACE_PSYCHIC));
+  board.Activate(reviver, 1)
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Resolve();
+  EXPECT_TRUE(psychic.IsLocation(LOCATION_MZONE));
+
+  Board healing({.turn_player = opponent});
+  Card healer = healing.Place(me, LOCATION_MZONE, kHealer);
+  healing.EndTurn()
+      .Forced(healer)
+      .Inspect([] {
+        ExpectUndeclared(1, CATEGORY_RECOVER);
+        EXPECT_EQ(Duel::GetChainInfo(1).target_player, me);
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 9000);
+}
+
 }  // namespace

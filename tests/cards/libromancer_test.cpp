@@ -11,8 +11,8 @@ Plain LibromancerRitual(int level = 6) {
   return {.type = TYPE_RITUAL | TYPE_EFFECT, .setcodes = {SET_LIBROMANCER}, .level = level};
 }
 
-// Each summons itself by showing any Ritual Monster but itself, once per turn by name; with only a
-// monster that is not a Ritual Monster it is not offered.
+// Each summons itself by showing any Ritual Monster but itself, once per turn by name, and declares
+// nothing; with only a monster that is not a Ritual Monster it is not offered.
 TEST(Libromancer, TheMonstersSummonThemselvesByShowingARitualMonster) {
   for (Passcode passcode : {kSearcher, kRecycler}) {
     Board board;
@@ -21,7 +21,9 @@ TEST(Libromancer, TheMonstersSummonThemselvesByShowingARitualMonster) {
     board.Place(me, LOCATION_HAND, kLibromancer);
     EXPECT_FALSE(board.CanActivate(monster, 0)) << passcode;
     Card ritual = board.Place(me, LOCATION_HAND, {.type = TYPE_RITUAL, .level = 8});
-    board.Activate(monster, 0).Resolve();
+    board.Activate(monster, 0)
+        .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+        .Resolve();
     EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(board.WasShown(ritual, opponent));
     EXPECT_EQ(std::ranges::count(board.Log(), "P1 shuffles the hand"), 1);

@@ -564,16 +564,39 @@ TEST(Lunalight, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
   }
 }
 
-// The doubler's call from the Deck when it is destroyed declares nothing.
-TEST(Lunalight, TheDoublersCallDeclaresNothing) {
+// The doubler's call from the Deck when it is destroyed, and the drawer's revival, which targets,
+// declare nothing.
+TEST(Lunalight, TheDoublersCallAndTheDrawersRevivalDeclareNothing) {
+  for (Passcode code : {kDoubler, kDrawer}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, code);
+    Card called = board.Place(me, code == kDoubler ? LOCATION_DECK : LOCATION_GRAVE, kDiscarder);
+    board.Destroy(opponent, monster)
+        .Trigger(monster)
+        .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+        .Resolve();
+    EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  }
+}
+
+// The Spell's possible discard is declared as an amount: 1 card of its player's.
+TEST(Lunalight, TheSpellsDiscardIsDeclaredAsAnAmount) {
   Board board;
-  Card doubler = board.Place(me, LOCATION_MZONE, kDoubler);
-  Card called = board.Place(me, LOCATION_DECK, {.setcodes = {SET_LUNALIGHT}});
-  board.Destroy(opponent, doubler)
-      .Trigger(doubler)
-      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON)); })
+  Fusing f{board};
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_HAND, Plain{});
+  board.Activate(f.poly)
+      .Choose(f.materials())
+      .Trigger(spell)
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, CATEGORY_HANDES);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->count, 0);
+        EXPECT_EQ(info->player, me);
+        EXPECT_EQ(info->param, 1);
+      })
+      .No()
       .Resolve();
-  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
 }  // namespace

@@ -24,6 +24,13 @@ static void thop(const Call& call) {
   step::AddToHand(call.tp, step::GraveGuarded(call, searched(call)));
 }
 
+static Query destroyed(const Call& call) { return Opposing(call.tp, LOCATION_MZONE); }
+
+// The destruction targets, but declares nothing.
+static bool destg(const Call& call) {
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_DESTROY, destroyed(call));
+}
+
 static void initial_effect(Card c) {
   kewl_tune::AddHandTuner(c, id);
 
@@ -38,7 +45,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_BE_MATERIAL)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::DestroyTarget(Theirs(LOCATION_MZONE)))
+      .Does(action::DestroyTarget(destroyed))
+      .SetTarget(destg)
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .SetCondition(step::SentAsSynchroMaterial)

@@ -12,6 +12,15 @@ static bool reccon(const Call& call) {
   return Duel::GetTurnPlayer() == call.Handler().GetControler();
 }
 
+// Its controller and the 1000 become the link's target, and nothing is declared.
+static bool rectg(const Call& call) {
+  if (!call.IsProbe()) {
+    Duel::SetTargetPlayer(call.tp);
+    Duel::SetTargetParam(1000);
+  }
+  return true;
+}
+
 static void initial_effect(Card c) {
   SingleEffect(c, EFFECT_CANNOT_BE_EFFECT_TARGET)
       .WhileIn(LOCATION_MZONE)
@@ -22,6 +31,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1)
       .SetCondition(reccon)
       .Does(action::Recover(1000))
+      .SetTarget(rectg)
       .Register();
 
   kozmo::DeckSummon(c, 6).AddProperty(EFFECT_FLAG_DAMAGE_STEP).Register();

@@ -35,7 +35,7 @@ static bool thtg(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(recovered(call));
   Duel::SetOperationInfo(CATEGORY_TOHAND,
                          CardsFrom(1, PLAYER_0, LOCATION_GRAVE | LOCATION_REMOVED));
-  Duel::SetPossibleOperationInfo(CATEGORY_HANDES, {.count = 1, .player = call.tp});
+  Duel::SetPossibleOperationInfo(CATEGORY_HANDES, Amount(call.tp, 1));
   return true;
 }
 
