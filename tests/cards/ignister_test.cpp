@@ -255,6 +255,30 @@ TEST(Ignister, AttributeLinkNeedsAZoneItPointsTo) {
   for (int zone : {0, 1, 2}) far.Place(me, LOCATION_MZONE, Plain{}, {.sequence = zone});
   far.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
   EXPECT_FALSE(far.CanActivate(other));
+  // Its linked zones are held by monsters that it cannot target, and the opponent's zones are free.
+  Board held;
+  Card third = held.Place(me, LOCATION_EMZONE, kAttributeLink, {.sequence = 0});
+  for (int zone : {0, 1, 2}) {
+    Card guarded = held.Place(me, LOCATION_MZONE, Plain{}, {.sequence = zone});
+    held.Affect(guarded, EFFECT_CANNOT_BE_EFFECT_TARGET, 1);
+  }
+  held.Place(opponent, LOCATION_MZONE, Plain{});
+  EXPECT_FALSE(held.CanActivate(third));
+}
+
+// Under a lock that lets through only a Level 1 DARK Cyberse Ignister Token with 0 ATK and DEF.
+TEST(Ignister, AttributeLinkTokenIsALevelOneDarkCyberseIgnister) {
+  Board board;
+  Card link = board.Place(me, LOCATION_EMZONE, kAttributeLink, {.sequence = 0});
+  board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget([](Effect, Card c) {
+    return !(c.IsType(TYPE_TOKEN) && c.IsSetCard(SET_IGNISTER) && c.IsLevel(1) &&
+             c.IsRace(RACE_CYBERSE) && c.IsAttribute(ATTRIBUTE_DARK) && c.GetAttack() == 0 &&
+             c.GetDefense() == 0);
+  });
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Activate(link).Choose({theirs}).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
 }
 
 // The lock binds the player even when the target left before resolution.

@@ -204,6 +204,30 @@ TEST(Infernity, ReviverBringsBackTwoNegated) {
   EXPECT_TRUE(a.IsDisabled() && b.IsDisabled());
 }
 
+// At resolution the targets left come back together, or none of them.
+TEST(Infernity, ReviverSummonsTheTargetsLeftOrNone) {
+  enum Change { kOneTargetLeft, kTooFewZones, kOneAtATime };
+  for (Change change : {kOneTargetLeft, kTooFewZones, kOneAtATime}) {
+    Board board;
+    Card reviver = board.Place(me, LOCATION_GRAVE, kReviver);
+    Card a = board.Place(me, LOCATION_GRAVE, kDrawer);
+    Card b = board.Place(me, LOCATION_GRAVE, kDirect);
+    board.Fill(me, LOCATION_MZONE, 3);
+    Card held = board.Place(me, LOCATION_GRAVE, Plain{});
+    board.Activate(reviver)
+        .Choose({a, b})
+        .Meanwhile([&] {
+          if (change == kOneTargetLeft) Duel::SendtoHand(a, REASON_EFFECT);
+          if (change == kTooFewZones) Duel::SpecialSummon(held, me);
+          if (change == kOneAtATime) {
+            PlayerEffect(held, CARD_BLUEEYES_SPIRIT, Side::You).RegisterFor(me);
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(b.IsLocation(LOCATION_MZONE), change == kOneTargetLeft) << change;
+  }
+}
+
 TEST(Infernity, ReviverNeedsAnEmptyHandTwoZonesAndTwoOthers) {
   enum Miss { kCardInHand, kOneZone, kOneOther, kOneAtATime };
   for (Miss miss : {kCardInHand, kOneZone, kOneOther, kOneAtATime}) {

@@ -90,6 +90,14 @@ TEST(NeoSpacian, TheDrawSpellCountsNames) {
   none.Place(me, LOCATION_MZONE, kSpacian, {.position = POS_FACEDOWN_DEFENSE});
   none.Place(opponent, LOCATION_MZONE, kSpacian);
   EXPECT_FALSE(none.CanActivate(none.Place(me, LOCATION_HAND, kDrawSpell)));
+  // The player must be able to draw them all.
+  for (bool barred : {false, true}) {
+    Board short_deck({.deck = barred ? 5 : 1});
+    short_deck.Place(me, LOCATION_MZONE, kWaterSpacian);
+    short_deck.Place(me, LOCATION_MZONE, kLightSpacian);
+    if (barred) short_deck.Affect(me, EFFECT_CANNOT_DRAW);
+    EXPECT_FALSE(short_deck.CanActivate(short_deck.Place(me, LOCATION_HAND, kDrawSpell))) << barred;
+  }
 }
 
 // It summons a Neo-Spacian from the hand beside the target, on the opponent's field for the
