@@ -489,13 +489,27 @@ void ForceNegateOnArrival(Card source, Card monster) {
   }
 }
 
+namespace {
+
+Effect BanishedOnLeaving(Card source) {
+  return SingleEffect(source, EFFECT_LEAVE_FIELD_REDIRECT)
+      .SetDescription(kBanishedOnLeavingText)
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_CLIENT_HINT)
+      .SetValue(LOCATION_REMOVED)
+      .SetReset(RESET_EVENT | RESETS_REDIRECT);
+}
+
+}  // namespace
+
 Effect BanishOnLeaving(Card source, Card monster) {
-  Effect redirect = SingleEffect(source, EFFECT_LEAVE_FIELD_REDIRECT)
-                        .SetDescription(kBanishedOnLeavingText)
-                        .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_CLIENT_HINT)
-                        .SetValue(LOCATION_REMOVED)
-                        .SetReset(RESET_EVENT | RESETS_REDIRECT);
+  Effect redirect = BanishedOnLeaving(source);
   monster.RegisterEffect(redirect, /*forced=*/true);
+  return redirect;
+}
+
+Effect BanishOnLeavingUnlessUnaffected(Card source, Card card) {
+  Effect redirect = BanishedOnLeaving(source);
+  card.RegisterEffect(redirect);
   return redirect;
 }
 

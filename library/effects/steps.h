@@ -197,7 +197,10 @@ void NegateWithLinks(Card source, Card monster, ResetFlags reset = RESET_EVENT |
 // NegateMonster as an Arrival. The forced form reaches an immune monster too.
 void NegateOnArrival(Card source, Card monster);
 void ForceNegateOnArrival(Card source, Card monster);
+// "Banish it when it leaves the field", shown with the hint, registered by force.
 Effect BanishOnLeaving(Card source, Card monster);
+// The same, registered as any effect is: a card unaffected by it refuses it.
+Effect BanishOnLeavingUnlessUnaffected(Card source, Card card);
 
 // ---- Cards that equip themselves by their own operation
 // A whole target function of a SelfEquipActivation. A copy of the effect fails the probe.

@@ -223,6 +223,34 @@ TEST(BanishOnLeaving, HoldsForEveryWayOutUntilTheMonsterIsTurnedFaceDown) {
   }
 }
 
+// Given by force, the redirect reaches a card that is unaffected by it; given plainly, it does not,
+// and the card leaves as it would.
+TEST(BanishOnLeaving, OnlyTheForcedFormReachesACardUnaffectedByIt) {
+  for (bool forced : {true, false}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kCopy);
+    board.Affect(c, EFFECT_IMMUNE_EFFECT,
+                 [](Effect, Effect te) { return te.GetCode() == EFFECT_LEAVE_FIELD_REDIRECT; });
+    board
+        .Do(me,
+            [&](const Call&) {
+              if (forced) {
+                step::BanishOnLeaving(c, c);
+              } else {
+                step::BanishOnLeavingUnlessUnaffected(c, c);
+              }
+            })
+        .Resolve();
+    board.Destroy(opponent, c).Resolve();
+    EXPECT_EQ(c.GetLocation(), forced ? LOCATION_REMOVED : LOCATION_GRAVE) << forced;
+  }
+  Board plain;
+  Card c = plain.Place(me, LOCATION_MZONE, kCopy);
+  plain.Do(me, [&](const Call&) { step::BanishOnLeavingUnlessUnaffected(c, c); }).Resolve();
+  plain.Destroy(opponent, c).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(MultiSummonCheck, RefusesTwoTogetherAndCapsSeveralAtOne) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, kCopy);
