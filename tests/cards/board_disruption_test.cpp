@@ -162,6 +162,19 @@ TEST(BoardDisruption, TheFreezeSetsItselfOncePerTurnAndIsThenBanished) {
   board.EndTurn().Resolve();
   board.SummonByEffect(water(me, 5)).Trigger(copy).Resolve();
   EXPECT_TRUE(copy.IsLocation(LOCATION_SZONE));
+
+  // Unaffected by its redirect, it leaves as it would.
+  Board unaffected;
+  Card kept = unaffected.Place(me, LOCATION_GRAVE, kFreeze);
+  unaffected.Affect(kept, EFFECT_IMMUNE_EFFECT,
+                    [](Effect, Effect te) { return te.GetCode() == EFFECT_LEAVE_FIELD_REDIRECT; });
+  unaffected
+      .SummonByEffect(
+          unaffected.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_WATER, .level = 5}))
+      .Trigger(kept)
+      .Resolve();
+  unaffected.Destroy(opponent, kept).Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(BoardDisruption, TheXyzMonstersPositionDecidesWhatIsDestroyed) {

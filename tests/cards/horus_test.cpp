@@ -176,6 +176,15 @@ TEST(Horus, TheTrapSetsItselfFromTheGraveyard) {
   board.Destroy(opponent, trap).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
 
+  // Unaffected by its redirect, it leaves as it would.
+  Board unaffected;
+  Card kept = unaffected.Place(me, LOCATION_HAND, kTrap);
+  unaffected.Affect(kept, EFFECT_IMMUNE_EFFECT,
+                    [](Effect, Effect te) { return te.GetCode() == EFFECT_LEAVE_FIELD_REDIRECT; });
+  unaffected.SendToGrave(opponent, kept).By(me).Trigger(kept).Resolve();
+  unaffected.Destroy(opponent, kept).Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_GRAVE));
+
   Board gone;
   Card banished = gone.Place(me, LOCATION_HAND, kTrap);
   gone.SendToGrave(opponent, banished)

@@ -263,15 +263,22 @@ TEST(Paleozoic, TheSummonNegatorBanishesTheOpponentsSummonWhileAMonsterUnlocksIt
   }
 }
 
+// Unless it is unaffected by that redirect, which then leaves it to go where it would.
 TEST(Paleozoic, TheSummonNegatorSetsItselfInYourStandbyPhaseAndIsBanishedOnLeaving) {
-  Board board({.turn_player = opponent});
-  Card trap = board.Place(me, LOCATION_GRAVE, kSummonNegator);
-  board.Place(me, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_EFFECT, .setcodes = {SET_PRIMITE}});
-  EXPECT_FALSE(board.CanActivate(trap));
-  board.EndTurn().RespondWhen([] { return Duel::IsPhase(PHASE_STANDBY); }, trap).Resolve();
-  ASSERT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown());
-  board.Destroy(opponent, trap).Resolve();
-  EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
+  for (bool unaffected : {false, true}) {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_GRAVE, kSummonNegator);
+    if (unaffected)
+      board.Affect(trap, EFFECT_IMMUNE_EFFECT,
+                   [](Effect, Effect te) { return te.GetCode() == EFFECT_LEAVE_FIELD_REDIRECT; });
+    board.Place(me, LOCATION_MZONE,
+                {.type = TYPE_MONSTER | TYPE_EFFECT, .setcodes = {SET_PRIMITE}});
+    EXPECT_FALSE(board.CanActivate(trap));
+    board.EndTurn().RespondWhen([] { return Duel::IsPhase(PHASE_STANDBY); }, trap).Resolve();
+    ASSERT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown());
+    board.Destroy(opponent, trap).Resolve();
+    EXPECT_EQ(trap.GetLocation(), unaffected ? LOCATION_GRAVE : LOCATION_REMOVED) << unaffected;
+  }
 }
 
 TEST(Paleozoic, TheBanisherRevealsACardUnlessAMonsterSparesItAndBanishesWhatItNegates) {

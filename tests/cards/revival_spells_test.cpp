@@ -146,23 +146,29 @@ TEST(RevivalSpells, TheZombieSpellStopsForATargetNoLongerAZombie) {
   EXPECT_TRUE(namesake.IsLocation(LOCATION_DECK));
 }
 
+// Set from the Graveyard it is banished when it leaves, unless it is unaffected by that redirect.
 TEST(RevivalSpells, TheZombieSpellRevivesThenSetsItselfOnALaterTurn) {
-  Board board;
-  Card spell = board.Place(me, LOCATION_HAND, 19942835);
-  Card zombie = board.Place(opponent, LOCATION_GRAVE, kZombie);
-  EXPECT_FALSE(board.CanActivate(spell));
-  Card namesake = board.Place(me, LOCATION_DECK, kZombie);
-  board.Activate(spell).Resolve();
-  EXPECT_TRUE(zombie.IsInMainMZone(me));
-  EXPECT_TRUE(namesake.IsLocation(LOCATION_REMOVED));
-  EXPECT_FALSE(board.CanActivate(spell));
-  board.EndTurn().Resolve();
-  board.EndTurn().Resolve();
-  board.Activate(spell).Resolve();
-  EXPECT_TRUE(namesake.IsLocation(LOCATION_DECK));
-  EXPECT_TRUE(spell.IsOnField() && spell.IsFacedown());
-  board.Destroy(opponent, spell).Resolve();
-  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  for (bool unaffected : {false, true}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, 19942835);
+    if (unaffected)
+      board.Affect(spell, EFFECT_IMMUNE_EFFECT,
+                   [](Effect, Effect te) { return te.GetCode() == EFFECT_LEAVE_FIELD_REDIRECT; });
+    Card zombie = board.Place(opponent, LOCATION_GRAVE, kZombie);
+    EXPECT_FALSE(board.CanActivate(spell));
+    Card namesake = board.Place(me, LOCATION_DECK, kZombie);
+    board.Activate(spell).Resolve();
+    EXPECT_TRUE(zombie.IsInMainMZone(me));
+    EXPECT_TRUE(namesake.IsLocation(LOCATION_REMOVED));
+    EXPECT_FALSE(board.CanActivate(spell));
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    board.Activate(spell).Resolve();
+    EXPECT_TRUE(namesake.IsLocation(LOCATION_DECK));
+    EXPECT_TRUE(spell.IsOnField() && spell.IsFacedown());
+    board.Destroy(opponent, spell).Resolve();
+    EXPECT_EQ(spell.GetLocation(), unaffected ? LOCATION_GRAVE : LOCATION_REMOVED) << unaffected;
+  }
 }
 
 TEST(RevivalSpells, TheStolenMonsterCanBeBanishedWithAnOpposingOneOfItsRace) {

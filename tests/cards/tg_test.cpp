@@ -188,6 +188,16 @@ TEST(TG, TheNegatingTrapSetsItselfWhenASynchroMonsterIsBanishedFaceup) {
   board.Destroy(opponent, trap).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
 
+  // Unaffected by its redirect, it leaves as it would.
+  Board unaffected;
+  Card kept = unaffected.Place(me, LOCATION_GRAVE, kNegating);
+  unaffected.Affect(kept, EFFECT_IMMUNE_EFFECT,
+                    [](Effect, Effect te) { return te.GetCode() == EFFECT_LEAVE_FIELD_REDIRECT; });
+  Card other = unaffected.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO, .level = 6});
+  unaffected.Banish(me, other).Trigger(kept).Resolve();
+  unaffected.Destroy(opponent, kept).Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_GRAVE));
+
   Board gone;
   Card left = gone.Place(me, LOCATION_GRAVE, kNegating);
   Card banished = gone.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO, .level = 6});

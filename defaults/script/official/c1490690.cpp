@@ -42,7 +42,8 @@ static bool settg(const Call& call) {
 
 static void setop(const Call& call) {
   Card c = step::RelatedSelf(call);
-  if (c && c.IsSSetable() && Duel::SSet(call.tp, c) > 0) step::BanishOnLeaving(c, c);
+  if (c && c.IsSSetable() && Duel::SSet(call.tp, c) > 0)
+    step::BanishOnLeavingUnlessUnaffected(c, c);
 }
 
 static void initial_effect(Card c) {

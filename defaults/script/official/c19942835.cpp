@@ -58,7 +58,7 @@ static void setop(const Call& call) {
   Card c = step::RelatedSelf(call);
   if (!zombie.IsLocation(kDecks) || !c || !c.IsSSetable()) return;
   Duel::SSet(call.tp, c);
-  step::BanishOnLeaving(c, c);
+  step::BanishOnLeavingUnlessUnaffected(c, c);
 }
 
 static void initial_effect(Card c) {

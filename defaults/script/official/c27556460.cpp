@@ -41,7 +41,7 @@ static bool settg(const Call& call) {
 static void setop(const Call& call) {
   Card c = step::RelatedSelf(call);
   if (!c || !c.IsSSetable()) return;
-  if (Duel::SSet(call.tp, c) > 0) step::BanishOnLeaving(c, c);
+  if (Duel::SSet(call.tp, c) > 0) step::BanishOnLeavingUnlessUnaffected(c, c);
 }
 
 static void initial_effect(Card c) {
