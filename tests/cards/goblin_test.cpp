@@ -58,6 +58,19 @@ TEST(Goblin, TurnoverBringsTheBottomCardUpAndMayBanishItFaceDown) {
   }
 }
 
+// A card that its player cannot banish is turned over and shown, and nothing is asked.
+TEST(Goblin, TurnoverAsksNothingOfAPlayerWhoCannotBanish) {
+  Board board({.deck = 0});
+  board.Fill(opponent, LOCATION_DECK, 5, {.type = TYPE_SPELL});
+  board.Place(me, LOCATION_SZONE, kTurnover, {.position = POS_FACEUP});
+  Card bottom = board.Place(me, LOCATION_DECK);
+  board.Fill(me, LOCATION_DECK, 2);
+  board.Affect(me, EFFECT_CANNOT_REMOVE);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), bottom);
+  EXPECT_TRUE(board.WasShown(bottom, opponent));
+}
+
 TEST(Goblin, TurnoverDoesNothingOnceItLeftTheField) {
   Board board;
   Card turnover = board.Place(me, LOCATION_SZONE, kTurnover, {.position = POS_FACEUP});
@@ -143,6 +156,19 @@ TEST(Goblin, PairsSummonFiveBanishedGoblinsWithDifferentNames) {
 }
 
 TEST(Goblin, PairsFitWhatRoomIsLeftAndStopUnderOneAtATime) {
+  {
+    // With no zone left, nothing is summoned and the targets stay banished.
+    Board board;
+    Card pairs = board.Place(me, LOCATION_SZONE, kPairs, {.position = POS_FACEUP});
+    Group five =
+        board.Fill(me, LOCATION_REMOVED, 5, {.setcodes = {SET_GOBLIN}}, {.position = POS_FACEUP});
+    board.Activate(pairs, 1)
+        .Choose(five)
+        .Meanwhile([&] { board.Fill(me, LOCATION_MZONE, 5); })
+        .Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 5);
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 1);  // the card itself
+  }
   for (bool one_at_a_time : {false, true}) {
     Board board;
     Card pairs = board.Place(me, LOCATION_SZONE, kPairs, {.position = POS_FACEUP});
@@ -204,6 +230,24 @@ TEST(Goblin, CallerInTheGraveyardWeakensTheOpponentPerDetachedMaterial) {
     EXPECT_EQ(xyz.GetOverlayCount(), 0);
     EXPECT_EQ(bystander.GetAttack(), 1000);
   }
+}
+
+// A second copy in the Graveyard waits for the next turn.
+TEST(Goblin, CallerInTheGraveyardWeakensOncePerTurn) {
+  Board board;
+  Card xyz =
+      board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {SET_GOBLIN}});
+  Card material = board.Attach(xyz);
+  board.Attach(xyz);
+  Card first = board.Place(me, LOCATION_GRAVE, kCaller);
+  Card second = board.Place(me, LOCATION_GRAVE, kCaller);
+  Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 4000, .defense = 5000},
+                          {.position = POS_FACEUP_DEFENSE});
+  board.Attack(xyz, wall).Trigger(first).Choose({material}).Resolve();
+  EXPECT_EQ(wall.GetAttack(), 3000);
+  board.Attack(board.Place(me, LOCATION_MZONE), wall).NeverOffering(second).Resolve();
+  EXPECT_EQ(wall.GetAttack(), 3000);
+  EXPECT_EQ(xyz.GetOverlayCount(), 1);
 }
 
 TEST(Goblin, CallerInTheGraveyardNeedsAGoblinXyzWithMaterialAndIsOptional) {
@@ -301,14 +345,7 @@ TEST(Goblin, SeekerSearchesWhenSummonedPartWayThroughAnEffect) {
   Card rider = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_GOBLIN_RIDER}});
   Card seeker = board.Place(me, LOCATION_GRAVE, kRiderSeeker);
   Card other = board.Place(me, LOCATION_MZONE);
-  board
-      .Do(me,
-          [=](const Call&) {
-            Duel::SpecialSummon(seeker, me);
-            Duel::SendtoGrave(other, REASON_EFFECT);
-          })
-      .Trigger(seeker)
-      .Resolve();
+  board.SummonAmidEffect(seeker, other).Trigger(seeker).Resolve();
   EXPECT_TRUE(rider.IsLocation(LOCATION_HAND));
 }
 
@@ -394,6 +431,18 @@ TEST(Goblin, SearcherCanBeBoughtOffByTheOpponent) {
       EXPECT_TRUE(goblin.IsLocation(LOCATION_HAND) && board.WasShown(goblin, opponent));
     }
   }
+}
+
+// The search is declared from its player's Deck: here the opponent's.
+TEST(Goblin, SearcherDeclaresItsPlayersDeck) {
+  Board board({.turn_player = opponent});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, kSearcher);
+  board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_GOBLIN}});
+  board.Attack(attacker)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, opponent, LOCATION_DECK); })
+      .ChooseAny()
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1);
 }
 
 // What the riders summon and search and what the Caller summons are declared for no player: here

@@ -125,12 +125,15 @@ TEST(Graydle, TheTakerAnswersOnlyBattleAndMonsterEffects) {
     Board board({.turn_player = opponent});
     Card taker = board.Place(me, LOCATION_MZONE, kTaker, {.position = POS_FACEUP_DEFENSE});
     Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
-    Play play =
-        cause == Battle ? board.Attack(attacker, taker)
-        : cause == MonsterEffect
-            ? board.Do(
-                  opponent, [=](const Call&) { Duel::Destroy(taker, REASON_EFFECT); }, TYPE_MONSTER)
-            : board.Destroy(opponent, taker);
+    Card after = board.Place(opponent, LOCATION_HAND);
+    auto destroy_and_go_on = [=](const Call&) {
+      Duel::Destroy(taker, REASON_EFFECT);
+      Duel::BreakEffect();
+      Duel::SendtoGrave(after, REASON_EFFECT);
+    };
+    Play play = cause == Battle          ? board.Attack(attacker, taker)
+                : cause == MonsterEffect ? board.Do(opponent, destroy_and_go_on, TYPE_MONSTER)
+                                         : board.Destroy(opponent, taker);
     if (cause == SpellEffect) {
       play.NeverOffering(taker).Resolve();
       EXPECT_TRUE(attacker.IsControler(opponent));

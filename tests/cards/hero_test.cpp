@@ -1098,6 +1098,7 @@ TEST(HeroFusions, ThePairFusionGainsOnAttackingAStrongMonster) {
     Card fusion = board.Place(me, LOCATION_MZONE, kPairFusion);
     Card target = board.Place(opponent, LOCATION_MZONE, {.attack = attack, .defense = 0});
     Card held = board.Place(me, LOCATION_HAND, {.level = 4});
+    Card other = board.Place(me, LOCATION_HAND, {.level = 1});
     board.Place(me, LOCATION_HAND, {.level = 5});
     Play play = board.Attack(fusion, target);
     if (attack < 2200) {
@@ -1105,9 +1106,12 @@ TEST(HeroFusions, ThePairFusionGainsOnAttackingAStrongMonster) {
       EXPECT_EQ(fusion.GetAttack(), 2400);
       continue;
     }
-    (summon ? play.Trigger(fusion).Yes() : play.Trigger(fusion).No()).Resolve();
+    (summon ? play.Trigger(fusion).Yes().Offering({held, other}).Choose({held})
+            : play.Trigger(fusion).No())
+        .Resolve();
     EXPECT_EQ(fusion.GetAttack(), 3400);
     EXPECT_EQ(held.IsLocation(LOCATION_MZONE), summon);
+    EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
     EXPECT_TRUE(!summon || held.IsDefensePos());
     EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
   }
@@ -1128,6 +1132,20 @@ TEST(HeroFusions, ThePairFusionGainsOncePerTurn) {
   EXPECT_EQ(second.GetAttack(), 2400);
   board.Do(opponent, [&](const Call& call) { first.NegateEffects(call.Handler()); }).Resolve();
   EXPECT_EQ(first.GetAttack(), 3400);
+}
+
+// Turned face-down before it resolves, it gains nothing and offers no summon.
+TEST(HeroFusions, ThePairFusionTurnedFaceDownGainsNothing) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kPairFusion);
+  Card held = board.Place(me, LOCATION_HAND, {.level = 4});
+  board.Attack(fusion, board.Place(opponent, LOCATION_MZONE, {.attack = 2500}))
+      .Trigger(fusion)
+      .Meanwhile([&] { Duel::ChangePosition(fusion, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, fusion, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(fusion.GetAttack(), 2400);
+  EXPECT_TRUE(held.IsLocation(LOCATION_HAND));
 }
 
 // With its ATK fixed, the gain changes nothing, and no summon is offered.
