@@ -292,8 +292,14 @@ TEST(Genex, TheSynchrosWaterEffectDestroysASpellOrTrap) {
 }
 
 // DARK destroys a face-up LIGHT monster and draws; a target turned face-down stays, and nothing is
-// drawn.
+// drawn. A player who cannot draw cannot use it.
 TEST(Genex, TheSynchrosDarkEffectDestroysALightMonsterAndDraws) {
+  {
+    SynchroBoard s({ATTRIBUTE_DARK});
+    s.Prepare();
+    s.board.Affect(me, EFFECT_CANNOT_DRAW);
+    EXPECT_FALSE(s.board.CanActivate(s.synchro, 2));
+  }
   for (bool flipped : {false, true}) {
     SynchroBoard s({ATTRIBUTE_DARK});
     Board& board = s.board;

@@ -1251,8 +1251,13 @@ TEST(HeroFusions, TheThiefTakesAMonsterWhenSummoned) {
   Board board;
   Card thief = board.Place(me, LOCATION_GRAVE, kThief);
   Card taken = board.Place(opponent, LOCATION_MZONE);
-  board.SummonByEffect(thief, {.ignore_conditions = true}).Trigger(thief).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.SummonByEffect(thief, {.ignore_conditions = true})
+      .Trigger(thief)
+      .Respond(watcher)
+      .Resolve();
   EXPECT_TRUE(taken.IsControler(me));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it targets
 }
 
 // Their summon triggers still answer a summon made part-way through an effect.
