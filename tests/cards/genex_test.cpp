@@ -310,6 +310,12 @@ TEST(Genex, TheSynchrosDarkEffectDestroysALightMonsterAndDraws) {
         .Choose({discarded})
         .Offering({light})
         .Choose({light})
+        .Inspect([] {
+          std::optional<OperationInfo> draw = Duel::GetOperationInfo(1, CATEGORY_DRAW);
+          ASSERT_TRUE(draw.has_value());
+          EXPECT_EQ(draw->player, me);
+          EXPECT_EQ(draw->param, 1);
+        })
         .Meanwhile([&] {
           if (flipped) Duel::ChangePosition(light, POS_FACEDOWN_DEFENSE);
         })

@@ -1134,6 +1134,20 @@ TEST(HeroFusions, ThePairFusionGainsOncePerTurn) {
   EXPECT_EQ(first.GetAttack(), 3400);
 }
 
+// Its gain and the summon that may follow are declared for its player: here the opponent.
+TEST(HeroFusions, ThePairFusionDeclaresForItsPlayer) {
+  Board board({.turn_player = opponent});
+  Card fusion = board.Place(opponent, LOCATION_MZONE, kPairFusion);
+  board.Attack(fusion, board.Place(me, LOCATION_MZONE, {.attack = 2200}))
+      .Trigger(fusion)
+      .Inspect([=] {
+        ExpectDeclared(1, CATEGORY_ATKCHANGE, fusion, opponent);
+        ExpectPossiblyDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, opponent, LOCATION_HAND);
+      })
+      .Resolve();
+  EXPECT_EQ(fusion.GetAttack(), 3400);
+}
+
 // Turned face-down before it resolves, it gains nothing and offers no summon.
 TEST(HeroFusions, ThePairFusionTurnedFaceDownGainsNothing) {
   Board board;
