@@ -149,8 +149,8 @@ TEST(Megalith, TheStoneRewardsARitualSummonWithEachOptionOncePerTurn) {
   EXPECT_TRUE(victim.IsReason(REASON_RELEASE));
 }
 
-// The draw option declares a draw of 2 cards for its player, as an amount.
-TEST(Megalith, TheStonesDrawIsDeclaredAsTwoCards) {
+// The draw option declares a draw of 2 cards and a discard of 1 for its player, as amounts.
+TEST(Megalith, TheStonesDrawAndDiscardAreDeclaredAsAmounts) {
   Board board;
   Card stone = board.Place(me, LOCATION_SZONE, kStone, {.position = POS_FACEUP});
   Card ritual = board.Place(me, LOCATION_HAND, kMegalithRitual);
@@ -166,6 +166,11 @@ TEST(Megalith, TheStonesDrawIsDeclaredAsTwoCards) {
         EXPECT_EQ(info->count, 0);
         EXPECT_EQ(info->player, me);
         EXPECT_EQ(info->param, 2);
+        std::optional<OperationInfo> discard = Duel::GetOperationInfo(1, CATEGORY_HANDES);
+        ASSERT_TRUE(discard.has_value());
+        EXPECT_EQ(discard->count, 0);
+        EXPECT_EQ(discard->player, me);
+        EXPECT_EQ(discard->param, 1);
       })
       .ChooseAny()
       .Resolve();

@@ -70,7 +70,7 @@ static bool rittg(const Call& call) {
     Duel::RegisterFlagEffect(call.tp, id, RESET_PHASE | PHASE_END);
     call.e.SetCategory(CATEGORY_DRAW | CATEGORY_HANDES);
     Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 2));
-    Duel::SetOperationInfo(CATEGORY_HANDES, {.count = 1, .player = call.tp});
+    Duel::SetOperationInfo(CATEGORY_HANDES, Amount(call.tp, 1));
   } else {
     Duel::RegisterFlagEffect(call.tp, id + 1, RESET_PHASE | PHASE_END);
     call.e.SetCategory(CATEGORY_RELEASE);
