@@ -240,13 +240,29 @@ TEST(K9, TheStackerPutsARankFiveUnderAK9OfAnotherName) {
   EXPECT_FALSE(second.CanActivate(again));
 }
 
-TEST(K9, TheStackerDoesNothingOnceItsTargetChangedControl) {
+// It does nothing once its target changed control, or once another monster must be the player's
+// Xyz Material.
+TEST(K9, TheStackerDoesNothingOnceItsTargetChangedControlOrAnotherMaterialIsDue) {
   Board board;
   Card spell = board.Place(me, LOCATION_SZONE, kStacker);
   Card target = board.Place(me, LOCATION_MZONE, kXyz);
   Card other = board.Place(me, LOCATION_EXTRA, kK9Xyz);
   board.Activate(spell).Meanwhile([&] { Duel::GetControl(target, opponent); }).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_EXTRA));
+
+  Board forced;
+  Card stacker = forced.Place(me, LOCATION_SZONE, kStacker);
+  Card kept = forced.Place(me, LOCATION_MZONE, kXyz);
+  Card waiting = forced.Place(me, LOCATION_EXTRA, kK9Xyz);
+  Card must = forced.Place(me, LOCATION_MZONE, Plain{});
+  forced.Activate(stacker)
+      .Meanwhile([&] {
+        PlayerEffect(must, LOCATION_MZONE, EFFECT_MUST_BE_MATERIAL, Side::You)
+            .SetValue(REASON_XYZ)
+            .Register();
+      })
+      .Resolve();
+  EXPECT_TRUE(waiting.IsLocation(LOCATION_EXTRA) && kept.IsLocation(LOCATION_MZONE));
 }
 
 // At the end of the Battle Phase it Sets itself from the Graveyard, once a K9 monster of the

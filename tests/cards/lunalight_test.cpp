@@ -249,6 +249,22 @@ TEST(Lunalight, TheTokenSpellGivesATokenAndATKOnAFusionSummon) {
   EXPECT_EQ(f.fusion.GetAttack(), 3000 + 1000);
 }
 
+// A Fusion Monster turned face-down before the Spell resolves gains nothing; the token comes all
+// the same.
+TEST(Lunalight, TheTokenSpellGivesNoATKToAFacedownTarget) {
+  Board board;
+  Fusing f{board};
+  Card spell = board.Place(me, LOCATION_SZONE, kTokenSpell, {.position = POS_FACEUP});
+  board.Activate(f.poly)
+      .Choose(f.materials())
+      .Trigger(spell)
+      .Meanwhile([&] { Duel::ChangePosition(f.fusion, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
+  Duel::ChangePosition(f.fusion, POS_FACEUP_ATTACK);
+  EXPECT_EQ(f.fusion.GetAttack(), 3000);
+}
+
 // A token that nothing but a monster of exactly its own data may be: the token step still comes.
 TEST(Lunalight, TheTokenSpellMakesTheTokenOfItsData) {
   Board board;
