@@ -282,6 +282,15 @@ TEST(K9, TheStackerSetsItselfAfterABattleOfAK9) {
       .NeverOffering(mine)
       .Resolve();
   theirs.ToMainPhase2().NeverOffering(mine).Resolve();
+
+  // Once per turn by name: of two copies, only one Sets itself.
+  Board twice;
+  Card first = twice.Place(me, LOCATION_GRAVE, kStacker);
+  Card second = twice.Place(me, LOCATION_GRAVE, kStacker);
+  Card attacker = twice.Place(me, LOCATION_MZONE, kHound);
+  twice.Attack(attacker, twice.Place(opponent, LOCATION_MZONE, {.attack = 100})).Resolve();
+  twice.ToMainPhase2().Trigger(first).NoLongerOffering(second).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_SZONE) && second.IsLocation(LOCATION_GRAVE));
 }
 
 // What the Caller, the Stacker and the Xyz summon or search is chosen at resolution and declared

@@ -326,10 +326,10 @@ TEST(KewlTune, TheRevealerReturnsACardOrLooksAtTheHand) {
 
 // Once per turn: used as material of a second Synchro Summon, a second copy is not offered.
 TEST(KewlTune, TheMaterialTriggersAreOncePerTurn) {
-  for (Passcode card : {kRevealer, kCaller}) {
+  for (Passcode card : {kRevealer, kCaller, kSearcher}) {
     Board board;
     Card first = PlaceSynchro(board, 5), second = PlaceSynchro(board, 5);
-    Plain level = {.level = 5 - (card == kRevealer ? 1 : 3)};
+    Plain level = {.level = 5 - (card == kRevealer ? 1 : card == kCaller ? 3 : 2)};
     Card a = board.Place(me, LOCATION_MZONE, card);
     Card b = board.Place(me, LOCATION_MZONE, level);
     Card c = board.Place(me, LOCATION_MZONE, card);
@@ -339,6 +339,10 @@ TEST(KewlTune, TheMaterialTriggersAreOncePerTurn) {
     Play play = board.SpecialSummon(first).Choose({a, b}).Trigger(a);
     if (card == kCaller) play.ChooseAny().Option(0).Resolve();
     if (card == kRevealer) play.ChooseAny().Resolve();
+    if (card == kSearcher) {
+      board.Fill(opponent, LOCATION_MZONE, 2);  // a second monster to destroy
+      play.ChooseAny().Resolve();
+    }
     board.SpecialSummon(second).Choose({c, d}).NeverOffering(c).Resolve();
   }
 }

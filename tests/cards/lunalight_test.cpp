@@ -595,7 +595,8 @@ TEST(Lunalight, TheDoublersCallAndTheDrawersRevivalDeclareNothing) {
   }
 }
 
-// The Spell's possible discard is declared as an amount: 1 card of its player's.
+// The Spell's recovery is declared for no player from the Graveyard or banishment, and its possible
+// discard as an amount: 1 card of its player's.
 TEST(Lunalight, TheSpellsDiscardIsDeclaredAsAnAmount) {
   Board board;
   Fusing f{board};
@@ -605,6 +606,7 @@ TEST(Lunalight, TheSpellsDiscardIsDeclaredAsAnAmount) {
       .Choose(f.materials())
       .Trigger(spell)
       .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_GRAVE | LOCATION_REMOVED);
         std::optional<OperationInfo> info = Duel::GetPossibleOperationInfo(1, CATEGORY_HANDES);
         ASSERT_TRUE(info.has_value());
         EXPECT_EQ(info->count, 0);

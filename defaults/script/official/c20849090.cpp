@@ -28,10 +28,12 @@ static void initial_effect(Card c) {
       .Register();
 
   ForcedTrigger(c, LOCATION_MZONE, EVENT_PHASE + PHASE_STANDBY)
+      .SetCategory(CATEGORY_RECOVER)
+      .SetProperty(EFFECT_FLAG_PLAYER_TARGET)
       .SetCountLimit(1)
       .SetCondition(reccon)
-      .Does(action::Recover(1000))
       .SetTarget(rectg)
+      .SetOperation(step::RecoverTargetPlayer)
       .Register();
 
   kozmo::DeckSummon(c, 6).AddProperty(EFFECT_FLAG_DAMAGE_STEP).Register();
