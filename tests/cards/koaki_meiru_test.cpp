@@ -275,6 +275,14 @@ TEST(KoakiMeiru, TheAvengerDestroysTheDifferenceInMonsters) {
   plain.Place(me, LOCATION_MZONE, Plain{});
   plain.Fill(opponent, LOCATION_MZONE, 3);
   plain.EndTurn().NeverOffering(unused).Resolve();
+
+  // Gone from the field before it resolves, it destroys nothing.
+  Board gone({.turn_player = opponent});
+  Card left = gone.Place(me, LOCATION_SZONE, kAvenger, {.position = POS_FACEUP});
+  gone.Place(me, LOCATION_MZONE, kKoaki);
+  gone.Fill(opponent, LOCATION_MZONE, 3);
+  gone.EndTurn().Trigger(left).Meanwhile([&] { Duel::Destroy(left, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 3);
 }
 
 // Battling a LIGHT or DARK monster it negates that monster until the Battle Phase ends.

@@ -44,6 +44,8 @@ TEST(LadyOfLament, TheLadySearchesAFiendOfTwoThousandWhenTributed) {
   Card fiend = board.Place(me, LOCATION_DECK, kFiend2000);
   Card no_attack =
       board.Place(me, LOCATION_DECK, {.race = RACE_FIEND, .attack = 0, .defense = 2000});
+  Card no_defense =
+      board.Place(me, LOCATION_DECK, {.race = RACE_FIEND, .attack = 2000, .defense = 0});
   board.Place(me, LOCATION_DECK, kLady);
   board.Place(me, LOCATION_DECK, {.race = RACE_FIEND, .attack = -1, .defense = 2001});
   board.Place(me, LOCATION_DECK, {.race = RACE_WARRIOR, .attack = 1000, .defense = 1000});
@@ -51,7 +53,7 @@ TEST(LadyOfLament, TheLadySearchesAFiendOfTwoThousandWhenTributed) {
   board.Summon(tributing)
       .Choose({lady})
       .Trigger(lady)
-      .Offering({fiend, no_attack})
+      .Offering({fiend, no_attack, no_defense})
       .Choose({fiend})
       .Resolve();
   EXPECT_TRUE(fiend.IsLocation(LOCATION_HAND) && board.WasShown(fiend, opponent));

@@ -124,6 +124,33 @@ TEST(Laval, TheAvengerRevivesFireMonstersWithTwoHundredDefense) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
 }
 
+// Of 4 candidates it revives at most 3, and no more than its own player has free zones for, however
+// many the opponent has; destroyed amid an effect, it still revives.
+TEST(Laval, TheAvengerRevivesAtMostThreeAndOnlyAsManyAsItHasRoomFor) {
+  for (auto [occupied, most] : {std::pair(0, 3), {3, 2}}) {
+    Board board;
+    Card avenger = board.Place(me, LOCATION_MZONE, kAvenger);
+    for (int i = 0; i < occupied; ++i) board.Place(me, LOCATION_MZONE);
+    Card a = board.Place(me, LOCATION_GRAVE, kFire), b = board.Place(me, LOCATION_GRAVE, kFire);
+    Card c = board.Place(me, LOCATION_GRAVE, kFire), d = board.Place(me, LOCATION_GRAVE, kFire);
+    board.Destroy(opponent, avenger)
+        .Trigger(avenger)
+        .Offering({a, b, c, d})
+        .AtMost(most)
+        .Choose({a, b})
+        .Resolve();
+    EXPECT_TRUE(a.IsLocation(LOCATION_MZONE) && b.IsLocation(LOCATION_MZONE));
+  }
+
+  // Its revival waits for the end of the effect that destroyed it.
+  Board amid;
+  Card avenger = amid.Place(me, LOCATION_MZONE, kAvenger);
+  Card fire = amid.Place(me, LOCATION_GRAVE, kFire);
+  Card after = amid.Place(opponent, LOCATION_HAND);
+  amid.DestroyAmidEffect(opponent, avenger, after).By(me).Trigger(avenger).Resolve();
+  EXPECT_TRUE(fire.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Laval, TheAvengerRevivesNothingWhenItsControllerDestroysIt) {
   for (SummonType summoned : {SUMMON_TYPE_SYNCHRO, SUMMON_TYPE_SPECIAL}) {
     Board board;
@@ -315,7 +342,7 @@ TEST(Laval, TheReturnerComesBackFromSynchroMaterialWithThreeNames) {
       continue;
     }
     play.Trigger(returner).Resolve();
-    EXPECT_TRUE(returner.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(returner.IsLocation(LOCATION_MZONE) && returner.IsControler(me));
     board.Destroy(opponent, returner).Resolve();
     EXPECT_TRUE(returner.IsLocation(LOCATION_REMOVED));
   }
