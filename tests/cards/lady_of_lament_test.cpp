@@ -138,14 +138,14 @@ TEST(LadyOfLament, TheReviverSetsATrapThatLeavesForTheDeckBottom) {
   EXPECT_EQ(trap.GetSequence(), 0);
 }
 
-// A Trap in the Graveyard serves as well.
+// A Trap in the Graveyard serves as well, Set on its player's own field.
 TEST(LadyOfLament, TheReviverSetsATrapFromTheGraveyard) {
   Board board;
   Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
   Group two = board.Fill(me, LOCATION_MZONE, 2, {});
   Card buried = board.Place(me, LOCATION_GRAVE, kNormalTrap);
   board.Activate(reviver).Choose(two).Choose({buried}).Resolve();
-  EXPECT_TRUE(buried.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(buried.IsLocation(LOCATION_SZONE) && buried.IsControler(me));
 }
 
 // The Lady's search is chosen at resolution and declared for no player: here the cards are the
