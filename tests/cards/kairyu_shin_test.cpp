@@ -87,21 +87,24 @@ TEST(KairyuShin, TheSerpentSearchesTheSeaOrASeaSpellTrap) {
   EXPECT_FALSE(board.CanActivate(serpent));
 }
 
-// A monster of another Attribute cannot turn itself round to pay for its effect while its player
-// controls a face-up non-WATER monster; a WATER one can.
+// A monster of another Attribute cannot turn itself round to pay for its effect while its player,
+// either player, controls a face-up non-WATER monster; a WATER one can.
 TEST(KairyuShin, TheSeaBarsPositionCostsOfNonWaterMonsters) {
-  for (auto [attribute, allowed] : {std::pair(ATTRIBUTE_FIRE, false), {ATTRIBUTE_WATER, true}}) {
-    Board board;
-    board.Place(me, LOCATION_FZONE, CARD_UMI);
-    board.Place(me, LOCATION_MZONE, kSerpent);
-    board.Place(me, LOCATION_MZONE, {});
-    Card turning = board.Place(me, LOCATION_MZONE,
-                               {.type = TYPE_MONSTER | TYPE_EFFECT, .attribute = attribute});
-    Ignition(turning, LOCATION_MZONE)
-        .SetCost(Cost::SelfChangePosition(POS_FACEUP_DEFENSE))
-        .SetOperation({})
-        .Register();
-    EXPECT_EQ(board.CanActivate(turning), allowed) << int(attribute);
+  for (Player who : {me, opponent}) {
+    for (auto [attribute, allowed] : {std::pair(ATTRIBUTE_FIRE, false), {ATTRIBUTE_WATER, true}}) {
+      Board board({.turn_player = who});
+      board.Place(me, LOCATION_FZONE, CARD_UMI);
+      board.Place(me, LOCATION_MZONE, kSerpent);
+      board.Place(who, LOCATION_MZONE, {});
+      Card turning = board.Place(who, LOCATION_MZONE,
+                                 {.type = TYPE_MONSTER | TYPE_EFFECT, .attribute = attribute});
+      Ignition(turning, LOCATION_MZONE)
+          .SetCost(Cost::SelfChangePosition(POS_FACEUP_DEFENSE))
+          .SetOperation({})
+          .Register();
+      SCOPED_TRACE(who == me ? "mine" : "the opponent's");
+      EXPECT_EQ(board.CanActivate(turning), allowed) << int(attribute);
+    }
   }
 }
 

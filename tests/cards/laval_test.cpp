@@ -120,7 +120,7 @@ TEST(Laval, TheAvengerRevivesFireMonstersWithTwoHundredDefense) {
   Card d = spirit.Place(me, LOCATION_GRAVE, kFire);
   spirit.Place(me, LOCATION_GRAVE, kFire);
   spirit.Affect(me, CARD_BLUEEYES_SPIRIT);
-  spirit.Destroy(opponent, lone).Trigger(lone).Choose({d}).Resolve();
+  spirit.Destroy(opponent, lone).Trigger(lone).AtMost(1).Choose({d}).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
 }
 
@@ -234,11 +234,11 @@ TEST(Laval, TheShieldedBanishesALavalCardInPlaceOfItsDestructionByAnEffect) {
   Board board;
   Card shielded = board.Place(me, LOCATION_MZONE, kShielded);
   Card banished = board.Place(me, LOCATION_GRAVE, kLavalSpell);
-  board.Destroy(opponent, shielded).By(me).Yes().Resolve();
+  Card spared = board.Place(me, LOCATION_GRAVE, kLaval);
+  board.Destroy(opponent, shielded).By(me).Yes().Choose({banished}).Resolve();
   EXPECT_TRUE(shielded.IsLocation(LOCATION_MZONE));
-  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED) && spared.IsLocation(LOCATION_GRAVE));
 
-  board.Place(me, LOCATION_GRAVE, kLaval);
   board.Destroy(opponent, shielded).By(me).No().Resolve();
   EXPECT_TRUE(shielded.IsLocation(LOCATION_GRAVE));
 
@@ -407,6 +407,12 @@ TEST(Laval, TheCallerTradesAFireMonsterForItselfAndLocksOutOtherAttributes) {
   failed.Activate(again).Meanwhile([&] { Duel::SendtoHand(target, REASON_EFFECT); }).Resolve();
   EXPECT_TRUE(again.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, failed.Place(me, LOCATION_HAND, Plain{})));
+
+  Board locked;  // it must itself be summonable
+  Card held = locked.Place(me, LOCATION_GRAVE, kCaller);
+  locked.Place(me, LOCATION_MZONE, kFire);
+  locked.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
+  EXPECT_FALSE(locked.CanActivate(held));
 }
 
 // With the Main Monster Zones full, a FIRE monster in the Extra Monster Zone is no target.
