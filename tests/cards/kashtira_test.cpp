@@ -18,7 +18,7 @@ TEST(Kashtira, TheGateSummonsAKashtiraFromTheHandOrFaceupBanishment) {
   EXPECT_FALSE(board.CanActivate(gate));
   Card banished = board.Place(me, LOCATION_REMOVED, kKashtira);
   board.Activate(gate).Resolve();
-  EXPECT_TRUE(banished.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(banished.IsLocation(LOCATION_MZONE) && banished.IsControler(me));
   board.Place(me, LOCATION_HAND, kKashtira);
   EXPECT_FALSE(board.CanActivate(gate));
   // It needs a zone of its player's own.
