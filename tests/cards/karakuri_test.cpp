@@ -59,6 +59,27 @@ TEST(Karakuri, TheDefenderTurnsToDefenseAfterItAttacked) {
   EXPECT_TRUE(resting.IsPosition(POS_FACEUP_ATTACK));
 }
 
+// Once per turn: after a second Battle Phase in which it attacked again in Attack Position it stays
+// so; the next turn it turns again.
+TEST(Karakuri, TheDefenderTurnsToDefenseOncePerTurn) {
+  Board board;
+  Card defender = board.Place(me, LOCATION_MZONE, kDefender);
+  board.Affect(me, EFFECT_BP_TWICE);
+  board.Attack(defender).Resolve();
+  board.ToMainPhase2().Resolve();
+  EXPECT_TRUE(defender.IsPosition(POS_FACEUP_DEFENSE));
+  board.ChangePosition(me, defender, POS_FACEUP_ATTACK).Resolve();
+  board.Attack(defender).Resolve();
+  board.ToMainPhase2().Resolve();
+  EXPECT_TRUE(Duel::IsMainPhase2(me));
+  EXPECT_TRUE(defender.IsPosition(POS_FACEUP_ATTACK));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Attack(defender).Resolve();
+  board.ToMainPhase2().Resolve();
+  EXPECT_TRUE(defender.IsPosition(POS_FACEUP_DEFENSE));
+}
+
 TEST(Karakuri, TheSearcherMustSearchAKarakuriCardOnItsNormalSummon) {
   Board board;
   Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
