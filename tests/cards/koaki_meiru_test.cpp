@@ -156,6 +156,15 @@ TEST(KoakiMeiru, TheGuardianMakesATokenWhenOneIsDestroyedInTheEndPhase) {
   Card other = theirs.Place(me, LOCATION_MZONE, kGuardian);
   Card koaki = theirs.Place(opponent, LOCATION_MZONE, kKoaki);
   theirs.Destroy(opponent, koaki).NeverOffering(other).Resolve();
+
+  // The opponent's, lost to its upkeep in their End Phase: its destruction may be replaced too,
+  // and once it is not, the Token comes.
+  Board upkeep({.turn_player = opponent});
+  Card watching = upkeep.Place(me, LOCATION_MZONE, kGuardian);
+  Card lost = upkeep.Place(opponent, LOCATION_MZONE, kWarden);
+  upkeep.EndTurn().By(me).No().Trigger(watching).Resolve();
+  EXPECT_TRUE(lost.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
 }
 
 // It may be Tribute Summoned with 1 Koa'ki Meiru Tribute, and then destroy 1 or 2 of the
