@@ -131,6 +131,12 @@ TEST(Karakuri, TheEquipRevivesAKarakuriAndEquipsIt) {
       .Meanwhile([&] { Duel::Remove(gone, POS_FACEUP, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(spent.IsLocation(LOCATION_GRAVE));
+
+  Board full;  // it needs a free zone of its own player's
+  Card idle = full.Place(me, LOCATION_SZONE, kEquip);
+  full.Place(me, LOCATION_GRAVE, kKarakuri);
+  full.Fill(me, LOCATION_MZONE, 5, {});
+  EXPECT_FALSE(full.CanActivate(idle));
 }
 
 // A Karakuri of mine going between face-up positions raises the equipped monster, once per turn;
