@@ -163,4 +163,22 @@ TEST(LadyOfLament, TheLadysSearchIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
+// The Lady's revival targets and its summon from the hand acts, but neither declares anything.
+TEST(LadyOfLament, TheLadysRevivalAndSelfSummonDeclareNothing) {
+  Board board;
+  Card lady = board.Place(me, LOCATION_HAND, kLady);
+  Card revived = board.Place(me, LOCATION_GRAVE, kReviver);
+  board.Summon(lady)
+      .Trigger(lady)
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+
+  Board hand;
+  Card held = hand.Place(me, LOCATION_HAND, kLady);
+  hand.Place(me, LOCATION_GRAVE, kNormalTrap);
+  hand.Activate(held).Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); }).Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_MZONE));
+}
+
 }  // namespace
