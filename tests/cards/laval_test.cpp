@@ -456,4 +456,34 @@ TEST(Laval, TheMillersSendDeclaresNothing) {
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
 }
 
+// The summoner's return, the burner's damage and the returner's summon declare nothing.
+TEST(Laval, TheReturnTheBurnAndTheReturnersSummonDeclareNothing) {
+  Board board;
+  Card summoner = board.Place(me, LOCATION_MZONE, kSummoner);
+  Card fire = board.Place(me, LOCATION_REMOVED, kFire, {.position = POS_FACEUP});
+  board.Destroy(opponent, summoner)
+      .Trigger(summoner)
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); })
+      .Resolve();
+  EXPECT_TRUE(fire.IsLocation(LOCATION_HAND));
+
+  Board burn;
+  Card burner = burn.Place(me, LOCATION_MZONE, kBurner);
+  burn.Place(me, LOCATION_GRAVE, kLavalSpell);
+  burn.Activate(burner).Inspect([] { ExpectUndeclared(1, CATEGORY_DAMAGE); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+
+  Board material;
+  Card synchro = material.Place(me, LOCATION_EXTRA, kShielded);
+  Card returner = material.Place(me, LOCATION_MZONE, kReturner);
+  Card other = material.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE, .level = 2});
+  for (Passcode name : {kBurner, kMiller}) material.Place(me, LOCATION_GRAVE, name);
+  material.SpecialSummon(synchro)
+      .Choose({returner, other})
+      .Trigger(returner)
+      .Inspect([] { ExpectUndeclared(Duel::GetCurrentChain(), CATEGORY_SPECIAL_SUMMON); })
+      .Resolve();
+  EXPECT_TRUE(returner.IsLocation(LOCATION_MZONE));
+}
+
 }  // namespace

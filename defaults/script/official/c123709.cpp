@@ -40,6 +40,12 @@ static bool thfilter(Card c) {
   return c.IsFaceup() && c.IsAttribute(ATTRIBUTE_FIRE) && c.IsAbleToHand();
 }
 
+// The return targets, but declares nothing.
+static bool thtg(const Call& call) {
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_ATOHAND,
+                                Own(call.tp, LOCATION_REMOVED).Where(thfilter));
+}
+
 static void initial_effect(Card c) {
   NoTributeProcedure(c)
       .SetDescription(aux::Stringid(id, 0))
@@ -52,6 +58,7 @@ static void initial_effect(Card c) {
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP)
       .SetCondition(thcon)
       .Does(action::AddTargetToHand(Yours(LOCATION_REMOVED, thfilter)))
+      .SetTarget(thtg)
       .Register();
 }
 

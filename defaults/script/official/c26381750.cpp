@@ -17,10 +17,8 @@ static bool condition(const Call& call) {
          enough_names(call.tp);
 }
 
-static bool target(const Call& call) {
-  if (call.IsProbe()) return step::CanSummonSelf(call);
-  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
-}
+// Its summon is not declared.
+static bool target(const Call& call) { return !call.IsProbe() || step::CanSummonSelf(call); }
 
 static void operation(const Call& call) {
   if (!enough_names(call.tp)) return;
