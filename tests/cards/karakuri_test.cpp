@@ -368,4 +368,43 @@ TEST(Karakuri, TheSynchroCallFromTheDeckDeclaresNothing) {
   }
 }
 
+// The field spell's switch and revival, the changer's change and the banisher's banishment target
+// but declare nothing.
+TEST(Karakuri, TheTargetingEffectsDeclareNothing) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card attacker = board.Place(me, LOCATION_MZONE, kKarakuri);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(attacker, target)
+      .Trigger(field)
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_POSITION); })
+      .Resolve();
+  EXPECT_TRUE(target.IsPosition(POS_FACEUP_DEFENSE));
+  Card revived = board.Place(me, LOCATION_GRAVE, kKarakuri);
+  board.Destroy(opponent, field)
+      .Trigger(field)
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+
+  Board changing;
+  Card changer = changing.Place(me, LOCATION_MZONE, kChanger);
+  Card turned = changing.Place(opponent, LOCATION_MZONE, {});
+  changing.Activate(changer)
+      .Choose({turned})
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_POSITION); })
+      .Resolve();
+  EXPECT_TRUE(turned.IsPosition(POS_FACEUP_DEFENSE));
+
+  Board banishing;
+  Card banisher = banishing.Place(me, LOCATION_MZONE, kBanisher, {.position = POS_FACEUP_DEFENSE});
+  Card mine = banishing.Place(me, LOCATION_MZONE, kKarakuri);
+  Card spell = banishing.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  banishing.ChangePosition(me, mine, POS_FACEUP_DEFENSE)
+      .Trigger(banisher)
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_REMOVE); })
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+}
+
 }  // namespace

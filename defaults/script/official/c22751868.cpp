@@ -20,7 +20,6 @@ static bool postg(const Call& call) {
   if (call.chkc) return call.chkc == target && target.IsCanChangePosition();
   if (call.IsProbe()) return target.IsCanChangePosition() && target.IsCanBeEffectTarget(call.e);
   Duel::SetTargetCard(target);
-  Duel::SetOperationInfo(CATEGORY_POSITION, TheCards(target));
   return true;
 }
 
@@ -36,6 +35,13 @@ static bool spcon(const Call& call) {
 }
 
 static bool revived(Card c) { return karakuri::Is(c) && c.IsLevelAbove(4); }
+
+// The revival targets, but declares nothing.
+static bool sptg(const Call& call) {
+  if (call.IsProbe() && !call.chkc && !step::HasRoom(call.tp)) return false;
+  Query graves = Own(call.tp, LOCATION_GRAVE).Where(revived).Where(step::Summonable(call));
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_SPSUMMON, graves);
+}
 
 static void initial_effect(Card c) {
   Activation(c).Register();
@@ -53,6 +59,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCondition(spcon)
       .Does(action::SummonTarget(Yours(LOCATION_GRAVE, revived)))
+      .SetTarget(sptg)
       .Register();
 }
 

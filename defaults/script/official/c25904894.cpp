@@ -11,6 +11,12 @@ constexpr Passcode id = 25904894;
 
 static bool defending(Effect, Card c) { return c.IsPosition(POS_DEFENSE); }
 
+// The banishment targets, but declares nothing.
+static bool rmtg(const Call& call) {
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_REMOVE,
+                                Opposing(call.tp, LOCATION_ONFIELD).Where(&Card::IsAbleToRemove));
+}
+
 static void initial_effect(Card c) {
   karakuri::AddSynchroProcedure(c);
   karakuri::AddSummonFromDeck(c, id, EFFECT_FLAG_DELAY);
@@ -24,6 +30,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1)
       .SetCondition(karakuri::TurnedBetweenFaceupPositions)
       .Does(action::BanishTarget(Theirs(LOCATION_ONFIELD)))
+      .SetTarget(rmtg)
       .AddProperty(EFFECT_FLAG_DELAY)
       .Register();
 }
