@@ -340,4 +340,27 @@ TEST(KoakiMeiru, TheGuardiansTokenIsNotDeclared) {
   EXPECT_TRUE(token.IsCode(kToken));
 }
 
+// The breaker's destruction targets and the drawer's draw is aimed at its player, but neither
+// declares anything.
+TEST(KoakiMeiru, TheBreakersDestructionAndTheDrawersDrawDeclareNothing) {
+  Board board;
+  Card breaker = board.Place(me, LOCATION_HAND, kBreaker);
+  board.Place(me, LOCATION_GRAVE, kKoaki);
+  board.Place(me, LOCATION_MZONE, kKoaki);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Summon(breaker)
+      .Trigger(breaker)
+      .ChooseAny()
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_DESTROY); })
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+
+  Board draw;
+  Card drawer = draw.Place(me, LOCATION_HAND, kDrawer);
+  draw.Place(me, LOCATION_HAND, kCore);
+  draw.Place(me, LOCATION_HAND, kKoaki);
+  draw.Activate(drawer).Inspect([] { ExpectUndeclared(1, CATEGORY_DRAW); }).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 3);
+}
+
 }  // namespace
