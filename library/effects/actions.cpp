@@ -304,8 +304,11 @@ Action Checked(Action action) {
 }
 
 Action Undeclared(Action action) {
-  action.target = [probe = action.target](const Call& call) {
-    return !call.IsProbe() || static_cast<bool>(probe(call));
+  action.target = [target = action.target](const Call& call) {
+    if (call.IsProbe()) return static_cast<bool>(target(call));
+    if (!target(call)) return false;
+    Duel::ClearOperationInfo();
+    return true;
   };
   return action;
 }

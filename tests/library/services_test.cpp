@@ -776,6 +776,26 @@ TEST(Makers, AnUndeclaredActionProbesAndActsWithoutDeclaring) {
   }
 }
 
+// Undeclared, an action that targets still takes its target, and one that aims at a player still
+// makes the player and the amount the link's target.
+TEST(Makers, AnUndeclaredActionStillTargetsAndAims) {
+  Board board;
+  Card destroyer = board.Place(me, LOCATION_MZONE);
+  Card burner = board.Place(me, LOCATION_MZONE);
+  Card victim = board.Place(opponent, LOCATION_MZONE);
+  Ignition(destroyer, LOCATION_MZONE)
+      .Does(action::Undeclared(action::DestroyTarget(Theirs(LOCATION_MZONE))))
+      .Register();
+  Ignition(burner, LOCATION_MZONE).Does(action::Undeclared(action::DamageOpponent(500))).Register();
+  board.Activate(destroyer)
+      .Choose({victim})
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_DESTROY); })
+      .Resolve();
+  EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
+  board.Activate(burner).Inspect([] { ExpectUndeclared(1, CATEGORY_DAMAGE); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+}
+
 // Whether an action's probe passes depends on the effect's type, so the type comes first.
 TEST(Makers, AnActionGivenBeforeTheTypeThatDecidesItsProbeIsAnError) {
   Board board;
