@@ -38,14 +38,9 @@ inline Query BanishedFromGraveyard(const Call& call) {
   });
 }
 
-// Its target, which declares nothing.
-inline bool TargetToBanishFromGraveyard(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_REMOVE,
-                                BanishedFromGraveyard(call).Where(&Card::IsAbleToRemove));
-}
-
 // Once per turn (Quick Effect): you can Tribute 1 monster, then target 1 card in your opponent's
 // Graveyard; banish it. The Tribute must leave a target. A condition narrows when it is offered.
+// It declares nothing.
 inline Effect AddBanishFromGraveyard(Card c, Passcode id, Callback condition = {}) {
   auto cost = [](const Call& call) {
     Group targets = Duel::GetMatchingGroup(BanishedFromGraveyard(call).Where(
@@ -54,8 +49,7 @@ inline Effect AddBanishFromGraveyard(Card c, Passcode id, Callback condition = {
   };
   return Quick(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::BanishTarget(BanishedFromGraveyard))
-      .SetTarget(TargetToBanishFromGraveyard)
+      .Does(action::Undeclared(action::BanishTarget(BanishedFromGraveyard)))
       .SetCountLimit(1)
       .SetCondition(condition)
       .SetCost(cost)

@@ -9,25 +9,14 @@ namespace c26034577 {
 
 constexpr Passcode id = 26034577;
 
-static Query returned(const Call& call) {
-  return Opposing(call.tp, LOCATION_ONFIELD).Where([](Card c) {
-    return c.IsFaceup() && c.IsAbleToHand();
-  });
-}
-
-// The return targets, but declares nothing.
-static bool thtg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_RTOHAND, returned(call));
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Infernoid::RegisterSummonProcedure(c, 1);
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::ReturnTargetToHand(returned))
-      .SetTarget(thtg)
+      .Does(
+          action::Undeclared(action::ReturnTargetToHand(Theirs(LOCATION_ONFIELD, &Card::IsFaceup))))
       .SetCountLimit(1)
       .Register();
 

@@ -5,26 +5,15 @@
 namespace c26157485 {
 
 constexpr Passcode id = 26157485;
-constexpr int kDamage = 800;
 
 static bool sent(Card c) { return c.IsFaceup() && iron_chain::IsMonster(c); }
-
-// The opponent and the damage become the link's target, and nothing is declared.
-static bool target(const Call& call) {
-  if (!call.IsProbe()) {
-    Duel::SetTargetPlayer(call.Opponent());
-    Duel::SetTargetParam(kDamage);
-  }
-  return true;
-}
 
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1)
       .SetCost(Cost::ToGrave(Yours(LOCATION_MZONE, sent)))
-      .Does(action::DamageOpponent(kDamage))
-      .SetTarget(target)
+      .Does(action::Undeclared(action::DamageOpponent(800)))
       .Register();
 }
 
