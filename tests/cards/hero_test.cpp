@@ -2661,6 +2661,20 @@ TEST(HeroSpells, TheMaskChangeNeedsAMaskedHeroOfTheSameAttribute) {
   EXPECT_FALSE(board.CanActivate(spell));
 }
 
+// The room it asks for is on its player's field: the opponent's full zones do not stop it.
+TEST(HeroSpells, TheMaskChangeAsksForRoomOnItsPlayersField) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kMaskChange);
+  Card hero =
+      board.Place(me, LOCATION_MZONE,
+                  {.type = TYPE_EFFECT, .setcodes = {SET_HERO}, .attribute = ATTRIBUTE_DARK});
+  Card masked = board.Place(me, LOCATION_EXTRA, kMasked);
+  board.Fill(opponent, LOCATION_MZONE, 5);
+  board.Fill(opponent, LOCATION_EMZONE, 1);
+  board.Activate(spell).Resolve();
+  EXPECT_TRUE(hero.IsLocation(LOCATION_GRAVE) && masked.IsLocation(LOCATION_MZONE));
+}
+
 TEST(HeroSpells, TheSearchFindsAnElementalHeroMonster) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kSearch);
