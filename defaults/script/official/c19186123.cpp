@@ -27,16 +27,20 @@ static bool thtg(const Call& call) {
 static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::SummonTarget(Yours(LOCATION_SZONE, is_faceup_vision)))
+      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetTarget(sptg)
+      .SetOperation([](const Call& call) { step::SummonTarget(call); })
       .Register();
 
   Ignition(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
+      .SetCategory(CATEGORY_TOHAND)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCondition(aux::exccon)
       .SetCost(Cost::SelfBanish)
-      .Does(action::ReturnTargetToHand(Yours(LOCATION_GRAVE, is_vision_monster)))
       .SetTarget(thtg)
+      .SetOperation(step::SendTargetsToHand)
       .Register();
 }
 

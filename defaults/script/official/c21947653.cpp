@@ -20,8 +20,10 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1)
-      .Does(action::DestroyTarget(Anyones(LOCATION_MZONE)))
+      .SetCategory(CATEGORY_DESTROY)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetTarget(destg)
+      .SetOperation(step::DestroyTargets)
       .Register();
 }
 

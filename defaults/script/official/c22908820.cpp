@@ -54,8 +54,10 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1, {id, 1})
       .SetCondition(descon)
-      .Does(action::DestroyTarget(Anyones(LOCATION_ONFIELD)))
+      .SetCategory(CATEGORY_DESTROY)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetTarget(destg)
+      .SetOperation(step::DestroyTargets)
       .Register();
 }
 
