@@ -409,7 +409,16 @@ TEST(Hero, TheBurnerComesBackForThreeBanishedAndBurnsNextStandby) {
   board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_LIGHT, .race = RACE_FAIRY});
   EXPECT_FALSE(board.CanSpecialSummon(burner));
   Card warrior = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_LIGHT});
-  board.SpecialSummon(burner).Choose({fodder[0], fodder[1], warrior}).Trigger(burner).Resolve();
+  board.SpecialSummon(burner)
+      .Choose({fodder[0], fodder[1], warrior})
+      .Trigger(burner)
+      .Inspect([] {
+        std::optional<OperationInfo> damage = Duel::GetPossibleOperationInfo(1, CATEGORY_DAMAGE);
+        ASSERT_TRUE(damage.has_value());
+        EXPECT_EQ(damage->player, opponent);
+        EXPECT_EQ(damage->param, 2000);
+      })
+      .Resolve();
   EXPECT_TRUE(burner.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(warrior.IsLocation(LOCATION_REMOVED));
   board.Fill(me, LOCATION_GRAVE, 3, kDarkFodder);
@@ -483,6 +492,7 @@ const Plain kDestinySpell = {.type = TYPE_SPELL, .setcodes = {SET_DESTINY_HERO}}
 // field in Defense Position, itself included.
 TEST(Hero, TheReviverRevivesADestinyHeroToTheOpponentsField) {
   Board board;
+  board.Affect(opponent, EFFECT_CANNOT_SPECIAL_SUMMON);  // the summon is the reviver's player's
   Card reviver = board.Place(me, LOCATION_HAND, kReviver);
   board.Fill(me, LOCATION_GRAVE, 2, kDestinySpell);
   EXPECT_FALSE(board.CanActivate(reviver));
@@ -558,6 +568,21 @@ TEST(Hero, TheTwinStrikerLeavesTwoTokensAfterItsDestruction) {
     }
     later.EndTurn().NeverOffering(fallen).Resolve();
   }
+}
+
+// Under a lock on all but a monster of the Token's own data, both Tokens come.
+TEST(Hero, TheTwinStrikersTokensComeUnderALockOnAllButTheirData) {
+  Board board({.turn_player = opponent});
+  Card striker = board.Place(me, LOCATION_MZONE, kTwinStriker);
+  board.Destroy(opponent, striker).Resolve();
+  board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget(aux::TargetBoolFunction([](Card c) {
+    return !(c.IsAttribute(ATTRIBUTE_DARK) && c.IsRace(RACE_WARRIOR) && c.IsLevel(4) &&
+             c.IsAttack(1000) && c.IsDefense(1000));
+  }));
+  board.EndTurn().Trigger(striker).Resolve();
+  EXPECT_EQ(Duel::GetMatchingGroupCount(
+                Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kTwinToken); })),
+            2);
 }
 
 TEST(Hero, TheTwinStrikerDeclaresItsTokensOfNoPlayer) {
@@ -1381,6 +1406,19 @@ TEST(HeroFusions, TheWiperThatLeftForAMomentIsWipedToo) {
       })
       .Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
+}
+
+TEST(HeroFusions, TheWiperRevivesOncePerTurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_EXTRA, kWiper);
+  board.Fill(me, LOCATION_GRAVE, 2, Hero(ATTRIBUTE_DARK));
+  FuseFromHand(board, {Hero(ATTRIBUTE_FIRE), Hero(ATTRIBUTE_WATER)}).Resolve();
+  board.Activate(first, 1).ChooseAny().Resolve();
+  ASSERT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  Card second = board.Place(me, LOCATION_EXTRA, kWiper);
+  FuseFromHand(board, {Hero(ATTRIBUTE_FIRE), Hero(ATTRIBUTE_WATER)}).Resolve();
+  ASSERT_TRUE(second.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 TEST(HeroFusions, TheWiperWipesOncePerTurn) {
@@ -2661,8 +2699,9 @@ TEST(HeroSpells, TheMaskChangeNeedsAMaskedHeroOfTheSameAttribute) {
   EXPECT_FALSE(board.CanActivate(spell));
 }
 
-// The room it asks for is on its player's field: the opponent's full zones do not stop it.
-TEST(HeroSpells, TheMaskChangeAsksForRoomOnItsPlayersField) {
+// The room and the summon it asks for are its own player's: the opponent's full zones and lock do
+// not stop it.
+TEST(HeroSpells, TheMaskChangeAsksForRoomAndASummonOfItsOwnPlayer) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kMaskChange);
   Card hero =
@@ -2671,6 +2710,7 @@ TEST(HeroSpells, TheMaskChangeAsksForRoomOnItsPlayersField) {
   Card masked = board.Place(me, LOCATION_EXTRA, kMasked);
   board.Fill(opponent, LOCATION_MZONE, 5);
   board.Fill(opponent, LOCATION_EMZONE, 1);
+  board.Affect(opponent, EFFECT_CANNOT_SPECIAL_SUMMON);
   board.Activate(spell).Resolve();
   EXPECT_TRUE(hero.IsLocation(LOCATION_GRAVE) && masked.IsLocation(LOCATION_MZONE));
 }
@@ -2705,6 +2745,17 @@ TEST(HeroSpells, TheRandomCallSummonsOrDiscardsThePickedCard) {
     EXPECT_TRUE(board.WasShown(picked, opponent));
     EXPECT_TRUE(picked.IsLocation(monster ? LOCATION_MZONE : LOCATION_GRAVE));
   }
+}
+
+// The summon is its player's: the opponent's lock does not stop it.
+TEST(HeroSpells, TheRandomCallSummonsForItsOwnPlayer) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kRandomCall);
+  Card picked = board.Place(me, LOCATION_HAND, Plain{});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Affect(opponent, EFFECT_CANNOT_SPECIAL_SUMMON);
+  board.Attack(attacker).Respond(trap).By(opponent).No().Resolve();
+  EXPECT_TRUE(picked.IsLocation(LOCATION_MZONE));
 }
 
 // The picked card is shown, and the rest of the hand keeps its order.
