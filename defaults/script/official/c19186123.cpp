@@ -11,36 +11,18 @@ static bool is_faceup_vision(Card c) { return c.IsFaceup() && c.IsSetCard(SET_VI
 
 static bool is_vision_monster(Card c) { return c.IsMonster() && c.IsSetCard(SET_VISION_HERO); }
 
-// The summon and the return target, but declare nothing.
-static bool sptg(const Call& call) {
-  if (call.IsProbe() && !call.chkc && !step::HasRoom(call.tp)) return false;
-  Query visions =
-      Own(call.tp, LOCATION_SZONE).Where(is_faceup_vision).Where(step::Summonable(call));
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_SPSUMMON, visions);
-}
-
-static bool thtg(const Call& call) {
-  Query visions = Own(call.tp, LOCATION_GRAVE).Where(is_vision_monster).Where(&Card::IsAbleToHand);
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_RTOHAND, visions);
-}
-
 static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetTarget(sptg)
-      .SetOperation([](const Call& call) { step::SummonTarget(call); })
+      .Does(action::Undeclared(action::SummonTarget(Yours(LOCATION_SZONE, is_faceup_vision))))
       .Register();
 
   Ignition(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
-      .SetCategory(CATEGORY_TOHAND)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCondition(aux::exccon)
       .SetCost(Cost::SelfBanish)
-      .SetTarget(thtg)
-      .SetOperation(step::SendTargetsToHand)
+      .Does(
+          action::Undeclared(action::ReturnTargetToHand(Yours(LOCATION_GRAVE, is_vision_monster))))
       .Register();
 }
 

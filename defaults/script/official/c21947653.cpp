@@ -7,11 +7,6 @@ namespace c21947653 {
 
 constexpr Passcode id = 21947653;
 
-// The destruction targets, but declares nothing.
-static bool destg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_DESTROY, Both(LOCATION_MZONE));
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Fusion::AddProcMix(c, {20721928, 84327329});
@@ -20,10 +15,7 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1)
-      .SetCategory(CATEGORY_DESTROY)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetTarget(destg)
-      .SetOperation(step::DestroyTargets)
+      .Does(action::Undeclared(action::DestroyTarget(Anyones(LOCATION_MZONE))))
       .Register();
 }
 

@@ -27,11 +27,6 @@ static bool descon(const Call& call) {
          battling.IsFaceup();
 }
 
-// The destruction targets, but declares nothing.
-static bool destg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_DESTROY, Both(LOCATION_ONFIELD));
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Fusion::AddProcMixN(c, ffilter, 2);
@@ -54,10 +49,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1, {id, 1})
       .SetCondition(descon)
-      .SetCategory(CATEGORY_DESTROY)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetTarget(destg)
-      .SetOperation(step::DestroyTargets)
+      .Does(action::Undeclared(action::DestroyTarget(Anyones(LOCATION_ONFIELD))))
       .Register();
 }
 
