@@ -1559,6 +1559,22 @@ TEST(HeroFusions, TheDrawerDrawsOnDestroyingAMonster) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
 }
 
+// Its draw aims at its player for 1 card, and declares nothing.
+TEST(HeroFusions, TheDrawersDrawAimsAtItsPlayerAndDeclaresNothing) {
+  Board board({.turn_player = opponent});
+  Card fusion = board.Place(me, LOCATION_MZONE, kDrawer);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  board.Attack(attacker, fusion)
+      .Forced(fusion)
+      .Inspect([] {
+        ExpectUndeclared(1, CATEGORY_DRAW);
+        EXPECT_EQ(Duel::GetChainInfo(1).target_player, me);
+        EXPECT_EQ(Duel::GetChainInfo(1).target_param, 1);
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+}
+
 // It Sets a Fusion Spell or a Change Quick-Play Spell when a HERO arrives where it points, once a
 // turn.
 TEST(HeroFusions, TheSetterSetsASpellForAHeroWhereItPoints) {
@@ -2856,6 +2872,34 @@ static Card HeroFusion(Board& board, Location where) {
   Card fusion = board.Place(me, where, {.type = TYPE_FUSION | TYPE_EFFECT, .level = 8});
   fusion.GetMetatable().material_setcode = {SET_HERO};
   return fusion;
+}
+
+// The Fiend Spell's draw and the Fusion draw aim at their player, and declare nothing.
+TEST(HeroSpells, TheDrawsAimAtTheirPlayerAndDeclareNothing) {
+  auto aimed = [](int count) {
+    return [count] {
+      ExpectUndeclared(1, CATEGORY_DRAW);
+      EXPECT_EQ(Duel::GetChainInfo(1).target_player, opponent);
+      EXPECT_EQ(Duel::GetChainInfo(1).target_param, count);
+    };
+  };
+  {
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kFiendSearch);
+    board.Place(opponent, LOCATION_MZONE, {.race = RACE_FIEND});
+    board.Place(me, LOCATION_GRAVE, {});
+    board.Activate(spell, 0).Inspect(aimed(1)).Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1);
+  }
+  Board board({.turn_player = opponent, .deck = 10});
+  Card spell = board.Place(opponent, LOCATION_HAND, kFusionDraw);
+  for (int i = 0; i < 2; ++i) {
+    board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_FUSION | TYPE_EFFECT, .level = 8})
+        .GetMetatable()
+        .material_setcode = {SET_HERO};
+  }
+  board.Activate(spell).Inspect(aimed(3)).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 3);
 }
 
 TEST(HeroSpells, TheFusionDrawReturnsTwoHeroFusionsForThree) {
