@@ -117,6 +117,14 @@ TEST(OddEyes, TheReplacerAnswersTheDestructionOfAFaceupOddEyesOfYours) {
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
   Card again = board.Place(me, LOCATION_MZONE, kOddEyes);
   board.Destroy(opponent, again).NeverOffering(replacer).Resolve();
+
+  Board later;  // the destruction need not be the last thing its effect did
+  Card waiting = later.Place(me, LOCATION_PZONE, kReplacer);
+  Card odd = later.Place(me, LOCATION_MZONE, kOddEyes);
+  Card called = later.Place(me, LOCATION_DECK, kOddEyes);
+  Card after = later.Place(opponent, LOCATION_HAND);
+  later.DestroyAmidEffect(opponent, odd, after).Trigger(waiting).Choose({called}).Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
 // It answers a destruction by battle in the Damage Step, and does nothing once it has left.
@@ -174,6 +182,18 @@ TEST(OddEyes, TheAvengerAnswersAResolvedTargetingByTheOpponent) {
   EXPECT_TRUE(placed.IsLocation(LOCATION_PZONE));
 }
 
+// With no free zone the summon fails and the card stays in its zone, but is not summoned twice.
+TEST(OddEyes, TheAvengersEndPhaseSummonComesOnceATurn) {
+  Board board({.turn_player = opponent});
+  Card avenger = board.Place(me, LOCATION_PZONE, kAvenger);
+  Card odd = board.Place(me, LOCATION_MZONE, kOddEyesPendulum);
+  board.Fill(me, LOCATION_MZONE, 4);
+  board.Place(me, LOCATION_EXTRA, kOddEyesPendulum, kFaceup);
+  board.Activate(Targeter(board, opponent)).Choose({odd}).Resolve();
+  board.EndTurn().Forced(avenger).NoLongerOffering(avenger).Resolve();
+  EXPECT_TRUE(avenger.IsLocation(LOCATION_PZONE));
+}
+
 // Targeting two cards, the player's own targeting, and one that has not resolved are not recorded.
 TEST(OddEyes, TheAvengerIgnoresOtherTargetings) {
   for (int kind : {0, 1, 2}) {
@@ -208,6 +228,16 @@ TEST(OddEyes, TheAvengerNegatesAMonsterFromTheExtraDeck) {
   EXPECT_FALSE(board.CanActivate(avenger));
   board.EndTurn().Resolve();
   EXPECT_FALSE(fusion.IsDisabled());
+
+  Board turned;  // a target turned face-down is not negated, nor once it is face-up again
+  Card negator = turned.Place(me, LOCATION_MZONE, kAvenger);
+  Card synchro = turned.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO | TYPE_EFFECT});
+  turned.Activate(negator)
+      .Choose({synchro})
+      .Meanwhile([&] { Duel::ChangePosition(synchro, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(synchro, POS_FACEUP_ATTACK);
+  EXPECT_FALSE(synchro.IsDisabled());
 }
 
 // ---- The returner
@@ -228,6 +258,17 @@ TEST(OddEyes, TheReturnerTakesAFaceupDragonFromTheExtraDeck) {
   board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_PENDULUM, .race = RACE_DRAGON},
               kFaceup);
   EXPECT_FALSE(board.CanActivate(returner, 0));
+
+  Board gone;  // nothing is added once it has left the Pendulum Zone
+  Card left = gone.Place(me, LOCATION_PZONE, kReturner);
+  Card paid = gone.Place(me, LOCATION_HAND);
+  Card kept = gone.Place(me, LOCATION_EXTRA,
+                         {.type = TYPE_EFFECT | TYPE_PENDULUM, .race = RACE_DRAGON}, kFaceup);
+  gone.Activate(left, 0)
+      .Choose({paid})
+      .Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_EXTRA));
 }
 
 // With both Pendulum Zones filled it summons itself, and then no Pendulum Summon is allowed; after
@@ -446,6 +487,7 @@ TEST(OddEyes, ThePendulumXyzDestroysUpToTwoAndReturnsToThePendulumZone) {
   board.Activate(xyz).ChooseAny().Offering({low, other}).Choose({low, other}).Resolve();
   EXPECT_TRUE(low.IsLocation(LOCATION_GRAVE) && other.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(high.IsLocation(LOCATION_MZONE));
+  board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
   EXPECT_FALSE(board.CanActivate(xyz));
   board.Destroy(opponent, xyz).Trigger(xyz).Resolve();
   EXPECT_TRUE(xyz.IsLocation(LOCATION_PZONE));
@@ -508,6 +550,9 @@ TEST(OddEyes, TheAttackNegatorCallsFromTheExtraDeckWhenItFalls) {
   board.Destroy(opponent, negator).Trigger(negator).Offering({wanted}).Choose({wanted}).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(same.IsLocation(LOCATION_EXTRA));
+  Card second = board.Place(me, LOCATION_MZONE, kAttackNegator);  // once a turn by name
+  board.Place(me, LOCATION_EXTRA, kPendulumXyz);
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
   // Destroyed by battle, it answers in the Damage Step.
   Board battle({.turn_player = opponent});
   Card fallen = battle.Place(me, LOCATION_MZONE, kAttackNegator);
@@ -528,9 +573,11 @@ TEST(OddEyes, TheSynchroCallsAFaceupPendulumAndLocksSummonsToPendulums) {
   Board board;
   Card synchro = board.Place(me, LOCATION_HAND, kSynchro);
   Card pendulum = board.Place(me, LOCATION_EXTRA, kPendulum, kFaceup);
+  board.Place(me, LOCATION_EXTRA, kPendulum, kFaceup);
   board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_PENDULUM});  // face-down
   board.SummonByEffect(synchro, {.ignore_conditions = true, .ignore_revive_limit = true})
       .Trigger(synchro)
+      .Choose({pendulum})
       .Resolve();
   EXPECT_TRUE(pendulum.IsLocation(LOCATION_MZONE));
   Card plain = board.Place(me, LOCATION_HAND);
@@ -540,6 +587,14 @@ TEST(OddEyes, TheSynchroCallsAFaceupPendulumAndLocksSummonsToPendulums) {
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(opponent, plain));
   Duel::SendtoHand(pendulum, REASON_EFFECT);
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, plain));
+
+  Board crowded;  // no room for it from the Extra Deck once the Extra Monster Zone is taken
+  Card held = crowded.Place(me, LOCATION_HAND, kSynchro);
+  crowded.Place(me, LOCATION_EXTRA, kPendulum, kFaceup);
+  crowded.Place(me, LOCATION_EMZONE, {});
+  crowded.SummonByEffect(held, {.ignore_conditions = true, .ignore_revive_limit = true})
+      .NeverOffering(held)
+      .Resolve();
 }
 
 // The revival banishes two monsters of the Extra Deck kinds or Pendulums and shares one count with
@@ -555,6 +610,13 @@ TEST(OddEyes, TheSynchroRevivesItselfAndSharesItsCount) {
   board.Activate(synchro).NeverOffering(synchro).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(fusion.IsLocation(LOCATION_REMOVED) && pendulum.IsLocation(LOCATION_REMOVED));
+
+  Board full;  // banishing from the Graveyard frees no zone of a full field
+  Card waiting = full.Place(me, LOCATION_GRAVE, kSynchro);
+  full.Place(me, LOCATION_GRAVE, {.type = TYPE_FUSION});
+  full.Place(me, LOCATION_GRAVE, kPendulum);
+  full.Fill(me, LOCATION_MZONE, 5);
+  EXPECT_FALSE(full.CanActivate(waiting));
 }
 
 // ---- The Fusion
@@ -608,13 +670,14 @@ TEST(OddEyes, TheRitualSpellTributesPendulumsOrUsesTheExtraDeck) {
   EXPECT_TRUE(plain.IsLocation(LOCATION_HAND));
   // A second copy finds a Dragon and a Pendulum Tribute, but only one may be activated a turn.
   Card second = board.Place(me, LOCATION_HAND, kRitualSpell);
-  board.Place(me, LOCATION_HAND,
-              {.type = TYPE_RITUAL | TYPE_EFFECT, .race = RACE_DRAGON, .level = 4});
+  Card revived = board.Place(me, LOCATION_GRAVE,
+                             {.type = TYPE_RITUAL | TYPE_EFFECT, .race = RACE_DRAGON, .level = 4});
   board.Place(me, LOCATION_HAND, kPendulum);
   EXPECT_FALSE(board.CanActivate(second));
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
-  EXPECT_TRUE(board.CanActivate(second));
+  board.Activate(second).Resolve();  // its Dragon comes from the Graveyard
+  EXPECT_TRUE(revived.IsRitualSummoned());
 }
 
 TEST(OddEyes, TheRitualDragonReturnsSpellsAndTrapsUnanswered) {
@@ -648,6 +711,8 @@ TEST(OddEyes, TheRitualDragonsTollAddsUpOverCopies) {
   Card quick = board.PlaceQuick(opponent, TYPE_MONSTER);
   Duel::SetLP(opponent, 900);
   EXPECT_FALSE(board.CanActivate(quick));
+  Duel::SetLP(opponent, 1100);
+  EXPECT_TRUE(board.CanActivate(quick));
   Duel::SetLP(opponent, 3000);
   board.Activate(quick).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 2000);

@@ -416,19 +416,27 @@ TEST(Performapal, TheSetterReturnsToThePendulumZoneWhenItsPlayerSets) {
   Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
   board.Set(spell).Trigger(setter).Resolve();
   EXPECT_TRUE(setter.IsLocation(LOCATION_PZONE));
-  Board filled;
-  Card waiting = filled.Place(me, LOCATION_GRAVE, kSetter);
-  Card set = filled.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
-  filled.Set(set)
-      .Trigger(waiting)
-      .Meanwhile([&] {
-        for (int zone = 0; zone < 2; ++zone) {
-          Duel::MoveToField(filled.Place(me, LOCATION_HAND, kPendulum), me,
-                            {.location = LOCATION_PZONE});
-        }
-      })
-      .Resolve();
-  EXPECT_TRUE(waiting.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(setter.IsControler(me));
+  // At resolution it must still be in the Graveyard, and a Pendulum Zone still be free.
+  for (bool banished : {true, false}) {
+    Board later;
+    Card waiting = later.Place(me, LOCATION_GRAVE, kSetter);
+    Card set = later.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    later.Set(set)
+        .Trigger(waiting)
+        .Meanwhile([&] {
+          if (banished) {
+            Duel::Remove(waiting, POS_FACEUP, REASON_EFFECT);
+            return;
+          }
+          for (int zone = 0; zone < 2; ++zone) {
+            Duel::MoveToField(later.Place(me, LOCATION_HAND, kPendulum), me,
+                              {.location = LOCATION_PZONE});
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(waiting.IsLocation(banished ? LOCATION_REMOVED : LOCATION_GRAVE)) << banished;
+  }
 }
 
 TEST(Performapal, TheSetterLocksThePlayersWithoutSetCardsAndDoublesThoseWithFour) {
@@ -624,11 +632,12 @@ TEST(Performapal, ThePusherRaisesPendulumsAndPushesAChangedAttackFurther) {
   Card other = board.Place(me, LOCATION_MZONE, {});
   EXPECT_EQ(pendulum.GetAttack(), 1300);
   EXPECT_EQ(other.GetAttack(), 1000);
-  for (auto [change, expected] : {std::pair(500, 2500), {-500, 0}}) {
+  for (auto [base, change, expected] :
+       {std::tuple(1000, 500, 2500), {1000, -500, 0}, {2000, -500, 500}}) {
     Board b;
     Card pusher = b.Place(me, LOCATION_MZONE, kPusher);
-    Card target = b.Place(opponent, LOCATION_MZONE, {.attack = 1000});
-    b.Place(opponent, LOCATION_MZONE, {.attack = 1000});  // unchanged: not a target
+    Card target = b.Place(opponent, LOCATION_MZONE, {.attack = base});
+    b.Place(opponent, LOCATION_MZONE, {.attack = base});  // unchanged: not a target
     b.Do(me, [&](const Call& call) {
        step::Give(call.Handler(), target, EFFECT_UPDATE_ATTACK, change);
      }).Resolve();
@@ -651,6 +660,22 @@ TEST(Performapal, ThePushersTargetThatWentBackToItsBaseGetsNothing) {
       .Resolve();
   board.Activate(pusher).Meanwhile([&] { raise.Reset(); }).Resolve();
   EXPECT_EQ(target.GetAttack(), 1000);
+
+  Board turned;  // a target turned face-down gets nothing, nor once it is face-up again
+  Card pushing = turned.Place(me, LOCATION_MZONE, kPusher);
+  Card flipped = turned.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  turned
+      .Do(me,
+          [&](const Call& call) { step::Give(call.Handler(), flipped, EFFECT_UPDATE_ATTACK, 500); })
+      .Resolve();
+  turned.Activate(pushing)
+      .Meanwhile([&] {
+        Duel::ChangePosition(flipped, POS_FACEDOWN_DEFENSE);
+        step::Give(pushing, flipped, EFFECT_UPDATE_ATTACK, 500);
+      })
+      .Resolve();
+  Duel::ChangePosition(flipped, POS_FACEUP_ATTACK);
+  EXPECT_EQ(flipped.GetAttack(), 1500);
 }
 
 TEST(Performapal, TheCheerersAttackRaisesTheFamilyUntilTheEndOfTheBattlePhase) {
@@ -746,11 +771,11 @@ TEST(Performapal, TheWallComesOutAfterABattleLossAndDrawsTheAttacks) {
   Card lost = board.Place(me, LOCATION_MZONE, {});
   Card other = board.Place(me, LOCATION_MZONE, {.attack = 500});
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
-  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
   board.Attack(attacker, lost).By(me).Trigger(wall).InPosition(POS_FACEUP_DEFENSE).Resolve();
   ASSERT_TRUE(wall.IsLocation(LOCATION_MZONE));
   board.Attack(second, wall).Offering({wall}).Resolve();
-  EXPECT_TRUE(wall.IsAttackPos());
+  EXPECT_TRUE(wall.IsLocation(LOCATION_MZONE) && wall.IsAttackPos());
   EXPECT_TRUE(other.IsOnField());
 }
 
@@ -1079,6 +1104,10 @@ TEST(Performapal, TheSurvivorReturnsWhenAFamilyMonsterIsSentFromAHand) {
   Card after = midway.Place(me, LOCATION_HAND);
   midway.SendToGraveAmidEffect(me, sent, after).Trigger(waiting).Resolve();
   EXPECT_TRUE(waiting.IsLocation(LOCATION_MZONE));
+  // Once a turn by name: a second copy waits for the next turn.
+  Card second = midway.Place(me, LOCATION_GRAVE, kSurvivor);
+  Card more = midway.Place(me, LOCATION_HAND, kFamily);
+  midway.SendToGrave(me, more).NeverOffering(second).Resolve();
 }
 
 TEST(Performapal, TheWeakenerLowersTheOpponentForItsOwnAndItsPlayersOtherSummons) {
