@@ -503,6 +503,14 @@ TEST(OddEyes, ThePendulumXyzDestroysUpToTwoAndReturnsToThePendulumZone) {
   // Destroyed in the Pendulum Zone, it goes to the Extra Deck and stays there.
   board.Destroy(opponent, xyz).NeverOffering(xyz).Resolve();
   EXPECT_TRUE(xyz.IsLocation(LOCATION_EXTRA));
+
+  Board gone;  // once it has left the Extra Deck, it is not placed
+  Card banished = gone.Place(me, LOCATION_MZONE, kPendulumXyz);
+  gone.Destroy(opponent, banished)
+      .Trigger(banished)
+      .Meanwhile([&] { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
 }
 
 TEST(OddEyes, ThePendulumXyzIsNoMaterialInItsXyzSummonTurn) {
@@ -540,6 +548,14 @@ TEST(OddEyes, TheAttackNegatorStopsAnAttackAndCallsAnOddEyes) {
   board.Attack(mine, attacker).Trigger(negator).ChooseAny().Resolve();
   EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
   board.Attack(odd, attacker).NeverOffering(negator).Resolve();
+
+  Board hand({.turn_player = opponent});  // the Odd-Eyes monster may come from the hand
+  Card stopper = hand.Place(me, LOCATION_MZONE, kAttackNegator);
+  hand.Attach(stopper);
+  Card striker = hand.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card held = hand.Place(me, LOCATION_HAND, kOddEyes);
+  hand.Attack(striker, stopper).Trigger(stopper).Yes().Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_MZONE));
 }
 
 TEST(OddEyes, TheAttackNegatorCallsFromTheExtraDeckWhenItFalls) {
@@ -553,6 +569,12 @@ TEST(OddEyes, TheAttackNegatorCallsFromTheExtraDeckWhenItFalls) {
   Card second = board.Place(me, LOCATION_MZONE, kAttackNegator);  // once a turn by name
   board.Place(me, LOCATION_EXTRA, kPendulumXyz);
   board.Destroy(opponent, second).NeverOffering(second).Resolve();
+  Board later;  // its fall need not be the last thing its effect did
+  Card falling = later.Place(me, LOCATION_MZONE, kAttackNegator);
+  Card next = later.Place(me, LOCATION_EXTRA, kPendulumXyz);
+  Card after = later.Place(opponent, LOCATION_HAND);
+  later.DestroyAmidEffect(opponent, falling, after).Trigger(falling).Resolve();
+  EXPECT_TRUE(next.IsLocation(LOCATION_MZONE));
   // Destroyed by battle, it answers in the Damage Step.
   Board battle({.turn_player = opponent});
   Card fallen = battle.Place(me, LOCATION_MZONE, kAttackNegator);

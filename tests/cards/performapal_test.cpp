@@ -417,6 +417,12 @@ TEST(Performapal, TheSetterReturnsToThePendulumZoneWhenItsPlayerSets) {
   board.Set(spell).Trigger(setter).Resolve();
   EXPECT_TRUE(setter.IsLocation(LOCATION_PZONE));
   EXPECT_TRUE(setter.IsControler(me));
+  Board full;  // not offered while its player's Pendulum Zones are taken
+  Card waiting = full.Place(me, LOCATION_GRAVE, kSetter);
+  full.Place(me, LOCATION_PZONE, kPendulum);
+  full.Place(me, LOCATION_PZONE, kPendulum);
+  Card set = full.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  full.Set(set).NeverOffering(waiting).Resolve();
   // At resolution it must still be in the Graveyard, and a Pendulum Zone still be free.
   for (bool banished : {true, false}) {
     Board later;
@@ -1082,6 +1088,18 @@ TEST(Performapal, TheSurvivorSwapsItselfForALowFamilyCardAtTheOpponentsEndPhase)
   board.EndTurn().By(me).Trigger(survivor).Offering({low}).Choose(low).Resolve();
   EXPECT_TRUE(survivor.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(low.IsLocation(LOCATION_HAND));
+
+  Board gone({.turn_player = opponent});  // once it has left the field, nothing comes back
+  Card left = gone.Place(me, LOCATION_MZONE, kSurvivor);
+  Card kept = gone.Place(me, LOCATION_GRAVE,
+                         {.type = TYPE_EFFECT, .setcodes = {SET_PERFORMAPAL}, .level = 3});
+  gone.EndTurn()
+      .By(me)
+      .Trigger(left)
+      .Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Performapal, TheSurvivorReturnsWhenAFamilyMonsterIsSentFromAHand) {
