@@ -248,6 +248,18 @@ TEST(PrankKids, TheSpellShufflesMembersUpToTheAttackersAttackByAHundred) {
   }
 }
 
+// The Graveyard effect takes no heed of a guard over the Graveyard: every member can be shuffled.
+TEST(PrankKids, TheSpellShufflesMembersThatAGraveyardGuardShields) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_GRAVE, kQuickLink);
+  Group members = board.Fill(me, LOCATION_GRAVE, 2, Member());
+  board.Affect(members[0], EFFECT_NECRO_VALLEY);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(attacker).By(me).Trigger(spell).Choose(members).Resolve();
+  EXPECT_TRUE(members[0].IsLocation(LOCATION_DECK) && members[1].IsLocation(LOCATION_DECK));
+  EXPECT_EQ(attacker.GetAttack(), 800);
+}
+
 // ---- The Field Spell
 
 TEST(PrankKids, TheFieldSpellMaySearchAMemberAndIsActivatedOncePerTurn) {

@@ -56,7 +56,7 @@ static bool tdtg(const Call& call) {
 static void tdop(const Call& call) {
   Card attacker = Duel::GetAttacker();
   if (!attacker) return;
-  Group pool = Duel::GetMatchingGroup(step::GraveGuarded(call, returned(call)));
+  Group pool = Duel::GetMatchingGroup(returned(call));
   // An attacker below 100 ATK allows no card at all, so nothing is asked.
   int bound = std::min(pool.size(), attacker.GetAttack() / 100);
   if (bound < 1) return;
