@@ -136,6 +136,24 @@ TEST(Paleozoic, TheBoosterGivesAnyFaceupMonster500UntilTheEndOfTheTurn) {
   EXPECT_EQ(flipped.GetAttack(), 1000);
 }
 
+// It targets, and may be activated in the Damage Step, before damage is calculated.
+TEST(Paleozoic, TheBoosterTargetsAndTurnsABattleInTheDamageStep) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kBooster);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1200});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Attack(attacker, mine)
+      .By(me)
+      .RespondWhen([] { return Duel::IsDamageStep() && !Duel::IsDamageCalculated(); }, trap)
+      .Choose({mine})
+      .Respond(watcher)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 + 100 - 200) << "the monster was targeted";
+  EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Paleozoic, TheDrawerDiscardsAnotherPaleozoicCardToDrawTwo) {
   for (auto [discarded, offered] :
        {std::pair(Plain{.type = TYPE_TRAP, .setcodes = {SET_PALEOZOIC}}, true),
@@ -155,6 +173,13 @@ TEST(Paleozoic, TheDrawerDiscardsAnotherPaleozoicCardToDrawTwo) {
   Card card = board.Place(me, LOCATION_HAND, kReturner);
   board.Activate(trap).Meanwhile([&] { Duel::SendtoGrave(card, REASON_EFFECT); }).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+
+  // Not while its own player cannot draw, though the opponent can.
+  Board locked;
+  Card held = locked.Place(me, LOCATION_SZONE, kDrawer);
+  locked.Place(me, LOCATION_HAND, kReturner);
+  locked.Affect(me, EFFECT_CANNOT_DRAW);
+  EXPECT_FALSE(locked.CanActivate(held));
 }
 
 // ---- The Primite Fusion monster
@@ -281,6 +306,28 @@ TEST(Paleozoic, TheSummonNegatorSetsItselfInYourStandbyPhaseAndIsBanishedOnLeavi
   }
 }
 
+// Once per turn by name, a second copy waits; and a copy that left the Graveyard first is not Set.
+TEST(Paleozoic, TheSummonNegatorSetsOneCopyATurnAndOnlyFromTheGraveyard) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_GRAVE, kSummonNegator);
+  Card other = board.Place(me, LOCATION_GRAVE, kSummonNegator);
+  board.Place(me, LOCATION_MZONE, kPrimite);
+  board.EndTurn()
+      .RespondWhen([] { return Duel::IsPhase(PHASE_STANDBY); }, trap)
+      .NoLongerOffering(other)
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && other.IsLocation(LOCATION_GRAVE));
+
+  Board gone({.turn_player = opponent});
+  Card banished = gone.Place(me, LOCATION_GRAVE, kSummonNegator);
+  gone.Place(me, LOCATION_MZONE, kPrimite);
+  gone.EndTurn()
+      .RespondWhen([] { return Duel::IsPhase(PHASE_STANDBY); }, banished)
+      .Meanwhile([&] { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Paleozoic, TheBanisherRevealsACardUnlessAMonsterSparesItAndBanishesWhatItNegates) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kBanisher);
@@ -319,6 +366,15 @@ TEST(Paleozoic, TheBanisherSetsItselfFromTheGraveyardWhileYouControlAPrimite) {
   board.Destroy(opponent, trap).Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(board.CanActivate(trap));
+
+  // A copy that left the Graveyard before it resolves is not Set.
+  Board gone;
+  Card banished = gone.Place(me, LOCATION_GRAVE, kBanisher);
+  gone.Place(me, LOCATION_MZONE, kPrimite);
+  gone.Activate(banished)
+      .Meanwhile([&] { Duel::Remove(banished, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
 }
 
 // Both Traps name their phase hints once, as the one mask read in both turns.

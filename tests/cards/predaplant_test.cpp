@@ -270,7 +270,11 @@ TEST(Predaplant, TheNegatorNegatesAndFusesOnTheOpponentsActivation) {
   Board board({.turn_player = opponent});
   Card negator = board.Place(me, LOCATION_GRAVE, kNegator);
   Card target = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 2000});
-  board.SummonByEffect(negator).Trigger(negator).Choose({target}).Resolve();
+  // Summoned amid an effect that goes on, it waits for that effect to end.
+  board.SummonAmidEffect(negator, board.Place(me, LOCATION_HAND))
+      .Trigger(negator)
+      .Choose({target})
+      .Resolve();
   EXPECT_EQ(target.GetAttack(), 0);
   EXPECT_TRUE(target.IsAttribute(ATTRIBUTE_DARK) && target.IsDisabled());
 
@@ -309,6 +313,7 @@ TEST(Predaplant, TheReviverTakesItsMonsterAlongUnlessNegated) {
     board.Place(me, LOCATION_GRAVE, kDark);
     board.Activate(reviver).Offering({dead}).Choose({dead}).Resolve();
     ASSERT_EQ(reviver.GetEquipTarget(), dead);
+    EXPECT_TRUE(dead.IsControler(me));
     if (negated) step::NegateMonster(dead, reviver);
     board.Destroy(opponent, reviver).Resolve();
     EXPECT_EQ(dead.IsLocation(LOCATION_MZONE), negated);
@@ -338,6 +343,18 @@ TEST(Predaplant, TheScaleDestroysOnlyInTheTurnItWasActivated) {
   board.Activate(scale, Which::kOnly).Offering({open, second}).Choose({open}).Resolve();
   EXPECT_TRUE(open.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(board.CanActivate(scale));
+
+  // Gone from the Pendulum Zone before it resolves, it destroys nothing.
+  Board gone;
+  Card left = gone.Place(me, LOCATION_HAND, kScale);
+  Card kept = gone.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
+                         {.position = POS_FACEUP});
+  gone.Activate(left).Resolve();
+  gone.Activate(left, Which::kOnly)
+      .Choose({kept})
+      .Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(kept.IsOnField());
 
   Board laid;
   Card placed = laid.Place(me, LOCATION_PZONE, kScale);
