@@ -15,6 +15,10 @@ TEST(Patissciel, ItFillsThePendulumZoneFromTheFaceupExtraDeck) {
   board.Place(me, LOCATION_EXTRA, kPendulum);
   board.Activate(scale, 0).Resolve();
   EXPECT_TRUE(faceup.IsLocation(LOCATION_PZONE));
+  // Once per turn, though a zone and a card are there again.
+  Duel::SendtoHand(faceup, REASON_EFFECT);
+  board.Place(me, LOCATION_EXTRA, kPendulum, {.position = POS_FACEUP});
+  EXPECT_FALSE(board.CanActivate(scale, 0));
 
   Board hidden;
   Card other = hidden.Place(me, LOCATION_PZONE, kPatissciel);

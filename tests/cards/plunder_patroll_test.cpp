@@ -177,6 +177,16 @@ TEST(PlunderPatroll, TheDrawTrapDrawsOnceATurnWhenAPatrollWinsABattle) {
               plain.Place(opponent, LOCATION_MZONE))
       .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+
+  // A Patroll destroyed in the same battle is judged as it was before it left.
+  Board mutual;
+  mutual.Place(me, LOCATION_SZONE, kDrawTrap, {.position = POS_FACEUP});
+  Card fallen = mutual.Place(
+      me, LOCATION_MZONE,
+      {.type = TYPE_MONSTER | TYPE_EFFECT, .setcodes = {SET_PLUNDER_PATROLL}, .attack = 1000});
+  mutual.Attack(fallen, mutual.Place(opponent, LOCATION_MZONE, {.attack = 1000})).Resolve();
+  EXPECT_TRUE(fallen.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
 }
 
 TEST(PlunderPatroll, TheDrawTrapMakesTheOpponentDrawAndSendsAMonsterOfMyChoice) {

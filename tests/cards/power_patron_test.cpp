@@ -149,6 +149,11 @@ TEST(PowerPatron, TheDrawerBecomesTheSynchroMonsterAndTakesOneBack) {
   board.Activate(scale, 1).Trigger(scale).Offering({back}).Choose({back}).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE) && synchro.IsSummonType(SUMMON_TYPE_SYNCHRO));
   EXPECT_TRUE(back.IsLocation(LOCATION_HAND));
+  // Once per turn: a second copy added face-up takes nothing back.
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL, .setcodes = {SET_POWER_PATRON}});
+  Card copy = board.Place(me, LOCATION_MZONE, kDrawer);
+  board.Destroy(opponent, copy).NeverOffering(copy).Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_EXTRA) && copy.IsFaceup());
 }
 
 // It summons a Power Patron monster; with a Fusion and an Xyz monster it offers the Deck and the
@@ -168,6 +173,7 @@ TEST(PowerPatron, TheCallerBanishesByTheKindsIShow) {
   EXPECT_TRUE(field.IsLocation(LOCATION_REMOVED) && field.IsFacedown());
   EXPECT_TRUE(hand.IsLocation(LOCATION_HAND));
   for (Card card : top) EXPECT_TRUE(card.IsLocation(LOCATION_DECK));
+  board.Place(me, LOCATION_GRAVE, kPatron);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kCaller)));
 }
 

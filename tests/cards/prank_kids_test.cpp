@@ -248,6 +248,19 @@ TEST(PrankKids, TheSpellShufflesMembersUpToTheAttackersAttackByAHundred) {
   }
 }
 
+// Once per turn by name: a second copy does not answer the next attack.
+TEST(PrankKids, TheSpellShufflesMembersOnceATurn) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_GRAVE, kQuickLink);
+  Card copy = board.Place(me, LOCATION_GRAVE, kQuickLink);
+  Group members = board.Fill(me, LOCATION_GRAVE, 2, Member());
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  board.Attack(attacker).By(me).Trigger(spell).Choose({members[0]}).Resolve();
+  EXPECT_TRUE(members[0].IsLocation(LOCATION_DECK));
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  board.Attack(second).NeverOffering(copy).Resolve();
+}
+
 // The Graveyard effect takes no heed of a guard over the Graveyard: every member can be shuffled.
 TEST(PrankKids, TheSpellShufflesMembersThatAGraveyardGuardShields) {
   Board board({.turn_player = opponent});

@@ -76,7 +76,8 @@ TEST(Punk, TheSummonerSynchroSummonsAPunkSynchroOnlyInTheOpponentsTurn) {
   board.Activate(summoner, 1).Choose({synchro}).Choose({tuner, summoner, other}).Resolve();
   EXPECT_TRUE(synchro.IsSynchroSummoned());
   EXPECT_EQ(Duel::GetLP(me), 7400);
-  // Once per turn by name.
+  // Once per turn by name, with the Extra Monster Zone free again.
+  Duel::SendtoGrave(synchro, REASON_EFFECT);
   Card second = board.Place(me, LOCATION_MZONE, kSummoner);
   board.Place(me, LOCATION_MZONE, kPsychicTuner);
   board.Place(me, LOCATION_MZONE, {.level = 2});
@@ -95,6 +96,7 @@ TEST(Punk, TheSummonerSynchroSummonsAPunkSynchroOnlyInTheOpponentsTurn) {
 TEST(Punk, TheFusionCallsTwoPunksOfDifferentNamesButNoLevel8) {
   Board board;
   Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  board.Fill(opponent, LOCATION_MZONE, 5, Plain{});  // the bound counts my zones alone
   Card a = board.Place(me, LOCATION_DECK, kSearcher);
   board.Place(me, LOCATION_DECK, kSearcher);
   Card b = board.Place(me, LOCATION_HAND, kSummoner);
@@ -268,6 +270,8 @@ TEST(Punk, TheTrapDestroysAnOpponentsCardWhenTheyTargetAPunk) {
   board.Activate(targeting(plain)).NeverOffering(trap).Resolve();
   board.Activate(targeting(punk)).By(me).Trigger(trap).Choose({victim}).Resolve();
   EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
+  // Once per turn by name.
+  board.Activate(targeting(punk)).NeverOffering(trap).Resolve();
 
   // Gone before it resolves, it destroys nothing.
   Board gone({.turn_player = opponent});
