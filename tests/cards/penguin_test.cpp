@@ -89,6 +89,9 @@ TEST(Penguin, ThePenguinFlipsAFacedownMonsterAndNegatesItUnlessItIsAPenguin) {
     board.Activate(penguin).Resolve();
     EXPECT_TRUE(facedown.IsPosition(POS_FACEUP_DEFENSE));
     EXPECT_EQ(facedown.IsDisabled(), negated);
+    // Once per turn by name.
+    board.Place(me, LOCATION_MZONE, plain, {.position = POS_FACEDOWN_DEFENSE});
+    EXPECT_FALSE(board.CanActivate(penguin));
   }
 }
 

@@ -115,6 +115,7 @@ TEST(PlunderPatroll, TheFusionNegatesAnOpponentsMonsterEffectAndSearchesOnlyWhil
     (equipped ? play.Yes() : play).Resolve();
     EXPECT_TRUE(quick.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(found.IsLocation(LOCATION_HAND), equipped);
+    EXPECT_EQ(board.WasShown(found, opponent), equipped);
     // Once per turn by name.
     Duel::SendtoGrave(found, REASON_EFFECT);
     board.Place(me, LOCATION_HAND, kPatrollSpell);
@@ -258,6 +259,12 @@ TEST(PlunderPatroll, TheAttributeTrapLeavesAtTheEndPhaseWithoutAFaceupPatroll) {
   Duel::ChangePosition(patroll, POS_FACEDOWN_DEFENSE);
   board.EndTurn().Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+
+  // Gone from the field before it resolves, it is not sent from where it went.
+  Board gone;
+  Card left = gone.Place(me, LOCATION_SZONE, kAttributeTrap, {.position = POS_FACEUP});
+  gone.EndTurn().Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_HAND));
 }
 
 // ---- The Synchro monster

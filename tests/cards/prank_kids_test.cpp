@@ -32,6 +32,25 @@ TEST(PrankKids, ThePairLinkSearchesAPrankKidsSpellOrTrapOnItsLinkSummon) {
   EXPECT_FALSE(plain.CanSpecialSummon(other));
 }
 
+// Link Summoned amid an effect that goes on, it waits for that effect to end; a second copy
+// Link Summoned that turn searches nothing.
+TEST(PrankKids, ThePairLinkSearchesOnceATurnAfterTheSummoningEffect) {
+  Board board;
+  Card link = board.Place(me, LOCATION_EXTRA, kPairLink);
+  Card copy = board.Place(me, LOCATION_EXTRA, kPairLink);
+  Card spell = board.Place(me, LOCATION_DECK, kKidsSpell);
+  board.Place(me, LOCATION_DECK, kKidsSpell);
+  const SummonOptions as_link = {.type = SUMMON_TYPE_LINK, .ignore_conditions = true};
+  board.SummonAmidEffect(link, board.Place(me, LOCATION_HAND), as_link)
+      .Trigger(link)
+      .Choose({spell})
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  Duel::SendtoGrave(link, REASON_EFFECT);  // frees the Extra Monster Zone
+  board.SummonByEffect(copy, as_link).NeverOffering(copy).Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_MZONE));
+}
+
 TEST(PrankKids, ThePairLinkTradesItselfForTwoCardsOfTwoNames) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, kPairLink);
@@ -76,9 +95,30 @@ TEST(PrankKids, TheFusionTradesAThousandAttackForADirectAttack) {
   EXPECT_EQ(copy.GetAttack(), 2600);
 }
 
+// The loss needs 1000 ATK at resolution: from exactly 1000 it applies and lets it attack directly.
+TEST(PrankKids, TheFusionTradesItsAttackOnlyFromAThousandUp) {
+  for (auto [weakened, after] : {std::pair(1600, 0), {1700, 900}}) {
+    SCOPED_TRACE(weakened);
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    Fusion::RegisterSummonEff(spell);
+    Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
+    Group members = board.Fill(me, LOCATION_HAND, 2, Member());
+    board.Activate(spell)
+        .Choose({fusion})
+        .Choose(members)
+        .Trigger(fusion)
+        .Meanwhile([&] { step::Give(fusion, fusion, EFFECT_UPDATE_ATTACK, -weakened); })
+        .Resolve();
+    EXPECT_EQ(fusion.GetAttack(), after);
+    EXPECT_EQ(static_cast<bool>(fusion.IsHasEffect(EFFECT_DIRECT_ATTACK)), after == 0);
+  }
+}
+
 TEST(PrankKids, TheFusionTradesItselfForTwoMembersThatCannotAttack) {
   Board board;
   Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  board.Fill(opponent, LOCATION_MZONE, 5, Plain{});  // only my own zones count
   Card a = board.Place(me, LOCATION_GRAVE, Member());
   Card b = board.Place(me, LOCATION_GRAVE, kMaterial);
   board.Place(me, LOCATION_GRAVE, kFusion);

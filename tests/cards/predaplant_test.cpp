@@ -295,6 +295,31 @@ TEST(Predaplant, TheNegatorNegatesAndFusesOnTheOpponentsActivation) {
   board.Activate(board.PlaceQuick(opponent)).NeverOffering(fusion).Resolve();
 }
 
+// A monster is a target while it has ATK, effects to negate or an Attribute other than DARK; a
+// target turned face-down before it resolves is left alone.
+TEST(Predaplant, TheNegatorTargetsWhatItCanChangeAndOnlyWhileFaceup) {
+  for (auto [attribute, offered] : {std::pair(ATTRIBUTE_DARK, false), {ATTRIBUTE_LIGHT, true}}) {
+    Board board;
+    Card negator = board.Place(me, LOCATION_GRAVE, kNegator);
+    Card other =
+        board.Place(opponent, LOCATION_MZONE,
+                    {.type = TYPE_MONSTER | TYPE_NORMAL, .attribute = attribute, .attack = 0});
+    Play play = board.SummonByEffect(negator);
+    (offered ? play.Trigger(negator).Choose({other}) : play.NeverOffering(negator)).Resolve();
+  }
+  Board board;
+  Card negator = board.Place(me, LOCATION_GRAVE, kNegator);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 2000});
+  board.SummonByEffect(negator)
+      .Trigger(negator)
+      .Choose({target})
+      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(target, POS_FACEUP_ATTACK);
+  EXPECT_EQ(target.GetAttack(), 2000);
+  EXPECT_FALSE(target.IsDisabled());
+}
+
 TEST(Predaplant, TheNegatorFusesOnlyAgainstTheOpponent) {
   Board board;
   Card negator = board.Place(me, LOCATION_MZONE, kNegator);

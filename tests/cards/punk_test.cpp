@@ -65,6 +65,11 @@ TEST(Punk, TheSummonerPays600ToFusionSummonAPunkFusionMonster) {
   board.Activate(summoner, 0).Choose({fusion}).Choose({summoner, other}).Resolve();
   EXPECT_TRUE(fusion.IsFusionSummoned());
   EXPECT_EQ(Duel::GetLP(me), 7400);
+  // Once per turn by name.
+  Card second = board.Place(me, LOCATION_MZONE, kSummoner);
+  board.Place(me, LOCATION_EXTRA, kFusion);
+  board.Place(me, LOCATION_MZONE, kPunk);
+  EXPECT_FALSE(board.CanActivate(second, 0));
 }
 
 TEST(Punk, TheSummonerSynchroSummonsAPunkSynchroOnlyInTheOpponentsTurn) {
@@ -131,7 +136,14 @@ TEST(Punk, TheFusionUsedAsSynchroMaterialGivesAPunkASecondAttack) {
   Card synchro =
       board.Place(me, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_SYNCHRO, .level = 11});
   Synchro::AddProcedure(synchro);
-  board.SpecialSummon(synchro).Choose({tuner, fusion}).Trigger(fusion).Choose({punk}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.SpecialSummon(synchro)
+      .Choose({tuner, fusion})
+      .Trigger(fusion)
+      .Choose({punk})
+      .Respond(watcher)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 + 100) << "the Punk was targeted";
   board.Attack(punk).Resolve();
   EXPECT_TRUE(board.CanAttack(punk));
 
