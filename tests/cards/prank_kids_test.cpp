@@ -10,6 +10,21 @@ Plain Member(int level = 4) {
 }
 const Plain kKidsSpell = {.type = TYPE_SPELL, .setcodes = {SET_PRANK_KIDS}};
 
+// What a Fusion Summon of the Fusion monster takes from the player's hand and Extra Deck: a Spell
+// that Fusion Summons, the monster and two members.
+struct FusionReady {
+  Card spell, fusion;
+  Group members;
+};
+FusionReady ReadyFusion(Board& board, Player player) {
+  FusionReady ready;
+  ready.spell = board.Place(player, LOCATION_HAND, {.type = TYPE_SPELL});
+  Fusion::RegisterSummonEff(ready.spell);
+  ready.fusion = board.Place(player, LOCATION_EXTRA, kFusion);
+  ready.members = board.Fill(player, LOCATION_HAND, 2, Member());
+  return ready;
+}
+
 // ---- The Link monster of two members
 
 TEST(PrankKids, ThePairLinkSearchesAPrankKidsSpellOrTrapOnItsLinkSummon) {
@@ -76,20 +91,14 @@ TEST(PrankKids, ThePairLinkTradesItselfForTwoCardsOfTwoNames) {
 
 TEST(PrankKids, TheFusionTradesAThousandAttackForADirectAttack) {
   Board board;
-  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
-  Fusion::RegisterSummonEff(spell);
-  Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
-  Group members = board.Fill(me, LOCATION_HAND, 2, Member());
+  auto [spell, fusion, members] = ReadyFusion(board, me);
   board.Activate(spell).Choose({fusion}).Choose(members).Trigger(fusion).Resolve();
   EXPECT_EQ(fusion.GetAttack(), 1600);
   board.Place(opponent, LOCATION_MZONE);
   board.Attack(fusion).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 6400);
   // Once per turn by name.
-  Card again = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
-  Fusion::RegisterSummonEff(again);
-  Card copy = board.Place(me, LOCATION_EXTRA, kFusion);
-  Group more = board.Fill(me, LOCATION_HAND, 2, Member());
+  auto [again, copy, more] = ReadyFusion(board, me);
   board.ToMainPhase2().Resolve();
   board.Activate(again).Choose({copy}).Choose(more).NeverOffering(copy).Resolve();
   EXPECT_EQ(copy.GetAttack(), 2600);
@@ -100,10 +109,7 @@ TEST(PrankKids, TheFusionTradesItsAttackOnlyFromAThousandUp) {
   for (auto [weakened, after] : {std::pair(1600, 0), {1700, 900}}) {
     SCOPED_TRACE(weakened);
     Board board;
-    Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
-    Fusion::RegisterSummonEff(spell);
-    Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
-    Group members = board.Fill(me, LOCATION_HAND, 2, Member());
+    auto [spell, fusion, members] = ReadyFusion(board, me);
     board.Activate(spell)
         .Choose({fusion})
         .Choose(members)
@@ -332,10 +338,7 @@ TEST(PrankKids, TheFieldSpellMaySearchAMemberAndIsActivatedOncePerTurn) {
 TEST(PrankKids, TheFieldSpellRewardsYourFusionAndLinkSummonsOfMembers) {
   Board board;
   board.Place(me, LOCATION_FZONE, kField);
-  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
-  Fusion::RegisterSummonEff(spell);
-  Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
-  Group members = board.Fill(me, LOCATION_HAND, 2, Member());
+  auto [spell, fusion, members] = ReadyFusion(board, me);
   Card mine = board.Place(me, LOCATION_MZONE);
   Card theirs = board.Place(opponent, LOCATION_MZONE);
   Card field = Duel::GetFieldCard(me, LOCATION_FZONE, 0);
@@ -360,10 +363,7 @@ TEST(PrankKids, TheFieldSpellIgnoresTheOpponentsFusionSummon) {
   Board board({.turn_player = opponent});
   Card field = board.Place(me, LOCATION_FZONE, kField);
   board.Place(me, LOCATION_MZONE);
-  Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
-  Fusion::RegisterSummonEff(spell);
-  Card fusion = board.Place(opponent, LOCATION_EXTRA, kFusion);
-  Group members = board.Fill(opponent, LOCATION_HAND, 2, Member());
+  auto [spell, fusion, members] = ReadyFusion(board, opponent);
   board.Activate(spell)
       .Choose({fusion})
       .Choose(members)
