@@ -112,15 +112,16 @@ TEST(Magician, TheNegatorSummonsItselfAndSearches) {
   board.SummonByEffect(second).NeverOffering(second).Resolve();
 }
 
-// Both searches wait for the end of the effect that summoned them.
+// The searches wait for the end of the effect that summoned them.
 TEST(Magician, TheSearchesFollowASummonInTheMiddleOfAnEffect) {
-  for (auto [code, wanted] :
-       {std::pair(kNegator, Plain{.type = TYPE_EFFECT | TYPE_PENDULUM, .attack = 2500}),
-        {kSearcher, Plain{.code = CARD_DARK_MAGICIAN}}}) {
+  for (auto [code, named] : {std::pair<Passcode, Passcode>(kNegator, 0),
+                             {kSearcher, CARD_DARK_MAGICIAN},
+                             {kImitator, CARD_SHINING_SARCOPHAGUS}}) {
     Board board;
     Card monster = board.Place(me, LOCATION_HAND, code);
-    Card searched = code == kSearcher ? board.Place(me, LOCATION_DECK, CARD_DARK_MAGICIAN)
-                                      : board.Place(me, LOCATION_DECK, wanted);
+    Card searched = named ? board.Place(me, LOCATION_DECK, named)
+                          : board.Place(me, LOCATION_DECK,
+                                        {.type = TYPE_EFFECT | TYPE_PENDULUM, .attack = 2500});
     Card after = board.Place(me, LOCATION_HAND);
     board.SummonAmidEffect(monster, after).Trigger(monster).Resolve();
     EXPECT_TRUE(searched.IsLocation(LOCATION_HAND)) << code;
@@ -214,6 +215,11 @@ TEST(Magician, TheRecyclerTakesBackAKinPendulumBesideAMagician) {
   board.Activate(recycler).Offering({wanted}).Choose({wanted}).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(wanted, opponent));
+  board.Place(me, LOCATION_EXTRA, kMagicianPendulum, kFaceup);
+  EXPECT_FALSE(board.CanActivate(recycler));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(recycler));
 }
 
 TEST(Magician, TheRecyclerReturnsAKinMonsterWhenSummoned) {
@@ -227,6 +233,25 @@ TEST(Magician, TheRecyclerReturnsAKinMonsterWhenSummoned) {
   Card second = board.Place(me, LOCATION_HAND, kRecycler);
   board.Place(me, LOCATION_GRAVE, kOddEyes);
   board.SummonByEffect(second).NeverOffering(second).Resolve();
+}
+
+// A summon in the Damage Step is answered too.
+TEST(Magician, TheRecyclerAnswersASummonInTheDamageStep) {
+  Board board;
+  Card recycler = board.Place(me, LOCATION_HAND, kRecycler);
+  Card odd = board.Place(me, LOCATION_GRAVE, kOddEyes);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card trap = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(trap)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetOperation([recycler](const Call& call) { Duel::SpecialSummon(recycler, call.tp); })
+      .Register();
+  board.Attack(attacker, defender)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, trap)
+      .Trigger(recycler)
+      .Resolve();
+  EXPECT_TRUE(odd.IsLocation(LOCATION_HAND));
 }
 
 // ---- The destroyer
@@ -284,6 +309,17 @@ TEST(Magician, TheRankerCopiesAttackAndDealsNoBattleDamage) {
   board.Attack(ranker, defender).Resolve();
   EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
+
+  // Turned face-down before it resolves, it copies nothing.
+  Board hidden;
+  Card turned = hidden.Place(me, LOCATION_MZONE, kRanker);
+  Card model = hidden.Place(me, LOCATION_MZONE, {.attack = 3000});
+  hidden.Activate(turned)
+      .Choose({model})
+      .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(turned, POS_FACEUP_ATTACK);
+  EXPECT_EQ(turned.GetAttack(), 1800);
 }
 
 TEST(Magician, TheRankersScalesAreFourOnlyWithMoreCards) {
