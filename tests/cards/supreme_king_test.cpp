@@ -120,6 +120,14 @@ TEST(SupremeKing, TheSummonerTradesItselfForTheMagicianInTheZoneOrOnTheField) {
   full.Place(me, LOCATION_DECK, kFetched);
   Card second = full.Place(me, LOCATION_PZONE, kSummoner);
   EXPECT_FALSE(full.CanActivate(second));  // once per turn by name
+
+  // Gone from the Pendulum Zone before it resolves, it fetches nothing.
+  Board gone;
+  Card leaving = gone.Place(me, LOCATION_PZONE, kSummoner);
+  Card left = gone.Place(me, LOCATION_DECK, kFetched);
+  gone.Activate(leaving).Meanwhile([&] { Duel::SendtoHand(leaving, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(leaving.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(left.IsLocation(LOCATION_DECK));
 }
 
 // ---- CARD_ZARC
@@ -277,6 +285,8 @@ TEST(SupremeKing, TheShieldComesOutBesideAnotherGateAndSearchesWhatNamesZarc) {
   board.Place(me, LOCATION_PZONE, kLocker);
   Card sent = board.Place(me, LOCATION_EXTRA, kPendulumDragon, {.position = POS_FACEUP_DEFENSE});
   Card naming = board.Place(me, LOCATION_DECK, kSummoner);
+  // It names CARD_ZARC too, but is a Spellcaster here.
+  board.Affect(board.Place(me, LOCATION_DECK, kLocker), EFFECT_CHANGE_RACE, RACE_SPELLCASTER);
   board.Activate(shield, 1)
       .Choose(sent)
       .Trigger(shield)
@@ -364,6 +374,7 @@ TEST(SupremeKing, TheLockerTradesItselfAndACardForAWeakenedDragon) {
       .Resolve();
   EXPECT_TRUE(traded.IsLocation(LOCATION_GRAVE));
   ASSERT_TRUE(dragon.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(dragon.IsControler(me));
   EXPECT_EQ(dragon.GetAttack(), 0);
   EXPECT_EQ(dragon.GetDefense(), 0);
   EXPECT_TRUE(dragon.IsDisabled());
@@ -380,6 +391,17 @@ TEST(SupremeKing, TheLockerSummonsNothingWhenOneOfTheTwoSurvives) {
   board.Affect(traded, EFFECT_INDESTRUCTABLE_EFFECT, 1);
   board.Activate(locker, 1).Choose(traded).Decline(locker).Resolve();
   EXPECT_TRUE(dragon.IsLocation(LOCATION_EXTRA));
+
+  // With both surviving it stays, and the trade is spent for the turn.
+  Board both;
+  Card stays = both.Place(me, LOCATION_MZONE, kLocker);
+  Card kept = both.Place(me, LOCATION_MZONE, {});
+  both.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ | TYPE_EFFECT, .race = RACE_DRAGON});
+  both.Affect(stays, EFFECT_INDESTRUCTABLE_EFFECT, 1);
+  both.Affect(kept, EFFECT_INDESTRUCTABLE_EFFECT, 1);
+  both.Activate(stays, 1).Choose(kept).Resolve();
+  EXPECT_TRUE(stays.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(both.CanActivate(stays, 1));
 }
 
 // The shield's search is chosen at resolution and declared for no player: here it is the
