@@ -52,6 +52,16 @@ TEST(PerformageXyzDragon, TheTargetLosesItsAttackWithoutTheHalver) {
   Duel::ChangePosition(target, POS_FACEUP_ATTACK);
   EXPECT_EQ(target.GetAttack(), 2000);
   EXPECT_EQ(other.GetAttack(), 2500);
+  // Turned face-down itself, it gains nothing, while the target still loses.
+  Card hidden = XyzWith(board, kHalver, 2);
+  board.Activate(hidden)
+      .ChooseAny(2)
+      .Choose({target})
+      .Meanwhile([&] { Duel::ChangePosition(hidden, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(hidden, POS_FACEUP_ATTACK);
+  EXPECT_EQ(target.GetAttack(), 1000);
+  EXPECT_EQ(hidden.GetAttack(), 2500);
 }
 
 // Without the Rank 4 partner among its materials the Rank 5 uses neither effect; with it, the ATK
@@ -227,6 +237,22 @@ TEST(PerformageXyzDragon, TheGuardAnswersItsDestructionByBattle) {
   Card wanted = board.Place(me, LOCATION_DECK, {.setcodes = {SET_PERFORMAGE}});
   board.Attack(attacker, guard).Trigger(guard).Choose({wanted}).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
+
+  // Destroyed by the opponent's effect in the Damage Step, it answers there too.
+  Board step;
+  Card hit = XyzWith(step, kGuard, 1);
+  Card called = step.Place(me, LOCATION_DECK, {.setcodes = {SET_PERFORMAGE}});
+  Card target = step.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card trap = step.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(trap)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetOperation([hit](const Call&) { Duel::Destroy(hit, REASON_EFFECT); })
+      .Register();
+  step.Attack(hit, target)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, trap)
+      .Trigger(hit)
+      .Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
 // The guard's summon from the Deck is chosen at resolution and declared for no player: here the
