@@ -135,6 +135,20 @@ TEST(Purrely, TheCollectorKeepsMyPurrelyQuickPlaySpells) {
   Board foreign;
   Card idle = foreign.Place(me, LOCATION_MZONE, kCollector);
   foreign.Activate(foreign.PlaceQuick(me, TYPE_SPELL)).NeverOffering(idle).Resolve();
+
+  // Three times a turn.
+  Board thrice;
+  Card holder = thrice.Place(me, LOCATION_MZONE, kCollector);
+  for (int i = 0; i < 4; ++i) {
+    Card next = thrice.Place(me, LOCATION_SZONE, kQuickPlay, {.position = POS_FACEDOWN});
+    Activation(next).Register();
+    if (i < 3) {
+      thrice.Activate(next).Respond(holder, 1).No().Resolve();
+      EXPECT_EQ(next.GetOverlayTarget(), holder);
+    } else {
+      thrice.Activate(next).NeverOffering(holder).Resolve();
+    }
+  }
 }
 
 // A Level 1 Purrely monster from the Deck, negated, becomes a Purrely Xyz monster of the target's
@@ -144,16 +158,19 @@ TEST(Purrely, TheReformerRebuildsAnXyzMonsterThroughALevelOneMonster) {
   Card reformer = board.Place(me, LOCATION_HAND, kReformer);
   Card target = board.Place(me, LOCATION_MZONE, PurrelyXyz(ATTRIBUTE_DARK));
   Card held = board.Attach(target, kShield);
+  board.Attach(target, kGift);
   Card one = board.Place(me, LOCATION_DECK, kLevelOne);
   Card copy = board.Place(me, LOCATION_DECK, kShield);
+  Card other_copy = board.Place(me, LOCATION_DECK, kGift);
   Card same = board.Place(me, LOCATION_EXTRA, PurrelyXyz(ATTRIBUTE_DARK));
   Card higher = board.Place(me, LOCATION_EXTRA, PurrelyXyz(ATTRIBUTE_LIGHT, 3));
   Card fresh = board.Place(me, LOCATION_EXTRA, PurrelyXyz(ATTRIBUTE_LIGHT));
   board.Place(me, LOCATION_EXTRA, PurrelyXyz(ATTRIBUTE_WATER));
-  board.Activate(reformer).Choose({fresh}).Yes().Resolve();
+  board.Activate(reformer).Choose({fresh}).Yes().Choose({copy}).Resolve();
   EXPECT_TRUE(fresh.IsLocation(LOCATION_MZONE) && fresh.IsXyzSummoned());
   EXPECT_EQ(one.GetOverlayTarget(), fresh);
   EXPECT_EQ(copy.GetOverlayTarget(), fresh);
+  EXPECT_TRUE(other_copy.IsLocation(LOCATION_DECK));
   EXPECT_EQ(held.GetOverlayTarget(), target);
   EXPECT_TRUE(same.IsLocation(LOCATION_EXTRA) && higher.IsLocation(LOCATION_EXTRA));
 }
@@ -289,9 +306,10 @@ TEST(Purrely, TheHomeShieldsNewcomersAndFeedsXyzMonsters) {
   (void)watcher;
 
   Card theirs = board.Place(opponent, LOCATION_MZONE, PurrelyXyz(ATTRIBUTE_DARK));
+  board.Place(me, LOCATION_MZONE, PurrelyXyz(ATTRIBUTE_LIGHT));
   Card spell = board.Place(me, LOCATION_GRAVE, kQuickPlay);
   board.Place(me, LOCATION_DECK, kQuickPlay);  // left for a second use
-  board.EndTurn().Trigger(home).Choose({spell}).NoLongerOffering(home).Resolve();
+  board.EndTurn().Trigger(home).Choose({theirs}).Choose({spell}).NoLongerOffering(home).Resolve();
   EXPECT_EQ(spell.GetOverlayTarget(), theirs);
 }
 
