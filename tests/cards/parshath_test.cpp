@@ -216,6 +216,11 @@ TEST(Parshath, TheSanctuaryReturnsThreeOfDifferentNames) {
   same.Fill(me, LOCATION_GRAVE, 3, {.code = 900000001, .race = RACE_FAIRY});
   same.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP});
   EXPECT_FALSE(same.CanActivate(other_sky));
+  // Two more names make exactly three.
+  same.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP | TYPE_COUNTER});
+  EXPECT_FALSE(same.CanActivate(other_sky));
+  same.Place(me, LOCATION_GRAVE, kFairy);
+  EXPECT_TRUE(same.CanActivate(other_sky));
 }
 
 // The answerer's search is chosen at resolution and declared for no player: here it is the
