@@ -254,6 +254,16 @@ TEST(Magician, TheRecyclerAnswersASummonInTheDamageStep) {
   EXPECT_TRUE(odd.IsLocation(LOCATION_HAND));
 }
 
+// It waits for the end of an effect that summons it and goes on.
+TEST(Magician, TheRecyclerFollowsASummonInTheMiddleOfAnEffect) {
+  Board board;
+  Card recycler = board.Place(me, LOCATION_HAND, kRecycler);
+  Card taken = board.Place(me, LOCATION_GRAVE, kOddEyes);
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(recycler, after).Trigger(recycler).Resolve();
+  EXPECT_TRUE(taken.IsLocation(LOCATION_HAND));
+}
+
 // ---- The destroyer
 
 TEST(Magician, TheDestroyerDiscardsAPendulumBesideAMagician) {

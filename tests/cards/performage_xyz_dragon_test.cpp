@@ -227,6 +227,14 @@ TEST(PerformageXyzDragon, TheGuardCallsAPerformageWhenTheOpponentDestroysIt) {
   Card guard = XyzWith(board, kGuard, 1);
   board.Place(me, LOCATION_DECK, performage);
   board.SendToGrave(opponent, guard).NeverOffering(guard).Resolve();
+
+  // It waits for the end of an effect that destroys it and goes on.
+  Board amid;
+  Card hit = XyzWith(amid, kGuard, 1);
+  Card called = amid.Place(me, LOCATION_DECK, performage);
+  Card after = amid.Place(opponent, LOCATION_HAND);
+  amid.DestroyAmidEffect(opponent, hit, after).Trigger(hit).Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
 // By battle it answers whoever won, in the Damage Step.
