@@ -271,6 +271,9 @@ TEST(SupremeKing, TheShieldSwapsItselfForAnotherGate) {
   board.Activate(shield, 0).Offering({gate}).Choose(gate).Resolve();
   EXPECT_TRUE(shield.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(gate.IsLocation(LOCATION_PZONE));
+  // Once per turn by name.
+  board.Place(me, LOCATION_DECK, kLocker);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_PZONE, kShield), 0));
   Board gone;
   Card left = gone.Place(me, LOCATION_PZONE, kShield);
   Card kept = gone.Place(me, LOCATION_DECK, kLocker);
@@ -297,6 +300,10 @@ TEST(SupremeKing, TheShieldComesOutBesideAnotherGateAndSearchesWhatNamesZarc) {
   EXPECT_TRUE(shield.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(naming.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(naming, opponent));
+  // Once per turn by name.
+  Card next = board.Place(me, LOCATION_HAND, kShield);
+  board.Place(me, LOCATION_HAND, Of({SET_XYZ_DRAGON}));
+  EXPECT_FALSE(board.CanActivate(next, 1));
   Board from_hand;
   Card other = from_hand.Place(me, LOCATION_HAND, kShield);
   from_hand.Place(me, LOCATION_PZONE, kLocker);
@@ -380,6 +387,19 @@ TEST(SupremeKing, TheLockerTradesItselfAndACardForAWeakenedDragon) {
   EXPECT_TRUE(dragon.IsDisabled());
   EXPECT_TRUE(dragon.IsHasEffect(EFFECT_CANNOT_BE_SYNCHRO_MATERIAL));
   EXPECT_TRUE(dragon.IsHasEffect(EFFECT_CANNOT_BE_XYZ_MATERIAL));
+
+  // Gone from the field before it resolves, it destroys nothing.
+  Board gone;
+  Card left = gone.Place(me, LOCATION_MZONE, kLocker);
+  Card spared = gone.Place(me, LOCATION_MZONE, {});
+  Card waiting =
+      gone.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ | TYPE_EFFECT, .race = RACE_DRAGON});
+  gone.Activate(left, 1)
+      .Choose(spared)
+      .Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(spared.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(waiting.IsLocation(LOCATION_EXTRA));
 }
 
 TEST(SupremeKing, TheLockerSummonsNothingWhenOneOfTheTwoSurvives) {
