@@ -167,7 +167,7 @@ TEST(Predaplant, TheCallerSummonsItselfAndMaySearch) {
   EXPECT_TRUE(info->cards.Equal(caller));
   EXPECT_EQ(info->player, me);
   EXPECT_EQ(info->places(), LOCATION_HAND);
-  EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE) && caller.IsControler(me));
   EXPECT_TRUE(poly.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(poly, opponent));
   EXPECT_FALSE(board.CanActivate(second, 0));
@@ -188,6 +188,8 @@ TEST(Predaplant, TheCallerTurnsMonstersDarkAndDrawsFromTheGraveyard) {
   board.Place(opponent, LOCATION_MZONE, kDark);
   board.Activate(caller, 1).Offering({target}).Choose({target}).Resolve();
   EXPECT_TRUE(target.IsAttribute(ATTRIBUTE_DARK));
+  board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
+  EXPECT_FALSE(board.CanActivate(caller, 1));
   board.EndTurn().Resolve();
   EXPECT_FALSE(target.IsAttribute(ATTRIBUTE_DARK));
 
