@@ -311,6 +311,14 @@ TEST(Purrely, TheHomeShieldsNewcomersAndFeedsXyzMonsters) {
   board.Place(me, LOCATION_DECK, kQuickPlay);  // left for a second use
   board.EndTurn().Trigger(home).Choose({theirs}).Choose({spell}).NoLongerOffering(home).Resolve();
   EXPECT_EQ(spell.GetOverlayTarget(), theirs);
+
+  // The Spell may come from the Deck.
+  Board deck;
+  Card field = deck.Place(me, LOCATION_FZONE, kHome);
+  Card xyz = deck.Place(me, LOCATION_MZONE, PurrelyXyz(ATTRIBUTE_DARK));
+  Card stored = deck.Place(me, LOCATION_DECK, kQuickPlay);
+  deck.EndTurn().Trigger(field).Resolve();
+  EXPECT_EQ(stored.GetOverlayTarget(), xyz);
 }
 
 }  // namespace
