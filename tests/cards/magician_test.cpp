@@ -305,6 +305,18 @@ TEST(Magician, TheRankerSetsARankToALevel) {
   board.EndTurn().Resolve();
   EXPECT_EQ(xyz.GetRank(), 4);
   (void)same;
+
+  // Gone from the Pendulum Zone before it resolves, it changes nothing.
+  Board gone;
+  Card left = gone.Place(me, LOCATION_PZONE, kRanker);
+  Card kept = gone.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .level = 4});
+  Card model = gone.Place(me, LOCATION_MZONE, {.level = 7});
+  gone.Activate(left)
+      .Choose({kept})
+      .Choose({model})
+      .Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(kept.GetRank(), 4);
 }
 
 TEST(Magician, TheRankerCopiesAttackAndDealsNoBattleDamage) {
