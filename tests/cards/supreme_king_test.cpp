@@ -102,14 +102,26 @@ TEST(SupremeKing, TheSummonerComesOutOfTheHandWhenItsPlayersCardsAreDestroyed) {
   hand.Destroy(opponent, discarded).NeverOffering(other).Resolve();
 }
 
+// It waits for the end of an effect that destroys the card and goes on.
+TEST(SupremeKing, TheSummonerFollowsADestructionInTheMiddleOfAnEffect) {
+  Board board;
+  Card summoner = board.Place(me, LOCATION_HAND, kSummoner);
+  Card monster = board.Place(me, LOCATION_MZONE, {});
+  Card after = board.Place(opponent, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, monster, after).By(me).Trigger(summoner).Resolve();
+  EXPECT_TRUE(summoner.IsLocation(LOCATION_MZONE));
+}
+
 TEST(SupremeKing, TheSummonerTradesItselfForTheMagicianInTheZoneOrOnTheField) {
   for (int option : {0, 1}) {
     Board board;
     Card summoner = board.Place(me, LOCATION_PZONE, kSummoner);
     Card fetched = board.Place(me, LOCATION_DECK, kFetched);
-    board.Activate(summoner).Option(option).Resolve();
+    Card other = board.Place(me, LOCATION_HAND, kFetched);
+    board.Activate(summoner).Choose(fetched).Option(option).Resolve();
     EXPECT_FALSE(summoner.IsOnField());
     EXPECT_TRUE(fetched.IsLocation(option == 0 ? LOCATION_PZONE : LOCATION_MZONE)) << option;
+    EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
   }
   Board full;
   Card summoner = full.Place(me, LOCATION_PZONE, kSummoner);
@@ -224,6 +236,15 @@ TEST(SupremeKing, ZarcCallsASupremeKingDragonAfterDestroyingByBattle) {
   Card theirs = board.Place(opponent, LOCATION_MZONE, {});
   board.Attack(zarc, theirs).Trigger(zarc).Offering({called}).Choose(called).Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+
+  // With no Monster Zone of mine free, a Deck monster is no candidate.
+  Board full;
+  Card crowded = full.Place(me, LOCATION_MZONE, kZarc);
+  full.Fill(me, LOCATION_MZONE, 4, {.attack = 0});
+  full.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .setcodes = {SET_SUPREME_KING_DRAGON}});
+  Card beaten = full.Place(opponent, LOCATION_MZONE, {});
+  full.Attack(crowded, beaten).NeverOffering(crowded).Resolve();
+  EXPECT_TRUE(beaten.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(SupremeKing, DestroyedInTheMonsterZoneZarcAndTheLockerGoToThePendulumZone) {
