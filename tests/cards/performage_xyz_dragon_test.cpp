@@ -97,6 +97,19 @@ TEST(PerformageXyzDragon, TheEaterNeedsItsPartnerAndTakesBaseAttack) {
   Duel::ChangePosition(hidden, POS_FACEUP_ATTACK);
   EXPECT_EQ(hidden.GetAttack(), 1000);
   EXPECT_EQ(eater.GetAttack(), 3000 + 1500);
+
+  // Turned face-down itself, it gains nothing, while the target still loses its ATK.
+  Board turned;
+  Card covered = XyzWith(turned, kEater, 2, kHalver);
+  Card drained = turned.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  turned.Activate(covered)
+      .ChooseAny()
+      .Choose({drained})
+      .Meanwhile([&] { Duel::ChangePosition(covered, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(covered, POS_FACEUP_ATTACK);
+  EXPECT_EQ(drained.GetAttack(), 0);
+  EXPECT_EQ(covered.GetAttack(), 3000);
 }
 
 // It negates the opponent's monster effect, destroys that monster and may revive an Xyz monster;
