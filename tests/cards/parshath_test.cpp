@@ -192,6 +192,11 @@ TEST(Parshath, TheSanctuaryStrengthensFairiesAndShieldsSetCards) {
   board.Destroy(me, Group(set) + Group(open)).Resolve();
   EXPECT_TRUE(set.IsOnField());
   EXPECT_FALSE(open.IsOnField());
+  // It keeps the name in the Graveyard, not once banished.
+  Card sky = board.Place(me, LOCATION_GRAVE, kSky);
+  EXPECT_TRUE(sky.IsCode(CARD_SANCTUARY_SKY));
+  Duel::Remove(sky, POS_FACEUP, REASON_EFFECT);
+  EXPECT_FALSE(sky.IsCode(CARD_SANCTUARY_SKY));
 }
 
 // Three Fairy monsters or Counter Traps of different names go on top of the Deck in my order; a
