@@ -42,26 +42,22 @@ TEST(PerformageXyzDragon, TheTargetLosesItsAttackWithoutTheHalver) {
       .Meanwhile([&] { Duel::SendtoHand(halver, REASON_EFFECT); })
       .Resolve();
   EXPECT_EQ(target.GetAttack(), 1000);
-  // A target turned face-down keeps its ATK.
-  Card other = XyzWith(board, kHalver, 2);
-  board.Activate(other)
-      .ChooseAny(2)
-      .Choose({target})
-      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
-      .Resolve();
-  Duel::ChangePosition(target, POS_FACEUP_ATTACK);
-  EXPECT_EQ(target.GetAttack(), 2000);
-  EXPECT_EQ(other.GetAttack(), 2500);
-  // Turned face-down itself, it gains nothing, while the target still loses.
-  Card hidden = XyzWith(board, kHalver, 2);
-  board.Activate(hidden)
-      .ChooseAny(2)
-      .Choose({target})
-      .Meanwhile([&] { Duel::ChangePosition(hidden, POS_FACEDOWN_DEFENSE); })
-      .Resolve();
-  Duel::ChangePosition(hidden, POS_FACEUP_ATTACK);
-  EXPECT_EQ(target.GetAttack(), 1000);
-  EXPECT_EQ(hidden.GetAttack(), 2500);
+  // A target turned face-down keeps its ATK, and this card gains nothing; turned face-down
+  // itself, this card gains nothing, while the target still loses.
+  for (bool self_turned : {false, true}) {
+    Board turned;
+    Card taker = XyzWith(turned, kHalver, 2);
+    Card victim = turned.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    Card hidden = self_turned ? taker : victim;
+    turned.Activate(taker)
+        .ChooseAny(2)
+        .Choose({victim})
+        .Meanwhile([&] { Duel::ChangePosition(hidden, POS_FACEDOWN_DEFENSE); })
+        .Resolve();
+    Duel::ChangePosition(hidden, POS_FACEUP_ATTACK);
+    EXPECT_EQ(victim.GetAttack(), self_turned ? 1000 : 2000);
+    EXPECT_EQ(taker.GetAttack(), 2500);
+  }
 }
 
 // Without the Rank 4 partner among its materials the Rank 5 uses neither effect; with it, the ATK
