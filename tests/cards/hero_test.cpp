@@ -79,6 +79,7 @@ TEST(Hero, TheExcavatorLendsAnExcavatedNormalSpellAnotherUse) {
   Card digger = other.Place(me, LOCATION_MZONE, kExcavator);
   Card monster = other.Place(me, LOCATION_DECK, Plain{});
   other.Activate(digger).Resolve();
+  EXPECT_TRUE(other.WasShown(monster, opponent));
   EXPECT_TRUE(monster.IsLocation(LOCATION_DECK));
   EXPECT_EQ(monster.GetSequence(), 0);
 }
@@ -2299,6 +2300,13 @@ TEST(HeroSpells, TheExtraCallRestrictsWithoutNeos) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kExtraCall)));
   board.EndTurn().Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
+
+  // No zone of the player's takes a monster from the Extra Deck, though the opponent has room.
+  Board full;
+  full.Place(me, LOCATION_EXTRA, kExtraElemental);
+  full.Fill(me, LOCATION_MZONE, 5);
+  full.Place(me, LOCATION_EMZONE, Plain{}, {.sequence = 0});
+  EXPECT_FALSE(full.CanActivate(full.Place(me, LOCATION_HAND, kExtraCall)));
 }
 
 TEST(HeroSpells, TheExtraCallIsFreeWithNeosOnTheFieldOrInTheGraveyard) {
