@@ -82,6 +82,12 @@ TEST(Hero, TheExcavatorLendsAnExcavatedNormalSpellAnotherUse) {
   EXPECT_TRUE(other.WasShown(monster, opponent));
   EXPECT_TRUE(monster.IsLocation(LOCATION_DECK));
   EXPECT_EQ(monster.GetSequence(), 0);
+
+  // Only its player's Deck counts.
+  Board empty({.deck = 0});
+  Card idle = empty.Place(me, LOCATION_MZONE, kExcavator);
+  empty.Place(opponent, LOCATION_DECK, Plain{});
+  EXPECT_FALSE(empty.CanActivate(idle));
 }
 
 // A Spell that targets keeps targeting when used from the Graveyard.
@@ -110,6 +116,11 @@ TEST(Hero, TheGuardianAnswersTheOpponentsAttacks) {
   EXPECT_TRUE(guardian.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(guardian.IsDefensePos());
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  // Once per turn by name: a second copy lets the next attack pass.
+  Card second = board.Place(me, LOCATION_HAND, kGuardian);
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 1000}), guardian)
+      .NeverOffering(second)
+      .Resolve();
 
   Board mine;
   Card waiting = mine.Place(me, LOCATION_HAND, kGuardian);
