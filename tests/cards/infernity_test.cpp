@@ -93,7 +93,10 @@ TEST(Infernity, ChooserSummonsAFiendFromTheHand) {
   board.Place(me, LOCATION_HAND, Plain{});
   board.Activate(chooser, 0).Offering({fiend}).Choose({fiend}).Resolve();
   EXPECT_TRUE(fiend.IsLocation(LOCATION_MZONE));
-  EXPECT_FALSE(board.CanActivate(chooser, 0));
+  // Once per turn by name, with another Fiend to summon.
+  board.Place(me, LOCATION_HAND, {.race = RACE_FIEND});
+  Card copy = board.Place(me, LOCATION_MZONE, kChooser);
+  EXPECT_FALSE(board.CanActivate(chooser, 0) || board.CanActivate(copy, 0));
 }
 
 // The opponent chooses. A revealed monster turns the player's effect damage onto the opponent; a
