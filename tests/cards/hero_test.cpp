@@ -2585,6 +2585,16 @@ TEST(HeroSpells, TheVisionHeroSetsItselfWhenItsPlayerIsHurt) {
   EXPECT_TRUE(vision.IsContinuousTrap());
 }
 
+// It needs a free Spell & Trap Zone of its own player's.
+TEST(HeroSpells, TheVisionHeroNeedsAZoneOfItsOwn) {
+  Board board;
+  Card vision = board.Place(me, LOCATION_GRAVE, kVision);
+  board.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Do(opponent, [](const Call&) { Duel::Damage(me, 500, REASON_EFFECT); })
+      .NeverOffering(vision)
+      .Resolve();
+}
+
 TEST(HeroSpells, TheVisionHeroStaysAwayIfItLeftTheGraveyard) {
   Board board;
   Card vision = board.Place(me, LOCATION_GRAVE, kVision);
@@ -2782,12 +2792,13 @@ TEST(HeroSpells, TheRandomCallSummonsOrDiscardsThePickedCard) {
   }
 }
 
-// The summon is its player's: the opponent's lock does not stop it.
+// The summon is its player's: the opponent's full zones and lock do not stop it.
 TEST(HeroSpells, TheRandomCallSummonsForItsOwnPlayer) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kRandomCall);
   Card picked = board.Place(me, LOCATION_HAND, Plain{});
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Fill(opponent, LOCATION_MZONE, 4);
   board.Affect(opponent, EFFECT_CANNOT_SPECIAL_SUMMON);
   board.Attack(attacker).Respond(trap).By(opponent).No().Resolve();
   EXPECT_TRUE(picked.IsLocation(LOCATION_MZONE));
