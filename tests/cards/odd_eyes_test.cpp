@@ -632,6 +632,9 @@ TEST(OddEyes, TheSynchroRevivesItselfAndSharesItsCount) {
   board.Activate(synchro).NeverOffering(synchro).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(fusion.IsLocation(LOCATION_REMOVED) && pendulum.IsLocation(LOCATION_REMOVED));
+  board.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_XYZ});  // back in the Graveyard, it stays
+  Duel::SendtoGrave(synchro, REASON_EFFECT);
+  EXPECT_FALSE(board.CanActivate(synchro));
 
   Board full;  // banishing from the Graveyard frees no zone of a full field
   Card waiting = full.Place(me, LOCATION_GRAVE, kSynchro);
