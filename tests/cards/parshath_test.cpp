@@ -216,6 +216,16 @@ TEST(Parshath, TheSanctuaryReturnsThreeOfDifferentNames) {
   EXPECT_TRUE(top.IsContains(fairy));
   EXPECT_FALSE(board.CanActivate(sky));
 
+  // Gone from the field before it resolves, it returns nothing.
+  Board gone;
+  Card left = gone.Place(me, LOCATION_FZONE, kSky);
+  Group kept = gone.Fill(me, LOCATION_GRAVE, 3, kFairy);
+  gone.Activate(left)
+      .Choose(kept)
+      .Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(kept.FilterCount([](Card c) { return c.IsLocation(LOCATION_GRAVE); }), 3);
+
   Board same;
   Card other_sky = same.Place(me, LOCATION_FZONE, kSky);
   same.Fill(me, LOCATION_GRAVE, 3, {.code = 900000001, .race = RACE_FAIRY});
