@@ -288,6 +288,14 @@ TEST(Purrely, TheHomeReplacesAnXyzMonsterLostToTheOpponent) {
   EXPECT_TRUE(one.IsLocation(LOCATION_MZONE));
   board.Destroy(opponent, second).Resolve();
   EXPECT_TRUE(two.IsLocation(LOCATION_DECK));
+
+  // The monster may come from the Deck.
+  Board deck;
+  deck.Place(me, LOCATION_FZONE, kHome);
+  Card lost = deck.Place(me, LOCATION_MZONE, PurrelyXyz(ATTRIBUTE_DARK));
+  Card called = deck.Place(me, LOCATION_DECK, kLevelOne);
+  deck.Destroy(opponent, lost).Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
 // The monsters it shields are those Special Summoned this turn; in the End Phase it attaches a
