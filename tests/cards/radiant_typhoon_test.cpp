@@ -158,6 +158,16 @@ TEST(RadiantTyphoon, TheReviverRaisesALevel6OrLowerFamilyMonster) {
   EXPECT_TRUE(board.CanActivate(copy));
 }
 
+TEST(RadiantTyphoon, TheReviverDeclaresTheSummonForItsPlayer) {
+  Board board({.turn_player = opponent});
+  Card reviver = board.Place(opponent, LOCATION_SZONE, kReviver);
+  board.Place(opponent, LOCATION_GRAVE,
+              Plain{.type = TYPE_EFFECT, .setcodes = {SET_RADIANT_TYPHOON}, .level = 6});
+  board.Activate(reviver)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, opponent, LOCATION_GRAVE); })
+      .Resolve();
+}
+
 TEST(RadiantTyphoon, TheActivatedCardsSetThemselvesWhenTheTyphoonDestroysThem) {
   for (Passcode card : {kDrawer, kReviver}) {
     Board board;
@@ -207,6 +217,26 @@ TEST(RadiantTyphoon, TheCallerSummonsAFamilyMonsterWhoseNameIsNotFaceUp) {
   Card earth = board.Place(me, LOCATION_GRAVE, {});
   board.SummonByEffect(earth).Resolve();
   EXPECT_TRUE(earth.IsLocation(LOCATION_GRAVE));
+}
+
+// The Deck summon is once per turn, though another family monster waits in the Deck.
+TEST(RadiantTyphoon, TheCallerSummonsFromTheDeckOncePerTurn) {
+  Board board({.turn_player = opponent});
+  Card caller = board.Place(me, LOCATION_MZONE, kCaller);
+  Card first = board.Place(me, LOCATION_DECK, kTyphoon);
+  Card second = board.Place(me, LOCATION_DECK, kTyphoon);
+  board.Activate(Typhoon(board, opponent))
+      .Choose({board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP})})
+      .By(me)
+      .Trigger(caller)
+      .Choose({first})
+      .Resolve();
+  ASSERT_TRUE(first.IsLocation(LOCATION_MZONE));
+  board.Activate(Typhoon(board, opponent))
+      .Choose({board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP})})
+      .NeverOffering(caller)
+      .Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_DECK));
 }
 
 }  // namespace

@@ -373,6 +373,18 @@ TEST(RedEyes, TheReviverRevivesOnBattleOrTheOpponentsDestruction) {
       play.NeverOffering(reviver).Resolve();
     }
   }
+  {
+    // Destroyed amid an effect that goes on, it still revives once that effect is over.
+    Board board;
+    Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
+    Card dragon = board.Place(me, LOCATION_GRAVE, CARD_REDEYES_B_DRAGON);
+    board.DestroyAmidEffect(opponent, reviver, board.Place(me, LOCATION_HAND))
+        .By(me)
+        .Trigger(reviver)
+        .Choose({dragon})
+        .Resolve();
+    EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
+  }
   Board board({.turn_player = opponent});
   Card reviver = board.Place(me, LOCATION_MZONE, kReviver, {.position = POS_FACEUP_DEFENSE});
   Card other = board.Place(me, LOCATION_GRAVE, Plain{.setcodes = {SET_RED_EYES}, .level = 7});

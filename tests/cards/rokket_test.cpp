@@ -86,6 +86,17 @@ TEST(Rokket, TheDamageAnswerReturnsEffectDamageAndGainsHalf) {
     EXPECT_EQ(Duel::GetLP(opponent), 8000 - damage);
     EXPECT_EQ(Duel::GetLP(me), 8000 - damage + gained);
   }
+  {
+    // Gone from the hand before it resolves, it is not summoned and returns no damage.
+    Board board;
+    Card monster = board.Place(me, LOCATION_HAND, kDamageAnswer);
+    board.Do(opponent, [](const Call&) { Duel::Damage(me, 1000, REASON_EFFECT); })
+        .Trigger(monster)
+        .Meanwhile([&] { Duel::SendtoGrave(monster, REASON_EFFECT); })
+        .Resolve();
+    EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  }
   // Battle damage is no effect damage.
   Board battle({.turn_player = opponent});
   Card monster = battle.Place(me, LOCATION_HAND, kDamageAnswer);
@@ -129,6 +140,22 @@ TEST(Rokket, TheHostLinkSummonsIntoALinkedZoneUntilTheEndPhase) {
   EXPECT_FALSE(board.CanActivate(host_link));
   board.EndTurn().Resolve();
   EXPECT_TRUE(rokket.IsLocation(LOCATION_GRAVE));
+}
+
+// Once per turn, though another host still points to a free zone and a Rokket waits in the hand.
+TEST(Rokket, TheHostLinkSummonsOncePerTurn) {
+  Board board;
+  Card host_link = board.Place(me, LOCATION_MZONE, kHostLink, {.sequence = 4});
+  Card first = board.Place(me, LOCATION_EMZONE, kBooster, {.sequence = 0});
+  Card second = board.Place(me, LOCATION_MZONE, kBooster, {.sequence = 3});
+  Card rokket = board.Place(me, LOCATION_HAND, Rokket());
+  board.Place(me, LOCATION_HAND, Rokket());
+  board.Activate(host_link).Choose({first}).Choose({rokket}).Resolve();
+  ASSERT_NE(second.GetLinkedZone(me), Zones{0});
+  EXPECT_FALSE(board.CanActivate(host_link));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(host_link));
 }
 
 // One that left the field and came back before the End Phase stays.
