@@ -403,10 +403,16 @@ TEST(Qli, TheBossMakesTheOpponentSendAMonster) {
   EXPECT_TRUE(field.IsOnField());
   EXPECT_FALSE(board.CanActivate(boss));
 
-  Board spells;
-  Card other = spells.Place(me, LOCATION_MZONE, kBoss, {.summoned = SUMMON_TYPE_TRIBUTE});
-  Card spell = spells.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
-  spells.Activate(other).Resolve();
+  // The opponent's copy, against only a Spell in my hand: it declares for player 0 and sends
+  // nothing.
+  Board spells({.turn_player = opponent});
+  Card other = spells.Place(opponent, LOCATION_MZONE, kBoss, {.summoned = SUMMON_TYPE_TRIBUTE});
+  Card spell = spells.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  spells.Activate(other)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_MZONE | LOCATION_HAND);
+      })
+      .Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
 }
 

@@ -47,6 +47,13 @@ TEST(Ragnaraika, TheStalkerRevivesASmallInsectPlantOrReptileForARagnaraikaLink) 
       .Resolve();
   EXPECT_TRUE(plant.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(plant.GetPosition(), POS_FACEUP_DEFENSE);
+  // Once per turn by name: a second copy used for another such Link Summon is not offered.
+  Card second = board.Place(me, LOCATION_MZONE, kStalker);
+  board.Place(me, LOCATION_GRAVE, {.race = RACE_REPTILE, .level = 3});
+  board.SpecialSummon(LinkInExtra(board, {SET_RAGNARAIKA}))
+      .Choose(second)
+      .NeverOffering(second)
+      .Resolve();
 }
 
 TEST(Ragnaraika, TheStalkerAnswersNoOtherLinkAndNoSynchro) {

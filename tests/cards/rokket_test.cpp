@@ -55,6 +55,19 @@ TEST(Rokket, TheBoosterBoostsAnyMonsterWithoutAnswer) {
   EXPECT_EQ(theirs.GetAttack(), 1500);
 }
 
+// A target turned face-down before it resolves gains nothing, even once it is face-up again.
+TEST(Rokket, TheBoosterBoostsOnlyAFaceUpTarget) {
+  Board board;
+  Card booster = board.Place(me, LOCATION_MZONE, kBooster);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(booster)
+      .Choose({theirs})
+      .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(theirs, POS_FACEUP_ATTACK);
+  EXPECT_EQ(theirs.GetAttack(), 1000);
+}
+
 // Link Summoned and destroyed, it revives a Dragon other than itself; once per turn by name.
 TEST(Rokket, TheBoosterRevivesADragonWhenDestroyed) {
   Board board;
@@ -133,7 +146,11 @@ TEST(Rokket, TheHostLinkSummonsIntoALinkedZoneUntilTheEndPhase) {
   Card other = board.Place(me, LOCATION_EMZONE, kBooster, {.sequence = 0});
   Card rokket = board.Place(me, LOCATION_HAND, Rokket());
   board.Place(me, LOCATION_HAND, Plain{});
-  board.Activate(host_link).Choose({other}).Choose({rokket}).Resolve();
+  board.Activate(host_link)
+      .Choose({other})
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_HAND); })
+      .Choose({rokket})
+      .Resolve();
   ASSERT_TRUE(rokket.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(other.GetLinkedGroup().IsContains(rokket));
   EXPECT_FALSE(rokket.IsCanBeLinkMaterial(Card{}, me));
@@ -299,8 +316,14 @@ TEST(Rokket, TheSearcherDarkensAMonsterFromTheGraveyard) {
   board.Activate(searcher).Choose({theirs}).Resolve();
   EXPECT_TRUE(theirs.IsAttribute(ATTRIBUTE_DARK));
   EXPECT_TRUE(searcher.IsLocation(LOCATION_REMOVED));
+  // Once per turn by name: a second copy waits for the next turn.
+  Card second = board.Place(me, LOCATION_GRAVE, kDarkSearcher);
+  board.Place(opponent, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(second));
   board.EndTurn().Resolve();
   EXPECT_FALSE(theirs.IsAttribute(ATTRIBUTE_DARK));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(second));
 }
 
 // ---- The bait
@@ -320,6 +343,21 @@ TEST(Rokket, TheBaitAnswersALinkMonstersTargeting) {
     board.EndTurn().Trigger(bait).Offering({next}).Choose({next}).Resolve();
     EXPECT_TRUE(next.IsLocation(LOCATION_MZONE));
   }
+}
+
+// Gone from the field before it resolves, it is not destroyed and sends nothing.
+TEST(Rokket, TheBaitSendsNothingOnceItLeftTheField) {
+  Board board;
+  Card bait = board.Place(me, LOCATION_MZONE, kBait);
+  Card link = Targeter(board, opponent, TYPE_LINK);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(link)
+      .Choose({bait})
+      .Respond(bait)
+      .Meanwhile([&] { Duel::SendtoHand(bait, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(bait.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
 }
 
 // Once per turn by name: a second copy targeted in the same turn is not offered.

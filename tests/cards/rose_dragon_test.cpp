@@ -94,11 +94,18 @@ TEST(RoseDragon, TheBudSearchesOnlyForABlackRoseOrAPlantSynchro) {
     Card called = board.Place(me, LOCATION_DECK, kRoseDragon);
     board.Place(me, LOCATION_DECK, kBud);
     Card searched = board.Place(me, LOCATION_DECK, kBudSearch);
-    Play play = board.SpecialSummon(synchro)
-                    .Choose({bud, board.Place(me, LOCATION_MZONE, {.level = 5})})
-                    .Trigger(bud)
-                    .Offering({called})
-                    .Choose({called});
+    Play play =
+        board.SpecialSummon(synchro)
+            .Choose({bud, board.Place(me, LOCATION_MZONE, {.level = 5})})
+            .Trigger(bud)
+            .Inspect([offered = offered] {
+              ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_HAND | LOCATION_DECK);
+              if (offered) {
+                ExpectPossiblyDeclaredFrom(1, CATEGORY_TOHAND, 1, me, LOCATION_DECK);
+              }
+            })
+            .Offering({called})
+            .Choose({called});
     (offered ? play.Yes() : play).Resolve();
     EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
     EXPECT_EQ(searched.IsLocation(LOCATION_HAND), offered) << race;
