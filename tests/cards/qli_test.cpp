@@ -275,11 +275,12 @@ TEST(Qli, TheLinkNegatesOneCardOnEachSide) {
   Board board;
   Card link = board.Place(me, LOCATION_EMZONE, kLink, {.sequence = 0});
   Card mine = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Card kept = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
   Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
   Card spared = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
-  board.Activate(link).Choose({theirs}).Resolve();
+  board.Activate(link).Choose({mine}).Choose({theirs}).Resolve();
   EXPECT_TRUE(mine.IsDisabled() && theirs.IsDisabled());
-  EXPECT_FALSE(spared.IsDisabled());
+  EXPECT_FALSE(spared.IsDisabled() || kept.IsDisabled());
   board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
   EXPECT_FALSE(board.CanActivate(link));
   board.EndTurn().Resolve();

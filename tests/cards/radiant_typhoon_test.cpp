@@ -156,6 +156,14 @@ TEST(RadiantTyphoon, TheReviverRaisesALevel6OrLowerFamilyMonster) {
   EXPECT_FALSE(board.CanActivate(copy));
   board.Place(me, LOCATION_DECK, CARD_MYSTICAL_SPACE_TYPHOON);
   EXPECT_TRUE(board.CanActivate(copy));
+
+  // Its revival needs a free zone on its player's own field.
+  Board full;
+  Card other = full.Place(me, LOCATION_SZONE, kReviver);
+  full.Place(me, LOCATION_GRAVE,
+             Plain{.type = TYPE_EFFECT, .setcodes = {SET_RADIANT_TYPHOON}, .level = 6});
+  full.Fill(me, LOCATION_MZONE, 5);
+  EXPECT_FALSE(full.CanActivate(other));
 }
 
 TEST(RadiantTyphoon, TheReviverDeclaresTheSummonForItsPlayer) {

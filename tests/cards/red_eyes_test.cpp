@@ -502,7 +502,7 @@ TEST(RedEyes, TheBurnerBurnsForItsOriginalAttackAfterItBattled) {
   Card wall =
       board.Place(opponent, LOCATION_MZONE, {.defense = 3000}, {.position = POS_FACEUP_DEFENSE});
   board.Attack(burner, wall).Resolve();
-  board.ToMainPhase2().Trigger(burner).Resolve();
+  board.ToMainPhase2().Trigger(burner).NoLongerOffering(burner).Resolve();  // once per turn
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2400);
 }
 

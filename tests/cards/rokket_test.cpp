@@ -226,6 +226,13 @@ TEST(Rokket, TheRitualSpellDestroysARokketFromTheHand) {
   board.Activate(spell).Choose({ritual}).Choose({rokket}).Yes().Choose({rokket}).Resolve();
   EXPECT_TRUE(ritual.IsRitualSummoned());
   EXPECT_TRUE(rokket.IsReason(REASON_DESTROY));
+
+  // The opponent's Rokket monsters are no materials of it.
+  Board theirs;
+  Card other = theirs.Place(me, LOCATION_HAND, kRitualSpell);
+  theirs.Place(me, LOCATION_HAND, kRitualMonster);
+  theirs.Place(opponent, LOCATION_MZONE, Rokket(0, 8));
+  EXPECT_FALSE(theirs.CanActivate(other));
 }
 
 // The summoned monster shrugs off the activated effects of monsters Special Summoned from the Extra
@@ -252,12 +259,18 @@ TEST(Rokket, ThePunisherDestroysAMonsterThatDidNotAttack) {
   Board board({.turn_player = opponent});
   Card punisher = board.Place(me, LOCATION_MZONE, kPunisher);
   Card idle = board.Place(opponent, LOCATION_MZONE, {.attack = 1700});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 1600});
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
   board.Place(opponent, LOCATION_MZONE, {.attack = 1900}, {.position = POS_FACEUP_DEFENSE});
   Card wall = board.Place(me, LOCATION_MZONE, {.defense = 3000}, {.position = POS_FACEUP_DEFENSE});
   board.Attack(attacker, wall).Resolve();
   int lp = Duel::GetLP(opponent);
-  board.EndTurn().Trigger(punisher).Offering({idle}).Choose({idle}).Resolve();
+  board.EndTurn()
+      .Trigger(punisher)
+      .Offering({idle, second})
+      .Choose({idle})
+      .NoLongerOffering(punisher)  // once per turn
+      .Resolve();
   EXPECT_TRUE(idle.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), lp - 1700);
 
