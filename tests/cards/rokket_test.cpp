@@ -124,10 +124,24 @@ TEST(Rokket, TheDamageAnswerSearchesTwoNamesWhenTributeSummoned) {
   Card a = board.Place(me, LOCATION_DECK, Rokket(kBait));
   Card twin = board.Place(me, LOCATION_DECK, Rokket(kBait));
   Card b = board.Place(me, LOCATION_DECK, Rokket(kDarkSearcher));
-  board.Summon(monster).Choose(tributes).Trigger(monster).Choose({a, b}).Resolve();
+  board.Summon(monster)
+      .Choose(tributes)
+      .Trigger(monster)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 2, me, LOCATION_DECK); })
+      .Choose({a, b})
+      .Resolve();
   EXPECT_TRUE(a.IsLocation(LOCATION_HAND) && b.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(a, opponent));
   EXPECT_TRUE(twin.IsLocation(LOCATION_DECK));
+  // Once per turn by name: a second copy Tribute Summoned by an effect searches nothing.
+  Card second = board.Place(me, LOCATION_HAND, kDamageAnswer);
+  Group more = board.Fill(me, LOCATION_MZONE, 2);
+  board.Place(me, LOCATION_DECK, Rokket(kDarkSearcher));
+  board.Do(me, [second](const Call& call) { Duel::Summon(call.tp, second); })
+      .Choose(more)
+      .NeverOffering(second)
+      .Resolve();
+  ASSERT_TRUE(second.IsTributeSummoned());
 
   Board same;
   Card other = same.Place(me, LOCATION_HAND, kDamageAnswer);
