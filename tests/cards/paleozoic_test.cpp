@@ -244,6 +244,7 @@ TEST(Paleozoic, ThePrimiteFusionCallsANormalMonsterOnlyWhenItLeavesTheField) {
   board.Place(me, LOCATION_DECK, kPrimite);
   board.Destroy(opponent, fusion).Trigger(fusion).Resolve();
   EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE) && normal.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(normal.IsControler(me));
 
   Board hand;
   Card discarded = hand.Place(me, LOCATION_HAND, kFusion);

@@ -39,6 +39,13 @@ TEST(Patissciel, DestroyedInTheMonsterZoneItBecomesAScale) {
   board.Destroy(opponent, monster).NeverOffering(monster).Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_EXTRA));
 
+  // With my Pendulum Zones full it is not offered, though the opponent's are free.
+  Board full;
+  Card crowded = full.Place(me, LOCATION_MZONE, kPatissciel);
+  full.Place(me, LOCATION_PZONE, kPendulum);
+  full.Place(me, LOCATION_PZONE, kPendulum);
+  full.Destroy(opponent, crowded).NeverOffering(crowded).Resolve();
+
   // Gone from the Extra Deck before the trigger resolves, it stays where it went.
   Board left;
   Card leaving = left.Place(me, LOCATION_MZONE, kPatissciel);

@@ -61,6 +61,17 @@ TEST(Penguin, ThePenguinComesOutWhenYourMonsterGoesFacedown) {
       .Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
 
+  // Gone from the hand before it resolves, it is not summoned from where it went.
+  Board gone;
+  Card discarded = gone.Place(me, LOCATION_HAND, kPenguin);
+  Card turned = gone.Place(me, LOCATION_MZONE);
+  gone.ChangePosition(opponent, turned, POS_FACEDOWN_DEFENSE)
+      .By(me)
+      .Trigger(discarded)
+      .Meanwhile([&] { Duel::SendtoGrave(discarded, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
+
   // Declined, it stays in the hand.
   Board declined;
   Card kept = declined.Place(me, LOCATION_HAND, kPenguin);

@@ -104,6 +104,13 @@ TEST(PowerPatron, TheScaleCallsOnlyFaceupFromTheExtraDeck) {
               {.type = TYPE_EFFECT | TYPE_FUSION, .setcodes = {SET_POWER_PATRON}});
   board.Destroy(me, scale).Trigger(scale).Offering({faceup}).Resolve();
   EXPECT_TRUE(faceup.IsLocation(LOCATION_MZONE));
+
+  // A Deck candidate needs a free Monster Zone of mine.
+  Board full;
+  Card other = full.Place(me, LOCATION_PZONE, kNegator);
+  full.Place(me, LOCATION_DECK, kPatron);
+  full.Fill(me, LOCATION_MZONE, 5, Plain{});
+  full.Destroy(me, other).NeverOffering(other).Resolve();
 }
 
 // A Power Patron or Elfnote monster summoned to my field trades the Scale for 2 cards and a
@@ -199,6 +206,13 @@ TEST(PowerPatron, TheCallerNeedsAFaceupExtraDeckMonster) {
   board.Place(me, LOCATION_EXTRA,
               {.type = TYPE_EFFECT | TYPE_FUSION, .setcodes = {SET_POWER_PATRON}});
   EXPECT_FALSE(board.CanActivate(caller));
+
+  // Nor while I cannot Special Summon, though the opponent can.
+  Board locked;
+  Card held = locked.Place(me, LOCATION_HAND, kCaller);
+  locked.Place(me, LOCATION_HAND, kPatron);
+  locked.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
+  EXPECT_FALSE(locked.CanActivate(held));
 }
 
 // It sends a Power Patron monster and may search a DARK Fairy; either way only Power Patron

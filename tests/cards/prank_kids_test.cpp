@@ -136,6 +136,24 @@ TEST(PrankKids, TheFusionTradesItselfForTwoMembersThatCannotAttack) {
   board.Place(me, LOCATION_GRAVE, kPairLink);
   EXPECT_FALSE(board.CanActivate(copy, 1));
 
+  // Once per turn by name, though the second copy has all it needs.
+  Board twice;
+  Card first = twice.Place(me, LOCATION_MZONE, kFusion);
+  Card second = twice.Place(me, LOCATION_MZONE, kFusion);
+  Group pool = twice.Fill(me, LOCATION_GRAVE, 4, Member());
+  twice.Activate(first, 1).Choose({pool[0], pool[1]}).Resolve();
+  EXPECT_FALSE(twice.CanActivate(second, 1));
+
+  // In a Main Monster Zone it needs only one other free zone, as its Tribute frees its own.
+  for (auto [others, offered] : {std::pair(3, true), {4, false}}) {
+    Board crowded;
+    Card tributed = crowded.Place(me, LOCATION_MZONE, kFusion);
+    crowded.Fill(me, LOCATION_MZONE, others, Plain{});
+    crowded.Place(me, LOCATION_GRAVE, Member());
+    crowded.Place(me, LOCATION_GRAVE, kMaterial);
+    EXPECT_EQ(crowded.CanActivate(tributed, 1), offered) << others;
+  }
+
   // With one target left, it alone is summoned.
   Board left;
   Card other = left.Place(me, LOCATION_MZONE, kFusion);
@@ -354,9 +372,32 @@ TEST(PrankKids, TheFieldSpellRewardsYourFusionAndLinkSummonsOfMembers) {
   Card material = board.Place(me, LOCATION_MZONE, Member());
   board.SpecialSummon(link).Choose({material}).Trigger(field, 2).Resolve();
   EXPECT_EQ(theirs.GetAttack(), 500);
+  // Once per turn: a second Fusion Summon of a member raises nothing.
+  auto [again, second, more] = ReadyFusion(board, me);
+  board.Activate(again)
+      .Choose({second})
+      .Choose(more)
+      .Decline(second)
+      .NeverOffering(field)
+      .Resolve();
+  EXPECT_EQ(mine.GetAttack(), 1500);
   // The gains stay after the Field Spell has gone.
   Duel::Destroy(field, REASON_EFFECT);
   EXPECT_EQ(fusion.GetAttack(), 3100);
+
+  // Gone before its trigger resolves, it raises nothing.
+  Board gone;
+  Card left = gone.Place(me, LOCATION_FZONE, kField);
+  auto [spell2, fusion2, members2] = ReadyFusion(gone, me);
+  Card kept = gone.Place(me, LOCATION_MZONE);
+  gone.Activate(spell2)
+      .Choose({fusion2})
+      .Choose(members2)
+      .Decline(fusion2)
+      .Trigger(left, 1)
+      .Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(kept.GetAttack(), 1000);
 }
 
 TEST(PrankKids, TheFieldSpellIgnoresTheOpponentsFusionSummon) {

@@ -144,6 +144,14 @@ TEST(Punk, TheFusionUsedAsSynchroMaterialGivesAPunkASecondAttack) {
       .Respond(watcher)
       .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000 + 100) << "the Punk was targeted";
+  // Once per turn by name: a second copy used as material that turn is offered nothing.
+  Duel::SendtoGrave(synchro, REASON_EFFECT);  // frees the Extra Monster Zone
+  Card copy = board.Place(me, LOCATION_MZONE, kFusion);
+  Card tuner3 = board.Place(me, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_TUNER, .level = 3});
+  Card synchro3 =
+      board.Place(me, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_SYNCHRO, .level = 11});
+  Synchro::AddProcedure(synchro3);
+  board.SpecialSummon(synchro3).Choose({tuner3, copy}).NeverOffering(copy).Resolve();
   board.Attack(punk).Resolve();
   EXPECT_TRUE(board.CanAttack(punk));
 
@@ -204,6 +212,12 @@ TEST(Punk, TheSynchroReturnsWhenTheOpponentAnswersAPunkCardsEffect) {
   Card quick = board.PlaceQuick(opponent);
   board.Activate(searcher, 0).By(opponent).Respond(quick).By(me).Trigger(synchro).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
+  // Once per turn by name: a second copy does not answer the next such chain.
+  Card copy = board.Place(me, LOCATION_GRAVE, kSynchro);
+  Card punk = board.Place(me, LOCATION_MZONE, kPunk);
+  Quick(punk, LOCATION_MZONE).Does(action::Recover(100)).Register();
+  Card answer = board.PlaceQuick(opponent);
+  board.Activate(punk).By(opponent).Respond(answer).NeverOffering(copy).Resolve();
 
   // An answer to a card that is no Punk, or an opening move of the opponent's, does not qualify.
   Board other;
