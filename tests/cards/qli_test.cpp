@@ -262,6 +262,16 @@ TEST(Qli, TheTrapMonsterNeedsAFreeZone) {
   board.Fill(me, LOCATION_MZONE, 5);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kTrapMonster)));
 
+  // With no zone left by the time it resolves, it neither arrives nor shields anything.
+  Board later;
+  Card stays = later.Place(me, LOCATION_SZONE, kTrapMonster);
+  Card spell = later.Place(me, LOCATION_SZONE,
+                           {.type = TYPE_SPELL | TYPE_CONTINUOUS, .setcodes = {SET_QLI}});
+  later.Activate(stays).Meanwhile([&] { later.Fill(me, LOCATION_MZONE, 5); }).Resolve();
+  EXPECT_FALSE(stays.IsLocation(LOCATION_MZONE));
+  later.Destroy(opponent, spell).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+
   Board theirs_full;
   theirs_full.Fill(opponent, LOCATION_MZONE, 5);
   Card trap = theirs_full.Place(me, LOCATION_SZONE, kTrapMonster);
@@ -292,6 +302,16 @@ TEST(Qli, TheLinkNegatesOneCardOnEachSide) {
   one_side.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
   one_side.Place(opponent, LOCATION_MZONE, Plain{});
   EXPECT_FALSE(one_side.CanActivate(other));
+}
+
+TEST(Qli, TheLinkIsMadeOfTwoMachines) {
+  for (auto [race, possible] : {std::pair(RACE_MACHINE, true), {RACE_WARRIOR, false}}) {
+    Board board;
+    Card link = board.Place(me, LOCATION_EXTRA, kLink);
+    board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE});
+    board.Place(me, LOCATION_MZONE, {.race = race});
+    EXPECT_EQ(board.CanSpecialSummon(link), possible) << race;
+  }
 }
 
 // If one of the two is gone by resolution, neither is negated.

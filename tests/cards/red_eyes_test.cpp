@@ -91,10 +91,12 @@ TEST(RedEyes, TheTimeFusionSummonsALevel8OrLowerOnAnySpecialSummon) {
   Board board;
   Card fusion = board.Place(me, LOCATION_GRAVE, kTimeFusion, {.summoned = SUMMON_TYPE_FUSION});
   Card eight = board.Place(me, LOCATION_GRAVE, {.level = 8});
+  Card in_hand = board.Place(me, LOCATION_HAND, {.level = 1});
   board.Place(me, LOCATION_HAND, {.level = 9});
+  board.Place(me, LOCATION_DECK, {.level = 4});
   board.SummonByEffect(fusion, {.ignore_conditions = true, .ignore_revive_limit = true})
       .Trigger(fusion)
-      .Offering({eight})
+      .Offering({eight, in_hand})
       .Choose({eight})
       .Resolve();
   EXPECT_TRUE(eight.IsLocation(LOCATION_MZONE));
@@ -144,6 +146,7 @@ TEST(RedEyes, TheWarriorFusionEquipsAWarriorWhenARedEyesAttacks) {
         .Choose({warrior})
         .Resolve();
     EXPECT_EQ(warrior.GetEquipTarget(), fusion) << (attacker == me);
+    EXPECT_TRUE(warrior.IsControler(me));
     EXPECT_EQ(fusion.GetAttack(), 3000);
   }
   Board board;

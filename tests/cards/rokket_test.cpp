@@ -294,6 +294,23 @@ TEST(Rokket, ThePunisherDestroysAMonsterThatDidNotAttack) {
   mine.EndTurn().NeverOffering(other).Resolve();
 }
 
+TEST(Rokket, ThePunisherIsMadeOfTwoDarkDragons) {
+  struct Case {
+    Race race;
+    Attribute attribute;
+    bool possible;
+  };
+  for (auto [race, attribute, possible] : {Case{RACE_DRAGON, ATTRIBUTE_DARK, true},
+                                           {RACE_WARRIOR, ATTRIBUTE_DARK, false},
+                                           {RACE_DRAGON, ATTRIBUTE_LIGHT, false}}) {
+    Board board;
+    Card punisher = board.Place(me, LOCATION_EXTRA, kPunisher);
+    board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK, .race = RACE_DRAGON});
+    board.Place(me, LOCATION_MZONE, {.attribute = attribute, .race = race});
+    EXPECT_EQ(board.CanSpecialSummon(punisher), possible) << race << " " << attribute;
+  }
+}
+
 // From the Graveyard it comes back when a Rokket monster is Special Summoned to its player's field,
 // and is banished when it leaves.
 TEST(Rokket, ThePunisherReturnsForARokketSummon) {
@@ -343,6 +360,18 @@ TEST(Rokket, TheSearcherDarkensAMonsterFromTheGraveyard) {
   board.Activate(searcher).Choose({theirs}).Resolve();
   EXPECT_TRUE(theirs.IsAttribute(ATTRIBUTE_DARK));
   EXPECT_TRUE(searcher.IsLocation(LOCATION_REMOVED));
+  {
+    // A target turned face-down before it resolves stays as it was, once face-up again.
+    Board facedown;
+    Card other = facedown.Place(me, LOCATION_GRAVE, kDarkSearcher);
+    Card monster = facedown.Place(opponent, LOCATION_MZONE);
+    facedown.Activate(other)
+        .Choose({monster})
+        .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+        .Resolve();
+    Duel::ChangePosition(monster, POS_FACEUP_ATTACK);
+    EXPECT_FALSE(monster.IsAttribute(ATTRIBUTE_DARK));
+  }
   // Once per turn by name: a second copy waits for the next turn.
   Card second = board.Place(me, LOCATION_GRAVE, kDarkSearcher);
   board.Place(opponent, LOCATION_MZONE);
