@@ -115,6 +115,8 @@ TEST(Hero, TheGuardianAnswersTheOpponentsAttacks) {
   board.Attack(attacker).By(me).Trigger(guardian).By(opponent).Yes().Resolve();
   EXPECT_TRUE(guardian.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(guardian.IsDefensePos());
+  EXPECT_EQ(guardian.IsHasEffect(EFFECT_INDESTRUCTABLE_BATTLE).GetDescription(),
+            aux::SystemString(3000));
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
   // Once per turn by name: a second copy lets the next attack pass.
   Card second = board.Place(me, LOCATION_HAND, kGuardian);
