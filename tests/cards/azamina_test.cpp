@@ -490,6 +490,29 @@ TEST(Azamina, TheRecallSetsItselfFromTheGraveyardAndIsBanishedWhenItLeaves) {
   EXPECT_TRUE(recall.IsLocation(LOCATION_REMOVED));
 }
 
+// The calling's revival from the Graveyard and the recall's bounce target, but declare nothing.
+TEST(Azamina, TheCallingsRevivalAndTheRecallsBounceDeclareNothing) {
+  Board board;
+  Card calling = board.Place(me, LOCATION_GRAVE, kCalling);
+  Card azamina = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .setcodes = {SET_AZAMINA}});
+  board.Activate(calling)
+      .Choose(azamina)
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Resolve();
+  EXPECT_TRUE(azamina.IsLocation(LOCATION_MZONE));
+
+  Board bounce;
+  Card recall = bounce.Place(me, LOCATION_SZONE, kRecall);
+  bounce.Place(me, LOCATION_MZONE, {.race = RACE_ILLUSION, .level = 5});
+  Group theirs;
+  for (int i = 0; i < 3; ++i) theirs.AddCard(bounce.Place(opponent, LOCATION_MZONE));
+  bounce.Activate(recall)
+      .Choose({theirs.GetFirst()})
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); })
+      .Resolve();
+  EXPECT_TRUE(theirs.GetFirst().IsLocation(LOCATION_HAND));
+}
+
 }  // namespace
 
 // What the calling sends and summons at resolution is declared for no player, whoever uses it:

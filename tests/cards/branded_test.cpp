@@ -1190,6 +1190,35 @@ TEST(Branded, TheFusionGuardsSearchDeclaresNothing) {
   EXPECT_TRUE(albaz.IsLocation(LOCATION_HAND));
 }
 
+// The herald's summon of itself and its recovery, and the counter's recovery from the Graveyard,
+// declare nothing.
+TEST(Branded, TheHeraldsSummonAndRecoveriesDeclareNothing) {
+  Board board;
+  Card herald = board.Place(me, LOCATION_HAND, kDogmatikaHerald);
+  Card sent = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION});
+  board.Destroy(opponent, sent)
+      .Trigger(herald)
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Resolve();
+  EXPECT_TRUE(herald.IsLocation(LOCATION_MZONE));
+
+  Board recovery;
+  Card held = recovery.Place(me, LOCATION_HAND, kDogmatikaHerald);
+  Card other = recovery.Place(me, LOCATION_GRAVE, kDogmatikaSearch);
+  Card later = recovery.Place(me, LOCATION_HAND);
+  recovery.SummonAmidEffect(held, later)
+      .Trigger(held)
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); })
+      .Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
+
+  Board counter_board;
+  Card counter = counter_board.Place(me, LOCATION_GRAVE, kCounter);
+  Card spell = counter_board.Place(me, LOCATION_GRAVE, kBrandedSpell);
+  counter_board.Activate(counter).Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); }).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+}
+
 }  // namespace
 
 // What the Dogmatika spells send and fetch at resolution is declared for no player, whoever uses

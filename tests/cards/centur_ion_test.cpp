@@ -162,8 +162,9 @@ TEST(CenturIon, TheSynchroPlacesACenturIonAsAContinuousTrapAtTheEndPhase) {
   EXPECT_TRUE(standard.IsType(TYPE_TRAP | TYPE_CONTINUOUS) && !standard.IsType(TYPE_MONSTER));
 }
 
-// Its search on its summon declares nothing.
-TEST(CenturIon, TheStandardsSearchDeclaresNothing) {
+// Neither its search on its summon nor its summon of itself from the Spell & Trap Zone declares
+// anything.
+TEST(CenturIon, TheStandardsSearchAndSelfSummonDeclareNothing) {
   Board board;
   Card standard = board.Place(me, LOCATION_HAND, kStandard);
   Card wanted = board.Place(me, LOCATION_DECK, Centurion(8));
@@ -173,6 +174,11 @@ TEST(CenturIon, TheStandardsSearchDeclaresNothing) {
       .Choose({wanted})
       .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+
+  Board trap;
+  Card placed = AsTrap(trap);
+  trap.Activate(placed).Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); }).Resolve();
+  EXPECT_TRUE(placed.IsLocation(LOCATION_MZONE));
 }
 
 }  // namespace

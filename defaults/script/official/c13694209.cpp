@@ -30,7 +30,7 @@ static void initial_effect(Card c) {
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition([](const Call& call) { return call.eg.IsExists(branded::IsExtraDeckKind); })
-      .Does(action::SummonSelf())
+      .Does(action::Undeclared(action::SummonSelf()))
       .Register();
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
@@ -38,7 +38,7 @@ static void initial_effect(Card c) {
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .SetCondition([](const Call& call) { return call.Handler().IsSummonLocation(LOCATION_HAND); })
-      .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter)))
+      .Does(action::Undeclared(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter))))
       .SetOperation(step::SendTargetsToHand)
       .Register();
 

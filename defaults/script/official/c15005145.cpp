@@ -47,7 +47,7 @@ static void initial_effect(Card c) {
       .SetHintTiming(TIMING_NONE, TIMINGS_CHECK_MONSTER | TIMING_MAIN_END)
       .SetCountLimit(1, {id, 1})
       .SetCondition(spcon)
-      .Does(action::SummonSelf())
+      .Does(action::Undeclared(action::SummonSelf()))
       .Register();
 }
 

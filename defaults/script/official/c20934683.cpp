@@ -65,9 +65,11 @@ static Query revived(const Call& call) {
   });
 }
 
+// It targets, but declares nothing.
 static bool sptg(const Call& call) {
   if (call.IsProbe() && !call.chkc && !step::HasRoom(call.tp)) return false;
-  return step::TargetToSummon(call, revived(call));
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_SPSUMMON,
+                                revived(call).Where(step::Summonable(call)));
 }
 
 static void initial_effect(Card c) {
