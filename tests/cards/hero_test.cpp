@@ -1757,6 +1757,36 @@ TEST(HeroFusions, TheBurnerBurnsForTheHigherStatistic) {
   }
 }
 
+// The one-attacker's draw and the burner's damage aim at their player and amount, and declare
+// nothing. The opponent plays them, so that the aimed player is not player 0.
+TEST(HeroFusions, TheOneAttackersDrawAndTheBurnersDamageDeclareNothing) {
+  Board board({.turn_player = opponent});
+  Card mask = board.Place(opponent, LOCATION_MZONE, kOneAttacker);
+  board.Place(opponent, LOCATION_DECK);
+  board.Attack(mask, board.Place(me, LOCATION_MZONE))
+      .Trigger(mask)
+      .Inspect([] {
+        ExpectUndeclared(1, CATEGORY_DRAW);
+        EXPECT_EQ(Duel::GetChainInfo(1).target_player, opponent);
+        EXPECT_EQ(Duel::GetChainInfo(1).target_param, 1);
+      })
+      .Resolve();
+
+  Board burn({.turn_player = opponent});
+  Card fusion = burn.Place(opponent, LOCATION_MZONE, kBurner);
+  Card target = burn.Place(me, LOCATION_MZONE, {.attack = 1000, .defense = 2000},
+                           {.position = POS_FACEUP_DEFENSE});
+  burn.Attack(fusion, target)
+      .Forced(fusion)
+      .Inspect([] {
+        ExpectUndeclared(1, CATEGORY_DAMAGE);
+        EXPECT_EQ(Duel::GetChainInfo(1).target_player, me);
+        EXPECT_EQ(Duel::GetChainInfo(1).target_param, 2000);
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 600 - 2000);
+}
+
 TEST(HeroFusions, TheAttributeCounterRaisesItsSideAndSearches) {
   Board board;
   Card fusion = board.Place(me, LOCATION_EXTRA, kAttributeCounter);

@@ -78,6 +78,27 @@ TEST(Knightmare, TheReviverLandsOnTheOpponentsField) {
   EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
 }
 
+// Neither its revival of a Link monster nor its summon to the opponent's field declares anything.
+TEST(Knightmare, TheReviversSummonsDeclareNothing) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_HAND, kReviver);
+  Card left = board.Place(me, LOCATION_GRAVE, Link(LINK_MARKER_LEFT));
+  board.Summon(reviver)
+      .Trigger(reviver)
+      .Choose({left})
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_MZONE));
+
+  Board sent;
+  Card mine = sent.Place(me, LOCATION_MZONE, kReviver);
+  sent.Destroy(opponent, mine)
+      .Trigger(mine)
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE) && mine.IsControler(opponent));
+}
+
 // Link Summoned with 2 materials of different names, it discards to destroy an opponent's Spell or
 // Trap, and draws when it was co-linked; with materials of one name it cannot be Link Summoned.
 TEST(Knightmare, TheLinkDestroysAndDrawsWhenColinked) {

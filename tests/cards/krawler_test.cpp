@@ -53,14 +53,19 @@ TEST(Krawler, TheFlipEffectsWaitAndTarget) {
   }
 }
 
-// Flipped, it destroys a Spell or Trap on either side.
+// Flipped, it destroys a Spell or Trap on either side, and declares nothing.
 TEST(Krawler, TheBreakerDestroysASpellOrTrapWhenFlipped) {
   Board board;
   Card breaker = board.Place(me, LOCATION_MZONE, kBreaker, kFacedown);
   Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
   board.Place(opponent, LOCATION_MZONE, Plain{});
-  board.Reposition(breaker).Trigger(breaker).Offering({mine, theirs}).Choose({theirs}).Resolve();
+  board.Reposition(breaker)
+      .Trigger(breaker)
+      .Offering({mine, theirs})
+      .Choose({theirs})
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_DESTROY); })
+      .Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(mine.IsOnField());
 }

@@ -61,6 +61,36 @@ TEST(Labrynth, TheDrawerDrawsAndFollowsUpAfterMyNormalTrap) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE) && spell.IsFacedown());
 }
 
+// Its search declares nothing, and its draw aims at its player for 1 card and declares nothing:
+// here its player is the opponent.
+TEST(Labrynth, TheDrawersSearchAndDrawDeclareNothing) {
+  Board board;
+  Card drawer = board.Place(me, LOCATION_HAND, kDrawer);
+  Card card = board.Place(me, LOCATION_DECK, kLabrynth);
+  board.Summon(drawer)
+      .Trigger(drawer)
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); })
+      .Choose({card})
+      .Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_HAND));
+
+  Board draw({.turn_player = opponent});
+  Card theirs = draw.Place(opponent, LOCATION_MZONE, kDrawer);
+  Card trap = DestroyingTrap(draw, opponent);
+  Card victim = draw.Place(me, LOCATION_MZONE, Plain{});
+  draw.Activate(trap)
+      .Choose({victim})
+      .Trigger(theirs)
+      .Inspect([] {
+        ExpectUndeclared(1, CATEGORY_DRAW);
+        EXPECT_EQ(Duel::GetChainInfo(1).target_player, opponent);
+        EXPECT_EQ(Duel::GetChainInfo(1).target_param, 1);
+      })
+      .No()
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1);
+}
+
 // A Trap effect that goes on after the monster left still gets its answer once it is over; the draw
 // comes once a turn.
 TEST(Labrynth, TheDrawerWaitsForTheTrapAndDrawsOncePerTurn) {

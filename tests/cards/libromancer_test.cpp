@@ -32,7 +32,8 @@ TEST(Libromancer, TheMonstersSummonThemselvesByShowingARitualMonster) {
   }
 }
 
-// Special Summoned, it adds a Libromancer monster of another name, once per turn.
+// Special Summoned, it adds a Libromancer monster of another name, once per turn, and declares
+// nothing.
 TEST(Libromancer, TheSearcherAddsAnotherLibromancerMonster) {
   Board board;
   Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
@@ -40,7 +41,12 @@ TEST(Libromancer, TheSearcherAddsAnotherLibromancerMonster) {
   board.Place(me, LOCATION_DECK, kSearcher);
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_LIBROMANCER}});
   board.Place(me, LOCATION_DECK, Plain{});
-  board.SummonByEffect(searcher).Trigger(searcher).Offering({wanted}).Choose({wanted}).Resolve();
+  board.SummonByEffect(searcher)
+      .Trigger(searcher)
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); })
+      .Offering({wanted})
+      .Choose({wanted})
+      .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(wanted, opponent));
   board.Place(me, LOCATION_DECK, kLibromancer);

@@ -633,8 +633,8 @@ TEST(Lightsworn, TheSynchrosMillIsDeclaredForNoPlayer) {
   }
 }
 
-// The Priestess's destruction targets, but declares nothing.
-TEST(Lightsworn, ThePriestesssDestructionDeclaresNothing) {
+// The Priestess's and the Angel's destructions target, but declare nothing.
+TEST(Lightsworn, ThePriestesssAndTheAngelsDestructionsDeclareNothing) {
   Board board;
   Card priestess = board.Place(me, LOCATION_MZONE, kPriestess);
   Card fuel = board.Place(me, LOCATION_GRAVE, kAngel);
@@ -648,6 +648,16 @@ TEST(Lightsworn, ThePriestesssDestructionDeclaresNothing) {
       .Inspect([] { ExpectUndeclared(2, CATEGORY_DESTROY); })
       .Resolve();
   EXPECT_TRUE(lasting.IsLocation(LOCATION_GRAVE));
+
+  Board angel_board;
+  Card angel = angel_board.Place(me, LOCATION_MZONE, kAngel);
+  Card set =
+      angel_board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  angel_board.Activate(angel)
+      .Choose({set})
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_DESTROY); })
+      .Resolve();
+  EXPECT_TRUE(set.IsLocation(LOCATION_GRAVE));
 }
 
 }  // namespace

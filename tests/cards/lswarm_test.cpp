@@ -36,12 +36,16 @@ TEST(Lswarm, TheReturnCostNeedsATributeSummonedSteelswarm) {
   }
 }
 
+// Neither declares anything.
 TEST(Lswarm, TheTrapDestroysAndTheSpellDraws) {
   Board board;
   Card first = board.Place(me, LOCATION_MZONE, Steelswarm(6), kTributed);
   Card second = board.Place(me, LOCATION_MZONE, Steelswarm(6), kTributed);
   Card victim = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
-  board.Activate(board.Place(me, LOCATION_SZONE, kDestroyer)).Choose({first}).Resolve();
+  board.Activate(board.Place(me, LOCATION_SZONE, kDestroyer))
+      .Choose({first})
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_DESTROY); })
+      .Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
   Card drawer = board.Place(me, LOCATION_HAND, kDrawer);
@@ -53,6 +57,7 @@ TEST(Lswarm, TheTrapDestroysAndTheSpellDraws) {
         EXPECT_FALSE(draw.IsHasProperty(EFFECT_FLAG_PLAYER_TARGET));
         EXPECT_EQ(Duel::GetChainInfo(1).target_player, me);
         EXPECT_EQ(Duel::GetChainInfo(1).target_param, 1);
+        ExpectUndeclared(1, CATEGORY_DRAW);
       })
       .Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND));

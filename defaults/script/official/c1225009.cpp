@@ -46,7 +46,7 @@ static void drop(const Call& call) {
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(Yours(LOCATION_DECK, thfilter)))
+      .Does(action::Undeclared(action::Search(Yours(LOCATION_DECK, thfilter))))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
@@ -59,7 +59,9 @@ static void initial_effect(Card c) {
       .SetCondition(labrynth::TrapRemovedAMonster)
       .SetTarget([](const Call& call) {
         if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, 1);
-        return step::AimAtPlayer(CATEGORY_DRAW, call.tp, 1);
+        Duel::SetTargetPlayer(call.tp);
+        Duel::SetTargetParam(1);
+        return true;
       })
       .SetOperation(drop)
       .Register();

@@ -11,11 +11,14 @@ namespace c22160245 {
 
 constexpr Passcode id = 22160245;
 
+// The opponent and the amount become the link's target, and nothing is declared.
 static bool damtg(const Call& call) {
   if (call.IsProbe()) return true;
   Card bc = call.Handler().GetBattleTarget();
   int amount = std::max({bc.GetAttack(), bc.GetDefense(), 0});
-  return step::AimAtPlayer(CATEGORY_DAMAGE, call.Opponent(), amount);
+  Duel::SetTargetPlayer(call.Opponent());
+  Duel::SetTargetParam(amount);
+  return true;
 }
 
 static void initial_effect(Card c) {
