@@ -209,12 +209,16 @@ TEST(Gagaga, TheLifterComesOutBesideAGagagaOrZubabaOfAnotherName) {
   EXPECT_TRUE(board.CanActivate(lifter, 1)) << "a count of its own";
 }
 
+// The revival targets, but declares nothing.
 TEST(Gagaga, TheLifterRevivesADododoAndLocksTheExtraDeckToXyzMonsters) {
   Board board;
   Card lifter = board.Place(me, LOCATION_MZONE, kLifter);
   Card dododo = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .setcodes = {SET_DODODO}});
   board.Place(me, LOCATION_GRAVE, kGagaga);
-  board.Activate(lifter, 1).Choose({dododo}).Resolve();
+  board.Activate(lifter, 1)
+      .Choose({dododo})
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Resolve();
   EXPECT_TRUE(dododo.IsLocation(LOCATION_MZONE));
   Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, fusion));

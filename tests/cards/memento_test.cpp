@@ -216,7 +216,8 @@ TEST(Memento, TheBreakersSummonTriggersShareOneUse) {
   board.SummonByEffect(second).NeverOffering(second).Resolve();
 }
 
-// It waits for the end of an effect that summons it and goes on.
+// It waits for the end of an effect that summons it and goes on. Its destruction targets, but
+// declares nothing.
 TEST(Memento, TheBreakerAnswersASummonInTheMiddleOfAnEffect) {
   Board board;
   Card breaker = board.Place(me, LOCATION_HAND, kBreaker);
@@ -224,7 +225,11 @@ TEST(Memento, TheBreakerAnswersASummonInTheMiddleOfAnEffect) {
   Card spell =
       board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
   Card after = board.Place(me, LOCATION_HAND);
-  board.SummonAmidEffect(breaker, after).Trigger(breaker).Choose({spell}).Resolve();
+  board.SummonAmidEffect(breaker, after)
+      .Trigger(breaker)
+      .Choose({spell})
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_DESTROY); })
+      .Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
 }
 

@@ -579,13 +579,18 @@ TEST(Photon, TheRankNineDestroysACard) {
 }
 
 // Xyz Summoned and destroyed by the opponent's effect or by the opponent's attacker, it revives the
-// dragon it names; destroyed by its own player, or placed without an Xyz Summon, it does not.
+// dragon it names, and declares nothing; destroyed by its own player, or placed without an Xyz
+// Summon, it does not.
 TEST(Photon, TheRankNineRevivesTheDragonWhenTheOpponentDestroysIt) {
   {
     Board board;
     Card xyz = board.Place(me, LOCATION_MZONE, kRankNine);
     Card dragon = board.Place(me, LOCATION_GRAVE, kRevived);
-    board.Destroy(opponent, xyz).Trigger(xyz).Choose({dragon}).Resolve();
+    board.Destroy(opponent, xyz)
+        .Trigger(xyz)
+        .Choose({dragon})
+        .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+        .Resolve();
     EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
   }
   {

@@ -83,17 +83,24 @@ TEST(WhiteForest, TheSynchroNeedsRoomAndChoosesAnew) {
   EXPECT_TRUE(lost.IsLocation(LOCATION_GRAVE));
 }
 
+// Neither its summon of itself nor its draw declares anything.
 TEST(WhiteForest, TheDrawerComesOutBesideAWhiteForestAndDraws) {
   Board board;
   Card drawer = board.Place(me, LOCATION_HAND, kDrawer);
   EXPECT_FALSE(board.CanActivate(drawer));
   board.Place(me, LOCATION_MZONE, {.setcodes = {SET_WHITE_FOREST}});
-  board.Activate(drawer).Resolve();
+  board.Activate(drawer).Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); }).Resolve();
   EXPECT_TRUE(drawer.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kDrawer)));
   Card paid = board.Place(me, LOCATION_SZONE, kTrap);
   int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
-  board.Activate(drawer).Resolve();
+  board.Activate(drawer)
+      .Inspect([] {
+        ExpectUndeclared(1, CATEGORY_DRAW);
+        EXPECT_EQ(Duel::GetChainInfo(1).target_player, me);
+        EXPECT_EQ(Duel::GetChainInfo(1).target_param, 1);
+      })
+      .Resolve();
   EXPECT_TRUE(paid.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
 }

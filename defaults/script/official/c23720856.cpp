@@ -37,10 +37,11 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1, {id, 1})
-      .Does(action::SummonTarget(Yours(LOCATION_GRAVE,
-                                       [](Card c) {
-                                         return c.IsSetCard({SET_DODODO, SET_GOGOGO});
-                                       })))
+      .Does(action::Undeclared(
+          action::SummonTarget(Yours(LOCATION_GRAVE,
+                                     [](Card c) {
+                                       return c.IsSetCard({SET_DODODO, SET_GOGOGO});
+                                     }))))
       .SetOperation(spop)
       .Register();
 }

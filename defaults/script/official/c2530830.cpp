@@ -31,11 +31,13 @@ static bool spcon(const Call& call) {
          c.IsReason(REASON_DESTROY) && by_opponent && c.IsXyzSummoned();
 }
 
+// It targets, but declares nothing.
 static bool sptg(const Call& call) {
   Query revived = Own(call.tp, LOCATION_GRAVE).Where([](Card c) { return c.IsCode(kRevived); });
   if (call.IsProbe() && !call.chkc)
     return step::CanTargetWithRoom(call, revived.Where(step::Summonable(call)));
-  return step::TargetToSummon(call, revived);
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_SPSUMMON,
+                                revived.Where(step::Summonable(call)));
 }
 
 static void initial_effect(Card c) {
