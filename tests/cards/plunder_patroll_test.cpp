@@ -243,6 +243,7 @@ TEST(PlunderPatroll, TheAttributeTrapChangesAnAttributeThenRevivesOrShufflesAPat
     board.Activate(trap).Announce(ATTRIBUTE_FIRE).Yes().Option(option).Resolve();
     EXPECT_TRUE(target.IsAttribute(ATTRIBUTE_FIRE));
     EXPECT_TRUE(grave.IsLocation(option == 0 ? LOCATION_DECK : LOCATION_MZONE));
+    EXPECT_TRUE(grave.IsControler(me));
     EXPECT_FALSE(board.CanActivate(
         board.Place(me, LOCATION_SZONE, kAttributeTrap, {.position = POS_FACEUP})));
     board.EndTurn().Resolve();

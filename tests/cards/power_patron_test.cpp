@@ -143,6 +143,16 @@ TEST(PowerPatron, TheDrawerDrawsWhenMyFamilyArrives) {
       .Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(last.IsLocation(LOCATION_HAND) && kept.IsLocation(LOCATION_HAND));
+
+  // Gone from the Pendulum Zone before it resolves, it is not destroyed and nothing is drawn.
+  Board gone;
+  Card left = gone.Place(me, LOCATION_PZONE, kDrawer);
+  gone.SummonByEffect(gone.Place(me, LOCATION_HAND, kPatron))
+      .Trigger(left)
+      .Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 5);
 }
 
 // It becomes the Synchro monster; then, face-up in the Extra Deck, it takes back a face-up Power
@@ -169,13 +179,14 @@ TEST(PowerPatron, TheCallerBanishesByTheKindsIShow) {
   Board board;
   Card caller = board.Place(me, LOCATION_HAND, kCaller);
   Card patron = board.Place(me, LOCATION_GRAVE, kPatron);
+  board.Place(me, LOCATION_HAND, kPatron);  // I choose between the two
   board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_FUSION});
   board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_XYZ});
   board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_FUSION});
   Card field = board.Place(opponent, LOCATION_MZONE, Plain{});
   Card hand = board.Place(opponent, LOCATION_HAND, Plain{});
   Group top = Duel::GetDecktopGroup(opponent, 3);
-  board.Activate(caller).No().Yes().Resolve();
+  board.Activate(caller).Choose({patron}).No().Yes().Resolve();
   EXPECT_TRUE(patron.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(field.IsLocation(LOCATION_REMOVED) && field.IsFacedown());
   EXPECT_TRUE(hand.IsLocation(LOCATION_HAND));
@@ -240,8 +251,9 @@ TEST(PowerPatron, TheSenderSendsSearchesAndLimitsAttacks) {
   declined.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .race = RACE_FAIRY});
   Card attacker = declined.Place(me, LOCATION_MZONE, Plain{});
   declined.Activate(other).Choose({gone}).No().Resolve();
-  EXPECT_FALSE(declined.CanAttack(attacker));
+  // Asked before CanAttack, which enters the Battle Phase.
   EXPECT_FALSE(declined.CanActivate(declined.Place(me, LOCATION_HAND, kSender)));
+  EXPECT_FALSE(declined.CanAttack(attacker));
 }
 
 // From the Graveyard it banishes face-down the opponent's monster that battles my Power Patron,

@@ -47,6 +47,17 @@ TEST(PrankKids, ThePairLinkSearchesAPrankKidsSpellOrTrapOnItsLinkSummon) {
   EXPECT_FALSE(plain.CanSpecialSummon(other));
 }
 
+// Its Tribute for a pair is once per turn by name, though a second copy has all it needs.
+TEST(PrankKids, ThePairLinkTradesItselfOnceATurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kPairLink);
+  Card second = board.Place(me, LOCATION_MZONE, kPairLink);
+  Group pool = board.Fill(me, LOCATION_GRAVE, 4, Member());
+  board.Activate(first, 1).Choose({pool[0], pool[1]}).Resolve();
+  EXPECT_TRUE(pool[0].IsLocation(LOCATION_HAND) && pool[1].IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.CanActivate(second, 1));
+}
+
 // Link Summoned amid an effect that goes on, it waits for that effect to end; a second copy
 // Link Summoned that turn searches nothing.
 TEST(PrankKids, ThePairLinkSearchesOnceATurnAfterTheSummoningEffect) {
@@ -164,6 +175,16 @@ TEST(PrankKids, TheFusionTradesItselfForTwoMembersThatCannotAttack) {
       .Meanwhile([&] { Duel::Remove(d, POS_FACEUP, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  // Under the one-at-a-time marker by then, neither is summoned.
+  Board marked;
+  Card fourth = marked.Place(me, LOCATION_MZONE, kFusion);
+  Card e = marked.Place(me, LOCATION_GRAVE, Member());
+  Card f = marked.Place(me, LOCATION_GRAVE, kMaterial);
+  marked.Activate(fourth, 1)
+      .Choose({e, f})
+      .Meanwhile([&] { marked.Affect(me, CARD_BLUEEYES_SPIRIT); })
+      .Resolve();
+  EXPECT_TRUE(e.IsLocation(LOCATION_GRAVE) && f.IsLocation(LOCATION_GRAVE));
   // Under the one-at-a-time marker, it is not offered.
   Board one;
   Card third = one.Place(me, LOCATION_MZONE, kFusion);

@@ -306,8 +306,11 @@ TEST(Predaplant, TheNegatorTargetsWhatItCanChangeAndOnlyWhileFaceup) {
     Card other =
         board.Place(opponent, LOCATION_MZONE,
                     {.type = TYPE_MONSTER | TYPE_NORMAL, .attribute = attribute, .attack = 0});
+    Card watcher = board.PlaceTargetWatcher(opponent);
     Play play = board.SummonByEffect(negator);
-    (offered ? play.Trigger(negator).Choose({other}) : play.NeverOffering(negator)).Resolve();
+    (offered ? play.Trigger(negator).Choose({other}).Respond(watcher) : play.NeverOffering(negator))
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), offered ? 8100 : 8000) << "the monster was targeted";
   }
   Board board;
   Card negator = board.Place(me, LOCATION_GRAVE, kNegator);
@@ -402,6 +405,22 @@ TEST(Predaplant, TheScaleSearchesAPlantAtTheEndOfItsSummonTurn) {
   board.EndTurn().Trigger(scale).Resolve();
   EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+
+  // Two copies summoned in one turn share the one search.
+  Board twice;
+  Card first = twice.Place(me, LOCATION_HAND, kScale);
+  Card second = twice.Place(me, LOCATION_HAND, kScale);
+  Group fodders = twice.Fill(me, LOCATION_HAND, 2, {.race = RACE_PLANT});
+  Group plants = twice.Fill(me, LOCATION_DECK, 2, {.race = RACE_PLANT, .level = 4});
+  twice.Summon(first).Resolve();
+  twice.SummonByEffect(second).Resolve();
+  twice.EndTurn()
+      .Trigger(first)
+      .Choose({fodders[0]})
+      .Choose({plants[0]})
+      .NoLongerOffering(second)
+      .Resolve();
+  EXPECT_TRUE(plants[0].IsLocation(LOCATION_HAND) && plants[1].IsLocation(LOCATION_DECK));
 
   Board flipped;
   Card set = flipped.Place(me, LOCATION_MZONE, kScale, {.position = POS_FACEDOWN_DEFENSE});

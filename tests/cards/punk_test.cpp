@@ -53,6 +53,13 @@ TEST(Punk, TheSearcherSentToTheGraveyardGivesAPunkMonster600) {
       .Resolve();
   Duel::ChangePosition(turned, POS_FACEUP_ATTACK);
   EXPECT_EQ(turned.GetAttack(), 1000);
+
+  // Sent amid an effect that goes on, it waits for that effect to end.
+  Board amid;
+  Card sent = amid.Place(me, LOCATION_HAND, kSearcher);
+  Card raised = amid.Place(me, LOCATION_MZONE, kPunk);
+  amid.SendToGraveAmidEffect(me, sent, amid.Place(me, LOCATION_HAND)).Trigger(sent).Resolve();
+  EXPECT_EQ(raised.GetAttack(), 1600);
 }
 
 // ---- The summoner
@@ -172,6 +179,24 @@ TEST(Punk, TheFusionUsedAsSynchroMaterialGivesAPunkASecondAttack) {
   Duel::SpecialSummon(left, me);
   gone.Attack(left).Resolve();
   EXPECT_FALSE(gone.CanAttack(left));
+
+  // A target turned face-down before it resolves gains nothing.
+  Board flipped;
+  Card third = flipped.Place(me, LOCATION_MZONE, kFusion);
+  Card tuner4 = flipped.Place(me, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_TUNER, .level = 3});
+  Card turned = flipped.Place(me, LOCATION_MZONE, kPunk);
+  Card synchro4 =
+      flipped.Place(me, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_SYNCHRO, .level = 11});
+  Synchro::AddProcedure(synchro4);
+  flipped.SpecialSummon(synchro4)
+      .Choose({tuner4, third})
+      .Trigger(third)
+      .Choose({turned})
+      .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(turned, POS_FACEUP_ATTACK);
+  flipped.Attack(turned).Resolve();
+  EXPECT_FALSE(flipped.CanAttack(turned));
 }
 
 // ---- The Synchro monster
@@ -344,6 +369,17 @@ TEST(Punk, TheTrapDestroyedByTheOpponentShieldsPunksForTheTurn) {
   own.Destroy(me, mine).Resolve();
   own.Destroy(opponent, unshielded).Resolve();
   EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE) && unshielded.IsLocation(LOCATION_GRAVE));
+
+  // Destroyed amid an effect that goes on, it waits for that effect to end.
+  Board amid({.turn_player = opponent});
+  Card destroyed = amid.Place(me, LOCATION_SZONE, kTrap);
+  Card shielded = amid.Place(me, LOCATION_MZONE, kPunk);
+  amid.DestroyAmidEffect(opponent, destroyed, amid.Place(opponent, LOCATION_HAND))
+      .By(me)
+      .Trigger(destroyed)
+      .Resolve();
+  amid.Destroy(opponent, shielded).Resolve();
+  EXPECT_TRUE(shielded.IsLocation(LOCATION_MZONE));
 }
 
 }  // namespace
