@@ -435,6 +435,12 @@ TEST(Qli, TheBossMakesTheOpponentSendAMonster) {
       })
       .Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+
+  // Nothing in the opponent's hand or Monster Zone, only in the Deck: it cannot be activated.
+  Board empty;
+  Card boss_alone = empty.Place(me, LOCATION_MZONE, kBoss, {.summoned = SUMMON_TYPE_TRIBUTE});
+  empty.Place(opponent, LOCATION_DECK);
+  EXPECT_FALSE(empty.CanActivate(boss_alone));
 }
 
 }  // namespace

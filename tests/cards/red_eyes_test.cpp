@@ -94,7 +94,9 @@ TEST(RedEyes, TheTimeFusionSummonsALevel8OrLowerOnAnySpecialSummon) {
   Card in_hand = board.Place(me, LOCATION_HAND, {.level = 1});
   board.Place(me, LOCATION_HAND, {.level = 9});
   board.Place(me, LOCATION_DECK, {.level = 4});
-  board.SummonByEffect(fusion, {.ignore_conditions = true, .ignore_revive_limit = true})
+  board  // amid an effect that goes on
+      .SummonAmidEffect(fusion, board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL}),
+                        {.ignore_conditions = true, .ignore_revive_limit = true})
       .Trigger(fusion)
       .Offering({eight, in_hand})
       .Choose({eight})
@@ -437,6 +439,7 @@ TEST(RedEyes, TheEquipperEquipsItselfToAnyFaceUpMonster) {
       .Choose({theirs})
       .Resolve();
   EXPECT_EQ(equipper.GetEquipTarget(), theirs);
+  EXPECT_TRUE(equipper.IsControler(me));
   EXPECT_EQ(theirs.GetAttack(),
             1000 + 1000 + 1500);  // three Dragons: it, and one in each Graveyard
   EXPECT_EQ(theirs.GetDefense(), 1000 + 1500);
@@ -471,7 +474,7 @@ TEST(RedEyes, TheLevelerPaysWithANormalMonsterFromTheDeckAndGainsALevel) {
   board.Place(me, LOCATION_DECK, {.level = 4});
   board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .level = 7});
   board.Activate(leveler, 0).Offering({normal}).Choose({normal}).Resolve();
-  EXPECT_TRUE(leveler.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(leveler.IsLocation(LOCATION_MZONE) && leveler.IsControler(me));
   EXPECT_EQ(leveler.GetLevel(), 2);
   board.Place(me, LOCATION_DECK, {.level = 6});
   EXPECT_FALSE(board.CanActivate(copy, 0));

@@ -94,6 +94,7 @@ TEST(RoseDragon, TheBudSearchesOnlyForABlackRoseOrAPlantSynchro) {
     Card called = board.Place(me, LOCATION_DECK, kRoseDragon);
     board.Place(me, LOCATION_DECK, kBud);
     Card searched = board.Place(me, LOCATION_DECK, kBudSearch);
+    board.Place(me, LOCATION_DECK, 99092624);
     Play play =
         board.SpecialSummon(synchro)
             .Choose({bud, board.Place(me, LOCATION_MZONE, {.level = 5})})
@@ -106,7 +107,7 @@ TEST(RoseDragon, TheBudSearchesOnlyForABlackRoseOrAPlantSynchro) {
             })
             .Offering({called})
             .Choose({called});
-    (offered ? play.Yes() : play).Resolve();
+    (offered ? play.Yes().Choose({searched}) : play).Resolve();
     EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
     EXPECT_EQ(searched.IsLocation(LOCATION_HAND), offered) << race;
   }
