@@ -65,6 +65,7 @@ TEST(Danger, TheGambleNeedsAHiddenCardAndServesOnceAChain) {
   EXPECT_TRUE(board.CanActivate(monster));
 }
 
+// Its revival targets, but declares nothing.
 TEST(Danger, TheReviverAnswersAnyDiscardOncePerTurn) {
   Board board;
   Group revivers =
@@ -76,6 +77,7 @@ TEST(Danger, TheReviverAnswersAnyDiscardOncePerTurn) {
       .Trigger(revivers[0])
       .Offering({wanted, second})
       .Choose(wanted)
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
       .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
   board.Do(me, [&](const Call&) { Duel::SendtoGrave(revivers[1], REASON_COST | REASON_DISCARD); })

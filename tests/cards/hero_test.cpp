@@ -2431,7 +2431,7 @@ TEST(HeroSpells, TheFiendSpellSearchesAndAllowsOneActivationPerTurn) {
 }
 
 // The destruction targets as many opposing cards as I have face-up Elemental HEROes, counted at
-// activation.
+// activation, and declares nothing.
 TEST(HeroSpells, TheModesDestroyUpToTheNumberOfElementalHeroes) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kModes);
@@ -2441,6 +2441,7 @@ TEST(HeroSpells, TheModesDestroyUpToTheNumberOfElementalHeroes) {
   board.Activate(spell)
       .Option(aux::Stringid(kModes, 2))
       .Choose({targets[0], targets[2]})
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_DESTROY); })
       .Meanwhile([&] { board.Place(me, LOCATION_MZONE, kElemental); })
       .Resolve();
   EXPECT_TRUE(targets[0].IsLocation(LOCATION_GRAVE) && targets[2].IsLocation(LOCATION_GRAVE));
