@@ -242,13 +242,18 @@ TEST(Gagaga, TheLifterLocksEvenWhenItsTargetIsGone) {
 
 // ---- The material
 
+// The revival targets, but declares nothing.
 TEST(Gagaga, TheMaterialRevivesAGagagaOfAnotherNameAndLocksTheRest) {
   Board board;
   Card material = board.Place(me, LOCATION_MZONE, kMaterial);
   Card same = board.Place(me, LOCATION_GRAVE, kMaterial);
   Card gagaga = board.Place(me, LOCATION_GRAVE, kGagaga);
   Card spare = board.Place(me, LOCATION_GRAVE, kGagaga);
-  board.Activate(material, 0).Offering({gagaga, spare}).Choose({gagaga}).Resolve();
+  board.Activate(material, 0)
+      .Offering({gagaga, spare})
+      .Choose({gagaga})
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Resolve();
   EXPECT_TRUE(gagaga.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(material, 0)) << "once per turn";
   EXPECT_TRUE(same.IsLocation(LOCATION_GRAVE));
