@@ -241,8 +241,9 @@ TEST(Paleozoic, ThePrimiteFusionCallsANormalMonsterOnlyWhenItLeavesTheField) {
   Board board;
   Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
   Card normal = board.Place(me, LOCATION_DECK, kNormal);
+  board.Place(me, LOCATION_DECK, kNormal);  // I choose between the two
   board.Place(me, LOCATION_DECK, kPrimite);
-  board.Destroy(opponent, fusion).Trigger(fusion).Resolve();
+  board.Destroy(opponent, fusion).Trigger(fusion).Choose({normal}).Resolve();
   EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE) && normal.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_TRUE(normal.IsControler(me));
 

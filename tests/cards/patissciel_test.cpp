@@ -14,7 +14,7 @@ TEST(Patissciel, ItFillsThePendulumZoneFromTheFaceupExtraDeck) {
   Card faceup = board.Place(me, LOCATION_EXTRA, kPendulum, {.position = POS_FACEUP});
   board.Place(me, LOCATION_EXTRA, kPendulum);
   board.Activate(scale, 0).Resolve();
-  EXPECT_TRUE(faceup.IsLocation(LOCATION_PZONE));
+  EXPECT_TRUE(faceup.IsLocation(LOCATION_PZONE) && faceup.IsControler(me));
   // Once per turn, though a zone and a card are there again.
   Duel::SendtoHand(faceup, REASON_EFFECT);
   board.Place(me, LOCATION_EXTRA, kPendulum, {.position = POS_FACEUP});

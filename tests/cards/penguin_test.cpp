@@ -155,6 +155,18 @@ TEST(Penguin, TheTunerSearchesOneLevelBelowTheRevealedSynchroAndLocksTheExtraDec
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kTuner)));
 }
 
+// Gone from the field before it resolves, it still searches, and the face-down change is not
+// offered.
+TEST(Penguin, TheTunerGoneBeforeItResolvesStillSearches) {
+  Board board;
+  Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+  board.Place(me, LOCATION_HAND);
+  board.Place(me, LOCATION_EXTRA, kSynchro(ATTRIBUTE_WATER, RACE_FISH, 7));
+  Card found = board.Place(me, LOCATION_DECK, kWater(RACE_FISH, 6));
+  board.Activate(tuner).Meanwhile([&] { Duel::SendtoHand(tuner, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND) && tuner.IsLocation(LOCATION_HAND));
+}
+
 // With the searched card gone from the Deck by resolution, nothing is added and the face-down
 // change is not offered, but the lock stands.
 TEST(Penguin, TheTunerLocksTheExtraDeckEvenWhenItFindsNothing) {

@@ -103,7 +103,7 @@ TEST(PowerPatron, TheScaleCallsOnlyFaceupFromTheExtraDeck) {
   board.Place(me, LOCATION_EXTRA,
               {.type = TYPE_EFFECT | TYPE_FUSION, .setcodes = {SET_POWER_PATRON}});
   board.Destroy(me, scale).Trigger(scale).Offering({faceup}).Resolve();
-  EXPECT_TRUE(faceup.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(faceup.IsLocation(LOCATION_MZONE) && faceup.IsControler(me));
 
   // A Deck candidate needs a free Monster Zone of mine.
   Board full;

@@ -263,6 +263,15 @@ TEST(PrankKids, TheMaterialMemberBurnsAndCallsAnotherMemberAfterAPrankKidsLinkSu
       .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7500);
   EXPECT_TRUE(called.IsPosition(POS_FACEUP_DEFENSE));
+
+  // From the hand too, with the opponent's field full.
+  Board hand;
+  Card used = hand.Place(me, LOCATION_MZONE, kMaterial);
+  Card solo = hand.Place(me, LOCATION_EXTRA, kSoloLink);
+  Card held = hand.Place(me, LOCATION_HAND, Member());
+  hand.Fill(opponent, LOCATION_MZONE, 5, Plain{});
+  hand.SpecialSummon(solo).Choose({used}).Trigger(used).Yes().Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_MZONE) && held.IsPosition(POS_FACEUP_DEFENSE));
 }
 
 TEST(PrankKids, TheMaterialMemberBurnsOncePerTurn) {

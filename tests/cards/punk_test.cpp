@@ -117,6 +117,10 @@ TEST(Punk, TheFusionCallsTwoPunksOfDifferentNamesButNoLevel8) {
   board.Activate(fusion, 0).Choose({a, b}).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(a.IsPosition(POS_FACEUP_DEFENSE) && b.IsPosition(POS_FACEUP_DEFENSE));
+  // Once per turn by name.
+  Card second = board.Place(me, LOCATION_MZONE, kFusion, {.summoned = SUMMON_TYPE_FUSION});
+  board.Place(me, LOCATION_DECK, kSummoner);
+  EXPECT_FALSE(board.CanActivate(second, 0));
 
   // Under the one-at-a-time marker, only one.
   Board one;
