@@ -262,6 +262,15 @@ TEST(Qli, TheTrapMonsterNeedsAFreeZone) {
   board.Fill(me, LOCATION_MZONE, 5);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kTrapMonster)));
 
+  // The opponent's lock on Special Summons does not hold it back.
+  Board locked;
+  Card free = locked.Place(me, LOCATION_SZONE, kTrapMonster);
+  PlayerEffect(locked.Place(opponent, LOCATION_MZONE), LOCATION_MZONE, EFFECT_CANNOT_SPECIAL_SUMMON,
+               Side::You)
+      .Register();
+  locked.Activate(free).Resolve();
+  EXPECT_TRUE(free.IsLocation(LOCATION_MZONE));
+
   // With no zone left by the time it resolves, it neither arrives nor shields anything.
   Board later;
   Card stays = later.Place(me, LOCATION_SZONE, kTrapMonster);

@@ -133,6 +133,16 @@ TEST(RedEyes, TheTimeFusionIgnoresOnlyTheOpponentsActivatedMonsterAndSpellEffect
   EXPECT_EQ(fusion.GetAttack(), 2900);
 }
 
+TEST(RedEyes, TheWarriorFusionNeedsTheBlackDragonAndAWarrior) {
+  for (auto [race, possible] : {std::pair(RACE_WARRIOR, true), {RACE_DRAGON, false}}) {
+    Board board;
+    board.Place(me, LOCATION_EXTRA, kWarriorFusion);
+    board.Place(me, LOCATION_MZONE, CARD_REDEYES_B_DRAGON);
+    board.Place(me, LOCATION_HAND, {.race = race});
+    EXPECT_EQ(board.CanActivate(FusionSpell(board)), possible) << race;
+  }
+}
+
 TEST(RedEyes, TheWarriorFusionEquipsAWarriorWhenARedEyesAttacks) {
   for (Player attacker : {me, opponent}) {
     Board board({.turn_player = attacker});
@@ -212,6 +222,15 @@ TEST(RedEyes, TheWarriorFusionRevivesWhatWasEquippedToIt) {
     Equipped e;
     e.board.Destroy(opponent, e.fusion).Trigger(e.fusion).Resolve();
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 3);
+  }
+  {
+    // From the Extra Monster Zone, with the Main Monster Zones full: no room, no revival.
+    Board board;
+    Card fusion = board.Place(me, LOCATION_EMZONE, kWarriorFusion);
+    board.Fill(me, LOCATION_MZONE, 5);
+    Card warrior = board.Place(me, LOCATION_SZONE, {.race = RACE_WARRIOR});
+    board.Equip(warrior, fusion);
+    board.Destroy(opponent, fusion).NeverOffering(fusion).Resolve();
   }
   {
     Equipped e;
@@ -478,6 +497,13 @@ TEST(RedEyes, TheLevelerPaysWithANormalMonsterFromTheDeckAndGainsALevel) {
   EXPECT_EQ(leveler.GetLevel(), 2);
   board.Place(me, LOCATION_DECK, {.level = 6});
   EXPECT_FALSE(board.CanActivate(copy, 0));
+
+  // Gone from the hand before it resolves, it is not summoned.
+  Board gone;
+  Card other = gone.Place(me, LOCATION_HAND, kLeveler);
+  gone.Place(me, LOCATION_DECK, {.level = 5});
+  gone.Activate(other, 0).Meanwhile([&] { Duel::SendtoGrave(other, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(RedEyes, TheLevelerSearchesItsCardFromTheGraveyardInALaterTurn) {

@@ -321,6 +321,9 @@ TEST(Rokket, ThePunisherReturnsForARokketSummon) {
   ASSERT_TRUE(punisher.IsLocation(LOCATION_MZONE));
   board.Destroy(opponent, punisher).Resolve();
   EXPECT_TRUE(punisher.IsLocation(LOCATION_REMOVED));
+  // Once per turn by name: a second copy stays for another Rokket summon that turn.
+  Card second = board.Place(me, LOCATION_GRAVE, kPunisher);
+  board.SummonByEffect(board.Place(me, LOCATION_HAND, Rokket())).NeverOffering(second).Resolve();
 
   Board other;
   Card grave = other.Place(me, LOCATION_GRAVE, kPunisher);
@@ -393,10 +396,16 @@ TEST(Rokket, TheBaitAnswersALinkMonstersTargeting) {
     Card link = Targeter(board, link_owner, TYPE_LINK);
     Card sent = board.Place(opponent, LOCATION_MZONE);
     Card next = board.Place(me, LOCATION_DECK, Rokket());
+    Card left = board.Place(me, LOCATION_DECK, Rokket());
     board.Place(me, LOCATION_DECK, Rokket(kBait));
     board.Activate(link).Choose({bait}).Respond(bait).Choose({sent}).Resolve();
     EXPECT_TRUE(bait.IsLocation(LOCATION_GRAVE) && sent.IsLocation(LOCATION_GRAVE));
-    board.EndTurn().Trigger(bait).Offering({next}).Choose({next}).Resolve();
+    board.EndTurn()
+        .Trigger(bait)
+        .Offering({next, left})
+        .Choose({next})
+        .NoLongerOffering(bait)  // once per turn
+        .Resolve();
     EXPECT_TRUE(next.IsLocation(LOCATION_MZONE));
   }
 }
