@@ -128,6 +128,25 @@ TEST(Rb, TheMonsterTradesItselfForAMonsterUntilTheEndPhase) {
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
 }
 
+// Two copies beside one Link monster: once one has traded, the other cannot that turn.
+TEST(Rb, TheMonsterTradesOncePerTurnByName) {
+  Board board({.turn_player = opponent});
+  board.Place(me, LOCATION_EMZONE,
+              {.type = TYPE_LINK | TYPE_EFFECT,
+               .setcodes = {SET_RB},
+               .level = 2,
+               .markers = LINK_MARKER_BOTTOM_LEFT | LINK_MARKER_BOTTOM_RIGHT},
+              {.sequence = 0});
+  Card first = board.Place(me, LOCATION_MZONE, kMonster, {.sequence = 0});
+  Card second = board.Place(me, LOCATION_MZONE, kMonster, {.sequence = 2});
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE);
+  ASSERT_TRUE(board.CanActivate(second, 1));
+  board.Activate(first, 1).Choose({theirs}).Resolve();
+  ASSERT_TRUE(theirs.IsControler(me));
+  EXPECT_FALSE(board.CanActivate(second, 1));
+}
+
 TEST(Rb, TheMonsterTradesOnlyLinkedInTheOpponentsMainPhase) {
   for (auto [turn, sequence, setcode, offered] : {std::tuple(opponent, 1, SET_RB, true),
                                                   {me, 1, SET_RB, false},

@@ -77,7 +77,10 @@ TEST(Runick, TheNegatingSpellBanishesNothingWhenItsTargetEscapes) {
 TEST(Runick, TheBanisherAnswersEveryQuickPlayActivation) {
   Board board;
   Card banisher = board.Place(me, LOCATION_SZONE, kBanisher, {.position = POS_FACEUP});
-  board.Activate(board.PlaceQuick(me, TYPE_SPELL)).Resolve();
+  board.Activate(board.PlaceQuick(me, TYPE_SPELL))
+      .Inspect([] {})
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_REMOVE, 1, opponent, LOCATION_DECK); })
+      .Resolve();
   EXPECT_EQ(Banished(opponent), 1);
   EXPECT_EQ(Banished(me), 0);
   board.Activate(board.PlaceQuick(opponent, TYPE_SPELL)).Resolve();
@@ -122,11 +125,24 @@ TEST(Runick, TheFusionTakesBackARunickSpellThatIsNoQuickPlay) {
       .Trigger(fusion)
       .Offering({wanted})
       .Choose({wanted})
+      .Inspect(
+          [] { EXPECT_EQ(Duel::GetOperationInfo(1, CATEGORY_TOHAND)->places(), LOCATION_GRAVE); })
       .Respond(watcher)
       .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it targets
   EXPECT_FALSE(board.WasShown(wanted, opponent));
+
+  // Summoned from the Extra Deck amid an effect, it still takes a Spell back.
+  Board amid;
+  Card summoned = amid.Place(me, LOCATION_EXTRA, kFusion);
+  Card later = amid.Place(me, LOCATION_GRAVE, kRunickSpell);
+  Card after = amid.Place(me, LOCATION_HAND);
+  amid.SummonAmidEffect(summoned, after, {.ignore_revive_limit = true})
+      .Trigger(summoned)
+      .Choose({later})
+      .Resolve();
+  EXPECT_TRUE(later.IsLocation(LOCATION_HAND));
 
   // Special Summoned from the Graveyard, it takes nothing back.
   Board grave;

@@ -259,6 +259,13 @@ TEST(Salamangreat, TheSynchroRevivesAFireMonsterBelowItsLevel) {
   board.Place(me, LOCATION_GRAVE, kFire);
   EXPECT_FALSE(board.CanActivate(synchro, 1));
 
+  // Not without a free zone of its own, whatever the opponent's field.
+  Board full;
+  Card crowded = full.Place(me, LOCATION_MZONE, kSynchro);
+  full.Fill(me, LOCATION_MZONE, 4);
+  full.Place(me, LOCATION_GRAVE, kFire);
+  EXPECT_FALSE(full.CanActivate(crowded, 1));
+
   Board gone;
   Card other = gone.Place(me, LOCATION_MZONE, kSynchro);
   Card target = gone.Place(me, LOCATION_GRAVE, kFire);
