@@ -466,10 +466,13 @@ TEST(Rokket, TheBorrelBoostGivesTheBanishedLinksAttack) {
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_LINK | TYPE_EFFECT, .attack = 2000});
   EXPECT_FALSE(board.CanActivate(trap));
   Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.Attack(borrel, defender)
       .RespondWhen([] { return Duel::IsDamageStep(); }, trap)
       .Choose({fuel})
+      .Respond(watcher)
       .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 800 + 100);  // it targets
   EXPECT_TRUE(fuel.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(borrel.GetAttack(), 1000 + 1300);
   EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
@@ -478,6 +481,15 @@ TEST(Rokket, TheBorrelBoostGivesTheBanishedLinksAttack) {
               {.type = TYPE_LINK | TYPE_EFFECT, .attribute = ATTRIBUTE_DARK, .attack = 1000});
   Card copy = board.Place(me, LOCATION_SZONE, kBorrelBoost, {.position = POS_FACEUP});
   EXPECT_FALSE(board.CanActivate(trap) || board.CanActivate(copy));
+
+  // The card itself may be activated in the Damage Step.
+  Board set;
+  Card card = set.Place(me, LOCATION_SZONE, kBorrelBoost);
+  Card attacker = set.Place(me, LOCATION_MZONE, {.attack = 2000});
+  set.Attack(attacker, set.Place(opponent, LOCATION_MZONE, {.attack = 1500}))
+      .RespondWhen([] { return Duel::IsDamageStep(); }, card)
+      .Resolve();
+  EXPECT_TRUE(card.IsFaceup());
 }
 
 // ---- The Link monster that takes control
@@ -516,6 +528,17 @@ TEST(Rokket, TheTakerReturnsByDestroyingAMonster) {
   Duel::SendtoGrave(taker, REASON_EFFECT);
   board.Place(me, LOCATION_MZONE);
   EXPECT_FALSE(board.CanActivate(taker));
+
+  // Banished before it resolves, it stays banished.
+  Board gone;
+  Card away = gone.Place(me, LOCATION_GRAVE, kTaker);
+  Card other = gone.Place(me, LOCATION_MZONE);
+  gone.Activate(away)
+      .Choose({other})
+      .Meanwhile([&] { Duel::Remove(away, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(away.IsLocation(LOCATION_REMOVED));
 }
 
 // ---- The Synchro monster
@@ -529,11 +552,25 @@ TEST(Rokket, TheSynchroEquipsALinkForCountersAndAttack) {
     Card other = board.Place(me, LOCATION_MZONE, {.level = 4});
     Card link = board.Place(me, LOCATION_GRAVE,
                             {.type = TYPE_LINK | TYPE_EFFECT, .level = 3, .attack = attack});
-    board.SpecialSummon(synchro).Choose({tuner, other}).Trigger(synchro).Choose({link}).Resolve();
+    board.SpecialSummon(synchro)
+        .Choose({tuner, other})
+        .Trigger(synchro)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_LEAVE_GRAVE, 1, me, LOCATION_GRAVE); })
+        .Choose({link})
+        .Resolve();
     EXPECT_EQ(link.GetEquipTarget(), synchro);
     EXPECT_EQ(synchro.GetCounter(CounterKind{0x147}), 3);
     EXPECT_EQ(synchro.GetAttack(), 3000 + gained);
   }
+
+  // Not without a free Spell & Trap Zone of its player's.
+  Board full;
+  Card synchro = full.Place(me, LOCATION_EXTRA, kSynchro);
+  Card tuner = full.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_TUNER, .level = 4});
+  Card other = full.Place(me, LOCATION_MZONE, {.level = 4});
+  full.Place(me, LOCATION_GRAVE, {.type = TYPE_LINK | TYPE_EFFECT, .level = 3});
+  full.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  full.SpecialSummon(synchro).Choose({tuner, other}).NeverOffering(synchro).Resolve();
 }
 
 // Each negation costs a counter; a Spell Card's activation also loses its card, a monster effect
@@ -561,6 +598,21 @@ TEST(Rokket, TheSynchroNegatesForACounter) {
 
 // ---- The breaker
 
+// Two Dragons, one of them a Rokket.
+TEST(Rokket, TheBreakerIsMadeOfTwoDragonsWithARokket) {
+  const Plain dragon = {.attribute = ATTRIBUTE_DARK, .race = RACE_DRAGON};
+  const Plain spellcaster = {.setcodes = {SET_ROKKET}, .race = RACE_SPELLCASTER};
+  for (auto [first, second, summoned] : {std::tuple(Rokket(), dragon, true),
+                                         {Rokket(), spellcaster, false},
+                                         {dragon, dragon, false}}) {
+    Board board;
+    Card breaker = board.Place(me, LOCATION_EXTRA, kBreaker);
+    board.Place(me, LOCATION_MZONE, first);
+    board.Place(me, LOCATION_MZONE, second);
+    EXPECT_EQ(board.CanSpecialSummon(breaker), summoned);
+  }
+}
+
 // Destroying a Link-4 monster with three free zones and two Rokket names summons at most two;
 // under CARD_BLUEEYES_SPIRIT, one.
 TEST(Rokket, TheBreakerSummonsRokketsUpToTheRatingAndNames) {
@@ -575,7 +627,14 @@ TEST(Rokket, TheBreakerSummonsRokketsUpToTheRatingAndNames) {
     Card twin = board.Place(me, LOCATION_GRAVE, Rokket(kBait));
     Card b = board.Place(me, LOCATION_GRAVE, Rokket(kDarkSearcher));
     if (one_at_a_time) board.Affect(me, CARD_BLUEEYES_SPIRIT);
-    Play play = board.Activate(breaker).Choose({discard}).Choose({link4}).Yes();
+    Play play = board.Activate(breaker)
+                    .Choose({discard})
+                    .Choose({link4})
+                    .Inspect([] {
+                      ExpectPossiblyDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me,
+                                                 LOCATION_HAND | LOCATION_GRAVE);
+                    })
+                    .Yes();
     (one_at_a_time ? play.Choose({a}) : play.Choose({a, b})).Resolve();
     EXPECT_TRUE(link4.IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(a.IsLocation(LOCATION_MZONE));
@@ -599,6 +658,12 @@ TEST(Rokket, TheBreakerLocksLowLinksWhateverHappens) {
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, link2));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, link3));
   EXPECT_FALSE(board.CanActivate(breaker));
+  // Its marker for the cards that look at such locks is on its player's low Links alone.
+  Card theirs =
+      board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_LINK | TYPE_EFFECT, .level = 2});
+  EXPECT_TRUE(link2.IsHasEffect(CARD_CLOCK_LIZARD));
+  EXPECT_FALSE(link3.IsHasEffect(CARD_CLOCK_LIZARD));
+  EXPECT_FALSE(theirs.IsHasEffect(CARD_CLOCK_LIZARD));
 }
 
 // ---- The reviver
@@ -613,7 +678,7 @@ TEST(Rokket, TheReviverRevivesARokketUntilTheEndPhase) {
   board.Place(me, LOCATION_GRAVE, Plain{});
   board.EndTurn().Trigger(reviver).Choose({rokket}).Resolve();
   // The turn ended in its Main Phase; the revival happened in the opponent's Standby Phase.
-  EXPECT_TRUE(rokket.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(rokket.IsLocation(LOCATION_MZONE) && rokket.IsControler(me));
   // Destroyed in that End Phase; offered again in the next turn's Standby Phase.
   board.EndTurn().Decline(reviver).Resolve();
   EXPECT_TRUE(rokket.IsLocation(LOCATION_GRAVE));
@@ -632,6 +697,18 @@ TEST(Rokket, TheReviverRevivesARokketUntilTheEndPhase) {
       .NoLongerOffering(copy)
       .Resolve();
   EXPECT_TRUE(a.IsLocation(LOCATION_MZONE));
+
+  // Gone from the field before it resolves, it revives nothing.
+  Board gone;
+  Card left = gone.Place(me, LOCATION_SZONE, kReviver, {.position = POS_FACEUP});
+  gone.Place(me, LOCATION_MZONE, kBorrelLink);
+  Card stays = gone.Place(me, LOCATION_GRAVE, Rokket());
+  gone.EndTurn()
+      .Trigger(left)
+      .Choose({stays})
+      .Meanwhile([&] { Duel::Destroy(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(stays.IsLocation(LOCATION_GRAVE));
 
   Board none;
   Card other = none.Place(me, LOCATION_SZONE, kReviver, {.position = POS_FACEUP});
