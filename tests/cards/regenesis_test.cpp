@@ -114,7 +114,10 @@ TEST(Regenesis, TheNegatorReturnsAtTheEndOfTheOpponentsTurn) {
   Board board({.turn_player = opponent});
   Card negator = board.Place(me, LOCATION_MZONE, kNegator);
   board.Destroy(opponent, negator).Resolve();
-  board.EndTurn().Trigger(negator, 2).Resolve();
+  board.EndTurn()
+      .Trigger(negator, 2)
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_TOHAND, negator, me); })
+      .Resolve();
   EXPECT_TRUE(negator.IsLocation(LOCATION_HAND));
 
   Board gone({.turn_player = opponent});
@@ -156,7 +159,12 @@ TEST(Regenesis, TheTrapFloodsTheFieldForOneTurn) {
   board.Place(me, LOCATION_GRAVE, kRegenesis);
   board.Place(me, LOCATION_HAND, {});
   board.Fill(me, LOCATION_MZONE, 3);
+  Card copy = board.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_DECK, kRegenesis);
+  board.Place(opponent, LOCATION_MZONE);
+  ASSERT_TRUE(board.CanActivate(copy, 0));
   board.Activate(trap, 1).Choose({negator, banished}).Resolve();
+  EXPECT_FALSE(board.CanActivate(copy, 0));  // one use for both effects, by name
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(negator.IsLocation(LOCATION_MZONE) && banished.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(same.IsLocation(LOCATION_GRAVE));

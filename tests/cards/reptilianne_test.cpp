@@ -277,6 +277,16 @@ TEST(Reptilianne, TheTokenCardNeedsTwoZonesOrOneUnderSpiritElimination) {
     board.Affect(me, CARD_SPIRIT_ELIMINATION);
     EXPECT_FALSE(board.CanActivate(spell));  // the Graveyard monster can no longer pay
   }
+  {
+    // Nor while its player may summon only one monster at a time.
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kTokens);
+    board.Place(me, LOCATION_GRAVE, kReptilianne);
+    board.Affect(opponent, CARD_BLUEEYES_SPIRIT);
+    EXPECT_TRUE(board.CanActivate(spell));
+    board.Affect(me, CARD_BLUEEYES_SPIRIT);
+    EXPECT_FALSE(board.CanActivate(spell));
+  }
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kTokens);
   Card cost = board.Place(me, LOCATION_MZONE, kReptilianne);

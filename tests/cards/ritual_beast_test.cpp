@@ -335,6 +335,9 @@ TEST(RitualBeast, TheGuardianSummonsWheneverItIsBanished) {
       .Choose({guardian})
       .Choose({theirs})
       .Trigger(guardian, 1)
+      .Inspect([] {
+        ExpectDeclaredFrom(Duel::GetCurrentChain(), CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_DECK);
+      })
       .Choose({called})
       .Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));

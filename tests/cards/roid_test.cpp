@@ -59,7 +59,14 @@ TEST(Roid, TheCarrierSummonsARoidUpToTheTargetsAttack) {
   Card speed = board.Place(me, LOCATION_DECK, {.setcodes = {SET_SPEEDROID}, .attack = 1500});
   board.Place(me, LOCATION_DECK, {.setcodes = {SET_ROID}, .attack = 2001});
   board.Place(me, LOCATION_DECK, {.attack = 0});
-  board.Activate(carrier, 0).Choose({target}).Offering({equal, speed}).Choose({speed}).Resolve();
+  board.Activate(carrier, 0)
+      .Choose({target})
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_DECK | LOCATION_EXTRA);
+      })
+      .Offering({equal, speed})
+      .Choose({speed})
+      .Resolve();
   EXPECT_TRUE(speed.IsLocation(LOCATION_MZONE) && speed.IsFaceup());
   EXPECT_FALSE(board.CanActivate(carrier, 0));
   Card copy = board.Place(me, LOCATION_MZONE, kCarrier);

@@ -143,7 +143,15 @@ TEST(RyuGe, TheQuickPlaySearchesAndMayPlaceAPendulumInTheExtraDeck) {
   board.Place(me, LOCATION_MZONE, kPendulum);
   board.Place(me, LOCATION_GRAVE, kRyuGe);
   board.Place(me, LOCATION_DECK, kRyuGe);
-  board.Activate(spell).Choose({added}).Yes().Choose({added}).Resolve();
+  board.Activate(spell)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, me, LOCATION_DECK);
+        ExpectPossiblyDeclaredFrom(1, CATEGORY_TOEXTRA, 1, me, LOCATION_HAND);
+      })
+      .Choose({added})
+      .Yes()
+      .Choose({added})
+      .Resolve();
   EXPECT_TRUE(board.WasShown(added, opponent));
   EXPECT_TRUE(added.IsLocation(LOCATION_EXTRA) && added.IsFaceup());
   EXPECT_FALSE(board.CanActivate(copy, 1));  // one count for both effects
