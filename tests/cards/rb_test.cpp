@@ -120,7 +120,13 @@ TEST(Rb, TheMonsterTradesItselfForAMonsterUntilTheEndPhase) {
   PlaceLink(board);
   Card monster = board.Place(me, LOCATION_MZONE, kMonster, {.sequence = 1});
   Card theirs = board.Place(opponent, LOCATION_MZONE);
-  board.Activate(monster, 1).Choose({theirs}).Resolve();
+  board.Activate(monster, 1)
+      .Choose({theirs})
+      .Inspect([&] {
+        ExpectDeclared(1, CATEGORY_DESTROY, monster, me);
+        ExpectDeclared(1, CATEGORY_CONTROL, theirs, me);
+      })
+      .Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8000 - 1400);
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(theirs.IsControler(me));

@@ -133,6 +133,14 @@ TEST(Regenesis, TheNegatorReturnsAtTheEndOfTheOpponentsTurn) {
   Card mine = own.Place(me, LOCATION_MZONE, kNegator);
   own.Destroy(opponent, mine).Resolve();
   own.EndTurn().NeverOffering(mine).Resolve();
+
+  // Once per turn by name: of two copies, one comes back.
+  Board two({.turn_player = opponent});
+  Card first = two.Place(me, LOCATION_MZONE, kNegator);
+  Card second = two.Place(me, LOCATION_MZONE, kNegator);
+  two.Destroy(opponent, Group(first) + second).Resolve();
+  two.EndTurn().Trigger(first, 2).NoLongerOffering(second).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_HAND) && second.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Regenesis, TheTrapTurnsAMonsterFacedownForARegenesisFromTheDeck) {
@@ -141,7 +149,15 @@ TEST(Regenesis, TheTrapTurnsAMonsterFacedownForARegenesisFromTheDeck) {
   Card sent = board.Place(me, LOCATION_DECK, kRegenesis);
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_REGENESIS}});
   Card theirs = board.Place(opponent, LOCATION_MZONE);
-  board.Activate(trap, 0).Choose({theirs}).Resolve();
+  board.Activate(trap, 0)
+      .Choose({theirs})
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_POSITION);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(Group(theirs)));
+        EXPECT_EQ(info->player, me);
+      })
+      .Resolve();
   EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(theirs.IsPosition(POS_FACEDOWN_DEFENSE));
   EXPECT_FALSE(board.CanActivate(trap, 0));
@@ -180,6 +196,10 @@ TEST(Regenesis, TheTrapSummonsOneUnderTheOneAtATimeMarkerAndOnlyInTheOpponentsTu
   board.Affect(me, CARD_BLUEEYES_SPIRIT);
   board.Activate(trap, 1).Choose({negator}).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
+  // Once per turn by name, with more to summon.
+  board.Place(me, LOCATION_GRAVE, kRegenesis);
+  EXPECT_FALSE(
+      board.CanActivate(board.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEUP}), 1));
 
   Board own;
   Card mine = own.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEUP});

@@ -129,6 +129,15 @@ TEST(Reptilianne, TheTyrantDestroysAFaceupOpponentsMonsterOncePerTurn) {
   board.Activate(tyrant).Offering({theirs, other}).Choose({theirs}).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(board.CanActivate(tyrant));
+
+  // Turned face-down before it resolves, the target stays.
+  Board hidden;
+  Card turned = hidden.Place(opponent, LOCATION_MZONE);
+  hidden.Activate(hidden.Place(me, LOCATION_MZONE, kTyrant))
+      .Choose({turned})
+      .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(turned.IsOnField());
 }
 
 // It revives what it destroyed by battle, if that had 0 ATK, on its own side, negated.

@@ -26,6 +26,14 @@ TEST(Rikka, TheSelfSummonLocksNonPlantsWhileItStays) {
   // Once per turn by name.
   EXPECT_FALSE(board.CanActivate(rikka) ||
                board.CanActivate(board.Place(me, LOCATION_HAND, kRikka)));
+
+  // Gone from the hand before it resolves, it is not summoned.
+  Board gone;
+  Card discarded = gone.Place(me, LOCATION_HAND, kRikka);
+  gone.Activate(discarded)
+      .Meanwhile([&] { Duel::SendtoGrave(discarded, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
 }
 
 // The negation is paid by shuffling this card back and Tributing a Plant from the field, not from

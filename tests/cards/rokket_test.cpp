@@ -482,6 +482,19 @@ TEST(Rokket, TheBorrelBoostGivesTheBanishedLinksAttack) {
   Card copy = board.Place(me, LOCATION_SZONE, kBorrelBoost, {.position = POS_FACEUP});
   EXPECT_FALSE(board.CanActivate(trap) || board.CanActivate(copy));
 
+  // Gone from the field before it resolves, it gives nothing.
+  Board gone;
+  Card left = gone.Place(me, LOCATION_SZONE, kBorrelBoost, {.position = POS_FACEUP});
+  Card kept = gone.Place(me, LOCATION_MZONE, kBorrelLink);
+  gone.Place(me, LOCATION_GRAVE,
+             {.type = TYPE_LINK | TYPE_EFFECT, .attribute = ATTRIBUTE_DARK, .attack = 1300});
+  gone.Attack(kept, gone.Place(opponent, LOCATION_MZONE, {.attack = 2000}))
+      .RespondWhen([] { return Duel::IsDamageStep(); }, left)
+      .Meanwhile([&] { Duel::Destroy(left, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_GRAVE));  // 1000 against 2000
+
   // The card itself may be activated in the Damage Step.
   Board set;
   Card card = set.Place(me, LOCATION_SZONE, kBorrelBoost);
@@ -528,6 +541,13 @@ TEST(Rokket, TheTakerReturnsByDestroyingAMonster) {
   Duel::SendtoGrave(taker, REASON_EFFECT);
   board.Place(me, LOCATION_MZONE);
   EXPECT_FALSE(board.CanActivate(taker));
+
+  // Once per chain: it cannot answer its own link.
+  Board chain;
+  Card once = chain.Place(me, LOCATION_GRAVE, kTaker);
+  Card first = chain.Place(me, LOCATION_MZONE);
+  chain.Place(me, LOCATION_MZONE);
+  chain.Activate(once).Choose({first}).NoLongerOffering(once).Resolve();
 
   // Banished before it resolves, it stays banished.
   Board gone;
@@ -653,6 +673,7 @@ TEST(Rokket, TheBreakerLocksLowLinksWhateverHappens) {
       .Choose({target})
       .Meanwhile([&] { Duel::SendtoHand(target, REASON_EFFECT); })
       .Resolve();
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});  // once per turn by name, with more to use
   Card link2 = board.Place(me, LOCATION_EXTRA, {.type = TYPE_LINK | TYPE_EFFECT, .level = 2});
   Card link3 = board.Place(me, LOCATION_EXTRA, {.type = TYPE_LINK | TYPE_EFFECT, .level = 3});
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, link2));

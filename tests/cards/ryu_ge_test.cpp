@@ -176,7 +176,12 @@ TEST(RyuGe, TheQuickPlaySummonsFromTheDeckByTheBanishedMonstersType) {
   Card match = board.Place(me, LOCATION_DECK, {.setcodes = {SET_RYU_GE}, .race = RACE_SEASERPENT});
   board.Place(me, LOCATION_DECK, kRyuGe);
   board.Place(me, LOCATION_DECK, {.race = RACE_SEASERPENT});
-  board.Activate(spell, 1).Choose({serpent}).Offering({match}).Choose({match}).Resolve();
+  board.Activate(spell, 1)
+      .Choose({serpent})
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_DECK); })
+      .Offering({match})
+      .Choose({match})
+      .Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED) && serpent.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(match.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kQuickPlay)));
