@@ -148,18 +148,27 @@ TEST(SixSamurai, TheTwoWayStrikeDoesBothBesideTwoFamilyMonsters) {
   Card strike = board.Place(me, LOCATION_SZONE, kTwoWay);
   board.Activate(strike)
       .Option(aux::Stringid(kTwoWay, 4))
+      .Offering({summoned})
       .Choose({summoned})
+      .Offering({turned})
       .Choose({turned})
       .Resolve();
   EXPECT_TRUE(summoned.IsLocation(LOCATION_MZONE) && summoned.IsControler(me));
   EXPECT_TRUE(turned.IsPosition(POS_FACEDOWN_DEFENSE));
   Card returned = board.Place(me, LOCATION_GRAVE, kSamurai);
   EXPECT_FALSE(board.CanActivate(strike));
+  // Once per turn by name: a second copy, with a monster left to turn face-down, waits too.
+  board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kTwoWay)));
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   board.Activate(strike).Choose({returned}).Resolve();
   EXPECT_TRUE(strike.IsLocation(LOCATION_REMOVED) && returned.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.WasShown(returned, opponent));
+  // Its Graveyard effect too is once per turn, for every copy.
+  Card copy = board.Place(me, LOCATION_GRAVE, kTwoWay);
+  board.Place(me, LOCATION_GRAVE, kSamurai);
+  EXPECT_FALSE(board.CanActivate(copy));
 }
 
 // With only the summon possible, that is all it offers.
@@ -504,6 +513,9 @@ TEST(SixSamurai, TheTunerFetchesASixStrikeCardFromTheField) {
   EXPECT_TRUE(strike.IsLocation(LOCATION_HAND) && board.WasShown(strike, opponent));
   Card in_hand = board.Place(me, LOCATION_HAND, kTuner);
   board.SendToGrave(me, in_hand).NeverOffering(in_hand).Resolve();
+  // Once per turn: a second copy that leaves the field that turn fetches nothing.
+  Card second = board.Place(me, LOCATION_MZONE, kTuner);
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
 }
 
 // As Synchro material of a family Synchro Monster it weakens the opponent's monsters.
@@ -585,8 +597,8 @@ TEST(SixSamurai, TheXyzRaisesAWeakFamilyMonstersBaseAttack) {
   board.Attach(xyz);
   Card weak = board.Place(me, LOCATION_MZONE,
                           {.type = TYPE_EFFECT, .setcodes = {SET_SIX_SAMURAI}, .attack = 1999});
-  board.Place(me, LOCATION_MZONE,
-              {.type = TYPE_EFFECT, .setcodes = {SET_SIX_SAMURAI}, .attack = 2000});
+  Card strong = board.Place(me, LOCATION_MZONE,
+                            {.type = TYPE_EFFECT, .setcodes = {SET_SIX_SAMURAI}, .attack = 2000});
   board.Place(opponent, LOCATION_MZONE,
               {.type = TYPE_EFFECT, .setcodes = {SET_SIX_SAMURAI}, .attack = 1000});
   Card watcher = board.PlaceTargetWatcher(opponent);
@@ -594,9 +606,12 @@ TEST(SixSamurai, TheXyzRaisesAWeakFamilyMonstersBaseAttack) {
   EXPECT_EQ(Duel::GetLP(opponent), 8100) << "the monster was targeted";
   EXPECT_EQ(weak.GetBaseAttack(), 2000);
   EXPECT_EQ(xyz.GetOverlayCount(), 1);
+  // Once per turn, with a material and a weak target left for a second use.
+  strong.UpdateAttack(-500);
   EXPECT_FALSE(board.CanActivate(xyz));
   board.EndTurn().Resolve();
   EXPECT_EQ(weak.GetAttack(), 1999);
+  EXPECT_TRUE(board.CanActivate(xyz));
 }
 
 // In the Damage Step too.
