@@ -12,8 +12,9 @@ TEST(Patissciel, ItFillsThePendulumZoneFromTheFaceupExtraDeck) {
   Board board;
   Card scale = board.Place(me, LOCATION_PZONE, kPatissciel);
   Card faceup = board.Place(me, LOCATION_EXTRA, kPendulum, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_EXTRA, kPendulum, {.position = POS_FACEUP});  // I choose
   board.Place(me, LOCATION_EXTRA, kPendulum);
-  board.Activate(scale, 0).Resolve();
+  board.Activate(scale, 0).Choose({faceup}).Resolve();
   EXPECT_TRUE(faceup.IsLocation(LOCATION_PZONE) && faceup.IsControler(me));
   // Once per turn, though a zone and a card are there again.
   Duel::SendtoHand(faceup, REASON_EFFECT);

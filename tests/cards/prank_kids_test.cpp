@@ -402,6 +402,13 @@ TEST(PrankKids, TheFieldSpellRewardsYourFusionAndLinkSummonsOfMembers) {
   Card material = board.Place(me, LOCATION_MZONE, Member());
   board.SpecialSummon(link).Choose({material}).Trigger(field, 2).Resolve();
   EXPECT_EQ(theirs.GetAttack(), 500);
+  // Once per turn: a second Link Summon of a member lowers nothing.
+  Duel::SendtoGrave(link, REASON_EFFECT);  // frees the Extra Monster Zone
+  Card relinked = board.Place(me, LOCATION_EXTRA, kPairLink);
+  Group pair = board.Fill(me, LOCATION_MZONE, 2, Member());
+  board.SpecialSummon(relinked).Choose(pair).NeverOffering(field).Resolve();
+  ASSERT_TRUE(relinked.IsLinkSummoned());
+  EXPECT_EQ(theirs.GetAttack(), 500);
   // Once per turn: a second Fusion Summon of a member raises nothing.
   auto [again, second, more] = ReadyFusion(board, me);
   board.Activate(again)

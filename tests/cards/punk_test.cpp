@@ -323,8 +323,17 @@ TEST(Punk, TheTrapDestroysAnOpponentsCardWhenTheyTargetAPunk) {
     return source;
   };
   board.Activate(targeting(plain)).NeverOffering(trap).Resolve();
-  board.Activate(targeting(punk)).By(me).Trigger(trap).Choose({victim}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  int lp = Duel::GetLP(opponent);
+  board.Activate(targeting(punk))
+      .By(me)
+      .Trigger(trap)
+      .Choose({victim})
+      .By(opponent)
+      .Respond(watcher)
+      .Resolve();
   EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), lp + 100) << "the card was targeted";
   // Once per turn by name.
   board.Activate(targeting(punk)).NeverOffering(trap).Resolve();
 
