@@ -195,6 +195,17 @@ TEST(Qli, TheNegatorGoneBeforeResolutionNegatesNothing) {
   Card low = board.Place(me, LOCATION_HAND, kQli);
   board.Summon(low).Meanwhile([&] { Duel::SendtoHand(negator, REASON_EFFECT); }).Resolve();
   EXPECT_FALSE(low.IsDisabled());
+
+  // Nor a Special Summoned one.
+  Board special;
+  Card other = special.Place(me, LOCATION_SZONE, kNegator, {.position = POS_FACEUP});
+  special.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP});
+  Card high = special.Place(me, LOCATION_HAND, Plain{.type = TYPE_EFFECT, .level = 5});
+  special.SummonByEffect(high)
+      .Forced(other)
+      .Meanwhile([&] { Duel::SendtoHand(other, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_FALSE(high.IsDisabled());
 }
 
 // A Normal Monster is negated only once the Trap's effects apply: here they do.

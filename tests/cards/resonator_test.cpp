@@ -62,7 +62,11 @@ TEST(Resonator, TheRecyclerSearchesALevel4AndStacksTwoResonators) {
   board.Place(me, LOCATION_GRAVE, {});
   Card four = board.Place(me, LOCATION_DECK, {.level = 4});
   board.Place(me, LOCATION_DECK, {.level = 3});
-  board.Activate(spell).Offering({a, b}).Choose({a, b}).Resolve();
+  board.Activate(spell)
+      .Offering({a, b})
+      .Choose({a, b})
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, me, LOCATION_DECK); })
+      .Resolve();
   EXPECT_TRUE(four.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(four, opponent));
   Group top = Duel::GetDecktopGroup(me, 2);

@@ -94,6 +94,11 @@ TEST(Rokket, TheDamageAnswerReturnsEffectDamageAndGainsHalf) {
     Card monster = board.Place(me, LOCATION_HAND, kDamageAnswer);
     board.Do(opponent, [damage](const Call&) { Duel::Damage(me, damage, REASON_EFFECT); })
         .Trigger(monster)
+        .Inspect([damage] {
+          EXPECT_EQ(Duel::GetOperationInfo(1, CATEGORY_DAMAGE)->player, opponent);
+          EXPECT_EQ(Duel::GetOperationInfo(1, CATEGORY_RECOVER)->player, me);
+          EXPECT_EQ(Duel::GetOperationInfo(1, CATEGORY_RECOVER)->param, damage / 2);
+        })
         .Resolve();
     EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
     EXPECT_EQ(Duel::GetLP(opponent), 8000 - damage);
