@@ -50,7 +50,8 @@ TEST(Shiranui, TheCallLocksEvenWithNothingSummoned) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 0);
 }
 
-// A face-down Defense Position monster is flipped into Attack Position.
+// A face-down Defense Position monster is flipped into Attack Position. The change declares
+// nothing.
 TEST(Shiranui, TheSynchroChangesAPosition) {
   for (auto [from, to] : {std::pair(POS_FACEDOWN_DEFENSE, POS_FACEUP_ATTACK),
                           {POS_FACEUP_ATTACK, POS_FACEUP_DEFENSE},
@@ -58,7 +59,11 @@ TEST(Shiranui, TheSynchroChangesAPosition) {
     Board board;
     Card synchro = board.Place(me, LOCATION_EXTRA, kSynchro);
     Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = from});
-    board.SummonByEffect(synchro).Trigger(synchro).Choose({theirs}).Resolve();
+    board.SummonByEffect(synchro)
+        .Trigger(synchro)
+        .Choose({theirs})
+        .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(0, CATEGORY_POSITION)); })
+        .Resolve();
     EXPECT_EQ(theirs.GetPosition(), to);
   }
 }

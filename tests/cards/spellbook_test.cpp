@@ -99,8 +99,9 @@ TEST(Spellbook, TheSeekerNeedsASpellbookActivationThisTurn) {
   }
 }
 
-// A Spellcaster's effect that summons the master: it takes back 2 Spellbook Spells, then the
-// player can Special Summon nothing more this turn; revealing 4 different names wipes the field.
+// A Spellcaster's effect that summons the master: it takes back 2 Spellbook Spells, declaring
+// nothing, then the player can Special Summon nothing more this turn; revealing 4 different names
+// wipes the field.
 TEST(Spellbook, TheMasterTakesBackTwoAndMayWipeTheField) {
   Board board;
   Card master = board.Place(me, LOCATION_GRAVE, kMaster);
@@ -118,6 +119,7 @@ TEST(Spellbook, TheMasterTakesBackTwoAndMayWipeTheField) {
   board.Activate(caster)
       .Trigger(master)
       .Choose({first, second})
+      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(0, CATEGORY_TOHAND)); })
       .Trigger(master)
       .Choose({shown.GetFirst()})
       .Choose({shown[1]})
