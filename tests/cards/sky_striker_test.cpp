@@ -112,6 +112,16 @@ TEST(SkyStriker, TheLastingSpellLocksOutAnswersToSpells) {
       .Resolve();
 }
 
+// Its sending is once per turn by its count, even when a negation kept the lock from being taken.
+TEST(SkyStriker, TheLastingSpellSendsOncePerTurnEvenWhenNegated) {
+  Board board;
+  Card lasting = board.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
+  Card sent = board.Place(me, LOCATION_SZONE, kSpell);
+  board.Activate(lasting, 0).Choose({sent}).Meanwhile([] { Duel::NegateEffect(1); }).Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_SZONE));
+  EXPECT_FALSE(board.CanActivate(lasting, 0));
+}
+
 // It counts its player's Sky Striker Spell activations while face-up, and in the End Phase Sets up
 // to that many of them, of different names, from the Graveyard; they are banished when they leave.
 TEST(SkyStriker, TheLastingSpellSetsAsManyAsWereActivated) {

@@ -226,6 +226,17 @@ TEST(Speedroid, TheScalerMovesItsScalesByATunersLevel) {
   EXPECT_FALSE(board.CanActivate(scaler));
 }
 
+// Returned to the hand before it resolves, it moves no scale.
+TEST(Speedroid, TheScalerThatLeftItsZoneMovesNothing) {
+  Board board;
+  Card scaler = board.Place(me, LOCATION_PZONE, kScaler);  // scales 4
+  board.Place(me, LOCATION_HAND, Speedroid(5, TYPE_TUNER | TYPE_EFFECT));
+  board.Activate(scaler).Meanwhile([scaler] { Duel::SendtoHand(scaler, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(scaler.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(scaler.GetLeftScale(), 4);
+  EXPECT_EQ(scaler.GetRightScale(), 4);
+}
+
 // From the hand while no monster, face-up or face-down, stands on either field, once per turn.
 TEST(Speedroid, TheScalerSummonsItselfToAnEmptyField) {
   {
@@ -373,6 +384,10 @@ TEST(Speedroid, TheSeekerSearchesOrRevivesItsMaterials) {
     duel.board.SpecialSummon(duel.seeker)
         .Choose({duel.tuner, duel.other})
         .Trigger(duel.seeker, 1)
+        .Inspect([materials = Group::FromCards({duel.tuner, duel.other})] {
+          ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, materials, PLAYER_0);
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 2, PLAYER_0, LOCATION_GRAVE);
+        })
         .Decline(duel.tuner)
         .NoLongerOffering(duel.seeker)
         .Resolve();
@@ -575,6 +590,16 @@ TEST(Speedroid, TheNegatorIsSpentOnceTheBattlePhaseIsOver) {
   Card negator = board.Place(me, LOCATION_GRAVE, kNegator);
   board.ToMainPhase2().Resolve();
   EXPECT_FALSE(board.CanActivate(negator));
+}
+
+// Synchro Summoned by an effect that goes on after the summon, it still searches.
+TEST(Speedroid, TheSeekerSearchesAfterASummonAmidAnEffect) {
+  Board board;
+  Card seeker = board.Place(me, LOCATION_EXTRA, kSeeker);
+  Card spell = board.Place(me, LOCATION_DECK, kFetcher);
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(seeker, after, {.type = SUMMON_TYPE_SYNCHRO}).Trigger(seeker, 0).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
 }
 
 // All the materials or none: one that left the Graveyard before the revival resolved stops it.
