@@ -52,12 +52,14 @@ TEST(SkyStriker, TheMillerReturnsExtraMonsterZoneMonstersAtThreeSpells) {
     EXPECT_EQ(main.IsLocation(LOCATION_DECK), yes);
     EXPECT_TRUE(kept.IsLocation(LOCATION_MZONE));
   }
-  // Fewer than 2 cards in the opponent's Deck: not offered.
-  Board board({.deck = 0});
-  Card spell = board.Place(me, LOCATION_HAND, kMiller);
-  board.Fill(me, LOCATION_DECK, 2);
-  board.Place(opponent, LOCATION_DECK);
-  EXPECT_FALSE(board.CanActivate(spell));
+  // Fewer than 2 cards in either player's Deck: not offered.
+  for (Player short_of : {me, opponent}) {
+    Board board({.deck = 0});
+    Card spell = board.Place(me, LOCATION_HAND, kMiller);
+    board.Fill(short_of.Opponent(), LOCATION_DECK, 2);
+    board.Place(short_of, LOCATION_DECK);
+    EXPECT_FALSE(board.CanActivate(spell));
+  }
 }
 
 // The target is unaffected by other cards' effects; it cannot be destroyed by battle only at 3
@@ -71,8 +73,14 @@ TEST(SkyStriker, TheShieldProtectsAMonsterAndAtThreeSpellsFromBattle) {
     board.Activate(shield).Choose({theirs}).Resolve();
     board.Destroy(me, theirs).Resolve();
     EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
-    EXPECT_EQ(static_cast<bool>(theirs.IsHasEffect(EFFECT_INDESTRUCTABLE_BATTLE)), spells == 3)
-        << spells;
+    std::vector<Effect> immunity = theirs.GetCardEffect(EFFECT_IMMUNE_EFFECT);
+    ASSERT_EQ(immunity.size(), 1u);
+    EXPECT_EQ(immunity[0].GetDescription(), aux::SystemString(3100));
+    std::vector<Effect> guard = theirs.GetCardEffect(EFFECT_INDESTRUCTABLE_BATTLE);
+    ASSERT_EQ(guard.size(), spells == 3 ? 1u : 0u) << spells;
+    if (!guard.empty()) {
+      EXPECT_EQ(guard[0].GetDescription(), aux::SystemString(3000));
+    }
   }
 }
 
@@ -206,6 +214,9 @@ TEST(SkyStriker, TheFetcherCallsTheListedMonsterAndLocksTheExtraDeck) {
   Effect any = board.PlaceQuick(me).GetActivateEffect();
   EXPECT_TRUE(machine.IsCanBeSpecialSummoned(any, me, {.ignore_conditions = true}));
   EXPECT_FALSE(warrior.IsCanBeSpecialSummoned(any, me, {.ignore_conditions = true}));
+  // The marker of the lock goes on the Extra Deck monsters that are not printed as Machines.
+  EXPECT_TRUE(warrior.IsHasEffect(CARD_CLOCK_LIZARD));
+  EXPECT_FALSE(machine.IsHasEffect(CARD_CLOCK_LIZARD));
 }
 
 // From the Graveyard it banishes itself to take the listed monster back from banishment.
@@ -259,6 +270,15 @@ TEST(SkyStriker, TheGuardRecoversABanishedSpellWhenDestroyed) {
   Card other = sent.Place(me, LOCATION_MZONE, kGuard);
   sent.Place(me, LOCATION_REMOVED, kSkySpell);
   sent.SendToGrave(opponent, other).NeverOffering(other).Resolve();
+  // Destroyed by an effect that goes on afterwards, it still takes one back.
+  Board amid;
+  Card third = amid.Place(me, LOCATION_MZONE, kGuard);
+  Card back = amid.Place(me, LOCATION_REMOVED, kSkySpell);
+  amid.DestroyAmidEffect(opponent, third, amid.Place(opponent, LOCATION_HAND))
+      .Trigger(third)
+      .Choose({back})
+      .Resolve();
+  EXPECT_TRUE(back.IsLocation(LOCATION_HAND));
 }
 
 // The Ace Tributes itself for a Sky Striker Ace monster of the Extra Deck, into an Extra Monster
@@ -273,8 +293,9 @@ TEST(SkyStriker, TheAceCallsALinkMonsterAndReturnsWhenOneFalls) {
   board.Activate(ace).Choose({link}).Resolve();
   EXPECT_TRUE(link.IsLocation(LOCATION_MZONE) && link.GetSequence() >= 5);
   EXPECT_TRUE(ace.IsLocation(LOCATION_GRAVE));
-  EXPECT_FALSE(board.CanActivate(copy));
   board.Destroy(me, link).NeverOffering(ace).Resolve();
+  // The Extra Monster Zone is free again, but the call is once per turn by name.
+  EXPECT_FALSE(board.CanActivate(copy));
   Card other = board.Place(me, LOCATION_MZONE, kAceLink);
   board.Destroy(opponent, other).Trigger(ace).Resolve();
   EXPECT_TRUE(ace.IsLocation(LOCATION_MZONE));

@@ -32,6 +32,18 @@ TEST(Speedroid, TheTunerSetsAnotherSpeedroidsLevel) {
   EXPECT_EQ(other.GetLevel(), 6);
   board.EndTurn().Resolve();
   EXPECT_EQ(other.GetLevel(), 4);
+
+  // Turned face-down before it resolves, the target keeps its Level.
+  Board down;
+  Card second = down.Place(me, LOCATION_HAND, kTuner);
+  Card turned = down.Place(me, LOCATION_MZONE, Speedroid(4));
+  down.Summon(second)
+      .Trigger(second)
+      .Choose({turned})
+      .Announce(6)
+      .Meanwhile([turned] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(turned.GetLevel(), 4);
 }
 
 // Only a direct attack by an opponent's monster; those then in face-up Attack Position turn, the
@@ -50,6 +62,17 @@ TEST(Speedroid, TheStopperAnswersADirectAttack) {
   Card mine = blocked.Place(me, LOCATION_MZONE, Plain{});
   Card theirs = blocked.Place(opponent, LOCATION_MZONE, Plain{});
   blocked.Attack(theirs, mine).NeverOffering(second).Resolve();
+
+  // Gone from the hand before it resolves: nothing is summoned and no position changes.
+  Board gone({.turn_player = opponent});
+  Card third = gone.Place(me, LOCATION_HAND, kStopper);
+  Card striker = gone.Place(opponent, LOCATION_MZONE, Plain{});
+  gone.Attack(striker)
+      .Trigger(third)
+      .Meanwhile([third] { Duel::SendtoGrave(third, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(third.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(striker.IsPosition(POS_FACEUP_ATTACK));
 }
 
 // A Level 4 or lower Speedroid from the hand on its Normal Summon; from the Graveyard, not the turn
@@ -66,12 +89,14 @@ TEST(Speedroid, TheCallerSummonsAndFillsTheGraveyard) {
   Card grave = board.Place(me, LOCATION_HAND, kCaller);
   Card wind = board.Place(me, LOCATION_DECK, kWind);
   board.Place(me, LOCATION_DECK, Plain{});
+  Card second = board.Place(me, LOCATION_HAND, kCaller);
+  board.Fill(me, LOCATION_DECK, 3, kWind);
   board.SendToGrave(me, grave).Resolve();
+  board.SendToGrave(me, second).Resolve();
   EXPECT_FALSE(board.CanActivate(grave));
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
-  Card second = board.Place(me, LOCATION_GRAVE, kCaller);
-  board.Activate(grave).Resolve();
+  board.Activate(grave).Choose({wind}).Resolve();
   EXPECT_TRUE(grave.IsLocation(LOCATION_REMOVED) && wind.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(board.CanActivate(second));
 }
@@ -155,6 +180,10 @@ TEST(Speedroid, TheBreakerInTheExtraDeckNeedsTwoTypes) {
     if (second == RACE_DRAGON) {
       play.Trigger(breaker).Resolve();
       EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+      // Once per turn by name: a second copy added there is not offered.
+      Card copy = board.Place(me, LOCATION_MZONE, kBreaker);
+      board.Place(me, LOCATION_DECK, kBlast);
+      board.Destroy(opponent, copy).NeverOffering(copy).Resolve();
     } else {
       play.NeverOffering(breaker).Resolve();
     }
@@ -208,6 +237,10 @@ TEST(Speedroid, TheScalerMovesItsScalesByATunersLevel) {
     board.Activate(scaler).Option(raise ? 0 : 1).Resolve();
     EXPECT_EQ(scaler.GetLeftScale(), left);
     EXPECT_EQ(scaler.GetRightScale(), right);
+    if (raise) {
+      board.Place(me, LOCATION_HAND, Speedroid(5, TYPE_TUNER | TYPE_EFFECT));
+      EXPECT_FALSE(board.CanActivate(scaler)) << "a second time in the turn";
+    }
     // At scale 1 it can only rise.
     if (!raise) {
       board.EndTurn().Resolve();
@@ -297,7 +330,8 @@ TEST(Speedroid, TheWinderRecoversABanishedWindMonster) {
   board.Place(me, LOCATION_REMOVED, Plain{}, {.position = POS_FACEUP});
   board.Activate(winder).Choose({discarded}).Offering({banished}).Choose({banished}).Resolve();
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE) && banished.IsLocation(LOCATION_HAND));
-  EXPECT_FALSE(board.CanActivate(winder));
+  board.Place(me, LOCATION_REMOVED, kWind, {.position = POS_FACEUP});
+  EXPECT_FALSE(board.CanActivate(winder)) << "a second time in the turn";
 }
 
 // Material only for a WIND Dragon or Machine Synchro monster; summoned from the Extra Deck and so
@@ -417,6 +451,17 @@ TEST(Speedroid, TheSeekerSearchesOrRevivesItsMaterials) {
     Card second = duel.board.Place(me, LOCATION_EXTRA, kSeeker);
     duel.board.Place(me, LOCATION_DECK, kBlast);
     duel.board.SpecialSummon(second).Choose({tuner, other}).NeverOffering(second).Resolve();
+  }
+  {
+    // Exactly as many free zones as materials: both come back.
+    SeekerDuel duel(Speedroid(4));
+    duel.board.Fill(me, LOCATION_MZONE, 2, Plain{});
+    duel.board.SpecialSummon(duel.seeker)
+        .Choose({duel.tuner, duel.other})
+        .Trigger(duel.seeker, 1)
+        .Decline(duel.tuner)
+        .Resolve();
+    EXPECT_TRUE(duel.tuner.IsLocation(LOCATION_MZONE) && duel.other.IsLocation(LOCATION_MZONE));
   }
   {
     // No room on its own field for both materials: the revival is not offered.

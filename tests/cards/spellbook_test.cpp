@@ -86,8 +86,20 @@ TEST(Spellbook, TheSeekerNeedsASpellbookActivationThisTurn) {
     board.Place(me, LOCATION_GRAVE, kBook);
     board.Place(me, LOCATION_GRAVE, kBook);
     board.Activate(board.Place(me, LOCATION_HAND, kRecycler)).ChooseAny(2).Resolve();
-    board.EndTurn().Trigger(seeker).Offering({caster}).Choose({caster}).ChooseAny().Resolve();
+    // Once per turn by name: a second copy is not offered beside it.
+    Card copy = board.Place(me, LOCATION_MZONE, kSeeker);
+    Card more = board.Place(me, LOCATION_DECK,
+                            {.attribute = ATTRIBUTE_LIGHT, .race = RACE_SPELLCASTER, .level = 6});
+    board.Place(me, LOCATION_DECK, kBook);
+    board.EndTurn()
+        .Trigger(seeker)
+        .Offering({caster, more})
+        .Choose({caster})
+        .ChooseAny()
+        .NoLongerOffering(copy)
+        .Resolve();
     EXPECT_TRUE(seeker.IsLocation(LOCATION_REMOVED));
+    EXPECT_TRUE(copy.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(caster.IsLocation(LOCATION_HAND));
   }
   {
