@@ -542,6 +542,16 @@ TEST(Salamangreat, TheShieldRecoversAFireMonster) {
   EXPECT_TRUE(fire.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
 
+  // Revived amid an effect that goes on, it still answers once that effect is over.
+  Board amid;
+  Card late = amid.Place(me, LOCATION_GRAVE, kShield);
+  Card found = amid.Place(me, LOCATION_GRAVE, kFire);
+  amid.SummonAmidEffect(late, amid.Place(me, LOCATION_HAND))
+      .Trigger(late)
+      .Choose({found})
+      .Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+
   Board added;
   Card copy = added.Place(me, LOCATION_GRAVE, kShield);
   Card wanted = added.Place(me, LOCATION_GRAVE, kFire);
@@ -586,6 +596,9 @@ TEST(Salamangreat, TheSetterTradesPlacesWithAnotherSalamangreat) {
   board.Activate(setter).Offering({returned}).Choose({returned}).Resolve();
   EXPECT_TRUE(returned.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(setter.IsLocation(LOCATION_MZONE));
+  // That use takes the turn's Set trigger too.
+  board.Place(me, LOCATION_GRAVE, kRevival);
+  board.SendToGrave(me, setter).NeverOffering(setter).Resolve();
 
   // Gone from the Graveyard first, it stays gone though the other returns.
   Board left;

@@ -20,6 +20,14 @@ TEST(Scrap, TheBreakerDestroysItselfAfterBeingAttackedInFaceUpDefense) {
     board.ToMainPhase2().Resolve();
     EXPECT_EQ(breaker.IsLocation(LOCATION_GRAVE), destroyed) << position;
   }
+  // Unharmed by its own destruction, it tries it once.
+  Board board({.turn_player = opponent});
+  Card breaker = board.Place(me, LOCATION_MZONE, kBreaker, {.position = POS_FACEUP_DEFENSE});
+  board.Affect(breaker, EFFECT_INDESTRUCTABLE_EFFECT, 1);
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 1200, .defense = 0}), breaker)
+      .Resolve();
+  board.ToMainPhase2().Forced(breaker).NoLongerOffering(breaker).Resolve();
+  EXPECT_TRUE(breaker.IsLocation(LOCATION_MZONE));
 }
 
 // Its own destruction is a Scrap card's effect: it takes back another Scrap monster, never a copy.
@@ -177,6 +185,12 @@ TEST(Scrap, TheGiverTributesAPlantForTwoTokensOnTheOpposingField) {
     EXPECT_TRUE(token.IsCode(kToken) && token.IsOwner(me) && token.IsPosition(POS_FACEUP_DEFENSE));
     EXPECT_EQ(token.GetAttack(), 800);
   }
+  // I summon them: a lock on me stops it, though the opposing field has room.
+  Board locked;
+  locked.Place(me, LOCATION_MZONE, {.race = RACE_PLANT});
+  Card refused = locked.Place(me, LOCATION_HAND, kGiver);
+  locked.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
+  EXPECT_FALSE(locked.CanActivate(refused));
 }
 
 // With fewer than 2 free zones on the opposing field, only a face-up Plant of theirs in a Main

@@ -86,6 +86,7 @@ TEST(SixSamurai, TheCounterCardFetchesAndRevives) {
   EXPECT_TRUE(fetched.IsLocation(LOCATION_HAND) && board.WasShown(fetched, opponent));
   Card shien = board.Place(me, LOCATION_GRAVE, kShien);
   board.Place(me, LOCATION_GRAVE, kSamurai);
+  board.Fill(opponent, LOCATION_MZONE, 5);  // the room that counts is mine
   board.Activate(counters, 2).Offering({shien}).Choose({shien}).Resolve();
   EXPECT_TRUE(shien.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(counters.GetCounter(COUNTER_BUSHIDO), 0);
@@ -223,6 +224,15 @@ TEST(SixSamurai, ThePairNeedsToSummonTwoAtOnce) {
   EXPECT_TRUE(board.CanActivate(pair));
   board.Affect(me, CARD_BLUEEYES_SPIRIT);
   EXPECT_FALSE(board.CanActivate(pair));
+
+  // Bound to one at a time after the activation, it summons neither.
+  Board late;
+  Group two = late.Fill(me, LOCATION_GRAVE, 2, kSamurai);
+  late.Activate(late.Place(me, LOCATION_HAND, kPair))
+      .Choose(two)
+      .Meanwhile([&] { late.Affect(me, CARD_BLUEEYES_SPIRIT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE, LOCATION_NONE), 3);
 }
 
 // The Graveyard must hold a family monster before the cost; then the one sent may come back, and a
