@@ -138,15 +138,25 @@ TEST(Punk, TheFusionCallsTwoPunksOfDifferentNamesButNoLevel8) {
   EXPECT_FALSE(revived.CanActivate(copy, 0));
 }
 
+// The Fusion monster and a Level 3 Tuner on the field, and a Synchro Monster that is no Punk in the
+// Extra Deck, which the two can summon.
+struct SynchroReady {
+  Card fusion, tuner, synchro;
+};
+SynchroReady ReadySynchro(Board& board) {
+  SynchroReady ready;
+  ready.fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  ready.tuner = board.Place(me, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_TUNER, .level = 3});
+  ready.synchro =
+      board.Place(me, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_SYNCHRO, .level = 11});
+  Synchro::AddProcedure(ready.synchro);
+  return ready;
+}
+
 TEST(Punk, TheFusionUsedAsSynchroMaterialGivesAPunkASecondAttack) {
   Board board;
-  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
-  Card tuner = board.Place(me, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_TUNER, .level = 3});
+  auto [fusion, tuner, synchro] = ReadySynchro(board);
   Card punk = board.Place(me, LOCATION_MZONE, kPunk);
-  // A Synchro Monster that is no Punk will do.
-  Card synchro =
-      board.Place(me, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_SYNCHRO, .level = 11});
-  Synchro::AddProcedure(synchro);
   Card watcher = board.PlaceTargetWatcher(opponent);
   board.SpecialSummon(synchro)
       .Choose({tuner, fusion})
@@ -157,50 +167,36 @@ TEST(Punk, TheFusionUsedAsSynchroMaterialGivesAPunkASecondAttack) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 + 100) << "the Punk was targeted";
   // Once per turn by name: a second copy used as material that turn is offered nothing.
   Duel::SendtoGrave(synchro, REASON_EFFECT);  // frees the Extra Monster Zone
-  Card copy = board.Place(me, LOCATION_MZONE, kFusion);
-  Card tuner3 = board.Place(me, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_TUNER, .level = 3});
-  Card synchro3 =
-      board.Place(me, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_SYNCHRO, .level = 11});
-  Synchro::AddProcedure(synchro3);
-  board.SpecialSummon(synchro3).Choose({tuner3, copy}).NeverOffering(copy).Resolve();
+  auto [copy, tuner2, synchro2] = ReadySynchro(board);
+  board.SpecialSummon(synchro2).Choose({tuner2, copy}).NeverOffering(copy).Resolve();
   board.Attack(punk).Resolve();
   EXPECT_TRUE(board.CanAttack(punk));
 
-  // A target gone before it resolves gains nothing.
-  Board gone;
-  Card other = gone.Place(me, LOCATION_MZONE, kFusion);
-  Card tuner2 = gone.Place(me, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_TUNER, .level = 3});
-  Card left = gone.Place(me, LOCATION_MZONE, kPunk);
-  Card synchro2 =
-      gone.Place(me, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_SYNCHRO, .level = 11});
-  Synchro::AddProcedure(synchro2);
-  gone.SpecialSummon(synchro2)
-      .Choose({tuner2, other})
-      .Trigger(other)
-      .Choose({left})
-      .Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); })
-      .Resolve();
-  Duel::SpecialSummon(left, me);
-  gone.Attack(left).Resolve();
-  EXPECT_FALSE(gone.CanAttack(left));
-
-  // A target turned face-down before it resolves gains nothing.
-  Board flipped;
-  Card third = flipped.Place(me, LOCATION_MZONE, kFusion);
-  Card tuner4 = flipped.Place(me, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_TUNER, .level = 3});
-  Card turned = flipped.Place(me, LOCATION_MZONE, kPunk);
-  Card synchro4 =
-      flipped.Place(me, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_SYNCHRO, .level = 11});
-  Synchro::AddProcedure(synchro4);
-  flipped.SpecialSummon(synchro4)
-      .Choose({tuner4, third})
-      .Trigger(third)
-      .Choose({turned})
-      .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
-      .Resolve();
-  Duel::ChangePosition(turned, POS_FACEUP_ATTACK);
-  flipped.Attack(turned).Resolve();
-  EXPECT_FALSE(flipped.CanAttack(turned));
+  // A target gone, or turned face-down, before it resolves gains nothing.
+  for (bool to_hand : {true, false}) {
+    Board gone;
+    auto [other, tuner3, synchro3] = ReadySynchro(gone);
+    Card left = gone.Place(me, LOCATION_MZONE, kPunk);
+    gone.SpecialSummon(synchro3)
+        .Choose({tuner3, other})
+        .Trigger(other)
+        .Choose({left})
+        .Meanwhile([&] {
+          if (to_hand) {
+            Duel::SendtoHand(left, REASON_EFFECT);
+          } else {
+            Duel::ChangePosition(left, POS_FACEDOWN_DEFENSE);
+          }
+        })
+        .Resolve();
+    if (to_hand) {
+      Duel::SpecialSummon(left, me);
+    } else {
+      Duel::ChangePosition(left, POS_FACEUP_ATTACK);
+    }
+    gone.Attack(left).Resolve();
+    EXPECT_FALSE(gone.CanAttack(left)) << to_hand;
+  }
 }
 
 // ---- The Synchro monster
