@@ -140,6 +140,7 @@ TEST(SuperheavySamurai, TheSynchroBanishesSpellsAndTrapsFromBothGraveyards) {
   EXPECT_EQ(Duel::GetLP(opponent), 7400);
   EXPECT_EQ(Duel::GetLP(me), 8000);
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+  board.Place(opponent, LOCATION_GRAVE, kSpell);
   EXPECT_FALSE(board.CanActivate(synchro, 1));
 }
 
@@ -184,6 +185,27 @@ TEST(SuperheavySamurai, TheScaleSearchesSummonsItselfAndReturnsAfterASynchro) {
   Synchro::AddProcedure(synchro);
   hand.SpecialSummon(synchro).Choose({card, other}).Trigger(card, 2).Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_PZONE) && card.IsControler(me));
+
+  // Once per turn by name, though a Pendulum Zone is still free.
+  Card third = hand.Place(me, LOCATION_MZONE, kScale);
+  Card seven = hand.Place(me, LOCATION_MZONE, {.level = 7});
+  Card again = hand.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = 10});
+  Synchro::AddProcedure(again);
+  hand.SpecialSummon(again).Choose({third, seven}).NeverOffering(third).Resolve();
+  EXPECT_TRUE(third.IsLocation(LOCATION_EXTRA));
+
+  // It stays where it went if it leaves the Extra Deck before the placement.
+  Board moved;
+  Card leaving = moved.Place(me, LOCATION_MZONE, kScale);
+  Card level7 = moved.Place(me, LOCATION_MZONE, {.level = 7});
+  Card ten = moved.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = 10});
+  Synchro::AddProcedure(ten);
+  moved.SpecialSummon(ten)
+      .Choose({leaving, level7})
+      .Trigger(leaving, 2)
+      .Meanwhile([&] { Duel::SendtoHand(leaving, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(leaving.IsLocation(LOCATION_HAND));
 }
 
 // The equip goes only to another face-up Samurai; it goes to the Graveyard when the target left.

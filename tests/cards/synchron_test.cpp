@@ -162,8 +162,10 @@ TEST(Synchron, TheDoublerLocksEvenWhenTheTargetLeftAndNeedsTwoZones) {
 TEST(Synchron, TheDoublerInTheGraveyardShieldsJunkWarriorFromOpponentsEffectsThisTurn) {
   Board board;
   Card doubler = board.Place(me, LOCATION_GRAVE, kDoubler);
+  Card second = board.Place(me, LOCATION_GRAVE, kDoubler);
   board.Activate(doubler).Resolve();
   EXPECT_TRUE(doubler.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(board.CanActivate(second)) << "once per turn by name";
   Card warrior = board.Place(me, LOCATION_MZONE, CARD_JUNK_WARRIOR);  // arrives later
   Card other = board.Place(me, LOCATION_MZONE);
   board.Destroy(opponent, warrior).Resolve();
@@ -308,6 +310,12 @@ TEST(Synchron, TheSearcherSearchesOnceForEitherSummonAndBoostsAsSynchroMaterial)
   Card later = board.Place(me, LOCATION_MZONE, {.attack = 1000});
   EXPECT_EQ(later.GetAttack(), 1500);
   EXPECT_EQ(board.Place(opponent, LOCATION_MZONE).GetAttack(), 1000);
+
+  // The second copy, summoned above, boosts nothing more this turn.
+  board.Place(me, LOCATION_MZONE, {.level = 3});
+  Card another = PlainSynchro(board, 6);
+  board.SpecialSummon(another).Choose({second}).NeverOffering(second).Resolve();
+  EXPECT_EQ(another.GetAttack(), 2500);
 }
 
 TEST(Synchron, TheSearcherComesOutBesideJunkWarriorAssaultModeOrACardListingThem) {
@@ -329,6 +337,14 @@ TEST(Synchron, TheSearcherComesOutBesideJunkWarriorAssaultModeOrACardListingThem
   Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
   board.Place(opponent, LOCATION_MZONE, CARD_JUNK_WARRIOR);
   EXPECT_FALSE(board.CanActivate(searcher));
+
+  Board twice;
+  Card first = twice.Place(me, LOCATION_HAND, kSearcher);
+  Card second = twice.Place(me, LOCATION_HAND, kSearcher);
+  twice.Place(me, LOCATION_MZONE, CARD_JUNK_WARRIOR);
+  twice.Activate(first).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(twice.CanActivate(second)) << "once per turn by name";
 }
 
 TEST(Synchron, TheCallerSummonsALowMonsterFromTheHandOnlyAsSynchroMaterial) {
@@ -541,6 +557,15 @@ TEST(Synchron, TheDiscarderRevivesATunerThatCannotActivateItsEffectsThisTurn) {
       .NeverOffering(searcher)
       .Resolve();
   EXPECT_TRUE(searcher.IsPosition(POS_FACEUP_DEFENSE));
+
+  // A second copy used as Synchro Material this turn revives nothing, the first being there.
+  Card second = board.Place(me, LOCATION_MZONE, kDiscarder);
+  Card five = board.Place(me, LOCATION_MZONE, {.level = 5});
+  board.SpecialSummon(PlainSynchro(board, 6))
+      .Choose({second, five})
+      .NeverOffering(second)
+      .Resolve();
+  EXPECT_TRUE(discarder.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Synchron, TheFlooderRevivesAsManyLowMonstersAsThereAreZonesThenAllowsOneSummonMore) {
@@ -621,12 +646,19 @@ TEST(Synchron, ThePairerKeepsTheRevivedMonsterWhenNoSynchroIsLeft) {
   board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
   board.Activate(pairer).Meanwhile([&] { Duel::SendtoGrave(bouncer, REASON_EFFECT); }).Resolve();
   EXPECT_TRUE(junk.IsLocation(LOCATION_MZONE) && pairer.IsLocation(LOCATION_MZONE));
+
+  // Everything for a second use is there again, but the copy has used its turn's one.
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .setcodes = {SET_JUNK}, .level = 4});
+  board.Place(me, LOCATION_EXTRA, kBouncer);
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  EXPECT_FALSE(board.CanActivate(pairer));
 }
 
 TEST(Synchron, TheCallTributesForJunkWarriorOrAListerAndLocksTheExtraDeck) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kCaller2);
   Card tribute = board.Place(me, LOCATION_MZONE);
+  board.Fill(opponent, LOCATION_MZONE, 5);  // the room asked for is its player's
   Card warrior = board.Place(me, LOCATION_DECK, CARD_JUNK_WARRIOR);
   Card lister = board.Place(me, LOCATION_GRAVE, kDoubler);
   board.Place(me, LOCATION_DECK, {.level = 3});
@@ -709,6 +741,15 @@ TEST(Synchron, TheReviverReturnsAMaterialOfAWarriorSynchroSummon) {
       .Respond(watcher)
       .Resolve();
   EXPECT_TRUE(other.IsPosition(POS_FACEUP_DEFENSE));
+
+  // A second Warrior Synchro Summon this turn is not answered.
+  Card tuner2 = PlainTuner(board, 2);
+  Card other2 = board.Place(me, LOCATION_MZONE, {.level = 4});
+  Card warrior =
+      board.Place(me, LOCATION_EXTRA,
+                  {.type = TYPE_EFFECT | TYPE_SYNCHRO, .setcodes = {SET_WARRIOR}, .level = 6});
+  Synchro::AddProcedure(warrior);
+  board.SpecialSummon(warrior).Choose({tuner2, other2}).NeverOffering(reviver).Resolve();
 }
 
 TEST(Synchron, TheReviverIgnoresAPlainSynchroSummon) {
