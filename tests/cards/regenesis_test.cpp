@@ -205,6 +205,13 @@ TEST(Regenesis, TheTrapSummonsOneUnderTheOneAtATimeMarkerAndOnlyInTheOpponentsTu
   Card mine = own.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEUP});
   own.Place(me, LOCATION_HAND, kNegator);
   EXPECT_FALSE(own.CanActivate(mine, 1));
+
+  // The Graveyard is one of its places.
+  Board grave({.turn_player = opponent});
+  Card from = grave.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEUP});
+  Card buried = grave.Place(me, LOCATION_GRAVE, kRegenesis);
+  grave.Activate(from, 1).Resolve();
+  EXPECT_TRUE(buried.IsLocation(LOCATION_MZONE));
 }
 
 }  // namespace

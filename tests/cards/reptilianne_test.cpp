@@ -264,7 +264,11 @@ TEST(Reptilianne, TheTokenCardBanishesAReptilianneForTwoTokens) {
   Card cost = board.Place(me, LOCATION_GRAVE, kReptilianne);
   board.Place(me, LOCATION_GRAVE, {.race = RACE_REPTILE});
   board.Place(me, LOCATION_MZONE, kReptilianne);
-  board.Activate(spell).Offering({cost}).Choose({cost}).Resolve();
+  board.Activate(spell)
+      .Offering({cost})
+      .Choose({cost})
+      .Inspect([] { ExpectDeclaredTokens(1, 2, PLAYER_0, me); })
+      .Resolve();
   EXPECT_TRUE(cost.IsLocation(LOCATION_REMOVED) && cost.IsFaceup());
   Group tokens = Duel::GetMatchingGroup(
       Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(TOKEN_REPTILIANNE); }));

@@ -20,7 +20,10 @@ TEST(RescueAce, TheSearchReachesTheDeckOnlyBesideAHydrant) {
       board.Activate(spell).Offering({grave, deck}).Choose({deck}).Resolve();
       EXPECT_TRUE(deck.IsLocation(LOCATION_HAND) && board.WasShown(deck, opponent));
     } else {
-      board.Activate(spell).Resolve();
+      board.Activate(spell)
+          .Inspect(
+              [] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, me, LOCATION_GRAVE | LOCATION_DECK); })
+          .Resolve();
       EXPECT_TRUE(grave.IsLocation(LOCATION_HAND));
     }
     EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSearch)));

@@ -207,6 +207,7 @@ TEST(RitualBeast, TheSpellSearchesAnotherTypeAndDiscards) {
   board.Place(me, LOCATION_DECK, {.race = RACE_FAIRY});
   board.Activate(spell, 0)
       .Choose({shown})
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, me, LOCATION_DECK); })
       .Offering({other})
       .Choose({other})
       .Choose({shown})

@@ -140,6 +140,16 @@ TEST(Salamangreat, TheFieldSpellTradesALinksAttackForLifePoints) {
               {.type = TYPE_LINK, .level = 1, .attack = 2000, .markers = LINK_MARKER_TOP});
   Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
   board.Attack(second, defender).NeverOffering(field).Resolve();
+
+  // A direct attack of the player's is a battle of the player's monster too.
+  Board direct;
+  Card sanctuary = direct.Place(me, LOCATION_FZONE, kSanctuary);
+  Card striker = direct.Place(me, LOCATION_MZONE, {.attack = 1500});
+  Card rated =
+      direct.Place(me, LOCATION_MZONE,
+                   {.type = TYPE_LINK, .level = 1, .attack = 2000, .markers = LINK_MARKER_TOP});
+  direct.Attack(striker).Trigger(sanctuary).Choose({rated}).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 1000 + 2000);
 }
 
 // ---- The Link monster
@@ -227,7 +237,12 @@ TEST(Salamangreat, TheSynchroRevivesInTheNextStandbyPhase) {
       board.SpecialSummon(synchro).Choose({tuner, other}).NeverOffering(synchro).Resolve();
       continue;
     }
-    board.SpecialSummon(synchro).Choose({tuner, other}).Trigger(synchro).Resolve();
+    board.SpecialSummon(synchro)
+        .Choose({tuner, other})
+        .Trigger(synchro)
+        .Inspect(
+            [] { ExpectPossiblyDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_GRAVE); })
+        .Resolve();
     ASSERT_TRUE(synchro.IsReincarnationSummoned());
     EXPECT_TRUE(tuner.IsLocation(LOCATION_GRAVE));
     // A second copy reborn from the first that turn offers nothing.
@@ -252,7 +267,7 @@ TEST(Salamangreat, TheSynchroRevivesAFireMonsterBelowItsLevel) {
   board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_WATER, .level = 3});
   board.Affect(low, EFFECT_UPDATE_LEVEL, 1);
   board.Activate(synchro, 1).Offering({low}).Choose({low}).Resolve();
-  EXPECT_TRUE(low.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(low.IsLocation(LOCATION_MZONE) && low.IsControler(me));
   EXPECT_EQ(synchro.GetLevel(), 5);
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, kFire)));
