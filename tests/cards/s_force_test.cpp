@@ -305,6 +305,28 @@ TEST(SForce, TheAlerterAnswersAColumnActivation) {
   }
 }
 
+// The activating monster's zone decides by the engine's column rule, an Extra Monster Zone too; an
+// effect activated from the hand is never in a column, whatever its place in the hand.
+TEST(SForce, TheAlerterCountsAnExtraMonsterZoneButNotTheHand) {
+  for (Location from : {LOCATION_EMZONE, LOCATION_HAND}) {
+    Board board({.turn_player = opponent});
+    Card alerter = board.Place(me, LOCATION_MZONE, kAlerter, {.sequence = 3});
+    board.Place(opponent, LOCATION_HAND);
+    Card activator = board.Place(opponent, from);
+    Quick(activator, from == LOCATION_HAND ? LOCATION_HAND : LOCATION_MZONE)
+        .SetOperation([](const Call&) {})
+        .Register();
+    if (from == LOCATION_EMZONE) {
+      board.Activate(activator).Trigger(alerter).Resolve();
+      EXPECT_EQ(alerter.GetAttack(), 2800);
+    } else {
+      ASSERT_EQ(activator.GetSequence(), 1);
+      board.Activate(activator).NeverOffering(alerter).Resolve();
+      EXPECT_EQ(alerter.GetAttack(), 1800);
+    }
+  }
+}
+
 // The lasting Trap pays an S-Force monster's banishing cost with an S-Force card of another name
 // from the Deck, once per turn; with only its own name left there, the cost is paid from the hand.
 TEST(SForce, TheReplacerPaysFromTheDeckOncePerTurn) {

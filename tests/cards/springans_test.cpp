@@ -197,7 +197,8 @@ TEST(Springans, TheRank8ComesOnASpringansXyzOncePerTurn) {
   EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
 }
 
-// Any detachment on the field, but not material lost with its monster; it may target itself.
+// Any detachment on the field, once per turn, but not material lost with its monster; it may target
+// itself.
 TEST(Springans, TheRank8AnswersADetachment) {
   Board board({.turn_player = opponent});
   Card xyz = board.Place(me, LOCATION_MZONE, kRank8);
@@ -213,6 +214,26 @@ TEST(Springans, TheRank8AnswersADetachment) {
       .Resolve();
   EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(xyz.IsLocation(LOCATION_EXTRA));
+
+  Board twice;
+  Card rank8 = twice.Place(me, LOCATION_MZONE, kRank8);
+  Card host = twice.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .level = 4});
+  Card m1 = twice.Attach(host);
+  Card m2 = twice.Attach(host);
+  Card first = twice.Place(opponent, LOCATION_MZONE);
+  auto detach = [](const Call& call) {
+    Duel::RemoveOverlayCard(call.tp, Side::You, 1, 1, REASON_EFFECT);
+  };
+  twice.Do(me, detach)
+      .Choose({m1})
+      .Trigger(rank8, 2)
+      .Choose({first})
+      .Option(aux::Stringid(kRank8, 3))
+      .Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  twice.Place(opponent, LOCATION_MZONE);
+  twice.Do(me, detach).Choose({m2}).NeverOffering(rank8).Resolve();
+  EXPECT_EQ(host.GetOverlayCount(), 0);
 
   Board lost;
   Card watcher = lost.Place(me, LOCATION_MZONE, kRank8);
