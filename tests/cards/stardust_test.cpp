@@ -107,6 +107,21 @@ TEST(Stardust, TheLastStandIsNotOfferedAgainstALesserAttack) {
   }
 }
 
+TEST(Stardust, TheLastStandIsActivatedOnlyOncePerTurnByName) {
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_SZONE, kLastStand);
+  Card second = board.Place(me, LOCATION_SZONE, kLastStand);
+  board.Place(me, LOCATION_DECK);
+  board.Place(me, LOCATION_DECK);
+  Card attacker =
+      board.Place(opponent, LOCATION_MZONE, {.attack = 8000}, {.summoned = SUMMON_TYPE_SPECIAL});
+  Card another =
+      board.Place(opponent, LOCATION_MZONE, {.attack = 8000}, {.summoned = SUMMON_TYPE_SPECIAL});
+  board.Attack(attacker).Respond(first).Resolve();
+  board.Attack(another).NeverOffering(second).Resolve();
+  EXPECT_EQ(board.Winner(), opponent);
+}
+
 TEST(Stardust, TheLastStandOffersAnExtraDeckStardustOnlyWithAZoneForIt) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kLastStand);

@@ -91,6 +91,7 @@ TEST(SuperheavySamurai, TheBreakerDestroysAndMaySetTheCard) {
 TEST(SuperheavySamurai, TheLateComerAnswersBattleDamageAndSurvivesTheTurn) {
   Board board({.turn_player = opponent});
   Card late = board.Place(me, LOCATION_HAND, kLate);
+  board.Place(opponent, LOCATION_GRAVE, kSpell);  // the opponent's Graveyard does not count
   Card attacker = board.Place(opponent, LOCATION_MZONE);
   board.Attack(attacker).By(me).Trigger(late).Resolve();
   ASSERT_TRUE(late.IsLocation(LOCATION_MZONE));
@@ -168,8 +169,11 @@ TEST(SuperheavySamurai, TheScaleSearchesSummonsItselfAndReturnsAfterASynchro) {
   board.Place(me, LOCATION_MZONE, kSamurai);
   board.Activate(scale, 0).Offering({soul}).Resolve();
   EXPECT_TRUE(soul.IsLocation(LOCATION_HAND) && board.WasShown(soul, opponent));
+  board.Place(me, LOCATION_DECK, kGuard);
+  EXPECT_FALSE(board.CanActivate(scale, 0)) << "once per turn by name";
 
   Board hand;
+  hand.Fill(opponent, LOCATION_MZONE, 5);  // the room asked for is its player's
   Card card = hand.Place(me, LOCATION_HAND, kScale);
   Card partner = hand.Place(me, LOCATION_DECK, kPartner);
   Card second = hand.Place(me, LOCATION_HAND, kScale);
@@ -277,11 +281,14 @@ TEST(SuperheavySamurai, TheGuardRevivesADefenderDestroyedByBattle) {
 TEST(SuperheavySamurai, TheCallerTributesItselfForASamuraiFromTheHand) {
   Board board;
   Card caller = board.Place(me, LOCATION_MZONE, kCaller);
-  board.Fill(me, LOCATION_MZONE, 4);
+  Card second = board.Place(me, LOCATION_MZONE, kCaller);
+  board.Fill(me, LOCATION_MZONE, 3);
   Card samurai = board.Place(me, LOCATION_HAND, kSamurai);
   board.Place(me, LOCATION_HAND);
   board.Activate(caller, 0).Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE) && samurai.IsLocation(LOCATION_MZONE));
+  board.Place(me, LOCATION_HAND, kSamurai);
+  EXPECT_FALSE(board.CanActivate(second, 0)) << "once per turn by name";
 }
 
 // The caller negates any targeting of a face-up Samurai of its player; the wipe only the

@@ -510,11 +510,13 @@ TEST(Synchron, TheLevelerRaisesOrLowersAJunkMonsterOnEitherFieldOncePerTurn) {
   Card second = board.Place(me, LOCATION_HAND, kLeveler);
   Card theirs = board.Place(opponent, LOCATION_MZONE, {.setcodes = {SET_JUNK}, .level = 3});
   board.Place(opponent, LOCATION_MZONE, {.level = 3});
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.Summon(leveler)
       .Trigger(leveler)
       .Offering({leveler, theirs})
       .Choose({theirs})
       .Option(aux::Stringid(kLeveler, 2))
+      .Respond(watcher)
       .Resolve();
   EXPECT_EQ(theirs.GetLevel(), 2);
   board.SummonByEffect(second).NeverOffering(second).Resolve();
@@ -549,11 +551,13 @@ TEST(Synchron, TheDiscarderRevivesATunerThatCannotActivateItsEffectsThisTurn) {
   board.Place(me, LOCATION_GRAVE, {.level = 1});
   board.Place(me, LOCATION_DECK, kSynchron);
   Card synchro = PlainSynchro(board, 6);
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.SpecialSummon(synchro)
       .Choose({discarder})
       .Trigger(discarder)
       .Offering({discarder, searcher})
       .Choose({searcher})
+      .Respond(watcher)
       .NeverOffering(searcher)
       .Resolve();
   EXPECT_TRUE(searcher.IsPosition(POS_FACEUP_DEFENSE));
