@@ -30,8 +30,8 @@ TEST(SacredBeast, TheFieldSpellShieldsTheListedMonstersFromTheOpponent) {
 
 // It draws 2 once per turn by name, only while its player controls a listed monster face-up.
 TEST(SacredBeast, TheFieldSpellDrawsTwoWithAListedMonsterFaceUp) {
-  Board board({.deck = 1});  // the opponent could not draw 2
-  board.Fill(me, LOCATION_DECK, 2);
+  Board board({.deck = 1});          // the opponent could not draw 2
+  board.Fill(me, LOCATION_DECK, 4);  // enough for a second use
   Card field = board.Place(me, LOCATION_FZONE, kField);
   Card monster = board.Place(me, LOCATION_MZONE, kSecond, {.position = POS_FACEDOWN_DEFENSE});
   board.Place(opponent, LOCATION_MZONE, kSecond);
@@ -228,6 +228,25 @@ TEST(SacredBeast, TheMarkerSetsTheBattlerToTheFaceUpTraps) {
     EXPECT_EQ(battler.GetAttack(), 3000);
     EXPECT_EQ(battler.GetDefense(), 3000);
   }
+}
+
+// Its ATK and DEF change only while the battler is still face-up: turned face-down meanwhile, it
+// keeps its own DEF of 0 and falls to a 500 ATK attacker.
+TEST(SacredBeast, TheMarkerLeavesAFaceDownBattlerAlone) {
+  Board board({.turn_player = opponent});
+  Card marker = board.Place(me, LOCATION_SZONE, kMarker, {.position = POS_FACEUP});
+  Card battler = board.Place(me, LOCATION_MZONE, kBattler);
+  Card sent = board.Place(me, LOCATION_DECK, kTrap);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(attacker, battler)
+      .By(me)
+      .Respond(marker)
+      .Choose({sent})
+      .Meanwhile([&] { Duel::ChangePosition(battler, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(battler.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
 // Once per turn it takes a trio monster from the Graveyard to the hand, or summons it.

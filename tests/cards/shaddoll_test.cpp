@@ -298,6 +298,7 @@ TEST(Shaddoll, TheReviverSummonsInDefenseAndSharesItsCount) {
   for (Position position : {POS_FACEDOWN_DEFENSE, POS_FACEUP_DEFENSE}) {
     Board board;
     Card reviver = board.Place(me, LOCATION_SZONE, kReviver);
+    Card copy = board.Place(me, LOCATION_SZONE, kReviver);
     Card buried = board.Place(me, LOCATION_GRAVE, kShaddoll);
     board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK});
     board.Place(opponent, LOCATION_GRAVE, kShaddoll);
@@ -306,6 +307,7 @@ TEST(Shaddoll, TheReviverSummonsInDefenseAndSharesItsCount) {
     EXPECT_EQ(board.WasShown(buried, opponent), position == POS_FACEDOWN_DEFENSE);
     board.Place(me, LOCATION_GRAVE, kShaddoll);
     EXPECT_FALSE(board.CanActivate(reviver));
+    EXPECT_FALSE(board.CanActivate(copy));
   }
   // Without a free Monster Zone it cannot be activated.
   Board board;

@@ -131,6 +131,15 @@ TEST(Simorgh, TheNegatorAnswersATributeSummon) {
       board.Summon(monster).NeverOffering(negator).Resolve();
     }
   }
+  // Once per turn by name: of two copies, only the first comes.
+  Board board;
+  Card first = board.Place(me, LOCATION_GRAVE, kNegator);
+  Card second = board.Place(me, LOCATION_HAND, kNegator);
+  Card monster = board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_DARK, .level = 5});
+  board.Place(me, LOCATION_MZONE, Plain{});
+  board.Summon(monster).Trigger(first).NoLongerOffering(second).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
 }
 
 // It negates a Spell or Trap activation of either player for a WIND Winged Beast, itself included.
@@ -232,7 +241,11 @@ TEST(Simorgh, TheSpellSearchesTwoAttributes) {
   Card first = board.Place(me, LOCATION_DECK, wind);
   board.Place(me, LOCATION_DECK, wind);
   Card second = board.Place(me, LOCATION_DECK, dark);
-  board.Activate(spell).Choose({fodder}).Choose({first, second}).Resolve();
+  board.Activate(spell)
+      .Choose({fodder})
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 2, me, LOCATION_DECK); })
+      .Choose({first, second})
+      .Resolve();
   EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(first.IsLocation(LOCATION_HAND) && second.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(first, opponent) && board.WasShown(second, opponent));

@@ -296,6 +296,17 @@ TEST(Solfachord, TheFieldSpellDestroysOnlyWithThreeScalesOfAParity) {
     board.Place(opponent, LOCATION_MZONE, Plain{});
     EXPECT_EQ(board.CanActivate(field), offered) << third;
   }
+  // Either the left or the right scales may be the three different ones: here the others are all 1.
+  for (Code raised : {EFFECT_UPDATE_LSCALE, EFFECT_UPDATE_RSCALE}) {
+    Board board;
+    Card field = board.Place(me, LOCATION_FZONE, kField);
+    for (int by : {0, 2, 4}) {
+      Card monster = board.Place(me, LOCATION_MZONE, Scale(1));
+      SingleEffect(monster, raised).SetValue(by).Register();
+    }
+    board.Place(opponent, LOCATION_MZONE, Plain{});
+    EXPECT_TRUE(board.CanActivate(field)) << (raised == EFFECT_UPDATE_LSCALE ? "left" : "right");
+  }
   // The option is spent even when the Field Spell leaves before it resolves.
   Board board;
   Card field = board.Place(me, LOCATION_FZONE, kField);
