@@ -153,6 +153,10 @@ TEST(SacredBeast, TheDoublerDoublesTheListedMonsterAndComesBack) {
   board.Activate(doubler).Choose({fodder}).Resolve();
   EXPECT_TRUE(doubler.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
+  // Once per turn by name from the Graveyard too.
+  Card buried = board.Place(me, LOCATION_GRAVE, kDoubler);
+  board.Place(me, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(buried));
   board.EndTurn().Resolve();
   EXPECT_EQ(doubled.GetAttack(), 4000);
 }
@@ -208,6 +212,7 @@ TEST(SacredBeast, TheCallerSummonsFromTheFieldAndTheGraveyard) {
   board.Activate(second, 2).Offering({buried, discarded}).Choose({buried}).Resolve();
   EXPECT_TRUE(buried.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_TRUE(second.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kCaller), 2));
 }
 
 // When the listed monster battles, a Trap sent from the Deck counts toward its new ATK and DEF: the
@@ -283,8 +288,9 @@ TEST(SacredBeast, ThePlacerPlacesTwoCopiesAndTheFieldSpell) {
   Card revealed = board.Place(me, LOCATION_HAND, kBattler);
   Card field = board.Place(me, LOCATION_DECK, kOtherField);
   board.Activate(placer).Yes().Resolve();
-  EXPECT_TRUE(from_deck.IsLocation(LOCATION_SZONE) && from_deck.IsFaceup());
-  EXPECT_TRUE(from_grave.IsLocation(LOCATION_SZONE) && from_grave.IsFaceup());
+  for (Card copy : {from_deck, from_grave}) {
+    EXPECT_TRUE(copy.IsLocation(LOCATION_SZONE) && copy.IsFaceup() && copy.IsControler(me));
+  }
   EXPECT_TRUE(board.WasShown(revealed, opponent));
   EXPECT_TRUE(field.IsLocation(LOCATION_FZONE) && field.IsControler(me));
   // Once per turn by name.

@@ -269,6 +269,16 @@ TEST(Shaddoll, TheLightFusionFillsTheGraveyardWhenSpecialSummoned) {
       .Choose({trap})
       .Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  // Also when the summon was not the last thing its effect did.
+  Board amid;
+  Card revived = amid.Place(me, LOCATION_GRAVE, kLightFusion);
+  Card sent = amid.Place(me, LOCATION_DECK, kShaddollTrap);
+  Card after = amid.Place(me, LOCATION_HAND);
+  amid.SummonAmidEffect(revived, after, {.ignore_revive_limit = true})
+      .Trigger(revived)
+      .Choose({sent})
+      .Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
 }
 
 // At the start of battle it destroys a Special Summoned monster it battles, attacking or attacked;

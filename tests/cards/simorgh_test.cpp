@@ -113,20 +113,22 @@ TEST(Simorgh, TheNegatorAnswersATributeSummon) {
   struct Row {
     Plain summoned;
     bool tribute;
+    Location from;
     bool offered;
   };
-  for (auto [summoned, tribute, offered] :
-       {Row{{.attribute = ATTRIBUTE_DARK, .level = 5}, true, true},
-        Row{{.attribute = ATTRIBUTE_WIND, .level = 5}, true, true},
-        Row{{.attribute = ATTRIBUTE_FIRE, .level = 5}, true, false},
-        Row{{.attribute = ATTRIBUTE_WIND}, false, false}}) {
+  const Plain dark = {.attribute = ATTRIBUTE_DARK, .level = 5};
+  for (auto [summoned, tribute, from, offered] :
+       {Row{dark, true, LOCATION_GRAVE, true}, Row{dark, true, LOCATION_HAND, true},
+        Row{{.attribute = ATTRIBUTE_WIND, .level = 5}, true, LOCATION_GRAVE, true},
+        Row{{.attribute = ATTRIBUTE_FIRE, .level = 5}, true, LOCATION_GRAVE, false},
+        Row{{.attribute = ATTRIBUTE_WIND}, false, LOCATION_GRAVE, false}}) {
     Board board;
-    Card negator = board.Place(me, LOCATION_GRAVE, kNegator);
+    Card negator = board.Place(me, from, kNegator);
     Card monster = board.Place(me, LOCATION_HAND, summoned);
     if (tribute) board.Place(me, LOCATION_MZONE, Plain{});
     if (offered) {
       board.Summon(monster).Trigger(negator).Resolve();
-      EXPECT_TRUE(negator.IsLocation(LOCATION_MZONE)) << summoned.attribute;
+      EXPECT_TRUE(negator.IsLocation(LOCATION_MZONE)) << summoned.attribute << " " << from;
     } else {
       board.Summon(monster).NeverOffering(negator).Resolve();
     }
