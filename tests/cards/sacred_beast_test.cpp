@@ -186,6 +186,9 @@ TEST(SacredBeast, TheCallerSummonsFromTheHandByDiscarding) {
   board.Activate(caller, 0).Choose({caller}).Offering({called}).Choose({called}).Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(called.IsPosition(POS_FACEUP_DEFENSE));
+  Card again = board.Place(me, LOCATION_HAND, kCaller);
+  board.Place(me, LOCATION_HAND, {.setcodes = {SET_SACRED_BEAST}, .level = 10});
+  EXPECT_FALSE(board.CanActivate(again, 0));  // once per turn by name
 
   Board alone;
   Card lone = alone.Place(me, LOCATION_HAND, kCaller);
@@ -308,9 +311,11 @@ TEST(SacredBeast, ThePlacerPlacesTwoCopiesAndTheFieldSpell) {
 TEST(SacredBeast, ThePlacerReturnsInTheOpponentsEndPhase) {
   Board board;
   Card placer = board.Place(me, LOCATION_GRAVE, kPlacer);
+  Card copy = board.Place(me, LOCATION_GRAVE, kPlacer);
   board.EndTurn().NeverOffering(placer).Resolve();
-  board.EndTurn().By(me).Trigger(placer).Resolve();
+  board.EndTurn().By(me).Trigger(placer).NoLongerOffering(copy).Resolve();
   EXPECT_TRUE(placer.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(copy.IsLocation(LOCATION_GRAVE));  // once per turn by name
 }
 
 // The searched Trap is declared for no player, the discard for the searcher's player: here the

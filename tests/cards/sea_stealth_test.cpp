@@ -40,10 +40,26 @@ TEST(SeaStealth, ItGuardsSpellsAndTrapsForABanishedWaterMonster) {
   board.Place(me, LOCATION_FZONE, CARD_UMI);
   board.Activate(stealth).Resolve();
   EXPECT_TRUE(water.IsLocation(LOCATION_REMOVED));
+  board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+  EXPECT_FALSE(board.CanActivate(stealth));  // once per turn
   board.Destroy(opponent, stealth).Resolve();
   EXPECT_TRUE(stealth.IsLocation(LOCATION_SZONE));
   board.Destroy(me, stealth).Resolve();
   EXPECT_TRUE(stealth.IsLocation(LOCATION_GRAVE));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(water.IsLocation(LOCATION_MZONE));
+}
+
+// Gone before its protection resolves, it protects nothing; the banished monster still comes back.
+TEST(SeaStealth, ItGuardsNothingOnceGone) {
+  Board board;
+  Card stealth = board.Place(me, LOCATION_SZONE, kStealth, {.position = POS_FACEUP});
+  Card guarded = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP});
+  Card water = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+  board.Place(me, LOCATION_FZONE, CARD_UMI);
+  board.Activate(stealth).Meanwhile([&] { Duel::Destroy(stealth, REASON_EFFECT); }).Resolve();
+  board.Destroy(opponent, guarded).Resolve();
+  EXPECT_TRUE(guarded.IsLocation(LOCATION_GRAVE));
   board.EndTurn().Resolve();
   EXPECT_TRUE(water.IsLocation(LOCATION_MZONE));
 }

@@ -145,7 +145,12 @@ TEST(Shaddoll, TheFusionCardBanishesMaterialsFromTheFieldAndGraveyard) {
   EXPECT_FALSE(board.CanActivate(card));
   Card marked = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_FIRE});
   board.Affect(marked, kAnyAttribute);
-  board.Activate(card).Choose(fusion).Choose({both, marked}).Resolve();
+  board.Activate(card)
+      .Inspect(
+          [] { ExpectDeclaredFrom(1, CATEGORY_REMOVE, 1, me, LOCATION_MZONE | LOCATION_GRAVE); })
+      .Choose(fusion)
+      .Choose({both, marked})
+      .Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(both.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(marked.IsLocation(LOCATION_REMOVED));

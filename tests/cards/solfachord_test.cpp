@@ -28,6 +28,14 @@ TEST(Solfachord, TheSearcherSearchesOnSummonOncePerTurn) {
   board.Place(me, LOCATION_DECK, kSpell);
   Card second = board.Place(me, LOCATION_HAND, kSearcher);
   board.SummonByEffect(second).NeverOffering(second).Resolve();
+
+  // Summoned in the middle of an effect that goes on, it still answers once that effect is done.
+  Board later;
+  Card late = later.Place(me, LOCATION_HAND, kSearcher);
+  Card found = later.Place(me, LOCATION_DECK, kField);
+  Card after = later.Place(me, LOCATION_HAND);
+  later.SummonAmidEffect(late, after).Trigger(late).Choose({found}).Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
 }
 
 // From the Pendulum Zone it answers each Pendulum Summon of its player, with no count.
@@ -190,8 +198,14 @@ TEST(Solfachord, TheBouncerReturnsAnOpponentsSpellOrTrap) {
   Card late_bouncer = later.Place(me, LOCATION_HAND, kBouncer);
   Card late_trap = later.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
   Card after = later.Place(me, LOCATION_HAND);
-  later.SummonAmidEffect(late_bouncer, after).Trigger(late_bouncer).Choose({late_trap}).Resolve();
+  Card watcher = later.PlaceTargetWatcher(me);
+  later.SummonAmidEffect(late_bouncer, after)
+      .Trigger(late_bouncer)
+      .Choose({late_trap})
+      .Respond(watcher)
+      .Resolve();
   EXPECT_TRUE(late_trap.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(me), 8100);  // it targets
 }
 
 // While an even scale stands, its player takes no battle damage from its Solfachord Pendulum
@@ -307,7 +321,14 @@ TEST(Solfachord, TheFieldSpellDestroysOnlyWithThreeScalesOfAParity) {
     board.Place(opponent, LOCATION_MZONE, Plain{});
     EXPECT_TRUE(board.CanActivate(field)) << (raised == EFFECT_UPDATE_LSCALE ? "left" : "right");
   }
-  // The option is spent even when the Field Spell leaves before it resolves.
+  // The option is spent even when the Field Spell leaves before it resolves, and then does nothing.
+  {
+    Board board;
+    Card field = board.Place(me, LOCATION_FZONE, kField);
+    Card back = board.Place(me, LOCATION_EXTRA, Scale(3), kFaceup);
+    board.Activate(field).Meanwhile([&] { Duel::Destroy(field, REASON_EFFECT); }).Resolve();
+    EXPECT_TRUE(back.IsLocation(LOCATION_EXTRA));
+  }
   Board board;
   Card field = board.Place(me, LOCATION_FZONE, kField);
   board.Place(me, LOCATION_PZONE, Scale(1, 0), {.sequence = 0});

@@ -142,6 +142,9 @@ TEST(SpiritMessage, TheSpellsCardsAreDeclaredForNoPlayer) {
   board.Activate(spell, 1)
       .Inspect([] {
         ExpectDeclaredFrom(1, CATEGORY_TODECK, 1, PLAYER_0, LOCATION_HAND | LOCATION_GRAVE);
+        std::optional<OperationInfo> draw = Duel::GetOperationInfo(1, CATEGORY_DRAW);
+        ASSERT_TRUE(draw.has_value());
+        EXPECT_EQ(std::tuple(draw->player, draw->param), std::tuple(opponent, 1));  // its player's
       })
       .Choose({message})
       .Resolve();
