@@ -299,6 +299,18 @@ TEST(Solfachord, TheFieldSpellAddsBackRaisesAndDestroysOncePerOption) {
   EXPECT_EQ(raised.GetLeftScale(), 1);
 }
 
+// What it adds back from the Extra Deck is shown to the opponent even when it does not stay in the
+// hand.
+TEST(Solfachord, TheFieldSpellShowsWhatItAddsBack) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card back = board.Place(me, LOCATION_EXTRA, Scale(3), kFaceup);
+  DivertFromHand(back);
+  board.Activate(field).Resolve();
+  EXPECT_TRUE(back.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(board.WasShown(back, opponent));
+}
+
 // Three different scales of one parity are needed: 1, 3 and 5, not 1, 1 and 3.
 TEST(Solfachord, TheFieldSpellDestroysOnlyWithThreeScalesOfAParity) {
   for (auto [third, offered] : {std::pair(5, true), {1, false}}) {

@@ -46,6 +46,18 @@ TEST(SpiritMessage, TheSpellSearchesTheBoardOrALevel8Fiend) {
   EXPECT_TRUE(board.CanActivate(second));
 }
 
+// The found card is shown to the opponent even when it does not stay in the hand.
+TEST(SpiritMessage, TheSpellShowsWhatItFinds) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSpell);
+  Card fodder = board.Place(me, LOCATION_HAND, Plain{});
+  Card destiny = board.Place(me, LOCATION_DECK, CARD_DESTINY_BOARD);
+  DivertFromHand(destiny);
+  board.Activate(spell).Choose({fodder}).Resolve();
+  EXPECT_TRUE(destiny.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(board.WasShown(destiny, opponent));
+}
+
 TEST(SpiritMessage, TheSpellNeedsAnotherCardToDiscard) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kSpell);

@@ -25,7 +25,7 @@ static bool thtg(const Call& call) {
 }
 
 static void thop(const Call& call) {
-  step::SearchOne(call.tp, step::GraveGuarded(call, searched(call)));
+  step::AddToHand(call.tp, step::GraveGuarded(call, searched(call)));
 }
 
 static bool tdfilter(Card c) {

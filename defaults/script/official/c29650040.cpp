@@ -53,7 +53,7 @@ static bool available(Player tp, int option) {
 
 static void add_back(const Call& call) {
   if (!step::RelatedSelf(call)) return;
-  step::SearchOne(call.tp, returned(call.tp));
+  step::AddToHand(call.tp, returned(call.tp));
 }
 
 static void raise(const Call& call) {
