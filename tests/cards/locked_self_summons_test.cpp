@@ -317,6 +317,31 @@ TEST(LockedSelfSummons, FieldMachineTradesAFaceUpSpellForAWindMachineThenLocks) 
   EXPECT_TRUE(machine.IsLocation(LOCATION_MZONE));
 }
 
+// The searches of the Tributing summoner and the Field Machine show what they find even when it
+// does not stay in the hand.
+TEST(LockedSelfSummons, SearchesShowWhatTheyFind) {
+  {
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kTributingSummoner);
+    Card fiend = board.Place(me, LOCATION_MZONE, {.race = RACE_FIEND});
+    Card trap = ContinuousTrap(board, me, LOCATION_DECK, POS_FACEDOWN);
+    DivertFromHand(trap);
+    board.Activate(c, 1).Choose({fiend}).Resolve();
+    EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
+    EXPECT_TRUE(board.WasShown(trap, opponent));
+  }
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kFieldMachine);
+  Card spell = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                           {.position = POS_FACEUP});
+  Card wanted = board.Place(me, LOCATION_DECK,
+                            {.attribute = ATTRIBUTE_WIND, .race = RACE_MACHINE, .attack = 0});
+  DivertFromHand(wanted);
+  board.Activate(c, 2).Choose({spell}).Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(board.WasShown(wanted, opponent));
+}
+
 TEST(LockedSelfSummons, FieldMachineLocksEvenWhenItsTargetIsGone) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kFieldMachine);

@@ -61,7 +61,7 @@ static bool destg(const Call& call) {
 static void desop(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (tc && Duel::Destroy(tc, REASON_EFFECT) > 0) {
-    step::SearchOne(call.tp, Own(call.tp, LOCATION_DECK).Where(thfilter));
+    step::AddToHand(call.tp, Own(call.tp, LOCATION_DECK).Where(thfilter));
   }
   step::LockSpecialSummons(
       call, [](Card m) { return m.IsLocation(LOCATION_EXTRA) && !m.IsRace(RACE_MACHINE); },

@@ -31,7 +31,7 @@ static bool thtg(const Call& call) {
 }
 
 static void thop(const Call& call) {
-  step::SearchOne(call.tp, traps(call));
+  step::AddToHand(call.tp, traps(call));
   step::LockPlayer(call, EFFECT_CANNOT_SPECIAL_SUMMON, aux::Stringid(id, 2));
 }
 
