@@ -271,7 +271,8 @@ TEST(SuperheavySamurai, TheGuardRevivesADefenderDestroyedByBattle) {
     if (position == POS_FACEUP_DEFENSE) {
       board.Attack(attacker, defender).By(me).Trigger(guard).Resolve();
       EXPECT_TRUE(guard.IsLocation(LOCATION_GRAVE));
-      EXPECT_TRUE(defender.IsLocation(LOCATION_MZONE) && defender.IsPosition(POS_FACEUP_ATTACK));
+      EXPECT_TRUE(defender.IsLocation(LOCATION_MZONE) && defender.IsPosition(POS_FACEUP_ATTACK) &&
+                  defender.IsControler(me));
     } else {
       board.Attack(attacker, defender).NeverOffering(guard).Resolve();
     }

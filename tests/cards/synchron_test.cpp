@@ -127,10 +127,14 @@ TEST(Synchron, TheDoublerSummonsItselfAndANegatedLowMonsterThenLocksTheExtraDeck
   Card synchro = PlainSynchro(board, 6);
   Card watcher = board.PlaceTargetWatcher(opponent);
   board.Activate(doubler).Offering({low}).Choose({low}).Respond(watcher).Resolve();
-  EXPECT_TRUE(doubler.IsLocation(LOCATION_MZONE));
-  EXPECT_TRUE(low.IsLocation(LOCATION_MZONE) && low.IsDisabled());
+  EXPECT_TRUE(doubler.IsLocation(LOCATION_MZONE) && doubler.IsControler(me));
+  EXPECT_TRUE(low.IsLocation(LOCATION_MZONE) && low.IsDisabled() && low.IsControler(me));
   EXPECT_FALSE(fusion.IsCanBeSpecialSummoned(Effect(), me));
   EXPECT_TRUE(synchro.IsCanBeSpecialSummoned(Effect(), me, {.type = SUMMON_TYPE_SYNCHRO}));
+
+  Card second = board.Place(me, LOCATION_HAND, kDoubler);
+  board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .level = 2});
+  EXPECT_FALSE(board.CanActivate(second)) << "once per turn by name";
 }
 
 TEST(Synchron, TheDoublerLocksEvenWhenTheTargetLeftAndNeedsTwoZones) {
@@ -541,6 +545,11 @@ TEST(Synchron, TheDiscarderTradesItselfAndATunerForASynchronMonster) {
   board.Activate(discarder).Resolve();
   EXPECT_TRUE(discarder.IsLocation(LOCATION_GRAVE) && tuner.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(synchron.IsLocation(LOCATION_HAND));
+
+  Card second = board.Place(me, LOCATION_HAND, kDiscarder);
+  PlainTuner(board, 2, LOCATION_HAND);
+  board.Place(me, LOCATION_DECK, kSynchron);
+  EXPECT_FALSE(board.CanActivate(second)) << "once per turn by name";
 }
 
 TEST(Synchron, TheDiscarderRevivesATunerThatCannotActivateItsEffectsThisTurn) {
