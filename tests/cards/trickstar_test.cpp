@@ -311,16 +311,19 @@ TEST(Trickstar, TheRiserDestroysWhereTheOpponentsLinkMonsterPoints) {
 }
 
 // A Trickstar of mine destroying a monster by battle burns for the destroyed monster's original
-// ATK, once per turn, banishing the Link Monster from the Graveyard.
+// ATK, once per turn, banishing the Link Monster from the Graveyard. The one destroyed monster is
+// targeted without a choice, under the prompt all the same.
 TEST(Trickstar, TheLinkOneBurnsForAMonsterDestroyedInBattle) {
   Board board;
   Card link = board.Place(me, LOCATION_GRAVE, kLinkOne);
   Card attacker = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_TRICKSTAR}, .attack = 2000});
   Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
   board.Affect(defender, EFFECT_UPDATE_ATTACK, 300);
-  board.Attack(attacker, defender).Trigger(link).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Attack(attacker, defender).Trigger(link).Respond(watcher).Resolve();
   EXPECT_TRUE(link.IsLocation(LOCATION_REMOVED));
-  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 500 - 1200);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 500 - 1200 + 100) << "it targets";
+  EXPECT_TRUE(board.WasHinted(HINT_SELECTMSG, HINTMSG_TARGET));
   Card second = board.Place(me, LOCATION_GRAVE, kLinkOne);
   board
       .Attack(board.Place(me, LOCATION_MZONE, {.setcodes = {SET_TRICKSTAR}, .attack = 2000}),

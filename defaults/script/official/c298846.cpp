@@ -32,11 +32,9 @@ static bool damtg(const Call& call) {
   };
   if (call.chkc) return valid(call.chkc);
   if (call.IsProbe()) return destroyed.IsExists(valid);
+  Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_TARGET);
   Card tc = destroyed.GetFirst();
-  if (destroyed.size() > 1) {
-    Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_TARGET);
-    tc = destroyed.FilterSelect(call.tp, valid).GetFirst();
-  }
+  if (destroyed.size() > 1) tc = destroyed.FilterSelect(call.tp, valid).GetFirst();
   Duel::SetTargetCard(tc);
   Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(call.Opponent(), tc.GetBaseAttack()));
   return true;
