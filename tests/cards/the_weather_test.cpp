@@ -95,6 +95,14 @@ TEST(TheWeather, TheFieldSpellPlacesFromTheDeckOncePerTurn) {
   EXPECT_TRUE(placed.IsLocation(LOCATION_SZONE) && placed.IsFaceup());
   Card copy = board.Place(me, LOCATION_HAND, kField);
   EXPECT_FALSE(board.CanActivate(copy));
+
+  // With my Spell & Trap Zones full it asks nothing, whatever room the opponent has.
+  Board full;
+  Card crowded = full.Place(me, LOCATION_HAND, kField);
+  Card left = full.Place(me, LOCATION_DECK, kBounce);
+  full.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
+  full.Activate(crowded).Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_DECK));
 }
 
 TEST(TheWeather, TheFieldSpellGivesANormalSummonOfAWeatherMonster) {
@@ -161,6 +169,13 @@ TEST(TheWeather, ThePlacerPlacesOnItsNormalSummonAndGuardsTheSpells) {
   full.Place(me, LOCATION_DECK, kBattle);
   full.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
   full.Summon(crowded).NeverOffering(crowded).Resolve();
+
+  Board theirs_full;  // the room it asks for at resolution is mine
+  Card roomy = theirs_full.Place(me, LOCATION_HAND, kPlacer);
+  Card kept = theirs_full.Place(me, LOCATION_DECK, kBattle);
+  theirs_full.Fill(opponent, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
+  theirs_full.Summon(roomy).Trigger(roomy).Choose({kept}).Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_SZONE) && kept.IsControler(me));
 }
 
 TEST(TheWeather, TheRestorerPlacesUpToTwoOnceAWeatherCardGoes) {

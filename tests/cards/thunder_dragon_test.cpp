@@ -30,6 +30,19 @@ TEST(ThunderDragon, TheBoosterDiscardsItselfToStrengthenAThunder) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kBooster)));
 }
 
+// A target turned face-down before it resolves gains nothing, even once it is face-up again.
+TEST(ThunderDragon, TheBoosterLeavesAFacedownTargetAlone) {
+  Board board;
+  Card booster = board.Place(me, LOCATION_HAND, kBooster);
+  Card thunder = board.Place(me, LOCATION_MZONE, kThunder);
+  board.Activate(booster)
+      .Choose({thunder})
+      .Meanwhile([&] { Duel::ChangePosition(thunder, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(thunder, POS_FACEUP_ATTACK);
+  EXPECT_EQ(thunder.GetAttack(), 1000);
+}
+
 // It may also be used in the Damage Step.
 TEST(ThunderDragon, TheBoosterStrengthensInTheDamageStep) {
   Board board;

@@ -101,6 +101,15 @@ TEST(Trickstar, TheBurnerTakesTwoLowLevelTrickstarsAndBurnsOnItsSummon) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
+// Its own summon amid an effect that goes on still offers the 200 once that effect is over.
+TEST(Trickstar, TheBurnerAnswersItsSummonAmidAnEffect) {
+  Board board;
+  Card burner = board.Place(me, LOCATION_GRAVE, kBurner);
+  Card after = board.Place(me, LOCATION_HAND, Plain{});
+  board.SummonAmidEffect(burner, after, {.ignore_revive_limit = true}).Trigger(burner).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7800);
+}
+
 // Each Normal or Special Summon event of the opponent's costs them 200, however many monsters it
 // holds; a Flip Summon and my own summons cost nothing.
 TEST(Trickstar, TheBurnerBurnsEachOpponentsSummonEventOnce) {
@@ -178,6 +187,14 @@ TEST(Trickstar, TheSwapRevivesATrickstarFromTheGraveyard) {
   EXPECT_TRUE(trickstar.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(plain.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
+
+  // The room it asks for at resolution is on my field, not on the opponent's full one.
+  Board full;
+  Card again = full.Place(me, LOCATION_GRAVE, kSwap);
+  Card revived = full.Place(me, LOCATION_GRAVE, kTrickstar);
+  full.Fill(opponent, LOCATION_MZONE, 5);
+  full.Activate(again).Choose({revived}).Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
 }
 
 // It revives and equips itself; leaving the field it takes the monster along, unless it was
