@@ -138,6 +138,27 @@ TEST(Tearlaments, TheFusionShufflesOnceForEitherCause) {
   EXPECT_TRUE(target.IsLocation(LOCATION_DECK));
 }
 
+// An own Aqua monster sent away by an effect in the Damage Step calls the shuffle there too.
+TEST(Tearlaments, TheFusionShufflesInTheDamageStep) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  Card aqua = board.Place(me, LOCATION_MZONE, kAqua);
+  Card attacker = board.Place(me, LOCATION_MZONE, Plain{});
+  Card defender = board.Place(opponent, LOCATION_MZONE, Plain{});
+  Card target = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card trap = board.PlaceQuick(
+      me, TYPE_TRAP,
+      action::SendToGrave(Yours(LOCATION_MZONE, [](Card c) { return c.IsRace(RACE_AQUA); })),
+      EFFECT_FLAG_DAMAGE_STEP);
+  board.Attack(attacker, defender)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, trap)
+      .Choose({aqua})
+      .Trigger(fusion, 0)
+      .Choose({target})
+      .Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_DECK));
+}
+
 // Sent to the Graveyard by an effect it returns and sends a Tearlaments card from the Deck; never
 // properly summoned, it stays.
 TEST(Tearlaments, TheFusionRevivesWhenSentByAnEffect) {

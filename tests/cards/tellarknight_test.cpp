@@ -203,6 +203,26 @@ TEST(Tellarknight, TheExchangeSummonsAnotherNameAndLocksWhileTheMonsterStays) {
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
 }
 
+// What the two Spells summon is declared from their player's places: here the opponent's.
+TEST(Tellarknight, TheSpellsDeclareTheirSummonsForTheirPlayer) {
+  Board board({.turn_player = opponent});
+  Card field = board.Place(opponent, LOCATION_HAND, kField);
+  board.Activate(field, 0)
+      .Inspect([] {
+        ExpectPossiblyDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, opponent,
+                                   LOCATION_HAND | LOCATION_GRAVE);
+      })
+      .Resolve();
+  Card exchange = board.Place(opponent, LOCATION_HAND, kExchange);
+  Card target = board.Place(opponent, LOCATION_MZONE, kMiller);
+  Card other = board.Place(opponent, LOCATION_DECK, kReviver);
+  board.Activate(exchange)
+      .Choose({target})
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, opponent, LOCATION_DECK); })
+      .Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Tellarknight, TheExchangeNeedsAFreeZoneBesideItsTarget) {
   Board board;
   board.Fill(me, LOCATION_MZONE, 4);

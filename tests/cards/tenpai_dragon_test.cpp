@@ -108,6 +108,18 @@ TEST(TenpaiDragon, TheTrapInTheGraveyardAnswersThreeAttacks) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kTrap)));
 }
 
+// With no zone free for a Tenpai Dragon it only draws: the summon is not even offered.
+TEST(TenpaiDragon, TheTrapInTheGraveyardOffersNoSummonWithoutRoom) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_GRAVE, kTrap);
+  Group attackers = board.Fill(me, LOCATION_MZONE, 5, {.attack = 100});
+  Card tenpai = board.Place(me, LOCATION_HAND, kTenpai);
+  for (int i = 0; i < 3; ++i) board.Attack(attackers[i]).Resolve();
+  board.Do(me, [](const Call&) {}).Respond(trap).Resolve();
+  EXPECT_TRUE(tenpai.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 2);
+}
+
 // The Field Spell shields FIRE Dragons from the opponent's activated effects in Main Phase 1 only.
 TEST(TenpaiDragon, TheFieldShieldsFireDragonsInMainPhaseOne) {
   for (Player by : {opponent, me}) {

@@ -132,6 +132,19 @@ TEST(TG, TheReviverFromTheGraveyardMovesALevel) {
   EXPECT_EQ(four.GetLevel(), 3);
 }
 
+TEST(TG, TheReviversLevelChangeMissesATargetTurnedFaceDown) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_GRAVE, kReviver);
+  Card one =
+      board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .setcodes = {SET_TG}, .level = 1});
+  board.Activate(reviver)
+      .Choose({one})
+      .Meanwhile([one] { Duel::ChangePosition(one, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(one, POS_FACEUP_ATTACK);
+  EXPECT_EQ(one.GetLevel(), 1);
+}
+
 TEST(TG, TheHalvingTrapWeakensATGMonsterThenDestroysASpell) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kHalving);
@@ -206,6 +219,19 @@ TEST(TG, TheNegatingTrapSetsItselfWhenASynchroMonsterIsBanishedFaceup) {
       .Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(left.IsLocation(LOCATION_HAND));
+}
+
+// Its return to the field is declared for its player: here the opponent.
+TEST(TG, TheNegatingTrapsSetIsDeclaredForItsPlayer) {
+  Board board;
+  Card trap = board.Place(opponent, LOCATION_GRAVE, kNegating);
+  Card synchro = board.Place(me, LOCATION_MZONE, {.type = TYPE_SYNCHRO, .level = 6});
+  board.Banish(me, synchro)
+      .Trigger(trap)
+      .Inspect(
+          [trap] { ExpectDeclared(1, CATEGORY_LEAVE_GRAVE, Group::FromCards({trap}), opponent); })
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsControler(opponent));
 }
 
 TEST(TG, TheSynchroTakesTGNonTunersPiercesAndDrawsWhenDestroyed) {

@@ -30,6 +30,7 @@ TEST(TheAgent, PowerUpBanishesAnAgentCardOncePerCopy) {
   EXPECT_FALSE(board.CanActivate(agent, 0));
   EXPECT_FALSE(board.CanActivate(other, 0));  // no Agent card left to banish
   board.Place(me, LOCATION_GRAVE, kAgentCard);
+  EXPECT_FALSE(board.CanActivate(agent, 0));
   EXPECT_TRUE(board.CanActivate(other, 0));
   board.EndTurn().Resolve();
   EXPECT_EQ(fairy.GetAttack(), 1000);

@@ -108,6 +108,12 @@ TEST(TimeThief, TheThiefSummonsTwoOfDifferentNames) {
   EXPECT_TRUE(second.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_TRUE(same.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(copy.IsLocation(LOCATION_DECK));
+  // Once per turn: alone again, with two more names in the Deck, a second copy cannot.
+  Duel::SendtoGrave(Group::FromCards({first, second}), REASON_EFFECT);
+  Card again = board.Place(me, LOCATION_MZONE, kThief);
+  board.Place(me, LOCATION_DECK, kMonster);
+  board.Place(me, LOCATION_DECK, kMonster);
+  EXPECT_FALSE(board.CanActivate(again, 0));
 }
 
 TEST(TimeThief, TheThiefWantsTwoNamesAndNoOneAtATimeRule) {
@@ -133,6 +139,12 @@ TEST(TimeThief, TheThiefReturnsWhenAnXyzFallsInBattle) {
   EXPECT_TRUE(thief.IsLocation(LOCATION_MZONE));
   board.Destroy(opponent, thief).Resolve();
   EXPECT_TRUE(thief.IsLocation(LOCATION_REMOVED));
+  // Once per turn, for every copy.
+  Card copy = board.Place(me, LOCATION_GRAVE, kThief);
+  Card second = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .attack = 1000});
+  Card other = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 2000});
+  board.Attack(other, second).NeverOffering(copy).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(TimeThief, TheThiefStaysGoneIfItLeftTheGraveyardMeanwhile) {

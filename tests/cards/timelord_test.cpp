@@ -133,6 +133,16 @@ TEST(Timelord, TheLordLeavesInItsControllersStandbyPhase) {
   EXPECT_TRUE(lord.IsLocation(LOCATION_MZONE));
   board.EndTurn().Resolve();
   EXPECT_TRUE(lord.IsLocation(LOCATION_DECK));
+
+  // Gone from the field before the return resolves, it stays where it went.
+  Board left;
+  Card bounced = left.Place(me, LOCATION_MZONE, kLord);
+  left.EndTurn().Resolve();
+  left.EndTurn()
+      .Forced(bounced)
+      .Meanwhile([bounced] { Duel::SendtoHand(bounced, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(bounced.IsLocation(LOCATION_HAND));
 }
 
 }  // namespace

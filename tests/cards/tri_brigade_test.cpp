@@ -67,6 +67,10 @@ TEST(TriBrigade, TheExchangerLeavesTheLockWhenNothingFitsAtResolution) {
   EXPECT_FALSE(warrior.IsCanBeLinkMaterial(board.Place(me, LOCATION_EXTRA, LinkOf(2)), me));
   EXPECT_TRUE(board.Place(opponent, LOCATION_MZONE, Plain{})
                   .IsCanBeLinkMaterial(board.Place(opponent, LOCATION_EXTRA, LinkOf(2)), opponent));
+  // Once per turn, with a monster to banish and a Link-1 to summon.
+  board.Place(me, LOCATION_GRAVE, kBeast);
+  board.Place(me, LOCATION_EXTRA, LinkOf(1));
+  EXPECT_FALSE(board.CanActivate(exchanger));
 }
 
 // The Link-5 counts only while three Tri-Brigade Spells and Traps lie in the player's Graveyard.
@@ -398,6 +402,16 @@ TEST(TriBrigade, TheDrawerDrawsThenPutsBack) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
   Card second = board.Place(me, LOCATION_MZONE, kDrawer);
   board.Destroy(opponent, second).NeverOffering(second).Resolve();
+
+  // Its trigger waits for the end of the effect that sent it.
+  Board midway;
+  Card sent = midway.Place(me, LOCATION_MZONE, kDrawer);
+  Card drawn = midway.Place(me, LOCATION_DECK, Plain{});
+  Midway(midway, [sent] { Duel::SendtoGrave(sent, REASON_EFFECT); })
+      .Trigger(sent)
+      .Choose({drawn})
+      .Resolve();
+  EXPECT_TRUE(drawn.IsLocation(LOCATION_DECK));
 }
 
 }  // namespace
