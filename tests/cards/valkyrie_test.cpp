@@ -231,7 +231,7 @@ TEST(Valkyrie, TheSearcherSearchesOncePerTurnAndCountsBanishedMonsters) {
       .Choose({other})
       .Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
-  EXPECT_FALSE(board.WasShown(other, opponent));
+  EXPECT_TRUE(board.WasShown(other, opponent));
   EXPECT_TRUE(same.IsLocation(LOCATION_DECK));
   Card second = board.Place(me, LOCATION_HAND, kSearcher);
   board.SummonByEffect(second).NeverOffering(second).Resolve();

@@ -212,7 +212,7 @@ TEST(Vendread, TheRevenantSearchesAndReturnsWhenAMonsterIsTributed) {
       .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
       .Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
-  EXPECT_FALSE(board.WasShown(trap, opponent));
+  EXPECT_TRUE(board.WasShown(trap, opponent));
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_VENDREAD}});
   Card second = board.Place(me, LOCATION_MZONE, kRevenant);
   board.Destroy(opponent, second).NeverOffering(second).Resolve();

@@ -102,7 +102,7 @@ TEST(VoicelessVoice, TheWarriorSearchesWhenRitualSummoned) {
       .Choose({wanted})
       .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
-  EXPECT_FALSE(board.WasShown(wanted, opponent));
+  EXPECT_TRUE(board.WasShown(wanted, opponent));
 }
 
 // The negation needs the hub face-up on the field, and destroys only a card still in place.
@@ -210,7 +210,7 @@ TEST(VoicelessVoice, TheDragonRecoversALightCardInTheOpponentsEndPhase) {
       .Resolve();
   EXPECT_TRUE(dark.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(light.IsLocation(LOCATION_HAND));
-  EXPECT_FALSE(board.WasShown(light, opponent));
+  EXPECT_TRUE(board.WasShown(light, opponent));
 }
 
 }  // namespace

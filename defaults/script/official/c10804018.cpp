@@ -63,11 +63,7 @@ static bool thtg(const Call& call) {
   return !call.IsProbe() || Duel::IsExistingMatchingCard(lights(call));
 }
 
-// Adds the card without showing it.
-static void thop(const Call& call) {
-  Card card = step::SelectOne(call.tp, HINTMSG_ATOHAND, lights(call));
-  if (card) Duel::SendtoHand(card, REASON_EFFECT);
-}
+static void thop(const Call& call) { step::AddToHand(call.tp, lights(call)); }
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();

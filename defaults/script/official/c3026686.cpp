@@ -25,11 +25,7 @@ static bool searchtg(const Call& call) {
   return !call.IsProbe() || Duel::IsExistingMatchingCard(searchable(call));
 }
 
-// Adds the card without showing it.
-static void searchop(const Call& call) {
-  Card card = step::SelectOne(call.tp, HINTMSG_ATOHAND, searchable(call));
-  if (card) Duel::SendtoHand(card, REASON_EFFECT);
-}
+static void searchop(const Call& call) { step::AddToHand(call.tp, searchable(call)); }
 
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
