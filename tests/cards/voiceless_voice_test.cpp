@@ -66,7 +66,10 @@ TEST(VoicelessVoice, TheHubReturnsForALightRitualOnItsSide) {
   Card theirs = board.Place(opponent, LOCATION_HAND, kLightDragonRitual);
   board.SummonByEffect(theirs, {.ignore_revive_limit = true}).NeverOffering(hub).Resolve();
   Card mine = board.Place(me, LOCATION_HAND, kLightDragonRitual);
-  board.SummonByEffect(mine, {.ignore_revive_limit = true}).Trigger(hub).Resolve();
+  board.SummonByEffect(mine, {.ignore_revive_limit = true})
+      .Trigger(hub)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); })
+      .Resolve();
   EXPECT_TRUE(hub.IsLocation(LOCATION_MZONE));
 }
 

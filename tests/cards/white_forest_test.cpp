@@ -22,7 +22,11 @@ TEST(WhiteForest, TheSynchroRecoversAfterATunerSynchroMaterial) {
     Card watcher = board.PlaceTargetWatcher(opponent);
     Play play = board.SpecialSummon(synchro).Choose({tuner, other});
     if (tuner_synchro) {
-      play.Trigger(synchro).Choose({trap}).Respond(watcher).Resolve();
+      play.Trigger(synchro)
+          .Choose({trap})
+          .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+          .Respond(watcher)
+          .Resolve();
       EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it targets
       // A second copy summoned the same way this turn is offered nothing.
       Card second = board.Place(me, LOCATION_EXTRA, kSynchro);
@@ -176,7 +180,10 @@ TEST(WhiteForest, TheCallerRevivesForASpellOrTrapPaidForAMonsterEffect) {
       .Does(action::Recover(100))
       .Register();
   board.Place(me, LOCATION_HAND, kTrap);
-  board.Activate(monster).Trigger(caller).Resolve();
+  board.Activate(monster)
+      .Trigger(caller)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); })
+      .Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE));
 
   Board spell;

@@ -90,7 +90,11 @@ TEST(Worm, TheTributerTakesOneReptileForItsSummonAndItsEffect) {
   Card second = board.Place(me, LOCATION_MZONE, kReptile, kSet);  // face-down serves too
   Card first_target = board.Place(opponent, LOCATION_MZONE, Plain{});
   Card second_target = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
-  board.Activate(tributer).Choose({second}).Choose({first_target}).Resolve();
+  board.Activate(tributer)
+      .Choose({second})
+      .Choose({first_target})
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_DESTROY); })
+      .Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(first_target.IsLocation(LOCATION_GRAVE));
   board.Activate(tributer).Resolve();  // itself, the only Tribute left

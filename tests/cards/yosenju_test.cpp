@@ -54,7 +54,10 @@ TEST(Yosenju, ThePendulumReturnsACardWhenSummonedAndStaysIfNormalSummoned) {
   Board board;
   Card pendulum = board.Place(me, LOCATION_HAND, kPendulum);
   Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
-  board.Summon(pendulum).Trigger(pendulum).Resolve();
+  board.Summon(pendulum)
+      .Trigger(pendulum)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
   board.EndTurn().Resolve();
   EXPECT_TRUE(pendulum.IsLocation(LOCATION_MZONE));

@@ -63,7 +63,10 @@ TEST(Zenet, TheSetterShufflesNormalMonstersBackFromTheGraveyard) {
   Group normals = board.Fill(me, LOCATION_GRAVE, 3, kNormal);
   board.Place(me, LOCATION_GRAVE, kNormal);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT});
-  board.Activate(setter, 1).Choose(normals).Resolve();
+  board.Activate(setter, 1)
+      .Choose(normals)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TODECK); })
+      .Resolve();
   EXPECT_TRUE(setter.IsLocation(LOCATION_REMOVED));
   for (Card normal : normals) EXPECT_TRUE(normal.IsLocation(LOCATION_DECK));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kSetter), 1));
@@ -117,7 +120,10 @@ TEST(Zenet, TheEquipperRecoversAnotherZenetCard) {
   Card equipper = board.Place(me, LOCATION_HAND, kEquipper);
   Card wanted = board.Place(me, LOCATION_GRAVE, kZenetTrap);
   board.Place(me, LOCATION_GRAVE, kEquipper);
-  board.Activate(equipper, 0).Offering({wanted}).Resolve();
+  board.Activate(equipper, 0)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Offering({wanted})
+      .Resolve();
   EXPECT_TRUE(equipper.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
   board.Place(me, LOCATION_GRAVE, kZenetTrap);
@@ -170,7 +176,7 @@ TEST(Zenet, TheClaimerSendsAMonsterAwayFromTheGraveyard) {
   Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
   EXPECT_FALSE(board.CanActivate(claimer, 1));
   board.Place(me, LOCATION_MZONE, {.attack = 1});
-  board.Activate(claimer, 1).Resolve();
+  board.Activate(claimer, 1).Inspect([] { ExpectUndeclared(0, CATEGORY_TOGRAVE); }).Resolve();
   EXPECT_TRUE(claimer.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   board.Place(opponent, LOCATION_MZONE, Plain{});

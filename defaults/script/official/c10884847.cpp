@@ -17,8 +17,9 @@ static Query recovered(const Call& call) {
   });
 }
 
+// Declares nothing.
 static bool thtg(const Call& call) {
-  return step::FindOrDeclare(call, CATEGORY_TOHAND, recovered(call));
+  return !call.IsProbe() || Duel::IsExistingMatchingCard(recovered(call));
 }
 
 static void thop(const Call& call) {

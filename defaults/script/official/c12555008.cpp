@@ -68,7 +68,7 @@ static bool tgcon(const Call& call) {
 }
 
 static bool tgtg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_TOGRAVE, HINTMSG_TOGRAVE,
+  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_TOGRAVE,
                                 Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsAbleToGrave));
 }
 
