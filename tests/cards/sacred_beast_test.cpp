@@ -305,6 +305,15 @@ TEST(SacredBeast, ThePlacerPlacesTwoCopiesAndTheFieldSpell) {
   Card lone = few.Place(me, LOCATION_SZONE, kPlacer, {.position = POS_FACEUP});
   few.Place(me, LOCATION_HAND, kPlacer);
   EXPECT_FALSE(few.CanActivate(lone));
+  // Two copies need two free Spell & Trap Zones: exactly two will do, one will not.
+  for (auto [taken, offered] : {std::pair(2, true), {3, false}}) {
+    Board board;
+    Card placer = board.Place(me, LOCATION_SZONE, kPlacer, {.position = POS_FACEUP});
+    board.Place(me, LOCATION_DECK, kPlacer);
+    board.Place(me, LOCATION_GRAVE, kPlacer);
+    board.Fill(me, LOCATION_SZONE, taken, kTrap);
+    EXPECT_EQ(board.CanActivate(placer), offered) << taken;
+  }
 }
 
 // From the Graveyard it returns to the hand in the End Phase of the opponent's turn only.

@@ -55,6 +55,21 @@ TEST(Serket, ItBanishesAsItBattlesAndGainsNothingIfNotBanished) {
   EXPECT_EQ(serket.GetAttack(), 2500);
 }
 
+// Turned face-down before its effect resolves, it banishes and gains nothing, even once face-up.
+TEST(Serket, ItGainsNothingOnceFaceDown) {
+  Board board;
+  Card serket = board.Place(me, LOCATION_EXTRA, kSerket);
+  Card monster = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.SummonByEffect(serket, {.ignore_conditions = true})
+      .Trigger(serket)
+      .Choose({monster})
+      .Meanwhile([&] { Duel::ChangePosition(serket, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_REMOVED));
+  Duel::ChangePosition(serket, POS_FACEUP_ATTACK);
+  EXPECT_EQ(serket.GetAttack(), 2500);
+}
+
 // A banished face-up monster of Level 10 or more, on either side, gives it a second attack.
 TEST(Serket, ItAttacksTwiceWhileALevel10MonsterIsBanished) {
   for (auto [level, position, attacks] :

@@ -136,7 +136,7 @@ TEST(Solfachord, TheTributerKeepsTheParity) {
   Card high = board.Place(me, LOCATION_DECK, Scale(5));
   board.Activate(tributer).Choose({tributer}).Offering({low, high}).Choose({high}).Resolve();
   EXPECT_TRUE(tributer.IsLocation(LOCATION_EXTRA));
-  EXPECT_TRUE(high.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(high.IsLocation(LOCATION_MZONE) && high.IsControler(me));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kTributer)));
 
   Board none;
@@ -261,6 +261,7 @@ TEST(Solfachord, TheSpellTradesAHandScaleForAMixedPair) {
   Card even = board.Place(me, LOCATION_DECK, Scale(2));
   board.Activate(spell, 0)
       .Option(aux::Stringid(kSpell, 2))
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOEXTRA, 1, me, LOCATION_HAND); })
       .Choose({sent})
       .Choose({odd, even})
       .Resolve();
@@ -276,6 +277,14 @@ TEST(Solfachord, TheSpellKeepsToTheMiddleZonesWithOnePendulumZoneTaken) {
   board.Place(me, LOCATION_DECK, Scale(3));
   board.Activate(spell).Resolve();
   EXPECT_TRUE(spell.GetPreviousSequence() >= 1 && spell.GetPreviousSequence() <= 3);
+  // With the middle zones taken, the free Pendulum Zone alone is left: it cannot be activated.
+  Board full;
+  Card kept = full.Place(me, LOCATION_HAND, kSpell);
+  full.Place(me, LOCATION_PZONE, Scale(1, 4, {}), {.sequence = 0});
+  full.Place(me, LOCATION_DECK, Scale(3));
+  for (int zone : {1, 2, 3})
+    full.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.sequence = zone});
+  EXPECT_FALSE(full.CanActivate(kept));
 }
 
 TEST(Solfachord, TheFieldSpellAddsBackRaisesAndDestroysOncePerOption) {
@@ -340,6 +349,13 @@ TEST(Solfachord, TheFieldSpellDestroysOnlyWithThreeScalesOfAParity) {
     Card back = board.Place(me, LOCATION_EXTRA, Scale(3), kFaceup);
     board.Activate(field).Meanwhile([&] { Duel::Destroy(field, REASON_EFFECT); }).Resolve();
     EXPECT_TRUE(back.IsLocation(LOCATION_EXTRA));
+  }
+  {
+    Board board;
+    Card field = board.Place(me, LOCATION_FZONE, kField);
+    Card raised = board.Place(me, LOCATION_PZONE, kSearcher, {.sequence = 0});
+    board.Activate(field).Meanwhile([&] { Duel::Destroy(field, REASON_EFFECT); }).Resolve();
+    EXPECT_EQ(raised.GetLeftScale(), 1);
   }
   Board board;
   Card field = board.Place(me, LOCATION_FZONE, kField);

@@ -77,7 +77,7 @@ TEST(SpiritMessage, TheSpellReturnsDifferentNamesAndDrawsThatMany) {
   Card other = board.Place(me, LOCATION_GRAVE, kOtherMessage);
   board.Place(me, LOCATION_GRAVE, Plain{});
   int deck = Duel::GetFieldGroupCount(me, LOCATION_DECK);
-  board.Activate(spell, 1).Choose({destiny, message, other}).Resolve();
+  board.Activate(spell, 1).Choose({destiny, message, other}).First(other).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
   for (Card card : {destiny, message, other}) EXPECT_TRUE(card.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(namesake.IsLocation(LOCATION_GRAVE));
