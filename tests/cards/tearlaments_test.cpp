@@ -62,6 +62,19 @@ TEST(Tearlaments, TheTrapShufflesAMonsterIntoItsOwnDeck) {
 
 // Sent to the Graveyard by an effect, it takes back a banished Tearlaments monster; sent by a cost,
 // or after the activation of a copy this turn, it offers nothing.
+// What it sends from the hand is declared from its player's hand.
+TEST(Tearlaments, TheTrapDeclaresTheSendingFromItsPlayersHand) {
+  Board board;
+  board.Place(opponent, LOCATION_MZONE, kTearlaments);
+  Card trap = board.Place(opponent, LOCATION_SZONE, kTrap);
+  board.Place(opponent, LOCATION_HAND, Plain{});
+  Card spell = board.PlaceQuick(me, TYPE_SPELL, action::Recover(100));
+  board.Activate(spell)
+      .Respond(trap)
+      .Inspect([] { ExpectDeclaredFrom(2, CATEGORY_TOGRAVE, 1, opponent, LOCATION_HAND); })
+      .Resolve();
+}
+
 TEST(Tearlaments, TheTrapInTheGraveyardTakesBackABanishedMonster) {
   {
     Board board;
@@ -78,6 +91,16 @@ TEST(Tearlaments, TheTrapInTheGraveyardTakesBackABanishedMonster) {
             })
         .Trigger(trap)
         .Offering({banished})
+        .Resolve();
+    EXPECT_TRUE(banished.IsLocation(LOCATION_HAND));
+  }
+  {
+    // Its trigger waits for the end of the effect that sent it.
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+    Card banished = board.Place(me, LOCATION_REMOVED, kTearlaments);
+    board.SendToGraveAmidEffect(opponent, trap, board.Place(opponent, LOCATION_HAND, Plain{}))
+        .Trigger(trap)
         .Resolve();
     EXPECT_TRUE(banished.IsLocation(LOCATION_HAND));
   }

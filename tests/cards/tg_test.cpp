@@ -93,6 +93,16 @@ TEST(TG, TheReviverBringsBackALowTGMonsterNegated) {
   Card copy = board.Place(me, LOCATION_HAND, kReviver);
   board.Place(me, LOCATION_GRAVE, kFollower);
   board.SummonByEffect(copy).NeverOffering(copy).Resolve();
+
+  // Its trigger waits for the end of the effect that summoned it.
+  Board amid;
+  Card summoned = amid.Place(me, LOCATION_HAND, kReviver);
+  Card revived = amid.Place(me, LOCATION_GRAVE, kAlone);
+  amid.SummonAmidEffect(summoned, amid.Place(me, LOCATION_HAND, Plain{}))
+      .Trigger(summoned)
+      .Choose({revived})
+      .Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
 }
 
 TEST(TG, TheReviverAnswersASummonInTheDamageStep) {
@@ -179,9 +189,14 @@ TEST(TG, TheNegatingTrapNeedsAMachineAndThenSetsItselfAgain) {
       board.Activate(spell).NeverOffering(trap).Resolve();
       continue;
     }
+    Card second = board.Place(me, LOCATION_SZONE, kNegating);
     board.Activate(spell).Respond(trap).Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), 8000);
     EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+    // Once per turn for every copy.
+    board.Activate(board.PlaceQuick(opponent, TYPE_SPELL, action::Recover(500)))
+        .NeverOffering(second)
+        .Resolve();
     // It was used this turn, so a banished Synchro monster does not bring it back.
     Card synchro = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO, .level = 6});
     board.Banish(me, synchro).NeverOffering(trap).Resolve();

@@ -82,6 +82,17 @@ TEST(TimeThief, TheSpellTakesACardFromTheOpponentsGraveyard) {
   board.Do(opponent, [](const Call&) {}).Respond(spell, 1).Choose({theirs}).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(theirs.GetOverlayTarget(), xyz);
+
+  // A target turned face-down takes nothing.
+  Board hidden;
+  Card other = hidden.Place(me, LOCATION_GRAVE, kFeeder);
+  Card target = hidden.Place(me, LOCATION_MZONE, kXyz);
+  Card left = hidden.Place(opponent, LOCATION_GRAVE, Plain{.type = TYPE_SPELL});
+  hidden.Do(opponent, [](const Call&) {})
+      .Respond(other, 1)
+      .Meanwhile([target] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_GRAVE));
 }
 
 // Tributed as its controller's only monster, it brings two Time Thief monsters of different names
@@ -114,6 +125,20 @@ TEST(TimeThief, TheThiefSummonsTwoOfDifferentNames) {
   board.Place(me, LOCATION_DECK, kMonster);
   board.Place(me, LOCATION_DECK, kMonster);
   EXPECT_FALSE(board.CanActivate(again, 0));
+}
+
+// Its two summons are declared from its player's Deck, here the opponent's, and need two free
+// zones still at resolution.
+TEST(TimeThief, TheThiefDeclaresItsPlayersDeckAndWantsTwoZonesAtResolution) {
+  Board board({.turn_player = opponent});
+  Card thief = board.Place(opponent, LOCATION_MZONE, kThief);
+  Card first = board.Place(opponent, LOCATION_DECK, kMonster);
+  Card second = board.Place(opponent, LOCATION_DECK, kMonster);
+  board.Activate(thief, 0)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 2, opponent, LOCATION_DECK); })
+      .Meanwhile([&board] { board.Fill(opponent, LOCATION_MZONE, 4); })
+      .Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_DECK) && second.IsLocation(LOCATION_DECK));
 }
 
 TEST(TimeThief, TheThiefWantsTwoNamesAndNoOneAtATimeRule) {

@@ -183,6 +183,10 @@ TEST(TriBrigade, TheCallerSummonsItselfAndRevivesItsKin) {
       .Offering({negator})
       .Resolve();
   EXPECT_TRUE(negator.IsPosition(POS_FACEUP_DEFENSE));
+  // Once per turn for every copy.
+  Card copy = board.Place(me, LOCATION_MZONE, kCaller);
+  board.Place(me, LOCATION_GRAVE, kTriBeast);
+  board.Destroy(opponent, copy).NeverOffering(copy).Resolve();
 }
 
 // The banisher may answer either player's attack; gone before it resolves, it still banishes the
@@ -402,6 +406,22 @@ TEST(TriBrigade, TheDrawerDrawsThenPutsBack) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
   Card second = board.Place(me, LOCATION_MZONE, kDrawer);
   board.Destroy(opponent, second).NeverOffering(second).Resolve();
+
+  // Its draw and its put-back are declared for its player: here the opponent.
+  Board theirs;
+  Card drawer_of_theirs = theirs.Place(opponent, LOCATION_MZONE, kDrawer);
+  theirs.Destroy(me, drawer_of_theirs)
+      .Trigger(drawer_of_theirs)
+      .Inspect([] {
+        for (Category category : {CATEGORY_DRAW, CATEGORY_TODECK}) {
+          std::optional<OperationInfo> info = Duel::GetOperationInfo(1, category);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(std::tuple(info->count, info->player, info->param),
+                    std::tuple(0, PLAYER_1, std::int64_t{1}));
+        }
+      })
+      .ChooseAny()
+      .Resolve();
 
   // Its trigger waits for the end of the effect that sent it.
   Board midway;
