@@ -137,6 +137,17 @@ TEST(TheWeather, TheFieldSpellLendsWeatherSpellsAsLinkMaterial) {
     EXPECT_TRUE(link.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
     EXPECT_FALSE(spell.IsMonster());
+    // Once per turn: another Weather Link monster has only monsters to use.
+    Duel::SendtoGrave(link, REASON_RULE);
+    PlaceLender(board, kBattle, 1);
+    board.Place(me, LOCATION_MZONE, kWeather);
+    Card second = board.Place(me, LOCATION_EXTRA,
+                              {.type = TYPE_LINK | TYPE_EFFECT,
+                               .setcodes = {SET_THE_WEATHER},
+                               .level = 2,
+                               .markers = LINK_MARKER_BOTTOM | LINK_MARKER_TOP});
+    Link::AddProcedure(second, {.min = 2, .max = 2});
+    EXPECT_FALSE(board.CanSpecialSummon(second));
   }
 }
 
@@ -176,6 +187,18 @@ TEST(TheWeather, ThePlacerPlacesOnItsNormalSummonAndGuardsTheSpells) {
   theirs_full.Fill(opponent, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
   theirs_full.Summon(roomy).Trigger(roomy).Choose({kept}).Resolve();
   EXPECT_TRUE(kept.IsLocation(LOCATION_SZONE) && kept.IsControler(me));
+
+  Board filled;  // filled before it resolves, it places nothing and asks nothing
+  Card late = filled.Place(me, LOCATION_HAND, kPlacer);
+  filled.Place(me, LOCATION_DECK, kBattle);
+  Card unplaced = filled.Place(me, LOCATION_DECK, kBounce);
+  filled.Summon(late)
+      .Trigger(late)
+      .Meanwhile([&] {
+        filled.Fill(me, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
+      })
+      .Resolve();
+  EXPECT_TRUE(unplaced.IsLocation(LOCATION_DECK));
 }
 
 TEST(TheWeather, TheRestorerPlacesUpToTwoOnceAWeatherCardGoes) {

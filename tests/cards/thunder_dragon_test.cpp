@@ -30,15 +30,19 @@ TEST(ThunderDragon, TheBoosterDiscardsItselfToStrengthenAThunder) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kBooster)));
 }
 
-// A target turned face-down before it resolves gains nothing, even once it is face-up again.
+// It targets; a target turned face-down before it resolves gains nothing, even once it is face-up
+// again.
 TEST(ThunderDragon, TheBoosterLeavesAFacedownTargetAlone) {
   Board board;
   Card booster = board.Place(me, LOCATION_HAND, kBooster);
   Card thunder = board.Place(me, LOCATION_MZONE, kThunder);
+  Card watcher = board.PlaceTargetWatcher(opponent);
   board.Activate(booster)
       .Choose({thunder})
+      .Respond(watcher)
       .Meanwhile([&] { Duel::ChangePosition(thunder, POS_FACEDOWN_DEFENSE); })
       .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
   Duel::ChangePosition(thunder, POS_FACEUP_ATTACK);
   EXPECT_EQ(thunder.GetAttack(), 1000);
 }
@@ -76,6 +80,9 @@ TEST(ThunderDragon, TheBoosterSearchesItsNameWhenBanishedOrSentFromTheField) {
     EXPECT_TRUE(searched.IsLocation(LOCATION_HAND)) << banished;
     board.Place(me, LOCATION_MZONE, kThunder);
     EXPECT_FALSE(board.CanActivate(searched));
+    Card again = board.Place(me, LOCATION_GRAVE, kBooster);
+    board.Place(me, LOCATION_DECK, kBooster);
+    board.Banish(opponent, again).NeverOffering(again).Resolve();
   }
 }
 

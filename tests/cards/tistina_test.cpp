@@ -50,7 +50,7 @@ TEST(Tistina, TheFieldSpellDestroyedByTheOpponentCallsATistina) {
     } else {
       board.Destroy(by, field).NeverOffering(field).Resolve();
     }
-    EXPECT_EQ(called.IsLocation(LOCATION_MZONE), by == opponent);
+    EXPECT_EQ(called.IsLocation(LOCATION_MZONE) && called.IsControler(me), by == opponent);
   }
 }
 

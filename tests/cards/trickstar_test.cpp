@@ -243,13 +243,20 @@ TEST(Trickstar, TheEquipSummonsFromTheHandWhenItsMonsterDealsDamage) {
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
-// Effect damage from the equipped monster counts too, once per turn.
+// Effect damage from the equipped monster counts too, once per turn, also amid an effect that goes
+// on after it.
 TEST(Trickstar, TheEquipAnswersTheEquippedMonstersEffectDamageOncePerTurn) {
   Board board;
   Card equip = board.Place(me, LOCATION_SZONE, kEquip);
   Card monster = board.Place(me, LOCATION_GRAVE, kTrickstar);
   board.Activate(equip).Choose({monster}).Resolve();
-  Ignition(monster, LOCATION_MZONE).Does(action::DamageOpponent(100)).Register();
+  Ignition(monster, LOCATION_MZONE)
+      .SetOperation([](const Call& call) {
+        Duel::Damage(call.Opponent(), 100, REASON_EFFECT);
+        Duel::BreakEffect();
+        Duel::Recover(call.tp, 100, REASON_EFFECT);
+      })
+      .Register();
   Card first = board.Place(me, LOCATION_HAND, kTrickstar);
   Card second = board.Place(me, LOCATION_HAND, kTrickstar);
   board.Activate(monster).Trigger(equip).Choose({first}).Resolve();
@@ -274,7 +281,7 @@ TEST(Trickstar, TheRiserComesBackFromTheHandAndIsBanishedOnLeaving) {
       .Trigger(riser)
       .Resolve();
   EXPECT_TRUE(riser.IsLocation(LOCATION_MZONE));
-  EXPECT_TRUE(riser.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(riser.IsPosition(POS_FACEUP_DEFENSE) && riser.IsControler(me));
   board.Destroy(opponent, riser).Resolve();
   EXPECT_TRUE(riser.IsLocation(LOCATION_REMOVED));
   board.SendToGrave(me, second).NeverOffering(second).Resolve();

@@ -221,6 +221,13 @@ TEST(TrueDracoKing, TheDestroyerSummonsItselfForAPairWithAnEarthMonster) {
   EXPECT_TRUE(earth.IsLocation(LOCATION_GRAVE) && water.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(fire.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_EXTRA), 1);
+
+  Board locked;  // its player may not Special Summon
+  Card held = locked.Place(me, LOCATION_HAND, kDestroyer);
+  locked.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_EARTH});
+  locked.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+  locked.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
+  EXPECT_FALSE(locked.CanActivate(held));
 }
 
 // Two EARTH monsters open the Extra Deck: up to 3 cards of different names are banished.
