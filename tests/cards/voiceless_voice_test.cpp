@@ -43,7 +43,7 @@ TEST(VoicelessVoice, TheHubPlacesAContinuousCardFromTheDeck) {
   Card placed = board.Place(me, LOCATION_DECK, kContinuous);
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_VOICELESS_VOICE}});
   board.Summon(hub).Trigger(hub).Resolve();
-  EXPECT_TRUE(placed.IsLocation(LOCATION_SZONE) && placed.IsFaceup());
+  EXPECT_TRUE(placed.IsLocation(LOCATION_SZONE) && placed.IsFaceup() && placed.IsControler(me));
   board.Place(me, LOCATION_DECK, kContinuous);
   Card second = board.Place(me, LOCATION_GRAVE, kHub);
   board.SummonByEffect(second).NeverOffering(second).Resolve();
@@ -174,6 +174,20 @@ TEST(VoicelessVoice, TheDragonDrawsNothingMoreWhenTheDeckIsShort) {
       })
       .Resolve();
   EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
+}
+
+// My own LIGHT Ritual in the battle serves as well, once per turn.
+TEST(VoicelessVoice, TheDragonAnswersItsOwnAttackOncePerTurn) {
+  Board board;
+  Card dragon = board.Place(me, LOCATION_MZONE, kDragon);
+  board.Affect(dragon, EFFECT_EXTRA_ATTACK, 1);
+  board.Fill(opponent, LOCATION_HAND, 2);
+  Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 3000},
+                          {.position = POS_FACEUP_DEFENSE});
+  board.Attack(dragon, wall).Trigger(dragon).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1);
+  board.Attack(dragon, wall).NeverOffering(dragon).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1);
 }
 
 // Either monster of the battle may be the LIGHT Ritual, the opponent's too.

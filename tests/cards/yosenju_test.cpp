@@ -179,6 +179,12 @@ TEST(Yosenju, TheBoosterRaisesMyBattlingYosenjuFromTheHand) {
   EXPECT_TRUE(booster.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(mine.GetAttack(), 2000);
+  // A second copy is refused in the same turn.
+  Card second = board.Place(me, LOCATION_HAND, kBooster);
+  Card other = board.Place(me, LOCATION_MZONE, Yosenju());
+  board.Attack(other, board.Place(opponent, LOCATION_MZONE, {.attack = 1500}))
+      .NeverOffering(second)
+      .Resolve();
 }
 
 // One counter a summon event, whoever summons; one counter pays for ATK, three for a search.
