@@ -251,6 +251,29 @@ TEST(Subterror, TheRiserLeavesTheSentMonsterWhenTheOthersAreGone) {
   EXPECT_TRUE(riser.IsLocation(LOCATION_MZONE));
 }
 
+// A limit on the Monster Zone can leave fewer than no free zones: the effect is offered only while
+// this card and one other Tribute would make room, and stops when that no longer holds.
+TEST(Subterror, TheRiserNeedsTheRoomItsTributesMake) {
+  for (int others : {1, 2}) {
+    Board board;
+    Card riser = board.Place(me, LOCATION_MZONE, kRiser);
+    for (int i = 0; i < others; ++i) board.Place(me, LOCATION_MZONE, {.level = 1});
+    board.Place(me, LOCATION_DECK, {.setcodes = {SET_SUBTERROR}, .level = 1});
+    board.Affect(me, EFFECT_MAX_MZONE, 1);
+    EXPECT_EQ(board.CanActivate(riser, 0), others == 1) << others;
+  }
+  Board board;
+  Card riser = board.Place(me, LOCATION_MZONE, kRiser);
+  Card other = board.Place(me, LOCATION_MZONE, {.level = 1});
+  Card sent = board.Place(me, LOCATION_DECK, {.setcodes = {SET_SUBTERROR}, .level = 1});
+  board.Activate(riser, 0)
+      .Choose({sent})
+      .Meanwhile([&board] { board.Affect(me, EFFECT_MAX_MZONE, 0); })
+      .Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(riser.IsLocation(LOCATION_MZONE) && other.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Subterror, TheRiserReturnsWhenABehemothOfItsControllerIsFlipped) {
   for (bool mine : {true, false}) {
     Board board;

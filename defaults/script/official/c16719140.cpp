@@ -37,7 +37,8 @@ static bool sptg(const Call& call) {
     call.e.SetLabel(0);
     Group tributes = pool(call.tp);
     if (!tributes.IsContains(c)) return false;
-    return Duel::IsExistingMatchingCard(candidates(call, tributes.RemoveCard(c)));
+    return Duel::GetLocationCount(call.tp, LOCATION_MZONE) > -2 &&
+           Duel::IsExistingMatchingCard(candidates(call, tributes.RemoveCard(c)));
   }
   call.e.SetLabel(0);
   Group others = pool(call.tp).RemoveCard(c);
@@ -50,6 +51,8 @@ static bool sptg(const Call& call) {
 
 static void spop(const Call& call) {
   Card c = call.Handler();
+  // A limit on the Monster Zone can leave fewer than no free zones; two Tributes must make room.
+  if (Duel::GetLocationCount(call.tp, LOCATION_MZONE) < -1) return;
   Card tc = step::RelatedTarget(call);
   if (!tc) return;
   Group others = pool(call.tp);
