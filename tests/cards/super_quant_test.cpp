@@ -87,9 +87,11 @@ TEST(SuperQuant, TheFieldSummonsTheSummitOnThreeMechBeasts) {
   Card second = board.Place(me, LOCATION_GRAVE, MechBeast(900601));
   Card third = board.Place(me, LOCATION_GRAVE, MechBeast(900602));
   Card summit = board.Place(me, LOCATION_EXTRA, kSummit);
+  board.Place(me, LOCATION_EXTRA, kSummit);
   board.Activate(field, 1)
       .Choose({first, second, third})
       .Meanwhile([third] { Duel::Remove(third, POS_FACEUP, REASON_EFFECT); })
+      .Choose({summit})
       .Resolve();
   EXPECT_TRUE(field.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(summit.IsLocation(LOCATION_MZONE));

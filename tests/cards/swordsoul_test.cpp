@@ -161,6 +161,23 @@ TEST(Swordsoul, SynchroMaterialDrawsOrBanishes) {
         .NeverOffering(c)
         .Resolve();
   }
+  // Sent as Synchro Material amid an effect that goes on, each still answers.
+  for (Passcode code : {kCaller, kBreaker}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, code);
+    board.Place(opponent, LOCATION_GRAVE);
+    Card after = board.Place(me, LOCATION_HAND);
+    board
+        .Do(me,
+            [&](const Call&) {
+              Duel::SendtoGrave(c, REASON_SYNCHRO | REASON_MATERIAL);
+              Duel::RaiseSingleEvent(c, {.code = EVENT_BE_MATERIAL, .eg = c, .r = REASON_SYNCHRO});
+              Duel::BreakEffect();
+              Duel::SendtoGrave(after, REASON_EFFECT);
+            })
+        .Decline(c)
+        .Resolve();
+  }
 }
 
 // One face-up Wyrm of its own and two of the opponent's cards, and no other mix.
@@ -212,6 +229,13 @@ TEST(Swordsoul, TheBanishedTrapMakesATokenOncePerTurn) {
   board.Do(me, [&](const Call&) { Duel::Remove(second, POS_FACEUP, REASON_COST); })
       .NeverOffering(second)
       .Resolve();
+  // Banished amid an effect that goes on, it still answers.
+  Board amid;
+  Card trap_amid = amid.Place(me, LOCATION_GRAVE, kTrap);
+  Card after = amid.Place(opponent, LOCATION_HAND);
+  OnlyTheTokenMayCome(amid);
+  amid.BanishAmidEffect(opponent, trap_amid, after).By(me).Trigger(trap_amid).Resolve();
+  EXPECT_TRUE(TokenOf(me));
 }
 
 // Either battle direction counts, for a Wyrm of its player against an Extra Deck monster; one

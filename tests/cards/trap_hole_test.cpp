@@ -69,10 +69,15 @@ TEST(TrapHole, TheAdjacentHoleTakesTheMonsterAndItsNeighbours) {
   EXPECT_FALSE(board.CanActivate(hole));
   board.SummonByEffect(monster, {}).InZone(1).Resolve();
   ASSERT_EQ(monster.GetSequence(), 1);
-  board.Activate(monster).Respond(hole).Resolve();
-  for (Card gone : {monster, left, right, behind, extra}) {
-    EXPECT_TRUE(gone.IsLocation(LOCATION_GRAVE)) << gone.GetSequence();
-  }
+  Group gone = Group::FromCards({monster, left, right, behind, extra});
+  board.Activate(monster)
+      .Respond(hole)
+      .Inspect([gone] {
+        ExpectDeclared(2, CATEGORY_DESTROY, gone, PLAYER_0);
+        EXPECT_EQ(Duel::GetOperationInfo(2, CATEGORY_DESTROY)->count, 5);
+      })
+      .Resolve();
+  for (Card card : gone) EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE)) << card.GetSequence();
   for (Card stays : {far, aside, mine}) EXPECT_TRUE(stays.IsOnField());
   // Not against an effect activated from the hand.
   Card again = board.Place(me, LOCATION_SZONE, kAdjacent);
@@ -180,6 +185,7 @@ TEST(TrapHole, TheShufflingHoleSparesWhatLeftMeanwhile) {
   Card hole = board.Place(me, LOCATION_SZONE, kShuffling);
   Card first = board.Place(opponent, LOCATION_HAND, Plain{});
   Card second = board.Place(opponent, LOCATION_HAND, Plain{});
+  Duel::SetLP(opponent, 3000);  // the loss is counted from its own player's Life Points
   SummonTogether(board, opponent, Group::FromCards({first, second}))
       .Respond(hole)
       .Meanwhile([&] {

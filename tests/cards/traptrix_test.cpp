@@ -58,6 +58,9 @@ TEST(Traptrix, TheSetterComesForASetTrapOrSetsAHoleAgain) {
   Card grave = board.Place(me, LOCATION_GRAVE, kSetter);
   board.Place(me, LOCATION_GRAVE, Plain{.type = TYPE_TRAP, .setcodes = {SET_HOLE}});
   EXPECT_FALSE(board.CanActivate(grave, 1));  // one of the two per turn
+  Card copy = board.Place(me, LOCATION_HAND, kSetter);
+  board.Place(me, LOCATION_SZONE, Plain{.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  EXPECT_FALSE(board.CanActivate(copy, 0));
 
   Board other;
   Card again = other.Place(me, LOCATION_GRAVE, kSetter);
