@@ -85,7 +85,17 @@ TEST(StarryKnight, TheSpellFindsAStarryKnightAndIsOncePerTurn) {
   Card dragon = board.Place(me, LOCATION_HAND, kDragon);
   board.Place(me, LOCATION_DECK, kDragon);
   board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
-  board.Activate(spell).Choose({knight}).No().Resolve();
+  board.Activate(spell)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, me, LOCATION_DECK);
+        std::optional<OperationInfo> info =
+            Duel::GetPossibleOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->player, info->places()), std::tuple(me, LOCATION_HAND));
+      })
+      .Choose({knight})
+      .No()
+      .Resolve();
   EXPECT_TRUE(knight.IsLocation(LOCATION_HAND) && dragon.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.CanActivate(second));
 }

@@ -95,6 +95,20 @@ TEST(Subterror, TheSeekerSearchesASubterrorCardOfAnotherName) {
   TurnFaceup(board, second).NeverOffering(second).Resolve();
 }
 
+// Flipped in the middle of an effect that goes on, the seeker and the taker still answer.
+TEST(Subterror, TheFlipEffectsAnswerAFlipAmidAnEffect) {
+  for (Passcode card : {kSeeker, kTaker}) {
+    Board board;
+    Card flipped = board.Place(me, LOCATION_MZONE, card, kFacedown);
+    board.Place(me, LOCATION_DECK, kSubterror);
+    board.Place(opponent, LOCATION_MZONE, {}, kFacedown);
+    Card after = board.Place(me, LOCATION_HAND);
+    board.ChangePositionAmidEffect(me, flipped, POS_FACEUP_ATTACK, after)
+        .Decline(flipped)
+        .Resolve();
+  }
+}
+
 // Alone it turns itself and another monster face-down as an ignition effect; beside another face-up
 // Subterror card as a quick effect instead. Both forms share one use a turn.
 TEST(Subterror, TheSeekerTurnsItselfAndAnotherMonsterFacedown) {
@@ -215,6 +229,19 @@ TEST(Subterror, TheRiserTributesItselfAndOthersForASentMonster) {
   Card second = board.Place(me, LOCATION_MZONE, kRiser);
   board.Place(me, LOCATION_DECK, {.setcodes = {SET_SUBTERROR}, .level = 1});
   EXPECT_FALSE(board.CanActivate(second, 0));
+
+  Board low;
+  Card low_riser = low.Place(me, LOCATION_MZONE, kRiser);
+  Card chosen = low.Place(me, LOCATION_MZONE, {.level = 1});
+  Card kept = low.Place(me, LOCATION_MZONE, {.level = 1});
+  Card low_sent = low.Place(me, LOCATION_DECK, {.setcodes = {SET_SUBTERROR}, .level = 1});
+  low.Activate(low_riser, 0)
+      .Choose({low_sent})
+      .Choose({chosen})
+      .InPosition(POS_FACEUP_DEFENSE)
+      .Resolve();
+  EXPECT_TRUE(low_riser.IsLocation(LOCATION_GRAVE) && chosen.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_MZONE) && low_sent.IsLocation(LOCATION_MZONE));
 }
 
 // A sent monster whose Level the others cannot reach, or no other monster with a Level at all,
@@ -355,6 +382,13 @@ TEST(Subterror, TheShieldSearchesWhenDestroyedWhileSet) {
 
   Card in_hand = board.Place(me, LOCATION_HAND, kShield);
   board.Destroy(opponent, in_hand).NeverOffering(in_hand).Resolve();
+
+  // Destroyed amid an effect that goes on, it still searches.
+  Board amid;
+  Card set_amid = amid.Place(me, LOCATION_SZONE, kShield);
+  amid.Place(me, LOCATION_DECK, kSubterror);
+  Card after = amid.Place(opponent, LOCATION_HAND);
+  amid.DestroyAmidEffect(opponent, set_amid, after).By(me).Decline(set_amid).Resolve();
 
   // Destroyed in the Damage Step, it still searches.
   Board battle({.turn_player = opponent});

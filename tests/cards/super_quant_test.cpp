@@ -226,6 +226,14 @@ TEST(SuperQuant, TheAnswerCallsAMechBeastAndItsPartner) {
   board.Attack(attacker, fallen)
       .By(me)
       .Respond(answer)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_EXTRA);
+        std::optional<OperationInfo> info =
+            Duel::GetPossibleOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->player, info->places()),
+                  std::tuple(me, LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE));
+      })
       .Choose({beast})
       .Yes()
       .Offering({partner, buried})

@@ -139,6 +139,7 @@ TEST(Toon, TheFetcherSummonsAToonOrSearchesAToonSpell) {
         auto info = Duel::GetOperationInfo(1, CATEGORY_TOHAND);
         ASSERT_TRUE(info);
         EXPECT_EQ(info->player, me);
+        EXPECT_EQ(info->places(), LOCATION_DECK);
       })
       .Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
@@ -157,6 +158,9 @@ TEST(Toon, TheRevealSummonsOneOfThree) {
   board.Activate(reveal).Choose({a, b, c}).Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
   EXPECT_TRUE(board.WasShown(a, opponent));
+  // Once per turn by name, with three names still in the Deck.
+  board.Place(me, LOCATION_DECK, kFetcher);
+  board.Place(me, LOCATION_DECK, kCoins);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kReveal)));
 }
 
@@ -207,6 +211,14 @@ TEST(Toon, TheDragonTributesToonsWorthEightLevels) {
   board.SpecialSummon(dragon).Choose({a, b}).Resolve();
   EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(b.IsLocation(LOCATION_GRAVE));
+  // A Level 1 Toon counts as well.
+  Board low;
+  Card second = low.Place(me, LOCATION_HAND, kDragon);
+  Card seven = low.Place(me, LOCATION_MZONE, Plain{.type = TYPE_EFFECT | TYPE_TOON, .level = 7});
+  Card one = low.Place(me, LOCATION_MZONE, Plain{.type = TYPE_EFFECT | TYPE_TOON, .level = 1});
+  low.SpecialSummon(second).Choose({seven, one}).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(one.IsLocation(LOCATION_GRAVE));
 }
 
 // It banishes only while the world stands and before it attacks, and cannot attack afterwards.

@@ -27,6 +27,7 @@ TEST(Traptrix, TheCallerOutlivesAHoleAndCallsAnother) {
   EXPECT_TRUE(setter.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(found, opponent));
   // Once per turn by name: a second copy is not offered the next Hole.
   Card copy = board.Place(me, LOCATION_MZONE, kCaller);
   board.Place(me, LOCATION_DECK, kTraptrix);
@@ -84,6 +85,7 @@ TEST(Traptrix, TheFieldSpellSummonsGivesASummonAndShields) {
   board.Activate(field, 1).Choose({fodder}).Choose({revived}).Resolve();
   EXPECT_TRUE(fodder.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+  board.Place(me, LOCATION_GRAVE, kTraptrix);
   EXPECT_FALSE(board.CanActivate(field, 1));
 
   Card first = board.Place(me, LOCATION_HAND, Plain{});
@@ -123,9 +125,14 @@ TEST(Traptrix, TheXyzSearchesAndTakesTheOpponentsMonsters) {
   board.Activate(xyz, 0).Choose({material}).Offering({found}).Choose({found}).Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
   EXPECT_EQ(xyz.GetOverlayCount(), 1);
+  board.Place(me, LOCATION_DECK, kTraptrix);
+  EXPECT_FALSE(board.CanActivate(xyz, 0));
 
   Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
-  board.Destroy(me, theirs).Trigger(xyz).Resolve();
+  board.Destroy(me, theirs)
+      .Trigger(xyz)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_LEAVE_GRAVE, 1, opponent, LOCATION_GRAVE); })
+      .Resolve();
   EXPECT_EQ(theirs.GetOverlayTarget(), xyz);
   Card another = board.Place(opponent, LOCATION_MZONE, Plain{});
   board.Banish(me, another).NeverOffering(xyz).Resolve();
