@@ -82,6 +82,25 @@ TEST(Swordsoul, TheCallerNeedsAHiddenSwordsoulOrWyrmToReveal) {
   }
 }
 
+// Special Summoned in the Damage Step, it still answers.
+TEST(Swordsoul, TheCallerAnswersASummonInTheDamageStep) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kCaller);
+  board.Place(me, LOCATION_HAND, kWyrm);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  Card foe =
+      board.Place(opponent, LOCATION_MZONE, {.defense = 3000}, {.position = POS_FACEUP_DEFENSE});
+  Card summoner = board.PlaceQuick(
+      me, TYPE_TRAP,
+      {.operation = [caller](const Call& call) { Duel::SpecialSummon(caller, call.tp); }},
+      EFFECT_FLAG_DAMAGE_STEP);
+  board.Attack(attacker, foe)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, summoner)
+      .Trigger(caller)
+      .Resolve();
+  EXPECT_TRUE(TokenOf(me));
+}
+
 // The Normal and the Special Summon share one count by name, and a second copy is bound by it.
 TEST(Swordsoul, TheCallerMakesOneTokenPerTurnByName) {
   Board board;
@@ -147,6 +166,13 @@ TEST(Swordsoul, SynchroMaterialDrawsOrBanishes) {
         .Resolve();
     EXPECT_TRUE(breaker.IsLocation(LOCATION_REMOVED) && breaker.IsFaceup());
     EXPECT_EQ(Duel::GetLP(opponent), 8100);
+    // A second copy used so that turn banishes nothing.
+    Card again = board.Place(me, LOCATION_MZONE, kBreaker);
+    Card other_tuner =
+        board.Place(me, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_TUNER, .level = 2});
+    Card other = board.Place(me, LOCATION_EXTRA, kSynchro);
+    Synchro::AddProcedure(other);
+    board.SpecialSummon(other).Choose({again, other_tuner}).NeverOffering(again).Resolve();
   }
   for (Passcode code : {kCaller, kBreaker}) {
     Board board;
@@ -283,7 +309,16 @@ TEST(Swordsoul, TheBreakerSummonsItselfByTributeInEitherMainPhase) {
   EXPECT_FALSE(board.CanActivate(breaker));
   Card fodder = board.Place(me, LOCATION_MZONE);
   board.Fill(me, LOCATION_MZONE, 4);
-  board.Do(opponent, [](const Call&) {}).Respond(breaker).Choose({fodder}).Resolve();
+  board.Do(opponent, [](const Call&) {})
+      .Respond(breaker)
+      .Choose({fodder})
+      .Inspect([breaker] {
+        auto info = Duel::GetOperationInfo(Duel::GetCurrentChain(), CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(info);
+        EXPECT_TRUE(info->cards.Equal(Group(breaker)));
+        EXPECT_EQ(std::tuple(info->count, info->param), std::tuple(1, LOCATION_HAND));
+      })
+      .Resolve();
   EXPECT_TRUE(breaker.IsLocation(LOCATION_MZONE) && fodder.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(board.CanActivate(second));
 }

@@ -155,7 +155,10 @@ TEST(Toon, TheRevealSummonsOneOfThree) {
   board.Place(me, LOCATION_DECK, kDrawer);
   EXPECT_FALSE(board.CanActivate(reveal));  // two names only
   Card c = board.Place(me, LOCATION_DECK, kDragon);
-  board.Activate(reveal).Choose({a, b, c}).Resolve();
+  board.Activate(reveal)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_DECK); })
+      .Choose({a, b, c})
+      .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
   EXPECT_TRUE(board.WasShown(a, opponent));
   // Once per turn by name, with three names still in the Deck.
@@ -230,6 +233,8 @@ TEST(Toon, TheDragonBanishesInsteadOfAttacking) {
   PlaceWorld(board);
   board.Activate(dragon, 0).Choose({target}).Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_REMOVED));
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  EXPECT_FALSE(board.CanActivate(dragon, 0));  // once per turn
   EXPECT_FALSE(board.CanAttack(dragon));
 
   Board other;

@@ -82,7 +82,13 @@ TEST(Traptrix, TheFieldSpellSummonsGivesASummonAndShields) {
   Card fodder = board.Place(me, LOCATION_MZONE, Plain{});
   Card revived = board.Place(me, LOCATION_GRAVE, kTraptrix);
   board.Place(me, LOCATION_GRAVE, Plain{});
-  board.Activate(field, 1).Choose({fodder}).Choose({revived}).Resolve();
+  board.Activate(field, 1)
+      .Choose({fodder})
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_HAND | LOCATION_GRAVE);
+      })
+      .Choose({revived})
+      .Resolve();
   EXPECT_TRUE(fodder.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
   board.Place(me, LOCATION_GRAVE, kTraptrix);
