@@ -56,7 +56,8 @@ TEST(Ursarctic, TheHandSummonLocksEvenWhenTheCardIsGone) {
       me, board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_LINK, .level = 2})));
 }
 
-// It destroys a Spell or Trap of the opponent's only beside another Ursarctic monster.
+// It destroys a Spell or Trap of the opponent's only beside another Ursarctic monster, and declares
+// nothing.
 TEST(Ursarctic, TheBreakerDestroysASpellOrTrapBesideAnotherUrsarctic) {
   Board board;
   Card breaker = board.Place(me, LOCATION_HAND, kBreaker);
@@ -70,7 +71,11 @@ TEST(Ursarctic, TheBreakerDestroysASpellOrTrapBesideAnotherUrsarctic) {
   Card trap = beside.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
   beside.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP});
   Card after = beside.Place(me, LOCATION_HAND);
-  beside.SummonAmidEffect(other, after).Trigger(other).Choose({trap}).Resolve();
+  beside.SummonAmidEffect(other, after)
+      .Trigger(other)
+      .Choose({trap})
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_DESTROY); })
+      .Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(theirs.IsOnField());
   Card again = beside.Place(me, LOCATION_HAND, kBreaker);

@@ -141,6 +141,8 @@ TEST(Vendread, TheFeederTributesAZombieForItsAttack) {
   EXPECT_EQ(feeder.GetAttack(), 3000);
 }
 
+// Beside the named card it returns from the Graveyard, declaring nothing, and is banished when it
+// leaves.
 TEST(Vendread, TheFeederReturnsBesideTheNamedCardAndIsBanishedOnLeaving) {
   Board board;
   Card feeder = board.Place(me, LOCATION_GRAVE, kFeeder);
@@ -148,7 +150,7 @@ TEST(Vendread, TheFeederReturnsBesideTheNamedCardAndIsBanishedOnLeaving) {
   board.Place(me, LOCATION_FZONE, kNamedField);
   board.Fill(opponent, LOCATION_MZONE, 5);
   Card second = board.Place(me, LOCATION_GRAVE, kFeeder);
-  board.Activate(feeder).Resolve();
+  board.Activate(feeder).Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); }).Resolve();
   EXPECT_TRUE(feeder.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(second));
   board.Destroy(opponent, feeder).Resolve();

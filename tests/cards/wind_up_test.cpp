@@ -59,24 +59,31 @@ TEST(WindUp, TheRobberTributesForARandomHandCard) {
   EXPECT_FALSE(empty.CanActivate(other));
 }
 
+// It returns a face-down monster of the opponent's, declaring nothing, once while face-up.
 TEST(WindUp, TheBouncerReturnsAFacedownMonsterOnce) {
   Board board;
   Card bouncer = board.Place(me, LOCATION_MZONE, kBouncer);
   Card hidden = board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
   board.Place(opponent, LOCATION_MZONE);
-  board.Activate(bouncer).Choose({hidden}).Resolve();
+  board.Activate(bouncer)
+      .Choose({hidden})
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Resolve();
   EXPECT_TRUE(hidden.IsLocation(LOCATION_HAND));
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   EXPECT_FALSE(board.CanActivate(bouncer));
 }
 
-// It answers each Normal or Special Summon of a face-up Wind-Up of mine, with no limit; not a
-// Summon of the opponent's. On the field it moves its Level up or down for the turn.
+// It answers each Normal or Special Summon of a face-up Wind-Up of mine, with no limit, declaring
+// nothing; not a Summon of the opponent's. On the field it moves its Level up or down for the turn.
 TEST(WindUp, TheShifterFollowsWindUpSummonsAndShiftsItsLevel) {
   Board board;
   Card first = board.Place(me, LOCATION_HAND, kShifter);
-  board.Summon(board.Place(me, LOCATION_HAND, kWindUp)).Trigger(first).Resolve();
+  board.Summon(board.Place(me, LOCATION_HAND, kWindUp))
+      .Trigger(first)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); })
+      .Resolve();
   Card second = board.Place(me, LOCATION_HAND, kShifter);
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
   board.Activate(first).Option(1).Resolve();

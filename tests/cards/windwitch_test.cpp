@@ -77,8 +77,8 @@ TEST(Windwitch, TheSynchroSummonsByLevelInTheBattlePhase) {
   EXPECT_FALSE(board.CanActivate(synchro, 1));
 }
 
-// From the hand only while every monster of mine is a face-up Windwitch; its Level rises by one
-// each turn, and the rises add up.
+// From the hand only while every monster of mine is a face-up Windwitch, declaring nothing; its
+// Level rises by one each turn, and the rises add up.
 TEST(Windwitch, TheTunerJoinsOnlyWindwitchesAndGrows) {
   struct Case {
     std::vector<std::pair<Plain, Position>> field;
@@ -93,6 +93,13 @@ TEST(Windwitch, TheTunerJoinsOnlyWindwitchesAndGrows) {
     for (auto [plain, position] : row.field)
       board.Place(me, LOCATION_MZONE, plain, {.position = position});
     EXPECT_EQ(board.CanActivate(tuner), row.offered) << row.field.size();
+  }
+  {
+    Board board;
+    Card tuner = board.Place(me, LOCATION_HAND, kTuner);
+    board.Place(me, LOCATION_MZONE, kWindwitch);
+    board.Activate(tuner).Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); }).Resolve();
+    EXPECT_TRUE(tuner.IsLocation(LOCATION_MZONE));
   }
   Board board;
   Card tuner = board.Place(me, LOCATION_MZONE, kTuner);

@@ -40,13 +40,18 @@ TEST(Witchcrafter, TheAttackSpellNeedsABattlePhaseAhead) {
 }
 
 // In the End Phase of my turn, beside a Witchcrafter monster, each Spell comes back: one to the
-// hand, the other face-up to the zone. Not in the opponent's turn.
+// hand, the other face-up to the zone; the return to the hand declares nothing. Not in the
+// opponent's turn.
 TEST(Witchcrafter, TheSpellsComeBackInYourEndPhase) {
   Board board;
   Card attack = board.Place(me, LOCATION_GRAVE, kAttackSpell);
   Card continuous = board.Place(me, LOCATION_GRAVE, kContinuous);
   board.Place(me, LOCATION_MZONE, kWitchcrafter);
-  board.EndTurn().Trigger(attack).Trigger(continuous).Resolve();
+  board.EndTurn()
+      .Trigger(attack)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Trigger(continuous)
+      .Resolve();
   EXPECT_TRUE(attack.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(continuous.IsLocation(LOCATION_SZONE) && continuous.IsFaceup());
 

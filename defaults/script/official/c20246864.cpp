@@ -38,7 +38,7 @@ static void giftop(const Call& call) {
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::SummonSelf())
+      .Does(action::Undeclared(action::SummonSelf()))
       .SetCountLimit(1, id)
       .SetCondition(spcon)
       .Register();
