@@ -148,6 +148,15 @@ TEST(Ua, TheFieldSpellGrantsAnotherNormalSummon) {
   board.SendToHand(me, shown).Resolve();
   EXPECT_FALSE(board.CanActivate(field));
 
+  // Used once, it is refused for the rest of the turn though another Field Spell could be shown
+  // and no summon has been made.
+  Board twice;
+  Card used = twice.Place(me, LOCATION_FZONE, kField);
+  Card one = twice.Place(me, LOCATION_HAND, kStadium);
+  twice.Place(me, LOCATION_HAND, kStadium);
+  twice.Activate(used).Choose({one}).Resolve();
+  EXPECT_FALSE(twice.CanActivate(used));
+
   Board revealed;
   Card other = revealed.Place(me, LOCATION_FZONE, kField);
   Card public_spell = revealed.Place(me, LOCATION_HAND, kStadium);

@@ -185,6 +185,26 @@ TEST(Vaylantz, AMovedMoverShiftsTheOpponentsPendulumCard) {
   EXPECT_TRUE(scale.IsType(TYPE_SPELL | TYPE_CONTINUOUS));
 }
 
+// Whose row is free is asked of my own, whichever row the card moves in.
+TEST(Vaylantz, AMovedMoverAsksMyOwnRowForTheFreeZone) {
+  Board board;
+  Card first =
+      board.Place(me, LOCATION_MZONE, kMover, {.sequence = 0, .summoned = SUMMON_TYPE_SPECIAL});
+  Card second = board.Place(me, LOCATION_MZONE, kMover, {.sequence = 2});
+  Card scale =
+      board.Place(me, LOCATION_PZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM}, {.sequence = 1});
+  int from = scale.GetSequence();
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.sequence = from - 1});
+  board.Activate(first, 1)
+      .Choose({second})
+      .ChooseZones(0x8)
+      .Trigger(second)
+      .Choose({scale})
+      .Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_SZONE));
+  EXPECT_EQ(scale.GetSequence(), from - 1);
+}
+
 TEST(Vaylantz, TheCoinNegatesOrHalves) {
   for (int coin : {COIN_HEADS, COIN_TAILS}) {
     Board board;

@@ -139,6 +139,16 @@ TEST(Vendread, TheFeederTributesAZombieForItsAttack) {
   EXPECT_FALSE(board.CanActivate(feeder, 0));
   board.EndTurn().Resolve();
   EXPECT_EQ(feeder.GetAttack(), 3000);
+
+  // Turned face-down before it resolves, it gains nothing.
+  Board hidden;
+  Card turned = hidden.Place(me, LOCATION_MZONE, kFeeder);
+  hidden.Place(me, LOCATION_MZONE, kZombie);
+  hidden.Activate(turned, 0)
+      .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(turned, POS_FACEUP_ATTACK);
+  EXPECT_EQ(turned.GetAttack(), 3000);
 }
 
 // Beside the named card it returns from the Graveyard, declaring nothing, and is banished when it

@@ -99,6 +99,16 @@ TEST(WindUp, TheShifterFollowsWindUpSummonsAndShiftsItsLevel) {
   EXPECT_EQ(second.GetLevel(), 4);
   board.EndTurn().Resolve();
   EXPECT_EQ(first.GetLevel(), 3);
+
+  // Turned face-down before it resolves, its Level stays.
+  Board hidden;
+  Card shifter = hidden.Place(me, LOCATION_MZONE, kShifter);
+  hidden.Activate(shifter)
+      .Option(0)
+      .Meanwhile([&] { Duel::ChangePosition(shifter, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(shifter, POS_FACEUP_ATTACK);
+  EXPECT_EQ(shifter.GetLevel(), 3);
 }
 
 // Link Summoned it searches; it banishes a Wind-Up face-down for a copy from the Deck; destroyed

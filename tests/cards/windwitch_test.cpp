@@ -186,9 +186,17 @@ TEST(Windwitch, TheTrapRevivesInDefensePosition) {
   EXPECT_TRUE(board.WasHinted(HINT_OPSELECTED, aux::Stringid(kTrap, 0)));
   Card second = board.Place(me, LOCATION_SZONE, kTrap);
   EXPECT_FALSE(board.CanActivate(second, 0));
+
   Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
   Card quick = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
   board.Activate(tuner).Respond(quick).NeverOffering(second).Resolve();
+
+  // With every Main Monster Zone of mine taken it cannot revive.
+  Board full;
+  Card blocked = full.Place(me, LOCATION_SZONE, kTrap);
+  full.Place(me, LOCATION_GRAVE, kWindwitch);
+  full.Fill(me, LOCATION_MZONE, 5);
+  EXPECT_FALSE(full.CanActivate(blocked, 0));
 }
 
 // It negates the opponent's response to a Windwitch monster's effect of mine, and nothing else.

@@ -82,6 +82,23 @@ TEST(Witchcrafter, TheContinuousSpellDrawsForASpellcastersVictory) {
                              {.position = POS_FACEUP_DEFENSE});
   Card second = board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER, .attack = 2000});
   board.Attack(second, another).NeverOffering(spell).Resolve();
+
+  // Destroyed in the same battle, a Spellcaster still counts by its Type on the field; a Warrior
+  // does not.
+  for (Race race : {RACE_SPELLCASTER, RACE_WARRIOR}) {
+    Board both;
+    Card continuous = both.Place(me, LOCATION_SZONE, kContinuous, {.position = POS_FACEUP});
+    Card mine = both.Place(me, LOCATION_MZONE, {.race = race, .attack = 1000});
+    Card rival = both.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+    int before = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+    if (race == RACE_SPELLCASTER) {
+      both.Attack(mine, rival).Trigger(continuous).Resolve();
+    } else {
+      both.Attack(mine, rival).NeverOffering(continuous).Resolve();
+    }
+    EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE) && rival.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), before + (race == RACE_SPELLCASTER));
+  }
 }
 
 // Face-up, it goes to the Graveyard in place of the Spell that a Witchcrafter monster would
