@@ -140,22 +140,24 @@ TEST(Vaylantz, TheMoverMovesOnlyWhenSpecialSummoned) {
 
 // When it moves, a card in a Pendulum Zone steps into the neighbouring Spell & Trap Zone and is a
 // Continuous Spell there.
+// A Special Summoned mover of mine moves a second one, whose move answers by shifting the scale.
+Play MoveToShift(Board& board, Card mover, Card scale) {
+  Card second = board.Place(me, LOCATION_MZONE, kMover, {.sequence = 2});
+  return board.Activate(mover, 1).Choose({second}).ChooseZones(0x8).Trigger(second).Choose({scale});
+}
+
+Card SummonedMover(Board& board) {
+  return board.Place(me, LOCATION_MZONE, kMover, {.sequence = 0, .summoned = SUMMON_TYPE_SPECIAL});
+}
+
 TEST(Vaylantz, AMovedMoverShiftsAPendulumCard) {
   Board board;
-  Card first =
-      board.Place(me, LOCATION_MZONE, kMover, {.sequence = 0, .summoned = SUMMON_TYPE_SPECIAL});
-  Card second = board.Place(me, LOCATION_MZONE, kMover, {.sequence = 2});
+  Card first = SummonedMover(board);
   Card scale =
       board.Place(me, LOCATION_PZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM}, {.sequence = 0});
   Card watcher = board.PlaceTargetWatcher(opponent);
   int from = scale.GetSequence();
-  board.Activate(first, 1)
-      .Choose({second})
-      .ChooseZones(0x8)
-      .Trigger(second)
-      .Choose({scale})
-      .Respond(watcher)
-      .Resolve();
+  MoveToShift(board, first, scale).Respond(watcher).Resolve();
   EXPECT_TRUE(scale.IsLocation(LOCATION_SZONE));
   EXPECT_EQ(std::abs(scale.GetSequence() - from), 1);
   EXPECT_TRUE(scale.IsType(TYPE_SPELL | TYPE_CONTINUOUS));
@@ -168,18 +170,11 @@ TEST(Vaylantz, AMovedMoverShiftsAPendulumCard) {
 // A card in the opponent's Pendulum Zone moves within their row, counted by my free zones.
 TEST(Vaylantz, AMovedMoverShiftsTheOpponentsPendulumCard) {
   Board board;
-  Card first =
-      board.Place(me, LOCATION_MZONE, kMover, {.sequence = 0, .summoned = SUMMON_TYPE_SPECIAL});
-  Card second = board.Place(me, LOCATION_MZONE, kMover, {.sequence = 2});
+  Card first = SummonedMover(board);
   Card scale =
       board.Place(opponent, LOCATION_PZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM}, {.sequence = 0});
   int from = scale.GetSequence();
-  board.Activate(first, 1)
-      .Choose({second})
-      .ChooseZones(0x8)
-      .Trigger(second)
-      .Choose({scale})
-      .Resolve();
+  MoveToShift(board, first, scale).Resolve();
   EXPECT_TRUE(scale.IsLocation(LOCATION_SZONE) && scale.IsControler(opponent));
   EXPECT_EQ(std::abs(scale.GetSequence() - from), 1);
   EXPECT_TRUE(scale.IsType(TYPE_SPELL | TYPE_CONTINUOUS));
@@ -188,19 +183,12 @@ TEST(Vaylantz, AMovedMoverShiftsTheOpponentsPendulumCard) {
 // Whose row is free is asked of my own, whichever row the card moves in.
 TEST(Vaylantz, AMovedMoverAsksMyOwnRowForTheFreeZone) {
   Board board;
-  Card first =
-      board.Place(me, LOCATION_MZONE, kMover, {.sequence = 0, .summoned = SUMMON_TYPE_SPECIAL});
-  Card second = board.Place(me, LOCATION_MZONE, kMover, {.sequence = 2});
+  Card first = SummonedMover(board);
   Card scale =
       board.Place(me, LOCATION_PZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM}, {.sequence = 1});
   int from = scale.GetSequence();
   board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.sequence = from - 1});
-  board.Activate(first, 1)
-      .Choose({second})
-      .ChooseZones(0x8)
-      .Trigger(second)
-      .Choose({scale})
-      .Resolve();
+  MoveToShift(board, first, scale).Resolve();
   EXPECT_TRUE(scale.IsLocation(LOCATION_SZONE));
   EXPECT_EQ(scale.GetSequence(), from - 1);
 }
