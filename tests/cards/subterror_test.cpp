@@ -323,6 +323,13 @@ TEST(Subterror, TheRiserReturnsWhenABehemothOfItsControllerIsFlipped) {
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
   board.Attack(attacker, behemoth).By(me).Trigger(riser).Resolve();
   EXPECT_TRUE(riser.IsLocation(LOCATION_MZONE));
+  // Flipped amid an effect that goes on, it still answers.
+  Board amid;
+  Card late = amid.Place(me, LOCATION_GRAVE, kRiser);
+  Card flipped = amid.Place(me, LOCATION_MZONE, {.setcodes = {SET_SUBTERROR_BEHEMOTH}}, kFacedown);
+  Card after = amid.Place(me, LOCATION_HAND);
+  amid.ChangePositionAmidEffect(me, flipped, POS_FACEUP_ATTACK, after).Trigger(late).Resolve();
+  EXPECT_TRUE(late.IsLocation(LOCATION_MZONE));
 }
 
 // ---- The Trap

@@ -82,8 +82,8 @@ TEST(Swordsoul, TheCallerNeedsAHiddenSwordsoulOrWyrmToReveal) {
   }
 }
 
-// Special Summoned in the Damage Step, it still answers.
-TEST(Swordsoul, TheCallerAnswersASummonInTheDamageStep) {
+// Special Summoned in the Damage Step, or amid an effect that goes on, it still answers.
+TEST(Swordsoul, TheCallerAnswersASummonInTheDamageStepOrAmidAnEffect) {
   Board board;
   Card caller = board.Place(me, LOCATION_HAND, kCaller);
   board.Place(me, LOCATION_HAND, kWyrm);
@@ -98,6 +98,13 @@ TEST(Swordsoul, TheCallerAnswersASummonInTheDamageStep) {
       .RespondWhen([] { return Duel::IsDamageStep(); }, summoner)
       .Trigger(caller)
       .Resolve();
+  EXPECT_TRUE(TokenOf(me));
+
+  Board amid;
+  Card late = amid.Place(me, LOCATION_HAND, kCaller);
+  amid.Place(me, LOCATION_HAND, kWyrm);
+  Card after = amid.Place(opponent, LOCATION_HAND);
+  amid.SummonAmidEffect(late, after).Trigger(late).Resolve();
   EXPECT_TRUE(TokenOf(me));
 }
 

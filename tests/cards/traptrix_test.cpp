@@ -103,6 +103,14 @@ TEST(Traptrix, TheFieldSpellSummonsGivesASummonAndShields) {
   board.EndTurn().Resolve();
   board.Attack(attacker, revived).Resolve();
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+
+  // A Plant monster is spared as an Insect is.
+  Board plants({.turn_player = opponent});
+  plants.Place(me, LOCATION_FZONE, kField);
+  Card plant = plants.Place(me, LOCATION_MZONE, Plain{.race = RACE_PLANT});
+  Card striker = plants.Place(opponent, LOCATION_MZONE, Plain{.attack = 3000});
+  plants.Attack(striker, plant).Resolve();
+  EXPECT_TRUE(plant.IsLocation(LOCATION_MZONE));
 }
 
 // With material it shrugs off Traps and the monster effects of its materials' Types.
