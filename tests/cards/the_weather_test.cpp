@@ -225,6 +225,21 @@ TEST(TheWeather, TheRestorerPlacesUpToTwoOnceAWeatherCardGoes) {
   EXPECT_TRUE(lender.IsLocation(LOCATION_SZONE) && lender.IsFaceup());
   EXPECT_TRUE(first.IsLocation(LOCATION_SZONE) && first.IsFaceup());
   board.Destroy(opponent, lender).NeverOffering(restorer).Resolve();  // once per turn
+
+  // With room left for only one of its two targets, its player picks which.
+  Board crowded;
+  Card placer = crowded.Place(me, LOCATION_MZONE, kRestorer, {.sequence = 4});
+  Card gone = PlaceLender(crowded, kBattle, 0);
+  Card other = crowded.Place(me, LOCATION_GRAVE, kBounce);
+  crowded.Destroy(opponent, gone)
+      .Trigger(placer)
+      .Choose({gone, other})
+      .Meanwhile([&] {
+        crowded.Fill(me, LOCATION_SZONE, 4, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
+      })
+      .Choose({other})
+      .Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_SZONE) && gone.IsLocation(LOCATION_GRAVE));
 }
 
 }  // namespace

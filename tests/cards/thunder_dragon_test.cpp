@@ -306,6 +306,19 @@ TEST(ThunderDragon, TheTrapBanishesAThunderThenDestroysASpellOrTrap) {
   board.SummonByEffect(board.Place(me, LOCATION_HAND, kThunderDragon))
       .NeverOffering(trap)
       .Resolve();
+
+  // Gone from the field before it resolves, it banishes nothing and destroys nothing.
+  Board gone;
+  Card leaving = gone.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEUP});
+  Card kept = gone.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
+  Card stays = gone.Place(me, LOCATION_DECK, kThunder);
+  gone.Summon(gone.Place(me, LOCATION_HAND, kThunderDragon))
+      .Trigger(leaving)
+      .Choose({kept})
+      .Meanwhile([&] { Duel::SendtoHand(leaving, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(stays.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(kept.IsOnField());
 }
 
 // Without a Thunder monster to banish from the Deck it is not offered; one summoned to the

@@ -108,6 +108,15 @@ TEST(Tindangle, TheReviverRevivesFaceDownWhenSentFromTheHandOrDeck) {
   Card placed = field.Place(me, LOCATION_MZONE, kReviver);
   field.Place(me, LOCATION_GRAVE, kTindangle);
   field.Destroy(opponent, placed).NeverOffering(placed).Resolve();
+
+  Board amid;  // sent amid an effect that goes on, it still answers once that effect is over
+  Card sent = amid.Place(me, LOCATION_HAND, kReviver);
+  Card back = amid.Place(me, LOCATION_GRAVE, kTindangle);
+  amid.SendToGraveAmidEffect(me, sent, amid.Place(me, LOCATION_HAND, Plain{}))
+      .Trigger(sent)
+      .Choose({back})
+      .Resolve();
+  EXPECT_TRUE(back.IsLocation(LOCATION_MZONE));
 }
 
 // Flipped it sends a Spell or Trap from the Deck; as a Tindangle's Link Material it gives that

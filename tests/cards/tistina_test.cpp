@@ -226,6 +226,12 @@ TEST(Tistina, TheSearcherReturnsBesideAFieldSpellAndLocks) {
   Board bare;
   Card alone = bare.Place(me, LOCATION_HAND, kSearcher);
   bare.SendToGrave(me, alone).NeverOffering(alone).Resolve();
+
+  Board locked;  // its player may not Special Summon
+  locked.Place(me, LOCATION_FZONE, kField);
+  Card held = locked.Place(me, LOCATION_HAND, kSearcher);
+  locked.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
+  locked.SendToGrave(me, held).NeverOffering(held).Resolve();
 }
 
 }  // namespace
