@@ -104,10 +104,15 @@ TEST(SpiritMessage, TheSanctuaryTossesOnTheOpponentsAttacks) {
   for (auto [attack, coin, burn] :
        {std::tuple(1500, COIN_HEADS, 750), {1, COIN_HEADS, 1}, {1500, COIN_TAILS, 0}}) {
     Board board({.turn_player = opponent});
-    board.Place(me, LOCATION_FZONE, kSanctuary);
+    Card field = board.Place(me, LOCATION_FZONE, kSanctuary);
     Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = attack});
+    std::vector<Player> tossers;
+    DuelWatcher(field, EVENT_TOSS_COIN)
+        .SetOperation([&tossers](const Call& call) { tossers.push_back(call.ep); })
+        .RegisterFor(me);
     board.Rig({coin});
     board.Attack(attacker).Resolve();
+    EXPECT_EQ(tossers, std::vector<Player>{me});  // its player tosses
     EXPECT_EQ(Duel::GetLP(opponent), 8000 - burn) << attack << coin;
     EXPECT_EQ(Duel::GetLP(me), coin == COIN_HEADS ? 8000 : 8000 - attack);
     EXPECT_TRUE(Duel::IsPlayerAffectedByEffect(me, CARD_DARK_SANCTUARY));
