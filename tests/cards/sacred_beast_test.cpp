@@ -167,12 +167,15 @@ TEST(SacredBeast, TheDoublerAnswersInTheDamageStep) {
   Card doubler = board.Place(me, LOCATION_HAND, kDoubler);
   Card doubled = board.Place(me, LOCATION_MZONE, kDoubled);
   Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 5000});
+  Card watcher = board.PlaceTargetWatcher(me);
   board.Attack(doubled, defender)
       .RespondWhen([] { return Duel::IsDamageStep(); }, doubler)
       .Choose({doubled})
+      .Respond(watcher)
       .Resolve();
   EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(opponent), 5000);
+  EXPECT_EQ(Duel::GetLP(me), 8100);  // it targets
 }
 
 // The hand form may discard the caller itself and summons a Sacred Beast monster that is not Level
@@ -225,7 +228,8 @@ TEST(SacredBeast, TheMarkerSetsTheBattlerToTheFaceUpTraps) {
     Board board({.turn_player = attacks ? me : opponent});
     Card marker = board.Place(me, LOCATION_SZONE, kMarker, {.position = POS_FACEUP});
     Card battler = board.Place(me, LOCATION_MZONE, kBattler);
-    Card sent = board.Place(me, LOCATION_DECK, kTrap);
+    // The Trap comes from the Deck when the battler attacks, from the hand when it is attacked.
+    Card sent = board.Place(me, attacks ? LOCATION_DECK : LOCATION_HAND, kTrap);
     board.Place(opponent, LOCATION_GRAVE, kTrap);
     board.Place(opponent, LOCATION_SZONE, kTrap, {.position = POS_FACEDOWN});  // not counted
     Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 500});

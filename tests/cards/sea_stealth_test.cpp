@@ -35,11 +35,13 @@ TEST(SeaStealth, ItGuardsSpellsAndTrapsForABanishedWaterMonster) {
   Board board;
   Card stealth = board.Place(me, LOCATION_SZONE, kStealth, {.position = POS_FACEUP});
   Card water = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+  Card kept = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
   board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
   EXPECT_FALSE(board.CanActivate(stealth));
   board.Place(me, LOCATION_FZONE, CARD_UMI);
-  board.Activate(stealth).Resolve();
+  board.Activate(stealth).Choose({water}).Resolve();
   EXPECT_TRUE(water.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_MZONE));
   board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
   EXPECT_FALSE(board.CanActivate(stealth));  // once per turn
   board.Destroy(opponent, stealth).Resolve();

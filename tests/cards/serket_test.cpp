@@ -55,6 +55,19 @@ TEST(Serket, ItBanishesAsItBattlesAndGainsNothingIfNotBanished) {
   EXPECT_EQ(serket.GetAttack(), 2500);
 }
 
+// Summoned in the middle of an effect that goes on, it still answers once that effect is done.
+TEST(Serket, ItAnswersASummonAmidAnEffect) {
+  Board board;
+  Card serket = board.Place(me, LOCATION_EXTRA, kSerket);
+  Card monster = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(serket, after, {.ignore_conditions = true})
+      .Trigger(serket)
+      .Choose({monster})
+      .Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_REMOVED));
+}
+
 // Turned face-down before its effect resolves, it banishes and gains nothing, even once face-up.
 TEST(Serket, ItGainsNothingOnceFaceDown) {
   Board board;

@@ -344,14 +344,16 @@ TEST(Shaddoll, TheReviverTurnsAMonsterFromTheGraveyard) {
     board.Place(me, LOCATION_GRAVE, Plain{});
     Card down = board.Place(me, LOCATION_MZONE, kDestroyer, kSet);
     Card up = board.Place(me, LOCATION_MZONE, Plain{});
+    Card stays = board.Place(me, LOCATION_MZONE, Plain{});
     board.Place(opponent, LOCATION_MZONE, {.attack = 5000});
     auto play = board.Activate(reviver).Choose({other}).Option(aux::Stringid(kReviver, option));
     if (option == 2) {
       play.Trigger(down).Choose({board.Place(opponent, LOCATION_MZONE)}).Resolve();
       EXPECT_TRUE(down.IsPosition(POS_FACEUP_DEFENSE));
     } else {
-      play.Resolve();
+      play.Choose({up}).Resolve();  // its player picks
       EXPECT_TRUE(up.IsPosition(POS_FACEDOWN_DEFENSE));
+      EXPECT_TRUE(stays.IsPosition(POS_FACEUP_ATTACK));
     }
     EXPECT_TRUE(reviver.IsLocation(LOCATION_REMOVED));
     EXPECT_TRUE(other.IsLocation(LOCATION_REMOVED));

@@ -31,6 +31,16 @@ TEST(Simorgh, TheBanisherPaysWithAWindAndADarkMonster) {
     EXPECT_EQ(board.CanActivate(banisher), row.offered)
         << row.grave.size() << " " << row.field.size() << row.elimination;
   }
+  {
+    // The pair must leave its own player a zone: the opponent's full field does not matter.
+    Board board;
+    Card banisher = board.Place(me, LOCATION_HAND, kBanisher);
+    board.Place(me, LOCATION_MZONE, kWind);
+    board.Place(me, LOCATION_MZONE, kDark);
+    board.Fill(opponent, LOCATION_MZONE, 5);
+    board.Affect(me, CARD_SPIRIT_ELIMINATION);
+    EXPECT_TRUE(board.CanActivate(banisher));
+  }
   Board board;
   Card banisher = board.Place(me, LOCATION_HAND, kBanisher);
   Card wind = board.Place(me, LOCATION_GRAVE, kWind), dark = board.Place(me, LOCATION_GRAVE, kDark);

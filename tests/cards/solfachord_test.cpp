@@ -252,6 +252,24 @@ TEST(Solfachord, TheSpellTradesTwoScalesOfDifferentParityForTwoDraws) {
   }
 }
 
+// With both Pendulum Zones taken before it resolves, it places nothing and asks nothing.
+TEST(Solfachord, TheSpellPlacesNothingOnceThePendulumZonesAreTaken) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSpell);
+  Card three = board.Place(me, LOCATION_DECK, Scale(3));
+  Card five = board.Place(me, LOCATION_DECK, Scale(5));
+  Card left = board.Place(me, LOCATION_HAND, Scale(1, 4, {}));
+  Card right = board.Place(me, LOCATION_HAND, Scale(2, 4, {}));
+  board.Activate(spell)
+      .Option(aux::Stringid(kSpell, 1))
+      .Meanwhile([&] {
+        Duel::MoveToField(left, me, {.location = LOCATION_PZONE});
+        Duel::MoveToField(right, me, {.location = LOCATION_PZONE});
+      })
+      .Resolve();
+  EXPECT_TRUE(three.IsLocation(LOCATION_DECK) && five.IsLocation(LOCATION_DECK));
+}
+
 TEST(Solfachord, TheSpellTradesAHandScaleForAMixedPair) {
   Board board;
   // Set in a middle zone, so that both Pendulum Zones stay free.

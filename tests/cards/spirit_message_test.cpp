@@ -111,7 +111,13 @@ TEST(SpiritMessage, TheSanctuaryTossesOnTheOpponentsAttacks) {
         .SetOperation([&tossers](const Call& call) { tossers.push_back(call.ep); })
         .RegisterFor(me);
     board.Rig({coin});
-    board.Attack(attacker).Resolve();
+    board.Attack(attacker)
+        .Inspect([] {
+          std::optional<OperationInfo> toss = Duel::GetOperationInfo(1, CATEGORY_COIN);
+          ASSERT_TRUE(toss.has_value());
+          EXPECT_EQ(std::tuple(toss->player, toss->param), std::tuple(me, 1));
+        })
+        .Resolve();
     EXPECT_EQ(tossers, std::vector<Player>{me});  // its player tosses
     EXPECT_EQ(Duel::GetLP(opponent), 8000 - burn) << attack << coin;
     EXPECT_EQ(Duel::GetLP(me), coin == COIN_HEADS ? 8000 : 8000 - attack);
