@@ -222,6 +222,7 @@ TEST(SuperQuant, TheAnswerCallsAMechBeastAndItsPartner) {
   Card beast = board.Place(me, LOCATION_EXTRA, kBeast);
   Card partner = board.Place(me, LOCATION_HAND, kPartner);
   Card buried = board.Place(me, LOCATION_GRAVE, kPartner);
+  Card decked = board.Place(me, LOCATION_DECK, kPartner);
   board.Place(me, LOCATION_GRAVE, {.code = 900605, .setcodes = {SET_SUPER_QUANTUM}});
   board.Attack(attacker, fallen)
       .By(me)
@@ -236,7 +237,7 @@ TEST(SuperQuant, TheAnswerCallsAMechBeastAndItsPartner) {
       })
       .Choose({beast})
       .Yes()
-      .Offering({partner, buried})
+      .Offering({partner, buried, decked})
       .Choose({partner})
       .Resolve();
   EXPECT_TRUE(beast.IsLocation(LOCATION_MZONE) && !beast.IsSummonType(SUMMON_TYPE_XYZ));
