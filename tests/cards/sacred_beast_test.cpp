@@ -299,6 +299,7 @@ TEST(SacredBeast, ThePlacerPlacesTwoCopiesAndTheFieldSpell) {
     EXPECT_TRUE(copy.IsLocation(LOCATION_SZONE) && copy.IsFaceup() && copy.IsControler(me));
   }
   EXPECT_TRUE(board.WasShown(revealed, opponent));
+  EXPECT_EQ(std::ranges::count(board.Log(), "P1 shuffles the hand"), 1);
   EXPECT_TRUE(field.IsLocation(LOCATION_FZONE) && field.IsControler(me));
   // Once per turn by name.
   board.Place(me, LOCATION_DECK, kPlacer);

@@ -346,7 +346,17 @@ TEST(Shaddoll, TheReviverTurnsAMonsterFromTheGraveyard) {
     Card up = board.Place(me, LOCATION_MZONE, Plain{});
     Card stays = board.Place(me, LOCATION_MZONE, Plain{});
     board.Place(opponent, LOCATION_MZONE, {.attack = 5000});
-    auto play = board.Activate(reviver).Choose({other}).Option(aux::Stringid(kReviver, option));
+    auto play = board.Activate(reviver)
+                    .Choose({other})
+                    .Option(aux::Stringid(kReviver, option))
+                    .Inspect([option] {
+                      std::optional<OperationInfo> info =
+                          Duel::GetOperationInfo(1, CATEGORY_POSITION);
+                      ASSERT_TRUE(info.has_value());
+                      Position to = option == 2 ? POS_FACEUP_DEFENSE : POS_FACEDOWN_DEFENSE;
+                      EXPECT_EQ(std::tuple(info->count, info->player, info->param),
+                                std::tuple(1, me, static_cast<std::int64_t>(to)));
+                    });
     if (option == 2) {
       play.Trigger(down).Choose({board.Place(opponent, LOCATION_MZONE)}).Resolve();
       EXPECT_TRUE(down.IsPosition(POS_FACEUP_DEFENSE));

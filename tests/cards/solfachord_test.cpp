@@ -134,7 +134,12 @@ TEST(Solfachord, TheTributerKeepsTheParity) {
   board.Place(me, LOCATION_DECK, kTributer);
   Card low = board.Place(me, LOCATION_DECK, Scale(1));
   Card high = board.Place(me, LOCATION_DECK, Scale(5));
-  board.Activate(tributer).Choose({tributer}).Offering({low, high}).Choose({high}).Resolve();
+  board.Activate(tributer)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_DECK); })
+      .Choose({tributer})
+      .Offering({low, high})
+      .Choose({high})
+      .Resolve();
   EXPECT_TRUE(tributer.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(high.IsLocation(LOCATION_MZONE) && high.IsControler(me));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kTributer)));
