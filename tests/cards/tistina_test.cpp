@@ -62,7 +62,8 @@ TEST(Tistina, TheTrapSummonsInDefenseUntilTheEndPhase) {
     board.Place(me, LOCATION_GRAVE, Plain{});
     board.Place(me, LOCATION_DECK, kTistina);
     Card monster = board.Place(me, place, kTistina);
-    board.Activate(trap).Resolve();
+    board.Place(me, place == LOCATION_HAND ? LOCATION_GRAVE : LOCATION_HAND, kTistina);
+    board.Activate(trap).Choose({monster}).Resolve();
     EXPECT_TRUE(monster.IsPosition(POS_FACEUP_DEFENSE)) << place;
     EXPECT_TRUE(monster.IsControler(me));
     board.Place(me, LOCATION_GRAVE, kTistina);

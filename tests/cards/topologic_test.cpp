@@ -99,6 +99,7 @@ TEST(Topologic, TheDiscarderBurnsWhenItEmptiesTheOpponentsHand) {
     // It points down-left into my zone 0: a summon there would answer, but the turn's use is spent.
     board.Fill(me, LOCATION_HAND, 1);
     board.Fill(opponent, LOCATION_HAND, 1);
+    EXPECT_FALSE(board.CanActivate(discarder)) << "once per turn";
     Card summoned = board.Place(me, LOCATION_HAND, kEffect);
     SummonIntoZoneTwo(
         board, me, summoned, [&](Play& p) -> Play& { return p.NeverOffering(discarder); },

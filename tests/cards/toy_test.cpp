@@ -81,10 +81,11 @@ TEST(Toy, TheBoxSetsToyMonstersAsSpells) {
   Card on_field = toy(LOCATION_MZONE);
   Card facedown = toy(LOCATION_MZONE, {.position = POS_FACEDOWN_DEFENSE});
   Card in_grave = toy(LOCATION_GRAVE);
+  Card in_deck = toy(LOCATION_DECK);
   Card plain = board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT, .setcodes = {SET_TOY}});
   board.Activate(box, 1)
       .Option(0)
-      .Offering({in_hand, on_field, in_grave})
+      .Offering({in_hand, on_field, in_grave, in_deck})
       .Choose({in_hand, on_field})
       .Resolve();
   EXPECT_TRUE(in_hand.IsLocation(LOCATION_SZONE) && in_hand.IsFacedown());
