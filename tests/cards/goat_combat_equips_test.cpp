@@ -91,6 +91,11 @@ TEST(GoatCombatEquips, DestroyedByAnEffectWhileEquippedItDestroysACard) {
       .By(me)
       .Offering({mine, theirs})
       .Choose(mine)
+      .Inspect([&] {
+        // The destruction is declared, but the trigger itself carries no category.
+        EXPECT_EQ(Duel::GetChainInfo(1).triggering_effect.GetCategory(), CATEGORY_NONE);
+        ExpectDeclared(1, CATEGORY_DESTROY, mine, PLAYER_0);
+      })
       .Resolve();
   EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE)) << "your own cards may be chosen";
 }

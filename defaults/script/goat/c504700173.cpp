@@ -46,7 +46,6 @@ static void initial_effect(Card c) {
 
   ForcedTrigger(c, EVENT_LEAVE_FIELD)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_DESTROY)
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
       .SetCondition(descon)
       .SetTarget(destg)
