@@ -60,6 +60,32 @@ TEST(Unchained, TheReturnerComesBackOnlyAfterDestructionOnTheField) {
   EXPECT_TRUE(other.IsLocation(LOCATION_REMOVED));
 }
 
+// The returner's summons of itself, from the hand and from the Graveyard, declare nothing.
+TEST(Unchained, TheReturnersSummonsOfItselfDeclareNothing) {
+  {
+    SCOPED_TRACE("from the hand");
+    Board board({.turn_player = opponent});
+    Card returner = board.Place(opponent, LOCATION_HAND, kReturner);
+    Card lost = board.Place(opponent, LOCATION_MZONE);
+    board.Destroy(me, lost)
+        .Trigger(returner)
+        .Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); })
+        .Resolve();
+    EXPECT_TRUE(returner.IsLocation(LOCATION_MZONE));
+  }
+  {
+    SCOPED_TRACE("from the Graveyard");
+    Board board({.turn_player = opponent});
+    Card returner = board.Place(opponent, LOCATION_MZONE, kReturner);
+    board.Destroy(me, returner).Resolve();
+    board.EndTurn()
+        .Trigger(returner)
+        .Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); })
+        .Resolve();
+    EXPECT_TRUE(returner.IsLocation(LOCATION_MZONE));
+  }
+}
+
 // The negator targets the opponent's only new monster without asking, destroys one of my Fiends
 // and negates it; without a face-up Fiend of mine, or for a face-down summon, nothing is offered.
 TEST(Unchained, TheNegatorNegatesASummonedMonsterForAFiend) {
