@@ -71,7 +71,7 @@ TEST(Unchained, TheReturnersSummonsOfItselfDeclareNothing) {
         .Trigger(returner)
         .Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); })
         .Resolve();
-    EXPECT_TRUE(returner.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(returner.IsLocation(LOCATION_MZONE) && returner.IsControler(opponent));
   }
   {
     SCOPED_TRACE("from the Graveyard");
@@ -82,7 +82,7 @@ TEST(Unchained, TheReturnersSummonsOfItselfDeclareNothing) {
         .Trigger(returner)
         .Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); })
         .Resolve();
-    EXPECT_TRUE(returner.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(returner.IsLocation(LOCATION_MZONE) && returner.IsControler(opponent));
   }
 }
 
@@ -185,6 +185,10 @@ TEST(Unchained, TheReviverSearchesAndThenRevivesAFiend) {
   EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(fiend.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(spare.IsLocation(LOCATION_GRAVE));
+  // Once per turn, for every copy.
+  Card copy = grave.Place(me, LOCATION_GRAVE, kReviver);
+  grave.Place(me, LOCATION_HAND, kFiend);
+  grave.Destroy(opponent, grave.Place(me, LOCATION_MZONE)).NeverOffering(copy).Resolve();
 }
 
 TEST(Unchained, TheReviverDoesNotAnswerItsOwnDestruction) {

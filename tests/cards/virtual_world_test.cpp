@@ -137,6 +137,16 @@ TEST(VirtualWorld, TheXyzDestroyedByTheOpponentSummonsTwoAlikeMonsters) {
   board.Destroy(opponent, xyz).Trigger(xyz).Choose({a, b}).Resolve();
   EXPECT_TRUE(a.IsLocation(LOCATION_MZONE) && b.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(wyrm.IsLocation(LOCATION_DECK));
+
+  // Destroyed when it is not the last thing the effect does, it still answers.
+  Board amid;
+  Card later = amid.Place(me, LOCATION_MZONE, kXyz);
+  Group pair = amid.Fill(me, LOCATION_DECK, 2, kWorld);
+  amid.DestroyAmidEffect(opponent, later, amid.Place(opponent, LOCATION_HAND))
+      .Trigger(later)
+      .Choose(pair)
+      .Resolve();
+  EXPECT_FALSE(pair.IsExists([](Card c) { return !c.IsLocation(LOCATION_MZONE); }));
 }
 
 TEST(VirtualWorld, TheXyzDestroyedByAnAttackingOpponentSummonsInTheDamageStep) {

@@ -277,7 +277,7 @@ TEST(YangZing, TheLastingCardSummonsOncePerTurnWhenAMonsterOfItsControllerIsDest
   board.Destroy(opponent, again).NeverOffering(lasting).Resolve();
 }
 
-TEST(YangZing, TheLastingCardAnswersADestructionByBattle) {
+TEST(YangZing, TheLastingCardAnswersADestructionByBattleOrAmidAnEffect) {
   Board board({.turn_player = opponent});
   Card lasting = board.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
   Card deck = board.Place(me, LOCATION_DECK, kYangZing);
@@ -285,6 +285,15 @@ TEST(YangZing, TheLastingCardAnswersADestructionByBattle) {
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   board.Attack(attacker, mine).By(me).Trigger(lasting).Resolve();
   EXPECT_TRUE(deck.IsLocation(LOCATION_MZONE));
+
+  Board amid;
+  Card later = amid.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
+  Card called = amid.Place(me, LOCATION_DECK, kYangZing);
+  amid.DestroyAmidEffect(opponent, amid.Place(me, LOCATION_MZONE),
+                         amid.Place(opponent, LOCATION_HAND))
+      .Trigger(later)
+      .Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
 TEST(YangZing, TheLastingCardSummonsNothingOnceItHasLeft) {

@@ -296,8 +296,8 @@ TEST(Zefra, TheHeadTributesOneToSummonAZefraFromTheDeckOncePerTurn) {
   Board full;
   Card second = full.Place(me, LOCATION_MZONE, kHead);
   Group others = full.Fill(me, LOCATION_MZONE, 4);
-  full.Place(me, LOCATION_DECK, {.setcodes = {SET_ZEFRA}});
-  full.Activate(second, 4).Choose({others.GetFirst()}).Resolve();
+  Group pool = full.Fill(me, LOCATION_DECK, 2, {.setcodes = {SET_ZEFRA}});
+  full.Activate(second, 4).Choose({others.GetFirst()}).Choose({pool.GetFirst()}).Resolve();
   EXPECT_FALSE(full.CanActivate(second, 4));
 }
 
