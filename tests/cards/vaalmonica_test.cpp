@@ -170,6 +170,18 @@ TEST(Vaalmonica, TheSearcherSearchesOnANormalOrPendulumSummonOnly) {
     board.SummonByEffect(searcher, {.type = SUMMON_TYPE_PENDULUM}).Trigger(searcher).Resolve();
     EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
   }
+  {
+    SCOPED_TRACE("Pendulum Summoned amid an effect");
+    Board board;
+    Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+    Card found = board.Place(me, LOCATION_DECK, kVaalmonica);
+    board
+        .SummonAmidEffect(searcher, board.Place(opponent, LOCATION_HAND),
+                          {.type = SUMMON_TYPE_PENDULUM})
+        .Trigger(searcher)
+        .Resolve();
+    EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
+  }
   Board board;
   Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
   board.Place(me, LOCATION_DECK, kVaalmonica);

@@ -31,6 +31,8 @@ TEST(VirtualWorld, TheSenderSendsACardOfAnotherKindAndComesOut) {
       me, board.Place(me, LOCATION_EXTRA, {.type = TYPE_LINK, .level = 3})));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(
       me, board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ, .level = 3})));
+  // Once per turn by name: a second copy waits, though the trap and the Deck's monster are left.
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSender)));
 }
 
 TEST(VirtualWorld, TheSendersEndPhaseReturnIsOptional) {
