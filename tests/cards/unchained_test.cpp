@@ -238,6 +238,15 @@ TEST(Unchained, TheBreakerCallsAnotherUnchainedUnlessItsNameDestroyedIt) {
   own.Place(me, LOCATION_DECK, kUnchained);
   own.Activate(destroyer).Choose({victim}).NeverOffering(victim).Resolve();
   EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
+
+  // It waits for the end of the destroying effect.
+  Board amid;
+  Card late = amid.Place(me, LOCATION_MZONE, kBreaker);
+  Card next = amid.Place(me, LOCATION_DECK, kUnchained);
+  amid.DestroyAmidEffect(opponent, late, amid.Place(opponent, LOCATION_HAND))
+      .Trigger(late)
+      .Resolve();
+  EXPECT_TRUE(next.IsLocation(LOCATION_MZONE));
 }
 
 // The Trap searches once per turn; Set and destroyed by an effect it calls an Unchained card, but

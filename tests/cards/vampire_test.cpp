@@ -88,6 +88,16 @@ TEST(Vampire, TheLordRevivesAZombieOfLowerLevelThanTheOneDiscarded) {
   EXPECT_TRUE(four.IsLocation(LOCATION_GRAVE) && low.IsLocation(LOCATION_HAND));
   board.Place(me, LOCATION_HAND, {.race = RACE_ZOMBIE, .level = 6});
   EXPECT_FALSE(board.CanActivate(lord));
+
+  // The room it needs is on its controller's field, whatever the opponent's holds.
+  Board room;
+  Card other = room.Place(me, LOCATION_MZONE, kLord);
+  room.Place(me, LOCATION_HAND, {.race = RACE_ZOMBIE, .level = 4});
+  room.Place(me, LOCATION_GRAVE, {.race = RACE_ZOMBIE, .level = 3});
+  room.Fill(opponent, LOCATION_MZONE, 5);
+  EXPECT_TRUE(room.CanActivate(other));
+  room.Fill(me, LOCATION_MZONE, 4);
+  EXPECT_FALSE(room.CanActivate(other));
 }
 
 TEST(Vampire, TheLordsDiscardStaysWhenTheTargetIsGone) {

@@ -219,12 +219,7 @@ TEST(VedaVisas, TheVedaMonsterWaitsForTheEndOfTheDestroyingEffect) {
   Card veda = board.Place(me, LOCATION_MZONE, kVedaMonster);
   Card target = board.Place(opponent, LOCATION_MZONE, Plain{});
   Card lost = board.Place(me, LOCATION_MZONE, Plain{});
-  board
-      .Do(opponent,
-          [&](const Call&) {
-            Duel::Destroy(lost, REASON_EFFECT);
-            Duel::Draw(opponent, 1, REASON_EFFECT);
-          })
+  board.DestroyAmidEffect(opponent, lost, board.Place(opponent, LOCATION_HAND))
       .Trigger(veda)
       .Choose({target})
       .Resolve();
@@ -244,6 +239,19 @@ TEST(VedaVisas, TheVedaMonsterGainsNothingWhenTheTargetSurvives) {
   Card other = board.Place(me, LOCATION_MZONE, Plain{});
   board.Place(opponent, LOCATION_MZONE, Plain{});
   board.Destroy(opponent, other).NeverOffering(veda).Resolve();
+
+  // Turned face-down before it resolves, it gains nothing, also once it is face-up again.
+  Board set;
+  Card hidden = set.Place(me, LOCATION_MZONE, kVedaMonster);
+  Card destroyed = set.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+  set.Destroy(opponent, set.Place(me, LOCATION_MZONE, Plain{}))
+      .Trigger(hidden)
+      .Choose({destroyed})
+      .Meanwhile([&] { Duel::ChangePosition(hidden, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(destroyed.IsLocation(LOCATION_GRAVE));
+  Duel::ChangePosition(hidden, POS_FACEUP_ATTACK);
+  EXPECT_EQ(hidden.GetAttack(), 2500);
 }
 
 // The search that may follow the Veda monster's summon is chosen at resolution and declared for no

@@ -278,6 +278,11 @@ TEST(VirtualWorld, TheShifterRevivesAWorldCardNegatedThenSendsACardFromTheHand) 
   EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE) && monster.IsDisabled());
   EXPECT_TRUE(hand.IsLocation(LOCATION_GRAVE) && !hand.IsReason(REASON_DISCARD));
   EXPECT_TRUE(revived.IsLocation(LOCATION_GRAVE));
+  // Once per turn, for every copy.
+  Card copy = board.Place(me, LOCATION_GRAVE, kShifter);
+  board.Place(me, LOCATION_GRAVE, kSender);
+  board.Place(me, LOCATION_HAND, Plain{});
+  EXPECT_FALSE(board.CanActivate(copy, 1));
 }
 
 TEST(VirtualWorld, ThePlacerGivesMoreTheMoreGatesAreFaceUp) {

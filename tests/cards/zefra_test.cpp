@@ -68,6 +68,16 @@ TEST(Zefra, TheNekrozRevivesInTheDamageStep) {
   EXPECT_TRUE(nekroz.IsLocation(LOCATION_MZONE));
 }
 
+TEST(Zefra, TheNekrozWaitsForTheEndOfTheDestroyingEffect) {
+  Board board;
+  Card nekroz = board.Place(me, LOCATION_HAND, kNekroz);
+  Card lost = board.Place(me, LOCATION_MZONE, kZefra);
+  board.DestroyAmidEffect(opponent, lost, board.Place(opponent, LOCATION_HAND))
+      .Trigger(nekroz)
+      .Resolve();
+  EXPECT_TRUE(nekroz.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Zefra, TheNekrozIgnoresCostsAndRevivesOncePerTurnByName) {
   Board board;
   Card first = board.Place(me, LOCATION_HAND, kNekroz);
