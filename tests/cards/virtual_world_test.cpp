@@ -24,7 +24,7 @@ TEST(VirtualWorld, TheSenderSendsACardOfAnotherKindAndComesOut) {
   board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_VIRTUAL_WORLD}});
   board.Activate(sender).Choose({trap}).Offering({monster, spell}).Choose({spell}).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
-  EXPECT_TRUE(sender.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(sender.IsLocation(LOCATION_MZONE) && sender.IsControler(me));
   EXPECT_FALSE(CanSummonLevel(board, 2));
   EXPECT_TRUE(CanSummonLevel(board, 3));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(

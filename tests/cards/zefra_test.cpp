@@ -207,6 +207,16 @@ TEST(Zefra, TheTellarknightsSummonTriggersShareOneUseByName) {
   other.Place(me, LOCATION_MZONE, {.setcodes = {SET_ZEFRA}});
   other.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
   other.SummonByEffect(tellar).NeverOffering(tellar).Resolve();
+  // Pendulum Summoned amid an effect, it waits for the end of it.
+  Board amid;
+  Card late = amid.Place(me, LOCATION_HAND, kTellar);
+  Card zefra = amid.Place(me, LOCATION_MZONE, {.setcodes = {SET_ZEFRA}});
+  Card set = amid.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  amid.SummonAmidEffect(late, amid.Place(opponent, LOCATION_HAND), {.type = SUMMON_TYPE_PENDULUM})
+      .Trigger(late)
+      .ChooseAny(2)
+      .Resolve();
+  EXPECT_TRUE(zefra.IsLocation(LOCATION_GRAVE) && set.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Zefra, TheRitualBeastRecoversAZefraPendulumFromTheExtraDeckEachNormalSummon) {
