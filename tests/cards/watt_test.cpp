@@ -13,12 +13,16 @@ const Plain kWattTuner = {.type = TYPE_EFFECT | TYPE_TUNER,
                           .race = RACE_THUNDER,
                           .level = 2};
 
-// After a battle in which a monster of mine hurt the opponent, it may come from my hand.
+// After a battle in which a monster of mine hurt the opponent, it may come from my hand, declaring
+// nothing.
 TEST(Watt, TheCallerComesFromTheHandAfterABattleThatHurt) {
   Board board;
   Card caller = board.Place(me, LOCATION_HAND, kCaller);
   Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1500});
-  board.Attack(attacker).Trigger(caller).Resolve();
+  board.Attack(attacker)
+      .Trigger(caller)
+      .Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); })
+      .Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE));
   Card second = board.Place(me, LOCATION_HAND, kCaller);
   Card another = board.Place(me, LOCATION_MZONE, {.attack = 1500});
