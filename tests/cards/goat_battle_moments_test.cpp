@@ -108,6 +108,19 @@ TEST(GoatBattleMoments, TheAntiWarriorGainsOnlyAgainstAWarrior) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1400);
 }
 
+TEST(GoatBattleMoments, TheAntiWarriorTurnedFaceDownBeforeItsGainGainsNothing) {
+  Board board = Goat(opponent);
+  Card card = board.Place(me, LOCATION_MZONE, kAntiWarrior, kDefending);
+  Card warrior = board.Place(opponent, LOCATION_MZONE, {.race = RACE_WARRIOR, .attack = 2000});
+  board.Attack(warrior, card)
+      .Forced(card)
+      .Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(warrior.IsOnField());
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
 TEST(GoatBattleMoments, TheWallDestroysAWeakerAttackerAtTheEndOfTheDamageStep) {
   struct Case {
     int attack;

@@ -124,6 +124,21 @@ TEST(GoatChainLimits, TheBattlingDragonGainsOnlyAsTheFirstLinkInItsBattle) {
   EXPECT_EQ(dragon.GetAttack(), 1700);
 }
 
+TEST(GoatChainLimits, TheBattlingDragonTurnedFaceDownBeforeItsGainGainsNothing) {
+  Board board(kGoat);
+  Card dragon = board.Place(me, LOCATION_MZONE, kFirstLink);
+  Card fodder = board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON});
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 0});
+  board.Attack(dragon, defender)
+      .RespondWhen([] { return Duel::GetCurrentChain() == 0 && !Duel::IsDamageStep(); }, dragon)
+      .Choose(fodder)
+      .Meanwhile([&] { Duel::ChangePosition(dragon, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(fodder.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(dragon.GetAttack(), 1700);
+  EXPECT_EQ(dragon.GetDefense(), 1200);
+}
+
 TEST(GoatChainLimits, TheBattlingDragonCannotAnswerALink) {
   Board board(kGoat);
   Card dragon = board.Place(me, LOCATION_MZONE, kFirstLink);
