@@ -39,6 +39,32 @@ TEST(GoatSearches, ASearchAddsItsCardOrShowsTheDeckUnshuffled) {
   }
 }
 
+// Played by the opponent in their turn, so that its player is not player 0.
+TEST(GoatSearches, EachDeclaresOneCardOfTheSearchedPlayersPlaces) {
+  struct Case {
+    Passcode spell;
+    Category category;
+    Player searcher;
+    Location places;
+  };
+  const Case cases[] = {
+      {504700009, CATEGORY_TOHAND, opponent, LOCATION_DECK | LOCATION_GRAVE},
+      {504700011, CATEGORY_TOHAND, opponent, LOCATION_DECK},
+      {504700047, CATEGORY_TOHAND, opponent, LOCATION_DECK},
+      {504700055, CATEGORY_TOHAND, opponent, LOCATION_DECK},
+      {504700121, CATEGORY_TOHAND, opponent, LOCATION_DECK},
+      {504700156, CATEGORY_TOHAND, opponent, LOCATION_DECK},
+      {504700089, CATEGORY_TOGRAVE, me, LOCATION_DECK},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.spell);
+    Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent, .deck = 12});
+    board.Activate(board.Place(opponent, LOCATION_HAND, row.spell))
+        .Inspect([&] { ExpectDeclaredFrom(0, row.category, 1, row.searcher, row.places); })
+        .Resolve();
+  }
+}
+
 TEST(GoatSearches, TheGraveyardIsSearchedButNeverShown) {
   for (bool guarded : {false, true}) {
     Board board(kGoat);

@@ -8,26 +8,30 @@ constexpr BoardOptions kTheirTurn = {.mode = DUEL_MODE_GOAT, .turn_player = oppo
 constexpr BoardOptions kTheirBattle = {.mode = DUEL_MODE_GOAT, .turn_player = opponent, .deck = 0};
 constexpr Passcode kLoss = 504700010, kMagician = 504700020, kHero = 504700031, kCopies = 504700104,
                    kDisguise = 504700140, kReplacement = 504700147, kHarpie = 504700157;
+constexpr Location kHandAndDeck = LOCATION_HAND | LOCATION_DECK;
 const Plain kHeroMember = {.setcodes = {SET_ELEMENTAL_HERO}, .level = 4};
 
 std::vector<Card> DeckOf(Player player) { return Duel::GetDecktopGroup(player, 99).cards(); }
 
 // Lays out what the card's activation asks for, and gives back the card, ready to activate.
-Card Ready(Board& board, Passcode card) {
+Card Ready(Board& board, Passcode card, Player player = me) {
   switch (card) {
     case kLoss: {
-      Card trap = board.Place(me, LOCATION_SZONE, card);
-      board.Destroy(opponent, board.Place(me, LOCATION_MZONE, {.level = 8})).Resolve();
+      Card trap = board.Place(player, LOCATION_SZONE, card);
+      board.Destroy(player.Opponent(), board.Place(player, LOCATION_MZONE, {.level = 8})).Resolve();
       return trap;
     }
     case kMagician:
-      board.Place(me, LOCATION_MZONE, CARD_DARK_MAGICIAN_GIRL);
+      board.Place(player, LOCATION_MZONE, CARD_DARK_MAGICIAN_GIRL);
       break;
     case kHarpie:
-      board.Place(me, LOCATION_MZONE, CARD_HARPIE_LADY);
+      board.Place(player, LOCATION_MZONE, CARD_HARPIE_LADY);
+      break;
+    case kCopies:
+      board.Place(player, LOCATION_MZONE, {.race = RACE_MACHINE, .attack = 500});
       break;
   }
-  return board.Place(me, LOCATION_HAND, card);
+  return board.Place(player, LOCATION_HAND, card);
 }
 
 TEST(GoatSummons, EachSummonsItsMonsterFromTheHandOrDeckOrShowsBoth) {
@@ -83,12 +87,25 @@ TEST(GoatSummons, SomeIgnoreTheSummoningConditionsAndOnlyOneCompletesTheProcedur
   }
 }
 
+// Played by the opponent in their turn, so that its player is not player 0.
+TEST(GoatSummons, EachDeclaresOneMonsterOfItsPlayersPlaces) {
+  for (auto [code, places] :
+       {std::pair{kLoss, kHandAndDeck}, std::pair{kMagician, kHandAndDeck},
+        std::pair{kHarpie, kHandAndDeck}, std::pair{kCopies, LOCATION_DECK}}) {
+    SCOPED_TRACE(code);
+    Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent, .deck = 12});
+    Play play = board.Activate(Ready(board, code, opponent));
+    if (code == kCopies) (void)play.ChooseAny(1);
+    play.Inspect([places] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, opponent, places); })
+        .Resolve();
+  }
+}
+
 TEST(GoatSummons, WithoutRoomTheyCannotBeActivatedAndShowNothingWhenItIsTaken) {
   for (Passcode code : {kLoss, kMagician, kHarpie, kCopies}) {
     SCOPED_TRACE(code);
     Board board(kGoat);
-    if (code == kCopies) board.Place(me, LOCATION_MZONE, {.race = RACE_MACHINE, .attack = 500});
-    Card card = code == kCopies ? board.Place(me, LOCATION_HAND, code) : Ready(board, code);
+    Card card = Ready(board, code);
     Card in_deck = board.Place(me, LOCATION_DECK);
     Group fillers =
         board.Fill(me, LOCATION_MZONE, 5 - Duel::GetFieldGroupCount(me, LOCATION_MZONE));
@@ -204,9 +221,7 @@ TEST(GoatSummons, TheCopiesComeAsManyAsThereIsRoomFor) {
     Group copies = board.Fill(me, LOCATION_DECK, 3, {.code = target.GetCode()});
     board.Place(me, LOCATION_HAND, {.code = target.GetCode()});
     Play play = board.Activate(board.Place(me, LOCATION_HAND, kCopies)).Choose({target});
-    if (summoned == 2) (void)play.ChooseAny(2);
-    if (summoned == 1) (void)play.ChooseAny(1);
-    play.Resolve();
+    play.AtMost(summoned).ChooseAny(summoned).Resolve();
     EXPECT_EQ(copies.Filter([](Card c) { return c.IsLocation(LOCATION_MZONE); }).size(), summoned);
   }
 }

@@ -131,6 +131,33 @@ TEST(GoatTributeSummons, WithoutRoomAtResolutionNothingIsShownAndTheTributeStays
 
 Plain Member(int level) { return {.setcodes = {Archetype{0x2b}}, .level = level}; }
 
+// Played by the opponent in their turn, so that its player is not player 0.
+TEST(GoatTributeSummons, EachDeclaresOneMonsterOfItsPlayersPlaces) {
+  constexpr Location kHandDeck = LOCATION_HAND | LOCATION_DECK;
+  struct Case {
+    Passcode card;
+    Plain tributed;
+    Location places;
+  };
+  const Case cases[] = {
+      {kMagicianCall, {.alias = CARD_DARK_MAGICIAN}, kHandDeck | LOCATION_GRAVE},
+      {kFireCall, {.alias = kFireTribute}, kHandDeck},
+      {kFaceupCall, {.alias = CARD_DARK_MAGICIAN}, kHandDeck | LOCATION_GRAVE},
+      {kBeastCall, Member(4), kHandDeck},
+      {kInsectCall, {.level = 3}, LOCATION_DECK},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.card);
+    Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent, .deck = 12});
+    Card card =
+        board.Place(opponent, row.card == kBeastCall ? LOCATION_SZONE : LOCATION_HAND, row.card);
+    board.Place(opponent, LOCATION_MZONE, row.tributed);
+    board.Activate(card)
+        .Inspect([&] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, opponent, row.places); })
+        .Resolve();
+  }
+}
+
 TEST(GoatTributeSummons, TheBeastCallReachesThreeLevelsAboveItsTribute) {
   struct Case {
     Plain monster;
