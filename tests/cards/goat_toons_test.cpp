@@ -156,6 +156,16 @@ TEST(GoatToons, EachAttackCostsFiveHundred) {
   Card other = PlaceToon(poor, kLevelSix);
   Duel::SetLP(me, 499);
   EXPECT_FALSE(poor.CanAttack(other));
+
+  // Its cost is checked apart from a toll's, and both are paid.
+  constexpr Passcode kLifeToll = 504700141;
+  Board tolled = Goat();
+  toon = PlaceToon(tolled, kLevelThree);
+  tolled.Place(opponent, LOCATION_SZONE, kLifeToll, {.position = POS_FACEUP});
+  Duel::SetLP(me, 600);
+  EXPECT_TRUE(tolled.CanAttack(toon));
+  tolled.Attack(toon).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 0);
 }
 
 TEST(GoatToons, TheAttackWaitsForTheNextTurnAfterTheSummonsOfTheTable) {
