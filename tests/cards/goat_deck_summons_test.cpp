@@ -153,7 +153,10 @@ TEST(GoatDeckSummons, ABattleDestructionSummonsASpellcasterFaceDown) {
   board.Place(me, LOCATION_DECK, {.race = RACE_WARRIOR, .level = 2});
   board.Attack(attacker, card)
       .Trigger(card)
-      .Inspect([card] { EXPECT_TRUE(card.IsOnField()); })
+      .Inspect([card] {
+        EXPECT_TRUE(card.IsOnField());
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_DECK);
+      })
       .Offering({wanted})
       .Choose(wanted)
       .Resolve();

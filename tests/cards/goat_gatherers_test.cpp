@@ -62,13 +62,14 @@ TEST(GoatGatherers, TheMagicianComesFromTheGraveyardButOnlyHandAndDeckAreShown) 
 
 // My monster with the battle count, and how many monsters it has destroyed by battle.
 struct Counted {
-  Board board{kGoat};
+  Board board;
   Card card;
 
-  explicit Counted(int destroyed) {
-    card = board.Place(me, LOCATION_MZONE, kBattleCounter, {.position = POS_FACEUP_ATTACK});
+  explicit Counted(int destroyed, Player owner = me)
+      : board({.mode = DUEL_MODE_GOAT, .turn_player = owner}) {
+    card = board.Place(owner, LOCATION_MZONE, kBattleCounter, {.position = POS_FACEUP_ATTACK});
     for (int i = 0; i < destroyed; ++i) {
-      Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+      Card weak = board.Place(owner.Opponent(), LOCATION_MZONE, {.attack = 0});
       Duel::CalculateDamage(card, weak);
       board.Settle().Resolve();
     }
@@ -127,6 +128,27 @@ TEST(GoatGatherers, TwoDestructionsOpenTheSummonWhichIgnoresConditions) {
   board.Activate(counted.card).Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(wanted.IsStatus(STATUS_PROC_COMPLETE));
+}
+
+// Played by the opponent, so that the player each names is told apart from player 0.
+TEST(GoatGatherers, EachSummonDeclaresItsPlayersPlaces) {
+  {
+    Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent});
+    Card gatherer = board.Place(opponent, LOCATION_MZONE, kToCaller);
+    gatherer.AddCounter(COUNTER_SPELL, 3);
+    board.Activate(gatherer)
+        .Inspect([] {
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 0, opponent,
+                             LOCATION_DECK | LOCATION_HAND | LOCATION_GRAVE);
+        })
+        .Resolve();
+  }
+  Counted counted(2, opponent);
+  counted.board.Activate(counted.card)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 0, opponent, LOCATION_DECK | LOCATION_HAND);
+      })
+      .Resolve();
 }
 
 TEST(GoatGatherers, AZoneTakenBeforeResolutionEndsTheSummonWithoutShowingAnything) {

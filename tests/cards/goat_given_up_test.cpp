@@ -52,6 +52,32 @@ TEST(GoatGivenUp, TheFusionSearcherAddsTheSpellAndSubstitutesOutsideTheDeck) {
   EXPECT_FALSE(card.IsHasEffect(EFFECT_FUSION_SUBSTITUTE));
 }
 
+// Played by the opponent, so that the player each names is told apart from player 0.
+TEST(GoatGivenUp, EachDeclaresWhatItTakesForItsPlayer) {
+  struct Case {
+    Passcode code;
+    Location from;
+    Category category;
+    int count;
+    Location places;
+  };
+  const Case cases[] = {
+      {kTwoCopies, LOCATION_HAND, CATEGORY_TOHAND, 0, LOCATION_DECK},
+      {kFusionSearch, LOCATION_HAND, CATEGORY_TOHAND, 1, LOCATION_DECK},
+      {kTributeForDragon, LOCATION_MZONE, CATEGORY_SPECIAL_SUMMON, 1,
+       LOCATION_HAND | LOCATION_DECK},
+      {kTwoBeasts, LOCATION_MZONE, CATEGORY_SPECIAL_SUMMON, 2, LOCATION_DECK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent});
+    Card card = board.Place(opponent, c.from, c.code);
+    board.Activate(card)
+        .Inspect([&] { ExpectDeclaredFrom(1, c.category, c.count, opponent, c.places); })
+        .Resolve();
+  }
+}
+
 TEST(GoatGivenUp, TheEquippedMonstersControllerTributesBothToSummon) {
   for (Player controller : BOTH_PLAYERS) {
     Board board({.mode = DUEL_MODE_GOAT, .turn_player = controller});

@@ -104,12 +104,14 @@ TEST(GoatStatistics, AttackIsLentToTheAttackedMonsterForOneCalculation) {
   Card attacked = board.Place(opponent, LOCATION_MZONE);
   Card lender = board.Place(opponent, LOCATION_MZONE, {.attack = 800});
   Card trap = board.Place(opponent, LOCATION_SZONE, 504700127);
+  Card watcher = board.PlaceTargetWatcher(me);
   board.Attack(attacker, attacked)
       .Respond(trap)
       .Offering({lender})
       .Inspect([] { EXPECT_TRUE(BeforeCalculation()); })
+      .Respond(watcher)
       .Resolve();
-  EXPECT_EQ(Duel::GetLP(me), 7700);
+  EXPECT_EQ(Duel::GetLP(me), 7800) << "the lender was targeted, and 300 damage taken";
   EXPECT_EQ(attacked.GetAttack(), 1000);
   EXPECT_EQ(lender.GetAttack(), 800);
 }
