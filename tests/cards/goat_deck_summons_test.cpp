@@ -56,6 +56,38 @@ TEST(GoatDeckSummons, WithNothingToSummonTheSearchedPlacesAreShown) {
   }
 }
 
+// Each declares one monster of its player's places. The opponent plays them, so that the player
+// is told apart from player 0.
+TEST(GoatDeckSummons, EachDeclaresOneMonsterOfItsPlayersPlaces) {
+  const auto declared = [](Location places) {
+    return [places] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, opponent, places); };
+  };
+  for (Passcode code : {kFlipFaceDown, kFlipArchetype}) {
+    SCOPED_TRACE(code);
+    Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent});
+    Card flip = board.Place(opponent, LOCATION_MZONE, code, {.position = POS_FACEDOWN_DEFENSE});
+    Play play = board.Reposition(flip);
+    if (code == kFlipFaceDown) (void)play.Trigger(flip);
+    play.Inspect(declared(LOCATION_DECK)).Resolve();
+  }
+  {
+    Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent});
+    Card card = board.Place(opponent, LOCATION_MZONE, kToDeck);
+    board
+        .Do(opponent,
+            [card](const Call&) { Duel::SendtoDeck(card, SEQ_DECKSHUFFLE, REASON_EFFECT); })
+        .Forced(card)
+        .Inspect(declared(LOCATION_DECK))
+        .Resolve();
+  }
+  Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent});
+  Card card = board.Place(opponent, LOCATION_HAND, kFromGrave);
+  board.SendToGrave(opponent, card)
+      .Trigger(card)
+      .Inspect(declared(LOCATION_HAND | LOCATION_DECK))
+      .Resolve();
+}
+
 TEST(GoatDeckSummons, TheArchetypeFlipSelectsAndSummonsFaceUp) {
   Board board(kGoat);
   Card flip = board.Place(me, LOCATION_MZONE, kFlipArchetype, {.position = POS_FACEDOWN_DEFENSE});

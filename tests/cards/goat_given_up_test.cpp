@@ -86,7 +86,11 @@ TEST(GoatGivenUp, TheEquippedMonstersControllerTributesBothToSummon) {
         board.Equip(board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP}), monster);
     Card wanted = board.Place(controller, LOCATION_DECK, {.alias = 63162310});
     board.Affect(wanted, EFFECT_SPSUMMON_CONDITION, false);
-    board.Activate(equip).Resolve();
+    board.Activate(equip)
+        .Inspect([controller] {
+          ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, controller, LOCATION_DECK);
+        })
+        .Resolve();
     EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(wanted.IsControler(controller) && wanted.IsLocation(LOCATION_MZONE));

@@ -200,7 +200,10 @@ TEST(GoatMonsterSearches, TheWarriorReplacesTheDrawWithASearch) {
     Card other = board.Place(me, LOCATION_DECK, {.race = RACE_FISH, .level = 3});
     board.Place(me, LOCATION_DECK, {.level = 5});
     int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
-    board.EndTurn().Trigger(warrior).Resolve();
+    board.EndTurn()
+        .Trigger(warrior)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
     EXPECT_EQ(wanted.IsLocation(LOCATION_HAND), present);
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + (present ? 1 : 0));
     EXPECT_EQ(board.WasShown(other, opponent), !present);
