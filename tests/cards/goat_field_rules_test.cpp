@@ -88,6 +88,8 @@ TEST(GoatFieldRules, TheFieldBreakerNeedsAFieldSpellAndThenDestroysEveryOne) {
   EXPECT_EQ(Duel::GetLP(me), 8000);
   board.EndTurn().Resolve();
   EXPECT_EQ(Duel::GetLP(me), 7500);
+  board.EndTurn().Meanwhile([trap] { Duel::SendtoHand(trap, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
 }
 
 TEST(GoatFieldRules, EachPlayerMayNormalSummonTwiceWhileTheCardStays) {
@@ -155,6 +157,11 @@ TEST(GoatFieldRules, EachPlayerKeepsOneTypeAndNewcomersOfAnotherGo) {
   Card hidden = board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON});
   board.SummonByEffect(hidden, {.position = POS_FACEUP_ATTACK | POS_FACEDOWN_DEFENSE}).Resolve();
   EXPECT_TRUE(hidden.IsLocation(LOCATION_MZONE) && hidden.IsPosition(POS_FACEDOWN_DEFENSE));
+  Card their_hidden = board.Place(opponent, LOCATION_HAND, {.race = RACE_WARRIOR});
+  board.SummonByEffect(their_hidden, {.position = POS_FACEUP_ATTACK | POS_FACEDOWN_DEFENSE})
+      .Resolve();
+  EXPECT_TRUE(their_hidden.IsLocation(LOCATION_MZONE) &&
+              their_hidden.IsPosition(POS_FACEDOWN_DEFENSE));
   board.ChangePosition(me, hidden, POS_FACEUP_ATTACK).Resolve();
   EXPECT_TRUE(hidden.IsLocation(LOCATION_GRAVE));
   board.Destroy(me, warrior).Resolve();

@@ -243,6 +243,17 @@ TEST(GoatMonsterTriggers, TheSweeperNeedsTheFieldSpellAndAnotherCard) {
   EXPECT_TRUE(sweeper.IsLocation(LOCATION_MZONE));
 }
 
+TEST(GoatMonsterTriggers, TheSweepersPlayerPicksWhichFieldSpellToSend) {
+  Board board(kGoat);
+  Card sweeper = board.Place(me, LOCATION_MZONE, kSweeper);
+  Card field = board.Place(me, LOCATION_FZONE, CARD_UMI);
+  Card copy = board.Place(me, LOCATION_SZONE, CARD_UMI, {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_MZONE);
+  board.Activate(sweeper).Choose(copy).Resolve();
+  EXPECT_TRUE(copy.IsReason(REASON_COST));
+  EXPECT_TRUE(field.IsLocation(LOCATION_GRAVE) && !field.IsReason(REASON_COST));
+}
+
 TEST(GoatMonsterTriggers, TheSweeperTurnedFaceDownIsDestroyedToo) {
   Board board(kGoat);
   Card sweeper = board.Place(me, LOCATION_MZONE, kSweeper);
