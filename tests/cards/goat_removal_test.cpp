@@ -35,12 +35,13 @@ TEST(GoatRemoval, AFaceDownCardOfTheKindTakesItsCopiesFromBothDecks) {
     Card theirs = board.Place(opponent, LOCATION_DECK, {.code = kVictim, .type = row.type});
     Card mine = board.Place(me, LOCATION_DECK, {.code = kVictim, .type = row.type});
     Card other = board.Place(opponent, LOCATION_DECK);
+    Card own = board.Place(me, LOCATION_DECK);
     board.Activate(spell).Choose(target).Resolve();
     EXPECT_TRUE(target.IsLocation(LOCATION_REMOVED));
     EXPECT_EQ(theirs.IsLocation(LOCATION_REMOVED), row.by_name) << row.card;
     EXPECT_EQ(mine.IsLocation(LOCATION_REMOVED), row.by_name) << row.card;
     EXPECT_EQ(board.WasShown(other, me), row.by_name) << row.card;
-    EXPECT_EQ(board.WasShown(board.Place(me, LOCATION_DECK), opponent), false);
+    EXPECT_EQ(board.WasShown(own, opponent), row.by_name) << row.card;
   }
 }
 
