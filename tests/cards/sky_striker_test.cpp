@@ -359,6 +359,48 @@ TEST(SkyStriker, TheNegatorNegatesAndClearsTheField) {
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 0);
 }
 
+// The negator is Link Summoned from exactly 2 LIGHT and/or DARK monsters.
+TEST(SkyStriker, TheNegatorTakesTwoLightOrDarkMaterials) {
+  struct Case {
+    Attribute first, second;
+    bool summoned;
+  } cases[] = {
+      {ATTRIBUTE_LIGHT, ATTRIBUTE_LIGHT, true}, {ATTRIBUTE_DARK, ATTRIBUTE_DARK, true},
+      {ATTRIBUTE_LIGHT, ATTRIBUTE_DARK, true},  {ATTRIBUTE_LIGHT, ATTRIBUTE_EARTH, false},
+      {ATTRIBUTE_WIND, ATTRIBUTE_DARK, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.first << " " << c.second);
+    Board board;
+    Card negator = board.Place(me, LOCATION_EXTRA, kNegator);
+    board.Place(me, LOCATION_MZONE, {.attribute = c.first});
+    board.Place(me, LOCATION_MZONE, {.attribute = c.second});
+    EXPECT_EQ(board.CanSpecialSummon(negator), c.summoned);
+  }
+}
+
+// The negation answers a summon amid an effect and needs its target face-up at resolution; the
+// destruction needs an opposing monster.
+TEST(SkyStriker, TheNegatorNegatesOnlyAFaceupTargetAndClearsOnlyAnOccupiedField) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_GRAVE, kNegator);
+  Card strong = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 2500});
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(negator, after, {.ignore_revive_limit = true})
+      .Trigger(negator)
+      .Choose({strong})
+      .Meanwhile([&] { Duel::ChangePosition(strong, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(opponent, strong, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(strong.IsDisabled());
+  Duel::SendtoGrave(strong, REASON_RULE);
+  board.Place(me, LOCATION_GRAVE, kAce);
+  board.Place(me, LOCATION_GRAVE, kListed);
+  board.Place(me, LOCATION_MZONE);
+  board.Attack(negator).NeverOffering(negator).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - negator.GetAttack());
+}
+
 // The finisher loses 3000 ATK without Spells in its player's Graveyard, and negates an opponent's
 // effect at Chain Link 2 for 2 Spells, then may destroy a card; not at Chain Link 1.
 TEST(SkyStriker, TheFinisherNegatesAtChainLinkTwo) {
