@@ -516,7 +516,37 @@ TEST(Performapal, TheBoosterSummonsAScaleAfterAFamilyMonsterIsDestroyedByBattle)
       .Choose(booster)
       .Resolve();
   EXPECT_TRUE(booster.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(booster.GetControler(), me);
   EXPECT_TRUE(other.IsLocation(LOCATION_PZONE));
+}
+
+// The booster's summon is once per turn, and needs the booster still in its Pendulum Zone.
+TEST(Performapal, TheBoostersSummonIsOncePerTurnAndNeedsTheBoosterInItsZone) {
+  {
+    Board board({.turn_player = opponent});
+    Card booster = board.Place(me, LOCATION_PZONE, kBooster);
+    Card scale = board.Place(me, LOCATION_PZONE, kFamilyPendulum);
+    Card first = board.Place(me, LOCATION_MZONE, kFamily);
+    Card second = board.Place(me, LOCATION_MZONE, kFamily);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(attacker, first).By(me).Trigger(booster).Choose(scale).Resolve();
+    EXPECT_TRUE(scale.IsLocation(LOCATION_MZONE));
+    board.Attack(other, second).NeverOffering(booster).Resolve();
+    EXPECT_TRUE(booster.IsLocation(LOCATION_PZONE));
+  }
+  Board board({.turn_player = opponent});
+  Card booster = board.Place(me, LOCATION_PZONE, kBooster);
+  Card scale = board.Place(me, LOCATION_PZONE, kFamilyPendulum);
+  Card family = board.Place(me, LOCATION_MZONE, kFamily);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, family)
+      .By(me)
+      .Trigger(booster)
+      .Choose(scale)
+      .Meanwhile([&] { Duel::SendtoGrave(booster, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_PZONE));
 }
 
 // ---- Battle support
