@@ -65,9 +65,9 @@ struct Counted {
   Board board;
   Card card;
 
-  explicit Counted(int destroyed, Player owner = me)
+  explicit Counted(int destroyed, Player owner = me, Location zone = LOCATION_MZONE)
       : board({.mode = DUEL_MODE_GOAT, .turn_player = owner}) {
-    card = board.Place(owner, LOCATION_MZONE, kBattleCounter, {.position = POS_FACEUP_ATTACK});
+    card = board.Place(owner, zone, kBattleCounter, {.position = POS_FACEUP_ATTACK});
     for (int i = 0; i < destroyed; ++i) {
       Card weak = board.Place(owner.Opponent(), LOCATION_MZONE, {.attack = 0});
       Duel::CalculateDamage(card, weak);
@@ -149,6 +149,16 @@ TEST(GoatGatherers, EachSummonDeclaresItsPlayersPlaces) {
         ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 0, opponent, LOCATION_DECK | LOCATION_HAND);
       })
       .Resolve();
+}
+
+// Standing in an Extra Monster Zone, its Tribute frees no zone of its player's.
+TEST(GoatGatherers, FromAnExtraZoneTheSummonNeedsAFreeMainZone) {
+  Counted counted(2, me, LOCATION_EMZONE);
+  Board& board = counted.board;
+  Group mains = board.Fill(me, LOCATION_MZONE, 5);
+  EXPECT_FALSE(board.CanActivate(counted.card));
+  Duel::SendtoGrave(mains[0], REASON_EFFECT);
+  EXPECT_TRUE(board.CanActivate(counted.card));
 }
 
 TEST(GoatGatherers, AZoneTakenBeforeResolutionEndsTheSummonWithoutShowingAnything) {

@@ -174,8 +174,9 @@ TEST(GoatMonsterSearches, TheBattleSearcherTakesFromTheDeckOrTheGraveyard) {
     Card other = board.Place(me, LOCATION_DECK);
     Card watcher = board.PlaceTargetWatcher(opponent);
     bool from_grave = option == 1;
-    Play play = board.Attack(searcher).Trigger(searcher);
-    if (in_grave) (void)play.Option(option);
+    // Without a card in the Graveyard, the Deck is the one option, and its player's.
+    Play play = board.Attack(searcher).Trigger(searcher).Option(
+        aux::Stringid(504700125, from_grave ? 2 : 1));
     if (from_grave) (void)play.Respond(watcher);
     play.Resolve();
     EXPECT_EQ(grave.IsLocation(LOCATION_HAND), from_grave);
