@@ -153,6 +153,39 @@ TEST(RoseDragon, TheGardenerFetchesItsMonsterStacksAPlantAndMayNormalSummon) {
   EXPECT_FALSE(board.CanActivate(gardener, 0));
 }
 
+// Played by the opponent: each effect declares that player's places; the search shows the card,
+// and only one copy may search in a turn.
+TEST(RoseDragon, TheGardenersEffectsDeclareItsPlayersPlacesAndTheSearchIsOncePerTurn) {
+  Board board({.turn_player = opponent});
+  Card gardener = board.Place(opponent, LOCATION_MZONE, kGardener);
+  Card second = board.Place(opponent, LOCATION_MZONE, kGardener);
+  Card searched = board.Place(opponent, LOCATION_DECK, kSearchedMonster);
+  board.Place(opponent, LOCATION_DECK, kSearchedMonster);
+  Card plant = board.Place(opponent, LOCATION_DECK, {.race = RACE_PLANT, .level = 3});
+  board.Place(opponent, LOCATION_DECK, {.race = RACE_PLANT, .level = 2});
+  board.Activate(gardener, 0)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, opponent, LOCATION_DECK);
+        ExpectPossiblyDeclaredFrom(1, CATEGORY_SUMMON, 1, opponent, LOCATION_HAND);
+      })
+      .Choose({searched})
+      .Choose({plant})
+      .No()
+      .Resolve();
+  EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(searched, me));
+  EXPECT_FALSE(board.CanActivate(second, 0));
+  Card rose = board.Place(opponent, LOCATION_GRAVE, CARD_BLACK_ROSE_DRAGON);
+  board.Place(opponent, LOCATION_REMOVED, kOtherRose);
+  board.Activate(gardener, 1)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_TOEXTRA, 1, opponent, LOCATION_GRAVE | LOCATION_REMOVED);
+      })
+      .Choose({rose})
+      .Resolve();
+  EXPECT_TRUE(rose.IsLocation(LOCATION_EXTRA));
+}
+
 TEST(RoseDragon, TheGardenerReturnsAFaceUpBlackRoseFromGraveyardOrBanishment) {
   Board board;
   Card gardener = board.Place(me, LOCATION_GRAVE, kGardener);
