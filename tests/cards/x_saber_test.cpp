@@ -24,17 +24,16 @@ TEST(XSaber, TheCounterDestroysAsManyAsTheSabersInAttackPosition) {
   EXPECT_TRUE(double_saber.IsOnField() && facedown.IsOnField());
 }
 
-// With no X-Saber in Attack Position there is nothing to destroy, so it cannot be activated; one is
-// enough.
-TEST(XSaber, TheCounterNeedsASaberInAttackPosition) {
+// With no X-Saber in Attack Position the count is 0: the card can still be activated, and it
+// destroys nothing.
+TEST(XSaber, TheCounterWithNoSaberInAttackPositionDestroysNothing) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kCounter);
-  board.Place(me, LOCATION_MZONE, kSaber, {.position = POS_FACEUP_DEFENSE});
+  Card defending = board.Place(me, LOCATION_MZONE, kSaber, {.position = POS_FACEUP_DEFENSE});
   Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
-  EXPECT_FALSE(board.CanActivate(trap));
-  board.Place(me, LOCATION_MZONE, kSaber);
-  board.Activate(trap).Choose({theirs}).Resolve();
-  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  board.Activate(trap).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(defending.IsOnField() && theirs.IsOnField());
 }
 
 TEST(XSaber, TheRevivalSummonsTwoFromEitherGraveyardOrNone) {

@@ -16,12 +16,12 @@ static Query faceup_cards(const Call& call) {
   return Both(LOCATION_ONFIELD).Where(&Card::IsFaceup).Except(call.Handler());
 }
 
-// The count must be at least 1: with no X-Saber in Attack Position there is nothing to destroy.
+// With no X-Saber in Attack Position the count is 0: it can be activated, and destroys nothing.
 static bool target(const Call& call) {
   if (call.IsProbe()) {
     int count = count_sabers(call.tp);
     call.e.SetLabel(count);
-    return count >= 1 && Duel::IsExistingMatchingCard(faceup_cards(call), count);
+    return Duel::IsExistingMatchingCard(faceup_cards(call), count);
   }
   Duel::SetOperationInfo(CATEGORY_DESTROY, {.cards = Duel::GetMatchingGroup(faceup_cards(call)),
                                             .count = call.e.GetLabel()});
@@ -31,7 +31,7 @@ static bool target(const Call& call) {
 static void activate(const Call& call) {
   int count = count_sabers(call.tp);
   Group cards = Duel::GetMatchingGroup(faceup_cards(call));
-  if (count < 1 || static_cast<int>(cards.size()) < count) return;
+  if (count == 0 || static_cast<int>(cards.size()) < count) return;
   Group chosen = step::Select(call.tp, HINTMSG_DESTROY, cards, count, count);
   Duel::HintSelection(chosen);
   Duel::Destroy(chosen, REASON_EFFECT);
