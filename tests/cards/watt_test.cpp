@@ -51,6 +51,17 @@ TEST(Watt, TheCallerTurnsADirectHitIntoAWattSynchro) {
   EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE) && partner.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(synchro.IsSynchroSummoned());
+
+  Board gone;  // back in the hand before its link resolves, it Tributes nothing
+  Card left = gone.Place(me, LOCATION_MZONE, kCaller);
+  gone.Place(me, LOCATION_EXTRA, kHandSynchro);
+  Card kept = gone.Place(me, LOCATION_HAND, kThunder);
+  gone.Attack(left)
+      .Trigger(left, 1)
+      .Meanwhile([&] { Duel::SendtoHand(left, REASON_EFFECT); })
+      .Decline(left)  // its summon from the hand, at the end of the Damage Step
+      .Resolve();
+  EXPECT_TRUE(left.IsLocation(LOCATION_HAND) && kept.IsLocation(LOCATION_HAND));
 }
 
 TEST(Watt, TheCallerNeedsASynchroOfTheExactLevel) {
@@ -108,7 +119,9 @@ TEST(Watt, TheHandSynchroSendsARandomCardBackOnADirectHit) {
               {.type = TYPE_TUNER | TYPE_EFFECT, .race = RACE_THUNDER, .level = 3});
   board.SpecialSummon(synchro).Choose({tuner, a, b}).Resolve();
   Card only = board.Place(opponent, LOCATION_HAND, Plain{});
-  board.Attack(synchro).Resolve();
+  board.Attack(synchro)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TODECK, 1, opponent, LOCATION_HAND); })
+      .Resolve();
   EXPECT_EQ(Duel::GetDecktopGroup(opponent, 1).GetFirst(), only);
 }
 

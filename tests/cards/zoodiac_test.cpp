@@ -124,6 +124,13 @@ TEST(Zoodiac, TheNegatorShufflesAZoodiacBackWhenDestroyed) {
   released.Do(me, [&](const Call&) { Duel::Destroy(other, REASON_RULE); })
       .NeverOffering(other)
       .Resolve();
+
+  Board amid;  // destroyed before the effect that did it is over, it still answers
+  Card late = amid.Place(me, LOCATION_MZONE, kNegator);
+  Card back = amid.Place(me, LOCATION_GRAVE, kZoodiac);
+  Card after = amid.Place(opponent, LOCATION_HAND);
+  amid.DestroyAmidEffect(opponent, late, after).Trigger(late).Offering({back}).Resolve();
+  EXPECT_TRUE(back.IsLocation(LOCATION_DECK));
 }
 
 // Its Beast-Warrior holder negates an opponent's monster effect that targets the holder.
