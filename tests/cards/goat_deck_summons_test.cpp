@@ -266,7 +266,11 @@ TEST(GoatDeckSummons, TheTributerShowsTheirDeckWhenItHoldsNone) {
   Card big = board.Place(opponent, LOCATION_HAND, {.race = RACE_FIEND, .level = 5});
   Card mine = board.Place(me, LOCATION_DECK, {.alias = 15653824});
   Card theirs = board.Place(opponent, LOCATION_DECK);
-  board.Summon(big).Choose(card).Resolve();
+  board.Summon(big)
+      .Choose(card)
+      .Forced(card)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, opponent, LOCATION_DECK); })
+      .Resolve();
   EXPECT_TRUE(mine.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(board.WasShown(theirs, me));
   EXPECT_FALSE(board.WasShown(mine));
