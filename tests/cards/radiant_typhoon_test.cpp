@@ -135,6 +135,24 @@ TEST(RadiantTyphoon, TheDrawerDiscardsOnlyAFamilyCardWhenItHasOne) {
   EXPECT_TRUE(kept.IsLocation(LOCATION_HAND) && other.IsLocation(LOCATION_HAND));
 }
 
+// Played by the opponent, the draw of 2 and the discard of 1 are declared for that player.
+TEST(RadiantTyphoon, TheDrawerDeclaresTheDrawAndTheDiscardForItsPlayer) {
+  Board board({.turn_player = opponent});
+  Card drawer = board.Place(opponent, LOCATION_HAND, kDrawer);
+  board.Activate(drawer)
+      .Option(aux::Stringid(kDrawer, 2))
+      .Inspect([] {
+        for (auto [category, amount] : {std::pair{CATEGORY_DRAW, 2}, {CATEGORY_HANDES, 1}}) {
+          std::optional<OperationInfo> info = Duel::GetOperationInfo(1, category);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(info->count, 1);
+          EXPECT_EQ(info->player, opponent);
+          EXPECT_EQ(info->param, amount);
+        }
+      })
+      .Resolve();
+}
+
 TEST(RadiantTyphoon, TheReviverRaisesALevel6OrLowerFamilyMonster) {
   Board board;
   Card reviver = board.Place(me, LOCATION_SZONE, kReviver);
