@@ -16,10 +16,12 @@ TEST(Lyrilusc, TheSingerSummonsItselfWithALyriluscAndKeepsToXyzFromTheExtraDeck)
   board.Place(me, LOCATION_GRAVE, {.level = 1});
   board.Activate(singer).Offering({partner}).Choose({partner}).Resolve();
   EXPECT_TRUE(singer.IsLocation(LOCATION_MZONE) && partner.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(singer.IsControler(me) && partner.IsControler(me));
   Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_FUSION});
   Card xyz = board.Place(me, LOCATION_EXTRA, {.type = TYPE_MONSTER | TYPE_XYZ});
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, fusion));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, xyz));
+  EXPECT_TRUE(fusion.IsHasEffect(CARD_CLOCK_LIZARD) && !xyz.IsHasEffect(CARD_CLOCK_LIZARD));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, {})));
   board.Place(me, LOCATION_GRAVE, kLyrilusc);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSinger)));
@@ -46,6 +48,34 @@ TEST(Lyrilusc, TheSingerLocksEvenWithoutItsSummon) {
       .Meanwhile([&] { Duel::SendtoGrave(gone, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(stays.IsLocation(LOCATION_GRAVE));
+}
+
+// The summon of the two is declared from the hand and the Graveyard, and asks again at resolution
+// for two free zones and a player who may summon several at once.
+TEST(Lyrilusc, TheSingerDeclaresBothAndChecksItsZonesAgainAtResolution) {
+  for (bool one_at_a_time : {false, true}) {
+    Board board;
+    Card singer = board.Place(me, LOCATION_HAND, kSinger);
+    Card partner = board.Place(me, LOCATION_GRAVE, kLyrilusc);
+    board.Activate(singer)
+        .Choose({partner})
+        .Inspect([&] {
+          std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_TRUE(info->cards.Equal(Group::FromCards({singer, partner})));
+          EXPECT_EQ(info->count, 2);
+          EXPECT_EQ(info->places(), LOCATION_HAND | LOCATION_GRAVE);
+        })
+        .Meanwhile([&] {
+          if (one_at_a_time) {
+            board.Affect(me, CARD_BLUEEYES_SPIRIT);
+          } else {
+            board.Fill(me, LOCATION_MZONE, 4, {});
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(singer.IsLocation(LOCATION_HAND) && partner.IsLocation(LOCATION_GRAVE));
+  }
 }
 
 // It needs two free zones and a player who may summon several at once.
