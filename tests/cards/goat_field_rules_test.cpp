@@ -192,4 +192,17 @@ TEST(GoatFieldRules, MonstersThatShareANameGainFiveHundredEach) {
   EXPECT_EQ(first.GetAttack(), 1000);
 }
 
+TEST(GoatFieldRules, TheSharedNameBoostMayBeActivatedAtDamageCalculation) {
+  Board board(kGoat);
+  Card trap = board.Place(me, LOCATION_SZONE, kSharedNames);
+  board.Place(me, LOCATION_MZONE, {.code = 7100});
+  Card attacker = board.Place(me, LOCATION_MZONE, {.code = 7100});
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
+  board.Attack(attacker, defender)
+      .RespondWhen([] { return Duel::GetCurrentPhase() == PHASE_DAMAGE_CAL; }, trap)
+      .Resolve();
+  EXPECT_TRUE(trap.IsFaceup());
+  EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE) && attacker.IsLocation(LOCATION_MZONE));
+}
+
 }  // namespace
