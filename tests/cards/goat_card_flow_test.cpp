@@ -109,6 +109,7 @@ TEST(GoatCardFlow, FourTokensThatCannotBeTributedAndNoOtherSummonThisTurn) {
   ASSERT_EQ(tokens.size(), 4);
   for (Card token : tokens) {
     EXPECT_TRUE(token.IsType(TYPE_TOKEN) && token.IsPosition(POS_FACEUP_DEFENSE));
+    EXPECT_EQ(token.GetOwner(), me);
   }
   EXPECT_TRUE(tokens.IsExists([](Card t) { return t.IsCode(73915052); }) &&
               tokens.IsExists([](Card t) { return t.IsCode(73915055); }));

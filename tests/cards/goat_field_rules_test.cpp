@@ -59,7 +59,9 @@ TEST(GoatFieldRules, TheOpponentsMonstersAreTurnedDownAndHeldUntilTheSecondStand
   Card monster = board.Place(opponent, LOCATION_MZONE);
   Card token = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_TOKEN});
   Card mine = board.Place(me, LOCATION_MZONE);
-  board.Activate(trap).Resolve();
+  board.Activate(trap)
+      .Inspect([monster] { ExpectDeclared(1, CATEGORY_POSITION, monster, PLAYER_0); })
+      .Resolve();
   EXPECT_TRUE(monster.IsPosition(POS_FACEDOWN_DEFENSE));
   EXPECT_TRUE(token.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_TRUE(mine.IsPosition(POS_FACEUP_ATTACK));

@@ -206,6 +206,10 @@ TEST(GoatRevivals, TheRevealDestroysAllAndBothPlayersSummonFromTheirTopFive) {
   Card spell = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
   Card theirs = board.Place(opponent, LOCATION_DECK, {.level = 3});
   board.Reposition(reveal)
+      .Inspect([reveal, standing] {
+        ExpectDeclared(1, CATEGORY_DESTROY, Group::FromCards({reveal, standing}), PLAYER_0);
+        ExpectPossiblyDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 0, PLAYER_ALL, LOCATION_DECK);
+      })
       .InPosition(POS_FACEUP_ATTACK)
       .By(opponent)
       .InPosition(POS_FACEUP_ATTACK)
