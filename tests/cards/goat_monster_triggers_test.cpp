@@ -171,9 +171,14 @@ TEST(GoatMonsterTriggers, TheDiscarderEmptiesTheOpponentsHandBeforeTheirDraw) {
   Group hand = board.Fill(opponent, LOCATION_HAND, 2);
   board.Attack(discarder).Resolve();
   EXPECT_EQ(HandSize(opponent), 2);
+  std::vector<Effect> hints = Duel::GetPlayerEffect(opponent, Code{});
+  ASSERT_EQ(hints.size(), 1u) << "the order is shown to the opponent";
+  EXPECT_EQ(hints[0].GetDescription(), aux::Stringid(kDiscarder, 1));
+  EXPECT_TRUE(Duel::GetPlayerEffect(me, Code{}).empty());
   board.EndTurn().Resolve();
   EXPECT_TRUE(hand[0].IsLocation(LOCATION_GRAVE) && hand[1].IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(HandSize(opponent), 1) << "what they drew stays";
+  EXPECT_TRUE(Duel::GetPlayerEffect(opponent, Code{}).empty());
 }
 
 TEST(GoatMonsterTriggers, TheDiscarderWaitsForTheStandbyPhaseWhenTheDrawIsSkipped) {
