@@ -405,6 +405,21 @@ TEST(Lightsworn, TheAngelDestroysASpellTrapAndKeepsToDefense) {
       .Resolve();
   EXPECT_TRUE(spared.IsLocation(LOCATION_SZONE));
 
+  // Nor once it has left the field and come back in Attack Position, a new card by then.
+  Board flipped;
+  Card fourth = flipped.Place(me, LOCATION_MZONE, kAngel);
+  Card kept =
+      flipped.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  flipped.Activate(fourth)
+      .Choose({kept})
+      .Meanwhile([&] {
+        Duel::SendtoGrave(fourth, REASON_EFFECT);
+        Duel::SpecialSummon(fourth, me, {.position = POS_FACEUP_ATTACK});
+      })
+      .Resolve();
+  EXPECT_TRUE(kept.IsLocation(LOCATION_SZONE));
+  EXPECT_TRUE(fourth.IsPosition(POS_FACEUP_ATTACK));
+
   // The lock comes even when the target has left.
   Board gone;
   Card second = gone.Place(me, LOCATION_MZONE, kAngel);
@@ -438,6 +453,25 @@ TEST(Lightsworn, TheReturnerBanishesAsManyAsTheOriginalLevel) {
   // One card of this name per turn.
   board.Place(me, LOCATION_GRAVE, kAngel);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kReturner)));
+}
+
+// Only its own player's Deck counts, for the probe and for what is declared banished.
+TEST(Lightsworn, TheReturnerLooksAtItsOwnDeck) {
+  Board board({.deck = 3});
+  Card returner = board.Place(me, LOCATION_HAND, kReturner);
+  Card warrior = board.Place(me, LOCATION_GRAVE, kWarrior);  // Level 4
+  board.Fill(opponent, LOCATION_DECK, 5);
+  EXPECT_FALSE(board.CanActivate(returner));
+  board.Place(me, LOCATION_DECK);
+  board.Activate(returner)
+      .Choose({warrior})
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_REMOVE);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(Duel::GetDecktopGroup(me, 4)));
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 4);
 }
 
 TEST(Lightsworn, TheReturnerBanishesNothingWhenItsTargetLeft) {
