@@ -323,6 +323,40 @@ TEST(IceBarrier, TheCallerReturnsAMonsterFromTheGraveyardOrFaceupBanishment) {
   EXPECT_FALSE(board.CanActivate(copy, 0)) << "once per turn by name";
 }
 
+// Played by the opponent from a full field, beside a full field of mine under the one-at-a-time
+// rule: only its own player's zones and rule count, and both effects are declared for that player.
+TEST(IceBarrier, TheCallerCountsItsOwnPlayersZonesAndDeclaresForThatPlayer) {
+  Board board({.turn_player = opponent});
+  board.Fill(me, LOCATION_MZONE, 5);
+  board.Affect(me, CARD_BLUEEYES_SPIRIT);
+  Card spell = board.Place(opponent, LOCATION_HAND, kCaller);
+  Group field = board.Fill(opponent, LOCATION_MZONE, 5, kIceBarrier);
+  Card a = board.Place(opponent, LOCATION_DECK, kAttackLock);
+  Card b = board.Place(opponent, LOCATION_DECK, kShield);
+  Group tributes = Group::FromCards({field[0], field[1]});
+  board.Activate(spell)
+      .Choose(tributes)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 2, opponent, LOCATION_DECK); })
+      .Choose({a, b})
+      .Resolve();
+  EXPECT_TRUE(a.IsLocation(LOCATION_MZONE) && b.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(a.IsControler(opponent) && b.IsControler(opponent));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  Card buried = tributes.GetFirst();
+  board.Activate(spell, 0)
+      .Choose({buried})
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_TOHAND);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(Group::FromCards({buried})));
+        EXPECT_EQ(info->player, opponent);
+        EXPECT_EQ(info->places(), LOCATION_GRAVE | LOCATION_REMOVED);
+      })
+      .Resolve();
+  EXPECT_TRUE(buried.IsLocation(LOCATION_HAND));
+}
+
 // The Revealer's Tuner is chosen at resolution and declared for no player: here the cards are the
 // opponent's.
 TEST(IceBarrier, TheRevealersSummonIsDeclaredForNoPlayer) {
