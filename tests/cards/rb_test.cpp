@@ -99,6 +99,51 @@ TEST(Rb, TheSpellDropsATargetTurnedFacedown) {
   EXPECT_TRUE(kept.IsLocation(LOCATION_HAND) && turned.IsLocation(LOCATION_MZONE));
 }
 
+// Played by the opponent beside my full field: both effects declare for that player, and the
+// summon from the hand reads that player's zones and comes to that player's field.
+TEST(Rb, TheSpellDeclaresForItsPlayerAndSummonsToItsField) {
+  Board board({.turn_player = opponent});
+  board.Fill(me, LOCATION_MZONE, 5);
+  Card spell = board.Place(opponent, LOCATION_HAND, kSpell);
+  Card revived = board.Place(opponent, LOCATION_GRAVE, {.setcodes = {SET_RB}, .level = 3});
+  board.Activate(spell)
+      .Yes()
+      .Choose({revived})
+      .Inspect([&] {
+        ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, Group::FromCards({revived}), opponent);
+      })
+      .Resolve();
+  ASSERT_TRUE(revived.IsLocation(LOCATION_MZONE));
+  Card called = board.Place(opponent, LOCATION_HAND, {.setcodes = {SET_RB}, .attack = 500});
+  board.Activate(spell, 1)
+      .Choose({revived})
+      .Inspect([&] {
+        std::optional<OperationInfo> gain = Duel::GetOperationInfo(1, CATEGORY_RECOVER);
+        ASSERT_TRUE(gain.has_value());
+        EXPECT_EQ(gain->player, opponent);
+        EXPECT_EQ(gain->param, revived.GetBaseAttack());
+        ExpectDeclared(1, CATEGORY_TOHAND, Group::FromCards({revived}), opponent);
+        ExpectPossiblyDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, opponent, LOCATION_HAND);
+      })
+      .Yes()
+      .Choose({called})
+      .Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE) && called.IsControler(opponent));
+}
+
+// With no Main Monster Zone free once the targets are back, the hand's monster stays there.
+TEST(Rb, TheSpellSummonsFromTheHandOnlyIntoAFreeZone) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+  Card extra =
+      board.Place(me, LOCATION_EMZONE, {.type = TYPE_FUSION, .setcodes = {SET_RB}, .attack = 1000});
+  board.Fill(me, LOCATION_MZONE, 5);
+  Card kept = board.Place(me, LOCATION_HAND, kRb);
+  board.Activate(spell, 1).Choose({extra}).Resolve();
+  EXPECT_TRUE(extra.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
+}
+
 // The Normal and the Special Summon share one use of the mill.
 TEST(Rb, TheMonsterMillsAnRbCardOnItsSummonsOncePerTurn) {
   Board board;
