@@ -241,6 +241,49 @@ TEST(Reptilianne, TheFieldSpellTakesAZeroAttackMonsterForAToken) {
   other.Activate(spell).NeverOffering(spell_field).Resolve();
 }
 
+// Played by the opponent: the token's summon is declared for that player, and the token is that
+// player's, summoned by that player onto my field; the token test is that player's, on activation
+// and again at resolution.
+TEST(Reptilianne, TheFieldSpellsTokenBelongsToItsPlayer) {
+  Board board({.turn_player = opponent});
+  Card field = board.Place(opponent, LOCATION_FZONE, kField);
+  Card zero = board.Place(me, LOCATION_MZONE, kZero);
+  Card quick = board.PlaceQuick(me, TYPE_MONSTER);
+  board.Activate(quick)
+      .Trigger(field, 2)
+      .Choose({zero})
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->count, 1);
+        EXPECT_EQ(info->player, opponent);
+      })
+      .Resolve();
+  EXPECT_TRUE(zero.IsControler(opponent));
+  Group tokens = Duel::GetMatchingGroup(
+      Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(TOKEN_REPTILIANNE); }));
+  ASSERT_EQ(tokens.size(), 1);
+  EXPECT_EQ(tokens.GetFirst().GetOwner(), opponent);
+  EXPECT_EQ(tokens.GetFirst().GetSummonPlayer(), opponent);
+
+  for (bool meanwhile : {false, true}) {
+    Board barred;
+    Card spell = barred.Place(me, LOCATION_FZONE, kField);
+    Card taken = barred.Place(opponent, LOCATION_MZONE, kZero);
+    Card effect = barred.PlaceQuick(opponent, TYPE_MONSTER);
+    auto bar = [&] { barred.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON); };
+    if (!meanwhile) {
+      bar();
+      barred.Activate(effect).NeverOffering(spell).Resolve();
+      continue;
+    }
+    barred.Activate(effect).Trigger(spell, 2).Choose({taken}).Meanwhile(bar).Resolve();
+    EXPECT_TRUE(taken.IsControler(me));
+    EXPECT_FALSE(Duel::IsExistingMatchingCard(
+        Own(opponent, LOCATION_MZONE).Where([](Card c) { return c.IsCode(TOKEN_REPTILIANNE); })));
+  }
+}
+
 // The opponent's face-up Attack Position monsters with 0 ATK survive battle with a Reptilianne.
 TEST(Reptilianne, TheShieldSavesOnlyZeroAttackAttackersFromReptilianne) {
   for (auto [attacker_plain, position, attack, survives] :
