@@ -45,24 +45,33 @@ TEST(RyuGe, TheMonsterRevivesOnceTwoMonstersWentToAGraveyardThisTurn) {
 // It puts the lasting card on the bottom of the Deck, banishes what of the opponent's hand can be
 // banished, and the opponent draws as many.
 TEST(RyuGe, TheMonsterBanishesTheOpponentsHandForAsManyDraws) {
-  Board board;
+  Board board({.deck = 10});
   Card monster = board.Place(me, LOCATION_MZONE, kMonster);
   Card lasting = board.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
   Group hand = board.Fill(opponent, LOCATION_HAND, 4);
   board.Affect(hand[3], EFFECT_CANNOT_REMOVE);
-  board.Activate(monster, 3).Resolve();
+  board.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
+  board.Activate(monster, 3)
+      .Choose({lasting})
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_REMOVE, 3, opponent, LOCATION_HAND); })
+      .Resolve();
   EXPECT_TRUE(lasting.IsLocation(LOCATION_DECK));
   EXPECT_EQ(Duel::GetDecktopGroup(me, Duel::GetFieldGroupCount(me, LOCATION_DECK)).cards().back(),
             lasting);
   EXPECT_TRUE(hand[0].IsLocation(LOCATION_REMOVED) && hand[2].IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(hand[3].IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 4);
-  EXPECT_FALSE(board.CanActivate(monster, 3));
+  EXPECT_FALSE(board.CanActivate(monster, 3)) << "once per turn, with a copy left to return";
   Board other;
   Card without = other.Place(me, LOCATION_MZONE, kMonster);
   other.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEDOWN});
   other.Fill(opponent, LOCATION_HAND, 2);
   EXPECT_FALSE(other.CanActivate(without, 3));
+  // Nor with nothing in the opponent's hand, however full their Deck.
+  Board empty;
+  Card idle = empty.Place(me, LOCATION_MZONE, kMonster);
+  empty.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
+  EXPECT_FALSE(empty.CanActivate(idle, 3));
 }
 
 TEST(RyuGe, TheLastingCardShieldsRyuGeMonstersInBattle) {
