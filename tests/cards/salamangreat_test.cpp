@@ -875,6 +875,20 @@ TEST(Salamangreat, TheRevivalSpellWorksInTheOpponentsTurn) {
   EXPECT_TRUE(fire.IsLocation(LOCATION_MZONE));
 }
 
+// Played by the opponent, the return of the namesake is declared for that player.
+TEST(Salamangreat, TheRevivalSpellsReturnIsDeclaredForItsPlayer) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_GRAVE, kRevival);
+  Card field = board.Place(opponent, LOCATION_MZONE, kSender);
+  Card namesake = board.Place(opponent, LOCATION_GRAVE, kSender);
+  board.Activate(spell, 1)
+      .Choose({field})
+      .Choose({namesake})
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_TODECK, Group::FromCards({namesake}), opponent); })
+      .Resolve();
+  EXPECT_TRUE(namesake.IsLocation(LOCATION_DECK));
+}
+
 // What the Link and the searcher take from the Deck, and what the Link Spell summons, is chosen at
 // resolution and declared for no player: here they are the opponent's.
 TEST(Salamangreat, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
