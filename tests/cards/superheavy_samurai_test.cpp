@@ -317,7 +317,19 @@ TEST(SuperheavySamurai, TheGraveyardNegations) {
   board.Activate(quick).NeverOffering(wipe).Resolve();
   board.ToBattlePhase().Resolve();
   Card other = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
-  board.Activate(other).By(me).Respond(wipe).Resolve();
+  board.Activate(other)
+      .By(me)
+      .Respond(wipe)
+      .Inspect([&] {
+        std::optional<OperationInfo> wiped = Duel::GetOperationInfo(2, CATEGORY_DESTROY);
+        ASSERT_TRUE(wiped.has_value());
+        EXPECT_TRUE(wiped->cards.Equal(Group::FromCards({defender, attacker})));
+        std::optional<OperationInfo> damage = Duel::GetOperationInfo(2, CATEGORY_DAMAGE);
+        ASSERT_TRUE(damage.has_value());
+        EXPECT_EQ(damage->player, PLAYER_ALL);
+        EXPECT_EQ(damage->param, 1000);
+      })
+      .Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE) && attacker.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 7000);
