@@ -142,6 +142,25 @@ TEST(BanishedRevival, TheGreatLossBanishesBothGraveyardsAndRaisesTheHighestSpell
   }
 }
 
+TEST(BanishedRevival, TheGreatLossDeclaresTheBanishForTheSideWhoseGraveyardItEmpties) {
+  for (Player emptied : {me, opponent, PLAYER_NONE}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kGreatLoss);
+    Lose(board, me, {.level = 7});
+    Lose(board, opponent, {.level = 7});
+    if (emptied != PLAYER_NONE)
+      Duel::Remove(Duel::GetFieldGroup(emptied, LOCATION_GRAVE), POS_FACEUP, REASON_RULE);
+    Player whose = emptied == PLAYER_NONE ? PLAYER_ALL : emptied.Opponent();
+    board.Activate(trap)
+        .Inspect([whose] {
+          std::optional<OperationInfo> info = Duel::GetOperationInfo(0, CATEGORY_REMOVE);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_EQ(info->player, whose);
+        })
+        .Resolve();
+  }
+}
+
 TEST(BanishedRevival, TheGreatLossAsksNothingOfAPlayerWhoCannotSummon) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kGreatLoss);
@@ -258,12 +277,30 @@ TEST(BanishedRevival, OneSummonBringsBackADarkSynchro) {
   Card synchro = board.Place(me, LOCATION_GRAVE, kDarkSynchro);
   Card other = board.Place(me, LOCATION_REMOVED, kDarkSynchro);
   board.Activate(trap).Choose(synchro).Resolve();
-  EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE) && synchro.IsControler(me));
   EXPECT_TRUE(other.IsLocation(LOCATION_REMOVED));
   board.Place(me, LOCATION_GRAVE, kDarkSynchro);
   EXPECT_FALSE(board.CanActivate(copy));  // once per turn by name
   board.Destroy(opponent, dragon).Resolve();
   EXPECT_TRUE(dragon.IsLocation(LOCATION_GRAVE));  // no immunity below three
+}
+
+TEST(BanishedRevival, TheTallyDeclaresTheRevivalAndFromFiveTheTurningOfTheirMonsters) {
+  for (int summons : {4, 5}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kTally);
+    OpponentSummons(board, summons);
+    board.Activate(trap)
+        .Inspect([summons] {
+          ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_GRAVE | LOCATION_REMOVED);
+          if (summons < 5) {
+            ExpectUndeclared(0, CATEGORY_POSITION);
+          } else {
+            ExpectDeclaredFrom(0, CATEGORY_POSITION, 1, opponent, LOCATION_MZONE);
+          }
+        })
+        .Resolve();
+  }
 }
 
 TEST(BanishedRevival, ThreeSummonsMakeTheArchfiendUnaffectedUntilTheEndOfYourNextTurn) {
