@@ -361,9 +361,12 @@ TEST(ConditionalSelfSummons, ZeroCallerRevealsThreeRanksToDestroyItselfAndATarge
   Card c = board.Place(me, LOCATION_MZONE, kZeroCaller);
   Group xyz = XyzRanks(board, {3, 3, 4, 5});
   Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card copy = board.Place(me, LOCATION_MZONE, kZeroCaller);
+  board.Place(opponent, LOCATION_MZONE);  // a target left for the copy
   board.Activate(c, 1).Choose({xyz.GetFirst()}).ChooseAny(2).Choose({theirs}).Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(board.CanActivate(copy, 1));  // once a turn by name
 }
 
 TEST(ConditionalSelfSummons, ZeroCallerCannotRevealTwoOfOneRank) {
