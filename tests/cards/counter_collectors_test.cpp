@@ -473,8 +473,20 @@ TEST(CounterCollectors, TheCariesBuyOneOfFourEffectsByTheirCount) {
     Card spell = board.Place(me, LOCATION_SZONE, kCaries, kFaceup);
     GiveCounters(board, spell, kCariesCounter, 4);
     Card target = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 2000});
-    board.Activate(spell).Option(aux::Stringid(kCaries, description)).Resolve();
+    Card other = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 2000});
+    board.Activate(spell)
+        .Choose(target)
+        .Option(aux::Stringid(kCaries, description))
+        .Inspect([description, target] {
+          if (description > 3) return;
+          std::optional<OperationInfo> info = Duel::GetOperationInfo(0, CATEGORY_ATKCHANGE);
+          ASSERT_TRUE(info.has_value());
+          EXPECT_TRUE(info->cards.Equal(Group(target)));
+          EXPECT_EQ(info->param, description == 2 ? -500 : -2000);
+        })
+        .Resolve();
     EXPECT_EQ(spell.GetCounter(kCariesCounter), 4 - (description - 1)) << description;
+    EXPECT_TRUE(other.IsOnField() && other.GetAttack() == 2000 && !other.IsDisabled());
     EXPECT_EQ(target.IsLocation(LOCATION_GRAVE), destroyed);
     if (destroyed) continue;
     EXPECT_EQ(target.GetAttack(), attack);
