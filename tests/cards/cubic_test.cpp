@@ -139,6 +139,15 @@ TEST(Cubic, TheGathererSendsACubicCardOnItsSummon) {
   }
 }
 
+TEST(Cubic, TheGathererSendsAfterASummonThatWasNotTheLastThingItsEffectDid) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kGatherer);
+  Card sent = board.Place(me, LOCATION_DECK, kCubic);
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(card, after).Trigger(card).Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Cubic, TheGathererGainsForEachNameOnceAMonsterWentToYourGraveyard) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kGatherer);
@@ -154,6 +163,17 @@ TEST(Cubic, TheGathererGainsForEachNameOnceAMonsterWentToYourGraveyard) {
   board.EndTurn().Resolve();
   EXPECT_EQ(card.GetAttack(), 1600);
   EXPECT_FALSE(board.CanActivate(card));  // nothing went there this turn
+}
+
+TEST(Cubic, TheGathererTurnedFaceDownMeanwhileGainsNothing) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kGatherer);
+  board.Destroy(opponent, board.Place(me, LOCATION_MZONE)).Resolve();
+  board.Activate(card)
+      .Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(card, POS_FACEUP_ATTACK);
+  EXPECT_EQ(card.GetAttack(), 1600);
 }
 
 TEST(Cubic, TheGathererIgnoresTheOpponentsGraveyard) {
