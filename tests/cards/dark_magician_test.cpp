@@ -45,7 +45,7 @@ TEST(DarkMagician, TheSpellFusesAMagicianAloneIntoAFusionThatListsIt) {
   Card knight = board.Place(me, LOCATION_EXTRA, kKnight);
   board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .level = 7});
   board.Activate(spell).Offering({magician}).Choose(magician).Resolve();
-  EXPECT_TRUE(knight.IsFusionSummoned());
+  EXPECT_TRUE(knight.IsFusionSummoned() && knight.IsControler(me));
   EXPECT_TRUE(magician.IsLocation(LOCATION_GRAVE) && magician.IsReason(REASON_FUSION));
   EXPECT_EQ(knight.GetMaterial().size(), 1);
   Duel::SendtoHand(board.Place(me, LOCATION_GRAVE, kKnight), REASON_EFFECT);
