@@ -157,6 +157,18 @@ TEST(Dinowrestler, TheFusionPiercesAndGrowsWithEachBattleItWins) {
   EXPECT_EQ(fusion.GetAttack(), 3100);
 }
 
+TEST(Dinowrestler, TheFusionTurnedFaceDownBeforeItGrowsGainsNothing) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  board.Attack(fusion, target)
+      .Forced(fusion)
+      .Meanwhile([&] { Duel::ChangePosition(fusion, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(fusion, POS_FACEUP_ATTACK);
+  EXPECT_EQ(fusion.GetAttack(), 2600);
+}
+
 TEST(Dinowrestler, TheFusionDestroyedByAnEffectDestroysTheOpponentsAttackPositionMonsters) {
   Board board;
   Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
