@@ -320,6 +320,7 @@ TEST(Dragunity, TheMultiEquipperTakesAPieceForEachFreeZoneAndGainsForEachFamilyE
   board.Place(me, LOCATION_GRAVE, With(kPiece, 3, RACE_WINGEDBEAST));
   board.SummonByEffect(synchro, kAsSynchro).Trigger(synchro).Choose(pieces).Resolve();
   EXPECT_EQ(synchro.GetEquipGroup().size(), 3);
+  for (Card piece : pieces) EXPECT_TRUE(piece.IsControler(me) && piece.IsLocation(LOCATION_SZONE));
   EXPECT_EQ(synchro.GetAttack(), 2700 + 900);
 }
 
@@ -468,7 +469,7 @@ TEST(Dragunity, TheTunerMakerBringsOutAFamilyWingedBeastAndMakesItATuner) {
   board.Fill(opponent, LOCATION_SZONE, 5, {.type = TYPE_SPELL | TYPE_CONTINUOUS});  // mine count
   board.Summon(maker).Trigger(maker).Choose({body}).Resolve();
   ASSERT_EQ(maker.GetEquipTarget(), body);
-  EXPECT_TRUE(body.IsType(TYPE_TUNER));
+  EXPECT_TRUE(body.IsControler(me) && body.IsType(TYPE_TUNER));
   board.SendToHand(me, maker).Resolve();
   EXPECT_FALSE(body.IsType(TYPE_TUNER));
 }
@@ -548,6 +549,7 @@ TEST(Dragunity, TheFieldSearcherRevivesBesideAFamilyMonsterAndLocksTheExtraDeck)
   board.Place(me, LOCATION_MZONE, kBody);
   board.Activate(searcher).Resolve();
   ASSERT_TRUE(searcher.IsLocation(LOCATION_MZONE) && searcher.IsControler(me));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_GRAVE, kFieldSearcher)));  // by name
   Card fusion = board.Place(me, LOCATION_EXTRA, With(kExtraDragon, 6, RACE_WARRIOR));
   Card dragon = board.Place(me, LOCATION_EXTRA, kExtraDragon);
   EXPECT_FALSE(fusion.IsCanBeSpecialSummoned(Effect(), me, kPlainly));
@@ -564,6 +566,7 @@ TEST(Dragunity, TheFieldSearcherLocksTheExtraDeckEvenWhenItCannotArrive) {
   board.Activate(searcher)
       .Meanwhile([&] { Duel::Remove(searcher, POS_FACEUP, REASON_EFFECT); })
       .Resolve();
+  EXPECT_TRUE(searcher.IsLocation(LOCATION_REMOVED));
   Card fusion = board.Place(me, LOCATION_EXTRA, With(kExtraDragon, 6, RACE_WARRIOR));
   EXPECT_FALSE(fusion.IsCanBeSpecialSummoned(Effect(), me, kPlainly));
 }
