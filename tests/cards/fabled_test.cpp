@@ -187,6 +187,17 @@ TEST(Fabled, TheSynchroTributesNoMoreThanItCanTake) {
   EXPECT_FALSE(board.CanActivate(synchro));
 }
 
+TEST(Fabled, TheSynchroTakesAsManyAsTheTributesFreeZonesOnAFullField) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+  Group smalls = board.Fill(me, LOCATION_MZONE, 4, kSmall);
+  Card x = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT}),
+       y = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Activate(synchro).Choose({smalls[0], smalls[1]}).Resolve();
+  EXPECT_TRUE(smalls[0].IsLocation(LOCATION_GRAVE) && smalls[1].IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(x.IsControler(me) && y.IsControler(me));
+}
+
 TEST(Fabled, TheSynchroReturnsToTheExtraDeckForAnotherFabledCard) {
   Board board;
   Card synchro = board.Place(me, LOCATION_GRAVE, kSynchro);
