@@ -276,6 +276,13 @@ TEST(FlipMonsters, TheDrawnCardInfestsTheOpponentsField) {
   EXPECT_FALSE(theirs.IsRace(RACE_INSECT));
 }
 
+TEST(FlipMonsters, TheInfestingCardStaysWhereItWentWhenItLeftTheField) {
+  Board board;
+  Card flip = SetMonster(board, 27911549);
+  board.Reposition(flip).Meanwhile([&] { Duel::SendtoHand(flip, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(flip.IsLocation(LOCATION_HAND) && flip.IsControler(me));
+}
+
 TEST(FlipMonsters, ThreeMonstersReturnUnlessTheyLeft) {
   Board board;
   Card flip = SetMonster(board, 28357177);
