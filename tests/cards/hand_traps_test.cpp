@@ -159,7 +159,8 @@ TEST(HandTraps, ThePartnerComesFromTheHandTheDeckOrTheGraveyard) {
     Card answer = board.Place(me, LOCATION_HAND, 1697104);
     Card partner = board.Place(me, place, CARD_PSYFRAME_DRIVER);
     Lure(board, opponent, TYPE_TRAP).Provoke(board, answer, true);
-    EXPECT_TRUE(answer.IsOnField() && partner.IsOnField()) << +place;
+    EXPECT_TRUE(answer.IsControler(me) && answer.IsOnField()) << +place;
+    EXPECT_TRUE(partner.IsControler(me) && partner.IsOnField()) << +place;
   }
 }
 
