@@ -477,4 +477,14 @@ TEST(LastingBattleAnswers, TheMaterialIsDeclinedOrStaysWhenItLeftTheGraveyard) {
   EXPECT_TRUE(material.IsLocation(LOCATION_REMOVED));
 }
 
+TEST(LastingBattleAnswers, TheMaterialStaysWhenTheTrapLeftTheField) {
+  FusionFall f(me, SUMMON_TYPE_FUSION);
+  Card trap = f.trap;
+  f.board.Destroy(opponent, f.fusion)
+      .Trigger(f.trap)
+      .Meanwhile([trap] { Duel::SendtoHand(trap, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(f.material.IsLocation(LOCATION_GRAVE));
+}
+
 }  // namespace
