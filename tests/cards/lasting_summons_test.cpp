@@ -26,6 +26,14 @@ TEST(LastingSummons, TheLoneFairyComesOnlyWhileYouControlNoMonster) {
   EXPECT_TRUE(fairy.IsLocation(LOCATION_MZONE));
 }
 
+TEST(LastingSummons, TheLoneFairySummonsNothingOnceTheCardLeftTheField) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, 1353770, kFaceup);
+  Card fairy = board.Place(me, LOCATION_HAND, kFairy);
+  board.Activate(card).Meanwhile([&] { Duel::SendtoHand(card, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(fairy.IsLocation(LOCATION_HAND));
+}
+
 TEST(LastingSummons, TheLoneFairyNeedsAFairyInTheHand) {
   Board board;
   Card card = board.Place(me, LOCATION_SZONE, 1353770, kFaceup);
