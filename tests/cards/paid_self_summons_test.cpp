@@ -153,6 +153,9 @@ TEST(PaidSelfSummons, HomunculusMakerSendsFourFromHandDeckAndField) {
   board.Activate(c, 0).Choose(sent).Resolve();
   for (Card card : sent) EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  Card copy = board.Place(me, LOCATION_HAND, kHomunculusMaker);
+  board.Fill(me, LOCATION_DECK, 4, Strong());
+  EXPECT_FALSE(board.CanActivate(copy, 0));  // once a turn by name
 }
 
 TEST(PaidSelfSummons, HomunculusMakerNeedsFourOthers) {
@@ -196,6 +199,34 @@ TEST(PaidSelfSummons, HomunculusMakerNeedsASpellOnEachSideAndNoOneAtATimeRule) {
   EXPECT_TRUE(board.CanActivate(c, 0));
   board.Affect(me, CARD_BLUEEYES_SPIRIT);
   EXPECT_FALSE(board.CanActivate(c, 0));
+}
+
+// The tokens are LIGHT: a rule against summoning LIGHT monsters keeps the effect back.
+TEST(PaidSelfSummons, HomunculusMakerCannotActivateWhileItsTokensCannotBeSummoned) {
+  for (Attribute locked : {ATTRIBUTE_LIGHT, ATTRIBUTE_WIND}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kHomunculusMaker);
+    board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
+    board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+    board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget([locked](Effect, Card m) {
+      return m.IsAttribute(locked);
+    });
+    EXPECT_EQ(board.CanActivate(c, 0), locked != ATTRIBUTE_LIGHT) << +locked;
+  }
+}
+
+TEST(PaidSelfSummons, HomunculusMakerTurnedFaceDownMeanwhileGainsNothing) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kHomunculusMaker);
+  Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
+  Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  board.Activate(c, 0)
+      .Choose({mine, theirs})
+      .Meanwhile([&] { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
+  Duel::ChangePosition(c, POS_FACEUP_ATTACK);
+  EXPECT_EQ(c.GetAttack(), 2500);
 }
 
 TEST(PaidSelfSummons, HomunculusMakerStillMakesTokensWhenOneTargetIsLeft) {
