@@ -171,6 +171,29 @@ TEST(RevivalSpells, TheZombieSpellRevivesThenSetsItselfOnALaterTurn) {
   }
 }
 
+TEST(RevivalSpells, TheZombieSpellDeclaresTheBanishFromItsPlayersDecks) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_HAND, 19942835);
+  board.Place(me, LOCATION_GRAVE, kZombie);
+  board.Place(opponent, LOCATION_DECK, kZombie);
+  board.Activate(spell)
+      .Inspect([] {
+        ExpectDeclaredFrom(0, CATEGORY_REMOVE, 1, opponent, LOCATION_DECK | LOCATION_EXTRA);
+      })
+      .Resolve();
+}
+
+TEST(RevivalSpells, TheZombieSpellIsNotSetOnceItLeftTheGraveyard) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, 19942835);
+  Card zombie = board.Place(me, LOCATION_REMOVED, kZombie);
+  board.Activate(spell)
+      .Meanwhile([&] { Duel::Remove(spell, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(zombie.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(RevivalSpells, TheStolenMonsterCanBeBanishedWithAnOpposingOneOfItsRace) {
   for (Player side : BOTH_PLAYERS) {
     Board board;
