@@ -251,6 +251,20 @@ TEST(Vaylantz, TheSearchAddsAFieldSpellThenMayTradeAPendulum) {
 }
 
 // Once per turn by name: a second copy in the Graveyard waits for the next turn.
+TEST(Vaylantz, TheSearchDeclaresItsSearchesFromItsPlayersDeck) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_HAND, kSearch);
+  board.Place(opponent, LOCATION_DECK,
+              {.type = TYPE_SPELL | TYPE_FIELD, .setcodes = {SET_VAYLANTZ}});
+  board.Activate(spell)
+      .Inspect([] {
+        ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, opponent, LOCATION_DECK);
+        ExpectPossiblyDeclaredFrom(0, CATEGORY_TOHAND, 1, opponent, LOCATION_DECK);
+        ExpectPossiblyDeclaredFrom(0, CATEGORY_DESTROY, 1, opponent, LOCATION_ONFIELD);
+      })
+      .Resolve();
+}
+
 TEST(Vaylantz, TheSearchPlacesAPendulumFromTheExtraDeck) {
   Board board;
   Card spell = board.Place(me, LOCATION_GRAVE, kSearch);
