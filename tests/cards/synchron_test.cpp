@@ -422,6 +422,38 @@ TEST(Synchron, TheBouncerReturnsAnOpponentsCardOnlyWhenSynchroSummoned) {
       .Respond(watcher)
       .Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it targets";
+}
+
+// Its return answers a Synchro Summon amid an effect, and one in the Damage Step.
+TEST(Synchron, TheBouncerAnswersASynchroSummonAmidAnEffectOrInTheDamageStep) {
+  constexpr SummonOptions kSynchro = {.type = SUMMON_TYPE_SYNCHRO, .ignore_revive_limit = true};
+  {
+    Board board;
+    Card bouncer = board.Place(me, LOCATION_EXTRA, kBouncer);
+    Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+    Card after = board.Place(me, LOCATION_HAND);
+    board.SummonAmidEffect(bouncer, after, kSynchro).Trigger(bouncer).Choose({theirs}).Resolve();
+    EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
+    // Once per turn by name.
+    Card copy = board.Place(me, LOCATION_EXTRA, kBouncer);
+    board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+    board.SummonByEffect(copy, kSynchro).NeverOffering(copy).Resolve();
+  }
+  Board board;
+  Card bouncer = board.Place(me, LOCATION_EXTRA, kBouncer);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card trap = board.PlaceQuick(
+      me, TYPE_TRAP,
+      {.operation = [bouncer, kSynchro](
+                        const Call& call) { Duel::SpecialSummon(bouncer, call.tp, kSynchro); }},
+      EFFECT_FLAG_DAMAGE_STEP);
+  board.Attack(board.Place(me, LOCATION_MZONE, {.attack = 0}), theirs)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, trap)
+      .Trigger(bouncer)
+      .Choose({theirs})
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
 }
 
 TEST(Synchron, TheBouncerRevivesInDefenseForALowTributeAndIsBanishedOnLeaving) {
@@ -433,6 +465,7 @@ TEST(Synchron, TheBouncerRevivesInDefenseForALowTributeAndIsBanishedOnLeaving) {
   Card copy = board.Place(me, LOCATION_GRAVE, kBouncer);
   board.Activate(bouncer).Choose({low}).Resolve();
   EXPECT_TRUE(bouncer.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(bouncer.IsControler(me));
   board.Place(me, LOCATION_MZONE, {.level = 1});
   EXPECT_FALSE(board.CanActivate(copy));  // once per turn by name
   board.Destroy(opponent, bouncer).Resolve();
