@@ -193,6 +193,25 @@ TEST(Toon, TheCoinsDestroyOnTwoHeads) {
   }
 }
 
+// Played by the opponent, the coins are declared for and tossed by that player.
+TEST(Toon, TheCoinsAreTheirPlayers) {
+  Board board({.turn_player = opponent});
+  Card coins = board.Place(opponent, LOCATION_MZONE, kCoins);
+  Card target = board.Place(me, LOCATION_MZONE, Plain{});
+  board.Rig({1, 1, 1});
+  board.Activate(coins)
+      .Choose({target})
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_COIN);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->player, opponent);
+        EXPECT_EQ(info->param, 3);
+      })
+      .Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(std::ranges::count(board.Log(), "P2 tosses heads"), 3);
+}
+
 // The dragon's Tributes: one Toon of Level 8 or more alone, or several below Level 8 whose Levels
 // total 8; never a mix of the two.
 TEST(Toon, TheDragonTributesToonsWorthEightLevels) {
