@@ -219,6 +219,19 @@ TEST(Worm, TheDoubleAttackerBanishesForASecondAttack) {
   granted.Place(me, LOCATION_GRAVE, kReptile);
   granted.Affect(other, EFFECT_EXTRA_ATTACK, 1);
   EXPECT_FALSE(granted.CanActivate(other));
+
+  // Nothing once it has left the field and come back, a new card by then.
+  Board back;
+  Card returned = back.Place(me, LOCATION_MZONE, kDoubleAttacker);
+  back.Place(me, LOCATION_GRAVE, kReptile);
+  back.Activate(returned)
+      .Meanwhile([&] {
+        Duel::SendtoGrave(returned, REASON_EFFECT);
+        Duel::SpecialSummon(returned, me, {.position = POS_FACEUP_ATTACK});
+      })
+      .Resolve();
+  ASSERT_TRUE(returned.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(returned.GetEffectCount(EFFECT_EXTRA_ATTACK), 0);
 }
 
 }  // namespace
