@@ -252,6 +252,29 @@ TEST(YangZing, TheDoubleSummonBringsOneOfNoAttackAndOneOfNoDefenseUntilTheEndPha
   EXPECT_TRUE(both.IsLocation(LOCATION_MZONE));
 }
 
+// Played by the opponent beside my crowded field under the one-at-a-time rule: only its own
+// player's zones and rule count, on activation and at resolution, and both come to that player's
+// field. Then no copy of this name may do it again that turn.
+TEST(YangZing, TheDoubleSummonReadsItsOwnPlayersFieldAndIsOncePerTurnByName) {
+  Board board({.turn_player = opponent});
+  board.Fill(me, LOCATION_MZONE, 4);
+  board.Affect(me, CARD_BLUEEYES_SPIRIT);
+  Card doubler = board.Place(opponent, LOCATION_MZONE, kDouble);
+  Group sent = board.Fill(opponent, LOCATION_HAND, 2, kYangZing);
+  Card no_attack = board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_YANG_ZING}, .attack = 0});
+  Card no_defense =
+      board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_YANG_ZING}, .defense = 0});
+  board.Activate(doubler).Choose(sent).Choose({no_attack}).Choose({no_defense}).Resolve();
+  EXPECT_TRUE(no_attack.IsLocation(LOCATION_MZONE) && no_defense.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(no_attack.IsControler(opponent) && no_defense.IsControler(opponent));
+  Duel::SendtoGrave(Group::FromCards({doubler, no_attack, no_defense}), REASON_RULE);
+  Card copy = board.Place(opponent, LOCATION_MZONE, kDouble);
+  board.Fill(opponent, LOCATION_HAND, 2, kYangZing);
+  board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_YANG_ZING}, .attack = 0});
+  board.Place(opponent, LOCATION_DECK, {.setcodes = {SET_YANG_ZING}, .defense = 0});
+  EXPECT_FALSE(board.CanActivate(copy));
+}
+
 TEST(YangZing, TheDoubleSummonIsRefusedUnderTheOneAtATimeRule) {
   Board board;
   Card doubler = board.Place(me, LOCATION_MZONE, kDouble);
