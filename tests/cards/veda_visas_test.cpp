@@ -100,6 +100,20 @@ TEST(VedaVisas, TheVedaSpellRecoversADestroyedTunerWhileStarfrostStands) {
   }
 }
 
+// The recovery answers a destruction amid an effect, targets, and shows the Tuner to the opponent.
+TEST(VedaVisas, TheVedaSpellAnswersADestructionAmidAnEffectAndShowsTheTuner) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kVedaSpell);
+  board.Place(me, LOCATION_MZONE, kVisas);
+  Card tuner = board.Place(me, LOCATION_MZONE, {.type = TYPE_TUNER});
+  Card after = board.Place(opponent, LOCATION_HAND);
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.DestroyAmidEffect(opponent, tuner, after).Trigger(spell).Respond(watcher).Resolve();
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(tuner, opponent));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it targets";
+}
+
 TEST(VedaVisas, TheVedaSpellsControllerPicksOneOfTheDestroyedTuners) {
   Board board;
   Card spell = board.Place(me, LOCATION_GRAVE, kVedaSpell);
