@@ -115,6 +115,49 @@ TEST(Unchained, TheNegatorNegatesASummonedMonsterForAFiend) {
   facedown.SummonByEffect(mine).NeverOffering(other).Resolve();
 }
 
+// It is Link Summoned from 2 or 3 monsters with a Fiend among them.
+TEST(Unchained, TheNegatorNeedsAFiendAmongItsMaterials) {
+  for (auto [race, summoned] : {std::pair{RACE_FIEND, true}, {RACE_MACHINE, false}}) {
+    Board board;
+    Card negator = board.Place(me, LOCATION_EXTRA, kNegator);
+    board.Place(me, LOCATION_MZONE, {.race = race});
+    board.Fill(me, LOCATION_MZONE, 2, {.race = RACE_WARRIOR});
+    EXPECT_EQ(board.CanSpecialSummon(negator), summoned) << race;
+  }
+}
+
+// Its player picks among monsters summoned together, and it targets; it answers a summon amid an
+// effect too.
+TEST(Unchained, TheNegatorsPlayerPicksAmongMonstersSummonedTogether) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  Card fiend = board.Place(me, LOCATION_MZONE, kFiend);
+  Card first = board.Place(opponent, LOCATION_HAND, kEffectMonster);
+  Card second = board.Place(opponent, LOCATION_HAND, kEffectMonster);
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board
+      .Do(opponent,
+          [&](const Call& call) {
+            Duel::SpecialSummon(Group::FromCards({first, second}), call.tp);
+          })
+      .Trigger(negator)
+      .Choose({second})
+      .Respond(watcher)
+      .By(me)
+      .Choose({fiend})
+      .Resolve();
+  EXPECT_TRUE(second.IsDisabled() && !first.IsDisabled());
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it targets";
+
+  Board amid;
+  Card other = amid.Place(me, LOCATION_MZONE, kNegator);
+  Card paid = amid.Place(me, LOCATION_MZONE, kFiend);
+  Card summoned = amid.Place(opponent, LOCATION_HAND, kEffectMonster);
+  Card after = amid.Place(opponent, LOCATION_HAND);
+  amid.SummonAmidEffect(summoned, after).Trigger(other).Choose({paid}).Resolve();
+  EXPECT_TRUE(summoned.IsDisabled());
+}
+
 // A target turned face-down before it resolves is not negated, though the Fiend is still paid.
 TEST(Unchained, TheNegatorLeavesATargetTurnedFaceDown) {
   Board board;
@@ -149,9 +192,13 @@ TEST(Unchained, TheNegatorDestroysAnActivatingMonsterFromTheGraveyard) {
   Card quick = board.PlaceQuick(opponent, TYPE_MONSTER);
   board.Activate(quick).NeverOffering(negator).Resolve();
   Card avenger = board.Place(me, LOCATION_MZONE, kAvenger);
+  Card copy = board.Place(me, LOCATION_GRAVE, kNegator);
   board.Activate(quick).Respond(negator).Decline(avenger).Resolve();
   EXPECT_TRUE(quick.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(negator.IsLocation(LOCATION_REMOVED));
+  // Once per turn by name.
+  Card other = board.PlaceQuick(opponent, TYPE_MONSTER);
+  board.Activate(other).NeverOffering(copy).Resolve();
 }
 
 TEST(Unchained, TheReviverSearchesAndThenRevivesAFiend) {
