@@ -243,8 +243,8 @@ TEST(Tellarknight, TheExchangeDoesNothingOnceTheTargetIsFaceDown) {
   EXPECT_TRUE(target.IsLocation(LOCATION_MZONE));
 }
 
-Card StellarWith(Board& board, int materials) {
-  Card stellar = board.Place(me, LOCATION_MZONE, kStellar);
+Card StellarWith(Board& board, int materials, Player player = me) {
+  Card stellar = board.Place(player, LOCATION_MZONE, kStellar);
   for (int i = 0; i < materials; ++i) board.Attach(stellar);
   return stellar;
 }
@@ -260,6 +260,15 @@ TEST(Tellarknight, TheStellarknightRisesOnTopOfItselfOncePerChain) {
   EXPECT_TRUE(next.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(stellar.IsLocation(LOCATION_OVERLAY));
   EXPECT_EQ(next.GetOverlayCount(), 4);  // with the three materials that it kept
+
+  // Played by the opponent, the summon is declared from that player's Extra Deck.
+  Board theirs({.turn_player = opponent});
+  Card their_stellar = StellarWith(theirs, 3, opponent);
+  theirs.Place(opponent, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_XYZ, .level = 5});
+  theirs.Activate(their_stellar, 0)
+      .ChooseAny(3)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, opponent, LOCATION_EXTRA); })
+      .Resolve();
 }
 
 TEST(Tellarknight, TheStellarknightSkipsTheOpponentsNextTurnForSevenMaterials) {
@@ -295,6 +304,20 @@ TEST(Tellarknight, TheStellarknightGathersAStellarknightInEveryEndPhase) {
       .Meanwhile([&] { Duel::SendtoGrave(stellar, REASON_EFFECT); })
       .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_EXTRA), 2);
+
+  // Nor once it has left the field and come back, a new card by then.
+  Board back;
+  Card returned = StellarWith(back, 2);
+  back.Fill(me, LOCATION_EXTRA, 2, XyzOf(SET_STELLARKNIGHT, 4));
+  back.EndTurn()
+      .Trigger(returned)
+      .Meanwhile([&] {
+        Duel::SendtoGrave(returned, REASON_EFFECT);
+        Duel::SpecialSummon(returned, me, {.ignore_revive_limit = true});
+      })
+      .Resolve();
+  ASSERT_TRUE(returned.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(returned.GetOverlayCount(), 0);
 }
 
 }  // namespace
