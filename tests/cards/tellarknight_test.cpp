@@ -261,6 +261,27 @@ TEST(Tellarknight, TheStellarknightRisesOnTopOfItselfOncePerChain) {
   EXPECT_TRUE(stellar.IsLocation(LOCATION_OVERLAY));
   EXPECT_EQ(next.GetOverlayCount(), 4);  // with the three materials that it kept
 
+  // While another monster of its player's must be Xyz Material, it cannot rise alone: on activation
+  // nor, once that rule came meanwhile, at resolution.
+  for (bool meanwhile : {false, true}) {
+    Board forced;
+    Card alone = StellarWith(forced, 3);
+    Card waiting = forced.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_XYZ, .level = 5});
+    Card must = forced.Place(me, LOCATION_MZONE, Plain{});
+    auto impose = [&] {
+      PlayerEffect(must, LOCATION_MZONE, EFFECT_MUST_BE_MATERIAL, Side::You)
+          .SetValue(REASON_XYZ)
+          .Register();
+    };
+    if (!meanwhile) {
+      impose();
+      EXPECT_FALSE(forced.CanActivate(alone, 0));
+      continue;
+    }
+    forced.Activate(alone, 0).ChooseAny(3).Meanwhile(impose).Resolve();
+    EXPECT_TRUE(waiting.IsLocation(LOCATION_EXTRA) && alone.IsLocation(LOCATION_MZONE));
+  }
+
   // Played by the opponent, the summon is declared from that player's Extra Deck.
   Board theirs({.turn_player = opponent});
   Card their_stellar = StellarWith(theirs, 3, opponent);
