@@ -155,7 +155,7 @@ TEST(BanishedRevival, TheGreatLossDeclaresTheBanishForTheSideWhoseGraveyardItEmp
         .Inspect([whose] {
           std::optional<OperationInfo> info = Duel::GetOperationInfo(0, CATEGORY_REMOVE);
           ASSERT_TRUE(info.has_value());
-          EXPECT_EQ(info->player, whose);
+          EXPECT_EQ(std::tuple(info->player, info->places()), std::tuple(whose, LOCATION_GRAVE));
         })
         .Resolve();
   }
