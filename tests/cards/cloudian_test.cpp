@@ -117,7 +117,13 @@ TEST(Cloudian, TheSummonerSpendsFogToCallTheNamedMonsterFromEitherGraveyardOrThe
   board.Place(me, LOCATION_GRAVE, kCloudian);
   board.Place(me, LOCATION_REMOVED, kNamed);
   board.Fill(opponent, LOCATION_MZONE, 5);  // only my own field must have room
-  board.Activate(summoner).Offering({theirs, deck, buried}).Choose({theirs}).Resolve();
+  board.Activate(summoner)
+      .Inspect([] {
+        ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK | LOCATION_GRAVE);
+      })
+      .Offering({theirs, deck, buried})
+      .Choose({theirs})
+      .Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE) && theirs.IsControler(me));
   EXPECT_EQ(Fog(summoner), 1);
   board.Activate(summoner).Choose({deck}).Resolve();  // no count limit
