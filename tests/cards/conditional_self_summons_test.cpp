@@ -589,7 +589,9 @@ TEST(ConditionalSelfSummons, UnderdogNegatesAnOpponentsEffectMonsterAndSurvivesE
   Effectful(board, me);                   // mine
   board.Activate(c, 1).Resolve();
   EXPECT_TRUE(theirs.IsDisabled());
+  Effectful(board, opponent);  // a target left for a copy
   EXPECT_FALSE(board.CanActivate(c, 1));
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kUnderdog), 1));  // by name
   board.Destroy(opponent, c).Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
 }
