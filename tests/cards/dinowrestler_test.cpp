@@ -222,6 +222,24 @@ TEST(Dinowrestler, TheDiggerInDefenseCallsACopyInEitherStandbyPhaseOncePerTurn) 
   (void)second;
 }
 
+TEST(Dinowrestler, TheDiggerDeclaresACopyFromItsPlayersDeckAndNeedsRoomOnItsField) {
+  for (bool full : {false, true}) {
+    Board board;
+    Card digger = board.Place(opponent, LOCATION_MZONE, kDigger, {.position = POS_FACEUP_DEFENSE});
+    board.Place(opponent, LOCATION_DECK, kDigger);
+    board.Place(opponent, LOCATION_DECK, kDigger);  // drawn first
+    if (full) {
+      board.Fill(opponent, LOCATION_MZONE, 4);
+      board.EndTurn().NeverOffering(digger).Resolve();
+      continue;
+    }
+    board.EndTurn()
+        .Trigger(digger)
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, opponent, LOCATION_DECK); })
+        .Resolve();
+  }
+}
+
 TEST(Dinowrestler, TheDiggerInAttackPositionCallsNothingAndTheCallMayBeDeclined) {
   Board board;
   board.Place(me, LOCATION_MZONE, kDigger);
