@@ -244,7 +244,15 @@ TEST(MovesAndPositions, TheSearchPunisherAnswersOneOpposingSearchWhileItStays) {
   Card first = board.Place(opponent, LOCATION_DECK);
   board.SendToHand(opponent, first).Decline(card).Resolve();
   Card second = board.Place(opponent, LOCATION_DECK);
-  board.SendToHand(opponent, second).Trigger(card).Resolve();
+  board.SendToHand(opponent, second)
+      .Trigger(card)
+      .Inspect([second] {
+        ExpectDeclared(0, CATEGORY_TOGRAVE, Group(second), PLAYER_0);
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(0, CATEGORY_DAMAGE);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->player, info->param), std::tuple(opponent, std::int64_t{800}));
+      })
+      .Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(first.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetLP(opponent), 7200);
