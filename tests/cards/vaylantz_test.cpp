@@ -242,10 +242,13 @@ TEST(Vaylantz, TheSearchAddsAFieldSpellThenMayTradeAPendulum) {
       board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL | TYPE_FIELD, .setcodes = {SET_VAYLANTZ}});
   Card second = board.Place(me, LOCATION_DECK, kSecond);
   Card scale = board.Place(me, LOCATION_PZONE, kMover, {.sequence = 0});
-  board.Activate(spell).Yes().Resolve();
-  EXPECT_TRUE(field.IsLocation(LOCATION_HAND));
-  EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA));
-  EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL | TYPE_FIELD, .setcodes = {SET_VAYLANTZ}});
+  Card kept = board.Place(me, LOCATION_PZONE, kMover, {.sequence = 4});
+  board.Activate(spell).Choose({field}).Yes().Choose({scale}).Resolve();
+  EXPECT_TRUE(field.IsLocation(LOCATION_HAND) && field.IsControler(me));
+  EXPECT_TRUE(scale.IsLocation(LOCATION_EXTRA) && kept.IsLocation(LOCATION_PZONE));
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND) && second.IsControler(me));
+  EXPECT_TRUE(board.WasShown(second, opponent));
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL | TYPE_FIELD, .setcodes = {SET_VAYLANTZ}});
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSearch)));
 }
@@ -272,11 +275,20 @@ TEST(Vaylantz, TheSearchPlacesAPendulumFromTheExtraDeck) {
   Card placed = board.Place(me, LOCATION_EXTRA, kMover, {.position = POS_FACEUP});
   board.Place(me, LOCATION_EXTRA, kCoin, {.position = POS_FACEUP});
   board.Activate(spell).Choose({placed}).Resolve();
-  EXPECT_TRUE(placed.IsLocation(LOCATION_PZONE));
+  EXPECT_TRUE(placed.IsLocation(LOCATION_PZONE) && placed.IsControler(me));
   EXPECT_FALSE(board.CanActivate(second));
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(board.CanActivate(second));
+}
+
+TEST(Vaylantz, TheSearchPlacesNothingWhileItsPlayersPendulumZonesAreFull) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kSearch);
+  board.Place(me, LOCATION_EXTRA, kMover, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_PZONE, kCoin, {.sequence = 0});
+  board.Place(me, LOCATION_PZONE, kCoin, {.sequence = 4});
+  EXPECT_FALSE(board.CanActivate(spell));
 }
 
 }  // namespace
