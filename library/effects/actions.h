@@ -77,9 +77,10 @@ Action AttackAgain();  // no target function; the condition must ask Card::CanCh
 // answered either way.
 Action Forced(Action action);   // its probe passes, whatever the effect
 Action Checked(Action action);  // its probe asks what the action needs, even on a forced effect
-// The same action, but what it will do is not declared: its target does all else that it does (it
-// takes the target of an action that targets, and makes the player and the amount the link's
-// target), then clears what the link declares.
+// The same action, but what it will do is not declared, for an effect whose text says that it
+// declares nothing: its target does all else that it does (it takes the target of an action that
+// targets, and makes the player and the amount the link's target), then clears what the link
+// declares.
 Action Undeclared(Action action);
 
 }  // namespace action
