@@ -1660,24 +1660,26 @@ TEST(HeroFusions, TheSetterCallsAHeroWhenTheOpponentDestroysIt) {
   }
 }
 
-// The setter's call from the hand and the Attribute counter's search declare nothing.
-TEST(HeroFusions, TheSettersCallAndTheAttributeCountersSearchDeclareNothing) {
-  auto nothing = [](Category category) {
-    return [category] { EXPECT_FALSE(Duel::GetOperationInfo(1, category)); };
-  };
-  {
-    Board board;
-    Card link = board.Place(me, LOCATION_MZONE, kSetter);
-    Card hero = board.Place(me, LOCATION_HAND, Hero(ATTRIBUTE_FIRE));
-    board.Destroy(opponent, link).Trigger(link).Inspect(nothing(CATEGORY_SPECIAL_SUMMON)).Resolve();
-    EXPECT_TRUE(hero.IsLocation(LOCATION_MZONE));
-  }
+// The setter's call from the hand declares nothing.
+TEST(HeroFusions, TheSettersCallDeclaresNothing) {
   Board board;
-  Card fusion = board.Place(me, LOCATION_EXTRA, kAttributeCounter);
-  Card spell = board.Place(me, LOCATION_DECK, kSearchedSpell);
-  FuseFromHand(board, {Hero(ATTRIBUTE_FIRE), Hero(ATTRIBUTE_WATER, SET_MASKED_HERO)})
+  Card link = board.Place(me, LOCATION_MZONE, kSetter);
+  Card hero = board.Place(me, LOCATION_HAND, Hero(ATTRIBUTE_FIRE));
+  board.Destroy(opponent, link)
+      .Trigger(link)
+      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON)); })
+      .Resolve();
+  EXPECT_TRUE(hero.IsLocation(LOCATION_MZONE));
+}
+
+// The Attribute counter's search declares 1 card from the Deck, for no player in particular.
+TEST(HeroFusions, TheAttributeCountersSearchIsDeclared) {
+  Board board({.turn_player = opponent});
+  Card fusion = board.Place(opponent, LOCATION_EXTRA, kAttributeCounter);
+  Card spell = board.Place(opponent, LOCATION_DECK, kSearchedSpell);
+  board.SummonByEffect(fusion, {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true})
       .Trigger(fusion)
-      .Inspect(nothing(CATEGORY_TOHAND))
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
 }
@@ -1938,17 +1940,34 @@ TEST(HeroFusions, TheRevealersSearchIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
-// The destroyer's, the banished counter's, the Attribute counter's, the negator's, the target
-// Neos's and the wiper's targeted effects and the sweeper's clearing declare nothing.
-TEST(HeroFusions, TheTargetedEffectsAndTheClearingDeclareNothing) {
-  auto nothing = [](Category category) { return [category] { ExpectUndeclared(1, category); }; };
+// The destroyer's and the Attribute counter's destructions declare their targets.
+TEST(HeroFusions, TheTargetedDestructionsAreDeclared) {
   {
     Board board;
     Card fusion = board.Place(me, LOCATION_MZONE, kDestroyer);
     Card target = board.Place(opponent, LOCATION_MZONE);
-    board.Activate(fusion).Choose({target}).Inspect(nothing(CATEGORY_DESTROY)).Resolve();
+    board.Activate(fusion)
+        .Choose({target})
+        .Inspect([&] { ExpectDeclared(1, CATEGORY_DESTROY, target, PLAYER_0); })
+        .Resolve();
     EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
   }
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kAttributeCounter);
+  Card hero = board.Place(me, LOCATION_MZONE, Hero(ATTRIBUTE_FIRE));
+  Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  board.Attack(hero)
+      .Trigger(fusion)
+      .Choose({trap})
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_DESTROY, trap, PLAYER_0); })
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+}
+
+// The banished counter's, the negator's, the target Neos's and the wiper's targeted effects and
+// the sweeper's clearing declare nothing.
+TEST(HeroFusions, TheTargetedEffectsAndTheClearingDeclareNothing) {
+  auto nothing = [](Category category) { return [category] { ExpectUndeclared(1, category); }; };
   {
     Board board;
     Card fusion = board.Place(me, LOCATION_MZONE, kBanishedCounter);
@@ -1959,14 +1978,6 @@ TEST(HeroFusions, TheTargetedEffectsAndTheClearingDeclareNothing) {
         .Inspect(nothing(CATEGORY_TOHAND))
         .Resolve();
     EXPECT_TRUE(banished.IsLocation(LOCATION_HAND));
-  }
-  {
-    Board board;
-    Card fusion = board.Place(me, LOCATION_MZONE, kAttributeCounter);
-    Card hero = board.Place(me, LOCATION_MZONE, Hero(ATTRIBUTE_FIRE));
-    Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
-    board.Attack(hero).Trigger(fusion).Choose({trap}).Inspect(nothing(CATEGORY_DESTROY)).Resolve();
-    EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
   }
   for (Passcode negating : {kNegator, kTargetNeos}) {
     Board board;

@@ -225,20 +225,26 @@ TEST(Infernoid, TheBouncerReturnsAFaceupCardOncePerTurn) {
   EXPECT_FALSE(board.CanActivate(bouncer, 0));
 }
 
-// The sweep, the banishment from the Graveyard and the return declare nothing.
-TEST(Infernoid, TheSweepTheBanishmentAndTheReturnDeclareNothing) {
-  {
-    Board board;
-    Card sweeper = board.Place(me, LOCATION_HAND, kSweeper);
-    Group others = board.Fill(me, LOCATION_GRAVE, 3, kInfernoid);
-    Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}, kFacedown);
-    board.SpecialSummon(sweeper)
-        .Choose(others)
-        .Trigger(sweeper)
-        .Inspect([] { ExpectUndeclared(1, CATEGORY_DESTROY); })
-        .Resolve();
-    EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
-  }
+// The sweep declares every Spell and Trap it would destroy as it is activated.
+TEST(Infernoid, TheSweepIsDeclared) {
+  Board board;
+  Card sweeper = board.Place(me, LOCATION_HAND, kSweeper);
+  Group others = board.Fill(me, LOCATION_GRAVE, 3, kInfernoid);
+  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}, kFacedown);
+  Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, kFacedown);
+  board.SpecialSummon(sweeper)
+      .Choose(others)
+      .Trigger(sweeper)
+      .Inspect([&] {
+        ExpectDeclared(1, CATEGORY_DESTROY, Group::FromCards({spell, mine}), PLAYER_0);
+        EXPECT_EQ(Duel::GetOperationInfo(1, CATEGORY_DESTROY)->count, 2);
+      })
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE) && mine.IsLocation(LOCATION_GRAVE));
+}
+
+// The banishment from the Graveyard and the return declare nothing.
+TEST(Infernoid, TheBanishmentAndTheReturnDeclareNothing) {
   {
     Board board;
     Card ripper = board.Place(me, LOCATION_MZONE, kRipper);

@@ -426,29 +426,29 @@ TEST(KewlTune, TheCallersSummonAndTheSearchAreDeclaredForNoPlayer) {
   }
 }
 
-// The Synchro's negation and the Searcher's destruction target, but declare nothing.
-TEST(KewlTune, TheNegationAndTheDestructionDeclareNothing) {
-  {
-    Board board;
-    Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
-    Card target = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
-    board.Place(me, LOCATION_GRAVE, kTuner);
-    board.Activate(synchro).Inspect([] { ExpectUndeclared(1, CATEGORY_DISABLE); }).Resolve();
-    EXPECT_TRUE(target.IsDisabled());
-  }
-  {
-    Board board;
-    Card synchro = PlaceSynchro(board, 6);
-    Card searcher = board.Place(me, LOCATION_MZONE, kSearcher);
-    Card other = board.Place(me, LOCATION_MZONE, Plain{});
-    Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
-    board.SpecialSummon(synchro)
-        .Choose({searcher, other})
-        .Trigger(searcher)
-        .Inspect([] { ExpectUndeclared(1, CATEGORY_DESTROY); })
-        .Resolve();
-    EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
-  }
+// The Synchro's negation targets, but declares nothing.
+TEST(KewlTune, TheNegationDeclaresNothing) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Place(me, LOCATION_GRAVE, kTuner);
+  board.Activate(synchro).Inspect([] { ExpectUndeclared(1, CATEGORY_DISABLE); }).Resolve();
+  EXPECT_TRUE(target.IsDisabled());
+}
+
+// The Searcher's destruction declares its target.
+TEST(KewlTune, TheSearchersDestructionIsDeclared) {
+  Board board;
+  Card synchro = PlaceSynchro(board, 6);
+  Card searcher = board.Place(me, LOCATION_MZONE, kSearcher);
+  Card other = board.Place(me, LOCATION_MZONE, Plain{});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.SpecialSummon(synchro)
+      .Choose({searcher, other})
+      .Trigger(searcher)
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_DESTROY, theirs, PLAYER_0); })
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
 }
 
 }  // namespace

@@ -340,21 +340,28 @@ TEST(KoakiMeiru, TheGuardiansTokenIsNotDeclared) {
   EXPECT_TRUE(token.IsCode(kToken));
 }
 
-// The breaker's destruction targets and the drawer's draw is aimed at its player, but neither
-// declares anything.
-TEST(KoakiMeiru, TheBreakersDestructionAndTheDrawersDrawDeclareNothing) {
+// The breaker declares the destruction of both its targets.
+TEST(KoakiMeiru, TheBreakerDeclaresItsTargetsDestruction) {
   Board board;
   Card breaker = board.Place(me, LOCATION_HAND, kBreaker);
   board.Place(me, LOCATION_GRAVE, kKoaki);
   board.Place(me, LOCATION_MZONE, kKoaki);
-  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
+  Card monster = board.Place(opponent, LOCATION_MZONE, Plain{});
+  Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
   board.Summon(breaker)
       .Trigger(breaker)
       .ChooseAny()
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_DESTROY); })
+      .Choose({monster, trap})
+      .Inspect([&] {
+        ExpectDeclared(1, CATEGORY_DESTROY, Group::FromCards({monster, trap}), PLAYER_0);
+        EXPECT_EQ(Duel::GetOperationInfo(1, CATEGORY_DESTROY)->count, 2);
+      })
       .Resolve();
-  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE) && trap.IsLocation(LOCATION_GRAVE));
+}
 
+// The drawer's draw is aimed at its player, but declares nothing.
+TEST(KoakiMeiru, TheDrawersDrawDeclaresNothing) {
   Board draw;
   Card drawer = draw.Place(me, LOCATION_HAND, kDrawer);
   draw.Place(me, LOCATION_HAND, kCore);

@@ -53,7 +53,7 @@ TEST(Krawler, TheFlipEffectsWaitAndTarget) {
   }
 }
 
-// Flipped, it destroys a Spell or Trap on either side, and declares nothing.
+// Flipped, it destroys a Spell or Trap on either side, and declares that destruction.
 TEST(Krawler, TheBreakerDestroysASpellOrTrapWhenFlipped) {
   Board board;
   Card breaker = board.Place(me, LOCATION_MZONE, kBreaker, kFacedown);
@@ -64,7 +64,7 @@ TEST(Krawler, TheBreakerDestroysASpellOrTrapWhenFlipped) {
       .Trigger(breaker)
       .Offering({mine, theirs})
       .Choose({theirs})
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_DESTROY); })
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_DESTROY, theirs, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(mine.IsOnField());

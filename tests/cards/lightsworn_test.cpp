@@ -667,8 +667,8 @@ TEST(Lightsworn, TheSynchrosMillIsDeclaredForNoPlayer) {
   }
 }
 
-// The Priestess's and the Angel's destructions target, but declare nothing.
-TEST(Lightsworn, ThePriestesssAndTheAngelsDestructionsDeclareNothing) {
+// The Priestess's and the Angel's destructions declare their targets.
+TEST(Lightsworn, ThePriestesssAndTheAngelsDestructionsAreDeclared) {
   Board board;
   Card priestess = board.Place(me, LOCATION_MZONE, kPriestess);
   Card fuel = board.Place(me, LOCATION_GRAVE, kAngel);
@@ -679,7 +679,7 @@ TEST(Lightsworn, ThePriestesssAndTheAngelsDestructionsDeclareNothing) {
       .Respond(priestess)
       .Choose({fuel})
       .Choose({lasting})
-      .Inspect([] { ExpectUndeclared(2, CATEGORY_DESTROY); })
+      .Inspect([&] { ExpectDeclared(2, CATEGORY_DESTROY, lasting, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(lasting.IsLocation(LOCATION_GRAVE));
 
@@ -689,7 +689,7 @@ TEST(Lightsworn, ThePriestesssAndTheAngelsDestructionsDeclareNothing) {
       angel_board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
   angel_board.Activate(angel)
       .Choose({set})
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_DESTROY); })
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_DESTROY, set, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(set.IsLocation(LOCATION_GRAVE));
 }

@@ -36,7 +36,7 @@ TEST(Lswarm, TheReturnCostNeedsATributeSummonedSteelswarm) {
   }
 }
 
-// Neither declares anything.
+// The Trap declares its destruction; the Spell declares nothing.
 TEST(Lswarm, TheTrapDestroysAndTheSpellDraws) {
   Board board;
   Card first = board.Place(me, LOCATION_MZONE, Steelswarm(6), kTributed);
@@ -44,7 +44,7 @@ TEST(Lswarm, TheTrapDestroysAndTheSpellDraws) {
   Card victim = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   board.Activate(board.Place(me, LOCATION_SZONE, kDestroyer))
       .Choose({first})
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_DESTROY); })
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_DESTROY, victim, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));

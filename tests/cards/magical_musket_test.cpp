@@ -35,11 +35,11 @@ TEST(MagicalMusket, TheShotDestroysAFaceupCardOncePerTurnByName) {
       board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
   Card target = board.Place(opponent, LOCATION_MZONE, Plain{});
   Card watcher = board.PlaceTargetWatcher(opponent);
-  // Neither the face-down monster nor the Shot itself is on offer. It declares nothing.
+  // Neither the face-down monster nor the Shot itself is on offer. It declares the destruction.
   board.Activate(shot)
       .Offering({musketeer, target, watcher})
       .Choose({target})
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_DESTROY); })
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_DESTROY, target, PLAYER_0); })
       .Respond(watcher)
       .Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));

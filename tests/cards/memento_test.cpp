@@ -216,8 +216,8 @@ TEST(Memento, TheBreakersSummonTriggersShareOneUse) {
   board.SummonByEffect(second).NeverOffering(second).Resolve();
 }
 
-// It waits for the end of an effect that summons it and goes on. Its destruction targets, but
-// declares nothing.
+// It waits for the end of an effect that summons it and goes on. Its destruction targets, and is
+// declared.
 TEST(Memento, TheBreakerAnswersASummonInTheMiddleOfAnEffect) {
   Board board;
   Card breaker = board.Place(me, LOCATION_HAND, kBreaker);
@@ -228,7 +228,7 @@ TEST(Memento, TheBreakerAnswersASummonInTheMiddleOfAnEffect) {
   board.SummonAmidEffect(breaker, after)
       .Trigger(breaker)
       .Choose({spell})
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_DESTROY); })
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_DESTROY, spell, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
 }

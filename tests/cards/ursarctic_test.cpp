@@ -74,7 +74,7 @@ TEST(Ursarctic, TheBreakerDestroysASpellOrTrapBesideAnotherUrsarctic) {
   beside.SummonAmidEffect(other, after)
       .Trigger(other)
       .Choose({trap})
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_DESTROY); })
+      .Inspect([&] { ExpectDeclared(0, CATEGORY_DESTROY, trap, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(theirs.IsOnField());

@@ -93,7 +93,7 @@ TEST(Worm, TheTributerTakesOneReptileForItsSummonAndItsEffect) {
   board.Activate(tributer)
       .Choose({second})
       .Choose({first_target})
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_DESTROY); })
+      .Inspect([&] { ExpectDeclared(0, CATEGORY_DESTROY, first_target, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(first_target.IsLocation(LOCATION_GRAVE));

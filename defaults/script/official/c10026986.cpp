@@ -18,7 +18,7 @@ static bool descost(const Call& call) {
 }
 
 static bool destg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_DESTROY,
+  return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY,
                                 Opposing(call.tp, LOCATION_ONFIELD));
 }
 

@@ -18,9 +18,8 @@ static bool banished(Card c) {
   return koaki_meiru::Is(c) && aux::SpElimFilter(c, {.faceup = true});
 }
 
-// It targets, but declares nothing.
 static bool destg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_DESTROY,
+  return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY,
                                 Opposing(call.tp, LOCATION_ONFIELD), 1, 2);
 }
 

@@ -18,7 +18,7 @@ static bool banished(Card c) {
 static bool faceup_spell(Card c) { return c.IsFaceup() && c.IsSpellTrap(); }
 
 static bool destg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_DESTROY,
+  return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY,
                                 Both(LOCATION_ONFIELD).Where(faceup_spell));
 }
 

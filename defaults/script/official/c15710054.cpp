@@ -11,8 +11,7 @@ constexpr Passcode id = 15710054;
 
 static void initial_effect(Card c) {
   krawler::FlipEffect(c, id)
-      .Does(
-          action::Undeclared(action::DestroyTarget(Anyones(LOCATION_ONFIELD, &Card::IsSpellTrap))))
+      .Does(action::DestroyTarget(Anyones(LOCATION_ONFIELD, &Card::IsSpellTrap)))
       .AddProperty(EFFECT_FLAG_DELAY)
       .Register();
 

@@ -24,13 +24,6 @@ static void thop(const Call& call) {
   step::AddToHand(call.tp, step::GraveGuarded(call, searched(call)));
 }
 
-static Query destroyed(const Call& call) { return Opposing(call.tp, LOCATION_MZONE); }
-
-// The destruction targets, but declares nothing.
-static bool destg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_DESTROY, destroyed(call));
-}
-
 static void initial_effect(Card c) {
   kewl_tune::AddHandTuner(c, id);
 
@@ -45,8 +38,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_BE_MATERIAL)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::DestroyTarget(destroyed))
-      .SetTarget(destg)
+      .Does(action::DestroyTarget(Theirs(LOCATION_MZONE)))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .SetCondition(step::SentAsSynchroMaterial)

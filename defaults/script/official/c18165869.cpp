@@ -39,7 +39,7 @@ static void spop(const Call& call) {
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Undeclared(action::DestroyTarget(Theirs(LOCATION_ONFIELD, &Card::IsSpellTrap))))
+      .Does(action::DestroyTarget(Theirs(LOCATION_ONFIELD, &Card::IsSpellTrap)))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCost(Cost::Discard(memento::Is))

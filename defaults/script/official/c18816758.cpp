@@ -9,7 +9,7 @@ constexpr Passcode id = 18816758;
 static void initial_effect(Card c) {
   Activation(c)
       .SetCost(lswarm::ReturnTributedCost)
-      .Does(action::Undeclared(action::DestroyTarget(Theirs(LOCATION_ONFIELD))))
+      .Does(action::DestroyTarget(Theirs(LOCATION_ONFIELD)))
       .Register();
 }
 

@@ -10,11 +10,11 @@ static void initial_effect(Card c) {
   Activation(c)
       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
       .SetCondition([](const Call& call) { return magical_musket::Controls(call.tp); })
-      .Does(action::Undeclared(action::DestroyTarget([](const Call& call) {
+      .Does(action::DestroyTarget([](const Call& call) {
         return Places(call.tp, LOCATION_ONFIELD, LOCATION_ONFIELD)
             .Where(&Card::IsFaceup)
             .Except(call.Handler());
-      })))
+      }))
       .Register();
 }
 

@@ -15,7 +15,7 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1)
-      .Does(action::Undeclared(action::DestroyTarget(Anyones(LOCATION_MZONE))))
+      .Does(action::DestroyTarget(Anyones(LOCATION_MZONE)))
       .Register();
 }
 

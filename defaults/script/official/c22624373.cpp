@@ -10,10 +10,9 @@ constexpr Passcode id = 22624373;
 
 static bool descon(const Call& call) { return call.Handler().IsPosition(POS_FACEUP_ATTACK); }
 
-// It targets, but declares nothing.
 static bool destg(const Call& call) {
   Query spells = Opposing(call.tp, LOCATION_ONFIELD).Where(&Card::IsSpellTrap);
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_DESTROY, spells);
+  return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY, spells);
 }
 
 static void desop(const Call& call) {

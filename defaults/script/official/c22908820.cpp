@@ -39,8 +39,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Undeclared(
-          action::Search(Yours(LOCATION_DECK, [](Card t) { return t.IsCode(kSpell); }))))
+      .Does(action::Search(Yours(LOCATION_DECK, [](Card t) { return t.IsCode(kSpell); }),
+                           action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .Register();
@@ -49,7 +49,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1, {id, 1})
       .SetCondition(descon)
-      .Does(action::Undeclared(action::DestroyTarget(Anyones(LOCATION_ONFIELD))))
+      .Does(action::DestroyTarget(Anyones(LOCATION_ONFIELD)))
       .Register();
 }
 

@@ -22,7 +22,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Undeclared(action::DestroyAll(Anyones(LOCATION_ONFIELD, swept))))
+      .Does(action::DestroyAll(Anyones(LOCATION_ONFIELD, swept)))
       .Register();
 
   infernoid::AddNegation(c, id, answers);

@@ -21,8 +21,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Undeclared(action::DestroyTarget(
-          Theirs(LOCATION_ONFIELD, [](Card t) { return t.IsSpellTrap() && t.IsDestructable(); }))))
+      .Does(action::DestroyTarget(
+          Theirs(LOCATION_ONFIELD, [](Card t) { return t.IsSpellTrap() && t.IsDestructable(); })))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .SetCondition(descon)
