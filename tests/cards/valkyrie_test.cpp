@@ -227,7 +227,7 @@ TEST(Valkyrie, TheSearcherSearchesOncePerTurnAndCountsBanishedMonsters) {
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_VALKYRIE}});
   board.Summon(searcher)
       .Trigger(searcher)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Choose({other})
       .Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));

@@ -151,8 +151,8 @@ TEST(Vendread, TheFeederTributesAZombieForItsAttack) {
   EXPECT_EQ(turned.GetAttack(), 3000);
 }
 
-// Beside the named card it returns from the Graveyard, declaring nothing, and is banished when it
-// leaves.
+// Beside the named card it returns from the Graveyard, declaring its own summon, and is banished
+// when it leaves.
 TEST(Vendread, TheFeederReturnsBesideTheNamedCardAndIsBanishedOnLeaving) {
   Board board;
   Card feeder = board.Place(me, LOCATION_GRAVE, kFeeder);
@@ -160,7 +160,9 @@ TEST(Vendread, TheFeederReturnsBesideTheNamedCardAndIsBanishedOnLeaving) {
   board.Place(me, LOCATION_FZONE, kNamedField);
   board.Fill(opponent, LOCATION_MZONE, 5);
   Card second = board.Place(me, LOCATION_GRAVE, kFeeder);
-  board.Activate(feeder).Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); }).Resolve();
+  board.Activate(feeder)
+      .Inspect([&] { ExpectDeclared(0, CATEGORY_SPECIAL_SUMMON, feeder, PLAYER_0); })
+      .Resolve();
   EXPECT_TRUE(feeder.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(second));
   board.Destroy(opponent, feeder).Resolve();
@@ -221,7 +223,7 @@ TEST(Vendread, TheRevenantSearchesAndReturnsWhenAMonsterIsTributed) {
   board.Destroy(opponent, revenant)
       .By(me)
       .Trigger(revenant)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(trap, opponent));

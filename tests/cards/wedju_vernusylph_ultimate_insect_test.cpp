@@ -36,7 +36,7 @@ TEST(Wedju, TheEquipSearchesAnotherWedjuForItsOwnMonster) {
   Card third = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP, .setcodes = {SET_WEDJU}});
   board.Activate(wedju).Choose({mine}).Resolve();
   board.Activate(wedju)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Offering({other, third})
       .Choose({other})
       .Resolve();

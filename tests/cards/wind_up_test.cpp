@@ -59,7 +59,7 @@ TEST(WindUp, TheRobberTributesForARandomHandCard) {
   EXPECT_FALSE(empty.CanActivate(other));
 }
 
-// It returns a face-down monster of the opponent's, declaring nothing, once while face-up.
+// It returns a face-down monster of the opponent's, declaring it, once while face-up.
 TEST(WindUp, TheBouncerReturnsAFacedownMonsterOnce) {
   Board board;
   Card bouncer = board.Place(me, LOCATION_MZONE, kBouncer);
@@ -67,7 +67,7 @@ TEST(WindUp, TheBouncerReturnsAFacedownMonsterOnce) {
   board.Place(opponent, LOCATION_MZONE);
   board.Activate(bouncer)
       .Choose({hidden})
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Inspect([&] { ExpectDeclared(0, CATEGORY_TOHAND, hidden, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(hidden.IsLocation(LOCATION_HAND));
   board.EndTurn().Resolve();
@@ -76,13 +76,14 @@ TEST(WindUp, TheBouncerReturnsAFacedownMonsterOnce) {
 }
 
 // It answers each Normal or Special Summon of a face-up Wind-Up of mine, with no limit, declaring
-// nothing; not a Summon of the opponent's. On the field it moves its Level up or down for the turn.
+// its own summon; not a Summon of the opponent's. On the field it moves its Level up or down for
+// the turn.
 TEST(WindUp, TheShifterFollowsWindUpSummonsAndShiftsItsLevel) {
   Board board;
   Card first = board.Place(me, LOCATION_HAND, kShifter);
   board.Summon(board.Place(me, LOCATION_HAND, kWindUp))
       .Trigger(first)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); })
+      .Inspect([&] { ExpectDeclared(0, CATEGORY_SPECIAL_SUMMON, first, PLAYER_0); })
       .Resolve();
   Card second = board.Place(me, LOCATION_HAND, kShifter);
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
@@ -121,7 +122,7 @@ TEST(WindUp, TheLinkSearchesSwapsAndAttaches) {
   board.SpecialSummon(link)
       .Choose(materials)
       .Trigger(link)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Resolve();
   EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
   Card second = board.Place(me, LOCATION_EXTRA, kLink);

@@ -77,8 +77,8 @@ TEST(Windwitch, TheSynchroSummonsByLevelInTheBattlePhase) {
   EXPECT_FALSE(board.CanActivate(synchro, 1));
 }
 
-// From the hand only while every monster of mine is a face-up Windwitch, declaring nothing; its
-// Level rises by one each turn, and the rises add up.
+// From the hand only while every monster of mine is a face-up Windwitch, declaring its own summon;
+// its Level rises by one each turn, and the rises add up.
 TEST(Windwitch, TheTunerJoinsOnlyWindwitchesAndGrows) {
   struct Case {
     std::vector<std::pair<Plain, Position>> field;
@@ -98,7 +98,9 @@ TEST(Windwitch, TheTunerJoinsOnlyWindwitchesAndGrows) {
     Board board;
     Card tuner = board.Place(me, LOCATION_HAND, kTuner);
     board.Place(me, LOCATION_MZONE, kWindwitch);
-    board.Activate(tuner).Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); }).Resolve();
+    board.Activate(tuner)
+        .Inspect([&] { ExpectDeclared(0, CATEGORY_SPECIAL_SUMMON, tuner, PLAYER_0); })
+        .Resolve();
     EXPECT_TRUE(tuner.IsLocation(LOCATION_MZONE));
   }
   Board board;

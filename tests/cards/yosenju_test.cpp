@@ -56,7 +56,7 @@ TEST(Yosenju, ThePendulumReturnsACardWhenSummonedAndStaysIfNormalSummoned) {
   Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEDOWN_DEFENSE});
   board.Summon(pendulum)
       .Trigger(pendulum)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Inspect([&] { ExpectDeclared(0, CATEGORY_TOHAND, theirs, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
   board.EndTurn().Resolve();
@@ -229,7 +229,7 @@ TEST(Yosenju, TheCallerSummonsAnotherAndSearchesOnDamage) {
   board.Place(me, LOCATION_DECK, kCaller);
   board.Attack(booster)
       .Trigger(caller)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Offering({found})
       .Choose({found})
       .Resolve();

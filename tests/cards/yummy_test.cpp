@@ -27,7 +27,9 @@ TEST(Yummy, TheCubSummonsItselfBesideOnlyFaceUpLightBeasts) {
   Board board;
   Card cub = board.Place(me, LOCATION_HAND, kCub);
   Card second = board.Place(me, LOCATION_HAND, kCub);
-  board.Activate(cub, 0).Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); }).Resolve();
+  board.Activate(cub, 0)
+      .Inspect([&] { ExpectDeclared(0, CATEGORY_SPECIAL_SUMMON, cub, PLAYER_0); })
+      .Resolve();
   EXPECT_TRUE(cub.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(second, 0));
 }

@@ -70,7 +70,7 @@ static void thop(const Call& call) {
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Undeclared(action::SummonSelf()))
+      .Does(action::SummonSelf())
       .SetCountLimit(1, id)
       .SetCondition(spcon)
       .Register();

@@ -68,20 +68,13 @@ static void matop(const Call& call) {
 }
 
 // Declares nothing.
-static bool searchtg(const Call& call) {
-  return !call.IsProbe() ||
-         Duel::IsExistingMatchingCard(
-             Own(call.tp, LOCATION_DECK).Where(wind_up::Is).Where(&Card::IsAbleToHand));
-}
-
 static void initial_effect(Card c) {
   Link::AddProcedure(c, {.filter = material::OfArchetype(SET_WIND_UP), .min = 2, .max = 2});
   c.EnableReviveLimit();
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(Yours(LOCATION_DECK, wind_up::Is)))
-      .SetTarget(searchtg)
+      .Does(action::Search(Yours(LOCATION_DECK, wind_up::Is), action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(thcon)

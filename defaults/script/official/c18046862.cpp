@@ -22,13 +22,6 @@ static bool damcon(const Call& call) {
   return c.IsReason(REASON_LOST_TARGET) && monster && monster.IsReason(REASON_DESTROY);
 }
 
-// Declares nothing.
-static bool searchtg(const Call& call) {
-  return !call.IsProbe() ||
-         Duel::IsExistingMatchingCard(
-             Own(call.tp, LOCATION_DECK).Where(searched).Where(&Card::IsAbleToHand));
-}
-
 static void initial_effect(Card c) {
   aux::AddEquipProcedure(c).SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH);
 
@@ -39,8 +32,7 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_SZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(Yours(LOCATION_DECK, searched)))
-      .SetTarget(searchtg)
+      .Does(action::Search(Yours(LOCATION_DECK, searched), action::Chosen::kForNoPlayer))
       .SetCountLimit(1)
       .SetCondition(thcon)
       .Register();

@@ -15,7 +15,10 @@ static bool spcon(const Call& call) {
                            monsters.size());
 }
 
-static bool lvtg(const Call& call) { return !call.IsProbe() || call.Handler().HasLevel(); }
+static bool lvtg(const Call& call) {
+  if (call.IsProbe()) return call.Handler().HasLevel();
+  return step::DeclareSelf(call, CATEGORY_LVCHANGE, PLAYER_0);
+}
 
 static void lvop(const Call& call) {
   Card c = step::FaceupSelf(call);
@@ -38,7 +41,7 @@ static void giftop(const Call& call) {
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Undeclared(action::SummonSelf()))
+      .Does(action::SummonSelf())
       .SetCountLimit(1, id)
       .SetCondition(spcon)
       .Register();

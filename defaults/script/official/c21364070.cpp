@@ -77,7 +77,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 2))
-      .Does(action::Undeclared(action::ReturnTargetToHand(Theirs(LOCATION_ONFIELD))))
+      .Does(action::ReturnTargetToHand(Theirs(LOCATION_ONFIELD)))
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 

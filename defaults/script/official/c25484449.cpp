@@ -28,7 +28,7 @@ static void lvop(const Call& call) {
 static void initial_effect(Card c) {
   OptionalTrigger(c, LOCATION_HAND, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Undeclared(action::SummonSelf()))
+      .Does(action::SummonSelf())
       .SetCondition(spcon)
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 

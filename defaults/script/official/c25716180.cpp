@@ -9,7 +9,7 @@ constexpr Passcode id = 25716180;
 static void initial_effect(Card c) {
   wind_up::OnceWhileFaceup(c)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Undeclared(action::ReturnTargetToHand(Theirs(LOCATION_MZONE))))
+      .Does(action::ReturnTargetToHand(Theirs(LOCATION_MZONE)))
       .Register();
 }
 

@@ -29,13 +29,6 @@ static bool thcon(const Call& call) {
 
 static bool searched(Card c) { return yosenju::Is(c) && !c.IsCode(id); }
 
-// Declares nothing.
-static bool searchtg(const Call& call) {
-  return !call.IsProbe() ||
-         Duel::IsExistingMatchingCard(
-             Own(call.tp, LOCATION_DECK).Where(searched).Where(&Card::IsAbleToHand));
-}
-
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
@@ -47,8 +40,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_MZONE, EVENT_BATTLE_DAMAGE)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Search(Yours(LOCATION_DECK, searched)))
-      .SetTarget(searchtg)
+      .Does(action::Search(Yours(LOCATION_DECK, searched), action::Chosen::kForNoPlayer))
       .SetCountLimit(1, id)
       .SetCondition(thcon)
       .Register();

@@ -55,7 +55,7 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Undeclared(action::SummonSelf()))
+      .Does(action::SummonSelf())
       .SetCountLimit(1, {id, 1})
       .SetCondition(spcon)
       .SetOperation(spop)
