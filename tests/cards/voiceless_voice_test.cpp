@@ -68,7 +68,7 @@ TEST(VoicelessVoice, TheHubReturnsForALightRitualOnItsSide) {
   Card mine = board.Place(me, LOCATION_HAND, kLightDragonRitual);
   board.SummonByEffect(mine, {.ignore_revive_limit = true})
       .Trigger(hub)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); })
+      .Inspect([&] { ExpectDeclared(0, CATEGORY_SPECIAL_SUMMON, hub, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(hub.IsLocation(LOCATION_MZONE));
 }
@@ -100,7 +100,7 @@ TEST(VoicelessVoice, TheWarriorSearchesWhenRitualSummoned) {
   board.Activate(spell)
       .Choose({tribute})
       .Trigger(warrior)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Offering({wanted, hub, warrior_ritual})
       .Choose({wanted})
       .Resolve();
@@ -220,7 +220,7 @@ TEST(VoicelessVoice, TheDragonRecoversALightCardInTheOpponentsEndPhase) {
   Card another = board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_LIGHT});
   board.EndTurn()
       .Trigger(dragon)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_GRAVE); })
       .Offering({light, another})
       .Choose({light})
       .NoLongerOffering(dragon)

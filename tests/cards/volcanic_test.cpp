@@ -120,7 +120,7 @@ TEST(Volcanic, TheBomberSearchesAnotherVolcanicOncePerTurn) {
   board.Place(me, LOCATION_DECK, kBomber);
   board.Summon(bomber)
       .Trigger(bomber)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Offering({wanted})
       .Choose({wanted})
       .Resolve();

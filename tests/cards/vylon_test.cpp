@@ -132,7 +132,7 @@ TEST(Vylon, TheEquipSpellSearchesWhenItLeavesFaceup) {
   board.Activate(spell).Resolve();
   board.Destroy(opponent, vylon)
       .Trigger(spell)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Offering({wanted})
       .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));

@@ -14,14 +14,14 @@ const Plain kWattTuner = {.type = TYPE_EFFECT | TYPE_TUNER,
                           .level = 2};
 
 // After a battle in which a monster of mine hurt the opponent, it may come from my hand, declaring
-// nothing.
+// its own summon.
 TEST(Watt, TheCallerComesFromTheHandAfterABattleThatHurt) {
   Board board;
   Card caller = board.Place(me, LOCATION_HAND, kCaller);
   Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1500});
   board.Attack(attacker)
       .Trigger(caller)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); })
+      .Inspect([&] { ExpectDeclared(0, CATEGORY_SPECIAL_SUMMON, caller, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE));
   Card second = board.Place(me, LOCATION_HAND, kCaller);

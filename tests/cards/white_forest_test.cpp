@@ -24,7 +24,7 @@ TEST(WhiteForest, TheSynchroRecoversAfterATunerSynchroMaterial) {
     if (tuner_synchro) {
       play.Trigger(synchro)
           .Choose({trap})
-          .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+          .Inspect([&] { ExpectDeclared(0, CATEGORY_TOHAND, trap, PLAYER_0); })
           .Respond(watcher)
           .Resolve();
       EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it targets
@@ -87,20 +87,26 @@ TEST(WhiteForest, TheSynchroNeedsRoomAndChoosesAnew) {
   EXPECT_TRUE(lost.IsLocation(LOCATION_GRAVE));
 }
 
-// Neither its summon of itself nor its draw declares anything.
+// It declares its summon of itself, and its draw as 1 card for me.
 TEST(WhiteForest, TheDrawerComesOutBesideAWhiteForestAndDraws) {
   Board board;
   Card drawer = board.Place(me, LOCATION_HAND, kDrawer);
   EXPECT_FALSE(board.CanActivate(drawer));
   board.Place(me, LOCATION_MZONE, {.setcodes = {SET_WHITE_FOREST}});
-  board.Activate(drawer).Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); }).Resolve();
+  board.Activate(drawer)
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, drawer, PLAYER_0); })
+      .Resolve();
   EXPECT_TRUE(drawer.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kDrawer)));
   Card paid = board.Place(me, LOCATION_SZONE, kTrap);
   int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
   board.Activate(drawer)
       .Inspect([] {
-        ExpectUndeclared(1, CATEGORY_DRAW);
+        std::optional<OperationInfo> draw = Duel::GetOperationInfo(1, CATEGORY_DRAW);
+        ASSERT_TRUE(draw.has_value());
+        EXPECT_EQ(draw->count, 0);
+        EXPECT_EQ(draw->player, me);
+        EXPECT_EQ(draw->param, 1);
         EXPECT_EQ(Duel::GetChainInfo(1).target_player, me);
         EXPECT_EQ(Duel::GetChainInfo(1).target_param, 1);
       })
@@ -150,7 +156,9 @@ TEST(WhiteForest, TheCallerSummonsALightSpellcasterTunerFromTheDeck) {
   board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_TUNER, .race = RACE_SPELLCASTER});
   board.Place(me, LOCATION_DECK,
               {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_LIGHT, .race = RACE_SPELLCASTER});
-  board.Activate(caller, 0).Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); }).Resolve();
+  board.Activate(caller, 0)
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
   EXPECT_TRUE(paid.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(tuner.IsLocation(LOCATION_MZONE));
 }
@@ -182,7 +190,7 @@ TEST(WhiteForest, TheCallerRevivesForASpellOrTrapPaidForAMonsterEffect) {
   board.Place(me, LOCATION_HAND, kTrap);
   board.Activate(monster)
       .Trigger(caller)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); })
+      .Inspect([&] { ExpectDeclared(0, CATEGORY_SPECIAL_SUMMON, caller, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE));
 

@@ -66,7 +66,7 @@ TEST(WorldChalice, TheLinkTradesOneCardEachAndLeavesASummonBehind) {
       .Choose({link})
       .Choose({theirs})
       .Trigger(link)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); })
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
       .Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(chalice.IsLocation(LOCATION_MZONE));

@@ -65,7 +65,7 @@ TEST(Zenet, TheSetterShufflesNormalMonstersBackFromTheGraveyard) {
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT});
   board.Activate(setter, 1)
       .Choose(normals)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TODECK); })
+      .Inspect([&] { ExpectDeclared(0, CATEGORY_TODECK, normals, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(setter.IsLocation(LOCATION_REMOVED));
   for (Card normal : normals) EXPECT_TRUE(normal.IsLocation(LOCATION_DECK));
@@ -121,7 +121,7 @@ TEST(Zenet, TheEquipperRecoversAnotherZenetCard) {
   Card wanted = board.Place(me, LOCATION_GRAVE, kZenetTrap);
   board.Place(me, LOCATION_GRAVE, kEquipper);
   board.Activate(equipper, 0)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_GRAVE); })
       .Offering({wanted})
       .Resolve();
   EXPECT_TRUE(equipper.IsLocation(LOCATION_GRAVE));
@@ -142,7 +142,10 @@ TEST(Zenet, TheClaimerNegatesTheFirstEffectFromEachClaimedZone) {
   for (Card monster : {first, elsewhere}) {
     Quick(monster, LOCATION_MZONE).Does(action::DamageOpponent(500)).Register();
   }
-  board.Activate(claimer).ChooseZones((Zones{1} << 16) | (Zones{1} << 17)).Resolve();
+  board.Activate(claimer)
+      .ChooseZones((Zones{1} << 16) | (Zones{1} << 17))
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_DISABLE, 0, PLAYER_0, LOCATION_NONE); })
+      .Resolve();
   board.Activate(first).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8000);
   board.Activate(elsewhere).Resolve();
@@ -176,7 +179,9 @@ TEST(Zenet, TheClaimerSendsAMonsterAwayFromTheGraveyard) {
   Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
   EXPECT_FALSE(board.CanActivate(claimer, 1));
   board.Place(me, LOCATION_MZONE, {.attack = 1});
-  board.Activate(claimer, 1).Inspect([] { ExpectUndeclared(0, CATEGORY_TOGRAVE); }).Resolve();
+  board.Activate(claimer, 1)
+      .Inspect([&] { ExpectDeclared(0, CATEGORY_TOGRAVE, theirs, PLAYER_0); })
+      .Resolve();
   EXPECT_TRUE(claimer.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   board.Place(opponent, LOCATION_MZONE, Plain{});

@@ -59,7 +59,7 @@ static bool tdtg(const Call& call) {
   Query normals = Own(call.tp, LOCATION_GRAVE).Except(call.Handler()).Where([](Card c) {
     return c.IsMonster() && c.IsType(TYPE_NORMAL) && c.IsAbleToDeck();
   });
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_TODECK, normals, 1, 3);
+  return step::TargetAndDeclare(call, CATEGORY_TODECK, HINTMSG_TODECK, normals, 1, 3);
 }
 
 static void tdop(const Call& call) {

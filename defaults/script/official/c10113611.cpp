@@ -85,7 +85,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_HAND, EVENT_DAMAGE_STEP_END)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Undeclared(action::SummonSelf()))
+      .Does(action::SummonSelf())
       .SetCountLimit(1, id)
       .SetCondition(spcon)
       .Register();

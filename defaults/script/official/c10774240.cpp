@@ -30,9 +30,8 @@ static Query searchable(const Call& call) {
   return Own(call.tp, LOCATION_DECK).Where(searched).Where(&Card::IsAbleToHand);
 }
 
-// Declares nothing.
 static bool searchtg(const Call& call) {
-  return !call.IsProbe() || Duel::IsExistingMatchingCard(searchable(call));
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, searchable(call), PLAYER_0);
 }
 
 static void searchop(const Call& call) { step::AddToHand(call.tp, searchable(call)); }

@@ -58,9 +58,8 @@ static Query lights(const Call& call) {
   });
 }
 
-// Declares nothing.
 static bool thtg(const Call& call) {
-  return !call.IsProbe() || Duel::IsExistingMatchingCard(lights(call));
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, lights(call), PLAYER_0);
 }
 
 static void thop(const Call& call) { step::AddToHand(call.tp, lights(call)); }

@@ -17,9 +17,8 @@ static Query recovered(const Call& call) {
   });
 }
 
-// Declares nothing.
 static bool thtg(const Call& call) {
-  return !call.IsProbe() || Duel::IsExistingMatchingCard(recovered(call));
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, recovered(call), PLAYER_0);
 }
 
 static void thop(const Call& call) {

@@ -28,6 +28,8 @@ static bool target(const Call& call) {
                                       ZONES_EMZ << 16);
   Duel::Hint(HINT_ZONE, call.tp, zones);
   call.e.GetChainData<Claimed>().zones = zones;
+  // What it negates is activated later: no card yet.
+  Duel::SetOperationInfo(CATEGORY_DISABLE, TheCards(Group()));
   return true;
 }
 
@@ -68,7 +70,7 @@ static bool tgcon(const Call& call) {
 }
 
 static bool tgtg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_TOGRAVE,
+  return step::TargetAndDeclare(call, CATEGORY_TOGRAVE, HINTMSG_TOGRAVE,
                                 Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsAbleToGrave));
 }
 

@@ -25,7 +25,7 @@ static bool thtg(const Call& call) {
   Query cards = Own(call.tp, LOCATION_GRAVE).Where([](Card c) {
     return c.IsSpellTrap() && c.IsAbleToHand();
   });
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_ATOHAND, cards);
+  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, cards);
 }
 
 // The Tuner Synchro Monsters that could come out, were `leaving` to leave the field first.

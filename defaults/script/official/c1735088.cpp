@@ -67,7 +67,6 @@ static void matop(const Call& call) {
   if (c && tc && !tc.IsImmuneToEffect(call.e)) Duel::Overlay(tc, c);
 }
 
-// Declares nothing.
 static void initial_effect(Card c) {
   Link::AddProcedure(c, {.filter = material::OfArchetype(SET_WIND_UP), .min = 2, .max = 2});
   c.EnableReviveLimit();

@@ -47,14 +47,14 @@ static void revop(const Call& call) {
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_HAND)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Undeclared(action::SummonSelf()))
+      .Does(action::SummonSelf())
       .SetCountLimit(1, id)
       .SetCondition(spcon)
       .Register();
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Undeclared(action::Draw(1)))
+      .Does(action::Draw(1))
       .SetCountLimit(1, {id, 1})
       .SetCost(Cost::ToGrave(white_forest::Fuel))
       .Register();

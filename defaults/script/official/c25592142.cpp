@@ -20,10 +20,9 @@ static Query tuners(const Call& call) {
   });
 }
 
-// Declares nothing.
 static bool sptg(const Call& call) {
-  return !call.IsProbe() ||
-         Duel::IsExistingMatchingCard(tuners(call).Where(step::Summonable(call)));
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON,
+                             tuners(call).Where(step::Summonable(call)), PLAYER_0);
 }
 
 static void spop(const Call& call) { step::SummonOne(call, tuners(call)); }
@@ -49,7 +48,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Undeclared(action::SummonSelf()))
+      .Does(action::SummonSelf())
       .AddProperty(EFFECT_FLAG_DELAY, EFFECT_FLAG2_CHECK_SIMULTANEOUS)
       .SetCountLimit(1, {id, 1})
       .SetCondition(revcon)

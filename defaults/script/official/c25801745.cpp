@@ -49,7 +49,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Undeclared(action::SummonSelf()))
+      .Does(action::SummonSelf())
       .AddProperty(EFFECT_FLAG_DELAY, EFFECT_FLAG2_CHECK_SIMULTANEOUS)
       .SetCountLimit(1, {id, 1})
       .SetCondition(spcon)

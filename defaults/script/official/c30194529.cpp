@@ -54,13 +54,6 @@ static bool spcon(const Call& call) { return call.Handler().IsPreviousLocation(L
 
 static Query summoned(const Call& call) { return Own(call.tp, LOCATION_HAND).Where(is_chalice); }
 
-// Declares nothing.
-static bool sptg(const Call& call) {
-  return !call.IsProbe() ||
-         (step::HasRoom(call.tp) &&
-          Duel::IsExistingMatchingCard(summoned(call).Where(step::Summonable(call))));
-}
-
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
   Link::AddProcedure(c, {.filter = material::OfType(TYPE_LINK), .min = 2});
@@ -85,8 +78,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 2))
-      .Does(action::Summon(summoned))
-      .SetTarget(sptg)
+      .Does(action::Summon(summoned, {}, action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCondition(spcon)
       .Register();

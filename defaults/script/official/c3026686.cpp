@@ -20,7 +20,6 @@ static Query searchable(const Call& call) {
   return Own(call.tp, LOCATION_DECK).Where(searched).Where(&Card::IsAbleToHand);
 }
 
-// Declares nothing.
 static bool searchtg(const Call& call) {
   return step::FindOrDeclare(call, CATEGORY_TOHAND, searchable(call), PLAYER_0);
 }
