@@ -570,8 +570,8 @@ TEST(Speedroid, TheBlastDestroysOneForEachBanished) {
   EXPECT_FALSE(alone.CanActivate(alone.Place(me, LOCATION_SZONE, kBlast)));
 }
 
-// A Speedroid card from the hand, not a Roid, pays for a Speedroid monster from the Deck, which it
-// does not declare.
+// A Speedroid card from the hand, not a Roid, pays for a Speedroid monster from the Deck, declared
+// as 1 card from the Deck.
 TEST(Speedroid, TheFetcherTradesASpeedroidCardForAMonster) {
   Board board;
   Card fetcher = board.Place(me, LOCATION_HAND, kFetcher);
@@ -581,7 +581,7 @@ TEST(Speedroid, TheFetcherTradesASpeedroidCardForAMonster) {
   board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_SPEEDROID}});
   board.Activate(fetcher)
       .Choose({paid})
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Offering({found})
       .Choose({found})
       .Resolve();
@@ -702,10 +702,10 @@ TEST(Speedroid, WhatIsSummonedAtResolutionIsDeclaredForNoPlayer) {
 }
 
 // The sharer's summon from the Extra Deck, the breaker's and the caller's sends from the Deck and
-// the seeker's search declare nothing.
-TEST(Speedroid, WhatTheirPartsLeaveUndeclaredIsNotDeclared) {
-  auto nothing = [](Category category) {
-    return [category] { EXPECT_FALSE(Duel::GetOperationInfo(1, category)); };
+// the seeker's search are declared as 1 card from there, for no player.
+TEST(Speedroid, WhatIsChosenAtResolutionIsDeclaredAsOneCardFromThere) {
+  auto one = [](Category category, Location places) {
+    return [=] { ExpectDeclaredFrom(1, category, 1, PLAYER_0, places); };
   };
   {
     Board board;
@@ -713,7 +713,7 @@ TEST(Speedroid, WhatTheirPartsLeaveUndeclaredIsNotDeclared) {
     Card up = board.Place(me, LOCATION_EXTRA, kScaler, {.position = POS_FACEUP});
     board.Destroy(opponent, sharer)
         .Trigger(sharer)
-        .Inspect(nothing(CATEGORY_SPECIAL_SUMMON))
+        .Inspect(one(CATEGORY_SPECIAL_SUMMON, LOCATION_EXTRA))
         .Choose({up})
         .Resolve();
     EXPECT_TRUE(up.IsLocation(LOCATION_MZONE));
@@ -729,34 +729,37 @@ TEST(Speedroid, WhatTheirPartsLeaveUndeclaredIsNotDeclared) {
                    .level = 7});
     }
     Card trap = board.Place(me, LOCATION_DECK, kBlast);
-    board.Destroy(opponent, breaker).Trigger(breaker).Inspect(nothing(CATEGORY_TOGRAVE)).Resolve();
+    board.Destroy(opponent, breaker)
+        .Trigger(breaker)
+        .Inspect(one(CATEGORY_TOGRAVE, LOCATION_DECK))
+        .Resolve();
     EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
   }
   {
     Board board;
     Card caller = board.Place(me, LOCATION_GRAVE, kCaller);
     Card wind = board.Place(me, LOCATION_DECK, kWind);
-    board.Activate(caller).Inspect(nothing(CATEGORY_TOGRAVE)).Resolve();
+    board.Activate(caller).Inspect(one(CATEGORY_TOGRAVE, LOCATION_DECK)).Resolve();
     EXPECT_TRUE(wind.IsLocation(LOCATION_GRAVE));
   }
   SeekerDuel duel(Plain{.attribute = ATTRIBUTE_WIND});
   duel.board.SpecialSummon(duel.seeker)
       .Choose({duel.tuner, duel.other})
       .Trigger(duel.seeker, 0)
-      .Inspect(nothing(CATEGORY_TOHAND))
+      .Inspect(one(CATEGORY_TOHAND, LOCATION_DECK))
       .Resolve();
   EXPECT_TRUE(duel.spell.IsLocation(LOCATION_HAND));
 }
 
-// The sharer's return, the winder's recovery and the scaler's revival target, but declare nothing.
-TEST(Speedroid, TheTargetedReturnRecoveryAndRevivalDeclareNothing) {
+// The sharer's return, the winder's recovery and the scaler's revival declare their target.
+TEST(Speedroid, TheTargetedReturnRecoveryAndRevivalDeclareTheirTarget) {
   {
     Board board;
     Card sharer = board.Place(me, LOCATION_PZONE, kSharer);
     Card synchro = board.Place(me, LOCATION_REMOVED, kRiser, {.position = POS_FACEUP});
     board.Activate(sharer)
         .Choose({synchro})
-        .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TODECK)); })
+        .Inspect([=] { ExpectDeclared(1, CATEGORY_TODECK, synchro, PLAYER_0); })
         .Resolve();
     EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
   }
@@ -768,7 +771,7 @@ TEST(Speedroid, TheTargetedReturnRecoveryAndRevivalDeclareNothing) {
     board.Activate(winder)
         .Choose({discarded})
         .Choose({banished})
-        .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOHAND)); })
+        .Inspect([=] { ExpectDeclared(1, CATEGORY_TOHAND, banished, PLAYER_0); })
         .Resolve();
     EXPECT_TRUE(banished.IsLocation(LOCATION_HAND));
   }
@@ -780,7 +783,7 @@ TEST(Speedroid, TheTargetedReturnRecoveryAndRevivalDeclareNothing) {
       .Choose({tribute})
       .Trigger(scaler)
       .Choose({low})
-      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON)); })
+      .Inspect([=] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, low, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(low.IsLocation(LOCATION_MZONE));
 }

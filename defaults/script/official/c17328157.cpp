@@ -25,8 +25,10 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCondition(aux::exccon)
       .SetCost(Cost::SelfBanish)
-      .Does(action::Undeclared(action::SendToGrave(Yours(
-          LOCATION_DECK, [](Card m) { return m.IsMonster() && m.IsAttribute(ATTRIBUTE_WIND); }))))
+      .Does(action::SendToGrave(
+          Yours(LOCATION_DECK,
+                [](Card m) { return m.IsMonster() && m.IsAttribute(ATTRIBUTE_WIND); }),
+          action::Chosen::kForNoPlayer))
       .Register();
 }
 

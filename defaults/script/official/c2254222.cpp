@@ -75,7 +75,7 @@ static bool tgtg(const Call& call) {
     return Duel::IsExistingMatchingCard(sent(call)) &&
            winds.GetBinClassCount([](Card c) { return c.GetRace(); }) >= 2;
   }
-  return true;
+  return step::Declare(call, CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_0, LOCATION_DECK));
 }
 
 static void tgop(const Call& call) {

@@ -71,8 +71,9 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCondition(thcon)
       .SetCost(windcost)
-      .Does(action::Undeclared(action::Search(
-          Yours(LOCATION_DECK, [](Card s) { return speedroid::Is(s) && s.IsSpellTrap(); }))))
+      .Does(action::Search(
+          Yours(LOCATION_DECK, [](Card s) { return speedroid::Is(s) && s.IsSpellTrap(); }),
+          action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .Register();
 

@@ -14,12 +14,6 @@ static bool tdfilter(Card c) {
          (c.IsLocation(LOCATION_GRAVE) || c.IsFaceup());
 }
 
-// The return targets, but declares nothing.
-static bool tdtg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_TODECK,
-                                Own(call.tp, LOCATION_GRAVE | LOCATION_REMOVED).Where(tdfilter));
-}
-
 static bool spcon(const Call& call) { return call.Handler().IsPreviousLocation(LOCATION_PZONE); }
 
 static Query summoned(const Call& call) {
@@ -32,7 +26,7 @@ static Query summoned(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  return !call.IsProbe() || Duel::IsExistingMatchingCard(summoned(call));
+  return step::FindOrDeclare(call, CATEGORY_SPECIAL_SUMMON, summoned(call), PLAYER_0);
 }
 
 static void spop(const Call& call) {
@@ -47,7 +41,6 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
       .Does(action::ShuffleTargetIntoDeck(Yours(LOCATION_GRAVE | LOCATION_REMOVED, tdfilter)))
-      .SetTarget(tdtg)
       .Register();
 
   SingleEffect(c, EFFECT_BOTH_BATTLE_DAMAGE).Register();

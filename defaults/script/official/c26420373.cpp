@@ -51,15 +51,6 @@ static bool spcon(const Call& call) { return call.Handler().IsTributeSummoned();
 
 static bool revived(Card c) { return speedroid::Is(c) && c.IsMonster() && c.IsLevelBelow(4); }
 
-// The revival targets, but declares nothing.
-static bool sptg(const Call& call) {
-  Query graves = Own(call.tp, LOCATION_GRAVE).Where(revived).Where(step::Summonable(call));
-  if (call.chkc) return graves.Matches(call.chkc);
-  if (call.IsProbe()) return step::CanTargetWithRoom(call, graves);
-  step::Target(call.tp, HINTMSG_SPSUMMON, graves);
-  return true;
-}
-
 static bool shielded(Effect e, Card target) {
   return target.IsFaceup() && speedroid::Is(target) && target != e.GetHandler();
 }
@@ -83,7 +74,6 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 3))
       .SetCondition(spcon)
       .Does(action::SummonTarget(Yours(LOCATION_GRAVE, revived)))
-      .SetTarget(sptg)
       .Register();
 
   FieldEffect(c, LOCATION_MZONE, EFFECT_CANNOT_SELECT_BATTLE_TARGET)

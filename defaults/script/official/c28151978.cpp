@@ -30,7 +30,7 @@ static bool thtg(const Call& call) {
   Query banished = Own(call.tp, LOCATION_REMOVED).Where([](Card c) {
     return c.IsFaceup() && wind(c) && c.IsAbleToHand();
   });
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_ATOHAND, banished);
+  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, banished);
 }
 
 static void thop(const Call& call) {

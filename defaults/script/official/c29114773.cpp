@@ -6,25 +6,15 @@ namespace c29114773 {
 
 constexpr Passcode id = 29114773;
 
-static Query searched(const Call& call) {
-  return Own(call.tp, LOCATION_DECK).Where([](Card m) {
-    return speedroid::Is(m) && m.IsMonster() && m.IsAbleToHand();
-  });
-}
-
-// Declares nothing.
-static bool target(const Call& call) {
-  return !call.IsProbe() || Duel::IsExistingMatchingCard(searched(call));
-}
-
 static void initial_effect(Card c) {
   Activation(c)
       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
       .SetCost(Cost::ToGrave([](const Call& call) {
         return Own(call.tp, LOCATION_HAND).Except(call.Handler()).Where(speedroid::Is);
       }))
-      .Does(action::Search(searched))
-      .SetTarget(target)
+      .Does(action::Search(
+          Yours(LOCATION_DECK, [](Card m) { return speedroid::Is(m) && m.IsMonster(); }),
+          action::Chosen::kForNoPlayer))
       .Register();
 }
 
