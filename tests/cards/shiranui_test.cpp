@@ -50,8 +50,8 @@ TEST(Shiranui, TheCallLocksEvenWithNothingSummoned) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 0);
 }
 
-// A face-down Defense Position monster is flipped into Attack Position. The change declares
-// nothing.
+// A face-down Defense Position monster is flipped into Attack Position. The change declares its
+// target.
 TEST(Shiranui, TheSynchroChangesAPosition) {
   for (auto [from, to] : {std::pair(POS_FACEDOWN_DEFENSE, POS_FACEUP_ATTACK),
                           {POS_FACEUP_ATTACK, POS_FACEUP_DEFENSE},
@@ -62,7 +62,7 @@ TEST(Shiranui, TheSynchroChangesAPosition) {
     board.SummonByEffect(synchro)
         .Trigger(synchro)
         .Choose({theirs})
-        .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(0, CATEGORY_POSITION)); })
+        .Inspect([=] { ExpectDeclared(0, CATEGORY_POSITION, theirs, PLAYER_0); })
         .Resolve();
     EXPECT_EQ(theirs.GetPosition(), to);
   }

@@ -111,8 +111,8 @@ TEST(Spellbook, TheSeekerNeedsASpellbookActivationThisTurn) {
   }
 }
 
-// A Spellcaster's effect that summons the master: it takes back 2 Spellbook Spells, declaring
-// nothing, then the player can Special Summon nothing more this turn; revealing 4 different names
+// A Spellcaster's effect that summons the master: it takes back the 2 Spellbook Spells it declares,
+// then the player can Special Summon nothing more this turn; revealing 4 different names
 // wipes the field.
 TEST(Spellbook, TheMasterTakesBackTwoAndMayWipeTheField) {
   Board board;
@@ -131,7 +131,9 @@ TEST(Spellbook, TheMasterTakesBackTwoAndMayWipeTheField) {
   board.Activate(caster)
       .Trigger(master)
       .Choose({first, second})
-      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(0, CATEGORY_TOHAND)); })
+      .Inspect([=] {
+        ExpectDeclared(0, CATEGORY_TOHAND, Group::FromCards({first, second}), PLAYER_0);
+      })
       .Trigger(master)
       .Choose({shown.GetFirst()})
       .Choose({shown[1]})
@@ -377,8 +379,8 @@ TEST(Spellbook, TheSearchesAreDeclaredForNoPlayer) {
       .Resolve();
 }
 
-// The search that the power gives on a battle destruction declares nothing.
-TEST(Spellbook, ThePowersSearchDeclaresNothing) {
+// The search that the power gives on a battle destruction declares 1 card from the Deck.
+TEST(Spellbook, ThePowersSearchIsDeclared) {
   Board board;
   Card power = board.Place(me, LOCATION_HAND, kPower);
   Card caster = board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER, .attack = 1500});
@@ -387,7 +389,7 @@ TEST(Spellbook, ThePowersSearchDeclaresNothing) {
   board.Activate(power).Choose({caster}).Resolve();
   board.Attack(caster, first)
       .Trigger(power)
-      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(0, CATEGORY_TOHAND)); })
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Resolve();
   EXPECT_TRUE(book.IsLocation(LOCATION_HAND));
 }

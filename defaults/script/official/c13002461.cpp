@@ -22,7 +22,7 @@ static bool spellcaster(Card c) {
 }
 
 static bool target(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP,
+  return step::TargetAndDeclare(call, CATEGORY_ATKCHANGE, HINTMSG_FACEUP,
                                 Both(LOCATION_MZONE).Where(spellcaster));
 }
 

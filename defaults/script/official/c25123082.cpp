@@ -16,7 +16,7 @@ constexpr ResetFlags kFlagReset =
 static bool spellcaster(Card c) { return c.IsFaceup() && c.IsRace(RACE_SPELLCASTER); }
 
 static bool target(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP,
+  return step::TargetAndDeclare(call, CATEGORY_ATKCHANGE, HINTMSG_FACEUP,
                                 Own(call.tp, LOCATION_MZONE).Where(spellcaster));
 }
 
@@ -35,7 +35,7 @@ static void activate(const Call& call) {
       .SetType(EFFECT_TYPE_FIELD | EFFECT_TYPE_TRIGGER_O)
       .SetCode(EVENT_BATTLE_DESTROYING)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Undeclared(spellbook::Search()))
+      .Does(spellbook::Search(action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetLabelObject(tc)
       .SetCondition(thcon)

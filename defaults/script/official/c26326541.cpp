@@ -18,9 +18,8 @@ constexpr MonsterData kTokenData = {.code = kToken,
                                     .race = RACE_ZOMBIE,
                                     .attribute = ATTRIBUTE_FIRE};
 
-// The change targets, but declares nothing.
 static bool postg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_POSCHANGE,
+  return step::TargetAndDeclare(call, CATEGORY_POSITION, HINTMSG_POSCHANGE,
                                 Both(LOCATION_MZONE).Where(&Card::IsCanChangePosition));
 }
 

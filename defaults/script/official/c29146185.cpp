@@ -21,12 +21,11 @@ static bool thcost(const Call& call) {
   return true;
 }
 
-// The return targets, but declares nothing.
 static bool thtg(const Call& call) {
   Query spells = Own(call.tp, LOCATION_GRAVE).Where([](Card c) {
     return spellbook::IsSpell(c) && c.IsAbleToHand();
   });
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_RTOHAND, spells, 2);
+  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_RTOHAND, spells, 2);
 }
 
 static void thop(const Call& call) {
