@@ -276,7 +276,8 @@ TEST(Springans, TheZoneCardNegatesOrLocksTheChosenZone) {
   (void)hidden;
 }
 
-// A Fusion monster made with the fallen dragon lets its player lock a second zone.
+// A Fusion monster made with the fallen dragon lets its player lock a second zone. The negation is
+// declared for the monsters in both zones.
 TEST(Springans, TheZoneCardTakesASecondZoneBesideTheDragonsFusion) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kZones);
@@ -289,6 +290,9 @@ TEST(Springans, TheZoneCardTakesASecondZoneBesideTheDragonsFusion) {
       .ChooseZones(Zones{1} << 16)
       .Yes()
       .ChooseZones(Zones{1} << (16 + 4))
+      .Inspect([=] {
+        ExpectDeclared(1, CATEGORY_DISABLE, Group::FromCards({first, second}), PLAYER_0);
+      })
       .Resolve();
   EXPECT_TRUE(first.IsDisabled() && second.IsDisabled());
 }

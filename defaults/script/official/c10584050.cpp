@@ -37,6 +37,13 @@ static bool target(const Call& call) {
     chosen.push_back(choose_zone(call, excluded));
   }
   call.e.SetLabels(chosen);
+  // What the activation negates: the face-up monsters now in the chosen zones.
+  Group negated;
+  for (int sequence : chosen) {
+    Card monster = Duel::GetFieldCard(call.Opponent(), LOCATION_MZONE, sequence);
+    if (monster && monster.IsFaceup()) negated.AddCard(monster);
+  }
+  Duel::SetOperationInfo(CATEGORY_DISABLE, TheCards(negated));
   return true;
 }
 

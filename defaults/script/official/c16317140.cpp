@@ -33,10 +33,11 @@ static bool atkcost(const Call& call) {
 static bool atktg(const Call& call) {
   Card c = call.Handler();
   if (call.IsProbe()) return !c.HasFlagEffect(id);
-  Duel::SetTargetCard(call.e.GetLabelObject<Card>());
+  Card monster = call.e.GetLabelObject<Card>();
+  Duel::SetTargetCard(monster);
   call.e.SetLabelObject(Card());
   c.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_DAMAGE_CAL);
-  return true;
+  return step::Declare(call, CATEGORY_ATKCHANGE, TheCards(monster));
 }
 
 static void atkop(const Call& call) {

@@ -72,7 +72,8 @@ static Query opposing(const Call& call) {
 }
 
 static bool atktg(const Call& call) {
-  return !call.IsProbe() || Duel::IsExistingMatchingCard(opposing(call));
+  if (call.IsProbe()) return Duel::IsExistingMatchingCard(opposing(call));
+  return step::Declare(call, CATEGORY_ATKCHANGE, TheCards(Duel::GetMatchingGroup(opposing(call))));
 }
 
 static void atkop(const Call& call) {
