@@ -57,14 +57,14 @@ TEST(VedaVisas, VisasOnTheFieldMayReturnOnlyWhereItsZoneIsTheLastOne) {
   EXPECT_TRUE(visas.IsLocation(LOCATION_MZONE) && standing.IsLocation(LOCATION_DECK));
 }
 
-// It declares nothing.
+// It declares 1 card from the Deck.
 TEST(VedaVisas, TheVedaSpellSearchesAVedaMonster) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kVedaSpell);
   Card monster = board.Place(me, LOCATION_DECK, kVedaMonster);
   board.Place(me, LOCATION_DECK, kVedaSpell);
   board.Activate(spell)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Offering({monster})
       .Choose({monster})
       .Resolve();

@@ -176,7 +176,7 @@ TEST(YangZing, TheSynchroSearchesATunerWhenDestroyed) {
   board.Place(me, LOCATION_DECK, Plain{});
   board.Destroy(opponent, synchro)
       .Trigger(synchro)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Offering({tuner})
       .Choose({tuner})
       .Resolve();
@@ -197,7 +197,7 @@ TEST(YangZing, TheSynchroSummonsAWyrmOfADestroyedOpposingMonstersAttribute) {
   Card theirs = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
   board.Destroy(me, theirs)
       .Trigger(synchro)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); })
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
       .Offering({water})
       .Choose({water})
       .Resolve();

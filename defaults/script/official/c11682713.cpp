@@ -8,6 +8,11 @@ namespace c11682713 {
 
 constexpr Passcode id = 11682713;
 
+static bool excavatetg(const Call& call) {
+  if (call.IsProbe()) return sylvan::CanExcavate(call);
+  return step::Declare(call, CATEGORY_DECKDES, Amount(call.tp, 1));
+}
+
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return call.Handler().IsAbleToHand();
   return step::DeclareSelf(call, CATEGORY_TOHAND, PLAYER_0);
@@ -22,7 +27,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_DECKDES)
       .SetCondition(aux::bdogcon)
-      .SetTarget(sylvan::ExcavationTarget)
+      .SetTarget(excavatetg)
       .SetOperation(sylvan::ExcavatePlant)
       .Register();
 

@@ -35,18 +35,10 @@ static bool thtg(const Call& call) {
   return true;
 }
 
-// Declares nothing.
-static bool searchtg(const Call& call) {
-  return !call.IsProbe() ||
-         Duel::IsExistingMatchingCard(
-             Own(call.tp, LOCATION_DECK).Where(veda_monster).Where(&Card::IsAbleToHand));
-}
-
 static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(Yours(LOCATION_DECK, veda_monster)))
-      .SetTarget(searchtg)
+      .Does(action::Search(Yours(LOCATION_DECK, veda_monster), action::Chosen::kForNoPlayer))
       .Register();
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_DESTROYED)

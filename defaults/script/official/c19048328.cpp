@@ -69,20 +69,6 @@ static Query wyrms(const Call& call) {
 
 const SummonOptions kDefense = {.position = POS_FACEUP_DEFENSE};
 
-// Declares nothing.
-static bool sptg(const Call& call) {
-  return !call.IsProbe() ||
-         (step::HasRoomFor(call, kDefense) &&
-          Duel::IsExistingMatchingCard(wyrms(call).Where(step::Summonable(call, kDefense))));
-}
-
-// Declares nothing.
-static bool searchtg(const Call& call) {
-  return !call.IsProbe() ||
-         Duel::IsExistingMatchingCard(
-             Own(call.tp, LOCATION_DECK).Where(tuner).Where(&Card::IsAbleToHand));
-}
-
 static void initial_effect(Card c) {
   Synchro::AddProcedure(c);
   c.EnableReviveLimit();
@@ -98,16 +84,14 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(Yours(LOCATION_DECK, tuner)))
-      .SetTarget(searchtg)
+      .Does(action::Search(Yours(LOCATION_DECK, tuner), action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP)
       .SetCondition(thcon)
       .Register();
 
   OptionalTrigger(c, LOCATION_MZONE, EVENT_DESTROYED)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Summon(wyrms, kDefense))
-      .SetTarget(sptg)
+      .Does(action::Summon(wyrms, kDefense, action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP)
       .SetCountLimit(1)
       .SetCondition(spcon)

@@ -26,7 +26,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCost(Cost::SelfDiscard)
       .SetTarget([](const Call& call) {
-        return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP,
+        return step::TargetAndDeclare(call, CATEGORY_ATKCHANGE, HINTMSG_FACEUP,
                                       Own(call.tp, LOCATION_MZONE).Where(thunder));
       })
       .SetOperation(atkop)
