@@ -12,10 +12,8 @@ static bool condition(const Call& call) {
 }
 
 static bool target(const Call& call) {
-  Query monsters = Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup);
-  if (call.chkc) return monsters.Matches(call.chkc);
-  if (!call.IsProbe()) step::Target(call.tp, HINTMSG_FACEUP, monsters);
-  return true;
+  return step::TargetIfAny(call, CATEGORY_ATKCHANGE, HINTMSG_FACEUP,
+                           Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup));
 }
 
 static void operation(const Call& call) {
