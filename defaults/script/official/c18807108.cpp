@@ -7,8 +7,13 @@ namespace c18807108 {
 
 constexpr Passcode id = 18807108;
 
+static bool declare(const Call& call, Card monster) {
+  return step::Declare(call, CATEGORY_POSITION, TheCards(monster));
+}
+
 static void initial_effect(Card c) {
-  aux::AddPersistentProcedure(c, {.side = Side::Opponent}).SetCategory(CATEGORY_POSITION);
+  aux::AddPersistentProcedure(c, {.side = Side::Opponent, .target = declare})
+      .SetCategory(CATEGORY_POSITION);
 
   bound_cards::BoundEffect(c, EFFECT_CANNOT_CHANGE_POSITION)
       .SetProperty(EFFECT_FLAG_SET_AVAILABLE)

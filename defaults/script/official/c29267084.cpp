@@ -7,8 +7,13 @@ namespace c29267084 {
 
 constexpr Passcode id = 29267084;
 
+static bool declare(const Call& call, Card monster) {
+  return step::Declare(call, CATEGORY_POSITION, TheCards(monster));
+}
+
 static void initial_effect(Card c) {
-  aux::AddPersistentProcedure(c, {.side = Side::Opponent, .filter = &Card::IsFaceup})
+  aux::AddPersistentProcedure(
+      c, {.side = Side::Opponent, .filter = &Card::IsFaceup, .target = declare})
       .SetCategory(CATEGORY_POSITION)
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP)
       .SetHintTiming(TIMING_DAMAGE_STEP, TIMING_DAMAGE_STEP)
