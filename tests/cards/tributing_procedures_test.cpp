@@ -315,7 +315,15 @@ TEST(TributingProcedures, TheDeclaredNamesAmongTheTopThreeGoToTheHandAndSetTheSt
   Card wanted = board.Place(me, LOCATION_DECK, 80208158);
   Card other = board.Place(me, LOCATION_DECK, 16796157);
   Card also = board.Place(me, LOCATION_DECK, 80208158);
-  board.Activate(monster).Announce(80208158).Announce(80208158).Announce(1586457).Resolve();
+  board.Activate(monster)
+      .Announce(80208158)
+      .Announce(80208158)
+      .Announce(1586457)
+      .Inspect([&] {
+        ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK);
+        ExpectDeclared(1, CATEGORY_DECKDES, other, PLAYER_0);
+      })
+      .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND) && also.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(wanted, opponent));
   EXPECT_TRUE(other.IsReason(REASON_EXCAVATE) && below.IsLocation(LOCATION_DECK));

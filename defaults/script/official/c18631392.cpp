@@ -23,13 +23,18 @@ static bool each_race(const Call& call) {
          Duel::IsExistingMatchingCard(mine.Where(dragon));
 }
 
+// The cards among the top 3 that bear a declared name and can go to the hand.
+static Group matching_of(const Group& top, const std::array<Passcode, 3>& declared) {
+  return top.Filter([&declared](Card c) {
+    return c.IsCode({declared[0], declared[1], declared[2]}) && c.IsAbleToHand();
+  });
+}
+
 static void excavate(const Call& call, const std::array<Passcode, 3>& declared) {
   if (!Duel::IsPlayerCanDiscardDeck(call.tp, 3)) return;
   Duel::ConfirmDecktop(call.tp, 3);
   Group top = Duel::GetDecktopGroup(call.tp, 3);
-  Group matching = top.Filter([&declared](Card c) {
-    return c.IsCode({declared[0], declared[1], declared[2]}) && c.IsAbleToHand();
-  });
+  Group matching = matching_of(top, declared);
   Group rest = top - matching;
   if (!matching.empty()) {
     Duel::DisableShuffleCheck();
@@ -64,6 +69,10 @@ static bool anctg(const Call& call) {
     code = Duel::AnnounceCard(call.tp, module.announce_filter);
   }
   call.e.SetOperation([declared](const Call& resolving) { excavate(resolving, declared); });
+  Group top = Duel::GetDecktopGroup(call.tp, 3);
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
+  Duel::SetOperationInfo(CATEGORY_DECKDES, TheCards(top - matching_of(top, declared)));
+  Duel::SetOperationInfo(CATEGORY_ATKCHANGE, TheCards(call.Handler()));
   return true;
 }
 
