@@ -289,14 +289,14 @@ TEST(Jurrac, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
   }
 }
 
-// The avenger's summon of itself declares nothing.
-TEST(Jurrac, TheAvengersSummonDeclaresNothing) {
+// The avenger declares the summon of itself.
+TEST(Jurrac, TheAvengersSummonIsDeclared) {
   Board board({.turn_player = opponent});
   Card avenger = board.Place(me, LOCATION_HAND, kAvenger);
   Card defender = board.Place(me, LOCATION_MZONE, Jurrac(), {.position = POS_FACEUP_DEFENSE});
   board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), defender)
       .Trigger(avenger)
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Inspect([avenger] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, avenger, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(avenger.IsLocation(LOCATION_MZONE));
 }

@@ -341,13 +341,13 @@ TEST(K9, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
   }
 }
 
-// Its search declares nothing.
-TEST(K9, TheHoundsSearchDeclaresNothing) {
+// Its search is declared as 1 card from the Deck, for no player.
+TEST(K9, TheHoundsSearchIsDeclared) {
   Board board;
   Card hound = board.Place(me, LOCATION_MZONE, kHound);
   Card wanted = board.Place(me, LOCATION_DECK, {.setcodes = {SET_K9}, .race = RACE_MACHINE});
   board.Activate(hound, 2)
-      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOHAND)); })
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
 }

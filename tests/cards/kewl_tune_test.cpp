@@ -426,13 +426,15 @@ TEST(KewlTune, TheCallersSummonAndTheSearchAreDeclaredForNoPlayer) {
   }
 }
 
-// The Synchro's negation targets, but declares nothing.
-TEST(KewlTune, TheNegationDeclaresNothing) {
+// The Synchro's negation declares its target.
+TEST(KewlTune, TheNegationIsDeclared) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
   Card target = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
   board.Place(me, LOCATION_GRAVE, kTuner);
-  board.Activate(synchro).Inspect([] { ExpectUndeclared(1, CATEGORY_DISABLE); }).Resolve();
+  board.Activate(synchro)
+      .Inspect([target] { ExpectDeclared(1, CATEGORY_DISABLE, target, PLAYER_0); })
+      .Resolve();
   EXPECT_TRUE(target.IsDisabled());
 }
 

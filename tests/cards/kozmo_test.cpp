@@ -230,33 +230,35 @@ TEST(Kozmo, TheShufflerReversesTheFirstKozmoBattleDamage) {
   EXPECT_FALSE(Duel::IsPlayerAffectedByEffect(me, EFFECT_REVERSE_DAMAGE));
 }
 
-// The summons from the hand and from the Deck declare nothing.
-TEST(Kozmo, TheSummonsFromTheHandAndTheDeckDeclareNothing) {
-  auto nothing = [] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON)); };
+// The summons from the hand and from the Deck are declared as 1 card from there, for no player.
+TEST(Kozmo, TheSummonsFromTheHandAndTheDeckAreDeclared) {
+  auto from = [](Location places) {
+    return [places] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, places); };
+  };
   for (auto [passcode, level] : {std::pair(kNegator, 6), {kReviver, 4}}) {
     Board board;
     Card monster = board.Place(me, LOCATION_MZONE, passcode);
     Card wanted = board.Place(me, LOCATION_HAND, Kozmo(level));
-    board.Activate(monster, 0).Inspect(nothing).Resolve();
+    board.Activate(monster, 0).Inspect(from(LOCATION_HAND)).Resolve();
     EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE)) << passcode;
   }
   for (auto [passcode, level] : {std::pair(kHealer, 6), {kTokenMaker, 5}}) {
     Board board;
     Card monster = board.Place(me, LOCATION_MZONE, passcode);
     Card wanted = board.Place(me, LOCATION_DECK, Kozmo(level));
-    board.Destroy(opponent, monster).Trigger(monster).Inspect(nothing).Resolve();
+    board.Destroy(opponent, monster).Trigger(monster).Inspect(from(LOCATION_DECK)).Resolve();
     EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE)) << passcode;
   }
 }
 
-// The reviver's targeted revival and the healer's gain declare nothing; the gain still goes to the
-// player that it aims at.
-TEST(Kozmo, TheRevivalAndTheGainDeclareNothing) {
+// The reviver's targeted revival declares its target; the healer's gain declares nothing, and still
+// goes to the player that it aims at.
+TEST(Kozmo, TheRevivalIsDeclaredAndTheGainIsNot) {
   Board board;
   Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
   Card psychic = board.Place(me, LOCATION_GRAVE, Kozmo(5, RACE_PSYCHIC));
   board.Activate(reviver, 1)
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Inspect([psychic] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, psychic, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(psychic.IsLocation(LOCATION_MZONE));
 

@@ -22,7 +22,7 @@ TEST(Libromancer, TheMonstersSummonThemselvesByShowingARitualMonster) {
     EXPECT_FALSE(board.CanActivate(monster, 0)) << passcode;
     Card ritual = board.Place(me, LOCATION_HAND, {.type = TYPE_RITUAL, .level = 8});
     board.Activate(monster, 0)
-        .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+        .Inspect([monster] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, monster, PLAYER_0); })
         .Resolve();
     EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(board.WasShown(ritual, opponent));
@@ -32,8 +32,8 @@ TEST(Libromancer, TheMonstersSummonThemselvesByShowingARitualMonster) {
   }
 }
 
-// Special Summoned, it adds a Libromancer monster of another name, once per turn, and declares
-// nothing.
+// Special Summoned, it adds a Libromancer monster of another name, once per turn, declared as 1
+// card from the Deck for no player.
 TEST(Libromancer, TheSearcherAddsAnotherLibromancerMonster) {
   Board board;
   Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
@@ -43,7 +43,7 @@ TEST(Libromancer, TheSearcherAddsAnotherLibromancerMonster) {
   board.Place(me, LOCATION_DECK, Plain{});
   board.SummonByEffect(searcher)
       .Trigger(searcher)
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); })
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Offering({wanted})
       .Choose({wanted})
       .Resolve();

@@ -580,16 +580,22 @@ TEST(Lunalight, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
   }
 }
 
-// The doubler's call from the Deck when it is destroyed, and the drawer's revival, which targets,
-// declare nothing.
-TEST(Lunalight, TheDoublersCallAndTheDrawersRevivalDeclareNothing) {
+// The doubler's call from the Deck when it is destroyed is declared as 1 card from the Deck for no
+// player; the drawer's revival declares its target.
+TEST(Lunalight, TheDoublersCallAndTheDrawersRevivalAreDeclared) {
   for (Passcode code : {kDoubler, kDrawer}) {
     Board board;
     Card monster = board.Place(me, LOCATION_MZONE, code);
     Card called = board.Place(me, code == kDoubler ? LOCATION_DECK : LOCATION_GRAVE, kDiscarder);
     board.Destroy(opponent, monster)
         .Trigger(monster)
-        .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+        .Inspect([code, called] {
+          if (code == kDoubler) {
+            ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK);
+          } else {
+            ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, called, PLAYER_0);
+          }
+        })
         .Resolve();
     EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
   }

@@ -17,8 +17,8 @@ inline Effect HandSummon(Card c, Passcode id, int level) {
     });
   };
   auto target = [summoned](const Call& call) {
-    return !call.IsProbe() ||
-           step::FindToSummonInFreedZone(call, summoned(call).Where(step::Summonable(call)));
+    return step::FindToSummonInFreedZone(call, summoned(call).Where(step::Summonable(call)),
+                                         PLAYER_0);
   };
   return Quick(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
@@ -43,7 +43,9 @@ inline Effect DeckSummon(Card c, int level) {
     return self.IsReason(REASON_DESTROY) && self.IsReason(REASON_BATTLE | REASON_EFFECT);
   };
   auto target = [summoned](const Call& call) {
-    return !call.IsProbe() || step::CanSummonOne(call, summoned(call));
+    if (call.IsProbe()) return step::CanSummonOne(call, summoned(call));
+    Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
+    return true;
   };
   return OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetCategory(CATEGORY_SPECIAL_SUMMON)

@@ -10,7 +10,7 @@ inline bool Is(Card c) { return c.IsSetCard(SET_LIBROMANCER); }
 inline bool IsRitual(Card c) { return Is(c) && c.IsRitualMonster(); }
 
 // You can reveal 1 Ritual Monster in your hand, other than this card; Special Summon this card from
-// your hand. Once per turn by name. The summon is not declared.
+// your hand. Once per turn by name.
 inline Effect AddRevealSummon(Card c, Passcode id) {
   auto rituals = [](const Call& call) {
     return Own(call.tp, LOCATION_HAND).Where(&Card::IsRitualMonster).Except(call.Handler());
@@ -19,7 +19,7 @@ inline Effect AddRevealSummon(Card c, Passcode id) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
       .SetCost(Cost::Reveal(rituals, {.shuffle = true}))
-      .Does(action::Undeclared(action::SummonSelf()))
+      .Does(action::SummonSelf())
       .Register();
 }
 

@@ -10,7 +10,7 @@ namespace c11439455 {
 constexpr Passcode id = 11439455;
 
 static bool atktg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP,
+  return step::TargetAndDeclare(call, CATEGORY_ATKCHANGE, HINTMSG_FACEUP,
                                 Own(call.tp, LOCATION_MZONE).Where([](Card c) {
                                   return c.IsFaceup() && lunalight::IsMonster(c) && !c.IsCode(id);
                                 }));
@@ -40,7 +40,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_DESTROYED)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Undeclared(action::Summon(Yours(LOCATION_DECK, lunalight::Is))))
+      .Does(action::Summon(Yours(LOCATION_DECK, lunalight::Is), {}, action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .SetCondition(spcon)
       .Register();

@@ -10,14 +10,6 @@ constexpr Passcode id = 1274455;
 
 static bool revived(Card c) { return kozmo::Is(c) && c.IsMonster() && c.IsRace(RACE_PSYCHIC); }
 
-// The revival targets, with room for it, but declares nothing.
-static bool sptg(const Call& call) {
-  if (call.IsProbe() && !call.chkc && !step::HasRoom(call.tp)) return false;
-  return step::TargetAndDeclare(
-      call, CATEGORY_NONE, HINTMSG_SPSUMMON,
-      Own(call.tp, LOCATION_GRAVE).Where(revived).Where(step::Summonable(call)));
-}
-
 static void initial_effect(Card c) {
   kozmo::HandSummon(c, id, 4).SetHintTiming(TIMING_NONE, TIMING_END_PHASE).Register();
 
@@ -26,7 +18,6 @@ static void initial_effect(Card c) {
       .SetCountLimit(1)
       .SetCost(Cost::PayLP(1000))
       .Does(action::SummonTarget(Yours(LOCATION_GRAVE, revived)))
-      .SetTarget(sptg)
       .Register();
 }
 

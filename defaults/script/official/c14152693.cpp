@@ -41,10 +41,10 @@ static Query revived(const Call& call) {
       .Where(step::Summonable(call, kInDefense));
 }
 
-// It targets, but declares nothing.
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanTargetWithRoom(call, revived(call));
-  step::Target(call.tp, HINTMSG_SPSUMMON, revived(call));
+  Group targets = step::Target(call.tp, HINTMSG_SPSUMMON, revived(call));
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(targets));
   return true;
 }
 

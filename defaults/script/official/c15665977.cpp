@@ -22,9 +22,8 @@ static bool raised(Effect, Card c) { return c.GetBaseAttack() <= 1700; }
 
 static bool discon(const Call&) { return Duel::IsMainPhase(); }
 
-// It targets, but declares nothing.
 static bool distg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_NEGATE,
+  return step::TargetAndDeclare(call, CATEGORY_DISABLE, HINTMSG_NEGATE,
                                 Opposing(call.tp, LOCATION_ONFIELD).Where(&Card::IsNegatable));
 }
 

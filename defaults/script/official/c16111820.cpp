@@ -18,7 +18,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, LOCATION_HAND | LOCATION_GRAVE, EVENT_BATTLE_DESTROYED)
       .SetDescription(aux::Stringid(id, 0))
       .SetCondition(spcon)
-      .Does(action::Undeclared(action::SummonSelf()))
+      .Does(action::SummonSelf())
       .Register();
 }
 

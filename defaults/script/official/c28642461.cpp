@@ -74,8 +74,9 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 2))
-      .Does(action::Undeclared(action::Search(
-          Yours(LOCATION_DECK, [](Card t) { return k9::IsMonster(t) && !t.IsRace(RACE_AQUA); }))))
+      .Does(action::Search(
+          Yours(LOCATION_DECK, [](Card t) { return k9::IsMonster(t) && !t.IsRace(RACE_AQUA); }),
+          action::Chosen::kForNoPlayer))
       .SetCountLimit(1, {id, 1})
       .Register();
 }
