@@ -78,15 +78,16 @@ TEST(Knightmare, TheReviverLandsOnTheOpponentsField) {
   EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
 }
 
-// Neither its revival of a Link monster nor its summon to the opponent's field declares anything.
-TEST(Knightmare, TheReviversSummonsDeclareNothing) {
+// Its revival of a Link monster declares its target, and its summon to the opponent's field
+// declares itself, each for no player.
+TEST(Knightmare, TheReviversSummonsAreDeclared) {
   Board board;
   Card reviver = board.Place(me, LOCATION_HAND, kReviver);
   Card left = board.Place(me, LOCATION_GRAVE, Link(LINK_MARKER_LEFT));
   board.Summon(reviver)
       .Trigger(reviver)
       .Choose({left})
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Inspect([left] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, left, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(left.IsLocation(LOCATION_MZONE));
 
@@ -94,7 +95,7 @@ TEST(Knightmare, TheReviversSummonsDeclareNothing) {
   Card mine = sent.Place(me, LOCATION_MZONE, kReviver);
   sent.Destroy(opponent, mine)
       .Trigger(mine)
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Inspect([mine] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, mine, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE) && mine.IsControler(opponent));
 }

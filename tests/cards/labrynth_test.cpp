@@ -61,15 +61,16 @@ TEST(Labrynth, TheDrawerDrawsAndFollowsUpAfterMyNormalTrap) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE) && spell.IsFacedown());
 }
 
-// Its search declares nothing, and its draw aims at its player for 1 card and declares nothing:
-// here its player is the opponent.
-TEST(Labrynth, TheDrawersSearchAndDrawDeclareNothing) {
+// Its search is declared as 1 card from the Deck for no player; its draw aims at its player for 1
+// card and is declared so, with the summon or the Set that may follow as possible: here its player
+// is the opponent.
+TEST(Labrynth, TheDrawersSearchAndDrawAreDeclared) {
   Board board;
   Card drawer = board.Place(me, LOCATION_HAND, kDrawer);
   Card card = board.Place(me, LOCATION_DECK, kLabrynth);
   board.Summon(drawer)
       .Trigger(drawer)
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); })
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Choose({card})
       .Resolve();
   EXPECT_TRUE(card.IsLocation(LOCATION_HAND));
@@ -82,9 +83,15 @@ TEST(Labrynth, TheDrawersSearchAndDrawDeclareNothing) {
       .Choose({victim})
       .Trigger(theirs)
       .Inspect([] {
-        ExpectUndeclared(1, CATEGORY_DRAW);
         EXPECT_EQ(Duel::GetChainInfo(1).target_player, opponent);
         EXPECT_EQ(Duel::GetChainInfo(1).target_param, 1);
+        std::optional<OperationInfo> declared = Duel::GetOperationInfo(1, CATEGORY_DRAW);
+        ASSERT_TRUE(declared.has_value());
+        EXPECT_EQ(declared->count, 0);
+        EXPECT_EQ(declared->player, opponent);
+        EXPECT_EQ(declared->param, 1);
+        ExpectPossiblyDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND);
+        ExpectPossiblyDeclaredFrom(1, CATEGORY_SET, 1, PLAYER_0, LOCATION_HAND);
       })
       .No()
       .Resolve();

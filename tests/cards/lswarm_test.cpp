@@ -57,7 +57,11 @@ TEST(Lswarm, TheTrapDestroysAndTheSpellDraws) {
         EXPECT_FALSE(draw.IsHasProperty(EFFECT_FLAG_PLAYER_TARGET));
         EXPECT_EQ(Duel::GetChainInfo(1).target_player, me);
         EXPECT_EQ(Duel::GetChainInfo(1).target_param, 1);
-        ExpectUndeclared(1, CATEGORY_DRAW);
+        std::optional<OperationInfo> declared = Duel::GetOperationInfo(1, CATEGORY_DRAW);
+        ASSERT_TRUE(declared.has_value());
+        EXPECT_EQ(declared->count, 0);
+        EXPECT_EQ(declared->player, me);
+        EXPECT_EQ(declared->param, 1);
       })
       .Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND));

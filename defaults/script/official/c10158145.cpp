@@ -13,7 +13,6 @@ static Zones linking_zones(Card self, Card link, Player tp) {
   return self.GetToBeLinkedZone(link, tp);
 }
 
-// The revival targets, but declares nothing.
 static bool sptg(const Call& call) {
   Card self = call.Handler();
   Query links = Own(call.tp, LOCATION_GRAVE).Where([e = call.e, tp = call.tp, self](Card c) {
@@ -22,7 +21,8 @@ static bool sptg(const Call& call) {
            c.IsCanBeSpecialSummoned(e, tp, {.position = POS_FACEUP, .zones = zones});
   });
   if (call.IsProbe()) return step::CanTargetWithRoom(call, links);
-  step::Target(call.tp, HINTMSG_SPSUMMON, links);
+  Group target = step::Target(call.tp, HINTMSG_SPSUMMON, links);
+  Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(target));
   return true;
 }
 
@@ -55,7 +55,7 @@ static bool movedtg(const Call& call) {
            call.Handler().IsCanBeSpecialSummoned(
                call.e, call.tp, {.to = call.Opponent(), .position = POS_FACEUP_DEFENSE});
   }
-  return true;
+  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
 }
 
 static void movedop(const Call& call) {

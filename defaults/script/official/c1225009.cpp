@@ -23,6 +23,15 @@ static Query settable(const Call& call) {
   });
 }
 
+// The draw is certain; the summon or the Set that may follow it is declared as possible.
+static bool drtg(const Call& call) {
+  if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, 1);
+  step::AimAtPlayer(CATEGORY_DRAW, call.tp, 1);
+  Duel::SetPossibleOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_HAND));
+  Duel::SetPossibleOperationInfo(CATEGORY_SET, CardsFrom(1, PLAYER_0, LOCATION_HAND));
+  return true;
+}
+
 static void drop(const Call& call) {
   if (step::DrawTargetPlayer() == 0) return;
   bool can_summon = step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(fiends(call));
@@ -46,7 +55,7 @@ static void drop(const Call& call) {
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Undeclared(action::Search(Yours(LOCATION_DECK, thfilter))))
+      .Does(action::Search(Yours(LOCATION_DECK, thfilter), action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
@@ -57,12 +66,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_PLAYER_TARGET | EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(labrynth::TrapRemovedAMonster)
-      .SetTarget([](const Call& call) {
-        if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, 1);
-        Duel::SetTargetPlayer(call.tp);
-        Duel::SetTargetParam(1);
-        return true;
-      })
+      .SetTarget(drtg)
       .SetOperation(drop)
       .Register();
 }

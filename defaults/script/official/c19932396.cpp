@@ -9,7 +9,7 @@ static void initial_effect(Card c) {
   // The player and the count go with the link, though the draw targets no player.
   Activation(c)
       .SetCost(lswarm::ReturnTributedCost)
-      .Does(action::Undeclared(action::Draw(1)))
+      .Does(action::Draw(1))
       .RemoveProperty(EFFECT_FLAG_PLAYER_TARGET)
       .Register();
 }
