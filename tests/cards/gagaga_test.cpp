@@ -209,7 +209,7 @@ TEST(Gagaga, TheLifterComesOutBesideAGagagaOrZubabaOfAnotherName) {
   EXPECT_TRUE(board.CanActivate(lifter, 1)) << "a count of its own";
 }
 
-// The revival targets, but declares nothing.
+// The revival declares its target.
 TEST(Gagaga, TheLifterRevivesADododoAndLocksTheExtraDeckToXyzMonsters) {
   Board board;
   Card lifter = board.Place(me, LOCATION_MZONE, kLifter);
@@ -217,7 +217,7 @@ TEST(Gagaga, TheLifterRevivesADododoAndLocksTheExtraDeckToXyzMonsters) {
   board.Place(me, LOCATION_GRAVE, kGagaga);
   board.Activate(lifter, 1)
       .Choose({dododo})
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Inspect([dododo] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, dododo, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(dododo.IsLocation(LOCATION_MZONE));
   Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
@@ -242,7 +242,7 @@ TEST(Gagaga, TheLifterLocksEvenWhenItsTargetIsGone) {
 
 // ---- The material
 
-// The revival targets, but declares nothing.
+// The revival declares its target.
 TEST(Gagaga, TheMaterialRevivesAGagagaOfAnotherNameAndLocksTheRest) {
   Board board;
   Card material = board.Place(me, LOCATION_MZONE, kMaterial);
@@ -252,7 +252,7 @@ TEST(Gagaga, TheMaterialRevivesAGagagaOfAnotherNameAndLocksTheRest) {
   board.Activate(material, 0)
       .Offering({gagaga, spare})
       .Choose({gagaga})
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Inspect([gagaga] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, gagaga, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(gagaga.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(board.CanActivate(material, 0)) << "once per turn";

@@ -190,7 +190,7 @@ TEST(Monarch, TheDarkOneNeedsTwoNames) {
   board.Summon(dark).Choose({tribute}).NeverOffering(dark).Resolve();
 }
 
-// It neither declares nor shows what it takes back.
+// It declares what it takes back, for no player, but does not show it.
 TEST(Monarch, TheDarkOneBringsBackAMonarchFromTheGraveyardInAMainPhase) {
   Board board({.turn_player = opponent});
   Card dark = board.Place(me, LOCATION_GRAVE, kDark);
@@ -203,7 +203,7 @@ TEST(Monarch, TheDarkOneBringsBackAMonarchFromTheGraveyardInAMainPhase) {
       .Choose({cost})
       .Offering({monarch, dark})
       .Choose({monarch})
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Inspect([monarch] { ExpectDeclared(0, CATEGORY_TOHAND, monarch, PLAYER_0); })
       .Resolve();
   EXPECT_FALSE(board.WasShown(monarch, opponent));
   EXPECT_TRUE(monarch.IsLocation(LOCATION_HAND));

@@ -579,7 +579,7 @@ TEST(Photon, TheRankNineDestroysACard) {
 }
 
 // Xyz Summoned and destroyed by the opponent's effect or by the opponent's attacker, it revives the
-// dragon it names, and declares nothing; destroyed by its own player, or placed without an Xyz
+// dragon it names, and declares it; destroyed by its own player, or placed without an Xyz
 // Summon, it does not.
 TEST(Photon, TheRankNineRevivesTheDragonWhenTheOpponentDestroysIt) {
   {
@@ -589,7 +589,7 @@ TEST(Photon, TheRankNineRevivesTheDragonWhenTheOpponentDestroysIt) {
     board.Destroy(opponent, xyz)
         .Trigger(xyz)
         .Choose({dragon})
-        .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+        .Inspect([dragon] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, dragon, PLAYER_0); })
         .Resolve();
     EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
   }

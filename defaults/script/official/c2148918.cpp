@@ -19,6 +19,7 @@ static bool atkcon(const Call& call) {
 static bool atktg(const Call& call) {
   if (call.IsProbe()) return true;
   Duel::SetTargetCard(call.eg);
+  Duel::SetOperationInfo(CATEGORY_ATKCHANGE, TheCards(call.eg));
   return true;
 }
 

@@ -30,7 +30,7 @@ static bool atktg(const Call& call) {
   Card c = call.Handler();
   if (call.IsProbe()) return !c.HasFlagEffect(id);
   c.RegisterFlagEffect(id, kUntilCalculated);
-  return true;
+  return step::DeclareSelf(call, CATEGORY_ATKCHANGE, PLAYER_0);
 }
 
 static void atkop(const Call& call) {

@@ -66,10 +66,9 @@ static bool is_revived(Card c) {
   return c.IsMonster() && c.IsAttackAbove(2400) && c.IsDefense(1000);
 }
 
-// Declares nothing.
 static bool thtg(const Call& call) {
   return step::TargetAndDeclare(
-      call, CATEGORY_NONE, HINTMSG_ATOHAND,
+      call, CATEGORY_TOHAND, HINTMSG_ATOHAND,
       Own(call.tp, LOCATION_GRAVE).Where(is_revived).Where(&Card::IsAbleToHand));
 }
 

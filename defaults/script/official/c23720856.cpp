@@ -37,11 +37,10 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1, {id, 1})
-      .Does(action::Undeclared(
-          action::SummonTarget(Yours(LOCATION_GRAVE,
-                                     [](Card c) {
-                                       return c.IsSetCard({SET_DODODO, SET_GOGOGO});
-                                     }))))
+      .Does(action::SummonTarget(Yours(LOCATION_GRAVE,
+                                       [](Card c) {
+                                         return c.IsSetCard({SET_DODODO, SET_GOGOGO});
+                                       })))
       .SetOperation(spop)
       .Register();
 }

@@ -31,12 +31,11 @@ static bool spcon(const Call& call) {
          c.IsReason(REASON_DESTROY) && by_opponent && c.IsXyzSummoned();
 }
 
-// It targets, but declares nothing.
 static bool sptg(const Call& call) {
   Query revived = Own(call.tp, LOCATION_GRAVE).Where([](Card c) { return c.IsCode(kRevived); });
   if (call.IsProbe() && !call.chkc)
     return step::CanTargetWithRoom(call, revived.Where(step::Summonable(call)));
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_SPSUMMON,
+  return step::TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON,
                                 revived.Where(step::Summonable(call)));
 }
 

@@ -37,8 +37,8 @@ static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1)
-      .Does(action::Undeclared(action::SummonTarget(
-          Yours(LOCATION_GRAVE, [](Card c) { return gagaga::Is(c) && !c.IsCode(id); }))))
+      .Does(action::SummonTarget(
+          Yours(LOCATION_GRAVE, [](Card c) { return gagaga::Is(c) && !c.IsCode(id); })))
       .SetOperation(spop)
       .Register();
 
