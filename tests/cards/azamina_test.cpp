@@ -490,14 +490,14 @@ TEST(Azamina, TheRecallSetsItselfFromTheGraveyardAndIsBanishedWhenItLeaves) {
   EXPECT_TRUE(recall.IsLocation(LOCATION_REMOVED));
 }
 
-// The calling's revival from the Graveyard and the recall's bounce target, but declare nothing.
-TEST(Azamina, TheCallingsRevivalAndTheRecallsBounceDeclareNothing) {
+// The calling's revival from the Graveyard and the recall's bounce declare their targets.
+TEST(Azamina, TheCallingsRevivalAndTheRecallsBounceDeclareTheirTargets) {
   Board board;
   Card calling = board.Place(me, LOCATION_GRAVE, kCalling);
   Card azamina = board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .setcodes = {SET_AZAMINA}});
   board.Activate(calling)
       .Choose(azamina)
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Inspect([azamina] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, Group(azamina), PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(azamina.IsLocation(LOCATION_MZONE));
 
@@ -508,7 +508,7 @@ TEST(Azamina, TheCallingsRevivalAndTheRecallsBounceDeclareNothing) {
   for (int i = 0; i < 3; ++i) theirs.AddCard(bounce.Place(opponent, LOCATION_MZONE));
   bounce.Activate(recall)
       .Choose({theirs.GetFirst()})
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); })
+      .Inspect([theirs] { ExpectDeclared(1, CATEGORY_TOHAND, Group(theirs.GetFirst()), PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(theirs.GetFirst().IsLocation(LOCATION_HAND));
 }

@@ -1176,8 +1176,8 @@ TEST(Branded, TheNamesakeDoesNothingOnceItHasLeft) {
   EXPECT_TRUE(self.IsLocation(LOCATION_REMOVED));
 }
 
-// The Fusion guard's search declares nothing.
-TEST(Branded, TheFusionGuardsSearchDeclaresNothing) {
+// The Fusion guard's search declares 1 card from the Deck, for no player.
+TEST(Branded, TheFusionGuardsSearchIsDeclaredFromTheDeck) {
   Board board;
   Card guard = board.Place(me, LOCATION_SZONE, kFusionGuard, {.position = POS_FACEUP});
   Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
@@ -1185,20 +1185,20 @@ TEST(Branded, TheFusionGuardsSearchDeclaresNothing) {
   SummonProcedure(fusion, LOCATION_EXTRA).SetValue(SUMMON_TYPE_FUSION).Register();
   board.SpecialSummon(fusion)
       .Trigger(guard)
-      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOHAND)); })
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Resolve();
   EXPECT_TRUE(albaz.IsLocation(LOCATION_HAND));
 }
 
 // The herald's summon of itself and its recovery, and the counter's recovery from the Graveyard,
-// declare nothing.
-TEST(Branded, TheHeraldsSummonAndRecoveriesDeclareNothing) {
+// declare the cards they move, for no player.
+TEST(Branded, TheHeraldsSummonAndRecoveriesAreDeclared) {
   Board board;
   Card herald = board.Place(me, LOCATION_HAND, kDogmatikaHerald);
   Card sent = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION});
   board.Destroy(opponent, sent)
       .Trigger(herald)
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Inspect([herald] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, Group(herald), PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(herald.IsLocation(LOCATION_MZONE));
 
@@ -1208,14 +1208,16 @@ TEST(Branded, TheHeraldsSummonAndRecoveriesDeclareNothing) {
   Card later = recovery.Place(me, LOCATION_HAND);
   recovery.SummonAmidEffect(held, later)
       .Trigger(held)
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); })
+      .Inspect([other] { ExpectDeclared(1, CATEGORY_TOHAND, Group(other), PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
 
   Board counter_board;
   Card counter = counter_board.Place(me, LOCATION_GRAVE, kCounter);
   Card spell = counter_board.Place(me, LOCATION_GRAVE, kBrandedSpell);
-  counter_board.Activate(counter).Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); }).Resolve();
+  counter_board.Activate(counter)
+      .Inspect([spell] { ExpectDeclared(1, CATEGORY_TOHAND, Group(spell), PLAYER_0); })
+      .Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
 }
 

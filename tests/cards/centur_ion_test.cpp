@@ -162,22 +162,24 @@ TEST(CenturIon, TheSynchroPlacesACenturIonAsAContinuousTrapAtTheEndPhase) {
   EXPECT_TRUE(standard.IsType(TYPE_TRAP | TYPE_CONTINUOUS) && !standard.IsType(TYPE_MONSTER));
 }
 
-// Neither its search on its summon nor its summon of itself from the Spell & Trap Zone declares
-// anything.
-TEST(CenturIon, TheStandardsSearchAndSelfSummonDeclareNothing) {
+// Its search on its summon declares 1 card from the Deck, and its summon of itself from the Spell &
+// Trap Zone declares itself, both for no player.
+TEST(CenturIon, TheStandardsSearchAndSelfSummonAreDeclared) {
   Board board;
   Card standard = board.Place(me, LOCATION_HAND, kStandard);
   Card wanted = board.Place(me, LOCATION_DECK, Centurion(8));
   board.Summon(standard)
       .Trigger(standard)
-      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOHAND)); })
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Choose({wanted})
       .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
 
   Board trap;
   Card placed = AsTrap(trap);
-  trap.Activate(placed).Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); }).Resolve();
+  trap.Activate(placed)
+      .Inspect([placed] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, Group(placed), PLAYER_0); })
+      .Resolve();
   EXPECT_TRUE(placed.IsLocation(LOCATION_MZONE));
 }
 

@@ -400,14 +400,14 @@ TEST(Cipher, TheScoutsCallIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
-// Its search from the Graveyard declares nothing.
-TEST(Cipher, TheTunersSearchDeclaresNothing) {
+// Its search from the Graveyard declares 1 card from the Deck, for no player.
+TEST(Cipher, TheTunersSearchIsDeclaredFromTheDeck) {
   Board board;
   Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
   board.Place(me, LOCATION_DECK, Cipher());
   board.Destroy(opponent, tuner)
       .Trigger(tuner)
-      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOHAND)); })
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Resolve();
 }
 

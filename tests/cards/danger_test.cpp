@@ -65,7 +65,6 @@ TEST(Danger, TheGambleNeedsAHiddenCardAndServesOnceAChain) {
   EXPECT_TRUE(board.CanActivate(monster));
 }
 
-// Its revival targets, but declares nothing.
 TEST(Danger, TheReviverAnswersAnyDiscardOncePerTurn) {
   Board board;
   Group revivers =
@@ -77,7 +76,7 @@ TEST(Danger, TheReviverAnswersAnyDiscardOncePerTurn) {
       .Trigger(revivers[0])
       .Offering({wanted, second})
       .Choose(wanted)
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Inspect([wanted] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, Group(wanted), PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
   board.Do(me, [&](const Call&) { Duel::SendtoGrave(revivers[1], REASON_COST | REASON_DISCARD); })

@@ -157,7 +157,10 @@ TEST_F(Attacher, OnlyAPairOfLightLevelFourThundersComesBack) {
     Card spell = board.Place(me, LOCATION_SZONE, kAttacher, kFaceup);
     Card one = board.Place(me, LOCATION_GRAVE, Thunder(990100001));
     board.Place(me, LOCATION_GRAVE, odd);
-    board.Destroy(opponent, spell).Forced(spell).Resolve();
+    board.Destroy(opponent, spell)
+        .Forced(spell)
+        .Inspect([] { ExpectDeclared(1, CATEGORY_TOHAND, Group(), PLAYER_0); })
+        .Resolve();
     EXPECT_TRUE(one.IsLocation(LOCATION_GRAVE));
   }
 }

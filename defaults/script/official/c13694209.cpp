@@ -17,8 +17,18 @@ static bool thfilter(Card c) {
   return c.IsSetCard(SET_DOGMATIKA) && !c.IsCode(id) && c.IsAbleToHand();
 }
 
+static Query dogmatikas(const Call& call) {
+  return Own(call.tp, LOCATION_MZONE).Where(faceupdogmatika);
+}
+
+static bool atktg(const Call& call) {
+  if (call.IsProbe()) return Duel::IsExistingMatchingCard(dogmatikas(call));
+  Duel::SetOperationInfo(CATEGORY_ATKCHANGE, TheCards(Duel::GetMatchingGroup(dogmatikas(call))));
+  return true;
+}
+
 static void atkop(const Call& call) {
-  for (Card monster : Duel::GetMatchingGroup(Own(call.tp, LOCATION_MZONE).Where(faceupdogmatika))) {
+  for (Card monster : Duel::GetMatchingGroup(dogmatikas(call))) {
     step::Give(call.Handler(), monster, EFFECT_UPDATE_ATTACK, 500, RESET_EVENT | RESETS_STANDARD,
                EFFECT_FLAG_CANNOT_DISABLE);
   }
@@ -30,7 +40,7 @@ static void initial_effect(Card c) {
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition([](const Call& call) { return call.eg.IsExists(branded::IsExtraDeckKind); })
-      .Does(action::Undeclared(action::SummonSelf()))
+      .Does(action::SummonSelf())
       .Register();
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
@@ -38,7 +48,7 @@ static void initial_effect(Card c) {
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .SetCondition([](const Call& call) { return call.Handler().IsSummonLocation(LOCATION_HAND); })
-      .Does(action::Undeclared(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter))))
+      .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter)))
       .SetOperation(step::SendTargetsToHand)
       .Register();
 
@@ -48,10 +58,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 2})
       .SetCondition(
           [](const Call& call) { return Duel::GetAttacker().IsControler(call.Opponent()); })
-      .SetTarget([](const Call& call) {
-        return !call.IsProbe() ||
-               Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_MZONE).Where(faceupdogmatika));
-      })
+      .SetTarget(atktg)
       .SetOperation(atkop)
       .Register();
 }

@@ -36,7 +36,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Undeclared(action::Search(Yours(LOCATION_DECK, thfilter))))
+      .Does(action::Search(Yours(LOCATION_DECK, thfilter), action::Chosen::kForNoPlayer))
       .SetOperation(thop)
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
@@ -47,7 +47,7 @@ static void initial_effect(Card c) {
       .SetHintTiming(TIMING_NONE, TIMINGS_CHECK_MONSTER | TIMING_MAIN_END)
       .SetCountLimit(1, {id, 1})
       .SetCondition(spcon)
-      .Does(action::Undeclared(action::SummonSelf()))
+      .Does(action::SummonSelf())
       .Register();
 }
 

@@ -8,13 +8,12 @@ namespace c16209941 {
 
 constexpr Passcode id = 16209941;
 
-// It targets, but declares nothing.
 static bool sptg(const Call& call) {
   Query revivable = Own(call.tp, LOCATION_GRAVE)
                         .Where([](Card c) { return c.IsSetCard(SET_DANGER) && !c.IsCode(id); })
                         .Where(step::Summonable(call));
   if (call.IsProbe() && !call.chkc && !step::HasRoom(call.tp)) return false;
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_SPSUMMON, revivable);
+  return step::TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON, revivable);
 }
 
 static void initial_effect(Card c) {

@@ -84,7 +84,7 @@ static void initial_effect(Card c) {
       .SetHintTiming(TIMING_NONE, TIMING_END_PHASE)
       .SetCountLimit(1, id)
       .SetCost(Cost::SelfBanish)
-      .Does(action::Undeclared(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter))))
+      .Does(action::AddTargetToHand(Yours(LOCATION_GRAVE, thfilter)))
       .SetOperation(thop)
       .Register();
 }

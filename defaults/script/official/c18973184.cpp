@@ -41,8 +41,8 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_SZONE, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Undeclared(
-          action::SearchIfRelated(Yours(LOCATION_DECK, branded::IsAlbazOrListing))))
+      .Does(action::SearchIfRelated(Yours(LOCATION_DECK, branded::IsAlbazOrListing),
+                                    action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
       .SetCondition(thcon)

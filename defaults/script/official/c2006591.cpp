@@ -19,10 +19,9 @@ static bool condition(const Call& call) {
   return controls_anchor(call.tp) && Duel::GetFieldGroupCount(call.Opponent(), LOCATION_MZONE) >= 3;
 }
 
-// It targets, but declares nothing.
 static bool target(const Call& call) {
   Query returned = Opposing(call.tp, LOCATION_ONFIELD).Where(&Card::IsAbleToHand);
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_RTOHAND, returned, 1, 3);
+  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_RTOHAND, returned, 1, 3);
 }
 
 static bool setcon(const Call& call) { return controls_anchor(call.tp); }

@@ -54,7 +54,10 @@ static bool thtg(const Call& call) {
     return pool.IsExists([c](Card other) { return other != c && other.IsCode(c.GetCode()); });
   };
   Card first = step::SelectOne(call.tp, HINTMSG_ATOHAND, pool.Filter(has_twin));
-  if (!first) return true;
+  if (!first) {
+    Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(Group()));
+    return true;
+  }
   Group twins = pool.Filter([first](Card c) { return c != first && c.IsCode(first.GetCode()); });
   Card second = step::SelectOne(call.tp, HINTMSG_ATOHAND, twins);
   Group pair = Group(first).AddCard(second);

@@ -65,10 +65,9 @@ static Query revived(const Call& call) {
   });
 }
 
-// It targets, but declares nothing.
 static bool sptg(const Call& call) {
   if (call.IsProbe() && !call.chkc && !step::HasRoom(call.tp)) return false;
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_SPSUMMON,
+  return step::TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON,
                                 revived(call).Where(step::Summonable(call)));
 }
 

@@ -59,8 +59,9 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetDescription(aux::Stringid(id, 2))
-      .Does(action::Undeclared(action::Search(
-          Yours(LOCATION_DECK, [](Card m) { return m.IsMonster() && cipher::IsCipher(m); }))))
+      .Does(action::Search(
+          Yours(LOCATION_DECK, [](Card m) { return m.IsMonster() && cipher::IsCipher(m); }),
+          action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY | EFFECT_FLAG_DAMAGE_STEP)
       .SetCountLimit(1, {id, 1})
       .SetCondition(thcon)
