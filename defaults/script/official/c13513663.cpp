@@ -33,7 +33,8 @@ static bool atktg(const Call& call) {
   if (call.IsProbe()) {
     return !call.Handler().HasFlagEffect(id) && step::CanTarget(call, boosted(call));
   }
-  step::Target(call.tp, HINTMSG_TARGET, boosted(call));
+  Group target = step::Target(call.tp, HINTMSG_TARGET, boosted(call));
+  Duel::SetOperationInfo(CATEGORY_ATKCHANGE, TheCards(target));
   call.Handler().RegisterFlagEffect(id, RESETS_STANDARD_PHASE_END);
   return true;
 }

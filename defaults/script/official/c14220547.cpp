@@ -47,6 +47,7 @@ static bool atktg(const Call& call) {
   Card monster = call.eg.GetFirst();
   if (call.IsProbe()) return monster.IsCanBeEffectTarget(call.e);
   Duel::SetTargetCard(monster);
+  Duel::SetOperationInfo(CATEGORY_ATKCHANGE, TheCards(monster));
   return true;
 }
 

@@ -13,8 +13,10 @@ static bool atkcon(const Call& call) {
 }
 
 static bool atktg(const Call& call) {
-  return !call.IsProbe() ||
-         Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_GRAVE).Where(&Card::IsMonster));
+  if (call.IsProbe()) {
+    return Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_GRAVE).Where(&Card::IsMonster));
+  }
+  return step::DeclareSelf(call, CATEGORY_ATKCHANGE, PLAYER_0);
 }
 
 static void atkop(const Call& call) {

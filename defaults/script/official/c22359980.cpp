@@ -7,19 +7,28 @@ namespace c22359980 {
 
 constexpr Passcode id = 22359980;
 
+// The attacker, when it is the opponent's face-up monster; none otherwise.
+static Group opposing_attacker(Card c) {
+  Card attacker = Duel::GetAttacker();
+  if (!attacker || attacker.IsControler(c.GetControler()) || !attacker.IsFaceup() ||
+      !attacker.IsLocation(LOCATION_MZONE)) {
+    return {};
+  }
+  return Group(attacker);
+}
+
 static bool target(const Call& call) {
-  if (!call.IsProbe()) call.e.GetLabelObject<Group>().Clear();
+  if (call.IsProbe()) return true;
+  call.e.GetLabelObject<Group>().Clear();
+  Duel::SetOperationInfo(CATEGORY_ATKCHANGE, TheCards(opposing_attacker(call.Handler())));
   return true;
 }
 
 // Takes in the attacker, when it is the opponent's face-up monster.
 static void mark(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  Card c = call.Handler();
-  if (!attacker || attacker.IsControler(c.GetControler()) || !attacker.IsFaceup() ||
-      !attacker.IsLocation(LOCATION_MZONE)) {
-    return;
-  }
+  Group taken = opposing_attacker(call.Handler());
+  if (taken.empty()) return;
+  Card attacker = taken.GetFirst();
   call.e.GetLabelObject<Group>().AddCard(attacker);
   if (!attacker.HasFlagEffect(id)) attacker.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
 }

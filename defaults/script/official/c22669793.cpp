@@ -42,10 +42,10 @@ static bool target(const Call& call) {
     Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(call.Handler(), call.tp));
     Duel::SetPossibleOperationInfo(CATEGORY_TOHAND,
                                    {.count = 1, .player = PLAYER_EITHER, .param = LOCATION_MZONE});
-  } else {
-    call.e.SetCategory(CATEGORY_SET);
+    return true;
   }
-  return true;
+  call.e.SetCategory(CATEGORY_SET);
+  return step::FindOrDeclare(call, CATEGORY_SET, banished(call.tp), PLAYER_0);
 }
 
 static void summon(const Call& call) {

@@ -44,7 +44,7 @@ static void spop(const Call& call) {
 }
 
 static bool atktg(const Call& call) {
-  return step::TargetIfAny(call, CATEGORY_NONE, HINTMSG_TARGET, dragons(call.tp));
+  return step::TargetIfAny(call, CATEGORY_ATKCHANGE, HINTMSG_TARGET, dragons(call.tp));
 }
 
 static void atkop(const Call& call) {

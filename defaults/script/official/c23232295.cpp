@@ -31,7 +31,7 @@ static bool repval(Effect e, Card c) { return c == e.GetLabelObject<Card>(); }
 
 static bool atktg(const Call& call) {
   if (call.IsProbe()) return call.Handler().IsRelateToEffect(call.e);
-  return true;
+  return step::DeclareSelf(call, CATEGORY_ATKCHANGE, PLAYER_0);
 }
 
 static void atkop(const Call& call) {

@@ -20,7 +20,12 @@ static bool pzcon(const Call& call) {
 }
 
 static bool atktg(const Call& call) {
-  if (!call.IsProbe()) Duel::Hint(HINT_OPSELECTED, call.Opponent(), call.e.GetDescription());
+  if (call.IsProbe()) return true;
+  Duel::Hint(HINT_OPSELECTED, call.Opponent(), call.e.GetDescription());
+  Card attacker = Duel::GetAttacker();
+  Group weakened;
+  if (in_battle(attacker, call.Opponent())) weakened.AddCard(attacker);
+  Duel::SetOperationInfo(CATEGORY_ATKCHANGE, TheCards(weakened));
   return true;
 }
 

@@ -42,6 +42,7 @@ static bool lvfilter(Card c) { return c.IsFaceup() && c.HasLevel(); }
 static bool lvtg(const Call& call) {
   if (call.IsProbe()) return call.eg.IsExists(lvfilter) && exists_faceup(TYPE_SYNCHRO);
   Duel::SetTargetCard(call.eg);
+  Duel::SetOperationInfo(CATEGORY_LVCHANGE, TheCards(call.eg));
   tell_opponent(call);
   return true;
 }

@@ -37,7 +37,7 @@ static bool cost(const Call& call) {
 }
 
 static bool target(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP, fairies(call.tp));
+  return step::TargetAndDeclare(call, CATEGORY_ATKCHANGE, HINTMSG_FACEUP, fairies(call.tp));
 }
 
 static bool negcon(Effect e) {
