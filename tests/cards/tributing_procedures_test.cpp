@@ -343,6 +343,21 @@ TEST(TributingProcedures, NoDeclaredNameAmongThemLeavesNoStatistics) {
   EXPECT_EQ(monster.GetDefense(), 0);
 }
 
+TEST(TributingProcedures, FewerThanThreeCardsLeftInTheDeckStopTheExcavation) {
+  Board board({.deck = 0});
+  Card monster = board.Place(me, LOCATION_MZONE, 18631392);
+  Group top = board.Fill(me, LOCATION_DECK, 3);
+  board.Fill(opponent, LOCATION_DECK, 3);
+  board.Activate(monster)
+      .Announce(80208158)
+      .Announce(16796157)
+      .Announce(43791861)
+      .Meanwhile([&] { Duel::SendtoHand(top.GetFirst(), REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(top.FilterCount([](Card c) { return c.IsLocation(LOCATION_DECK); }), 2);
+  EXPECT_EQ(monster.GetAttack(), 2800);
+}
+
 TEST(TributingProcedures, TheExcavationStillHappensForACardThatLeftMeanwhile) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 18631392);
