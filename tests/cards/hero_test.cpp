@@ -3,6 +3,13 @@
 
 namespace {
 
+// What a chain link declares of an action aimed at a player: no cards, that player, the amount.
+void ExpectAmountDeclared(int link, Category category, Player player, int amount) {
+  std::optional<OperationInfo> info = Duel::GetOperationInfo(link, category);
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(std::tuple(info->count, info->player, info->param), std::tuple(0, player, amount));
+}
+
 // ---- Main-deck HERO monsters
 constexpr Passcode kMaskedCaller = 10808715, kExcavator = 13093792, kGuardian = 13256226,
                    kDarkHerald = 13650422, kBooster = 14124483, kStacker = 16605586,
@@ -728,19 +735,22 @@ TEST(Hero, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
   }
 }
 
-// The Vision miller's send and search and the rescuer's call declare nothing.
-TEST(Hero, WhatTheMillerAndTheRescuerTakeIsNotDeclared) {
-  auto nothing = [](Category category) {
-    return [category] { EXPECT_FALSE(Duel::GetOperationInfo(1, category)); };
-  };
+// The Vision miller's send and search and the rescuer's call declare the card they will take, for
+// no player.
+TEST(Hero, WhatTheMillerAndTheRescuerTakeIsDeclared) {
   {
     Board board;
     Card miller = board.Place(me, LOCATION_HAND, kVisionMiller);
     Card hero = board.Place(me, LOCATION_DECK, kHero);
-    board.Summon(miller).Trigger(miller).Inspect(nothing(CATEGORY_TOGRAVE)).Resolve();
+    board.Summon(miller)
+        .Trigger(miller)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
     EXPECT_TRUE(hero.IsLocation(LOCATION_GRAVE));
     Card polymerization = board.Place(me, LOCATION_DECK, CARD_POLYMERIZATION);
-    board.Activate(miller).Inspect(nothing(CATEGORY_TOHAND)).Resolve();
+    board.Activate(miller)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+        .Resolve();
     EXPECT_TRUE(polymerization.IsLocation(LOCATION_HAND));
   }
   Board board({.turn_player = opponent});
@@ -749,20 +759,20 @@ TEST(Hero, WhatTheMillerAndTheRescuerTakeIsNotDeclared) {
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   board.Attack(attacker, rescuer)
       .Trigger(rescuer)
-      .Inspect(nothing(CATEGORY_SPECIAL_SUMMON))
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
       .Resolve();
   EXPECT_TRUE(weak.IsLocation(LOCATION_MZONE));
 }
 
-// The Vision placer's own summon and the reviver's revival declare nothing.
-TEST(Hero, TheOwnSummonAndTheTargetedRevivalDeclareNothing) {
+// The Vision placer's own summon declares this card; the reviver's revival declares nothing.
+TEST(Hero, TheOwnSummonIsDeclaredAndTheTargetedRevivalIsNot) {
   {
     Board board;
     Card placer = board.Place(me, LOCATION_HAND, kVisionPlacer);
     Card discarded = board.Place(me, LOCATION_HAND, kHero);
     board.Activate(placer)
         .Choose({discarded})
-        .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+        .Inspect([placer] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, placer, PLAYER_0); })
         .Resolve();
     EXPECT_TRUE(placer.IsLocation(LOCATION_MZONE));
   }
@@ -1573,15 +1583,15 @@ TEST(HeroFusions, TheDrawerDrawsOnDestroyingAMonster) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
 }
 
-// Its draw aims at its player for 1 card, and declares nothing.
-TEST(HeroFusions, TheDrawersDrawAimsAtItsPlayerAndDeclaresNothing) {
+// Its draw aims at its player for 1 card, and declares it.
+TEST(HeroFusions, TheDrawersDrawAimsAtItsPlayerAndIsDeclared) {
   Board board({.turn_player = opponent});
   Card fusion = board.Place(me, LOCATION_MZONE, kDrawer);
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
   board.Attack(attacker, fusion)
       .Forced(fusion)
       .Inspect([] {
-        ExpectUndeclared(1, CATEGORY_DRAW);
+        ExpectAmountDeclared(1, CATEGORY_DRAW, me, 1);
         EXPECT_EQ(Duel::GetChainInfo(1).target_player, me);
         EXPECT_EQ(Duel::GetChainInfo(1).target_param, 1);
       })
@@ -1660,14 +1670,14 @@ TEST(HeroFusions, TheSetterCallsAHeroWhenTheOpponentDestroysIt) {
   }
 }
 
-// The setter's call from the hand declares nothing.
-TEST(HeroFusions, TheSettersCallDeclaresNothing) {
+// The setter's call from the hand declares 1 card from the hand, for no player.
+TEST(HeroFusions, TheSettersCallIsDeclared) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, kSetter);
   Card hero = board.Place(me, LOCATION_HAND, Hero(ATTRIBUTE_FIRE));
   board.Destroy(opponent, link)
       .Trigger(link)
-      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON)); })
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND); })
       .Resolve();
   EXPECT_TRUE(hero.IsLocation(LOCATION_MZONE));
 }
@@ -1760,15 +1770,15 @@ TEST(HeroFusions, TheBurnerBurnsForTheHigherStatistic) {
 }
 
 // The one-attacker's draw and the burner's damage aim at their player and amount, and declare
-// nothing. The opponent plays them, so that the aimed player is not player 0.
-TEST(HeroFusions, TheOneAttackersDrawAndTheBurnersDamageDeclareNothing) {
+// them. The opponent plays them, so that the aimed player is not player 0.
+TEST(HeroFusions, TheOneAttackersDrawAndTheBurnersDamageAreDeclared) {
   Board board({.turn_player = opponent});
   Card mask = board.Place(opponent, LOCATION_MZONE, kOneAttacker);
   board.Place(opponent, LOCATION_DECK);
   board.Attack(mask, board.Place(me, LOCATION_MZONE))
       .Trigger(mask)
       .Inspect([] {
-        ExpectUndeclared(1, CATEGORY_DRAW);
+        ExpectAmountDeclared(1, CATEGORY_DRAW, opponent, 1);
         EXPECT_EQ(Duel::GetChainInfo(1).target_player, opponent);
         EXPECT_EQ(Duel::GetChainInfo(1).target_param, 1);
       })
@@ -1781,7 +1791,7 @@ TEST(HeroFusions, TheOneAttackersDrawAndTheBurnersDamageDeclareNothing) {
   burn.Attack(fusion, target)
       .Forced(fusion)
       .Inspect([] {
-        ExpectUndeclared(1, CATEGORY_DAMAGE);
+        ExpectAmountDeclared(1, CATEGORY_DAMAGE, me, 2000);
         EXPECT_EQ(Duel::GetChainInfo(1).target_player, me);
         EXPECT_EQ(Duel::GetChainInfo(1).target_param, 2000);
       })
@@ -1964,10 +1974,9 @@ TEST(HeroFusions, TheTargetedDestructionsAreDeclared) {
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
 }
 
-// The banished counter's, the negator's, the target Neos's and the wiper's targeted effects and
-// the sweeper's clearing declare nothing.
-TEST(HeroFusions, TheTargetedEffectsAndTheClearingDeclareNothing) {
-  auto nothing = [](Category category) { return [category] { ExpectUndeclared(1, category); }; };
+// The banished counter's return, the negator's and the target Neos's negations and the wiper's
+// revival declare their targets; the sweeper's clearing declares the opponent's Spells and Traps.
+TEST(HeroFusions, TheTargetedEffectsAndTheClearingDeclareWhatTheyTake) {
   {
     Board board;
     Card fusion = board.Place(me, LOCATION_MZONE, kBanishedCounter);
@@ -1975,7 +1984,7 @@ TEST(HeroFusions, TheTargetedEffectsAndTheClearingDeclareNothing) {
     board.Destroy(opponent, fusion)
         .Trigger(fusion)
         .Choose({banished})
-        .Inspect(nothing(CATEGORY_TOHAND))
+        .Inspect([banished] { ExpectDeclared(1, CATEGORY_TOHAND, banished, PLAYER_0); })
         .Resolve();
     EXPECT_TRUE(banished.IsLocation(LOCATION_HAND));
   }
@@ -1983,7 +1992,10 @@ TEST(HeroFusions, TheTargetedEffectsAndTheClearingDeclareNothing) {
     Board board;
     Card fusion = board.Place(me, LOCATION_MZONE, negating);
     Card target = board.Place(opponent, LOCATION_MZONE, Effect_());
-    board.Activate(fusion).Choose({target}).Inspect(nothing(CATEGORY_DISABLE)).Resolve();
+    board.Activate(fusion)
+        .Choose({target})
+        .Inspect([target] { ExpectDeclared(1, CATEGORY_DISABLE, target, PLAYER_0); })
+        .Resolve();
     EXPECT_TRUE(target.IsDisabled()) << negating;
   }
   {
@@ -1991,15 +2003,22 @@ TEST(HeroFusions, TheTargetedEffectsAndTheClearingDeclareNothing) {
     Card fusion = board.Place(me, LOCATION_EXTRA, kWiper);
     Card revived = board.Place(me, LOCATION_GRAVE, Hero(ATTRIBUTE_DARK));
     FuseFromHand(board, {Hero(ATTRIBUTE_FIRE), Hero(ATTRIBUTE_WATER)}).Resolve();
-    board.Activate(fusion, 1).Choose({revived}).Inspect(nothing(CATEGORY_SPECIAL_SUMMON)).Resolve();
+    board.Activate(fusion, 1)
+        .Choose({revived})
+        .Inspect([revived] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, revived, PLAYER_0); })
+        .Resolve();
     EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
   }
   Board board;
   Card mask = board.Place(me, LOCATION_EXTRA, kSweeper);
   Card set = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
   board.SummonByEffect(mask, {.ignore_conditions = true})
       .Forced(mask)
-      .Inspect(nothing(CATEGORY_DESTROY))
+      .Inspect([set, spell] {
+        ExpectDeclared(1, CATEGORY_DESTROY, Group::FromCards({set, spell}), PLAYER_0);
+      })
       .Resolve();
   EXPECT_TRUE(set.IsLocation(LOCATION_GRAVE));
 }
@@ -2442,7 +2461,7 @@ TEST(HeroSpells, TheFiendSpellSearchesAndAllowsOneActivationPerTurn) {
 }
 
 // The destruction targets as many opposing cards as I have face-up Elemental HEROes, counted at
-// activation, and declares nothing.
+// activation, and declares them.
 TEST(HeroSpells, TheModesDestroyUpToTheNumberOfElementalHeroes) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kModes);
@@ -2452,7 +2471,9 @@ TEST(HeroSpells, TheModesDestroyUpToTheNumberOfElementalHeroes) {
   board.Activate(spell)
       .Option(aux::Stringid(kModes, 2))
       .Choose({targets[0], targets[2]})
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_DESTROY); })
+      .Inspect([&] {
+        ExpectDeclared(1, CATEGORY_DESTROY, Group::FromCards({targets[0], targets[2]}), PLAYER_0);
+      })
       .Meanwhile([&] { board.Place(me, LOCATION_MZONE, kElemental); })
       .Resolve();
   EXPECT_TRUE(targets[0].IsLocation(LOCATION_GRAVE) && targets[2].IsLocation(LOCATION_GRAVE));
@@ -2948,11 +2969,11 @@ static Card HeroFusion(Board& board, Location where) {
   return fusion;
 }
 
-// The Fiend Spell's draw and the Fusion draw aim at their player, and declare nothing.
-TEST(HeroSpells, TheDrawsAimAtTheirPlayerAndDeclareNothing) {
+// The Fiend Spell's draw and the Fusion draw aim at their player, and declare the draw.
+TEST(HeroSpells, TheDrawsAimAtTheirPlayerAndAreDeclared) {
   auto aimed = [](int count) {
     return [count] {
-      ExpectUndeclared(1, CATEGORY_DRAW);
+      ExpectAmountDeclared(1, CATEGORY_DRAW, opponent, count);
       EXPECT_EQ(Duel::GetChainInfo(1).target_player, opponent);
       EXPECT_EQ(Duel::GetChainInfo(1).target_param, count);
     };
@@ -3228,27 +3249,30 @@ TEST(HeroSpells, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
   }
 }
 
-// The Fiend Spell's searches, the Elemental HERO search, the battle call and the Vision HERO's call
-// from the Deck declare nothing.
-TEST(HeroSpells, WhatIsChosenAtResolutionWithoutADeclarationIsNotDeclared) {
-  auto nothing = [](Category category) {
-    return [category] { EXPECT_FALSE(Duel::GetOperationInfo(1, category)); };
+// The Fiend Spell's searches, the Elemental HERO search and the battle call declare 1 card from
+// their places, for no player; the Vision HERO's call from the Deck declares nothing.
+TEST(HeroSpells, WhatIsChosenAtResolutionIsDeclaredFromItsPlaces) {
+  auto from = [](Category category, Location places) {
+    return [category, places] { ExpectDeclaredFrom(1, category, 1, PLAYER_0, places); };
   };
   for (int activation : {1, 2}) {
-    Board board;
-    Card spell = board.Place(me, LOCATION_HAND, kFiendSearch);
-    board.Place(me, LOCATION_MZONE, {.race = RACE_FIEND});
-    board.Fill(opponent, LOCATION_GRAVE, 10);
-    board.Place(me, LOCATION_DECK, CARD_DARK_FUSION);
-    board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_FUSION}});
-    board.Activate(spell, activation).Inspect(nothing(CATEGORY_TOHAND)).ChooseAny().Resolve();
-    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1) << activation;
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(opponent, LOCATION_HAND, kFiendSearch);
+    board.Place(opponent, LOCATION_MZONE, {.race = RACE_FIEND});
+    board.Fill(me, LOCATION_GRAVE, 10);
+    board.Place(opponent, LOCATION_DECK, CARD_DARK_FUSION);
+    board.Place(opponent, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_FUSION}});
+    board.Activate(spell, activation)
+        .Inspect(from(CATEGORY_TOHAND, LOCATION_DECK))
+        .ChooseAny()
+        .Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1) << activation;
   }
   {
     Board board;
     Card spell = board.Place(me, LOCATION_HAND, kSearch);
     Card hero = board.Place(me, LOCATION_DECK, kElemental);
-    board.Activate(spell).Inspect(nothing(CATEGORY_TOHAND)).Resolve();
+    board.Activate(spell).Inspect(from(CATEGORY_TOHAND, LOCATION_DECK)).Resolve();
     EXPECT_TRUE(hero.IsLocation(LOCATION_HAND));
   }
   {
@@ -3259,7 +3283,7 @@ TEST(HeroSpells, WhatIsChosenAtResolutionWithoutADeclarationIsNotDeclared) {
     Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
     board.Attack(attacker, defender)
         .Respond(trap)
-        .Inspect(nothing(CATEGORY_SPECIAL_SUMMON))
+        .Inspect(from(CATEGORY_SPECIAL_SUMMON, LOCATION_HAND | LOCATION_DECK))
         .Resolve();
     EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
   }
@@ -3268,25 +3292,32 @@ TEST(HeroSpells, WhatIsChosenAtResolutionWithoutADeclarationIsNotDeclared) {
   Hurt(board, me, vision);
   board.Place(me, LOCATION_MZONE, {.setcodes = {SET_HERO}});
   Card called = board.Place(me, LOCATION_DECK, kVisionHero);
-  board.Activate(vision).Trigger(vision).Inspect(nothing(CATEGORY_SPECIAL_SUMMON)).Resolve();
+  board.Activate(vision)
+      .Trigger(vision)
+      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Resolve();
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
-// The Vision Spell's summon and fetch, the Vision HERO's own summon and the Destiny equip's
-// destruction declare nothing.
-TEST(HeroSpells, TheTargetedSummonAndFetchTheOwnSummonAndTheEquipsDestructionDeclareNothing) {
-  auto nothing = [](Category category) { return [category] { ExpectUndeclared(1, category); }; };
+// The Vision Spell's summon and fetch and the Destiny equip's destruction declare their targets;
+// the Vision HERO's own summon declares nothing.
+TEST(HeroSpells, TheTargetedSummonAndFetchAndTheEquipsDestructionDeclareTheirTargets) {
   {
     Board board;
     Card spell = board.Place(me, LOCATION_HAND, kVisionCall);
     Card vision = board.Place(me, LOCATION_GRAVE, kVision);
     Hurt(board, me, vision);
-    board.Activate(spell).Inspect(nothing(CATEGORY_SPECIAL_SUMMON)).Resolve();
+    board.Activate(spell)
+        .Inspect([vision] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, vision, PLAYER_0); })
+        .Resolve();
     EXPECT_TRUE(vision.IsLocation(LOCATION_MZONE));
     Card fetched = board.Place(me, LOCATION_GRAVE, kVisionHero);
     board.EndTurn().Resolve();
     board.EndTurn().Resolve();
-    board.Activate(spell).Choose({fetched}).Inspect(nothing(CATEGORY_TOHAND)).Resolve();
+    board.Activate(spell)
+        .Choose({fetched})
+        .Inspect([fetched] { ExpectDeclared(1, CATEGORY_TOHAND, fetched, PLAYER_0); })
+        .Resolve();
     EXPECT_TRUE(fetched.IsLocation(LOCATION_HAND));
   }
   {
@@ -3294,14 +3325,18 @@ TEST(HeroSpells, TheTargetedSummonAndFetchTheOwnSummonAndTheEquipsDestructionDec
     Card vision = board.Place(me, LOCATION_GRAVE, kVision);
     Hurt(board, me, vision);
     board.Place(me, LOCATION_MZONE, {.setcodes = {SET_HERO}});
-    board.Activate(vision).Inspect(nothing(CATEGORY_SPECIAL_SUMMON)).Resolve();
+    board.Activate(vision).Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); }).Resolve();
     EXPECT_TRUE(vision.IsLocation(LOCATION_MZONE));
   }
   Board board;
   Card hero = EquippedHero(board, kDestinyEquip, kDestiny);
   Card equip = hero.GetEquipGroup().GetFirst();
   Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
-  board.Attack(hero).Forced(equip).Choose({trap}).Inspect(nothing(CATEGORY_DESTROY)).Resolve();
+  board.Attack(hero)
+      .Forced(equip)
+      .Choose({trap})
+      .Inspect([trap] { ExpectDeclared(1, CATEGORY_DESTROY, trap, PLAYER_0); })
+      .Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE) && equip.IsLocation(LOCATION_SZONE));
 }
 

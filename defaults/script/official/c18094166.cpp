@@ -41,7 +41,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1, id)
       .SetCost(Cost::DiscardOther(hero::IsMonster))
-      .Does(action::Undeclared(action::SummonSelf()))
+      .Does(action::SummonSelf())
       .Register();
 
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)

@@ -32,12 +32,13 @@ static Effect activation(Card c, int description, int graveyard) {
 }
 
 static void initial_effect(Card c) {
-  activation(c, 0, 1).Does(action::Undeclared(action::Draw(1))).Register();
+  activation(c, 0, 1).Does(action::Draw(1)).Register();
   activation(c, 1, 4)
-      .Does(action::Undeclared(action::Search(Yours(LOCATION_DECK, is_hero_or_dark_fusion))))
+      .Does(action::Search(Yours(LOCATION_DECK, is_hero_or_dark_fusion),
+                           action::Chosen::kForNoPlayer))
       .Register();
   activation(c, 2, 10)
-      .Does(action::Undeclared(action::Search(Yours(LOCATION_DECK, is_fusion_spell))))
+      .Does(action::Search(Yours(LOCATION_DECK, is_fusion_spell), action::Chosen::kForNoPlayer))
       .Register();
 }
 

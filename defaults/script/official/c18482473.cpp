@@ -50,8 +50,8 @@ static bool target(const Call& call) {
   switch (mode) {
     case kDestroy: {
       call.e.SetCategory(CATEGORY_DESTROY).SetProperty(EFFECT_FLAG_CARD_TARGET);
-      // The targets are not declared.
-      step::Target(call.tp, HINTMSG_DESTROY, destroyed(call.tp), 1, n);
+      Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(step::Target(call.tp, HINTMSG_DESTROY,
+                                                                     destroyed(call.tp), 1, n)));
       break;
     }
     case kRecover:

@@ -14,15 +14,14 @@ static bool is_vision_monster(Card c) { return c.IsMonster() && c.IsSetCard(SET_
 static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Undeclared(action::SummonTarget(Yours(LOCATION_SZONE, is_faceup_vision))))
+      .Does(action::SummonTarget(Yours(LOCATION_SZONE, is_faceup_vision)))
       .Register();
 
   Ignition(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
       .SetCondition(aux::exccon)
       .SetCost(Cost::SelfBanish)
-      .Does(
-          action::Undeclared(action::ReturnTargetToHand(Yours(LOCATION_GRAVE, is_vision_monster))))
+      .Does(action::ReturnTargetToHand(Yours(LOCATION_GRAVE, is_vision_monster)))
       .Register();
 }
 

@@ -37,13 +37,12 @@ static bool spcon(const Call& call) {
 
 static bool spfilter(Card c) { return c.IsSetCard(SET_ELEMENTAL_HERO) && c.IsMonster(); }
 
-// The revival targets, but declares nothing.
 static bool sptg(const Call& call) {
   if (call.IsProbe() && !call.chkc && Duel::GetMZoneCount(call.tp, call.Handler()) <= 0) {
     return false;
   }
   Query graves = Own(call.tp, LOCATION_GRAVE).Where(spfilter).Where(step::Summonable(call));
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_SPSUMMON, graves);
+  return step::TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON, graves);
 }
 
 static void matcheck(Effect, Card c) {

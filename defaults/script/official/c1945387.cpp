@@ -14,7 +14,7 @@ static void initial_effect(Card c) {
   ForcedTrigger(c, EVENT_BATTLE_DESTROYING)
       .SetDescription(aux::Stringid(id, 0))
       .SetCondition(aux::bdocon)
-      .Does(action::Forced(action::Undeclared(action::Draw(1))))
+      .Does(action::Forced(action::Draw(1)))
       .Register();
 }
 

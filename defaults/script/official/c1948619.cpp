@@ -49,7 +49,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_TO_GRAVE)
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .SetCondition(spcon)
-      .Does(action::Undeclared(action::Summon(Yours(LOCATION_HAND, hero::IsMonster))))
+      .Does(action::Summon(Yours(LOCATION_HAND, hero::IsMonster), {}, action::Chosen::kForNoPlayer))
       .Register();
 }
 

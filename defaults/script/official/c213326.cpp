@@ -7,9 +7,10 @@ constexpr Passcode id = 213326;
 
 static void initial_effect(Card c) {
   Activation(c)
-      .Does(action::Undeclared(action::Search(
+      .Does(action::Search(
           Yours(LOCATION_DECK,
-                [](Card card) { return card.IsMonster() && card.IsSetCard(SET_ELEMENTAL_HERO); }))))
+                [](Card card) { return card.IsMonster() && card.IsSetCard(SET_ELEMENTAL_HERO); }),
+          action::Chosen::kForNoPlayer))
       .Register();
 }
 

@@ -16,8 +16,8 @@ static bool condition(const Call& call) {
 static void initial_effect(Card c) {
   Activation(c, EVENT_BATTLE_DESTROYED)
       .SetCondition(condition)
-      .Does(action::Undeclared(
-          action::Summon(Yours(LOCATION_HAND | LOCATION_DECK, hero::LowLevel(SET_ELEMENTAL_HERO)))))
+      .Does(action::Summon(Yours(LOCATION_HAND | LOCATION_DECK, hero::LowLevel(SET_ELEMENTAL_HERO)),
+                           {}, action::Chosen::kForNoPlayer))
       .Register();
 }
 

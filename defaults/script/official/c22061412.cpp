@@ -16,10 +16,9 @@ static bool thfilter(Card c) {
   return c.IsFaceup() && is_elemental_hero(c) && c.IsMonster() && c.IsAbleToHand();
 }
 
-// The return targets, but declares nothing.
 static bool thtg(const Call& call) {
   Query banished = Own(call.tp, LOCATION_REMOVED).Where(thfilter);
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_ATOHAND, banished, 1, 2);
+  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, banished, 1, 2);
 }
 
 static int atkval(Effect, Card c) {

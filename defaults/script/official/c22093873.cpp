@@ -43,7 +43,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_BATTLE_DESTROYING)
       .SetDescription(aux::Stringid(id, 0))
       .SetCondition(aux::bdogcon)
-      .Does(action::Undeclared(action::Draw(1)))
+      .Does(action::Draw(1))
       .Register();
 }
 

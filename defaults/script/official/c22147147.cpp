@@ -13,11 +13,12 @@ static bool descon(const Call& call) {
 
 static Query spells_and_traps() { return Both(LOCATION_ONFIELD).Where(&Card::IsSpellTrap); }
 
-// The destruction targets, but declares nothing.
+// The probe asks nothing.
 static bool destg(const Call& call) {
   if (call.chkc) return spells_and_traps().Matches(call.chkc);
   if (call.IsProbe()) return true;
-  step::Target(call.tp, HINTMSG_DESTROY, spells_and_traps());
+  Duel::SetOperationInfo(CATEGORY_DESTROY,
+                         TheCards(step::Target(call.tp, HINTMSG_DESTROY, spells_and_traps())));
   return true;
 }
 

@@ -11,14 +11,12 @@ namespace c22160245 {
 
 constexpr Passcode id = 22160245;
 
-// The opponent and the amount become the link's target, and nothing is declared.
+// The opponent and the amount become the link's target.
 static bool damtg(const Call& call) {
   if (call.IsProbe()) return true;
   Card bc = call.Handler().GetBattleTarget();
   int amount = std::max({bc.GetAttack(), bc.GetDefense(), 0});
-  Duel::SetTargetPlayer(call.Opponent());
-  Duel::SetTargetParam(amount);
-  return true;
+  return step::AimAtPlayer(CATEGORY_DAMAGE, call.Opponent(), amount);
 }
 
 static void initial_effect(Card c) {

@@ -7,10 +7,9 @@ namespace c23204029 {
 
 constexpr Passcode id = 23204029;
 
-// The negation targets, but declares nothing.
 static bool negtg(const Call& call) {
   Query cards = Both(LOCATION_ONFIELD).Where(&Card::IsNegatable);
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_NEGATE, cards);
+  return step::TargetAndDeclare(call, CATEGORY_DISABLE, HINTMSG_NEGATE, cards);
 }
 
 static void negop(const Call& call) {

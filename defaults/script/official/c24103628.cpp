@@ -12,8 +12,8 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_BATTLE_DESTROYED)
       .SetDescription(aux::Stringid(id, 0))
       .SetCondition(aux::SentToGraveByBattle)
-      .Does(action::Undeclared(
-          action::Summon(Yours(LOCATION_DECK, weak_hero), {.position = POS_FACEUP_DEFENSE})))
+      .Does(action::Summon(Yours(LOCATION_DECK, weak_hero), {.position = POS_FACEUP_DEFENSE},
+                           action::Chosen::kForNoPlayer))
       .Register();
 }
 

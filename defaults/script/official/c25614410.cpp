@@ -23,7 +23,7 @@ static void initial_effect(Card c) {
   Activation(c)
       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
       .SetCost(cost)
-      .Does(action::Undeclared(action::Draw(3)))
+      .Does(action::Draw(3))
       .Register();
 }
 

@@ -14,14 +14,15 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, id)
-      .Does(action::Undeclared(action::SendToGrave(Yours(LOCATION_DECK, hero::IsMonster))))
+      .Does(
+          action::SendToGrave(Yours(LOCATION_DECK, hero::IsMonster), action::Chosen::kForNoPlayer))
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1)
       .SetCost(hero::BanishCost())
-      .Does(action::Undeclared(action::Search(Yours(LOCATION_DECK, polymerization))))
+      .Does(action::Search(Yours(LOCATION_DECK, polymerization), action::Chosen::kForNoPlayer))
       .Register();
 }
 

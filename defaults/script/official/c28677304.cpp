@@ -13,10 +13,9 @@ static bool negcon(const Call& call) { return call.Handler().GetCardTargetCount(
 
 static bool negfilter(Card c) { return c.IsFaceup() && c.IsType(TYPE_EFFECT); }
 
-// The negation targets, but declares nothing.
 static bool negtg(const Call& call) {
   Query monsters = Both(LOCATION_MZONE).Where(negfilter);
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_FACEUP, monsters);
+  return step::TargetAndDeclare(call, CATEGORY_DISABLE, HINTMSG_FACEUP, monsters);
 }
 
 static bool still_targeted(Effect e) { return e.GetOwner().IsHasCardTarget(e.GetHandler()); }

@@ -11,6 +11,13 @@ static Query spells_and_traps(const Call& call) {
   return Opposing(call.tp, LOCATION_ONFIELD).Where(&Card::IsSpellTrap);
 }
 
+static bool destg(const Call& call) {
+  if (call.IsProbe()) return true;
+  Duel::SetOperationInfo(CATEGORY_DESTROY,
+                         TheCards(Duel::GetMatchingGroup(spells_and_traps(call))));
+  return true;
+}
+
 static void desop(const Call& call) {
   if (Duel::Destroy(Duel::GetMatchingGroup(spells_and_traps(call)), REASON_EFFECT) == 0) return;
   Group monsters = Duel::GetMatchingGroup(Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup));
@@ -25,6 +32,7 @@ static void initial_effect(Card c) {
   ForcedTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_DESTROY | CATEGORY_ATKCHANGE)
+      .SetTarget(destg)
       .SetOperation(desop)
       .Register();
 }
