@@ -105,14 +105,14 @@ TEST(Heart, TheTrapsSummonAndBanishmentAreDeclaredForNoPlayer) {
       .Resolve();
 }
 
-// The Trap's return to the hand declares nothing.
-TEST(Heart, TheTrapsReturnDeclaresNothing) {
+// The Trap's return to the hand declares this card.
+TEST(Heart, TheTrapsReturnDeclaresThisCard) {
   Board board;
   Card trap = board.Place(me, LOCATION_GRAVE, kTrap);
   Card fusion = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION});
   board.SummonByEffect(fusion, {.ignore_conditions = true})
       .Trigger(trap)
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); })
+      .Inspect([trap] { ExpectDeclared(1, CATEGORY_TOHAND, trap, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
 }

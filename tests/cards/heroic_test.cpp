@@ -494,31 +494,22 @@ TEST(Heroic, TheCallersSummonIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
-// The riser's search declares nothing.
-TEST(Heroic, TheRisersSearchDeclaresNothing) {
-  Board board;
-  Card riser = board.Place(me, LOCATION_HAND, kRiser);
-  Card trap = board.Place(me, LOCATION_DECK, Plain{.type = TYPE_TRAP, .setcodes = {SET_HEROIC}});
-  board.Summon(riser)
-      .Trigger(riser)
-      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOHAND)); })
-      .Resolve();
-  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
-}
-
-// The scout's search declares nothing.
-TEST(Heroic, TheScoutsSearchDeclaresNothing) {
+// The riser's and the scout's searches declare 1 card from the Deck, for no player.
+TEST(Heroic, TheRisersAndTheScoutsSearchesAreDeclared) {
+  auto searched = [] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); };
+  {
+    Board board;
+    Card riser = board.Place(me, LOCATION_HAND, kRiser);
+    Card trap = board.Place(me, LOCATION_DECK, Plain{.type = TYPE_TRAP, .setcodes = {SET_HEROIC}});
+    board.Summon(riser).Trigger(riser).Inspect(searched).Resolve();
+    EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
+  }
   Board board;
   Card caller = board.Place(me, LOCATION_MZONE, kCaller);
   board.Place(me, LOCATION_HAND, kHeroic);
   Card scout = board.Place(me, LOCATION_DECK, kScout);
   Card found = board.Place(me, LOCATION_DECK, kChallenger);
-  board.Activate(caller)
-      .Choose({scout})
-      .Trigger(scout)
-      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOHAND)); })
-      .Choose({found})
-      .Resolve();
+  board.Activate(caller).Choose({scout}).Trigger(scout).Inspect(searched).Choose({found}).Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
 }
 

@@ -172,14 +172,15 @@ TEST(Hieratic, TheSummonedDragonsAreDeclaredForNoPlayer) {
   }
 }
 
-// The Spell's search declares nothing.
-TEST(Hieratic, TheSpellsSearchDeclaresNothing) {
-  Board board;
-  Card spell = board.Place(me, LOCATION_HAND, kSearch);
-  board.Place(me, LOCATION_DECK, kHieratic);
+// The Spell's search declares 1 card from the Deck, for no player.
+TEST(Hieratic, TheSpellsSearchIsDeclared) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(opponent, LOCATION_HAND, kSearch);
+  Card found = board.Place(opponent, LOCATION_DECK, kHieratic);
   board.Activate(spell)
-      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOHAND)); })
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Resolve();
+  EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
 }
 
 }  // namespace

@@ -130,17 +130,17 @@ TEST(Igknight, TheScalesSearchIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
-// The trade of an Igknight for an opponent's Spell or Trap declares nothing.
-TEST(Igknight, TheKnightsTradeDeclaresNothing) {
+// The trade declares the targeted Igknight to the hand, and 1 card of the field to the Deck.
+TEST(Igknight, TheKnightsTradeIsDeclared) {
   Board board;
   Card knight = board.Place(me, LOCATION_MZONE, kKnight);
   Card igknight = board.Place(me, LOCATION_MZONE, kIgknight);
   Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
   board.Activate(knight)
       .Choose({igknight})
-      .Inspect([] {
-        EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOHAND));
-        EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TODECK));
+      .Inspect([igknight] {
+        ExpectDeclared(1, CATEGORY_TOHAND, igknight, PLAYER_0);
+        ExpectDeclaredFrom(1, CATEGORY_TODECK, 1, PLAYER_0, LOCATION_ONFIELD);
       })
       .Choose({trap})
       .Resolve();

@@ -149,15 +149,15 @@ TEST(Impcantation, TheImpsSummonIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
-// The recovery targets, but declares nothing.
-TEST(Impcantation, TheImpsRecoveryDeclaresNothing) {
+// The recovery declares its target.
+TEST(Impcantation, TheImpsRecoveryDeclaresItsTarget) {
   Board board;
   Card imp = board.Place(me, LOCATION_DECK, kImp);
   Card spell = board.Place(me, LOCATION_GRAVE, kRitualSpell);
   board.SummonByEffect(imp)
       .Trigger(imp)
       .Choose({spell})
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); })
+      .Inspect([spell] { ExpectDeclared(1, CATEGORY_TOHAND, spell, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
 }

@@ -243,8 +243,8 @@ TEST(Infernoid, TheSweepIsDeclared) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE) && mine.IsLocation(LOCATION_GRAVE));
 }
 
-// The banishment from the Graveyard and the return declare nothing.
-TEST(Infernoid, TheBanishmentAndTheReturnDeclareNothing) {
+// The banishment from the Graveyard and the return declare their targets.
+TEST(Infernoid, TheBanishmentAndTheReturnDeclareTheirTargets) {
   {
     Board board;
     Card ripper = board.Place(me, LOCATION_MZONE, kRipper);
@@ -253,7 +253,7 @@ TEST(Infernoid, TheBanishmentAndTheReturnDeclareNothing) {
     board.Activate(ripper, 1)
         .Choose({fodder})
         .Choose({buried})
-        .Inspect([] { ExpectUndeclared(1, CATEGORY_REMOVE); })
+        .Inspect([buried] { ExpectDeclared(1, CATEGORY_REMOVE, buried, PLAYER_0); })
         .Resolve();
     EXPECT_TRUE(buried.IsLocation(LOCATION_REMOVED));
   }
@@ -263,7 +263,7 @@ TEST(Infernoid, TheBanishmentAndTheReturnDeclareNothing) {
     Card faceup = board.Place(opponent, LOCATION_MZONE);
     board.Activate(bouncer, 0)
         .Choose({faceup})
-        .Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); })
+        .Inspect([faceup] { ExpectDeclared(1, CATEGORY_TOHAND, faceup, PLAYER_0); })
         .Resolve();
     EXPECT_TRUE(faceup.IsLocation(LOCATION_HAND));
   }

@@ -137,13 +137,15 @@ TEST(Infinitrack, TheXyzsChoiceIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
-// The revival from the Graveyard declares nothing.
-TEST(Infinitrack, TheXyzsRevivalDeclaresNothing) {
+// The revival from the Graveyard declares this card.
+TEST(Infinitrack, TheXyzsRevivalDeclaresThisCard) {
   Board board;
   Card xyz = board.Place(me, LOCATION_GRAVE, kXyz);
   board.Place(me, LOCATION_MZONE,
               {.type = TYPE_EFFECT | TYPE_LINK, .race = RACE_MACHINE, .level = 1});
-  board.Activate(xyz, 2).Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); }).Resolve();
+  board.Activate(xyz, 2)
+      .Inspect([xyz] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, xyz, PLAYER_0); })
+      .Resolve();
   EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE));
 }
 

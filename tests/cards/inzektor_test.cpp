@@ -278,8 +278,9 @@ TEST(Inzektor, TheEquippersDeclareTheirEquipForNoPlayer) {
   }
 }
 
-// The seeker's search when a card equipped to it goes to the Graveyard declares nothing.
-TEST(Inzektor, TheSeekersSearchDeclaresNothing) {
+// The seeker's search when a card equipped to it goes to the Graveyard declares 1 card from the
+// Deck, for no player.
+TEST(Inzektor, TheSeekersSearchIsDeclared) {
   Board board;
   Card seeker = board.Place(me, LOCATION_MZONE, kSeeker);
   Card booster = board.Place(me, LOCATION_HAND, kBooster);
@@ -289,7 +290,7 @@ TEST(Inzektor, TheSeekersSearchDeclaresNothing) {
       .Choose({seeker})
       .Option(1)
       .Trigger(seeker)
-      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(0, CATEGORY_TOHAND)); })
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Resolve();
   EXPECT_TRUE(found.IsLocation(LOCATION_HAND));
 }

@@ -351,8 +351,8 @@ TEST(Karakuri, TheSearchersSearchIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
-// The Synchro monsters' call from the Deck declares nothing.
-TEST(Karakuri, TheSynchroCallFromTheDeckDeclaresNothing) {
+// The Synchro monsters' call declares 1 card from the Deck, for no player.
+TEST(Karakuri, TheSynchroCallFromTheDeckIsDeclared) {
   for (auto [synchro, level] : {std::pair(kChanger, 5), {kBanisher, 7}}) {
     Board board;
     Card summoned = board.Place(me, LOCATION_EXTRA, synchro);
@@ -362,28 +362,28 @@ TEST(Karakuri, TheSynchroCallFromTheDeckDeclaresNothing) {
     board.SpecialSummon(summoned)
         .Choose({tuner, machine})
         .Trigger(summoned)
-        .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON)); })
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
         .Resolve();
     EXPECT_TRUE(called.IsLocation(LOCATION_MZONE)) << synchro;
   }
 }
 
-// The field spell's switch and revival, the changer's change and the banisher's banishment target
-// but declare nothing.
-TEST(Karakuri, TheTargetingEffectsDeclareNothing) {
+// The field spell's switch and revival, the changer's change and the banisher's banishment declare
+// their targets.
+TEST(Karakuri, TheTargetingEffectsDeclareTheirTargets) {
   Board board;
   Card field = board.Place(me, LOCATION_FZONE, kField);
   Card attacker = board.Place(me, LOCATION_MZONE, kKarakuri);
   Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
   board.Attack(attacker, target)
       .Trigger(field)
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_POSITION); })
+      .Inspect([target] { ExpectDeclared(1, CATEGORY_POSITION, target, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(target.IsPosition(POS_FACEUP_DEFENSE));
   Card revived = board.Place(me, LOCATION_GRAVE, kKarakuri);
   board.Destroy(opponent, field)
       .Trigger(field)
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Inspect([revived] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, revived, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
 
@@ -392,7 +392,7 @@ TEST(Karakuri, TheTargetingEffectsDeclareNothing) {
   Card turned = changing.Place(opponent, LOCATION_MZONE, {});
   changing.Activate(changer)
       .Choose({turned})
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_POSITION); })
+      .Inspect([turned] { ExpectDeclared(1, CATEGORY_POSITION, turned, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(turned.IsPosition(POS_FACEUP_DEFENSE));
 
@@ -402,7 +402,7 @@ TEST(Karakuri, TheTargetingEffectsDeclareNothing) {
   Card spell = banishing.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
   banishing.ChangePosition(me, mine, POS_FACEUP_DEFENSE)
       .Trigger(banisher)
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_REMOVE); })
+      .Inspect([spell] { ExpectDeclared(1, CATEGORY_REMOVE, spell, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
 }

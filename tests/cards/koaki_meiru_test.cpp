@@ -322,18 +322,15 @@ TEST(KoakiMeiru, TheTrapRevealerNegatesTheLightOrDarkMonsterItBattles) {
   EXPECT_EQ(target.GetAttack(), 1500);
 }
 
-// The guardian's Token declares nothing.
-TEST(KoakiMeiru, TheGuardiansTokenIsNotDeclared) {
+// The guardian declares its Token and the Token's summon, for no player.
+TEST(KoakiMeiru, TheGuardiansTokenIsDeclared) {
   Board board;
   Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
   board.Place(me, LOCATION_MZONE, kWarden);
   board.EndTurn()
       .No()
       .Trigger(guardian)
-      .Inspect([] {
-        EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOKEN));
-        EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_SPECIAL_SUMMON));
-      })
+      .Inspect([] { ExpectDeclaredTokens(1, 1, PLAYER_0, PLAYER_0); })
       .Resolve();
   Card token = Duel::GetFieldCard(me, LOCATION_MZONE, 1);
   ASSERT_TRUE(token);
@@ -360,13 +357,19 @@ TEST(KoakiMeiru, TheBreakerDeclaresItsTargetsDestruction) {
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE) && trap.IsLocation(LOCATION_GRAVE));
 }
 
-// The drawer's draw is aimed at its player, but declares nothing.
-TEST(KoakiMeiru, TheDrawersDrawDeclaresNothing) {
+// The drawer's draw is aimed at its player, and declared.
+TEST(KoakiMeiru, TheDrawersDrawIsDeclared) {
   Board draw;
   Card drawer = draw.Place(me, LOCATION_HAND, kDrawer);
   draw.Place(me, LOCATION_HAND, kCore);
   draw.Place(me, LOCATION_HAND, kKoaki);
-  draw.Activate(drawer).Inspect([] { ExpectUndeclared(1, CATEGORY_DRAW); }).Resolve();
+  draw.Activate(drawer)
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_DRAW);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->count, info->player, info->param), std::tuple(0, me, 2));
+      })
+      .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 3);
 }
 

@@ -163,21 +163,23 @@ TEST(LadyOfLament, TheLadysSearchIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
-// The Lady's revival targets and its summon from the hand acts, but neither declares anything.
-TEST(LadyOfLament, TheLadysRevivalAndSelfSummonDeclareNothing) {
+// The Lady's revival declares its target, and its summon from the hand this card.
+TEST(LadyOfLament, TheLadysRevivalAndSelfSummonAreDeclared) {
   Board board;
   Card lady = board.Place(me, LOCATION_HAND, kLady);
   Card revived = board.Place(me, LOCATION_GRAVE, kReviver);
   board.Summon(lady)
       .Trigger(lady)
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Inspect([revived] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, revived, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
 
   Board hand;
   Card held = hand.Place(me, LOCATION_HAND, kLady);
   hand.Place(me, LOCATION_GRAVE, kNormalTrap);
-  hand.Activate(held).Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); }).Resolve();
+  hand.Activate(held)
+      .Inspect([held] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, held, PLAYER_0); })
+      .Resolve();
   EXPECT_TRUE(held.IsLocation(LOCATION_MZONE));
 }
 

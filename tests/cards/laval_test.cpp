@@ -443,27 +443,28 @@ TEST(Laval, TheAvengersRevivalIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
-// Its send from the Deck declares nothing.
-TEST(Laval, TheMillersSendDeclaresNothing) {
+// Its send from the Deck declares 1 card from the Deck, for no player.
+TEST(Laval, TheMillersSendIsDeclared) {
   Board board;
   board.Place(me, LOCATION_GRAVE, kLavalSpell);
   Card miller = board.Place(me, LOCATION_HAND, kMiller);
   Card monster = board.Place(me, LOCATION_DECK, kLaval);
   board.SendToGrave(me, miller)
       .Trigger(miller)
-      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(1, CATEGORY_TOGRAVE)); })
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 1, PLAYER_0, LOCATION_DECK); })
       .Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
 }
 
-// The summoner's return, the burner's damage and the returner's summon declare nothing.
-TEST(Laval, TheReturnTheBurnAndTheReturnersSummonDeclareNothing) {
+// The summoner's return and the returner's summon declare their cards; the burner's damage
+// declares nothing.
+TEST(Laval, TheReturnAndTheReturnersSummonAreDeclaredAndTheBurnIsNot) {
   Board board;
   Card summoner = board.Place(me, LOCATION_MZONE, kSummoner);
   Card fire = board.Place(me, LOCATION_REMOVED, kFire, {.position = POS_FACEUP});
   board.Destroy(opponent, summoner)
       .Trigger(summoner)
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); })
+      .Inspect([fire] { ExpectDeclared(1, CATEGORY_TOHAND, fire, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(fire.IsLocation(LOCATION_HAND));
 
@@ -481,7 +482,9 @@ TEST(Laval, TheReturnTheBurnAndTheReturnersSummonDeclareNothing) {
   material.SpecialSummon(synchro)
       .Choose({returner, other})
       .Trigger(returner)
-      .Inspect([] { ExpectUndeclared(Duel::GetCurrentChain(), CATEGORY_SPECIAL_SUMMON); })
+      .Inspect([returner] {
+        ExpectDeclared(Duel::GetCurrentChain(), CATEGORY_SPECIAL_SUMMON, returner, PLAYER_0);
+      })
       .Resolve();
   EXPECT_TRUE(returner.IsLocation(LOCATION_MZONE));
 }

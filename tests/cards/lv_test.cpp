@@ -193,15 +193,15 @@ TEST(Lv, TheSearchAndTheStepAreDeclaredForNoPlayer) {
   }
 }
 
-// The Guide's return targets, but declares nothing.
-TEST(Lv, TheGuidesReturnDeclaresNothing) {
+// The Guide's return declares its target.
+TEST(Lv, TheGuidesReturnDeclaresItsTarget) {
   Board board;
   Card guide = board.Place(me, LOCATION_MZONE, kGuide);
   Card light = board.Place(me, LOCATION_GRAVE, kFirstStage);
   board.Destroy(opponent, guide)
       .Trigger(guide)
       .Choose({light})
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_TOHAND); })
+      .Inspect([light] { ExpectDeclared(1, CATEGORY_TOHAND, light, PLAYER_0); })
       .Resolve();
   EXPECT_TRUE(light.IsLocation(LOCATION_HAND));
 }

@@ -40,7 +40,6 @@ inline Query BanishedFromGraveyard(const Call& call) {
 
 // Once per turn (Quick Effect): you can Tribute 1 monster, then target 1 card in your opponent's
 // Graveyard; banish it. The Tribute must leave a target. A condition narrows when it is offered.
-// It declares nothing.
 inline Effect AddBanishFromGraveyard(Card c, Passcode id, Callback condition = {}) {
   auto cost = [](const Call& call) {
     Group targets = Duel::GetMatchingGroup(BanishedFromGraveyard(call).Where(
@@ -49,7 +48,7 @@ inline Effect AddBanishFromGraveyard(Card c, Passcode id, Callback condition = {
   };
   return Quick(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Undeclared(action::BanishTarget(BanishedFromGraveyard)))
+      .Does(action::BanishTarget(BanishedFromGraveyard))
       .SetCountLimit(1)
       .SetCondition(condition)
       .SetCost(cost)

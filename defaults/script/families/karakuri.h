@@ -54,8 +54,10 @@ inline Effect AddSummonFromDeck(Card c, Passcode id, EffectFlag property = EFFEC
       .SetProperty(property)
       .SetCondition([](Effect e) { return e.GetHandler().IsSynchroSummoned(); })
       .SetTarget([summoned](const Call& call) {
-        return !call.IsProbe() ||
-               (step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(summoned(call)));
+        if (call.IsProbe()) {
+          return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(summoned(call));
+        }
+        return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
       })
       .SetOperation([summoned](const Call& call) {
         if (!step::HasRoom(call.tp)) return;

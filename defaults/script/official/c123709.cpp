@@ -40,9 +40,8 @@ static bool thfilter(Card c) {
   return c.IsFaceup() && c.IsAttribute(ATTRIBUTE_FIRE) && c.IsAbleToHand();
 }
 
-// The return targets, but declares nothing.
 static bool thtg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_ATOHAND,
+  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND,
                                 Own(call.tp, LOCATION_REMOVED).Where(thfilter));
 }
 

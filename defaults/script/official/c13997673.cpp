@@ -29,17 +29,7 @@ static bool cost(const Call& call) {
   return true;
 }
 
-// The player and the 2 cards become the link's target, and nothing is declared.
-static bool target(const Call& call) {
-  if (call.IsProbe()) return Duel::IsPlayerCanDraw(call.tp, 2);
-  Duel::SetTargetPlayer(call.tp);
-  Duel::SetTargetParam(2);
-  return true;
-}
-
-static void initial_effect(Card c) {
-  Activation(c).SetCost(cost).Does(action::Draw(2)).SetTarget(target).Register();
-}
+static void initial_effect(Card c) { Activation(c).SetCost(cost).Does(action::Draw(2)).Register(); }
 
 Module Load() {
   return {.id = id,

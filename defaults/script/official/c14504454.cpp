@@ -10,13 +10,12 @@ namespace c14504454 {
 
 constexpr Passcode id = 14504454;
 
-// The revival targets, but declares nothing.
 static bool sptg(const Call& call) {
   Query revived = Own(call.tp, LOCATION_GRAVE).Where([summonable = step::Summonable(call)](Card c) {
     return c.IsSetCard(SET_LADY_OF_LAMENT) && summonable(c);
   });
   if (call.IsProbe() && !call.chkc && !step::HasRoom(call.tp)) return false;
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_SPSUMMON, revived);
+  return step::TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON, revived);
 }
 
 static bool searched(Card c) {
@@ -42,7 +41,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1, id)
       .SetCost(Cost::Banish(Yours(LOCATION_HAND | LOCATION_GRAVE, &Card::IsTrap)))
-      .Does(action::Undeclared(action::SummonSelf()))
+      .Does(action::SummonSelf())
       .Register();
 
   Effect search =

@@ -21,8 +21,11 @@ static bool target(const Call& call) {
   if (call.chkc) return false;
   if (call.IsProbe()) return Duel::IsExistingTarget(attackers(), 2);
   Group first = step::Target(call.tp, aux::Stringid(id, 0), attackers());
-  step::Target(call.tp, aux::Stringid(id, 1), attackers().Except(first));
+  Group second = step::Target(call.tp, aux::Stringid(id, 1), attackers().Except(first));
   call.e.SetLabelObject(first.GetFirst());
+  Group both = Group::FromCards({first.GetFirst(), second.GetFirst()});
+  Duel::SetOperationInfo(CATEGORY_ATKCHANGE, TheCards(both));
+  Duel::SetOperationInfo(CATEGORY_DEFCHANGE, TheCards(both));
   return true;
 }
 

@@ -55,8 +55,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, LOCATION_MZONE, EVENT_DESTROYED)
       .SetDescription(aux::Stringid(id, 1))
       .SetCondition(tokencon)
-      .Does(action::Undeclared(
-          action::MakeTokens(token(), 1, {}, action::Declared::kActivatingPlayer)))
+      .Does(action::MakeTokens(token(), 1))
       .Register();
 }
 

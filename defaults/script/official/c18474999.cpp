@@ -41,7 +41,7 @@ static bool thtg(const Call& call) {
   Query spells = Own(call.tp, LOCATION_GRAVE).Where([](Card c) {
     return c.IsRitualSpell() && c.IsAbleToHand();
   });
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_ATOHAND, spells);
+  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, spells);
 }
 
 static bool extra_deck(Effect, Card c) { return c.IsLocation(LOCATION_EXTRA); }

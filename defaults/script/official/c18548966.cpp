@@ -50,7 +50,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Undeclared(action::Search(Yours(LOCATION_DECK, spelltrap))))
+      .Does(action::Search(Yours(LOCATION_DECK, spelltrap), action::Chosen::kForNoPlayer))
       .SetOperation(thop)
       .SetProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})

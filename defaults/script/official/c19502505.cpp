@@ -47,7 +47,7 @@ static bool thtg(const Call& call) {
   Query returned = Own(call.tp, LOCATION_GRAVE).Where([](Card c) {
     return c.IsSetCard(SET_LV) && c.IsAttribute(ATTRIBUTE_LIGHT) && c.IsAbleToHand();
   });
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_ATOHAND, returned);
+  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, returned);
 }
 
 static void initial_effect(Card c) {

@@ -89,7 +89,10 @@ static bool thcon(const Call& call) {
   });
 }
 
-static bool thtg(const Call& call) { return !call.IsProbe() || call.Handler().IsAbleToHand(); }
+static bool thtg(const Call& call) {
+  if (call.IsProbe()) return call.Handler().IsAbleToHand();
+  return step::DeclareSelf(call, CATEGORY_TOHAND, PLAYER_0);
+}
 
 static void thop(const Call& call) {
   if (Card c = step::RelatedSelf(call)) step::AddToHand(call.tp, c);

@@ -25,6 +25,7 @@ static bool thtg(const Call& call) {
     return c.IsRelateToEffect(call.e) && c.IsFaceup() &&
            Duel::IsExistingMatchingCard(inzektors(call));
   }
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
 

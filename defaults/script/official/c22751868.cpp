@@ -20,6 +20,7 @@ static bool postg(const Call& call) {
   if (call.chkc) return call.chkc == target && target.IsCanChangePosition();
   if (call.IsProbe()) return target.IsCanChangePosition() && target.IsCanBeEffectTarget(call.e);
   Duel::SetTargetCard(target);
+  Duel::SetOperationInfo(CATEGORY_POSITION, TheCards(target));
   return true;
 }
 
@@ -36,11 +37,10 @@ static bool spcon(const Call& call) {
 
 static bool revived(Card c) { return karakuri::Is(c) && c.IsLevelAbove(4); }
 
-// The revival targets, but declares nothing.
 static bool sptg(const Call& call) {
   if (call.IsProbe() && !call.chkc && !step::HasRoom(call.tp)) return false;
   Query graves = Own(call.tp, LOCATION_GRAVE).Where(revived).Where(step::Summonable(call));
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_SPSUMMON, graves);
+  return step::TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON, graves);
 }
 
 static void initial_effect(Card c) {

@@ -53,7 +53,9 @@ static bool thtg(const Call& call) {
   if (call.IsProbe()) {
     return Duel::IsExistingTarget(returned(call)) && Duel::IsExistingMatchingCard(shuffled(call));
   }
-  step::Target(call.tp, HINTMSG_ATOHAND, returned(call));
+  Duel::SetOperationInfo(CATEGORY_TOHAND,
+                         TheCards(step::Target(call.tp, HINTMSG_ATOHAND, returned(call))));
+  Duel::SetOperationInfo(CATEGORY_TODECK, CardsFrom(1, PLAYER_0, LOCATION_ONFIELD));
   return true;
 }
 

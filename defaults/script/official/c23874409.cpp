@@ -9,9 +9,8 @@ constexpr Passcode id = 23874409;
 
 static bool changeable(Card c) { return c.IsCanChangePosition(); }
 
-// It targets, but declares nothing.
 static bool postg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_POSCHANGE,
+  return step::TargetAndDeclare(call, CATEGORY_POSITION, HINTMSG_POSCHANGE,
                                 Both(LOCATION_MZONE).Where(changeable));
 }
 

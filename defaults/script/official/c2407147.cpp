@@ -15,7 +15,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
       .SetCondition(condition)
-      .Does(action::Undeclared(action::SendToGrave(Yours(LOCATION_DECK, sent))))
+      .Does(action::SendToGrave(Yours(LOCATION_DECK, sent), action::Chosen::kForNoPlayer))
       .Register();
 }
 

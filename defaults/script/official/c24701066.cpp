@@ -85,7 +85,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 2))
       .SetCountLimit(1, {id, 1})
       .SetCost(spcost)
-      .Does(action::Undeclared(action::SummonSelfIntoFreedZone({.position = POS_FACEUP_DEFENSE})))
+      .Does(action::SummonSelfIntoFreedZone({.position = POS_FACEUP_DEFENSE}))
       .Register();
 }
 

@@ -7,7 +7,7 @@ constexpr Passcode id = 25377819;
 
 static void initial_effect(Card c) {
   Activation(c)
-      .Does(action::Undeclared(action::Search(Yours(LOCATION_DECK, hieratic::IsMonster))))
+      .Does(action::Search(Yours(LOCATION_DECK, hieratic::IsMonster), action::Chosen::kForNoPlayer))
       .Register();
 }
 

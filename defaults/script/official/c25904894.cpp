@@ -11,9 +11,8 @@ constexpr Passcode id = 25904894;
 
 static bool defending(Effect, Card c) { return c.IsPosition(POS_DEFENSE); }
 
-// The banishment targets, but declares nothing.
 static bool rmtg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_REMOVE,
+  return step::TargetAndDeclare(call, CATEGORY_REMOVE, HINTMSG_REMOVE,
                                 Opposing(call.tp, LOCATION_ONFIELD).Where(&Card::IsAbleToRemove));
 }
 

@@ -15,8 +15,7 @@ static void initial_effect(Card c) {
 
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(
-          action::Undeclared(action::ReturnTargetToHand(Theirs(LOCATION_ONFIELD, &Card::IsFaceup))))
+      .Does(action::ReturnTargetToHand(Theirs(LOCATION_ONFIELD, &Card::IsFaceup)))
       .SetCountLimit(1)
       .Register();
 

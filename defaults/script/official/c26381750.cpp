@@ -17,8 +17,10 @@ static bool condition(const Call& call) {
          enough_names(call.tp);
 }
 
-// Its summon is not declared.
-static bool target(const Call& call) { return !call.IsProbe() || step::CanSummonSelf(call); }
+static bool target(const Call& call) {
+  if (call.IsProbe()) return step::CanSummonSelf(call);
+  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
+}
 
 static void operation(const Call& call) {
   if (!enough_names(call.tp)) return;

@@ -16,7 +16,7 @@ static bool challenger(Card c) { return heroic::IsChallenger(c) && c.IsMonster()
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Undeclared(action::Search(Yours(LOCATION_DECK, challenger))))
+      .Does(action::Search(Yours(LOCATION_DECK, challenger), action::Chosen::kForNoPlayer))
       .SetCountLimit(1, id)
       .SetCondition(condition)
       .Register();
