@@ -182,7 +182,7 @@ TEST(Ua, TheStadiumSearchesOnEachNormalSummon) {
   for (int i = 0; i < 2; ++i) {
     summon(board.Place(me, LOCATION_HAND, kUa))
         .Trigger(stadium)
-        .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+        .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
         .Choose({searched[i]})
         .Resolve();
     EXPECT_TRUE(searched[i].IsLocation(LOCATION_HAND));

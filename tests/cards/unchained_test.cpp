@@ -60,8 +60,9 @@ TEST(Unchained, TheReturnerComesBackOnlyAfterDestructionOnTheField) {
   EXPECT_TRUE(other.IsLocation(LOCATION_REMOVED));
 }
 
-// The returner's summons of itself, from the hand and from the Graveyard, declare nothing.
-TEST(Unchained, TheReturnersSummonsOfItselfDeclareNothing) {
+// The returner's summons of itself, from the hand and from the Graveyard, declare it for no player,
+// here when it is the opponent's.
+TEST(Unchained, TheReturnersSummonsOfItselfDeclareItForNoPlayer) {
   {
     SCOPED_TRACE("from the hand");
     Board board({.turn_player = opponent});
@@ -69,7 +70,7 @@ TEST(Unchained, TheReturnersSummonsOfItselfDeclareNothing) {
     Card lost = board.Place(opponent, LOCATION_MZONE);
     board.Destroy(me, lost)
         .Trigger(returner)
-        .Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); })
+        .Inspect([=] { ExpectDeclared(0, CATEGORY_SPECIAL_SUMMON, returner, PLAYER_0); })
         .Resolve();
     EXPECT_TRUE(returner.IsLocation(LOCATION_MZONE) && returner.IsControler(opponent));
   }
@@ -80,7 +81,7 @@ TEST(Unchained, TheReturnersSummonsOfItselfDeclareNothing) {
     board.Destroy(me, returner).Resolve();
     board.EndTurn()
         .Trigger(returner)
-        .Inspect([] { ExpectUndeclared(0, CATEGORY_SPECIAL_SUMMON); })
+        .Inspect([=] { ExpectDeclared(0, CATEGORY_SPECIAL_SUMMON, returner, PLAYER_0); })
         .Resolve();
     EXPECT_TRUE(returner.IsLocation(LOCATION_MZONE) && returner.IsControler(opponent));
   }
@@ -302,7 +303,9 @@ TEST(Unchained, TheTrapSearchesAndAnswersBeingDestroyedSet) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kTrap);
   Card searched = board.Place(me, LOCATION_DECK, kUnchained);
-  board.Activate(trap).Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); }).Resolve();
+  board.Activate(trap)
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
   EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(board.WasShown(searched, opponent));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kTrap)));

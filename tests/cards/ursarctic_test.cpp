@@ -20,7 +20,7 @@ TEST(Ursarctic, TheSearcherSummonsItselfForAHighTributeAndSearches) {
   board.Place(me, LOCATION_DECK, kSearcher);
   board.Activate(searcher)
       .Trigger(searcher)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Offering({searched})
       .Choose({searched})
       .Resolve();

@@ -40,7 +40,7 @@ TEST(Witchcrafter, TheAttackSpellNeedsABattlePhaseAhead) {
 }
 
 // In the End Phase of my turn, beside a Witchcrafter monster, each Spell comes back: one to the
-// hand, the other face-up to the zone; the return to the hand declares nothing. Not in the
+// hand, the other face-up to the zone; the return to the hand declares the Spell. Not in the
 // opponent's turn.
 TEST(Witchcrafter, TheSpellsComeBackInYourEndPhase) {
   Board board;
@@ -49,7 +49,7 @@ TEST(Witchcrafter, TheSpellsComeBackInYourEndPhase) {
   board.Place(me, LOCATION_MZONE, kWitchcrafter);
   board.EndTurn()
       .Trigger(attack)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Inspect([=] { ExpectDeclared(0, CATEGORY_TOHAND, attack, PLAYER_0); })
       .Trigger(continuous)
       .Resolve();
   EXPECT_TRUE(attack.IsLocation(LOCATION_HAND));
@@ -207,7 +207,7 @@ TEST(Witchcrafter, TheRegulusFriendFollowsASpellAndSearches) {
   Card after = board.Place(me, LOCATION_HAND);
   board.SummonAmidEffect(friend_, after)
       .Trigger(friend_)
-      .Inspect([] { ExpectUndeclared(0, CATEGORY_TOHAND); })
+      .Inspect([] { ExpectDeclaredFrom(0, CATEGORY_TOHAND, 1, PLAYER_0, LOCATION_DECK); })
       .Resolve();
   EXPECT_TRUE(friend_.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(named.IsLocation(LOCATION_HAND));

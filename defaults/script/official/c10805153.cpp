@@ -64,7 +64,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_PHASE + PHASE_END)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Undeclared(action::ReturnSelfToHand()))
+      .Does(action::ReturnSelfToHand())
       .SetCategory(CATEGORY_TOHAND | CATEGORY_LEAVE_GRAVE)
       .SetCountLimit(1, id)
       .SetCondition(witchcrafter::InYourEndPhaseWithMonster)

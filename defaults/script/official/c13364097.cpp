@@ -58,7 +58,7 @@ static bool lvcon(const Call& call) { return Duel::IsMainPhase(call.tp); }
 
 static bool lvtg(const Call& call) {
   return step::TargetAndDeclare(
-      call, CATEGORY_NONE, HINTMSG_FACEUP, Own(call.tp, LOCATION_MZONE).Where([](Card c) {
+      call, CATEGORY_LVCHANGE, HINTMSG_FACEUP, Own(call.tp, LOCATION_MZONE).Where([](Card c) {
         return c.IsFaceup() && virtual_world::Is(c) && has_level_or_rank(c);
       }));
 }

@@ -77,7 +77,7 @@ static bool atktg(const Call& call) {
   Card bt = call.Handler().GetBattleTarget();
   call.e.SetLabelObject(bt);
   bt.CreateEffectRelation(call.e);
-  return true;
+  return step::Declare(call, CATEGORY_ATKCHANGE, TheCards(bt));
 }
 
 static void atkop(const Call& call) {

@@ -52,7 +52,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_HAND, EVENT_DESTROYED)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Undeclared(action::SummonSelf()))
+      .Does(action::SummonSelf())
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
       .SetCondition(hand_spcon)
       .Register();
@@ -74,7 +74,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_PHASE + PHASE_END)
       .SetDescription(aux::Stringid(id, 2))
-      .Does(action::Undeclared(action::SummonSelf()))
+      .Does(action::SummonSelf())
       .SetCountLimit(1)
       .SetCondition(grave_spcon)
       .SetOperation(grave_spop)

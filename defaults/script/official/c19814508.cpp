@@ -9,12 +9,13 @@ constexpr Passcode id = 19814508;
 
 static Query searched(const Call& call) { return Own(call.tp, LOCATION_DECK).Where(ua::IsMonster); }
 
-// Declares nothing.
 static bool thtg(const Call& call) {
-  if (!call.IsProbe()) return true;
-  Card summoned = call.eg.GetFirst();
-  return ua::Is(summoned) && summoned.IsControler(call.tp) &&
-         Duel::IsExistingMatchingCard(searched(call).Where(&Card::IsAbleToHand));
+  if (call.IsProbe()) {
+    Card summoned = call.eg.GetFirst();
+    if (!ua::Is(summoned) || !summoned.IsControler(call.tp)) return false;
+  }
+  return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call).Where(&Card::IsAbleToHand),
+                             PLAYER_0);
 }
 
 static bool atkcon(const Call& call) {

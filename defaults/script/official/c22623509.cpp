@@ -26,13 +26,6 @@ static bool searched(Card c) {
   return (witchcrafter::Is(c) && c.IsSpellTrap()) || c.IsCode(kSpell);
 }
 
-// Declares nothing.
-static bool searchtg(const Call& call) {
-  return !call.IsProbe() ||
-         Duel::IsExistingMatchingCard(
-             Own(call.tp, LOCATION_DECK).Where(searched).Where(&Card::IsAbleToHand));
-}
-
 static void initial_effect(Card c) {
   Duel::AddCustomActivityCounter(
       id, ACTIVITY_CHAIN, [](Effect activated, Player, int) { return !activated.IsSpellEffect(); });
@@ -52,8 +45,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 1))
-      .Does(action::Search(Yours(LOCATION_DECK, searched)))
-      .SetTarget(searchtg)
+      .Does(action::Search(Yours(LOCATION_DECK, searched), action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .Register();

@@ -13,18 +13,10 @@ static bool spcon(const Call& call) {
          c.IsPreviousPosition(POS_FACEDOWN);
 }
 
-// Declares nothing.
-static bool searchtg(const Call& call) {
-  return !call.IsProbe() ||
-         Duel::IsExistingMatchingCard(
-             Own(call.tp, LOCATION_DECK).Where(unchained::Is).Where(&Card::IsAbleToHand));
-}
-
 static void initial_effect(Card c) {
   Activation(c)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(Yours(LOCATION_DECK, unchained::Is)))
-      .SetTarget(searchtg)
+      .Does(action::Search(Yours(LOCATION_DECK, unchained::Is), action::Chosen::kForNoPlayer))
       .SetCountLimit(1, id)
       .Register();
 

@@ -11,20 +11,12 @@ constexpr Passcode id = 29537493;
 
 static bool searched(Card t) { return ursarctic::IsMonster(t) && !t.IsCode(id); }
 
-// Declares nothing.
-static bool searchtg(const Call& call) {
-  return !call.IsProbe() ||
-         Duel::IsExistingMatchingCard(
-             Own(call.tp, LOCATION_DECK).Where(searched).Where(&Card::IsAbleToHand));
-}
-
 static void initial_effect(Card c) {
   Ursarctic::AddSpSummonQuickEffect(c, id);
 
   OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
-      .Does(action::Search(Yours(LOCATION_DECK, searched)))
-      .SetTarget(searchtg)
+      .Does(action::Search(Yours(LOCATION_DECK, searched), action::Chosen::kForNoPlayer))
       .AddProperty(EFFECT_FLAG_DELAY)
       .SetCountLimit(1, {id, 1})
       .Register();
