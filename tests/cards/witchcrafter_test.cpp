@@ -182,8 +182,8 @@ TEST(Witchcrafter, TheCallerSummonsAndSendsOtherNames) {
   EXPECT_FALSE(grave.CanActivate(second));
 }
 
-// It comes from the hand once a Spell effect has been activated this turn, by either player, and
-// then searches.
+// It comes from the hand once a Spell effect has been activated this turn, by either player, once
+// per turn, and then searches.
 TEST(Witchcrafter, TheRegulusFriendFollowsASpellAndSearches) {
   Board board;
   Card friend_ = board.Place(me, LOCATION_HAND, kRegulusFriend);
@@ -202,8 +202,10 @@ TEST(Witchcrafter, TheRegulusFriendFollowsASpellAndSearches) {
       .Resolve();
   board.Activate(friend_).Decline(friend_).Resolve();
   ASSERT_TRUE(friend_.IsLocation(LOCATION_MZONE));
-  // Its search waits for the end of the effect that summoned it.
+  // Back in the hand it cannot come out again this turn; its search waits for the end of the
+  // effect that summoned it.
   board.SendToHand(me, friend_).Resolve();
+  EXPECT_FALSE(board.CanActivate(friend_));
   Card after = board.Place(me, LOCATION_HAND);
   board.SummonAmidEffect(friend_, after)
       .Trigger(friend_)
