@@ -184,6 +184,7 @@ TEST(BlueEyes, TheAvengerCopiesNoAttackOnceFacedown) {
   board.SummonByEffect(avenger)
       .Forced(avenger)
       .Choose({dragon})
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_ATKCHANGE, avenger, PLAYER_0); })
       .Meanwhile([&] { Duel::ChangePosition(avenger, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   board.ChangePosition(me, avenger, POS_FACEUP_ATTACK).Resolve();

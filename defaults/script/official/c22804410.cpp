@@ -43,8 +43,11 @@ static void spop(const Call& call) {
   if (step::SummonSelf(call)) Duel::Damage(call.Opponent(), damage(call.tp), REASON_EFFECT);
 }
 
+// The Dragon is only the target: the ATK that changes is this card's own.
 static bool atktg(const Call& call) {
-  return step::TargetIfAny(call, CATEGORY_ATKCHANGE, HINTMSG_TARGET, dragons(call.tp));
+  if (!step::TargetIfAny(call, CATEGORY_NONE, HINTMSG_TARGET, dragons(call.tp))) return false;
+  if (!call.IsProbe()) Duel::SetOperationInfo(CATEGORY_ATKCHANGE, TheCards(call.Handler()));
+  return true;
 }
 
 static void atkop(const Call& call) {
