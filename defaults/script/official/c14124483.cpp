@@ -36,7 +36,7 @@ static bool selftg(const Call& call) {
   Card discarded = step::SelectOne(call.tp, HINTMSG_DISCARD, discards(call));
   call.e.SetLabel(discarded.GetAttack());
   Duel::SendtoGrave(discarded, REASON_COST | REASON_DISCARD);
-  return true;
+  return step::DeclareSelf(call, CATEGORY_ATKCHANGE, PLAYER_0);
 }
 
 static void selfop(const Call& call) {
