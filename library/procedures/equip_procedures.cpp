@@ -23,6 +23,17 @@ bool TargetOneMonster(const Call& call, const Query& monsters, StringId hint,
   return true;
 }
 
+// Without a target step of the card's own, a card bound by a lasting target declares what each of
+// its activation's categories does to the chosen monster.
+bool DeclareCategoriesOn(const Call& call, Card monster) {
+  if (call.IsProbe() || !monster) return true;
+  std::uint64_t categories = call.e.GetCategory();
+  for (std::uint64_t bit = 1; bit != 0 && bit <= categories; bit <<= 1) {
+    if (categories & bit) Duel::SetOperationInfo(static_cast<Category>(bit), TheCards(monster));
+  }
+  return true;
+}
+
 // The link's target, while both it and the activated card are still related to the effect.
 Card TargetToTie(const Call& call) {
   Card monster = step::RelatedTarget(call);
@@ -75,7 +86,8 @@ Effect aux::AddPersistentProcedure(Card c, const PersistentProcedure& procedure)
     Query monsters = MonstersOn(procedure.side, call.tp).Where([&](Card monster) {
       return procedure.filter(monster, call);
     });
-    return TargetOneMonster(call, monsters, HINTMSG_TARGET, procedure.target);
+    return TargetOneMonster(call, monsters, HINTMSG_TARGET,
+                            procedure.target ? procedure.target : DeclareCategoriesOn);
   };
   auto operation = [procedure](const Call& call) {
     Card monster = TargetToTie(call);

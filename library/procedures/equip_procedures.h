@@ -17,6 +17,8 @@ struct EquipProcedure {
 struct PersistentProcedure {
   Side side = Side::Both;
   CallFilter filter = {};  // face-down monsters are asked too
+  // Declares what the card does to the monster; without one, each of the activation's categories
+  // is declared on it.
   TargetStep target = {};
   Callback operation = {};  // runs after the binding, and makes its own re-checks
 };

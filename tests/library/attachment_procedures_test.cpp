@@ -74,6 +74,22 @@ TEST(PersistentProcedure, TheBindingIsStillReadableAsTheMonsterLeaves) {
   EXPECT_FALSE(card.GetFirstCardTarget());
 }
 
+// Without a target step of its own, the activation declares its category on the chosen monster.
+TEST(PersistentProcedure, DeclaresItsCategoryOnTheChosenMonster) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Group monsters = board.Fill(opponent, LOCATION_MZONE, 2);
+  aux::AddPersistentProcedure(card, {.side = Side::Opponent}).SetCategory(CATEGORY_POSITION);
+  board.Activate(card)
+      .Choose(monsters[1])
+      .Inspect([&] {
+        ExpectDeclared(0, CATEGORY_POSITION, monsters[1], PLAYER_0);
+        ExpectUndeclared(0, CATEGORY_ATKCHANGE);
+      })
+      .Resolve();
+  EXPECT_EQ(card.GetFirstCardTarget(), monsters[1]);
+}
+
 TEST(RemainFieldCost, KeepsTheCardUnlessItGivesUpOrIsNegated) {
   enum Fate { kResolves, kGivesUp, kEffectNegated, kActivationNegated };
   for (Fate fate : {kResolves, kGivesUp, kEffectNegated, kActivationNegated}) {
