@@ -9,18 +9,28 @@ constexpr Passcode id = 504700032;
 
 static bool condition(const Call&) { return aux::StatChangeDamageStepCondition(); }
 
+// The attacking monster of the opponent's, face-up in a Monster Zone, if there is one.
+static Card recordable(const Call& call) {
+  Card attacker = Duel::GetAttacker();
+  if (!attacker || !attacker.IsControler(call.Opponent()) || !attacker.IsFaceup() ||
+      !attacker.IsLocation(LOCATION_MZONE)) {
+    return Card();
+  }
+  return attacker;
+}
+
 static bool target(const Call& call) {
-  if (!call.IsProbe()) call.e.GetLabelObject<Group>().Clear();
+  if (call.IsProbe()) return true;
+  call.e.GetLabelObject<Group>().Clear();
+  Card attacker = recordable(call);
+  Duel::SetOperationInfo(CATEGORY_ATKCHANGE, TheCards(attacker ? Group(attacker) : Group()));
   return true;
 }
 
 // Records the attacking monster of the opponent's.
 static void operation(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  if (!attacker || !attacker.IsControler(call.Opponent()) || !attacker.IsFaceup() ||
-      !attacker.IsLocation(LOCATION_MZONE)) {
-    return;
-  }
+  Card attacker = recordable(call);
+  if (!attacker) return;
   call.e.GetLabelObject<Group>().AddCard(attacker);
   if (attacker.GetFlagEffect(id) == 0)
     attacker.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);

@@ -50,6 +50,7 @@ static bool target(const Call& call) {
   Duel::PayLPCost(call.tp, paid);
   Duel::SetTargetCard(theirs);
   Duel::SetTargetParam(paid);
+  Duel::SetOperationInfo(CATEGORY_ATKCHANGE, TheCards(theirs));
   return true;
 }
 
