@@ -120,13 +120,19 @@ TEST(WhiteForest, TheDrawerRevivesForAWhiteForestSynchroReturned) {
   Board board;
   Card drawer = board.Place(me, LOCATION_GRAVE, kDrawer);
   Card synchro = board.Place(me, LOCATION_MZONE, kForestSynchro, {.summoned = SUMMON_TYPE_SYNCHRO});
-  board.Fill(me, LOCATION_MZONE, 4);
+  Group others = board.Fill(me, LOCATION_MZONE, 4);
   board.Place(me, LOCATION_GRAVE, Plain{.type = TYPE_EFFECT | TYPE_SYNCHRO, .level = 6});
   board.Place(me, LOCATION_GRAVE, kForestSynchro);
   board.Activate(drawer, 2).Choose({synchro}).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
   EXPECT_TRUE(drawer.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(drawer.IsDisabled());
+  // Once a turn, whichever copy.
+  board.Destroy(opponent, others[0]).Resolve();
+  Card copy = board.Place(me, LOCATION_GRAVE, kDrawer);
+  EXPECT_FALSE(board.CanActivate(copy, 2));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(copy, 2));
 
   // It stays in the Graveyard when it has left it before the effect resolves.
   Board banished;
