@@ -764,26 +764,29 @@ TEST(Hero, WhatTheMillerAndTheRescuerTakeIsDeclared) {
   EXPECT_TRUE(weak.IsLocation(LOCATION_MZONE));
 }
 
-// The Vision placer's own summon declares this card; the reviver's revival declares nothing.
-TEST(Hero, TheOwnSummonIsDeclaredAndTheTargetedRevivalIsNot) {
-  {
-    Board board;
-    Card placer = board.Place(me, LOCATION_HAND, kVisionPlacer);
-    Card discarded = board.Place(me, LOCATION_HAND, kHero);
-    board.Activate(placer)
-        .Choose({discarded})
-        .Inspect([placer] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, placer, PLAYER_0); })
-        .Resolve();
-    EXPECT_TRUE(placer.IsLocation(LOCATION_MZONE));
-  }
+// The Vision placer's own summon declares this card.
+TEST(Hero, TheOwnSummonIsDeclared) {
   Board board;
-  Card reviver = board.Place(me, LOCATION_HAND, kReviver);
-  board.Fill(me, LOCATION_GRAVE, 3, kDestinySpell);
+  Card placer = board.Place(me, LOCATION_HAND, kVisionPlacer);
+  Card discarded = board.Place(me, LOCATION_HAND, kHero);
+  board.Activate(placer)
+      .Choose({discarded})
+      .Inspect([placer] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, placer, PLAYER_0); })
+      .Resolve();
+  EXPECT_TRUE(placer.IsLocation(LOCATION_MZONE));
+}
+
+// The reviver declares the summon of its target, for no player in particular: here it is the
+// opponent's.
+TEST(Hero, TheTargetedRevivalIsDeclared) {
+  Board board({.turn_player = opponent});
+  Card reviver = board.Place(opponent, LOCATION_HAND, kReviver);
+  board.Fill(opponent, LOCATION_GRAVE, 3, kDestinySpell);
   board.Activate(reviver)
       .Choose({reviver})
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, reviver, PLAYER_0); })
       .Resolve();
-  EXPECT_TRUE(reviver.IsLocation(LOCATION_MZONE) && reviver.IsControler(opponent));
+  EXPECT_TRUE(reviver.IsLocation(LOCATION_MZONE) && reviver.IsControler(me));
 }
 
 namespace fusions {
@@ -3250,7 +3253,7 @@ TEST(HeroSpells, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
 }
 
 // The Fiend Spell's searches, the Elemental HERO search and the battle call declare 1 card from
-// their places, for no player; the Vision HERO's call from the Deck declares nothing.
+// their places, for no player.
 TEST(HeroSpells, WhatIsChosenAtResolutionIsDeclaredFromItsPlaces) {
   auto from = [](Category category, Location places) {
     return [category, places] { ExpectDeclaredFrom(1, category, 1, PLAYER_0, places); };
@@ -3287,20 +3290,25 @@ TEST(HeroSpells, WhatIsChosenAtResolutionIsDeclaredFromItsPlaces) {
         .Resolve();
     EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
   }
-  Board board;
-  Card vision = board.Place(me, LOCATION_GRAVE, kVision);
-  Hurt(board, me, vision);
-  board.Place(me, LOCATION_MZONE, {.setcodes = {SET_HERO}});
-  Card called = board.Place(me, LOCATION_DECK, kVisionHero);
-  board.Activate(vision)
-      .Trigger(vision)
-      .Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); })
-      .Resolve();
-  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
-// The Vision Spell's summon and fetch and the Destiny equip's destruction declare their targets;
-// the Vision HERO's own summon declares nothing.
+// The Vision HERO declares its own summon from the Spell & Trap Zone, and then its call of 1 card
+// from the Deck, both for no player in particular: here it is the opponent's.
+TEST(HeroSpells, TheVisionHerosSummonsAreDeclared) {
+  Board board({.turn_player = opponent});
+  Card vision = board.Place(opponent, LOCATION_GRAVE, kVision);
+  Hurt(board, opponent, vision);
+  board.Place(opponent, LOCATION_MZONE, {.setcodes = {SET_HERO}});
+  Card called = board.Place(opponent, LOCATION_DECK, kVisionHero);
+  board.Activate(vision)
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, vision, PLAYER_0); })
+      .Trigger(vision)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
+      .Resolve();
+  EXPECT_TRUE(vision.IsLocation(LOCATION_MZONE) && called.IsLocation(LOCATION_MZONE));
+}
+
+// The Vision Spell's summon and fetch and the Destiny equip's destruction declare their targets.
 TEST(HeroSpells, TheTargetedSummonAndFetchAndTheEquipsDestructionDeclareTheirTargets) {
   {
     Board board;
@@ -3319,14 +3327,6 @@ TEST(HeroSpells, TheTargetedSummonAndFetchAndTheEquipsDestructionDeclareTheirTar
         .Inspect([fetched] { ExpectDeclared(1, CATEGORY_TOHAND, fetched, PLAYER_0); })
         .Resolve();
     EXPECT_TRUE(fetched.IsLocation(LOCATION_HAND));
-  }
-  {
-    Board board;
-    Card vision = board.Place(me, LOCATION_GRAVE, kVision);
-    Hurt(board, me, vision);
-    board.Place(me, LOCATION_MZONE, {.setcodes = {SET_HERO}});
-    board.Activate(vision).Inspect([] { ExpectUndeclared(1, CATEGORY_SPECIAL_SUMMON); }).Resolve();
-    EXPECT_TRUE(vision.IsLocation(LOCATION_MZONE));
   }
   Board board;
   Card hero = EquippedHero(board, kDestinyEquip, kDestiny);

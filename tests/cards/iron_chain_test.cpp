@@ -72,11 +72,17 @@ TEST(IronChain, TheSynchrosBanishmentIsDeclaredForNoPlayer) {
       .Resolve();
 }
 
-// The burner's opponent and damage are the link's target, but nothing is declared.
-TEST(IronChain, TheBurnersDamageIsNotDeclared) {
+// The burner's opponent and damage are the link's target, and declared as such.
+TEST(IronChain, TheBurnersDamageIsDeclared) {
   Board board;
   Card burner = board.Place(me, LOCATION_MZONE, kBurner);
-  board.Activate(burner).Inspect([] { ExpectUndeclared(1, CATEGORY_DAMAGE); }).Resolve();
+  board.Activate(burner)
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_DAMAGE);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->count, info->player, info->param), std::tuple(0, opponent, 800));
+      })
+      .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7200);
 }
 

@@ -251,9 +251,9 @@ TEST(Kozmo, TheSummonsFromTheHandAndTheDeckAreDeclared) {
   }
 }
 
-// The reviver's targeted revival declares its target; the healer's gain declares nothing, and still
-// goes to the player that it aims at.
-TEST(Kozmo, TheRevivalIsDeclaredAndTheGainIsNot) {
+// The reviver's targeted revival declares its target; the healer's gain is declared for the player
+// that it aims at.
+TEST(Kozmo, TheRevivalAndTheGainAreDeclared) {
   Board board;
   Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
   Card psychic = board.Place(me, LOCATION_GRAVE, Kozmo(5, RACE_PSYCHIC));
@@ -267,7 +267,9 @@ TEST(Kozmo, TheRevivalIsDeclaredAndTheGainIsNot) {
   healing.EndTurn()
       .Forced(healer)
       .Inspect([] {
-        ExpectUndeclared(1, CATEGORY_RECOVER);
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_RECOVER);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->count, info->player, info->param), std::tuple(0, me, 1000));
         EXPECT_EQ(Duel::GetChainInfo(1).target_player, me);
       })
       .Resolve();

@@ -456,9 +456,8 @@ TEST(Laval, TheMillersSendIsDeclared) {
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
 }
 
-// The summoner's return and the returner's summon declare their cards; the burner's damage
-// declares nothing.
-TEST(Laval, TheReturnAndTheReturnersSummonAreDeclaredAndTheBurnIsNot) {
+// The summoner's return, the burner's damage and the returner's summon are declared.
+TEST(Laval, TheReturnTheBurnAndTheReturnersSummonAreDeclared) {
   Board board;
   Card summoner = board.Place(me, LOCATION_MZONE, kSummoner);
   Card fire = board.Place(me, LOCATION_REMOVED, kFire, {.position = POS_FACEUP});
@@ -471,7 +470,14 @@ TEST(Laval, TheReturnAndTheReturnersSummonAreDeclaredAndTheBurnIsNot) {
   Board burn;
   Card burner = burn.Place(me, LOCATION_MZONE, kBurner);
   burn.Place(me, LOCATION_GRAVE, kLavalSpell);
-  burn.Activate(burner).Inspect([] { ExpectUndeclared(1, CATEGORY_DAMAGE); }).Resolve();
+  burn.Activate(burner)
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_DAMAGE);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(std::tuple(info->count, info->player, info->param),
+                  std::tuple(0, opponent, 1000));
+      })
+      .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7000);
 
   Board material;

@@ -25,22 +25,12 @@ static bool cost(const Call& call) {
   return true;
 }
 
-// The opponent and the damage become the link's target, and nothing is declared.
-static bool target(const Call& call) {
-  if (!call.IsProbe()) {
-    Duel::SetTargetPlayer(call.Opponent());
-    Duel::SetTargetParam(1000);
-  }
-  return true;
-}
-
 static void initial_effect(Card c) {
   Ignition(c, LOCATION_MZONE)
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1)
       .SetCost(cost)
       .Does(action::DamageOpponent(1000))
-      .SetTarget(target)
       .Register();
 }
 

@@ -12,15 +12,6 @@ static bool reccon(const Call& call) {
   return Duel::GetTurnPlayer() == call.Handler().GetControler();
 }
 
-// Its controller and the 1000 become the link's target, and nothing is declared.
-static bool rectg(const Call& call) {
-  if (!call.IsProbe()) {
-    Duel::SetTargetPlayer(call.tp);
-    Duel::SetTargetParam(1000);
-  }
-  return true;
-}
-
 static void initial_effect(Card c) {
   SingleEffect(c, EFFECT_CANNOT_BE_EFFECT_TARGET)
       .WhileIn(LOCATION_MZONE)
@@ -28,12 +19,9 @@ static void initial_effect(Card c) {
       .Register();
 
   ForcedTrigger(c, LOCATION_MZONE, EVENT_PHASE + PHASE_STANDBY)
-      .SetCategory(CATEGORY_RECOVER)
-      .SetProperty(EFFECT_FLAG_PLAYER_TARGET)
+      .Does(action::Recover(1000))
       .SetCountLimit(1)
       .SetCondition(reccon)
-      .SetTarget(rectg)
-      .SetOperation(step::RecoverTargetPlayer)
       .Register();
 
   kozmo::DeckSummon(c, 6).AddProperty(EFFECT_FLAG_DAMAGE_STEP).Register();

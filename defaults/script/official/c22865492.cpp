@@ -38,9 +38,9 @@ static bool spcost(const Call& call) {
                               }});
 }
 
-// Its own summon declares nothing.
 static bool sptg(const Call& call) {
-  return !call.IsProbe() || call.Handler().IsCanBeSpecialSummoned(call.e, call.tp);
+  if (call.IsProbe()) return call.Handler().IsCanBeSpecialSummoned(call.e, call.tp);
+  return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
 }
 
 static void initial_effect(Card c) {
@@ -70,8 +70,8 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, {id, 2})
       .SetCondition(
           [](const Call& call) { return call.Handler().IsPreviousLocation(LOCATION_SZONE); })
-      .Does(
-          action::Undeclared(action::Summon(Yours(LOCATION_DECK, hero::LowLevel(SET_VISION_HERO)))))
+      .Does(action::Summon(Yours(LOCATION_DECK, hero::LowLevel(SET_VISION_HERO)), {},
+                           action::Chosen::kForNoPlayer))
       .Register();
 }
 

@@ -13,7 +13,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCountLimit(1)
       .SetCost(Cost::ToGrave(Yours(LOCATION_MZONE, sent)))
-      .Does(action::Undeclared(action::DamageOpponent(800)))
+      .Does(action::DamageOpponent(800))
       .Register();
 }
 

@@ -27,12 +27,11 @@ static Query revived(const Call& call) {
       });
 }
 
-// The discarded card itself may be the target, so the probe asks only for the opponent's zone. The
-// revival targets, but declares nothing.
+// The discarded card itself may be the target, so the probe asks only for the opponent's zone.
 static bool sptg(const Call& call) {
   if (call.chkc) return step::CanTarget(call, revived(call));
   if (call.IsProbe()) return step::HasRoomFor(call, to_opponent(call));
-  return step::TargetAndDeclare(call, CATEGORY_NONE, HINTMSG_SPSUMMON, revived(call));
+  return step::TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON, revived(call));
 }
 
 static void spop(const Call& call) {
