@@ -248,6 +248,17 @@ TEST(PhantomKnights, TheChainsReviveAKnightBanishedOnLeaving) {
   EXPECT_TRUE(knight.IsLocation(LOCATION_REMOVED));
 }
 
+TEST(PhantomKnights, TheChainsAreNotBanishedWithoutAFreeMonsterZone) {
+  Board board;
+  Card chains = board.Place(me, LOCATION_GRAVE, kChains);
+  board.Place(me, LOCATION_GRAVE, kKnight);
+  Card last;
+  for (int i = 0; i < 5; ++i) last = board.Place(me, LOCATION_MZONE);
+  EXPECT_FALSE(board.CanActivate(chains));
+  board.SendToGrave(me, last).Resolve();
+  EXPECT_TRUE(board.CanActivate(chains));
+}
+
 // It needs a free Spell & Trap Zone and a settable Phantom Knights Spell/Trap besides the monster.
 TEST(PhantomKnights, TheLinkSendsAKnightAndSetsAKnightSpellOrTrap) {
   Board board;

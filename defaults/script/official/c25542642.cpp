@@ -25,6 +25,7 @@ static Query revived(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
+  if (call.IsProbe()) return step::CanTargetWithRoom(call, revived(call));
   return step::TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON, revived(call));
 }
 
