@@ -52,6 +52,19 @@ TEST(StarryKnight, TheLastingCardActsOncePerTurnInEitherMainPhase) {
   EXPECT_FALSE(board.CanActivate(lasting, 1));
 }
 
+// The returned Dragon is shown to the opponent whether or not it could go to the hand.
+TEST(StarryKnight, TheLastingCardShowsTheDragonItTriedToReturn) {
+  Board board;
+  Card lasting = FaceupLasting(board, me);
+  Card dragon = board.Place(me, LOCATION_MZONE, kDragon);
+  board.Activate(lasting, 1)
+      .Choose({dragon})
+      .Meanwhile([&] { board.Affect(dragon, EFFECT_CANNOT_TO_HAND); })
+      .Resolve();
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(board.WasShown(dragon, opponent));
+}
+
 TEST(StarryKnight, TheSpellSearchesAndMaySummonOnlyInTheNamedPlight) {
   enum Lack { kNothing, kOwnMonster, kNoDarkFoe, kFacedownFoe };
   for (Lack lack : {kNothing, kOwnMonster, kNoDarkFoe, kFacedownFoe}) {
