@@ -132,6 +132,18 @@ TEST(FlipCycle, OneSummonsItselfATurnAndNotOnceItLeftTheGraveyard) {
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
 }
 
+// It is shown to the opponent also when, with no room left, it stays in the Graveyard.
+TEST(FlipCycle, ItIsShownAlsoWhenItFindsNoRoomAtResolution) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_HAND, 11024707);
+  Send(board, monster)
+      .Trigger(monster)
+      .Meanwhile([&] { board.Fill(me, LOCATION_MZONE, 5); })
+      .Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(board.WasShown(monster, opponent));
+}
+
 TEST(FlipCycle, OnceFlippedItSummonsAMonsterSentInThisChain) {
   Board board;
   Card unflipped = board.Place(me, LOCATION_MZONE, 11024707);

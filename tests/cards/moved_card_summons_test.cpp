@@ -189,6 +189,18 @@ TEST(MovedCardSummons, ThePlantFollowerThatLeftTheGraveyardStaysWhereItWent) {
   EXPECT_TRUE(follower.IsLocation(LOCATION_REMOVED));
 }
 
+// It is shown to the opponent whether or not it could go to the hand.
+TEST(MovedCardSummons, ThePlantFollowerIsShownAlsoWhenItCannotGoToTheHand) {
+  Board board;
+  Card follower = board.Place(me, LOCATION_GRAVE, kPlantFollower);
+  board.Place(me, LOCATION_MZONE, {.race = RACE_PLANT});
+  board.Activate(follower)
+      .Meanwhile([&] { board.Affect(follower, EFFECT_CANNOT_TO_HAND); })
+      .Resolve();
+  EXPECT_TRUE(follower.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(board.WasShown(follower, opponent));
+}
+
 TEST(MovedCardSummons, ThePlantFollowerNeedsAFaceupPlant) {
   Board board;
   Card follower = board.Place(me, LOCATION_GRAVE, kPlantFollower);

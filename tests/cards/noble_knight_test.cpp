@@ -405,6 +405,22 @@ TEST(NobleKnight, TheFallenKnightIsWeakerAttackingAndRecoversAWarrior) {
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
 }
 
+// The recovered Warrior is shown to the opponent whether or not it could go to the hand.
+TEST(NobleKnight, TheFallenKnightShowsTheWarriorItTriedToRecover) {
+  Board board;
+  Card fallen = board.Place(me, LOCATION_MZONE, kFallen);
+  Card discarded = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Card warrior = board.Place(me, LOCATION_GRAVE, Plain{});
+  board.Destroy(opponent, fallen)
+      .Trigger(fallen)
+      .Choose({discarded})
+      .Choose({warrior})
+      .Meanwhile([&] { board.Affect(warrior, EFFECT_CANNOT_TO_HAND); })
+      .Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(board.WasShown(warrior, opponent));
+}
+
 // ---- The Noble Arms
 
 TEST(NobleKnight, TheDecayingArmsLosesTwoHundredEachOwnStandbyPhase) {

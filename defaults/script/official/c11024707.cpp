@@ -21,9 +21,9 @@ static bool declare_summon(const Call& call, Card monster) {
 }
 
 static void summon_and_show(const Call& call, Card monster) {
-  if (monster && Duel::SpecialSummon(monster, call.tp, kFacedown) > 0) {
-    Duel::ConfirmCards(call.Opponent(), monster);
-  }
+  if (!monster) return;
+  Duel::SpecialSummon(monster, call.tp, kFacedown);
+  Duel::ConfirmCards(call.Opponent(), monster);
 }
 
 static bool selfcon(Effect e) { return from_hand_or_deck(e.GetHandler()); }

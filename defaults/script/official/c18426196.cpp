@@ -28,7 +28,9 @@ static bool thfilter(Card c) {
 
 static void thop(const Call& call) {
   Card tc = step::RelatedTarget(call);
-  if (tc && Duel::SendtoHand(tc, REASON_EFFECT) > 0) Duel::ConfirmCards(call.Opponent(), tc);
+  if (!tc) return;
+  Duel::SendtoHand(tc, REASON_EFFECT);
+  Duel::ConfirmCards(call.Opponent(), tc);
 }
 
 static void initial_effect(Card c) {

@@ -36,7 +36,9 @@ static bool thtg(const Call& call) {
 
 static void thop(const Call& call) {
   Card c = step::RelatedSelf(call);
-  if (c && Duel::SendtoHand(c, REASON_EFFECT) > 0) Duel::ConfirmCards(call.Opponent(), c);
+  if (!c) return;
+  Duel::SendtoHand(c, REASON_EFFECT);
+  Duel::ConfirmCards(call.Opponent(), c);
 }
 
 static void initial_effect(Card c) {
