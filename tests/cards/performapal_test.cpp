@@ -167,6 +167,7 @@ TEST(Performapal, TheSearcherReturnsFromTheExtraDeckAndMayTakeAScaleBack) {
   board.Activate(searcher).Yes().Resolve();
   EXPECT_TRUE(searcher.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(scale.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.WasShown(searcher));  // it comes back unshown
 }
 
 TEST(Performapal, TheScalerIsAFourAloneAmongItsFamily) {
