@@ -261,6 +261,12 @@ bool Mark(const Call& call) {
   return true;
 }
 
+bool UseMark(const Call& call) {
+  if (call.e.GetLabel() != kCostMark) return false;
+  call.e.SetLabel(0);
+  return true;
+}
+
 Callback LeavingRoom(Callback cost) { return cost.WithTags(COST_LEAVES_ROOM); }
 
 Callback AND(std::vector<Callback> parts) {

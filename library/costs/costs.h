@@ -66,6 +66,10 @@ bool HintSelectedEffect(const Call& call);
 // For a cost that its target pays: sets the label to kCostMark, in the probe too.
 inline constexpr int kCostMark = 100;
 bool Mark(const Call& call);
+// For the probe of that target: whether the cost has just set the mark. The probe uses the mark
+// up, so that a probe without the cost (another effect applying this one) finds none; a label
+// that is not the mark, a number that the target left for the operation, stays as it is.
+bool UseMark(const Call& call);
 
 // ---- Combinations
 // A cost that takes cards from your Monster Zone and asks itself that a Main Monster Zone of yours

@@ -130,6 +130,33 @@ TEST(Costs, ARevealShufflesTheHandOnlyWhenTheCardSaysSo) {
   }
 }
 
+TEST(Costs, AProbeUsesUpTheMarkThatItsCostLeft) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Effect activation = Activation(spell)
+                          .SetCost(Cost::Mark)
+                          .SetTarget([](const Call& call) {
+                            if (call.IsProbe()) return Cost::UseMark(call);
+                            call.e.SetLabel(700);
+                            return true;
+                          })
+                          .SetOperation([](const Call& call) {
+                            Duel::Recover(call.tp, call.e.GetLabel(), REASON_EFFECT);
+                          })
+                          .Register();
+  // Offered with its cost; asked again without it, by an effect that would apply it, it is not.
+  EXPECT_TRUE(board.CanActivate(spell));
+  EXPECT_FALSE(spell.CheckActivateEffect({.ignore_cost = true}));
+  EXPECT_TRUE(spell.CheckActivateEffect({}));
+  EXPECT_FALSE(spell.CheckActivateEffect({.ignore_cost = true}));
+  // A probe without the cost while the link waits keeps the number left for the operation.
+  board.Activate(spell)
+      .Meanwhile(
+          [&] { EXPECT_FALSE(activation.GetTarget()(Call{.e = activation, .tp = me, .chk = 0})); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8700);
+}
+
 TEST(Declarations, ACardWithSeveralAttributesIsOfferedNoneOfThem) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_ALL & ~ATTRIBUTE_WIND});
