@@ -25,14 +25,18 @@ namespace Fusion {
 
 // ---- Material procedures
 
-// One material: a passcode, `{one, of, these}`, a MaterialFilter, or a function of
+// One material: a passcode, `{one, of, these}`, a MaterialFilter, a name or a filter together
+// (`Material({name}, filter)`: a card of the name, or one that passes the filter), or a function of
 // `(Card, const AsMaterial&, const Group& chosen)` that compares the card with the others chosen.
 // `chosen` holds the card itself, and what it refuses it must refuse in every larger choice.
+// A material that names passcodes is a named material, open to a substitute, even beside a filter.
 struct Material {
   using Comparison = std::function<bool(Card, const AsMaterial&, const Group& chosen)>;
 
   Material(Passcode name) : names{name} {}
   Material(std::initializer_list<Passcode> any_of) : names(any_of) {}
+  Material(std::initializer_list<Passcode> any_of, MaterialFilter or_else)
+      : names(any_of), filter(std::move(or_else)) {}
   template <class F>
   requires(!std::is_same_v<F, Material> && std::is_convertible_v<F, MaterialFilter>)
       Material(F test)

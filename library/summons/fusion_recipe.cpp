@@ -22,7 +22,8 @@ Matcher::Fit Matcher::FitAlone(Card card, bool substitutes) const {
     bool passes;
     if (!material.names.empty()) {
       named |= 1u << i;
-      passes = card.IsSummonCode(material.names, as_);
+      passes =
+          card.IsSummonCode(material.names, as_) || (material.filter && material.filter(card, as_));
     } else {
       passes =
           material.comparison ? material.comparison(card, as_, card) : material.filter(card, as_);

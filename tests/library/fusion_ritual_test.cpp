@@ -83,6 +83,37 @@ TEST(FusionMaterials, ProceduresAcceptOnlyTheirOwnSets) {
   }
 }
 
+// A material given as a name or a filter is a named one: a substitute may stand in for the name,
+// never for the other material too, and the name is recorded.
+TEST(FusionMaterials, ANameOrAFilterIsOpenToASubstitute) {
+  const Plain a = {.code = kA}, b = {.code = kB}, dragon = {.race = RACE_DRAGON},
+              substitute = {.code = kSubstitute};
+  struct Case {
+    const char* name;
+    std::vector<Plain> hand;
+    bool possible;
+  };
+  const Case cases[] = {
+      {"the name", {a, b}, true},
+      {"the filter", {dragon, b}, true},
+      {"a substitute for the name", {substitute, b}, true},
+      {"a substitute for the other name", {a, substitute}, true},
+      {"two substitutes", {substitute, substitute}, false},
+      {"neither", {{}, b}, false},
+  };
+  for (const Case& c : cases) {
+    Board board;
+    Card fusion = PlaceFusion(board);
+    Fusion::AddProcMix(fusion, {Fusion::Material({kA}, material::OfRace(RACE_DRAGON)), kB});
+    EXPECT_EQ(fusion.GetMetatable().material, (std::vector<Passcode>{kA, kB}));
+    for (const Plain& card : c.hand) {
+      Card placed = board.Place(me, LOCATION_HAND, card);
+      if (card.code == kSubstitute) board.Affect(placed, EFFECT_FUSION_SUBSTITUTE);
+    }
+    EXPECT_EQ(board.CanActivate(PlaceFusionSpell(board)), c.possible) << c.name;
+  }
+}
+
 // A card that must be material counts as one to choose, even where the pool offers none.
 TEST(FusionMaterials, AnEmptyPoolStillHoldsTheRequiredCards) {
   Board board;
